@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# One idempotent set-up for a fresh Debian 12 machine: installs the Debian packages the project
+# needs when they are missing, configures and builds. Then, by the first argument:
+#   build  only build (default)
+#   test   run every test (ctest; widget tests offscreen, VTK tests under xvfb-run)
+#   run    start the newest working program on the shipped example component
+set -euo pipefail
+cd "$(dirname "$0")/.."
+action=${1:-build}
+build_dir=${KOLPS_BUILD_DIR:-build}
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5opengl5-dev libqt5svg5-dev
+  libvtk9-dev libvtk9-qt-dev libboost-dev libcminpack-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-dejavu-core
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" -j "$jobs"
+
+case "$action" in
+  build) ;;
+  test)
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 600
+    ;;
+  run)
+    exec scripts/run-example.sh "$build_dir"
+    ;;
+  *)
+    echo "usage: $0 [build|test|run]" >&2
+    exit 2
+    ;;
+esac
