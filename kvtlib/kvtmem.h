@@ -1,0 +1,27 @@
+// Allocation wrappers of the procedural libraries.
+//
+// Every record of the procedural libraries is allocated and freed through the KVTMalloc family.
+// Each wrapper takes the calling source file's tag, the line of the call and a name tag ("null"
+// at all call sites); they identify the call site and are not otherwise evaluated. None of the
+// wrappers checks or reports anything: a null result reaches the caller, which decides.
+#pragma once
+
+#include <cstddef>
+
+void *KVTMalloc(const char *source, int line, const char *name, size_t size);
+void *KVTCalloc(const char *source, int line, const char *name, size_t count, size_t size);
+void *KVTRealloc(const char *source, int line, const char *name, void *block, size_t size);
+void KVTFree(const char *source, int line, const char *name, void *block);
+char *KVTStrdup(const char *source, int line, const char *name, const char *text);
+// Always 1: the wrappers keep no bookkeeping that could be inconsistent.
+int KVTMemCheck(void);
+
+// Entry points of the memory layer kept for callers of the runtime library; they take no
+// action (the allocation goes straight to the C runtime).
+void KVTMemInit(void);
+void KVTMemExit(void);
+void KVTMemDump(void);
+void KVTMemMark(void);
+int KVTMemStatistics(void);
+int KVTMemBlockCount(void);
+int KVTMemLeakCount(void);

@@ -1,0 +1,171 @@
+// TXB text blocks and delimited strings (see kvttext.h).
+#include "kvtlib/kvttext.h"
+
+#include "kvtlib/kvtread.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Stand-in for a line end inside a chunk.
+const char kLineEndMark = 1;
+// Upper bound of chunks read for one block, against damaged files.
+const int kMaxChunks = 100000;
+
+bool isSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+void Write_Text_Block(FILE *fp, const char *text)
+{
+    if (fp == nullptr)
+        return;
+    const size_t length = text != nullptr ? std::strlen(text) : 0;
+    std::fprintf(fp, "TXB%d\n", static_cast<int>(length));
+    char chunk[TXB_CHUNK];
+    for (size_t pos = 0; pos < length; pos += TXB_CHUNK) {
+        size_t n = length - pos < TXB_CHUNK ? length - pos : TXB_CHUNK;
+        for (size_t i = 0; i < n; ++i)
+            chunk[i] = text[pos + i] == '\n' ? kLineEndMark : text[pos + i];
+        std::putc(KVT_NAME_OPEN, fp);
+        std::fwrite(chunk, 1, n, fp);
+        std::putc(KVT_NAME_CLOSE, fp);
+        std::putc('\n', fp);
+    }
+}
+
+char *Read_Text_Block(FILE *fp)
+{
+    if (fp == nullptr)
+        return nullptr;
+    int c;
+    do
+        c = std::getc(fp);
+    while (c == ' ' || c == '\n' || c == '\r');
+    int length = 0;
+    if (c != 'T' || std::fscanf(fp, "XB%d", &length) != 1 || length <= 0)
+        return nullptr;
+    char *text = static_cast<char *>(std::malloc(static_cast<size_t>(length) + 1));
+    if (text == nullptr)
+        return nullptr;
+    text[0] = '\0';
+    int stored = 0;
+    char chunk[KVT_TEXT_SIZE];
+    for (int chunks = 0; stored < length && chunks < kMaxChunks; ++chunks) {
+        int n = Read_Bracketed_Text(fp, chunk);
+        if (n < 0)
+            break;
+        if (n > length - stored)
+            n = length - stored;
+        for (int i = 0; i < n; ++i)
+            text[stored + i] = chunk[i] == kLineEndMark ? '\n' : chunk[i];
+        stored += n;
+        text[stored] = '\0';
+    }
+    return text;
+}
+
+char *Alloc_Text_Copy(const char *text, int n)
+{
+    if (n < 0)
+        return nullptr;
+    size_t bytes = static_cast<size_t>(n) + 1;
+    if (text == nullptr && bytes < 2)
+        bytes = 2;
+    char *copy = static_cast<char *>(std::calloc(bytes, 1));
+    if (copy == nullptr)
+        return nullptr;
+    if (text == nullptr)
+        copy[0] = '\n';
+    else
+        std::memcpy(copy, text, strnlen(text, static_cast<size_t>(n)));
+    return copy;
+}
+
+int Text_Bytes(const char *text)
+{
+    return text != nullptr ? static_cast<int>(std::strlen(text)) + 1 : 0;
+}
+
+void *Free_If(void *block)
+{
+    std::free(block);
+    return nullptr;
+}
+
+int Write_Bracketed_String(FILE *fp, const char *text)
+{
+    return Write_Delimited_String(fp, text, KVT_NAME_OPEN, KVT_NAME_CLOSE);
+}
+
+int Write_Delimited_String(FILE *fp, const char *text, int open, int close)
+{
+    if (fp == nullptr)
+        return 1;
+    int written = std::fprintf(fp, "%c%s%c", open, text != nullptr ? text : "", close);
+    return written < 0 || std::ferror(fp) ? 1 : 0;
+}
+
+int Read_Delimited_String(FILE *fp, char *buffer, int size, int open, int close)
+{
+    if (fp == nullptr || buffer == nullptr || size <= 0)
+        return -1;
+    buffer[0] = '\0';
+    int c;
+    do
+        c = std::getc(fp);
+    while (c != EOF && std::isspace(c));
+    if (c == EOF || c != static_cast<unsigned char>(open))
+        return 0;
+    int stored = 0;
+    while ((c = std::getc(fp)) != EOF && c != static_cast<unsigned char>(close)) {
+        if (stored < size - 1)
+            buffer[stored++] = static_cast<char>(c);
+    }
+    buffer[stored] = '\0';
+    return stored;
+}
+
+int Trim_String(char *text, int flags)
+{
+    if (text == nullptr || text[0] == '\0')
+        return 0;
+    size_t length = std::strlen(text);
+    if (flags & TRIM_TRAILING) {
+        while (length > 0 && isSpace(text[length - 1]))
+            --length;
+        text[length] = '\0';
+    }
+    if (flags & TRIM_LEADING) {
+        size_t start = 0;
+        while (start < length && isSpace(text[start]))
+            ++start;
+        if (start > 0) {
+            std::memmove(text, text + start, length - start + 1);
+            length -= start;
+        }
+    }
+    return static_cast<int>(length);
+}
+
+int Copy_String_Trim_Pad(const char *source, char *destination, int size, int flags)
+{
+    if (destination == nullptr || size <= 0)
+        return 0;
+    size_t room = static_cast<size_t>(size) - 1;
+    size_t length = source != nullptr ? strnlen(source, room) : 0;
+    std::memcpy(destination, source != nullptr ? source : "", length);
+    destination[length] = '\0';
+    length = static_cast<size_t>(Trim_String(destination, flags & (TRIM_LEADING | TRIM_TRAILING)));
+    if (flags & PAD_TO_SIZE) {
+        std::memset(destination + length, ' ', room - length);
+        length = room;
+        destination[length] = '\0';
+    }
+    return static_cast<int>(length);
+}
