@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-int BLACK_CI = 0;
-
 struct PS_STRINGLIST {
     struct Entry {
         int color;

@@ -15,9 +15,6 @@ struct PS_LIST_ITEM {
     const char *text;
 };
 
-// Palette index of black; read at each use.
-extern int BLACK_CI;
-
 // ---- String list of a property sheet --------------------------------------------------------
 struct PS_STRINGLIST;
 
