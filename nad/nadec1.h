@@ -1,0 +1,48 @@
+// Wind and snow tables of a national annex (EN 1991, Eurocode 1).
+//
+// Unlike the other Eurocode records the EC1 record is not stored in the annex file: the shape of
+// its tables comes from the definitions file DATA/NAD/WUSL-Tabs.def, the values of an annex from
+// a values file (DATA/NAD/WUSL-Tabs.val for the shipped annexes, DRAM/WUSL-NADs.def for the user
+// annexes) in which every annex has a block found by its name. The load-combination generation
+// reads the two switches.
+#pragma once
+
+#include <cstdint>
+
+struct Ec1Table {
+  char *title;          // first text line of the definition
+  char *text;           // second text line of the definition
+  char *valuesTitle;    // line after the "~TAB" line in the values file, or null
+  char *formatText;     // word behind the sizes in the definition
+  int32_t columns;      // values per row
+  int32_t rows;
+  int32_t loaded;       // 1 when the values of the current annex were read
+  int32_t x, y;         // first corner of the table's place
+  int32_t a, b;
+  int32_t width, height;
+  int32_t c, d;
+  double *values;       // rows x columns, row-major
+};
+
+struct NadEc1Params {
+  int32_t kind;         // 1 without, 2 with national rules (after loading an annex)
+  int32_t switch1;      // second number of the "~DATA" line
+  int32_t switch2;      // third number of the "~DATA" line
+  int32_t settings[10]; // numbers of the "~TAB99" section
+  Ec1Table *tables[10]; // table n at position n-1; null when not defined
+};
+
+// Switches 2 and 2, then the values of the block "EC-Standardparameter" (loadEc1Nad). The table
+// definitions are left as they are.
+NadEc1Params *initEc1Nad(NadEc1Params *rec);
+
+// Reads the table definitions into rec; returns the number of tables defined, 0 when the file is
+// missing. Run once before the first defaults reset of the active annex.
+int readWuslTabsDef(NadEc1Params *rec);
+
+// The values of the named annex: from WUSL-NADs.def for a user annex (number not 0), from
+// WUSL-Tabs.val for a shipped one.
+void loadEc1Nad(int annexNumber, const char *annexName, NadEc1Params *rec);
+
+// National-rules flag 0: kind 1, table 8 unloaded; otherwise kind 2, table 9 unloaded.
+void selectEc1Variant(NadEc1Params *rec, int nationalRules);

@@ -1,0 +1,327 @@
+// Annex files, the annex list and the migration of the old annex defaults file; see nadfile.h.
+#include "nad/nadfile.h"
+
+#include "kvtlib/kvtmem.h"
+#include "kvtlib/kvtread.h"
+#include "platform/orvowin/environment.h"
+#include "platform/os/paths.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char kGermany[] = "Deutschland";
+
+std::string joinEnv(const char *variable, const std::string &rest)
+{
+  const char *folder = KVTGetEnv(variable);
+  if (!folder)
+    return std::string();
+  return std::string(folder) + "/" + rest;
+}
+
+// The header line: flag number, bracketed name, national-rules flag.
+bool writeHeader(FILE *fp, const NadParameterSet *set)
+{
+  return std::fprintf(fp, "NAD/Version 1\n\n") >= 0 &&
+         std::fprintf(fp, " %d \256%s\257 %d\n", set->flagNumber, set->name,
+                      set->nationalRules) >= 0;
+}
+
+// The first-use step of the writers: with no current annex, the list and "Deutschland".
+void ensureCurrentNad(void)
+{
+  if (!currentNad) {
+    nadList();
+    setCurrentNad(kGermany);
+    selectCurrentNad();
+  }
+}
+
+// Appends one entry to the annex list; false when the list is full.
+bool appendEntry(const char *name, int flag, int fileNumber)
+{
+  if (nadCount >= NAD_LIST_MAX)
+    return false;
+  nadNames[nadCount] = KVTStrdup(__FILE__, __LINE__, "null", name ? name : "");
+  if (!nadNames[nadCount])
+    return false;
+  nadFlagNumbers[nadCount] = flag;
+  nadFileNumbers[nadCount] = fileNumber;
+  ++nadCount;
+  return true;
+}
+
+// Drops the rest of the current line, line end included.
+void skipRestOfLine(FILE *fp)
+{
+  int c;
+  while ((c = std::fgetc(fp)) != EOF && c != '\n') {
+  }
+}
+
+bool atLineStart(FILE *fp)
+{
+  const long pos = std::ftell(fp);
+  if (pos <= 0)
+    return true;
+  if (std::fseek(fp, pos - 1, SEEK_SET) != 0)
+    return true;
+  return std::fgetc(fp) == '\n';
+}
+
+} // namespace
+
+// ---- Paths ------------------------------------------------------------------------------------
+
+std::string nadUserFilePath(int n)
+{
+  return joinEnv("DRAM", "NADS/" + std::to_string(n) + ".NAD");
+}
+
+std::string nadShippedFilePath(const char *builtInName)
+{
+  return joinEnv("DATA", std::string("NAD/") + (builtInName ? builtInName : "") + ".NAD");
+}
+
+std::string nadOldDefaultsPath(void)
+{
+  return joinEnv("DRAM", "NADs-EC2.DEF");
+}
+
+// ---- Annex file -------------------------------------------------------------------------------
+
+int writeNadFile(FILE *fp, const NadParameterSet *set)
+{
+  if (!fp || !set)
+    return 0;
+  if (!writeHeader(fp, set))
+    return 0;
+  std::fprintf(fp, "\n\n#EC2\n");
+  writeEc2Nad(fp, &set->ec2);
+  std::fprintf(fp, "\n\n#EC3\n");
+  writeEc3Nad(fp, &set->ec3);
+  std::fprintf(fp, "\n\n#EC5\n");
+  writeEc5Nad(fp, &set->ec5);
+  return std::ferror(fp) ? 0 : 1;
+}
+
+int readNadFile(FILE *fp, NadParameterSet *set)
+{
+  if (!fp || !set)
+    return 0;
+  std::rewind(fp);
+  int version;
+  if (std::fscanf(fp, "NAD/Version %d", &version) != 1)
+    return 0;
+  int flag;
+  if (std::fscanf(fp, "%d", &flag) == 1)
+    set->flagNumber = flag;
+  // The name may hold up to 99 characters in the file; the set keeps 27 of them.
+  char name[KVT_NAME_SIZE];
+  Read_Bracketed_Name(fp, name);
+  setNadSetName(set, name);
+  int national;
+  if (std::fscanf(fp, "%d", &national) == 1)
+    set->nationalRules = national;
+
+  if (Find_Keyword_Value("#EC2", fp, nullptr))
+    readEc2Nad(fp, &set->ec2);
+  if (Find_Keyword_Value("#EC3", fp, nullptr))
+    readEc3Nad(fp, &set->ec3, 1);
+  if (Find_Keyword_Value("#EC5", fp, nullptr))
+    readEc5Nad(fp, &set->ec5, 1);
+  return 1;
+}
+
+int loadNadFile(int n, const char *builtInName, NadParameterSet *set)
+{
+  if (!set)
+    return 0;
+  const std::string path = n > 0 ? nadUserFilePath(n) : nadShippedFilePath(builtInName);
+  if (path.empty())
+    return 0;
+  FILE *fp = std::fopen(path.c_str(), "r");
+  if (!fp)
+    return 0;
+  if (!readNadFile(fp, set)) {
+    std::fclose(fp);
+    return 0;
+  }
+  set->userAnnex = n > 0 ? 1 : 0;
+  loadEc1Nad(n, set->name, &set->ec1);
+  selectEc1Variant(&set->ec1, set->nationalRules);
+  setEc2NationalRules(&set->ec2, set->nationalRules);
+  setEc3NationalRules(&set->ec3, set->nationalRules);
+  setEc5NationalRules(&set->ec5, set->nationalRules);
+  setEc6NationalRules(&set->ec6, set->nationalRules);
+  setEc9NationalRules(&set->ec9, set->nationalRules);
+  std::fclose(fp);
+  return 1;
+}
+
+void saveNadFile(int n, const NadParameterSet *set)
+{
+  const std::string path = nadUserFilePath(n);
+  if (path.empty())
+    return;
+  if (!set) {
+    std::remove(path.c_str());
+    return;
+  }
+  FILE *fp = std::fopen(path.c_str(), "w");
+  if (!fp)
+    return;
+  writeNadFile(fp, set);
+  std::fclose(fp);
+}
+
+int writeNadEc2File(const char *base)
+{
+  if (!base)
+    return 0;
+  ensureCurrentNad();
+  const std::string path = std::string(base) + "_EC2.NAD";
+  FILE *fp = std::fopen(path.c_str(), "w");
+  if (!fp)
+    return 0;
+  const int written = writeNadFile(fp, &activeNadSet);
+  return std::fclose(fp) == 0 ? written : 0;
+}
+
+// ---- Annex list -------------------------------------------------------------------------------
+
+void nadList(void)
+{
+  Safeguard_Proper_Version();
+
+  if (nadCount == 0) {
+    appendEntry("EC-Standardparameter", NAD_FLAG_STANDARD, 0);
+    appendEntry(kGermany, NAD_FLAG_GERMANY, 0);
+  }
+  while (nadCount > 2) {
+    --nadCount;
+    KVTFree(__FILE__, __LINE__, "null", nadNames[nadCount]);
+    nadNames[nadCount] = nullptr;
+  }
+
+  if (KVTGetEnv("DRAM")) {
+    // The user annexes are numbered without gaps: the first missing number ends the scan.
+    for (int n = 1; nadCount < NAD_LIST_MAX; ++n) {
+      FILE *fp = std::fopen(nadUserFilePath(n).c_str(), "r");
+      if (!fp)
+        break;
+      skipRestOfLine(fp);
+      int flag = 0;
+      if (std::fscanf(fp, " %d", &flag) != 1)
+        flag = 0;
+      char name[KVT_NAME_SIZE];
+      Read_Bracketed_Name(fp, name);
+      std::fclose(fp);
+      if (!appendEntry(name, flag, n))
+        break;
+    }
+  }
+
+  if (!currentNad)
+    setCurrentNad(kGermany);
+}
+
+bool nadNextOldBlock(FILE *fp)
+{
+  if (!fp)
+    return false;
+  if (!atLineStart(fp))
+    skipRestOfLine(fp);
+  static const char kKey[] = "#NAD";
+  for (;;) {
+    // At the start of a line: compare its first bytes with the keyword.
+    int matched = 0;
+    int c = 0;
+    while (matched < 4 && (c = std::fgetc(fp)) == kKey[matched])
+      ++matched;
+    if (matched == 4)
+      return true;
+    if (c == EOF)
+      return false;
+    if (c != '\n')
+      skipRestOfLine(fp);
+  }
+}
+
+void Safeguard_Proper_Version(void)
+{
+  const char *dram = KVTGetEnv("DRAM");
+  if (!dram) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    std::fflush(stdout);
+    return;
+  }
+  const std::string folder = std::string(dram) + "/NADS";
+  if (osIsDirectory(folder.c_str()))
+    return;
+  std::error_code error;
+  std::filesystem::create_directory(folder, error);
+  if (error || !osIsDirectory(folder.c_str())) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    std::fflush(stdout);
+    return;
+  }
+  if (osAccess(folder.c_str(), 6) != 0) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    std::fflush(stdout);
+    return;
+  }
+
+  FILE *fp = std::fopen(nadOldDefaultsPath().c_str(), "r");
+  if (!fp)
+    return;
+  // Every migrated annex starts from the defaults, so that a block without a section does not
+  // take it over from the block before.
+  static NadParameterSet migrated;
+  for (int k = 1; nadNextOldBlock(fp); ++k) {
+    resetNadParameterSet(&migrated);
+    int flag = NAD_FLAG_STANDARD;
+    if (std::fscanf(fp, " %d", &flag) != 1)
+      flag = NAD_FLAG_STANDARD;
+    char name[KVT_NAME_SIZE];
+    Read_Bracketed_Name(fp, name);
+    readEc2Nad(fp, &migrated.ec2);
+    readEc3Nad(fp, &migrated.ec3, 0);
+    readEc5Nad(fp, &migrated.ec5, 0);
+    migrated.flagNumber = flag;
+    migrated.nationalRules = 0;
+    setNadSetName(&migrated, name);
+    const std::string path = folder + "/" + std::to_string(k) + ".NAD";
+    FILE *out = std::fopen(path.c_str(), "w");
+    if (out) {
+      writeNadFile(out, &migrated);
+      std::fclose(out);
+    }
+  }
+  std::fclose(fp);
+}
+
+// ---- Active annex in other files --------------------------------------------------------------
+
+void readActiveNad(FILE *fp)
+{
+  char name[KVT_NAME_SIZE] = "";
+  if (fp && Find_Keyword_Value("ACTIV_NADNAME", fp, nullptr) &&
+      Read_Bracketed_Name(fp, name) > 0) {
+    setActiveNadByName(name);
+    return;
+  }
+  nadList();
+  setCurrentNad(kGermany);
+  selectCurrentNad();
+}
+
+void writeActiveNad(FILE *fp)
+{
+  ensureCurrentNad();
+  if (fp)
+    std::fprintf(fp, "\n\nACTIV_NADNAME\n\256%s\257\n", currentNad);
+}

@@ -1,0 +1,72 @@
+// Test fixture of the annex tests: a temporary DATA and DRAM folder per test, the annex module
+// back in its start state, and small file helpers.
+#pragma once
+
+#include "nad/nadset.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+class NadFixture : public ::testing::Test {
+public:
+  void SetUp() override
+  {
+    char pattern[] = "/tmp/nadtestXXXXXX";
+    root = mkdtemp(pattern);
+    data = root / "DATA";
+    dram = root / "DRAM";
+    fs::create_directories(data / "NAD");
+    fs::create_directories(dram);
+    setenv("DATA", data.c_str(), 1);
+    setenv("DRAM", dram.c_str(), 1);
+    resetNadModule();
+  }
+
+  void TearDown() override
+  {
+    resetNadModule();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+
+  static void writeText(const fs::path &path, const std::string &text)
+  {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+
+  static std::string readText(const fs::path &path)
+  {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  // A read stream over the text, in a temporary file of the test's folder.
+  FILE *streamOf(const std::string &text)
+  {
+    const fs::path path = root / ("stream" + std::to_string(++streams) + ".txt");
+    writeText(path, text);
+    return std::fopen(path.c_str(), "r");
+  }
+
+  // A user annex file with just a header line (enough for the list scan).
+  void writeUserAnnexHeader(int n, int flag, const std::string &name)
+  {
+    writeText(dram / "NADS" / (std::to_string(n) + ".NAD"),
+              "NAD/Version 1\n\n " + std::to_string(flag) + " \256" + name + "\257 0\n");
+  }
+
+  fs::path root, data, dram;
+  int streams = 0;
+};
