@@ -10,8 +10,8 @@ namespace {
 // Longest line that the number-line readers take in one call, and the longest keyword compared.
 const int kNumberLineSize = 200;
 const size_t kKeywordMax = 100;
-// Piece size of Find_Keyword_Value (fgets with 511 bytes).
-const int kValuePieceSize = 511;
+// Segment size of Find_Keyword_Value (fgets with 511 bytes).
+const int kValueSegmentSize = 511;
 const int kFixedSize = 512;
 
 bool isLineSpace(int c)
@@ -248,12 +248,12 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *value)
         return 0;
     const size_t length = std::strlen(keyword);
     std::rewind(fp);
-    char piece[kValuePieceSize];
-    while (std::fgets(piece, sizeof piece, fp) != nullptr) {
-        if (std::strncmp(piece, keyword, length) != 0)
+    char segment[kValueSegmentSize];
+    while (std::fgets(segment, sizeof segment, fp) != nullptr) {
+        if (std::strncmp(segment, keyword, length) != 0)
             continue;
         int number;
-        if (value != nullptr && std::sscanf(piece + length, "%d", &number) == 1)
+        if (value != nullptr && std::sscanf(segment + length, "%d", &number) == 1)
             *value = number;
         return 1;
     }

@@ -78,9 +78,9 @@ int Read_Bracketed_Text(FILE *fp, char *buffer);
 // of the file, for a null stream and for a null or empty keyword.
 int Find_Keyword_Line(FILE *fp, const char *keyword, int rewind_first);
 
-// Rewinds and reads the file in pieces of at most 510 characters up to the first piece that
+// Rewinds and reads the file in segments of at most 510 characters up to the first segment that
 // begins with keyword. When value is given and a number follows the keyword directly, stores it
-// (otherwise value is left unchanged). Returns 1 when found (stream after that piece), 0 when
+// (otherwise value is left unchanged). Returns 1 when found (stream after that segment), 0 when
 // not found or for a null stream or a null or empty keyword.
 int Find_Keyword_Value(const char *keyword, FILE *fp, int *value);
 

@@ -118,7 +118,7 @@ TEST_P(LineEnds, ReadLineNumbers)
     EXPECT_EQ(i[1], 0);
 }
 
-TEST(ReadLineNumbers, LongLineIsReadInPiecesOf199Characters)
+TEST(ReadLineNumbers, LongLineIsReadInSlicesOf199Characters)
 {
     // 198 characters of padding and "1 2": the first call sees 199 characters ("...  1"),
     // the second the rest of the line.
