@@ -2,6 +2,7 @@
 #include "orvoextr/stguete.h"
 
 #include "kvtlib/kvtmem.h"
+#include "platform/orvowin/px/pxgraf.h"
 
 #include <cmath>
 #include <cstring>

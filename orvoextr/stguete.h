@@ -10,7 +10,6 @@
 // strengths and moduli in N/mm2.
 #pragma once
 
-#include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/stringlist.h"
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // Fastener names, screw vocabulary and sketches.
 #include "Meba76qt/HolzGueten/vmnamen.h"
 
+#include "platform/orvowin/px/pxgraf.h"
+
 #include <cstdio>
 #include <cstring>
 

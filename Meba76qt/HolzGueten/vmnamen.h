@@ -9,7 +9,6 @@
 #pragma once
 
 #include "Meba76qt/fastenertype.h"
-#include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/stringlist.h"
 
 #include <cstdint>

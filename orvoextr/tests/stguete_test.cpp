@@ -2,6 +2,8 @@
 // records, design strengths and the user grade list (replace in place, delete, grow).
 #include "orvoextr/stguete.h"
 
+#include "platform/orvowin/px/pxgraf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,6 +2,8 @@
 // choice lists, the small ASSY head diameters, the sketches and the value list field.
 #include "Meba76qt/HolzGueten/vmnamen.h"
 
+#include "platform/orvowin/px/pxgraf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
