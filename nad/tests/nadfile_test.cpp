@@ -1,0 +1,250 @@
+// Annex files: the whole file, header names, the migration of the old defaults file, the
+// ACTIV_NADNAME block and the copy for the concrete checks.
+#include "nad/nadfile.h"
+
+#include "nadfixture.h"
+
+namespace {
+
+using NadFile = NadFixture;
+
+bool writeSet(const fs::path &path, const NadParameterSet &set)
+{
+  FILE *fp = std::fopen(path.c_str(), "w");
+  if (!fp)
+    return false;
+  const int ok = writeNadFile(fp, &set);
+  std::fclose(fp);
+  return ok == 1;
+}
+
+int readSet(const fs::path &path, NadParameterSet *set)
+{
+  FILE *fp = std::fopen(path.c_str(), "r");
+  if (!fp)
+    return -1;
+  const int ok = readNadFile(fp, set);
+  std::fclose(fp);
+  return ok;
+}
+
+// One block of the old defaults file: flag and name, EC2 body, EC3 and EC5 sections.
+std::string oldBlock(NadFile &fx, int flag, const std::string &name, double gammaC, double gammaMSolid,
+                     bool withEc5)
+{
+  NadParameterSet set{};
+  resetNadParameterSet(&set);
+  set.ec2.gammaC[0] = gammaC;
+  set.ec5.gammaMSolid = gammaMSolid;
+  const fs::path path = fx.root / "block.txt";
+  FILE *fp = std::fopen(path.c_str(), "w");
+  std::fprintf(fp, "#NAD\n %d \256%s\257\n", flag, name.c_str());
+  writeEc2Nad(fp, &set.ec2);
+  std::fprintf(fp, " EC3 Parameter\n 0\n");
+  writeEc3Nad(fp, &set.ec3);
+  if (withEc5) {
+    std::fprintf(fp, " EC5 Parameter\n");
+    writeEc5Nad(fp, &set.ec5);
+  }
+  std::fprintf(fp, " Lastfaktoren 1\n");
+  std::fclose(fp);
+  return NadFile::readText(path);
+}
+
+} // namespace
+
+TEST_F(NadFile, WholeFileReadsBackEqual)
+{
+  NadParameterSet w{};
+  resetNadParameterSet(&w);
+  w.flagNumber = 7;
+  w.nationalRules = 1;
+  setNadSetName(&w, "\231sterreich");   // code page 850: Ö
+  w.ec2.nationalRules = 1;
+  w.ec2.gammaC[3] = 1.2512344;          // six decimals: 1.251234
+  w.ec3.part1.gammaM1 = 1.0512344;      // six decimals: 1.051234
+  w.ec5.nationalRules = 1;
+  w.ec5.gammaMSolid = 1.337;            // two decimals: 1.34
+  w.ec5.kmod[NAD_LDC_LONG][1] = 0.7349; // 0.73
+  w.ec5.deflectionLimits[NAD_W_INST][NAD_SPAN_NORMAL] = 333.3;  // 333
+  ASSERT_TRUE(writeSet(root / "a.NAD", w));
+
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(readSet(root / "a.NAD", &r), 1);
+  EXPECT_EQ(r.flagNumber, 7);
+  EXPECT_EQ(r.nationalRules, 1);
+  EXPECT_STREQ(r.name, "\231sterreich");
+  EXPECT_DOUBLE_EQ(r.ec2.gammaC[3], 1.251234);
+  EXPECT_DOUBLE_EQ(r.ec3.part1.gammaM1, 1.051234);
+  EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.34);
+  EXPECT_DOUBLE_EQ(r.ec5.kmod[NAD_LDC_LONG][1], 0.73);
+  EXPECT_DOUBLE_EQ(r.ec5.deflectionLimits[NAD_W_INST][NAD_SPAN_NORMAL], 333);
+
+  NadParameterSet expected = w;
+  expected.ec2.gammaC[3] = 1.251234;
+  expected.ec3.part1.gammaM1 = 1.051234;
+  expected.ec5.gammaMSolid = 1.34;
+  expected.ec5.kmod[NAD_LDC_LONG][1] = 0.73;
+  expected.ec5.deflectionLimits[NAD_W_INST][NAD_SPAN_NORMAL] = 333;
+  expected.ec2.kHsc = expected.ec2.kmHsc = 1.0;   // national rules
+  EXPECT_EQ(compareEc2Nad(&r.ec2, &expected.ec2), 0);
+  r.ec3.nationalRules = expected.ec3.nationalRules;
+  EXPECT_EQ(compareEc3Nad(&r.ec3, &expected.ec3), 0);
+  EXPECT_EQ(compareEc5Nad(&r.ec5, &expected.ec5), 0);
+
+  // Loading as user annex 3 adds the user flag and hands the header's flag to every record.
+  fs::create_directories(dram / "NADS");
+  fs::copy_file(root / "a.NAD", dram / "NADS" / "3.NAD");
+  NadParameterSet loaded{};
+  resetNadParameterSet(&loaded);
+  ASSERT_EQ(loadNadFile(3, nullptr, &loaded), 1);
+  EXPECT_EQ(loaded.userAnnex, 1);
+  EXPECT_EQ(loaded.ec3.nationalRules, 1);
+  EXPECT_EQ(loaded.ec6.nationalRules, 1);
+  EXPECT_EQ(loaded.ec9.nationalRules, 1);
+}
+
+TEST_F(NadFile, LongHeaderNameIsCutTo27Characters)
+{
+  const std::string name(60, 'N');
+  writeText(root / "long.NAD", "NAD/Version 1\n\n 4 \256" + name + "\257 1\n");
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(readSet(root / "long.NAD", &r), 1);
+  EXPECT_EQ(std::string(r.name), std::string(27, 'N'));
+  EXPECT_EQ(r.flagNumber, 4);
+  EXPECT_EQ(r.nationalRules, 1);
+  EXPECT_EQ(r.ec5.version, 17) << "missing blocks keep their records";
+}
+
+TEST_F(NadFile, FileWithoutTheVersionLineIsTreatedAsMissing)
+{
+  writeText(dram / "NADS" / "1.NAD", "Version 1\n 4 \256X\257 1\n");
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  EXPECT_EQ(loadNadFile(1, nullptr, &r), 0);
+  EXPECT_EQ(loadNadFile(2, nullptr, &r), 0);
+  EXPECT_EQ(loadNadFile(0, "Standard", &r), 0);
+  EXPECT_EQ(r.flagNumber, 19);
+  EXPECT_STREQ(r.name, "EC-Standard");
+  unsetenv("DATA");
+  EXPECT_EQ(loadNadFile(0, "Standard", &r), 0);
+}
+
+TEST_F(NadFile, SaveWritesAndDeletesUserAnnexes)
+{
+  fs::create_directories(dram / "NADS");
+  NadParameterSet set{};
+  resetNadParameterSet(&set);
+  setNadSetName(&set, "Meins");
+  set.ec5.kdef[0] = 0.65;
+  saveNadFile(1, &set);
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
+  EXPECT_STREQ(r.name, "Meins");
+  EXPECT_DOUBLE_EQ(r.ec5.kdef[0], 0.65);
+  saveNadFile(1, nullptr);
+  EXPECT_FALSE(fs::exists(dram / "NADS" / "1.NAD"));
+}
+
+TEST_F(NadFile, MigrationWritesEachOldBlockOnce)
+{
+  writeText(dram / "NADs-EC2.DEF",
+            "alte Voreinstellungen\n" + oldBlock(*this, 5, "Alpha", 1.4, 1.35, true) +
+                oldBlock(*this, 6, std::string(40, 'B'), 1.45, 1.4, false) +
+                oldBlock(*this, 7, "Gamma", 1.55, 1.45, true));
+  nadList();
+  ASSERT_EQ(nadCount, 5);
+  EXPECT_STREQ(nadNames[2], "Alpha");
+  EXPECT_EQ(nadFlagNumbers[2], 5);
+  EXPECT_EQ(nadNames[3], std::string(27, 'B'));
+  EXPECT_STREQ(nadNames[4], "Gamma");
+  EXPECT_EQ(nadFileNumbers[4], 3);
+
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
+  EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.4);
+  EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.35);
+  EXPECT_EQ(r.nationalRules, 0);
+  // The second block has no EC5 section: its annex starts from the defaults.
+  ASSERT_EQ(loadNadFile(2, nullptr, &r), 1);
+  EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.45);
+  EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.3);
+  ASSERT_EQ(loadNadFile(3, nullptr, &r), 1);
+  EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.45);
+
+  // A later run finds NADS and leaves everything alone, even with a block added.
+  const std::string before = readText(dram / "NADS" / "1.NAD");
+  writeText(dram / "NADs-EC2.DEF", readText(dram / "NADs-EC2.DEF") +
+                                       oldBlock(*this, 8, "Delta", 1.5, 1.3, true));
+  resetNadModule();
+  nadList();
+  EXPECT_EQ(nadCount, 5);
+  EXPECT_FALSE(fs::exists(dram / "NADS" / "4.NAD"));
+  EXPECT_EQ(readText(dram / "NADS" / "1.NAD"), before);
+}
+
+TEST_F(NadFile, MigrationReportsAMissingOrUnusableUserFolder)
+{
+  unsetenv("DRAM");
+  testing::internal::CaptureStdout();
+  nadList();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+  EXPECT_EQ(nadCount, 2);
+
+  setenv("DRAM", (root / "no" / "such" / "folder").c_str(), 1);
+  testing::internal::CaptureStdout();
+  Safeguard_Proper_Version();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+}
+
+TEST_F(NadFile, ActiveNameBlockSelectsTheAnnex)
+{
+  writeUserAnnexHeader(1, 3, "Projektwerte");
+  setActiveNadByName("Projektwerte");
+  const fs::path path = root / "choice.txt";
+  FILE *fp = std::fopen(path.c_str(), "w");
+  writeActiveNad(fp);
+  std::fprintf(fp, "0\n");
+  std::fclose(fp);
+  EXPECT_EQ(readText(path), "\n\nACTIV_NADNAME\n\256Projektwerte\257\n0\n");
+
+  setActiveNadByName("EC-Standardparameter");
+  fp = std::fopen(path.c_str(), "r");
+  readActiveNad(fp);
+  std::fclose(fp);
+  EXPECT_STREQ(currentNadName(), "Projektwerte");
+  EXPECT_EQ(activeNadSet.userAnnex, 1);
+
+  // Without the block, or with an empty name: "Deutschland".
+  for (const char *text : {"nichts\n", "ACTIV_NADNAME\n\256\257\n"}) {
+    setActiveNadByName("Projektwerte");
+    fp = streamOf(text);
+    readActiveNad(fp);
+    std::fclose(fp);
+    EXPECT_STREQ(currentNadName(), "Deutschland") << text;
+  }
+}
+
+TEST_F(NadFile, Ec2CopyForTheCheckRunHoldsTheActiveSet)
+{
+  NadParameterSet set{};
+  resetNadParameterSet(&set);
+  setNadSetName(&set, "Beton");
+  set.ec2.gammaC[0] = 1.6;
+  fs::create_directories(dram / "NADS");
+  saveNadFile(1, &set);
+  setActiveNadByName("Beton");
+
+  const std::string base = (root / "Bauteil95_01").string();
+  ASSERT_EQ(writeNadEc2File(base.c_str()), 1);
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(readSet(base + "_EC2.NAD", &r), 1);
+  EXPECT_STREQ(r.name, "Beton");
+  EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.6);
+  EXPECT_EQ(writeNadEc2File((root / "no" / "x").c_str()), 0);
+}
