@@ -6,6 +6,8 @@
 // in global x, y).
 #include "solvex/analysis/femmodel.h"
 
+#include "solvex/elements/fe_element.h"
+
 void Init_Solver_Dimensions()
 {
     FEM_MODEL &m = fem_model;
@@ -24,6 +26,11 @@ void Init_Solver_Dimensions()
         m.shear_offset = 0;
         m.shear_count = 0;
     }
+    // The element family of the system, set up on its first use and kept.
+    if (wall)
+        FE_Init_Membrane_Descriptors_Once();
+    else
+        FE_Init_Plate_Descriptors_Once();
     const int nlc = m.n_loadcases > 0 ? m.n_loadcases : 1;
     m.summary = static_cast<double *>(FEM_Alloc(static_cast<long long>(nlc) * 6 * static_cast<long long>(sizeof(double))));
 }

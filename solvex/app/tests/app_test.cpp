@@ -1,0 +1,203 @@
+// The solvex program run as a process, each run in a temporary folder of its own; and the pieces
+// of its run sequence (stage timers, stdio hand-over).
+#include "solvex/app/solvex_main.h"
+
+#include "platform/orvowin/environment.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SolvexRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/solvex_app_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Runs solvex in the temporary folder with the environment of the tests, where `set` adds or
+    // replaces variables and `unset` removes them. Returns the exit code.
+    int run(const std::vector<std::string> &args, std::map<std::string, std::string> set = {},
+            const std::vector<std::string> &unset = {})
+    {
+        set.emplace("EXEC", dir);
+        set.emplace("DRAM", dir);
+        set.emplace("TEMP", dir);
+        set.emplace("DATA", dir);
+        set["QT_QPA_PLATFORM"] = "offscreen";
+        std::vector<std::string> env;
+        for (char **e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (!set.count(name)) env.push_back(entry);
+        }
+        for (const auto &kv : set) env.push_back(kv.first + "=" + kv.second);
+        std::vector<std::string> kept;
+        for (const std::string &e : env) {
+            const std::string name = e.substr(0, e.find('='));
+            bool drop = false;
+            for (const std::string &u : unset) drop = drop || u == name;
+            if (!drop) kept.push_back(e);
+        }
+        std::vector<char *> envp, argv;
+        for (std::string &e : kept) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string program = KOLPS_PROGRAM_DIR "/solvex";
+        argv.push_back(program.data());
+        std::vector<std::string> a = args;
+        for (std::string &s : a) argv.push_back(s.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+        pid_t pid;
+        const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    }
+
+    void write(const std::string &path, const std::string &text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto &e : fs::recursive_directory_iterator(dir))
+            if (e.is_regular_file()) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string dir;
+};
+
+TEST_F(SolvexRun, WithoutArgumentsWritesNothing)
+{
+    EXPECT_EQ(run({}), 0);
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(SolvexRun, MissingEnvironmentVariableDeletesTheOldNetOnly)
+{
+    const std::string base = dir + "/wand95_01_fem";
+    for (const char *var : {"EXEC", "DRAM", "TEMP", "DATA"}) {
+        SCOPED_TRACE(var);
+        write(base + ".net", "NODES 0\n");
+        write(base + ".inp", "LOADCASES 1\n");
+        EXPECT_EQ(run({base, "0"}, {}, {var}), 0);
+        EXPECT_EQ(files(), std::vector<std::string>{"wand95_01_fem.inp"});
+    }
+}
+
+TEST_F(SolvexRun, BasePathLongerThan255Characters)
+{
+    std::string folder = dir;
+    for (int i = 0; i < 4; ++i) folder += "/" + std::string(80, char('a' + i));
+    fs::create_directories(folder);
+    const std::string base = folder + "/wand95_01_fem";
+    ASSERT_GT(base.size(), 300u);
+    write(base + ".net", "NODES 0\n");
+    EXPECT_EQ(run({base, "0"}, {}, {"TEMP"}), 0);
+    EXPECT_FALSE(fs::exists(base + ".net"));
+}
+
+TEST_F(SolvexRun, UnreadableInputEndsWithZeroAndNoResult)
+{
+    const std::string base = dir + "/wand95_01_fem";
+    EXPECT_EQ(run({base}), 0);
+    EXPECT_FALSE(fs::exists(base + ".fem"));
+}
+
+TEST(StageTimers, AccumulateAndPrint)
+{
+    Start_Stage_Timer(2);
+    auto t0 = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(30)) {
+    }
+    Stop_Stage_Timer(2);
+    EXPECT_GE(Stage_Timer_Milliseconds(2), 30.0);
+    EXPECT_EQ(Stage_Timer_Milliseconds(0), 0.0);
+    Start_Stage_Timer(9);  // out of range: nothing
+    testing::internal::CaptureStdout();
+    Print_Stage_Times();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("\nIO und Atribute          =  0.0000 sec. [0]\nBandbreitenoptimierung   =  0.0000 sec. [0]\n"
+                        "Elementmatrizen aufbauen =  0.0",
+                        0),
+              0u)
+        << out;
+    EXPECT_NE(out.find("Gl.-System loesen        =  0.0000 sec. [0]\nSumme                    =  0.0"), std::string::npos)
+        << out;
+}
+
+TEST(StdioHandOver, TheLibraryWritesThroughTheProgramsFunctions)
+{
+    Set_Stdio_Functions();
+    ASSERT_NE(KVT_STDIO_FCT, KVTDefaultStdioTable());
+    EXPECT_EQ(KVT_STDIO_FCT->count, 18);
+    FILE *fp = tmpfile();
+    KVT_STDIO_FCT->fprintf(fp, "%d %s", 42, "x");
+    rewind(fp);
+    int n = 0;
+    char word[8] = {0};
+    EXPECT_EQ(KVT_STDIO_FCT->fscanf(fp, "%d %7s", &n, word), 2);
+    EXPECT_EQ(n, 42);
+    EXPECT_STREQ(word, "x");
+    fclose(fp);
+    EXPECT_EQ(Exit_Solver_Window(), 32768);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolvexRun, RectangleIsMeshedReadAndNumbered)
+{
+    // A 2000 x 1000 plate on one line support under an area load: the net generator writes the
+    // net, the finite-element stage reads it with the analysis keywords and renumbers it.
+    const std::string base = dir + "/wand95_01_fem";
+    write(base + ".inp",
+          "POINTS 4\n1 0 0\n2 2000 0\n3 2000 1000\n4 0 1000\n\n"
+          "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\n"
+          "AREAS 1\n 1 4 0 0 0 0\n1 2 3 4\n\n"
+          "LINESUPPORT 1\n 1 0  0.0 0.0 1e6 1e12 0 0.0\n\n"
+          "CALCPARAM 0\n 0 0\n\nSYSTEM 1\n\nDENSITY\n 2.0\n\n"
+          "MATERIAL 1\n 1 0  1.1e4 0.3 100 0.0 0.0 0 0 0.0 6e-06\n\n"
+          "LOADCASES 1\n\nAREALOADS 1\n 1 1 0 0 0 0 0 0 1.0e-3 0.0 0.0\n");
+    EXPECT_EQ(run({base, "0"}), 1);
+    EXPECT_TRUE(fs::exists(base + ".net"));
+}
+
+}  // namespace
