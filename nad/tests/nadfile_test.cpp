@@ -93,6 +93,23 @@ TEST_F(NadFile, WholeFileReadsBackEqual)
   EXPECT_EQ(compareEc3Nad(&r.ec3, &expected.ec3), 0);
   EXPECT_EQ(compareEc5Nad(&r.ec5, &expected.ec5), 0);
 
+  // The same file with CR LF line ends.
+  std::string crlf;
+  for (char c : readText(root / "a.NAD")) {
+    if (c == '\n')
+      crlf += '\r';
+    crlf += c;
+  }
+  writeText(root / "crlf.NAD", crlf);
+  NadParameterSet fromCrlf{};
+  resetNadParameterSet(&fromCrlf);
+  ASSERT_EQ(readSet(root / "crlf.NAD", &fromCrlf), 1);
+  EXPECT_STREQ(fromCrlf.name, r.name);
+  EXPECT_EQ(compareEc2Nad(&fromCrlf.ec2, &r.ec2), 0);
+  EXPECT_EQ(compareEc3Nad(&fromCrlf.ec3, &r.ec3), 0);
+  EXPECT_EQ(compareEc5Nad(&fromCrlf.ec5, &r.ec5), 0);
+  EXPECT_EQ(fromCrlf.ec3.part8.version, 4);
+
   // Loading as user annex 3 adds the user flag and hands the header's flag to every record.
   fs::create_directories(dram / "NADS");
   fs::copy_file(root / "a.NAD", dram / "NADS" / "3.NAD");
