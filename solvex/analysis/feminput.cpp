@@ -270,7 +270,7 @@ void build_elements()
                     const double f = arc_factor(line, distance(p.node, q.node));
                     auto *el = new_element<FEM_LINELOAD_EDGE>();
                     el->lc = lc;
-                    el->kind = ll.flag;
+                    el->direction = ll.flag;
                     for (int i = 0; i < 6; ++i) {
                         el->s[i] = (p.t * ll.e[i] + (1.0 - p.t) * ll.s[i]) * f;
                         el->e[i] = (q.t * ll.e[i] + (1.0 - q.t) * ll.s[i]) * f;

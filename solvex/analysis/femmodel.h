@@ -134,7 +134,9 @@ extern const int FEM_ELEMENTLOAD_VALUES[8];
 // ---- generated elements ----
 
 struct FEM_LINESUPPORT_ELEMENT {
-    int flag, kind, line;
+    int flag;
+    int kind;  // the LINESUPPORT record's integer (0)
+    int line;
     double k[3];
     double *matrix;
     double *results;
@@ -171,7 +173,8 @@ struct FEM_SPRING_ELEMENT {
 };
 
 struct FEM_LINELOAD_EDGE {
-    int lc, flag, kind;
+    int lc, flag;
+    int direction;  // the record's integer: 1 = x, y values along and across the line
     double s[6], e[6];
     FEM_NODE *a, *b;
     FEM_LINELOAD_EDGE *next;
