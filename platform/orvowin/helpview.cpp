@@ -1,0 +1,118 @@
+// Help viewer (see helpview.h): one QTextBrowser window, reused for every topic.
+#include "platform/orvowin/helpview.h"
+
+#include "model/dostext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+QString &folder()
+{
+    static QString f;
+    return f;
+}
+
+QPointer<QTextBrowser> &window()
+{
+    static QPointer<QTextBrowser> w;
+    return w;
+}
+
+// The page file of a topic, or empty. A topic is one file name: no folders, no "..".
+QString pageOf(const QString &topic)
+{
+    if (folder().isEmpty() || topic.isEmpty() || topic.contains(QLatin1Char('/')) ||
+        topic.contains(QLatin1Char('\\')) || topic.startsWith(QLatin1Char('.')))
+        return QString();
+    const QDir dir(folder());
+    for (const QString &name : {topic, topic.toLower()})
+        for (const char *ext : {".html", ".htm"}) {
+            QString file = dir.filePath(name + QLatin1String(ext));
+            if (QFileInfo(file).isFile())
+                return file;
+        }
+    return QString();
+}
+
+QString notice(const QString &topic)
+{
+    QString text =
+        QString::fromUtf8("<h2>Keine Hilfeseite</h2><p>Zum Thema „%1“ ist keine Hilfeseite "
+                          "vorhanden.</p>")
+            .arg(topic.toHtmlEscaped());
+    if (folder().isEmpty())
+        text += QString::fromUtf8("<p>Die Hilfe ist nicht eingerichtet.</p>");
+    else
+        text += QString::fromUtf8("<p>Gesucht im Hilfeordner <tt>%1</tt>.</p>")
+                    .arg(QDir::toNativeSeparators(folder()).toHtmlEscaped());
+    return text;
+}
+
+} // namespace
+
+int Init_Helpview(const char *path, const char *file)
+{
+    QString base = QFile::decodeName(path ? path : "");
+    QString name = QFileInfo(QFile::decodeName(file ? file : "")).completeBaseName();
+    if (name.isEmpty()) {
+        folder() = base;
+    } else {
+        folder() = base.isEmpty() ? name : base + QLatin1Char('/') + name;
+    }
+    folder() = QDir::cleanPath(folder());
+    return QFileInfo(folder()).isDir() ? 1 : 0;
+}
+
+int Helpview(const char *topic)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return -1;
+    const QString key = fromDosText(topic);
+    QTextBrowser *w = window();
+    if (!w) {
+        w = new QTextBrowser;
+        w->setObjectName(QStringLiteral("kvtHelpView"));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->setOpenExternalLinks(true);
+        w->resize(720, 640);
+        window() = w;
+    }
+    const QString page = pageOf(key);
+    if (!page.isEmpty()) {
+        w->clear();
+        w->setSearchPaths({QFileInfo(page).absolutePath()});
+        w->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    } else {
+        w->setSource(QUrl());
+        w->setHtml(notice(key));
+    }
+    w->setWindowTitle(QString::fromUtf8("Hilfe – %1").arg(key));
+    if (w->isMinimized())
+        w->showNormal();
+    else
+        w->show();
+    w->raise();
+    w->activateWindow();
+    return page.isEmpty() ? 0 : 1;
+}
+
+namespace kvt {
+
+QWidget *helpWindow()
+{
+    return window();
+}
+
+QString helpFolder()
+{
+    return folder();
+}
+
+} // namespace kvt

@@ -1,0 +1,29 @@
+// The help viewer of liborvowin: a non-modal window that shows the HTML page of a help topic.
+//
+// Init_Helpview(path, file) names the help: the pages of the help file "7Q_KOLPS.HLP" in the
+// folder path are the files <path>/7Q_KOLPS/<topic>.html (the file name without its extension
+// is the folder; ".htm" and a lower-case topic are tried as well). Links and pictures of a
+// page are taken relative to it. Topics are 8-bit topic keys ("haupt", "fugen",
+// "XEINW_GLOBAL").
+#pragma once
+
+class QString;
+class QWidget;
+
+// Sets the help folder (see above). Returns 1 when the folder exists, else 0 (Helpview then
+// shows its notice).
+int Init_Helpview(const char *path, const char *file);
+
+// Opens the help window on the topic's page, or brings the open window up on it. A topic
+// without a page shows a German notice in the window instead, never an error. Returns 1 when
+// the page is shown, 0 when the notice is, -1 without QApplication (nothing is shown).
+int Helpview(const char *topic);
+
+namespace kvt {
+
+// The help window (object name "kvtHelpView"), or null before the first Helpview.
+QWidget *helpWindow();
+// The folder Init_Helpview set (empty before).
+QString helpFolder();
+
+} // namespace kvt

@@ -1,0 +1,151 @@
+// File copy, removal, temporary names and folder creation (see files.h).
+#include "platform/os/files.h"
+
+#include "platform/os/osenv.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool writeAll(int fd, const char *data, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+} // namespace
+
+int KVTCopyFile(const char *source, const char *destination, int failIfExists)
+{
+    if (!source || !destination || !*source || !*destination)
+        return 0;
+    int in = open(source, O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return 0;
+    struct stat sst;
+    if (fstat(in, &sst) != 0 || !S_ISREG(sst.st_mode)) {
+        close(in);
+        return 0;
+    }
+    struct stat dst;
+    if (stat(destination, &dst) == 0 &&
+        (failIfExists || !S_ISREG(dst.st_mode) ||
+         (dst.st_dev == sst.st_dev && dst.st_ino == sst.st_ino))) {
+        close(in);
+        return 0;
+    }
+    // Write a scratch copy beside the destination and put it in place at the end, so that a
+    // failed copy leaves an existing destination as it was.
+    std::string scratch = std::string(destination) + ".kvtcopy-XXXXXX";
+    std::vector<char> name(scratch.begin(), scratch.end());
+    name.push_back('\0');
+    int out = mkostemp(name.data(), O_CLOEXEC);
+    if (out < 0) {
+        close(in);
+        return 0;
+    }
+    std::vector<char> buf(1 << 16);
+    bool ok = true;
+    for (;;) {
+        ssize_t r = read(in, buf.data(), buf.size());
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            ok = r == 0;
+            break;
+        }
+        if (!writeAll(out, buf.data(), size_t(r))) {
+            ok = false;
+            break;
+        }
+    }
+    close(in);
+    if (fchmod(out, sst.st_mode & 07777) != 0)
+        ok = false;
+    if (close(out) != 0)
+        ok = false;
+    if (ok) {
+        if (failIfExists) {
+            // Never replace a destination that appeared meanwhile.
+            int rc = renameat2(AT_FDCWD, name.data(), AT_FDCWD, destination, RENAME_NOREPLACE);
+            if (rc != 0 && (errno == EINVAL || errno == ENOSYS))
+                rc = stat(destination, &dst) == 0 ? -1 : rename(name.data(), destination);
+            ok = rc == 0;
+        } else {
+            ok = rename(name.data(), destination) == 0;
+        }
+    }
+    if (!ok)
+        unlink(name.data());
+    return ok ? 1 : 0;
+}
+
+int KVTRemoveFile(const char *path, int flags)
+{
+    (void)flags;
+    if (!path || !*path)
+        return 0;
+    struct stat st;
+    if (lstat(path, &st) != 0 || S_ISDIR(st.st_mode))
+        return 0;
+    return unlink(path) == 0 ? 1 : 0;
+}
+
+char *osTempFileName(char *buffer, size_t size, const char *folder, const char *prefix)
+{
+    std::string dir;
+    if (folder && *folder)
+        dir = folder;
+    else if (const char *t = osGetEnv("TEMP"))
+        dir = t;
+    else if (const char *t2 = osGetEnv("TMPDIR"))
+        dir = t2;
+    else
+        dir = "/tmp";
+    if (dir.back() != '/')
+        dir += '/';
+    std::string name = dir + (prefix ? prefix : "") + "XXXXXX";
+    if (!buffer || name.size() + 1 > size)
+        return nullptr;
+    std::vector<char> tmpl(name.begin(), name.end());
+    tmpl.push_back('\0');
+    int fd = mkstemp(tmpl.data());
+    if (fd < 0)
+        return nullptr;
+    close(fd);
+    std::memcpy(buffer, tmpl.data(), tmpl.size());
+    return buffer;
+}
+
+int osMakeDirectories(const char *path)
+{
+    if (!path || !*path)
+        return 0;
+    std::string p = path;
+    for (size_t i = 1; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '/') {
+            std::string part = p.substr(0, i);
+            if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+                return 0;
+        }
+    }
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}

@@ -1,0 +1,26 @@
+// File copy, removal and temporary names, in place of kernel32's CopyFileA, DeleteFileA and
+// GetTempFileNameA. Paths are byte strings as in platform/os/paths.h ('/' separates folders).
+// Status results follow the maker's libraries: 1 success, 0 failure.
+#pragma once
+
+#include <cstddef>
+
+// Copies the file source to destination (bytes and permission bits). With failIfExists nonzero
+// an existing destination is kept and the copy fails; with 0 it is replaced. Returns 1 on
+// success, 0 on failure (a missing or unreadable source, a folder, source and destination being
+// the same file, a write error; a partly written destination is removed again).
+int KVTCopyFile(const char *source, const char *destination, int failIfExists);
+
+// Removes one file (never a folder). flags is reserved and passed as 0 by every caller. Returns 1
+// when the file was removed, 0 when it did not exist or could not be removed.
+int KVTRemoveFile(const char *path, int flags);
+
+// Makes a unique name folder/prefixXXXXXX and creates the file empty (so the name is taken, as
+// GetTempFileNameA does); a caller that only wants the name removes the file again. A null or
+// empty folder means the folder of the environment variable TEMP, else TMPDIR, else /tmp; a null
+// prefix counts as empty. Returns buffer, or null when the name does not fit or the file cannot
+// be created.
+char *osTempFileName(char *buffer, size_t size, const char *folder, const char *prefix);
+
+// Creates a folder and the missing folders above it. 1 when it exists afterwards, else 0.
+int osMakeDirectories(const char *path);
