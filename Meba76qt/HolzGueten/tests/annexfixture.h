@@ -13,6 +13,8 @@ public:
         activeEc5Nad = annex ? &record_ : nullptr;
     }
     ~RuleSet() { activeEc5Nad = saved_; }
+    // The annex record in force while the block runs (its defaults until a test changes them).
+    NadEc5Params &params() { return record_; }
     RuleSet(const RuleSet &) = delete;
     RuleSet &operator=(const RuleSet &) = delete;
 
