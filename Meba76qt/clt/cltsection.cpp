@@ -1,0 +1,573 @@
+// Section values of a CLT layup: positions, static moments, sums, moduli, effective thicknesses,
+// the preparation of a free layup, and the layer design strengths.
+#include "Meba76qt/clt/cltsection.h"
+
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltmaterial.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+int layerCount(const KOLP_AUFBAU *a)
+{
+    if (a->anz_schichten < 0)
+        return 0;
+    return a->anz_schichten > KOLP_MAX_SCHICHTEN ? KOLP_MAX_SCHICHTEN : a->anz_schichten;
+}
+
+double glueFactor(const KOLP_AUFBAU *a)
+{
+    return a->schmal_verleimt == 1 ? 1.0 : 0.25;
+}
+
+// Shear modulus of a cross layer [kN/m2].
+double crossLayerModulus(const KOLP_AUFBAU *a, const KOLP_SCHICHT &s)
+{
+    return a->G_R > 0.01 ? a->G_R : s.G / 10.0;
+}
+
+double thicknessSum(const KOLP_AUFBAU *a)
+{
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        sum += a->schicht[i].d;
+    return sum;
+}
+
+double youngsModulus(const KOLP_SCHICHT &s, int actionCode)
+{
+    double E = 0.0;
+    materialValues(s.material, s.guete, actionCode, s.d, &E, nullptr, nullptr, nullptr);
+    return E;
+}
+
+// Thickness-weighted mean over the layers of direction k of a strength from the material tables.
+double meanStrength(const KOLP_AUFBAU *a, int k, int strengthOption, bool compression)
+{
+    if (!a)
+        return 0.0;
+    double sumT = 0.0, sumTf = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        if (s.richtung != k)
+            continue;
+        double f = 0.0;
+        if (compression)
+            cltLayerStrengths(s.material, s.guete, strengthOption, nullptr, nullptr, &f, nullptr,
+                              nullptr);
+        else
+            cltLayerStrengths(s.material, s.guete, strengthOption, nullptr, &f, nullptr, nullptr,
+                              nullptr);
+        sumT += s.d;
+        sumTf += s.d * f;
+    }
+    return sumTf / sumT;  // 0/0 = NaN without a layer of direction k
+}
+
+}  // namespace
+
+// ---- Positions and static moments ---------------------------------------------------------
+
+void cltCentroids(KOLP_AUFBAU *a, int referenceY)
+{
+    if (!a)
+        return;
+    const int n = layerCount(a);
+    if (std::fabs(a->d_gesamt) < 1.0)
+        a->d_gesamt = thicknessSum(a);
+    if (n == 0) {
+        a->z_s_x = kNaN;
+        a->z_s_y = kNaN;
+        return;
+    }
+    double depth = 0.0;
+    double wx = 0.0, wxa = 0.0, wy = 0.0, wya = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        const double centre = depth + s.d / 2.0;
+        const double w = s.E * s.d;
+        if (s.richtung == KOLP_RICHTUNG_X) {
+            wx += w;
+            wxa += w * centre;
+        } else if (s.richtung == KOLP_RICHTUNG_Y) {
+            wy += w;
+            wya += w * centre;
+        }
+        depth += s.d;
+    }
+    a->z_s_x = wxa / wx;  // 0/0 = NaN for a direction without layers
+    a->z_s_y = wya / wy;
+    // Walk down from the reference centroid: each layer's centre lies half its thickness below
+    // the bottom of the layer above.
+    double c = referenceY ? a->z_s_y : a->z_s_x;
+    for (int i = 0; i < n; ++i) {
+        c -= a->schicht[i].d / 2.0;
+        a->schicht[i].z = c;
+        c -= a->schicht[i].d / 2.0;
+    }
+}
+
+void cltLayerPositions(KOLP_AUFBAU *a)
+{
+    cltCentroids(a, 0);
+}
+
+void cltLayerStaticMoments(KOLP_AUFBAU *a, int mode)
+{
+    if (!a || (mode != 0 && mode != 1))
+        return;
+    double S = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        KOLP_SCHICHT &s = a->schicht[i];
+        const double e = s.richtung == mode ? s.E / 1000.0 : 0.0;
+        const double T = s.d / 1000.0;
+        const double Z = s.z / 1000.0;
+        const double top = S;
+        const double middle = S - e * (T / 2.0) * (Z + T / 4.0);
+        S -= e * T * Z;
+        if (mode == 0) {
+            s.S_x_oben = top;
+            s.S_x_mitte = middle;
+            s.S_x_unten = S;
+        } else {
+            s.S_y_oben = top;
+            s.S_y_mitte = middle;
+            s.S_y_unten = S;
+        }
+    }
+}
+
+void cltStaticMomentsY(KOLP_AUFBAU *a)
+{
+    cltLayerStaticMoments(a, 1);
+}
+
+// ---- Preparation of a free layup -------------------------------------------------------------
+
+void cltSectionValues(KOLP_AUFBAU *a)
+{
+    if (!a)
+        return;
+    const int n = layerCount(a);
+    for (int i = 0; i < n; ++i) {
+        KOLP_SCHICHT &s = a->schicht[i];
+        materialValues(s.material, s.guete, 0, s.d, &s.E, &s.G, nullptr, nullptr);
+        cltLayerStrengths(s.material, s.guete, 1, &s.f_m, &s.f_t0, &s.f_c0, &s.f_v, &s.f_c90);
+    }
+    if (n >= 1) {
+        double ga = 0.0, dx = 0.0, dy = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const KOLP_SCHICHT &s = a->schicht[i];
+            ga += s.G / 1000.0 * s.d;
+            if (s.richtung == KOLP_RICHTUNG_X)
+                dx += s.d;
+            else if (s.richtung == KOLP_RICHTUNG_Y)
+                dy += s.d;
+        }
+        a->GA = glueFactor(a) * ga;
+        a->d_x = dx;
+        a->d_y = dy;
+        a->d_gesamt = dx + dy;
+    } else {
+        a->GA = 0.0;
+        a->d_x = 0.0;
+        a->d_y = 0.0;
+        a->d_gesamt = 0.0;
+    }
+    cltLayerPositions(a);
+    cltLayerStaticMoments(a, 0);
+    cltStaticMomentsY(a);
+    a->kappa_x = cltShearCorrectionX(a);
+    a->kappa_y = cltShearCorrectionY(a);
+}
+
+// ---- Sums and moduli -------------------------------------------------------------------------
+
+double cltInPlaneShearStiffness(const KOLP_AUFBAU *a)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        sum += a->schicht[i].G * a->schicht[i].d;
+    return glueFactor(a) * sum / 1000.0;
+}
+
+double cltDirectionThickness(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        if (a->schicht[i].richtung == k)
+            sum += a->schicht[i].d;
+    return sum;
+}
+
+double cltAxialStiffness(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        if (a->schicht[i].richtung == k)
+            sum += a->schicht[i].E * a->schicht[i].d;
+    return sum;
+}
+
+double cltInPlaneSecondMoment(const KOLP_AUFBAU *a, int k, double h)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        if (a->schicht[i].richtung == k)
+            sum += a->schicht[i].d * h * h * h / 12.0;
+    return sum;
+}
+
+double cltSecondMoment(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        if (s.richtung == k)
+            sum += s.d * s.d * s.d / 12.0 + s.d * s.z * s.z;
+    }
+    return sum;
+}
+
+double cltBendingStiffness(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        if (s.richtung != k)
+            continue;
+        const double T = s.d / 1000.0, Z = s.z / 1000.0;
+        sum += s.E * (T * T * T / 12.0 + T * Z * Z);
+    }
+    return sum;
+}
+
+double cltTransformedSecondMoment(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0, Eref = 0.0;
+    bool haveRef = false;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        if (s.richtung != k)
+            continue;
+        if (!haveRef) {
+            Eref = s.E;
+            haveRef = true;
+        }
+        const double T = s.d / 1000.0, Z = s.z / 1000.0;
+        sum += s.E / Eref * (T * T * T / 12.0 + T * Z * Z);
+    }
+    return sum;
+}
+
+double cltTorsionStiffnessSum(const KOLP_AUFBAU *a)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        sum += s.G * (s.d * s.d * s.d / 6.0 + 2.0 * s.d * s.z * s.z);
+    }
+    return sum;
+}
+
+double cltShearStiffnessR(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        sum += (s.richtung == k ? s.G : crossLayerModulus(a, s)) * s.d;
+    }
+    return sum;
+}
+
+double cltMembraneModulus(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sumT = 0.0, sumTE = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        double E;
+        if (s.richtung == k)
+            E = youngsModulus(s, MAT_ACTION_FLATWISE);
+        else if (a->schmal_verleimt == 1)
+            E = youngsModulus(s, MAT_ACTION_NONE);
+        else
+            continue;
+        sumT += s.d;
+        sumTE += s.d * E;
+    }
+    return sumT > 0.0 ? sumTE / sumT : kNaN;
+}
+
+double cltPlateModulus(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    const int n = layerCount(a);
+    if (n == 0)
+        return -1.0;
+    double I = 0.0, weighted = 0.0;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        const double t = std::fabs(s.d);
+        const double Ii = t * s.d * s.d / 12.0 + t * s.z * s.z;
+        I += Ii;
+        if (s.richtung == k) {
+            weighted += youngsModulus(s, MAT_ACTION_FLATWISE) * Ii;
+            any = true;
+        }
+    }
+    if (!any)
+        return -1.0;
+    return I > 0.00001 ? weighted / I : 0.0;
+}
+
+double cltDirectionMeanModulus(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    double sumT = 0.0, sumTE = 0.0;
+    bool any = false;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        if (s.richtung != k)
+            continue;
+        any = true;
+        sumT += s.d;
+        sumTE += s.d * youngsModulus(s, MAT_ACTION_FLATWISE);
+    }
+    return any ? sumTE / sumT : -1.0;
+}
+
+double cltMeanShearModulus(const KOLP_AUFBAU *a)
+{
+    if (!a)
+        return 0.0;
+    const int n = layerCount(a);
+    if (n == 0)
+        return kNaN;
+    double sumT = 0.0, sumTG = 0.0;
+    for (int i = 0; i < n; ++i) {
+        sumT += a->schicht[i].d;
+        sumTG += a->schicht[i].d * a->schicht[i].G;
+    }
+    return sumTG / sumT;
+}
+
+double cltPlaneShearModulus(const KOLP_AUFBAU *a)
+{
+    if (!a)
+        return 0.0;
+    return glueFactor(a) * cltMeanShearModulus(a);
+}
+
+double cltTransverseShearModulus(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    const int n = layerCount(a);
+    if (n == 0)
+        return kNaN;
+    double sumT = 0.0, sumTG = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        sumT += s.d;
+        sumTG += s.d * (s.richtung == k ? s.G : s.G / 10.0);
+    }
+    return sumTG / sumT;
+}
+
+double cltTransverseShearModulusRNet(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    const int n = layerCount(a);
+    if (n == 0)
+        return kNaN;
+    return cltShearStiffnessR(a, k) / thicknessSum(a);
+}
+
+double cltTransverseShearModulusR(const KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return 0.0;
+    return glueFactor(a) * cltTransverseShearModulusRNet(a, k);
+}
+
+double cltMeanCompressionStrength(const KOLP_AUFBAU *a, int k, int strengthOption)
+{
+    return meanStrength(a, k, strengthOption, true);
+}
+
+double cltMeanTensionStrength(const KOLP_AUFBAU *a, int k, int strengthOption)
+{
+    return meanStrength(a, k, strengthOption, false);
+}
+
+double cltEffectiveThickness(const KOLP_AUFBAU *a, double *tm)
+{
+    double tStar = 0.0, tMax = 0.0;
+    const int n = a ? layerCount(a) : 0;
+    if (n >= 2) {
+        // Adjacent layers of one orientation act as one group.
+        double group[KOLP_MAX_SCHICHTEN];
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && a->schicht[i].richtung == a->schicht[i - 1].richtung)
+                group[m - 1] += a->schicht[i].d;
+            else
+                group[m++] = a->schicht[i].d;
+        }
+        if (m >= 2) {
+            for (int j = 0; j <= m - 2; ++j) {
+                double T;
+                if (j == 0)
+                    T = std::fmin(2.0 * group[0], group[1]);
+                else if (j == m - 2)
+                    T = std::fmin(group[j], 2.0 * group[j + 1]);
+                else
+                    T = std::fmin(group[j], group[j + 1]);
+                tStar += T;
+                if (j == 0 || T > tMax)
+                    tMax = T;
+            }
+        }
+    }
+    if (tm)
+        *tm = tMax;
+    return tStar;
+}
+
+int32_t cltLayerGroupCount(const KOLP_AUFBAU *a)
+{
+    int32_t m = 1;
+    if (!a)
+        return m;
+    for (int i = 1; i < layerCount(a); ++i)
+        if (a->schicht[i].richtung != a->schicht[i - 1].richtung)
+            ++m;
+    return m;
+}
+
+double cltScaledThicknessSum(const KOLP_AUFBAU *a)
+{
+    return a ? 500.0 * thicknessSum(a) : 0.0;
+}
+
+// ---- Layer design strengths ------------------------------------------------------------------
+
+void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k, int serviceClass,
+                          int loadDurationClass, double strengthFactor, double kmodGiven,
+                          double gammaM)
+{
+    if (!a || !checks)
+        return;
+    const int n = layerCount(a);
+    const int line = cltIsCatalogueLayup(a) ? a->hersteller : -1;
+    // Thickest layer across the checked direction (rolling shear of lines 10 and 11).
+    double crossMax = -99999.0;
+    for (int i = 0; i < n; ++i)
+        if (a->schicht[i].richtung != k && a->schicht[i].d > crossMax)
+            crossMax = a->schicht[i].d;
+    for (int i = 0; i < n; ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        KOLP_LAYER_CHECK &c = checks[i];
+        c.zPoint[0] = s.z - s.d / 2.0;
+        c.zPoint[1] = s.z;
+        c.zPoint[2] = s.z + s.d / 2.0;
+        if (loadDurationClass == 8)
+            c.kmod = kmodGiven;
+        else
+            cltLayerKmod(s.material, s.guete, serviceClass, loadDurationClass, &c.kmod);
+        const double f = strengthFactor * c.kmod / gammaM;
+        c.fmd = s.f_m / 1000.0 * f;
+        c.ft0d = s.f_t0 / 1000.0 * f;
+        c.fc0d = s.f_c0 / 1000.0 * f;
+        if (s.richtung == k) {
+            c.fvd = s.f_v / 1000.0 * f;
+            continue;
+        }
+        double fr;
+        switch (line) {
+        case 2:
+            if (s.d < 20.0)
+                fr = 1.1;
+            else if (s.d > 40.0)
+                fr = 1.0;
+            else
+                fr = 1.1 - (s.d - 20.0) * 0.1 / 20.0;
+            break;
+        case 0:
+            fr = s.d <= 115.01 ? 0.85 : 0.7;
+            break;
+        case 10:
+        case 11:
+            fr = std::fmin(1.45 - crossMax / 100.0, 1.25);
+            break;
+        default:
+            fr = a->f_r;
+            break;
+        }
+        c.fvd = fr * f;
+    }
+}
+
+// ---- Helpers of the material code ------------------------------------------------------------
+
+double crackFactorKcr(int material, int grade, double h, double b)
+{
+    (void)h;  // strengths parallel to the grain without size factor: the section does not enter
+    (void)b;
+    const NadEc5Params *nad = activeEc5Nad;
+    if (!nad)
+        return 1.0;
+    if (nad->kcrRule != 2)
+        return (isGlulam(material) || isSolidTimber(material)) ? nad->kcrSolid : nad->kcrOther;
+    if (material == MAT_LAUBHOLZ)
+        return nad->kcrSolid;
+    if (!isGlulam(material) && !isSolidTimber(material))
+        return nad->kcrOther;
+    double fv = 0.0;
+    cltLayerStrengths(material, grade, 2, nullptr, nullptr, nullptr, &fv, nullptr);
+    fv /= 1000.0;
+    if (fv <= 0.0)  // unknown grade: no shear strength to divide by
+        return nad->kcrSolid;
+    return (isGlulam(material) ? 2.5 : 2.0) / fv;
+}
+
+int incrementAboveOne(int *value)
+{
+    if (!value)
+        return 0;
+    if (*value > 1)
+        ++*value;
+    return *value;
+}
