@@ -3,6 +3,7 @@
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
+#include "kvtlib/kvttext.h"
 #include "platform/orvowin/environment.h"
 #include "platform/os/paths.h"
 
@@ -60,6 +61,17 @@ void skipRestOfLine(FILE *fp)
   int c;
   while ((c = std::fgetc(fp)) != EOF && c != '\n') {
   }
+}
+
+// Reads a name between 0xAE and 0xAF into a buffer of KVT_NAME_SIZE bytes: at most 99 bytes are
+// kept and the rest of a longer name is dropped with its closing byte, so that what follows the
+// name is read in its place.
+int readName(FILE *fp, char (&name)[KVT_NAME_SIZE])
+{
+  const int length = Read_Delimited_String(fp, name, KVT_NAME_SIZE, KVT_NAME_OPEN, KVT_NAME_CLOSE);
+  if (length < 0)
+    name[0] = '\0';
+  return length;
 }
 
 bool atLineStart(FILE *fp)
@@ -121,7 +133,7 @@ int readNadFile(FILE *fp, NadParameterSet *set)
     set->flagNumber = flag;
   // The name may hold up to 99 characters in the file; the set keeps 27 of them.
   char name[KVT_NAME_SIZE];
-  Read_Bracketed_Name(fp, name);
+  readName(fp, name);
   setNadSetName(set, name);
   int national;
   if (std::fscanf(fp, "%d", &national) == 1)
@@ -218,7 +230,7 @@ void nadList(void)
       if (std::fscanf(fp, " %d", &flag) != 1)
         flag = 0;
       char name[KVT_NAME_SIZE];
-      Read_Bracketed_Name(fp, name);
+      readName(fp, name);
       std::fclose(fp);
       if (!appendEntry(name, flag, n))
         break;
@@ -287,7 +299,7 @@ void Safeguard_Proper_Version(void)
     if (std::fscanf(fp, " %d", &flag) != 1)
       flag = NAD_FLAG_STANDARD;
     char name[KVT_NAME_SIZE];
-    Read_Bracketed_Name(fp, name);
+    readName(fp, name);
     readEc2Nad(fp, &migrated.ec2);
     readEc3Nad(fp, &migrated.ec3, 0);
     readEc5Nad(fp, &migrated.ec5, 0);
@@ -310,7 +322,7 @@ void readActiveNad(FILE *fp)
 {
   char name[KVT_NAME_SIZE] = "";
   if (fp && Find_Keyword_Value("ACTIV_NADNAME", fp, nullptr) &&
-      Read_Bracketed_Name(fp, name) > 0) {
+      readName(fp, name) > 0) {
     setActiveNadByName(name);
     return;
   }

@@ -124,7 +124,9 @@ TEST_F(NadFile, WholeFileReadsBackEqual)
 
 TEST_F(NadFile, LongHeaderNameIsCutTo27Characters)
 {
-  const std::string name(60, 'N');
+  // Longer than the 99 characters a name in a data file may have: the rest is dropped and the
+  // national-rules flag after it is still read.
+  const std::string name(150, 'N');
   writeText(root / "long.NAD", "NAD/Version 1\n\n 4 \256" + name + "\257 1\n");
   NadParameterSet r{};
   resetNadParameterSet(&r);
