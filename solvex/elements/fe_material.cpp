@@ -2,6 +2,7 @@
 #include "solvex/elements/fe_material.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -216,12 +217,18 @@ void FE_Plate_Beam_Section(FE_PLATE_BEAM_SECTION *section, const FE_LINE_GEOMETR
 void FE_Sym2_Pseudo_Inverse(const double *K, double *inverse)
 {
     const double k11 = K[0], k12 = K[1], k22 = K[2];
-    const double delta = k11 * k22 - k12 * k12;
+    double delta = k11 * k22 - k12 * k12;
+    // A tensor turned by an angle carries rounding noise: a rank-one tensor along the y axis has
+    // k11 = cos^2(pi/2) E A of about 1e-32 E A and a determinant of pure rounding. Values at the
+    // level of that noise count as zero, so the singular branches apply as for exact input.
+    const double noise = 16.0 * std::numeric_limits<double>::epsilon();
+    if (std::fabs(delta) <= noise * (std::fabs(k11 * k22) + k12 * k12))
+        delta = 0.0;
     if (delta != 0.0) {
         inverse[0] = k22 / delta;
         inverse[1] = -k12 / delta;
         inverse[2] = k11 / delta;
-    } else if (k11 != 0.0) {
+    } else if (k11 != 0.0 && std::fabs(k11) > noise * std::fabs(k22)) {
         inverse[0] = 1.0 / k11;
         inverse[1] = 0.0;
         inverse[2] = 0.0;

@@ -47,6 +47,7 @@ struct FE_PLATE_BEAM_SECTION
     double results[4]; // k11/L, k12/L, k12/L, k22/L, negated by the plate-beam set-up
     double k4;
     double stiffness[5]; // k11/L, k12/L, k12/L, k22/L, k4/L
+    int kind;            // stored by the plate-beam set-up
 };
 
 // D = e [1, nu, 0; nu, 1, 0; 0, 0, (1 - nu)/2], e = E t / (1 - nu^2). Returns 1 (0 for a null D).
@@ -78,5 +79,6 @@ void FE_Plate_Material_Record(FE_PLATE_MATERIAL *material, const FE_TRI_GEOMETRY
 void FE_Plate_Beam_Section(FE_PLATE_BEAM_SECTION *section, const FE_LINE_GEOMETRY *line,
                            const double *tensor);
 // Pseudo-inverse of a packed 2x2: the inverse when regular, else (1/k11, 0, 0) when k11 != 0,
-// else (0, 0, 1/k22) when k22 != 0, else zeros.
+// else (0, 0, 1/k22) when k22 != 0, else zeros. A determinant (or a k11 beside k22) at the level
+// of rounding noise counts as zero.
 void FE_Sym2_Pseudo_Inverse(const double *K, double *inverse);

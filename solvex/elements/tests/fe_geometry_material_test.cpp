@@ -293,3 +293,23 @@ TEST(FeMaterial, PlateRecordAndBeamSection)
     FE_Plate_Beam_Section(&s, &line, zero_k4);
     EXPECT_EQ(s.inverse_k4, 0.0);
 }
+
+TEST(FeMaterial, PseudoInverseOfATurnedRankOneTensor)
+{
+    // E A along the y axis, turned there by 90 degrees: cos(pi/2) is not exactly 0, so k11 and
+    // the determinant are rounding noise. The pseudo-inverse must still be (0, 0, 1/(E A)).
+    double t[3] = {20.0, 0.0, 0.0};
+    FE_Rotate_Line_Tensor(t, kPi / 2, 1.0);
+    double inv[3];
+    FE_Sym2_Pseudo_Inverse(t, inv);
+    EXPECT_EQ(inv[0], 0.0);
+    EXPECT_EQ(inv[1], 0.0);
+    EXPECT_DOUBLE_EQ(inv[2], 0.05);
+    // An inclined rank-one tensor keeps the (1/k11, 0, 0) branch.
+    double u[3] = {20.0, 0.0, 0.0};
+    FE_Rotate_Line_Tensor(u, kPi / 3, 1.0);
+    FE_Sym2_Pseudo_Inverse(u, inv);
+    EXPECT_NEAR(inv[0], 1.0 / 5.0, 1e-14);
+    EXPECT_EQ(inv[1], 0.0);
+    EXPECT_EQ(inv[2], 0.0);
+}
