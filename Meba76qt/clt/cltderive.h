@@ -14,8 +14,8 @@
 struct CLT_TYPE_DEF {
     const char *name;
     const char *layers;
-    double f_v;    // in-plane shear strength of the type [N/mm2]; 0: the line's value or rule
-    double f_tor;  // torsional shear strength [N/mm2]; 0: the line's value
+    double f_v = 0.0;    // in-plane shear strength of the type [N/mm2]; 0: the line's value or rule
+    double f_tor = 0.0;  // torsional shear strength [N/mm2]; 0: the line's value
 };
 
 // Layer rule of a line: runs on each layer right after its material look-ups.

@@ -1,0 +1,161 @@
+// Direction section values and layer stresses of a 40/20/40 layup of C24 (E 11000, G 690
+// N/mm2, f_m 24, f_v 4.0 under the annex), worked out by hand: per metre EI = 2 * 11e6 *
+// (0.04^3/12 + 0.04 * 0.03^2) = 909.33 kNm2.
+#include "Meba76qt/clt/cltcheck.h"
+
+#include "cltfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+KOLP_AUFBAU layup404()
+{
+    KOLP_AUFBAU a = makeLayup({{40, 0}, {20, 1}, {40, 0}});
+    a.G_R = 50000;
+    a.f_r = 1.0;
+    cltSectionValues(&a);
+    return a;
+}
+
+const double EI = 2 * 11.0e6 * (0.000064 / 12 + 0.04 * 0.0009);
+
+}  // namespace
+
+TEST(CltCheck, BendingStressesOfASymmetricLayup)
+{
+    AnnexScope annex(true);
+    const KOLP_AUFBAU a = layup404();
+    KOLP_DIRECTION_VALUES r;
+    // M = 10 kNm/m, service class 1, class "mittel": kmod 0.8, gamma_M 1.3.
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 10, 0, 0, 0, &r), 1);
+    EXPECT_NEAR(r.bendingStiffness, EI, 1e-9);
+    EXPECT_DOUBLE_EQ(r.meanE, 11.0e6);
+    EXPECT_DOUBLE_EQ(r.meanG, 690000.0);
+    // sigma = M z E / EI: at z = 50 mm 10 * 0.05 * 11000 / 909.33 = 6.048 N/mm2.
+    const double top = 10 * 0.05 * 11000 / EI;
+    EXPECT_NEAR(r.layerChecks[0].sigma[2], top, 1e-12);
+    EXPECT_NEAR(r.layerChecks[0].sigma[0], top / 5, 1e-12);  // z = 10
+    EXPECT_NEAR(r.layerChecks[2].sigma[0], -top, 1e-12);
+    EXPECT_NEAR(r.layerChecks[2].sigma[2], -top / 5, 1e-12);
+    for (double s : r.layerChecks[1].sigma)
+        EXPECT_EQ(s, 0.0);
+    EXPECT_NEAR(r.sigmaMax, top, 1e-12);
+    EXPECT_NEAR(r.sigmaMin, -top, 1e-12);
+    const double fmd = 24 * 0.8 / 1.3;
+    EXPECT_NEAR(r.etaSigma, top / fmd, 1e-12);
+    EXPECT_EQ(r.sigmaLayer, 0);  // layer 2 only equals the maximum
+    EXPECT_EQ(r.tauLayer, -1);
+    EXPECT_EQ(r.etaTau, 0.0);
+    EXPECT_NEAR(r.etaMax, top / fmd, 1e-12);
+    EXPECT_EQ(r.layerCount, 3);
+    EXPECT_EQ(r.direction, 0);
+    // Direction y: only the middle layer carries normal stress, with its own EI.
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 1, 1, 2, 1.0, 1.0, 1.3, 1, 0, 0, 0, &r), 1);
+    const double EIy = 11.0e6 * 0.000008 / 12;
+    EXPECT_NEAR(r.layerChecks[1].sigma[2], 1 * 0.01 * 11000 / EIy, 1e-9);
+    EXPECT_EQ(r.layerChecks[0].sigma[2], 0.0);
+    EXPECT_EQ(r.sigmaLayer, 1);
+}
+
+TEST(CltCheck, NormalForceShearAndTwisting)
+{
+    AnnexScope annex(true);
+    const KOLP_AUFBAU a = layup404();
+    KOLP_DIRECTION_VALUES r;
+    // N = 100 kN/m on d_x = 80 mm: 1.25 N/mm2 in the x layers.
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 100, 0, 0, &r), 1);
+    EXPECT_DOUBLE_EQ(r.sigmaN, 1.25);
+    EXPECT_DOUBLE_EQ(r.layerChecks[2].sigma[1], 1.25);
+    EXPECT_EQ(r.layerChecks[1].sigma[1], 0.0);
+    // V = 20 kN/m without twisting: tau = V S / EI; S = 0 at the outer faces, 0.0012 E' at the
+    // centroid: 20 * 13.2 / 909.33 = 0.2903 N/mm2 against the rolling shear 1.0 * 0.8 / 1.3.
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 0, 20, 0, &r), 1);
+    const double tauMid = 20 * 13.2 / EI;
+    EXPECT_NEAR(r.layerChecks[0].tau[2], 0.0, 1e-15);
+    EXPECT_NEAR(r.layerChecks[2].tau[0], 0.0, 1e-12);
+    EXPECT_NEAR(r.layerChecks[1].tau[1], tauMid, 1e-12);
+    EXPECT_NEAR(r.layerChecks[0].tau[0], tauMid, 1e-12);
+    EXPECT_NEAR(r.tauMax, tauMid, 1e-12);
+    EXPECT_NEAR(r.etaTau, tauMid / (1.0 * 0.8 / 1.3), 1e-12);
+    EXPECT_EQ(r.tauLayer, 1);
+    EXPECT_NEAR(r.layerChecks[1].eta[1], r.layerChecks[1].etaTau[1], 0);
+    // Twisting only: tau = mxy G / D z with D of the board width 150.
+    const double D = cltTorsionalStiffness(&a, 150, nullptr, nullptr);
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 0, 0, 5, &r), 1);
+    EXPECT_DOUBLE_EQ(r.torsionalStiffness, D);
+    EXPECT_DOUBLE_EQ(r.torsionCoefficient, 0.89);
+    EXPECT_NEAR(r.layerChecks[0].tau[2], 5 * 690000.0 / D * 50, 1e-18);
+}
+
+TEST(CltCheck, OtherDirectionsClassEightAndFailures)
+{
+    AnnexScope annex(true);
+    // A layer of orientation 2 and direction 2: normal stresses, no shear values. Its EI is
+    // 11e6 * 0.02^3/12 and its faces lie 10 mm from the centroid.
+    KOLP_AUFBAU odd = makeLayup({{40, 0}, {20, 2}, {40, 0}});
+    cltSectionValues(&odd);
+    KOLP_DIRECTION_VALUES r;
+    ASSERT_EQ(cltDirectionSectionValues(&odd, 150, 1000, 2, 1, 2, 1.0, 1.0, 1.3, 1, 0, 20, 5, &r), 1);
+    EXPECT_NEAR(r.layerChecks[1].sigma[2], 1 * 0.01 * 11000 / (11.0e6 * 0.000008 / 12), 1e-9);
+    EXPECT_EQ(r.sigmaLayer, 1);
+    EXPECT_EQ(r.etaTau, 0.0);
+    EXPECT_EQ(r.tauMax, 0.0);
+    EXPECT_EQ(r.tauLayer, -1);
+    for (const KOLP_LAYER_CHECK &c : r.layerChecks)
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(c.tau[p], 0.0);
+    // Load-duration class 8: the given kmod in every layer.
+    const KOLP_AUFBAU a = layup404();
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 8, 1.15, 0.7, 1.0, 10, 0, 0, 0, &r), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.layerChecks[i].kmod, 0.7);
+    EXPECT_DOUBLE_EQ(r.layerChecks[0].fmd, 24 * 1.15 * 0.7);
+    // No layer of the direction: 0 and 99.9.
+    KOLP_AUFBAU xOnly = makeLayup({{40, 0}});
+    cltSectionValues(&xOnly);
+    EXPECT_EQ(cltDirectionSectionValues(&xOnly, 150, 1000, 1, 1, 2, 1, 1, 1.3, 10, 0, 0, 0, &r), 0);
+    EXPECT_EQ(r.etaSigma, 99.9);
+    EXPECT_EQ(r.etaTau, 99.9);
+    EXPECT_EQ(r.meanE, -1.0);
+    const KOLP_AUFBAU empty = makeLayup({});
+    EXPECT_EQ(cltDirectionSectionValues(&empty, 150, 1000, 0, 1, 2, 1, 1, 1.3, 10, 0, 0, 0, &r), 0);
+    EXPECT_TRUE(std::isnan(r.meanG));
+    EXPECT_EQ(r.bendingStiffness, 0.0);
+    EXPECT_EQ(cltDirectionSectionValues(nullptr, 150, 1000, 0, 1, 2, 1, 1, 1.3, 1, 0, 0, 0, &r), 0);
+    EXPECT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1, 1, 1.3, 1, 0, 0, 0, nullptr), 0);
+}
+
+TEST(CltCheck, ReducedVariants)
+{
+    AnnexScope annex(true);
+    const KOLP_AUFBAU a = layup404();
+    KOLP_DIRECTION_VALUES full, r;
+    cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 10, 0, 20, 0, &full);
+    // Bending only: the same normal stresses, no shear, the second value only stored.
+    ASSERT_EQ(cltDirectionBendingValues(&a, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 10, 100, &r), 1);
+    EXPECT_EQ(r.normalForce, 100.0);
+    EXPECT_EQ(r.sigmaN, 0.0);
+    EXPECT_DOUBLE_EQ(r.etaSigma, full.etaSigma);
+    EXPECT_EQ(r.etaTau, 0.0);
+    EXPECT_EQ(r.layerChecks[1].tau[1], 0.0);
+    // Shear only: its maxima are the shear maxima.
+    ASSERT_EQ(cltDirectionShearValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 20, 0, &r), 1);
+    EXPECT_EQ(r.etaSigma, 0.0);
+    EXPECT_DOUBLE_EQ(r.etaTau, full.etaTau);
+    EXPECT_DOUBLE_EQ(r.etaMax, full.etaTau);
+    EXPECT_DOUBLE_EQ(r.meanG, 690000.0);
+    // Bending and shear: both, and the strip's shear stiffness b S / 1000.
+    ASSERT_EQ(cltDirectionBendingShearValues(&a, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 10, 0, 20, &r), 1);
+    EXPECT_DOUBLE_EQ(r.etaMax, full.etaMax);
+    EXPECT_DOUBLE_EQ(r.shearStiffness, cltShearStiffness(&a, 0));
+    KOLP_AUFBAU xOnly = makeLayup({{40, 0}});
+    cltSectionValues(&xOnly);
+    EXPECT_EQ(cltDirectionBendingShearValues(&xOnly, 1000, 1, 1, 2, 1, 1, 1.3, 10, 0, 20, &r), 0);
+    EXPECT_EQ(r.meanE, -1.0);
+    EXPECT_EQ(r.etaSigma, 99.9);
+    EXPECT_EQ(r.etaTau, 99.9);
+    EXPECT_EQ(r.etaMax, 99.9);
+}
