@@ -474,7 +474,10 @@ int read_input(FILE *fp)
     Show_Solver_Field(4, m.n_lines);
 
     // MATERIAL (required).
-    if (!section(fp, "MATERIAL", &count) || count < 1) return 0;
+    if (!section(fp, "MATERIAL", &count) || count < 1) {
+        printf("Keine Materialdaten (MATERIAL) in der Eingabe\n");
+        return 0;
+    }
     m.materials = alloc_table<FEM_MATERIAL>(count);
     for (int i = 0; i < count; ++i) {
         FEM_MATERIAL &mat = m.materials[i];

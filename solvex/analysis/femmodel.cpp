@@ -2,6 +2,8 @@
 // element passes use. See femmodel.h.
 #include "solvex/analysis/femmodel.h"
 
+#include "solvex/analysis/solver.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +27,7 @@ std::string FEM_File_Name(const char *ending)
 void Reset_FEM_Model()
 {
     fem_model = FEM_MODEL();
+    Reset_Solver_State();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -43,17 +46,23 @@ void *FEM_Alloc(long long size)
     }
     // Above the limit the out-of-core store first releases factored rows (and books their
     // release); the new block is booked afterwards.
-    if (fem_model.booked + size > FEM_MEMORY_LIMIT && spill_hook) spill_hook();
+    if (fem_model.booked + size > fem_model.memory_limit && spill_hook) spill_hook();
     void *block = calloc(1, static_cast<size_t>(size));
     if (!block) exit(0);
     fem_model.booked += size;
+    if (fem_model.booked > fem_model.peak_booked) fem_model.peak_booked = fem_model.booked;
     return block;
 }
 
 long long FEM_Memory_Left()
 {
-    long long left = FEM_MEMORY_LIMIT - fem_model.booked;
+    long long left = fem_model.memory_limit - fem_model.booked;
     return left > 0 ? left : 0;
+}
+
+void Set_FEM_Memory_Limit(long long bytes)
+{
+    fem_model.memory_limit = bytes > 0 ? bytes : FEM_MEMORY_LIMIT;
 }
 
 void Print_FEM_Memory()

@@ -202,7 +202,7 @@ struct FEM_MODEL {
     int equilibrium_stress_mode = 0;
     int calc_mode = 0;            // 1 = crack mode
     int iteration_limit = 0;
-    double crack_param[3] = {0, 0, 0};
+    double crack_param[3] = {0.2, 650.0, 0.0001};  // reduction factor, tensile limit, minimum ratio
 
     // analysis dimensions
     int freedoms = 3;             // freedoms per node
@@ -259,6 +259,8 @@ struct FEM_MODEL {
 
     // memory account
     long long booked = 0;
+    long long peak_booked = 0;
+    long long memory_limit = 671088640;  // FEM_MEMORY_LIMIT; lowered only by tests
 };
 
 extern FEM_MODEL fem_model;
@@ -284,6 +286,9 @@ constexpr long long FEM_MEMORY_LIMIT = 671088640;  // 640 MiB
 // size <= 0: books size (a negative size books a release) and returns null.
 void *FEM_Alloc(long long size);
 long long FEM_Memory_Left();
+// Lowers (or restores) the limit of the memory account. Only tests use it: the program always
+// runs with FEM_MEMORY_LIMIT.
+void Set_FEM_Memory_Limit(long long bytes);
 void Print_FEM_Memory();
 // The out-of-core store that frees memory when the limit would be passed.
 void Set_FEM_Spill_Hook(void (*hook)());

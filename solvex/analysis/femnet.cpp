@@ -1,13 +1,15 @@
-// The finite-element stage of solvex up to the renumbered model: the net file read into the node
-// and triangle lists, then the analysis input and the renumbering. See femnet.h.
+// The finite-element stage of solvex: the net file read into the node and triangle lists, then
+// the analysis input, the renumbering, the solution and the result file. See femnet.h.
 //
 // Net file: "NODES n", then per node "number x y owner value" (owner 2 adds the line parameter),
 // then "ELEMENTS m" and per triangle "number n1 n2 n3 area". Node numbers in triangles are
 // positions in the node list counted from 1.
 #include "solvex/analysis/femnet.h"
 
+#include "solvex/analysis/femelem.h"
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/analysis/solver.h"
 #include "solvex/runtime/keyword.h"
 
 #include <cstdio>
@@ -156,5 +158,22 @@ int Make_FEM()
     Print_FEM_Memory();
     if (!Optimize_Bandwidth()) return 0;
     Print_FEM_Memory();
+    if (!Check_Element_Model()) return 0;
+    Calc_Stresses();
+    Print_FEM_Memory();
+
+    // The exit code says that the analysis ran to its end; whether <base>.fem exists says whether
+    // its results could be written.
+    FILE *fp = fopen(FEM_File_Name(".fem").c_str(), "w");
+    if (fp) {
+        Write_FEM_Results(fp);
+        Set_Stage_Progress(1.0);
+        fclose(fp);
+    }
+    if (fem_debug) {
+        time_t now = time(nullptr);
+        printf("\nFEM ready: %s", ctime(&now));
+    }
+    Set_Solver_Stage(4);
     return 1;
 }

@@ -31,6 +31,7 @@ struct WindowState {
     int scale_index = 0;
 };
 WindowState win;
+bool pacing = true;
 
 struct MemoryBar {
     bool open = false;
@@ -204,6 +205,7 @@ void Set_Stage_Progress(double fraction)
     Set_Progress_Bar(win.bar, fraction);
     Update_Memory_Bar();
     // A stage takes at least 400 ms to fill, so that a fast run can still be followed.
+    if (!pacing) return;
     const double until = win.stage_start + STAGE_MILLISECONDS * fraction;
     while (Clock_Milliseconds() < until) {
     }
@@ -342,7 +344,12 @@ void Drain_Memory_Bar()
     const double step = used_memory() / (MEMORY_SCALE[win.scale_index] * MEGABYTE) * 0.2;
     for (int n = 5; n >= 0; --n) {
         if (mem.open) Set_Memory_Bar(n * step);
-        KVTSleep(100);
+        if (pacing) KVTSleep(100);
     }
-    KVTSleep(300);
+    if (pacing) KVTSleep(300);
+}
+
+void Set_Solver_Window_Pacing(int on)
+{
+    pacing = on != 0;
 }

@@ -26,6 +26,10 @@ void Set_Memory_Bar_Delay(double seconds);
 void Close_Memory_Bar();
 void Drain_Memory_Bar();
 
+// Pacing of the window (on at start): the minimum time of a stage and the waits of the memory
+// drain. Tests that run many analyses in one process switch it off.
+void Set_Solver_Window_Pacing(int on);
+
 // State of the window, for the stages that ask and for tests.
 int Solver_Stage();
 double Solver_Stage_Fraction();

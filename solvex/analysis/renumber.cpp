@@ -1,5 +1,5 @@
 // Node renumbering for a small band profile, and the scatter of line-element matrices into the
-// band rows.
+// band rows (through the solver's scatter, which guards the row bounds).
 //
 // The renumbering is a level structure over the triangles and the line springs (which join the
 // two sides of a split line): from one start node every node gets the level of its distance, and
@@ -8,6 +8,7 @@
 // with the smallest profile (sum of the node widths) is kept.
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/analysis/solver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -244,25 +245,5 @@ void Add_Line_Element_Matrix(int kind, void *element)
         break;
     }
     }
-    if (!matrix) return;
-    for (int i = 0; i < n_nodes; ++i)
-        if (!nodes[i] || !nodes[i]->band_rows) return;
-
-    const int f = fem_model.freedoms;
-    const int size = n_nodes * f;
-    for (int j = 0; j < size; ++j) {
-        for (int i = 0; i <= j; ++i) {
-            FEM_NODE *A = nodes[i / f];
-            FEM_NODE *B = nodes[j / f];
-            const int a = i % f, b = j % f;
-            const double value = matrix[i + j * (j + 1) / 2];
-            // Global equations; the entry goes to the row of the smaller one. Comparing equations
-            // rather than node numbers keeps a line whose two nodes coincide inside its rows.
-            const int EA = A->equation * f + a, EB = B->equation * f + b;
-            if (EB >= EA)
-                A->band_rows[a][EB - EA] += value;
-            else
-                B->band_rows[b][EA - EB] += value;
-        }
-    }
+    Scatter_Packed_Matrix(nodes, n_nodes, matrix);
 }

@@ -45,6 +45,18 @@ protected:
 
     bool exists(const std::string &ending) const { return std::filesystem::exists(base + ending); }
 
+    std::string read_text(const std::string &ending) const
+    {
+        std::string text;
+        if (FILE *fp = fopen((base + ending).c_str(), "rb")) {
+            char buf[4096];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, fp)) > 0) text.append(buf, n);
+            fclose(fp);
+        }
+        return text;
+    }
+
     FEM_NODE *node(int number) const { return &fem_model.nodes[number - 1]; }
 
     std::string dir, base;

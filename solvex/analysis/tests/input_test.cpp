@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "solvex/analysis/femnet.h"
+#include "solvex/analysis/progress.h"
 
 #include <cmath>
 
@@ -259,11 +260,12 @@ TEST_F(InputTest, NetFailures)
 
 TEST_F(InputTest, MakeFemNumbersTheModelAndAFailedReadLeavesNoResultFile)
 {
+    Set_Solver_Window_Pacing(0);
     write(".net", net_text(rectangle_nodes(), RECTANGLE_TRIANGLES));
     write(".inp", Inp().text());
     write(".fem", "old results\n");
     ASSERT_EQ(Make_FEM(), 1);
-    EXPECT_FALSE(exists(".fem"));
+    EXPECT_NE(read_text(".fem").find("AREARESULTS_1"), std::string::npos);  // rewritten
     ASSERT_NE(fem_model.equation_index, nullptr);
     for (int e = 0; e < 6; ++e) EXPECT_EQ(fem_model.equation_index[e]->equation, e);
 
@@ -274,6 +276,7 @@ TEST_F(InputTest, MakeFemNumbersTheModelAndAFailedReadLeavesNoResultFile)
     write(".fem", "old results\n");
     EXPECT_EQ(Make_FEM(), 0);
     EXPECT_FALSE(exists(".fem"));
+    Set_Solver_Window_Pacing(1);
 }
 
 // ---- screw holes (wall) ------------------------------------------------------------------------

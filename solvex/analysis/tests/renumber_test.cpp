@@ -132,6 +132,8 @@ TEST_F(RenumberTest, LineElementMatrixGoesToTheBandRowsOfItsEquations)
         for (int k = 0; k < 4; ++k) {
             nodes[k].band_rows = &ptr[3 * k];
             nodes[k].equation = c.eq[k];
+            nodes[k].row_length = 12;
+            nodes[k].block_state = 1;  // rows being assembled
         }
         if (c.duplicates) {
             nodes[0].duplicate = &nodes[3];

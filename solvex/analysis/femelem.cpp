@@ -1,0 +1,919 @@
+// Element operations of solvex: plate triangles, triangle element loads, line supports, beams with
+// end releases, chains, line springs and line-load edges, and the node results. See femelem.h.
+//
+// The element set-up (geometry, material, element type) is rebuilt for every use and never
+// stored; only the packed matrices, the load vectors and the results are kept in the model.
+// Triangle element loads are given in global coordinates and turned into the triangle's area
+// coordinates before the library call. The wall triangle's matrix and loads, with the crack
+// iteration, are in wallcrack.cpp.
+#include "solvex/analysis/femelem.h"
+
+#include "solvex/analysis/femmodel.h"
+#include "solvex/analysis/solver.h"
+#include "solvex/elements/fe_membrane.h"
+#include "solvex/elements/fe_plate.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool is_wall()
+{
+    return fem_model.system == 2;
+}
+
+int n_loadcases()
+{
+    return fem_model.n_loadcases > 0 ? fem_model.n_loadcases : 1;
+}
+
+// Displacements of `count` nodes in load case lc (from 1), three per node.
+void gather_displacements(FEM_NODE *const *nodes, int count, int lc, double *out)
+{
+    for (int i = 0; i < count; ++i)
+        for (int f = 0; f < 3; ++f) out[3 * i + f] = Node_Displacement(nodes[i], f, lc);
+}
+
+void line_coordinates(const FEM_NODE *a, const FEM_NODE *b, double xy[4])
+{
+    xy[0] = a->x;
+    xy[1] = a->y;
+    xy[2] = b->x;
+    xy[3] = b->y;
+}
+
+void triangle_coordinates(const FEM_TRIANGLE *tri, double xy[6])
+{
+    for (int i = 0; i < 3; ++i) {
+        xy[2 * i] = tri->node[i]->x;
+        xy[2 * i + 1] = tri->node[i]->y;
+    }
+}
+
+double node_distance(const FEM_NODE *a, const FEM_NODE *b)
+{
+    return std::hypot(b->x - a->x, b->y - a->y);
+}
+
+// Signed area of three points (x, y at p, p + stride, p + 2 stride).
+double signed_area(const double *p, int stride)
+{
+    const double x1 = p[0], y1 = p[1], x2 = p[stride], y2 = p[stride + 1];
+    const double x3 = p[2 * stride], y3 = p[2 * stride + 1];
+    return ((x2 - x1) * (y3 - y1) + (x3 - x1) * (y1 - y2)) / 2.0;
+}
+
+// ---- element loads of a triangle ----
+
+// The library calls of one element family.
+struct LoadOps {
+    const FE_TRI_GEOMETRY *geometry;
+    int (*area)(const void *element, const double *values, int stride, double *out);
+    int (*subarea)(const void *element, const double *points, int ps, const double *values, int vs, double *out);
+    int (*segment)(const void *element, const double *points, int ps, const double *values, int vs, double *out);
+    int (*point)(const void *element, const double *point, const double *load, double *out);
+    const void *element;
+};
+
+// Load components of one point: the wall takes (px, py), the plate pz, each padded to three.
+void pick_components(const double *p, double *q)
+{
+    if (is_wall()) {
+        q[0] = p[0];
+        q[1] = p[1];
+    } else {
+        q[0] = p[2];
+        q[1] = 0.0;
+    }
+    q[2] = 0.0;
+}
+
+void to_local(const FE_TRI_GEOMETRY *g, double x, double y, double *local)
+{
+    const double point[2] = {x, y};
+    FE_Local_Point(g, point, local);
+}
+
+void add_element_loads(FEM_TRIANGLE *tri, const LoadOps &ops)
+{
+    if (!fem_model.elementloads.head) return;
+    const bool wall = is_wall();
+    const int nlc = n_loadcases();
+    double xs, ys, A;
+    Triangle_Centroid_Area(tri, &xs, &ys, &A);
+    Rewind_ElementLoads();
+    int lc = 0;
+    double v[15];
+    for (int type; (type = Next_ElementLoad(tri->number, &lc, v)) != 0;) {
+        if (type < 1 || type > 7) break;
+        double out[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        double sum[3] = {0, 0, 0};  // px, py, pz
+        double q[9], local[6];
+        switch (type) {
+        case 1:
+        case 2: {
+            for (int i = 0; i < 3; ++i) pick_components(type == 1 ? v : v + 3 * i, q + 3 * i);
+            ops.area(ops.element, q, 3, out);
+            for (int c = 0; c < 3; ++c)
+                sum[c] = type == 1 ? A * v[c] : A * (v[c] + v[3 + c] + v[6 + c]) / 3.0;
+            break;
+        }
+        case 3:
+        case 4: {
+            // Points and loads: type 3 three points then one load, type 4 (x, y, load) per point.
+            const int ps = type == 3 ? 2 : 5;
+            double pts[6];
+            for (int i = 0; i < 3; ++i) {
+                pts[2 * i] = v[ps * i];
+                pts[2 * i + 1] = v[ps * i + 1];
+            }
+            const double sub = signed_area(pts, 2);
+            const double sign = sub > 0.0 ? 1.0 : -1.0;  // clockwise points: the values negated
+            double load[3][3];
+            for (int i = 0; i < 3; ++i) {
+                const double *p = type == 3 ? v + 6 : v + 5 * i + 2;
+                for (int c = 0; c < 3; ++c) load[i][c] = sign * p[c];
+                pick_components(load[i], q + 3 * i);
+                to_local(ops.geometry, pts[2 * i], pts[2 * i + 1], local + 2 * i);
+            }
+            ops.subarea(ops.element, local, 2, q, 3, out);
+            for (int c = 0; c < 3; ++c)
+                sum[c] = type == 3 ? sub * load[0][c] : sub * (load[0][c] + load[1][c] + load[2][c]) / 3.0;
+            break;
+        }
+        case 5:
+        case 6: {
+            const int ps = type == 5 ? 2 : 5;
+            const double x1 = v[0], y1 = v[1], x2 = v[ps], y2 = v[ps + 1];
+            const double L = std::hypot(x2 - x1, y2 - y1);
+            const double *l1 = type == 5 ? v + 4 : v + 2, *l2 = type == 5 ? v + 4 : v + 7;
+            pick_components(l1, q);
+            pick_components(l2, q + 3);
+            to_local(ops.geometry, x1, y1, local);
+            to_local(ops.geometry, x2, y2, local + 2);
+            ops.segment(ops.element, local, 2, q, 3, out);
+            for (int c = 0; c < 3; ++c) sum[c] = type == 5 ? L * l1[c] : L * (l1[c] + l2[c]) / 2.0;
+            break;
+        }
+        case 7: {
+            to_local(ops.geometry, v[0], v[1], local);
+            double load[3];
+            if (wall) {
+                load[0] = v[2];
+                load[1] = v[3];
+                load[2] = v[7];
+            } else {
+                load[0] = v[4];
+                load[1] = v[5];
+                load[2] = v[6];
+            }
+            ops.point(ops.element, local, load, out);
+            for (int c = 0; c < 3; ++c) sum[c] = v[2 + c];
+            break;
+        }
+        default:
+            break;
+        }
+        if (lc < 1 || lc > nlc) continue;
+        double *loads = tri->loads + (lc - 1) * 9;
+        for (int e = 0; e < 9; ++e) loads[e] += out[e];
+        if (wall)
+            Add_Summary(0, lc, sum[0], sum[1], 0.0);
+        else
+            Add_Summary(0, lc, 0.0, 0.0, sum[2]);
+    }
+}
+
+// ---- plate triangle set-up ----
+
+struct PlateSetup {
+    FE_PLATE_TRI_ELEMENT element;
+    FE_PLATE_MATERIAL material;
+    double xs, ys, A;
+};
+
+void plate_tri3_setup(const FEM_TRIANGLE *tri, PlateSetup &s)
+{
+    double xy[6];
+    triangle_coordinates(tri, xy);
+    Triangle_Centroid_Area(tri, &s.xs, &s.ys, &s.A);
+    FEM_TRIANGLE_MATERIAL m;
+    Get_Triangle_Material(tri, s.xs, s.ys, &m);
+
+    double plate[9];
+    int kind = 0;
+    switch (m.kind) {
+    case 1: kind = FE_Plate_Matrix_Orthotropic(plate, m.E, m.E2, m.nu, m.G, m.angle, m.t); break;
+    case 2: kind = FE_Plate_Matrix_Isotropic_Shear(plate, m.E, m.nu, m.t, m.shear1); break;
+    case 3:
+        kind = FE_Plate_Matrix_Orthotropic_Shear(plate, m.E, m.E2, m.nu, m.G, m.angle, m.t, m.shear1, m.shear2);
+        break;
+    default: kind = FE_Plate_Matrix_Isotropic(plate, m.E, m.nu, m.t); break;
+    }
+    const int theory = fem_model.plate_theory;
+    const bool shear = theory == 2 || (theory != 1 && (m.kind == 2 || m.kind == 3));
+    if (shear)
+        FE_Init_Shear_Plate_Tri3(&s.element, xy, 2);
+    else
+        FE_Init_DKT_Plate_Tri3(&s.element, xy, 2);
+    FE_Set_Plate_Material(&s.element, &s.material, plate, kind);
+}
+
+int plate_area(const void *e, const double *values, int stride, double *out)
+{
+    return FE_Plate_Tri3_Area_Load(static_cast<const FE_PLATE_TRI_ELEMENT *>(e), values, stride, out);
+}
+int plate_subarea(const void *e, const double *p, int ps, const double *v, int vs, double *out)
+{
+    return FE_Plate_Tri3_Subarea_Load(static_cast<const FE_PLATE_TRI_ELEMENT *>(e), p, ps, v, vs, out);
+}
+int plate_segment(const void *e, const double *p, int ps, const double *v, int vs, double *out)
+{
+    return FE_Plate_Tri3_Subline_Load(static_cast<const FE_PLATE_TRI_ELEMENT *>(e), p, ps, v, vs, out);
+}
+int plate_point(const void *e, const double *p, const double *load, double *out)
+{
+    return FE_Plate_Tri3_Point_Load(static_cast<const FE_PLATE_TRI_ELEMENT *>(e), p, load, out);
+}
+int membrane_area(const void *e, const double *values, int stride, double *out)
+{
+    return FE_Membrane_Tri3_Area_Load(static_cast<const FE_MEMBRANE_TRI_ELEMENT *>(e), values, stride, out);
+}
+int membrane_subarea(const void *e, const double *p, int ps, const double *v, int vs, double *out)
+{
+    return FE_Membrane_Tri3_Subtriangle_Load(static_cast<const FE_MEMBRANE_TRI_ELEMENT *>(e), p, ps, v, vs, out);
+}
+int membrane_segment(const void *e, const double *p, int ps, const double *v, int vs, double *out)
+{
+    return FE_Membrane_Tri3_Segment_Load(static_cast<const FE_MEMBRANE_TRI_ELEMENT *>(e), p, ps, v, vs, out);
+}
+int membrane_point(const void *e, const double *p, const double *load, double *out)
+{
+    return FE_Membrane_Tri3_Point_Load(static_cast<const FE_MEMBRANE_TRI_ELEMENT *>(e), p, load, out);
+}
+
+// ---- line elements ----
+
+struct MembraneLine {
+    FE_MEMBRANE_LINE_ELEMENT element;
+};
+
+double line_length(const FEM_NODE *a, const FEM_NODE *b)
+{
+    return node_distance(a, b);
+}
+
+// Local transformation of one node's three freedoms for the beam releases: wall (u, v) turned
+// into (along, across); plate w kept and the slopes turned into the line's axes in the order of
+// the joint values (about the line, about the across axis).
+void node_rotation(const FEM_NODE *a, const FEM_NODE *b, double T[3][3])
+{
+    const double L = node_distance(a, b);
+    const double c = L > 0.0 ? (b->x - a->x) / L : 1.0;
+    const double s = L > 0.0 ? (b->y - a->y) / L : 0.0;
+    memset(T, 0, sizeof(double) * 9);
+    if (is_wall()) {
+        T[0][0] = c;
+        T[0][1] = s;
+        T[1][0] = -s;
+        T[1][1] = c;
+        T[2][2] = 1.0;
+    } else {
+        T[0][0] = 1.0;
+        T[1][1] = -s;
+        T[1][2] = c;
+        T[2][1] = -c;
+        T[2][2] = -s;
+    }
+}
+
+void unpack6(const double *packed, double K[6][6])
+{
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i <= j; ++i) K[i][j] = K[j][i] = packed[i + j * (j + 1) / 2];
+}
+
+void pack6(const double K[6][6], double *packed)
+{
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i <= j; ++i) packed[i + j * (j + 1) / 2] = K[i][j];
+}
+
+// K_local = T K T^T with T block diagonal of the node rotation (forward) or T^T K T (back).
+void transform6(double K[6][6], const double T[3][3], bool forward)
+{
+    double R[6][6] = {};
+    for (int n = 0; n < 2; ++n)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) R[3 * n + i][3 * n + j] = forward ? T[i][j] : T[j][i];
+    double tmp[6][6] = {};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            double s = 0.0;
+            for (int k = 0; k < 6; ++k) s += R[i][k] * K[k][j];
+            tmp[i][j] = s;
+        }
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            double s = 0.0;
+            for (int k = 0; k < 6; ++k) s += tmp[i][k] * R[j][k];
+            K[i][j] = s;
+        }
+}
+
+bool end_released(const FEM_BEAM_ELEMENT *e, int end, double f[3])
+{
+    const FEM_NODE *n = end == 0 ? e->a : e->b;
+    if (e->joint == 0 || n->point == 0) return false;
+    return Get_BeamJoint(e->joint, end, f) == 1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Triangles
+
+void Triangle_Centroid_Area(const FEM_TRIANGLE *tri, double *xs, double *ys, double *area)
+{
+    const FEM_NODE *n1 = tri->node[0], *n2 = tri->node[1], *n3 = tri->node[2];
+    *xs = (n1->x + n2->x + n3->x) / 3.0;
+    *ys = (n1->y + n2->y + n3->y) / 3.0;
+    *area = ((n2->x - n1->x) * (n3->y - n1->y) + (n3->x - n1->x) * (n1->y - n2->y)) / 2.0;
+}
+
+void Get_Triangle_Material(const FEM_TRIANGLE *tri, double xs, double ys, FEM_TRIANGLE_MATERIAL *m)
+{
+    *m = FEM_TRIANGLE_MATERIAL();
+    double v[10];
+    int kind = 0;
+    if (Get_ElementMaterial(tri->number, &kind, v)) {
+        m->element_material = true;
+        m->kind = kind;
+        m->E = v[0];
+        m->nu = v[1];
+        m->t = v[2];
+        m->E2 = v[7];
+        m->G = v[8];
+        m->angle = v[9];
+        return;
+    }
+    const int index = tri->material >= 0 ? tri->material : Find_Material_Index(tri->area);
+    double values[7] = {0, 0, 0, 0, 0, 0, 0};
+    if (!Get_Material_Values(index, xs, ys, &kind, values)) return;
+    m->kind = kind;
+    m->E = values[0];
+    m->nu = values[1];
+    m->t = values[2];
+    double extra[5] = {0, 0, 0, 0, 0};
+    switch (kind) {
+    case 1: Get_Material_Extra3(index, extra); break;
+    case 2:
+        Get_Material_Extra1(index, &extra[0]);
+        m->shear1 = extra[0];
+        return;
+    case 3:
+        Get_Material_Extra5(index, extra);
+        m->shear1 = extra[3];
+        m->shear2 = extra[4];
+        break;
+    default: return;
+    }
+    m->E2 = extra[0];
+    m->G = extra[1];
+    m->angle = extra[2];
+}
+
+void Add_Membrane_Element_Loads(FEM_TRIANGLE *tri, const FE_MEMBRANE_TRI_ELEMENT *element)
+{
+    const LoadOps ops = {&element->geometry, membrane_area, membrane_subarea, membrane_segment, membrane_point, element};
+    add_element_loads(tri, ops);
+}
+
+void Add_Plate_Element_Loads(FEM_TRIANGLE *tri, const FE_PLATE_TRI_ELEMENT *element)
+{
+    const LoadOps ops = {&element->geometry, plate_area, plate_subarea, plate_segment, plate_point, element};
+    add_element_loads(tri, ops);
+}
+
+void Tri3_Stiffness(FEM_TRIANGLE *tri)
+{
+    if (is_wall())
+        Wall_Tri3_Stiffness(tri);
+    else
+        Plate_Tri3_Stiffness(tri);
+}
+
+void Tri3_Results(FEM_TRIANGLE *tri)
+{
+    if (is_wall())
+        Wall_Tri3_Results(tri);
+    else
+        Plate_Tri3_Results(tri);
+}
+
+void Tri3_Equilibrium_Shears(FEM_TRIANGLE *tri)
+{
+    if (!is_wall()) Plate_Tri3_Equilibrium_Shears(tri);
+}
+
+void Plate_Tri3_Stiffness(FEM_TRIANGLE *tri)
+{
+    PlateSetup s;
+    plate_tri3_setup(tri, s);
+    FE_Plate_Tri3_Stiffness(&s.element, &s.material, tri->matrix);
+
+    const int nlc = n_loadcases();
+    for (int lc = 1; lc <= nlc; ++lc) {
+        double *loads = tri->loads + (lc - 1) * 9;
+        for (int e = 0; e < 9; ++e) loads[e] = 0.0;
+        double p[2];
+        const int found = Get_AreaLoad(lc, tri->area, s.xs, s.ys, p);
+        if (!found) continue;
+        Add_Summary(0, lc, 0.0, 0.0, s.A * p[0]);
+        double values[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            double pi[2] = {p[0], 0.0};
+            if (found == 2) Get_AreaLoad(lc, tri->area, tri->node[i]->x, tri->node[i]->y, pi);
+            values[3 * i] = pi[0];
+        }
+        FE_Plate_Tri3_Area_Load(&s.element, values, 3, loads);
+    }
+    Add_Plate_Element_Loads(tri, &s.element);
+}
+
+void Plate_Tri3_Results(FEM_TRIANGLE *tri)
+{
+    PlateSetup s;
+    plate_tri3_setup(tri, s);
+    const int nlc = n_loadcases();
+    for (int lc = 1; lc <= nlc; ++lc) {
+        double u[9], out[15] = {0};
+        gather_displacements(tri->node, 3, lc, u);
+        FE_Plate_Tri3_Results(&s.element, &s.material, u, 3, out, 5);
+        for (int i = 0; i < 3; ++i) Add_Node_Results(tri->node[i], lc, out + 5 * i, 0, 5);
+    }
+}
+
+void Plate_Tri3_Equilibrium_Shears(FEM_TRIANGLE *tri)
+{
+    PlateSetup s;
+    plate_tri3_setup(tri, s);
+    const int nlc = n_loadcases();
+    const int r = fem_model.node_results;  // 5 for the plate
+    double moments[15];
+    for (int lc = 1; lc <= nlc; ++lc) {
+        Gather_Node_Results(tri, lc, moments, r);
+        double q[6] = {0, 0, 0, 0, 0, 0};
+        FE_Plate_Tri3_Shear_From_Moments(&s.element, moments, r, q, 2);
+        for (int i = 0; i < 3; ++i) Add_Node_Shears(tri->node[i], lc, q + 2 * i);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node results
+
+void Add_Node_Results(FEM_NODE *node, int lc, const double *values, int first, int count)
+{
+    if (!node->results || node->n_triangles <= 0) return;
+    double *r = node->results + (lc - 1) * fem_model.node_results + first;
+    for (int i = 0; i < count; ++i) r[i] += values[i] / node->n_triangles;
+}
+
+void Add_Node_Shears(FEM_NODE *node, int lc, const double *values)
+{
+    Add_Node_Results(node, lc, values, fem_model.shear_offset, fem_model.shear_count);
+}
+
+void Gather_Node_Results(const FEM_TRIANGLE *tri, int lc, double *out, int per_node)
+{
+    const int r = fem_model.node_results;
+    for (int i = 0; i < 3; ++i) {
+        const FEM_NODE *n = tri->node[i];
+        for (int c = 0; c < per_node; ++c)
+            out[i * per_node + c] = (n->results && c < r) ? n->results[(lc - 1) * r + c] : 0.0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line supports
+
+void Line_Support_Stiffness(FEM_LINESUPPORT_ELEMENT *e)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    if (is_wall()) {
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_Line2(&element, xy, 2);
+        FE_SPRING_TENSOR tensor;
+        const int flags = FE_Spring_Tensor_Membrane(&tensor, &e->k[0], &e->k[2], 0.0);
+        FE_SUPPORT support;
+        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
+        FE_Membrane_Line_Support_Stiffness(&element, &support, e->matrix);
+    } else {
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_Line2(&element, xy, 2);
+        FE_PLATE_SPRING_TENSOR tensor;
+        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->k[0], &e->k[1], 0.0);
+        FE_PLATE_SUPPORT support;
+        FE_Init_Plate_Support(&element, &support, &tensor, flags);
+        FE_Plate_Line_Support_Stiffness_Guarded(&element, &support, e->matrix);
+    }
+}
+
+void Line_Support_Results(FEM_LINESUPPORT_ELEMENT *e)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    const double L = line_length(e->a, e->b);
+    const int nlc = n_loadcases();
+    const int per = fem_model.linesupport_values;
+    FEM_NODE *nodes[2] = {e->a, e->b};
+    if (is_wall()) {
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_Line2(&element, xy, 2);
+        FE_SPRING_TENSOR tensor;
+        const int flags = FE_Spring_Tensor_Membrane(&tensor, &e->k[0], &e->k[2], 0.0);
+        FE_SUPPORT support;
+        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[6], f[6] = {0, 0, 0, 0, 0, 0};
+            gather_displacements(nodes, 2, lc, u);
+            FE_Membrane_Support_Forces(&element, &support, u, 3, f, 3);
+            double *r = e->results + (lc - 1) * per;
+            for (int i = 0; i < 6; ++i) r[6 + i] = f[i];
+            Add_Summary(1, lc, L * (f[0] + f[3]) / 2.0, L * (f[1] + f[4]) / 2.0, 0.0);
+            FE_Rotate_Membrane_Line_Vectors(&element, f, 3, 2);
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+    } else {
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_Line2(&element, xy, 2);
+        FE_PLATE_SPRING_TENSOR tensor;
+        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->k[0], &e->k[1], 0.0);
+        FE_PLATE_SUPPORT support;
+        FE_Init_Plate_Support(&element, &support, &tensor, flags);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[6], f[6] = {0, 0, 0, 0, 0, 0};
+            gather_displacements(nodes, 2, lc, u);
+            FE_Plate_Support_Reactions(&element, &support, u, 3, f, 3);
+            Add_Summary(1, lc, 0.0, 0.0, L * (f[0] + f[3]) / 2.0);
+            FE_Rotate_Plate_Line_Vectors(&element, f, 3, 2);
+            double *r = e->results + (lc - 1) * per;
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Beams
+
+void Beam_Stiffness(FEM_BEAM_ELEMENT *e)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    if (is_wall()) {
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_Line2(&element, xy, 2);
+        double rigidities[2];
+        const int flags = FE_Beam_Rigidities(rigidities, e->v[0], e->v[2], e->v[4]);
+        FE_MEMBRANE_BEAM beam;
+        FE_Init_Membrane_Beam(&element, &beam, rigidities, flags);
+        FE_Membrane_Beam_Stiffness(&element, &beam, e->matrix);
+    } else {
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_Line2(&element, xy, 2);
+        double tensor[4];
+        const int kind = FE_Plate_Beam_Rigidities(tensor, e->v[0], e->v[1], e->v[3], e->v[5]);
+        FE_PLATE_BEAM_SECTION section;
+        FE_Init_Plate_Beam(&element, &section, tensor, kind);
+        FE_Plate_Beam_Stiffness(&element, &section, e->matrix);
+    }
+    Release_Beam_End(e);
+}
+
+bool Beam_Has_Release(const FEM_BEAM_ELEMENT *e)
+{
+    double f[3];
+    return end_released(e, 0, f) || end_released(e, 1, f);
+}
+
+void Release_Beam_End(FEM_BEAM_ELEMENT *e)
+{
+    if (e->joint == 0) return;
+    for (int end = 0; end < 2; ++end) {
+        double f[3];
+        if (!end_released(e, end, f)) continue;
+        double K[6][6], T[3][3];
+        unpack6(e->matrix, K);
+        node_rotation(e->a, e->b, T);
+        transform6(K, T, true);
+        for (int j = 0; j < 3; ++j) {
+            const int i = 3 * end + j;
+            const double d = K[i][i];
+            if (!(f[j] < 1.0) || !(d > 0.0)) continue;
+            const double w = (1.0 - f[j]) / d;
+            double col[6];
+            for (int p = 0; p < 6; ++p) col[p] = K[p][i];
+            for (int p = 0; p < 6; ++p)
+                for (int q = 0; q < 6; ++q) K[p][q] -= w * col[p] * col[q];
+        }
+        transform6(K, T, false);
+        pack6(K, e->matrix);
+    }
+}
+
+void Beam_Results(FEM_BEAM_ELEMENT *e)
+{
+    const int nlc = n_loadcases();
+    FEM_NODE *nodes[2] = {e->a, e->b};
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    if (Beam_Has_Release(e)) {
+        // Released_Beam_Forces: the stored (released) matrix in the local system times the local
+        // end displacements; node a's values negated.
+        double K[6][6], T[3][3];
+        unpack6(e->matrix, K);
+        node_rotation(e->a, e->b, T);
+        transform6(K, T, true);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[6], ul[6], f[6];
+            gather_displacements(nodes, 2, lc, u);
+            for (int n = 0; n < 2; ++n)
+                for (int i = 0; i < 3; ++i) {
+                    double s = 0.0;
+                    for (int k = 0; k < 3; ++k) s += T[i][k] * u[3 * n + k];
+                    ul[3 * n + i] = s;
+                }
+            for (int i = 0; i < 6; ++i) {
+                double s = 0.0;
+                for (int k = 0; k < 6; ++k) s += K[i][k] * ul[k];
+                f[i] = s;
+            }
+            if (is_wall()) {
+                for (int i = 0; i < 3; ++i) f[i] = -f[i];
+            } else {
+                f[1] = -f[1];
+                f[2] = -f[2];
+            }
+            double *r = e->results + (lc - 1) * 6;
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+        return;
+    }
+    if (is_wall()) {
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_Line2(&element, xy, 2);
+        double rigidities[2];
+        const int flags = FE_Beam_Rigidities(rigidities, e->v[0], e->v[2], e->v[4]);
+        FE_MEMBRANE_BEAM beam;
+        FE_Init_Membrane_Beam(&element, &beam, rigidities, flags);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[6], f[6] = {0, 0, 0, 0, 0, 0};
+            gather_displacements(nodes, 2, lc, u);
+            FE_Membrane_Beam_Forces(&element, &beam, u, 3, f, 3);
+            FE_Rotate_Membrane_Line_Vectors(&element, f, 3, 2);
+            double *r = e->results + (lc - 1) * 6;
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+    } else {
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_Line2(&element, xy, 2);
+        double tensor[4];
+        const int kind = FE_Plate_Beam_Rigidities(tensor, e->v[0], e->v[1], e->v[3], e->v[5]);
+        FE_PLATE_BEAM_SECTION section;
+        FE_Init_Plate_Beam(&element, &section, tensor, kind);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[6], f[6] = {0, 0, 0, 0, 0, 0};
+            gather_displacements(nodes, 2, lc, u);
+            FE_Plate_Beam_Results(&element, &section, u, 3, f, 3);
+            FE_Rotate_Plate_Line_Vectors(&element, f, 3, 2);
+            double *r = e->results + (lc - 1) * 6;
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chains: axial springs of rigidity value 1 x value 2 over the segment length, on u and v.
+
+namespace {
+bool chain_constants(const FEM_CHAIN_ELEMENT *e, double *k, double *c, double *s)
+{
+    const double L = node_distance(e->a, e->b);
+    if (!(L > 0.0)) return false;
+    *k = e->v[0] * e->v[1] / L;
+    *c = (e->b->x - e->a->x) / L;
+    *s = (e->b->y - e->a->y) / L;
+    return true;
+}
+}  // namespace
+
+void Chain_Stiffness(FEM_CHAIN_ELEMENT *e)
+{
+    double *K = e->matrix;
+    for (int i = 0; i < 21; ++i) K[i] = 0.0;
+    double k, c, s;
+    if (!chain_constants(e, &k, &c, &s)) return;
+    // Packed (i, j) at i + j (j + 1) / 2 with the freedoms u_a = 0, v_a = 1, u_b = 3, v_b = 4.
+    K[0] = k * c * c;    // (0, 0)
+    K[1] = k * c * s;    // (0, 1)
+    K[2] = k * s * s;    // (1, 1)
+    K[6] = -k * c * c;   // (0, 3)
+    K[7] = -k * c * s;   // (1, 3)
+    K[9] = k * c * c;    // (3, 3)
+    K[10] = -k * c * s;  // (0, 4)
+    K[11] = -k * s * s;  // (1, 4)
+    K[13] = k * c * s;   // (3, 4)
+    K[14] = k * s * s;   // (4, 4)
+}
+
+void Chain_Forces(FEM_CHAIN_ELEMENT *e)
+{
+    const int nlc = n_loadcases();
+    double k = 0.0, c = 0.0, s = 0.0;
+    const bool ok = chain_constants(e, &k, &c, &s);
+    for (int lc = 1; lc <= nlc; ++lc) {
+        double N = 0.0;
+        if (ok) {
+            const double du = Node_Displacement(e->b, 0, lc) - Node_Displacement(e->a, 0, lc);
+            const double dv = Node_Displacement(e->b, 1, lc) - Node_Displacement(e->a, 1, lc);
+            N = k * (c * du + s * dv);
+        }
+        e->force[lc - 1] = N;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line springs: nodes a, b on the first side, a', b' their partners.
+
+void Line_Spring_Stiffness(FEM_SPRING_ELEMENT *e)
+{
+    if (is_wall()) {
+        double xy[4];
+        line_coordinates(e->a, e->b2, xy);
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_SpringLine2(&element, xy, 2);
+        FE_SPRING_TENSOR tensor;
+        const double pair[2] = {e->c[0], e->c[1]};
+        const int flags = FE_Spring_Tensor_Membrane(&tensor, pair, &e->c[5], 0.0);
+        FE_SUPPORT support;
+        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
+        FE_Membrane_Spring_Stiffness(&element, &support, e->matrix);
+    } else {
+        double xy[4];
+        line_coordinates(e->a, e->b, xy);
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_SpringLine2(&element, xy, 2);
+        FE_PLATE_SPRING_TENSOR tensor;
+        const double pair[2] = {e->c[3], e->c[4]};
+        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->c[2], pair, 0.0);
+        FE_PLATE_SUPPORT support;
+        FE_Init_Plate_Support(&element, &support, &tensor, flags);
+        FE_Plate_Spring_Line_Stiffness(&element, &support, e->matrix);
+    }
+}
+
+void Line_Spring_Results(FEM_SPRING_ELEMENT *e)
+{
+    const int nlc = n_loadcases();
+    FEM_NODE *order[4] = {e->a2, e->b2, e->a, e->b};
+    if (is_wall()) {
+        double xy[4];
+        line_coordinates(e->a, e->b2, xy);
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_SpringLine2(&element, xy, 2);
+        FE_SPRING_TENSOR tensor;
+        const double pair[2] = {e->c[0], e->c[1]};
+        const int flags = FE_Spring_Tensor_Membrane(&tensor, pair, &e->c[5], 0.0);
+        FE_SUPPORT support;
+        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[12], f[6] = {0, 0, 0, 0, 0, 0};
+            gather_displacements(order, 4, lc, u);
+            FE_Membrane_Spring_Forces(&element, &support, u, 3, f, 3);
+            FE_Rotate_Membrane_Line_Vectors(&element, f, 3, 2);
+            double *r = e->results + (lc - 1) * 6;
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+    } else {
+        double xy[4];
+        line_coordinates(e->a, e->b, xy);
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_SpringLine2(&element, xy, 2);
+        FE_PLATE_SPRING_TENSOR tensor;
+        const double pair[2] = {e->c[3], e->c[4]};
+        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->c[2], pair, 0.0);
+        FE_PLATE_SUPPORT support;
+        FE_Init_Plate_Support(&element, &support, &tensor, flags);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double u[12], f[6] = {0, 0, 0, 0, 0, 0};
+            gather_displacements(order, 4, lc, u);
+            FE_Plate_Spring_Line_Results(&element, &support, u, 3, f, 3);
+            FE_Rotate_Plate_Line_Vectors(&element, f, 3, 2);
+            double *r = e->results + (lc - 1) * 6;
+            for (int i = 0; i < 6; ++i) r[i] = f[i];
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line-load edges
+
+void Line_To_Global(const FEM_NODE *a, const FEM_NODE *b, double *pa, double *pb)
+{
+    const double L = node_distance(a, b);
+    if (!(L > 0.0)) return;
+    const double c = (b->x - a->x) / L, s = (b->y - a->y) / L;
+    const double along = *pa, across = *pb;
+    *pa = along * c - across * s;
+    *pb = along * s + across * c;
+}
+
+void Global_To_Line(const FEM_NODE *a, const FEM_NODE *b, double *pa, double *pb)
+{
+    const double L = node_distance(a, b);
+    if (!(L > 0.0)) return;
+    const double c = (b->x - a->x) / L, s = (b->y - a->y) / L;
+    const double x = *pa, y = *pb;
+    *pa = x * c + y * s;
+    *pb = y * c - x * s;
+}
+
+void Line_Load_Vector(FEM_LINELOAD_EDGE *e, double out[6])
+{
+    const double L = node_distance(e->a, e->b);
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    double q[6];
+    for (int i = 0; i < 6; ++i) out[i] = 0.0;
+    if (is_wall()) {
+        q[0] = e->s[0];
+        q[1] = e->s[1];
+        q[2] = e->s[5];
+        q[3] = e->e[0];
+        q[4] = e->e[1];
+        q[5] = e->e[5];
+        if (e->direction == 1) {
+            Line_To_Global(e->a, e->b, &q[0], &q[1]);
+            Line_To_Global(e->a, e->b, &q[3], &q[4]);
+        }
+        Add_Summary(0, e->lc, L * (q[0] + q[3]) / 2.0, L * (q[1] + q[4]) / 2.0, 0.0);
+        FE_MEMBRANE_LINE_ELEMENT element;
+        FE_Init_Membrane_Line2(&element, xy, 2);
+        FE_Membrane_Line_Load(&element, q, 3, out);
+    } else {
+        q[0] = e->s[2];
+        q[1] = e->s[4];
+        q[2] = e->s[3];
+        q[3] = e->e[2];
+        q[4] = e->e[4];
+        q[5] = e->e[3];
+        if (e->direction != 0) {
+            Line_To_Global(e->a, e->b, &q[1], &q[2]);
+            Line_To_Global(e->a, e->b, &q[4], &q[5]);
+        }
+        Add_Summary(0, e->lc, 0.0, 0.0, L * (q[0] + q[3]) / 2.0);
+        FE_PLATE_LINE_ELEMENT element;
+        FE_Init_Plate_Line2(&element, xy, 2);
+        FE_Plate_Line2_Load(&element, q, 3, out);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model check before the solver
+
+int Check_Element_Model()
+{
+    FEM_MODEL &m = fem_model;
+    if (m.n_materials < 1) {
+        printf("Keine Materialdaten (MATERIAL) in der Eingabe\n");
+        return 0;
+    }
+    for (int i = 0; i < m.n_materials; ++i) {
+        if (m.materials[i].kind < 0 || m.materials[i].kind > 3) {
+            printf("MATERIAL %d: unbekannte Materialart %d\n", m.materials[i].id, m.materials[i].kind);
+            return 0;
+        }
+    }
+    // An element material carries E, nu, t, four further values and the three orthotropic values
+    // of kind 1; the shear values that kinds 2 and 3 need are not part of the record.
+    for (const FEM_ELEMENTMATERIAL *em = m.elementmaterials.head; em; em = em->next) {
+        if (em->kind != 0 && em->kind != 1) {
+            printf("ELEMENTMATERIAL: Element %d hat Materialart %d; erlaubt sind nur 0 und 1\n", em->triangle,
+                   em->kind);
+            return 0;
+        }
+    }
+    for (const FEM_TRIANGLE *t = m.triangles; t; t = t->next) {
+        double xs, ys, A;
+        Triangle_Centroid_Area(t, &xs, &ys, &A);
+        if (!(A > 0.0)) {
+            printf("Element %d: Dreieck %d-%d-%d hat keine positive Flaeche (%g)\n", t->number,
+                   t->node[0]->number, t->node[1]->number, t->node[2]->number, A);
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,919 @@
+// Equation solver of solvex. See solver.h.
+//
+// Band storage. Node k has the band extent b(k) (the largest band-number distance to a node it
+// shares an element with). Its rows have the lengths L, L - 1, L - 2 with
+// L = max(3 (b(k) + 1), R), where the running value R (L - 3 of the node allocated before) keeps
+// every row end at or behind the end of the row before it. Hence every entry that the elimination
+// of node k touches, K(j, l) for 3k < j <= l < 3k + L, lies inside a stored row.
+//
+// Elimination. The three equations of a node are eliminated in order with unscaled pivot rows.
+// Inside the node block this is done equation by equation; the rows behind the block then receive
+// the three updates of the block in one sweep, in the same order of operations as three separate
+// sweeps (so the result is bit for bit that of the plain algorithm), which reads each trailing row
+// once instead of three times. The sweeps run over contiguous rows and allocate nothing.
+//
+// Assembly order. Each element is assembled once per pass, at the first of its nodes in band
+// order: triangles from the triangle table of the node, then the node's point items (point and
+// slanted supports, point loads, hole-bearing forces) and the line elements by kind (line
+// supports, beams, chains, line springs, line-load edges). Items and line elements that act on the
+// DUPLINE copies of their nodes are assembled at the first of the nodes they act on, and the band
+// extent of that node reaches all of them; for a model without such copies this is exactly the
+// assembly at the element's own first node.
+#include "solvex/analysis/solver.h"
+
+#include "solvex/analysis/femelem.h"
+#include "solvex/analysis/femmodel.h"
+#include "solvex/analysis/progbar.h"
+#include "solvex/analysis/progress.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/types.h>
+
+const char *const FEM_SWAP_FILE_NAME = "FEM.OOC";
+
+namespace {
+
+constexpr double DEG_TO_RAD = 0.017453292519943295;
+
+enum BlockState { BLOCK_NONE = 0, BLOCK_ASSEMBLING = 1, BLOCK_ELIMINATED = 2, BLOCK_SPILLED = 3 };
+enum SwapMode { SWAP_CLOSED = 0, SWAP_WRITING = 1, SWAP_READING = 2 };
+
+struct PivotStatistics {
+    bool started = false;
+    double smallest = 0.0, largest = 0.0, mean = 0.0;
+    int eliminations = 0;
+};
+
+struct SwapState {
+    FILE *fp = nullptr;
+    int mode = SWAP_CLOSED;
+    bool allowed = false;
+    bool written = false;
+    int cursor = 0;  // band numbers below it are all in the swap file
+};
+
+// An item assembled at a node: the point items of a node or one line element.
+enum ItemKind { ITEM_POINT = 0, ITEM_LINESUPPORT, ITEM_BEAM, ITEM_CHAIN, ITEM_SPRING, ITEM_LINELOAD };
+struct AssemblyItem {
+    int kind;
+    void *element;
+};
+
+struct SolverState {
+    PivotStatistics pivots;
+    SwapState swap;
+    int running_row = 0;  // R
+    int pass = 0;
+    int passes_run = 0;
+    SOLVER_STATISTICS stats = {};
+    // Set up once per run: band extents and the items of each node (bucket by band number).
+    int *extent = nullptr;
+    int *bucket_start = nullptr;
+    AssemblyItem *items = nullptr;
+    int n_items = 0;
+    int n_nodes = 0;  // of the set-up above
+};
+
+SolverState S;
+
+FEM_MODEL &M()
+{
+    return fem_model;
+}
+
+int n_loadcases()
+{
+    return fem_model.n_loadcases > 0 ? fem_model.n_loadcases : 1;
+}
+
+FEM_NODE *band_node(int k)
+{
+    return fem_model.equation_index[k];
+}
+
+int band_number(const FEM_NODE *n)
+{
+    return n->equation - fem_model.base_number;
+}
+
+long long row_block_doubles(int L)
+{
+    return 3LL * L - 3;
+}
+
+// ---- fatal ends ----
+
+void remove_swap_file()
+{
+    if (S.swap.fp) fclose(S.swap.fp);
+    S.swap.fp = nullptr;
+    S.swap.mode = SWAP_CLOSED;
+    if (S.swap.written) remove(FEM_SWAP_FILE_NAME);
+    S.swap.written = false;
+}
+
+[[noreturn]] void end_process()
+{
+    remove_swap_file();
+    fflush(stdout);
+    exit(0);
+}
+
+[[noreturn]] void zero_error(const FEM_NODE *node, double p)
+{
+    printf("Zero Error: Node %d (%f)\n", node->number, p);
+    end_process();
+}
+
+// ---- node blocks ----
+
+void free_rows(FEM_NODE *n)
+{
+    if (n->band_rows && n->band_rows[0]) {
+        free(n->band_rows[0]);
+        FEM_Alloc(-row_block_doubles(n->row_length) * static_cast<long long>(sizeof(double)));
+        n->band_rows[0] = n->band_rows[1] = n->band_rows[2] = nullptr;
+    }
+}
+
+void point_rows(FEM_NODE *n, double *block)
+{
+    const int L = n->row_length;
+    n->band_rows[0] = block;
+    n->band_rows[1] = block + L;
+    n->band_rows[2] = block + 2 * L - 1;
+}
+
+void allocate_block(FEM_NODE *n, int k)
+{
+    const int nlc = n_loadcases();
+    int L = 3 * (S.extent[k] + 1);
+    if (S.running_row > L) L = S.running_row;
+    S.running_row = L - 3;
+    n->row_length = L;
+    if (!n->band_rows) n->band_rows = static_cast<double **>(FEM_Alloc(3 * static_cast<long long>(sizeof(double *))));
+    double *block = static_cast<double *>(FEM_Alloc(row_block_doubles(L) * static_cast<long long>(sizeof(double))));
+    point_rows(n, block);
+    // Right-hand sides: kept from pass to pass (they end as the solution), zeroed for a new pass.
+    if (!n->freedoms) {
+        auto **table = static_cast<double **>(FEM_Alloc(3 * static_cast<long long>(sizeof(double *)) +
+                                                        3LL * nlc * static_cast<long long>(sizeof(double))));
+        double *values = reinterpret_cast<double *>(table + 3);
+        for (int i = 0; i < 3; ++i) table[i] = values + static_cast<size_t>(i) * nlc;
+        n->freedoms = table;
+    } else {
+        memset(n->freedoms[0], 0, sizeof(double) * 3 * static_cast<size_t>(nlc));
+    }
+    n->block_state = BLOCK_ASSEMBLING;
+    if (fem_model.booked > S.stats.peak_booked) S.stats.peak_booked = fem_model.booked;
+}
+
+// ---- swap file ----
+
+[[noreturn]] void swap_failure()
+{
+    end_process();
+}
+
+void write_block(FEM_NODE *n)
+{
+    const long long count = row_block_doubles(n->row_length);
+    n->spill_offset = ftello(S.swap.fp);
+    if (n->spill_offset < 0 ||
+        fwrite(n->band_rows[0], sizeof(double), static_cast<size_t>(count), S.swap.fp) != static_cast<size_t>(count))
+        swap_failure();
+    free(n->band_rows[0]);
+    FEM_Alloc(-count * static_cast<long long>(sizeof(double)));
+    n->band_rows[0] = n->band_rows[1] = n->band_rows[2] = nullptr;
+    n->block_state = BLOCK_SPILLED;
+    ++S.stats.nodes_spilled;
+    S.stats.bytes_spilled += count * static_cast<long long>(sizeof(double));
+}
+
+void read_block(FEM_NODE *n)
+{
+    const long long count = row_block_doubles(n->row_length);
+    auto *block = static_cast<double *>(FEM_Alloc(count * static_cast<long long>(sizeof(double))));
+    if (fseeko(S.swap.fp, static_cast<off_t>(n->spill_offset), SEEK_SET) != 0 ||
+        fread(block, sizeof(double), static_cast<size_t>(count), S.swap.fp) != static_cast<size_t>(count))
+        swap_failure();
+    point_rows(n, block);
+    n->block_state = BLOCK_ELIMINATED;
+    ++S.stats.nodes_read_back;
+}
+
+// Back substitution reached a spilled node: reads it and, while the memory budget allows, the
+// spilled nodes before it.
+void read_back_from(int k)
+{
+    if (S.swap.mode != SWAP_READING) {
+        S.swap.fp = fopen(FEM_SWAP_FILE_NAME, "rb");
+        if (!S.swap.fp) swap_failure();
+        S.swap.mode = SWAP_READING;
+    }
+    long long budget = FEM_Memory_Left();
+    for (int m = k; m >= 0; --m) {
+        FEM_NODE *n = band_node(m);
+        if (n->block_state != BLOCK_SPILLED) break;
+        const long long bytes = row_block_doubles(n->row_length) * static_cast<long long>(sizeof(double));
+        if (m != k && budget < bytes) break;
+        read_block(n);
+        budget -= bytes;
+    }
+}
+
+// ---- set-up of extents and items ----
+
+FEM_NODE *dup_target(FEM_NODE *n)
+{
+    return n->duplicate ? n->duplicate : n;
+}
+
+// Nodes that a line element writes to.
+int item_nodes(int kind, void *element, FEM_NODE *out[4])
+{
+    switch (kind) {
+    case ITEM_LINESUPPORT: {
+        auto *e = static_cast<FEM_LINESUPPORT_ELEMENT *>(element);
+        const bool dup = e->a->duplicate && e->b->duplicate;
+        out[0] = dup ? e->a->duplicate : e->a;
+        out[1] = dup ? e->b->duplicate : e->b;
+        return 2;
+    }
+    case ITEM_BEAM: {
+        auto *e = static_cast<FEM_BEAM_ELEMENT *>(element);
+        out[0] = e->a;
+        out[1] = e->b;
+        return 2;
+    }
+    case ITEM_CHAIN: {
+        auto *e = static_cast<FEM_CHAIN_ELEMENT *>(element);
+        out[0] = e->a;
+        out[1] = e->b;
+        return 2;
+    }
+    case ITEM_SPRING: {
+        auto *e = static_cast<FEM_SPRING_ELEMENT *>(element);
+        out[0] = e->a;
+        out[1] = e->b;
+        out[2] = e->a2;
+        out[3] = e->b2;
+        return 4;
+    }
+    case ITEM_LINELOAD: {
+        auto *e = static_cast<FEM_LINELOAD_EDGE *>(element);
+        const bool dup = e->a->duplicate && e->b->duplicate;
+        out[0] = dup ? e->a->duplicate : e->a;
+        out[1] = dup ? e->b->duplicate : e->b;
+        return 2;
+    }
+    default: {
+        auto *n = static_cast<FEM_NODE *>(element);
+        out[0] = n;
+        out[1] = dup_target(n);
+        return 2;
+    }
+    }
+}
+
+bool has_point_items(const FEM_NODE *n)
+{
+    // Nodes created inside an area carry none. A DUPLINE copy only inherits the point and line
+    // numbers of its original for the lookups along the line; the original's items already act
+    // on the copy, so the copy must not add them a second time.
+    if (n->owner_kind == 3 || n->owner_kind == 5) return false;
+    return n->point != 0 || (fem_model.system == 2 && n->line != 0 && fem_model.n_holebearings > 0);
+}
+
+// Walks all items in assembly order; visit(kind, element).
+template <class Visit>
+void for_each_item(Visit visit)
+{
+    FEM_MODEL &m = M();
+    for (int k = 0; k < m.n_nodes; ++k)
+        if (has_point_items(band_node(k))) visit(ITEM_POINT, band_node(k));
+    for (auto *e = m.linesupport_elements.head; e; e = e->next) visit(ITEM_LINESUPPORT, e);
+    for (auto *e = m.beam_elements.head; e; e = e->next) visit(ITEM_BEAM, e);
+    for (auto *e = m.chain_elements.head; e; e = e->next) visit(ITEM_CHAIN, e);
+    for (auto *e = m.spring_elements.head; e; e = e->next) visit(ITEM_SPRING, e);
+    for (auto *e = m.lineload_edges.head; e; e = e->next) visit(ITEM_LINELOAD, e);
+}
+
+// Band extents (the profile widths, reaching every node an item acts on) and the items of each
+// node, bucketed by the first node they act on.
+void set_up_assembly()
+{
+    FEM_MODEL &m = M();
+    const int N = m.n_nodes;
+    if (S.extent && S.n_nodes == N) return;
+    S.n_nodes = N;
+    S.extent = static_cast<int *>(FEM_Alloc(static_cast<long long>(N) * static_cast<long long>(sizeof(int))));
+    S.bucket_start = static_cast<int *>(FEM_Alloc(static_cast<long long>(N + 1) * static_cast<long long>(sizeof(int))));
+    for (int k = 0; k < N; ++k) S.extent[k] = band_node(k)->profile_width > 0 ? band_node(k)->profile_width : 0;
+
+    auto first_and_last = [](int kind, void *element, int *first, int *last) {
+        FEM_NODE *nodes[4];
+        const int count = item_nodes(kind, element, nodes);
+        *first = -1;
+        *last = -1;
+        for (int i = 0; i < count; ++i) {
+            if (!nodes[i]) continue;
+            const int b = band_number(nodes[i]);
+            if (*first < 0 || b < *first) *first = b;
+            if (b > *last) *last = b;
+        }
+    };
+    int total = 0;
+    for_each_item([&](int kind, void *element) {
+        int first, last;
+        first_and_last(kind, element, &first, &last);
+        if (first < 0) return;
+        ++S.bucket_start[first + 1];
+        if (last - first > S.extent[first]) S.extent[first] = last - first;
+        ++total;
+    });
+    for (int k = 0; k < N; ++k) S.bucket_start[k + 1] += S.bucket_start[k];
+    S.n_items = total;
+    S.items = static_cast<AssemblyItem *>(
+        FEM_Alloc(static_cast<long long>(total > 0 ? total : 1) * static_cast<long long>(sizeof(AssemblyItem))));
+    int *fill = static_cast<int *>(FEM_Alloc(static_cast<long long>(N) * static_cast<long long>(sizeof(int))));
+    for (int k = 0; k < N; ++k) fill[k] = S.bucket_start[k];
+    for_each_item([&](int kind, void *element) {
+        int first, last;
+        first_and_last(kind, element, &first, &last);
+        if (first < 0) return;
+        S.items[fill[first]++] = {kind, element};
+    });
+    free(fill);
+    FEM_Alloc(-static_cast<long long>(N) * static_cast<long long>(sizeof(int)));
+}
+
+// ---- assembly ----
+
+void add_rhs(FEM_NODE *n, int lc, const double v[3])
+{
+    for (int i = 0; i < 3; ++i) n->freedoms[i][lc - 1] += v[i];
+}
+
+void assemble_triangle(FEM_TRIANGLE *tri)
+{
+    FEM_MODEL &m = M();
+    const int nlc = n_loadcases();
+    if (tri->material < 0) tri->material = Find_Material_Index(tri->area);
+    if (!tri->matrix) {
+        tri->matrix = static_cast<double *>(FEM_Alloc(45 * static_cast<long long>(sizeof(double))));
+        tri->loads = static_cast<double *>(FEM_Alloc(9LL * nlc * static_cast<long long>(sizeof(double))));
+    }
+    Tri3_Stiffness(tri);
+    Scatter_Packed_Matrix(tri->node, 3, tri->matrix);
+    for (int lc = 0; lc < nlc; ++lc)
+        for (int e = 0; e < 9; ++e) tri->node[e / 3]->freedoms[e % 3][lc] += tri->loads[lc * 9 + e];
+    tri->flag = 1;
+    (void)m;
+}
+
+void assemble_point_items(FEM_NODE *n)
+{
+    const bool wall = fem_model.system == 2;
+    const int nlc = n_loadcases();
+    FEM_NODE *target = dup_target(n);
+    if (n->point != 0) {
+        double k[3];
+        if (Get_PointSupport_Swapped(n->point, k))
+            for (int i = 0; i < 3; ++i) target->band_rows[i][0] += k[i];
+        double angle;
+        if (Get_SlantSupport_Swapped(n->point, &angle, k)) Add_Slant_Springs(target, angle, k);
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double v[3];
+            if (!Get_PointLoad(lc, n->point, v)) continue;
+            add_rhs(target, lc, v);
+            if (wall)
+                Add_Summary(0, lc, v[0], v[1], 0.0);
+            else
+                Add_Summary(0, lc, 0.0, 0.0, v[0]);
+        }
+    }
+    if (wall && (n->point != 0 || n->line != 0)) {
+        for (int lc = 1; lc <= nlc; ++lc) {
+            double v[3];
+            if (!Get_HoleBearing_Load(lc, n, v)) continue;
+            add_rhs(n, lc, v);
+            Add_Summary(0, lc, v[0], v[1], 0.0);
+        }
+    }
+}
+
+double *line_matrix(double **slot, int values)
+{
+    if (!*slot) *slot = static_cast<double *>(FEM_Alloc(values * static_cast<long long>(sizeof(double))));
+    memset(*slot, 0, sizeof(double) * static_cast<size_t>(values));
+    return *slot;
+}
+
+void assemble_item(const AssemblyItem &item)
+{
+    FEM_NODE *nodes[4];
+    const int count = item_nodes(item.kind, item.element, nodes);
+    switch (item.kind) {
+    case ITEM_POINT:
+        assemble_point_items(static_cast<FEM_NODE *>(item.element));
+        break;
+    case ITEM_LINESUPPORT: {
+        auto *e = static_cast<FEM_LINESUPPORT_ELEMENT *>(item.element);
+        line_matrix(&e->matrix, 21);
+        Line_Support_Stiffness(e);
+        Scatter_Packed_Matrix(nodes, count, e->matrix);
+        e->flag = 1;
+        break;
+    }
+    case ITEM_BEAM: {
+        auto *e = static_cast<FEM_BEAM_ELEMENT *>(item.element);
+        line_matrix(&e->matrix, 21);
+        Beam_Stiffness(e);
+        Scatter_Packed_Matrix(nodes, count, e->matrix);
+        e->flag = 1;
+        break;
+    }
+    case ITEM_CHAIN: {
+        auto *e = static_cast<FEM_CHAIN_ELEMENT *>(item.element);
+        line_matrix(&e->matrix, 21);
+        Chain_Stiffness(e);
+        Scatter_Packed_Matrix(nodes, count, e->matrix);
+        e->flag = 1;
+        break;
+    }
+    case ITEM_SPRING: {
+        auto *e = static_cast<FEM_SPRING_ELEMENT *>(item.element);
+        line_matrix(&e->matrix, 78);
+        Line_Spring_Stiffness(e);
+        Scatter_Packed_Matrix(nodes, count, e->matrix);
+        e->flag = 1;
+        break;
+    }
+    case ITEM_LINELOAD: {
+        auto *e = static_cast<FEM_LINELOAD_EDGE *>(item.element);
+        double v[6] = {0, 0, 0, 0, 0, 0};
+        Line_Load_Vector(e, v);
+        if (e->lc >= 1 && e->lc <= n_loadcases()) {
+            add_rhs(nodes[0], e->lc, v);
+            add_rhs(nodes[1], e->lc, v + 3);
+        }
+        e->flag = 1;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- elimination (the hot path) ----
+
+// y[i] -= f a[i] for i < n.
+inline void band_update1(double *__restrict y, const double *__restrict a, double f, int n)
+{
+    for (int i = 0; i < n; ++i) y[i] -= f * a[i];
+}
+
+// y[i] = ((y[i] - fa a[i]) - fb b[i]) - fc c[i]: three consecutive eliminations in one sweep.
+inline void band_update3(double *__restrict y, const double *__restrict a, const double *__restrict b,
+                         const double *__restrict c, double fa, double fb, double fc, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        double v = y[i];
+        v -= fa * a[i];
+        v -= fb * b[i];
+        v -= fc * c[i];
+        y[i] = v;
+    }
+}
+
+inline void band_update2(double *__restrict y, const double *__restrict a, const double *__restrict b, double fa,
+                         double fb, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        double v = y[i];
+        v -= fa * a[i];
+        v -= fb * b[i];
+        y[i] = v;
+    }
+}
+
+void eliminate_node(int k)
+{
+    FEM_NODE *node = band_node(k);
+    const int nlc = n_loadcases();
+    const int L = node->row_length;
+    const int E0 = 3 * k;
+    const int end = E0 + L;  // one behind the last column the elimination touches
+    double *r[3] = {node->band_rows[0], node->band_rows[1], node->band_rows[2]};
+    double *b[3] = {node->freedoms[0], node->freedoms[1], node->freedoms[2]};
+    double p[3];
+
+    // The node block, equation by equation.
+    for (int i = 0; i < 3; ++i) {
+        p[i] = r[i][0];
+        if (!(p[i] > 0.0)) zero_error(node, p[i]);  // also a pivot that is not a number
+        Track_Pivot(p[i]);
+        for (int q = i + 1; q < 3; ++q) {
+            const double f = r[i][q - i] / p[i];
+            if (f == 0.0) continue;
+            band_update1(r[q], r[i] + (q - i), f, end - (E0 + q));
+            for (int lc = 0; lc < nlc; ++lc) b[q][lc] -= f * b[i][lc];
+        }
+    }
+
+    // The rows behind the block: the three updates in one sweep per row.
+    for (int j = E0 + 3; j < end; ++j) {
+        FEM_NODE *target = band_node(j / 3);
+        double *row = target->band_rows[j % 3];
+        double *rhs = target->freedoms[j % 3];
+        const double f0 = r[0][j - E0] / p[0];
+        const double f1 = r[1][j - E0 - 1] / p[1];
+        const double f2 = r[2][j - E0 - 2] / p[2];
+        const int n = end - j;
+        const double *a0 = r[0] + (j - E0), *a1 = r[1] + (j - E0 - 1), *a2 = r[2] + (j - E0 - 2);
+        // Only the factors that are not 0 take part, as in separate sweeps.
+        const double *ap[3];
+        double fp[3];
+        const double *bp[3];
+        int active = 0;
+        if (f0 != 0.0) { ap[active] = a0; fp[active] = f0; bp[active++] = b[0]; }
+        if (f1 != 0.0) { ap[active] = a1; fp[active] = f1; bp[active++] = b[1]; }
+        if (f2 != 0.0) { ap[active] = a2; fp[active] = f2; bp[active++] = b[2]; }
+        switch (active) {
+        case 3: band_update3(row, ap[0], ap[1], ap[2], fp[0], fp[1], fp[2], n); break;
+        case 2: band_update2(row, ap[0], ap[1], fp[0], fp[1], n); break;
+        case 1: band_update1(row, ap[0], fp[0], n); break;
+        default: continue;
+        }
+        for (int lc = 0; lc < nlc; ++lc) {
+            double v = rhs[lc];
+            for (int t = 0; t < active; ++t) v -= fp[t] * bp[t][lc];
+            rhs[lc] = v;
+        }
+    }
+}
+
+// ---- back substitution ----
+
+void back_substitution()
+{
+    FEM_MODEL &m = M();
+    const int N = m.n_nodes;
+    const int nlc = n_loadcases();
+    const int n_eq = 3 * N;
+    for (int E = n_eq - 1; E >= 0; --E) {
+        const int k = E / 3, q = E % 3;
+        FEM_NODE *node = band_node(k);
+        if (node->block_state == BLOCK_SPILLED) read_back_from(k);
+        const double *row = node->band_rows[q];
+        const int len = node->row_length - q;
+        double *x = node->freedoms[q];
+        const double p = row[0];
+        if (p == 0.0 || std::isnan(p)) {
+            for (int lc = 0; lc < nlc; ++lc) x[lc] = 0.0;
+            if (fem_debug) printf("Knoten %d gelagert [%g]\n", node->number, p);
+        } else {
+            const int last = (E + len < n_eq ? E + len : n_eq);  // one behind
+            for (int j = E + 1; j < last; ++j) {
+                const double kej = row[j - E];
+                const double *xj = band_node(j / 3)->freedoms[j % 3];
+                for (int lc = 0; lc < nlc; ++lc) x[lc] -= kej * xj[lc];
+            }
+            for (int lc = 0; lc < nlc; ++lc) x[lc] /= p;
+        }
+        if (q == 0) {
+            free_rows(node);
+            free(node->band_rows);
+            FEM_Alloc(-3 * static_cast<long long>(sizeof(double *)));
+            node->band_rows = nullptr;
+            node->block_state = BLOCK_NONE;
+            node->row_length = 0;
+        }
+        Set_Stage_Progress((n_eq - E) * 0.4 / n_eq);
+    }
+}
+
+// ---- stress recovery ----
+
+void alloc_result_arrays()
+{
+    FEM_MODEL &m = M();
+    const long long nlc = n_loadcases();
+    for (FEM_NODE *n = m.nodes; n; n = n->next)
+        if (!n->results)
+            n->results = static_cast<double *>(FEM_Alloc(nlc * m.node_results * static_cast<long long>(sizeof(double))));
+    for (auto *e = m.linesupport_elements.head; e; e = e->next)
+        if (!e->results)
+            e->results = static_cast<double *>(FEM_Alloc(nlc * m.linesupport_values * static_cast<long long>(sizeof(double))));
+    for (auto *e = m.beam_elements.head; e; e = e->next)
+        if (!e->results) e->results = static_cast<double *>(FEM_Alloc(nlc * 6 * static_cast<long long>(sizeof(double))));
+    for (auto *e = m.spring_elements.head; e; e = e->next)
+        if (!e->results) e->results = static_cast<double *>(FEM_Alloc(nlc * 6 * static_cast<long long>(sizeof(double))));
+    for (auto *e = m.chain_elements.head; e; e = e->next)
+        if (!e->force) e->force = static_cast<double *>(FEM_Alloc(nlc * static_cast<long long>(sizeof(double))));
+}
+
+void clear_node_results()
+{
+    FEM_MODEL &m = M();
+    const size_t count = static_cast<size_t>(n_loadcases()) * static_cast<size_t>(m.node_results);
+    for (FEM_NODE *n = m.nodes; n; n = n->next)
+        if (n->results) memset(n->results, 0, sizeof(double) * count);
+}
+
+void clear_equilibrium_shears()
+{
+    FEM_MODEL &m = M();
+    const int nlc = n_loadcases();
+    for (FEM_NODE *n = m.nodes; n; n = n->next)
+        for (int lc = 0; lc < nlc; ++lc)
+            for (int c = 0; c < m.shear_count; ++c) n->results[lc * m.node_results + m.shear_offset + c] = 0.0;
+}
+
+// The first `values` result values of segment e and the values 4 to 6 of the segment before it are
+// both replaced by their mean, per load case, where the two meet at an inner node of a line.
+void average_with_previous(double *prev, double *cur, int per_loadcase)
+{
+    const int nlc = n_loadcases();
+    for (int lc = 0; lc < nlc; ++lc) {
+        double *a = prev + lc * per_loadcase + 3;
+        double *b = cur + lc * per_loadcase;
+        for (int i = 0; i < 3; ++i) {
+            const double mean = (a[i] + b[i]) * 0.5;
+            a[i] = mean;
+            b[i] = mean;
+        }
+    }
+}
+
+void stress_recovery()
+{
+    FEM_MODEL &m = M();
+    if (S.pass == 0) alloc_result_arrays();
+    if (m.calc_mode == 1 && S.pass > 0) clear_node_results();
+
+    if (fem_debug) printf("Calc_Stresses: Elemente\n");
+    int i = 0;
+    for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) {
+        Tri3_Results(t);
+        ++i;
+        Set_Stage_Progress(0.4 + 0.4 * i / (m.n_triangles > 0 ? m.n_triangles : 1));
+    }
+    if (m.system != 2 && m.equilibrium_stress_mode == 1 && m.shear_count > 0) {
+        clear_equilibrium_shears();
+        for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) Tri3_Equilibrium_Shears(t);
+    }
+
+    if (fem_debug) printf("Calc_Stresses: Linienlager\n");
+    FEM_LINESUPPORT_ELEMENT *prev_support = nullptr;
+    for (auto *e = m.linesupport_elements.head; e; e = e->next) {
+        Line_Support_Results(e);
+        if (prev_support && e->a->t > 0.0) average_with_previous(prev_support->results, e->results, m.linesupport_values);
+        prev_support = e;
+    }
+    if (fem_debug) printf("Calc_Stresses: St\xE4" "be\n");
+    FEM_BEAM_ELEMENT *prev_beam = nullptr;
+    for (auto *e = m.beam_elements.head; e; e = e->next) {
+        Beam_Results(e);
+        if (prev_beam && e->a->t > 0.0) average_with_previous(prev_beam->results, e->results, 6);
+        prev_beam = e;
+    }
+    if (fem_debug) printf("Calc_Stresses: Chains\n");
+    for (auto *e = m.chain_elements.head; e; e = e->next) Chain_Forces(e);
+    if (fem_debug) printf("Calc_Stresses: Linienfedern\n");
+    for (auto *e = m.spring_elements.head; e; e = e->next) Line_Spring_Results(e);
+    if (fem_debug) printf("Calc_Stresses: ready\n");
+}
+
+void reset_assembled_flags()
+{
+    FEM_MODEL &m = M();
+    for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) t->flag = 0;
+    for (auto *e = m.linesupport_elements.head; e; e = e->next) e->flag = 0;
+    for (auto *e = m.beam_elements.head; e; e = e->next) e->flag = 0;
+    for (auto *e = m.chain_elements.head; e; e = e->next) e->flag = 0;
+    for (auto *e = m.spring_elements.head; e; e = e->next) e->flag = 0;
+    for (auto *e = m.lineload_edges.head; e; e = e->next) e->flag = 0;
+}
+
+// One pass: assembly and elimination node by node, back substitution, stress recovery. Returns the
+// crack count of the pass.
+int run_pass()
+{
+    FEM_MODEL &m = M();
+    const int N = m.n_nodes;
+
+    S.swap.allowed = true;
+    S.swap.cursor = 0;
+    if (S.pass > 0) Clear_Summary();
+    Reset_Crack_Counts();
+    Set_Solver_Stage(2);
+    ++S.pivots.eliminations;
+
+    int allocated = 0;  // band numbers below it have rows (or had them)
+    double ms_assembly = 0.0, ms_elimination = 0.0;
+    for (int k = 0; k < N; ++k) {
+        const double t0 = Clock_Milliseconds();
+        const int reach = k + S.extent[k];
+        for (; allocated <= reach && allocated < N; ++allocated) allocate_block(band_node(allocated), allocated);
+        FEM_NODE *node = band_node(k);
+        for (int t = 0; t < node->n_triangles; ++t)
+            if (node->triangles[t]->flag == 0) assemble_triangle(node->triangles[t]);
+        for (int i = S.bucket_start[k]; i < S.bucket_start[k + 1]; ++i) assemble_item(S.items[i]);
+        const double t1 = Clock_Milliseconds();
+        eliminate_node(k);
+        node->block_state = BLOCK_ELIMINATED;
+        ms_assembly += t1 - t0;
+        ms_elimination += Clock_Milliseconds() - t1;
+        Set_Stage_Progress(static_cast<double>(k + 1) / N);
+    }
+    S.stats.ms_assembly += ms_assembly;
+    S.stats.ms_elimination += ms_elimination;
+
+    const int cracks = Report_Cracks();
+
+    S.swap.allowed = false;
+    if (S.swap.fp) {
+        fclose(S.swap.fp);
+        S.swap.fp = nullptr;
+        S.swap.mode = SWAP_CLOSED;
+    }
+    Print_FEM_Memory();
+
+    Set_Solver_Stage(3);
+    double t0 = Clock_Milliseconds();
+    back_substitution();
+    S.stats.ms_back_substitution += Clock_Milliseconds() - t0;
+    t0 = Clock_Milliseconds();
+    stress_recovery();
+    S.stats.ms_stress_recovery += Clock_Milliseconds() - t0;
+
+    if (S.swap.written) remove_swap_file();
+    reset_assembled_flags();
+    return cracks;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void Reset_Solver_State()
+{
+    if (S.swap.fp) fclose(S.swap.fp);
+    S = SolverState();
+}
+
+const SOLVER_STATISTICS *Solver_Statistics()
+{
+    return &S.stats;
+}
+
+int Solver_Pass()
+{
+    return S.pass;
+}
+
+int Solver_Passes_Run()
+{
+    return S.passes_run;
+}
+
+void Track_Pivot(double p)
+{
+    const int N = fem_model.n_nodes > 0 ? fem_model.n_nodes : 1;
+    PivotStatistics &s = S.pivots;
+    if (!s.started) {
+        s.started = true;
+        s.smallest = s.largest = p;
+        s.mean = p / (3 * N);
+        return;
+    }
+    if (p < s.smallest) s.smallest = p;
+    if (p > s.largest) s.largest = p;
+    s.mean += p / (3 * N);
+}
+
+void Get_Pivot_Statistics(double *smallest, double *mean, double *largest)
+{
+    const PivotStatistics &s = S.pivots;
+    *smallest = s.smallest;
+    *largest = s.largest;
+    *mean = s.eliminations > 1 ? s.mean / s.eliminations : s.mean;
+}
+
+void Add_Summary(int kind, int lc, double x, double y, double z)
+{
+    if (!fem_model.summary || kind < 0 || kind > 1 || lc < 1 || lc > n_loadcases()) return;
+    double *s = fem_model.summary + (lc - 1) * 6 + kind * 3;
+    s[0] += x;
+    s[1] += y;
+    s[2] += z;
+}
+
+void Clear_Summary()
+{
+    if (fem_model.summary) memset(fem_model.summary, 0, sizeof(double) * 6 * static_cast<size_t>(n_loadcases()));
+}
+
+double Summary_Value(int kind, int lc, int c)
+{
+    if (!fem_model.summary || kind < 0 || kind > 1 || lc < 1 || lc > n_loadcases() || c < 0 || c > 2) return 0.0;
+    return fem_model.summary[(lc - 1) * 6 + kind * 3 + c];
+}
+
+void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3])
+{
+    if (!node || !node->band_rows || !node->band_rows[0]) return;
+    const double a = angle * DEG_TO_RAD;
+    const double c = std::cos(a), s = std::sin(a);
+    double **r = node->band_rows;
+    if (fem_model.system == 2) {
+        r[0][0] += c * c * k[0] + s * s * k[1];
+        r[1][0] += s * s * k[0] + c * c * k[1];
+        r[0][1] += c * s * (k[0] - k[1]);
+        r[2][0] += k[2];
+    } else {
+        r[0][0] += k[0];
+        r[1][0] += c * c * k[1] + s * s * k[2];
+        r[2][0] += s * s * k[1] + c * c * k[2];
+        r[1][1] += c * s * (k[2] - k[1]);
+    }
+}
+
+void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matrix)
+{
+    if (!matrix) return;
+    for (int i = 0; i < count; ++i)
+        if (!nodes[i] || !nodes[i]->band_rows || !nodes[i]->band_rows[0]) return;
+    const int size = 3 * count;
+    for (int j = 0; j < size; ++j) {
+        const FEM_NODE *B = nodes[j / 3];
+        const int EB = 3 * band_number(B) + j % 3;
+        for (int i = 0; i <= j; ++i) {
+            const double value = matrix[i + j * (j + 1) / 2];
+            const FEM_NODE *A = nodes[i / 3];
+            const int EA = 3 * band_number(A) + i % 3;
+            const FEM_NODE *owner = EB >= EA ? A : B;
+            const int row = EB >= EA ? i % 3 : j % 3;
+            const int offset = EB >= EA ? EB - EA : EA - EB;
+            if (offset >= owner->row_length - row || owner->block_state != BLOCK_ASSEMBLING) {
+                if (value == 0.0) continue;
+                printf("Bandspeicher: Knoten %d erreicht Knoten %d nicht\n", owner->number,
+                       (owner == A ? B : A)->number);
+                end_process();
+            }
+            owner->band_rows[row][offset] += value;
+        }
+    }
+}
+
+double Node_Displacement(const FEM_NODE *node, int freedom, int lc)
+{
+    if (!node || !node->freedoms || freedom < 0 || freedom > 2 || lc < 1 || lc > n_loadcases()) return 0.0;
+    return node->freedoms[freedom][lc - 1];
+}
+
+void Swap_Out_Blocks()
+{
+    if (!S.swap.allowed) return;
+    FEM_MODEL &m = M();
+    if (S.swap.mode != SWAP_WRITING) {
+        S.swap.fp = fopen(FEM_SWAP_FILE_NAME, "wb");
+        if (!S.swap.fp) end_process();
+        S.swap.mode = SWAP_WRITING;
+        S.swap.written = true;
+    }
+    // Eliminated nodes are written in band order; the nodes still being assembled stay.
+    int k = S.swap.cursor;
+    while (k < m.n_nodes && band_node(k)->block_state == BLOCK_SPILLED) ++k;
+    S.swap.cursor = k;
+    for (; k < m.n_nodes; ++k) {
+        FEM_NODE *n = band_node(k);
+        if (n->block_state == BLOCK_NONE) break;
+        if (n->block_state == BLOCK_ELIMINATED) write_block(n);
+    }
+}
+
+void Calc_Stresses()
+{
+    FEM_MODEL &m = M();
+    Show_Solver_Field(9, 3);
+    S.pass = 0;
+    S.passes_run = 0;
+    if (m.iteration_limit < 0 || m.n_nodes <= 0 || !m.equation_index) return;
+    Set_FEM_Spill_Hook(Swap_Out_Blocks);
+    set_up_assembly();
+    for (;;) {
+        const int cracks = run_pass();
+        ++S.passes_run;
+        const bool again = S.pass == 0 || cracks != 0;
+        if (!again) break;
+        ++S.pass;
+        if (S.pass > m.iteration_limit) break;
+    }
+    if (fem_model.booked > S.stats.peak_booked) S.stats.peak_booked = fem_model.booked;
+}

@@ -1,0 +1,231 @@
+// The equation solver and the element assembly on small nets: the wall patch test, load cases
+// against single runs, the out-of-core store, slanted supports, the pivot and summary lines.
+#include "solve_fixture.h"
+
+#include "solvex/analysis/femelem.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// Wall (SYSTEM 2) in uniform tension sigma along x: tractions -sigma t on the left edge and
+// +sigma t on the right edge, held statically determinately at point 1 (u, v) and point 4 (u).
+// The exact solution is u = sigma x / E, v = -nu sigma y / E, no rotation, n_xx = sigma t.
+constexpr double E = 1.0e4, NU = 0.25, T = 2.0, SIGMA = 3.0;
+
+std::string wall_tension_input(const std::string &extra = "")
+{
+    char buf[512];
+    snprintf(buf, sizeof buf,
+             "LOADCASES 1\nSYSTEM 2\nCALCPARAM 0\n 0 0\n%s"
+             "MATERIAL 1\n 1 0  %g %g %g 0.0 0.0 0 0 0.0 6e-06\n\n"
+             "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n"
+             "LINELOADS 2\n 1 2 0 %g %g 0 0 0 0 0 0 0 0 0 0\n 1 4 0 %g %g 0 0 0 0 0 0 0 0 0 0\n",
+             rectangle_lines().c_str(), E, NU, T, SIGMA * T, SIGMA * T, -SIGMA * T, -SIGMA * T);
+    return std::string(buf) + extra;
+}
+
+using WallPatchTest = SolveTest;
+
+TEST_F(WallPatchTest, UniformTensionIsExactOnAnIrregularNet)
+{
+    const GridNet g = grid_net(600.0, 400.0, 6, 4, 0.3);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_tension_input());
+    ASSERT_EQ(run_fem(), 1) << out;
+
+    const double umax = SIGMA * 600.0 / E;
+    for (const auto &[number, v] : area_results(1)) {
+        const NetNode &n = g.nodes[number - 1];
+        SCOPED_TRACE(number);
+        EXPECT_NEAR(v[0], SIGMA * n.x / E, 1e-9 * umax);
+        EXPECT_NEAR(v[1], -NU * SIGMA * n.y / E, 1e-9 * umax);
+        EXPECT_NEAR(v[2], 0.0, 1e-9 * umax / 600.0);
+        EXPECT_NEAR(v[3], SIGMA * T, 1e-9 * SIGMA * T);  // n_xx
+        EXPECT_NEAR(v[4], 0.0, 1e-9 * SIGMA * T);
+        EXPECT_NEAR(v[5], 0.0, 1e-9 * SIGMA * T);
+    }
+    // Self-balanced load, no reactions; the pivot line follows the three component lines.
+    const auto summary = rows("SUMMARY_1");
+    ASSERT_EQ(summary.size(), 4u);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(summary[c][0], 0.0, 1e-6);
+        EXPECT_NEAR(summary[c][2], 0.0, 1e-6);
+    }
+    EXPECT_GT(summary[3][0], 0.0);
+    EXPECT_LE(summary[3][0], summary[3][1]);
+    EXPECT_LE(summary[3][1], summary[3][2]);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
+}
+
+TEST_F(WallPatchTest, LoadCasesTogetherGiveExactlyTheSingleRuns)
+{
+    // Load case 1: the tension; load case 2: a point load at point 3 with a line support on the
+    // left edge. Solved together and one at a time, the node lines are identical.
+    const GridNet g = grid_net(500.0, 300.0, 5, 3, 0.2);
+    write(".net", net_text(g.nodes, g.triangles));
+    const std::string common = "SYSTEM 2\n" + rectangle_lines() +
+                               "MATERIAL 1\n 1 0  1e4 0.2 2 0.0 0.0 0 0 0.0 6e-06\n\n"
+                               "LINESUPPORT 1\n 4 0 1e6 1e6 0 0 0 0\n\n";
+    const std::string lc1 = " 1 2 0 5 5 0 0 0 0 0 0 0 0 0 0\n";
+    const std::string lc2 = " 2 3 0.0 -40.0 0 0 0 0\n";
+
+    write(".inp", "LOADCASES 2\n" + common + "LINELOADS 1\n" + lc1 + "POINTLOADS 1\n" + lc2);
+    ASSERT_EQ(run_fem(), 1) << out;
+    const std::string both1 = section("AREARESULTS_1"), both2 = section("AREARESULTS_2");
+    const std::string lines2 = section("LINERESULTS_2");
+    ASSERT_FALSE(both1.empty());
+
+    write(".inp", "LOADCASES 1\n" + common + "LINELOADS 1\n" + lc1);
+    ASSERT_EQ(run_fem(), 1) << out;
+    EXPECT_EQ(section("AREARESULTS_1"), both1);
+
+    write(".inp", "LOADCASES 1\n" + common + "POINTLOADS 1\n 1 3 0.0 -40.0 0 0 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    EXPECT_EQ(section("AREARESULTS_1"), both2);
+    EXPECT_EQ(section("LINERESULTS_1"), lines2);
+    // The point load is carried by the line support alone.
+    const auto summary = rows("SUMMARY_1");
+    EXPECT_DOUBLE_EQ(summary[1][0], -40.0);
+    EXPECT_NEAR(summary[1][1], 40.0, 40.0 * 1e-6);
+}
+
+using OutOfCoreTest = SolveTest;
+
+TEST_F(OutOfCoreTest, SpilledRowsGiveTheSameResultFileAndTheSwapFileIsGone)
+{
+    const GridNet g = grid_net(1200.0, 900.0, 24, 18, 0.25);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_tension_input("POINTLOADS 1\n 1 3 10 -20 0 0 0 5\n"));
+    ASSERT_EQ(run_fem(), 1) << out;
+    const std::string in_memory = read_file(".fem");
+    EXPECT_EQ(Solver_Statistics()->nodes_spilled, 0);
+
+    // A limit just above what the model needs before the solver runs: the band no longer fits.
+    Reset_FEM_Model();
+    ASSERT_EQ(Read_FEM_Net(), 1);
+    ASSERT_EQ(Read_FEM_Input(), 1);
+    ASSERT_EQ(Optimize_Bandwidth(), 1);
+    const long long model_bytes = fem_model.booked;
+
+    // The rows go to the swap file during the elimination and come back in back substitution.
+    Reset_FEM_Model();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Read_FEM_Net(), 1);
+    ASSERT_EQ(Read_FEM_Input(), 1);
+    ASSERT_EQ(Optimize_Bandwidth(), 1);
+    Set_FEM_Memory_Limit(model_bytes + 200000);
+    Calc_Stresses();
+    testing::internal::GetCapturedStdout();
+    const SOLVER_STATISTICS stats = *Solver_Statistics();
+    EXPECT_GT(stats.nodes_spilled, 0);
+    EXPECT_EQ(stats.nodes_read_back, stats.nodes_spilled);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
+
+    // The whole stage with the lowered limit writes the same bytes.
+    Reset_FEM_Model();
+    Set_FEM_Memory_Limit(model_bytes + 200000);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Make_FEM(), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(Solver_Statistics()->nodes_spilled, 0);
+    EXPECT_EQ(read_file(".fem"), in_memory);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
+}
+
+using SlantTest = SolveTest;
+
+TEST_F(SlantTest, ZeroDegreesIsAPointSupportAndNinetyDegreesSwapsTheFreedoms)
+{
+    // A wall held by a line support on its left edge and a spring support at point 3; and a plate
+    // held the same way. The spring triple (k1, k2, k3) under a slant of 0 degrees equals the
+    // point support (k1, k2, k3); under 90 degrees it equals the point support (k2, k1, k3) for
+    // the wall (translations) and (k1, k3, k2) for the plate (rotations).
+    const GridNet g = grid_net(400.0, 300.0, 4, 3, 0.2);
+    write(".net", net_text(g.nodes, g.triangles));
+    struct Case { int system; const char *support; const char *same_as; };
+    const Case cases[] = {
+        {2, "SLANTSUPPORT 1\n 3 0 500 2000 0 0 0 7e5\n", "POINTSUPPORT 1\n 3 500 2000 0 0 0 7e5\n"},
+        {2, "SLANTSUPPORT 1\n 3 90 500 2000 0 0 0 7e5\n", "POINTSUPPORT 1\n 3 2000 500 0 0 0 7e5\n"},
+        {1, "SLANTSUPPORT 1\n 3 0 0 0 300 4e5 9e6 0\n", "POINTSUPPORT 1\n 3 0 0 300 4e5 9e6 0\n"},
+        {1, "SLANTSUPPORT 1\n 3 90 0 0 300 4e5 9e6 0\n", "POINTSUPPORT 1\n 3 0 0 300 9e6 4e5 0\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.support);
+        const std::string common = "LOADCASES 1\nSYSTEM " + std::to_string(c.system) + "\n" + rectangle_lines() +
+                                   "MATERIAL 1\n 1 0  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n"
+                                   "LINESUPPORT 1\n 4 0 1e5 1e5 1e5 0 0 1e5\n\n"
+                                   "POINTLOADS 1\n 1 3 30 -50 -5 700 -900 400\n";
+        write(".inp", common + c.support);
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto slanted = area_results(1);
+        const auto slant_rows = rows("SLANTRESULTS_1");
+        write(".inp", common + c.same_as);
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto point = area_results(1);
+        const auto point_rows = rows("POINTRESULTS_1");
+        ASSERT_EQ(slanted.size(), point.size());
+        for (const auto &[n, v] : point)
+            for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(slanted.at(n)[i], v[i], 1e-9 * (1.0 + std::fabs(v[i])));
+        // The support reaction: the same values, in the support's own axes.
+        ASSERT_EQ(slant_rows.size(), 1u);
+        ASSERT_EQ(point_rows.size(), 1u);
+        const double scale = std::fabs(point_rows[0][1]) + std::fabs(point_rows[0][2]) + std::fabs(point_rows[0][3]);
+        const bool turned = std::string(c.support).find(" 90 ") != std::string::npos;
+        const int swap_a = c.system == 2 ? 1 : 2, swap_b = c.system == 2 ? 2 : 3;
+        for (int i = 1; i <= 3; ++i) {
+            int j = i;
+            if (turned && i == swap_a) j = swap_b;
+            if (turned && i == swap_b) j = swap_a;
+            EXPECT_NEAR(std::fabs(slant_rows[0][i]), std::fabs(point_rows[0][j]), 1e-9 * scale) << i;
+        }
+    }
+}
+
+using FaultTest = SolveTest;
+
+TEST_F(FaultTest, ModelsThatCannotBeSolvedStopWithOneLineAndNoResultFile)
+{
+    const GridNet g = grid_net(300.0, 200.0, 3, 2);
+    struct Case { const char *name; std::string net; std::string inp; const char *message; };
+    std::vector<std::vector<int>> flipped = g.triangles;
+    std::swap(flipped[3][1], flipped[3][2]);  // triangle 4 clockwise
+    const std::string base_inp = "LOADCASES 1\nSYSTEM 1\n" + rectangle_lines() +
+                                 "LINESUPPORT 1\n 1 0 0 0 1e6 0 0 0\n\n";
+    const std::string material = "MATERIAL 1\n 1 0  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n";
+    const Case cases[] = {
+        {"clockwise triangle", net_text(g.nodes, flipped), base_inp + material, "Element 4: Dreieck"},
+        {"no material", net_text(g.nodes, g.triangles), base_inp, "Keine Materialdaten (MATERIAL)"},
+        {"element material of kind 2", net_text(g.nodes, g.triangles),
+         base_inp + material + "ELEMENTMATERIAL\n 2 2 1e4 0.3 20 0 0 0 0\n -1\n",
+         "ELEMENTMATERIAL: Element 2 hat Materialart 2"},
+        {"material of kind 7", net_text(g.nodes, g.triangles),
+         base_inp + "MATERIAL 1\n 1 7  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n", "MATERIAL 1: unbekannte Materialart 7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(".net", c.net);
+        write(".inp", c.inp);
+        write(".fem", "old results\n");
+        EXPECT_EQ(run_fem(), 0);
+        // One line says why, and it is the last one.
+        const size_t at = out.find(c.message);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find('\n', at), out.size() - 1) << out;
+        EXPECT_FALSE(exists(".fem"));
+    }
+}
+
+TEST_F(FaultTest, ResultFileThatCannotBeCreatedStillEndsTheAnalysisWithOne)
+{
+    const GridNet g = grid_net(300.0, 200.0, 3, 2);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_tension_input());
+    std::filesystem::create_directory(base + ".fem/");
+    std::filesystem::create_directory(base + ".fem/keep");
+    EXPECT_EQ(run_fem(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(base + ".fem"));
+}
+
+}  // namespace
