@@ -53,3 +53,6 @@ int cltParseLayers(KOLP_AUFBAU *a, const char *text);
 // d_gesamt; the line's derived values; centroids and positions; the static moments of both
 // directions; kappa_x and kappa_y (cltDerivedShearCorrection); the line's final rule.
 void cltDeriveLayup(KOLP_AUFBAU *a, const CLT_LINE_DEF *def);
+
+// Writes product line 0 ("Leno") and completes its types; the catalogue fill calls it first.
+void cltFillLineLeno(void);

@@ -1,6 +1,6 @@
-// The product tables of the CLT catalogue lines 1 to 17: every line's header, its types with
-// their layers from the top face, its constants and its rules (material values overridden or
-// scaled per layer, product strengths and board widths derived per type).
+// The product tables of the CLT catalogue: every line's header, its types with their layers from
+// the top face, its constants and its rules (material values overridden or scaled per layer,
+// product strengths and board widths derived per type).
 //
 // Unless a line says otherwise every layer is softwood C24 with factor 1.0 and every type has
 // unglued narrow faces and board widths of 185 mm. The listed names are kept as the makers list
@@ -393,6 +393,212 @@ const CLT_TYPE_DEF kLine17[] = {
     {"CLT 280/7ss", "40x 40x 40y 40x 40y 40x 40x"},
     {"CLT 280/7ss", "40x 40x 30y 40x 40x 30y 40x 40x"},
 };
+// Line 0 and the lines 18 to 23. Kept as the makers list them: Ziegler types 1 and 13 carry the
+// names of types 0 and 11; type 8 of the Binderholz BBS 2 lines ("140/5s") carries the layers of
+// type 9.
+const CLT_TYPE_DEF kLine0[] = {
+    {"70", "23.3x 23.3y 23.3x"},
+    {"80", "23.3x 33.3y 23.3x"},
+    {"80 plus", "24.4x 31.2y:m13 24.4x"},
+    {"90", "33.3x 23.3y 33.3x"},
+    {"90-4L", "22.5x 22.5y 22.5y 22.5x"},
+    {"100", "100/3x 100/3y 100/3x"},
+    {"100-4L", "24x 26y 26y 24x"},
+    {"100 plus", "34.4x 31.2y:m13 34.4x"},
+    {"120", "24x 24y 24x 24y 24x"},
+    {"130", "24x 24y 34x 24y 24x"},
+    {"140", "34x 24y 24x 24y 34x"},
+    {"150", "34x 24y 34x 24y 34x:f0"},
+    {"160", "34x 34y 24x 34y 34x"},
+    {"170", "34x 34y 34x 34y 34x"},
+    {"180", "24.3x 24.3x 24.3y 34.3x 24.3y 24.3x 24.3x"},
+    {"190", "24.3x 34.3x 24.3y 24.3x 24.3y 34.3x 24.3x"},
+    {"200", "24.3x 34.3x 24.3y 34.3x 24.3y 34.3x 24.3x"},
+    {"210", "34.3x 34.3x 24.3y 24.3x 24.3y 34.3x 34.3x"},
+    {"220", "34.3x 34.3x 24.3y 34.3x 24.3y 34.3x 34.3x"},
+    {"230", "34.3x 34.3x 34.3y 24.3x 34.3y 34.3x 34.3x"},
+    {"240", "34.3x 34.3x 34.3y 34.3x 34.3y 34.3x 34.3x"},
+    {"260", "34.3x 34.3x 24.3y 24.3x 24.3y 24.3x 24.3y 34.3x 34.3x"},
+    {"270", "34.3x 34.3x 24.3y 24.3x 34.3y 24.3x 24.3y 34.3x 34.3x"},
+    {"280", "34.3x 34.3x 24.3y 34.3x 24.3y 34.3x 24.3y 34.3x 34.3x"},
+    {"290", "34.3x 34.3x 24.3y 34.3x 34.3y 34.3x 24.3y 34.3x 34.3x"},
+    {"300", "34.3x 34.3x 34.3y 34.3x 24.3y 34.3x 34.3y 34.3x 34.3x:f0"},
+    {"310", "34.3x 34.3x 34.3y 34.3x 34.3y 34.3x 34.3y 34.3x 34.3x:f0"},
+};
+
+const CLT_TYPE_DEF kLine18[] = {
+    {"CLT 80a/3s", "30x 20y 30x"},
+    {"CLT 80a/3s", "20x 40y 20x"},
+    {"CLT 90/3s", "30x 30y 30x"},
+    {"CLT 100a/3s", "40x 20y 40x"},
+    {"CLT 100b/3s", "30x 40y 30x"},
+    {"CLT 100c/3s", "33x 33y 33x"},
+    {"CLT 110/3s", "40x 30y 40x"},
+    {"CLT 120/3s", "40x 40y 40x"},
+    {"CLT 100/5s", "20x 20y 20x 20y 20x"},
+    {"CLT 110/5s", "20x 20y 20x 30y 20x"},
+    {"CLT 120a/5s", "30x 20y 20x 20y 30x"},
+    {"CLT 120b/5s", "20x 30y 20x 30y 20x"},
+    {"CLT 130a/5s", "30x 20y 30x 20y 30x"},
+    {"CLT 120b/5s", "20x 30y 30x 30y 20x"},
+    {"CLT 140a/5s", "30x 30y 20x 30y 30x"},
+    {"CLT 140b/5s", "40x 20y 20x 20y 40x"},
+    {"CLT 140c/5s", "20x 40y 20x 40y 20x"},
+    {"CLT 140d/5s", "28x 28y 28x 28y 28x"},
+    {"CLT 150a/5s", "30x 30y 30x 30y 30x"},
+    {"CLT 150b/5s", "40x 20y 30x 20y 40x"},
+    {"CLT 150c/5s", "20x 40y 30x 40y 20x"},
+    {"CLT 160a/5s", "30x 30y 40x 30y 30x"},
+    {"CLT 160b/5s", "40x 30y 20x 30y 40x"},
+    {"CLT 160c/5s", "30x 40y 20x 40y 30x"},
+    {"CLT 160d/5s", "20x 40y 40x 40y 20x"},
+    {"CLT 160e/5s", "40x 20y 40x 20y 40x"},
+    {"CLT 170a/5s", "30x 40y 30x 40y 30x"},
+    {"CLT 170b/5s", "40x 30y 30x 30y 40x"},
+    {"CLT 180a/5s", "40x 40y 20x 40y 40x"},
+    {"CLT 180b/5s", "30x 40y 40x 40y 30x"},
+    {"CLT 180c/5s", "40x 30y 40x 30y 40x"},
+    {"CLT 190/5s", "40x 35y 40x 35y 40x"},
+    {"CLT 200/5s", "40x 40y 40x 40y 40x"},
+    {"CLT 200/7s", "30x 30y 30x 20y 30x 30y 30x"},
+    {"CLT 210/7s", "30x 30y 30x 30y 30x 30y 30x"},
+    {"CLT 220a/7s", "30x 30y 30x 40y 30x 30y 30x"},
+    {"CLT 220b/7s", "40x 30y 20x 40y 20x 30y 40x"},
+    {"CLT 220c/7s", "40x 20y 30x 40y 30x 20y 40x"},
+    {"CLT 230a/7s", "30x 40y 30x 30y 30x 40y 30x"},
+    {"CLT 230b/7s", "40x 30y 30x 30y 30x 30y 40x"},
+    {"CLT 240a/7s", "40x 30y 40x 20y 40x 30y 40x"},
+    {"CLT 240b/7s", "40x 40y 30x 20y 30x 40y 40x"},
+    {"CLT 240c/7s", "40x 30y 30x 40y 30x 30y 40x"},
+    {"CLT 250a/7s", "40x 30y 40x 30y 40x 30y 40x"},
+    {"CLT 250b/7s", "40x 40y 30x 30y 30x 40y 40x"},
+    {"CLT 260a/7s", "40x 30y 40x 40y 40x 30y 40x"},
+    {"CLT 260b/7s", "40x 40y 30x 40y 30x 40y 40x"},
+    {"CLT 260c/7s", "30x 40y 40x 40y 40x 40y 30x"},
+    {"CLT 270/7s", "40x 40y 40x 30y 40x 40y 40x"},
+    {"CLT 280/7s", "40x 40y 40x 40y 40x 40y 40x"},
+};
+
+const CLT_TYPE_DEF kLine19[] = {
+    {"60/3s", "20x 20y 20x"},
+    {"80/3s", "30x 20y 30x"},
+    {"90/3s", "30x 30y 30x"},
+    {"100/3s", "30x 40y 30x"},
+    {"120/3s", "40x 40y 40x"},
+    {"100/5s", "20x 20y 20x 20y 20x"},
+    {"120/5s", "30x 20y 20x 20y 30x"},
+    {"140/5s", "30x 30y 20x 30y 30x"},
+    {"160/5s", "40x 20y 40x 20y 40x"},
+    {"180/5s", "40x 30y 40x 30y 40x"},
+    {"200/5s", "40x 40y 40x 40y 40x"},
+};
+
+const CLT_TYPE_DEF kLine20[] = {
+    {"60/3s", "20x 20y 20x"},
+    {"80/3s", "30x 20y 30x"},
+    {"90/3s", "30x 30y 30x"},
+    {"100/3s", "30x 40y 30x"},
+    {"120/3s", "40x 40y 40x"},
+    {"100/5s", "20x 20y 20x 20y 20x"},
+    {"120/5s", "30x 20y 20x 20y 30x"},
+    {"140/5s", "40x 20y 20x 20y 40x"},
+    {"160/5s", "40x 20y 40x 20y 40x"},
+    {"180/5s", "40x 30y 40x 30y 40x"},
+    {"200/5s", "40x 40y 40x 40y 40x"},
+    {"160/5s-2", "30x 30x 40y 30x 30x"},
+    {"180/7s", "30x 20y 30x 20y 30x 20y 30x"},
+    {"200/7s", "20x 40y 20x 40y 20x 40y 20x"},
+    {"220/7s", "40x 20y 40x 20y 40x 20y 40x"},
+    {"240/7s", "30x 40y 30x 40y 30x 40y 30x"},
+    {"180/7s-2", "30x 30x 20y 20x 20y 30x 30x"},
+    {"200/7s-2", "30x 30x 30y 20x 30y 30x 30x"},
+    {"220/7s-2", "40x 40x 20y 20x 20y 40x 40x"},
+    {"240/7s-2", "40x 40x 20y 40x 20y 40x 40x"},
+    {"260/7s-2", "40x 40x 30y 40x 30y 40x 40x"},
+    {"280/7s-2", "40x 40x 40y 40x 40y 40x 40x"},
+    {"300/8s-2", "40x 40x 30y 40x 40x 30y 40x 40x"},
+    {"320/8s-2", "40x 40x 40y 40x 40x 40y 40x 40x"},
+    {"280/9s-2", "30x 30x 40y 20x 40y 20x 40y 30x:f2 30x"},
+    {"320/9s-2", "40x 40x 30y 30x 40y 30x 30y 40x:f2 40x"},
+    {"340/9s-2", "40x 40x 30y 40x 40y 40x 30y 40x:f2 40x"},
+    {"360/9s-2", "40x 40x 40y 40x 40y 40x 40y 40x:f2 40x"},
+};
+
+const CLT_TYPE_DEF kLine21[] = {
+    {"L-60/3s", "20x 20y 20x", 2.7},
+    {"L-80/3s", "30x 20y 30x", 2},
+    {"L-90/3s", "30x 30y 30x", 2.1},
+    {"L-100/3s", "40x 20y 40x", 1.9},
+    {"L-110/3s", "40x 30y 40x", 1.7},
+    {"L-120/3s", "40x 40y 40x", 1.8},
+    {"L-100/5s", "20x 20y 20x 20y 20x", 3.2},
+    {"L-110/5s", "20x 20y 30x 20y 20x", 2.9},
+    {"L-120/5s", "20x 30y 20x 30y 20x", 2.7},
+    {"L-130/5s", "30x 20y 30x 20y 30x", 2.5},
+    {"L-140/5s", "40x 20y 20x 20y 40x", 2.3},
+    {"L-150/5s", "30x 30y 30x 30y 30x", 2.5},
+    {"L-160/5s", "40x 20y 40x 20y 40x", 2},
+    {"L-170/5s", "40x 30y 30x 30y 40x", 2.2},
+    {"L-180/5s", "40x 30y 40x 30y 40x", 2.1},
+    {"L-200/5s", "40x 40y 40x 40y 40x", 2.1},
+    {"L-220/7s", "40x 20y 40x 20y 40x 20y 40x", 2.1},
+    {"L-240/7s", "40x 20y 40x 40y 40x 20y 40x", 2.1},
+    {"L-260/7s", "40x 30y 40x 40y 40x 30y 40x", 2.1},
+    {"L-280/7s", "40x 40y 40x 40y 40x 40y 40x", 2.1},
+    {"L-290/9s", "40x 30y 30x 30y 30x 30y 30x 30y 40x", 2.1},
+    {"L-310/9s", "40x 30y 40x 30y 30x 30y 40x 30y 40x", 2.1},
+    {"L-320/9s", "40x 30y 40x 30y 40x 30y 40x 30y 40x", 2.1},
+    {"L-360/9s", "40x 40y 40x 40y 40x 40y 40x 40y 40x", 2.1},
+    {"LL-190/7s", "30x 30x 20y 30x 20y 30x 30x", 2.1},
+    {"LL-210/7s", "30x 30x 30y 30x 30y 30x 30x", 2.1},
+    {"LL-230/7s", "30x 30x 40y 30x 40y 30x 30x", 2.1},
+    {"LL-240/7s", "40x 40x 20y 40x 20y 40x 40x", 2.1},
+    {"LL-260/7s", "40x 40x 30y 40x 30y 40x 40x", 2.1},
+    {"LL-280/7s", "40x 40x 40y 40x 40y 40x 40x", 2.1},
+    {"LL-300/9s", "40x 40x 20y 40x 20y 40x 20y 40x 40x", 2.1},
+    {"LL-330/9s", "40x 40x 30y 40x 30y 40x 30y 40x 40x", 2.1},
+    {"LL-360/9s", "40x 40x 40y 40x 40y 40x 40y 40x 40x", 2.1},
+    {"LL-400/11s", "40x 40x 30y 40x 30y 40x 30y 40x 30y 40x 40x", 2.1},
+};
+
+const CLT_TYPE_DEF kLine22[] = {
+    {"BBS 2 125 60/3s", "20x 20y 20x"},
+    {"BBS 2 125 80/3s", "30x 20y 30x"},
+    {"BBS 2 125 90/3s", "30x 30y 30x"},
+    {"BBS 2 125 100/3s", "30x 40y 30x"},
+    {"BBS 2 125 120/3s", "20x 20x 40y 20x 20x"},
+    {"BBS 2 125 160/3s", "20x 40x 40y 40x 20x"},
+    {"BBS 2 125 100/5s", "20x 20y 20x 20y 20x"},
+    {"BBS 2 125 120/5s", "30x 20y 20x 20y 30x"},
+    {"BBS 2 125 140/5s", "20x 20x 20y 40x 20y 20x 20x"},
+    {"BBS 2 125 160/5s", "20x 20x 20y 40x 20y 20x 20x"},
+    {"BBS 2 125 180/5s", "20x 40x 20y 20x 20y 40x 20x"},
+    {"BBS 2 125 200/5s", "20x 40x 20y 40x 20y 40x 20x"},
+    {"BBS 2 125 220/5s", "20x 40x 30y 40x 30y 40x 20x"},
+    {"BBS 2 125 240/5s", "20x 60x 20y 40x 20y 60x 20x"},
+    {"BBS 2 125 260/5s", "20x 60x 30y 40x 30y 60x 20x"},
+    {"BBS 2 125 280/5s", "20x 60x 40y 40x 40y 60x 20x"},
+};
+
+const CLT_TYPE_DEF kLine23[] = {
+    {"BBS 2 XL 60/3s", "20x 20y 20x"},
+    {"BBS 2 XL 80/3s", "30x 20y 30x"},
+    {"BBS 2 XL 90/3s", "30x 30y 30x"},
+    {"BBS 2 XL 100/3s", "30x 40y 30x"},
+    {"BBS 2 XL 120/3s", "20x 20x 40y 20x 20x"},
+    {"BBS 2 XL 160/3s", "20x 40x 40y 40x 20x"},
+    {"BBS 2 XL 100/5s", "20x 20y 20x 20y 20x"},
+    {"BBS 2 XL 120/5s", "30x 20y 20x 20y 30x"},
+    {"BBS 2 XL 140/5s", "20x 20x 20y 40x 20y 20x 20x"},
+    {"BBS 2 XL 160/5s", "20x 20x 20y 40x 20y 20x 20x"},
+    {"BBS 2 XL 180/5s", "20x 40x 20y 20x 20y 40x 20x"},
+    {"BBS 2 XL 200/5s", "20x 40x 20y 40x 20y 40x 20x"},
+    {"BBS 2 XL 220/5s", "20x 40x 30y 40x 30y 40x 20x"},
+    {"BBS 2 XL 240/5s", "20x 60x 20y 40x 20y 60x 20x"},
+    {"BBS 2 XL 260/5s", "20x 60x 30y 40x 30y 60x 20x"},
+    {"BBS 2 XL 280/5s", "20x 60x 40y 40x 40y 60x 20x"},
+};
+
 // ---- Rules ----------------------------------------------------------------------------------
 
 int layersOf(const KOLP_AUFBAU *a)
@@ -534,6 +740,22 @@ void pfeiferLayer(const KOLP_AUFBAU *, KOLP_SCHICHT *s)
     s->f_c0 = 21000.0;
 }
 
+// Leno: the shear of the crossings, and finally the rolling shear stepped by the total thickness.
+void lenoFinal(KOLP_AUFBAU *a)
+{
+    a->f_r = cltRollingShearStrengthStepped(a->d_gesamt);
+}
+
+// Ziegler and Theurl CLTPlus: fixed values of the layer timber.
+void zieglerLayer(const KOLP_AUFBAU *, KOLP_SCHICHT *s)
+{
+    s->E = 11600000.0;
+    s->G = 690000.0;
+    s->f_c0 = 21000.0;
+    s->f_m = 24000.0;
+    s->f_t0 = 14500.0;
+}
+
 template <size_t N>
 void writeLine(const CLT_LINE_DEF &def, const CLT_TYPE_DEF (&types)[N])
 {
@@ -663,4 +885,53 @@ void fillCltLinePfeifer(void)
     writeLine({17, "Pfeifer", 1.0, 40, 300, 0, 0.7, 3.5, 1.3, 2.5, 0, -1, pfeiferLayer,
                cltSetDefaultBoardWidths, nullptr},
               kLine17);
+}
+
+void cltFillLineLeno(void)
+{
+    writeLine({0, "Leno", 1.0, 80, 220, 1, 0.7, 0.0, 0.0, 2.5, 185, -1, nullptr, crossingShear,
+               lenoFinal},
+              kLine0);
+}
+
+void fillCltLineZiegler(void)
+{
+    writeLine({18, "Ziegler", 1.0, 40, 300, 0, 1.0, 4.0, 0.9, 2.5, 185, -1, zieglerLayer, nullptr,
+               cltSetDefaultBoardWidths},
+              kLine18);
+}
+
+void fillCltLineTheurlWand(void)
+{
+    writeLine({19, "Theurl CLTPlus Wand", 1.0, 40, 300, 0, 1.0, 4.0, 0.9, 2.5, 185, -1,
+               zieglerLayer, nullptr, cltSetDefaultBoardWidths},
+              kLine19);
+}
+
+void fillCltLineTheurlDecke(void)
+{
+    writeLine({20, "Theurl CLTPlus Decke", 1.0, 40, 300, 0, 1.0, 4.0, 0.9, 2.5, 185, -1,
+               zieglerLayer, nullptr, cltSetDefaultBoardWidths},
+              kLine20);
+}
+
+void fillCltLineDerixXLamL(void)
+{
+    writeLine({21, "Derix X-Lam L", 1.0, 80, 260, 1, 0.7, 0.0, 1.0, 2.5, 185, -1, derixLayer,
+               nullptr, nullptr},
+              kLine21);
+}
+
+void fillCltLineBinderholzBbs2_125(void)
+{
+    writeLine({22, "Binderholz BBS 2 125", 1.1, 80, 260, 0, 0.9, 2.0, 1.0, 2.0, 185, -1,
+               binderholz125Layer, nullptr, nullptr},
+              kLine22);
+}
+
+void fillCltLineBinderholzBbs2Xl(void)
+{
+    writeLine({23, "Binderholz BBS 2 XL", 1.1, 80, 260, 0, 0.9, 2.0, 1.0, 2.0, 185, -1,
+               binderholzXlLayer, nullptr, nullptr},
+              kLine23);
 }

@@ -94,7 +94,7 @@ inline double referenceShearCorrection(const KOLP_AUFBAU &a, int k, double Eabov
         GA += G * s.d;
         const double top = s.z + s.d / 2, bot = s.z - s.d / 2;
         // Split the layer at the centroid; Simpson on each part.
-        const double parts[3][2] = {{bot, std::fmin(top, 0.0)}, {std::fmax(bot, 0.0), top}};
+        const double parts[2][2] = {{bot, std::fmin(top, 0.0)}, {std::fmax(bot, 0.0), top}};
         for (int p = 0; p < 2; ++p) {
             const double lo = parts[p][0], hi = parts[p][1];
             if (hi <= lo)
