@@ -2,7 +2,7 @@
 #include "Meba76qt/clt/cltderive.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
-#include "Meba76qt/clt/cltmaterial.h"
+#include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/clt/cltsection.h"
 
 #include <cstdio>
@@ -115,7 +115,8 @@ void cltDeriveLayup(KOLP_AUFBAU *a, const CLT_LINE_DEF *def)
     for (int i = 0; i < n; ++i) {
         KOLP_SCHICHT &s = a->schicht[i];
         materialValues(s.material, s.guete, 0, s.d, &s.E, &s.G, nullptr, nullptr);
-        cltLayerStrengths(s.material, s.guete, 2, &s.f_m, &s.f_t0, &s.f_c0, &s.f_v, &s.f_c90);
+        materialValues2(s.material, s.guete, 2, MAT_ACTION_FLATWISE, s.d, s.d, &s.f_m, &s.f_t0,
+                        &s.f_c0, &s.f_v, &s.f_c90, nullptr);
         if (def->layerRule)
             def->layerRule(a, &s);
     }

@@ -1,6 +1,7 @@
 // Fire design of a CLT layup: layer-wise charring depth and residual layup.
 #include "Meba76qt/clt/cltfire.h"
 
+#include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/clt/cltsection.h"
 
 #include <cmath>
@@ -10,28 +11,6 @@ namespace {
 
 const double kZeroStrengthLayer = 7.0;  // d_0 [mm]
 const double kCharLayer = 25.0;         // char layer that protects the next layer [mm]
-
-// k_0 of the zero-strength layer: t/20 below 20 minutes; for a protected surface whose charring
-// starts at t_ch >= 20 minutes, t/t_ch until then; 1 otherwise (EN 1995-1-2, 4.2.2).
-double zeroStrengthK0(bool protectedSurface, double t, double tch)
-{
-    if (t < 20.0 && (!protectedSurface || tch < 20.0))
-        return t / 20.0;
-    if (protectedSurface && tch >= 20.0 && t < tch)
-        return t / tch;
-    return 1.0;
-}
-
-// Time t_a at which the char depth after a protection failure reaches depth (EN 1995-1-2,
-// 3.4.3.4): with equal times min(2 t_f, t_f + depth / (k3 beta)), else
-// t_f + (depth - k2 beta (t_f - t_ch)) / (k3 beta).
-double charringTimeA(bool equalTimes, double tf, double tch, double depth, double beta, double k2,
-                     double k3)
-{
-    if (equalTimes)
-        return std::fmin(2.0 * tf, tf + depth / (k3 * beta));
-    return tf + (depth - k2 * beta * (tf - tch)) / (k3 * beta);
-}
 
 // The layers in the order the fire reaches them.
 class LayerOrder {
@@ -128,7 +107,7 @@ double charFailingAtStart(const KOLP_AUFBAU *a, int mode, double t, double tch, 
 {
     LayerOrder layers(a, mode);
     double tau = tch, x = 0.0;
-    double tEnd = charringTimeA(true, tch, tch, kCharLayer, beta, 1.0, 2.0);
+    double tEnd = charringTimeTa(1, tch, tch, kCharLayer, beta, 1.0, 2.0);
     while (layers.left() && t > tau) {
         const double tl = layers.take();
         if (tau < tEnd && x < kCharLayer) {
@@ -173,7 +152,7 @@ double charBehindProtection(const KOLP_AUFBAU *a, int mode, double t, double tf,
 {
     LayerOrder layers(a, mode);
     double tau = tch, x = 0.0;
-    double tEnd = charringTimeA(false, tf, tch, kCharLayer, beta, k2, k3);
+    double tEnd = charringTimeTa(0, tf, tch, kCharLayer, beta, k2, k3);
     const double u = k3 * beta;
     while (layers.left() && t > tau) {
         const double tl = layers.take();
@@ -252,7 +231,7 @@ double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf
 {
     const bool unprotected = !(tch > 0.01);
     const bool failingAtStart = !unprotected && tch >= tf - 0.001;
-    const double k0 = zeroStrengthK0(!unprotected, t, tch);
+    const double k0 = zeroStrengthFactorK0(unprotected ? 0 : 1, t, tch);
     if (beta < 0.0)
         beta = a ? a->beta_n : 0.0;
     double dChar;
@@ -260,10 +239,10 @@ double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf
         if (unprotected) {
             dChar = beta * t;
         } else if (failingAtStart) {
-            const double ta = charringTimeA(false, tch, tch, kCharLayer, beta, 1.0, 2.0);
+            const double ta = charringTimeTa(0, tch, tch, kCharLayer, beta, 1.0, 2.0);
             dChar = 2.0 * beta * (ta - tch);
         } else {
-            const double ta = charringTimeA(false, tf, tch, kCharLayer, beta, k2, k3);
+            const double ta = charringTimeTa(0, tf, tch, kCharLayer, beta, k2, k3);
             dChar = k2 * beta * (tf - tch) + k3 * beta * (ta - tf);
         }
     } else if (unprotected) {
@@ -282,9 +261,9 @@ double cltEffectiveCharDepthSimple(const KOLP_AUFBAU *a, int mode, double t, dou
     const bool protectedSurface = tch > 0.01;
     if (isSolid(mode) && protectedSurface && tch >= tf - 0.001) {
         const double beta = a ? a->beta_n : 0.0;
-        const double ta = charringTimeA(true, tf, tch, kCharLayer, beta, k2, k3);
+        const double ta = charringTimeTa(1, tf, tch, kCharLayer, beta, k2, k3);
         return k3 * beta * std::fmin(ta, kCharLayer / (k3 * beta)) +
-               kZeroStrengthLayer * zeroStrengthK0(true, t, tch);
+               kZeroStrengthLayer * zeroStrengthFactorK0(1, t, tch);
     }
     return cltEffectiveCharDepth(a, mode, t, tf, tch, k2, k3, -1.0);
 }

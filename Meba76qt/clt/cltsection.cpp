@@ -4,7 +4,8 @@
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltcatalog.h"
-#include "Meba76qt/clt/cltmaterial.h"
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
 
@@ -60,16 +61,23 @@ double meanStrength(const KOLP_AUFBAU *a, int k, int strengthOption, bool compre
         if (s.richtung != k)
             continue;
         double f = 0.0;
-        if (compression)
-            cltLayerStrengths(s.material, s.guete, strengthOption, nullptr, nullptr, &f, nullptr,
-                              nullptr);
-        else
-            cltLayerStrengths(s.material, s.guete, strengthOption, nullptr, &f, nullptr, nullptr,
-                              nullptr);
+        // Parallel to the grain, without size factor.
+        materialValues2(s.material, s.guete, strengthOption, MAT_ACTION_FLATWISE, 1.0, 1.0,
+                        nullptr, compression ? nullptr : &f, compression ? &f : nullptr, nullptr,
+                        nullptr, nullptr);
         sumT += s.d;
         sumTf += s.d * f;
     }
     return sumTf / sumT;  // 0/0 = NaN without a layer of direction k
+}
+
+// kmod of a layer. Furnierschichtholz is valued as softwood throughout, and so is its kmod: the
+// material table has none of its own, which would leave the layer without design strengths.
+void layerKmod(const KOLP_SCHICHT &s, int serviceClass, int loadDurationClass, double *kmod)
+{
+    if (!materialKmod(s.material, s.guete, serviceClass, loadDurationClass, kmod, nullptr) &&
+        s.material == MAT_FURNIERSCHICHTHOLZ)
+        materialKmod(MAT_NADELHOLZ, s.guete, serviceClass, loadDurationClass, kmod, nullptr);
 }
 
 }  // namespace
@@ -160,7 +168,8 @@ void cltSectionValues(KOLP_AUFBAU *a)
     for (int i = 0; i < n; ++i) {
         KOLP_SCHICHT &s = a->schicht[i];
         materialValues(s.material, s.guete, 0, s.d, &s.E, &s.G, nullptr, nullptr);
-        cltLayerStrengths(s.material, s.guete, 1, &s.f_m, &s.f_t0, &s.f_c0, &s.f_v, &s.f_c90);
+        materialValues2(s.material, s.guete, 1, MAT_ACTION_FLATWISE, s.d, s.d, &s.f_m, &s.f_t0,
+                        &s.f_c0, &s.f_v, &s.f_c90, nullptr);
     }
     if (n >= 1) {
         double ga = 0.0, dx = 0.0, dy = 0.0;
@@ -506,7 +515,7 @@ void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k,
         if (loadDurationClass == 8)
             c.kmod = kmodGiven;
         else
-            cltLayerKmod(s.material, s.guete, serviceClass, loadDurationClass, &c.kmod);
+            layerKmod(s, serviceClass, loadDurationClass, &c.kmod);
         const double f = strengthFactor * c.kmod / gammaM;
         c.fmd = s.f_m / 1000.0 * f;
         c.ft0d = s.f_t0 / 1000.0 * f;
@@ -544,8 +553,6 @@ void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k,
 
 double crackFactorKcr(int material, int grade, double h, double b)
 {
-    (void)h;  // strengths parallel to the grain without size factor: the section does not enter
-    (void)b;
     const NadEc5Params *nad = activeEc5Nad;
     if (!nad)
         return 1.0;
@@ -556,7 +563,8 @@ double crackFactorKcr(int material, int grade, double h, double b)
     if (!isGlulam(material) && !isSolidTimber(material))
         return nad->kcrOther;
     double fv = 0.0;
-    cltLayerStrengths(material, grade, 2, nullptr, nullptr, nullptr, &fv, nullptr);
+    materialValues2(material, grade, 2, MAT_ACTION_FLATWISE, h, b, nullptr, nullptr, nullptr, &fv,
+                    nullptr, nullptr);
     fv /= 1000.0;
     if (fv <= 0.0)  // unknown grade: no shear strength to divide by
         return nad->kcrSolid;

@@ -152,7 +152,8 @@ struct KOLP_LAYER_CHECK {
 
 // Fills kmod, the design strengths and the coordinates of every layer of the layup into
 // checks[0..n-1] for direction k: kmod is the given kmod for load-duration class 8, else the
-// material's kmod for the service class (kept as found when the material has none); design
+// material's kmod for the service class (Furnierschichtholz takes that of softwood; another
+// material without one keeps the entry as found); design
 // strength = f_k/1000 * strengthFactor * kmod / gammaM. A cross layer takes the rolling shear
 // strength of the layup's product line: line 2 by the layer thickness, line 0 stepped at 115.01
 // mm of layer thickness, lines 10 and 11 by the thickest cross layer, else the layup's f_r. The

@@ -1,6 +1,7 @@
 // The product catalogue as a whole: the one-time fill, the lines 0 and 18 to 23, the lookups
 // with their fallbacks, the layup texts and the choice lists.
 #include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltcheck.h"
 #include "Meba76qt/clt/cltsection.h"
 
 #include "cltfixture.h"
@@ -115,6 +116,13 @@ TEST(CltCatalogue, LineZeroLeno)
     KOLP_LAYER_CHECK c[KOLP_MAX_SCHICHTEN] = {};
     cltLayerDesignValues(&type(0, 20), c, 0, 1, 8, 1.0, 1.0, 1.0);
     EXPECT_DOUBLE_EQ(c[2].fvd, 0.85);
+    // "80 plus": the Furnierschichtholz layer takes the kmod of softwood (0.8, "mittel").
+    KOLP_DIRECTION_VALUES r;
+    ASSERT_EQ(cltDirectionSectionValues(&plus, 185, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 10, 0, 20, 0, &r),
+              1);
+    EXPECT_DOUBLE_EQ(r.layerChecks[1].kmod, 0.8);
+    EXPECT_DOUBLE_EQ(r.layerChecks[1].fvd, 0.85 * 0.8 / 1.3);
+    EXPECT_LT(r.etaTau, 1.0);
 }
 
 TEST(CltCatalogue, LinesZieglerAndTheurl)
