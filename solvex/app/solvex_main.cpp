@@ -168,6 +168,10 @@ int Solvex_Main(int argc, char **argv)
         *e.value = value;
     }
 
+    // Tests lower the limit of the memory account to make the solver use its swap file on small
+    // models; a run started by kolpsapp never sets this variable.
+    if (const char *limit = getenv("KOLPS_TEST_MEMORY_LIMIT")) Set_FEM_Memory_Limit(atoll(limit));
+
     QApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");  // numbers in the analysis files always with a decimal point
 

@@ -1,0 +1,359 @@
+// Element operations through the whole finite-element stage: plates against Timoshenko's
+// coefficients, element loads, beam releases, chains, the crack iteration, and the layout rules of
+// the result file.
+#include "solve_fixture.h"
+
+#include "solvex/analysis/femelem.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// ---- plate ------------------------------------------------------------------------------------
+
+using PlateTest = SolveTest;
+
+TEST_F(PlateTest, SimplySupportedSquareMatchesTimoshenko)
+{
+    // Square a = 1000 under q = 1e-3, E = 1e4, nu = 0.3, t = 10, deflection held on all four
+    // edges: w_centre = 0.00406 q a^4 / D and m_centre = 0.0479 q a^2 (Timoshenko, nu = 0.3).
+    const double a = 1000.0, q = 1e-3, E = 1e4, nu = 0.3, t = 10.0;
+    const double D = E * t * t * t / 12.0 / (1.0 - nu * nu);
+    const GridNet g = grid_net(a, a, 16, 16);
+    write(".net", net_text(g.nodes, g.triangles));
+    char material[128];
+    snprintf(material, sizeof material, "MATERIAL 1\n 1 0  %g %g %g 0.0 0.0 0 0 0.0 6e-06\n\n", E, nu, t);
+    write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 1 0\n" + rectangle_lines() + material +
+                      "LINESUPPORT 4\n 1 0 0 0 1e6 0 0 0\n 2 0 0 0 1e6 0 0 0\n 3 0 0 0 1e6 0 0 0\n"
+                      " 4 0 0 0 1e6 0 0 0\n\nAREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    const auto centre = area_results(1).at(g.node(8, 8));
+    EXPECT_NEAR(centre[0], 0.00406 * q * a * a * a * a / D, 0.02 * 0.00406 * q * a * a * a * a / D);
+    EXPECT_NEAR(centre[3], 0.0479 * q * a * a, 0.03 * 0.0479 * q * a * a);  // m_x
+    EXPECT_NEAR(centre[4], 0.0479 * q * a * a, 0.03 * 0.0479 * q * a * a);  // m_y
+    // The load q a^2 goes fully into the line supports.
+    const auto summary = rows("SUMMARY_1");
+    EXPECT_NEAR(summary[2][0], q * a * a, 1e-9 * q * a * a);
+    EXPECT_NEAR(summary[2][2], 0.0, 1e-6 * q * a * a);
+}
+
+TEST_F(PlateTest, EquilibriumShearsChangeOnlyTheShearForces)
+{
+    const GridNet g = grid_net(600.0, 400.0, 6, 4, 0.2);
+    write(".net", net_text(g.nodes, g.triangles));
+    const std::string rest = rectangle_lines() +
+                             "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+                             "LINESUPPORT 2\n 1 0 0 0 1e6 0 0 0\n 3 0 0 0 1e6 0 0 0\n\n"
+                             "AREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 2e-6 0\n";
+    write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 0\n" + rest);
+    ASSERT_EQ(run_fem(), 1) << out;
+    const auto material_law = area_results(1);
+    write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 1\n" + rest);
+    ASSERT_EQ(run_fem(), 1) << out;
+    const auto equilibrium = area_results(1);
+    int differing = 0;
+    for (const auto &[n, v] : material_law) {
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(equilibrium.at(n)[i], v[i]) << n;
+        differing += equilibrium.at(n)[6] != v[6] || equilibrium.at(n)[7] != v[7];
+    }
+    EXPECT_GT(differing, 0);
+}
+
+// ---- element loads ----------------------------------------------------------------------------
+
+using ElementLoadTest = SolveTest;
+
+TEST_F(ElementLoadTest, EquivalentElementLoadsGiveTheSameResults)
+{
+    // Pairs of element loads that describe the same load: a uniform load and a nodal load with
+    // three equal values; a sub-triangle given anticlockwise and clockwise; a linear line load
+    // with equal ends and a uniform one.
+    const GridNet g = grid_net(400.0, 300.0, 4, 3);
+    write(".net", net_text(g.nodes, g.triangles));
+    struct Pair { int system; const char *a, *b; };
+    const Pair pairs[] = {
+        {1, " 5 1 1  0 0 2e-3", " 5 1 2  0 0 2e-3  0 0 2e-3  0 0 2e-3"},
+        {2, " 5 1 1  1e-3 -2e-3 0", " 5 1 2  1e-3 -2e-3 0  1e-3 -2e-3 0  1e-3 -2e-3 0"},
+        {1, " 5 1 3  110 10 180 20 150 90  0 0 3e-3", " 5 1 3  110 10 150 90 180 20  0 0 3e-3"},
+        {2, " 5 1 4  110 10 1 2 0  180 20 3 1 0  150 90 2 2 0", " 5 1 4  110 10 1 2 0  150 90 2 2 0  180 20 3 1 0"},
+        {1, " 5 1 6  120 20 0 0 4  170 60 0 0 4", " 5 1 5  120 20 170 60  0 0 4"},
+    };
+    for (const Pair &p : pairs) {
+        SCOPED_TRACE(p.a);
+        const std::string head = "LOADCASES 1\nSYSTEM " + std::to_string(p.system) + "\n" + rectangle_lines() +
+                                 "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+                                 "LINESUPPORT 1\n 4 0 1e6 1e6 1e6 1e9 1e9 1e6\n\nELEMENTLOADS 1\n";
+        write(".inp", head + p.a + "\n -1\n");
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto first = area_results(1);
+        const auto first_sum = rows("SUMMARY_1");
+        write(".inp", head + p.b + "\n -1\n");
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto second = area_results(1);
+        double scale = 0.0;
+        for (const auto &[n, v] : first) scale = std::max(scale, std::fabs(v[0]) + std::fabs(v[1]));
+        ASSERT_GT(scale, 0.0);
+        for (const auto &[n, v] : first)
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(second.at(n)[i], v[i], 1e-12 * scale) << n;
+        const auto second_sum = rows("SUMMARY_1");
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(second_sum[c][0], first_sum[c][0], 1e-6) << c;
+            EXPECT_NEAR(second_sum[c][2], 0.0, 1e-6) << c;
+        }
+    }
+}
+
+TEST_F(ElementLoadTest, LineLoadAcrossTheLineActsPerpendicularToIt)
+{
+    // Line 4 runs from point 4 (0, H) down to point 1 (0, 0). A load of 2 across it (direction
+    // mode 1) points along the line's left normal, +x here; in mode 0 the same values act in x, y.
+    const GridNet g = grid_net(400.0, 300.0, 4, 3);
+    write(".net", net_text(g.nodes, g.triangles));
+    const std::string head = "LOADCASES 1\nSYSTEM 2\n" + rectangle_lines() +
+                             "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+                             "LINESUPPORT 1\n 2 0 1e6 1e6 0 0 0 1e6\n\nLINELOADS 1\n";
+    write(".inp", head + " 1 4 1  0 0 2 2 0 0 0 0 0 0 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    auto summary = rows("SUMMARY_1");
+    EXPECT_NEAR(summary[0][0], 2.0 * 300.0, 1e-9);
+    EXPECT_NEAR(summary[1][0], 0.0, 1e-9);
+    write(".inp", head + " 1 4 0  0 0 2 2 0 0 0 0 0 0 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    summary = rows("SUMMARY_1");
+    EXPECT_NEAR(summary[0][0], 0.0, 1e-9);
+    EXPECT_NEAR(summary[1][0], 2.0 * 300.0, 1e-9);
+}
+
+// ---- line elements and the result file -----------------------------------------------------------
+
+// A wall 400 x 300 (4 x 3 cells) on a line support along the bottom (line 1, four segments), a
+// beam along the top (line 3, from point 3 to point 4) and a chain along the right edge (line 2),
+// two load cases.
+std::string wall_with_line_elements(const std::string &beam_joint, const std::string &chain)
+{
+    return "LOADCASES 2\nSYSTEM 2\n" + rectangle_lines() +
+           "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LINESUPPORT 1\n 1 0 1e6 1e6 0 0 0 1e5\n\n" + beam_joint +
+           "BEAMS 1\n 3 2e4 2e4 0 0 500 500 0 0 4e5 4e5 0 0 " + (beam_joint.empty() ? "0" : "5") + "\n\n" +
+           chain +
+           "POINTLOADS 2\n 1 4 50 -20 0 0 0 0\n 2 3 -30 -60 0 0 0 1000\n\n"
+           "AREALOADS 1\n 2 1 1e-3 0 0 -2e-3 0 0 0 0 0\n";
+}
+
+using LineElementTest = SolveTest;
+
+TEST_F(LineElementTest, ResultSectionsFollowTheirLayoutRules)
+{
+    const GridNet g = grid_net(400.0, 300.0, 4, 3, 0.1);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_with_line_elements("", "CHAINS 1\n 2 1e4 3\n\n"));
+    ASSERT_EQ(run_fem(), 1) << out;
+
+    for (int lc = 1; lc <= 2; ++lc) {
+        SCOPED_TRACE(lc);
+        // Four support segments: one line per segment and one for the end node.
+        const auto lines = rows("LINERESULTS_" + std::to_string(lc));
+        ASSERT_EQ(lines.size(), 5u);
+        const int bottom[5] = {g.node(0, 0), g.node(1, 0), g.node(2, 0), g.node(3, 0), g.node(4, 0)};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(lines[i][0], 1);
+            EXPECT_EQ(lines[i][1], bottom[i]);
+        }
+        const auto edges = rows("ELEEDGERESULTSXY_" + std::to_string(lc));
+        ASSERT_EQ(edges.size(), 4u);
+        for (const auto &e : edges) EXPECT_EQ(e.size(), 9u);
+
+        // Beam: the third value with its sign reversed; averaged at inner nodes.
+        const auto beams = rows("BEAMRESULTS_" + std::to_string(lc));
+        ASSERT_EQ(beams.size(), 5u);
+        int i = 0;
+        for (const FEM_BEAM_ELEMENT *b = fem_model.beam_elements.head; b; b = b->next, ++i) {
+            const double *r = b->results + (lc - 1) * 6;
+            EXPECT_EQ(beams[i][1], b->a->number);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(beams[i][2 + k], k == 2 ? -r[k] : r[k], 1e-8 * (1.0 + std::fabs(r[k])));
+            if (!b->next) {
+                EXPECT_NEAR(beams[i + 1][4], -r[5], 1e-8 * (1.0 + std::fabs(r[5])));
+            }
+        }
+
+        // Chain: the mean of the two segments at an inner node, the own force at both ends.
+        const auto chains = rows("CHAINRESULTS_" + std::to_string(lc));
+        ASSERT_EQ(chains.size(), 4u);
+        std::vector<double> f;
+        for (const FEM_CHAIN_ELEMENT *c = fem_model.chain_elements.head; c; c = c->next) f.push_back(c->force[lc - 1]);
+        ASSERT_EQ(f.size(), 3u);
+        const double expect[4] = {f[0], (f[0] + f[1]) / 2, (f[1] + f[2]) / 2, f[2]};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(chains[k][2], expect[k], 1e-8 * (1.0 + std::fabs(expect[k])));
+            EXPECT_EQ(chains[k][3], 0.0);
+        }
+        EXPECT_NE(f[0], 0.0);
+    }
+
+    // Node lines: number, three displacements, three membrane forces; "%5d " and " %17.9e".
+    const std::string area = section("AREARESULTS_1");
+    const std::string first = area.substr(0, area.find('\n'));
+    EXPECT_EQ(first.size(), 6u + 6u * 18u) << first;
+    EXPECT_EQ(first.substr(0, 6), "    1 ");
+}
+
+TEST_F(LineElementTest, TinyValuesAreWrittenAsZero)
+{
+    const GridNet g = grid_net(400.0, 300.0, 4, 3);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_with_line_elements("", ""));
+    ASSERT_EQ(run_fem(), 1) << out;
+    FEM_NODE *n = &fem_model.nodes[0];
+    n->freedoms[0][0] = 1e-21;
+    n->freedoms[1][0] = -1e-21;
+    n->freedoms[2][0] = 2e-20;
+    FILE *fp = fopen((dir + "/rewritten.fem").c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    Write_FEM_Results(fp);
+    fclose(fp);
+    std::string text;
+    {
+        std::ifstream in(dir + "/rewritten.fem");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+    EXPECT_NE(text.find("\nAREARESULTS_1\n    1    0.000000000e+00   0.000000000e+00   2.000000000e-20 "),
+              std::string::npos);
+}
+
+TEST_F(LineElementTest, NodeLinesHoldThreeFiveOrNoResultValuesBySystem)
+{
+    const GridNet g = grid_net(300.0, 200.0, 3, 2);
+    write(".net", net_text(g.nodes, g.triangles));
+    for (int system : {0, 1, 2}) {
+        SCOPED_TRACE(system);
+        write(".inp", "LOADCASES 1\nSYSTEM " + std::to_string(system) + "\n" + rectangle_lines() +
+                          "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+                          "LINESUPPORT 1\n 4 0 1e6 1e6 1e6 1e9 1e9 1e6\n\n"
+                          "POINTLOADS 1\n 1 3 5 5 -5 0 0 0\n");
+        ASSERT_EQ(run_fem(), 1) << out;
+        const size_t values = system == 0 ? 3 : system == 1 ? 8 : 6;
+        const auto area = area_results(1);
+        ASSERT_EQ(area.size(), g.nodes.size());
+        for (const auto &[n, v] : area) EXPECT_EQ(v.size(), values) << n;
+        EXPECT_EQ(section("ELEEDGERESULTSXY_1").empty(), system != 2);
+    }
+}
+
+TEST_F(LineElementTest, ReleasedRotationGivesZeroEndMomentInEveryLoadCase)
+{
+    // Beam joint 5: rotation about z released at the start of the beam (point 3), rigid at its end.
+    const GridNet g = grid_net(400.0, 300.0, 4, 3, 0.1);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_with_line_elements("", ""));
+    ASSERT_EQ(run_fem(), 1) << out;
+    const FEM_BEAM_ELEMENT *first = fem_model.beam_elements.head;
+    const double rigid_moment = first->results[2];
+    EXPECT_GT(std::fabs(rigid_moment), 1.0);
+
+    write(".inp", wall_with_line_elements("BEAMJOINTS 1\n 5  1 1 1 1 1 0  1 1 1 1 1 1\n\n", ""));
+    ASSERT_EQ(run_fem(), 1) << out;
+    first = fem_model.beam_elements.head;
+    ASSERT_EQ(first->a->point, 3);
+    for (int lc = 1; lc <= 2; ++lc) {
+        EXPECT_NEAR(first->results[(lc - 1) * 6 + 2], 0.0, 1e-9 * std::fabs(rigid_moment)) << lc;
+        EXPECT_GT(std::fabs(first->results[(lc - 1) * 6 + 5]), 1e-3) << lc;  // the other end carries
+    }
+}
+
+TEST_F(LineElementTest, ChainWithoutRigidityAddsNothing)
+{
+    const GridNet g = grid_net(400.0, 300.0, 4, 3, 0.1);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_with_line_elements("", ""));
+    ASSERT_EQ(run_fem(), 1) << out;
+    const std::string without = section("AREARESULTS_1") + section("AREARESULTS_2");
+    write(".inp", wall_with_line_elements("", "CHAINS 1\n 2 1e4 0\n\n"));
+    ASSERT_EQ(run_fem(), 1) << out;
+    EXPECT_EQ(section("AREARESULTS_1") + section("AREARESULTS_2"), without);
+    for (const auto &r : rows("CHAINRESULTS_2")) EXPECT_EQ(r[2], 0.0);
+}
+
+// ---- crack iteration ----------------------------------------------------------------------------
+
+// A strip 1000 x 100 (10 x 2 cells, 40 triangles) in uniform tension n_xx = 1000 > 650, held
+// statically determinately: every pass keeps the same forces, so the cracked modulus E1 falls by
+// the factor 0.2 per pass until it reaches 1e-4 E, and E2 stays E.
+using CrackTest = SolveTest;
+
+constexpr double CRACK_E = 1.0e4;
+
+TEST_F(CrackTest, TensionStripCracksAndSoftensPassByPass)
+{
+    const GridNet g = grid_net(1000.0, 100.0, 10, 2);
+    write(".net", net_text(g.nodes, g.triangles));
+    auto input = [&](const std::string &calcmode) {
+        char material[128];
+        snprintf(material, sizeof material, "MATERIAL 1\n 1 0  %g 0.0 1 0.0 0.0 0 0 0.0 6e-06\n\n", CRACK_E);
+        return "LOADCASES 3\nSYSTEM 2\n" + calcmode + rectangle_lines() + material +
+               "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n"
+               "LINELOADS 2\n 1 2 0 1000 1000 0 0 0 0 0 0 0 0 0 0\n 1 4 0 -1000 -1000 0 0 0 0 0 0 0 0 0 0\n";
+    };
+    struct Case { int limit; int passes; double e1; };
+    const double e = CRACK_E;
+    const Case cases[] = {
+        {0, 1, e},                              // one pass: the linear solution
+        {3, 4, e * 0.2 * 0.2 * 0.2},            // cracked in pass 1, enlarged in passes 2 and 3
+        {10, 8, 0.0001 * e},                    // down to the minimum in pass 6; pass 7 changes nothing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.limit);
+        write(".inp", input("CALCMODE 1\n " + std::to_string(c.limit) + " 0.2 650 0.0001\n"));
+        ASSERT_EQ(run_fem(), 1) << out;
+        EXPECT_EQ(Solver_Passes_Run(), c.passes);
+        for (const FEM_TRIANGLE *t = fem_model.triangles; t; t = t->next) {
+            EXPECT_EQ(t->e1, c.e1) << t->number;
+            EXPECT_EQ(t->e2, e) << t->number;
+            EXPECT_NEAR(t->crack_angle, 0.0, 1e-9);
+        }
+        if (c.limit == 0) {
+            EXPECT_EQ(out.find("Risse"), std::string::npos);
+        } else {
+            EXPECT_NE(out.find("  ->   40 (neue) Risse erzeugt\n  ->    0 vorhandene Risse vergr\x94\xE1" "ert\n"),
+                      std::string::npos)
+                << out;
+            EXPECT_NE(out.find("  ->    0 (neue) Risse erzeugt\n  ->   40 vorhandene Risse vergr\x94\xE1" "ert\n"),
+                      std::string::npos)
+                << out;
+        }
+        // One load case in crack mode, with the crack state of every triangle.
+        EXPECT_FALSE(section("AREARESULTS_1").empty());
+        EXPECT_TRUE(section("AREARESULTS_2").empty());
+        const auto cracks = rows("CRACKRESULTS_1");
+        ASSERT_EQ(cracks.size(), 40u);
+        EXPECT_EQ(cracks[0][0], 1);
+        EXPECT_NEAR(cracks[0][3], c.e1, 0.0005);  // E1, E2, angle
+        EXPECT_NEAR(cracks[0][4], e, 0.0005);
+        EXPECT_NEAR(cracks[0][5], 0.0, 1e-8);
+        // The membrane force stays n_xx = 1000: the strip is statically determinate.
+        for (const auto &[n, v] : area_results(1)) EXPECT_NEAR(v[3], 1000.0, 1e-6) << n;
+    }
+}
+
+TEST_F(CrackTest, BiaxialTensionCracksBothDirectionsAtOnce)
+{
+    const GridNet g = grid_net(400.0, 400.0, 4, 4);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", "LOADCASES 1\nSYSTEM 2\nCALCMODE 1\n 1 0.2 650 0.0001\n" + rectangle_lines() +
+                      "MATERIAL 1\n 1 0  1e4 0.0 1 0.0 0.0 0 0 0.0 6e-06\n\n"
+                      "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n"
+                      "LINELOADS 4\n 1 1 0 0 0 -900 -900 0 0 0 0 0 0 0 0\n 1 2 0 900 900 0 0 0 0 0 0 0 0 0 0\n"
+                      " 1 3 0 0 0 900 900 0 0 0 0 0 0 0 0\n 1 4 0 -900 -900 0 0 0 0 0 0 0 0 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    EXPECT_EQ(Solver_Passes_Run(), 2);
+    EXPECT_NE(out.find("  ->   64 (neue) Risse erzeugt\n"), std::string::npos) << out;
+    for (const FEM_TRIANGLE *t = fem_model.triangles; t; t = t->next) {
+        EXPECT_EQ(t->e1, 0.2 * 1e4);
+        EXPECT_EQ(t->e2, 0.2 * 1e4);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Complete analyses: solvex generates its own net from the input, solves and writes the result
+// file. Numbers are checked against closed-form solutions (patch test, Timoshenko's plate
+// coefficients), each run in its own temporary folder.
+#include "solvex_run.h"
+
+#include <cmath>
+
+namespace {
+
+// Node number -> values of its AREARESULTS line of load case lc; the node coordinates from the net.
+struct Results {
+    std::map<int, std::vector<double>> area;
+    std::map<int, std::pair<double, double>> xy;
+    std::vector<std::vector<double>> summary;
+};
+
+std::vector<std::vector<double>> section_rows(const std::string &text, const std::string &head)
+{
+    std::vector<std::vector<double>> rows;
+    const size_t at = text.find("\n" + head + "\n");
+    if (at == std::string::npos) return rows;
+    std::istringstream in(text.substr(at + head.size() + 2));
+    std::string line;
+    while (std::getline(in, line) && !line.empty() && line != "0") {
+        std::istringstream ls(line);
+        std::vector<double> v;
+        double x;
+        while (ls >> x) v.push_back(x);
+        rows.push_back(v);
+    }
+    return rows;
+}
+
+Results read_results(const std::string &base, int lc)
+{
+    Results r;
+    const std::string fem = SolvexRun::read(base + ".fem");
+    for (const auto &row : section_rows(fem, "AREARESULTS_" + std::to_string(lc)))
+        r.area[static_cast<int>(row[0])] = std::vector<double>(row.begin() + 1, row.end());
+    r.summary = section_rows(fem, "SUMMARY_" + std::to_string(lc));
+    std::istringstream net(SolvexRun::read(base + ".net"));
+    std::string word;
+    int count = 0;
+    net >> word >> count;
+    for (int i = 0; i < count; ++i) {
+        std::string line;
+        std::getline(net >> std::ws, line);
+        std::istringstream ls(line);
+        int number;
+        double x, y;
+        ls >> number >> x >> y;
+        r.xy[number] = {x, y};
+    }
+    return r;
+}
+
+// Square plate a = 1000 with an inner point at its centre (point 5), net density 4.
+std::string square_plate(const std::string &supports, const std::string &extra = "")
+{
+    return "POINTS 5\n1 0 0\n2 1000 0\n3 1000 1000\n4 0 1000\n5 500 500\n\n"
+           "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\n"
+           "AREAS 1\n 1 4 0 0 0 1\n1 2 3 4 \n5 \n\n" +
+           supports +
+           "CALCPARAM 0\n 1 0\n\nSYSTEM 1\n\nDENSITY\n 4.0\n\n"
+           "MATERIAL 1\n 1 0  1.0e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LOADCASES 1\n\nAREALOADS 1\n 1 1 0 0 0 0 0 0 1.0e-3 0.0 0.0\n" + extra;
+}
+
+using PlateRun = SolvexRun;
+
+TEST_F(PlateRun, SquareUnderUniformLoadMatchesTimoshenko)
+{
+    // w_centre = c q a^4 / D with c = 0.00406 simply supported and 0.00126 clamped (nu = 0.3).
+    const double q = 1e-3, a = 1000.0, D = 1.0e4 * 1000.0 / 12.0 / (1.0 - 0.09);
+    struct Case { const char *name; const char *support; double c; };
+    const Case cases[] = {
+        {"simply supported", " 0 0 1e6 0 0 0\n", 0.00406},
+        {"clamped", " 0 0 1e6 1e12 1e12 0\n", 0.00126},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string supports = "LINESUPPORT 4\n";
+        for (int line = 1; line <= 4; ++line) supports += " " + std::to_string(line) + " 0 " + c.support;
+        const std::string base = dir + "/platte95_00_fem";
+        std::ofstream(base + ".inp") << square_plate(supports + "\n");
+        ASSERT_EQ(run({base, "0"}), 1) << output;
+        const Results r = read_results(base, 1);
+        ASSERT_EQ(r.xy.at(5), std::make_pair(500.0, 500.0));
+        const double expected = c.c * q * a * a * a * a / D;
+        EXPECT_NEAR(r.area.at(5)[0], expected, 0.02 * expected);
+        // Load and reactions balance: q a^2 down, the same up.
+        ASSERT_EQ(r.summary.size(), 4u);
+        EXPECT_NEAR(r.summary[2][0], q * a * a, 1e-9);
+        EXPECT_NEAR(r.summary[2][2], 0.0, 1e-6 * q * a * a);
+        EXPECT_GT(r.summary[3][0], 0.0);  // pivot line: smallest, mean, largest
+        EXPECT_LE(r.summary[3][0], r.summary[3][2]);
+    }
+}
+
+TEST_F(PlateRun, UnsupportedPanelStopsAtTheFirstZeroPivot)
+{
+    const std::string base = dir + "/platte95_00_fem";
+    struct Case { const char *name; std::string input; const char *message; };
+    std::string nan_material = square_plate("LINESUPPORT 1\n 1 0 0 0 1e6 0 0 0\n\n");
+    nan_material.replace(nan_material.find("1.0e4 0.3"), 9, "nan 0.3");
+    const Case cases[] = {
+        {"no support", square_plate(""), "Zero Error: Node "},
+        {"modulus not a number", nan_material, "nan)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(base + ".fem") << "old results\n";
+        std::ofstream(base + ".inp") << c.input;
+        EXPECT_EQ(run({base, "0"}), 0);
+        EXPECT_TRUE(std::filesystem::exists(base + ".net"));
+        EXPECT_FALSE(std::filesystem::exists(base + ".fem"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
+        // One line, the last one, names the node.
+        const size_t at = output.find("Zero Error: Node ");
+        ASSERT_NE(at, std::string::npos) << output;
+        EXPECT_NE(output.find(c.message, at), std::string::npos) << output;
+        EXPECT_EQ(output.find('\n', at), output.size() - 1) << output;
+    }
+}
+
+// A wall 1200 x 800 in uniform tension sigma = 3 (thickness 2, E = 1e4, nu = 0.25), the tractions
+// on its two vertical edges, held at point 1 (u, v) and point 4 (u); an inner point keeps the net
+// irregular. Exact: u = sigma x / E, v = -nu sigma y / E, n_xx = sigma t.
+std::string tension_wall(const std::string &extra = "")
+{
+    return "POINTS 5\n1 0 0\n2 1200 0\n3 1200 800\n4 0 800\n5 430 290\n\n"
+           "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\n"
+           "AREAS 1\n 1 4 0 0 0 1\n1 2 3 4 \n5 \n\n"
+           "POINTSUPPORT 2\n 1 1e15 1e15 0.0 0.0 0.0 0\n 4 1e15 0 0.0 0.0 0.0 0\n\n"
+           "CALCPARAM 0\n 0 0\n\nSYSTEM 2\n\nDENSITY\n 3.0\n\n"
+           "MATERIAL 1\n 1 0  1.0e4 0.25 2 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LOADCASES 2\n\nPOINTLOADS 1\n 2 3 10.0 -25.0 0.0 0.0 0.0 0.0\n\n"
+           "LINELOADS 2\n 1 2 0 6 6 0 0 0 0 0 0 0 0 0 0\n 1 4 0 -6 -6 0 0 0 0 0 0 0 0 0 0\n" + extra;
+}
+
+using WallRun = SolvexRun;
+
+TEST_F(WallRun, PatchTestIsExactOnTheGeneratedNet)
+{
+    const std::string base = dir + "/wand95_00_fem";
+    std::ofstream(base + ".inp") << tension_wall();
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    const Results r = read_results(base, 1);
+    ASSERT_GT(r.area.size(), 50u);
+    const double E = 1.0e4, nu = 0.25, sigma = 3.0, umax = sigma * 1200.0 / E;
+    for (const auto &[n, v] : r.area) {
+        const auto [x, y] = r.xy.at(n);
+        EXPECT_NEAR(v[0], sigma * x / E, 1e-9 * umax) << n;
+        EXPECT_NEAR(v[1], -nu * sigma * y / E, 1e-9 * umax) << n;
+        EXPECT_NEAR(v[3], sigma * 2.0, 1e-9 * sigma * 2.0) << n;
+    }
+    // Load case 2: the point load at point 3 goes to the two point supports.
+    const Results r2 = read_results(base, 2);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_NEAR(r2.summary[c][0], c == 0 ? 10.0 : -25.0, 1e-9);
+        EXPECT_NEAR(r2.summary[c][2], 0.0, 1e-6 * 25.0);
+    }
+}
+
+TEST_F(WallRun, OutOfCoreRunWritesTheSameResultFile)
+{
+    const std::string base = dir + "/wand95_00_fem";
+    std::ofstream(base + ".inp") << tension_wall();
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    const std::string in_memory = read(base + ".fem");
+    ASSERT_EQ(run({base, "0"}, {{"KOLPS_TEST_MEMORY_LIMIT", "300000"}}), 1) << output;
+    EXPECT_EQ(read(base + ".fem"), in_memory);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
+}
+
+}  // namespace
