@@ -16,13 +16,20 @@ if [ -x "$prog/kolpsapp" ]; then
 elif [ -x "$prog/solvex" ]; then
   cp examples/wand/wand95_00_fem.inp "$work/"
   echo "solvex analyses the example wall $work/wand95_00_fem.inp"
+  # solvex draws its progress window; without a display it draws offscreen. It runs in the work
+  # folder, where it would put its swap file FEM.OOC for a model too big for its memory limit.
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
   set +e
-  "$prog/solvex" "$work/wand95_00_fem" 0
+  (cd "$work" && "$prog/solvex" "$work/wand95_00_fem" 0)
   rc=$?
   set -e
   echo "solvex ended with code $rc (1 = complete analysis)"
   echo "net:     $work/wand95_00_fem.net"
   echo "results: $work/wand95_00_fem.fem"
+  if [ -f "$work/wand95_00_fem.fem" ]; then
+    echo "load and reaction sums of load case 1 (x, y, z: load, reaction, total):"
+    sed -n '/^SUMMARY_1$/,/^$/p' "$work/wand95_00_fem.fem" | sed -n '2,4p'
+  fi
 else
   echo "No program is built yet; the libraries are built and their tests run with: scripts/setup.sh test"
 fi

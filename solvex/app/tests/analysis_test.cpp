@@ -173,4 +173,26 @@ TEST_F(WallRun, OutOfCoreRunWritesTheSameResultFile)
     EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
 }
 
+TEST_F(WallRun, ShippedExampleRunsToItsEnd)
+{
+    // The example component's wall (an opening, a support along its foot, self weight and a line
+    // load in load case 1, a horizontal point load in load case 2) as kolpsapp writes it.
+    const std::string base = dir + "/wand95_00_fem";
+    std::filesystem::copy_file(KOLPS_SOURCE_DIR "/examples/wand/wand95_00_fem.inp", base + ".inp");
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    EXPECT_TRUE(std::filesystem::exists(base + ".net"));
+    // Self weight 5e-4 over 4000 x 2800 less the 1200 x 1200 opening, and 10 per length over 4000.
+    const double weight = 5e-4 * (4000.0 * 2800.0 - 1200.0 * 1200.0) + 10.0 * 4000.0;
+    const double expected[2][2] = {{0.0, weight}, {20000.0, 0.0}};
+    for (int lc = 1; lc <= 2; ++lc) {
+        const Results r = read_results(base, lc);
+        ASSERT_EQ(r.summary.size(), 4u) << lc;
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_NEAR(r.summary[c][0], expected[lc - 1][c], 1e-6 * weight) << lc;
+            EXPECT_NEAR(r.summary[c][2], 0.0, 1e-6 * weight) << lc;  // the support carries it all
+        }
+        EXPECT_EQ(r.area.size(), r.xy.size());
+    }
+}
+
 }  // namespace
