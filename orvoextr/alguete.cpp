@@ -2,6 +2,7 @@
 #include "orvoextr/alguete.h"
 
 #include "kvtlib/kvtmem.h"
+#include "orvoextr/gradelist.h"
 
 #include <cctype>
 #include <cstring>
@@ -122,40 +123,6 @@ const AlGuete kTable[ALGUETE_ROWS] = {
 const AlGuete kDefault = {97, kUnknown, kUnknown, kUnknown, 0, 10, kE, kG, kNu, kAlpha,
                           180, 220, 1, 75, 155, 0.42, 0.7, "A", 23};
 
-AlGuete *g_user = nullptr;
-int g_userCount = 0;
-int g_userCapacity = 0;
-int g_userLast = -1;
-
-int userCode(int code)
-{
-    return (code & 0x7fff) | ALGUETE_USER_BIT;
-}
-
-int findUser(int code)
-{
-    const int wanted = userCode(code);
-    if (g_userLast >= 0 && g_userLast < g_userCount && g_user[g_userLast].code == wanted)
-        return g_userLast;
-    for (int i = 0; i < g_userCount; ++i) {
-        if (g_user[i].code == wanted) {
-            g_userLast = i;
-            return i;
-        }
-    }
-    return -1;
-}
-
-const AlGuete *findRecord(int code)
-{
-    const int c = code & 0xffff;
-    if (c & ALGUETE_USER_BIT) {
-        const int i = findUser(c);
-        return i >= 0 ? &g_user[i] : &kDefault;
-    }
-    return c < ALGUETE_ROWS ? &kTable[c] : &kDefault;
-}
-
 void releaseText(const char **text)
 {
     if (*text && *text != kUnknown)
@@ -170,12 +137,25 @@ void releaseTexts(AlGuete *grade)
     releaseText(&grade->temper);
 }
 
+// The user grades.
+UserGradeList<AlGuete> g_user(kSource, releaseTexts);
+
 const char *copyText(const char *text)
 {
     if (!text)
         return kUnknown;
     const char *copy = KVTStrdup(kSource, __LINE__, "null", text);
     return copy ? copy : kUnknown;
+}
+
+const AlGuete *findRecord(int code)
+{
+    const int c = code & 0xffff;
+    if (c & ALGUETE_USER_BIT) {
+        const AlGuete *user = g_user.at(g_user.find(c));
+        return user ? user : &kDefault;
+    }
+    return c < ALGUETE_ROWS ? &kTable[c] : &kDefault;
 }
 
 }  // namespace
@@ -210,60 +190,34 @@ int Set_User_AlGuete(const AlGuete *grade)
         return 0;
     // A copy first: the caller's record may lie in the list itself.
     AlGuete record = *grade;
-    const int code = userCode(record.code);
-    int i = findUser(code);
-    if (i < 0) {
-        if (g_userCount >= g_userCapacity) {
-            void *grown = KVTRealloc(kSource, __LINE__, "null", g_user,
-                                     sizeof(AlGuete) * static_cast<size_t>(g_userCount + 10));
-            if (!grown)
-                return 0;
-            g_user = static_cast<AlGuete *>(grown);
-            g_userCapacity = g_userCount + 10;
-        }
-        i = g_userCount++;
-        g_user[i].name = g_user[i].alloy = g_user[i].temper = nullptr;
-    }
+    const int code = userGradeCode(record.code);
+    AlGuete *slot = g_user.slotFor(code);
+    if (!slot)
+        return 0;
     const char *name = copyText(record.name);
     const char *alloy = copyText(record.alloy);
     const char *temper = copyText(record.temper);
     const bool classB = record.buckling_class && record.buckling_class[0] &&
                         std::toupper(static_cast<unsigned char>(record.buckling_class[0])) == 'B' &&
                         record.buckling_class[1] == '\0';
-    releaseTexts(&g_user[i]);
-    g_user[i] = record;
-    g_user[i].code = code;
-    g_user[i].name = name;
-    g_user[i].alloy = alloy;
-    g_user[i].temper = temper;
-    g_user[i].buckling_class = classB ? "B" : "A";
+    releaseTexts(slot);
+    *slot = record;
+    slot->code = code;
+    slot->name = name;
+    slot->alloy = alloy;
+    slot->temper = temper;
+    slot->buckling_class = classB ? "B" : "A";
     return code;
 }
 
-int Remove_User_AlGuete(int code)
-{
-    const int i = findUser(code);
-    if (i < 0)
-        return 0;
-    releaseTexts(&g_user[i]);
-    --g_userCount;
-    if (i < g_userCount)
-        memmove(&g_user[i], &g_user[i + 1], sizeof(AlGuete) * static_cast<size_t>(g_userCount - i));
-    return 1;
-}
-
-void Clear_User_AlGuetes(void)
-{
-    for (int i = 0; i < g_userCount; ++i)
-        releaseTexts(&g_user[i]);
-    g_userCount = 0;
-}
-
-int Count_User_AlGuetes(void) { return g_userCount; }
+int Remove_User_AlGuete(int code) { return g_user.remove(code); }
+void Clear_User_AlGuetes(void) { g_user.clear(); }
+int Count_User_AlGuetes(void) { return g_user.count(); }
 
 const AlGuete *Get_User_AlGuete(int i)
 {
-    return (i >= 0 && i < g_userCount) ? &g_user[i] : &kDefault;
+    const AlGuete *grade = g_user.at(i);
+    return grade ? grade : &kDefault;
 }
 
 const AlGuete *Default_AlGuete(void) { return &kDefault; }

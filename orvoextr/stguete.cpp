@@ -2,6 +2,7 @@
 #include "orvoextr/stguete.h"
 
 #include "kvtlib/kvtmem.h"
+#include "orvoextr/gradelist.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <cmath>
@@ -117,16 +118,15 @@ const StGuete kDinTable[STGUETE_ROWS] = {
 const StGuete kEnDefault = {44, kUnknown, E_, G_, NU_, AT_, 235, 215, 40, 100, 360, 0.95};
 const StGuete kDinDefault = {44, kUnknown, E_, G_, NU_, AT_, 240, 215, 40, 100, 360, 0.95};
 
-// User grades: array, count, capacity and the position found last.
-StGuete *g_user = nullptr;
-int g_userCount = 0;
-int g_userCapacity = 0;
-int g_userLast = -1;
-
-int userCode(int code)
+void freeName(StGuete *grade)
 {
-    return (code & 0x7fff) | STGUETE_USER_BIT;
+    if (grade->name && grade->name != kUnknown)
+        KVTFree(kSource, __LINE__, "null", const_cast<char *>(grade->name));
+    grade->name = nullptr;
 }
+
+// The user grades.
+UserGradeList<StGuete> g_user(kSource, freeName);
 
 bool isEnCode(int code)
 {
@@ -138,41 +138,17 @@ const StGuete *defaultFor(int code)
     return isEnCode(code) ? &kEnDefault : &kDinDefault;
 }
 
-int findUser(int code)
-{
-    if (g_userCount <= 0)
-        return -1;
-    const int wanted = userCode(code);
-    if (g_userLast >= 0 && g_userLast < g_userCount && g_user[g_userLast].code == wanted)
-        return g_userLast;
-    for (int i = 0; i < g_userCount; ++i) {
-        if (g_user[i].code == wanted) {
-            g_userLast = i;
-            return i;
-        }
-    }
-    return -1;
-}
-
 const StGuete *findRecord(int code)
 {
     if (code & STGUETE_USER_BIT) {
-        const int i = findUser(code);
-        if (i >= 0)
-            return &g_user[i];
+        if (const StGuete *user = g_user.at(g_user.find(code)))
+            return user;
     } else {
         const int row = code & 0xffff;
         if (row < STGUETE_ROWS)
             return isEnCode(code) ? &kEnTable[row] : &kDinTable[row];
     }
     return defaultFor(code);
-}
-
-void freeName(StGuete *grade)
-{
-    if (grade->name && grade->name != kUnknown)
-        KVTFree(kSource, __LINE__, "null", const_cast<char *>(grade->name));
-    grade->name = nullptr;
 }
 
 }  // namespace
@@ -225,61 +201,37 @@ int Add_User_StGuete(const StGuete *grade)
     // Work on a copy: the caller's record may be one of the list's own, which growing or
     // replacing would move or change.
     StGuete record = *grade;
-    const int code = userCode(record.code);
+    const int code = userGradeCode(record.code);
+    StGuete *slot = g_user.slotFor(code);
+    if (!slot)
+        return 0;
     char *name = KVTStrdup(kSource, __LINE__, "null", record.name ? record.name : kUnknown);
-
-    int i = findUser(code);
-    if (i < 0) {
-        if (g_userCount >= g_userCapacity) {
-            void *grown = KVTRealloc(kSource, __LINE__, "null", g_user,
-                                     sizeof(StGuete) * static_cast<size_t>(g_userCount + 10));
-            if (!grown) {
-                KVTFree(kSource, __LINE__, "null", name);
-                return 0;
-            }
-            g_user = static_cast<StGuete *>(grown);
-            g_userCapacity = g_userCount + 10;
-        }
-        i = g_userCount++;
-        g_user[i].name = nullptr;
-    } else {
-        freeName(&g_user[i]);
-    }
-    g_user[i] = record;
-    g_user[i].name = name ? name : kUnknown;
-    g_user[i].code = code;
+    freeName(slot);
+    *slot = record;
+    slot->name = name ? name : kUnknown;
+    slot->code = code;
     return code;
 }
 
 int Delete_User_StGuete(int code)
 {
-    const int i = findUser(code);
-    if (i < 0)
-        return 0;
-    freeName(&g_user[i]);
-    --g_userCount;
-    if (i < g_userCount)
-        memmove(&g_user[i], &g_user[i + 1], sizeof(StGuete) * static_cast<size_t>(g_userCount - i));
-    return 1;
+    return g_user.remove(code);
 }
 
 void Clear_User_StGuete(void)
 {
-    for (int i = 0; i < g_userCount; ++i)
-        freeName(&g_user[i]);
-    g_userCount = 0;
+    g_user.clear();
 }
 
 int Count_User_StGuete(void)
 {
-    return g_userCount;
+    return g_user.count();
 }
 
 const StGuete *Get_User_StGuete(int i)
 {
-    if (i < 0 || i >= g_userCount)
-        return &kEnDefault;
-    return &g_user[i];
+    const StGuete *grade = g_user.at(i);
+    return grade ? grade : &kEnDefault;
 }
 
 const StGuete *Get_StGuete_Default(int standard)
