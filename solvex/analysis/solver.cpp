@@ -168,7 +168,6 @@ void allocate_block(FEM_NODE *n, int k)
         memset(n->freedoms[0], 0, sizeof(double) * 3 * static_cast<size_t>(nlc));
     }
     n->block_state = BLOCK_ASSEMBLING;
-    if (fem_model.booked > S.stats.peak_booked) S.stats.peak_booked = fem_model.booked;
 }
 
 // ---- swap file ----
@@ -209,6 +208,7 @@ void read_block(FEM_NODE *n)
 // spilled nodes before it.
 void read_back_from(int k)
 {
+    const double t0 = Clock_Milliseconds();
     if (S.swap.mode != SWAP_READING) {
         S.swap.fp = fopen(FEM_SWAP_FILE_NAME, "rb");
         if (!S.swap.fp) swap_failure();
@@ -223,6 +223,7 @@ void read_back_from(int k)
         read_block(n);
         budget -= bytes;
     }
+    S.stats.ms_spill_read += Clock_Milliseconds() - t0;
 }
 
 // ---- set-up of extents and items ----
@@ -472,13 +473,13 @@ void assemble_item(const AssemblyItem &item)
 // ---- elimination (the hot path) ----
 
 // y[i] -= f a[i] for i < n.
-inline void band_update1(double *__restrict y, const double *__restrict a, double f, int n)
+__attribute__((target_clones("avx2", "default"))) void band_update1(double *__restrict y, const double *__restrict a, double f, int n)
 {
     for (int i = 0; i < n; ++i) y[i] -= f * a[i];
 }
 
 // y[i] = ((y[i] - fa a[i]) - fb b[i]) - fc c[i]: three consecutive eliminations in one sweep.
-inline void band_update3(double *__restrict y, const double *__restrict a, const double *__restrict b,
+__attribute__((target_clones("avx2", "default"))) void band_update3(double *__restrict y, const double *__restrict a, const double *__restrict b,
                          const double *__restrict c, double fa, double fb, double fc, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -490,7 +491,7 @@ inline void band_update3(double *__restrict y, const double *__restrict a, const
     }
 }
 
-inline void band_update2(double *__restrict y, const double *__restrict a, const double *__restrict b, double fa,
+__attribute__((target_clones("avx2", "default"))) void band_update2(double *__restrict y, const double *__restrict a, const double *__restrict b, double fa,
                          double fb, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -714,10 +715,12 @@ int run_pass()
     Set_Solver_Stage(2);
     ++S.pivots.eliminations;
 
+    fem_model.peak_booked = fem_model.booked;
     int allocated = 0;  // band numbers below it have rows (or had them)
     double ms_assembly = 0.0, ms_elimination = 0.0;
     for (int k = 0; k < N; ++k) {
         const double t0 = Clock_Milliseconds();
+        const double spill_before = S.stats.ms_spill_write;
         const int reach = k + S.extent[k];
         for (; allocated <= reach && allocated < N; ++allocated) allocate_block(band_node(allocated), allocated);
         FEM_NODE *node = band_node(k);
@@ -727,12 +730,13 @@ int run_pass()
         const double t1 = Clock_Milliseconds();
         eliminate_node(k);
         node->block_state = BLOCK_ELIMINATED;
-        ms_assembly += t1 - t0;
+        ms_assembly += t1 - t0 - (S.stats.ms_spill_write - spill_before);
         ms_elimination += Clock_Milliseconds() - t1;
         Set_Stage_Progress(static_cast<double>(k + 1) / N);
     }
     S.stats.ms_assembly += ms_assembly;
     S.stats.ms_elimination += ms_elimination;
+    if (fem_model.peak_booked > S.stats.peak_booked_elimination) S.stats.peak_booked_elimination = fem_model.peak_booked;
 
     const int cracks = Report_Cracks();
 
@@ -746,8 +750,11 @@ int run_pass()
 
     Set_Solver_Stage(3);
     double t0 = Clock_Milliseconds();
+    fem_model.peak_booked = fem_model.booked;
     back_substitution();
     S.stats.ms_back_substitution += Clock_Milliseconds() - t0;
+    if (fem_model.peak_booked > S.stats.peak_booked_back_substitution)
+        S.stats.peak_booked_back_substitution = fem_model.peak_booked;
     t0 = Clock_Milliseconds();
     stress_recovery();
     S.stats.ms_stress_recovery += Clock_Milliseconds() - t0;
@@ -888,6 +895,7 @@ void Swap_Out_Blocks()
         S.swap.written = true;
     }
     // Eliminated nodes are written in band order; the nodes still being assembled stay.
+    const double t0 = Clock_Milliseconds();
     int k = S.swap.cursor;
     while (k < m.n_nodes && band_node(k)->block_state == BLOCK_SPILLED) ++k;
     S.swap.cursor = k;
@@ -896,6 +904,7 @@ void Swap_Out_Blocks()
         if (n->block_state == BLOCK_NONE) break;
         if (n->block_state == BLOCK_ELIMINATED) write_block(n);
     }
+    S.stats.ms_spill_write += Clock_Milliseconds() - t0;
 }
 
 void Calc_Stresses()
@@ -915,5 +924,7 @@ void Calc_Stresses()
         ++S.pass;
         if (S.pass > m.iteration_limit) break;
     }
-    if (fem_model.booked > S.stats.peak_booked) S.stats.peak_booked = fem_model.booked;
+    S.stats.peak_booked = S.stats.peak_booked_elimination > S.stats.peak_booked_back_substitution
+                              ? S.stats.peak_booked_elimination
+                              : S.stats.peak_booked_back_substitution;
 }

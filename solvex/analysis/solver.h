@@ -60,8 +60,12 @@ struct SOLVER_STATISTICS {
     long long bytes_spilled;    // bytes written to it
     long long nodes_read_back;  // node blocks read back in back substitution
     long long peak_booked;      // largest booked total seen by the solver
-    double ms_assembly;         // element matrices and loads, scatter (per run, all passes)
+    long long peak_booked_elimination;       // ... during assembly and elimination
+    long long peak_booked_back_substitution; // ... during back substitution
+    double ms_assembly;         // element matrices and loads, scatter, row allocation (all passes)
     double ms_elimination;      // elimination of the equations
+    double ms_spill_write;      // writing rows to the swap file (not part of the assembly)
+    double ms_spill_read;       // reading them back (part of the back substitution)
     double ms_back_substitution;
     double ms_stress_recovery;
 };

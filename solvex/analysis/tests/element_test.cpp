@@ -338,6 +338,20 @@ TEST_F(CrackTest, TensionStripCracksAndSoftensPassByPass)
     }
 }
 
+TEST_F(CrackTest, NegativeIterationLimitComputesNothing)
+{
+    const GridNet g = grid_net(400.0, 100.0, 4, 1);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", "LOADCASES 1\nSYSTEM 2\nCALCMODE 1\n -1 0.2 650 0.0001\n" + rectangle_lines() +
+                      "MATERIAL 1\n 1 0  1e4 0.0 1 0.0 0.0 0 0 0.0 6e-06\n\n"
+                      "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n"
+                      "LINELOADS 1\n 1 2 0 900 900 0 0 0 0 0 0 0 0 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    EXPECT_EQ(Solver_Passes_Run(), 0);
+    for (const auto &[n, v] : area_results(1))
+        for (double x : v) EXPECT_EQ(x, 0.0) << n;
+}
+
 TEST_F(CrackTest, BiaxialTensionCracksBothDirectionsAtOnce)
 {
     const GridNet g = grid_net(400.0, 400.0, 4, 4);
