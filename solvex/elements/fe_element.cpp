@@ -330,6 +330,12 @@ void FE_Instance_Clear_Result(const FE_INSTANCE *instance, double *values)
     FE_Vec_Zero(values, instance->element->result_size);
 }
 
+void FE_Instance_Pack_Result(const FE_INSTANCE *instance, const double *blocks, double *out)
+{
+    const FE_GDESC *g = instance->element->gdesc;
+    FE_Pack_Blocks(blocks, g->counts, g->block_offsets, out, g->nodes);
+}
+
 bool FE_Element_Has_Field_D(const FE_ELEMENT *element)
 {
     return element != nullptr && element->field4 != nullptr;

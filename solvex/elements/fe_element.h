@@ -236,6 +236,9 @@ int FE_Select_Dof_Layout(FE_GDESC *gdesc, int f);
 const FE_GDESC *FE_Instance_Gdesc(const FE_INSTANCE *instance);
 // Zeroes the element matrix of the instance's record (result-size values).
 void FE_Instance_Clear_Result(const FE_INSTANCE *instance, double *values);
+// Packs an element matrix of the instance's record from node-pair block storage into the packed
+// upper triangle over the element freedoms (FE_Pack_Blocks with the descriptor's layout).
+void FE_Instance_Pack_Result(const FE_INSTANCE *instance, const double *blocks, double *out);
 // True when the record names a field type 4 (false for null).
 bool FE_Element_Has_Field_D(const FE_ELEMENT *element);
 bool FE_Instance_Has_Field_D(const FE_INSTANCE *instance);

@@ -240,3 +240,13 @@ void FE_Pack_Blocks(const double *blocks, const short *counts, const short *bloc
         }
     }
 }
+
+void FE_Spring_Line_Expand(const double *K6, double *out)
+{
+    int pos = 0;
+    for (int j = 0; j < 12; ++j)
+        for (int i = 0; i <= j; ++i) {
+            const double v = K6[FE_Packed_Index(i % 6, j % 6)];
+            out[pos++] = (i < 6) == (j < 6) ? v : -v;
+        }
+}

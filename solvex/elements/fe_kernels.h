@@ -67,6 +67,10 @@ void FE_Copy_Rows(const double *src, int src_step, double *dst, int dst_step, in
 // Fills n rows of count values with s (0 clears them).
 void FE_Fill_Rows(double s, double *x, int step, int count, int n);
 
+// Expands a packed symmetric 6x6 matrix K (21 values) into the packed 12x12 matrix
+// [K, -K; -K, K] (78 values): the stiffness of a spring line between two node lines.
+void FE_Spring_Line_Expand(const double *K6, double *out);
+
 // Converts node-pair block storage into the packed upper triangle over all freedoms, column by
 // column. counts: freedoms per node; block_offsets: value offset of each packed pair index.
 void FE_Pack_Blocks(const double *blocks, const short *counts, const short *block_offsets,

@@ -26,12 +26,6 @@ int init_line(FE_MEMBRANE_LINE_ELEMENT *element, const double *coordinates, int 
     return 1;
 }
 
-void pack(const FE_MEMBRANE_LINE_ELEMENT *element, const double *blocks, double *out)
-{
-    const FE_GDESC *g = element->instance.element->gdesc;
-    FE_Pack_Blocks(blocks, g->counts, g->block_offsets, out, 2);
-}
-
 // Support stiffness in node-pair block storage (27 values, cleared first).
 void support_blocks(const FE_MEMBRANE_LINE_ELEMENT *element, const FE_SUPPORT *support,
                     double *blocks)
@@ -65,18 +59,6 @@ void support_blocks(const FE_MEMBRANE_LINE_ELEMENT *element, const FE_SUPPORT *s
             FE_Instance_Spring_Field1(instance, &kL, blocks);
         }
     }
-}
-
-// Expands a packed 6x6 matrix to the packed 12x12 [K6, -K6; -K6, K6].
-void spring_line_matrix(const double *K6, double *out)
-{
-    int k = 0;
-    for (int j = 0; j < 12; ++j)
-        for (int i = 0; i <= j; ++i) {
-            const int a = i % 6, b = j % 6;
-            const double v = K6[a <= b ? a + b * (b + 1) / 2 : b + a * (a + 1) / 2];
-            out[k++] = (i < 6) == (j < 6) ? v : -v;
-        }
 }
 
 } // namespace
@@ -160,7 +142,7 @@ int FE_Membrane_Line_Support_Stiffness(const FE_MEMBRANE_LINE_ELEMENT *element,
         return 0;
     double blocks[27];
     support_blocks(element, support, blocks);
-    pack(element, blocks, out);
+    FE_Instance_Pack_Result(&element->instance, blocks, out);
     return 1;
 }
 
@@ -171,8 +153,8 @@ int FE_Membrane_Spring_Stiffness(const FE_MEMBRANE_LINE_ELEMENT *element,
         return 0;
     double blocks[27], K6[21];
     support_blocks(element, support, blocks);
-    pack(element, blocks, K6);
-    spring_line_matrix(K6, out);
+    FE_Instance_Pack_Result(&element->instance, blocks, K6);
+    FE_Spring_Line_Expand(K6, out);
     return 1;
 }
 
@@ -296,7 +278,7 @@ int FE_Membrane_Beam_Stiffness(const FE_MEMBRANE_LINE_ELEMENT *element,
         FE_Instance_Stiffness_Field2(instance, beam->stiffness, blocks);
     if (beam->flags & FE_SPRING_ROTATION)
         FE_Instance_Stiffness_Field1(instance, &beam->rotation[3], blocks);
-    pack(element, blocks, out);
+    FE_Instance_Pack_Result(&element->instance, blocks, out);
     return 1;
 }
 

@@ -24,12 +24,6 @@ int init_line(FE_PLATE_LINE_ELEMENT *element, const double *coordinates, int str
     return 1;
 }
 
-void pack(const FE_PLATE_LINE_ELEMENT *element, const double *blocks, double *out)
-{
-    const FE_GDESC *g = element->instance.element->gdesc;
-    FE_Pack_Blocks(blocks, g->counts, g->block_offsets, out, 2);
-}
-
 } // namespace
 
 int FE_Init_Plate_Line2(FE_PLATE_LINE_ELEMENT *element, const double *coordinates, int stride)
@@ -140,7 +134,7 @@ void FE_Plate_Line_Support_Stiffness(const FE_PLATE_LINE_ELEMENT *element,
             FE_Instance_Spring_Field1(instance, KL, blocks);
         }
     }
-    pack(element, blocks, out);
+    FE_Instance_Pack_Result(&element->instance, blocks, out);
 }
 
 int FE_Plate_Line_Support_Stiffness_Guarded(const FE_PLATE_LINE_ELEMENT *element,
@@ -157,16 +151,9 @@ int FE_Plate_Spring_Line_Stiffness(const FE_PLATE_LINE_ELEMENT *element,
 {
     if (element == nullptr || support == nullptr || out == nullptr)
         return 0;
-    FE_Plate_Line_Support_Stiffness(element, support, out);
     double K6[21];
-    FE_Copy_Rows(out, 0, K6, 0, 21, 1);
-    int k = 0;
-    for (int j = 0; j < 12; ++j)
-        for (int i = 0; i <= j; ++i) {
-            const int a = i % 6, b = j % 6;
-            const double v = K6[a <= b ? a + b * (b + 1) / 2 : b + a * (a + 1) / 2];
-            out[k++] = (i < 6) == (j < 6) ? v : -v;
-        }
+    FE_Plate_Line_Support_Stiffness(element, support, K6);
+    FE_Spring_Line_Expand(K6, out);
     return 1;
 }
 
@@ -201,7 +188,7 @@ int FE_Plate_Beam_Stiffness(const FE_PLATE_LINE_ELEMENT *element,
         return 0;
     double blocks[27];
     FE_Plate_Stiffness(&element->instance, section->stiffness, blocks);
-    pack(element, blocks, out);
+    FE_Instance_Pack_Result(&element->instance, blocks, out);
     return 1;
 }
 

@@ -135,8 +135,7 @@ int FE_Plate_Tri3_Stiffness(const FE_PLATE_TRI_ELEMENT *element, const FE_PLATE_
     }
     double blocks[54];
     FE_Plate_Stiffness(&element->instance, material->stiffness, blocks);
-    const FE_GDESC *g = element->instance.element->gdesc;
-    FE_Pack_Blocks(blocks, g->counts, g->block_offsets, out, 3);
+    FE_Instance_Pack_Result(&element->instance, blocks, out);
     return 1;
 }
 
