@@ -161,3 +161,44 @@ TEST(DosText, UnrepresentableCharactersKeepPositions)
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0x03B1) + QChar(0x00B2);
     EXPECT_EQ(write(emoji), std::string("?\xBA\xFD"));
 }
+
+TEST(DosText, WritingTableOfWindows1252)
+{
+    // Latin-1 letters and signs (Windows-1252 0xA0..0xFF) go to their code page 850 code, taken
+    // from the published table above; the no-break space becomes a blank, the middle dot 0xDF,
+    // and superscript three its own row 0xFA.
+    for (int cp = 0xA0; cp <= 0xFF; ++cp) {
+        int expected = -1;
+        for (int k = 0; k < 128; ++k)
+            if (kCp850[k] == cp)
+                expected = 0x80 + k;
+        if (cp == 0xA0)
+            expected = 0x20;
+        else if (cp == 0xB7)
+            expected = 0xDF;
+        else if (cp == 0xB3)
+            expected = 0xFA;
+        ASSERT_NE(expected, -1) << std::hex << cp;
+        const std::string out = write(QString(QChar(char16_t(cp))));
+        ASSERT_EQ(out.size(), 1u) << std::hex << "U+" << cp;
+        EXPECT_EQ(static_cast<unsigned char>(out[0]), expected) << std::hex << "U+" << cp;
+    }
+    // The characters of Windows-1252 0x80..0x9F: a look-alike or the byte itself; the bullet
+    // (0x95) has an explicit code of its own.
+    struct Case { char16_t ch; unsigned char out; };
+    const Case high[] = {
+        {0x20AC, 0x80}, {0x201A, 0x2C}, {0x0192, 0x9F}, {0x201E, 0x2C}, {0x2026, 0x5F},
+        {0x2020, 0xFD}, {0x2021, 0xFC}, {0x02C6, 0x88}, {0x2030, 0x25}, {0x0160, 0x53},
+        {0x2039, 0x3C}, {0x0152, 0x4F}, {0x017D, 0x8E}, {0x2018, 0x60}, {0x2019, 0x27},
+        {0x201C, 0x22}, {0x201D, 0x22}, {0x2022, 0xDF}, {0x2013, 0x2D}, {0x2014, 0x5F},
+        {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x73}, {0x203A, 0x3E}, {0x0153, 0x6F},
+        {0x017E, 0x9E}, {0x0178, 0x59},
+    };
+    for (const Case &c : high) {
+        const std::string out = write(QString(QChar(c.ch)));
+        ASSERT_EQ(out.size(), 1u) << std::hex << "U+" << int(c.ch);
+        EXPECT_EQ(static_cast<unsigned char>(out[0]), c.out) << std::hex << "U+" << int(c.ch);
+    }
+    // The text ends at an embedded zero character, as the 8-bit text ends at its zero byte.
+    EXPECT_EQ(write(QString("a") + QChar(0) + QString("b")), "a");
+}
