@@ -472,14 +472,23 @@ void assemble_item(const AssemblyItem &item)
 
 // ---- elimination (the hot path) ----
 
+// The sweeps are compiled twice on x86-64, for AVX2 and for the baseline, and the variant is
+// chosen when the program starts. Neither contracts into fused multiply-adds, so both give the
+// same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define BAND_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define BAND_KERNEL inline
+#endif
+
 // y[i] -= f a[i] for i < n.
-__attribute__((target_clones("avx2", "default"))) void band_update1(double *__restrict y, const double *__restrict a, double f, int n)
+BAND_KERNEL void band_update1(double *__restrict y, const double *__restrict a, double f, int n)
 {
     for (int i = 0; i < n; ++i) y[i] -= f * a[i];
 }
 
 // y[i] = ((y[i] - fa a[i]) - fb b[i]) - fc c[i]: three consecutive eliminations in one sweep.
-__attribute__((target_clones("avx2", "default"))) void band_update3(double *__restrict y, const double *__restrict a, const double *__restrict b,
+BAND_KERNEL void band_update3(double *__restrict y, const double *__restrict a, const double *__restrict b,
                          const double *__restrict c, double fa, double fb, double fc, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -491,7 +500,7 @@ __attribute__((target_clones("avx2", "default"))) void band_update3(double *__re
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void band_update2(double *__restrict y, const double *__restrict a, const double *__restrict b, double fa,
+BAND_KERNEL void band_update2(double *__restrict y, const double *__restrict a, const double *__restrict b, double fa,
                          double fb, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -854,8 +863,12 @@ void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3])
 void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matrix)
 {
     if (!matrix) return;
-    for (int i = 0; i < count; ++i)
-        if (!nodes[i] || !nodes[i]->band_rows || !nodes[i]->band_rows[0]) return;
+    for (int i = 0; i < count; ++i) {
+        if (!nodes[i] || !nodes[i]->band_rows || !nodes[i]->band_rows[0]) {
+            printf("Bandspeicher: Knoten %d hat keine Zeilen\n", nodes[i] ? nodes[i]->number : 0);
+            end_process();
+        }
+    }
     const int size = 3 * count;
     for (int j = 0; j < size; ++j) {
         const FEM_NODE *B = nodes[j / 3];
@@ -893,6 +906,14 @@ void Swap_Out_Blocks()
         if (!S.swap.fp) end_process();
         S.swap.mode = SWAP_WRITING;
         S.swap.written = true;
+        // A process that ends early (a failed allocation ends it from anywhere) leaves no swap file.
+        static bool cleanup_registered = false;
+        if (!cleanup_registered) {
+            cleanup_registered = true;
+            atexit([] {
+                if (S.swap.written) remove_swap_file();
+            });
+        }
     }
     // Eliminated nodes are written in band order; the nodes still being assembled stay.
     const double t0 = Clock_Milliseconds();

@@ -173,6 +173,45 @@ TEST_F(WallRun, OutOfCoreRunWritesTheSameResultFile)
     EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
 }
 
+TEST_F(WallRun, JointSpringCarriesTheTensionAcrossASplitLine)
+{
+    // The tension wall cut at x = 600 by a joint (split line 7) whose springs per length are 50
+    // along and 20 across it: the joint carries sigma t = 6 per length across, and the right half
+    // moves by 6 / 20 more than the left one.
+    const std::string base = dir + "/wand95_00_fem";
+    std::ofstream(base + ".inp")
+        << "POINTS 6\n1 0 0\n2 1200 0\n3 1200 800\n4 0 800\n5 600 0\n6 600 800\n\n"
+           "LINES 7\n1 1 5 0\n2 5 2 0\n3 2 3 0\n4 3 6 0\n5 6 4 0\n6 4 1 0\n7 5 6 0\n\n"
+           "SPLITLINES 1\n 7 0 \n\nAREAS 1\n 1 6 0 0 1 0\n1 2 3 4 5 6 \n7 \n\n"
+           "POINTSUPPORT 2\n 1 1e15 1e15 0.0 0.0 0.0 0\n 4 1e15 0 0.0 0.0 0.0 0\n\n"
+           "SPRINGLINES 1\n 7 50 20 0 0 0 1000\n\n"
+           "CALCPARAM 0\n 0 0\n\nSYSTEM 2\n\nDENSITY\n 3.0\n\n"
+           "MATERIAL 1\n 1 0  1.0e4 0.25 2 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LOADCASES 1\n\nLINELOADS 2\n 1 3 0 6 6 0 0 0 0 0 0 0 0 0 0\n 1 6 0 -6 -6 0 0 0 0 0 0 0 0 0 0\n";
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    const auto springs = section_rows(read(base + ".fem"), "SPRINGRESULTS_1");
+    ASSERT_GT(springs.size(), 4u);
+    // Away from the two ends of the joint the spring force is the traction.
+    for (size_t i = 2; i + 2 < springs.size(); ++i) {
+        EXPECT_EQ(springs[i][0], 7);
+        EXPECT_NEAR(std::fabs(springs[i][3]), 6.0, 0.02 * 6.0) << i;  // across the line
+        EXPECT_NEAR(springs[i][2], 0.0, 0.01) << i;                   // nothing along it
+    }
+    const Results r = read_results(base, 1);
+    double left = 0.0, right = 0.0;
+    int n_left = 0, n_right = 0;
+    for (const auto &[n, v] : r.area) {
+        const auto [x, y] = r.xy.at(n);
+        if (std::fabs(y - 400.0) > 150.0 || std::fabs(x - 600.0) > 1e-6) continue;
+        // Nodes on the joint: the left side's and the right side's copy at the same place.
+        (v[0] < 3.0 * 600.0 / 1.0e4 + 0.15 ? left : right) += v[0];
+        ++(v[0] < 3.0 * 600.0 / 1.0e4 + 0.15 ? n_left : n_right);
+    }
+    ASSERT_GT(n_left, 0);
+    ASSERT_EQ(n_left, n_right);
+    EXPECT_NEAR(right / n_right - left / n_left, 6.0 / 20.0, 0.01 * 6.0 / 20.0);
+}
+
 TEST_F(WallRun, ShippedExampleRunsToItsEnd)
 {
     // The example component's wall (an opening, a support along its foot, self weight and a line
