@@ -1,7 +1,7 @@
 // The current object: defaults from the command line and the environment, and the keyword lines
 // of the component's description file.
 #include "platform/orvowin/curob.h"
-#include "platform/orvowin/tests/tempdir.h"
+#include "platform/os/tests/tempdir.h"
 
 #include "platform/os/osenv.h"
 
@@ -49,7 +49,7 @@ private:
 
 TEST_F(CurObTest, DefaultsWithoutDescriptionFile)
 {
-    TestDir dir;
+    TempDir dir;
     osSetEnv("DATA", (dir.path() + "/data/").c_str());
     std::string id = dir.file("B001");
     Set_CurOb_Component(id.c_str());
@@ -69,7 +69,7 @@ TEST_F(CurObTest, DefaultsWithoutDescriptionFile)
 
 TEST_F(CurObTest, DescriptionFileKeywords)
 {
-    TestDir dir;
+    TempDir dir;
     osSetEnv("DATA", "/elsewhere");
     std::ofstream(dir.file("B001.kvt"), std::ios::binary)
         << "# KOLPS component description\r\n"
@@ -102,7 +102,7 @@ TEST_F(CurObTest, DescriptionFileKeywords)
 
 TEST_F(CurObTest, BadNumbersKeepTheDefault)
 {
-    TestDir dir;
+    TempDir dir;
     std::ofstream(dir.file("W1.kvt")) << "APPLICATION sechs\nOBJECT\nBASICNAME\n";
     Set_CurOb_Component(dir.file("W1").c_str());
     EXPECT_EQ(CurOb_Application_Number(), 0);
@@ -112,7 +112,7 @@ TEST_F(CurObTest, BadNumbersKeepTheDefault)
 
 TEST_F(CurObTest, FileNamedByTheEnvironment)
 {
-    TestDir dir;
+    TempDir dir;
     std::ofstream(dir.file("other.txt")) << "APPLICATION 106\n";
     osSetEnv("KVT_COMPONENT_FILE", dir.file("other.txt").c_str());
     Set_CurOb_Component(dir.file("B7").c_str());
@@ -122,7 +122,7 @@ TEST_F(CurObTest, FileNamedByTheEnvironment)
 
 TEST_F(CurObTest, Setters)
 {
-    TestDir dir;
+    TempDir dir;
     Set_CurOb_Component(dir.file("B1").c_str());
     Set_CurOb_Privat_Datapath("/daten/7q-kolps/");
     EXPECT_STREQ(CurOb_Privat_Datapath(), "/daten/7q-kolps");

@@ -1,7 +1,7 @@
 // Processes and window titles: KVTSpawnv modes 0, 1 and 2 against the test helper program,
 // CheckKVTProcess, FindKVTWindow with registered titles, ShowKVTProcessWindow and KVTSleep.
 #include "platform/orvowin/process.h"
-#include "platform/orvowin/tests/tempdir.h"
+#include "platform/os/tests/tempdir.h"
 
 #include "platform/os/osenv.h"
 #include "platform/os/paths.h"
@@ -81,7 +81,7 @@ TEST(KVTSpawnv, Mode0ReturnsTheExitCode)
 
 TEST(KVTSpawnv, Mode0WaitsForTheEnd)
 {
-    TestDir dir;
+    TempDir dir;
     std::string marker = dir.file("done");
     EXPECT_EQ(KVTSpawnv(0, kHelper, Args{"sleep", "300", "touch", marker, "exit", "4"}.argv()), 4);
     EXPECT_TRUE(exists(marker));
@@ -89,7 +89,7 @@ TEST(KVTSpawnv, Mode0WaitsForTheEnd)
 
 TEST(KVTSpawnv, MissingProgramGivesMinusOne)
 {
-    TestDir dir;
+    TempDir dir;
     std::string missing = dir.file("no-such-program");
     const char *argv[] = {missing.c_str(), "x", nullptr};
     for (int mode : {0, 1, 2})
@@ -102,7 +102,7 @@ TEST(KVTSpawnv, MissingProgramGivesMinusOne)
 
 TEST(KVTSpawnv, NotAProgramGivesMinusOne)
 {
-    TestDir dir;
+    TempDir dir;
     std::string text = dir.file("plain.txt");
     std::ofstream(text) << "no program";
     EXPECT_EQ(KVTSpawnv(0, text.c_str(), nullptr), -1);
@@ -110,7 +110,7 @@ TEST(KVTSpawnv, NotAProgramGivesMinusOne)
 
 TEST(KVTSpawnv, ArgumentsArePassedWithoutShell)
 {
-    TestDir dir;
+    TempDir dir;
     std::string out = dir.file("args.txt");
     // Blanks, quotes, shell signs and a tilde reach the program as they are; an 8-bit text of
     // the code page (0x84 = ä, 0xE1 = ß) arrives as UTF-8.
@@ -133,7 +133,7 @@ TEST(KVTSpawnv, DotExeIsDropped)
 
 TEST(KVTSpawnv, Mode1StartsDetached)
 {
-    TestDir dir;
+    TempDir dir;
     std::string marker = dir.file("detached");
     QElapsedTimer t;
     t.start();
@@ -240,7 +240,7 @@ TEST(FindKVTWindow, RegistrationNeedsAStartingProgram)
 
 TEST(ShowKVTProcessWindow, BringsUpTheWindowOfTheStartedProgram)
 {
-    TestDir dir;
+    TempDir dir;
     std::string shown = dir.file("shown");
     const char title[] = "KVT - Pixmira";
     int pid = KVTSpawnv(2, kHelper, Args{"window", title, shown}.argv());
