@@ -124,19 +124,7 @@ void cltDeriveLayup(KOLP_AUFBAU *a, const CLT_LINE_DEF *def)
     a->beta_n = def->beta_n;
     a->G_R = 50000.0;
 
-    double ga = 0.0, dx = 0.0, dy = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const KOLP_SCHICHT &s = a->schicht[i];
-        ga += s.G / 1000.0 * s.d;
-        if (s.richtung == KOLP_RICHTUNG_X)
-            dx += s.d;
-        else if (s.richtung == KOLP_RICHTUNG_Y)
-            dy += s.d;
-    }
-    a->GA = a->schmal_verleimt == 0 ? 0.25 * ga : ga;
-    a->d_x = dx;
-    a->d_y = dy;
-    a->d_gesamt = dx + dy;
+    cltThicknessSums(a);
     if (def->derived)
         def->derived(a);
 

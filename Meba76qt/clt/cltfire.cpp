@@ -313,26 +313,10 @@ KOLP_AUFBAU *cltFireResidualLayup(KOLP_AUFBAU *result, const KOLP_AUFBAU *a, int
     res.anz_schichten = m;
     res.d_gesamt = total;
     cltCentroids(&res, key);
-    if (m == 0) {
-        cltStaticMomentsY(&res);
-        res.GA = res.d_x = res.d_y = res.d_gesamt = 0.0;
-    } else {
+    if (m > 0)
         cltLayerStaticMoments(&res, 0);
-        cltStaticMomentsY(&res);
-        double ga = 0.0, dx = 0.0, dy = 0.0;
-        for (int i = 0; i < m; ++i) {
-            const KOLP_SCHICHT &s = res.schicht[i];
-            ga += s.G / 1000.0 * s.d;
-            if (s.richtung == KOLP_RICHTUNG_X)
-                dx += s.d;
-            else if (s.richtung == KOLP_RICHTUNG_Y)
-                dy += s.d;
-        }
-        res.GA = (res.schmal_verleimt == 1 ? 1.0 : 0.25) * ga;
-        res.d_x = dx;
-        res.d_y = dy;
-        res.d_gesamt = dx + dy;
-    }
+    cltStaticMomentsY(&res);
+    cltThicknessSums(&res);
     res.kappa_x = cltShearCorrectionX(&res);
     res.kappa_y = cltShearCorrectionY(&res);
     *result = res;

@@ -160,6 +160,25 @@ void cltStaticMomentsY(KOLP_AUFBAU *a)
 
 // ---- Preparation of a free layup -------------------------------------------------------------
 
+void cltThicknessSums(KOLP_AUFBAU *a)
+{
+    if (!a)
+        return;
+    double ga = 0.0, dx = 0.0, dy = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        ga += s.G / 1000.0 * s.d;
+        if (s.richtung == KOLP_RICHTUNG_X)
+            dx += s.d;
+        else if (s.richtung == KOLP_RICHTUNG_Y)
+            dy += s.d;
+    }
+    a->GA = glueFactor(a) * ga;
+    a->d_x = dx;
+    a->d_y = dy;
+    a->d_gesamt = dx + dy;
+}
+
 void cltSectionValues(KOLP_AUFBAU *a)
 {
     if (!a)
@@ -171,26 +190,7 @@ void cltSectionValues(KOLP_AUFBAU *a)
         materialValues2(s.material, s.guete, 1, MAT_ACTION_FLATWISE, s.d, s.d, &s.f_m, &s.f_t0,
                         &s.f_c0, &s.f_v, &s.f_c90, nullptr);
     }
-    if (n >= 1) {
-        double ga = 0.0, dx = 0.0, dy = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const KOLP_SCHICHT &s = a->schicht[i];
-            ga += s.G / 1000.0 * s.d;
-            if (s.richtung == KOLP_RICHTUNG_X)
-                dx += s.d;
-            else if (s.richtung == KOLP_RICHTUNG_Y)
-                dy += s.d;
-        }
-        a->GA = glueFactor(a) * ga;
-        a->d_x = dx;
-        a->d_y = dy;
-        a->d_gesamt = dx + dy;
-    } else {
-        a->GA = 0.0;
-        a->d_x = 0.0;
-        a->d_y = 0.0;
-        a->d_gesamt = 0.0;
-    }
+    cltThicknessSums(a);
     cltLayerPositions(a);
     cltLayerStaticMoments(a, 0);
     cltStaticMomentsY(a);

@@ -59,6 +59,10 @@ double cltShearCorrectionY(const KOLP_AUFBAU *a);
 
 // ---- Preparation of a free layup -------------------------------------------------------------
 
+// The thickness sums of a layup: GA = g sum(G/1000 t) (g = 1 with glued narrow faces, else
+// 0.25), d_x and d_y (the x and the y layers), d_gesamt = d_x + d_y; all 0 without layers.
+void cltThicknessSums(KOLP_AUFBAU *a);
+
 // Computes every derived field of a free layup in place: layer moduli and strengths from the
 // material tables (no product rule), GA, d_x, d_y, d_gesamt (0 without layers), centroids and
 // positions, static moments and both shear correction factors.
