@@ -256,15 +256,6 @@ int membrane_point(const void *e, const double *p, const double *load, double *o
 
 // ---- line elements ----
 
-struct MembraneLine {
-    FE_MEMBRANE_LINE_ELEMENT element;
-};
-
-double line_length(const FEM_NODE *a, const FEM_NODE *b)
-{
-    return node_distance(a, b);
-}
-
 // Local transformation of one node's three freedoms for the beam releases: wall (u, v) turned
 // into (along, across); plate w kept and the slopes turned into the line's axes in the order of
 // the joint values (about the line, about the across axis).
@@ -526,7 +517,7 @@ void Line_Support_Results(FEM_LINESUPPORT_ELEMENT *e)
 {
     double xy[4];
     line_coordinates(e->a, e->b, xy);
-    const double L = line_length(e->a, e->b);
+    const double L = node_distance(e->a, e->b);
     const int nlc = n_loadcases();
     const int per = fem_model.linesupport_values;
     FEM_NODE *nodes[2] = {e->a, e->b};

@@ -361,7 +361,6 @@ void add_rhs(FEM_NODE *n, int lc, const double v[3])
 
 void assemble_triangle(FEM_TRIANGLE *tri)
 {
-    FEM_MODEL &m = M();
     const int nlc = n_loadcases();
     if (tri->material < 0) tri->material = Find_Material_Index(tri->area);
     if (!tri->matrix) {
@@ -373,7 +372,6 @@ void assemble_triangle(FEM_TRIANGLE *tri)
     for (int lc = 0; lc < nlc; ++lc)
         for (int e = 0; e < 9; ++e) tri->node[e / 3]->freedoms[e % 3][lc] += tri->loads[lc * 9 + e];
     tri->flag = 1;
-    (void)m;
 }
 
 void assemble_point_items(FEM_NODE *n)
