@@ -186,6 +186,98 @@ TEST(FePlateTriangle, ElementLoads)
     EXPECT_NEAR(total, q * A, 1e-13);
 }
 
+TEST(FePlateTriangle, LoadsDoTheWorkOfTheLoadOnQuadraticDeflections)
+{
+    // Both triangles reproduce a quadratic deflection w with the slopes beta = grad w exactly, so
+    // for such freedoms u every consistent load f does the work of the load itself:
+    // f . u = integral of (q w + m_x beta_x + m_y beta_y) over the loaded area, line or point.
+    // The integrals are taken by rules exact for the cubic integrands: four points on triangles
+    // (centroid -27/48, the points (0.6, 0.2, 0.2) 25/48), two Gauss points on segments.
+    auto w = [](double x, double y) {
+        return 0.3 - 0.2 * x + 0.45 * y + 0.35 * x * x - 0.25 * x * y + 0.15 * y * y;
+    };
+    auto bx = [](double x, double y) { return -0.2 + 0.7 * x - 0.25 * y; };
+    auto by = [](double x, double y) { return 0.45 - 0.25 * x + 0.3 * y; };
+    // Work density of a load (q, m_x, m_y) at (x, y).
+    auto work = [&](const double *load, double x, double y) {
+        return load[0] * w(x, y) + load[1] * bx(x, y) + load[2] * by(x, y);
+    };
+    // Global point and linear load at area coordinates (l2, l3) of corners c (x, y) with loads v.
+    auto at = [](const double *c, const double *v, double l2, double l3, double *xy,
+                 double *load) {
+        const double l1 = 1 - l2 - l3;
+        xy[0] = l1 * c[0] + l2 * c[2] + l3 * c[4];
+        xy[1] = l1 * c[1] + l2 * c[3] + l3 * c[5];
+        for (int k = 0; k < 3; ++k)
+            load[k] = l1 * v[k] + l2 * v[3 + k] + l3 * v[6 + k];
+    };
+    auto triangle_work = [&](const double *c, const double *v) {
+        const double area = 0.5 * ((c[2] - c[0]) * (c[5] - c[1]) - (c[4] - c[0]) * (c[3] - c[1]));
+        const double pts[4][3] = {
+            {1.0 / 3, 1.0 / 3, -27.0 / 48}, {0.2, 0.2, 25.0 / 48}, {0.6, 0.2, 25.0 / 48},
+            {0.2, 0.6, 25.0 / 48}};
+        double sum = 0.0;
+        for (const auto &p : pts) {
+            double xy[2], load[3];
+            at(c, v, p[0], p[1], xy, load);
+            sum += p[2] * work(load, xy[0], xy[1]);
+        }
+        return area * sum;
+    };
+    const double corners[6] = {kX[0], kY[0], kX[1], kY[1], kX[2], kY[2]};
+    double u[9];
+    for (int n = 0; n < 3; ++n) {
+        u[3 * n] = w(kX[n], kY[n]);
+        u[3 * n + 1] = bx(kX[n], kY[n]);
+        u[3 * n + 2] = by(kX[n], kY[n]);
+    }
+    auto dot = [&](const double *f) {
+        double s = 0.0;
+        for (int k = 0; k < 9; ++k)
+            s += f[k] * u[k];
+        return s;
+    };
+    // Loads (q, m_x, m_y) at three points.
+    const double loads[9] = {2.0, 0.4, -0.3, -1.0, 0.8, 0.5, 3.0, -0.6, 0.2};
+    // A sub-triangle and a segment inside the element, in area coordinates.
+    const double sub[6] = {0.1, 0.2, 0.7, 0.1, 0.2, 0.6};
+    const double seg[4] = {0.2, 0.1, 0.5, 0.4};
+    const double point[2] = {0.3, 0.25};
+    for (bool dkt : {true, false}) {
+        const FE_PLATE_TRI_ELEMENT e =
+            triangle(dkt, kX[0], kY[0], kX[1], kY[1], kX[2], kY[2]);
+        double f[9];
+        ASSERT_EQ(FE_Plate_Tri3_Area_Load(&e, loads, 3, f), 1);
+        EXPECT_NEAR(dot(f), triangle_work(corners, loads), 1e-13) << dkt;
+
+        double sc[6], dummy[3];
+        for (int k = 0; k < 3; ++k)
+            at(corners, loads, sub[2 * k], sub[2 * k + 1], sc + 2 * k, dummy);
+        ASSERT_EQ(FE_Plate_Tri3_Subarea_Load(&e, sub, 2, loads, 3, f), 1);
+        EXPECT_NEAR(dot(f), triangle_work(sc, loads), 1e-13) << dkt;
+
+        double a[2], b[2];
+        at(corners, loads, seg[0], seg[1], a, dummy);
+        at(corners, loads, seg[2], seg[3], b, dummy);
+        const double length = std::hypot(b[0] - a[0], b[1] - a[1]);
+        double expected = 0.0;
+        for (double g : {0.5 - 0.5 / std::sqrt(3.0), 0.5 + 0.5 / std::sqrt(3.0)}) {
+            double load[3];
+            for (int k = 0; k < 3; ++k)
+                load[k] = (1 - g) * loads[k] + g * loads[3 + k];
+            expected += 0.5 * length *
+                        work(load, (1 - g) * a[0] + g * b[0], (1 - g) * a[1] + g * b[1]);
+        }
+        ASSERT_EQ(FE_Plate_Tri3_Subline_Load(&e, seg, 2, loads, 3, f), 1);
+        EXPECT_NEAR(dot(f), expected, 1e-13) << dkt;
+
+        double p[2];
+        at(corners, loads, point[0], point[1], p, dummy);
+        ASSERT_EQ(FE_Plate_Tri3_Point_Load(&e, point, loads, f), 1);
+        EXPECT_NEAR(dot(f), work(loads, p[0], p[1]), 1e-13) << dkt;
+    }
+}
+
 TEST(FePlateTriangle, ConstantCurvaturePatchTests)
 {
     const double xs[6] = {0.0, 4.0, 4.5, 1.8, -0.4, 1.9};
