@@ -293,6 +293,47 @@ TEST_F(FeTables, RecordsAndLinksAfterInitialisation)
     EXPECT_EQ(FE_DISPL2D2_LINE2->result_components, 1);
 }
 
+TEST_F(FeTables, ElementRecordSizes)
+{
+    // Element freedoms and result size: the values of one element matrix in node-pair block
+    // storage, the sum of f_i f_j over the node pairs i <= j (TRI3: 6 pairs of 9; QUAD4: 10
+    // pairs; LINE2: 3 pairs; TRI3E1: corners of 3 and mid-sides of 1 freedom, 6 corner pairs of
+    // 9, 9 mixed pairs of 3 and 6 mid-side pairs of 1). The line and triangle entries size their
+    // work arrays by these numbers.
+    struct Case
+    {
+        const FE_ELEMENT *record;
+        const FE_GDESC *gdesc;
+        int freedoms, result_size, nodes;
+    };
+    const Case cases[] = {
+        {FE_DKT_PLATE_TRI3, FE_PLATE_TRI3_GDESC, 9, 54, 3},
+        {FE_SHEAR_PLATE_TRI3, FE_PLATE_TRI3_GDESC, 9, 54, 3},
+        {FE_DKT_PLATE_TRI3E1, FE_PLATE_TRI3E1_GDESC, 12, 87, 6},
+        {FE_DKT_PLATE_QUAD4, FE_PLATE_QUAD4_GDESC, 12, 90, 4},
+        {FE_DKT_PLATE_LINE2, FE_PLATE_LINE2_GDESC, 6, 27, 2},
+        {FE_FF_MEMBRANE_TRI3, FE_MEMBRANE_TRI3_GDESC, 9, 54, 3},
+        {FE_FF_MEMBRANE_TRI3_LINEAR, FE_MEMBRANE_TRI3_LINEAR_GDESC, 9, 54, 3},
+        {FE_FF_MEMBRANE_QUAD4, FE_MEMBRANE_QUAD4_GDESC, 12, 90, 4},
+        {FE_FF_MEMBRANE_LINE2, FE_MEMBRANE_LINE2_GDESC, 6, 27, 2},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.record->gdesc, c.gdesc) << c.record->name;
+        EXPECT_EQ(c.record->freedoms, c.freedoms) << c.record->name;
+        EXPECT_EQ(c.record->result_size, c.result_size) << c.record->name;
+        ASSERT_EQ(c.gdesc->nodes, c.nodes) << c.record->name;
+        ASSERT_NE(c.gdesc->counts, nullptr) << c.record->name;
+        int freedoms = 0, values = 0;
+        for (int j = 0; j < c.nodes; ++j) {
+            freedoms += c.gdesc->counts[j];
+            for (int i = 0; i <= j; ++i)
+                values += c.gdesc->counts[i] * c.gdesc->counts[j];
+        }
+        EXPECT_EQ(freedoms, c.freedoms) << c.record->name;
+        EXPECT_EQ(values, c.result_size) << c.record->name;
+    }
+}
+
 TEST_F(FeTables, InitialisationRunsTwiceWithTheSameResult)
 {
     const FE_TABLE *before = FE_Find_Table("FE_INT_TRI9_TRI9");
