@@ -160,6 +160,30 @@ TEST(CltSection, ShearCorrectionFactorsMatchTheirDefinition)
     EXPECT_GT(ratio, (11000.0 / 11550.0) * (11000.0 / 11550.0));
 }
 
+// A homogeneous rectangle has the shear correction factor 5/6. With C24 (E = 11000) the static
+// moment is formed with the reference modulus 11550, so kappa = (11000/11550)^2 * 5/6; the
+// derivation's variant takes 11550 above the centroid and 11000 below it, which gives
+// 11000^2 / ((11550^2 + 11000^2) / 2) * 5/6. The centroid lies inside layer 0, inside a middle
+// layer and on a layer boundary.
+TEST(CltSection, HomogeneousRectangleGivesFiveSixths)
+{
+    AnnexScope annex(true);
+    const double E = 11000.0, Er = 11550.0;
+    const double kappa217 = (E / Er) * (E / Er) * 5.0 / 6.0;
+    const double kappaDerived = E * E / ((Er * Er + E * E) / 2.0) * 5.0 / 6.0;
+    const std::vector<std::vector<LayerSpec>> layups = {
+        {{100, X}},
+        {{30, X}, {40, X}, {30, X}},
+        {{25, X}, {25, X}, {25, X}, {25, X}},
+    };
+    for (size_t i = 0; i < layups.size(); ++i) {
+        SCOPED_TRACE(i);
+        const KOLP_AUFBAU a = prepared(layups[i]);
+        EXPECT_NEAR(cltShearCorrectionX(&a), kappa217, 1e-12);
+        EXPECT_NEAR(cltDerivedShearCorrection(&a, X), kappaDerived, 1e-12);
+    }
+}
+
 TEST(CltSection, RollingShearModulusFallsBackToATenthOfG)
 {
     AnnexScope annex(true);
