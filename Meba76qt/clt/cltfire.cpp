@@ -224,6 +224,19 @@ bool isSolid(int mode)
     return mode == 2 || mode == 3;
 }
 
+// Takes the depth still to char off a layer: a thinner layer goes whole and the depth shrinks by
+// its thickness; otherwise the layer loses the rest of the depth.
+void charOff(KOLP_SCHICHT *s, double *rest)
+{
+    if (s->d < *rest) {
+        *rest -= s->d;
+        s->d = 0.0;
+    } else {
+        s->d -= *rest;
+        *rest = 0.0;
+    }
+}
+
 }  // namespace
 
 double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf, double tch,
@@ -278,27 +291,11 @@ KOLP_AUFBAU *cltFireResidualLayup(KOLP_AUFBAU *result, const KOLP_AUFBAU *a, int
     n = n < 0 ? 0 : (n > KOLP_MAX_SCHICHTEN ? KOLP_MAX_SCHICHTEN : n);
     // Char off the two faces.
     double rest = depthTop;
-    for (int i = 0; i < n && rest > 0.0; ++i) {
-        KOLP_SCHICHT &s = copy.schicht[i];
-        if (s.d < rest) {
-            rest -= s.d;
-            s.d = 0.0;
-        } else {
-            s.d -= rest;
-            rest = 0.0;
-        }
-    }
+    for (int i = 0; i < n && rest > 0.0; ++i)
+        charOff(&copy.schicht[i], &rest);
     rest = depthBottom;
-    for (int i = n - 1; i >= 0 && rest > 0.0; --i) {
-        KOLP_SCHICHT &s = copy.schicht[i];
-        if (s.d < rest) {
-            rest -= s.d;
-            s.d = 0.0;
-        } else {
-            s.d -= rest;
-            rest = 0.0;
-        }
-    }
+    for (int i = n - 1; i >= 0 && rest > 0.0; --i)
+        charOff(&copy.schicht[i], &rest);
     // Keep the layers that are left.
     KOLP_AUFBAU res = copy;
     std::memset(res.schicht, 0, sizeof res.schicht);
