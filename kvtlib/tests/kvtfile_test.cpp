@@ -100,6 +100,9 @@ TEST(ComponentPath, FileNameIntoCallersBuffer)
     // "/d/B001.png" has 11 characters: 9 fit, and the result says it was cut.
     EXPECT_EQ(KVTComponentFileName(buf, ".png", 10), nullptr);
     EXPECT_STREQ(buf, "/d/B001.p");
+    // A 12-character result in room for 10: null, and its first 9 characters.
+    EXPECT_EQ(KVTComponentFileName(buf, "X.png", 10), nullptr);
+    EXPECT_STREQ(buf, "/d/B001X.");
     char big[32];
     EXPECT_EQ(KVTComponentFileName(big, "XXAL.EIN", sizeof big), big);
     EXPECT_STREQ(big, "/d/B001XXAL.EIN");
