@@ -1,0 +1,400 @@
+// Driver of the net generator: the attempts of Make_Analyse, the node copies along split lines and
+// DUPLINES lines, and the net file.
+//
+// An attempt reads the input, builds the size field, makes the boundary nodes and meshes every
+// area (start polygon, advancing front, check, smoothing). A failed attempt is repeated with a
+// higher density; the third failure ends without a net file. After a successful attempt the
+// nodes and elements are numbered in list order, the split-line and DUPLINES copies are appended
+// and the net file is written.
+#include "solvex/netgen/netgen.h"
+#include "solvex/netgen/netmodel.h"
+
+#include "solvex/runtime/keyword.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+static NET_PROGRESS progress_sink = {nullptr, nullptr, nullptr};
+
+void Set_Net_Progress(const NET_PROGRESS *sink)
+{
+    if (sink) progress_sink = *sink;
+    else progress_sink = NET_PROGRESS{nullptr, nullptr, nullptr};
+}
+
+namespace netgen {
+
+static ATTEMPT_HOOK attempt_hook = nullptr;
+
+void Set_Attempt_Hook(ATTEMPT_HOOK hook)
+{
+    attempt_hook = hook;
+}
+
+void Show_Field(int field, int value)
+{
+    if (progress_sink.show_field) progress_sink.show_field(field, value);
+}
+
+void Report_Progress(double fraction)
+{
+    if (progress_sink.set_progress) progress_sink.set_progress(fraction);
+}
+
+static void Set_Stage(int stage)
+{
+    if (progress_sink.set_stage) progress_sink.set_stage(stage);
+}
+
+// Use counts: every line of the outer edge and of every hole adds 1 to the line and to both its
+// points; every inner line likewise; every inner point adds 1 to itself.
+static void Count_Area_Objects(AREA *area)
+{
+    auto count_line = [](LINE *l) {
+        l->use_count++;
+        l->start->use_count++;
+        l->end->use_count++;
+    };
+    for (int i = 0; i < area->outer->line_count; i++) count_line(area->outer->line[i]);
+    for (int h = 0; h < area->hole_count; h++)
+        for (int i = 0; i < area->holes[h].line_count; i++) count_line(area->holes[h].line[i]);
+    for (int i = 0; i < area->inner_line_count; i++) count_line(area->in_line[i]);
+    for (int i = 0; i < area->inner_point_count; i++) area->in_point[i]->use_count++;
+}
+
+// Reads one number from the line after a keyword line into value (kept when absent).
+static void read_keyword_number(const char *keyword, FILE *fp, double *value)
+{
+    if (!Find_Keyword_Value(keyword, fp, nullptr)) return;
+    double v;
+    if (fscanf(fp, "%lf", &v) == 1) *value = v;
+}
+
+static void Read_Input(const char *input_file_name)
+{
+    FILE *fp = fopen(input_file_name, "r");
+    if (!fp) {
+        printf("Dateier\xC3\xB6" "ffnungsfehler: %s\n", input_file_name);
+        fflush(stdout);
+        return;
+    }
+    read_keyword_number("DENSITY", fp, &NG.density);
+    read_keyword_number("MAXELE", fp, &NG.maxele);
+    if (NG.density < 1.2) NG.density = 1.2;
+    if (NG.density > 8.0) NG.density = 8.0;
+    Read_Points(fp);
+    Read_Lines(fp);
+    Read_Areas(fp);
+    Read_Cluster(fp);
+    Read_SplitLines(fp);
+    Read_DupLines(fp);
+    fclose(fp);
+}
+
+// Meshes one area: start polygon, front, check, smoothing. Sets the failure flag on failure.
+static void Make_Net(AREA *area)
+{
+    Prepare_Generation(area);
+    Create_StartPolygon(area);
+    Make_Free_Node_Patches(area);
+    Generate_Front();
+    if (NG.failure) return;
+    Check_Net(area);
+    if (NG.failure) return;
+    Smooth_Net(area);
+}
+
+// One attempt; returns 1 with the net in memory, 0 after a failure (memory released).
+static int Run_Attempt(const char *input_file_name, int attempt)
+{
+    NG.failure = 0;
+    NG.open_edge = 0;
+    NG.refinement = 0;
+    NG.next_node_number = 1;
+    NG.next_element_number = 1;
+    NG.generated_area = 0.0;
+    NG.total_area = 0.0;
+
+    Read_Input(input_file_name);
+    if (attempt > 1) NG.density = (1.05 * NG.density) * (attempt - 1);
+
+    Set_Stage(1);
+    // An edge whose lines do not close cannot be meshed: the attempt fails.
+    if (NG.open_edge) NG.failure = 1;
+
+    if (!NG.failure) {
+        for (int i = 0; i < NG.area_count; i++) {
+            AREA *area = &NG.areas[i];
+            Make_Edge_Polygon(area->outer);
+            area->net_area = area->outer->area;
+            for (int h = 0; h < area->hole_count; h++) {
+                Make_Edge_Polygon(&area->holes[h]);
+                area->net_area += area->holes[h].area;
+            }
+            Create_DMat(area);
+            Count_Area_Objects(area);
+            NG.total_area += area->net_area;
+        }
+        for (int i = 0; i < NG.line_count; i++) Create_DVector(&NG.lines[i]);
+        for (int i = 0; i < NG.area_count; i++) {
+            AREA *area = &NG.areas[i];
+            Check_DMat_of_Area(area);
+            Check_AreaLines_Normals(area);
+            Check_AreaPoints_Lots(area);
+            Check_AreaPoints_Distance(area);
+            Check_UserDefined_PointCluster(area);
+            if (NG.maxele > 0.0) {
+                const float cap = (float)NG.maxele;
+                DMATRIX *m = area->dmat;
+                for (int k = 0; k < m->nx * m->ny; k++)
+                    if (m->matrix[k] > cap) m->matrix[k] = cap;
+            }
+            Limit_DMat_Gradient(area);
+            Update_Area_DVectors(area);
+            if (NG.refinement) {
+                Apply_Cluster_Factors(area);
+                Limit_DMat_Gradient(area);
+                Update_Area_DVectors(area);
+            }
+        }
+        if (NG.area_count >= 2) {
+            for (int i = 0; i < NG.area_count; i++) {
+                AREA *area = &NG.areas[i];
+                Exchange_Area_DVectors(area);
+                Limit_DMat_Gradient(area);
+                Update_Area_DVectors(area);
+            }
+        }
+        for (int i = 0; i < NG.point_count; i++) {
+            POINT *p = &NG.points[i];
+            if (p->use_count == 0) continue;
+            NODE *n = New_Node();
+            n->number = NG.next_node_number++;
+            n->x = p->x;
+            n->y = p->y;
+            n->point = p;
+            p->node = n;
+            p->node_number = n->number;
+        }
+        for (int i = 0; i < NG.line_count; i++)
+            if (NG.lines[i].use_count > 0) Make_Line_FixNodes(&NG.lines[i]);
+
+        for (int i = 0; i < NG.area_count && !NG.failure; i++) Make_Net(&NG.areas[i]);
+    }
+    Free_DMat_DVectors();
+    if (!NG.failure && attempt_hook && attempt_hook(attempt, NG.density)) NG.failure = 1;
+    if (NG.failure) {
+        Free_Allocated_Memory();
+        return 0;
+    }
+
+    int number = 0;
+    for (NODE *n = NG.node_head; n; n = n->next) n->number = ++number;
+    NG.next_node_number = number + 1;
+    number = 0;
+    for (ELEMENT *e = NG.elem_head; e; e = e->next) e->number = ++number;
+    NG.next_element_number = number + 1;
+    Split_Nodes_along_SplitLines();
+    Dup_Nodes_along_DupLines();
+    return 1;
+}
+
+int Generate_Net(const char *input_file_name)
+{
+    for (int attempt = 1; attempt <= 3; attempt++) {
+        if (Run_Attempt(input_file_name, attempt)) return 1;
+        if (attempt < 3) {
+            printf("RETRY ??? try=%d\n", attempt);
+            fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+// ---- split lines ----
+
+// The interior nodes of a line in node-list order, from the head up to the first area node.
+static std::vector<NODE *> line_nodes(const LINE *line)
+{
+    std::vector<NODE *> out;
+    for (NODE *n = NG.node_head; n && !n->area; n = n->next)
+        if (n->line == line) out.push_back(n);
+    return out;
+}
+
+static NODE *first_split_copy_of(const NODE *source)
+{
+    for (NODE *n = NG.node_head; n; n = n->next)
+        if (n->split_source == source) return n;
+    return nullptr;
+}
+
+// The instance of a point's node that carries the triangles at the line's neighbour node:
+// the node itself or the latest of its split copies that does.
+static NODE *point_instance(NODE *node, const NODE *neighbour)
+{
+    NODE *cur = node;
+    while (cur) {
+        for (int i = 0; i < cur->patch_count; i++)
+            for (int k = 0; k < 3; k++)
+                if (neighbour && cur->patch[i]->node[k] == neighbour) return cur;
+        NODE *found = first_split_copy_of(cur);
+        while (found && found->patch_count == 0) found = first_split_copy_of(found);
+        cur = found;
+    }
+    return nullptr;
+}
+
+static NODE *new_copy(NODE *source)
+{
+    NODE *d = New_Node();
+    d->number = NG.next_node_number++;
+    d->x = source->x;
+    d->y = source->y;
+    return d;
+}
+
+static ELEMENT *element_from(const NODE *x, const NODE *a_wanted, bool by_first)
+{
+    for (int i = 0; i < x->patch_count; i++) {
+        NODE *a, *b;
+        Corners_Seen_From(x->patch[i], x, &a, &b);
+        if ((by_first ? a : b) == a_wanted) return x->patch[i];
+    }
+    return nullptr;
+}
+
+// Moves the elements of X between from and to (walking the fan counter-clockwise, an element
+// (X, a, b) leading from a to b) into the patch of its copy D. A missing from starts at the fan's
+// boundary reached by walking backwards from to; a missing to ends at the fan's boundary.
+static void move_fan(NODE *X, NODE *D, NODE *from, NODE *to)
+{
+    NODE *cur = from;
+    if (!cur) {
+        cur = to;
+        for (int guard = 0; guard <= X->patch_count; guard++) {
+            ELEMENT *e = element_from(X, cur, false);
+            if (!e) break;
+            NODE *a, *b;
+            Corners_Seen_From(e, X, &a, &b);
+            cur = a;
+            if (cur == to) break;
+        }
+    }
+    while (cur) {
+        ELEMENT *e = element_from(X, cur, true);
+        if (!e) break;
+        NODE *a, *b;
+        Corners_Seen_From(e, X, &a, &b);
+        Add_Element_to_NodePatch(D, e);
+        Erase_Element_from_NodePatch(X, e);
+        cur = b;
+        if (to && cur == to) break;
+    }
+}
+
+void Split_Nodes_along_SplitLines()
+{
+    for (int s = 0; s < NG.split_count; s++) {
+        const SPLITLINE *entry = &NG.splits[s];
+        const LINE *L = entry->line;
+        if (!L) continue;
+        const std::vector<NODE *> inner = line_nodes(L);
+        NODE *N1 = nullptr, *NL = nullptr;
+        for (NODE *n : inner) {
+            if (!N1 || n->line_param < N1->line_param) N1 = n;
+            if (!NL || n->line_param > NL->line_param) NL = n;
+        }
+        NODE *start = point_instance(L->start->node, N1);
+        NODE *end = point_instance(L->end->node, NL);
+        if (!start || !end) continue;
+
+        const bool side1 = entry->side == 1;
+        std::vector<NODE *> copies;
+        auto split = [&](NODE *X, NODE *prev, NODE *next) {
+            NODE *D = new_copy(X);
+            D->split_source = X;
+            if (side1) move_fan(X, D, next, prev);
+            else move_fan(X, D, prev, next);
+            copies.push_back(D);
+        };
+        NODE *first_next = inner.empty() ? end : inner.front();
+        if (!Closed_Fan(start)) split(start, nullptr, first_next);
+        for (size_t i = 0; i < inner.size(); i++) {
+            NODE *prev = i == 0 ? start : inner[i - 1];
+            NODE *next = i + 1 < inner.size() ? inner[i + 1] : end;
+            split(inner[i], prev, next);
+        }
+        if (!Closed_Fan(end)) split(end, inner.empty() ? start : inner.back(), nullptr);
+
+        for (NODE *D : copies)
+            for (int i = 0; i < D->patch_count; i++)
+                for (int k = 0; k < 3; k++)
+                    if (D->patch[i]->node[k] == D->split_source) D->patch[i]->node[k] = D;
+    }
+}
+
+void Dup_Nodes_along_DupLines()
+{
+    for (int d = 0; d < NG.dup_count; d++) {
+        const LINE *L = NG.dups[d];
+        if (!L) continue;
+        std::vector<NODE *> targets;
+        targets.push_back(L->start->node);
+        targets.push_back(L->end->node);
+        for (NODE *n = NG.node_head; n && !n->area; n = n->next)
+            if (n->line == L) targets.push_back(n);
+        for (NODE *n : targets) {
+            if (!n || n->dup_copy) continue;
+            NODE *c = new_copy(n);
+            c->dup_source = n;
+            n->dup_copy = c;
+        }
+    }
+}
+
+// ---- net file ----
+
+int Write_Net_File(const char *net_file_name)
+{
+    FILE *fp = fopen(net_file_name, "w");
+    if (!fp) return 0;
+    fprintf(fp, "NODES %d\n", NG.node_count);
+    for (NODE *n = NG.node_head; n; n = n->next) {
+        fprintf(fp, "%d %f %f  ", n->number, n->x, n->y);
+        if (n->point) fprintf(fp, "1 %d\n", n->point->id);
+        else if (n->line) fprintf(fp, "2 %d %f\n", n->line->id, n->line_param);
+        else if (n->area) fprintf(fp, "3 %d\n", n->area->id);
+        else if (n->split_source) fprintf(fp, "4 %d\n", n->split_source->number);
+        else if (n->dup_source) fprintf(fp, "5 %d\n", n->dup_source->number);
+        else fprintf(fp, "0 0\n");
+    }
+    fprintf(fp, "\nELEMENTS %d\n", NG.element_count);
+    for (ELEMENT *e = NG.elem_head; e; e = e->next)
+        fprintf(fp, "%d   %d %d %d   %d\n", e->number, e->node[0]->number, e->node[1]->number,
+                e->node[2]->number, e->area ? e->area->id : 0);
+    fclose(fp);
+    return 1;
+}
+
+std::string Net_File_Name(const std::string &input_file_name)
+{
+    if (input_file_name.size() < 4) return input_file_name + ".net";
+    return input_file_name.substr(0, input_file_name.size() - 4) + ".net";
+}
+
+}  // namespace netgen
+
+int Make_Analyse(const char *input_file_name, int)
+{
+    using namespace netgen;
+    if (!input_file_name) return 1;
+    NG.density = 2.0;
+    NG.maxele = -1.0;
+    if (Generate_Net(input_file_name)) {
+        Write_Net_File(Net_File_Name(input_file_name).c_str());
+        Free_Allocated_Memory();
+    }
+    return 1;
+}
