@@ -10,8 +10,6 @@
 #include "solvex/netgen/netmodel.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
 
 namespace netgen {
 
@@ -109,7 +107,6 @@ ELEMENT *Make_Element(PLYNOD *a, PLYNOD *b, PLYNOD *k, AREA *area)
     const double x2 = e->node[1]->x, y2 = e->node[1]->y;
     const double x3 = e->node[2]->x, y3 = e->node[2]->y;
     NG.generated_area += ((x2 - x1) * (y3 - y1) + (x3 - x1) * (y1 - y2)) / 2.0;
-    if (getenv("NGTRACE")) fprintf(stderr, "EL %d: %d %d %d  area %g  knopt=%s\n", e->number, a->node_number, b->node_number, k->node_number, ((x2 - x1) * (y3 - y1) + (x3 - x1) * (y1 - y2)) / 2.0, S.KNOPT==S.D?"D":S.KNOPT==S.P?"P":S.KNOPT?"K":"none");
     Report_Progress(NG.total_area > 0.0 ? NG.generated_area / NG.total_area : 0.0);
     return e;
 }
@@ -353,7 +350,6 @@ static bool Test_Conflicts()
     // leave its front edge inside it (an overlap, or a flat sliver when it lies on B-K): the
     // triangle is closed at that neighbour instead.
     for (PLYNOD *q : {S.D, S.P}) {
-        if (getenv("NGNORULE")) break;
         if (q->node_number == S.KNOPT_NR || !strictly_left(q)) continue;
         if (Left_Hand_Node(S.xB, S.yB, S.XCON, S.YCON, q) &&
             Left_Hand_Node(S.XCON, S.YCON, S.xA, S.yA, q)) {

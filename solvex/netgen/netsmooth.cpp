@@ -11,7 +11,6 @@
 #include "solvex/netgen/netmodel.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -383,24 +382,17 @@ void Equilateral_Smoothing(AREA *area)
             e->node[i]->move_y += (gy + ty[i]) - py[i];
         }
     }
+    std::vector<char> was_positive;
     for (NODE *n = area->first_node; n && n->area == area; n = n->next) {
         if (!is_free(n) || n->patch_count == 0) continue;
+        // A move that folds one of the node's triangles is not made.
+        was_positive.assign(n->patch_count, 0);
+        for (int i = 0; i < n->patch_count; i++) was_positive[i] = signed_area(n->patch[i]) > 0.0;
         const double oldx = n->x, oldy = n->y;
         n->x += n->move_x / n->patch_count;
         n->y += n->move_y / n->patch_count;
-        // A move that folds one of the node's triangles is not made.
         for (int i = 0; i < n->patch_count; i++) {
-            const ELEMENT *e = n->patch[i];
-            double before;
-            {
-                const double nx = n->x, ny = n->y;
-                n->x = oldx;
-                n->y = oldy;
-                before = signed_area(e);
-                n->x = nx;
-                n->y = ny;
-            }
-            if (before > 0.0 && !(signed_area(e) > 0.0)) {
+            if (was_positive[i] && !(signed_area(n->patch[i]) > 0.0)) {
                 n->x = oldx;
                 n->y = oldy;
                 break;
@@ -409,21 +401,13 @@ void Equilateral_Smoothing(AREA *area)
     }
 }
 
-static int count_neg(AREA *area){int n=0; for (ELEMENT *e = area->first_element; e && e->area == area; e = e->next) if (signed_area(e)<=0) n++; return n;}
 void Smooth_Net(AREA *area)
 {
-    const char* st=getenv("NGSTOP"); int stop = st?atoi(st):99;
-    fprintf(stderr,"neg before %d\n",count_neg(area));
-    if (stop>0) Smooth_Net_by_Node_Connectivity(area);
-    fprintf(stderr,"neg after swap %d\n",count_neg(area));
-    if (stop>1) Smooth_Net_by_Improve_3Patches(area);
-    fprintf(stderr,"neg after 3p %d\n",count_neg(area));
-    if (stop>2) Smooth_Net_by_Improve_8Patches(area);
-    fprintf(stderr,"neg after 8p %d\n",count_neg(area));
-    if (stop>3) for (int i = 0; i < 3; i++) {Relax_Nodes(area);
-    fprintf(stderr,"neg after relax %d\n",count_neg(area));}
-    if (stop>4) for (int i = 0; i < 3; i++) {Equilateral_Smoothing(area);
-    fprintf(stderr,"neg after eq %d\n",count_neg(area));}
+    Smooth_Net_by_Node_Connectivity(area);
+    Smooth_Net_by_Improve_3Patches(area);
+    Smooth_Net_by_Improve_8Patches(area);
+    for (int i = 0; i < 3; i++) Relax_Nodes(area);
+    for (int i = 0; i < 3; i++) Equilateral_Smoothing(area);
 }
 
 }  // namespace netgen
