@@ -190,6 +190,16 @@ TEST_F(LineElementTest, ResultSectionsFollowTheirLayoutRules)
             EXPECT_EQ(chains[k][3], 0.0);
         }
         EXPECT_NE(f[0], 0.0);
+        // Each segment's force is its axial rigidity 1e4 x 3 over its length times its
+        // elongation: line 2 runs straight up the right edge, so N = 3e4 / 100 (v_b - v_a), with
+        // the displacements of the node lines.
+        const auto area = area_results(lc);
+        const int right[4] = {g.node(4, 0), g.node(4, 1), g.node(4, 2), g.node(4, 3)};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(chains[k][1], right[k]);
+            const double N = 3e4 / 100.0 * (area.at(right[k + 1])[1] - area.at(right[k])[1]);
+            EXPECT_NEAR(f[k], N, 1e-6 * std::fabs(f[0]) + 1e-9) << k;
+        }
     }
 
     // Node lines: number, three displacements, three membrane forces; "%5d " and " %17.9e".
@@ -197,6 +207,51 @@ TEST_F(LineElementTest, ResultSectionsFollowTheirLayoutRules)
     const std::string first = area.substr(0, area.find('\n'));
     EXPECT_EQ(first.size(), 6u + 6u * 18u) << first;
     EXPECT_EQ(first.substr(0, 6), "    1 ");
+}
+
+TEST_F(LineElementTest, RecordsHaveTheWidthsOfTheirFormats)
+{
+    // kolpsapp reads the file section by section: per load case the heads in this order, each
+    // after an empty line, line-element and point sections ended by "0". Record widths from
+    // their formats: "%5d %5d " and three " %17.9e" (66), "%5d %5d %5d  " and six (127),
+    // "%5d %5d ", one value and " 0.0 0.0" (38), "%5d" and three values (59).
+    const GridNet g = grid_net(400.0, 300.0, 4, 3, 0.1);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_with_line_elements("", "CHAINS 1\n 2 1e4 3\n\n") + "POINTSUPPORT 1\n 2 0 1e5 0 0 0 0\n\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    const std::string text = read_file(".fem");
+    struct Section { const char *head; size_t width; };
+    const Section layout[] = {{"SUMMARY", 0},          {"AREARESULTS", 6 + 6 * 18}, {"LINERESULTS", 66},
+                              {"ELEEDGERESULTSXY", 127}, {"BEAMRESULTS", 66},        {"CHAINRESULTS", 38},
+                              {"SPRINGRESULTS", 0},      {"POINTRESULTS", 59},       {"SLANTRESULTS", 0}};
+    size_t at = 0;
+    for (int lc = 1; lc <= 2; ++lc)
+        for (const Section &sec : layout) {
+            const std::string head = "\n" + std::string(sec.head) + "_" + std::to_string(lc) + "\n";
+            SCOPED_TRACE(head);
+            const size_t found = text.find(head, at);
+            ASSERT_NE(found, std::string::npos);
+            if (found > 0) {
+                EXPECT_EQ(text[found - 1], '\n');  // an empty line before the head
+            }
+            at = found + head.size();
+            std::istringstream in(section(head.substr(1, head.size() - 2)));
+            std::string line;
+            int records = 0;
+            while (std::getline(in, line) && line != "0") {
+                ++records;
+                if (sec.width) {
+                    EXPECT_EQ(line.size(), sec.width) << line;
+                }
+            }
+            if (std::string(sec.head) == "SUMMARY") {
+                EXPECT_EQ(records, 4);
+            } else if (std::string(sec.head) != "AREARESULTS") {
+                EXPECT_EQ(line, "0");  // the end mark
+                EXPECT_EQ(records > 0, sec.width > 0) << records;
+            }
+        }
+    EXPECT_EQ(text.find("SUMMARY_3"), std::string::npos);
 }
 
 TEST_F(LineElementTest, TinyValuesAreWrittenAsZero)

@@ -117,21 +117,27 @@ TEST_F(InputTest, SettingsFromSystemAndCalcmode)
 
 TEST_F(InputTest, FailuresOfTheRead)
 {
-    struct Case { const char *what; std::string Inp::*field; std::string text; };
+    // `message`: the one console line of the failure, where the read names its cause.
+    struct Case { const char *what; std::string Inp::*field; std::string text; const char *message; };
     const Case cases[] = {
-        {"LINES announces 3 records, 2 present", &Inp::lines, "LINES 3\n1 1 2 0.0\n2 2 3 0.0\n\n"},
-        {"no load case", &Inp::loadcases, "LOADCASES\n\n"},
-        {"MATERIAL missing", &Inp::material, ""},
-        {"MATERIAL record short", &Inp::material, "MATERIAL 1\n 1 1  1.0e7 0.3 0.1 0.0 0.0 0 0 0.0 6e-06 1 2\n\n"},
-        {"line on a point without net node", &Inp::lines, "LINES 1\n1 1 9 0.0\n\n"},
-        {"short LINESUPPORT record", &Inp::rest, "LINESUPPORT 2\n 2 0  1 2 3 4 5 6\n 3 0 1 2\n\n"},
+        {"LINES announces 3 records, 2 present", &Inp::lines, "LINES 3\n1 1 2 0.0\n2 2 3 0.0\n\n", nullptr},
+        {"no load case", &Inp::loadcases, "LOADCASES\n\n", nullptr},
+        {"MATERIAL missing", &Inp::material, "", nullptr},
+        {"MATERIAL record short", &Inp::material, "MATERIAL 1\n 1 1  1.0e7 0.3 0.1 0.0 0.0 0 0 0.0 6e-06 1 2\n\n",
+         nullptr},
+        {"line on a point without net node", &Inp::lines, "LINES 1\n1 1 9 0.0\n\n",
+         "Linie 1: Punkt 9 hat keinen Netzknoten\n"},
+        {"short LINESUPPORT record", &Inp::rest, "LINESUPPORT 2\n 2 0  1 2 3 4 5 6\n 3 0 1 2\n\n", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Reset_FEM_Model();
         Inp inp;
         inp.*c.field = c.text;
+        testing::internal::CaptureStdout();
         EXPECT_EQ(read(inp), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (c.message) { EXPECT_EQ(out, c.message); }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "solvex/analysis/femelem.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -183,6 +184,81 @@ TEST_F(SlantTest, ZeroDegreesIsAPointSupportAndNinetyDegreesSwapsTheFreedoms)
     }
 }
 
+TEST_F(SlantTest, ReactionsFollowTheSignRulesOfTheResultFile)
+{
+    // The support rows of the result file against the displacements of the node lines, with the
+    // spring values of the input (plate: components 3, 4, 5; wall: 1, 2, 6) and a slant of 30
+    // degrees (c, s): point supports R0 = -u0 k0 and plate R1 = -u2 k1, R2 = u1 k2, wall
+    // R1 = -u1 k1, R2 = -u2 k2; slanted supports plate S0 = -u0 k0, S1 = -(c u2 - s u1) k1,
+    // S2 = (c u1 + s u2) k2, wall S0 = -(c u0 + s u1) k0, S1 = -(c u1 - s u0) k1, S2 = -u2 k2.
+    const GridNet g = grid_net(400.0, 400.0, 4, 4, 0.2);
+    write(".net", net_text(g.nodes, g.triangles));
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    struct Case {
+        int system;
+        std::string supports, loads;
+        std::map<int, std::array<double, 3>> point_k;  // point -> springs of the system
+        std::array<double, 3> slant_k;                  // at point 3
+    };
+    const Case cases[] = {
+        {1,
+         "POINTSUPPORT 3\n 1 0 0 1e3 2e6 3e6 0\n 2 0 0 1e3 0 0 0\n 4 0 0 1e3 0 0 0\n\n"
+         "SLANTSUPPORT 1\n 3 30 0 0 0 4e6 5e6 0\n\n",
+         "AREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 0 0\n",
+         {{1, {1e3, 2e6, 3e6}}, {2, {1e3, 0, 0}}, {4, {1e3, 0, 0}}},
+         {0, 4e6, 5e6}},
+        {2,
+         "POINTSUPPORT 2\n 1 1e6 2e6 0 0 0 3e5\n 4 5e5 0 0 0 0 0\n\n"
+         "SLANTSUPPORT 1\n 3 30 4e5 7e5 0 0 0 2e5\n\n",
+         "POINTLOADS 1\n 1 2 30 -50 0 0 0 400\n",
+         {{1, {1e6, 2e6, 3e5}}, {4, {5e5, 0, 0}}},
+         {4e5, 7e5, 2e5}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.system);
+        write(".inp", "LOADCASES 1\nSYSTEM " + std::to_string(k.system) + "\n" + rectangle_lines() +
+                          "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n" + k.supports + k.loads);
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto area = area_results(1);
+        auto near = [](double got, double want) { EXPECT_NEAR(got, want, 1e-8 * (std::fabs(want) + 1e-12)); };
+
+        const auto points = rows("POINTRESULTS_1");
+        ASSERT_EQ(points.size(), k.point_k.size());
+        for (const auto &r : points) {
+            const int n = static_cast<int>(r[0]);
+            SCOPED_TRACE(n);
+            const std::array<double, 3> &kp = k.point_k.at(n);  // grid nodes 1-4 stand at points 1-4
+            const std::vector<double> &u = area.at(n);
+            near(r[1], -u[0] * kp[0]);
+            near(r[2], k.system == 2 ? -u[1] * kp[1] : -u[2] * kp[1]);
+            near(r[3], k.system == 2 ? -u[2] * kp[2] : u[1] * kp[2]);
+        }
+        const auto slant = rows("SLANTRESULTS_1");
+        ASSERT_EQ(slant.size(), 1u);
+        ASSERT_EQ(slant[0][0], 3);
+        const std::vector<double> &u = area.at(3);
+        const std::array<double, 3> &ks = k.slant_k;
+        if (k.system == 2) {
+            near(slant[0][1], -(c * u[0] + s * u[1]) * ks[0]);
+            near(slant[0][2], -(c * u[1] - s * u[0]) * ks[1]);
+            near(slant[0][3], -u[2] * ks[2]);
+        } else {
+            EXPECT_EQ(slant[0][1], 0.0);
+            near(slant[0][2], -(c * u[2] - s * u[1]) * ks[1]);
+            near(slant[0][3], (c * u[1] + s * u[2]) * ks[2]);
+            EXPECT_NE(slant[0][2], 0.0);
+        }
+        // In the plate the point supports carry the whole load (the slanted one has no spring
+        // across the plane), so the sums balance; slanted reactions are not part of the summary.
+        if (k.system == 1) {
+            const auto summary = rows("SUMMARY_1");
+            const double load = 1e-3 * 400.0 * 400.0;
+            EXPECT_NEAR(summary[2][0], load, 1e-9 * load);
+            for (int comp = 0; comp < 3; ++comp) EXPECT_NEAR(summary[comp][2], 0.0, 1e-6 * load) << comp;
+        }
+    }
+}
+
 using FaultTest = SolveTest;
 
 TEST_F(FaultTest, ModelsThatCannotBeSolvedStopWithOneLineAndNoResultFile)
@@ -191,6 +267,13 @@ TEST_F(FaultTest, ModelsThatCannotBeSolvedStopWithOneLineAndNoResultFile)
     struct Case { const char *name; std::string net; std::string inp; const char *message; };
     std::vector<std::vector<int>> flipped = g.triangles;
     std::swap(flipped[3][1], flipped[3][2]);  // triangle 4 clockwise
+    // A triangle of its own beside the panel: the renumbering cannot reach its three nodes.
+    std::vector<NetNode> apart = g.nodes;
+    std::vector<std::vector<int>> apart_triangles = g.triangles;
+    const int first_apart = static_cast<int>(apart.size()) + 1;
+    for (const NetNode &n : {NetNode{1000, 0, 3, 1, 0}, NetNode{1100, 0, 3, 1, 0}, NetNode{1000, 100, 3, 1, 0}})
+        apart.push_back(n);
+    apart_triangles.push_back({first_apart, first_apart + 1, first_apart + 2});
     const std::string base_inp = "LOADCASES 1\nSYSTEM 1\n" + rectangle_lines() +
                                  "LINESUPPORT 1\n 1 0 0 0 1e6 0 0 0\n\n";
     const std::string material = "MATERIAL 1\n 1 0  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n";
@@ -202,6 +285,8 @@ TEST_F(FaultTest, ModelsThatCannotBeSolvedStopWithOneLineAndNoResultFile)
          "ELEMENTMATERIAL: Element 2 hat Materialart 2"},
         {"material of kind 7", net_text(g.nodes, g.triangles),
          base_inp + "MATERIAL 1\n 1 7  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n", "MATERIAL 1: unbekannte Materialart 7"},
+        {"net not connected", net_text(apart, apart_triangles), base_inp + material,
+         ": 3 von 15 Knoten ohne Verbindung"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
