@@ -96,13 +96,12 @@ void to_local(const FE_TRI_GEOMETRY *g, double x, double y, double *local)
     FE_Local_Point(g, point, local);
 }
 
-void add_element_loads(FEM_TRIANGLE *tri, const LoadOps &ops)
+// The element loads of a triangle of area A, added to its load vectors.
+void add_element_loads(FEM_TRIANGLE *tri, const LoadOps &ops, double A)
 {
     if (!fem_model.elementloads.head) return;
     const bool wall = is_wall();
     const int nlc = n_loadcases();
-    double xs, ys, A;
-    Triangle_Centroid_Area(tri, &xs, &ys, &A);
     Rewind_ElementLoads();
     int lc = 0;
     double v[15];
@@ -184,6 +183,36 @@ void add_element_loads(FEM_TRIANGLE *tri, const LoadOps &ops)
         else
             Add_Summary(0, lc, 0.0, 0.0, sum[2]);
     }
+}
+
+// Load vectors of all load cases: the area load of the triangle's area (evaluated at the centroid;
+// at the three nodes when it varies over the area), then the triangle's element loads. Their sums
+// go to the summary.
+void triangle_loads(FEM_TRIANGLE *tri, const LoadOps &ops)
+{
+    double xs, ys, A;
+    Triangle_Centroid_Area(tri, &xs, &ys, &A);
+    const int nlc = n_loadcases();
+    for (int lc = 1; lc <= nlc; ++lc) {
+        double *loads = tri->loads + (lc - 1) * 9;
+        for (int e = 0; e < 9; ++e) loads[e] = 0.0;
+        double p[2];  // wall: x and y load; plate: z load and 0
+        const int found = Get_AreaLoad(lc, tri->area, xs, ys, p);
+        if (!found) continue;
+        if (is_wall())
+            Add_Summary(0, lc, A * p[0], A * p[1], 0.0);
+        else
+            Add_Summary(0, lc, 0.0, 0.0, A * p[0]);
+        double values[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            double pi[2] = {p[0], p[1]};
+            if (found == 2) Get_AreaLoad(lc, tri->area, tri->node[i]->x, tri->node[i]->y, pi);
+            values[3 * i] = pi[0];
+            values[3 * i + 1] = pi[1];
+        }
+        ops.area(ops.element, values, 3, loads);
+    }
+    add_element_loads(tri, ops, A);
 }
 
 // ---- plate triangle set-up ----
@@ -376,16 +405,16 @@ void Get_Triangle_Material(const FEM_TRIANGLE *tri, double xs, double ys, FEM_TR
     m->angle = extra[2];
 }
 
-void Add_Membrane_Element_Loads(FEM_TRIANGLE *tri, const FE_MEMBRANE_TRI_ELEMENT *element)
+void Membrane_Triangle_Loads(FEM_TRIANGLE *tri, const FE_MEMBRANE_TRI_ELEMENT *element)
 {
     const LoadOps ops = {&element->geometry, membrane_area, membrane_subarea, membrane_segment, membrane_point, element};
-    add_element_loads(tri, ops);
+    triangle_loads(tri, ops);
 }
 
-void Add_Plate_Element_Loads(FEM_TRIANGLE *tri, const FE_PLATE_TRI_ELEMENT *element)
+void Plate_Triangle_Loads(FEM_TRIANGLE *tri, const FE_PLATE_TRI_ELEMENT *element)
 {
     const LoadOps ops = {&element->geometry, plate_area, plate_subarea, plate_segment, plate_point, element};
-    add_element_loads(tri, ops);
+    triangle_loads(tri, ops);
 }
 
 void Tri3_Stiffness(FEM_TRIANGLE *tri)
@@ -414,24 +443,7 @@ void Plate_Tri3_Stiffness(FEM_TRIANGLE *tri)
     PlateSetup s;
     plate_tri3_setup(tri, s);
     FE_Plate_Tri3_Stiffness(&s.element, &s.material, tri->matrix);
-
-    const int nlc = n_loadcases();
-    for (int lc = 1; lc <= nlc; ++lc) {
-        double *loads = tri->loads + (lc - 1) * 9;
-        for (int e = 0; e < 9; ++e) loads[e] = 0.0;
-        double p[2];
-        const int found = Get_AreaLoad(lc, tri->area, s.xs, s.ys, p);
-        if (!found) continue;
-        Add_Summary(0, lc, 0.0, 0.0, s.A * p[0]);
-        double values[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (int i = 0; i < 3; ++i) {
-            double pi[2] = {p[0], 0.0};
-            if (found == 2) Get_AreaLoad(lc, tri->area, tri->node[i]->x, tri->node[i]->y, pi);
-            values[3 * i] = pi[0];
-        }
-        FE_Plate_Tri3_Area_Load(&s.element, values, 3, loads);
-    }
-    Add_Plate_Element_Loads(tri, &s.element);
+    Plate_Triangle_Loads(tri, &s.element);
 }
 
 void Plate_Tri3_Results(FEM_TRIANGLE *tri)
@@ -488,69 +500,163 @@ void Gather_Node_Results(const FEM_TRIANGLE *tri, int lc, double *out, int per_n
 }
 
 // ---------------------------------------------------------------------------------------------
+// Set-ups of the line elements, shared by their matrices and their results
+
+namespace {
+
+struct MembraneSupportSetup {
+    FE_MEMBRANE_LINE_ELEMENT element;
+    FE_SUPPORT support;
+};
+
+struct PlateSupportSetup {
+    FE_PLATE_LINE_ELEMENT element;
+    FE_PLATE_SUPPORT support;
+};
+
+// Line support of a wall: the springs k1, k2 on the two translations, k3 on the rotation.
+void line_support_setup(const FEM_LINESUPPORT_ELEMENT *e, MembraneSupportSetup &s)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    FE_Init_Membrane_Line2(&s.element, xy, 2);
+    FE_SPRING_TENSOR tensor;
+    const int flags = FE_Spring_Tensor_Membrane(&tensor, &e->k[0], &e->k[2], 0.0);
+    FE_Init_Membrane_Support(&s.element, &s.support, &tensor, flags);
+}
+
+// Line support of a plate: k1 across the plane, k2 and k3 on the two rotations.
+void line_support_setup(const FEM_LINESUPPORT_ELEMENT *e, PlateSupportSetup &s)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    FE_Init_Plate_Line2(&s.element, xy, 2);
+    FE_PLATE_SPRING_TENSOR tensor;
+    const int flags = FE_Spring_Tensor_Plate(&tensor, &e->k[0], &e->k[1], 0.0);
+    FE_Init_Plate_Support(&s.element, &s.support, &tensor, flags);
+}
+
+// Line spring of a wall, set up from node a and the partner of node b: spring values 1, 2 on the
+// translations, 6 on the rotation.
+void line_spring_setup(const FEM_SPRING_ELEMENT *e, MembraneSupportSetup &s)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b2, xy);
+    FE_Init_Membrane_SpringLine2(&s.element, xy, 2);
+    FE_SPRING_TENSOR tensor;
+    const double pair[2] = {e->c[0], e->c[1]};
+    const int flags = FE_Spring_Tensor_Membrane(&tensor, pair, &e->c[5], 0.0);
+    FE_Init_Membrane_Support(&s.element, &s.support, &tensor, flags);
+}
+
+// Line spring of a plate, set up from nodes a and b: spring value 3 across the plane, 4 and 5 on
+// the rotations.
+void line_spring_setup(const FEM_SPRING_ELEMENT *e, PlateSupportSetup &s)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    FE_Init_Plate_SpringLine2(&s.element, xy, 2);
+    FE_PLATE_SPRING_TENSOR tensor;
+    const double pair[2] = {e->c[3], e->c[4]};
+    const int flags = FE_Spring_Tensor_Plate(&tensor, &e->c[2], pair, 0.0);
+    FE_Init_Plate_Support(&s.element, &s.support, &tensor, flags);
+}
+
+struct MembraneBeamSetup {
+    FE_MEMBRANE_LINE_ELEMENT element;
+    FE_MEMBRANE_BEAM beam;
+};
+
+struct PlateBeamSetup {
+    FE_PLATE_LINE_ELEMENT element;
+    FE_PLATE_BEAM_SECTION section;
+};
+
+// Wall beam: E I and E A from the section values 1, 3 and 5.
+void beam_setup(const FEM_BEAM_ELEMENT *e, MembraneBeamSetup &s)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    FE_Init_Membrane_Line2(&s.element, xy, 2);
+    double rigidities[2];
+    const int flags = FE_Beam_Rigidities(rigidities, e->v[0], e->v[2], e->v[4]);
+    FE_Init_Membrane_Beam(&s.element, &s.beam, rigidities, flags);
+}
+
+// Plate beam: the rigidities from the section values 1, 2, 4 and 6.
+void beam_setup(const FEM_BEAM_ELEMENT *e, PlateBeamSetup &s)
+{
+    double xy[4];
+    line_coordinates(e->a, e->b, xy);
+    FE_Init_Plate_Line2(&s.element, xy, 2);
+    double tensor[4];
+    const int kind = FE_Plate_Beam_Rigidities(tensor, e->v[0], e->v[1], e->v[3], e->v[5]);
+    FE_Init_Plate_Beam(&s.element, &s.section, tensor, kind);
+}
+
+// For every load case: the displacements of the element's nodes (three per node) go to
+// `forces`, which writes six end forces; they are turned into the line's local system by
+// `rotate` and stored as the six results of that load case.
+template <class Forces, class Rotate>
+void store_local_results(double *results, FEM_NODE *const *nodes, int count, Forces forces, Rotate rotate)
+{
+    const int nlc = n_loadcases();
+    for (int lc = 1; lc <= nlc; ++lc) {
+        double u[12], f[6] = {0, 0, 0, 0, 0, 0};
+        gather_displacements(nodes, count, lc, u);
+        forces(u, f);
+        rotate(f);
+        double *r = results + (lc - 1) * 6;
+        for (int i = 0; i < 6; ++i) r[i] = f[i];
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
 // Line supports
 
 void Line_Support_Stiffness(FEM_LINESUPPORT_ELEMENT *e)
 {
-    double xy[4];
-    line_coordinates(e->a, e->b, xy);
     if (is_wall()) {
-        FE_MEMBRANE_LINE_ELEMENT element;
-        FE_Init_Membrane_Line2(&element, xy, 2);
-        FE_SPRING_TENSOR tensor;
-        const int flags = FE_Spring_Tensor_Membrane(&tensor, &e->k[0], &e->k[2], 0.0);
-        FE_SUPPORT support;
-        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
-        FE_Membrane_Line_Support_Stiffness(&element, &support, e->matrix);
+        MembraneSupportSetup s;
+        line_support_setup(e, s);
+        FE_Membrane_Line_Support_Stiffness(&s.element, &s.support, e->matrix);
     } else {
-        FE_PLATE_LINE_ELEMENT element;
-        FE_Init_Plate_Line2(&element, xy, 2);
-        FE_PLATE_SPRING_TENSOR tensor;
-        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->k[0], &e->k[1], 0.0);
-        FE_PLATE_SUPPORT support;
-        FE_Init_Plate_Support(&element, &support, &tensor, flags);
-        FE_Plate_Line_Support_Stiffness_Guarded(&element, &support, e->matrix);
+        PlateSupportSetup s;
+        line_support_setup(e, s);
+        FE_Plate_Line_Support_Stiffness_Guarded(&s.element, &s.support, e->matrix);
     }
 }
 
 void Line_Support_Results(FEM_LINESUPPORT_ELEMENT *e)
 {
-    double xy[4];
-    line_coordinates(e->a, e->b, xy);
     const double L = node_distance(e->a, e->b);
     const int nlc = n_loadcases();
     const int per = fem_model.linesupport_values;
     FEM_NODE *nodes[2] = {e->a, e->b};
     if (is_wall()) {
-        FE_MEMBRANE_LINE_ELEMENT element;
-        FE_Init_Membrane_Line2(&element, xy, 2);
-        FE_SPRING_TENSOR tensor;
-        const int flags = FE_Spring_Tensor_Membrane(&tensor, &e->k[0], &e->k[2], 0.0);
-        FE_SUPPORT support;
-        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
+        MembraneSupportSetup s;
+        line_support_setup(e, s);
         for (int lc = 1; lc <= nlc; ++lc) {
             double u[6], f[6] = {0, 0, 0, 0, 0, 0};
             gather_displacements(nodes, 2, lc, u);
-            FE_Membrane_Support_Forces(&element, &support, u, 3, f, 3);
+            FE_Membrane_Support_Forces(&s.element, &s.support, u, 3, f, 3);
             double *r = e->results + (lc - 1) * per;
             for (int i = 0; i < 6; ++i) r[6 + i] = f[i];
             Add_Summary(1, lc, L * (f[0] + f[3]) / 2.0, L * (f[1] + f[4]) / 2.0, 0.0);
-            FE_Rotate_Membrane_Line_Vectors(&element, f, 3, 2);
+            FE_Rotate_Membrane_Line_Vectors(&s.element, f, 3, 2);
             for (int i = 0; i < 6; ++i) r[i] = f[i];
         }
     } else {
-        FE_PLATE_LINE_ELEMENT element;
-        FE_Init_Plate_Line2(&element, xy, 2);
-        FE_PLATE_SPRING_TENSOR tensor;
-        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->k[0], &e->k[1], 0.0);
-        FE_PLATE_SUPPORT support;
-        FE_Init_Plate_Support(&element, &support, &tensor, flags);
+        PlateSupportSetup s;
+        line_support_setup(e, s);
         for (int lc = 1; lc <= nlc; ++lc) {
             double u[6], f[6] = {0, 0, 0, 0, 0, 0};
             gather_displacements(nodes, 2, lc, u);
-            FE_Plate_Support_Reactions(&element, &support, u, 3, f, 3);
+            FE_Plate_Support_Reactions(&s.element, &s.support, u, 3, f, 3);
             Add_Summary(1, lc, 0.0, 0.0, L * (f[0] + f[3]) / 2.0);
-            FE_Rotate_Plate_Line_Vectors(&element, f, 3, 2);
+            FE_Rotate_Plate_Line_Vectors(&s.element, f, 3, 2);
             double *r = e->results + (lc - 1) * per;
             for (int i = 0; i < 6; ++i) r[i] = f[i];
         }
@@ -562,24 +668,14 @@ void Line_Support_Results(FEM_LINESUPPORT_ELEMENT *e)
 
 void Beam_Stiffness(FEM_BEAM_ELEMENT *e)
 {
-    double xy[4];
-    line_coordinates(e->a, e->b, xy);
     if (is_wall()) {
-        FE_MEMBRANE_LINE_ELEMENT element;
-        FE_Init_Membrane_Line2(&element, xy, 2);
-        double rigidities[2];
-        const int flags = FE_Beam_Rigidities(rigidities, e->v[0], e->v[2], e->v[4]);
-        FE_MEMBRANE_BEAM beam;
-        FE_Init_Membrane_Beam(&element, &beam, rigidities, flags);
-        FE_Membrane_Beam_Stiffness(&element, &beam, e->matrix);
+        MembraneBeamSetup s;
+        beam_setup(e, s);
+        FE_Membrane_Beam_Stiffness(&s.element, &s.beam, e->matrix);
     } else {
-        FE_PLATE_LINE_ELEMENT element;
-        FE_Init_Plate_Line2(&element, xy, 2);
-        double tensor[4];
-        const int kind = FE_Plate_Beam_Rigidities(tensor, e->v[0], e->v[1], e->v[3], e->v[5]);
-        FE_PLATE_BEAM_SECTION section;
-        FE_Init_Plate_Beam(&element, &section, tensor, kind);
-        FE_Plate_Beam_Stiffness(&element, &section, e->matrix);
+        PlateBeamSetup s;
+        beam_setup(e, s);
+        FE_Plate_Beam_Stiffness(&s.element, &s.section, e->matrix);
     }
     Release_Beam_End(e);
 }
@@ -617,10 +713,7 @@ void Release_Beam_End(FEM_BEAM_ELEMENT *e)
 
 void Beam_Results(FEM_BEAM_ELEMENT *e)
 {
-    const int nlc = n_loadcases();
     FEM_NODE *nodes[2] = {e->a, e->b};
-    double xy[4];
-    line_coordinates(e->a, e->b, xy);
     if (Beam_Has_Release(e)) {
         // Released_Beam_Forces: the stored (released) matrix in the local system times the local
         // end displacements; node a's values negated.
@@ -628,6 +721,7 @@ void Beam_Results(FEM_BEAM_ELEMENT *e)
         unpack6(e->matrix, K);
         node_rotation(e->a, e->b, T);
         transform6(K, T, true);
+        const int nlc = n_loadcases();
         for (int lc = 1; lc <= nlc; ++lc) {
             double u[6], ul[6], f[6];
             gather_displacements(nodes, 2, lc, u);
@@ -654,35 +748,17 @@ void Beam_Results(FEM_BEAM_ELEMENT *e)
         return;
     }
     if (is_wall()) {
-        FE_MEMBRANE_LINE_ELEMENT element;
-        FE_Init_Membrane_Line2(&element, xy, 2);
-        double rigidities[2];
-        const int flags = FE_Beam_Rigidities(rigidities, e->v[0], e->v[2], e->v[4]);
-        FE_MEMBRANE_BEAM beam;
-        FE_Init_Membrane_Beam(&element, &beam, rigidities, flags);
-        for (int lc = 1; lc <= nlc; ++lc) {
-            double u[6], f[6] = {0, 0, 0, 0, 0, 0};
-            gather_displacements(nodes, 2, lc, u);
-            FE_Membrane_Beam_Forces(&element, &beam, u, 3, f, 3);
-            FE_Rotate_Membrane_Line_Vectors(&element, f, 3, 2);
-            double *r = e->results + (lc - 1) * 6;
-            for (int i = 0; i < 6; ++i) r[i] = f[i];
-        }
+        MembraneBeamSetup s;
+        beam_setup(e, s);
+        store_local_results(
+            e->results, nodes, 2, [&](const double *u, double *f) { FE_Membrane_Beam_Forces(&s.element, &s.beam, u, 3, f, 3); },
+            [&](double *f) { FE_Rotate_Membrane_Line_Vectors(&s.element, f, 3, 2); });
     } else {
-        FE_PLATE_LINE_ELEMENT element;
-        FE_Init_Plate_Line2(&element, xy, 2);
-        double tensor[4];
-        const int kind = FE_Plate_Beam_Rigidities(tensor, e->v[0], e->v[1], e->v[3], e->v[5]);
-        FE_PLATE_BEAM_SECTION section;
-        FE_Init_Plate_Beam(&element, &section, tensor, kind);
-        for (int lc = 1; lc <= nlc; ++lc) {
-            double u[6], f[6] = {0, 0, 0, 0, 0, 0};
-            gather_displacements(nodes, 2, lc, u);
-            FE_Plate_Beam_Results(&element, &section, u, 3, f, 3);
-            FE_Rotate_Plate_Line_Vectors(&element, f, 3, 2);
-            double *r = e->results + (lc - 1) * 6;
-            for (int i = 0; i < 6; ++i) r[i] = f[i];
-        }
+        PlateBeamSetup s;
+        beam_setup(e, s);
+        store_local_results(
+            e->results, nodes, 2, [&](const double *u, double *f) { FE_Plate_Beam_Results(&s.element, &s.section, u, 3, f, 3); },
+            [&](double *f) { FE_Rotate_Plate_Line_Vectors(&s.element, f, 3, 2); });
     }
 }
 
@@ -742,70 +818,33 @@ void Chain_Forces(FEM_CHAIN_ELEMENT *e)
 void Line_Spring_Stiffness(FEM_SPRING_ELEMENT *e)
 {
     if (is_wall()) {
-        double xy[4];
-        line_coordinates(e->a, e->b2, xy);
-        FE_MEMBRANE_LINE_ELEMENT element;
-        FE_Init_Membrane_SpringLine2(&element, xy, 2);
-        FE_SPRING_TENSOR tensor;
-        const double pair[2] = {e->c[0], e->c[1]};
-        const int flags = FE_Spring_Tensor_Membrane(&tensor, pair, &e->c[5], 0.0);
-        FE_SUPPORT support;
-        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
-        FE_Membrane_Spring_Stiffness(&element, &support, e->matrix);
+        MembraneSupportSetup s;
+        line_spring_setup(e, s);
+        FE_Membrane_Spring_Stiffness(&s.element, &s.support, e->matrix);
     } else {
-        double xy[4];
-        line_coordinates(e->a, e->b, xy);
-        FE_PLATE_LINE_ELEMENT element;
-        FE_Init_Plate_SpringLine2(&element, xy, 2);
-        FE_PLATE_SPRING_TENSOR tensor;
-        const double pair[2] = {e->c[3], e->c[4]};
-        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->c[2], pair, 0.0);
-        FE_PLATE_SUPPORT support;
-        FE_Init_Plate_Support(&element, &support, &tensor, flags);
-        FE_Plate_Spring_Line_Stiffness(&element, &support, e->matrix);
+        PlateSupportSetup s;
+        line_spring_setup(e, s);
+        FE_Plate_Spring_Line_Stiffness(&s.element, &s.support, e->matrix);
     }
 }
 
 void Line_Spring_Results(FEM_SPRING_ELEMENT *e)
 {
-    const int nlc = n_loadcases();
     FEM_NODE *order[4] = {e->a2, e->b2, e->a, e->b};
     if (is_wall()) {
-        double xy[4];
-        line_coordinates(e->a, e->b2, xy);
-        FE_MEMBRANE_LINE_ELEMENT element;
-        FE_Init_Membrane_SpringLine2(&element, xy, 2);
-        FE_SPRING_TENSOR tensor;
-        const double pair[2] = {e->c[0], e->c[1]};
-        const int flags = FE_Spring_Tensor_Membrane(&tensor, pair, &e->c[5], 0.0);
-        FE_SUPPORT support;
-        FE_Init_Membrane_Support(&element, &support, &tensor, flags);
-        for (int lc = 1; lc <= nlc; ++lc) {
-            double u[12], f[6] = {0, 0, 0, 0, 0, 0};
-            gather_displacements(order, 4, lc, u);
-            FE_Membrane_Spring_Forces(&element, &support, u, 3, f, 3);
-            FE_Rotate_Membrane_Line_Vectors(&element, f, 3, 2);
-            double *r = e->results + (lc - 1) * 6;
-            for (int i = 0; i < 6; ++i) r[i] = f[i];
-        }
+        MembraneSupportSetup s;
+        line_spring_setup(e, s);
+        store_local_results(
+            e->results, order, 4,
+            [&](const double *u, double *f) { FE_Membrane_Spring_Forces(&s.element, &s.support, u, 3, f, 3); },
+            [&](double *f) { FE_Rotate_Membrane_Line_Vectors(&s.element, f, 3, 2); });
     } else {
-        double xy[4];
-        line_coordinates(e->a, e->b, xy);
-        FE_PLATE_LINE_ELEMENT element;
-        FE_Init_Plate_SpringLine2(&element, xy, 2);
-        FE_PLATE_SPRING_TENSOR tensor;
-        const double pair[2] = {e->c[3], e->c[4]};
-        const int flags = FE_Spring_Tensor_Plate(&tensor, &e->c[2], pair, 0.0);
-        FE_PLATE_SUPPORT support;
-        FE_Init_Plate_Support(&element, &support, &tensor, flags);
-        for (int lc = 1; lc <= nlc; ++lc) {
-            double u[12], f[6] = {0, 0, 0, 0, 0, 0};
-            gather_displacements(order, 4, lc, u);
-            FE_Plate_Spring_Line_Results(&element, &support, u, 3, f, 3);
-            FE_Rotate_Plate_Line_Vectors(&element, f, 3, 2);
-            double *r = e->results + (lc - 1) * 6;
-            for (int i = 0; i < 6; ++i) r[i] = f[i];
-        }
+        PlateSupportSetup s;
+        line_spring_setup(e, s);
+        store_local_results(
+            e->results, order, 4,
+            [&](const double *u, double *f) { FE_Plate_Spring_Line_Results(&s.element, &s.support, u, 3, f, 3); },
+            [&](double *f) { FE_Rotate_Plate_Line_Vectors(&s.element, f, 3, 2); });
     }
 }
 

@@ -33,12 +33,13 @@ void Get_Triangle_Material(const FEM_TRIANGLE *tri, double xs, double ys, FEM_TR
 // Centroid and area ((x2 - x1)(y3 - y1) - (x3 - x1)(y2 - y1)) / 2 of a triangle.
 void Triangle_Centroid_Area(const FEM_TRIANGLE *tri, double *xs, double *ys, double *area);
 
-// Adds the element loads (ELEMENTLOADS) of a triangle to its load vectors and their sums to the
-// summary; the element is the triangle's set-up membrane (wall) or plate element.
+// Writes the load vectors of all load cases of a triangle: its area's area load (AREALOADS), then
+// its element loads (ELEMENTLOADS); their sums go to the summary. The element is the triangle's
+// set-up membrane (wall) or plate element.
 struct FE_MEMBRANE_TRI_ELEMENT;
 struct FE_PLATE_TRI_ELEMENT;
-void Add_Membrane_Element_Loads(FEM_TRIANGLE *tri, const FE_MEMBRANE_TRI_ELEMENT *element);
-void Add_Plate_Element_Loads(FEM_TRIANGLE *tri, const FE_PLATE_TRI_ELEMENT *element);
+void Membrane_Triangle_Loads(FEM_TRIANGLE *tri, const FE_MEMBRANE_TRI_ELEMENT *element);
+void Plate_Triangle_Loads(FEM_TRIANGLE *tri, const FE_PLATE_TRI_ELEMENT *element);
 
 // Matrix (45) and load vectors (nlc x 9) of a triangle; wall triangles run the crack update.
 void Tri3_Stiffness(FEM_TRIANGLE *tri);

@@ -41,20 +41,6 @@ bool read_doubles(FILE *fp, double *v, int n)
     return true;
 }
 
-// The six values of a support or load in file order; the plate keeps 3, 4, 5, the wall 1, 2, 6.
-void system_triple(const double c[6], double out[3])
-{
-    if (fem_model.system == 2) {
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[5];
-    } else {
-        out[0] = c[2];
-        out[1] = c[3];
-        out[2] = c[4];
-    }
-}
-
 double distance(const FEM_NODE *a, const FEM_NODE *b)
 {
     return std::hypot(b->x - a->x, b->y - a->y);
@@ -207,7 +193,7 @@ void build_elements()
                 auto *el = new_element<FEM_LINESUPPORT_ELEMENT>();
                 el->kind = m.linesupports[r].flag;
                 el->line = line->id;
-                system_triple(m.linesupports[r].c, el->k);
+                Pick_System_Values(m.linesupports[r].c, el->k);
                 el->a = line->chain[k].node;
                 el->b = line->chain[k + 1].node;
                 el->results = result_block(m.linesupport_values);
@@ -507,8 +493,8 @@ int read_input(FILE *fp)
     if (!read_counted(fp, "BEAMJOINTS", nullptr, m.beamjoints, m.n_beamjoints, [&](FEM_BEAMJOINT &r) {
             double a[6], b[6];
             if (fscanf(fp, "%d", &r.id) != 1 || !read_doubles(fp, a, 6) || !read_doubles(fp, b, 6)) return false;
-            system_triple(a, r.start);
-            system_triple(b, r.end);
+            Pick_System_Values(a, r.start);
+            Pick_System_Values(b, r.end);
             return true;
         }))
         return 0;

@@ -81,20 +81,13 @@ bool is_wall()
     return fem_model.system == 2;
 }
 
+// The plate's swapped order takes component 5 before component 4.
 void pick3(const double c[6], double out[3], bool swapped)
 {
-    if (is_wall()) {
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[5];
-    } else if (swapped) {
-        out[0] = c[2];
+    Pick_System_Values(c, out);
+    if (swapped && !is_wall()) {
         out[1] = c[4];
         out[2] = c[3];
-    } else {
-        out[0] = c[2];
-        out[1] = c[3];
-        out[2] = c[4];
     }
 }
 
@@ -134,7 +127,29 @@ bool has_node(const FEM_NODE *a, const FEM_NODE *b, const FEM_NODE *node)
     return a == node || b == node;
 }
 
+// The first two-node element of a list that is not yet assembled and has the node at one end.
+template <class T>
+T *first_open_element_at(T *head, const FEM_NODE *node)
+{
+    for (T *e = head; e; e = e->next)
+        if (e->flag == 0 && has_node(e->a, e->b, node)) return e;
+    return nullptr;
+}
+
 }  // namespace
+
+void Pick_System_Values(const double c[6], double out[3])
+{
+    if (is_wall()) {
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[5];
+    } else {
+        out[0] = c[2];
+        out[1] = c[3];
+        out[2] = c[4];
+    }
+}
 
 int Find_Material_Index(int id)
 {
@@ -295,30 +310,22 @@ int Next_ElementLoad(int triangle, int *lc, double v[15])
 
 FEM_LINESUPPORT_ELEMENT *Find_LineSupport_Element_At_Node(const FEM_NODE *node)
 {
-    for (FEM_LINESUPPORT_ELEMENT *e = fem_model.linesupport_elements.head; e; e = e->next)
-        if (e->flag == 0 && has_node(e->a, e->b, node)) return e;
-    return nullptr;
+    return first_open_element_at(fem_model.linesupport_elements.head, node);
 }
 
 FEM_BEAM_ELEMENT *Find_Beam_Element_At_Node(const FEM_NODE *node)
 {
-    for (FEM_BEAM_ELEMENT *e = fem_model.beam_elements.head; e; e = e->next)
-        if (e->flag == 0 && has_node(e->a, e->b, node)) return e;
-    return nullptr;
+    return first_open_element_at(fem_model.beam_elements.head, node);
 }
 
 FEM_CHAIN_ELEMENT *Find_Chain_Element_At_Node(const FEM_NODE *node)
 {
-    for (FEM_CHAIN_ELEMENT *e = fem_model.chain_elements.head; e; e = e->next)
-        if (e->flag == 0 && has_node(e->a, e->b, node)) return e;
-    return nullptr;
+    return first_open_element_at(fem_model.chain_elements.head, node);
 }
 
 FEM_LINELOAD_EDGE *Find_LineLoad_Edge_At_Node(const FEM_NODE *node)
 {
-    for (FEM_LINELOAD_EDGE *e = fem_model.lineload_edges.head; e; e = e->next)
-        if (e->flag == 0 && has_node(e->a, e->b, node)) return e;
-    return nullptr;
+    return first_open_element_at(fem_model.lineload_edges.head, node);
 }
 
 FEM_SPRING_ELEMENT *Find_Spring_Element_At_Node(const FEM_NODE *node)

@@ -295,6 +295,10 @@ void Set_FEM_Spill_Hook(void (*hook)());
 
 // ---- lookups (load cases from 1) ----
 
+// The three of six values (x, y, z, about x, about y, about z) that the system uses: the plate
+// components 3, 4, 5, the wall components 1, 2, 6.
+void Pick_System_Values(const double c[6], double out[3]);
+
 int Find_Material_Index(int id);
 // kind, E, nu, thickness at (x, y), values 6 to 9 -> out[0..6]
 int Get_Material_Values(int index, double x, double y, int *kind, double out[7]);

@@ -158,25 +158,7 @@ void Wall_Tri3_Stiffness(FEM_TRIANGLE *tri)
     WallSetup s;
     wall_setup(tri, true, s);
     FE_Membrane_Tri3_Stiffness_FF(&s.element, &s.material, tri->matrix);
-
-    const int nlc = n_loadcases();
-    for (int lc = 1; lc <= nlc; ++lc) {
-        double *loads = tri->loads + (lc - 1) * 9;
-        for (int e = 0; e < 9; ++e) loads[e] = 0.0;
-        double p[2];
-        const int found = Get_AreaLoad(lc, tri->area, s.xs, s.ys, p);
-        if (!found) continue;
-        Add_Summary(0, lc, s.A * p[0], s.A * p[1], 0.0);
-        double values[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (int i = 0; i < 3; ++i) {
-            double pi[2] = {p[0], p[1]};
-            if (found == 2) Get_AreaLoad(lc, tri->area, tri->node[i]->x, tri->node[i]->y, pi);
-            values[3 * i] = pi[0];
-            values[3 * i + 1] = pi[1];
-        }
-        FE_Membrane_Tri3_Area_Load(&s.element, values, 3, loads);
-    }
-    Add_Membrane_Element_Loads(tri, &s.element);
+    Membrane_Triangle_Loads(tri, &s.element);
 }
 
 void Wall_Tri3_Results(FEM_TRIANGLE *tri)

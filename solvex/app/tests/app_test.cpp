@@ -56,6 +56,18 @@ TEST_F(SolvexRun, BasePathLongerThan255Characters)
     write(base + ".net", "NODES 0\n");
     EXPECT_EQ(run({base, "0"}, {}, {"TEMP"}), 0);
     EXPECT_FALSE(fs::exists(base + ".net"));
+    // A whole analysis at that path: every file name is formed from it in full.
+    write(base + ".inp",
+          "POINTS 4\n1 0 0\n2 1000 0\n3 1000 500\n4 0 500\n\n"
+          "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\n"
+          "AREAS 1\n 1 4 0 0 0 0\n1 2 3 4\n\n"
+          "LINESUPPORT 1\n 1 0  1e6 1e6 0 0 0 0\n\n"
+          "SYSTEM 2\n\nDENSITY\n 1.0\n\n"
+          "MATERIAL 1\n 1 0  1.0e4 0.2 100 0.0 0.0 0 0 0.0 6e-06\n\n"
+          "LOADCASES 1\n\nPOINTLOADS 1\n 1 3 5.0 0.0 0.0 0.0 0.0 0.0\n");
+    EXPECT_EQ(run({base, "0"}), 1) << output;
+    EXPECT_TRUE(fs::exists(base + ".net"));
+    EXPECT_NE(read(base + ".fem").find("\nAREARESULTS_1\n"), std::string::npos);
 }
 
 TEST_F(SolvexRun, UnreadableInputEndsWithZeroAndNoResult)
