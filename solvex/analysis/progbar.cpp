@@ -19,19 +19,18 @@ struct Bar {
 
 Bar bars[SLOTS];
 
-// Fill shades (rows y/y+6, y+1/y+5, y+2/y+4, y+3, y+7), black, light frame, track.
-int shade[5], black, light, track;
+BAR_COLOURS colours;
 
 void make_colours()
 {
-    shade[0] = Nearest_Color_Index(32, 96, 192);
-    shade[1] = Nearest_Color_Index(0, 127, 207);
-    shade[2] = Nearest_Color_Index(113, 175, 229);
-    shade[3] = Nearest_Color_Index(166, 202, 240);
-    shade[4] = Nearest_Color_Index(32, 64, 128);
-    black = Nearest_Color_Index(0, 0, 0);
-    light = Nearest_Color_Index(255, 251, 240);
-    track = Nearest_Color_Index(235, 245, 225);
+    colours.shade[0] = Nearest_Color_Index(32, 96, 192);
+    colours.shade[1] = Nearest_Color_Index(0, 127, 207);
+    colours.shade[2] = Nearest_Color_Index(113, 175, 229);
+    colours.shade[3] = Nearest_Color_Index(166, 202, 240);
+    colours.shade[4] = Nearest_Color_Index(32, 64, 128);
+    colours.black = Nearest_Color_Index(0, 0, 0);
+    colours.light = Nearest_Color_Index(255, 251, 240);
+    colours.track = Nearest_Color_Index(235, 245, 225);
 }
 
 bool valid(int slot)
@@ -63,6 +62,41 @@ int Text_Width(const char *text)
     return extent[1] - extent[0];
 }
 
+void Draw_Bar_Track(int x, int y, int width, const BAR_COLOURS &c)
+{
+    pxFgc(c.track);
+    pxRect(x, y, x + width, y + 7);
+    pxFgc(c.black);
+    pxLine(x - 1, y - 1, x + width, y - 1);
+    pxLine(x - 1, y - 1, x - 1, y + 7);
+    pxFgc(c.light);
+    pxLine(x, y + 8, x + width + 1, y + 8);
+    pxLine(x + width + 1, y, x + width + 1, y + 7);
+}
+
+int Bar_Length(int width, double fraction)
+{
+    const double length = width * fraction;
+    return !(length > 0.0) ? 0 : length >= width ? width : static_cast<int>(length);
+}
+
+void Draw_Bar_Length(int x, int y, int drawn, int n, const BAR_COLOURS &c)
+{
+    if (n > drawn) {
+        const int rows[8] = {0, 1, 2, 3, 2, 1, 0, 4};  // shade of row y + i
+        for (int i = 0; i < 8; ++i) {
+            pxFgc(c.shade[rows[i]]);
+            pxLine(x + drawn, y + i, x + n, y + i);
+        }
+    } else {
+        pxFgc(c.track);
+        pxRect(x + n, y, x + drawn, y + 7);
+    }
+    pxFgc(c.black);
+    pxLine(x + n, y, x + n, y + 7);
+    pxFlsh();
+}
+
 int Open_Progress_Bar(int x, int y, int width, int /*frame: no box in this program*/)
 {
     int slot = 0;
@@ -70,15 +104,7 @@ int Open_Progress_Bar(int x, int y, int width, int /*frame: no box in this progr
     if (slot == SLOTS) return -1;
     bars[slot] = Bar{true, x, y, width, 0, 0, 0.0};
     make_colours();
-
-    pxFgc(track);
-    pxRect(x, y, x + width, y + 7);
-    pxFgc(black);
-    pxLine(x - 1, y - 1, x + width, y - 1);
-    pxLine(x - 1, y - 1, x - 1, y + 7);
-    pxFgc(light);
-    pxLine(x, y + 8, x + width + 1, y + 8);
-    pxLine(x + width + 1, y, x + width + 1, y + 7);
+    Draw_Bar_Track(x, y, width, colours);
     return slot;
 }
 
@@ -86,25 +112,10 @@ void Set_Progress_Bar(int slot, double fraction)
 {
     if (!valid(slot)) return;
     Bar &b = bars[slot];
-    const double length = b.width * fraction;
-    const int n = !(length > 0.0) ? 0 : length >= b.width ? b.width : static_cast<int>(length);
+    const int n = Bar_Length(b.width, fraction);
     if (n == b.drawn) return;
-
-    if (n > b.drawn) {
-        const int x1 = b.x + b.drawn, x2 = b.x + n;
-        const int rows[8] = {0, 1, 2, 3, 2, 1, 0, 4};  // shade of row y + i
-        for (int i = 0; i < 8; ++i) {
-            pxFgc(shade[rows[i]]);
-            pxLine(x1, b.y + i, x2, b.y + i);
-        }
-    } else {
-        pxFgc(track);
-        pxRect(b.x + n, b.y, b.x + b.drawn, b.y + 7);
-    }
-    pxFgc(black);
-    pxLine(b.x + n, b.y, b.x + n, b.y + 7);
+    Draw_Bar_Length(b.x, b.y, b.drawn, n, colours);
     b.drawn = n;
-    pxFlsh();
     if (b.delay > 0.0) Busy_Wait_Milliseconds(b.delay * 1000.0);
 }
 

@@ -17,6 +17,22 @@ void Set_Progress_Bar(int slot, double fraction);
 void Set_Progress_Bar_Delay(int slot, double seconds);
 void Close_Progress_Bar(int slot);
 
+// Drawing shared by the stage bars and the memory bar of the window. A bar's colours: five fill
+// shades (rows y and y + 6, y + 1 and y + 5, y + 2 and y + 4, y + 3, y + 7), black for the dark
+// frame and the end marker, the light frame and the empty track.
+struct BAR_COLOURS {
+    int shade[5];
+    int black, light, track;
+};
+// The empty track (x, y)-(x + width, y + 7), the dark frame lines above and left, the light ones
+// below and right.
+void Draw_Bar_Track(int x, int y, int width, const BAR_COLOURS &colours);
+// Pixel length of a bar at the fraction: width x fraction truncated, clamped to 0..width.
+int Bar_Length(int width, double fraction);
+// Redraws the bar from its drawn length to n: a growing bar gets its shades from the old to the
+// new end, a shrinking one the track back; then the end marker at n and a flush.
+void Draw_Bar_Length(int x, int y, int drawn, int n, const BAR_COLOURS &colours);
+
 // Busy wait of the given milliseconds on the monotonic clock.
 void Busy_Wait_Milliseconds(double ms);
 // Milliseconds of the monotonic clock since an arbitrary start.

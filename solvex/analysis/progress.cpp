@@ -37,8 +37,7 @@ struct MemoryBar {
     bool open = false;
     int x = 0, y = 0, width = 0, drawn = 0;
     double delay = 0.0;
-    int track = 0, light = 0, black = 0;
-    int shade[5] = {0, 0, 0, 0, 0};
+    BAR_COLOURS colours = {};
 };
 MemoryBar mem;
 
@@ -283,44 +282,24 @@ void Init_Memory_Bar(int x, int y, int width)
     mem.width = width;
     mem.open = true;
     mem.drawn = 0;
-    mem.track = Nearest_RGB_Color(235, 245, 225);
-    mem.light = Nearest_RGB_Color(255, 251, 240);
-    mem.black = Nearest_RGB_Color(0, 0, 0);
-    mem.shade[0] = Nearest_RGB_Color(226, 96, 96);
-    mem.shade[1] = Nearest_RGB_Color(252, 96, 96);
-    mem.shade[2] = Nearest_RGB_Color(252, 155, 155);
-    mem.shade[3] = Nearest_RGB_Color(252, 214, 214);
-    mem.shade[4] = Nearest_RGB_Color(198, 36, 36);
-
-    pxFgc(mem.track);
-    pxRect(x, y, x + width, y + 7);
-    pxFgc(mem.black);
-    pxLine(x - 1, y - 1, x + width, y - 1);
-    pxLine(x - 1, y - 1, x - 1, y + 7);
-    pxFgc(mem.light);
-    pxLine(x, y + 8, x + width + 1, y + 8);
-    pxLine(x + width + 1, y, x + width + 1, y + 7);
+    BAR_COLOURS &c = mem.colours;
+    c.track = Nearest_RGB_Color(235, 245, 225);
+    c.light = Nearest_RGB_Color(255, 251, 240);
+    c.black = Nearest_RGB_Color(0, 0, 0);
+    c.shade[0] = Nearest_RGB_Color(226, 96, 96);
+    c.shade[1] = Nearest_RGB_Color(252, 96, 96);
+    c.shade[2] = Nearest_RGB_Color(252, 155, 155);
+    c.shade[3] = Nearest_RGB_Color(252, 214, 214);
+    c.shade[4] = Nearest_RGB_Color(198, 36, 36);
+    Draw_Bar_Track(x, y, width, c);
 }
 
 void Set_Memory_Bar(double fraction)
 {
-    const double length = mem.width * fraction;
-    const int n = !(length > 0.0) ? 0 : length >= mem.width ? mem.width : static_cast<int>(length);
+    const int n = Bar_Length(mem.width, fraction);
     if (n == mem.drawn) return;
-    if (n > mem.drawn) {
-        const int rows[8] = {0, 1, 2, 3, 2, 1, 0, 4};
-        for (int i = 0; i < 8; ++i) {
-            pxFgc(mem.shade[rows[i]]);
-            pxLine(mem.x + mem.drawn, mem.y + i, mem.x + n, mem.y + i);
-        }
-    } else {
-        pxFgc(mem.track);
-        pxRect(mem.x + n, mem.y, mem.x + mem.drawn, mem.y + 7);
-    }
-    pxFgc(mem.black);
-    pxLine(mem.x + n, mem.y, mem.x + n, mem.y + 7);
+    Draw_Bar_Length(mem.x, mem.y, mem.drawn, n, mem.colours);
     mem.drawn = n;
-    pxFlsh();
     if (mem.delay > 0.0) Busy_Wait_Milliseconds(mem.delay * 1000.0);
 }
 

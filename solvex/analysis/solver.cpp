@@ -405,11 +405,16 @@ void assemble_point_items(FEM_NODE *n)
     }
 }
 
-double *line_matrix(double **slot, int values)
+// A line element's matrix (`values` packed entries, zeroed and computed anew in every pass) added
+// into the band rows of the nodes it acts on; then the element is marked assembled.
+template <class T>
+void assemble_line_element(T *e, int values, void (*stiffness)(T *), FEM_NODE *const *nodes, int count)
 {
-    if (!*slot) *slot = static_cast<double *>(FEM_Alloc(values * static_cast<long long>(sizeof(double))));
-    memset(*slot, 0, sizeof(double) * static_cast<size_t>(values));
-    return *slot;
+    if (!e->matrix) e->matrix = static_cast<double *>(FEM_Alloc(values * static_cast<long long>(sizeof(double))));
+    memset(e->matrix, 0, sizeof(double) * static_cast<size_t>(values));
+    stiffness(e);
+    Scatter_Packed_Matrix(nodes, count, e->matrix);
+    e->flag = 1;
 }
 
 void assemble_item(const AssemblyItem &item)
@@ -420,38 +425,20 @@ void assemble_item(const AssemblyItem &item)
     case ITEM_POINT:
         assemble_point_items(static_cast<FEM_NODE *>(item.element));
         break;
-    case ITEM_LINESUPPORT: {
-        auto *e = static_cast<FEM_LINESUPPORT_ELEMENT *>(item.element);
-        line_matrix(&e->matrix, 21);
-        Line_Support_Stiffness(e);
-        Scatter_Packed_Matrix(nodes, count, e->matrix);
-        e->flag = 1;
+    case ITEM_LINESUPPORT:
+        assemble_line_element(static_cast<FEM_LINESUPPORT_ELEMENT *>(item.element), 21, Line_Support_Stiffness, nodes,
+                              count);
         break;
-    }
-    case ITEM_BEAM: {
-        auto *e = static_cast<FEM_BEAM_ELEMENT *>(item.element);
-        line_matrix(&e->matrix, 21);
-        Beam_Stiffness(e);
-        Scatter_Packed_Matrix(nodes, count, e->matrix);
-        e->flag = 1;
+    case ITEM_BEAM:
+        assemble_line_element(static_cast<FEM_BEAM_ELEMENT *>(item.element), 21, Beam_Stiffness, nodes, count);
         break;
-    }
-    case ITEM_CHAIN: {
-        auto *e = static_cast<FEM_CHAIN_ELEMENT *>(item.element);
-        line_matrix(&e->matrix, 21);
-        Chain_Stiffness(e);
-        Scatter_Packed_Matrix(nodes, count, e->matrix);
-        e->flag = 1;
+    case ITEM_CHAIN:
+        assemble_line_element(static_cast<FEM_CHAIN_ELEMENT *>(item.element), 21, Chain_Stiffness, nodes, count);
         break;
-    }
-    case ITEM_SPRING: {
-        auto *e = static_cast<FEM_SPRING_ELEMENT *>(item.element);
-        line_matrix(&e->matrix, 78);
-        Line_Spring_Stiffness(e);
-        Scatter_Packed_Matrix(nodes, count, e->matrix);
-        e->flag = 1;
+    case ITEM_SPRING:
+        assemble_line_element(static_cast<FEM_SPRING_ELEMENT *>(item.element), 78, Line_Spring_Stiffness, nodes,
+                              count);
         break;
-    }
     case ITEM_LINELOAD: {
         auto *e = static_cast<FEM_LINELOAD_EDGE *>(item.element);
         double v[6] = {0, 0, 0, 0, 0, 0};

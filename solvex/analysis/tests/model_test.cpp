@@ -105,4 +105,37 @@ TEST_F(LookupTest, SupportsAndLoadsPickTheSystemComponents)
     fem_model = FEM_MODEL();
 }
 
+TEST_F(LookupTest, ElementsAtANodeSkipAssembledOnes)
+{
+    FEM_NODE n[5];
+    FEM_BEAM_ELEMENT beams[3] = {};
+    beams[0].a = &n[0]; beams[0].b = &n[1]; beams[0].flag = 1;  // assembled: skipped
+    beams[1].a = &n[1]; beams[1].b = &n[2];
+    beams[2].a = &n[2]; beams[2].b = &n[1];
+    for (FEM_BEAM_ELEMENT &b : beams) fem_model.beam_elements.append(&b);
+    EXPECT_EQ(Find_Beam_Element_At_Node(&n[1]), &beams[1]);
+    EXPECT_EQ(Find_Beam_Element_At_Node(&n[0]), nullptr);
+    beams[1].flag = 1;
+    EXPECT_EQ(Find_Beam_Element_At_Node(&n[1]), &beams[2]);  // as its second node
+    EXPECT_EQ(Find_LineSupport_Element_At_Node(&n[1]), nullptr);
+
+    // Springs count all four nodes; the walk from the head looks at no flag.
+    FEM_SPRING_ELEMENT springs[2] = {};
+    springs[0].a = &n[0]; springs[0].b = &n[1]; springs[0].a2 = &n[3]; springs[0].b2 = &n[4];
+    springs[1].a = &n[1]; springs[1].b = &n[2]; springs[1].a2 = &n[4]; springs[1].b2 = &n[3]; springs[1].flag = 1;
+    for (FEM_SPRING_ELEMENT &e : springs) fem_model.spring_elements.append(&e);
+    EXPECT_EQ(Find_Spring_Element_At_Node(&n[4]), &springs[0]);
+    springs[0].flag = 1;
+    EXPECT_EQ(Find_Spring_Element_At_Node(&n[4]), nullptr);
+    FEM_NODE *four[4];
+    ASSERT_EQ(Next_Spring_Element_At_Node(1, &n[4], four), 1);
+    EXPECT_EQ(four[3], &n[4]);
+    ASSERT_EQ(Next_Spring_Element_At_Node(0, &n[4], four), 1);
+    EXPECT_EQ(four[2], &n[4]);
+    EXPECT_EQ(Next_Spring_Element_At_Node(0, &n[4], four), 0);
+    EXPECT_EQ(Next_Spring_Element_At_Node(1, &n[0], four), 1);
+    EXPECT_EQ(Next_Spring_Element_At_Node(0, &n[0], four), 0);
+    fem_model = FEM_MODEL();
+}
+
 }  // namespace
