@@ -5,6 +5,7 @@
 
 #include "solvex/analysis/femelem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -207,6 +208,54 @@ TEST_F(LineElementTest, ResultSectionsFollowTheirLayoutRules)
     const std::string first = area.substr(0, area.find('\n'));
     EXPECT_EQ(first.size(), 6u + 6u * 18u) << first;
     EXPECT_EQ(first.substr(0, 6), "    1 ");
+}
+
+TEST_F(LineElementTest, InnerNodesOfALineCarryTheMeanOfTheirTwoSegments)
+{
+    // Line support (line 1) and beam (line 3) of four segments each: the rows of the inner nodes
+    // hold the mean of the end values of the two segments that meet there, the rows of the two
+    // end nodes a segment's own values; the wall's edge values 7-12 are never averaged. The
+    // segments' own values are computed again from the solution after the file is written.
+    const GridNet g = grid_net(400.0, 300.0, 4, 3, 0.1);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_with_line_elements("", ""));
+    ASSERT_EQ(run_fem(), 1) << out;
+    std::vector<const double *> support, beam;
+    for (FEM_LINESUPPORT_ELEMENT *e = fem_model.linesupport_elements.head; e; e = e->next) {
+        Line_Support_Results(e);
+        support.push_back(e->results);
+    }
+    for (FEM_BEAM_ELEMENT *e = fem_model.beam_elements.head; e; e = e->next) {
+        Beam_Results(e);
+        beam.push_back(e->results);
+    }
+    ASSERT_EQ(support.size(), 4u);
+    ASSERT_EQ(beam.size(), 4u);
+    for (int lc = 1; lc <= 2; ++lc) {
+        SCOPED_TRACE(lc);
+        struct Section { const char *head; const std::vector<const double *> &segments; int per; double third; };
+        for (const Section &sec : {Section{"LINERESULTS_", support, 12, 1.0}, Section{"BEAMRESULTS_", beam, 6, -1.0}}) {
+            SCOPED_TRACE(sec.head);
+            const auto file = rows(sec.head + std::to_string(lc));
+            ASSERT_EQ(file.size(), 5u);
+            double scale = 0.0;
+            for (const auto &r : file) scale = std::max({scale, std::fabs(r[2]), std::fabs(r[3]), std::fabs(r[4])});
+            for (int row = 0; row < 5; ++row)
+                for (int i = 0; i < 3; ++i) {
+                    const double *before = row > 0 ? sec.segments[row - 1] + (lc - 1) * sec.per + 3 : nullptr;
+                    const double *after = row < 4 ? sec.segments[row] + (lc - 1) * sec.per : nullptr;
+                    const double mean = before && after ? (before[i] + after[i]) / 2 : before ? before[i] : after[i];
+                    EXPECT_NEAR(file[row][2 + i], i == 2 ? sec.third * mean : mean, 1e-8 * scale) << row << " " << i;
+                }
+        }
+        const auto edges = rows("ELEEDGERESULTSXY_" + std::to_string(lc));
+        ASSERT_EQ(edges.size(), 4u);
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 6; ++i) {
+                const double v = support[k][(lc - 1) * 12 + 6 + i];
+                EXPECT_NEAR(edges[k][3 + i], v, 1e-8 * (std::fabs(v) + 1e-6)) << k << " " << i;
+            }
+    }
 }
 
 TEST_F(LineElementTest, RecordsHaveTheWidthsOfTheirFormats)
@@ -423,6 +472,29 @@ TEST_F(CrackTest, BiaxialTensionCracksBothDirectionsAtOnce)
         EXPECT_EQ(t->e1, 0.2 * 1e4);
         EXPECT_EQ(t->e2, 0.2 * 1e4);
     }
+}
+
+TEST_F(CrackTest, PureShearCracksAtFortyFiveDegrees)
+{
+    // Uniform shear n_xy = 900 > 650 (tractions along all four edges, held statically
+    // determinately): the principal values are +900 and -900 in the directions pi/4 and 3 pi/4,
+    // so every triangle cracks once, in its first direction, at the angle atan2(2 tau, 0) / 2.
+    const GridNet g = grid_net(400.0, 400.0, 4, 4, 0.2);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", "LOADCASES 1\nSYSTEM 2\nCALCMODE 1\n 1 0.2 650 0.0001\n" + rectangle_lines() +
+                      "MATERIAL 1\n 1 0  1e4 0.2 1 0.0 0.0 0 0 0.0 6e-06\n\n"
+                      "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n"
+                      "LINELOADS 4\n 1 1 0 -900 -900 0 0 0 0 0 0 0 0 0 0\n 1 2 0 0 0 900 900 0 0 0 0 0 0 0 0\n"
+                      " 1 3 0 900 900 0 0 0 0 0 0 0 0 0 0\n 1 4 0 0 0 -900 -900 0 0 0 0 0 0 0 0\n");
+    ASSERT_EQ(run_fem(), 1) << out;
+    EXPECT_EQ(Solver_Passes_Run(), 2);
+    EXPECT_NE(out.find("  ->   32 (neue) Risse erzeugt\n"), std::string::npos) << out;
+    for (const FEM_TRIANGLE *t = fem_model.triangles; t; t = t->next) {
+        EXPECT_EQ(t->e1, 0.2 * 1e4) << t->number;
+        EXPECT_EQ(t->e2, 1e4) << t->number;
+        EXPECT_NEAR(t->crack_angle, M_PI / 4, 1e-9) << t->number;
+    }
+    for (const auto &r : rows("CRACKRESULTS_1")) EXPECT_NEAR(r[5], 0.78539816, 1e-8);
 }
 
 }  // namespace
