@@ -165,6 +165,20 @@ TEST_F(ProgressTest, MemoryScaleStepsOncePerUpdate)
     EXPECT_EQ(Memory_Scale_Megabytes(), 10);
     EXPECT_EQ(pixel(450, 156), rgb(226, 96, 96));  // 12 MB on 10 MB: full
     EXPECT_EQ(pixel(451, 159), BLACK);
+    // The labels of the 10 MB scale, 0 2 4 6 8 10, centred under the major ticks 101 + 70 i.
+    const QRect strip(95, 178, 366, 13);
+    const QImage labels = pxScreenImage().copy(strip);
+    pxFgc(Nearest_RGB_Color(230, 230, 230));
+    pxRect(95, 178, 460, 190);
+    Pop_RFont(6);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    for (const char *text : {"0", "2", "4", "6", "8", "10"}) {
+        const int i = atoi(text) / 2;
+        pxText(101 + 70 * i - Text_Width(text) / 2, 188, text, -1);
+    }
+    Push_RFont();
+    EXPECT_EQ(labels, pxScreenImage().copy(strip));
+    EXPECT_TRUE(region_has_dark(95, 178, 460, 190));
     Update_Memory_Bar();
     EXPECT_EQ(Memory_Scale_Megabytes(), 20);
     // 0.6 x 348 = 208.8 -> 208 pixels: end marker at 103 + 208.
