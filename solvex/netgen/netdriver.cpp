@@ -11,6 +11,7 @@
 
 #include "solvex/runtime/keyword.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,10 +69,10 @@ static void read_keyword_number(const char *keyword, FILE *fp, double *value)
 {
     if (!Find_Keyword_Value(keyword, fp, nullptr)) return;
     double v;
-    if (fscanf(fp, "%lf", &v) == 1) *value = v;
+    if (fscanf(fp, "%lf", &v) == 1 && std::isfinite(v)) *value = v;
 }
 
-static void Read_Input(const char *input_file_name)
+void Read_Input(const char *input_file_name)
 {
     FILE *fp = fopen(input_file_name, "r");
     if (!fp) {
@@ -105,85 +106,100 @@ static void Make_Net(AREA *area)
     Smooth_Net(area);
 }
 
-// One attempt; returns 1 with the net in memory, 0 after a failure (memory released).
-static int Run_Attempt(const char *input_file_name, int attempt)
+void Begin_Attempt()
 {
-    NG.failure = 0;
+    NG.failure = NET_OK;
     NG.open_edge = 0;
     NG.refinement = 0;
     NG.next_node_number = 1;
     NG.next_element_number = 1;
     NG.generated_area = 0.0;
     NG.total_area = 0.0;
+}
 
+void Prepare_Size_Field()
+{
+    for (int i = 0; i < NG.area_count; i++) {
+        AREA *area = &NG.areas[i];
+        Make_Edge_Polygon(area->outer);
+        area->net_area = area->outer->area;
+        for (int h = 0; h < area->hole_count; h++) {
+            Make_Edge_Polygon(&area->holes[h]);
+            area->net_area += area->holes[h].area;
+        }
+        Create_DMat(area);
+        Count_Area_Objects(area);
+        NG.total_area += area->net_area;
+    }
+    for (int i = 0; i < NG.line_count; i++) Create_DVector(&NG.lines[i]);
+    for (int i = 0; i < NG.area_count; i++) {
+        AREA *area = &NG.areas[i];
+        Check_DMat_of_Area(area);
+        Check_AreaLines_Normals(area);
+        Check_AreaPoints_Lots(area);
+        Check_AreaPoints_Distance(area);
+        Check_UserDefined_PointCluster(area);
+        if (NG.maxele > 0.0) {
+            const float cap = (float)NG.maxele;
+            DMATRIX *m = area->dmat;
+            for (int k = 0; k < m->nx * m->ny; k++)
+                if (m->matrix[k] > cap) m->matrix[k] = cap;
+        }
+        Limit_DMat_Gradient(area);
+        Update_Area_DVectors(area);
+        if (NG.refinement) {
+            Apply_Cluster_Factors(area);
+            Limit_DMat_Gradient(area);
+            Update_Area_DVectors(area);
+        }
+    }
+    if (NG.area_count >= 2) {
+        for (int i = 0; i < NG.area_count; i++) {
+            AREA *area = &NG.areas[i];
+            Exchange_Area_DVectors(area);
+            Limit_DMat_Gradient(area);
+            Update_Area_DVectors(area);
+        }
+    }
+}
+
+void Make_Boundary_Nodes()
+{
+    for (int i = 0; i < NG.point_count; i++) {
+        POINT *p = &NG.points[i];
+        if (p->use_count == 0) continue;
+        NODE *n = New_Node();
+        n->number = NG.next_node_number++;
+        n->x = p->x;
+        n->y = p->y;
+        n->point = p;
+        p->node = n;
+        p->node_number = n->number;
+    }
+    for (int i = 0; i < NG.line_count; i++)
+        if (NG.lines[i].use_count > 0) Make_Line_FixNodes(&NG.lines[i]);
+}
+
+// One attempt; returns 1 with the net in memory, 0 after a failure (memory released).
+static int Run_Attempt(const char *input_file_name, int attempt)
+{
+    Begin_Attempt();
     Read_Input(input_file_name);
     if (attempt > 1) NG.density = (1.05 * NG.density) * (attempt - 1);
 
     Set_Stage(1);
     // An edge whose lines do not close cannot be meshed: the attempt fails.
-    if (NG.open_edge) NG.failure = 1;
+    if (NG.open_edge) NG.failure = NET_OPEN_EDGE;
 
     if (!NG.failure) {
-        for (int i = 0; i < NG.area_count; i++) {
-            AREA *area = &NG.areas[i];
-            Make_Edge_Polygon(area->outer);
-            area->net_area = area->outer->area;
-            for (int h = 0; h < area->hole_count; h++) {
-                Make_Edge_Polygon(&area->holes[h]);
-                area->net_area += area->holes[h].area;
-            }
-            Create_DMat(area);
-            Count_Area_Objects(area);
-            NG.total_area += area->net_area;
-        }
-        for (int i = 0; i < NG.line_count; i++) Create_DVector(&NG.lines[i]);
-        for (int i = 0; i < NG.area_count; i++) {
-            AREA *area = &NG.areas[i];
-            Check_DMat_of_Area(area);
-            Check_AreaLines_Normals(area);
-            Check_AreaPoints_Lots(area);
-            Check_AreaPoints_Distance(area);
-            Check_UserDefined_PointCluster(area);
-            if (NG.maxele > 0.0) {
-                const float cap = (float)NG.maxele;
-                DMATRIX *m = area->dmat;
-                for (int k = 0; k < m->nx * m->ny; k++)
-                    if (m->matrix[k] > cap) m->matrix[k] = cap;
-            }
-            Limit_DMat_Gradient(area);
-            Update_Area_DVectors(area);
-            if (NG.refinement) {
-                Apply_Cluster_Factors(area);
-                Limit_DMat_Gradient(area);
-                Update_Area_DVectors(area);
-            }
-        }
-        if (NG.area_count >= 2) {
-            for (int i = 0; i < NG.area_count; i++) {
-                AREA *area = &NG.areas[i];
-                Exchange_Area_DVectors(area);
-                Limit_DMat_Gradient(area);
-                Update_Area_DVectors(area);
-            }
-        }
-        for (int i = 0; i < NG.point_count; i++) {
-            POINT *p = &NG.points[i];
-            if (p->use_count == 0) continue;
-            NODE *n = New_Node();
-            n->number = NG.next_node_number++;
-            n->x = p->x;
-            n->y = p->y;
-            n->point = p;
-            p->node = n;
-            p->node_number = n->number;
-        }
-        for (int i = 0; i < NG.line_count; i++)
-            if (NG.lines[i].use_count > 0) Make_Line_FixNodes(&NG.lines[i]);
-
+        Prepare_Size_Field();
+        Make_Boundary_Nodes();
         for (int i = 0; i < NG.area_count && !NG.failure; i++) Make_Net(&NG.areas[i]);
     }
     Free_DMat_DVectors();
-    if (!NG.failure && attempt_hook && attempt_hook(attempt, NG.density)) NG.failure = 1;
+    NG.attempt_density[attempt] = NG.density;
+    if (!NG.failure && attempt_hook && attempt_hook(attempt, NG.density)) NG.failure = NET_FORCED;
+    NG.attempt_failure[attempt] = NG.failure;
     if (NG.failure) {
         Free_Allocated_Memory();
         return 0;
@@ -202,6 +218,10 @@ static int Run_Attempt(const char *input_file_name, int attempt)
 
 int Generate_Net(const char *input_file_name)
 {
+    for (int i = 0; i < 4; i++) {
+        NG.attempt_density[i] = 0.0;
+        NG.attempt_failure[i] = NET_OK;
+    }
     for (int attempt = 1; attempt <= 3; attempt++) {
         if (Run_Attempt(input_file_name, attempt)) return 1;
         if (attempt < 3) {

@@ -106,7 +106,12 @@ ELEMENT *Make_Element(PLYNOD *a, PLYNOD *b, PLYNOD *k, AREA *area)
     const double x1 = e->node[0]->x, y1 = e->node[0]->y;
     const double x2 = e->node[1]->x, y2 = e->node[1]->y;
     const double x3 = e->node[2]->x, y3 = e->node[2]->y;
-    NG.generated_area += ((x2 - x1) * (y3 - y1) + (x3 - x1) * (y1 - y2)) / 2.0;
+    const double signed_area = ((x2 - x1) * (y3 - y1) + (x3 - x1) * (y1 - y2)) / 2.0;
+    NG.generated_area += signed_area;
+    // Every triangle of a sound front is counter-clockwise; a flat or folded one means that the
+    // front has folded over (for instance where the size field, extrapolated outside its grid,
+    // is no longer positive), and such a front may go on making triangles without area for ever.
+    if (!(signed_area > 0.0)) NG.failure = NET_FOLDED;
     Report_Progress(NG.total_area > 0.0 ? NG.generated_area / NG.total_area : 0.0);
     return e;
 }
@@ -463,7 +468,7 @@ static void Make_Front_Triangle()
 
 // One front step at A. Returns 1 when it made a triangle or closed a ring, 0 when the edge is
 // left for a later sweep.
-static int Front_Step(PLYNOD *A)
+int Front_Step(PLYNOD *A)
 {
     PLYNOD *B = A->ply_next;
     // A ring of one or two PLYNODs encloses no area: it leaves the front without a triangle.
@@ -495,10 +500,11 @@ static int Front_Step(PLYNOD *A)
 
 void Generate_Front()
 {
+    // Written as !(a <= b) so that a size or area that is not a number fails the attempt too.
     const double overflow = 1.05 * NG.total_area;
     for (;;) {
-        if (NG.generated_area > overflow) {
-            NG.failure = 1;
+        if (!(NG.generated_area <= overflow)) {
+            NG.failure = NET_OVERFLOW;
             return;
         }
         bool met = false;
@@ -507,9 +513,10 @@ void Generate_Front()
             if (!a->ply_next) continue;
             met = true;
             progress += Front_Step(a);
+            if (NG.failure) return;
             // A front that has overlapped itself can grow without end within one sweep.
-            if (NG.generated_area > overflow) {
-                NG.failure = 1;
+            if (!(NG.generated_area <= overflow)) {
+                NG.failure = NET_OVERFLOW;
                 return;
             }
         }
@@ -521,7 +528,7 @@ void Generate_Front()
         if (!met) return;
         // A sweep that changes nothing would be repeated without end: the attempt fails.
         if (!progress) {
-            NG.failure = 1;
+            NG.failure = NET_STANDSTILL;
             return;
         }
     }

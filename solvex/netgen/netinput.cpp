@@ -67,6 +67,7 @@ void Read_Points(FILE *fp)
         POINT p;
         memset(&p, 0, sizeof p);
         if (fscanf(fp, "%d%lf%lf", &p.id, &p.x, &p.y) != 3) break;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) break;  // "nan", "inf": no coordinate
         pts.push_back(p);
     }
     NG.points = store_array("POINT", pts);
@@ -89,7 +90,7 @@ void Read_Lines(FILE *fp)
     for (int i = 0; i < n; i++) {
         int id, sid, eid;
         double sag;
-        if (fscanf(fp, "%d%d%d%lf", &id, &sid, &eid, &sag) != 4) break;
+        if (fscanf(fp, "%d%d%d%lf", &id, &sid, &eid, &sag) != 4 || !std::isfinite(sag)) break;
         POINT *ps = Find_Point(sid);
         POINT *pe = Find_Point(eid);
         if (!ps || !pe) {
@@ -415,7 +416,7 @@ void Read_Cluster(FILE *fp)
         double value;
         if (fscanf(fp, "%d", &kind) != 1) break;
         if (kind < 1 || kind > 3) break;
-        if (fscanf(fp, "%d%lf", &id, &value) != 2) break;
+        if (fscanf(fp, "%d%lf", &id, &value) != 2 || !std::isfinite(value)) break;
         if (kind == 1) {
             if (POINT *p = Find_Point(id)) p->cluster = value;
         } else if (kind == 2) {

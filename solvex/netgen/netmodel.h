@@ -158,6 +158,17 @@ struct SPLITLINE {
     LINE *line; // null when the input named no line
 };
 
+// Why an attempt failed (the failure flag holds one of these).
+enum NET_FAILURE {
+    NET_OK = 0,
+    NET_OPEN_EDGE = 1,   // an edge whose lines do not form one closed chain
+    NET_OVERFLOW = 2,    // the front made more than 1.05 times the area: it has overlapped itself
+    NET_STANDSTILL = 3,  // a whole sweep of the front made no triangle
+    NET_OPEN_FAN = 4,    // Check_Net found free nodes without a closed fan of triangles
+    NET_FORCED = 5,      // the attempt hook of the tests failed the attempt
+    NET_FOLDED = 6       // the front made a triangle without positive area: it has folded over
+};
+
 // The one generator state.
 struct NET_STATE {
     POINT *points;      int point_count;
@@ -176,7 +187,7 @@ struct NET_STATE {
     double density;     // DENSITY, 2.0 at the start of Make_Analyse
     double maxele;      // MAXELE, off when not positive
     int refinement;     // a CLUSTER value below -1 was read
-    int failure;        // set by Generate_Front or Check_Net, ends the attempt
+    int failure;        // NET_FAILURE, set by Generate_Front or Check_Net; ends the attempt
     int open_edge;      // an edge whose lines do not close: the attempt fails
 
     double total_area;
@@ -184,6 +195,10 @@ struct NET_STATE {
     AREA *current_area;
 
     long long net_memory;  // bytes booked through Net_Malloc
+
+    // Outcome of the attempts of the last Make_Analyse (index 1..3): density and NET_FAILURE.
+    double attempt_density[4];
+    int attempt_failure[4];
 
     // Planquadrate grid of the current area.
     double grid_x0, grid_y0;
@@ -255,6 +270,9 @@ void Create_StartPolygon(AREA *area);
 // ---- advancing front (netfront.cpp) ----
 ELEMENT *Make_Element(PLYNOD *a, PLYNOD *b, PLYNOD *k, AREA *area);
 void Make_Free_Node_Patches(AREA *area);
+// One front step at A (Generate_Front runs it for every front PLYNOD of a sweep): returns 1 when
+// it made a triangle or closed a ring, 0 when the edge is left for a later sweep.
+int Front_Step(PLYNOD *A);
 void Generate_Front();
 
 // ---- check and smoothing (netsmooth.cpp) ----
@@ -270,6 +288,14 @@ void Equilateral_Smoothing(AREA *area);
 
 // ---- driver (netdriver.cpp) ----
 void Report_Progress(double fraction);
+// The steps of one attempt: clear the per-attempt state; read the input file (DENSITY, MAXELE and
+// the sections; "Dateieröffnungsfehler" when it cannot be opened); edge polygons, density
+// matrices, use counts and size vectors of all areas and lines; nodes of the used points and fix
+// nodes of the used lines.
+void Begin_Attempt();
+void Read_Input(const char *input_file_name);
+void Prepare_Size_Field();
+void Make_Boundary_Nodes();
 // Runs the attempts on the input file. Returns 1 with the finished net in NG (numbered, split and
 // dup copies made), which the caller writes and releases; 0 after three failed attempts (memory
 // released).

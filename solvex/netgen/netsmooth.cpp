@@ -87,7 +87,7 @@ void Check_Net(AREA *area)
         if (!is_free(n) || n->patch_count >= 100) continue;
         if (!fan_closed(n)) errors++;
     }
-    if (errors) NG.failure = 1;
+    if (errors) NG.failure = NET_OPEN_FAN;
 }
 
 // ---- topological improvement ----
