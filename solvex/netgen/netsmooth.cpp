@@ -293,6 +293,14 @@ static double signed_area(const ELEMENT *e)
     return ((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2.0;
 }
 
+// The value rounded to single precision. Written through a volatile float: GCC 12's SLP
+// vectorizer drops the rounding of a pair (double)(float)x, (double)(float)y as a no-op.
+static double float_round(double v)
+{
+    volatile float f = (float)v;
+    return f;
+}
+
 // |area| over the sum of the squared edge lengths; a folded (clockwise) triangle counts with a
 // negative quality, so that a move that folds a triangle is never taken for an improvement.
 static double relax_quality(const ELEMENT *e)
@@ -334,8 +342,8 @@ void Relax_Nodes(AREA *area)
         n->y = sy / sa;
         for (int i = 0; i < n->patch_count; i++) {
             if (relax_quality(n->patch[i]) < qmin) {
-                n->x = (float)oldx;
-                n->y = (float)oldy;
+                n->x = float_round(oldx);
+                n->y = float_round(oldy);
                 break;
             }
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,7 @@ static AREA *test_area = nullptr;
 
 AREA *Test_Area(double h)
 {
+    NG.density = 2.0;
     test_area = (AREA *)Net_Malloc("AREA", sizeof(AREA));
     test_area->id = 1;
     test_area->outer = (EDGE *)Net_Malloc("EDGE", sizeof(EDGE));
@@ -213,15 +215,23 @@ void Expect_Net_Invariants(const std::string &what, bool split_lines)
     SCOPED_TRACE(what);
     ASSERT_GT(NG.element_count, 0);
 
-    // Triangles counter-clockwise with positive area, summing to the boundary polygons.
+    // Triangles counter-clockwise with positive area, none of them flat (area below 1e-6 of the
+    // square of its longest edge), summing to the boundary polygons.
     double sum = 0.0;
-    int folded = 0;
+    int folded = 0, flat = 0;
     for (ELEMENT *e = NG.elem_head; e; e = e->next) {
         const double a = Signed_Area(e);
+        double longest = 0.0;
+        for (int k = 0; k < 3; k++) {
+            const NODE *p = e->node[k], *q = e->node[(k + 1) % 3];
+            longest = std::max(longest, std::hypot(q->x - p->x, q->y - p->y));
+        }
         if (!(a > 0.0)) folded++;
+        else if (a < 1e-6 * longest * longest) flat++;
         sum += a;
     }
     EXPECT_EQ(folded, 0);
+    EXPECT_EQ(flat, 0);
     const double polygon = Boundary_Polygon_Area();
     EXPECT_NEAR(sum, polygon, 1e-9 * std::fabs(polygon));
 
