@@ -24,6 +24,12 @@ private:
 };
 
 std::string Fixture(const std::string &name);  // testdata/netgen/<name>
+// Runs program with the arguments (no shell) in folder dir, with the environment of the tests
+// plus the variables in set (name=value entries); standard output goes to out_file. Returns the
+// exit code, -1 when the program could not be started.
+int Run_Program(const std::string &program, const std::vector<std::string> &args,
+                const std::string &dir, const std::string &out_file,
+                const std::vector<std::string> &set = {});
 std::string Read_File(const std::string &path);
 
 // Make_Analyse's start values (DENSITY 2.0, MAXELE off) and the attempts on the file. The net
