@@ -237,7 +237,7 @@ static void Control_Near_Nodes()
     set_knopt(S.KNOPT);
 }
 
-// True when q lies on A's ring: reached by walking ply_next from B before A.
+// Marks the PLYNODs of A's ring with stamp: those reached by walking ply_next from B before A.
 static void mark_ring_of_A(int stamp)
 {
     for (PLYNOD *p = S.B; p && p != S.A; p = p->ply_next) p->stamp = stamp;

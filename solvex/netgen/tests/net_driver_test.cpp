@@ -374,6 +374,20 @@ TEST(NetDriver, FaultyLinesEndAsTheReadersSay)
               "Linie 3 bezieht sich auf unbekannte(n) Knoten! [3,9]\n");
 }
 
+TEST(NetDriver, InputWithCrLfLineEndsGivesTheSameNet)
+{
+    TempDir dir;
+    for (const char *fixture : {"cluster.inp", "split.inp"}) {
+        const std::string lf = nettest::Read_File(nettest::Fixture(fixture));
+        std::string crlf;
+        for (char c : lf) {
+            if (c == '\n') crlf += '\r';
+            crlf += c;
+        }
+        EXPECT_EQ(Net_Of(dir, crlf, "crlf"), Net_Of(dir, lf, "lf")) << fixture;
+    }
+}
+
 TEST(NetDriver, NetFileNameReplacesTheLastFourCharacters)
 {
     EXPECT_EQ(Net_File_Name("/a/b/wall95_01_fem.inp"), "/a/b/wall95_01_fem.net");
