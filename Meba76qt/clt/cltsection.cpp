@@ -80,6 +80,22 @@ void layerKmod(const KOLP_SCHICHT &s, int serviceClass, int loadDurationClass, d
         materialKmod(MAT_NADELHOLZ, s.guete, serviceClass, loadDurationClass, kmod, nullptr);
 }
 
+// Sum of f(layer) over the layers whose direction is k, in layer order; 0 for a null layup.
+template <class F>
+double sumOverDirection(const KOLP_AUFBAU *a, int k, F f)
+{
+    if (!a)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        if (a->schicht[i].richtung == k)
+            sum += f(a->schicht[i]);
+    return sum;
+}
+
+// Second moment of a layer of thickness d whose centre lies z from the axis (Steiner).
+double layerSecondMoment(double d, double z) { return d * d * d / 12.0 + d * z * z; }
+
 }  // namespace
 
 // ---- Positions and static moments ---------------------------------------------------------
@@ -212,63 +228,30 @@ double cltInPlaneShearStiffness(const KOLP_AUFBAU *a)
 
 double cltDirectionThickness(const KOLP_AUFBAU *a, int k)
 {
-    if (!a)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < layerCount(a); ++i)
-        if (a->schicht[i].richtung == k)
-            sum += a->schicht[i].d;
-    return sum;
+    return sumOverDirection(a, k, [](const KOLP_SCHICHT &s) { return s.d; });
 }
 
 double cltAxialStiffness(const KOLP_AUFBAU *a, int k)
 {
-    if (!a)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < layerCount(a); ++i)
-        if (a->schicht[i].richtung == k)
-            sum += a->schicht[i].E * a->schicht[i].d;
-    return sum;
+    return sumOverDirection(a, k, [](const KOLP_SCHICHT &s) { return s.E * s.d; });
 }
 
 double cltInPlaneSecondMoment(const KOLP_AUFBAU *a, int k, double h)
 {
-    if (!a)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < layerCount(a); ++i)
-        if (a->schicht[i].richtung == k)
-            sum += a->schicht[i].d * h * h * h / 12.0;
-    return sum;
+    return sumOverDirection(a, k, [h](const KOLP_SCHICHT &s) { return s.d * h * h * h / 12.0; });
 }
 
 double cltSecondMoment(const KOLP_AUFBAU *a, int k)
 {
-    if (!a)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < layerCount(a); ++i) {
-        const KOLP_SCHICHT &s = a->schicht[i];
-        if (s.richtung == k)
-            sum += s.d * s.d * s.d / 12.0 + s.d * s.z * s.z;
-    }
-    return sum;
+    return sumOverDirection(a, k,
+                            [](const KOLP_SCHICHT &s) { return layerSecondMoment(s.d, s.z); });
 }
 
 double cltBendingStiffness(const KOLP_AUFBAU *a, int k)
 {
-    if (!a)
-        return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < layerCount(a); ++i) {
-        const KOLP_SCHICHT &s = a->schicht[i];
-        if (s.richtung != k)
-            continue;
-        const double T = s.d / 1000.0, Z = s.z / 1000.0;
-        sum += s.E * (T * T * T / 12.0 + T * Z * Z);
-    }
-    return sum;
+    return sumOverDirection(a, k, [](const KOLP_SCHICHT &s) {
+        return s.E * layerSecondMoment(s.d / 1000.0, s.z / 1000.0);
+    });
 }
 
 double cltTransformedSecondMoment(const KOLP_AUFBAU *a, int k)
@@ -285,8 +268,7 @@ double cltTransformedSecondMoment(const KOLP_AUFBAU *a, int k)
             Eref = s.E;
             haveRef = true;
         }
-        const double T = s.d / 1000.0, Z = s.z / 1000.0;
-        sum += s.E / Eref * (T * T * T / 12.0 + T * Z * Z);
+        sum += s.E / Eref * layerSecondMoment(s.d / 1000.0, s.z / 1000.0);
     }
     return sum;
 }
