@@ -353,9 +353,9 @@ TEST_F(FeMembraneTriangle, DegenerateAndClockwiseTrianglesAreReported)
 TEST_F(FeMembraneTriangle, ConstantStrainPatchTests)
 {
     // Irregular five-element patch around one inner node.
-    const double xs[6] = {0.0, 4.0, 4.5, 1.8, -0.4, 1.9};
-    const double ys[6] = {0.0, 0.3, 3.1, 4.2, 2.6, 1.6};
-    const int tris[5][3] = {{0, 1, 5}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 0, 5}};
+    const auto &xs = fe_test::kPatchX;
+    const auto &ys = fe_test::kPatchY;
+    const auto &tris = fe_test::kPatchTriangles;
     const double D[6] = {1200.0, 300.0, 800.0, 50.0, -40.0, 250.0};
     // Linear field u = a + b x + c y, v = d + e x + f y with the rotation (e - c)/2.
     const double a0 = 0.01, a1 = 0.002, a2 = -0.003, b0 = -0.02, b1 = 0.004, b2 = 0.001;

@@ -280,9 +280,9 @@ TEST(FePlateTriangle, LoadsDoTheWorkOfTheLoadOnQuadraticDeflections)
 
 TEST(FePlateTriangle, ConstantCurvaturePatchTests)
 {
-    const double xs[6] = {0.0, 4.0, 4.5, 1.8, -0.4, 1.9};
-    const double ys[6] = {0.0, 0.3, 3.1, 4.2, 2.6, 1.6};
-    const int tris[5][3] = {{0, 1, 5}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 0, 5}};
+    const auto &xs = fe_test::kPatchX;
+    const auto &ys = fe_test::kPatchY;
+    const auto &tris = fe_test::kPatchTriangles;
     const std::vector<double> P = plate_matrix();
     // w = 0.01 + 0.02 x - 0.03 y + (a x^2 + 2 b x y + c y^2)/2, beta = grad w.
     const double a = 0.004, b = -0.0015, c = 0.0025;

@@ -166,4 +166,9 @@ inline std::vector<double> times(const std::vector<double> &K, const std::vector
     return r;
 }
 
+// The irregular patch of the patch tests: five triangles around the inner node 5.
+constexpr double kPatchX[6] = {0.0, 4.0, 4.5, 1.8, -0.4, 1.9};
+constexpr double kPatchY[6] = {0.0, 0.3, 3.1, 4.2, 2.6, 1.6};
+constexpr int kPatchTriangles[5][3] = {{0, 1, 5}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 0, 5}};
+
 } // namespace fe_test
