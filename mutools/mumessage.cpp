@@ -185,28 +185,34 @@ int Put_Message(const char *format, ...)
     return output(text);
 }
 
-int Put_Message_Mode(int mode, const char *format, ...)
+// Formats a message and hands it to the output of the given mode.
+static int putMessageInModeV(int mode, const char *format, va_list args)
 {
     static char text[kTextSize];
+    formatText(text, format, args);
+    return outputInMode(mode, text);
+}
+
+int Put_Message_Mode(int mode, const char *format, ...)
+{
     if (!usable(format))
         return 0;
     va_list args;
     va_start(args, format);
-    formatText(text, format, args);
+    const int rc = putMessageInModeV(mode, format, args);
     va_end(args);
-    return outputInMode(mode, text);
+    return rc;
 }
 
 int Collect_Message(const char *format, ...)
 {
-    static char text[kTextSize];
     if (!usable(format))
         return 0;
     va_list args;
     va_start(args, format);
-    formatText(text, format, args);
+    const int rc = putMessageInModeV(MESSAGE_COLLECT, format, args);
     va_end(args);
-    return outputInMode(MESSAGE_COLLECT, text);
+    return rc;
 }
 
 #define KVT_PUT_WRAPPED(kind, mode)                                                             \
