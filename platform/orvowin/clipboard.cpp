@@ -1,7 +1,7 @@
 // Clipboard for 8-bit texts (see clipboard.h).
 #include "platform/orvowin/clipboard.h"
 
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The current object (see curob.h): command line, environment and the description file.
 #include "platform/orvowin/curob.h"
 
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 #include "platform/os/osenv.h"
 #include "platform/os/paths.h"
 

@@ -1,7 +1,7 @@
 // Help viewer (see helpview.h): one QTextBrowser window, reused for every topic.
 #include "platform/orvowin/helpview.h"
 
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // box: OK (Draw_Message), Ja/Nein (Answer_is_Yes) and no buttons (Show_Message).
 #include "platform/orvowin/message.h"
 
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 #include "platform/orvowin/script.h"
 
 #include <QApplication>

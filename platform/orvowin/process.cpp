@@ -1,7 +1,7 @@
 // Processes, window titles and sleeping (see process.h).
 #include "platform/orvowin/process.h"
 
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 
 #include <QApplication>
 #include <QCoreApplication>

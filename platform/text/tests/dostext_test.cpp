@@ -1,6 +1,6 @@
 // The 8-bit text conversion against an oracle written out here: the code page 850 table as
 // published, with the Greek and sign rows of the program's own 8-bit text laid over it.
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Writing: Windows-1252 first, then either an explicit code for the Greek letters and signs or
 // the Windows-1252 to code page 850 image of the byte. The conversion walks by code point, so a
 // character outside the basic multilingual plane takes one byte ("?") like any other.
-#include "model/dostext.h"
+#include "platform/text/dostext.h"
 
 #include <QTextCodec>
 #include <QVector>
