@@ -60,9 +60,18 @@ double effectiveCharDepth(double beta_n, double t, double t_f, double t_ch, doub
 
     if (t_ch <= 0.01)  // unprotected
         return beta_n * t + k0 * d0;
-    if (t_f <= t_ch + 0.001)
-        return 25 + k0 * d0;
-    return (25 - (t_f - t_ch) * k2 * beta_n) / k3 + beta_n * (t_f - t_ch) + k0 * d0;
+
+    // Protected: k2 beta from t_ch while the protection holds (until t_f), k3 beta after its
+    // failure until t_a, where the char depth reaches 25 mm, and beta from then on; every phase
+    // ends with the fire duration t at the latest.
+    const bool equalTimes = t_f <= t_ch + 0.001;
+    if (equalTimes)
+        t_f = t_ch;
+    const double t_a = std::max(charringTimeTa(equalTimes, t_f, t_ch, 25, beta_n, k2, k3), t_f);
+    auto phase = [t](double from, double to) { return std::max(std::min(t, to) - from, 0.0); };
+    const double dChar = k2 * beta_n * phase(t_ch, t_f) + k3 * beta_n * phase(t_f, t_a) +
+                         beta_n * std::max(t - t_a, 0.0);
+    return dChar + k0 * d0;
 }
 
 double charringTimeTa(int equalTimes, double t_f, double t_ch, double depth, double beta_n,

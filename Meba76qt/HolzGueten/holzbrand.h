@@ -18,7 +18,9 @@ double zeroStrengthFactorK0(int protectedSurface, double t, double t_ch);
 // Effective charring depth d_ef = d_char + k0 d0 (d0 = 7 mm) at the fire duration t; t_f the
 // failure time of the protection, t_ch the start of charring (both 0 for an unprotected member),
 // k2 the insulation factor of the protection, k3 the factor of the charring rate after its
-// failure. In the protected cases the fire duration enters through k0 only.
+// failure. A protected member chars at k2 beta_n from t_ch to t_f, at k3 beta_n from t_f to t_a
+// (charringTimeTa, 25 mm; t_f taken as t_ch when t_f <= t_ch + 0.001) and at beta_n after t_a,
+// each phase ending with the fire duration t at the latest.
 double effectiveCharDepth(double beta_n, double t, double t_f, double t_ch, double k2, double k3);
 // Time t_a at which a protected member has charred depth; equalTimes: t_ch = t_f.
 double charringTimeTa(int equalTimes, double t_f, double t_ch, double depth, double beta_n,

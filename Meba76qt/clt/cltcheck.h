@@ -33,7 +33,7 @@ struct KOLP_DIRECTION_VALUES {
     double torsionCoefficient; // c of the twisting stiffness
     double torsionExponent;    // q of the twisting stiffness
     double meanG;              // thickness-weighted G of all layers; NaN without layers
-    double torsionalStiffness; // D of the twisting stiffness for the board width of the call
+    double torsionalStiffness; // D of the board width of the call [N mm per mm]
     int32_t tauLayer;          // layer governing the shear check; -1 when none
     int32_t loadDurationClass; // input
     int32_t serviceClass;      // input

@@ -247,18 +247,13 @@ double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf
     const double k0 = zeroStrengthFactorK0(unprotected ? 0 : 1, t, tch);
     if (beta < 0.0)
         beta = a ? a->beta_n : 0.0;
+    // A solid member chars in the phases of the timber members, bounded by the fire duration; a
+    // protection failing at the start of charring doubles the rate until 25 mm, as in the layers.
+    if (isSolid(mode))
+        return effectiveCharDepth(beta, t, tf, tch, failingAtStart ? 1.0 : k2,
+                                  failingAtStart ? 2.0 : k3);
     double dChar;
-    if (isSolid(mode)) {
-        if (unprotected) {
-            dChar = beta * t;
-        } else if (failingAtStart) {
-            const double ta = charringTimeTa(0, tch, tch, kCharLayer, beta, 1.0, 2.0);
-            dChar = 2.0 * beta * (ta - tch);
-        } else {
-            const double ta = charringTimeTa(0, tf, tch, kCharLayer, beta, k2, k3);
-            dChar = k2 * beta * (tf - tch) + k3 * beta * (ta - tf);
-        }
-    } else if (unprotected) {
+    if (unprotected) {
         dChar = charUnprotected(a, mode, t, beta);
     } else if (failingAtStart) {
         dChar = charFailingAtStart(a, mode, t, tch, beta);
@@ -271,13 +266,8 @@ double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf
 double cltEffectiveCharDepthSimple(const KOLP_AUFBAU *a, int mode, double t, double tf,
                                    double tch, double k2, double k3)
 {
-    const bool protectedSurface = tch > 0.01;
-    if (isSolid(mode) && protectedSurface && tch >= tf - 0.001) {
-        const double beta = a ? a->beta_n : 0.0;
-        const double ta = charringTimeTa(1, tf, tch, kCharLayer, beta, k2, k3);
-        return k3 * beta * std::fmin(ta, kCharLayer / (k3 * beta)) +
-               kZeroStrengthLayer * zeroStrengthFactorK0(1, t, tch);
-    }
+    if (isSolid(mode))
+        return effectiveCharDepth(a ? a->beta_n : 0.0, t, tf, tch, k2, k3);
     return cltEffectiveCharDepth(a, mode, t, tf, tch, k2, k3, -1.0);
 }
 

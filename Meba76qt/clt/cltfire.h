@@ -18,11 +18,14 @@
 enum { CLT_FIRE_FACE_TOP = 0, CLT_FIRE_FACE_BOTTOM = 1, CLT_FIRE_SOLID = 2 };
 
 // Effective charring depth d_ef [mm] after the fire duration t. A negative beta takes the
-// layup's beta_n. A layup without layers chars nothing in the layered modes (d_ef = 7 k_0).
+// layup's beta_n. A layup without layers chars nothing in the layered modes (d_ef = 7 k_0). A
+// solid member (mode 2 or 3) chars as a timber member (effectiveCharDepth of the material
+// values): k2 beta until the protection fails, k3 beta until 25 mm, then beta, each phase
+// ending with the fire duration.
 double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf, double tch,
                              double k2, double k3, double beta);
 // The same with the layup's charring rate; a solid member with a protection failing at the start
-// of charring chars k3 beta min(t_a, 25 / (k3 beta)).
+// of charring chars at the given k3 (cltEffectiveCharDepth takes 2 there).
 double cltEffectiveCharDepthSimple(const KOLP_AUFBAU *a, int mode, double t, double tf,
                                    double tch, double k2, double k3);
 // Removes depthTop from the face of layer 0 and depthBottom from the face of the last layer and

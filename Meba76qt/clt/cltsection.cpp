@@ -50,7 +50,9 @@ double youngsModulus(const KOLP_SCHICHT &s, int actionCode)
     return E;
 }
 
-// Thickness-weighted mean over the layers of direction k of a strength from the material tables.
+// Thickness-weighted mean over the layers of direction k of f_c,0,k or f_t,0,k [kN/m2]. A layer
+// takes its stored value, which carries a product line's declared strength; a layer without one
+// (not a positive finite number) takes the material table's value.
 double meanStrength(const KOLP_AUFBAU *a, int k, int strengthOption, bool compression)
 {
     if (!a)
@@ -60,11 +62,14 @@ double meanStrength(const KOLP_AUFBAU *a, int k, int strengthOption, bool compre
         const KOLP_SCHICHT &s = a->schicht[i];
         if (s.richtung != k)
             continue;
-        double f = 0.0;
-        // Parallel to the grain, without size factor.
-        materialValues2(s.material, s.guete, strengthOption, MAT_ACTION_FLATWISE, 1.0, 1.0,
-                        nullptr, compression ? nullptr : &f, compression ? &f : nullptr, nullptr,
-                        nullptr, nullptr);
+        double f = compression ? s.f_c0 : s.f_t0;
+        if (!(f > 0.0 && std::isfinite(f))) {
+            f = 0.0;
+            // Parallel to the grain, without size factor.
+            materialValues2(s.material, s.guete, strengthOption, MAT_ACTION_FLATWISE, 1.0, 1.0,
+                            nullptr, compression ? nullptr : &f, compression ? &f : nullptr,
+                            nullptr, nullptr, nullptr);
+        }
         sumT += s.d;
         sumTf += s.d * f;
     }

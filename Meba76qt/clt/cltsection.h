@@ -46,13 +46,12 @@ double layerShearIntegral(double E, double S, double b, double c);
 // Its first term alone (S = 0).
 double layerShearIntegral0(double E, double b, double c);
 // Shear correction factor of direction k (layers of orientation k bend, the others shear in
-// rolling shear) as the catalogue derivation stores it in kappa_x and kappa_y: the static moment
-// is integrated with the reference modulus 11550 N/mm2 from the top face down to the centroid and
-// with each layer's own modulus from the bottom face up to it.
-double cltDerivedShearCorrection(const KOLP_AUFBAU *a, int k);
-// Shear correction factor of direction k with the reference modulus 11550 N/mm2 on both sides of
-// the centroid; 0 for a null layup, NaN for an empty one.
+// rolling shear): kappa = EI^2 / (GA J), J the integral of S(z)^2 / G(z) over the depth, S the
+// first moment of the bending layers beyond z, each with its own modulus as in EI; a homogeneous
+// rectangle gives 5/6. 0 for a null layup, NaN for an empty one.
 double cltShearCorrectionFactor(const KOLP_AUFBAU *a, int k);
+// The same factor under the name the catalogue derivation stores in kappa_x and kappa_y.
+double cltDerivedShearCorrection(const KOLP_AUFBAU *a, int k);
 // cltShearCorrectionFactor of direction 0 and 1.
 double cltShearCorrectionX(const KOLP_AUFBAU *a);
 double cltShearCorrectionY(const KOLP_AUFBAU *a);
@@ -103,8 +102,10 @@ double cltTransverseShearModulus(const KOLP_AUFBAU *a, int k);
 double cltTransverseShearModulusR(const KOLP_AUFBAU *a, int k);
 double cltTransverseShearModulusRNet(const KOLP_AUFBAU *a, int k);
 
-// Thickness-weighted f_c,0,k and f_t,0,k of the layers of direction k [kN/m2] from the material
-// tables; strengthOption is the service class handed to them. NaN without such a layer.
+// Thickness-weighted f_c,0,k and f_t,0,k of the layers of direction k [kN/m2]. Each layer counts
+// with its stored f_c0 / f_t0 (a product line's declared values); a layer without a stored value
+// takes the material tables' value, with strengthOption as the service class handed to them.
+// NaN without such a layer.
 double cltMeanCompressionStrength(const KOLP_AUFBAU *a, int k, int strengthOption);
 double cltMeanTensionStrength(const KOLP_AUFBAU *a, int k, int strengthOption);
 
@@ -130,8 +131,9 @@ double cltTorsionExponent(const KOLP_AUFBAU *a);     // q
 // 1 / (1 + p (t/boardWidth)^q); writes c and q when the pointers are given.
 double cltTorsionReduction(const KOLP_AUFBAU *a, double t, double boardWidth, double *c,
                            double *q);
-// D = d^3/12 G_m 1000 / (1 + p (t_max/boardWidth)^q), G_m the mean shear modulus and t_max the
-// thickest layer; writes c and q when the pointers are given.
+// Twisting stiffness D = d^3/12 G_m / 1000 / (1 + p (t_max/boardWidth)^q) in N mm per mm of
+// width (d in mm, G_m the mean shear modulus in kN/m2, t_max the thickest layer); writes c and q
+// when the pointers are given.
 double cltTorsionalStiffness(const KOLP_AUFBAU *a, double boardWidth, double *c, double *q);
 // sqrt(1 + pi^2 EI_k / (l^2 kappa_k GA)); NaN for an empty layup or a negative radicand.
 double cltShearFrequencyFactor(const KOLP_AUFBAU *a, int k, double l);

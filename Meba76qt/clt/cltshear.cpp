@@ -4,10 +4,11 @@
 //
 // The shear correction factor of direction k is kappa = EI^2 / (GA J) with J the integral over
 // the depth of S(z)^2 / G(z), S the first moment of the bending layers beyond z about the x
-// centroid. S is quadratic inside a layer, so J is summed layer by layer in closed form: from
-// the top face down to the centroid and from the bottom face up to it. A pass stops at the
-// centroid; when the centroid lies on a layer boundary the pass stops there, and the layer
-// beyond adds nothing to that side.
+// centroid, each bending layer with its own modulus (the same moduli as EI, so that a homogeneous
+// rectangle gives 5/6 whatever its E). S is quadratic inside a layer, so J is summed layer by
+// layer in closed form: from the top face down to the centroid and from the bottom face up to
+// it. A pass stops at the centroid; when the centroid lies on a layer boundary the pass stops
+// there, and the layer beyond adds nothing to that side.
 #include "Meba76qt/clt/cltsection.h"
 
 #include <cmath>
@@ -17,8 +18,6 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kPi = 3.14159265359;
-// Reference modulus of the static moment in the shear correction [N/mm2].
-const double kReferenceModulus = 11550.0;
 
 int layerCount(const KOLP_AUFBAU *a)
 {
@@ -36,9 +35,15 @@ double shearModulus(const KOLP_AUFBAU *a, const KOLP_SCHICHT &s, int k)
     return a->G_R > 0.01 ? a->G_R : s.G / 10.0;
 }
 
-// The integral J of the shear correction (E in N/mm2, z in mm, G in N/mm2). The pass from the
-// bottom takes each bending layer's own modulus when ownModulusBelow is set, else the reference.
-double shearIntegralJ(const KOLP_AUFBAU *a, int k, bool ownModulusBelow)
+// Modulus [N/mm2] of a layer in the static moment of direction k: its own for a bending layer,
+// 0 for a cross layer.
+double staticMomentModulus(const KOLP_SCHICHT &s, int k)
+{
+    return s.richtung == k ? s.E / 1000.0 : 0.0;
+}
+
+// The integral J of the shear correction (E in N/mm2, z in mm, G in N/mm2).
+double shearIntegralJ(const KOLP_AUFBAU *a, int k)
 {
     const int n = layerCount(a);
     double J = 0.0;
@@ -49,7 +54,7 @@ double shearIntegralJ(const KOLP_AUFBAU *a, int k, bool ownModulusBelow)
         const double top = s.z + s.d / 2.0, bot = s.z - s.d / 2.0;
         if (top <= 0.0)  // the layer starts at the centroid
             break;
-        const double E = s.richtung == k ? kReferenceModulus : 0.0;
+        const double E = staticMomentModulus(s, k);
         const double G = shearModulus(a, s, k) / 1000.0;
         if (bot < 0.0) {  // the layer holds the centroid: from its top face down to it
             J += std::fabs(layerShearIntegral(E, S, 0.0, top) / G / 1000.0);
@@ -67,9 +72,7 @@ double shearIntegralJ(const KOLP_AUFBAU *a, int k, bool ownModulusBelow)
         const double top = s.z + s.d / 2.0, bot = s.z - s.d / 2.0;
         if (bot >= 0.0)  // the layer ends at the centroid
             break;
-        double E = 0.0;
-        if (s.richtung == k)
-            E = ownModulusBelow ? s.E / 1000.0 : kReferenceModulus;
+        const double E = staticMomentModulus(s, k);
         const double G = shearModulus(a, s, k) / 1000.0;
         if (top > 0.0) {  // from its bottom face up to the centroid
             const double I = j == n - 1 ? layerShearIntegral0(E, 0.0, bot)
@@ -134,19 +137,14 @@ double layerShearIntegral0(double E, double b, double c)
 
 double cltDerivedShearCorrection(const KOLP_AUFBAU *a, int k)
 {
-    if (!a)
-        return 0.0;
-    const double J = shearIntegralJ(a, k, true);
-    double EI, GA;
-    stiffnessSums(a, k, &EI, &GA);
-    return 1.0 / ((GA / EI / EI) * J);
+    return cltShearCorrectionFactor(a, k);
 }
 
 double cltShearCorrectionFactor(const KOLP_AUFBAU *a, int k)
 {
     if (!a)
         return 0.0;
-    const double J = shearIntegralJ(a, k, false);
+    const double J = shearIntegralJ(a, k);
     double EI, GA;
     stiffnessSums(a, k, &EI, &GA);
     return EI * EI / (GA * J);
@@ -268,8 +266,11 @@ double cltTorsionalStiffness(const KOLP_AUFBAU *a, double boardWidth, double *c,
         *c = tc.c;
     if (q)
         *q = tc.q;
+    // d in mm and G_m in kN/m2 (G_m / 1000 in N/mm2): D in N mm per mm of width. A twisting
+    // moment in kNm/m is 1000 N mm/mm, so mxy G_i / D (G_i in kN/m2) gives N/mm3, and times z
+    // the layer shear stress in N/mm2.
     const double d = a->d_gesamt;
-    return d * d * d / 12.0 * Gm * 1000.0 / (1.0 + tc.p * std::pow(tMax / boardWidth, tc.q));
+    return d * d * d / 12.0 * Gm / 1000.0 / (1.0 + tc.p * std::pow(tMax / boardWidth, tc.q));
 }
 
 double cltShearFrequencyFactor(const KOLP_AUFBAU *a, int k, double l)

@@ -24,17 +24,29 @@ TEST(FireValues, EffectiveCharDepth)
     // Unprotected, beta_n 0.65: t = 10: 6.5 + 0.5 * 7 = 10.0; t = 30: 19.5 + 7 = 26.5.
     EXPECT_NEAR(effectiveCharDepth(0.65, 10, 0, 0, 1, 2), 10.0, 1e-12);
     EXPECT_NEAR(effectiveCharDepth(0.65, 30, 0, 0, 1, 2), 26.5, 1e-12);
-    // Protected, t_f 30 > t_ch 20, k2 1, k3 2, t 60 (k0 = 1):
-    // (25 - 10 * 1 * 0.65) / 2 + 0.65 * 10 + 7 = 9.25 + 6.5 + 7 = 22.75.
-    EXPECT_NEAR(effectiveCharDepth(0.65, 60, 30, 20, 1, 2), 22.75, 1e-12);
-    // t_f = t_ch = 20: 25 + 7 = 32.0.
-    EXPECT_NEAR(effectiveCharDepth(0.65, 60, 20, 20, 1, 2), 32.0, 1e-12);
-    // The fire duration enters the protected cases through k0 alone: at t = 10 with t_ch = 30,
-    // k0 = 1/3 and d_ef = 25 + 7/3.
-    EXPECT_NEAR(effectiveCharDepth(0.65, 10, 30, 30, 1, 2), 25 + 7.0 / 3, 1e-12);
-    EXPECT_NEAR(effectiveCharDepth(0.65, 90, 30, 30, 1, 2), 32.0, 1e-12);
-    // t_ch below 20 minutes: k0 = t / 20 below 20 minutes.
-    EXPECT_NEAR(effectiveCharDepth(0.65, 10, 15, 15, 1, 2), 25 + 3.5, 1e-12);
+    // Protected: k2 beta from t_ch to t_f, k3 beta from t_f to t_a (25 mm), beta after t_a, every
+    // phase ended by t. beta 0.8, t 90, t_f 40, t_ch 25, k2 0.9, k3 2: t_a = 40 + (25 - 10.8) /
+    // 1.6 = 48.875; 10.8 + 14.2 + 0.8 * 41.125 = 57.9, d_ef 64.9.
+    EXPECT_NEAR(effectiveCharDepth(0.8, 90, 40, 25, 0.9, 2), 64.9, 1e-9);
+    // beta 0.65, t_f 30, t_ch 20, k2 1, k3 2: t_a = 30 + 18.5 / 1.3 = 44.23. t 60: 6.5 + 18.5 +
+    // 0.65 * 15.77 = 35.25, d_ef 42.25; t 25: 0.65 * 5 = 3.25, d_ef 10.25; t 40: 6.5 + 1.3 * 10
+    // = 19.5, d_ef 26.5.
+    EXPECT_NEAR(effectiveCharDepth(0.65, 60, 30, 20, 1, 2), 42.25, 1e-9);
+    EXPECT_NEAR(effectiveCharDepth(0.65, 25, 30, 20, 1, 2), 10.25, 1e-9);
+    EXPECT_NEAR(effectiveCharDepth(0.65, 40, 30, 20, 1, 2), 26.5, 1e-9);
+    // t_f = t_ch = 20, t 60: t_a = min(40, 20 + 25/1.3) = 39.23; 25 + 0.65 * 20.77 = 38.5, d_ef
+    // 45.5. A t_f within 0.001 above t_ch counts as equal.
+    EXPECT_NEAR(effectiveCharDepth(0.65, 60, 20, 20, 1, 2), 45.5, 1e-9);
+    EXPECT_NEAR(effectiveCharDepth(0.65, 60, 20.0005, 20, 1, 2), 45.5, 1e-9);
+    // t_f = t_ch = 30, t 90: t_a = min(60, 49.23); 25 + 0.65 * 40.77 = 51.5, d_ef 58.5.
+    EXPECT_NEAR(effectiveCharDepth(0.65, 90, 30, 30, 1, 2), 58.5, 1e-9);
+    // Before charring starts only k0 d0 counts: t 10, t_ch 30 gives k0 = 1/3; t_ch 15 gives
+    // k0 = 10/20.
+    EXPECT_NEAR(effectiveCharDepth(0.65, 10, 30, 30, 1, 2), 7.0 / 3, 1e-12);
+    EXPECT_NEAR(effectiveCharDepth(0.65, 10, 15, 15, 1, 2), 3.5, 1e-12);
+    // 25 mm reached while the protection holds (k2 beta (t_f - t_ch) = 32.5): t_a is taken as
+    // t_f = 60, so t 80 chars 32.5 + 0.65 * 20 = 45.5, d_ef 52.5.
+    EXPECT_NEAR(effectiveCharDepth(0.65, 80, 60, 10, 1, 2), 52.5, 1e-9);
 }
 
 TEST(FireValues, CharringTimeTa)

@@ -228,8 +228,14 @@ TEST(CltCatalogue, LinesDerixLAndBinderholzBbs2)
             EXPECT_EQ(a.schicht[k].f_t0, 10150.0);
             EXPECT_EQ(b.schicht[k].f_t0, 14150.0);
         }
-        EXPECT_EQ(cltMeanCompressionStrength(&a, 0, 1), cltMeanCompressionStrength(&b, 0, 1));
+        // The declared strengths reach the mean strengths of the checks.
+        EXPECT_DOUBLE_EQ(cltMeanCompressionStrength(&a, 0, 1), 21000.0);
+        EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&a, 0, 1), 10150.0);
+        EXPECT_DOUBLE_EQ(cltMeanCompressionStrength(&b, 0, 1), 24000.0);
+        EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&b, 0, 1), 14150.0);
     }
+    EXPECT_STREQ(type(22, 0).name, "BBS 2 125 60/3s");
+    EXPECT_STREQ(type(23, 0).name, "BBS 2 XL 60/3s");
     // Type 8 ("140/5s") carries the layers of type 9 (160 mm), as listed.
     EXPECT_STREQ(type(22, 8).name, "BBS 2 125 140/5s");
     EXPECT_DOUBLE_EQ(type(22, 8).d_gesamt, 160.0);

@@ -2,12 +2,14 @@
 // N/mm2, f_m 24, f_v 4.0 under the annex), worked out by hand: per metre EI = 2 * 11e6 *
 // (0.04^3/12 + 0.04 * 0.03^2) = 909.33 kNm2.
 #include "Meba76qt/clt/cltcheck.h"
+#include "Meba76qt/clt/cltcatalog.h"
 
 #include "cltfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -82,12 +84,54 @@ TEST(CltCheck, NormalForceShearAndTwisting)
     EXPECT_NEAR(r.etaTau, tauMid / (1.0 * 0.8 / 1.3), 1e-12);
     EXPECT_EQ(r.tauLayer, 1);
     EXPECT_NEAR(r.layerChecks[1].eta[1], r.layerChecks[1].etaTau[1], 0);
-    // Twisting only: tau = mxy G / D z with D of the board width 150.
-    const double D = cltTorsionalStiffness(&a, 150, nullptr, nullptr);
+}
+
+// Twisting alone (mxy = 5 kNm/m, V = 0, kmod 0.8, gamma_M 1.3), by hand: D = d^3/12 G_m / 1000
+// red [N mm/mm] with red = 1 / (1 + 5.34 (t_max/a)^1.33) (three groups); mxy = 5000 N mm/mm, so
+// tau = 5000 (G_i / G_m) z / (d^3/12 red) = 5 * 690000 z / D.
+TEST(CltCheck, TwistingReachesTheShearCheck)
+{
+    AnnexScope annex(true);
+    KOLP_DIRECTION_VALUES r;
+    // 40x 20y 40x of C24, a = 150: red 0.520666, D = 1e6/12 * 690 * red = 2.99383e7; tau at
+    // z = 50 is 5.7619 and at z = 10 1.15237 N/mm2; the outer face governs against f_v,d = 4.0 *
+    // 0.8 / 1.3: etaTau 2.3408.
+    const KOLP_AUFBAU a = layup404();
+    double c = 0, q = 0;
+    EXPECT_NEAR(cltTorsionReduction(&a, 40, 150, &c, &q), 0.520666, 1e-6);
+    EXPECT_NEAR(cltTorsionalStiffness(&a, 150, nullptr, nullptr), 2.99383e7, 50);
     ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 0, 0, 5, &r), 1);
-    EXPECT_DOUBLE_EQ(r.torsionalStiffness, D);
+    EXPECT_NEAR(r.torsionalStiffness, 2.99383e7, 50);
     EXPECT_DOUBLE_EQ(r.torsionCoefficient, 0.89);
-    EXPECT_NEAR(r.layerChecks[0].tau[2], 5 * 690000.0 / D * 50, 1e-18);
+    EXPECT_DOUBLE_EQ(r.torsionExponent, 1.33);
+    EXPECT_NEAR(r.layerChecks[0].tau[2], 5.7619, 1e-4);   // z = 50
+    EXPECT_NEAR(r.layerChecks[0].tau[0], 1.15237, 1e-5);  // z = 10
+    EXPECT_NEAR(r.layerChecks[1].tau[2], 1.15237, 1e-5);  // z = 10, cross layer
+    EXPECT_NEAR(r.layerChecks[2].tau[0], -5.7619, 1e-4);  // z = -50
+    EXPECT_NEAR(r.tauMax, 5.7619, 1e-4);
+    EXPECT_NEAR(r.etaTau, 2.3408, 1e-4);
+    EXPECT_EQ(r.tauLayer, 0);
+
+    // "KLH 3s 100 DQ" (30x 40y 30x, G 690, f_R 1.2), a = 185: red 0.589437, D 3.38926e7; tau at
+    // z = 50 is 5.0896, at z = 20 (the cross layer's face) 2.0358 against f_R,d = 1.2 * 0.8 /
+    // 1.3 = 0.73846: etaTau 2.757 in the cross layer.
+    fillCltLineKlhDq();
+    const KOLP_HERSTELLER *klhDq = cltProductTable[7];
+    const KOLP_AUFBAU *klh = nullptr;
+    for (int j = 0; j < klhDq->anz_typen; ++j)
+        if (std::strcmp(klhDq->typen[j].name, "KLH 3s 100 DQ") == 0)
+            klh = &klhDq->typen[j];
+    ASSERT_NE(klh, nullptr);
+    EXPECT_NEAR(cltTorsionReduction(klh, 40, 185, nullptr, nullptr), 0.589437, 1e-6);
+    ASSERT_EQ(cltDirectionSectionValues(klh, 185, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 0, 0, 5, &r), 1);
+    EXPECT_NEAR(r.torsionalStiffness, 3.38926e7, 50);
+    EXPECT_NEAR(r.layerChecks[0].tau[2], 5.0896, 1e-4);
+    EXPECT_NEAR(r.layerChecks[1].tau[2], 2.0358, 1e-4);
+    EXPECT_NEAR(r.layerChecks[1].fvd, 0.73846, 1e-5);
+    EXPECT_NEAR(r.layerChecks[1].etaTau[2], 2.757, 5e-4);
+    EXPECT_NEAR(r.etaTau, 2.757, 5e-4);
+    EXPECT_EQ(r.tauLayer, 1);
+    EXPECT_NEAR(r.etaMax, r.etaTau, 0);
 }
 
 TEST(CltCheck, OtherDirectionsClassEightAndFailures)

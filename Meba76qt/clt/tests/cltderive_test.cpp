@@ -75,9 +75,9 @@ TEST(CltDerive, CompletesATypeInOrder)
     EXPECT_DOUBLE_EQ(a.f_v, 0.8);
     // The overridden E reaches the static moments: S_x_unten(0) = -0.0012 E'.
     EXPECT_NEAR(a.schicht[0].S_x_unten, -0.0012 * 12000.0, 1e-12);
-    // The catalogue stores the factor of the derivation (reference modulus above the centroid,
-    // the layer's own below), here against its definition with E = 12000 below.
-    EXPECT_NEAR(a.kappa_x / referenceShearCorrection(a, 0, 11550, 0), 1.0, 1e-9);
+    // The catalogue stores the shear correction factor, here against its definition with the
+    // overridden E = 12000 of every layer.
+    EXPECT_NEAR(a.kappa_x / referenceShearCorrection(a, 0), 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(a.kappa_x, cltDerivedShearCorrection(&a, 0));
     EXPECT_DOUBLE_EQ(a.b_x, a.kappa_x);
 }

@@ -50,22 +50,27 @@ TEST(CltFactors, GroupAndCappedRules)
     EXPECT_EQ(cltLayupShearStrengthCapped4(&two, 100, 0), 0.0);
 }
 
+// A layup on which every rule gives its own value: 30x 40y 30x (n = 3, m = 3, d = 100, d_net =
+// 40, so 8 d_net / d = 3.2), boards 80 mm wide, w = 100, stored f_v 2.7.
+//   crossing: T = 2 * 2.5 * (80^2 + 80^2) / (6 * 100 * 80) = 4/3 below 3.2;
+//   groups:   2 * 100 * 3 / (3 * 100) = 2.0 below 3.2;
+//   capped:   min(3.2, 5/12 * 2 * 100 * 3 / 100 = 2.5) = 2.5, with the flag set 3.2.
 TEST(CltFactors, ProductRuleByLine)
 {
-    KOLP_AUFBAU a = makeLayup({{40, 0}, {20, 1}, {40, 0}});
-    a.b_x = a.b_y = 185;
+    KOLP_AUFBAU a = makeLayup({{30, 0}, {40, 1}, {30, 0}});
+    a.b_x = a.b_y = 80;
     a.f_v = 2.7;
-    const double crossing = cltLayupShearStrengthCrossing(&a);
-    const double groups = cltLayupShearStrengthGroups(&a, 185);
-    const double capped = cltLayupShearStrengthCapped4(&a, 185, 0);
     struct Case {
         int line;
+        int flag;
         double expected;
-    } cases[] = {{0, crossing}, {3, crossing}, {1, groups}, {21, groups}, {8, capped},
-                 {2, 2.7},      {5, 2.7},      {9, 2.7},    {20, 2.7},    {23, 2.7}};
+    } cases[] = {{0, 0, 4.0 / 3.0}, {3, 0, 4.0 / 3.0}, {1, 0, 2.0},  {21, 0, 2.0},
+                 {8, 0, 2.5},       {8, 1, 3.2},       {2, 0, 2.7},  {5, 0, 2.7},
+                 {9, 0, 2.7},       {20, 0, 2.7},      {22, 0, 2.7}, {23, 1, 2.7}};
     for (const Case &c : cases) {
         a.hersteller = c.line;
-        EXPECT_DOUBLE_EQ(cltProductShearStrength(&a, 185, 0), c.expected) << c.line;
+        EXPECT_NEAR(cltProductShearStrength(&a, 100, c.flag), c.expected, 1e-12)
+            << "line " << c.line << " flag " << c.flag;
     }
 }
 

@@ -91,12 +91,24 @@ TEST(CltFire, SolidMember)
     const KOLP_AUFBAU a = layup({{40, 0}, {20, 1}, {40, 0}});
     EXPECT_NEAR(cltEffectiveCharDepth(&a, 2, 30, 0, 0, 1, 2, beta), 26.5, 1e-12);
     EXPECT_NEAR(cltEffectiveCharDepth(&a, 3, 10, 0, 0, 1, 2, beta), 10.0, 1e-12);
-    // Both protected cases char 25 mm in this model; k_0 = 1 at 60 min.
-    EXPECT_NEAR(cltEffectiveCharDepth(&a, 2, 60, 20, 20, 1, 2, beta), 32.0, 1e-9);
-    EXPECT_NEAR(cltEffectiveCharDepth(&a, 2, 60, 30, 20, 1, 2, beta), 32.0, 1e-9);
-    // Simple variant, failing at the start: k3 beta min(t_a, 25/(k3 beta)), t_a = min(60, 39.23).
-    EXPECT_NEAR(cltEffectiveCharDepthSimple(&a, 2, 60, 30, 30, 1, 2),
-                1.3 * std::fmin(std::fmin(60.0, 30 + 25 / 1.3), 25 / 1.3) + 7, 1e-9);
+    // Protected, charring in phases bounded by t (k_0 = 1 from t = 20 on):
+    // t_f = t_ch = 20, t = 60: t_a = min(40, 20 + 25/1.3) = 39.23; 25 + 0.65 (60 - 39.23) = 38.5,
+    // d_ef 45.5.
+    EXPECT_NEAR(cltEffectiveCharDepth(&a, 2, 60, 20, 20, 1, 2, beta), 45.5, 1e-9);
+    // t_f 30, t_ch 20, k2 1: t_a = 30 + (25 - 6.5)/1.3 = 44.23; 6.5 + 18.5 + 0.65 * 15.77 =
+    // 35.25, d_ef 42.25; ended at t = 40 during the fast phase: 6.5 + 13 = 19.5, d_ef 26.5.
+    EXPECT_NEAR(cltEffectiveCharDepth(&a, 2, 60, 30, 20, 1, 2, beta), 42.25, 1e-9);
+    EXPECT_NEAR(cltEffectiveCharDepth(&a, 3, 40, 30, 20, 1, 2, beta), 26.5, 1e-9);
+    // A protection failing at the start of charring doubles the rate whatever k3 the caller
+    // gives, as in the layers: t_f = t_ch = 30, t = 90: t_a = 30 + 25/1.3 = 49.23; 25 + 0.65 *
+    // 40.77 = 51.5, d_ef 58.5.
+    EXPECT_NEAR(cltEffectiveCharDepth(&a, 2, 90, 30, 30, 1, 3, beta), 58.5, 1e-9);
+    // The simple variant takes the given k3 there: at 60 min with k3 = 2, t_a = min(60, 49.23);
+    // 25 + 0.65 (60 - 49.23) = 32.0, d_ef 39.0; with k3 = 2.5, t_a = 30 + 25/1.625 = 45.38,
+    // 25 + 0.65 * 14.62 = 34.5, d_ef 41.5.
+    EXPECT_NEAR(cltEffectiveCharDepthSimple(&a, 2, 60, 30, 30, 1, 2), 39.0, 1e-9);
+    EXPECT_NEAR(cltEffectiveCharDepthSimple(&a, 2, 60, 30, 30, 1, 2.5), 41.5, 1e-9);
+    EXPECT_NEAR(cltEffectiveCharDepthSimple(&a, 2, 30, 0, 0, 1, 2), 26.5, 1e-12);
 }
 
 TEST(CltFire, ResidualLayup)
@@ -119,7 +131,7 @@ TEST(CltFire, ResidualLayup)
     EXPECT_DOUBLE_EQ(r.schicht[1].z, 0.0);
     EXPECT_DOUBLE_EQ(r.schicht[0].E, 11.0e6);  // material values kept
     EXPECT_DOUBLE_EQ(r.GA, 0.25 * 690 * 50);
-    EXPECT_NEAR(r.kappa_x / referenceShearCorrection(r, 0, 11550, 11550), 1.0, 1e-9);
+    EXPECT_NEAR(r.kappa_x / referenceShearCorrection(r, 0), 1.0, 1e-9);
     // From both faces, in place: 45 from the top and 30 from the bottom leave 15 and 10.
     KOLP_AUFBAU b = a;
     cltFireResidualLayup(&b, &b, 0, 45, 30);

@@ -55,16 +55,14 @@ inline KOLP_AUFBAU makeLayup(const std::vector<LayerSpec> &layers)
 
 // Shear correction factor by its definition, kappa = EI^2 / (GA J), J = integral of S(z)^2 /
 // G(z) dz, integrated numerically (composite Simpson per layer part) in N and mm. S(z) is the
-// first moment about the x centroid of the bending layers beyond z: above the centroid with the
-// modulus Eabove, below it with Ebelow (0: each layer's own E). The layup must carry its layer
-// positions and moduli.
-inline double referenceShearCorrection(const KOLP_AUFBAU &a, int k, double Eabove, double Ebelow)
+// first moment about the x centroid of the bending layers beyond z, each with its own E. The
+// layup must carry its layer positions and moduli.
+inline double referenceShearCorrection(const KOLP_AUFBAU &a, int k)
 {
     const int n = a.anz_schichten;
     auto shearG = [&](const KOLP_SCHICHT &s) {
         return (s.richtung == k ? s.G : (a.G_R > 0.01 ? a.G_R : s.G / 10.0)) / 1000.0;
     };
-    auto modulus = [&](const KOLP_SCHICHT &s, double E) { return E > 0 ? E : s.E / 1000.0; };
     // |S| at z: the bending layer parts beyond z on the side of z.
     auto S = [&](double z) {
         double sum = 0.0;
@@ -72,15 +70,16 @@ inline double referenceShearCorrection(const KOLP_AUFBAU &a, int k, double Eabov
             const KOLP_SCHICHT &s = a.schicht[i];
             if (s.richtung != k)
                 continue;
+            const double E = s.E / 1000.0;
             const double top = s.z + s.d / 2, bot = s.z - s.d / 2;
             if (z >= 0) {
                 const double lo = std::fmax(z, bot);
                 if (top > lo)
-                    sum += modulus(s, Eabove) * (top * top - lo * lo) / 2;
+                    sum += E * (top * top - lo * lo) / 2;
             } else {
                 const double hi = std::fmin(z, top);
                 if (hi > bot)
-                    sum += modulus(s, Ebelow) * (bot * bot - hi * hi) / 2;
+                    sum += E * (bot * bot - hi * hi) / 2;
             }
         }
         return sum;

@@ -427,6 +427,41 @@ TEST(CltLines, FixedValuesWhateverTheAnnex)
     EXPECT_DOUBLE_EQ(type(1, 0).schicht[0].f_t0, 14500.0);
 }
 
+// The stored shear correction factors of two three-layer types (G 690, G_R 50 N/mm2), by hand
+// as kappa = EI^2 / (GA J) with each layer's own modulus (E cancels out):
+//   "120 3s" of Hasslacher CL36 (40x 40y 40x): x 0.154618, y 0.727848;
+//   "KLH 3s 100 DQ" (30x 40y 30x): x 0.152144, y 0.751634.
+TEST(CltLines, StoredShearCorrectionFactors)
+{
+    AnnexScope annex(true);
+    fillLines1To17();
+    const KOLP_AUFBAU &cl36 = named(15, "120 3s");
+    EXPECT_NEAR(cl36.kappa_x, 0.154618, 1e-6);
+    EXPECT_NEAR(cl36.kappa_y, 0.727848, 1e-6);
+    const KOLP_AUFBAU &klh = named(7, "KLH 3s 100 DQ");
+    EXPECT_NEAR(klh.kappa_x, 0.152144, 1e-6);
+    EXPECT_NEAR(klh.kappa_y, 0.751634, 1e-6);
+}
+
+// The mean strengths take the lines' declared layer strengths, not those of the material table
+// (C24 under the annex: f_t,0 14.5, f_c,0 21 N/mm2), in kN/m2.
+TEST(CltLines, MeanStrengthsTakeTheDeclaredValues)
+{
+    AnnexScope annex(true);
+    fillLines1To17();
+    // Hasslacher CL36 "120 3s": 19.5 / 24.5 in both directions.
+    const KOLP_AUFBAU &cl36 = named(15, "120 3s");
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&cl36, k, 1), 19500.0);
+        EXPECT_DOUBLE_EQ(cltMeanCompressionStrength(&cl36, k, 1), 24500.0);
+    }
+    // MMcrosslam: f_t,0 12 (table 14.5).
+    EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&type(12, 0), 0, 1), 12000.0);
+    // Binderholz BBS 125: f_t,0 10.15 (table 14.5, 43 % more).
+    EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&type(4, 0), 0, 1), 10150.0);
+}
+
 // Rolling shear of the cross layers in the layer design strengths by the product line.
 TEST(CltLines, RollingShearRulesInTheLayerDesignValues)
 {

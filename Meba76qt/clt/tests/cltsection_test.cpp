@@ -129,8 +129,9 @@ TEST(CltSection, ShearIntegralsClosedForm)
                 1e-6);
 }
 
-// Both shear correction factors against their definition, for centroids inside a layer, on a
-// layer boundary and inside layer 0, with glued and unglued crossings.
+// The shear correction factor against its definition, for centroids inside a layer, on a
+// layer boundary and inside layer 0, with mixed grades; the catalogue's entry point gives the
+// same value.
 TEST(CltSection, ShearCorrectionFactorsMatchTheirDefinition)
 {
     AnnexScope annex(true);
@@ -141,46 +142,54 @@ TEST(CltSection, ShearCorrectionFactorsMatchTheirDefinition)
         {{40, X}, {40, X}, {20, Y}, {40, X}, {20, Y}, {40, X}, {40, X}},
         {{60, X}, {20, Y}, {20, Y}},                             // centroid inside layer 0
         {{40, X, 0, 9}, {20, Y}, {20, X}, {30, Y}, {40, X}},     // mixed grades, asymmetric
+        {{40, X, 0, 7}, {20, Y}, {40, X}},                       // C30 over C24
     };
     for (size_t i = 0; i < layups.size(); ++i) {
         SCOPED_TRACE(i);
         const KOLP_AUFBAU a = prepared(layups[i]);
-        EXPECT_NEAR(cltShearCorrectionX(&a) / referenceShearCorrection(a, X, 11550, 11550), 1.0,
-                    1e-9);
-        EXPECT_NEAR(cltDerivedShearCorrection(&a, X) / referenceShearCorrection(a, X, 11550, 0),
-                    1.0, 1e-9);
+        EXPECT_NEAR(cltShearCorrectionX(&a) / referenceShearCorrection(a, X), 1.0, 1e-9);
+        EXPECT_EQ(cltDerivedShearCorrection(&a, X), cltShearCorrectionX(&a));
+        EXPECT_EQ(cltDerivedShearCorrection(&a, Y), cltShearCorrectionY(&a));
         EXPECT_DOUBLE_EQ(a.kappa_x, cltShearCorrectionX(&a));
         EXPECT_DOUBLE_EQ(a.kappa_y, cltShearCorrectionY(&a));
     }
-    // A homogeneous symmetric layup with E = 11550 would give equal factors; with C24 the
-    // reference modulus scales the integral: kappa_217 / kappa_derived = J_derived / J_217.
-    const KOLP_AUFBAU s = prepared({{40, X}, {20, Y}, {40, X}});
-    const double ratio = cltShearCorrectionX(&s) / cltDerivedShearCorrection(&s, X);
-    EXPECT_LT(ratio, 1.0);
-    EXPECT_GT(ratio, (11000.0 / 11550.0) * (11000.0 / 11550.0));
 }
 
-// A homogeneous rectangle has the shear correction factor 5/6. With C24 (E = 11000) the static
-// moment is formed with the reference modulus 11550, so kappa = (11000/11550)^2 * 5/6; the
-// derivation's variant takes 11550 above the centroid and 11000 below it, which gives
-// 11000^2 / ((11550^2 + 11000^2) / 2) * 5/6. The centroid lies inside layer 0, inside a middle
-// layer and on a layer boundary.
+// 40x 20y 40x of C24 (G 690), G_R 50 N/mm2, by hand (the moduli cancel out):
+//   x: EI/E = 2 (40^3/12 + 40 * 30^2) = 82666.7 mm^3, GA = 690 * 80 + 50 * 20 = 56200,
+//      J/E^2 = 2 [int_10^50 ((2500 - z^2)/2)^2 dz / 690 + 1200^2 * 10 / 50] = 652676.3,
+//      kappa = 82666.7^2 / (56200 * 652676.3) = 0.186306;
+//   y: EI/E = 20^3/12 = 666.67, GA = 690 * 20 + 50 * 80 = 17800,
+//      J/E^2 = 2 int_0^10 ((100 - z^2)/2)^2 dz / 690, kappa = 0.646067.
+TEST(CltSection, ShearCorrectionHandValues)
+{
+    AnnexScope annex(true);
+    const KOLP_AUFBAU a = prepared({{40, X}, {20, Y}, {40, X}});
+    EXPECT_NEAR(a.kappa_x, 0.186306, 1e-6);
+    EXPECT_NEAR(a.kappa_y, 0.646067, 1e-6);
+    EXPECT_NEAR(cltShearCorrectionFactor(&a, X), 0.186306, 1e-6);
+    EXPECT_NEAR(cltDerivedShearCorrection(&a, Y), 0.646067, 1e-6);
+}
+
+// A homogeneous rectangle has the shear correction factor 5/6 whatever its modulus, through both
+// entry points. The centroid lies inside layer 0, inside a middle layer and on a layer boundary;
+// C24 (E 11000) and C30 (E 12000).
 TEST(CltSection, HomogeneousRectangleGivesFiveSixths)
 {
     AnnexScope annex(true);
-    const double E = 11000.0, Er = 11550.0;
-    const double kappa217 = (E / Er) * (E / Er) * 5.0 / 6.0;
-    const double kappaDerived = E * E / ((Er * Er + E * E) / 2.0) * 5.0 / 6.0;
     const std::vector<std::vector<LayerSpec>> layups = {
         {{100, X}},
         {{30, X}, {40, X}, {30, X}},
         {{25, X}, {25, X}, {25, X}, {25, X}},
+        {{100, X, 0, 7}},
+        {{50, X, 0, 7}, {50, X, 0, 7}},
     };
     for (size_t i = 0; i < layups.size(); ++i) {
         SCOPED_TRACE(i);
         const KOLP_AUFBAU a = prepared(layups[i]);
-        EXPECT_NEAR(cltShearCorrectionX(&a), kappa217, 1e-12);
-        EXPECT_NEAR(cltDerivedShearCorrection(&a, X), kappaDerived, 1e-12);
+        EXPECT_NEAR(cltShearCorrectionX(&a), 5.0 / 6.0, 1e-12);
+        EXPECT_NEAR(cltDerivedShearCorrection(&a, X), 5.0 / 6.0, 1e-12);
+        EXPECT_NEAR(a.kappa_x, 5.0 / 6.0, 1e-12);
     }
 }
 
@@ -194,10 +203,8 @@ TEST(CltSection, RollingShearModulusFallsBackToATenthOfG)
     a.G_R = 0.01;
     EXPECT_DOUBLE_EQ(cltShearCorrectionX(&a), k1);
     EXPECT_DOUBLE_EQ(cltShearStiffness(&a, X), s1);
-    a.G_R = 69000.0;
-    const double d1 = cltDerivedShearCorrection(&a, X);
     a.G_R = 0.0;
-    EXPECT_DOUBLE_EQ(cltDerivedShearCorrection(&a, X), d1);
+    EXPECT_DOUBLE_EQ(cltDerivedShearCorrection(&a, X), k1);
 }
 
 TEST(CltSection, EffectiveThickness)
@@ -261,6 +268,14 @@ TEST(CltSection, ModuliOfTheAnalysisRecord)
     EXPECT_DOUBLE_EQ(cltMeanCompressionStrength(&a, X, 1), 21000.0);
     EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&a, Y, 1), 19000.0);  // C30 f_t,0 19
     EXPECT_TRUE(std::isnan(cltMeanTensionStrength(&a, 2, 1)));
+    // A layer's stored strength counts; a layer without one (0 or NaN) takes the table's:
+    // (40 * 10.15 + 40 * 14.5) / 80 = 12.325 and (40 * 24 + 40 * 21) / 80 = 22.5 N/mm2.
+    a.schicht[0].f_t0 = 10150.0;
+    a.schicht[2].f_t0 = 0.0;
+    a.schicht[0].f_c0 = 24000.0;
+    a.schicht[2].f_c0 = std::nan("");
+    EXPECT_DOUBLE_EQ(cltMeanTensionStrength(&a, X, 1), 12325.0);
+    EXPECT_DOUBLE_EQ(cltMeanCompressionStrength(&a, X, 1), 22500.0);
 }
 
 TEST(CltSection, SumsAndStiffnesses)
@@ -311,9 +326,9 @@ TEST(CltSection, TorsionConstantsAndStiffness)
     EXPECT_DOUBLE_EQ(red, 1.0 / (1.0 + 5.34 * std::pow(0.25, 1.33)));
     EXPECT_DOUBLE_EQ(c, 0.89);
     EXPECT_DOUBLE_EQ(q, 1.33);
-    // D = d^3/12 G_m 1000 * reduction with t_max = 40 and a = 160.
+    // D = d^3/12 G_m/1000 * reduction [N mm/mm] with t_max = 40 and a = 160.
     EXPECT_NEAR(cltTorsionalStiffness(&three, 160, nullptr, nullptr) /
-                    (1e6 / 12 * 690000.0 * 1000 * red),
+                    (1e6 / 12 * 690.0 * red),
                 1.0, 1e-14);
     const KOLP_AUFBAU five = prepared({{20, X}, {20, Y}, {20, X}, {20, Y}, {20, X}});
     EXPECT_DOUBLE_EQ(cltTorsionCoefficient(&five), 0.67);
