@@ -165,6 +165,11 @@ int deleteResultFiles()
     qDeleteAll(meba95_data.printScreens);
     meba95_data.printScreens.clear();
 
+    // Without a component every name below would be a bare suffix, and "*.png" would match
+    // every picture of the working folder: there is nothing of ours to remove.
+    if (component_base.isEmpty() || *KVTComponentPath() == '\0')
+        return 0;
+
     // The plate pass of a folded-plate run leaves its results in <fem base>1.fem.
     for (const char *suffix : {".inp", ".net", ".fem", "1.fem"})
         removeIfPresent(fem_base_name + QLatin1String(suffix));

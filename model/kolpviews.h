@@ -129,5 +129,6 @@ const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int 
 
 // Throws the print screens away (removing their pictures) and removes the analysis files
 // <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file and every *.png file of
-// the component; missing files are skipped. Returns the number of *.png files removed.
+// the component; missing files are skipped. Returns the number of *.png files removed. Without
+// a component identifier only the print screens go.
 int deleteResultFiles();

@@ -162,3 +162,19 @@ TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
     // Nothing left to remove: a second run is harmless.
     EXPECT_EQ(deleteResultFiles(), 0);
 }
+
+TEST_F(ComponentFolder, WithoutAComponentNoFileIsTouched)
+{
+    touch(dir.path() + QStringLiteral("/picture.png"));
+    touch(dir.path() + QStringLiteral("/95_00_fem.inp"));
+    meba95_data.printScreens.append(new DRUCKSCREEN_DATA(false));
+    setComponentFileNames(QString(), 0);
+    KVTSetComponentPath("");
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_EQ(deleteResultFiles(), 0);
+    QDir::setCurrent(saved);
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    EXPECT_TRUE(exists(QStringLiteral("picture.png")));
+    EXPECT_TRUE(exists(QStringLiteral("95_00_fem.inp")));
+}
