@@ -1,0 +1,24 @@
+// The analysis model of points, lines and areas from which the analysis input file is written.
+//
+// One FeModel is a member of the project data object. So far it carries the calculation
+// setting "minimaler Knotenabstand [mm]" (tolerance), which the coincidence and on-line tests of
+// the model and the collision checks of the editor use, together with the state of its
+// "standard" check box. The line and point lists follow with the geometry writer.
+#pragma once
+
+// A model line and at the same time the group of its parts; element records (beams, line
+// supports, line loads, joints) keep a pointer to the group that represents them.
+struct IdGroup;
+
+class FeModel {
+public:
+    // The standard tolerance, which the "standard" box of the calculation settings puts.
+    static constexpr double standardTolerance = 10.0;
+
+    FeModel();
+
+    // 1 while the tolerance takes its standard value (check box "standard").
+    int toleranceIsStandard;
+    // Minimal node distance [mm]; always positive for a new component.
+    double tolerance;
+};

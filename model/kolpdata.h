@@ -1,0 +1,193 @@
+// The project data object MEBA95_DATA with the wall record KOLP_WAND: the whole input of the
+// component and the state of its calculation. Exactly one instance exists, the global
+// meba95_data, built before main and destroyed at process exit.
+//
+// The element lists hold pointers but do not own the records: the element's tree node deletes
+// its record; cut lines, print screens and stored views are deleted by the commands that remove
+// them (and the print screens by deleteResultFiles). The wall's check points are held by value.
+//
+// Also here: the calculation mode and the per-component file names of the process.
+#pragma once
+
+#include "Meba76qt/clt/kolpaufbau.h"
+#include "fe/femodel.h"
+#include "fe/kolpnet.h"
+#include "model/druckein.h"
+#include "model/kolpbase.h"
+#include "model/kolppoints.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QSettings>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+class QLabel;
+class QProgressBar;
+class QStandardItemModel;
+struct PTRARR;
+struct KOLP_LOCH;
+struct KOLP_BEAM;
+struct KOLP_LINESUPPORT;
+struct KOLP_POINTSUPPORT;
+struct KOLP_AREALOAD;
+struct KOLP_PARTLOAD;
+struct KOLP_LINELOAD;
+struct KOLP_SINGLELOAD;
+struct KOLP_FUGE;
+struct KOLP_CUTLINE;
+struct DRUCKSCREEN_DATA;
+struct ANSICHT_DATA;
+
+// Calculation modes: in-plane (Scheibe), plate (Platte), folded plate (Faltwerk).
+enum CALCULATION_MODES { CALC_SCHEIBE = 0, CALC_PLATTE = 1, CALC_FALTWERK = 2 };
+extern CALCULATION_MODES calc_mode;
+
+// The wall panel.
+struct KOLP_WAND {
+    // The active layup: the own layup when userLayup is set, else the catalogue record of the
+    // product line and type (null when the catalogue has no such type).
+    const KOLP_AUFBAU *aufbau() const;
+    // The fibre angle in degrees.
+    double faserwinkel() const;
+    // Total thickness of the active layup in mm, at most 20.0 (the wall thickness when there is
+    // no layup record).
+    double calcLayupLimit() const;
+
+    char name[KOLP_NAME_SIZE] = "Wand";
+    // These six stay together in this order (copied as a block).
+    int productLine = 1;
+    int productType = 11;
+    int userLayup = 0;         // 1: the own layup is used
+    int outerLayerAxis = 1;    // 0: outer layers along x, 1: along y
+    int shape = 0;             // 0 rectangle centred on the origin, 1 polygon (outline)
+    int serviceClass = 1;
+    double width = 5000.0;
+    double height = 2800.0;
+    double femRand = 20.0;     // minimal object distance for the net
+    double fibreAngle = 0.0;
+    double thickness = 140.0;
+    int id = 0;
+    int defaultFemRand = 1;
+    QVector<QPointF> outline;
+    KOLP_AUFBAU layup{};       // own layup
+    KOLP_AUFBAU checkLayup{};  // layup record of the design-check run
+
+    // Check settings.
+    int nwTragfaehigkeit = 0;
+    int nwNormalVertikal = 1;
+    int nwNormalKnick = 1;
+    int nwSchub = 1;
+    int brettBreite = 185;
+    int brettAchs = 185;
+    int eBrettEqualBBrett = 1;
+    int nwTorsionSchub = 1;
+    int nwSetting1 = 1;
+    int nwSetting2 = 100;
+    int schubZiziva = 1;       // 0 when "rb_Schub_BSP_Handbuch" is chosen
+    int brndNchw = 0;
+    int brndTime = 30;
+    int brndBetaBenutzer = 0;
+    int brndSeiteV = 0, brndProtectedV = 0, brndTchV = 0, brndTfV = 0, brndTfFreeV = 0,
+        brndAutoV = 0;
+    int brndPlatteV = 0;
+    double brndK2V = 0.0;
+    double brndValueV = 2.0;
+    double brndTiefeV = 0.0;
+    double brndPlatteWertV = 0.0, brndPlatteWertH = 0.0;
+    int brndSeiteH = 0, brndProtectedH = 0, brndTchH = 0, brndTfH = 0, brndTfFreeH = 0,
+        brndAutoH = 0;
+    int brndPlatteH = 0;
+    double brndK2H = 0.0;
+    double brndValueH = 2.0;
+    double brndTiefeH = 0.0;
+    double brndResult = 0.0;
+    double brndBetaNVorgabe = 0.7;
+    int verfNchw = 1;
+    int durchbEc5Standard = 1;
+    double durchbGrenzInstN = 300.0, durchbGrenzInstK = 150.0;
+    double durchbGrenzFinN = 200.0, durchbGrenzFinK = 100.0;
+    double durchbGrenzNetfinN = 300.0, durchbGrenzNetfinK = 150.0;
+
+    // Deflection and fastener check points; see kolppoints.h for their upkeep.
+    QList<KOLP_WAND_NW_VERF_SCHEIBE_POINT> scheibePoints;
+    QList<KOLP_WAND_NW_VERF_PLATTE_POINT> plattePoints;
+};
+
+class MEBA95_DATA : public QObject {
+    Q_OBJECT
+public:
+    MEBA95_DATA();
+    ~MEBA95_DATA() override;
+
+    double inputOriginX = 0.0;
+    double inputOriginY = 0.0;
+    int inputOriginMode = 0;   // 0 centre, 1 top left, 2 top right, 3 bottom right, 4 bottom left, 5 free
+    int unitsKNm = 1;          // "Berechnung in kN und m"
+    int emodByGamma = 1;       // "Lastfaelle Emod durch gamma"
+    int shearFlexible = 1;     // "Schubweich rechnen"
+    int plateTheory = 0;       // 0 "automatisch", 1 "Kirchhoff", 2 "Mindlin"
+    int shearForceMethod = 0;  // 0 "Stoffgesetz", 1 "Gleichgewicht"
+    KOLP_WAND wall;
+    QVector<KOLP_LOCH *> openings;
+    QVector<KOLP_BEAM *> beams;
+    QVector<KOLP_LINESUPPORT *> lineSupports;
+    QVector<KOLP_POINTSUPPORT *> pointSupports;
+    QVector<KOLP_AREALOAD *> areaLoads;
+    QVector<KOLP_PARTLOAD *> partLoads;
+    QVector<KOLP_LINELOAD *> lineLoads;
+    QVector<KOLP_SINGLELOAD *> singleLoads;
+    QVector<KOLP_FUGE *> joints;
+    QVector<KOLP_CUTLINE *> cutLines;
+    QVector<DetailPunkt *> detailPoints;
+    QList<DRUCKSCREEN_DATA *> printScreens;
+    QList<ANSICHT_DATA *> viewList;
+    int newProject = 1;        // 1 until a project data file has been read completely
+    uint8_t hasFireCheck = 0;
+    uint8_t hasDeflectionCheck = 0;
+    uint8_t uiFlag = 0;
+    QSettings settings;
+    FeModel feModel;
+    MEBA95_KOLP kolp;
+    int calc_state = 0;        // 0x01 started, 0x02 saved, 0x04/0x08 load-case results, 0x10 checks
+    int loadedCalcState = 0;
+    double checkValue = 0.0;   // maximum utilisation of the component
+    DRUCKEIN_DATA druckEinData;
+    int printCount = 0;
+    QString calcMessage;
+    int lastId = 0;            // highest element number handed out
+    PTRARR *printLists[4] = {nullptr, nullptr, nullptr, nullptr};  // input print list work lists
+    int actionsPresent = 0;
+    int checksPresent = 0;
+
+    // Run-time members.
+    QStandardItemModel *printModel = nullptr;
+    QLabel *statusLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+
+signals:
+    void data_saved();
+    void calc_ready(int err);
+};
+
+extern MEBA95_DATA meba95_data;
+
+// Per-component file names, formed from the component identifier and the variant index. They
+// carry no folder unless the identifier does.
+extern QString component_base;
+extern int component_index;
+extern QString data_file_name;      // "%s_%02d.inp"
+extern QString pvl_file_name;       // "%s95_%02d.pvl"
+extern QString kvt_pvl_file_name;   // "%s_KVT.pvl"
+extern QString ini_file_name;       // "%s95_%02d.ini"
+extern QString bin_file_name;       // "%s_%02d.bin"
+extern QString trs_file_name;       // "%s_%02d.trs"
+extern QString fem_base_name;       // "%s95_%02d_fem"
+extern QString appbuf_file_name;    // "%sappbuf_%02d.buf"
+extern QString tmp_pvl_file_name;   // "%s_tmp.pvl"
+
+// Sets component_base and component_index and forms every file name from them.
+void setComponentFileNames(const QString &base, int index);

@@ -1,0 +1,128 @@
+// The connection sub-record of beams and joints (KOLP_VERBINDUNG, the joint Parts' name
+// FugeFastenerData) and the member-check settings of a beam (KOLP_NW_SETTINGS).
+//
+// Both are plain records copied as a whole (dialogs edit copies). Lengths in mm, angles in
+// degrees, strengths in N/mm2.
+#pragma once
+
+#include "model/kolpbase.h"
+
+// A user-defined screw (ASSY, fastener type 43; SPAX, type 44).
+struct FugeUserScrew {
+    char name[KOLP_NAME_SIZE];
+    int reserved0;
+    int headType;
+    int threadType;
+    int tipType;
+    int stainless;
+    int washer;
+    int washerKind;   // 1 "gepresste", else "gedrehte"
+    int reserved1;
+    int assyPlus;     // ", Assy PLUS"; not stored in the project data file
+    double d;
+    double dk;
+    double d1;
+    double length;
+    double lefHead;
+    double lef;
+    double washerDiameter;
+    double angle;
+};
+
+// The fastener of a joint or beam with its options.
+struct KOLP_VERBINDUNG {
+    explicit KOLP_VERBINDUNG(int fastenerType = 0) { initFugeScrewSets(fastenerType); }
+
+    // Sets every field to its default; the fastener type is the argument.
+    void initFugeScrewSets(int number);
+
+    // Working values of the connection computation.
+    int material1, material2;
+    int grade1, grade2;
+    double thickness1, thickness2;
+    double t1, t2;
+
+    int reservedOne;
+    int fastenerType;        // FastenerType
+    int fibreSaturated;
+    int minThicknessRule;
+    int resinCoated;
+    int ropeEffect;
+    int reservedC;
+    int fittedBolt;
+    int threadedRod;
+
+    int diameterIndex, lengthIndex;
+    int steelGrade;          // -99: a free f_u,k
+    int boltSizeIndex;
+    int predrilled;
+    int predrilledCore;
+    int speciesPermitted;
+    int douglas;
+    int reservedD;
+
+    double fuk;              // tensile strength f_u,k
+    double d;
+    double length;
+    double lef;
+    double d1;
+    double washerDiameter;
+    double dk;
+    double screwAngle;
+
+    FugeUserScrew userAssy;
+    FugeUserScrew userSpax;
+
+    // Option block of the fastener panels.
+    int nailFree, stapleFree, specialNailFree, screwFree, fastenerFree;
+    double nailD, nailLength, nailDk;
+    double specialNailD, specialNailLength, specialNailLef, specialNailDk;
+    double stapleD, stapleLef, stapleLength, stapleBackWidth, stapleGrainAngle;
+    double screwD, screwD1, screwLength, screwLef, screwDk;
+    int screwWasher, screwWasherAuto;
+    double screwWasherDiameter;
+    int spaxAssyWasher, spaxAssyWasherAuto, spaxAssyStainless;
+    double spaxAssyWasherDiameter, spaxAssyAngle;
+    double boltWasherDiameter, reservedWasherD;
+    int washerKind, stainless, washerAuto, washerUsed;
+    int boltWasherAuto, reservedOptionFlag, nailLoadClass, nailWithdrawalClass;
+};
+
+using FugeFastenerData = KOLP_VERBINDUNG;
+
+// Fire exposure of one side of a beam (+m, -m, +n, -n).
+struct KOLP_FIRE_SIDE {
+    int exposed;
+    int boarded;
+    int tCh;
+    int tF;
+    int separateTf;     // not 0: t_f user-defined
+    int depthEditable;
+    int boardKind;
+    double k2;
+    double dEf;         // charring depth taken off this side [mm]
+    double boardThickness;
+};
+
+// Design-check settings of one beam.
+struct KOLP_NW_SETTINGS {
+    KOLP_NW_SETTINGS() { initNachweisSettings(); }
+
+    // Sets every field to its default.
+    void initNachweisSettings();
+
+    int bucklingN;          // "Knicksicherheit um n-Achse"
+    int bucklingM;          // "Knicksicherheit um m-Achse"
+    int lateralTorsional;   // "Biegedrillknicken"
+    int loadBearing;        // load-bearing checks
+    int userLengthN, userLengthM, userLengthLtb;  // 1: the given length applies
+    double lengthN, lengthM, lengthLtb;           // given buckling lengths [mm]
+    int setting1, setting2;
+    int plastic, elastic, classification, bucklingInPlane, bucklingOutOfPlane;
+    int fireCheck;
+    int fireDuration;       // required fire resistance [min]
+    int fireBucklingN, fireBucklingM, fireBucklingLtb;
+    KOLP_FIRE_SIDE fireSides[4];
+    int userCharringRate;
+    double charringRate;    // beta_n; written by the check run unless the user's is set
+};

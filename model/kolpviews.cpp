@@ -1,0 +1,180 @@
+// Cut lines, stored views, print screens, their picture names and the removal of the result
+// files.
+#include "model/kolpviews.h"
+
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstdio>
+
+KOLP_CUTLINE::KOLP_CUTLINE(int number)
+    : kind(0), pointCount(2), id(0), linkId(-99), x(0.0), y(0.0), xm(0.0), ym(0.0), d(800.0),
+      reserved(-1), reservedInts{0, 0, 0, 0, 0}
+{
+    writeElementName(name, sizeof name, "Schnitt", number);
+    id = nextElementId();
+}
+
+ANSICHT_DATA::ANSICHT_DATA(bool shared) : name(QStringLiteral("Konturplot"))
+{
+    init(shared);
+}
+
+ANSICHT_DATA::ANSICHT_DATA(const QString &name_, bool shared) : name(name_)
+{
+    init(shared);
+}
+
+void ANSICHT_DATA::init(bool shared)
+{
+    for (int i = 0; i < 3; ++i) {
+        focalPoint[i] = 0.0;
+        position[i] = 0.0;
+        viewUp[i] = 0.0;
+    }
+    viewKind = 0;
+    distance = 0.0;
+    clippingRange[0] = clippingRange[1] = distance;
+    parallelScale = 0.0;
+    zoom = 0.0;
+    viewOpt1 = viewOpt2 = viewType = 0;
+    sharedCells = shared;
+    if (shared) {
+        nodeCell = resultTypeCell = subTypeCell = treeTypeCell = nullptr;
+    } else {
+        nodeCell = new int(0);
+        resultTypeCell = new int(0);
+        subTypeCell = new int(0);
+        treeTypeCell = new int(0);
+    }
+}
+
+ANSICHT_DATA::~ANSICHT_DATA()
+{
+    if (!sharedCells) {
+        delete nodeCell;
+        delete resultTypeCell;
+        delete subTypeCell;
+        delete treeTypeCell;
+    }
+}
+
+LINIENPLOT_DATA::LINIENPLOT_DATA()
+    : elementId(0), feReference(0), bounds{0.0, 0.0, 0.0, 0.0},
+      name(QStringLiteral("Linienplot"))
+{
+}
+
+DRUCKSCREEN_DATA::DRUCKSCREEN_DATA(const QString &c1, const QString &c2, const QString &c3,
+                                   const QString &s1, const QString &s2, const QString &s3,
+                                   double r1_, double r2_)
+{
+    init(false);
+    r1 = r1_;
+    r2 = r2_;
+    captionLarge = c1;
+    captionMedium = c2;
+    captionSmall = c3;
+    subCaptionLarge = s1;
+    subCaptionMedium = s2;
+    subCaptionSmall = s3;
+}
+
+DRUCKSCREEN_DATA::DRUCKSCREEN_DATA(bool sharedCells)
+{
+    init(sharedCells);
+    graphicWidth = 15.0;
+    graphicHeight = 10.0;
+    opt3 = 1;
+}
+
+void DRUCKSCREEN_DATA::init(bool sharedCells)
+{
+    kind = 0;
+    resultObject = nullptr;
+    treeType = subType = resultType = partnerType = -1;
+    printCutCoordinates = 0;
+    graphicWidth = 12.0;
+    graphicHeight = 5.0;
+    r1 = r2 = 0.0;
+    rotate90 = 0;
+    captionOn = 1;
+    subCaptionOn = 0;
+    screenActive = 1;
+    frameOn = 1;
+    opt3 = 0;
+    pictureFile[0] = '\0';
+    view = new ANSICHT_DATA(sharedCells);
+    linePlot = new LINIENPLOT_DATA;
+    id = nextElementId();
+}
+
+DRUCKSCREEN_DATA::~DRUCKSCREEN_DATA()
+{
+    std::remove(druPictureNamePng(0, nullptr, id, -1));
+    std::remove(druPictureNameBmp(0, nullptr, id, -1));
+    delete view;
+    delete linePlot;
+}
+
+namespace {
+
+enum { PICTURE_NAME_SIZE = 288 };
+
+void formPictureName(char *buffer, int prefixFlag, const char *kind, int number, int subNumber,
+                     const char *extension)
+{
+    const QByteArray prefix =
+        prefixFlag != 0 ? QByteArray("%PROJ%") : QFile::encodeName(component_base);
+    const char *k = kind ? kind : "scr";
+    if (subNumber == -1)
+        std::snprintf(buffer, PICTURE_NAME_SIZE, "%s_dru95_%s_%d.%s", prefix.constData(), k,
+                      number, extension);
+    else
+        std::snprintf(buffer, PICTURE_NAME_SIZE, "%s_dru95_%s_%d_%d.%s", prefix.constData(), k,
+                      number, subNumber, extension);
+}
+
+void removeIfPresent(const QString &fileName)
+{
+    if (QFile::exists(fileName))
+        QFile::remove(fileName);
+}
+
+}  // namespace
+
+const char *druPictureNamePng(int prefixFlag, const char *kind, int number, int subNumber)
+{
+    static char buffer[PICTURE_NAME_SIZE];
+    formPictureName(buffer, prefixFlag, kind, number, subNumber, "png");
+    return buffer;
+}
+
+const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int subNumber)
+{
+    static char buffer[PICTURE_NAME_SIZE];
+    formPictureName(buffer, prefixFlag, kind, number, subNumber, "bmp");
+    return buffer;
+}
+
+int deleteResultFiles()
+{
+    qDeleteAll(meba95_data.printScreens);
+    meba95_data.printScreens.clear();
+
+    // Without a component every name below would be a bare suffix, and "*.png" would match
+    // every picture of the working folder: there is nothing of ours to remove.
+    if (component_base.isEmpty() || *KVTComponentPath() == '\0')
+        return 0;
+
+    // The plate pass of a folded-plate run leaves its results in <fem base>1.fem.
+    for (const char *suffix : {".inp", ".net", ".fem", "1.fem"})
+        removeIfPresent(fem_base_name + QLatin1String(suffix));
+    removeIfPresent(appbuf_file_name);
+
+    const int removed = KVTRemoveComponentFiles("*.png");
+    return removed < 0 ? 0 : removed;
+}

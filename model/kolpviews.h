@@ -1,0 +1,134 @@
+// Result cut lines, stored result views, print screens with their line-plot selection, the
+// names of the print screens' pictures, and the removal of every result file of the component.
+//
+// A print screen owns its view and its line-plot record; its pictures exist only while the
+// screen exists. Cut lines and print screens draw element numbers; views do not.
+#pragma once
+
+#include "model/kolpbase.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+// A result cut line.
+struct KOLP_CUTLINE {
+    explicit KOLP_CUTLINE(int number);
+
+    char name[KOLP_NAME_SIZE];
+    QList<QPointF> points;  // support points of a spline cut line (plane z = 0)
+    int kind;               // 0 horizontal, 1 vertical, 2 open spline, 3 closed spline, 4 circle
+    int pointCount;
+    int id;
+    int linkId;             // -99
+    double x;               // x of a vertical line
+    double y;               // y of a horizontal line
+    double xm, ym;          // centre of a circle
+    double d;               // diameter of a circle
+    int reserved;           // -1
+    int reservedInts[5];
+    QString integralUnit;   // texts of the cut line's result views
+    QString valueCaption;
+    QString summary;
+};
+
+// A stored result view: camera and result selection of an area result view. The four value
+// cells are owned by the view (sharedCells false) or point into a live result view.
+struct ANSICHT_DATA {
+    explicit ANSICHT_DATA(bool sharedCells);
+    ANSICHT_DATA(const QString &name, bool sharedCells);
+    ~ANSICHT_DATA();
+    ANSICHT_DATA(const ANSICHT_DATA &) = delete;
+    ANSICHT_DATA &operator=(const ANSICHT_DATA &) = delete;
+
+    QString name;           // "Konturplot"
+    QString text;
+    double focalPoint[3];
+    double position[3];
+    double viewUp[3];
+    double clippingRange[2];
+    int viewKind;           // 0 contour, 1 deformation
+    double distance;
+    double parallelScale;
+    double zoom;
+    int *nodeCell;
+    int *resultTypeCell;
+    int *subTypeCell;
+    int *treeTypeCell;
+    int viewOpt1;           // position in the result-type combo
+    int viewOpt2;           // position in the load-case combo
+    int viewType;           // position in the result-quantity combo
+    bool sharedCells;
+
+private:
+    void init(bool sharedCells);
+};
+
+// The line-plot selection of a print screen: which element and which quantities.
+struct LINIENPLOT_DATA {
+    LINIENPLOT_DATA();
+
+    int elementId;          // beam, line support, cut line or joint shown
+    int feReference;        // kept; never a pointer
+    double bounds[4];       // x min, x max, y min, y max
+    QString name;           // "Linienplot"
+    QStringList captions;   // one per plotted quantity
+    QList<int> values1;     // result types
+    QList<int> partnerTypes;  // not stored in the data file
+    QList<int> values2;     // active marks
+};
+
+// A print screen: a picture of a result view for the print list.
+struct DRUCKSCREEN_DATA {
+    // A screen made by the print-screen commands.
+    DRUCKSCREEN_DATA(const QString &captionLarge, const QString &captionMedium,
+                     const QString &captionSmall, const QString &subCaptionLarge,
+                     const QString &subCaptionMedium, const QString &subCaptionSmall, double r1,
+                     double r2);
+    // A screen that the data-file reader fills; sharedCells goes to its view.
+    explicit DRUCKSCREEN_DATA(bool sharedCells);
+    // Removes the screen's two pictures, then frees its view and line-plot record.
+    ~DRUCKSCREEN_DATA();
+    DRUCKSCREEN_DATA(const DRUCKSCREEN_DATA &) = delete;
+    DRUCKSCREEN_DATA &operator=(const DRUCKSCREEN_DATA &) = delete;
+
+    int kind;               // 0 contour, 1 deformation, 3 beam, 4 line support, 5 cut line
+    void *resultObject;     // result entry the screen is bound to; not stored
+    int treeType;
+    int subType;
+    int resultType;
+    int partnerType;
+    int printCutCoordinates;
+    double graphicWidth;    // cm
+    double graphicHeight;   // cm
+    double r1, r2;
+    int rotate90;
+    int captionOn;
+    int subCaptionOn;
+    int id;
+    int screenActive;       // print mark
+    int frameOn;
+    int opt3;
+    QString captionLarge, captionMedium, captionSmall;
+    QString subCaptionLarge, subCaptionMedium, subCaptionSmall;
+    ANSICHT_DATA *view;         // owned
+    LINIENPLOT_DATA *linePlot;  // owned
+    char pictureFile[260];      // written by the print start; not stored
+
+private:
+    void init(bool sharedCells);
+};
+
+// Picture names of print screens: "%s_dru95_%s_%d.png" (prefix, kind, number), with a
+// sub-number other than -1 "%s_dru95_%s_%d_%d.png". A non-zero prefix flag gives "%PROJ%",
+// zero the component identifier; a null kind is "scr". Each function returns its own buffer,
+// overwritten by its next call; a name is cut to 287 characters.
+const char *druPictureNamePng(int prefixFlag, const char *kind, int number, int subNumber);
+const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int subNumber);
+
+// Throws the print screens away (removing their pictures) and removes the analysis files
+// <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file and every *.png file of
+// the component; missing files are skipped. Returns the number of *.png files removed. Without
+// a component identifier only the print screens go.
+int deleteResultFiles();

@@ -1,0 +1,118 @@
+// The joint record: constructor defaults, numbering, the fastener sub-record's defaults and the
+// blocks of the joint result file.
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(KolpFuge, ConstructorDefaults)
+{
+    const int before = meba95_data.lastId;
+    auto j = std::make_unique<KOLP_FUGE>(0.0, 0.0, 1000.0, 0.0, 3, nullptr);
+    EXPECT_STREQ(j->name, "Fuge 3");
+    EXPECT_EQ(j->number, before + 1);
+    EXPECT_EQ(meba95_data.lastId, before + 1);
+    const int modes[6] = {j->modeCpl, j->modeCpm, j->modeCmn, j->modeCpn, j->modeCml,
+                          j->modeCmm};
+    const int expected[6] = {3, 3, 3, 3, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(modes[i], expected[i]) << i;
+    for (double u : {j->userCpl, j->userCpm, j->userCmn, j->userCpn, j->userCml, j->userCmm})
+        EXPECT_DOUBLE_EQ(u, 10000.0);
+    EXPECT_EQ(j->autoClip, 1);
+    EXPECT_DOUBLE_EQ(j->spacing, 100.0);
+    EXPECT_EQ(j->rowCount, 1);
+    EXPECT_EQ(j->boardMaterial, 6);
+    EXPECT_EQ(j->boardGrade, 2);
+    EXPECT_DOUBLE_EQ(j->reservedLength, 2500.0);
+    EXPECT_DOUBLE_EQ(j->boardWidth, 100.0);
+    EXPECT_DOUBLE_EQ(j->boardThickness, 24.0);
+    EXPECT_EQ(j->reservedId, -99);
+    EXPECT_DOUBLE_EQ(j->x2, 1000.0);
+    EXPECT_EQ(j->lineGroup, nullptr);
+    EXPECT_EQ(j->fastenerResult.governingPoint, -1);
+    EXPECT_EQ(j->boardResult.governingPoint, -1);
+    EXPECT_DOUBLE_EQ(j->boardResult.boardUtilisation, 0.0);
+
+    KOLP_FUGE plain(0, 0, 0, 0, -1, nullptr);
+    EXPECT_STREQ(plain.name, "Fuge");
+}
+
+TEST(KolpFuge, ResultBlocksAndReset)
+{
+    EXPECT_EQ(sizeof(FugeScrew45Data), 752u);
+    EXPECT_EQ(sizeof(FugeResultBlock), 832u);
+    EXPECT_EQ(sizeof(FugeNachweisInput), 1152u);
+    EXPECT_EQ(sizeof(FugeForceBlock), 56u);
+
+    auto j = std::make_unique<KOLP_FUGE>(0.0, 0.0, 1.0, 0.0, -1, nullptr);
+    j->fastenerResult.fastenerUtilisation = 0.8;
+    j->fastenerResult.governingPoint = 4;
+    j->boardResult.boardUtilisation = 1.2;
+    j->resetResults();
+    EXPECT_DOUBLE_EQ(j->fastenerResult.fastenerUtilisation, 0.0);
+    EXPECT_EQ(j->fastenerResult.governingPoint, -1);
+    EXPECT_DOUBLE_EQ(j->boardResult.boardUtilisation, 0.0);
+}
+
+TEST(KolpVerbindung, DefaultGroups)
+{
+    const FugeFastenerData f(7);
+    EXPECT_EQ(f.reservedOne, 1);
+    EXPECT_EQ(f.fastenerType, 7);
+    EXPECT_EQ(f.ropeEffect, 1);
+    EXPECT_EQ(f.diameterIndex, 19);
+    EXPECT_EQ(f.steelGrade, 24);
+    EXPECT_EQ(f.boltSizeIndex, 2);
+    EXPECT_EQ(f.speciesPermitted, 1);
+    EXPECT_EQ(f.reservedD, 2);
+    EXPECT_DOUBLE_EQ(f.fuk, 800.0);
+    EXPECT_DOUBLE_EQ(f.d, 6.0);
+    EXPECT_DOUBLE_EQ(f.length, 150.0);
+    EXPECT_DOUBLE_EQ(f.dk, 12.0);
+    EXPECT_DOUBLE_EQ(f.screwAngle, 90.0);
+    EXPECT_EQ(f.material1, 0);
+    EXPECT_DOUBLE_EQ(f.t2, 0.0);
+
+    EXPECT_STREQ(f.userAssy.name, "Assy plus VG");
+    EXPECT_EQ(f.userAssy.headType, 4);
+    EXPECT_EQ(f.userAssy.tipType, 3);
+    EXPECT_EQ(f.userAssy.washerKind, 2);
+    EXPECT_EQ(f.userAssy.reserved1, 1);
+    EXPECT_DOUBLE_EQ(f.userAssy.d1, 4.8);
+    EXPECT_DOUBLE_EQ(f.userAssy.lef, 120.0);
+    EXPECT_STREQ(f.userSpax.name, "SPAX VG");
+    EXPECT_EQ(f.userSpax.headType, 0);
+    EXPECT_EQ(f.userSpax.threadType, 2);
+    EXPECT_DOUBLE_EQ(f.userSpax.length, 140.0);
+
+    EXPECT_DOUBLE_EQ(f.stapleGrainAngle, 90.0);
+    EXPECT_DOUBLE_EQ(f.screwD1, 4.2);
+    EXPECT_DOUBLE_EQ(f.reservedWasherD, 32.0);
+    EXPECT_EQ(f.washerKind, 2);
+    EXPECT_EQ(f.washerUsed, 1);
+    EXPECT_EQ(f.boltWasherAuto, 1);
+    EXPECT_EQ(f.nailWithdrawalClass, 0);
+}
+
+TEST(KolpNwSettings, Defaults)
+{
+    const KOLP_NW_SETTINGS s;
+    EXPECT_EQ(s.bucklingN, 1);
+    EXPECT_EQ(s.lateralTorsional, 0);
+    EXPECT_DOUBLE_EQ(s.lengthLtb, 1500.0);
+    EXPECT_EQ(s.setting2, 10);
+    EXPECT_EQ(s.elastic, 1);
+    EXPECT_EQ(s.bucklingOutOfPlane, 1);
+    EXPECT_EQ(s.fireDuration, 30);
+    for (const KOLP_FIRE_SIDE &side : s.fireSides) {
+        EXPECT_EQ(side.exposed, 1);
+        EXPECT_EQ(side.tCh, 10);
+        EXPECT_EQ(side.separateTf, 10);
+        EXPECT_DOUBLE_EQ(side.k2, 0.9);
+        EXPECT_DOUBLE_EQ(side.dEf, 20.0);
+    }
+    EXPECT_DOUBLE_EQ(s.charringRate, 0.0);
+}
