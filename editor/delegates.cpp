@@ -4,6 +4,7 @@
 #include "editor/orvospinbox.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/materialnamen.h"
+#include "model/codenames.h"
 #include "platform/text/dostext.h"
 
 #include <QAbstractItemModel>
@@ -115,11 +116,10 @@ ComboBoxDelegate::ComboBoxDelegate(QObject *parent, int kind, QTableView *view)
                    << QStringLiteral("Anhydrit-Estrich") << QStringLiteral("Gussasphalt-Estrich");
         break;
     case 1:
-        fixedItems << QStringLiteral("x-Richtung") << QStringLiteral("y-Richtung");
+        fixedItems << layerRichtungName(0) << layerRichtungName(1);
         break;
     case 7:
-        fixedItems << QStringLiteral("minimal") << QStringLiteral("standard")
-                   << QStringLiteral("maximal");
+        fixedItems << checkLevelName(0) << checkLevelName(1) << checkLevelName(2);
         break;
     default:
         break;
