@@ -1,6 +1,7 @@
 // Program version text (see progversion.h).
 #include "mutools/progversion.h"
 
+#include "mutools/mulines.h"
 #include "platform/orvowin/environment.h"
 
 #include <algorithm>
@@ -13,23 +14,6 @@ namespace {
 enum { kVersionSize = 256 };
 
 char versionText[kVersionSize];
-
-// One whole line without its line end (LF or CRLF); false at the end of the file.
-bool readLine(FILE *fp, std::string *line)
-{
-    line->clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(fp)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        line->push_back(static_cast<char>(c));
-    }
-    if (!line->empty() && line->back() == '\r')
-        line->pop_back();
-    return any;
-}
 
 } // namespace
 
@@ -44,12 +28,14 @@ const char *readProgramVersion(const char *folder)
         return nullptr;
     std::memset(versionText, 0, sizeof versionText);
     std::string line;
-    if (readLine(fp, &line)) {
+    if (Read_Whole_Line(fp, &line)) {
+        Strip_Line_End(&line);
         std::memcpy(versionText, line.data(), std::min(line.size(), size_t(kVersionSize - 1)));
         const size_t length = std::strlen(versionText);
         // Service-release patches: the two characters after each "<" replace the version's
         // last two. A version shorter than two characters has nothing to replace.
-        while (readLine(fp, &line)) {
+        while (Read_Whole_Line(fp, &line)) {
+            Strip_Line_End(&line);
             for (size_t i = 0; i + 2 < line.size(); ++i) {
                 if (line[i] == '<' && length >= 2) {
                     versionText[length - 2] = line[i + 1];
