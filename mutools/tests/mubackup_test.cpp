@@ -5,6 +5,7 @@
 #include "kvtlib/kvtfile.h"
 #include "mutools/mumessage.h"
 #include "platform/orvowin/script.h"
+#include "mutools/tests/testfiles.h"
 #include "platform/os/tests/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -40,19 +39,6 @@ int reader(FILE *fp)
     while ((c = std::fgetc(fp)) != EOF)
         readData.push_back(static_cast<char>(c));
     return readerFails ? 1 : 0;
-}
-
-std::string readAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::string &path, const std::string &content)
-{
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 class Backups : public ::testing::Test {

@@ -2,6 +2,7 @@
 // that must leave the file), and the stack of periodic sheet callbacks.
 #include "mutools/mulog.h"
 
+#include "mutools/tests/testfiles.h"
 #include "platform/os/tests/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,19 +90,6 @@ TEST_F(Stopwatch, ElapsedSecondsFromTheSameStart)
     Stop_Time_Measure(3, nullptr);
     EXPECT_EQ(GetCapturedStdout(), "\n>> Rechenzeitmessung aktiviert\n"
                                    ">> Rechenzeit  3:       7.50 sec\n");
-}
-
-std::string readAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::string &path, const std::string &content)
-{
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 TEST(ReplaceInFile, CountsAndRewrites)
