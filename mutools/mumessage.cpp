@@ -2,6 +2,7 @@
 // the one thread that runs the procedural libraries.
 #include "mutools/mumessage.h"
 
+#include "mutools/mutext.h"
 #include "mutools/mutra.h"
 #include "platform/orvowin/message.h"
 
@@ -327,9 +328,10 @@ int Set_Message_Channel_Title(int index, const char *text)
     if (!channels[index].inUse)
         return 1;
     char *title = channels[index].title;
-    std::memset(title, 0, MESSAGE_TITLE);
     if (text != nullptr)
-        std::memcpy(title, text, strnlen(text, MESSAGE_TITLE - 1));
+        Copy_Bounded(title, text, MESSAGE_TITLE);
+    else
+        std::memset(title, 0, MESSAGE_TITLE);
     return 0;
 }
 

@@ -345,6 +345,14 @@ void KVTPostWindowEvent(void) { px::postEvent(KVT_WINDOW, M_XPOS, M_YPOS, -1, 0)
 
 void KVTSetIdleScript(std::function<void()> script) { g_idle = std::move(script); }
 
+int KVTInputPending(void)
+{
+    pump();
+    return int(g_queue.size());
+}
+
+int KVTIdleScriptSet(void) { return g_idle ? 1 : 0; }
+
 void KVTClearInput(void)
 {
     g_queue.clear();

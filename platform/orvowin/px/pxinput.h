@@ -96,5 +96,9 @@ void KVTPostWindowEvent(void);
 void KVTSetIdleScript(std::function<void()> script);
 // Empties the queue and the key buffer and puts the mouse state back to 0.
 void KVTClearInput(void);
+// Number of events waiting in the queue, and whether an idle script is installed (a wait that
+// finds neither, where no user can answer, would wait for ever).
+int KVTInputPending(void);
+int KVTIdleScriptSet(void);
 // The maker's key code of a Qt key event, or -1 when the key has none.
 int KVTKeyCode(int qtKey, int qtModifiers, const QString &text);

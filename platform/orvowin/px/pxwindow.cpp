@@ -123,6 +123,14 @@ PxScreenWindow::PxScreenWindow(const QRect &screenRect, const QString &title, bo
 
 PxScreenWindow::~PxScreenWindow() { px::unregisterWindow(this); }
 
+void PxScreenWindow::setScreenRect(const QRect &screenRect)
+{
+    m_rect = screenRect;
+    setFixedSize(m_rect.size());
+    move(m_rect.topLeft());
+    update();
+}
+
 void PxScreenWindow::closeQuietly()
 {
     m_quiet = true;

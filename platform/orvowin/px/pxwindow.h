@@ -19,6 +19,9 @@ public:
     ~PxScreenWindow() override;
 
     QRect screenRect() const { return m_rect; }
+    // Shows another screen rectangle of the same size (a moved property sheet); the window
+    // follows it on the desktop.
+    void setScreenRect(const QRect &screenRect);
     // Called when the user (or the window system) asks the window to close; the window closes
     // when it returns true. Without a handler it closes.
     void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }

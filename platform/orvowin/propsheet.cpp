@@ -1,0 +1,659 @@
+// The sheet stack of the property-sheet layer: defining, showing, moving and removing sheets,
+// the waits with their periodic functions, and Edit_Prop_Sheet, which turns the events of the
+// input queue into the codes of the current sheet's elements.
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/psprivate.h"
+
+#include "platform/orvowin/helpview.h"
+#include "platform/orvowin/script.h"
+#include "platform/orvowin/px/pxgraf.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using ps::Control;
+using ps::Kind;
+using ps::Sheet;
+
+std::vector<std::unique_ptr<Sheet>> g_stack;
+std::map<int, Control> g_controls;
+int g_nextSheet = 1;
+bool g_noFrameNext = false;
+QRect g_screenBase;
+void (*g_sometimes)(void) = nullptr;
+void (*g_always)(void) = nullptr;
+bool g_alwaysOn = false;
+QElapsedTimer g_periodicClock;
+bool g_inPeriodic = false;
+bool g_haveKeptClick = false;
+QPoint g_keptClick;
+
+// Brings the window to the front (the test platforms cannot and say so).
+void bringToFront(QWidget *w)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    w->raise();
+    w->activateWindow();
+}
+
+bool haveWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
+
+
+QRect screenBounds()
+{
+    pxScreenImage();
+    return QRect(0, 0, NPIXEL_X, NPIXEL_Y);
+}
+
+QRect currentRect(const Sheet &s) { return s.rect.translated(s.disp); }
+
+} // namespace
+
+namespace ps {
+void updateWindows()
+{
+    for (auto &s : g_stack)
+        if (s->window)
+            s->window->update();
+}
+} // namespace ps
+
+namespace {
+using ps::PxStateGuard;
+using ps::updateWindows;
+
+// The sheet's own drawing: raised border, title band with title and close box.
+void drawSheetFrame(Sheet &s)
+{
+    if (!s.border && !s.band)
+        return;
+    PxStateGuard guard;
+    const QRect r = currentRect(s);
+    if (s.border)
+        Draw_Prop_Sheet_Box(r.left(), r.top(), r.right(), r.bottom());
+    if (!s.band)
+        return;
+    const int b = s.border ? 2 : 0;
+    pxFgc(Nearest_RGB_Color(0, 84, 153));
+    pxRect(r.left() + b, r.top() + b, r.right() - b, r.top() + ps::kTitleBand - 1);
+    pxFgc(WHITE_CI);
+    Set_RFont(0x1004);
+    if (!s.title.isEmpty())
+        pxBTxt(r.left() + 10, r.top(), r.right() - 34, r.top() + ps::kTitleBand - 1,
+               s.title.constData(), -1, 200 + 1 + 8);
+    // close box: a cross in a square at the right
+    const int cx1 = r.right() - 26, cy1 = r.top() + 7, cx2 = r.right() - 8, cy2 = r.top() + 25;
+    pxFgc(Nearest_RGB_Color(196, 43, 28));
+    pxRect(cx1, cy1, cx2, cy2);
+    pxFgc(WHITE_CI);
+    pxTkLn(cx1 + 5, cy1 + 5, cx2 - 5, cy2 - 5, 2);
+    pxTkLn(cx1 + 5, cy2 - 5, cx2 - 5, cy1 + 5, 2);
+}
+
+QRect closeBox(const Sheet &s)
+{
+    const QRect r = currentRect(s);
+    return QRect(QPoint(r.right() - 26, r.top() + 7), QPoint(r.right() - 8, r.top() + 25));
+}
+
+void writeDisplacement(Sheet &s)
+{
+    if (s.dispX)
+        *s.dispX = s.disp.x();
+    if (s.dispY)
+        *s.dispY = s.disp.y();
+}
+
+// Moves the sheet by delta (kept on the screen): its pixels go along, the screen under the old
+// place comes back.
+void moveSheet(Sheet &s, QPoint delta)
+{
+    const QRect old = currentRect(s);
+    const QRect bounds = screenBounds();
+    QRect nu = old.translated(delta);
+    if (nu.right() > bounds.right())
+        nu.moveRight(bounds.right());
+    if (nu.bottom() > bounds.bottom())
+        nu.moveBottom(bounds.bottom());
+    if (nu.left() < 0)
+        nu.moveLeft(0);
+    if (nu.top() < 0)
+        nu.moveTop(0);
+    if (nu == old)
+        return;
+    QImage &img = pxScreenImage();
+    const QImage pixels = img.copy(old);
+    {
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!s.under.isNull())
+            p.drawImage(old.topLeft(), s.under);
+        s.under = img.copy(nu);
+        p.drawImage(nu.topLeft(), pixels);
+    }
+    s.disp += nu.topLeft() - old.topLeft();
+    writeDisplacement(s);
+    if (s.window)
+        s.window->setScreenRect(nu);
+    updateWindows();
+}
+
+void removeControls(Sheet &s)
+{
+    for (int h : s.controls) {
+        auto it = g_controls.find(h);
+        if (it == g_controls.end())
+            continue;
+        ps::destroyControl(it->second);
+        g_controls.erase(it);
+    }
+    s.controls.clear();
+}
+
+// The control on top at the screen point that takes a click, or null.
+Control *controlAt(Sheet &s, QPoint p, bool moveOnly)
+{
+    for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
+        Control *c = ps::control(*it);
+        if (!c || c->activity != 1)
+            continue;
+        if (moveOnly && !(c->kind == Kind::Escape && c->moveEvent))
+            continue;
+        if (c->kind == Kind::Register || (c->kind == Kind::Area && c->code == 0 && !moveOnly))
+            continue;
+        if (c->kind == Kind::Member && c->rect.width() <= 1)
+            continue;
+        if (c->kind == Kind::ConnectedText) {
+            Control *b = ps::control(c->owner);
+            if (!b || b->activity != 1)
+                continue;
+        }
+        if (ps::screenRect(*c).contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
+Control *areaAt(Sheet &s, QPoint p)
+{
+    for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
+        Control *c = ps::control(*it);
+        if (c && c->kind == Kind::Area && c->activity == 1 && ps::screenRect(*c).contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
+int breakCodeOf(const Sheet &s)
+{
+    if (s.breakCode)
+        return *s.breakCode;
+    if (s.escCode)
+        return *s.escCode;
+    return 0;
+}
+
+// Shows the control's comment as a tool tip when the user rests the mouse on a sheet window
+// (the child widgets take no mouse events themselves).
+class ToolTipFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *w = qobject_cast<PxScreenWindow *>(obj);
+        Sheet *s = ps::current();
+        if (!w || !s || s->window != w)
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint p = w->toScreen(help->pos());
+        for (auto it = s->controls.rbegin(); it != s->controls.rend(); ++it) {
+            Control *c = ps::control(*it);
+            if (c && c->activity != 0 && c->widget && !c->widget->toolTip().isEmpty() &&
+                ps::screenRect(*c).contains(p)) {
+                QToolTip::showText(help->globalPos(), c->widget->toolTip(), w);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+};
+
+ToolTipFilter *toolTipFilter()
+{
+    static ToolTipFilter *f = new ToolTipFilter(qApp);
+    return f;
+}
+
+} // namespace
+
+// ---- internal links ------------------------------------------------------------------------------
+
+namespace ps {
+
+Sheet *current() { return g_stack.empty() ? nullptr : g_stack.back().get(); }
+
+Sheet *sheetOf(const Control &c)
+{
+    for (auto &s : g_stack)
+        if (s->id == c.sheet)
+            return s.get();
+    return nullptr;
+}
+
+Control *control(int handle)
+{
+    if (handle <= 0)
+        return nullptr;
+    auto it = g_controls.find(handle);
+    return it == g_controls.end() ? nullptr : &it->second;
+}
+
+Control *newControl(Kind kind, const QRect &rect, int activity, int code)
+{
+    static int next = 1;
+    Sheet *s = current();
+    if (!s)
+        return nullptr;
+    const int h = next++;
+    Control &c = g_controls[h];
+    c.handle = h;
+    c.sheet = s->id;
+    c.kind = kind;
+    c.rect = rect;
+    c.activity = activity;
+    c.code = code;
+    s->controls.push_back(h);
+    return &c;
+}
+
+QRect screenRect(const Control &c)
+{
+    const Sheet *s = sheetOf(c);
+    return s ? c.rect.translated(s->disp) : c.rect;
+}
+
+QRect localRect(const Sheet &s, const QRect &r) { return r.translated(-s.rect.topLeft()); }
+
+QRect normalised(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+}
+
+bool nothingCanArrive()
+{
+    return kvt::noUserCanAnswer() && KVTInputPending() == 0 && !KVTIdleScriptSet();
+}
+
+void runPeriodic(bool force)
+{
+    if (g_inPeriodic)
+        return;
+    if (!g_periodicClock.isValid())
+        g_periodicClock.start();
+    if (!force && g_periodicClock.elapsed() < 50)
+        return;
+    g_periodicClock.restart();
+    g_inPeriodic = true;
+    if (g_sometimes)
+        g_sometimes();
+    if (g_always && g_alwaysOn)
+        g_always();
+    g_inPeriodic = false;
+}
+
+int waitEvent(int mask, int ms, KVTMESSAGE *message)
+{
+    KVTMESSAGE local;
+    KVTMESSAGE *m = message ? message : &local;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        runPeriodic(false);
+        if (KVTInputPending() == 0 && nothingCanArrive())
+            return 0;
+        InitKVTMessage(m);
+        int slice = 50;
+        if (ms >= 0)
+            slice = std::max(1, std::min<int>(50, int(ms - clock.elapsed())));
+        m->timeout = slice;
+        const int kind = GetKVTMessage(mask | KVT_TIMEOUT, m);
+        if (kind == KVT_MOVE)
+            runPeriodic(true);
+        if (kind != KVT_TIMEOUT && kind != 0)
+            return kind;
+        if (kind == 0 && nothingCanArrive())
+            return 0;
+        if (ms >= 0 && clock.elapsed() >= ms)
+            return KVT_TIMEOUT;
+    }
+}
+
+void keepClick(int x, int y)
+{
+    g_haveKeptClick = true;
+    g_keptClick = QPoint(x, y);
+}
+
+} // namespace ps
+
+// ---- sheets --------------------------------------------------------------------------------------
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int reserve,
+                      int mode)
+{
+    const QRect rect = ps::normalised(x1, y1, x2, y2);
+    if (rect.isEmpty())
+        return 0;
+    auto s = std::make_unique<Sheet>();
+    s->id = g_nextSheet++;
+    s->rect = rect;
+    const bool noFrame = g_noFrameNext;
+    g_noFrameNext = false;
+    s->band = frame != 0 && !noFrame;
+    s->border = !noFrame;
+    s->windowless = mode == -2 || !haveWidgets();
+    s->title = title ? QByteArray(title) : QByteArray();
+    s->controls.reserve(size_t(std::clamp(reserve, 0, 1000)));
+    if (!s->windowless) {
+        s->under = pxScreenImage().copy(rect);
+        auto *w = new PxScreenWindow(rect, pxGlyphText(s->title.constData(), -1));
+        w->setWindowFlag(Qt::FramelessWindowHint);
+        w->installEventFilter(toolTipFilter());
+        Sheet *raw = s.get();
+        w->setCloseHandler([raw] {
+            raw->closeRequested = true;
+            return false;
+        });
+        s->window = w;
+        drawSheetFrame(*s);
+    }
+    g_stack.push_back(std::move(s));
+    return int(g_stack.size());
+}
+
+int Activate_Prop_Sheet(void)
+{
+    Sheet *s = ps::current();
+    if (!s)
+        return 0;
+    s->active = true;
+    for (int h : s->controls)
+        if (Control *c = ps::control(h))
+            ps::syncControl(*c);
+    for (int h : s->controls)
+        if (Control *c = ps::control(h); c && c->kind == Kind::Area && c->activity == 1)
+            ps::paintArea(*c);
+    if (s->window) {
+        s->window->show();
+        bringToFront(s->window);
+        QElapsedTimer t;
+        t.start();
+        while (s->window && s->window->windowHandle() && !s->window->windowHandle()->isExposed() &&
+               t.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (s->window)
+            s->window->update();
+    }
+    return 1;
+}
+
+int Undefine_Prop_Sheet(void)
+{
+    if (g_stack.empty())
+        return 0;
+    std::unique_ptr<Sheet> s = std::move(g_stack.back());
+    g_stack.pop_back();
+    g_haveKeptClick = false;
+    removeControls(*s);
+    if (s->window) {
+        QImage &img = pxScreenImage();
+        if (!s->under.isNull()) {
+            QPainter p(&img);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(currentRect(*s).topLeft(), s->under);
+        }
+        s->window->closeQuietly();
+    }
+    updateWindows();
+    if (Sheet *below = ps::current(); below && below->window && below->active)
+        bringToFront(below->window);
+    return 1;
+}
+
+int Count_Prop_Sheets(void) { return int(g_stack.size()); }
+
+PxScreenWindow *Prop_Sheet_Window(void)
+{
+    Sheet *s = ps::current();
+    return s ? s->window.data() : nullptr;
+}
+
+// ---- codes ---------------------------------------------------------------------------------------
+
+namespace {
+void setCode(std::optional<int> Sheet::*field, int code)
+{
+    if (Sheet *s = ps::current())
+        s->*field = code;
+}
+} // namespace
+
+void Set_Windows_Break_Button(int code) { setCode(&Sheet::breakCode, code); }
+void Set_Windows_OK_Button(int code) { setCode(&Sheet::okCode, code); }
+void Set_KeyboardBreakEvent_to_PS(int code) { setCode(&Sheet::escCode, code); }
+void Set_ShortKeyOK_Returnvalue(int code) { setCode(&Sheet::okCode, code); }
+void Set_MoveButton_ReturnCode(int code) { setCode(&Sheet::moveCode, code); }
+void Set_ClickOutsideEvent_to_PS(int code) { setCode(&Sheet::outsideCode, code); }
+
+void Set_CallSometimesFunc_to_PS(void (*callback)(void)) { g_sometimes = callback; }
+void Define_Call_Allways_Function(void (*callback)(void)) { g_always = callback; }
+void Activate_Call_Allways_Function(int on) { g_alwaysOn = on != 0; }
+
+// ---- frames --------------------------------------------------------------------------------------
+
+int Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2)
+{
+    if (!x1 || !y1 || !x2 || !y2)
+        return 0;
+    const QRect base = g_screenBase.isNull() ? screenBounds() : g_screenBase;
+    QRect r = ps::normalised(*x1, *y1, *x2, *y2);
+    const QRect before = r;
+    if (r.right() > base.right())
+        r.moveRight(base.right());
+    if (r.bottom() > base.bottom())
+        r.moveBottom(base.bottom());
+    if (r.left() < base.left())
+        r.moveLeft(base.left());
+    if (r.top() < base.top())
+        r.moveTop(base.top());
+    *x1 = r.left();
+    *y1 = r.top();
+    *x2 = r.right();
+    *y2 = r.bottom();
+    return r != before ? 1 : 0;
+}
+
+void Prop_Sheet_Displacement(int *dx, int *dy)
+{
+    Sheet *s = ps::current();
+    if (!s) {
+        if (dx)
+            *dx = 0;
+        if (dy)
+            *dy = 0;
+        return;
+    }
+    s->dispX = dx;
+    s->dispY = dy;
+    writeDisplacement(*s);
+}
+
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
+{
+    Sheet *s = ps::current();
+    if (dx)
+        *dx = s ? s->disp.x() : 0;
+    if (dy)
+        *dy = s ? s->disp.y() : 0;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) { g_noFrameNext = true; }
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
+{
+    g_screenBase = ps::normalised(x1, y1, x2, y2).intersected(screenBounds());
+}
+
+void KVTSetMinMaxSize(int, int, int, int)
+{
+    // The sheets' windows have a fixed size already; nothing else to do.
+}
+
+// ---- the wait ------------------------------------------------------------------------------------
+
+namespace {
+
+// A left click at p on the current sheet: the code to return, or -1 to go on waiting.
+int handleClick(Sheet &s, QPoint p)
+{
+    const QRect r = currentRect(s);
+    if (!r.contains(p)) {
+        if (s.outsideCode)
+            return *s.outsideCode;
+        return -1;
+    }
+    if (s.band && p.y() < r.top() + ps::kTitleBand) {
+        if (closeBox(s).contains(p)) {
+            ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+            return s.breakCode ? *s.breakCode : -1;
+        }
+        // drag the band: the sheet follows the mouse until the button is released
+        QPoint last = p;
+        bool moved = false;
+        for (;;) {
+            KVTMESSAGE m;
+            const int kind = ps::waitEvent(KVT_LEFT_UP | KVT_MOVE, -1, &m);
+            if (kind == 0)
+                break;
+            const QPoint now(M_XPOS, M_YPOS);
+            if (now != last) {
+                moveSheet(s, now - last);
+                last = now;
+                moved = true;
+            }
+            if (kind == KVT_LEFT_UP)
+                break;
+        }
+        return moved && s.moveCode ? *s.moveCode : -1;
+    }
+    if (Control *c = controlAt(s, p, false))
+        return ps::clickControl(*c, p.x(), p.y());
+    return -1;
+}
+
+} // namespace
+
+int Edit_Prop_Sheet(void)
+{
+    Sheet *s = ps::current();
+    if (!s)
+        return 0;
+    const int id = s->id;
+    for (int h : s->controls)
+        if (Control *c = ps::control(h); c && c->kind == Kind::Stringlist)
+            ps::syncControl(*c);
+    for (;;) {
+        s = ps::current();
+        if (!s || s->id != id)
+            return 0; // the sheet went away while a callback ran
+        if (s->closeRequested) {
+            s->closeRequested = false;
+            if (s->breakCode)
+                return *s->breakCode;
+        }
+        if (g_haveKeptClick) {
+            g_haveKeptClick = false;
+            const int code = handleClick(*s, g_keptClick);
+            if (code != -1)
+                return code;
+            continue;
+        }
+        KVTMESSAGE m;
+        const int kind = ps::waitEvent(KVT_LEFT_DOWN | KVT_RIGHT_DOWN | KVT_MOVE | KVT_WHEEL |
+                                           KVT_KEY | KVT_WINDOW,
+                                       -1, &m);
+        s = ps::current();
+        if (!s || s->id != id)
+            return 0;
+        const QPoint p(M_XPOS, M_YPOS);
+        switch (kind) {
+        case 0:
+            std::fprintf(stderr, "Eigenschaftsblatt \"%s\": keine Eingabe möglich, Abbruch\n",
+                         pxGlyphText(s->title.constData(), -1).toUtf8().constData());
+            return breakCodeOf(*s);
+        case KVT_LEFT_DOWN: {
+            const int code = handleClick(*s, p);
+            if (code != -1)
+                return code;
+            break;
+        }
+        case KVT_MOVE:
+            if (Control *c = controlAt(*s, p, true))
+                return c->code;
+            break;
+        case KVT_WHEEL:
+            if (Control *a = areaAt(*s, p)) {
+                const int steps = M_SCROLL;
+                M_SCROLL = 0;
+                ps::wheelArea(*a, steps);
+            }
+            break;
+        case KVT_KEY: {
+            const int key = getkey();
+            if (key == 27) {
+                if (s->escCode)
+                    return *s->escCode;
+                if (s->breakCode)
+                    return *s->breakCode;
+            } else if (key == 13) {
+                if (s->okCode)
+                    return *s->okCode;
+                const int code = ps::pressFocused(*s);
+                if (code != -1)
+                    return code;
+            } else if (key == 9 || key == 271) {
+                ps::focusNext(*s, key == 271);
+            } else if (key == ' ') {
+                const int code = ps::pressFocused(*s);
+                if (code != -1)
+                    return code;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
