@@ -1,0 +1,152 @@
+// Catalogue file access shared by the fastener and connector readers.
+#include "Meba76qt/fastener/catalogfile.h"
+
+#include "Meba76qt/fastener/fastenercatalog.h"
+
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/environment.h"
+#include "platform/orvowin/message.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <locale.h>
+
+namespace catalogfile {
+
+const char kNumberExpected[] = "Zahl erwartet";
+const char kIntegerExpected[] = "ganze Zahl erwartet";
+
+namespace {
+
+const char kTooManyEntries[] = "mehr als 30 Eintr\x84ge";
+
+bool readable(const std::string &path)
+{
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    if (!fp)
+        return false;
+    std::fclose(fp);
+    return true;
+}
+
+// The "C" locale for number conversion, made once per process.
+locale_t cLocale()
+{
+    static locale_t locale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    return locale;
+}
+
+} // namespace
+
+std::string locate(const char *fileName)
+{
+    const char *privateFolder = CurOb_Privat_Datapath();
+    if (privateFolder && *privateFolder) {
+        std::string path = std::string(privateFolder) + "/" + fileName;
+        if (readable(path))
+            return path;
+    }
+    const char *data = KVTGetEnv("DATA");
+    if (data) {
+        std::string path = std::string(data) + "/catalogues/" + fileName;
+        if (readable(path))
+            return path;
+    }
+    return std::string();
+}
+
+bool scanDouble(const char **text, double *value)
+{
+    char *end = nullptr;
+    const double v = strtod_l(*text, &end, cLocale());
+    if (end == *text)
+        return false;
+    *value = v;
+    *text = end;
+    return true;
+}
+
+bool scanInt(const char **text, int32_t *value)
+{
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(*text, &end, 10);
+    if (end == *text)
+        return false;
+    if (v > INT_MAX)
+        v = INT_MAX;
+    if (v < INT_MIN)
+        v = INT_MIN;
+    *value = (int32_t)v;
+    *text = end;
+    return true;
+}
+
+File::File(const char *fileName) : name_(fileName)
+{
+    const std::string path = locate(fileName);
+    if (!path.empty())
+        fp_ = std::fopen(path.c_str(), "rb");
+}
+
+File::~File()
+{
+    if (fp_)
+        std::fclose(fp_);
+}
+
+bool File::nextLine()
+{
+    if (!fp_)
+        return false;
+    for (;;) {
+        line_.clear();
+        int c = std::fgetc(fp_);
+        if (c == EOF)
+            return false;
+        while (c != EOF && c != '\n') {
+            line_.push_back((char)c);
+            c = std::fgetc(fp_);
+        }
+        ++lineNumber_;
+        if (!line_.empty() && line_.back() == '\r')
+            line_.pop_back();
+        if (line_.empty() || line_[0] != '#')
+            return true;
+    }
+}
+
+bool File::readCount(int32_t *value)
+{
+    if (!nextLine())
+        return true;
+    const char *p = line();
+    int32_t v = 0;
+    if (!scanInt(&p, &v)) {
+        report(kIntegerExpected);
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+bool File::readCounts(int32_t *format, int32_t *count)
+{
+    if (!readCount(format) || !readCount(count))
+        return false;
+    if (*count > FASTENER_CATALOGUE_ENTRIES) {
+        report(kTooManyEntries);
+        return false;
+    }
+    if (*count < 0)
+        *count = 0;
+    return true;
+}
+
+void File::report(const char *reason, bool atEnd) const
+{
+    PrintMessage("Katalogdatei %s, Zeile %d: %s", name_, lineNumber_ + (atEnd ? 1 : 0), reason);
+}
+
+} // namespace catalogfile
