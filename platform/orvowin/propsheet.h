@@ -123,7 +123,8 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, int activity, i
 // Arrows beside a number field that change it by step within min..max (each click returns the
 // field's code).
 int Add_SingleStep_to_Float(int field, double step, double min, double max);
-// In automatic mode a click into a number field selects its whole text, so typing replaces it.
+// In automatic mode a number typed into a field with step arrows is kept within their range.
+// (A click into any field selects its whole text, so typing replaces it.)
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
 // A check box toggling *value between 0 and 1 (code returned after each toggle).
 int Add_Logical_Button_to_PS(int x, int y, int activity, int code, int *value, int flag1,

@@ -214,8 +214,12 @@ void commitField(Control &c, const QString &text)
         c.buffer[bytes.size()] = '\0';
     } else if (c.kind == Kind::Float && c.value) {
         double v;
-        if (ps::readNumber(ps::glyphBytes(text), &v))
+        if (ps::readNumber(ps::glyphBytes(text), &v)) {
+            // the automatic mode keeps a typed number within the range of its step arrows
+            if (Control *st = g_floatAuto ? ps::control(stepOfField(c.handle)) : nullptr)
+                v = std::clamp(v, std::min(st->min, st->max), std::max(st->min, st->max));
             *c.value = v;
+        }
     }
     ps::syncControl(c);
 }
@@ -229,10 +233,7 @@ int editField(Control &c)
     const QString old = e->text();
     e->setReadOnly(false);
     e->setFocus();
-    if (c.kind == Kind::Float && g_floatAuto)
-        e->selectAll();
-    else
-        e->setCursorPosition(e->text().size());
+    e->selectAll(); // typing replaces the value; a click into the field places the cursor
     int endKey = 0;
     bool escaped = false;
     const int capacity = c.kind == Kind::Text ? c.capacity : 64;
@@ -377,10 +378,20 @@ int clickControl(Control &c, int x, int y)
         if (releasedOver(c))
             Helpview(c.topic.constData());
         return -1;
-    case Kind::ConnectedText:
-        if (Control *b = control(c.owner))
+    case Kind::ConnectedText: {
+        Control *b = control(c.owner);
+        if (!b)
+            return -1;
+        if (b->kind != Kind::Button && b->kind != Kind::Help && b->kind != Kind::Html)
             return clickControl(*b, x, y);
-        return -1;
+        if (!releasedOver(c))
+            return -1;
+        if (b->kind == Kind::Help) {
+            Helpview(b->topic.constData());
+            return -1;
+        }
+        return b->code;
+    }
     case Kind::Logical:
         if (c.intValue)
             *c.intValue = *c.intValue ? 0 : 1;
