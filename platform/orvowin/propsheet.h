@@ -85,8 +85,9 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void KVTSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
 // ---- controls --------------------------------------------------------------------------------
-// Activity of a control: 1 active, -1 greyed (shown, takes no input), 0 hidden, -3 shown as
-// pressed and locked (takes no input). Positions are the top-left corner unless said otherwise.
+// Activity of a control: 1 active; -1 and -2 greyed (shown, takes no input); 0 hidden; -3 hidden
+// as well (the check dialogs keep two lists in one place and show one). Only activity 1 takes
+// input. Positions are the top-left corner unless said otherwise.
 
 // Built-in pictures of buttons: a picture is a raster of a size and a built-in symbol. A raster
 // with symbol PS_SYMBOL_NONE is an empty face of that size (Snap_Colored_Layout_of_Single_Button

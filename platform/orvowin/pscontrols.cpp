@@ -259,7 +259,7 @@ bool releasedOver(Control &c)
     KVTMESSAGE m;
     const int kind = ps::waitEvent(KVT_LEFT_UP, -1, &m);
     if (b && c.actionState)
-        b->setDown(c.activity == -3);
+        b->setDown(false);
     return kind == 0 || ps::screenRect(c).contains(QPoint(M_XPOS, M_YPOS));
 }
 
@@ -316,17 +316,12 @@ void syncControl(Control &c)
         const Control *b = control(c.owner);
         activity = b ? b->activity : 0;
     }
-    bool visible = activity != 0;
+    // -3 hides like 0: the check dialogs put two lists in one place and show one of them
+    bool visible = activity != 0 && activity != -3;
     if (c.kind == Kind::Member && c.rect.width() <= 1)
         visible = false;
     w->setVisible(visible);
-    w->setEnabled(activity == 1 || activity == -3);
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-        if (activity == -3) {
-            b->setDown(true);
-            w->setEnabled(false);
-        }
-    }
+    w->setEnabled(activity == 1);
     switch (c.kind) {
     case Kind::Text:
         if (auto *e = qobject_cast<QLineEdit *>(w); e && c.buffer && !e->hasFocus())
