@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QThread>
 #include <QToolTip>
 #include <QWindow>
 
@@ -52,6 +53,12 @@ void bringToFront(QWidget *w)
         return;
     w->raise();
     w->activateWindow();
+}
+
+bool onGuiThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 bool haveWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
@@ -192,11 +199,13 @@ Control *controlAt(Sheet &s, QPoint p, bool moveOnly)
     return nullptr;
 }
 
+// The scrollable area or string list that the wheel scrolls at the point.
 Control *areaAt(Sheet &s, QPoint p)
 {
     for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
         Control *c = ps::control(*it);
-        if (c && c->kind == Kind::Area && c->activity == 1 && ps::screenRect(*c).contains(p))
+        if (c && (c->kind == Kind::Area || c->kind == Kind::Stringlist) && c->activity == 1 &&
+            ps::screenRect(*c).contains(p))
             return c;
     }
     return nullptr;
@@ -320,6 +329,11 @@ void runPeriodic(bool force)
         g_sometimes();
     if (g_always && g_alwaysOn)
         g_always();
+    // string lists follow what the callers filled meanwhile
+    if (Sheet *s = current())
+        for (int h : s->controls)
+            if (Control *c = control(h); c && c->kind == Kind::Stringlist)
+                syncControl(*c);
     g_inPeriodic = false;
 }
 
@@ -343,8 +357,8 @@ int waitEvent(int mask, int ms, KVTMESSAGE *message)
             runPeriodic(true);
         if (kind != KVT_TIMEOUT && kind != 0)
             return kind;
-        if (kind == 0 && nothingCanArrive())
-            return 0;
+        if (kind == 0 && (nothingCanArrive() || !onGuiThread()))
+            return 0; // nothing can come (without an application on this thread never)
         if (ms >= 0 && clock.elapsed() >= ms)
             return KVT_TIMEOUT;
     }
@@ -593,6 +607,12 @@ int Edit_Prop_Sheet(void)
             if (s->breakCode)
                 return *s->breakCode;
         }
+        if (M_SCROLL != 0) {
+            // wheel steps that a caller's own wait took from the queue scroll the area below
+            if (Control *a = areaAt(*s, QPoint(M_XPOS, M_YPOS)))
+                ps::wheelArea(*a, M_SCROLL);
+            M_SCROLL = 0;
+        }
         if (g_haveKeptClick) {
             g_haveKeptClick = false;
             const int code = handleClick(*s, g_keptClick);
@@ -623,12 +643,12 @@ int Edit_Prop_Sheet(void)
             if (Control *c = controlAt(*s, p, true))
                 return c->code;
             break;
-        case KVT_WHEEL:
-            if (Control *a = areaAt(*s, p)) {
-                const int steps = M_SCROLL;
-                M_SCROLL = 0;
-                ps::wheelArea(*a, steps);
-            }
+        case KVT_WHEEL: break; // taken at the top of the loop
+        case KVT_RIGHT_DOWN:
+            // a right click reports only escape areas (and areas with a code of their own)
+            if (Control *c = controlAt(*s, p, false);
+                c && (c->kind == Kind::Escape || c->kind == Kind::Area))
+                return c->code;
             break;
         case KVT_KEY: {
             const int key = getkey();

@@ -46,7 +46,9 @@ int Count_Prop_Sheets(void);
 
 // Waits for one element event of the current sheet and returns the code the caller gave that
 // element: a button's, register member's, escape area's or field's code, or one of the codes set
-// below (close box, Esc, Enter, click outside, move). Without a sheet: 0. A wait that no user can
+// below (close box, Esc, Enter, click outside, move). A right click reports escape areas only.
+// Wheel steps over a scrollable area scroll it (also those a caller's own wait took from the
+// queue: M_SCROLL is read and reset). Without a sheet: 0. A wait that no user can
 // answer (offscreen, nothing queued, no idle script) ends at once with the break code (the close
 // box's code, else the Esc code, else 0) and one line on standard error.
 int Edit_Prop_Sheet(void);

@@ -405,7 +405,17 @@ int clickControl(Control &c, int x, int y)
         const QRect r = screenRect(c);
         int row = -1;
         if (auto *w = qobject_cast<QListWidget *>(c.widget.data())) {
-            const QPoint local = w->viewport()->mapFrom(w, QPoint(x, y) - r.topLeft());
+            QScrollBar *bar = w->verticalScrollBar();
+            const QPoint inList = QPoint(x, y) - r.topLeft();
+            if (bar->isVisible() && bar->geometry().translated(bar->parentWidget()->mapTo(w, QPoint(0, 0)))
+                                        .contains(inList)) {
+                // the list's scroll bar: jump to the place clicked
+                const QRect g = bar->geometry().translated(bar->parentWidget()->mapTo(w, QPoint(0, 0)));
+                const double f = double(inList.y() - g.top()) / std::max(1, g.height() - 1);
+                bar->setValue(bar->minimum() + int(f * (bar->maximum() - bar->minimum()) + 0.5));
+                return -1;
+            }
+            const QPoint local = w->viewport()->mapFrom(w, inList);
             const QModelIndex idx = w->indexAt(local);
             row = idx.isValid() ? idx.row() : -1;
         } else {

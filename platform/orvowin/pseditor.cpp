@@ -75,7 +75,8 @@ std::unique_ptr<QLineEdit> shortEditor(int x, int y, int width, QRect *box)
     e->setAttribute(Qt::WA_TransparentForMouseEvents);
     ps::forwardKeys(e.get());
     e->show();
-
+    if (e->isWindow())
+        e->activateWindow();
     e->setFocus();
     return e;
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,14 @@ TEST_F(ControlsTest, StringListFollowsFillAndTruncate)
     EXPECT_EQ(line, 2);
     EXPECT_EQ(Resize_Stringlist_of_PS(h, 10, 2), 1);
     EXPECT_EQ(Resize_Stringlist_of_PS(h + 1000, 10, 2), 0);
+    // a longer list than its rows: the wheel scrolls it
+    for (int i = 0; i < 20; ++i)
+        Fill_Stringlist_of_PS(list, BLACK_CI, "mehr");
+    KVTPostWheel(-1, 160, 160);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(w->count(), 23);
+    EXPECT_GT(w->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ControlsTest, ActivityGreysHidesAndShows)
@@ -433,6 +442,42 @@ TEST_F(ControlsTest, PictureOfASheet)
     const QImage shot = Prop_Sheet_Window()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(361, 361));
     EXPECT_TRUE(shot.save(QStringLiteral(KOLPS_BINARY_DIR "/propsheet.png")));
+}
+
+} // namespace
+
+namespace {
+
+void paintGrid(int, int sx, int sy, int x1, int y1, int x2, int y2, void *)
+{
+    pxFgc(WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(Nearest_RGB_Color(0, 120, 215));
+    for (int gy = 0; gy < 2000; gy += 40)
+        pxLine(x1, y1 + gy - sy, x2, y1 + gy - sy);
+    for (int gx = 0; gx < 1000; gx += 40)
+        pxLine(x1 + gx - sx, y1, x1 + gx - sx, y2);
+}
+
+TEST_F(ControlsTest, PictureOfARegisterSheet)
+{
+    // tab strip drawn by the caller, then the register and its members over it
+    pxFgc(GetKVTColor(-1));
+    pxRect(110, 140, 450, 170);
+    Draw_Funny_Text_to_PS(118, 160, "Platte", 4096, 2);
+    Draw_Funny_Text_to_PS(118 + 111, 160, "Lager", 4096, 2);
+    Draw_Funny_Text_to_PS(118 + 222, 160, "Lasten", 4096, 1);
+    const int reg = Add_Register_to_PS(110, 140, 450, 420, 170);
+    Add_Member_to_Register(reg, 110, 220, 1, 1000);
+    const int m1 = Add_Member_to_Register(reg, 221, 331, 1, 1001);
+    Add_Member_to_Register(reg, 332, 450, -1, 1002);
+    Set_Selected_Register_Member(reg, m1);
+    const int area = Add_Scrollable_Area_to_PS(120, 180, 420, 400, 1, 0, 10, 10, paintGrid, nullptr, 1);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 1000, 2000);
+    Set_Scrollable_Area_PS(area, 0, 100);
+    Activate_Prop_Sheet();
+    EXPECT_TRUE(Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/propsheet_register.png")));
 }
 
 } // namespace
