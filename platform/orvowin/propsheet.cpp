@@ -364,6 +364,15 @@ int waitEvent(int mask, int ms, KVTMESSAGE *message)
     }
 }
 
+bool keyLeftWaiting() { return KVTInputPending() == 0 && hitkey() >= 0; }
+
+int waitRelease()
+{
+    if (!M_LEFT)
+        return KVT_LEFT_UP; // released already (or a key stood for the click)
+    return waitEvent(KVT_LEFT_UP, -1, nullptr);
+}
+
 void keepClick(int x, int y)
 {
     g_haveKeptClick = true;
@@ -560,7 +569,7 @@ int handleClick(Sheet &s, QPoint p)
     }
     if (s.band && p.y() < r.top() + ps::kTitleBand) {
         if (closeBox(s).contains(p)) {
-            ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+            ps::waitRelease();
             return s.breakCode ? *s.breakCode : -1;
         }
         // drag the band: the sheet follows the mouse until the button is released
@@ -621,9 +630,11 @@ int Edit_Prop_Sheet(void)
             continue;
         }
         KVTMESSAGE m;
-        const int kind = ps::waitEvent(KVT_LEFT_DOWN | KVT_RIGHT_DOWN | KVT_MOVE | KVT_WHEEL |
-                                           KVT_KEY | KVT_WINDOW,
-                                       -1, &m);
+        // a key left waiting in the key buffer (a caller's wait passed over its event) first
+        const int kind = ps::keyLeftWaiting() ? KVT_KEY
+                                       : ps::waitEvent(KVT_LEFT_DOWN | KVT_RIGHT_DOWN | KVT_MOVE |
+                                                           KVT_WHEEL | KVT_KEY | KVT_WINDOW,
+                                                       -1, &m);
         s = ps::current();
         if (!s || s->id != id)
             return 0;

@@ -229,7 +229,7 @@ int editField(Control &c)
     auto *e = qobject_cast<QLineEdit *>(c.widget.data());
     if (!e)
         return -1;
-    ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+    ps::waitRelease();
     const QString old = e->text();
     e->setReadOnly(false);
     e->setFocus();
@@ -256,8 +256,7 @@ bool releasedOver(Control &c)
     auto *b = qobject_cast<QAbstractButton *>(c.widget.data());
     if (b && c.actionState)
         b->setDown(true);
-    KVTMESSAGE m;
-    const int kind = ps::waitEvent(KVT_LEFT_UP, -1, &m);
+    const int kind = ps::waitRelease();
     if (b && c.actionState)
         b->setDown(false);
     return kind == 0 || ps::screenRect(c).contains(QPoint(M_XPOS, M_YPOS));
@@ -438,7 +437,7 @@ int clickControl(Control &c, int x, int y)
         const double v = *f->value + (y < r.center().y() ? c.step : -c.step);
         *f->value = std::clamp(v, std::min(c.min, c.max), std::max(c.min, c.max));
         syncControl(*f);
-        ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+        ps::waitRelease();
         return f->code;
     }
     case Kind::Member:

@@ -293,6 +293,19 @@ TEST_F(PropSheetTest, TabMovesFocusAndSpaceOrEnterPress)
     KVTPostKey(13);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
     EXPECT_GT(b1 + b3, 0);
+    // Tab into a number field, Space opens its editor
+    double v = 1;
+    Add_Float_to_PS(120, 200, 6, "%.1f", 1, 9, &v);
+    for (int key : {9, 9, int(' '), int('5'), 13})
+        KVTPostKey(key);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_DOUBLE_EQ(v, 5);
+    // a key left in the key buffer by a caller's wait is the sheet's next event
+    KVTPostKey(27);
+    KVTPostMouse(KVT_LEFT_DOWN, 10, 10);
+    GetKVTMessage(KVT_LEFT_DOWN, nullptr); // passes over the Esc event, the key stays waiting
+    Set_KeyboardBreakEvent_to_PS(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
 }
 
 TEST_F(PropSheetTest, ButtonHelpersAndNoFrameSheet)
