@@ -4,20 +4,15 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/psprivate.h"
 
-#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxgraf.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QListWidget>
 #include <QPainter>
-#include <QScrollBar>
 #include <QThread>
 #include <QToolTip>
 #include <QWindow>
@@ -63,7 +58,6 @@ bool onGuiThread()
 
 bool haveWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
 
-
 QRect screenBounds()
 {
     pxScreenImage();
@@ -72,20 +66,14 @@ QRect screenBounds()
 
 QRect currentRect(const Sheet &s) { return s.rect.translated(s.disp); }
 
-} // namespace
-
-namespace ps {
-void updateWindows()
-{
-    for (auto &s : g_stack)
-        if (s->window)
-            s->window->update();
-}
-} // namespace ps
-
-namespace {
 using ps::PxStateGuard;
 using ps::updateWindows;
+
+QRect closeBox(const Sheet &s)
+{
+    const QRect r = currentRect(s);
+    return QRect(QPoint(r.right() - 26, r.top() + 7), QPoint(r.right() - 8, r.top() + 25));
+}
 
 // The sheet's own drawing: raised border, title band with title and close box.
 void drawSheetFrame(Sheet &s)
@@ -107,18 +95,12 @@ void drawSheetFrame(Sheet &s)
         pxBTxt(r.left() + 10, r.top(), r.right() - 34, r.top() + ps::kTitleBand - 1,
                s.title.constData(), -1, 200 + 1 + 8);
     // close box: a cross in a square at the right
-    const int cx1 = r.right() - 26, cy1 = r.top() + 7, cx2 = r.right() - 8, cy2 = r.top() + 25;
+    const QRect c = closeBox(s);
     pxFgc(Nearest_RGB_Color(196, 43, 28));
-    pxRect(cx1, cy1, cx2, cy2);
+    pxRect(c.left(), c.top(), c.right(), c.bottom());
     pxFgc(WHITE_CI);
-    pxTkLn(cx1 + 5, cy1 + 5, cx2 - 5, cy2 - 5, 2);
-    pxTkLn(cx1 + 5, cy2 - 5, cx2 - 5, cy1 + 5, 2);
-}
-
-QRect closeBox(const Sheet &s)
-{
-    const QRect r = currentRect(s);
-    return QRect(QPoint(r.right() - 26, r.top() + 7), QPoint(r.right() - 8, r.top() + 25));
+    pxTkLn(c.left() + 5, c.top() + 5, c.right() - 5, c.bottom() - 5, 2);
+    pxTkLn(c.left() + 5, c.bottom() - 5, c.right() - 5, c.top() + 5, 2);
 }
 
 void writeDisplacement(Sheet &s)
@@ -238,7 +220,7 @@ public:
         const QPoint p = w->toScreen(help->pos());
         for (auto it = s->controls.rbegin(); it != s->controls.rend(); ++it) {
             Control *c = ps::control(*it);
-            if (c && c->activity != 0 && c->widget && !c->widget->toolTip().isEmpty() &&
+            if (c && c->widget && c->widget->isVisible() && !c->widget->toolTip().isEmpty() &&
                 ps::screenRect(*c).contains(p)) {
                 QToolTip::showText(help->globalPos(), c->widget->toolTip(), w);
                 return true;
@@ -260,6 +242,13 @@ ToolTipFilter *toolTipFilter()
 // ---- internal links ------------------------------------------------------------------------------
 
 namespace ps {
+
+void updateWindows()
+{
+    for (auto &s : g_stack)
+        if (s->window)
+            s->window->update();
+}
 
 Sheet *current() { return g_stack.empty() ? nullptr : g_stack.back().get(); }
 
