@@ -31,6 +31,8 @@ std::vector<std::unique_ptr<Sheet>> g_stack;
 std::map<int, Control> g_controls;
 int g_nextSheet = 1;
 bool g_noFrameNext = false;
+bool g_sizeNext = false; // KVTSetMinMaxSize for the next sheet
+QSize g_minSize, g_maxSize;
 QRect g_screenBase;
 void (*g_sometimes)(void) = nullptr;
 void (*g_always)(void) = nullptr;
@@ -375,7 +377,11 @@ void keepClick(int x, int y)
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int reserve,
                       int mode)
 {
-    const QRect rect = ps::normalised(x1, y1, x2, y2);
+    QRect rect = ps::normalised(x1, y1, x2, y2);
+    if (g_sizeNext) {
+        g_sizeNext = false;
+        rect.setSize(rect.size().expandedTo(g_minSize).boundedTo(g_maxSize));
+    }
     if (rect.isEmpty())
         return 0;
     auto s = std::make_unique<Sheet>();
@@ -538,9 +544,11 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
     g_screenBase = ps::normalised(x1, y1, x2, y2).intersected(screenBounds());
 }
 
-void KVTSetMinMaxSize(int, int, int, int)
+void KVTSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight)
 {
-    // The sheets' windows have a fixed size already; nothing else to do.
+    g_minSize = QSize(std::max(1, minWidth), std::max(1, minHeight));
+    g_maxSize = QSize(std::max(g_minSize.width(), maxWidth), std::max(g_minSize.height(), maxHeight));
+    g_sizeNext = true;
 }
 
 // ---- the wait ------------------------------------------------------------------------------------

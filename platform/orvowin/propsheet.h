@@ -83,7 +83,8 @@ void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 // The part of the screen that Check_Prop_Sheet_Frames fits rectangles into (default the screen).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
-// Minimum and maximum window size of the next sheet (its size is fixed in any case).
+// Minimum and maximum size of the next sheet: its rectangle is widened or narrowed to them,
+// keeping its top-left corner (the window's size is fixed in any case).
 void KVTSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
 // ---- controls --------------------------------------------------------------------------------

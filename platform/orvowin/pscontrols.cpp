@@ -42,10 +42,9 @@ int charWidth()
 
 QColor colourOf(int colour)
 {
+    // system colours through GetKVTColor; palette indexes and direct colours as they are
     int r, g, b;
-    pxQCR(GetKVTColor(colour) , &r, &g, &b);
-    if (colour >= 0 && colour <= 255)
-        pxQCR(colour, &r, &g, &b);
+    pxQCR(colour < 0 ? GetKVTColor(colour) : colour, &r, &g, &b);
     return QColor(r, g, b);
 }
 

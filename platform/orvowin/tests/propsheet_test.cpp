@@ -344,6 +344,12 @@ TEST_F(PropSheetTest, ScreenBaseLimitsFrames)
     EXPECT_EQ(y1, 2);
     EXPECT_EQ(x2 - x1, 99);
     Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    // the size of the next sheet only
+    KVTSetMinMaxSize(200, 100, 300, 150);
+    Define_Prop_Sheet(10, 10, 509, 59, 1, 0, "klein", 20, 1);
+    EXPECT_EQ(Prop_Sheet_Window()->screenRect(), QRect(10, 10, 300, 100));
+    Define_Prop_Sheet(10, 10, 509, 59, 1, 0, "wie gegeben", 20, 1);
+    EXPECT_EQ(Prop_Sheet_Window()->screenRect(), QRect(10, 10, 500, 50));
 }
 
 TEST_F(PropSheetTest, BadHandlesAndNoSheetAreRefused)

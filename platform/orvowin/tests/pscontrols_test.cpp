@@ -435,7 +435,9 @@ TEST_F(ControlsTest, PictureOfASheet)
     Draw_Funny_Line_to_PS(4, 110, 400, 450, 400);
     const int brk = Add_Single_Button_to_PS(115, 420, 1, 100, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(270, 420, 1, 0, 0, "haupt");
-    Add_Single_Button_to_PS(330, 420, -1, 150, "Weiter      ", nullptr, 0);
+    const int weiter = Add_Single_Button_to_PS(330, 420, -1, 150, "Weiter      ", nullptr, 0);
+    EXPECT_EQ(Set_TextStyle_of_Button_PS(weiter, 1, 1, Nearest_RGB_Color(255, 0, 0), GetKVTColor(-5)), 1);
+    EXPECT_TRUE(Prop_Sheet_Control_Widget(weiter)->styleSheet().contains("rgb(255,0,0)"));
     Add_Single_Button_to_PS(420, 420, 1, 200, nullptr, SYMBOLIC_OK_RASTER, 0);
     Set_Comment_to_Button_PS(brk, "abbrechen");
     Activate_Prop_Sheet();
