@@ -159,7 +159,7 @@ W *place(Control &c, W *w)
     w->setParent(s->window);
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     w->setGeometry(ps::localRect(*s, c.rect));
-    w->installEventFilter(new KeyForwarder(w));
+    ps::forwardKeys(w);
     c.widget = w;
     ps::syncControl(c);
     return w;

@@ -375,6 +375,11 @@ TEST_F(PropSheetTest, BadHandlesAndNoSheetAreRefused)
         EXPECT_EQ(Stringlist_of_PS(h), nullptr);
         EXPECT_EQ(Move_Mouse_Cursor_to_Button_of_PS(h), 0);
     }
+    // drawing beyond the sheet is cut at its edge
+    Draw_Funny_Area_to_PS(3, 300, 300, 600, 600, 1);
+    EXPECT_EQ(pixel(420, 350), QRgb(0xFFF0F0F0)); // filled up to the sheet's last column
+    EXPECT_EQ(pixel(500, 500), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(pixel(421, 350), QColor(255, 255, 255).rgb());
     const int reg = Add_Register_to_PS(110, 140, 410, 300, 170);
     const int other = Add_Register_to_PS(110, 310, 410, 390, 330);
     const int m = Add_Member_to_Register(other, 111, 200, 1, 1000);
