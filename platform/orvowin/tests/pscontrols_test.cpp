@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,12 @@ TEST_F(ControlsTest, HelpButtonOpensTheTopicAndCommentIsToolTip)
     Set_Comment_to_Button_PS(ok, "best\x84tigen");
     Activate_Prop_Sheet();
     EXPECT_EQ(Prop_Sheet_Control_Widget(ok)->toolTip(), QString::fromUtf8("bestätigen"));
+    // resting the mouse on the sheet window over the button shows it
+    PxScreenWindow *win = Prop_Sheet_Window();
+    const QPoint local = win->toLocal(QPoint(405, 405));
+    QHelpEvent rest(QEvent::ToolTip, local, win->mapToGlobal(local));
+    QApplication::sendEvent(win, &rest);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("bestätigen"));
     click(205, 405); // help: the wait goes on
     click(405, 405);
     EXPECT_EQ(Edit_Prop_Sheet(), 200);
