@@ -7,6 +7,9 @@
 //   clipboard.h    KVTSetClipboardText, KVTGetClipboardText
 //   message.h      Init_Message ... Draw_Message, Answer_is_Yes, Show_Message, PrintMessage
 //   helpview.h     Init_Helpview, Helpview
+//   propsheet.h    property sheets, their controls, scrollable areas, Menue_Manager, the
+//                  in-place editors Short_Edit_Float / Short_Edit_Text
+//   stringlist.h   string lists of sheets, list and picture fields of view areas
 //   script.h       scripted answers of modal waits and message boxes (tests)
 // and from platform/os: files (KVTCopyFile, KVTRemoveFile, temp names), folder search
 // (DOSFindFirstFile ...), paths, environment and clock, and the numeric locale
@@ -20,7 +23,9 @@
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/process.h"
+#include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/script.h"
+#include "platform/orvowin/stringlist.h"
 
 #include "platform/os/files.h"
 #include "platform/os/find.h"

@@ -4,20 +4,16 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/psprivate.h"
 
-#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxgraf.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QListWidget>
 #include <QPainter>
-#include <QScrollBar>
+#include <QThread>
 #include <QToolTip>
 #include <QWindow>
 
@@ -35,6 +31,8 @@ std::vector<std::unique_ptr<Sheet>> g_stack;
 std::map<int, Control> g_controls;
 int g_nextSheet = 1;
 bool g_noFrameNext = false;
+bool g_sizeNext = false; // KVTSetMinMaxSize for the next sheet
+QSize g_minSize, g_maxSize;
 QRect g_screenBase;
 void (*g_sometimes)(void) = nullptr;
 void (*g_always)(void) = nullptr;
@@ -54,8 +52,13 @@ void bringToFront(QWidget *w)
     w->activateWindow();
 }
 
-bool haveWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
+bool onGuiThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 
+bool haveWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
 
 QRect screenBounds()
 {
@@ -65,20 +68,14 @@ QRect screenBounds()
 
 QRect currentRect(const Sheet &s) { return s.rect.translated(s.disp); }
 
-} // namespace
-
-namespace ps {
-void updateWindows()
-{
-    for (auto &s : g_stack)
-        if (s->window)
-            s->window->update();
-}
-} // namespace ps
-
-namespace {
 using ps::PxStateGuard;
 using ps::updateWindows;
+
+QRect closeBox(const Sheet &s)
+{
+    const QRect r = currentRect(s);
+    return QRect(QPoint(r.right() - 26, r.top() + 7), QPoint(r.right() - 8, r.top() + 25));
+}
 
 // The sheet's own drawing: raised border, title band with title and close box.
 void drawSheetFrame(Sheet &s)
@@ -100,18 +97,12 @@ void drawSheetFrame(Sheet &s)
         pxBTxt(r.left() + 10, r.top(), r.right() - 34, r.top() + ps::kTitleBand - 1,
                s.title.constData(), -1, 200 + 1 + 8);
     // close box: a cross in a square at the right
-    const int cx1 = r.right() - 26, cy1 = r.top() + 7, cx2 = r.right() - 8, cy2 = r.top() + 25;
+    const QRect c = closeBox(s);
     pxFgc(Nearest_RGB_Color(196, 43, 28));
-    pxRect(cx1, cy1, cx2, cy2);
+    pxRect(c.left(), c.top(), c.right(), c.bottom());
     pxFgc(WHITE_CI);
-    pxTkLn(cx1 + 5, cy1 + 5, cx2 - 5, cy2 - 5, 2);
-    pxTkLn(cx1 + 5, cy2 - 5, cx2 - 5, cy1 + 5, 2);
-}
-
-QRect closeBox(const Sheet &s)
-{
-    const QRect r = currentRect(s);
-    return QRect(QPoint(r.right() - 26, r.top() + 7), QPoint(r.right() - 8, r.top() + 25));
+    pxTkLn(c.left() + 5, c.top() + 5, c.right() - 5, c.bottom() - 5, 2);
+    pxTkLn(c.left() + 5, c.bottom() - 5, c.right() - 5, c.top() + 5, 2);
 }
 
 void writeDisplacement(Sheet &s)
@@ -192,11 +183,13 @@ Control *controlAt(Sheet &s, QPoint p, bool moveOnly)
     return nullptr;
 }
 
+// The scrollable area or string list that the wheel scrolls at the point.
 Control *areaAt(Sheet &s, QPoint p)
 {
     for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
         Control *c = ps::control(*it);
-        if (c && c->kind == Kind::Area && c->activity == 1 && ps::screenRect(*c).contains(p))
+        if (c && (c->kind == Kind::Area || c->kind == Kind::Stringlist) && c->activity == 1 &&
+            ps::screenRect(*c).contains(p))
             return c;
     }
     return nullptr;
@@ -229,7 +222,7 @@ public:
         const QPoint p = w->toScreen(help->pos());
         for (auto it = s->controls.rbegin(); it != s->controls.rend(); ++it) {
             Control *c = ps::control(*it);
-            if (c && c->activity != 0 && c->widget && !c->widget->toolTip().isEmpty() &&
+            if (c && c->widget && c->widget->isVisible() && !c->widget->toolTip().isEmpty() &&
                 ps::screenRect(*c).contains(p)) {
                 QToolTip::showText(help->globalPos(), c->widget->toolTip(), w);
                 return true;
@@ -251,6 +244,13 @@ ToolTipFilter *toolTipFilter()
 // ---- internal links ------------------------------------------------------------------------------
 
 namespace ps {
+
+void updateWindows()
+{
+    for (auto &s : g_stack)
+        if (s->window)
+            s->window->update();
+}
 
 Sheet *current() { return g_stack.empty() ? nullptr : g_stack.back().get(); }
 
@@ -320,6 +320,11 @@ void runPeriodic(bool force)
         g_sometimes();
     if (g_always && g_alwaysOn)
         g_always();
+    // string lists follow what the callers filled meanwhile
+    if (Sheet *s = current())
+        for (int h : s->controls)
+            if (Control *c = control(h); c && c->kind == Kind::Stringlist)
+                syncControl(*c);
     g_inPeriodic = false;
 }
 
@@ -343,11 +348,20 @@ int waitEvent(int mask, int ms, KVTMESSAGE *message)
             runPeriodic(true);
         if (kind != KVT_TIMEOUT && kind != 0)
             return kind;
-        if (kind == 0 && nothingCanArrive())
-            return 0;
+        if (kind == 0 && (nothingCanArrive() || !onGuiThread()))
+            return 0; // nothing can come (without an application on this thread never)
         if (ms >= 0 && clock.elapsed() >= ms)
             return KVT_TIMEOUT;
     }
+}
+
+bool keyLeftWaiting() { return KVTInputPending() == 0 && hitkey() >= 0; }
+
+int waitRelease()
+{
+    if (!M_LEFT)
+        return KVT_LEFT_UP; // released already (or a key stood for the click)
+    return waitEvent(KVT_LEFT_UP, -1, nullptr);
 }
 
 void keepClick(int x, int y)
@@ -363,7 +377,11 @@ void keepClick(int x, int y)
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int reserve,
                       int mode)
 {
-    const QRect rect = ps::normalised(x1, y1, x2, y2);
+    QRect rect = ps::normalised(x1, y1, x2, y2);
+    if (g_sizeNext) {
+        g_sizeNext = false;
+        rect.setSize(rect.size().expandedTo(g_minSize).boundedTo(g_maxSize));
+    }
     if (rect.isEmpty())
         return 0;
     auto s = std::make_unique<Sheet>();
@@ -526,9 +544,11 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
     g_screenBase = ps::normalised(x1, y1, x2, y2).intersected(screenBounds());
 }
 
-void KVTSetMinMaxSize(int, int, int, int)
+void KVTSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight)
 {
-    // The sheets' windows have a fixed size already; nothing else to do.
+    g_minSize = QSize(std::max(1, minWidth), std::max(1, minHeight));
+    g_maxSize = QSize(std::max(g_minSize.width(), maxWidth), std::max(g_minSize.height(), maxHeight));
+    g_sizeNext = true;
 }
 
 // ---- the wait ------------------------------------------------------------------------------------
@@ -546,7 +566,7 @@ int handleClick(Sheet &s, QPoint p)
     }
     if (s.band && p.y() < r.top() + ps::kTitleBand) {
         if (closeBox(s).contains(p)) {
-            ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+            ps::waitRelease();
             return s.breakCode ? *s.breakCode : -1;
         }
         // drag the band: the sheet follows the mouse until the button is released
@@ -593,6 +613,12 @@ int Edit_Prop_Sheet(void)
             if (s->breakCode)
                 return *s->breakCode;
         }
+        if (M_SCROLL != 0) {
+            // wheel steps that a caller's own wait took from the queue scroll the area below
+            if (Control *a = areaAt(*s, QPoint(M_XPOS, M_YPOS)))
+                ps::wheelArea(*a, M_SCROLL);
+            M_SCROLL = 0;
+        }
         if (g_haveKeptClick) {
             g_haveKeptClick = false;
             const int code = handleClick(*s, g_keptClick);
@@ -601,9 +627,11 @@ int Edit_Prop_Sheet(void)
             continue;
         }
         KVTMESSAGE m;
-        const int kind = ps::waitEvent(KVT_LEFT_DOWN | KVT_RIGHT_DOWN | KVT_MOVE | KVT_WHEEL |
-                                           KVT_KEY | KVT_WINDOW,
-                                       -1, &m);
+        // a key left waiting in the key buffer (a caller's wait passed over its event) first
+        const int kind = ps::keyLeftWaiting() ? KVT_KEY
+                                       : ps::waitEvent(KVT_LEFT_DOWN | KVT_RIGHT_DOWN | KVT_MOVE |
+                                                           KVT_WHEEL | KVT_KEY | KVT_WINDOW,
+                                                       -1, &m);
         s = ps::current();
         if (!s || s->id != id)
             return 0;
@@ -623,12 +651,12 @@ int Edit_Prop_Sheet(void)
             if (Control *c = controlAt(*s, p, true))
                 return c->code;
             break;
-        case KVT_WHEEL:
-            if (Control *a = areaAt(*s, p)) {
-                const int steps = M_SCROLL;
-                M_SCROLL = 0;
-                ps::wheelArea(*a, steps);
-            }
+        case KVT_WHEEL: break; // taken at the top of the loop
+        case KVT_RIGHT_DOWN:
+            // a right click reports only escape areas (and areas with a code of their own)
+            if (Control *c = controlAt(*s, p, false);
+                c && (c->kind == Kind::Escape || c->kind == Kind::Area))
+                return c->code;
             break;
         case KVT_KEY: {
             const int key = getkey();

@@ -46,7 +46,9 @@ int Count_Prop_Sheets(void);
 
 // Waits for one element event of the current sheet and returns the code the caller gave that
 // element: a button's, register member's, escape area's or field's code, or one of the codes set
-// below (close box, Esc, Enter, click outside, move). Without a sheet: 0. A wait that no user can
+// below (close box, Esc, Enter, click outside, move). A right click reports escape areas only.
+// Wheel steps over a scrollable area scroll it (also those a caller's own wait took from the
+// queue: M_SCROLL is read and reset). Without a sheet: 0. A wait that no user can
 // answer (offscreen, nothing queued, no idle script) ends at once with the break code (the close
 // box's code, else the Esc code, else 0) and one line on standard error.
 int Edit_Prop_Sheet(void);
@@ -81,12 +83,14 @@ void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 // The part of the screen that Check_Prop_Sheet_Frames fits rectangles into (default the screen).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
-// Minimum and maximum window size of the next sheet (its size is fixed in any case).
+// Minimum and maximum size of the next sheet: its rectangle is widened or narrowed to them,
+// keeping its top-left corner (the window's size is fixed in any case).
 void KVTSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
 // ---- controls --------------------------------------------------------------------------------
-// Activity of a control: 1 active, -1 greyed (shown, takes no input), 0 hidden, -3 shown as
-// pressed and locked (takes no input). Positions are the top-left corner unless said otherwise.
+// Activity of a control: 1 active; -1 and -2 greyed (shown, takes no input); 0 hidden; -3 hidden
+// as well (the check dialogs keep two lists in one place and show one). Only activity 1 takes
+// input. Positions are the top-left corner unless said otherwise.
 
 // Built-in pictures of buttons: a picture is a raster of a size and a built-in symbol. A raster
 // with symbol PS_SYMBOL_NONE is an empty face of that size (Snap_Colored_Layout_of_Single_Button
@@ -123,7 +127,8 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, int activity, i
 // Arrows beside a number field that change it by step within min..max (each click returns the
 // field's code).
 int Add_SingleStep_to_Float(int field, double step, double min, double max);
-// In automatic mode a click into a number field selects its whole text, so typing replaces it.
+// In automatic mode a number typed into a field with step arrows is kept within their range.
+// (A click into any field selects its whole text, so typing replaces it.)
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
 // A check box toggling *value between 0 and 1 (code returned after each toggle).
 int Add_Logical_Button_to_PS(int x, int y, int activity, int code, int *value, int flag1,

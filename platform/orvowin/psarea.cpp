@@ -6,6 +6,7 @@
 
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -219,6 +220,11 @@ bool wheelArea(Control &a, int steps)
 {
     if (!steps)
         return false;
+    if (a.kind == Kind::Stringlist) {
+        if (auto *w = qobject_cast<QAbstractScrollArea *>(a.widget.data()))
+            w->verticalScrollBar()->setValue(w->verticalScrollBar()->value() - 3 * steps);
+        return true;
+    }
     a.scrollY -= steps * 3 * std::max(1, a.stepY);
     afterScroll(a);
     return true;

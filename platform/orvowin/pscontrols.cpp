@@ -42,10 +42,9 @@ int charWidth()
 
 QColor colourOf(int colour)
 {
+    // system colours through GetKVTColor; palette indexes and direct colours as they are
     int r, g, b;
-    pxQCR(GetKVTColor(colour) , &r, &g, &b);
-    if (colour >= 0 && colour <= 255)
-        pxQCR(colour, &r, &g, &b);
+    pxQCR(colour < 0 ? GetKVTColor(colour) : colour, &r, &g, &b);
     return QColor(r, g, b);
 }
 
@@ -160,7 +159,7 @@ W *place(Control &c, W *w)
     w->setParent(s->window);
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     w->setGeometry(ps::localRect(*s, c.rect));
-    w->installEventFilter(new KeyForwarder(w));
+    ps::forwardKeys(w);
     c.widget = w;
     ps::syncControl(c);
     return w;
@@ -214,8 +213,12 @@ void commitField(Control &c, const QString &text)
         c.buffer[bytes.size()] = '\0';
     } else if (c.kind == Kind::Float && c.value) {
         double v;
-        if (ps::readNumber(ps::glyphBytes(text), &v))
+        if (ps::readNumber(ps::glyphBytes(text), &v)) {
+            // the automatic mode keeps a typed number within the range of its step arrows
+            if (Control *st = g_floatAuto ? ps::control(stepOfField(c.handle)) : nullptr)
+                v = std::clamp(v, std::min(st->min, st->max), std::max(st->min, st->max));
             *c.value = v;
+        }
     }
     ps::syncControl(c);
 }
@@ -225,14 +228,11 @@ int editField(Control &c)
     auto *e = qobject_cast<QLineEdit *>(c.widget.data());
     if (!e)
         return -1;
-    ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+    ps::waitRelease();
     const QString old = e->text();
     e->setReadOnly(false);
     e->setFocus();
-    if (c.kind == Kind::Float && g_floatAuto)
-        e->selectAll();
-    else
-        e->setCursorPosition(e->text().size());
+    e->selectAll(); // typing replaces the value; a click into the field places the cursor
     int endKey = 0;
     bool escaped = false;
     const int capacity = c.kind == Kind::Text ? c.capacity : 64;
@@ -255,10 +255,9 @@ bool releasedOver(Control &c)
     auto *b = qobject_cast<QAbstractButton *>(c.widget.data());
     if (b && c.actionState)
         b->setDown(true);
-    KVTMESSAGE m;
-    const int kind = ps::waitEvent(KVT_LEFT_UP, -1, &m);
+    const int kind = ps::waitRelease();
     if (b && c.actionState)
-        b->setDown(c.activity == -3);
+        b->setDown(false);
     return kind == 0 || ps::screenRect(c).contains(QPoint(M_XPOS, M_YPOS));
 }
 
@@ -315,17 +314,12 @@ void syncControl(Control &c)
         const Control *b = control(c.owner);
         activity = b ? b->activity : 0;
     }
-    bool visible = activity != 0;
+    // -3 hides like 0: the check dialogs put two lists in one place and show one of them
+    bool visible = activity != 0 && activity != -3;
     if (c.kind == Kind::Member && c.rect.width() <= 1)
         visible = false;
     w->setVisible(visible);
-    w->setEnabled(activity == 1 || activity == -3);
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-        if (activity == -3) {
-            b->setDown(true);
-            w->setEnabled(false);
-        }
-    }
+    w->setEnabled(activity == 1);
     switch (c.kind) {
     case Kind::Text:
         if (auto *e = qobject_cast<QLineEdit *>(w); e && c.buffer && !e->hasFocus())
@@ -377,10 +371,20 @@ int clickControl(Control &c, int x, int y)
         if (releasedOver(c))
             Helpview(c.topic.constData());
         return -1;
-    case Kind::ConnectedText:
-        if (Control *b = control(c.owner))
+    case Kind::ConnectedText: {
+        Control *b = control(c.owner);
+        if (!b)
+            return -1;
+        if (b->kind != Kind::Button && b->kind != Kind::Help && b->kind != Kind::Html)
             return clickControl(*b, x, y);
-        return -1;
+        if (!releasedOver(c))
+            return -1;
+        if (b->kind == Kind::Help) {
+            Helpview(b->topic.constData());
+            return -1;
+        }
+        return b->code;
+    }
     case Kind::Logical:
         if (c.intValue)
             *c.intValue = *c.intValue ? 0 : 1;
@@ -399,7 +403,17 @@ int clickControl(Control &c, int x, int y)
         const QRect r = screenRect(c);
         int row = -1;
         if (auto *w = qobject_cast<QListWidget *>(c.widget.data())) {
-            const QPoint local = w->viewport()->mapFrom(w, QPoint(x, y) - r.topLeft());
+            QScrollBar *bar = w->verticalScrollBar();
+            const QPoint inList = QPoint(x, y) - r.topLeft();
+            if (bar->isVisible() && bar->geometry().translated(bar->parentWidget()->mapTo(w, QPoint(0, 0)))
+                                        .contains(inList)) {
+                // the list's scroll bar: jump to the place clicked
+                const QRect g = bar->geometry().translated(bar->parentWidget()->mapTo(w, QPoint(0, 0)));
+                const double f = double(inList.y() - g.top()) / std::max(1, g.height() - 1);
+                bar->setValue(bar->minimum() + int(f * (bar->maximum() - bar->minimum()) + 0.5));
+                return -1;
+            }
+            const QPoint local = w->viewport()->mapFrom(w, inList);
             const QModelIndex idx = w->indexAt(local);
             row = idx.isValid() ? idx.row() : -1;
         } else {
@@ -422,7 +436,7 @@ int clickControl(Control &c, int x, int y)
         const double v = *f->value + (y < r.center().y() ? c.step : -c.step);
         *f->value = std::clamp(v, std::min(c.min, c.max), std::max(c.min, c.max));
         syncControl(*f);
-        ps::waitEvent(KVT_LEFT_UP, -1, nullptr);
+        ps::waitRelease();
         return f->code;
     }
     case Kind::Member:

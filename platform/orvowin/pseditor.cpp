@@ -75,7 +75,8 @@ std::unique_ptr<QLineEdit> shortEditor(int x, int y, int width, QRect *box)
     e->setAttribute(Qt::WA_TransparentForMouseEvents);
     ps::forwardKeys(e.get());
     e->show();
-
+    if (e->isWindow())
+        e->activateWindow();
     e->setFocus();
     return e;
 }
@@ -127,7 +128,8 @@ int runEditor(QLineEdit *edit, const QRect &box, int capacity, int *endKey, bool
     *endKey = 0;
     for (;;) {
         KVTMESSAGE m;
-        const int kind = waitEvent(KVT_KEY | KVT_LEFT_DOWN, -1, &m);
+        // a key may wait in the key buffer after its queue event was passed over
+        const int kind = keyLeftWaiting() ? KVT_KEY : waitEvent(KVT_KEY | KVT_LEFT_DOWN, -1, &m);
         if (kind == 0) {
             std::fprintf(stderr, "Eingabefeld: keine Eingabe möglich, Abbruch\n");
             *escaped = true;

@@ -114,6 +114,11 @@ void runPeriodic(bool force);
 // Returns the event kind, KVT_TIMEOUT, or 0 when nothing can arrive any more (no user, nothing
 // queued, no idle script).
 int waitEvent(int mask, int ms, KVTMESSAGE *message);
+// True when a key waits in the key buffer while the queue is empty: a wait passed over its
+// event, and the key is the next thing to handle.
+bool keyLeftWaiting();
+// Waits for the release of the left button when it is held; the kind as waitEvent gives it.
+int waitRelease();
 // True when a wait could never end (no user, nothing queued, no idle script).
 bool nothingCanArrive();
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -230,6 +231,163 @@ TEST_F(PropSheetTest, PeriodicCallbackRunsWhileWaiting)
             EXPECT_EQ(g_ticks, 0);
         Undefine_Prop_Sheet();
     }
+}
+
+int g_always = 0;
+void always() { ++g_always; }
+
+TEST_F(PropSheetTest, MoveOverEscapeAreaAndCallAlwaysFunction)
+{
+    Define_Call_Allways_Function(always);
+    for (const int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        g_always = 0;
+        Activate_Call_Allways_Function(on);
+        Define_Prop_Sheet(100, 100, 420, 400, 1, 0, "Bewegung", 40, 1);
+        const int quiet = Add_Escape_Area_to_PS(110, 150, 200, 200, 1, 2000);
+        const int moving = Add_Escape_Area_to_PS(110, 250, 200, 300, 1, 2001);
+        EXPECT_EQ(Set_Escape_Area_to_MouseMoveEvent(moving, 1), 1);
+        EXPECT_EQ(Set_Escape_Area_to_MouseMoveEvent(-5, 1), 0);
+        Activate_Prop_Sheet();
+        KVTPostMouse(KVT_MOVE, 150, 170); // over the quiet area: no event
+        KVTPostMouse(KVT_LEFT_DOWN, 300, 350);
+        KVTPostMouse(KVT_MOVE, 150, 270);
+        EXPECT_EQ(Edit_Prop_Sheet(), 2001);
+        if (on)
+            EXPECT_GE(g_always, 1);
+        else
+            EXPECT_EQ(g_always, 0);
+        EXPECT_GT(quiet, 0);
+        Undefine_Prop_Sheet();
+    }
+    Define_Call_Allways_Function(nullptr);
+    Activate_Call_Allways_Function(0);
+}
+
+TEST_F(PropSheetTest, WindowCloseGivesBreakCode)
+{
+    Define_Prop_Sheet(100, 100, 420, 400, 1, 0, "Schließen", 40, 1);
+    Set_Windows_Break_Button(100);
+    Activate_Prop_Sheet();
+    PxScreenWindow *w = Prop_Sheet_Window();
+    w->close(); // the window system's close box
+    EXPECT_TRUE(w->isVisible()); // the sheet decides
+    KVTSetIdleScript([] {}); // a user could still act: the close request must end the wait
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+}
+
+TEST_F(PropSheetTest, TabMovesFocusAndSpaceOrEnterPress)
+{
+    Define_Prop_Sheet(100, 100, 420, 400, 1, 0, "Tasten", 40, 1);
+    const int b1 = Add_Single_Button_to_PS(120, 300, 1, 1, "eins", nullptr, 0);
+    Add_Single_Button_to_PS(200, 300, -1, 2, "grau", nullptr, 0); // greyed: no focus
+    const int b3 = Add_Single_Button_to_PS(280, 300, 1, 3, "drei", nullptr, 0);
+    Activate_Prop_Sheet();
+    KVTPostKey(9);
+    KVTPostKey(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    KVTPostKey(9);
+    KVTPostKey(13); // no OK code: Enter presses the focused button
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    KVTPostKey(271); // Shift+Tab goes back
+    KVTPostKey(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_GT(b1 + b3, 0);
+    // Tab into a number field, Space opens its editor
+    double v = 1;
+    Add_Float_to_PS(120, 200, 6, "%.1f", 1, 9, &v);
+    for (int key : {9, 9, int(' '), int('5'), 13})
+        KVTPostKey(key);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_DOUBLE_EQ(v, 5);
+    // a key left in the key buffer by a caller's wait is the sheet's next event
+    KVTPostKey(27);
+    KVTPostMouse(KVT_LEFT_DOWN, 10, 10);
+    GetKVTMessage(KVT_LEFT_DOWN, nullptr); // passes over the Esc event, the key stays waiting
+    Set_KeyboardBreakEvent_to_PS(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+}
+
+TEST_F(PropSheetTest, ButtonHelpersAndNoFrameSheet)
+{
+    pxBgc(RED_CI);
+    pxCls();
+    Set_NoFrameFlag_to_Next_PropSheet();
+    ASSERT_GT(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 100, 1), 0);
+    const int b = Add_Single_Button_to_PS(400, 400, 1, 5, nullptr, nullptr, 0);
+    ASSERT_GT(b, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(pixel(5, 5), QColor(255, 0, 0).rgb()); // no band, no border: the screen stays
+    EXPECT_EQ(pixel(NPIXEL_X / 2, 10), QColor(255, 0, 0).rgb());
+    pxFgc(BLACK_CI);
+    pxRect(400, 400, 403, 403);
+    EXPECT_EQ(Reset_Button_Frame(b), 1);
+    EXPECT_EQ(Change_Action_State_PS(b, 0), 1);
+    EXPECT_EQ(Snap_Colored_Layout_of_Single_Button(b), 1);
+    auto *button = qobject_cast<QAbstractButton *>(Prop_Sheet_Control_Widget(b));
+    ASSERT_NE(button, nullptr);
+    const QImage face = button->icon().pixmap(button->iconSize()).toImage();
+    EXPECT_EQ(face.pixel(1, 1), QColor(0, 0, 0).rgb());
+    EXPECT_EQ(face.pixel(5, 5), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(Move_Mouse_Cursor_to_Button_of_PS(b), 1);
+    EXPECT_EQ(QPoint(M_XPOS, M_YPOS), button->geometry().center()); // the sheet lies at (0, 0)
+    EXPECT_EQ(Change_Activity_PS(b, -3), 1); // -3 hides
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(PropSheetTest, ScreenBaseLimitsFrames)
+{
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    int x1 = NPIXEL_X - 50, y1 = 0, x2 = NPIXEL_X + 49, y2 = 99;
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2), 1);
+    EXPECT_EQ(x2, NPIXEL_X - 10);
+    EXPECT_EQ(y1, 2);
+    EXPECT_EQ(x2 - x1, 99);
+    Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    // the size of the next sheet only
+    KVTSetMinMaxSize(200, 100, 300, 150);
+    Define_Prop_Sheet(10, 10, 509, 59, 1, 0, "klein", 20, 1);
+    EXPECT_EQ(Prop_Sheet_Window()->screenRect(), QRect(10, 10, 300, 100));
+    Define_Prop_Sheet(10, 10, 509, 59, 1, 0, "wie gegeben", 20, 1);
+    EXPECT_EQ(Prop_Sheet_Window()->screenRect(), QRect(10, 10, 500, 50));
+}
+
+TEST_F(PropSheetTest, BadHandlesAndNoSheetAreRefused)
+{
+    int ix = 5, iy = 5;
+    Inquire_Prop_Sheet_Displacement(&ix, &iy);
+    EXPECT_EQ(ix, 0);
+    Draw_Funny_Text_to_PS(10, 10, "nichts", 4096, 2); // no sheet: nothing drawn
+    Draw_Funny_Area_to_PS(3, 10, 10, 50, 50, 1);
+    EXPECT_EQ(pixel(10, 10), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(Add_Escape_Area_to_PS(0, 0, 10, 10, 1, 1), 0);
+    Define_Prop_Sheet(100, 100, 420, 400, 1, 0, "Fehler", 40, 1);
+    for (int h : {-1, 0, 123456}) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(Change_Activity_PS(h, 1), 0);
+        EXPECT_EQ(ActivState_of_Button_PS(h), 0);
+        EXPECT_EQ(Set_Comment_to_Button_PS(h, "x"), 0);
+        EXPECT_EQ(Add_Member_to_Register(h, 0, 10, 1, 1000), 0);
+        EXPECT_EQ(Add_VSlider_to_Scrollable_Area(h, 5, 10, -1, 0), 0);
+        EXPECT_EQ(Inquire_Scrollable_Area_PS(h, &ix, &iy), 0);
+        EXPECT_EQ(Resize_Origin_of_Scrollable_Area_PS(h, 10, 10), 0);
+        EXPECT_EQ(Add_SingleStep_to_Float(h, 1, 0, 1), 0);
+        EXPECT_EQ(Stringlist_of_PS(h), nullptr);
+        EXPECT_EQ(Move_Mouse_Cursor_to_Button_of_PS(h), 0);
+    }
+    // drawing beyond the sheet is cut at its edge
+    Draw_Funny_Area_to_PS(3, 300, 300, 600, 600, 1);
+    EXPECT_EQ(pixel(420, 350), QRgb(0xFFF0F0F0)); // filled up to the sheet's last column
+    EXPECT_EQ(pixel(500, 500), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(pixel(421, 350), QColor(255, 255, 255).rgb());
+    const int reg = Add_Register_to_PS(110, 140, 410, 300, 170);
+    const int other = Add_Register_to_PS(110, 310, 410, 390, 330);
+    const int m = Add_Member_to_Register(other, 111, 200, 1, 1000);
+    EXPECT_EQ(Set_Selected_Register_Member(reg, m), 0); // a member of another register
+    EXPECT_EQ(Add_Float_to_PS(110, 110, 5, "%f", 1, 1, nullptr), 0);
+    EXPECT_EQ(Add_Text_to_PS(110, 110, 5, 1, 1, nullptr), 0);
+    EXPECT_EQ(Short_Edit_Float(10, 10, "%f", nullptr), 0);
+    EXPECT_EQ(Short_Edit_Text(10, 10, nullptr, 5, 0), 0);
 }
 
 } // namespace

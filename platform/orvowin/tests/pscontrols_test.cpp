@@ -1,0 +1,493 @@
+// Controls of property sheets, scrollable areas, the pop-up menu and the in-place editors, driven
+// by scripted clicks and keys.
+#include "platform/orvowin/helpview.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/script.h"
+#include "platform/orvowin/px/pxgraf.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void click(int x, int y)
+{
+    KVTPostMouse(KVT_LEFT_DOWN, x, y);
+    KVTPostMouse(KVT_LEFT_UP, x, y);
+}
+
+void type(const char *text)
+{
+    for (const char *p = text; *p; ++p)
+        KVTPostKey(static_cast<unsigned char>(*p));
+}
+
+class SheetFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Init_Prop_Sheets();
+        pxResetState();
+        KVTClearInput();
+        ASSERT_GT(Define_Prop_Sheet(100, 100, 460, 460, 1, 0, "Steuerelemente", 40, 1), 0);
+        Set_Windows_Break_Button(100);
+    }
+    void TearDown() override
+    {
+        while (Count_Prop_Sheets() > 0)
+            Undefine_Prop_Sheet();
+        KVTClearInput();
+        KVTScriptClear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+using ControlsTest = SheetFixture;
+
+TEST_F(ControlsTest, LogicalAndAlternativeButtonsWriteTheirInts)
+{
+    int flag = 0, choice = 0;
+    const int logical = Add_Logical_Button_to_PS(120, 150, 1, 11, &flag, 0, 0, 0);
+    const int a[3] = {Add_Alternativ_Button_to_PS(120, 200, 1, 21, 1, 0, 0, 0, &choice),
+                      Add_Alternativ_Button_to_PS(120, 220, 1, 22, 1, 1, 0, 0, &choice),
+                      Add_Alternativ_Button_to_PS(120, 240, 1, 23, 1, 2, 0, 0, &choice)};
+    Activate_Prop_Sheet();
+    click(127, 157);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_EQ(flag, 1);
+    auto *box = qobject_cast<QAbstractButton *>(Prop_Sheet_Control_Widget(logical));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    click(127, 157);
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_EQ(flag, 0);
+    EXPECT_FALSE(box->isChecked());
+
+    click(127, 247);
+    EXPECT_EQ(Edit_Prop_Sheet(), 23);
+    EXPECT_EQ(choice, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(qobject_cast<QAbstractButton *>(Prop_Sheet_Control_Widget(a[i]))->isChecked(), i == 2);
+}
+
+TEST_F(ControlsTest, FloatFieldReadsPointOrCommaAndKeepsUnreadable)
+{
+    double v = 1.5;
+    const int field = Add_Float_to_PS(150, 150, 8, "%.2lf", 1, 10, &v);
+    Activate_Prop_Sheet();
+    auto *edit = qobject_cast<QLineEdit *>(Prop_Sheet_Control_Widget(field));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "1.50");
+    struct Case {
+        const char *typed;
+        double expected;
+    } cases[] = {{"2.25", 2.25}, {"3,5", 3.5}, {"abc", 3.5}, {"", 3.5}, {" -0,125 ", -0.125}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(160, 158);
+        type(c.typed);
+        KVTPostKey(13);
+        EXPECT_EQ(Edit_Prop_Sheet(), 10);
+        EXPECT_DOUBLE_EQ(v, c.expected);
+    }
+    EXPECT_EQ(edit->text(), "-0.12"); // shown again in the field's format ("%.2lf" rounds -0.125)
+    // Esc leaves the field without a code and restores its text
+    click(160, 158);
+    type("7");
+    KVTPostKey(27);
+    KVTPostKey(27);
+    Set_KeyboardBreakEvent_to_PS(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+    EXPECT_DOUBLE_EQ(v, -0.125);
+}
+
+TEST_F(ControlsTest, SingleStepArrowsStayInRange)
+{
+    double n = 98;
+    const int field = Add_Float_to_PS(150, 150, 2, "%2.0f", 1, 10, &n);
+    ASSERT_GT(Add_SingleStep_to_Float(field, 1, 0, 99), 0);
+    Activate_Prop_Sheet();
+    const QRect r = Prop_Sheet_Control_Widget(field)->geometry().translated(100, 100);
+    const int ax = r.right() + 6, up = r.top() + 3, down = r.bottom() - 3;
+    for (int i = 0; i < 3; ++i) {
+        click(ax, up);
+        EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    }
+    EXPECT_DOUBLE_EQ(n, 99);
+    click(ax, down);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_DOUBLE_EQ(n, 98);
+}
+
+TEST_F(ControlsTest, TextFieldIsCutToItsWidth)
+{
+    char buffer[6] = "ab";
+    Add_Text_to_PS(150, 150, 5, 1, 12, buffer);
+    Activate_Prop_Sheet();
+    click(155, 158);
+    type("xyz\x84vwq"); // 0x84 is ä in the program's code page
+    KVTPostKey(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    EXPECT_STREQ(buffer, "xyz\x84v");
+}
+
+TEST_F(ControlsTest, StringListFollowsFillAndTruncate)
+{
+    int line = -1;
+    const int h = Add_Stringlist_to_PS(150, 150, 1, 3, 20, 5, 10, &line);
+    PS_STRINGLIST *list = Stringlist_of_PS(h);
+    ASSERT_NE(list, nullptr);
+    for (const char *t : {"eins", "zwei", "drei", "vier", "f\x81nf"})
+        Fill_Stringlist_of_PS(list, BLACK_CI, t);
+    Truncate_Stringlist_of_PS(list, 3);
+    Activate_Prop_Sheet();
+    auto *w = qobject_cast<QListWidget *>(Prop_Sheet_Control_Widget(h));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->count(), 3);
+    const QRect row2 = w->visualItemRect(w->item(2)).translated(w->viewport()->mapTo(w, QPoint(0, 0)));
+    const QPoint p = row2.center() + QPoint(150, 150); // the list's corner on the screen
+    click(p.x(), p.y());
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(w->currentRow(), 2);
+    // below the last line: nothing is selected
+    click(p.x(), p.y() + 40);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(Resize_Stringlist_of_PS(h, 10, 2), 1);
+    EXPECT_EQ(Resize_Stringlist_of_PS(h + 1000, 10, 2), 0);
+    // a longer list than its rows: the wheel scrolls it
+    for (int i = 0; i < 20; ++i)
+        Fill_Stringlist_of_PS(list, BLACK_CI, "mehr");
+    KVTPostWheel(-1, 160, 160);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(w->count(), 23);
+    EXPECT_GT(w->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ControlsTest, ActivityGreysHidesAndShows)
+{
+    const int b = Add_Single_Button_to_PS(150, 150, 1, 7, "Knopf", nullptr, 0);
+    const int t = Add_Aligned_Connected_Text_to_Button_of_PS(b, "dazu", 4096, BLACK_CI);
+    ASSERT_GT(t, 0);
+    Activate_Prop_Sheet();
+    QWidget *w = Prop_Sheet_Control_Widget(b);
+    QWidget *label = Prop_Sheet_Control_Widget(t);
+    struct Case {
+        int activity;
+        bool visible, enabled;
+        int code; // of a click on the connected text
+    } cases[] = {{-1, true, false, 100}, {0, false, false, 100}, {1, true, true, 7}};
+    const QPoint textPoint = label->geometry().center() + QPoint(100, 100);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.activity);
+        EXPECT_EQ(Change_Activity_PS(b, c.activity), 1);
+        EXPECT_EQ(ActivState_of_Button_PS(b), c.activity);
+        EXPECT_EQ(w->isVisible(), c.visible);
+        EXPECT_EQ(w->isEnabled(), c.enabled);
+        EXPECT_EQ(label->isVisible(), c.visible);
+        click(textPoint.x(), textPoint.y());
+        if (c.code == 100)
+            KVTPostKey(27);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code);
+    }
+    EXPECT_EQ(Change_Activity_PS(-1, 1), 0); // negative and unknown handles are refused
+    EXPECT_EQ(Change_Activity_PS(987654, 1), 0);
+}
+
+TEST_F(ControlsTest, HiddenRegisterMemberTakesNoClick)
+{
+    const int reg = Add_Register_to_PS(110, 140, 450, 400, 170);
+    const int m0 = Add_Member_to_Register(reg, 111, 200, 1, 1000);
+    Add_Member_to_Register(reg, 450, 450, 0, 1001); // hidden page: zero width, activity 0
+    const int m2 = Add_Member_to_Register(reg, 201, 290, -1, 1002);
+    Set_KeyboardBreakEvent_to_PS(27);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Selected_Register_Member(reg), m0);
+    click(450, 150);
+    click(250, 150); // greyed tab
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+    Change_Activity_PS(m2, 1);
+    click(250, 150);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1002);
+    EXPECT_EQ(Selected_Register_Member(reg), m2);
+    EXPECT_EQ(Set_Selected_Register_Member(reg, m0), 1);
+    EXPECT_EQ(Set_Selected_Register_Member(reg, -1), 0);
+    EXPECT_EQ(Selected_Register_Member(reg), m0);
+}
+
+TEST_F(ControlsTest, HelpButtonOpensTheTopicAndCommentIsToolTip)
+{
+    const int help = Add_Help_to_PS(200, 400, 1, 0, 0, "haupt");
+    const int ok = Add_Single_Button_to_PS(400, 400, 1, 200, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(ok, "best\x84tigen");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Prop_Sheet_Control_Widget(ok)->toolTip(), QString::fromUtf8("bestätigen"));
+    // resting the mouse on the sheet window over the button shows it
+    PxScreenWindow *win = Prop_Sheet_Window();
+    const QPoint local = win->toLocal(QPoint(405, 405));
+    QHelpEvent rest(QEvent::ToolTip, local, win->mapToGlobal(local));
+    QApplication::sendEvent(win, &rest);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("bestätigen"));
+    click(205, 405); // help: the wait goes on
+    click(405, 405);
+    EXPECT_EQ(Edit_Prop_Sheet(), 200);
+    QWidget *hw = kvt::helpWindow();
+    ASSERT_NE(hw, nullptr);
+    EXPECT_TRUE(hw->windowTitle().endsWith("haupt"));
+    hw->close();
+    EXPECT_GT(help, 0);
+}
+
+// ---- scrollable areas ----------------------------------------------------------------------------
+
+struct PaintLog {
+    std::vector<int> scrollY;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+void logPaint(int, int, int sy, int x1, int y1, int x2, int y2, void *data)
+{
+    auto *log = static_cast<PaintLog *>(data);
+    log->scrollY.push_back(sy);
+    log->x1 = x1;
+    log->y1 = y1;
+    log->x2 = x2;
+    log->y2 = y2;
+    pxFgc(RED_CI);
+    pxRect(x1 - 50, y1 - 50, x2 + 50, y2 + 50); // clipped to the area
+}
+
+using AreaTest = SheetFixture;
+
+TEST_F(AreaTest, ScrollPositionIsClampedAndSliderAndWheelScroll)
+{
+    PaintLog log;
+    const int area = Add_Scrollable_Area_to_PS(110, 150, 410, 350, 1, 0, 10, 10, logPaint, &log, 1);
+    const int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    ASSERT_GT(slider, 0);
+    Set_VSlider_Speed(slider, 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 1000, 2000);
+    Activate_Prop_Sheet();
+    ASSERT_FALSE(log.scrollY.empty());
+    EXPECT_EQ(log.scrollY.back(), 0);
+    EXPECT_EQ(log.x1, 110);
+    EXPECT_EQ(log.y2, 350);
+    EXPECT_EQ(pxScreenImage().pixel(200, 200), QColor(255, 0, 0).rgb());
+    EXPECT_NE(pxScreenImage().pixel(200, 140), QColor(255, 0, 0).rgb()); // clipped
+
+    Set_Scrollable_Area_PS(area, 0, 500);
+    EXPECT_EQ(log.scrollY.back(), 500);
+    Set_Scrollable_Area_PS(area, 0, 5000);
+    EXPECT_EQ(log.scrollY.back(), 1800); // 2000 - (350 - 150)
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 1800);
+
+    // the slider (17 pixels right of the area): a click in the middle of its track
+    KVTPostMouse(KVT_LEFT_DOWN, 419, 250);
+    KVTPostMouse(KVT_MOVE, 419, 250);
+    KVTPostMouse(KVT_LEFT_UP, 419, 250);
+    KVTPostWheel(-1, 200, 200);
+    KVTPostKey(27);
+    Set_KeyboardBreakEvent_to_PS(27);
+    const size_t before = log.scrollY.size();
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+    ASSERT_GT(log.scrollY.size(), before);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 900 + 30); // the middle of the track, then one wheel step of 3 x 10 down
+    EXPECT_EQ(log.scrollY.back(), 930);
+
+    EXPECT_EQ(Set_Scrollable_Area_PS(-1, 0, 0), 0);
+    EXPECT_EQ(Set_Scrollable_Area_PS(slider, 0, 0), 0); // not an area
+}
+
+// ---- menu ----------------------------------------------------------------------------------------
+
+std::vector<std::string> g_ran;
+int runEins() { g_ran.push_back("eins"); return 1; }
+int runZwei() { g_ran.push_back("zwei"); return 2; }
+int runDrei() { g_ran.push_back("drei"); return 3; }
+int runVier() { g_ran.push_back("vier"); return 4; }
+
+TEST(MenueManager, RunsTheChosenActionAndNoneForInactive)
+{
+    MENUE_ENTRY subEntries[] = {{"aufsteigend", 1, nullptr, " ", runZwei, "_UP"},
+                                {"absteigend", 0, nullptr, " ", runDrei, "_DOWN"}};
+    MENUE sub = {2, 11, subEntries};
+    MENUE_ENTRY mainEntries[] = {{"Spalte belegen", 1, nullptr, " ", runEins, "_FILL"},
+                                 {"Spalte sortieren", 1, &sub, " ", nullptr, "_SORT"},
+                                 {"gesperrt", 0, nullptr, " ", runVier, "_OFF"}};
+    MENUE menu = {3, 16, mainEntries};
+    g_ran.clear();
+    kvt::scriptAction([](QWidget *w) {
+        auto *m = qobject_cast<QMenu *>(w);
+        EXPECT_NE(m, nullptr);
+        if (m)
+            EXPECT_EQ(m->actions().size(), 3);
+        return 1;
+    });
+    EXPECT_EQ(Menue_Manager(&menu), 1);
+    EXPECT_EQ(MENUE_EXEC_DATA.index, 0);
+    KVTScriptAnswer(201);
+    EXPECT_EQ(Menue_Manager(&menu), 2);
+    EXPECT_EQ(MENUE_EXEC_DATA.subindex, 0);
+    EXPECT_STREQ(MENUE_EXEC_DATA.entry->ident, "_UP");
+    for (int inactive : {202, 3, 2, 0, 9}) {
+        KVTScriptAnswer(inactive);
+        EXPECT_EQ(Menue_Manager(&menu), 0);
+        EXPECT_EQ(MENUE_EXEC_DATA.chosen, 0);
+    }
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"eins", "zwei"}));
+    EXPECT_EQ(Menue_Manager(nullptr), 0);
+}
+
+// ---- short editors -------------------------------------------------------------------------------
+
+TEST(ShortEdit, FloatEndKeysAndValues)
+{
+    KVTClearInput();
+    struct Case {
+        const char *typed;
+        int end;          // key that ends the edit, 0: a click elsewhere
+        const char *format;
+        bool nonZero;
+        double expected;  // value afterwards (starting from the last one)
+    } cases[] = {
+        {"12.5", 13, "%.2lf", true, 12.5},
+        {"99", 27, "%.2lf", false, 12.5},  // Esc restores
+        {"1", 9, "%.2lf", true, 1},
+        {"2", 328, "%.2lf", true, 2},
+        {"3", 336, "%.2lf", true, 3},
+        {"4", 0, "%.2lf", false, 4},       // a click elsewhere takes the value, returns 0
+        {"x", 13, "%s%n", true, 4},        // no double format: shown plainly; unreadable kept
+    };
+    double v = 3.0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        if (c.end)
+            KVTPostKey(c.end);
+        else
+            click(600, 600);
+        EXPECT_EQ(Short_Edit_Float(200, 200, c.format, &v) != 0, c.nonZero);
+        EXPECT_DOUBLE_EQ(v, c.expected);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.end);
+    }
+    KVTClearInput();
+}
+
+TEST(ShortEdit, TextScrollModeTakesLongerTexts)
+{
+    KVTClearInput();
+    const std::string eighty(80, 'k');
+    char buffer[128] = "alt";
+    Set_Short_Edit_Text_Scrollmode(80);
+    type((eighty + "zu viel").c_str());
+    KVTPostKey(13);
+    EXPECT_NE(Short_Edit_Text(200, 200, buffer, 20, 0), 0);
+    EXPECT_EQ(std::string(buffer), eighty);
+    // without the scroll mode the field's 20 characters are the limit
+    char small[21] = "";
+    type((eighty).c_str());
+    KVTPostKey(13);
+    EXPECT_NE(Short_Edit_Text(200, 200, small, 20, 0), 0);
+    EXPECT_EQ(std::strlen(small), 20u);
+    // Esc gives the old text back
+    type("neu");
+    KVTPostKey(27);
+    EXPECT_EQ(Short_Edit_Text(200, 200, small, 20, 0), 0);
+    EXPECT_EQ(std::string(small), std::string(20, 'k'));
+    KVTClearInput();
+}
+
+// ---- picture of a sheet --------------------------------------------------------------------------
+
+TEST_F(ControlsTest, PictureOfASheet)
+{
+    static double width = 2.5;
+    static int on = 1, choice = 1, line = 1;
+    static char name[32] = "Decke 1";
+    Draw_Funny_Text_to_PS(120, 160, "Bezeichnung", 4096, 2);
+    Add_Text_to_PS(220, 146, 16, 1, 1, name);
+    Draw_Funny_Text_to_PS(120, 190, "Breite [m]", 4096, 2);
+    const int f = Add_Float_to_PS(220, 176, 8, "%.2lf", 1, 2, &width);
+    Add_SingleStep_to_Float(f, 0.5, 0, 10);
+    const int l = Add_Logical_Button_to_PS(120, 210, 1, 3, &on, 0, 0, 0);
+    Add_Aligned_Connected_Text_to_Button_of_PS(l, "mit Fugen", 4096, BLACK_CI);
+    Draw_Funny_Area_to_PS(4, 115, 235, 445, 300, 0);
+    const int a1 = Add_Alternativ_Button_to_PS(125, 245, 1, 4, 1, 0, 0, 0, &choice);
+    Add_Aligned_Connected_Text_to_Button_of_PS(a1, "einachsig", 4096, BLACK_CI);
+    const int a2 = Add_Alternativ_Button_to_PS(125, 270, 1, 4, 1, 1, 0, 0, &choice);
+    Add_Aligned_Connected_Text_to_Button_of_PS(a2, "zweiachsig", 4096, BLACK_CI);
+    const int s = Add_Stringlist_to_PS(120, 310, 1, 5, 24, 4, 10, &line);
+    for (const char *t : {"C24", "GL24h", "GL28h", "GL32h"})
+        Fill_Stringlist_of_PS(Stringlist_of_PS(s), BLACK_CI, t);
+    Draw_Funny_Line_to_PS(4, 110, 400, 450, 400);
+    const int brk = Add_Single_Button_to_PS(115, 420, 1, 100, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(270, 420, 1, 0, 0, "haupt");
+    const int weiter = Add_Single_Button_to_PS(330, 420, -1, 150, "Weiter      ", nullptr, 0);
+    EXPECT_EQ(Set_TextStyle_of_Button_PS(weiter, 1, 1, Nearest_RGB_Color(255, 0, 0), GetKVTColor(-5)), 1);
+    EXPECT_TRUE(Prop_Sheet_Control_Widget(weiter)->styleSheet().contains("rgb(255,0,0)"));
+    Add_Single_Button_to_PS(420, 420, 1, 200, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(brk, "abbrechen");
+    Activate_Prop_Sheet();
+    const QImage shot = Prop_Sheet_Window()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(361, 361));
+    EXPECT_TRUE(shot.save(QStringLiteral(KOLPS_BINARY_DIR "/propsheet.png")));
+}
+
+} // namespace
+
+namespace {
+
+void paintGrid(int, int sx, int sy, int x1, int y1, int x2, int y2, void *)
+{
+    pxFgc(WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(Nearest_RGB_Color(0, 120, 215));
+    for (int gy = 0; gy < 2000; gy += 40)
+        pxLine(x1, y1 + gy - sy, x2, y1 + gy - sy);
+    for (int gx = 0; gx < 1000; gx += 40)
+        pxLine(x1 + gx - sx, y1, x1 + gx - sx, y2);
+}
+
+TEST_F(ControlsTest, PictureOfARegisterSheet)
+{
+    // tab strip drawn by the caller, then the register and its members over it
+    pxFgc(GetKVTColor(-1));
+    pxRect(110, 140, 450, 170);
+    Draw_Funny_Text_to_PS(118, 160, "Platte", 4096, 2);
+    Draw_Funny_Text_to_PS(118 + 111, 160, "Lager", 4096, 2);
+    Draw_Funny_Text_to_PS(118 + 222, 160, "Lasten", 4096, 1);
+    const int reg = Add_Register_to_PS(110, 140, 450, 420, 170);
+    Add_Member_to_Register(reg, 110, 220, 1, 1000);
+    const int m1 = Add_Member_to_Register(reg, 221, 331, 1, 1001);
+    Add_Member_to_Register(reg, 332, 450, -1, 1002);
+    Set_Selected_Register_Member(reg, m1);
+    const int area = Add_Scrollable_Area_to_PS(120, 180, 420, 400, 1, 0, 10, 10, paintGrid, nullptr, 1);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 1000, 2000);
+    Set_Scrollable_Area_PS(area, 0, 100);
+    Activate_Prop_Sheet();
+    EXPECT_TRUE(Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/propsheet_register.png")));
+}
+
+} // namespace
