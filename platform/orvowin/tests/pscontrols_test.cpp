@@ -340,8 +340,9 @@ TEST(MenueManager, RunsTheChosenActionAndNoneForInactive)
     kvt::scriptAction([](QWidget *w) {
         auto *m = qobject_cast<QMenu *>(w);
         EXPECT_NE(m, nullptr);
-        if (m)
+        if (m) {
             EXPECT_EQ(m->actions().size(), 3);
+        }
         return 1;
     });
     EXPECT_EQ(Menue_Manager(&menu), 1);
