@@ -5,6 +5,9 @@
 // are whitespace-separated numbers, so line breaks inside a record and CRLF line ends do not
 // matter. Counts are binding: a counted section with fewer records than announced fails the read.
 // ELEMENTMATERIAL and ELEMENTLOADS instead run until a record with a negative first number.
+// Every real number must be finite: a "nan" or "inf" (or a number beyond the range of a double)
+// in any section fails the whole read with one console line naming the section, so that no
+// analysis runs on it.
 //
 // Every line is resolved into the chain of net nodes on it; the net must therefore be read first.
 #include "solvex/analysis/femnet.h"
@@ -27,17 +30,34 @@ T *alloc_table(int count)
     return static_cast<T *>(FEM_Alloc(static_cast<long long>(count) * static_cast<long long>(sizeof(T))));
 }
 
+// The section being read, and whether a number that is not finite was met in it.
+const char *current_section = "";
+bool non_finite_seen = false;
+
 // Finds a counted section; its count is 0 unless the keyword line carries one.
 bool section(FILE *fp, const char *keyword, int *count)
 {
     *count = 0;
-    return Find_Keyword_Value(keyword, fp, count) == 1;
+    current_section = keyword;
+    return solvexrt::Find_Keyword_Value(keyword, fp, count) == 1;
+}
+
+// Reads one real number. A value that is not finite fails like a short read and is reported once.
+bool read_real(FILE *fp, double *v)
+{
+    if (fscanf(fp, "%lf", v) != 1) return false;
+    if (std::isfinite(*v)) return true;
+    if (!non_finite_seen)
+        printf("Eingabefehler: ungültige Zahl (nan oder inf) im Abschnitt %s, keine Berechnung\n",
+               current_section);
+    non_finite_seen = true;
+    return false;
 }
 
 bool read_doubles(FILE *fp, double *v, int n)
 {
     for (int i = 0; i < n; ++i)
-        if (fscanf(fp, "%lf", &v[i]) != 1) return false;
+        if (!read_real(fp, &v[i])) return false;
     return true;
 }
 
@@ -286,7 +306,9 @@ bool read_screwholes(FILE *fp)
     m.screwholes = alloc_table<FEM_SCREWHOLE>(count);
     for (int i = 0; i < count; ++i) {
         FEM_SCREWHOLE &h = m.screwholes[i];
-        if (fscanf(fp, "%d%lf%lf%d", &h.id, &h.xc, &h.yc, &h.n_lines) != 4 || h.n_lines < 0) return false;
+        if (fscanf(fp, "%d", &h.id) != 1 || !read_real(fp, &h.xc) || !read_real(fp, &h.yc) ||
+            fscanf(fp, "%d", &h.n_lines) != 1 || h.n_lines < 0)
+            return false;
         h.line_ids = alloc_table<int>(h.n_lines > 0 ? h.n_lines : 1);
         h.lines = alloc_table<FEM_LINE *>(h.n_lines > 0 ? h.n_lines : 1);
         for (int k = 0; k < h.n_lines; ++k) {
@@ -323,7 +345,8 @@ bool read_screwholes(FILE *fp)
     m.holebearings = alloc_table<FEM_HOLEBEARING>(n_bearings);
     for (int i = 0; i < n_bearings; ++i) {
         FEM_HOLEBEARING &b = m.holebearings[i];
-        if (fscanf(fp, "%d%d%lf%lf", &b.lc, &b.hole_id, &b.fx, &b.fy) != 4) return false;
+        if (fscanf(fp, "%d%d", &b.lc, &b.hole_id) != 2 || !read_real(fp, &b.fx) || !read_real(fp, &b.fy))
+            return false;
         b.hole = nullptr;
         for (int k = 0; k < m.n_screwholes; ++k)
             if (m.screwholes[k].id == b.hole_id) b.hole = &m.screwholes[k];
@@ -347,7 +370,7 @@ void read_element_materials(FILE *fp)
         }
         int kind;
         double v[10] = {0};
-        if (fscanf(fp, "%d%lf%lf%lf%lf%lf%lf%lf", &kind, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]) != 8) return;
+        if (fscanf(fp, "%d", &kind) != 1 || !read_doubles(fp, v, 7)) return;
         if (kind == 1) {
             if (!read_doubles(fp, &v[7], 3)) return;
             v[9] *= DEG_TO_RAD;
@@ -408,15 +431,18 @@ int read_input(FILE *fp)
 {
     FEM_MODEL &m = fem_model;
 
+    current_section = "";
+    non_finite_seen = false;
+
     int n_lc = 0;
-    Find_Keyword_Value("LOADCASES", fp, &n_lc);
+    solvexrt::Find_Keyword_Value("LOADCASES", fp, &n_lc);
     if (n_lc < 1 && (fscanf(fp, "%d", &n_lc) != 1 || n_lc < 1)) return 0;
     m.n_loadcases = n_lc;
     Show_Solver_Field(3, n_lc);
     if (fem_debug) printf("N_RESEI = %d\n", n_lc);
 
     int system = 0;
-    Find_Keyword_Value("SYSTEM", fp, &system);
+    solvexrt::Find_Keyword_Value("SYSTEM", fp, &system);
     m.system = (system >= 0 && system <= 2) ? system : 0;
 
     int ignored;
@@ -438,10 +464,11 @@ int read_input(FILE *fp)
         if (mode == 1) {
             int limit;
             double p[3];
-            if (fscanf(fp, "%d%lf%lf%lf", &limit, &p[0], &p[1], &p[2]) == 4) {
+            if (fscanf(fp, "%d", &limit) == 1 && read_doubles(fp, p, 3)) {
                 m.iteration_limit = limit;
                 for (int i = 0; i < 3; ++i) m.crack_param[i] = p[i];
             }
+            if (non_finite_seen) return 0;
             m.n_loadcases = 1;
         }
     }
@@ -452,7 +479,7 @@ int read_input(FILE *fp)
     m.lines = alloc_table<FEM_LINE>(count);
     for (int i = 0; i < count; ++i) {
         FEM_LINE &l = m.lines[i];
-        if (fscanf(fp, "%d%d%d%lf", &l.id, &l.start, &l.end, &l.sag) != 4) return 0;
+        if (fscanf(fp, "%d%d%d", &l.id, &l.start, &l.end) != 3 || !read_real(fp, &l.sag)) return 0;
         m.n_lines = i + 1;
     }
     for (int i = 0; i < m.n_lines; ++i)
@@ -487,7 +514,8 @@ int read_input(FILE *fp)
         return 0;
     if (!read_counted(fp, "SLANTSUPPORT", "SLANTSUPPORT: %d Sätze gelesen\n", m.slantsupports, m.n_slantsupports,
                       [&](FEM_SLANTSUPPORT &r) {
-                          return fscanf(fp, "%d%lf", &r.point, &r.angle) == 2 && read_doubles(fp, r.c, 6);
+                          return fscanf(fp, "%d", &r.point) == 1 && read_real(fp, &r.angle) &&
+                                 read_doubles(fp, r.c, 6);
                       }))
         return 0;
     if (!read_counted(fp, "BEAMJOINTS", nullptr, m.beamjoints, m.n_beamjoints, [&](FEM_BEAMJOINT &r) {
@@ -538,8 +566,11 @@ int read_input(FILE *fp)
         return 0;
     if (m.system == 2 && !read_screwholes(fp)) return 0;
 
+    // The two lists end quietly at a malformed record, but never on a number that is not finite.
     read_element_materials(fp);
+    if (non_finite_seen) return 0;
     read_element_loads(fp);
+    if (non_finite_seen) return 0;
 
     build_elements();
     return 1;

@@ -4,6 +4,8 @@
 
 #include "solvex/analysis/solver.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,8 +16,40 @@ std::string fem_net_file_name;
 const int FEM_ELEMENTLOAD_VALUES[8] = {0, 3, 9, 9, 15, 7, 10, 8};
 
 namespace {
+
 void (*spill_hook)() = nullptr;
+
+// Every block of the memory account carries this header in front of it and stands in one list, so
+// that a reset can return all blocks of the previous model. The header keeps the block aligned
+// like a block of calloc.
+struct alignas(alignof(std::max_align_t)) BlockHeader {
+    BlockHeader *prev;
+    BlockHeader *next;
+};
+BlockHeader *live_blocks = nullptr;
+
+BlockHeader *header_of(void *block)
+{
+    return static_cast<BlockHeader *>(block) - 1;
 }
+
+void unlink_block(BlockHeader *h)
+{
+    if (h->prev) h->prev->next = h->next;
+    else live_blocks = h->next;
+    if (h->next) h->next->prev = h->prev;
+}
+
+void free_all_blocks()
+{
+    while (live_blocks) {
+        BlockHeader *h = live_blocks;
+        live_blocks = h->next;
+        free(h);
+    }
+}
+
+}  // namespace
 
 std::string FEM_File_Name(const char *ending)
 {
@@ -26,8 +60,9 @@ std::string FEM_File_Name(const char *ending)
 
 void Reset_FEM_Model()
 {
-    fem_model = FEM_MODEL();
     Reset_Solver_State();
+    free_all_blocks();
+    fem_model = FEM_MODEL();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -47,11 +82,26 @@ void *FEM_Alloc(long long size)
     // Above the limit the out-of-core store first releases factored rows (and books their
     // release); the new block is booked afterwards.
     if (fem_model.booked + size > fem_model.memory_limit && spill_hook) spill_hook();
-    void *block = calloc(1, static_cast<size_t>(size));
-    if (!block) exit(0);
+    if (static_cast<unsigned long long>(size) > SIZE_MAX - sizeof(BlockHeader)) exit(0);
+    auto *h = static_cast<BlockHeader *>(calloc(1, sizeof(BlockHeader) + static_cast<size_t>(size)));
+    if (!h) exit(0);
+    h->prev = nullptr;
+    h->next = live_blocks;
+    if (live_blocks) live_blocks->prev = h;
+    live_blocks = h;
+    void *block = h + 1;
     fem_model.booked += size;
     if (fem_model.booked > fem_model.peak_booked) fem_model.peak_booked = fem_model.booked;
     return block;
+}
+
+void FEM_Free(void *block, long long size)
+{
+    if (!block) return;
+    BlockHeader *h = header_of(block);
+    unlink_block(h);
+    free(h);
+    fem_model.booked -= size;
 }
 
 long long FEM_Memory_Left()

@@ -4,7 +4,8 @@
 // (nodes and triangles), the input tables read from <base>.inp, the boundary elements generated
 // along the input lines (line supports, beams, chains, line springs, line-load edges), the
 // analysis dimensions and the memory account. Every allocation of the analysis goes through
-// FEM_Alloc, which books it; nothing is freed before the process ends.
+// FEM_Alloc, which books it; a block is returned early only with FEM_Free, and Reset_FEM_Model
+// returns all blocks of the previous model. A run of the program keeps its model to the end.
 //
 // Lists are singly linked in creation order. Load cases are numbered from 1 as in the input file;
 // node equation numbers (the renumbering's result) run from 0.
@@ -273,8 +274,8 @@ extern std::string fem_net_file_name;
 // fem_net_file_name with its last four characters replaced by ending (".inp", ".fem").
 std::string FEM_File_Name(const char *ending);
 
-// Empties the model (a fresh start for the next run inside one process, as the tests do). The
-// memory of the previous model is not returned.
+// Empties the model (a fresh start for the next run inside one process, as the tests do) and
+// returns every block of the memory account; no pointer into the previous model stays valid.
 void Reset_FEM_Model();
 
 // ---- memory account ----
@@ -285,6 +286,9 @@ constexpr long long FEM_MEMORY_LIMIT = 671088640;  // 640 MiB
 // with exit code 0); when the booked total would pass the limit the spill hook runs first.
 // size <= 0: books size (a negative size books a release) and returns null.
 void *FEM_Alloc(long long size);
+// Returns a block of FEM_Alloc (null is ignored) and books the release of its size in bytes. A
+// block of FEM_Alloc must never be given to free().
+void FEM_Free(void *block, long long size);
 long long FEM_Memory_Left();
 // Lowers (or restores) the limit of the memory account. Only tests use it: the program always
 // runs with FEM_MEMORY_LIMIT.

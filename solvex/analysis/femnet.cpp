@@ -3,7 +3,8 @@
 //
 // Net file: "NODES n", then per node "number x y owner value" (owner 2 adds the line parameter),
 // then "ELEMENTS m" and per triangle "number n1 n2 n3 area". Node numbers in triangles are
-// positions in the node list counted from 1.
+// positions in the node list counted from 1. A short node or triangle record, or a coordinate that
+// is not a finite number, fails the read with a console line: a damaged net is never analysed.
 #include "solvex/analysis/femnet.h"
 
 #include "solvex/analysis/femelem.h"
@@ -12,6 +13,7 @@
 #include "solvex/analysis/solver.h"
 #include "solvex/runtime/keyword.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,9 +39,8 @@ void attach_triangle(FEM_NODE *node, FEM_TRIANGLE *tri)
         FEM_TRIANGLE **table = new_triangle_table(capacity);
         if (node->triangles) {
             memcpy(table, node->triangles, sizeof(FEM_TRIANGLE *) * node->n_triangles);
-            free(node->triangles);
-            FEM_Alloc(-static_cast<long long>(node->triangle_capacity) *
-                      static_cast<long long>(sizeof(FEM_TRIANGLE *)));
+            FEM_Free(node->triangles, static_cast<long long>(node->triangle_capacity) *
+                                          static_cast<long long>(sizeof(FEM_TRIANGLE *)));
         }
         node->triangles = table;
         node->triangle_capacity = capacity;
@@ -63,7 +64,7 @@ int read_net(FILE *fp)
 {
     FEM_MODEL &m = fem_model;
     int count = 0;
-    if (!Find_Keyword_Value("NODES", fp, &count) || count < 3) return 0;
+    if (!solvexrt::Find_Keyword_Value("NODES", fp, &count) || count < 3) return 0;
 
     m.nodes = static_cast<FEM_NODE *>(
         FEM_Alloc(static_cast<long long>(count) * static_cast<long long>(sizeof(FEM_NODE))));
@@ -72,20 +73,28 @@ int read_net(FILE *fp)
     for (int i = 0; i < count; ++i) {
         FEM_NODE *n = new (&m.nodes[i]) FEM_NODE();
         int kind = 0, value = 0;
-        // A short read leaves the fields read so far; the count governs the loop.
-        if (fscanf(fp, "%d%lf%lf%d%d", &n->number, &n->x, &n->y, &kind, &value) == 5) {
+        bool complete = fscanf(fp, "%d%lf%lf%d%d", &n->number, &n->x, &n->y, &kind, &value) == 5;
+        if (complete) {
             n->owner_kind = kind;
             switch (kind) {
             case 1: n->point = value; break;
             case 2:
                 n->line = value;
-                if (fscanf(fp, "%lf", &n->t) != 1) n->t = 0.0;
+                complete = fscanf(fp, "%lf", &n->t) == 1;
                 break;
             case 3: n->area = value; break;
             case 4: n->duplicated_node = value; break;
             case 5: dupline_owner[static_cast<size_t>(i)] = value; break;
             default: n->owner_kind = 0; break;
             }
+        }
+        if (!complete) {
+            printf("Netzdatei: Knoten %d von %d unvollständig\n", i + 1, count);
+            return 0;
+        }
+        if (!std::isfinite(n->x) || !std::isfinite(n->y) || !std::isfinite(n->t)) {
+            printf("Netzdatei: Knoten %d hat eine ungültige Koordinate\n", n->number);
+            return 0;
         }
         n->triangles = new_triangle_table(TRIANGLE_TABLE_START);
         n->triangle_capacity = TRIANGLE_TABLE_START;
@@ -106,7 +115,7 @@ int read_net(FILE *fp)
     Show_Solver_Field(6, count);
 
     int n_elements = 0;
-    if (!Find_Keyword_Value("ELEMENTS", fp, &n_elements) || n_elements < 1) return 0;
+    if (!solvexrt::Find_Keyword_Value("ELEMENTS", fp, &n_elements) || n_elements < 1) return 0;
     m.triangles = static_cast<FEM_TRIANGLE *>(
         FEM_Alloc(static_cast<long long>(n_elements) * static_cast<long long>(sizeof(FEM_TRIANGLE))));
     m.n_triangles = n_elements;

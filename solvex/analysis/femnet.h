@@ -6,8 +6,9 @@
 
 // Reads <base>.net (NODES with their owner records, ELEMENTS) into the node and triangle lists of
 // the analysis model. Returns 0 when the file cannot be opened, when NODES is missing or has
-// fewer than 3 nodes, when ELEMENTS is missing or empty, or when a triangle names a node that
-// the net does not have.
+// fewer than 3 nodes, when ELEMENTS is missing or empty, when a node or triangle record is short,
+// when a coordinate is not a finite number, or when a triangle names a node that the net does not
+// have.
 int Read_FEM_Net();
 
 // The finite-element stage: deletes <base>.fem, reads the net and the analysis input, renumbers

@@ -32,10 +32,8 @@ void release_level_lists()
     if (!fem_model.level_current) return;
     const long long bytes = static_cast<long long>(fem_model.n_nodes > 0 ? fem_model.n_nodes : 1) *
                             static_cast<long long>(sizeof(FEM_NODE *));
-    free(fem_model.level_current);
-    free(fem_model.level_next);
-    FEM_Alloc(-bytes);
-    FEM_Alloc(-bytes);
+    FEM_Free(fem_model.level_current, bytes);
+    FEM_Free(fem_model.level_next, bytes);
     fem_model.level_current = fem_model.level_next = nullptr;
 }
 

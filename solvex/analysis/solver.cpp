@@ -133,8 +133,7 @@ void remove_swap_file()
 void free_rows(FEM_NODE *n)
 {
     if (n->band_rows && n->band_rows[0]) {
-        free(n->band_rows[0]);
-        FEM_Alloc(-row_block_doubles(n->row_length) * static_cast<long long>(sizeof(double)));
+        FEM_Free(n->band_rows[0], row_block_doubles(n->row_length) * static_cast<long long>(sizeof(double)));
         n->band_rows[0] = n->band_rows[1] = n->band_rows[2] = nullptr;
     }
 }
@@ -184,8 +183,7 @@ void write_block(FEM_NODE *n)
     if (n->spill_offset < 0 ||
         fwrite(n->band_rows[0], sizeof(double), static_cast<size_t>(count), S.swap.fp) != static_cast<size_t>(count))
         swap_failure();
-    free(n->band_rows[0]);
-    FEM_Alloc(-count * static_cast<long long>(sizeof(double)));
+    FEM_Free(n->band_rows[0], count * static_cast<long long>(sizeof(double)));
     n->band_rows[0] = n->band_rows[1] = n->band_rows[2] = nullptr;
     n->block_state = BLOCK_SPILLED;
     ++S.stats.nodes_spilled;
@@ -348,8 +346,7 @@ void set_up_assembly()
         if (first < 0) return;
         S.items[fill[first]++] = {kind, element};
     });
-    free(fill);
-    FEM_Alloc(-static_cast<long long>(N) * static_cast<long long>(sizeof(int)));
+    FEM_Free(fill, static_cast<long long>(N) * static_cast<long long>(sizeof(int)));
 }
 
 // ---- assembly ----
@@ -582,8 +579,7 @@ void back_substitution()
         }
         if (q == 0) {
             free_rows(node);
-            free(node->band_rows);
-            FEM_Alloc(-3 * static_cast<long long>(sizeof(double *)));
+            FEM_Free(node->band_rows, 3 * static_cast<long long>(sizeof(double *)));
             node->band_rows = nullptr;
             node->block_state = BLOCK_NONE;
             node->row_length = 0;

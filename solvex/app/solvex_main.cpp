@@ -2,7 +2,8 @@
 //
 // Order of the run: arguments, old net deleted, stdio hand-over, environment, graphics set-up,
 // progress window, net generation, finite-element stage. Nothing is asked of a user; a run that
-// stops early returns 0 without a message.
+// stops early returns 0 without a message. Without a display (a build server, a remote shell) the
+// progress window is drawn offscreen and the analysis runs all the same.
 #include "solvex/app/solvex_main.h"
 
 #include "platform/orvowin/environment.h"
@@ -103,6 +104,16 @@ bool valid_timer(int i)
     return i >= 0 && i < 6;
 }
 
+// Without a display Qt's default platform aborts the process when the application object is
+// created. The progress window needs no screen, so it is then drawn offscreen. A platform the
+// caller chose is kept.
+void Choose_Platform_Without_Display()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 }  // namespace
 
 int Exit_Solver_Window()
@@ -169,9 +180,16 @@ int Solvex_Main(int argc, char **argv)
     }
 
     // Tests lower the limit of the memory account to make the solver use its swap file on small
-    // models; a run started by kolpsapp never sets this variable.
-    if (const char *limit = getenv("KOLPS_TEST_MEMORY_LIMIT")) Set_FEM_Memory_Limit(atoll(limit));
+    // models; a run started by kolpsapp never sets this variable, so a run that finds it set says
+    // so on the console.
+    if (const char *limit = getenv("KOLPS_TEST_MEMORY_LIMIT")) {
+        Set_FEM_Memory_Limit(atoll(limit));
+        printf("KOLPS_TEST_MEMORY_LIMIT ist gesetzt: Speichergrenze %lld Bytes (nur für Tests)\n",
+               fem_model.memory_limit);
+        fflush(stdout);
+    }
 
+    Choose_Platform_Without_Display();
     QApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");  // numbers in the analysis files always with a decimal point
 

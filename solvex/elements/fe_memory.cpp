@@ -8,7 +8,7 @@
 
 void *FE_Alloc(size_t bytes)
 {
-    void *block = KVTMalloc("fe_memory", __LINE__, "null", bytes == 0 ? 1 : bytes);
+    void *block = solvexrt::KVTMalloc("fe_memory", __LINE__, "null", bytes == 0 ? 1 : bytes);
     if (block == nullptr) {
         std::fputs("Speicher nicht aussreichend!\n", stdout);
         std::fflush(stdout);
@@ -20,7 +20,7 @@ void *FE_Alloc(size_t bytes)
 void FE_Free(void *block)
 {
     if (block != nullptr)
-        KVTFree("fe_memory", __LINE__, "null", block);
+        solvexrt::KVTFree("fe_memory", __LINE__, "null", block);
 }
 
 FE_WorkArray::FE_WorkArray(size_t count)

@@ -67,7 +67,7 @@ static void Count_Area_Objects(AREA *area)
 // Reads one number from the line after a keyword line into value (kept when absent).
 static void read_keyword_number(const char *keyword, FILE *fp, double *value)
 {
-    if (!Find_Keyword_Value(keyword, fp, nullptr)) return;
+    if (!solvexrt::Find_Keyword_Value(keyword, fp, nullptr)) return;
     double v;
     if (fscanf(fp, "%lf", &v) == 1 && std::isfinite(v)) *value = v;
 }

@@ -46,7 +46,7 @@ AREA *Find_Area(int id)
 static int section_count(const char *keyword, FILE *fp)
 {
     int count = 0;
-    if (!Find_Keyword_Value(keyword, fp, &count)) return 0;
+    if (!solvexrt::Find_Keyword_Value(keyword, fp, &count)) return 0;
     return count > 0 ? count : 0;
 }
 
@@ -410,7 +410,7 @@ void Read_Areas(FILE *fp)
 
 void Read_Cluster(FILE *fp)
 {
-    if (!Find_Keyword_Value("CLUSTER", fp, nullptr)) return;
+    if (!solvexrt::Find_Keyword_Value("CLUSTER", fp, nullptr)) return;
     for (;;) {
         int kind, id;
         double value;

@@ -21,7 +21,7 @@ void *Net_Malloc(const char *tag, long long size)
         NG.net_memory += size;
         return nullptr;
     }
-    void *block = KVTMalloc(__FILE__, __LINE__, tag, size > 0 ? (size_t)size : 1);
+    void *block = solvexrt::KVTMalloc(__FILE__, __LINE__, tag, size > 0 ? (size_t)size : 1);
     if (!block) exit(0);
     memset(block, 0, size > 0 ? (size_t)size : 1);
     NG.net_memory += size;
@@ -32,7 +32,7 @@ void Net_Free(const char *tag, void *block, long long size)
 {
     if (!block) return;
     Net_Malloc(tag, -size);
-    KVTFree(__FILE__, __LINE__, tag, block);
+    solvexrt::KVTFree(__FILE__, __LINE__, tag, block);
 }
 
 NODE *New_Node()

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace solvexrt {
+
 namespace {
 
 // Reads the rest of the current physical line, so that the next fgets starts a new line.
@@ -11,6 +13,16 @@ void skip_rest_of_line(FILE *fp)
     int c;
     while ((c = fgetc(fp)) != EOF && c != '\n') {
     }
+}
+
+// The keyword stands at the start of the line as a whole word: behind it a blank, a digit or the
+// line end.
+bool starts_with_word(const char *line, const char *keyword, size_t klen)
+{
+    if (klen == 0 || strncmp(line, keyword, klen) != 0) return false;
+    const char next = line[klen];
+    return next == '\0' || next == '\n' || next == '\r' || next == ' ' || next == '\t' ||
+           (next >= '0' && next <= '9');
 }
 
 }  // namespace
@@ -27,7 +39,7 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *count)
         // A piece that does not end with a line feed is the start of a long line; its rest is
         // skipped so that it can never be taken for a line of its own.
         const bool complete = len > 0 && line[len - 1] == '\n';
-        if (klen > 0 && strncmp(line, keyword, klen) == 0) {
+        if (starts_with_word(line, keyword, klen)) {
             if (count) {
                 int value;
                 if (sscanf(line + klen, "%d", &value) == 1) *count = value;
@@ -39,3 +51,5 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *count)
     }
     return 0;
 }
+
+}  // namespace solvexrt

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace solvexrt {
+
 void *KVTMalloc(const char *, int, const char *, size_t size)
 {
     return malloc(size);
@@ -12,3 +14,5 @@ void KVTFree(const char *, int, const char *, void *block)
 {
     free(block);
 }
+
+}  // namespace solvexrt

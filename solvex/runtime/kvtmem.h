@@ -6,5 +6,10 @@
 
 #include <cstddef>
 
+// In the namespace solvexrt, apart from kolpsapp's runtime base and its functions of the same names.
+namespace solvexrt {
+
 void *KVTMalloc(const char *file, int line, const char *name, size_t size);
 void KVTFree(const char *file, int line, const char *name, void *block);
+
+}  // namespace solvexrt

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace solvexrt {
+
 int Mask_Blanks(char *text)
 {
     if (!text) return 0;
@@ -41,3 +43,5 @@ char *Trim_Blanks(const char *text)
     if (start > 0) memmove(buffer, buffer + start, len - start + 1);
     return buffer;
 }
+
+}  // namespace solvexrt

@@ -141,6 +141,58 @@ TEST_F(InputTest, FailuresOfTheRead)
     }
 }
 
+TEST_F(InputTest, NumbersThatAreNotFiniteAreRefusedInEverySection)
+{
+    // One console line names the section; nothing of the input is used.
+    struct Case { const char *section; std::string Inp::*field; std::string text; const char *system; };
+    const Case cases[] = {
+        {"LINES", &Inp::lines, "LINES 4\n1 1 2 nan\n2 2 3 0.0\n3 3 4 0.0\n4 4 1 0.0\n\n", nullptr},
+        {"MATERIAL", &Inp::material, "MATERIAL 1\n 1 0  inf 0.3 0.1 0.0 0.0 0 0 0.0 6e-06\n\n", nullptr},
+        {"MATERIAL", &Inp::material, "MATERIAL 1\n 1 3  1e7 0.3 0.1 0 0 0 0 0 0  5e6 4e6 -nan 7 8\n\n", nullptr},
+        {"CALCMODE", &Inp::calcmode, "CALCMODE 1\n 10 0.1 nan 0.3\n\n", nullptr},
+        {"LINESUPPORT", &Inp::rest, "LINESUPPORT 1\n 2 0  1 2 NAN 4 5 6\n\n", nullptr},
+        {"POINTSUPPORT", &Inp::rest, "POINTSUPPORT 1\n 3  0 0 1e999 0 0 0\n\n", nullptr},
+        {"SLANTSUPPORT", &Inp::rest, "SLANTSUPPORT 1\n 3 inf  0 0 1 0 0 0\n\n", nullptr},
+        {"BEAMJOINTS", &Inp::rest, "BEAMJOINTS 1\n 1  1 1 1 1 1 1  1 1 1 1 1 infinity\n\n", nullptr},
+        {"BEAMS", &Inp::rest, "BEAMS 1\n 1 100 200 1 2 3 4 5 nan 7 8 9 10 0\n\n", nullptr},
+        {"CHAINS", &Inp::rest, "CHAINS 1\n 1 nan 2\n\n", "SYSTEM 2\n\n"},
+        {"SPRINGLINES", &Inp::rest, "SPRINGLINES 1\n 1 1 2 3 4 5 -inf\n\n", nullptr},
+        {"SPRINGBEAMS", &Inp::rest, "SPRINGBEAMS 1\n 1 1 1 1 1 1 1 1 1 1 1 1 1 0  1 2 3 nan 5 6\n\n", nullptr},
+        {"AREALOADS", &Inp::rest, "AREALOADS 1\n 1 1  0 0 0 0 0 0 inf 0 0\n\n", nullptr},
+        {"LINELOADS", &Inp::rest, "LINELOADS 1\n 1 1 0  1 2 3 4 5 6 7 8 9 10 11 nan\n\n", nullptr},
+        {"POINTLOADS", &Inp::rest, "POINTLOADS 1\n 1 3  0 0 nan 0 0 0\n\n", nullptr},
+        {"ELEMENTMATERIAL", &Inp::rest, "ELEMENTMATERIAL\n 2 0  1e7 0.3 inf 0 0 0 0\n -1\n", nullptr},
+        {"ELEMENTMATERIAL", &Inp::rest, "ELEMENTMATERIAL\n 2 1  1e7 0.3 0.1 0 0 0 0  5e6 4e6 nan\n -1\n", nullptr},
+        {"ELEMENTLOADS", &Inp::rest, "ELEMENTLOADS\n 2 1 1  1.0 nan 3.0\n -1\n", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Reset_FEM_Model();
+        Inp inp;
+        inp.*c.field = c.text;
+        if (c.system) inp.system = c.system;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read(inp), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  std::string("Eingabefehler: ungültige Zahl (nan oder inf) im Abschnitt ") + c.section +
+                      ", keine Berechnung\n");
+    }
+}
+
+TEST_F(InputTest, SectionKeywordsMatchOnlyAsWholeWords)
+{
+    // The support sections stand before LINES: LINES must not find LINESUPPORT.
+    Inp inp;
+    inp.calcmode = "LINESUPPORT 1\n 2 7  1 2 3 4 5 6\n\nPOINTSUPPORT 1\n 3  0 0 1 0 0 0\n\n";
+    inp.rest = "LINELOADS 1\n 1 1 0  1 2 3 4 5 6 7 8 9 10 11 12\n\n";
+    ASSERT_EQ(read(inp), 1);
+    EXPECT_EQ(fem_model.n_lines, 4);
+    EXPECT_EQ(fem_model.lines[3].end, 1);
+    EXPECT_EQ(fem_model.linesupport_elements.count, 1);
+    EXPECT_EQ(fem_model.n_pointsupports, 1);
+    EXPECT_EQ(fem_model.lineload_edges.count, 2);
+}
+
 TEST_F(InputTest, LoadcasesCountOnTheNextLine)
 {
     Inp inp;
@@ -246,18 +298,30 @@ TEST_F(InputTest, NetOwnerRecords)
 
 TEST_F(InputTest, NetFailures)
 {
-    struct Case { const char *what; std::string text; };
+    // `message`: the console line of the failure, where the read names its cause.
+    struct Case { const char *what; std::string text; const char *message; };
     const Case cases[] = {
-        {"two nodes", "NODES 2\n1 0 0 0 0\n2 1 0 0 0\nELEMENTS 1\n1 1 2 1 1\n"},
-        {"no elements", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 0\n"},
-        {"unknown node", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 1\n1 1 2 4 1\n"},
-        {"short element", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 2\n1 1 2 3 1\n2 1 2\n"},
+        {"two nodes", "NODES 2\n1 0 0 0 0\n2 1 0 0 0\nELEMENTS 1\n1 1 2 1 1\n", ""},
+        {"no elements", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 0\n", ""},
+        {"unknown node", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 1\n1 1 2 4 1\n", nullptr},
+        {"short element", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 2\n1 1 2 3 1\n2 1 2\n",
+         "Netzdatei: Element 2 von 2 unvollständig\n"},
+        // A short node record fails the read as a short element record does.
+        {"short node", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0\nELEMENTS 1\n1 1 2 3 1\n",
+         "Netzdatei: Knoten 3 von 3 unvollständig\n"},
+        {"line node without parameter", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 2 1\nELEMENTS 1\n1 1 2 3 1\n",
+         "Netzdatei: Knoten 3 von 3 unvollständig\n"},
+        {"node at nan", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 nan 1 0 0\nELEMENTS 1\n1 1 2 3 1\n",
+         "Netzdatei: Knoten 3 hat eine ungültige Koordinate\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Reset_FEM_Model();
         write(".net", c.text);
+        testing::internal::CaptureStdout();
         EXPECT_EQ(Read_FEM_Net(), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (c.message) { EXPECT_EQ(out, c.message); }
     }
     Reset_FEM_Model();
     write(".net", "NODES 3\n1 0 0 0 0\n2 1 0 0 0\n3 0 1 0 0\nELEMENTS 1\n1 1 2 3 1\n");
@@ -337,6 +401,24 @@ TEST_F(HoleTest, ScrewHoleNamingAnUnknownLineFailsTheRead)
     testing::internal::CaptureStdout();
     EXPECT_EQ(Read_FEM_Input(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Schraubloch 1: unbekannte Linie 9\n");
+}
+
+TEST_F(HoleTest, NumbersThatAreNotFiniteAreRefused)
+{
+    struct Case { std::string holes, bearing; const char *section; };
+    const Case cases[] = {
+        {"SCREWHOLES 1\n 1 nan 0.0 4  1 2 3 4\n\n", "", "SCREWHOLES"},
+        {"SCREWHOLES 1\n 1 0.0 0.0 4  1 2 3 4\n\n", "HOLEBEARING 1\n 1 1 10.0 inf\n", "HOLEBEARING"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.section);
+        Reset_FEM_Model();
+        read_square(c.bearing, c.holes);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Read_FEM_Input(), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("Eingabefehler: ungültige Zahl (nan oder inf) im Abschnitt ") +
+                                                             c.section + ", keine Berechnung\n");
+    }
 }
 
 TEST_F(HoleTest, RingsOfMoreThan300LoadedNodes)

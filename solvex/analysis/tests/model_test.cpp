@@ -22,6 +22,12 @@ TEST_F(MemoryTest, BooksAllocationsAndReleases)
     EXPECT_EQ(FEM_Alloc(0), nullptr);
     EXPECT_EQ(fem_model.booked, 600);
     EXPECT_EQ(FEM_Memory_Left(), 671088640LL - 600);
+    void *q = FEM_Alloc(300);
+    EXPECT_EQ(fem_model.booked, 900);
+    FEM_Free(q, 300);  // the block goes back and its release is booked
+    EXPECT_EQ(fem_model.booked, 600);
+    FEM_Free(nullptr, 300);
+    EXPECT_EQ(fem_model.booked, 600);
 }
 
 TEST_F(MemoryTest, SpillHookRunsOnlyAboveTheLimitAndMemoryLeftNeverNegative)

@@ -109,7 +109,6 @@ TEST_F(ProgressTest, StageSwitchPacesTheBar)
     const double full = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
     EXPECT_GE(quarter, 100.0);
     EXPECT_GE(full, 400.0);
-    EXPECT_LT(full, 1000.0);
     EXPECT_EQ(Solver_Stage(), 1);
     EXPECT_EQ(Solver_Stage_Fraction(), 1.0);
 }

@@ -68,6 +68,20 @@ std::string square_plate(const std::string &supports, const std::string &extra =
 
 using PlateRun = SolvexRun;
 
+TEST_F(PlateRun, ANumberThatIsNotFiniteEndsTheRunBeforeTheAnalysis)
+{
+    // A nan in a section that only the analysis reads: the net is made, then the input reader
+    // refuses the number; no result file, exit code 0.
+    const std::string base = dir + "/platte95_00_fem";
+    std::ofstream(base + ".fem") << "old results\n";
+    std::ofstream(base + ".inp") << square_plate("LINESUPPORT 1\n 1 0 0 0 1e6 0 0 0\n\n",
+                                                 "\nPOINTLOADS 1\n 1 5 0.0 0.0 nan 0.0 0.0 0.0\n");
+    EXPECT_EQ(run({base, "0"}), 0);
+    EXPECT_TRUE(std::filesystem::exists(base + ".net"));
+    EXPECT_FALSE(std::filesystem::exists(base + ".fem"));
+    EXPECT_EQ(output, "Eingabefehler: ungültige Zahl (nan oder inf) im Abschnitt POINTLOADS, keine Berechnung\n");
+}
+
 TEST_F(PlateRun, SquareUnderUniformLoadMatchesTimoshenko)
 {
     // w_centre = c q a^4 / D with c = 0.00406 simply supported and 0.00126 clamped (nu = 0.3).
@@ -101,11 +115,13 @@ TEST_F(PlateRun, UnsupportedPanelStopsAtTheFirstZeroPivot)
 {
     const std::string base = dir + "/platte95_00_fem";
     struct Case { const char *name; std::string input; const char *message; };
-    std::string nan_material = square_plate("LINESUPPORT 1\n 1 0 0 0 1e6 0 0 0\n\n");
-    nan_material.replace(nan_material.find("1.0e4 0.3"), 9, "nan 0.3");
+    // A modulus of 1e308 is a finite number, but the stiffness products overflow and the pivot
+    // becomes nan.
+    std::string huge_material = square_plate("LINESUPPORT 1\n 1 0 0 0 1e6 0 0 0\n\n");
+    huge_material.replace(huge_material.find("1.0e4 0.3"), 9, "1.0e308 0.3");
     const Case cases[] = {
         {"no support", square_plate(""), "Zero Error: Node "},
-        {"modulus not a number", nan_material, "nan)\n"},
+        {"stiffness beyond the range of a double", huge_material, "nan)\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,8 +184,13 @@ TEST_F(WallRun, OutOfCoreRunWritesTheSameResultFile)
     std::ofstream(base + ".inp") << tension_wall();
     ASSERT_EQ(run({base, "0"}), 1) << output;
     const std::string in_memory = read(base + ".fem");
+    EXPECT_EQ(output.find("KOLPS_TEST_MEMORY_LIMIT"), std::string::npos) << output;
     ASSERT_EQ(run({base, "0"}, {{"KOLPS_TEST_MEMORY_LIMIT", "300000"}}), 1) << output;
     EXPECT_EQ(read(base + ".fem"), in_memory);
+    // A lowered limit never goes unnoticed: the run says so on the console.
+    EXPECT_NE(output.find("KOLPS_TEST_MEMORY_LIMIT ist gesetzt: Speichergrenze 300000 Bytes (nur für Tests)\n"),
+              std::string::npos)
+        << output;
     EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
 }
 

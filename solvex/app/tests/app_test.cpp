@@ -2,9 +2,14 @@
 // of its run sequence (stage timers, stdio hand-over).
 #include "solvex/app/solvex_main.h"
 
+#include "solvex/analysis/femmodel.h"
+#include "solvex/analysis/femnet.h"
+
 #include "solvex_run.h"
 
 #include "platform/orvowin/environment.h"
+
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +83,44 @@ TEST_F(SolvexRun, UnreadableInputEndsWithZeroAndNoResult)
     EXPECT_FALSE(fs::exists(base + ".fem"));
 }
 
+// A small wall panel: a 1000 x 500 rectangle on a line support, one point load.
+std::string small_wall(const std::string &before = "")
+{
+    return before +
+           "POINTS 4\n1 0 0\n2 1000 0\n3 1000 500\n4 0 500\n\n"
+           "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\n"
+           "AREAS 1\n 1 4 0 0 0 0\n1 2 3 4\n\n" +
+           (before.empty() ? "LINESUPPORT 1\n 1 0  1e6 1e6 0 0 0 0\n\n" : "") +
+           "SYSTEM 2\n\nDENSITY\n 1.0\n\n"
+           "MATERIAL 1\n 1 0  1.0e4 0.2 100 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LOADCASES 1\n\nPOINTLOADS 1\n 1 3 5.0 0.0 0.0 0.0 0.0 0.0\n";
+}
+
+TEST_F(SolvexRun, WithoutADisplayTheAnalysisRunsOffscreen)
+{
+    // A build server or a remote shell: no display and no platform chosen. The progress window is
+    // drawn offscreen and the analysis runs to its end.
+    const std::string base = dir + "/wand95_01_fem";
+    write(base + ".inp", small_wall());
+    EXPECT_EQ(run({base, "0"}, {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}), 1) << output;
+    EXPECT_TRUE(fs::exists(base + ".net"));
+    EXPECT_NE(read(base + ".fem").find("\nAREARESULTS_1\n"), std::string::npos);
+}
+
+TEST_F(SolvexRun, SupportSectionsBeforePointsAndLinesAreNotTakenForThem)
+{
+    // POINTSUPPORT and LINESUPPORT stand before POINTS and LINES: both readers, the net
+    // generator's and the analysis input's, find each section by its whole keyword.
+    const std::string base = dir + "/wand95_01_fem";
+    write(base + ".inp", small_wall("POINTSUPPORT 1\n 1 1e6 1e6 0 0 0 0\n\nLINESUPPORT 1\n 1 0  1e6 1e6 0 0 0 0\n\n"));
+    EXPECT_EQ(run({base, "0"}), 1) << output;
+    const std::string net = read(base + ".net");
+    EXPECT_EQ(net.rfind("NODES ", 0), 0u) << net.substr(0, 40);
+    EXPECT_GT(atoi(net.c_str() + 6), 4);
+    // The line support of line 1 was read: its results are written.
+    EXPECT_NE(read(base + ".fem").find("\nLINERESULTS_1\n    1 "), std::string::npos);
+}
+
 TEST(StageTimers, AccumulateAndPrint)
 {
     Start_Stage_Timer(2);
@@ -122,19 +166,49 @@ namespace {
 
 TEST_F(SolvexRun, RectangleIsMeshedReadAndNumbered)
 {
-    // A 2000 x 1000 plate on one line support under an area load: the net generator writes the
-    // net, the finite-element stage reads it with the analysis keywords and renumbers it.
+    // A 2000 x 300 plate strip on one line support under an area load: the net generator writes
+    // the net, the finite-element stage reads it with the analysis keywords and renumbers it.
     const std::string base = dir + "/wand95_01_fem";
     write(base + ".inp",
-          "POINTS 4\n1 0 0\n2 2000 0\n3 2000 1000\n4 0 1000\n\n"
+          "POINTS 4\n1 0 0\n2 2000 0\n3 2000 300\n4 0 300\n\n"
           "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\n"
           "AREAS 1\n 1 4 0 0 0 0\n1 2 3 4\n\n"
           "LINESUPPORT 1\n 1 0  0.0 0.0 1e6 1e12 0 0.0\n\n"
-          "CALCPARAM 0\n 0 0\n\nSYSTEM 1\n\nDENSITY\n 2.0\n\n"
+          "CALCPARAM 0\n 0 0\n\nSYSTEM 1\n\nDENSITY\n 0.5\n\n"
           "MATERIAL 1\n 1 0  1.1e4 0.3 100 0.0 0.0 0 0 0.0 6e-06\n\n"
           "LOADCASES 1\n\nAREALOADS 1\n 1 1 0 0 0 0 0 0 1.0e-3 0.0 0.0\n");
-    EXPECT_EQ(run({base, "0"}), 1);
-    EXPECT_TRUE(fs::exists(base + ".net"));
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    ASSERT_TRUE(fs::exists(base + ".fem"));
+
+    // The stages of the run once more in this process, on the net that solvex wrote. Their
+    // progress window draws text, which needs a GUI application; offscreen here.
+    char name[] = "solvex_app_tests", option[] = "-platform", platform[] = "offscreen";
+    char *args[] = {name, option, platform, nullptr};
+    int n_args = 3;
+    QGuiApplication app(n_args, args);
+    setlocale(LC_NUMERIC, "C");
+    Reset_FEM_Model();
+    fem_net_file_name = base + ".net";
+    ASSERT_EQ(Read_FEM_Net(), 1);
+    ASSERT_EQ(Read_FEM_Input(), 1);
+    ASSERT_EQ(Optimize_Bandwidth(), 1);
+
+    // The net: the long sides divided into 16 segments, the short ones into 2, so 36 boundary
+    // nodes; two rows of 15 and 14 area nodes between them: 65 nodes. A triangulated disk with
+    // N nodes, B of them on its boundary, has 2 N - B - 2 triangles: 92.
+    int boundary = 0;
+    for (const FEM_NODE *n = fem_model.nodes; n; n = n->next) boundary += n->owner_kind == 1 || n->owner_kind == 2;
+    EXPECT_EQ(boundary, 36);
+    EXPECT_EQ(fem_model.n_nodes, 65);
+    EXPECT_EQ(fem_model.n_triangles, 2 * 65 - 36 - 2);
+    // The band width is the widest level of the numbering. Numbered from a corner at one end of
+    // the strip, each level runs across it and takes one node of each of its four rows (bottom
+    // edge, the two area rows, top edge); next to the start corner one level also takes the node
+    // on the short side: 5. A start inside the strip would make levels on both sides of it, about
+    // twice as wide (8 to 11 on this net), so a numbering that failed to find an end shows here.
+    EXPECT_EQ(fem_model.largest_level_width, 5);
+    for (int e = 0; e < fem_model.n_nodes; ++e) EXPECT_EQ(fem_model.equation_index[e]->equation, e);
+    Reset_FEM_Model();
 }
 
 }  // namespace

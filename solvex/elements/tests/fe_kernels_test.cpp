@@ -202,13 +202,27 @@ TEST(FeKernels, PackBlocksGivesThePackedUpperTriangle)
 
 TEST(FeMemory, WorkArraysBeyondTheLocalBufferUseTheHeap)
 {
-    FE_WorkArray small(10);
-    FE_WorkArray large(5000);
-    large.data()[4999] = 1.5;
-    small.data()[9] = 2.5;
+    // Whether the values lie inside the work array object (its local buffer of 512) or in a heap
+    // block outside it.
+    auto inside = [](FE_WorkArray &w, size_t count) {
+        const char *begin = reinterpret_cast<const char *>(&w);
+        const char *first = reinterpret_cast<const char *>(w.data());
+        const char *end = reinterpret_cast<const char *>(w.data() + count);
+        return first >= begin && end <= begin + sizeof(FE_WorkArray);
+    };
+    auto outside = [](FE_WorkArray &w, size_t count) {
+        const char *begin = reinterpret_cast<const char *>(&w);
+        const char *first = reinterpret_cast<const char *>(w.data());
+        const char *end = reinterpret_cast<const char *>(w.data() + count);
+        return end <= begin || first >= begin + sizeof(FE_WorkArray);
+    };
+    FE_WorkArray small(10), full(512), beyond(513), large(5000);
+    EXPECT_TRUE(inside(small, 10));
+    EXPECT_TRUE(inside(full, 512));
+    EXPECT_TRUE(outside(beyond, 513));
+    EXPECT_TRUE(outside(large, 5000));
+    large.data()[4999] = 1.5;  // the whole heap block is usable
     EXPECT_EQ(large.data()[4999], 1.5);
-    EXPECT_EQ(small.data()[9], 2.5);
-    EXPECT_NE(large.data(), small.data());
 }
 
 TEST(FeMemoryDeathTest, FailedAllocationEndsTheProgramWithItsMessage)

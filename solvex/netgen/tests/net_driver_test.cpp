@@ -464,10 +464,10 @@ TEST(NetDriver, MeshexRewritesTheNetAndLeavesTheResultFileAlone)
 }
 
 // solvex numbers its results by its own net, kolpsapp reads the net of meshex: both must be the
-// same bytes. Runs when solvex has been built beside meshex.
+// same bytes. The tests are built after solvex, so a missing solvex is a failure.
 TEST(NetDriver, MeshexAndSolvexWriteTheSameNet)
 {
-    if (!std::filesystem::exists(SOLVEX)) GTEST_SKIP() << "solvex not built in " << KOLPS_PROGRAM_DIR;
+    ASSERT_TRUE(std::filesystem::exists(SOLVEX)) << "solvex not built in " << KOLPS_PROGRAM_DIR;
     for (const char *fixture : {"cluster.inp", "split.inp"}) {
         SCOPED_TRACE(fixture);
         const std::string text = nettest::Read_File(nettest::Fixture(fixture));

@@ -5,11 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
+
+using solvexrt::Find_Keyword_Value;
+using solvexrt::KVTFree;
+using solvexrt::KVTMalloc;
+using solvexrt::Mask_Blanks;
+using solvexrt::Trim_Blanks;
+using solvexrt::Unmask_Blanks;
 
 // An in-memory file with the given bytes.
 FILE *file_with(const std::string &text)
@@ -62,6 +70,28 @@ TEST(FindKeywordValue, CountKeepsItsValueWithoutANumberAndMissingKeywordGivesZer
     fclose(fp);
 }
 
+TEST(FindKeywordValue, AKeywordMatchesOnlyAsAWholeWord)
+{
+    // The support sections stand before the sections whose names begin their own.
+    FILE *fp = file_with("POINTSUPPORT 1\n 3 0 0 1 0 0 0\nLINESUPPORT\t2\n"
+                         "POINTS 4\n1 0 0\nLINES4\n1 1 2 0\nSYSTEM\r\nMAXELE");
+    int count = 0;
+    ASSERT_EQ(Find_Keyword_Value("POINTS", fp, &count), 1);
+    EXPECT_EQ(count, 4);
+    int id = 0;
+    ASSERT_EQ(fscanf(fp, "%d", &id), 1);
+    EXPECT_EQ(id, 1);
+    ASSERT_EQ(Find_Keyword_Value("LINES", fp, &count), 1);  // a digit right behind the keyword
+    EXPECT_EQ(count, 4);
+    ASSERT_EQ(Find_Keyword_Value("LINESUPPORT", fp, &count), 1);  // a tab behind the keyword
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Find_Keyword_Value("SYSTEM", fp, &count), 1);  // CRLF line end
+    EXPECT_EQ(Find_Keyword_Value("MAXELE", fp, &count), 1);  // end of the file without a line end
+    for (const char *part : {"POINT", "LINE", "SYST", "MAXEL"})
+        EXPECT_EQ(Find_Keyword_Value(part, fp, &count), 0) << part;
+    fclose(fp);
+}
+
 TEST(FindKeywordValue, RestOfALongLineIsNeverTakenForALine)
 {
     // 511 characters fill one fgets piece; the keyword right behind them belongs to the same line.
@@ -102,12 +132,16 @@ TEST(TextBlanks, TrimBlanks)
     EXPECT_EQ(strlen(Trim_Blanks(longText.c_str())), 510u);
 }
 
-TEST(KvtMemory, AllocatesAndFrees)
+TEST(KvtMemory, AFailedRequestReturnsNullToTheCaller)
 {
-    char *p = static_cast<char *>(KVTMalloc(__FILE__, __LINE__, "test", 64));
+    // The callers decide what a failed allocation means (the analysis ends with exit code 0), so
+    // the allocator itself must hand the failure back instead of ending the process.
+    EXPECT_EQ(KVTMalloc(__FILE__, __LINE__, "test", SIZE_MAX / 2), nullptr);
+    auto *p = static_cast<double *>(KVTMalloc(__FILE__, __LINE__, "test", 8 * sizeof(double)));
     ASSERT_NE(p, nullptr);
-    memset(p, 1, 64);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(double), 0u);
     KVTFree(__FILE__, __LINE__, "test", p);
+    KVTFree(__FILE__, __LINE__, "test", nullptr);  // nothing to release
 }
 
 }  // namespace
