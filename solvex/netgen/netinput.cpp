@@ -1,8 +1,8 @@
 // Readers of the net keywords of <base>.inp, arcs of lines with a sag, edge chains and polygons.
 //
-// Each reader finds its section with Find_Keyword_Value (rewind, first line beginning with the
-// keyword, optional count on that line) and reads whitespace-separated records after it. A record
-// that cannot be converted ends its section; what was read before it stays.
+// Each reader finds its section with Find_Net_Section (rewind, first line beginning with the
+// keyword as a whole word, optional count on that line) and reads whitespace-separated records
+// after it. A record that cannot be converted ends its section; what was read before it stays.
 //
 // Faulty geometry is skipped the same way in every attempt, so that all attempts see the same
 // input: a line with a sag whose end points coincide is not stored (its id then names no line),
@@ -11,8 +11,7 @@
 // do not form one closed chain is kept but marked open; the driver fails the attempt on it.
 #include "solvex/netgen/netmodel.h"
 
-#include "solvex/runtime/keyword.h"
-
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -42,11 +41,45 @@ AREA *Find_Area(int id)
     return nullptr;
 }
 
+// A keyword ends a word when a blank, a digit (its count) or the line's end follows it.
+static bool ends_word(char c)
+{
+    return c == '\0' || c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
+           std::isdigit((unsigned char)c);
+}
+
+int Find_Net_Section(const char *keyword, FILE *fp, int *count)
+{
+    if (!keyword || !fp) return 0;
+    const size_t klen = strlen(keyword);
+    if (klen == 0) return 0;
+    char line[512];
+    rewind(fp);
+    while (fgets(line, sizeof line, fp)) {
+        const size_t len = strlen(line);
+        // A piece without a line feed is the start of a long line: its rest is skipped, so that
+        // it can never be taken for a line of its own.
+        const bool complete = len > 0 && line[len - 1] == '\n';
+        const bool found = len >= klen && strncmp(line, keyword, klen) == 0 && ends_word(line[klen]);
+        if (found && count) {
+            int value;
+            if (sscanf(line + klen, "%d", &value) == 1) *count = value;
+        }
+        if (!complete) {
+            int c;
+            while ((c = fgetc(fp)) != EOF && c != '\n') {
+            }
+        }
+        if (found) return 1;
+    }
+    return 0;
+}
+
 // Count on the keyword line; 0 when the section is missing or the line has no count.
 static int section_count(const char *keyword, FILE *fp)
 {
     int count = 0;
-    if (!Find_Keyword_Value(keyword, fp, &count)) return 0;
+    if (!Find_Net_Section(keyword, fp, &count)) return 0;
     return count > 0 ? count : 0;
 }
 
@@ -106,9 +139,12 @@ void Read_Lines(FILE *fp)
         l.id = id;
         l.start = ps;
         l.end = pe;
-        if (sag == 0.0) {
-            const double dx = pe->x - ps->x, dy = pe->y - ps->y;
-            l.length = std::sqrt(dx * dx + dy * dy);
+        const double dx = pe->x - ps->x, dy = pe->y - ps->y;
+        const double chord = std::sqrt(dx * dx + dy * dy);
+        // An arc whose height over its chord is below the point tolerance cannot be told from
+        // its chord (a denormal sag would give an infinite radius): it is a straight line.
+        if (sag == 0.0 || (chord > 0.0 && std::fabs(sag) * chord < NET_POINT_TOLERANCE)) {
+            l.length = chord;
             if (l.length == 0.0) l.length = 0.01;
         } else {
             l.circle = (CIRCLE *)Net_Malloc("CIRCLE", sizeof(CIRCLE));
@@ -410,7 +446,7 @@ void Read_Areas(FILE *fp)
 
 void Read_Cluster(FILE *fp)
 {
-    if (!Find_Keyword_Value("CLUSTER", fp, nullptr)) return;
+    if (!Find_Net_Section("CLUSTER", fp, nullptr)) return;
     for (;;) {
         int kind, id;
         double value;
