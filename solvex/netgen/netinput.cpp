@@ -190,7 +190,10 @@ int Make_Circle(LINE *line)
     c->angle = phi;
     c->degrees = 57.295779516178975 * phi;
 
-    int k = (int)(0.2 * c->degrees + 1.0);
+    // An opening angle is at most 360 degrees; one that is no number (a chord beyond the range of
+    // doubles, refused later) gives the one intermediate point of the smallest arc.
+    const double points = 0.2 * c->degrees + 1.0;
+    int k = points < 1000.0 ? (int)points : 1;
     if (k < 1) k = 1;
     c->point_count = k + 2;
     double step = phi / (k + 1);

@@ -26,14 +26,6 @@ bool beyond_limit(double x, double y)
     return !(std::fabs(x) <= NET_COORDINATE_LIMIT && std::fabs(y) <= NET_COORDINATE_LIMIT);
 }
 
-void refuse_point(const POINT *p)
-{
-    printf("%sPunkt %d liegt zu weit au\xC3\x9F" "en (Koordinate \xC3\xBC" "ber %.0f).\n", TOO_LARGE,
-           p->id, NET_COORDINATE_LIMIT);
-    fflush(stdout);
-    NG.failure = NET_TOO_LARGE;
-}
-
 // A point of the polygon of an edge with the line whose segment ends at it.
 struct VERTEX {
     double x, y;
@@ -176,34 +168,37 @@ double area_node_estimate(const AREA *area, double limit)
 
 void Check_Net_Coordinates()
 {
-    for (int a = 0; a < NG.area_count && !NG.failure; a++) {
+    // The points and lines that the areas use, checked in file order.
+    std::vector<char> point_used(NG.point_count, 0), line_used(NG.line_count, 0);
+    for (int a = 0; a < NG.area_count; a++) {
         const AREA *area = &NG.areas[a];
         for (const AREA_LINE &al : Area_Lines(area)) {
-            const LINE *l = al.line;
-            for (const POINT *p : {l->start, l->end}) {
-                if (beyond_limit(p->x, p->y)) {
-                    refuse_point(p);
-                    return;
-                }
-            }
-            const CIRCLE *c = l->circle;
-            if (!c) continue;
-            for (int i = 0; i < c->point_count; i++) {
-                if (beyond_limit(c->x[i], c->y[i])) {
-                    printf("%sDer Bogen der Linie %d reicht zu weit hinaus (Koordinate \xC3\xBC"
-                           "ber %.0f).\n",
-                           TOO_LARGE, l->id, NET_COORDINATE_LIMIT);
-                    fflush(stdout);
-                    NG.failure = NET_TOO_LARGE;
-                    return;
-                }
-            }
+            line_used[al.line - NG.lines] = 1;
+            point_used[al.line->start - NG.points] = 1;
+            point_used[al.line->end - NG.points] = 1;
         }
-        for (int i = 0; i < area->inner_point_count; i++) {
-            if (beyond_limit(area->in_point[i]->x, area->in_point[i]->y)) {
-                refuse_point(area->in_point[i]);
-                return;
-            }
+        for (int i = 0; i < area->inner_point_count; i++) point_used[area->in_point[i] - NG.points] = 1;
+    }
+    for (int i = 0; i < NG.point_count; i++) {
+        const POINT *p = &NG.points[i];
+        if (!point_used[i] || !beyond_limit(p->x, p->y)) continue;
+        printf("%sPunkt %d liegt zu weit au\xC3\x9F" "en (Koordinate \xC3\xBC" "ber %.0f).\n", TOO_LARGE,
+               p->id, NET_COORDINATE_LIMIT);
+        fflush(stdout);
+        NG.failure = NET_TOO_LARGE;
+        return;
+    }
+    for (int i = 0; i < NG.line_count; i++) {
+        const CIRCLE *c = NG.lines[i].circle;
+        if (!line_used[i] || !c) continue;
+        for (int k = 0; k < c->point_count; k++) {
+            if (!beyond_limit(c->x[k], c->y[k])) continue;
+            printf("%sDer Bogen der Linie %d reicht zu weit hinaus (Koordinate \xC3\xBC"
+                   "ber %.0f).\n",
+                   TOO_LARGE, NG.lines[i].id, NET_COORDINATE_LIMIT);
+            fflush(stdout);
+            NG.failure = NET_TOO_LARGE;
+            return;
         }
     }
 }

@@ -69,6 +69,10 @@ TEST(NetLimits, InputsThatNoAttemptCanMeshAreRefusedWithOneLineAndNoNet)
          TOO_LARGE + "Punkt 3" + FAR, NET_TOO_LARGE},
         {"corner at x = 2^31", Polygon({{0, 0}, {2147483648.0, 0}, {ten_m, ten_m}, {0, ten_m}}),
          TOO_LARGE + "Punkt 2" + FAR, NET_TOO_LARGE},
+        // The arc's chord overflows to inf, its angle is no number.
+        {"arc between points near the largest double",
+         Polygon({{0, 0}, {1e300, 0}, {1e300, 1e300}, {0, 1e300}}, {0.5}), TOO_LARGE + "Punkt 2" + FAR,
+         NET_TOO_LARGE},
         {"just beyond the limit", Polygon({{0, 0}, {ten_m, 0}, {ten_m, ten_m}, {0, -16777216.5}}),
          TOO_LARGE + "Punkt 4" + FAR, NET_TOO_LARGE},
         {"arc reaching 1e8 from points near the origin",
