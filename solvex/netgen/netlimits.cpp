@@ -237,7 +237,7 @@ long long Estimate_Net_Nodes(long long limit)
         const LINE *l = &NG.lines[i];
         if (l->use_count == 0) continue;
         double end;
-        nodes += Count_Line_FixNodes(l, limit, &end) - 2;
+        nodes += Count_Line_FixNodes(l, limit - nodes + 2, &end) - 2;
     }
     for (int i = 0; i < NG.area_count && nodes <= limit; i++)
         nodes += (long long)area_node_estimate(&NG.areas[i], (double)(limit - nodes));
