@@ -135,7 +135,9 @@ bool build_chain(FEM_LINE *line)
     if (line->sag != 0.0) {
         const double c = distance(start, end);
         const double h = std::fabs(line->sag) * c;
-        if (h > 0.0) line->radius = (c * c / 4.0 + h * h) / (2.0 * h);
+        // An arc lower than the point tolerance is a straight line, as the net generator reads
+        // it (a denormal sag would give an infinite radius and a factor of inf * 0).
+        if (h >= solvexrt::POINT_TOLERANCE) line->radius = (c * c / 4.0 + h * h) / (2.0 * h);
     }
     return true;
 }

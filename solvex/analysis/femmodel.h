@@ -11,6 +11,8 @@
 // node equation numbers (the renumbering's result) run from 0.
 #pragma once
 
+#include "solvex/runtime/limits.h"
+
 #include <cstddef>
 #include <string>
 
@@ -261,7 +263,7 @@ struct FEM_MODEL {
     // memory account
     long long booked = 0;
     long long peak_booked = 0;
-    long long memory_limit = 671088640;  // FEM_MEMORY_LIMIT; lowered only by tests
+    long long memory_limit = solvexrt::MEMORY_LIMIT;  // FEM_MEMORY_LIMIT; lowered only by tests
 };
 
 extern FEM_MODEL fem_model;
@@ -280,7 +282,7 @@ void Reset_FEM_Model();
 
 // ---- memory account ----
 
-constexpr long long FEM_MEMORY_LIMIT = 671088640;  // 640 MiB
+constexpr long long FEM_MEMORY_LIMIT = solvexrt::MEMORY_LIMIT;  // 640 MiB
 
 // size > 0: allocates size zeroed bytes and books them (a failed allocation ends the process
 // with exit code 0); when the booked total would pass the limit the spill hook runs first.

@@ -8,7 +8,6 @@
 // and the net file is written.
 #include "solvex/netgen/netgen.h"
 #include "solvex/netgen/netmodel.h"
-
 #include "solvex/runtime/keyword.h"
 
 #include <cmath>
@@ -115,6 +114,7 @@ void Begin_Attempt()
     NG.next_element_number = 1;
     NG.generated_area = 0.0;
     NG.total_area = 0.0;
+    NG.node_budget = NET_NODE_BUDGET;
 }
 
 void Prepare_Size_Field()
@@ -191,8 +191,14 @@ static int Run_Attempt(const char *input_file_name, int attempt)
     // An edge whose lines do not close cannot be meshed: the attempt fails.
     if (NG.open_edge) NG.failure = NET_OPEN_EDGE;
 
+    // Inputs that no attempt can mesh are refused before any node is made.
+    if (!NG.failure) Check_Net_Coordinates();
+    if (!NG.failure) Check_Net_Outlines();
     if (!NG.failure) {
         Prepare_Size_Field();
+        Set_Net_Node_Budget();
+    }
+    if (!NG.failure) {
         Make_Boundary_Nodes();
         for (int i = 0; i < NG.area_count && !NG.failure; i++) Make_Net(&NG.areas[i]);
     }
@@ -224,6 +230,7 @@ int Generate_Net(const char *input_file_name)
     }
     for (int attempt = 1; attempt <= 3; attempt++) {
         if (Run_Attempt(input_file_name, attempt)) return 1;
+        if (Net_Refused(NG.attempt_failure[attempt])) return -1;
         if (attempt < 3) {
             printf("RETRY ??? try=%d\n", attempt);
             fflush(stdout);
@@ -412,9 +419,10 @@ int Make_Analyse(const char *input_file_name, int)
     if (!input_file_name) return 1;
     NG.density = 2.0;
     NG.maxele = -1.0;
-    if (Generate_Net(input_file_name)) {
+    const int generated = Generate_Net(input_file_name);
+    if (generated > 0) {
         Write_Net_File(Net_File_Name(input_file_name).c_str());
         Free_Allocated_Memory();
     }
-    return 1;
+    return generated < 0 ? 0 : 1;
 }

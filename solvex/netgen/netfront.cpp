@@ -513,6 +513,8 @@ void Generate_Front()
             if (!a->ply_next) continue;
             met = true;
             progress += Front_Step(a);
+            // A front that keeps making nodes beyond the budget ends here, whatever its cause.
+            Check_Net_Size();
             if (NG.failure) return;
             // A front that has overlapped itself can grow without end within one sweep.
             if (!(NG.generated_area <= overflow)) {

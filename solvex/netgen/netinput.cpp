@@ -1,8 +1,8 @@
 // Readers of the net keywords of <base>.inp, arcs of lines with a sag, edge chains and polygons.
 //
 // Each reader finds its section with Find_Keyword_Value (rewind, first line beginning with the
-// keyword, optional count on that line) and reads whitespace-separated records after it. A record
-// that cannot be converted ends its section; what was read before it stays.
+// keyword as a whole word, optional count on that line) and reads whitespace-separated records
+// after it. A record that cannot be converted ends its section; what was read before it stays.
 //
 // Faulty geometry is skipped the same way in every attempt, so that all attempts see the same
 // input: a line with a sag whose end points coincide is not stored (its id then names no line),
@@ -10,9 +10,9 @@
 // lines is dropped, and an area whose outer edge has no lines is not stored. An edge whose lines
 // do not form one closed chain is kept but marked open; the driver fails the attempt on it.
 #include "solvex/netgen/netmodel.h"
-
 #include "solvex/runtime/keyword.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -106,9 +106,12 @@ void Read_Lines(FILE *fp)
         l.id = id;
         l.start = ps;
         l.end = pe;
-        if (sag == 0.0) {
-            const double dx = pe->x - ps->x, dy = pe->y - ps->y;
-            l.length = std::sqrt(dx * dx + dy * dy);
+        const double dx = pe->x - ps->x, dy = pe->y - ps->y;
+        const double chord = std::sqrt(dx * dx + dy * dy);
+        // An arc whose height over its chord is below the point tolerance cannot be told from
+        // its chord (a denormal sag would give an infinite radius): it is a straight line.
+        if (sag == 0.0 || (chord > 0.0 && std::fabs(sag) * chord < NET_POINT_TOLERANCE)) {
+            l.length = chord;
             if (l.length == 0.0) l.length = 0.01;
         } else {
             l.circle = (CIRCLE *)Net_Malloc("CIRCLE", sizeof(CIRCLE));
@@ -154,7 +157,10 @@ int Make_Circle(LINE *line)
     c->angle = phi;
     c->degrees = 57.295779516178975 * phi;
 
-    int k = (int)(0.2 * c->degrees + 1.0);
+    // An opening angle is at most 360 degrees; one that is no number (a chord beyond the range of
+    // doubles, refused later) gives the one intermediate point of the smallest arc.
+    const double points = 0.2 * c->degrees + 1.0;
+    int k = points < 1000.0 ? (int)points : 1;
     if (k < 1) k = 1;
     c->point_count = k + 2;
     double step = phi / (k + 1);

@@ -8,16 +8,24 @@
 // Modules: netmemory.cpp (allocation, lists, patches, release), netinput.cpp (section readers,
 // arcs, edge chains and polygons), netsize.cpp (density matrix and boundary nodes), netstart.cpp
 // (Planquadrate grid and start polygon), netfront.cpp (advancing front), netsmooth.cpp (net check
-// and smoothing), netdriver.cpp (attempts, split and dup lines, net file).
+// and smoothing), netlimits.cpp (inputs refused before meshing), netdriver.cpp (attempts, split
+// and dup lines, net file).
 //
 // Every order, constant and tie-break in these modules is part of the net file's identity.
 #pragma once
 
+#include "solvex/runtime/limits.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace netgen {
+
+// Two points closer than this (in the length unit of the input) are one point of the net: the net
+// file writes coordinates with six decimals.
+constexpr double NET_POINT_TOLERANCE = solvexrt::POINT_TOLERANCE;
 
 struct NODE;
 struct ELEMENT;
@@ -166,8 +174,17 @@ enum NET_FAILURE {
     NET_STANDSTILL = 3,  // a whole sweep of the front made no triangle
     NET_OPEN_FAN = 4,    // Check_Net found free nodes without a closed fan of triangles
     NET_FORCED = 5,      // the attempt hook of the tests failed the attempt
-    NET_FOLDED = 6       // the front made a triangle without positive area: it has folded over
+    NET_FOLDED = 6,      // the front made a triangle without positive area: it has folded over
+    // Refusals: the input cannot give a net at any density; no further attempt is made.
+    NET_TOO_LARGE = 7,   // coordinates beyond what floats hold, or more nodes than the budget
+    NET_CROSSING = 8     // an outer edge or hole crosses or touches itself
 };
+
+// True for the failures that end the generation without a further attempt.
+inline bool Net_Refused(int failure)
+{
+    return failure == NET_TOO_LARGE || failure == NET_CROSSING;
+}
 
 // The one generator state.
 struct NET_STATE {
@@ -195,6 +212,7 @@ struct NET_STATE {
     AREA *current_area;
 
     long long net_memory;  // bytes booked through Net_Malloc
+    long long node_budget; // nodes the net of the attempt may have (Set_Net_Node_Budget)
 
     // Outcome of the attempts of the last Make_Analyse (index 1..3): density and NET_FAILURE.
     double attempt_density[4];
@@ -241,6 +259,17 @@ void Sort_Edge_Lines(EDGE *edge, int orientation);
 void Make_Edge_Polygon(EDGE *edge);
 
 // ---- size field and boundary nodes (netsize.cpp) ----
+// Every line of the outer edge, of every hole and every inner line of an area, with the direction
+// in which its edge walks it (0 forward, 1 backward; -1 for inner lines, walked both ways).
+struct AREA_LINE {
+    LINE *line;
+    int swit;
+};
+std::vector<AREA_LINE> Area_Lines(const AREA *area);
+// Fix nodes of a used line (both end points included) as Make_Line_FixNodes would make them;
+// counting stops at limit + 1. *end receives where the walk ends (for the scale of the
+// positions).
+long long Count_Line_FixNodes(const LINE *line, long long limit, double *end);
 void Line_Point(const LINE *line, double s, double *x, double *y);
 void Circle_Point(const LINE *line, double s, double *x, double *y);
 void Create_DMat(AREA *area);
@@ -286,6 +315,41 @@ int Smooth_Net_by_Improve_8Patches(AREA *area);
 void Relax_Nodes(AREA *area);
 void Equilateral_Smoothing(AREA *area);
 
+// ---- inputs refused before meshing (netlimits.cpp) ----
+// Largest coordinate magnitude of the meshed geometry: 2^24, up to which floats hold every whole
+// length unit, so the single-precision sizes and front coordinates keep a resolution of one unit
+// and their squares stay far from overflow.
+constexpr double NET_COORDINATE_LIMIT = 16777216.0;
+// Memory the net may take: the memory limit of the analysis program (the limit of solvex's
+// memory account, 640 MiB), which meshex applies as well.
+constexpr long long NET_MEMORY_LIMIT = solvexrt::MEMORY_LIMIT;
+// Bytes one net node costs the generator: the NODE with its first patch, two triangles and a
+// PLYNOD while it is on the front, each a block with the allocator's 16 bytes of bookkeeping.
+constexpr long long NET_BYTES_PER_NODE =
+    (long long)(sizeof(NODE) + 16 + 8 * sizeof(ELEMENT *) + 16 + 2 * (sizeof(ELEMENT) + 16) +
+                sizeof(PLYNOD) + 16);
+// Node budget of one net: NET_MEMORY_LIMIT / NET_BYTES_PER_NODE.
+constexpr long long NET_NODE_BUDGET = NET_MEMORY_LIMIT / NET_BYTES_PER_NODE;
+
+// Each check prints one console line and sets the failure flag when it refuses the input.
+// Coordinates of the points, arcs and inner points of every area beyond NET_COORDINATE_LIMIT
+// (NET_TOO_LARGE); run after reading.
+void Check_Net_Coordinates();
+// An outer edge or hole whose polygon crosses or touches itself (NET_CROSSING), naming the two
+// lines; run after reading, builds the edge polygons.
+void Check_Net_Outlines();
+// Nodes of the net that the prepared size field asks for (used points, fix nodes of the used lines,
+// area over the node area of equilateral triangles of the local size), counted up to limit + 1.
+long long Estimate_Net_Nodes(long long limit);
+// Run after the size field is prepared: refuses a net whose estimate exceeds NET_NODE_BUDGET
+// (NET_TOO_LARGE), else sets the node budget of the attempt: four times the estimate and 1000
+// nodes more, room for the front's own choices, at most NET_NODE_BUDGET. A front that runs away
+// from its size field (an arc far beyond its chord) so ends within its first seconds.
+void Set_Net_Node_Budget();
+// Refuses the attempt (NET_TOO_LARGE) once the net has more nodes than the node budget of the
+// attempt (NET_NODE_BUDGET when none is set); the front checks it after every step.
+void Check_Net_Size();
+
 // ---- driver (netdriver.cpp) ----
 void Report_Progress(double fraction);
 // The steps of one attempt: clear the per-attempt state; read the input file (DENSITY, MAXELE and
@@ -297,8 +361,9 @@ void Read_Input(const char *input_file_name);
 void Prepare_Size_Field();
 void Make_Boundary_Nodes();
 // Runs the attempts on the input file. Returns 1 with the finished net in NG (numbered, split and
-// dup copies made), which the caller writes and releases; 0 after three failed attempts (memory
-// released).
+// dup copies made), which the caller writes and releases; 0 after three failed attempts; -1 when
+// an attempt refused the input (Net_Refused: its console line printed, no further attempt). Memory
+// is released in both failure cases.
 int Generate_Net(const char *input_file_name);
 void Split_Nodes_along_SplitLines();
 void Dup_Nodes_along_DupLines();

@@ -136,14 +136,7 @@ void Scale_DMat_Value(DMATRIX *m, double x, double y, double f)
 
 // ---- the lines and points of an area ----
 
-// Every line of the outer edge, of every hole and every inner line, with the direction in which
-// the edge walks it (-1 for inner lines, which are walked both ways).
-struct AREA_LINE {
-    LINE *line;
-    int swit;   // edge lines: 0 forward, 1 backward; inner lines: -1
-};
-
-static std::vector<AREA_LINE> area_lines(const AREA *area)
+std::vector<AREA_LINE> Area_Lines(const AREA *area)
 {
     std::vector<AREA_LINE> out;
     for (int i = 0; i < area->outer->line_count; i++)
@@ -159,7 +152,7 @@ static std::vector<AREA_LINE> area_lines(const AREA *area)
 static std::vector<POINT *> area_points(const AREA *area)
 {
     std::vector<POINT *> out;
-    for (const AREA_LINE &al : area_lines(area)) {
+    for (const AREA_LINE &al : Area_Lines(area)) {
         out.push_back(al.line->start);
         out.push_back(al.line->end);
     }
@@ -190,7 +183,7 @@ static void dvector_from_dmat(LINE *line, const DMATRIX *m)
 
 void Check_DMat_of_Area(AREA *area)
 {
-    for (const AREA_LINE &al : area_lines(area)) push_dvector(area->dmat, al.line);
+    for (const AREA_LINE &al : Area_Lines(area)) push_dvector(area->dmat, al.line);
 }
 
 // Distance along the ray (sx, sy) + t (dx, dy) to the segment a-b; returns 0 without a hit at a
@@ -211,7 +204,7 @@ static int ray_hit(double sx, double sy, double dx, double dy, double ax, double
 
 void Check_AreaLines_Normals(AREA *area)
 {
-    const std::vector<AREA_LINE> lines = area_lines(area);
+    const std::vector<AREA_LINE> lines = Area_Lines(area);
     for (const AREA_LINE &al : lines) {
         const LINE *l = al.line;
         const int rays = al.swit < 0 ? 2 : 1;
@@ -262,7 +255,7 @@ void Check_AreaLines_Normals(AREA *area)
 
 void Check_AreaPoints_Lots(AREA *area)
 {
-    const std::vector<AREA_LINE> lines = area_lines(area);
+    const std::vector<AREA_LINE> lines = Area_Lines(area);
     DMATRIX *m = area->dmat;
     for (const POINT *p : area_points(area)) {
         for (const AREA_LINE &al : lines) {
@@ -344,7 +337,7 @@ void Limit_DMat_Gradient(AREA *area)
 
 void Update_Area_DVectors(AREA *area)
 {
-    for (const AREA_LINE &al : area_lines(area)) dvector_from_dmat(al.line, area->dmat);
+    for (const AREA_LINE &al : Area_Lines(area)) dvector_from_dmat(al.line, area->dmat);
 }
 
 // Lowers the matrix along a line to its own sizes divided by f. The matrix cells are k sample
@@ -378,7 +371,7 @@ void Apply_Cluster_Factors(AREA *area)
         const double f = -area->cluster;
         for (int i = 0; i < m->nx * m->ny; i++) m->matrix[i] = (float)(m->matrix[i] / f);
     }
-    for (const AREA_LINE &al : area_lines(area)) {
+    for (const AREA_LINE &al : Area_Lines(area)) {
         LINE *l = al.line;
         if (l->cluster < -1.0) refine_line(m, l, -l->cluster);
         apply_point_factor(m, l->start);
@@ -422,28 +415,39 @@ static double walk_step(const DVECTOR *v, double e)
     return e + size_at(v, mid);
 }
 
-void Make_Line_FixNodes(LINE *line)
+long long Count_Line_FixNodes(const LINE *line, long long limit, double *end)
 {
     const DVECTOR *v = line->size;
     const double length = line->length;
     // The walk: positions while they stay below the length, then the end by the nearer choice.
     double e = 0.0, next = 0.0;
-    int count = 1;
+    long long count = 1;
     for (;;) {
         next = walk_step(v, e);
         // A step that does not advance (no positive size) ends the walk at the line's end.
         if (!(next > e)) next = length;
         if (!(next < length)) break;
         e = next;
-        count++;
+        if (++count > limit) {
+            *end = e;
+            return count;
+        }
     }
-    double end;
     if (length - e > next - length) {
-        end = next;
+        *end = next;
         count++;
     } else {
-        end = e;
+        *end = e;
     }
+    return count;
+}
+
+void Make_Line_FixNodes(LINE *line)
+{
+    const DVECTOR *v = line->size;
+    const double length = line->length;
+    double end;
+    const int count = (int)Count_Line_FixNodes(line, NET_NODE_BUDGET, &end);
     const double scale = end > 0.0 ? length / end : 1.0;
 
     line->fix_count = count;

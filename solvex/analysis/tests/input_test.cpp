@@ -243,6 +243,23 @@ TEST_F(InputTest, ArcFactorOfLineLoads)
     EXPECT_NEAR(e->e[0], 1.5 * M_PI / 3, 1e-12);
 }
 
+TEST_F(InputTest, ArcsLowerThanThePointToleranceAreStraight)
+{
+    // Sags whose height over the chord of 2 stays below 1e-6 (a denormal 1e-320 included) give a
+    // straight line: no radius, line-load segments of their plain length (0.5 and 1.0 along x).
+    for (const char *sag : {"1e-320", "4e-7"}) {
+        SCOPED_TRACE(sag);
+        Inp inp;
+        inp.lines = std::string("LINES 4\n1 1 2 ") + sag + "\n2 2 3 0.0\n3 3 4 0.0\n4 4 1 0.0\n\n";
+        ASSERT_EQ(read(inp), 1);
+        EXPECT_EQ(fem_model.lines[0].radius, 0.0);
+        const FEM_LINELOAD_EDGE *e = fem_model.lineload_edges.head;
+        EXPECT_TRUE(std::isfinite(e->s[0]) && std::isfinite(e->e[0]));
+        EXPECT_NEAR(e->s[0], 1.0, 1e-12);
+        EXPECT_NEAR(e->e[0], 1.5, 1e-12);
+    }
+}
+
 TEST_F(InputTest, MaterialAnglesInRadians)
 {
     Inp inp;

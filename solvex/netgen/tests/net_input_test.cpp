@@ -1,10 +1,13 @@
-// Net keyword readers: straight lines and arcs, edge chains and their orientation, CLUSTER, and
-// faulty input (unknown points and lines, zero chords, open edges, values that are no numbers).
+// Net keyword readers: section keywords, straight lines and arcs, edge chains and their
+// orientation, CLUSTER, and faulty input (unknown points and lines, zero chords, sags below the
+// point tolerance, open edges, values that are no numbers).
 #include "solvex/netgen/tests/nettest.h"
+#include "solvex/runtime/keyword.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace netgen;
 using nettest::TempDir;
@@ -79,6 +82,99 @@ TEST(NetInput, SagOfOneHalfGivesAHalfCircleOnTheLeftAndMinusOneHalfItsMirror)
     EXPECT_EQ(Find_Line(1)->circle->point_count, 39);
     EXPECT_NEAR(Find_Line(1)->circle->y[19], 2.0, 1e-12);  // the middle one of 39 is the top
     nettest::Release();
+}
+
+// An arc whose height over its chord (sag x chord) is below the point tolerance 1e-6 cannot be
+// told from its chord: it is a straight line. A denormal sag made every attempt fail before.
+TEST(NetInput, ArcLowerThanThePointToleranceIsAStraightLine)
+{
+    TempDir dir;
+    struct Case {
+        const char *sag;
+        bool arc;
+    } cases[] = {
+        {"1e-320", false},  // denormal: the radius would be infinite
+        {"-1e-320", false},
+        {"1e-12", false},   // h = 1e-11
+        {"-9e-8", false},   // h = 9e-7
+        {"1.1e-7", true},   // h = 1.1e-6: an arc (of 3 points)
+        {"0.25", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sag);
+        Read(dir.write("a.inp", std::string("POINTS 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 ") + c.sag + "\n"));
+        ASSERT_EQ(NG.line_count, 1);
+        const LINE *l = Find_Line(1);
+        EXPECT_EQ(l->circle != nullptr, c.arc);
+        if (!c.arc) {
+            EXPECT_EQ(l->length, 10.0);
+        }
+        nettest::Release();
+    }
+
+    // The square with a denormal sag on its first line gives the net of the straight square.
+    const std::string lines = "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\nAREAS 1\n1 4 0 0 0 0 1 2 3 4\n";
+    std::string denormal = lines;
+    denormal.replace(denormal.find("1 1 2 0"), 7, "1 1 2 1e-320");
+    std::string nets[2];
+    for (int i = 0; i < 2; i++) {
+        const std::string inp = dir.write("s" + std::to_string(i) + ".inp",
+                                          SQUARE_POINTS + (i ? denormal : lines));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Make_Analyse(inp.c_str(), 0), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no RETRY
+        nets[i] = nettest::Read_File(dir.file("s" + std::to_string(i) + ".net"));
+    }
+    EXPECT_EQ(nets[1].compare(0, 6, "NODES "), 0);
+    EXPECT_EQ(nets[1], nets[0]);
+}
+
+// A section keyword is a whole word: followed by a blank, a digit or the line's end. POINTSUPPORT
+// and LINESUPPORT sections of the analysis standing before POINTS and LINES are not taken for them.
+TEST(NetInput, SectionKeywordMatchesOnlyAsAWholeWord)
+{
+    TempDir dir;
+    struct Case {
+        std::string text;
+        int found, count;  // count -1: the count keeps its value
+    } cases[] = {
+        {"POINTS 4\nnext\n", 1, 4},
+        {"POINTS\nnext\n", 1, -1},
+        {"POINTS\r\nnext\n", 1, -1},
+        {"POINTS\t7\nnext\n", 1, 7},
+        {"POINTS12\nnext\n", 1, 12},
+        {"POINTSUPPORT 3\nPOINTS_X 2\nPOINTS 5\nnext\n", 1, 5},
+        {"POINTSUPPORT 3\n POINTS 2\n", 0, -1},  // a keyword must begin its line
+        {"LINES 2\nnext\nPOINTS 6", 1, 6},       // the last line without a line feed
+        // A keyword at column 511 of a longer line is part of that line.
+        {std::string(511, 'x') + "POINTS 9\nnext\n", 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        FILE *fp = fopen(dir.write("k.inp", c.text).c_str(), "r");
+        ASSERT_NE(fp, nullptr);
+        int count = -1;
+        EXPECT_EQ(solvexrt::Find_Keyword_Value("POINTS", fp, &count), c.found);
+        EXPECT_EQ(count, c.count);
+        char rest[16] = "";
+        if (c.found && fgets(rest, sizeof rest, fp)) {
+            EXPECT_STREQ(rest, "next\n");
+        }
+        fclose(fp);
+    }
+
+    // The sections of the analysis standing first change nothing in the net.
+    const std::string rect = nettest::Read_File(nettest::Fixture("rect10x4.inp"));
+    const std::string supports = "POINTSUPPORT 1\n1 0 0 1e10 0 0 0\nLINESUPPORT 1\n1 0 0 0 1e10 0 0 0\n"
+                                 "AREASX 1\nDENSITYFACTOR\n 5\n";
+    std::string nets[2];
+    for (int i = 0; i < 2; i++) {
+        const std::string inp = dir.write("r" + std::to_string(i) + ".inp", (i ? supports : "") + rect);
+        Make_Analyse(inp.c_str(), 0);
+        nets[i] = nettest::Read_File(dir.file("r" + std::to_string(i) + ".net"));
+    }
+    EXPECT_EQ(nets[0].compare(0, 9, "NODES 93\n"), 0);
+    EXPECT_EQ(nets[1], nets[0]);
 }
 
 TEST(NetInput, ArcWithZeroChordIsReportedAndLeftOut)
