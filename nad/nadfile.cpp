@@ -5,8 +5,10 @@
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
 #include "platform/orvowin/environment.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -74,6 +76,16 @@ int readName(FILE *fp, char (&name)[KVT_NAME_SIZE])
   return length;
 }
 
+// Writes the annex file at path through a temporary beside it: the old file is replaced only
+// when the new one was written completely. False on any failure, with errno telling the cause.
+bool writeNadFileReplacing(const std::string &path, const NadParameterSet *set)
+{
+  auto write = [](FILE *fp, void *context) {
+    return writeNadFile(fp, static_cast<const NadParameterSet *>(context));
+  };
+  return osReplaceFile(path.c_str(), write, const_cast<NadParameterSet *>(set)) == 1;
+}
+
 bool atLineStart(FILE *fp)
 {
   const long pos = std::ftell(fp);
@@ -111,11 +123,14 @@ int writeNadFile(FILE *fp, const NadParameterSet *set)
     return 0;
   if (!writeHeader(fp, set))
     return 0;
-  std::fprintf(fp, "\n\n#EC2\n");
+  if (std::fprintf(fp, "\n\n#EC2\n") < 0)
+    return 0;
   writeEc2Nad(fp, &set->ec2);
-  std::fprintf(fp, "\n\n#EC3\n");
+  if (std::fprintf(fp, "\n\n#EC3\n") < 0)
+    return 0;
   writeEc3Nad(fp, &set->ec3);
-  std::fprintf(fp, "\n\n#EC5\n");
+  if (std::fprintf(fp, "\n\n#EC5\n") < 0)
+    return 0;
   writeEc5Nad(fp, &set->ec5);
   return std::ferror(fp) ? 0 : 1;
 }
@@ -174,20 +189,21 @@ int loadNadFile(int n, const char *builtInName, NadParameterSet *set)
   return 1;
 }
 
-void saveNadFile(int n, const NadParameterSet *set)
+int saveNadFile(int n, const NadParameterSet *set)
 {
   const std::string path = nadUserFilePath(n);
   if (path.empty())
-    return;
-  if (!set) {
-    std::remove(path.c_str());
-    return;
-  }
-  FILE *fp = std::fopen(path.c_str(), "w");
-  if (!fp)
-    return;
-  writeNadFile(fp, set);
-  std::fclose(fp);
+    return 0;
+  if (!set)
+    return std::remove(path.c_str()) == 0 ? 1 : 0;
+  if (writeNadFileReplacing(path, set))
+    return 1;
+  const int cause = errno;
+  std::printf("Nationaler Anhang %d: %s konnte nicht gespeichert werden (%s); die bisherige Datei "
+              "bleibt unverändert\n",
+              n, path.c_str(), std::strerror(cause));
+  std::fflush(stdout);
+  return 0;
 }
 
 int writeNadEc2File(const char *base)
@@ -196,11 +212,7 @@ int writeNadEc2File(const char *base)
     return 0;
   ensureCurrentNad();
   const std::string path = std::string(base) + "_EC2.NAD";
-  FILE *fp = std::fopen(path.c_str(), "w");
-  if (!fp)
-    return 0;
-  const int written = writeNadFile(fp, &activeNadSet);
-  return std::fclose(fp) == 0 ? written : 0;
+  return writeNadFileReplacing(path, &activeNadSet) ? 1 : 0;
 }
 
 // ---- Annex list -------------------------------------------------------------------------------
@@ -306,12 +318,7 @@ void Safeguard_Proper_Version(void)
     migrated.flagNumber = flag;
     migrated.nationalRules = 0;
     setNadSetName(&migrated, name);
-    const std::string path = folder + "/" + std::to_string(k) + ".NAD";
-    FILE *out = std::fopen(path.c_str(), "w");
-    if (out) {
-      writeNadFile(out, &migrated);
-      std::fclose(out);
-    }
+    writeNadFileReplacing(folder + "/" + std::to_string(k) + ".NAD", &migrated);
   }
   std::fclose(fp);
 }

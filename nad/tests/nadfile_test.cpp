@@ -4,6 +4,9 @@
 
 #include "nadfixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 using NadFile = NadFixture;
@@ -158,14 +161,65 @@ TEST_F(NadFile, SaveWritesAndDeletesUserAnnexes)
   resetNadParameterSet(&set);
   setNadSetName(&set, "Meins");
   set.ec5.kdef[0] = 0.65;
-  saveNadFile(1, &set);
+  EXPECT_EQ(saveNadFile(1, &set), 1);
   NadParameterSet r{};
   resetNadParameterSet(&r);
   ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
   EXPECT_STREQ(r.name, "Meins");
   EXPECT_DOUBLE_EQ(r.ec5.kdef[0], 0.65);
-  saveNadFile(1, nullptr);
+  EXPECT_EQ(saveNadFile(1, nullptr), 1);
   EXPECT_FALSE(fs::exists(dram / "NADS" / "1.NAD"));
+}
+
+TEST_F(NadFile, FailedSaveKeepsTheOldFile)
+{
+  fs::create_directories(dram / "NADS");
+  NadParameterSet set{};
+  resetNadParameterSet(&set);
+  setNadSetName(&set, "Alt");
+  ASSERT_EQ(saveNadFile(1, &set), 1);
+  const fs::path file = dram / "NADS" / "1.NAD";
+  const std::string before = readText(file);
+  ASSERT_GT(before.size(), 1000u);
+
+  // A full disk, made real for this process: writes beyond 512 bytes fail (EFBIG; root is not
+  // exempt from the file-size limit).
+  setNadSetName(&set, "Neu");
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);
+  struct rlimit limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlim_t soft = limit.rlim_cur;
+  limit.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  testing::internal::CaptureStdout();
+  const int saved = saveNadFile(1, &set);
+  const std::string said = testing::internal::GetCapturedStdout();
+  limit.rlim_cur = soft;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(readText(file), before);
+  EXPECT_NE(said.find("Nationaler Anhang 1:"), std::string::npos) << said;
+  EXPECT_NE(said.find("die bisherige Datei bleibt unverändert"), std::string::npos) << said;
+  // No temporary is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dram / "NADS"), fs::directory_iterator()), 1);
+
+  // A target that cannot be replaced (a folder in its place) fails the same way.
+  fs::create_directories(dram / "NADS" / "2.NAD");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(saveNadFile(2, &set), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(fs::is_directory(dram / "NADS" / "2.NAD"));
+
+  // Without the limit the save goes through.
+  ASSERT_EQ(saveNadFile(1, &set), 1);
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
+  EXPECT_STREQ(r.name, "Neu");
 }
 
 TEST_F(NadFile, MigrationWritesEachOldBlockOnce)
