@@ -4,13 +4,16 @@
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
+#include "nad/nadscan.h"
 #include "platform/orvowin/environment.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -117,10 +120,11 @@ std::string nadOldDefaultsPath(void)
 
 // ---- Annex file -------------------------------------------------------------------------------
 
-int writeNadFile(FILE *fp, const NadParameterSet *set)
+namespace {
+
+// The annex file frame with its blocks.
+int writeNadText(FILE *fp, const NadParameterSet *set)
 {
-  if (!fp || !set)
-    return 0;
   if (!writeHeader(fp, set))
     return 0;
   if (std::fprintf(fp, "\n\n#EC2\n") < 0)
@@ -133,6 +137,54 @@ int writeNadFile(FILE *fp, const NadParameterSet *set)
     return 0;
   writeEc5Nad(fp, &set->ec5);
   return std::ferror(fp) ? 0 : 1;
+}
+
+// Reads the written text back as a reader would and tells whether it refused nothing: a value
+// that a reader refuses (nan, inf, a partial factor that is not positive, also after the
+// rounding of the file's format) is never written.
+bool readsBackWhole(char *text, size_t size)
+{
+  FILE *back = fmemopen(text, size, "r");
+  if (!back)
+    return false;
+  auto check = std::make_unique<NadParameterSet>();
+  resetNadParameterSet(check.get());
+  const long before = nadRefusedValues;
+  const bool quiet = nadRefusalsQuiet;
+  nadRefusalsQuiet = true;
+  const int read = readNadFile(back, check.get());
+  nadRefusalsQuiet = quiet;
+  std::fclose(back);
+  return read == 1 && nadRefusedValues == before;
+}
+
+} // namespace
+
+int writeNadFile(FILE *fp, const NadParameterSet *set)
+{
+  if (!fp || !set)
+    return 0;
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *memory = open_memstream(&text, &size);
+  if (!memory)
+    return 0;
+  const int written = writeNadText(memory, set);
+  if (std::fclose(memory) != 0 || !written) {
+    std::free(text);
+    return 0;
+  }
+  if (!readsBackWhole(text, size)) {
+    std::free(text);
+    std::printf("Nationaler Anhang \"%s\": ungültige Werte (nan, inf oder ein "
+                "Teilsicherheitsbeiwert nicht größer 0) werden nicht gespeichert\n",
+                set->name);
+    std::fflush(stdout);
+    return 0;
+  }
+  const bool stored = std::fwrite(text, 1, size, fp) == size;
+  std::free(text);
+  return stored && !std::ferror(fp) ? 1 : 0;
 }
 
 int readNadFile(FILE *fp, NadParameterSet *set)
