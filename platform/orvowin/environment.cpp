@@ -12,7 +12,7 @@ bool dllDirectorySet = false;
 
 } // namespace
 
-const KVT_STDIO_TABLE *KVT_STDIO_FCT = osStdioTable();
+const KVT_STDIO_TABLE *KVT_STDIO_FCT = &osStdioFunctions;
 
 const char *KVTGetEnv(const char *name)
 {

@@ -56,16 +56,11 @@ int tableFputs(const char *t, FILE *fp) { return std::fputs(t, fp); }
 int tableFputc(int c, FILE *fp) { return std::fputc(c, fp); }
 int tableUngetc(int c, FILE *fp) { return std::ungetc(c, fp); }
 
-const KVT_STDIO_TABLE table = {
+} // namespace
+
+const KVT_STDIO_TABLE osStdioFunctions = {
     KVT_STDIO_COUNT, tableFopen,    tableFclose,    tableFread,  tableFwrite,
     tableFerror,     forwardFscanf, forwardFprintf, tableFseek,  tableFtell,
     tableFsetpos,    tableFgetpos,  tableFgets,     tableFgetc,  tableFputs,
     tableFputc,      tableUngetc,   forwardSscanf,  boundedSprintf,
 };
-
-} // namespace
-
-const KVT_STDIO_TABLE *osStdioTable(void)
-{
-    return &table;
-}

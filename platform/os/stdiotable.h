@@ -41,5 +41,11 @@ enum { KVT_STDIO_COUNT = 18 };
 enum { KVT_SPRINTF_MAX = 512 };
 
 // The one table: each entry is the C library's function of that name, the variadic ones as
-// forwarders to their va_list forms.
-const KVT_STDIO_TABLE *osStdioTable(void);
+// forwarders to their va_list forms. A constant object, so that a pointer to it is valid before
+// any code of the program runs.
+extern const KVT_STDIO_TABLE osStdioFunctions;
+
+inline const KVT_STDIO_TABLE *osStdioTable(void)
+{
+    return &osStdioFunctions;
+}
