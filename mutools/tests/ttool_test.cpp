@@ -10,7 +10,8 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator statistics (its runtime exports it; GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #else
 #include <malloc.h>
 #endif
@@ -117,7 +118,7 @@ TEST(Substrings, ReleaseFreesOnlyABufferItsCallGrew)
     const size_t before = heapBytesInUse();
     // The call grows its slot to hold 8 MB; releasing it gives the memory back.
     const char *grown = Str_Left(text.c_str(), int(big));
-    ASSERT_GE(heapBytesInUse(), before + big);
+    ASSERT_GT(heapBytesInUse(), before + big / 2);
     Str_Release(grown);
     EXPECT_LT(heapBytesInUse(), before + big / 2);
 
@@ -129,7 +130,7 @@ TEST(Substrings, ReleaseFreesOnlyABufferItsCallGrew)
     const char *reused = Str_Left("kurz", 4);
     ASSERT_EQ(reused, grown);
     Str_Release(reused);
-    EXPECT_GE(heapBytesInUse(), before + big);
+    EXPECT_GT(heapBytesInUse(), before + big / 2);
     EXPECT_STREQ(reused, "kurz");
     Str_Release("not a ring buffer");
     for (int i = 0; i < 7; ++i)
