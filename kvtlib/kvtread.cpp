@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -48,24 +47,26 @@ int readNumberLine(FILE *fp, const char *conversion, T *values, int n)
     int c = fp != nullptr ? std::getc(fp) : EOF;
     if (c != EOF) {
         result = 1;
-        std::string token;
+        char token[kTokenMax + 1];
         bool parsing = n > 0;
         while (c != EOF && c != '\n' && parsing) {
             if (isTokenSpace(static_cast<char>(c))) {
                 c = std::getc(fp);
                 continue;
             }
-            token.clear();
+            size_t length = 0;
+            bool tooLong = false;
             while (c != EOF && c != '\n' && !isTokenSpace(static_cast<char>(c))) {
-                if (token.size() <= kTokenMax)
-                    token.push_back(static_cast<char>(c));
+                if (length < kTokenMax)
+                    token[length++] = static_cast<char>(c);
+                else
+                    tooLong = true;
                 c = std::getc(fp);
             }
+            token[length] = '\0';
             T value;
-            if (token.size() > kTokenMax || std::sscanf(token.c_str(), conversion, &value) != 1) {
-                parsing = false;
+            if (tooLong || std::sscanf(token, conversion, &value) != 1)
                 break;
-            }
             values[parsed++] = value;
             parsing = parsed < n;
         }

@@ -158,6 +158,15 @@ TEST(ReadLineNumbers, LongLineIsConsumedWhole)
     EXPECT_EQ(Read_Line_Doubles(t, d, 1), 1);
     EXPECT_EQ(Read_Line_Ints(t, i, 1), 1);
     EXPECT_EQ(i[0], 6);
+
+    // A token of more than 511 characters is no number: parsing stops there.
+    TempStream u(std::string(600, '1') + " 5\n9\n");
+    d[0] = d[1] = 4;
+    EXPECT_EQ(Read_Line_Doubles(u, d, 2), 1);
+    EXPECT_EQ(d[0], 0.0);
+    EXPECT_EQ(d[1], 0.0);
+    EXPECT_EQ(Read_Line_Ints(u, i, 1), 1);
+    EXPECT_EQ(i[0], 9);
 }
 
 TEST(ReadLineNumbers, NullArguments)
