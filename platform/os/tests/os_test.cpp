@@ -285,3 +285,26 @@ TEST(StdioTable, SprintfEntryIsBounded)
     EXPECT_EQ(table->sscanf("12 Wand", "%d %7s", &n, word), 2);
     EXPECT_EQ(n, 12);
 }
+
+TEST(TestSupport, TempDirLiesInTmpdirAndFailsLoudly)
+{
+    TempDir outer;
+    const char *saved = std::getenv("TMPDIR");
+    const std::string previous = saved != nullptr ? saved : "";
+    setenv("TMPDIR", outer.path().c_str(), 1);
+    std::string inner;
+    {
+        TempDir dir("probe");
+        inner = dir.path();
+        EXPECT_EQ(inner.rfind(outer.path() + "/probe-", 0), 0u) << inner;
+        EXPECT_TRUE(std::filesystem::is_directory(inner));
+    }
+    EXPECT_FALSE(std::filesystem::exists(inner));
+    // A folder that cannot be made is an error, never a silent empty path.
+    setenv("TMPDIR", outer.file("missing").c_str(), 1);
+    EXPECT_THROW(TempDir("probe"), std::runtime_error);
+    if (saved != nullptr)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
