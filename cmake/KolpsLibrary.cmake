@@ -23,7 +23,8 @@ function(kolps_library target)
   endif()
 endfunction()
 
-# kolps_tests(<name> DEPS libs... [XVFB]): the GoogleTest binary <name>_tests from tests/*.cpp.
+# kolps_tests(<name> DEPS libs... [XVFB]): the GoogleTest binary <name>_tests from tests/*.cpp,
+# linked with the shared test support (testdata/support: the temporary-folder helper).
 function(kolps_tests name)
   cmake_parse_arguments(T "XVFB" "" "DEPS" ${ARGN})
   if(NOT KOLPS_BUILD_TESTS OR TARGET ${name}_tests)
@@ -35,7 +36,8 @@ function(kolps_tests name)
     return()
   endif()
   add_executable(${name}_tests ${tsrcs})
-  target_link_libraries(${name}_tests PRIVATE ${T_DEPS} GTest::gtest Threads::Threads)
+  target_link_libraries(${name}_tests PRIVATE ${T_DEPS} kolps_test_support GTest::gtest
+                        Threads::Threads)
   if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/main.cpp)
     target_link_libraries(${name}_tests PRIVATE GTest::gtest_main)
   endif()

@@ -5,8 +5,8 @@
 #include "platform/os/files.h"
 #include "platform/os/find.h"
 #include "platform/os/paths.h"
+#include "platform/os/stdiotable.h"
 
-#include <cstdarg>
 #include <cstring>
 
 namespace {
@@ -70,50 +70,6 @@ char *makeTempFile(char *buffer)
     const char *fallback = KVTGetEnv("TMPDIR");
     return osTempFileName(buffer, KVT_PATH_MAX, fallback != nullptr ? fallback : "/tmp", "KVT_");
 }
-
-// The variadic stream functions of the table, as forwarders to their va_list forms.
-int forwardFscanf(FILE *fp, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int result = std::vfscanf(fp, format, args);
-    va_end(args);
-    return result;
-}
-
-int forwardFprintf(FILE *fp, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int result = std::vfprintf(fp, format, args);
-    va_end(args);
-    return result;
-}
-
-int forwardSscanf(const char *text, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int result = std::vsscanf(text, format, args);
-    va_end(args);
-    return result;
-}
-
-int forwardSprintf(char *buffer, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int result = std::vsprintf(buffer, format, args);
-    va_end(args);
-    return result;
-}
-
-const KVT_STDIO_TABLE stdioTable = {
-    KVT_STDIO_COUNT, std::fopen,  std::fclose,  std::fread,    std::fwrite,   std::ferror,
-    forwardFscanf,   forwardFprintf, std::fseek, std::ftell,  std::fsetpos,  std::fgetpos,
-    std::fgets,      std::fgetc,  std::fputs,   std::fputc,    std::ungetc,   forwardSscanf,
-    forwardSprintf,
-};
 
 } // namespace
 
@@ -275,7 +231,7 @@ void initPlatformGlue(void)
 {
     SetKVTDllDirectory(nullptr);
     KVTCheckCWD();
-    KVTSetStdioFctPtr(&stdioTable);
+    KVTSetStdioFctPtr(osStdioTable());
 }
 
 void KVTCheckCWD(void)

@@ -7,8 +7,7 @@
 
 namespace {
 
-// Longest line that the number-line readers take in one call, and the longest keyword compared.
-const int kNumberLineSize = 200;
+// Longest keyword compared by Find_Keyword_Line.
 const size_t kKeywordMax = 100;
 // Segment size of Find_Keyword_Value (fgets with 511 bytes).
 const int kValueSegmentSize = 511;
@@ -24,40 +23,54 @@ bool isTokenSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// Parses up to n values of one line with the given scanf conversion (taking a T*): skips white
-// space, tries one value, and on success moves past the rest of the token. Returns how many
-// values were parsed.
-template <typename T>
-int parseLine(const char *line, const char *conversion, T *values, int n)
+// Longest token the number-line readers try as a number; a longer token is no number.
+const size_t kTokenMax = 511;
+
+// Drops the rest of the current line with its line end; c is the character just read.
+void dropRestOfLine(FILE *fp, int c)
 {
-    const char *p = line;
-    int parsed = 0;
-    while (parsed < n) {
-        while (isTokenSpace(*p))
-            ++p;
-        if (*p == '\0')
-            break;
-        T value;
-        if (std::sscanf(p, conversion, &value) != 1)
-            break;
-        values[parsed++] = value;
-        while (*p != '\0' && !isTokenSpace(*p))
-            ++p;
-    }
-    return parsed;
+    while (c != EOF && c != '\n')
+        c = std::getc(fp);
 }
 
+// Reads one line of any length and parses up to n values from it with the given scanf
+// conversion: skips white space, tries one value per token, stops at the first token that is no
+// number. The whole line is consumed, its line end included, so that the tail of a long line is
+// never taken for the next line; only one token at a time is held.
 template <typename T>
 int readNumberLine(FILE *fp, const char *conversion, T *values, int n)
 {
     if (values == nullptr)
         return 0;
     int parsed = 0;
-    char line[kNumberLineSize];
     int result = 0;
-    if (fp != nullptr && std::fgets(line, sizeof line, fp) != nullptr) {
+    int c = fp != nullptr ? std::getc(fp) : EOF;
+    if (c != EOF) {
         result = 1;
-        parsed = parseLine(line, conversion, values, n);
+        char token[kTokenMax + 1];
+        bool parsing = n > 0;
+        while (c != EOF && c != '\n' && parsing) {
+            if (isTokenSpace(static_cast<char>(c))) {
+                c = std::getc(fp);
+                continue;
+            }
+            size_t length = 0;
+            bool tooLong = false;
+            while (c != EOF && c != '\n' && !isTokenSpace(static_cast<char>(c))) {
+                if (length < kTokenMax)
+                    token[length++] = static_cast<char>(c);
+                else
+                    tooLong = true;
+                c = std::getc(fp);
+            }
+            token[length] = '\0';
+            T value;
+            if (tooLong || std::sscanf(token, conversion, &value) != 1)
+                break;
+            values[parsed++] = value;
+            parsing = parsed < n;
+        }
+        dropRestOfLine(fp, c);
     }
     for (int i = parsed; i < n; ++i)
         values[i] = 0;
@@ -250,6 +263,13 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *value)
     std::rewind(fp);
     char segment[kValueSegmentSize];
     while (std::fgets(segment, sizeof segment, fp) != nullptr) {
+        // A piece without its line end is the start of a longer line: the rest of that line is
+        // dropped, so that a keyword standing at column 511 of a long line is never taken for
+        // the start of a line of its own.
+        const size_t got = std::strlen(segment);
+        const bool complete = got > 0 && segment[got - 1] == '\n';
+        if (!complete)
+            Skip_Line(fp);
         if (std::strncmp(segment, keyword, length) != 0)
             continue;
         int number;

@@ -21,8 +21,9 @@ enum { KVT_NAME_OPEN = 0xAE, KVT_NAME_CLOSE = 0xAF };
 
 // ---- Number readers ---------------------------------------------------------------------------
 
-// Reads one line (at most 199 characters; the rest of a longer line is read by the next call)
-// and parses up to n numbers from it, stopping at the first token that is no number. The array
+// Reads one whole line, of any length and with its line end, and parses up to n numbers from it,
+// stopping at the first token that is no number (a token longer than 511 characters counts as
+// no number). The array
 // is zero-filled from the first position not parsed up to n. Returns 1 when a line was read
 // (also when it held fewer than n numbers, and for n <= 0), 0 at end of file or for a null
 // stream or array; on 0 the n positions of a given array are zero.
@@ -78,10 +79,11 @@ int Read_Bracketed_Text(FILE *fp, char *buffer);
 // of the file, for a null stream and for a null or empty keyword.
 int Find_Keyword_Line(FILE *fp, const char *keyword, int rewind_first);
 
-// Rewinds and reads the file in segments of at most 510 characters up to the first segment that
-// begins with keyword. When value is given and a number follows the keyword directly, stores it
-// (otherwise value is left unchanged). Returns 1 when found (stream after that segment), 0 when
-// not found or for a null stream or a null or empty keyword.
+// Rewinds and looks at the first 510 characters of each line up to the first line that begins
+// with keyword; the rest of a longer line is passed over, never taken for a line of its own. When
+// value is given and a number follows the keyword directly, stores it (otherwise value is left
+// unchanged). Returns 1 when found (stream at the start of the next line), 0 when not found or for
+// a null stream or a null or empty keyword.
 int Find_Keyword_Value(const char *keyword, FILE *fp, int *value);
 
 // ---- Fixed-width text helpers -----------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,6 +16,19 @@ namespace {
 const char kLineEndMark = 1;
 // Upper bound of chunks read for one block, against damaged files.
 const int kMaxChunks = 100000;
+
+// Bytes left in fp from its position: -1 when the stream is no regular file (a pipe) or its
+// position is unknown.
+long remainingBytes(FILE *fp)
+{
+    struct stat info;
+    if (fstat(fileno(fp), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    const long position = std::ftell(fp);
+    if (position < 0)
+        return -1;
+    return info.st_size > position ? static_cast<long>(info.st_size - position) : 0;
+}
 
 bool isSpace(char c)
 {
@@ -50,24 +66,30 @@ char *Read_Text_Block(FILE *fp)
     int length = 0;
     if (c != 'T' || std::fscanf(fp, "XB%d", &length) != 1 || length <= 0)
         return nullptr;
-    char *text = static_cast<char *>(std::malloc(static_cast<size_t>(length) + 1));
-    if (text == nullptr)
+    // Every character of the text takes at least one byte of the file: a stated length beyond
+    // what is left of a regular file is a damaged head line and is refused.
+    const long remaining = remainingBytes(fp);
+    if (remaining >= 0 && length > remaining)
         return nullptr;
-    text[0] = '\0';
-    int stored = 0;
+    // The text grows with the chunks actually read, so that a stream of unknown length never
+    // makes the reader ask for the stated size at once.
+    std::string text;
     char chunk[KVT_TEXT_SIZE];
-    for (int chunks = 0; stored < length && chunks < kMaxChunks; ++chunks) {
+    for (int chunks = 0; static_cast<int>(text.size()) < length && chunks < kMaxChunks; ++chunks) {
         int n = Read_Bracketed_Text(fp, chunk);
         if (n < 0)
             break;
-        if (n > length - stored)
-            n = length - stored;
+        const int room = length - static_cast<int>(text.size());
+        if (n > room)
+            n = room;
         for (int i = 0; i < n; ++i)
-            text[stored + i] = chunk[i] == kLineEndMark ? '\n' : chunk[i];
-        stored += n;
-        text[stored] = '\0';
+            text.push_back(chunk[i] == kLineEndMark ? '\n' : chunk[i]);
     }
-    return text;
+    char *result = static_cast<char *>(std::malloc(text.size() + 1));
+    if (result == nullptr)
+        return nullptr;
+    std::memcpy(result, text.c_str(), text.size() + 1);
+    return result;
 }
 
 char *Alloc_Text_Copy(const char *text, int n)

@@ -16,7 +16,8 @@ const size_t TXB_CHUNK = 100;
 // nothing.
 void Write_Text_Block(FILE *fp, const char *text);
 // Reads a block and returns its text, newly allocated with malloc (the caller frees it); null
-// when no block begins here, its length is 0, or memory runs out. The text never grows beyond
+// when no block begins here, its length is 0, the stated length is more than the rest of a
+// regular file can hold (a damaged head line), or memory runs out. The text never grows beyond
 // the declared length; the line end after the last chunk stays in the stream.
 char *Read_Text_Block(FILE *fp);
 

@@ -427,7 +427,9 @@ void bringEc2UpToDate(NadEc2Params *r, int V)
 
 } // namespace
 
-int readEc2Nad(FILE *fp, NadEc2Params *r)
+namespace {
+
+int readEc2Body(FILE *fp, NadEc2Params *r)
 {
   if (!r)
     return 1;
@@ -484,6 +486,28 @@ int readEc2Nad(FILE *fp, NadEc2Params *r)
   r->version = V;
   checkEc2Nad(r, 0);
   return 0;
+}
+
+} // namespace
+
+int readEc2Nad(FILE *fp, NadEc2Params *r)
+{
+  const int result = readEc2Body(fp, r);
+  if (!fp || !r)
+    return result;
+  NadEc2Params d;
+  initEc2Nad(&d);
+  nadKeepPositive(r->gammaC, d.gammaC, 4, "gammaC");
+  nadKeepPositive(r->gammaS, d.gammaS, 4, "gammaS");
+  using R = NadEc2Params;
+  static const NadFactor<R> factors[] = {{&R::gammaCSls, "gammaCSls"},
+                                         {&R::gammaSSls, "gammaSSls"},
+                                         {&R::gammaCE, "gammaCE"},
+                                         {&R::gammaFFat, "gammaFFat"}};
+  nadKeepPositive(r, d, factors);
+  nadKeepPositive(r->bridgeGammaC, d.bridgeGammaC, 4, "bridgeGammaC");
+  nadKeepPositive(r->bridgeGammaS, d.bridgeGammaS, 4, "bridgeGammaS");
+  return result;
 }
 
 // ---- Check and comparison ---------------------------------------------------------------------

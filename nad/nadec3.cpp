@@ -246,10 +246,10 @@ int readEc3Parts(FILE *fp, NadEc3Params *rec)
 
 } // namespace
 
-int readEc3Nad(FILE *fp, NadEc3Params *rec, int inAnnexFile)
+namespace {
+
+int readEc3Body(FILE *fp, NadEc3Params *rec, int inAnnexFile)
 {
-  if (!fp || !rec)
-    return inAnnexFile;
   rec->nationalRules = 0;
   initEc3_1Nad(&rec->part1);
   initEc3_8Nad(&rec->part8);
@@ -282,6 +282,41 @@ int readEc3Nad(FILE *fp, NadEc3Params *rec, int inAnnexFile)
     if (!nadScanDouble(fp, f))
       return 1;
   return 0;
+}
+
+} // namespace
+
+int readEc3Nad(FILE *fp, NadEc3Params *rec, int inAnnexFile)
+{
+  if (!fp || !rec)
+    return inAnnexFile;
+  const int result = readEc3Body(fp, rec, inAnnexFile);
+  using P1 = NadEc3_1Params;
+  static const NadFactor<P1> factors1[] = {
+      {&P1::gammaM0, "gammaM0"},       {&P1::gammaM1, "gammaM1"},
+      {&P1::gammaM2, "gammaM2"},       {&P1::gammaM0Acc, "gammaM0Acc"},
+      {&P1::gammaM1Acc, "gammaM1Acc"}, {&P1::gammaM2Acc, "gammaM2Acc"},
+      {&P1::gammaMFire, "gammaMFire"}};
+  P1 defaults1;
+  initEc3_1Nad(&defaults1);
+  nadKeepPositive(&rec->part1, defaults1, factors1);
+  using P8 = NadEc3_8Params;
+  static const NadFactor<P8> factors8[] = {
+      {&P8::gammaM3, "gammaM3"},
+      {&P8::gammaM4, "gammaM4"},
+      {&P8::gammaM5, "gammaM5"},
+      {&P8::gammaM6Ser, "gammaM6Ser"},
+      {&P8::gammaM7, "gammaM7"},
+      {&P8::gammaM3Ser, "gammaM3Ser"},
+      {&P8::gammaMfTolerantLow, "gammaMfTolerantLow"},
+      {&P8::gammaMfSafeLifeLow, "gammaMfSafeLifeLow"},
+      {&P8::gammaMfTolerantHigh, "gammaMfTolerantHigh"},
+      {&P8::gammaMfSafeLifeHigh, "gammaMfSafeLifeHigh"},
+      {&P8::gammaMSerCrane, "gammaMSerCrane"}};
+  P8 defaults8;
+  initEc3_8Nad(&defaults8);
+  nadKeepPositive(&rec->part8, defaults8, factors8);
+  return result;
 }
 
 // ---- Comparison, copy -------------------------------------------------------------------------

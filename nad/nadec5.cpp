@@ -179,7 +179,9 @@ bool readEc5Groups(FILE *fp, NadEc5Params *r, int v, bool readNA[4])
 
 } // namespace
 
-int readEc5Nad(FILE *fp, NadEc5Params *rec, int inAnnexFile)
+namespace {
+
+int readEc5Body(FILE *fp, NadEc5Params *rec, int inAnnexFile)
 {
   if (!rec)
     return 1;
@@ -215,6 +217,36 @@ int readEc5Nad(FILE *fp, NadEc5Params *rec, int inAnnexFile)
     rec->kShapeMax = 1.3;
   }
   return 0;
+}
+
+} // namespace
+
+int readEc5Nad(FILE *fp, NadEc5Params *rec, int inAnnexFile)
+{
+  const int result = readEc5Body(fp, rec, inAnnexFile);
+  if (!fp || !rec)
+    return result;
+  NadEc5Params d;
+  initEc5Nad(&d);
+  using R = NadEc5Params;
+  static const NadFactor<R> factors[] = {
+      {&R::gammaMPanels, "gammaMPanels"},
+      {&R::gammaMParticleBoard, "gammaMParticleBoard"},
+      {&R::gammaMHardFibreboard, "gammaMHardFibreboard"},
+      {&R::gammaMMediumFibreboard, "gammaMMediumFibreboard"},
+      {&R::gammaMMdf, "gammaMMdf"},
+      {&R::gammaMSoftFibreboard, "gammaMSoftFibreboard"},
+      {&R::gammaMConnections, "gammaMConnections"},
+      {&R::gammaMNailPlates, "gammaMNailPlates"},
+      {&R::gammaMSteelInConnections, "gammaMSteelInConnections"},
+      {&R::gammaMGypsum, "gammaMGypsum"},
+      {&R::gammaMSolid, "gammaMSolid"},
+      {&R::gammaMGlulam, "gammaMGlulam"},
+      {&R::gammaMAccidental, "gammaMAccidental"},
+      {&R::gammaMFire, "gammaMFire"},
+      {&R::gammaMClt, "gammaMClt"}};
+  nadKeepPositive(rec, d, factors);
+  return result;
 }
 
 int compareEc5Nad(const NadEc5Params *a, const NadEc5Params *b)

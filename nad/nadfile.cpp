@@ -4,11 +4,16 @@
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
+#include "nad/nadscan.h"
 #include "platform/orvowin/environment.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 
+#include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -74,6 +79,16 @@ int readName(FILE *fp, char (&name)[KVT_NAME_SIZE])
   return length;
 }
 
+// Writes the annex file at path through a temporary beside it: the old file is replaced only
+// when the new one was written completely. False on any failure, with errno telling the cause.
+bool writeNadFileReplacing(const std::string &path, const NadParameterSet *set)
+{
+  auto write = [](FILE *fp, void *context) {
+    return writeNadFile(fp, static_cast<const NadParameterSet *>(context));
+  };
+  return osReplaceFile(path.c_str(), write, const_cast<NadParameterSet *>(set)) == 1;
+}
+
 bool atLineStart(FILE *fp)
 {
   const long pos = std::ftell(fp);
@@ -105,19 +120,71 @@ std::string nadOldDefaultsPath(void)
 
 // ---- Annex file -------------------------------------------------------------------------------
 
+namespace {
+
+// The annex file frame with its blocks.
+int writeNadText(FILE *fp, const NadParameterSet *set)
+{
+  if (!writeHeader(fp, set))
+    return 0;
+  if (std::fprintf(fp, "\n\n#EC2\n") < 0)
+    return 0;
+  writeEc2Nad(fp, &set->ec2);
+  if (std::fprintf(fp, "\n\n#EC3\n") < 0)
+    return 0;
+  writeEc3Nad(fp, &set->ec3);
+  if (std::fprintf(fp, "\n\n#EC5\n") < 0)
+    return 0;
+  writeEc5Nad(fp, &set->ec5);
+  return std::ferror(fp) ? 0 : 1;
+}
+
+// Reads the written text back as a reader would and tells whether it refused nothing: a value
+// that a reader refuses (nan, inf, a partial factor that is not positive, also after the
+// rounding of the file's format) is never written.
+bool readsBackWhole(char *text, size_t size)
+{
+  FILE *back = fmemopen(text, size, "r");
+  if (!back)
+    return false;
+  auto check = std::make_unique<NadParameterSet>();
+  resetNadParameterSet(check.get());
+  const long before = nadRefusedValues;
+  const bool quiet = nadRefusalsQuiet;
+  nadRefusalsQuiet = true;
+  const int read = readNadFile(back, check.get());
+  nadRefusalsQuiet = quiet;
+  std::fclose(back);
+  return read == 1 && nadRefusedValues == before;
+}
+
+} // namespace
+
 int writeNadFile(FILE *fp, const NadParameterSet *set)
 {
   if (!fp || !set)
     return 0;
-  if (!writeHeader(fp, set))
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *memory = open_memstream(&text, &size);
+  if (!memory)
     return 0;
-  std::fprintf(fp, "\n\n#EC2\n");
-  writeEc2Nad(fp, &set->ec2);
-  std::fprintf(fp, "\n\n#EC3\n");
-  writeEc3Nad(fp, &set->ec3);
-  std::fprintf(fp, "\n\n#EC5\n");
-  writeEc5Nad(fp, &set->ec5);
-  return std::ferror(fp) ? 0 : 1;
+  const int written = writeNadText(memory, set);
+  if (std::fclose(memory) != 0 || !written) {
+    std::free(text);
+    return 0;
+  }
+  if (!readsBackWhole(text, size)) {
+    std::free(text);
+    std::printf("Nationaler Anhang \"%s\": ungültige Werte (nan, inf oder ein "
+                "Teilsicherheitsbeiwert nicht größer 0) werden nicht gespeichert\n",
+                set->name);
+    std::fflush(stdout);
+    return 0;
+  }
+  const bool stored = std::fwrite(text, 1, size, fp) == size;
+  std::free(text);
+  return stored && !std::ferror(fp) ? 1 : 0;
 }
 
 int readNadFile(FILE *fp, NadParameterSet *set)
@@ -174,20 +241,21 @@ int loadNadFile(int n, const char *builtInName, NadParameterSet *set)
   return 1;
 }
 
-void saveNadFile(int n, const NadParameterSet *set)
+int saveNadFile(int n, const NadParameterSet *set)
 {
   const std::string path = nadUserFilePath(n);
   if (path.empty())
-    return;
-  if (!set) {
-    std::remove(path.c_str());
-    return;
-  }
-  FILE *fp = std::fopen(path.c_str(), "w");
-  if (!fp)
-    return;
-  writeNadFile(fp, set);
-  std::fclose(fp);
+    return 0;
+  if (!set)
+    return std::remove(path.c_str()) == 0 ? 1 : 0;
+  if (writeNadFileReplacing(path, set))
+    return 1;
+  const int cause = errno;
+  std::printf("Nationaler Anhang %d: %s konnte nicht gespeichert werden (%s); die bisherige Datei "
+              "bleibt unverändert\n",
+              n, path.c_str(), std::strerror(cause));
+  std::fflush(stdout);
+  return 0;
 }
 
 int writeNadEc2File(const char *base)
@@ -196,11 +264,7 @@ int writeNadEc2File(const char *base)
     return 0;
   ensureCurrentNad();
   const std::string path = std::string(base) + "_EC2.NAD";
-  FILE *fp = std::fopen(path.c_str(), "w");
-  if (!fp)
-    return 0;
-  const int written = writeNadFile(fp, &activeNadSet);
-  return std::fclose(fp) == 0 ? written : 0;
+  return writeNadFileReplacing(path, &activeNadSet) ? 1 : 0;
 }
 
 // ---- Annex list -------------------------------------------------------------------------------
@@ -306,12 +370,7 @@ void Safeguard_Proper_Version(void)
     migrated.flagNumber = flag;
     migrated.nationalRules = 0;
     setNadSetName(&migrated, name);
-    const std::string path = folder + "/" + std::to_string(k) + ".NAD";
-    FILE *out = std::fopen(path.c_str(), "w");
-    if (out) {
-      writeNadFile(out, &migrated);
-      std::fclose(out);
-    }
+    writeNadFileReplacing(folder + "/" + std::to_string(k) + ".NAD", &migrated);
   }
   std::fclose(fp);
 }

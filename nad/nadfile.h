@@ -33,10 +33,13 @@ int readNadFile(FILE *fp, NadParameterSet *set);
 // Loads user annex n (n > 0) or the shipped annex builtInName (n = 0) into set; 1 when loaded,
 // 0 when the file is missing or unreadable (set unchanged).
 int loadNadFile(int n, const char *builtInName, NadParameterSet *set);
-// Writes user annex n; a null set deletes its file. Nothing when DRAM is unset.
-void saveNadFile(int n, const NadParameterSet *set);
-// Writes activeNadSet to base + "_EC2.NAD" for the concrete checks of the check run; 0 when the
-// file cannot be written.
+// Writes user annex n; a null set deletes its file. The file is written as a whole through a
+// temporary beside it: when a write, the flush or the close fails (a full disk), the old file
+// stays as it was and a line on standard output says so. Returns 1 when saved (or deleted), 0 on
+// failure and when DRAM is unset.
+int saveNadFile(int n, const NadParameterSet *set);
+// Writes activeNadSet to base + "_EC2.NAD" for the concrete checks of the check run (as a whole,
+// like saveNadFile); 0 when the file cannot be written.
 int writeNadEc2File(const char *base);
 
 // Rebuilds the annex list (migrating the old defaults file first).

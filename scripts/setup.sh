@@ -4,6 +4,9 @@
 #   build  only build (default)
 #   test   run every test (ctest; widget tests offscreen, VTK tests under xvfb-run)
 #   run    start the newest working program on the shipped example component
+#   sanitize  build with -fsanitize=address,undefined in build-asan/ and run every test there,
+#          leak checks included (scripts/sanitize.supp names the few leaks of Qt's offscreen
+#          plugin and of fontconfig that are not ours)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 action=${1:-build}
@@ -29,8 +32,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+jobs=${KOLPS_JOBS:-$(nproc)}
+if [ "$action" = sanitize ]; then
+  build_dir=${KOLPS_ASAN_DIR:-build-asan}
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLPS_SANITIZE=ON >/dev/null
+else
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$build_dir" -j "$jobs"
 
 case "$action" in
@@ -41,8 +49,16 @@ case "$action" in
   run)
     exec scripts/run-example.sh "$build_dir"
     ;;
+  sanitize)
+    # A huge block asked for on purpose (the out-of-memory tests) comes back as null, as it does
+    # without the sanitizer, instead of stopping the process.
+    export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=0
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 1800
+    ;;
   *)
-    echo "usage: $0 [build|test|run]" >&2
+    echo "usage: $0 [build|test|run|sanitize]" >&2
     exit 2
     ;;
 esac

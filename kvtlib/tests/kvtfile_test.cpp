@@ -5,11 +5,15 @@
 #include "platform/orvowin/environment.h"
 #include "platform/os/osenv.h"
 #include "platform/os/paths.h"
+#include "platform/os/stdiotable.h"
+
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -19,9 +23,8 @@ class ScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/kvtfile_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        temp = std::make_unique<TempDir>("kvtfile_test");
+        folder = temp->path();
         char cwd[1024];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         startCwd = cwd;
@@ -29,8 +32,7 @@ protected:
     void TearDown() override
     {
         ASSERT_EQ(chdir(startCwd.c_str()), 0);
-        std::string command = "rm -rf '" + folder + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        temp.reset();
         KVTSetComponentPath(nullptr);
     }
 
@@ -46,6 +48,7 @@ protected:
         return access((folder + "/" + name).c_str(), F_OK) == 0;
     }
 
+    std::unique_ptr<TempDir> temp;
     std::string folder;
     std::string startCwd;
 };
@@ -216,9 +219,11 @@ TEST_F(ScratchFolder, StartupHandsTheStreamTableToTheLibrary)
 {
     osSetEnv("_KVT_CWD_", nullptr);
     SetKVTDllDirectory("/somewhere");
+    KVT_STDIO_TABLE other = *osStdioTable();
+    KVTSetStdioFctPtr(&other);
     initPlatformGlue();
     EXPECT_EQ(KVTDllDirectory(), nullptr);
-    ASSERT_NE(KVT_STDIO_FCT, KVTDefaultStdioTable());
+    ASSERT_EQ(KVT_STDIO_FCT, osStdioTable());
     EXPECT_EQ(KVT_STDIO_FCT->count, 18);
 
     // The table's functions work on the program's streams.

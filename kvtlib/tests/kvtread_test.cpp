@@ -92,6 +92,24 @@ TEST_P(LineEnds, FindKeywordValueStoresNumberBehindKeyword)
     EXPECT_EQ(Find_Keyword_Value(nullptr, s, &value), 0);
 }
 
+TEST(FindKeywordValue, KeywordInsideALongLineIsNoLine)
+{
+    // The keyword stands at column 511 of a 600-character line: it is part of that line.
+    const std::string longLine = std::string(510, 'x') + "#EC5 7" + std::string(84, 'y') + "\n";
+    TempStream s(longLine + "#EC2 3\nnext\n");
+    int value = -1;
+    EXPECT_EQ(Find_Keyword_Value("#EC5", s, &value), 0);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(Find_Keyword_Value("#EC2", s, &value), 1);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(nextLine(s), "next");
+
+    // A keyword line longer than one piece: found, and the stream is after the whole line.
+    TempStream t("ACTIV_NADNAME " + std::string(700, 'n') + "\nafter\n");
+    EXPECT_EQ(Find_Keyword_Value("ACTIV_NADNAME", t, nullptr), 1);
+    EXPECT_EQ(nextLine(t), "after");
+}
+
 TEST_P(LineEnds, ReadLineNumbers)
 {
     TempStream s(file("1.5 2 word 4\n010 0x10 -3\n" + std::string("7 8\n")));
@@ -118,18 +136,37 @@ TEST_P(LineEnds, ReadLineNumbers)
     EXPECT_EQ(i[1], 0);
 }
 
-TEST(ReadLineNumbers, LongLineIsReadInSlicesOf199Characters)
+TEST(ReadLineNumbers, LongLineIsConsumedWhole)
 {
-    // 198 characters of padding and "1 2": the first call sees 199 characters ("...  1"),
-    // the second the rest of the line.
-    std::string line = std::string(197, ' ') + "1 2\n";
-    TempStream s(line);
-    double d[2];
-    EXPECT_EQ(Read_Line_Doubles(s, d, 2), 1);
+    // 600 characters: the numbers after column 199 belong to the same line, and the next call
+    // reads the next line, not the tail of this one.
+    const std::string line = std::string(300, ' ') + "1 2" + std::string(294, ' ') + "3\n";
+    TempStream s(line + "4 5\n");
+    double d[3] = {9, 9, 9};
+    EXPECT_EQ(Read_Line_Doubles(s, d, 3), 1);
     EXPECT_DOUBLE_EQ(d[0], 1.0);
+    EXPECT_DOUBLE_EQ(d[1], 2.0);
+    EXPECT_DOUBLE_EQ(d[2], 3.0);
+    int i[2] = {9, 9};
+    EXPECT_EQ(Read_Line_Ints(s, i, 2), 1);
+    EXPECT_EQ(i[0], 4);
+    EXPECT_EQ(i[1], 5);
+    EXPECT_EQ(Read_Line_Ints(s, i, 2), 0);
+
+    // Fewer numbers wanted than the long line holds: the rest of it is dropped all the same.
+    TempStream t(std::string(250, '7') + " " + std::string(400, '8') + "\n6\n");
+    EXPECT_EQ(Read_Line_Doubles(t, d, 1), 1);
+    EXPECT_EQ(Read_Line_Ints(t, i, 1), 1);
+    EXPECT_EQ(i[0], 6);
+
+    // A token of more than 511 characters is no number: parsing stops there.
+    TempStream u(std::string(600, '1') + " 5\n9\n");
+    d[0] = d[1] = 4;
+    EXPECT_EQ(Read_Line_Doubles(u, d, 2), 1);
+    EXPECT_EQ(d[0], 0.0);
     EXPECT_EQ(d[1], 0.0);
-    EXPECT_EQ(Read_Line_Doubles(s, d, 2), 1);
-    EXPECT_DOUBLE_EQ(d[0], 2.0);
+    EXPECT_EQ(Read_Line_Ints(u, i, 1), 1);
+    EXPECT_EQ(i[0], 9);
 }
 
 TEST(ReadLineNumbers, NullArguments)

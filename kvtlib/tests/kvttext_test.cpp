@@ -97,7 +97,7 @@ TEST(TextBlock, NullEmptyAndBrokenBlocks)
     EXPECT_EQ(t.rest(), "123");
 
     // A chunk missing: the text read so far is returned.
-    TempStream u("TXB150\n\xAE" + pattern(100) + "\xAF\nNEXT\n");
+    TempStream u("TXB150\n\xAE" + pattern(100) + "\xAF\nNEXT " + std::string(60, '-') + "\n");
     Text partial(Read_Text_Block(u));
     ASSERT_TRUE(partial);
     EXPECT_EQ(std::string(partial.get()), pattern(100));
@@ -107,6 +107,20 @@ TEST(TextBlock, NullEmptyAndBrokenBlocks)
     Text cut(Read_Text_Block(v));
     EXPECT_STREQ(cut.get(), "abcde");
     EXPECT_EQ(Read_Text_Block(nullptr), nullptr);
+}
+
+TEST(TextBlock, StatedLengthBeyondTheFileIsRefused)
+{
+    // A damaged head line states two gigabytes; the file holds a few bytes.
+    TempStream huge("TXB2000000000\n\xAE" "abc\xAF\n");
+    EXPECT_EQ(Read_Text_Block(huge), nullptr);
+    // One more character stated than the rest of the file holds: refused; exactly as many: read.
+    const std::string chunk = "\xAE" "abc\xAF";
+    TempStream over("TXB" + std::to_string(chunk.size() + 1) + chunk);
+    EXPECT_EQ(Read_Text_Block(over), nullptr);
+    TempStream exact("TXB" + std::to_string(chunk.size()) + chunk);
+    Text text(Read_Text_Block(exact));
+    EXPECT_STREQ(text.get(), "abc");
 }
 
 TEST(DelimitedString, WriteAndCutRead)

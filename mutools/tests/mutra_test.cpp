@@ -101,6 +101,15 @@ TEST_F(GuardedAlloc, CopiesOfDoublesAndStrings)
     EXPECT_EQ(Safe_Strdup(nullptr), nullptr);
 }
 
+// Under AddressSanitizer (scripts/setup.sh sanitize, allocator_may_return_null=1) a huge request
+// returns null after one warning line of the sanitizer on standard error; the death statements
+// accept that line before their own output.
+#if defined(__SANITIZE_ADDRESS__)
+#define ALLOC_WARNING "(==[0-9]+==WARNING: AddressSanitizer failed to allocate 0x[0-9a-f]+ bytes\n)?"
+#else
+#define ALLOC_WARNING ""
+#endif
+
 // The fatal path writes through the message log; the death statements send standard output
 // to standard error, where the death test looks for the text.
 void failInMode(int mode, int console)
@@ -117,16 +126,16 @@ TEST(GuardedAllocDeathTest, FailedAllocationReportsAndExitsWithZero)
                 "Speicher nicht aussreichend!");
     // With the console flag the message-line mode prints to standard output too.
     EXPECT_EXIT(failInMode(MESSAGE_LINE, 1), ::testing::ExitedWithCode(0),
-                "^Speicher nicht aussreichend!\n$");
+                "^" ALLOC_WARNING "Speicher nicht aussreichend!\n$");
     // Silent mode: the process still ends, without a word.
-    EXPECT_EXIT(failInMode(MESSAGE_SILENT, 0), ::testing::ExitedWithCode(0), "^$");
+    EXPECT_EXIT(failInMode(MESSAGE_SILENT, 0), ::testing::ExitedWithCode(0), "^" ALLOC_WARNING "$");
     // Collect mode: the message goes into an open channel, and the process ends.
     EXPECT_EXIT(
         {
             Open_Message_Channel();
             failInMode(MESSAGE_COLLECT, 0);
         },
-        ::testing::ExitedWithCode(0), "^$");
+        ::testing::ExitedWithCode(0), "^" ALLOC_WARNING "$");
     EXPECT_EXIT(
         {
             dup2(2, 1);

@@ -9,6 +9,13 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator statistics (its runtime exports it; GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
+#else
+#include <malloc.h>
+#endif
+
 namespace {
 
 TEST(Bits, SetClearTestAndModulo32)
@@ -91,13 +98,48 @@ TEST(Substrings, NinthCallReusesTheFirstSlot)
     const char *ninth = Str_Left("ninth", 2);
     EXPECT_EQ(ninth, first);
     EXPECT_STREQ(first, "ni");
+}
 
-    // Releasing: a slot buffer that its call allocated is freed; a later call allocates anew.
-    const char *big = Str_Left(std::string(300, 'x').c_str(), 300);
-    Str_Release(big);
+// Bytes the heap has handed out and not yet taken back.
+size_t heapBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+TEST(Substrings, ReleaseFreesOnlyABufferItsCallGrew)
+{
+    const size_t big = size_t(8) << 20;
+    const std::string text(big, 'x');
+    const size_t before = heapBytesInUse();
+    // The call grows its slot to hold 8 MB; releasing it gives the memory back.
+    const char *grown = Str_Left(text.c_str(), int(big));
+    ASSERT_GT(heapBytesInUse(), before + big / 2);
+    Str_Release(grown);
+    EXPECT_LT(heapBytesInUse(), before + big / 2);
+
+    // The same slot grown again, then reused by a short text eight calls later: that call did
+    // not grow it, so releasing its result keeps the buffer (and its text).
+    grown = Str_Left(text.c_str(), int(big));
+    for (int i = 0; i < 7; ++i)
+        Str_Left("abc", 3);
+    const char *reused = Str_Left("kurz", 4);
+    ASSERT_EQ(reused, grown);
+    Str_Release(reused);
+    EXPECT_GT(heapBytesInUse(), before + big / 2);
+    EXPECT_STREQ(reused, "kurz");
     Str_Release("not a ring buffer");
-    for (int i = 0; i < 8; ++i)
-        EXPECT_STREQ(Str_Left("abc", 3), "abc");
+    for (int i = 0; i < 7; ++i)
+        Str_Left("abc", 3);
+    // A longer text grows the slot once more; its release frees the buffer for good.
+    const char *regrown = Str_Left(std::string(big + 1, 'y').c_str(), int(big + 1));
+    Str_Release(regrown);
+    EXPECT_LT(heapBytesInUse(), before + big / 2);
+    EXPECT_STREQ(Str_Left("abc", 3), "abc");
 }
 
 TEST(Texts, CleanUps)

@@ -4,6 +4,12 @@
 
 #include "nadfixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+
 namespace {
 
 using NadFile = NadFixture;
@@ -158,14 +164,138 @@ TEST_F(NadFile, SaveWritesAndDeletesUserAnnexes)
   resetNadParameterSet(&set);
   setNadSetName(&set, "Meins");
   set.ec5.kdef[0] = 0.65;
-  saveNadFile(1, &set);
+  EXPECT_EQ(saveNadFile(1, &set), 1);
   NadParameterSet r{};
   resetNadParameterSet(&r);
   ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
   EXPECT_STREQ(r.name, "Meins");
   EXPECT_DOUBLE_EQ(r.ec5.kdef[0], 0.65);
-  saveNadFile(1, nullptr);
+  EXPECT_EQ(saveNadFile(1, nullptr), 1);
   EXPECT_FALSE(fs::exists(dram / "NADS" / "1.NAD"));
+}
+
+TEST_F(NadFile, FailedSaveKeepsTheOldFile)
+{
+  fs::create_directories(dram / "NADS");
+  NadParameterSet set{};
+  resetNadParameterSet(&set);
+  setNadSetName(&set, "Alt");
+  ASSERT_EQ(saveNadFile(1, &set), 1);
+  const fs::path file = dram / "NADS" / "1.NAD";
+  const std::string before = readText(file);
+  ASSERT_GT(before.size(), 1000u);
+
+  // A full disk, made real for this process: writes beyond 512 bytes fail (EFBIG; root is not
+  // exempt from the file-size limit).
+  setNadSetName(&set, "Neu");
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);
+  struct rlimit limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlim_t soft = limit.rlim_cur;
+  limit.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  testing::internal::CaptureStdout();
+  const int saved = saveNadFile(1, &set);
+  const std::string said = testing::internal::GetCapturedStdout();
+  limit.rlim_cur = soft;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(readText(file), before);
+  EXPECT_NE(said.find("Nationaler Anhang 1:"), std::string::npos) << said;
+  EXPECT_NE(said.find("die bisherige Datei bleibt unverändert"), std::string::npos) << said;
+  // No temporary is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dram / "NADS"), fs::directory_iterator()), 1);
+
+  // A target that cannot be replaced (a folder in its place) fails the same way.
+  fs::create_directories(dram / "NADS" / "2.NAD");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(saveNadFile(2, &set), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(fs::is_directory(dram / "NADS" / "2.NAD"));
+
+  // Without the limit the save goes through.
+  ASSERT_EQ(saveNadFile(1, &set), 1);
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
+  EXPECT_STREQ(r.name, "Neu");
+}
+
+TEST_F(NadFile, NonFiniteValuesAndAbsurdPartialFactorsAreRefused)
+{
+  NadParameterSet w{};
+  resetNadParameterSet(&w);
+  setNadSetName(&w, "Kaputt");
+  w.ec2.gammaC[0] = 1.414141;
+  w.ec2.gammaC[3] = 1.25;
+  w.ec2.gammaS[1] = 1.161616;
+  w.ec2.alphaCc = 0.868686;
+  w.ec3.part1.gammaM0 = 1.050505;
+  w.ec5.gammaMNailPlates = 1.272727;
+  const fs::path path = dram / "NADS" / "1.NAD";
+  writeText(path, "");
+  ASSERT_TRUE(writeSet(path, w));
+  std::string text = readText(path);
+  const struct { const char *written, *damaged; } damages[] = {
+      {" 1.414141", " inf"}, {" 1.161616", " nan"}, {" 0.868686", " -nan"},
+      {" 1.050505", " 0"}, {" 1.272727", " -1e308"}};
+  for (const auto &d : damages) {
+    const size_t at = text.find(d.written);
+    ASSERT_NE(at, std::string::npos) << d.written;
+    text.replace(at, std::strlen(d.written), d.damaged);
+  }
+  writeText(path, text);
+
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
+  const std::string said = testing::internal::GetCapturedStdout();
+  // Each refused value keeps its default, with one line.
+  EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.5);
+  EXPECT_DOUBLE_EQ(r.ec2.gammaS[1], 1.15);
+  EXPECT_DOUBLE_EQ(r.ec2.alphaCc, 1.0);
+  EXPECT_DOUBLE_EQ(r.ec3.part1.gammaM0, 1.0);
+  EXPECT_DOUBLE_EQ(r.ec5.gammaMNailPlates, 1.25);
+  // The values around them are read as written.
+  EXPECT_DOUBLE_EQ(r.ec2.gammaC[3], 1.25);
+  EXPECT_STREQ(r.name, "Kaputt");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 5) << said;
+  EXPECT_NE(said.find("Nationaler Anhang: Wert inf ungültig, der Vorgabewert 1.5 bleibt"),
+            std::string::npos) << said;
+  EXPECT_NE(said.find("Teilsicherheitsbeiwert gammaM0 0 ungültig, der Vorgabewert 1 bleibt"),
+            std::string::npos) << said;
+  EXPECT_NE(said.find("Teilsicherheitsbeiwert gammaMNailPlates -1e+308 ungültig"),
+            std::string::npos) << said;
+
+  // Never written: a set holding such a value is not saved, the file on disk stays.
+  ASSERT_EQ(saveNadFile(1, &r), 1);
+  const std::string good = readText(path);
+  const struct { double *field; double value; } bad[] = {
+      {&r.ec2.gammaC[0], std::numeric_limits<double>::infinity()},
+      {&r.ec2.alphaCc, std::nan("")},
+      {&r.ec3.part8.gammaM3, 0.0},
+      {&r.ec5.gammaMSolid, -1e308},
+      {&r.ec5.gammaMClt, 0.001}};  // written with six decimals as 0.001000: kept
+  for (const auto &b : bad) {
+    const double kept = *b.field;
+    *b.field = b.value;
+    testing::internal::CaptureStdout();
+    const int saved = saveNadFile(1, &r);
+    const std::string out = testing::internal::GetCapturedStdout();
+    if (b.value == 0.001) {
+      EXPECT_EQ(saved, 1);
+    } else {
+      EXPECT_EQ(saved, 0) << b.value;
+      EXPECT_EQ(readText(path), good);
+      EXPECT_NE(out.find("ungültige Werte"), std::string::npos) << out;
+    }
+    *b.field = kept;
+  }
 }
 
 TEST_F(NadFile, MigrationWritesEachOldBlockOnce)

@@ -4,6 +4,8 @@
 
 #include "nad/nadset.h"
 
+#include "testdata/support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -20,8 +23,8 @@ class NadFixture : public ::testing::Test {
 public:
   void SetUp() override
   {
-    char pattern[] = "/tmp/nadtestXXXXXX";
-    root = mkdtemp(pattern);
+    temp = std::make_unique<TempDir>("nadtest");
+    root = temp->path();
     data = root / "DATA";
     dram = root / "DRAM";
     fs::create_directories(data / "NAD");
@@ -34,8 +37,7 @@ public:
   void TearDown() override
   {
     resetNadModule();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
+    temp.reset();
   }
 
   static void writeText(const fs::path &path, const std::string &text)
@@ -68,6 +70,7 @@ public:
               "NAD/Version 1\n\n " + std::to_string(flag) + " \256" + name + "\257 0\n");
   }
 
+  std::unique_ptr<TempDir> temp;
   fs::path root, data, dram;
   int streams = 0;
 };

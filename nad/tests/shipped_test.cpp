@@ -1,6 +1,7 @@
 // The shipped annexes DATA/NAD/Standard.NAD and Deutschland.NAD are the annex writer's output of
-// the sets of nadshipped.cpp. Run with KOLPS_WRITE_SHIPPED_NAD=1 to write them into data/NAD after
-// a change of those sets; otherwise the test checks that the files are up to date.
+// the sets of nadshipped.cpp; the test checks that the files are up to date. After a change of
+// those sets the build target nad_write_shipped writes them anew into data/NAD (tests never write
+// into the source tree).
 #include "nad/nadfile.h"
 #include "nad/nadshipped.h"
 
@@ -24,44 +25,64 @@ std::string writtenText(const NadFixture &fx, const NadParameterSet *set)
 TEST_F(ShippedNad, FilesAreTheWritersOutputOfTheShippedSets)
 {
   const fs::path folder = fs::path(KOLPS_SOURCE_DIR) / "data" / "NAD";
-  const bool write = std::getenv("KOLPS_WRITE_SHIPPED_NAD") != nullptr;
   const struct { int german; const char *file; } annexes[] = {{0, "Standard.NAD"},
                                                               {1, "Deutschland.NAD"}};
   for (const auto &annex : annexes) {
     NadParameterSet set{};
     buildShippedNadSet(annex.german, &set);
-    const std::string text = writtenText(*this, &set);
-    if (write)
-      writeText(folder / annex.file, text);
-    EXPECT_EQ(readText(folder / annex.file), text) << annex.file << " is out of date";
+    EXPECT_EQ(readText(folder / annex.file), writtenText(*this, &set))
+        << annex.file << " is out of date: cmake --build build --target nad_write_shipped";
   }
 }
 
-TEST_F(ShippedNad, GermanSetReadsBackAsBuilt)
+// The German annex as DIN EN 1992-1-1/NA, DIN EN 1993-1-1/NA and DIN EN 1995-1-1/NA give it.
+void expectGermanValues(const NadEc2Params &ec2, const NadEc3Params &ec3, const NadEc5Params &ec5)
 {
-  NadParameterSet german{};
-  buildShippedNadSet(1, &german);
+  const double gammaC[4] = {1.5, 1.5, 1.5, 1.3};
+  const double gammaS[4] = {1.15, 1.15, 1.15, 1.0};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(ec2.gammaC[i], gammaC[i]) << i;
+    EXPECT_DOUBLE_EQ(ec2.gammaS[i], gammaS[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(ec2.alphaCc, 0.85);
+  EXPECT_DOUBLE_EQ(ec2.alphaCt, 0.85);
+  EXPECT_DOUBLE_EQ(ec2.deltaCDev, 1.5);
+  EXPECT_DOUBLE_EQ(ec2.cRdC, 0.15);
+  EXPECT_DOUBLE_EQ(ec2.k1Shear, 0.12);
+  EXPECT_DOUBLE_EQ(ec2.cotThetaMax, 3.0);
+  EXPECT_DOUBLE_EQ(ec2.kHsc, 1.0);
+  EXPECT_DOUBLE_EQ(ec2.cMinDur[3], 2.0);  // XC2: 20 mm
+  EXPECT_DOUBLE_EQ(ec2.bridgeCotThetaMax, 1.75);
+
+  EXPECT_DOUBLE_EQ(ec3.part1.gammaM0, 1.0);
+  EXPECT_DOUBLE_EQ(ec3.part1.gammaM1, 1.1);
+  EXPECT_DOUBLE_EQ(ec3.part1.gammaM2, 1.25);
+  EXPECT_DOUBLE_EQ(ec3.part8.gammaM3, 1.25);
+
+  EXPECT_DOUBLE_EQ(ec5.gammaMSolid, 1.3);
+  EXPECT_DOUBLE_EQ(ec5.gammaMPanels, 1.3);
+  EXPECT_DOUBLE_EQ(ec5.gammaMConnections, 1.3);
+  EXPECT_EQ(ec5.kcrRule, 2);
+  EXPECT_DOUBLE_EQ(ec5.kShapeFactor, 0.05);
+  EXPECT_DOUBLE_EQ(ec5.kShapeMax, 1.3);
+  EXPECT_EQ(ec5.useTableNA1, 1);
+  EXPECT_EQ(ec5.windKmodMean, 1);
+}
+
+TEST_F(ShippedNad, GermanAnnexHoldsTheGermanValues)
+{
   fs::copy_file(fs::path(KOLPS_SOURCE_DIR) / "data/NAD/Deutschland.NAD", data / "NAD/Deutschland.NAD");
   NadParameterSet loaded{};
   resetNadParameterSet(&loaded);
   ASSERT_EQ(loadNadFile(0, "Deutschland", &loaded), 1);
   EXPECT_EQ(loaded.flagNumber, 18);
   EXPECT_STREQ(loaded.name, "Deutschland");
-  EXPECT_EQ(compareEc2Nad(&loaded.ec2, &german.ec2), 0);
-  EXPECT_EQ(compareEc3Nad(&loaded.ec3, &german.ec3), 0);
-  EXPECT_EQ(compareEc5Nad(&loaded.ec5, &german.ec5), 0);
+  EXPECT_EQ(loaded.nationalRules, 1);
+  expectGermanValues(loaded.ec2, loaded.ec3, loaded.ec5);
 
-  // The German concrete values as the annex gives them: gamma_C 1.3 in the accidental
-  // situation, alpha_cc 0.85, delta c_dev 15 mm, cot theta up to 3.0.
-  EXPECT_DOUBLE_EQ(loaded.ec2.gammaC[3], 1.3);
-  EXPECT_DOUBLE_EQ(loaded.ec2.alphaCc, 0.85);
-  EXPECT_DOUBLE_EQ(loaded.ec2.deltaCDev, 1.5);
-  EXPECT_DOUBLE_EQ(loaded.ec2.cotThetaMax, 3.0);
-  EXPECT_DOUBLE_EQ(loaded.ec2.kHsc, 1.0);
-
-  // initEc2NadGerman hands out the same record.
+  // initEc2NadGerman hands out the concrete record of that file.
   NadEc2Params ec2;
   initEc2NadGerman(&ec2);
-  EXPECT_EQ(compareEc2Nad(&ec2, &german.ec2), 0);
   EXPECT_EQ(ec2.nationalRules, 1);
+  expectGermanValues(ec2, loaded.ec3, loaded.ec5);
 }

@@ -149,3 +149,54 @@ int osMakeDirectories(const char *path)
     struct stat st;
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
 }
+
+int osReplaceFile(const char *path, int (*write)(FILE *fp, void *context), void *context)
+{
+    if (!path || !*path || !write) {
+        errno = EINVAL;
+        return 0;
+    }
+    mode_t mode;
+    struct stat old;
+    if (stat(path, &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string scratch = std::string(path) + ".kvtsave-XXXXXX";
+    std::vector<char> name(scratch.begin(), scratch.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    FILE *fp = fdopen(fd, "w");
+    if (!fp) {
+        const int cause = errno;
+        close(fd);
+        unlink(name.data());
+        errno = cause;
+        return 0;
+    }
+    errno = 0;
+    bool ok = write(fp, context) != 0 && std::fflush(fp) == 0 && !std::ferror(fp);
+    int cause = errno;
+    if (ok && (fchmod(fd, mode) != 0 || fsync(fd) != 0)) {
+        ok = false;
+        cause = errno;
+    }
+    if (std::fclose(fp) != 0 && ok) {
+        ok = false;
+        cause = errno;
+    }
+    if (ok && rename(name.data(), path) != 0) {
+        ok = false;
+        cause = errno;
+    }
+    if (!ok) {
+        unlink(name.data());
+        errno = cause != 0 ? cause : EIO;
+    }
+    return ok ? 1 : 0;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 // Copies the file source to destination (bytes and permission bits). With failIfExists nonzero
 // an existing destination is kept and the copy fails; with 0 it is replaced. Returns 1 on
@@ -24,3 +25,12 @@ char *osTempFileName(char *buffer, size_t size, const char *folder, const char *
 
 // Creates a folder and the missing folders above it. 1 when it exists afterwards, else 0.
 int osMakeDirectories(const char *path);
+
+// Writes the file path so that it is either replaced whole or left as it was: write(fp, context)
+// writes the new content into a temporary file beside path (same folder, so that the final
+// rename stays on one file system); every write, the flush to the disk and the close are checked,
+// and only then is the temporary renamed over path. The new file keeps the permission bits of the
+// file it replaces (a new file gets 0666 less the umask). write returns nonzero on success.
+// Returns 1 when path holds the new content, 0 on any failure (the temporary is removed; an
+// existing path is untouched); errno then tells the cause.
+int osReplaceFile(const char *path, int (*write)(FILE *fp, void *context), void *context);

@@ -7,6 +7,7 @@
 #include "solvex/app/solvex_main.h"
 
 #include "platform/orvowin/environment.h"
+#include "platform/os/stdiotable.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/femnet.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 
 #include <clocale>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,66 +25,6 @@ std::string solvex_input_file_name;
 std::string solvex_exec, solvex_dram, solvex_temp, solvex_data;
 
 namespace {
-
-// ---- the program's own stdio functions for the window library ----
-
-int own_fscanf(FILE *fp, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const int n = vfscanf(fp, format, args);
-    va_end(args);
-    return n;
-}
-
-int own_fprintf(FILE *fp, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const int n = vfprintf(fp, format, args);
-    va_end(args);
-    return n;
-}
-
-int own_sscanf(const char *text, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const int n = vsscanf(text, format, args);
-    va_end(args);
-    return n;
-}
-
-// The table entry has no size argument; the library that calls it owns the size of the buffer.
-int own_sprintf(char *buffer, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const int n = vsprintf(buffer, format, args);
-    va_end(args);
-    return n;
-}
-
-FILE *own_fopen(const char *name, const char *mode) { return fopen(name, mode); }
-int own_fclose(FILE *fp) { return fclose(fp); }
-size_t own_fread(void *d, size_t s, size_t n, FILE *fp) { return fread(d, s, n, fp); }
-size_t own_fwrite(const void *d, size_t s, size_t n, FILE *fp) { return fwrite(d, s, n, fp); }
-int own_ferror(FILE *fp) { return ferror(fp); }
-int own_fseek(FILE *fp, long offset, int origin) { return fseek(fp, offset, origin); }
-long own_ftell(FILE *fp) { return ftell(fp); }
-int own_fsetpos(FILE *fp, const fpos_t *pos) { return fsetpos(fp, pos); }
-int own_fgetpos(FILE *fp, fpos_t *pos) { return fgetpos(fp, pos); }
-char *own_fgets(char *b, int size, FILE *fp) { return fgets(b, size, fp); }
-int own_fgetc(FILE *fp) { return fgetc(fp); }
-int own_fputs(const char *t, FILE *fp) { return fputs(t, fp); }
-int own_fputc(int c, FILE *fp) { return fputc(c, fp); }
-int own_ungetc(int c, FILE *fp) { return ungetc(c, fp); }
-
-const KVT_STDIO_TABLE stdio_table = {
-    KVT_STDIO_COUNT, own_fopen, own_fclose, own_fread, own_fwrite, own_ferror, own_fscanf,
-    own_fprintf,     own_fseek, own_ftell,  own_fsetpos, own_fgetpos, own_fgets, own_fgetc,
-    own_fputs,       own_fputc, own_ungetc, own_sscanf, own_sprintf,
-};
 
 // ---- stage timers ----
 
@@ -125,7 +65,7 @@ int Exit_Solver_Window()
 
 void Set_Stdio_Functions()
 {
-    KVTSetStdioFctPtr(&stdio_table);
+    KVTSetStdioFctPtr(osStdioTable());
     Set_MouseWheel_Activity(1);
 }
 

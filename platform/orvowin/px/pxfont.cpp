@@ -32,8 +32,8 @@ namespace {
 // symbols of the PC character set, except tab (a blank), line feed and carriage return (nothing),
 // 0x06 (the check mark the check lists use as status sign) and 0x0F (the currency sign, as the
 // program's texts read it). From 0x80: code page 850 letters and signs, with the Greek letters
-// in the order of the Symbol font from 0xA0 and mathematical signs in place of box drawing, as
-// the Parts list them (² 0xFD, ³ 0xFA, ‰ 0x89, ⇒ 0x88, ⌀ 0x8C, α 0xBA, β 0xBB, γ 0xC0, η 0xC1,
+// in the order of the Symbol font from 0xA0 and mathematical signs in place of box drawing, at
+// the codes the program's texts use for them (² 0xFD, ³ 0xFA, ‰ 0x89, ⇒ 0x88, ⌀ 0x8C, α 0xBA, β 0xBB, γ 0xC0, η 0xC1,
 // ε 0xBE, κ 0xD5, ρ 0xCB, σ 0xCC, τ 0xD6, ζ 0xD3, Σ 0xB2, ...).
 constexpr char16_t kGlyphs[256] = {
     // 0x00

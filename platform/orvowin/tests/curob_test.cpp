@@ -1,7 +1,7 @@
 // The current object: defaults from the command line and the environment, and the keyword lines
 // of the component's description file.
 #include "platform/orvowin/curob.h"
-#include "platform/os/tests/tempdir.h"
+#include "testdata/support/tempdir.h"
 
 #include "platform/os/osenv.h"
 

@@ -1,7 +1,7 @@
 // Folder search with wildcards: DOSFindFirstFile / DOSFindNext / DOSFindClose and
 // DOSFindFirstDirectory.
 #include "platform/os/find.h"
-#include "platform/os/tests/tempdir.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 

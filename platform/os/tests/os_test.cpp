@@ -4,7 +4,8 @@
 #include "platform/os/files.h"
 #include "platform/os/osenv.h"
 #include "platform/os/paths.h"
-#include "platform/os/tests/tempdir.h"
+#include "platform/os/stdiotable.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -220,4 +221,90 @@ TEST(OsClock, MonotonicMilliseconds)
     int64_t t1 = osMilliseconds();
     EXPECT_GE(t1 - t0, 29);
     EXPECT_LT(t1 - t0, 5000);
+}
+
+namespace {
+
+int writeText(FILE *fp, void *context)
+{
+    return std::fputs(static_cast<const char *>(context), fp) >= 0;
+}
+
+int failAfterWriting(FILE *fp, void *)
+{
+    std::fputs("half", fp);
+    return 0;
+}
+
+} // namespace
+
+TEST(ReplaceFile, WholeOrNothing)
+{
+    TempDir dir;
+    const std::string path = dir.file("annex.NAD");
+    ASSERT_EQ(osReplaceFile(path.c_str(), writeText, const_cast<char *>("old\n")), 1);
+    EXPECT_EQ(readAll(path), "old\n");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+
+    // A writer that fails leaves the old file and no temporary behind.
+    EXPECT_EQ(osReplaceFile(path.c_str(), failAfterWriting, nullptr), 0);
+    EXPECT_EQ(readAll(path), "old\n");
+    // A replacement keeps the permission bits of the file it replaces.
+    ASSERT_EQ(osReplaceFile(path.c_str(), writeText, const_cast<char *>("new\n")), 1);
+    EXPECT_EQ(readAll(path), "new\n");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    // A missing folder: nothing can be written.
+    EXPECT_EQ(osReplaceFile(dir.file("no/such.NAD").c_str(), writeText, const_cast<char *>("x")), 0);
+    EXPECT_EQ(osReplaceFile(nullptr, writeText, nullptr), 0);
+}
+
+TEST(StdioTable, SprintfEntryIsBounded)
+{
+    const KVT_STDIO_TABLE *table = osStdioTable();
+    ASSERT_EQ(table->count, KVT_STDIO_COUNT);
+    char small[16];
+    EXPECT_EQ(table->sprintf(small, "%d-%s", 7, "x"), 3);
+    EXPECT_STREQ(small, "7-x");
+
+    // A text longer than the cap stops at KVT_SPRINTF_MAX - 1 characters: the bytes after the
+    // cap are never touched.
+    std::string buffer(KVT_SPRINTF_MAX + 64, '#');
+    const std::string longText(1000, 'a');
+    EXPECT_EQ(table->sprintf(&buffer[0], "%s", longText.c_str()), KVT_SPRINTF_MAX - 1);
+    EXPECT_EQ(std::strlen(buffer.c_str()), size_t(KVT_SPRINTF_MAX - 1));
+    EXPECT_EQ(buffer.substr(KVT_SPRINTF_MAX), std::string(64, '#'));
+
+    // The other entries are the C library's.
+    int n = 0;
+    char word[8];
+    EXPECT_EQ(table->sscanf("12 Wand", "%d %7s", &n, word), 2);
+    EXPECT_EQ(n, 12);
+}
+
+TEST(TestSupport, TempDirLiesInTmpdirAndFailsLoudly)
+{
+    TempDir outer;
+    const char *saved = std::getenv("TMPDIR");
+    const std::string previous = saved != nullptr ? saved : "";
+    setenv("TMPDIR", outer.path().c_str(), 1);
+    std::string inner;
+    {
+        TempDir dir("probe");
+        inner = dir.path();
+        EXPECT_EQ(inner.rfind(outer.path() + "/probe-", 0), 0u) << inner;
+        EXPECT_TRUE(std::filesystem::is_directory(inner));
+    }
+    EXPECT_FALSE(std::filesystem::exists(inner));
+    // A folder that cannot be made is an error, never a silent empty path.
+    setenv("TMPDIR", outer.file("missing").c_str(), 1);
+    EXPECT_THROW(TempDir("probe"), std::runtime_error);
+    if (saved != nullptr)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }

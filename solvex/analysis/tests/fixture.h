@@ -4,11 +4,14 @@
 
 #include "solvex/analysis/femmodel.h"
 
+#include "testdata/support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,18 +20,13 @@ class FemTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/solvex_analysis_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        temp = std::make_unique<TempDir>("solvex_analysis");
+        dir = temp->path();
         base = dir + "/bauteil95_01_fem";
         fem_net_file_name = base + ".net";
         Reset_FEM_Model();
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void TearDown() override { temp.reset(); }
 
     void write(const std::string &ending, const std::string &text, bool crlf = false)
     {
@@ -59,6 +57,7 @@ protected:
 
     FEM_NODE *node(int number) const { return &fem_model.nodes[number - 1]; }
 
+    std::unique_ptr<TempDir> temp;
     std::string dir, base;
 };
 

@@ -145,8 +145,10 @@ TEST(StageTimers, AccumulateAndPrint)
 
 TEST(StdioHandOver, TheLibraryWritesThroughTheProgramsFunctions)
 {
+    KVT_STDIO_TABLE other = *osStdioTable();
+    KVTSetStdioFctPtr(&other);
     Set_Stdio_Functions();
-    ASSERT_NE(KVT_STDIO_FCT, KVTDefaultStdioTable());
+    ASSERT_EQ(KVT_STDIO_FCT, osStdioTable());
     EXPECT_EQ(KVT_STDIO_FCT->count, 18);
     FILE *fp = tmpfile();
     KVT_STDIO_FCT->fprintf(fp, "%d %s", 42, "x");

@@ -2,6 +2,8 @@
 // environment of the tests; its standard output is kept.
 #pragma once
 
+#include "testdata/support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,14 +28,13 @@ class SolvexRun : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/solvex_app_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        temp = std::make_unique<TempDir>("solvex_app");
+        dir = temp->path();
     }
     void TearDown() override
     {
+        temp.reset();
         std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
         std::filesystem::remove(dir + ".out", ec);
     }
 
@@ -107,6 +109,7 @@ public:
         return names;
     }
 
+    std::unique_ptr<TempDir> temp;
     std::string dir;
     std::string output;  // standard output of the last run
 };

@@ -24,30 +24,6 @@ using namespace netgen;
 
 namespace nettest {
 
-TempDir::TempDir()
-{
-    const char *base = getenv("TMPDIR");
-    std::string templ = std::string(base && *base ? base : "/tmp") + "/netgen_test_XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) dir_ = buf.data();
-}
-
-TempDir::~TempDir()
-{
-    if (dir_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
-
-std::string TempDir::write(const std::string &name, const std::string &text) const
-{
-    const std::string path = file(name);
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return path;
-}
-
 std::string Fixture(const std::string &name)
 {
     return std::string(KOLPS_SOURCE_DIR) + "/testdata/netgen/" + name;

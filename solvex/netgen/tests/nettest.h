@@ -4,24 +4,15 @@
 
 #include "solvex/netgen/netgen.h"
 #include "solvex/netgen/netmodel.h"
+#include "testdata/support/tempdir.h"
 
 #include <string>
 #include <vector>
 
 namespace nettest {
 
-// A fresh folder under the system's temp folder, removed with its files at destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string &path() const { return dir_; }
-    std::string file(const std::string &name) const { return dir_ + "/" + name; }
-    std::string write(const std::string &name, const std::string &text) const;
-
-private:
-    std::string dir_;
-};
+// The temporary folder of every test binary.
+using ::TempDir;
 
 std::string Fixture(const std::string &name);  // testdata/netgen/<name>
 // Runs program with the arguments (no shell) in folder dir, with the environment of the tests

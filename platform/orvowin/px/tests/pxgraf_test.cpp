@@ -2,9 +2,9 @@
 // with both end points, polygon fill, exclusive-or drawing, the view port, masks, saved
 // rectangles, colours, line styles, fill patterns and pictures.
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/tempdir.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -283,14 +283,13 @@ TEST_F(PxDraw, LineStyleAndFillPattern)
 
 TEST_F(PxDraw, PicturesWithKeyColourScaledToTheBox)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    TempDir dir;
     QImage pic(4, 2, QImage::Format_RGB32);
     pic.fill(qRgb(192, 192, 192));
     pic.setPixel(0, 0, qRgb(255, 0, 0));
     pic.setPixel(3, 1, qRgb(0, 0, 255));
-    ASSERT_TRUE(pic.save(dir.filePath("Strip.bmp")));
-    const QByteArray path = QDir(dir.path()).filePath("strip.BMP").toLocal8Bit(); // case differs
+    ASSERT_TRUE(pic.save(QString::fromStdString(dir.file("Strip.bmp"))));
+    const QByteArray path = QByteArray::fromStdString(dir.file("strip.BMP")); // case differs
 
     pxFgc(Nearest_RGB_Color(0, 255, 0));
     pxRect(700, 700, 720, 720);
