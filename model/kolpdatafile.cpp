@@ -789,9 +789,13 @@ bool DataFileReader::wall()
 bool DataFileReader::points(QPolygonF &pts)
 {
     double x[26];
-    int n = 0;
-    if (!count(n))
+    if (!values(x, 26))
         return false;
+    const int n = toInt(x[0]);
+    if (n < 0) {
+        --line;
+        return false;
+    }
     pts.clear();
     for (int i = 0; i < n; ++i) {
         if (!values(x, 26))

@@ -443,4 +443,593 @@ TEST_F(DataFile, JointResultFile)
     EXPECT_EQ(none.boardResult.governingPoint, -1);
 }
 
+// ---- Round trip of every record kind ---------------------------------------------------------
+
+void setName(char *field, const char *text)
+{
+    std::strcpy(field, text);
+}
+
+// A project that holds every record kind, each with values other than its defaults.
+void buildFixture()
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    setName(w.name, "Wand mit \x81" "ber L\x84nge");  // "Wand mit Über Länge" in 8-bit text
+    w.serviceClass = 2;
+    w.productLine = 3;
+    w.productType = 4;
+    w.shape = 1;
+    w.userLayup = 1;
+    w.outerLayerAxis = 0;
+    w.width = 4000.5;
+    w.femRand = 25.0;
+    w.fibreAngle = 12.5;
+    w.height = 2500.25;
+    w.thickness = 160.0;
+    w.id = 3;
+    w.outline = QVector<QPointF>{{-2000, -1250}, {2000, -1250}, {2000, 1250}, {-2000, 1250}};
+    w.nwTragfaehigkeit = 1;
+    w.nwNormalVertikal = 0;
+    w.nwNormalKnick = 0;
+    w.nwSchub = 0;
+    w.nwTorsionSchub = 0;
+    w.nwSetting1 = 2;
+    w.nwSetting2 = 50;
+    w.brettBreite = 150;
+    w.brettAchs = 160;
+    w.eBrettEqualBBrett = 0;
+    w.schubZiziva = 0;
+    w.brndNchw = 1;
+    w.brndTime = 90;
+    w.brndBetaBenutzer = 1;
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 2;
+    w.brndTchV = 3;
+    w.brndTfV = 4;
+    w.brndTfFreeV = 5;
+    w.brndAutoV = 6;
+    w.brndPlatteV = 7;
+    w.brndK2V = 0.5;
+    w.brndValueV = 1.5;
+    w.brndTiefeV = 11.0;
+    w.brndPlatteWertV = 12.0;
+    w.brndPlatteWertH = 13.0;
+    w.brndSeiteH = 8;
+    w.brndProtectedH = 9;
+    w.brndTchH = 10;
+    w.brndTfH = 11;
+    w.brndTfFreeH = 12;
+    w.brndAutoH = 13;
+    w.brndPlatteH = 14;
+    w.brndK2H = 0.25;
+    w.brndValueH = 1.25;
+    w.brndTiefeH = 14.0;
+    w.brndBetaNVorgabe = 0.65;
+    setName(w.layup.name, "Eigener Aufbau");
+    w.layup.hersteller = 2;
+    w.layup.typ = 5;
+    w.layup.d_gesamt = 90.0;  // the sum of the layers, which the reader computes again
+    w.layup.b_x = 140.0;
+    w.layup.b_y = 150.0;
+    w.layup.e_x = 160.0;
+    w.layup.anz_schichten = 3;
+    for (int i = 0; i < 3; ++i) {
+        KOLP_SCHICHT &l = w.layup.schicht[i];
+        l.material = 0;
+        l.guete = 5;
+        l.richtung = i % 2;
+        l.d = 40.0 - 10.0 * i;
+    }
+    d.feModel.tolerance = 7.5;
+    d.feModel.toleranceIsStandard = 0;
+    d.kolp.density = 3.5;
+    d.kolp.defaultDensity = 0;
+    d.kolp.gaussRadius = 150.0;
+    d.kolp.defaultSmoothing = 0;
+    d.kolp.poisson = 0.2;
+    calc_mode = CALC_PLATTE;
+    d.inputOriginX = 10.0;
+    d.inputOriginY = -20.0;
+    d.inputOriginMode = 5;
+
+    for (int shape = 0; shape < 4; ++shape) {
+        auto *o = new KOLP_LOCH(100.0 * shape, 50.0, 300.0, 200.0, shape + 1);
+        o->shape = shape;
+        o->factor1 = 0.5;
+        o->factor2 = 0.75;
+        o->x2 = o->x + 400.0;
+        o->y2 = 60.0;
+        o->sag1 = 120.0;
+        o->sag2 = shape == 2 ? 80.0 : 0.0;
+        o->option1 = 0;
+        o->option2 = 1;
+        o->linkId = 40 + shape;
+        for (int k = 0; k < 4; ++k) {
+            o->edgeBeam[k] = k == 1 ? 90 + shape : -99;
+            o->edgeBeamFlag[k] = k == 1 ? 1 : 0;
+        }
+        if (shape == 3)
+            o->points << QPointF(0, 0) << QPointF(300, 0) << QPointF(150, 250.5);
+        d.openings.append(o);
+    }
+
+    auto *b = new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
+    setName(b->name, "Riegel oben");
+    b->setProfile(QStringLiteral("IPE200"));
+    b->r1 = 1.5;
+    b->r2 = 2.5;
+    b->materialType = 2;
+    b->grade = 3;
+    b->matOpt1 = 4;
+    b->matOpt2 = 5;
+    b->matOpt3 = 6;
+    b->ownerOpening = 41;
+    b->notRotated = 0;
+    b->glueLinesInPlane = 1;
+    b->raiseByKh = 1;
+    b->orientation = 2;
+    b->inputMode = 1;
+    b->b = 120.0;
+    b->h = 240.0;
+    b->calcSectionValues();
+    KOLP_NW_SETTINGS &c = b->checkSettings;
+    c.bucklingN = 0;
+    c.lateralTorsional = 1;
+    c.setting1 = 3;
+    c.setting2 = 4;
+    c.plastic = 1;
+    c.bucklingInPlane = 1;
+    c.userLengthN = 1;
+    c.userLengthLtb = 1;
+    c.lengthN = 2100.0;
+    c.lengthM = 2200.0;
+    c.lengthLtb = 2300.0;
+    c.fireCheck = 1;
+    c.fireDuration = 60;
+    c.fireBucklingN = 1;
+    c.fireBucklingM = 1;
+    c.userCharringRate = 1;
+    c.charringRate = 0.8;
+    for (int k = 0; k < 4; ++k) {
+        KOLP_FIRE_SIDE &sd = c.fireSides[k];
+        sd.exposed = k % 2;
+        sd.boarded = k;
+        sd.tCh = 20 + k;
+        sd.tF = 30 + k;
+        sd.separateTf = k;
+        sd.depthEditable = (k + 1) % 2;
+        sd.boardKind = 2 + k;
+        sd.k2 = 0.1 * (k + 1);
+        sd.dEf = 15.0 + k;
+        sd.boardThickness = 12.5 + k;
+    }
+    b->connection.initFugeScrewSets(5);
+    b->connection.screwD = 8.0;
+    b->connection.predrilled = 1;
+    b->detailPoints << new DetailPunkt(nullptr, QStringLiteral("Auflager links"), 1, 2, -900.0,
+                                       0.0, 100.0)
+                    << new DetailPunkt(nullptr, QString(), 0, 0, 0.0, 0.0, 1000.0);
+    d.beams.append(b);
+
+    auto *ls = new KOLP_LINESUPPORT(-2000, 1250, 2000, 1250, 1, nullptr);
+    ls->modeAlong = 2;
+    ls->modeAcross = 0;
+    ls->modeZ = 2;
+    ls->modeRotAlong = 1;
+    ls->modeRotAcross = 2;
+    ls->modeRotZ = 1;
+    ls->kAlong = 111.0;
+    ls->kAcross = 222.0;
+    ls->kZ = 333.0;
+    ls->kRotAlong = 444.0;
+    ls->kRotAcross = 555.0;
+    ls->kRotZ = 666.0;
+    ls->linkId = 5;
+    ls->orientation = 1;
+    ls->inputMode = 1;
+    ls->cutWithOpenings = 0;
+    d.lineSupports.append(ls);
+
+    auto *ps = new KOLP_POINTSUPPORT(100, 200, 1);
+    ps->alpha = 30.0;
+    ps->modeX = 2;
+    ps->modeY = 1;
+    ps->modeZ = 0;
+    ps->modeMx = 2;
+    ps->modeMy = 1;
+    ps->modeMz = 2;
+    ps->kX = 1.5;
+    ps->kY = 2.5;
+    ps->kZ = 3.5;
+    ps->kMx = 4.5;
+    ps->kMy = 5.5;
+    ps->kMz = 6.5;
+    ps->linkId = 6;
+    ps->opt1 = 7;
+    d.pointSupports.append(ps);
+
+    auto *j = new KOLP_FUGE(0, -1250, 0, 1250, 1, nullptr);
+    setName(j->name, "Sto\xe1");  // "Stoß"
+    j->fastener.initFugeScrewSets(43);
+    std::strcpy(j->fastener.userAssy.name, "Assy 8x200");
+    j->connectionType = FUGE_SLOT;
+    j->rowCount = 2;
+    j->boardMaterial = 1;
+    j->boardGrade = 4;
+    j->reservedFlag = 1;
+    j->boardCrosswise = 1;
+    j->autoA1 = 1;
+    j->autoA2 = 1;
+    j->autoBoard = 1;
+    j->autoEdgeDistance = 1;
+    j->reservedLength = 2400.0;
+    j->spacing = 125.0;
+    j->rowSpacing = 60.0;
+    j->boardWidth = 180.0;
+    j->boardThickness = 27.0;
+    j->slotGap = 3.0;
+    j->slotDepth = 45.0;
+    j->minEdgeDistance = 35.0;
+    j->edgeDistance = 55.0;
+    j->reservedId = 12;
+    j->lineOrientation = 1;
+    j->lineInput = 1;
+    j->bemessen = 1;
+    j->modeCpl = 0;
+    j->modeCpm = 1;
+    j->modeCmn = 2;
+    j->modeCpn = 3;
+    j->modeCml = 0;
+    j->modeCmm = 1;
+    j->userCpl = 11.0;
+    j->userCpm = 12.0;
+    j->userCmn = 13.0;
+    j->userCpn = 14.0;
+    j->userCml = 15.0;
+    j->userCmm = 16.0;
+    j->autoClip = 0;
+    j->fastenerResult.fastenerUtilisation = 0.875;
+    j->governingInput.reserved[100] = 42;
+    d.joints.append(j);
+
+    auto *al = new KOLP_AREALOAD(1, 1);
+    al->val1 = 0.1;
+    al->val2 = 0.2;
+    al->qx = 1.0;
+    al->qy = 2.0;
+    al->qz = 3.0;
+    al->gamma = 4.5;
+    al->loadCase = 3;
+    al->ref2 = 4;
+    al->ref3 = 5;
+    al->linkId = 8;
+    al->weightDirection = 1;
+    d.areaLoads.append(al);
+
+    auto *pl = new KOLP_PARTLOAD(10, 20, 300, 400, 0, 0, 1);
+    pl->shape = 1;
+    pl->qx1 = 1;
+    pl->qx2 = 2;
+    pl->qx3 = 3;
+    pl->qy1 = 4;
+    pl->qy2 = 5;
+    pl->qy3 = 6;
+    pl->qz1 = 7;
+    pl->qz2 = 8;
+    pl->qz3 = 9;
+    pl->r1 = 0.5;
+    pl->r2 = 1.5;
+    pl->r3 = 2.5;
+    pl->r4 = 3.5;
+    pl->loadCase = 2;
+    pl->constant = 0;
+    pl->p1 = 3;
+    pl->p2 = 1;
+    pl->p3 = 2;
+    pl->opt2 = 4;
+    pl->linkId = 9;
+    pl->points << QPointF(0, 0) << QPointF(300, 0) << QPointF(300, 400) << QPointF(0, 400.25);
+    d.partLoads.append(pl);
+
+    auto *ll = new KOLP_LINELOAD(1.25, 2, 3, 4, 1, 2, nullptr);
+    ll->qmStart = 1.5;
+    ll->qmEnd = 2.5;
+    ll->qlStart = 3.5;
+    ll->qlEnd = 4.5;
+    ll->qzStart = 5.5;
+    ll->qzEnd = 6.5;
+    ll->loadCase = 1;
+    ll->cutWithOpenings = 1;
+    ll->inputMode = 1;
+    ll->orientation = 2;
+    ll->qmConstant = 0;
+    ll->qlConstant = 1;
+    ll->linkId = 10;
+    d.lineLoads.append(ll);
+
+    auto *sl = new KOLP_SINGLELOAD(300, 400, 1);
+    sl->fx = 1.25;
+    sl->fy = 2.25;
+    sl->mz = 3.25;
+    sl->fz = 4.25;
+    sl->mx = 5.25;
+    sl->my = 6.25;
+    sl->alpha = 45.0;
+    sl->holeDiameter = 22.0;
+    sl->inputMode = 1;
+    sl->bearingForce = 1;
+    sl->loadCase = 4;
+    sl->linkId = 11;
+    d.singleLoads.append(sl);
+
+    for (int kind = 0; kind < 5; ++kind) {
+        auto *cl = new KOLP_CUTLINE(kind + 1);
+        cl->kind = kind;
+        cl->x = 100.0 + kind;
+        cl->y = 200.0 + kind;
+        cl->xm = 10.0;
+        cl->ym = 20.0;
+        cl->d = 900.0;
+        cl->linkId = kind;
+        if (kind == 2 || kind == 3)
+            cl->points << QPointF(-100, 0) << QPointF(0, 50) << QPointF(100, 0);
+        cl->pointCount = cl->points.size();
+        d.cutLines.append(cl);
+    }
+
+    auto *screen = new DRUCKSCREEN_DATA(QStringLiteral("Gro\u00dfe \u00dcberschrift"),
+                                        QString(), QStringLiteral("klein"),
+                                        QStringLiteral("Unter 1"), QStringLiteral("Unter 2"),
+                                        QString(), 1.5, 2.5);
+    screen->kind = 3;
+    screen->treeType = 1;
+    screen->subType = 2;
+    screen->resultType = 3;
+    screen->partnerType = 4;
+    screen->printCutCoordinates = 1;
+    screen->graphicWidth = 16.5;
+    screen->graphicHeight = 7.5;
+    screen->rotate90 = 1;
+    screen->captionOn = 0;
+    screen->subCaptionOn = 1;
+    screen->screenActive = 0;
+    screen->frameOn = 0;
+    screen->opt3 = 2;
+    screen->view->name = QStringLiteral("Ansicht 1");
+    screen->view->focalPoint[0] = 1.0;
+    screen->view->position[2] = 2.0;
+    screen->view->viewUp[1] = 1.0;
+    screen->view->clippingRange[1] = 5.0;
+    screen->view->distance = 6.0;
+    screen->view->parallelScale = 7.0;
+    screen->view->zoom = 8.0;
+    screen->view->viewKind = 1;
+    *screen->view->treeTypeCell = 21;
+    *screen->view->resultTypeCell = 22;
+    *screen->view->subTypeCell = 23;
+    screen->linePlot->elementId = b->id;
+    screen->linePlot->name = QStringLiteral("Linien");
+    for (int i = 0; i < 3; ++i) {
+        screen->linePlot->captions << QStringLiteral("N \u00e4 %1").arg(i);
+        screen->linePlot->values1 << 10 + i;
+        screen->linePlot->partnerTypes << -1;
+        screen->linePlot->values2 << (i == 1);
+    }
+    d.printScreens.append(screen);
+
+    for (int i = 0; i < 2; ++i) {
+        auto *view = new ANSICHT_DATA(QStringLiteral("Sicht %1").arg(i), false);
+        view->text = i ? QString() : QStringLiteral("mit Text");
+        view->viewType = i + 1;
+        view->viewOpt1 = i + 2;
+        view->viewOpt2 = i + 3;
+        *view->treeTypeCell = 30 + i;
+        *view->resultTypeCell = 40 + i;
+        *view->subTypeCell = 50 + i;
+        view->zoom = 1.25 + i;
+        d.viewList.append(view);
+    }
+
+    auto *dp = new DetailPunkt(nullptr, QStringLiteral("Fl\u00e4che Mitte"), 2, 0, 12.5, -7.25, 0);
+    dp->opt1 = 0;
+    dp->opt2 = 3;
+    dp->isFixPoint = 1;
+    d.detailPoints.append(dp);
+
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT sp;
+    sp.x = 1.0;
+    sp.y = 2.0;
+    sp.alpha = 33.0;
+    sp.reserved1 = 0.5;
+    sp.reserved2 = 0.25;
+    sp.l = 3000.0;
+    sp.reserved3 = 0.125;
+    sp.cantilever = 2;
+    sp.direction = 2;
+    sp.fixedPoint = 2;
+    sp.reserved = 7;
+    appendCheckPoint(w.scheibePoints, sp);
+    appendCheckPoint(w.scheibePoints, KOLP_WAND_NW_VERF_SCHEIBE_POINT());
+    KOLP_WAND_NW_VERF_PLATTE_POINT pp;
+    pp.x = -1.0;
+    pp.y = -2.0;
+    pp.reserved1 = 0.75;
+    pp.l = 4500.0;
+    pp.reserved3 = 0.375;
+    pp.fixedPoint = 2;
+    pp.cantilever = 2;
+    pp.reserved = 8;
+    appendCheckPoint(w.plattePoints, pp);
+
+    DRUCKEIN_DATA &p = d.druckEinData;
+    p.remarksText = QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc\u00b2");
+    p.printAnnexParams = 1;
+    p.printRemarks = 1;
+    p.systemPlotWidth = 16.0;
+    p.systemPlotHeight = 11.0;
+    p.systemPlotFlags = 3;
+    p.singleLoadPlotFlags = 4;
+    p.totalLoadPlotFlags = 5;
+    p.oldAreaExtremeFlags = 6;
+    p.oldLineExtremeFlags = 7;
+    p.oldLineSupportExtremeFlags = 8;
+    p.oldPointSupportExtremeFlags = 9;
+    p.singleLoadPlotScale = 40;
+    p.totalLoadPlotScale = 30;
+    p.printLoadCaseResults = 1;
+    p.oldPrintCheckResults = 1;
+    p.printScreens = 1;
+    p.screenPlacement = 1;
+    p.singleLoadPlotWidth = 15.0;
+    p.singleLoadPlotHeight = 7.0;
+    p.totalLoadPlotWidth = 14.0;
+    p.totalLoadPlotHeight = 6.0;
+    p.areaLoadCaseFlags = 10;
+    p.lineLoadCaseFlags = 11;
+    p.jointLoadCaseFlags = 12;
+    p.lineSupportLoadCaseFlags = 13;
+    p.pointSupportLoadCaseFlags = 14;
+    p.printDetailPoints = 1;
+    p.printLoadSums = 1;
+    p.linePlotWidth = 13.0;
+    p.linePlotHeight = 2.5;
+    p.reservedSize1 = 1.0;
+    p.reservedSize2 = 2.0;
+    p.extremePlotWidth = 12.0;
+    p.extremePlotHeight = 3.5;
+    p.detailPointPlotHeight = 4.5;
+    int *flags[] = {&p.printUlsResults, &p.printFireResults, &p.printDeflectionResults,
+                    &p.printForceResults, &p.ulsLineResults, &p.fireLineResults,
+                    &p.deflectionLineResults, &p.forceLineResults, &p.ulsAreaFlags,
+                    &p.ulsBeamFlags, &p.ulsJointFlags, &p.ulsLineSupportFlags,
+                    &p.ulsPointSupportFlags, &p.fireAreaFlags, &p.fireBeamFlags,
+                    &p.fireLineSupportFlags, &p.firePointSupportFlags, &p.deflectionAreaFlags,
+                    &p.deflectionBeamFlags, &p.deflectionLineSupportFlags,
+                    &p.deflectionPointSupportFlags, &p.forceAreaFlags, &p.forceBeamFlags,
+                    &p.forceJointFlags, &p.forceLineSupportFlags, &p.forcePointSupportFlags,
+                    &p.printJointPlot, &p.jointPlotOptimalScale, &p.jointPlotRotate90,
+                    &p.jointPlotDimensions, &p.jointSketchPlan, &p.jointSketchSection};
+    int k = 100;
+    for (int *f : flags)
+        *f = k++;
+    p.jointPlotWidth = 9.5;
+    p.jointPlotHeight = 8.5;
+    p.jointSketchPlanWidth = 7.5;
+    p.jointSketchPlanHeight = 6.5;
+    p.jointSketchSectionWidth = 5.5;
+    p.jointSketchSectionHeight = 4.5;
+    d.checkValue = 0.8125;
+    d.calc_state = 0x10 | 0x04;
+}
+
+// The lists of the object, taken out of it (the test frees the records).
+struct Taken {
+    QVector<KOLP_LOCH *> openings;
+    QVector<KOLP_BEAM *> beams;
+    QVector<KOLP_FUGE *> joints;
+    QList<DRUCKSCREEN_DATA *> screens;
+};
+
+TEST_F(DataFile, RoundTripOfEveryRecordKind)
+{
+    buildFixture();
+    const int storedLastId = meba95_data.lastId;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray first = readAll(data_file_name);
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("95_fug01_000.erg")));
+    // Keep the written object's values for comparison, then read into a new component.
+    const KOLP_WAND wallBefore = meba95_data.wall;
+    resetProject();
+    KOLP_FUGE marker(0, 0, 0, 0, -1, nullptr);  // draws one id, as any editing would
+    meba95_data.lastId = 0;
+
+    ASSERT_EQ(meba95_data.read_data(), 50);
+    MEBA95_DATA &d = meba95_data;
+    EXPECT_EQ(d.newProject, 0);
+    // Every record that draws an id drew one while read: 4 openings, a beam with 2 detail
+    // points, 2 supports, a joint, 4 loads, 5 cut lines, a print screen, 1 area detail point.
+    EXPECT_EQ(d.lastId, storedLastId + 4 + 3 + 2 + 1 + 4 + 5 + 1 + 1);
+    EXPECT_EQ(d.loadedCalcState, 0x10 | 0x04);
+    EXPECT_STREQ(d.wall.name, wallBefore.name);
+    EXPECT_EQ(d.wall.outline, wallBefore.outline);
+    // The layers' material values are computed again from material, grade and thickness.
+    EXPECT_GT(d.wall.layup.schicht[0].E, 0.0);
+    EXPECT_EQ(d.wall.layup.reserve, -1);
+    EXPECT_EQ(calc_mode, CALC_PLATTE);
+    ASSERT_EQ(d.beams.size(), 1);
+    EXPECT_STREQ(d.beams[0]->profileName, "IPE200");
+    ASSERT_EQ(d.beams[0]->detailPoints.size(), 2);
+    EXPECT_EQ(d.beams[0]->detailPoints[0]->name, QStringLiteral("Auflager links"));
+    EXPECT_EQ(d.beams[0]->detailPoints[1]->name, QString());
+    EXPECT_DOUBLE_EQ(d.beams[0]->checkSettings.fireSides[3].boardThickness, 15.5);
+    EXPECT_EQ(d.beams[0]->connection.fastenerType, 5);
+    EXPECT_STREQ(d.joints[0]->name, "Sto\xe1");
+    EXPECT_STREQ(d.joints[0]->fastener.userAssy.name, "Assy 8x200");
+    EXPECT_DOUBLE_EQ(d.joints[0]->fastenerResult.fastenerUtilisation, 0.875);
+    EXPECT_EQ(d.joints[0]->governingInput.reserved[100], 42);
+    ASSERT_EQ(d.printScreens.size(), 1);
+    EXPECT_EQ(d.printScreens[0]->captionLarge, QStringLiteral("Gro\u00dfe \u00dcberschrift"));
+    EXPECT_EQ(d.printScreens[0]->captionMedium, QString());
+    EXPECT_EQ(d.printScreens[0]->linePlot->partnerTypes, (QList<int>{-1, -1, -1}));
+    EXPECT_EQ(d.viewList.size(), 2);
+    EXPECT_EQ(d.detailPoints[0]->name, QStringLiteral("Fl\u00e4che Mitte"));
+    ASSERT_EQ(d.wall.scheibePoints.size(), 2);
+    EXPECT_EQ(d.wall.scheibePoints[1].index, 1);
+    EXPECT_EQ(d.wall.scheibePoints[0].cantilever, 2);
+    EXPECT_EQ(d.wall.plattePoints[0].cantilever, 2);
+    // The remark's line break survives; the superscript two, a mask byte, comes back as "2".
+    EXPECT_EQ(d.druckEinData.remarksText, QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc2"));
+
+    // Every value in the file was read into the field it came from: written again, the file
+    // is the same byte for byte (the id counter aside, which the reads advanced).
+    d.lastId = storedLastId;
+    d.druckEinData.remarksText = QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc\u00b2");
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_EQ(readAll(data_file_name), first);
+}
+
+TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
+{
+    static int marker = 0;
+    GroupPersistence fake = {
+        [](FILE *f, EinwirkungsGruppe *) { return std::fprintf(f, "EINWIRKUNGEN 1\n") > 0 ? 1 : 0; },
+        [](FILE *f) {
+            int one = 0;
+            return std::fscanf(f, " EINWIRKUNGEN %d", &one) == 1
+                ? reinterpret_cast<EinwirkungsGruppe *>(&marker) : nullptr;
+        },
+        [](FILE *f, NachweisGruppe *) { return std::fprintf(f, "NACHWEISE 2\n") > 0 ? 1 : 0; },
+        [](FILE *f, EinwirkungsGruppe *) {
+            int two = 0;
+            return std::fscanf(f, " NACHWEISE %d", &two) == 1
+                ? reinterpret_cast<NachweisGruppe *>(&marker) : nullptr;
+        },
+    };
+    setGroupPersistence(&fake);
+
+    // A check group without actions is written and read back too.
+    Global_NachweisGruppe = reinterpret_cast<NachweisGruppe *>(&marker);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nNACHWEISE 2\n"));
+    Global_NachweisGruppe = nullptr;
+    setGroupPersistence(&fake);
+    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.actionsPresent, 0);
+    EXPECT_EQ(meba95_data.checksPresent, 1);
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_NE(Global_NachweisGruppe, nullptr);
+
+    Global_EinwirkungsGruppe = reinterpret_cast<EinwirkungsGruppe *>(&marker);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nEINWIRKUNGEN 1\nNACHWEISE 2\n"));
+
+    // Without groups the file ends after the remarks.
+    Global_EinwirkungsGruppe = nullptr;
+    Global_NachweisGruppe = nullptr;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith("\n U1\n") || readAll(data_file_name).endsWith("-1\nU1\n"));
+    EXPECT_EQ(meba95_data.actionsPresent, 0);
+}
+
 }  // namespace
