@@ -1032,4 +1032,212 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     EXPECT_EQ(meba95_data.actionsPresent, 0);
 }
 
+// ---- Older format versions ---------------------------------------------------------------
+
+const char *const FILL32 = " 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 -1";
+
+// A file of version v as the writer of that version made it: a wall, one opening, one beam,
+// one line support, one line load and one single load, and for v >= 26 one plate check point.
+QByteArray oldFile(int v)
+{
+    std::vector<std::string> l;
+    l.push_back(" " + std::to_string(v));
+    l.push_back(" Alt");
+    l.push_back(" 2 1 11 0 0 1");
+    l.push_back(" 5000.00 20.00 0.00 2800.00 140.00");
+    l.push_back(" 20 1 1 1  1 1  1 100  185 185 0 0  0 0  0 0 0 0  0 0  0 0 0 0 0 0.5 0.0 0.0 0.0 "
+                "0.5 0.0 1");
+    if (v > 3)
+        l.push_back(" 1 0 3.000000 4.000000 0 0 1 0.0 1 0.0 1.500000 0 1.500000 60 1 0.700000 5 6 "
+                    "0.000 0.000 0 0 0 0 0 0");
+    l.push_back(" Aufbau");
+    l.push_back(" 0 0  0.0  0.0  0.0  0.0 0.0 0");
+    // Opening: a rectangle whose edge-beam switches are on without beams.
+    l.push_back(" 1");
+    l.push_back(" Loch");
+    l.push_back(" 0 100.000 100.000 0.000");
+    l.push_back(" 600.000 800.000 1.000 1.000");
+    l.push_back(" 3 -99 -99 -99 -99 -99 1 1 1 1 5 5 900.000 700.000 200.000 0.000 1 0 0 0 0 0 0 0 0 "
+                "0 0 0 0 0 -1 -1");
+    if (v > 4)
+        l.push_back(" 0 0 1 2 3 4 0 1 2 3 4 0 1 2 3 4 5 6 0 0 0 0 0 0 0 0");
+    // Beam with sides whose sixth value is 1.
+    l.push_back(" 1");
+    l.push_back(" Stab");
+    l.push_back(" HE100B");
+    l.push_back(" 0.000 0.000 2000.000 0.000");
+    l.push_back(" 1 0 5 0 0 0");
+    l.push_back(" 100.000 11000.000 20000.000 200.000 66666666.667");
+    l.push_back(" 4 -99 0.0 0.0 1 1 0 1 1 1 0 0 0 0 1 0.9 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    l.push_back(" 10 0 1 1 0 1");
+    l.push_back(" 0 0 0");
+    l.push_back(" 1500.000 1500.000 1500.000 1");
+    l.push_back(" 1 45 0 0 0");
+    for (int k = 0; k < 2; ++k)
+        l.push_back("  1  0 10  1 10 1 0  1 0 10  1 10 1 0 0.9 20.0 20.0 20.0 0.9 20.0 1");
+    if (v >= 6) {
+        FILE *f = std::tmpfile();
+        KOLP_VERBINDUNG c(9);
+        int n = 0;
+        c.writeData(f, &n);
+        for (const std::string &s : fileLines(f))
+            l.push_back(s);
+        std::fclose(f);
+    }
+    if (v > 8)
+        l.push_back(" 0");
+    // Line support.
+    l.push_back(" 1");
+    l.push_back(" Lager");
+    l.push_back(" -2500.000 1400.000 2500.000 1400.000");
+    l.push_back(" 1 1 0");
+    l.push_back(" 0.000 0.000 0.000");
+    if (v >= 11) {
+        l.push_back(" 2 1 1");
+        l.push_back(" 7.000 8.000 9.000");
+    }
+    l.push_back(std::string(" 5 -99 0 0 1") + " 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    l.push_back(" 0");  // point supports
+    if (v > 30)
+        l.push_back(" 0");
+    if (v > 9)
+        l.push_back(" 0");
+    if (v > 19)
+        l.push_back(" 0");
+    // Line load.
+    l.push_back(" 1");
+    l.push_back(" Linie");
+    l.push_back(" 0.0 1.000 2.000 3.000");
+    l.push_back(" 5.0 6.0 0.0 0.0");
+    if (v > 10)
+        l.push_back(" 2.5 3.5 1  1");
+    l.push_back(" 1 -1 -1");
+    l.push_back(" 6 -99 1 0 0 1 1 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    // Single load.
+    l.push_back(" 1");
+    l.push_back(" Punktlast");
+    l.push_back(" 10.000 20.000");
+    l.push_back(" 1.0 2.0 3.0");
+    if (v > 10)
+        l.push_back(" 4.0 5.0 6.0");
+    l.push_back(" 1 -1 -1");
+    l.push_back(" 7 -99 0.0 0.0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    l.push_back(" 0");  // cut lines
+    l.push_back(" 0");  // print screens
+    l.push_back(" 0");  // views
+    if (v > 7)
+        l.push_back(" 0");
+    if (v >= 26) {
+        l.push_back(" 0");
+        l.push_back(" 1");
+        l.push_back(" 5.000 6.000");
+        l.push_back(" 0.0 2500.0   0.0  2 ");
+        l.push_back("  0 2 3 4 5 1 1 0 1 0 1 0 1 0 1 -1 -1");
+    }
+    l.push_back(" 0 17.000 12.000 0 0 0 0 3 0 0 0 0 0 3.000 0 17.000 8.000   0 0 0 0 50 0.000 "
+                "0.000 50 0 16.000 2.000 0 0 0 -1");
+    l.push_back(" 0 0 5 0.000 0.000 6 17.000 3.000 8 0.500000 7 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 "
+                "0 -1 -1");
+    l.push_back(FILL32);
+    if (v > 30) {
+        l.push_back(" 0 0 0 0  0 0 0 0  0 0 0 0 0 0.000 0.000 0 0 0 0 0 0 0 0 -1 -1");
+        l.push_back(" 0 0 0 0   0 0 0 0  0.000 0.000 0.000 0.000 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    }
+    l.push_back("U1alt");
+    return lines(l);
+}
+
+TEST_F(DataFile, OlderVersions)
+{
+    static CheckParameterFields fields;
+    static int serviceIndex = -7;
+    fields.ints[0] = &serviceIndex;
+    setCheckParameterFieldsSource([](CheckParameterFields *out) {
+        *out = fields;
+        return true;
+    });
+    for (int v : {3, 4, 5, 10, 22, 24, 26, 30}) {
+        SCOPED_TRACE(v);
+        resetProject();
+        serviceIndex = -7;
+        writeAll(data_file_name, oldFile(v));
+        ASSERT_EQ(meba95_data.read_data(), v);
+        const MEBA95_DATA &d = meba95_data;
+        const KOLP_WAND &w = d.wall;
+        EXPECT_EQ(d.newProject, 0);
+        EXPECT_EQ(d.druckEinData.remarksText, QStringLiteral("alt"));
+        // Ids: 20 stored, one drawn by each of the five records.
+        EXPECT_EQ(d.lastId, 25);
+        // Calculation line from version 4 on; the tolerance 3.0 becomes 5.
+        EXPECT_DOUBLE_EQ(d.feModel.tolerance, v > 3 ? 5.0 : 10.0);
+        EXPECT_DOUBLE_EQ(d.kolp.density, v > 7 ? 4.0 : 2.0);
+        EXPECT_EQ(d.kolp.defaultDensity, v > 3 && v > 7 ? 0 : 1);
+        // Fire settings up to version 22 are forced.
+        EXPECT_EQ(w.brndTime, v <= 22 ? 30 : 60);
+        EXPECT_DOUBLE_EQ(w.brndValueV, v <= 22 ? 2.0 : 1.5);
+        EXPECT_EQ(w.brndBetaBenutzer, v <= 22 ? 0 : 1);
+        ASSERT_EQ(d.openings.size(), 1);
+        EXPECT_EQ(d.openings[0]->id, 3);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(d.openings[0]->edgeBeamFlag[k], 0);
+        ASSERT_EQ(d.beams.size(), 1);
+        const KOLP_NW_SETTINGS &c = d.beams[0]->checkSettings;
+        EXPECT_EQ(c.fireSides[0].depthEditable, v <= 23 ? 0 : 1);
+        EXPECT_EQ(c.fireSides[3].depthEditable, v <= 23 ? 0 : 1);
+        EXPECT_EQ(c.userCharringRate, v <= 23 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(c.charringRate, v <= 23 ? 0.0 : 0.9);
+        EXPECT_EQ(c.fireDuration, 45);
+        EXPECT_EQ(d.beams[0]->connection.fastenerType, v >= 6 ? 9 : 0);
+        ASSERT_EQ(d.lineSupports.size(), 1);
+        const KOLP_LINESUPPORT supportDefault(0, 0, 0, 0, -1, nullptr);
+        EXPECT_EQ(d.lineSupports[0]->modeZ, v >= 11 ? 2 : supportDefault.modeZ);
+        EXPECT_DOUBLE_EQ(d.lineSupports[0]->kRotAcross, v >= 11 ? 9.0 : supportDefault.kRotAcross);
+        // Without the third load line the loads keep their constructor values.
+        const KOLP_LINELOAD lineDefault(0, 0, 0, 0, -1, 0, nullptr);
+        const KOLP_SINGLELOAD singleDefault(0, 0, -1);
+        EXPECT_DOUBLE_EQ(d.lineLoads[0]->qzStart, v > 10 ? 2.5 : lineDefault.qzStart);
+        EXPECT_DOUBLE_EQ(d.singleLoads[0]->fz, v > 10 ? 4.0 : singleDefault.fz);
+        EXPECT_EQ(w.plattePoints.size(), v >= 26 ? 1 : 0);
+        if (v >= 26) {
+            EXPECT_EQ(w.plattePoints[0].cantilever, 0);
+            EXPECT_EQ(w.plattePoints[0].fixedPoint, 2);
+        }
+        const DRUCKEIN_DATA &p = d.druckEinData;
+        EXPECT_DOUBLE_EQ(p.detailPointPlotHeight, v <= 20 ? 3.8 : 3.0);
+        EXPECT_DOUBLE_EQ(d.checkValue, v <= 24 ? 2.0 : 0.5);
+        // Up to version 30 the check-result words come from the four old extreme words.
+        EXPECT_EQ(p.printUlsResults, 1);
+        EXPECT_EQ(p.ulsAreaFlags, 5);
+        EXPECT_EQ(p.fireAreaFlags, 5);
+        EXPECT_EQ(p.deflectionAreaFlags, 5);
+        EXPECT_EQ(p.ulsBeamFlags, 6);
+        EXPECT_EQ(p.ulsJointFlags, 6);
+        EXPECT_EQ(p.fireBeamFlags, 6);
+        EXPECT_EQ(p.ulsLineSupportFlags, 7);
+        EXPECT_EQ(p.deflectionLineSupportFlags, 7);
+        EXPECT_EQ(p.ulsPointSupportFlags, 8);
+        EXPECT_EQ(p.firePointSupportFlags, 8);
+        EXPECT_DOUBLE_EQ(p.extremePlotWidth, 16.0);
+        EXPECT_DOUBLE_EQ(p.extremePlotHeight, 2.0);
+        // Before version 27 the service class goes into the check definition.
+        EXPECT_EQ(serviceIndex, v >= 7 && v < 27 ? 1 : -7);
+    }
+    setCheckParameterFieldsSource(nullptr);
+}
+
+TEST_F(DataFile, VersionTwoRecordsGetFreshIds)
+{
+    QByteArray file = oldFile(3);
+    file.replace(0, 3, " 2\n");
+    writeAll(data_file_name, file);
+    ASSERT_EQ(meba95_data.read_data(), 2);
+    const MEBA95_DATA &d = meba95_data;
+    // The wall and every record draw a further id: 20 + 5 (construction) + 1 + 5 (fresh).
+    EXPECT_EQ(d.lastId, 31);
+    EXPECT_EQ(d.wall.id, 21);
+    EXPECT_GT(d.openings[0]->id, 21);
+    EXPECT_EQ(d.openings[0]->edgeBeam[1], -99);
+    EXPECT_EQ(d.beams[0]->ownerOpening, -99);
+}
+
 }  // namespace
