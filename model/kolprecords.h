@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+struct BeamNachweisInput;
 struct DetailPunkt;
 struct IdGroup;
 
@@ -80,6 +81,9 @@ struct KOLP_LINESUPPORT {
     // Direction factor of result diagrams at a net node: -1 when the node lies at the start
     // point (x1, y1) within 0.1 mm, else +1.
     int orientationAt(double nodeX, double nodeY) const;
+    // The FE lines of the support, in the order of its group (the model orders them into a
+    // chain once it exists).
+    QList<int> feLines() const;
 
     char name[KOLP_NAME_SIZE];
     double x1, y1, x2, y2;
@@ -111,6 +115,12 @@ struct KOLP_BEAM {
     // the points with s <= 0 at (x1, y1). A removed point whose tree node exists goes through
     // the removal hook (the node frees it); otherwise the record is freed here.
     void trimDetailPoints();
+    // The FE lines of the beam: with pieces, all ids of its group without repeats; else the
+    // group's own ids. Empty without a group.
+    QList<int> feLines() const;
+    // Fills the member-check input of this beam; fireCase reduces the section by the charring
+    // depths of the exposed sides (never below 0).
+    void fillNachweisInput(BeamNachweisInput *input, bool fireCase) const;
 
     char name[KOLP_NAME_SIZE];
     double x1, y1, x2, y2;

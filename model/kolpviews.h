@@ -92,6 +92,11 @@ struct DRUCKSCREEN_DATA {
     explicit DRUCKSCREEN_DATA(bool sharedCells);
     // Removes the screen's two pictures, then frees its view and line-plot record.
     ~DRUCKSCREEN_DATA();
+
+    // The name of the element the screen shows (the wall for kinds 0 and 1; the beam, line
+    // support, cut line or joint of the line plot's elementId for kinds 3 to 6); empty for
+    // another kind or an element that no longer exists.
+    QString objectName() const;
     DRUCKSCREEN_DATA(const DRUCKSCREEN_DATA &) = delete;
     DRUCKSCREEN_DATA &operator=(const DRUCKSCREEN_DATA &) = delete;
 
