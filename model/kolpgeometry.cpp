@@ -1,6 +1,7 @@
 // Outlines, arcs, extents and offsets of the element records; see kolpgeometry.h.
 #include "model/kolpgeometry.h"
 
+#include "fe/idgroup.h"
 #include "model/kolpdata.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -287,6 +288,18 @@ double KOLP_PARTLOAD::valueAt(double px, double py) const
 double KOLP_LINELOAD::length() const
 {
     return std::hypot(x2 - x1, y2 - y1);
+}
+
+bool loadStartsAtNode(const KOLP_LINELOAD *load)
+{
+    if (load == nullptr || load->feLine == nullptr)
+        return false;
+    const QVector<QPointF> &points = meba95_data.feModel.points;
+    const int start = load->feLine->start;
+    if (start < 0 || start >= points.size())
+        return false;
+    const QPointF &node = points.at(start);
+    return !(std::fabs(load->x1 - node.x()) < 0.1 && std::fabs(load->y1 - node.y()) < 0.1);
 }
 
 int KOLP_LINESUPPORT::orientationAt(double nodeX, double nodeY) const

@@ -34,6 +34,10 @@ QPolygonF partLoadOutlinePolygon(const KOLP_PARTLOAD *load, bool local);
 QRectF partLoadBoundingRect(const KOLP_PARTLOAD *load);
 
 
+// True when the start point of the load's FE line is not (x1, y1) (within 0.1 mm), so that the
+// load export exchanges the start and end ordinates; false without an FE line or point.
+bool loadStartsAtNode(const KOLP_LINELOAD *load);
+
 void polarToXY(double angleDegrees, double magnitude, double *x, double *y);
 void xyToPolar(double x, double y, double *angleDegrees, double *magnitude);
 

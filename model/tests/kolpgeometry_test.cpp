@@ -3,6 +3,8 @@
 // wall outline with edge openings cut away, offsets and the trimming of a beam's detail points.
 #include "model/kolpgeometry.h"
 
+#include "fe/idgroup.h"
+
 #include "model/kolpdata.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -157,6 +159,22 @@ TEST(LoadGeometry, PartialLoadOrdinateAndOutline)
     KOLP_LINESUPPORT s(10, 20, 500, 20, 1, nullptr);
     EXPECT_EQ(s.orientationAt(10.05, 19.95), -1);
     EXPECT_EQ(s.orientationAt(10.2, 20), 1);
+}
+
+TEST(LoadGeometry, LoadStartsAtNode)
+{
+    KOLP_LINELOAD load(100, 200, 900, 200, 1, 0, nullptr);
+    EXPECT_FALSE(loadStartsAtNode(&load));
+    QVector<QPointF> &points = meba95_data.feModel.points;
+    points = {QPointF(900, 200), QPointF(100.05, 199.95)};
+    IdGroup sameWay(1, 0, 0, 0.0), reversed(0, 1, 0, 0.0), missing(5, 0, 0, 0.0);
+    load.feLine = &sameWay;
+    EXPECT_FALSE(loadStartsAtNode(&load));
+    load.feLine = &reversed;
+    EXPECT_TRUE(loadStartsAtNode(&load));
+    load.feLine = &missing;
+    EXPECT_FALSE(loadStartsAtNode(&load));
+    points.clear();
 }
 
 TEST(LoadGeometry, PolarConversion)
