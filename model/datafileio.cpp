@@ -39,6 +39,8 @@ int dataFileWriteToken(FILE *file, int *line, const char *lead, const char *text
             c = '2';
         else if (u == 254)
             c = '?';
+        else if (c == '\t' || c == '\v' || c == '\f')
+            c = ' ';  // other white space would split the token
     }
     Mask_Blanks(&buffer[0]);
     if (buffer.empty() && lead[0] == ' ' && lead[1] == '\0')

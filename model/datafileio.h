@@ -5,7 +5,8 @@
 // Names and texts are one token each: blank, line feed and carriage return are masked as the
 // bytes 254, 253 and 252 (Mask_Blanks). Those three bytes are also letters of the 8-bit code
 // page (the superscripts three and two and a black square); the writer replaces them by "3", "2"
-// and "?" first, so that a name never comes back with a line break in it. An empty name is
+// and "?" first, so that a name never comes back with a line break in it, and tabs by blanks,
+// which would split the token. An empty name is
 // written as the single mask byte 254, which reads back as an empty name.
 //
 // Every read is bounded: names to their field, texts to a stated number of bytes; the rest of

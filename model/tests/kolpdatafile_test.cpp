@@ -286,6 +286,19 @@ TEST_F(DataFile, NegativeVersionAndCrLfLines)
     EXPECT_EQ(meba95_data.druckEinData.remarksText, QString());
 }
 
+TEST_F(DataFile, NamesStayOneToken)
+{
+    // Superscript two (253), a tab and blanks: the name reads back whole, ² as "2".
+    std::strcpy(meba95_data.wall.name, "Wand \xfd\tB");
+    std::strcpy(meba95_data.wall.layup.name, "");
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).startsWith(" 50\n Wand\xfe" "2\xfe" "B\n"));
+    resetProject();
+    ASSERT_EQ(meba95_data.read_data(), 50);
+    EXPECT_STREQ(meba95_data.wall.name, "Wand 2 B");
+    EXPECT_STREQ(meba95_data.wall.layup.name, "");
+}
+
 TEST_F(DataFile, ToleranceIsNormalisedOnReading)
 {
     const struct {
