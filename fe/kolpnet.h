@@ -3,8 +3,9 @@
 //
 // Declared so far: the load-case numbers, the five net settings stored in the project data file,
 // the triangle net (nodes and elements, which the wall item draws) and the input geometry read
-// back from the analysis input for checking (points, lines, areas). The result lists and the
-// readers follow with the analysis run.
+// back from the analysis input for checking (points, lines, areas), and the result records along
+// spring lines of joints and along beams, which the design-check run reads. The other result
+// lists and the readers follow with the analysis run.
 //
 // The net lists hold their records by value in QLists, whose element addresses stay valid while
 // the list grows, so elements can point at their nodes and lines at their points.
@@ -82,6 +83,35 @@ struct FeInputArea {
     QVector<FeInputPoint *> fixPoints;
 };
 
+// Results along the FE spring lines of a joint.
+struct FeSpringResult {
+    bool valid = true;              // false only in placeholder records
+    int lineNumber = 0;             // FE line number (from 1)
+    int firstResultPoint = 0;
+    int spare = 0;
+    int jointIndex = -1;            // index in the joint list
+    QList<int> nodeNumbers;         // net nodes along the line
+    QList<QVector<double>> inPlane1, inPlane2;  // per load case, one value per node
+    QList<QVector<double>> plate1;
+    QList<QVector<double>> plate3;
+    QList<QVector<double>> inPlane3;
+    QList<QVector<double>> plate2;
+    QList<double> positions;        // relative positions of the joint's result points
+    int pointOffset = 0;
+    int ownIndex = 0;               // index in springResultList
+};
+
+// Results along the FE lines of a beam.
+struct FeBeamResult {
+    int lineNumber = 0;             // FE line number (from 1)
+    int firstResultIndex = 0;
+    int spare = 0;
+    QList<int> nodeNumbers;
+    QList<QVector<double>> inPlane1, inPlane2;
+    QList<QVector<double>> plate1, plate2, plate3;
+    QList<QVector<double>> inPlane3;
+};
+
 class MEBA95_KOLP {
 public:
     MEBA95_KOLP() = default;
@@ -107,6 +137,10 @@ public:
     QList<FeInputPoint> inputPoints;
     QList<FeInputLine> inputLines;
     QList<FeInputArea> inputAreas;
+
+    // Results along spring lines of joints and along beams, in result-file order.
+    QList<FeSpringResult> springResultList;
+    QList<FeBeamResult> beamResultList;
 
     // The triangle net.
     QList<FeNetNode> netNodes;

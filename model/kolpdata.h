@@ -56,6 +56,16 @@ struct KOLP_WAND {
     // Total thickness of the active layup in mm, at most 20.0 (the wall thickness when there is
     // no layup record).
     double calcLayupLimit() const;
+    // Extents as integers (truncated towards zero): a rectangle is centred on the origin, a
+    // polygon gives its outline's extreme coordinate (index receives the first point that has
+    // it); an empty polygon gives INT_MIN for maxima and sizes, INT_MAX for minima; another shape
+    // gives 0.
+    int breite() const;
+    int hoehe() const;
+    int minX(int *index = nullptr) const;
+    int maxX(int *index = nullptr) const;
+    int minY(int *index = nullptr) const;
+    int maxY(int *index = nullptr) const;
 
     char name[KOLP_NAME_SIZE] = "Wand";
     // These six stay together in this order (copied as a block).
@@ -168,12 +178,33 @@ public:
     QLabel *statusLabel = nullptr;
     QProgressBar *progressBar = nullptr;
 
+public slots:
+    // Writes the project data file data_file_name: 0 after a complete write (then bit 0x02 is
+    // set in calc_state and data_saved is emitted), 1 when the file could not be written; the
+    // previous file is then unchanged and one message box names the file.
+    int write_data();
+    // Reads the project data file: its version after a complete read, 0 after a read error
+    // (message box with the line), 2 for a negative version, the process-wide file version
+    // when there is no file.
+    int read_data();
+
 signals:
     void data_saved();
     void calc_ready(int err);
 };
 
 extern MEBA95_DATA meba95_data;
+
+// Format version of the last project data file read (0 before any).
+extern int dataFileVersion;
+
+struct KOLP_FUGE;
+// The joint result file "%s95_fug%02d_%03d.erg" of the joint at index in the joint list: its
+// name, and writing (through a temporary file) and reading the five result blocks. 1 on success;
+// a failed read leaves the blocks as they were.
+QString jointResultFileName(int index);
+int writeJointResultFile(int index, const KOLP_FUGE *joint);
+int readJointResultFile(int index, KOLP_FUGE *joint);
 
 // Per-component file names, formed from the component identifier and the variant index. They
 // carry no folder unless the identifier does.

@@ -65,6 +65,9 @@ struct KOLP_FUGE {
 
     // Sets the utilisations of both result blocks to 0.0 and their governing point to -1.
     void resetResults();
+    // Fills the joint-check input of one check point. The joint check is not built yet: it
+    // fills nothing.
+    void fastenerInput(FugeNachweisInput *input) const;
 
     char name[KOLP_NAME_SIZE];     // "Fuge %d" / "Fuge"
     FugeFastenerData fastener;

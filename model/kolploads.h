@@ -36,6 +36,11 @@ struct KOLP_PARTLOAD {
     // The two further doubles are not used.
     KOLP_PARTLOAD(double x, double y, double b, double h, double, double, int number);
 
+    // The load ordinate qz at (px, py): qz1 for a constant load, else the plane through the
+    // vertices p1, p2, p3 with qz1..qz3; qz1 where that plane does not exist (collinear or
+    // missing vertices, circle).
+    double valueAt(double px, double py) const;
+
     QPolygonF points;       // polygon corners, relative to the anchor
     char name[KOLP_NAME_SIZE];
     double qx1, qx2, qx3;   // ordinates at P1, P2, P3 [kN/m2]
@@ -61,6 +66,8 @@ struct KOLP_PARTLOAD {
 struct KOLP_LINELOAD {
     KOLP_LINELOAD(double x1, double y1, double x2, double y2, int number, int loadType,
                   IdGroup *feLine);
+
+    double length() const;
 
     char name[KOLP_NAME_SIZE];
     double x1, y1, x2, y2;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+struct BeamNachweisInput;
 struct DetailPunkt;
 struct IdGroup;
 
@@ -77,6 +78,13 @@ struct KOLP_POINTSUPPORT {
 struct KOLP_LINESUPPORT {
     KOLP_LINESUPPORT(double x1, double y1, double x2, double y2, int number, IdGroup *feGroup);
 
+    // Direction factor of result diagrams at a net node: -1 when the node lies at the start
+    // point (x1, y1) within 0.1 mm, else +1.
+    int orientationAt(double nodeX, double nodeY) const;
+    // The FE lines of the support, in the order of its group (the model orders them into a
+    // chain once it exists).
+    QList<int> feLines() const;
+
     char name[KOLP_NAME_SIZE];
     double x1, y1, x2, y2;
     int modeAlong, modeAcross, modeZ;
@@ -102,6 +110,17 @@ struct KOLP_BEAM {
     // Stores the profile name (cut to 39 characters) and copies its catalogue row; a name the
     // catalogue does not know gets the "HE100B" row (zeros when that is missing too).
     void setProfile(const QString &name);
+    // After the beam was moved or edited: removes the detail points beyond the beam's end and
+    // puts the others on the beam at their distance s from (x1, y1). A beam of length 0 keeps
+    // the points with s <= 0 at (x1, y1). A removed point whose tree node exists goes through
+    // the removal hook (the node frees it); otherwise the record is freed here.
+    void trimDetailPoints();
+    // The FE lines of the beam: with pieces, all ids of its group without repeats; else the
+    // group's own ids. Empty without a group.
+    QList<int> feLines() const;
+    // Fills the member-check input of this beam; fireCase reduces the section by the charring
+    // depths of the exposed sides (never below 0).
+    void fillNachweisInput(BeamNachweisInput *input, bool fireCase) const;
 
     char name[KOLP_NAME_SIZE];
     double x1, y1, x2, y2;

@@ -1,7 +1,10 @@
 // Defaults of the connection sub-record and of the beam check settings.
 #include "model/kolpverbindung.h"
 
+#include "model/datafileio.h"
+
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -120,4 +123,136 @@ void KOLP_NW_SETTINGS::initNachweisSettings()
     }
     userCharringRate = 0;
     charringRate = 0.0;
+}
+
+// ---- Connection block of the project data file -------------------------------------------------
+
+namespace {
+
+int writeUserScrew(FILE *f, int *n, const FugeUserScrew &s)
+{
+    return dataFileWriteToken(f, n, " ", s.name)
+        && dataFilePrintf(f, n, " %d %d %d %d %d %d %d %d\n", s.reserved0, s.headType,
+                          s.threadType, s.tipType, s.stainless, s.washer, s.washerKind,
+                          s.reserved1)
+        && dataFilePrintf(f, n, " %lf %lf %lf %lf %lf %lf %lf %lf\n", s.d, s.dk, s.d1,
+                          s.length, s.lefHead, s.lef, s.washerDiameter, s.angle);
+}
+
+int readUserScrew(FILE *f, int *n, FugeUserScrew &s)
+{
+    double v[8];
+    if (!dataFileReadName(f, n, s.name, sizeof s.name))
+        return 0;
+    if (!dataFileReadValues(f, n, v, 8))
+        return 0;
+    int *ints[8] = {&s.reserved0, &s.headType, &s.threadType, &s.tipType,
+                    &s.stainless, &s.washer,   &s.washerKind, &s.reserved1};
+    for (int i = 0; i < 8; ++i)
+        *ints[i] = toInt(v[i]);
+    if (!dataFileReadValues(f, n, v, 8))
+        return 0;
+    double *reals[8] = {&s.d, &s.dk, &s.d1, &s.length, &s.lefHead, &s.lef, &s.washerDiameter,
+                        &s.angle};
+    for (int i = 0; i < 8; ++i)
+        *reals[i] = v[i];
+    return 1;
+}
+
+// One line of the block: its int and double members in file order.
+struct BlockLine {
+    std::vector<int *> ints;
+    std::vector<double *> reals;
+};
+
+}  // namespace
+
+int KOLP_VERBINDUNG::writeData(FILE *f, int *n)
+{
+    if (f == nullptr || n == nullptr)
+        return 0;
+    const bool ok =
+        dataFilePrintf(f, n, "  1  2  3  4  5  6  7  8  9 10 \n")
+        && dataFilePrintf(f, n, " 11 12 13 14 15 16 17 18 19 20 \n")
+        && dataFilePrintf(f, n, " %d %d %d %d %d %d %d %d %d\n", reservedOne, fastenerType,
+                          fibreSaturated, minThicknessRule, resinCoated, ropeEffect, reservedC,
+                          fittedBolt, threadedRod)
+        && dataFilePrintf(f, n, " %d %d %d %d %d %d %d %d %d\n", reservedD, diameterIndex,
+                          lengthIndex, steelGrade, boltSizeIndex, predrilled, predrilledCore,
+                          speciesPermitted, douglas)
+        && dataFilePrintf(f, n, " %lf %lf %lf %lf %lf %lf %lf %lf\n", fuk, d, length, lef, d1,
+                          washerDiameter, dk, screwAngle)
+        && dataFilePrintf(f, n, " %d %d %d %d %d \n", nailFree, stapleFree, specialNailFree,
+                          screwFree, fastenerFree)
+        && dataFilePrintf(f, n, " %lf %lf %lf \n", nailD, nailLength, nailDk)
+        && dataFilePrintf(f, n, " %lf %lf %lf %lf\n", specialNailD, specialNailLength,
+                          specialNailLef, specialNailDk)
+        && dataFilePrintf(f, n, " %lf %lf %lf %lf %lf\n", stapleD, stapleLef, stapleLength,
+                          stapleBackWidth, stapleGrainAngle)
+        && dataFilePrintf(f, n, " %lf %lf %lf %lf %lf\n", screwD, screwD1, screwLength,
+                          screwLef, screwDk)
+        && dataFilePrintf(f, n, " %d %d %lf\n", screwWasher, screwWasherAuto,
+                          screwWasherDiameter)
+        && dataFilePrintf(f, n, " %d %d %d %lf %lf\n", spaxAssyWasher, spaxAssyWasherAuto,
+                          spaxAssyStainless, spaxAssyWasherDiameter, spaxAssyAngle)
+        && dataFilePrintf(f, n, " %d %d %lf %lf\n", washerKind, stainless, boltWasherDiameter,
+                          reservedWasherD)
+        && dataFilePrintf(f, n, " %d %d %d %d %d %d \n", washerAuto, washerUsed, boltWasherAuto,
+                          reservedOptionFlag, nailLoadClass, nailWithdrawalClass)
+        && dataFilePrintf(f, n, " 31 32 33 34 35 36 37 38 39 40 \n")
+        && dataFilePrintf(f, n, " 51 52 53 54 55 56 57 58 59 60 \n")
+        && writeUserScrew(f, n, userAssy)
+        && dataFilePrintf(f, n, " 61 62 63 64 65 66 67 68 69 70 \n")
+        && dataFilePrintf(f, n, " 71 72 73 74 75 76 77 78 79 80 \n")
+        && writeUserScrew(f, n, userSpax)
+        && dataFilePrintf(f, n, " 81 82 83 84 85 86 87 88 89 90 \n")
+        && dataFilePrintf(f, n, " 91 92 93 94 95 96 97 98 99 100 \n");
+    if (!ok)
+        return ++*n;
+    return 1;
+}
+
+int KOLP_VERBINDUNG::readData(FILE *f, int *n, int version)
+{
+    if (version < 6)
+        return 1;
+    if (f == nullptr || n == nullptr)
+        return 0;
+    double scratch[10];
+    const BlockLine lines[12] = {
+        {{&reservedOne, &fastenerType, &fibreSaturated, &minThicknessRule, &resinCoated,
+          &ropeEffect, &reservedC, &fittedBolt, &threadedRod}, {}},
+        {{&reservedD, &diameterIndex, &lengthIndex, &steelGrade, &boltSizeIndex, &predrilled,
+          &predrilledCore, &speciesPermitted, &douglas}, {}},
+        {{}, {&fuk, &d, &length, &lef, &d1, &washerDiameter, &dk, &screwAngle}},
+        {{&nailFree, &stapleFree, &specialNailFree, &screwFree, &fastenerFree}, {}},
+        {{}, {&nailD, &nailLength, &nailDk}},
+        {{}, {&specialNailD, &specialNailLength, &specialNailLef, &specialNailDk}},
+        {{}, {&stapleD, &stapleLef, &stapleLength, &stapleBackWidth, &stapleGrainAngle}},
+        {{}, {&screwD, &screwD1, &screwLength, &screwLef, &screwDk}},
+        {{&screwWasher, &screwWasherAuto}, {&screwWasherDiameter}},
+        {{&spaxAssyWasher, &spaxAssyWasherAuto, &spaxAssyStainless},
+         {&spaxAssyWasherDiameter, &spaxAssyAngle}},
+        {{&washerKind, &stainless}, {&boltWasherDiameter, &reservedWasherD}},
+        {{&washerAuto, &washerUsed, &boltWasherAuto, &reservedOptionFlag, &nailLoadClass,
+          &nailWithdrawalClass}, {}},
+    };
+    auto marker = [&]() { return dataFileReadValues(f, n, scratch, 10); };
+    if (!marker() || !marker())
+        return 0;
+    for (const BlockLine &l : lines) {
+        double v[10];
+        const int ni = static_cast<int>(l.ints.size());
+        const int nr = static_cast<int>(l.reals.size());
+        if (!dataFileReadValues(f, n, v, ni + nr))
+            return 0;
+        for (int i = 0; i < ni; ++i)
+            *l.ints[i] = toInt(v[i]);
+        for (int i = 0; i < nr; ++i)
+            *l.reals[i] = v[ni + i];
+    }
+    if (!marker() || !marker() || !readUserScrew(f, n, userAssy) || !marker() || !marker()
+        || !readUserScrew(f, n, userSpax) || !marker() || !marker())
+        return 0;
+    return 1;
 }

@@ -7,6 +7,8 @@
 
 #include "model/kolpbase.h"
 
+#include <cstdio>
+
 // A user-defined screw (ASSY, fastener type 43; SPAX, type 44).
 struct FugeUserScrew {
     char name[KOLP_NAME_SIZE];
@@ -35,6 +37,14 @@ struct KOLP_VERBINDUNG {
 
     // Sets every field to its default; the fastener type is the argument.
     void initFugeScrewSets(int number);
+
+    // The 26 lines of the connection block of the project data file. writeData returns 0
+    // without a file or counter, 1 after all lines, and after a failed line the counter plus 1
+    // (which it stores). readData reads nothing and returns 1 for a version below 6, else 1
+    // when every line gave its values and 0 at the first that did not; every line read
+    // advances the counter.
+    int writeData(FILE *file, int *lineCounter);
+    int readData(FILE *file, int *lineCounter, int version);
 
     // Working values of the connection computation.
     int material1, material2;

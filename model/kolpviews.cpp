@@ -3,6 +3,7 @@
 #include "model/kolpviews.h"
 
 #include "kvtlib/kvtfile.h"
+#include "model/datafileio.h"
 #include "model/kolpdata.h"
 
 #include <QByteArray>
@@ -177,4 +178,119 @@ int deleteResultFiles()
 
     const int removed = KVTRemoveComponentFiles("*.png");
     return removed < 0 ? 0 : removed;
+}
+
+// ---- View block of the project data file -------------------------------------------------------
+
+namespace {
+
+int cellValue(const int *cell)
+{
+    return cell ? *cell : 0;
+}
+
+void setCell(int *cell, int value)
+{
+    if (cell)
+        *cell = value;
+}
+
+}  // namespace
+
+int writeViewBlock(FILE *f, int *n, ANSICHT_DATA *view, LINIENPLOT_DATA *linePlot)
+{
+    if (f == nullptr || n == nullptr)
+        return 0;
+    bool ok = true;
+    if (view) {
+        ok = dataFileWriteText(f, n, "U1", view->name)
+            && dataFileWriteText(f, n, "U1", view->text)
+            && dataFilePrintf(f, n, " 1 1 1 %lf %lf %lf \n", view->focalPoint[0],
+                              view->focalPoint[1], view->focalPoint[2])
+            && dataFilePrintf(f, n, "%lf %lf %lf    %lf %lf %lf \n", view->position[0],
+                              view->position[1], view->position[2], view->viewUp[0],
+                              view->viewUp[1], view->viewUp[2])
+            && dataFilePrintf(f, n, "%lf %lf %lf    %lf %lf  \n", view->clippingRange[0],
+                              view->clippingRange[1], view->distance, view->parallelScale,
+                              view->zoom)
+            && dataFilePrintf(f, n,
+                              " %d %d %d %d %d %d %d 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 "
+                              "0 -1 -1\n",
+                              view->viewType, view->viewOpt1, view->viewOpt2,
+                              cellValue(view->treeTypeCell), cellValue(view->resultTypeCell),
+                              view->viewKind, cellValue(view->subTypeCell));
+    }
+    if (ok && linePlot) {
+        const int rows = linePlot->values2.size();
+        ok = dataFileWriteText(f, n, "U1", linePlot->name)
+            && dataFilePrintf(f, n, " %d 3 4 5   %d\n", linePlot->elementId, rows);
+        for (int i = 0; ok && i < rows; ++i) {
+            ok = dataFileWriteText(f, n, "U1", linePlot->captions.value(i))
+                && dataFilePrintf(f, n, "%d  %d\n", linePlot->values1.value(i),
+                                  linePlot->values2.at(i));
+        }
+        ok = ok
+            && dataFilePrintf(f, n,
+                              " 1 1 2 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 "
+                              "-1\n");
+    }
+    if (!ok)
+        return ++*n;
+    return 1;
+}
+
+int readViewBlock(FILE *f, int *n, ANSICHT_DATA *view, LINIENPLOT_DATA *linePlot)
+{
+    if (f == nullptr || n == nullptr)
+        return 0;
+    double v[32];
+    if (view) {
+        if (!dataFileReadText(f, n, view->name) || !dataFileReadText(f, n, view->text))
+            return 0;
+        if (!dataFileReadValues(f, n, v, 6))
+            return 0;
+        for (int i = 0; i < 3; ++i)
+            view->focalPoint[i] = v[3 + i];
+        if (!dataFileReadValues(f, n, v, 6))
+            return 0;
+        for (int i = 0; i < 3; ++i) {
+            view->position[i] = v[i];
+            view->viewUp[i] = v[3 + i];
+        }
+        if (!dataFileReadValues(f, n, v, 5))
+            return 0;
+        view->clippingRange[0] = v[0];
+        view->clippingRange[1] = v[1];
+        view->distance = v[2];
+        view->parallelScale = v[3];
+        view->zoom = v[4];
+        if (!dataFileReadValues(f, n, v, 32))
+            return 0;
+        view->viewType = toInt(v[0]);
+        view->viewOpt1 = toInt(v[1]);
+        view->viewOpt2 = toInt(v[2]);
+        setCell(view->treeTypeCell, toInt(v[3]));
+        setCell(view->resultTypeCell, toInt(v[4]));
+        view->viewKind = toInt(v[5]);
+        setCell(view->subTypeCell, toInt(v[6]));
+    }
+    if (linePlot) {
+        if (!dataFileReadText(f, n, linePlot->name) || !dataFileReadValues(f, n, v, 5))
+            return 0;
+        linePlot->elementId = toInt(v[0]);
+        const int rows = toInt(v[4]);
+        if (rows < 0)
+            return 0;
+        for (int i = 0; i < rows; ++i) {
+            QString caption;
+            if (!dataFileReadText(f, n, caption) || !dataFileReadValues(f, n, v, 2))
+                return 0;
+            linePlot->captions.append(caption);
+            linePlot->values1.append(toInt(v[0]));
+            linePlot->values2.append(toInt(v[1]));
+        }
+        if (!dataFileReadValues(f, n, v, 32))
+            return 0;
+    }
+    return 1;
 }

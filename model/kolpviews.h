@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
 // A result cut line.
 struct KOLP_CUTLINE {
     explicit KOLP_CUTLINE(int number);
@@ -90,6 +92,11 @@ struct DRUCKSCREEN_DATA {
     explicit DRUCKSCREEN_DATA(bool sharedCells);
     // Removes the screen's two pictures, then frees its view and line-plot record.
     ~DRUCKSCREEN_DATA();
+
+    // The name of the element the screen shows (the wall for kinds 0 and 1; the beam, line
+    // support, cut line or joint of the line plot's elementId for kinds 3 to 6); empty for
+    // another kind or an element that no longer exists.
+    QString objectName() const;
     DRUCKSCREEN_DATA(const DRUCKSCREEN_DATA &) = delete;
     DRUCKSCREEN_DATA &operator=(const DRUCKSCREEN_DATA &) = delete;
 
@@ -132,3 +139,11 @@ const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int 
 // the component; missing files are skipped. Returns the number of *.png files removed. Without
 // a component identifier only the print screens go.
 int deleteResultFiles();
+
+// The view block of the project data file: the six lines of a view and, when linePlot is given,
+// the lines of a print screen's line plot. writeViewBlock returns 0 without a file, 1 after all
+// lines, and after a failed line the counter plus 1 (which it stores). readViewBlock returns 1,
+// or 0 at the first line that did not give its values; each line read advances the counter. A
+// view without its own cells writes 0 for a missing cell and reads into scratch.
+int writeViewBlock(FILE *file, int *lineCounter, ANSICHT_DATA *view, LINIENPLOT_DATA *linePlot);
+int readViewBlock(FILE *file, int *lineCounter, ANSICHT_DATA *view, LINIENPLOT_DATA *linePlot);

@@ -6,7 +6,7 @@
 #include "mutools/mumessage.h"
 #include "platform/orvowin/script.h"
 #include "mutools/tests/testfiles.h"
-#include "platform/os/tests/tempdir.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 

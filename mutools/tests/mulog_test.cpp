@@ -3,7 +3,7 @@
 #include "mutools/mulog.h"
 
 #include "mutools/tests/testfiles.h"
-#include "platform/os/tests/tempdir.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "mutools/progversion.h"
 #include "platform/os/osenv.h"
-#include "platform/os/tests/tempdir.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "Meba76qt/fastener/fastenercatalog.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/message.h"
+#include "testdata/support/tempdir.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,8 @@ class CatalogueFixture : public ::testing::Test {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/fastcatXXXXXX";
-        root = mkdtemp(pattern);
+        tmp = std::make_unique<TempDir>("fastcat");
+        root = tmp->path();
         privateFolder = root / "private";
         data = root / "DATA";
         fs::create_directories(privateFolder);
@@ -45,8 +47,7 @@ public:
             unsetenv("DATA");
         else
             setenv("DATA", savedData.c_str(), 1);
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
+        tmp.reset();
     }
 
     static void writeText(const fs::path &path, const std::string &text)
@@ -66,5 +67,6 @@ public:
     std::vector<QString> log;
 
 private:
+    std::unique_ptr<TempDir> tmp;
     std::string savedData, savedPrivate;
 };

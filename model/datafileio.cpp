@@ -1,0 +1,122 @@
+// Counted, checked lines of the project data file; see datafileio.h.
+#include "model/datafileio.h"
+
+#include "mutools/ttool.h"
+#include "platform/text/dostext.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdlib>
+#include <string>
+
+int dataFileFailWriteAtLine = 0;
+
+int dataFilePrintf(FILE *file, int *line, const char *format, ...)
+{
+    if (file == nullptr || line == nullptr)
+        return 0;
+    if (dataFileFailWriteAtLine > 0 && *line + 1 == dataFileFailWriteAtLine)
+        return 0;
+    va_list args;
+    va_start(args, format);
+    const int written = std::vfprintf(file, format, args);
+    va_end(args);
+    if (written < 0 || std::ferror(file))
+        return 0;
+    ++*line;
+    return 1;
+}
+
+int dataFileWriteToken(FILE *file, int *line, const char *lead, const char *text)
+{
+    std::string buffer = text ? text : "";
+    // 252-254 would come back as line breaks and blanks.
+    for (char &c : buffer) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == 252)
+            c = '3';
+        else if (u == 253)
+            c = '2';
+        else if (u == 254)
+            c = '?';
+        else if (c == '\t' || c == '\v' || c == '\f')
+            c = ' ';  // other white space would split the token
+    }
+    Mask_Blanks(&buffer[0]);
+    if (buffer.empty() && lead[0] == ' ' && lead[1] == '\0')
+        buffer = "\xfe";
+    return dataFilePrintf(file, line, "%s%s\n", lead, buffer.c_str());
+}
+
+int dataFileWriteText(FILE *file, int *line, const char *lead, const QString &text)
+{
+    char *dos = toDosText(text);
+    const int ok = dataFileWriteToken(file, line, lead, dos ? dos : "");
+    std::free(dos);
+    return ok;
+}
+
+int dataFileReadValues(FILE *file, int *line, double *values, int count)
+{
+    if (file == nullptr || line == nullptr)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        if (std::fscanf(file, " %lf", &values[i]) != 1)
+            return 0;
+    }
+    ++*line;
+    return 1;
+}
+
+int dataFileReadToken(FILE *file, int *line, QByteArray &token, int maxBytes)
+{
+    token.clear();
+    if (file == nullptr || line == nullptr)
+        return 0;
+    int c = std::getc(file);
+    while (c != EOF && std::isspace(c))
+        c = std::getc(file);
+    if (c == EOF)
+        return 0;
+    while (c != EOF && !std::isspace(c)) {
+        if (token.size() < maxBytes)
+            token.append(static_cast<char>(c));
+        c = std::getc(file);
+    }
+    if (c != EOF)
+        std::ungetc(c, file);
+    Unmask_Blanks(token.data());
+    ++*line;
+    return 1;
+}
+
+int dataFileReadName(FILE *file, int *line, char *field, int size)
+{
+    QByteArray token;
+    if (!dataFileReadToken(file, line, token, size - 1))
+        return 0;
+    if (token == " ")
+        token.clear();
+    std::snprintf(field, static_cast<size_t>(size), "%s", token.constData());
+    return 1;
+}
+
+int dataFileReadText(FILE *file, int *line, QString &text, int maxBytes)
+{
+    QByteArray token;
+    if (!dataFileReadToken(file, line, token, maxBytes))
+        return 0;
+    text = fromDosText(token.constData()).mid(2);
+    return 1;
+}
+
+int dataFileReadPlainText(FILE *file, int *line, QString &text, int maxBytes)
+{
+    QByteArray token;
+    if (!dataFileReadToken(file, line, token, maxBytes))
+        return 0;
+    if (token == " ")
+        token.clear();
+    text = fromDosText(token.constData());
+    return 1;
+}

@@ -1,0 +1,56 @@
+// Line I/O of the project data file shared by its writer and reader and by the view and
+// connection blocks: counted printf lines whose every write is checked, counted reads of a fixed
+// number of values, and the single-token names and texts.
+//
+// Names and texts are one token each: blank, line feed and carriage return are masked as the
+// bytes 254, 253 and 252 (Mask_Blanks). Those three bytes are also letters of the 8-bit code
+// page (the superscripts three and two and a black square); the writer replaces them by "3", "2"
+// and "?" first, so that a name never comes back with a line break in it, and tabs by blanks,
+// which would split the token. An empty name is
+// written as the single mask byte 254, which reads back as an empty name.
+//
+// Every read is bounded: names to their field, texts to a stated number of bytes; the rest of
+// an overlong token is read and dropped so that the file stays in step.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+
+// Test seam: when positive, the write of that line (counted from 1 in the order of writing)
+// fails as if the disk were full.
+extern int dataFileFailWriteAtLine;
+
+// Writes one printf line and advances *line. Returns 1, or 0 when the write failed.
+int dataFilePrintf(FILE *file, int *line, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Writes the 8-bit text as one token behind lead (" " for names, "U1" ... for texts), then a
+// line end. An empty text behind " " is written as the mask byte 254.
+int dataFileWriteToken(FILE *file, int *line, const char *lead, const char *text);
+// The same for a Qt string, converted to 8-bit text first.
+int dataFileWriteText(FILE *file, int *line, const char *lead, const QString &text);
+
+// Reads count numbers into values (integers are read as reals, exactly); advances *line and
+// returns 1 when all count were read, else 0.
+int dataFileReadValues(FILE *file, int *line, double *values, int count);
+// Reads one token of at most maxBytes bytes (the rest of a longer token is dropped), unmasks it;
+// advances *line and returns 1, or 0 at the end of the file.
+int dataFileReadToken(FILE *file, int *line, QByteArray &token, int maxBytes);
+// Reads a name into an 8-bit field of the given size; a single blank reads as empty.
+int dataFileReadName(FILE *file, int *line, char *field, int size);
+// Reads a prefixed text ("U1..."): unmasks, converts, drops the two prefix characters.
+int dataFileReadText(FILE *file, int *line, QString &text, int maxBytes = 65536);
+// Reads a detail-point name (no prefix): unmasks and converts; a single blank is empty.
+int dataFileReadPlainText(FILE *file, int *line, QString &text, int maxBytes = 4096);
+
+// Integer of a value read by dataFileReadValues.
+inline int toInt(double v)
+{
+    if (!(v > -2147483648.0))
+        return -2147483647 - 1;
+    if (!(v < 2147483647.0))
+        return 2147483647;
+    return static_cast<int>(v);
+}

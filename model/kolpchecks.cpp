@@ -1,0 +1,373 @@
+// Input records of the design checks and the FE-line lookups; see kolpchecks.h.
+#include "model/kolpchecks.h"
+
+#include "Meba76qt/HolzGueten/holzdichte.h"
+#include "Meba76qt/HolzGueten/holzfestigkeit.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "fe/idgroup.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+#include "nad/nadset.h"
+#include "orvoextr/alguete.h"
+#include "orvoextr/stguete.h"
+#include "platform/text/dostext.h"
+#include "tqvsbnw/nachweisinput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void copyLimits(DeflectionPointInput *input)
+{
+    const KOLP_WAND &w = meba95_data.wall;
+    const double limits[6] = {w.durchbGrenzInstN,   w.durchbGrenzInstK, w.durchbGrenzFinN,
+                              w.durchbGrenzFinK,    w.durchbGrenzNetfinN,
+                              w.durchbGrenzNetfinK};
+    std::copy(limits, limits + 6, input->limits);
+}
+
+int deflectionCheckOf(int flags)
+{
+    if (flags & 0x1000)
+        return 0;
+    if (flags & 0x2000)
+        return 1;
+    if (flags & 0x4000)
+        return 2;
+    return -1;
+}
+
+// The lines of a group with pieces: all its ids without repeats.
+QList<int> piecesLines(const IdGroup *group)
+{
+    return uniqueIds(group->allIds());
+}
+
+// Beams and line supports: without pieces, the group's id list.
+QList<int> elementLines(const IdGroup *group)
+{
+    if (group == nullptr)
+        return {};
+    return group->count() != 0 ? piecesLines(group) : group->ids;
+}
+
+// Joints: without pieces, the group's own id.
+QList<int> groupLines(const IdGroup *group)
+{
+    if (group == nullptr)
+        return {};
+    return group->count() != 0 ? piecesLines(group) : QList<int>{group->id};
+}
+
+}  // namespace
+
+void fillWandNachweisInput(WandNachweisInput *in)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    in->shearMethod = w.schubZiziva;
+    // The six ints from productLine to serviceClass, in the wall's order.
+    in->productLine = w.productLine;
+    in->layupType = w.productType;
+    in->userLayup = w.userLayup;
+    in->decklagenRichtung = w.outerLayerAxis;
+    in->shape = w.shape;
+    in->serviceClass = w.serviceClass;
+    in->boardWidth = w.brettBreite;
+    in->boardSpacing = w.brettAchs;
+    in->fibreAngle = w.faserwinkel();
+    in->layup = &w.layup;
+    in->fireLayup = &w.checkLayup;
+    double tm = 0.0;
+    in->tStar = cltEffectiveThickness(w.aufbau(), &tm);
+    in->tM = tm;
+}
+
+void fillScheibePointInput(int flags, DeflectionPointInput *in,
+                           const KOLP_WAND_NW_VERF_SCHEIBE_POINT *point)
+{
+    in->l = point ? point->l : -1.0;
+    in->cantilever = point ? point->cantilever : 0;
+    in->alpha = point ? point->alpha : 0.0;
+    copyLimits(in);
+    in->deflectionCheck = deflectionCheckOf(flags);
+}
+
+void fillPlattePointInput(int flags, DeflectionPointInput *in,
+                          const KOLP_WAND_NW_VERF_PLATTE_POINT *point)
+{
+    in->l = point ? point->l : -1.0;
+    in->cantilever = point ? point->cantilever : 0;
+    copyLimits(in);
+    in->deflectionCheck = deflectionCheckOf(flags);
+}
+
+// ---- FE lines of elements --------------------------------------------------------------------
+
+QList<int> KOLP_BEAM::feLines() const
+{
+    return elementLines(feGroup);
+}
+
+QList<int> KOLP_LINESUPPORT::feLines() const
+{
+    return elementLines(feGroup);
+}
+
+QList<int> jointFeLines(const KOLP_FUGE *joint)
+{
+    return joint ? groupLines(joint->lineGroup) : QList<int>();
+}
+
+int beamIndexByFeLine(int line)
+{
+    const QVector<KOLP_BEAM *> &beams = meba95_data.beams;
+    for (int i = 0; i < beams.size(); ++i)
+        if (beams[i]->feLines().contains(line))
+            return i;
+    return -1;
+}
+
+int jointIndexByFeLine(int line)
+{
+    const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+    for (int i = 0; i < joints.size(); ++i)
+        if (jointFeLines(joints[i]).contains(line))
+            return i;
+    return -1;
+}
+
+bool fillBeamNachweisInput(int entry, BeamNachweisInput *input, bool fireCase)
+{
+    const QList<FeBeamResult> &results = meba95_data.kolp.beamResultList;
+    if (entry < 0 || entry >= results.size())
+        return false;
+    const int beam = beamIndexByFeLine(results.at(entry).lineNumber - 1);
+    if (beam < 0)
+        return false;
+    meba95_data.beams[beam]->fillNachweisInput(input, fireCase);
+    return true;
+}
+
+void fillFugeNachweisInput(int entry, int jointIndex, FugeNachweisInput *input)
+{
+    const QList<FeSpringResult> &results = meba95_data.kolp.springResultList;
+    if (entry >= 0 && entry < results.size()) {
+        const int line = results.at(entry).lineNumber - 1;
+        const int found = jointIndexByFeLine(line);
+        if (found != jointIndex)
+            std::printf("Fault: iResFuge=%d, line=%d, iFu=%d, iFuge=%d\n", entry, line, found,
+                        jointIndex);
+    }
+    if (jointIndex >= 0 && jointIndex < meba95_data.joints.size())
+        meba95_data.joints[jointIndex]->fastenerInput(input);
+}
+
+void KOLP_FUGE::fastenerInput(FugeNachweisInput *) const
+{
+    // The joint check defines the record's content; until it exists there is nothing to fill.
+}
+
+// ---- Name of a print screen's element ----------------------------------------------------------
+
+QString DRUCKSCREEN_DATA::objectName() const
+{
+    const int id = linePlot ? linePlot->elementId : -1;
+    const MEBA95_DATA &d = meba95_data;
+    switch (kind) {
+    case 0:
+    case 1:
+        return fromDosText(d.wall.name);
+    case 3:
+        for (const KOLP_BEAM *b : d.beams)
+            if (b->id == id)
+                return fromDosText(b->name);
+        break;
+    case 4:
+        for (const KOLP_LINESUPPORT *s : d.lineSupports)
+            if (s->id == id)
+                return fromDosText(s->name);
+        break;
+    case 5:
+        for (const KOLP_CUTLINE *c : d.cutLines)
+            if (c->id == id)
+                return fromDosText(c->name);
+        break;
+    case 6:
+        for (const KOLP_FUGE *j : d.joints)
+            if (j->number == id)
+                return fromDosText(j->name);
+        break;
+    default:
+        break;
+    }
+    return QString();
+}
+
+// ---- Member-check input of a beam ---------------------------------------------------------------
+
+namespace {
+
+void copySettings(const KOLP_NW_SETTINGS &c, BeamCheckSettingsInput &out)
+{
+    const int checks[4] = {c.bucklingN, c.bucklingM, c.lateralTorsional, c.loadBearing};
+    std::copy(checks, checks + 4, out.checks);
+    out.userLengths[0] = c.userLengthN;
+    out.userLengths[1] = c.userLengthM;
+    out.userLengths[2] = c.userLengthLtb;
+    out.lengths[0] = c.lengthN;
+    out.lengths[1] = c.lengthM;
+    out.lengths[2] = c.lengthLtb;
+    out.group4[0] = c.setting1;
+    out.group4[1] = c.setting2;
+    const int fire[5] = {c.fireCheck, c.fireDuration, c.fireBucklingN, c.fireBucklingM,
+                         c.fireBucklingLtb};
+    std::copy(fire, fire + 5, out.fire);
+    for (int k = 0; k < 4; ++k) {
+        const KOLP_FIRE_SIDE &s = c.fireSides[k];
+        const int ints[7] = {s.exposed,    s.boarded,       s.tCh,      s.tF,
+                             s.separateTf, s.depthEditable, s.boardKind};
+        std::copy(ints, ints + 7, out.sides[k].ints);
+        out.sides[k].reals[0] = s.k2;
+        out.sides[k].reals[1] = s.dEf;
+        out.sides[k].reals[2] = s.boardThickness;
+    }
+    out.lastInt = c.userCharringRate;
+    out.lastDouble = static_cast<int32_t>(std::trunc(c.charringRate));
+    const int steel[5] = {c.plastic, c.elastic, c.classification, c.bucklingInPlane,
+                          c.bucklingOutOfPlane};
+    std::copy(steel, steel + 5, out.steelOptions);
+}
+
+// Elastic section moduli of a catalogue row (cm3): I / (half the depth) about each axis.
+double sectionModulus(double secondMoment, double depth)
+{
+    return depth > 0.0 ? secondMoment / (depth / 2.0) : 0.0;
+}
+
+}  // namespace
+
+void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
+{
+    in->materialType = materialType;
+    in->grade = grade;
+    in->h = h;
+    in->b = b;
+    in->rotated = notRotated;
+    in->profile = profile;
+    std::snprintf(in->profileName, sizeof in->profileName, "%s", profileName);
+    in->fyk = 0.0;
+    in->f0k = 0.0;
+    copySettings(checkSettings, in->checkSettings);
+    in->fireCheck = checkSettings.fireCheck;
+
+    if (materialType == 12)
+        in->fyk = Get_StGuete_Data(activeEc5Nad ? grade + 0x10000 : grade)->fy;
+    else if (materialType == 16)
+        in->f0k = Get_AlGuete_Data(grade)->f0;
+
+    if (isMetalPlate(materialType)) {
+        const float *v = profile.values;
+        const double wy = sectionModulus(v[STEEL_PROFILE_IY], v[STEEL_PROFILE_H]);
+        const double wz = sectionModulus(v[STEEL_PROFILE_IZ], v[STEEL_PROFILE_B]);
+        in->rotated = notRotated == 0 ? 1 : 0;
+        in->A = v[STEEL_PROFILE_A] * 100.0;
+        if (notRotated == 0) {
+            in->Wb = wy * 1000.0;
+            in->Wh = wz * 1000.0;
+            in->Aqz = 2.0 * v[STEEL_PROFILE_TF] * v[STEEL_PROFILE_B] * 100.0;
+        } else {
+            in->Wb = wz * 1000.0;
+            in->Wh = wy * 1000.0;
+            in->Aqz = v[STEEL_PROFILE_H] * v[STEEL_PROFILE_TW] * 100.0;
+        }
+        return;
+    }
+
+    in->serviceClass = meba95_data.wall.serviceClass;
+    in->glueLinesInPlane = glueLinesInPlane;
+    in->raiseByKh = raiseByKh;
+
+    double bb = b, hh = h;
+    if (fireCase) {
+        for (int k = 0; k < 4; ++k) {
+            const KOLP_FIRE_SIDE &s = checkSettings.fireSides[k];
+            if (!s.exposed)
+                continue;
+            if (k < 2)
+                bb -= s.dEf;
+            else
+                hh -= s.dEf;
+        }
+        // A section burnt through is 0, never negative.
+        bb = std::max(bb, 0.0);
+        hh = std::max(hh, 0.0);
+        in->b = bb;
+        in->h = hh;
+    }
+
+    in->A = bb * hh;
+    in->Wb = bb * bb * hh / 6.0;
+    in->Wh = hh * hh * bb / 6.0;
+    in->kShape = kShape;
+    in->It = It;
+    in->Wt = Wt;
+    if (fireCase && b > 0.0 && h >= 0.0)
+        torsionConstant(b, h, in->It, in->Wt);
+
+    double fm = 0.0, ft = 0.0, fc = 0.0, fv = 0.0, fc90 = 0.0;
+    materialValues2(materialType, grade, in->serviceClass, 6, bb, hh, &fm, &ft, &fc, &fv, &fc90,
+                    nullptr);
+    fm /= 1000.0;
+    ft /= 1000.0;
+    fc /= 1000.0;
+    fv /= 1000.0;
+    fc90 /= 1000.0;
+    in->fmk = fm;
+    in->ft0k = ft;
+    in->fc0k = fc;
+    in->fvk = fv;
+    in->fc90k = fc90;
+    double rho = 0.0;
+    materialDensity(materialType, grade, bb, &rho, nullptr);
+    in->rhok = rho;
+    in->km = 0.7;
+    in->kcr = crackFactorKcr(materialType, grade, hh, bb);
+    in->ft90k = materialFt90k(materialType, grade);
+    in->fmk2 = fm;
+    in->fvk2 = fv;
+    in->khy = in->khz = in->kht = 1.0;
+
+    if (!raiseByKh)
+        return;
+    const double m = std::max(bb, hh);
+    if ((materialType == 0 || materialType == 1) && rho < 701.0) {
+        if (bb < 151.0)
+            in->khz = std::min(std::pow(150.0 / bb, 0.2), 1.3);
+        if (hh < 151.0)
+            in->khy = std::min(std::pow(150.0 / hh, 0.2), 1.3);
+        if (m < 151.0)
+            in->kht = std::min(std::pow(150.0 / m, 0.2), 1.3);
+    } else if (materialType == 2 || materialType == 3) {
+        const double kb = bb < 601.0 ? std::min(std::pow(600.0 / bb, 0.1), 1.1) : 1.0;
+        in->kht = m < 600.0 ? std::min(std::pow(600.0 / m, 0.1), 1.1) : 1.0;
+        if (glueLinesInPlane) {
+            in->khz = kb;
+            in->khy = 1.2;
+        } else {
+            in->khz = 1.2;
+            in->khy = kb;
+        }
+    } else {
+        return;
+    }
+    in->fmk2 = fm * in->khz;
+    in->fmk = fm * in->khy;
+    in->ft0k = ft * in->kht;
+}

@@ -1,0 +1,36 @@
+// What the design-check run takes from the project: the input records of the panel, the check
+// points and the beams, and the lookup of the beam or joint behind an FE line of the results.
+#pragma once
+
+#include <QList>
+
+struct BeamNachweisInput;
+struct DeflectionPointInput;
+struct FugeNachweisInput;
+struct KOLP_FUGE;
+struct KOLP_WAND_NW_VERF_PLATTE_POINT;
+struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
+struct WandNachweisInput;
+
+// Panel input from the wall record of meba95_data.
+void fillWandNachweisInput(WandNachweisInput *input);
+// Point input; point may be null (then l -1, cantilever 0 and, in-plane, alpha 0). flags is the
+// check's flag word: bit 0x1000 selects w_inst, else 0x2000 w_fin, else 0x4000 w_net,fin.
+void fillScheibePointInput(int flags, DeflectionPointInput *input,
+                           const KOLP_WAND_NW_VERF_SCHEIBE_POINT *point);
+void fillPlattePointInput(int flags, DeflectionPointInput *input,
+                          const KOLP_WAND_NW_VERF_PLATTE_POINT *point);
+
+// The FE lines of a joint: all ids of its group without repeats when it has pieces, else the
+// group's own id; empty without a group.
+QList<int> jointFeLines(const KOLP_FUGE *joint);
+// Index in the beam (joint) list of the element whose FE lines hold the 0-based line; -1 if none.
+int beamIndexByFeLine(int line);
+int jointIndexByFeLine(int line);
+
+// Fills the member-check input from the beam of the beam-result entry; false (nothing filled)
+// when the entry does not exist or its line belongs to no beam.
+bool fillBeamNachweisInput(int entry, BeamNachweisInput *input, bool fireCase);
+// Fills the joint-check input of the joint at jointIndex for the spring-result entry; a joint
+// found from the entry's line that differs from jointIndex is reported on standard output.
+void fillFugeNachweisInput(int entry, int jointIndex, FugeNachweisInput *input);

@@ -1,0 +1,1688 @@
+// The project data file "%s_%02d.inp" of a component: MEBA95_DATA::write_data and read_data,
+// the wall, layup and print-settings blocks, every element block and the joint result files.
+//
+// The file is positional: a version line, then fixed sequences of printf lines without
+// keywords, read back in the same order (datafileio.h gives the line and token rules). The
+// reader accepts every older version and fills what an older file lacks.
+//
+// A save never loses the previous file: everything is written to a temporary file in the same
+// folder, every write and the close are checked, and only a complete file is renamed over the
+// data file. A file that cannot be read is copied once to "<data file>.bak" before the user can
+// save over it.
+#include "model/kolpdata.h"
+
+#include "Meba76qt/clt/cltsection.h"
+#include "model/datafileio.h"
+#include "model/kolpfuge.h"
+#include "model/kolpgeometry.h"
+#include "model/kolploads.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+#include "nad/nadset.h"
+#include "orvoextr/einwgruppe.h"
+#include "platform/orvowin/message.h"
+#include "platform/os/files.h"
+#include "platform/text/dostext.h"
+#include "tqvsbnw/checkparams.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int dataFileVersion = 0;
+
+namespace {
+
+enum { DATA_FILE_VERSION = 50 };
+
+// printf and scanf of this file always use the "C" numeric locale.
+class CNumericLocale {
+public:
+    CNumericLocale()
+        : c_(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))),
+          old_(c_ ? uselocale(c_) : nullptr)
+    {
+    }
+    ~CNumericLocale()
+    {
+        if (c_) {
+            uselocale(old_);
+            freelocale(c_);
+        }
+    }
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+
+private:
+    locale_t c_;
+    locale_t old_;
+};
+
+void showBox(const char *title, int symbol, const std::string &text)
+{
+    Init_Message();
+    Set_Message_Title(title);
+    Set_Message_Symbol(symbol, 1, 0, 0);
+    Fill_Message(text.c_str());
+    Draw_Message();
+}
+
+std::string dosFileName(const QString &name)
+{
+    char *dos = toDosText(name);
+    std::string s = dos ? dos : "";
+    std::free(dos);
+    return s;
+}
+
+void showWriteError(const QString &fileName)
+{
+    showBox("Fehler", 5,
+            "Die Datei " + dosFileName(fileName) + " konnte nicht geschrieben werden.");
+}
+
+// The print options in their places of the file: the k-th int of the print group is prnOpt[k],
+// the k-th double prnVal[k]; grfOpt and grfVal are those of the check-result group.
+struct PrintFields {
+    int *prnOpt[22];
+    double *prnVal[13];
+    int *grfOpt[32];
+    double *grfVal[6];
+
+    explicit PrintFields(DRUCKEIN_DATA &d)
+        : prnOpt{&d.printAnnexParams, &d.printRemarks, &d.systemPlotFlags,
+                 &d.singleLoadPlotFlags, &d.totalLoadPlotFlags, &d.oldAreaExtremeFlags,
+                 &d.oldLineExtremeFlags, &d.oldLineSupportExtremeFlags,
+                 &d.oldPointSupportExtremeFlags, &d.singleLoadPlotScale, &d.totalLoadPlotScale,
+                 &d.printLoadCaseResults, &d.oldPrintCheckResults, &d.printScreens,
+                 &d.screenPlacement, &d.areaLoadCaseFlags, &d.lineLoadCaseFlags,
+                 &d.jointLoadCaseFlags, &d.lineSupportLoadCaseFlags,
+                 &d.pointSupportLoadCaseFlags, &d.printDetailPoints, &d.printLoadSums},
+          prnVal{&d.systemPlotWidth, &d.systemPlotHeight, &d.singleLoadPlotWidth,
+                 &d.singleLoadPlotHeight, &d.totalLoadPlotWidth, &d.totalLoadPlotHeight,
+                 &d.linePlotWidth, &d.linePlotHeight, &d.reservedSize1, &d.reservedSize2,
+                 &d.extremePlotWidth, &d.extremePlotHeight, &d.detailPointPlotHeight},
+          grfOpt{&d.printUlsResults, &d.printFireResults, &d.printDeflectionResults,
+                 &d.printForceResults, &d.ulsLineResults, &d.fireLineResults,
+                 &d.deflectionLineResults, &d.forceLineResults, &d.ulsAreaFlags,
+                 &d.ulsBeamFlags, &d.ulsJointFlags, &d.ulsLineSupportFlags,
+                 &d.ulsPointSupportFlags, &d.fireAreaFlags, &d.fireBeamFlags,
+                 &d.fireLineSupportFlags, &d.firePointSupportFlags, &d.deflectionAreaFlags,
+                 &d.deflectionBeamFlags, &d.deflectionLineSupportFlags,
+                 &d.deflectionPointSupportFlags, &d.forceAreaFlags, &d.forceBeamFlags,
+                 &d.forceJointFlags, &d.forceLineSupportFlags, &d.forcePointSupportFlags,
+                 &d.printJointPlot, &d.jointPlotOptimalScale, &d.jointPlotRotate90,
+                 &d.jointPlotDimensions, &d.jointSketchPlan, &d.jointSketchSection},
+          grfVal{&d.jointPlotWidth, &d.jointPlotHeight, &d.jointSketchPlanWidth,
+                 &d.jointSketchPlanHeight, &d.jointSketchSectionWidth,
+                 &d.jointSketchSectionHeight}
+    {
+    }
+};
+
+const char *const LAYER_FILLER =
+    " 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n";
+const char *const POINT_FILLER = " 1 2 3 4 0 1 2 3 4 0 1 2 3 4 5 6 0 0 0 0 0 0 0 0\n";
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+#define W(...)                                                                                  \
+    do {                                                                                        \
+        if (!dataFilePrintf(f, n, __VA_ARGS__))                                                 \
+            return false;                                                                       \
+    } while (0)
+#define WNAME(text)                                                                             \
+    do {                                                                                        \
+        if (!dataFileWriteToken(f, n, " ", text))                                               \
+            return false;                                                                       \
+    } while (0)
+
+bool writePoints(FILE *f, int *n, const QPolygonF &points)
+{
+    W(" %d 0 1 2 3 4 0 1 2 3 4 0 1 2 3 4 5 6 0 0 0 0 0 0 0 0\n", points.size());
+    for (const QPointF &p : points)
+        W(" %.2lf %.2lf%s", p.x(), p.y(), POINT_FILLER);
+    return true;
+}
+
+bool writeDetailPoint(FILE *f, int *n, const DetailPunkt *p)
+{
+    if (!dataFileWriteText(f, n, " ", p->name))
+        return false;
+    W(" %d %d %d %.3lf %.3lf %d %d %.3lf 3 4 0 1 2 3 4 0 1 2 3 4 5 6\n", p->kind, p->opt1,
+      p->level, p->x, p->y, p->opt2, p->isFixPoint, p->s);
+    return true;
+}
+
+bool writeWall(FILE *f, int *n, MEBA95_DATA &d)
+{
+    KOLP_WAND &w = d.wall;
+    WNAME(w.name);
+    W(" %d %d %d %d %d %d\n", w.serviceClass, w.productLine, w.productType, w.shape,
+      w.userLayup, w.outerLayerAxis);
+    W(" %.2lf %.2lf %.2lf %.2lf %.2lf\n", w.width, w.femRand, w.fibreAngle, w.height,
+      w.thickness);
+    W(" %d %d %d %d  %d %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d %d %lf %lf "
+      "%lf %lf %lf %lf %d\n",
+      d.lastId, w.id, w.nwNormalVertikal, w.nwNormalKnick, w.nwSchub, w.nwTorsionSchub,
+      w.nwSetting1, w.nwSetting2, w.brettBreite, w.brettAchs, w.nwTragfaehigkeit, w.brndSeiteV,
+      w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndTfFreeV, w.brndAutoV, w.brndPlatteV,
+      w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndTfFreeH, w.brndAutoH,
+      w.brndPlatteH, w.brndK2V, w.brndTiefeV, w.brndPlatteWertV, w.brndPlatteWertH, w.brndK2H,
+      w.brndTiefeH, w.brndNchw);
+    W(" %d %d %lf %lf %d %d %d %lf %d %lf %lf %d %lf %d %d %lf 5 6 %.3lf %.3lf %d 0 0 0 0 0\n",
+      w.schubZiziva, w.outline.size(), d.feModel.tolerance, d.kolp.density,
+      d.kolp.defaultDensity, d.feModel.toleranceIsStandard, w.eBrettEqualBBrett,
+      d.kolp.gaussRadius, d.kolp.defaultSmoothing, d.kolp.poisson, w.brndValueV,
+      static_cast<int>(calc_mode), w.brndValueH, w.brndTime, w.brndBetaBenutzer,
+      w.brndBetaNVorgabe, d.inputOriginX, d.inputOriginY, d.inputOriginMode);
+    for (const QPointF &p : w.outline)
+        W(" %.2lf %.2lf%s", p.x(), p.y(), POINT_FILLER);
+
+    const KOLP_AUFBAU &a = w.layup;
+    WNAME(a.name);
+    const int layers = a.anz_schichten < 0 ? 0
+                       : a.anz_schichten > KOLP_MAX_SCHICHTEN ? KOLP_MAX_SCHICHTEN
+                                                              : a.anz_schichten;
+    W(" %d %d  %lf  %lf  %lf  %lf %lf %d\n", a.hersteller, a.typ, a.d_gesamt, a.b_x, a.b_x, a.b_y,
+      a.e_x, layers);
+    for (int i = 0; i < layers; ++i) {
+        const KOLP_SCHICHT &s = a.schicht[i];
+        W(" %d  %d %d  %lf\n", s.richtung, s.material, s.guete, s.d);
+        W("%s", LAYER_FILLER);
+    }
+    return true;
+}
+
+bool writeOpening(FILE *f, int *n, const KOLP_LOCH *o)
+{
+    WNAME(o->name);
+    W(" %d %.3lf %.3lf %.3lf\n", o->shape, o->x, o->y, 0.0);
+    W(" %.3lf %.3lf %.3lf %.3lf\n", o->h, o->b, o->factor1, o->factor2);
+    W(" %d %d %d %d %d %d %d %d %d %d 5 5 %.3lf %.3lf %.3lf %.3lf %d %d 0 0 0 0 0 0 0 0 0 0 0 0 -1 "
+      "-1\n",
+      o->id, o->linkId, o->edgeBeam[0], o->edgeBeam[1], o->edgeBeam[2], o->edgeBeam[3],
+      o->edgeBeamFlag[0], o->edgeBeamFlag[1], o->edgeBeamFlag[2], o->edgeBeamFlag[3], o->x2,
+      o->y2, o->sag1, o->sag2, o->option1, o->option2);
+    return writePoints(f, n, o->points);
+}
+
+bool writeFireSides(FILE *f, int *n, const KOLP_NW_SETTINGS &c, int first)
+{
+    const KOLP_FIRE_SIDE &a = c.fireSides[first];
+    const KOLP_FIRE_SIDE &b = c.fireSides[first + 1];
+    W("  %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d %d %lf %lf %lf %lf %lf %lf %d\n", a.exposed,
+      a.boarded, a.tCh, a.tF, a.separateTf, a.depthEditable, a.boardKind, b.exposed, b.boarded,
+      b.tCh, b.tF, b.separateTf, b.depthEditable, b.boardKind, a.k2, a.dEf, a.boardThickness,
+      b.boardThickness, b.k2, b.dEf, c.fireCheck);
+    return true;
+}
+
+bool writeBeam(FILE *f, int *n, KOLP_BEAM *b)
+{
+    const KOLP_NW_SETTINGS &c = b->checkSettings;
+    WNAME(b->name);
+    WNAME(b->profileName);
+    W(" %.3lf %.3lf %.3lf %.3lf\n", b->x1, b->y1, b->x2, b->y2);
+    W(" 1 %d %d %d %d %d\n", b->materialType, b->grade, b->matOpt1, b->matOpt2, b->matOpt3);
+    W(" %.3lf %.3lf %.3lf %.3lf %.3lf\n", b->b, b->E, b->A, b->h, b->Iy);
+    W(" %d %d %lf %lf %d %d %d %d %d %d %d %d %d %d %d %lf 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n",
+      b->id, b->ownerOpening, b->r1, b->r2, c.bucklingN, c.bucklingM, c.lateralTorsional,
+      c.loadBearing, c.setting1, b->notRotated, b->glueLinesInPlane, b->raiseByKh,
+      b->orientation, b->inputMode, c.userCharringRate, c.charringRate);
+    W(" %d %d %d %d %d %d\n", c.setting2, c.plastic, c.elastic, c.classification,
+      c.bucklingInPlane, c.bucklingOutOfPlane);
+    W(" %d %d %d\n", c.userLengthN, c.userLengthM, c.userLengthLtb);
+    W(" %.3lf %.3lf %.3lf 1\n", c.lengthN, c.lengthM, c.lengthLtb);
+    W(" %d %d %d %d %d\n", c.fireCheck, c.fireDuration, c.fireBucklingN, c.fireBucklingM,
+      c.fireBucklingLtb);
+    if (!writeFireSides(f, n, c, 0) || !writeFireSides(f, n, c, 2))
+        return false;
+    if (b->connection.writeData(f, n) != 1)
+        return false;
+    W(" %d\n", b->detailPoints.size());
+    for (const DetailPunkt *p : b->detailPoints)
+        if (!writeDetailPoint(f, n, p))
+            return false;
+    return true;
+}
+
+bool writeLineSupport(FILE *f, int *n, const KOLP_LINESUPPORT *s)
+{
+    WNAME(s->name);
+    W(" %.3lf %.3lf %.3lf %.3lf\n", s->x1, s->y1, s->x2, s->y2);
+    W(" %d %d %d\n", s->modeAlong, s->modeAcross, s->modeRotZ);
+    W(" %.3lf %.3lf %.3lf\n", s->kAlong, s->kAcross, s->kRotZ);
+    W(" %d %d %d\n", s->modeZ, s->modeRotAlong, s->modeRotAcross);
+    W(" %.3lf %.3lf %.3lf\n", s->kZ, s->kRotAlong, s->kRotAcross);
+    W(" %d %d %d %d %d 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", s->id,
+      s->linkId, s->orientation, s->inputMode, s->cutWithOpenings);
+    return true;
+}
+
+bool writePointSupport(FILE *f, int *n, const KOLP_POINTSUPPORT *s)
+{
+    WNAME(s->name);
+    W(" %.3lf %.3lf %.3lf\n", s->x, s->y, s->alpha);
+    W(" %d %d %d\n", s->modeX, s->modeY, s->modeMz);
+    W(" %lf %lf %lf\n", s->kX, s->kY, s->kMz);
+    W(" %d %d %d\n", s->modeZ, s->modeMx, s->modeMy);
+    W(" %lf %lf %lf\n", s->kZ, s->kMx, s->kMy);
+    W(" %d %d %d 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", s->id, s->linkId,
+      s->opt1);
+    return true;
+}
+
+bool writeJoint(FILE *f, int *n, KOLP_FUGE *j)
+{
+    WNAME(j->name);
+    if (j->fastener.writeData(f, n) != 1)
+        return false;
+    W(" %.3lf %.3lf %.3lf %.3lf\n", j->x1, j->y1, j->x2, j->y2);
+    W(" %d %d %d   %d\n", j->connectionType, j->rowCount, j->boardMaterial, j->boardGrade);
+    W(" %d %d %d   %d %d\n", j->reservedFlag, j->boardCrosswise, j->autoA1, j->autoA2,
+      j->autoBoard);
+    W(" %.3lf %.3lf %.3lf %.3lf %.3lf\n", j->reservedLength, j->spacing, j->rowSpacing,
+      j->boardWidth, j->boardThickness);
+    W(" %.3lf %.3lf %.3lf\n", j->slotGap, j->slotDepth, j->minEdgeDistance);
+    W(" %d %d %d %d %d   %d %d %d %d %d %d %d %.3lf %.3lf %.3lf %.3lf %.3lf  %.3lf %d %.3lf 0 0 0 0 0 "
+      "0 0 0 0 0 -1 -1\n",
+      j->number, j->reservedId, j->lineOrientation, j->lineInput, j->autoClip, j->bemessen,
+      j->modeCpl, j->modeCpm, j->modeCmn, j->modeCpn, j->modeCml, j->modeCmm, j->userCpl,
+      j->userCpm, j->userCmn, j->userCpn, j->userCml, j->userCmm, j->autoEdgeDistance,
+      j->edgeDistance);
+    return true;
+}
+
+bool writeRefs(FILE *f, int *n, int a, int b, int c)
+{
+    W(" %d %d %d\n", a, b, c);
+    return true;
+}
+
+bool writeAreaLoad(FILE *f, int *n, const KOLP_AREALOAD *l)
+{
+    WNAME(l->name);
+    W(" %lf %lf %lf %lf %lf\n", l->val1, l->val2, l->qx, l->qy, l->qz);
+    if (!writeRefs(f, n, l->loadCase, l->ref2, l->ref3))
+        return false;
+    W(" %d %d %d 44 33 22 %lf 1 %d 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", l->id,
+      l->linkId, l->kind, l->gamma, l->weightDirection);
+    return true;
+}
+
+bool writePartLoad(FILE *f, int *n, const KOLP_PARTLOAD *l)
+{
+    WNAME(l->name);
+    W(" %lf %lf %lf   %lf %lf %lf   %lf %lf %lf 0 1 2 3 4 5\n", l->qx1, l->qx2, l->qx3, l->qy1,
+      l->qy2, l->qy3, l->qz1, l->qz2, l->qz3);
+    W(" %lf %lf %lf %lf\n", l->x, l->y, l->b, l->h);
+    W(" %lf %lf %lf %lf 1  1\n", l->r1, l->r2, l->r3, l->r4);
+    if (!writeRefs(f, n, l->loadCase, l->ref2, l->ref3))
+        return false;
+    W(" %d %d %d %d %d %d %d %d 96 5 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0  0 0 0 0 -1 -1\n", l->id,
+      l->linkId, l->shape, l->constant, l->p1, l->p2, l->p3, l->opt2);
+    return writePoints(f, n, l->points);
+}
+
+bool writeLineLoad(FILE *f, int *n, const KOLP_LINELOAD *l)
+{
+    WNAME(l->name);
+    W(" %lf %.3lf %.3lf %.3lf\n", l->x1, l->y1, l->x2, l->y2);
+    W(" %lf %lf %lf %lf\n", l->qmStart, l->qmEnd, l->qlStart, l->qlEnd);
+    W(" %lf %lf 1  1\n", l->qzStart, l->qzEnd);
+    if (!writeRefs(f, n, l->loadCase, l->ref2, l->ref3))
+        return false;
+    W(" %d %d %d %d %d %d %d 1 %d 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", l->id,
+      l->linkId, l->cutWithOpenings, l->inputMode, l->orientation, l->qmConstant,
+      l->qlConstant, l->loadType);
+    return true;
+}
+
+bool writeSingleLoad(FILE *f, int *n, const KOLP_SINGLELOAD *l)
+{
+    WNAME(l->name);
+    W(" %.3lf %.3lf\n", l->x, l->y);
+    W(" %lf %lf %lf\n", l->fx, l->fy, l->mz);
+    W(" %lf %lf %lf\n", l->fz, l->mx, l->my);
+    if (!writeRefs(f, n, l->loadCase, l->ref2, l->ref3))
+        return false;
+    W(" %d %d %lf %lf %d 1 %d 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", l->id,
+      l->linkId, l->alpha, l->holeDiameter, l->inputMode, l->bearingForce);
+    return true;
+}
+
+bool writeCutLine(FILE *f, int *n, const KOLP_CUTLINE *c)
+{
+    WNAME(c->name);
+    W(" %d %d %d\n", c->kind, c->points.size(), c->id);
+    W(" %lf %lf %lf %lf %lf\n", c->x, c->y, c->xm, c->ym, c->d);
+    for (const QPointF &p : c->points)
+        W(" %lf %lf %lf\n", p.x(), p.y(), 0.0);
+    W(" %d 1 2 3  0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", c->linkId);
+    return true;
+}
+
+bool writePrintScreen(FILE *f, int *n, DRUCKSCREEN_DATA *s)
+{
+    static const char *const leads[6] = {"U1", "U2", "U3", "u1", "u2", "u3"};
+    const QString *texts[6] = {&s->captionLarge,    &s->captionMedium,    &s->captionSmall,
+                               &s->subCaptionLarge, &s->subCaptionMedium, &s->subCaptionSmall};
+    for (int i = 0; i < 6; ++i)
+        if (!dataFileWriteText(f, n, leads[i], *texts[i]))
+            return false;
+    W(" %d %d %d %d %d 96 \n", s->id, s->rotate90, s->captionOn, s->subCaptionOn,
+      s->screenActive);
+    W(" %.3lf %.3lf\n", s->graphicWidth, s->graphicHeight);
+    W(" %lf %lf %d %d %d %d %d %d %d %d 1 1 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", s->r1,
+      s->r2, s->kind, s->frameOn, s->printCutCoordinates, s->treeType, s->subType,
+      s->resultType, s->partnerType, s->opt3);
+    return writeViewBlock(f, n, s->view, s->linePlot) == 1;
+}
+
+bool writeScheibePoint(FILE *f, int *n, const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p)
+{
+    W(" %.3lf %.3lf %.3lf\n", p.x, p.y, p.alpha);
+    W(" %lf %lf   %lf  %lf\n", p.reserved1, p.reserved2, p.l, p.reserved3);
+    W(" %d %d %d \n", p.cantilever, p.direction, p.fixedPoint);
+    W("  %d 2 3 4 1 0 1 0 1 0 1 0 1 0 1  -1 -1\n", p.reserved);
+    return true;
+}
+
+bool writePlattePoint(FILE *f, int *n, const KOLP_WAND_NW_VERF_PLATTE_POINT &p)
+{
+    W(" %.3lf %.3lf\n", p.x, p.y);
+    W(" %lf %lf   %lf  %d \n", p.reserved1, p.l, p.reserved3, p.fixedPoint);
+    // The eighth value was a constant 0 before; it now keeps the cantilever switch.
+    W("  %d 2 3 4 5 1 1 %d 1 0 1 0 1 0 1 -1 -1\n", p.reserved, p.cantilever);
+    return true;
+}
+
+template <class List, class Fn>
+bool writeBlock(FILE *f, int *n, const List &list, Fn writeOne)
+{
+    W(" %d\n", static_cast<int>(list.size()));
+    for (auto *record : list)
+        if (!writeOne(f, n, record))
+            return false;
+    return true;
+}
+
+bool writeSettings(FILE *f, int *n, MEBA95_DATA &d, const QByteArray &remarks)
+{
+    PrintFields p(d.druckEinData);
+    int **o = p.prnOpt;
+    double **v = p.prnVal;
+    int **g = p.grfOpt;
+    double **gv = p.grfVal;
+    W(" %d %.3lf %.3lf %d %d %d %d %d %d %d %d %d %d %.3lf %d %.3lf %.3lf   %d %d %d %d %d %.3lf "
+      "%.3lf %d %d %.3lf %.3lf %d %d %d -1\n",
+      *o[0], *v[0], *v[1], *o[2], *o[13], *o[14], *o[1], remarks.size(), *o[11], *o[12], *o[20],
+      *o[3], *o[18], *v[12], *o[21], *v[2], *v[3], 0, 0, *o[17], *o[4], *o[10], *v[4], *v[5],
+      *o[9], *o[15], *v[6], *v[7], d.calc_state, *o[16], *o[19]);
+    W(" %d %d %d %.3lf %.3lf %d %.3lf %.3lf %d %lf %d 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 "
+      "-1\n",
+      d.actionsPresent, d.checksPresent, *o[5], *v[8], *v[9], *o[6], *v[10], *v[11], *o[8],
+      d.checkValue, *o[7]);
+    W("%s", LAYER_FILLER);
+    W(" %d %d %d %d  %d %d %d %d  %d %d %d %d %d %.3lf %.3lf %d %d %d %d %d %d %d 0 -1 -1\n",
+      *g[13], *g[14], *g[16], *g[11], *g[15], *g[0], *g[1], *g[2], *g[4], *g[5], *g[6], *g[7],
+      *g[26], *gv[0], *gv[1], *g[27], *g[28], *g[29], *g[30], *g[31], *g[10], *g[9]);
+    W(" %d %d %d %d   %d %d %d %d  %.3lf %.3lf %.3lf %.3lf %d 0 0 0 0 0 0 0 0 0 0 -1 -1\n",
+      *g[17], *g[18], *g[20], *g[19], *g[21], *g[22], *g[25], *g[24], *gv[2], *gv[3], *gv[4],
+      *gv[5], *g[23]);
+    return dataFileWriteToken(f, n, "U1", remarks.constData());
+}
+
+bool writeAll(FILE *f, int *n, MEBA95_DATA &d)
+{
+    W(" %d\n", DATA_FILE_VERSION);
+    if (!writeWall(f, n, d))
+        return false;
+    if (!writeBlock(f, n, d.openings, writeOpening) || !writeBlock(f, n, d.beams, writeBeam)
+        || !writeBlock(f, n, d.lineSupports, writeLineSupport)
+        || !writeBlock(f, n, d.pointSupports, writePointSupport))
+        return false;
+    W(" %d\n", d.joints.size());
+    for (int i = 0; i < d.joints.size(); ++i) {
+        if (!writeJoint(f, n, d.joints[i]))
+            return false;
+        writeJointResultFile(i, d.joints[i]);
+    }
+    if (!writeBlock(f, n, d.areaLoads, writeAreaLoad)
+        || !writeBlock(f, n, d.partLoads, writePartLoad)
+        || !writeBlock(f, n, d.lineLoads, writeLineLoad)
+        || !writeBlock(f, n, d.singleLoads, writeSingleLoad)
+        || !writeBlock(f, n, d.cutLines, writeCutLine)
+        || !writeBlock(f, n, d.printScreens, writePrintScreen))
+        return false;
+    W(" %d\n", d.viewList.size());
+    for (ANSICHT_DATA *view : d.viewList)
+        if (writeViewBlock(f, n, view, nullptr) != 1)
+            return false;
+    if (!writeBlock(f, n, d.detailPoints, writeDetailPoint))
+        return false;
+    W(" %d\n", d.wall.scheibePoints.size());
+    for (const auto &p : d.wall.scheibePoints)
+        if (!writeScheibePoint(f, n, p))
+            return false;
+    W(" %d\n", d.wall.plattePoints.size());
+    for (const auto &p : d.wall.plattePoints)
+        if (!writePlattePoint(f, n, p))
+            return false;
+
+    d.actionsPresent = Global_EinwirkungsGruppe != nullptr;
+    d.checksPresent = Global_NachweisGruppe != nullptr;
+    char *dos = toDosText(d.druckEinData.remarksText);
+    const QByteArray remarks(dos ? dos : "");
+    std::free(dos);
+    if (!writeSettings(f, n, d, remarks))
+        return false;
+    if (Global_EinwirkungsGruppe && !Write_EinwirkungsGruppe(f, Global_EinwirkungsGruppe))
+        return false;
+    if (Global_NachweisGruppe && !Write_NachweisGruppe(f, Global_NachweisGruppe))
+        return false;
+    return std::ferror(f) == 0;
+}
+
+#undef W
+#undef WNAME
+
+// The permission bits of a new file: those of the file it replaces, else 0666 less the umask.
+mode_t newFileMode(const char *path)
+{
+    struct stat st;
+    if (::stat(path, &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes a file through a temporary file in the same folder, renamed over the target only after
+// a complete write and close. write returns false on a failed write.
+template <class Fn>
+bool writeFileSafely(const QByteArray &path, const char *mode, Fn write)
+{
+    QByteArray pattern = path + ".tmpXXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, newFileMode(path.constData()));
+    FILE *f = ::fdopen(fd, mode);
+    if (f == nullptr) {
+        ::close(fd);
+        std::remove(pattern.constData());
+        return false;
+    }
+    bool ok = write(f);
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok)
+        ok = std::rename(pattern.constData(), path.constData()) == 0;
+    if (!ok)
+        std::remove(pattern.constData());
+    return ok;
+}
+
+}  // namespace
+
+// ---- Joint result files ---------------------------------------------------------------------
+
+QString jointResultFileName(int index)
+{
+    return component_base
+        + QString::asprintf("95_fug%02d_%03d.erg", component_index, index);
+}
+
+int writeJointResultFile(int index, const KOLP_FUGE *joint)
+{
+    if (joint == nullptr)
+        return 0;
+    const QByteArray path = QFile::encodeName(jointResultFileName(index));
+    return writeFileSafely(path, "wb", [joint](FILE *f) {
+        return std::fwrite(&joint->screws45Governing, sizeof joint->screws45Governing, 1, f) == 1
+            && std::fwrite(&joint->fastenerResult, sizeof joint->fastenerResult, 1, f) == 1
+            && std::fwrite(&joint->boardResult, sizeof joint->boardResult, 1, f) == 1
+            && std::fwrite(&joint->governingInput, sizeof joint->governingInput, 1, f) == 1
+            && std::fwrite(&joint->governingForces, sizeof joint->governingForces, 1, f) == 1;
+    }) ? 1 : 0;
+}
+
+int readJointResultFile(int index, KOLP_FUGE *joint)
+{
+    if (joint == nullptr)
+        return 0;
+    const QByteArray path = QFile::encodeName(jointResultFileName(index));
+    FILE *f = std::fopen(path.constData(), "rb");
+    if (f == nullptr)
+        return 0;
+    // Read into a copy, so that a short file leaves the blocks at what they were.
+    FugeScrew45Data screws;
+    FugeResultBlock fastener, board;
+    FugeNachweisInput input;
+    FugeForceBlock forces;
+    const bool ok = std::fread(&screws, sizeof screws, 1, f) == 1
+        && std::fread(&fastener, sizeof fastener, 1, f) == 1
+        && std::fread(&board, sizeof board, 1, f) == 1
+        && std::fread(&input, sizeof input, 1, f) == 1
+        && std::fread(&forces, sizeof forces, 1, f) == 1;
+    std::fclose(f);
+    if (!ok)
+        return 0;
+    joint->screws45Governing = screws;
+    joint->fastenerResult = fastener;
+    joint->boardResult = board;
+    joint->governingInput = input;
+    joint->governingForces = forces;
+    return 1;
+}
+
+// ---- write_data -------------------------------------------------------------------------------
+
+int MEBA95_DATA::write_data()
+{
+    CNumericLocale cLocale;
+    const QByteArray path = QFile::encodeName(data_file_name);
+    int line = 0;
+    const bool ok = !path.isEmpty() && writeFileSafely(path, "w", [this, &line](FILE *f) {
+        // Without check results the pictures and analysis files are stale.
+        if ((calc_state & 0x10) == 0)
+            deleteResultFiles();
+        return writeAll(f, &line, *this);
+    });
+    if (!ok) {
+        showWriteError(data_file_name);
+        return 1;
+    }
+    calc_state |= 0x02;
+    emit data_saved();
+    return 0;
+}
+
+// ---- read_data --------------------------------------------------------------------------------
+
+namespace {
+
+// Reads one data file into the project object; every step counts one line.
+class DataFileReader {
+public:
+    DataFileReader(FILE *file, MEBA95_DATA &data) : f(file), d(data) {}
+
+    FILE *f;
+    MEBA95_DATA &d;
+    int line = 1;
+    int v = 0;
+
+    bool values(double *out, int count) { return dataFileReadValues(f, &line, out, count) == 1; }
+    bool name(char *field, int size) { return dataFileReadName(f, &line, field, size) == 1; }
+    bool text(QString &t) { return dataFileReadText(f, &line, t) == 1; }
+    bool count(int &n)
+    {
+        double c;
+        if (!values(&c, 1))
+            return false;
+        n = toInt(c);
+        if (n < 0) {
+            --line;  // the count line itself is wrong
+            return false;
+        }
+        return true;
+    }
+    bool freshIds() const { return v <= 2; }
+
+    bool wall();
+    bool opening(KOLP_LOCH *o);
+    bool points(QPolygonF &points);
+    bool detailPoint(DetailPunkt *p);
+    bool beam(KOLP_BEAM *b);
+    bool lineSupport(KOLP_LINESUPPORT *s);
+    bool pointSupport(KOLP_POINTSUPPORT *s);
+    bool joint(KOLP_FUGE *j);
+    bool areaLoad(KOLP_AREALOAD *l);
+    bool partLoad(KOLP_PARTLOAD *l);
+    bool lineLoad(KOLP_LINELOAD *l);
+    bool singleLoad(KOLP_SINGLELOAD *l);
+    bool cutLine(KOLP_CUTLINE *c);
+    bool printScreen(DRUCKSCREEN_DATA *s);
+    bool settings(int &remarkLength);
+    bool elements();
+};
+
+bool DataFileReader::wall()
+{
+    KOLP_WAND &w = d.wall;
+    double x[32];
+    if (!name(w.name, sizeof w.name) || !values(x, 6))
+        return false;
+    w.serviceClass = toInt(x[0]);
+    w.productLine = toInt(x[1]);
+    w.productType = toInt(x[2]);
+    w.shape = toInt(x[3]);
+    w.userLayup = toInt(x[4]);
+    w.outerLayerAxis = toInt(x[5]);
+    if (!values(x, 5))
+        return false;
+    w.width = x[0];
+    w.femRand = x[1];
+    w.fibreAngle = x[2];
+    w.height = x[3];
+    w.thickness = x[4];
+    if (!values(x, 32))
+        return false;
+    int *ints[25] = {&d.lastId,         &w.id,           &w.nwNormalVertikal, &w.nwNormalKnick,
+                     &w.nwSchub,        &w.nwTorsionSchub, &w.nwSetting1,     &w.nwSetting2,
+                     &w.brettBreite,    &w.brettAchs,    &w.nwTragfaehigkeit, &w.brndSeiteV,
+                     &w.brndProtectedV, &w.brndTchV,     &w.brndTfV,          &w.brndTfFreeV,
+                     &w.brndAutoV,      &w.brndPlatteV,  &w.brndSeiteH,       &w.brndProtectedH,
+                     &w.brndTchH,       &w.brndTfH,      &w.brndTfFreeH,      &w.brndAutoH,
+                     &w.brndPlatteH};
+    for (int i = 0; i < 25; ++i)
+        *ints[i] = toInt(x[i]);
+    double *reals[6] = {&w.brndK2V,         &w.brndTiefeV, &w.brndPlatteWertV,
+                        &w.brndPlatteWertH, &w.brndK2H,    &w.brndTiefeH};
+    for (int i = 0; i < 6; ++i)
+        *reals[i] = x[25 + i];
+    w.brndNchw = toInt(x[31]);
+
+    if (v > 3) {
+        if (!values(x, 26))
+            return false;
+        w.schubZiziva = toInt(x[0]);
+        const int outlineCount = toInt(x[1]);
+        d.feModel.tolerance = x[2];
+        d.kolp.density = x[3];
+        d.kolp.defaultDensity = toInt(x[4]);
+        d.feModel.toleranceIsStandard = toInt(x[5]);
+        w.eBrettEqualBBrett = toInt(x[6]);
+        d.kolp.gaussRadius = x[7];
+        d.kolp.defaultSmoothing = toInt(x[8]);
+        d.kolp.poisson = x[9];
+        w.brndValueV = x[10];
+        const int mode = toInt(x[11]);
+        calc_mode = mode == 1 ? CALC_PLATTE : mode == 2 ? CALC_FALTWERK : CALC_SCHEIBE;
+        w.brndValueH = x[12];
+        w.brndTime = toInt(x[13]);
+        w.brndBetaBenutzer = toInt(x[14]);
+        w.brndBetaNVorgabe = x[15];
+        d.inputOriginX = x[18];
+        d.inputOriginY = x[19];
+        d.inputOriginMode = toInt(x[20]);
+        if (v <= 7) {
+            d.kolp.defaultDensity = 1;
+            d.feModel.toleranceIsStandard = 1;
+            d.kolp.density = 2.0;
+        }
+        double &t = d.feModel.tolerance;
+        if (t < 1.9)
+            t = 10.0;
+        else if (t < 5.0)
+            t = 5.0;
+        if (outlineCount < 0) {
+            --line;
+            return false;
+        }
+        w.outline.clear();
+        for (int i = 0; i < outlineCount; ++i) {
+            if (!values(x, 26))
+                return false;
+            w.outline.append(QPointF(x[0], x[1]));
+        }
+        if (w.shape == 0)
+            w.outline = wallOutlinePolygon(d);
+    }
+    if (v <= 22) {
+        w.brndTime = 30;
+        w.brndValueV = 2.0;
+        w.brndBetaBenutzer = 0;
+        w.brndValueH = 2.0;
+    }
+    if (v <= 2)
+        w.id = nextElementId();
+
+    KOLP_AUFBAU &a = w.layup;
+    if (!name(a.name, sizeof a.name) || !values(x, 8))
+        return false;
+    a.hersteller = toInt(x[0]);
+    a.typ = toInt(x[1]);
+    a.d_gesamt = x[2];
+    a.b_x = x[3];
+    a.b_x = x[4];
+    a.b_y = x[5];
+    a.e_x = x[6];
+    const int layers = toInt(x[7]);
+    if (layers < 0 || layers > KOLP_MAX_SCHICHTEN) {
+        --line;
+        return false;
+    }
+    a.anz_schichten = 0;
+    for (int i = 0; i < layers; ++i) {
+        KOLP_SCHICHT &s = a.schicht[i];
+        if (!values(x, 4))
+            return false;
+        s.richtung = toInt(x[0]);
+        s.material = toInt(x[1]);
+        s.guete = toInt(x[2]);
+        s.d = x[3];
+        a.anz_schichten = i + 1;
+        if (!values(x, 32))
+            return false;
+    }
+    // The layer values and the derived section values are not stored: compute them again.
+    cltSectionValues(&a);
+    cltCentroids(&a, w.outerLayerAxis);
+    cltLayerStaticMoments(&a, 0);
+    cltLayerStaticMoments(&a, 1);
+    a.reserve = -1;
+    return true;
+}
+
+bool DataFileReader::points(QPolygonF &pts)
+{
+    double x[26];
+    if (!values(x, 26))
+        return false;
+    const int n = toInt(x[0]);
+    if (n < 0) {
+        --line;
+        return false;
+    }
+    pts.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!values(x, 26))
+            return false;
+        pts.append(QPointF(x[0], x[1]));
+    }
+    return true;
+}
+
+bool DataFileReader::opening(KOLP_LOCH *o)
+{
+    double x[32];
+    if (!name(o->name, sizeof o->name) || !values(x, 4))
+        return false;
+    o->shape = toInt(x[0]);
+    o->x = x[1];
+    o->y = x[2];
+    if (!values(x, 4))
+        return false;
+    o->h = x[0];
+    o->b = x[1];
+    o->factor1 = x[2];
+    o->factor2 = x[3];
+    if (!values(x, 32))
+        return false;
+    o->id = toInt(x[0]);
+    o->linkId = toInt(x[1]);
+    for (int i = 0; i < 4; ++i) {
+        o->edgeBeam[i] = toInt(x[2 + i]);
+        o->edgeBeamFlag[i] = toInt(x[6 + i]);
+    }
+    o->x2 = x[12];
+    o->y2 = x[13];
+    o->sag1 = x[14];
+    o->sag2 = x[15];
+    o->option1 = toInt(x[16]);
+    o->option2 = toInt(x[17]);
+    if (v > 4 && !points(o->points))
+        return false;
+    if (freshIds()) {
+        o->id = nextElementId();
+        o->linkId = -99;
+        for (int &b : o->edgeBeam)
+            b = -99;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (o->edgeBeam[i] == -99)
+            o->edgeBeamFlag[i] = 0;
+    return true;
+}
+
+bool DataFileReader::detailPoint(DetailPunkt *p)
+{
+    double x[22];
+    if (dataFileReadPlainText(f, &line, p->name) != 1 || !values(x, 22))
+        return false;
+    p->kind = toInt(x[0]);
+    p->opt1 = toInt(x[1]);
+    p->level = toInt(x[2]);
+    p->x = x[3];
+    p->y = x[4];
+    p->opt2 = toInt(x[5]);
+    p->isFixPoint = toInt(x[6]);
+    p->s = x[7];
+    return true;
+}
+
+// Reads a list of detail points into list (appending each after its last line).
+template <class List>
+bool readDetailPoints(DataFileReader &r, List &list)
+{
+    int n = 0;
+    if (!r.count(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<DetailPunkt> p(
+            new DetailPunkt(nullptr, QStringLiteral("Punkt 1"), 0, 1, 0.0, 0.0, 0.0));
+        if (!r.detailPoint(p.get()))
+            return false;
+        list.append(p.release());
+    }
+    return true;
+}
+
+bool readFireSides(DataFileReader &r, KOLP_NW_SETTINGS &c, int first)
+{
+    double x[21];
+    if (!r.values(x, 21))
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        KOLP_FIRE_SIDE &s = c.fireSides[first + k];
+        const double *q = x + 7 * k;
+        s.exposed = toInt(q[0]);
+        s.boarded = toInt(q[1]);
+        s.tCh = toInt(q[2]);
+        s.tF = toInt(q[3]);
+        s.separateTf = toInt(q[4]);
+        s.depthEditable = toInt(q[5]);
+        s.boardKind = toInt(q[6]);
+    }
+    KOLP_FIRE_SIDE &a = c.fireSides[first];
+    KOLP_FIRE_SIDE &b = c.fireSides[first + 1];
+    a.k2 = x[14];
+    a.dEf = x[15];
+    a.boardThickness = x[16];
+    b.boardThickness = x[17];
+    b.k2 = x[18];
+    b.dEf = x[19];
+    c.fireCheck = toInt(x[20]);
+    return true;
+}
+
+bool DataFileReader::beam(KOLP_BEAM *b)
+{
+    KOLP_NW_SETTINGS &c = b->checkSettings;
+    double x[32];
+    if (!name(b->name, sizeof b->name) || !name(b->profileName, sizeof b->profileName))
+        return false;
+    // A profile the catalogue does not know keeps the row the beam has, under the name read.
+    if (const STEEL_PROFILE *row = Find_Steel_Profile(b->profileName))
+        b->profile = *row;
+    if (!values(x, 4))
+        return false;
+    b->x1 = x[0];
+    b->y1 = x[1];
+    b->x2 = x[2];
+    b->y2 = x[3];
+    if (!values(x, 6))
+        return false;
+    b->materialType = toInt(x[1]);
+    b->grade = toInt(x[2]);
+    b->matOpt1 = toInt(x[3]);
+    b->matOpt2 = toInt(x[4]);
+    b->matOpt3 = toInt(x[5]);
+    if (!values(x, 5))
+        return false;
+    b->b = x[0];
+    b->E = x[1];
+    b->A = x[2];
+    b->h = x[3];
+    b->Iy = x[4];
+    if (!values(x, 32))
+        return false;
+    b->id = toInt(x[0]);
+    b->ownerOpening = toInt(x[1]);
+    b->r1 = x[2];
+    b->r2 = x[3];
+    c.bucklingN = toInt(x[4]);
+    c.bucklingM = toInt(x[5]);
+    c.lateralTorsional = toInt(x[6]);
+    c.loadBearing = toInt(x[7]);
+    c.setting1 = toInt(x[8]);
+    b->notRotated = toInt(x[9]);
+    b->glueLinesInPlane = toInt(x[10]);
+    b->raiseByKh = toInt(x[11]);
+    b->orientation = toInt(x[12]);
+    b->inputMode = toInt(x[13]);
+    c.userCharringRate = toInt(x[14]);
+    c.charringRate = x[15];
+    if (!values(x, 6))
+        return false;
+    c.setting2 = toInt(x[0]);
+    c.plastic = toInt(x[1]);
+    c.elastic = toInt(x[2]);
+    c.classification = toInt(x[3]);
+    c.bucklingInPlane = toInt(x[4]);
+    c.bucklingOutOfPlane = toInt(x[5]);
+    if (!values(x, 3))
+        return false;
+    c.userLengthN = toInt(x[0]);
+    c.userLengthM = toInt(x[1]);
+    c.userLengthLtb = toInt(x[2]);
+    if (!values(x, 4))
+        return false;
+    c.lengthN = x[0];
+    c.lengthM = x[1];
+    c.lengthLtb = x[2];
+    if (!values(x, 5))
+        return false;
+    c.fireCheck = toInt(x[0]);
+    c.fireDuration = toInt(x[1]);
+    c.fireBucklingN = toInt(x[2]);
+    c.fireBucklingM = toInt(x[3]);
+    c.fireBucklingLtb = toInt(x[4]);
+    if (!readFireSides(*this, c, 0) || !readFireSides(*this, c, 2))
+        return false;
+    if (b->connection.readData(f, &line, v) != 1)
+        return false;
+    if (v > 8 && !readDetailPoints(*this, b->detailPoints))
+        return false;
+    if (v <= 23) {
+        for (KOLP_FIRE_SIDE &s : c.fireSides)
+            s.depthEditable = 0;
+        c.userCharringRate = 0;
+        c.charringRate = 0.0;
+    }
+    if (freshIds()) {
+        b->id = nextElementId();
+        b->ownerOpening = -99;
+    }
+    b->calcSectionValues();
+    return true;
+}
+
+bool DataFileReader::lineSupport(KOLP_LINESUPPORT *s)
+{
+    double x[32];
+    if (!name(s->name, sizeof s->name) || !values(x, 4))
+        return false;
+    s->x1 = x[0];
+    s->y1 = x[1];
+    s->x2 = x[2];
+    s->y2 = x[3];
+    if (!values(x, 3))
+        return false;
+    s->modeAlong = toInt(x[0]);
+    s->modeAcross = toInt(x[1]);
+    s->modeRotZ = toInt(x[2]);
+    if (!values(x, 3))
+        return false;
+    s->kAlong = x[0];
+    s->kAcross = x[1];
+    s->kRotZ = x[2];
+    if (v >= 11) {
+        if (!values(x, 3))
+            return false;
+        s->modeZ = toInt(x[0]);
+        s->modeRotAlong = toInt(x[1]);
+        s->modeRotAcross = toInt(x[2]);
+        if (!values(x, 3))
+            return false;
+        s->kZ = x[0];
+        s->kRotAlong = x[1];
+        s->kRotAcross = x[2];
+    }
+    if (!values(x, 32))
+        return false;
+    s->id = toInt(x[0]);
+    s->linkId = toInt(x[1]);
+    s->orientation = toInt(x[2]);
+    s->inputMode = toInt(x[3]);
+    s->cutWithOpenings = toInt(x[4]);
+    if (freshIds()) {
+        s->id = nextElementId();
+        s->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::pointSupport(KOLP_POINTSUPPORT *s)
+{
+    double x[32];
+    if (!name(s->name, sizeof s->name) || !values(x, 3))
+        return false;
+    s->x = x[0];
+    s->y = x[1];
+    s->alpha = x[2];
+    if (!values(x, 3))
+        return false;
+    s->modeX = toInt(x[0]);
+    s->modeY = toInt(x[1]);
+    s->modeMz = toInt(x[2]);
+    if (!values(x, 3))
+        return false;
+    s->kX = x[0];
+    s->kY = x[1];
+    s->kMz = x[2];
+    if (v >= 11) {
+        if (!values(x, 3))
+            return false;
+        s->modeZ = toInt(x[0]);
+        s->modeMx = toInt(x[1]);
+        s->modeMy = toInt(x[2]);
+        if (!values(x, 3))
+            return false;
+        s->kZ = x[0];
+        s->kMx = x[1];
+        s->kMy = x[2];
+    }
+    if (!values(x, 32))
+        return false;
+    s->id = toInt(x[0]);
+    s->linkId = toInt(x[1]);
+    s->opt1 = toInt(x[2]);
+    if (freshIds()) {
+        s->id = nextElementId();
+        s->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::joint(KOLP_FUGE *j)
+{
+    double x[32];
+    if (!name(j->name, sizeof j->name) || j->fastener.readData(f, &line, v) != 1)
+        return false;
+    if (!values(x, 4))
+        return false;
+    j->x1 = x[0];
+    j->y1 = x[1];
+    j->x2 = x[2];
+    j->y2 = x[3];
+    if (!values(x, 4))
+        return false;
+    j->connectionType = toInt(x[0]);
+    j->rowCount = toInt(x[1]);
+    j->boardMaterial = toInt(x[2]);
+    j->boardGrade = toInt(x[3]);
+    if (!values(x, 5))
+        return false;
+    j->reservedFlag = toInt(x[0]);
+    j->boardCrosswise = toInt(x[1]);
+    j->autoA1 = toInt(x[2]);
+    j->autoA2 = toInt(x[3]);
+    j->autoBoard = toInt(x[4]);
+    if (!values(x, 5))
+        return false;
+    j->reservedLength = x[0];
+    j->spacing = x[1];
+    j->rowSpacing = x[2];
+    j->boardWidth = x[3];
+    j->boardThickness = x[4];
+    if (!values(x, 3))
+        return false;
+    j->slotGap = x[0];
+    j->slotDepth = x[1];
+    j->minEdgeDistance = x[2];
+    if (!values(x, 32))
+        return false;
+    j->number = toInt(x[0]);
+    j->reservedId = toInt(x[1]);
+    j->lineOrientation = toInt(x[2]);
+    j->lineInput = toInt(x[3]);
+    j->autoClip = toInt(x[4]);
+    j->bemessen = toInt(x[5]);
+    int *modes[6] = {&j->modeCpl, &j->modeCpm, &j->modeCmn, &j->modeCpn, &j->modeCml, &j->modeCmm};
+    double *user[6] = {&j->userCpl, &j->userCpm, &j->userCmn, &j->userCpn, &j->userCml, &j->userCmm};
+    for (int i = 0; i < 6; ++i) {
+        *modes[i] = toInt(x[6 + i]);
+        *user[i] = x[12 + i];
+    }
+    j->autoEdgeDistance = toInt(x[18]);
+    j->edgeDistance = x[19];
+    return true;
+}
+
+bool readRefs(DataFileReader &r, int &loadCase, int &ref2, int &ref3)
+{
+    double x[3];
+    if (!r.values(x, 3))
+        return false;
+    loadCase = toInt(x[0]);
+    ref2 = toInt(x[1]);
+    ref3 = toInt(x[2]);
+    return true;
+}
+
+bool DataFileReader::areaLoad(KOLP_AREALOAD *l)
+{
+    double x[32];
+    if (!name(l->name, sizeof l->name) || !values(x, 5))
+        return false;
+    l->val1 = x[0];
+    l->val2 = x[1];
+    l->qx = x[2];
+    l->qy = x[3];
+    l->qz = x[4];
+    if (!readRefs(*this, l->loadCase, l->ref2, l->ref3) || !values(x, 32))
+        return false;
+    l->id = toInt(x[0]);
+    l->linkId = toInt(x[1]);
+    l->kind = toInt(x[2]);
+    l->gamma = x[6];
+    l->weightDirection = toInt(x[8]);
+    if (freshIds()) {
+        l->id = nextElementId();
+        l->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::partLoad(KOLP_PARTLOAD *l)
+{
+    double x[32];
+    if (!name(l->name, sizeof l->name) || !values(x, 15))
+        return false;
+    double *q[9] = {&l->qx1, &l->qx2, &l->qx3, &l->qy1, &l->qy2, &l->qy3, &l->qz1, &l->qz2, &l->qz3};
+    for (int i = 0; i < 9; ++i)
+        *q[i] = x[i];
+    if (!values(x, 4))
+        return false;
+    l->x = x[0];
+    l->y = x[1];
+    l->b = x[2];
+    l->h = x[3];
+    if (!values(x, 6))
+        return false;
+    l->r1 = x[0];
+    l->r2 = x[1];
+    l->r3 = x[2];
+    l->r4 = x[3];
+    if (!readRefs(*this, l->loadCase, l->ref2, l->ref3) || !values(x, 32))
+        return false;
+    l->id = toInt(x[0]);
+    l->linkId = toInt(x[1]);
+    l->shape = toInt(x[2]);
+    l->constant = toInt(x[3]);
+    l->p1 = toInt(x[4]);
+    l->p2 = toInt(x[5]);
+    l->p3 = toInt(x[6]);
+    l->opt2 = toInt(x[7]);
+    if (!points(l->points))
+        return false;
+    if (freshIds()) {
+        l->id = nextElementId();
+        l->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::lineLoad(KOLP_LINELOAD *l)
+{
+    double x[32];
+    if (!name(l->name, sizeof l->name) || !values(x, 4))
+        return false;
+    l->x1 = x[0];
+    l->y1 = x[1];
+    l->x2 = x[2];
+    l->y2 = x[3];
+    if (!values(x, 4))
+        return false;
+    l->qmStart = x[0];
+    l->qmEnd = x[1];
+    l->qlStart = x[2];
+    l->qlEnd = x[3];
+    if (v > 10) {
+        if (!values(x, 4))
+            return false;
+        l->qzStart = x[0];
+        l->qzEnd = x[1];
+    }
+    if (!readRefs(*this, l->loadCase, l->ref2, l->ref3) || !values(x, 32))
+        return false;
+    l->id = toInt(x[0]);
+    l->linkId = toInt(x[1]);
+    l->cutWithOpenings = toInt(x[2]);
+    l->inputMode = toInt(x[3]);
+    l->orientation = toInt(x[4]);
+    l->qmConstant = toInt(x[5]);
+    l->qlConstant = toInt(x[6]);
+    l->loadType = toInt(x[8]);
+    if (freshIds()) {
+        l->id = nextElementId();
+        l->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::singleLoad(KOLP_SINGLELOAD *l)
+{
+    double x[32];
+    if (!name(l->name, sizeof l->name) || !values(x, 2))
+        return false;
+    l->x = x[0];
+    l->y = x[1];
+    if (!values(x, 3))
+        return false;
+    l->fx = x[0];
+    l->fy = x[1];
+    l->mz = x[2];
+    if (v > 10) {
+        if (!values(x, 3))
+            return false;
+        l->fz = x[0];
+        l->mx = x[1];
+        l->my = x[2];
+    }
+    if (!readRefs(*this, l->loadCase, l->ref2, l->ref3) || !values(x, 32))
+        return false;
+    l->id = toInt(x[0]);
+    l->linkId = toInt(x[1]);
+    l->alpha = x[2];
+    l->holeDiameter = x[3];
+    l->inputMode = toInt(x[4]);
+    l->bearingForce = toInt(x[6]);
+    if (freshIds()) {
+        l->id = nextElementId();
+        l->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::cutLine(KOLP_CUTLINE *c)
+{
+    double x[32];
+    if (!name(c->name, sizeof c->name) || !values(x, 3))
+        return false;
+    c->kind = toInt(x[0]);
+    const int n = toInt(x[1]);
+    c->id = toInt(x[2]);
+    if (n < 0) {
+        --line;
+        return false;
+    }
+    c->pointCount = n;
+    if (!values(x, 5))
+        return false;
+    c->x = x[0];
+    c->y = x[1];
+    c->xm = x[2];
+    c->ym = x[3];
+    c->d = x[4];
+    c->points.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!values(x, 3))
+            return false;
+        c->points.append(QPointF(x[0], x[1]));  // z is always 0
+    }
+    if (!values(x, 32))
+        return false;
+    c->linkId = toInt(x[0]);
+    if (freshIds()) {
+        c->id = nextElementId();
+        c->linkId = -99;
+    }
+    return true;
+}
+
+bool DataFileReader::printScreen(DRUCKSCREEN_DATA *s)
+{
+    QString *texts[6] = {&s->captionLarge,    &s->captionMedium,    &s->captionSmall,
+                         &s->subCaptionLarge, &s->subCaptionMedium, &s->subCaptionSmall};
+    for (QString *t : texts)
+        if (!text(*t))
+            return false;
+    double x[32];
+    if (!values(x, 6))
+        return false;
+    s->id = toInt(x[0]);
+    s->rotate90 = toInt(x[1]);
+    s->captionOn = toInt(x[2]);
+    s->subCaptionOn = toInt(x[3]);
+    s->screenActive = toInt(x[4]);
+    if (!values(x, 2))
+        return false;
+    s->graphicWidth = x[0];
+    s->graphicHeight = x[1];
+    if (!values(x, 32))
+        return false;
+    s->r1 = x[0];
+    s->r2 = x[1];
+    s->kind = toInt(x[2]);
+    s->frameOn = toInt(x[3]);
+    s->printCutCoordinates = toInt(x[4]);
+    s->treeType = toInt(x[5]);
+    s->subType = toInt(x[6]);
+    s->resultType = toInt(x[7]);
+    s->partnerType = toInt(x[8]);
+    s->opt3 = toInt(x[9]);
+    if (readViewBlock(f, &line, s->view, s->linePlot) != 1)
+        return false;
+    // Rows read from a file have no partner result.
+    while (s->linePlot->partnerTypes.size() < s->linePlot->captions.size())
+        s->linePlot->partnerTypes.append(-1);
+    if (freshIds())
+        s->id = nextElementId();
+    return true;
+}
+
+// Reads a block into list: count, then records made by make and read by readOne.
+template <class T, class List, class Make, class Read>
+bool readBlock(DataFileReader &r, List &list, Make make, Read readOne)
+{
+    int n = 0;
+    if (!r.count(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<T> record(make());
+        if (!(r.*readOne)(record.get()))
+            return false;
+        list.append(record.release());
+    }
+    return true;
+}
+
+bool DataFileReader::elements()
+{
+    using R = DataFileReader;
+    d.openings.clear();
+    d.beams.clear();
+    d.lineSupports.clear();
+    d.pointSupports.clear();
+    d.joints.clear();
+    d.areaLoads.clear();
+    d.partLoads.clear();
+    d.lineLoads.clear();
+    d.singleLoads.clear();
+    d.detailPoints.clear();
+    qDeleteAll(d.cutLines);
+    d.cutLines.clear();
+    qDeleteAll(d.printScreens);
+    d.printScreens.clear();
+    qDeleteAll(d.viewList);
+    d.viewList.clear();
+    d.wall.scheibePoints.clear();
+    d.wall.plattePoints.clear();
+
+    if (!readBlock<KOLP_LOCH>(*this, d.openings,
+                              [] { return new KOLP_LOCH(0.0, 0.0, 0.0, 0.0, -1); }, &R::opening)
+        || !readBlock<KOLP_BEAM>(*this, d.beams,
+                                 [] { return new KOLP_BEAM(0.0, 0.0, 0.0, 0.0, -1, -99, nullptr); },
+                                 &R::beam)
+        || !readBlock<KOLP_LINESUPPORT>(
+            *this, d.lineSupports,
+            [] { return new KOLP_LINESUPPORT(0.0, 0.0, 0.0, 0.0, -1, nullptr); }, &R::lineSupport)
+        || !readBlock<KOLP_POINTSUPPORT>(*this, d.pointSupports,
+                                         [] { return new KOLP_POINTSUPPORT(0.0, 0.0, -1); },
+                                         &R::pointSupport))
+        return false;
+    if (v > 30) {
+        if (!readBlock<KOLP_FUGE>(*this, d.joints,
+                                  [] { return new KOLP_FUGE(0.0, 0.0, 0.0, 0.0, -1, nullptr); },
+                                  &R::joint))
+            return false;
+        for (int i = 0; i < d.joints.size(); ++i)
+            readJointResultFile(i, d.joints[i]);
+    }
+    if (v > 9
+        && !readBlock<KOLP_AREALOAD>(*this, d.areaLoads,
+                                     [] { return new KOLP_AREALOAD(-1, 0); }, &R::areaLoad))
+        return false;
+    if (v > 19
+        && !readBlock<KOLP_PARTLOAD>(
+            *this, d.partLoads,
+            [] { return new KOLP_PARTLOAD(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1); }, &R::partLoad))
+        return false;
+    if (!readBlock<KOLP_LINELOAD>(
+            *this, d.lineLoads,
+            [] { return new KOLP_LINELOAD(0.0, 0.0, 0.0, 0.0, -1, 0, nullptr); }, &R::lineLoad)
+        || !readBlock<KOLP_SINGLELOAD>(*this, d.singleLoads,
+                                       [] { return new KOLP_SINGLELOAD(0.0, 0.0, -1); },
+                                       &R::singleLoad)
+        || !readBlock<KOLP_CUTLINE>(*this, d.cutLines, [] { return new KOLP_CUTLINE(-1); },
+                                    &R::cutLine)
+        || !readBlock<DRUCKSCREEN_DATA>(*this, d.printScreens,
+                                        [] { return new DRUCKSCREEN_DATA(false); },
+                                        &R::printScreen))
+        return false;
+    int n = 0;
+    if (!count(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<ANSICHT_DATA> view(new ANSICHT_DATA(false));
+        if (readViewBlock(f, &line, view.get(), nullptr) != 1)
+            return false;
+        d.viewList.append(view.release());
+    }
+    if (v > 7 && !readDetailPoints(*this, d.detailPoints))
+        return false;
+    if (v < 26)
+        return true;
+
+    double x[17];
+    if (!count(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+        if (!values(x, 3))
+            return false;
+        p.x = x[0];
+        p.y = x[1];
+        p.alpha = x[2];
+        if (!values(x, 4))
+            return false;
+        p.reserved1 = x[0];
+        p.reserved2 = x[1];
+        p.l = x[2];
+        p.reserved3 = x[3];
+        if (!values(x, 3))
+            return false;
+        p.cantilever = toInt(x[0]);
+        p.direction = toInt(x[1]);
+        p.fixedPoint = toInt(x[2]);
+        if (!values(x, 17))
+            return false;
+        p.reserved = toInt(x[0]);
+        appendCheckPoint(d.wall.scheibePoints, p);
+    }
+    if (!count(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        KOLP_WAND_NW_VERF_PLATTE_POINT p;
+        if (!values(x, 2))
+            return false;
+        p.x = x[0];
+        p.y = x[1];
+        if (!values(x, 4))
+            return false;
+        p.reserved1 = x[0];
+        p.l = x[1];
+        p.reserved3 = x[2];
+        p.fixedPoint = toInt(x[3]);
+        if (!values(x, 17))
+            return false;
+        p.reserved = toInt(x[0]);
+        p.cantilever = toInt(x[7]);
+        appendCheckPoint(d.wall.plattePoints, p);
+    }
+    return true;
+}
+
+// The derivation of the check-result flag words of files without graphic settings lines.
+void deriveGraphicWords(PrintFields &p)
+{
+    int **o = p.prnOpt;
+    int **g = p.grfOpt;
+    *g[0] = 1;
+    *g[8] = *g[13] = *g[17] = *o[5];
+    *g[9] = *g[10] = *g[14] = *g[18] = *o[6];
+    *g[11] = *g[15] = *g[19] = *o[7];
+    *g[12] = *g[16] = *g[20] = *o[8];
+    *p.prnVal[10] = *p.prnVal[6];
+    *p.prnVal[11] = *p.prnVal[7];
+}
+
+bool DataFileReader::settings(int &remarkLength)
+{
+    PrintFields p(d.druckEinData);
+    int **o = p.prnOpt;
+    double **pv = p.prnVal;
+    int **g = p.grfOpt;
+    double **gv = p.grfVal;
+    double x[32];
+    if (!values(x, 32))
+        return false;
+    *o[0] = toInt(x[0]);
+    *pv[0] = x[1];
+    *pv[1] = x[2];
+    *o[2] = toInt(x[3]);
+    *o[13] = toInt(x[4]);
+    *o[14] = toInt(x[5]);
+    *o[1] = toInt(x[6]);
+    remarkLength = toInt(x[7]);
+    *o[11] = toInt(x[8]);
+    *o[12] = toInt(x[9]);
+    *o[20] = toInt(x[10]);
+    *o[3] = toInt(x[11]);
+    *o[18] = toInt(x[12]);
+    *pv[12] = x[13];
+    *o[21] = toInt(x[14]);
+    *pv[2] = x[15];
+    *pv[3] = x[16];
+    *o[17] = toInt(x[19]);
+    *o[4] = toInt(x[20]);
+    *o[10] = toInt(x[21]);
+    *pv[4] = x[22];
+    *pv[5] = x[23];
+    *o[9] = toInt(x[24]);
+    *o[15] = toInt(x[25]);
+    *pv[6] = x[26];
+    *pv[7] = x[27];
+    d.calc_state = toInt(x[28]);
+    *o[16] = toInt(x[29]);
+    *o[19] = toInt(x[30]);
+    d.loadedCalcState = d.calc_state;
+    if (v <= 20)
+        *pv[12] = 3.8;
+    if (!values(x, 32))
+        return false;
+    d.actionsPresent = toInt(x[0]);
+    d.checksPresent = toInt(x[1]);
+    *o[5] = toInt(x[2]);
+    *pv[8] = x[3];
+    *pv[9] = x[4];
+    *o[6] = toInt(x[5]);
+    *pv[10] = x[6];
+    *pv[11] = x[7];
+    *o[8] = toInt(x[8]);
+    d.checkValue = x[9];
+    *o[7] = toInt(x[10]);
+    if (!values(x, 32))
+        return false;
+    if (v > 30) {
+        if (!values(x, 25))
+            return false;
+        const int line1[13] = {13, 14, 16, 11, 15, 0, 1, 2, 4, 5, 6, 7, 26};
+        for (int i = 0; i < 13; ++i)
+            *g[line1[i]] = toInt(x[i]);
+        *gv[0] = x[13];
+        *gv[1] = x[14];
+        const int line1b[7] = {27, 28, 29, 30, 31, 10, 9};
+        for (int i = 0; i < 7; ++i)
+            *g[line1b[i]] = toInt(x[15 + i]);
+        if (!values(x, 25))
+            return false;
+        const int line2[8] = {17, 18, 20, 19, 21, 22, 25, 24};
+        for (int i = 0; i < 8; ++i)
+            *g[line2[i]] = toInt(x[i]);
+        for (int i = 0; i < 4; ++i)
+            *gv[2 + i] = x[8 + i];
+        *g[23] = toInt(x[12]);
+    } else if (v >= 25) {
+        deriveGraphicWords(p);
+    }
+    if (v <= 24) {
+        d.checkValue = 2.0;
+        deriveGraphicWords(p);
+    }
+    return true;
+}
+
+// Step that ends every read: annex pointers, then the action and check groups.
+void endOfReading(MEBA95_DATA &d, FILE *f, int v)
+{
+    activeEc5Nad = getEc5Nad();
+    activeEc3Nad = getEc3Nad();
+    activeEc9Nad = getEc9Nad();
+    if (v < 7) {
+        Global_EinwirkungsGruppe = Read_EinwirkungsGruppe(f);
+        return;
+    }
+    if (d.actionsPresent)
+        Global_EinwirkungsGruppe = Read_EinwirkungsGruppe(f);
+    if (d.checksPresent)
+        Global_NachweisGruppe = Read_NachweisGruppe(f, Global_EinwirkungsGruppe);
+    if (v < 27) {
+        int *serviceClassIndex = nullptr;
+        getCheckParameterFields(&serviceClassIndex, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr);
+        if (serviceClassIndex)
+            *serviceClassIndex = d.wall.serviceClass - 1;
+    }
+}
+
+}  // namespace
+
+int MEBA95_DATA::read_data()
+{
+    CNumericLocale cLocale;
+    newProject = 1;
+    lastId = -1;
+    const QByteArray path = QFile::encodeName(data_file_name);
+    FILE *f = path.isEmpty() ? nullptr : std::fopen(path.constData(), "r");
+    if (f == nullptr) {
+        endOfReading(*this, nullptr, dataFileVersion);
+        return dataFileVersion;
+    }
+    DataFileReader r(f, *this);
+    auto fail = [&]() {
+        activeEc5Nad = getEc5Nad();
+        activeEc3Nad = getEc3Nad();
+        activeEc9Nad = getEc9Nad();
+        std::fclose(f);
+        // Keep the file the user could otherwise save over; an older copy stays.
+        const QByteArray backup = path + ".bak";
+        KVTCopyFile(path.constData(), backup.constData(), 1);
+        showBox("Fehler", 1,
+                "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(r.line));
+        return 0;
+    };
+
+    double x;
+    if (!r.values(&x, 1))
+        return fail();
+    r.v = toInt(x);
+    dataFileVersion = r.v;
+    if (r.v < 22)
+        deleteResultFiles();
+    if (r.v < 0) {
+        std::fclose(f);
+        activeEc5Nad = getEc5Nad();
+        activeEc3Nad = getEc3Nad();
+        activeEc9Nad = getEc9Nad();
+        return 2;
+    }
+    if (!r.wall() || !r.elements())
+        return fail();
+    int remarkLength = 0;
+    if (!r.settings(remarkLength))
+        return fail();
+    const int bound = remarkLength < 0 ? 16 : remarkLength > (1 << 20) ? (1 << 20) + 10
+                                                                       : remarkLength + 10;
+    if (dataFileReadText(f, &r.line, druckEinData.remarksText, bound) != 1)
+        return fail();
+    newProject = 0;
+    endOfReading(*this, f, r.v);
+    std::fclose(f);
+    return r.v;
+}

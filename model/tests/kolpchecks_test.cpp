@@ -1,0 +1,351 @@
+// Input records of the design checks (hand-checked against EN 1995-1-1 3.2(3), 3.3(3) and the
+// section formulas) and the lookups from FE result lines to beams and joints.
+#include "model/kolpchecks.h"
+
+#include "Meba76qt/HolzGueten/holzdichte.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "fe/idgroup.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+#include "nad/nadset.h"
+#include "orvoextr/alguete.h"
+#include "orvoextr/stguete.h"
+#include "tqvsbnw/nachweisinput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+TEST(CheckInput, PointsWithAndWithoutPoint)
+{
+    DeflectionPointInput in;
+    in.alpha = 9.0;
+    fillScheibePointInput(0x1000 | 0x4000, &in, nullptr);
+    EXPECT_DOUBLE_EQ(in.l, -1.0);
+    EXPECT_EQ(in.cantilever, 0);
+    EXPECT_DOUBLE_EQ(in.alpha, 0.0);
+    EXPECT_EQ(in.deflectionCheck, 0);
+    const double limits[6] = {300, 150, 200, 100, 300, 150};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(in.limits[i], limits[i]);
+
+    const struct {
+        int flags, check;
+    } cases[] = {{0, -1}, {0x2000, 1}, {0x4000, 2}, {0x2000 | 0x4000, 1}, {0x8000, -1}};
+    for (const auto &c : cases) {
+        DeflectionPointInput p;
+        fillPlattePointInput(c.flags, &p, nullptr);
+        EXPECT_EQ(p.deflectionCheck, c.check) << c.flags;
+    }
+
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT s;
+    s.l = 4200.0;
+    s.alpha = 30.0;
+    s.cantilever = 2;
+    fillScheibePointInput(0x2000, &in, &s);
+    EXPECT_DOUBLE_EQ(in.l, 4200.0);
+    EXPECT_DOUBLE_EQ(in.alpha, 30.0);
+    EXPECT_EQ(in.cantilever, 2);
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 5100.0;
+    p.cantilever = 2;
+    in.alpha = 7.0;
+    fillPlattePointInput(0x4000, &in, &p);
+    EXPECT_DOUBLE_EQ(in.l, 5100.0);
+    EXPECT_EQ(in.cantilever, 2);
+    EXPECT_DOUBLE_EQ(in.alpha, 7.0);  // the plate filler does not write it
+}
+
+TEST(CheckInput, WallTakesTheActiveLayup)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    w = KOLP_WAND();
+    w.brettBreite = 150;
+    w.schubZiziva = 0;
+    WandNachweisInput in;
+    fillWandNachweisInput(&in);
+    const KOLP_AUFBAU *catalogue = cltTypeRecord(w.productLine, w.productType);
+    ASSERT_NE(catalogue, nullptr);
+    double tm = 0.0;
+    const double tStar = cltEffectiveThickness(catalogue, &tm);
+    EXPECT_GT(tStar, 0.0);
+    EXPECT_DOUBLE_EQ(in.tStar, tStar);
+    EXPECT_DOUBLE_EQ(in.tM, tm);
+    EXPECT_EQ(in.layup, &w.layup);
+    EXPECT_EQ(in.fireLayup, &w.checkLayup);
+    EXPECT_DOUBLE_EQ(in.boardWidth, 150.0);
+    EXPECT_EQ(in.shearMethod, 0);
+    EXPECT_EQ(in.layupType, 11);
+    EXPECT_EQ(in.decklagenRichtung, 1);
+    EXPECT_EQ(in.serviceClass, 1);
+    w = KOLP_WAND();
+}
+
+class BeamInput : public ::testing::Test {
+protected:
+    void SetUp() override { savedNad = activeEc5Nad; }
+    void TearDown() override { activeEc5Nad = savedNad; }
+    // A timber beam b x h of material and grade, no fire side exposed.
+    static KOLP_BEAM timber(int material, int grade, double b, double h)
+    {
+        KOLP_BEAM beam(0, 0, 1000, 0, -1, -99, nullptr);
+        beam.materialType = material;
+        beam.grade = grade;
+        beam.b = b;
+        beam.h = h;
+        beam.calcSectionValues();
+        beam.b = b;
+        beam.h = h;
+        for (KOLP_FIRE_SIDE &s : beam.checkSettings.fireSides)
+            s.exposed = 0;
+        return beam;
+    }
+    NadEc5Params *savedNad = nullptr;
+};
+
+TEST_F(BeamInput, SizeFactorsOfSolidTimber)
+{
+    const double k150over100 = std::pow(1.5, 0.2);  // 1.0845
+    const struct {
+        double b, h;
+        int raise;
+        double khz, khy, kht;
+    } cases[] = {{100, 200, 1, k150over100, 1.0, 1.0},
+                 {100, 100, 1, k150over100, k150over100, k150over100},
+                 {100, 100, 0, 1.0, 1.0, 1.0},
+                 {160, 200, 1, 1.0, 1.0, 1.0}};
+    for (const auto &c : cases) {
+        KOLP_BEAM beam = timber(0, 5, c.b, c.h);
+        beam.raiseByKh = c.raise;
+        BeamNachweisInput in;
+        beam.fillNachweisInput(&in, false);
+        EXPECT_NEAR(in.khz, c.khz, 1e-12) << c.b << "x" << c.h;
+        EXPECT_NEAR(in.khy, c.khy, 1e-12);
+        EXPECT_NEAR(in.kht, c.kht, 1e-12);
+        EXPECT_NEAR(in.fmk2, in.fvk > 0 ? in.fmk / c.khy * c.khz : 0.0, 1e-9);
+        EXPECT_LT(in.rhok, 701.0);
+        EXPECT_DOUBLE_EQ(in.A, c.b * c.h);
+        EXPECT_DOUBLE_EQ(in.Wb, c.b * c.b * c.h / 6.0);
+        EXPECT_DOUBLE_EQ(in.Wh, c.h * c.h * c.b / 6.0);
+        EXPECT_DOUBLE_EQ(in.km, 0.7);
+        EXPECT_DOUBLE_EQ(in.fvk2, in.fvk);
+    }
+    // A dense hardwood (rho_k 701 or more) is not raised.
+    for (int grade = 0; grade < 40; ++grade) {
+        double rho = 0.0;
+        if (!materialDensity(1, grade, 100, &rho, nullptr) || rho < 701.0)
+            continue;
+        KOLP_BEAM beam = timber(1, grade, 100, 100);
+        beam.raiseByKh = 1;
+        BeamNachweisInput in;
+        beam.fillNachweisInput(&in, false);
+        EXPECT_DOUBLE_EQ(in.khz, 1.0) << grade;
+        EXPECT_DOUBLE_EQ(in.khy, 1.0);
+        EXPECT_DOUBLE_EQ(in.kht, 1.0);
+        return;
+    }
+    ADD_FAILURE() << "no hardwood grade with rho_k >= 701";
+}
+
+TEST_F(BeamInput, SizeFactorsOfGlulam)
+{
+    KOLP_BEAM beam = timber(2, 3, 200, 800);
+    beam.raiseByKh = 1;
+    BeamNachweisInput in;
+    beam.fillNachweisInput(&in, false);
+    EXPECT_DOUBLE_EQ(in.khz, 1.2);
+    EXPECT_DOUBLE_EQ(in.khy, 1.1);  // 3^0.1 = 1.116, capped
+    EXPECT_DOUBLE_EQ(in.kht, 1.0);  // m = 800
+    beam.glueLinesInPlane = 1;
+    beam.fillNachweisInput(&in, false);
+    EXPECT_DOUBLE_EQ(in.khz, 1.1);
+    EXPECT_DOUBLE_EQ(in.khy, 1.2);
+    EXPECT_DOUBLE_EQ(in.fmk2, in.fmk / 1.2 * 1.1);
+}
+
+TEST_F(BeamInput, SettingsConversionsAndTimberRotation)
+{
+    KOLP_BEAM beam = timber(0, 5, 100, 200);
+    beam.notRotated = 1;
+    beam.checkSettings.fireCheck = 1;
+    beam.checkSettings.userCharringRate = 1;
+    for (double rate : {2.9, -2.9}) {
+        beam.checkSettings.charringRate = rate;
+        BeamNachweisInput in;
+        beam.fillNachweisInput(&in, false);
+        EXPECT_EQ(in.checkSettings.lastDouble, rate > 0 ? 2 : -2);
+        EXPECT_DOUBLE_EQ(in.checkSettings.lastInt, 1.0);
+        EXPECT_EQ(in.fireCheck, 1);
+        EXPECT_EQ(in.checkSettings.fire[0], 1);
+        EXPECT_EQ(in.checkSettings.fire[1], 30);
+        EXPECT_EQ(in.rotated, 1);
+        EXPECT_DOUBLE_EQ(in.checkSettings.lengths[2], 1500.0);
+        EXPECT_DOUBLE_EQ(in.checkSettings.sides[1].reals[0], 0.9);
+    }
+}
+
+TEST_F(BeamInput, SteelAndAluminium)
+{
+    // A grade whose EN and DIN yield strengths differ shows which table was used.
+    int grade = -1;
+    for (int g = 0; g < STGUETE_ROWS && grade < 0; ++g)
+        if (Get_StGuete_Data(g)->fy != Get_StGuete_Data(g + 0x10000)->fy)
+            grade = g;
+    ASSERT_GE(grade, 0);
+    KOLP_BEAM steel(0, 0, 1000, 0, -1, -99, nullptr);
+    steel.materialType = 12;
+    steel.grade = grade;
+    steel.setProfile(QStringLiteral("HE100B"));
+    steel.notRotated = 0;
+    BeamNachweisInput in;
+    activeEc5Nad = getEc5Nad();
+    steel.fillNachweisInput(&in, false);
+    EXPECT_DOUBLE_EQ(in.fyk, Get_StGuete_Data(grade + 0x10000)->fy);
+    activeEc5Nad = nullptr;
+    steel.fillNachweisInput(&in, false);
+    EXPECT_DOUBLE_EQ(in.fyk, Get_StGuete_Data(grade)->fy);
+    EXPECT_EQ(in.rotated, 1);
+    const float *v = steel.profile.values;
+    ASSERT_GT(v[STEEL_PROFILE_B], 0.0f);
+    EXPECT_DOUBLE_EQ(in.Aqz, 2.0 * v[STEEL_PROFILE_TF] * v[STEEL_PROFILE_B] * 100.0);
+    EXPECT_DOUBLE_EQ(in.A, v[STEEL_PROFILE_A] * 100.0);
+    // W_y of HE100B: I_y / (h / 2) = 450 / 5 = 90 cm3.
+    EXPECT_NEAR(in.Wb, double(v[STEEL_PROFILE_IY]) / (v[STEEL_PROFILE_H] / 2.0) * 1000.0, 1e-6);
+    EXPECT_EQ(in.f0k, 0.0);
+    steel.notRotated = 1;
+    steel.fillNachweisInput(&in, false);
+    EXPECT_EQ(in.rotated, 0);
+    EXPECT_DOUBLE_EQ(in.Aqz, v[STEEL_PROFILE_H] * v[STEEL_PROFILE_TW] * 100.0);
+
+    KOLP_BEAM alu = steel;
+    alu.materialType = 16;
+    alu.grade = 5;
+    BeamNachweisInput a;
+    alu.fillNachweisInput(&a, false);
+    EXPECT_EQ(a.fyk, 0.0);
+    EXPECT_DOUBLE_EQ(a.f0k, Get_AlGuete_Data(5)->f0);
+    EXPECT_GT(a.f0k, 0.0);
+}
+
+TEST_F(BeamInput, FireCaseReducesTheSection)
+{
+    KOLP_BEAM beam = timber(0, 5, 100, 240);
+    beam.checkSettings.fireSides[0].exposed = 1;
+    beam.checkSettings.fireSides[0].dEf = 20.0;
+    BeamNachweisInput in;
+    beam.fillNachweisInput(&in, true);
+    EXPECT_DOUBLE_EQ(in.b, 80.0);
+    EXPECT_DOUBLE_EQ(in.h, 240.0);
+    EXPECT_DOUBLE_EQ(in.A, 80.0 * 240.0);
+    EXPECT_DOUBLE_EQ(in.Wb, 80.0 * 80.0 * 240.0 / 6.0);
+    EXPECT_DOUBLE_EQ(in.Wh, 240.0 * 240.0 * 80.0 / 6.0);
+    double It = 0, Wt = 0;
+    torsionConstant(100.0, 240.0, It, Wt);
+    EXPECT_DOUBLE_EQ(in.It, It);
+    EXPECT_DOUBLE_EQ(in.Wt, Wt);
+
+    // Sides 3 and 4 burn the depth; a depth beyond the dimension leaves 0, not less.
+    beam.checkSettings.fireSides[2].exposed = 1;
+    beam.checkSettings.fireSides[2].dEf = 30.0;
+    beam.checkSettings.fireSides[1].exposed = 1;
+    beam.checkSettings.fireSides[1].dEf = 90.0;
+    beam.fillNachweisInput(&in, true);
+    EXPECT_DOUBLE_EQ(in.b, 0.0);
+    EXPECT_DOUBLE_EQ(in.h, 210.0);
+    EXPECT_DOUBLE_EQ(in.A, 0.0);
+    beam.fillNachweisInput(&in, false);
+    EXPECT_DOUBLE_EQ(in.b, 100.0);
+}
+
+class FeLookups : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        qDeleteAll(meba95_data.beams);
+        meba95_data.beams.clear();
+        qDeleteAll(meba95_data.joints);
+        meba95_data.joints.clear();
+        meba95_data.kolp.beamResultList.clear();
+        meba95_data.kolp.springResultList.clear();
+    }
+};
+
+TEST_F(FeLookups, BeamsAndJointsByLine)
+{
+    IdGroup plain(0, 1, 2, 0.0);
+    plain.ids = {4};
+    IdGroup split(0, 1, 3, 0.0);
+    IdGroup piece7(1, 2, 7, 0.0), piece5(2, 3, 5, 0.0);
+    split.ids = {7, 5};
+    split.children = {&piece7, &piece5};
+    EXPECT_EQ(split.count(), 2);
+    EXPECT_EQ(split.allIds(), (QList<int>{3, 5, 7, 7, 5}));
+    EXPECT_EQ(uniqueIds({3, 1, 3, 2, 1}), (QList<int>{3, 1, 2}));
+
+    auto *b0 = new KOLP_BEAM(0, 0, 1, 0, 1, -99, &plain);
+    auto *b1 = new KOLP_BEAM(0, 0, 1, 0, 2, -99, &split);
+    b1->materialType = 2;
+    meba95_data.beams << b0 << b1;
+    EXPECT_EQ(b0->feLines(), (QList<int>{4}));  // no pieces: the group's list unchanged
+    EXPECT_EQ(b1->feLines(), (QList<int>{3, 5, 7}));
+    EXPECT_EQ(beamIndexByFeLine(5), 1);
+    EXPECT_EQ(beamIndexByFeLine(4), 0);
+    EXPECT_EQ(beamIndexByFeLine(9), -1);
+
+    FeBeamResult r;
+    r.lineNumber = 8;  // line 7 counted from 1
+    meba95_data.kolp.beamResultList << r;
+    r.lineNumber = 42;
+    meba95_data.kolp.beamResultList << r;
+    BeamNachweisInput in;
+    EXPECT_TRUE(fillBeamNachweisInput(0, &in, false));
+    EXPECT_EQ(in.materialType, 2);
+    EXPECT_FALSE(fillBeamNachweisInput(1, &in, false));
+    EXPECT_FALSE(fillBeamNachweisInput(5, &in, false));
+
+    IdGroup jointLine(0, 1, 11, 0.0);
+    auto *j0 = new KOLP_FUGE(0, 0, 1, 0, 1, &split);
+    auto *j1 = new KOLP_FUGE(0, 0, 1, 0, 2, &jointLine);
+    meba95_data.joints << j0 << j1;
+    EXPECT_EQ(jointFeLines(j1), (QList<int>{11}));
+    EXPECT_EQ(jointIndexByFeLine(11), 1);
+    EXPECT_EQ(jointIndexByFeLine(7), 0);
+    FeSpringResult s;
+    s.lineNumber = 12;
+    meba95_data.kolp.springResultList << s;
+    FugeNachweisInput fi;
+    testing::internal::CaptureStdout();
+    fillFugeNachweisInput(0, 1, &fi);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    testing::internal::CaptureStdout();
+    fillFugeNachweisInput(0, 0, &fi);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Fault: iResFuge=0, line=11, iFu=1, iFuge=0\n");
+}
+
+TEST_F(FeLookups, PrintScreenObjectName)
+{
+    auto *beam = new KOLP_BEAM(0, 0, 1, 0, 1, -99, nullptr);
+    std::strcpy(beam->name, "Tr\x84ger");
+    meba95_data.beams << beam;
+    DRUCKSCREEN_DATA screen(false);
+    screen.kind = 3;
+    screen.linePlot->elementId = beam->id;
+    EXPECT_EQ(screen.objectName(), QStringLiteral("Tr\u00e4ger"));
+    screen.kind = 0;
+    EXPECT_EQ(screen.objectName(), QStringLiteral("Wand"));
+    screen.kind = 6;
+    EXPECT_EQ(screen.objectName(), QString());
+    screen.kind = 3;
+    screen.linePlot->elementId = beam->id + 100;
+    EXPECT_EQ(screen.objectName(), QString());
+}
+
+}  // namespace

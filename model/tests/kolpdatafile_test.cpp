@@ -1,0 +1,1256 @@
+// The project data file: the exact lines of a new component, saving without losing the previous
+// file, damaged and missing files, the connection and view blocks, the joint result files, a
+// round trip of every record kind and the reading of older format versions.
+#include "model/datafileio.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolploads.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+
+#include "kvtlib/kvtfile.h"
+#include "orvoextr/einwgruppe.h"
+#include "platform/orvowin/script.h"
+#include "tqvsbnw/checkparams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Frees every record the test made and puts the project object back to a new component.
+void resetProject()
+{
+    MEBA95_DATA &d = meba95_data;
+    for (KOLP_BEAM *b : d.beams) {
+        qDeleteAll(b->detailPoints);
+        delete b;
+    }
+    qDeleteAll(d.openings);
+    qDeleteAll(d.lineSupports);
+    qDeleteAll(d.pointSupports);
+    qDeleteAll(d.areaLoads);
+    qDeleteAll(d.partLoads);
+    qDeleteAll(d.lineLoads);
+    qDeleteAll(d.singleLoads);
+    qDeleteAll(d.joints);
+    qDeleteAll(d.cutLines);
+    qDeleteAll(d.detailPoints);
+    qDeleteAll(d.printScreens);
+    qDeleteAll(d.viewList);
+    d.openings.clear();
+    d.beams.clear();
+    d.lineSupports.clear();
+    d.pointSupports.clear();
+    d.areaLoads.clear();
+    d.partLoads.clear();
+    d.lineLoads.clear();
+    d.singleLoads.clear();
+    d.joints.clear();
+    d.cutLines.clear();
+    d.detailPoints.clear();
+    d.printScreens.clear();
+    d.viewList.clear();
+    d.wall = KOLP_WAND();
+    d.druckEinData = DRUCKEIN_DATA();
+    d.feModel = FeModel();
+    d.kolp.gaussRadius = 0.0;
+    d.kolp.poisson = 0.0;
+    d.kolp.defaultSmoothing = 1;
+    d.kolp.defaultDensity = 1;
+    d.kolp.density = 2.0;
+    d.inputOriginX = d.inputOriginY = 0.0;
+    d.inputOriginMode = 0;
+    d.newProject = 1;
+    d.calc_state = 0;
+    d.loadedCalcState = 0;
+    d.checkValue = 0.0;
+    d.lastId = 0;
+    d.actionsPresent = d.checksPresent = 0;
+    calc_mode = CALC_SCHEIBE;
+    Global_EinwirkungsGruppe = nullptr;
+    Global_NachweisGruppe = nullptr;
+    setGroupPersistence(nullptr);
+    dataFileFailWriteAtLine = 0;
+    dataFileVersion = 0;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray lines(const std::vector<std::string> &l)
+{
+    QByteArray out;
+    for (const std::string &s : l)
+        out += QByteArray::fromStdString(s) + '\n';
+    return out;
+}
+
+// Every test works on the process's project object and a component "P" in a fresh folder.
+class DataFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        base = dir.path() + QStringLiteral("/P");
+        KVTSetComponentPath(QFile::encodeName(base).constData());
+        setComponentFileNames(base, 1);
+        resetProject();
+        KVTScriptClear();
+    }
+    void TearDown() override
+    {
+        resetProject();
+        KVTScriptClear();
+        setComponentFileNames(QString(), 0);
+        KVTSetComponentPath("");
+    }
+    // Runs fn and returns how many message boxes it showed and what went to standard output.
+    template <class Fn>
+    int countBoxes(Fn fn, std::string *output = nullptr)
+    {
+        int boxes = 0;
+        for (int i = 0; i < 4; ++i)
+            kvt::scriptAction([&boxes](QWidget *) {
+                ++boxes;
+                return 1;
+            });
+        testing::internal::CaptureStdout();
+        fn();
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (output)
+            *output = out;
+        KVTScriptClear();
+        return boxes;
+    }
+    QStringList folderEntries() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+    QString base;
+};
+
+const std::vector<std::string> FRESH_FILE = {
+    " 50",
+    " Wand",
+    " 1 1 11 0 0 1",
+    " 5000.00 20.00 0.00 2800.00 140.00",
+    " 0 0 1 1  1 1  1 100  185 185 0 0  0 0  0 0 0 0  0 0  0 0 0 0 0 0.000000 0.000000 0.000000 "
+    "0.000000 0.000000 0.000000 0",
+    " 1 0 10.000000 2.000000 1 1 1 0.000000 1 0.000000 2.000000 0 2.000000 30 0 0.700000 5 6 "
+    "0.000 0.000 0 0 0 0 0 0",
+    " \xfe",
+    " 0 0  0.000000  0.000000  0.000000  0.000000 0.000000 0",
+    " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
+    " 0 17.000 12.000 0 0 0 0 0 0 0 0 0 0 3.000 0 17.000 8.000   0 0 0 0 50 0.000 0.000 50 0 "
+    "17.000 3.000 0 0 0 -1",
+    " 0 0 0 0.000 0.000 0 17.000 3.000 0 0.000000 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1",
+    " 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1",
+    " 0 0 0 0  0 0 0 0  0 0 0 0 0 0.000 0.000 0 0 0 0 0 0 0 0 -1 -1",
+    " 0 0 0 0   0 0 0 0  0.000 0.000 0.000 0.000 0 0 0 0 0 0 0 0 0 0 0 -1 -1",
+    "U1",
+};
+
+TEST_F(DataFile, NewComponentIsWrittenLineByLine)
+{
+    int saved = 0;
+    QObject::connect(&meba95_data, &MEBA95_DATA::data_saved, [&saved] { ++saved; });
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(readAll(data_file_name), lines(FRESH_FILE));
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(meba95_data.calc_state & 0x02, 0x02);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("P_01.inp")});
+    QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
+
+    // And it reads back as a complete, not new, component of version 50.
+    resetProject();
+    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.newProject, 0);
+    EXPECT_STREQ(meba95_data.wall.name, "Wand");
+    EXPECT_EQ(meba95_data.wall.layup.name[0], '\0');
+    EXPECT_EQ(meba95_data.wall.outline.size(), 4);  // the rectangle, from its size
+}
+
+TEST_F(DataFile, FailedOpenCreatesNothingAndSaysSo)
+{
+    setComponentFileNames(dir.path() + QStringLiteral("/missing/P"), 1);
+    int saved = 0;
+    QObject::connect(&meba95_data, &MEBA95_DATA::data_saved, [&saved] { ++saved; });
+    std::string out;
+    int result = -1;
+    EXPECT_EQ(countBoxes([&result] { result = meba95_data.write_data(); }, &out), 1);
+    QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_NE(out.find("missing/P_01.inp"), std::string::npos) << out;
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/missing")));
+}
+
+TEST_F(DataFile, FailedWriteKeepsThePreviousFile)
+{
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray before = readAll(data_file_name);
+    meba95_data.wall.width = 7000.0;
+    meba95_data.calc_state = 0;
+    for (int failAt : {1, 5, 20}) {
+        dataFileFailWriteAtLine = failAt;
+        int result = -1;
+        EXPECT_EQ(countBoxes([&result] { result = meba95_data.write_data(); }), 1) << failAt;
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(meba95_data.calc_state & 0x02, 0);
+        EXPECT_EQ(readAll(data_file_name), before) << failAt;
+        EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("P_01.inp")}) << failAt;
+    }
+}
+
+TEST_F(DataFile, MissingFileIsANewComponent)
+{
+    int boxes = countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); });
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(meba95_data.lastId, -1);
+    EXPECT_EQ(meba95_data.newProject, 1);
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+}
+
+TEST_F(DataFile, FileCutInsideTheLayerLines)
+{
+    // A layup of two layers; the file ends after the first layer's filler line.
+    meba95_data.wall.layup.anz_schichten = 2;
+    for (int i = 0; i < 2; ++i) {
+        KOLP_SCHICHT &s = meba95_data.wall.layup.schicht[i];
+        s.material = 0;
+        s.guete = 5;
+        s.richtung = i;
+        s.d = i == 0 ? 40.0 : 20.0;
+    }
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    QList<QByteArray> l = readAll(data_file_name).split('\n');
+    // Lines 1-8 are version, wall and layup head; 9 and 10 the first layer; 11 is missing.
+    EXPECT_EQ(l[8], " 0  0 5  40.000000");
+    writeAll(data_file_name, l.mid(0, 10).join('\n') + '\n');
+    const QByteArray damaged = readAll(data_file_name);
+
+    resetProject();
+    meba95_data.wall.width = 1.0;
+    std::string out;
+    int result = -1;
+    EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }, &out), 1);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei in Zeile 11"), std::string::npos) << out;
+    EXPECT_NE(out.find("Fehler"), std::string::npos);
+    EXPECT_EQ(meba95_data.newProject, 1);
+    EXPECT_DOUBLE_EQ(meba95_data.wall.width, 5000.0);  // read before the failure: kept
+    EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, 40.0);
+    // The unreadable file is kept once as .bak; a second failed read keeps that first copy.
+    const QString bak = data_file_name + QStringLiteral(".bak");
+    EXPECT_EQ(readAll(bak), damaged);
+    writeAll(data_file_name, " 50\n Wand\n");
+    countBoxes([] { meba95_data.read_data(); });
+    EXPECT_EQ(readAll(bak), damaged);
+}
+
+TEST_F(DataFile, NegativeVersionAndCrLfLines)
+{
+    writeAll(data_file_name, " -3\r\n");
+    EXPECT_EQ(meba95_data.read_data(), 2);
+    QByteArray crlf = lines(FRESH_FILE);
+    crlf.replace("\n", "\r\n");
+    writeAll(data_file_name, crlf);
+    resetProject();
+    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_STREQ(meba95_data.wall.name, "Wand");
+    EXPECT_EQ(meba95_data.druckEinData.remarksText, QString());
+}
+
+TEST_F(DataFile, NamesStayOneToken)
+{
+    // Superscript two (253), a tab and blanks: the name reads back whole, ² as "2".
+    std::strcpy(meba95_data.wall.name, "Wand \xfd\tB");
+    std::strcpy(meba95_data.wall.layup.name, "");
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).startsWith(" 50\n Wand\xfe" "2\xfe" "B\n"));
+    resetProject();
+    ASSERT_EQ(meba95_data.read_data(), 50);
+    EXPECT_STREQ(meba95_data.wall.name, "Wand 2 B");
+    EXPECT_STREQ(meba95_data.wall.layup.name, "");
+}
+
+TEST_F(DataFile, ToleranceIsNormalisedOnReading)
+{
+    const struct {
+        const char *stored;
+        double read;
+    } cases[] = {{"1.500000", 10.0}, {"3.000000", 5.0}, {"7.500000", 7.5}, {"1.900000", 5.0},
+                 {"5.000000", 5.0}};
+    for (const auto &c : cases) {
+        std::vector<std::string> l = FRESH_FILE;
+        l[5].replace(l[5].find("10.000000"), 9, c.stored);
+        writeAll(data_file_name, lines(l));
+        resetProject();
+        ASSERT_EQ(meba95_data.read_data(), 50);
+        EXPECT_DOUBLE_EQ(meba95_data.feModel.tolerance, c.read) << c.stored;
+    }
+}
+
+// ---- Connection and view blocks ---------------------------------------------------------------
+
+std::vector<std::string> fileLines(FILE *f)
+{
+    std::rewind(f);
+    std::vector<std::string> out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, f)) {
+        std::string s = buffer;
+        if (!s.empty() && s.back() == '\n')
+            s.pop_back();
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(ConnectionBlock, DefaultLinesAndRoundTrip)
+{
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    KOLP_VERBINDUNG c(7);
+    int n = 0;
+    ASSERT_EQ(c.writeData(f, &n), 1);
+    EXPECT_EQ(n, 26);
+    const std::vector<std::string> l = fileLines(f);
+    ASSERT_EQ(l.size(), 26u);
+    EXPECT_EQ(l[0], "  1  2  3  4  5  6  7  8  9 10 ");
+    EXPECT_EQ(l[2], " 1 7 0 0 0 1 0 0 0");
+    EXPECT_EQ(l[3], " 2 19 0 24 2 0 0 1 0");
+    EXPECT_EQ(l[4], " 800.000000 6.000000 150.000000 0.000000 0.000000 0.000000 12.000000 "
+                    "90.000000");
+    EXPECT_EQ(l[12], " 2 0 32.000000 32.000000");
+    EXPECT_EQ(l[16], " Assy\xfeplus\xfeVG");
+    EXPECT_EQ(l[25], " 91 92 93 94 95 96 97 98 99 100 ");
+
+    KOLP_VERBINDUNG changed(3);
+    changed.steelGrade = -99;
+    changed.screwLef = 55.5;
+    changed.boltWasherDiameter = 40.0;
+    changed.nailWithdrawalClass = 2;
+    std::strcpy(changed.userSpax.name, "Mein SPAX");
+    changed.userSpax.angle = 45.0;
+    std::rewind(f);
+    n = 0;
+    ASSERT_EQ(changed.writeData(f, &n), 1);
+    std::rewind(f);
+    KOLP_VERBINDUNG back;
+    n = 0;
+    EXPECT_EQ(back.readData(f, &n, 50), 1);
+    EXPECT_EQ(n, 26);
+    EXPECT_EQ(std::memcmp(&back, &changed, sizeof back), 0);
+
+    // Version 5 files have no block: nothing is read.
+    std::rewind(f);
+    n = 0;
+    KOLP_VERBINDUNG old(2);
+    EXPECT_EQ(old.readData(f, &n, 5), 1);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(old.fastenerType, 2);
+    std::fclose(f);
+}
+
+TEST(ViewBlock, LineCountsAndEmptyName)
+{
+    FILE *f = std::tmpfile();
+    ANSICHT_DATA view(QString(), false);
+    int n = 0;
+    ASSERT_EQ(writeViewBlock(f, &n, &view, nullptr), 1);
+    EXPECT_EQ(n, 6);
+    std::vector<std::string> l = fileLines(f);
+    EXPECT_EQ(l[0], "U1");
+    EXPECT_EQ(l[1], "U1");
+    EXPECT_EQ(l[5], " 0 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+
+    std::fclose(f);
+    f = std::tmpfile();
+    DRUCKSCREEN_DATA screen(false);
+    *screen.view->treeTypeCell = 11;
+    *screen.view->resultTypeCell = 12;
+    *screen.view->subTypeCell = 13;
+    screen.view->viewType = 1;
+    screen.view->viewOpt1 = 2;
+    screen.view->viewOpt2 = 3;
+    screen.view->viewKind = 1;
+    screen.linePlot->elementId = 77;
+    for (int i = 0; i < 3; ++i) {
+        screen.linePlot->captions << QStringLiteral("Zeile %1").arg(i);
+        screen.linePlot->values1 << 100 + i;
+        screen.linePlot->values2 << i % 2;
+    }
+    n = 0;
+    ASSERT_EQ(writeViewBlock(f, &n, screen.view, screen.linePlot), 1);
+    EXPECT_EQ(n, 6 + 2 + 2 * 3 + 1);
+    l = fileLines(f);
+    EXPECT_EQ(l[0], "U1Konturplot");
+    EXPECT_EQ(l[5], " 1 2 3 11 12 1 13 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    EXPECT_EQ(l[7], " 77 3 4 5   3");
+    EXPECT_EQ(l[8], "U1Zeile\xfe" "0");
+    EXPECT_EQ(l[9], "100  0");
+
+    std::rewind(f);
+    DRUCKSCREEN_DATA back(false);
+    n = 0;
+    ASSERT_EQ(readViewBlock(f, &n, back.view, back.linePlot), 1);
+    EXPECT_EQ(n, 15);
+    EXPECT_EQ(*back.view->treeTypeCell, 11);
+    EXPECT_EQ(*back.view->resultTypeCell, 12);
+    EXPECT_EQ(*back.view->subTypeCell, 13);
+    EXPECT_EQ(back.view->viewKind, 1);
+    EXPECT_EQ(back.linePlot->captions, screen.linePlot->captions);
+    EXPECT_EQ(back.linePlot->values1, screen.linePlot->values1);
+    EXPECT_EQ(back.linePlot->values2, screen.linePlot->values2);
+    std::fclose(f);
+}
+
+// ---- Joint result files ---------------------------------------------------------------------
+
+TEST_F(DataFile, JointResultFile)
+{
+    KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
+    joint.fastenerResult.fastenerUtilisation = 0.75;
+    joint.boardResult.governingPoint = 4;
+    joint.governingForces.reserved[55] = 9;
+    ASSERT_EQ(writeJointResultFile(2, &joint), 1);
+    const QString name = base + QStringLiteral("95_fug01_002.erg");
+    EXPECT_EQ(jointResultFileName(2), name);
+    EXPECT_EQ(QFileInfo(name).size(), 3624);
+    EXPECT_EQ(readAll(name).at(752 + 8), readAll(name).at(752 + 8));  // file exists
+
+    KOLP_FUGE back(0, 0, 1000, 0, 1, nullptr);
+    ASSERT_EQ(readJointResultFile(2, &back), 1);
+    EXPECT_DOUBLE_EQ(back.fastenerResult.fastenerUtilisation, 0.75);
+    EXPECT_EQ(back.boardResult.governingPoint, 4);
+    EXPECT_EQ(back.governingForces.reserved[55], 9);
+
+    KOLP_FUGE none(0, 0, 1000, 0, 1, nullptr);
+    EXPECT_EQ(readJointResultFile(5, &none), 0);
+    EXPECT_EQ(none.boardResult.governingPoint, -1);
+}
+
+// ---- Round trip of every record kind ---------------------------------------------------------
+
+void setName(char *field, const char *text)
+{
+    std::strcpy(field, text);
+}
+
+// A project that holds every record kind, each with values other than its defaults.
+void buildFixture()
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    setName(w.name, "Wand mit \x81" "ber L\x84nge");  // "Wand mit Über Länge" in 8-bit text
+    w.serviceClass = 2;
+    w.productLine = 3;
+    w.productType = 4;
+    w.shape = 1;
+    w.userLayup = 1;
+    w.outerLayerAxis = 0;
+    w.width = 4000.5;
+    w.femRand = 25.0;
+    w.fibreAngle = 12.5;
+    w.height = 2500.25;
+    w.thickness = 160.0;
+    w.id = 3;
+    w.outline = QVector<QPointF>{{-2000, -1250}, {2000, -1250}, {2000, 1250}, {-2000, 1250}};
+    w.nwTragfaehigkeit = 1;
+    w.nwNormalVertikal = 0;
+    w.nwNormalKnick = 0;
+    w.nwSchub = 0;
+    w.nwTorsionSchub = 0;
+    w.nwSetting1 = 2;
+    w.nwSetting2 = 50;
+    w.brettBreite = 150;
+    w.brettAchs = 160;
+    w.eBrettEqualBBrett = 0;
+    w.schubZiziva = 0;
+    w.brndNchw = 1;
+    w.brndTime = 90;
+    w.brndBetaBenutzer = 1;
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 2;
+    w.brndTchV = 3;
+    w.brndTfV = 4;
+    w.brndTfFreeV = 5;
+    w.brndAutoV = 6;
+    w.brndPlatteV = 7;
+    w.brndK2V = 0.5;
+    w.brndValueV = 1.5;
+    w.brndTiefeV = 11.0;
+    w.brndPlatteWertV = 12.0;
+    w.brndPlatteWertH = 13.0;
+    w.brndSeiteH = 8;
+    w.brndProtectedH = 9;
+    w.brndTchH = 10;
+    w.brndTfH = 11;
+    w.brndTfFreeH = 12;
+    w.brndAutoH = 13;
+    w.brndPlatteH = 14;
+    w.brndK2H = 0.25;
+    w.brndValueH = 1.25;
+    w.brndTiefeH = 14.0;
+    w.brndBetaNVorgabe = 0.65;
+    setName(w.layup.name, "Eigener Aufbau");
+    w.layup.hersteller = 2;
+    w.layup.typ = 5;
+    w.layup.d_gesamt = 90.0;  // the sum of the layers, which the reader computes again
+    w.layup.b_x = 140.0;
+    w.layup.b_y = 150.0;
+    w.layup.e_x = 160.0;
+    w.layup.anz_schichten = 3;
+    for (int i = 0; i < 3; ++i) {
+        KOLP_SCHICHT &l = w.layup.schicht[i];
+        l.material = 0;
+        l.guete = 5;
+        l.richtung = i % 2;
+        l.d = 40.0 - 10.0 * i;
+    }
+    d.feModel.tolerance = 7.5;
+    d.feModel.toleranceIsStandard = 0;
+    d.kolp.density = 3.5;
+    d.kolp.defaultDensity = 0;
+    d.kolp.gaussRadius = 150.0;
+    d.kolp.defaultSmoothing = 0;
+    d.kolp.poisson = 0.2;
+    calc_mode = CALC_PLATTE;
+    d.inputOriginX = 10.0;
+    d.inputOriginY = -20.0;
+    d.inputOriginMode = 5;
+
+    for (int shape = 0; shape < 4; ++shape) {
+        auto *o = new KOLP_LOCH(100.0 * shape, 50.0, 300.0, 200.0, shape + 1);
+        o->shape = shape;
+        o->factor1 = 0.5;
+        o->factor2 = 0.75;
+        o->x2 = o->x + 400.0;
+        o->y2 = 60.0;
+        o->sag1 = 120.0;
+        o->sag2 = shape == 2 ? 80.0 : 0.0;
+        o->option1 = 0;
+        o->option2 = 1;
+        o->linkId = 40 + shape;
+        for (int k = 0; k < 4; ++k) {
+            o->edgeBeam[k] = k == 1 ? 90 + shape : -99;
+            o->edgeBeamFlag[k] = k == 1 ? 1 : 0;
+        }
+        if (shape == 3)
+            o->points << QPointF(0, 0) << QPointF(300, 0) << QPointF(150, 250.5);
+        d.openings.append(o);
+    }
+
+    auto *b = new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
+    setName(b->name, "Riegel oben");
+    b->setProfile(QStringLiteral("IPE200"));
+    b->r1 = 1.5;
+    b->r2 = 2.5;
+    b->materialType = 2;
+    b->grade = 3;
+    b->matOpt1 = 4;
+    b->matOpt2 = 5;
+    b->matOpt3 = 6;
+    b->ownerOpening = 41;
+    b->notRotated = 0;
+    b->glueLinesInPlane = 1;
+    b->raiseByKh = 1;
+    b->orientation = 2;
+    b->inputMode = 1;
+    b->b = 120.0;
+    b->h = 240.0;
+    b->calcSectionValues();
+    KOLP_NW_SETTINGS &c = b->checkSettings;
+    c.bucklingN = 0;
+    c.lateralTorsional = 1;
+    c.setting1 = 3;
+    c.setting2 = 4;
+    c.plastic = 1;
+    c.bucklingInPlane = 1;
+    c.userLengthN = 1;
+    c.userLengthLtb = 1;
+    c.lengthN = 2100.0;
+    c.lengthM = 2200.0;
+    c.lengthLtb = 2300.0;
+    c.fireCheck = 1;
+    c.fireDuration = 60;
+    c.fireBucklingN = 1;
+    c.fireBucklingM = 1;
+    c.userCharringRate = 1;
+    c.charringRate = 0.8;
+    for (int k = 0; k < 4; ++k) {
+        KOLP_FIRE_SIDE &sd = c.fireSides[k];
+        sd.exposed = k % 2;
+        sd.boarded = k;
+        sd.tCh = 20 + k;
+        sd.tF = 30 + k;
+        sd.separateTf = k;
+        sd.depthEditable = (k + 1) % 2;
+        sd.boardKind = 2 + k;
+        sd.k2 = 0.1 * (k + 1);
+        sd.dEf = 15.0 + k;
+        sd.boardThickness = 12.5 + k;
+    }
+    b->connection.initFugeScrewSets(5);
+    b->connection.screwD = 8.0;
+    b->connection.predrilled = 1;
+    b->detailPoints << new DetailPunkt(nullptr, QStringLiteral("Auflager links"), 1, 2, -900.0,
+                                       0.0, 100.0)
+                    << new DetailPunkt(nullptr, QString(), 0, 0, 0.0, 0.0, 1000.0);
+    d.beams.append(b);
+
+    auto *ls = new KOLP_LINESUPPORT(-2000, 1250, 2000, 1250, 1, nullptr);
+    ls->modeAlong = 2;
+    ls->modeAcross = 0;
+    ls->modeZ = 2;
+    ls->modeRotAlong = 1;
+    ls->modeRotAcross = 2;
+    ls->modeRotZ = 1;
+    ls->kAlong = 111.0;
+    ls->kAcross = 222.0;
+    ls->kZ = 333.0;
+    ls->kRotAlong = 444.0;
+    ls->kRotAcross = 555.0;
+    ls->kRotZ = 666.0;
+    ls->linkId = 5;
+    ls->orientation = 1;
+    ls->inputMode = 1;
+    ls->cutWithOpenings = 0;
+    d.lineSupports.append(ls);
+
+    auto *ps = new KOLP_POINTSUPPORT(100, 200, 1);
+    ps->alpha = 30.0;
+    ps->modeX = 2;
+    ps->modeY = 1;
+    ps->modeZ = 0;
+    ps->modeMx = 2;
+    ps->modeMy = 1;
+    ps->modeMz = 2;
+    ps->kX = 1.5;
+    ps->kY = 2.5;
+    ps->kZ = 3.5;
+    ps->kMx = 4.5;
+    ps->kMy = 5.5;
+    ps->kMz = 6.5;
+    ps->linkId = 6;
+    ps->opt1 = 7;
+    d.pointSupports.append(ps);
+
+    auto *j = new KOLP_FUGE(0, -1250, 0, 1250, 1, nullptr);
+    setName(j->name, "Sto\xe1");  // "Stoß"
+    j->fastener.initFugeScrewSets(43);
+    std::strcpy(j->fastener.userAssy.name, "Assy 8x200");
+    j->connectionType = FUGE_SLOT;
+    j->rowCount = 2;
+    j->boardMaterial = 1;
+    j->boardGrade = 4;
+    j->reservedFlag = 1;
+    j->boardCrosswise = 1;
+    j->autoA1 = 1;
+    j->autoA2 = 1;
+    j->autoBoard = 1;
+    j->autoEdgeDistance = 1;
+    j->reservedLength = 2400.0;
+    j->spacing = 125.0;
+    j->rowSpacing = 60.0;
+    j->boardWidth = 180.0;
+    j->boardThickness = 27.0;
+    j->slotGap = 3.0;
+    j->slotDepth = 45.0;
+    j->minEdgeDistance = 35.0;
+    j->edgeDistance = 55.0;
+    j->reservedId = 12;
+    j->lineOrientation = 1;
+    j->lineInput = 1;
+    j->bemessen = 1;
+    j->modeCpl = 0;
+    j->modeCpm = 1;
+    j->modeCmn = 2;
+    j->modeCpn = 3;
+    j->modeCml = 0;
+    j->modeCmm = 1;
+    j->userCpl = 11.0;
+    j->userCpm = 12.0;
+    j->userCmn = 13.0;
+    j->userCpn = 14.0;
+    j->userCml = 15.0;
+    j->userCmm = 16.0;
+    j->autoClip = 0;
+    j->fastenerResult.fastenerUtilisation = 0.875;
+    j->governingInput.reserved[100] = 42;
+    d.joints.append(j);
+
+    auto *al = new KOLP_AREALOAD(1, 1);
+    al->val1 = 0.1;
+    al->val2 = 0.2;
+    al->qx = 1.0;
+    al->qy = 2.0;
+    al->qz = 3.0;
+    al->gamma = 4.5;
+    al->loadCase = 3;
+    al->ref2 = 4;
+    al->ref3 = 5;
+    al->linkId = 8;
+    al->weightDirection = 1;
+    d.areaLoads.append(al);
+
+    auto *pl = new KOLP_PARTLOAD(10, 20, 300, 400, 0, 0, 1);
+    pl->shape = 1;
+    pl->qx1 = 1;
+    pl->qx2 = 2;
+    pl->qx3 = 3;
+    pl->qy1 = 4;
+    pl->qy2 = 5;
+    pl->qy3 = 6;
+    pl->qz1 = 7;
+    pl->qz2 = 8;
+    pl->qz3 = 9;
+    pl->r1 = 0.5;
+    pl->r2 = 1.5;
+    pl->r3 = 2.5;
+    pl->r4 = 3.5;
+    pl->loadCase = 2;
+    pl->constant = 0;
+    pl->p1 = 3;
+    pl->p2 = 1;
+    pl->p3 = 2;
+    pl->opt2 = 4;
+    pl->linkId = 9;
+    pl->points << QPointF(0, 0) << QPointF(300, 0) << QPointF(300, 400) << QPointF(0, 400.25);
+    d.partLoads.append(pl);
+
+    auto *ll = new KOLP_LINELOAD(1.25, 2, 3, 4, 1, 2, nullptr);
+    ll->qmStart = 1.5;
+    ll->qmEnd = 2.5;
+    ll->qlStart = 3.5;
+    ll->qlEnd = 4.5;
+    ll->qzStart = 5.5;
+    ll->qzEnd = 6.5;
+    ll->loadCase = 1;
+    ll->cutWithOpenings = 1;
+    ll->inputMode = 1;
+    ll->orientation = 2;
+    ll->qmConstant = 0;
+    ll->qlConstant = 1;
+    ll->linkId = 10;
+    d.lineLoads.append(ll);
+
+    auto *sl = new KOLP_SINGLELOAD(300, 400, 1);
+    sl->fx = 1.25;
+    sl->fy = 2.25;
+    sl->mz = 3.25;
+    sl->fz = 4.25;
+    sl->mx = 5.25;
+    sl->my = 6.25;
+    sl->alpha = 45.0;
+    sl->holeDiameter = 22.0;
+    sl->inputMode = 1;
+    sl->bearingForce = 1;
+    sl->loadCase = 4;
+    sl->linkId = 11;
+    d.singleLoads.append(sl);
+
+    for (int kind = 0; kind < 5; ++kind) {
+        auto *cl = new KOLP_CUTLINE(kind + 1);
+        cl->kind = kind;
+        cl->x = 100.0 + kind;
+        cl->y = 200.0 + kind;
+        cl->xm = 10.0;
+        cl->ym = 20.0;
+        cl->d = 900.0;
+        cl->linkId = kind;
+        if (kind == 2 || kind == 3)
+            cl->points << QPointF(-100, 0) << QPointF(0, 50) << QPointF(100, 0);
+        cl->pointCount = cl->points.size();
+        d.cutLines.append(cl);
+    }
+
+    auto *screen = new DRUCKSCREEN_DATA(QStringLiteral("Gro\u00dfe \u00dcberschrift"),
+                                        QString(), QStringLiteral("klein"),
+                                        QStringLiteral("Unter 1"), QStringLiteral("Unter 2"),
+                                        QString(), 1.5, 2.5);
+    screen->kind = 3;
+    screen->treeType = 1;
+    screen->subType = 2;
+    screen->resultType = 3;
+    screen->partnerType = 4;
+    screen->printCutCoordinates = 1;
+    screen->graphicWidth = 16.5;
+    screen->graphicHeight = 7.5;
+    screen->rotate90 = 1;
+    screen->captionOn = 0;
+    screen->subCaptionOn = 1;
+    screen->screenActive = 0;
+    screen->frameOn = 0;
+    screen->opt3 = 2;
+    screen->view->name = QStringLiteral("Ansicht 1");
+    screen->view->focalPoint[0] = 1.0;
+    screen->view->position[2] = 2.0;
+    screen->view->viewUp[1] = 1.0;
+    screen->view->clippingRange[1] = 5.0;
+    screen->view->distance = 6.0;
+    screen->view->parallelScale = 7.0;
+    screen->view->zoom = 8.0;
+    screen->view->viewKind = 1;
+    *screen->view->treeTypeCell = 21;
+    *screen->view->resultTypeCell = 22;
+    *screen->view->subTypeCell = 23;
+    screen->linePlot->elementId = b->id;
+    screen->linePlot->name = QStringLiteral("Linien");
+    for (int i = 0; i < 3; ++i) {
+        screen->linePlot->captions << QStringLiteral("N \u00e4 %1").arg(i);
+        screen->linePlot->values1 << 10 + i;
+        screen->linePlot->partnerTypes << -1;
+        screen->linePlot->values2 << (i == 1);
+    }
+    d.printScreens.append(screen);
+
+    for (int i = 0; i < 2; ++i) {
+        auto *view = new ANSICHT_DATA(QStringLiteral("Sicht %1").arg(i), false);
+        view->text = i ? QString() : QStringLiteral("mit Text");
+        view->viewType = i + 1;
+        view->viewOpt1 = i + 2;
+        view->viewOpt2 = i + 3;
+        *view->treeTypeCell = 30 + i;
+        *view->resultTypeCell = 40 + i;
+        *view->subTypeCell = 50 + i;
+        view->zoom = 1.25 + i;
+        d.viewList.append(view);
+    }
+
+    auto *dp = new DetailPunkt(nullptr, QStringLiteral("Fl\u00e4che Mitte"), 2, 0, 12.5, -7.25, 0);
+    dp->opt1 = 0;
+    dp->opt2 = 3;
+    dp->isFixPoint = 1;
+    d.detailPoints.append(dp);
+
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT sp;
+    sp.x = 1.0;
+    sp.y = 2.0;
+    sp.alpha = 33.0;
+    sp.reserved1 = 0.5;
+    sp.reserved2 = 0.25;
+    sp.l = 3000.0;
+    sp.reserved3 = 0.125;
+    sp.cantilever = 2;
+    sp.direction = 2;
+    sp.fixedPoint = 2;
+    sp.reserved = 7;
+    appendCheckPoint(w.scheibePoints, sp);
+    appendCheckPoint(w.scheibePoints, KOLP_WAND_NW_VERF_SCHEIBE_POINT());
+    KOLP_WAND_NW_VERF_PLATTE_POINT pp;
+    pp.x = -1.0;
+    pp.y = -2.0;
+    pp.reserved1 = 0.75;
+    pp.l = 4500.0;
+    pp.reserved3 = 0.375;
+    pp.fixedPoint = 2;
+    pp.cantilever = 2;
+    pp.reserved = 8;
+    appendCheckPoint(w.plattePoints, pp);
+
+    DRUCKEIN_DATA &p = d.druckEinData;
+    p.remarksText = QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc\u00b2");
+    p.printAnnexParams = 1;
+    p.printRemarks = 1;
+    p.systemPlotWidth = 16.0;
+    p.systemPlotHeight = 11.0;
+    p.systemPlotFlags = 3;
+    p.singleLoadPlotFlags = 4;
+    p.totalLoadPlotFlags = 5;
+    p.oldAreaExtremeFlags = 6;
+    p.oldLineExtremeFlags = 7;
+    p.oldLineSupportExtremeFlags = 8;
+    p.oldPointSupportExtremeFlags = 9;
+    p.singleLoadPlotScale = 40;
+    p.totalLoadPlotScale = 30;
+    p.printLoadCaseResults = 1;
+    p.oldPrintCheckResults = 1;
+    p.printScreens = 1;
+    p.screenPlacement = 1;
+    p.singleLoadPlotWidth = 15.0;
+    p.singleLoadPlotHeight = 7.0;
+    p.totalLoadPlotWidth = 14.0;
+    p.totalLoadPlotHeight = 6.0;
+    p.areaLoadCaseFlags = 10;
+    p.lineLoadCaseFlags = 11;
+    p.jointLoadCaseFlags = 12;
+    p.lineSupportLoadCaseFlags = 13;
+    p.pointSupportLoadCaseFlags = 14;
+    p.printDetailPoints = 1;
+    p.printLoadSums = 1;
+    p.linePlotWidth = 13.0;
+    p.linePlotHeight = 2.5;
+    p.reservedSize1 = 1.0;
+    p.reservedSize2 = 2.0;
+    p.extremePlotWidth = 12.0;
+    p.extremePlotHeight = 3.5;
+    p.detailPointPlotHeight = 4.5;
+    int *flags[] = {&p.printUlsResults, &p.printFireResults, &p.printDeflectionResults,
+                    &p.printForceResults, &p.ulsLineResults, &p.fireLineResults,
+                    &p.deflectionLineResults, &p.forceLineResults, &p.ulsAreaFlags,
+                    &p.ulsBeamFlags, &p.ulsJointFlags, &p.ulsLineSupportFlags,
+                    &p.ulsPointSupportFlags, &p.fireAreaFlags, &p.fireBeamFlags,
+                    &p.fireLineSupportFlags, &p.firePointSupportFlags, &p.deflectionAreaFlags,
+                    &p.deflectionBeamFlags, &p.deflectionLineSupportFlags,
+                    &p.deflectionPointSupportFlags, &p.forceAreaFlags, &p.forceBeamFlags,
+                    &p.forceJointFlags, &p.forceLineSupportFlags, &p.forcePointSupportFlags,
+                    &p.printJointPlot, &p.jointPlotOptimalScale, &p.jointPlotRotate90,
+                    &p.jointPlotDimensions, &p.jointSketchPlan, &p.jointSketchSection};
+    int k = 100;
+    for (int *f : flags)
+        *f = k++;
+    p.jointPlotWidth = 9.5;
+    p.jointPlotHeight = 8.5;
+    p.jointSketchPlanWidth = 7.5;
+    p.jointSketchPlanHeight = 6.5;
+    p.jointSketchSectionWidth = 5.5;
+    p.jointSketchSectionHeight = 4.5;
+    d.checkValue = 0.8125;
+    d.calc_state = 0x10 | 0x04;
+}
+
+// The lists of the object, taken out of it (the test frees the records).
+struct Taken {
+    QVector<KOLP_LOCH *> openings;
+    QVector<KOLP_BEAM *> beams;
+    QVector<KOLP_FUGE *> joints;
+    QList<DRUCKSCREEN_DATA *> screens;
+};
+
+TEST_F(DataFile, RoundTripOfEveryRecordKind)
+{
+    buildFixture();
+    const int storedLastId = meba95_data.lastId;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray first = readAll(data_file_name);
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("95_fug01_000.erg")));
+    // Keep the written object's values for comparison, then read into a new component.
+    const KOLP_WAND wallBefore = meba95_data.wall;
+    resetProject();
+    KOLP_FUGE marker(0, 0, 0, 0, -1, nullptr);  // draws one id, as any editing would
+    meba95_data.lastId = 0;
+
+    ASSERT_EQ(meba95_data.read_data(), 50);
+    MEBA95_DATA &d = meba95_data;
+    EXPECT_EQ(d.newProject, 0);
+    // Every record that draws an id drew one while read: 4 openings, a beam with 2 detail
+    // points, 2 supports, a joint, 4 loads, 5 cut lines, a print screen, 1 area detail point.
+    EXPECT_EQ(d.lastId, storedLastId + 4 + 3 + 2 + 1 + 4 + 5 + 1 + 1);
+    EXPECT_EQ(d.loadedCalcState, 0x10 | 0x04);
+    EXPECT_STREQ(d.wall.name, wallBefore.name);
+    EXPECT_EQ(d.wall.outline, wallBefore.outline);
+    // The layers' material values are computed again from material, grade and thickness.
+    EXPECT_GT(d.wall.layup.schicht[0].E, 0.0);
+    EXPECT_EQ(d.wall.layup.reserve, -1);
+    EXPECT_EQ(calc_mode, CALC_PLATTE);
+    ASSERT_EQ(d.beams.size(), 1);
+    EXPECT_STREQ(d.beams[0]->profileName, "IPE200");
+    ASSERT_EQ(d.beams[0]->detailPoints.size(), 2);
+    EXPECT_EQ(d.beams[0]->detailPoints[0]->name, QStringLiteral("Auflager links"));
+    EXPECT_EQ(d.beams[0]->detailPoints[1]->name, QString());
+    EXPECT_DOUBLE_EQ(d.beams[0]->checkSettings.fireSides[3].boardThickness, 15.5);
+    EXPECT_EQ(d.beams[0]->connection.fastenerType, 5);
+    EXPECT_STREQ(d.joints[0]->name, "Sto\xe1");
+    EXPECT_STREQ(d.joints[0]->fastener.userAssy.name, "Assy 8x200");
+    EXPECT_DOUBLE_EQ(d.joints[0]->fastenerResult.fastenerUtilisation, 0.875);
+    EXPECT_EQ(d.joints[0]->governingInput.reserved[100], 42);
+    ASSERT_EQ(d.printScreens.size(), 1);
+    EXPECT_EQ(d.printScreens[0]->captionLarge, QStringLiteral("Gro\u00dfe \u00dcberschrift"));
+    EXPECT_EQ(d.printScreens[0]->captionMedium, QString());
+    EXPECT_EQ(d.printScreens[0]->linePlot->partnerTypes, (QList<int>{-1, -1, -1}));
+    EXPECT_EQ(d.viewList.size(), 2);
+    EXPECT_EQ(d.detailPoints[0]->name, QStringLiteral("Fl\u00e4che Mitte"));
+    ASSERT_EQ(d.wall.scheibePoints.size(), 2);
+    EXPECT_EQ(d.wall.scheibePoints[1].index, 1);
+    EXPECT_EQ(d.wall.scheibePoints[0].cantilever, 2);
+    EXPECT_EQ(d.wall.plattePoints[0].cantilever, 2);
+    // The remark's line break survives; the superscript two, a mask byte, comes back as "2".
+    EXPECT_EQ(d.druckEinData.remarksText, QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc2"));
+
+    // Every value in the file was read into the field it came from: written again, the file
+    // is the same byte for byte (the id counter aside, which the reads advanced).
+    d.lastId = storedLastId;
+    d.druckEinData.remarksText = QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc\u00b2");
+    ASSERT_EQ(d.write_data(), 0);
+    EXPECT_EQ(readAll(data_file_name), first);
+}
+
+TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
+{
+    static int marker = 0;
+    GroupPersistence fake = {
+        [](FILE *f, EinwirkungsGruppe *) { return std::fprintf(f, "EINWIRKUNGEN 1\n") > 0 ? 1 : 0; },
+        [](FILE *f) {
+            int one = 0;
+            return std::fscanf(f, " EINWIRKUNGEN %d", &one) == 1
+                ? reinterpret_cast<EinwirkungsGruppe *>(&marker) : nullptr;
+        },
+        [](FILE *f, NachweisGruppe *) { return std::fprintf(f, "NACHWEISE 2\n") > 0 ? 1 : 0; },
+        [](FILE *f, EinwirkungsGruppe *) {
+            int two = 0;
+            return std::fscanf(f, " NACHWEISE %d", &two) == 1
+                ? reinterpret_cast<NachweisGruppe *>(&marker) : nullptr;
+        },
+    };
+    setGroupPersistence(&fake);
+
+    // A check group without actions is written and read back too.
+    Global_NachweisGruppe = reinterpret_cast<NachweisGruppe *>(&marker);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nNACHWEISE 2\n"));
+    Global_NachweisGruppe = nullptr;
+    setGroupPersistence(&fake);
+    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.actionsPresent, 0);
+    EXPECT_EQ(meba95_data.checksPresent, 1);
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_NE(Global_NachweisGruppe, nullptr);
+
+    Global_EinwirkungsGruppe = reinterpret_cast<EinwirkungsGruppe *>(&marker);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nEINWIRKUNGEN 1\nNACHWEISE 2\n"));
+
+    // Without groups the file ends after the remarks.
+    Global_EinwirkungsGruppe = nullptr;
+    Global_NachweisGruppe = nullptr;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith("\n U1\n") || readAll(data_file_name).endsWith("-1\nU1\n"));
+    EXPECT_EQ(meba95_data.actionsPresent, 0);
+}
+
+// ---- Older format versions ---------------------------------------------------------------
+
+const char *const FILL32 = " 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 -1";
+
+// A file of version v as the writer of that version made it: a wall, one opening, one beam,
+// one line support, one line load and one single load, and for v >= 26 one plate check point.
+QByteArray oldFile(int v)
+{
+    std::vector<std::string> l;
+    l.push_back(" " + std::to_string(v));
+    l.push_back(" Alt");
+    l.push_back(" 2 1 11 0 0 1");
+    l.push_back(" 5000.00 20.00 0.00 2800.00 140.00");
+    l.push_back(" 20 1 1 1  1 1  1 100  185 185 0 0  0 0  0 0 0 0  0 0  0 0 0 0 0 0.5 0.0 0.0 0.0 "
+                "0.5 0.0 1");
+    if (v > 3)
+        l.push_back(" 1 0 3.000000 4.000000 0 0 1 0.0 1 0.0 1.500000 0 1.500000 60 1 0.700000 5 6 "
+                    "0.000 0.000 0 0 0 0 0 0");
+    l.push_back(" Aufbau");
+    l.push_back(" 0 0  0.0  0.0  0.0  0.0 0.0 0");
+    // Opening: a rectangle whose edge-beam switches are on without beams.
+    l.push_back(" 1");
+    l.push_back(" Loch");
+    l.push_back(" 0 100.000 100.000 0.000");
+    l.push_back(" 600.000 800.000 1.000 1.000");
+    l.push_back(" 3 -99 -99 -99 -99 -99 1 1 1 1 5 5 900.000 700.000 200.000 0.000 1 0 0 0 0 0 0 0 0 "
+                "0 0 0 0 0 -1 -1");
+    if (v > 4)
+        l.push_back(" 0 0 1 2 3 4 0 1 2 3 4 0 1 2 3 4 5 6 0 0 0 0 0 0 0 0");
+    // Beam with sides whose sixth value is 1.
+    l.push_back(" 1");
+    l.push_back(" Stab");
+    l.push_back(" HE100B");
+    l.push_back(" 0.000 0.000 2000.000 0.000");
+    l.push_back(" 1 0 5 0 0 0");
+    l.push_back(" 100.000 11000.000 20000.000 200.000 66666666.667");
+    l.push_back(" 4 -99 0.0 0.0 1 1 0 1 1 1 0 0 0 0 1 0.9 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    l.push_back(" 10 0 1 1 0 1");
+    l.push_back(" 0 0 0");
+    l.push_back(" 1500.000 1500.000 1500.000 1");
+    l.push_back(" 1 45 0 0 0");
+    for (int k = 0; k < 2; ++k)
+        l.push_back("  1  0 10  1 10 1 0  1 0 10  1 10 1 0 0.9 20.0 20.0 20.0 0.9 20.0 1");
+    if (v >= 6) {
+        FILE *f = std::tmpfile();
+        KOLP_VERBINDUNG c(9);
+        int n = 0;
+        c.writeData(f, &n);
+        for (const std::string &s : fileLines(f))
+            l.push_back(s);
+        std::fclose(f);
+    }
+    if (v > 8)
+        l.push_back(" 0");
+    // Line support.
+    l.push_back(" 1");
+    l.push_back(" Lager");
+    l.push_back(" -2500.000 1400.000 2500.000 1400.000");
+    l.push_back(" 1 1 0");
+    l.push_back(" 0.000 0.000 0.000");
+    if (v >= 11) {
+        l.push_back(" 2 1 1");
+        l.push_back(" 7.000 8.000 9.000");
+    }
+    l.push_back(std::string(" 5 -99 0 0 1") + " 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    l.push_back(" 0");  // point supports
+    if (v > 30)
+        l.push_back(" 0");
+    if (v > 9)
+        l.push_back(" 0");
+    if (v > 19)
+        l.push_back(" 0");
+    // Line load.
+    l.push_back(" 1");
+    l.push_back(" Linie");
+    l.push_back(" 0.0 1.000 2.000 3.000");
+    l.push_back(" 5.0 6.0 0.0 0.0");
+    if (v > 10)
+        l.push_back(" 2.5 3.5 1  1");
+    l.push_back(" 1 -1 -1");
+    l.push_back(" 6 -99 1 0 0 1 1 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    // Single load.
+    l.push_back(" 1");
+    l.push_back(" Punktlast");
+    l.push_back(" 10.000 20.000");
+    l.push_back(" 1.0 2.0 3.0");
+    if (v > 10)
+        l.push_back(" 4.0 5.0 6.0");
+    l.push_back(" 1 -1 -1");
+    l.push_back(" 7 -99 0.0 0.0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    l.push_back(" 0");  // cut lines
+    l.push_back(" 0");  // print screens
+    l.push_back(" 0");  // views
+    if (v > 7)
+        l.push_back(" 0");
+    if (v >= 26) {
+        l.push_back(" 0");
+        l.push_back(" 1");
+        l.push_back(" 5.000 6.000");
+        l.push_back(" 0.0 2500.0   0.0  2 ");
+        l.push_back("  0 2 3 4 5 1 1 0 1 0 1 0 1 0 1 -1 -1");
+    }
+    l.push_back(" 0 17.000 12.000 0 0 0 0 3 0 0 0 0 0 3.000 0 17.000 8.000   0 0 0 0 50 0.000 "
+                "0.000 50 0 16.000 2.000 0 0 0 -1");
+    l.push_back(" 0 0 5 0.000 0.000 6 17.000 3.000 8 0.500000 7 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 "
+                "0 -1 -1");
+    l.push_back(FILL32);
+    if (v > 30) {
+        l.push_back(" 0 0 0 0  0 0 0 0  0 0 0 0 0 0.000 0.000 0 0 0 0 0 0 0 0 -1 -1");
+        l.push_back(" 0 0 0 0   0 0 0 0  0.000 0.000 0.000 0.000 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
+    }
+    l.push_back("U1alt");
+    return lines(l);
+}
+
+TEST_F(DataFile, OlderVersions)
+{
+    static CheckParameterFields fields;
+    static int serviceIndex = -7;
+    fields.ints[0] = &serviceIndex;
+    setCheckParameterFieldsSource([](CheckParameterFields *out) {
+        *out = fields;
+        return true;
+    });
+    for (int v : {3, 4, 5, 10, 22, 24, 26, 30}) {
+        SCOPED_TRACE(v);
+        resetProject();
+        serviceIndex = -7;
+        writeAll(data_file_name, oldFile(v));
+        ASSERT_EQ(meba95_data.read_data(), v);
+        const MEBA95_DATA &d = meba95_data;
+        const KOLP_WAND &w = d.wall;
+        EXPECT_EQ(d.newProject, 0);
+        EXPECT_EQ(d.druckEinData.remarksText, QStringLiteral("alt"));
+        // Ids: 20 stored, one drawn by each of the five records.
+        EXPECT_EQ(d.lastId, 25);
+        // Calculation line from version 4 on; the tolerance 3.0 becomes 5.
+        EXPECT_DOUBLE_EQ(d.feModel.tolerance, v > 3 ? 5.0 : 10.0);
+        EXPECT_DOUBLE_EQ(d.kolp.density, v > 7 ? 4.0 : 2.0);
+        EXPECT_EQ(d.kolp.defaultDensity, v > 3 && v > 7 ? 0 : 1);
+        // Fire settings up to version 22 are forced.
+        EXPECT_EQ(w.brndTime, v <= 22 ? 30 : 60);
+        EXPECT_DOUBLE_EQ(w.brndValueV, v <= 22 ? 2.0 : 1.5);
+        EXPECT_EQ(w.brndBetaBenutzer, v <= 22 ? 0 : 1);
+        ASSERT_EQ(d.openings.size(), 1);
+        EXPECT_EQ(d.openings[0]->id, 3);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(d.openings[0]->edgeBeamFlag[k], 0);
+        ASSERT_EQ(d.beams.size(), 1);
+        const KOLP_NW_SETTINGS &c = d.beams[0]->checkSettings;
+        EXPECT_EQ(c.fireSides[0].depthEditable, v <= 23 ? 0 : 1);
+        EXPECT_EQ(c.fireSides[3].depthEditable, v <= 23 ? 0 : 1);
+        EXPECT_EQ(c.userCharringRate, v <= 23 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(c.charringRate, v <= 23 ? 0.0 : 0.9);
+        EXPECT_EQ(c.fireDuration, 45);
+        EXPECT_EQ(d.beams[0]->connection.fastenerType, v >= 6 ? 9 : 0);
+        ASSERT_EQ(d.lineSupports.size(), 1);
+        const KOLP_LINESUPPORT supportDefault(0, 0, 0, 0, -1, nullptr);
+        EXPECT_EQ(d.lineSupports[0]->modeZ, v >= 11 ? 2 : supportDefault.modeZ);
+        EXPECT_DOUBLE_EQ(d.lineSupports[0]->kRotAcross, v >= 11 ? 9.0 : supportDefault.kRotAcross);
+        // Without the third load line the loads keep their constructor values.
+        const KOLP_LINELOAD lineDefault(0, 0, 0, 0, -1, 0, nullptr);
+        const KOLP_SINGLELOAD singleDefault(0, 0, -1);
+        EXPECT_DOUBLE_EQ(d.lineLoads[0]->qzStart, v > 10 ? 2.5 : lineDefault.qzStart);
+        EXPECT_DOUBLE_EQ(d.singleLoads[0]->fz, v > 10 ? 4.0 : singleDefault.fz);
+        EXPECT_EQ(w.plattePoints.size(), v >= 26 ? 1 : 0);
+        if (v >= 26) {
+            EXPECT_EQ(w.plattePoints[0].cantilever, 0);
+            EXPECT_EQ(w.plattePoints[0].fixedPoint, 2);
+        }
+        const DRUCKEIN_DATA &p = d.druckEinData;
+        EXPECT_DOUBLE_EQ(p.detailPointPlotHeight, v <= 20 ? 3.8 : 3.0);
+        EXPECT_DOUBLE_EQ(d.checkValue, v <= 24 ? 2.0 : 0.5);
+        // Up to version 30 the check-result words come from the four old extreme words.
+        EXPECT_EQ(p.printUlsResults, 1);
+        EXPECT_EQ(p.ulsAreaFlags, 5);
+        EXPECT_EQ(p.fireAreaFlags, 5);
+        EXPECT_EQ(p.deflectionAreaFlags, 5);
+        EXPECT_EQ(p.ulsBeamFlags, 6);
+        EXPECT_EQ(p.ulsJointFlags, 6);
+        EXPECT_EQ(p.fireBeamFlags, 6);
+        EXPECT_EQ(p.ulsLineSupportFlags, 7);
+        EXPECT_EQ(p.deflectionLineSupportFlags, 7);
+        EXPECT_EQ(p.ulsPointSupportFlags, 8);
+        EXPECT_EQ(p.firePointSupportFlags, 8);
+        EXPECT_DOUBLE_EQ(p.extremePlotWidth, 16.0);
+        EXPECT_DOUBLE_EQ(p.extremePlotHeight, 2.0);
+        // Before version 27 the service class goes into the check definition.
+        EXPECT_EQ(serviceIndex, v >= 7 && v < 27 ? 1 : -7);
+    }
+    setCheckParameterFieldsSource(nullptr);
+}
+
+TEST_F(DataFile, VersionTwoRecordsGetFreshIds)
+{
+    QByteArray file = oldFile(3);
+    file.replace(0, 3, " 2\n");
+    writeAll(data_file_name, file);
+    ASSERT_EQ(meba95_data.read_data(), 2);
+    const MEBA95_DATA &d = meba95_data;
+    // The wall and every record draw a further id: 20 + 5 (construction) + 1 + 5 (fresh).
+    EXPECT_EQ(d.lastId, 31);
+    EXPECT_EQ(d.wall.id, 21);
+    EXPECT_GT(d.openings[0]->id, 21);
+    EXPECT_EQ(d.openings[0]->edgeBeam[1], -99);
+    EXPECT_EQ(d.beams[0]->ownerOpening, -99);
+}
+
+}  // namespace

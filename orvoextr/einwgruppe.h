@@ -1,0 +1,33 @@
+// The process-wide group of actions (load structure) and group of checks, and their text form
+// in the project data file.
+//
+// Stand-in until the actions and checks model is built here: the two groups are opaque records,
+// both globals stay null unless set, and the persistent text form goes through a replaceable
+// table of four functions. The default table writes nothing (there is no group to write) and
+// reads no group; a test installs a table of its own.
+#pragma once
+
+#include <cstdio>
+
+struct EinwirkungsGruppe;
+struct NachweisGruppe;
+
+extern EinwirkungsGruppe *Global_EinwirkungsGruppe;
+extern NachweisGruppe *Global_NachweisGruppe;
+
+// 1 after the group was written, 0 on a write error or a null argument.
+int Write_EinwirkungsGruppe(FILE *file, EinwirkungsGruppe *group);
+// The group read from the file, or null (also for a null file).
+EinwirkungsGruppe *Read_EinwirkungsGruppe(FILE *file);
+int Write_NachweisGruppe(FILE *file, NachweisGruppe *group);
+NachweisGruppe *Read_NachweisGruppe(FILE *file, EinwirkungsGruppe *actions);
+
+// The functions behind the four entry points above.
+struct GroupPersistence {
+    int (*writeActions)(FILE *, EinwirkungsGruppe *);
+    EinwirkungsGruppe *(*readActions)(FILE *);
+    int (*writeChecks)(FILE *, NachweisGruppe *);
+    NachweisGruppe *(*readChecks)(FILE *, EinwirkungsGruppe *);
+};
+// Installs a table (null: the default one).
+void setGroupPersistence(const GroupPersistence *table);
