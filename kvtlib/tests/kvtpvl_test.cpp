@@ -4,15 +4,18 @@
 #include "kvtlib/kvtpvl.h"
 
 #include "platform/orvowin/environment.h"
+#include "platform/os/numlocale.h"
 #include "platform/os/osenv.h"
 #include "streams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -341,4 +344,33 @@ TEST(PvlServices, SignsShortFormatAndOptionalStreams)
     EXPECT_EQ(Fprintf_If_Open(nullptr, "%d", 1), 0);
     const std::string bytes = writtenBytes([](FILE *fp) { EXPECT_EQ(Fprintf_If_Open(fp, "%d;", 12), 3); });
     EXPECT_EQ(bytes, "12;");
+}
+
+// Under a German environment the application switches the C runtime to "1,5"; after
+// osResetNumericLocale the print list still gets "1.5".
+TEST_F(PvlText, NumbersUnderAGermanLocale)
+{
+    osSetEnv("LOCPATH", KOLPS_TEST_LOCPATH);
+    osSetEnv("LC_ALL", "de_DE.UTF-8");
+    {
+        int argc = 1;
+        char name[] = "kvtlib_tests";
+        char *argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%g", 1.5);
+        const bool german = std::string(probe) == "1,5";
+        osResetNumericLocale();
+        const std::string bytes = writtenBytes([](FILE *fp) {
+            PVL_setParaMargin(1.5);
+            PVL_printf(fp, "a\n");
+            PVL_endText(fp);
+        });
+        EXPECT_EQ(bytes, "\n#SHOWPARA\n0x20\n4\n2 1.5 2 0\n-1\n a\n" + kDefaultEnd);
+        if (!german)
+            std::printf("the German test locale is missing; only the C form was checked\n");
+    }
+    std::setlocale(LC_ALL, "C");
+    osSetEnv("LC_ALL", nullptr);
+    osSetEnv("LOCPATH", nullptr);
 }

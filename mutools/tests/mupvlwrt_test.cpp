@@ -539,3 +539,36 @@ TEST(PvlTableDeathTest, MoreColumnsThanAllocatedEndsTheProgram)
     EXPECT_EXIT(tooManyColumns(), ::testing::ExitedWithCode(0),
                 "Fehler in Funktion 'PvlTabelle': zu wenig Spalten allociert! -> Programmabbruch");
 }
+
+TEST_F(PvlWriter, RecordTableAndRowSelection)
+{
+    const double b[] = {12.0, 8.0}, h[] = {24.0, 16.5};
+    Pvl_Value_Record second = {"h", "[cm]", 5, 1, h, 1.0, nullptr};
+    Pvl_Value_Record first = {"b", "[cm]", 5, 1, b, 1.0, &second};
+    std::string bytes = bytesOf([&](FILE *fp) { Pvl_Record_Table(fp, 2, 2, &first); });
+    EXPECT_EQ(bytes, "#SETYPOSCM\n 1 0.1\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n"
+                     " 2.000000 8.000000 15.000000\n"
+                     " \316bb\316r  [cm]\316r  12.0   8.0 \316{\316L 0 -1 -1 1.000000 1.000000 }\n"
+                     " \316bh\316r  [cm]\316r  24.0  16.5\n"
+                     "#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n");
+    EXPECT_EQ(bytesOf([&](FILE *) { Pvl_Record_Table(nullptr, 2, 2, &first); }), "");
+
+    // Only the rows of each numeric column's largest and smallest value.
+    Columns cols(2);
+    const double m[] = {1, 4, 2, -3, 0};
+    numeric(cols.c[1], "M", "[kNm]", 6, 0, m);
+    bytes = bytesOf([&](FILE *fp) {
+        PvlTabelle(fp, 2, 5, cols.c, nullptr, nullptr, 0, PVL_TABLE_SELECT_EXTREMES, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_EQ(rowsOf(bytes, 2), "    2      4\n    4     -3\n");
+
+    // Bundled bars.
+    const PVL_BAR_CELL bars[] = {{2, 3, 6}};
+    std::snprintf(cols.c[1].unit, sizeof cols.c[1].unit, "GEW");
+    cols.c[1].width = 16;
+    cols.c[1].data = bars;
+    bytes = bytesOf([&](FILE *fp) {
+        PvlTabelle(fp, 2, 1, cols.c, nullptr, nullptr, 0, PVL_TABLE_NO_UNITS, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_EQ(rowsOf(bytes, 1), "    1  \316b\316u2 \214 20 3er Bnd.\316r\n");
+}
