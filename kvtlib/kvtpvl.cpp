@@ -534,18 +534,21 @@ int PVL_writePicture(FILE *fp, double x, double y, const char *path,
     FILE *picture = std::fopen(path, "rb");
     if (!picture)
         return -1;
+    // 64 bytes a line as lower-case hex digits; a full line ends with its line feed.
+    static const char kHex[] = "0123456789abcdef";
     bool ok = put(fp, "{");
-    int inLine = 0;
+    std::string line;
     for (int c; ok && (c = std::fgetc(picture)) != EOF;) {
-        ok = put(fp, "%.2x", c);
-        if (ok && ++inLine == 64) {
-            ok = put(fp, "\n");
-            inLine = 0;
+        line += kHex[(c >> 4) & 0xF];
+        line += kHex[c & 0xF];
+        if (line.size() == 128) {
+            ok = put(fp, "%s\n", line.c_str());
+            line.clear();
         }
     }
     std::fclose(picture);
     if (ok)
-        ok = put(fp, "}\n");
+        ok = put(fp, "%s}\n", line.c_str());
     return ok ? 0 : -1;
 }
 

@@ -152,8 +152,8 @@ void heading(FILE *fp, int level, BookmarkUse use, int kind, const std::string &
         Write_Pvl_Heading(fp, level, text.c_str(), bookmark, kind);
     else
         Write_Pvl_Heading_Grafic(fp, level, text.c_str(), bookmark, kind);
-    // A counted heading is not printed: the position stays.
-    if (level == 1 && printSwitch)
+    // A heading counted in the paragraph form is not printed: the position stays.
+    if (level == 1 && (printSwitch || formatLevel <= 334))
         PVL_setYPositionCM(fp, 1, -0.19);
 }
 

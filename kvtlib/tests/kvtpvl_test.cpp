@@ -243,6 +243,13 @@ TEST(PvlPicture, RecordAndEmbeddedBytes)
     EXPECT_EQ(line1.size(), 128u);
     EXPECT_EQ(bytes, "75 4113 1.5 2 300 1 1 \256.png\257\n{" + line1 + "\n" + line2 + "\n}\n");
 
+    // A short last line ends with the closing brace.
+    picture = std::fopen(path.c_str(), "wb");
+    std::fputs("\x01\x7f\xff", picture);
+    std::fclose(picture);
+    bytes = writtenBytes([&](FILE *fp) { EXPECT_EQ(PVL_writePicture(fp, 0, 0, path.c_str(), &options), 0); });
+    EXPECT_EQ(bytes, "75 4113 0 0 300 1 1 \256.png\257\n{017fff}\n");
+
     // A picture that cannot be opened fails after its record line.
     bytes = writtenBytes([&](FILE *fp) {
         EXPECT_EQ(PVL_writePicture(fp, 0, 0, "/nicht/da", &options), -1);
