@@ -572,3 +572,16 @@ TEST_F(PvlWriter, RecordTableAndRowSelection)
     });
     EXPECT_EQ(rowsOf(bytes, 1), "    1  \316b\316u2 \214 20 3er Bnd.\316r\n");
 }
+
+TEST_F(PvlWriter, RowSelectionOfChanges)
+{
+    Columns cols(2);
+    const double m[] = {0, 2, 5, 3, -1, -2, -2};
+    numeric(cols.c[1], "M", "[kNm]", 6, 0, m);
+    // First and last row, largest (2) and smallest (5), the turn at 2, the sign change 3 to 4.
+    const std::string bytes = bytesOf([&](FILE *fp) {
+        PvlTabelle(fp, 2, 7, cols.c, nullptr, nullptr, 0, PVL_TABLE_SELECT_CHANGES, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_EQ(rowsOf(bytes, 2), "    1      0\n    3      5\n    4      3\n    5     -1\n"
+                                "    6     -2\n    7     -2\n");
+}
