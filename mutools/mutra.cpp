@@ -29,7 +29,7 @@ int allocCount = 0;
         reporting = true;
         Put_Message("Speicher nicht aussreichend!");
     }
-    std::exit(0);
+    Safe_Fatal_Exit();
 }
 
 // size + extra bytes, or the fatal path when the sum overflows.
@@ -41,6 +41,11 @@ size_t withExtra(size_t size)
 }
 
 } // namespace
+
+void Safe_Fatal_Exit(void)
+{
+    std::exit(0);
+}
 
 void *Safe_Realloc(void *block, size_t size, int zero_fill)
 {

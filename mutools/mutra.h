@@ -28,6 +28,9 @@ void Safe_Copy_Doubles(int n, double **destination, const double *source);
 // pointer_to_block is the address of a pointer variable of any type: a non-null block is
 // released, the count decremented and the variable set to null.
 void Safe_Free(void *pointer_to_block);
+// The end of the fatal path: ends the process with exit code 0. Callers give their message
+// first. (A check run may later turn this into its recoverable abort.)
+[[noreturn]] void Safe_Fatal_Exit(void);
 // Takes the fatal path for a null block; nothing otherwise.
 void Check_Alloc(const void *block);
 // Extra bytes added to every request; a negative n stores 0. Returns the value stored.

@@ -43,6 +43,36 @@ void PVL_resetMaxMargin(FILE *fp)
     std::fprintf(fp, "#RESETMAXMARGIN\n");
 }
 
+void PVL_pushMargins(FILE *fp)
+{
+  if (fp)
+    std::fprintf(fp, "#PUSHMARGINS\n");
+}
+
+void PVL_popMargins(FILE *fp, int flags)
+{
+  if (fp)
+    std::fprintf(fp, "#POPMARGINS\n %d\n", flags);
+}
+
+void PVL_setLayout(FILE *fp, int layout)
+{
+  if (fp)
+    std::fprintf(fp, "#SETLAYOUT\n %d\n", layout);
+}
+
+void PVL_setConvertionFlags(FILE *fp, int flags)
+{
+  if (fp)
+    std::fprintf(fp, "#CONVFLAGS\n %d\n", flags);
+}
+
+void PVL_setBookmark(FILE *fp, int kind, const char *text)
+{
+  if (fp)
+    std::fprintf(fp, "#BOOKMARK\n %d\n %s\n", kind, text ? text : "");
+}
+
 int MT_String_Length(const char *text)
 {
   if (!text)

@@ -58,6 +58,29 @@ TEST(PvlLayout, TwoTablesSideBySide)
   PVL_setMarginsCM(nullptr, 1, 0, 0);
 }
 
+TEST(PvlLayout, MarginStackLayoutConversionAndBookmarks)
+{
+  const std::string text = recordsOf([](FILE *fp) {
+    PVL_pushMargins(fp);
+    PVL_popMargins(fp, 1);
+    PVL_setLayout(fp, 3);
+    PVL_setConvertionFlags(fp, 2);
+    PVL_setBookmark(fp, 16, "\316@1. Eingabe");
+    PVL_setBookmark(fp, 17, nullptr);
+  });
+  EXPECT_EQ(text, "#PUSHMARGINS\n"
+                  "#POPMARGINS\n 1\n"
+                  "#SETLAYOUT\n 3\n"
+                  "#CONVFLAGS\n 2\n"
+                  "#BOOKMARK\n 16\n \316@1. Eingabe\n"
+                  "#BOOKMARK\n 17\n \n");
+  PVL_pushMargins(nullptr);
+  PVL_popMargins(nullptr, 1);
+  PVL_setLayout(nullptr, 1);
+  PVL_setConvertionFlags(nullptr, 1);
+  PVL_setBookmark(nullptr, 0, "x");
+}
+
 TEST(PvlLayout, PrintedLengthLeavesOutTheMarkup)
 {
   const struct { const char *text; int length; } cases[] = {
