@@ -111,6 +111,7 @@ inline Checks *makeChecks()
     Checks *group = new Checks;
     Check *check = new Check{{1, 5, "Biegung"}};
     check->group->generated = new Collective{{7, 61, "Generiert"}, check->group};
+    Insert_PtrArr_Item(check->extremization->list, 0, check->extremization->entry);
     group->checks.push_back(check);
     return group;
 }
