@@ -176,6 +176,20 @@ TEST_F(CutImport, TruncatedResultFilesLoadNothing)
         EXPECT_EQ(Import_BeamCutResults0(&component, 0, 0, 0, 0), 0) << length;
         EXPECT_EQ(Cut_Result_Text1(0), nullptr);
     }
+    // Random damage: any result, but never a crash or a leak.
+    unsigned seed = 99;
+    for (int round = 0; round < 6; ++round) {
+        std::string damaged = round % 2 ? multi : kSingle;
+        for (int k = 0; k < 5; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            damaged[(seed >> 8) % damaged.size()] = static_cast<char>(seed >> 24);
+        }
+        nextResult(damaged);
+        if (round % 2)
+            Import_BeamCutMultiResults0(&component, 0, 0, 0, 0, 2, texts);
+        else
+            Import_BeamCutResults0(&component, 0, 0, 0, 0);
+    }
     unsetenv("TEMP");
     EXPECT_EQ(Import_BeamCutResults0(&component, 0, 0, 0, 0), 0);
 }
