@@ -18,6 +18,7 @@ packages=(
   libvtk9-dev libvtk9-qt-dev libboost-dev libcminpack-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  p7zip-full  # 7za: extraction of archived components for the cut-force import
   locales  # locale sources: the numeric-locale tests build a private de_DE.UTF-8 from them
 )
 missing=()

@@ -302,6 +302,29 @@ void watchShowRequests()
 
 } // namespace
 
+namespace {
+
+// Waits for the end of a started program (mode 0), listed while it runs so that FindKVTWindow
+// sees its windows meanwhile; deletes the process and returns its exit code, -1 when it was
+// ended by a signal.
+int waitForEnd(QProcess *p, qint64 pid)
+{
+    addSpawned(pid, nullptr);
+    if (onGuiThread()) {
+        while (p->state() != QProcess::NotRunning && !p->waitForFinished(20))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        p->waitForFinished(-1);
+    }
+    int result = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+    delete p;
+    if (Spawned *s = findSpawned(pid))
+        markEnded(*s, result);
+    return result;
+}
+
+} // namespace
+
 int KVTSpawnv(int mode, const char *program, const char *const *argv)
 {
     if (!program || !*program || mode < 0 || mode > 2)
@@ -327,19 +350,23 @@ int KVTSpawnv(int mode, const char *program, const char *const *argv)
         addSpawned(pid, p);
         return int(pid);
     }
-    // Mode 0: listed while it runs, so FindKVTWindow sees its windows meanwhile.
-    addSpawned(pid, nullptr);
-    if (onGuiThread()) {
-        while (p->state() != QProcess::NotRunning && !p->waitForFinished(20))
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        p->waitForFinished(-1);
+    return waitForEnd(p, pid);
+}
+
+int KVTSpawnvToFile(const char *program, const char *const *argv, const char *outputFile)
+{
+    if (!program || !*program || !outputFile || !*outputFile)
+        return -1;
+    auto *p = new QProcess;
+    prepare(*p, program, argv);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->setStandardOutputFile(QFile::decodeName(outputFile), QIODevice::Truncate);
+    p->start();
+    if (!p->waitForStarted(-1)) {
+        delete p;
+        return -1;
     }
-    int result = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
-    delete p;
-    if (Spawned *s = findSpawned(pid))
-        markEnded(*s, result);
-    return result;
+    return waitForEnd(p, p->processId());
 }
 
 int CheckKVTProcess(int processId, int *status)

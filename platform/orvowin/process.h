@@ -31,6 +31,11 @@
 // Any other mode, or a null or empty program, gives -1.
 int KVTSpawnv(int mode, const char *program, const char *const *argv);
 
+// As KVTSpawnv mode 0, with the program's standard output and standard error written together
+// into outputFile (created or emptied first). Returns the exit code, -1 when the program cannot
+// be started or was ended by a signal, or for a null or empty program or file name.
+int KVTSpawnvToFile(const char *program, const char *const *argv, const char *outputFile);
+
 // Whether a program started with mode 1 or 2 has ended. Returns 1 when it has ended (or the id
 // is none of ours), 0 while it runs. status (may be null) receives the exit code once a mode 2
 // program has ended normally, else -1.

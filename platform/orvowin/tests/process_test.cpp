@@ -286,3 +286,18 @@ TEST(KVTSleep, PlainSleepOnOtherThreads)
     worker.join();
     EXPECT_GE(elapsed, 59);
 }
+
+TEST(KVTSpawnvToFile, WritesOutputAndErrorIntoTheFile)
+{
+    TempDir dir;
+    std::string out = dir.file("prot.txt");
+    std::ofstream(out) << "old content that must go\n";
+    const char *const argv[] = {"sh", "-c", "echo aus; echo fehler >&2; exit 3", nullptr};
+    EXPECT_EQ(KVTSpawnvToFile("/bin/sh", argv, out.c_str()), 3);
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "aus\nfehler\n");
+    EXPECT_EQ(KVTSpawnvToFile(dir.file("missing").c_str(), argv, out.c_str()), -1);
+    EXPECT_EQ(KVTSpawnvToFile("/bin/sh", argv, nullptr), -1);
+}
