@@ -1,6 +1,7 @@
 // Connector capacities after EN 1995-1-1 8.9 (8.61)-(8.65) by hand, plate classes and small
 // factors.
 #include "Meba76qt/fastener/connectorhelpers.h"
+#include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 
 #include <gtest/gtest.h>
@@ -144,4 +145,32 @@ TEST(ConnectorHelpers, UserScrewBlock)
     EXPECT_EQ(other.assyPlus, 1);
     EXPECT_EQ(other.d, 0);
     EXPECT_EQ(initUserScrewBlock(43, nullptr), 0);
+}
+
+TEST(ConnectorHelpers, MemberStrengthsOfAConnection)
+{
+    RuleSet rules(true);
+    double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0, kh = 0;
+    ASSERT_EQ(materialValues2(0, 5, 2, 6, 100, 100, &fm, &ft, &fc, &fv, &fc90, &kh), 1);
+    ASSERT_GT(fv, 0);
+    // x * S / 1000 / y
+    EXPECT_DOUBLE_EQ(strengthRatioFirst(0, 5, 6, 100, 100, 2, 4, nullptr), 2 * fm / 1000 / 4);
+    EXPECT_DOUBLE_EQ(strengthRatioSecond(0, 0, 0, 5, 6, 100, 100, 2, 4, nullptr),
+                     2 * ft / 1000 / 4);
+    // EN 1995-1-1 without the German rules: k_cr 0.67 on f_v of softwood and glulam
+    EXPECT_DOUBLE_EQ(shearStrengthRatio(0, 5, 6, 100, 1, 1), 0.67 * fv / 1000);
+    rules.params().nationalRules = 1;
+    EXPECT_DOUBLE_EQ(shearStrengthRatio(0, 5, 6, 100, 1, 1), 4.0);
+    // NA.8.1.6 off: the full tensile strength; on: 0.4 for one-sided nailing, 1/1.5 otherwise
+    rules.params().useNA816 = 0;
+    EXPECT_DOUBLE_EQ(connectionTensileStrength(0, 1, 0, 5, 6, 100, 100, nullptr), ft / 1000);
+    rules.params().useNA816 = 1;
+    EXPECT_DOUBLE_EQ(connectionTensileStrength(0, 1, 0, 5, 6, 100, 100, nullptr),
+                     0.4 * ft / 1000);
+    EXPECT_DOUBLE_EQ(connectionTensileStrength(0, 0, 0, 5, 6, 100, 100, nullptr),
+                     ft / 1000 / 1.5);
+    EXPECT_DOUBLE_EQ(connectionTensileStrength(29, 0, 0, 5, 6, 100, 100, nullptr),
+                     0.4 * ft / 1000);
+    EXPECT_DOUBLE_EQ(connectionTensileStrengthRatio(30, 0, 0, 5, 6, 100, 100, 3, 2, nullptr),
+                     ft / 1000 / 1.5 * 3 / 2);
 }
