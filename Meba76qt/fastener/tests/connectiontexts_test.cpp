@@ -1,6 +1,8 @@
 // Connection-design texts, partial factors, area deductions and size factors.
 #include "Meba76qt/fastener/connectiontexts.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
+#include "Meba76qt/fastener/catalogaccess.h"
+#include "Meba76qt/fastener/tests/catalogfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +141,31 @@ TEST(ConnectionTexts, UserScrewData)
     applyUserSpaxData(in);
     EXPECT_EQ(in.d, 10);
     EXPECT_EQ(in.washerDiameter, 28);
+}
+
+using AreaDeductionTest = CatalogueFixture;
+
+TEST_F(AreaDeductionTest, ConnectorsAndCatalogueDiameters)
+{
+    writeCatalogue("ec5_schduebel_c1.dat", "1\n1\n50 15 6 1.2 12.5 1 2 3.5 10 12 500\n");
+    writeCatalogue("ec5_schduebel_B1.dat", "1\n1\n65 7 16 1 2 10 20 10 12 900\n");
+    ASSERT_EQ(loadScheibenduebelC1Catalogue(), 1);
+    ASSERT_EQ(loadScheibenduebelB1Catalogue(), 1);
+    setDowelBoltDiameters();
+    ASSERT_DOUBLE_EQ(fastenerDiameter(30, 2), 10);
+    RuleSet rules(true);
+    // C1: F + d0 t with the bolt 10 mm + 1 mm clearance, or 10 mm fitted
+    EXPECT_DOUBLE_EQ(fastenerAreaDeduction(26, 50, 0, 2, 0, 0, 40), 500 + 11 * 40);
+    EXPECT_DOUBLE_EQ(fastenerAreaDeduction(26, 50, 0, 2, 0, 1, 40), 500 + 10 * 40);
+    // B1: F + d0 (t - h_e)
+    EXPECT_DOUBLE_EQ(fastenerAreaDeduction(31, 65, 0, 2, 0, 0, 40), 900 + 11 * 33);
+
+    // by catalogue index: built-in dowels and bolts
+    double hole = 0;
+    EXPECT_DOUBLE_EQ(fastenerAreaDeductionByIndex(29, 0, 0, 0, 0, 40, &hole), 6 * 40);
+    EXPECT_DOUBLE_EQ(hole, 6);
+    EXPECT_DOUBLE_EQ(fastenerAreaDeductionByIndex(30, 2, 0, 0, 0, 40, &hole), 11 * 40);
+    EXPECT_DOUBLE_EQ(hole, 11);
+    EXPECT_DOUBLE_EQ(fastenerAreaDeductionByIndex(30, 2, 0, 0, 1, 40, nullptr), 10 * 40);
+    EXPECT_DOUBLE_EQ(fastenerAreaDeductionByIndex(26, 0, 0, 0, 0, 40, &hole), 0);
 }
