@@ -1,6 +1,7 @@
 #include "Meba76qt/fastener/designhelpers.h"
 
 #include "Meba76qt/fastener/slipmodulus.h"
+#include "Meba76qt/fastenertype.h"
 #include "nad/nadset.h"
 
 #include <algorithm>
@@ -344,7 +345,7 @@ double angleStrengthReduction(double alpha, double f, double g, double h)
 
 int isNailScrewOrStapleB(int type)
 {
-    return (type >= 0 && type <= 24) || (type >= 34 && type <= 60) ? 1 : 0;
+    return isNailScrewOrStaple(type);
 }
 
 int fourWidthRule(double a, double b, double c, double d)

@@ -55,6 +55,7 @@ double smallRatioTerm(double a, double b);
 double halfProduct(double a, double b, double c, double d);
 double sizeAdjustedFactor(double a, double b, double c);
 double angleStrengthReduction(double alpha, double f, double g, double h);
+// The same family as isNailScrewOrStaple (fastenertype.h): 0..24 and 34..60.
 int isNailScrewOrStapleB(int type);
 int fourWidthRule(double a, double b, double c, double d);
 double boltHoleDiameter(double d);

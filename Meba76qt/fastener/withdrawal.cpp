@@ -1,6 +1,7 @@
 #include "Meba76qt/fastener/withdrawal.h"
 
 #include "Meba76qt/HolzGueten/holzdichte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/fastenertype.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
@@ -52,11 +53,6 @@ bool oneOf(int v, std::initializer_list<int> set)
     return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-bool isHeadBoardMaterial(int m)
-{
-    return (m >= 4 && m <= 11) || (m >= 18 && m <= 20) || (m >= -13 && m <= -10);
-}
-
 // Steps 2 and 3 of the board rule: thin boards (t < 12).
 double thinBoardRule(double value, int material, double t, double dh)
 {
@@ -79,7 +75,7 @@ double thinBoardRule(double value, int material, double t, double dh)
 // The board rule of screw heads in members of the board materials.
 double boardRule(double value, int material, double t, double dh)
 {
-    if (!isHeadBoardMaterial(material))
+    if (!isBoardMaterial(material))
         return value;
     if (t > 20.001)
         return value;
@@ -263,7 +259,7 @@ double woodScrewHeadPullThroughParameter(int type, int material, double rho, dou
     }
     if (type >= 11 && type <= 13) {
         double dhc = std::min(dh, 32.0);
-        if (t <= 20 && isHeadBoardMaterial(material)) {
+        if (t <= 20 && isBoardMaterial(material)) {
             double f;
             if (t >= 11.999)
                 f = 8;
