@@ -1,8 +1,8 @@
 #include "Meba76qt/fastener/connectiontexts.h"
 
-#include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/fastener/catalogaccess.h"
+#include "Meba76qt/fastener/fastenermath.h"
 #include "Meba76qt/fastenertype.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
@@ -138,13 +138,12 @@ double sizeFactorPower(double h, double s)
 
 double materialSizeFactor(int material, int grade, double h)
 {
-    double rho = 0;
+    const double rho = material >= 0 && material <= 3 ? fastenermath::memberDensity(material, grade, h)
+                                                      : 0;
     switch (material) {
     case 0: case 1:
-        materialDensity(material, grade, h, &rho, nullptr);
         return rho <= 700 && h > 1 && h <= 150 ? std::min(std::pow(150 / h, 0.2), 1.3) : 1;
     case 2: case 3:
-        materialDensity(material, grade, h, &rho, nullptr);
         if (h <= 1 || h > 600)
             return 1;
         if (rho <= 700 && h <= 150)

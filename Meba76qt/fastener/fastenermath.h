@@ -1,6 +1,8 @@
 // Constants and tiny helpers shared by the fastener formulas.
 #pragma once
 
+#include "Meba76qt/HolzGueten/holzdichte.h"
+
 #include <cmath>
 
 namespace fastenermath {
@@ -26,6 +28,17 @@ inline void store(double *out, double v)
 {
     if (out)
         *out = v;
+}
+
+// rho_k of a member as the formulas take it: 0 when the material has no density. freeMaterial
+// serves the user-defined materials and may be null.
+inline double memberDensity(int material, int grade, double t,
+                            const FREE_MATERIAL *freeMaterial = nullptr)
+{
+    double rho = 0;
+    if (!materialDensity(material, grade, t, &rho, freeMaterial))
+        rho = 0;
+    return rho;
 }
 
 } // namespace fastenermath

@@ -1,30 +1,21 @@
 #include "Meba76qt/fastener/slipmodulus.h"
 
-#include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/fastenertype.h"
 #include "nad/nadset.h"
 
 #include <cmath>
 
-namespace {
+#include "Meba76qt/fastener/fastenermath.h"
 
-double density(int material, int grade, double t, const FREE_MATERIAL *freeMaterial)
-{
-    double rho = 0;
-    if (!materialDensity(material, grade, t, &rho, freeMaterial))
-        rho = 0;
-    return rho;
-}
-
-} // namespace
+using fastenermath::memberDensity;
 
 double fastenerSlipModulus(int type, int predrilled, double d, int material1, int grade1,
                            double t1, int material2, int grade2, double t2,
                            const FREE_MATERIAL *freeMaterial)
 {
-    const double rho1 = density(material1, grade1, t1, freeMaterial);
-    const double rho2 = density(material2, grade2, t2, freeMaterial);
+    const double rho1 = memberDensity(material1, grade1, t1, freeMaterial);
+    const double rho2 = memberDensity(material2, grade2, t2, freeMaterial);
     const bool plate1 = isMetalPlate(material1) != 0;
     const bool plate2 = isMetalPlate(material2) != 0;
     double rho = plate1 ? rho2 : plate2 ? rho1 : std::sqrt(rho1 * rho2);

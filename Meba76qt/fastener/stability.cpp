@@ -1,6 +1,5 @@
 #include "Meba76qt/fastener/stability.h"
 
-#include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "nad/nadec3.h"
@@ -39,9 +38,7 @@ int fullThreadScrewCompression(FastenerCapacityInput in, FastenerDriverResult *r
     const double gammaS = activeEc3Nad ? activeEc3Nad->part1.gammaM2 : 1.1;
     const double alpha = in.screwAngle * kPi / 180;
     const double lef = std::min(in.threadLength, in.threadLength / std::sin(alpha));
-    double rhok = 0;
-    if (!materialDensity(in.material2, in.grade2, in.t2, &rhok, &in.freeMaterial))
-        rhok = 0;
+    const double rhok = memberDensity(in.material2, in.grade2, in.t2, &in.freeMaterial);
     const double d = in.d;
     const double faxk = d < 6 ? 14.0 : d <= 8.1 ? 12.0 : d <= 10.1 ? 11.5 : d <= 12.1 ? 11.0 : 10.0;
     const double kmod = std::sqrt(res->kmod1 * res->kmod2);

@@ -1,7 +1,7 @@
 #include "Meba76qt/fastener/withdrawal.h"
 
-#include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastener/fastenermath.h"
 #include "Meba76qt/fastenertype.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
@@ -155,8 +155,7 @@ double topixWithdrawal(double d, int material, int variant, bool high)
         return t[band - 3];
     }
     if (material == 4) {
-        double rho = 0;
-        materialDensity(4, 0, 20, &rho, nullptr);
+        const double rho = fastenermath::memberDensity(4, 0, 20);
         if (rho >= 549.9 && rho <= 700.1 && d >= 3.99 && d <= 6.01)
             return 10;
     }
