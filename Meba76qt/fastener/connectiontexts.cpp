@@ -79,7 +79,8 @@ double fastenerAreaDeduction(int type, double d, int sizeIndex, int boltIndex, i
     if (type == 1)
         return d > 6 ? 2 * d * tEff : 0;
     if (type == 25 || type == 31)
-        return connectorValue(type, sizeIndex, "F") + d0 * (t - connectorValue(type, sizeIndex, "he"));
+        return connectorValue(type, sizeIndex, "F")
+               + d0 * (t - connectorValue(type, sizeIndex, "he"));
     if (type == 26 || type == 27 || type == 28 || type == 32 || type == 33)
         return connectorValue(type, sizeIndex, "F") + d0 * t;
     if (type == 29)
@@ -138,8 +139,8 @@ double sizeFactorPower(double h, double s)
 
 double materialSizeFactor(int material, int grade, double h)
 {
-    const double rho = material >= 0 && material <= 3 ? fastenermath::memberDensity(material, grade, h)
-                                                      : 0;
+    const bool timber = material >= 0 && material <= 3;
+    const double rho = timber ? fastenermath::memberDensity(material, grade, h) : 0;
     switch (material) {
     case 0: case 1:
         return rho <= 700 && h > 1 && h <= 150 ? std::min(std::pow(150 / h, 0.2), 1.3) : 1;
