@@ -6,30 +6,12 @@
 #pragma once
 
 #include "model/kolpbase.h"
+#include "Meba76qt/fastener/fugeuserscrew.h"
 
 #include <cstdio>
 
-// A user-defined screw (ASSY, fastener type 43; SPAX, type 44).
-struct FugeUserScrew {
-    char name[KOLP_NAME_SIZE];
-    int reserved0;
-    int headType;
-    int threadType;
-    int tipType;
-    int stainless;
-    int washer;
-    int washerKind;   // 1 "gepresste", else "gedrehte"
-    int reserved1;
-    int assyPlus;     // ", Assy PLUS"; not stored in the project data file
-    double d;
-    double dk;
-    double d1;
-    double length;
-    double lefHead;
-    double lef;
-    double washerDiameter;
-    double angle;
-};
+static_assert(int(FUGE_USER_SCREW_NAME_SIZE) == int(KOLP_NAME_SIZE),
+              "the user screw name keeps the length of the element names");
 
 // The fastener of a joint or beam with its options.
 struct KOLP_VERBINDUNG {
