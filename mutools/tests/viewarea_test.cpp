@@ -9,10 +9,12 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/script.h"
+#include "platform/orvowin/tests/lazyapp.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -40,23 +42,14 @@ void type(const char *text)
 // Area rectangle used by most tests: (150, 150)-(550, 450) on a sheet at (100, 100).
 enum { AX1 = 150, AY1 = 150, AX2 = 550, AY2 = 450 };
 
-// The Qt application of these tests, made on first use (the other tests of the tools run
-// without one: their messages go to standard output). The short-key settings for Esc and Enter
-// are switched on before the first area is defined.
+// The short-key settings for Esc and Enter are switched on before the first area is defined.
 void ensureApplication()
 {
-    static int argc = 1;
-    static char name[] = "mutools_tests";
-    static char *argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("UseSheetBreakShortKey", "1");
     qputenv("UseSheetOkShortKey", "1");
     qunsetenv("UseSheetHelpShortKey");
     qunsetenv("UseSheetJumpShortKey");
-    new QApplication(argc, argv);
+    ensureTestApplication();
 }
 
 class ViewAreaTest : public ::testing::Test
@@ -756,6 +749,91 @@ TEST(Shade, HslLightness)
             EXPECT_NEAR(b, expected.blue(), 1) << percent;
         }
     EXPECT_EQ(Shade_Color(Nearest_RGB_Color(255, 0, 0), -50), Nearest_RGB_Color(128, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Pictures for a look: a view area with several item kinds and an open choice popup, and the
+// colour shading, saved next to the test binary.
+TEST_F(ViewAreaTest, SavesPictures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // a sketch and a picture strip (two columns: active, inactive; one row per entry)
+    const QString sketch = dir.path() + "/skizze.png";
+    QImage img(60, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter(&img).fillRect(10, 10, 40, 20, QColor(40, 120, 200));
+    img.save(sketch);
+    const QString strip = dir.path() + "/streifen.png";
+    QImage s(60, 60, QImage::Format_RGB32);
+    s.fill(Qt::white);
+    {
+        QPainter p(&s);
+        const QColor colours[3] = {Qt::red, Qt::darkGreen, Qt::blue};
+        for (int i = 0; i < 3; ++i) {
+            p.fillRect(3, i * 20 + 3, 24, 14, colours[i]);
+            p.fillRect(33, i * 20 + 3, 24, 14, Qt::gray);
+        }
+    }
+    s.save(strip);
+
+    int on = 1, box = 1, radio = 2, list = 1, pic = 2;
+    double thickness = 40.0;
+    char name[32] = "Brettsperrholz";
+    PS_LIST_ITEM entries[4] = {{0, "C24"}, {0, "GL24h"}, {0, "GL28h"}, {0, "GL32h"}};
+    Draw_Funny_Area_to_PS(1, AX1 - 10, AY1 - 10, AX2 + 10, AY2 + 10, 1);
+    Add_Label_to_View_Area(area, 20, 25, "Ansicht mit Feldern", 0x11004, 0, 0);
+    Add_Label_to_View_Area(area, 20, 55, "Dicke [mm]", 0x1000, 0, 0);
+    Add_Float_to_View_Area(area, 140, 55, &thickness, "%8.2f", 0x1000, 0, &on);
+    Add_Label_to_View_Area(area, 20, 85, "Bezeichnung", 0x1000, 0, 0);
+    Add_Text_to_View_Area(area, 140, 85, name, 0x1000, 0, &on);
+    Add_Label_to_View_Area(area, 20, 115, "Festigkeit", 0x1000, 0, 0);
+    Add_Stringlist_to_View_Area(area, 140, 115, entries, 0x1000, 8, 4, &list, &on);
+    Add_Checkbox_to_View_Area(area, 40, 150, "mit Brandschutz", 0x1000, 0, &box, &on);
+    Add_Radio_to_View_Area(area, 40, 175, "eine Lage", 0x1000, 0, 1, &radio, &on);
+    Add_Radio_to_View_Area(area, 40, 200, "zwei Lagen", 0x1000, 0, 2, &radio, &on);
+    Add_Picture_to_View_Area(area, sketch.toLocal8Bit().constData(), 280, 140, 339, 179,
+                             Nearest_RGB_Color(255, 255, 255));
+    Add_Picture_List_to_View_Area(area, 280, 200, strip.toLocal8Bit().constData(), 30, 20, 3, 0,
+                                  &pic, &on);
+    Add_Line_to_View_Area(area, 20, 235, 380, 235, Nearest_RGB_Color(120, 120, 120));
+    Add_Label_to_View_Area(area, 20, 260, "weich", 0x21004, Nearest_RGB_Color(0, 0, 160), 0);
+    Add_Label_to_View_Area(area, 120, 260, "blass", 0x41004, Nearest_RGB_Color(0, 0, 160), 0);
+    paint();
+    // the popup of the string list, grabbed while it waits, then given up with Esc
+    Scrollable_View_Area *slot = View_Area_Slot(area);
+    View_Area_Item *listItem = nullptr;
+    for (View_Area_Item *i = slot->first; i; i = i->next)
+        if (i->type == VA_STRINGLIST)
+            listItem = i;
+    ASSERT_NE(listItem, nullptr);
+    QImage shown;
+    KVTSetIdleScript([&shown] {
+        if (shown.isNull()) {
+            shown = pxScreenImage().copy(AX1 - 12, AY1 - 12, AX2 - AX1 + 25, AY2 - AY1 + 25);
+            KVTPostKey(27);
+        }
+    });
+    EXPECT_EQ(Popup_String_List(AX1 + 140, AY1 + 115, listItem), 0);
+    KVTSetIdleScript({});
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown.save(KOLPS_BINARY_DIR "/mutools/viewarea.png"));
+
+    // the shading: rows of colours from -100 % to +100 % in steps of 20
+    QImage shades(11 * 30, 4 * 30, QImage::Format_RGB32);
+    const int base[4][3] = {{128, 128, 128}, {255, 0, 0}, {40, 120, 200}, {200, 160, 40}};
+    QPainter p(&shades);
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k <= 10; ++k) {
+            int r = base[row][0], g = base[row][1], b = base[row][2];
+            Shade_RGB(&r, &g, &b, -100 + 20 * k);
+            p.fillRect(k * 30, row * 30, 30, 30, QColor(r, g, b));
+        }
+    p.end();
+    EXPECT_TRUE(shades.save(KOLPS_BINARY_DIR "/mutools/shading.png"));
 }
 
 } // namespace
