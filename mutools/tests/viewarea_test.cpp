@@ -493,6 +493,42 @@ TEST_F(ViewAreaTest, HoverWaitEndsOnTheStopFlag)
     EXPECT_EQ(stop, 1);
 }
 
+TEST_F(ViewAreaTest, PictureButtonShowsPressedThenNormal)
+{
+    // a strip of four 20 x 20 frames: inactive grey, normal green, hover yellow, pressed red
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strip = dir.path() + "/knopf.png";
+    QImage img(80, 20, QImage::Format_RGB32);
+    const QColor frames[4] = {Qt::gray, Qt::green, Qt::yellow, Qt::red};
+    for (int f = 0; f < 4; ++f)
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                img.setPixel(f * 20 + x, y, frames[f].rgb());
+    img.save(strip);
+    int value = 0, on = 1;
+    Add_Picture_Button_to_View_Area(area, 100, 100, 20, 20, strip.toLocal8Bit().constData(), 0,
+                                    Nearest_RGB_Color(255, 0, 255), 0, "Knopf", 7, &value, &on);
+    paint();
+    const QPoint probe(AX1 + 110, AY1 + 110);
+    EXPECT_EQ(pxScreenImage().pixel(probe) & 0xffffff, 0x00ff00u) << "normal frame";
+    QRgb whileHeld = 0;
+    KVTPostMouse(KVT_LEFT_DOWN, probe.x(), probe.y());
+    KVTSetIdleScript([&whileHeld, probe] {
+        if (!whileHeld) {
+            whileHeld = pxScreenImage().pixel(probe) & 0xffffff;
+            KVTPostMouse(KVT_LEFT_UP, probe.x(), probe.y());
+        }
+    });
+    EXPECT_EQ(Edit_View_Area(area), 1);
+    KVTSetIdleScript({});
+    EXPECT_EQ(whileHeld, 0xff0000u) << "pressed frame while held";
+    EXPECT_EQ(pxScreenImage().pixel(probe) & 0xffffff, 0x00ff00u);
+    EXPECT_EQ(value, 7);
+    Set_View_Area_Item_Callback(area, remember);
+    EXPECT_EQ(View_Area_Slot(area)->last->action, nullptr) << "no callback on a picture button";
+}
+
 // ---- popups --------------------------------------------------------------------------------------
 
 TEST_F(ViewAreaTest, StringListPopupGeometry)
@@ -560,6 +596,59 @@ TEST_F(ViewAreaTest, StringListPopupChoices)
     KVTPostKey(13);
     EXPECT_EQ(Popup_String_List(300, 300, item), 1);
     EXPECT_EQ(index, p.selected - p.first);
+}
+
+TEST_F(ViewAreaTest, StringListPopupArrowsAndThumb)
+{
+    PS_LIST_ITEM entries[100];
+    for (auto &e : entries)
+        e = {0, "Eintrag"};
+    int index = 0, on = 1;
+    Add_Stringlist_to_View_Area(area, 40, 40, entries, 0x1000, 8, 100, &index, &on);
+    View_Area_Item *item = View_Area_Slot(area)->last;
+    const viewarea::PopupState p = viewarea::stringListGeometry(300, 300, item);
+    ASSERT_TRUE(p.scrollBar);
+    ASSERT_EQ(p.first, 0);
+    // cursor down past the last visible row moves the first row along
+    for (int i = 0; i < p.t + 2; ++i)
+        KVTPostKey(336);
+    KVTPostKey(328);
+    KVTPostKey(13);
+    EXPECT_EQ(Popup_String_List(300, 300, item), 1);
+    EXPECT_EQ(index, p.t + 1);
+    // dragging the thumb down by its scale per row moves the first row by as many rows
+    index = 0;
+    const int thumbY = p.top + 16 + p.thumbPos + p.thumb / 2;
+    const int rows = 10;
+    const int dy = static_cast<int>(rows * p.scale + 1);
+    KVTPostMouse(KVT_LEFT_DOWN, p.right - 8, thumbY);
+    KVTPostMouse(KVT_MOVE, p.right - 8, thumbY + dy);
+    KVTPostMouse(KVT_LEFT_UP, p.right - 8, thumbY + dy);
+    KVTPostKey(13);
+    EXPECT_EQ(Popup_String_List(300, 300, item), 1);
+    const int first = static_cast<int>((dy - 0.5) / p.scale);
+    EXPECT_EQ(index, first) << "the selection moves with the first row";
+}
+
+TEST_F(ViewAreaTest, PictureListPopupChoices)
+{
+    int index = 1, on = 1;
+    Add_Picture_List_to_View_Area(area, 40, 40, "fehlt.bmp", 30, 20, 4, 0, &index, &on);
+    View_Area_Item *item = View_Area_Slot(area)->last;
+    KVTPostKey(27);
+    EXPECT_EQ(Popup_Picture_List(AY1, AY2, AX1 + 40, AY1 + 40, item), 0);
+    EXPECT_EQ(index, 1);
+    KVTPostKey(336);
+    KVTPostKey(13);
+    EXPECT_EQ(Popup_Picture_List(AY1, AY2, AX1 + 40, AY1 + 40, item), 1);
+    EXPECT_EQ(index, 2);
+    // a click on the first row (rows are picture height + 4 high)
+    const viewarea::PopupState p = viewarea::pictureListGeometry(AY1, AY2, AX1 + 40, AY1 + 40, item);
+    EXPECT_FALSE(p.scrollBar);
+    EXPECT_EQ(p.top, AY1 + 40 + 26);
+    click(p.left + 10, p.top + 2 + 5);
+    EXPECT_EQ(Popup_Picture_List(AY1, AY2, AX1 + 40, AY1 + 40, item), 1);
+    EXPECT_EQ(index, 0);
 }
 
 // ---- editor --------------------------------------------------------------------------------------
