@@ -275,6 +275,9 @@ void hoverWait(Scrollable_View_Area *s)
             if (M_SCROLL || getkeymask() == 1)
                 return;
         }
+        // the events read while over an item may already have ended the wait
+        if (ends())
+            return;
     }
 }
 

@@ -461,6 +461,62 @@ TEST_F(ViewAreaTest, EditingChainsToTheNextActiveField)
     EXPECT_EQ(g_called, 1);
 }
 
+TEST_F(ViewAreaTest, ChainScrollsTheNextFieldIntoView)
+{
+    const int tall = Define_View_Area(150, 150, 567, 300, 0, 1);  // vertical slider: x2 550
+    Set_View_Area_Back_Color(tall, Nearest_RGB_Color(255, 255, 255));
+    int on = 1, index = 0;
+    double v = 1.0;
+    PS_LIST_ITEM entries[2] = {{0, "eins"}, {0, "zwei"}};
+    Add_Float_to_View_Area(tall, 40, 40, &v, "%6.2f", 0x1000, 0, &on);
+    Add_Stringlist_to_View_Area(tall, 40, 400, entries, 0x1000, 8, 2, &index, &on);
+    Update_View_Area(tall);
+    click(150 + 45, 150 + 36);
+    int step = 0;
+    KVTSetIdleScript([&step] {
+        if (step++ == 0) {
+            KVTPostKey(13);   // the number stays, the editor is left with Enter
+            KVTPostKey(336);  // the popup of the list below the view
+            KVTPostKey(13);
+        }
+    });
+    EXPECT_EQ(Edit_View_Area(tall), 1);
+    KVTSetIdleScript({});
+    EXPECT_EQ(index, 1);
+    int sx = -1, sy = -1;
+    Inquire_View_Area_Scroll(tall, &sx, &sy);
+    EXPECT_EQ(sx, 0);
+    EXPECT_EQ(sy, 150 + 400 - 300 + 5);
+}
+
+TEST_F(ViewAreaTest, HoverOverAHotspotShowsItsHintAndCursor)
+{
+    intptr_t target = 0;
+    Add_Hotspot_to_View_Area(area, 100, 100, 160, 140, 1, &target);
+    Set_Hotspot_Cursor(area, 18);
+    Set_Hotspot_Hint(area, "Hinweis", 0x11000, 0, 1);
+    const View_Area_Item *spot = View_Area_Slot(area)->last;
+    EXPECT_EQ(spot->aux2, 0x11) << "bold and alignment bits";
+    EXPECT_EQ(spot->font, 0x1000);
+    KVTPostMouse(KVT_MOVE, AX1 + 120, AY1 + 120);
+    int cursorInside = -1;
+    KVTSetIdleScript([&cursorInside] {
+        if (cursorInside < 0) {
+            cursorInside = currentMouseCursor();
+            KVTPostMouse(KVT_MOVE, AX2 + 50, AY2 + 50);  // leaves the area: the wait ends
+        }
+    });
+    Hover_View_Area(area);
+    KVTSetIdleScript({});
+    EXPECT_EQ(cursorInside, 18);
+    EXPECT_EQ(currentMouseCursor(), 0);
+    int x1, y1, x2, y2;
+    Hint_Box_Rect(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x1, AX1 + 120);
+    EXPECT_EQ(y1, AY1 + 140);
+    EXPECT_EQ(target, 0) << "hovering sets nothing";
+}
+
 TEST_F(ViewAreaTest, HintBoxSizeAndPlace)
 {
     M_XPOS = 300;
