@@ -1,0 +1,13 @@
+#include "editor/editorresources.h"
+
+#include <QtGlobal>
+
+static void registerEditorQrc()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
+void initEditorResources()
+{
+    registerEditorQrc();
+}
