@@ -22,6 +22,18 @@ bool netEdgeOnInputLine(int pP, int lP, int pQ, int lQ)
     return (ownP && onQ) || (onP && (ownQ || lP == lQ));
 }
 
+unsigned netHeavyEdges(const FeNetElement &e)
+{
+    unsigned mask = 0;
+    for (int n = 0; n < 3; ++n) {
+        const FeNetNode *P = e.nodes[n], *Q = e.nodes[(n + 1) % 3];
+        if (P && Q && netEdgeOnInputLine(P->pointNumber, P->lineNumber, Q->pointNumber,
+                                         Q->lineNumber))
+            mask |= 1u << n;
+    }
+    return mask;
+}
+
 KOLPItem::KOLPItem(QString itemName, QPolygonF outline, QGraphicsScene *scene)
 {
     setFlags(QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemSendsGeometryChanges);
@@ -111,11 +123,10 @@ void KOLPItem::paintNet(QPainter *painter)
         painter->setPen(thin);
         painter->drawPolygon(p, 3, Qt::OddEvenFill);
         painter->setPen(edge);
-        for (int n = 0; n < 3; ++n) {
-            const FeNetNode *P = e.nodes[n], *Q = e.nodes[(n + 1) % 3];
-            if (netEdgeOnInputLine(P->pointNumber, P->lineNumber, Q->pointNumber, Q->lineNumber))
+        const unsigned heavy = netHeavyEdges(e);
+        for (int n = 0; n < 3; ++n)
+            if (heavy & (1u << n))
                 painter->drawLine(p[n], p[(n + 1) % 3]);
-        }
     }
 }
 

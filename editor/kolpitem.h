@@ -6,20 +6,26 @@
 
 #include <QGraphicsPolygonItem>
 #include <QImage>
+#include <QMetaType>
 #include <QMarginsF>
 #include <QObject>
 #include <QString>
 
+// The FemRand property carries its four margins as one value.
+Q_DECLARE_METATYPE(QMarginsF)
+
 class KOLP_TreeItem;
 class MEBA95_KOLP;
 struct KOLP_WAND;
-struct FeNetNode;
+struct FeNetElement;
 class QDataStream;
 class QGraphicsScene;
 
 // Whether a net edge P-Q lies on an input line, from the owner point numbers pP, pQ and the
 // owner line numbers lP, lQ of its nodes (0 = none; a fresh node holds -1, also none).
 bool netEdgeOnInputLine(int pP, int lP, int pQ, int lQ);
+// The edges of a net triangle that lie on input lines: bit 0 N1-N2, bit 1 N2-N3, bit 2 N3-N1.
+unsigned netHeavyEdges(const FeNetElement &element);
 
 class KOLPItem : public QObject, public QGraphicsPolygonItem {
     Q_OBJECT
