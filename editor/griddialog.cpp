@@ -6,6 +6,7 @@
 #include "editor/kolpitem.h"
 #include "model/kolpdata.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/script.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -47,6 +48,17 @@ QRadioButton *const *originButtons(const Ui_GridDialog *ui, QRadioButton *button
     buttons[4] = ui->rb_KOS_ul;
     buttons[5] = ui->rb_KOS_free;
     return buttons;
+}
+
+// The colour dialog, run through the platform's modal wait so tests can answer it; an invalid
+// colour when it was cancelled.
+QColor askColor(const QColor &initial, QWidget *parent)
+{
+    QColorDialog dialog(initial, parent);
+    dialog.setWindowTitle(QString());
+    if (kvt::execModal(&dialog, QDialog::Rejected, "Farbauswahl") != QDialog::Accepted)
+        return QColor();
+    return dialog.selectedColor();
 }
 
 } // namespace
@@ -320,7 +332,7 @@ void GridDialog::shrink()
 
 void GridDialog::getColorRaster()
 {
-    const QColor c = QColorDialog::getColor(displaySettings.raster_pen.color(), this, QString());
+    const QColor c = askColor(displaySettings.raster_pen.color(), this);
     if (!c.isValid())
         return;
     displaySettings.raster_pen.setColor(c);
@@ -330,7 +342,7 @@ void GridDialog::getColorRaster()
 
 void GridDialog::getColorWand()
 {
-    const QColor c = QColorDialog::getColor(displaySettings.wand_color, this, QString());
+    const QColor c = askColor(displaySettings.wand_color, this);
     if (!c.isValid())
         return;
     displaySettings.wand_color = c;

@@ -7,8 +7,10 @@
 #include "editor/kolpitem.h"
 #include "model/kolpdata.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/script.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -400,4 +402,36 @@ TEST_F(GridDialogTest, HelpOpensTheTopicAndChangesNothing)
     EXPECT_EQ(displaySettings.raster_dx, 300);
     EXPECT_TRUE(host.statusCalls.isEmpty());
     kvt::helpWindow()->close();
+}
+
+TEST_F(GridDialogTest, ColourDialogsChangeOnlyWhenAccepted)
+{
+    GridDialog d(nullptr, nullptr);
+    ChangeCounter changed(d);
+    KVTScriptAnswer(QDialog::Rejected);
+    d.ui->pb_color_raster->click();
+    EXPECT_EQ(changed.count, 0);
+    EXPECT_EQ(displaySettings.raster_pen.color(), QColor(Qt::darkGray));
+
+    kvt::scriptAction([](QWidget *box) {
+        QColorDialog *dialog = qobject_cast<QColorDialog *>(box);
+        EXPECT_TRUE(dialog);
+        if (dialog)
+            dialog->setCurrentColor(QColor(0, 0, 255));
+        return int(QDialog::Accepted);
+    });
+    d.ui->pb_color_raster->click();
+    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(displaySettings.raster_pen.color(), QColor(0, 0, 255));
+    EXPECT_EQ(displaySettings.raster_pen.width(), 1);
+
+    kvt::scriptAction([](QWidget *box) {
+        if (QColorDialog *dialog = qobject_cast<QColorDialog *>(box))
+            dialog->setCurrentColor(QColor(10, 200, 30));
+        return int(QDialog::Accepted);
+    });
+    d.ui->pb_color_wand->click();
+    EXPECT_EQ(changed.count, 2);
+    EXPECT_EQ(displaySettings.wand_color, QColor(10, 200, 30));
+    EXPECT_EQ(KVTScriptPending(), 0);
 }
