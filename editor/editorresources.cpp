@@ -9,5 +9,9 @@ static void registerEditorQrc()
 
 void initEditorResources()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     registerEditorQrc();
 }

@@ -1,5 +1,5 @@
 // The editor's pictures (wood grain of the wall, dialog icons) live in a resource file linked
-// into this static library; the program (and tests that need them) register them once.
+// into this static library and are registered on first use (repeated calls do nothing).
 #pragma once
 
 void initEditorResources();

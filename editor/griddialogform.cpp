@@ -1,6 +1,8 @@
 // The form of the display settings dialog.
 #include "editor/griddialogform.h"
 
+#include "editor/editorresources.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -98,6 +100,7 @@ void Ui_GridDialog::setupUi(QDialog *dialog)
     dialog->resize(736, 652);
     QFont font(QStringLiteral("Arial"), 10);
     dialog->setFont(font);
+    initEditorResources();
     dialog->setWindowIcon(QIcon(QStringLiteral(":/but_views_mo.png")));
 
     verticalLayout = new QVBoxLayout(dialog);

@@ -342,3 +342,28 @@ TEST(GraphicsView, RenderProbeShowsGridOnlyAtSufficientZoom)
     view.setTransform(QTransform::fromScale(0.05, 0.05));
     EXPECT_GT(darkPixels(), 0);
 }
+
+TEST(GraphicsView, CrossHairFollowsThePointerRoundedHalfUp)
+{
+    GraphicsScene scene;
+    scene.setSceneRect(startRect);
+    GraphicsView view;
+    view.setScene(&scene);
+    view.resize(300, 200);
+    view.show();
+    QMouseEvent move(QEvent::MouseMove, QPointF(10.5, 20.4), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    EXPECT_EQ(view.crossX, 11);
+    EXPECT_EQ(view.crossY, 20);
+
+    // The lines are painted over the scene while the cross-hair is on.
+    DARSTELLUNG_DATA plain;
+    plain.raster_on = plain.lineal_on = 0;
+    view.update_grid_foreground(plain);
+    const QImage on = view.viewport()->grab().toImage();
+    EXPECT_LT(qGray(on.pixel(150, 20)), 200);
+    view.toggleFadenkreuz(false);
+    const QImage off = view.viewport()->grab().toImage();
+    EXPECT_EQ(qGray(off.pixel(150, 20)), 255);
+}

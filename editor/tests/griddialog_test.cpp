@@ -85,6 +85,7 @@ TEST(GridDialogForm, BareFormObjectsTextsAndRanges)
     ui.setupUi(&dialog);
     EXPECT_EQ(dialog.objectName(), "GridDialog");
     EXPECT_EQ(dialog.windowTitle(), "Bildschirmeinstellungen");
+    EXPECT_FALSE(dialog.windowIcon().isNull());
     EXPECT_TRUE(ui.rb_cross->isChecked());
     EXPECT_FALSE(ui.rb_line->isChecked());
     EXPECT_EQ(ui.sb_x0->value(), 100);
