@@ -1,0 +1,27 @@
+// The main-window services that the editor's scene items and dialogs call.
+//
+// The editor library sits below the application and must not link it, so the main window
+// implements this interface and registers itself once it is shown. Until then (and in tests
+// that register nothing) editorHost() is null and every call through the helpers below is
+// skipped, as dialogs opened while the main window is being built expect.
+#pragma once
+
+#include <QPixmap>
+
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    // Central change notification: lf invalidates the load-case results, nw the check results,
+    // save the saved state (1 each = all of them).
+    virtual void setDirty(int lf, int nw, int save) = 0;
+    // Writes the input origin into the status bar.
+    virtual void set_statusKosLabel(double x, double y) = 0;
+    // The wood-grain pixmap of the wall, turned by the wall's fibre angle.
+    virtual QPixmap woodPixmap() const = 0;
+};
+
+// The registered main window, or null.
+EditorHost *editorHost();
+// Registers the main window (null unregisters it).
+void setEditorHost(EditorHost *host);

@@ -1,0 +1,17 @@
+#include "editor/editorresources.h"
+
+#include <QtGlobal>
+
+static void registerEditorQrc()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
+void initEditorResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    registerEditorQrc();
+}

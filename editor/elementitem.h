@@ -1,0 +1,218 @@
+// The pattern every element item of the wall follows (openings, supports, beams, loads, detail
+// points, joints): signals, properties, the two-way link with the element's tree item and the
+// shared mouse, key, hover and context-menu handling.
+//
+// ElementItemBase is the QObject side (moc does not process templates): signals, properties
+// and the tree link. ElementItem<G> adds the graphics side on the kind's graphics base G
+// (QGraphicsItem, or QGraphicsPixmapItem for the area load) and the shared event handlers. A
+// kind derives from ElementItem<G>, adds Q_OBJECT, its geometry, its own signal
+// resized(<Kind>*), its checkCollision and the hooks writeBack() (moveTo or storePosition) and
+// arrowAction().
+//
+// The scene item carries its type code as item data 256 and its tree item as item data 257;
+// the tree item carries the item under role 257 and the record under role 258. The record
+// belongs to the tree item; the item never frees it.
+#pragma once
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+
+#include <cstring>
+
+class KOLP_TreeItem;
+class QAction;
+
+// Item data keys of the element items.
+enum { ItemDataTypeCode = 256, ItemDataTreeItem = 257 };
+
+class ElementItemBase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ getName WRITE setName)
+    Q_PROPERTY(int id READ getId WRITE setId)
+    Q_PROPERTY(int FemRand READ getFemRand WRITE setFemRand)
+    Q_PROPERTY(int CollisionRand READ getCollisionRand WRITE setCollisionRand)
+    Q_PROPERTY(int ShapeMode READ getShapeMode WRITE setShapeMode)
+public:
+    QString name;
+    KOLP_TreeItem *treeItem = nullptr;
+    QMenu *contextMenu = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *editAction = nullptr;
+    QAction *moveRotateAction = nullptr;
+    QAction *toFrontAction = nullptr;
+    QAction *toBackAction = nullptr;
+
+    QString getName() const { return name; }
+    // Sets the name and the tool tip and announces the new name.
+    void setName(const QString &text);
+    int getId() const { return m_id; }
+    void setId(int v) { m_id = v; }
+    int getFemRand() const { return m_femRand; }
+    void setFemRand(int v);
+    int getCollisionRand() const { return m_collisionRand; }
+    void setCollisionRand(int v);
+    // 0: geometry with the FemRand margin, 1: with the CollisionRand margin (collision check).
+    int getShapeMode() const { return m_shapeMode; }
+    void setShapeMode(int v);
+    // The margin that ShapeMode selects.
+    int activeMargin() const { return m_shapeMode == 1 ? m_collisionRand : m_femRand; }
+
+    // The element's record held by the tree item (role 258); null without a tree item or when
+    // the role holds nothing a pointer can be made of.
+    void *dataRecord() const;
+
+    // Puts the tree item's model index into the data of every set menu action, in the order
+    // delete, edit, to front, to back, move/rotate.
+    void tagMenuActions();
+
+signals:
+    void dirty(int lf = 1, int nw = 1, int save = 1);
+    void doubleClicked(KOLP_TreeItem *item);
+    void Clicked();
+    void Selected();
+    void deSelected();
+    void NameChanged(QString text);
+
+protected:
+    ElementItemBase() = default;
+    virtual QGraphicsItem *graphicsItem() = 0;
+    virtual void announceGeometryChange() = 0;
+
+    int m_id = 0;
+    int m_femRand = 0;
+    int m_collisionRand = 0;
+    int m_shapeMode = 0;
+};
+
+template <class G> class ElementItem : public ElementItemBase, public G {
+public:
+    // Sets the type code (data 256), the flags movable, selectable, focusable and
+    // sends-geometry-changes (plus extraFlags), adds the item to the scene with its selection
+    // cleared, accepts hover events, takes the focus and becomes a Qt child of the wall. The
+    // kind sets its position afterwards.
+    ElementItem(QObject *wall, QGraphicsScene *scene, int typeCode,
+                QGraphicsItem::GraphicsItemFlags extraFlags = {})
+        : m_typeCode(typeCode)
+    {
+        G::setData(ItemDataTypeCode, typeCode);
+        G::setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable |
+                    QGraphicsItem::ItemIsFocusable | QGraphicsItem::ItemSendsGeometryChanges |
+                    extraFlags);
+        if (scene) {
+            scene->clearSelection();
+            scene->addItem(this);
+        }
+        G::setAcceptHoverEvents(true);
+        G::setFocus(Qt::OtherFocusReason);
+        QObject::setParent(wall);
+    }
+    // An item deleted while the pointer is over it gives the override cursor back.
+    ~ElementItem() override
+    {
+        if (m_cursorPushed)
+            QApplication::restoreOverrideCursor();
+    }
+
+    int type() const override { return m_typeCode; }
+
+    void setTreeItem(KOLP_TreeItem *item)
+    {
+        treeItem = item;
+        G::setData(ItemDataTreeItem, QVariant::fromValue(static_cast<void *>(item)));
+    }
+
+    // The wall item answers the cast to QGraphicsItem through the interface id.
+    void *qt_metacast(const char *className) override
+    {
+        if (className && (!std::strcmp(className, "org.qt-project.Qt.QGraphicsItem") ||
+                          !std::strcmp(className, "QGraphicsItem")))
+            return static_cast<QGraphicsItem *>(this);
+        return ElementItemBase::qt_metacast(className);
+    }
+
+protected:
+    // Writes the item's position back into its record (moveTo or storePosition).
+    virtual void writeBack() {}
+    // Shift or Control with an arrow key (the opening moves or resizes its rectangle).
+    virtual void arrowAction(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+
+    QGraphicsItem *graphicsItem() override { return this; }
+    void announceGeometryChange() override { G::prepareGeometryChange(); }
+
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override
+    {
+        if (!contextMenu)
+            return;
+        tagMenuActions();
+        contextMenu->exec(event->screenPos());
+    }
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override
+    {
+        G::hoverEnterEvent(event);
+        if (!m_cursorPushed) {
+            QApplication::setOverrideCursor(Qt::PointingHandCursor);
+            m_cursorPushed = true;
+        }
+    }
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override
+    {
+        G::hoverLeaveEvent(event);
+        if (m_cursorPushed) {
+            QApplication::restoreOverrideCursor();
+            m_cursorPushed = false;
+        }
+    }
+    // Shift+press shows the size-all cursor and neither selects nor starts a move.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override
+    {
+        emit Clicked();
+        if (event->modifiers() & Qt::ShiftModifier) {
+            G::setCursor(Qt::SizeAllCursor);
+            return;
+        }
+        G::mousePressEvent(event);
+    }
+    // Announces the selection state and, released inside the wall, writes the position back.
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override
+    {
+        if (G::isSelected())
+            emit Selected();
+        else
+            emit deSelected();
+        if (QGraphicsItem *wall = qobject_cast<QGraphicsItem *>(QObject::parent())) {
+            if (wall->boundingRect().contains(event->pos()))
+                writeBack();
+        }
+        G::mouseReleaseEvent(event);
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override
+    {
+        emit doubleClicked(treeItem);
+        event->ignore();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right ||
+                           key == Qt::Key_Down;
+        if (arrow && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            arrowAction(key, event->modifiers());
+            event->accept();
+            emit dirty(1, 1, 1);
+            return;
+        }
+        G::keyPressEvent(event);
+    }
+
+private:
+    int m_typeCode;
+    bool m_cursorPushed = false;
+};

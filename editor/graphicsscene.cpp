@@ -1,0 +1,3 @@
+#include "editor/graphicsscene.h"
+
+GraphicsScene::GraphicsScene(QObject *) : QGraphicsScene(nullptr) {}
