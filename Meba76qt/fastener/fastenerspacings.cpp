@@ -161,7 +161,8 @@ Six lvlSpacings(const Member &m, double d, double alphaDeg, bool annex)
             scaleA1A2(six, 0.85);
         return six;
     }
-    return othersRow(d, 6 * d, 6 * d);
+    const double six = 6 * d;   // every other fastener: 6 d throughout
+    return Six{six, six, six, six, six, six};
 }
 
 Six spacingsAt(const Member &m, double alphaDeg)

@@ -96,6 +96,11 @@ TEST(FastenerSpacings, BlocksByHand)
         {"lvl nail", false,
          [] { Member m; m.material = MAT_POLLMEIER_LVL_S; m.grade = 0; return m; }(),
          {40, 20, 40, 60, 20, 20}, {20, 20, 40, 40, 28, 20}},
+        // LVL S: the user SPAX screw d 6 and the connectors are others, 6 d throughout
+        {"lvl others", true,
+         [] { Member m; m.material = MAT_POLLMEIER_LVL_S; m.grade = 0; m.type = 44; m.d = 6;
+              return m; }(),
+         {36, 36, 36, 36, 36, 36}, {36, 36, 36, 36, 36, 36}},
         // others (ring connector) 6 d, 4 d, 6 d, 10 d, 7 d, 3 d
         {"others", true, [] { Member m; m.type = 25; m.d = 10; return m; }(),
          {60, 40, 60, 100, 70, 30}, {60, 40, 60, 100, 70, 30}},
