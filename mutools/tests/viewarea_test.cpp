@@ -99,15 +99,6 @@ int countReddish(const QImage &img)
     return n;
 }
 
-int countColour(const QImage &img, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += (img.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
-    return n;
-}
-
 // ---- model ---------------------------------------------------------------------------------------
 
 TEST_F(ViewAreaTest, SlotTableHoldsTwentyAreas)
