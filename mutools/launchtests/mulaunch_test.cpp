@@ -55,6 +55,8 @@ TEST_F(Launchers, RefusesWhileTheWindowIsOpen)
                                        "sätzen ist bereits aktiv. Bitte schließen Sie\n"
                                        "das Fenster und versuchen es erneut."));
     kill(pid, SIGTERM);
+    for (int i = 0; i < 100 && !CheckKVTProcess(pid, nullptr); ++i)
+        KVTSleep(20);
 }
 
 TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)

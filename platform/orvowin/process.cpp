@@ -43,10 +43,13 @@ struct Spawned {
     int exitCode;       // -1 unless a mode 0 or 2 program ended normally
 };
 
+// The table lives as long as the process: a program started in mode 2 may outlive its caller, so
+// its QProcess (whose destructor would kill it) is never deleted at exit, and the table stays
+// reachable to the very end instead of being torn down by the static destructors.
 std::vector<Spawned> &spawned()
 {
-    static std::vector<Spawned> table;
-    return table;
+    static auto *table = new std::vector<Spawned>;
+    return *table;
 }
 
 // The folder our started programs register their window titles in; made on first use and
