@@ -342,3 +342,31 @@ TEST(LastfallGruppeCaption, KindSuffix)
     Free_Lastfall(lc);
     Free_LastfallGruppe(folder);
 }
+
+TEST_F(Trees, ActionsTreeShowsTheRecordsOfTheTextForm)
+{
+    const char text[] = "2\n"
+                        "0x0 1 \256St\257 1 0\n0 1 1 1 0\n1\n0x1e 1 \256Alt\257 5 0\n-1\n0 0\n"
+                        "2\n0x1 1 \256LF 1\257 1 0\n5\n0\n0\n0x1 2 \256LF 2\257 2 0\n-1\n0\n0\n"
+                        "0x1 2 \256Wind\257 3 0\n0 2 1 1 3\n0\n1\n0x1 3 \256LF 3\257 3 0\n-1\n0\n0\n";
+    FILE *f = std::tmpfile();
+    std::fputs(text, f);
+    std::rewind(f);
+    EinwirkungsGruppe *g = Read_EinwirkungsGruppe(f);
+    std::fclose(f);
+    ASSERT_NE(g, nullptr);
+    Global_EinwirkungsGruppe = g;
+    auto model = actionsModel();
+    QStandardItem *root = model->item(0);
+    ASSERT_EQ(root->rowCount(), 2);
+    EXPECT_EQ(root->child(0)->text(), QStringLiteral("1: Ständige Einwirkung: St"));
+    EXPECT_EQ(root->child(1)->text(), QStringLiteral("2: Veränderliche Einwirkung: Wind"));
+    QStandardItem *folder = root->child(0)->child(0);
+    EXPECT_EQ(folder->text(), QStringLiteral("Alt"));
+    ASSERT_EQ(folder->rowCount(), 1);
+    EXPECT_EQ(folder->child(0)->text(), QStringLiteral("LF 1"));
+    EXPECT_EQ(root->child(0)->child(1)->text(), QStringLiteral("LF 2"));
+    EXPECT_EQ(meba95_data.kolp.loadCaseNumbers, (QList<int>{1, 2, 3}));
+    Global_EinwirkungsGruppe = nullptr;
+    Free_EinwirkungsGruppe(g);
+}
