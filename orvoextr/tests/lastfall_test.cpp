@@ -271,26 +271,40 @@ TEST_F(Loadcase, FailingConstructorsLeaveNothing)
     Set_Loadcase_Reading_Table(&countingTable);
     Einwirkung *owner = Create_Einwirkung(0, 1, 1, 1, 1, "O", 0, nullptr);
     EinwirkungsGruppe *group = Create_EinwirkungsGruppe();
-    std::vector<std::pair<const char *, void *(*)(Einwirkung *, EinwirkungsGruppe *)>> makers = {
-        {"group", [](Einwirkung *, EinwirkungsGruppe *) -> void * { return Create_EinwirkungsGruppe(); }},
-        {"action", [](Einwirkung *, EinwirkungsGruppe *) -> void * { return Create_Einwirkung(0, 1, 1, 1, 1, "A", 0, nullptr); }},
-        {"folder", [](Einwirkung *o, EinwirkungsGruppe *) -> void * { return Create_LastfallGruppe(0, 0, 1, 1, "F", 0, nullptr, o, nullptr); }},
-        {"load case", [](Einwirkung *o, EinwirkungsGruppe *) -> void * { return Create_Lastfall(0, 1, 1, "L", 0, nullptr, o, nullptr); }},
-        {"attachment", [](Einwirkung *, EinwirkungsGruppe *) -> void * { return Create_LastfallAnhang(0, nullptr, nullptr); }},
-        {"new action", [](Einwirkung *, EinwirkungsGruppe *g) -> void * { return New_Einwirkung(g, 0, 1, 1, 2, 2, "N", 0, nullptr); }},
-        {"new load case", [](Einwirkung *o, EinwirkungsGruppe *) -> void * { return New_Lastfall(o, 0, 1, 1, "L", 0, nullptr, nullptr); }},
+    using Make = void *(*)(Einwirkung *, EinwirkungsGruppe *);
+    using Release = void (*)(void *);
+    struct Maker {
+        const char *what;
+        Make make;
+        Release release;  // null: the owner holds the record
     };
-    for (auto &[what, make] : makers) {
+    const std::vector<Maker> makers = {
+        {"group", [](Einwirkung *, EinwirkungsGruppe *) -> void * { return Create_EinwirkungsGruppe(); },
+         [](void *r) { Free_EinwirkungsGruppe(static_cast<EinwirkungsGruppe *>(r)); }},
+        {"action", [](Einwirkung *, EinwirkungsGruppe *) -> void * { return Create_Einwirkung(0, 1, 1, 1, 1, "A", 0, nullptr); },
+         [](void *r) { Free_Einwirkung(static_cast<Einwirkung *>(r)); }},
+        {"folder", [](Einwirkung *o, EinwirkungsGruppe *) -> void * { return Create_LastfallGruppe(0, 0, 1, 1, "F", 0, nullptr, o, nullptr); },
+         [](void *r) { Free_LastfallGruppe(static_cast<LastfallGruppe *>(r)); }},
+        {"load case", [](Einwirkung *o, EinwirkungsGruppe *) -> void * { return Create_Lastfall(0, 1, 1, "L", 0, nullptr, o, nullptr); },
+         [](void *r) { Free_Lastfall(static_cast<Lastfall *>(r)); }},
+        {"attachment", [](Einwirkung *, EinwirkungsGruppe *) -> void * { return Create_LastfallAnhang(0, nullptr, nullptr); },
+         [](void *r) { Free_LastfallAnhang(static_cast<LastfallAnhang *>(r)); }},
+        {"new action", [](Einwirkung *, EinwirkungsGruppe *g) -> void * { return New_Einwirkung(g, 0, 1, 1, 2, 2, "N", 0, nullptr); }, nullptr},
+        {"new load case", [](Einwirkung *o, EinwirkungsGruppe *) -> void * { return New_Lastfall(o, 0, 1, 1, "L", 0, nullptr, nullptr); }, nullptr},
+    };
+    for (const Maker &m : makers) {
         for (int n = 1;; ++n) {
             const long before = KVTMemLiveBlocks();
             KVTMemFailAt(n);
-            void *r = make(owner, group);
+            void *r = m.make(owner, group);
             KVTMemFailAt(0);
             if (r) {
-                EXPECT_GT(n, 1) << what;  // at least one allocation could fail
+                EXPECT_GT(n, 1) << m.what;  // at least one allocation could fail
+                if (m.release)
+                    m.release(r);
                 break;
             }
-            EXPECT_EQ(KVTMemLiveBlocks(), before) << what << " failing at " << n;
+            EXPECT_EQ(KVTMemLiveBlocks(), before) << m.what << " failing at " << n;
         }
     }
     Free_EinwirkungsGruppe(group);
