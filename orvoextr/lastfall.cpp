@@ -1031,14 +1031,9 @@ fail:
     return nullptr;
 }
 
-}  // namespace
-
-EinwirkungsGruppe *Copy_EinwirkungsGruppe(const EinwirkungsGruppe *group,
-                                          const Factory_Table *factories,
-                                          const Loadcase_Copy_Callbacks *callbacks, int flags)
+EinwirkungsGruppe *copyGroup(const EinwirkungsGruppe *group, const Factory_Table *factories,
+                             const Loadcase_Copy_Callbacks *callbacks, int flags)
 {
-    if (group == nullptr)
-        return nullptr;
     EinwirkungsGruppe *copy = Create_EinwirkungsGruppe();
     if (copy == nullptr)
         return nullptr;
@@ -1060,5 +1055,21 @@ EinwirkungsGruppe *Copy_EinwirkungsGruppe(const EinwirkungsGruppe *group,
             return nullptr;
         }
     }
+    return copy;
+}
+
+}  // namespace
+
+EinwirkungsGruppe *Copy_EinwirkungsGruppe(const EinwirkungsGruppe *group,
+                                          const Factory_Table *factories,
+                                          const Loadcase_Copy_Callbacks *callbacks, int flags)
+{
+    if (group == nullptr)
+        return nullptr;
+    // The copies take their type operations from the given table and their data from the
+    // callbacks only: the constructors must create none.
+    const int bare = Set_Loadcase_Bare_Construction(1);
+    EinwirkungsGruppe *copy = copyGroup(group, factories, callbacks, flags);
+    Set_Loadcase_Bare_Construction(bare);
     return copy;
 }
