@@ -13,6 +13,12 @@ void *KVTCalloc(const char *source, int line, const char *name, size_t count, si
 void *KVTRealloc(const char *source, int line, const char *name, void *block, size_t size);
 void KVTFree(const char *source, int line, const char *name, void *block);
 char *KVTStrdup(const char *source, int line, const char *name, const char *text);
+// Test support: the n-th allocation from now (1 = the next one) fails; 0 or less: none fails.
+void KVTMemFailAt(int n);
+// Blocks allocated through the family less the blocks released through KVTFree (a block from
+// malloc released through KVTFree counts too, so compare two readings around family use only).
+long KVTMemLiveBlocks(void);
+
 // Always 1: the wrappers keep no bookkeeping that could be inconsistent.
 int KVTMemCheck(void);
 

@@ -30,7 +30,7 @@ bool formatInto(char *buffer, int size, const char *format, Args... args)
     return n > 0 && n < size;
 }
 
-const char *nameOf(const RecordHead &head)
+const char *nameOf(const KVTExportHead &head)
 {
     return head.name ? head.name : "";
 }
@@ -65,10 +65,10 @@ KOLP_TreeItem *ensureGruppenordnerItem(QStandardItem *actionNode, const Lastfall
     if (KOLP_TreeItem *f = findGroupFolderItem(model, actionNode->index(), g))
         return f;
     QStandardItem *parent = actionNode;
-    if (g->enclosing) {
-        parent = findGroupFolderItem(model, actionNode->index(), g->enclosing);
+    if (g->parent) {
+        parent = findGroupFolderItem(model, actionNode->index(), g->parent);
         if (parent == nullptr)
-            parent = ensureGruppenordnerItem(actionNode, g->enclosing, text);
+            parent = ensureGruppenordnerItem(actionNode, g->parent, text);
         if (parent == nullptr)
             return nullptr;
     }
@@ -80,7 +80,7 @@ KOLP_TreeItem *ensureGruppenordnerItem(QStandardItem *actionNode, const Lastfall
     KOLP_TreeItem *folder = newNode(fromDosText(buffer), GruppenordnerType);
     folder->setData(pointerVariant(g), SceneItemRole);
     folder->setData(g->head.type, RecordRole);
-    folder->setData(g->head.id, IdRole);
+    folder->setData(g->head.ID, IdRole);
     parent->appendRow(folder);
     return folder;
 }
@@ -110,7 +110,7 @@ int buildEinwirkungTree(QStandardItem *root, QComboBox *combo)
         KOLP_TreeItem *actionNode = newNode(fromDosText(text), EinwirkungsType);
         actionNode->setData(pointerVariant(a->typeData), SceneItemRole);
         actionNode->setData(pointerVariant(a), ModelRecordRole);
-        actionNode->setData(a->head.id, IdRole);
+        actionNode->setData(a->head.ID, IdRole);
         root->appendRow(actionNode);
 
         for (int g = 0; g < Count_Einwirkung_LastfallGruppen(a); ++g) {
@@ -138,7 +138,7 @@ int buildEinwirkungTree(QStandardItem *root, QComboBox *combo)
             node->setData(pointerVariant(a->typeData), SceneItemRole);
             node->setData(pointerVariant(lf), RecordRole);
             node->setData(pointerVariant(lf), ModelRecordRole);
-            node->setData(lf->head.id, IdRole);
+            node->setData(lf->head.ID, IdRole);
             parent->appendRow(node);
             auto *old = static_cast<QStandardItem *>(lf->treeItem);
             lf->treeItem = node;
@@ -151,9 +151,9 @@ int buildEinwirkungTree(QStandardItem *root, QComboBox *combo)
             }
             if (combo) {
                 combo->addItem(QIcon(), name, LastfallType);
-                combo->setItemData(combo->count() - 1, lf->head.id, Qt::UserRole + 1);
+                combo->setItemData(combo->count() - 1, lf->head.ID, Qt::UserRole + 1);
             }
-            meba95_data.kolp.loadCaseNumbers.append(lf->head.id);
+            meba95_data.kolp.loadCaseNumbers.append(lf->head.ID);
         }
     }
     if (combo) {
@@ -285,9 +285,9 @@ bool ownerAccepted(int viewMode, int owner)
     }
 }
 
-const RecordHead *headOf(const void *record)
+const KVTExportHead *headOf(const void *record)
 {
-    return static_cast<const RecordHead *>(record);
+    return static_cast<const KVTExportHead *>(record);
 }
 
 // The distinct buffers of the result index in the order they are first named.
@@ -332,15 +332,15 @@ std::vector<ResultEntry> resultEntries(int resultType, int viewMode, int checkId
             if (row == nullptr)
                 continue;
             if (family == 2 && resultType == LastfallType) {
-                add(LastfallType, headOf(row)->id, row);
+                add(LastfallType, headOf(row)->ID, row);
             } else if (resultType == NachweisType && (family == 7 || family == 11 || family == 21)) {
                 const Nachweis *n = family == 7 ? static_cast<Extremierung *>(row)->nachweis
                                                 : static_cast<Lastkollektiv *>(row)->nachweis;
-                if (n && (checkId < 0 || n->head.id == checkId))
-                    add(family == 7 ? ExtremierungType : Lastfallkollektiv, headOf(row)->id, row);
+                if (n && (checkId < 0 || n->head.ID == checkId))
+                    add(family == 7 ? ExtremierungType : Lastfallkollektiv, headOf(row)->ID, row);
             } else if (resultType == NachweisType && family == 15
-                       && (checkId < 0 || headOf(row)->id == checkId)) {
-                add(ZusammenfassungType, headOf(row)->id, row);
+                       && (checkId < 0 || headOf(row)->ID == checkId)) {
+                add(ZusammenfassungType, headOf(row)->ID, row);
             }
         }
     }
@@ -371,9 +371,9 @@ int fillLastfallCombo(QComboBox *combo, int owner)
             } else if ((family == 11 || family == 7) && row) {
                 const Nachweis *n = family == 7 ? static_cast<Extremierung *>(row)->nachweis
                                                 : static_cast<Lastkollektiv *>(row)->nachweis;
-                if (n && combo->findData(n->head.id, IdRole) < 0) {
+                if (n && combo->findData(n->head.ID, IdRole) < 0) {
                     combo->addItem(QIcon(), fromDosText(n->head.name), int(NachweisType));
-                    combo->setItemData(combo->count() - 1, n->head.id, IdRole);
+                    combo->setItemData(combo->count() - 1, n->head.ID, IdRole);
                 }
             }
         }
@@ -413,11 +413,11 @@ void *findLastfallByIndex(int viewMode, int checkResults, int n, int checkId)
                                                           : nullptr;
 }
 
-bool lastfallGruppeCaption(const LastfallGruppe *g, char *buffer, int size)
+bool lastfallGruppeCaption(const Lastfall *g, char *buffer, int size)
 {
     if (g == nullptr)
         return false;
-    const int kind = Get_LastfallGruppe_Own_Kind(g);
+    const int kind = Get_Lastfall_Base_Kind(g);
     char suffix[32] = "";
     if (kind == 0)
         formatInto(suffix, sizeof suffix, "%s", " (abschnittsweise aufzuteilen)");

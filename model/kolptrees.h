@@ -10,6 +10,7 @@ class QStandardItemModel;
 class KOLP_TreeItem;
 struct Einwirkung;
 struct LastfallGruppe;
+struct Lastfall;
 
 // The 8-bit caption of an action: its name for an imperfection action, else "Ständige
 // Einwirkung: name", "Veränderliche Einwirkung: name" or "Einwirkung: name" by its type. True
@@ -50,5 +51,6 @@ int fillNachweisCombo(QComboBox *combo, int resultType, int viewMode, int checkI
 // same view mode and source (check results: the entries of the check, or of all checks in turn
 // for checkId -1); null beyond.
 void *findLastfallByIndex(int viewMode, int checkResults, int n, int checkId = -1);
-// "<number> <suffix>: <name>" of a load-case group; true when it fits the buffer.
-bool lastfallGruppeCaption(const LastfallGruppe *group, char *buffer, int size);
+// "<number> <suffix>: <name>" of a load case, the suffix from its kind without asking the check
+// run's hook (split, or alternative group A..Z); true when it fits the buffer.
+bool lastfallGruppeCaption(const Lastfall *lc, char *buffer, int size);

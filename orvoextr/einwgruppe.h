@@ -1,9 +1,18 @@
-// The process-wide group of actions (load structure) and group of checks, and their text form
-// in the project data file.
+// The process-wide group of actions (load structure) and group of checks, and the persistent text
+// form of the load structure that the project data file and the export file carry.
 //
-// The records of both groups are those of lastmodell.h; both globals stay null unless set, and
-// the persistent text form goes through a replaceable table of four functions. The default table writes nothing (there is no group to write) and
-// reads no group; a test installs a table of its own.
+// Text form (no keyword, no version; the caller places it): the action count, then per action its
+// head line, "type-index action-type category flags duration", its type data, the folder count
+// and the folders (head line, parent id or -1, "type-index bridge-subtype", type data), the
+// load-case count and the load cases (head line, folder id or -1, "type-index[ imperfection
+// type]", type data, the parameter list for imperfection type 2, the attachment count and per
+// attachment its type index and type data). An action whose flags have bit 0 clear is the older
+// layout without folder block and folder lines. Heads are those of Write_KVTExportHead.
+//
+// The project data file calls Write_/Read_EinwirkungsGruppe and Write_/Read_NachweisGruppe
+// through a replaceable table (tests of the data file install markers of their own); the
+// default table writes and reads the load structure in the form above. The checks' text form is
+// not built yet: the default writes nothing for them and reads no group.
 #pragma once
 
 #include "orvoextr/lastmodell.h"
@@ -15,12 +24,28 @@ extern NachweisGruppe *Global_NachweisGruppe;
 
 // 1 after the group was written, 0 on a write error or a null argument.
 int Write_EinwirkungsGruppe(FILE *file, EinwirkungsGruppe *group);
-// The group read from the file, or null (also for a null file).
+// The group read from the file, or null (also for a null file); nothing is left allocated then.
 EinwirkungsGruppe *Read_EinwirkungsGruppe(FILE *file);
 int Write_NachweisGruppe(FILE *file, NachweisGruppe *group);
 NachweisGruppe *Read_NachweisGruppe(FILE *file, EinwirkungsGruppe *actions);
 
-// The functions behind the four entry points above.
+// Writes with the writing map installed for its duration (null: the records' own operations).
+int Write_EinwirkungsGruppe_Ops(FILE *file, EinwirkungsGruppe *group, const Factory_Table *map);
+// Reads with the table installed as the reading table for its duration (null: the current one).
+EinwirkungsGruppe *Read_EinwirkungsGruppe_Ops(FILE *file, const Factory_Table *table);
+
+// One record with everything below it; readers give null and free what they built on failure.
+int Write_Einwirkung(FILE *file, Einwirkung *action);
+Einwirkung *Read_Einwirkung(FILE *file);
+int Write_LastfallGruppe(FILE *file, LastfallGruppe *folder);
+// A folder with its owner; the parent is resolved at once among the owner's folders.
+LastfallGruppe *Read_LastfallGruppe(FILE *file, Einwirkung *owner);
+int Write_Lastfall(FILE *file, Lastfall *lc);
+Lastfall *Read_Lastfall(FILE *file, Einwirkung *owner);
+int Write_LastfallAnhang(FILE *file, LastfallAnhang *attachment);
+LastfallAnhang *Read_LastfallAnhang(FILE *file, Lastfall *owner);
+
+// The functions behind the four entry points of the project data file.
 struct GroupPersistence {
     int (*writeActions)(FILE *, EinwirkungsGruppe *);
     EinwirkungsGruppe *(*readActions)(FILE *);
@@ -29,3 +54,10 @@ struct GroupPersistence {
 };
 // Installs a table (null: the default one).
 void setGroupPersistence(const GroupPersistence *table);
+
+// The load-side table of the export file: every slot answers null, so the export holds every
+// record without type data.
+const Factory_Table *Loadcase_Export_Factories(void);
+// Installs the load-side members of the export file's service table (walks, group writer and
+// reader, release, the export table above), keeping the members installed before.
+void Install_Loadcase_Export_Services(void);

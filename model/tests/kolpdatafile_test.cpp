@@ -1002,6 +1002,49 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     EXPECT_EQ(readAll(data_file_name), first);
 }
 
+TEST_F(DataFile, LoadStructureRoundTrips)
+{
+    // Two actions; a folder whose parent follows it; a load case in the child folder.
+    EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
+    Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
+    LastfallGruppe *child = New_LastfallGruppe(a, 1, 0, 2, 21, "Kind", 0, nullptr, nullptr);
+    child->parent = New_LastfallGruppe(a, 30, 0, 1, 20, "Eltern", 0, nullptr, nullptr);
+    New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, child);
+    Einwirkung *v = New_Einwirkung(g, 1, 2, 1, 2, 12, "Schnee", 0, nullptr);
+    v->duration = 2;
+    New_Lastfall(v, 1, 2, 13, "LF2", 0, nullptr, nullptr);
+    Global_EinwirkungsGruppe = g;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray first = readAll(data_file_name);
+    EXPECT_TRUE(first.endsWith("0x1 2 \256Schnee\257 12 0\n0 2 1 1 2\n0\n1\n"
+                               "0x1 2 \256LF2\257 13 0\n-1\n0\n0\n"));
+    Free_EinwirkungsGruppe(g);
+    Global_EinwirkungsGruppe = nullptr;
+
+    EXPECT_EQ(meba95_data.read_data(), 50);
+    ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
+    Lastfall *lf1 = Find_Lastfall_ById(Global_EinwirkungsGruppe, 11);
+    ASSERT_NE(lf1, nullptr);
+    ASSERT_NE(lf1->gruppe, nullptr);
+    EXPECT_STREQ(lf1->gruppe->parent->head.name, "Eltern");
+    // The load structure written again is the same bytes (the wall of a read component gets its
+    // outline, so only the section behind the settings is compared).
+    const int section = first.indexOf("\n2\n0x0 1 \256Eigengewicht");
+    ASSERT_GT(section, 0);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith(first.mid(section)));
+
+    // A damaged load structure leaves the component without one.
+    QByteArray cut = first;
+    cut.chop(8);
+    writeAll(data_file_name, cut);
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
+    meba95_data.read_data();
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+}
+
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
 {
     static int marker = 0;

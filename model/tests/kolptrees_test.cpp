@@ -19,50 +19,57 @@
 
 namespace {
 
+// Check-side stand-in heads name 8-bit texts they do not own.
+KVTExportHead checkHead(unsigned type, int number, int id, const char *name)
+{
+    return {type, number, id, const_cast<char *>(name), nullptr};
+}
+
 // A small load and check model: two actions with load cases (one in a nested group), an
 // imperfection action, and two checks with an extremization and load collectives.
+
 struct FakeModel {
     FakeModel()
     {
-        a0.head = {0, 0, 1, "x"};
-        a1.head = {1, 3, 2, "y"};
-        imp.head = {1, 4, 3, "imp"};
-        imp.flags = EINWIRKUNG_IMPERFEKTION;
-        outer.head = {0, 1, 31, "G1"};
-        inner.head = {0, 2, 32, "G2"};
-        inner.enclosing = &outer;
-        lf1.head = {0, 1, 11, "LF 1"};
-        lf2.head = {0, 2, 12, "LF 2"};
-        lf2.gruppe = &inner;
-        lf3.head = {0, 3, 13, "LF 3"};
-        lf4.head = {0, 4, 21, "LF 4"};
-        a0.gruppen = {&inner, &outer};  // the inner group first: its parent is made first
-        a0.lastfaelle = {&lf1, &lf2};
-        imp.lastfaelle = {&lf3};
-        a1.lastfaelle = {&lf4};
-        actions.einwirkungen = {&a0, nullptr, &imp, &a1};
+        actions = Create_EinwirkungsGruppe();
+        a0 = New_Einwirkung(actions, 0, 1, 1, 0, 1, "x", 0, nullptr);
+        Set_PtrArr_Item(actions->einwirkungen, 1, nullptr);  // an empty slot
+        imp = New_Einwirkung(actions, 1, 0, 0, 4, 3, "imp", 0, nullptr);
+        imp->flags |= EINWIRKUNG_IMPERFEKTION;
+        a1 = New_Einwirkung(actions, 1, 2, 1, 3, 2, "y", 0, nullptr);
+        // The inner group first: its parent is made first.
+        inner = New_LastfallGruppe(a0, 0, 0, 2, 32, "G2", 0, nullptr, nullptr);
+        outer = New_LastfallGruppe(a0, 0, 0, 1, 31, "G1", 0, nullptr, nullptr);
+        inner->parent = outer;
+        lf1 = New_Lastfall(a0, 0, 1, 11, "LF 1", 0, nullptr, nullptr);
+        lf2 = New_Lastfall(a0, 0, 2, 12, "LF 2", 0, nullptr, inner);
+        lf3 = New_Lastfall(imp, 0, 3, 13, "LF 3", 0, nullptr, nullptr);
+        lf4 = New_Lastfall(a1, 0, 4, 21, "LF 4", 0, nullptr, nullptr);
 
         d1.typeId = 222;
         d2.typeId = 224;
-        n1.head = {0, 1, 100, "Verformung"};
+        n1.head = checkHead(0, 1, 100, "Verformung");
         n1.data = &d1;
-        n2.head = {0, 2, 200, "Brand"};
+        n2.head = checkHead(0, 2, 200, "Brand");
         n2.data = &d2;
-        e1.head = {0, 1, 101, "Extremierung 1"};
+        e1.head = checkHead(0, 1, 101, "Extremierung 1");
         e1.nachweis = &n1;
-        k1.head = {0, 1, 102, "LK 1"};
+        k1.head = checkHead(0, 1, 102, "LK 1");
         k1.nachweis = &n1;
-        k2.head = {0, 1, 201, "LK 2"};
+        k2.head = checkHead(0, 1, 201, "LK 2");
         k2.nachweis = &n2;
         n1.extremierungen = {&e1};
         n1.kollektive = {&k1};
         n2.kollektive = {&k2};
         checks.nachweise = {&n1, nullptr, &n2};
     }
-    Einwirkung a0, a1, imp;
-    LastfallGruppe outer, inner;
-    Lastfall lf1, lf2, lf3, lf4;
-    EinwirkungsGruppe actions;
+    ~FakeModel() { Free_EinwirkungsGruppe(actions); }
+    FakeModel(const FakeModel &) = delete;
+    FakeModel &operator=(const FakeModel &) = delete;
+    EinwirkungsGruppe *actions;
+    Einwirkung *a0, *a1, *imp;
+    LastfallGruppe *outer, *inner;
+    Lastfall *lf1, *lf2, *lf3, *lf4;
     NachweisData d1, d2;
     Nachweis n1, n2;
     Extremierung e1;
@@ -74,17 +81,17 @@ class Trees : public WidgetTest {
 protected:
     void SetUp() override
     {
-        Global_EinwirkungsGruppe = &m.actions;
+        Global_EinwirkungsGruppe = m.actions;
         Global_NachweisGruppe = &m.checks;
-        setLastfallGruppeKindHook([](const LastfallGruppe *enclosing) {
-            return enclosing->head.id == 31 ? 0 : 1;
+        Set_Lastfall_Kind_Hook([](const LastfallGruppe *folder, const Nachweis *) {
+            return folder->head.ID == 31 ? 0 : 1;
         });
     }
     void TearDown() override
     {
         Global_EinwirkungsGruppe = nullptr;
         Global_NachweisGruppe = nullptr;
-        setLastfallGruppeKindHook(nullptr);
+        Set_Lastfall_Kind_Hook(nullptr);
         setCheckParameterFieldsSource(nullptr);
         resultItemCount = 0;
         meba95_data.kolp.loadCaseNumbers.clear();
@@ -106,16 +113,16 @@ protected:
 TEST_F(Trees, ActionCaptionsAre8BitAndNumbered)
 {
     char buffer[200];
-    ASSERT_TRUE(einwirkungCaption(&m.a0, buffer, sizeof buffer));
+    ASSERT_TRUE(einwirkungCaption(m.a0, buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "St\x84ndige Einwirkung: x");
-    EXPECT_TRUE(einwirkungCaption(&m.imp, buffer, sizeof buffer));
+    EXPECT_TRUE(einwirkungCaption(m.imp, buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "imp");
-    Einwirkung other;
+    Einwirkung other{};
     other.head.type = 7;
     EXPECT_TRUE(einwirkungCaption(&other, buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "Einwirkung: ");
     char small[8];
-    EXPECT_FALSE(einwirkungCaption(&m.a0, small, sizeof small));
+    EXPECT_FALSE(einwirkungCaption(m.a0, small, sizeof small));
     EXPECT_STREQ(small, "St\x84ndig");  // cut to the buffer
 
     auto model = actionsModel();
@@ -124,7 +131,7 @@ TEST_F(Trees, ActionCaptionsAre8BitAndNumbered)
     EXPECT_EQ(root->child(0)->text(), QStringLiteral("Ständige Einwirkung: x"));
     EXPECT_EQ(root->child(1)->text(), QStringLiteral("3: Veränderliche Einwirkung: y"));
     EXPECT_EQ(root->child(1)->data(IdRole).toInt(), 2);
-    EXPECT_EQ(variantPointer(root->child(1)->data(ModelRecordRole)), &m.a1);
+    EXPECT_EQ(variantPointer(root->child(1)->data(ModelRecordRole)), m.a1);
     EXPECT_EQ(meba95_data.kolp.loadCaseNumbers, (QList<int>{11, 12, 21}));
 }
 
@@ -141,8 +148,8 @@ TEST_F(Trees, GroupFoldersParentFirstAndLoadCaseNodes)
     QStandardItem *inner = outer->child(0);
     EXPECT_EQ(inner->text(), QStringLiteral(" (abschnittsweise aufzuteilen)G2"));
     EXPECT_EQ(inner->data(IdRole).toInt(), 32);
-    EXPECT_EQ(findGroupFolderItem(model.get(), action->index(), &m.inner), inner);
-    EXPECT_EQ(findGroupFolderItem(model.get(), action->index(), &m.lf1), nullptr);
+    EXPECT_EQ(findGroupFolderItem(model.get(), action->index(), m.inner), inner);
+    EXPECT_EQ(findGroupFolderItem(model.get(), action->index(), m.lf1), nullptr);
 
     ASSERT_EQ(inner->rowCount(), 1);
     QStandardItem *lf2 = inner->child(0);
@@ -155,8 +162,8 @@ TEST_F(Trees, GroupFoldersParentFirstAndLoadCaseNodes)
         EXPECT_EQ(lc->toolTip(), QStringLiteral("Sichtbarkeitsschalter"));
         EXPECT_FALSE(lc->isEditable());
     }
-    EXPECT_EQ(m.lf2.treeItem, lf2);
-    EXPECT_EQ(variantPointer(lf2->data(RecordRole)), &m.lf2);
+    EXPECT_EQ(m.lf2->treeItem, lf2);
+    EXPECT_EQ(variantPointer(lf2->data(RecordRole)), m.lf2);
 
     // A root in no model cannot place a group folder.
     KOLP_TreeItem loose(QString(), GesamteBelastungType);
@@ -167,11 +174,11 @@ TEST_F(Trees, GroupFoldersParentFirstAndLoadCaseNodes)
 TEST_F(Trees, RebuildMovesTheLoadsInOrder)
 {
     auto first = actionsModel();
-    auto *lcNode = static_cast<QStandardItem *>(m.lf1.treeItem);
+    auto *lcNode = static_cast<QStandardItem *>(m.lf1->treeItem);
     lcNode->appendRow(new KOLP_TreeItem(QStringLiteral("Last A"), undefinedType));
     lcNode->appendRow(new KOLP_TreeItem(QStringLiteral("Last B"), undefinedType));
     auto second = actionsModel();
-    auto *newNode = static_cast<QStandardItem *>(m.lf1.treeItem);
+    auto *newNode = static_cast<QStandardItem *>(m.lf1->treeItem);
     ASSERT_NE(newNode, lcNode);
     ASSERT_EQ(newNode->rowCount(), 2);
     EXPECT_EQ(newNode->child(0)->text(), QStringLiteral("Last A"));
@@ -231,7 +238,7 @@ TEST_F(Trees, LoadDialogCombosFollowTheTree)
     actionCombo.setCurrentIndex(1);
     // A load below load case 2, which lies in a group folder.
     auto *load = new KOLP_TreeItem(QStringLiteral("Last"), undefinedType);
-    static_cast<QStandardItem *>(m.lf2.treeItem)->appendRow(load);
+    static_cast<QStandardItem *>(m.lf2->treeItem)->appendRow(load);
     selectComboAncestor(&actionCombo, EinwirkungsType, load);
     EXPECT_EQ(actionCombo.currentIndex(), 0);
     updateLoadCaseCombo(&actionCombo, &loadCaseCombo, 12);
@@ -254,12 +261,12 @@ namespace {
 struct FakeResults {
     explicit FakeResults(FakeModel &m)
     {
-        loadCases = {1, 2, {&m.lf1, &m.lf2}};
+        loadCases = {1, 2, {m.lf1, m.lf2}};
         extremes = {1, 7, {&m.e1}};
         collectives = {1, 11, {&m.k1}};
         others = {1, 111, {&m.k2}};
         summary = {1, 15, {&m.n1}};
-        lines = {2, 2, {&m.lf4}};
+        lines = {2, 2, {m.lf4}};
         resultItemCount = 0;
         for (APP_Result_Buffer *b : {&loadCases, &loadCases, &extremes, &collectives, &others,
                                      &summary, &summary, &lines})
@@ -293,7 +300,7 @@ TEST_F(Trees, ResultCombosListEveryEntryOnce)
     QComboBox cases;
     EXPECT_EQ(fillNachweisCombo(&cases, LastfallType, 1, -1), 1);
     EXPECT_EQ(texts(cases), (QStringList{"LF 1", "LF 2"}));
-    EXPECT_EQ(variantPointer(cases.itemData(1, ModelRecordRole)), &m.lf2);
+    EXPECT_EQ(variantPointer(cases.itemData(1, ModelRecordRole)), m.lf2);
     fillNachweisCombo(&cases, LastfallType, 7, -1);
     EXPECT_EQ(texts(cases), (QStringList{"LF 4"}));
     fillNachweisCombo(&cases, LastfallType, 0, -1);
@@ -311,27 +318,55 @@ TEST_F(Trees, ResultCombosListEveryEntryOnce)
     for (int i = 0; i < cases.count(); ++i)
         EXPECT_EQ(findLastfallByIndex(1, 1, i, 100), variantPointer(cases.itemData(i, ModelRecordRole)));
     EXPECT_EQ(findLastfallByIndex(1, 1, 3, 100), nullptr);
-    EXPECT_EQ(findLastfallByIndex(1, 0, 1), &m.lf2);
+    EXPECT_EQ(findLastfallByIndex(1, 0, 1), m.lf2);
     EXPECT_EQ(findLastfallByIndex(1, 0, 2), nullptr);
     EXPECT_EQ(findLastfallByIndex(0, 0, 0), nullptr);
 }
 
 TEST(LastfallGruppeCaption, KindSuffix)
 {
-    LastfallGruppe g;
-    g.head = {31, 4, 1, "G"};
+    Lastfall *lc = Create_Lastfall(31, 4, 1, "G", 0, nullptr, nullptr, nullptr);
     char buffer[100];
-    ASSERT_TRUE(lastfallGruppeCaption(&g, buffer, sizeof buffer));
+    ASSERT_TRUE(lastfallGruppeCaption(lc, buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "4  (Gruppe B): G");
-    g.head.type = 56;
-    ASSERT_TRUE(lastfallGruppeCaption(&g, buffer, sizeof buffer));
+    lc->head.type = 56;
+    ASSERT_TRUE(lastfallGruppeCaption(lc, buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "4 : G");
-    RecordHead reference;
-    reference.type = 0;
-    g.reference = &reference;
-    ASSERT_TRUE(lastfallGruppeCaption(&g, buffer, sizeof buffer));
+    LastfallGruppe *folder = Create_LastfallGruppe(0, 0, 1, 1, "F", 0, nullptr, nullptr, nullptr);
+    lc->gruppe = folder;
+    ASSERT_TRUE(lastfallGruppeCaption(lc, buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "4  (abschnittsweise aufzuteilen): G");
     char small[6];
-    EXPECT_FALSE(lastfallGruppeCaption(&g, small, sizeof small));
+    EXPECT_FALSE(lastfallGruppeCaption(lc, small, sizeof small));
     EXPECT_FALSE(lastfallGruppeCaption(nullptr, buffer, sizeof buffer));
+    Free_Lastfall(lc);
+    Free_LastfallGruppe(folder);
+}
+
+TEST_F(Trees, ActionsTreeShowsTheRecordsOfTheTextForm)
+{
+    const char text[] = "2\n"
+                        "0x0 1 \256St\257 1 0\n0 1 1 1 0\n1\n0x1e 1 \256Alt\257 5 0\n-1\n0 0\n"
+                        "2\n0x1 1 \256LF 1\257 1 0\n5\n0\n0\n0x1 2 \256LF 2\257 2 0\n-1\n0\n0\n"
+                        "0x1 2 \256Wind\257 3 0\n0 2 1 1 3\n0\n1\n0x1 3 \256LF 3\257 3 0\n-1\n0\n0\n";
+    FILE *f = std::tmpfile();
+    std::fputs(text, f);
+    std::rewind(f);
+    EinwirkungsGruppe *g = Read_EinwirkungsGruppe(f);
+    std::fclose(f);
+    ASSERT_NE(g, nullptr);
+    Global_EinwirkungsGruppe = g;
+    auto model = actionsModel();
+    QStandardItem *root = model->item(0);
+    ASSERT_EQ(root->rowCount(), 2);
+    EXPECT_EQ(root->child(0)->text(), QStringLiteral("1: Ständige Einwirkung: St"));
+    EXPECT_EQ(root->child(1)->text(), QStringLiteral("2: Veränderliche Einwirkung: Wind"));
+    QStandardItem *folder = root->child(0)->child(0);
+    EXPECT_EQ(folder->text(), QStringLiteral("Alt"));
+    ASSERT_EQ(folder->rowCount(), 1);
+    EXPECT_EQ(folder->child(0)->text(), QStringLiteral("LF 1"));
+    EXPECT_EQ(root->child(0)->child(1)->text(), QStringLiteral("LF 2"));
+    EXPECT_EQ(meba95_data.kolp.loadCaseNumbers, (QList<int>{1, 2, 3}));
+    Global_EinwirkungsGruppe = nullptr;
+    Free_EinwirkungsGruppe(g);
 }

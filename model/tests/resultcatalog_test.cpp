@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         data.typeId = 221;
-        check.head.id = 5;
+        check.head.ID = 5;
         check.data = &data;
         ext.nachweis = &check;
         coll.nachweis = &check;
