@@ -64,11 +64,6 @@ EinwirkungsGruppe *readBack(const std::string &text)
     return g;
 }
 
-KVTExportHead *headOf(void *record)
-{
-    return static_cast<KVTExportHead *>(record);
-}
-
 }  // namespace
 
 TEST_F(Loadcase, GenericListFamily)
@@ -402,7 +397,7 @@ TEST_F(Loadcase, Iterators)
         Set_PtrArr_Item(s.a1->lastfaelle, 3, s.l2);  // slots: l1, l2, null, l2
         Remove_Einwirkung_Lastfall(s.a1, 1);          // l1, null, l2
         std::vector<Lastfall *> seen;
-        EXPECT_EQ(ForEach_Lastfall(s.g, [](Lastfall *lc, int *pos, void *u) {
+        EXPECT_EQ(ForEach_Lastfall(s.g, [](Lastfall *lc, int *, void *u) {
                       static_cast<std::vector<Lastfall *> *>(u)->push_back(lc);
                       return 2;
                   }, &seen), 2);
@@ -812,10 +807,12 @@ TEST_F(Loadcase, ReaderForms)
     for (const Case &c : cases) {
         EinwirkungsGruppe *g = readBack(c.text);
         EXPECT_EQ(g != nullptr, c.ok) << c.what;
-        if (g && std::string(c.what) == "empty group")
+        if (g && std::string(c.what) == "empty group") {
             EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(g), 0);
-        if (g && std::string(c.what) == "type index only")
+        }
+        if (g && std::string(c.what) == "type index only") {
             EXPECT_EQ(Get_Lastfall(g, 0)->imperfType, 0);
+        }
         Free_EinwirkungsGruppe(g);
     }
 
