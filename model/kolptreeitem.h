@@ -6,8 +6,13 @@
 // named in collision messages.
 #pragma once
 
+#include <QModelIndex>
 #include <QStandardItem>
 #include <QString>
+#include <QVariant>
+
+class QListWidgetItem;
+class QStandardItemModel;
 
 // Data roles of the tree items.
 enum KOLP_ItemRoles {
@@ -56,6 +61,12 @@ enum ITEM_TYPES {
     undefinedType = 75535
 };
 
+// An element node owns its scene item and its record. The destructor releases, by the node's
+// type: the scene item (through the scene hook), the record with its entry in its list of
+// meba95_data and the references other records hold to it (the opening's edge-beam slot of a
+// beam, the print screens of a beam, line support or joint). An opening that owns its bottom
+// edge beam releases that beam exactly once: through the beam's node when it is still there (the
+// node then keeps no payload). Action, group, load-case and check nodes release nothing.
 class KOLP_TreeItem : public QStandardItem {
 public:
     // Sets text under Qt::DisplayRole, then type under TypeRole.
@@ -67,3 +78,45 @@ public:
     // A new item of type undefinedType without text.
     QStandardItem *clone() const override;
 };
+
+// Release of the objects of higher libraries that element nodes hold: the scene item under
+// SceneItemRole and the result-list entry under ListEntryRole. The editor and the main window
+// install them; by default nothing is released (the scene and the list keep their items).
+struct TreeItemReleaseHooks {
+    void (*deleteSceneItem)(void *sceneItem);
+    void (*deleteListEntry)(void *listEntry);
+};
+// Null restores the defaults.
+void setTreeItemReleaseHooks(const TreeItemReleaseHooks *hooks);
+
+// Pointers in item data: a QVariant of QMetaType::VoidStar (full pointer size).
+QVariant pointerVariant(const void *pointer);
+// The pointer a variant holds: null for an invalid variant or one not convertible to void*.
+void *variantPointer(const QVariant &value);
+
+// The object id of the element record behind a node (openings, beams, supports, loads, joints);
+// -99 for every other type, a missing or null record and a null node.
+int treeItemObjectId(const QStandardItem *item);
+// The first descendant of start (depth first, each node before its children, column 0 only;
+// start itself is never tested) whose object id equals id; null when start is in no model or
+// nothing matches.
+QStandardItem *findTreeItemByObjectId(QStandardItem *start, int id);
+// The first descendant whose TypeRole and IdRole equal type and id on the same node.
+QStandardItem *findTreeItem(QStandardItem *start, int type, int id);
+// The first group folder below parent whose stored group address equals key.
+KOLP_TreeItem *findGroupFolderItem(QStandardItemModel *model, const QModelIndex &parent,
+                                   const void *key);
+// The result-list entry of a beam, line support or joint node; null for every other node.
+QListWidgetItem *linkedTreeItem(const QStandardItem *item);
+// Selects or deselects the node in the view stored under TreeViewRole of its model's invisible
+// root; nothing without model, view or valid index.
+void selectTreeItem(QStandardItem *item, bool select);
+void deselectTreeItem(QStandardItem *item);
+// Removes the node's row from its model, which deletes the node and its subtree. The node of a
+// beam that an opening owns goes first, so the opening's slot is emptied by the beam's node.
+void removeTreeRow(QStandardItem *item);
+// The item a variant points at (see variantPointer).
+QStandardItem *variantToItem(const QVariant &value);
+
+// German name of an element type code: "leer" for codes without a name.
+QString elementTypeName(int type);

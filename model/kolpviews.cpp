@@ -44,9 +44,10 @@ void ANSICHT_DATA::init(bool shared)
     viewOpt1 = viewOpt2 = viewType = 0;
     sharedCells = shared;
     if (shared) {
-        nodeCell = resultTypeCell = subTypeCell = treeTypeCell = nullptr;
+        nodeCell = nullptr;
+        resultTypeCell = subTypeCell = treeTypeCell = nullptr;
     } else {
-        nodeCell = new int(0);
+        nodeCell = new void *(nullptr);
         resultTypeCell = new int(0);
         subTypeCell = new int(0);
         treeTypeCell = new int(0);

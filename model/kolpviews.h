@@ -54,7 +54,7 @@ struct ANSICHT_DATA {
     double distance;
     double parallelScale;
     double zoom;
-    int *nodeCell;
+    void **nodeCell;        // result node (a pointer at full size)
     int *resultTypeCell;
     int *subTypeCell;
     int *treeTypeCell;
@@ -97,6 +97,13 @@ struct DRUCKSCREEN_DATA {
     // support, cut line or joint of the line plot's elementId for kinds 3 to 6); empty for
     // another kind or an element that no longer exists.
     QString objectName() const;
+    // Binds the screen to a result key and rebuilds its line-plot rows: stores treeType, node
+    // (as resultObject), resultType and partnerType; a negative screenType uses kind. Area
+    // pictures (0 to 2) point their view's cells at resultObject, resultType, treeType and
+    // subType and build no rows; beams (3), line supports (4) and cut lines (5) get one row per
+    // captioned component of the calculation mode.
+    void buildCaptions(int screenType, int treeType, void *node, int subType, int resultType,
+                       int partnerType);
     DRUCKSCREEN_DATA(const DRUCKSCREEN_DATA &) = delete;
     DRUCKSCREEN_DATA &operator=(const DRUCKSCREEN_DATA &) = delete;
 

@@ -1,16 +1,14 @@
 // The process-wide group of actions (load structure) and group of checks, and their text form
 // in the project data file.
 //
-// Stand-in until the actions and checks model is built here: the two groups are opaque records,
-// both globals stay null unless set, and the persistent text form goes through a replaceable
-// table of four functions. The default table writes nothing (there is no group to write) and
+// The records of both groups are those of lastmodell.h; both globals stay null unless set, and
+// the persistent text form goes through a replaceable table of four functions. The default table writes nothing (there is no group to write) and
 // reads no group; a test installs a table of its own.
 #pragma once
 
-#include <cstdio>
+#include "orvoextr/lastmodell.h"
 
-struct EinwirkungsGruppe;
-struct NachweisGruppe;
+#include <cstdio>
 
 extern EinwirkungsGruppe *Global_EinwirkungsGruppe;
 extern NachweisGruppe *Global_NachweisGruppe;

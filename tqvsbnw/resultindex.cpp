@@ -1,0 +1,30 @@
+// The index of the design-check results and the deflection switches.
+#include "tqvsbnw/resultindex.h"
+
+#include "orvoextr/lastmodell.h"
+
+ResultItem resultItemTable[RESULT_ITEM_MAX];
+int resultItemCount = 0;
+
+bool appendResultItem(APP_Result_Buffer *buffer, int row)
+{
+    if (resultItemCount < 0 || resultItemCount >= RESULT_ITEM_MAX)
+        return false;
+    resultItemTable[resultItemCount++] = {buffer, row};
+    return true;
+}
+
+int hasInstDeflectionCheck(const NachweisData *data)
+{
+    return data && data->intParams[0] != 0 ? 1 : 0;
+}
+
+int hasFinDeflectionCheck(const NachweisData *data)
+{
+    return data && data->intParams[1] != 0 ? 1 : 0;
+}
+
+int hasNetFinDeflectionCheck(const NachweisData *)
+{
+    return 0;
+}
