@@ -277,6 +277,12 @@ int addValueListField(int area, int x, int y, const VALUE_LIST_RECORD *records,
         return -1;
     for (int i = 0; i < count; ++i)
         listBuffer[i].text = records[i].text;
-    Add_Stringlist_to_View_Area(area, x, y, listBuffer, flags, width, count, selected, changed);
+    static int alwaysActive = 1;
+    const Scrollable_View_Area *slot = View_Area_Slot(area);
+    const View_Area_Item *before = slot ? slot->last : nullptr;
+    Add_Stringlist_to_View_Area(area, x, y, listBuffer, flags, width, count, selected,
+                                &alwaysActive);
+    if (changed && slot && slot->last != before)  // only on the list just added
+        Set_View_Area_Item_Callback(area, changed);
     return records[*selected].value;
 }

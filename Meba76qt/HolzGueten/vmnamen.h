@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Meba76qt/fastenertype.h"
-#include "platform/orvowin/stringlist.h"
+#include "mutools/viewarea.h"
 
 #include <cstdint>
 
@@ -61,8 +61,8 @@ struct VALUE_LIST_RECORD {
     int32_t value;
 };
 
-// Puts the texts of count records into the list buffer, adds the list as a choice field and
-// returns the value of the record at the selected index. -1 and nothing added for count above 99
+// Puts the texts of count records into the list buffer, adds the list as an always-active choice
+// field (its change callback, when given, is called with the new index) and returns the value of the record at the selected index. -1 and nothing added for count above 99
 // or below 1, a missing records array, list buffer or index variable, or a selected index outside
 // 0..count-1.
 int addValueListField(int area, int x, int y, const VALUE_LIST_RECORD *records,

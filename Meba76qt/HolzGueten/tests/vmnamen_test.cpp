@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 TEST(FastenerNames, IndividualAndFamilyNames)
 {
@@ -132,23 +134,25 @@ TEST(FastenerNames, SmallAssyHeadDiameter)
 
 TEST(FastenerNames, BitmapsIntoViewArea)
 {
-    ASSERT_EQ(Open_View_Area_Fields(3), 1);
-    fastenerBitmap(1, 3, 10, 20, 7);  // staple: no sketch
-    EXPECT_EQ(Count_View_Area_Fields(3), 0);
-    fastenerBitmap(14, 3, 10, 20, 7);
-    ASSERT_EQ(Count_View_Area_Fields(3), 1);
-    const VIEW_AREA_FIELD *f = Get_View_Area_Field(3, 0);
-    EXPECT_EQ(f->kind, VIEW_FIELD_PICTURE);
-    EXPECT_STREQ(f->file, "SPAX_Voll.bmp");
+    const int area = Define_View_Area(10, 10, 300, 300, 0, 0);
+    ASSERT_GE(area, 0);
+    fastenerBitmap(1, area, 10, 20, 7);  // staple: no sketch
+    EXPECT_EQ(View_Area_Slot(area)->first, nullptr);
+    fastenerBitmap(14, area, 10, 20, 7);
+    const View_Area_Item *f = View_Area_Slot(area)->first;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->next, nullptr);
+    EXPECT_EQ(f->type, VA_PICTURE);
+    EXPECT_STREQ(f->text, "SPAX_Voll.bmp");
     EXPECT_EQ(f->x1, 10);
     EXPECT_EQ(f->y1, 20);
     EXPECT_EQ(f->x2, 163);
     EXPECT_EQ(f->y2, 120);
-    EXPECT_EQ(f->flags, 7);
-    fastenerBitmap(0, 4, 0, 0, 0);  // a closed area takes nothing
-    EXPECT_EQ(Count_View_Area_Fields(4), 0);
+    EXPECT_EQ(f->color, 7);  // the flags are the picture's transparent colour
+    Undefine_View_Area(area);
+    fastenerBitmap(0, area, 0, 0, 0);  // a free slot takes nothing
+    EXPECT_EQ(View_Area_Slot(area), nullptr);
     fastenerBitmap(0, 20, 0, 0, 0);  // nor an index of 20
-    Close_View_Area_Fields(3);
 
     struct Case { int type; const char *file; };
     const Case files[] = {
@@ -165,34 +169,87 @@ TEST(FastenerNames, BitmapsIntoViewArea)
     }
 }
 
+int g_changed = -1;
+
+// Posts the keys once the popup waits (keys waiting at the click are dropped); the test removes
+// the script afterwards.
+void keysOnceOpen(std::vector<int> keys)
+{
+    auto posted = std::make_shared<bool>(false);
+    KVTSetIdleScript([keys, posted] {
+        if (*posted)
+            return;
+        *posted = true;
+        for (int k : keys)
+            KVTPostKey(k);
+    });
+}
+
 TEST(FastenerNames, ValueListField)
 {
     const VALUE_LIST_RECORD records[3] = {{"M12", 0, 12}, {"M16", 0, 16}, {"M20", 0, 20}};
     PS_LIST_ITEM buffer[100] = {};
-    ASSERT_EQ(Open_View_Area_Fields(5), 1);
+    const int area = Define_View_Area(10, 10, 300, 300, 0, 0);
+    ASSERT_GE(area, 0);
     int selected = 1;
-    EXPECT_EQ(addValueListField(5, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), 16);
+    EXPECT_EQ(addValueListField(area, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), 16);
     EXPECT_STREQ(buffer[2].text, "M20");
-    ASSERT_EQ(Count_View_Area_Fields(5), 1);
-    const VIEW_AREA_FIELD *f = Get_View_Area_Field(5, 0);
-    EXPECT_EQ(f->kind, VIEW_FIELD_STRINGLIST);
-    EXPECT_EQ(f->items, buffer);
-    EXPECT_EQ(f->count, 3);
-    EXPECT_EQ(f->index, &selected);
+    const View_Area_Item *f = View_Area_Slot(area)->last;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->type, VA_STRINGLIST);
+    EXPECT_EQ(reinterpret_cast<const PS_LIST_ITEM *>(f->object3), buffer);
+    EXPECT_EQ(f->aux2, 3);
+    EXPECT_EQ(f->value, &selected);
+    EXPECT_EQ(f->action, nullptr);
 
     // Refused: 100 entries, no index variable, an index outside the list.
     VALUE_LIST_RECORD many[100] = {};
     selected = 0;
-    EXPECT_EQ(addValueListField(5, 1, 2, many, buffer, 0, 4, 100, &selected, nullptr), -1);
-    EXPECT_EQ(addValueListField(5, 1, 2, records, buffer, 0, 4, 3, nullptr, nullptr), -1);
+    EXPECT_EQ(addValueListField(area, 1, 2, many, buffer, 0, 4, 100, &selected, nullptr), -1);
+    EXPECT_EQ(addValueListField(area, 1, 2, records, buffer, 0, 4, 3, nullptr, nullptr), -1);
     selected = 3;
-    EXPECT_EQ(addValueListField(5, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), -1);
+    EXPECT_EQ(addValueListField(area, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), -1);
     selected = -1;
-    EXPECT_EQ(addValueListField(5, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), -1);
-    EXPECT_EQ(Count_View_Area_Fields(5), 1);
+    EXPECT_EQ(addValueListField(area, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), -1);
+    EXPECT_EQ(View_Area_Slot(area)->last, f);
     // 99 entries are taken.
     selected = 98;
-    EXPECT_EQ(addValueListField(5, 1, 2, many, buffer, 0, 4, 99, &selected, nullptr), 0);
-    EXPECT_EQ(Count_View_Area_Fields(5), 2);
-    Close_View_Area_Fields(5);
+    EXPECT_EQ(addValueListField(area, 1, 2, many, buffer, 0, 4, 99, &selected, nullptr), 0);
+    EXPECT_NE(View_Area_Slot(area)->last, f);
+    Undefine_View_Area(area);
+    EXPECT_EQ(addValueListField(20, 1, 2, records, buffer, 0, 4, 3, &selected, nullptr), -1);
+}
+
+TEST(FastenerNames, ValueListFieldReportsTheChoice)
+{
+    const VALUE_LIST_RECORD records[3] = {{"M12", 0, 12}, {"M16", 0, 16}, {"M20", 0, 20}};
+    PS_LIST_ITEM buffer[3] = {};
+    const int area = Define_View_Area(100, 100, 400, 400, 0, 0);
+    ASSERT_GE(area, 0);
+    int selected = 0;
+    addValueListField(area, 20, 30, records, buffer, 0x1000, 6, 3, &selected,
+                      [](int index) { g_changed = index; });
+    // a click into the field opens the popup; two rows down and Enter choose M20
+    KVTClearInput();
+    KVTPostMouse(KVT_LEFT_DOWN, 100 + 25, 100 + 26);
+    KVTPostMouse(KVT_LEFT_UP, 100 + 25, 100 + 26);
+    keysOnceOpen({336, 336, 13});
+    g_changed = -1;
+    EXPECT_EQ(Edit_View_Area(area), 1);
+    KVTSetIdleScript({});
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(g_changed, 2);
+    // without a callback nothing is called
+    Clear_View_Area(area);
+    addValueListField(area, 20, 30, records, buffer, 0x1000, 6, 3, &selected, nullptr);
+    KVTPostMouse(KVT_LEFT_DOWN, 100 + 25, 100 + 26);
+    KVTPostMouse(KVT_LEFT_UP, 100 + 25, 100 + 26);
+    keysOnceOpen({328, 13});
+    g_changed = -1;
+    EXPECT_EQ(Edit_View_Area(area), 1);
+    KVTSetIdleScript({});
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(g_changed, -1);
+    Undefine_View_Area(area);
+    KVTClearInput();
 }

@@ -1,0 +1,80 @@
+// The table sheet window.
+#include "platform/orvowin/pvltablesheet.h"
+
+#include "platform/orvogrft/pvltable.h"
+#include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+QTableWidget *g_shown = nullptr;
+enum { MAX_COLUMNS = 64 };
+}
+
+QTableWidget *PVL_Table_Sheet_Widget(void) { return g_shown; }
+
+int PVLTablePropSheet(const char *title, int, const PVL_TABLE *table, const int *layout)
+{
+    if (!table)
+        return 0;
+    QDialog dialog;
+    dialog.setWindowTitle(fromDosText(title ? title : ""));
+    if (layout) {
+        const int x1 = layout[1], y1 = layout[2], x2 = layout[3], y2 = layout[4];
+        if (x2 > x1 && y2 > y1)
+            dialog.setGeometry(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    }
+    auto *box = new QVBoxLayout(&dialog);
+    char plain[256];
+    for (int i = 0; i < table->captionCount; ++i) {
+        PVL_Table_Plain_Text(table->captions[i], plain, sizeof plain);
+        box->addWidget(new QLabel(fromDosText(plain), &dialog));
+    }
+    const int columns = table->tabCount > 0 ? std::min<int>(table->tabCount, MAX_COLUMNS) : 1;
+    auto *grid = new QTableWidget(table->rowCount, columns, &dialog);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    static char cells[MAX_COLUMNS][256];
+    // headings: the heading lines and the unit line cut like the rows, joined per column
+    std::vector<QString> heads(static_cast<size_t>(columns));
+    for (int h = 0; h < table->headingLines + table->unitLines; ++h) {
+        const int n = PVL_Table_Cells(table, table->headings[h], cells, columns);
+        for (int c = 0; c < n; ++c) {
+            if (!cells[c][0])
+                continue;
+            QString &head = heads[static_cast<size_t>(c)];
+            head += (head.isEmpty() ? QString() : QStringLiteral("\n")) + fromDosText(cells[c]);
+        }
+    }
+    QStringList labels;
+    for (const QString &h : heads)
+        labels << h;
+    grid->setHorizontalHeaderLabels(labels);
+    if (table->headingLines + table->unitLines == 0)
+        grid->horizontalHeader()->hide();
+    for (int r = 0; r < table->rowCount; ++r) {
+        const int n = PVL_Table_Cells(table, table->rows[r], cells, columns);
+        for (int c = 0; c < n; ++c)
+            grid->setItem(r, c, new QTableWidgetItem(fromDosText(cells[c])));
+    }
+    grid->resizeColumnsToContents();
+    box->addWidget(grid, 1);
+    auto *close = new QPushButton(QStringLiteral("Schließen"), &dialog);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    box->addWidget(close, 0, Qt::AlignRight);
+    // Esc closes (QDialog's reject)
+    QTableWidget *outer = g_shown;
+    g_shown = grid;
+    kvt::execModal(&dialog, 0, "Tabelle");
+    g_shown = outer;
+    return 1;
+}
