@@ -494,14 +494,12 @@ void Set_View_Area_Help_Key(int index, intptr_t value, intptr_t *target)
 
 // ---- adding items ----------------------------------------------------------------------------
 
-int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, int colour,
-                           int rightAlign)
+namespace {
+// Gives a label item its text, font and colour and places it at (x, y), right-aligned at x when
+// rightAlign is 1; widens the content to the label's right end plus the margin.
+void placeLabel(Scrollable_View_Area *s, View_Area_Item *item, int x, int y, const char *text,
+                int font, int colour, int rightAlign)
 {
-    Scrollable_View_Area *s = usedSlot(index);
-    if (!s)
-        return 0;
-    View_Area_Item *item = newItem(s, VA_LABEL);
-    item->x2 = labelStyle(font);
     item->font = font;
     item->color = colour;
     item->text = copyText(text);
@@ -511,6 +509,18 @@ int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, 
     item->x1 = x;
     item->y1 = y;
     growWidth(s, x + w + 10);
+}
+} // namespace
+
+int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, int colour,
+                           int rightAlign)
+{
+    Scrollable_View_Area *s = usedSlot(index);
+    if (!s)
+        return 0;
+    View_Area_Item *item = newItem(s, VA_LABEL);
+    item->x2 = labelStyle(font);
+    placeLabel(s, item, x, y, text, font, colour, rightAlign);
     return growHeight(s, y + 10);
 }
 
@@ -639,18 +649,10 @@ void Add_Selectable_Label_to_View_Area(int index, int x, int y, const char *text
         return;
     View_Area_Item *item = newItem(s, VA_SELECTABLE_LABEL);
     item->x2 = boldFlag(font);
-    item->font = font;
-    item->color = colour;
-    item->text = copyText(text);
-    const int w = viewarea::fontTextWidth(item->text, font);
-    if (rightAlign == 1)
-        x -= w;
-    item->x1 = x;
-    item->y1 = y;
+    placeLabel(s, item, x, y, text, font, colour, rightAlign);
     item->aux2 = highlight;
     item->object2 = key;
     item->object3 = reinterpret_cast<intptr_t>(target);
-    growWidth(s, x + w + 10);
     growHeight(s, y + 10);
 }
 
