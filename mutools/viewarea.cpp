@@ -200,6 +200,15 @@ int growHeight(Scrollable_View_Area *s, int h)
     return h - 1;
 }
 
+// Widens the content to the box's right end and raises it to y1 and then y2, each plus the
+// margin; returns the value growHeight gives for y2.
+int growToBox(Scrollable_View_Area *s, int x1, int y1, int x2, int y2)
+{
+    growWidth(s, std::max(x1, x2) + 10);
+    growHeight(s, y1 + 10);
+    return growHeight(s, y2 + 10);
+}
+
 // Splits label font flags into the style and the flags kept.
 int labelStyle(int &font)
 {
@@ -532,9 +541,7 @@ int Add_Line_to_View_Area(int index, int x1, int y1, int x2, int y2, int colour)
     View_Area_Item *item = newItem(s, VA_LINE);
     setBox(item, x1, y1, x2, y2);
     item->color = colour;
-    growWidth(s, std::max(x1, x2) + 10);
-    growHeight(s, y1 + 10);
-    return growHeight(s, y2 + 10);
+    return growToBox(s, x1, y1, x2, y2);
 }
 
 int Add_Picture_to_View_Area(int index, const char *file, int x1, int y1, int x2, int y2,
@@ -547,9 +554,7 @@ int Add_Picture_to_View_Area(int index, const char *file, int x1, int y1, int x2
     item->text = copyText(file ? file : "");
     setBox(item, x1, y1, x2, y2);
     item->color = transparent;
-    growWidth(s, std::max(x1, x2) + 10);
-    growHeight(s, y1 + 10);
-    return growHeight(s, y2 + 10);
+    return growToBox(s, x1, y1, x2, y2);
 }
 
 void Add_Drawing_to_View_Area(int index, int x1, int y1, int x2, int y2, void *data,
