@@ -200,6 +200,15 @@ int growHeight(Scrollable_View_Area *s, int h)
     return h - 1;
 }
 
+// Widens the content to the box's right end and raises it to y1 and then y2, each plus the
+// margin; returns the value growHeight gives for y2.
+int growToBox(Scrollable_View_Area *s, int x1, int y1, int x2, int y2)
+{
+    growWidth(s, std::max(x1, x2) + 10);
+    growHeight(s, y1 + 10);
+    return growHeight(s, y2 + 10);
+}
+
 // Splits label font flags into the style and the flags kept.
 int labelStyle(int &font)
 {
@@ -494,14 +503,12 @@ void Set_View_Area_Help_Key(int index, intptr_t value, intptr_t *target)
 
 // ---- adding items ----------------------------------------------------------------------------
 
-int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, int colour,
-                           int rightAlign)
+namespace {
+// Gives a label item its text, font and colour and places it at (x, y), right-aligned at x when
+// rightAlign is 1; widens the content to the label's right end plus the margin.
+void placeLabel(Scrollable_View_Area *s, View_Area_Item *item, int x, int y, const char *text,
+                int font, int colour, int rightAlign)
 {
-    Scrollable_View_Area *s = usedSlot(index);
-    if (!s)
-        return 0;
-    View_Area_Item *item = newItem(s, VA_LABEL);
-    item->x2 = labelStyle(font);
     item->font = font;
     item->color = colour;
     item->text = copyText(text);
@@ -511,6 +518,18 @@ int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, 
     item->x1 = x;
     item->y1 = y;
     growWidth(s, x + w + 10);
+}
+} // namespace
+
+int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, int colour,
+                           int rightAlign)
+{
+    Scrollable_View_Area *s = usedSlot(index);
+    if (!s)
+        return 0;
+    View_Area_Item *item = newItem(s, VA_LABEL);
+    item->x2 = labelStyle(font);
+    placeLabel(s, item, x, y, text, font, colour, rightAlign);
     return growHeight(s, y + 10);
 }
 
@@ -522,9 +541,7 @@ int Add_Line_to_View_Area(int index, int x1, int y1, int x2, int y2, int colour)
     View_Area_Item *item = newItem(s, VA_LINE);
     setBox(item, x1, y1, x2, y2);
     item->color = colour;
-    growWidth(s, std::max(x1, x2) + 10);
-    growHeight(s, y1 + 10);
-    return growHeight(s, y2 + 10);
+    return growToBox(s, x1, y1, x2, y2);
 }
 
 int Add_Picture_to_View_Area(int index, const char *file, int x1, int y1, int x2, int y2,
@@ -537,9 +554,7 @@ int Add_Picture_to_View_Area(int index, const char *file, int x1, int y1, int x2
     item->text = copyText(file ? file : "");
     setBox(item, x1, y1, x2, y2);
     item->color = transparent;
-    growWidth(s, std::max(x1, x2) + 10);
-    growHeight(s, y1 + 10);
-    return growHeight(s, y2 + 10);
+    return growToBox(s, x1, y1, x2, y2);
 }
 
 void Add_Drawing_to_View_Area(int index, int x1, int y1, int x2, int y2, void *data,
@@ -639,18 +654,10 @@ void Add_Selectable_Label_to_View_Area(int index, int x, int y, const char *text
         return;
     View_Area_Item *item = newItem(s, VA_SELECTABLE_LABEL);
     item->x2 = boldFlag(font);
-    item->font = font;
-    item->color = colour;
-    item->text = copyText(text);
-    const int w = viewarea::fontTextWidth(item->text, font);
-    if (rightAlign == 1)
-        x -= w;
-    item->x1 = x;
-    item->y1 = y;
+    placeLabel(s, item, x, y, text, font, colour, rightAlign);
     item->aux2 = highlight;
     item->object2 = key;
     item->object3 = reinterpret_cast<intptr_t>(target);
-    growWidth(s, x + w + 10);
     growHeight(s, y + 10);
 }
 
