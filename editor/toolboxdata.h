@@ -9,7 +9,7 @@ class QDataStream;
 class QModelIndex;
 
 // Which edge or end of an element the align mode brings to the alignment line.
-enum ALIGNMODES {
+enum ALIGNMODES : int {  // fixed int: a damaged settings file may hold any value
     ALIGN_XL = 0,  // left edge to x = alignX
     ALIGN_XR = 1,  // right edge to x = alignX
     ALIGN_YO = 2,  // top edge to y = alignY

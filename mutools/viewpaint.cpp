@@ -31,7 +31,10 @@ const unsigned short MASK_DISC[12] = {0x0000, 0x1f00, 0x3f80, 0x7fc0, 0x7fc0, 0x
 
 void drawMask(int x1, int y1, int x2, int y2, const unsigned short *rows)
 {
-    pxMaskWords(x1, y1, x2, y2, rows);
+    // The masks have 12 rows; several boxes they are drawn in are 13 rows high (y1 to y1 + 12
+    // inclusive), so the drawing stops after the mask's last row instead of reading past it.
+    const int top = std::min(y1, y2);
+    pxMaskWords(x1, top, x2, std::min(std::max(y1, y2), top + 11), rows);
 }
 
 void dottedFrame(int x1, int y1, int x2, int y2, int colour)
