@@ -1,4 +1,4 @@
-// The connection sub-record of beams and joints (KOLP_VERBINDUNG, the joint Parts' name
+// The connection sub-record of beams and joints (KOLP_VERBINDUNG, which the joint code calls
 // FugeFastenerData) and the member-check settings of a beam (KOLP_NW_SETTINGS).
 //
 // Both are plain records copied as a whole (dialogs edit copies). Lengths in mm, angles in
