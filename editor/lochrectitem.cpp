@@ -1,0 +1,293 @@
+// The opening item: outline, bounding rectangle, drawing, position correction and write-back.
+#include "editor/lochrectitem.h"
+
+#include "editor/displaysettings.h"
+#include "editor/kolpitem.h"
+#include "model/kolpdata.h"
+#include "model/kolpgeometry.h"
+#include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
+
+#include <QDataStream>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Display kind of the openings in the display settings.
+constexpr int OpeningDisplayKind = 9;
+}
+
+LochRectItem::LochRectItem(QObject *wallItem, QString itemName, QPointF position, QRectF r,
+                           QGraphicsScene *scene)
+    : ElementItem<QGraphicsItem>(wallItem, scene, LochRectItemType,
+                                 QGraphicsItem::ItemSendsScenePositionChanges),
+      wall(wallItem), rect(r)
+{
+    name = itemName;
+    m_femRand = 5;
+    symbolSize = int(std::trunc(2.0 * displaySettings.symbol_size[OpeningDisplayKind]));
+    labelFontSize = int(std::trunc(0.25 * displaySettings.font_size[OpeningDisplayKind]));
+    setPos(position);
+}
+
+KOLP_LOCH *LochRectItem::record() const
+{
+    return static_cast<KOLP_LOCH *>(dataRecord());
+}
+
+QPainterPath LochRectItem::outlinePath() const
+{
+    QPainterPath path;
+    const KOLP_LOCH *loch = record();
+    if (!loch)
+        return path;
+    path.setFillRule(Qt::OddEvenFill);
+    switch (loch->shape) {
+    case 0:
+        path.addRect(rect);
+        break;
+    case 1:
+        path.addEllipse(QRectF(rect.x() - loch->b / 2, rect.y() - loch->b / 2, rect.width(),
+                               rect.height()));
+        break;
+    case 2: {
+        double start = 0.0, span = 0.0;
+        if (loch->sag1 > 0.001) {
+            const QRectF arc = openingSagArc1(loch, &start, &span);
+            path.moveTo(0, 0);
+            path.arcTo(arc, start * 0.0625, span * 0.0625);
+        }
+        if (loch->sag2 > 0.001) {
+            const QRectF arc = openingSagArc2(loch, &start, &span);
+            if (loch->sag1 < 0.002)
+                path.moveTo(0, 0);
+            path.arcTo(arc, start * 0.0625, span * 0.0625);
+        }
+        path.closeSubpath();
+        break;
+    }
+    case 3:
+        path.addPolygon(openingOutlinePolygon(loch, true));
+        break;
+    default:
+        break;
+    }
+    return path;
+}
+
+QRectF LochRectItem::boundingRect() const
+{
+    const double m = activeMargin();
+    const double w = rect.width(), h = rect.height();
+    const double left = std::min(-m, w - m), top = std::min(-m, h - m);
+    const double right = std::max(m, w + m), bottom = std::max(m, h + m);
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void LochRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    const double s = scale();
+    const double t = painter->transform().m11();
+    const int fh = painter->fontMetrics().height();
+    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter->drawPath(outlinePath());
+
+    if (labelFontSize > 0 && t != 0.0) {
+        painter->save();
+        QFont font = painter->font();
+        font.setPointSize(labelFontSize);
+        painter->setFont(font);
+        const int fh2 = QFontMetrics(font).height();
+        const double k = s / t;
+        painter->scale(k, k);
+        if (displaySettings.show_xy[OpeningDisplayKind])
+            painter->drawText(QPointF(0, fh / k - fh2 / 2),
+                              QStringLiteral(" (") + QString::number(pos().x(), 'f', 0) +
+                                  QStringLiteral("/") + QString::number(pos().y(), 'f', 0) +
+                                  QStringLiteral(")"));
+        if (displaySettings.show_name[OpeningDisplayKind])
+            painter->drawText(QRectF(rect.x(), rect.y(), rect.width() / k, rect.height() / k),
+                              Qt::AlignCenter, name);
+        painter->restore();
+    }
+
+    painter->setBrush(QBrush(Qt::red, Qt::SolidPattern));
+    const int r = symbolSize / 6;
+    painter->drawEllipse(QRectF(-r, -r, 2 * r, 2 * r));
+
+    const KOLP_LOCH *loch = record();
+    if (loch && (option->state & QStyle::State_Selected) && loch->shape >= 0 &&
+        loch->shape <= 3) {
+        const double d = loch->shape == 1 ? rect.width() / 2 : 0.0;
+        const double x0 = rect.x() - d, y0 = rect.y() - d;
+        const double x1 = rect.x() + rect.width() - d, y1 = rect.y() + rect.height() - d;
+        painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
+        painter->setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::DotLine,
+                             Qt::SquareCap, Qt::BevelJoin));
+        const QLineF lines[] = {{x0, y0, x1, y1}, {x1, y0, x0, y1}, {x0, y0, x1, y0},
+                                {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
+        for (const QLineF &l : lines)
+            painter->drawLine(l);
+    }
+}
+
+QVariant LochRectItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change != ItemPositionChange || !scene())
+        return QGraphicsItem::itemChange(change, value);
+    emit dirty(1, 1, 1);
+    auto *wallItem = qobject_cast<KOLPItem *>(wall);
+    const KOLP_LOCH *loch = record();
+    if (!wallItem || !wallItem->wand || wallItem->wand->shape != 0 || !loch || loch->shape != 0)
+        return QGraphicsItem::itemChange(change, value);
+
+    QPointF p = value.toPointF();
+    // The wall's outline, without the half pen width the item's bounding rectangle adds, so that
+    // the margins are measured from the drawn wall edge.
+    const QRectF R = wallItem->polygon().boundingRect();
+    const double w = rect.width(), h = rect.height();
+    const double hb = loch->edgeBeamFlag[LOCH_OWNED_EDGE] != 0 ? h : 0.0;
+    const QMarginsF &M = wallItem->FemRand;
+    // QRectF::contains counts the edges as inside.
+    if (QRectF(R.x(), R.y(), R.width(), R.height() - hb).contains(p)) {
+        const QRectF I(R.x() + M.left(), R.y() + M.top(), R.width() - M.left() - (M.right() + w),
+                       R.height() - M.top() - (M.bottom() + h));
+        if (!I.contains(p)) {
+            if (p.x() < I.right() + M.right())
+                p.setX(std::min(std::max(p.x(), I.left()), I.right()));
+            if (p.y() < I.bottom() + M.bottom())
+                p.setY(std::min(std::max(p.y(), I.top()), I.bottom()));
+        }
+    } else {
+        p.setX(std::min(std::max(p.x(), R.x() - w), R.right()));
+        p.setY(std::min(std::max(p.y(), R.y() - h), R.bottom() - hb));
+    }
+    checkCollision(&p, nullptr, nullptr);
+    return p;
+}
+
+bool LochRectItem::pointContact(QPointF *p, const QPointF &P) const
+{
+    const KOLP_LOCH *loch = record();
+    if (!loch)
+        return false;
+    if (loch->shape != 0) {
+        if (outlinePath().translated(*p).contains(P)) {
+            *p = QPointF(loch->x, loch->y);
+            return true;
+        }
+        return false;
+    }
+    const double w = rect.width(), h = rect.height();
+    const double dL = std::trunc(P.x() - p->x()), dR = std::trunc(p->x() + w - P.x());
+    const double dT = std::trunc(P.y() - p->y()), dB = std::trunc(p->y() + h - P.y());
+    if (!(dL > 0 && dR > 0 && dT > 0 && dB > 0))
+        return false;
+    const bool right = dR < dL;
+    const double dH = right ? dR : dL;
+    const bool top = dT < dB;
+    const double dV = top ? dT : dB;
+    if (dH < dV) {
+        p->setX(right ? P.x() - w - 2 : P.x() + 2);
+    } else {
+        p->setY(top ? P.y() + 2 : P.y() - h - 2);
+    }
+    return true;
+}
+
+bool LochRectItem::checkCollision(QPointF *p, QString *partnerName, int *partnerType)
+{
+    if (!scene() || !record())
+        return false;
+    for (QGraphicsItem *other : scene()->items(Qt::DescendingOrder)) {
+        if (other == this)
+            continue;
+        const int t = other->type();
+        bool contact = false;
+        switch (t) {
+        case PointSupportItemType:
+        case SingleLoadItemType:
+        case DetailPointAreaItemType:
+        case DetailPointVerfItemType:
+            contact = pointContact(p, other->pos());
+            break;
+        default:
+            break;
+        }
+        if (!contact)
+            continue;
+        if (partnerType)
+            *partnerType = t;
+        if (partnerName) {
+            QObject *o = other->toGraphicsObject();
+            if (!o)
+                o = dynamic_cast<QObject *>(other);
+            *partnerName = o ? o->property("name").toString() : QString();
+        }
+        return true;
+    }
+    return false;
+}
+
+void LochRectItem::moveTo(QPointF p)
+{
+    KOLP_LOCH *loch = record();
+    if (!loch)
+        return;
+    prepareGeometryChange();
+    if (checkCollision(&p, nullptr, nullptr))
+        setPos(p);
+    const double dx = std::trunc(pos().x() - loch->x), dy = std::trunc(pos().y() - loch->y);
+    loch->x = pos().x();
+    loch->y = pos().y();
+    loch->x2 += dx;
+    loch->y2 += dy;
+}
+
+void LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
+{
+    double dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;
+    const bool control = modifiers & Qt::ControlModifier;
+    const double step = (key == Qt::Key_Left || key == Qt::Key_Up) ? -1.0 : 1.0;
+    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+    if (horizontal) {
+        dx2 = step;
+        if (control)
+            dx1 = step;
+    } else {
+        dy2 = step;
+        if (control)
+            dy1 = step;
+    }
+    prepareGeometryChange();
+    rect.adjust(dx1, dy1, dx2, dy2);
+}
+
+QDataStream &operator<<(QDataStream &s, const LochRectItem &item)
+{
+    s << item.name.toHtmlEscaped() << item.pos() << item.zValue() << item.rect << item.pen
+      << item.brush;
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, LochRectItem &item)
+{
+    QString text;
+    QPointF position;
+    double z = 0.0;
+    QRectF r;
+    QPen pen;
+    QBrush brush;
+    s >> text >> position >> z >> r >> pen >> brush;
+    item.setName(text);
+    item.setPos(position);
+    item.setZValue(z);
+    item.rect = r;
+    item.pen = pen;
+    item.brush = brush;
+    return s;
+}

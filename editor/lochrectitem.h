@@ -1,0 +1,61 @@
+// LochRectItem: one opening of the wall panel in the scene. It draws the opening in its shape
+// (rectangle, circle, circle segment, polygon), keeps the record's anchor point in step with its
+// position and corrects proposed positions so that the opening stays in the wall and does not
+// run over point-like supports, loads and check points.
+#pragma once
+
+#include "editor/elementitem.h"
+
+#include <QBrush>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
+
+struct KOLP_LOCH;
+class QDataStream;
+
+class LochRectItem : public ElementItem<QGraphicsItem> {
+    Q_OBJECT
+public:
+    LochRectItem(QObject *wall, QString name, QPointF pos, QRectF rect, QGraphicsScene *scene);
+
+    KOLP_LOCH *record() const;
+    // The outline in item coordinates (odd-even fill); empty without a record.
+    QPainterPath outlinePath() const;
+    QPainterPath shape() const override { return outlinePath(); }
+    // The rectangle (0, 0, w, h) of the opening, normalised and grown by the active margin.
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+
+    // Tests the opening at *pos against the point-like items of the scene and corrects *pos;
+    // true on a contact, with the partner's name and type when asked for.
+    bool checkCollision(QPointF *pos, QString *name, int *type);
+    // Moves the item (collision-corrected) and writes the anchor point back into the record.
+    void moveTo(QPointF pos);
+
+    QObject *wall = nullptr;
+    QRectF rect;
+    QPen pen;
+    QBrush brush;
+    int symbolSize = 0;
+    int labelFontSize = 0;
+
+signals:
+    void resized(LochRectItem *item);
+
+public slots:
+    void setPen(const QPen &p) { pen = p; }
+    void setBrush(const QBrush &b) { brush = b; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void writeBack() override { moveTo(pos()); }
+    void arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    bool pointContact(QPointF *pos, const QPointF &partner) const;
+};
+
+QDataStream &operator<<(QDataStream &stream, const LochRectItem &item);
+QDataStream &operator>>(QDataStream &stream, LochRectItem &item);
