@@ -1,8 +1,10 @@
 // The opening item: outline, bounding rectangle, drawing, position correction and write-back.
 #include "editor/lochrectitem.h"
 
+#include "editor/contacttests.h"
 #include "editor/displaysettings.h"
 #include "editor/kolpitem.h"
+#include "fe/lineclip.h"
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolprecords.h"
@@ -265,6 +267,48 @@ void LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
     }
     prepareGeometryChange();
     rect.adjust(dx1, dy1, dx2, dy2);
+}
+
+bool segmentOpeningContact(const LochRectItem &opening, const QPointF &a, const QPointF &b,
+                           QPointF &pos, const QPointF &end)
+{
+    OpeningContactShape shape;
+    const KOLP_LOCH *loch = opening.record();
+    shape.hasRecord = loch != nullptr;
+    shape.rectangular = loch && loch->shape == 0;
+    shape.position = opening.pos();
+    shape.size = opening.rect.size();
+    shape.outline = opening.outlinePath();
+    return segmentOpeningContact(shape, a, b, pos, end);
+}
+
+QList<QLineF> subtractOpeningFromLine(const LochRectItem &opening, const QLineF &line)
+{
+    const KOLP_LOCH *loch = opening.record();
+    if (!loch)
+        return {line};
+    QPolygonF outline = openingOutlinePolygon(loch, false);
+    return subtractPolygonFromLine(outline, line);
+}
+
+QList<QLineF> subtractOpeningsFromLine(const QGraphicsItem *item, const QLineF &line)
+{
+    QList<QLineF> pieces{line};
+    if (!item || !item->scene())
+        return pieces;
+    for (QGraphicsItem *other : item->scene()->items(Qt::DescendingOrder)) {
+        if (other == item || other->type() != LochRectItemType)
+            continue;
+        const auto *opening = dynamic_cast<const LochRectItem *>(other);
+        if (!opening || !opening->record())
+            continue;
+        QList<QLineF> cut;
+        for (const QLineF &piece : pieces)
+            cut += subtractOpeningFromLine(*opening, piece);
+        if (!cut.isEmpty())
+            pieces = cut;
+    }
+    return pieces;
 }
 
 QDataStream &operator<<(QDataStream &s, const LochRectItem &item)

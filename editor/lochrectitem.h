@@ -7,6 +7,8 @@
 #include "editor/elementitem.h"
 
 #include <QBrush>
+#include <QLineF>
+#include <QList>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
@@ -56,6 +58,16 @@ protected:
 private:
     bool pointContact(QPointF *pos, const QPointF &partner) const;
 };
+
+// The segment contact test of contacttests.h against this opening in the scene.
+bool segmentOpeningContact(const LochRectItem &opening, const QPointF &a, const QPointF &b,
+                           QPointF &pos, const QPointF &end);
+// The pieces of the line outside the opening's outline (scene coordinates), pieces along its
+// edges included; the line itself without a record.
+QList<QLineF> subtractOpeningFromLine(const LochRectItem &opening, const QLineF &line);
+// The line cut by every opening of the item's scene in turn, the item itself excepted; an
+// opening that would leave nothing of the pieces so far is passed over.
+QList<QLineF> subtractOpeningsFromLine(const QGraphicsItem *item, const QLineF &line);
 
 QDataStream &operator<<(QDataStream &stream, const LochRectItem &item);
 QDataStream &operator>>(QDataStream &stream, LochRectItem &item);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A point-like partner of the given type code at a scene position.
@@ -196,6 +198,46 @@ TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheEscapedName)
     EXPECT_EQ(copy.zValue(), 3.0);
     EXPECT_EQ(copy.rect, QRectF(0, 0, 100, 50));
     EXPECT_EQ(copy.brush, QBrush(Qt::white));
+}
+
+TEST_F(OpeningFixture, LinesAreCutByTheOpeningsOfTheScene)
+{
+    make(-500, -500, 1000, 1000);
+    const QList<QLineF> pieces = subtractOpeningFromLine(*item, QLineF(-3000, 0, 3000, 0));
+    ASSERT_EQ(pieces.size(), 2);
+    QList<QPair<double, double>> spans;
+    for (const QLineF &l : pieces)
+        spans.append({std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2())});
+    std::sort(spans.begin(), spans.end());
+    EXPECT_EQ(spans[0], qMakePair(-3000.0, -500.0));
+    EXPECT_EQ(spans[1], qMakePair(500.0, 3000.0));
+
+    // A line wholly inside comes back unchanged; the calling opening itself never cuts.
+    const QLineF inside(-100, 0, 100, 0);
+    auto *caller = new PointPartner(LineSupportItemType, QPointF());
+    scene.addItem(caller);
+    EXPECT_EQ(subtractOpeningsFromLine(caller, inside), QList<QLineF>{inside});
+    EXPECT_EQ(subtractOpeningsFromLine(item, QLineF(-3000, 0, 3000, 0)),
+              QList<QLineF>{QLineF(-3000, 0, 3000, 0)});
+    EXPECT_EQ(subtractOpeningsFromLine(caller, QLineF(-3000, 0, 3000, 0)).size(), 2);
+}
+
+TEST_F(OpeningFixture, SegmentContactSeesTheItemsRectangle)
+{
+    make(0, 0, 100, 100);
+    // A segment moved to run from (-100, 50) into the left edge stops at the edge: its start
+    // moves left by the part inside.
+    QPointF pos(-100, 50);
+    EXPECT_TRUE(segmentOpeningContact(*item, QPointF(-200, 50), QPointF(-50, 50), pos,
+                                      QPointF(50, 50)));
+    EXPECT_DOUBLE_EQ(pos.x(), -150.0);
+    // A circle the segment misses leaves pos.
+    loch->shape = 1;
+    loch->b = loch->h = 20;
+    item->rect = openingBoundingRect(loch);
+    pos = QPointF(200, 200);
+    EXPECT_FALSE(segmentOpeningContact(*item, QPointF(), QPointF(), pos, QPointF(300, 200)));
+    EXPECT_EQ(pos, QPointF(200, 200));
 }
 
 } // namespace
