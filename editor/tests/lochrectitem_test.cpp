@@ -9,6 +9,9 @@
 #include "model/kolptreeitem.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QDataStream>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -238,6 +241,30 @@ TEST_F(OpeningFixture, SegmentContactSeesTheItemsRectangle)
     pos = QPointF(200, 200);
     EXPECT_FALSE(segmentOpeningContact(*item, QPointF(), QPointF(), pos, QPointF(300, 200)));
     EXPECT_EQ(pos, QPointF(200, 200));
+}
+
+// A picture of a selected rectangular opening and a circular one, as the scene draws them.
+TEST_F(OpeningFixture, Picture)
+{
+    make(-300, -100, 300, 200);
+    auto *circle = new KOLP_LOCH(250, 0, 200, 200, 2);
+    circle->shape = 1;
+    auto *tree = new KOLP_TreeItem(QStringLiteral("Öffnung 2"), LochRectItemType);
+    tree->setData(QVariant::fromValue(static_cast<void *>(circle)), RecordRole);
+    model.item(0)->appendRow(tree);
+    auto *round = new LochRectItem(nullptr, QStringLiteral("Öffnung 2"), QPointF(250, 0),
+                                   openingBoundingRect(circle), &scene);
+    round->setTreeItem(tree);
+    item->setSelected(true);
+    QImage img(600, 300, QImage::Format_ARGB32);
+    img.fill(QColor(200, 200, 200));
+    {
+        QPainter painter(&img);
+        scene.render(&painter, QRectF(), QRectF(-350, -150, 700, 300));
+    }
+    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(img.save(dir + "/openings.png"));
 }
 
 } // namespace
