@@ -248,6 +248,22 @@ void LochRectItem::moveTo(QPointF p)
     loch->y = pos().y();
     loch->x2 += dx;
     loch->y2 += dy;
+    // The beam on the lower edge keeps its place under the opening; its scene item follows
+    // the record when it is drawn next.
+    if (loch->edgeBeamFlag[LOCH_OWNED_EDGE] != 0 && treeItem && treeItem->parent()) {
+        QStandardItem *beamNode = findTreeItemByObjectId(treeItem->parent()->parent(),
+                                                         loch->edgeBeam[LOCH_OWNED_EDGE]);
+        if (beamNode && beamNode->data(TypeRole).toInt() == BeamItemType) {
+            const QVariant v = beamNode->data(RecordRole);
+            if (auto *beam = v.canConvert<void *>() ? static_cast<KOLP_BEAM *>(v.value<void *>())
+                                                     : nullptr) {
+                beam->x1 += dx;
+                beam->y1 += dy;
+                beam->x2 += dx;
+                beam->y2 += dy;
+            }
+        }
+    }
 }
 
 void LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)

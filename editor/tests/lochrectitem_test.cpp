@@ -148,6 +148,30 @@ TEST_F(OpeningFixture, MoveWritesAnchorAndShiftsSecondPointByWholeUnits)
     EXPECT_DOUBLE_EQ(loch->y2, y2 - 3);
 }
 
+TEST_F(OpeningFixture, MoveShiftsTheLowerEdgeBeamRecord)
+{
+    make(0, 0, 100, 50);
+    // The opening's node lies two levels below the root under which the beam is found.
+    auto *beam = new KOLP_BEAM(0, 50, 100, 50, 1, loch->id, nullptr);
+    auto *beamNode = new KOLP_TreeItem(QStringLiteral("Träger 1"), BeamItemType);
+    beamNode->setData(QVariant::fromValue(static_cast<void *>(beam)), RecordRole);
+    auto *root = new QStandardItem(QStringLiteral("Wand"));
+    model.appendRow(root);
+    root->appendRow(beamNode);
+    KOLP_TreeItem *openingNode = item->treeItem;
+    auto *group = new QStandardItem(QStringLiteral("Öffnungen"));
+    root->appendRow(group);
+    group->appendRow(model.item(0)->takeRow(openingNode->row()));
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    loch->edgeBeam[LOCH_OWNED_EDGE] = beam->id;
+    item->setPos(QPointF(10.7, -3.2));
+    item->moveTo(item->pos());
+    EXPECT_DOUBLE_EQ(beam->x1, 10.0);
+    EXPECT_DOUBLE_EQ(beam->y1, 47.0);
+    EXPECT_DOUBLE_EQ(beam->x2, 110.0);
+    EXPECT_DOUBLE_EQ(beam->y2, 47.0);
+}
+
 TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
 {
     KOLPItem wallItem(QStringLiteral("Wand"), QPolygonF(QRectF(-500, -250, 1000, 500)), &scene);
