@@ -120,8 +120,9 @@ TEST_F(OpeningFixture, PointCollisionPushesOpeningToNearestEdge)
         int type = 0;
         EXPECT_EQ(item->checkCollision(&p, nullptr, &type), c.contact) << c.support.x();
         EXPECT_EQ(p, c.expected) << c.support.x();
-        if (c.contact)
+        if (c.contact) {
             EXPECT_EQ(type, PointSupportItemType);
+        }
         delete partner;
     }
 }
