@@ -107,9 +107,9 @@ int longestMark()
     return n;
 }
 
-// Working copy of a column.
+// Working copy of a column: the caller's column definition and what is worked out to print it.
 struct Column {
-    const PvlTabellenSpalte *spec;
+    const PvlTabellenSpalte *column;
     Kind kind;
     int width;
     std::vector<double> values;   // numeric columns
@@ -154,7 +154,7 @@ std::vector<int> markedRows(int marking, const std::vector<double> &values, cons
 std::string numberCell(double value, const Column &c, int width, bool scaled = false)
 {
     char out[FORMAT_NUMBER_SIZE];
-    const int decimals = c.spec->decimals;
+    const int decimals = c.column->decimals;
     if (value == -1e100)
         return rightAligned("-\354  ", width);
     if (value == 1e100)
@@ -167,8 +167,8 @@ std::string numberCell(double value, const Column &c, int width, bool scaled = f
         return rightAligned("---", width);
     if (value == -3e100)
         return blanks(width);
-    const double v = scaled ? value : value * c.spec->factor;
-    if (std::strstr(c.spec->unit, "cm") && std::strstr(c.spec->unit, "\316/2") && std::fabs(v) < 1e-8)
+    const double v = scaled ? value : value * c.column->factor;
+    if (std::strstr(c.column->unit, "cm") && std::strstr(c.column->unit, "\316/2") && std::fabs(v) < 1e-8)
         return blanks(width / 2) + "-" + blanks(width - width / 2 - 1);
     formatNumber(v, decimals == 0 ? FORMAT_NUMBER_INTEGER : FORMAT_NUMBER_FIXED, width, 0, decimals, out);
     return out;
@@ -177,7 +177,7 @@ std::string numberCell(double value, const Column &c, int width, bool scaled = f
 // A formatted cell of the row (the leading blank included), with its footnote mark.
 std::string formatCell(Column &c, int row, bool firstMark, bool secondMark)
 {
-    const PvlTabellenSpalte &s = *c.spec;
+    const PvlTabellenSpalte &s = *c.column;
     const int mark = c.footnotes ? longestMark() : 0;
     const int width = c.width - mark;
     std::string cell;
@@ -292,7 +292,7 @@ bool zeroRow(const std::vector<Column> &cols, int row)
 {
     for (const Column &c : cols)
         if (c.kind == kNumeric &&
-            Round_Decimals(c.values[static_cast<size_t>(row)] * c.spec->factor, c.spec->decimals) != 0.0)
+            Round_Decimals(c.values[static_cast<size_t>(row)] * c.column->factor, c.column->decimals) != 0.0)
             return false;
     return true;
 }
@@ -322,7 +322,7 @@ std::vector<bool> selectRows(const std::vector<Column> &cols, int nrows, int fla
         pick(Pvl_Extreme_Index(1, nrows, c.values.data(), nullptr));
         if (!changes)
             continue;
-        const int d = c.spec->decimals;
+        const int d = c.column->decimals;
         const auto v = [&](int r) { return Round_Decimals(c.values[static_cast<size_t>(r)], d); };
         for (int r = 0; r + 1 < nrows; ++r) {
             if (r > 0) {
@@ -335,7 +335,7 @@ std::vector<bool> selectRows(const std::vector<Column> &cols, int nrows, int fla
                 pick(r + 1);
             }
             if (designated && designated->kind == kNumeric && v(r) != v(r + 1)) {
-                const int dd = designated->spec->decimals;
+                const int dd = designated->column->decimals;
                 if (Round_Decimals(designated->values[static_cast<size_t>(r)], dd) ==
                     Round_Decimals(designated->values[static_cast<size_t>(r + 1)], dd)) {
                     pick(r);
@@ -472,7 +472,7 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
     std::vector<Column> cols(static_cast<size_t>(ncols));
     for (int i = 0; i < ncols; ++i) {
         Column &c = cols[static_cast<size_t>(i)];
-        c.spec = &columns[i];
+        c.column = &columns[i];
         c.kind = kindOf(columns[i]);
         c.width = columns[i].width;
         if (c.kind == kNumeric) {
@@ -498,7 +498,7 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
 
     bool anyTotals = false, anyUpper = false;
     for (Column &c : cols) {
-        const PvlTabellenSpalte &s = *c.spec;
+        const PvlTabellenSpalte &s = *c.column;
         if (s.upperHeading[0])
             anyUpper = true;
         if (c.kind != kNumeric)
@@ -553,7 +553,7 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
     const int mark = longestMark();
     for (int i = 0; i < ncols; ++i) {
         Column &c = cols[static_cast<size_t>(i)];
-        const PvlTabellenSpalte &s = *c.spec;
+        const PvlTabellenSpalte &s = *c.column;
         if (!(flags & PVL_TABLE_FIXED_WIDTHS)) {
             c.width = std::max(c.width, Pvl_Visible_Width(s.heading) + (i > 0 ? 1 : 0));
             c.width = std::max(c.width, Pvl_Visible_Width(unitText(s).c_str()) + 1);
@@ -572,11 +572,11 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
     // Groups under one upper heading ("=" joins the column before).
     std::vector<int> groupEnd(static_cast<size_t>(ncols), -1);
     for (int i = 0; i < ncols; ++i) {
-        const char *upper = cols[static_cast<size_t>(i)].spec->upperHeading;
+        const char *upper = cols[static_cast<size_t>(i)].column->upperHeading;
         if (!upper[0] || !std::strcmp(upper, "="))
             continue;
         int end = i;
-        while (end + 1 < ncols && !std::strcmp(cols[static_cast<size_t>(end + 1)].spec->upperHeading, "="))
+        while (end + 1 < ncols && !std::strcmp(cols[static_cast<size_t>(end + 1)].column->upperHeading, "="))
             ++end;
         groupEnd[static_cast<size_t>(i)] = end;
         const int members = end - i + 1;
@@ -605,12 +605,12 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
     std::vector<double> positions;
     int lastVisible = -1;
     for (int i = 0; i < ncols; ++i)
-        if (cols[static_cast<size_t>(i)].spec->visible)
+        if (cols[static_cast<size_t>(i)].column->visible)
             lastVisible = i;
     double edge = 0;
     for (int i = 0; i < ncols; ++i) {
         edge += cols[static_cast<size_t>(i)].width + 1;
-        if (cols[static_cast<size_t>(i)].spec->visible && i != lastVisible)
+        if (cols[static_cast<size_t>(i)].column->visible && i != lastVisible)
             positions.push_back(edge);
     }
     Fprintf_If_Open(fp, " %d %d -1 -1 %d", anyUpper ? 2 : 1, (flags & PVL_TABLE_NO_UNITS) ? 0 : 1,
@@ -629,20 +629,20 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
         std::string line;
         for (int i = 0; i < ncols; ++i) {
             const Column &c = cols[static_cast<size_t>(i)];
-            if (!std::strcmp(c.spec->upperHeading, "="))
+            if (!std::strcmp(c.column->upperHeading, "="))
                 continue;
             int width = c.width + 1;
             if (groupEnd[static_cast<size_t>(i)] >= 0)
                 for (int k = i + 1; k <= groupEnd[static_cast<size_t>(i)]; ++k)
                     width += cols[static_cast<size_t>(k)].width + 1;
-            line += centred(c.spec->upperHeading, width);
+            line += centred(c.column->upperHeading, width);
         }
         writeLine(fp, line);
     }
     std::string headings, units;
     for (const Column &c : cols) {
-        headings += centred(c.spec->heading, c.width + 1);
-        units += centred(unitText(*c.spec), c.width + 1);
+        headings += centred(c.column->heading, c.width + 1);
+        units += centred(unitText(*c.column), c.width + 1);
     }
     writeLine(fp, headings);
     if (!(flags & PVL_TABLE_NO_UNITS))
@@ -664,7 +664,7 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
                 return std::find(rows.begin(), rows.end(), r) != rows.end();
             };
             const bool first = has(c.firstRows) || (r == extremeRow && i == extremeCol);
-            const bool second = has(c.secondRows) || (c.spec->rowMarks && c.spec->rowMarks[r]);
+            const bool second = has(c.secondRows) || (c.column->rowMarks && c.column->rowMarks[r]);
             row += formatCell(c, r, first, second);
         }
         Fprintf_If_Open(fp, "%s", row.c_str());
@@ -683,7 +683,7 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
         std::string row;
         bool signPlaced = false;
         for (const Column &c : cols) {
-            if (c.kind == kNumeric && c.spec->totals) {
+            if (c.kind == kNumeric && c.column->totals) {
                 row += " " + numberCell(c.total, c, c.width, true);
                 continue;
             }
@@ -768,20 +768,20 @@ void Pvl_Record_Table(FILE *fp, int nrecords, int nvalues, const Pvl_Value_Recor
     std::vector<int> valueWidth(static_cast<size_t>(nvalues), 0);
     std::vector<std::vector<std::string>> cells;
     for (const Pvl_Value_Record *r : list) {
-        PvlTabellenSpalte spec = PvlTabellenSpalte();
-        Copy_Bounded(spec.unit, r->unit, sizeof spec.unit);
-        spec.width = r->width;
-        spec.decimals = r->decimals;
-        spec.data = r->data;
-        spec.stride = -1;
-        spec.factor = r->factor;
+        PvlTabellenSpalte column = PvlTabellenSpalte();
+        Copy_Bounded(column.unit, r->unit, sizeof column.unit);
+        column.width = r->width;
+        column.decimals = r->decimals;
+        column.data = r->data;
+        column.stride = -1;
+        column.factor = r->factor;
         Column c;
-        c.spec = &spec;
-        c.kind = kindOf(spec);
+        c.column = &column;
+        c.kind = kindOf(column);
         c.width = r->width;
         if (c.kind == kNumeric)
             for (int j = 0; j < nvalues; ++j)
-                c.values.push_back(valueAt(spec, j));
+                c.values.push_back(valueAt(column, j));
         std::vector<std::string> row;
         for (int j = 0; j < nvalues; ++j) {
             row.push_back(formatCell(c, j, false, false));
