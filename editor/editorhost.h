@@ -6,7 +6,10 @@
 // skipped, as dialogs opened while the main window is being built expect.
 #pragma once
 
+#include <QModelIndex>
 #include <QPixmap>
+
+class KOLP_TreeItem;
 
 class EditorHost {
 public:
@@ -19,6 +22,20 @@ public:
     virtual void set_statusKosLabel(double x, double y) = 0;
     // The wood-grain pixmap of the wall, turned by the wall's fibre angle.
     virtual QPixmap woodPixmap() const = 0;
+
+    // The edge-beam services of the opening dialog. By default no beam is made, no beam dialog
+    // runs and nothing is deleted.
+    // A beam from (x1, y1) to (x2, y2) that belongs to the opening openingId (-99 none), run
+    // through the beam dialog when interactive; its tree item, or null when it was discarded.
+    virtual KOLP_TreeItem *createBeam(bool /*interactive*/, int /*openingId*/, double /*x1*/,
+                                      double /*y1*/, double /*x2*/, double /*y2*/)
+    {
+        return nullptr;
+    }
+    // Runs the beam dialog on the beam's tree item; its result, -1 for a null item.
+    virtual int BeamEinstellungen(KOLP_TreeItem * /*item*/) { return -1; }
+    // Deletes the element of the tree row at index without asking.
+    virtual void deleteItem(QModelIndex & /*index*/) {}
 };
 
 // The registered main window, or null.

@@ -35,6 +35,12 @@ public:
     bool checkCollision(QPointF *pos, QString *name, int *type);
     // Moves the item (collision-corrected) and writes the anchor point back into the record.
     void moveTo(QPointF pos);
+    // A new rectangle, announced to the scene.
+    void setRect(const QRectF &r)
+    {
+        prepareGeometryChange();
+        rect = r;
+    }
 
     QObject *wall = nullptr;
     QRectF rect;

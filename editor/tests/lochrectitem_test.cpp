@@ -171,11 +171,7 @@ TEST_F(OpeningFixture, MoveShiftsTheLowerEdgeBeamRecord)
     EXPECT_DOUBLE_EQ(beam->y1, 47.0);
     EXPECT_DOUBLE_EQ(beam->x2, 110.0);
     EXPECT_DOUBLE_EQ(beam->y2, 47.0);
-    // The test frees the beam itself: the tree's own release of linked beams expects the
-    // application's full tree, not this partial one torn down by the model.
-    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
-    beamNode->setData(QVariant(), RecordRole);
-    delete beam;
+    // The model's teardown releases the opening and its beam, each through its own node.
 }
 
 TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
