@@ -127,6 +127,104 @@ TEST_F(OpeningFixture, PointCollisionPushesOpeningToNearestEdge)
     }
 }
 
+// The line tests of a rectangular opening 100 × 100 at (0, 0) against partners given by their
+// position (the first end point here) and end points; the expected places by hand.
+TEST_F(OpeningFixture, LineLoadAndBeamPushTheOpeningOffTheLine)
+{
+    make(0, 0, 100, 100);
+    struct Case {
+        QPointF p1, p2;
+        QPointF expected;
+        bool contact;
+    } cases[] = {
+        // Into the left edge (code 3): x = Q.x + dx = -100 + 150.
+        {{-100, 50}, {50, 50}, {50, 0}, true},
+        // Into the top edge (0): y = Q.y + dy = -50 + 80.
+        {{50, -50}, {50, 30}, {0, 30}, true},
+        // Into the right edge (1): x = Q.x - w = 150 - 100.
+        {{150, 50}, {60, 50}, {50, 0}, true},
+        // Into the bottom edge (2): y = Q.y - h = 150 - 100.
+        {{50, 150}, {50, 70}, {0, 50}, true},
+        // Left edge to right edge, corner 5 with A (0, 50), B (100, 50): X = 100, Y = 50, so
+        // y = max(A.y, B.y).
+        {{0, 50}, {100, 50}, {0, 50}, true},
+        // Top to bottom edge, corner 7 with A (50, 100), B (50, 0): X = 50, Y = 100, so
+        // x = X + min(A.x, B.x).
+        {{50, -50}, {50, 150}, {100, 0}, true},
+        // Wholly outside.
+        {{-100, -50}, {200, -50}, {0, 0}, false},
+    };
+    for (const Case &c : cases) {
+        const LinePartnerGeometry partner{c.p1, c.p1, c.p2, QPainterPath(), false};
+        QPointF p(0, 0);
+        EXPECT_EQ(item->lineLoadContact(&p, partner), c.contact) << c.p1.x() << "," << c.p1.y();
+        EXPECT_EQ(p, c.expected) << c.p1.x() << "," << c.p1.y();
+        p = QPointF(0, 0);
+        EXPECT_EQ(item->beamContact(&p, partner), c.contact) << c.p1.x() << "," << c.p1.y();
+        EXPECT_EQ(p, c.expected) << c.p1.x() << "," << c.p1.y();
+    }
+
+    // Line loads and beams are tested at the opening's current place, not the proposed one.
+    const LinePartnerGeometry into{{-100, 50}, {-100, 50}, {50, 50}, QPainterPath(), false};
+    QPointF p(500, 500);
+    EXPECT_TRUE(item->lineLoadContact(&p, into));
+    EXPECT_EQ(p, QPointF(50, 500));
+    // A correction below 0.1 is no beam contact, but the place is corrected.
+    p = QPointF(49.95, 0);
+    EXPECT_FALSE(item->beamContact(&p, into));
+    EXPECT_EQ(p, QPointF(50, 0));
+    p = QPointF(49.95, 0);
+    EXPECT_TRUE(item->lineLoadContact(&p, into));
+    // A locked line load is passed over; a beam has no lock.
+    LinePartnerGeometry locked = into;
+    locked.locked = true;
+    p = QPointF(0, 0);
+    EXPECT_FALSE(item->lineLoadContact(&p, locked));
+    EXPECT_EQ(p, QPointF(0, 0));
+    EXPECT_TRUE(item->beamContact(&p, locked));
+}
+
+TEST_F(OpeningFixture, LineSupportIsTestedAtTheProposedPlace)
+{
+    make(0, 0, 100, 100);
+    // Ending on the left edge of the opening proposed at (0, 0): one boundary point at
+    // distance 0 from its edge, no contact.
+    const LinePartnerGeometry onEdge{{-100, 50}, {-100, 50}, {50, 50}, QPainterPath(), false};
+    QPointF p(0, 0);
+    EXPECT_FALSE(item->lineSupportContact(&p, onEdge));
+    EXPECT_EQ(p, QPointF(0, 0));
+    // Wholly inside the opening proposed at (1000, 0), nearest its left edge (code 3):
+    // x = Q.x + dx = 1020 + 40.
+    const LinePartnerGeometry inside{{1020, 30}, {1020, 30}, {1060, 30}, QPainterPath(), false};
+    p = QPointF(1000, 0);
+    EXPECT_TRUE(item->lineSupportContact(&p, inside));
+    EXPECT_EQ(p, QPointF(1060, 0));
+    LinePartnerGeometry locked = inside;
+    locked.locked = true;
+    p = QPointF(1000, 0);
+    EXPECT_FALSE(item->lineSupportContact(&p, locked));
+    EXPECT_EQ(p, QPointF(1000, 0));
+}
+
+TEST_F(OpeningFixture, RoundOpeningOverALineJumpsBackToStoredAnchor)
+{
+    make(10, 20, 100, 100, 1);
+    item->rect = openingBoundingRect(loch);
+    QPainterPath line;
+    line.moveTo(150, 200);
+    line.lineTo(250, 200);
+    line.closeSubpath();
+    const LinePartnerGeometry partner{{150, 200}, {150, 200}, {250, 200}, line, false};
+    // Centred at (200, 200) the circle of radius 50 crosses the line: back to (10, 20).
+    QPointF p(200, 200);
+    EXPECT_TRUE(item->beamContact(&p, partner));
+    EXPECT_EQ(p, QPointF(10, 20));
+    // Centred at (200, 300) it stays clear.
+    p = QPointF(200, 300);
+    EXPECT_FALSE(item->lineSupportContact(&p, partner));
+    EXPECT_EQ(p, QPointF(200, 300));
+}
+
 TEST_F(OpeningFixture, CircleOverSupportJumpsBackToStoredAnchor)
 {
     make(10, 20, 80, 80, 1);
