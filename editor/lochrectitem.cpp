@@ -427,7 +427,7 @@ QDataStream &operator>>(QDataStream &s, LochRectItem &item)
     QPen pen;
     QBrush brush;
     s >> text >> position >> z >> r >> pen >> brush;
-    item.setName(text);
+    item.setName(htmlUnescaped(text));
     item.setPos(position);
     item.setZValue(z);
     item.rect = r;

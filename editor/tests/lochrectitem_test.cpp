@@ -304,23 +304,36 @@ TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
     EXPECT_DOUBLE_EQ(loch->x, 0.0);
 }
 
-TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheEscapedName)
+// The name goes to the clipboard HTML-escaped and comes back as it was.
+TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheName)
 {
-    make(0, 0, 100, 50);
-    item->setName(QStringLiteral("a<b"));
+    make(0, 0, 100, 100);
+    const QString name = QStringLiteral("a<b & \"c\" > &lt;");
+    item->setName(name);
     item->setPos(QPointF(12, 34));
     item->setZValue(3);
+    item->rect = QRectF(0, 0, 100, 50);
     item->brush = QBrush(Qt::white);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << *item;
     }
+    {
+        QDataStream raw(bytes);
+        QString written;
+        raw >> written;
+        EXPECT_EQ(written, QStringLiteral("a&lt;b &amp; &quot;c&quot; &gt; &amp;lt;"));
+    }
     LochRectItem copy(nullptr, QString(), QPointF(), QRectF(), nullptr);
+    QString announced;
+    QObject::connect(&copy, &ElementItemBase::NameChanged,
+                     [&announced](const QString &n) { announced = n; });
     QDataStream in(bytes);
     in >> copy;
-    EXPECT_EQ(copy.name, QStringLiteral("a&lt;b"));
-    EXPECT_EQ(copy.toolTip(), QStringLiteral("a&lt;b"));
+    EXPECT_EQ(copy.name, name);
+    EXPECT_EQ(copy.toolTip(), name);
+    EXPECT_EQ(announced, name);
     EXPECT_EQ(copy.pos(), QPointF(12, 34));
     EXPECT_EQ(copy.zValue(), 3.0);
     EXPECT_EQ(copy.rect, QRectF(0, 0, 100, 50));
