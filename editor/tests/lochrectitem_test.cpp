@@ -1,6 +1,7 @@
 // The opening item: outline and bounding rectangle against hand values, the point collision
 // correction, the wall clamp while dragging, the arrow keys, the write-back into the record and
 // the clipboard round trip.
+#include "editor/displaysettings.h"
 #include "editor/kolpitem.h"
 #include "editor/lochrectitem.h"
 #include "model/kolpdata.h"
@@ -85,8 +86,63 @@ TEST_F(OpeningFixture, OutlineByShape)
     EXPECT_TRUE(circle.contains(QPointF(27, 27)));   // 38.2 from the centre
     EXPECT_FALSE(circle.contains(QPointF(30, 30)));  // 42.4 from the centre
 
+    // A polygon: its corners relative to the anchor.
+    loch->shape = 3;
+    loch->points = QPolygonF({{0, 0}, {60, 0}, {0, 90}});
+    const QPainterPath polygon = item->outlinePath();
+    EXPECT_EQ(polygon.boundingRect(), QRectF(0, 0, 60, 90));
+    EXPECT_TRUE(polygon.contains(QPointF(10, 10)));
+    EXPECT_FALSE(polygon.contains(QPointF(50, 50)));  // beyond the hypotenuse
+
     loch->shape = 7;
     EXPECT_TRUE(item->outlinePath().isEmpty());
+}
+
+// Circle segments over the chord (0, 0)-(100, 0): an arc is drawn only for a sag above 0.001,
+// so the outline's height is the sum of the drawn sags.
+TEST_F(OpeningFixture, SegmentOutlineDrawsArcsAboveTheSagLimit)
+{
+    make(0, 0, 100, 50, 2);
+    loch->x2 = 100;
+    loch->y2 = 0;
+    struct Case {
+        double sag1, sag2, width, height;
+    } cases[] = {{30, 0, 100, 30},
+                 {30, 20, 100, 50},
+                 {0.001, 20, 100, 20},
+                 {0.001, 0.001, 0, 0},    // nothing above the limit: no arc at all
+                 {0.0015, 0, 100, 0.0015}};
+    for (const Case &c : cases) {
+        loch->sag1 = c.sag1;
+        loch->sag2 = c.sag2;
+        const QRectF box = item->outlinePath().boundingRect();
+        // The arcs' angles are whole 1/16 degrees: the ends may pass the chord a little.
+        EXPECT_NEAR(box.width(), c.width, 0.5) << c.sag1 << " " << c.sag2;
+        EXPECT_NEAR(box.height(), c.height, 0.01) << c.sag1 << " " << c.sag2;
+    }
+}
+
+// Names and coordinates switched on: drawn with a label size above 0, not with 0.
+TEST_F(OpeningFixture, LabelSizeZeroDrawsNoLabels)
+{
+    make(0, 0, 300, 200);
+    item->setSelected(false);
+    const DARSTELLUNG_DATA saved = displaySettings;
+    auto picture = [this]() {
+        QImage img(400, 300, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        scene.render(&painter, QRectF(), QRectF(-50, -50, 400, 300));
+        return img;
+    };
+    displaySettings.show_name[9] = displaySettings.show_xy[9] = 0;
+    const QImage bare = picture();
+    displaySettings.show_name[9] = displaySettings.show_xy[9] = 1;
+    item->labelFontSize = 12;
+    EXPECT_NE(picture(), bare);
+    item->labelFontSize = 0;
+    EXPECT_EQ(picture(), bare);
+    displaySettings = saved;
 }
 
 TEST_F(OpeningFixture, WithoutRecordEverythingIsInert)
@@ -245,6 +301,13 @@ TEST_F(OpeningFixture, MoveWritesAnchorAndShiftsSecondPointByWholeUnits)
     EXPECT_DOUBLE_EQ(loch->y, 196.8);
     EXPECT_DOUBLE_EQ(loch->x2, x2 + 10);
     EXPECT_DOUBLE_EQ(loch->y2, y2 - 3);
+    // A lower edge beam id that names no tree node: the beam step is skipped.
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    loch->edgeBeam[LOCH_OWNED_EDGE] = 999;
+    item->setPos(QPointF(120.7, 196.8));
+    item->moveTo(item->pos());
+    EXPECT_DOUBLE_EQ(loch->x, 120.7);
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
 }
 
 TEST_F(OpeningFixture, MoveShiftsTheLowerEdgeBeamRecord)
@@ -289,11 +352,22 @@ TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
     // Wholly left of the wall: the right edge comes back onto the left wall edge.
     item->setPos(QPointF(-900, 0));
     EXPECT_EQ(item->pos(), QPointF(-600, 0));
+    // Over the lower wall edge (bottom at 250): left there without an edge beam; with the lower
+    // edge beam the bottom edge comes back onto the wall edge, y = 250 - 50.
+    item->setPos(QPointF(0, 240));
+    EXPECT_EQ(item->pos(), QPointF(0, 240));
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    item->setPos(QPointF(0, 245));
+    EXPECT_EQ(item->pos(), QPointF(0, 200));
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
 }
 
 TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
 {
     make(0, 0, 100, 50);
+    QList<QList<int>> dirty;
+    QObject::connect(item, &ElementItemBase::dirty,
+                     [&dirty](int lf, int nw, int save) { dirty.append({lf, nw, save}); });
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
     scene.sendEvent(item, &right);
     EXPECT_EQ(item->rect, QRectF(1, 0, 100, 50));
@@ -302,6 +376,7 @@ TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
     EXPECT_EQ(item->rect, QRectF(1, 0, 100, 51));
     EXPECT_EQ(item->pos(), QPointF(0, 0));
     EXPECT_DOUBLE_EQ(loch->x, 0.0);
+    EXPECT_EQ(dirty, (QList<QList<int>>{{1, 1, 1}, {1, 1, 1}}));
 }
 
 // The name goes to the clipboard HTML-escaped and comes back as it was.
