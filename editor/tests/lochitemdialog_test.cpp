@@ -54,15 +54,20 @@ private:
     int m_code;
 };
 
-// The text of the next message box, answered with OK.
+// The text of the next message box, answered with OK; a picture of it when a file is named.
 struct BoxText {
     QString text;
     int count = 0;
-    void expect()
+    void expect(const QString &picture = QString())
     {
-        kvt::scriptAction([this](QWidget *box) {
+        kvt::scriptAction([this, picture](QWidget *box) {
             if (auto *m = qobject_cast<QMessageBox *>(box))
                 text = m->text();
+            if (!picture.isEmpty()) {
+                const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
+                QDir().mkpath(dir);
+                EXPECT_TRUE(box->grab().save(dir + "/" + picture));
+            }
             ++count;
             return int(QMessageBox::Ok);
         });
@@ -424,7 +429,7 @@ TEST_F(LochDialogTest, CollisionIsReportedAndChangesNothing)
     d.ui->le_name->setText(QStringLiteral("neu"));
     d.ui->sb_breite->setValue(200);
     BoxText box;
-    box.expect();
+    box.expect(QStringLiteral("lochdialog_kollision.png"));
     d.accept();
     EXPECT_EQ(box.text, QStringLiteral("Kollision mit Element: Lager 3 vom Typ: Punktlager"));
     EXPECT_NE(d.result(), QDialog::Accepted);
