@@ -8,6 +8,10 @@
 
 #include <QPixmap>
 
+class KOLP_TreeItem;
+struct KOLP_WAND_NW_VERF_PLATTE_POINT;
+struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
+
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -19,6 +23,20 @@ public:
     virtual void set_statusKosLabel(double x, double y) = 0;
     // The wood-grain pixmap of the wall, turned by the wall's fibre angle.
     virtual QPixmap woodPixmap() const = 0;
+
+    // The deflection check points of the wall: the scene item and tree row of a point stored in
+    // the wall's list (the tree row is recorded in the point and returned), and the removal of
+    // a detail or check point's item and row by its tree row (nothing for null). The defaults
+    // make and remove nothing.
+    virtual KOLP_TreeItem *addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *)
+    {
+        return nullptr;
+    }
+    virtual KOLP_TreeItem *addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *)
+    {
+        return nullptr;
+    }
+    virtual void deleteItemNoTree(KOLP_TreeItem *) {}
 };
 
 // The registered main window, or null.
