@@ -10,6 +10,8 @@
 #include <QPixmap>
 
 class KOLP_TreeItem;
+struct KOLP_WAND_NW_VERF_PLATTE_POINT;
+struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
 
 class EditorHost {
 public:
@@ -36,6 +38,19 @@ public:
     virtual int BeamEinstellungen(KOLP_TreeItem * /*item*/) { return -1; }
     // Deletes the element of the tree row at index without asking.
     virtual void deleteItem(QModelIndex & /*index*/) {}
+    // The deflection check points of the wall: the scene item and tree row of a point stored in
+    // the wall's list (the tree row is recorded in the point and returned), and the removal of
+    // a detail or check point's item and row by its tree row (nothing for null). The defaults
+    // make and remove nothing.
+    virtual KOLP_TreeItem *addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *)
+    {
+        return nullptr;
+    }
+    virtual KOLP_TreeItem *addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *)
+    {
+        return nullptr;
+    }
+    virtual void deleteItemNoTree(KOLP_TreeItem *) {}
 };
 
 // The registered main window, or null.
