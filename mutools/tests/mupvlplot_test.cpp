@@ -1015,3 +1015,42 @@ TEST_F(PvlPlot, BarIsAStripAlongItsLine)
         EXPECT_NEAR(quad[0][1 + k], expected[k], 1e-9) << k;
     EXPECT_EQ(codeLines(codes, " 1  ").size(), 4u);
 }
+
+TEST_F(PvlPlot, CircleAndRingAreasInThePlotFile)
+{
+    std::string codes;
+    const std::string plot = plotBytes([&] {
+        codes = bytesOf([](FILE *fp) {
+            Grafic_File = fp;
+            Grafic_Fill_Circle(1, 1, 2);
+            Grafic_Fill_Ring(0, 0, 4, 2);
+        });
+    });
+    EXPECT_EQ(plot, "-opengroup\n-area / 0 17\n"
+                    " 2 0 ( @1 ( @1 1.000000 2.000000 ) #2 41 0 0 1.000000 )\n"
+                    " 0 ( @2 ( @2 1.000000 0.000000 ) #1 41 0 0 1.000000 )\n-closegroup\n"
+                    "-opengroup\n-area / 1 17\n"
+                    " 2 0 ( @3 ( @3 0.000000 2.000000 ) #4 41 0 0 2.000000 )\n"
+                    " 0 ( @4 ( @4 0.000000 -2.000000 ) #3 41 0 0 2.000000 )\n"
+                    " 2 0 ( @5 ( @5 0.000000 1.000000 ) #6 41 0 0 1.000000 )\n"
+                    " 0 ( @6 ( @6 0.000000 -1.000000 ) #5 41 0 0 1.000000 )\n-closegroup\n");
+
+    // With x scale 1 and y scale 2 the uniform circle stays round on paper.
+    Open_Pvl_Grafic_XY(nullptr, 0, 0, 10, 10, 1, 2, 0, nullptr);
+    const auto round = codeLines(bytesOf([](FILE *fp) {
+                                     Grafic_File = fp;
+                                     Grafic_Fill_Circle_Uniform(1, 1, 2);
+                                     Grafic_Fill_Circle(1, 1, 2);
+                                 }),
+                                 " 18 ");
+    ASSERT_EQ(round.size(), 2u);
+    EXPECT_NEAR(round[0][2 + 2 * 8], 1 * 2 + 1 * 1, 1e-6);  // yc ys + r xs at pi/2
+    EXPECT_NEAR(round[1][2 + 2 * 8], (1 + 1) * 2, 1e-6);     // (yc + r) ys
+    // The turned formatted text: " 14", then the code-10 line with the table's code.
+    Open_Pvl_Grafic(nullptr, 0, 0, 10, 10, 1, 0, nullptr);
+    EXPECT_EQ(bytesOf([](FILE *fp) {
+                  Grafic_File = fp;
+                  Grafic_Text_Printf_Rotated(1, 2, 2, 4, "%d cm", 12);
+              }),
+              " 14 0.000000 0\n 10 1.000000 2.000000 1.000000 2.000000 226 \25612 cm\257\n");
+}
