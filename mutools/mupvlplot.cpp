@@ -111,8 +111,10 @@ using namespace pvlplot;
 
 namespace {
 
+// The one saved level of the drawing state (of the plot state only pen, filling, line type and
+// font are given back).
 struct SavedState {
-    int pen = 0, filling = 0, linetype = 0, font = 0;
+    PlotState plot;
     double textAngle = 0.0;
     double rotation = 0.0;
 } saved;
@@ -120,7 +122,7 @@ struct SavedState {
 FILE *storedGraficFile = nullptr;
 
 // The flags line and the set slots of one caption group (slots first..first+2, 1-based).
-int writeCaptionGroup(FILE *fp, const char *captions, int first, const char *flagsFormat)
+void writeCaptionGroup(FILE *fp, const char *captions, int first)
 {
     const char *slot[3];
     int set[3];
@@ -128,7 +130,7 @@ int writeCaptionGroup(FILE *fp, const char *captions, int first, const char *fla
         slot[k] = captions + GRAFIC_CAPTION_SIZE * (first - 1 + k);
         set[k] = slot[k][0] != '\0' ? 1 : 0;
     }
-    int rc = Fprintf_If_Open(fp, flagsFormat, set[0], set[1], set[2]);
+    Fprintf_If_Open(fp, " %d %d %d\n", set[0], set[1], set[2]);
     for (int k = 0; k < 3; ++k) {
         if (!set[k])
             continue;
@@ -136,9 +138,8 @@ int writeCaptionGroup(FILE *fp, const char *captions, int first, const char *fla
         char text[GRAFIC_CAPTION_SIZE];
         std::memcpy(text, slot[k], GRAFIC_CAPTION_SIZE - 1);
         text[GRAFIC_CAPTION_SIZE - 1] = '\0';
-        rc = Fprintf_If_Open(fp, " %s\n", text);
+        Fprintf_If_Open(fp, " %s\n", text);
     }
-    return rc;
 }
 
 // Extents of the four corners turned by the rotation, each axis keeping its direction.
@@ -185,19 +186,16 @@ int Open_Pvl_Grafic_XY(FILE *fp, double x1, double y1, double x2, double y2, dou
     writer.xDirection = x2 > x1 ? 1 : 3;
     writer.orientation = (x2 > x1) == (y2 > y1) ? 1.0 : -1.0;
 
-    int rc;
     if (captions) {
-        rc = Fprintf_If_Open(fp, "#SHOWGRAFIC\n");
-        rc = writeCaptionGroup(fp, captions, 1, " %d %d %d\n");
-        rc = writeCaptionGroup(fp, captions, 4, " %d %d %d\n");
+        Fprintf_If_Open(fp, "#SHOWGRAFIC\n");
+        writeCaptionGroup(fp, captions, 1);
+        writeCaptionGroup(fp, captions, 4);
     } else {
-        rc = Fprintf_If_Open(fp, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+        Fprintf_If_Open(fp, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     }
-    (void)rc;
-    rc = Fprintf_If_Open(fp, "%d\n", -1);
-    rc = Fprintf_If_Open(fp, "%lf %lf %lf %lf\n", x1 * xScale, x2 * xScale, y1 * yScale,
-                         y2 * yScale);
-    return rc;
+    Fprintf_If_Open(fp, "%d\n", -1);
+    return Fprintf_If_Open(fp, "%lf %lf %lf %lf\n", x1 * xScale, x2 * xScale, y1 * yScale,
+                           y2 * yScale);
 }
 
 int Open_Pvl_Grafic(FILE *fp, double x1, double y1, double x2, double y2, double scale,
@@ -208,36 +206,37 @@ int Open_Pvl_Grafic(FILE *fp, double x1, double y1, double x2, double y2, double
 
 namespace {
 
-// " 30" / " 31" (with " 52" / " 53"), then the state saved by a push or given back by a pop.
-void pushOrPop(bool push)
+void stateCodes(const char *code, const char *rgbCode)
 {
-    Fprintf_If_Open(Grafic_File, push ? " 30\n" : " 31\n");
+    Fprintf_If_Open(Grafic_File, "%s", code);
     if (writer.rgbMode)
-        Fprintf_If_Open(Grafic_File, push ? " 52\n" : " 53\n");
-    SavedState now;
-    now.pen = plot.pen, now.filling = plot.filling, now.linetype = plot.linetype;
-    now.font = plot.font, now.textAngle = writer.textAngle, now.rotation = writer.rotation;
-    const SavedState &from = push ? now : saved;
-    SavedState to = push ? saved : now;
-    if (Plot_File) {
-        to.pen = from.pen, to.filling = from.filling, to.linetype = from.linetype;
-        to.font = from.font;
-    }
-    to.textAngle = from.textAngle;
-    to.rotation = from.rotation;
-    if (push) {
-        saved = to;
-        return;
-    }
-    plot.pen = to.pen, plot.filling = to.filling, plot.linetype = to.linetype, plot.font = to.font;
-    writer.textAngle = to.textAngle;
-    writer.rotation = to.rotation;
+        Fprintf_If_Open(Grafic_File, "%s", rgbCode);
 }
 
 } // namespace
 
-void Grafic_Push_State(void) { pushOrPop(true); }
-void Grafic_Pop_State(void) { pushOrPop(false); }
+void Grafic_Push_State(void)
+{
+    stateCodes(" 30\n", " 52\n");
+    if (Plot_File)
+        saved.plot = plot;
+    saved.textAngle = writer.textAngle;
+    saved.rotation = writer.rotation;
+}
+
+void Grafic_Pop_State(void)
+{
+    stateCodes(" 31\n", " 53\n");
+    if (Plot_File) {
+        // The selections only: the counters run on.
+        plot.pen = saved.plot.pen;
+        plot.filling = saved.plot.filling;
+        plot.linetype = saved.plot.linetype;
+        plot.font = saved.plot.font;
+    }
+    writer.textAngle = saved.textAngle;
+    writer.rotation = saved.rotation;
+}
 
 void Grafic_Fill_Pattern(int n)
 {

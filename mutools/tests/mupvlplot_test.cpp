@@ -231,7 +231,7 @@ TEST_F(PvlPlot, FillPatternsAndBlockFiles)
     Grafic_File = nullptr;
 
     // Without a block file nothing is written while the drawing box is still served.
-    Open_Pvl_Grafic(nullptr, 0, 0, 10, 10, 1, 0, nullptr);
+    EXPECT_EQ(Open_Pvl_Grafic(nullptr, 0, 0, 10, 10, 1, 0, nullptr), 0);
     Reset_Drawing_Box();
     Grafic_Line(1, 2, 3, 4);
     double box[4];
