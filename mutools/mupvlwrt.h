@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // ---- Print-list format level ------------------------------------------------------------------
 // Above 334 (initially 338) texts and headings are paragraph blocks; at 334 and below they take
@@ -227,3 +228,98 @@ void Pvl_Record_Table(FILE *fp, int nrecords, int nvalues, const Pvl_Value_Recor
 // -2e100, 3e100 and -3e100 skipped: mode 0 largest, 1 smallest, 2 largest absolute, 3 smallest
 // absolute; -1 when no row qualifies.
 int Pvl_Extreme_Index(int mode, int n, const double *values, const int *rowFlags);
+
+// ---- Symbol legend, literature, text boxes, embedded commands, pictures, combinations ---------
+// Legend of the formula symbols (process-wide, at most 75 entries): the symbol (25 characters),
+// its explanation formatted with the arguments (200) and the printed line "symbol\316r -
+// explanation\316r" (235). A listed symbol is not added again; a full legend takes nothing more.
+void Clear_Pvl_Symbols(void);
+int Count_Pvl_Symbols(void);
+void Add_Pvl_Symbol(const char *symbol, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// The symbol is format with value; the explanation is formatted with value as well.
+void Add_Pvl_Symbol_Fmt(const char *format, const char *explanation, double value);
+// The reference goes into the literature list (or is found there); the explanation is
+// refFormat with its number ("nach [%d]"); the symbol is format (with value).
+void Add_Pvl_Symbol_Ref(const char *format, const char *refFormat, const char *reference);
+void Add_Pvl_Symbol_Ref_Int(const char *format, const char *refFormat, int value, const char *reference);
+void Mark_Pvl_Symbols(void);
+void Rewind_Pvl_Symbols(void);
+void Drop_Pvl_Symbols(int n);
+// The symbol and the explanation of entry i (null outside the legend).
+const char *Get_Pvl_Symbol(int i);
+const char *Get_Pvl_Symbol_Line(int i);
+// The legend as a two-cell formula table (symbol, explanation).
+void Print_Pvl_Symbols(FILE *fp);
+// The printed lines flowing in remark lines as wide as the text right of the left margin.
+void Print_Pvl_Symbols_Flow(FILE *fp);
+
+// Literature list "Literatur und Normen:" (at most 20 entries of 199 characters). Returns the
+// entry's number from 1; an equal text returns its number; 0 when the list is full.
+void Clear_Pvl_Literature(void);
+int Add_Pvl_Literature(const char *text);
+int Count_Pvl_Literature(void);
+void Print_Pvl_Literature(FILE *fp);
+
+// Text boxes 0..10 (other numbers are ignored), each up to 100 lines of 299 characters. Kind 1
+// plain lines, 2 and 3 rows of two or three cells at the positions (characters) of the last
+// Begin_Pvl_Box2 / Begin_Pvl_Box3. A blank format adds a blank line.
+enum { PVL_BOXES = 11, PVL_BOX_LINES = 100 };
+void Begin_Pvl_Box(int n);
+void Begin_Pvl_Box2(int n, double p1, double p2);
+void Begin_Pvl_Box3(int n, double p1, double p2, double p3);
+void Add_Pvl_Box_Line(int n, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int Is_Pvl_Box_Open(int n);
+// The stored line; "?????" for a closed box or a line outside it.
+const char *Get_Pvl_Box_Line(int n, int line);
+int Count_Pvl_Box_Lines(int n);
+// Removes the last k lines.
+void Drop_Pvl_Box_Lines(int n, int k);
+// Writes the lines and closes the box: type 0 plain, 1 bullets, 2 numbered from 0, 3 warnings,
+// 4 remarks.
+void Print_Pvl_Box_Lines(int n, int type, FILE *fp);
+// The box in a drawn frame, width in cm (below 0: from the widest line), lines of 0.38 cm (small:
+// 0.286 cm, printed as remarks).
+void Print_Pvl_Box(FILE *fp, int n, double width);
+void Print_Pvl_Box_Small(FILE *fp, int n, double width);
+
+// Commands embedded in the current text line (heights 0..1 of the line).
+void Pvl_Rule_Text(FILE *fp, double x1, double x2, double h1, double h2);
+void Pvl_Full_Rule_Text(FILE *fp, double h);
+void Pvl_Double_Rule_Text(FILE *fp, double h);
+void Pvl_Fill_Text(FILE *fp, int strong, int pattern, double x1, double x2, double h1, double h2);
+void Pvl_Full_Fill_Text(FILE *fp, int strong, int pattern);
+
+// Pictures of the viewer's picture folder ("%FONT%\folder\name"; folder at most 99 characters).
+void Set_Pvl_Picture_Folder(const char *folder);
+void Print_Pvl_Picture(FILE *fp, double width, double height, const char *name);
+void Print_Pvl_Picture_Framed(FILE *fp, double width, double height, const char *name);
+
+// The load combinations of a table: n load cases (numbers; -1 leaves one out) and m combinations
+// with a name, a situation code and two factors per load case.
+struct Pvl_Combination {
+    char name[100];
+    int situation;
+    double *factors1;  // n values
+    double *factors2;  // n values
+};
+typedef const char *(*PVL_LOAD_CASE_NAME_FCT)(int index);
+typedef const char *(*PVL_SITUATION_NAME_FCT)(int code);
+struct Pvl_Combination_List {
+    int extended;       // table flag "extended"
+    int noNames;        // no column "Bezeichnung"
+    int noSituations;   // no column "Bemessungssit."
+    int nLoadCases;
+    int *loadCases;     // numbers, 1..n after Init
+    int nCombinations;
+    Pvl_Combination *combinations;
+    PVL_LOAD_CASE_NAME_FCT loadCaseName;     // null: "Lf%d" with the number
+    PVL_SITUATION_NAME_FCT situationName;    // null: "???"
+};
+// Numbers 1..n, all factors 1.0, empty names, situation 0, no name functions.
+void Init_Pvl_Combinations(int n, int m, Pvl_Combination_List *list);
+void Free_Pvl_Combinations(Pvl_Combination_List *list);
+// The factorisation text of combination k ("1.35\316/.\316rLf1+1.5\316/.\316r(Lf2+Lf3)").
+std::string Pvl_Combination_Factorisation(const Pvl_Combination_List *list, int k);
+void Print_Pvl_Combinations(FILE *fp, const Pvl_Combination_List *list);
+// The factorisation of combination k of the last table; "???" beyond the last.
+const char *Get_Pvl_Combination_Text(int k);

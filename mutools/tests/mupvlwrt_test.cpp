@@ -4,6 +4,7 @@
 
 #include "kvtlib/kvtpvl.h"
 #include "mutools/mumessage.h"
+#include "mutools/tests/pvlbytes.h"
 #include "platform/os/osenv.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,6 @@ using ::testing::internal::CaptureStdout;
 using ::testing::internal::GetCapturedStdout;
 
 namespace {
-
-template <typename Writer>
-std::string bytesOf(Writer write)
-{
-    FILE *fp = std::tmpfile();
-    write(fp);
-    std::rewind(fp);
-    std::string out;
-    for (int c; (c = std::getc(fp)) != EOF;)
-        out.push_back(static_cast<char>(c));
-    std::fclose(fp);
-    return out;
-}
-
-size_t countOf(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 // A fresh writer for each test.
 class PvlWriter : public ::testing::Test {
