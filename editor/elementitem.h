@@ -29,6 +29,7 @@
 
 class KOLP_TreeItem;
 class QAction;
+class QDataStream;
 
 // Item data keys of the element items.
 enum { ItemDataTypeCode = 256, ItemDataTreeItem = 257 };
@@ -51,7 +52,8 @@ public:
     QAction *toBackAction = nullptr;
 
     QString getName() const { return name; }
-    // Sets the name and the tool tip and announces the new name.
+    // Sets the name (and the tool tip, unless the kind keeps its tool tip empty) and announces
+    // the new name.
     void setName(const QString &text);
     int getId() const { return m_id; }
     void setId(int v) { m_id = v; }
@@ -87,6 +89,8 @@ protected:
     virtual void announceGeometryChange() = 0;
 
     int m_id = 0;
+    // False for the kinds whose tool tip stays empty (the loads): setName leaves it alone.
+    bool m_nameInToolTip = true;
     int m_femRand = 0;
     int m_collisionRand = 0;
     int m_shapeMode = 0;
@@ -216,3 +220,12 @@ private:
     int m_typeCode;
     bool m_cursorPushed = false;
 };
+
+// Clipboard stream head shared by all element items: the name HTML-escaped, the position and
+// the z value; the kind's own fields follow. The reader gives the name back as it was written
+// before escaping, so a name with "&", "<", ">" or a quote survives copy and paste unchanged.
+void writeItemStreamHead(QDataStream &stream, const QString &name, const QPointF &pos,
+                         double z);
+void readItemStreamHead(QDataStream &stream, QString *name, QPointF *pos, double *z);
+// The text QString::toHtmlEscaped was given: "&lt;", "&gt;", "&quot;" and "&amp;" decoded.
+QString unescapeHtml(const QString &text);

@@ -329,8 +329,8 @@ QList<QLineF> subtractOpeningsFromLine(const QGraphicsItem *item, const QLineF &
 
 QDataStream &operator<<(QDataStream &s, const LochRectItem &item)
 {
-    s << item.name.toHtmlEscaped() << item.pos() << item.zValue() << item.rect << item.pen
-      << item.brush;
+    writeItemStreamHead(s, item.name, item.pos(), item.zValue());
+    s << item.rect << item.pen << item.brush;
     return s;
 }
 
@@ -342,7 +342,8 @@ QDataStream &operator>>(QDataStream &s, LochRectItem &item)
     QRectF r;
     QPen pen;
     QBrush brush;
-    s >> text >> position >> z >> r >> pen >> brush;
+    readItemStreamHead(s, &text, &position, &z);
+    s >> r >> pen >> brush;
     item.setName(text);
     item.setPos(position);
     item.setZValue(z);

@@ -210,7 +210,7 @@ TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
     EXPECT_DOUBLE_EQ(loch->x, 0.0);
 }
 
-TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheEscapedName)
+TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheName)
 {
     make(0, 0, 100, 50);
     item->setName(QStringLiteral("a<b"));
@@ -225,8 +225,8 @@ TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheEscapedName)
     LochRectItem copy(nullptr, QString(), QPointF(), QRectF(), nullptr);
     QDataStream in(bytes);
     in >> copy;
-    EXPECT_EQ(copy.name, QStringLiteral("a&lt;b"));
-    EXPECT_EQ(copy.toolTip(), QStringLiteral("a&lt;b"));
+    EXPECT_EQ(copy.name, QStringLiteral("a<b"));
+    EXPECT_EQ(copy.toolTip(), QStringLiteral("a<b"));
     EXPECT_EQ(copy.pos(), QPointF(12, 34));
     EXPECT_EQ(copy.zValue(), 3.0);
     EXPECT_EQ(copy.rect, QRectF(0, 0, 100, 50));
