@@ -7,7 +7,9 @@
 // (QGraphicsItem, or QGraphicsPixmapItem for the area load) and the shared event handlers. A
 // kind derives from ElementItem<G>, adds Q_OBJECT, its geometry, its own signal
 // resized(<Kind>*), its checkCollision and the hooks writeBack() (moveTo or storePosition) and
-// arrowAction().
+// arrowAction(). The kinds that stand for one point of the panel derive from PointElementItem
+// (pointelementitem.h: position filter, write-back, opening test, labels); the element dialogs
+// derive from ElementItemDialog (elementitemdialog.h: help, accept pattern, collision message).
 //
 // The scene item carries its type code as item data 256 and its tree item as item data 257;
 // the tree item carries the item under role 257 and the record under role 258. The record

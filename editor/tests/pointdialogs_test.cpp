@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGraphicsSceneMouseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -418,4 +419,22 @@ TEST_F(PointDialogs, DialogsWithoutRecordOpenAndCloseAsCancelled)
         dl.accept();
         EXPECT_EQ(dl.result(), QDialog::Rejected);
     }
+}
+
+TEST_F(PointDialogs, DialogPositionPassesTheItemsFilterWhileTheRecordKeepsTheInput)
+{
+    KOLP_POINTSUPPORT *r = nullptr;
+    PointSupportItem *s = support(0, 0, &r);
+    PointSupportItemDialog d(nullptr, s->treeItem);
+    const int left = qRound(wall->boundingRect().left());
+    d.ui->sb_x->setValue(left + 50);  // inside the margin band
+    d.accept();
+    EXPECT_DOUBLE_EQ(r->x, left + 50);
+    EXPECT_EQ(s->pos().x(), qRound(wall->boundingRect().left() + 100));
+    // Released inside the wall, the item writes its place back.
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setButton(Qt::LeftButton);
+    release.setPos(QPointF(0, 0));
+    scene.sendEvent(s, &release);
+    EXPECT_DOUBLE_EQ(r->x, s->pos().x());
 }
