@@ -4,22 +4,13 @@
 #include "model/kolptreeitem.h"
 
 #include <QAction>
-
-QString htmlUnescaped(const QString &text)
-{
-    QString plain = text;
-    plain.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    plain.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    plain.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    // Last, so that an escaped entity such as "&amp;lt;" comes back as "&lt;".
-    plain.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return plain;
-}
+#include <QDataStream>
 
 void ElementItemBase::setName(const QString &text)
 {
     name = text;
-    graphicsItem()->setToolTip(text);
+    if (m_nameInToolTip)
+        graphicsItem()->setToolTip(text);
     emit NameChanged(name);
 }
 
@@ -59,4 +50,46 @@ void ElementItemBase::tagMenuActions()
     for (QAction *a : {deleteAction, editAction, toFrontAction, toBackAction, moveRotateAction})
         if (a)
             a->setData(index);
+}
+
+void writeItemStreamHead(QDataStream &stream, const QString &name, const QPointF &pos, double z)
+{
+    stream << name.toHtmlEscaped() << pos << z;
+}
+
+void readItemStreamHead(QDataStream &stream, QString *name, QPointF *pos, double *z)
+{
+    QString text;
+    stream >> text >> *pos >> *z;
+    *name = unescapeHtml(text);
+}
+
+QString unescapeHtml(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    static const struct {
+        const char *entity;
+        QChar ch;
+    } entities[] = {{"&lt;", QLatin1Char('<')},
+                    {"&gt;", QLatin1Char('>')},
+                    {"&quot;", QLatin1Char('"')},
+                    {"&amp;", QLatin1Char('&')}};
+    for (int i = 0; i < text.size();) {
+        bool decoded = false;
+        if (text.at(i) == QLatin1Char('&')) {
+            for (const auto &e : entities) {
+                const QLatin1String entity(e.entity);
+                if (text.midRef(i, entity.size()) == entity) {
+                    out += e.ch;
+                    i += entity.size();
+                    decoded = true;
+                    break;
+                }
+            }
+        }
+        if (!decoded)
+            out += text.at(i++);
+    }
+    return out;
 }

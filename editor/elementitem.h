@@ -7,7 +7,9 @@
 // (QGraphicsItem, or QGraphicsPixmapItem for the area load) and the shared event handlers. A
 // kind derives from ElementItem<G>, adds Q_OBJECT, its geometry, its own signal
 // resized(<Kind>*), its checkCollision and the hooks writeBack() (moveTo or storePosition) and
-// arrowAction().
+// arrowAction(). The kinds that stand for one point of the panel derive from PointElementItem
+// (pointelementitem.h: position filter, write-back, opening test, labels); the element dialogs
+// derive from ElementItemDialog (elementitemdialog.h: help, accept pattern, collision message).
 //
 // The scene item carries its type code as item data 256 and its tree item as item data 257;
 // the tree item carries the item under role 257 and the record under role 258. The record
@@ -29,11 +31,7 @@
 
 class KOLP_TreeItem;
 class QAction;
-
-// The clipboard streams of the element items write names HTML-escaped (QString::toHtmlEscaped);
-// reading turns the four entities it produces (&lt; &gt; &quot; &amp;) back into their
-// characters, so that a copied name comes back as it was.
-QString htmlUnescaped(const QString &text);
+class QDataStream;
 
 // Item data keys of the element items.
 enum { ItemDataTypeCode = 256, ItemDataTreeItem = 257 };
@@ -56,7 +54,8 @@ public:
     QAction *toBackAction = nullptr;
 
     QString getName() const { return name; }
-    // Sets the name and the tool tip and announces the new name.
+    // Sets the name (and the tool tip, unless the kind keeps its tool tip empty) and announces
+    // the new name.
     void setName(const QString &text);
     int getId() const { return m_id; }
     void setId(int v) { m_id = v; }
@@ -92,6 +91,8 @@ protected:
     virtual void announceGeometryChange() = 0;
 
     int m_id = 0;
+    // False for the kinds whose tool tip stays empty (the loads): setName leaves it alone.
+    bool m_nameInToolTip = true;
     int m_femRand = 0;
     int m_collisionRand = 0;
     int m_shapeMode = 0;
@@ -221,3 +222,12 @@ private:
     int m_typeCode;
     bool m_cursorPushed = false;
 };
+
+// Clipboard stream head shared by all element items: the name HTML-escaped, the position and
+// the z value; the kind's own fields follow. The reader gives the name back as it was written
+// before escaping, so a name with "&", "<", ">" or a quote survives copy and paste unchanged.
+void writeItemStreamHead(QDataStream &stream, const QString &name, const QPointF &pos,
+                         double z);
+void readItemStreamHead(QDataStream &stream, QString *name, QPointF *pos, double *z);
+// The text QString::toHtmlEscaped was given: "&lt;", "&gt;", "&quot;" and "&amp;" decoded.
+QString unescapeHtml(const QString &text);

@@ -413,8 +413,8 @@ QList<QLineF> subtractOpeningsFromLine(const QGraphicsItem *item, const QLineF &
 
 QDataStream &operator<<(QDataStream &s, const LochRectItem &item)
 {
-    s << item.name.toHtmlEscaped() << item.pos() << item.zValue() << item.rect << item.pen
-      << item.brush;
+    writeItemStreamHead(s, item.name, item.pos(), item.zValue());
+    s << item.rect << item.pen << item.brush;
     return s;
 }
 
@@ -426,8 +426,9 @@ QDataStream &operator>>(QDataStream &s, LochRectItem &item)
     QRectF r;
     QPen pen;
     QBrush brush;
-    s >> text >> position >> z >> r >> pen >> brush;
-    item.setName(htmlUnescaped(text));
+    readItemStreamHead(s, &text, &position, &z);
+    s >> r >> pen >> brush;
+    item.setName(text);
     item.setPos(position);
     item.setZValue(z);
     item.rect = r;

@@ -1,0 +1,117 @@
+// The shared part of the element dialogs.
+#include "editor/elementitemdialog.h"
+
+#include "editor/editorresources.h"
+#include "editor/elementitem.h"
+#include "editor/pointelementitem.h"
+#include "model/kolpdata.h"
+#include "model/kolpbase.h"
+#include "model/kolptreeitem.h"
+#include "platform/orvowin/helpview.h"
+#include "platform/orvowin/script.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+ElementItemDialog::ElementItemDialog(QWidget *parent, KOLP_TreeItem *item, const char *helpTopic)
+    : QDialog(parent), treeItem(item), m_helpTopic(helpTopic)
+{
+    initEditorResources();
+}
+
+void *ElementItemDialog::sceneItemPointer() const
+{
+    return treeItem ? variantPointer(treeItem->data(SceneItemRole)) : nullptr;
+}
+
+void *ElementItemDialog::recordPointer() const
+{
+    return treeItem ? variantPointer(treeItem->data(RecordRole)) : nullptr;
+}
+
+void ElementItemDialog::connectHelp(QDialogButtonBox *box)
+{
+    m_helpBox = box;
+    connect(box, &QDialogButtonBox::clicked, this, &ElementItemDialog::slotHelp);
+}
+
+void ElementItemDialog::setTruncatedValue(QSpinBox *field, double value)
+{
+    const double t = std::trunc(value);
+    field->setValue(t > 2e9 ? 2000000000 : t < -2e9 ? -2000000000 : int(t));
+}
+
+void ElementItemDialog::showRelativePosition(QSpinBox *xField, QSpinBox *yField, double x,
+                                             double y)
+{
+    setTruncatedValue(xField, x - meba95_data.inputOriginX);
+    setTruncatedValue(yField, y - meba95_data.inputOriginY);
+}
+
+bool ElementItemDialog::pointPositionFree(PointElementItem *item, const void *record,
+                                          const QSpinBox *xField, const QSpinBox *yField,
+                                          QPointF *pos)
+{
+    if (!item || !record) {
+        QDialog::reject();
+        return false;
+    }
+    *pos = QPointF(xField->value() + meba95_data.inputOriginX,
+                   yField->value() + meba95_data.inputOriginY);
+    QPointF probe = *pos;
+    QString partner;
+    int partnerType = 0;
+    if (item->checkCollision(probe, 1, &partner, &partnerType)) {
+        showCollisionMessage(partner, partnerType);
+        return false;
+    }
+    return true;
+}
+
+void ElementItemDialog::shrink()
+{
+    adjustSize();
+}
+
+void ElementItemDialog::slotHelp(QAbstractButton *button)
+{
+    if (m_helpBox && m_helpTopic && button == static_cast<QAbstractButton *>(m_helpBox->button(QDialogButtonBox::Help)))
+        Helpview(m_helpTopic);
+}
+
+void showCollisionMessage(const QString &name, int type)
+{
+    initEditorResources();
+    QMessageBox box;
+    box.setWindowTitle(QString());
+    box.setText(QStringLiteral("Kollision mit Element: ") + name + QStringLiteral(" vom Typ: ") +
+                elementTypeName(type));
+    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
+    box.setStandardButtons(QMessageBox::Ok);
+    kvt::execModal(&box, QMessageBox::Ok, "Kollision");
+}
+
+int recordNameLength()
+{
+    return KOLP_NAME_SIZE - 1;
+}
+
+void limitNameField(QLineEdit *field)
+{
+    field->setMaxLength(recordNameLength());
+}
+
+void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &text)
+{
+    if (item)
+        item->setName(text);
+    if (node)
+        node->setText(text);
+}

@@ -1,0 +1,74 @@
+// ElementItemDialog: the shared base of the modal dialogs that edit one element (point and line
+// supports, beams, loads, detail points). It takes the element's scene item and record from the
+// tree node (roles 257 and 258: untyped pointers to the kind's item object and to its record),
+// answers the Help button of the form's button box with the dialog's help topic, and gives the
+// pieces of the common accept pattern:
+//   1. the position from the form plus the input origin,
+//   2. the item's collision test; on a collision showCollisionMessage and return, the dialog
+//      staying open and neither record nor item changed,
+//   3. otherwise the form into the record, name and drawn values into the item
+//      (applyItemName, position, values, update()) and QDialog::accept().
+// The dialogs never announce the change themselves: the main window's editing slot does after
+// an accepted dialog. The main window runs the dialog modally and deletes it afterwards.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class ElementItemBase;
+class KOLP_TreeItem;
+class PointElementItem;
+class QAbstractButton;
+class QDialogButtonBox;
+class QLineEdit;
+class QPointF;
+class QSpinBox;
+
+class ElementItemDialog : public QDialog {
+    Q_OBJECT
+public:
+    // helpTopic: the key the Help button opens.
+    ElementItemDialog(QWidget *parent, KOLP_TreeItem *item, const char *helpTopic);
+
+    KOLP_TreeItem *treeItem = nullptr;
+
+public slots:
+    void shrink();
+    // Opens the help topic when button is the Help button of the connected box; the other
+    // buttons of the box (OK, Cancel) do nothing here.
+    void slotHelp(QAbstractButton *button);
+
+protected:
+    // The tree node's scene item and record (null when the node or the role holds none).
+    void *sceneItemPointer() const;
+    void *recordPointer() const;
+    // Connects the box's clicked(QAbstractButton*) to slotHelp.
+    void connectHelp(QDialogButtonBox *box);
+    // A double into a whole-number field: truncated toward zero, then clamped by the field.
+    static void setTruncatedValue(QSpinBox *field, double value);
+    // Shows the model point (x, y) in the coordinate fields relative to the input origin,
+    // truncated toward zero (and clamped by the fields).
+    static void showRelativePosition(QSpinBox *xField, QSpinBox *yField, double x, double y);
+    // Steps 1 and 2 of the accept pattern for a point item: the fields plus the input origin
+    // into pos, then the item's collision test on a copy; on a collision the message is shown
+    // and false returned. Without item or record there is nothing to write: the dialog closes
+    // as cancelled and false is returned.
+    bool pointPositionFree(PointElementItem *item, const void *record, const QSpinBox *xField,
+                           const QSpinBox *yField, QPointF *pos);
+
+private:
+    QDialogButtonBox *m_helpBox = nullptr;
+    const char *m_helpTopic = nullptr;
+};
+
+// The refusal of a position: "Kollision mit Element: <name> vom Typ: <type name>" in a message
+// box without parent and title with the error picture, run modally.
+void showCollisionMessage(const QString &name, int type);
+// The number of characters the record's name fields hold (one 8-bit character each,
+// the field ending with a zero byte); name fields limit their input to it.
+int recordNameLength();
+// Limits a name field to recordNameLength().
+void limitNameField(QLineEdit *field);
+// Gives the item its new name (tool tip as the kind keeps it, NameChanged) and the tree node its
+// display text.
+void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &text);

@@ -1,0 +1,36 @@
+// Builders of form widgets.
+#include "editor/formwidgets.h"
+
+#include "editor/orvospinbox.h"
+
+#include <QSpinBox>
+
+QFont formFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    return font;
+}
+
+QSpinBox *formSpinBox(QWidget *parent, const char *objectName, int minimum, int maximum, int step)
+{
+    auto *box = makeFormWidget<QSpinBox>(parent, objectName);
+    box->setFont(formFont());
+    box->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
+    return box;
+}
+
+ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimals,
+                            double minimum, double maximum, double step, double value)
+{
+    auto *box = makeFormWidget<ORVOSpinBox>(parent, objectName);
+    box->setFont(formFont());
+    box->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    box->setDecimals(decimals);
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
+    box->setValue(value);
+    return box;
+}

@@ -1,0 +1,27 @@
+// Small builders for the forms written in code (the Ui_ classes of the dialogs): a widget with
+// its object name, the Arial 10 pt font of the forms, and the number fields with their range,
+// step, decimals and right alignment.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class ORVOSpinBox;
+class QSpinBox;
+
+template <class W> W *makeFormWidget(QWidget *parent, const char *objectName)
+{
+    W *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(objectName));
+    return w;
+}
+
+// Arial, 10 pt.
+QFont formFont();
+// A whole-number field, right-aligned and vertically centred.
+QSpinBox *formSpinBox(QWidget *parent, const char *objectName, int minimum, int maximum,
+                      int step);
+// A decimal field, right-aligned and vertically centred, with the given value.
+ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimals,
+                            double minimum, double maximum, double step, double value);

@@ -1,0 +1,33 @@
+// PointSupportItemDialog: the modal dialog "Punktlager[*]" of one point support. It shows the
+// name, the position relative to the input origin (whole millimetres) and, per degree of
+// freedom, fixed / free / spring with the spring constant; only the groups of the calculation
+// mode can be edited (Scheibe: the plane group, Platte: the plate group, Faltwerk: both). OK
+// refuses a position inside an opening with the collision message; otherwise it writes the
+// record and the item. The support's turn is not edited here: it passes through unchanged.
+#pragma once
+
+#include "editor/elementitemdialog.h"
+
+struct KOLP_POINTSUPPORT;
+class PointSupportItem;
+class Ui_PointSupportItemDialog;
+
+class PointSupportItemDialog : public ElementItemDialog {
+    Q_OBJECT
+public:
+    PointSupportItemDialog(QWidget *parent, KOLP_TreeItem *item);
+    ~PointSupportItemDialog() override;
+
+    Ui_PointSupportItemDialog *ui = nullptr;
+    PointSupportItem *item = nullptr;
+    KOLP_POINTSUPPORT *record = nullptr;
+
+    // Fills the form from the record.
+    void fillFromRecord();
+
+public slots:
+    void accept() override;
+    // Each spring box is enabled exactly while its "Feder" button is checked.
+    void setEnables(bool state);
+    void setEnables();
+};
