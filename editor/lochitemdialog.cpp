@@ -1,6 +1,8 @@
 // The opening dialog.
 #include "editor/lochitemdialog.h"
 
+#include "editor/elementitemdialog.h"
+
 #include "editor/delegates.h"
 #include "editor/editorhost.h"
 #include "editor/lochitemdialogform.h"
@@ -361,8 +363,7 @@ void LochItemDialog::accept()
         QString name;
         int type = 0;
         if (item->checkCollision(&p, &name, &type)) {
-            showError(this, QStringLiteral("Kollision mit Element: ") + name +
-                                QStringLiteral(" vom Typ: ") + elementTypeName(type));
+            showCollisionMessage(name, type);
             return;
         }
     }
