@@ -520,6 +520,57 @@ TEST_F(Panel, MeshexMeshesWhatIsWritten)
     }
 }
 
+// The shipped example component (a 4000 x 2800 wall with a 1200 x 1200 opening and a support
+// along its top edge), entered as records: its geometry and support blocks come out byte for byte
+// as shipped, and solvex analyses the file with the example's system and load blocks.
+TEST(GeometryWriter, ShippedExampleWrittenAnewRunsInSolvex)
+{
+    const std::string example = readFile(std::string(KOLPS_SOURCE_DIR) +
+                                         "/examples/wand/wand95_00_fem.inp");
+    const size_t rest = example.find("CALCPARAM");
+    ASSERT_NE(rest, std::string::npos);
+    MEBA95_DATA &d = meba95_data;
+    d.wall = KOLP_WAND();
+    d.wall.shape = 1;
+    d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
+    d.unitsKNm = 0;
+    d.emodByGamma = 0;
+    auto *opening = new KOLP_LOCH(1400, 600, 1200, 1200, 1);
+    opening->shape = 3;
+    opening->points = QPolygonF({{0, 0}, {0, 1200}, {1200, 1200}, {1200, 0}});
+    d.openings = {opening};
+    auto *support = new KOLP_LINESUPPORT(4000, 2800, 0, 2800, 1, nullptr);
+    support->linkId = 0;
+    d.lineSupports = {support};
+    QList<int> singles;
+    const std::string geometry = captured([&](FILE *f) {
+        EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_SCHEIBE), 0);
+    });
+    d.feModel.clear();
+    delete opening;
+    delete support;
+    d.openings.clear();
+    d.lineSupports.clear();
+    d.wall = KOLP_WAND();
+    d.unitsKNm = d.emodByGamma = 1;
+    EXPECT_EQ(geometry, example.substr(0, rest));
+
+    TempDir dir("fe-solvex");
+    const std::string base = dir.file("wand95_00_fem");
+    std::ofstream(base + ".inp", std::ios::binary) << geometry << example.substr(rest);
+    QProcess solvex;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+        env.insert(name, QString::fromStdString(dir.path()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    solvex.setProcessEnvironment(env);
+    solvex.setWorkingDirectory(QString::fromStdString(dir.path()));
+    solvex.start(QString(KOLPS_PROGRAM_DIR) + "/solvex", {QString::fromStdString(base), "0"});
+    ASSERT_TRUE(solvex.waitForFinished(300000));
+    EXPECT_EQ(solvex.exitCode(), 1) << solvex.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(base + ".fem")));
+}
+
 // ---- Lines of an item inside openings -------------------------------------------------------------
 
 TEST(RemoveLinesInsideAreas, PiecesInsideOpeningsGoOnce)
