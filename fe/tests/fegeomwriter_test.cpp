@@ -412,6 +412,16 @@ TEST(GeometryWriter, SmallAndFaultyOutlines)
     const int lines = d.feModel.lines.size();
     EXPECT_EQ(d.feModel.writeFeGeometry(nullptr, singles, FeModel::MODE_NET), 1);
     EXPECT_EQ(d.feModel.lines.size(), lines);
+    // An outline that runs back along itself: its last edge is a line that the model shortened,
+    // so addLine answers -1 for it; the outline takes the composite record's lines instead.
+    d.wall.outline = {QPointF(0, 0), QPointF(1000, 0), QPointF(500, 0)};
+    const std::string back = captured(
+        [&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_NET), 0); });
+    EXPECT_NE(back.find("\nLINES 2\n1 3 2 0.000000e+00\n2 1 3 0.000000e+00\n"), std::string::npos)
+        << back;
+    EXPECT_NE(back.find("\nAREAS 1\n 1 2 0 0 0 0\n2 1 \n\n"), std::string::npos) << back;
+    ASSERT_EQ(d.feModel.lineGroups.size(), 1);
+    EXPECT_EQ(d.feModel.lineGroups[0]->id, 1);
     // Two outline points: nothing written, 1.
     d.wall.outline = {QPointF(0, 0), QPointF(1500, 0)};
     const std::string none = captured(
