@@ -1,31 +1,160 @@
 // The analysis model of points, lines and areas from which the analysis input file is written.
 //
-// One FeModel is a member of the project data object. So far it carries the calculation
-// setting "minimaler Knotenabstand [mm]" (tolerance), which the coincidence and on-line tests of
-// the model and the collision checks of the editor use, together with the state of its
-// "standard" check box, and the model points that the line groups (idgroup.h) refer to. The line
-// lists follow with the geometry writer.
+// One FeModel is a member of the project data object. writeFeGeometry clears and rebuilds it from
+// the panel records before every analysis input file (fegeomwriter.cpp); it keeps its content
+// until the next build, so that the load writer, the result reader and the result views work on
+// the model of the last written file.
+//
+// The model keeps its line network planar and free of duplicates while items are added one by
+// one: a new point on a line splits that line, a new line is split at every point on it, crossing
+// lines are cut at their crossing, lines lying along each other are cut into non-overlapping
+// pieces, and a line asked for twice (in either direction) is found again. Every split is
+// recorded in the line's group (IdGroup), so that an item maps to the chain of model lines that
+// stand for it.
+//
+// points, lines and lineGroups are append-only between two calls of clear: an index, once handed
+// out, always denotes the same point or line. The line records are allocated one by one and owned
+// by the model, so a pointer to one stays valid until clear. Every coincidence and on-line test
+// uses tolerance (mm), the calculation setting "minimaler Knotenabstand [mm]".
 #pragma once
 
+#include "fe/idgroup.h"
+
+#include <QLineF>
+#include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QVector>
 
-// A model line and at the same time the group of its parts; element records (beams, line
-// supports, line loads, joints) keep a pointer to the group that represents them.
-struct IdGroup;
+#include <cstdio>
+
+// One opening outline of the model: the lines of its edges and its vertices, in outline order.
+struct FeArea {
+    QList<int> lineIds;   // results of addLine (closing edge included), composite entries expanded
+    QList<int> pointIds;  // results of addPoint
+};
+
+// A copy of the polygon, its points in reverse order when asked.
+QPolygonF polygonCopy(const QPolygonF &polygon, bool reverse);
 
 class FeModel {
 public:
     // The standard tolerance, which the "standard" box of the calculation settings puts.
     static constexpr double standardTolerance = 10.0;
+    // Modes of writeFeGeometry.
+    enum { MODE_SCHEIBE = 0, MODE_PLATTE = 1, MODE_NET = 3 };
 
     FeModel();
+    ~FeModel();
+    FeModel(const FeModel &) = delete;
+    FeModel &operator=(const FeModel &) = delete;
+    // Moving hands the records over; the moved-from model is empty with the standard tolerance.
+    FeModel(FeModel &&other) noexcept;
+    FeModel &operator=(FeModel &&other) noexcept;
+
+    // Empties points, lines, lineGroups (destroying their records) and areas; the tolerance and
+    // its flag stay.
+    void clear();
+
+    // Index of the point at (x, y): an existing point that coincides, else a new one, which
+    // splits every line it lies on.
+    int addPoint(double x, double y);
+    // Index of the line from start to end with the relative sag, or -1 when a composite record
+    // of lineGroups represents it; *group (when given) always receives the record that stands for
+    // the requested line.
+    int addLine(int start, int end, double sag, IdGroup **group);
+    // First line with these current (input) end points in either direction, the sag negated for
+    // the reverse direction (within 0.001); -1 if none.
+    int findLine(int a, int b, double sag) const;
+    int findLineByInput(int a, int b, double sag) const;
+    // Split the line (and every line of its group) at the point; number of lines appended.
+    int splitLineAtPoint(int point, int line);
+    // The same for a record that is not (yet) in lines, and every record of its group.
+    int splitGroupAtPoint(int point, IdGroup *group);
+    // Cut the line and every earlier line that it crosses at the crossing.
+    void intersectLine(int line);
+    // Cut lines that lie along each other into non-overlapping pieces.
+    void resolveOverlaps();
+    // Suppress every line from a point to itself.
+    void markDegenerateLines();
+
+    int countWrittenLines() const;
+    bool isLineEnd(int point) const;
+    QList<int> linesAtPoint(int point) const;
+    QList<int> withoutSuppressed(const QList<int> &ids) const;
+    QList<int> lineAndPartIds(int line) const;
+    // Each id followed by the ids of its parts, repeats removed; entries that are no line index
+    // are dropped.
+    QList<int> expandLineIds(const QList<int> &ids) const;
+    double lineLength(int line) const;
+    double pointDistance(int a, int b) const;
+    double distanceToPoint(const QPointF &position, int point) const;
+
+    // The lines of the group in chain order from its input start to its input end. ids is the
+    // group's id followed by its listIds, repeats removed. A gap at the chain end is bridged with
+    // model lines met there that run towards the input end; when that fails, the group's lines
+    // that the chain did not reach follow the chain, so no line of the group is lost.
+    QList<int> orderedGroupLines(const IdGroup *group, const QList<int> &ids) const;
+    // The listed lines in chain order from start towards end; the chain built so far when no
+    // listed line continues it.
+    QList<int> chainOrder(int start, int end, const QList<int> &ids) const;
+    // Lines along the straight path from start to end, in chain order; what was collected when no
+    // line continues towards the end.
+    QList<int> pathBetweenPoints(int start, int end) const;
+    // An opening's line list reduced to a simple outline (no suppressed line, at most two lines
+    // at a point).
+    QList<int> areaOutlineLines(const QList<int> &ids) const;
+    QPolygonF areaPolygon(int area) const;
+    // True when the position is strictly nearer to the line's start point than to its end point.
+    bool isNearerToStart(double x, double y, int line) const;
+
+    // ---- Writers of the analysis input (fegeomwriter.cpp) -----------------------------------------
+
+    // Builds the model from the panel (the global project data object) and writes the geometry
+    // blocks, in modes 0 (in-plane) and 1 (plate) also the support, spring and beam blocks.
+    // singleLoadPoints receives one model point per single load. 1 without writing for a null
+    // file (model untouched) or a wall outline of fewer than 3 points (model cleared), else 0.
+    int writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode);
+    // The ids without the model lines that equal a piece of the item's line inside an opening
+    // (either direction, each coordinate within 0.01); one occurrence of each removed.
+    QList<int> removeLinesInsideAreas(const QList<int> &ids, const QLineF &itemLine) const;
+    // Copies the raw analysis input to the file that solvex reads, merging the load entries of
+    // POINTLOADS, AREALOADS and LINELOADS that share load case and target. Returns 1.
+    int mergeFeLoads(FILE *in, FILE *out, int mode) const;
 
     // 1 while the tolerance takes its standard value (check box "standard").
     int toleranceIsStandard;
     // Minimal node distance [mm]; always positive for a new component.
     double tolerance;
-    // The model points; the point number in the analysis input is the index + 1. Append-only
-    // between two rebuilds, so a point index always denotes the same point.
+    QVector<FeArea> areas;
+    // The model lines (owned); the line number in the analysis input is the index + 1.
+    QList<IdGroup *> lines;
+    // Composite records made by addLine for requested lines that existing lines represent (owned).
+    QList<IdGroup *> lineGroups;
+    // The model points; the point number in the analysis input is the index + 1.
     QVector<QPointF> points;
+
+    // resolveOverlaps visits at most this many times the line count (at its start, at least 1)
+    // lines as the line it cuts; reaching the cap is reported in the message log. Never reached
+    // on real panels; tests lower it.
+    int overlapVisitFactor = 1000;
+
+private:
+    bool validLine(int line) const { return line >= 0 && line < lines.size(); }
+    bool hasEnd(int line, int point) const;
+    int otherEnd(int line, int point) const;
+    QLineF segment(int line) const;
+    bool onSegment(int point, int line) const;
+    // Records line in the group of record (ids and children).
+    void record(IdGroup *group, int line);
+    // Step 2 of splitLineAtPoint for one record; the duplicate rule of splitGroupAtPoint with
+    // groupRule set.
+    int splitRecordAtPoint(int point, IdGroup *record, bool groupRule);
+    // The piece from a to b: an existing line with sag 0, else a new line; its index.
+    int pieceBetween(int a, int b);
+    void cutAtCrossing(int line, int v, const QPointF &q);
+    // The first listed line not in the chain that has the point as an end point; -1 if none.
+    int continuation(const QList<int> &ids, const QList<int> &chain, int point) const;
+    // The chain walk of chainOrder; *last receives the point reached.
+    QList<int> chainWalk(int start, int end, const QList<int> &ids, int *last) const;
 };

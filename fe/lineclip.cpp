@@ -77,15 +77,45 @@ QList<QLineF> subtractPolygonFromLine(QPolygonF &polygon, const QLineF &line)
     return result;
 }
 
-double pointLineDistanceMax(const QPointF &p, const QLineF &l)
+namespace {
+
+// The distance of p from the segment s: the perpendicular distance while p lies closer to both
+// end points than the segment is long, else the smaller (or, with larger set, the larger) end
+// distance.
+double segmentDistance(const QPointF &p, const QLineF &s, bool larger)
 {
-    const double length = l.length();
-    const double d1 = QLineF(p, l.p1()).length();
-    const double d2 = QLineF(p, l.p2()).length();
-    if (length > d1 && length > d2) {
-        const double dx = l.x2() - l.x1();
-        const double dy = l.y2() - l.y1();
-        return std::fabs(dy * p.x() - dx * p.y() + l.y1() * l.x2() - l.x1() * l.y2()) / length;
-    }
-    return qMax(d1, d2);
+    const double length = s.length();
+    const double d1 = QLineF(p, s.p1()).length();
+    const double d2 = QLineF(p, s.p2()).length();
+    if (length > d1 && length > d2)
+        return distanceToLine(p, s);
+    return larger ? qMax(d1, d2) : qMin(d1, d2);
+}
+
+}  // namespace
+
+double pointLineDistance(const QPointF &p, const QLineF &s)
+{
+    return segmentDistance(p, s, false);
+}
+
+double pointLineDistanceMax(const QPointF &p, const QLineF &s)
+{
+    return segmentDistance(p, s, true);
+}
+
+double distanceToLine(const QPointF &p, const QLineF &l)
+{
+    const double dx = l.x2() - l.x1();
+    const double dy = l.y2() - l.y1();
+    return std::fabs(dy * p.x() - dx * p.y() + l.y1() * l.x2() - l.x1() * l.y2()) /
+           std::sqrt(dy * dy + dx * dx);
+}
+
+bool pointsCoincide(double ax, double ay, double bx, double by, double tolerance)
+{
+    const double dx = ax - bx;
+    const double dy = ay - by;
+    return std::fabs(dx) < tolerance && std::fabs(dy) < tolerance &&
+           std::sqrt(dx * dx + dy * dy) < tolerance;
 }

@@ -32,6 +32,14 @@ QList<QLineF> intersectLinePolygon(QPolygonF &polygon, const QLineF &line);
 // edge of the polygon (within 0.01). The polygon is corrected in place.
 QList<QLineF> subtractPolygonFromLine(QPolygonF &polygon, const QLineF &line);
 
-// Distance of p to the line l: the perpendicular distance to the infinite line when l is longer
-// than both distances from p to its end points, else the larger of those two distances.
-double pointLineDistanceMax(const QPointF &p, const QLineF &l);
+// Plane helpers of the analysis model and the editor's contact tests (points and segments in mm).
+// The distance of p from the segment s: the perpendicular distance when s is longer than both
+// distances from p to its end points, else the smaller (pointLineDistance) or the larger
+// (pointLineDistanceMax) of those two. A zero-length segment gives the end distances; the larger
+// one makes pointLineDistanceMax the on-segment test of the model.
+double pointLineDistance(const QPointF &p, const QLineF &s);
+double pointLineDistanceMax(const QPointF &p, const QLineF &s);
+// The perpendicular distance of p from the infinite line through the two points of l.
+double distanceToLine(const QPointF &p, const QLineF &l);
+// True when |ax - bx|, |ay - by| and the distance are all strictly below the tolerance.
+bool pointsCoincide(double ax, double ay, double bx, double by, double tolerance);

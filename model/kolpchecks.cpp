@@ -50,12 +50,21 @@ QList<int> piecesLines(const IdGroup *group)
     return uniqueIds(group->allIds());
 }
 
+// The listed lines of the group in chain order, through the analysis model of the last build.
+// A group without an id list (a line the model never split) stands for its own line.
+QList<int> chainedLines(const IdGroup *group, QList<int> ids)
+{
+    if (ids.isEmpty())
+        ids = {group->id};
+    return meba95_data.feModel.orderedGroupLines(group, ids);
+}
+
 // Beams and line supports: without pieces, the group's id list.
 QList<int> elementLines(const IdGroup *group)
 {
     if (group == nullptr)
         return {};
-    return group->count() != 0 ? piecesLines(group) : group->ids;
+    return chainedLines(group, group->count() != 0 ? piecesLines(group) : group->ids);
 }
 
 // Joints: without pieces, the group's own id.
@@ -63,7 +72,7 @@ QList<int> groupLines(const IdGroup *group)
 {
     if (group == nullptr)
         return {};
-    return group->count() != 0 ? piecesLines(group) : QList<int>{group->id};
+    return chainedLines(group, group->count() != 0 ? piecesLines(group) : QList<int>{group->id});
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void fillScheibePointInput(int flags, DeflectionPointInput *input,
 void fillPlattePointInput(int flags, DeflectionPointInput *input,
                           const KOLP_WAND_NW_VERF_PLATTE_POINT *point);
 
-// The FE lines of a joint: all ids of its group without repeats when it has pieces, else the
-// group's own id; empty without a group.
+// The FE lines of a joint in chain order (FeModel::orderedGroupLines of the last model build):
+// all ids of its group when it has pieces, else the group's own id; empty without a group.
 QList<int> jointFeLines(const KOLP_FUGE *joint);
 // Index in the beam (joint) list of the element whose FE lines hold the 0-based line; -1 if none.
 int beamIndexByFeLine(int line);

@@ -3,9 +3,25 @@
 
 #include "nad/nadset.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
+
+// The spring of one direction by its mode.
+double springByMode(int mode, double userValue)
+{
+    switch (mode) {
+    case FUGE_FEDER_AUTO:
+        return 0.0;  // the connection computation of the joint check is not built yet
+    case FUGE_FEDER_GELENKIG:
+        return 0.0;
+    case FUGE_FEDER_STARR:
+        return 1.3e6;
+    default:
+        return userValue;
+    }
+}
 
 void resetResultBlock(FugeResultBlock &block)
 {
@@ -69,3 +85,28 @@ void KOLP_FUGE::resetResults()
     resetResultBlock(fastenerResult);
     resetResultBlock(boardResult);
 }
+
+double KOLP_FUGE::length() const
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+double KOLP_FUGE::relativePosition(int i) const
+{
+    if (!(spacing > 0.0))
+        return 0.5;
+    const double n = length() / spacing;
+    if (n < 2.0 || !std::isfinite(n))
+        return 0.5;
+    const double c = std::floor(n);
+    if (n == c)
+        return (i + 0.5) / c;
+    return (1.0 - (c - 1.0) / n) / 2.0 + i / n;
+}
+
+double KOLP_FUGE::federCpl() const { return springByMode(modeCpl, userCpl); }
+double KOLP_FUGE::federCpm() const { return springByMode(modeCpm, userCpm); }
+double KOLP_FUGE::federCmn() const { return springByMode(modeCmn, userCmn); }
+double KOLP_FUGE::federCpn() const { return springByMode(modeCpn, userCpn); }
+double KOLP_FUGE::federCml() const { return springByMode(modeCml, userCml); }
+double KOLP_FUGE::federCmm() const { return springByMode(modeCmm, userCmm); }

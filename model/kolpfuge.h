@@ -69,6 +69,21 @@ struct KOLP_FUGE {
     // fills nothing.
     void fastenerInput(FugeNachweisInput *input) const;
 
+    // Distance of the start and end point [mm].
+    double length() const;
+    // Relative position (0 to 1) along the joint of result point i: the points lie one spacing
+    // apart, centred on the joint; 0.5 when fewer than two spacings fit (or without a spacing).
+    double relativePosition(int i) const;
+    // The joint's springs by their modes (FugeSpringMode): "frei" the user value, "gelenkig"
+    // 0.0, "starr" 1.3e6. The automatic value needs the connection computation of the joint
+    // check, which is not built yet: "auto" gives 0.0 until then.
+    double federCpl() const;
+    double federCpm() const;
+    double federCmn() const;
+    double federCpn() const;
+    double federCml() const;
+    double federCmm() const;
+
     char name[KOLP_NAME_SIZE];     // "Fuge %d" / "Fuge"
     FugeFastenerData fastener;
     int connectionType;            // FugeConnectionType

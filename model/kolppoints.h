@@ -47,6 +47,7 @@ struct KOLP_WAND_NW_VERF_SCHEIBE_POINT {
     double l = 1000.0;    // reference length of the deflection check [mm]
     double reserved3 = 0.0;
     KOLP_TreeItem *treeItem = nullptr;  // the point's row, not owned
+    int nodeIndex = -1;   // analysis model point of a fixed point (not stored in the data file)
 };
 
 // Check point of the plate fastener and deflection checks.
@@ -61,6 +62,7 @@ struct KOLP_WAND_NW_VERF_PLATTE_POINT {
     double l = 1000.0;
     double reserved3 = 0.0;
     KOLP_TreeItem *treeItem = nullptr;
+    int nodeIndex = -1;   // analysis model point of a fixed point (not stored in the data file)
 };
 
 // Sets every point's index to its position in the list.

@@ -81,8 +81,8 @@ struct KOLP_LINESUPPORT {
     // Direction factor of result diagrams at a net node: -1 when the node lies at the start
     // point (x1, y1) within 0.1 mm, else +1.
     int orientationAt(double nodeX, double nodeY) const;
-    // The FE lines of the support, in the order of its group (the model orders them into a
-    // chain once it exists).
+    // The FE lines of the support in chain order from its start (FeModel::orderedGroupLines of
+    // the last model build); as for KOLP_BEAM::feLines.
     QList<int> feLines() const;
 
     char name[KOLP_NAME_SIZE];
@@ -115,8 +115,9 @@ struct KOLP_BEAM {
     // the points with s <= 0 at (x1, y1). A removed point whose tree node exists goes through
     // the removal hook (the node frees it); otherwise the record is freed here.
     void trimDetailPoints();
-    // The FE lines of the beam: with pieces, all ids of its group without repeats; else the
-    // group's own ids. Empty without a group.
+    // The FE lines of the beam in chain order (FeModel::orderedGroupLines of the last model
+    // build): with pieces all ids of its group, else the group's own ids, or its own line when
+    // it has none. Empty without a group.
     QList<int> feLines() const;
     // Fills the member-check input of this beam; fireCase reduces the section by the charring
     // depths of the exposed sides (never below 0).

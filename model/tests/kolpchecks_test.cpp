@@ -5,6 +5,7 @@
 #include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
+#include "fe/femodel.h"
 #include "fe/idgroup.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -274,17 +275,31 @@ protected:
         meba95_data.joints.clear();
         meba95_data.kolp.beamResultList.clear();
         meba95_data.kolp.springResultList.clear();
+        meba95_data.feModel.clear();
     }
 };
 
 TEST_F(FeLookups, BeamsAndJointsByLine)
 {
-    IdGroup plain(0, 1, 2, 0.0);
-    plain.ids = {4};
-    IdGroup split(0, 1, 3, 0.0);
-    IdGroup piece7(1, 2, 7, 0.0), piece5(2, 3, 5, 0.0);
+    // Model lines along y = 0: line 3 from x 0 to 100 (input end 300) with its pieces 7 (100 to
+    // 200) and 5 (200 to 300), line 4 from 0 to 100 unsplit, line 11 from 300 to 400; the
+    // other indices are lines far away.
+    FeModel &model = meba95_data.feModel;
+    model.clear();
+    model.points = {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}, {5000, 5000}};
+    for (int i = 0; i < 12; ++i)
+        model.lines.append(new IdGroup(5, 5, i, 0.0));
+    auto setLine = [&](int i, int start, int end) {
+        *model.lines[i] = IdGroup(start, end, i, 0.0);
+        return model.lines[i];
+    };
+    IdGroup &plain = *setLine(4, 0, 1);
+    IdGroup &split = *setLine(3, 0, 3);
+    split.end = 1;
+    IdGroup *piece7 = setLine(7, 1, 2), *piece5 = setLine(5, 2, 3);
     split.ids = {7, 5};
-    split.children = {&piece7, &piece5};
+    split.children = {piece7, piece5};
+    setLine(11, 3, 4);
     EXPECT_EQ(split.count(), 2);
     EXPECT_EQ(split.allIds(), (QList<int>{3, 5, 7, 7, 5}));
     EXPECT_EQ(uniqueIds({3, 1, 3, 2, 1}), (QList<int>{3, 1, 2}));
@@ -293,8 +308,8 @@ TEST_F(FeLookups, BeamsAndJointsByLine)
     auto *b1 = new KOLP_BEAM(0, 0, 1, 0, 2, -99, &split);
     b1->materialType = 2;
     meba95_data.beams << b0 << b1;
-    EXPECT_EQ(b0->feLines(), (QList<int>{4}));  // no pieces: the group's list unchanged
-    EXPECT_EQ(b1->feLines(), (QList<int>{3, 5, 7}));
+    EXPECT_EQ(b0->feLines(), (QList<int>{4}));  // never split: its own line
+    EXPECT_EQ(b1->feLines(), (QList<int>{3, 7, 5}));  // chain order from the input start
     EXPECT_EQ(beamIndexByFeLine(5), 1);
     EXPECT_EQ(beamIndexByFeLine(4), 0);
     EXPECT_EQ(beamIndexByFeLine(9), -1);
@@ -310,9 +325,8 @@ TEST_F(FeLookups, BeamsAndJointsByLine)
     EXPECT_FALSE(fillBeamNachweisInput(1, &in, false));
     EXPECT_FALSE(fillBeamNachweisInput(5, &in, false));
 
-    IdGroup jointLine(0, 1, 11, 0.0);
     auto *j0 = new KOLP_FUGE(0, 0, 1, 0, 1, &split);
-    auto *j1 = new KOLP_FUGE(0, 0, 1, 0, 2, &jointLine);
+    auto *j1 = new KOLP_FUGE(0, 0, 1, 0, 2, model.lines[11]);
     meba95_data.joints << j0 << j1;
     EXPECT_EQ(jointFeLines(j1), (QList<int>{11}));
     EXPECT_EQ(jointIndexByFeLine(11), 1);

@@ -116,3 +116,50 @@ TEST(KolpNwSettings, Defaults)
     }
     EXPECT_DOUBLE_EQ(s.charringRate, 0.0);
 }
+
+TEST(KolpFuge, SpringsByModeAndResultPositions)
+{
+    KOLP_FUGE j(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
+    using Getter = double (KOLP_FUGE::*)() const;
+    struct Spring {
+        int KOLP_FUGE::*mode;
+        double KOLP_FUGE::*user;
+        Getter feder;
+    } springs[] = {
+        {&KOLP_FUGE::modeCpl, &KOLP_FUGE::userCpl, &KOLP_FUGE::federCpl},
+        {&KOLP_FUGE::modeCpm, &KOLP_FUGE::userCpm, &KOLP_FUGE::federCpm},
+        {&KOLP_FUGE::modeCmn, &KOLP_FUGE::userCmn, &KOLP_FUGE::federCmn},
+        {&KOLP_FUGE::modeCpn, &KOLP_FUGE::userCpn, &KOLP_FUGE::federCpn},
+        {&KOLP_FUGE::modeCml, &KOLP_FUGE::userCml, &KOLP_FUGE::federCml},
+        {&KOLP_FUGE::modeCmm, &KOLP_FUGE::userCmm, &KOLP_FUGE::federCmm},
+    };
+    // Mode 0 "frei" the user value, 1 "auto" 0.0 until the connection computation exists,
+    // 2 "gelenkig" 0.0, 3 "starr" 1.3e6; another value counts as "frei".
+    const struct {
+        int mode;
+        double value;
+    } modes[] = {{0, 10000.0}, {1, 0.0}, {2, 0.0}, {3, 1.3e6}, {7, 10000.0}};
+    for (int s = 0; s < 6; ++s) {
+        for (const auto &m : modes) {
+            j.*(springs[s].mode) = m.mode;
+            EXPECT_DOUBLE_EQ((j.*(springs[s].feder))(), m.value) << s << " mode " << m.mode;
+        }
+        j.*(springs[s].user) = 2500.0;
+        j.*(springs[s].mode) = 0;
+        EXPECT_DOUBLE_EQ((j.*(springs[s].feder))(), 2500.0) << s;
+    }
+
+    // 1000 mm at spacing 100: ten points 0.05 ... 0.95; at 300: 0.2, 0.5, 0.8 (centred, one
+    // spacing apart); 150 mm at 100: the middle.
+    EXPECT_DOUBLE_EQ(j.length(), 1000.0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(j.relativePosition(i), 0.05 + 0.1 * i, 1e-12) << i;
+    j.spacing = 300.0;
+    EXPECT_NEAR(j.relativePosition(0), 0.2, 1e-12);
+    EXPECT_NEAR(j.relativePosition(1), 0.5, 1e-12);
+    EXPECT_NEAR(j.relativePosition(2), 0.8, 1e-12);
+    KOLP_FUGE shortJoint(0.0, 0.0, 0.0, 150.0, 2, nullptr);
+    EXPECT_DOUBLE_EQ(shortJoint.relativePosition(0), 0.5);
+    shortJoint.spacing = 0.0;
+    EXPECT_DOUBLE_EQ(shortJoint.relativePosition(3), 0.5);
+}

@@ -1,0 +1,666 @@
+// The geometry and support writer on a fixture panel: the model build, the blocks in every mode
+// and unit system against golden files and hand-calculated numbers, the net that meshex makes of
+// the written geometry, the removal of an item's lines inside openings, and the load merge.
+#include "fe/femodel.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolpgeometry.h"
+#include "model/kolploads.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "testdata/support/tempdir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string GOLDEN_DIR = std::string(KOLPS_SOURCE_DIR) + "/testdata/fe/";
+const QString MESHEX = QString(KOLPS_PROGRAM_DIR) + "/meshex";
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What fn writes into a FILE, as a string.
+template <class Fn>
+std::string captured(Fn fn)
+{
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    fn(f);
+    fclose(f);
+    std::string text(buffer, size);
+    free(buffer);
+    return text;
+}
+
+// The record lines of a block: the lines after its keyword line up to the next empty line.
+std::vector<std::string> blockLines(const std::string &text, const std::string &keyword,
+                                    std::string *head = nullptr)
+{
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::string> out;
+    while (std::getline(in, line)) {
+        if (line.compare(0, keyword.size(), keyword) == 0 &&
+            (line.size() == keyword.size() || line[keyword.size()] == ' ')) {
+            if (head)
+                *head = line;
+            while (std::getline(in, line) && !line.empty())
+                out.push_back(line);
+            return out;
+        }
+    }
+    return out;
+}
+
+std::vector<int> leadingNumbers(const std::vector<std::string> &lines)
+{
+    std::vector<int> out;
+    for (const std::string &l : lines)
+        out.push_back(std::atoi(l.c_str()));
+    return out;
+}
+
+bool contains(const std::vector<int> &v, int x)
+{
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// The fixture panel: a rectangular wall 5000 x 2800 centred on the origin with a hole, an
+// opening at the right edge, a circular opening, supports, a joint, a beam, loads and points.
+class Panel : public ::testing::Test {
+protected:
+    MEBA95_DATA &d = meba95_data;
+    KOLP_LOCH *hole, *edgeOpening, *circle;
+    KOLP_POINTSUPPORT *pointSupport;
+    KOLP_LINESUPPORT *bottom, *inHole;
+    KOLP_FUGE *joint;
+    KOLP_BEAM *beam;
+    DetailPunkt *beamPoint, *areaPoint;
+    KOLP_SINGLELOAD *single;
+    KOLP_LINELOAD *lineLoad;
+
+    void SetUp() override
+    {
+        d.wall = KOLP_WAND();
+        d.unitsKNm = 0;
+        d.emodByGamma = 0;
+        d.feModel.tolerance = 10.0;
+        hole = new KOLP_LOCH(-1800, -600, 800, 600, 1);
+        edgeOpening = new KOLP_LOCH(2200, -300, 600, 600, 2);
+        circle = new KOLP_LOCH(800, 600, 400, 400, 3);
+        circle->shape = 1;
+        d.openings = {hole, edgeOpening, circle};
+        pointSupport = new KOLP_POINTSUPPORT(-2000, 1000, 1);
+        pointSupport->modeMz = 1;
+        pointSupport->modeMx = 1;
+        d.pointSupports = {pointSupport};
+        bottom = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
+        bottom->linkId = 0;  // bound to the bottom edge of the wall
+        bottom->modeRotZ = 1;
+        bottom->modeRotAlong = 1;
+        inHole = new KOLP_LINESUPPORT(-1700, -300, -1100, -300, 2, nullptr);
+        d.lineSupports = {bottom, inHole};
+        joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+        d.joints = {joint};
+        beam = new KOLP_BEAM(-2200, -1000, 1500, -1000, 1, -99, nullptr);
+        beamPoint = new DetailPunkt(nullptr, "B", 1, 1, -1700, -1000, 500);
+        beamPoint->isFixPoint = 1;
+        beam->detailPoints = {beamPoint};
+        d.beams = {beam};
+        single = new KOLP_SINGLELOAD(1500, 0, 1);
+        d.singleLoads = {single};
+        lineLoad = new KOLP_LINELOAD(-1400, -1000, -1400, 400, 1, 0, nullptr);
+        d.lineLoads = {lineLoad};
+        areaPoint = new DetailPunkt(nullptr, "P", 0, 1, -500, 500, 0);
+        areaPoint->isFixPoint = 1;
+        d.detailPoints = {areaPoint};
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT check;
+        check.x = 1500;
+        check.y = 1000;
+        check.fixedPoint = 2;
+        d.wall.scheibePoints = {check};
+    }
+
+    void TearDown() override
+    {
+        d.feModel.clear();
+        qDeleteAll(d.openings);
+        qDeleteAll(d.pointSupports);
+        qDeleteAll(d.lineSupports);
+        qDeleteAll(d.joints);
+        qDeleteAll(d.beams);
+        delete beamPoint;
+        qDeleteAll(d.singleLoads);
+        qDeleteAll(d.lineLoads);
+        qDeleteAll(d.detailPoints);
+        d.openings.clear();
+        d.pointSupports.clear();
+        d.lineSupports.clear();
+        d.joints.clear();
+        d.beams.clear();
+        d.singleLoads.clear();
+        d.lineLoads.clear();
+        d.detailPoints.clear();
+        d.wall = KOLP_WAND();
+        d.unitsKNm = 1;
+        d.emodByGamma = 1;
+    }
+
+    std::string write(int mode, QList<int> *singles = nullptr)
+    {
+        QList<int> s;
+        return captured([&](FILE *f) {
+            EXPECT_EQ(d.feModel.writeFeGeometry(f, singles ? *singles : s, mode), 0);
+        });
+    }
+};
+
+TEST_F(Panel, BuildNumbersPointsAndLinesAndStoresThemInTheRecords)
+{
+    QList<int> singles;
+    const std::string first = write(FeModel::MODE_NET, &singles);
+    const FeModel &m = d.feModel;
+    // The outline (with the notch of the edge opening) gives the first points, in order.
+    const QPolygonF outline = wallOutlinePolygon(d);
+    ASSERT_EQ(outline.size(), 8);
+    for (int k = 0; k < outline.size(); ++k)
+        EXPECT_EQ(m.points[k], outline[k]) << k;
+    // Two holes: the rectangle and the 16-gon of the circle.
+    ASSERT_EQ(m.areas.size(), 2);
+    EXPECT_EQ(m.areas[0].pointIds.size(), 4);
+    EXPECT_EQ(m.areas[1].pointIds.size(), 16);
+    EXPECT_EQ(m.areas[1].lineIds.size(), 16);
+    // Points of items carry their model indices.
+    ASSERT_EQ(singles.size(), 1);
+    EXPECT_EQ(m.points[singles[0]], QPointF(1500, 0));
+    EXPECT_EQ(m.points.value(beamPoint->linkId), QPointF(-1700, -1000));
+    EXPECT_EQ(m.points.value(areaPoint->linkId), QPointF(-500, 500));
+    EXPECT_EQ(m.points.value(d.wall.scheibePoints[0].nodeIndex), QPointF(1500, 1000));
+    // The same panel gives the same file.
+    EXPECT_EQ(write(FeModel::MODE_NET), first);
+
+    // The support inside the hole is suppressed: a gap in the LINES numbers.
+    const std::vector<int> written = leadingNumbers(blockLines(first, "LINES"));
+    ASSERT_NE(inHole->feGroup, nullptr);
+    const QList<int> holeLines = inHole->feGroup->allIds();
+    for (int id : holeLines)
+        EXPECT_FALSE(contains(written, id + 1)) << id;
+    EXPECT_LT(int(written.size()), written.back());
+    // The beam and the joint are cut where they cross: the beam has two chain pieces at least.
+    ASSERT_NE(beam->feGroup, nullptr);
+    EXPECT_GE(beam->feGroup->allIds().size(), 2);
+}
+
+TEST_F(Panel, OverlappingHolesBecomeOne)
+{
+    auto *second = new KOLP_LOCH(-1400, -400, 600, 600, 4);
+    d.openings.append(second);
+    write(FeModel::MODE_NET);
+    ASSERT_EQ(d.feModel.areas.size(), 2);  // the united hole and the circle
+    EXPECT_EQ(d.feModel.areas[0].pointIds.size(), 8);
+}
+
+TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
+{
+    const bool update = std::getenv("KOLPS_UPDATE_GOLDEN") != nullptr;
+    for (int knm : {0, 1}) {
+        for (int gamma : {0, 1}) {
+            for (int mode : {0, 1, 3}) {
+                d.unitsKNm = knm;
+                d.emodByGamma = gamma;
+                const std::string text = write(mode);
+                const std::string name = "geometry_mode" + std::to_string(mode) +
+                                         (knm ? "_knm" : "_nmm") + (gamma ? "_gamma" : "") +
+                                         ".inp";
+                if (update) {
+                    std::ofstream(GOLDEN_DIR + name, std::ios::binary) << text;
+                    continue;
+                }
+                EXPECT_EQ(text, readFile(GOLDEN_DIR + name)) << name;
+                if (mode == 3) {
+                    // The net run ends after AREAS.
+                    EXPECT_EQ(text.find("SUPPORT"), std::string::npos);
+                    EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Panel, StiffnessesFollowTheUnitsAndGamma)
+{
+    // N and mm with gamma: fixed line-support translation 1e6 / 1.3, rotation 1e12 / 1.3; fixed
+    // point-support translation 1e9 / 1.3, rotation 1e9 * 1e6 / 1.3.
+    d.emodByGamma = 1;
+    std::string text = write(FeModel::MODE_SCHEIBE);
+    const int supportPoint = pointSupport->opt1;
+    EXPECT_EQ(d.feModel.points.value(supportPoint - 1), QPointF(-2000, 1000));
+    EXPECT_EQ(blockLines(text, "POINTSUPPORT"),
+              std::vector<std::string>{" " + std::to_string(supportPoint) +
+                                       " 7.692308e+08 0.000000e+00 0.0 0.0 0.0 7.692308e+14"});
+    const std::vector<std::string> lineSupport = blockLines(text, "LINESUPPORT");
+    ASSERT_FALSE(lineSupport.empty());
+    EXPECT_NE(lineSupport[0].find(" 0 7.692308e+05 7.692308e+05 0.0 0.0 0.0 7.692308e+11"),
+              std::string::npos)
+        << lineSupport[0];
+    text = write(FeModel::MODE_PLATTE);
+    EXPECT_EQ(blockLines(text, "POINTSUPPORT"),
+              std::vector<std::string>{" " + std::to_string(supportPoint) +
+                                       " 0.0 0.0 7.692308e+08 7.692308e+14 0.000000e+00 0.0"});
+    EXPECT_NE(blockLines(text, "LINESUPPORT")[0].find(
+                  " 0  0.0 0.0 7.692308e+05 7.692308e+11 0.000000e+00 0.0"),
+              std::string::npos);
+
+    // kN and m: every fixed value is 1e9 / 1.3.
+    d.unitsKNm = 1;
+    text = write(FeModel::MODE_SCHEIBE);
+    EXPECT_NE(blockLines(text, "POINTSUPPORT")[0].find(" 7.692308e+08 0.000000e+00 0.0 0.0 0.0 "
+                                                        "7.692308e+08"),
+              std::string::npos);
+    EXPECT_NE(blockLines(text, "LINESUPPORT")[0].find(" 0 7.692308e+08 7.692308e+08 0.0 0.0 0.0 "
+                                                       "7.692308e+08"),
+              std::string::npos);
+}
+
+TEST_F(Panel, JointSpringsAndSplitLines)
+{
+    std::string head;
+    std::string text = write(FeModel::MODE_SCHEIBE);
+    const std::vector<std::string> split = blockLines(text, "SPLITLINES", &head);
+    const std::vector<std::string> springs = blockLines(text, "SPRINGLINES");
+    ASSERT_FALSE(springs.empty());
+    EXPECT_EQ(head, "SPLITLINES " + std::to_string(springs.size()));
+    ASSERT_EQ(split.size(), springs.size());
+    const std::regex inPlane(
+        " (\\d+) 1\\.300000e\\+06 1\\.300000e\\+06 0 0 0 1\\.300000e\\+09");
+    std::smatch m;
+    for (size_t i = 0; i < springs.size(); ++i) {
+        ASSERT_TRUE(std::regex_match(springs[i], m, inPlane)) << springs[i];
+        EXPECT_EQ(split[i], " " + m[1].str() + " 0 ");
+    }
+    text = write(FeModel::MODE_PLATTE);
+    for (const std::string &s : blockLines(text, "SPRINGLINES"))
+        EXPECT_TRUE(std::regex_match(
+            s, std::regex(" \\d+ 0 0 1\\.300000e\\+06 0\\.000000e\\+00 1\\.300000e\\+09 0")))
+            << s;
+
+    // The joint lines run in chain order from its start (0, -1400) to its end (0, 1400).
+    const FeModel &model = d.feModel;
+    const int at0 = model.points.indexOf(QPointF(0, -1400));
+    ASSERT_GE(at0, 0);
+    int at = at0;
+    for (size_t i = 0; i < springs.size(); ++i) {
+        const int id = std::atoi(springs[i].c_str()) - 1;
+        const IdGroup *l = model.lines[id];
+        ASSERT_TRUE(l->start == at || l->end == at) << i;
+        at = l->start == at ? l->end : l->start;
+    }
+    EXPECT_EQ(model.points[at], QPointF(0, 1400));
+
+    // Without joints there is neither block.
+    qDeleteAll(d.joints);
+    d.joints.clear();
+    text = write(FeModel::MODE_SCHEIBE);
+    EXPECT_EQ(text.find("SPLITLINES"), std::string::npos);
+    EXPECT_EQ(text.find("SPRINGLINES"), std::string::npos);
+}
+
+TEST_F(Panel, BeamSectionValues)
+{
+    d.unitsKNm = 1;
+    KOLP_BEAM copy = *beam;
+    copy.calcSectionValues();
+    ASSERT_GT(copy.E, 0.0);
+    // A timber section: A = b h, I in plane b h^3 / 12, out of plane h b^3 / 12.
+    EXPECT_DOUBLE_EQ(copy.A, beam->b * beam->h);
+    char expected[400];
+    std::string text = write(FeModel::MODE_SCHEIBE);
+    std::vector<std::string> records = blockLines(text, "BEAMS");
+    ASSERT_GE(records.size(), 2u);
+    const double inPlane = beam->b * beam->h * beam->h * beam->h / 12.0;
+    std::snprintf(expected, sizeof expected, " %le %le 0 0 %le %le 0 0 %le %le 0 0 0",
+                  copy.E * 1000 / 1.0, copy.E * 1000, beam->b * beam->h * 1e-6,
+                  beam->b * beam->h * 1e-6, inPlane * 1e-12, inPlane * 1e-12);
+    for (const std::string &r : records)
+        EXPECT_NE(r.find(expected), std::string::npos) << r << "\n" << expected;
+    d.emodByGamma = 1;
+    text = write(FeModel::MODE_PLATTE);
+    const double outOfPlane = beam->h * beam->b * beam->b * beam->b / 12.0;
+    std::snprintf(expected, sizeof expected, " %le %le %le %le 0 0 %le %le 0 0  %le %le 0",
+                  copy.E * 1000 / 1.3, copy.E * 1000 / 1.3, copy.G * 1000 / 1.3,
+                  copy.G * 1000 / 1.3, outOfPlane * 1e-12, outOfPlane * 1e-12, copy.It * 1e-12,
+                  copy.It * 1e-12);
+    for (const std::string &r : blockLines(text, "BEAMS"))
+        EXPECT_NE(r.find(expected), std::string::npos) << r << "\n" << expected;
+}
+
+TEST_F(Panel, SupportInsideAHoleAndTheCutOption)
+{
+    std::string text = write(FeModel::MODE_SCHEIBE);
+    std::vector<int> supportLines = leadingNumbers(blockLines(text, "LINESUPPORT"));
+    const std::vector<int> written = leadingNumbers(blockLines(text, "LINES"));
+    const int holeLine = inHole->feGroup->id + 1;
+    EXPECT_TRUE(contains(supportLines, holeLine));
+    EXPECT_FALSE(contains(written, holeLine));
+    inHole->cutWithOpenings = 1;
+    text = write(FeModel::MODE_SCHEIBE);
+    supportLines = leadingNumbers(blockLines(text, "LINESUPPORT"));
+    EXPECT_FALSE(contains(supportLines, inHole->feGroup->id + 1));
+    for (int n : supportLines)
+        EXPECT_TRUE(contains(leadingNumbers(blockLines(text, "LINES")), n)) << n;
+}
+
+TEST_F(Panel, NumbersUseADecimalPointUnderAGermanLocale)
+{
+    const std::string reference = write(FeModel::MODE_PLATTE);
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+#ifdef KOLPS_TEST_LOCPATH
+        setenv("LOCPATH", KOLPS_TEST_LOCPATH, 1);
+#endif
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+            GTEST_SKIP() << "no German locale on this machine";
+    }
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    const std::string german = probe;
+    const std::string text = write(FeModel::MODE_PLATTE);
+    std::setlocale(LC_ALL, old.c_str());
+    EXPECT_EQ(german, "1,5");
+    EXPECT_EQ(text, reference);
+}
+
+TEST(GeometryWriter, SmallAndFaultyOutlines)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.wall = KOLP_WAND();
+    d.wall.shape = 1;
+    d.wall.outline = {QPointF(0, 0), QPointF(1500, 0), QPointF(1500, 2800), QPointF(0, 2800)};
+    d.unitsKNm = 1;
+    QList<int> singles;
+    const std::string text = captured(
+        [&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_NET), 0); });
+    EXPECT_EQ(blockLines(text, "POINTS")[2], "3 1.500000e+00 2.800000e+00");
+    EXPECT_EQ(text,
+              "POINTS 4\n1 0.000000e+00 0.000000e+00\n2 1.500000e+00 0.000000e+00\n"
+              "3 1.500000e+00 2.800000e+00\n4 0.000000e+00 2.800000e+00\n\n"
+              "LINES 4\n1 1 2 0.000000e+00\n2 2 3 0.000000e+00\n3 3 4 0.000000e+00\n"
+              "4 4 1 0.000000e+00\n\n\nAREAS 1\n 1 4 0 0 0 0\n1 2 3 4 \n\n");
+    // A null file: 1, the model as it was.
+    const int lines = d.feModel.lines.size();
+    EXPECT_EQ(d.feModel.writeFeGeometry(nullptr, singles, FeModel::MODE_NET), 1);
+    EXPECT_EQ(d.feModel.lines.size(), lines);
+    // An outline that runs back along itself: its last edge is a line that the model shortened,
+    // so addLine answers -1 for it; the outline takes the composite record's lines instead.
+    d.wall.outline = {QPointF(0, 0), QPointF(1000, 0), QPointF(500, 0)};
+    const std::string back = captured(
+        [&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_NET), 0); });
+    EXPECT_NE(back.find("\nLINES 2\n1 3 2 0.000000e+00\n2 1 3 0.000000e+00\n"), std::string::npos)
+        << back;
+    EXPECT_NE(back.find("\nAREAS 1\n 1 2 0 0 0 0\n2 1 \n\n"), std::string::npos) << back;
+    ASSERT_EQ(d.feModel.lineGroups.size(), 1);
+    EXPECT_EQ(d.feModel.lineGroups[0]->id, 1);
+    // Two outline points: nothing written, 1.
+    d.wall.outline = {QPointF(0, 0), QPointF(1500, 0)};
+    const std::string none = captured(
+        [&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_SCHEIBE), 1); });
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(d.feModel.lines.isEmpty());
+    d.wall = KOLP_WAND();
+    d.unitsKNm = 1;
+}
+
+// ---- meshex, the independent reader ------------------------------------------------------------
+
+struct NetNode {
+    int owner;
+    double x, y;
+};
+
+TEST_F(Panel, MeshexMeshesWhatIsWritten)
+{
+    ASSERT_TRUE(QFile::exists(MESHEX)) << MESHEX.toStdString();
+    const double r = 200.0;
+    const double expectedArea = 5000.0 * 2800.0 - 300.0 * 600.0 - 800.0 * 600.0 -
+                                8.0 * r * r * std::sin(M_PI / 8.0);
+    for (int knm : {0, 1}) {
+        d.unitsKNm = knm;
+        TempDir dir("fe-meshex");
+        const std::string base = dir.file("wall");
+        FILE *f = std::fopen((base + ".inp").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "DENSITY\n %lf\n\n", 2.0);
+        QList<int> singles;
+        ASSERT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_NET), 0);
+        std::fclose(f);
+        QProcess meshex;
+        meshex.setWorkingDirectory(QString::fromStdString(dir.path()));
+        meshex.start(MESHEX, {QString::fromStdString(base), "0"});
+        ASSERT_TRUE(meshex.waitForFinished(120000));
+
+        std::ifstream net(base + ".net");
+        ASSERT_TRUE(net.good()) << meshex.readAllStandardOutput().toStdString();
+        std::string word;
+        int count = 0;
+        net >> word >> count;
+        ASSERT_EQ(word, "NODES");
+        std::vector<NetNode> nodes;
+        std::string line;
+        std::getline(net, line);
+        for (int i = 0; i < count; ++i) {
+            std::getline(net, line);
+            int number, owner, ownerNumber;
+            NetNode n{};
+            ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf %d %d", &number, &n.x, &n.y, &owner,
+                                  &ownerNumber),
+                      5)
+                << line;
+            n.owner = owner;
+            nodes.push_back(n);
+        }
+        net >> word >> count;
+        ASSERT_EQ(word, "ELEMENTS");
+        double sum = 0.0;
+        for (int i = 0; i < count; ++i) {
+            int number, a, b, c, area;
+            net >> number >> a >> b >> c >> area;
+            const NetNode &p = nodes.at(a - 1), &q = nodes.at(b - 1), &s = nodes.at(c - 1);
+            const double t = ((q.x - p.x) * (s.y - p.y) - (s.x - p.x) * (q.y - p.y)) / 2.0;
+            EXPECT_GT(t, 0.0) << i;
+            sum += t;
+        }
+        // The area inside the written outline minus the written holes.
+        const std::vector<std::string> written = blockLines(readFile(base + ".inp"), "POINTS");
+        auto writtenPolygon = [&](const QList<int> &ids) {
+            double twice = 0.0;
+            for (int k = 0; k < ids.size(); ++k) {
+                double x1, y1, x2, y2;
+                int n;
+                std::sscanf(written.at(ids[k]).c_str(), "%d %lf %lf", &n, &x1, &y1);
+                std::sscanf(written.at(ids[(k + 1) % ids.size()]).c_str(), "%d %lf %lf", &n, &x2,
+                            &y2);
+                twice += x1 * y2 - x2 * y1;
+            }
+            return std::fabs(twice) / 2.0;
+        };
+        QList<int> outlineIds;
+        for (int k = 0; k < wallOutlinePolygon(d).size(); ++k)
+            outlineIds.append(k);
+        double area = writtenPolygon(outlineIds);
+        for (const FeArea &a : d.feModel.areas)
+            area -= writtenPolygon(a.pointIds);
+        const double scale = knm ? 1e-6 : 1.0;
+        EXPECT_NEAR(area, expectedArea * scale, expectedArea * scale * 1e-8);
+        EXPECT_NEAR(sum, area, area * (knm ? 1e-6 : 1e-9));
+
+        const double c = knm ? 0.001 : 1.0;
+        auto hasPointNode = [&](double x, double y) {
+            for (const NetNode &n : nodes)
+                if (n.owner == 1 && std::fabs(n.x - x * c) < 1e-6 && std::fabs(n.y - y * c) < 1e-6)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(hasPointNode(-2000, 1000)) << "point support";
+        EXPECT_TRUE(hasPointNode(1500, 0)) << "single load";
+        EXPECT_TRUE(hasPointNode(-1700, -1000)) << "beam detail point";
+        EXPECT_TRUE(hasPointNode(-500, 500)) << "detail point";
+        EXPECT_TRUE(hasPointNode(1500, 1000)) << "check point";
+    }
+}
+
+// The shipped example component (a 4000 x 2800 wall with a 1200 x 1200 opening and a support
+// along its top edge), entered as records: its geometry and support blocks come out byte for byte
+// as shipped, and solvex analyses the file with the example's system and load blocks.
+TEST(GeometryWriter, ShippedExampleWrittenAnewRunsInSolvex)
+{
+    const std::string example = readFile(std::string(KOLPS_SOURCE_DIR) +
+                                         "/examples/wand/wand95_00_fem.inp");
+    const size_t rest = example.find("CALCPARAM");
+    ASSERT_NE(rest, std::string::npos);
+    MEBA95_DATA &d = meba95_data;
+    d.wall = KOLP_WAND();
+    d.wall.shape = 1;
+    d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
+    d.unitsKNm = 0;
+    d.emodByGamma = 0;
+    auto *opening = new KOLP_LOCH(1400, 600, 1200, 1200, 1);
+    opening->shape = 3;
+    opening->points = QPolygonF({{0, 0}, {0, 1200}, {1200, 1200}, {1200, 0}});
+    d.openings = {opening};
+    auto *support = new KOLP_LINESUPPORT(4000, 2800, 0, 2800, 1, nullptr);
+    support->linkId = 0;
+    d.lineSupports = {support};
+    QList<int> singles;
+    const std::string geometry = captured([&](FILE *f) {
+        EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_SCHEIBE), 0);
+    });
+    d.feModel.clear();
+    delete opening;
+    delete support;
+    d.openings.clear();
+    d.lineSupports.clear();
+    d.wall = KOLP_WAND();
+    d.unitsKNm = d.emodByGamma = 1;
+    EXPECT_EQ(geometry, example.substr(0, rest));
+
+    TempDir dir("fe-solvex");
+    const std::string base = dir.file("wand95_00_fem");
+    std::ofstream(base + ".inp", std::ios::binary) << geometry << example.substr(rest);
+    QProcess solvex;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+        env.insert(name, QString::fromStdString(dir.path()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    solvex.setProcessEnvironment(env);
+    solvex.setWorkingDirectory(QString::fromStdString(dir.path()));
+    solvex.start(QString(KOLPS_PROGRAM_DIR) + "/solvex", {QString::fromStdString(base), "0"});
+    ASSERT_TRUE(solvex.waitForFinished(300000));
+    EXPECT_EQ(solvex.exitCode(), 1) << solvex.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(base + ".fem")));
+}
+
+// ---- Lines of an item inside openings -------------------------------------------------------------
+
+TEST(RemoveLinesInsideAreas, PiecesInsideOpeningsGoOnce)
+{
+    FeModel m;
+    // A hole (0,0)-(100,100) and a line through it from (-50,50) to (150,50).
+    m.points = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {100, 50}, {-50, 50}, {150, 50},
+                {50, 50}};
+    m.areas.append(FeArea{{}, {0, 1, 2, 3}});
+    m.lines = {new IdGroup(4, 5, 0, 0.0), new IdGroup(5, 4, 1, 0.0), new IdGroup(6, 4, 2, 0.0),
+               new IdGroup(4, 8, 3, 0.0)};
+    const QLineF item(-50, 50, 150, 50);
+    // Line 0 and its reverse 1 equal the piece inside: one occurrence of each goes.
+    EXPECT_EQ(m.removeLinesInsideAreas({2, 0, 1, 0, 3}, item), (QList<int>{2, 0, 3}));
+    // Within 0.01 still matches, 0.01 away no longer.
+    m.points[5] = QPointF(100.009, 50.009);
+    EXPECT_EQ(m.removeLinesInsideAreas({0}, item), QList<int>{});
+    m.points[5] = QPointF(100.01, 50);
+    EXPECT_EQ(m.removeLinesInsideAreas({0}, item), QList<int>{0});
+}
+
+// ---- Load merge ---------------------------------------------------------------------------------
+
+std::string merged(const std::string &input, int mode)
+{
+    FILE *in = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
+    FeModel m;
+    const std::string out = captured([&](FILE *f) { EXPECT_EQ(m.mergeFeLoads(in, f, mode), 1); });
+    fclose(in);
+    return out;
+}
+
+TEST(MergeFeLoads, DuplicatesAreSummedInOrderOfFirstAppearance)
+{
+    const std::string longLine(300, '7');
+    const std::string input =
+        "POINTS 1\n1 0 0\n\nLOADCASES 2\n"
+        "\nPOINTLOADS 3\n"
+        " 1 4 0.0 0.0 1.5 2.0 3.0 0.0\n"
+        " 2 4 0.0 0.0 1.0 1.0 1.0 0.0\n"
+        " 1 4 9.0 9.0 0.5 1.0 2.0 9.0\n"
+        "\nAREALOADS 2\n"
+        " 1 1 1 2 3 4 5 6 7 8 9\n"
+        " 1 1 1 2 3 4 5 6 7 8 9\n"
+        "\nLINELOADS 3\n"
+        " 2 7 1 1.0 2.0 3.0 4.0 5.0 6.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+        " 1 3 0 1.0 1.0 1.0 1.0 1.0 1.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+        " 2 7 0 1.0 1.0 1.0 1.0 1.0 1.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+        "\nELEMENTLOADS 1\n 5  1 1  1.0 2.0 3.0\n" +
+        longLine + "\n";
+    const std::string plate = merged(input, 1);
+    EXPECT_EQ(plate,
+              "POINTS 1\n1 0 0\n\nLOADCASES 2\n\nPOINTLOADS 2\n"
+              " 1 4 0.0 0.0 2.000000e+00 3.000000e+00 5.000000e+00 0.0\n"
+              " 2 4 0.0 0.0 1.000000e+00 1.000000e+00 1.000000e+00 0.0\n"
+              "\nAREALOADS 1\n"
+              " 1 1 0 0 0 0 0 0 1.400000e+01 1.600000e+01 1.800000e+01\n"
+              "\nLINELOADS 2\n"
+              " 2 7 1 0.0 0.0 0.0 0.0 6.000000e+00 7.000000e+00 0.0 0.0 0.0 0.0 0.0 0.0\n"
+              " 1 3 0 0.0 0.0 0.0 0.0 1.000000e+00 1.000000e+00 0.0 0.0 0.0 0.0 0.0 0.0\n"
+              "\nELEMENTLOADS 1\n 5  1 1  1.0 2.0 3.0\n" +
+                  longLine + "\n");
+    const std::string inPlane = merged(input, 0);
+    EXPECT_NE(inPlane.find("AREALOADS 1\n 1 1 2.000000e+00 4.000000e+00 6.000000e+00 "
+                           "8.000000e+00 1.000000e+01 1.200000e+01 0 0 0\n"),
+              std::string::npos)
+        << inPlane;
+    EXPECT_NE(inPlane.find("LINELOADS 2\n 2 7 1 2.000000e+00 3.000000e+00 4.000000e+00 "
+                           "5.000000e+00  5.000000e+00 6.000000e+00 0.0"),
+              std::string::npos)
+        << inPlane;
+    EXPECT_NE(inPlane.find(" 1 4 9.000000e+00 9.000000e+00 0.0 0.0 0.0 9.000000e+00\n"),
+              std::string::npos)
+        << inPlane;
+}
+
+TEST(MergeFeLoads, BlockWithoutCountHasNoEntries)
+{
+    EXPECT_EQ(merged("LINELOADS\n 1 1 0 1 1 1 1 1 1 0 0 0 0 0 0\n", 1),
+              "LINELOADS 0\n 1 1 0 1 1 1 1 1 1 0 0 0 0 0 0\n");
+}
+
+}  // namespace
