@@ -22,6 +22,7 @@
 #include "orvoextr/einwgruppe.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/files.h"
+#include "platform/os/numlocale.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/checkparams.h"
 
@@ -44,27 +45,7 @@ namespace {
 enum { DATA_FILE_VERSION = 50 };
 
 // printf and scanf of this file always use the "C" numeric locale.
-class CNumericLocale {
-public:
-    CNumericLocale()
-        : c_(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))),
-          old_(c_ ? uselocale(c_) : nullptr)
-    {
-    }
-    ~CNumericLocale()
-    {
-        if (c_) {
-            uselocale(old_);
-            freelocale(c_);
-        }
-    }
-    CNumericLocale(const CNumericLocale &) = delete;
-    CNumericLocale &operator=(const CNumericLocale &) = delete;
-
-private:
-    locale_t c_;
-    locale_t old_;
-};
+using CNumericLocale = OsCNumericScope;
 
 void showBox(const char *title, int symbol, const std::string &text)
 {

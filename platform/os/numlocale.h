@@ -7,3 +7,19 @@
 
 // Sets LC_NUMERIC back to "C"; the other categories stay as the environment made them.
 void osResetNumericLocale(void);
+
+#include <locale.h>
+
+// For its lifetime the calling thread formats and reads numbers (printf, scanf) in the "C"
+// locale, whatever the process-wide locale says; the thread's previous locale comes back after.
+class OsCNumericScope {
+public:
+    OsCNumericScope();
+    ~OsCNumericScope();
+    OsCNumericScope(const OsCNumericScope &) = delete;
+    OsCNumericScope &operator=(const OsCNumericScope &) = delete;
+
+private:
+    locale_t c_;
+    locale_t old_;
+};
