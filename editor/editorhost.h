@@ -8,6 +8,10 @@
 
 #include <QPixmap>
 
+class KOLP_TreeItem;
+struct KOLP_WAND_NW_VERF_PLATTE_POINT;
+struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
+
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -22,6 +26,20 @@ public:
     // Switches the main window to the calculation mode 0 Scheibe, 1 Platte, 2 Faltwerk (menus,
     // tools and result lists). The default does nothing, for hosts without such a window.
     virtual void set_calc_modus(int mode) { (void)mode; }
+
+    // The deflection check points of the wall: the scene item and tree row of a point stored in
+    // the wall's list (the tree row is recorded in the point and returned), and the removal of
+    // a detail or check point's item and row by its tree row (nothing for null). The defaults
+    // make and remove nothing.
+    virtual KOLP_TreeItem *addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *)
+    {
+        return nullptr;
+    }
+    virtual KOLP_TreeItem *addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *)
+    {
+        return nullptr;
+    }
+    virtual void deleteItemNoTree(KOLP_TreeItem *) {}
 };
 
 // The registered main window, or null.

@@ -5,6 +5,7 @@
 static void registerEditorQrc()
 {
     Q_INIT_RESOURCE(editor);
+    Q_INIT_RESOURCE(checkdialogs);
 }
 
 void initEditorResources()

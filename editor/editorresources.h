@@ -1,5 +1,7 @@
-// The editor's pictures (wood grain of the wall, dialog icons) live in a resource file linked
-// into this static library and are registered on first use (repeated calls do nothing).
+// The editor's pictures (wood grain of the wall, dialog icons) live in resource files linked
+// into this static library (editor.qrc; checkdialogs.qrc: the icons, switches and trash can of
+// the check and calculation settings dialogs) and are registered on first use (repeated calls
+// do nothing).
 #pragma once
 
 void initEditorResources();

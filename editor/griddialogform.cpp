@@ -2,6 +2,7 @@
 #include "editor/griddialogform.h"
 
 #include "editor/editorresources.h"
+#include "editor/formbuild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,9 +56,7 @@ QString tr(const char *text)
 
 template <class W> W *make(QWidget *parent, const char *name)
 {
-    W *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return makeNamed<W>(parent, name);
 }
 
 QSpinBox *spinBox(QWidget *parent, const char *name, int min, int max, int step, int value)

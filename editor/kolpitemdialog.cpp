@@ -6,6 +6,8 @@
 #include "editor/delegates.h"
 #include "editor/editorhost.h"
 #include "editor/editorresources.h"
+#include "editor/kolpcalcdialog.h"
+#include "editor/kolpdindialog.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialogform.h"
 #include "editor/matfreikolpdialog.h"
@@ -39,25 +41,6 @@ namespace {
 KOLP_WAND &wand()
 {
     return meba95_data.wall;
-}
-
-// The sub-dialogs that other parts of the editor provide. Each runs its dialog modally and
-// returns its result; a dialog not built yet returns 0 (nothing changed).
-int runCheckSettings(QWidget *parent, KOLPItem *wall)
-{
-    (void)parent;
-    (void)wall;
-    return 0;
-}
-
-int runCalcSettings(QWidget *parent, double *density, double *minDeltaPoint, int *defaultDensity,
-                    int *defaultMinDeltaPoint, double *femRand, int *defaultFemRand,
-                    double femRandStandard, int *defaultFemSmooth, double *femSmooth)
-{
-    (void)parent, (void)density, (void)minDeltaPoint, (void)defaultDensity;
-    (void)defaultMinDeltaPoint, (void)femRand, (void)defaultFemRand, (void)femRandStandard;
-    (void)defaultFemSmooth, (void)femSmooth;
-    return 0;
 }
 
 void setAllMargins(KOLPItem *wall, double margin)
@@ -304,7 +287,9 @@ int KOLPItemDialog::MatFreiEinstellungen()
 
 void KOLPItemDialog::DinEinstellungen()
 {
-    runCheckSettings(this, wall);
+    auto *dialog = new KolpDinDialog(this, wall);
+    kvt::execModal(dialog, QDialog::Rejected, "Nachweiseinstellungen");
+    dialog->deleteLater();
 }
 
 int KOLPItemDialog::EditDetailPtsDialog()
@@ -316,10 +301,12 @@ int KOLPItemDialog::EditCalcDialog()
 {
     KOLP_WAND &w = wand();
     double minDeltaPoint = meba95_data.feModel.tolerance;
-    const int result = runCalcSettings(
+    auto *dialog = new KolpCalcDialog(
         this, &meba95_data.kolp.density, &minDeltaPoint, &meba95_data.kolp.defaultDensity,
         &meba95_data.feModel.toleranceIsStandard, &w.femRand, &w.defaultFemRand,
         w.calcLayupLimit(), &meba95_data.kolp.defaultSmoothing, &meba95_data.kolp.gaussRadius);
+    const int result = kvt::execModal(dialog, QDialog::Rejected, "Berechnungseinstellungen");
+    dialog->deleteLater();
     if (result == 1) {
         meba95_data.feModel.tolerance = minDeltaPoint;
         setAllMargins(wall, w.femRand);

@@ -43,7 +43,7 @@ QFont arial10()
 // A widget that carries the form's font again, as the form sets it on these.
 template <class W> W *fontWidget(QWidget *parent, const char *name)
 {
-    W *w = formWidget<W>(parent, name);
+    W *w = makeNamed<W>(parent, name);
     w->setFont(arial10());
     return w;
 }
@@ -57,7 +57,7 @@ QGroupBox *flatGroup(QWidget *parent, const char *name)
 
 QSpinBox *sizeBox(QWidget *parent, const char *name)
 {
-    auto *box = formWidget<QSpinBox>(parent, name);
+    auto *box = makeNamed<QSpinBox>(parent, name);
     box->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     box->setRange(0, 99999);
     box->setSingleStep(1);
@@ -66,7 +66,7 @@ QSpinBox *sizeBox(QWidget *parent, const char *name)
 
 QPushButton *iconButton(QWidget *parent, const char *name, const char *icon)
 {
-    auto *button = formWidget<QPushButton>(parent, name);
+    auto *button = makeNamed<QPushButton>(parent, name);
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(31, 29));
     return button;
@@ -82,36 +82,36 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     dialog->setFont(arial10());
     dialog->setWindowIcon(QIcon(QStringLiteral(":/icon_nr.png")));
 
-    verticalLayout_6 = formLayout<QVBoxLayout>(dialog, "verticalLayout_6");
-    horizontalLayout_5 = formLayout<QHBoxLayout>(nullptr, "horizontalLayout_5");
-    verticalLayout_5 = formLayout<QVBoxLayout>(nullptr, "verticalLayout_5");
+    verticalLayout_6 = makeNamed<QVBoxLayout>(dialog, "verticalLayout_6");
+    horizontalLayout_5 = makeLayout<QHBoxLayout>("horizontalLayout_5");
+    verticalLayout_5 = makeLayout<QVBoxLayout>("verticalLayout_5");
 
     gbCalcMode = flatGroup(dialog, "gbCalcMode");
-    verticalLayout_3 = formLayout<QVBoxLayout>(gbCalcMode, "verticalLayout_3");
-    rbCalcScheibe = formWidget<QRadioButton>(gbCalcMode, "rbCalcScheibe");
-    rbCalcPlatte = formWidget<QRadioButton>(gbCalcMode, "rbCalcPlatte");
-    rbCalcFaltwerk = formWidget<QRadioButton>(gbCalcMode, "rbCalcFaltwerk");
+    verticalLayout_3 = makeNamed<QVBoxLayout>(gbCalcMode, "verticalLayout_3");
+    rbCalcScheibe = makeNamed<QRadioButton>(gbCalcMode, "rbCalcScheibe");
+    rbCalcPlatte = makeNamed<QRadioButton>(gbCalcMode, "rbCalcPlatte");
+    rbCalcFaltwerk = makeNamed<QRadioButton>(gbCalcMode, "rbCalcFaltwerk");
     for (QRadioButton *b : {rbCalcScheibe, rbCalcPlatte, rbCalcFaltwerk})
         verticalLayout_3->addWidget(b);
     verticalLayout_5->addWidget(gbCalcMode);
 
     gb_wandtyp = flatGroup(dialog, "gb_wandtyp");
-    verticalLayout = formLayout<QVBoxLayout>(gb_wandtyp, "verticalLayout");
-    label_11 = formWidget<QLabel>(gb_wandtyp, "label_11");
+    verticalLayout = makeNamed<QVBoxLayout>(gb_wandtyp, "verticalLayout");
+    label_11 = makeNamed<QLabel>(gb_wandtyp, "label_11");
     verticalLayout->addWidget(label_11);
-    le_name = formWidget<QLineEdit>(gb_wandtyp, "le_name");
+    le_name = makeNamed<QLineEdit>(gb_wandtyp, "le_name");
     verticalLayout->addWidget(le_name);
-    rb_nkl1 = formWidget<QRadioButton>(gb_wandtyp, "rb_nkl1");
+    rb_nkl1 = makeNamed<QRadioButton>(gb_wandtyp, "rb_nkl1");
     buttonGroup = new QButtonGroup(dialog);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
     buttonGroup->addButton(rb_nkl1);
     verticalLayout->addWidget(rb_nkl1);
-    rb_nkl2 = formWidget<QRadioButton>(gb_wandtyp, "rb_nkl2");
+    rb_nkl2 = makeNamed<QRadioButton>(gb_wandtyp, "rb_nkl2");
     buttonGroup->addButton(rb_nkl2);
     verticalLayout->addWidget(rb_nkl2);
 
     wd_hersteller = fontWidget<QWidget>(gb_wandtyp, "wd_hersteller");
-    formLayout_2 = formLayout<QFormLayout>(wd_hersteller, "formLayout_2");
+    formLayout_2 = makeNamed<QFormLayout>(wd_hersteller, "formLayout_2");
     hll_hersteller = fontWidget<QLabel>(wd_hersteller, "hll_hersteller");
     formLayout_2->setWidget(0, QFormLayout::LabelRole, hll_hersteller);
     cob_hersteller = fontWidget<QComboBox>(wd_hersteller, "cob_hersteller");
@@ -128,33 +128,33 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     formLayout_2->setWidget(2, QFormLayout::LabelRole, lb_KOLP_Aufbau_2);
     verticalLayout->addWidget(wd_hersteller);
 
-    horizontalLayout_3 = formLayout<QHBoxLayout>(nullptr, "horizontalLayout_3");
+    horizontalLayout_3 = makeLayout<QHBoxLayout>("horizontalLayout_3");
     cb_hersteller_benutzerdef = fontWidget<QCheckBox>(gb_wandtyp, "cb_hersteller_benutzerdef");
     horizontalLayout_3->addWidget(cb_hersteller_benutzerdef);
-    pb_hersteller_benutzerdef = formWidget<QPushButton>(gb_wandtyp, "pb_hersteller_benutzerdef");
+    pb_hersteller_benutzerdef = makeNamed<QPushButton>(gb_wandtyp, "pb_hersteller_benutzerdef");
     pb_hersteller_benutzerdef->setMinimumSize(180, 0);
     horizontalLayout_3->addWidget(pb_hersteller_benutzerdef);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout_3->addItem(horizontalSpacer);
     verticalLayout->addLayout(horizontalLayout_3);
 
-    rb_decklagen_x = formWidget<QRadioButton>(gb_wandtyp, "rb_decklagen_x");
+    rb_decklagen_x = makeNamed<QRadioButton>(gb_wandtyp, "rb_decklagen_x");
     buttonGroup_2 = new QButtonGroup(dialog);
     buttonGroup_2->setObjectName(QStringLiteral("buttonGroup_2"));
     buttonGroup_2->addButton(rb_decklagen_x);
     verticalLayout->addWidget(rb_decklagen_x);
-    rb_decklagen_y = formWidget<QRadioButton>(gb_wandtyp, "rb_decklagen_y");
+    rb_decklagen_y = makeNamed<QRadioButton>(gb_wandtyp, "rb_decklagen_y");
     buttonGroup_2->addButton(rb_decklagen_y);
     verticalLayout->addWidget(rb_decklagen_y);
 
-    gridLayout = formLayout<QGridLayout>(nullptr, "gridLayout");
-    sb_alfa_faser = formWidget<ORVOSpinBox>(gb_wandtyp, "sb_alfa_faser");
+    gridLayout = makeLayout<QGridLayout>("gridLayout");
+    sb_alfa_faser = makeNamed<ORVOSpinBox>(gb_wandtyp, "sb_alfa_faser");
     sb_alfa_faser->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     sb_alfa_faser->setMaximum(90.0);
     gridLayout->addWidget(sb_alfa_faser, 0, 1);
-    label = formWidget<QLabel>(gb_wandtyp, "label");
+    label = makeNamed<QLabel>(gb_wandtyp, "label");
     gridLayout->addWidget(label, 0, 0);
-    label_2 = formWidget<QLabel>(gb_wandtyp, "label_2");
+    label_2 = makeNamed<QLabel>(gb_wandtyp, "label_2");
     gridLayout->addWidget(label_2, 0, 2);
     verticalLayout->addLayout(gridLayout);
 
@@ -165,9 +165,9 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     verticalLayout_5->addWidget(gb_wandtyp);
     horizontalLayout_5->addLayout(verticalLayout_5);
 
-    verticalLayout_2 = formLayout<QVBoxLayout>(nullptr, "verticalLayout_2");
+    verticalLayout_2 = makeLayout<QVBoxLayout>("verticalLayout_2");
     gb_geometrie = flatGroup(dialog, "gb_geometrie");
-    horizontalLayout_4 = formLayout<QHBoxLayout>(gb_geometrie, "horizontalLayout_4");
+    horizontalLayout_4 = makeNamed<QHBoxLayout>(gb_geometrie, "horizontalLayout_4");
     rb_form_polygon = fontWidget<QRadioButton>(gb_geometrie, "rb_form_polygon");
     horizontalLayout_4->addWidget(rb_form_polygon);
     rb_form_rechteck = fontWidget<QRadioButton>(gb_geometrie, "rb_form_rechteck");
@@ -175,7 +175,7 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     verticalLayout_2->addWidget(gb_geometrie);
 
     gb_Rechteck = flatGroup(dialog, "gb_Rechteck");
-    horizontalLayout_2 = formLayout<QHBoxLayout>(gb_Rechteck, "horizontalLayout_2");
+    horizontalLayout_2 = makeNamed<QHBoxLayout>(gb_Rechteck, "horizontalLayout_2");
     lbl_breite = fontWidget<QLabel>(gb_Rechteck, "lbl_breite");
     horizontalLayout_2->addWidget(lbl_breite);
     sb_breite = sizeBox(gb_Rechteck, "sb_breite");
@@ -187,8 +187,8 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     verticalLayout_2->addWidget(gb_Rechteck);
 
     gbKoordinaten = flatGroup(dialog, "gbKoordinaten");
-    verticalLayout_4 = formLayout<QVBoxLayout>(gbKoordinaten, "verticalLayout_4");
-    twKoordinaten = formWidget<QTableWidget>(gbKoordinaten, "twKoordinaten");
+    verticalLayout_4 = makeNamed<QVBoxLayout>(gbKoordinaten, "verticalLayout_4");
+    twKoordinaten = makeNamed<QTableWidget>(gbKoordinaten, "twKoordinaten");
     twKoordinaten->setColumnCount(5);
     twKoordinaten->setHorizontalHeaderItem(0, new QTableWidgetItem());
     twKoordinaten->setHorizontalHeaderItem(1, new QTableWidgetItem());
@@ -196,15 +196,15 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     twKoordinaten->setSelectionMode(QAbstractItemView::SingleSelection);
     twKoordinaten->setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalLayout_4->addWidget(twKoordinaten);
-    pbAddPointPre = formWidget<QPushButton>(gbKoordinaten, "pbAddPointPre");
+    pbAddPointPre = makeNamed<QPushButton>(gbKoordinaten, "pbAddPointPre");
     verticalLayout_4->addWidget(pbAddPointPre);
-    pbAddPointPost = formWidget<QPushButton>(gbKoordinaten, "pbAddPointPost");
+    pbAddPointPost = makeNamed<QPushButton>(gbKoordinaten, "pbAddPointPost");
     verticalLayout_4->addWidget(pbAddPointPost);
     verticalLayout_2->addWidget(gbKoordinaten);
     horizontalLayout_5->addLayout(verticalLayout_2);
     verticalLayout_6->addLayout(horizontalLayout_5);
 
-    horizontalLayout = formLayout<QHBoxLayout>(nullptr, "horizontalLayout");
+    horizontalLayout = makeLayout<QHBoxLayout>("horizontalLayout");
     pbDIN = iconButton(dialog, "pbDIN", ":/but_din_nr.png");
     horizontalLayout->addWidget(pbDIN);
     pbCalculation = iconButton(dialog, "pbCalculation", ":/but_calc.png");

@@ -32,7 +32,7 @@ QString tr(const char *text)
 // A strength or rate field: right-aligned, 3 decimals, from 0.001 in steps of 0.1.
 ORVOSpinBox *valueBox(QWidget *parent, const char *name)
 {
-    auto *box = formWidget<ORVOSpinBox>(parent, name);
+    auto *box = makeNamed<ORVOSpinBox>(parent, name);
     box->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     box->setDecimals(3);
     box->setMinimum(0.001);
@@ -57,56 +57,56 @@ void Ui_MatfreiKolpDialog::setupUi(QDialog *dialog)
     font.setPointSize(10);
     dialog->setFont(font);
 
-    verticalLayout_2 = formLayout<QVBoxLayout>(dialog, "verticalLayout_2");
-    horizontalLayout = formLayout<QHBoxLayout>(nullptr, "horizontalLayout");
-    label = formWidget<QLabel>(dialog, "label");
+    verticalLayout_2 = makeNamed<QVBoxLayout>(dialog, "verticalLayout_2");
+    horizontalLayout = makeLayout<QHBoxLayout>("horizontalLayout");
+    label = makeNamed<QLabel>(dialog, "label");
     horizontalLayout->addWidget(label);
-    name = formWidget<QLineEdit>(dialog, "name");
+    name = makeNamed<QLineEdit>(dialog, "name");
     name->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     name->setMinimumSize(100, 0);
     horizontalLayout->addWidget(name);
     verticalLayout_2->addLayout(horizontalLayout);
 
-    groupBox_2 = formWidget<QGroupBox>(dialog, "groupBox_2");
+    groupBox_2 = makeNamed<QGroupBox>(dialog, "groupBox_2");
     groupBox_2->setFlat(true);
-    gridLayout = formLayout<QGridLayout>(groupBox_2, "gridLayout");
-    cb_Klebstoff = formWidget<QCheckBox>(groupBox_2, "cb_Klebstoff");
+    gridLayout = makeNamed<QGridLayout>(groupBox_2, "gridLayout");
+    cb_Klebstoff = makeNamed<QCheckBox>(groupBox_2, "cb_Klebstoff");
     gridLayout->addWidget(cb_Klebstoff, 0, 0);
-    cb_schmal_verleimt = formWidget<QCheckBox>(groupBox_2, "cb_schmal_verleimt");
+    cb_schmal_verleimt = makeNamed<QCheckBox>(groupBox_2, "cb_schmal_verleimt");
     gridLayout->addWidget(cb_schmal_verleimt, 1, 0);
-    label_2 = formWidget<QLabel>(groupBox_2, "label_2");
+    label_2 = makeNamed<QLabel>(groupBox_2, "label_2");
     gridLayout->addWidget(label_2, 2, 0);
     sb_schubfestigkeit = valueBox(groupBox_2, "sb_schubfestigkeit");
     gridLayout->addWidget(sb_schubfestigkeit, 2, 1);
-    label_4 = formWidget<QLabel>(groupBox_2, "label_4");
+    label_4 = makeNamed<QLabel>(groupBox_2, "label_4");
     gridLayout->addWidget(label_4, 2, 2);
     horizontalSpacer = new QSpacerItem(175, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout->addItem(horizontalSpacer, 2, 3);
-    label_3 = formWidget<QLabel>(groupBox_2, "label_3");
+    label_3 = makeNamed<QLabel>(groupBox_2, "label_3");
     gridLayout->addWidget(label_3, 3, 0);
     sb_rollschubfestigkeit = valueBox(groupBox_2, "sb_rollschubfestigkeit");
     gridLayout->addWidget(sb_rollschubfestigkeit, 3, 1);
-    label_5 = formWidget<QLabel>(groupBox_2, "label_5");
+    label_5 = makeNamed<QLabel>(groupBox_2, "label_5");
     gridLayout->addWidget(label_5, 3, 2);
-    label_7 = formWidget<QLabel>(groupBox_2, "label_7");
+    label_7 = makeNamed<QLabel>(groupBox_2, "label_7");
     gridLayout->addWidget(label_7, 4, 0);
     sb_torsionsschubfestigkeit = valueBox(groupBox_2, "sb_torsionsschubfestigkeit");
     gridLayout->addWidget(sb_torsionsschubfestigkeit, 4, 1);
-    label_8 = formWidget<QLabel>(groupBox_2, "label_8");
+    label_8 = makeNamed<QLabel>(groupBox_2, "label_8");
     gridLayout->addWidget(label_8, 4, 2);
-    label_9 = formWidget<QLabel>(groupBox_2, "label_9");
+    label_9 = makeNamed<QLabel>(groupBox_2, "label_9");
     gridLayout->addWidget(label_9, 5, 0);
     sb_beta = valueBox(groupBox_2, "sb_beta");
     sb_beta->setValue(0.7);
     gridLayout->addWidget(sb_beta, 5, 1);
-    label_10 = formWidget<QLabel>(groupBox_2, "label_10");
+    label_10 = makeNamed<QLabel>(groupBox_2, "label_10");
     gridLayout->addWidget(label_10, 5, 2, 1, 2);
     verticalLayout_2->addWidget(groupBox_2);
 
-    groupBox = formWidget<QGroupBox>(dialog, "groupBox");
+    groupBox = makeNamed<QGroupBox>(dialog, "groupBox");
     groupBox->setFlat(true);
-    verticalLayout = formLayout<QVBoxLayout>(groupBox, "verticalLayout");
-    table_schicht = formWidget<QTableWidget>(groupBox, "table_schicht");
+    verticalLayout = makeNamed<QVBoxLayout>(groupBox, "verticalLayout");
+    table_schicht = makeNamed<QTableWidget>(groupBox, "table_schicht");
     table_schicht->setColumnCount(5);
     table_schicht->setEditTriggers(QAbstractItemView::AllEditTriggers);
     table_schicht->setTabKeyNavigation(false);
@@ -115,18 +115,18 @@ void Ui_MatfreiKolpDialog::setupUi(QDialog *dialog)
     table_schicht->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_schicht->horizontalHeader()->setMinimumSectionSize(38);
     verticalLayout->addWidget(table_schicht);
-    pb_new_lage = formWidget<QPushButton>(groupBox, "pb_new_lage");
+    pb_new_lage = makeNamed<QPushButton>(groupBox, "pb_new_lage");
     verticalLayout->addWidget(pb_new_lage);
     verticalLayout_2->addWidget(groupBox);
 
-    horizontalLayout_3 = formLayout<QHBoxLayout>(nullptr, "horizontalLayout_3");
+    horizontalLayout_3 = makeLayout<QHBoxLayout>("horizontalLayout_3");
     horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout_3->addItem(horizontalSpacer_2);
-    label_6 = formWidget<QLabel>(dialog, "label_6");
+    label_6 = makeNamed<QLabel>(dialog, "label_6");
     label_6->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     label_6->setMinimumSize(50, 0);
     horizontalLayout_3->addWidget(label_6);
-    sb_summe_d = formWidget<QDoubleSpinBox>(dialog, "sb_summe_d");
+    sb_summe_d = makeNamed<QDoubleSpinBox>(dialog, "sb_summe_d");
     sb_summe_d->setLayoutDirection(Qt::LeftToRight);
     sb_summe_d->setLocale(QLocale(QLocale::C, QLocale::AnyCountry));
     sb_summe_d->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
@@ -139,13 +139,13 @@ void Ui_MatfreiKolpDialog::setupUi(QDialog *dialog)
     horizontalLayout_3->addItem(horizontalSpacer_3);
     verticalLayout_2->addLayout(horizontalLayout_3);
 
-    horizontalLayout_2 = formLayout<QHBoxLayout>(nullptr, "horizontalLayout_2");
-    pb_bibliothek = formWidget<QPushButton>(dialog, "pb_bibliothek");
+    horizontalLayout_2 = makeLayout<QHBoxLayout>("horizontalLayout_2");
+    pb_bibliothek = makeNamed<QPushButton>(dialog, "pb_bibliothek");
     pb_bibliothek->setFlat(true);
     pb_bibliothek->setIcon(QIcon(QStringLiteral(":/images/images/orvo_matlib.png")));
     pb_bibliothek->setIconSize(QSize(30, 28));
     horizontalLayout_2->addWidget(pb_bibliothek);
-    buttonBox = formWidget<QDialogButtonBox>(dialog, "buttonBox");
+    buttonBox = makeNamed<QDialogButtonBox>(dialog, "buttonBox");
     buttonBox->setStyleSheet(QString());
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                   QDialogButtonBox::Help);

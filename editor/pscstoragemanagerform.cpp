@@ -26,11 +26,11 @@ QWidget *page(QTabWidget *tabs, const char *name, const char *layoutName, QVBoxL
               const char *labelName, QLabel **label, const char *listName, QListWidget **list,
               const char *picture, bool fixedAttachment)
 {
-    QWidget *w = formWidget<QWidget>(nullptr, name);
-    *layout = formLayout<QVBoxLayout>(w, layoutName);
-    *label = formWidget<QLabel>(w, labelName);
+    QWidget *w = makeNamed<QWidget, QWidget>(nullptr, name);
+    *layout = makeNamed<QVBoxLayout>(w, layoutName);
+    *label = makeNamed<QLabel>(w, labelName);
     (*layout)->addWidget(*label);
-    *list = formWidget<QListWidget>(w, listName);
+    *list = makeNamed<QListWidget>(w, listName);
     (*list)->setStyleSheet(QStringLiteral("background-image: url(%1);\n"
                                           "background-position: bottom right;\n%2"
                                           "background-repeat: no-repeat;")
@@ -53,8 +53,8 @@ void Ui_PSC_DataStorageManager::setupUi(QDialog *dialog)
     dialog->resize(517, 431);
     dialog->setModal(true);
 
-    verticalLayout = formLayout<QVBoxLayout>(dialog, "verticalLayout");
-    tabWidget = formWidget<QTabWidget>(dialog, "tabWidget");
+    verticalLayout = makeNamed<QVBoxLayout>(dialog, "verticalLayout");
+    tabWidget = makeNamed<QTabWidget>(dialog, "tabWidget");
     tabWidget->setStyleSheet(QString());
     tab = page(tabWidget, "tab", "verticalLayout_2", &verticalLayout_2, "lbl_speichern",
                &lbl_speichern, "lw_speichern", &lw_speichern, ":/images/images/Save_PSC_Data.png",
@@ -73,21 +73,21 @@ void Ui_PSC_DataStorageManager::setupUi(QDialog *dialog)
     lbl_bearbeiten->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     verticalLayout->addWidget(tabWidget);
 
-    lbl_bezeichnung = formWidget<QLabel>(dialog, "lbl_bezeichnung");
+    lbl_bezeichnung = makeNamed<QLabel>(dialog, "lbl_bezeichnung");
     verticalLayout->addWidget(lbl_bezeichnung);
-    horizontalLayout = formLayout<QHBoxLayout>(nullptr, "horizontalLayout");
-    le_bezeichnung = formWidget<QLineEdit>(dialog, "le_bezeichnung");
+    horizontalLayout = makeLayout<QHBoxLayout>("horizontalLayout");
+    le_bezeichnung = makeNamed<QLineEdit>(dialog, "le_bezeichnung");
     horizontalLayout->addWidget(le_bezeichnung);
-    pb_rename = formWidget<QPushButton>(dialog, "pb_rename");
+    pb_rename = makeNamed<QPushButton>(dialog, "pb_rename");
     horizontalLayout->addWidget(pb_rename);
     verticalLayout->addLayout(horizontalLayout);
 
-    horizontalLayout_2 = formLayout<QHBoxLayout>(nullptr, "horizontalLayout_2");
-    pb_abbruch = formWidget<QPushButton>(dialog, "pb_abbruch");
-    pb_save = formWidget<QPushButton>(dialog, "pb_save");
-    pb_laden = formWidget<QPushButton>(dialog, "pb_laden");
-    pb_delete = formWidget<QPushButton>(dialog, "pb_delete");
-    pb_ok = formWidget<QPushButton>(dialog, "pb_ok");
+    horizontalLayout_2 = makeLayout<QHBoxLayout>("horizontalLayout_2");
+    pb_abbruch = makeNamed<QPushButton>(dialog, "pb_abbruch");
+    pb_save = makeNamed<QPushButton>(dialog, "pb_save");
+    pb_laden = makeNamed<QPushButton>(dialog, "pb_laden");
+    pb_delete = makeNamed<QPushButton>(dialog, "pb_delete");
+    pb_ok = makeNamed<QPushButton>(dialog, "pb_ok");
     for (QPushButton *b : {pb_abbruch, pb_save, pb_laden, pb_delete, pb_ok})
         horizontalLayout_2->addWidget(b);
     verticalLayout->addLayout(horizontalLayout_2);

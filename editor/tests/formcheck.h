@@ -1,44 +1,41 @@
-// Table-driven checks of the forms written in code: each named widget exists, has the given
-// class and, when a text is given, shows it (label or button text, group box title, line edit
-// contents).
+// Table-driven check of a form: for each row the child with the object name exists, is of the
+// class (by its meta-object class name) and has the property value. Also the picture of a
+// dialog, saved to the build folder for a look.
 #pragma once
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QDir>
+#include <QVariant>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
-struct FormWidget {
+struct FormRow {
     const char *name;
-    const char *kind;
-    const char *text; // UTF-8; null: not checked
+    const char *className;  // null: not checked
+    const char *property;   // null: only existence and class
+    QVariant value;
 };
 
-inline QString shownText(QWidget *widget)
+inline void checkFormRows(QWidget &form, std::initializer_list<FormRow> rows)
 {
-    if (auto *l = qobject_cast<QLabel *>(widget))
-        return l->text();
-    if (auto *b = qobject_cast<QAbstractButton *>(widget))
-        return b->text();
-    if (auto *g = qobject_cast<QGroupBox *>(widget))
-        return g->title();
-    if (auto *e = qobject_cast<QLineEdit *>(widget))
-        return e->text();
-    return QString();
-}
-
-inline void expectWidgets(QWidget *form, std::initializer_list<FormWidget> widgets)
-{
-    for (const FormWidget &w : widgets) {
-        QWidget *widget = form->findChild<QWidget *>(QString::fromLatin1(w.name));
-        ASSERT_TRUE(widget) << w.name;
-        EXPECT_STREQ(widget->metaObject()->className(), w.kind) << w.name;
-        if (w.text) {
-            EXPECT_EQ(shownText(widget), QString::fromUtf8(w.text)) << w.name;
+    for (const FormRow &row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        QObject *o = form.objectName() == name ? &form : form.findChild<QObject *>(name);
+        ASSERT_TRUE(o) << row.name;
+        if (row.className) {
+            EXPECT_STREQ(o->metaObject()->className(), row.className) << row.name;
+        }
+        if (row.property) {
+            EXPECT_EQ(o->property(row.property), row.value) << row.name << "." << row.property;
         }
     }
+}
+
+// Shows the dialog and saves its picture as <build>/editor/pictures/<file>.
+inline void saveDialogPicture(QWidget &dialog, const char *file)
+{
+    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
+    QDir().mkpath(dir);
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(file)));
 }

@@ -105,47 +105,47 @@ TEST(KolpItemForm, BareForm)
     EXPECT_EQ(dialog.font().family(), "Arial");
     EXPECT_EQ(dialog.font().pointSize(), 10);
 
-    expectWidgets(&dialog, {
-        {"gbCalcMode", "QGroupBox", "Berechnungsmodus"},
-        {"rbCalcScheibe", "QRadioButton", "Scheibe (Lasten senkrecht zur Systemebene unber.)"},
-        {"rbCalcPlatte", "QRadioButton", "Platte  (Lasten in Richtung der Systemebene unber.)"},
-        {"rbCalcFaltwerk", "QRadioButton", "Faltwerk  (alle Lasten werden berücksichtigt)"},
-        {"gb_wandtyp", "QGroupBox", "Material"},
-        {"label_11", "QLabel", "Name"},
-        {"le_name", "QLineEdit", ""},
-        {"rb_nkl1", "QRadioButton", "Nutzungsklasse 1"},
-        {"rb_nkl2", "QRadioButton", "Nutzungsklasse 2"},
-        {"wd_hersteller", "QWidget", nullptr},
-        {"hll_hersteller", "QLabel", "Hersteller"},
-        {"cob_hersteller", "QComboBox", nullptr},
-        {"hll_hersteller_typ", "QLabel", "Typ"},
-        {"cob_hersteller_typ", "QComboBox", nullptr},
-        {"lb_KOLP_Aufbau", "QLabel", ""},
-        {"lb_KOLP_Aufbau_2", "QLabel", "Aufbau"},
-        {"cb_hersteller_benutzerdef", "QCheckBox", ""},
-        {"pb_hersteller_benutzerdef", "QPushButton", "Benutzerdefiniert"},
-        {"rb_decklagen_x", "QRadioButton", "Decklagen horizontal (x-Richtung)"},
-        {"rb_decklagen_y", "QRadioButton", "Decklagen vertikal (y-Richtung)"},
-        {"sb_alfa_faser", "ORVOSpinBox", nullptr},
-        {"label", "QLabel", "Faserwinkel"},
-        {"label_2", "QLabel", "°"},
-        {"cb_schmal_verleimt", "QCheckBox", "Schmalflächen verleimt"},
-        {"gb_geometrie", "QGroupBox", "Geometrie (alle Maße in [mm])"},
-        {"rb_form_polygon", "QRadioButton", "Polygon"},
-        {"rb_form_rechteck", "QRadioButton", "Rechteck"},
-        {"gb_Rechteck", "QGroupBox", "Rechteck"},
-        {"lbl_breite", "QLabel", "Breite"},
-        {"sb_breite", "QSpinBox", nullptr},
-        {"lbl_hoehe", "QLabel", "Höhe"},
-        {"sb_hoehe", "QSpinBox", nullptr},
-        {"gbKoordinaten", "QGroupBox", "Eckpunktkoordinaten"},
-        {"twKoordinaten", "QTableWidget", nullptr},
-        {"pbAddPointPre", "QPushButton", "Punkt anfügen vor aktueller Zeile"},
-        {"pbAddPointPost", "QPushButton", "Punkt anfügen hinter aktueller Zeile"},
-        {"pbDIN", "QPushButton", ""},
-        {"pbCalculation", "QPushButton", ""},
-        {"pbDetailPkt", "QPushButton", ""},
-        {"buttonBox", "QDialogButtonBox", nullptr},
+    checkFormRows(dialog, {
+        {"gbCalcMode", "QGroupBox", "title", QString::fromUtf8("Berechnungsmodus")},
+        {"rbCalcScheibe", "QRadioButton", "text", QString::fromUtf8("Scheibe (Lasten senkrecht zur Systemebene unber.)")},
+        {"rbCalcPlatte", "QRadioButton", "text", QString::fromUtf8("Platte  (Lasten in Richtung der Systemebene unber.)")},
+        {"rbCalcFaltwerk", "QRadioButton", "text", QString::fromUtf8("Faltwerk  (alle Lasten werden berücksichtigt)")},
+        {"gb_wandtyp", "QGroupBox", "title", QString::fromUtf8("Material")},
+        {"label_11", "QLabel", "text", QString::fromUtf8("Name")},
+        {"le_name", "QLineEdit", "text", QString()},
+        {"rb_nkl1", "QRadioButton", "text", QString::fromUtf8("Nutzungsklasse 1")},
+        {"rb_nkl2", "QRadioButton", "text", QString::fromUtf8("Nutzungsklasse 2")},
+        {"wd_hersteller", "QWidget", nullptr, {}},
+        {"hll_hersteller", "QLabel", "text", QString::fromUtf8("Hersteller")},
+        {"cob_hersteller", "QComboBox", nullptr, {}},
+        {"hll_hersteller_typ", "QLabel", "text", QString::fromUtf8("Typ")},
+        {"cob_hersteller_typ", "QComboBox", nullptr, {}},
+        {"lb_KOLP_Aufbau", "QLabel", "text", QString()},
+        {"lb_KOLP_Aufbau_2", "QLabel", "text", QString::fromUtf8("Aufbau")},
+        {"cb_hersteller_benutzerdef", "QCheckBox", "text", QString()},
+        {"pb_hersteller_benutzerdef", "QPushButton", "text", QString::fromUtf8("Benutzerdefiniert")},
+        {"rb_decklagen_x", "QRadioButton", "text", QString::fromUtf8("Decklagen horizontal (x-Richtung)")},
+        {"rb_decklagen_y", "QRadioButton", "text", QString::fromUtf8("Decklagen vertikal (y-Richtung)")},
+        {"sb_alfa_faser", "ORVOSpinBox", nullptr, {}},
+        {"label", "QLabel", "text", QString::fromUtf8("Faserwinkel")},
+        {"label_2", "QLabel", "text", QString::fromUtf8("°")},
+        {"cb_schmal_verleimt", "QCheckBox", "text", QString::fromUtf8("Schmalflächen verleimt")},
+        {"gb_geometrie", "QGroupBox", "title", QString::fromUtf8("Geometrie (alle Maße in [mm])")},
+        {"rb_form_polygon", "QRadioButton", "text", QString::fromUtf8("Polygon")},
+        {"rb_form_rechteck", "QRadioButton", "text", QString::fromUtf8("Rechteck")},
+        {"gb_Rechteck", "QGroupBox", "title", QString::fromUtf8("Rechteck")},
+        {"lbl_breite", "QLabel", "text", QString::fromUtf8("Breite")},
+        {"sb_breite", "QSpinBox", nullptr, {}},
+        {"lbl_hoehe", "QLabel", "text", QString::fromUtf8("Höhe")},
+        {"sb_hoehe", "QSpinBox", nullptr, {}},
+        {"gbKoordinaten", "QGroupBox", "title", QString::fromUtf8("Eckpunktkoordinaten")},
+        {"twKoordinaten", "QTableWidget", nullptr, {}},
+        {"pbAddPointPre", "QPushButton", "text", QString::fromUtf8("Punkt anfügen vor aktueller Zeile")},
+        {"pbAddPointPost", "QPushButton", "text", QString::fromUtf8("Punkt anfügen hinter aktueller Zeile")},
+        {"pbDIN", "QPushButton", "text", QString()},
+        {"pbCalculation", "QPushButton", "text", QString()},
+        {"pbDetailPkt", "QPushButton", "text", QString()},
+        {"buttonBox", "QDialogButtonBox", nullptr, {}},
     });
     for (QRadioButton *b : dialog.findChildren<QRadioButton *>()) {
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
@@ -452,6 +452,48 @@ TEST_F(KolpItemDialogTest, DisabledCancelKeepsTheTreeText)
     EXPECT_STREQ(meba95_data.wall.name, "Neu");
 }
 
+TEST_F(KolpItemDialogTest, CalculationSettingsAcceptedSetNodeDistanceAndMargins)
+{
+    meba95_data.feModel.tolerance = 10;
+    meba95_data.feModel.toleranceIsStandard = 1;
+    meba95_data.wall.femRand = 20;
+    meba95_data.wall.defaultFemRand = 1;
+    wall.FemRand = QMarginsF(1, 2, 3, 4);
+    KOLPItemDialog d(nullptr, &wall, false);
+
+    // Cancelled: nothing changes.
+    KVTScriptAnswer(QDialog::Rejected);
+    d.ui->pbCalculation->click();
+    EXPECT_EQ(meba95_data.feModel.tolerance, 10);
+    EXPECT_EQ(wall.FemRand, QMarginsF(1, 2, 3, 4));
+
+    QString shown;
+    kvt::scriptAction([&shown](QWidget *box) {
+        shown = box->metaObject()->className();
+        box->findChild<QCheckBox *>("cb_defaultminDeltaPoint")->setChecked(false);
+        box->findChild<QSpinBox *>("sb_minDeltaPoint")->setValue(25);
+        box->findChild<QCheckBox *>("cb_defaultFemRand")->setChecked(false);
+        box->findChild<QSpinBox *>("sb_FemRand")->setValue(35);
+        box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        return QDialog::Accepted;
+    });
+    EXPECT_EQ(d.EditCalcDialog(), QDialog::Accepted);
+    EXPECT_EQ(shown, "KolpCalcDialog");
+    EXPECT_EQ(meba95_data.feModel.tolerance, 25);
+    EXPECT_EQ(meba95_data.feModel.toleranceIsStandard, 0);
+    EXPECT_EQ(meba95_data.wall.femRand, 35);
+    EXPECT_EQ(wall.FemRand, QMarginsF(35, 35, 35, 35));
+
+    // The check settings open on the wall.
+    kvt::scriptAction([&shown](QWidget *box) {
+        shown = box->metaObject()->className();
+        return QDialog::Rejected;
+    });
+    d.ui->pbDIN->click();
+    EXPECT_EQ(shown, "KolpDinDialog");
+    EXPECT_FALSE(d.ui->pbDetailPkt->isEnabled());
+}
+
 TEST_F(KolpItemDialogTest, HelpOpensWand)
 {
     KOLPItemDialog d(nullptr, &wall, false);
@@ -467,6 +509,5 @@ TEST_F(KolpItemDialogTest, Picture)
     meba95_data.wall.shape = 1;
     meba95_data.wall.outline = {{-2500, -1400}, {2500, -1400}, {2500, 1400}, {-2500, 1400}};
     KOLPItemDialog d(nullptr, &wall, false);
-    d.show();
-    EXPECT_TRUE(d.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/kolpitemdialog.png")));
+    saveDialogPicture(d, "kolpitemdialog.png");
 }

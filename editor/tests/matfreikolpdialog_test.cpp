@@ -98,26 +98,26 @@ TEST(MatfreiForm, WidgetsSettingsAndTexts)
     EXPECT_EQ(dialog.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(dialog.font().family(), "Arial");
 
-    expectWidgets(&dialog, {
-        {"label", "QLabel", "Name"},
-        {"name", "QLineEdit", ""},
-        {"groupBox_2", "QGroupBox", "Parameter"},
-        {"cb_Klebstoff", "QCheckBox", "Klebstoff temeraturbeständig"},
-        {"cb_schmal_verleimt", "QCheckBox", "Schmalflächen verleimt"},
-        {"label_2", "QLabel", "Schubfestigkeit"},
-        {"label_3", "QLabel", "Rollschubfestigkeit"},
-        {"label_7", "QLabel", "Torsionsschubfestigkeit"},
-        {"label_4", "QLabel", "N/mm²"},
-        {"label_5", "QLabel", "N/mm²"},
-        {"label_8", "QLabel", "N/mm²"},
-        {"label_10", "QLabel", "mm/min"},
-        {"groupBox", "QGroupBox", "Brettlagen"},
-        {"pb_new_lage", "QPushButton", "&neue Brettlage"},
-        {"pb_bibliothek", "QPushButton", ""},
-        {"table_schicht", "QTableWidget", nullptr},
-        {"buttonBox", "QDialogButtonBox", nullptr},
-        {"label_9", "QLabel", nullptr},
-        {"label_6", "QLabel", nullptr},
+    checkFormRows(dialog, {
+        {"label", "QLabel", "text", QString::fromUtf8("Name")},
+        {"name", "QLineEdit", "text", QString()},
+        {"groupBox_2", "QGroupBox", "title", QString::fromUtf8("Parameter")},
+        {"cb_Klebstoff", "QCheckBox", "text", QString::fromUtf8("Klebstoff temeraturbeständig")},
+        {"cb_schmal_verleimt", "QCheckBox", "text", QString::fromUtf8("Schmalflächen verleimt")},
+        {"label_2", "QLabel", "text", QString::fromUtf8("Schubfestigkeit")},
+        {"label_3", "QLabel", "text", QString::fromUtf8("Rollschubfestigkeit")},
+        {"label_7", "QLabel", "text", QString::fromUtf8("Torsionsschubfestigkeit")},
+        {"label_4", "QLabel", "text", QString::fromUtf8("N/mm²")},
+        {"label_5", "QLabel", "text", QString::fromUtf8("N/mm²")},
+        {"label_8", "QLabel", "text", QString::fromUtf8("N/mm²")},
+        {"label_10", "QLabel", "text", QString::fromUtf8("mm/min")},
+        {"groupBox", "QGroupBox", "title", QString::fromUtf8("Brettlagen")},
+        {"pb_new_lage", "QPushButton", "text", QString::fromUtf8("&neue Brettlage")},
+        {"pb_bibliothek", "QPushButton", "text", QString()},
+        {"table_schicht", "QTableWidget", nullptr, {}},
+        {"buttonBox", "QDialogButtonBox", nullptr, {}},
+        {"label_9", "QLabel", nullptr, {}},
+        {"label_6", "QLabel", nullptr, {}},
     });
     EXPECT_TRUE(form.label_9->text().contains("Ideelle Abbrandgeschwindigkeit β"));
     EXPECT_TRUE(form.label_6->text().contains("Σ d [mm]"));
@@ -343,6 +343,5 @@ TEST_F(MatfreiTest, Picture)
     d.new_schicht();
     setCell(d, 1, 0, "Laubholz");
     setCell(d, 1, 1, "D24");
-    d.show();
-    EXPECT_TRUE(d.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/matfreikolpdialog.png")));
+    saveDialogPicture(d, "matfreikolpdialog.png");
 }

@@ -3,6 +3,7 @@
 #include "editor/pscstoragemanager.h"
 
 #include "platform/orvowin/script.h"
+#include "formcheck.h"
 #include "scriptedbox.h"
 #include "testdata/support/tempdir.h"
 
@@ -239,6 +240,5 @@ TEST_F(PscWindow, Picture)
     auto w = window();
     w->tabWidget->setCurrentIndex(2);
     w->lw_bearbeiten->setCurrentRow(1);
-    w->show();
-    EXPECT_TRUE(w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/pscstoragemanager.png")));
+    saveDialogPicture(*w, "pscstoragemanager.png");
 }

@@ -1,0 +1,77 @@
+// KolpCalcDialog: the modal dialog "Berechnungseinstellungen" for the FE net of the wall: net
+// density, minimal node distance, minimal object distance and the radius of the Gauss smoothing
+// of results, each with a "standard" box that puts and keeps its standard value; its annex
+// button opens the selection of the national annex.
+//
+// The caller hands the locations of the eight stored values (the dialog writes them on OK
+// only) and the standard of the minimal object distance:
+//
+//     KolpCalcDialog *d = new KolpCalcDialog(this, &kolp.density, &minDeltaPoint,
+//         &kolp.defaultDensity, &feModel.toleranceIsStandard, &wall.femRand,
+//         &wall.defaultFemRand, wall.calcLayupLimit(), &kolp.defaultSmoothing,
+//         &kolp.gaussRadius);
+//     if (kvt::execModal(d, QDialog::Rejected, "Berechnungseinstellungen") == QDialog::Accepted)
+//         feModel.tolerance = minDeltaPoint;  // and the wall item's FemRand margins
+//     d->deleteLater();
+//
+// The net density is stored as 1.0 ... 8.0 and shown as 1 ... 100 (linear, 1 <-> 1.0,
+// 100 <-> 8.0); the distances and the radius in mm as whole numbers.
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+class Ui_KolpCalcDialog;
+
+// The net density between its stored form (1.0 ... 8.0) and the screen scale (1 ... 100).
+double densityFromScreen(int n);
+int densityToScreen(double stored);
+
+// The national-annex selection dialog is made by the annex selection through this maker: a
+// window without parent that has the signal naChanged() and is shown with show(). Without a
+// maker (or when it gives null) the annex button of the dialog is disabled.
+using NaSelectDialogMaker = QWidget *(*)();
+void setNaSelectDialogMaker(NaSelectDialogMaker maker);
+
+class KolpCalcDialog : public QDialog {
+    Q_OBJECT
+public:
+    // None of the pointers may be null; femRandStandard is the standard of the minimal object
+    // distance (the wall's calcLayupLimit).
+    KolpCalcDialog(QWidget *parent, double *density, double *minDeltaPoint, int *defaultDensity,
+                   int *defaultMinDeltaPoint, double *femRand, int *defaultFemRand,
+                   double femRandStandard, int *defaultFemSmooth, double *femSmooth);
+    ~KolpCalcDialog() override;
+
+    double *density = nullptr;
+    double *minDeltaPoint = nullptr;
+    int *defaultDensity = nullptr;
+    int *defaultMinDeltaPoint = nullptr;
+    double *femRand = nullptr;
+    int *defaultFemRand = nullptr;
+    double *femSmooth = nullptr;
+    int *defaultFemSmooth = nullptr;
+    double femRandStandard = 0.0;
+    QWidget *naSelectDialog = nullptr;  // owned, null without annex selection
+    Ui_KolpCalcDialog *ui = nullptr;
+
+    // Standard values on the screen.
+    static const int standardDensity = 15;
+    static const int standardMinDeltaPoint = 10;
+    static const int standardFemSmooth = 0;
+
+public slots:
+    // Stores the four values and the four "standard" flags.
+    void accept() override;
+    void shrink();
+    // Puts the standard value into every row whose "standard" box is checked and disables its
+    // slider and spin box; enables the other rows. The state is not used.
+    void set_activity(int state);
+    // The annex was changed: the timber formulas take the EC5 values of the new annex.
+    void na_select_click();
+    // Help opens the help page "kolp_calc".
+    void slotHelp(QAbstractButton *button);
+
+private:
+    void initSettings();
+};
