@@ -221,6 +221,24 @@ TEST_F(PscWindow, EditsAreWrittenOnOkOnlyAndFailuresKeepTheWindowOpen)
     EXPECT_FALSE(fileBytes(PSC_StorePath()).contains("~~~~~ a\r\n"));
 }
 
+TEST_F(PscWindow, DamagedPayloadIsRefusedAndTheWindowStays)
+{
+    QFile file(QString::fromStdString(dir.path()) + "/editor_tests.PSC");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("##### TEST\r\n~~~~~ kaputt\r\n~~~~~ 0\r\n keine Zahl\r\n\r\n");
+    file.close();
+    auto w = window();
+    w->show();
+    w->tabWidget->setCurrentIndex(1);
+    w->lw_laden->setCurrentRow(0);
+    value.n = 4;
+    answerBox(&texts, QMessageBox::Ok);
+    w->pb_laden->click();
+    EXPECT_EQ(texts, QStringList{"Die Vorlage ist fehlerhaft und wird nicht geladen."});
+    EXPECT_EQ(value.n, 4);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(PscWindow, WithoutStorePathSavingSaysSo)
 {
     unsetenv("DRAM");
