@@ -6,6 +6,7 @@
 // skipped, as dialogs opened while the main window is being built expect.
 #pragma once
 
+#include <QModelIndex>
 #include <QPixmap>
 
 class KOLP_TreeItem;
@@ -27,6 +28,19 @@ public:
     // tools and result lists). The default does nothing, for hosts without such a window.
     virtual void set_calc_modus(int mode) { (void)mode; }
 
+    // The edge-beam services of the opening dialog. By default no beam is made, no beam dialog
+    // runs and nothing is deleted.
+    // A beam from (x1, y1) to (x2, y2) that belongs to the opening openingId (-99 none), run
+    // through the beam dialog when interactive; its tree item, or null when it was discarded.
+    virtual KOLP_TreeItem *createBeam(bool /*interactive*/, int /*openingId*/, double /*x1*/,
+                                      double /*y1*/, double /*x2*/, double /*y2*/)
+    {
+        return nullptr;
+    }
+    // Runs the beam dialog on the beam's tree item; its result, -1 for a null item.
+    virtual int BeamEinstellungen(KOLP_TreeItem * /*item*/) { return -1; }
+    // Deletes the element of the tree row at index without asking.
+    virtual void deleteItem(QModelIndex & /*index*/) {}
     // The deflection check points of the wall: the scene item and tree row of a point stored in
     // the wall's list (the tree row is recorded in the point and returned), and the removal of
     // a detail or check point's item and row by its tree row (nothing for null). The defaults

@@ -5,6 +5,17 @@
 
 #include <QAction>
 
+QString htmlUnescaped(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    plain.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    plain.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    // Last, so that an escaped entity such as "&amp;lt;" comes back as "&lt;".
+    plain.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return plain;
+}
+
 void ElementItemBase::setName(const QString &text)
 {
     name = text;

@@ -30,6 +30,11 @@
 class KOLP_TreeItem;
 class QAction;
 
+// The clipboard streams of the element items write names HTML-escaped (QString::toHtmlEscaped);
+// reading turns the four entities it produces (&lt; &gt; &quot; &amp;) back into their
+// characters, so that a copied name comes back as it was.
+QString htmlUnescaped(const QString &text);
+
 // Item data keys of the element items.
 enum { ItemDataTypeCode = 256, ItemDataTreeItem = 257 };
 

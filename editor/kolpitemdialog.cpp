@@ -13,6 +13,7 @@
 #include "editor/matfreikolpdialog.h"
 #include "editor/orvospinbox.h"
 #include "editor/plainmessage.h"
+#include "editor/tablewidget.h"
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/helpview.h"
@@ -257,17 +258,7 @@ void KOLPItemDialog::AddPoint(int row)
         row = table->currentRow();
     else if (sender() == ui->pbAddPointPost)
         row = table->currentRow() + 1;
-    // Without a current row a point goes in front.
-    row = std::max(0, std::min(row, table->rowCount()));
-    table->insertRow(row);
-    for (int c = 0; c < 2; ++c) {
-        auto *item = new QTableWidgetItem();
-        item->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
-        table->setItem(row, c, item);
-    }
-    auto *trash = new QLabel();
-    trash->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
-    table->setCellWidget(row, 2, trash);
+    insertPointRow(table, row);
     table->resizeRowsToContents();
 }
 

@@ -201,6 +201,87 @@ bool LochRectItem::pointContact(QPointF *p, const QPointF &P) const
     return true;
 }
 
+bool LochRectItem::lineSupportContact(QPointF *p, const LinePartnerGeometry &partner)
+{
+    return lineContact(p, partner, LineKind::Support);
+}
+
+bool LochRectItem::lineLoadContact(QPointF *p, const LinePartnerGeometry &partner)
+{
+    return lineContact(p, partner, LineKind::Load);
+}
+
+bool LochRectItem::beamContact(QPointF *p, const LinePartnerGeometry &partner)
+{
+    return lineContact(p, partner, LineKind::Beam);
+}
+
+bool LochRectItem::lineContact(QPointF *p, const LinePartnerGeometry &partner, LineKind kind)
+{
+    const KOLP_LOCH *loch = record();
+    if (!loch || (partner.locked && kind != LineKind::Beam))
+        return false;
+    if (loch->shape != 0) {
+        const bool hit = outlinePath().translated(*p).intersects(partner.scenePath);
+        if (hit)
+            *p = QPointF(loch->x, loch->y);
+        return hit;
+    }
+
+    const double w = rect.width(), h = rect.height();
+    const QPointF proposed = *p;
+    const QPointF O = pos();
+    QList<QPointF> points;
+    // The line support is tested at the proposed place, line load and beam at the current one.
+    const int c = kind == LineKind::Support
+                      ? rectLineContact(partner.p1, partner.p2, p->x(), p->y(), 0, 0, w, h, points)
+                      : rectSegmentContact(O.x(), O.y(), 0, 0, w, h, partner.p1, partner.p2,
+                                           points);
+    prepareGeometryChange();
+    const QPointF &Q = partner.position;
+    const double dx = std::fabs(partner.p2.x() - partner.p1.x());
+    const double dy = std::fabs(partner.p2.y() - partner.p1.y());
+    switch (c) {
+    case 0:
+        p->setY(Q.y() + dy);
+        break;
+    case 1:
+        p->setX(Q.x() - w);
+        break;
+    case 2:
+        p->setY(Q.y() - h);
+        break;
+    case 3:
+        p->setX(Q.x() + dx);
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+        if (points.size() < 2)
+            return false;
+        const QPointF A = points[0], B = points[1];
+        const double minX = std::min(A.x(), B.x()), maxX = std::max(A.x(), B.x());
+        const double minY = std::min(A.y(), B.y()), maxY = std::max(A.y(), B.y());
+        // X, Y: how far the corner reaches past the partner across and along the edges.
+        const bool left = c == 4 || c == 7, top = c == 4 || c == 5;
+        const double X = left ? maxX - O.x() : O.x() + w - minX;
+        const double Y = c == 4 ? O.y() - minY : c == 5 ? maxY - O.y() : O.y() + h - minY;
+        if (std::fabs(Y) <= std::fabs(X))
+            p->setY(top ? maxY : minY - h);
+        else
+            p->setX(left ? X + minX : minX - w);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (kind == LineKind::Beam && std::fabs(p->x() - proposed.x()) < 0.1 &&
+        std::fabs(p->y() - proposed.y()) < 0.1)
+        return false;
+    return true;
+}
+
 bool LochRectItem::checkCollision(QPointF *p, QString *partnerName, int *partnerType)
 {
     if (!scene() || !record())
@@ -217,6 +298,9 @@ bool LochRectItem::checkCollision(QPointF *p, QString *partnerName, int *partner
         case DetailPointVerfItemType:
             contact = pointContact(p, other->pos());
             break;
+        // Line supports, line loads and beams are tested through lineSupportContact,
+        // lineLoadContact and beamContact with the partner's geometry once their items exist;
+        // until then they are not tested, like every other type.
         default:
             break;
         }
@@ -343,7 +427,7 @@ QDataStream &operator>>(QDataStream &s, LochRectItem &item)
     QPen pen;
     QBrush brush;
     s >> text >> position >> z >> r >> pen >> brush;
-    item.setName(text);
+    item.setName(htmlUnescaped(text));
     item.setPos(position);
     item.setZValue(z);
     item.rect = r;

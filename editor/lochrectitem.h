@@ -16,6 +16,15 @@
 struct KOLP_LOCH;
 class QDataStream;
 
+// A line-like collision partner (line support, line load, beam) as plain geometry, in scene
+// coordinates: its position, its two end points, its closed outline path and its locked flag.
+struct LinePartnerGeometry {
+    QPointF position;
+    QPointF p1, p2;
+    QPainterPath scenePath;
+    bool locked = false;
+};
+
 class LochRectItem : public ElementItem<QGraphicsItem> {
     Q_OBJECT
 public:
@@ -33,8 +42,20 @@ public:
     // Tests the opening at *pos against the point-like items of the scene and corrects *pos;
     // true on a contact, with the partner's name and type when asked for.
     bool checkCollision(QPointF *pos, QString *name, int *type);
+    // The line tests of the collision check: true on a contact, with *pos corrected so that the
+    // opening clears the partner. A locked line support or line load is passed over; the beam
+    // test counts a correction below 0.1 in x and y as no contact.
+    bool lineSupportContact(QPointF *pos, const LinePartnerGeometry &partner);
+    bool lineLoadContact(QPointF *pos, const LinePartnerGeometry &partner);
+    bool beamContact(QPointF *pos, const LinePartnerGeometry &partner);
     // Moves the item (collision-corrected) and writes the anchor point back into the record.
     void moveTo(QPointF pos);
+    // A new rectangle, announced to the scene.
+    void setRect(const QRectF &r)
+    {
+        prepareGeometryChange();
+        rect = r;
+    }
 
     QObject *wall = nullptr;
     QRectF rect;
@@ -56,7 +77,9 @@ protected:
     void arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    enum class LineKind { Support, Load, Beam };
     bool pointContact(QPointF *pos, const QPointF &partner) const;
+    bool lineContact(QPointF *pos, const LinePartnerGeometry &partner, LineKind kind);
 };
 
 // The segment contact test of contacttests.h against this opening in the scene.

@@ -11,6 +11,7 @@
 #include "editor/orvospinbox.h"
 #include "editor/plainmessage.h"
 #include "editor/pscstoragemanager.h"
+#include "editor/tablewidget.h"
 #include "model/codenames.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/text/dostext.h"
@@ -144,9 +145,7 @@ void MatfreiKolpDialog::new_schicht()
     QTableWidget *table = ui->table_schicht;
     const int r = table->rowCount();
     table->insertRow(r);
-    auto *trash = new QLabel();
-    trash->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
-    table->setCellWidget(r, COL_TRASH, trash);
+    table->setCellWidget(r, COL_TRASH, trashCellLabel());
     QAbstractItemModel *model = table->model();
     model->setData(model->index(r, COL_MATERIAL), materials.value(0), Qt::EditRole);
     model->setData(model->index(r, COL_GRADE), grades[0].value(5), Qt::EditRole);

@@ -22,3 +22,24 @@ QLabel *TableWidget::setCellPixmap(int row, int column, const QString &fileName)
     setCellWidget(row, column, container);
     return label;
 }
+
+QLabel *trashCellLabel()
+{
+    auto *label = new QLabel;
+    label->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
+    return label;
+}
+
+int insertPointRow(QTableWidget *table, int row)
+{
+    if (row < 0 || row > table->rowCount())
+        row = table->rowCount();
+    table->insertRow(row);
+    for (int c = 0; c < 2; ++c) {
+        auto *cell = new QTableWidgetItem();
+        cell->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
+        table->setItem(row, c, cell);
+    }
+    table->setCellWidget(row, 2, trashCellLabel());
+    return row;
+}

@@ -6,6 +6,12 @@
 
 class QLabel;
 
+// A new cell widget showing the trash picture; the dialogs delete a row when its cell is clicked.
+QLabel *trashCellLabel();
+// Inserts a corner-point row at row (a row outside 0 .. rowCount is appended): empty editable
+// cells in columns 0 and 1, the trash picture in column 2. Returns the row inserted.
+int insertPointRow(QTableWidget *table, int row);
+
 class TableWidget : public QTableWidget
 {
     Q_OBJECT

@@ -23,52 +23,77 @@ void noRelease(void *) {}
 const TreeItemReleaseHooks defaultHooks = {noRelease, noRelease};
 TreeItemReleaseHooks hooks = defaultHooks;
 
-// Nodes whose destructor has started. Qt deletes the children of a row or of a model in a loop
-// and leaves the deleted ones in the child list until the loop ends, so a search made from a
-// destructor skips them; a node built at a reused address is taken out again.
-std::unordered_set<const void *> &deadItems()
+// The element nodes that exist: registered by the constructor, taken out as the destructor
+// starts. Qt deletes the children of a row range or of a dying node in a loop and leaves the
+// deleted ones in the child list until the loop ends, so a lookup made from a destructor may meet
+// pointers to freed nodes; it follows only registered nodes, which are whole objects. Held on the
+// heap so that nodes that outlive static destruction still find it.
+std::unordered_set<const void *> &liveNodes()
 {
-    static std::unordered_set<const void *> items;
-    return items;
+    static auto *nodes = new std::unordered_set<const void *>;
+    return *nodes;
 }
 
-bool isDead(const QStandardItem *item)
+bool isLiveNode(const QStandardItem *item)
 {
-    return deadItems().count(item) != 0;
+    return liveNodes().count(item) != 0;
 }
 
-// The parent as the item knows it: also while the model has already let go of the node.
+// Whether the item is the invisible root of a model. Qt's parent() hides that root while a node
+// is in a live model, but hands it out once the model has cleared the node's model pointer (which
+// it does just before deleting the node).
+bool isInvisibleRoot(const QStandardItem *item)
+{
+    return item->model() != nullptr && item->parent() == nullptr && !item->index().isValid();
+}
+
+// The parent of a node, as a live model shows it: never the model's invisible root.
 QStandardItem *realParent(const QStandardItem *item)
 {
     if (item == nullptr)
         return nullptr;
-    if (QStandardItem *p = item->parent())
-        return p;
-    return nullptr;
+    QStandardItem *p = item->parent();
+    if (p == nullptr || isInvisibleRoot(p))
+        return nullptr;
+    return p;
 }
 
 // Depth-first search over the item tree (column 0), each node tested before its children.
-template <class Match>
-QStandardItem *searchBelow(QStandardItem *start, const Match &match)
+// `canEnter` decides which child pointers may be read at all.
+template <class Enter, class Match>
+QStandardItem *searchBelow(QStandardItem *start, const Enter &canEnter, const Match &match)
 {
     for (int r = 0; r < start->rowCount(); ++r) {
         QStandardItem *c = start->child(r, 0);
-        if (c == nullptr || isDead(c))
+        if (c == nullptr || !canEnter(c))
             continue;
         if (match(c))
             return c;
         if (c->hasChildren())
-            if (QStandardItem *found = searchBelow(c, match))
+            if (QStandardItem *found = searchBelow(c, canEnter, match))
                 return found;
     }
     return nullptr;
 }
 
-QStandardItem *findByObjectIdBelow(QStandardItem *start, int id)
+// A search in a tree that nothing is removing from: every node is whole.
+template <class Match>
+QStandardItem *searchBelow(QStandardItem *start, const Match &match)
 {
-    if (start == nullptr)
+    return searchBelow(start, [](QStandardItem *) { return true; }, match);
+}
+
+// The partner lookup of a node's destructor. A start outside every model means the start and all
+// below it are being destroyed (Qt clears the model pointer of a subtree before deleting it, and
+// of every node when the model itself goes) or were never in a model: then each node of that tree
+// releases its own payload and no links between them need upkeep, so nothing is searched. In a
+// live model only registered nodes are entered.
+QStandardItem *findPartnerFromDestructor(QStandardItem *start, int id)
+{
+    if (start == nullptr || start->model() == nullptr)
         return nullptr;
-    return searchBelow(start, [id](QStandardItem *c) { return treeItemObjectId(c) == id; });
+    return searchBelow(start, isLiveNode,
+                       [id](QStandardItem *c) { return treeItemObjectId(c) == id; });
 }
 
 template <class T>
@@ -104,8 +129,8 @@ void removePrintScreens(int kind, int elementId)
 void releaseBeam(QStandardItem *node, KOLP_BEAM *beam)
 {
     if (beam->ownerOpening != -99) {
-        QStandardItem *gp = realParent(realParent(node));
-        QStandardItem *o = findByObjectIdBelow(gp, beam->ownerOpening);
+        QStandardItem *o = findPartnerFromDestructor(realParent(realParent(node)),
+                                                     beam->ownerOpening);
         KOLP_LOCH *loch = o && o->data(TypeRole).toInt() == LochRectItemType
                               ? static_cast<KOLP_LOCH *>(variantPointer(o->data(RecordRole)))
                               : nullptr;
@@ -147,8 +172,8 @@ void releaseOwnedBeam(QStandardItem *openingNode, KOLP_LOCH *loch)
 {
     if (!loch->edgeBeamFlag[LOCH_OWNED_EDGE])
         return;
-    QStandardItem *gp = realParent(realParent(openingNode));
-    QStandardItem *b = findByObjectIdBelow(gp, loch->edgeBeam[LOCH_OWNED_EDGE]);
+    QStandardItem *b = findPartnerFromDestructor(realParent(realParent(openingNode)),
+                                                 loch->edgeBeam[LOCH_OWNED_EDGE]);
     if (b == nullptr || b->data(TypeRole).toInt() != BeamItemType)
         return;
     if (auto *beam = static_cast<KOLP_BEAM *>(takePayload(b)))
@@ -175,14 +200,14 @@ void setTreeItemReleaseHooks(const TreeItemReleaseHooks *h)
 
 KOLP_TreeItem::KOLP_TreeItem(const QString &text, int type)
 {
-    deadItems().erase(this);
+    liveNodes().insert(this);
     setData(text, Qt::DisplayRole);
     setData(type, TypeRole);
 }
 
 KOLP_TreeItem::~KOLP_TreeItem()
 {
-    deadItems().insert(this);
+    liveNodes().erase(this);
     const int type = itemType();
     switch (type) {
     case LochRectItemType:
@@ -318,7 +343,7 @@ QStandardItem *findTreeItemByObjectId(QStandardItem *start, int id)
 {
     if (start == nullptr || start->model() == nullptr)
         return nullptr;
-    return findByObjectIdBelow(start, id);
+    return searchBelow(start, [id](QStandardItem *c) { return treeItemObjectId(c) == id; });
 }
 
 QStandardItem *findTreeItem(QStandardItem *start, int type, int id)

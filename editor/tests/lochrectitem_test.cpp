@@ -1,6 +1,7 @@
 // The opening item: outline and bounding rectangle against hand values, the point collision
 // correction, the wall clamp while dragging, the arrow keys, the write-back into the record and
 // the clipboard round trip.
+#include "editor/displaysettings.h"
 #include "editor/kolpitem.h"
 #include "editor/lochrectitem.h"
 #include "model/kolpdata.h"
@@ -85,8 +86,63 @@ TEST_F(OpeningFixture, OutlineByShape)
     EXPECT_TRUE(circle.contains(QPointF(27, 27)));   // 38.2 from the centre
     EXPECT_FALSE(circle.contains(QPointF(30, 30)));  // 42.4 from the centre
 
+    // A polygon: its corners relative to the anchor.
+    loch->shape = 3;
+    loch->points = QPolygonF({{0, 0}, {60, 0}, {0, 90}});
+    const QPainterPath polygon = item->outlinePath();
+    EXPECT_EQ(polygon.boundingRect(), QRectF(0, 0, 60, 90));
+    EXPECT_TRUE(polygon.contains(QPointF(10, 10)));
+    EXPECT_FALSE(polygon.contains(QPointF(50, 50)));  // beyond the hypotenuse
+
     loch->shape = 7;
     EXPECT_TRUE(item->outlinePath().isEmpty());
+}
+
+// Circle segments over the chord (0, 0)-(100, 0): an arc is drawn only for a sag above 0.001,
+// so the outline's height is the sum of the drawn sags.
+TEST_F(OpeningFixture, SegmentOutlineDrawsArcsAboveTheSagLimit)
+{
+    make(0, 0, 100, 50, 2);
+    loch->x2 = 100;
+    loch->y2 = 0;
+    struct Case {
+        double sag1, sag2, width, height;
+    } cases[] = {{30, 0, 100, 30},
+                 {30, 20, 100, 50},
+                 {0.001, 20, 100, 20},
+                 {0.001, 0.001, 0, 0},    // nothing above the limit: no arc at all
+                 {0.0015, 0, 100, 0.0015}};
+    for (const Case &c : cases) {
+        loch->sag1 = c.sag1;
+        loch->sag2 = c.sag2;
+        const QRectF box = item->outlinePath().boundingRect();
+        // The arcs' angles are whole 1/16 degrees: the ends may pass the chord a little.
+        EXPECT_NEAR(box.width(), c.width, 0.5) << c.sag1 << " " << c.sag2;
+        EXPECT_NEAR(box.height(), c.height, 0.01) << c.sag1 << " " << c.sag2;
+    }
+}
+
+// Names and coordinates switched on: drawn with a label size above 0, not with 0.
+TEST_F(OpeningFixture, LabelSizeZeroDrawsNoLabels)
+{
+    make(0, 0, 300, 200);
+    item->setSelected(false);
+    const DARSTELLUNG_DATA saved = displaySettings;
+    auto picture = [this]() {
+        QImage img(400, 300, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        scene.render(&painter, QRectF(), QRectF(-50, -50, 400, 300));
+        return img;
+    };
+    displaySettings.show_name[9] = displaySettings.show_xy[9] = 0;
+    const QImage bare = picture();
+    displaySettings.show_name[9] = displaySettings.show_xy[9] = 1;
+    item->labelFontSize = 12;
+    EXPECT_NE(picture(), bare);
+    item->labelFontSize = 0;
+    EXPECT_EQ(picture(), bare);
+    displaySettings = saved;
 }
 
 TEST_F(OpeningFixture, WithoutRecordEverythingIsInert)
@@ -127,6 +183,104 @@ TEST_F(OpeningFixture, PointCollisionPushesOpeningToNearestEdge)
     }
 }
 
+// The line tests of a rectangular opening 100 × 100 at (0, 0) against partners given by their
+// position (the first end point here) and end points; the expected places by hand.
+TEST_F(OpeningFixture, LineLoadAndBeamPushTheOpeningOffTheLine)
+{
+    make(0, 0, 100, 100);
+    struct Case {
+        QPointF p1, p2;
+        QPointF expected;
+        bool contact;
+    } cases[] = {
+        // Into the left edge (code 3): x = Q.x + dx = -100 + 150.
+        {{-100, 50}, {50, 50}, {50, 0}, true},
+        // Into the top edge (0): y = Q.y + dy = -50 + 80.
+        {{50, -50}, {50, 30}, {0, 30}, true},
+        // Into the right edge (1): x = Q.x - w = 150 - 100.
+        {{150, 50}, {60, 50}, {50, 0}, true},
+        // Into the bottom edge (2): y = Q.y - h = 150 - 100.
+        {{50, 150}, {50, 70}, {0, 50}, true},
+        // Left edge to right edge, corner 5 with A (0, 50), B (100, 50): X = 100, Y = 50, so
+        // y = max(A.y, B.y).
+        {{0, 50}, {100, 50}, {0, 50}, true},
+        // Top to bottom edge, corner 7 with A (50, 100), B (50, 0): X = 50, Y = 100, so
+        // x = X + min(A.x, B.x).
+        {{50, -50}, {50, 150}, {100, 0}, true},
+        // Wholly outside.
+        {{-100, -50}, {200, -50}, {0, 0}, false},
+    };
+    for (const Case &c : cases) {
+        const LinePartnerGeometry partner{c.p1, c.p1, c.p2, QPainterPath(), false};
+        QPointF p(0, 0);
+        EXPECT_EQ(item->lineLoadContact(&p, partner), c.contact) << c.p1.x() << "," << c.p1.y();
+        EXPECT_EQ(p, c.expected) << c.p1.x() << "," << c.p1.y();
+        p = QPointF(0, 0);
+        EXPECT_EQ(item->beamContact(&p, partner), c.contact) << c.p1.x() << "," << c.p1.y();
+        EXPECT_EQ(p, c.expected) << c.p1.x() << "," << c.p1.y();
+    }
+
+    // Line loads and beams are tested at the opening's current place, not the proposed one.
+    const LinePartnerGeometry into{{-100, 50}, {-100, 50}, {50, 50}, QPainterPath(), false};
+    QPointF p(500, 500);
+    EXPECT_TRUE(item->lineLoadContact(&p, into));
+    EXPECT_EQ(p, QPointF(50, 500));
+    // A correction below 0.1 is no beam contact, but the place is corrected.
+    p = QPointF(49.95, 0);
+    EXPECT_FALSE(item->beamContact(&p, into));
+    EXPECT_EQ(p, QPointF(50, 0));
+    p = QPointF(49.95, 0);
+    EXPECT_TRUE(item->lineLoadContact(&p, into));
+    // A locked line load is passed over; a beam has no lock.
+    LinePartnerGeometry locked = into;
+    locked.locked = true;
+    p = QPointF(0, 0);
+    EXPECT_FALSE(item->lineLoadContact(&p, locked));
+    EXPECT_EQ(p, QPointF(0, 0));
+    EXPECT_TRUE(item->beamContact(&p, locked));
+}
+
+TEST_F(OpeningFixture, LineSupportIsTestedAtTheProposedPlace)
+{
+    make(0, 0, 100, 100);
+    // Ending on the left edge of the opening proposed at (0, 0): one boundary point at
+    // distance 0 from its edge, no contact.
+    const LinePartnerGeometry onEdge{{-100, 50}, {-100, 50}, {50, 50}, QPainterPath(), false};
+    QPointF p(0, 0);
+    EXPECT_FALSE(item->lineSupportContact(&p, onEdge));
+    EXPECT_EQ(p, QPointF(0, 0));
+    // Wholly inside the opening proposed at (1000, 0), nearest its left edge (code 3):
+    // x = Q.x + dx = 1020 + 40.
+    const LinePartnerGeometry inside{{1020, 30}, {1020, 30}, {1060, 30}, QPainterPath(), false};
+    p = QPointF(1000, 0);
+    EXPECT_TRUE(item->lineSupportContact(&p, inside));
+    EXPECT_EQ(p, QPointF(1060, 0));
+    LinePartnerGeometry locked = inside;
+    locked.locked = true;
+    p = QPointF(1000, 0);
+    EXPECT_FALSE(item->lineSupportContact(&p, locked));
+    EXPECT_EQ(p, QPointF(1000, 0));
+}
+
+TEST_F(OpeningFixture, RoundOpeningOverALineJumpsBackToStoredAnchor)
+{
+    make(10, 20, 100, 100, 1);
+    item->rect = openingBoundingRect(loch);
+    QPainterPath line;
+    line.moveTo(150, 200);
+    line.lineTo(250, 200);
+    line.closeSubpath();
+    const LinePartnerGeometry partner{{150, 200}, {150, 200}, {250, 200}, line, false};
+    // Centred at (200, 200) the circle of radius 50 crosses the line: back to (10, 20).
+    QPointF p(200, 200);
+    EXPECT_TRUE(item->beamContact(&p, partner));
+    EXPECT_EQ(p, QPointF(10, 20));
+    // Centred at (200, 300) it stays clear.
+    p = QPointF(200, 300);
+    EXPECT_FALSE(item->lineSupportContact(&p, partner));
+    EXPECT_EQ(p, QPointF(200, 300));
+}
+
 TEST_F(OpeningFixture, CircleOverSupportJumpsBackToStoredAnchor)
 {
     make(10, 20, 80, 80, 1);
@@ -147,6 +301,13 @@ TEST_F(OpeningFixture, MoveWritesAnchorAndShiftsSecondPointByWholeUnits)
     EXPECT_DOUBLE_EQ(loch->y, 196.8);
     EXPECT_DOUBLE_EQ(loch->x2, x2 + 10);
     EXPECT_DOUBLE_EQ(loch->y2, y2 - 3);
+    // A lower edge beam id that names no tree node: the beam step is skipped.
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    loch->edgeBeam[LOCH_OWNED_EDGE] = 999;
+    item->setPos(QPointF(120.7, 196.8));
+    item->moveTo(item->pos());
+    EXPECT_DOUBLE_EQ(loch->x, 120.7);
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
 }
 
 TEST_F(OpeningFixture, MoveShiftsTheLowerEdgeBeamRecord)
@@ -171,11 +332,7 @@ TEST_F(OpeningFixture, MoveShiftsTheLowerEdgeBeamRecord)
     EXPECT_DOUBLE_EQ(beam->y1, 47.0);
     EXPECT_DOUBLE_EQ(beam->x2, 110.0);
     EXPECT_DOUBLE_EQ(beam->y2, 47.0);
-    // The test frees the beam itself: the tree's own release of linked beams expects the
-    // application's full tree, not this partial one torn down by the model.
-    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
-    beamNode->setData(QVariant(), RecordRole);
-    delete beam;
+    // The model's teardown releases the opening and its beam, each through its own node.
 }
 
 TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
@@ -195,11 +352,22 @@ TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
     // Wholly left of the wall: the right edge comes back onto the left wall edge.
     item->setPos(QPointF(-900, 0));
     EXPECT_EQ(item->pos(), QPointF(-600, 0));
+    // Over the lower wall edge (bottom at 250): left there without an edge beam; with the lower
+    // edge beam the bottom edge comes back onto the wall edge, y = 250 - 50.
+    item->setPos(QPointF(0, 240));
+    EXPECT_EQ(item->pos(), QPointF(0, 240));
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    item->setPos(QPointF(0, 245));
+    EXPECT_EQ(item->pos(), QPointF(0, 200));
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
 }
 
 TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
 {
     make(0, 0, 100, 50);
+    QList<QList<int>> dirty;
+    QObject::connect(item, &ElementItemBase::dirty,
+                     [&dirty](int lf, int nw, int save) { dirty.append({lf, nw, save}); });
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
     scene.sendEvent(item, &right);
     EXPECT_EQ(item->rect, QRectF(1, 0, 100, 50));
@@ -208,25 +376,39 @@ TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
     EXPECT_EQ(item->rect, QRectF(1, 0, 100, 51));
     EXPECT_EQ(item->pos(), QPointF(0, 0));
     EXPECT_DOUBLE_EQ(loch->x, 0.0);
+    EXPECT_EQ(dirty, (QList<QList<int>>{{1, 1, 1}, {1, 1, 1}}));
 }
 
-TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheEscapedName)
+// The name goes to the clipboard HTML-escaped and comes back as it was.
+TEST_F(OpeningFixture, ClipboardRoundTripKeepsTheName)
 {
-    make(0, 0, 100, 50);
-    item->setName(QStringLiteral("a<b"));
+    make(0, 0, 100, 100);
+    const QString name = QStringLiteral("a<b & \"c\" > &lt;");
+    item->setName(name);
     item->setPos(QPointF(12, 34));
     item->setZValue(3);
+    item->rect = QRectF(0, 0, 100, 50);
     item->brush = QBrush(Qt::white);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << *item;
     }
+    {
+        QDataStream raw(bytes);
+        QString written;
+        raw >> written;
+        EXPECT_EQ(written, QStringLiteral("a&lt;b &amp; &quot;c&quot; &gt; &amp;lt;"));
+    }
     LochRectItem copy(nullptr, QString(), QPointF(), QRectF(), nullptr);
+    QString announced;
+    QObject::connect(&copy, &ElementItemBase::NameChanged,
+                     [&announced](const QString &n) { announced = n; });
     QDataStream in(bytes);
     in >> copy;
-    EXPECT_EQ(copy.name, QStringLiteral("a&lt;b"));
-    EXPECT_EQ(copy.toolTip(), QStringLiteral("a&lt;b"));
+    EXPECT_EQ(copy.name, name);
+    EXPECT_EQ(copy.toolTip(), name);
+    EXPECT_EQ(announced, name);
     EXPECT_EQ(copy.pos(), QPointF(12, 34));
     EXPECT_EQ(copy.zValue(), 3.0);
     EXPECT_EQ(copy.rect, QRectF(0, 0, 100, 50));

@@ -273,6 +273,56 @@ TEST_F(TreePayload, OpeningReleasesItsOwnedBeamOnce)
     (void)beamNode;
 }
 
+// Tearing down a model whose opening owns its lower edge beam, in a tree with plain nodes that
+// the model frees before it reaches the elements, and with the beam's node straight under the
+// wall: the beam's release used to search for its opening from the model's root through those
+// freed nodes.
+TEST_F(TreePayload, TearingDownTheModelWithALinkedLowerEdgeBeam)
+{
+    model->insertRow(0, new QStandardItem(QStringLiteral("Notizen")));
+    auto *loose = new QStandardItem(QStringLiteral("lose"));
+    wall->insertRow(0, loose);
+    loose->appendRow(new QStandardItem(QStringLiteral("leer")));
+    KOLP_LOCH *l = opening(10);
+    l->edgeBeam[LOCH_OWNED_EDGE] = 11;
+    l->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    node(openings, LochRectItemType, l);
+    node(wall, BeamItemType, beam(11, 10), true);
+    scenesDeleted = entriesDeleted = 0;
+    model.reset();
+    EXPECT_TRUE(meba95_data.beams.isEmpty());
+    EXPECT_TRUE(meba95_data.openings.isEmpty());
+    EXPECT_EQ(scenesDeleted, 2);
+    EXPECT_EQ(entriesDeleted, 1);
+}
+
+// In a live model the links are kept up even when plain nodes stand before the partner: removing
+// the beam's row directly empties the opening's slot; removing the opening's row directly
+// releases the owned beam through its node, which stays without payload.
+TEST_F(TreePayload, DirectRowRemovalKeepsTheLinksInALiveModel)
+{
+    wall->insertRow(0, new QStandardItem(QStringLiteral("lose")));
+    KOLP_LOCH *l = opening(10);
+    l->edgeBeam[LOCH_OWNED_EDGE] = 11;
+    l->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    QStandardItem *on = node(openings, LochRectItemType, l);
+    QStandardItem *bn = node(beams, BeamItemType, beam(11, 10));
+    beams->removeRow(bn->row());
+    EXPECT_EQ(l->edgeBeam[LOCH_OWNED_EDGE], -99);
+    EXPECT_EQ(l->edgeBeamFlag[LOCH_OWNED_EDGE], 0);
+
+    l->edgeBeam[LOCH_OWNED_EDGE] = 12;
+    l->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    bn = node(beams, BeamItemType, beam(12, 10));
+    scenesDeleted = 0;
+    openings->removeRow(on->row());
+    EXPECT_TRUE(meba95_data.beams.isEmpty());
+    EXPECT_TRUE(meba95_data.openings.isEmpty());
+    EXPECT_EQ(scenesDeleted, 2);
+    EXPECT_EQ(beams->rowCount(), 1);
+    EXPECT_EQ(variantPointer(bn->data(RecordRole)), nullptr);
+}
+
 TEST_F(TreePayload, CheckPointsAndNodesWithoutPayload)
 {
     KOLP_WAND &w = meba95_data.wall;
