@@ -97,14 +97,7 @@ KOLPItemDialog::KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCanc
     ui->pbDetailPkt->setEnabled(false);
 
     QTableWidget *table = ui->twKoordinaten;
-    table->setColumnCount(3);
-    table->setHorizontalHeaderLabels({QStringLiteral("x [mm]"), QStringLiteral("y [mm]"),
-                                      QString()});
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->setItemDelegateForColumn(0, new SpinBoxDelegate(this, 0, -99999, 99999, 100));
-    table->setItemDelegateForColumn(1, new SpinBoxDelegate(this, 1, -99999, 99999, 100));
+    setupPointTable(table, this);
 
     connect(ui->pbAddPointPre, &QPushButton::clicked, this,
             QOverload<>::of(&KOLPItemDialog::AddPoint));

@@ -70,13 +70,7 @@ LochItemDialog::LochItemDialog(QWidget *parent, KOLP_TreeItem *treeItem)
     ui->le_name->setMaxLength(int(sizeof(KOLP_LOCH::name)) - 1);
 
     QTableWidget *table = ui->twKoordinaten;
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("x [mm]"), QStringLiteral("y [mm]"), QString()});
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->setItemDelegateForColumn(0, new SpinBoxDelegate(this, 0, -99999, 99999, 100));
-    table->setItemDelegateForColumn(1, new SpinBoxDelegate(this, 1, -99999, 99999, 100));
+    setupPointTable(table, this);
 
     connect(ui->pbAddPointPre, &QPushButton::clicked, this,
             static_cast<void (LochItemDialog::*)()>(&LochItemDialog::AddPoint));

@@ -1,7 +1,10 @@
 // The dialogs' table widget (see tablewidget.h).
 #include "editor/tablewidget.h"
 
+#include "editor/delegates.h"
+
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 
@@ -42,4 +45,16 @@ int insertPointRow(QTableWidget *table, int row)
     }
     table->setCellWidget(row, 2, trashCellLabel());
     return row;
+}
+
+void setupPointTable(QTableWidget *table, QObject *owner)
+{
+    table->setColumnCount(3);
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("x [mm]"), QStringLiteral("y [mm]"), QString()});
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table->setItemDelegateForColumn(0, new SpinBoxDelegate(owner, 0, -99999, 99999, 100));
+    table->setItemDelegateForColumn(1, new SpinBoxDelegate(owner, 1, -99999, 99999, 100));
 }
