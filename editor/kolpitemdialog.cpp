@@ -219,7 +219,7 @@ void KOLPItemDialog::setActivitys()
 
     if (sender() != ui->rb_form_polygon || !ui->rb_form_polygon->isChecked())
         return;
-    if (!plainQuestion(this, windowTitle(),
+    if (!plainQuestion(this, QString(),
                        QStringLiteral("Sollen die Koordinaten des Rechtecks übernommen werden?"),
                        true))
         return;
