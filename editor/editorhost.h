@@ -24,6 +24,9 @@ public:
     virtual void set_statusKosLabel(double x, double y) = 0;
     // The wood-grain pixmap of the wall, turned by the wall's fibre angle.
     virtual QPixmap woodPixmap() const = 0;
+    // Switches the main window to the calculation mode 0 Scheibe, 1 Platte, 2 Faltwerk (menus,
+    // tools and result lists). The default does nothing, for hosts without such a window.
+    virtual void set_calc_modus(int mode) { (void)mode; }
 
     // The edge-beam services of the opening dialog. By default no beam is made, no beam dialog
     // runs and nothing is deleted.

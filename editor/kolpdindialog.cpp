@@ -8,6 +8,7 @@
 #include "editor/brandschutzplattedialog.h"
 #include "editor/kolpdindialogform.h"
 #include "editor/orvospinbox.h"
+#include "editor/tablewidget.h"
 #include "model/codenames.h"
 #include "model/kolpdata.h"
 #include "platform/orvowin/helpview.h"
@@ -148,13 +149,6 @@ QTableWidgetItem *checkItem(int state)
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setCheckState(state != 0 ? Qt::Checked : Qt::Unchecked);
     return item;
-}
-
-QLabel *deleteLabel()
-{
-    QLabel *label = new QLabel;
-    label->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
-    return label;
 }
 
 void setHeaders(QTableWidget *table, std::initializer_list<const char *> texts)
@@ -455,7 +449,7 @@ void KolpDinDialog::AddPointScheibe(KOLP_WAND_NW_VERF_SCHEIBE_POINT *p)
     t->setItem(row, SC_L, valueItem(q.l));
     t->setItem(row, SC_KRAGARM, checkItem(q.cantilever));
     t->setItem(row, SC_FIXPUNKT, checkItem(q.fixedPoint));
-    t->setCellWidget(row, SC_DELETE, deleteLabel());
+    t->setCellWidget(row, SC_DELETE, trashCellLabel());
     // The angle cell exists now: lock it for the directions x and y.
     ActivityPointScheibe(row, SC_RICHTUNG);
     fitTable(t);
@@ -510,7 +504,7 @@ void KolpDinDialog::AddPointPlatte(KOLP_WAND_NW_VERF_PLATTE_POINT *p)
     t->setItem(row, PC_L, valueItem(q.l));
     t->setItem(row, PC_KRAGARM, checkItem(q.cantilever));
     t->setItem(row, PC_FIXPUNKT, checkItem(q.fixedPoint));
-    t->setCellWidget(row, PC_DELETE, deleteLabel());
+    t->setCellWidget(row, PC_DELETE, trashCellLabel());
     fitTable(t);
     adjustSize();
 }

@@ -7,12 +7,13 @@
 #include "editor/editorhost.h"
 #include "editor/lochitemdialogform.h"
 #include "editor/lochrectitem.h"
+#include "editor/plainmessage.h"
+#include "editor/tablewidget.h"
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/helpview.h"
-#include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -37,23 +37,14 @@ const char *const beamButtonStyle = "background-color: rgba(0, 200, 0, 100); ";
 // An error message with the program's error symbol; the caller's dialog stays open.
 void showError(QWidget *parent, const QString &text)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Fehler"));
-    box.setText(text);
-    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
-    box.setStandardButtons(QMessageBox::Ok);
-    kvt::execModal(&box, QMessageBox::Ok, "Öffnung: Fehler");
+    plainMessage(parent, QStringLiteral("Fehler"), text,
+                 QPixmap(QStringLiteral(":/error_msg_symbol.png")));
 }
 
 // Yes or no, without parent; closing the box counts as no.
 bool askYesNo(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Öffnung"), text,
-                    QMessageBox::Yes | QMessageBox::No);
-    const int answer = kvt::execModal(&box, QMessageBox::Yes, "Öffnung: Koordinaten");
-    if (box.clickedButton())
-        return box.clickedButton() == box.button(QMessageBox::Yes);
-    return answer == QMessageBox::Yes;
+    return plainQuestion(nullptr, QStringLiteral("Öffnung"), text, true);
 }
 
 // The record's name field from a Qt string: the 8-bit text, cut to the field, zero-terminated.
@@ -81,13 +72,7 @@ LochItemDialog::LochItemDialog(QWidget *parent, KOLP_TreeItem *treeItem)
     ui->le_name->setMaxLength(int(sizeof(KOLP_LOCH::name)) - 1);
 
     QTableWidget *table = ui->twKoordinaten;
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("x [mm]"), QStringLiteral("y [mm]"), QString()});
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->setItemDelegateForColumn(0, new SpinBoxDelegate(this, 0, -99999, 99999, 100));
-    table->setItemDelegateForColumn(1, new SpinBoxDelegate(this, 1, -99999, 99999, 100));
+    setupPointTable(table, this);
 
     connect(ui->pbAddPointPre, &QPushButton::clicked, this,
             static_cast<void (LochItemDialog::*)()>(&LochItemDialog::AddPoint));
@@ -316,17 +301,7 @@ void LochItemDialog::AddPoint(int row)
         row = table->currentRow();
     else if (sender() == ui->pbAddPointPost)
         row = table->currentRow() + 1;
-    if (row < 0 || row > table->rowCount())
-        row = table->rowCount();
-    table->insertRow(row);
-    for (int c = 0; c < 2; ++c) {
-        auto *cell = new QTableWidgetItem();
-        cell->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
-        table->setItem(row, c, cell);
-    }
-    auto *trash = new QLabel();
-    trash->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
-    table->setCellWidget(row, 2, trash);
+    insertPointRow(table, row);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }

@@ -6,6 +6,16 @@
 
 class QLabel;
 
+// A new cell widget showing the trash picture; the dialogs delete a row when its cell is clicked.
+QLabel *trashCellLabel();
+// Inserts a corner-point row at row (a row outside 0 .. rowCount is appended): empty editable
+// cells in columns 0 and 1, the trash picture in column 2. Returns the row inserted.
+int insertPointRow(QTableWidget *table, int row);
+// Prepares a corner-point table: three columns headed "x [mm]", "y [mm]" and "", the two
+// coordinate columns stretched with spin-box editors (-99999 .. 99999, step 100; x with 0, y
+// with 1 decimal; the delegates are children of owner), the trash column fitted to its picture.
+void setupPointTable(QTableWidget *table, QObject *owner);
+
 class TableWidget : public QTableWidget
 {
     Q_OBJECT

@@ -1,0 +1,57 @@
+// KOLPItemDialog: the wall settings dialog. It edits the wall as a whole: name, service class,
+// CLT product line and type (or the wall's own layup, described in MatfreiKolpDialog), the
+// direction of the outer layers, the fibre angle, the calculation mode and the outline as a
+// rectangle or a polygon of corner points. Its buttons open the wall's check settings, the
+// calculation settings of the net and the detail points of the wall area.
+//
+// OK writes the wall record (meba95_data.wall), the wall item, the calculation mode, the
+// service class of the current check definition and the input origin. Only the sub-dialogs and
+// the layer label act at once: the label puts the shown catalogue type's board width and axis
+// distance into the wall's check settings each time it is drawn (also on opening, Cancel does
+// not undo it).
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+struct KOLP_AUFBAU;
+class KOLPItem;
+class QAbstractButton;
+class Ui_KOLPItemDialog;
+
+// The rich text of the layer label: one span per layer, x layers bold ("40.0-", "-20.0-",
+// "40.0"), y layers plain; empty for a null layup.
+QString kolpAufbauLabelText(const KOLP_AUFBAU *layup);
+
+class KOLPItemDialog : public QDialog {
+    Q_OBJECT
+public:
+    KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCancel);
+    ~KOLPItemDialog() override;
+
+    Ui_KOLPItemDialog *ui = nullptr;
+    bool flag = false;
+    bool disableCancel = false;
+    KOLPItem *wall = nullptr;
+
+public slots:
+    void accept() override;
+    void shrink();
+    void setActivitys();
+    void setKolpAufbauLabel();
+    void fill_hersteller_typ();
+    int MatFreiEinstellungen();
+    void DinEinstellungen();
+    // Inserts a corner row: at row (-1 appends), before the current row when the sender is
+    // "pbAddPointPre", after it when the sender is "pbAddPointPost".
+    void AddPoint(int row);
+    void AddPoint();
+    // A click into the trash column removes the row while more than 3 remain.
+    void DelPoint(int row, int col);
+    int EditDetailPtsDialog();
+    int EditCalcDialog();
+    void slotHelp(QAbstractButton *b);
+
+private:
+    void initSettings();
+};
