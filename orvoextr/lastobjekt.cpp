@@ -79,7 +79,7 @@ const Factory_Table *Default_Loadcase_Factories(void)
 
 const Type_Ops *Factory_Side_Ops(const Factory_Side *side, int slot, int typeIndex)
 {
-    if (side == nullptr || slot < 0 || slot >= side->slots)
+    if (side == nullptr || slot < 0 || slot >= side->slotCount)
         return nullptr;
     Type_Factory f = side->reading ? side->reading->factory[slot] : nullptr;
     if (f == nullptr)
@@ -91,7 +91,7 @@ const Type_Ops *Factory_Side_Write_Ops(const Factory_Side *side, int slot, const
 {
     if (side == nullptr || side->writing == nullptr)
         return own;
-    if (slot < 0 || slot >= side->slots || side->writing->factory[slot] == nullptr)
+    if (slot < 0 || slot >= side->slotCount || side->writing->factory[slot] == nullptr)
         return nullptr;
     return side->writing->factory[slot](own ? own->typeIndex : 0);
 }

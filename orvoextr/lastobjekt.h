@@ -70,10 +70,10 @@ const Type_Ops *Default_LastfallAnhang_Factory(int typeIndex);
 const Factory_Table *Default_Loadcase_Factories(void);
 
 // The factory state of one side (load side, check side): the constant defaults, the reading
-// table, the writing map and the settable set, over the first `slots` slots.
+// table, the writing map and the settable set, over the first slotCount slots.
 struct Factory_Side {
     const Factory_Table *defaults;
-    int slots;
+    int slotCount;
     const Factory_Table *reading;  // null or a null slot: the default factory
     const Factory_Table *writing;  // null: the records' own operations
     Factory_Table settable;

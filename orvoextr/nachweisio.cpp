@@ -499,9 +499,10 @@ LastkollektivGruppe *Read_LastkollektivGruppe(FILE *file, EinwirkungsGruppe *act
     if (ok) {
         g->genTyp = typ;
         g->ops = Nachweis_Factory_Ops(FACTORY_LASTKOLLEKTIVGRUPPE, typ);
+        // A list that cannot be read fails the group; a damaged rule leaves it without data.
         if (g->ops && g->ops->readGeneration) {
             g->data = g->ops->readGeneration(file, g, actions);
-            ok = g->data != nullptr;
+            ok = g->data != nullptr || typ != 0;
         }
     }
     if (!ok) {

@@ -4,9 +4,11 @@
 
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
+#include "nad/nadset.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/lkomliste.h"
 #include "tqvsbnw/checkparams.h"
 #include "tqvsbnw/resultindex.h"
 #include "widgetapp.h"
@@ -182,6 +184,8 @@ TEST_F(Trees, ChecksTreeFlagsAndDefinitionValues)
     KOLP_WAND &wall = meba95_data.wall;
     wall.serviceClass = 1;
     wall.durchbGrenzInstN = 300.0;
+    NadEc5Params *savedEc5 = activeEc5Nad;
+    activeEc5Nad = nullptr;
     EXPECT_EQ(buildNachweisTree(model.invisibleRootItem()), 0);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.item(0)->text(), QStringLiteral("Verformung"));
@@ -191,8 +195,21 @@ TEST_F(Trees, ChecksTreeFlagsAndDefinitionValues)
     EXPECT_EQ(variantPointer(model.item(0)->child(1)->data(ModelRecordRole)), m.k1);
     EXPECT_EQ(meba95_data.hasFireCheck, 1);
     EXPECT_EQ(meba95_data.hasDeflectionCheck, 1);
-    EXPECT_EQ(wall.serviceClass, 1);  // no definition: unchanged
+    EXPECT_EQ(wall.serviceClass, 1);  // no EC5 annex: unchanged
     EXPECT_EQ(wall.durchbGrenzInstN, 300.0);
+
+    // With an EC5 annex the settings record of the check group gives them.
+    NadEc5Params ec5{};
+    activeEc5Nad = &ec5;
+    NachweisGruppeData *settings = static_cast<NachweisGruppeData *>(m.checks->data);
+    settings->holzInt[0] = 2;
+    settings->moreDouble[3] = 125.0;
+    QStandardItemModel again;
+    buildNachweisTree(again.invisibleRootItem());
+    EXPECT_EQ(wall.serviceClass, 3);
+    EXPECT_EQ(wall.durchbGrenzInstN, 300.0);
+    EXPECT_EQ(wall.durchbGrenzFinK, 125.0);
+    activeEc5Nad = savedEc5;
 
     setCheckParameterFieldsSource([](CheckParameterFields *f) {
         static int serviceIndex = 1;

@@ -314,3 +314,20 @@ TEST_F(CheckText, NachweisDataKeepsTheFirstValues)
     Free_Nachweis(m);
     Free_Nachweis(n);
 }
+
+TEST_F(CheckText, DamagedRuleLeavesTheGroupWithoutData)
+{
+    const std::string check = "0x10000000 1 \256N\257 1 0\n221\n" + kDefaultData
+                              + "0\n0\n1\n0x0 1 \256R\257 1 0\n100\n5 0 0 1 1 0 1 0 1 1\n";
+    Nachweis *n = readCheck(check);
+    ASSERT_NE(n, nullptr);
+    LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(n, 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->data, nullptr);
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(g), 0);
+    Free_Nachweis(n);
+    // A list that cannot be read fails the check.
+    EXPECT_EQ(readCheck("0x10000000 1 \256N\257 1 0\n221\n" + kDefaultData
+                        + "0\n0\n1\n0x0 1 \256L\257 1 0\n0\n1 /\n1 0 1 'A' /\n999 1 1 /\n"),
+              nullptr);
+}
