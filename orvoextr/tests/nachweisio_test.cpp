@@ -331,3 +331,50 @@ TEST_F(CheckText, DamagedRuleLeavesTheGroupWithoutData)
                         + "0\n0\n1\n0x0 1 \256L\257 1 0\n0\n1 /\n1 0 1 'A' /\n999 1 1 /\n"),
               nullptr);
 }
+
+TEST_F(CheckText, ExportFileCarriesChecksWithoutTypeData)
+{
+    Install_Loadcase_Export_Services();
+    Install_Nachweis_Export_Services();
+    NachweisGruppe *g = Create_NachweisGruppe_Empty();
+    Nachweis *n = New_NachweisGruppe_Nachweis(g, 0, 1, 1, "N", 221, nullptr);
+    Extremierung *e = New_Nachweis_Extremierung(n, 1, 1, 1, "E");
+    Add_Extremierung_Zeile(e, 1, lf.g, 1, 1.35, 1, 1);
+    LastkollektivGruppe *list = New_Nachweis_LastkollektivGruppe(n, 0, 1, 500, "Liste", 0, nullptr);
+    Lastkollektiv *k = Create_Lastkollektiv(2, 4, 500, "K");
+    Add_Lastkollektiv_Zeile(k, 2, lf.lc101, 1, 1.35);
+    Add_LkomListe_Lastkollektiv(list, k);
+    New_Nachweis_LastkollektivGruppe(n, 0, 2, 600, "Regel", 100, nullptr);
+
+    const Export_Ext17_Services *s = Get_Export_Ext17_Services();
+    EXPECT_EQ(s->Count_Nachweis_LastkollektivGruppen(n), 2);
+    EXPECT_EQ(s->Get_LastkollektivGruppe_Lastkollektiv(list, 0), k);
+    EXPECT_EQ(s->Get_Lastkollektiv_Gruppe(k), nullptr);  // set by the readers only
+
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Write_KVTExport_EinwNchw(f, lf.group, g), 1);
+    const std::string text = contentsOf(f);
+    // Neither settings nor check data; the rule group is written as its (empty) generated list.
+    EXPECT_NE(text.find("1 0\n0x0 0 \256\257 0 0\n0x10000000 1 \256N\257 1 0\n221\n1\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("0x0 2 \256Regel\257 600 0\n100\n0 /\n"), std::string::npos) << text;
+    std::rewind(f);
+    void *actions = nullptr;
+    void *checks = nullptr;
+    ASSERT_EQ(Read_KVTExport_EinwNchw(f, &actions, &checks), 1);
+    std::fclose(f);
+    EXPECT_EQ(Get_Nachweis_Reading_Table(), Default_Nachweis_Factories());
+    Nachweis *bn = Get_NachweisGruppe_Nachweis(static_cast<NachweisGruppe *>(checks), 0);
+    ASSERT_NE(bn, nullptr);
+    EXPECT_EQ(bn->data, nullptr);
+    LastkollektivGruppe *bl = Get_Nachweis_LastkollektivGruppe(bn, 0);
+    ASSERT_EQ(Count_LastkollektivGruppe_Lastkollektive(bl), 1);
+    const Lastkollektiv *bk = Get_LastkollektivGruppe_Lastkollektiv(bl, 0);
+    EXPECT_EQ(Get_Lastkollektiv_Zeile(bk, 0)->target,
+              Find_Lastfall_ByNummer(static_cast<EinwirkungsGruppe *>(actions), 101));
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(Get_Nachweis_LastkollektivGruppe(bn, 1)), 0);
+    Free_KVTExport_EinwNchw(actions, checks);
+    Free_NachweisGruppe(g);
+    Install_Export_Ext17_Services(nullptr);
+}
