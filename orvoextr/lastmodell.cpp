@@ -954,8 +954,12 @@ void Remove_Nachweis_Referenzen(Nachweis *n, void *target)
         deleteRowsEverywhere(Get_Nachweis_Extremierung(n, i), target);
     for (int i = 0; i < Count_Nachweis_Lastkollektive(n); ++i)
         Delete_Lastkollektiv_Zeilen_Of(Get_Nachweis_Lastkollektiv(n, i), target);
-    for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(n); ++i)
-        Remove_LastkollektivGruppe_Referenzen(Get_Nachweis_LastkollektivGruppe(n, i), target);
+    for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(n); ++i) {
+        LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(n, i);
+        if (g)
+            deleteRowsEverywhere(g->extremierung, target);
+        Remove_LastkollektivGruppe_Referenzen(g, target);
+    }
 }
 
 void Remove_NachweisGruppe_Referenzen(NachweisGruppe *g, void *target)

@@ -291,8 +291,9 @@ int Get_Nachweis_Typ(const Nachweis *n);
 NachweisGruppe *Copy_NachweisGruppe(NachweisGruppe *checks, EinwirkungsGruppe *actions);
 
 // Removes and frees every row naming the target (an action or a load case) in every
-// extremization of the check at every depth of sub-extremizations and in every collective, then
-// asks every group's generation operations to drop their references.
+// extremization of the check at every depth of sub-extremizations, in every collective and in
+// the own extremization of every group, then asks every group's generation operations to drop
+// their references.
 void Remove_Nachweis_Referenzen(Nachweis *n, void *target);
 void Remove_NachweisGruppe_Referenzen(NachweisGruppe *g, void *target);
 

@@ -211,8 +211,11 @@ TEST_F(CheckModel, ReferencesRemovedAtEveryDepth)
     Lastkollektiv *k = New_Nachweis_Lastkollektiv(n, 1, 1, 1, "K");
     Add_Lastkollektiv_Zeile(k, 1, lf.q, 1, 1.5);
     Add_Lastkollektiv_Zeile(k, 1, lf.g, 1, 1.35);
+    LastkollektivGruppe *group = New_Nachweis_LastkollektivGruppe(n, 0, 1, 1, "L", 0, nullptr);
+    Add_Extremierung_Zeile(group->extremierung, 1, lf.q, 0, 1.5, 0.7, 1);
 
     Remove_Nachweis_Referenzen(n, lf.q);
+    EXPECT_EQ(Count_Extremierung_Zeilen(group->extremierung), 0);
     for (Extremierung *x : {e, sub, subsub}) {
         ASSERT_EQ(Count_Extremierung_Zeilen(x), 2);
         EXPECT_EQ(Get_Extremierung_Zeile(x, 0)->target, lf.lc102);  // its load case stays

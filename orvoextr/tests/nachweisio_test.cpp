@@ -10,7 +10,11 @@ namespace {
 class CheckText : public ::testing::Test {
 protected:
     void SetUp() override { Reset_Nachweis_Module_State(); }
-    void TearDown() override { Reset_Nachweis_Module_State(); }
+    void TearDown() override
+    {
+        KVTMemFailAt(0);
+        Reset_Nachweis_Module_State();
+    }
     LoadFixture lf;
 
     NachweisGruppe *read(const std::string &text)
@@ -279,6 +283,16 @@ TEST_F(CheckText, WholeGroupRoundTrip)
     EXPECT_EQ(br->flags, 0);
     EXPECT_EQ(br->zeilen[1].f[3], 0.1235f);
     Free_NachweisGruppe(back);
+
+    // Allocation failures anywhere in the read leave nothing behind.
+    const long before = KVTMemLiveBlocks();
+    for (int fail = 1; fail < 120; ++fail) {
+        KVTMemFailAt(fail);
+        NachweisGruppe *partial = read(text);
+        KVTMemFailAt(0);
+        Free_NachweisGruppe(partial);
+        ASSERT_EQ(KVTMemLiveBlocks(), before) << "failing allocation " << fail;
+    }
 }
 
 TEST_F(CheckText, NachweisDataKeepsTheFirstValues)
