@@ -483,12 +483,12 @@ LastkollektivGruppe *Read_LastkollektivGruppe(FILE *file, EinwirkungsGruppe *act
 {
     if (file == nullptr)
         return nullptr;
-    // Built bare (no operations, no data) and filled from the file.
-    LastkollektivGruppe *g = Create_LastkollektivGruppe(0, 0, 0, nullptr, -1, nullptr);
+    // Built bare (no operations, no data, no own extremization) and filled from the file.
+    LastkollektivGruppe *g = static_cast<LastkollektivGruppe *>(
+        KVTCalloc("nachweisio.cpp", __LINE__, "null", 1, sizeof(LastkollektivGruppe)));
     if (g == nullptr)
         return nullptr;
-    Free_Extremierung(g->extremierung);
-    g->extremierung = nullptr;
+    Loadcase_Init_KVTExportHead(&g->head);
     int typ = 0;
     bool ok = readHead(file, &g->head);
     if (ok) {

@@ -376,6 +376,7 @@ TEST_F(CheckText, ExportFileCarriesChecksWithoutTypeData)
     std::rewind(f);
     void *actions = nullptr;
     void *checks = nullptr;
+    const long before = KVTMemLiveBlocks();
     ASSERT_EQ(Read_KVTExport_EinwNchw(f, &actions, &checks), 1);
     std::fclose(f);
     EXPECT_EQ(Get_Nachweis_Reading_Table(), Default_Nachweis_Factories());
@@ -389,6 +390,7 @@ TEST_F(CheckText, ExportFileCarriesChecksWithoutTypeData)
               Find_Lastfall_ByNummer(static_cast<EinwirkungsGruppe *>(actions), 101));
     EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(Get_Nachweis_LastkollektivGruppe(bn, 1)), 0);
     Free_KVTExport_EinwNchw(actions, checks);
+    EXPECT_EQ(KVTMemLiveBlocks(), before);
     Free_NachweisGruppe(g);
     Install_Export_Ext17_Services(nullptr);
 }
