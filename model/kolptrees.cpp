@@ -334,8 +334,8 @@ std::vector<ResultEntry> resultEntries(int resultType, int viewMode, int checkId
             if (family == 2 && resultType == LastfallType) {
                 add(LastfallType, headOf(row)->ID, row);
             } else if (resultType == NachweisType && (family == 7 || family == 11 || family == 21)) {
-                const Nachweis *n = family == 7 ? static_cast<Extremierung *>(row)->nachweis
-                                                : static_cast<Lastkollektiv *>(row)->nachweis;
+                const Nachweis *n = family == 7 ? static_cast<Extremierung *>(row)->owner
+                                                : static_cast<Lastkollektiv *>(row)->owner;
                 if (n && (checkId < 0 || n->head.ID == checkId))
                     add(family == 7 ? ExtremierungType : Lastfallkollektiv, headOf(row)->ID, row);
             } else if (resultType == NachweisType && family == 15
@@ -369,8 +369,8 @@ int fillLastfallCombo(QComboBox *combo, int owner)
                     combo->setItemData(combo->count() - 1, -1, IdRole);
                 }
             } else if ((family == 11 || family == 7) && row) {
-                const Nachweis *n = family == 7 ? static_cast<Extremierung *>(row)->nachweis
-                                                : static_cast<Lastkollektiv *>(row)->nachweis;
+                const Nachweis *n = family == 7 ? static_cast<Extremierung *>(row)->owner
+                                                : static_cast<Lastkollektiv *>(row)->owner;
                 if (n && combo->findData(n->head.ID, IdRole) < 0) {
                     combo->addItem(QIcon(), fromDosText(n->head.name), int(NachweisType));
                     combo->setItemData(combo->count() - 1, n->head.ID, IdRole);

@@ -287,8 +287,8 @@ const Nachweis *resultRecordCheck(const void *record, int subType)
     if (record == nullptr)
         return nullptr;
     if (subType == ExtremierungType)
-        return static_cast<const Extremierung *>(record)->nachweis;
+        return static_cast<const Extremierung *>(record)->owner;
     if (subType == Lastfallkollektiv)
-        return static_cast<const Lastkollektiv *>(record)->nachweis;
+        return static_cast<const Lastkollektiv *>(record)->owner;
     return static_cast<const Nachweis *>(record);
 }

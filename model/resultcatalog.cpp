@@ -73,7 +73,7 @@ Choice readChoice(QComboBox *resultTypeCombo, QComboBox *loadCaseCombo)
         return c;  // no check: the list stays empty
     const Nachweis *n = resultRecordCheck(variantPointer(record), sub);
     c.checkType = Get_Nachweis_Typ(n);
-    c.data = n ? n->data : nullptr;
+    c.data = Get_Nachweis_Data(n);
     return c;
 }
 

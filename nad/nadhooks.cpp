@@ -23,3 +23,12 @@ int nadWarningSheetCalls(void)
 {
   return warningCalls;
 }
+
+void Prepare_NAD_Selection(void)
+{
+}
+
+int openNadSelection(void)
+{
+  return 0;
+}

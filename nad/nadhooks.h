@@ -16,3 +16,9 @@ int nadWarningSheet(const char *requested, const char *inForce);
 
 // How many times the warning sheet was shown in this process.
 int nadWarningSheetCalls(void);
+
+// Called by the check module's annex button before it opens the annex selection; does nothing.
+void Prepare_NAD_Selection(void);
+// Opens the annex selection sheet. The sheet is not part of the core yet: answers 0 (nothing
+// chosen).
+int openNadSelection(void);

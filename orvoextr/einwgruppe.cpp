@@ -141,17 +141,8 @@ EinwirkungsGruppe *readGroup(FILE *file)
     return g;
 }
 
-int writeNothingChecks(FILE *file, NachweisGruppe *group)
-{
-    return file != nullptr && group != nullptr;
-}
-
-NachweisGruppe *readNoChecks(FILE *, EinwirkungsGruppe *)
-{
-    return nullptr;
-}
-
-const GroupPersistence defaultTable = {writeGroup, readGroup, writeNothingChecks, readNoChecks};
+const GroupPersistence defaultTable = {writeGroup, readGroup, Write_NachweisGruppe_Default,
+                                       Read_NachweisGruppe_Default};
 GroupPersistence table = defaultTable;
 
 }  // namespace

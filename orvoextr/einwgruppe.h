@@ -11,8 +11,8 @@
 //
 // The project data file calls Write_/Read_EinwirkungsGruppe and Write_/Read_NachweisGruppe
 // through a replaceable table (tests of the data file install markers of their own); the
-// default table writes and reads the load structure in the form above. The checks' text form is
-// not built yet: the default writes nothing for them and reads no group.
+// default table writes and reads the load structure in the form above and the checks in the
+// form of nachweisio.cpp.
 #pragma once
 
 #include "orvoextr/lastmodell.h"
@@ -54,6 +54,9 @@ struct GroupPersistence {
 };
 // Installs a table (null: the default one).
 void setGroupPersistence(const GroupPersistence *table);
+// The default table's functions for the checks (the persistent form of the check model).
+int Write_NachweisGruppe_Default(FILE *file, NachweisGruppe *group);
+NachweisGruppe *Read_NachweisGruppe_Default(FILE *file, EinwirkungsGruppe *actions);
 
 // The load-side table of the export file: every slot answers null, so the export holds every
 // record without type data.

@@ -12,9 +12,8 @@ const Factory_Table defaultFactories = {{Default_Einwirkung_Factory,
                                          Default_LastfallGruppe_Factory, Default_Lastfall_Factory,
                                          Default_LastfallAnhang_Factory}};
 
-const Factory_Table *readingTable = &defaultFactories;
-const Factory_Table *writingMap = nullptr;
-Factory_Table settableFactories = defaultFactories;
+Factory_Side loadSide = {&defaultFactories, LOADCASE_FACTORIES, &defaultFactories, nullptr,
+                         defaultFactories};
 Lastfall_Kind_Hook kindHook = nullptr;
 
 const KVTExportHead *headOf(const void *record)
@@ -46,7 +45,7 @@ int kindFromAnswer(int answer)
 
 const Nachweis *checkOfRow(const ExtremierungsZeile *row)
 {
-    return row && row->owner ? row->owner->nachweis : nullptr;
+    return row && row->owner ? row->owner->owner : nullptr;
 }
 
 }  // namespace
@@ -78,65 +77,80 @@ const Factory_Table *Default_Loadcase_Factories(void)
     return &defaultFactories;
 }
 
+const Type_Ops *Factory_Side_Ops(const Factory_Side *side, int slot, int typeIndex)
+{
+    if (side == nullptr || slot < 0 || slot >= side->slotCount)
+        return nullptr;
+    Type_Factory f = side->reading ? side->reading->factory[slot] : nullptr;
+    if (f == nullptr)
+        f = side->defaults->factory[slot];
+    return f ? f(typeIndex) : nullptr;
+}
+
+const Type_Ops *Factory_Side_Write_Ops(const Factory_Side *side, int slot, const Type_Ops *own)
+{
+    if (side == nullptr || side->writing == nullptr)
+        return own;
+    if (slot < 0 || slot >= side->slotCount || side->writing->factory[slot] == nullptr)
+        return nullptr;
+    return side->writing->factory[slot](own ? own->typeIndex : 0);
+}
+
+void Reset_Factory_Side(Factory_Side *side)
+{
+    side->reading = side->defaults;
+    side->writing = nullptr;
+    side->settable = *side->defaults;
+}
+
 const Factory_Table *Get_Loadcase_Reading_Table(void)
 {
-    return readingTable;
+    return loadSide.reading;
 }
 
 const Factory_Table *Set_Loadcase_Reading_Table(const Factory_Table *table)
 {
-    const Factory_Table *previous = readingTable;
-    readingTable = table;
+    const Factory_Table *previous = loadSide.reading;
+    loadSide.reading = table;
     return previous;
 }
 
 const Type_Ops *Loadcase_Factory_Ops(int slot, int typeIndex)
 {
-    if (slot < 0 || slot >= LOADCASE_FACTORIES)
-        return nullptr;
-    Type_Factory f = readingTable ? readingTable->factory[slot] : nullptr;
-    if (f == nullptr)
-        f = defaultFactories.factory[slot];
-    return f(typeIndex);
+    return Factory_Side_Ops(&loadSide, slot, typeIndex);
 }
 
 const Factory_Table *Get_Loadcase_Writing_Map(void)
 {
-    return writingMap;
+    return loadSide.writing;
 }
 
 const Factory_Table *Set_Loadcase_Writing_Map(const Factory_Table *map)
 {
-    const Factory_Table *previous = writingMap;
-    writingMap = map;
+    const Factory_Table *previous = loadSide.writing;
+    loadSide.writing = map;
     return previous;
 }
 
 const Type_Ops *Loadcase_Write_Ops(int slot, const Type_Ops *own)
 {
-    if (writingMap == nullptr)
-        return own;
-    if (slot < 0 || slot >= LOADCASE_FACTORIES || writingMap->factory[slot] == nullptr)
-        return nullptr;
-    return writingMap->factory[slot](own ? own->typeIndex : 0);
+    return Factory_Side_Write_Ops(&loadSide, slot, own);
 }
 
 void Get_Loadcase_Factories(Factory_Table *out)
 {
     if (out)
-        *out = settableFactories;
+        *out = loadSide.settable;
 }
 
 void Set_Loadcase_Factories(const Factory_Table *table)
 {
-    settableFactories = table ? *table : defaultFactories;
+    loadSide.settable = table ? *table : defaultFactories;
 }
 
 void Reset_Loadcase_Module_State(void)
 {
-    readingTable = &defaultFactories;
-    writingMap = nullptr;
-    settableFactories = defaultFactories;
+    Reset_Factory_Side(&loadSide);
     kindHook = nullptr;
     Set_Loadcase_Bare_Construction(0);
 }

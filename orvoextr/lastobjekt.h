@@ -20,6 +20,9 @@ struct Lastfall;
 struct LastfallAnhang;
 struct Nachweis;
 struct ExtremierungsZeile;
+struct LastkollektivGruppe;
+struct Lastkollektiv;
+struct EinwirkungsGruppe;
 
 // ---- Type operations and factories ------------------------------------------------------------
 
@@ -36,6 +39,17 @@ struct Type_Ops {
     // derived action.
     int (*merge)(LastfallAnhang *attachment, Lastfall *target);
     int (*rebuild)(Lastfall *lc);
+    // The further slots of a load-collective group's generation operations (the check side):
+    // reading and writing the generation data with the group, dropping references to an action
+    // or load case that goes away, the number of generated collectives, one of them, and the
+    // flag word (bit 0: the generated collectives exist as a list).
+    void *(*readGeneration)(FILE *file, LastkollektivGruppe *group, EinwirkungsGruppe *actions);
+    int (*writeGeneration)(FILE *file, LastkollektivGruppe *group, void *data,
+                           const Type_Ops *ops);
+    void (*removeReferences)(LastkollektivGruppe *group, void *target, const Type_Ops *ops);
+    int (*count)(LastkollektivGruppe *group, const Type_Ops *ops);
+    Lastkollektiv *(*get)(LastkollektivGruppe *group, int index, const Type_Ops *ops);
+    int (*flags)(LastkollektivGruppe *group, const Type_Ops *ops);
 };
 
 typedef const Type_Ops *(*Type_Factory)(int typeIndex);
@@ -54,6 +68,22 @@ const Type_Ops *Default_Lastfall_Factory(int typeIndex);
 const Type_Ops *Default_LastfallAnhang_Factory(int typeIndex);
 // The constant table of the four defaults (every slot answers null).
 const Factory_Table *Default_Loadcase_Factories(void);
+
+// The factory state of one side (load side, check side): the constant defaults, the reading
+// table, the writing map and the settable set, over the first slotCount slots.
+struct Factory_Side {
+    const Factory_Table *defaults;
+    int slotCount;
+    const Factory_Table *reading;  // null or a null slot: the default factory
+    const Factory_Table *writing;  // null: the records' own operations
+    Factory_Table settable;
+};
+// The operations the side's reading table gives for a slot and type index.
+const Type_Ops *Factory_Side_Ops(const Factory_Side *side, int slot, int typeIndex);
+// What a writer of the side uses for a record of the slot's kind with its own operations.
+const Type_Ops *Factory_Side_Write_Ops(const Factory_Side *side, int slot, const Type_Ops *own);
+// Puts reading table, writing map and settable set back to the defaults.
+void Reset_Factory_Side(Factory_Side *side);
 
 // The reading table asked by every constructor and reader (the defaults unless swapped in by a
 // reader that takes a table); a null table or slot falls back to the default factory.

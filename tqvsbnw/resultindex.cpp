@@ -16,12 +16,12 @@ bool appendResultItem(APP_Result_Buffer *buffer, int row)
 
 int hasInstDeflectionCheck(const NachweisData *data)
 {
-    return data && data->intParams[0] != 0 ? 1 : 0;
+    return data && data->nInts > 0 && data->ints[0] != 0 ? 1 : 0;
 }
 
 int hasFinDeflectionCheck(const NachweisData *data)
 {
-    return data && data->intParams[1] != 0 ? 1 : 0;
+    return data && data->nInts > 1 && data->ints[1] != 0 ? 1 : 0;
 }
 
 int hasNetFinDeflectionCheck(const NachweisData *)

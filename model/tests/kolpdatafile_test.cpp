@@ -11,6 +11,7 @@
 
 #include "kvtlib/kvtfile.h"
 #include "orvoextr/einwgruppe.h"
+#include "orvoextr/lkomregel.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/checkparams.h"
 
@@ -1043,6 +1044,76 @@ TEST_F(DataFile, LoadStructureRoundTrips)
     Global_EinwirkungsGruppe = nullptr;
     meba95_data.read_data();
     EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+}
+
+TEST_F(DataFile, CheckGroupRoundTrips)
+{
+    EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
+    Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
+    Lastfall *lf1 = New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
+    Einwirkung *v = New_Einwirkung(g, 1, 2, 1, 2, 12, "Schnee", 0, nullptr);
+    New_Lastfall(v, 1, 2, 13, "LF2", 0, nullptr, nullptr);
+    Global_EinwirkungsGruppe = g;
+
+    NachweisGruppe *checks = Create_NachweisGruppe(0, 1, 1, "Nachweise", 0, nullptr);
+    static_cast<NachweisGruppeData *>(checks->data)->moreDouble[0] = 350;
+    Nachweis *n = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221, nullptr);
+    Extremierung *e = New_Nachweis_Extremierung(n, 1, 1, 1, "Standardkombination");
+    Add_Extremierung_Zeile(e, 1, a, 1.0, 1.35, 1.0, 1.0);
+    Add_Extremierung_Zeile(e, 1, v, 0.0, 1.5, 0.7, 1.0);
+    Extremierung *sub = Create_Extremierung(2, 1, 2, "Teil");
+    Add_Extremierung_Zeile(sub, 2, lf1, 1.0, 1.0, 1.0, 1.0);
+    Add_Extremierung_Unterextremierung(e, sub);
+    Lastkollektiv *k = New_Nachweis_Lastkollektiv(n, 2, 1, 3, "LK 1");
+    Add_Lastkollektiv_Zeile(k, 2, lf1, 1.0, 1.35);
+    LastkollektivGruppe *list = New_Nachweis_LastkollektivGruppe(n, 0, 1, 500, "Liste", 0, nullptr);
+    Lastkollektiv *gen = Create_Lastkollektiv(1, 1, 500, "G1");
+    Add_Lastkollektiv_Zeile(gen, 1, v, 1.0, 1.5);
+    ASSERT_EQ(Add_LkomListe_Lastkollektiv(list, gen), 1);
+    LastkollektivGruppe *rule = New_Nachweis_LastkollektivGruppe(n, 0, 2, 600, "Regel", 100, nullptr);
+    LkomRegel *r = Get_LastkollektivGruppe_LkomRegel(rule);
+    ASSERT_TRUE(Resize_LkomRegel(r, 1, 1, 0, 0));
+    r->items[0] = {{1, 0, 2, 0}};
+    r->zeilen[0] = {{1, 2}, {1.35f, 1.5f, 0.7f, 1.0f}};
+    Global_NachweisGruppe = checks;
+
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray first = readAll(data_file_name);
+    const int section = first.indexOf("\n2\n0x0 1 \256Eigengewicht");
+    ASSERT_GT(section, 0);
+    EXPECT_TRUE(first.endsWith("2 1.500000 1.000000 /\n0x0 2 \256Regel\257 600 0\n100\n"
+                               "4 0 1 -1 -1 -1 0 0 0 1 0\n"
+                               "1 0 2 0\n1 0 1 1 0\n1 2 1.3500 1.5000 0.7000 1.0000\n"));
+    Free_NachweisGruppe(checks);
+    Free_EinwirkungsGruppe(g);
+    Global_NachweisGruppe = nullptr;
+    Global_EinwirkungsGruppe = nullptr;
+
+    EXPECT_EQ(meba95_data.read_data(), 50);
+    ASSERT_NE(Global_NachweisGruppe, nullptr);
+    Nachweis *back = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Get_Nachweis_Typ(back), 221);
+    Extremierung *be = Get_Nachweis_Extremierung(back, 0);
+    ASSERT_EQ(Count_Extremierung_Unterextremierungen(be), 1);
+    EXPECT_EQ(Get_Extremierung_Zeile(Get_Extremierung_Unterextremierung(be, 0), 0)->target,
+              Find_Lastfall_ById(Global_EinwirkungsGruppe, 11));
+    EXPECT_EQ(Count_Nachweis_LastkollektivGruppen(back), 2);
+    EXPECT_EQ(static_cast<NachweisGruppeData *>(Global_NachweisGruppe->data)->moreDouble[0], 350);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).endsWith(first.mid(section)));
+
+    // A damaged check section leaves the component without checks, its actions stay.
+    writeAll(data_file_name, first.left(first.indexOf("\256LK 1")));
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_NachweisGruppe = nullptr;
+    Global_EinwirkungsGruppe = nullptr;
+    meba95_data.read_data();
+    EXPECT_EQ(Global_NachweisGruppe, nullptr);
+    EXPECT_NE(Global_EinwirkungsGruppe, nullptr);
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
 }
 
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)

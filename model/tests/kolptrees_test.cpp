@@ -4,9 +4,11 @@
 
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
+#include "nad/nadset.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/lkomliste.h"
 #include "tqvsbnw/checkparams.h"
 #include "tqvsbnw/resultindex.h"
 #include "widgetapp.h"
@@ -18,12 +20,6 @@
 #include <memory>
 
 namespace {
-
-// Check-side stand-in heads name 8-bit texts they do not own.
-KVTExportHead checkHead(unsigned type, int number, int id, const char *name)
-{
-    return {type, number, id, const_cast<char *>(name), nullptr};
-}
 
 // A small load and check model: two actions with load cases (one in a nested group), an
 // imperfection action, and two checks with an extremization and load collectives.
@@ -46,35 +42,29 @@ struct FakeModel {
         lf3 = New_Lastfall(imp, 0, 3, 13, "LF 3", 0, nullptr, nullptr);
         lf4 = New_Lastfall(a1, 0, 4, 21, "LF 4", 0, nullptr, nullptr);
 
-        d1.typeId = 222;
-        d2.typeId = 224;
-        n1.head = checkHead(0, 1, 100, "Verformung");
-        n1.data = &d1;
-        n2.head = checkHead(0, 2, 200, "Brand");
-        n2.data = &d2;
-        e1.head = checkHead(0, 1, 101, "Extremierung 1");
-        e1.nachweis = &n1;
-        k1.head = checkHead(0, 1, 102, "LK 1");
-        k1.nachweis = &n1;
-        k2.head = checkHead(0, 1, 201, "LK 2");
-        k2.nachweis = &n2;
-        n1.extremierungen = {&e1};
-        n1.kollektive = {&k1};
-        n2.kollektive = {&k2};
-        checks.nachweise = {&n1, nullptr, &n2};
+        checks = Create_NachweisGruppe_Empty();
+        n1 = New_NachweisGruppe_Nachweis(checks, 0, 1, 100, "Verformung", 222, nullptr);
+        Set_PtrArr_Item(checks->nachweise, 1, nullptr);  // an empty slot
+        n2 = New_NachweisGruppe_Nachweis(checks, 0, 2, 200, "Brand", 224, nullptr);
+        e1 = New_Nachweis_Extremierung(n1, 0, 1, 101, "Extremierung 1");
+        k1 = New_Nachweis_Lastkollektiv(n1, 0, 1, 102, "LK 1");
+        k2 = New_Nachweis_Lastkollektiv(n2, 0, 1, 201, "LK 2");
     }
-    ~FakeModel() { Free_EinwirkungsGruppe(actions); }
+    ~FakeModel()
+    {
+        Free_NachweisGruppe(checks);
+        Free_EinwirkungsGruppe(actions);
+    }
     FakeModel(const FakeModel &) = delete;
     FakeModel &operator=(const FakeModel &) = delete;
     EinwirkungsGruppe *actions;
     Einwirkung *a0, *a1, *imp;
     LastfallGruppe *outer, *inner;
     Lastfall *lf1, *lf2, *lf3, *lf4;
-    NachweisData d1, d2;
-    Nachweis n1, n2;
-    Extremierung e1;
-    Lastkollektiv k1, k2;
-    NachweisGruppe checks;
+    NachweisGruppe *checks;
+    Nachweis *n1, *n2;
+    Extremierung *e1;
+    Lastkollektiv *k1, *k2;
 };
 
 class Trees : public WidgetTest {
@@ -82,7 +72,7 @@ protected:
     void SetUp() override
     {
         Global_EinwirkungsGruppe = m.actions;
-        Global_NachweisGruppe = &m.checks;
+        Global_NachweisGruppe = m.checks;
         Set_Lastfall_Kind_Hook([](const LastfallGruppe *folder, const Nachweis *) {
             return folder->head.ID == 31 ? 0 : 1;
         });
@@ -194,17 +184,32 @@ TEST_F(Trees, ChecksTreeFlagsAndDefinitionValues)
     KOLP_WAND &wall = meba95_data.wall;
     wall.serviceClass = 1;
     wall.durchbGrenzInstN = 300.0;
+    NadEc5Params *savedEc5 = activeEc5Nad;
+    activeEc5Nad = nullptr;
     EXPECT_EQ(buildNachweisTree(model.invisibleRootItem()), 0);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.item(0)->text(), QStringLiteral("Verformung"));
     ASSERT_EQ(model.item(0)->rowCount(), 2);
     EXPECT_EQ(model.item(0)->child(0)->data(TypeRole).toInt(), ExtremierungType);
     EXPECT_EQ(model.item(0)->child(1)->data(TypeRole).toInt(), Lastfallkollektiv);
-    EXPECT_EQ(variantPointer(model.item(0)->child(1)->data(ModelRecordRole)), &m.k1);
+    EXPECT_EQ(variantPointer(model.item(0)->child(1)->data(ModelRecordRole)), m.k1);
     EXPECT_EQ(meba95_data.hasFireCheck, 1);
     EXPECT_EQ(meba95_data.hasDeflectionCheck, 1);
-    EXPECT_EQ(wall.serviceClass, 1);  // no definition: unchanged
+    EXPECT_EQ(wall.serviceClass, 1);  // no EC5 annex: unchanged
     EXPECT_EQ(wall.durchbGrenzInstN, 300.0);
+
+    // With an EC5 annex the settings record of the check group gives them.
+    NadEc5Params ec5{};
+    activeEc5Nad = &ec5;
+    NachweisGruppeData *settings = static_cast<NachweisGruppeData *>(m.checks->data);
+    settings->holzInt[0] = 2;
+    settings->moreDouble[3] = 125.0;
+    QStandardItemModel again;
+    buildNachweisTree(again.invisibleRootItem());
+    EXPECT_EQ(wall.serviceClass, 3);
+    EXPECT_EQ(wall.durchbGrenzInstN, 300.0);
+    EXPECT_EQ(wall.durchbGrenzFinK, 125.0);
+    activeEc5Nad = savedEc5;
 
     setCheckParameterFieldsSource([](CheckParameterFields *f) {
         static int serviceIndex = 1;
@@ -262,10 +267,10 @@ struct FakeResults {
     explicit FakeResults(FakeModel &m)
     {
         loadCases = {1, 2, {m.lf1, m.lf2}};
-        extremes = {1, 7, {&m.e1}};
-        collectives = {1, 11, {&m.k1}};
-        others = {1, 111, {&m.k2}};
-        summary = {1, 15, {&m.n1}};
+        extremes = {1, 7, {m.e1}};
+        collectives = {1, 11, {m.k1}};
+        others = {1, 111, {m.k2}};
+        summary = {1, 15, {m.n1}};
         lines = {2, 2, {m.lf4}};
         resultItemCount = 0;
         for (APP_Result_Buffer *b : {&loadCases, &loadCases, &extremes, &collectives, &others,
@@ -311,7 +316,7 @@ TEST_F(Trees, ResultCombosListEveryEntryOnce)
     EXPECT_EQ(cases.itemData(0, Qt::UserRole).toInt(), ExtremierungType);
     EXPECT_EQ(cases.itemData(1, Qt::UserRole).toInt(), Lastfallkollektiv);
     EXPECT_EQ(cases.itemData(2, Qt::UserRole).toInt(), ZusammenfassungType);
-    EXPECT_EQ(variantPointer(cases.itemData(2, ModelRecordRole)), &m.n1);
+    EXPECT_EQ(variantPointer(cases.itemData(2, ModelRecordRole)), m.n1);
     EXPECT_EQ(cases.itemData(2, IdRole).toInt(), 100);
 
     // Stored positions name the entries the combo shows.

@@ -137,18 +137,18 @@ class PrintScreenRows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.typeId = 221;
+        data.typ = 221;
         check.data = &data;
-        collective.nachweis = &check;
+        collective.owner = &check;
     }
     void TearDown() override { calc_mode = CALC_SCHEIBE; }
     std::vector<int> types() const
     {
         return std::vector<int>(screen.linePlot->values1.begin(), screen.linePlot->values1.end());
     }
-    NachweisData data;
-    Nachweis check;
-    Lastkollektiv collective;
+    NachweisData data{};
+    Nachweis check{};
+    Lastkollektiv collective{};
     DRUCKSCREEN_DATA screen{false};
 };
 
@@ -202,7 +202,7 @@ TEST_F(PrintScreenRows, BeamsLineSupportsAndCutLines)
     screen.buildCaptions(4, LastfallType, nullptr, 0, 6, -1);
     EXPECT_EQ(screen.linePlot->captions, QStringList{QStringLiteral("pl[kN/m]")});
 
-    data.typeId = 300;
+    data.typ = 300;
     screen.buildCaptions(5, NachweisType, &check, 0, -1, -1);
     EXPECT_TRUE(screen.linePlot->captions.isEmpty());
 }

@@ -35,11 +35,13 @@ class Catalogue : public WidgetTest {
 protected:
     void SetUp() override
     {
-        data.typeId = 221;
+        data.typ = 221;
         check.head.ID = 5;
         check.data = &data;
-        ext.nachweis = &check;
-        coll.nachweis = &check;
+        data.nInts = 10;
+        data.ints = switches;
+        ext.owner = &check;
+        coll.owner = &check;
     }
     void TearDown() override { calc_mode = CALC_SCHEIBE; }
     // Chooses the source in the two source combos and fills the quantity combo.
@@ -47,7 +49,7 @@ protected:
                      const KOLP_WAND *wall = nullptr, int key = -1)
     {
         calc_mode = mode;
-        data.typeId = checkType;
+        data.typ = checkType;
         types.clear();
         cases.clear();
         if (src == LC) {
@@ -65,10 +67,11 @@ protected:
         fillResultCombo(&box, view, &types, &cases, wall, key);
         return listOf(box);
     }
-    NachweisData data;
-    Nachweis check;
-    Extremierung ext;
-    Lastkollektiv coll;
+    NachweisData data{};
+    int switches[10] = {};
+    Nachweis check{};
+    Extremierung ext{};
+    Lastkollektiv coll{};
     QComboBox types, cases, box;
 };
 
@@ -112,8 +115,8 @@ TEST_F(Catalogue, DeflectionAndOtherChecks)
     EXPECT_EQ(fill(CALC_SCHEIBE, 1, COLL, 222), SCHEIBE_LC + QStringList({"--", "Uxy 51"}));
     EXPECT_EQ(fill(CALC_PLATTE, 1, COLL, 222).mid(6), (QStringList{"--", "Uz 52"}));
     EXPECT_EQ(fill(CALC_FALTWERK, 1, COLL, 222).mid(11), (QStringList{"--", "Uxy 51", "Uz 52"}));
-    data.intParams[0] = 1;
-    data.intParams[1] = 1;
+    switches[0] = 1;
+    switches[1] = 1;
     calc_mode = CALC_FALTWERK;
     fillResultCombo(&box, 1, &types, &cases, nullptr, -1);
     EXPECT_EQ(listOf(box).mid(11),

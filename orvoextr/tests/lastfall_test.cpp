@@ -2,6 +2,7 @@
 // release, iterators, lookups, compaction, the permanent-load sum, factories and the persistent
 // text form.
 #include "orvoextr/einwgruppe.h"
+#include "orvoextr/tests/checkfixture.h"
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
 
@@ -25,27 +26,6 @@ protected:
         Reset_Loadcase_Module_State();
     }
 };
-
-// A stream holding the given bytes, positioned at the start.
-FILE *streamOf(const std::string &bytes)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string contentsOf(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    return s;
-}
 
 std::string written(EinwirkungsGruppe *g)
 {
@@ -175,13 +155,13 @@ TEST_F(Loadcase, KindsOfLoadCasesAndFolders)
     EXPECT_EQ(Get_Lastfall_Kind(free33, nullptr), 33);  // no folder: its type word
 
     // The hook gets the check that owns the row's extremization.
-    Nachweis check;
-    Extremierung e;
-    ExtremierungsZeile row;
+    Nachweis check{};
+    Extremierung e{};
+    ExtremierungsZeile row{};
     row.owner = &e;
     EXPECT_EQ(Get_Lastfall_Kind(inFolder, &row), 1);
     EXPECT_EQ(hookSaw, nullptr);  // extremization without owner
-    e.nachweis = &check;
+    e.owner = &check;
     Get_Lastfall_Kind(inFolder, &row);
     EXPECT_EQ(hookSaw, &check);
     row.owner = nullptr;
@@ -228,7 +208,7 @@ void *createData(void *)
 {
     return KVTMalloc("test", 0, "null", 8);
 }
-const Type_Ops countingOps = {5, createData, countingFree, nullptr, nullptr, nullptr, nullptr};
+const Type_Ops countingOps = {5, createData, countingFree, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const Type_Ops *countingFactory(int)
 {
     return &countingOps;
@@ -531,7 +511,7 @@ int countMerge(LastfallAnhang *, Lastfall *)
     ++merges;
     return 1;
 }
-const Type_Ops mergeOps = {1, nullptr, nullptr, nullptr, nullptr, countMerge, nullptr};
+const Type_Ops mergeOps = {1, nullptr, nullptr, nullptr, nullptr, countMerge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const Type_Ops *mergeFactory(int)
 {
     return &mergeOps;
@@ -617,7 +597,7 @@ int writeMarker(FILE *f, void *, const Type_Ops *)
     ++writes;
     return std::fprintf(f, "DATA\n") > 0;
 }
-const Type_Ops writingOps = {4, nullptr, nullptr, nullptr, writeMarker, nullptr, nullptr};
+const Type_Ops writingOps = {4, nullptr, nullptr, nullptr, writeMarker, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 int readerAsked = 0;
 const Type_Ops *askedFactory(int)
 {

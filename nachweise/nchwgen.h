@@ -1,0 +1,16 @@
+// Entry points of the check editor that the check model calls when it generates the load
+// collectives of its rule groups: the regeneration of the editor tree and the calculation-input
+// lines of the collectives generated for one rule.
+//
+// The check editor is not part of this system yet: Regenerate_Nachweise changes nothing and
+// answers 0, Write_Generated_Lkoms writes nothing and answers 0.
+#pragma once
+
+#include <cstdio>
+
+// Rebuilds the standard extremizations and every generation rule of the editor tree; 1 when
+// something changed or a rule was regenerated.
+int Regenerate_Nachweise(void);
+// Writes the collectives generated for rule node m of check node n (positions from 0) in the
+// form Read_LkomListe reads; the number written, 0 when there is none to write.
+int Write_Generated_Lkoms(int n, int m, FILE *file);

@@ -1,0 +1,69 @@
+// Load-collective groups of generation type 100: the group holds a generation rule (LkomRegel),
+// the settings, items and factor rows of a "Generierungsvorschrift" of the check editor. The
+// model cannot evaluate a rule; the first question for the count or a member of any rule group
+// passes the model through the check editor over the temporary file "LGRP.TMP", lets it generate
+// the collectives of every rule and reads them back as LkomListe. Every rule group of the
+// position not yet generated is filled in that one pass.
+//
+// Persistent form (version 4): "%d %d %d %d %d %d %d %d %d %d %d" version, generated count, item
+// count, settings 1 to 8; per item "%d %d %d %d"; "%d %d %d %d %d" row counts 1 and 2, rule type,
+// value y, row count 3; per factor row "%d %d %.4f %.4f %.4f %.4f". Versions 1 to 3 are read too.
+#pragma once
+
+#include "orvoextr/lkomliste.h"
+
+enum { LKOMREGEL_TAG = 100, LKOMREGEL_VERSION = 4, LKOMREGEL_GENERIERT = 1 };
+
+struct LkomRegelItem {
+    int v[4];
+};
+
+struct LkomRegelZeile {
+    int i[2];
+    float f[4];
+};
+
+struct LkomRegel {
+    int tag;      // LKOMREGEL_TAG
+    int version;  // 4
+    int flags;    // LKOMREGEL_GENERIERT once generated; cleared by every read
+    int generiert;  // number of collectives of the last generation
+    int nItems;
+    int settings[8];  // setting 1: superposition-rule index
+    LkomRegelItem *items;
+    int nZeilen[3];  // sizes of the three parts of the factor rows
+    int regelTyp;    // 1 standard rule
+    int wertY;       // carried unchanged
+    LkomRegelZeile *zeilen;
+    LkomListe *liste;  // the generated collectives, or null
+};
+
+// Generation operations of a generation type: 0 the explicit list (its flags slot answering
+// 0x10000001), 100 the rule; null for every other type.
+const Type_Ops *Get_LastkollektivGruppe_Ops(int genTyp);
+
+LkomRegel *Create_LkomRegel(int nItems, int n1, int n2, int n3);
+int Resize_LkomRegel(LkomRegel *r, int nItems, int n1, int n2, int n3);
+void Free_LkomRegel(LkomRegel *r);
+int Write_LkomRegel(FILE *file, const LkomRegel *r);
+LkomRegel *Read_LkomRegel(FILE *file);
+// The rule of a group of generation type 100, else null.
+LkomRegel *Get_LastkollektivGruppe_LkomRegel(const LastkollektivGruppe *g);
+
+// The generation pass for group g with rule r; with all set every other not generated rule group
+// of the position is filled in the same pass. 1 when the pass reached its end, else 0.
+int Generate_LkomRegel_Lastkollektive(LastkollektivGruppe *g, LkomRegel *r, int all);
+
+// The editor steps the generation pass goes through. The defaults are the check editor's
+// functions; a test installs its own.
+struct LkomRegel_Editor_Steps {
+    int (*writeActionsBlock)(FILE *file);
+    void (*readActionsBlock)(FILE *file);
+    int (*buildTables)(int skip);
+    int (*writeChecksBlock)(FILE *file);
+    void (*readChecksBlock)(FILE *file);
+    int (*regenerate)(void);
+    int (*writeGenerated)(int checkPosition, int rulePosition, FILE *file);
+};
+// Installs a table (null: the defaults).
+void Set_LkomRegel_Editor_Steps(const LkomRegel_Editor_Steps *steps);
