@@ -529,7 +529,8 @@ int Layout_Text_Field_Width(int x, int y, char *buffer, int capacity, int visibl
 {
     if (state().area < 0 || !buffer)
         return 0;
-    Layout_Fixed_Text_Field(x, y, buffer, std::max(capacity, visible), mode);
+    // padded or cut to the buffer's capacity: a wider field never writes beyond it
+    Layout_Fixed_Text_Field(x, y, buffer, capacity, mode);
     Set_Text_Field_Width(state().area, visible);
     const int result = visible * 8 + 19;
     setLastItem(x, x + result, y - 13, y + 5, modeValue(mode));

@@ -149,6 +149,8 @@ int Layout_Density_Field(int x, int y, double *value, int *activity);
 int Layout_Text_Field(int x, int y, char *buffer, int ignored, int *mode);
 // Pads or cuts the buffer (n + 1 bytes at least) to exactly n characters first.
 int Layout_Fixed_Text_Field(int x, int y, char *buffer, int n, int *mode);
+// A text field of a buffer of capacity + 1 bytes, padded or cut to capacity characters, showing
+// visible characters.
 int Layout_Text_Field_Width(int x, int y, char *buffer, int capacity, int visible, int *mode);
 int Layout_Radio(int x, int y, const char *text, int ownValue, int *value, int *activity);
 int Layout_Checkbox(int x, int y, const char *text, int *value, int *mode);

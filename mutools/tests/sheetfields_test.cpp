@@ -296,6 +296,10 @@ TEST_F(FieldTest, TextFieldsArePaddedAndCut)
     EXPECT_EQ(Layout_Text_Field_Width(10, 90, wide, 20, 8, &mode), 8 * 8 + 19);
     EXPECT_EQ(std::strlen(wide), 20u);
     EXPECT_EQ(items(area, VA_TEXT).back()->y2, 8) << "visible characters";
+    // a field wider than the buffer pads only to the buffer's capacity
+    char small[6] = "ab";
+    EXPECT_EQ(Layout_Text_Field_Width(10, 120, small, 5, 10, &mode), 10 * 8 + 19);
+    EXPECT_STREQ(small, "ab   ");
 }
 
 TEST_F(FieldTest, ChoiceListsAndGradeLists)
