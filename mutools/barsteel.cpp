@@ -2,6 +2,7 @@
 // group and the total, redrawn after every event; and the small text drawing helpers it uses.
 #include "mutools/barsteel.h"
 
+#include "mutools/sheetcentre.h"
 #include "mutools/ttool.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
@@ -13,8 +14,7 @@ namespace {
 const double DIAMETERS[BAR_DIAMETERS] = {0.006, 0.008, 0.010, 0.012, 0.014,
                                          0.016, 0.020, 0.025, 0.028};
 double counts[BAR_DIAMETERS] = {};
-bool centreSet = false;
-int centreX = 0, centreY = 0;
+SHEET_CENTRE centre = {0, 0, 0};
 char labels[BAR_DIAMETERS + 1][16];
 char areaTexts[BAR_DIAMETERS + 1][32];
 int countFields[BAR_DIAMETERS] = {};
@@ -56,12 +56,8 @@ double showAreas(int x1, int y1)
 double Edit_Bar_Steel_Area(void)
 {
     makeLabels();
-    if (!centreSet) {
-        centreX = NPIXEL_X / 2;
-        centreY = NPIXEL_Y / 2;
-        centreSet = true;
-    }
-    int x1 = centreX - 109, y1 = centreY - 165, x2 = centreX + 108, y2 = centreY + 164;
+    Start_Sheet_Centre(&centre);
+    int x1 = centre.x - 109, y1 = centre.y - 165, x2 = centre.x + 108, y2 = centre.y + 164;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const int buffering = pxBuff(-1);
     if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Bew.fl\x84" "che Stabstahl", 29, 1)) {
@@ -100,12 +96,7 @@ double Edit_Bar_Steel_Area(void)
             break;
         }
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centreX += dx;
-    centreY += dy;
-    Set_Prop_Sheet_Edit_Float_Auto_Mode(0);
-    Undefine_Prop_Sheet();
+    End_Sheet_Centre(&centre);
     for (int &f : countFields)
         f = 0;
     return result;

@@ -5,6 +5,8 @@
 #include "mutools/sheettable.h"
 #include "mutools/sheettableprivate.h"
 
+#include "mutools/sheetcentre.h"
+
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 
@@ -30,8 +32,7 @@ MENUE_ENTRY mainEntries[] = {
 };
 MENUE mainMenu = {2, 16, mainEntries};
 
-bool centreSet = false;
-int centreX = 0, centreY = 0;
+SHEET_CENTRE centre = {0, 0, 0};
 
 double &valueOf(void *record, const Column *c)
 {
@@ -59,15 +60,6 @@ int sortRows(bool ascending)
         }
     std::free(buffer);
     return 1;
-}
-
-void ensureCentre()
-{
-    if (!centreSet) {
-        centreX = NPIXEL_X / 2;
-        centreY = NPIXEL_Y / 2;
-        centreSet = true;
-    }
 }
 
 void text(int x, int y, const char *s, int font)
@@ -106,8 +98,8 @@ int Fill_Table_Column(void)
 {
     if (!currentTable || !currentColumn)
         return 0;
-    ensureCentre();
-    int x1 = centreX - 163, y1 = centreY - 119, x2 = centreX + 163, y2 = centreY + 119;
+    Start_Sheet_Centre(&centre);
+    int x1 = centre.x - 163, y1 = centre.y - 119, x2 = centre.x + 163, y2 = centre.y + 119;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Tabellenspalte belegen", 11, 1))
         return 0;
@@ -166,12 +158,7 @@ int Fill_Table_Column(void)
             Change_Activity_PS(firstField, ActivState_of_Button_PS(firstField));
         }
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centreX += dx;
-    centreY += dy;
-    Set_Prop_Sheet_Edit_Float_Auto_Mode(0);
-    Undefine_Prop_Sheet();
+    End_Sheet_Centre(&centre);
     if (event != 1)
         return 0;
 
@@ -209,9 +196,9 @@ int Select_Table_Column(int index, int column)
 
 void Fill_Dialog_Centre(int *x, int *y)
 {
-    ensureCentre();
+    Start_Sheet_Centre(&centre);
     if (x)
-        *x = centreX;
+        *x = centre.x;
     if (y)
-        *y = centreY;
+        *y = centre.y;
 }
