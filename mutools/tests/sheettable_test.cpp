@@ -287,6 +287,38 @@ TEST_F(TableTest, CursorDownInTheLastVisibleRowScrolls)
     EXPECT_DOUBLE_EQ(values()[8], 5);
 }
 
+TEST_F(TableTest, CursorUpInTheFirstVisibleRowScrollsBack)
+{
+    for (int k = 1; k <= 11; ++k) { // scrolled to the end: row 2 is the first visible row
+        const Layer l{double(k), k, k == 2};
+        Append_Table_Row(table, &l);
+    }
+    rebuild();
+    Set_View_Area_Scroll(area, 0, 1.0);
+    Update_View_Area(area);
+    int sx = 0, range = 0;
+    Inquire_View_Area_Scroll(area, &sx, &range);
+    ASSERT_GE(range, 40);
+    const int fieldY = rowY(2) + 18 - range; // on the screen, near the top of the area
+    click(AX1 + 52, AY1 + fieldY - 4);
+    int step = 0;
+    KVTSetIdleScript([&step] {
+        if (step++ == 0) {
+            KVTPostKey('8');
+            KVTPostKey(328);
+        } else {
+            KVTPostMouse(KVT_LEFT_UP, M_XPOS, M_YPOS);
+        }
+    });
+    EXPECT_EQ(Edit_Sheet_Table(table), 1);
+    KVTSetIdleScript({});
+    int sy = -1;
+    Inquire_View_Area_Scroll(area, &sx, &sy);
+    EXPECT_EQ(sy, range - 30) << "one row back";
+    EXPECT_EQ(M_YPOS, AY1 + fieldY - 8) << "the mouse stays, now on the row above";
+    EXPECT_DOUBLE_EQ(values()[1], 8);
+}
+
 TEST_F(TableTest, ColumnMenuActivityFollowsTheFlags)
 {
     fill({3, 1, 2});
