@@ -571,6 +571,20 @@ void Add_Drawing_to_View_Area(int index, int x1, int y1, int x2, int y2, void *d
     growHeight(s, std::max(y1, y2) + 10);
 }
 
+void Add_Owned_Drawing_to_View_Area(int index, int x1, int y1, int x2, int y2, void *data,
+                                    VIEW_AREA_DRAW_CALLBACK draw)
+{
+    Scrollable_View_Area *s = usedSlot(index);
+    if (!s) {
+        std::free(data);
+        return;
+    }
+    Add_Drawing_to_View_Area(index, x1, y1, x2, y2, data, draw);
+    // a drawing item has no text of its own: its second text pointer carries the owned block,
+    // released with the item like every second text
+    s->last->text2 = static_cast<char *>(data);
+}
+
 int Add_Mask_to_View_Area(int index, int x, int y, const VIEW_AREA_MASK *mask, int colour)
 {
     Scrollable_View_Area *s = usedSlot(index);

@@ -125,6 +125,10 @@ int Add_Picture_to_View_Area(int index, const char *file, int x1, int y1, int x2
                              int transparent);
 void Add_Drawing_to_View_Area(int index, int x1, int y1, int x2, int y2, void *data,
                               VIEW_AREA_DRAW_CALLBACK draw);
+// The same with data the item owns: a block from malloc, freed with the item (at once when the
+// item cannot be added).
+void Add_Owned_Drawing_to_View_Area(int index, int x1, int y1, int x2, int y2, void *data,
+                                    VIEW_AREA_DRAW_CALLBACK draw);
 int Add_Mask_to_View_Area(int index, int x, int y, const VIEW_AREA_MASK *mask, int colour);
 void Add_Rotated_Label_to_View_Area(int index, int x, int y, const char *text, int font,
                                     int colour, int angle);
