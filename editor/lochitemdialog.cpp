@@ -3,6 +3,7 @@
 
 #include "editor/elementitemdialog.h"
 
+#include "editor/cornertable.h"
 #include "editor/delegates.h"
 #include "editor/editorhost.h"
 #include "editor/lochitemdialogform.h"
@@ -81,13 +82,7 @@ LochItemDialog::LochItemDialog(QWidget *parent, KOLP_TreeItem *treeItem)
     ui->le_name->setMaxLength(int(sizeof(KOLP_LOCH::name)) - 1);
 
     QTableWidget *table = ui->twKoordinaten;
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("x [mm]"), QStringLiteral("y [mm]"), QString()});
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->setItemDelegateForColumn(0, new SpinBoxDelegate(this, 0, -99999, 99999, 100));
-    table->setItemDelegateForColumn(1, new SpinBoxDelegate(this, 1, -99999, 99999, 100));
+    setupCornerTable(table, this);
 
     connect(ui->pbAddPointPre, &QPushButton::clicked, this,
             static_cast<void (LochItemDialog::*)()>(&LochItemDialog::AddPoint));
@@ -165,17 +160,7 @@ void LochItemDialog::data2maske()
 
 void LochItemDialog::fillTable(const QPolygonF &points)
 {
-    QTableWidget *table = ui->twKoordinaten;
-    while (table->rowCount() > 0)
-        table->removeRow(table->rowCount() - 1);
-    table->setColumnCount(3);
-    for (const QPointF &p : points) {
-        AddPoint(-1);
-        const int row = table->rowCount() - 1;
-        table->item(row, 0)->setData(Qt::EditRole, p.x());
-        table->item(row, 1)->setData(Qt::EditRole, p.y());
-    }
-    table->resizeRowsToContents();
+    fillCornerTable(ui->twKoordinaten, points);
 }
 
 void LochItemDialog::onWandformChanged()
@@ -312,23 +297,10 @@ void LochItemDialog::AddPoint()
 void LochItemDialog::AddPoint(int row)
 {
     QTableWidget *table = ui->twKoordinaten;
-    if (sender() == ui->pbAddPointPre)
-        row = table->currentRow();
-    else if (sender() == ui->pbAddPointPost)
-        row = table->currentRow() + 1;
+    row = addButtonRow(table, sender(), ui->pbAddPointPre, ui->pbAddPointPost, row);
     if (row < 0 || row > table->rowCount())
         row = table->rowCount();
-    table->insertRow(row);
-    for (int c = 0; c < 2; ++c) {
-        auto *cell = new QTableWidgetItem();
-        cell->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
-        table->setItem(row, c, cell);
-    }
-    auto *trash = new QLabel();
-    trash->setStyleSheet(QStringLiteral("image: url(:/images/images/trash.png);"));
-    table->setCellWidget(row, 2, trash);
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
+    insertCornerRow(table, row);
 }
 
 void LochItemDialog::DelPoint(int row, int col)
@@ -390,13 +362,7 @@ void LochItemDialog::accept()
     if (ui->rb_form_polygon->isChecked()) {
         r.shape = 3;
         r.points.clear();
-        for (int row = 0; row < table->rowCount(); ++row) {
-            auto value = [&](int c) {
-                const QTableWidgetItem *cell = table->item(row, c);
-                return cell ? cell->data(Qt::EditRole).toDouble() : 0.0;
-            };
-            r.points.append(QPointF(value(0), value(1)));
-        }
+        r.points = cornerTablePoints(table);
         const QRectF box = r.points.boundingRect();
         r.b = box.width();
         r.h = box.height();
