@@ -382,6 +382,9 @@ TEST_F(PartLoads, OkStoresTheLoadAndDragsStillAnnounceChanges)
     d.ui->sb_qz1->setValue(2);
     d.ui->sb_qz2->setValue(4);
     d.ui->sb_qz3->setValue(6);
+    // A name longer than the record's field is cut to its 99 characters.
+    d.ui->le_name->setText(QString(120, QLatin1Char('n')));
+    EXPECT_EQ(d.ui->le_name->text().size(), 99);
     d.ui->le_name->setText(QStringLiteral("Schnee"));
     QString announced;
     QObject::connect(item, &ElementItemBase::NameChanged, [&](const QString &t) { announced = t; });
@@ -457,6 +460,7 @@ TEST_F(PartLoads, PreviewScalesTheRectangleAndNumbersItsCorners)
     ASSERT_FALSE(dev.engine.strokes.isEmpty());
     EXPECT_EQ(dev.engine.strokes.first().path.boundingRect(), QRectF(h, h, 4000 * s, 1000 * s));
     EXPECT_EQ(dev.engine.texts, (QStringList{"1", "2", "3", "4"}));
+    saveDialogPicture(d, "partloaddialog_rect.png");
     // Zero height: nothing drawn instead of a division by zero.
     d.ui->sb_hoehe->setValue(0);
     RecordingDevice dev0;
@@ -464,7 +468,6 @@ TEST_F(PartLoads, PreviewScalesTheRectangleAndNumbersItsCorners)
     d.paintWidget->draw(&p0);
     p0.end();
     EXPECT_TRUE(dev0.engine.strokes.isEmpty());
-    saveDialogPicture(d, "partloaddialog_rect.png");
 }
 
 TEST_F(PartLoads, HelpOpensTeillastAndPolygonPicture)
