@@ -7,10 +7,12 @@
 #include "model/kolpdata.h"
 #include "model/kolpbase.h"
 #include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -86,16 +88,24 @@ void ElementItemDialog::slotHelp(QAbstractButton *button)
         Helpview(m_helpTopic);
 }
 
-void showCollisionMessage(const QString &name, int type)
+void showElementMessage(const QString &title, const QString &text, const QString &picture)
 {
     initEditorResources();
     QMessageBox box;
-    box.setWindowTitle(QString());
-    box.setText(QStringLiteral("Kollision mit Element: ") + name + QStringLiteral(" vom Typ: ") +
-                elementTypeName(type));
-    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIconPixmap(QPixmap(picture));
     box.setStandardButtons(QMessageBox::Ok);
-    kvt::execModal(&box, QMessageBox::Ok, "Kollision");
+    const QByteArray what = title.isEmpty() ? QByteArrayLiteral("Meldung") : title.toUtf8();
+    kvt::execModal(&box, QMessageBox::Ok, what.constData());
+}
+
+void showCollisionMessage(const QString &name, int type)
+{
+    showElementMessage(QString(),
+                       QStringLiteral("Kollision mit Element: ") + name +
+                           QStringLiteral(" vom Typ: ") + elementTypeName(type),
+                       QStringLiteral(":/error_msg_symbol.png"));
 }
 
 int recordNameLength()
@@ -114,4 +124,24 @@ void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &te
         item->setName(text);
     if (node)
         node->setText(text);
+}
+
+void fillLoadCaseCombos(QStandardItemModel *model, QComboBox *actions, QComboBox *loadCases,
+                        KOLP_TreeItem *node)
+{
+    fillComboFromTree(model, actions, EinwirkungsType, -1, QModelIndex());
+    selectComboAncestor(actions, EinwirkungsType, node);
+    const QVariant ownId = node ? node->data(IdRole) : QVariant();
+    updateLoadCaseCombo(actions, loadCases, ownId.isValid() ? ownId.toInt() : -1);
+    selectComboAncestor(loadCases, LastfallType, node);
+}
+
+QStandardItem *currentLoadCase(const QComboBox *loadCases, int *id)
+{
+    const int index = loadCases->currentIndex();
+    QStandardItem *node =
+        index < 0 ? nullptr : variantToItem(loadCases->itemData(index, Qt::UserRole));
+    if (node && id)
+        *id = node->data(IdRole).toInt();
+    return node;
 }

@@ -19,10 +19,13 @@ class ElementItemBase;
 class KOLP_TreeItem;
 class PointElementItem;
 class QAbstractButton;
+class QComboBox;
 class QDialogButtonBox;
 class QLineEdit;
 class QPointF;
 class QSpinBox;
+class QStandardItem;
+class QStandardItemModel;
 
 class ElementItemDialog : public QDialog {
     Q_OBJECT
@@ -61,6 +64,9 @@ private:
     const char *m_helpTopic = nullptr;
 };
 
+// A message box without parent with the title, the text and the picture (a resource path), run
+// modally with its one OK button.
+void showElementMessage(const QString &title, const QString &text, const QString &picture);
 // The refusal of a position: "Kollision mit Element: <name> vom Typ: <type name>" in a message
 // box without parent and title with the error picture, run modally.
 void showCollisionMessage(const QString &name, int type);
@@ -72,3 +78,11 @@ void limitNameField(QLineEdit *field);
 // Gives the item its new name (tool tip as the kind keeps it, NameChanged) and the tree node its
 // display text.
 void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &text);
+// The load dialogs' combos: the action nodes of model in actions with the node's action current,
+// the load cases of that action in loadCases (the entry with the node's own id current, when
+// offered) with the node's load case current.
+void fillLoadCaseCombos(QStandardItemModel *model, QComboBox *actions, QComboBox *loadCases,
+                        KOLP_TreeItem *node);
+// The load-case node of the combo's current entry and its id; null (id untouched) when the
+// combo is empty or the entry holds no node.
+QStandardItem *currentLoadCase(const QComboBox *loadCases, int *id);

@@ -3,6 +3,8 @@
 
 #include "editor/orvospinbox.h"
 
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QSpinBox>
 
 QFont formFont()
@@ -32,5 +34,22 @@ ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimal
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
     box->setValue(value);
+    return box;
+}
+
+QGroupBox *formFlatGroup(QWidget *parent, const char *objectName)
+{
+    auto *box = makeFormWidget<QGroupBox>(parent, objectName);
+    box->setFont(formFont());
+    box->setFlat(true);
+    return box;
+}
+
+QDialogButtonBox *formHelpButtonBox(QWidget *parent, const char *objectName)
+{
+    auto *box = makeFormWidget<QDialogButtonBox>(parent, objectName);
+    box->setOrientation(Qt::Horizontal);
+    box->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                            QDialogButtonBox::Help);
     return box;
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class ORVOSpinBox;
+class QDialogButtonBox;
+class QGroupBox;
 class QSpinBox;
 
 template <class W> W *makeFormWidget(QWidget *parent, const char *objectName)
@@ -25,3 +27,7 @@ QSpinBox *formSpinBox(QWidget *parent, const char *objectName, int minimum, int 
 // A decimal field, right-aligned and vertically centred, with the given value.
 ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimals,
                             double minimum, double maximum, double step, double value);
+// A flat group box in the Arial 10 pt font.
+QGroupBox *formFlatGroup(QWidget *parent, const char *objectName);
+// A horizontal button box with OK, Cancel and Help.
+QDialogButtonBox *formHelpButtonBox(QWidget *parent, const char *objectName);

@@ -3,6 +3,7 @@
 
 #include "editor/elementitemdialog.h"
 
+#include "editor/cornertable.h"
 #include "editor/delegates.h"
 #include "editor/editorhost.h"
 #include "editor/lochitemdialogform.h"
@@ -150,17 +151,7 @@ void LochItemDialog::data2maske()
 
 void LochItemDialog::fillTable(const QPolygonF &points)
 {
-    QTableWidget *table = ui->twKoordinaten;
-    while (table->rowCount() > 0)
-        table->removeRow(table->rowCount() - 1);
-    table->setColumnCount(3);
-    for (const QPointF &p : points) {
-        AddPoint(-1);
-        const int row = table->rowCount() - 1;
-        table->item(row, 0)->setData(Qt::EditRole, p.x());
-        table->item(row, 1)->setData(Qt::EditRole, p.y());
-    }
-    table->resizeRowsToContents();
+    fillCornerTable(ui->twKoordinaten, points);
 }
 
 void LochItemDialog::onWandformChanged()
@@ -365,13 +356,7 @@ void LochItemDialog::accept()
     if (ui->rb_form_polygon->isChecked()) {
         r.shape = 3;
         r.points.clear();
-        for (int row = 0; row < table->rowCount(); ++row) {
-            auto value = [&](int c) {
-                const QTableWidgetItem *cell = table->item(row, c);
-                return cell ? cell->data(Qt::EditRole).toDouble() : 0.0;
-            };
-            r.points.append(QPointF(value(0), value(1)));
-        }
+        r.points = cornerTablePoints(table);
         const QRectF box = r.points.boundingRect();
         r.b = box.width();
         r.h = box.height();

@@ -24,16 +24,6 @@
 
 #include <cmath>
 
-namespace {
-
-
-// The node behind a combo entry.
-QStandardItem *comboNode(const QComboBox *combo, int index)
-{
-    return index < 0 ? nullptr : variantToItem(combo->itemData(index, Qt::UserRole));
-}
-
-} // namespace
 
 SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *model,
                                            KOLP_TreeItem *node)
@@ -56,17 +46,13 @@ SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *
         w->setVisible(false);
 
     // Action and load case of the load's node.
-    fillComboFromTree(model, ui->cob_Einwirkung, EinwirkungsType, -1, QModelIndex());
-    selectComboAncestor(ui->cob_Einwirkung, EinwirkungsType, treeItem);
-    const QVariant ownId = treeItem ? treeItem->data(IdRole) : QVariant();
-    updateLoadCaseCombo(ui->cob_Einwirkung, ui->cob_Lastfall, ownId.isValid() ? ownId.toInt() : -1);
-    selectComboAncestor(ui->cob_Lastfall, LastfallType, treeItem);
+    fillLoadCaseCombos(model, ui->cob_Einwirkung, ui->cob_Lastfall, treeItem);
     if (record) {
         // A load without a load case takes the one shown; one whose load case is not offered
         // keeps it unless the user chooses another.
-        const QStandardItem *current = comboNode(ui->cob_Lastfall, ui->cob_Lastfall->currentIndex());
-        m_loadCaseChosen = record->loadCase < 0 ||
-                           (current && current->data(IdRole).toInt() == record->loadCase);
+        int currentId = -1;
+        const QStandardItem *current = currentLoadCase(ui->cob_Lastfall, &currentId);
+        m_loadCaseChosen = record->loadCase < 0 || (current && currentId == record->loadCase);
 
         showRelativePosition(ui->sb_x, ui->sb_y, record->x, record->y);
         ui->sb_fx->setValue(record->fx);
@@ -169,9 +155,9 @@ void SingleLoadItemDialog::accept()
     item->update();
 
     if (ui->cob_Lastfall->count() > 0 && m_loadCaseChosen) {
-        if (QStandardItem *node = comboNode(ui->cob_Lastfall, ui->cob_Lastfall->currentIndex())) {
+        int id = -1;
+        if (QStandardItem *node = currentLoadCase(ui->cob_Lastfall, &id)) {
             item->loadCaseItem = node;
-            const int id = node->data(IdRole).toInt();
             item->setId(id);
             record->loadCase = id;
         }

@@ -29,14 +29,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("SingleLoadItemDialog", text);
 }
 
-QGroupBox *flatGroup(QDialog *dialog, const char *name)
-{
-    auto *box = makeFormWidget<QGroupBox>(dialog, name);
-    box->setFont(formFont());
-    box->setFlat(true);
-    return box;
-}
-
 QLabel *label(QWidget *parent, const char *name, Qt::Alignment alignment = {})
 {
     auto *l = makeFormWidget<QLabel>(parent, name);
@@ -71,7 +63,7 @@ void Ui_SingleLoadItemDialog::setupUi(QDialog *dialog)
     verticalLayout_4 = new QVBoxLayout(dialog);
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
 
-    groupBox = flatGroup(dialog, "groupBox");
+    groupBox = formFlatGroup(dialog, "groupBox");
     formLayout = new QFormLayout(groupBox);
     formLayout->setObjectName(QStringLiteral("formLayout"));
     {
@@ -95,7 +87,7 @@ void Ui_SingleLoadItemDialog::setupUi(QDialog *dialog)
     formLayout->setWidget(2, QFormLayout::FieldRole, cob_Lastfall);
     verticalLayout_4->addWidget(groupBox);
 
-    groupBox_2 = flatGroup(dialog, "groupBox_2");
+    groupBox_2 = formFlatGroup(dialog, "groupBox_2");
     horizontalLayout = new QHBoxLayout(groupBox_2);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     label_2 = label(groupBox_2, "label_2", Qt::AlignCenter);
@@ -114,7 +106,7 @@ void Ui_SingleLoadItemDialog::setupUi(QDialog *dialog)
     horizontalLayout->addItem(horizontalSpacer());
     verticalLayout_4->addWidget(groupBox_2);
 
-    gbScheibe = flatGroup(dialog, "gbScheibe");
+    gbScheibe = formFlatGroup(dialog, "gbScheibe");
     verticalLayout_3 = new QVBoxLayout(gbScheibe);
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
     horizontalLayout_3 = new QHBoxLayout();
@@ -188,7 +180,7 @@ void Ui_SingleLoadItemDialog::setupUi(QDialog *dialog)
     verticalLayout_3->addLayout(horizontalLayout_2);
     verticalLayout_4->addWidget(gbScheibe);
 
-    gbPlatte = flatGroup(dialog, "gbPlatte");
+    gbPlatte = formFlatGroup(dialog, "gbPlatte");
     gridLayout_2 = new QGridLayout(gbPlatte);
     gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
     lb_Fz = label(gbPlatte, "lb_Fz", rightAligned);

@@ -257,22 +257,8 @@ struct LoadDialogs : PointItemFixture {
     void SetUp() override
     {
         PointItemFixture::SetUp();
-        auto action = [this](const char *text, int id) {
-            auto *a = new KOLP_TreeItem(QString::fromLatin1(text), EinwirkungsType);
-            a->setData(id, IdRole);
-            model.appendRow(a);
-            return a;
-        };
-        auto loadCase = [](QStandardItem *parent, const char *text, int id) {
-            auto *n = new KOLP_TreeItem(QString::fromLatin1(text), LastfallType);
-            n->setData(id, IdRole);
-            parent->appendRow(n);
-            return n;
-        };
-        QStandardItem *g = action("G", 1);
-        loadCase(g, "LF 10", 10);
-        lc11 = loadCase(g, "LF 11", 11);
-        lc20 = loadCase(action("Q", 2), "LF 20", 20);
+        lc11 = addLoadCases(11);
+        lc20 = model.item(2)->child(0);
     }
     SingleLoadItem *loadIn(QStandardItem *loadCaseNode, double x, double y, KOLP_SINGLELOAD **r)
     {

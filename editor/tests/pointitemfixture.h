@@ -186,6 +186,28 @@ struct PointItemFixture : ::testing::Test {
             *record = r;
         return item;
     }
+    // Actions "G" (id 1, load cases "LF 10" and "LF 11") and "Q" (id 2, load case "LF 20") as
+    // top-level nodes; returns the load-case node with the id.
+    QStandardItem *addLoadCases(int id = 11)
+    {
+        auto action = [this](const char *text, int actionId) {
+            auto *a = new KOLP_TreeItem(QString::fromLatin1(text), EinwirkungsType);
+            a->setData(actionId, IdRole);
+            model.appendRow(a);
+            return a;
+        };
+        auto loadCase = [](QStandardItem *parent, const char *text, int caseId) {
+            auto *n = new KOLP_TreeItem(QString::fromLatin1(text), LastfallType);
+            n->setData(caseId, IdRole);
+            parent->appendRow(n);
+            return n;
+        };
+        QStandardItem *g = action("G", 1);
+        QStandardItem *lc10 = loadCase(g, "LF 10", 10);
+        QStandardItem *lc11 = loadCase(g, "LF 11", 11);
+        QStandardItem *lc20 = loadCase(action("Q", 2), "LF 20", 20);
+        return id == 10 ? lc10 : id == 20 ? lc20 : lc11;
+    }
     // An opening of the given shape (0 rectangle, 1 circle of diameter b) at (x, y).
     LochRectItem *opening(double x, double y, double b, double h, int shape = 0)
     {

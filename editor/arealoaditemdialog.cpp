@@ -1,0 +1,123 @@
+// The area load dialog.
+#include "editor/arealoaditemdialog.h"
+
+#include "editor/arealoaditem.h"
+#include "editor/arealoaditemdialogform.h"
+#include "editor/orvospinbox.h"
+#include "model/kolpbase.h"
+#include "model/kolpdata.h"
+#include "model/kolploads.h"
+#include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
+#include "platform/text/dostext.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+AreaLoadItemDialog::AreaLoadItemDialog(QWidget *parent, QStandardItemModel *model,
+                                       KOLP_TreeItem *node)
+    : ElementItemDialog(parent, node, "flaechenlast"), ui(new Ui_AreaLoadItemDialog)
+{
+    record = static_cast<KOLP_AREALOAD *>(recordPointer());
+    item = static_cast<AreaLoadItem *>(sceneItemPointer());
+    ui->setupUi(this);
+    limitNameField(ui->le_name);
+
+    const bool inPlane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+    const bool plate = calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+    ui->rb_rho_y->setEnabled(calc_mode == CALC_FALTWERK);
+    ui->rb_rho_z->setEnabled(calc_mode == CALC_FALTWERK);
+    for (QWidget *w : {static_cast<QWidget *>(ui->lb_qx), static_cast<QWidget *>(ui->sb_qx),
+                       static_cast<QWidget *>(ui->lb_qx_e), static_cast<QWidget *>(ui->lb_qy),
+                       static_cast<QWidget *>(ui->sb_qy), static_cast<QWidget *>(ui->lb_qy_e)})
+        w->setEnabled(inPlane);
+    for (QWidget *w : {static_cast<QWidget *>(ui->lb_qz), static_cast<QWidget *>(ui->sb_qz),
+                       static_cast<QWidget *>(ui->lb_qz_e)})
+        w->setEnabled(plate);
+
+    fillLoadCaseCombos(model, ui->cob_Einwirkung, ui->cob_Lastfall, treeItem);
+    if (record) {
+        ui->sb_wichte->setValue(record->gamma);
+        ui->sb_qx->setValue(record->qx);
+        ui->sb_qy->setValue(record->qy);
+        ui->sb_qz->setValue(record->qz);
+        if (record->weightDirection == 0)
+            ui->rb_rho_y->setChecked(true);
+        else if (record->weightDirection == 1)
+            ui->rb_rho_z->setChecked(true);
+        ui->le_name->setText(fromDosText(record->name));
+    }
+
+    connect(ui->cob_Einwirkung, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            QOverload<int>::of(&AreaLoadItemDialog::update_cob_Lastfall));
+    connectHelp(ui->buttonBox);
+    adjustSize();
+}
+
+AreaLoadItemDialog::~AreaLoadItemDialog()
+{
+    delete ui;
+}
+
+void AreaLoadItemDialog::update_cob_Lastfall(int)
+{
+    updateLoadCaseCombo(ui->cob_Einwirkung, ui->cob_Lastfall, -1);
+}
+
+void AreaLoadItemDialog::update_cob_Lastfall()
+{
+    update_cob_Lastfall(-1);
+}
+
+void AreaLoadItemDialog::accept()
+{
+    if (!record) {
+        QDialog::reject();
+        return;
+    }
+    record->qx = ui->sb_qx->value();
+    record->qy = ui->sb_qy->value();
+    record->qz = ui->sb_qz->value();
+    record->gamma = ui->sb_wichte->value();
+
+    const QString corrected =
+        QStringLiteral("Richtung der Eigengewichtslast wird automatisch korrigiert\n");
+    if (calc_mode == CALC_SCHEIBE && ui->rb_rho_z->isChecked()) {
+        showElementMessage(QStringLiteral("Warnung"), corrected +
+                           QStringLiteral("Eigengewicht wirkt nun in y-Richtung (Scheibenrichtung)"),
+                           QStringLiteral(":/warning_msg_symbol.png"));
+        record->weightDirection = 0;
+    } else if (calc_mode == CALC_PLATTE && ui->rb_rho_y->isChecked()) {
+        showElementMessage(QStringLiteral("Warnung"), corrected +
+                           QStringLiteral("Eigengewicht wirkt nun in z-Richtung (Plattenrichtung)"),
+                           QStringLiteral(":/warning_msg_symbol.png"));
+        record->weightDirection = 1;
+    } else if (ui->rb_rho_y->isChecked()) {
+        record->weightDirection = 0;
+    } else if (ui->rb_rho_z->isChecked()) {
+        record->weightDirection = 1;
+    }
+
+    setDosName(record->name, sizeof record->name, ui->le_name->text());
+    applyItemName(item, treeItem, ui->le_name->text());
+
+    int id = -1;
+    QStandardItem *loadCase = currentLoadCase(ui->cob_Lastfall, &id);
+    if (loadCase)
+        record->loadCase = id;
+    if (item) {
+        if (loadCase) {
+            item->loadCaseItem = loadCase;
+            item->setId(id);
+        }
+        item->qx = record->qx;
+        item->qy = record->qy;
+        item->unitWeight = record->gamma;
+        item->update();
+    }
+    QDialog::accept();
+}
+
