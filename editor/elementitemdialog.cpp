@@ -3,16 +3,22 @@
 
 #include "editor/editorresources.h"
 #include "editor/elementitem.h"
+#include "editor/lineelementitem.h"
+#include "editor/lineinputform.h"
 #include "editor/pointelementitem.h"
 #include "model/kolpdata.h"
 #include "model/kolpbase.h"
 #include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QStandardItemModel>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -75,6 +81,74 @@ bool ElementItemDialog::pointPositionFree(PointElementItem *item, const void *re
     return true;
 }
 
+void ElementItemDialog::setupLoadCaseCombos(QStandardItemModel *model, QComboBox *actions,
+                                            QComboBox *loadCases, int recordLoadCase)
+{
+    m_actions = actions;
+    m_loadCases = loadCases;
+    fillComboFromTree(model, actions, EinwirkungsType, -1, QModelIndex());
+    selectComboAncestor(actions, EinwirkungsType, treeItem);
+    const QVariant ownId = treeItem ? treeItem->data(IdRole) : QVariant();
+    updateLoadCaseCombo(actions, loadCases, ownId.isValid() ? ownId.toInt() : -1);
+    selectComboAncestor(loadCases, LastfallType, treeItem);
+    const int index = loadCases->currentIndex();
+    const QStandardItem *current =
+        index < 0 ? nullptr : variantToItem(loadCases->itemData(index, Qt::UserRole));
+    m_loadCaseChosen =
+        recordLoadCase < 0 || (current && current->data(IdRole).toInt() == recordLoadCase);
+    connect(loadCases, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int) { m_loadCaseChosen = true; });
+}
+
+void ElementItemDialog::refillLoadCases()
+{
+    if (!m_actions || !m_loadCases)
+        return;
+    updateLoadCaseCombo(m_actions, m_loadCases, -1);
+    m_loadCaseChosen = true;
+}
+
+QStandardItem *ElementItemDialog::chosenLoadCase() const
+{
+    if (!m_loadCases || !m_loadCaseChosen || m_loadCases->count() == 0)
+        return nullptr;
+    const int index = m_loadCases->currentIndex();
+    return index < 0 ? nullptr : variantToItem(m_loadCases->itemData(index, Qt::UserRole));
+}
+
+void ElementItemDialog::giveChosenLoadCase(ElementItemBase *item, QStandardItem **loadCaseItem,
+                                           int *recordLoadCase) const
+{
+    QStandardItem *node = chosenLoadCase();
+    if (!node)
+        return;
+    *loadCaseItem = node;
+    const int id = node->data(IdRole).toInt();
+    item->setId(id);
+    *recordLoadCase = id;
+}
+
+bool ElementItemDialog::linePositionFree(LineElementItem *item, const void *record,
+                                         const LineInputWidgets &form, bool cutWithOpenings,
+                                         const char *picture, QPointF *start, QPointF *end)
+{
+    if (!item || !record) {
+        QDialog::reject();
+        return false;
+    }
+    form.linePoints(start, end);
+    if (cutWithOpenings)
+        return true;
+    QPointF p(std::min(start->x(), end->x()), std::min(start->y(), end->y()));
+    QString partner;
+    int type = 0;
+    if (item->checkLineCollision(*start, *end, p, &partner, &type)) {
+        showCollisionMessage(partner, type, picture);
+        return false;
+    }
+    return true;
+}
+
 void ElementItemDialog::shrink()
 {
     adjustSize();
@@ -86,14 +160,14 @@ void ElementItemDialog::slotHelp(QAbstractButton *button)
         Helpview(m_helpTopic);
 }
 
-void showCollisionMessage(const QString &name, int type)
+void showCollisionMessage(const QString &name, int type, const char *picture)
 {
     initEditorResources();
     QMessageBox box;
     box.setWindowTitle(QString());
     box.setText(QStringLiteral("Kollision mit Element: ") + name + QStringLiteral(" vom Typ: ") +
                 elementTypeName(type));
-    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
+    box.setIconPixmap(QPixmap(QString::fromLatin1(picture)));
     box.setStandardButtons(QMessageBox::Ok);
     kvt::execModal(&box, QMessageBox::Ok, "Kollision");
 }
@@ -112,6 +186,10 @@ void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &te
 {
     if (item)
         item->setName(text);
-    if (node)
+    if (node) {
         node->setText(text);
+        // Line supports, beams and joints also stand in the result list.
+        if (QListWidgetItem *entry = linkedTreeItem(node))
+            entry->setText(text);
+    }
 }

@@ -3,7 +3,9 @@
 
 #include "editor/orvospinbox.h"
 
+#include <QComboBox>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 QFont formFont()
 {
@@ -33,4 +35,16 @@ ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimal
     box->setSingleStep(step);
     box->setValue(value);
     return box;
+}
+
+void setComboItemEnabled(QComboBox *box, int value, bool enabled)
+{
+    if (!box)
+        return;
+    const int index = box->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (index < 0 || !model)
+        return;
+    if (QStandardItem *entry = model->item(index))
+        entry->setEnabled(enabled);
 }

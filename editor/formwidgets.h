@@ -25,3 +25,8 @@ QSpinBox *formSpinBox(QWidget *parent, const char *objectName, int minimum, int 
 // A decimal field, right-aligned and vertically centred, with the given value.
 ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimals,
                             double minimum, double maximum, double step, double value);
+
+class QComboBox;
+// Enables or disables the first entry of the combo whose Qt::UserRole data equals value (exact
+// match); nothing when there is none or the combo's model is not a standard item model.
+void setComboItemEnabled(QComboBox *box, int value, bool enabled);

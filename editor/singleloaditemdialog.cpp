@@ -24,17 +24,6 @@
 
 #include <cmath>
 
-namespace {
-
-
-// The node behind a combo entry.
-QStandardItem *comboNode(const QComboBox *combo, int index)
-{
-    return index < 0 ? nullptr : variantToItem(combo->itemData(index, Qt::UserRole));
-}
-
-} // namespace
-
 SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *model,
                                            KOLP_TreeItem *node)
     : ElementItemDialog(parent, node, "singlelast"), ui(new Ui_SingleLoadItemDialog)
@@ -55,19 +44,9 @@ SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *
           static_cast<QWidget *>(ui->lb_screwhole_d_2)})
         w->setVisible(false);
 
-    // Action and load case of the load's node.
-    fillComboFromTree(model, ui->cob_Einwirkung, EinwirkungsType, -1, QModelIndex());
-    selectComboAncestor(ui->cob_Einwirkung, EinwirkungsType, treeItem);
-    const QVariant ownId = treeItem ? treeItem->data(IdRole) : QVariant();
-    updateLoadCaseCombo(ui->cob_Einwirkung, ui->cob_Lastfall, ownId.isValid() ? ownId.toInt() : -1);
-    selectComboAncestor(ui->cob_Lastfall, LastfallType, treeItem);
+    setupLoadCaseCombos(model, ui->cob_Einwirkung, ui->cob_Lastfall,
+                        record ? record->loadCase : -1);
     if (record) {
-        // A load without a load case takes the one shown; one whose load case is not offered
-        // keeps it unless the user chooses another.
-        const QStandardItem *current = comboNode(ui->cob_Lastfall, ui->cob_Lastfall->currentIndex());
-        m_loadCaseChosen = record->loadCase < 0 ||
-                           (current && current->data(IdRole).toInt() == record->loadCase);
-
         showRelativePosition(ui->sb_x, ui->sb_y, record->x, record->y);
         ui->sb_fx->setValue(record->fx);
         ui->sb_fy->setValue(record->fy);
@@ -87,8 +66,6 @@ SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *
 
     connect(ui->cob_Einwirkung, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SingleLoadItemDialog::update_cob_Lastfall);
-    connect(ui->cob_Lastfall, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { m_loadCaseChosen = true; });
     connectHelp(ui->buttonBox);
     adjustSize();
 }
@@ -100,8 +77,7 @@ SingleLoadItemDialog::~SingleLoadItemDialog()
 
 void SingleLoadItemDialog::update_cob_Lastfall(int)
 {
-    updateLoadCaseCombo(ui->cob_Einwirkung, ui->cob_Lastfall, -1);
-    m_loadCaseChosen = true;
+    refillLoadCases();
 }
 
 void SingleLoadItemDialog::setActivitys()
@@ -168,13 +144,6 @@ void SingleLoadItemDialog::accept()
     item->setPos(record->x, record->y);
     item->update();
 
-    if (ui->cob_Lastfall->count() > 0 && m_loadCaseChosen) {
-        if (QStandardItem *node = comboNode(ui->cob_Lastfall, ui->cob_Lastfall->currentIndex())) {
-            item->loadCaseItem = node;
-            const int id = node->data(IdRole).toInt();
-            item->setId(id);
-            record->loadCase = id;
-        }
-    }
+    giveChosenLoadCase(item, &item->loadCaseItem, &record->loadCase);
     QDialog::accept();
 }
