@@ -3,6 +3,7 @@
 #include "lineitemfixture.h"
 
 #include "editor/contacttests.h"
+#include "editor/displaysettings.h"
 
 #include <QDataStream>
 
@@ -236,6 +237,30 @@ TEST_F(LineSupport, OpeningStopsAtALineSupport)
     item->metaLine = 1;
     p = QPointF(-200, -20);
     EXPECT_FALSE(o->checkCollision(&p, nullptr, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// Labels and local axes follow the display switches; font value below 4 draws no label.
+TEST_F(LineSupport, LabelsAndAxesFollowTheDisplaySettings)
+{
+    const DARSTELLUNG_DATA saved = displaySettings;
+    displaySettings.show_xy[DK_LINESUPPORT] = 1;
+    displaySettings.show_name[DK_LINESUPPORT] = 1;
+    displaySettings.kos_objects_on = 1;
+    LineSupportItem *item = lineSupport(800, 300, 200, 100);
+    item->setName(QStringLiteral("L1"));
+    RecordingDevice device;
+    const QStringList texts = recordPaint(device, item)->texts;
+    displaySettings = saved;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral(" (800/300)"), QStringLiteral(" (200/100)"),
+                                  QStringLiteral("L1"), QStringLiteral("l"),
+                                  QStringLiteral("m")}));
+    item->fontSize = 0;
+    RecordingDevice again;
+    EXPECT_TRUE(recordPaint(again, item)->texts.isEmpty());
 }
 
 } // namespace
