@@ -37,3 +37,8 @@ struct OpeningContactShape
 // pos so that the segment stops at the opening. True when the segment runs into the opening.
 bool segmentOpeningContact(const OpeningContactShape &opening, const QPointF &a, const QPointF &b,
                            QPointF &pos, const QPointF &end);
+
+// Contact codes 0 to 3: the segment meets an edge of the rectangle.
+inline bool isEdgeContact(int code) { return code >= 0 && code <= 3; }
+// Contact codes 4 to 7: the segment meets a corner.
+inline bool isCornerContact(int code) { return code >= 4 && code <= 7; }

@@ -3,6 +3,8 @@
 
 #include "editor/editorresources.h"
 #include "editor/elementitem.h"
+#include "editor/lineelementitem.h"
+#include "editor/lineinputform.h"
 #include "editor/pointelementitem.h"
 #include "model/kolpdata.h"
 #include "model/kolpbase.h"
@@ -13,8 +15,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -77,6 +81,67 @@ bool ElementItemDialog::pointPositionFree(PointElementItem *item, const void *re
     return true;
 }
 
+void ElementItemDialog::setupLoadCaseCombos(QStandardItemModel *model, QComboBox *actions,
+                                            QComboBox *loadCases, int recordLoadCase)
+{
+    m_actions = actions;
+    m_loadCases = loadCases;
+    fillLoadCaseCombos(model, actions, loadCases, treeItem);
+    int currentId = -1;
+    const QStandardItem *current = currentLoadCase(loadCases, &currentId);
+    m_loadCaseChosen = recordLoadCase < 0 || (current && currentId == recordLoadCase);
+    connect(loadCases, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int) { m_loadCaseChosen = true; });
+}
+
+void ElementItemDialog::refillLoadCases()
+{
+    if (!m_actions || !m_loadCases)
+        return;
+    updateLoadCaseCombo(m_actions, m_loadCases, -1);
+    m_loadCaseChosen = true;
+}
+
+QStandardItem *ElementItemDialog::chosenLoadCase() const
+{
+    if (!m_loadCases || !m_loadCaseChosen)
+        return nullptr;
+    return currentLoadCase(m_loadCases, nullptr);
+}
+
+void ElementItemDialog::giveChosenLoadCase(ElementItemBase *item, QStandardItem **loadCaseItem,
+                                           int *recordLoadCase) const
+{
+    QStandardItem *node = chosenLoadCase();
+    if (!node)
+        return;
+    *loadCaseItem = node;
+    const int id = node->data(IdRole).toInt();
+    item->setId(id);
+    *recordLoadCase = id;
+}
+
+bool ElementItemDialog::linePositionFree(LineElementItem *item, const void *record,
+                                         const LineInputWidgets &form, bool cutWithOpenings,
+                                         const char *picture, QPointF *start, QPointF *end)
+{
+    if (!item || !record) {
+        QDialog::reject();
+        return false;
+    }
+    form.linePoints(start, end);
+    if (cutWithOpenings)
+        return true;
+    QPointF p(std::min(start->x(), end->x()), std::min(start->y(), end->y()));
+    QString partner;
+    int type = 0;
+    if (item->checkLineCollision(*start, *end, p, &partner, &type)) {
+        showCollisionMessage(partner, type, picture);
+        return false;
+    }
+    return true;
+}
+
 void ElementItemDialog::shrink()
 {
     adjustSize();
@@ -88,7 +153,12 @@ void ElementItemDialog::slotHelp(QAbstractButton *button)
         Helpview(m_helpTopic);
 }
 
-void showElementMessage(const QString &title, const QString &text, const QString &picture)
+namespace {
+
+// One message box without parent, run modally with its OK button; label names it to the
+// scripted answers.
+void runElementMessage(const QString &title, const QString &text, const QString &picture,
+                       const char *label)
 {
     initEditorResources();
     QMessageBox box;
@@ -96,16 +166,23 @@ void showElementMessage(const QString &title, const QString &text, const QString
     box.setText(text);
     box.setIconPixmap(QPixmap(picture));
     box.setStandardButtons(QMessageBox::Ok);
-    const QByteArray what = title.isEmpty() ? QByteArrayLiteral("Meldung") : title.toUtf8();
-    kvt::execModal(&box, QMessageBox::Ok, what.constData());
+    kvt::execModal(&box, QMessageBox::Ok, label);
 }
 
-void showCollisionMessage(const QString &name, int type)
+} // namespace
+
+void showElementMessage(const QString &title, const QString &text, const QString &picture)
 {
-    showElementMessage(QString(),
-                       QStringLiteral("Kollision mit Element: ") + name +
-                           QStringLiteral(" vom Typ: ") + elementTypeName(type),
-                       QStringLiteral(":/error_msg_symbol.png"));
+    const QByteArray what = title.isEmpty() ? QByteArrayLiteral("Meldung") : title.toUtf8();
+    runElementMessage(title, text, picture, what.constData());
+}
+
+void showCollisionMessage(const QString &name, int type, const char *picture)
+{
+    runElementMessage(QString(),
+                      QStringLiteral("Kollision mit Element: ") + name +
+                          QStringLiteral(" vom Typ: ") + elementTypeName(type),
+                      QString::fromLatin1(picture), "Kollision");
 }
 
 int recordNameLength()
@@ -122,8 +199,12 @@ void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &te
 {
     if (item)
         item->setName(text);
-    if (node)
+    if (node) {
         node->setText(text);
+        // Line supports, beams and joints also stand in the result list.
+        if (QListWidgetItem *entry = linkedTreeItem(node))
+            entry->setText(text);
+    }
 }
 
 void fillLoadCaseCombos(QStandardItemModel *model, QComboBox *actions, QComboBox *loadCases,

@@ -17,9 +17,13 @@
 
 class ElementItemBase;
 class KOLP_TreeItem;
+class LineElementItem;
+struct LineInputWidgets;
 class PointElementItem;
 class QAbstractButton;
 class QComboBox;
+class QStandardItem;
+class QStandardItemModel;
 class QDialogButtonBox;
 class QLineEdit;
 class QPointF;
@@ -59,7 +63,33 @@ protected:
     bool pointPositionFree(PointElementItem *item, const void *record, const QSpinBox *xField,
                            const QSpinBox *yField, QPointF *pos);
 
+    // The action and load-case combos of a load: the actions of the tree with the action above
+    // the load's node current, its load cases with the node's own load case current. A load
+    // without a load case (recordLoadCase < 0) takes the one shown; a load whose load case is
+    // not offered keeps it unless the user chooses one (activated, or another action).
+    void setupLoadCaseCombos(QStandardItemModel *model, QComboBox *actions, QComboBox *loadCases,
+                             int recordLoadCase);
+    // The load cases of the action now chosen, the first one current; the user's choice counts.
+    void refillLoadCases();
+    // The node of the load case OK gives the load; null when none is offered or the load keeps
+    // its own.
+    QStandardItem *chosenLoadCase() const;
+    // Gives the load the chosen load case (chosenLoadCase): its node to *loadCaseItem, its id to
+    // the item's id and *recordLoadCase. Nothing when there is none.
+    void giveChosenLoadCase(ElementItemBase *item, QStandardItem **loadCaseItem,
+                            int *recordLoadCase) const;
+    // Steps 1 and 2 of the accept pattern for a line item: start and end from the fields, then,
+    // unless the line is cut automatically (cutWithOpenings), the item's opening test of the new
+    // line; on a collision the message (with the picture) is shown and false returned. Without
+    // item or record the dialog closes as cancelled and false is returned.
+    bool linePositionFree(LineElementItem *item, const void *record, const LineInputWidgets &form,
+                          bool cutWithOpenings, const char *picture, QPointF *start,
+                          QPointF *end);
+
 private:
+    QComboBox *m_actions = nullptr;
+    QComboBox *m_loadCases = nullptr;
+    bool m_loadCaseChosen = false;
     QDialogButtonBox *m_helpBox = nullptr;
     const char *m_helpTopic = nullptr;
 };
@@ -68,15 +98,17 @@ private:
 // modally with its one OK button.
 void showElementMessage(const QString &title, const QString &text, const QString &picture);
 // The refusal of a position: "Kollision mit Element: <name> vom Typ: <type name>" in a message
-// box without parent and title with the error picture, run modally.
-void showCollisionMessage(const QString &name, int type);
+// box without parent and title with the picture (the error picture unless another is named),
+// run modally.
+void showCollisionMessage(const QString &name, int type,
+                          const char *picture = ":/error_msg_symbol.png");
 // The number of characters the record's name fields hold (one 8-bit character each,
 // the field ending with a zero byte); name fields limit their input to it.
 int recordNameLength();
 // Limits a name field to recordNameLength().
 void limitNameField(QLineEdit *field);
-// Gives the item its new name (tool tip as the kind keeps it, NameChanged) and the tree node its
-// display text.
+// Gives the item its new name (tool tip as the kind keeps it, NameChanged), the tree node its
+// display text and the node's result-list entry (linkedTreeItem), where it has one, the same.
 void applyItemName(ElementItemBase *item, KOLP_TreeItem *node, const QString &text);
 // The load dialogs' combos: the action nodes of model in actions with the node's action current,
 // the load cases of that action in loadCases (the entry with the node's own id current, when

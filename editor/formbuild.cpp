@@ -1,6 +1,16 @@
 // Building blocks of the code-written dialog forms.
 #include "editor/formbuild.h"
 
+#include "editor/formwidgets.h"
+#include "editor/orvospinbox.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
 #include <climits>
 #include <cmath>
 
@@ -34,4 +44,42 @@ int spinBoxInt(double value)
     if (value <= double(INT_MIN))
         return INT_MIN;
     return int(value);
+}
+
+QGroupBox *formGroupBox(QDialog *dialog, const char *name)
+{
+    auto *box = makeFormWidget<QGroupBox>(dialog, name);
+    box->setFont(formFont());
+    box->setFlat(true);
+    return box;
+}
+
+QLabel *formLabel(QWidget *parent, const char *name)
+{
+    auto *l = makeFormWidget<QLabel>(parent, name);
+    l->setFont(formFont());
+    return l;
+}
+
+void formFreedomRows(QDialog *dialog, QGroupBox *box, QGridLayout *grid, int r, int headingSpan,
+                     QLabel *&heading, const char *headingName, QLabel *&springLabel,
+                     const char *springLabelName, ORVOSpinBox *&spring, const char *springName,
+                     QRadioButton *buttons[3], const char *const buttonNames[3],
+                     QButtonGroup *&group, const char *groupName)
+{
+    heading = formLabel(box, headingName);
+    grid->addWidget(heading, r, 0, 1, headingSpan);
+    springLabel = formLabel(box, springLabelName);
+    grid->addWidget(springLabel, r + 1, 0);
+    spring = formDecimalBox(box, springName, 1, 1, 999999999, 10, 1);
+    grid->addWidget(spring, r + 1, 1);
+    group = new QButtonGroup(dialog);
+    group->setObjectName(QString::fromLatin1(groupName));
+    group->setExclusive(true);
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = makeFormWidget<QRadioButton>(box, buttonNames[i]);
+        buttons[i]->setFont(formFont());
+        group->addButton(buttons[i]);
+        grid->addWidget(buttons[i], r + 1, 2 + i);
+    }
 }

@@ -8,6 +8,14 @@
 
 #include <initializer_list>
 
+class ORVOSpinBox;
+class QButtonGroup;
+class QDialog;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
 // A new widget (or a layout installed on parent) carrying the object name.
 template <class W, class P> W *makeNamed(P *parent, const char *name)
 {
@@ -39,3 +47,17 @@ QString formRichText(std::initializer_list<FormTextRun> runs);
 // A stored real as the value of an integer spin box: cut towards zero; not a number gives 0,
 // a value beyond the int range the nearest bound (the spin box then bounds it to its range).
 int spinBoxInt(double value);
+
+// A flat group box in the form font (Arial 10 pt).
+QGroupBox *formGroupBox(QDialog *dialog, const char *name);
+// A label in the form font.
+QLabel *formLabel(QWidget *parent, const char *name);
+// One degree of freedom of a support form: the heading in row r over headingSpan columns; in row
+// r + 1 the spring label, the spring box (1 decimal, 1.0 to 999999999.0, step 10) and the radio
+// buttons "fest", "frei", "Feder" (columns 2 to 4) in their own exclusive button group, a child
+// of the dialog.
+void formFreedomRows(QDialog *dialog, QGroupBox *box, QGridLayout *grid, int r, int headingSpan,
+                     QLabel *&heading, const char *headingName, QLabel *&springLabel,
+                     const char *springLabelName, ORVOSpinBox *&spring, const char *springName,
+                     QRadioButton *buttons[3], const char *const buttonNames[3],
+                     QButtonGroup *&group, const char *groupName);

@@ -5,7 +5,9 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 QFont formFont()
 {
@@ -52,4 +54,16 @@ QDialogButtonBox *formHelpButtonBox(QWidget *parent, const char *objectName)
     box->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                             QDialogButtonBox::Help);
     return box;
+}
+
+void setComboItemEnabled(QComboBox *box, int value, bool enabled)
+{
+    if (!box)
+        return;
+    const int index = box->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (index < 0 || !model)
+        return;
+    if (QStandardItem *entry = model->item(index))
+        entry->setEnabled(enabled);
 }

@@ -31,3 +31,8 @@ ORVOSpinBox *formDecimalBox(QWidget *parent, const char *objectName, int decimal
 QGroupBox *formFlatGroup(QWidget *parent, const char *objectName);
 // A horizontal button box with OK, Cancel and Help.
 QDialogButtonBox *formHelpButtonBox(QWidget *parent, const char *objectName);
+
+class QComboBox;
+// Enables or disables the first entry of the combo whose Qt::UserRole data equals value (exact
+// match); nothing when there is none or the combo's model is not a standard item model.
+void setComboItemEnabled(QComboBox *box, int value, bool enabled);

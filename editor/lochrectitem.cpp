@@ -1,6 +1,8 @@
 // The opening item: outline, bounding rectangle, drawing, position correction and write-back.
 #include "editor/lochrectitem.h"
 
+#include "editor/lineelementitem.h"
+
 #include "editor/contacttests.h"
 #include "editor/displaysettings.h"
 #include "editor/kolpitem.h"
@@ -298,9 +300,15 @@ bool LochRectItem::checkCollision(QPointF *p, QString *partnerName, int *partner
         case DetailPointVerfItemType:
             contact = pointContact(p, other->pos());
             break;
-        // Line supports, line loads and beams are tested through lineSupportContact,
-        // lineLoadContact and beamContact with the partner's geometry once their items exist;
-        // until then they are not tested, like every other type.
+        case LineSupportItemType:
+        case LineLoadItemType:
+            if (const auto *line = dynamic_cast<const LineElementItem *>(other))
+                contact = t == LineSupportItemType
+                              ? lineSupportContact(p, line->partnerGeometry())
+                              : lineLoadContact(p, line->partnerGeometry());
+            break;
+        // Beams are tested through beamContact with the partner's geometry once their items
+        // exist; until then they are not tested, like every other type.
         default:
             break;
         }

@@ -2,6 +2,7 @@
 #include "editor/pointsupportitemdialogform.h"
 
 #include "editor/editorresources.h"
+#include "editor/formbuild.h"
 #include "editor/formwidgets.h"
 #include "editor/orvospinbox.h"
 
@@ -25,45 +26,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("PointSupportItemDialog", text);
 }
 
-QGroupBox *groupBox(QDialog *dialog, const char *name)
-{
-    auto *box = makeFormWidget<QGroupBox>(dialog, name);
-    box->setFont(formFont());
-    box->setFlat(true);
-    return box;
-}
-
-QLabel *fontLabel(QWidget *parent, const char *name)
-{
-    auto *l = makeFormWidget<QLabel>(parent, name);
-    l->setFont(formFont());
-    return l;
-}
-
-// One freedom: heading over two columns in row r, spring label, spring box and the three
-// radio buttons in row r + 1, the buttons in their own exclusive group.
-void freedomRows(QDialog *dialog, QGroupBox *box, QGridLayout *grid, int r, QLabel *&heading,
-                 const char *headingName, QLabel *&springLabel, const char *springLabelName,
-                 ORVOSpinBox *&spring, const char *springName, QRadioButton *buttons[3],
-                 const char *const buttonNames[3], QButtonGroup *&group, const char *groupName)
-{
-    heading = fontLabel(box, headingName);
-    grid->addWidget(heading, r, 0, 1, 2);
-    springLabel = fontLabel(box, springLabelName);
-    grid->addWidget(springLabel, r + 1, 0);
-    spring = formDecimalBox(box, springName, 1, 1, 999999999, 10, 1);
-    grid->addWidget(spring, r + 1, 1);
-    group = new QButtonGroup(dialog);
-    group->setObjectName(QString::fromLatin1(groupName));
-    group->setExclusive(true);
-    for (int i = 0; i < 3; ++i) {
-        buttons[i] = makeFormWidget<QRadioButton>(box, buttonNames[i]);
-        buttons[i]->setFont(formFont());
-        group->addButton(buttons[i]);
-        grid->addWidget(buttons[i], r + 1, 2 + i);
-    }
-}
-
 } // namespace
 
 void Ui_PointSupportItemDialog::setupUi(QDialog *dialog)
@@ -76,7 +38,7 @@ void Ui_PointSupportItemDialog::setupUi(QDialog *dialog)
     verticalLayout = new QVBoxLayout(dialog);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-    groupBox = ::groupBox(dialog, "groupBox");
+    groupBox = formGroupBox(dialog, "groupBox");
     gridLayout = new QGridLayout(groupBox);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setVerticalSpacing(5);
@@ -86,20 +48,20 @@ void Ui_PointSupportItemDialog::setupUi(QDialog *dialog)
     gridLayout->addWidget(le_name, 0, 2, 1, 5);
     label_12 = makeFormWidget<QLabel>(groupBox, "label_12");
     gridLayout->addWidget(label_12, 1, 0);
-    label_2 = fontLabel(groupBox, "label_2");
+    label_2 = formLabel(groupBox, "label_2");
     label_2->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_2, 1, 1, Qt::AlignRight);
     sb_x = formSpinBox(groupBox, "sb_x", -99999, 99999, 10);
     gridLayout->addWidget(sb_x, 1, 2);
-    label_7 = fontLabel(groupBox, "label_7");
+    label_7 = formLabel(groupBox, "label_7");
     label_7->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_7, 1, 3);
-    label_3 = fontLabel(groupBox, "label_3");
+    label_3 = formLabel(groupBox, "label_3");
     label_3->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_3, 1, 4, Qt::AlignRight);
     sb_y = formSpinBox(groupBox, "sb_y", -99999, 99999, 10);
     gridLayout->addWidget(sb_y, 1, 5);
-    label_20 = fontLabel(groupBox, "label_20");
+    label_20 = formLabel(groupBox, "label_20");
     label_20->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_20, 1, 6);
     lb_alfa = makeFormWidget<QLabel>(groupBox, "lb_alfa");
@@ -115,7 +77,7 @@ void Ui_PointSupportItemDialog::setupUi(QDialog *dialog)
     gridLayout->addWidget(lb_alfa_2, 2, 3);
     verticalLayout->addWidget(groupBox);
 
-    gbScheibe = ::groupBox(dialog, "gbScheibe");
+    gbScheibe = formGroupBox(dialog, "gbScheibe");
     gridLayout_2 = new QGridLayout(gbScheibe);
     gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
     static const char *const xNames[3] = {"rb_xFest", "rb_xFrei", "rb_xFeder"};
@@ -125,27 +87,27 @@ void Ui_PointSupportItemDialog::setupUi(QDialog *dialog)
     static const char *const mxNames[3] = {"rb_mxFest", "rb_mxFrei", "rb_mxFeder"};
     static const char *const myNames[3] = {"rb_myFest", "rb_myFrei", "rb_myFeder"};
     QRadioButton *b[3];
-    freedomRows(dialog, gbScheibe, gridLayout_2, 0, label_4, "label_4", label_5, "label_5", sb_kx,
+    formFreedomRows(dialog, gbScheibe, gridLayout_2, 0, 2, label_4, "label_4", label_5, "label_5", sb_kx,
                 "sb_kx", b, xNames, buttonGroup, "buttonGroup");
     rb_xFest = b[0], rb_xFrei = b[1], rb_xFeder = b[2];
-    freedomRows(dialog, gbScheibe, gridLayout_2, 2, label_8, "label_8", label_6, "label_6", sb_ky,
+    formFreedomRows(dialog, gbScheibe, gridLayout_2, 2, 2, label_8, "label_8", label_6, "label_6", sb_ky,
                 "sb_ky", b, yNames, buttonGroup_2, "buttonGroup_2");
     rb_yFest = b[0], rb_yFrei = b[1], rb_yFeder = b[2];
-    freedomRows(dialog, gbScheibe, gridLayout_2, 4, label_10, "label_10", label_9, "label_9",
+    formFreedomRows(dialog, gbScheibe, gridLayout_2, 4, 2, label_10, "label_10", label_9, "label_9",
                 sb_kmz, "sb_kmz", b, mzNames, buttonGroup_3, "buttonGroup_3");
     rb_mzFest = b[0], rb_mzFrei = b[1], rb_mzFeder = b[2];
     verticalLayout->addWidget(gbScheibe);
 
-    gbPlatte = ::groupBox(dialog, "gbPlatte");
+    gbPlatte = formGroupBox(dialog, "gbPlatte");
     gridLayout_3 = new QGridLayout(gbPlatte);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
-    freedomRows(dialog, gbPlatte, gridLayout_3, 0, label_13, "label_13", label_15, "label_15",
+    formFreedomRows(dialog, gbPlatte, gridLayout_3, 0, 2, label_13, "label_13", label_15, "label_15",
                 sb_kz, "sb_kz", b, zNames, buttonGroup_4, "buttonGroup_4");
     rb_zFest = b[0], rb_zFrei = b[1], rb_zFeder = b[2];
-    freedomRows(dialog, gbPlatte, gridLayout_3, 2, label_16, "label_16", label_19, "label_19",
+    formFreedomRows(dialog, gbPlatte, gridLayout_3, 2, 2, label_16, "label_16", label_19, "label_19",
                 sb_kmx, "sb_kmx", b, mxNames, buttonGroup_5, "buttonGroup_5");
     rb_mxFest = b[0], rb_mxFrei = b[1], rb_mxFeder = b[2];
-    freedomRows(dialog, gbPlatte, gridLayout_3, 4, label_17, "label_17", label_18, "label_18",
+    formFreedomRows(dialog, gbPlatte, gridLayout_3, 4, 2, label_17, "label_17", label_18, "label_18",
                 sb_kmy, "sb_kmy", b, myNames, buttonGroup_6, "buttonGroup_6");
     rb_myFest = b[0], rb_myFrei = b[1], rb_myFeder = b[2];
     verticalLayout->addWidget(gbPlatte);

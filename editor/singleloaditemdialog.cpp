@@ -24,7 +24,6 @@
 
 #include <cmath>
 
-
 SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *model,
                                            KOLP_TreeItem *node)
     : ElementItemDialog(parent, node, "singlelast"), ui(new Ui_SingleLoadItemDialog)
@@ -45,15 +44,9 @@ SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *
           static_cast<QWidget *>(ui->lb_screwhole_d_2)})
         w->setVisible(false);
 
-    // Action and load case of the load's node.
-    fillLoadCaseCombos(model, ui->cob_Einwirkung, ui->cob_Lastfall, treeItem);
+    setupLoadCaseCombos(model, ui->cob_Einwirkung, ui->cob_Lastfall,
+                        record ? record->loadCase : -1);
     if (record) {
-        // A load without a load case takes the one shown; one whose load case is not offered
-        // keeps it unless the user chooses another.
-        int currentId = -1;
-        const QStandardItem *current = currentLoadCase(ui->cob_Lastfall, &currentId);
-        m_loadCaseChosen = record->loadCase < 0 || (current && currentId == record->loadCase);
-
         showRelativePosition(ui->sb_x, ui->sb_y, record->x, record->y);
         ui->sb_fx->setValue(record->fx);
         ui->sb_fy->setValue(record->fy);
@@ -73,8 +66,6 @@ SingleLoadItemDialog::SingleLoadItemDialog(QWidget *parent, QStandardItemModel *
 
     connect(ui->cob_Einwirkung, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SingleLoadItemDialog::update_cob_Lastfall);
-    connect(ui->cob_Lastfall, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { m_loadCaseChosen = true; });
     connectHelp(ui->buttonBox);
     adjustSize();
 }
@@ -86,8 +77,7 @@ SingleLoadItemDialog::~SingleLoadItemDialog()
 
 void SingleLoadItemDialog::update_cob_Lastfall(int)
 {
-    updateLoadCaseCombo(ui->cob_Einwirkung, ui->cob_Lastfall, -1);
-    m_loadCaseChosen = true;
+    refillLoadCases();
 }
 
 void SingleLoadItemDialog::setActivitys()
@@ -154,13 +144,6 @@ void SingleLoadItemDialog::accept()
     item->setPos(record->x, record->y);
     item->update();
 
-    if (ui->cob_Lastfall->count() > 0 && m_loadCaseChosen) {
-        int id = -1;
-        if (QStandardItem *node = currentLoadCase(ui->cob_Lastfall, &id)) {
-            item->loadCaseItem = node;
-            item->setId(id);
-            record->loadCase = id;
-        }
-    }
+    giveChosenLoadCase(item, &item->loadCaseItem, &record->loadCase);
     QDialog::accept();
 }

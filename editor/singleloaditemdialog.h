@@ -33,9 +33,4 @@ public slots:
     // Converts between the two in-plane inputs (components and force with angle) and enables
     // the fields of the checked input and the hole diameter with its option.
     void setActivitys();
-
-private:
-    // Whether OK gives the load the current entry of the load-case combo: not when the load's
-    // own load case is missing from the combo and the user has not chosen one.
-    bool m_loadCaseChosen = false;
 };

@@ -2,6 +2,7 @@
 // the input origin, enabling by calculation mode, writing back on OK (hidden fields included),
 // refusal of a position inside an opening, load-case choice, help topics and pictures.
 #include "pointitemfixture.h"
+#include "dialogcatchers.h"
 
 #include "editor/orvospinbox.h"
 #include "editor/pointsupportitemdialog.h"
@@ -40,39 +41,6 @@ void savePicture(QWidget &dialog, const char *file)
     QDir().mkpath(dir);
     dialog.show();
     EXPECT_TRUE(dialog.grab().save(dir + QLatin1Char('/') + QLatin1String(file)));
-}
-
-// Answers the next message box and keeps its text, title and whether it has a picture.
-struct MessageCatcher {
-    QString text, title;
-    bool picture = false;
-    int shown = 0;
-    void arm()
-    {
-        kvt::scriptAction([this](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            ++shown;
-            if (box) {
-                text = box->text();
-                title = box->windowTitle();
-                picture = !box->iconPixmap().isNull();
-            }
-            return int(QMessageBox::Ok);
-        });
-    }
-};
-
-// Clicks a button of the box and tells whether the help window shows the topic afterwards.
-bool helpShows(QDialogButtonBox *box, QDialogButtonBox::StandardButton which, const char *topic)
-{
-    if (QWidget *w = kvt::helpWindow())
-        w->setWindowTitle(QString());
-    emit box->clicked(box->button(which));
-    QWidget *w = kvt::helpWindow();
-    const bool shown = w && w->windowTitle().endsWith(QLatin1String(topic));
-    if (w)
-        w->hide();
-    return shown;
 }
 
 using PointDialogs = PointItemFixture;
