@@ -110,10 +110,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        // the dialog opens as a sheet of its own
-        Undefine_All_View_Areas();
-        while (Count_Prop_Sheets() > 0)
-            Undefine_Prop_Sheet();
+        removeSheet();  // the dialog opens as a sheet of its own
     }
     // Screen point of the picture button k (0 cancel, 1 help, 2 confirm) of the dialog: the sheet
     // is 600 x 400 around the screen centre, its view area from (x1 + 5, y1 + 34) to x2 - 5.
