@@ -17,8 +17,23 @@ struct Register_Level_State {
     int *escapes = nullptr;
     int *tables = nullptr;
     int *drawTable = nullptr;
+    int *members = nullptr;   // tab members (0 without tabs)
+    int reg = 0;              // the register (0 without tabs)
+    int tabWidth = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // defined corners
     int dx = 0, dy = 0;
 };
+
+// Buttons of a sheet kind at y = bottom - 29 (their handles, 0 when absent) and the places of the
+// help and confirm buttons (also when absent).
+struct Register_Buttons {
+    int breakButton = 0, help = 0, ok = 0;
+    int helpX = 0, okX = 0;
+};
+Register_Buttons Place_Register_Buttons(const Register_Sheet *s, int x1, int x2, int bottom);
+int Page_Release_Option(void);
+// The check callbacks of the pages of the depth: the first non-zero result, else 0.
+int Run_Page_Checks(int depth);
 
 // Opens the next depth (and sets the layout page depth); null (logged) when ten are open.
 Register_Level_State *Open_Register_Level(Register_Sheet *sheet, Register_Page *pages, int count);

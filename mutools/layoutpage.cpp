@@ -85,6 +85,7 @@ Register_Level_State *Open_Register_Level(Register_Sheet *sheet, Register_Page *
     L.escapes = static_cast<int *>(Safe_Realloc(nullptr, n * sizeof(int), 1));
     L.tables = static_cast<int *>(Safe_Realloc(nullptr, n * sizeof(int), 1));
     L.drawTable = static_cast<int *>(Safe_Realloc(nullptr, n * sizeof(int), 1));
+    L.members = static_cast<int *>(Safe_Realloc(nullptr, n * sizeof(int), 1));
     for (int i = 0; i < count; ++i) {
         L.areas[i] = L.escapes[i] = L.tables[i] = -1;
         L.drawTable[i] = 1;
@@ -102,6 +103,7 @@ void Close_Register_Level(void)
     Safe_Free(&L.escapes);
     Safe_Free(&L.tables);
     Safe_Free(&L.drawTable);
+    Safe_Free(&L.members);
     L = Register_Level_State();
     --level;
     Set_Layout_Page_Depth(level);
@@ -163,6 +165,11 @@ void Set_Page_Release_Option(int on)
     releaseOption = on ? 1 : 0;
 }
 
+int Page_Release_Option(void)
+{
+    return releaseOption;
+}
+
 void Set_Register_Default_Button(int on)
 {
     defaultButtonOn = on ? 1 : 0;
@@ -192,6 +199,11 @@ SHEET_CENTRE *Register_Sheet_Centre(void)
 int Finish_Page_Values(int depth)
 {
     Release_Page_Values(depth, releaseOption);
+    return Run_Page_Checks(depth);
+}
+
+int Run_Page_Checks(int depth)
+{
     if (depth < 1 || depth > level)
         return 0;
     const Register_Level_State &L = levels[depth];
@@ -258,7 +270,8 @@ void Define_Register_Page_Area(Register_Level_State *L, int i, int x1, int y1, i
         if (y2 > y1 + p.areaHeight - 1)
             y2 = y1 + p.areaHeight - 1;
     }
-    L->escapes[i] = Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, PAGE_AREA_ID + i);
+    // made active when the page is shown
+    L->escapes[i] = Add_Escape_Area_to_PS(x1, y1, x2, y2, 0, PAGE_AREA_ID + i);
     Set_Escape_Area_to_MouseMoveEvent(L->escapes[i], 1);
     const int area = Define_View_Area(x1, y1, x2, y2, p.hSlider ? 1 : 0, p.vSlider ? 1 : 0);
     L->areas[i] = area;
@@ -275,19 +288,12 @@ void Define_Register_Page_Area(Register_Level_State *L, int i, int x1, int y1, i
 
 // ---- layout page -------------------------------------------------------------------------------
 
-namespace {
-
-struct PageButtons {
-    int breakButton = 0, help = 0, ok = 0;
-    int helpX = 0, okX = 0;
-};
-
-PageButtons placeButtons(const Register_Sheet *s, int x1, int x2, int bottom)
+Register_Buttons Place_Register_Buttons(const Register_Sheet *s, int x1, int x2, int bottom)
 {
-    PageButtons b;
+    Register_Buttons b;
     const int type = s->type;
     const int by = bottom - 29, cx = (x1 + x2) / 2;
-    b.helpX = x1 + s->leftMargin + 32;
+    b.helpX = s->status ? x1 + s->leftMargin + 32 : cx - 23;
     b.okX = x2 - s->rightMargin - 23;
     auto breakButton = [&] {
         b.breakButton = Add_Single_Button_to_PS(x1 + s->leftMargin - 3, by, 1, PAGE_BREAK_ID,
@@ -336,8 +342,6 @@ PageButtons placeButtons(const Register_Sheet *s, int x1, int x2, int bottom)
     }
     return b;
 }
-
-} // namespace
 
 void Define_Register_Frame(const Register_Sheet *s, int contentWidth, int contentHeight,
                            int *x1, int *y1, int *x2, int *y2)
@@ -397,7 +401,7 @@ void Draw_Register_Status(const Register_Sheet *s, int left, int right, int bott
     char text[200] = "";
     s->status(text);
     text[sizeof text - 1] = 0;
-    Draw_Text_Box(left + dx, bottom - 26 + dy, right + dx, bottom - 9 + dy, text, 0, 209, 0x1000,
+    Draw_Text_Box(left + dx, bottom - 26 + dy, right + dx, bottom - 9 + dy, text, 209, 1, 4096,
                   BLACK_CI, BUTTON_CI);
 }
 
@@ -407,7 +411,9 @@ int Run_Register_Element(Register_Level_State *L, int event)
     Activate_Hover_Painter(0);
     const int handled = s->button ? s->button(event) : 0;
     Activate_Hover_Painter(1);
-    if (!handled && event >= PAGE_AREA_ID && event < PAGE_AREA_ID + 1000) {
+    if (!handled && L->reg && event >= 1000 && event < 1000 + L->count) {
+        L->page = event - 1000;
+    } else if (!handled && event >= PAGE_AREA_ID && event < PAGE_AREA_ID + 1000) {
         const int i = event - PAGE_AREA_ID;
         if (i < L->count && L->areas[i] >= 0) {
             const int t = L->tables[i];
@@ -441,7 +447,7 @@ int Edit_Layout_Page(Register_Sheet *s, Register_Page *area)
     const int b = (s->type == 2 || s->type == 4) ? 0 : 27;
     Define_Register_Page_Area(L, 0, x1 + s->leftMargin, y1 + top + s->topMargin,
                               x2 - s->rightMargin, y2 - b - s->bottomMargin, registered);
-    const PageButtons buttons = placeButtons(s, x1, x2, y2);
+    const Register_Buttons buttons = Place_Register_Buttons(s, x1, x2, y2);
     if (s->defined)
         s->defined(x1, y1, x2, y2);
     if (area->tableCallback)
