@@ -32,6 +32,8 @@ struct Register_Buttons {
 };
 Register_Buttons Place_Register_Buttons(const Register_Sheet *s, int x1, int x2, int bottom);
 int Page_Release_Option(void);
+// The button the mouse jumps onto when a sheet of the kind opens (0 none).
+int Default_Register_Button(const Register_Sheet *s, const Register_Buttons &b);
 // The check callbacks of the pages of the depth: the first non-zero result, else 0.
 int Run_Page_Checks(int depth);
 

@@ -343,6 +343,22 @@ Register_Buttons Place_Register_Buttons(const Register_Sheet *s, int x1, int x2,
     return b;
 }
 
+int Default_Register_Button(const Register_Sheet *s, const Register_Buttons &b)
+{
+    switch (s->type) {
+    case 1:
+    case 3:
+    case 6:
+    case 8:
+        return b.ok ? b.ok : b.breakButton;
+    case 5:
+    case 9:
+        return b.ok;
+    default:
+        return b.breakButton;
+    }
+}
+
 void Define_Register_Frame(const Register_Sheet *s, int contentWidth, int contentHeight,
                            int *x1, int *y1, int *x2, int *y2)
 {
@@ -452,6 +468,9 @@ int Edit_Layout_Page(Register_Sheet *s, Register_Page *area)
         s->defined(x1, y1, x2, y2);
     if (area->tableCallback)
         area->tableCallback(L->tables[0]);
+    if (Register_Default_Button())
+        if (const int jump = Default_Register_Button(s, buttons))
+            Move_Mouse_Cursor_to_Button_of_PS(jump);
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&L->dx, &L->dy);
 

@@ -168,7 +168,7 @@ int Edit_Register_Sheet(Register_Sheet *s, int n, Register_Page *pages)
     for (int j = 0; j < n; ++j)
         if (pages[j].tableCallback)
             pages[j].tableCallback(L->tables[j]);
-    const int defaultButton = buttons.ok ? buttons.ok : buttons.breakButton;
+    const int defaultButton = Default_Register_Button(s, buttons);
     if (Register_Default_Button() && defaultButton)
         Move_Mouse_Cursor_to_Button_of_PS(defaultButton);
     Activate_Prop_Sheet();
