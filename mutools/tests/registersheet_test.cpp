@@ -207,12 +207,25 @@ TEST_F(RegisterSheetTest, PictureOfAThreePageSheet)
     std::strcpy(pages[1].caption, "Zweite");
     std::strcpy(pages[2].caption, "Dritte");
     sheet.status = [](char *text) { std::strcpy(text, "Status"); };
+    QRgb boxPixel = 0;
+    int darkPixels = 0;
     run(3, [&](int) {
-        pxScreenImage().copy(NPIXEL_X / 2 - 130, NPIXEL_Y / 2 - 150, 260, 300)
-            .save(QStringLiteral("/tmp/registersheet.png"));
+        int x1, y1, x2, y2;
+        Register_Sheet_Frame(&x1, &y1, &x2, &y2);
+        const QImage screen = pxScreenImage();
+        screen.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1).save(QStringLiteral("/tmp/registersheet.png"));
+        // the status box from the help place + 30 (x1 + 8 + 32 + 30) to the OK place - 20
+        boxPixel = screen.pixel(x1 + 72, y2 - 11) & 0xFFFFFF;
+        for (int x = x1 + 72; x < x2 - 8 - 23 - 20; ++x)
+            for (int y = y2 - 24; y < y2 - 10; ++y)
+                darkPixels += qGray(screen.pixel(x, y)) < 100;
         Cancel_Register_Sheet();
     });
     EXPECT_EQ(Count_Prop_Sheets(), 0);
+    int r, g, b;
+    pxQCR(BUTTON_CI, &r, &g, &b);
+    EXPECT_EQ(boxPixel, qRgb(r, g, b) & 0xFFFFFF);
+    EXPECT_GT(darkPixels, 10);  // the status text
 }
 
 } // namespace
