@@ -293,6 +293,11 @@ void Disable_Messages(void)
     messagesEnabled = 0;
 }
 
+int Messages_Enabled(void)
+{
+    return messagesEnabled ? 1 : 0;
+}
+
 // ---- Channels ----
 
 int Open_Message_Channel(void)

@@ -47,6 +47,8 @@ void Set_Message_Console(int flag);
 int Get_Message_Console(void);
 void Enable_Messages(void);
 void Disable_Messages(void);
+// 1 while messages are enabled.
+int Messages_Enabled(void);
 
 // ---- Channels ------------------------------------------------------------------------------------
 

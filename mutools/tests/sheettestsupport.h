@@ -118,6 +118,14 @@ protected:
         Scrollable_View_Area *s = View_Area_Slot(area);
         View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
     }
+    // For dialogs that open their own sheet: the fixture's sheet and area removed.
+    void removeSheet()
+    {
+        Undefine_All_View_Areas();
+        while (Count_Prop_Sheets() > 0)
+            Undefine_Prop_Sheet();
+        area = -1;
+    }
     QImage grabArea() const
     {
         return pxScreenImage().copy(AX1, AY1, AX2 - AX1 + 1, AY2 - AY1 + 1);
