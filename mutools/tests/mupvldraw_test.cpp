@@ -1,0 +1,320 @@
+// Ready-made drawings of the print-list blocks: dimensions and chains, axis and level symbols,
+// arrows and loads, supports and fasteners, leader labels. Expected bytes and coordinates are
+// worked out by hand from the block format and the drawings' geometry.
+#include "mutools/mupvldraw.h"
+
+#include "kvtlib/ptrarr.h"
+#include "mutools/mupvlplot.h"
+#include "mutools/tests/pvlbytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+class PvlDraw : public ::testing::Test {
+protected:
+    // No block, no plot file, fill patterns on, dimension style 0, stagger on; RGB mode off in
+    // the tests (rgb 0), back on afterwards (rgb 1).
+    static void reset(int rgb)
+    {
+        Grafic_File = nullptr;
+        Plot_File = nullptr;
+        Set_Grafic_RGB_Mode(rgb);
+        Set_Grafic_Fill_Patterns(1);
+        Set_Dimension_Style(0);
+        Dimension_Stagger_On();
+        Open_Pvl_Grafic(nullptr, 0, 0, 100, 100, 1, 0, nullptr);
+    }
+    void SetUp() override { reset(0); }
+    void TearDown() override { reset(1); }
+};
+
+// The code lines a drawing writes into a block (x1, y1)-(x2, y2) with scales xs, ys; the
+// block header is left out.
+template <typename Draw>
+std::string drawn(Draw draw, double x1 = 0, double y1 = 0, double x2 = 100, double y2 = 100,
+                  double xs = 1, double ys = 1)
+{
+    std::string bytes = bytesOf([&](FILE *fp) {
+        Open_Pvl_Grafic_XY(fp, x1, y1, x2, y2, xs, ys, 0, nullptr);
+        draw();
+        Grafic_File = nullptr;
+    });
+    const size_t header = bytes.find("\n-1\n");
+    return bytes.substr(bytes.find('\n', header + 4) + 1);
+}
+
+// The texts between the bytes 0xAE and 0xAF, in order.
+std::vector<std::string> texts(const std::string &bytes)
+{
+    std::vector<std::string> out;
+    for (size_t at = bytes.find('\256'); at != std::string::npos; at = bytes.find('\256', at + 1))
+        out.push_back(bytes.substr(at + 1, bytes.find('\257', at) - at - 1));
+    return out;
+}
+
+bool hasLine(const std::vector<std::vector<double>> &lines, double x1, double y1, double x2,
+             double y2)
+{
+    for (const auto &l : lines)
+        if (l.size() == 4 && std::fabs(l[0] - x1) < 1e-5 && std::fabs(l[1] - y1) < 1e-5 &&
+            std::fabs(l[2] - x2) < 1e-5 && std::fabs(l[3] - y2) < 1e-5)
+            return true;
+    return false;
+}
+
+using Texts = std::vector<std::string>;
+
+} // namespace
+
+// ---- Dimensions -----------------------------------------------------------------------------------
+
+TEST_F(PvlDraw, DimensionWritesItsCodesAndGeometry)
+{
+    // d = 0.1 at scale 1: line extended by 0.1, marks from 0.4 left to 0.2 right, ticks of half
+    // length 0.4 sqrt2 d 1.5 cos 45 = 0.06, text 2.1 d high, centred 1.6 d above the middle.
+    EXPECT_EQ(drawn([] { EXPECT_EQ(Grafic_Dimension(0, 0, 2, 0, 0.1, "200", "", 0, 0), 0.0); }),
+              " 30\n 4 1\n 38 0   0\n"
+              " 1  -0.100000 0.000000 2.100000 0.000000\n"
+              " 1  0.000000 0.400000 0.000000 -0.200000\n"
+              " 1  2.000000 0.400000 2.000000 -0.200000\n"
+              " 1  -0.060000 -0.060000 0.060000 0.060000\n"
+              " 1  1.940000 -0.060000 2.060000 0.060000\n"
+              " 13 0.210000\n 8 6\n 14 0.000000 0\n"
+              " 10 1.000000 0.160000 1.000000 0.160000 210 \256200\257\n 31\n");
+    // A raised text starts 0.4 n h along and 0.25 h across from the main text's centre, 0.75 h
+    // high: h = 0.21, n = 4 -> (0.6225 + 0.336, 0.16 + 0.0525).
+    const std::string raised = drawn([] { Grafic_Dimension_Cm(0, 0, 1.245, 0, 0.1); });
+    EXPECT_NE(raised.find(" 10 0.622500 0.160000 0.622500 0.160000 210 \2561.24\257\n"
+                          " 13 0.157500\n 14 0.000000 0\n 3 0.958500 0.212500 \2565\257\n 31\n"),
+              std::string::npos);
+    // Too short after rounding: nothing at all.
+    EXPECT_EQ(drawn([] { EXPECT_EQ(Grafic_Dimension(0, 0, 0.004, 0, 0.1, "x", "", 0, 0), 0.0); }),
+              "");
+}
+
+TEST_F(PvlDraw, NumberForms)
+{
+    struct Case {
+        const char *what;
+        int style;
+        double length;
+        Texts expected;
+    };
+    const Case cm[] = {
+        {"half centimetre", 0, 0.245, {"24", "5"}},
+        {"rounded up", 0, 0.248, {"25"}},
+        {"metres with half", 0, 1.245, {"1.24", "5"}},
+        {"metres rounded up", 0, 1.2475, {"1.25"}},
+        {"style 16 keeps metres below 1 m", 16, 0.245, {"0.24", "5"}},
+    };
+    for (const Case &c : cm) {
+        Set_Dimension_Style(c.style);
+        EXPECT_EQ(texts(drawn([&] { Grafic_Dimension_Cm(0, 0, c.length, 0, 0.1); })), c.expected)
+            << c.what;
+    }
+    Set_Dimension_Style(0);
+    EXPECT_EQ(drawn([] { EXPECT_EQ(Grafic_Dimension_Cm(0, 0, 0.005, 0, 0.1), 0.0); }), "");
+
+    EXPECT_EQ(texts(drawn([] { Grafic_Dimension_Value(0, 0, 0, 2.45, 0, 0.1, 0.01); })),
+              Texts({"2.45"}));
+    EXPECT_EQ(texts(drawn([] { Grafic_Dimension_Value(0, 0, 0, 0.125, 0, 0.1, 0.01); })),
+              Texts({"12", "5"}));
+    EXPECT_EQ(texts(drawn([] { Grafic_Dimension_Value_If(0, 0, 2.45, 0, 0.1, 0.0, 0); })), Texts());
+    Set_Dimension_Style(16);
+    EXPECT_EQ(texts(drawn([] { Grafic_Dimension_Value(0, 0, 0, 2.45, 0, 0.1, 0.01); })),
+              Texts({"245"}));
+    Set_Dimension_Style(0);
+    EXPECT_EQ(texts(drawn([] { Grafic_Dimension_Decimal(0, 0, 3.04, 0, 0.1, 0); })),
+              Texts({"3", " "}));
+    EXPECT_EQ(texts(drawn([] { Grafic_Dimension_Decimal(0, 0, 3.26, 0, 0.1, 0); })),
+              Texts({"3", "3"}));
+}
+
+TEST_F(PvlDraw, TextsThatDoNotFitAlternate)
+{
+    auto tooWide = [] { return Grafic_Dimension(0, 0, 1, 0, 0.1, "A", "", 5, 0); };
+    std::string bytes = drawn([&] {
+        EXPECT_EQ(tooWide(), 2.0);
+        EXPECT_EQ(tooWide(), 3.2);
+        EXPECT_EQ(tooWide(), 2.0);
+        EXPECT_EQ(Grafic_Dimension(0, 0, 1, 0, 0.1, "A", "", 0, 0), 0.0);
+        EXPECT_EQ(tooWide(), 2.0);
+    });
+    // Level 2 lies 5.6 d from the line, level 3.2 8 d.
+    const auto t = codeLines(bytes, " 10 ");
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_NEAR(t[0][1], 0.56, 1e-6);
+    EXPECT_NEAR(t[1][1], 0.8, 1e-6);
+    EXPECT_NEAR(t[3][1], 0.16, 1e-6);
+    // A new block starts the alternation afresh; with the switch off always the near level.
+    drawn([&] { EXPECT_EQ(tooWide(), 2.0); });
+    drawn([&] { EXPECT_EQ(tooWide(), 2.0); });
+    Dimension_Stagger_Off();
+    drawn([&] {
+        EXPECT_EQ(tooWide(), 2.0);
+        EXPECT_EQ(tooWide(), 2.0);
+    });
+}
+
+TEST_F(PvlDraw, DimensionStyles)
+{
+    // Style 3: the dimension line alone.
+    Set_Dimension_Style(3);
+    EXPECT_EQ(codeLines(drawn([] { Grafic_Dimension(0, 0, 2, 0, 0.1, "2", "", 0, 0); }), " 1  ")
+                  .size(),
+              1u);
+    // Style 8 at x scale 2: blank circles of diameter 0.075 / 2 at both ends (paper radius
+    // 0.01875 * 2), after fill pattern 0; no ticks.
+    Set_Dimension_Style(8);
+    const std::string bytes =
+        drawn([] { Grafic_Dimension(0, 0, 2, 0, 0.1, "2", "", 0, 0); }, 0, 0, 10, 10, 2, 1);
+    EXPECT_NE(bytes.find(" 20  0\n 18 32 0.037500 0.000000"), std::string::npos);
+    EXPECT_EQ(countOf(bytes, " 18 32 "), 2u);
+    EXPECT_NE(bytes.find(" 18 32 4.037500 0.000000"), std::string::npos);
+    EXPECT_FALSE(hasLine(codeLines(bytes, " 1  "), -0.12, -0.06, 0.12, 0.06));
+}
+
+TEST_F(PvlDraw, ChainsSortDrawAndFreeTheirPoints)
+{
+    PTRARR points = {};
+    // Kind 2: ascending x on y = 5; dimension lines extended by d = 0.1.
+    for (double x : {3.0, 1.0, 2.0})
+        ASSERT_EQ(Add_Dimension_Point(&points, x, 7.0 * x), 1);
+    std::string bytes = drawn([&] { Grafic_Dimension_Chain(&points, "", 2, 5, 0.1, 0, 0); });
+    EXPECT_EQ(points.count, 0);
+    EXPECT_EQ(points.items, nullptr);
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 0.9, 5, 2.1, 5));
+    EXPECT_TRUE(hasLine(lines, 1.9, 5, 3.1, 5));
+    EXPECT_EQ(countOf(bytes, " 4 1\n"), 2u);
+    EXPECT_EQ(texts(bytes), Texts({"1.00", "1.00"}));
+
+    // Kind 0 with two equal x: the pair is skipped, all three points are freed.
+    for (double x : {1.0, 2.0, 2.0})
+        Add_Dimension_Point(&points, x, 0);
+    bytes = drawn([&] { Grafic_Dimension_Chain(&points, nullptr, 0, 0, 0.1, 0, 0); });
+    EXPECT_EQ(countOf(bytes, " 4 1\n"), 1u);
+    EXPECT_EQ(points.count, 0);
+
+    // Kind 3, vertical on x = 4, in "mm": the decimal form.
+    Add_Dimension_Point(&points, 9, 3.26);
+    Add_Dimension_Point(&points, 9, 0);
+    bytes = drawn([&] { Grafic_Dimension_Chain(&points, "mm", 3, 4, 0.1, 0, 0); });
+    EXPECT_EQ(texts(bytes), Texts({"3", "3"}));
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 4, -0.1, 4, 3.36));
+
+    // "cm" with divisor 0 draws nothing but still frees; an unknown kind leaves the points.
+    Add_Dimension_Point(&points, 0, 0);
+    Add_Dimension_Point(&points, 1, 0);
+    EXPECT_EQ(drawn([&] { EXPECT_EQ(Grafic_Dimension_Chain(&points, "cm", 2, 0, 0.1, 0, 0), 0.0); }),
+              "");
+    EXPECT_EQ(points.count, 0);
+    Add_Dimension_Point(&points, 0, 0);
+    Add_Dimension_Point(&points, 1, 0);
+    EXPECT_EQ(Grafic_Dimension_Chain(&points, "", 7, 0, 0.1, 0, 0), 0.0);
+    EXPECT_EQ(points.count, 2);
+    // Along a line at 90 degrees through (2, 0): the points move onto x = 2, sorted by x
+    // ascending (all equal), every pair drawn, the array emptied.
+    bytes = drawn([&] { Grafic_Dimension_Chain_Sorted(&points, "", 2, 0, kPi / 2, 0.1, 0, 0, 4); });
+    EXPECT_EQ(points.count, 0);
+    EXPECT_EQ(countOf(bytes, " 4 1\n"), 0u); // both points land on (2, 0): no length
+    Add_Dimension_Point(&points, 5, 3);
+    Add_Dimension_Point(&points, 0, 1);
+    bytes = drawn([&] { Grafic_Dimension_Chain_Sorted(&points, "", 2, 0, kPi / 2, 0.1, 0, 0, 4); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 2, 0.9, 2, 3.1));
+    Clear_PtrArr(&points);
+    // Fewer than two points or no array: 0.
+    EXPECT_EQ(Grafic_Dimension_Chain(nullptr, "", 2, 0, 0.1, 0, 0), 0.0);
+    EXPECT_EQ(Add_Dimension_Point(nullptr, 0, 0), 0);
+}
+
+TEST_F(PvlDraw, DimensionPointsProjectAndSortAlongTheLine)
+{
+    const double x[3] = {0, 3, 1}, y[3] = {1, -1, 0.5};
+    for (int reversed = 0; reversed < 2; ++reversed) {
+        const std::string bytes = drawn([&] {
+            if (reversed)
+                Grafic_Dimension_Points(3, x, y, 4, 0, 0, 0, 0.1);
+            else
+                Grafic_Dimension_Points(3, x, y, 0, 0, 4, 0, 0.1);
+        });
+        const auto lines = codeLines(bytes, " 1  ");
+        if (reversed) {
+            EXPECT_TRUE(hasLine(lines, 3.1, 0, 0.9, 0));
+            EXPECT_TRUE(hasLine(lines, 1.1, 0, -0.1, 0));
+        } else {
+            EXPECT_TRUE(hasLine(lines, -0.1, 0, 1.1, 0));
+            EXPECT_TRUE(hasLine(lines, 0.9, 0, 3.1, 0));
+        }
+        EXPECT_EQ(countOf(bytes, " 4 1\n"), 2u);
+    }
+    EXPECT_EQ(x[1], 3.0); // the caller's arrays stay
+    EXPECT_EQ(drawn([] { Grafic_Dimension_Points(3, nullptr, nullptr, 0, 0, 1, 0, 0.1); }), "");
+}
+
+// ---- Axis and level symbols -------------------------------------------------------------------------
+
+TEST_F(PvlDraw, AxisSymbols)
+{
+    std::string bytes = drawn([] { Grafic_Axes(0, 0, "x", "y", 0.5, 0); });
+    EXPECT_EQ(bytes.find(" 30\n 4 4\n 38 0   0\n 20  55\n 13 0.187500\n 8 6\n"), 0u);
+    EXPECT_EQ(texts(bytes), Texts({"x", "y"}));
+    // e = 0.5, f = 0.1, g = 0.05: head of the first axis (0.5, 0), (0.4, 0.05), (0.4, -0.05).
+    EXPECT_NE(bytes.find(" 18 3 0.500000 0.000000 0.400000 0.050000 0.400000 -0.050000"),
+              std::string::npos);
+    EXPECT_NE(drawn([] { Grafic_Axes(0, 0, "x", "y", 1, 0); }).find(" 13 0.250000\n"),
+              std::string::npos);
+
+    // x scale 2, y scale 1: along pi/2 the length is size / ys = 1, the shaft ends at
+    // l - hl / 2 = 1 - 0.05; at 0.5 the length is size / smax = 0.5, the shaft 0.45.
+    auto shaft = [](double angle) {
+        const auto l = codeLines(
+            drawn([&] { Grafic_Axis_Arrow(0, 0, 1, angle, "N"); }, 0, 0, 10, 10, 2, 1), " 1  ")[0];
+        return std::hypot(l[2] / 2.0, l[3]);
+    };
+    EXPECT_NEAR(shaft(kPi / 2), 0.95, 1e-5);
+    EXPECT_NEAR(shaft(0.5), 0.45, 1e-5);
+
+    Set_Grafic_Fill_Patterns(0);
+    bytes = drawn([] { Grafic_Axes(0, 0, "x", "y", 1, 0); });
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    EXPECT_EQ(countOf(bytes, " 1  "), 2u);
+    EXPECT_NE(bytes.find(" 20  0\n"), std::string::npos);
+    EXPECT_EQ(texts(bytes), Texts({"x", "y"}));
+}
+
+TEST_F(PvlDraw, LevelSymbols)
+{
+    // Upwards block: the base lies 0.22 above the tip.
+    std::string bytes = drawn([] { Grafic_Level_Triangle(5, 5, "+0.00", 1, 1); });
+    EXPECT_NE(bytes.find(" 20  64\n 18 3 5.000000 5.000000 5.160000 5.220000 4.840000 5.220000"),
+              std::string::npos);
+    EXPECT_NE(bytes.find(" 13 0.240000\n 14 0.000000 0\n 3 4.860000 5.330000 \256+0.00\257\n"),
+              std::string::npos);
+    // y-down block: w is negated, the base lies below the tip in world values (above on paper).
+    bytes = drawn([] { Grafic_Level_Triangle(5, 5, "", 0, 1); }, 0, 10, 10, 0);
+    EXPECT_NE(bytes.find(" 20  0\n 18 3 5.000000 5.000000 5.160000 4.780000 4.840000 4.780000"),
+              std::string::npos);
+    // Fill switch off: outline and text only.
+    Set_Grafic_Fill_Patterns(0);
+    bytes = drawn([] { Grafic_Level_Triangle_Bars(5, 5, "GW", 1); });
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    EXPECT_EQ(countOf(bytes, " 1  "), 5u);
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 4.9, 4.84, 5.1, 4.84));
+    EXPECT_EQ(texts(bytes), Texts({"GW"}));
+    Set_Grafic_Fill_Patterns(1);
+    bytes = drawn([] { Grafic_Level_Mark(0, 0, 2, "a", "b", 11, 1); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), -0.17, 0, 2, 0));
+    EXPECT_NE(bytes.find(" 13 0.200000\n 8 0\n 6 0.020000\n 16 0.050000\n 14 0.000000 0\n"
+                         " 3 0.250000 0.100000 \256b\257\n"),
+              std::string::npos);
+}
