@@ -318,3 +318,268 @@ TEST_F(PvlDraw, LevelSymbols)
                          " 3 0.250000 0.100000 \256b\257\n"),
               std::string::npos);
 }
+
+// ---- Arrows and loads -------------------------------------------------------------------------------
+
+TEST_F(PvlDraw, Arrows)
+{
+    EXPECT_EQ(drawn([] { Grafic_Arrow(0, 0, 0, 1, 0.2, 0.1, 3); }), " 30\n 31\n");
+    // Direction -pi/2 counts as 3 pi / 2: the tail lies above the tip, the label w above the tail,
+    // bottom-centred (code 202); a "%" in the label prints as it is.
+    std::string bytes =
+        drawn([] { Grafic_Arrow_Label(0, 0, -kPi / 2, 1, 0.2, 0.1, 0, 0.3, "50% P"); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 0, 0, 0, 1));
+    EXPECT_NE(bytes.find(" 13 0.300000\n 8 6\n 14 0.000000 0\n"
+                         " 10 0.000000 1.100000 0.000000 1.100000 202 \25650% P\257\n 31\n"),
+              std::string::npos);
+    // Alignment by direction: right of the tail for 0, top for pi/2, left for pi.
+    const struct { double direction; int code; } aligned[] = {{0, 212}, {kPi / 2, 226}, {kPi, 209},
+                                                              {7 * kPi / 4 + 0.01, 212}};
+    for (const auto &a : aligned) {
+        bytes = drawn([&] { Grafic_Arrow_Label(0, 0, a.direction, 1, 0.2, 0.1, 0, 0.3, "P"); });
+        EXPECT_NE(bytes.find(" " + std::to_string(a.code) + " \256P\257"), std::string::npos)
+            << a.direction;
+    }
+    // Outlined head: shaft from the head base, closed triangle.
+    bytes = drawn([] { Grafic_Arrow_To(0, 0, 2, 0, 0.5, 0.2, 1); });
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(hasLine(lines, 0.5, 0, 2, 0));
+    // A negative radius puts the head at the opposite point: end pi/2 on the circle of radius
+    // 1 is (0, -1), the tip a = 0.2 further along the tangent direction pi; with L = a the shaft
+    // has no length.
+    bytes = drawn([] { Grafic_Moment_Arrow(0, 0, -1, 0, kPi / 2, 0.2, 0.1, 2, 0.3, "M"); });
+    const auto head = codeLines(bytes, " 18 3 ");
+    ASSERT_EQ(head.size(), 1u);
+    const std::vector<double> expected = {-0.2, -1, 0, -0.95, 0, -1.05};
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR(head[0][k], expected[k], 1e-6);
+    // Fill patterns off: shafts only.
+    Set_Grafic_Fill_Patterns(0);
+    bytes = drawn([] {
+        Grafic_Arrow(0, 0, 0, 1, 0.2, 0.1, 2);
+        Grafic_Point_Load_Vertical(2, 3, 1, "F");
+        Grafic_Point_Load_Horizontal(2, 3, 1, "H");
+    });
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    EXPECT_EQ(countOf(bytes, " 1  "), 3u);
+}
+
+TEST_F(PvlDraw, SingleLoads)
+{
+    // d = 1, l = 0.15: tip (2, 3), head base 0.15 above, tail 1 above, label 1.225 above.
+    EXPECT_EQ(drawn([] { Grafic_Point_Load_Vertical(2, 3, 1, "F"); }),
+              " 30\n 4 2\n 38 0   0\n 20  55\n 1  2.000000 3.150000 2.000000 4.000000\n"
+              " 18 3 2.000000 3.000000 2.075000 3.150000 1.925000 3.150000 \n"
+              " 13 0.220000\n 8 6\n 14 0.000000 0\n"
+              " 10 2.000000 4.225000 2.000000 4.225000 210 \256F\257\n 31\n");
+    // In a y-down block the length turns: the tail lies below the tip in world values.
+    EXPECT_TRUE(hasLine(codeLines(drawn([] { Grafic_Point_Load_Vertical(2, 3, 1, "F"); }, 0, 10,
+                                        10, 0),
+                                  " 1  "),
+                        2, 2.85, 2, 2));
+    const std::string bytes = drawn([] { Grafic_Point_Load_Horizontal(2, 3, 1, "H"); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 2.15, 3, 3, 3));
+    EXPECT_NE(bytes.find(" 10 3.225000 3.000000 3.225000 3.000000 226 \256H\257"),
+              std::string::npos);
+}
+
+TEST_F(PvlDraw, LineLoads)
+{
+    // 1 unit at smax 1: n = 5, six arrows; x2 < x1: n = 2, three arrows; vertical: nothing.
+    std::string bytes = drawn([] { Grafic_Line_Load(0, 0, 1, 0, 0.5, 0.2, "q = 5"); });
+    EXPECT_EQ(countOf(bytes, " 18 3 "), 6u);
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 0, 0, 1, 0));
+    EXPECT_TRUE(hasLine(lines, 0, 0.5, 1, 0.5));
+    // Box 0.75 * 0.2 * 5 wide and 0.26 high about (0.5, 0.25), then the label.
+    EXPECT_NE(bytes.find(" 20  0\n 24  0.125000 0.380000 0.875000 0.120000\n 14 0.000000 0\n"
+                         " 10 0.500000 0.250000 0.500000 0.250000 210 \256q = 5\257\n 31\n"),
+              std::string::npos);
+    EXPECT_EQ(countOf(drawn([] { Grafic_Line_Load(1, 0, 0, 0, 0.5, 0.2, "q"); }), " 18 3 "), 3u);
+    EXPECT_EQ(drawn([] { Grafic_Line_Load(1, 0, 1, 5, 0.5, 0.2, "q"); }), "");
+    EXPECT_EQ(drawn([] { Grafic_Line_Load_Depth(1, 0, 1, 5, 0.5, 1, 0.2, "q"); }), "");
+
+    // Depth form over 4 units at smax 1: n = 2, arrows 1, 1.5, 2 long on the line from
+    // (0, -1) to (4, -3); top line (0, 0) -> (4, -1); label box about (2, (-4 + 2.5) / 2).
+    bytes = drawn([] { Grafic_Line_Load_Depth(0, 1, 4, 3, 1, 2, 0.2, "e"); });
+    lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 0, -0.85, 0, 0));
+    EXPECT_TRUE(hasLine(lines, 2, -1.775, 2, -0.5));
+    EXPECT_TRUE(hasLine(lines, 4, -2.7, 4, -1));
+    EXPECT_TRUE(hasLine(lines, 0, 0, 4, -1));
+    EXPECT_NE(bytes.find(" 10 2.000000 -0.750000"), std::string::npos);
+    // Mirrored block: both lengths turn, arrows and top line hang below the load line.
+    lines = codeLines(drawn([] { Grafic_Line_Load_Depth(0, 1, 4, 3, 1, 2, 0.2, "e"); }, 0, 10, 10,
+                            -10),
+                      " 1  ");
+    EXPECT_TRUE(hasLine(lines, 0, -2, 4, -5));
+    EXPECT_TRUE(hasLine(lines, 4, -3.3, 4, -5));
+}
+
+TEST_F(PvlDraw, ArrowsAlongALine)
+{
+    // 1200 units: n = 4, steps of 300. The tip of an open arrow is the first point of its lines.
+    auto tips = [](double e, double f) {
+        std::vector<double> out;
+        const std::string bytes = drawn([&] { Grafic_Arrows_Along_Line(0, 0, 1200, 0, e, f); }, 0,
+                                        0, 2000, 100);
+        const auto lines = codeLines(bytes, " 1  ");
+        for (size_t k = 1; k + 2 < lines.size(); k += 3)
+            out.push_back(lines[k][0]);
+        return out;
+    };
+    EXPECT_EQ(tips(4, -4), std::vector<double>({300, 600, 600, 900, 1200}));
+    EXPECT_EQ(tips(4, 0), std::vector<double>({300, 600, 900, 1200}));
+    EXPECT_EQ(drawn([] { Grafic_Arrows_Along_Line(0, 0, 1200, 0, 0, 0); }, 0, 0, 2000, 100),
+              " 1  0.000000 0.000000 1200.000000 0.000000\n");
+    // Forward arrows: head length 0.35 s = 105, width 0.22 s = 66.
+    EXPECT_TRUE(hasLine(codeLines(drawn([] { Grafic_Arrows_Along_Line(0, 0, 1200, 0, 4, 0); }, 0,
+                                        0, 2000, 100),
+                                  " 1  "),
+                        300, 0, 195, -33));
+}
+
+TEST_F(PvlDraw, LoadDiagrams)
+{
+    // 400 units: n = 2, ordinates 2, 0, -2; heads 0.35 |h| long and 0.2 L / n = 40 wide.
+    std::string bytes = drawn([] { Grafic_Load_Diagram_Vertical(0, 0, 400, 0, 2, -2); }, 0, -10,
+                              500, 10);
+    auto lines = codeLines(bytes, " 1  ");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(hasLine({lines[0]}, 0, 0, 400, 0));
+    EXPECT_TRUE(hasLine({lines[1]}, 0, 2, 400, -2));
+    EXPECT_TRUE(hasLine(lines, 0, 0, 20, 0.7));
+    EXPECT_TRUE(hasLine(lines, 400, 0, 420, -0.7));
+    EXPECT_TRUE(hasLine(lines, 200, 0, 200, 0));
+    // Horizontal: tails at x - h; normal on a line along x: tails at y + h.
+    lines = codeLines(drawn([] { Grafic_Load_Diagram_Horizontal(0, 0, 0, 400, 2, 1); }, -10, 0, 10,
+                            500),
+                      " 1  ");
+    EXPECT_TRUE(hasLine({lines[1]}, -2, 0, -1, 400));
+    lines = codeLines(drawn([] { Grafic_Load_Diagram_Normal(0, 0, 400, 0, 2, 1); }, 0, -10, 500, 10),
+                      " 1  ");
+    EXPECT_TRUE(hasLine({lines[1]}, 0, 2, 400, 1));
+}
+
+// ---- Supports and fasteners -----------------------------------------------------------------------
+
+TEST_F(PvlDraw, SupportSymbols)
+{
+    // s = 1 at scale 1: half base 0.08, height 0.15, ground line 0.04 beyond the base.
+    std::string bytes = drawn([] { Grafic_Support_Symbol(5, 5, 0, 11, 0, 1, 1); });
+    EXPECT_NE(bytes.find(" 20  11\n 18 3 5.000000 5.000000 5.080000 4.850000 4.920000 4.850000 \n"
+                         " 6 0.015000\n"),
+              std::string::npos);
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 5.08, 4.81, 4.92, 4.81));
+    // Mirror mode 2: the triangle opens upwards and the ground line stays outside it.
+    bytes = drawn([] { Grafic_Support_Symbol(5, 5, 0, 11, 0, 1, 1); }, 0, 10, 10, 0);
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 5.08, 5.19, 4.92, 5.19));
+    // Turned by 90 degrees clockwise: the base lies to the left of the apex.
+    bytes = drawn([] { Grafic_Support_Symbol(5, 5, 90, 11, 0, 0, 1); });
+    EXPECT_NE(bytes.find(" 18 3 5.000000 5.000000 4.850000 4.920000 4.850000 5.080000"),
+              std::string::npos);
+    // Fill off: outline only, while the hinge keeps its filled circle.
+    Set_Grafic_Fill_Patterns(0);
+    bytes = drawn([] { Grafic_Support_Symbol(5, 5, 0, 11, 1, 0, 1); });
+    EXPECT_EQ(countOf(bytes, " 18 3 "), 0u);
+    EXPECT_EQ(countOf(bytes, " 18 32 "), 1u);
+    Set_Grafic_Fill_Patterns(1);
+    // Ground hatch: base line and six strokes.
+    bytes = drawn([] { Grafic_Ground_Hatch(0, 0, 0, 1); });
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_EQ(lines.size(), 7u);
+    EXPECT_TRUE(hasLine(lines, 0.15, 0, -0.15, 0));
+    EXPECT_TRUE(hasLine(lines, -0.1, 0, -0.15, 0.1));
+}
+
+TEST_F(PvlDraw, HatchedStripsAndFasteners)
+{
+    // Side 7: no offset, the quadrilateral collapses onto the line.
+    EXPECT_EQ(drawn([] { Grafic_Hatched_Strip(0, 0, 1, 0, 0.2, 7); }),
+              " 30\n 6 0.000000\n 38 2 0.01 0.55 0\n 20  45\n"
+              " 18 4 0.000000 0.000000 1.000000 0.000000 1.000000 0.000000 0.000000 0.000000 \n"
+              " 31\n");
+    EXPECT_NE(drawn([] { Grafic_Hatched_Strip(0, 0, 1, 0, 0.2, 0); })
+                  .find(" 18 4 0.000000 0.000000 1.000000 0.000000 1.000000 -0.200000 0.000000 "
+                        "-0.200000 \n"),
+              std::string::npos);
+
+    EXPECT_EQ(drawn([] { Grafic_Fastener_Symbol(8, 20, 100, 0, 0); }), " 30\n 6 0.020000\n 31\n");
+    std::string bytes = drawn([] { Grafic_Fastener_Symbol(0, 20, 100, 0, 0); }, 0, -50, 200, 50);
+    const auto boxes = codeLines(bytes, " 24  ");
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0], std::vector<double>({96, 14, 100, -14}));
+    EXPECT_EQ(boxes[1], std::vector<double>({86, -5, 96, -10}));
+    EXPECT_EQ(boxes[2], std::vector<double>({86, 5, 96, -5}));
+    EXPECT_EQ(boxes[3], std::vector<double>({86, 10, 96, 5}));
+    EXPECT_NE(bytes.find(" 20  1\n 24 "), std::string::npos);
+    EXPECT_NE(bytes.find(" 20  19\n 24  86"), std::string::npos);
+    EXPECT_NE(bytes.find(" 6 0.015000\n 38 4 0.28 0.05 0.04 0.05 0\n"
+                         " 1  66.000000 0.000000 116.000000 0.000000\n"),
+              std::string::npos);
+    // Plan hexagon with its inner hexagon and the axis cross.
+    bytes = drawn([] { Grafic_Fastener_Symbol(3, 10, 0, 0, 0); }, -20, -20, 20, 20);
+    EXPECT_NE(bytes.find(" 20  43\n 18 6 4.330000 -2.500000 0.000000 -5.000000"), std::string::npos);
+    EXPECT_NE(bytes.find(" 20  1\n 18 6 2.165000 -1.250000"), std::string::npos);
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 0, -8, 0, 8));
+    // Pin with barb, mirrored: the barb turns downwards.
+    auto lines = codeLines(drawn([] { Grafic_Fastener_Symbol(4, 4, 0, 0, 2); }, 0, 10, 10, -10),
+                           " 1  ");
+    EXPECT_TRUE(hasLine(lines, -2, 0, 4, 0));
+    EXPECT_TRUE(hasLine(lines, 3, -1, 4, -2));
+    // Fill off: the pattern codes stay, the filled shapes go.
+    Set_Grafic_Fill_Patterns(0);
+    bytes = drawn([] { Grafic_Fastener_Symbol(6, 10, 0, 0, 0); }, -20, -20, 20, 20);
+    EXPECT_NE(bytes.find(" 20  0\n"), std::string::npos);
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    EXPECT_EQ(countOf(bytes, " 1  "), 4u);
+}
+
+// ---- Leader labels ------------------------------------------------------------------------------------
+
+TEST_F(PvlDraw, LeaderLabels)
+{
+    // Six characters and three blanks: n = 6, underline 7 h = 2.1 long; the point on the right
+    // takes the leader to E and the text ends 0.6 h before E (kind right, type top: 228).
+    std::string bytes = drawn([] { Grafic_Leader_Label(20, 0, 10, 5, 0.3, "%s", "abcdef   "); });
+    EXPECT_EQ(bytes, " 30\n 4 1\n 38 0   0\n 1  20.000000 0.000000 12.100000 5.000000\n"
+                     " 1  10.000000 5.000000 12.100000 5.000000\n 14 0.000000 0\n"
+                     " 10 11.920000 5.060000 11.920000 5.060000 228 \256abcdef\257\n 31\n");
+    bytes = drawn([] { Grafic_Leader_Label(0, 0, 10, 5, 0.3, "%d%%", 50); });
+    EXPECT_NE(bytes.find(" 1  0.000000 0.000000 10.000000 5.000000\n"), std::string::npos);
+    EXPECT_NE(bytes.find(" 10 10.180000 5.060000 10.180000 5.060000 225 \25650%\257\n"),
+              std::string::npos);
+    // Empty label: underline h long; y-down block: text below the knee line in world values.
+    bytes = drawn([] { Grafic_Leader_Label(0, 0, 10, 5, 0.3, "%s", ""); }, 0, 10, 20, 0);
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 10, 5, 10.3, 5));
+    EXPECT_NE(bytes.find(" 10.180000 4.940000 225 "), std::string::npos);
+
+    // With the marker: underline (n + 2) 0.82 h, the triangle after 0.96 n h.
+    bytes = drawn([] { Grafic_Leader_Label_Marker(0, 0, 10, 5, 0, 1, "%s", "ab"); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 10, 5, 13.28, 5));
+    EXPECT_NE(bytes.find(" 13 1.000000\n"), std::string::npos);
+    EXPECT_NE(bytes.find(" 10 10.100000 5.200000 10.100000 5.200000 225 \256ab\257\n 20  1\n"
+                         " 18 3 11.920000 5.200000 12.920000 5.200000 11.920000 6.200000 \n 4 2\n"),
+              std::string::npos);
+    bytes = drawn([] { Grafic_Leader_Label_Marker(0, 0, 10, 5, 1, 1, "%s", "ab"); });
+    EXPECT_NE(bytes.find(" 20  1\n 31\n"), std::string::npos);
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+}
+
+TEST_F(PvlDraw, BoldText)
+{
+    const std::string bytes = drawn([] { Grafic_Text_Bold(1, 1, "T"); }, 0, 0, 10, 10, 2, 1);
+    EXPECT_EQ(bytes, " 2 2.000000 1.000000 \256T\257\n 2 2.010000 1.000000 \256T\257\n"
+                     " 2 2.000000 1.010000 \256T\257\n 2 2.010000 1.010000 \256T\257\n");
+    FILE *plot = std::tmpfile();
+    const std::string plotted = bytesOf([&](FILE *fp) {
+        Plot_File = fp;
+        Grafic_Text_Bold(1, 1, "T");
+        Plot_File = nullptr;
+    });
+    std::fclose(plot);
+    EXPECT_EQ(plotted.find("-opengroup\n"), 0u);
+    EXPECT_EQ(countOf(plotted, "-text "), 4u);
+    EXPECT_EQ(plotted.substr(plotted.size() - 12), "-closegroup\n");
+}
