@@ -8,6 +8,8 @@
 // percent sign and is never read as a format.
 #pragma once
 
+#include <cstdio>
+
 struct PTRARR;
 
 // ---- Dimensions ---------------------------------------------------------------------------------
@@ -136,3 +138,85 @@ void Grafic_Leader_Label_Marker(double x, double y, double kx, double ky, int no
                                 const char *format, ...) __attribute__((format(printf, 7, 8)));
 // The text overprinted four times 0.01 cm apart.
 void Grafic_Text_Bold(double x, double y, const char *text);
+
+// ---- Dimension, section and bar-layout marks (sizes on paper) -----------------------------------
+
+// A dimension arrow P1 <-> P2 with an upper text above the line and an inner text (in a gap of the
+// line when the upper text is empty, else below the line).
+void Grafic_Dimension_Arrow(double x1, double y1, double x2, double y2, const char *upper,
+                            const char *inner);
+// A dash-dot section line with strokes of paper length 2 e (to the left for e > 0), arrows and
+// letters at the ends whose letter is not null.
+void Grafic_Section_Line(double x1, double y1, double x2, double y2, double e, const char *start,
+                         const char *end);
+// The layout mark of a reinforcement layer along P1 -> P2: grade index 0..2, diameter index 0..9.
+// 0 and nothing written for a range shorter than 5 units or an index outside its table.
+int Grafic_Bar_Layout_Mark(double x1, double y1, double x2, double y2, double s, int grade,
+                           int diameter, double spacing, double area, double cover, double V,
+                           int number);
+
+// ---- Member diagrams ------------------------------------------------------------------------------
+
+// An ordinate diagram of values along a straight member. The two arrays belong to the record
+// (Init / Copy / Free); the record itself belongs to the caller.
+typedef struct Pvl_Member_Diagram {
+    char name[12];       // at most 11 characters; not drawn
+    int fillPattern;     // pattern of the area; negative: no pattern code
+    double startX, startY, endX, endY;
+    int dashedFibre;     // non-zero: the dashed fibre 0.1 cm right of start -> end
+    int reserved;
+    int count;           // stations
+    double *positions;   // distance of each station from the start, ascending
+    double *values;
+    double valueScale;   // world units per unit of value
+    double labelOffset;  // paper cm between an ordinate's end and its label
+    int decimals;        // decimals of the labels
+    int flip;            // non-zero: positive values to the right of start -> end
+} Pvl_Member_Diagram;
+
+void Init_Member_Diagram(Pvl_Member_Diagram *diagram, int count);
+void Copy_Member_Diagram(Pvl_Member_Diagram *target, const Pvl_Member_Diagram *source);
+void Free_Member_Diagram(Pvl_Member_Diagram *diagram);
+void Grafic_Member_Diagram(const Pvl_Member_Diagram *diagram);
+
+// ---- Diagram frames with value axes ---------------------------------------------------------------
+
+enum { PVL_DIAGRAM_CAPTION_SIZE = 100 };
+
+typedef struct Pvl_Diagram_Frame {
+    double width, height;                                    // paper cm of the whole block
+    double topMargin, rightMargin, bottomMargin, leftMargin; // paper cm around the value ranges
+    double xMin, xMax, yMin, yMax;
+    int xDirection;    // 1 x to the right, else to the left; 3 also right-aligns the x caption
+    int yDirection;    // 0 y upwards, else downwards; 2 also bottom-aligns the y caption
+    double xTickStep;  // <= 0: no ticks
+    double yTickStep;
+    int grid;          // non-zero: dashed grid lines through the ticks
+    char xCaption[PVL_DIAGRAM_CAPTION_SIZE];
+    char yCaption[PVL_DIAGRAM_CAPTION_SIZE];
+} Pvl_Diagram_Frame;
+
+Pvl_Diagram_Frame *Init_Diagram_Frame(Pvl_Diagram_Frame *frame);
+// Opens a block in value coordinates on fp and draws the axes: 0, or 1 with nothing written for
+// ranges that are empty or reversed at three decimals (then Close_Pvl_Diagram and Plot_Pvl_Curve
+// write nothing until the next successful open).
+int Open_Pvl_Diagram(FILE *fp, const Pvl_Diagram_Frame *frame);
+void Close_Pvl_Diagram(void);
+// A block of its own with the axes through 0 and the polyline; nothing for a zero x or y range.
+void Plot_Pvl_Curve(FILE *fp, int count, const double *x, const double *y, int xDirection,
+                    int yMirrored, double width, double height);
+
+// ---- Depth diagrams ---------------------------------------------------------------------------------
+
+// The values over depth in the box (x1, y1)-(x2, y2) (left, bottom, right, top), value scale
+// along the top, the name upright beside the zero line and an optional caption; count 2..100.
+// With constant values the first and the last value of the caller's array are set to 0.
+// 1 when drawn, 0 with nothing written.
+int Grafic_Depth_Diagram(double x1, double y1, double x2, double y2, const double *depths,
+                         double *values, int count, const char *name, const char *caption,
+                         double h);
+// The same with the values at even heights from the bottom to the top edge (z0 .. z1 only
+// checked for a span of at least 0.1).
+int Grafic_Depth_Diagram_Even(double x1, double y1, double x2, double y2, double z0, double z1,
+                              double *values, int count, const char *name, const char *caption,
+                              double h);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -582,4 +583,354 @@ TEST_F(PvlDraw, BoldText)
     EXPECT_EQ(plotted.find("-opengroup\n"), 0u);
     EXPECT_EQ(countOf(plotted, "-text "), 4u);
     EXPECT_EQ(plotted.substr(plotted.size() - 12), "-closegroup\n");
+}
+
+// ---- Marks --------------------------------------------------------------------------------------------
+
+TEST_F(PvlDraw, DimensionArrowsAndSectionLines)
+{
+    // Empty upper text: a gap of 2 * 0.0625 each side of the middle for "12".
+    std::string bytes = drawn([] { Grafic_Dimension_Arrow(0, 0, 10, 0, "", "12"); });
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 0, 0, 4.875, 0));
+    EXPECT_TRUE(hasLine(lines, 5.125, 0, 10, 0));
+    EXPECT_EQ(texts(bytes), Texts({"", "12"}));
+    EXPECT_NE(bytes.find(" 10 5.000000 0.000000 5.000000 0.000000 210 \25612\257"),
+              std::string::npos);
+    // Open heads 0.35 long at 18 degrees, pointing outwards.
+    EXPECT_TRUE(hasLine(lines, 0.35 * std::cos(0.3141592653589793),
+                        0.35 * std::sin(0.3141592653589793), 0, 0));
+    bytes = drawn([] { Grafic_Dimension_Arrow(0, 0, 10, 0, "b", "12"); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 0, 0, 5, 0));
+    EXPECT_NE(bytes.find(" 10 5.000000 0.200000 5.000000 0.200000 210 \256b\257"),
+              std::string::npos);
+    EXPECT_NE(bytes.find(" 10 5.000000 -0.200000 5.000000 -0.200000 210 \25612\257"),
+              std::string::npos);
+
+    // Section line: a null end letter has neither stroke nor arrow, "" has both without letter.
+    bytes = drawn([] { Grafic_Section_Line(0, 0, 10, 0, 1, "A", nullptr); });
+    EXPECT_EQ(countOf(bytes, " 18 3 "), 1u);
+    EXPECT_EQ(codeLines(bytes, " 1  ").size(), 2u);
+    EXPECT_NE(bytes.find(" 38 4 0.2 0.07 0.008 0.07 0\n 1  0.000000 2.000000 0.000000 0.000000\n"),
+              std::string::npos);
+    bytes = drawn([] { Grafic_Section_Line(0, 0, 10, 0, 1, "", ""); });
+    EXPECT_EQ(countOf(bytes, " 18 3 "), 2u);
+    EXPECT_EQ(countOf(bytes, " 10 "), 0u);
+    // Negative stroke: strokes to the right; arrow tip at the stroke end.
+    bytes = drawn([] { Grafic_Section_Line(0, 0, 10, 0, -1, "A", "A"); });
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 0, -2, 0, 0));
+    EXPECT_NE(bytes.find(" 18 3 0.000000 -2.000000 -0.130000 -1.774833"), std::string::npos);
+    // Fill off: no arrows; the letter still stands (1 + 0.5) * 0.0925926 beyond the stroke end.
+    Set_Grafic_Fill_Patterns(0);
+    bytes = drawn([] { Grafic_Section_Line(0, 0, 10, 0, 1, "A", nullptr); });
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    EXPECT_NE(bytes.find(" 10 0.000000 2.138889 "), std::string::npos);
+}
+
+TEST_F(PvlDraw, BarLayoutMarks)
+{
+    EXPECT_EQ(drawn([] { EXPECT_EQ(Grafic_Bar_Layout_Mark(0, 0, 4.9, 0, 0.1, 2, 2, 15, 7.54, 0.03, 1, 0), 0); }),
+              "");
+    // Indexes outside their tables write nothing.
+    for (int bad : {-1, 3})
+        EXPECT_EQ(drawn([&] { EXPECT_EQ(Grafic_Bar_Layout_Mark(0, 0, 10, 0, 0.1, bad, 2, 15, 1, 0.03, 1, 0), 0); }),
+                  "");
+    EXPECT_EQ(drawn([] { EXPECT_EQ(Grafic_Bar_Layout_Mark(0, 0, 10, 0, 0.1, 2, 10, 15, 1, 0.03, 1, 0), 0); }),
+              "");
+    std::string bytes =
+        drawn([] { EXPECT_EQ(Grafic_Bar_Layout_Mark(0, 0, 10, 0, 0.1, 2, 2, 15, 7.54, 0.03, 40, 0), 1); });
+    EXPECT_EQ(texts(bytes), Texts({" 7.54 cm\375", "   12/15.0", "C=3cm V=40", "BSt 500S"}));
+    // The picture 8.48 s left of and 1.3 s above A = M + 4.8 s n: (5 - 0.848, 0.48 + 0.13).
+    EXPECT_NE(bytes.find(" 27 4.2 0.6 %FONT%\\DURCHM.OCM\n"), std::string::npos);
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, -0.1, 0, 10.1, 0));
+    EXPECT_TRUE(hasLine(lines, 0, 0.6, 0, -0.44));
+    bytes = drawn([] { Grafic_Bar_Layout_Mark(0, 0, 10, 0, 0.1, 2, 2, 15, 7.54, 0.03, 40, 3); });
+    EXPECT_EQ(texts(bytes).back(), "BSt 500S Nr. 3");
+}
+
+// ---- Member diagrams ------------------------------------------------------------------------------------
+
+namespace {
+
+// A member along x from (0, 0) to (10, 0) with the stations and values given.
+struct Member {
+    Pvl_Member_Diagram d;
+    Member(std::vector<double> positions, std::vector<double> values)
+    {
+        Init_Member_Diagram(&d, static_cast<int>(values.size()));
+        d.endX = 10;
+        for (size_t i = 0; i < values.size(); ++i) {
+            d.positions[i] = positions[i];
+            d.values[i] = values[i];
+        }
+    }
+    ~Member() { Free_Member_Diagram(&d); }
+};
+
+} // namespace
+
+TEST_F(PvlDraw, MemberDiagrams)
+{
+    // One station: area P0, E, S (positive values to the right: below the member), one
+    // ordinate, one label 0.3 beyond its end, no marker.
+    Member one({2}, {1});
+    std::string bytes = drawn([&] { Grafic_Member_Diagram(&one.d); });
+    EXPECT_EQ(bytes.find(" 38 0   0\n 4 1\n 20  11\n"
+                         " 18 3 2.000000 -1.000000 10.000000 0.000000 0.000000 0.000000 \n"),
+              0u);
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 2, 0, 2, -1));
+    EXPECT_NE(bytes.find(" 9 2.000000 -1.300000 2.000000 -1.300000 210 \2561.00\257"),
+              std::string::npos);
+    EXPECT_EQ(countOf(bytes, " 18 32 "), 0u);
+    // Member line heavy, fibre dashed 0.1 right of the direction.
+    EXPECT_NE(bytes.find(" 38 0   0\n 4 3\n 1  0.000000 0.000000 10.000000 0.000000\n"
+                         " 4 1\n 38 2 0.1 0.1 0\n 1  0.000000 -0.100000 10.000000 -0.100000\n"),
+              std::string::npos);
+
+    Member rising({0, 5, 10}, {2, 5, 3});
+    bytes = drawn([&] { Grafic_Member_Diagram(&rising.d); });
+    EXPECT_EQ(texts(bytes), Texts({"2.00", "5.00", "+", "3.00"}));
+    Member falling({0, 5, 10}, {5, 2, 4});
+    bytes = drawn([&] { Grafic_Member_Diagram(&falling.d); });
+    EXPECT_EQ(texts(bytes), Texts({"5.00", "+", "2.00", "+", "4.00"}));
+    EXPECT_EQ(countOf(bytes, " 18 32 "), 2u);
+
+    // Beyond L drawn at E; a zero value labelled on the negative side; flip 0 puts positive
+    // values to the left (above) while the fibre stays right.
+    Member clamp({0, 20}, {0, -1});
+    clamp.d.flip = 0;
+    clamp.d.decimals = 1;
+    clamp.d.fillPattern = -1;
+    bytes = drawn([&] { Grafic_Member_Diagram(&clamp.d); });
+    lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 10, 0, 10, -1));
+    EXPECT_NE(bytes.find(" 9 0.000000 -0.300000 0.000000 -0.300000 210 \2560.0\257"),
+              std::string::npos);
+    EXPECT_TRUE(hasLine(lines, 0, -0.1, 10, -0.1));
+    EXPECT_EQ(bytes.find(" 20  11"), std::string::npos);
+    // Fill pattern -1 and no marker: no pattern code at all.
+    one.d.fillPattern = -1;
+    EXPECT_EQ(countOf(drawn([&] { Grafic_Member_Diagram(&one.d); }), " 20 "), 0u);
+
+    // 0.09 cm on paper: nothing.
+    Member tiny({0}, {1});
+    tiny.d.endX = 0.09;
+    EXPECT_EQ(drawn([&] { Grafic_Member_Diagram(&tiny.d); }), "");
+
+    // A copy owns arrays of its own; freeing empties the pointers.
+    Pvl_Member_Diagram copy;
+    Init_Member_Diagram(&copy, 0);
+    EXPECT_EQ(copy.positions, nullptr);
+    Copy_Member_Diagram(&copy, &rising.d);
+    EXPECT_NE(copy.values, rising.d.values);
+    EXPECT_EQ(copy.values[1], 5.0);
+    EXPECT_EQ(copy.count, 3);
+    Copy_Member_Diagram(&copy, &tiny.d);
+    EXPECT_EQ(copy.values[0], 1.0);
+    Free_Member_Diagram(&copy);
+    EXPECT_EQ(copy.values, nullptr);
+}
+
+// ---- Diagram frames --------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> tickLabels(double lo, double hi, double step)
+{
+    Pvl_Diagram_Frame f;
+    Init_Diagram_Frame(&f);
+    f.xMin = lo;
+    f.xMax = hi;
+    f.xTickStep = step;
+    std::vector<std::string> t = texts(bytesOf([&](FILE *fp) {
+        EXPECT_EQ(Open_Pvl_Diagram(fp, &f), 0);
+        Grafic_File = nullptr;
+    }));
+    // Without the two (empty) captions.
+    return std::vector<std::string>(t.begin() + 1, t.end() - 1);
+}
+
+} // namespace
+
+TEST_F(PvlDraw, DiagramFrames)
+{
+    Pvl_Diagram_Frame f;
+    Init_Diagram_Frame(&f);
+    std::strcpy(f.xCaption, "50%");
+    // 4 cm for 100 units: scale 0.04, box from -12.5 to 112.5; arrowhead 0.1 cm deep.
+    const std::string bytes = bytesOf([&](FILE *fp) {
+        EXPECT_EQ(Open_Pvl_Diagram(fp, &f), 0);
+        Close_Pvl_Diagram();
+        Grafic_File = nullptr;
+    });
+    EXPECT_EQ(bytes.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.500000 4.500000 -0.500000 4.500000\n"
+                         " 13 0.250000\n 16 2.000000\n 38 0   0\n"
+                         " 1  0.000000 0.000000 4.000000 0.000000\n"
+                         " 18 3 4.200000 0.000000 4.000000 -0.100000 4.000000 0.100000 \n"
+                         " 14 0.000000 0\n 10 4.300000 0.000000 4.300000 0.000000 209 \25650%\257\n"
+                         " 4 2\n 13 0.250000\n 38 0   0\n"),
+              0u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), " -1\n");
+
+    EXPECT_EQ(tickLabels(0, 100, 25), Texts({"25", "50", "75"}));
+    EXPECT_EQ(tickLabels(0, 0.2, 0.05), Texts({"0.05", "0.10", "0.15"}));
+    EXPECT_EQ(tickLabels(0, 2, 0.5), Texts({"0.5", "1.0", "1.5"}));
+    EXPECT_EQ(tickLabels(0, 6, 2), Texts({"2", "4"}));
+    EXPECT_EQ(tickLabels(-2, 2, 1), Texts({"-1", "1"}));
+
+    // Invalid range: 1, nothing written, the closing line left out.
+    f.xMax = f.xMin + 0.0004;
+    EXPECT_EQ(bytesOf([&](FILE *fp) {
+                  EXPECT_EQ(Open_Pvl_Diagram(fp, &f), 1);
+                  Grafic_File = fp;
+                  Close_Pvl_Diagram();
+                  const double x[2] = {1, 3}, y[2] = {2, 4};
+                  Plot_Pvl_Curve(fp, 2, x, y, 1, 0, 6, 8);
+                  Grafic_File = nullptr;
+              }),
+              "");
+}
+
+TEST_F(PvlDraw, DiagramFramesWithoutFillAndCurves)
+{
+    Set_Grafic_Fill_Patterns(0);
+    Pvl_Diagram_Frame f;
+    Init_Diagram_Frame(&f);
+    f.xTickStep = f.yTickStep = 50;
+    f.grid = 1;
+    std::string bytes = bytesOf([&](FILE *fp) {
+        Open_Pvl_Diagram(fp, &f);
+        Grafic_File = nullptr;
+    });
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    // Axes, a tick and a grid line each way.
+    EXPECT_EQ(codeLines(bytes, " 1  ").size(), 6u);
+    EXPECT_EQ(countOf(bytes, " 38 2 0.03 0.05 0\n"), 2u);
+    Set_Grafic_Fill_Patterns(1);
+
+    // All x and y above 0: the axes still start at 0; scales 6 / 3 and 8 / 4.
+    const double x[2] = {1, 3}, y[2] = {2, 4};
+    EXPECT_EQ(bytesOf([&](FILE *fp) {
+                  Plot_Pvl_Curve(fp, 2, x, y, 1, 0, 6, 8);
+                  Grafic_File = nullptr;
+              }),
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-1.000000 7.000000 -1.000000 9.000000\n"
+              " 1  0.000000 0.000000 6.000000 0.000000\n 1  0.000000 0.000000 0.000000 8.000000\n"
+              " 1  2.000000 4.000000 6.000000 8.000000\n -1\n");
+    const double flat[2] = {0, 0};
+    EXPECT_EQ(bytesOf([&](FILE *fp) {
+                  Plot_Pvl_Curve(fp, 2, x, flat, 3, 1, 6, 8);
+                  Grafic_File = nullptr;
+              }),
+              "");
+}
+
+// ---- Depth diagrams ------------------------------------------------------------------------------------
+
+namespace {
+
+// Texts of a depth diagram of the values at depths 0, 1, 2 ... in the box (0, 0)-(10, 10).
+std::vector<std::string> depthTexts(std::vector<double> values)
+{
+    std::vector<double> depths(values.size());
+    for (size_t i = 0; i < depths.size(); ++i)
+        depths[i] = static_cast<double>(i);
+    return texts(drawn([&] {
+        EXPECT_EQ(Grafic_Depth_Diagram(0, 0, 10, 10, depths.data(), values.data(),
+                                       static_cast<int>(values.size()), "e", "", 0.5),
+                  1);
+    }));
+}
+
+} // namespace
+
+TEST_F(PvlDraw, DepthDiagramScales)
+{
+    EXPECT_EQ(depthTexts({0, 2, 5, 3}), Texts({"2", "4", "e"}));
+    EXPECT_EQ(depthTexts({0, 0.3}), Texts({"0.1", "0.2", "0.3", "e"}));
+    EXPECT_EQ(depthTexts({0, 0.05}), Texts({"0.02", "0.04", "e"}));
+    EXPECT_EQ(depthTexts({0, 50}), Texts({"20", "40", "e"}));
+    EXPECT_EQ(depthTexts({0, 1000}), Texts({"500", "1000", "e"}));
+    // Mixed: "0" at x(0) first, then the negative and the positive ticks.
+    EXPECT_EQ(depthTexts({-3, 2}), Texts({"0", "-2", "2", "e"}));
+    // All positive: ticks at their true values, only above the smallest value.
+    EXPECT_EQ(depthTexts({3, 7}), Texts({"4", "6", "e"}));
+}
+
+TEST_F(PvlDraw, DepthDiagramGeometryAndLimits)
+{
+    // W = 10.04 - 0.5 = 9.54 for R = 5: fx = 1.908, x0 = 0.46; heights y = depth * 10 / 3.
+    double values[4] = {0, 2, 5, 3};
+    const double depths[4] = {0, 1, 2, 3};
+    std::string bytes = drawn([&] {
+        Grafic_Depth_Diagram(0, 0, 10, 10, depths, values, 4, "e", "Erddruck", 0.5);
+    });
+    // The caption moves the bottom up by 1.3 h = 0.65: fy = 9.35 / 3.
+    const auto polygon = codeLines(bytes, " 18 6 ");
+    ASSERT_EQ(polygon.size(), 1u);
+    const double expected[12] = {0.46, 0.65, 0.46, 0.65, 0.46 + 2 * 1.908, 0.65 + 9.35 / 3,
+                                 0.46 + 5 * 1.908, 0.65 + 2 * 9.35 / 3, 0.46 + 3 * 1.908, 10,
+                                 0.46, 10};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_NEAR(polygon[0][k], expected[k], 1e-6) << k;
+    auto lines = codeLines(bytes, " 1  ");
+    EXPECT_TRUE(hasLine(lines, 0.46, 0.65, 0.46, 10));      // zero line
+    EXPECT_TRUE(hasLine(lines, 0.46, 10, 10.0, 10));        // scale line over Wd = 9.54
+    EXPECT_TRUE(hasLine(lines, 0.46 + 2 * 1.908, 9.94, 0.46 + 2 * 1.908, 10.06));
+    // Name upright at mid-height, left of the zero line; caption 0.95 h under the outline.
+    EXPECT_NE(bytes.find(" 7 7\n 20  0\n 23 1 0\n 13 0.500000\n 14 90.000000 0\n"
+                         " 10 0.020000 5.325000 0.020000 5.325000 210 \256e\257\n 14 0.000000 0\n"
+                         " 10 5.230000 0.175000 5.230000 0.175000 210 \256Erddruck\257\n 31\n"),
+              std::string::npos);
+
+    // All -2: the caller's first and last value become 0, ticks -1 and -2, the outline closes
+    // on x2 and the name stands right of it.
+    double negative[3] = {-2, -2, -2};
+    bytes = drawn([&] { Grafic_Depth_Diagram(0, 0, 10, 10, depths, negative, 3, "e", "", 0.5); });
+    EXPECT_EQ(negative[0], 0.0);
+    EXPECT_EQ(negative[1], -2.0);
+    EXPECT_EQ(negative[2], 0.0);
+    EXPECT_EQ(texts(bytes), Texts({"-1", "-2", "e"}));
+    EXPECT_TRUE(hasLine(codeLines(bytes, " 1  "), 10, 0, 10, 10));
+    EXPECT_NE(bytes.find(" 10 10.440000 5.000000"), std::string::npos);
+
+    // All 0: no area, no outline, no ticks; zero and scale line only.
+    double zeros[3] = {0, 0, 0};
+    bytes = drawn([&] { Grafic_Depth_Diagram(0, 0, 10, 10, depths, zeros, 3, "e", "", 0.5); });
+    EXPECT_EQ(countOf(bytes, " 18 "), 0u);
+    EXPECT_EQ(codeLines(bytes, " 1  ").size(), 2u);
+    EXPECT_EQ(texts(bytes), Texts({"e"}));
+
+    // Limits: counts 1 and 101, a box narrower than h + 0.06.
+    std::vector<double> many(101, 1.0), manyDepths(101);
+    for (int i = 0; i < 101; ++i)
+        manyDepths[i] = i;
+    EXPECT_EQ(drawn([&] {
+                  EXPECT_EQ(Grafic_Depth_Diagram(0, 0, 10, 10, depths, values, 1, "e", "", 0.5), 0);
+                  EXPECT_EQ(Grafic_Depth_Diagram(0, 0, 10, 10, manyDepths.data(), many.data(), 101,
+                                                 "e", "", 0.5),
+                            0);
+                  EXPECT_EQ(Grafic_Depth_Diagram_Even(0, 0, 10, 10, 0, 5, many.data(), 101, "e",
+                                                      "", 0.5),
+                            0);
+                  EXPECT_EQ(Grafic_Depth_Diagram(0, 0, 0.55, 10, depths, values, 4, "e", "", 0.5),
+                            0);
+              }),
+              "");
+    EXPECT_EQ(many[0], 1.0);
+
+    // Even heights from the bottom to the top edge; the name with code 466, the caption plain.
+    double even[3] = {1, 3, 2};
+    bytes = drawn([&] {
+        EXPECT_EQ(Grafic_Depth_Diagram_Even(0, 0, 10, 10, 0, 5, even, 3, "e", "c", 0.5), 1);
+    });
+    const auto area = codeLines(bytes, " 18 5 ");
+    ASSERT_EQ(area.size(), 1u);
+    EXPECT_NEAR(area[0][3], 0.65, 1e-9);
+    EXPECT_NEAR(area[0][5], 0.65 + 9.35 / 2, 1e-9);
+    EXPECT_NEAR(area[0][7], 10, 1e-9);
+    EXPECT_NE(bytes.find(" 466 \256e\257\n"), std::string::npos);
+    EXPECT_NE(bytes.find(" 9 5.230000 0.175000 5.230000 0.175000 210 \256c\257\n"), std::string::npos);
 }
