@@ -73,12 +73,11 @@ void Init_Member_Diagram(Pvl_Member_Diagram *d, int count)
     d->dashedFibre = 1;
     d->reserved = 2;
     d->count = count;
-    const size_t bytes = count > 0 ? static_cast<size_t>(count) * sizeof(double) : 0;
-    d->positions = static_cast<double *>(Safe_Realloc(nullptr, bytes, 1));
-    d->values = static_cast<double *>(Safe_Realloc(nullptr, bytes, 1));
-    if (count <= 0) {
-        Safe_Free(&d->positions);
-        Safe_Free(&d->values);
+    d->positions = d->values = nullptr;
+    if (count > 0) {
+        const size_t bytes = static_cast<size_t>(count) * sizeof(double);
+        d->positions = static_cast<double *>(Safe_Realloc(nullptr, bytes, 1));
+        d->values = static_cast<double *>(Safe_Realloc(nullptr, bytes, 1));
     }
     d->valueScale = 1.0;
     d->labelOffset = 0.3;

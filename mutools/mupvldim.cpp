@@ -136,7 +136,6 @@ double chainAlong(PTRARR *array, const char *unit, double x0, double y0, double 
 // ---- Dimensions -----------------------------------------------------------------------------------
 
 void Set_Dimension_Style(int flags) { dimensionStyle = flags; }
-int Get_Dimension_Style(void) { return dimensionStyle; }
 void Dimension_Stagger_On(void) { staggerOn = 1; }
 void Dimension_Stagger_Off(void) { staggerOn = 0; }
 

@@ -18,7 +18,6 @@ struct PTRARR;
 // place of oblique ticks, 16 number form switch (whole numbers in Grafic_Dimension_Value, metres
 // in Grafic_Dimension_Cm).
 void Set_Dimension_Style(int flags);
-int Get_Dimension_Style(void);
 // Texts that do not fit alternate between two distances while the switch is on (initially on).
 void Dimension_Stagger_On(void);
 void Dimension_Stagger_Off(void);

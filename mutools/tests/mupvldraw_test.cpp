@@ -506,6 +506,18 @@ TEST_F(PvlDraw, HatchedStripsAndFasteners)
                         "-0.200000 \n"),
               std::string::npos);
 
+    // The plot file gets hatch segments only: from (0, 0) in steps of w along the strip, the
+    // vector (1.41 w sin -45, 1.41 w cos -45) = (-0.1994, 0.1994); the first ends outside.
+    const std::string plotted = bytesOf([](FILE *plot) {
+        Plot_File = plot;
+        drawn([] { Grafic_Hatched_Strip(0, 0, 1, 0, 0.2, 1); });
+        Plot_File = nullptr;
+    });
+    EXPECT_EQ(countOf(plotted, "-line "), 5u);
+    EXPECT_EQ(countOf(plotted, "-area "), 0u);
+    EXPECT_NE(plotted.find(" 0.200000 0.000000 ) #"), std::string::npos);
+    EXPECT_NE(plotted.find(" 0.000596 0.199404\n"), std::string::npos);
+
     EXPECT_EQ(drawn([] { Grafic_Fastener_Symbol(8, 20, 100, 0, 0); }), " 30\n 6 0.020000\n 31\n");
     std::string bytes = drawn([] { Grafic_Fastener_Symbol(0, 20, 100, 0, 0); }, 0, -50, 200, 50);
     const auto boxes = codeLines(bytes, " 24  ");
