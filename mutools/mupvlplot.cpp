@@ -167,8 +167,7 @@ void writeColourOrGrey(FILE *fp, bool colour, const char *title, double originX,
 
 // ---- The current block ------------------------------------------------------------------------
 
-int Open_Pvl_Grafic_XY(FILE *fp, double x1, double y1, double x2, double y2, double xScale,
-                       double yScale, double rotation, const char *captions)
+void pvlplot::startBlock(FILE *fp, double xScale, double yScale, double rotation)
 {
     Grafic_Dimension_Stagger = 0;
     Grafic_File = fp;
@@ -178,6 +177,12 @@ int Open_Pvl_Grafic_XY(FILE *fp, double x1, double y1, double x2, double y2, dou
     writer.largerScale = std::max(xScale, yScale);
     writer.rotation = rotation;
     writer.textAngle = 0.0;
+}
+
+int Open_Pvl_Grafic_XY(FILE *fp, double x1, double y1, double x2, double y2, double xScale,
+                       double yScale, double rotation, const char *captions)
+{
+    startBlock(fp, xScale, yScale, rotation);
     if (Round_Decimals(std::fabs(rotation), 3) != 0.0)
         turnBox(x1, y1, x2, y2, rotation);
     writer.mirrorSum = y1 + y2;

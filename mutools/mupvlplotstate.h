@@ -37,6 +37,10 @@ struct PlotState {
 extern WriterState writer;
 extern PlotState plot;
 
+// The part of a block opener that does not depend on the box: the current block file, the
+// scales, the rotation, text angle 0 and the toggle of staggered dimension texts 0.
+void startBlock(FILE *fp, double xScale, double yScale, double rotation);
+
 // The world point turned by the block rotation (in place).
 void turn(double &x, double &y);
 // Turned by the negative rotation.

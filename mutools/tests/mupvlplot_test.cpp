@@ -56,23 +56,6 @@ protected:
     }
 };
 
-// The code lines of one kind (" 1  ", " 24  " ...) parsed into their numbers.
-std::vector<std::vector<double>> codeLines(const std::string &bytes, const std::string &code)
-{
-    std::vector<std::vector<double>> out;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, code.size(), code) != 0)
-            continue;
-        std::istringstream values(line.substr(code.size()));
-        std::vector<double> v;
-        for (double d; values >> d;)
-            v.push_back(d);
-        out.push_back(v);
-    }
-    return out;
-}
-
 // The plot file's bytes of a drawing, a block into blockFile at the same time.
 template <typename Draw>
 std::string plotBytes(Draw draw)
