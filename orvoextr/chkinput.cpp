@@ -1,0 +1,574 @@
+// Check input file: model exchange, load-model blocks and the plain check block (see chkinput.h).
+#include "orvoextr/chkinput.h"
+
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwmessage.h"
+
+#include "kvtlib/kvtfile.h"
+#include "kvtlib/kvtread.h"
+#include "kvtlib/kvttext.h"
+#include "platform/orvowin/message.h"
+
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <new>
+#include <vector>
+
+// ---- Model exchange ----------------------------------------------------------------------------
+
+namespace {
+
+struct Exchange {
+    bool active = false;
+    EinwirkungsGruppe *actions = nullptr;
+    NachweisGruppe *checks = nullptr;
+};
+Exchange exchange;
+
+void freeGlobals()
+{
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
+}
+
+void park()
+{
+    exchange.actions = Global_EinwirkungsGruppe;
+    exchange.checks = Global_NachweisGruppe;
+    Global_EinwirkungsGruppe = nullptr;
+    Global_NachweisGruppe = nullptr;
+    exchange.active = true;
+}
+
+} // namespace
+
+int Is_Nachweis_Input_Active(void)
+{
+    return exchange.active ? 1 : 0;
+}
+
+int Restore_Nachweis_Input(const char *name)
+{
+    if (!exchange.active)
+        return 0;
+    freeGlobals();
+    Global_EinwirkungsGruppe = exchange.actions;
+    Global_NachweisGruppe = exchange.checks;
+    exchange = Exchange();
+    if (name)
+        KVTRemoveComponentFile(name);
+    return 1;
+}
+
+int Write_Nachweis_Input_File_Plain(const char *name, const LastfallListe *list,
+                                    Nachweis_Input_Closer closer)
+{
+    // A second write first reinstates the project model, so the file always reflects it.
+    Restore_Nachweis_Input(name);
+    park();
+    if (!name)
+        return 1;
+    // From here every path out without success puts the project model back.
+    Nachweis_Input_Guard guard(name);
+    FILE *file = KVTOpenComponentFile(name, "w");
+    bool ok = file != nullptr;
+    ok = ok && Write_Einwirkungen_Input(file, exchange.actions, list);
+    ok = ok && Write_Nachweise_Input_Plain(file, exchange.checks, list);
+    ok = ok && (!closer || closer(file));
+    if (file)
+        ok = std::fclose(file) == 0 && ok;
+    if (!ok) {
+        guard.release();
+        Restore_Nachweis_Input(name);
+        Print_NW_Message(0, 3, "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
+        return 0;
+    }
+    guard.release();
+    return 1;
+}
+
+// ---- Load-model blocks -------------------------------------------------------------------------
+
+namespace {
+
+const char *nameOf(const KVTExportHead &head)
+{
+    return head.name && *head.name ? head.name : " ";
+}
+
+// 1-based position of the action's first box in the LOADBOXES block, minus one; -1 when the
+// action is not one of the group's.
+int boxBase(const EinwirkungsGruppe *group, const Einwirkung *action)
+{
+    int base = 0;
+    for (int i = 0; i < Count_EinwirkungsGruppe_Einwirkungen(group); ++i) {
+        const Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i);
+        if (a == action)
+            return base;
+        base += Count_Einwirkung_LastfallGruppen(a);
+    }
+    return -1;
+}
+
+// Position of the box in the block (base + index + 1), 0 without box or when the box is not
+// among the action's boxes.
+int boxReference(int base, const Einwirkung *action, const LastfallGruppe *box)
+{
+    if (!box)
+        return 0;
+    const int index = IndexOf_Einwirkung_LastfallGruppe(action, box);
+    return index < 0 ? 0 : base + index + 1;
+}
+
+int typeCode(unsigned int type)
+{
+    return type >= 30 && type <= 55 ? static_cast<int>(type) - 29 : 0;
+}
+
+bool writeLoadCase(FILE *file, const Lastfall *lc, int boxRef)
+{
+    const Einwirkung *a = lc->owner;
+    return std::fprintf(file, "%d %d %d %d %c%s%c %d /\n", lc->head.number, typeCode(lc->head.type),
+                        a->head.number, a->head.type != 0 ? 1 : 0, '\'', nameOf(lc->head), '\'',
+                        boxRef) >= 0;
+}
+
+} // namespace
+
+int Write_Einwirkungen_Input(FILE *file, EinwirkungsGruppe *group, const LastfallListe *list)
+{
+    if (!file)
+        return 0;
+    const int actions = Count_EinwirkungsGruppe_Einwirkungen(group);
+    std::fprintf(file, "\n%s\n", "EINWIRK");
+    std::fprintf(file, "%d /\n", actions);
+    int boxes = 0;
+    int cases = 0;
+    for (int i = 0; i < actions; ++i) {
+        const Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i);
+        if (!a)
+            return 0;
+        std::fprintf(file, "%d %d 0 %d %c%s%c", a->head.number, a->head.type != 0 ? 1 : 0, i + 1,
+                     '\'', nameOf(a->head), '\'');
+        std::fprintf(file, " 1 %d %d %d %d", a->actionType, a->category, a->duration, a->flags);
+        std::fprintf(file, " /\n");
+        boxes += Count_Einwirkung_LastfallGruppen(a);
+        cases += Count_Einwirkung_Lastfaelle(a);
+    }
+
+    std::fprintf(file, "\n%s\n", "LOADBOXES");
+    std::fprintf(file, "%d /\n", boxes);
+    int base = 0;
+    for (int i = 0; i < actions; ++i) {
+        const Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i);
+        const int n = Count_Einwirkung_LastfallGruppen(a);
+        for (int j = 0; j < n; ++j) {
+            const LastfallGruppe *box = Get_Einwirkung_LastfallGruppe(a, j);
+            if (!box)
+                return 0;
+            const int code = box->head.type == 30 ? 1 : box->head.type == 1000 ? 2 : 0;
+            std::fprintf(file, "%d %d %d %d %c%s%c /\n", code, box->bridgeSubtype, a->head.number,
+                         boxReference(base, a, box->parent), '\'', nameOf(box->head), '\'');
+        }
+        base += n;
+    }
+
+    std::fprintf(file, "\n%s\n", "LOADCASES");
+    if (!list) {
+        std::fprintf(file, "%d /\n", cases);
+        base = 0;
+        for (int i = 0; i < actions; ++i) {
+            const Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i);
+            for (int j = 0; j < Count_Einwirkung_Lastfaelle(a); ++j) {
+                const Lastfall *lc = Get_Einwirkung_Lastfall(a, j);
+                if (!lc || !lc->owner || !writeLoadCase(file, lc, boxReference(base, a, lc->gruppe)))
+                    return 0;
+            }
+            base += Count_Einwirkung_LastfallGruppen(a);
+        }
+    } else {
+        std::fprintf(file, "%d /\n", list->count);
+        for (int i = 0; i < list->count; ++i) {
+            const Lastfall *lc = list->get ? list->get(list, i) : nullptr;
+            if (!lc || !lc->owner)
+                return 0;
+            int ref = 0;
+            if (lc->gruppe) {
+                const int b = boxBase(group, lc->owner);
+                if (b < 0)
+                    return 0;
+                ref = boxReference(b, lc->owner, lc->gruppe);
+            }
+            if (!writeLoadCase(file, lc, ref))
+                return 0;
+        }
+    }
+    return std::ferror(file) ? 0 : 1;
+}
+
+namespace {
+
+// Reads " %d" values; false when any is missing.
+bool readInts(FILE *file, int *values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(file, " %d", &values[i]) != 1)
+            return false;
+    return true;
+}
+
+// The name between apostrophes (at most 99 characters, trailing blanks trimmed); a missing
+// opening apostrophe reads as an empty name.
+void readName(FILE *file, char *name)
+{
+    if (Read_Delimited_String(file, name, 100, '\'', '\'') < 0)
+        name[0] = '\0';
+    Trim_String(name, TRIM_TRAILING);
+}
+
+// A count line: " %d" and the rest of the line.
+bool readCount(FILE *file, int *count)
+{
+    if (std::fscanf(file, " %d", count) != 1)
+        return false;
+    Skip_Line(file);
+    return true;
+}
+
+long bytesLeft(FILE *file)
+{
+    const long here = std::ftell(file);
+    struct stat st;
+    if (here < 0 || fstat(fileno(file), &st) != 0)
+        return -1;
+    return static_cast<long>(st.st_size) - here;
+}
+
+struct GroupOwner {
+    EinwirkungsGruppe *group = Create_EinwirkungsGruppe();
+    ~GroupOwner() { Free_EinwirkungsGruppe(group); }
+    EinwirkungsGruppe *take()
+    {
+        EinwirkungsGruppe *g = group;
+        group = nullptr;
+        return g;
+    }
+};
+
+bool fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
+bool fail(const char *format, ...)
+{
+    char text[300];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    PrintMessage("%s", text);
+    return false;
+}
+
+bool readActions(FILE *file, EinwirkungsGruppe *group)
+{
+    int count = 0;
+    if (!readCount(file, &count))
+        return fail("Lesefehler: Anzahl Einwirkungen.");
+    for (int i = 1; i <= count; ++i) {
+        int v[4];
+        if (!readInts(file, v, 4))
+            return fail("Lesefehler: %d. Einwirkung.", i);
+        char name[100];
+        readName(file, name);
+        int words[5];
+        if (!Read_Line_Ints(file, words, 5))
+            return fail("Lesefehler: %d. Einwirkung.", i);
+        const bool variable = v[1] != 0;
+        Einwirkung *a = Create_Einwirkung(variable ? 1 : 0, variable ? 2 : 1, 1, v[0], i, name, 0,
+                                          nullptr);
+        if (a && words[0] == 1) {
+            a->actionType = words[1];
+            a->category = words[2];
+            a->duration = words[3];
+            a->flags = words[4];
+        }
+        if (!a || !Add_EinwirkungsGruppe_Einwirkung(group, a)) {
+            Free_Einwirkung(a);
+            return fail("Interner Fehler: %d. Einwirkung.", i);
+        }
+    }
+    return true;
+}
+
+bool readBoxes(FILE *file, EinwirkungsGruppe *group, int *boxCount)
+{
+    int count = 0;
+    if (!readCount(file, &count))
+        return fail("Lesefehler: Anzahl Lastfallgruppen.");
+    *boxCount = count;
+    if (count <= 0)
+        return true;
+    // One damaged count must not ask for gigabytes: every box needs at least one line of
+    // several bytes, so a count beyond the bytes left cannot be right.
+    const long left = bytesLeft(file);
+    if (left < 0 || count > left)
+        return fail("Lesefehler: Speicher Lastfallgruppen.");
+    std::vector<int> parents;
+    try {
+        parents.assign(static_cast<size_t>(count) + 1, 0);
+    } catch (const std::bad_alloc &) {
+        return fail("Lesefehler: Speicher Lastfallgruppen.");
+    }
+    std::vector<LastfallGruppe *> boxes(static_cast<size_t>(count) + 1, nullptr);
+    for (int i = 1; i <= count; ++i) {
+        int v[4];
+        if (!readInts(file, v, 4))
+            return fail("Lesefehler: %d. Lastfallgruppe.", i);
+        char name[100];
+        readName(file, name);
+        Skip_Line(file);
+        const unsigned int type = v[0] == 1 ? 30 : v[0] == 2 ? 1000 : 1;
+        Einwirkung *a = Find_EinwirkungsGruppe_Einwirkung_ByNummer(group, v[2]);
+        if (!a)
+            return fail("Fehler: %d. Lastfallgruppe: Einwirkung %d existiert nicht.", i, v[2]);
+        LastfallGruppe *box = Create_LastfallGruppe(type, v[1], i, i, name, 0, nullptr, a, nullptr);
+        if (!box || !Add_Einwirkung_LastfallGruppe(a, box)) {
+            Free_LastfallGruppe(box);
+            return fail("Interner Fehler: %d. Lastfallgruppe.", i);
+        }
+        parents[i] = v[3];
+        boxes[i] = box;
+    }
+    for (int i = 1; i <= count; ++i)
+        if (parents[i] > 0)
+            boxes[i]->parent = Find_LastfallGruppe_ById(boxes[i]->owner, parents[i]);
+    return true;
+}
+
+bool readCases(FILE *file, EinwirkungsGruppe *group, int count, int lineOffset, bool withBoxes,
+               int *runningId)
+{
+    for (int i = 1; i <= count; ++i) {
+        const int line = lineOffset + i;
+        int v[4];
+        if (!readInts(file, v, 4))
+            return fail("Lesefehler: %d. Lastfall.", line);
+        char name[100];
+        readName(file, name);
+        int boxRef = 0;
+        if (withBoxes && std::fscanf(file, " %d", &boxRef) != 1)
+            return fail("Lesefehler: %d. Lastfall: Lastfallgruppe.", line);
+        Skip_Line(file);
+        if (v[2] == 0) {
+            ++*runningId;
+            continue;
+        }
+        if (v[2] < 0)
+            continue;
+        Einwirkung *a = Find_EinwirkungsGruppe_Einwirkung_ByNummer(group, v[2]);
+        if (!a)
+            return fail("Fehler: %d. Lastfall: Einwirkung %d existiert nicht.", line, v[2]);
+        LastfallGruppe *box = nullptr;
+        if (boxRef > 0) {
+            box = Find_LastfallGruppe_ById(a, boxRef);
+            if (!box)
+                return fail("Fehler: %d. Lastfall: %d. Lastfallgruppe in Einwirkung %d existiert "
+                            "nicht.",
+                            line, boxRef, v[2]);
+        }
+        ++*runningId;
+        const unsigned int type = v[1] != 0 ? static_cast<unsigned int>(v[1] + 29) : 1;
+        Lastfall *lc = Create_Lastfall(type, v[0], *runningId, name, 0, nullptr, a, box);
+        if (!lc || !Add_Einwirkung_Lastfall(a, lc)) {
+            Free_Lastfall(lc);
+            return fail("Interner Fehler: %d. Lastfall.", line);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int Read_Einwirkungen(FILE *file, EinwirkungsGruppe **out)
+{
+    if (!out)
+        return 0;
+    Free_EinwirkungsGruppe(*out);
+    *out = nullptr;
+    if (!file)
+        return 0;
+    GroupOwner owner;
+    if (!owner.group) {
+        PrintMessage("Fehler beim Erzeugen der Einwirkungsgruppe");
+        return 0;
+    }
+    if (Find_Keyword_Line(file, "EINWIRK", 1) && !readActions(file, owner.group))
+        return 0;
+    int boxCount = 0;
+    if (Find_Keyword_Line(file, "LOADBOXES", 1) && !readBoxes(file, owner.group, &boxCount))
+        return 0;
+    if (Find_Keyword_Line(file, "LOADCASES", 1)) {
+        int count = 0;
+        if (!readCount(file, &count)) {
+            PrintMessage("Lesefehler: Anzahl Lastf\x84" "lle.");
+            return 0;
+        }
+        int runningId = 0;
+        if (!readCases(file, owner.group, count, 0, boxCount > 0, &runningId))
+            return 0;
+        if (Find_Keyword_Line(file, "ADDLOADS", 1)) {
+            int more = 0;
+            if (!readCount(file, &more)) {
+                PrintMessage("Lesefehler: %d. Lastfall: %s.", (count > 0 ? count : 0) + 1,
+                             "ADDLOADS");
+                return 0;
+            }
+            if (!readCases(file, owner.group, more, count > 0 ? count : 0, boxCount > 0,
+                           &runningId))
+                return 0;
+        }
+    }
+    *out = owner.take();
+    return 1;
+}
+
+// ---- The check block, plain form ---------------------------------------------------------------
+
+namespace {
+
+int targetNumber(const void *target)
+{
+    // Actions and load cases both begin with their head.
+    return target ? static_cast<const KVTExportHead *>(target)->number : 0;
+}
+
+// The flag code of an extremization's or load collective's header word in the file.
+int flagCode(unsigned int type)
+{
+    int code = (type & EXTR_ZEILEN_MASKE) == 1 ? 1 : 0;
+    if (type & EXTR_OHNE_LEITEINWIRKUNG)
+        code |= 0x10;
+    if (type & EXTR_AUSSERGEWOEHNLICH)
+        code |= 0x100;
+    if (type & EXTR_ERDBEBEN)
+        code |= 0x200;
+    return code;
+}
+
+// With a list, load-case rows are written only for load cases the list's filter knows.
+bool rowWritten(int kind, const void *target, const LastfallListe *list)
+{
+    if (!list || kind != 2)
+        return true;
+    return list->filter && list->filter(list, static_cast<const Lastfall *>(target)) >= 0;
+}
+
+int countExtremierungRows(const Extremierung *e, const LastfallListe *list)
+{
+    int n = 0;
+    for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+        const ExtremierungsZeile *row = Get_Extremierung_Zeile(e, i);
+        if (row && rowWritten(row->kind, row->target, list))
+            ++n;
+    }
+    return n;
+}
+
+bool writePlainExtremierung(FILE *file, const Extremierung *e, const LastfallListe *list)
+{
+    std::fprintf(file, "%d %d %d %c%s%c /\n", e->head.number, flagCode(e->head.type),
+                 countExtremierungRows(e, list), '\'', nameOf(e->head), '\'');
+    for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+        const ExtremierungsZeile *row = Get_Extremierung_Zeile(e, i);
+        if (!row)
+            return false;
+        if (rowWritten(row->kind, row->target, list))
+            std::fprintf(file, "%d %.4lf %.4lf %.4lf %.4lf /\n", targetNumber(row->target), row->f4,
+                         row->f3, row->f2, row->f1);
+    }
+    return true;
+}
+
+bool writePlainLastkollektiv(FILE *file, const Lastkollektiv *k, const LastfallListe *list)
+{
+    int rows = 0;
+    for (int i = 0; i < Count_Lastkollektiv_Zeilen(k); ++i) {
+        const LastkollektivZeile *row = Get_Lastkollektiv_Zeile(k, i);
+        if (row && rowWritten(row->kind, row->target, list))
+            ++rows;
+    }
+    std::fprintf(file, "%d %d %d %c%s%c /\n", k->head.number, flagCode(k->head.type), rows, '\'',
+                 nameOf(k->head), '\'');
+    for (int i = 0; i < Count_Lastkollektiv_Zeilen(k); ++i) {
+        const LastkollektivZeile *row = Get_Lastkollektiv_Zeile(k, i);
+        if (!row)
+            return false;
+        if (rowWritten(row->kind, row->target, list))
+            std::fprintf(file, "%d %.4lf %.4lf /\n", targetNumber(row->target), row->f2, row->f1);
+    }
+    return true;
+}
+
+bool writePlainNachweis(FILE *file, Nachweis *n, const LastfallListe *list)
+{
+    const NachweisData *data = Get_Nachweis_Data(n);
+    if (!data)
+        return false;
+    const int extremizations = Count_Nachweis_Extremierungen(n);
+    const int collectives = Count_Nachweis_Lastkollektive(n);
+    const int groups = Count_Nachweis_LastkollektivGruppen(n);
+    std::fprintf(file, "%d %d %d %d %d %c%s%c %d /\n", n->head.number, data->typ, extremizations,
+                 collectives, 0, '\'', nameOf(n->head), '\'', groups);
+    for (int i = 0; i < data->nDoubles; ++i)
+        std::fprintf(file, "%.4f ", data->doubles[i]);
+    std::fprintf(file, " /\n");
+    for (int i = 0; i < data->nInts; ++i)
+        std::fprintf(file, "%d ", data->ints[i]);
+    std::fprintf(file, " /\n");
+    for (int i = 0; i < extremizations; ++i) {
+        const Extremierung *e = Get_Nachweis_Extremierung(n, i);
+        if (!e || !writePlainExtremierung(file, e, list))
+            return false;
+    }
+    for (int i = 0; i < collectives; ++i) {
+        const Lastkollektiv *k = Get_Nachweis_Lastkollektiv(n, i);
+        if (!k || !writePlainLastkollektiv(file, k, list))
+            return false;
+    }
+    for (int i = 0; i < groups; ++i) {
+        LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(n, i);
+        if (!g)
+            return false;
+        const int count = Count_LastkollektivGruppe_Lastkollektive(g);
+        std::fprintf(file, "%d %d %d %c%s%c /\n%d /\n", g->head.number, 1, 0, '\'',
+                     nameOf(g->head), '\'', count);
+        for (int j = 0; j < count; ++j) {
+            const Lastkollektiv *k = Get_LastkollektivGruppe_Lastkollektiv(g, j);
+            if (!k || !writePlainLastkollektiv(file, k, list))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int Write_Nachweise_Input_Plain(FILE *file, NachweisGruppe *group, const LastfallListe *list)
+{
+    if (!file)
+        return 0;
+    std::fprintf(file, "\n%s\n", "#NACHWEISE");
+    for (int i = 0; i < Count_NachweisGruppe_Nachweise(group); ++i) {
+        Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
+        if (!n || !Is_Nachweis_Aktiv(n))
+            continue;
+        if (!writePlainNachweis(file, n, list))
+            return 0;
+    }
+    std::fprintf(file, "0 /\n");
+    return std::ferror(file) ? 0 : 1;
+}
