@@ -15,6 +15,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -571,4 +572,436 @@ int Write_Nachweise_Input_Plain(FILE *file, NachweisGruppe *group, const Lastfal
     }
     std::fprintf(file, "0 /\n");
     return std::ferror(file) ? 0 : 1;
+}
+
+// ---- Reading the check block -------------------------------------------------------------------
+
+int Find_Nachweis_Objekt_Index(int number, const int *numbers, int count)
+{
+    int lo = 0;
+    int hi = count - 1;
+    while (numbers && lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (numbers[mid] == number)
+            return mid;
+        if (numbers[mid] < number)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return -1;
+}
+
+void Select_All_Nachweis_Objekte(Nachweis *check)
+{
+    NachweisData *d = Get_Nachweis_Data(check);
+    for (int i = 0; d && i < d->nAuswahl; ++i)
+        d->auswahl[i] |= 1;
+}
+
+namespace {
+
+// Header word of an extremization or load collective from its flag code in the file.
+unsigned int headerWord(int code, bool extremization)
+{
+    unsigned int word = 0;
+    if (extremization && (code & 0x10))
+        word |= EXTR_OHNE_LEITEINWIRKUNG;
+    if (code & 0x100)
+        word |= EXTR_AUSSERGEWOEHNLICH;
+    if (code & 0x200)
+        word |= EXTR_ERDBEBEN;
+    const int rest = code & ~(extremization ? 0x310 : 0x300);
+    return word | (rest != 0 ? 1u : 2u);
+}
+
+// The rest of a header line after the name: its first int is the extra-flags field.
+int readExtra(FILE *file)
+{
+    int extra = 0;
+    Read_Line_Ints(file, &extra, 1);
+    return extra;
+}
+
+bool readParam(FILE *file, KVTParam *target)
+{
+    KVTParam read = {};
+    const bool ok = Read_KVTParam(file, 10, 10, 0, &read, 0) != 0;
+    if (ok) {
+        Free_KVTParam(target);
+        *target = read;
+    } else {
+        Free_KVTParam(&read);
+    }
+    Skip_Line(file);
+    return ok;
+}
+
+// Running ids of one block.
+struct Counters {
+    int check = 0;
+    int extremization = 0;
+    int sub = 1000000;
+    int high = 1000000;
+    int low = 0;
+};
+
+struct BlockReader {
+    FILE *file;
+    EinwirkungsGruppe *model;
+    const Nachweistyp_Factory *factory;
+    const int *kinds;
+    int nKinds;
+    Counters ids;
+    int checkNumber = 0;
+
+    // Rows of an extremization; sub = 0 for the extremization itself (messages by position),
+    // else the sub-extremization's number (messages with the parent's number).
+    bool readExtrRows(Extremierung *e, int rows, int position, int parentNumber, int sub)
+    {
+        const int kind = static_cast<int>(e->head.type & EXTR_ZEILEN_MASKE);
+        for (int r = 1; r <= rows; ++r) {
+            int target = 0;
+            float x[4];
+            if (std::fscanf(file, " %d %f %f %f %f", &target, &x[0], &x[1], &x[2], &x[3]) != 5) {
+                return sub ? fail("Lesefehler: Nachweis %d: Extremierung %d, Unterextremierung %d.",
+                                  checkNumber, parentNumber, sub)
+                           : fail("Lesefehler: Nachweis %d: %d. Extremierung.", checkNumber,
+                                  position);
+            }
+            Skip_Line(file);
+            void *object = nullptr;
+            if (kind == 1)
+                object = Find_EinwirkungsGruppe_Einwirkung_ByNummer(model, target);
+            else if (kind == 2)
+                object = Find_Lastfall_ByNummer(model, target);
+            const int number = sub ? sub : e->head.number;
+            if (!object && (kind == 1 || kind == 2)) {
+                const char *what = kind == 1 ? "Einwirkung" : "Lastfall";
+                return sub ? fail("Fehler: Nachweis %d: Extremierung %d, Unterextremierung %d: %s "
+                                  "%d existiert nicht.",
+                                  checkNumber, parentNumber, sub, what, target)
+                           : fail("Fehler: Nachweis %d: Extremierung %d: %s %d existiert nicht.",
+                                  checkNumber, number, what, target);
+            }
+            if (!object || !Add_Extremierung_Zeile(e, kind, object, x[3], x[2], x[1], x[0])) {
+                return sub ? fail("Interner Fehler: Nachweis %d: Extremierung %d, "
+                                  "Unterextremierung %d: %d. Zeile",
+                                  checkNumber, parentNumber, sub, r)
+                           : fail("Interner Fehler: Nachweis %d: Extremierung %d: %d. Zeile",
+                                  checkNumber, number, r);
+            }
+        }
+        return true;
+    }
+
+    bool readSubs(Nachweis *check, Extremierung *parent)
+    {
+        int count = 0;
+        if (std::fscanf(file, " %d", &count) != 1)
+            return fail("Lesefehler: Nachweis %d: Extremierung %d.", checkNumber,
+                        parent->head.number);
+        Skip_Line(file);
+        for (int k = 1; k <= count; ++k) {
+            int v[3];
+            if (!readInts(file, v, 3))
+                return fail("Lesefehler: Nachweis %d: Extremierung %d, %d. Unterextremierung.",
+                            checkNumber, parent->head.number, k);
+            char name[100];
+            readName(file, name);
+            const int extra = readExtra(file);
+            Extremierung *sub = Create_Extremierung(headerWord(v[1], true), v[0], ids.sub + k, name);
+            if (!sub || !Add_Extremierung_Unterextremierung(parent, sub)) {
+                Free_Extremierung(sub);
+                return fail("Interner Fehler: Nachweis %d: Extremierung %d, Unterextremierung %d.",
+                            checkNumber, parent->head.number, v[0]);
+            }
+            if ((extra & 1) && !readParam(file, &sub->param))
+                return false;
+            sub->owner = check;
+            if (!readExtrRows(sub, v[2], k, parent->head.number, v[0]))
+                return false;
+        }
+        ids.sub += count > 0 ? count : 0;
+        return true;
+    }
+
+    bool readExtremizations(Nachweis *check, int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            int v[3];
+            if (!readInts(file, v, 3))
+                return fail("Lesefehler: Nachweis %d: %d. Extremierung.", checkNumber, i);
+            char name[100];
+            readName(file, name);
+            const int extra = readExtra(file);
+            Extremierung *e =
+                Create_Extremierung(headerWord(v[1], true), v[0], ids.extremization + i, name);
+            if (!e || !Add_Nachweis_Extremierung(check, e)) {
+                Free_Extremierung(e);
+                return fail("Interner Fehler: Nachweis %d: %d. Extremierung.", checkNumber, i);
+            }
+            e->owner = check;
+            if ((extra & 1) && !readParam(file, &e->param))
+                return false;
+            if ((extra & 2) && !readSubs(check, e))
+                return false;
+            if (extra)
+                Skip_Line(file);
+            if (!readExtrRows(e, v[2], i, 0, 0))
+                return false;
+        }
+        ids.extremization += count > 0 ? count : 0;
+        return true;
+    }
+
+    bool readCollectiveRows(Lastkollektiv *k, int rows)
+    {
+        const int kind = static_cast<int>(k->head.type & EXTR_ZEILEN_MASKE);
+        for (int r = 1; r <= rows; ++r) {
+            int target = 0;
+            float x1 = 0, x2 = 0;
+            if (std::fscanf(file, " %d %f %f", &target, &x1, &x2) != 3)
+                return fail("Lesefehler: Nachweis %d: Lastkollektiv %d.", checkNumber,
+                            k->head.number);
+            Skip_Line(file);
+            if (kind == 2 && target < 0)
+                continue;
+            void *object = kind == 1 ? static_cast<void *>(
+                                           Find_EinwirkungsGruppe_Einwirkung_ByNummer(model, target))
+                                     : static_cast<void *>(Find_Lastfall_ByNummer(model, target));
+            if (!object)
+                return fail("Fehler: Nachweis %d: Lastkollektiv %d: %s %d existiert nicht.",
+                            checkNumber, k->head.number, kind == 1 ? "Einwirkung" : "Lastfall",
+                            target);
+            if (!Add_Lastkollektiv_Zeile(k, kind, object, x2, x1))
+                return fail("Interner Fehler: Nachweis %d: Lastkollektiv %d: %d. Zeile",
+                            checkNumber, k->head.number, r);
+        }
+        return true;
+    }
+
+    bool readCollectives(Nachweis *check, int count, int *counter)
+    {
+        for (int i = 1; i <= count; ++i) {
+            int v[3];
+            if (!readInts(file, v, 3))
+                return fail("Lesefehler: Nachweis %d: %d. Lastkollektiv.", checkNumber, i);
+            char name[100];
+            readName(file, name);
+            const int extra = readExtra(file);
+            Lastkollektiv *k = Create_Lastkollektiv(headerWord(v[1], false), v[0], ++*counter, name);
+            if (!k || !Add_Nachweis_Lastkollektiv(check, k)) {
+                Free_Lastkollektiv(k);
+                return fail("Interner Fehler: Nachweis %d: Lastkollektiv %d.", checkNumber, v[0]);
+            }
+            if ((extra & 1) && !readParam(file, &k->param))
+                return false;
+            if (extra)
+                Skip_Line(file);
+            k->owner = check;
+            if (!readCollectiveRows(k, v[2]))
+                return false;
+        }
+        return true;
+    }
+
+    bool readGroups(Nachweis *check, int count, int *counter)
+    {
+        for (int i = 1; i <= count; ++i) {
+            int v[3];
+            if (!readInts(file, v, 3))
+                return fail("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", checkNumber, i);
+            char name[100];
+            readName(file, name);
+            LastkollektivGruppe *g =
+                Create_LastkollektivGruppe(0, v[0], *counter + 1, name, v[2], nullptr);
+            if (!g || !g->ops || !Add_Nachweis_LastkollektivGruppe(check, g)) {
+                Free_LastkollektivGruppe(g);
+                return fail("Interner Fehler: Nachweis %d: Lastkollektivgruppe %d.", checkNumber,
+                            v[0]);
+            }
+            g->owner = check;
+            Skip_Line(file);
+            if (g->ops->readGeneration) {
+                void *data = g->ops->readGeneration(file, g, model);
+                if (!data)
+                    return false;  // the list reader has reported
+                if (g->data && g->ops->free)
+                    g->ops->free(g->data, g->ops);
+                g->data = data;
+            }
+            *counter += Count_LastkollektivGruppe_Lastkollektive(g);
+        }
+        return true;
+    }
+
+    bool kindTaken(int kind) const
+    {
+        if (!kinds || nKinds <= 0)
+            return true;
+        for (int i = 0; i < nKinds; ++i)
+            if (kinds[i] == kind)
+                return true;
+        return false;
+    }
+
+    bool readObjects(Nachweis *check, int count)
+    {
+        NachweisData *data = Get_Nachweis_Data(check);
+        Nachweistyp_Objekte objects = {};
+        const bool known = data && data->descriptor && factory && factory->info
+                           && factory->info(data->descriptor, &objects) && objects.hasSelection;
+        for (int j = 1; j <= count; ++j) {
+            int number = 0;
+            if (std::fscanf(file, " %d", &number) != 1)
+                return fail("Lesefehler: Nachweis %d: %d. Nachweisobjekt.", checkNumber, j);
+            int kind = 0;
+            Read_Line_Ints(file, &kind, 1);
+            if (!known || !kindTaken(kind))
+                continue;
+            const int index = Find_Nachweis_Objekt_Index(number, objects.numbers, objects.count);
+            if (index < 0 || index >= data->nAuswahl)
+                return fail("Lesefehler: Nachweis %d: Nachweisobjekt %d existiert nicht.",
+                            checkNumber, number);
+            data->auswahl[index] |= 1;
+        }
+        return true;
+    }
+
+    // One check after its number; the check (not yet in the group) or null.
+    Nachweis *readCheck(int number)
+    {
+        checkNumber = number;
+        int v[4];
+        if (!readInts(file, v, 4)) {
+            fail("Lesefehler: Nachweis %d.", number);
+            return nullptr;
+        }
+        char name[100];
+        readName(file, name);
+        int groups = 0;
+        Read_Line_Ints(file, &groups, 1);
+        NachweisData *data =
+            Create_NachweisData(v[0], 10, 10, factory ? factory->lookup : nullptr);
+        const unsigned int flags =
+            ((v[1] > 0 ? 1u : 0u) + (v[2] > 0 ? 2u : 0u)) | (groups > 0 ? 4u : 0u);
+        Nachweis *check =
+            data ? Create_Nachweis(flags, number, ++ids.check, name, v[0], data) : nullptr;
+        if (!check) {
+            Free_NachweisData(data);
+            fail("Interner Fehler: Nachweis %d.", number);
+            return nullptr;
+        }
+        std::unique_ptr<Nachweis, void (*)(Nachweis *)> owned(check, Free_Nachweis);
+        if (!Read_Line_Doubles(file, data->doubles, data->nDoubles)
+            || !Read_Line_Ints(file, data->ints, data->nInts)) {
+            fail("Lesefehler: Nachweis %d: Nachweisparameter.", number);
+            return nullptr;
+        }
+        Nachweistyp_Objekte objects = {};
+        const bool high = data->descriptor && factory && factory->info
+                          && factory->info(data->descriptor, &objects) && objects.optionWord3 == 0;
+        int *counter = high ? &ids.high : &ids.low;
+        if (!readExtremizations(check, v[1]) || !readCollectives(check, v[2], counter)
+            || !readGroups(check, groups, counter) || !readObjects(check, v[3]))
+            return nullptr;
+        return owned.release();
+    }
+};
+
+} // namespace
+
+int Read_Nachweise(FILE *file, EinwirkungsGruppe *model, NachweisGruppe **out,
+                   const Nachweistyp_Factory *factory, const char *keyword, const int *kinds,
+                   int nKinds, int flags, Nachweis_Filter filter, void *filterData)
+{
+    if (!out || !file)
+        return 0;
+    if (!model) {
+        PrintMessage("Unzul\x84ssige Einwirkungsgruppe");
+        return 0;
+    }
+    if (!(flags & READ_ANHAENGEN)) {
+        Free_NachweisGruppe(*out);
+        *out = nullptr;
+    }
+    NachweisGruppe *created = nullptr;
+    if (!*out) {
+        created = Create_NachweisGruppe_Empty();
+        if (!created) {
+            PrintMessage("Fehler beim Erzeugen der Nachweisgruppe");
+            return 0;
+        }
+    }
+    NachweisGruppe *group = created ? created : *out;
+    auto failed = [&]() {
+        Free_NachweisGruppe(created);
+        if (created)
+            *out = nullptr;
+        return 0;
+    };
+    if (!Find_Keyword_Line(file, keyword ? keyword : "#NACHWEISE", 1)) {
+        *out = group;
+        return 1;
+    }
+    BlockReader reader{file, model, factory, kinds, nKinds, Counters(), 0};
+    for (;;) {
+        int number = 0;
+        if (std::fscanf(file, " %d", &number) != 1)
+            return failed();  // the block ends before its "0" line
+        if (number == 0) {
+            Skip_Line(file);
+            *out = group;
+            return 1;
+        }
+        const Counters before = reader.ids;
+        Nachweis *check = reader.readCheck(number);
+        if (!check)
+            return failed();
+        if (flags & READ_ALLE_OBJEKTE)
+            Select_All_Nachweis_Objekte(check);
+        if (filter && !filter(Get_Nachweis_Typ(check), filterData)) {
+            Free_Nachweis(check);
+            reader.ids = before;
+            continue;
+        }
+        if (!Add_NachweisGruppe_Nachweis(group, check)) {
+            Free_Nachweis(check);
+            PrintMessage("Interner Fehler: Nachweis %d.", number);
+            return failed();
+        }
+    }
+}
+
+int Read_Einwirkungen_Nachweise(FILE *file, EinwirkungsGruppe **actions, NachweisGruppe **checks,
+                                const Nachweistyp_Factory *factory)
+{
+    if (!actions || !checks)
+        return 0;
+    if (Read_Einwirkungen(file, actions)
+        && Read_Nachweise(file, *actions, checks, factory, "#NACHWEISE", nullptr, 0, 0, nullptr,
+                          nullptr))
+        return 1;
+    Free_NachweisGruppe(*checks);
+    *checks = nullptr;
+    Free_EinwirkungsGruppe(*actions);
+    *actions = nullptr;
+    return 0;
+}
+
+int Read_Nachweis_Input_File(const char *name, const Nachweistyp_Factory *factory, int objectKind)
+{
+    FILE *file = name ? KVTOpenComponentFile(name, "r") : nullptr;
+    int ok = 0;
+    if (file) {
+        const int kinds[1] = {objectKind};
+        ok = Read_Nachweise(file, Global_EinwirkungsGruppe, &Global_NachweisGruppe, factory,
+                            "#NACHWEISE", objectKind >= 0 ? kinds : nullptr,
+                            objectKind >= 0 ? 1 : 0, READ_ALLE_OBJEKTE, nullptr, nullptr);
+        std::fclose(file);
+    }
+    if (!ok)
+        Print_NW_Message(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
+    return ok;
 }

@@ -7,11 +7,9 @@
 // every path, also when a CheckRunAbort passes) puts them back and removes the file.
 #pragma once
 
-#include <cstdio>
+#include "orvoextr/lastmodell.h"
 
-struct EinwirkungsGruppe;
-struct NachweisGruppe;
-struct Lastfall;
+#include <cstdio>
 
 // A caller's list of load cases (the check run passes those with analysis results).
 struct LastfallListe {
@@ -63,3 +61,42 @@ int Read_Einwirkungen(FILE *file, EinwirkungsGruppe **out);
 // The "#NACHWEISE" block in its plain form: active checks with their extremizations (without
 // sub-extremizations), load collectives and load-collective groups as explicit lists.
 int Write_Nachweise_Input_Plain(FILE *file, NachweisGruppe *group, const LastfallListe *list);
+
+// ---- Reading the check block -------------------------------------------------------------------
+
+// What the reader needs to know of a check type's descriptor.
+struct Nachweistyp_Objekte {
+    int optionWord3;      // third word of the option list; 0 selects the high collective ids
+    const int *numbers;   // sorted object numbers
+    int count;
+    int hasSelection;     // the type carries selection flags
+};
+// The check-type factory of the readers: the lookup of Create_NachweisData and the objects of a
+// descriptor (info answers 0 when it knows nothing of the descriptor).
+struct Nachweistyp_Factory {
+    Nachweistyp_Lookup lookup;
+    int (*info)(const NchwTypDef *descriptor, Nachweistyp_Objekte *objects);
+};
+typedef int (*Nachweis_Filter)(int typ, void *data);
+
+enum { READ_ALLE_OBJEKTE = 1, READ_ANHAENGEN = 2 };
+
+// Reads the block after keyword (null: "#NACHWEISE") into *out. Without READ_ANHAENGEN a group
+// held in *out is freed first; with it the checks are appended to the held group. kinds/nKinds:
+// the object kinds taken (none: all). The filter drops a check when it answers 0. 1 on success;
+// 0 after a message (PrintMessage) or at a block cut short, with a new group freed.
+int Read_Nachweise(FILE *file, EinwirkungsGruppe *model, NachweisGruppe **out,
+                   const Nachweistyp_Factory *factory, const char *keyword, const int *kinds,
+                   int nKinds, int flags, Nachweis_Filter filter, void *filterData);
+// The load-model blocks and then "#NACHWEISE" of one file; on failure both are freed.
+int Read_Einwirkungen_Nachweise(FILE *file, EinwirkungsGruppe **actions, NachweisGruppe **checks,
+                                const Nachweistyp_Factory *factory);
+// Reads the named component file into the global model and check group (all objects selected;
+// objectKind < 0 takes every kind). A file that cannot be opened or read writes "Fehler beim
+// Lesen der Nachweisinformationen !!!" with severity 3 (inside a check run: CheckRunAbort).
+int Read_Nachweis_Input_File(const char *name, const Nachweistyp_Factory *factory,
+                             int objectKind);
+// Index of the number in the sorted numbers, or -1.
+int Find_Nachweis_Objekt_Index(int number, const int *numbers, int count);
+// Sets bit 0 of every selection flag of the check.
+void Select_All_Nachweis_Objekte(Nachweis *check);

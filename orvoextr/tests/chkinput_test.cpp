@@ -3,17 +3,7 @@
 #include "orvoextr/chkinput.h"
 #include "orvoextr/nwmessage.h"
 #include "orvoextr/tests/checkfixture.h"
-
-#include "kvtlib/kvtfile.h"
-#include "platform/orvowin/message.h"
-#include "testdata/support/tempdir.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "orvoextr/tests/checkrunfixture.h"
 
 namespace {
 
@@ -68,23 +58,14 @@ int pickedFilter(const LastfallListe *l, const Lastfall *lc)
     return -1;
 }
 
-class ChkInput : public ::testing::Test {
+class ChkInput : public CheckRunTest {
 protected:
-    void SetUp() override
-    {
-        Reset_Nachweis_Module_State();
-        Reset_NW_Message_State();
-        KVTSetComponentPath((dir.path() + "/").c_str());
-        kvt::setPrintMessageSink([this](const QString &text) { messages << text; });
-    }
     void TearDown() override
     {
         Restore_Nachweis_Input(nullptr);
-        kvt::setPrintMessageSink({});
-        Reset_NW_Message_State();
-        KVTSetComponentPath(nullptr);
         Global_EinwirkungsGruppe = nullptr;
         Global_NachweisGruppe = nullptr;
+        CheckRunTest::TearDown();
     }
     std::string written(EinwirkungsGruppe *group, const LastfallListe *list = nullptr)
     {
@@ -103,10 +84,6 @@ protected:
         std::fclose(f);
         return out;
     }
-    bool exists(const char *name) { return std::filesystem::exists(dir.path() + "/" + name); }
-
-    TempDir dir;
-    QStringList messages;
 };
 
 TEST_F(ChkInput, EmptyModelWritesThreeZeroCounts)

@@ -1,52 +1,12 @@
 // Message channel of a check run, its recoverable abort, and the export sections of NWEP.TMP.
 #include "orvoextr/nwmessage.h"
+#include "orvoextr/tests/checkrunfixture.h"
 
-#include "kvtlib/kvtfile.h"
 #include "mutools/mutra.h"
-#include "platform/orvowin/message.h"
-#include "testdata/support/tempdir.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class NwMessage : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Reset_NW_Message_State();
-        Reset_NWEP_State();
-        KVTSetComponentPath((dir.path() + "/").c_str());
-        kvt::setPrintMessageSink([this](const QString &text) { messages << text; });
-    }
-    void TearDown() override
-    {
-        kvt::setPrintMessageSink({});
-        Reset_NW_Message_State();
-        Reset_NWEP_State();
-        KVTSetComponentPath(nullptr);
-    }
-    std::string file(const char *name) { return slurp(dir.path() + "/" + name); }
-    bool exists(const char *name) { return std::filesystem::exists(dir.path() + "/" + name); }
-
-    TempDir dir;
-    QStringList messages;
-};
+using NwMessage = CheckRunTest;
 
 TEST_F(NwMessage, WarningsThenFatalWriteStatusAndRecordsAndAbortInsideAScope)
 {
