@@ -4,15 +4,20 @@
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/lkomliste.h"
 #include "orvoextr/nwmessage.h"
 
 #include "kvtlib/kvtfile.h"
+#include "nad/nadec0.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
 #include "platform/orvowin/message.h"
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
@@ -70,6 +75,12 @@ int Restore_Nachweis_Input(const char *name)
 int Write_Nachweis_Input_File_Plain(const char *name, const LastfallListe *list,
                                     Nachweis_Input_Closer closer)
 {
+    return Write_Nachweis_Input_File(name, list, closer, nullptr);
+}
+
+int Write_Nachweis_Input_File(const char *name, const LastfallListe *list,
+                              Nachweis_Input_Closer closer, const NachweisInputOptionen *options)
+{
     // A second write first reinstates the project model, so the file always reflects it.
     Restore_Nachweis_Input(name);
     park();
@@ -80,7 +91,7 @@ int Write_Nachweis_Input_File_Plain(const char *name, const LastfallListe *list,
     FILE *file = KVTOpenComponentFile(name, "w");
     bool ok = file != nullptr;
     ok = ok && Write_Einwirkungen_Input(file, exchange.actions, list);
-    ok = ok && Write_Nachweise_Input_Plain(file, exchange.checks, list);
+    ok = ok && Write_Nachweise_Input(file, exchange.checks, list, options);
     ok = ok && (!closer || closer(file));
     if (file)
         ok = std::fclose(file) == 0 && ok;
@@ -514,7 +525,10 @@ bool writePlainLastkollektiv(FILE *file, const Lastkollektiv *k, const LastfallL
     return true;
 }
 
-bool writePlainNachweis(FILE *file, Nachweis *n, const LastfallListe *list)
+bool writeExpandedExtremierung(FILE *file, int typ, const Nachweis *n, const Extremierung *e,
+                               const LastfallListe *list, const NachweisBeiwerte *rec);
+
+bool writeNachweis(FILE *file, Nachweis *n, const LastfallListe *list, const NachweisBeiwerte *rec)
 {
     const NachweisData *data = Get_Nachweis_Data(n);
     if (!data)
@@ -532,12 +546,15 @@ bool writePlainNachweis(FILE *file, Nachweis *n, const LastfallListe *list)
     std::fprintf(file, " /\n");
     for (int i = 0; i < extremizations; ++i) {
         const Extremierung *e = Get_Nachweis_Extremierung(n, i);
-        if (!e || !writePlainExtremierung(file, e, list))
+        if (!e)
+            return false;
+        if (!(rec ? writeExpandedExtremierung(file, data->typ, n, e, list, rec)
+                  : writePlainExtremierung(file, e, list)))
             return false;
     }
     for (int i = 0; i < collectives; ++i) {
         const Lastkollektiv *k = Get_Nachweis_Lastkollektiv(n, i);
-        if (!k || !writePlainLastkollektiv(file, k, list))
+        if (!k || !Write_Nachweis_Lastkollektiv(file, data->typ, k, list, rec))
             return false;
     }
     for (int i = 0; i < groups; ++i) {
@@ -549,7 +566,7 @@ bool writePlainNachweis(FILE *file, Nachweis *n, const LastfallListe *list)
                      nameOf(g->head), '\'', count);
         for (int j = 0; j < count; ++j) {
             const Lastkollektiv *k = Get_LastkollektivGruppe_Lastkollektiv(g, j);
-            if (!k || !writePlainLastkollektiv(file, k, list))
+            if (!k || !Write_Nachweis_Lastkollektiv(file, data->typ, k, list, rec))
                 return false;
         }
     }
@@ -560,14 +577,27 @@ bool writePlainNachweis(FILE *file, Nachweis *n, const LastfallListe *list)
 
 int Write_Nachweise_Input_Plain(FILE *file, NachweisGruppe *group, const LastfallListe *list)
 {
+    return Write_Nachweise_Input(file, group, list, nullptr);
+}
+
+int Write_Nachweise_Input(FILE *file, NachweisGruppe *group, const LastfallListe *list,
+                          const NachweisInputOptionen *options)
+{
     if (!file)
         return 0;
+    const bool expand = options && (options->flags & NWIN_EXPAND);
     std::fprintf(file, "\n%s\n", "#NACHWEISE");
     for (int i = 0; i < Count_NachweisGruppe_Nachweise(group); ++i) {
         Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
         if (!n || !Is_Nachweis_Aktiv(n))
             continue;
-        if (!writePlainNachweis(file, n, list))
+        NachweisBeiwerte rec;
+        if (expand) {
+            Fill_NachweisBeiwerte(&rec, group, Get_Nachweis_Typ(n), options);
+            if (options->flags & NWIN_SLS)
+                rec.sls |= 0x10000;
+        }
+        if (!writeNachweis(file, n, list, expand ? &rec : nullptr))
             return 0;
     }
     std::fprintf(file, "0 /\n");
@@ -1004,4 +1034,479 @@ int Read_Nachweis_Input_File(const char *name, const Nachweistyp_Factory *factor
     if (!ok)
         Print_NW_Message(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
     return ok;
+}
+
+// ---- Design factors of timber design -----------------------------------------------------------
+
+namespace {
+
+const double kPsi2Initial[12] = {0, 0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5};
+double psi2A[12] = {0, 0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5};
+double psi2B[12] = {0, 0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5};
+
+const NachweisBeiwerte kDefaults = {{0.6, 0.7, 0.8, 0.9, 1.1}, 1.0, 1.1, 1.1, 1.1, 1.0,
+                                    {1.3, 1.0, 1.3, 0.0}, {1.3, 1.0, 1.3, 1.0}, 1.0, 6, 0, 1, 1};
+
+const NachweisGruppeData *groupSettings(const NachweisGruppe *group)
+{
+    return group ? static_cast<const NachweisGruppeData *>(group->data) : nullptr;
+}
+
+// The action behind a row: the target of an action row, the owner of a load case.
+const Einwirkung *rowAction(int kind, const void *target)
+{
+    if (!target)
+        return nullptr;
+    if (kind == 1)
+        return static_cast<const Einwirkung *>(target);
+    return kind == 2 ? static_cast<const Lastfall *>(target)->owner : nullptr;
+}
+
+bool combinedMarked(const Einwirkung *a)
+{
+    return (a->duration & KLED_AUTO) && a->actionType == 2 && a->category == 8;
+}
+
+// k_mod of a row; false for a row without action.
+bool rowKmod(int kind, const void *target, const NachweisBeiwerte *rec, double *kmod)
+{
+    const Einwirkung *a = rowAction(kind, target);
+    if (!a)
+        return false;
+    const int c = a->duration & KLED_MASK;
+    if (c > 4)
+        *kmod = 0.0;
+    else if (rec->combinedSwitch && combinedMarked(a))
+        *kmod = rec->kmod5;
+    else
+        *kmod = rec->kmod[c];
+    return true;
+}
+
+// The combination-factor addition m of the deflection parts from a psi2 table.
+double deflectionAddition(const Einwirkung *a, const double *psi2, double kdef)
+{
+    if (a && ((a->actionType == 2 && a->category >= 1 && a->category <= 11)
+              || (a->actionType == 4 && a->category >= 9 && a->category <= 11)))
+        return kdef * psi2[a->category];
+    return kdef;
+}
+
+bool psi2Applies(const Einwirkung *a)
+{
+    return a && ((a->actionType == 2 && a->category >= 1 && a->category <= 11)
+                 || (a->actionType == 4 && a->category >= 9 && a->category <= 11));
+}
+
+void writeRow(FILE *file, const ExtremierungsZeile *row, double a, double b, double c, double d)
+{
+    std::fprintf(file, "  %d %.4lf %.4lf %.4lf %.4lf /\n", targetNumber(row->target), a, b, c, d);
+}
+
+// The written rows of e (row filter applied).
+std::vector<const ExtremierungsZeile *> writtenRows(const Extremierung *e, const LastfallListe *list)
+{
+    std::vector<const ExtremierungsZeile *> rows;
+    for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i) {
+        const ExtremierungsZeile *row = Get_Extremierung_Zeile(e, i);
+        if (row && rowWritten(row->kind, row->target, list))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void writeHeader(FILE *file, const Extremierung *e, int rows, int extra)
+{
+    std::fprintf(file, "%d %d %d %c%s%c %d /\n", e->head.number, flagCode(e->head.type), rows,
+                 '\'', nameOf(e->head), '\'', extra);
+}
+
+// The tail of an expanded extremization: the end line and the extremization's plain rows.
+void writeTail(FILE *file, const std::vector<const ExtremierungsZeile *> &rows)
+{
+    std::fprintf(file, "/ #EOF\n");
+    for (const ExtremierungsZeile *row : rows)
+        std::fprintf(file, "%d %.4lf %.4lf %.4lf %.4lf /\n", targetNumber(row->target), row->f4,
+                     row->f3, row->f2, row->f1);
+}
+
+void writeKdefForm(FILE *file, const Extremierung *e, const std::vector<const ExtremierungsZeile *> &rows,
+                   const NachweisBeiwerte *rec)
+{
+    const int code = flagCode(e->head.type);
+    const int n = static_cast<int>(rows.size());
+    writeHeader(file, e, n, 2);
+    std::fprintf(file, "  1 / \n");
+    std::fprintf(file, "  1 %d %d 'kdef=%.2f' 1 /\n", code, n, rec->kdef);
+    std::fprintf(file, "  1 0 0   1 \n");
+    for (const ExtremierungsZeile *row : rows)
+        writeRow(file, row, row->f4, row->f3, (1 + rec->kdef) * row->f2, (1 + rec->kdef) * row->f1);
+}
+
+void writeTableB(FILE *file, const Extremierung *e, const std::vector<const ExtremierungsZeile *> &rows,
+                 const NachweisBeiwerte *rec)
+{
+    const int code = flagCode(e->head.type);
+    const int n = static_cast<int>(rows.size());
+    writeHeader(file, e, n, 2);
+    std::fprintf(file, "  2 / \n");
+    std::fprintf(file, "  1 %d %d 'Teil A: wQ,inst < wA,req' 1 /\n", code, n);
+    std::fprintf(file, "  1 0 0   1 \n");
+    for (const ExtremierungsZeile *row : rows) {
+        const Einwirkung *a = rowAction(row->kind, row->target);
+        if (a && a->actionType == 1)
+            std::fprintf(file, "  %d 0.0 0.0 0.0 0.0 /\n", targetNumber(row->target));
+        else
+            writeRow(file, row, row->f4, row->f3, row->f2, row->f1);
+    }
+    std::fprintf(file, "  2 %d %d 'Teil B: wfin - wG,inst < wB,req' 1 /\n", code, n);
+    std::fprintf(file, "  1 0 0   2 \n");
+    for (const ExtremierungsZeile *row : rows) {
+        const Einwirkung *a = rowAction(row->kind, row->target);
+        if (a && a->actionType == 1) {
+            writeRow(file, row, rec->kdef, rec->kdef, row->f2, row->f1);
+        } else {
+            const double m = deflectionAddition(a, psi2B, rec->kdef);
+            writeRow(file, row, row->f4 + m, row->f3 + m, row->f2, row->f1);
+        }
+    }
+}
+
+// The wfin rows of table A (also the wnet,fin rows with the low half of sls 1).
+void writeWfinRows(FILE *file, const std::vector<const ExtremierungsZeile *> &rows,
+                   const NachweisBeiwerte *rec)
+{
+    for (const ExtremierungsZeile *row : rows) {
+        const Einwirkung *a = rowAction(row->kind, row->target);
+        if (a && a->actionType == 1) {
+            writeRow(file, row, 1 + rec->kdef, 1 + rec->kdef, row->f2, row->f1);
+        } else {
+            const double m = deflectionAddition(a, psi2A, rec->kdef);
+            writeRow(file, row, 1 + m, row->f3 + m, row->f2, row->f1);
+        }
+    }
+}
+
+void writeTableA(FILE *file, const Nachweis *n, const Extremierung *e,
+                 const std::vector<const ExtremierungsZeile *> &rows, const NachweisBeiwerte *rec)
+{
+    const NachweisData *data = Get_Nachweis_Data(n);
+    bool on[3] = {false, true, true};
+    if (data && data->nInts > 3)
+        for (int i = 0; i < 3; ++i)
+            on[i] = data->ints[i] != 0;
+    const int code = flagCode(e->head.type);
+    const int count = static_cast<int>(rows.size());
+    writeHeader(file, e, count, 2);
+    std::fprintf(file, "  %d / \n", int(on[0]) + int(on[1]) + int(on[2]));
+    int part = 0;
+    if (on[0]) {
+        std::fprintf(file, "  %d %d %d 'Teil A: winst' 1 /\n", ++part, code, count);
+        std::fprintf(file, "  1 0 0   1 \n");
+        for (const ExtremierungsZeile *row : rows)
+            writeRow(file, row, row->f4, row->f3, row->f2, row->f1);
+    }
+    if (on[1]) {
+        std::fprintf(file, "  %d %d %d 'Teil B: wfin' 1 /\n", ++part, code, count);
+        std::fprintf(file, "  1 0 0   2 \n");
+        writeWfinRows(file, rows, rec);
+    }
+    if (on[2]) {
+        std::fprintf(file, "  %d %d %d 'Teil C: wnet,fin' 1 /\n", ++part, code, count);
+        std::fprintf(file, "  1 0 0   3 \n");
+        if ((rec->sls & 0xFFFF) == 1) {
+            writeWfinRows(file, rows, rec);
+        } else {
+            for (const ExtremierungsZeile *row : rows) {
+                const Einwirkung *a = rowAction(row->kind, row->target);
+                const double g = psi2Applies(a) ? psi2A[a->category] : 1.0;
+                writeRow(file, row, g, g, (1 + rec->kdef) * row->f2, (1 + rec->kdef) * row->f1);
+            }
+        }
+    }
+}
+
+bool isFireType(int typ)
+{
+    return typ == 124 || typ == 224;
+}
+
+// False when no k_mod case exists (the caller writes the plain form).
+bool writeKmodCases(FILE *file, int typ, const Extremierung *e,
+                    const std::vector<const ExtremierungsZeile *> &rows, const LastfallListe *list,
+                    const NachweisBeiwerte *rec)
+{
+    struct Case {
+        double k, a, b;
+    };
+    std::vector<Case> cases;
+    for (int j = 0; j < rec->caseCount; ++j) {
+        Case c = {};
+        if (Get_Extremierung_Kmod_Fall(typ, e, j, &c.k, &c.a, &c.b, list, rec) == 1)
+            cases.push_back(c);
+    }
+    if (cases.empty())
+        return false;
+    const int code = flagCode(e->head.type);
+    const bool unlimited =
+        isFireType(typ) || (e->head.type & (EXTR_AUSSERGEWOEHNLICH | EXTR_ERDBEBEN));
+    writeHeader(file, e, static_cast<int>(rows.size()), 2);
+    std::fprintf(file, "  %d / \n", static_cast<int>(cases.size()));
+    int number = 0;
+    for (const Case &c : cases) {
+        ++number;
+        const double threshold = unlimited ? 1e30 : c.k;
+        std::vector<const ExtremierungsZeile *> taken;
+        for (const ExtremierungsZeile *row : rows) {
+            double k = 0;
+            if (rowKmod(row->kind, row->target, rec, &k) && k <= threshold + 0.001)
+                taken.push_back(row);
+        }
+        std::fprintf(file, "  %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", number, code,
+                     static_cast<int>(taken.size()), number, c.k);
+        std::fprintf(file, "  0 3 0 %.4lf %.4lf %.4lf \n", c.a, c.k, c.b);
+        for (const ExtremierungsZeile *row : taken)
+            writeRow(file, row, row->f4, row->f3, row->f2, row->f1);
+    }
+    return true;
+}
+
+bool writeExpandedExtremierung(FILE *file, int typ, const Nachweis *n, const Extremierung *e,
+                               const LastfallListe *list, const NachweisBeiwerte *rec)
+{
+    const std::vector<const ExtremierungsZeile *> rows = writtenRows(e, list);
+    switch (typ) {
+    case 123:
+        writeKdefForm(file, e, rows, rec);
+        break;
+    case 122:
+        writeTableB(file, e, rows, rec);
+        break;
+    case 222:
+        writeTableA(file, n, e, rows, rec);
+        break;
+    case 121:
+    case 124:
+    case 221:
+    case 224:
+        if (!writeKmodCases(file, typ, e, rows, list, rec))
+            return writePlainExtremierung(file, e, list);
+        break;
+    default:
+        return writePlainExtremierung(file, e, list);
+    }
+    writeTail(file, rows);
+    return !std::ferror(file);
+}
+
+} // namespace
+
+const double *Get_Psi2_Tabelle(int which)
+{
+    return which == 0 ? psi2A : psi2B;
+}
+
+void Reset_Psi2_Tabellen(void)
+{
+    std::memcpy(psi2A, kPsi2Initial, sizeof psi2A);
+    std::memcpy(psi2B, kPsi2Initial, sizeof psi2B);
+}
+
+int Get_NachweisGruppe_Nutzungsklasse(const NachweisGruppe *group)
+{
+    const NachweisGruppeData *d = groupSettings(group);
+    return d ? d->holzInt[0] : 0;
+}
+
+void Fill_NachweisBeiwerte_Default(NachweisBeiwerte *record, NachweisGruppe *group, int typ)
+{
+    if (!record)
+        return;
+    std::memcpy(psi2A, kPsi2Initial, sizeof psi2A);
+    *record = kDefaults;
+    const NachweisGruppeData *settings = groupSettings(group);
+    int sc = Get_NachweisGruppe_Nutzungsklasse(group);
+    sc = sc < 0 ? 0 : sc > 2 ? 2 : sc;
+    record->serviceClass = sc;
+    const bool snow = settings && settings->snow != 0;
+    if (typ >= 121 && typ <= 125) {
+        std::memcpy(psi2B, kPsi2Initial, sizeof psi2B);
+        if (snow)
+            psi2B[7] = 0.2;
+        record->kdef = 0.6;
+        record->caseCount = 5;
+        record->serviceClass = 0;
+        record->combinedSwitch = 0;
+        record->sls = 0;
+        return;
+    }
+    if (typ != 221 && typ != 222 && typ != 224 && typ != 225)
+        return;
+    if (const NadEc0Params *ec0 = getEc0Nad()) {
+        for (int c = 1; c <= 6; ++c)
+            psi2A[c] = ec0->buildingPsi[c - 1][2];
+        psi2A[7] = ec0->buildingPsi[snow ? 7 : 6][2];
+        for (int c = 8; c <= 11; ++c)
+            psi2A[c] = ec0->buildingPsi[c][2];
+    }
+    if (const NadEc5Params *ec5 = getEc5Nad()) {
+        for (int i = 0; i < 5; ++i)
+            record->kmod[i] = ec5->kmod[i][sc];
+        record->kmod5 = ec5->windKmodMean ? (record->kmod[3] + record->kmod[4]) * 0.5 : 1.0;
+        const double acc = ec5->gammaMAccidental;
+        const double fire = ec5->gammaMFire;
+        const double g1[4] = {ec5->gammaMSolid, acc, acc, fire};
+        const double g2[4] = {ec5->gammaMGlulam, acc, acc, fire};
+        std::memcpy(record->g1, g1, sizeof g1);
+        std::memcpy(record->g2, g2, sizeof g2);
+        record->kdef = ec5->kdef[sc];
+        record->caseCount = 6;
+        record->combinedSwitch = ec5->windKmodMean;
+        record->sls = ec5->wNetFinCombination;
+    }
+}
+
+NachweisBeiwerte *Fill_NachweisBeiwerte(NachweisBeiwerte *record, NachweisGruppe *group, int typ,
+                                        const NachweisInputOptionen *options)
+{
+    if (options && options->beiwerte)
+        options->beiwerte(record, group, typ);
+    else
+        Fill_NachweisBeiwerte_Default(record, group, typ);
+    return record;
+}
+
+int Get_Extremierung_Kmod_Fall(int typ, const Extremierung *e, int j, double *kmod,
+                               double *first, double *second, const LastfallListe *list,
+                               const NachweisBeiwerte *rec)
+{
+    auto answer = [&](double k, double a, double b, int result) {
+        *kmod = k;
+        *first = a;
+        *second = b;
+        return result;
+    };
+    if (isFireType(typ))
+        return j == 0 ? answer(rec->kmodFire, rec->g1[3], rec->g2[3], 1) : -1;
+    if (e->head.type & EXTR_AUSSERGEWOEHNLICH)
+        return j == 0 ? answer(rec->kmodAcc, rec->g1[1], rec->g2[1], 1) : -1;
+    if (e->head.type & EXTR_ERDBEBEN)
+        return j == 0 ? answer(rec->kmodSpec, rec->g1[2], rec->g2[2], 1) : -1;
+    const double kj = j == 5 ? rec->kmod5 : j >= 0 && j < 5 ? rec->kmod[j] : 0.0;
+    for (const ExtremierungsZeile *row : writtenRows(e, list)) {
+        double k = 0;
+        if (rowKmod(row->kind, row->target, rec, &k) && std::fabs(k - kj) <= 0.001)
+            return answer(kj, rec->g1[0], rec->g2[0], 1);
+    }
+    return answer(kj, 0.0, 0.0, -1);
+}
+
+namespace {
+
+struct Kled {
+    int cls = 0;
+    bool marker = false;
+    void take(const Einwirkung *a)
+    {
+        int c = a->duration & KLED_MASK;
+        if (c > 4)
+            c = 0;
+        if (c > cls) {
+            cls = c;
+            marker = combinedMarked(a);
+        } else if (c == cls && !marker) {
+            marker = combinedMarked(a);
+        }
+    }
+    int result(int combined) const { return combined && marker ? 5 : cls; }
+};
+
+} // namespace
+
+int Get_Einwirkung_KLED(const Einwirkung *action, int combined)
+{
+    if (!action)
+        return 0;
+    const int c = action->duration & KLED_MASK;
+    return combined && combinedMarked(action) ? 5 : c;
+}
+
+int Get_Extremierung_KLED(const Extremierung *e, int combined)
+{
+    Kled k;
+    for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i)
+        if (const ExtremierungsZeile *row = Get_Extremierung_Zeile(e, i))
+            if (const Einwirkung *a = rowAction(row->kind, row->target))
+                k.take(a);
+    return k.result(combined);
+}
+
+int Get_Lastkollektiv_KLED(const Lastkollektiv *lk, int combined)
+{
+    Kled k;
+    for (int i = 0; i < Count_Lastkollektiv_Zeilen(lk); ++i)
+        if (const LastkollektivZeile *row = Get_Lastkollektiv_Zeile(lk, i))
+            if (const Einwirkung *a = rowAction(row->kind, row->target))
+                k.take(a);
+    return k.result(combined);
+}
+
+int Write_Nachweis_Lastkollektiv(FILE *file, int typ, const Lastkollektiv *k,
+                                 const LastfallListe *list, const NachweisBeiwerte *rec)
+{
+    if (!file || !k)
+        return 0;
+    std::vector<const LastkollektivZeile *> rows;
+    for (int i = 0; i < Count_Lastkollektiv_Zeilen(k); ++i) {
+        const LastkollektivZeile *row = Get_Lastkollektiv_Zeile(k, i);
+        if (!row)
+            return 0;
+        if (rowWritten(row->kind, row->target, list))
+            rows.push_back(row);
+    }
+    auto header = [&](int extra) {
+        std::fprintf(file, "%d %d %d %c%s%c %d /\n", k->head.number, flagCode(k->head.type),
+                     static_cast<int>(rows.size()), '\'', nameOf(k->head), '\'', extra);
+    };
+    auto plainRows = [&]() {
+        for (const LastkollektivZeile *row : rows)
+            std::fprintf(file, "%d %.4lf %.4lf /\n", targetNumber(row->target), row->f2, row->f1);
+    };
+    const bool kmodType = typ == 121 || typ == 125 || typ == 221 || typ == 225;
+    if (rec && (kmodType || isFireType(typ))) {
+        double kk = 0, a = rec->g1[0], b = rec->g2[0];
+        if (isFireType(typ)) {
+            kk = rec->kmodFire, a = rec->g1[3], b = rec->g2[3];
+        } else if (k->head.type & EXTR_AUSSERGEWOEHNLICH) {
+            kk = rec->kmodAcc, a = rec->g1[1], b = rec->g2[1];
+        } else if (k->head.type & EXTR_ERDBEBEN) {
+            kk = rec->kmodSpec, a = rec->g1[2], b = rec->g2[2];
+        } else {
+            for (const LastkollektivZeile *row : rows) {
+                double rk = 0;
+                if (rowKmod(row->kind, row->target, rec, &rk) && rk > kk)
+                    kk = rk;
+            }
+        }
+        header(1);
+        std::fprintf(file, "0 3 0 %.4lf %.4lf %.4lf \n", a, kk, b);
+        std::fprintf(file, "/ #EOF\n");
+        plainRows();
+    } else if (rec && typ == 222 && (rec->sls & 0x10000)) {
+        header(1);
+        std::fprintf(file, "  1 0 0   2 \n");
+        std::fprintf(file, "/ #EOF\n");
+        for (const LastkollektivZeile *row : rows) {
+            const Einwirkung *act = rowAction(row->kind, row->target);
+            double first = 0;
+            if (act && act->actionType == 1)
+                first = 1 + rec->kdef;
+            else
+                first = row->f2 + deflectionAddition(act, psi2A, rec->kdef);
+            std::fprintf(file, "  %d %.4lf %.4lf /\n", targetNumber(row->target), first, row->f1);
+        }
+    } else {
+        return writePlainLastkollektiv(file, k, list) && !std::ferror(file) ? 1 : 0;
+    }
+    return std::ferror(file) ? 0 : 1;
 }

@@ -100,3 +100,52 @@ int Read_Nachweis_Input_File(const char *name, const Nachweistyp_Factory *factor
 int Find_Nachweis_Objekt_Index(int number, const int *numbers, int count);
 // Sets bit 0 of every selection flag of the check.
 void Select_All_Nachweis_Objekte(Nachweis *check);
+
+// ---- Writing the check block with design factors of timber design ------------------------------
+
+// Design factors of one written check.
+struct NachweisBeiwerte {
+    double kmod[5];  // load-duration classes 0 (permanent) .. 4 (instantaneous)
+    double kmod5;    // the combined class short/instantaneous
+    double kmodX;
+    double kmodAcc;   // accidental situation (flag 0x100000)
+    double kmodSpec;  // second special situation (flag 0x200000)
+    double kmodFire;  // fire checks (types 124, 224)
+    double g1[4];     // gamma_M of solid timber: persistent, accidental, special, fire
+    double g2[4];     // gamma_M of glulam for the same situations
+    double kdef;
+    int caseCount;
+    int serviceClass;    // 0..2
+    int combinedSwitch;  // class 5 for marked variable actions of category 8
+    int sls;             // low half: w_net,fin choice; bit 16: expand collectives of type 222
+};
+typedef void (*NachweisBeiwerte_Callback)(NachweisBeiwerte *record, NachweisGruppe *group,
+                                          int typ);
+enum { NWIN_EXPAND = 1, NWIN_SLS = 2 };
+struct NachweisInputOptionen {
+    int flags;  // NWIN_EXPAND, NWIN_SLS
+    NachweisBeiwerte_Callback beiwerte;  // null: Fill_NachweisBeiwerte_Default
+};
+
+// As Write_Nachweis_Input_File_Plain, with the "#NACHWEISE" block written with the options.
+int Write_Nachweis_Input_File(const char *name, const LastfallListe *list,
+                              Nachweis_Input_Closer closer, const NachweisInputOptionen *options);
+int Write_Nachweise_Input(FILE *file, NachweisGruppe *group, const LastfallListe *list,
+                          const NachweisInputOptionen *options);
+int Write_Nachweis_Lastkollektiv(FILE *file, int typ, const Lastkollektiv *k,
+                                 const LastfallListe *list, const NachweisBeiwerte *record);
+void Fill_NachweisBeiwerte_Default(NachweisBeiwerte *record, NachweisGruppe *group, int typ);
+NachweisBeiwerte *Fill_NachweisBeiwerte(NachweisBeiwerte *record, NachweisGruppe *group, int typ,
+                                        const NachweisInputOptionen *options);
+// 1 when k_mod case j exists, -1 otherwise; the case's k_mod and the two partial factors.
+int Get_Extremierung_Kmod_Fall(int typ, const Extremierung *e, int j, double *kmod,
+                               double *first, double *second, const LastfallListe *list,
+                               const NachweisBeiwerte *record);
+int Get_Einwirkung_KLED(const Einwirkung *action, int combined);
+int Get_Lastkollektiv_KLED(const Lastkollektiv *k, int combined);
+int Get_Extremierung_KLED(const Extremierung *e, int combined);
+int Get_NachweisGruppe_Nutzungsklasse(const NachweisGruppe *group);
+// The psi2 tables by action category 1..11 (index 0 unused): which 0 table A, 1 table B.
+const double *Get_Psi2_Tabelle(int which);
+// Test-only: both psi2 tables back to their initial values.
+void Reset_Psi2_Tabellen(void);
