@@ -1431,24 +1431,31 @@ int Get_Einwirkung_KLED(const Einwirkung *action, int combined)
     return combined && combinedMarked(action) ? 5 : c;
 }
 
-int Get_Extremierung_KLED(const Extremierung *e, int combined)
+namespace {
+
+// The class over the rows of an extremization or load collective (rows without action skipped).
+template <class Row>
+int rowsKled(const void *record, int (*count)(const void *), Row *(*get)(const void *, int),
+             int combined)
 {
     Kled k;
-    for (int i = 0; i < Count_Extremierung_Zeilen(e); ++i)
-        if (const ExtremierungsZeile *row = Get_Extremierung_Zeile(e, i))
+    for (int i = 0; i < count(record); ++i)
+        if (const Row *row = get(record, i))
             if (const Einwirkung *a = rowAction(row->kind, row->target))
                 k.take(a);
     return k.result(combined);
 }
 
+} // namespace
+
+int Get_Extremierung_KLED(const Extremierung *e, int combined)
+{
+    return rowsKled(e, Count_Extremierung_Zeilen, Get_Extremierung_Zeile, combined);
+}
+
 int Get_Lastkollektiv_KLED(const Lastkollektiv *lk, int combined)
 {
-    Kled k;
-    for (int i = 0; i < Count_Lastkollektiv_Zeilen(lk); ++i)
-        if (const LastkollektivZeile *row = Get_Lastkollektiv_Zeile(lk, i))
-            if (const Einwirkung *a = rowAction(row->kind, row->target))
-                k.take(a);
-    return k.result(combined);
+    return rowsKled(lk, Count_Lastkollektiv_Zeilen, Get_Lastkollektiv_Zeile, combined);
 }
 
 int Write_Nachweis_Lastkollektiv(FILE *file, int typ, const Lastkollektiv *k,

@@ -175,6 +175,27 @@ TEST_F(ChkExpand, TableBOfType122)
               extremization(block()));
 }
 
+TEST_F(ChkExpand, CheckRunWritesTheInputFileExpandedWithServiceabilityCollectives)
+{
+    Nachweis *n = check(222);
+    Lastkollektiv *k = New_Nachweis_Lastkollektiv(n, 2, 6, 1, "K");
+    Add_Lastkollektiv_Zeile(k, 2, lf.lc101, 1.35, 1.0);  // G: 1 + kdef
+    Add_Lastkollektiv_Zeile(k, 2, lf.lc102, 1.5, 0.5);   // Q: f2 + kdef * psi2 = 0.5 + 0.18
+    Add_Lastkollektiv_Zeile(k, 2, lf.lc104, 1.5, 0.5);   // S: f2 + kdef * 0 = 0.5
+    Global_EinwirkungsGruppe = lf.group;
+    Global_NachweisGruppe = checks;
+    const NachweisInputOptionen options = {NWIN_EXPAND | NWIN_SLS, nullptr};
+    ASSERT_EQ(1, Write_Nachweis_Input_File("NWIN.TMP", nullptr, nullptr, &options));
+    EXPECT_NE(std::string::npos,
+              file("NWIN.TMP").find("6 0 3 'K' 1 /\n  1 0 0   2 \n/ #EOF\n"
+                                    "  101 1.6000 1.3500 /\n  102 0.6800 1.5000 /\n"
+                                    "  104 0.5000 1.5000 /\n0 /\n"));
+    EXPECT_EQ(1, Restore_Nachweis_Input("NWIN.TMP"));
+    EXPECT_EQ(checks, Global_NachweisGruppe);
+    Global_EinwirkungsGruppe = nullptr;
+    Global_NachweisGruppe = nullptr;
+}
+
 TEST_F(ChkExpand, FactorsFromTheAnnexDefaults)
 {
     NachweisBeiwerte r;
