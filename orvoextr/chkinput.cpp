@@ -916,10 +916,13 @@ struct BlockReader {
             Create_NachweisData(v[0], 10, 10, factory ? factory->lookup : nullptr);
         const unsigned int flags =
             ((v[1] > 0 ? 1u : 0u) + (v[2] > 0 ? 2u : 0u)) | (groups > 0 ? 4u : 0u);
-        Nachweis *check =
-            data ? Create_Nachweis(flags, number, ++ids.check, name, v[0], data) : nullptr;
+        if (data)
+            data->tables = Create_Parameter_Tables();
+        Nachweis *check = data && data->tables
+                              ? Create_Nachweis(flags, number, ++ids.check, name, v[0], data)
+                              : nullptr;
         if (!check) {
-            Free_NachweisData(data);
+            Free_NachweisData_Ops(data, nullptr);
             fail("Interner Fehler: Nachweis %d.", number);
             return nullptr;
         }
@@ -1025,10 +1028,11 @@ int Read_Nachweis_Input_File(const char *name, const Nachweistyp_Factory *factor
     FILE *file = name ? KVTOpenComponentFile(name, "r") : nullptr;
     int ok = 0;
     if (file) {
-        const int kinds[1] = {objectKind};
-        ok = Read_Nachweise(file, Global_EinwirkungsGruppe, &Global_NachweisGruppe, factory,
-                            "#NACHWEISE", objectKind >= 0 ? kinds : nullptr,
-                            objectKind >= 0 ? 1 : 0, READ_ALLE_OBJEKTE, nullptr, nullptr);
+        const Nachweis_Input_Args args = {file,         Global_EinwirkungsGruppe,
+                                          &Global_NachweisGruppe, factory,
+                                          "#NACHWEISE", objectKind,
+                                          READ_ALLE_OBJEKTE};
+        ok = Read_Nachweis_Input_Args(&args);
         std::fclose(file);
     }
     if (!ok)
@@ -1516,4 +1520,43 @@ int Write_Nachweis_Lastkollektiv(FILE *file, int typ, const Lastkollektiv *k,
         return writePlainLastkollektiv(file, k, list) && !std::ferror(file) ? 1 : 0;
     }
     return std::ferror(file) ? 0 : 1;
+}
+
+int Read_Nachweis_Input(FILE *file, EinwirkungsGruppe *model, NachweisGruppe **out,
+                        const Nachweistyp_Factory *factory, const char *keyword, const int *kinds,
+                        int nKinds, int flags)
+{
+    return Read_Nachweise(file, model, out, factory, keyword, kinds, nKinds, flags, nullptr,
+                          nullptr);
+}
+
+int Read_Nachweis_Input_Args(const Nachweis_Input_Args *args)
+{
+    return Read_Nachweis_Input_Filtered(args, nullptr, nullptr);
+}
+
+int Read_Nachweis_Input_Filtered(const Nachweis_Input_Args *args, Nachweis_Filter filter,
+                                 void *filterData)
+{
+    if (!args)
+        return 0;
+    const int kinds[1] = {args->objectKind};
+    const bool oneKind = args->objectKind >= 0;
+    return Read_Nachweise(args->file, args->model, args->out, args->factory, args->keyword,
+                          oneKind ? kinds : nullptr, oneKind ? 1 : 0, args->flags, filter,
+                          filterData);
+}
+
+void Free_NachweisGruppe_Data(NachweisGruppe *group)
+{
+    for (int i = 0; i < Count_NachweisGruppe_Nachweise(group); ++i) {
+        Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
+        if (n && n->data) {
+            if (n->ops && n->ops->free)
+                n->ops->free(n->data, n->ops);
+            else
+                Free_NachweisData_Ops(n->data, nullptr);
+            n->data = nullptr;
+        }
+    }
 }

@@ -88,6 +88,25 @@ enum { READ_ALLE_OBJEKTE = 1, READ_ANHAENGEN = 2 };
 int Read_Nachweise(FILE *file, EinwirkungsGruppe *model, NachweisGruppe **out,
                    const Nachweistyp_Factory *factory, const char *keyword, const int *kinds,
                    int nKinds, int flags, Nachweis_Filter filter, void *filterData);
+// Read_Nachweise without filter.
+int Read_Nachweis_Input(FILE *file, EinwirkungsGruppe *model, NachweisGruppe **out,
+                        const Nachweistyp_Factory *factory, const char *keyword, const int *kinds,
+                        int nKinds, int flags);
+// The reader's arguments in one record, with one object kind (< 0: every kind).
+struct Nachweis_Input_Args {
+    FILE *file;
+    EinwirkungsGruppe *model;
+    NachweisGruppe **out;
+    const Nachweistyp_Factory *factory;
+    const char *keyword;
+    int objectKind;
+    int flags;
+};
+int Read_Nachweis_Input_Args(const Nachweis_Input_Args *args);
+int Read_Nachweis_Input_Filtered(const Nachweis_Input_Args *args, Nachweis_Filter filter,
+                                 void *filterData);
+// Frees the NachweisData of every check of the group and clears the pointers.
+void Free_NachweisGruppe_Data(NachweisGruppe *group);
 // The load-model blocks and then "#NACHWEISE" of one file; on failure both are freed.
 int Read_Einwirkungen_Nachweise(FILE *file, EinwirkungsGruppe **actions, NachweisGruppe **checks,
                                 const Nachweistyp_Factory *factory);

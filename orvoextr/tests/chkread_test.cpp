@@ -153,6 +153,28 @@ TEST_F(ChkRead, FlagBitZeroSelectsAllAndAppendKeepsTheHeldGroup)
     EXPECT_EQ(0, Count_NachweisGruppe_Nachweise(checks));
 }
 
+TEST_F(ChkRead, FilterDropsChecksAndResetsTheCountersAndKindsChooseObjects)
+{
+    const std::string text = "#NACHWEISE\n"
+                             "5 221 1 0 0 'N' 0 /\n0 /\n0 /\n4 1 0 'E' /\n"
+                             "6 222 1 0 2 'M' 0 /\n0 /\n0 /\n4 1 0 'E' /\n10 1 /\n20 2 /\n"
+                             "0 /\n";
+    FILE *f = streamOf(text);
+    const Nachweis_Input_Args args = {f, lf.group, &checks, &kFactory, nullptr, 2, 0};
+    auto only222 = [](int typ, void *) { return typ == 222 ? 1 : 0; };
+    ASSERT_EQ(1, Read_Nachweis_Input_Filtered(&args, only222, nullptr));
+    std::fclose(f);
+    ASSERT_EQ(1, Count_NachweisGruppe_Nachweise(checks));
+    Nachweis *m = Get_NachweisGruppe_Nachweis(checks, 0);
+    EXPECT_EQ(1, m->head.ID);  // the dropped check gave its ids back
+    EXPECT_EQ(1, Get_Nachweis_Extremierung(m, 0)->head.ID);
+    const NachweisData *d = Get_Nachweis_Data(m);
+    EXPECT_EQ(0, d->auswahl[0]);  // object kind 1 is not taken
+    EXPECT_EQ(1, d->auswahl[1]);
+    Free_NachweisGruppe_Data(checks);
+    EXPECT_EQ(nullptr, m->data);
+}
+
 TEST_F(ChkRead, MessagesFreeTheNewGroup)
 {
     const std::string head = "#NACHWEISE\n5 221 1 0 0 'N' 0 /\n0 /\n0 /\n";
