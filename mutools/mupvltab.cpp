@@ -464,8 +464,10 @@ void PvlTabelle(FILE *fp, int ncols, int nrows, const PvlTabellenSpalte *columns
         return;
     if (ncols > allocatedColumns) {
         Set_Message_Mode(MESSAGE_LINE);
-        Put_Message("Fehler in Funktion 'PvlTabelle': zu wenig Spalten allociert! -> Programmabbruch");
-        Safe_Fatal_Exit();
+        static const char text[] =
+            "Fehler in Funktion 'PvlTabelle': zu wenig Spalten allociert! -> Programmabbruch";
+        Put_Message("%s", text);
+        Safe_Fatal_Exit_Text(text);
     }
 
     // Working columns.

@@ -28,8 +28,9 @@ int allocCount = 0;
     if (!reporting) {
         reporting = true;
         Put_Message("Speicher nicht aussreichend!");
+        reporting = false;
     }
-    Safe_Fatal_Exit();
+    Safe_Fatal_Exit_Text("Speicher nicht aussreichend!");
 }
 
 // size + extra bytes, or the fatal path when the sum overflows.
@@ -42,9 +43,27 @@ size_t withExtra(size_t size)
 
 } // namespace
 
+namespace {
+Safe_Fatal_Hook fatalHook = nullptr;
+}
+
+Safe_Fatal_Hook Set_Safe_Fatal_Hook(Safe_Fatal_Hook hook)
+{
+    Safe_Fatal_Hook previous = fatalHook;
+    fatalHook = hook;
+    return previous;
+}
+
+void Safe_Fatal_Exit_Text(const char *text)
+{
+    if (fatalHook)
+        fatalHook(text);
+    std::exit(0);
+}
+
 void Safe_Fatal_Exit(void)
 {
-    std::exit(0);
+    Safe_Fatal_Exit_Text(nullptr);
 }
 
 void *Safe_Realloc(void *block, size_t size, int zero_fill)

@@ -29,8 +29,13 @@ void Safe_Copy_Doubles(int n, double **destination, const double *source);
 // released, the count decremented and the variable set to null.
 void Safe_Free(void *pointer_to_block);
 // The end of the fatal path: ends the process with exit code 0. Callers give their message
-// first. (A check run may later turn this into its recoverable abort.)
+// first. When a fatal hook is set, it is called first with the message text (or null): a check
+// run installs one that throws its recoverable abort; a hook that returns ends the process.
 [[noreturn]] void Safe_Fatal_Exit(void);
+[[noreturn]] void Safe_Fatal_Exit_Text(const char *text);
+typedef void (*Safe_Fatal_Hook)(const char *text);
+// Sets the hook (null: none) and returns the previous one.
+Safe_Fatal_Hook Set_Safe_Fatal_Hook(Safe_Fatal_Hook hook);
 // Takes the fatal path for a null block; nothing otherwise.
 void Check_Alloc(const void *block);
 // Extra bytes added to every request; a negative n stores 0. Returns the value stored.
