@@ -18,6 +18,8 @@
 #include <QList>
 #include <QVector>
 
+#include <cstdio>
+
 class FeModel;
 
 // A net node with its results. Results are kept per load case, each entry the node's whole row:
@@ -157,6 +159,23 @@ public:
     // line and point lists.
     void clearInputAreas();
 
+    // Reads the POINTS, LINES and AREAS sections of an analysis input back into the input lists
+    // (emptied first) and checks them: sections present, counts positive, every line between two
+    // known and different points, every boundary and hole a closed chain of known lines with an
+    // area, fix lines and fix points known. 1 when all passed; 0 after the first problem, shown
+    // in a message box titled "Info" (the lists then hold what was read up to it).
+    int readInputGeometry(FILE *file);
+    // 1 when fewer than two lines were read or no line number repeats and no two lines are
+    // identical (same ends and sag, or swapped ends and negated sag); else 0 after a message.
+    int checkInputLines();
+    // Reads lineCount line numbers and chains them into a closed outline of the area at
+    // position (1-based, used in the messages): counter-clockwise for sign +1 (boundary),
+    // clockwise for -1 (hole). The new outline (owned by the caller), or null after a message.
+    FeAreaOutline *readAreaOutline(FILE *file, int position, int lineCount, int sign);
+    // The first point or line with this number; null when none.
+    FeInputPoint *findInputPoint(int number);
+    FeInputLine *findInputLine(int number);
+
     // Empties the results: each node's per-load-case rows, the line, spring, beam and point
     // result records, the summaries and the display scales, and frees the placeholders handed
     // out by the lookups. The settings, the input geometry, the net (nodes with their numbers
@@ -242,6 +261,11 @@ private:
     QList<FeLineResult *> linePlaceholders_;
     QList<FeSpringResult *> springPlaceholders_;
 };
+
+// Builds and attaches the polyline of a curved line (sag, the arc height over the chord, not 0):
+// start point, points one angle step apart about the centre, end point; about one point every 5
+// degrees. Bulges to the left of the chord from start to end for a positive sag.
+void buildLineArc(FeInputLine &line);
 
 // First or last entry of a result record's node numbers minus 1 (a node index); -1 when empty.
 int firstNodeIndex(const QList<int> &nodeNumbers);
