@@ -3,11 +3,10 @@
 #include "fe/kolpnet.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
-#include "platform/os/numlocale.h"
+#include "model/tests/widgetapp.h"
 #include "testdata/support/tempdir.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -21,27 +20,9 @@ const std::string POINTS = "POINTS 5\n1 0 0\n2 1000 0\n3 1000 1000\n4 0 1000\n5 
 const std::string LINES = "\nLINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n";
 const std::string AREA = "\nAREAS 1\n 1 4 0 0 0 0\n1 2 3 4 \n";
 
-class InputCheck : public ::testing::Test {
+// The message boxes need a QApplication; the fixture of the model tests makes one per suite.
+class InputCheck : public WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "fe_tests";
-            static char *argv[] = {name, nullptr};
-            app = new QApplication(argc, argv);
-            osResetNumericLocale();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete app;
-        app = nullptr;
-    }
-    static inline QApplication *app = nullptr;
-
     // Runs both checks on the text (the second also after a failed first) and returns the
     // messages shown; every box must be titled "Info" with one button.
     QStringList check(const std::string &text, int *first = nullptr, MEBA95_KOLP *kolp = nullptr)
