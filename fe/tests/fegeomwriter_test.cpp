@@ -2,7 +2,9 @@
 // and unit system against golden files and hand-calculated numbers, the net that meshex makes of
 // the written geometry, the removal of an item's lines inside openings, and the load merge.
 #include "fe/femodel.h"
+#include "fe/feloaddist.h"
 #include "fe/fenetreader.h"
+#include "fe/lineclip.h"
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -551,6 +553,29 @@ TEST_F(Panel, MeshexMeshesWhatIsWritten)
         const int supportNode = kolp.nearestNetNode(-2000, 1000);
         ASSERT_GE(supportNode, 0);
         EXPECT_EQ(kolp.netNodes[supportNode].pointNumber, pointSupport->opt1);
+
+        // Partial loads over this net, a rectangle and a concave L: the pieces cover the load's
+        // area (up to the whole-millimetre truncation of their corners) and lie inside it.
+        const QPolygonF loads[2] = {
+            QPolygonF({{500, -1300}, {1900, -1300}, {1900, -500}, {500, -500}}),
+            QPolygonF({{-2400, 500}, {-1000, 500}, {-1000, 800}, {-2100, 800}, {-2100, 1300},
+                       {-2400, 1300}})};
+        const double loadAreas[2] = {1400.0 * 800, 1400.0 * 300 + 300.0 * 500};
+        for (int i = 0; i < 2; ++i) {
+            KOLP_PARTLOAD load(0, 0, 0, 0, 0, 0, 1);
+            load.shape = 1;
+            load.points = loads[i];
+            double covered = 0.0;
+            QPolygonF ring = loads[i];
+            correctPolygon(ring);
+            for (const FeElementLoad &e : distributePartialLoad(load, kolp)) {
+                covered += e.area;
+                const QPointF c(e.centroid[0], e.centroid[1]);
+                EXPECT_TRUE(boost::geometry::covered_by(c, ring)) << i << ": " << c.x() << " "
+                                                                  << c.y();
+            }
+            EXPECT_NEAR(covered, loadAreas[i], loadAreas[i] * 0.005) << i;
+        }
     }
 }
 
