@@ -212,6 +212,7 @@ static bool buildModel(FeModel &model, MEBA95_DATA &d, const QPolygonF &outline,
             continue;
         const int p = model.addPoint(s->x, s->y);
         lists.pointSupportPoints.append(p);
+        s->opt1 = p + 1;  // the FE point number, which the result reader matches
         lists.innerPoints.append(p);
     }
     for (KOLP_LINESUPPORT *s : d.lineSupports)

@@ -115,6 +115,12 @@ public:
     // singleLoadPoints receives one model point per single load. 1 without writing for a null
     // file (model untouched) or a wall outline of fewer than 3 points (model cleared), else 0.
     int writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode);
+    // Writes CALCPARAM and, for pass 0 (in-plane) or 1 (plate), SYSTEM, DENSITY and the one
+    // MATERIAL record of the wall's active layup in the unit system of the calculation options
+    // (moduli / gamma with "Lastfaelle Emod durch gamma"); the material values are kept in the
+    // project's MEBA95_KOLP in N/mm2 and mm. 0 after a pass 0 or 1, 1 for another pass (only
+    // CALCPARAM written). fesystemwriter.cpp.
+    int writeFeSystem(FILE *file, int pass);
     // The ids without the model lines that equal a piece of the item's line inside an opening
     // (either direction, each coordinate within 0.01); one occurrence of each removed.
     QList<int> removeLinesInsideAreas(const QList<int> &ids, const QLineF &itemLine) const;

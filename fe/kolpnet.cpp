@@ -1,9 +1,14 @@
-// MEBA95_KOLP: release of the read-back input geometry.
+// MEBA95_KOLP: release of the read-back input geometry and of the results, and the result lookups.
 #include "fe/kolpnet.h"
+
+#include "fe/femodel.h"
+
+#include <cmath>
 
 MEBA95_KOLP::~MEBA95_KOLP()
 {
     clearInputAreas();
+    freePlaceholders();
 }
 
 void MEBA95_KOLP::clearInputAreas()
@@ -21,4 +26,149 @@ void MEBA95_KOLP::clearInputAreas()
     inputAreas.clear();
     inputLines.clear();
     inputPoints.clear();
+}
+
+void MEBA95_KOLP::freePlaceholders()
+{
+    qDeleteAll(linePlaceholders_);
+    linePlaceholders_.clear();
+    qDeleteAll(springPlaceholders_);
+    springPlaceholders_.clear();
+}
+
+void MEBA95_KOLP::clearResults()
+{
+    for (FeNetNode &node : netNodes) {
+        node.inPlaneResults.clear();
+        node.plateResults.clear();
+    }
+    lineResultList.clear();
+    springResultList.clear();
+    beamResultList.clear();
+    pointResultList.clear();
+    summaries.clear();
+    displacementScales.clear();
+    freePlaceholders();
+}
+
+namespace {
+
+// The first record of the list whose lineNumber is index + 1; null when none.
+template <typename Record>
+Record *recordOfLine(QList<Record> &records, int index)
+{
+    for (Record &r : records)
+        if (r.lineNumber == index + 1)
+            return &r;
+    return nullptr;
+}
+
+// One load-case entry [0] in each in-plane list of a placeholder.
+template <typename Record>
+void zeroInPlane(Record *r)
+{
+    r->inPlane1 = {QVector<double>{0.0}};
+    r->inPlane2 = {QVector<double>{0.0}};
+    r->inPlane3 = {QVector<double>{0.0}};
+}
+
+}  // namespace
+
+QList<FeLineResult *> MEBA95_KOLP::lineSupportResults(const QList<int> &lineIndices)
+{
+    QList<FeLineResult *> out;
+    for (int index : lineIndices) {
+        FeLineResult *r = recordOfLine(lineResultList, index);
+        if (r == nullptr) {
+            r = new FeLineResult;
+            r->valid = false;
+            r->lineNumber = index;
+            r->nodeNumbers = {-1};
+            zeroInPlane(r);
+            linePlaceholders_.append(r);
+        }
+        out.append(r);
+    }
+    return out;
+}
+
+QList<FeBeamResult *> MEBA95_KOLP::beamResults(const QList<int> &lineIndices)
+{
+    QList<FeBeamResult *> out;
+    for (int index : lineIndices)
+        out.append(recordOfLine(beamResultList, index));
+    return out;
+}
+
+QList<FeSpringResult *> MEBA95_KOLP::springResults(const QList<int> &lineIndices,
+                                                   const FeModel &model)
+{
+    QList<FeSpringResult *> out;
+    for (int index : lineIndices) {
+        FeSpringResult *r = recordOfLine(springResultList, index);
+        if (r == nullptr) {
+            r = new FeSpringResult;
+            r->valid = false;
+            r->lineNumber = index + 1;
+            if (index >= 0 && index < model.lines.size() && model.lines.at(index) != nullptr)
+                r->nodeNumbers = {model.lines.at(index)->start + 1, model.lines.at(index)->end + 1};
+            else
+                r->nodeNumbers = {-1, -1};
+            zeroInPlane(r);
+            springPlaceholders_.append(r);
+        }
+        out.append(r);
+    }
+    return out;
+}
+
+int MEBA95_KOLP::nearestNetNode(double x, double y) const
+{
+    double best = 1e300;
+    int answer = -1;
+    for (int i = 0; i < netNodes.size(); ++i) {
+        const double d = std::hypot(x - netNodes.at(i).x, y - netNodes.at(i).y);
+        if (d < best) {
+            best = d;
+            answer = i;
+        }
+    }
+    return answer;
+}
+
+FeNetNode *MEBA95_KOLP::findNetNode(int number)
+{
+    for (FeNetNode &node : netNodes)
+        if (node.number == number)
+            return &node;
+    return nullptr;
+}
+
+const FeNetNode *MEBA95_KOLP::findNetNode(int number) const
+{
+    return const_cast<MEBA95_KOLP *>(this)->findNetNode(number);
+}
+
+const FeNetNode *MEBA95_KOLP::nodeAt(int index) const
+{
+    return index >= 0 && index < netNodes.size() ? &netNodes.at(index) : nullptr;
+}
+
+double MEBA95_KOLP::resultLength(const QList<int> &nodeNumbers) const
+{
+    const FeNetNode *a = nodeAt(firstNodeIndex(nodeNumbers));
+    const FeNetNode *b = nodeAt(lastNodeIndex(nodeNumbers));
+    if (a == nullptr || b == nullptr)
+        return 0.0;
+    return std::hypot(b->x - a->x, b->y - a->y);
+}
+
+int firstNodeIndex(const QList<int> &nodeNumbers)
+{
+    return nodeNumbers.isEmpty() ? -1 : nodeNumbers.first() - 1;
+}
+
+int lastNodeIndex(const QList<int> &nodeNumbers)
+{
+    return nodeNumbers.isEmpty() ? -1 : nodeNumbers.last() - 1;
 }

@@ -1,11 +1,15 @@
 // MEBA95_KOLP: the analysis net and result container of the panel, one member of the project
 // data object.
 //
-// Declared so far: the load-case numbers, the five net settings stored in the project data file,
-// the triangle net (nodes and elements, which the wall item draws) and the input geometry read
-// back from the analysis input for checking (points, lines, areas), and the result records along
-// spring lines of joints and along beams, which the design-check run reads. The other result
-// lists and the readers follow with the analysis run.
+// It holds the load-case numbers, the net settings stored in the project data file, the material
+// values of the last system block written, the input geometry read back from the analysis input
+// for checking (points, lines, areas), the triangle net (nodes and elements, which the wall item
+// draws) and the results per load case on the nodes, along line supports, joint springs and
+// beams, and at point supports, with the lookups that the views, print lists and checks use.
+//
+// Load cases are addressed by their position in loadCaseNumbers; nodes by their number, the
+// 1-based position in netNodes; FE lines by their number in the analysis input (1-based), while
+// the lookups take 0-based line indices of the FE model.
 //
 // The net lists hold their records by value in QLists, whose element addresses stay valid while
 // the list grows, so elements can point at their nodes and lines at their points.
@@ -13,6 +17,10 @@
 
 #include <QList>
 #include <QVector>
+
+#include <cstdio>
+
+class FeModel;
 
 // A net node with its results. Results are kept per load case, each entry the node's whole row:
 // in-plane 7 values (ux, uy, resultant, then four more), plate 8 values (w first).
@@ -30,7 +38,8 @@ struct FeNetNode {
     QList<QVector<double>> plateResults;
 };
 
-// A net triangle; its nodes are records of MEBA95_KOLP::netNodes.
+// A net triangle; its nodes are records of MEBA95_KOLP::netNodes. A corner whose node number the
+// net file names but does not list stays null; every consumer skips such an element.
 struct FeNetElement {
     int number = 0;
     int areaNumber = 0;
@@ -83,6 +92,17 @@ struct FeInputArea {
     QVector<FeInputPoint *> fixPoints;
 };
 
+// Results along an FE line with a line support. Per load case one entry, one value per node.
+struct FeLineResult {
+    bool valid = true;              // false only in placeholder records
+    int lineNumber = 0;             // FE line number (from 1)
+    int firstResultIndex = 0;       // node entries of all records before this one
+    int spare = 0;
+    QList<int> nodeNumbers;         // net nodes along the line, in file order
+    QList<QVector<double>> inPlane1, inPlane2, inPlane3;
+    QList<QVector<double>> plate1, plate2, plate3;
+};
+
 // Results along the FE spring lines of a joint.
 struct FeSpringResult {
     bool valid = true;              // false only in placeholder records
@@ -101,6 +121,21 @@ struct FeSpringResult {
     int ownIndex = 0;               // index in springResultList
 };
 
+// Results at a point support: one value per load case.
+struct FePointResult {
+    int pointNumber = 0;            // FE point number of the support
+    int supportIndex = -1;          // index in the point-support list, -1 when none
+    int nodeNumber = 0;             // net node number read from the result file
+    QList<double> inPlane1, inPlane2, inPlane3;
+    QList<double> plate1, plate2, plate3;
+};
+
+// The SUMMARY block of one load case and pass: the three rows (global directions) stored column
+// by column, then the three numbers of the block's fourth line.
+struct FeSummary {
+    double values[12] = {};
+};
+
 // Results along the FE lines of a beam.
 struct FeBeamResult {
     int lineNumber = 0;             // FE line number (from 1)
@@ -115,6 +150,7 @@ struct FeBeamResult {
 class MEBA95_KOLP {
 public:
     MEBA95_KOLP() = default;
+    // Releases every list and the placeholders handed out.
     ~MEBA95_KOLP();
     MEBA95_KOLP(const MEBA95_KOLP &) = delete;
     MEBA95_KOLP &operator=(const MEBA95_KOLP &) = delete;
@@ -122,6 +158,56 @@ public:
     // Frees every area's outline and hole outlines and every line's arc, then empties the area,
     // line and point lists.
     void clearInputAreas();
+
+    // Reads the POINTS, LINES and AREAS sections of an analysis input back into the input lists
+    // (emptied first) and checks them: sections present, counts positive, every line between two
+    // known and different points, every boundary and hole a closed chain of known lines with an
+    // area, fix lines and fix points known. 1 when all passed; 0 after the first problem, shown
+    // in a message box titled "Info" (the lists then hold what was read up to it).
+    int readInputGeometry(FILE *file);
+    // 1 when fewer than two lines were read or no line number repeats and no two lines are
+    // identical (same ends and sag, or swapped ends and negated sag); else 0 after a message.
+    int checkInputLines();
+    // Reads lineCount line numbers and chains them into a closed outline of the area at
+    // position (1-based, used in the messages): counter-clockwise for sign +1 (boundary),
+    // clockwise for -1 (hole). The new outline (owned by the caller), or null after a message.
+    FeAreaOutline *readAreaOutline(FILE *file, int position, int lineCount, int sign);
+    // The first point or line with this number; null when none.
+    FeInputPoint *findInputPoint(int number);
+    FeInputLine *findInputLine(int number);
+
+    // Empties the results: each node's per-load-case rows, the line, spring, beam and point
+    // result records, the summaries and the display scales, and frees the placeholders handed
+    // out by the lookups. The settings, the input geometry, the net (nodes with their numbers
+    // and coordinates, elements pointing at the same nodes) and loadCaseNumbers stay.
+    void clearResults();
+
+    // Result lookups by 0-based FE line index; a record matches when its lineNumber is index + 1.
+    // One pointer per index, in order. Where no record matches, lineSupportResults and
+    // springResults hand out a placeholder (valid false) that the container owns: it stays valid
+    // until clearResults, the next read of results or the container's destruction, and callers
+    // never free or store it.
+    // Line-support placeholder: lineNumber = the index itself, nodeNumbers [-1], one entry [0] in
+    // each in-plane list.
+    QList<FeLineResult *> lineSupportResults(const QList<int> &lineIndices);
+    // Beam records; null where none matches.
+    QList<FeBeamResult *> beamResults(const QList<int> &lineIndices);
+    // Spring placeholder: lineNumber = index + 1, nodeNumbers the line's start and end point
+    // numbers in model (point index + 1; -1 when the index is not a model line), one entry [0] in
+    // each in-plane list, no positions.
+    QList<FeSpringResult *> springResults(const QList<int> &lineIndices, const FeModel &model);
+
+    // Index in netNodes of the node nearest to (x, y) [mm], the first of equal distance; -1
+    // without nodes.
+    int nearestNetNode(double x, double y) const;
+    // The first node with this number; null when there is none.
+    FeNetNode *findNetNode(int number);
+    const FeNetNode *findNetNode(int number) const;
+    // The node at a 0-based index of netNodes; null outside the list.
+    const FeNetNode *nodeAt(int index) const;
+    // Distance [mm] between the nodes of the first and last entry of a result record's node
+    // numbers; 0 when either is missing.
+    double resultLength(const QList<int> &nodeNumbers) const;
 
     // Load-case numbers of the analysis in result-file order.
     QList<int> loadCaseNumbers;
@@ -133,16 +219,54 @@ public:
     int defaultDensity = 1;      // "standard" box of the net density
     double density = 2.0;        // net density factor 1..8
 
+    // Material values of the last system block written. The moduli and the thickness are in
+    // N/mm2 and mm, before the factor of "Berechnung in kN und m" and without the division by
+    // gamma.
+    int materialCode = -10;      // material type of the panel for the analysis
+    int spare = 5;
+    int system = 2;              // SYSTEM value of the last pass written (2 in-plane, 1 plate)
+    double fibreAngle = 0.0;     // degrees
+    double e1 = 11000.0;
+    double e2 = 370.0;
+    double g = 690.0;
+    double gq1 = 0.0;
+    double gq2 = 0.0;
+    double thickness = 100.0;
+    double kappa1 = 0.0;
+    double kappa2 = 0.0;
+    int materialKind = 0;        // 1 orthotropic plate or in-plane record, 3 shear-flexible plate
+
     // Input geometry read back from the analysis input.
     QList<FeInputPoint> inputPoints;
     QList<FeInputLine> inputLines;
     QList<FeInputArea> inputAreas;
 
-    // Results along spring lines of joints and along beams, in result-file order.
+    // Results in result-file order. The lists hold their records by value; QList keeps each
+    // record at its address while the list grows, so the pointers of the lookups stay valid.
+    QList<FeLineResult> lineResultList;
     QList<FeSpringResult> springResultList;
     QList<FeBeamResult> beamResultList;
+    QList<FePointResult> pointResultList;
+    // One per load case and pass read, in reading order.
+    QList<FeSummary> summaries;
+    QList<double> displacementScales;
 
     // The triangle net.
     QList<FeNetNode> netNodes;
     QList<FeNetElement> netElements;
+
+private:
+    void freePlaceholders();
+
+    QList<FeLineResult *> linePlaceholders_;
+    QList<FeSpringResult *> springPlaceholders_;
 };
+
+// Builds and attaches the polyline of a curved line (sag, the arc height over the chord, not 0):
+// start point, points one angle step apart about the centre, end point; about one point every 5
+// degrees. Bulges to the left of the chord from start to end for a positive sag.
+void buildLineArc(FeInputLine &line);
+
+// First or last entry of a result record's node numbers minus 1 (a node index); -1 when empty.
+int firstNodeIndex(const QList<int> &nodeNumbers);
+int lastNodeIndex(const QList<int> &nodeNumbers);

@@ -134,6 +134,31 @@ QList<int> jointFeLines(const KOLP_FUGE *joint)
     return joint ? groupLines(joint->lineGroup) : QList<int>();
 }
 
+int jointResultPointCount(const KOLP_FUGE *joint)
+{
+    // The records themselves, without the placeholders of springResults (they hold no points).
+    const QList<FeSpringResult> &records = meba95_data.kolp.springResultList;
+    int count = 0;
+    for (int line : jointFeLines(joint)) {
+        for (const FeSpringResult &r : records) {
+            if (r.lineNumber == line + 1) {
+                if (r.valid)
+                    count += r.positions.size();
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+int jointOrientation(const KOLP_FUGE *joint, const FeSpringResult &result)
+{
+    const FeNetNode *node = meba95_data.kolp.nodeAt(firstNodeIndex(result.nodeNumbers));
+    if (joint == nullptr || node == nullptr)
+        return 1;
+    return std::fabs(joint->x1 - node->x) < 0.1 && std::fabs(joint->y1 - node->y) < 0.1 ? -1 : 1;
+}
+
 int beamIndexByFeLine(int line)
 {
     const QVector<KOLP_BEAM *> &beams = meba95_data.beams;

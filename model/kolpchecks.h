@@ -4,6 +4,8 @@
 
 #include <QList>
 
+struct FeSpringResult;
+
 struct BeamNachweisInput;
 struct DeflectionPointInput;
 struct FugeNachweisInput;
@@ -24,6 +26,11 @@ void fillPlattePointInput(int flags, DeflectionPointInput *input,
 // The FE lines of a joint in chain order (FeModel::orderedGroupLines of the last model build):
 // all ids of its group when it has pieces, else the group's own id; empty without a group.
 QList<int> jointFeLines(const KOLP_FUGE *joint);
+// Sum of the positions of the joint's valid spring result records (its result points).
+int jointResultPointCount(const KOLP_FUGE *joint);
+// Orientation of a spring result record along its joint: -1 when the record's first node lies
+// within 0.1 mm of the joint's start point in x and in y, else +1 (as for line supports).
+int jointOrientation(const KOLP_FUGE *joint, const FeSpringResult &result);
 // Index in the beam (joint) list of the element whose FE lines hold the 0-based line; -1 if none.
 int beamIndexByFeLine(int line);
 int jointIndexByFeLine(int line);

@@ -4,6 +4,9 @@
 
 #include "Meba76qt/clt/cltcatalog.h"
 #include "kvtlib/ptrarr.h"
+#include "model/kolpfuge.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
 
 #include <algorithm>
 
@@ -72,4 +75,76 @@ void setComponentFileNames(const QString &base, int index)
     fem_base_name = base + QLatin1String("95_") + idx + QLatin1String("_fem");
     appbuf_file_name = base + QLatin1String("appbuf_") + idx + QLatin1String(".buf");
     tmp_pvl_file_name = base + QLatin1String("_tmp.pvl");
+}
+
+int MEBA95_DATA::clear_result_Felder(MEBA95_KOLP &kolp)
+{
+    kolp.clearResults();
+    return 1;
+}
+
+namespace {
+
+// Index of the first non-null record whose key is value; -1 when none.
+template <typename Records, typename Key>
+int indexOf(const Records &records, int value, Key key)
+{
+    for (int i = 0; i < records.size(); ++i)
+        if (records[i] != nullptr && key(records[i]) == value)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+int MEBA95_DATA::jointIndex(int id) const
+{
+    return indexOf(joints, id, [](const KOLP_FUGE *j) { return j->number; });
+}
+
+int MEBA95_DATA::cutLineIndex(int id) const
+{
+    return indexOf(cutLines, id, [](const KOLP_CUTLINE *c) { return c->id; });
+}
+
+int MEBA95_DATA::beamIndex(int id) const
+{
+    return indexOf(beams, id, [](const KOLP_BEAM *b) { return b->id; });
+}
+
+int MEBA95_DATA::lineSupportIndex(int id) const
+{
+    return indexOf(lineSupports, id, [](const KOLP_LINESUPPORT *s) { return s->id; });
+}
+
+int MEBA95_DATA::pointSupportIndex(int pointNumber) const
+{
+    return indexOf(pointSupports, pointNumber,
+                   [](const KOLP_POINTSUPPORT *s) { return s->opt1; });
+}
+
+int MEBA95_DATA::hasDetailPoints() const
+{
+    if (!detailPoints.isEmpty())
+        return 1;
+    for (const KOLP_BEAM *b : beams)
+        if (b != nullptr && !b->detailPoints.isEmpty())
+            return 1;
+    return 0;
+}
+
+KOLP_BEAM *MEBA95_DATA::beamOfDetailPoint(int n, int *beamIndex) const
+{
+    KOLP_BEAM *beam = nullptr;
+    int i = 0;
+    int count = 0;
+    for (; i < beams.size(); ++i) {
+        beam = beams[i];
+        count += beam ? beam->detailPoints.size() : 0;
+        if (n < count)
+            break;
+    }
+    if (beamIndex)
+        *beamIndex = i;
+    return beam;
 }

@@ -173,6 +173,24 @@ public:
     int actionsPresent = 0;
     int checksPresent = 0;
 
+    // Empties the results of kolp (MEBA95_KOLP::clearResults: the net, the settings, the input
+    // geometry and the load-case numbers stay); returns 1.
+    int clear_result_Felder(MEBA95_KOLP &kolp);
+    // Index of the first joint, cut line, beam or line support with this id; -1 when none.
+    int jointIndex(int id) const;
+    int cutLineIndex(int id) const;
+    int beamIndex(int id) const;
+    int lineSupportIndex(int id) const;
+    // Index of the first point support whose FE point number (the one the geometry writer
+    // gave it) is pointNumber, not its id; -1 when none.
+    int pointSupportIndex(int pointNumber) const;
+    // 1 when the panel or any beam has detail points, else 0.
+    int hasDetailPoints() const;
+    // The beam whose detail points hold running number n (0-based, counted over the beams in
+    // list order); its index goes to beamIndex (unless null). Without beams: null and index 0.
+    // An n at or beyond the total answers the last beam and the number of beams.
+    KOLP_BEAM *beamOfDetailPoint(int n, int *beamIndex) const;
+
     // Run-time members.
     QStandardItemModel *printModel = nullptr;
     QLabel *statusLabel = nullptr;

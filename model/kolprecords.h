@@ -68,7 +68,7 @@ struct KOLP_POINTSUPPORT {
     int modeMx, modeMy, modeMz;
     int id;
     int linkId;             // -99
-    int opt1;               // -1
+    int opt1;               // FE point number the geometry writer gave it; -1 before
     int reserved;
     double kX, kY, kZ;      // [kN/m]
     double kMx, kMy, kMz;   // [kNm]

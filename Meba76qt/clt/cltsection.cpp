@@ -306,20 +306,30 @@ double cltMembraneModulus(const KOLP_AUFBAU *a, int k)
 {
     if (!a)
         return 0.0;
+    // The stiffness of the layers taken, spread over the whole thickness: unglued cross layers
+    // carry nothing in direction k, glued ones their modulus across the grain.
     double sumT = 0.0, sumTE = 0.0;
+    bool any = false;
     for (int i = 0; i < layerCount(a); ++i) {
         const KOLP_SCHICHT &s = a->schicht[i];
-        double E;
-        if (s.richtung == k)
-            E = youngsModulus(s, MAT_ACTION_FLATWISE);
-        else if (a->schmal_verleimt == 1)
-            E = youngsModulus(s, MAT_ACTION_NONE);
-        else
-            continue;
         sumT += s.d;
+        double E;
+        if (s.richtung == k) {
+            E = youngsModulus(s, MAT_ACTION_FLATWISE);
+        } else if (a->schmal_verleimt == 1) {
+            // Solid timber and glulam have no own value for this action: their E_90,mean.
+            double e90 = 0.0;
+            if (materialE90(s.material, s.guete, &e90) == 1)
+                E = e90;
+            else
+                E = youngsModulus(s, MAT_ACTION_NONE);
+        } else {
+            continue;
+        }
+        any = true;
         sumTE += s.d * E;
     }
-    return sumT > 0.0 ? sumTE / sumT : kNaN;
+    return any && sumT > 0.0 ? sumTE / sumT : kNaN;
 }
 
 double cltPlateModulus(const KOLP_AUFBAU *a, int k)

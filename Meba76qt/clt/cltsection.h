@@ -85,9 +85,10 @@ double cltShearStiffnessR(const KOLP_AUFBAU *a, int k);
 
 // Moduli of the analysis material record, in kN/m2 (the analysis export divides them by 1000 to
 // get N/mm2). The outer layers' orientation gives the first direction, the other one the second.
-// Membrane: thickness-weighted E of the layers of direction k (E_0 from the material tables);
-// with glued narrow faces the other layers count with the perpendicular value. NaN when no layer
-// is taken.
+// Membrane: sum of t E over the layers taken divided by the thickness of all layers: the layers
+// of direction k with E_0 from the material tables; with glued narrow faces the other layers
+// with E_90,mean (the material's value for action code 7 where the tables have no E_90). NaN when
+// no layer is taken.
 double cltMembraneModulus(const KOLP_AUFBAU *a, int k);
 // Plate: E of the layers of direction k weighted by their second moments about the x centroid,
 // divided by the second moment of all layers; -1 for no layers or no layer of direction k.

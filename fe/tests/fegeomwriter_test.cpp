@@ -2,6 +2,10 @@
 // and unit system against golden files and hand-calculated numbers, the net that meshex makes of
 // the written geometry, the removal of an item's lines inside openings, and the load merge.
 #include "fe/femodel.h"
+#include "fe/feloaddist.h"
+#include "fe/fenetreader.h"
+#include "fe/lineclip.h"
+#include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
@@ -198,6 +202,9 @@ TEST_F(Panel, BuildNumbersPointsAndLinesAndStoresThemInTheRecords)
     EXPECT_EQ(m.points.value(beamPoint->linkId), QPointF(-1700, -1000));
     EXPECT_EQ(m.points.value(areaPoint->linkId), QPointF(-500, 500));
     EXPECT_EQ(m.points.value(d.wall.scheibePoints[0].nodeIndex), QPointF(1500, 1000));
+    // The point support keeps its FE point number (index + 1), by which results find it.
+    EXPECT_EQ(m.points.value(pointSupport->opt1 - 1), QPointF(-2000, 1000));
+    EXPECT_EQ(d.pointSupportIndex(pointSupport->opt1), 0);
     // The same panel gives the same file.
     EXPECT_EQ(write(FeModel::MODE_NET), first);
 
@@ -527,6 +534,48 @@ TEST_F(Panel, MeshexMeshesWhatIsWritten)
         EXPECT_TRUE(hasPointNode(-1700, -1000)) << "beam detail point";
         EXPECT_TRUE(hasPointNode(-500, 500)) << "detail point";
         EXPECT_TRUE(hasPointNode(1500, 1000)) << "check point";
+
+        // kolpsapp's own reader gives the same net in mm, every corner resolved, the area the
+        // same; the support's node carries its FE point number.
+        MEBA95_KOLP kolp;
+        ASSERT_EQ(readNetFileFrom(QString::fromStdString(base + ".net"), knm != 0, kolp, true,
+                                  true),
+                  0);
+        ASSERT_EQ(kolp.netNodes.size(), int(nodes.size()));
+        ASSERT_EQ(kolp.netElements.size(), count);
+        double mmSum = 0.0;
+        for (const FeNetElement &e : kolp.netElements) {
+            ASSERT_TRUE(e.nodes[0] && e.nodes[1] && e.nodes[2]);
+            const FeNetNode &p = *e.nodes[0], &q = *e.nodes[1], &r = *e.nodes[2];
+            mmSum += ((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2.0;
+        }
+        EXPECT_NEAR(mmSum, expectedArea, expectedArea * 1e-6);
+        const int supportNode = kolp.nearestNetNode(-2000, 1000);
+        ASSERT_GE(supportNode, 0);
+        EXPECT_EQ(kolp.netNodes[supportNode].pointNumber, pointSupport->opt1);
+
+        // Partial loads over this net, a rectangle and a concave L: the pieces cover the load's
+        // area (up to the whole-millimetre truncation of their corners) and lie inside it.
+        const QPolygonF loads[2] = {
+            QPolygonF({{500, -1300}, {1900, -1300}, {1900, -500}, {500, -500}}),
+            QPolygonF({{-2400, 500}, {-1000, 500}, {-1000, 800}, {-2100, 800}, {-2100, 1300},
+                       {-2400, 1300}})};
+        const double loadAreas[2] = {1400.0 * 800, 1400.0 * 300 + 300.0 * 500};
+        for (int i = 0; i < 2; ++i) {
+            KOLP_PARTLOAD load(0, 0, 0, 0, 0, 0, 1);
+            load.shape = 1;
+            load.points = loads[i];
+            double covered = 0.0;
+            QPolygonF ring = loads[i];
+            correctPolygon(ring);
+            for (const FeElementLoad &e : distributePartialLoad(load, kolp)) {
+                covered += e.area;
+                const QPointF c(e.centroid[0], e.centroid[1]);
+                EXPECT_TRUE(boost::geometry::covered_by(c, ring)) << i << ": " << c.x() << " "
+                                                                  << c.y();
+            }
+            EXPECT_NEAR(covered, loadAreas[i], loadAreas[i] * 0.005) << i;
+        }
     }
 }
 

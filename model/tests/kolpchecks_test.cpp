@@ -273,8 +273,16 @@ protected:
         meba95_data.beams.clear();
         qDeleteAll(meba95_data.joints);
         meba95_data.joints.clear();
-        meba95_data.kolp.beamResultList.clear();
-        meba95_data.kolp.springResultList.clear();
+        qDeleteAll(meba95_data.lineSupports);
+        meba95_data.lineSupports.clear();
+        qDeleteAll(meba95_data.pointSupports);
+        meba95_data.pointSupports.clear();
+        qDeleteAll(meba95_data.cutLines);
+        meba95_data.cutLines.clear();
+        qDeleteAll(meba95_data.detailPoints);
+        meba95_data.detailPoints.clear();
+        meba95_data.kolp.clearResults();
+        meba95_data.kolp.netNodes.clear();
         meba95_data.feModel.clear();
     }
 };
@@ -363,3 +371,111 @@ TEST_F(FeLookups, PrintScreenObjectName)
 }
 
 }  // namespace
+
+TEST_F(FeLookups, IndexLookupsGiveTheFirstMatch)
+{
+    MEBA95_DATA &d = meba95_data;
+    auto *j0 = new KOLP_FUGE(0, 0, 1, 0, 1, nullptr);
+    auto *j1 = new KOLP_FUGE(0, 0, 1, 0, 2, nullptr);
+    d.joints << j0 << j1;
+    EXPECT_EQ(d.jointIndex(j1->number), 1);
+    EXPECT_EQ(d.jointIndex(-5), -1);
+    auto *c = new KOLP_CUTLINE(1);
+    d.cutLines << c;
+    EXPECT_EQ(d.cutLineIndex(c->id), 0);
+    auto *l0 = new KOLP_LINESUPPORT(0, 0, 1, 0, 1, nullptr);
+    auto *l1 = new KOLP_LINESUPPORT(0, 0, 1, 0, 2, nullptr);
+    l1->id = l0->id;  // a repeated id: the first wins
+    d.lineSupports << l0 << l1;
+    EXPECT_EQ(d.lineSupportIndex(l0->id), 0);
+    auto *b = new KOLP_BEAM(0, 0, 1, 0, 1, -99, nullptr);
+    d.beams << b;
+    EXPECT_EQ(d.beamIndex(b->id), 0);
+    EXPECT_EQ(d.beamIndex(b->id + 1000), -1);
+    // Point supports are matched by the FE point number the geometry writer gave them.
+    auto *p0 = new KOLP_POINTSUPPORT(0, 0, 1);
+    auto *p1 = new KOLP_POINTSUPPORT(0, 0, 2);
+    p0->id = 3;
+    p0->opt1 = 7;
+    p1->id = 7;
+    p1->opt1 = 3;
+    d.pointSupports << p0 << p1;
+    EXPECT_EQ(d.pointSupportIndex(7), 0);
+    EXPECT_EQ(d.pointSupportIndex(3), 1);
+    EXPECT_EQ(d.pointSupportIndex(-1), -1);
+}
+
+TEST_F(FeLookups, DetailPointsOfBeams)
+{
+    MEBA95_DATA &d = meba95_data;
+    int index = 99;
+    EXPECT_EQ(d.beamOfDetailPoint(0, &index), nullptr);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(d.hasDetailPoints(), 0);
+    const int counts[3] = {2, 0, 3};
+    for (int count : counts) {
+        auto *b = new KOLP_BEAM(0, 0, 1, 0, 1, -99, nullptr);
+        for (int i = 0; i < count; ++i)
+            b->detailPoints << new DetailPunkt(nullptr, "D", 1, 1, 0, 0, 0);
+        d.beams << b;
+    }
+    EXPECT_EQ(d.hasDetailPoints(), 1);
+    const int expected[5] = {0, 0, 2, 2, 2};
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(d.beamOfDetailPoint(n, &index), d.beams[expected[n]]);
+        EXPECT_EQ(index, expected[n]);
+    }
+    EXPECT_EQ(d.beamOfDetailPoint(1, nullptr), d.beams[0]);
+    for (KOLP_BEAM *b : d.beams) {
+        qDeleteAll(b->detailPoints);
+        b->detailPoints.clear();
+    }
+    EXPECT_EQ(d.hasDetailPoints(), 0);
+    d.detailPoints << new DetailPunkt(nullptr, "D", 1, 1, 0, 0, 0);
+    EXPECT_EQ(d.hasDetailPoints(), 1);
+}
+
+TEST_F(FeLookups, JointResultPointsAndOrientation)
+{
+    MEBA95_DATA &d = meba95_data;
+    FeModel &model = d.feModel;
+    model.clear();
+    model.points = {{0, 0}, {100, 0}, {200, 0}};
+    model.lines << new IdGroup(0, 1, 0, 0.0) << new IdGroup(1, 2, 1, 0.0);
+    IdGroup &joint = *model.lines[0];
+    joint.end = 1;
+    joint.ids = {1};
+    joint.children = {model.lines[1]};
+    auto *j = new KOLP_FUGE(0, 0, 200, 0, 1, &joint);
+    d.joints << j;
+    EXPECT_EQ(jointFeLines(j), (QList<int>{0, 1}));
+    FeSpringResult r;
+    r.lineNumber = 1;
+    r.positions = {0.25, 0.5};
+    d.kolp.springResultList << r;
+    r.lineNumber = 2;
+    r.positions = {0.75};
+    r.valid = false;  // positions of a record without results do not count
+    d.kolp.springResultList << r;
+    EXPECT_EQ(jointResultPointCount(j), 2);
+    d.kolp.springResultList[1].valid = true;
+    EXPECT_EQ(jointResultPointCount(j), 3);
+
+    FeNetNode n;
+    n.number = 1;
+    n.x = 0.09;
+    n.y = -0.09;
+    d.kolp.netNodes << n;
+    n.number = 2;
+    n.x = 0.2;
+    n.y = 0.0;
+    d.kolp.netNodes << n;
+    FeSpringResult s;
+    s.nodeNumbers = {1, 2};
+    EXPECT_EQ(jointOrientation(j, s), -1);
+    s.nodeNumbers = {2, 1};
+    EXPECT_EQ(jointOrientation(j, s), 1);
+    s.nodeNumbers = {};
+    EXPECT_EQ(jointOrientation(j, s), 1);
+}

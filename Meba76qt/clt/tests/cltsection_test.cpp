@@ -234,13 +234,15 @@ TEST(CltSection, ModuliOfTheAnalysisRecord)
     AnnexScope annex(true);
     // Outer layers C24 (E 11000), middle layer C30 (E 12000).
     KOLP_AUFBAU a = prepared({{40, X}, {20, Y, 0, 7}, {40, X}});
-    // Membrane: unglued, the y direction takes the middle layer alone; x the outer ones.
-    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, Y), 12.0e6);
-    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, X), 11.0e6);
+    // Membrane, over the whole thickness of 100 mm: unglued, y takes the middle layer alone
+    // (20 x 12000 / 100), x the outer ones (80 x 11000 / 100).
+    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, Y), 2.4e6);
+    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, X), 8.8e6);
     EXPECT_TRUE(std::isnan(cltMembraneModulus(&a, 2)));
-    // Glued: every layer counts; solid timber has one E whatever the action.
+    // Glued: the cross layers count with E_90,mean (C24 370, C30 400 N/mm2).
     a.schmal_verleimt = 1;
-    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, X), (80 * 11.0e6 + 20 * 12.0e6) / 100.0);
+    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, X), (80 * 11.0e6 + 20 * 0.4e6) / 100.0);
+    EXPECT_DOUBLE_EQ(cltMembraneModulus(&a, Y), (20 * 12.0e6 + 80 * 0.37e6) / 100.0);
     a.schmal_verleimt = 0;
     // Plate: I_i = t^3/12 + t z^2: outer 40^3/12 + 40*900 each, middle 20^3/12.
     const double Iouter = 64000.0 / 12 + 36000.0, Imiddle = 8000.0 / 12;
