@@ -55,6 +55,20 @@ public:
     return s.str();
   }
 
+  // What a block writer writes for the record.
+  template <typename R, typename W>
+  static std::string writtenBy(W write, const R &rec)
+  {
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *fp = open_memstream(&text, &size);
+    write(fp, &rec);
+    std::fclose(fp);
+    std::string s(text, size);
+    std::free(text);
+    return s;
+  }
+
   // A read stream over the text, in a temporary file of the test's folder.
   FILE *streamOf(const std::string &text)
   {
