@@ -231,6 +231,7 @@ void resetNadModule(void)
   currentNadFlagNumber = 0;
   ec1DefsPending = 1;
   // The set is cleared in place, so that pointers into it stay valid.
+  freeEc1Tables(&activeNadSet.ec1);
   std::memset(&activeNadSet, 0, sizeof activeNadSet);
   activeNadSet.flagNumber = -1;
   activeNadSet.userAnnex = -1;

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 namespace {
 
@@ -190,24 +188,15 @@ TEST_F(NadFile, FailedSaveKeepsTheOldFile)
   const std::string before = readText(file);
   ASSERT_GT(before.size(), 1000u);
 
-  // A full disk, made real for this process: writes beyond 512 bytes fail (EFBIG; root is not
-  // exempt from the file-size limit).
+  // Writes beyond 512 bytes fail.
   setNadSetName(&set, "Neu");
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previous);
-  struct rlimit limit {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlim_t soft = limit.rlim_cur;
-  limit.rlim_cur = 512;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  testing::internal::CaptureStdout();
-  const int saved = saveNadFile(1, &set);
-  const std::string said = testing::internal::GetCapturedStdout();
-  limit.rlim_cur = soft;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  sigaction(SIGXFSZ, &previous, nullptr);
-
+  int saved = -1;
+  std::string said;
+  withFileSizeLimit(512, [&] {
+    testing::internal::CaptureStdout();
+    saved = saveNadFile(1, &set);
+    said = testing::internal::GetCapturedStdout();
+  });
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(readText(file), before);
   EXPECT_NE(said.find("Nationaler Anhang 1:"), std::string::npos) << said;
