@@ -2,6 +2,7 @@
 #include "nad/nadset.h"
 
 #include "kvtlib/kvtmem.h"
+#include "nad/naddisplay.h"
 #include "nad/nadfile.h"
 #include "nad/nadhooks.h"
 
@@ -222,6 +223,7 @@ void setActiveNadByName(const char *name)
 
 void resetNadModule(void)
 {
+  resetNadDisplayOptions();
   for (int i = 0; i < nadCount; ++i) {
     KVTFree(__FILE__, __LINE__, "null", nadNames[i]);
     nadNames[i] = nullptr;
