@@ -10,6 +10,8 @@
 // then show only the rules that application uses. Without a definition every rule is shown.
 #pragma once
 
+#include "nad/nadhooks.h"
+
 #include <cstdio>
 
 enum { NAD_APP_MAX = 300 };

@@ -76,6 +76,22 @@ public:
     sigaction(SIGXFSZ, &previous, nullptr);
   }
 
+  // The text with its 8-bit bytes as octal escapes, for failure messages.
+  static std::string readable(const std::string &text)
+  {
+    std::string out;
+    for (unsigned char c : text) {
+      if (c >= 0x80) {
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\%03o", c);
+        out += esc;
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    return out;
+  }
+
   // What a block writer writes for the record.
   template <typename R, typename W>
   static std::string writtenBy(W write, const R &rec)
