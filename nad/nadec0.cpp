@@ -1,7 +1,13 @@
 // Defaults of the load and combination factors of a national annex.
 #include "nad/nadec0.h"
 
+#include "nad/nadscan.h"
+#include "nad/nadsection.h"
+
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -69,4 +75,161 @@ NadEc0Params *initEc0Nad(NadEc0Params *r)
   r->railAlpha[1] = 0.7;
   r->railAlpha[2] = 0.6;
   return r;
+}
+
+// ---- "#EC0" block ----------------------------------------------------------------------------
+
+namespace {
+
+const int kEc0BlockVersion = 5;
+
+// The groups of partial factors in block order.
+template <typename Rec>
+auto buildingGroups(Rec *r)
+{
+  return std::array<decltype(&r->buildingPersistent), 4>{
+      &r->buildingPersistent, &r->buildingAccidental, &r->buildingEarthquake,
+      &r->buildingServiceability};
+}
+
+template <typename Rec>
+auto bridgeGroups(Rec *r)
+{
+  return std::array<decltype(&r->bridgePersistent), 4>{
+      &r->bridgePersistent, &r->bridgeAccidental, &r->bridgeEarthquake,
+      &r->bridgeServiceability};
+}
+
+template <size_t Rows, size_t Cols>
+void writeRows(FILE *fp, const double (&table)[Rows][Cols], size_t cols = Cols)
+{
+  for (size_t i = 0; i < Rows; ++i) {
+    for (size_t j = 0; j < cols; ++j)
+      std::fprintf(fp, " %.2f", table[i][j]);
+    std::fprintf(fp, "\n");
+  }
+}
+
+// Reads rows [first, first + count) with cols values each; false at the first failed scan.
+template <size_t Rows, size_t Cols>
+bool readRows(FILE *fp, double (&table)[Rows][Cols], size_t first = 0, size_t count = Rows,
+              size_t cols = Cols)
+{
+  for (size_t i = first; i < first + count && i < Rows; ++i)
+    if (!nadScanDoubles(fp, table[i], static_cast<int>(cols)))
+      return false;
+  return true;
+}
+
+// Visits every value the block carries in both records, in one fixed order.
+template <typename A, typename B, typename F>
+void forEachEc0Value(A *a, B *b, F f)
+{
+  auto tables = [&](auto &ta, auto &tb) {
+    for (size_t i = 0; i < std::size(ta); ++i)
+      for (size_t j = 0; j < std::size(ta[i]); ++j)
+        f(ta[i][j], tb[i][j]);
+  };
+  tables(a->buildingPersistent, b->buildingPersistent);
+  tables(a->buildingAccidental, b->buildingAccidental);
+  tables(a->buildingEarthquake, b->buildingEarthquake);
+  tables(a->buildingServiceability, b->buildingServiceability);
+  tables(a->buildingPsi, b->buildingPsi);
+  tables(a->bridgePersistent, b->bridgePersistent);
+  tables(a->bridgeAccidental, b->bridgeAccidental);
+  tables(a->bridgeEarthquake, b->bridgeEarthquake);
+  tables(a->bridgeServiceability, b->bridgeServiceability);
+  tables(a->roadPsi, b->roadPsi);
+  tables(a->footPsi, b->footPsi);
+  tables(a->railPsi, b->railPsi);
+  for (int i = 0; i < 3; ++i)
+    f(a->railAlpha[i], b->railAlpha[i]);
+}
+
+} // namespace
+
+void writeEc0Factors(FILE *fp, const NadEc0Params *r)
+{
+  if (!fp || !r)
+    return;
+  for (auto *group : buildingGroups(r))
+    writeRows(fp, *group);
+  writeRows(fp, r->buildingPsi, 3);
+  std::fprintf(fp, " %d\n", kEc0BlockVersion);
+  for (auto *group : bridgeGroups(r))
+    writeRows(fp, *group);
+  writeRows(fp, r->roadPsi);
+  writeRows(fp, r->footPsi);
+  writeRows(fp, r->railPsi);
+  std::fprintf(fp, " %.2f %.2f %.2f\n", r->railAlpha[0], r->railAlpha[1], r->railAlpha[2]);
+  for (int i = 0; i < 12; ++i)
+    std::fprintf(fp, " %.2f", r->buildingPsi[i][3]);
+}
+
+int readEc0Factors(FILE *fp, NadEc0Params *r, int mode)
+{
+  if (!fp || !r)
+    return 0;
+  int buildingVersion = 1;
+  if (mode == 0 &&
+      Spool_To_Section(fp, " Lastfaktoren", "#NAD", &buildingVersion) != NAD_SECTION_FOUND)
+    return 0;
+  if (!readRows(fp, r->buildingPersistent))
+    return 0;
+  if (buildingVersion > 0) {
+    if (!readRows(fp, r->buildingAccidental) || !readRows(fp, r->buildingEarthquake) ||
+        !readRows(fp, r->buildingServiceability))
+      return 0;
+  }
+  if (!readRows(fp, r->buildingPsi, 0, 12, 3))
+    return 0;
+  r->version = 2;
+  if (!nadScanInt(fp, &r->version))
+    return 0;
+  for (auto *group : bridgeGroups(r)) {
+    if (r->version >= 4) {
+      if (!readRows(fp, *group))
+        return 0;
+    } else {
+      // Before the footbridge row: rows 1-7 and 9-15 are in the file, foot traffic takes the
+      // road-traffic row.
+      if (!readRows(fp, *group, 0, 7) || !readRows(fp, *group, 8, 7))
+        return 0;
+      (*group)[7][0] = (*group)[6][0];
+      (*group)[7][1] = (*group)[6][1];
+    }
+  }
+  if (!readRows(fp, r->roadPsi) || !readRows(fp, r->footPsi) || !readRows(fp, r->railPsi) ||
+      !nadScanDoubles(fp, r->railAlpha, 3))
+    return 0;
+  if (r->version >= 5) {
+    for (int i = 0; i < 12; ++i)
+      if (!nadScanDouble(fp, &r->buildingPsi[i][3]))
+        return 0;
+  }
+  return 1;
+}
+
+int compareEc0Nad(const NadEc0Params *a, const NadEc0Params *b)
+{
+  if (!a || !b)
+    return 1;
+  int differs = 0;
+  forEachEc0Value(a, b, [&](double x, double y) {
+    if (std::fabs(x - y) > 0.0001)
+      differs = 1;
+  });
+  return differs;
+}
+
+void copyEc0Nad(NadEc0Params *dst, const NadEc0Params *src)
+{
+  if (!dst || !src)
+    return;
+  forEachEc0Value(dst, src, [](double &x, double y) { x = y; });
+}
+
+int checkEc0Nad(void)
+{
+  return 0;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct NadEc0Params {
   int32_t version;                     // block format version
@@ -39,3 +40,21 @@ enum NadEc0BuildingAction {
 // Writes the defaults: version 0, the EN 1990 recommended values with the German choices for
 // settlements and other actions.
 NadEc0Params *initEc0Nad(NadEc0Params *rec);
+
+// Writes the "#EC0" block body (the annex writer puts the keyword line before it): the building
+// groups, the building psi0-psi2, the block version 5, the bridge groups, the road, foot and
+// railway psi rows, alpha, and last the building psi2E on one line. Numbers with two decimals.
+void writeEc0Factors(FILE *fp, const NadEc0Params *rec);
+// Reads an EC0 block. mode 1: the file stands after the "#EC0" line of an annex file. mode 0:
+// the old annex defaults file; the section " Lastfaktoren" is searched first, up to the next
+// "#NAD" line (not found: the position is kept and nothing is read). Older blocks are read in
+// their layout: without the version line the bridge values stay as they were and the version is
+// 2; up to version 3 the foot-traffic bridge row is the road-traffic row; before version 5 psi2E
+// stays. Returns 1 when the block was read to its end, else 0 (values read so far are kept).
+int readEc0Factors(FILE *fp, NadEc0Params *rec, int mode);
+// 0 when every value the block carries agrees within 0.0001, else 1 (also for a null record).
+int compareEc0Nad(const NadEc0Params *a, const NadEc0Params *b);
+// Copies every value except the version; nothing when either is null.
+void copyEc0Nad(NadEc0Params *dst, const NadEc0Params *src);
+// Record check of the annex editor: nothing to correct, always 0.
+int checkEc0Nad(void);

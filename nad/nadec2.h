@@ -143,3 +143,9 @@ int compareEc2Nad(const NadEc2Params *a, const NadEc2Params *b);
 // Forces gammaMFi 1.0 (and kHsc, kmHsc 1.0 under national rules), tests the switches and, with
 // repair, sets those out of range; returns the number found out of range.
 int checkEc2Nad(NadEc2Params *rec, int repair);
+
+// Fills rec for the concrete standard of the designation code (naddisplay.h): the Eurocode
+// values of initEc2Nad for EN 1992-1-1 (4) and EN 1992-2 (21), the DIN 1045-1 values for every
+// other code (the roughness rows by the DIN 1045-1 edition switch); the bridge stress limits and
+// the prestress factors keep what rec held there. Nothing for a null record.
+void presetEc2NadForStandard(int code, NadEc2Params *rec);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 enum { NAD_EC9_VERSION = 5 };
 
@@ -25,3 +26,17 @@ struct NadEc9Params {
 NadEc9Params *initEc9Nad(NadEc9Params *rec);
 NadEc9Params *initEc9NadNational(NadEc9Params *rec);
 NadEc9Params *setEc9NationalRules(NadEc9Params *rec, int value);
+
+// The "#EC9" block body of the current layout (version 5). Nothing when either is null; stops at
+// the first failed write.
+void writeEc9Nad(FILE *fp, const NadEc9Params *rec);
+// Reads a block body of any layout version: starts from the defaults; version 4 carries gammaM1
+// right after gammaM0, older layouts give gammaM1 the value of gammaM0; versions up to 2 end
+// before C, version 1 before the connection factors from gammaMw on. A value that cannot be
+// read ends the read (what was read stays). Returns 1 when the block was read to its end.
+int readEc9Nad(FILE *fp, NadEc9Params *rec);
+// 1 when both records exist and agree (nationalRules equal, the ten factors within 0.0001; the
+// version is not compared), else 0.
+int compareEc9Nad(const NadEc9Params *a, const NadEc9Params *b);
+// Copies nationalRules and the ten factors, not the version; nothing when either is null.
+void copyEc9Nad(NadEc9Params *dst, const NadEc9Params *src);

@@ -127,6 +127,9 @@ int writeNadText(FILE *fp, const NadParameterSet *set)
 {
   if (!writeHeader(fp, set))
     return 0;
+  if (std::fprintf(fp, "\n\n#EC0\n") < 0)
+    return 0;
+  writeEc0Factors(fp, &set->ec0);
   if (std::fprintf(fp, "\n\n#EC2\n") < 0)
     return 0;
   writeEc2Nad(fp, &set->ec2);
@@ -136,6 +139,12 @@ int writeNadText(FILE *fp, const NadParameterSet *set)
   if (std::fprintf(fp, "\n\n#EC5\n") < 0)
     return 0;
   writeEc5Nad(fp, &set->ec5);
+  if (std::fprintf(fp, "\n\n#EC6\n") < 0)
+    return 0;
+  writeEc6Nad(fp, &set->ec6);
+  if (std::fprintf(fp, "\n\n#EC9\n") < 0)
+    return 0;
+  writeEc9Nad(fp, &set->ec9);
   return std::ferror(fp) ? 0 : 1;
 }
 
@@ -206,12 +215,18 @@ int readNadFile(FILE *fp, NadParameterSet *set)
   if (std::fscanf(fp, "%d", &national) == 1)
     set->nationalRules = national;
 
+  if (Find_Keyword_Value("#EC0", fp, nullptr))
+    readEc0Factors(fp, &set->ec0, 1);
   if (Find_Keyword_Value("#EC2", fp, nullptr))
     readEc2Nad(fp, &set->ec2);
   if (Find_Keyword_Value("#EC3", fp, nullptr))
     readEc3Nad(fp, &set->ec3, 1);
   if (Find_Keyword_Value("#EC5", fp, nullptr))
     readEc5Nad(fp, &set->ec5, 1);
+  if (Find_Keyword_Value("#EC6", fp, nullptr))
+    readEc6Nad(fp, &set->ec6);
+  if (Find_Keyword_Value("#EC9", fp, nullptr))
+    readEc9Nad(fp, &set->ec9);
   return 1;
 }
 
@@ -367,6 +382,7 @@ void Safeguard_Proper_Version(void)
     readEc2Nad(fp, &migrated.ec2);
     readEc3Nad(fp, &migrated.ec3, 0);
     readEc5Nad(fp, &migrated.ec5, 0);
+    readEc0Factors(fp, &migrated.ec0, 0);
     migrated.flagNumber = flag;
     migrated.nationalRules = 0;
     setNadSetName(&migrated, name);

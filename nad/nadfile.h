@@ -6,8 +6,8 @@
 //
 //      <flag> \256<name>\257 <national rules>
 //
-//     #EC2
-//     <EC2 block>   (and so on for "#EC3" and "#EC5")
+//     #EC0
+//     <EC0 block>   (and so on for "#EC2", "#EC3", "#EC5", "#EC6" and "#EC9")
 //
 // The shipped annexes are DATA/NAD/Standard.NAD ("EC-Standardparameter") and
 // DATA/NAD/Deutschland.NAD; the user annexes DRAM/NADS/1.NAD, 2.NAD ... without gaps, made by the

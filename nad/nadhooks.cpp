@@ -7,10 +7,6 @@ int warningCalls = 0;
 
 } // namespace
 
-void scanAppNadDefinitions(void)
-{
-}
-
 int nadWarningSheet(const char *requested, const char *inForce)
 {
   (void)requested;

@@ -2,12 +2,11 @@
 //
 // The display options (the application definitions of the installed programs) and the warning
 // sheet belong to the annex pages and dialogs; the core calls them through these functions. The
-// reading of the application definitions is not part of the core yet: scanAppNadDefinitions
-// then reads nothing and every rule is shown. The warning sheet is counted so that a caller (and
-// a test) can tell that a requested annex was not found.
+// warning sheet is counted so that a caller (and a test) can tell that a requested annex was not
+// found.
 #pragma once
 
-// Reads the application definitions once per run.
+// Reads the application definitions once per run (naddisplay.cpp).
 void scanAppNadDefinitions(void);
 
 // Tells the user that the requested annex was not found and inForce is active instead. Returns 1

@@ -2,6 +2,7 @@
 #include "nad/nadset.h"
 
 #include "kvtlib/kvtmem.h"
+#include "nad/naddisplay.h"
 #include "nad/nadfile.h"
 #include "nad/nadhooks.h"
 
@@ -222,6 +223,7 @@ void setActiveNadByName(const char *name)
 
 void resetNadModule(void)
 {
+  resetNadDisplayOptions();
   for (int i = 0; i < nadCount; ++i) {
     KVTFree(__FILE__, __LINE__, "null", nadNames[i]);
     nadNames[i] = nullptr;
@@ -231,6 +233,7 @@ void resetNadModule(void)
   currentNadFlagNumber = 0;
   ec1DefsPending = 1;
   // The set is cleared in place, so that pointers into it stay valid.
+  freeEc1Tables(&activeNadSet.ec1);
   std::memset(&activeNadSet, 0, sizeof activeNadSet);
   activeNadSet.flagNumber = -1;
   activeNadSet.userAnnex = -1;

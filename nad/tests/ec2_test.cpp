@@ -1,7 +1,11 @@
 // Concrete record of the annex: the "#EC2" block in every layout version, check and comparison.
 #include "nad/nadec2.h"
 
+#include "nad/naddisplay.h"
+
 #include "nadfixture.h"
+
+#include <cstring>
 
 #include <cmath>
 #include <vector>
@@ -311,4 +315,50 @@ TEST(Ec2Copy, KeepsVersionAndReservedReals)
   EXPECT_DOUBLE_EQ(b.reservedReal2, 4);
   copyEc2NadChecked(&b, nullptr);
   EXPECT_DOUBLE_EQ(b.gammaC[0], 1.6);
+}
+
+TEST_F(Ec2, PresetByStandard)
+{
+  NadEc2Params defaults;
+  initEc2Nad(&defaults);
+  for (int code : {4, 21}) {
+    NadEc2Params r;
+    initEc2Nad(&r);
+    r.nationalRules = 1;
+    r.gammaC[0] = 9;
+    presetEc2NadForStandard(code, &r);
+    EXPECT_EQ(std::memcmp(&r, &defaults, sizeof r), 0) << code;
+  }
+
+  // DIN 1045-1: its values; the prestress factors and bridge stress limits stay.
+  NadEc2Params din;
+  initEc2Nad(&din);
+  din.prestressRSup[0] = 1.1;
+  din.prestressRSup[1] = 1.2;
+  din.bridgeStressK[2] = 0.33;
+  presetEc2NadForStandard(1, &din);
+  EXPECT_DOUBLE_EQ(din.prestressRSup[0], 1.1);
+  EXPECT_DOUBLE_EQ(din.prestressRSup[1], 1.2);
+  EXPECT_DOUBLE_EQ(din.bridgeStressK[2], 0.33);
+  EXPECT_DOUBLE_EQ(din.gammaC[3], 1.3);
+  EXPECT_DOUBLE_EQ(din.k4Crack, 1.0 / 3.6);
+  EXPECT_DOUBLE_EQ(din.lambdaLim, 16.0);
+  EXPECT_DOUBLE_EQ(din.roughnessC[0], 2.4);
+  EXPECT_EQ(din.k2Form, 1);
+  EXPECT_EQ(din.nationalRules, 0);
+  EXPECT_STREQ(din.roughnessNames[3], "sehr glatt");
+
+  // The edition switch changes the roughness rows only.
+  setDin1045Edition(0);
+  NadEc2Params older;
+  std::memcpy(&older, &din, sizeof din);
+  presetEc2NadForStandard(1, &older);
+  setDin1045Edition(1);
+  EXPECT_DOUBLE_EQ(older.roughnessC[0], 0.5);
+  EXPECT_DOUBLE_EQ(older.roughnessMu[0], 0.9);
+  EXPECT_DOUBLE_EQ(older.roughnessNu[1], 0.5);
+  std::memcpy(older.roughnessC, din.roughnessC, sizeof din.roughnessC);
+  std::memcpy(older.roughnessMu, din.roughnessMu, sizeof din.roughnessMu);
+  std::memcpy(older.roughnessNu, din.roughnessNu, sizeof din.roughnessNu);
+  EXPECT_EQ(std::memcmp(&older, &din, sizeof din), 0);
 }

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 namespace {
 
@@ -36,7 +34,7 @@ int readSet(const fs::path &path, NadParameterSet *set)
 
 // One block of the old defaults file: flag and name, EC2 body, EC3 and EC5 sections.
 std::string oldBlock(NadFile &fx, int flag, const std::string &name, double gammaC, double gammaMSolid,
-                     bool withEc5)
+                     bool withEc5, double ec0PermanentSup = 0)
 {
   NadParameterSet set{};
   resetNadParameterSet(&set);
@@ -53,6 +51,11 @@ std::string oldBlock(NadFile &fx, int flag, const std::string &name, double gamm
     writeEc5Nad(fp, &set.ec5);
   }
   std::fprintf(fp, " Lastfaktoren 1\n");
+  if (ec0PermanentSup > 0) {
+    set.ec0.buildingPersistent[0][0] = ec0PermanentSup;
+    writeEc0Factors(fp, &set.ec0);
+    std::fprintf(fp, "\n");
+  }
   std::fclose(fp);
   return NadFile::readText(path);
 }
@@ -185,24 +188,15 @@ TEST_F(NadFile, FailedSaveKeepsTheOldFile)
   const std::string before = readText(file);
   ASSERT_GT(before.size(), 1000u);
 
-  // A full disk, made real for this process: writes beyond 512 bytes fail (EFBIG; root is not
-  // exempt from the file-size limit).
+  // Writes beyond 512 bytes fail.
   setNadSetName(&set, "Neu");
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previous);
-  struct rlimit limit {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlim_t soft = limit.rlim_cur;
-  limit.rlim_cur = 512;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  testing::internal::CaptureStdout();
-  const int saved = saveNadFile(1, &set);
-  const std::string said = testing::internal::GetCapturedStdout();
-  limit.rlim_cur = soft;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  sigaction(SIGXFSZ, &previous, nullptr);
-
+  int saved = -1;
+  std::string said;
+  withFileSizeLimit(512, [&] {
+    testing::internal::CaptureStdout();
+    saved = saveNadFile(1, &set);
+    said = testing::internal::GetCapturedStdout();
+  });
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(readText(file), before);
   EXPECT_NE(said.find("Nationaler Anhang 1:"), std::string::npos) << said;
@@ -301,7 +295,7 @@ TEST_F(NadFile, NonFiniteValuesAndAbsurdPartialFactorsAreRefused)
 TEST_F(NadFile, MigrationWritesEachOldBlockOnce)
 {
   writeText(dram / "NADs-EC2.DEF",
-            "alte Voreinstellungen\n" + oldBlock(*this, 5, "Alpha", 1.4, 1.35, true) +
+            "alte Voreinstellungen\n" + oldBlock(*this, 5, "Alpha", 1.4, 1.35, true, 1.25) +
                 oldBlock(*this, 6, std::string(40, 'B'), 1.45, 1.4, false) +
                 oldBlock(*this, 7, "Gamma", 1.55, 1.45, true));
   nadList();
@@ -317,11 +311,13 @@ TEST_F(NadFile, MigrationWritesEachOldBlockOnce)
   ASSERT_EQ(loadNadFile(1, nullptr, &r), 1);
   EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.4);
   EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.35);
+  EXPECT_DOUBLE_EQ(r.ec0.buildingPersistent[0][0], 1.25);
   EXPECT_EQ(r.nationalRules, 0);
   // The second block has no EC5 section: its annex starts from the defaults.
   ASSERT_EQ(loadNadFile(2, nullptr, &r), 1);
   EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.45);
   EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.3);
+  EXPECT_DOUBLE_EQ(r.ec0.buildingPersistent[0][0], 1.35);   // no EC0 factors: the defaults
   ASSERT_EQ(loadNadFile(3, nullptr, &r), 1);
   EXPECT_DOUBLE_EQ(r.ec5.gammaMSolid, 1.45);
 
@@ -396,4 +392,50 @@ TEST_F(NadFile, Ec2CopyForTheCheckRunHoldsTheActiveSet)
   EXPECT_STREQ(r.name, "Beton");
   EXPECT_DOUBLE_EQ(r.ec2.gammaC[0], 1.6);
   EXPECT_EQ(writeNadEc2File((root / "no" / "x").c_str()), 0);
+}
+
+TEST_F(NadFile, AllSixBlocksReadBackAndMissingOnesKeepTheDefaults)
+{
+  NadParameterSet w{};
+  resetNadParameterSet(&w);
+  w.ec0.buildingPsi[6][3] = 0.45;
+  w.ec0.railAlpha[1] = 0.65;
+  w.ec6.gammaMMasonryAcc = 1.25;
+  w.ec9.gammaM1 = 1.2;
+  w.ec9.constantC = 1.1;
+  ASSERT_TRUE(writeSet(root / "all.NAD", w));
+  const std::string text = readText(root / "all.NAD");
+  const size_t at[] = {text.find("\n\n#EC0\n"), text.find("\n\n#EC2\n"), text.find("\n\n#EC3\n"),
+                       text.find("\n\n#EC5\n"), text.find("\n\n#EC6\n"), text.find("\n\n#EC9\n")};
+  for (size_t i = 0; i < std::size(at); ++i) {
+    ASSERT_NE(at[i], std::string::npos) << i;
+    if (i > 0) {
+      EXPECT_LT(at[i - 1], at[i]) << i;
+    }
+  }
+
+  NadParameterSet r{};
+  resetNadParameterSet(&r);
+  r.ec6.gammaMMasonry = 9;
+  ASSERT_EQ(readSet(root / "all.NAD", &r), 1);
+  EXPECT_EQ(compareEc0Nad(&r.ec0, &w.ec0), 0);
+  EXPECT_EQ(compareEc2Nad(&r.ec2, &w.ec2), 0);
+  EXPECT_EQ(compareEc3Nad(&r.ec3, &w.ec3), 0);
+  EXPECT_EQ(compareEc5Nad(&r.ec5, &w.ec5), 0);
+  EXPECT_EQ(compareEc6Nad(&r.ec6, &w.ec6), 1);
+  EXPECT_EQ(compareEc9Nad(&r.ec9, &w.ec9), 1);
+  EXPECT_EQ(r.ec0.version, 5);
+
+  // A file of the earlier form (only "#EC2", "#EC3", "#EC5"): EC0, EC6 and EC9 keep the defaults.
+  std::string older = text.substr(0, at[0]) + text.substr(at[1], at[4] - at[1]);
+  writeText(root / "older.NAD", older);
+  NadParameterSet o{};
+  resetNadParameterSet(&o);
+  ASSERT_EQ(readSet(root / "older.NAD", &o), 1);
+  NadParameterSet d{};
+  resetNadParameterSet(&d);
+  EXPECT_EQ(compareEc0Nad(&o.ec0, &d.ec0), 0);
+  EXPECT_EQ(compareEc6Nad(&o.ec6, &d.ec6), 1);
+  EXPECT_EQ(compareEc9Nad(&o.ec9, &d.ec9), 1);
+  EXPECT_EQ(compareEc5Nad(&o.ec5, &w.ec5), 0);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +55,55 @@ public:
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+  }
+
+  // Runs f with a full disk made real for this process: writes beyond bytes fail (EFBIG; root is
+  // not exempt from the file-size limit).
+  template <typename F>
+  static void withFileSizeLimit(rlim_t bytes, F f)
+  {
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t soft = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    f();
+    limit.rlim_cur = soft;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    sigaction(SIGXFSZ, &previous, nullptr);
+  }
+
+  // The text with its 8-bit bytes as octal escapes, for failure messages.
+  static std::string readable(const std::string &text)
+  {
+    std::string out;
+    for (unsigned char c : text) {
+      if (c >= 0x80) {
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\%03o", c);
+        out += esc;
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    return out;
+  }
+
+  // What a block writer writes for the record.
+  template <typename R, typename W>
+  static std::string writtenBy(W write, const R &rec)
+  {
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *fp = open_memstream(&text, &size);
+    write(fp, &rec);
+    std::fclose(fp);
+    std::string s(text, size);
+    std::free(text);
+    return s;
   }
 
   // A read stream over the text, in a temporary file of the test's folder.

@@ -1,0 +1,34 @@
+// Entry points of the annex library; see nadentry.h.
+#include "nad/nadentry.h"
+
+#include "nad/nadfile.h"
+#include "nad/nadprint.h"
+
+void Prepare_NAD_Selection(void)
+{
+}
+
+void writeActiveNadBlock(FILE *fp)
+{
+  writeActiveNad(fp);
+}
+
+void writeActiveNadBlock2(FILE *fp)
+{
+  writeActiveNad(fp);
+}
+
+int nadToolNoop(void)
+{
+  return 0;
+}
+
+void printNadLoadFactors1(FILE *fp)
+{
+  printNadLoadFactors(fp);
+}
+
+void printNadLoadFactors2(FILE *fp)
+{
+  printNadLoadFactors(fp);
+}

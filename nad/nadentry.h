@@ -1,0 +1,16 @@
+// Entry points through which the check module and the other programs of the family reach the
+// annex functions.
+#pragma once
+
+#include <cstdio>
+
+// Called by the check module before the annex selection; nothing to prepare.
+void Prepare_NAD_Selection(void);
+// The ACTIV_NADNAME block of the current annex (writeActiveNad).
+void writeActiveNadBlock(FILE *fp);
+void writeActiveNadBlock2(FILE *fp);
+// Answers 0.
+int nadToolNoop(void);
+// The load factors of the active annex when annex checks are active (printNadLoadFactors).
+void printNadLoadFactors1(FILE *fp);
+void printNadLoadFactors2(FILE *fp);
