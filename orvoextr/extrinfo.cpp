@@ -571,24 +571,19 @@ void summandName(Label &l, const ExtrInfo_Item &it)
         l.put("??");
         return;
     }
-    switch (it.kind) {
-    case EXTR_SRC_LASTKOLLEKTIV:
+    // Kinds are bit words: the low bits may carry the caller's tags (leading action, ...).
+    if (it.kind & EXTR_SRC_LASTKOLLEKTIV)
         l.fmt("Lk%d", headNumber(it.reference));
-        break;
-    case EXTR_SRC_LASTFALL: {
+    else if (it.kind & EXTR_SRC_LASTFALL) {
         const Lastfall *lc = static_cast<const Lastfall *>(it.reference);
         if (Is_Imperfektion(lc))
             l.fmt("Ip%d", Get_Imperfektion_Nummer(lc));
         else
             l.fmt("Lf%d", lc->head.number);
-        break;
-    }
-    case EXTR_SRC_EINWIRKUNG:
+    } else if (it.kind & EXTR_SRC_EINWIRKUNG)
         l.fmt("Ew%d", headNumber(it.reference));
-        break;
-    default:
+    else
         l.put("??");
-    }
 }
 
 }  // namespace
@@ -616,7 +611,12 @@ int Format_ExtrInfo_Text(char *buffer, int size, const ExtrInfo_Entry *entry, in
         const ExtrInfo_Item &it = t->items[idx];
         const ExtrInfo_Item *next =
             k + 1 < entry->count && validIndex(t, it.next) ? &t->items[it.next] : nullptr;
-        switch (it.kind) {
+        int cls = it.kind & EXTR_SRC_NACHWEIS       ? EXTR_SRC_NACHWEIS
+                  : it.kind & EXTR_SRC_EXTREMIERUNG ? EXTR_SRC_EXTREMIERUNG
+                  : it.kind & EXTR_SRC_LK_PREFIX    ? EXTR_SRC_LK_PREFIX
+                  : it.kind & EXTR_SRC_GRUPPE       ? EXTR_SRC_GRUPPE
+                                                    : 0;
+        switch (cls) {
         case EXTR_SRC_NACHWEIS:
             if (!(options & EXTR_TEXT_OHNE_NACHWEIS) && it.reference)
                 l.fmt("Nw%d:", headNumber(it.reference));
