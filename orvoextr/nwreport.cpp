@@ -2,6 +2,7 @@
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtwin.h"
+#include "kvtlib/ptrarr.h"
 #include "platform/orvowin/message.h"
 
 #include <cerrno>
@@ -305,6 +306,24 @@ int Compare_Int(const void *a, const void *b)
 {
     int x = *static_cast<const int *>(a), y = *static_cast<const int *>(b);
     return x < y ? -1 : x > y ? 1 : 0;
+}
+
+int Set_Entry_Values(double a, double b, PTRARR *list, Entry_Value_Callback value,
+                     Entry_Filter_Callback filter, int defaultValue, void *user)
+{
+    if (!list)
+        return 0;
+    int n = Get_PtrArr_Count(list);
+    for (int i = 0; i < n; ++i) {
+        void *entry = Get_PtrArr_Item(list, i);
+        Entry_Flag_Pair *pair = static_cast<Entry_Flag_Pair *>(entry);
+        if (!pair || !pair->active)
+            continue;
+        if (filter && !filter(entry, user))
+            continue;
+        pair->value = value ? value(a, b, entry, defaultValue, user) : defaultValue;
+    }
+    return 1;
 }
 
 void Reset_NW_Report_State(void)

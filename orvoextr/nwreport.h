@@ -36,6 +36,20 @@ int Copy_NWDP_Section(FILE *target, int point, int check, int line);
 const char *Format_Section_Key(int point, int check, int line, int form);
 int Compare_Int(const void *a, const void *b);
 
+// Entries of the lists that Set_Entry_Values works on begin with this flag pair.
+struct Entry_Flag_Pair {
+    int active;  // nonzero: the entry takes part
+    int value;   // what Set_Entry_Values sets
+};
+typedef int (*Entry_Value_Callback)(double a, double b, void *entry, int defaultValue, void *user);
+typedef int (*Entry_Filter_Callback)(void *entry, void *user);
+struct PTRARR;
+// For every entry (PTRARR of records beginning with Entry_Flag_Pair) with a nonzero first word
+// that the filter (if any) accepts: the second word becomes the value callback's answer, or
+// the default without callback. 1, or 0 without list.
+int Set_Entry_Values(double a, double b, PTRARR *list, Entry_Value_Callback value,
+                     Entry_Filter_Callback filter, int defaultValue, void *user);
+
 // Test support: the viewer of the error table (null: the print-list table sheet) and a reset of
 // both channels to their start state (closes open files without removing them).
 typedef void (*NWER_Table_Viewer)(const char *path, const char *title);

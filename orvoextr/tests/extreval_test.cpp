@@ -298,3 +298,63 @@ TEST(ExtrEval, GroupKeepsMembersAndSelects)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExtrEval, CheckCombinesItsRulesAsAlternatives)
+{
+    Model m;
+    Nachweis *n = Create_Nachweis(0, 1, 1, "N", 0, nullptr);
+    Extremierung *e = m.golden(0);  // min 5.5, max 21
+    Add_Nachweis_Extremierung(n, e);
+    Lastkollektiv *k = Create_Lastkollektiv(0, 5, 5, "LK");
+    Add_Lastkollektiv_Zeile(k, 2, m.g, 1.35, 1.0);
+    Add_Lastkollektiv_Zeile(k, 2, m.q1, 1.5, 1.0);
+    Add_Lastkollektiv_Zeile(k, 2, m.q2, 1.5, 1.0);  // 13.5 + 7.5 - 4.5 = 16.5
+    Insert_PtrArr_Item(n->lastkollektive, 0, k);
+    Lastkollektiv *low = Create_Lastkollektiv(0, 6, 6, "LK6");
+    Add_Lastkollektiv_Zeile(low, 2, m.q2, 2.0, 1.0);  // -6
+    Insert_PtrArr_Item(n->lastkollektive, 1, low);
+    Envelope env(&m.res);
+    ASSERT_EQ(Eval_Nachweis(n, &env.E, EVAL_LASTKOLLEKTIVE), 1);
+    EXPECT_NEAR(env.mx(), 16.5, 1e-12);
+    EXPECT_NEAR(env.mn(), -6.0, 1e-12);
+    ASSERT_EQ(Eval_Nachweis(n, &env.E, EVAL_EXTREMIERUNGEN), 1);
+    EXPECT_NEAR(env.mx(), 21.0, 1e-12);
+    EXPECT_NEAR(env.mn(), 5.5, 1e-12);
+    ASSERT_EQ(Eval_Nachweis(n, &env.E, EVAL_EXTREMIERUNGEN | EVAL_LASTKOLLEKTIVE), 1);
+    EXPECT_NEAR(env.mx(), 21.0, 1e-12);
+    EXPECT_NEAR(env.mn(), -6.0, 1e-12);
+    Free_Nachweis(n);
+}
+
+int actionSource(Einwirkung *, void *user, Result_MinMax *out)
+{
+    // The stored envelope of the action: min -2, max 3.
+    static double v[2];
+    v[0] = -2.0;
+    v[1] = 3.0;
+    *out = {v, 1, 1, 2, 0, 1};
+    (void)user;
+    return 1;
+}
+
+TEST(ExtrEval, ActionEnvelopeTakenOncePerExtremization)
+{
+    // G (10, factors 1.35/1.0) plus the envelope of Q1 with (-1, 1): max side 1*3, min side
+    // -1*3 (rule for min/max sources), added once although Q1 has a kind-42 load case.
+    Model m;
+    Lastfall *alt = New_Lastfall(m.Q1, 42, 7, 7, "alt", 0, nullptr, nullptr);
+    m.res.values[alt] = {100.0};
+    Extremierung *e = Create_Extremierung(2, 1, 1, "E");
+    Add_Extremierung_Zeile(e, 2, m.g, 1.0, 1.35, 1.0, 1.0);
+    Add_Extremierung_Zeile(e, 1, m.Q1, 1.0, -1.0, 1.0, 1.0);
+    Envelope env(&m.res);
+    env.E.actionSource = actionSource;
+    ASSERT_EQ(Eval_Extremierung(e, &env.E), 1);
+    EXPECT_NEAR(env.mx(), 13.5 + 3.0, 1e-12);
+    EXPECT_NEAR(env.mn(), 10.0 - 3.0, 1e-12);
+    Free_Extremierung(e);
+}
+
+}  // namespace

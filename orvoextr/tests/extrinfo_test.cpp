@@ -61,6 +61,12 @@ TEST(ExtrInfo, PoolGrowsOnceAndIsReused)
     Table tb;
     Model m;
     EXPECT_EQ(tb.t->stride, 5);
+    ExtrInfo_Source s{EXTR_SRC_LASTFALL, 1, 1, &m.lf[1]};
+    KVTMemFailAt(1);  // the first growth fails: nothing changes
+    EXPECT_EQ(Append_ExtrInfo_Source(&s, tb.e(1, 1, 0)), 0);
+    KVTMemFailAt(0);
+    EXPECT_EQ(tb.t->capacity, 0);
+    EXPECT_EQ(tb.e(1, 1, 0)->count, 0);
     for (int k = 0; k < 3; ++k)
         add(tb.e(1, 1, 0), EXTR_SRC_LASTFALL, 1, 1, &m.lf[1]);
     EXPECT_EQ(tb.t->capacity, 2 * 2 + 100);

@@ -3,6 +3,7 @@
 #include "orvoextr/nwreport.h"
 
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/ptrarr.h"
 #include "orvoextr/tests/checkfixture.h"
 #include "platform/orvowin/message.h"
 
@@ -168,6 +169,28 @@ TEST_F(NwReport, CheckGroupSettingsForm)
     for (char c : s)
         lines += c == '\n';
     EXPECT_EQ(lines, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EntryValues, ActiveEntriesFilteredAndValued)
+{
+    Entry_Flag_Pair e[3] = {{1, 0}, {0, 0}, {1, 0}};
+    PTRARR *list = Create_PtrArr(0);
+    for (Entry_Flag_Pair &x : e)
+        Insert_PtrArr_Item(list, Get_PtrArr_Count(list), &x);
+    EXPECT_EQ(Set_Entry_Values(0, 0, nullptr, nullptr, nullptr, 5, nullptr), 0);
+    EXPECT_EQ(Set_Entry_Values(0, 0, list, nullptr, nullptr, 5, nullptr), 1);
+    EXPECT_EQ(e[0].value, 5);
+    EXPECT_EQ(e[1].value, 0);  // inactive
+    auto value = [](double a, double b, void *, int d, void *) { return int(a + b) + d; };
+    auto onlyFirst = [](void *entry, void *user) { return entry == user ? 1 : 0; };
+    EXPECT_EQ(Set_Entry_Values(2, 3, list, value, onlyFirst, 1, &e[0]), 1);
+    EXPECT_EQ(e[0].value, 6);
+    EXPECT_EQ(e[2].value, 5);  // filtered out: left alone
+    Free_PtrArr(list);
 }
 
 }  // namespace
