@@ -4,10 +4,6 @@
 #include "nad/nadfile.h"
 #include "nad/nadprint.h"
 
-void Prepare_NAD_Selection(void)
-{
-}
-
 void writeActiveNadBlock(FILE *fp)
 {
   writeActiveNad(fp);

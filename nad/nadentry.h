@@ -2,10 +2,10 @@
 // annex functions.
 #pragma once
 
+#include "nad/nadhooks.h"  // Prepare_NAD_Selection
+
 #include <cstdio>
 
-// Called by the check module before the annex selection; nothing to prepare.
-void Prepare_NAD_Selection(void);
 // The ACTIV_NADNAME block of the current annex (writeActiveNad).
 void writeActiveNadBlock(FILE *fp);
 void writeActiveNadBlock2(FILE *fp);

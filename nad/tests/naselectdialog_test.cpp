@@ -38,7 +38,7 @@ TEST_F(NaSelect, RowsEditorAndChoice)
   EXPECT_EQ(nadFlagResource(18), QString(":/Flags/images/ef19.png"));
   const QImage standardFlag = QPixmap(":/Flags/images/ef20.png").toImage();
   ASSERT_FALSE(standardFlag.isNull());
-  EXPECT_EQ(dialog.flagLabels()[0]->pixmap()->toImage(), standardFlag);
+  EXPECT_EQ(dialog.flagLabels()[0]->pixmap(Qt::ReturnByValue).toImage(), standardFlag);
 
   // Without the editor the list stays as it was.
   dialog.pb_tool->click();
