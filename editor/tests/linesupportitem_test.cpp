@@ -168,7 +168,7 @@ TEST_F(LineSupport, CommitStopsAMovedLineAtAnOpeningInEveryDirection)
                                                 << "," << A.y() << " " << B.x() << "," << B.y();
         // The line keeps its direction and length.
         EXPECT_EQ(B - A, c.b - c.a);
-        // A line that starts at its top-left end: the Part's plain segment test gives the same.
+        // A line that starts at its top-left end: the plain segment test of the contact rules gives the same.
         if (c.a.x() <= c.b.x() && c.a.y() <= c.b.y()) {
             QPointF q = proposed;
             segmentOpeningContact(*o, c.a, c.b, q, c.b + (proposed - c.a));
