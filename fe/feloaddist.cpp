@@ -1,6 +1,10 @@
 // Partial area loads on the analysis net, clipped by Boost.Geometry on clockwise closed rings.
 #include "fe/feloaddist.h"
 
+// GCC 12 reports Boost.Geometry's rescale policy (instantiated by the polygon intersection below)
+// as possibly reading an uninitialised factor; Boost sets it on every path.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "fe/kolpnet.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
