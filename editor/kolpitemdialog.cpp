@@ -247,10 +247,7 @@ void KOLPItemDialog::AddPoint(int row)
     QTableWidget *table = ui->twKoordinaten;
     if (row == -1)
         row = table->rowCount();
-    if (sender() == ui->pbAddPointPre)
-        row = table->currentRow();
-    else if (sender() == ui->pbAddPointPost)
-        row = table->currentRow() + 1;
+    row = addButtonRow(table, sender(), ui->pbAddPointPre, ui->pbAddPointPost, row);
     insertPointRow(table, row);
     table->resizeRowsToContents();
 }

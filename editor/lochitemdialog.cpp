@@ -3,7 +3,6 @@
 
 #include "editor/elementitemdialog.h"
 
-#include "editor/cornertable.h"
 #include "editor/delegates.h"
 #include "editor/editorhost.h"
 #include "editor/lochitemdialogform.h"
@@ -288,11 +287,7 @@ void LochItemDialog::AddPoint()
 void LochItemDialog::AddPoint(int row)
 {
     QTableWidget *table = ui->twKoordinaten;
-    if (sender() == ui->pbAddPointPre)
-        row = table->currentRow();
-    else if (sender() == ui->pbAddPointPost)
-        row = table->currentRow() + 1;
-    insertPointRow(table, row);
+    insertPointRow(table, addButtonRow(table, sender(), ui->pbAddPointPre, ui->pbAddPointPost, row));
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }

@@ -1,7 +1,6 @@
 // The partial area load dialog and its preview.
 #include "editor/partloaditemdialog.h"
 
-#include "editor/cornertable.h"
 #include "editor/tablewidget.h"
 #include "editor/orvospinbox.h"
 #include "editor/partloaditem.h"

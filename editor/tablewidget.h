@@ -2,6 +2,7 @@
 // show a picture centred in a cell.
 #pragma once
 
+#include <QPolygonF>
 #include <QTableWidget>
 
 class QLabel;
@@ -15,6 +16,14 @@ int insertPointRow(QTableWidget *table, int row);
 // coordinate columns stretched with spin-box editors (-99999 .. 99999, step 100; x with 0, y
 // with 1 decimal; the delegates are children of owner), the trash column fitted to its picture.
 void setupPointTable(QTableWidget *table, QObject *owner);
+// The row an add button inserts at: before the current row (pre), after it (post); for another
+// sender the given row.
+int addButtonRow(const QTableWidget *table, const QObject *sender, const QObject *pre,
+                 const QObject *post, int row);
+// Replaces the rows by the points.
+void fillCornerTable(QTableWidget *table, const QPolygonF &points);
+// The corners as entered; an empty or unreadable cell counts as 0.
+QPolygonF cornerTablePoints(const QTableWidget *table);
 
 class TableWidget : public QTableWidget
 {
