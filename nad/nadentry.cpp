@@ -3,6 +3,7 @@
 
 #include "nad/nadfile.h"
 #include "nad/nadprint.h"
+#include "nad/nadsheets.h"
 
 void writeActiveNadBlock(FILE *fp)
 {
@@ -27,4 +28,9 @@ void printNadLoadFactors1(FILE *fp)
 void printNadLoadFactors2(FILE *fp)
 {
   printNadLoadFactors(fp);
+}
+
+int openNadSelection2(void)
+{
+  return nadSelectionSheet();
 }

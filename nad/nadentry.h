@@ -11,6 +11,8 @@ void writeActiveNadBlock(FILE *fp);
 void writeActiveNadBlock2(FILE *fp);
 // Answers 0.
 int nadToolNoop(void);
+// The annex selection sheet (the second entry of the family's programs).
+int openNadSelection2(void);
 // The load factors of the active annex when annex checks are active (printNadLoadFactors).
 void printNadLoadFactors1(FILE *fp);
 void printNadLoadFactors2(FILE *fp);

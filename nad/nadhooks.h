@@ -18,6 +18,5 @@ int nadWarningSheetCalls(void);
 
 // Called by the check module's annex button before it opens the annex selection; does nothing.
 void Prepare_NAD_Selection(void);
-// Opens the annex selection sheet. The sheet is not part of the core yet: answers 0 (nothing
-// chosen).
+// Opens the annex selection sheet (nadSelectionSheet): 1 after OK, 0 after cancel.
 int openNadSelection(void);

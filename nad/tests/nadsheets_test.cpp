@@ -1,0 +1,424 @@
+// The annex sheets: the selection sheet with its list, cancel and OK; the warning sheet for an
+// annex that was not found; the display options sheet; the flag strip; and the annex pages with
+// their fields bound to the records.
+#include "nad/nadpages.h"
+#include "nad/nadsheets.h"
+
+#include "nad/naddisplay.h"
+#include "nad/nadfile.h"
+#include "nad/nadhooks.h"
+#include "nad/nadset.h"
+
+#include "kvtlib/kvtwin.h"
+#include "mutools/viewarea.h"
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
+#include "platform/orvowin/script.h"
+
+#include "nadfixture.h"
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const fs::path kSourceNad = fs::path(KOLPS_SOURCE_DIR) / "data" / "NAD";
+
+// A located item of a view area of the sheet shown now.
+struct Found {
+  int area = -1;
+  View_Area_Item *item = nullptr;
+};
+
+Found findItem(const std::function<bool(const View_Area_Item *)> &match)
+{
+  for (int a = 0; a < VIEW_AREA_MAX; ++a) {
+    Scrollable_View_Area *s = View_Area_Slot(a);
+    for (View_Area_Item *i = s ? s->first : nullptr; i; i = i->next)
+      if (match(i))
+        return {a, i};
+  }
+  return {};
+}
+
+Found labelItem(const char *text)
+{
+  return findItem([text](const View_Area_Item *i) {
+    return i->type == VA_LABEL && i->text && std::strcmp(i->text, text) == 0;
+  });
+}
+
+// Clicks a few pixels into the item's box.
+void clickItem(const Found &f, int dx = 4, int dy = 4)
+{
+  ASSERT_NE(f.item, nullptr);
+  int x = 0, y = 0, sx = 0, sy = 0;
+  View_Area_Screen_Position(f.area, &x, &y);
+  Inquire_View_Area_Scroll(f.area, &sx, &sy);
+  x += f.item->x1 - sx + dx;
+  y += f.item->y1 - sy + dy;
+  KVTPostMouse(KVT_LEFT_DOWN, x, y);
+  KVTPostMouse(KVT_LEFT_UP, x, y);
+}
+
+class NadSheets : public NadFixture {
+public:
+  void SetUp() override
+  {
+    NadFixture::SetUp();
+    for (const char *f : {"Standard.NAD", "Deutschland.NAD", "EuroFlags.bmp", "Buttons.bmp"})
+      fs::copy_file(kSourceNad / f, data / "NAD" / f);
+    Init_Prop_Sheets();
+    pxResetState();
+    KVTClearInput();
+    KVTScriptClear();
+    M_LEFT = M_RIGHT = M_SCROLL = 0;
+  }
+  void TearDown() override
+  {
+    KVTSetIdleScript({});
+    KVTClearInput();
+    Undefine_All_View_Areas();
+    while (Count_Prop_Sheets() > 0)
+      Undefine_Prop_Sheet();
+    NadFixture::TearDown();
+  }
+  // Runs f while the steps are played one per wait of the sheets.
+  template <typename F> auto withSteps(std::vector<std::function<void()>> steps, F f)
+  {
+    size_t step = 0;
+    KVTSetIdleScript([&step, steps] {
+      if (step < steps.size())
+        steps[step++]();
+    });
+    auto result = f();
+    KVTSetIdleScript({});
+    EXPECT_EQ(step, steps.size()) << "not every step was played";
+    return result;
+  }
+};
+
+Found rowHotspot(int entry)
+{
+  return findItem([entry](const View_Area_Item *i) {
+    return i->type == VA_HOTSPOT && i->object2 == entry + 1;
+  });
+}
+
+} // namespace
+
+TEST_F(NadSheets, NamesAreShortenedToTheirWidth)
+{
+  char out[64];
+  shortenToWidth("Deutschland", 180, 4096, out, sizeof out);
+  EXPECT_STREQ(out, "Deutschland");
+  const char *wide = "Ein sehr langer Name eines eigenen Anhangs";
+  shortenToWidth(wide, 180, 4096, out, sizeof out);
+  const std::string s(out);
+  ASSERT_GE(s.size(), 4u);
+  EXPECT_EQ(s.substr(s.size() - 3), "...");
+  EXPECT_EQ(std::string(wide).compare(0, s.size() - 3, s.substr(0, s.size() - 3)), 0);
+  EXPECT_LE(Text_Width_Font(out, 4096), 180);
+  // One character less would fit too: the name is cut no shorter than needed.
+  const std::string longer = std::string(wide).substr(0, s.size() - 2) + "...";
+  EXPECT_GT(Text_Width_Font(longer.c_str(), 4096), 180);
+}
+
+TEST_F(NadSheets, SelectionSheetCancelRestoresOkLoadsTheChoice)
+{
+  ASSERT_STREQ(currentNadName(), "Deutschland");
+  ASSERT_EQ(getNadNationalRules(), 1);
+  std::string rowsShown;
+  // Cancel after choosing the standard parameters: the entry annex stays and is loaded.
+  const int cancelled = withSteps(
+      {[&] {
+         for (int e = 0; e < nadCount; ++e)
+           if (rowHotspot(e).item)
+             rowsShown += std::to_string(e);
+         clickItem(rowHotspot(0));
+       },
+       [] {
+         EXPECT_STREQ(currentNadName(), "EC-Standardparameter");  // the click made it current
+         KVTPostKey(27);
+       }},
+      [] { return nadSelectionSheet(); });
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(rowsShown, "01");
+  EXPECT_STREQ(currentNadName(), "Deutschland");
+  EXPECT_EQ(getNadNationalRules(), 1);
+  EXPECT_EQ(Count_Prop_Sheets(), 0);
+
+  // OK: the chosen annex is current and loaded.
+  const int chosen = withSteps({[] { clickItem(rowHotspot(0)); },
+                                [] {
+                                  // The current row is framed in white: the frame moved.
+                                  EXPECT_NE(labelItem("EC-Standardparameter").item, nullptr);
+                                  pxScreenImage().save("/tmp/nadselectionsheet.png");
+                                  KVTPostKey(13);
+                                }},
+                               [] { return nadSelectionSheet(); });
+  EXPECT_EQ(chosen, 1);
+  EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
+  EXPECT_EQ(getNadNationalRules(), 0);
+  EXPECT_EQ(openNadSelection(), 0);  // nobody answers: ends as cancel, the choice stays
+  EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
+}
+
+TEST_F(NadSheets, SelectionSheetShortensAWideUserAnnexName)
+{
+  NadParameterSet user{};
+  resetNadParameterSet(&user);
+  setNadSetName(&user, "Anhang mit sehr breitem Namen");
+  user.flagNumber = 3;
+  nadList();
+  ASSERT_EQ(saveNadFile(1, &user), 1);
+  nadList();
+  ASSERT_EQ(nadCount, 3);
+  std::string shown;
+  withSteps({[&] {
+               const Found f = findItem([](const View_Area_Item *i) {
+                 return i->type == VA_LABEL && i->text && std::strncmp(i->text, "Anhang", 6) == 0;
+               });
+               ASSERT_NE(f.item, nullptr);
+               shown = f.item->text;
+               KVTPostKey(27);
+             }},
+            [] { return nadSelectionSheet(); });
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+  EXPECT_LE(Text_Width_Font(shown.c_str(), 4096), 180);
+}
+
+TEST_F(NadSheets, WarningSheetNamesBothAnnexesAndLeadsToTheSelection)
+{
+  std::vector<std::string> lines;
+  const int before = nadWarningSheetCalls();
+  withSteps({[&] {
+               for (const char *t :
+                    {"Das mit dem Programm verkn\201pfte NAD", "Verloren",
+                     "kann nicht gefunden werden.", "Deutschland", "bitte ein anderes NAD aus."})
+                 if (labelItem(t).item)
+                   lines.push_back(t);
+               pxScreenImage().save("/tmp/nadwarningsheet.png");
+               KVTPostKey(13);
+             }},
+            [] {
+              setActiveNadByName("Verloren");
+              return 0;
+            });
+  EXPECT_EQ(nadWarningSheetCalls(), before + 1);
+  EXPECT_EQ(lines.size(), 5u);
+  EXPECT_STREQ(currentNadName(), "Deutschland");
+
+  // The picture button opens the selection sheet.
+  bool selectionShown = false;
+  withSteps({[] {
+               clickItem(findItem([](const View_Area_Item *i) {
+                 return i->type == VA_PICTURE_BUTTON;
+               }), 20, 20);
+             },
+             [&] {
+               selectionShown = rowHotspot(1).item != nullptr;
+               KVTPostKey(27);
+             }},
+            [] { return nadWarningSheet("Verloren", "Deutschland"); });
+  EXPECT_TRUE(selectionShown);
+}
+
+TEST_F(NadSheets, DisplayOptionsChooseAnApplicationOrAllRules)
+{
+  const fs::path exec = root / "EXEC";
+  setenv("EXEC", exec.c_str(), 1);
+  writeText(exec / "plate" / "APP0100.DEF",
+            "#NAME\n\256Platte\257\n#NADS -1\n1 0 110 0 0 11 0 0 0 0\n#SERVICE \256Holzbau\257\n");
+  writeText(exec / "beam" / "APP0094.DEF", "#NADS 5\n#SERVICE \256Stab\257\n");
+  auto okButton = [] {
+    return findItem([](const View_Area_Item *i) {
+      return i->type == VA_PICTURE_BUTTON && i->font == 2;
+    });
+  };
+  // Optimised for "PLATTE" (the second definition), then OK.
+  const int ok = withSteps(
+      {[] { clickItem(labelItem("(Holzbau)")); },  // a click beside the radios changes nothing
+       [] {
+         clickItem(findItem([](const View_Area_Item *i) {
+           return i->type == VA_RADIO && i->text && std::strcmp(i->text, "Darstellung optimieren f\201r") == 0;
+         }), -12, -4);
+       },
+       [] {
+         clickItem(findItem([](const View_Area_Item *i) {
+           return i->type == VA_RADIO && i->text && std::strcmp(i->text, "PLATTE") == 0;
+         }), -12, -4);
+       },
+       [&] {
+         pxScreenImage().save("/tmp/naddisplayoptions.png");
+         clickItem(okButton(), 20, 10);
+       }},
+      [] { return nadDisplayOptionsSheet(); });
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(nadDisplayFiltered(), 1);
+  EXPECT_EQ(selectNadApplication(), 100);
+  EXPECT_EQ(isAnnexPartShown(2, 2), 0);
+
+  // Cancel keeps the choice; "alle Regeln darstellen" and OK shows every rule.
+  EXPECT_EQ(withSteps({[] { KVTPostKey(27); }}, [] { return nadDisplayOptionsSheet(); }), 0);
+  EXPECT_EQ(selectNadApplication(), 100);
+  EXPECT_EQ(withSteps({[] {
+                         clickItem(findItem([](const View_Area_Item *i) {
+                           return i->type == VA_RADIO && i->text &&
+                                  std::strcmp(i->text, "alle Regeln darstellen") == 0;
+                         }), -12, -4);
+                       },
+                       [&] { clickItem(okButton(), 20, 10); }},
+                      [] { return nadDisplayOptionsSheet(); }),
+            1);
+  EXPECT_EQ(nadDisplayFiltered(), 0);
+  EXPECT_EQ(isAnnexPartShown(2, 2), 1);
+  unsetenv("EXEC");
+}
+
+TEST_F(NadSheets, FlagStripRowsAndFallback)
+{
+  pxScreenImage().fill(Qt::black);
+  drawFlagByNumber(10, 10, 35, 28, 201, NAD_FLAG_GERMANY);
+  drawFlagByNumber(40, 10, 65, 28, 201, 25);  // above 19: the strip's row 323
+  const QImage strip(QString::fromStdString((kSourceNad / "EuroFlags.bmp").string()));
+  ASSERT_EQ(strip.height(), 19 * 20);
+  const QImage screen = pxScreenImage();
+  EXPECT_EQ(screen.pixel(10 + 12, 10 + 9), strip.pixel(12, 19 * 18 + 9));
+  EXPECT_EQ(screen.pixel(40 + 12, 10 + 9), strip.pixel(12, 323 + 9));
+  // Without DATA nothing is drawn.
+  unsetenv("DATA");
+  pxScreenImage().fill(Qt::black);
+  drawNadFlag(10, 10);
+  EXPECT_EQ(QColor(pxScreenImage().pixel(20, 20)), QColor(Qt::black));
+}
+
+// ---- pages ---------------------------------------------------------------------------------------
+
+namespace {
+
+class NadPages : public NadSheets {
+public:
+  void SetUp() override
+  {
+    NadSheets::SetUp();
+    ASSERT_GT(Define_Prop_Sheet(100, 100, 600, 700, 1, 0, "Seite", 40, 1), 0);
+    area = Define_View_Area(110, 140, 560, 690, 0, 1);
+    ASSERT_GE(area, 0);
+    Set_View_Area_Back_Color(area, Nearest_RGB_Color(255, 251, 240));
+    Set_Picture_Path(KOLPS_SOURCE_DIR "/data");
+  }
+  std::vector<View_Area_Item *> fields() const
+  {
+    std::vector<View_Area_Item *> list;
+    for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
+      if (i->type == VA_FLOAT)
+        list.push_back(i);
+    return list;
+  }
+  bool hasLabel(const char *text) const
+  {
+    for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
+      if (i->type == VA_LABEL && i->text && std::strcmp(i->text, text) == 0)
+        return true;
+    return false;
+  }
+  int area = -1;
+};
+
+} // namespace
+
+TEST_F(NadPages, Ec0PageBindsEveryShownValue)
+{
+  NadEc0Params rec{};
+  initEc0Nad(&rec);
+  fillEc0FactorArea(area, &rec, 1);
+  // Buildings: 5 + 6 + 6 + 5 gamma rows of two, 12 psi rows of four. Bridges: 4 x 12 rows of
+  // two, 14 road and 7 foot rows of three, 31 rail rows of three less the two placeholders, alpha.
+  const size_t building = 2 * (5 + 6 + 6 + 5) + 12 * 4;
+  const size_t bridge = 4 * 12 * 2 + 14 * 3 + 7 * 3 + 31 * 3 - 2 + 3;
+  std::vector<View_Area_Item *> f = fields();
+  ASSERT_EQ(f.size(), building + bridge);
+  // The first field is F,sup of "ständige Lasten"; the earthquake table skips row 6.
+  EXPECT_EQ(f[0]->number, &rec.buildingPersistent[0][0]);
+  EXPECT_EQ(f[0]->x1, 262);
+  EXPECT_EQ(f[1]->number, &rec.buildingPersistent[0][1]);
+  EXPECT_EQ(f[1]->x1, 321);
+  EXPECT_EQ(f[2 * 11 + 10]->number, &rec.buildingEarthquake[6][0]);
+  EXPECT_EQ(f[2 * 11 + 10]->y1 - f[2 * 11 + 8]->y1, 2 * EC0_ROW_HEIGHT);  // a blank row between
+  EXPECT_EQ(f[2 * 22]->number, &rec.buildingPsi[0][0]);
+  EXPECT_EQ(f[2 * 22 + 3]->x1, 381);
+  for (View_Area_Item *i : f)
+    for (const double *bad : {&rec.bridgePersistent[11][0], &rec.railPsi[0][1], &rec.railPsi[1][1]})
+      EXPECT_NE(i->number, bad);
+  EXPECT_EQ(*f[0]->activity, 1);
+  Scrollable_View_Area *s = View_Area_Slot(area);
+  View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
+  pxScreenImage().save("/tmp/nadec0page.png");
+
+  // Closing the building section leaves only the bridge fields; shown only: inactive fields.
+  *ec0SectionOpen(0) = 0;
+  fillEc0FactorArea(area, &rec, 0);
+  f = fields();
+  EXPECT_EQ(f.size(), bridge);
+  EXPECT_EQ(*f[0]->activity, 0);
+  *ec0SectionOpen(0) = 1;
+}
+
+TEST_F(NadPages, Ec9AndEc6PagesFollowTheirSwitches)
+{
+  NadEc9Params ec9{};
+  initEc9Nad(&ec9);
+  buildEc9NadPage(area, &ec9, 1);
+  std::vector<View_Area_Item *> f = fields();
+  ASSERT_EQ(f.size(), 10u);  // three of 6.1.3, C, six connection factors
+  EXPECT_EQ(f[0]->number, &ec9.gammaM0);
+  EXPECT_EQ(f[3]->number, &ec9.constantC);
+  EXPECT_EQ(f[9]->number, &ec9.gammaMpSer);
+  EXPECT_EQ(f[0]->x1, 136);
+  EXPECT_TRUE(hasLabel("Kapitel"));
+  EXPECT_TRUE(hasLabel("Bolzenverbindungen"));
+
+  NadEc6Params ec6{};
+  initEc6Nad(&ec6);
+  buildEc6NadPage(area, &ec6, 1);
+  f = fields();
+  ASSERT_EQ(f.size(), 4u);  // no application chosen: every row
+  EXPECT_EQ(f[0]->number, &ec6.gammaMMasonry);
+  EXPECT_EQ(f[3]->number, &ec6.gammaMMasonrySls);
+  Scrollable_View_Area *s = View_Area_Slot(area);
+  View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
+  pxScreenImage().save("/tmp/nadec6page.png");
+
+  // An application without rule strings: 100 shows the accidental and earthquake rows, any
+  // other only the persistent and serviceability rows.
+  const fs::path exec = root / "EXEC";
+  setenv("EXEC", exec.c_str(), 1);
+  writeText(exec / "plate" / "APP0100.DEF", "#NADS 5\n");
+  writeText(exec / "wall" / "APP0095.DEF", "#NADS 5\n");
+  for (int application : {100, 95}) {
+    writeText(root / "B001.kvt", "APPLICATION " + std::to_string(application) + "\n");
+    Set_CurOb_Component((root / "B001").c_str());
+    resetNadDisplayOptions();
+    scanAppNadDefinitions();
+    buildEc6NadPage(area, &ec6, 0);
+    f = fields();
+    ASSERT_EQ(f.size(), application == 100 ? 4u : 2u) << application;
+    EXPECT_EQ(f[1]->number, application == 100 ? &ec6.gammaMMasonryAcc : &ec6.gammaMMasonrySls);
+    EXPECT_EQ(*f[0]->activity, 0);
+  }
+  // The section's check box closes the page.
+  *ec6SectionOpen() = 0;
+  buildEc6NadPage(area, &ec6, 0);
+  EXPECT_TRUE(fields().empty());
+  *ec6SectionOpen() = 1;
+  writeText(root / "B001.kvt", "APPLICATION 0\n");
+  Set_CurOb_Component((root / "B001").c_str());
+  unsetenv("EXEC");
+}
