@@ -75,8 +75,10 @@ inline std::vector<double> numbersOf(const std::string &line)
 
 // A clean project: a rectangular wall centred on the origin, calculation in N and mm without
 // gamma, one load case (id 1). Every record put into the lists is freed after the test, and
-// the project data object is left as the program starts it.
-class ProjectTest : public ::testing::Test {
+// the project data object is left as the program starts it. Base is the GoogleTest fixture it
+// builds on (WidgetTest where message boxes are looked at).
+template <class Base = ::testing::Test>
+class ProjectTestOf : public Base {
 protected:
     MEBA95_DATA &d = meba95_data;
 
@@ -142,3 +144,5 @@ protected:
     }
     std::string femBase() const { return fem_base_name.toStdString(); }
 };
+
+using ProjectTest = ProjectTestOf<>;
