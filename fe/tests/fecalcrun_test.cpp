@@ -215,9 +215,13 @@ TEST_F(CalcRun, FaltwerkWithoutInPlaneResults)
 
 TEST_F(CalcRun, FaltwerkWhosePlatePassFails)
 {
+    // The plate results of an earlier run are removed with the other result files: the plate
+    // pass never shows them as its own.
+    dir.write("work/B195_00_fem1.fem", PLATE_FEM);
     calc_mode = CALC_FALTWERK;
     solvex(NOTHING, COPY);
     EXPECT_EQ(run(false), 1);
+    EXPECT_FALSE(exists("1.fem"));
     EXPECT_EQ(boxes, QStringList{"Es liegen keine Ergebnisse vor"});
     EXPECT_EQ(runs("solvex"), 2);
     EXPECT_EQ(d.calc_state, 12);
