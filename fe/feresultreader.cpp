@@ -191,13 +191,16 @@ bool readLineSection(FILE *fp, const char *section, int lc, int pass, double s,
     return true;
 }
 
-// After the last load case every record of the pass holds one entry per load case.
+// After the last load case every record of the file holds one entry per load case. A record of
+// the other pass of a folded plate that this file does not name keeps its entries.
 template <typename Record>
 bool entriesComplete(SectionRecords<Record> &read, int pass, int loadCases)
 {
-    for (int i = 0; i < read.records.size(); ++i)
-        if (passLists(read.records[i], pass).lists[0]->size() != read.before[i] + loadCases)
+    for (int i = 0; i < read.records.size(); ++i) {
+        const int added = passLists(read.records[i], pass).lists[0]->size() - read.before[i];
+        if (added != 0 && added != loadCases)
             return false;
+    }
     return true;
 }
 

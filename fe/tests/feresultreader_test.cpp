@@ -353,6 +353,27 @@ TEST_F(ResultReader, WithoutNetOnlyTheOtherSectionsAreRead)
     EXPECT_EQ(d.read_FEM_kolp(d.kolp, CALC_SCHEIBE), 1);
 }
 
+TEST_F(ResultReader, FoldedPlateKeepsTheRecordsOfBothPasses)
+{
+    d.unitsKNm = 0;
+    threeNodes();
+    calc_mode = CALC_FALTWERK;
+    const std::string p = PLATE_ROW, w = WALL_ROW;
+    ASSERT_EQ(read(nodeSection(1, {p, p, p}) + "\nLINERESULTS_1\n 1 1 1 1 1\n 2 2 2 2 2\n0\n",
+                   CALC_PLATTE, "B195_00_fem1.fem"),
+              0);
+    // The in-plane file names line 1 only: line 2 keeps its plate entries and gets no others.
+    ASSERT_EQ(read(nodeSection(1, {w, w, w}) + "\nLINERESULTS_1\n 1 1 3 3 3\n0\n", CALC_SCHEIBE), 0);
+    const QList<FeLineResult> &l = d.kolp.lineResultList;
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].plate1.size(), 1);
+    EXPECT_EQ(l[0].inPlane1.value(0), QVector<double>{3});
+    EXPECT_EQ(l[1].plate1.value(0), QVector<double>{2});
+    EXPECT_TRUE(l[1].inPlane1.isEmpty());
+    EXPECT_EQ(d.kolp.netNodes[0].plateResults.size(), 1);
+    EXPECT_EQ(d.kolp.netNodes[0].inPlaneResults.size(), 1);
+}
+
 TEST_F(ResultReader, DamagedFilesCountAsMissingAndChangeNothing)
 {
     threeNodes();
