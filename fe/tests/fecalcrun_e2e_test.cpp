@@ -9,6 +9,7 @@
 #include "testdata/support/tempdir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 
 #include <cmath>
@@ -45,6 +46,8 @@ protected:
         KVTScriptClear();
         ProjectTestOf<WidgetTest>::TearDown();
     }
+    void plateStrip();
+    void checkPlateStrip();
     const FeNetNode &nodeAt(double x, double y)
     {
         const int i = d.kolp.nearestNetNode(x, y);
@@ -56,9 +59,10 @@ protected:
     }
 };
 
-TEST_F(EndToEnd, PlateStripUnderUniformLoad)
+// The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel,
+// a fixed check point in the middle.
+void EndToEnd::plateStrip()
 {
-    // 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel.
     d.wall.width = 4000.0;
     d.wall.height = 1000.0;
     auto *left = new KOLP_LINESUPPORT(-2000, -500, -2000, 500, 1, nullptr);
@@ -74,10 +78,11 @@ TEST_F(EndToEnd, PlateStripUnderUniformLoad)
     KOLP_WAND_NW_VERF_PLATTE_POINT centre;
     centre.fixedPoint = 1;  // gives the net a node in the middle
     d.wall.plattePoints = {centre};
-    calc_mode = CALC_PLATTE;
+}
 
-    ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    EXPECT_EQ(d.calc_state, 12);
+// The centre deflection of the plate strip: 5 q L^4 / (384 D), within 2 %.
+void EndToEnd::checkPlateStrip()
+{
     // D = E I of the two outer layers per mm of width: 11000 * 2 * (40^3/12 + 40 * 30^2).
     const double D = 11000.0 * 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
     const double q = 0.001, L = 4000.0;
@@ -94,6 +99,37 @@ TEST_F(EndToEnd, PlateStripUnderUniformLoad)
     EXPECT_NEAR(s.values[8], 0.0, 4000.0 * 1e-6);
     // The supports carry results along their lines.
     EXPECT_EQ(d.kolp.lineResultList.size(), 2);
+}
+
+TEST_F(EndToEnd, PlateStripUnderUniformLoad)
+{
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_EQ(d.calc_state, 12);
+    checkPlateStrip();
+}
+
+TEST_F(EndToEnd, FoldedPlateKeepsThePlateResults)
+{
+    // Both passes of the strip: the plate pass's numbers and file survive the in-plane pass,
+    // and reading the stored files again gives the same deflection.
+    plateStrip();
+    calc_mode = CALC_FALTWERK;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_EQ(d.calc_state, 12);
+    EXPECT_TRUE(QFileInfo::exists(fem_base_name + "1.fem"));
+    EXPECT_TRUE(QFileInfo::exists(fem_base_name + ".fem"));
+    ASSERT_EQ(d.kolp.summaries.size(), 2);
+    d.kolp.summaries.removeLast();  // the in-plane pass's block: no in-plane load
+    checkPlateStrip();
+    const FeNetNode &mid = nodeAt(0, 0);
+    ASSERT_EQ(mid.inPlaneResults.size(), 1);
+    EXPECT_EQ(mid.inPlaneResults[0][0], 0.0);
+    const double w = mid.plateResults[0][0];
+
+    ASSERT_EQ(d.cal_lastfaelle(true), 1);
+    EXPECT_EQ(nodeAt(0, 0).plateResults.value(0).value(0), w);
 }
 
 TEST_F(EndToEnd, WallUnderUniformTension)
