@@ -98,21 +98,18 @@ struct Factors {
 
 }  // namespace
 
-// The model lines of an item in chain order; with the cut option without the lines inside
-// openings and without suppressed lines.
-static QList<int> itemLines(const FeModel &model, const IdGroup *group, int cut,
-                            const QLineF &itemLine)
+QList<int> FeModel::itemLines(const IdGroup *group, int cut, const QLineF &itemLine) const
 {
     if (group == nullptr)
         return {};
     QList<int> ids{group->id};
     ids.append(group->listIds());
-    QList<int> lines = model.orderedGroupLines(group, uniqueIds(ids));
+    QList<int> out = orderedGroupLines(group, uniqueIds(ids));
     if (cut) {
-        lines = model.removeLinesInsideAreas(lines, itemLine);
-        lines = model.withoutSuppressed(lines);
+        out = removeLinesInsideAreas(out, itemLine);
+        out = withoutSuppressed(out);
     }
-    return lines;
+    return out;
 }
 
 // Adds an item's segment; the group record goes to *group. Step 1 of the choice of inner lines:
@@ -242,7 +239,7 @@ static bool buildModel(FeModel &model, MEBA95_DATA &d, const QPolygonF &outline,
 
     // Step 2 of the choice of inner lines: cut items and items of several lines.
     auto addInner = [&](const IdGroup *group, int cut, const QLineF &line) {
-        const QList<int> ids = itemLines(model, group, cut, line);
+        const QList<int> ids = model.itemLines(group, cut, line);
         if (cut || ids.size() > 1)
             for (int id : ids)
                 appendUnique(lists.innerLines, id);
@@ -378,7 +375,7 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
     for (const KOLP_FUGE *j : d.joints)
         if (j != nullptr)
             jointLines.append(
-                itemLines(*this, j->lineGroup, j->autoClip, QLineF(j->x1, j->y1, j->x2, j->y2)));
+                itemLines(j->lineGroup, j->autoClip, QLineF(j->x1, j->y1, j->x2, j->y2)));
     if (!jointLines.isEmpty()) {
         const int total = totalCount(jointLines);
         fprintf(file, FEINP_SPLITLINES_HEAD, total);
@@ -444,7 +441,7 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
             continue;
         lineSupports.append(s);
         supportLines.append(
-            itemLines(*this, s->feGroup, s->cutWithOpenings, QLineF(s->x1, s->y1, s->x2, s->y2)));
+            itemLines(s->feGroup, s->cutWithOpenings, QLineF(s->x1, s->y1, s->x2, s->y2)));
     }
     if (!lineSupports.isEmpty()) {
         const int total = totalCount(supportLines);
@@ -493,7 +490,7 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         if (b == nullptr)
             continue;
         beams.append(b);
-        beamLines.append(itemLines(*this, b->feGroup, 0, QLineF()));
+        beamLines.append(itemLines(b->feGroup, 0, QLineF()));
     }
     if (!beams.isEmpty()) {
         const int total = totalCount(beamLines);

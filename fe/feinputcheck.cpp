@@ -2,10 +2,10 @@
 // AREAS sections are read back into MEBA95_KOLP and checked; the first problem is shown to the
 // user. Messages are the program's 8-bit texts (code page 850).
 #include "fe/feinpformat.h"
+#include "fe/femessage.h"
 #include "fe/fetextread.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtread.h"
-#include "platform/orvowin/message.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -23,12 +23,7 @@ int showInfo(const char *format, ...)
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    Init_Message();
-    Set_Message_Title("Info");
-    Set_Message_Symbol(1, 1, 0, 0);
-    Fill_Message(text);
-    Draw_Message();
-    return 0;
+    return showFeMessage(FE_BOX_INFO, text);
 }
 
 // The next integer of the stream (across line ends); false when none can be read.

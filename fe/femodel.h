@@ -127,6 +127,15 @@ public:
     // Copies the raw analysis input to the file that solvex reads, merging the load entries of
     // POINTLOADS, AREALOADS and LINELOADS that share load case and target. Returns 1.
     int mergeFeLoads(FILE *in, FILE *out, int mode) const;
+    // Writes LOADCASES, POINTLOADS, AREALOADS, LINELOADS and ELEMENTLOADS of pass mode (0
+    // in-plane, 1 plate) from the load records of the project; singleLoadPoints holds the model
+    // point of every single load (writeFeGeometry). Resets and accumulates the partial loads'
+    // resultants in the plate pass. 1 without writing for a null file, else 0. feloadwriter.cpp.
+    int writeFeLoads(FILE *file, const QList<int> &singleLoadPoints, int mode);
+    // The model lines of an item in chain order (its group's id and parts, repeats removed);
+    // with the cut option without the lines inside openings and without suppressed lines. Empty
+    // without a group.
+    QList<int> itemLines(const IdGroup *group, int cut, const QLineF &itemLine) const;
 
     // 1 while the tolerance takes its standard value (check box "standard").
     int toleranceIsStandard;

@@ -197,6 +197,33 @@ public:
     QProgressBar *progressBar = nullptr;
 
 public slots:
+    // ---- Calculation run (fe/fecalcrun.cpp, fe/feresultreader.cpp) --------------------------
+    // The whole run: net, then per pass (plate, in-plane, by calc_mode) the analysis and the
+    // results. onlyLoad: nothing is solved, the stored result files are read again. 1 when the
+    // last pass read results, else 0; emits calc_ready with the same value.
+    int cal_lastfaelle(bool onlyLoad);
+    int cal_lastfaelle();
+    // Writes the geometry-only input, runs meshex and reads its net into the member container
+    // (kolp gives the net density). 0 net read, 1 no supports, input refused or meshex not
+    // started, 2 meshex ended by a signal, 3 no net file, -1 input file not writable.
+    int cal_NET_kolp(MEBA95_KOLP &kolp, bool deleteFiles);
+    int cal_NET_kolp(MEBA95_KOLP &kolp);
+    // Writes the analysis input of one pass (0 in-plane, 1 plate) and, unless onlyLoad, runs
+    // solvex. 0 solvex ran (or onlyLoad), 1 no supports, input refused or solvex not started,
+    // 2 solvex ended by a signal, -1 a file could not be opened. brand has no effect.
+    int cal_FEM_kolp(MEBA95_KOLP &kolp, bool onlyLoad, bool brand,
+                     CALCULATION_MODES calc_mode_local);
+    int cal_FEM_kolp(MEBA95_KOLP &kolp, bool onlyLoad, bool brand);
+    int cal_FEM_kolp(MEBA95_KOLP &kolp, bool onlyLoad);
+    int cal_FEM_kolp(MEBA95_KOLP &kolp);
+    // Reads the result file of a pass (1 plate, 0 in-plane, other: sum blocks only) into kolp.
+    // 1 when the file is missing or damaged (kolp unchanged), else 0.
+    int read_FEM_kolp(MEBA95_KOLP &kolp, CALCULATION_MODES calc_mode_local);
+    int read_FEM_kolp(MEBA95_KOLP &kolp);
+    // Reads the net of an earlier analysis: 1 no supports, 0 no analysis input or net read,
+    // 3 input present but no net file.
+    int load_FEM_AppResultBuffer();
+
     // Writes the project data file data_file_name: 0 after a complete write (then bit 0x02 is
     // set in calc_state and data_saved is emitted), 1 when the file could not be written; the
     // previous file is then unchanged and one message box names the file.
@@ -205,6 +232,11 @@ public slots:
     // (message box with the line), 2 for a negative version, the process-wide file version
     // when there is no file.
     int read_data();
+
+private:
+    // The end of a calculation run without results: calc_state back to 1 (unless onlyLoad),
+    // calc_ready(0), result 0.
+    int endWithoutResults(bool onlyLoad);
 
 signals:
     void data_saved();

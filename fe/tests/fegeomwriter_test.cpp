@@ -12,6 +12,7 @@
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
+#include "fe/tests/feproject.h"
 #include "testdata/support/tempdir.h"
 
 #include <QFile>
@@ -36,48 +37,6 @@ namespace {
 const std::string GOLDEN_DIR = std::string(KOLPS_SOURCE_DIR) + "/testdata/fe/";
 const QString MESHEX = QString(KOLPS_PROGRAM_DIR) + "/meshex";
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// What fn writes into a FILE, as a string.
-template <class Fn>
-std::string captured(Fn fn)
-{
-    char *buffer = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buffer, &size);
-    fn(f);
-    fclose(f);
-    std::string text(buffer, size);
-    free(buffer);
-    return text;
-}
-
-// The record lines of a block: the lines after its keyword line up to the next empty line.
-std::vector<std::string> blockLines(const std::string &text, const std::string &keyword,
-                                    std::string *head = nullptr)
-{
-    std::istringstream in(text);
-    std::string line;
-    std::vector<std::string> out;
-    while (std::getline(in, line)) {
-        if (line.compare(0, keyword.size(), keyword) == 0 &&
-            (line.size() == keyword.size() || line[keyword.size()] == ' ')) {
-            if (head)
-                *head = line;
-            while (std::getline(in, line) && !line.empty())
-                out.push_back(line);
-            return out;
-        }
-    }
-    return out;
-}
-
 std::vector<int> leadingNumbers(const std::vector<std::string> &lines)
 {
     std::vector<int> out;
@@ -93,9 +52,8 @@ bool contains(const std::vector<int> &v, int x)
 
 // The fixture panel: a rectangular wall 5000 x 2800 centred on the origin with a hole, an
 // opening at the right edge, a circular opening, supports, a joint, a beam, loads and points.
-class Panel : public ::testing::Test {
+class Panel : public ProjectTest {
 protected:
-    MEBA95_DATA &d = meba95_data;
     KOLP_LOCH *hole, *edgeOpening, *circle;
     KOLP_POINTSUPPORT *pointSupport;
     KOLP_LINESUPPORT *bottom, *inHole;
@@ -107,10 +65,7 @@ protected:
 
     void SetUp() override
     {
-        d.wall = KOLP_WAND();
-        d.unitsKNm = 0;
-        d.emodByGamma = 0;
-        d.feModel.tolerance = 10.0;
+        ProjectTest::SetUp();
         hole = new KOLP_LOCH(-1800, -600, 800, 600, 1);
         edgeOpening = new KOLP_LOCH(2200, -300, 600, 600, 2);
         circle = new KOLP_LOCH(800, 600, 400, 400, 3);
@@ -149,27 +104,8 @@ protected:
 
     void TearDown() override
     {
-        d.feModel.clear();
-        qDeleteAll(d.openings);
-        qDeleteAll(d.pointSupports);
-        qDeleteAll(d.lineSupports);
-        qDeleteAll(d.joints);
-        qDeleteAll(d.beams);
-        delete beamPoint;
-        qDeleteAll(d.singleLoads);
-        qDeleteAll(d.lineLoads);
-        qDeleteAll(d.detailPoints);
-        d.openings.clear();
-        d.pointSupports.clear();
-        d.lineSupports.clear();
-        d.joints.clear();
-        d.beams.clear();
-        d.singleLoads.clear();
-        d.lineLoads.clear();
-        d.detailPoints.clear();
-        d.wall = KOLP_WAND();
-        d.unitsKNm = 1;
-        d.emodByGamma = 1;
+        delete beamPoint;  // the beam's list does not own it
+        ProjectTest::TearDown();
     }
 
     std::string write(int mode, QList<int> *singles = nullptr)

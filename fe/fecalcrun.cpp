@@ -1,0 +1,292 @@
+// The calculation run of the panel, slots of MEBA95_DATA: the net run with meshex
+// (cal_NET_kolp), the analysis passes with solvex (cal_FEM_kolp), the driver (cal_lastfaelle)
+// and the reload of the net of an earlier analysis (load_FEM_AppResultBuffer).
+//
+// Files, named by appending to fem_base_name: "0.inp" the input a pass writes (kept on disk),
+// ".inp" the input meshex and solvex read, ".net" their net, ".fem" the result file, "1.fem" the
+// results of the plate pass of a folded-plate run (see resultFileName).
+//
+// meshex and solvex are started from $EXEC/7q-kolps/ with the arguments [base path, "0"], in the
+// folder of the base path (solvex puts its spill file into its working folder), with this
+// program's environment, through QProcess and never through a shell. Their exit codes are not
+// examined: the files they leave judge the run. A program that cannot be started, or that is
+// ended by a signal, is reported in one warning box and ends the run without results.
+//
+// Policy of the driver: in a calculation (onlyLoad false) the net decides, since partial loads
+// are distributed on it and the results are tied to its nodes: without a net no pass runs. When
+// stored results are read again (onlyLoad true) a failing net run never keeps the passes from
+// reading the stored result files, because a run without results makes the main window discard
+// them.
+#include "fe/fecalc.h"
+#include "fe/feinpformat.h"
+#include "fe/femessage.h"
+#include "fe/fenetreader.h"
+#include "fe/kolpnet.h"
+#include "model/kolpviews.h"
+#include "platform/os/numlocale.h"
+#include "platform/text/dostext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int START_LIMIT_MS = 30000;
+
+// Set when a program could not be started or died: the driver then ends the run.
+bool programFailed = false;
+
+enum ProgramRun { PROGRAM_RAN = 0, PROGRAM_NOT_STARTED = 1, PROGRAM_DIED = 2 };
+
+QString analysisFile(const char *suffix)
+{
+    return fem_base_name + QLatin1String(suffix);
+}
+
+FILE *openFile(const QString &name, const char *mode)
+{
+    return std::fopen(QFile::encodeName(name).constData(), mode);
+}
+
+bool hasSupports(const MEBA95_DATA &d)
+{
+    return !d.lineSupports.isEmpty() || !d.pointSupports.isEmpty();
+}
+
+// The support test of every run; false after its message.
+bool supportsPresent(const MEBA95_DATA &d)
+{
+    if (hasSupports(d))
+        return true;
+    showFeMessage(FE_BOX_INFO, "System ist nicht gelagert");
+    return false;
+}
+
+// The warning for a program that could not be started or died.
+void reportProgram(const QString &program, bool started)
+{
+    const QString text = started ? QStringLiteral("Das Programm %1 wurde unerwartet beendet.")
+                                 : QStringLiteral("Das Programm %1 konnte nicht gestartet werden.");
+    char *line = toDosText(text.arg(program));
+    showFeMessage(FE_BOX_WARNING, line, "Es liegen keine Ergebnisse vor.");
+    std::free(line);
+}
+
+// Runs $EXEC/7q-kolps/<name> on the analysis files and waits for its end.
+ProgramRun runProgram(const char *name)
+{
+    const QString exec = QString::fromLocal8Bit(qgetenv("EXEC"));
+    const QString program = exec + QLatin1String("/7q-kolps/") + QLatin1String(name);
+    const QFileInfo base(fem_base_name);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({base.absoluteFilePath(), QStringLiteral("0")});
+    process.setWorkingDirectory(base.absolutePath());
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(START_LIMIT_MS)) {
+        process.kill();
+        process.waitForFinished(-1);
+        reportProgram(program, false);
+        programFailed = true;
+        return PROGRAM_NOT_STARTED;
+    }
+    const bool finished = process.waitForFinished(-1);
+    if (process.exitStatus() == QProcess::CrashExit || !finished) {
+        reportProgram(program, true);
+        programFailed = true;
+        return PROGRAM_DIED;
+    }
+    return PROGRAM_RAN;
+}
+
+// Reads the written geometry back from the input file and checks it; false after its message.
+bool inputAccepted(MEBA95_KOLP &kolp, const QString &input)
+{
+    FILE *f = openFile(input, "r");
+    if (f == nullptr)
+        return false;
+    const int points = kolp.readInputGeometry(f);
+    const int lines = points ? kolp.checkInputLines() : 0;
+    std::fclose(f);
+    return points != 0 && lines != 0;
+}
+
+}  // namespace
+
+int MEBA95_DATA::cal_NET_kolp(MEBA95_KOLP &kolp)
+{
+    return cal_NET_kolp(kolp, true);
+}
+
+int MEBA95_DATA::cal_NET_kolp(MEBA95_KOLP &kolp, bool deleteFiles)
+{
+    if (!supportsPresent(*this))
+        return 1;
+    if (deleteFiles)
+        deleteResultFiles();
+    const QString input = analysisFile(".inp");
+    FILE *f = openFile(input, "w");
+    if (f == nullptr)
+        return -1;
+    {
+        CNumericLocale numbers;
+        std::fprintf(f, FEINP_DENSITY_NET, kolp.density);
+    }
+    QList<int> singleLoadPoints;
+    feModel.writeFeGeometry(f, singleLoadPoints, FeModel::MODE_NET);
+    std::fclose(f);
+
+    if (!inputAccepted(this->kolp, input))
+        return 1;
+    if (!QFileInfo::exists(input))
+        return 0;
+    const ProgramRun run = runProgram("meshex");
+    if (run != PROGRAM_RAN)
+        return run;
+    return readNetFile(this->kolp, true, true) == 1 ? 3 : 0;
+}
+
+int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &kolp)
+{
+    return cal_FEM_kolp(kolp, false);
+}
+
+int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &kolp, bool onlyLoad)
+{
+    return cal_FEM_kolp(kolp, onlyLoad, false);
+}
+
+int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &kolp, bool onlyLoad, bool brand)
+{
+    return cal_FEM_kolp(kolp, onlyLoad, brand, CALC_SCHEIBE);
+}
+
+int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &, bool onlyLoad, bool, CALCULATION_MODES pass)
+{
+    if (!supportsPresent(*this))
+        return 1;
+    const QString raw = analysisFile("0.inp");
+    const QString input = analysisFile(".inp");
+    const QString result = analysisFile(".fem");
+    // The in-plane pass of a folded plate follows the plate pass of the same run, which has
+    // just removed the old files: the plate results it left must stay.
+    const bool secondPass = calc_mode == CALC_FALTWERK && pass == CALC_SCHEIBE;
+    if (!onlyLoad && !secondPass)
+        deleteResultFiles();
+
+    FILE *f = openFile(raw, "w");
+    if (f == nullptr)
+        return -1;
+    QList<int> singleLoadPoints;
+    feModel.writeFeGeometry(f, singleLoadPoints, pass);
+    feModel.writeFeSystem(f, pass);
+    feModel.writeFeLoads(f, singleLoadPoints, pass);
+    std::fclose(f);
+
+    FILE *in = openFile(raw, "r");
+    FILE *out = openFile(input, "w");
+    if (in == nullptr || out == nullptr) {
+        if (in != nullptr)
+            std::fclose(in);
+        if (out != nullptr)
+            std::fclose(out);
+        return -1;
+    }
+    feModel.mergeFeLoads(in, out, pass);
+    std::fclose(in);
+    std::fclose(out);
+
+    if (!inputAccepted(this->kolp, raw))
+        return 1;
+    if (!QFileInfo::exists(raw) || onlyLoad)
+        return 0;
+    // solvex removes an old result file only once its net stage has run.
+    QFile::remove(result);
+    const ProgramRun run = runProgram("solvex");
+    if (run != PROGRAM_RAN)
+        return run;
+    if (calc_mode == CALC_FALTWERK && pass == CALC_PLATTE && QFileInfo::exists(result)) {
+        QFile::remove(resultFileName(CALC_PLATTE));
+        QFile::rename(result, resultFileName(CALC_PLATTE));
+    }
+    return 0;
+}
+
+int MEBA95_DATA::cal_lastfaelle()
+{
+    return cal_lastfaelle(false);
+}
+
+int MEBA95_DATA::endWithoutResults(bool onlyLoad)
+{
+    if (!onlyLoad)
+        calc_state = 1;
+    emit calc_ready(0);
+    return 0;
+}
+
+int MEBA95_DATA::cal_lastfaelle(bool onlyLoad)
+{
+    QCoreApplication::processEvents();
+    if (!onlyLoad)
+        calc_state = 1;
+    clear_result_Felder(kolp);
+    programFailed = false;
+    const int net = cal_NET_kolp(kolp, !onlyLoad);
+    programFailed = false;
+    if (net != 0 && hasSupports(*this)) {
+        // No stale net of an earlier run is drawn or used for the loads.
+        kolp.netNodes.clear();
+        kolp.netElements.clear();
+    }
+    if (net != 0 && !onlyLoad)
+        return endWithoutResults(onlyLoad);
+
+    int ok = 0;
+    if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
+        const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_PLATTE);
+        if (programFailed)
+            return endWithoutResults(onlyLoad);
+        if (r == 0) {
+            if (read_FEM_kolp(kolp, CALC_PLATTE) == 1) {
+                calc_state = 4;
+                showFeMessage(FE_BOX_INFO, "Es liegen keine Ergebnisse vor");
+            } else {
+                if (!onlyLoad)
+                    calc_state = 12;
+                ok = 1;
+            }
+        }
+    }
+    if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK) {
+        const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_SCHEIBE);
+        ok = 0;
+        if (programFailed)
+            return endWithoutResults(onlyLoad);
+        if (r == 0) {
+            if (read_FEM_kolp(kolp, CALC_SCHEIBE) == 1) {
+                calc_state = 4;
+            } else {
+                if (!onlyLoad)
+                    calc_state = 12;
+                ok = 1;
+            }
+        }
+    }
+    emit calc_ready(ok);
+    return ok;
+}
+
+int MEBA95_DATA::load_FEM_AppResultBuffer()
+{
+    if (!hasSupports(*this))
+        return 1;
+    if (!QFileInfo::exists(analysisFile(".inp")))
+        return 0;
+    return readNetFile(kolp, true, true) == 1 ? 3 : 0;
+}
