@@ -177,11 +177,11 @@ const char *const kPictureRows[EINW_PIC_COUNT][PIC] = {
      "......bb........", "....bbbbbb......", "..bbbbbbbbbb....", "bbbbbbbbbbbbbb..",
      ".blllllllllllb..", ".bllwwllwwlllb..", ".bllwwllwwlllb..", ".blllllllllllb..",
      ".bllwwllllbblb..", ".bllwwllllbblb..", ".bbbbbbbbbbbbb..", "................"},
-    // 4 load case without action: the sheet crossed out
-    {"...kkkkkkkk.....", "...kwwwwwwkk....", "...kwwwwwwkwk...", "...kwrwwwrkkkk..",
-     "...kwwrwrwwwwk..", "...kwbbrbbbbwk..", "...kwwrwrwwwwk..", "...kwrbbbrbbwk..",
-     "...kwwwwwwwwwk..", "...kwbbbbbbbwk..", "...kwwwwwwwwwk..", "...kwbbbbbwwwk..",
-     "...kwwwwwwwwwk..", "...kkkkkkkkkkk..", "................", "................"},
+    // 4 load case without action: the sheet crossed out in red
+    {"...kkkkkkkk.....", "...kwwwwwwkk....", "...kwwwwwwkwk...", "rr.kwbbbbwkkkkrr",
+     ".rrkwwwwwwwwwrr.", "..rrbbbbbbbbrr..", "...krrwwwwrrwk..", "...kwbrrbrrbwk..",
+     "...kwwwrrrwwwk..", "...kwbrrbrrbwk..", "...krrwwwwrrwk..", "..rrbbbbbwwwrr..",
+     ".rrkwwwwwwwwwrr.", "rr.kkkkkkkkkkkrr", "................", "................"},
     // 5 load-case folder
     {"................", "................", ".ooooo..........", "oyyyyyo.........",
      "oyyyyyyoooooooo.", "oyyyyyyyyyyyyyyo", "oyyyyyyyyyyyyyyo", "oyyyyyyyyyyyyyyo",
@@ -202,11 +202,11 @@ const char *const kPictureRows[EINW_PIC_COUNT][PIC] = {
      "rRRRRRRrrrrrrrr.", "rRRRRRRRRRRRRRRr", "rRRRRRRRwRRRwRRr", "rRRRRRRRRwRwRRRr",
      "rRRRRRRRRRwRRRRr", "rRRRRRRRRwRwRRRr", "rRRRRRRRwRRRwRRr", "rRRRRRRRRRRRRRRr",
      "rRRRRRRRRRRRRRRr", "rrrrrrrrrrrrrrrr", "................", "................"},
-    // 9 marked (imported) load case: the sheet with a yellow mark
+    // 9 marked (imported) load case: the sheet with a yellow star
     {"...kkkkkkkk.....", "...kwwwwwwkk....", "...kwwwwwwkwk...", "...kwbbbbwkkkk..",
-     "...kwwwwwwwwwk..", "...kwbbbbbbbwk..", "...kwwwwwwwwwk..", "...kwbbbbbbbwk..",
-     "...kwwwwwwwwwk..", "...kwbbbbbsswk..", "...kwwwwwwssss..", "...kwbbbbbssss..",
-     "...kwwwwwwwssk..", "...kkkkkkkkkkk..", "................", "................"},
+     "...kwwwwwwwwwk..", "...kwbbbbbbbwk..", "...kwwwwwwwwwk..", "...kwbbbbbbooo..",
+     "...kwwwwwwwosso.", "...kwbbooossssoo", "...kwwwossssssso", "...kwbbbossssso.",
+     "...kwwwwossosso.", "...kkkkossooosso", "........oo...oo.", "................"},
 };
 
 void mapPictures()
@@ -221,7 +221,9 @@ void mapPictures()
   for (int k = 0; k < EINW_PIC_COUNT; ++k) {
     for (int r = 0; r < PIC; ++r)
       for (int c = 0; c < PIC; ++c) {
-        const unsigned char ch = static_cast<unsigned char>(kPictureRows[k][r][c]);
+        const char *row = kPictureRows[k][r];
+        const unsigned char ch =
+            static_cast<unsigned char>(size_t(c) < std::strlen(row) ? row[c] : '.');
         g_pixels[k][r * PIC + c] = ch < 128 ? colour[ch] : -1;
       }
     g_pictures[k] = {PIC, PIC, g_pixels[k]};
@@ -396,6 +398,7 @@ void Reset_Einw_Editor_For_Tests()
   freeItem(g_rootItem);
   g_rootItem = nullptr;
   s = EinwEditorState();
+  g_mapped = false; // the tests reset the palette: map the pictures anew
   Set_Einw_Page_Recorder(nullptr);
   Reset_Lastschema_For_Tests();
 }

@@ -121,6 +121,10 @@ int textButton(int x, int y, int code, const char *text, int colour)
   return b;
 }
 
+// The description panel of page 1 lies below the template list (its five rows reach y 271),
+// so that the list never covers the description.
+constexpr int kPanelTop = 276;
+
 // Page 1: the template list. 1 "abbrechen", 2 "weiter".
 int pageOne()
 {
@@ -171,7 +175,7 @@ int pageOne()
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     const int fg = pxQFgc();
     pxFgc(MENUE_CI);
-    pxRect(x1 + 5 + dx, y1 + 210 + dy, x1 + 327 + dx, y1 + 310 + dy);
+    pxRect(x1 + 5 + dx, y1 + kPanelTop + dy, x1 + 327 + dx, y1 + kPanelTop + 86 + dy);
     pxFgc(fg);
     const char *const *lines = nullptr;
     int n = 0;
@@ -180,7 +184,7 @@ int pageOne()
     else if (a.selectedLine >= 0 && a.selectedLine == lineOfSlot(2))
       lines = slot2, n = 4;
     for (int i = 0; i < n; ++i)
-      Draw_Funny_Text_to_PS(x1 + 30, y1 + 230 + 15 * i, lines[i], 4096, 2);
+      Draw_Funny_Text_to_PS(x1 + 30, y1 + kPanelTop + 16 + 15 * i, lines[i], 4096, 2);
     pxFlsh();
     code = Edit_Prop_Sheet();
     // "weiter" without a chosen template stays on this page

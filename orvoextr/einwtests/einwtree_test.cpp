@@ -4,6 +4,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/stringlist.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstdio>
@@ -567,5 +568,70 @@ TEST_F(EinwTest, SortsByNumber)
       EXPECT_EQ(ed().einwirkungen.first->prev, nullptr);
       EXPECT_EQ(ed().einwirkungen.last->next, nullptr);
     }
+  }
+}
+
+TEST_F(EinwTest, TreeWindowInASheetAndPagePictures)
+{
+  LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+  in.count[0] = 2;
+  in.lanes30 = 2;
+  in.positions30[0] = 2;
+  in.positions30[1] = 1;
+  in.count[8] = 2;
+  in.count[19] = 1;
+  Create_Lastschema_DIN1055();
+  ed().lastfaelle.last->marker = 1;
+  EinwTreeLastfall *orphan = New_EinwTree_Lastfall();
+  orphan->nummer = 99;
+  std::snprintf(orphan->name, sizeof orphan->name, "%-24s", "ohne Einwirkung");
+
+  ASSERT_GT(Define_Prop_Sheet(100, 100, 500, 560, 1, 0, "Verwaltung der Einwirkungen", 8, 1), 0);
+  ed().frame.x0 = 110, ed().frame.y0 = 145, ed().frame.x1 = 490, ed().frame.y1 = 550;
+  TREEVIEW_COLOURS saved, cream;
+  getTreeViewColours(&saved);
+  cream = saved;
+  cream.background = cream.boxBackground = Nearest_Color_Index(255, 251, 240);
+  setTreeViewColours(&cream);
+  Build_Einw_Tree(1);
+  activateTreeView(ed().tree, &ed().frame);
+  setTreeViewActivity(ed().tree, 1);
+  Activate_Prop_Sheet();
+  ASSERT_NE(treeViewWidget(ed().tree), nullptr);
+  EXPECT_TRUE(Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einwtree.png")));
+
+  // a click on the first action's row reaches its page through the sheet's code
+  Set_Einw_Page_Recorder(recordPage);
+  g_pages.clear();
+  int x, y;
+  ASSERT_TRUE(treeViewRowRects(ed().tree, 1, &x, &y, nullptr, nullptr));
+  click(x, y);
+  const int code = Edit_Prop_Sheet();
+  EXPECT_GE(code, 48);
+  updateTreeView(ed().tree, 0, 0, code);
+  ASSERT_EQ(g_pages.size(), 1u);
+  EXPECT_EQ(g_pages[0].kind, EINW_PAGE_EINWIRKUNG);
+  EXPECT_EQ(g_pages[0].node, ed().einwirkungen.first);
+  setTreeViewColours(&saved);
+
+  // the pages draw the same pictures as the tree rows: 100 + k
+  const TREEVIEW_PICTURE *pics = Einw_Tree_Pictures();
+  for (int k = 0; k < EINW_PIC_COUNT; ++k) {
+    const int cx = 40 + 20 * k, cy = 700;
+    Draw_TreeViewImage(TREEVIEW_IMAGE_PICTURE + k, cx, cy, 0);
+    int same = 0, opaque = 0;
+    for (int r = 0; r < pics[k].height; ++r)
+      for (int c = 0; c < pics[k].width; ++c) {
+        const int v = pics[k].pixels[r * pics[k].width + c];
+        if (v < 0)
+          continue;
+        ++opaque;
+        int rr, gg, bb;
+        pxQCR(v, &rr, &gg, &bb);
+        same += pxScreenImage().pixel(cx - pics[k].width / 2 + c, cy - pics[k].height / 2 + r) ==
+                qRgb(rr, gg, bb);
+      }
+    EXPECT_GT(opaque, 20) << k;
+    EXPECT_EQ(same, opaque) << k;
   }
 }
