@@ -3,8 +3,54 @@
 
 #include "platform/orvowin/px/pxgraf.h"
 
+namespace {
+std::vector<TreeViewPictureCopy> &pictures()
+{
+  static std::vector<TreeViewPictureCopy> p;
+  return p;
+}
+
+void drawPicture(const TreeViewPictureCopy &p, int x, int y)
+{
+  const int previousColour = pxQFgc();
+  const int x0 = x - p.width / 2, y0 = y - p.height / 2;
+  for (int r = 0; r < p.height; ++r)
+    for (int c = 0; c < p.width; ++c) {
+      const int v = p.pixels[size_t(r * p.width + c)];
+      if (v < 0)
+        continue;
+      pxFgc(v);
+      pxDot(x0 + c, y0 + r);
+    }
+  pxFgc(previousColour);
+}
+} // namespace
+
+void Register_TreeViewPictures(int n, const TREEVIEW_PICTURE *list)
+{
+  std::vector<TreeViewPictureCopy> copy;
+  for (int i = 0; list && i < n; ++i) {
+    TreeViewPictureCopy p;
+    if (list[i].pixels && list[i].width > 0 && list[i].height > 0) {
+      p.width = list[i].width;
+      p.height = list[i].height;
+      p.pixels.assign(list[i].pixels, list[i].pixels + p.width * p.height);
+    }
+    copy.push_back(std::move(p));
+  }
+  pictures() = std::move(copy);
+}
+
+const std::vector<TreeViewPictureCopy> &Registered_TreeViewPictures() { return pictures(); }
+
 void Draw_TreeViewImage(int image, int x, int y, int colour)
 {
+  if (image >= TREEVIEW_IMAGE_PICTURE) {
+    const size_t k = size_t(image - TREEVIEW_IMAGE_PICTURE);
+    if (k < pictures().size())
+      drawPicture(pictures()[k], x, y);
+    return;
+  }
   if (image < TREEVIEW_IMAGE_BOX || image > TREEVIEW_IMAGE_LEAF)
     return;
   const int previousColour = pxQFgc();

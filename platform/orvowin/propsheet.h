@@ -23,6 +23,8 @@
 
 #include "platform/orvowin/stringlist.h"
 
+class QWidget;
+
 // ---- sheets ----------------------------------------------------------------------------------
 
 // Defines a new sheet over (x1, y1)-(x2, y2) (inclusive screen corners) and makes it current.
@@ -186,6 +188,18 @@ int Add_Member_to_Register(int reg, int x1, int x2, int activity, int code);
 int Set_Selected_Register_Member(int reg, int member);
 // The selected member of a register, 0 when none.
 int Selected_Register_Member(int reg);
+
+// A control of another library (the tree windows of liborvogrft): its widget becomes a child of
+// the sheet window over (x1, y1)-(x2, y2) and is deleted with the control; a left click inside
+// calls click(data, x, y) with the screen point, which answers the code Edit_Prop_Sheet returns,
+// or -1 to go on waiting. The widget takes no mouse input of its own (clicks come through the
+// sheet's input queue like every other control's).
+typedef int (*PS_CLIENT_CLICK)(void *data, int x, int y);
+int Add_Client_Control_to_PS(int x1, int y1, int x2, int y2, int activity, QWidget *widget,
+                             PS_CLIENT_CLICK click, void *data);
+// New rectangle of a client control (screen position at the sheet's definition). 1 done, 0 for
+// another handle.
+int Reshape_Client_Control_PS(int handle, int x1, int y1, int x2, int y2);
 
 // ---- drawing into the current sheet ------------------------------------------------------------
 // Style 1, 2: a 1-pixel 3-D frame (1 raised, 2 sunk); 3, 4 and above: 2 pixels (3 raised, 4 sunk,

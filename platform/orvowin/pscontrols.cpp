@@ -450,6 +450,7 @@ int clickControl(Control &c, int x, int y)
         return c.code;
     case Kind::Escape:
     case Kind::Area: return c.code;
+    case Kind::Client: return c.clientClick ? c.clientClick(c.data, x, y) : -1;
     case Kind::VSlider:
     case Kind::HSlider: sliderDrag(c, x, y); return -1;
     default: return -1;
@@ -684,6 +685,32 @@ int Add_Stringlist_to_PS(int x, int y, int activity, int code, int width, int ro
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(*c, w);
     return c->handle;
+}
+
+int Add_Client_Control_to_PS(int x1, int y1, int x2, int y2, int activity, QWidget *widget,
+                             PS_CLIENT_CLICK click, void *data)
+{
+    Control *c = widget ? ps::newControl(Kind::Client, ps::normalised(x1, y1, x2, y2), activity, 0)
+                        : nullptr;
+    if (!c) {
+        delete widget;
+        return 0;
+    }
+    c->clientClick = click;
+    c->data = data;
+    place(*c, widget); // a windowless sheet keeps the control without its widget
+    return c->handle;
+}
+
+int Reshape_Client_Control_PS(int handle, int x1, int y1, int x2, int y2)
+{
+    Control *c = checkedControl(handle, {Kind::Client});
+    if (!c)
+        return 0;
+    c->rect = ps::normalised(x1, y1, x2, y2);
+    if (Sheet *s = ps::sheetOf(*c); s && c->widget)
+        c->widget->setGeometry(ps::localRect(*s, c->rect));
+    return 1;
 }
 
 PS_STRINGLIST *Stringlist_of_PS(int handle)

@@ -22,7 +22,7 @@ namespace ps {
 
 enum class Kind {
     Button, Help, Html, Text, Float, Step, Logical, Alternative, Stringlist, ConnectedText,
-    Escape, Register, Member, Area, VSlider, HSlider
+    Escape, Register, Member, Area, VSlider, HSlider, Client
 };
 
 struct Control {
@@ -66,6 +66,8 @@ struct Control {
     bool frame = false;
     int vslider = 0, hslider = 0;
     double speed = 0.1;
+    // client controls (another library's widget and click handler)
+    PS_CLIENT_CLICK clientClick = nullptr;
 };
 
 struct Sheet {

@@ -1,0 +1,101 @@
+// Shared set-up of the actions editor tests: the editor, the assistant, the screen and the input
+// queue at their start, and small readers of the node lists.
+#pragma once
+
+#include "kvtlib/kvtmem.h"
+#include "orvoextr/einwtree.h"
+#include "orvoextr/lastschema.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
+#include "platform/orvowin/script.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class EinwTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Init_Prop_Sheets();
+    pxResetState();
+    KVTClearInput();
+    KVTScriptClear();
+    KVTMemFailAt(0);
+    Reset_Einw_Editor_For_Tests();
+  }
+  void TearDown() override
+  {
+    KVTSetIdleScript({});
+    while (Count_Prop_Sheets() > 0)
+      Undefine_Prop_Sheet();
+    KVTClearInput();
+    KVTScriptClear();
+    KVTMemFailAt(0);
+    Reset_Einw_Editor_For_Tests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static EinwEditorState &ed() { return Einw_Editor(); }
+  static std::string trimmed(const char *text)
+  {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ')
+      s.pop_back();
+    return s;
+  }
+  static std::vector<EinwTreeEinwirkung *> actions()
+  {
+    std::vector<EinwTreeEinwirkung *> v;
+    for (EinwTreeEinwirkung *e = ed().einwirkungen.first; e; e = e->next)
+      v.push_back(e);
+    return v;
+  }
+  static std::vector<EinwTreeLastfall *> loadCases()
+  {
+    std::vector<EinwTreeLastfall *> v;
+    for (EinwTreeLastfall *l = ed().lastfaelle.first; l; l = l->next)
+      v.push_back(l);
+    return v;
+  }
+  static std::vector<EinwTreeLastfallGruppe *> folders()
+  {
+    std::vector<EinwTreeLastfallGruppe *> v;
+    for (EinwTreeLastfallGruppe *g = ed().gruppen.first; g; g = g->next)
+      v.push_back(g);
+    return v;
+  }
+  static std::vector<std::string> names(const std::vector<EinwTreeLastfall *> &v)
+  {
+    std::vector<std::string> out;
+    for (auto *l : v)
+      out.push_back(trimmed(l->name));
+    return out;
+  }
+  // The load cases of a folder in list order.
+  static std::vector<EinwTreeLastfall *> casesIn(const EinwTreeLastfallGruppe *g)
+  {
+    std::vector<EinwTreeLastfall *> v;
+    for (EinwTreeLastfall *l : loadCases())
+      if (l->gruppe == g)
+        v.push_back(l);
+    return v;
+  }
+  static EinwTreeLastfallGruppe *folderNamed(const std::string &name)
+  {
+    for (EinwTreeLastfallGruppe *g : folders())
+      if (trimmed(g->name) == name)
+        return g;
+    return nullptr;
+  }
+  static void click(int x, int y)
+  {
+    KVTPostMouse(KVT_LEFT_DOWN, x, y);
+    KVTPostMouse(KVT_LEFT_UP, x, y);
+  }
+};

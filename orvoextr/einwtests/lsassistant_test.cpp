@@ -1,0 +1,315 @@
+// The assistant's two sheets (offscreen, scripted clicks) and the template pages in a view area.
+#include "einwfixture.h"
+
+#include "mutools/viewarea.h"
+#include "platform/orvowin/px/pxwindow.h"
+
+#include <QImage>
+#include <QListWidget>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Runs the assistant with one script step per idle wait.
+class AssistantTest : public EinwTest
+{
+protected:
+  void SetUp() override
+  {
+    EinwTest::SetUp();
+    const int flags[5] = {1, 0, 0, 0, 0};
+    Set_Lastschema_Flags(flags, 0, 5);
+    Build_Einw_Tree(1);
+  }
+  int run(std::vector<std::function<void()>> steps)
+  {
+    size_t next = 0;
+    steps_ = 0;
+    KVTSetIdleScript([&] {
+      if (next < steps.size()) {
+        steps[next++]();
+        ++steps_;
+      }
+    });
+    const int result = Run_Lastschema_Assistent();
+    KVTSetIdleScript({});
+    return result;
+  }
+  // The sheet's top-left corner now.
+  static QPoint corner() { return Prop_Sheet_Window()->screenRect().topLeft(); }
+  static void press(int dx, int dy) { click(corner().x() + dx, corner().y() + dy); }
+  static void cancel1() { press(54, 381); }
+  static void next1() { press(206, 381); }
+  static void cancel2() { press(33, 388); }
+  static void back2() { press(130, 388); }
+  static void finish2() { press(227, 388); }
+  // The view area of page 2.
+  static Scrollable_View_Area *area(int *index = nullptr)
+  {
+    for (int i = 0; i < VIEW_AREA_MAX; ++i)
+      if (Scrollable_View_Area *s = View_Area_Slot(i); s && s->area > 0 && s->area != VIEW_AREA_RESERVED) {
+        if (index)
+          *index = i;
+        return s;
+      }
+    return nullptr;
+  }
+  static View_Area_Item *fieldOf(Scrollable_View_Area *s, const double *value)
+  {
+    for (View_Area_Item *item = s ? s->first : nullptr; item; item = item->next)
+      if (item->type == VA_FLOAT && item->number == value)
+        return item;
+    return nullptr;
+  }
+  int steps_ = 0;
+};
+
+int countLabels(int index, const char *text)
+{
+  int n = 0;
+  for (View_Area_Item *item = View_Area_Slot(index)->first; item; item = item->next)
+    if (item->type == VA_LABEL && item->text && std::strcmp(item->text, text) == 0)
+      ++n;
+  return n;
+}
+
+int countItems(int index, int type)
+{
+  int n = 0;
+  for (View_Area_Item *item = View_Area_Slot(index)->first; item; item = item->next)
+    n += item->type == type;
+  return n;
+}
+
+} // namespace
+
+TEST_F(AssistantTest, PageOneShowsTheOfferedTemplateAndCancels)
+{
+  QRect rect;
+  QStringList lines;
+  int selected = -2, dark = 0;
+  const int r = run({[&] {
+    rect = Prop_Sheet_Window()->screenRect();
+    for (QListWidget *w : Prop_Sheet_Window()->findChildren<QListWidget *>()) {
+      for (int i = 0; i < w->count(); ++i)
+        lines << w->item(i)->text();
+      selected = w->currentRow();
+    }
+    // the description panel holds text
+    const QImage &img = pxScreenImage();
+    for (int y = rect.top() + 276; y < rect.top() + 362; ++y)
+      for (int x = rect.left() + 10; x < rect.left() + 320; ++x)
+        dark += qGray(img.pixel(x, y)) < 100;
+    Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/lastschema_page1.png"));
+    cancel1();
+  }});
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(rect.right() - rect.left(), 331);
+  EXPECT_EQ(rect.bottom() - rect.top(), 420);
+  EXPECT_EQ(rect.left(), NPIXEL_X / 2 - 166);
+  EXPECT_EQ(rect.top(), NPIXEL_Y / 2 - 210);
+  EXPECT_EQ(lines, QStringList{"DIN 1055-100 / Eurocode"});
+  EXPECT_EQ(selected, 0);
+  EXPECT_GT(dark, 200) << "five description lines";
+  EXPECT_EQ(Count_Prop_Sheets(), 0);
+  EXPECT_EQ(ed().einwirkungen.count, 0);
+}
+
+TEST_F(AssistantTest, NothingOfferedShowsNoSheet)
+{
+  const int none[10] = {};
+  Set_Lastschema_Flags(none, 0, 10);
+  EXPECT_EQ(run({[] { cancel1(); }}), 0);
+  EXPECT_EQ(steps_, 0) << "no sheet waited";
+}
+
+TEST_F(AssistantTest, BackAndForthKeepsTheLineAndTypedValues)
+{
+  LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+  int linesOnReturn = -1;
+  int first = run({
+      [] { next1(); },
+      [] { back2(); },
+      [&] {
+        linesOnReturn = Lastschema_Selected_Line();
+        next1();
+      },
+      [&] {
+        // type 5 into the field of the permanent loads
+        Scrollable_View_Area *s = area();
+        View_Area_Item *f = fieldOf(s, &in.count[0]);
+        ASSERT_NE(f, nullptr);
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        click(s->x1 + dx + f->x1 + 5, s->y1 + dy + f->y1 - 4);
+      },
+      [] {
+        KVTPostKey('5');
+        KVTPostKey(13);
+        KVTPostKey(27); // ends the editor of the next field
+      },
+      [] { cancel2(); },
+  });
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(linesOnReturn, 0);
+  EXPECT_DOUBLE_EQ(in.count[0], 5.0);
+  EXPECT_EQ(ed().einwirkungen.count, 0) << "abbrechen creates nothing";
+
+  // the next call shows the value again
+  double shown = -1;
+  run({[] { next1(); },
+       [&] {
+         View_Area_Item *f = fieldOf(area(), &in.count[0]);
+         shown = f ? *f->number : -2;
+         Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/lastschema_page2.png"));
+         cancel2();
+       }});
+  EXPECT_DOUBLE_EQ(shown, 5.0);
+}
+
+TEST_F(AssistantTest, FinishWithoutCountsCreatesNothingButSetsTheStandard)
+{
+  Set_Einw_Norm(3, 1);
+  Clear_Einw_Tree();
+  EXPECT_EQ(run({[] { next1(); }, [] { finish2(); }}), 1);
+  EXPECT_EQ(ed().einwirkungen.count + ed().lastfaelle.count + ed().imperfektionen.count, 0);
+  EXPECT_EQ(ed().norm, 0);
+  ASSERT_NE(ed().tree, nullptr);
+  EXPECT_EQ(treeViewTestRows(ed().tree).size(), 1u);
+
+  // with counts the tree shows what was created
+  Lastschema_DIN1055_Inputs().count[8] = 2;
+  EXPECT_EQ(run({[] { next1(); }, [] { finish2(); }}), 1);
+  const auto rows = treeViewTestRows(ed().tree);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].text, "1: Windlasten");
+  EXPECT_EQ(rows[3].text, "2: Windlast (2)");
+}
+
+TEST_F(AssistantTest, TheCentreFollowsTheDraggedSheet)
+{
+  int cx0 = 0, cy0 = 0;
+  run({[&] {
+    Lastschema_Centre(&cx0, &cy0);
+    const QPoint c = corner();
+    KVTPostMouse(KVT_LEFT_DOWN, c.x() + 100, c.y() + 10);
+    KVTPostMouse(KVT_MOVE, c.x() + 130, c.y() + 50);
+    KVTPostMouse(KVT_LEFT_UP, c.x() + 130, c.y() + 50);
+  },
+       [] { cancel1(); }});
+  int cx, cy;
+  Lastschema_Centre(&cx, &cy);
+  EXPECT_EQ(cx, cx0 + 30);
+  EXPECT_EQ(cy, cy0 + 40);
+  // the next call opens there
+  QPoint at;
+  run({[&] {
+    at = corner();
+    cancel1();
+  }});
+  EXPECT_EQ(at, QPoint(cx - 166, cy - 210));
+}
+
+class PageTest : public EinwTest
+{
+protected:
+  void SetUp() override
+  {
+    EinwTest::SetUp();
+    Define_Prop_Sheet(100, 100, 430, 520, 1, 0, "Seite", 8, 1);
+    index = Define_View_Area(124, 153, 420, 463, 0, 1);
+  }
+  void TearDown() override
+  {
+    Undefine_View_Area(index);
+    EinwTest::TearDown();
+  }
+  int index = -1;
+};
+
+TEST_F(PageTest, BuildingPageRebuildsOnlyForLaneCounts)
+{
+  LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+  Set_Einw_Norm(0, 1);
+  Build_Lastschema_Page_DIN1055(index, 1);
+  EXPECT_EQ(countLabels(index, "- Spur 1"), 0);
+  EXPECT_EQ(countLabels(index, "Imperfektionen"), 1);
+  View_Area_Item *firstItem = View_Area_Slot(index)->first;
+
+  in.count[0] = 4;
+  Build_Lastschema_Page_DIN1055(index, 0);
+  EXPECT_EQ(View_Area_Slot(index)->first, firstItem) << "other fields leave the page";
+
+  in.lanes30 = 2;
+  in.lanes160 = 1;
+  Build_Lastschema_Page_DIN1055(index, 0);
+  EXPECT_EQ(countLabels(index, "- Spur 2"), 1);
+  EXPECT_EQ(countLabels(index, "- Spur 1"), 2) << "one row of each vehicle class";
+  EXPECT_EQ(countItems(index, VA_CHECKBOX), 3 + 3);
+  in.lanes30 = 1;
+  Build_Lastschema_Page_DIN1055(index, 0);
+  EXPECT_EQ(countLabels(index, "- Spur 2"), 0);
+
+  // more lanes than the inputs hold
+  in.lanes30 = 12;
+  Build_Lastschema_Page_DIN1055(index, 0);
+  EXPECT_EQ(in.lanes30, 9);
+  EXPECT_EQ(countLabels(index, "- Spur 9"), 1);
+
+  // the imperfection row
+  Set_Einw_Norm(0, 0);
+  Build_Lastschema_Page_DIN1055(index, 1 - 0);
+  Clear_View_Area(index);
+  Build_Lastschema_Page_DIN1055(index, 1);
+  EXPECT_EQ(countLabels(index, "Imperfektionen"), 0) << "imperfections not offered";
+  Set_Einw_Norm(0, 1);
+  ed().dialogOptions = 8;
+  Clear_View_Area(index);
+  Build_Lastschema_Page_DIN1055(index, 1);
+  EXPECT_EQ(countLabels(index, "Imperfektionen"), 0) << "bit 3 of the dialog's options";
+}
+
+TEST_F(PageTest, SteelAndBridgePages)
+{
+  LastschemaStahlbauInputs &steel = Lastschema_Stahlbau_Inputs();
+  Build_Lastschema_Page_Stahlbau(index, 1);
+  EXPECT_EQ(countLabels(index, "alternative Stellungen Kranbahn 1"), 0);
+  steel.runways = 2;
+  Build_Lastschema_Page_Stahlbau(index, 0);
+  EXPECT_EQ(countLabels(index, "alternative Stellungen Kranbahn 2"), 1);
+
+  Clear_View_Area(index);
+  LastschemaBrueckeInputs &road = Lastschema_Bruecke_Inputs(BR_STRASSE_EC);
+  Build_Lastschema_Page_Strassenbruecke_EC(index, 1);
+  EXPECT_EQ(countLabels(index, "Anzahl LM3-Stellungen in Spur 2"), 1);
+  EXPECT_EQ(countItems(index, VA_CHECKBOX), 14);
+  EXPECT_EQ(countLabels(index, "Anzahl Vorspannungslastf\204lle"), 1);
+  road.lanes = 12;
+  Build_Lastschema_Page_Strassenbruecke_EC(index, 0);
+  EXPECT_EQ(road.lanes, 9);
+  EXPECT_EQ(countLabels(index, "Anzahl Tandem-Stellungen in Spur 9"), 1);
+  EXPECT_EQ(countLabels(index, "Anzahl LM3-Stellungen in Spur 9"), 1);
+  EXPECT_EQ(countLabels(index, "Anzahl Tandem-Stellungen in Spur 10"), 0);
+  // only prestressing without bond: the row is hidden
+  road.switches[BR_VORSP_NACHTR] = 0;
+  road.switches[BR_VORSP_OHNE] = 1;
+  Build_Lastschema_Page_Strassenbruecke_EC(index, 0);
+  EXPECT_EQ(countLabels(index, "Anzahl Vorspannungslastf\204lle"), 0);
+
+  Clear_View_Area(index);
+  Build_Lastschema_Page_Strassenbruecke_DIN1072(index, 1);
+  EXPECT_EQ(countItems(index, VA_CHECKBOX), 10);
+  EXPECT_EQ(countLabels(index, "Anzahl Erdbebenlastf\204lle"), 0);
+  Clear_View_Area(index);
+  Build_Lastschema_Page_Gehwegbruecke_DIN1072(index, 1);
+  EXPECT_EQ(countItems(index, VA_CHECKBOX), 11);
+  EXPECT_EQ(countLabels(index, "Anzahl Spuren"), 0);
+  Clear_View_Area(index);
+  Lastschema_Bruecke_Inputs(BR_BAHN_EC).lanes = 15;
+  Build_Lastschema_Page_Eisenbahnbruecke_EC(index, 1);
+  EXPECT_EQ(Lastschema_Bruecke_Inputs(BR_BAHN_EC).lanes, 9);
+  EXPECT_EQ(countLabels(index, "Anzahl SW/2-Stellungen in Spur 9"), 1);
+  EXPECT_EQ(countLabels(index, "Anzahl Gleise"), 1);
+}
