@@ -149,6 +149,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     Hsplitter->addWidget(VsplitterViewPlot);
     const int w = width();
     Hsplitter->setSizes({w / 4, w});
+    // Only the editor view shows at start: the result panes keep no room until a result mode
+    // sizes them.
+    VsplitterViewPlot->setSizes({height(), 0, 0, 0, 0});
     set_statusKosLabel(meba95_data.inputOriginX, meba95_data.inputOriginY);
     connectSignals();
     restoreStoredResults();

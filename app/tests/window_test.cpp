@@ -1,4 +1,5 @@
 // Construction, actions, menus, change notification and window state of the main window.
+#include "app/checklibraries.h"
 #include "app/orvosplitter.h"
 #include "editor/formwidgets.h"
 #include "editor/graphicsview.h"
@@ -422,4 +423,48 @@ TEST_F(WindowTest, PrintScreensBindToTheComboEntriesOfTheirView)
     // Modes set in order: 1, 2, 7, (7 again: no change), 1, kind 2 keeps 1; then restored to 0.
     EXPECT_EQ(seenModes, (std::vector<int>{1, 2, 7, 1, 0}));
     EXPECT_EQ(w->modeCombo->currentIndex(), 0);
+}
+
+TEST_F(WindowTest, LibrariesGetTheProgramsOptionsInOrder)
+{
+    checkLibraryCalls().clear();
+    writeProject();
+    auto w = open();
+    EXPECT_EQ(checkLibraryCalls(),
+              (QStringList{"Set_Einwirkung_Edit_Flags(4136)", "Set_Einwirkung_Edit_Selection(1,0)",
+                           "Set_Einwirkung_Edit_Tables({0,999,1},3,{1,999,2},3)",
+                           "Set_Einwirkung_Switches({1,0,0,0,0},0,5)",
+                           "Set_Nachweis_Edit_Options(4105,41,nachweis.def,8096)",
+                           "Set_Lkom_Generation_Limits(5000,5000,2000,2000)",
+                           "Set_Einwirkung_Type_Flags(0,1)", "Set_Nachweis_Flags(25)",
+                           "Set_Einwirkung_Mode(1)", "Free_Nchw_Tree()",
+                           "Set_Nachweis_Def_File(nachweis.def)"}));
+    EXPECT_EQ(lkomGenerationLimits.second, 2000);
+    EXPECT_EQ(lkomGenerationLimits.third, 2000);
+    EXPECT_EQ(lkomGenerationLimits.maximum, 5000);  // a exceeds the third limit: a itself
+}
+
+TEST_F(WindowTest, ZoomAndToolboxCommands)
+{
+    writeProject();
+    auto w = open();
+    w->show();
+    const double before = w->view->zoom;
+    w->zoomInAct->trigger();
+    EXPECT_NEAR(w->view->zoom, before * 1.1, 1e-9);
+    EXPECT_EQ(w->areaViewContour.log.count(QStringLiteral("zoomIn")), 1);
+    w->zoomOutAct->trigger();
+    EXPECT_EQ(w->areaViewContour.log.count(QStringLiteral("zoomOut")), 1);
+
+    // The toolbox runs modally and leaves the alignment guide at the defaults.
+    w->view->alignData.align = true;
+    bool opened = false;
+    kvt::scriptAction([&opened](QWidget *box) {
+        opened = box->windowTitle() == QStringLiteral("Verschieben/Verdrehen");
+        return 0;
+    });
+    w->toolBoxAct->setEnabled(true);
+    w->toolBoxAct->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(w->view->alignData.align);
 }
