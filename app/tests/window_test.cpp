@@ -5,6 +5,8 @@
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
 #include "model/kolptreeitem.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
 #include "platform/orvowin/helpview.h"
 #include "views/vtkergarea.h"
 #include "windowfixture.h"
@@ -467,4 +469,32 @@ TEST_F(WindowTest, ZoomAndToolboxCommands)
     w->toolBoxAct->trigger();
     EXPECT_TRUE(opened);
     EXPECT_FALSE(w->view->alignData.align);
+}
+
+TEST_F(WindowTest, ActionsEnableTheLoadCommandsAndFillTheActionsTree)
+{
+    writeProject([] {
+        EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
+        Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
+        New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
+        Global_EinwirkungsGruppe = g;
+    });
+    auto w = open();
+    ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_EQ(w->gesamteBelastungItem->rowCount(), 1);
+    EXPECT_EQ(w->gesamteBelastungItem->child(0)->data(TypeRole).toInt(), EinwirkungsType);
+    for (QAction *a : {w->areaLoadAct, w->lineLoadAct, w->singleLoadAct})
+        EXPECT_TRUE(a->isEnabled());
+    EXPECT_FALSE(w->partLoadAct->isEnabled());  // no partial loads for a wall in its plane
+    w->set_calc_modus(1);
+    w->updateUi();
+    EXPECT_TRUE(w->partLoadAct->isEnabled());
+    // Accepting the wall settings in mode Scheibe takes the command away again.
+    w->set_calc_modus(0);
+    KVTScriptAnswer(1);
+    EXPECT_EQ(w->KolpEinstellungen(false), 1);
+    EXPECT_FALSE(w->partLoadAct->isEnabled());
+    EXPECT_TRUE(w->isWindowModified());
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
 }
