@@ -8,6 +8,7 @@
 #include "editor/toolboxdata.h"
 #include "model/kolpdata.h"
 #include "model/programfolders.h"
+#include "platform/orvowin/script.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -160,7 +161,10 @@ void MainWindow::set_application_default_font()
 
 void MainWindow::set_application_font()
 {
-    applyFontToWidgets(QFontDialog::getFont(nullptr, font(), nullptr, QString()));
+    const QFont initial = font();
+    QFontDialog dialog(initial);
+    const bool chosen = kvt::execModal(&dialog, QDialog::Rejected, "Schriftart") == QDialog::Accepted;
+    applyFontToWidgets(chosen ? dialog.selectedFont() : initial);
 }
 
 void addActionsToMenuAndToolBar(QMenu *menu, QToolBar *toolbar, const QList<QAction *> &actions)

@@ -5,7 +5,8 @@
 # xvfb-run: once its main window shows the example, a picture of the screen is saved into the
 # work folder and kolpsapp is ended.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
 build_dir=$(realpath "${1:-build}")
 work=${KOLPS_WORK_DIR:-$PWD/run}
 mkdir -p "$work/dram" "$work/temp"
@@ -68,7 +69,7 @@ if [ -x "$prog/kolpsapp" ]; then
   cp -n examples/wand/wand_00.inp examples/wand/wand.kvt "$work/" 2>/dev/null || true
   echo "kolpsapp starts on the example component $work/wand"
   if [ "$headless" = 1 ]; then
-    exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$build_dir" --screenshot
+    exec xvfb-run -a -s "-screen 0 1920x1200x24" bash "$self" "$build_dir" --screenshot
   fi
   cd "$work"
   exec "$prog/kolpsapp" "$work/wand" 0 0

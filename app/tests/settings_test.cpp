@@ -227,3 +227,29 @@ TEST_F(WindowTest, WoodTextureFollowsLayerDirectionAndAngle)
               turned.copy((turned.width() - 32) / 2, (turned.height() - 32) / 2, 32, 32)
                   .convertToFormat(QImage::Format_ARGB32));
 }
+
+TEST_F(WindowTest, DamagedFilesNeverStopTheStart)
+{
+    writeProject();
+    writeFile(ini_file_name, "\x01\x02garbage[[[\n=\n");
+    writeFile(bin_file_name, "\x7f");
+    writeFile(trs_file_name, "");
+    writeFile(dir.path() + QStringLiteral("/orvo.css"), "QWidget{color:");
+    auto w = open();
+    EXPECT_FALSE(w->startCancelled);
+    EXPECT_NE(w->wallItem, nullptr);
+
+    // A damaged project file: its message, then the window with what was read and a backup.
+    w.reset();
+    writeFile(data_file_name, " 50\n Wand\n 1 x\n");
+    int boxes = 0;
+    kvt::scriptAction([&boxes](QWidget *) {
+        ++boxes;
+        return 0;
+    });
+    KVTScriptAnswer(1);  // the wall settings of the component that delivered no wall
+    w = open();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(w->startCancelled);
+    EXPECT_TRUE(QFile::exists(data_file_name + QStringLiteral(".bak")));
+}

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "editor/displaysettings.h"
 #include "editor/toolboxdata.h"
+#include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
@@ -44,6 +45,7 @@ protected:
         resetWindowProject();
         base = dir.path() + QStringLiteral("/B7");
         setComponentFileNames(base, 0);
+        KVTSetComponentPath(QFile::encodeName(base).constData());
         Set_CurOb_Component(QFile::encodeName(base).constData());
         basic_name = QStringLiteral("Testwand");
         program_folder = dir.path() + QStringLiteral("/");
@@ -57,6 +59,7 @@ protected:
         KVTScriptClear();
         setCalLastfaelle({});
         resetWindowProject();
+        KVTSetComponentPath(nullptr);
         QDir::setCurrent(oldDir);
     }
 
