@@ -67,3 +67,23 @@ void setComboItemEnabled(QComboBox *box, int value, bool enabled)
     if (QStandardItem *entry = model->item(index))
         entry->setEnabled(enabled);
 }
+
+void ensureEnabledComboEntry(QComboBox *box)
+{
+    if (!box)
+        return;
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (!model)
+        return;
+    const QStandardItem *current = model->item(box->currentIndex());
+    if (current && current->isEnabled())
+        return;
+    const bool blocked = box->blockSignals(true);
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->item(i) && model->item(i)->isEnabled()) {
+            box->setCurrentIndex(i);
+            break;
+        }
+    }
+    box->blockSignals(blocked);
+}

@@ -36,3 +36,6 @@ class QComboBox;
 // Enables or disables the first entry of the combo whose Qt::UserRole data equals value (exact
 // match); nothing when there is none or the combo's model is not a standard item model.
 void setComboItemEnabled(QComboBox *box, int value, bool enabled);
+// Makes the first enabled entry current when the current entry is missing or disabled, with the
+// combo's signals blocked (no change is signalled); without an enabled entry the index stays.
+void ensureEnabledComboEntry(QComboBox *box);

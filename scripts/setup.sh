@@ -3,7 +3,8 @@
 # needs when they are missing, configures and builds. Then, by the first argument:
 #   build  only build (default)
 #   test   run every test (ctest; widget tests offscreen, VTK tests under xvfb-run)
-#   run    start the newest working program on the shipped example component
+#   run    analyse the shipped example wall with solvex and open the example component in
+#          kolpsapp (without a display: under xvfb-run, saving a picture of the window in run/)
 #   sanitize  build with -fsanitize=address,undefined in build-asan/ and run every test there,
 #          leak checks included (scripts/sanitize.supp names the few leaks of Qt's offscreen
 #          plugin and of fontconfig that are not ours)
@@ -18,6 +19,7 @@ packages=(
   libvtk9-dev libvtk9-qt-dev libboost-dev libcminpack-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  x11-apps x11-utils netpbm  # xwd, xwininfo, xwdtopnm: the picture of kolpsapp on a machine without display
   p7zip-full  # 7za: extraction of archived components for the cut-force import
   locales  # locale sources: the numeric-locale tests build a private de_DE.UTF-8 from them
 )

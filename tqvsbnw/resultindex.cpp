@@ -1,6 +1,8 @@
 // The index of the design-check results and the deflection switches.
 #include "tqvsbnw/resultindex.h"
 
+#include "orvoextr/appresult.h"
+#include "orvoextr/appresultfile.h"
 #include "orvoextr/lastmodell.h"
 
 ResultItem resultItemTable[RESULT_ITEM_MAX];
@@ -27,4 +29,13 @@ int hasFinDeflectionCheck(const NachweisData *data)
 int hasNetFinDeflectionCheck(const NachweisData *)
 {
     return 0;
+}
+
+void rebuildResultItems()
+{
+    resultItemCount = 0;
+    for (APP_Result_Buffer *b : appResultList)
+        for (int row = 0; row < b->rowCount(); ++row)
+            if (!appendResultItem(b, row))
+                return;
 }

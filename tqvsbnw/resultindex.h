@@ -23,3 +23,7 @@ bool appendResultItem(APP_Result_Buffer *buffer, int row);
 int hasInstDeflectionCheck(const NachweisData *data);
 int hasFinDeflectionCheck(const NachweisData *data);
 int hasNetFinDeflectionCheck(const NachweisData *data);
+
+// Empties the index and fills it anew from the application result list, one entry per row of
+// each buffer (every row of a read buffer counts as labelled).
+void rebuildResultItems();

@@ -1,0 +1,125 @@
+#include "app/checklibraries.h"
+
+#include <algorithm>
+
+EinwirkungEditOptions einwirkungEditOptions;
+NachweisEditOptions nachweisEditOptions;
+LkomGenerationLimits lkomGenerationLimits;
+
+namespace {
+
+int einwirkungSwitches[9] = {};
+int einwirkungSelectedSwitch = 0;
+int einwirkungTypeFlags[2] = {0, 0};
+int einwirkungMode = 0;
+int nachweisFlags = 0;
+
+QString ints(const int *values, int count)
+{
+    QStringList parts;
+    for (int i = 0; values && i < count; ++i)
+        parts << QString::number(values[i]);
+    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+QStringList &checkLibraryCalls()
+{
+    static QStringList calls;
+    return calls;
+}
+
+void Set_Einwirkung_Edit_Flags(int flags)
+{
+    einwirkungEditOptions.flags = flags;
+    checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Edit_Flags(%1)").arg(flags);
+}
+
+void Set_Einwirkung_Edit_Selection(int first, int second)
+{
+    einwirkungEditOptions.selection[0] = first;
+    einwirkungEditOptions.selection[1] = second;
+    checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Edit_Selection(%1,%2)").arg(first).arg(second);
+}
+
+void Set_Einwirkung_Edit_Tables(const int *table1, int count1, const int *table2, int count2)
+{
+    EinwirkungEditOptions &o = einwirkungEditOptions;
+    o.count1 = std::clamp(count1, 0, 3);
+    o.count2 = std::clamp(count2, 0, 3);
+    std::copy(table1, table1 + o.count1, o.table1);
+    std::copy(table2, table2 + o.count2, o.table2);
+    checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Edit_Tables(%1,%2,%3,%4)")
+                               .arg(ints(table1, count1))
+                               .arg(count1)
+                               .arg(ints(table2, count2))
+                               .arg(count2);
+}
+
+int Set_Einwirkung_Switches(const int *list, int selector, int count)
+{
+    const int n = std::clamp(count, 0, 9);
+    for (int i = 0; i < n; ++i)
+        einwirkungSwitches[i] = list ? list[i] : 0;
+    einwirkungSelectedSwitch = std::clamp(selector, 0, std::max(n - 1, 0));
+    checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Switches(%1,%2,%3)")
+                               .arg(ints(list, n))
+                               .arg(selector)
+                               .arg(count);
+    return einwirkungSelectedSwitch;
+}
+
+void Set_Einwirkung_Type_Flags(int type, int flags)
+{
+    einwirkungTypeFlags[0] = type;
+    einwirkungTypeFlags[1] = flags;
+    checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Type_Flags(%1,%2)").arg(type).arg(flags);
+}
+
+int Set_Einwirkung_Mode(int value)
+{
+    einwirkungMode = value;
+    checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Mode(%1)").arg(value);
+    return value;
+}
+
+void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFile, int flags)
+{
+    nachweisEditOptions.optionWord = optionWord;
+    nachweisEditOptions.blockValue = blockValue;
+    nachweisEditOptions.defFile = QString::fromLatin1(defFile ? defFile : "");
+    nachweisEditOptions.flags = flags;
+    checkLibraryCalls() << QStringLiteral("Set_Nachweis_Edit_Options(%1,%2,%3,%4)")
+                               .arg(optionWord)
+                               .arg(blockValue)
+                               .arg(nachweisEditOptions.defFile)
+                               .arg(flags);
+}
+
+void Set_Nachweis_Def_File(const char *name)
+{
+    nachweisEditOptions.defFile = QString::fromLatin1(name ? name : "nachweis.def");
+    checkLibraryCalls() << QStringLiteral("Set_Nachweis_Def_File(%1)").arg(nachweisEditOptions.defFile);
+}
+
+void Set_Nachweis_Flags(int flags)
+{
+    nachweisFlags = flags;
+    checkLibraryCalls() << QStringLiteral("Set_Nachweis_Flags(%1)").arg(flags);
+}
+
+void Set_Lkom_Generation_Limits(int a, int b, int c, int d)
+{
+    LkomGenerationLimits &l = lkomGenerationLimits;
+    l.first = b;
+    l.second = std::min(b, c);
+    l.third = std::min({b, c, d});
+    l.maximum = (a <= 0 || a > l.third) ? a : l.third;
+    checkLibraryCalls() << QStringLiteral("Set_Lkom_Generation_Limits(%1,%2,%3,%4)").arg(a).arg(b).arg(c).arg(d);
+}
+
+void Free_Nchw_Tree()
+{
+    checkLibraryCalls() << QStringLiteral("Free_Nchw_Tree()");
+}

@@ -1,0 +1,58 @@
+// The set-up receivers of the libraries of actions and design checks: the options of the
+// action and check editing, the switches and modes of the action library, the check flags and
+// definition file, and the limits of the load-combination generation. kolpsapp hands its fixed
+// values over once at start (MainWindow::setupCheckLibraries).
+//
+// Until the editing libraries take these values over, the receivers store them here and keep
+// one line per call in checkLibraryCalls(), in call order.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct EinwirkungEditOptions {
+    int flags = 0;              // the editing entries OR 0xa40 into it
+    int selection[2] = {0, 0};  // the first when bit 0x20 of flags is set, else the second
+    int table1[3] = {0, 0, 0};
+    int count1 = 0;
+    int table2[3] = {0, 0, 0};
+    int count2 = 0;
+};
+
+struct NachweisEditOptions {
+    int optionWord = 0;
+    int blockValue = 0;
+    int flags = 0;
+    QString defFile;
+};
+
+struct LkomGenerationLimits {
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    int maximum = 0;
+};
+
+extern EinwirkungEditOptions einwirkungEditOptions;
+extern NachweisEditOptions nachweisEditOptions;
+extern LkomGenerationLimits lkomGenerationLimits;
+
+// The calls made so far ("Set_Nachweis_Flags(25)", ...).
+QStringList &checkLibraryCalls();
+
+void Set_Einwirkung_Edit_Flags(int flags);
+void Set_Einwirkung_Edit_Selection(int first, int second);
+void Set_Einwirkung_Edit_Tables(const int *table1, int count1, const int *table2, int count2);
+// Stores up to nine switch values and derives the selected index from the selector.
+int Set_Einwirkung_Switches(const int *list, int selector, int count);
+void Set_Einwirkung_Type_Flags(int type, int flags);
+int Set_Einwirkung_Mode(int value);
+void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFile, int flags);
+// Copies the name of the check definition file; null restores "nachweis.def".
+void Set_Nachweis_Def_File(const char *name);
+void Set_Nachweis_Flags(int flags);
+// b is the first limit, min(b, c) the second, min(b, c, d) the third; the maximum is a when
+// a <= 0 or a exceeds the third limit, else the third limit.
+void Set_Lkom_Generation_Limits(int a, int b, int c, int d);
+// Drops the check editor's tree.
+void Free_Nchw_Tree();

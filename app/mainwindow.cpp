@@ -1,0 +1,586 @@
+// Construction of the main window: the central widget and its splitters, the wall item, the
+// trees, the scene population, the connections, the results stored with the project and the
+// OpenGL check.
+#include "app/mainwindow.h"
+
+#include "app/calcseam.h"
+#include "app/orvosplitter.h"
+#include "editor/displaysettings.h"
+#include "editor/editorresources.h"
+#include "editor/graphicsscene.h"
+#include "editor/graphicsview.h"
+#include "editor/kolpitem.h"
+#include "Meba76qt/fastener/fastenercatalog.h"
+#include "model/kolpdata.h"
+#include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
+#include "model/kolpviews.h"
+#include "model/programfolders.h"
+#include "orvoextr/appresultfile.h"
+#include "orvoextr/einwgruppe.h"
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
+#include "tqvsbnw/resultindex.h"
+
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QSurfaceFormat>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+
+MainWindow *main_window = nullptr;
+
+// The pictures of the window (app.qrc) and of the editor, registered once.
+static void registerWindowPictures()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(app);
+    initEditorResources();
+}
+
+namespace {
+
+// A group node of the system tree below the wall node.
+KOLP_TreeItem *addGroupNode(KOLP_TreeItem *wallNode, const QString &text, int groupType,
+                            int elementType, bool switchable)
+{
+    auto *g = new KOLP_TreeItem(text, groupType);
+    g->setEditable(false);
+    g->setSelectable(true);
+    g->setData(elementType, SceneItemRole);
+    if (switchable) {
+        g->setCheckable(true);
+        g->setCheckState(Qt::Checked);
+        g->setToolTip(QStringLiteral("Sichtbarkeitsschalter"));
+    }
+    wallNode->appendRow(g);
+    return g;
+}
+
+// The common settings of the three trees.
+void setupTree(QTreeView *tree, bool editing)
+{
+    tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    tree->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tree->setCursor(Qt::ArrowCursor);
+    if (editing) {
+        tree->setDragDropMode(QAbstractItemView::NoDragDrop);
+        tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tree->setEditTriggers(QAbstractItemView::DoubleClicked);
+        tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        tree->setAlternatingRowColors(false);
+    }
+}
+
+QStandardItemModel *newTreeModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    model->setItemPrototype(new KOLP_TreeItem(QString(), undefinedType));
+    return model;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    registerWindowPictures();
+    // The title carries the modified marker's placeholder before anything can mark the window.
+    setWindowTitle(mainWindowTitle());
+    sceneRect = QRectF();
+    viewPlotSizes.clear();
+    extraStyleSheet.clear();
+    pasteOffset = 50;
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat(false));
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        resize(static_cast<int>(std::lround(0.6 * avail.width())),
+               static_cast<int>(std::lround(0.6 * avail.height())));
+    }
+    startCancelled = false;
+    wallItem = nullptr;
+    loadMainWindowCatalogues();
+    viewPlotSizes = {100, 0, 0, 50, 0};
+    readVersion = meba95_data.read_data();
+    if (meba95_data.newProject)
+        readVersion = 0;
+
+    setupCentralWidget();
+    createActions();
+    createMenusAndToolBars();
+    restoreWindowSettings();
+    if (readVersion <= 30) {
+        displaySettings.lineal_on = 1;
+        displaySettings.lineal_size = 50;
+        displaySettings.fadenkreuz_on = 1;
+    }
+    set_application_default_font();
+    createWallItem();
+    createSystemTree();
+    setupCheckLibraries();
+    populateFromModel();
+    updateGrafSettingsItems(displaySettings);
+    systemRoot->setData(QStringLiteral("System"), Qt::DisplayRole);
+    einRoot->setData(QStringLiteral("Einwirkungen"), Qt::DisplayRole);
+    nachwRoot->setData(QStringLiteral("Nachweise"), Qt::DisplayRole);
+    Hsplitter->addWidget(VsplitterViewPlot);
+    const int w = width();
+    Hsplitter->setSizes({w / 4, w});
+    // Only the editor view shows at start: the result panes keep no room until a result mode
+    // sizes them.
+    VsplitterViewPlot->setSizes({height(), 0, 0, 0, 0});
+    set_statusKosLabel(meba95_data.inputOriginX, meba95_data.inputOriginY);
+    connectSignals();
+    restoreStoredResults();
+    statusLabel->setText((meba95_data.calc_state & 0x10) ? QStringLiteral("Ergebnisse eingelesen")
+                                                         : QStringLiteral("Es liegen keine Ergebnisse vor"));
+    fillLastfallCombo(resultTypeCombo, -1);
+    fillNachweisCombo(loadCaseCombo, resultTypeCombo->currentData(Qt::UserRole).toInt(),
+                      modeCombo->currentData(Qt::UserRole).toInt(),
+                      resultTypeCombo->currentData(Qt::UserRole + 3).toInt());
+    rebindStoredScreens();
+    auto *glCheck = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")), this);
+    glCheck->setContext(Qt::WindowShortcut);
+    connect(glCheck, &QShortcut::activated, this, [] { openGLCheck(); });
+    setMyStyleSheet(QString());
+    set_calc_modus(calc_mode);
+    updateUi();
+}
+
+MainWindow::~MainWindow()
+{
+    if (main_window == this)
+        main_window = nullptr;
+    if (editorHost() == this)
+        setEditorHost(nullptr);
+    // The trees own the element nodes, which release their scene items: the models go while
+    // the scene still exists.
+    delete systemModel;
+    systemModel = nullptr;
+    delete einModel;
+    einModel = nullptr;
+    delete nachwModel;
+    nachwModel = nullptr;
+    delete scene;
+    scene = nullptr;
+}
+
+QString mainWindowTitle()
+{
+    return QStringLiteral("7Q-KOLP, ") + basic_name + QStringLiteral(" [*]");
+}
+
+int MainWindow::viewMode() const
+{
+    return modeCombo ? modeCombo->currentData(Qt::UserRole).toInt() : 0;
+}
+
+void MainWindow::setupCentralWidget()
+{
+    centralContainer = new QWidget(this);
+    auto *layout = new QVBoxLayout(centralContainer);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Hsplitter = new ORVOSplitter(Qt::Horizontal, QCursor(Qt::SplitHCursor), centralContainer);
+    layout->addWidget(Hsplitter);
+    setCentralWidget(centralContainer);
+
+    VsplitterTrees = new ORVOSplitter(Qt::Vertical, QCursor(Qt::SplitVCursor), Hsplitter);
+    treeSystem = new QTreeView;
+    treeEin = new QTreeView;
+    treeNachw = new QTreeView;
+    setupTree(treeSystem, true);
+    setupTree(treeEin, true);
+    setupTree(treeNachw, false);
+    VsplitterTrees->addWidget(treeSystem);
+    VsplitterTrees->addWidget(treeEin);
+    VsplitterTrees->addWidget(treeNachw);
+    VsplitterTrees->setStretchFactor(0, 1);
+    VsplitterTrees->setStretchFactor(1, 1);
+    VsplitterTrees->setStretchFactor(2, 500);
+    Hsplitter->addWidget(VsplitterTrees);
+
+    scene = new GraphicsScene(this);
+    scene->setSceneRect(sceneRect);
+    view = new GraphicsView;
+    view->setScene(scene);
+    view->setDragMode(QGraphicsView::RubberBandDrag);
+    view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view->setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
+    view->setCacheMode(QGraphicsView::CacheBackground);
+    view->setMouseTracking(true);
+    view->viewport()->setCursor(Qt::BlankCursor);
+    view->showFadenkreuz = true;
+    view->update_grid_background(displaySettings);
+    view->centerOn(0, 0);
+    cutLineView.areaView = &areaViewContour;
+
+    VsplitterViewPlot = new ORVOSplitter(Qt::Vertical, QCursor(Qt::SplitVCursor));
+    HsplitterPlots = new ORVOSplitter(Qt::Horizontal, QCursor(Qt::SplitHCursor));
+    cutLineTable = new QTableWidget(0, 2);
+    cutLineTable->horizontalHeader()->hide();
+    cutLineTable->verticalHeader()->hide();
+    cutLineTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    cutLineTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cutLineTable->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked);
+    cutLineTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    cutLineTable->setAlternatingRowColors(false);
+    cutLineTable->setCursor(Qt::ArrowCursor);
+    reactionTable = new QTableWidget(0, 4);
+    reactionTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Fx"),
+                                              QStringLiteral("Fy"), QStringLiteral("Mz")});
+    reactionTable->verticalHeader()->hide();
+    reactionTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    reactionTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reactionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reactionTable->setAlternatingRowColors(true);
+    reactionTable->setCursor(Qt::ArrowCursor);
+    lineResultList = new QListWidget;
+    lineResultList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lineResultList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lineResultList->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked);
+    lineResultList->setAlternatingRowColors(true);
+    lineResultList->setCursor(Qt::ArrowCursor);
+    HsplitterPlots->addWidget(&cutLineView);
+    HsplitterPlots->addWidget(&lineView);
+    HsplitterPlots->addWidget(cutLineTable);
+    HsplitterPlots->addWidget(lineResultList);
+    HsplitterPlots->addWidget(reactionTable);
+
+    VsplitterViewPlot->addWidget(view);
+    VsplitterViewPlot->addWidget(&areaViewContour);
+    VsplitterViewPlot->addWidget(&areaViewDeform);
+    VsplitterViewPlot->addWidget(HsplitterPlots);
+    VsplitterViewPlot->addWidget(new QWidget);
+    cutLineView.splitter = VsplitterViewPlot;
+    lineView.splitter = VsplitterViewPlot;
+
+    for (QWidget *w : {static_cast<QWidget *>(&areaViewContour), static_cast<QWidget *>(&areaViewDeform),
+                       static_cast<QWidget *>(&cutLineView), static_cast<QWidget *>(&lineView),
+                       static_cast<QWidget *>(cutLineTable), static_cast<QWidget *>(reactionTable),
+                       static_cast<QWidget *>(lineResultList)})
+        w->hide();
+}
+
+void MainWindow::addCutLineTableRow(QTableWidget *table, const QString &name)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    auto *nameItem = new QTableWidgetItem(name);
+    nameItem->setFlags(Qt::ItemIsEnabled);
+    auto *trash = new QTableWidgetItem(QIcon(QStringLiteral(":/but_trash_mo.png")), QString());
+    trash->setFlags(Qt::ItemIsEnabled);
+    table->setItem(row, 0, nameItem);
+    table->setItem(row, 1, trash);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->setCurrentItem(nameItem);
+}
+
+void MainWindow::createWallItem()
+{
+    const KOLP_WAND &wand = meba95_data.wall;
+    QPolygonF outline;
+    if (wand.shape == 0) {
+        const double w = wand.width, h = wand.height;
+        outline << QPointF(-w / 2, -h / 2) << QPointF(w / 2, -h / 2) << QPointF(w / 2, h / 2)
+                << QPointF(-w / 2, h / 2);
+    } else if (wand.shape == 1) {
+        for (const QPointF &p : wand.outline)
+            outline << p;
+    }
+    auto *item = new KOLPItem(fromDosText(wand.name), outline, scene);
+    item->wand = &meba95_data.wall;
+    if (meba95_data.newProject) {
+        const int app = CurOb_Application_Number();
+        if (app == 106) {
+            calc_mode = CALC_SCHEIBE;
+            set_calc_modus(0);
+        } else if (app == 107) {
+            calc_mode = CALC_PLATTE;
+            set_calc_modus(1);
+        }
+        wallItem = item;
+        if (KolpEinstellungen(true) == 0)
+            startCancelled = true;
+    } else {
+        wallItem = item;
+        const double r = wand.femRand;
+        wallItem->FemRand = QMarginsF(r, r, r, r);
+    }
+    if (displaySettings.maserung_on)
+        wallItem->setBrush(QBrush(Qt::white, woodPixmap()));
+    else
+        wallItem->setBrush(QBrush(displaySettings.wand_color));
+    wallItem->setOpacity(displaySettings.wand_opacity);
+    wallItem->net = &meba95_data.kolp;
+    areaViewContour.kolp = &meba95_data.kolp;
+    areaViewDeform.kolp = &meba95_data.kolp;
+    lineView.kolp = &meba95_data.kolp;
+}
+
+void MainWindow::createSystemTree()
+{
+    systemModel = newTreeModel(this);
+    systemRoot = systemModel->invisibleRootItem();
+    wallTreeItem = new KOLP_TreeItem(wallItem->name, KOLPItemType);
+    wallTreeItem->setEditable(false);
+    wallTreeItem->setData(QVariant::fromValue(wallItem), SceneItemRole);
+    wallTreeItem->setIcon(QIcon(QStringLiteral(":/icon_mo.png")));
+    wallItem->setTreeItem(wallTreeItem);
+    systemRoot->appendRow(wallTreeItem);
+    systemRoot->setData(pointerVariant(treeSystem), TreeViewRole);
+
+    lochGroup = addGroupNode(wallTreeItem, QStringLiteral("Öffnungen"), LochRectItemGroup,
+                             LochRectItemType, false);
+    beamGroup = addGroupNode(wallTreeItem, QStringLiteral("Stäbe"), BeamItemGroup, BeamItemType, true);
+    lineSupportGroup = addGroupNode(wallTreeItem, QStringLiteral("Linienlager"), LineSupportItemGroup,
+                                    LineSupportItemType, true);
+    fugeGroup = addGroupNode(wallTreeItem, QStringLiteral("Fugen"), FugeItemGroup, FugeItemType, true);
+    pointSupportGroup = addGroupNode(wallTreeItem, QStringLiteral("Punktlager"),
+                                     PointSupportItemGroup, PointSupportItemType, true);
+    detailAreaGroup = addGroupNode(wallTreeItem, QStringLiteral("Dtl. Area"), BeamItemGroup,
+                                   DetailPointAreaItemType, true);
+    detailBeamGroup = addGroupNode(wallTreeItem, QStringLiteral("Dtl Beam"), BeamItemGroup,
+                                   DetailPointBeamItemType, true);
+    verfPointGroup = addGroupNode(wallTreeItem, QStringLiteral("NW Verformung"), BeamItemGroup,
+                                  DetailPointVerfItemType, true);
+
+    treeSystem->setModel(systemModel);
+    treeSystem->setHeaderHidden(true);
+    treeSystem->setFrameShape(QFrame::NoFrame);
+
+    treeContextMenu = new QMenu(treeSystem);
+    treeDeleteAct = treeContextMenu->addAction(QStringLiteral("Loeschen"));
+    treeEditAct = treeContextMenu->addAction(QStringLiteral("Bearbeiten"));
+    treeFrontAct = treeContextMenu->addAction(QStringLiteral("nach Vorne"));
+    treeBackAct = treeContextMenu->addAction(QStringLiteral("nach Hinten"));
+    treeToolBoxAct = treeContextMenu->addAction(makeStateIcon("but_hammer"),
+                                                QStringLiteral("Verschieben/Verdrehen"));
+    connect(treeDeleteAct, &QAction::triggered, this, qOverload<>(&MainWindow::deleteItem));
+    connect(treeEditAct, &QAction::triggered, this, &MainWindow::editItem);
+    connect(treeFrontAct, &QAction::triggered, this, &MainWindow::nachVorneItem);
+    connect(treeBackAct, &QAction::triggered, this, &MainWindow::nachHintenItem);
+    connect(treeToolBoxAct, &QAction::triggered, this, &MainWindow::EditToolBox);
+    treeSystem->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treeSystem, &QWidget::customContextMenuRequested, this,
+            &MainWindow::createTreeSystemContextMenu);
+    connect(treeSystem, &QAbstractItemView::clicked, this, &MainWindow::TreeSystem_click);
+    connect(treeSystem, &QAbstractItemView::doubleClicked, this, &MainWindow::TreeSystem_doubleclick);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::sync_selections_tree);
+    connect(treeSystem->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::sync_selections_scene);
+}
+
+QStandardItemModel *MainWindow::createEinwirkungTree()
+{
+    QStandardItemModel *model = newTreeModel(this);
+    einRoot = model->invisibleRootItem();
+    gesamteBelastungItem = new KOLP_TreeItem(QStringLiteral("Gesamte Belastung"), GesamteBelastungType);
+    gesamteBelastungItem->setEditable(false);
+    gesamteBelastungItem->setCheckable(true);
+    gesamteBelastungItem->setCheckState(Qt::Checked);
+    gesamteBelastungItem->setIcon(QIcon(QStringLiteral(":/but_ein_mo.png")));
+    einRoot->appendRow(gesamteBelastungItem);
+    einRoot->setData(pointerVariant(treeEin), TreeViewRole);
+    treeEin->setModel(model);
+    treeEin->setHeaderHidden(true);
+    treeEin->setFrameShape(QFrame::NoFrame);
+    // The view's own signals are connected once; setModel gives the view a new selection model,
+    // whose signal is connected for every model.
+    if (!treeEin->property("kolpsConnected").toBool()) {
+        treeEin->setProperty("kolpsConnected", true);
+        treeEin->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(treeEin, &QWidget::customContextMenuRequested, this,
+                &MainWindow::createTreeSystemContextMenu);
+        connect(treeEin, &QAbstractItemView::clicked, this, &MainWindow::TreeEin_click);
+        connect(treeEin, &QAbstractItemView::doubleClicked, this, &MainWindow::TreeEin_doubleclick);
+    }
+    connect(treeEin->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::sync_selections_scene);
+    treeEin->collapseAll();
+    return model;
+}
+
+QStandardItemModel *MainWindow::createCheckTreeModel()
+{
+    QStandardItemModel *model = newTreeModel(this);
+    nachwRoot = model->invisibleRootItem();
+    nachwRoot->setData(pointerVariant(treeNachw), TreeViewRole);
+    treeNachw->setModel(model);
+    if (!treeNachw->property("kolpsConnected").toBool()) {
+        treeNachw->setProperty("kolpsConnected", true);
+        treeNachw->setHeaderHidden(true);
+        treeNachw->header()->setVisible(false);
+        treeNachw->setSelectionMode(QAbstractItemView::NoSelection);
+        treeNachw->setFrameShape(QFrame::NoFrame);
+        connect(treeNachw, &QAbstractItemView::doubleClicked, this, &MainWindow::TreeNachw_doubleclick);
+    }
+    return model;
+}
+
+void MainWindow::populateFromModel()
+{
+    einModel = createEinwirkungTree();
+    if (Global_EinwirkungsGruppe)
+        buildEinwirkungTree(gesamteBelastungItem);
+    nachwModel = createCheckTreeModel();
+    if (Global_NachweisGruppe)
+        buildNachweisTree(nachwRoot);
+    // The element nodes and scene items are made by the element families' creation functions.
+    for (KOLP_CUTLINE *c : meba95_data.cutLines)
+        if (c)
+            addCutLineTableRow(cutLineTable, fromDosText(c->name));
+    cutLineTable->adjustSize();
+    treeSystem->collapseAll();
+    treeEin->collapseAll();
+    emit treeEin->clicked(gesamteBelastungItem->index());
+    treeNachw->collapseAll();
+}
+
+void MainWindow::connectSignals()
+{
+    connect(helpAct, &QAction::triggered, this, &MainWindow::show_helpview);
+    connect(wandAct, &QAction::triggered, this, [this] { KolpEinstellungen(false); });
+    connect(dinEinstellungenAct, &QAction::triggered, this, &MainWindow::DinEinstellungen);
+    connect(wandAct, &QAction::triggered, view, &GraphicsView::fitview);
+    connect(gridEinstellungenAct, &QAction::triggered, this, &MainWindow::GridEinstellungen);
+    connect(druckEinstellungenAct, &QAction::triggered, this, &MainWindow::DruckEinstellungen);
+    connect(saveAct, &QAction::triggered, this, &MainWindow::fileSave);
+    connect(einwirkungenAct, &QAction::triggered, this, &MainWindow::ACTEDITirkungen);
+    connect(nachweiseAct, &QAction::triggered, this, &MainWindow::EditNachweise);
+    connect(exitAct, &QAction::triggered, this, &MainWindow::ExitClicked);
+    connect(toolBoxAct, &QAction::triggered, this, &MainWindow::EditToolBox);
+    for (QAction *a : {areaLoadAct, partLoadAct, lineLoadAct, singleLoadAct, lochAct,
+                       lineSupportAct, fugeAct, beamAct, pointSupportAct})
+        connect(a, &QAction::triggered, this, &MainWindow::editAddItem);
+    connect(copyAct, &QAction::triggered, this, &MainWindow::editCopy);
+    connect(cutAct, &QAction::triggered, this, &MainWindow::editCut);
+    connect(deleteAct, &QAction::triggered, this, &MainWindow::editDelete);
+    connect(pasteAct, &QAction::triggered, this, &MainWindow::editPaste);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::updateUi);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::selectionChanged);
+    connect(zoomInAct, &QAction::triggered, view, &GraphicsView::zoomIn);
+    connect(zoomOutAct, &QAction::triggered, view, &GraphicsView::zoomOut);
+    connect(cutLineAct, &QAction::triggered, this, qOverload<>(&MainWindow::addCutLine));
+    connect(druScreenAreaAct, &QAction::triggered, this, &MainWindow::addDruScreenArea);
+    connect(druScreenLineAct, &QAction::triggered, this, &MainWindow::addDruScreenLine);
+    connect(addViewAct, &QAction::triggered, this, &MainWindow::addViewSetting);
+    connect(viewSettingsAct, &QAction::triggered, this, &MainWindow::ViewSettings);
+    connect(zoomInAct, &QAction::triggered, &areaViewContour, &VtkErgArea::zoomIn);
+    connect(zoomOutAct, &QAction::triggered, &areaViewContour, &VtkErgArea::zoomOut);
+    connect(zoomFitAct, &QAction::triggered, this, &MainWindow::slotFitPage);
+    connect(wallItem, &KOLPItem::doubleClicked, this, [this] { KolpEinstellungen(false); });
+    connect(calcAct, &QAction::triggered, this, &MainWindow::startCalulation);
+    connect(printAct, &QAction::triggered, this, &MainWindow::startPrint);
+    connect(printPreviewAct, &QAction::triggered, this, &MainWindow::startPrint);
+    connect(&meba95_data, &MEBA95_DATA::calc_ready, &areaViewContour, &VtkErgArea::makeFemNetz);
+    connect(&meba95_data, &MEBA95_DATA::calc_ready, this, &MainWindow::setCombosActivity);
+    for (QComboBox *c : {resultTypeCombo, loadCaseCombo, modeCombo, resultQuantityCombo})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::setCobViewMode);
+    connect(cutLineTable, &QTableWidget::itemDoubleClicked, this, &MainWindow::editCutLine);
+    connect(cutLineTable, &QTableWidget::itemClicked, this, &MainWindow::clickCutLine);
+    connect(lineResultList, &QListWidget::itemClicked, this, &MainWindow::setCobViewMode);
+    connect(VsplitterViewPlot, &QSplitter::splitterMoved, this, &MainWindow::store_VsplitterViewPlotSizes);
+}
+
+void MainWindow::restoreStoredResults()
+{
+    int &state = meba95_data.calc_state;
+    if ((state & 0x10) && runCalLastfaelle(true)) {
+        std::FILE *f = std::fopen(appbuf_file_name.toLocal8Bit().constData(), "rb");
+        if (!f) {
+            state &= ~0x10;
+        } else {
+            if (!Read_APP_Result_Buffers(f, Global_EinwirkungsGruppe, Global_NachweisGruppe))
+                state &= ~0x10;
+            std::fclose(f);
+            rebuildResultItems();
+        }
+        updateUi();
+        setCombosActivity(1);
+        return;
+    }
+    state &= ~(0x04 | 0x08 | 0x10);
+    setDirty(1, 1, 0);
+}
+
+void MainWindow::rebindStoredScreens()
+{
+    if (resultItemCount == 0) {
+        qDeleteAll(meba95_data.printScreens);
+        meba95_data.printScreens.clear();
+        qDeleteAll(meba95_data.viewList);
+        meba95_data.viewList.clear();
+        return;
+    }
+    for (DRUCKSCREEN_DATA *s : meba95_data.printScreens) {
+        if (!s || !s->view)
+            continue;
+        const int typeIndex = s->view->viewOpt1;
+        s->resultType = resultTypeCombo->itemData(typeIndex, Qt::UserRole).toInt();
+        int kind = -1;
+        if (s->kind == 0 || s->kind == 5)
+            kind = 1;
+        else if (s->kind == 1)
+            kind = 2;
+        else if (s->kind == 3 || s->kind == 4)
+            kind = 7;
+        if (kind >= 0)
+            s->resultObject = findLastfallByIndex(kind, typeIndex, s->view->viewOpt2);
+    }
+    for (ANSICHT_DATA *v : meba95_data.viewList) {
+        if (!v)
+            continue;
+        const int typeIndex = v->viewOpt1;
+        if (v->resultTypeCell)
+            *v->resultTypeCell = resultTypeCombo->itemData(typeIndex, Qt::UserRole).toInt();
+        if (v->subTypeCell)
+            *v->subTypeCell = loadCaseCombo->currentData(Qt::UserRole).toInt();
+        if (v->nodeCell && (v->viewKind == 0 || v->viewKind == 1))
+            *v->nodeCell = findLastfallByIndex(v->viewKind == 0 ? 1 : 2, typeIndex, v->viewOpt2);
+    }
+}
+
+void openGLCheck()
+{
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    surface.create();
+    context.create();
+    if (!context.isValid() || !context.makeCurrent(&surface))
+        return;
+    const auto *raw = reinterpret_cast<const char *>(context.functions()->glGetString(GL_VERSION));
+    const QByteArray version(raw ? raw : "");
+    context.doneCurrent();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("OpenGL - Check"), fromDosText(version.constData()),
+                    QMessageBox::Ok);
+    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
+    kvt::execModal(&box, QMessageBox::Ok, "OpenGL - Check");
+    std::printf("OpenGL version (%s): \n", version.constData());
+    std::fflush(stdout);
+}

@@ -1,0 +1,313 @@
+// MainWindow: the one top-level window of kolpsapp. Its constructor reads the component's
+// project, builds the window (trees, editor view, result views and tables, actions, menus,
+// toolbars and status line), creates the wall item, restores the window settings and the
+// results stored with the project, and connects everything. It is the editor's host
+// (EditorHost): the scene items and dialogs reach it through editorHost() once main has
+// registered it.
+//
+// Every change ends in setDirty; updateUi derives which commands are enabled.
+#pragma once
+
+#include "editor/editorhost.h"
+#include "views/vtkcutline.h"
+#include "views/vtkergarea.h"
+#include "views/vtkergline.h"
+
+#include <QItemSelection>
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+
+class GraphicsScene;
+class GraphicsView;
+class KOLPItem;
+class KOLP_TreeItem;
+class ORVOSplitter;
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QStandardItem;
+class QStandardItemModel;
+class QTableWidget;
+class QTableWidgetItem;
+class QToolBar;
+class QTreeView;
+class ToolBoxDATA;
+struct DARSTELLUNG_DATA;
+struct DRUCKSCREEN_DATA;
+struct KOLP_AREALOAD;
+struct KOLP_CUTLINE;
+struct KOLP_LINELOAD;
+struct KOLP_PARTLOAD;
+struct KOLP_SINGLELOAD;
+struct Nachweis;
+
+class MainWindow : public QMainWindow, public EditorHost {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Result views (member objects; owned by the splitter panes through Qt, so they are
+    // released from it before the window's members go).
+    VtkErgArea areaViewContour;
+    VtkErgArea areaViewDeform;
+    VtkCutLine cutLineView;
+    VtkErgLine lineView;
+
+    QComboBox *modeCombo = nullptr;             // "Modus"
+    QComboBox *resultTypeCombo = nullptr;       // "Ergebnistyp"
+    QComboBox *loadCaseCombo = nullptr;         // "Lastfall/Extremierung"
+    QComboBox *resultQuantityCombo = nullptr;   // "Ergebnisgröße"
+    bool startCancelled = false;
+    KOLPItem *wallItem = nullptr;
+    GraphicsScene *scene = nullptr;
+    QRectF sceneRect;
+    // The project data file's format version as read (0 when missing or unreadable).
+    int readVersion = 0;
+
+    // Actions (in the order of their creation).
+    QAction *wandAct = nullptr;
+    QAction *deleteAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *druckEinstellungenAct = nullptr;
+    QAction *printAct = nullptr;
+    QAction *printPreviewAct = nullptr;
+    QAction *einwirkungenAct = nullptr;
+    QAction *nachweiseAct = nullptr;
+    QAction *dinEinstellungenAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *helpAct = nullptr;
+    QAction *calcAct = nullptr;
+    QAction *toolBoxAct = nullptr;
+    QAction *areaLoadAct = nullptr;
+    QAction *lineLoadAct = nullptr;
+    QAction *partLoadAct = nullptr;
+    QAction *singleLoadAct = nullptr;
+    QAction *lochAct = nullptr;
+    QAction *pointSupportAct = nullptr;
+    QAction *lineSupportAct = nullptr;
+    QAction *beamAct = nullptr;
+    QAction *fugeAct = nullptr;
+    QAction *copyAct = nullptr;
+    QAction *cutAct = nullptr;
+    QAction *pasteAct = nullptr;
+    QAction *cutLineAct = nullptr;
+    QAction *druScreenAreaAct = nullptr;
+    QAction *druScreenLineAct = nullptr;
+    QAction *addViewAct = nullptr;
+    QAction *viewSettingsAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *zoomFitAct = nullptr;
+    QAction *gridEinstellungenAct = nullptr;
+
+    QMenu *editMenu = nullptr;
+    QMenu *calcMenu = nullptr;
+    QMenu *ergMenu = nullptr;
+    QMenu *printMenu = nullptr;
+    QMenu *fileMenu = nullptr;
+    QToolBar *editToolBar = nullptr;
+    QToolBar *calcToolBar = nullptr;
+    QToolBar *ergToolBar = nullptr;
+    QToolBar *printToolBar = nullptr;
+    QToolBar *fileToolBar = nullptr;
+
+    QWidget *centralContainer = nullptr;
+    GraphicsView *view = nullptr;
+    QTableWidget *cutLineTable = nullptr;
+    QTableWidget *reactionTable = nullptr;
+    QListWidget *lineResultList = nullptr;
+    ORVOSplitter *Hsplitter = nullptr;
+    ORVOSplitter *VsplitterTrees = nullptr;
+    ORVOSplitter *VsplitterViewPlot = nullptr;
+    ORVOSplitter *HsplitterPlots = nullptr;
+    QList<int> viewPlotSizes;
+
+    QStandardItemModel *systemModel = nullptr;
+    QStandardItemModel *einModel = nullptr;
+    QStandardItemModel *nachwModel = nullptr;
+    QTreeView *treeSystem = nullptr;
+    QTreeView *treeEin = nullptr;
+    QTreeView *treeNachw = nullptr;
+    KOLP_TreeItem *wallTreeItem = nullptr;
+    KOLP_TreeItem *lochGroup = nullptr;
+    KOLP_TreeItem *lineSupportGroup = nullptr;
+    KOLP_TreeItem *fugeGroup = nullptr;
+    KOLP_TreeItem *pointSupportGroup = nullptr;
+    KOLP_TreeItem *beamGroup = nullptr;
+    KOLP_TreeItem *detailAreaGroup = nullptr;
+    KOLP_TreeItem *detailBeamGroup = nullptr;
+    KOLP_TreeItem *verfPointGroup = nullptr;
+    QStandardItem *systemRoot = nullptr;
+    QStandardItem *einRoot = nullptr;
+    KOLP_TreeItem *gesamteBelastungItem = nullptr;
+    QStandardItem *nachwRoot = nullptr;
+
+    QMenu *treeContextMenu = nullptr;
+    QAction *treeDeleteAct = nullptr;
+    QAction *treeEditAct = nullptr;
+    QAction *treeFrontAct = nullptr;
+    QAction *treeBackAct = nullptr;
+    QAction *treeToolBoxAct = nullptr;
+
+    QLabel *statusLabel = nullptr;
+    QLabel *modeLabel = nullptr;
+    QLabel *kosLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    int pasteOffset = 50;
+    QString extraStyleSheet;
+
+    // Construction steps.
+    void setupCentralWidget();
+    void createActions();
+    void createMenusAndToolBars();
+    void createWallItem();
+    void createSystemTree();
+    QStandardItemModel *createEinwirkungTree();
+    QStandardItemModel *createCheckTreeModel();
+    void populateFromModel();
+    void connectSignals();
+    void setupCheckLibraries();
+    void restoreStoredResults();
+    void rebindStoredScreens();
+    void addCutLineTableRow(QTableWidget *table, const QString &name);
+
+    // Window settings of the component.
+    void restoreWindowSettings();
+    void saveWindowSettings();
+
+    // The current view mode: the Qt::UserRole value of the current "Modus" entry (0 without it).
+    int viewMode() const;
+
+    // EditorHost and the slots of the element commands.
+    QPixmap woodPixmap() const override;
+    KOLP_TreeItem *createBeam(bool interactive, int openingId, double x1, double y1, double x2,
+                              double y2) override;
+    KOLP_TreeItem *newOpening(bool interactive);
+    KOLP_TreeItem *newPointSupport(bool interactive);
+    KOLP_TreeItem *newLineSupport(bool interactive);
+    KOLP_TreeItem *newJoint(bool interactive);
+    KOLP_TreeItem *newAreaLoad(KOLP_AREALOAD *record, bool numbered);
+    KOLP_TreeItem *newPartLoad(KOLP_PARTLOAD *record, bool numbered);
+    KOLP_TreeItem *newLineLoad(KOLP_LINELOAD *record, bool numbered);
+    KOLP_TreeItem *newSingleLoad(KOLP_SINGLELOAD *record, bool numbered);
+    KOLP_TreeItem *addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *point) override;
+    KOLP_TreeItem *addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *point) override;
+
+public slots:
+    // Change notification and window state.
+    void setDirty(int lf = 1, int nw = 1, int save = 1) override;
+    void setCombosActivity(int calc);
+    void set_calc_modus(int mode) override;
+    void set_statusKosLabel(double x, double y) override;
+    void slotFitPage();
+    void EditToolBox();
+    void show_helpview();
+    void updateUi();
+    void set_DruScreens_ptr_resultSubTyp();
+
+    // Style sheets and fonts.
+    void refreshMyStyleSheet();
+    QString getMyStyleSheet();
+    void setMyStyleSheet(QString extraqss);
+    void setMyStyleSheet();
+    void set_application_font();
+    void set_application_default_font();
+
+    // Element settings.
+    int KolpEinstellungen(bool disableCancel = false);
+    int DinEinstellungen();
+    int LochEinstellungen(KOLP_TreeItem *item);
+    int BeamEinstellungen(KOLP_TreeItem *item) override;
+    int PointSupportEinstellungen(KOLP_TreeItem *item);
+    int DetailPointEinstellungen(KOLP_TreeItem *item);
+    int LineSupportEinstellungen(KOLP_TreeItem *item);
+    int FugeEinstellungen(KOLP_TreeItem *item);
+    int AreaLoadEinstellungen(KOLP_TreeItem *item);
+    int PartLoadEinstellungen(KOLP_TreeItem *item);
+    int LineLoadEinstellungen(KOLP_TreeItem *item);
+    int SingleLoadEinstellungen(KOLP_TreeItem *item);
+
+    // Commands whose bodies come with the editing, calculation, result and print commands.
+    void cheat_codes();
+    void ExitClicked();
+    void fileSave();
+    void createTreeSystemContextMenu(QPoint point);
+    bool startCalulation();
+    void startPrint();
+    void setCobViewMode();
+    void get_values_from_CobViewMode(Nachweis *nachw, int *resultTyp, int *resultSubTyp,
+                                     int *resultValue);
+    void store_VsplitterViewPlotSizes(int pos, int index);
+    void updateGrafSettingsItems(DARSTELLUNG_DATA &d);
+    void GridEinstellungen();
+    void DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *q);
+    void DruScreenAreaEinstellungen();
+    void DruScreenLineEinstellungen(DRUCKSCREEN_DATA *q);
+    void DruScreenLineEinstellungen();
+    void DruckEinstellungen();
+    void ViewSettings();
+    void addViewSetting();
+    void addDruScreenArea();
+    void addDruScreenLine();
+    void clickCutLine(QTableWidgetItem *item);
+    void editAddItem();
+    void editCopy();
+    void editCut();
+    void editPaste();
+    void editItem();
+    void nachVorneItem();
+    void nachHintenItem();
+    void ACTEDITirkungen();
+    void EditNachweise();
+    void editDelete();
+    void deleteItem(QModelIndex &index) override;
+    void deleteItem();
+    void deleteItemNoTree(KOLP_TreeItem *item) override;
+    void TreeSystem_click(QModelIndex index);
+    void TreeSystem_doubleclick(QModelIndex index);
+    void TreeEin_click(QModelIndex index);
+    void TreeEin_doubleclick(QModelIndex index);
+    void TreeNachw_doubleclick(QModelIndex index);
+    void TreeSystem_set_visible(QModelIndex parent);
+    void TreeSystem_set_visible();
+    void TreeEin_set_visible(QModelIndex parent);
+    void TreeEin_set_visible();
+    void selectionChanged();
+    void sync_selections_tree();
+    void sync_selections_scene(QItemSelection selected, QItemSelection deselected);
+    bool checkItemsInsideWand();
+    void CutLineEinstellungen(KOLP_CUTLINE *q);
+    void CutLineEinstellungen();
+    void editCutLine(QTableWidgetItem *item);
+    void addCutLine(KOLP_CUTLINE *l);
+    void addCutLine();
+    void applyToolboxSelection(ToolBoxDATA &data);
+    void execToolboxAction(QModelIndex index, ToolBoxDATA &data);
+};
+
+// The main window once main has shown it; null before (and while it is being built).
+extern MainWindow *main_window;
+
+// "7Q-KOLP, " + basic_name + " [*]" (the placeholder of the modified marker).
+QString mainWindowTitle();
+// The state icon of an icon base: ":/<b>_nr.png" normal, ":/<b>_mo.png" under the mouse
+// (Active), ":/<b>_ia.png" disabled, each for both states.
+QIcon makeStateIcon(const char *base);
+// Adds the actions to the menu and the toolbar (either may be null); a null entry is a
+// separator. The toolbar gets the program's toolbar style and 28 x 28 icons.
+void addActionsToMenuAndToolBar(QMenu *menu, QToolBar *toolbar, const QList<QAction *> &actions);
+// Gives every widget of the application but those named "pb_font_default" the font.
+void applyFontToWidgets(const QFont &font);
+// The style sheet of the program folder's "orvo.css" and "meba95.css" (Latin-1 text, each up to
+// its first zero byte); a missing file contributes nothing.
+QString readProgramStyleSheets(const QString &folder);
+// The OpenGL check: shows the version of an offscreen OpenGL context (nothing without one).
+void openGLCheck();

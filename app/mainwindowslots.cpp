@@ -1,0 +1,130 @@
+// The wall settings slot, the set-up of the libraries of actions and checks, and the slots of
+// the editing, calculation, result and print commands, whose bodies come with those commands:
+// until then they return at once (the int slots with 0, the element-settings slots of a null
+// node with -1).
+#include "app/mainwindow.h"
+
+#include "app/checklibraries.h"
+#include "editor/displaysettings.h"
+#include "editor/kolpitem.h"
+#include "editor/kolpitemdialog.h"
+#include "model/kolpdata.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
+#include "platform/orvowin/script.h"
+
+#include <QAction>
+
+int MainWindow::KolpEinstellungen(bool disableCancel)
+{
+    auto *dialog = new KOLPItemDialog(this, wallItem, disableCancel);
+    const int result = kvt::execModal(dialog, QDialog::Rejected, "Wandeinstellungen");
+    if (result == QDialog::Accepted) {
+        setDirty(1, 1, 1);
+        if (Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe) >= 1)
+            partLoadAct->setEnabled(calc_mode != CALC_SCHEIBE);
+        if (displaySettings.maserung_on && wallItem) {
+            wallItem->setBrush(QBrush(Qt::white, woodPixmap()));
+            wallItem->setOpacity(displaySettings.wand_opacity);
+        }
+    }
+    dialog->deleteLater();
+    return result;
+}
+
+void MainWindow::setupCheckLibraries()
+{
+    Set_Einwirkung_Edit_Flags(4136);
+    Set_Einwirkung_Edit_Selection(1, 0);
+    const int table1[3] = {0, 999, 1};
+    const int table2[3] = {1, 999, 2};
+    Set_Einwirkung_Edit_Tables(table1, 3, table2, 3);
+    const int switches[5] = {1, 0, 0, 0, 0};
+    Set_Einwirkung_Switches(switches, 0, 5);
+    Set_Nachweis_Edit_Options(4105, 41, "nachweis.def", 8096);
+    Set_Lkom_Generation_Limits(5000, 5000, 2000, 2000);
+    Set_Einwirkung_Type_Flags(einwirkungEditOptions.selection[1], 1);
+    Set_Nachweis_Flags(25);
+    Set_Einwirkung_Mode(1);
+    Free_Nchw_Tree();
+    Set_Nachweis_Def_File("nachweis.def");
+}
+
+KOLP_TreeItem *MainWindow::createBeam(bool, int, double, double, double, double) { return nullptr; }
+KOLP_TreeItem *MainWindow::newOpening(bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newPointSupport(bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newLineSupport(bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newJoint(bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newAreaLoad(KOLP_AREALOAD *, bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newPartLoad(KOLP_PARTLOAD *, bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newLineLoad(KOLP_LINELOAD *, bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newSingleLoad(KOLP_SINGLELOAD *, bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *) { return nullptr; }
+KOLP_TreeItem *MainWindow::addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *) { return nullptr; }
+
+int MainWindow::DinEinstellungen() { return 0; }
+int MainWindow::LochEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::BeamEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::PointSupportEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::DetailPointEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::LineSupportEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::FugeEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::AreaLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::PartLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::LineLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::SingleLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+
+void MainWindow::cheat_codes() {}
+void MainWindow::ExitClicked() {}
+void MainWindow::fileSave() {}
+void MainWindow::createTreeSystemContextMenu(QPoint) {}
+bool MainWindow::startCalulation() { return false; }
+void MainWindow::startPrint() {}
+void MainWindow::setCobViewMode() {}
+void MainWindow::get_values_from_CobViewMode(Nachweis *, int *, int *, int *) {}
+void MainWindow::store_VsplitterViewPlotSizes(int, int) {}
+void MainWindow::updateGrafSettingsItems(DARSTELLUNG_DATA &) {}
+void MainWindow::GridEinstellungen() {}
+void MainWindow::DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *) {}
+void MainWindow::DruScreenAreaEinstellungen() {}
+void MainWindow::DruScreenLineEinstellungen(DRUCKSCREEN_DATA *) {}
+void MainWindow::DruScreenLineEinstellungen() {}
+void MainWindow::DruckEinstellungen() {}
+void MainWindow::ViewSettings() {}
+void MainWindow::addViewSetting() {}
+void MainWindow::addDruScreenArea() {}
+void MainWindow::addDruScreenLine() {}
+void MainWindow::clickCutLine(QTableWidgetItem *) {}
+void MainWindow::editAddItem() {}
+void MainWindow::editCopy() {}
+void MainWindow::editCut() {}
+void MainWindow::editPaste() {}
+void MainWindow::editItem() {}
+void MainWindow::nachVorneItem() {}
+void MainWindow::nachHintenItem() {}
+void MainWindow::ACTEDITirkungen() {}
+void MainWindow::EditNachweise() {}
+void MainWindow::editDelete() {}
+void MainWindow::deleteItem(QModelIndex &) {}
+void MainWindow::deleteItem() {}
+void MainWindow::deleteItemNoTree(KOLP_TreeItem *) {}
+void MainWindow::TreeSystem_click(QModelIndex) {}
+void MainWindow::TreeSystem_doubleclick(QModelIndex) {}
+void MainWindow::TreeEin_click(QModelIndex) {}
+void MainWindow::TreeEin_doubleclick(QModelIndex) {}
+void MainWindow::TreeNachw_doubleclick(QModelIndex) {}
+void MainWindow::TreeSystem_set_visible(QModelIndex) {}
+void MainWindow::TreeSystem_set_visible() {}
+void MainWindow::TreeEin_set_visible(QModelIndex) {}
+void MainWindow::TreeEin_set_visible() {}
+void MainWindow::selectionChanged() {}
+void MainWindow::sync_selections_tree() {}
+void MainWindow::sync_selections_scene(QItemSelection, QItemSelection) {}
+bool MainWindow::checkItemsInsideWand() { return true; }
+void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
+void MainWindow::CutLineEinstellungen() {}
+void MainWindow::editCutLine(QTableWidgetItem *) {}
+void MainWindow::addCutLine(KOLP_CUTLINE *) {}
+void MainWindow::addCutLine() {}
+void MainWindow::applyToolboxSelection(ToolBoxDATA &) {}
+void MainWindow::execToolboxAction(QModelIndex, ToolBoxDATA &) {}

@@ -1,0 +1,237 @@
+// Change notification and window state: setDirty, updateUi, the calculation mode, the
+// coordinate label, the activity of the result combos, fitting the view, the toolbox, the help
+// topic and the binding of the print screens to the result combos.
+#include "app/mainwindow.h"
+
+#include "editor/formwidgets.h"
+#include "editor/graphicsscene.h"
+#include "editor/graphicsview.h"
+#include "editor/kolpitem.h"
+#include "editor/toolboxdata.h"
+#include "editor/tooldialog.h"
+#include "model/kolpdata.h"
+#include "model/kolptreeitem.h"
+#include "model/kolpviews.h"
+#include "model/resultcatalog.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
+#include "platform/orvowin/helpview.h"
+#include "platform/orvowin/script.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <cmath>
+
+void MainWindow::setDirty(int lf, int nw, int save)
+{
+    int &state = meba95_data.calc_state;
+    if (lf == 1) {
+        state &= ~(0x04 | 0x08);
+        meba95_data.kolp.clearInputAreas();
+        deleteResultFiles();
+        if (modeCombo)
+            modeCombo->setCurrentIndex(0);
+        if (nw == 1)
+            state &= ~0x10;
+    } else if (nw == 1) {
+        state &= ~0x10;
+    }
+    if (save == 1) {
+        state &= ~0x02;
+        setWindowModified(true);
+    } else {
+        setWindowModified(lf == 1 || nw == 1);
+    }
+    updateUi();
+}
+
+void MainWindow::updateUi()
+{
+    const int m0 = viewMode();
+    const int state = meba95_data.calc_state;
+    const bool checks = (state & 0x10) != 0;
+    saveAct->setEnabled(!(state & 0x02) || isWindowModified());
+    calcAct->setEnabled(!checks);
+    const int selected = scene ? scene->selectedItems().size() : 0;
+    const bool editable = m0 == 0 && selected >= 1;
+    for (QAction *a : {toolBoxAct, pasteAct, deleteAct, copyAct, cutAct})
+        a->setEnabled(editable);
+    if (!checks)
+        for (QComboBox *c : {modeCombo, resultTypeCombo, loadCaseCombo, resultQuantityCombo})
+            c->setCurrentIndex(0);
+    const int m1 = viewMode();
+    modeCombo->setEnabled(checks);
+    for (QComboBox *c : {resultTypeCombo, loadCaseCombo, resultQuantityCombo})
+        c->setEnabled(checks && m1 != 0);
+    if (wallItem)
+        wallItem->update();
+    ergMenu->setEnabled(m0 == 1 || m0 == 2 || m0 == 7);
+    const int lineElements = meba95_data.beams.size() + meba95_data.lineSupports.size() +
+                             meba95_data.joints.size();
+    setComboItemEnabled(modeCombo, 7, lineElements != 0);
+    setComboItemEnabled(modeCombo, 4, !meba95_data.pointSupports.isEmpty());
+    editMenu->setEnabled(true);
+    const int actions = Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe);
+    areaLoadAct->setEnabled(actions != 0);
+    lineLoadAct->setEnabled(actions != 0);
+    singleLoadAct->setEnabled(actions != 0);
+    partLoadAct->setEnabled(actions != 0 && calc_mode != CALC_SCHEIBE);
+    druScreenAreaAct->setEnabled(false);
+    const bool viewStored = !meba95_data.viewList.isEmpty();
+    const bool rows = cutLineTable && cutLineTable->rowCount() > 0;
+    switch (m0) {
+    case 1:
+        editMenu->setEnabled(false);
+        cutLineAct->setEnabled(true);
+        addViewAct->setEnabled(true);
+        viewSettingsAct->setEnabled(viewStored);
+        druScreenLineAct->setEnabled(rows);
+        druScreenAreaAct->setEnabled(true);
+        break;
+    case 2:
+        editMenu->setEnabled(false);
+        cutLineAct->setEnabled(false);
+        addViewAct->setEnabled(viewStored);
+        viewSettingsAct->setEnabled(true);
+        druScreenLineAct->setEnabled(false);
+        druScreenAreaAct->setEnabled(true);
+        break;
+    case 7:
+        for (QAction *a : {cutLineAct, addViewAct, viewSettingsAct, druScreenLineAct, druScreenAreaAct})
+            a->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    editToolBar->setEnabled(editMenu->isEnabled());
+    ergToolBar->setEnabled(ergMenu->isEnabled());
+    editToolBar->setVisible(true);
+    ergToolBar->setVisible(true);
+    if (view)
+        view->viewport()->repaint();
+}
+
+void MainWindow::setCombosActivity(int calc)
+{
+    const int m = viewMode();
+    modeCombo->setEnabled(calc != 0);
+    modeCombo->setCurrentIndex(modeCombo->findData(0, Qt::UserRole, Qt::MatchExactly));
+    loadCaseCombo->setEnabled(calc != 0 && m != 0);
+    resultQuantityCombo->setEnabled(calc != 0 && m != 0);
+}
+
+void MainWindow::set_calc_modus(int mode)
+{
+    static const char *const texts[] = {"Scheibenmodus ", "Plattenmodus ", "Faltwerksmodus "};
+    if (mode < 0 || mode > 2)
+        return;
+    calc_mode = static_cast<CALCULATION_MODES>(mode);
+    if (modeLabel)
+        modeLabel->setText(QString::fromLatin1(texts[mode]));
+}
+
+void MainWindow::set_statusKosLabel(double x, double y)
+{
+    const bool moved = std::fabs(x) > 0.01 || std::fabs(y) > 0.01;
+    kosLabel->setStyleSheet(moved ? QStringLiteral("QLabel { background-color : LightPink; color : black; }")
+                                  : QStringLiteral("QLabel { background-color : lightgreen; color : black; }"));
+    kosLabel->setText(QStringLiteral(" Eingabekoordinatensystem (") + QString::number(x, 'g', 6) +
+                      QLatin1Char('/') + QString::number(y, 'g', 6) + QStringLiteral(") "));
+}
+
+void MainWindow::slotFitPage()
+{
+    if (!modeCombo)
+        return;
+    switch (viewMode()) {
+    case 1:
+        areaViewContour.fitInView();
+        break;
+    case 2:
+        areaViewDeform.fitInView();
+        break;
+    default:
+        view->fitview();
+        break;
+    }
+}
+
+void MainWindow::EditToolBox()
+{
+    QModelIndex *index = nullptr;
+    if (sender() != nullptr && sender() == treeToolBoxAct)
+        index = new QModelIndex(treeToolBoxAct->data().value<QModelIndex>());
+    auto *dialog = new ToolDialog(this, index);
+    dialog->setMainWinHasDirtyChild(false);
+    connect(dialog, &ToolDialog::alignChanged, view, &GraphicsView::update_grid_foreground_align);
+    connect(dialog, &ToolDialog::dataChanged, this, &MainWindow::applyToolboxSelection);
+    dialog->slotAlign();
+    kvt::execModal(dialog, QDialog::Rejected, "Verschieben/Verdrehen");
+    dialog->deleteLater();
+    delete index;
+    ToolBoxDATA defaults;
+    view->update_grid_foreground_align(defaults);
+}
+
+void MainWindow::show_helpview()
+{
+    Helpview(viewMode() == 0 ? "haupt" : "Menu_berechnung");
+}
+
+void MainWindow::set_DruScreens_ptr_resultSubTyp()
+{
+    QList<DRUCKSCREEN_DATA *> &screens = meba95_data.printScreens;
+    if (screens.isEmpty())
+        return;
+    const int modeIndex = modeCombo ? modeCombo->currentIndex() : 0;
+    const int typeIndex = resultTypeCombo ? resultTypeCombo->currentIndex() : 0;
+    const int caseIndex = loadCaseCombo ? loadCaseCombo->currentIndex() : 0;
+    const int quantityIndex = resultQuantityCombo ? resultQuantityCombo->currentIndex() : 0;
+    if (!modeCombo || !resultTypeCombo || !loadCaseCombo)
+        return;
+    for (DRUCKSCREEN_DATA *s : screens) {
+        if (!s)
+            continue;
+        int mode = -1;
+        switch (s->kind) {
+        case 0:
+        case 5:
+            mode = 1;
+            break;
+        case 1:
+            mode = 2;
+            break;
+        case 3:
+        case 4:
+            mode = 7;
+            break;
+        default:
+            break;
+        }
+        if (mode >= 0)
+            modeCombo->setCurrentIndex(modeCombo->findData(mode, Qt::UserRole, Qt::MatchExactly));
+        if (s->view) {
+            resultTypeCombo->setCurrentIndex(s->view->viewOpt1);
+            loadCaseCombo->setCurrentIndex(s->view->viewOpt2);
+        }
+        const QVariant record = loadCaseCombo->currentData(ModelRecordRole);
+        if (record.isValid()) {
+            s->resultObject = variantPointer(record);
+            s->subType = loadCaseCombo->currentData(Qt::UserRole).toInt();
+        }
+    }
+    modeCombo->setCurrentIndex(modeIndex);
+    resultTypeCombo->setCurrentIndex(typeIndex);
+    loadCaseCombo->setCurrentIndex(caseIndex);
+    if (resultQuantityCombo) {
+        fillResultCombo(resultQuantityCombo, viewMode(), resultTypeCombo, loadCaseCombo,
+                        &meba95_data.wall, -1);
+        resultQuantityCombo->setCurrentIndex(quantityIndex);
+    }
+}

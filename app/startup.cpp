@@ -1,0 +1,97 @@
+#include "app/startup.h"
+
+#include "app/mainwindow.h"
+#include "editor/editorhost.h"
+#include "editor/kolpcalcdialog.h"
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+#include "model/programfolders.h"
+#include "nad/naselectdialog.h"
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/helpview.h"
+#include "platform/os/numlocale.h"
+#include "platform/text/dostext.h"
+
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLocale>
+#include <QSurfaceFormat>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+int variantIndexArgument(int argc, char **argv)
+{
+    int index = 0;
+    if (argc > 3 && argv[3] && std::sscanf(argv[3], "%d", &index) != 1)
+        index = 0;
+    return index;
+}
+
+void setComponentFromArguments(int argc, char **argv)
+{
+    KVTSetComponentPath(argv[1]);
+    const QString base = QString::fromLocal8Bit(argv[1]);
+    const int index = variantIndexArgument(argc, argv);
+    const QString exec = QString::fromLocal8Bit(qgetenv("EXEC"));
+    // The private data path keeps its file-system bytes: they name a folder.
+    const QByteArray dataPath(CurOb_Privat_Datapath());
+    setProgramFolders(exec);
+    Set_CurOb_Privat_Datapath(dataPath.constData());
+    Set_KVT_Data_Path(dataPath.constData());
+    basic_name = fromDosText(CurOb_Basicname());
+    setComponentFileNames(base, index);
+}
+
+int kolpsMain(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat(false));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    osResetNumericLocale();
+    qputenv("QT_SCALE_FACTOR", "1.0");
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    QCoreApplication::setApplicationName(QCoreApplication::translate("main", "7Q-KOLPS"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvo GmbH"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    initPlatformGlue();
+
+    if (argc <= 1) {
+        std::printf("usage: %s Bauteilkennung\n", argv[0]);
+        std::fflush(stdout);
+        return 0;
+    }
+    setComponentFromArguments(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto translator = std::make_unique<QTranslator>();
+    (void)translator->load(QStringLiteral(":translations/qtbase_de"));
+    QCoreApplication::installTranslator(translator.get());
+    Init_Helpview(CurOb_Privat_Datapath(), "7Q_KOLPS.HLP");
+    auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);
+    QApplication::setFont(*font);
+    calc_mode = CALC_SCHEIBE;
+    setNaSelectDialogMaker(makeNaSelectDialog);
+
+    auto window = std::make_unique<MainWindow>();
+    window->setWindowTitle(mainWindowTitle());
+    window->setWindowIcon(QIcon(QStringLiteral(":/holz2.ico")));
+    if (!window->startCancelled) {
+        main_window = window.get();
+        setEditorHost(window.get());
+        window->show();
+        window->slotFitPage();
+        window->setAttribute(Qt::WA_AlwaysShowToolTips);
+        QApplication::exec();
+    }
+    window.reset();
+    font.reset();
+    translator.reset();
+    app.reset();
+    return 1;
+}

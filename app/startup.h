@@ -1,0 +1,14 @@
+// kolpsapp's entry: prepares the process, forms the component's names from the command line
+// ("kolpsapp identifier (not read) variant-index"), builds, shows and runs the main window.
+#pragma once
+
+// The variant index: argument 3 read as a decimal number; 0 when it is missing or not a number.
+int variantIndexArgument(int argc, char **argv);
+
+// Takes the component from the command line (argc >= 2): the runtime's component path, the
+// program folders from EXEC, the private data path, the basic name of the current object and
+// the per-component file names (identifier whole, any length; variant index as above).
+void setComponentFromArguments(int argc, char **argv);
+
+// The whole start-up; returns the process exit code (0 after the usage text, else 1).
+int kolpsMain(int argc, char **argv);

@@ -1,0 +1,96 @@
+// The fixture of the main-window tests: a fresh component folder as working directory, an
+// empty project data object, default display and toolbox settings, no queued answers and the
+// analysis replaced by a seam that reads nothing.
+#pragma once
+
+#include "app/calcseam.h"
+#include "app/mainwindow.h"
+#include "editor/displaysettings.h"
+#include "editor/toolboxdata.h"
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+#include "model/programfolders.h"
+#include "model/tests/projectreset.h"
+#include "orvoextr/appresultfile.h"
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/script.h"
+#include "tqvsbnw/resultindex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The project data object of a fresh process, without results of a design-check run.
+inline void resetWindowProject()
+{
+    resetProject();
+    Free_APP_Result_Buffers();
+    resultItemCount = 0;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldDir = QDir::currentPath();
+        ASSERT_TRUE(dir.isValid());
+        QDir::setCurrent(dir.path());
+        resetWindowProject();
+        base = dir.path() + QStringLiteral("/B7");
+        setComponentFileNames(base, 0);
+        KVTSetComponentPath(QFile::encodeName(base).constData());
+        Set_CurOb_Component(QFile::encodeName(base).constData());
+        basic_name = QStringLiteral("Testwand");
+        program_folder = dir.path() + QStringLiteral("/");
+        displaySettings = DARSTELLUNG_DATA();
+        toolBoxSettings = ToolBoxDATA();
+        setCalLastfaelle({});
+        KVTScriptClear();
+    }
+    void TearDown() override
+    {
+        KVTScriptClear();
+        setCalLastfaelle({});
+        resetWindowProject();
+        KVTSetComponentPath(nullptr);
+        QDir::setCurrent(oldDir);
+    }
+
+    // Writes a project data file made by fill (starting from an empty project), then empties
+    // the project again.
+    void writeProject(const std::function<void()> &fill = {})
+    {
+        resetWindowProject();
+        if (fill)
+            fill();
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        resetWindowProject();
+    }
+    // The description file of the component with its application number.
+    void writeDescription(int application)
+    {
+        QFile f(base + QStringLiteral(".kvt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("APPLICATION %1\nBASICNAME Wand B7\n").arg(application).toUtf8());
+        f.close();
+        Set_CurOb_Component(QFile::encodeName(base).constData());
+    }
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    std::unique_ptr<MainWindow> open() { return std::make_unique<MainWindow>(); }
+
+    QTemporaryDir dir;
+    QString oldDir;
+    QString base;
+};
