@@ -19,6 +19,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   p7zip-full  # 7za: extraction of archived components for the cut-force import
+  poppler-utils  # pdftotext: the tests of printed print lists read the PDF's text
   locales  # locale sources: the numeric-locale tests build a private de_DE.UTF-8 from them
 )
 missing=()
