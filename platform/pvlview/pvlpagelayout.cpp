@@ -454,11 +454,12 @@ struct PvlLayoutRun {
     void graphic(const PvlBlock &b, int index)
     {
         const double tableCell = g.width / g.tableChars;
-        captions(b.captions, tableCell);
-        if (b.valid)
-            box(std::fabs(b.frame[1] - b.frame[0]), std::fabs(b.frame[3] - b.frame[2]), index);
-        else
+        if (!b.valid) {
             logOnce("Grafik mit ungültiger Zahl übergangen", b.file);
+            return;
+        }
+        captions(b.captions, tableCell);
+        box(std::fabs(b.frame[1] - b.frame[0]), std::fabs(b.frame[3] - b.frame[2]), index);
         captions(b.captionsBelow, tableCell);
         at.y += g.spaceAfterGraphic;
     }
