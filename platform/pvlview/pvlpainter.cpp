@@ -12,8 +12,8 @@ namespace {
 // Painting runs in units of 10 µm: large enough for exact font sizes, small enough for pens.
 constexpr double kUnitsPerCm = 1000.0;
 
-// The print font whose advance is glyphCm, letter-spaced to advance cellCm per character.
-QFont printFont(double glyphCm, double cellCm, bool bold)
+// The print font whose characters advance glyphCm.
+QFont printFont(double glyphCm, bool bold)
 {
     static double ratio = 0;  // advance of one character per pixel of font size
     QFont f(QStringLiteral("DejaVu Sans Mono"));
@@ -27,8 +27,6 @@ QFont printFont(double glyphCm, double cellCm, bool bold)
     }
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(glyphCm * kUnitsPerCm / ratio))));
     f.setBold(bold);
-    const double advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, cellCm * kUnitsPerCm - advance);
     return f;
 }
 
@@ -87,7 +85,7 @@ void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
     for (const PvlItem &i : items) {
         if (i.kind != PvlItem::Text)
             continue;
-        QFont f = printFont(i.glyph, i.cell, i.bold);
+        QFont f = printFont(i.glyph, i.bold);
         f.setUnderline(i.underline);
         p.setFont(f);
         p.setPen(i.color);
@@ -97,7 +95,13 @@ void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
             base -= 0.33 * i.h;
         else if (i.shift < 0)
             base += 0.12 * i.h;
-        p.drawText(QPointF(i.x * kUnitsPerCm, base * kUnitsPerCm), i.text);
+        if (std::fabs(i.cell - i.glyph) < 1e-6) {
+            p.drawText(QPointF(i.x * kUnitsPerCm, base * kUnitsPerCm), i.text);
+        } else {
+            // characters narrower than their cells (raised, lowered, small) one by one
+            for (int k = 0; k < i.text.size(); ++k)
+                p.drawText(QPointF((i.x + k * i.cell) * kUnitsPerCm, base * kUnitsPerCm), QString(i.text[k]));
+        }
     }
     p.restore();
 }

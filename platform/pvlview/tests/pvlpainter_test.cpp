@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string fixture(const char *name)
-{
-    QFile f(QStringLiteral(KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/") + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll().toStdString();
-}
-
 int darkPixels(const QImage &image, const QRect &area)
 {
     int n = 0;

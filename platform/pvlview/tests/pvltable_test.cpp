@@ -12,13 +12,6 @@ namespace {
 
 constexpr double kCell = 17.0 / 106;
 
-std::string fixture(const char *name)
-{
-    QFile f(QStringLiteral(KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/") + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll().toStdString();
-}
-
 bool onGrid(double x, double left, double cell)
 {
     const double k = (x - left) / cell;

@@ -4,6 +4,7 @@
 
 #include "platform/pvlview/pvlpagelayout.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <ostream>
@@ -76,4 +77,11 @@ struct Laid {
 inline std::string para(const std::string &lines, const std::string &body = "0x0\n4\n")
 {
     return "\n#SHOWPARA\n" + body + "-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+// A fixture of the viewer tests (tests/data).
+inline std::string fixture(const char *name)
+{
+    QFile f(QStringLiteral(KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
