@@ -309,27 +309,37 @@ struct PvlLayoutRun {
         at.y += p.spaceAfter + b.endOffset;
     }
 
-    // Caption lines of tables and graphics by kind: 1 title (bold, larger), 2 heading (bold),
-    // 3 remark (the small style).
+    // The style of a caption line by its kind: 1 title (bold, larger), 2 heading (bold),
+    // 3 remark (the small style), on the grid of a table whose cell is tableCell.
+    LineStyle captionStyle(int kind, double tableCell) const
+    {
+        LineStyle s = styleOf(0, areaLeft(), areaRight());
+        const double f = tableCell / s.cell;
+        s.cell = tableCell;
+        s.height *= f;
+        if (kind == 1) {
+            s.bold = true;
+            s.cell *= g.titleScale;
+            s.height *= g.titleScale;
+        } else if (kind == 2) {
+            s.bold = true;
+        } else {
+            s.cell = f * g.width / PvlPageGeometry::charsPerLine(3);
+            s.height = f * g.smallLineHeight;
+        }
+        return s;
+    }
+    double captionsHeight(const std::vector<PvlCaption> &caps, double tableCell) const
+    {
+        double h = 0;
+        for (const PvlCaption &c : caps)
+            h += captionStyle(c.kind, tableCell).height;
+        return h;
+    }
     void captions(const std::vector<PvlCaption> &caps, double tableCell)
     {
-        for (const PvlCaption &c : caps) {
-            LineStyle s = styleOf(0, areaLeft(), areaRight());
-            const double f = tableCell / s.cell;
-            s.cell = tableCell;
-            s.height *= f;
-            if (c.kind == 1) {
-                s.bold = true;
-                s.cell *= g.titleScale;
-                s.height *= g.titleScale;
-            } else if (c.kind == 2) {
-                s.bold = true;
-            } else {
-                s.cell = f * g.width / PvlPageGeometry::charsPerLine(3);
-                s.height = f * g.smallLineHeight;
-            }
-            lines({c.text}, s);
-        }
+        for (const PvlCaption &c : caps)
+            lines({c.text}, captionStyle(c.kind, tableCell));
     }
 
     // The number of character cells a line takes (markup takes none, raised and lowered
@@ -369,14 +379,19 @@ struct PvlLayoutRun {
         const double avail = areaRight() - areaLeft();
         if (widest > 0 && widest * cell > avail + 1e-9)
             cell = avail / widest;  // shrunk to fit a narrower text area
+        LineStyle s = styleOf(0, areaLeft(), areaRight());
+        s.height *= cell / s.cell;
+        s.cell = cell;
+        // the captions stay on the page of the heading and the first row
+        const double firstLines = b.headings.empty() && b.lines.empty()
+                                      ? 0
+                                      : s.height * static_cast<double>(b.headings.size() + 1);
+        room(captionsHeight(b.captions, cell) + firstLines);
         captions(b.captions, cell);
         if (b.headings.empty() && b.lines.empty()) {
             at.y += g.spaceAfterTable;
             return;
         }
-        LineStyle s = styleOf(0, areaLeft(), areaRight());
-        s.height *= cell / s.cell;
-        s.cell = cell;
         const double right = std::min(areaRight(), s.left + std::ceil(widest) * cell);
         s.right = b.framed ? right : s.right;
         const double headH = s.height * static_cast<double>(b.headings.size());
@@ -458,8 +473,13 @@ struct PvlLayoutRun {
             logOnce("Grafik mit ungültiger Zahl übergangen", b.file);
             return;
         }
+        // the upper captions stay with the drawing (unless it fills a page of its own)
+        const double w = std::fabs(b.frame[1] - b.frame[0]), h = std::fabs(b.frame[3] - b.frame[2]);
+        const double above = captionsHeight(b.captions, tableCell);
+        if (above + h <= g.height)
+            room(above + h);
         captions(b.captions, tableCell);
-        box(std::fabs(b.frame[1] - b.frame[0]), std::fabs(b.frame[3] - b.frame[2]), index);
+        box(w, h, index);
         captions(b.captionsBelow, tableCell);
         at.y += g.spaceAfterGraphic;
     }

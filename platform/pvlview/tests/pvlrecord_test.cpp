@@ -112,6 +112,20 @@ TEST(PvlRecord, SideBySideTablesReserveSpaceAndBookmarks)
     EXPECT_DOUBLE_EQ(b.text("Wand").x, 2.50);
 }
 
+TEST(PvlRecord, StoredPositionsOnEarlierPagesAndMarginStack)
+{
+    // a position stored on page 1 takes what follows back there after page 2 has begun
+    Laid l("#STOREYPOS\n 2\n#SETYPOSCM\n 1 25.8\n" + para(" unten\n zweite\n") +
+           "#RESTOREYPOS\n 2\n#PUSHMARGINS\n#SETMARGINSCM\n 1 10 0\n" + para(" oben\n") +
+           "#POPMARGINS\n 1\n" + para(" links\n"));
+    EXPECT_EQ(l.text("zweite").page, 2);
+    EXPECT_EQ(l.text("oben").page, 1);
+    EXPECT_DOUBLE_EQ(l.text("oben").y, 1.50);
+    EXPECT_DOUBLE_EQ(l.text("oben").x, 12.50);
+    EXPECT_DOUBLE_EQ(l.text("links").x, 2.50);
+    EXPECT_DOUBLE_EQ(l.text("links").y, 1.88);
+}
+
 TEST(PvlRecord, GraphicsBoxes)
 {
     // a full-page frame does not fit below a line: next page; 15 x 26 cm at the left margin

@@ -89,6 +89,11 @@ TEST(PvlTable, LongTableBreaksBetweenRowsAndRepeatsItsHeading)
         if (r.x == 2.5 && r.words()[1].toDouble() == r.y && (r.y == 11.5 || r.y == 1.5))
             ++frameTops;
     EXPECT_EQ(frameTops, 2);
+
+    // a caption at the page's end goes to the next page with the heading and the first row
+    Laid c("#SETYPOSCM\n 1 25.3\n#SHOWTABLE\n 1 0 0\n Titel\n 1 0 -1 -1 0\n Kopf\n Zeile\n#END_OF_TEXT\n");
+    EXPECT_EQ(c.text("Titel").page, 2);
+    EXPECT_DOUBLE_EQ(c.text("Titel").y, 1.50);
 }
 
 TEST(PvlTable, WidthFlagsAndCaptionForms)

@@ -94,6 +94,19 @@ TEST(PvlText, MarkupRunsRulesBandsAndColours)
     EXPECT_EQ(l.layout->log().size(), 1u);
 }
 
+TEST(PvlText, RecordLinesInsideTextBlocksAndPlainText)
+{
+    // a record line inside a paragraph is taken there and the text goes on; CRLF line ends
+    Laid l("\r\n#SHOWPARA\r\n0x0\r\n4\r\n-1\r\n eins\r\n#SETYPOSCM\r\n 1 1\r\n zwei\r\n#END_OF_TEXT\r\n0x0\r\n-1\r\n"
+           "#SHOWTEXT\n  drei\n#END_OF_TEXT\n");
+    EXPECT_DOUBLE_EQ(l.text("eins").y, 1.50);
+    EXPECT_DOUBLE_EQ(l.text("zwei").y, 2.88);
+    EXPECT_DOUBLE_EQ(l.text("zwei").x, 2.50);
+    // "#SHOWTEXT" keeps the first blank: two cells of the 106-character grid
+    EXPECT_NEAR(l.text("drei").x, 2.5 + 2 * 17.0 / 106, 0.006);
+    EXPECT_TRUE(l.doc.log().empty());
+}
+
 TEST(PvlText, PrintFontGlyphs)
 {
     // the five codes where the print font differs from the sheet font
