@@ -21,6 +21,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   x11-apps x11-utils netpbm  # xwd, xwininfo, xwdtopnm: the picture of kolpsapp on a machine without display
   p7zip-full  # 7za: extraction of archived components for the cut-force import
+  poppler-utils  # pdftotext: the tests of printed print lists read the PDF's text
   locales  # locale sources: the numeric-locale tests build a private de_DE.UTF-8 from them
 )
 missing=()

@@ -83,7 +83,33 @@ bool isEnd(const std::string &s) { return s.rfind("#END_OF_TEXT", 0) == 0; }
 
 } // namespace
 
-PVL_TABLE *readPVLTableFromFILE(FILE *fp)
+namespace {
+
+// Reads up to n caption lines; false when the block ends before all are read.
+bool readCaptions(FILE *fp, int n, std::vector<std::string> &captions)
+{
+    std::string line;
+    for (int i = 0; i < n; ++i) {
+        if (!readLine(fp, line) || isEnd(line))
+            return false;
+        captions.push_back(dropBlank(line));
+    }
+    return true;
+}
+
+// Three caption counts "a b c" (exactly three numbers, each 0..MAX_COUNT).
+bool readCounts(const std::string &line, int counts[3])
+{
+    char rest[2];
+    if (std::sscanf(line.c_str(), "%d %d %d %1s", &counts[0], &counts[1], &counts[2], rest) != 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (counts[i] < 0 || counts[i] > MAX_COUNT)
+            return false;
+    return true;
+}
+
+PVL_TABLE *readTable(FILE *fp, bool tolerant)
 {
     if (!fp)
         return nullptr;
@@ -98,63 +124,104 @@ PVL_TABLE *readPVLTableFromFILE(FILE *fp)
     if (!found || !readLine(fp, line))
         return nullptr;
     int counts[3];
-    if (std::sscanf(line.c_str(), "%d %d %d", &counts[0], &counts[1], &counts[2]) != 3)
+    if (!readCounts(line, counts))
         return nullptr;
-    for (int c : counts)
-        if (c < 0 || c > MAX_COUNT)
-            return nullptr;
     std::vector<std::string> captions;
-    for (int i = 0; i < counts[0] + counts[1] + counts[2]; ++i) {
-        if (!readLine(fp, line) || isEnd(line))
-            return nullptr;
-        captions.push_back(dropBlank(line));
-    }
     auto *t = static_cast<PVL_TABLE *>(std::calloc(1, sizeof(PVL_TABLE)));
     std::memcpy(t->captionCounts, counts, sizeof counts);
-    t->captionCount = static_cast<int>(captions.size());
-    t->captions = dupAll(captions);
-    // The table line: heading lines, unit lines, -1, -1 and the number of tab positions. A
-    // remark or title in table form ends with its table line " 0 0 0 0".
-    if (!readLine(fp, line) || isEnd(line))
+    auto finish = [&]() {
+        t->captionCount = static_cast<int>(captions.size());
+        t->captions = dupAll(captions);
         return t;
-    int heading = 0, units = 0, a = 0, b = 0, tabs = 0;
-    const int n = std::sscanf(line.c_str(), "%d %d %d %d %d", &heading, &units, &a, &b, &tabs);
-    if (n < 4 || heading < 0 || heading > 2 || units < 0 || units > 1 || tabs < 0 ||
-        tabs > 200) {
+    };
+    auto fail = [&]() -> PVL_TABLE * {
+        finish();
+        if (tolerant)
+            return t;
         deletePVLTable(t);
         return nullptr;
+    };
+    if (!readCaptions(fp, counts[0] + counts[1] + counts[2], captions))
+        return fail();
+    // The table line: heading lines, unit lines, -1, -1 and the number of tab positions. A line
+    // of exactly three counts first is a second caption group (shown below the first).
+    if (!readLine(fp, line) || isEnd(line))
+        return finish();
+    int counts2[3];
+    if (readCounts(line, counts2)) {
+        std::memcpy(t->captionCounts2, counts2, sizeof counts2);
+        if (!readCaptions(fp, counts2[0] + counts2[1] + counts2[2], captions))
+            return fail();
+        if (!readLine(fp, line) || isEnd(line))
+            return finish();
+    }
+    int heading = 0, units = 0, a = 0, b = 0, tabs = 0, ext[8] = {0};
+    const int n = std::sscanf(line.c_str(), "%d %d %d %d %d %d %d %d %d %d %d %d %d", &heading,
+                              &units, &a, &b, &tabs, &ext[0], &ext[1], &ext[2], &ext[3], &ext[4],
+                              &ext[5], &ext[6], &ext[7]);
+    if (n < 4)
+        return fail();
+    if (heading < 0 || heading > 2 || units < 0 || units > 1 || tabs < 0 || tabs > 200) {
+        if (!tolerant)
+            return fail();
+        heading = std::clamp(heading, 0, 2);
+        units = std::clamp(units, 0, 1);
+        tabs = std::clamp(tabs, 0, 200);
     }
     if (n < 5)
         tabs = 0;
-    if (a == 0 && b == 0 && heading == 0 && units == 0)
-        return t;  // remark or title form: the block ends here
+    if (n == 13)
+        t->widthFlag = ext[7];
+    finish();
+    if (a == 0 && b == 0) {
+        t->captionOnly = 1;  // remark or title form: the block ends here
+        return t;
+    }
     t->headingLines = heading;
     t->unitLines = units;
-    t->tabCount = tabs;
     if (tabs > 0) {
         t->tabs = static_cast<double *>(std::calloc(static_cast<size_t>(tabs), sizeof(double)));
         for (int i = 0; i < tabs; ++i) {
             if (std::fscanf(fp, "%lf", &t->tabs[i]) != 1 || !std::isfinite(t->tabs[i])) {
-                deletePVLTable(t);
-                return nullptr;
+                if (!tolerant) {
+                    deletePVLTable(t);
+                    return nullptr;
+                }
+                tabs = i;  // keep the positions read so far
+                break;
             }
         }
+        t->tabCount = tabs;
         readLine(fp, line);  // rest of the tab line
     }
     std::vector<std::string> headings;
+    bool ended = false;
     for (int i = 0; i < heading + units; ++i) {
-        if (!readLine(fp, line) || isEnd(line))
+        if (!readLine(fp, line) || isEnd(line)) {
+            ended = true;
             break;
+        }
         headings.push_back(dropBlank(line));
     }
+    // The heading lines that were read; a block cut short has fewer.
+    if (static_cast<int>(headings.size()) < heading + units) {
+        t->headingLines = std::min(heading, static_cast<int>(headings.size()));
+        t->unitLines = static_cast<int>(headings.size()) - t->headingLines;
+    }
     std::vector<std::string> rows;
-    while (readLine(fp, line) && !isEnd(line))
+    while (!ended && readLine(fp, line) && !isEnd(line))
         rows.push_back(dropBlank(line));
     t->headings = dupAll(headings);
     t->rowCount = static_cast<int>(rows.size());
     t->rows = dupAll(rows);
     return t;
 }
+
+} // namespace
+
+PVL_TABLE *readPVLTableFromFILE(FILE *fp) { return readTable(fp, false); }
+
+PVL_TABLE *readPVLTableTolerant(FILE *fp) { return readTable(fp, true); }
 
 void deletePVLTable(PVL_TABLE *t)
 {

@@ -1,12 +1,69 @@
-// Stand-in of the print-list viewer: records the arguments (see pvlview.h).
+// Print-list viewer stand-in and printing of print lists (see pvlview.h).
 #include "platform/orvowin/pvlview.h"
 
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/script.h"
+#include "platform/pvlview/pvlpainter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cstdio>
 #include <string>
 
 namespace {
 std::string lastProject;
 std::string lastFile;
 int calls = 0;
+
+QString local(const char *s) { return QString::fromLocal8Bit(s ? s : ""); }
+
+// Reads the print list; false when it cannot be read.
+bool readList(const char *projectPath, const char *listFile, PvlDocument &document)
+{
+    return listFile && *listFile && document.read(local(listFile), local(projectPath));
+}
+
+void cannotRead(const char *listFile)
+{
+    const std::string line = std::string("Die Druckliste ") + (listFile ? listFile : "") +
+                             " kann nicht gelesen werden.";
+    Init_Message();
+    Set_Message_Title("Drucken");
+    Set_Message_Symbol(5, 1, 0, 0);
+    Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+// The pages on the printer's paper, one sheet each. False when the printer cannot be opened.
+bool printPages(QPrinter &printer, const PvlLayout &layout)
+{
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const PvlPainter pages(layout);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    for (size_t i = 0; i < layout.pages().size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        pages.paint(painter, static_cast<int>(i), QRectF(0, 0, paper.width(), paper.height()));
+    }
+    return painter.end();
+}
+
+void setUpA4(QPrinter &printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
 } // namespace
 
 int Quick_PVL_View(const char *projectPath, const char *listFile)
@@ -20,3 +77,50 @@ int Quick_PVL_View(const char *projectPath, const char *listFile)
 const char *Last_PVL_View_Project(void) { return lastProject.c_str(); }
 const char *Last_PVL_View_File(void) { return lastFile.c_str(); }
 int Count_PVL_View_Calls(void) { return calls; }
+
+int Quick_PVL_Print(const char *projectPath, const char *listFile)
+{
+    PvlDocument document;
+    if (!readList(projectPath, listFile, document)) {
+        cannotRead(listFile);
+        return 0;
+    }
+    const PvlLayout layout(document);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpA4(printer);
+    printer.setDocName(layout.title().isEmpty() ? QFileInfo(local(listFile)).fileName() : layout.title());
+    printer.setFromTo(1, static_cast<int>(layout.pages().size()));
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (kvt::execModal(&dialog, QDialog::Rejected, "Drucken der Druckliste") != QDialog::Accepted)
+        return 0;
+    return printPages(printer, layout) ? 1 : 0;
+}
+
+int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdfPath)
+{
+    if (!pdfPath || !*pdfPath)
+        return 0;
+    PvlDocument document;
+    if (!readList(projectPath, listFile, document))
+        return 0;
+    const PvlLayout layout(document);
+    const QFileInfo target(local(pdfPath));
+    // the temporary file beside the target, so that the rename stays on one file system
+    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    if (!temp.open())
+        return 0;
+    temp.close();
+    QPrinter printer(QPrinter::HighResolution);
+    setUpA4(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temp.fileName());
+    printer.setDocName(layout.title());
+    if (!printPages(printer, layout) || QFileInfo(temp.fileName()).size() == 0)
+        return 0;
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return 0;
+    temp.setAutoRemove(false);  // it is the target now
+    return 1;
+}

@@ -1,7 +1,8 @@
-// The print-list viewer of liborvowin: shows a print list (PVL format) in its window.
+// The print-list viewer and printer of liborvowin: show and print a print list (PVL format).
 //
-// Until the viewer window exists this is a stand-in that records the arguments of the last call
-// and shows nothing; the viewer replaces it in place.
+// Reading, page layout and painting are the viewer engine of platform/pvlview. Quick_PVL_View is
+// still a stand-in that records the arguments of its last call and shows nothing; the viewer
+// window replaces it in place.
 #pragma once
 
 // Shows the print list listFile; names in it that begin with "%PROJ%" are relative to
@@ -12,3 +13,15 @@ int Quick_PVL_View(const char *projectPath, const char *listFile);
 const char *Last_PVL_View_Project(void);
 const char *Last_PVL_View_File(void);
 int Count_PVL_View_Calls(void);
+
+// Prints the print list: reads and lays it out (a list that cannot be read gives the box "Die
+// Druckliste <Datei> kann nicht gelesen werden."), then asks with the print dialog. The dialog
+// is a modal wait of the scripted-answer queue: a scripted action may set the dialog's printer
+// to a PDF file and accept (the pages go to that file) or answer 0 (cancel). Returns 1 when the
+// pages were printed, else 0.
+int Quick_PVL_Print(const char *projectPath, const char *listFile);
+
+// Writes the pages of the print list to the PDF file pdfPath (A4, high resolution). The file is
+// written beside the target under a temporary name and renamed over it only when complete, so a
+// failed write keeps the previous PDF. Returns 1 on success, else 0.
+int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdfPath);

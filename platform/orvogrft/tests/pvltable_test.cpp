@@ -75,3 +75,43 @@ TEST(PvlTable, TextFormsAndDamagedBlocks)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PvlTable, SecondCaptionGroupWidthFlagAndCutBlocks)
+{
+    // a caption group, a second group of three counts, and a table line without rows
+    FILE *fp = fromText("#SHOWTABLE\n 0 1 1\n Kopf\n Bemerkung\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
+    PVL_TABLE *t = readPVLTableFromFILE(fp);
+    std::fclose(fp);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->captionCount, 2);
+    EXPECT_EQ(t->rowCount, 0);
+    EXPECT_EQ(t->captionOnly, 0);
+    deletePVLTable(t);
+    fp = fromText("#SHOWTABLE\n 0 0 0\n 1 0 0\n Titel\n 1 1 -1 -1 1 0 0 0 0 0 0 0 2\n 8.0\n a\n b\n r1\n"
+                  "#END_OF_TEXT\n");
+    t = readPVLTableFromFILE(fp);
+    std::fclose(fp);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->captionCounts2[0], 1);
+    EXPECT_STREQ(t->captions[0], "Titel");
+    EXPECT_EQ(t->widthFlag, 2);
+    EXPECT_EQ(t->rowCount, 1);
+    deletePVLTable(t);
+    // the viewer's reader keeps what a cut block holds; the strict reader refuses it
+    fp = fromText("#SHOWTABLE\n0 0 5\n eins\n");
+    t = readPVLTableTolerant(fp);
+    std::fclose(fp);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->captionCount, 1);
+    deletePVLTable(t);
+    fp = fromText("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 4.0 x\n");
+    t = readPVLTableTolerant(fp);
+    std::fclose(fp);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->tabCount, 1);
+    deletePVLTable(t);
+}
+
+} // namespace

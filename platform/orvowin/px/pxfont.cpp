@@ -261,6 +261,20 @@ void resetFonts()
 
 QChar pxGlyph(unsigned char code) { return QChar(kGlyphs[code]); }
 
+QChar pxPrintGlyph(unsigned char code)
+{
+    // The print font keeps the signs of code page 437 at these positions, which the print-list
+    // writers use (comparison signs, infinity), and ψ at 0xB8.
+    switch (code) {
+    case 0xEC: return QChar(0x221E);  // ∞
+    case 0xF2: return QChar(0x2265);  // ≥
+    case 0xF3: return QChar(0x2264);  // ≤
+    case 0xF7: return QChar(0x2248);  // ≈
+    case 0xB8: return QChar(0x03C8);  // ψ
+    default: return QChar(kGlyphs[code]);
+    }
+}
+
 QString pxGlyphText(const char *text, int length)
 {
     const int n = textLength(text, length);

@@ -52,6 +52,9 @@ void pxQTxX(const char *text, int length, int x, int y, int *extent);
 // The glyph the sheet and print fonts show for an 8-bit code (one table serves both: nothing the
 // callers list tells them apart); 0 draws nothing.
 QChar pxGlyph(unsigned char code);
+// The glyph of the print-list font: the table above except five codes (0xEC ∞, 0xF2 ≥, 0xF3 ≤,
+// 0xF7 ≈ of code page 437 and 0xB8 ψ).
+QChar pxPrintGlyph(unsigned char code);
 // The 8-bit text as the glyphs it shows.
 QString pxGlyphText(const char *text, int length);
 // The 8-bit code whose glyph is the character, or -1 when no code shows it.

@@ -1,0 +1,129 @@
+// Printing of print lists: PDF files of the laid-out pages, their safe replacement, and the print
+// call with its dialog and error box.
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
+
+#include "testdata/support/tempdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const kMuster = KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Muster.pvl";
+
+std::string contents(const std::string &path)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// The page objects of a PDF ("/Type /Page", not the page tree "/Type /Pages").
+int pageObjects(const std::string &pdf)
+{
+    int n = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        n += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return n;
+}
+
+QString pdfText(const std::string &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PvlPrint : public ::testing::Test {
+protected:
+    void SetUp() override { KVTScriptClear(); }
+    void TearDown() override { KVTScriptClear(); }
+    TempDir dir;
+};
+
+TEST_F(PvlPrint, PdfOfTwoPages)
+{
+    const std::string pdf = dir.path() + "/muster.pdf";
+    ASSERT_EQ(Pvl_Write_Pdf("", kMuster, pdf.c_str()), 1);
+    const std::string bytes = contents(pdf);
+    EXPECT_EQ(bytes.compare(0, 5, "%PDF-"), 0);
+    EXPECT_EQ(pageObjects(bytes), 2);
+    // a copy to look at
+    QFile::remove(QDir::temp().filePath("pvlview-muster.pdf"));
+    QFile::copy(QString::fromStdString(pdf), QDir::temp().filePath("pvlview-muster.pdf"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Eingabedaten Wandscheibe"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2 von 2")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("erfüllt")));
+}
+
+TEST_F(PvlPrint, FailedWritesKeepThePreviousPdf)
+{
+    const std::string pdf = dir.path() + "/alt.pdf";
+    {
+        FILE *f = std::fopen(pdf.c_str(), "w");
+        std::fputs("%PDF-alt", f);
+        std::fclose(f);
+    }
+    // an unreadable print list, a missing folder, an empty name
+    EXPECT_EQ(Pvl_Write_Pdf("", (dir.path() + "/fehlt.pvl").c_str(), pdf.c_str()), 0);
+    EXPECT_EQ(Pvl_Write_Pdf("", kMuster, (dir.path() + "/fehlt/neu.pdf").c_str()), 0);
+    EXPECT_EQ(Pvl_Write_Pdf("", kMuster, ""), 0);
+    EXPECT_EQ(contents(pdf), "%PDF-alt");
+    // a read-only folder (root writes anyway, so only for other users)
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+        EXPECT_EQ(Pvl_Write_Pdf("", kMuster, pdf.c_str()), 0);
+        chmod(dir.path().c_str(), 0755);
+        EXPECT_EQ(contents(pdf), "%PDF-alt");
+    }
+    // nothing else is left in the folder (no temporary file)
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // a successful write replaces it
+    EXPECT_EQ(Pvl_Write_Pdf("", kMuster, pdf.c_str()), 1);
+    EXPECT_EQ(pageObjects(contents(pdf)), 2);
+}
+
+TEST_F(PvlPrint, PrintAsksWithTheDialog)
+{
+    // an unreadable list: the German box, nothing printed
+    const std::string missing = dir.path() + "/fehlt.pvl";
+    QString box;
+    kvt::scriptAction([&](QWidget *w) {
+        box = kvt::messageText(w);
+        return 1;
+    });
+    EXPECT_EQ(Quick_PVL_Print("", missing.c_str()), 0);
+    EXPECT_EQ(box.toStdString(), "Die Druckliste " + missing + " kann nicht gelesen werden.");
+    // cancelled
+    KVTScriptAnswer(QDialog::Rejected);
+    EXPECT_EQ(Quick_PVL_Print("", kMuster), 0);
+    // the dialog's printer set to a PDF file and accepted
+    const std::string pdf = dir.path() + "/druck.pdf";
+    kvt::scriptAction([&](QWidget *w) {
+        auto *dialog = qobject_cast<QPrintDialog *>(w);
+        if (!dialog)
+            return static_cast<int>(QDialog::Rejected);
+        dialog->printer()->setOutputFileName(QString::fromStdString(pdf));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    EXPECT_EQ(Quick_PVL_Print("", kMuster), 1);
+    EXPECT_EQ(pageObjects(contents(pdf)), 2);
+}
+
+} // namespace

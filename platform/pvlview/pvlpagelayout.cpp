@@ -1,0 +1,678 @@
+// Page layout of print lists (see pvlpagelayout.h).
+#include "platform/pvlview/pvlpagelayout.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+int PvlPageGeometry::charsPerLine(int style)
+{
+    static const int chars[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+    return (style >= 0 && style <= 10) ? chars[style] : 96;
+}
+
+double PvlPageGeometry::lineHeightOf(int style) const
+{
+    switch (style) {
+    case 2: case 3: case 8: case 9: case 10:
+        return smallLineHeight;
+    default:
+        return lineHeight;
+    }
+}
+
+namespace {
+
+// A place on the pages: page index and height in cm; ordered from the top of the first page.
+struct Pos {
+    int page = 0;
+    double y = 0;
+    bool operator<(const Pos &o) const { return page != o.page ? page < o.page : y < o.y; }
+};
+
+// The character grid and look of one text line.
+struct LineStyle {
+    double left = 0, right = 0;  // text area of the line, cm
+    double cell = 0.177;         // advance of one character
+    double height = 0.38;
+    bool bold = false;
+    std::vector<double> tabs;    // tab positions in cells from left
+};
+
+// The 16 colours of the palette codes of "{C n}".
+QColor paletteColour(int n)
+{
+    static const QRgb colours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                     0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                     0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return QColor(colours[((n % 16) + 16) % 16]);
+}
+
+} // namespace
+
+// One pass of the layout over the document's blocks.
+struct PvlLayoutRun {
+    PvlLayout &out;
+    const PvlPageGeometry &g;
+    Pos at;
+    Pos anchor, lowest, lowestStore;
+    std::map<int, Pos> stores;
+    double marginLeft = 0, marginRight = 0;
+    std::vector<std::pair<double, double>> marginStack;
+    std::vector<int> pendingBookmarks;
+    int outlineLevel = -1;  // the open folder entry
+
+    PvlLayoutRun(PvlLayout &layout) : out(layout), g(layout.m_geo)
+    {
+        at = {0, g.top};
+        anchor = lowest = lowestStore = at;
+        out.m_pages.resize(1);
+    }
+
+    double bottom() const { return g.top + g.height; }
+    double areaLeft() const { return g.left + marginLeft; }
+    double areaRight() const { return g.left + g.width - marginRight; }
+
+    void logOnce(const std::string &kind, const std::string &detail = std::string())
+    {
+        out.m_log.once(kind, detail);
+    }
+
+    void newPage()
+    {
+        ++at.page;
+        if (static_cast<size_t>(at.page) >= out.m_pages.size())
+            out.m_pages.resize(static_cast<size_t>(at.page) + 1);
+        at.y = g.top;
+        lowest = at;
+        lowestStore = std::max(lowestStore, at);
+    }
+    // Makes room for h cm: a new page unless h fits below the write position (or the page holds
+    // nothing above it, so it could never fit).
+    void room(double h)
+    {
+        if (at.y + h > bottom() + 1e-9 && at.y > g.top + 1e-9)
+            newPage();
+    }
+    void add(PvlItem item)
+    {
+        for (int b : pendingBookmarks) {
+            out.m_outline[static_cast<size_t>(b)].page = at.page;
+            out.m_outline[static_cast<size_t>(b)].y = item.y;
+        }
+        pendingBookmarks.clear();
+        const double bottomY = item.kind == PvlItem::Line ? std::max(item.y, item.y2) : item.y + item.h;
+        const Pos end{at.page, bottomY};
+        lowest = std::max(lowest, end);
+        lowestStore = std::max(lowestStore, end);
+        out.m_pages[static_cast<size_t>(at.page)].items.push_back(std::move(item));
+    }
+
+    // ---- text lines with markup -------------------------------------------------------------
+
+    void line(const std::string &text, const LineStyle &s)
+    {
+        const double top = at.y;
+        struct Attr {
+            bool bold, underline, small;
+            int shift;
+            QColor colour;
+        } a{s.bold, false, false, 0, Qt::black};
+        double col = 0;
+        PvlItem run;
+        std::string bytes;
+        double runStart = 0;
+        // Ends the run in progress: one item per word (blanks only move the text), an
+        // underlined run as a whole.
+        auto flush = [&]() {
+            const double advance = a.shift ? g.scriptAdvance : 1.0;
+            size_t from = 0;
+            while (from < bytes.size()) {
+                size_t to;
+                if (a.underline) {
+                    to = bytes.size();
+                } else {
+                    from = bytes.find_first_not_of(' ', from);
+                    if (from == std::string::npos)
+                        break;
+                    to = bytes.find(' ', from);
+                    if (to == std::string::npos)
+                        to = bytes.size();
+                }
+                run.kind = PvlItem::Text;
+                run.text = pvlGlyphs(bytes.substr(from, to - from));
+                run.x = s.left + (runStart + static_cast<double>(from) * advance) * s.cell;
+                run.y = top;
+                run.h = s.height;
+                run.cell = s.cell * advance;
+                run.glyph = s.cell * (a.shift ? g.scriptSize : a.small ? g.smallSize : 1.0);
+                run.w = static_cast<double>(to - from) * run.cell;
+                run.shift = a.shift;
+                run.bold = a.bold;
+                run.underline = a.underline;
+                run.color = a.colour;
+                add(run);
+                from = to;
+            }
+            bytes.clear();
+            runStart = col;
+        };
+        auto columnX = [&](double c, bool right) {
+            if (c < 0)
+                return right ? s.right : s.left;
+            return s.left + c * s.cell;
+        };
+        auto fraction = [](double v, double missing) { return v < 0 ? missing : std::clamp(v, 0.0, 1.0); };
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char ch = static_cast<unsigned char>(text[i]);
+            if (ch != 0xCE) {
+                if (bytes.empty())
+                    runStart = col;
+                bytes.push_back(static_cast<char>(ch));
+                col += a.shift ? g.scriptAdvance : 1.0;
+                continue;
+            }
+            if (i + 1 >= text.size())
+                break;
+            const char code = text[++i];
+            switch (code) {
+            case 'r': flush(); a = {s.bold, false, false, 0, Qt::black}; break;
+            case 'b': flush(); a.bold = !a.bold; break;
+            case 'H': flush(); a.bold = true; break;
+            case 'u': case '_': flush(); a.underline = true; break;
+            case '/': flush(); a.shift = 1; break;
+            case '\\': case 'T': flush(); a.shift = -1; break;
+            case 's': flush(); a.small = true; break;
+            case '@': break;
+            case 't': {
+                flush();
+                double next = -1;
+                for (double t : s.tabs)
+                    if (t > col + 1e-9) {
+                        next = t;
+                        break;
+                    }
+                col = next >= 0 ? next : col + 1;
+                runStart = col;
+                break;
+            }
+            case '{': {
+                flush();
+                const size_t close = text.find('}', i + 1);
+                std::string cmd = text.substr(i + 1, close == std::string::npos ? std::string::npos
+                                                                                  : close - i - 1);
+                i = close == std::string::npos ? text.size() : close;
+                if (!cmd.empty() && static_cast<unsigned char>(cmd[0]) == 0xCE)
+                    cmd.erase(0, 1);
+                if (cmd.empty())
+                    break;
+                const char letter = cmd[0];
+                bool finite = true;
+                const std::vector<double> v = pvlNumbers(cmd.substr(1), &finite);
+                if (!finite) {
+                    logOnce("ungültige Zahl in einem Textbefehl");
+                    break;
+                }
+                auto num = [&](size_t k, double missing) { return k < v.size() ? v[k] : missing; };
+                if (letter == 'L') {
+                    PvlItem l;
+                    l.kind = PvlItem::Line;
+                    l.x = columnX(num(1, -1), false);
+                    l.x2 = columnX(num(2, -1), true);
+                    l.y = top + fraction(num(3, 0.5), 0.5) * s.height;
+                    l.y2 = top + fraction(num(4, num(3, 0.5)), 0.5) * s.height;
+                    l.lineWidth = g.ruleWidth;
+                    add(l);
+                } else if (letter == 'R') {
+                    const int p = static_cast<int>(num(0, 0));
+                    PvlItem r;
+                    r.kind = PvlItem::Rect;
+                    r.x = columnX(num(1, -1), false);
+                    const double x2 = columnX(num(2, -1), true);
+                    const double h1 = fraction(num(3, -1), 0), h2 = fraction(num(4, -1), 1);
+                    r.y = top + std::min(h1, h2) * s.height;
+                    r.w = std::max(0.0, x2 - r.x);
+                    r.h = std::fabs(h2 - h1) * s.height;
+                    r.grey = std::min(0.9, 0.08 + 0.006 * (std::abs(p) % 3840) + (p >= 3840 ? 0.10 : 0));
+                    add(r);
+                } else if (letter == 'U') {
+                    PvlItem l;
+                    l.kind = PvlItem::Line;
+                    l.x = columnX(num(0, 0), false);
+                    l.x2 = columnX(num(1, col), true);
+                    l.y = l.y2 = top + 0.92 * s.height;
+                    l.lineWidth = g.ruleWidth;
+                    add(l);
+                } else if (letter == 'C') {
+                    const int n = static_cast<int>(num(0, 768));
+                    if (n == 1 && v.size() >= 4)
+                        a.colour = QColor(std::clamp(static_cast<int>(v[1]), 0, 255),
+                                          std::clamp(static_cast<int>(v[2]), 0, 255),
+                                          std::clamp(static_cast<int>(v[3]), 0, 255));
+                    else if (n == 768)
+                        a.colour = Qt::black;
+                    else
+                        a.colour = paletteColour(n);
+                } else {
+                    logOnce("unbekannter Textbefehl übergangen", std::string(1, letter));
+                }
+                break;
+            }
+            default:
+                flush();
+                logOnce("unbekanntes Textattribut übergangen", std::string(1, code));
+                break;
+            }
+        }
+        flush();
+    }
+
+    // Lines of text one below the other, with page breaks between lines.
+    void lines(const std::vector<std::string> &texts, const LineStyle &s)
+    {
+        for (const std::string &t : texts) {
+            room(s.height);
+            line(t, s);
+            at.y += s.height;
+        }
+    }
+
+    LineStyle styleOf(int style, double left, double right) const
+    {
+        LineStyle s;
+        s.left = left;
+        s.right = right;
+        s.cell = g.width / PvlPageGeometry::charsPerLine(style);
+        s.height = g.lineHeightOf(style);
+        s.bold = style == 5;
+        return s;
+    }
+
+    // ---- blocks -----------------------------------------------------------------------------
+
+    void paragraph(const PvlBlock &b)
+    {
+        const PvlParaBody &p = b.body;
+        if (!b.continued)
+            at.y = std::max(g.top, at.y + p.offset);
+        LineStyle s = styleOf(p.style, areaLeft() + p.leftIndent, areaRight() - p.rightIndent);
+        s.height *= p.factor;
+        for (const auto &t : p.tabs)
+            s.tabs.push_back(t.first == 2 ? t.second : t.second / s.cell);
+        std::sort(s.tabs.begin(), s.tabs.end());
+        if (p.flags & 0x8)
+            room(s.height * static_cast<double>(b.lines.size()));
+        lines(b.lines, s);
+        at.y += p.spaceAfter + b.endOffset;
+    }
+
+    // The style of a caption line by its kind: 1 title (bold, larger), 2 heading (bold),
+    // 3 remark (the small style), on the grid of a table whose cell is tableCell.
+    LineStyle captionStyle(int kind, double tableCell) const
+    {
+        LineStyle s = styleOf(0, areaLeft(), areaRight());
+        const double f = tableCell / s.cell;
+        s.cell = tableCell;
+        s.height *= f;
+        if (kind == 1) {
+            s.bold = true;
+            s.cell *= g.titleScale;
+            s.height *= g.titleScale;
+        } else if (kind == 2) {
+            s.bold = true;
+        } else {
+            s.cell = f * g.width / PvlPageGeometry::charsPerLine(3);
+            s.height = f * g.smallLineHeight;
+        }
+        return s;
+    }
+    double captionsHeight(const std::vector<PvlCaption> &caps, double tableCell) const
+    {
+        double h = 0;
+        for (const PvlCaption &c : caps)
+            h += captionStyle(c.kind, tableCell).height;
+        return h;
+    }
+    void captions(const std::vector<PvlCaption> &caps, double tableCell)
+    {
+        for (const PvlCaption &c : caps)
+            lines({c.text}, captionStyle(c.kind, tableCell));
+    }
+
+    // The number of character cells a line takes (markup takes none, raised and lowered
+    // characters 0.8).
+    double cellsOf(const std::string &text) const
+    {
+        double n = 0;
+        bool script = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (static_cast<unsigned char>(text[i]) != 0xCE) {
+                n += script ? g.scriptAdvance : 1.0;
+                continue;
+            }
+            if (i + 1 >= text.size())
+                break;
+            const char code = text[++i];
+            if (code == '{') {
+                const size_t close = text.find('}', i);
+                i = close == std::string::npos ? text.size() : close;
+            } else if (code == '/' || code == '\\' || code == 'T') {
+                script = true;
+            } else if (code == 'r') {
+                script = false;
+            }
+        }
+        return n;
+    }
+
+    void table(const PvlBlock &b)
+    {
+        double cell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
+        double widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
+        for (const std::string &l : b.headings)
+            widest = std::max(widest, cellsOf(l));
+        for (const std::string &l : b.lines)
+            widest = std::max(widest, cellsOf(l));
+        const double avail = areaRight() - areaLeft();
+        if (widest > 0 && widest * cell > avail + 1e-9)
+            cell = avail / widest;  // shrunk to fit a narrower text area
+        LineStyle s = styleOf(0, areaLeft(), areaRight());
+        s.height *= cell / s.cell;
+        s.cell = cell;
+        // the captions stay on the page of the heading and the first row
+        const double firstLines = b.headings.empty() && b.lines.empty()
+                                      ? 0
+                                      : s.height * static_cast<double>(b.headings.size() + 1);
+        room(captionsHeight(b.captions, cell) + firstLines);
+        captions(b.captions, cell);
+        if (b.headings.empty() && b.lines.empty()) {
+            at.y += g.spaceAfterTable;
+            return;
+        }
+        const double right = std::min(areaRight(), s.left + std::ceil(widest) * cell);
+        s.right = b.framed ? right : s.right;
+        const double headH = s.height * static_cast<double>(b.headings.size());
+        double frameTop = at.y;
+        auto rule = [&](double x1, double y1, double x2, double y2) {
+            PvlItem l;
+            l.kind = PvlItem::Line;
+            l.x = x1, l.y = y1, l.x2 = x2, l.y2 = y2;
+            l.lineWidth = g.ruleWidth;
+            add(l);
+        };
+        auto closeFrame = [&]() {
+            if (!b.framed || at.y <= frameTop + 1e-9)
+                return;
+            rule(s.left, frameTop, right, frameTop);
+            rule(s.left, at.y, right, at.y);
+            rule(s.left, frameTop, s.left, at.y);
+            rule(right, frameTop, right, at.y);
+            for (double t : b.tabs)
+                if (t > 0 && s.left + t * cell < right - 1e-9)
+                    rule(s.left + t * cell, frameTop, s.left + t * cell, at.y);
+        };
+        auto heading = [&]() {
+            frameTop = at.y;
+            for (const std::string &h : b.headings) {
+                line(h, s);
+                at.y += s.height;
+            }
+            if (b.framed && !b.headings.empty())
+                rule(s.left, at.y, right, at.y);
+        };
+        room(headH + s.height);
+        heading();
+        for (const std::string &r : b.lines) {
+            if (at.y + s.height > bottom() + 1e-9) {
+                closeFrame();
+                newPage();
+                heading();  // the heading is repeated on the next page
+            }
+            line(r, s);
+            at.y += s.height;
+        }
+        closeFrame();
+        at.y += g.spaceAfterTable;
+    }
+
+    void text(const PvlBlock &b)
+    {
+        LineStyle s = styleOf(0, areaLeft(), areaRight());
+        lines(b.lines, s);
+    }
+
+    void box(double w, double h, int block)
+    {
+        // taller than a page or wider than the text area: shrunk to fit
+        double scale = 1;
+        if (h > g.height)
+            scale = g.height / h;
+        const double avail = areaRight() - areaLeft();
+        if (w * scale > avail)
+            scale = avail / w;
+        room(h * scale);
+        PvlItem item;
+        item.kind = PvlItem::Graphic;
+        item.x = areaLeft();
+        item.y = at.y;
+        item.w = w * scale;
+        item.h = h * scale;
+        item.scale = scale;
+        item.block = block;
+        add(item);
+        at.y += h * scale;
+    }
+
+    void graphic(const PvlBlock &b, int index)
+    {
+        const double tableCell = g.width / g.tableChars;
+        if (!b.valid) {
+            logOnce("Grafik mit ungültiger Zahl übergangen", b.file);
+            return;
+        }
+        // the upper captions stay with the drawing (unless it fills a page of its own)
+        const double w = std::fabs(b.frame[1] - b.frame[0]), h = std::fabs(b.frame[3] - b.frame[2]);
+        const double above = captionsHeight(b.captions, tableCell);
+        if (above + h <= g.height)
+            room(above + h);
+        captions(b.captions, tableCell);
+        box(w, h, index);
+        captions(b.captionsBelow, tableCell);
+        at.y += g.spaceAfterGraphic;
+    }
+
+    double stripeUnit = 17.0 / 2200.0;  // the writers' stripe width before a stripe sets it
+    void stripe(const PvlBlock &b, int index, bool last)
+    {
+        captions(b.captions, g.width / g.tableChars);
+        if (!b.valid) {
+            logOnce("Grafik mit ungültiger Zahl übergangen", b.file);
+        } else if (b.stripeFrame) {
+            const double span = std::fabs(b.frame[1] - b.frame[0]);
+            if (span > 0)
+                stripeUnit = g.width / span;
+            box(span * stripeUnit, std::fabs(b.frame[3] - b.frame[2]) * stripeUnit, index);
+        } else {
+            box(g.width, std::fabs(b.stripeHeight) * stripeUnit, index);
+        }
+        if (last)
+            at.y += g.spaceAfterGraphic;
+    }
+
+    void note(const PvlBlock &b)
+    {
+        lines({b.text}, styleOf(4, areaLeft(), areaRight()));
+    }
+
+    void outlineEntry(const std::string &text, int kind)
+    {
+        PvlOutlineEntry e;
+        e.text = pvlGlyphs(text);
+        e.text.remove(QChar(0x40), Qt::CaseSensitive);  // the heading-number start "@"
+        e.parent = outlineLevel;
+        e.folder = kind == 16;
+        out.m_outline.push_back(e);
+        const int n = static_cast<int>(out.m_outline.size()) - 1;
+        pendingBookmarks.push_back(n);
+        if (e.folder)
+            outlineLevel = n;
+    }
+
+    void record(const PvlBlock &b)
+    {
+        const std::string &k = b.keyword;
+        auto num = [&](size_t i, double missing) { return i < b.numbers.size() ? b.numbers[i] : missing; };
+        if (k == "SETYPOS" || k == "SETYPOSCM") {
+            const int mode = static_cast<int>(num(0, 1));
+            const double v = num(1, 0);
+            if (mode == 768) {
+                anchor = at;
+                lowest = at;
+            } else if (mode == 1024) {
+                at = anchor;
+            } else if (mode == 4) {
+                at = lowest;
+                at.y += v;
+                lowest = at;
+            } else {
+                at.y += v;
+            }
+            if (at.y < g.top)
+                at.y = g.top;
+            if (at.y > bottom())
+                newPage();
+        } else if (k == "RESERVESPACE") {
+            if (at.y + num(0, 0) > bottom() + 1e-9)
+                newPage();
+        } else if (k == "STOREYPOS") {
+            stores[static_cast<int>(num(0, 0))] = at;
+            lowest = lowestStore = at;
+        } else if (k == "RESTOREYPOS") {
+            auto it = stores.find(static_cast<int>(num(0, 0)));
+            if (it != stores.end())
+                at = it->second;
+        } else if (k == "SETMARGINS" || k == "SETMARGINSCM") {
+            marginLeft = std::clamp(num(1, 0), 0.0, g.width - 1);
+            marginRight = std::clamp(num(2, 0), 0.0, g.width - 1 - marginLeft);
+        } else if (k == "PUSHMARGINS") {
+            if (marginStack.size() < 100)
+                marginStack.emplace_back(marginLeft, marginRight);
+        } else if (k == "POPMARGINS") {
+            if (!marginStack.empty()) {
+                std::tie(marginLeft, marginRight) = marginStack.back();
+                marginStack.pop_back();
+            }
+        } else if (k == "RESETMAXMARGIN") {
+            marginLeft = marginRight = 0;
+            if (at < lowestStore)
+                at = lowestStore;
+        } else if (k == "BOOKMARK") {
+            const int kind = static_cast<int>(num(0, 0));
+            if (kind == 17) {
+                if (outlineLevel >= 0)
+                    outlineLevel = out.m_outline[static_cast<size_t>(outlineLevel)].parent;
+            } else if (!(kind == 15 && b.text.empty())) {
+                outlineEntry(b.text, kind);
+            }
+        } else if (k == "CONTENTS") {
+            outlineEntry(b.text, 0);
+        }
+        // SETFLAGS, SETLAYOUT, CONVFLAGS: kept by the writers for the maker's viewer, no effect
+    }
+
+    // "Seite n von m" centred under every page, the document title at the left.
+    void footers()
+    {
+        pendingBookmarks.clear();  // entries after the last item point to nothing
+        const int n = static_cast<int>(out.m_pages.size());
+        const LineStyle s = styleOf(4, g.left, g.left + g.width);
+        for (int p = 0; p < n; ++p) {
+            at = {p, g.footerY};
+            const std::string footer = "Seite " + std::to_string(p + 1) + " von " + std::to_string(n);
+            LineStyle c = s;
+            c.left = g.left + (g.width - static_cast<double>(footer.size()) * s.cell) / 2;
+            line(footer, c);
+            if (!title8bit.empty())
+                line(title8bit, s);
+        }
+    }
+    std::string title8bit;
+};
+
+PvlLayout::PvlLayout(const PvlDocument &document, const PvlPageGeometry &geometry)
+    : m_doc(&document), m_geo(geometry)
+{
+    m_title = pvlGlyphs(document.title()).trimmed();
+    PvlLayoutRun run(*this);
+    run.title8bit = document.title();
+    const std::vector<PvlBlock> &blocks = document.blocks();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const PvlBlock &b = blocks[i];
+        switch (b.kind) {
+        case PvlBlock::Paragraph: run.paragraph(b); break;
+        case PvlBlock::Text: run.text(b); break;
+        case PvlBlock::Table: run.table(b); break;
+        case PvlBlock::Graphic: run.graphic(b, static_cast<int>(i)); break;
+        case PvlBlock::Stripe:
+            run.stripe(b, static_cast<int>(i),
+                       i + 1 >= blocks.size() || blocks[i + 1].kind != PvlBlock::Stripe);
+            break;
+        case PvlBlock::Record: run.record(b); break;
+        case PvlBlock::Note: run.note(b); break;
+        }
+    }
+    run.footers();
+}
+
+QString PvlLayout::dump() const
+{
+    QString s;
+    auto cm = [](double v) { return QString::number(v, 'f', 2); };
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        for (const PvlItem &i : m_pages[p].items) {
+            QString line = QString::number(p + 1) + ' ' + cm(i.y) + ' ' + cm(i.x) + ' ';
+            switch (i.kind) {
+            case PvlItem::Text:
+                line += "text c=" + cm(i.cell);
+                if (i.bold)
+                    line += " b";
+                if (i.underline)
+                    line += " u";
+                if (i.shift > 0)
+                    line += " up";
+                if (i.shift < 0)
+                    line += " down";
+                if (i.color != QColor(Qt::black))
+                    line += " " + i.color.name();
+                line += " " + i.text;
+                break;
+            case PvlItem::Line:
+                line += "line " + cm(i.x2) + ' ' + cm(i.y2);
+                break;
+            case PvlItem::Rect:
+                line += "rect " + cm(i.w) + ' ' + cm(i.h) + " g=" + cm(i.grey);
+                break;
+            case PvlItem::Graphic:
+                line += "box " + cm(i.w) + ' ' + cm(i.h) + " #" + QString::number(i.block);
+                break;
+            }
+            s += line + '\n';
+        }
+    }
+    return s;
+}
+
+QString PvlLayout::outlineDump() const
+{
+    QString s;
+    for (const PvlOutlineEntry &e : m_outline) {
+        int depth = 0;
+        for (int p = e.parent; p >= 0; p = m_outline[static_cast<size_t>(p)].parent)
+            ++depth;
+        s += QString(depth * 2, ' ') + e.text + " -> " + QString::number(e.page + 1) + '\n';
+    }
+    return s;
+}

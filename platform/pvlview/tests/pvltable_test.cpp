@@ -1,0 +1,136 @@
+// Table blocks of print lists: the character grid of 106 (132) characters per 17 cm, frames and
+// column rules at the tab positions, page breaks that repeat the heading, caption groups.
+#include "platform/pvlview/tests/pvltestsupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kCell = 17.0 / 106;
+
+bool onGrid(double x, double left, double cell)
+{
+    const double k = (x - left) / cell;
+    return std::fabs(k - std::round(k)) < 0.05;
+}
+
+TEST(PvlTable, ColumnTableOnItsGrid)
+{
+    Laid l(fixture("PvlTabelle.pvl"));
+    // caption of kind 1: bold, 1.2 times the size
+    const DumpRow caption = l.text("Schichten");
+    EXPECT_DOUBLE_EQ(caption.y, 1.50);
+    EXPECT_TRUE(caption.words().contains("b"));
+    EXPECT_EQ(caption.words().front(), "c=0.19");
+    // heading, unit and rows on one grid (the heading line's written blank removed, the rows'
+    // kept): "Nr" centred over the first column, the values right-aligned in theirs
+    const double headingY = 1.50 + 0.456;
+    EXPECT_NEAR(l.text("Nr").y, headingY, 0.006);
+    EXPECT_NEAR(l.text("Nr").x, 2.5 + 2 * kCell, 0.006);
+    EXPECT_NEAR(l.text("[mm]").y, headingY + 0.38, 0.006);
+    EXPECT_NEAR(l.text("40.0").x, 2.5 + 10 * kCell, 0.006);
+    EXPECT_NEAR(l.text("40.0").y, headingY + 2 * 0.38, 0.006);
+    for (const DumpRow &r : l.of("text")) {
+        if (r.y > 1.6 && r.y < 4) {
+            EXPECT_TRUE(onGrid(r.x, 2.5, kCell)) << r.rest.toStdString() << " " << r.x;
+        }
+    }
+    EXPECT_FALSE(l.text("n.e.").kind.isEmpty());
+    EXPECT_TRUE(l.text("20.00").words().contains("u"));  // the marked cell
+    // vertical rules at the tab positions 5 and 14 from the frame top to the table's end
+    const double end = headingY + 6 * 0.38;  // two heading and four row lines
+    int columnRules = 0;
+    bool underUnits = false, totals = false;
+    for (const DumpRow &r : l.of("line")) {
+        const QStringList w = r.words();
+        const double x2 = w[0].toDouble(), y2 = w[1].toDouble();
+        if (std::fabs(r.x - x2) < 1e-9 && std::fabs(r.y - headingY) < 0.006 && std::fabs(y2 - end) < 0.006 &&
+            (std::fabs(r.x - (2.5 + 5 * kCell)) < 0.006 || std::fabs(r.x - (2.5 + 14 * kCell)) < 0.006))
+            ++columnRules;
+        if (std::fabs(r.y - (headingY + 2 * 0.38)) < 0.006 && std::fabs(y2 - r.y) < 1e-9 && x2 > 4.5)
+            underUnits = true;
+        // the totals rule at the top of the last row
+        if (std::fabs(r.y - (headingY + 5 * 0.38)) < 0.006 && std::fabs(y2 - r.y) < 1e-9 && r.x == 2.5)
+            totals = true;
+    }
+    EXPECT_EQ(columnRules, 2);
+    EXPECT_TRUE(underUnits);
+    EXPECT_TRUE(totals);
+}
+
+TEST(PvlTable, LongTableBreaksBetweenRowsAndRepeatsItsHeading)
+{
+    std::string bytes = "#SETYPOSCM\n 1 10\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 6.000000\n Nr   Wert\n"
+                        "      [m]\n";
+    for (int i = 1; i <= 60; ++i)
+        bytes += "  R" + std::to_string(i) + "   " + std::to_string(i * 10) + "\n";
+    bytes += "#END_OF_TEXT\n";
+    Laid l(bytes);
+    // from y 11.5: 16 cm hold the two heading lines and 40 rows, the other 20 follow on page 2
+    EXPECT_EQ(l.text("Nr").y, 11.50);
+    const std::vector<DumpRow> headings = l.texts("Wert");
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_EQ(headings[1].page, 2);
+    EXPECT_DOUBLE_EQ(headings[1].y, 1.50);
+    EXPECT_EQ(l.text("R40").page, 1);
+    EXPECT_EQ(l.text("R41").page, 2);
+    EXPECT_NEAR(l.text("R41").y, 1.50 + 2 * 0.38, 0.006);
+    int rows = 0;
+    for (int i = 1; i <= 60; ++i)
+        rows += static_cast<int>(l.texts("R" + QString::number(i)).size());
+    EXPECT_EQ(rows, 60);
+    // each page closes its own frame
+    int frameTops = 0;
+    for (const DumpRow &r : l.of("line"))
+        if (r.x == 2.5 && r.words()[1].toDouble() == r.y && (r.y == 11.5 || r.y == 1.5))
+            ++frameTops;
+    EXPECT_EQ(frameTops, 2);
+
+    // a caption at the page's end goes to the next page with the heading and the first row
+    Laid c("#SETYPOSCM\n 1 25.3\n#SHOWTABLE\n 1 0 0\n Titel\n 1 0 -1 -1 0\n Kopf\n Zeile\n#END_OF_TEXT\n");
+    EXPECT_EQ(c.text("Titel").page, 2);
+    EXPECT_DOUBLE_EQ(c.text("Titel").y, 1.50);
+}
+
+TEST(PvlTable, WidthFlagsAndCaptionForms)
+{
+    // width flag 2: 132 characters per 17 cm; a table wider than a narrowed area shrinks
+    {
+        Laid l("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1 0 0 0 0 0 0 0 2\n 10.0\n Kopf\n Einheit\n Zeile\n#END_OF_TEXT\n"
+               "#SETMARGINSCM\n 1 15 0\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n 12345678901234567890\n#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Kopf").words().front(), "c=0.13");
+        EXPECT_EQ(l.text("12345678901234567890").words().front(), "c=0.10");  // 2 cm / 20
+        EXPECT_NEAR(l.text("12345678901234567890").x, 17.5 + 0.1, 0.006);
+    }
+    // a caption-only block (ends at its table line) followed by a table
+    {
+        Laid l("#SHOWTABLE\n 1 0 0\n Titel\n 0 0 0 0\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Zeile\n#END_OF_TEXT\n");
+        EXPECT_DOUBLE_EQ(l.text("Titel").y, 1.50);
+        EXPECT_NEAR(l.text("Zeile").y, 1.50 + 0.456 + 0.4, 0.006);
+        EXPECT_NEAR(l.text("Zeile").x, 2.5 + kCell, 0.006);  // the row keeps its blank
+    }
+    // the literature list: a heading caption, then its entries as rows
+    {
+        Laid l("#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n  [1] EN 1995\n  [2] ON B 1995\n"
+               "#END_OF_TEXT\n");
+        EXPECT_TRUE(l.text("Normen:").words().contains("b"));
+        EXPECT_NEAR(l.text("1995").y, 1.88, 0.006);
+        EXPECT_NEAR(l.texts("1995")[1].y, 2.26, 0.006);
+        EXPECT_TRUE(l.of("line").empty());  // text rows: no frame
+    }
+    // a second caption group (three counts after the first group's lines), then no rows
+    {
+        Laid l("#SHOWTABLE\n 0 1 1\n Kopfzeile\n Bemerkung\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n" +
+               para(" Danach\n"));
+        EXPECT_TRUE(l.text("Kopfzeile").words().contains("b"));
+        EXPECT_EQ(l.text("Bemerkung").words().front(), "c=0.14");  // the remark style
+        EXPECT_NEAR(l.text("Danach").y, 1.50 + 0.38 + 0.286 + 0.4, 0.006);
+        EXPECT_EQ(l.rows.size(), 7u);  // two captions, the paragraph and the footer's four words
+    }
+}
+
+} // namespace
