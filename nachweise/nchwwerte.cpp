@@ -109,18 +109,17 @@ const NchwWerteTabelle tabellen[] = {
 
 const int ANZAHL = static_cast<int>(sizeof(tabellen) / sizeof(tabellen[0]));
 
-// The built-in values, copied once before the first change.
-double eingebaut[ANZAHL][NCHW_PSI_WERTE];
-bool gesichert = false;
-
-void sichern()
-{
-    if (gesichert)
-        return;
-    for (int t = 0; t < ANZAHL; ++t)
-        std::memcpy(eingebaut[t], tabellen[t].values, sizeof(double) * tabellen[t].count);
-    gesichert = true;
-}
+// The built-in values: the tables are constant-initialised, so this copy, made during the
+// dynamic initialisation of this file, sees them before anything can change them.
+struct Eingebaut {
+    double values[ANZAHL][NCHW_PSI_WERTE];
+    Eingebaut()
+    {
+        for (int t = 0; t < ANZAHL; ++t)
+            std::memcpy(values[t], tabellen[t].values, sizeof(double) * tabellen[t].count);
+    }
+};
+const Eingebaut eingebaut;
 
 // Reads count numbers behind the keyword; 1 when all were read.
 int lesen(const char *text, double *row, int count)
@@ -145,10 +144,8 @@ const NchwWerteTabelle *Nchw_Werte_Tabellen(int *count)
 
 void Reset_Check_Values(void)
 {
-    if (!gesichert)
-        return;  // nothing changed yet
     for (int t = 0; t < ANZAHL; ++t)
-        std::memcpy(tabellen[t].values, eingebaut[t], sizeof(double) * tabellen[t].count);
+        std::memcpy(tabellen[t].values, eingebaut.values[t], sizeof(double) * tabellen[t].count);
 }
 
 void readCheckValues(void)
@@ -157,7 +154,6 @@ void readCheckValues(void)
     FILE *file = std::fopen(path.c_str(), "r");
     if (!file)
         return;
-    sichern();
     char line[300];
     // fgets with 299 characters: the rest of a longer line is read as a line of its own.
     while (std::fgets(line, 299, file)) {
