@@ -181,8 +181,8 @@ void Free_Extr(void)
 
 void Build_Nchw_Tree(int)
 {
-    // The tree view exists only while the check management dialog is open; that dialog builds
-    // its view and calls here again.
+    // The tree view belongs to the check management dialog: while that dialog is not open there
+    // is no view to fill, and the tree of checks itself needs no building.
     if (!Is_Nchw_Dialog_Open())
         return;
 }

@@ -7,6 +7,7 @@
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtwin.h"
 #include "platform/orvowin/message.h"
+#include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <QColor>
@@ -78,6 +79,15 @@ TEST_F(NchwAuswahlTest, SeismicAndAccidentalFoldersTogetherWarnOrAreDeselected)
     KVTFree("t", 0, "null", rows);
 }
 
+// The list maps its colours once for the program run, so the palette is never reset here; the
+// part of the screen the tests look at is cleared instead.
+void clearScreen()
+{
+    pxResetView();
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(0, 0, 700, 500);
+}
+
 // The colour of a screen pixel as a palette colour value.
 QRgb colourOf(int index)
 {
@@ -88,7 +98,7 @@ QRgb colourOf(int index)
 
 TEST_F(NchwAuswahlTest, ListRowsToggleOnClicksAndRubberBandsAndShowTheLegend)
 {
-    pxResetState();
+    clearScreen();
     Set_Nchw_Auswahl_Modus(NCHW_LISTE_LASTFAELLE, 2, 0, 14, 200);
     const int back = Nearest_Color_Index(255, 251, 240);
     const int selected = Nearest_Color_Index(160, 224, 128);
@@ -128,7 +138,7 @@ TEST_F(NchwAuswahlTest, ListRowsToggleOnClicksAndRubberBandsAndShowTheLegend)
 
 TEST_F(NchwAuswahlTest, TheEinwirkungListFiltersKindsAndHasNoLegend)
 {
-    pxResetState();
+    clearScreen();
     Set_Nchw_Auswahl_Modus(NCHW_LISTE_EINWIRKUNGEN, 0, 0, 99999, 200);
     Set_Nchw_Einwirkung_Filter(1);
     const int legend = Nearest_Color_Index(90, 130, 170);
@@ -138,6 +148,37 @@ TEST_F(NchwAuswahlTest, TheEinwirkungListFiltersKindsAndHasNoLegend)
     QImage &screen = pxScreenImage();
     for (int y = 0; y < 160; ++y)
         ASSERT_NE(screen.pixel(212, y), colourOf(legend)) << y;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NchwAuswahlTest, TheAreaCallbackFillsTheAreaAndRemembersTheScrollOffset)
+{
+    Init_Prop_Sheets();
+    clearScreen();
+    ASSERT_GT(Define_Prop_Sheet(100, 100, 600, 400, 1, 0, "Auswahl", 10, 1), 0);
+    Set_Nchw_Auswahl_Modus(NCHW_LISTE_LASTFAELLE, 1, 3, 14, 150);  // mode 3: no symbol
+    const int area = Add_Scrollable_Area_to_PS(120, 150, 580, 380, 1, 5, 16, 16,
+                                               Draw_Nchw_Lastfall_Auswahl_Callback, nullptr, 1);
+    ASSERT_GT(area, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 900, 200);
+    Activate_Prop_Sheet();
+    Set_Scrollable_Area_PS(area, 40, 0);
+    Paint_Scrollable_Area_PS(area);
+    EXPECT_EQ(Get_Nchw_Auswahl_Scroll(), 40);
+    int x1, y1;
+    Inquire_Prop_Sheet_Displacement(&x1, &y1);
+    const QImage &screen = pxScreenImage();
+    const QRgb back = colourOf(Nearest_Color_Index(255, 251, 240));
+    EXPECT_EQ(screen.pixel(500, 300), back);
+    screen.copy(100, 100, 501, 301).save(KOLPS_BINARY_DIR "/nchw_auswahl_area.png");
+    // No symbol and hence no legend under generation mode 3.
+    const QRgb legend = colourOf(Nearest_Color_Index(90, 130, 170));
+    for (int x = 121; x < 580; ++x)
+        ASSERT_NE(screen.pixel(x, 200), legend) << x;
+    Undefine_Prop_Sheet();
 }
 
 } // namespace

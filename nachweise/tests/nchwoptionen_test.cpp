@@ -20,8 +20,7 @@ protected:
     void SetUp() override
     {
         NchwTest::SetUp();
-        Init_Prop_Sheets();
-        pxResetState();
+        Init_Prop_Sheets();  // the palette is kept: the selection list maps its colours once
         KVTClearInput();
         write("nachweis.def",
               "\xAE\xAF\n"
