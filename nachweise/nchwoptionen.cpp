@@ -294,7 +294,7 @@ int Edit_Nachweis_Optionen(NchwTypDef *t, int *werte)
         updateActivities();
     }
     Undefine_Prop_Sheet();
-    if (result && Get_Nchw_Current_Nachweis() && Get_Nchw_Current_Nachweis()->werte == werte) {
+    if (result) {
         Change_Activity_View_Area(optionenArea, 0);
         Show_Nachweis_Optionen();
     }
