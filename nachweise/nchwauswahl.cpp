@@ -218,7 +218,7 @@ NchwFaktorzeile *Calc_Standard_Extremierung_Faktoren(int lastfaelle, const doubl
     for (int i = 0; i < n; ++i) {
         const NchwLastfall *lf = lastfaelle ? Get_Nchw_Lastfall(i) : nullptr;
         const NchwEinwirkung *e = lastfaelle ? lf->einwirkung : Get_Nchw_Einwirkung(i);
-        if (!(lastfaelle ? lf->selected : e->selected) || !e)
+        if (!e || !(lastfaelle ? lf->selected : e->selected))
             continue;
         NchwFaktorzeile &row = rows[used];
         int pos = 0;
