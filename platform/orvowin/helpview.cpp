@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -19,6 +20,21 @@ QString &folder()
     return f;
 }
 
+// Folders of the help files registered with Append_Helpfile, in order.
+QStringList &extraFolders()
+{
+    static QStringList f;
+    return f;
+}
+
+// The folder of a help file: the file's path without its extension.
+QString folderOfFile(const QString &base, const QString &file)
+{
+    const QString name = QFileInfo(file).completeBaseName();
+    QString dir = name.isEmpty() ? base : (base.isEmpty() ? name : base + QLatin1Char('/') + name);
+    return QDir::cleanPath(dir);
+}
+
 QPointer<QTextBrowser> &window()
 {
     static QPointer<QTextBrowser> w;
@@ -28,16 +44,21 @@ QPointer<QTextBrowser> &window()
 // The page file of a topic, or empty. A topic is one file name: no folders, no "..".
 QString pageOf(const QString &topic)
 {
-    if (folder().isEmpty() || topic.isEmpty() || topic.contains(QLatin1Char('/')) ||
+    if (topic.isEmpty() || topic.contains(QLatin1Char('/')) ||
         topic.contains(QLatin1Char('\\')) || topic.startsWith(QLatin1Char('.')))
         return QString();
-    const QDir dir(folder());
-    for (const QString &name : {topic, topic.toLower()})
-        for (const char *ext : {".html", ".htm"}) {
-            QString file = dir.filePath(name + QLatin1String(ext));
-            if (QFileInfo(file).isFile())
-                return file;
-        }
+    QStringList folders = extraFolders();
+    if (!folder().isEmpty())
+        folders.prepend(folder());
+    for (const QString &f : folders) {
+        const QDir dir(f);
+        for (const QString &name : {topic, topic.toLower()})
+            for (const char *ext : {".html", ".htm"}) {
+                QString file = dir.filePath(name + QLatin1String(ext));
+                if (QFileInfo(file).isFile())
+                    return file;
+            }
+    }
     return QString();
 }
 
@@ -59,15 +80,20 @@ QString notice(const QString &topic)
 
 int Init_Helpview(const char *path, const char *file)
 {
-    QString base = QFile::decodeName(path ? path : "");
-    QString name = QFileInfo(QFile::decodeName(file ? file : "")).completeBaseName();
-    if (name.isEmpty()) {
-        folder() = base;
-    } else {
-        folder() = base.isEmpty() ? name : base + QLatin1Char('/') + name;
-    }
-    folder() = QDir::cleanPath(folder());
+    folder() = folderOfFile(QFile::decodeName(path ? path : ""),
+                            QFile::decodeName(file ? file : ""));
     return QFileInfo(folder()).isDir() ? 1 : 0;
+}
+
+int Append_Helpfile(const char *path)
+{
+    if (!path || !*path)
+        return 0;
+    const QFileInfo info(QFile::decodeName(path));
+    const QString dir = folderOfFile(info.path(), info.fileName());
+    if (!extraFolders().contains(dir))
+        extraFolders().append(dir);
+    return QFileInfo(dir).isDir() ? 1 : 0;
 }
 
 int Helpview(const char *topic)

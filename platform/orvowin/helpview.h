@@ -19,6 +19,12 @@ int Init_Helpview(const char *path, const char *file);
 // the page is shown, 0 when the notice is, -1 without QApplication (nothing is shown).
 int Helpview(const char *topic);
 
+// Registers a further help file: the pages of <path> are looked up in the folder of its name
+// without extension (as for Init_Helpview) after the folder of Init_Helpview, in registration
+// order. A file registered before is not added again. Returns 1 when its folder exists, else 0
+// (it is registered either way, so a folder made later is found).
+int Append_Helpfile(const char *path);
+
 namespace kvt {
 
 // The help window (object name "kvtHelpView"), or null before the first Helpview.

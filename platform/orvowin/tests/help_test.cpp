@@ -2,6 +2,11 @@
 // shows the German notice.
 #include "platform/orvowin/helpview.h"
 
+#include "testdata/support/tempdir.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -58,4 +63,26 @@ TEST(Helpview, MissingHelpFolder)
     EXPECT_EQ(Helpview("haupt"), 0);
     auto *w = qobject_cast<QTextBrowser *>(kvt::helpWindow());
     EXPECT_TRUE(w->toPlainText().contains(QStringLiteral("keine Hilfeseite")));
+}
+
+TEST(Helpview, AppendedHelpFilesAreSearchedAfterTheMainHelp)
+{
+    TempDir dir("helpfile");
+    ASSERT_EQ(Init_Helpview(KVT_TEST_HELP_DIR, "7Q_KOLPS.HLP"), 1);
+    const std::string file = dir.path() + "/NACHWEIS.HLP";
+    EXPECT_EQ(Append_Helpfile(file.c_str()), 0);  // its folder does not exist yet
+    QDir().mkpath(QString::fromStdString(dir.path() + "/NACHWEIS"));
+    QFile page(QString::fromStdString(dir.path() + "/NACHWEIS/NCHW_221.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>Holz: Tragf&auml;higkeit</p>");
+    page.close();
+    EXPECT_EQ(Append_Helpfile(file.c_str()), 1);  // registered once
+    EXPECT_EQ(Helpview("NCHW_221"), 1);
+    EXPECT_TRUE(qobject_cast<QTextBrowser *>(kvt::helpWindow())
+                    ->source()
+                    .toLocalFile()
+                    .endsWith(QStringLiteral("/NACHWEIS/NCHW_221.html")));
+    EXPECT_EQ(Helpview("haupt"), 1);  // the main help still comes first
+    EXPECT_EQ(Append_Helpfile(nullptr), 0);
+    EXPECT_EQ(Append_Helpfile(""), 0);
 }

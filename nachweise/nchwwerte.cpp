@@ -1,0 +1,173 @@
+// The factor tables of the check editor and the reader of NACHWEIS.VAL; see nchwwerte.h.
+#include "nachweise/nchwwerte.h"
+
+#include "nachweise/nchwzustand.h"
+
+#include <cstdio>
+#include <cstring>
+
+// Tables with their built-in values.
+double gamma_sup_gebrauch_allways[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 0};
+double gamma_inf_gebrauch_allways[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 1, 0};
+double gamma_altenorm_allways_inf[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 0, 0};
+double gamma_altenorm_allways_sup[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 1};
+double gamma_altenorm_NCHW001_sup[NCHW_GAMMA_WERTE] = {1, 1, 1, 0.5714, 1, 1};
+double gamma_altenorm_NCHW002_sup[NCHW_GAMMA_WERTE] = {1, 0.8, 0.8, 1, 1, 0.8};
+double DIN1045_gamma_inf1_linear_norm[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 1, 0};
+double DIN1045_gamma_sup1_linear_norm[NCHW_GAMMA_WERTE] = {1.35, 1.5, 1.35, 1, 1, 0};
+double DIN1045_gamma_sup1_nonlin_norm[NCHW_GAMMA_WERTE] = {1.35, 1.5, 1.35, 1.5, 1, 0};
+double DIN1045_gamma_inf1_linear_spec[NCHW_GAMMA_WERTE] = {1, 0, 1, 0, 1, 1};
+double DIN1045_gamma_sup1_linear_spec[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 1};
+double DIN1045_gamma_inf1_linear_nor1[NCHW_GAMMA_WERTE] = {0.9, 0, 0, 0, 1, 0};
+double DIN1045_gamma_sup1_linear_nor1[NCHW_GAMMA_WERTE] = {1.1, 1.5, 1.35, 1, 1, 0};
+double DIN1045_gamma_sup1_nonlin_nor1[NCHW_GAMMA_WERTE] = {1.1, 1.5, 1.35, 1.5, 1, 0};
+double DIN1045_gamma_inf1_linear_spe1[NCHW_GAMMA_WERTE] = {1, 0, 1, 0, 1, 1};
+double DIN1045_gamma_sup1_linear_spe1[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 1};
+double DIN1045_gamma_inf1_linear_nor2[NCHW_GAMMA_WERTE] = {0.95, 0, 0, 0, 1, 0};
+double DIN1045_gamma_sup1_linear_nor2[NCHW_GAMMA_WERTE] = {1.05, 1.5, 1.35, 1, 1, 0};
+double DIN1045_gamma_sup1_nonlin_nor2[NCHW_GAMMA_WERTE] = {1.05, 1.5, 1.35, 1.5, 1, 0};
+double DIN1045_gamma_inf1_linear_spe2[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 1, 1};
+double DIN1045_gamma_sup1_linear_spe2[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 1};
+double DIN1045_gamma_sup1_linear_mued[NCHW_GAMMA_WERTE] = {1, 1, 0, 1, 1, 0};
+double DIN1045_gamma_inf1_linear_mued[NCHW_GAMMA_WERTE] = {1, 0, 0, 1, 1, 0};
+double Eurocode_gamma_inf1_norm[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 1, 0};
+double Eurocode_gamma_sup1_norm[NCHW_GAMMA_WERTE] = {1.35, 1.5, 1.35, 1, 1, 0};
+double Eurocode_gamma_inf1_spec[NCHW_GAMMA_WERTE] = {1, 0, 1, 0, 1, 1};
+double Eurocode_gamma_sup1_spec[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 1};
+double DIN18800_gamma_inf1_norm[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 1, 0};
+double DIN18800_gamma_sup1_norm[NCHW_GAMMA_WERTE] = {1.35, 1.5, 1.5, 1.5, 1.2, 0};
+double DIN18800_gamma_inf1_spec[NCHW_GAMMA_WERTE] = {1, 0, 0, 0, 1, 0};
+double DIN18800_gamma_sup1_spec[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 1};
+double DIN1045_psi_X[NCHW_PSI_WERTE] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+double DIN1045_psi_0[NCHW_PSI_WERTE] = {0.7, 0.7, 1, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1, 0.8};
+double DIN1045_psi_1[NCHW_PSI_WERTE] = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.5, 0.5, 1, 0.7};
+double DIN1045_psi_2[NCHW_PSI_WERTE] = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1, 0.5};
+double DIN1045_psi_0snow[NCHW_PSI_WERTE] = {0.7, 0.7, 1, 0.7, 0.7, 0, 0.7, 0.6, 0.6, 1, 0.8};
+double DIN1045_psi_1snow[NCHW_PSI_WERTE] = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.5, 0.5, 0.5, 1, 0.7};
+double DIN1045_psi_2snow[NCHW_PSI_WERTE] = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.2, 0, 0, 1, 0.5};
+double DIN1045_psi_mued[NCHW_PSI_WERTE] = {1, 1, 1, 1, 1, 0, 0, 0, 0.5, 1, 0};
+double Eurocode_psi_X[NCHW_PSI_WERTE] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+double Eurocode_psi_0[NCHW_PSI_WERTE] = {0.7, 0.7, 1, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1, 0.8};
+double Eurocode_psi_1[NCHW_PSI_WERTE] = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.2, 0.5, 1, 0.7};
+double Eurocode_psi_2[NCHW_PSI_WERTE] = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1, 0.5};
+double DIN18800_psi_N[NCHW_PSI_WERTE] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+double DIN18800_psi_H[NCHW_PSI_WERTE] = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
+
+namespace {
+
+#define NCHW_TABELLE(name) {#name ":", name, static_cast<int>(sizeof(name) / sizeof(name[0]))}
+
+// In the order in which the keywords are tried.
+const NchwWerteTabelle tabellen[] = {
+    NCHW_TABELLE(gamma_sup_gebrauch_allways),
+    NCHW_TABELLE(gamma_inf_gebrauch_allways),
+    NCHW_TABELLE(gamma_altenorm_allways_inf),
+    NCHW_TABELLE(gamma_altenorm_allways_sup),
+    NCHW_TABELLE(gamma_altenorm_NCHW001_sup),
+    NCHW_TABELLE(gamma_altenorm_NCHW002_sup),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_norm),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_norm),
+    NCHW_TABELLE(DIN1045_gamma_sup1_nonlin_norm),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_spec),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_spec),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_nor1),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_nor1),
+    NCHW_TABELLE(DIN1045_gamma_sup1_nonlin_nor1),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_spe1),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_spe1),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_nor2),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_nor2),
+    NCHW_TABELLE(DIN1045_gamma_sup1_nonlin_nor2),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_spe2),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_spe2),
+    NCHW_TABELLE(DIN1045_gamma_sup1_linear_mued),
+    NCHW_TABELLE(DIN1045_gamma_inf1_linear_mued),
+    NCHW_TABELLE(Eurocode_gamma_inf1_norm),
+    NCHW_TABELLE(Eurocode_gamma_sup1_norm),
+    NCHW_TABELLE(Eurocode_gamma_inf1_spec),
+    NCHW_TABELLE(Eurocode_gamma_sup1_spec),
+    NCHW_TABELLE(DIN18800_gamma_inf1_norm),
+    NCHW_TABELLE(DIN18800_gamma_sup1_norm),
+    NCHW_TABELLE(DIN18800_gamma_inf1_spec),
+    NCHW_TABELLE(DIN18800_gamma_sup1_spec),
+    NCHW_TABELLE(DIN1045_psi_X),
+    NCHW_TABELLE(DIN1045_psi_0),
+    NCHW_TABELLE(DIN1045_psi_1),
+    NCHW_TABELLE(DIN1045_psi_2),
+    NCHW_TABELLE(DIN1045_psi_0snow),
+    NCHW_TABELLE(DIN1045_psi_1snow),
+    NCHW_TABELLE(DIN1045_psi_2snow),
+    NCHW_TABELLE(DIN1045_psi_mued),
+    NCHW_TABELLE(Eurocode_psi_X),
+    NCHW_TABELLE(Eurocode_psi_0),
+    NCHW_TABELLE(Eurocode_psi_1),
+    NCHW_TABELLE(Eurocode_psi_2),
+    NCHW_TABELLE(DIN18800_psi_N),
+    NCHW_TABELLE(DIN18800_psi_H),
+};
+#undef NCHW_TABELLE
+
+const int ANZAHL = static_cast<int>(sizeof(tabellen) / sizeof(tabellen[0]));
+
+// The built-in values: the tables are constant-initialised, so this copy, made during the
+// dynamic initialisation of this file, sees them before anything can change them.
+struct Eingebaut {
+    double values[ANZAHL][NCHW_PSI_WERTE];
+    Eingebaut()
+    {
+        for (int t = 0; t < ANZAHL; ++t)
+            std::memcpy(values[t], tabellen[t].values, sizeof(double) * tabellen[t].count);
+    }
+};
+const Eingebaut eingebaut;
+
+// Reads count numbers behind the keyword; 1 when all were read.
+int lesen(const char *text, double *row, int count)
+{
+    int read = 0;
+    int used = 0;
+    while (read < count && std::sscanf(text, "%lf%n", &row[read], &used) == 1) {
+        text += used;
+        ++read;
+    }
+    return read == count;
+}
+
+} // namespace
+
+const NchwWerteTabelle *Nchw_Werte_Tabellen(int *count)
+{
+    if (count)
+        *count = ANZAHL;
+    return tabellen;
+}
+
+void Reset_Check_Values(void)
+{
+    for (int t = 0; t < ANZAHL; ++t)
+        std::memcpy(tabellen[t].values, eingebaut.values[t], sizeof(double) * tabellen[t].count);
+}
+
+void readCheckValues(void)
+{
+    const std::string path = Nchw_Datenpfad(Get_Nachweis_Val_File());
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return;
+    char line[300];
+    // fgets with 299 characters: the rest of a longer line is read as a line of its own.
+    while (std::fgets(line, 299, file)) {
+        for (const NchwWerteTabelle &t : tabellen) {
+            const size_t length = std::strlen(t.keyword);
+            if (std::strncmp(line, t.keyword, length) != 0)
+                continue;
+            double row[NCHW_PSI_WERTE];
+            if (lesen(line + length, row, t.count))
+                std::memcpy(t.values, row, sizeof(double) * t.count);
+            else
+                std::printf("Formatfehler in NACHWEIS.VAL bei Steuerwort %s\n", t.keyword);
+            break;
+        }
+    }
+    std::fclose(file);
+}

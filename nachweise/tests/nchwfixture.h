@@ -1,0 +1,53 @@
+// Shared set-up of the check-editor tests: a private data folder of its own with the files a test
+// writes, and a clean check editor (no catalogue, no tree, built-in factor tables, default
+// settings) before and after each test.
+#pragma once
+
+#include "nachweise/nchwtree.h"
+#include "nachweise/nchwwerte.h"
+#include "nachweise/nchwzustand.h"
+
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/script.h"
+#include "testdata/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+class NchwTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedPath = CurOb_Privat_Datapath();
+        Set_CurOb_Privat_Datapath(dir.path().c_str());
+        reset();
+    }
+    void TearDown() override
+    {
+        reset();
+        KVTScriptClear();
+        Set_CurOb_Privat_Datapath(savedPath.c_str());
+    }
+    static void reset()
+    {
+        Free_Nchw_Tree();
+        Reset_Check_Values();
+        Set_Nachweis_Def_File(nullptr);
+        Set_Nachweis_Val_File(nullptr);
+        Set_Nachweis_Snow(0);
+        Set_Nachweis_GammaG_Variante(1);
+        Set_Nchw_Rechenmodus(0);
+        Set_Nchw_Warnungen_Unterdrueckt(0);
+        Set_Nchw_Tiefebene_Modus(0);
+    }
+    // Writes a file into the data folder; the text is taken byte for byte.
+    void write(const char *name, const std::string &text)
+    {
+        std::ofstream(dir.path() + "/" + name, std::ios::binary) << text;
+    }
+
+    TempDir dir{"nchw"};
+    std::string savedPath;
+};
