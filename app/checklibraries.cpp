@@ -1,5 +1,8 @@
 #include "app/checklibraries.h"
 
+#include "orvoextr/einwtree.h"
+#include "orvoextr/lastschema.h"
+
 #include <algorithm>
 
 EinwirkungEditOptions einwirkungEditOptions;
@@ -67,6 +70,8 @@ int Set_Einwirkung_Switches(const int *list, int selector, int count)
                                .arg(ints(list, n))
                                .arg(selector)
                                .arg(count);
+    // The load-structuring assistant offers the templates switched on here.
+    Set_Lastschema_Flags(list, selector, n);
     return einwirkungSelectedSwitch;
 }
 
@@ -75,13 +80,14 @@ void Set_Einwirkung_Type_Flags(int type, int flags)
     einwirkungTypeFlags[0] = type;
     einwirkungTypeFlags[1] = flags;
     checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Type_Flags(%1,%2)").arg(type).arg(flags);
+    Set_Einw_Norm(type, flags);
 }
 
 int Set_Einwirkung_Mode(int value)
 {
     einwirkungMode = value;
     checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Mode(%1)").arg(value);
-    return value;
+    return Set_Einw_KLED_Option(value);
 }
 
 void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFile, int flags)
@@ -95,12 +101,6 @@ void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFi
                                .arg(blockValue)
                                .arg(nachweisEditOptions.defFile)
                                .arg(flags);
-}
-
-void Set_Nachweis_Def_File(const char *name)
-{
-    nachweisEditOptions.defFile = QString::fromLatin1(name ? name : "nachweis.def");
-    checkLibraryCalls() << QStringLiteral("Set_Nachweis_Def_File(%1)").arg(nachweisEditOptions.defFile);
 }
 
 void Set_Nachweis_Flags(int flags)
@@ -119,7 +119,3 @@ void Set_Lkom_Generation_Limits(int a, int b, int c, int d)
     checkLibraryCalls() << QStringLiteral("Set_Lkom_Generation_Limits(%1,%2,%3,%4)").arg(a).arg(b).arg(c).arg(d);
 }
 
-void Free_Nchw_Tree()
-{
-    checkLibraryCalls() << QStringLiteral("Free_Nchw_Tree()");
-}

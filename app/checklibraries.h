@@ -3,9 +3,15 @@
 // definition file, and the limits of the load-combination generation. kolpsapp hands its fixed
 // values over once at start (MainWindow::setupCheckLibraries).
 //
-// Until the editing libraries take these values over, the receivers store them here and keep
-// one line per call in checkLibraryCalls(), in call order.
+// The receivers of the actions library hand the values to the actions editor (its assistant's
+// offered templates, the standard and imperfection flags, the KLED option); every receiver also
+// keeps its values here and one line per call in checkLibraryCalls(), in call order, until the
+// check editor takes the check values over.
 #pragma once
+
+// The check editor's own receivers (the definition file, dropping its tree).
+#include "nachweise/nchwtree.h"
+#include "nachweise/nchwzustand.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,11 +54,7 @@ int Set_Einwirkung_Switches(const int *list, int selector, int count);
 void Set_Einwirkung_Type_Flags(int type, int flags);
 int Set_Einwirkung_Mode(int value);
 void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFile, int flags);
-// Copies the name of the check definition file; null restores "nachweis.def".
-void Set_Nachweis_Def_File(const char *name);
 void Set_Nachweis_Flags(int flags);
 // b is the first limit, min(b, c) the second, min(b, c, d) the third; the maximum is a when
 // a <= 0 or a exceeds the third limit, else the third limit.
 void Set_Lkom_Generation_Limits(int a, int b, int c, int d);
-// Drops the check editor's tree.
-void Free_Nchw_Tree();

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/calcseam.h"
 #include "app/mainwindow.h"
 #include "editor/editorhost.h"
 #include "editor/kolpcalcdialog.h"
@@ -77,6 +78,8 @@ int kolpsMain(int argc, char **argv)
     QApplication::setFont(*font);
     calc_mode = CALC_SCHEIBE;
     setNaSelectDialogMaker(makeNaSelectDialog);
+    // The main window runs the analysis (and re-reads stored results) through the data object.
+    setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
 
     auto window = std::make_unique<MainWindow>();
     window->setWindowTitle(mainWindowTitle());

@@ -439,8 +439,9 @@ TEST_F(WindowTest, LibrariesGetTheProgramsOptionsInOrder)
                            "Set_Nachweis_Edit_Options(4105,41,nachweis.def,8096)",
                            "Set_Lkom_Generation_Limits(5000,5000,2000,2000)",
                            "Set_Einwirkung_Type_Flags(0,1)", "Set_Nachweis_Flags(25)",
-                           "Set_Einwirkung_Mode(1)", "Free_Nchw_Tree()",
-                           "Set_Nachweis_Def_File(nachweis.def)"}));
+                           "Set_Einwirkung_Mode(1)"}));
+    // The check editor itself received the definition file.
+    EXPECT_STREQ(Get_Nachweis_Def_File(), "nachweis.def");
     EXPECT_EQ(lkomGenerationLimits.second, 2000);
     EXPECT_EQ(lkomGenerationLimits.third, 2000);
     EXPECT_EQ(lkomGenerationLimits.maximum, 5000);  // a exceeds the third limit: a itself
