@@ -43,62 +43,73 @@ bool Engine_Check::open(Nachweis *n, int sourceIndex)
 
 bool Engine_Check::active(int point) const { return Is_Engine_Point_Active(data, desc, point); }
 
+bool Exit_Member_Hook(const Engine_Check &c, LastkollektivGruppe *g, Lastkollektiv *member,
+                      Lastkollektiv_Result *r)
+{
+    if (Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_LastkollektivGruppenLastkollektiv, nullptr, 0,
+                         g, member, r))
+        return true;
+    Print_NWER_Message("Exit_LastkollektivGruppenLastkollektiv: Nachweis %d, LastkollektivGruppe %d, "
+                       "Lastkollektiv %d",
+                       c.number(), g->head.number, member->head.number);
+    return false;
+}
+
 // ---- Getter adapters -------------------------------------------------------------------------
 
 namespace {
 
-int lastfallAdapter(Lastfall *lc, void *user, Result_Values *out)
+// Calls the table's block getter or, for a point, its per-point twin with the object's number
+// and ID; 0 when the table or the getter is missing.
+template <class Obj, class Out, class Block, class Point>
+int fetch(const Obj *o, void *user, Out *out, Block GetResult_Table::*block,
+          Point GetResult_Table::*point)
 {
     const Getter_Adapter *a = static_cast<const Getter_Adapter *>(user);
     const GetResult_Table *t = a ? a->table : nullptr;
-    if (!t || !lc)
+    if (!t || !o)
         return 0;
-    if (a->point < 0)
-        return t->lastfall ? t->lastfall(lc->head.number, lc->head.ID, t->user, out) : 0;
-    return t->pointLastfall
-               ? t->pointLastfall(lc->head.number, lc->head.ID, a->point, t->user, out)
-               : 0;
+    if (a->point < 0) {
+        Block f = t->*block;
+        return f ? f(o->head.number, o->head.ID, t->user, out) : 0;
+    }
+    Point f = t->*point;
+    return f ? f(o->head.number, o->head.ID, a->point, t->user, out) : 0;
+}
+
+template <class Block, class Point>
+bool has(const Getter_Adapter *a, Block GetResult_Table::*block, Point GetResult_Table::*point)
+{
+    return a->point < 0 ? a->table->*block != nullptr : a->table->*point != nullptr;
+}
+
+int lastfallAdapter(Lastfall *lc, void *user, Result_Values *out)
+{
+    return fetch(lc, user, out, &GetResult_Table::lastfall, &GetResult_Table::pointLastfall);
 }
 
 int lastkollektivAdapter(Lastkollektiv *k, void *user, Result_Values *out)
 {
-    const Getter_Adapter *a = static_cast<const Getter_Adapter *>(user);
-    const GetResult_Table *t = a ? a->table : nullptr;
-    if (!t || !k)
-        return 0;
-    if (a->point < 0)
-        return t->lastkollektiv ? t->lastkollektiv(k->head.number, k->head.ID, t->user, out) : 0;
-    return t->pointLastkollektiv
-               ? t->pointLastkollektiv(k->head.number, k->head.ID, a->point, t->user, out)
-               : 0;
+    return fetch(k, user, out, &GetResult_Table::lastkollektiv, &GetResult_Table::pointLastkollektiv);
 }
 
+// The stored envelope of an action: the evaluation's action source.
 int extremierungAdapter(Einwirkung *e, void *user, Result_MinMax *out)
 {
-    const Getter_Adapter *a = static_cast<const Getter_Adapter *>(user);
-    const GetResult_Table *t = a ? a->table : nullptr;
-    if (!t || !e)
-        return 0;
-    if (a->point < 0)
-        return t->extremierung ? t->extremierung(e->head.number, e->head.ID, t->user, out) : 0;
-    return t->pointExtremierung
-               ? t->pointExtremierung(e->head.number, e->head.ID, a->point, t->user, out)
-               : 0;
+    return fetch(e, user, out, &GetResult_Table::extremierung, &GetResult_Table::pointExtremierung);
 }
 
 bool hasLastfall(const Getter_Adapter *a)
 {
-    return a->point < 0 ? a->table->lastfall != nullptr : a->table->pointLastfall != nullptr;
+    return has(a, &GetResult_Table::lastfall, &GetResult_Table::pointLastfall);
 }
 bool hasLastkollektiv(const Getter_Adapter *a)
 {
-    return a->point < 0 ? a->table->lastkollektiv != nullptr
-                        : a->table->pointLastkollektiv != nullptr;
+    return has(a, &GetResult_Table::lastkollektiv, &GetResult_Table::pointLastkollektiv);
 }
 bool hasExtremierung(const Getter_Adapter *a)
 {
-    return a->point < 0 ? a->table->extremierung != nullptr
-                        : a->table->pointExtremierung != nullptr;
+    return has(a, &GetResult_Table::extremierung, &GetResult_Table::pointExtremierung);
 }
 
 }  // namespace
@@ -193,19 +204,15 @@ int _Calc_Nachweis_Result(Nachweis *check, NachweisGruppe_Result *table, int sou
 {
     if (!check)
         return 0;
+    // Without data or descriptor there are no tables: no hook is called, every object fails.
+    Engine_Check c;
+    c.open(check, source);
     const int number = check->head.number;
-    NachweisData *data = Get_Nachweis_Data(check);
-    const NachweisTypDescriptor *desc = Get_NachweisTypDescriptor(data);
-    Nachweis_Hook_Table *hooks = desc ? desc->hooks : nullptr;
-    void *user = hooks ? hooks->user : nullptr;
-    Point_Callback_Table *cb = desc && source == -1 ? desc->callbacks : nullptr;
-    int status = 1;
-    if (hooks && hooks->Init_Nachweis && !hooks->Init_Nachweis(data, check, user, source)) {
-        Print_NWER_Message("Init_Nachweis: Nachweis %d", number);
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_Nachweis, "Init_Nachweis: Nachweis %d", 0))
         return 0;
-    }
+    int status = 1;
     Owned_Nachweis_Result result;
-    if (desc && desc->callbacks && desc->callbacks->node) {
+    if (c.desc && c.desc->callbacks && c.desc->callbacks->node) {
         Nachweis_Result *raw = nullptr;
         int ok = _Calc_Nachweis_Result_1(check, &raw, source);
         result.reset(raw);
@@ -215,22 +222,14 @@ int _Calc_Nachweis_Result(Nachweis *check, NachweisGruppe_Result *table, int sou
         }
     } else if (!calcObjects(check, source, result))
         status = 0;
-    if (result) {
-        if (cb && (cb->value || cb->row))
-            Apply_Point_Value_Callbacks(data, result->status, &result->checkValues, cb->value,
-                                        cb->row);
-        if (hooks && hooks->Exit_Nachweis &&
-            !hooks->Exit_Nachweis(data, check, result.get(), user, source)) {
-            Print_NWER_Message("Exit_Nachweis: Nachweis %d", number);
-            status = 0;
-        }
-        if (table)
-            Store_Nachweis_Total(data, check, result.get(), table, cb ? cb->total : nullptr);
-    } else if (hooks && hooks->Exit_Nachweis &&
-               !hooks->Exit_Nachweis(data, check, nullptr, user, source)) {
-        Print_NWER_Message("Exit_Nachweis: Nachweis %d", number);
+    Point_Callback_Table *cb = c.callbacks;
+    if (result && cb && (cb->value || cb->row))
+        Apply_Point_Value_Callbacks(c.data, result->status, &result->checkValues, cb->value, cb->row);
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_Nachweis, "Exit_Nachweis: Nachweis %d", 0,
+                          result.get()))
         status = 0;
-    }
+    if (result && table)
+        Store_Nachweis_Total(c.data, check, result.get(), table, cb ? cb->total : nullptr);
     return status;
 }
 

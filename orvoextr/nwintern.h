@@ -7,6 +7,7 @@
 #include "orvoextr/extreval.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/nwengine.h"
+#include "orvoextr/nwreport.h"
 
 #include <memory>
 
@@ -38,7 +39,33 @@ struct Engine_Check {
     int number() const { return check ? check->head.number : 0; }
     void *user() const { return hooks ? hooks->user : nullptr; }
     bool active(int point) const;
+    // Member hooks are on for a group flag word with GRUPPE_MIT_HOOKS and a member hook present.
+    bool memberHooks(int groupFlags) const
+    {
+        return (groupFlags & GRUPPE_MIT_HOOKS) && hooks &&
+               (hooks->Init_LastkollektivGruppenLastkollektiv ||
+                hooks->Exit_LastkollektivGruppenLastkollektiv);
+    }
 };
+
+// Calls an optional hook of the check's table with (data, check, args..., user word, source);
+// true when it is missing or answers nonzero. A zero answer is reported with the message (check
+// number, object number) when one is given.
+template <class Hook, class... Args>
+bool Call_Engine_Hook(const Engine_Check &c, Hook Nachweis_Hook_Table::*slot, const char *message,
+                      int object, Args... args)
+{
+    Hook hook = c.hooks ? c.hooks->*slot : nullptr;
+    if (!hook || hook(c.data, c.check, args..., c.user(), c.source))
+        return true;
+    if (message)
+        Print_NWER_Message(message, c.number(), object);
+    return false;
+}
+
+// Exit_LastkollektivGruppenLastkollektiv with its message (check, group and member numbers).
+bool Exit_Member_Hook(const Engine_Check &c, LastkollektivGruppe *g, Lastkollektiv *member,
+                      Lastkollektiv_Result *r);
 
 // Active unless the map sends the point to an object in range whose selection bit is clear.
 bool Is_Engine_Point_Active(const NachweisData *data, const NachweisTypDescriptor *desc,

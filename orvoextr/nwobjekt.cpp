@@ -18,18 +18,13 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis *check, Lastkollektiv *k, Nachwe
     Engine_Check c;
     if (!k || !c.open(check, source))
         return 0;
-    Nachweis_Hook_Table *h = c.hooks;
-    const int nw = c.number(), lk = k->head.number;
-    if (h && h->Init_Lastkollektiv && !h->Init_Lastkollektiv(c.data, check, k, c.user(), source)) {
-        Print_NWER_Message("Init_Lastkollektiv: Nachweis %d, Lastkollektiv %d", nw, lk);
+    const int lk = k->head.number;
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_Lastkollektiv,
+                          "Init_Lastkollektiv: Nachweis %d, Lastkollektiv %d", lk, k))
         return 0;
-    }
     auto exitHook = [&](Lastkollektiv_Result *r) {
-        if (h && h->Exit_Lastkollektiv && !h->Exit_Lastkollektiv(c.data, check, k, r, c.user(), source)) {
-            Print_NWER_Message("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", nw, lk);
-            return false;
-        }
-        return true;
+        return Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_Lastkollektiv,
+                                "Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", lk, k, r);
     };
     Owned_Lastkollektiv_Result r(c.getter ? Create_Lastkollektiv_Result(check, source) : nullptr);
     if (!r) {
@@ -103,10 +98,7 @@ struct GruppeCalc {
 
     void memberCallbacks()
     {
-        Nachweis_Hook_Table *h = c.hooks;
-        const bool memberHooks = (r->flags & GRUPPE_MIT_HOOKS) && h &&
-                                 (h->Init_LastkollektivGruppenLastkollektiv ||
-                                  h->Exit_LastkollektivGruppenLastkollektiv);
+        const bool memberHooks = c.memberHooks(r->flags);
         const int n = c.size.n, m = c.size.m;
         Owned_Lastkollektiv_Result work;
         if (memberHooks) {
@@ -132,8 +124,8 @@ struct GruppeCalc {
                                 sizeof(double) * size_t(n));
                     std::memset(Get_Single_Row(&work->checkValues, i), 0, sizeof(double) * size_t(m));
                 }
-                if (h->Init_LastkollektivGruppenLastkollektiv &&
-                    !h->Init_LastkollektivGruppenLastkollektiv(c.data, c.check, g, member, c.user(), c.source))
+                if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_LastkollektivGruppenLastkollektiv,
+                                      nullptr, 0, g, member))
                     continue;
             }
             if (scratchEntry) {
@@ -153,14 +145,8 @@ struct GruppeCalc {
                     work->status[i] = bits;
                 }
             }
-            if (work && h->Exit_LastkollektivGruppenLastkollektiv &&
-                !h->Exit_LastkollektivGruppenLastkollektiv(c.data, c.check, g, member, work.get(), c.user(),
-                                                           c.source)) {
-                Print_NWER_Message("Exit_LastkollektivGruppenLastkollektiv: Nachweis %d, "
-                                   "LastkollektivGruppe %d, Lastkollektiv %d",
-                                   c.number(), g->head.number, member->head.number);
+            if (work && !Exit_Member_Hook(c, g, member, work.get()))
                 status = 0;
-            }
         }
     }
 };
@@ -188,19 +174,14 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis *check, LastkollektivGrupp
                                nw);
         return 0;
     }
-    Nachweis_Hook_Table *h = c.hooks;
     const int gr = g->head.number;
-    if (h && h->Init_LastkollektivGruppe && !h->Init_LastkollektivGruppe(c.data, check, g, c.user(), source)) {
-        Print_NWER_Message("Init_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", nw, gr);
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_LastkollektivGruppe,
+                          "Init_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", gr, g))
         return 0;
-    }
     auto exitHook = [&](LastkollektivGruppe_Result *r) {
-        if (h && h->Exit_LastkollektivGruppe &&
-            !h->Exit_LastkollektivGruppe(c.data, check, g, r, c.user(), source)) {
-            Print_NWER_Message("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", nw, gr);
-            return false;
-        }
-        return true;
+        return Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_LastkollektivGruppe,
+                                "Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", gr,
+                                g, r);
     };
     if (!c.getter) {
         Print_NWER_Message("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d: get_result == NULL", nw);
@@ -259,18 +240,13 @@ int Calc_Extremierung_Result(Nachweis *check, Extremierung *e, Nachweis_Result *
     Engine_Check c;
     if (!e || !c.open(check, source))
         return 0;
-    Nachweis_Hook_Table *h = c.hooks;
-    const int nw = c.number(), ex = e->head.number;
-    if (h && h->Init_Extremierung && !h->Init_Extremierung(c.data, check, e, c.user(), source)) {
-        Print_NWER_Message("Init_Extremierung: Nachweis %d, Extremierung %d", nw, ex);
+    const int ex = e->head.number;
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_Extremierung,
+                          "Init_Extremierung: Nachweis %d, Extremierung %d", ex, e))
         return 0;
-    }
     auto exitHook = [&](Extremierung_Result *r) {
-        if (h && h->Exit_Extremierung && !h->Exit_Extremierung(c.data, check, e, r, c.user(), source)) {
-            Print_NWER_Message("Exit_Extremierung: Nachweis %d, Extremierung %d", nw, ex);
-            return false;
-        }
-        return true;
+        return Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_Extremierung,
+                                "Exit_Extremierung: Nachweis %d, Extremierung %d", ex, e, r);
     };
     Owned_Extremierung_Result r(c.getter ? Create_Extremierung_Result(check, source) : nullptr);
     if (!r) {
@@ -332,13 +308,11 @@ int Calc_Extremierung_Nachweis_Result(Nachweis *check, Extremierung *e, Nachweis
         Free_Extremierung_Result(raw);
         return status;
     }
-    Nachweis_Hook_Table *h = c.hooks;
-    const int nw = c.number(), ex = e->head.number;
+    const int ex = e->head.number;
     Owned_Nachweis_Result total(Create_Nachweis_Result(check, source));
-    if (h && h->Init_ExtremierungTotal && !h->Init_ExtremierungTotal(c.data, check, e, c.user(), source)) {
-        Print_NWER_Message("Init_ExtremierungTotal: Nachweis %d, Extremierung %d", nw, ex);
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_ExtremierungTotal,
+                          "Init_ExtremierungTotal: Nachweis %d, Extremierung %d", ex, e))
         return 0;
-    }
     int status = total ? 1 : 0;
     for (int i = 0; i < subs && status; ++i) {
         Extremierung *sub = Get_Extremierung_Unterextremierung(e, i);
@@ -349,11 +323,9 @@ int Calc_Extremierung_Nachweis_Result(Nachweis *check, Extremierung *e, Nachweis
         status = Calc_Extremierung_Result(check, sub, total.get(), &raw, source);
         Free_Extremierung_Result(raw);
     }
-    if (h && h->Exit_ExtremierungTotal &&
-        !h->Exit_ExtremierungTotal(c.data, check, e, total.get(), c.user(), source)) {
-        Print_NWER_Message("Exit_ExtremierungTotal: Nachweis %d, Extremierung %d", nw, ex);
+    if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_ExtremierungTotal,
+                          "Exit_ExtremierungTotal: Nachweis %d, Extremierung %d", ex, e, total.get()))
         status = 0;
-    }
     if (target && total && total->hasData)
         Extr_Nachweis_Result(total.get(), target);
     return status;

@@ -315,32 +315,29 @@ struct PointCalc {
             Extr_Single_To_MinMax(&one, 0, n(), env, p, 0, 1.0, 1.0);
     }
 
+    // The Init hook of an object; its zero answer is reported by the caller of the calculation.
     bool initHook(const NodeObject &o)
     {
-        Nachweis_Hook_Table *h = c.hooks;
-        if (!h)
-            return true;
-        void *u = c.user();
         switch (o.kind) {
         case OBJ_EXTR:
-            return !h->Init_Extremierung || h->Init_Extremierung(c.data, c.check, static_cast<Extremierung *>(o.object), u, c.source);
+            return Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_Extremierung, nullptr, 0,
+                                    static_cast<Extremierung *>(o.object));
         case OBJ_LK:
-            return !h->Init_Lastkollektiv || h->Init_Lastkollektiv(c.data, c.check, static_cast<Lastkollektiv *>(o.object), u, c.source);
+            return Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_Lastkollektiv, nullptr, 0,
+                                    static_cast<Lastkollektiv *>(o.object));
         default:
-            return !h->Init_LastkollektivGruppe ||
-                   h->Init_LastkollektivGruppe(c.data, c.check, static_cast<LastkollektivGruppe *>(o.object), u, c.source);
+            return Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_LastkollektivGruppe, nullptr, 0,
+                                    static_cast<LastkollektivGruppe *>(o.object));
         }
     }
 
     void extremierung(const NodeObject &o, Nachweis_Result *target)
     {
         Extremierung *e = static_cast<Extremierung *>(o.object);
-        Nachweis_Hook_Table *h = c.hooks;
         auto exitHook = [&](Extremierung_Result *r) {
-            if (h && h->Exit_Extremierung && !h->Exit_Extremierung(c.data, c.check, e, r, c.user(), c.source)) {
-                Print_NWER_Message("Exit_Extremierung: Nachweis %d, Extremierung %d", c.number(), e->head.number);
+            if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_Extremierung,
+                                  "Exit_Extremierung: Nachweis %d, Extremierung %d", e->head.number, e, r))
                 status = 0;
-            }
         };
         Owned_Extremierung_Result r(Create_Extremierung_Result(c.check, c.source));
         if (!r) {
@@ -383,12 +380,10 @@ struct PointCalc {
     void lastkollektiv(const NodeObject &o, Nachweis_Result *target)
     {
         Lastkollektiv *k = static_cast<Lastkollektiv *>(o.object);
-        Nachweis_Hook_Table *h = c.hooks;
         auto exitHook = [&](Lastkollektiv_Result *r) {
-            if (h && h->Exit_Lastkollektiv && !h->Exit_Lastkollektiv(c.data, c.check, k, r, c.user(), c.source)) {
-                Print_NWER_Message("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", c.number(), k->head.number);
+            if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_Lastkollektiv,
+                                  "Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", k->head.number, k, r))
                 status = 0;
-            }
         };
         Owned_Lastkollektiv_Result r(Create_Lastkollektiv_Result(c.check, c.source));
         if (!r) {
@@ -409,14 +404,13 @@ struct PointCalc {
     // The member hooks of a group that keeps its members: one load-collective record per member.
     void memberHooks(const NodeObject &o, LastkollektivGruppe *g)
     {
-        Nachweis_Hook_Table *h = c.hooks;
         for (int k = 0; k < o.members; ++k) {
             Nachweis_Node_Slot &s = slot(o.first + o.envelope + k);
             Lastkollektiv *member = static_cast<Lastkollektiv *>(s.object);
             if (!member)
                 continue;
-            if (h->Init_LastkollektivGruppenLastkollektiv &&
-                !h->Init_LastkollektivGruppenLastkollektiv(c.data, c.check, g, member, c.user(), c.source))
+            if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Init_LastkollektivGruppenLastkollektiv, nullptr, 0,
+                                  g, member))
                 continue;
             Owned_Lastkollektiv_Result r(Create_Lastkollektiv_Result(c.check, c.source));
             if (r) {
@@ -427,26 +421,19 @@ struct PointCalc {
                 r->hasData = 1;
                 Apply_Value_Callback_Rows(c, &r->checkValues, r->status);
             }
-            if (h->Exit_LastkollektivGruppenLastkollektiv &&
-                !h->Exit_LastkollektivGruppenLastkollektiv(c.data, c.check, g, member, r.get(), c.user(), c.source)) {
-                Print_NWER_Message("Exit_LastkollektivGruppenLastkollektiv: Nachweis %d, LastkollektivGruppe %d, "
-                                   "Lastkollektiv %d",
-                                   c.number(), g->head.number, member->head.number);
+            if (!Exit_Member_Hook(c, g, member, r.get()))
                 status = 0;
-            }
         }
     }
 
     void gruppe(const NodeObject &o, Nachweis_Result *target)
     {
         LastkollektivGruppe *g = static_cast<LastkollektivGruppe *>(o.object);
-        Nachweis_Hook_Table *h = c.hooks;
         auto exitHook = [&](LastkollektivGruppe_Result *r) {
-            if (h && h->Exit_LastkollektivGruppe && !h->Exit_LastkollektivGruppe(c.data, c.check, g, r, c.user(), c.source)) {
-                Print_NWER_Message("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number(),
-                                   g->head.number);
+            if (!Call_Engine_Hook(c, &Nachweis_Hook_Table::Exit_LastkollektivGruppe,
+                                  "Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d",
+                                  g->head.number, g, r))
                 status = 0;
-            }
         };
         Owned_Gruppe_Result r(Create_LastkollektivGruppe_Result(g, c.source));
         if (!r) {
@@ -454,8 +441,7 @@ struct PointCalc {
             return;
         }
         const bool keep = (r->flags & GRUPPE_MIT_LASTKOLLEKTIVEN) != 0;
-        if (keep && (r->flags & GRUPPE_MIT_HOOKS) && h &&
-            (h->Init_LastkollektivGruppenLastkollektiv || h->Exit_LastkollektivGruppenLastkollektiv))
+        if (keep && c.memberHooks(r->flags))
             memberHooks(o, g);
         // Envelope slots of a group without member values, else its member slots.
         const int from = keep ? o.first + o.envelope : o.first;

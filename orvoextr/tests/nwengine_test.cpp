@@ -3,6 +3,7 @@
 // and a spy hook table. Every expected envelope is worked out by hand in the comment beside it.
 #include "orvoextr/nwengine.h"
 
+#include "checkfixture.h"
 #include "checkrunfixture.h"
 #include "kvtlib/kvtmem.h"
 #include "orvoextr/lastfall.h"
@@ -261,7 +262,6 @@ protected:
         for (auto &g : groups)
             for (Lastkollektiv *k : g->members)
                 Free_Lastkollektiv(k);
-        Free_EinwirkungsGruppe(actions);
         Reset_Nachweis_Engine_State();
         Reset_NW_Report_State();
         spy = nullptr;
@@ -279,14 +279,7 @@ protected:
         Add_NachweisGruppe_Nachweis(group, n);
         return n;
     }
-    Extremierung *golden(int number)
-    {
-        Extremierung *e = Create_Extremierung(2, number, number, "E");
-        Add_Extremierung_Zeile(e, 2, g, 1.0, 1.35, 1.0, 1.0);
-        Add_Extremierung_Zeile(e, 2, q1, 0.0, 1.5, 0.7, 1.0);
-        Add_Extremierung_Zeile(e, 2, q2, 0.0, 1.5, 0.7, 1.0);
-        return e;
-    }
+    Extremierung *golden(int number) { return model.golden(0, number); }
     Extremierung *addGolden(Nachweis *n, int number)
     {
         Extremierung *e = golden(number);
@@ -358,13 +351,8 @@ protected:
     }
 
     Spy s;
-    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
-    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
-    Einwirkung *Q1 = New_Einwirkung(actions, 1, 2, 0, 2, 2, "Q1", 0, nullptr);
-    Einwirkung *Q2 = New_Einwirkung(actions, 1, 2, 0, 3, 3, "Q2", 0, nullptr);
-    Lastfall *g = New_Lastfall(G, 1, 1, 1, "g", 0, nullptr, nullptr);
-    Lastfall *q1 = New_Lastfall(Q1, 1, 2, 2, "q1", 0, nullptr, nullptr);
-    Lastfall *q2 = New_Lastfall(Q2, 1, 3, 3, "q2", 0, nullptr, nullptr);
+    GoldenActions model;
+    Lastfall *g = model.g, *q1 = model.q1, *q2 = model.q2;
     GetResult_Table getter{2, getLastfall, nullptr, nullptr, getPointLastfall, nullptr, nullptr, nullptr};
     Point_Callback_Table callbacks{1, nullptr, extrPoint, lkPoint, totalPoint, nullptr, nullptr};
     Nachweis_Hook_Table hooks = spyHooks();
@@ -800,7 +788,7 @@ TEST_F(EngineTest, AbortingGetterLeaksNothing)
     addGolden(n, 1);
     addCollective(n);
     // Load case 4 (no block) is read only by the group's second member.
-    Lastfall *q4 = New_Lastfall(Q2, 1, 4, 4, "q4", 0, nullptr, nullptr);
+    Lastfall *q4 = New_Lastfall(model.Q2, 1, 4, 4, "q4", 0, nullptr, nullptr);
     addGroup(n, 7, GRUPPE_MIT_LASTKOLLEKTIVEN | GRUPPE_MIT_HOOKS, {collective(21, {{g, 1.0}}), collective(22, {{q4, 1.0}})});
     NachweisGruppe_Result *table = Create_NachweisGruppe_Result(3, 2);
     for (int pointWise = 0; pointWise < 2; ++pointWise)
