@@ -806,3 +806,85 @@ TEST_F(EngineTest, AbortingGetterLeaksNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, PointWiseMatchesObjectWiseWithGroups)
+{
+    Set_Nachweis_Source_Recording(1);
+    Nachweis *n = addCheck(1);
+    addGolden(n, 1);
+    addCollective(n);
+    addGroup(n, 7, 0, {collective(21, {{g, 1.0}}), collective(22, {{q1, 1.0}})});
+    addGroup(n, 8, GRUPPE_MIT_LASTKOLLEKTIVEN, {collective(31, {{q2, 2.0}}), collective(32, {{g, 1.35}})});
+    ASSERT_EQ(run(), 1);
+    Captured objectWise = got;
+    callbacks.node = nodePoint;
+    got = Captured();
+    ASSERT_EQ(run(), 1);
+    ASSERT_EQ(got.values.size(), objectWise.values.size());
+    for (size_t k = 0; k < got.values.size(); ++k)
+        EXPECT_NEAR(got.values[k], objectWise.values[k], 1e-12) << k;
+    for (size_t k = 0; k < got.checks.size(); ++k)
+        EXPECT_NEAR(got.checks[k], objectWise.checks[k], 1e-12) << k;
+    // Point 1: 2 Q2 = (6, -8) raises max group 0 above -5.5; its check value 0.6.
+    EXPECT_EQ(got.values[8 + 4], 6.0);
+    EXPECT_EQ(got.values[8 + 5], -8.0);
+    // Point 0: group 7's min group 0 is Q1 (5, 2): check value 0.5 below the extremization's 0.55.
+    EXPECT_NEAR(got.checks[0], 0.5, 1e-12);
+}
+
+TEST_F(EngineTest, GroupTableRowOperations)
+{
+    NachweisGruppe_Result *a = Create_NachweisGruppe_Result(2, 1);
+    NachweisGruppe_Result *b = Create_NachweisGruppe_Result(3, 1);
+    a->values[0] = 1.5, a->values[1] = 2.5;
+    a->status[0] = 1, a->status[1] = 2;
+    b->status[2] = 8;
+    // Only one row fits behind row 2 of the target.
+    NachweisGruppe_Copy_Callback copy = [](int sourceStatus, int targetStatus, int, int, double *sv,
+                                           double *tv, ExtrInfo *, ExtrInfo *) {
+        tv[0] = sv[0];
+        return sourceStatus | (targetStatus << 4);
+    };
+    EXPECT_EQ(Copy_To_NachweisGruppe_Result(a, b, 2, copy), 1);
+    EXPECT_EQ(b->values[2], 1.5);
+    EXPECT_EQ(b->status[2], 8 | 1 | (8 << 4));
+    EXPECT_EQ(b->values[1], 0.0);
+    EXPECT_EQ(b->hasData, 1);
+    EXPECT_EQ(Copy_To_NachweisGruppe_Result(a, b, -1, copy), 0);
+    EXPECT_EQ(Copy_To_NachweisGruppe_Result(a, b, 3, copy), 1);  // nothing handed over
+
+    NachweisGruppe_Row_Callback rows = [](int hasData, int row, double *values, ExtrInfo *, void *user) {
+        seenCurrent = Get_Current_Nachweis();
+        *static_cast<int *>(user) += 1;
+        values[0] += 10;
+        return hasData ? 0 : row + 16;
+    };
+    int count = 0;
+    EXPECT_EQ(Apply_NachweisGruppe_Row_Callback(a, rows, &count), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(a->values[1], 12.5);
+    EXPECT_EQ(a->status[1], 2 | 17);
+    EXPECT_EQ(a->hasData, 1);
+    EXPECT_EQ(seenCurrent, nullptr);
+    EXPECT_EQ(Apply_NachweisGruppe_Row_Callback(a, nullptr, nullptr), 0);
+    Free_NachweisGruppe_Result(a);
+    Free_NachweisGruppe_Result(b);
+}
+
+TEST_F(EngineTest, SituationFlagsOfAGeneratedCollective)
+{
+    Nachweis *n = addCheck(1);
+    Lastkollektiv *member = collective(21, {{g, 1.0}});
+    LastkollektivGruppe *grp = addGroup(n, 7, 0, {member});
+    EXPECT_EQ(Test_Linked_Flag_100000(member), 0);
+    grp->extremierung->head.type |= EXTR_AUSSERGEWOEHNLICH;
+    EXPECT_EQ(Test_Linked_Flag_100000(member), 1);
+    EXPECT_EQ(Test_Linked_Flag_200000(member), 0);
+    member->gruppe = nullptr;
+    EXPECT_EQ(Test_Linked_Flag_100000(member), 0);
+    EXPECT_EQ(Test_Linked_Flag_100000(nullptr), 0);
+}
+
+}  // namespace
