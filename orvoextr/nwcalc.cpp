@@ -69,12 +69,18 @@ int fetch(const Obj *o, void *user, Out *out, Block GetResult_Table::*block,
     const GetResult_Table *t = a ? a->table : nullptr;
     if (!t || !o)
         return 0;
+    int ok;
     if (a->point < 0) {
         Block f = t->*block;
-        return f ? f(o->head.number, o->head.ID, t->user, out) : 0;
+        ok = f ? f(o->head.number, o->head.ID, t->user, out) : 0;
+    } else {
+        Point f = t->*point;
+        ok = f ? f(o->head.number, o->head.ID, a->point, t->user, out) : 0;
     }
-    Point f = t->*point;
-    return f ? f(o->head.number, o->head.ID, a->point, t->user, out) : 0;
+    // The kernels write one target row per answered row: never beyond the record.
+    if (ok && out->rows > a->rows)
+        out->rows = a->rows;
+    return ok;
 }
 
 template <class Block, class Point>

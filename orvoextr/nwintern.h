@@ -105,6 +105,7 @@ private:
 struct Getter_Adapter {
     GetResult_Table *table;
     int point;  // -1: the block getters
+    int rows;   // rows of the target: a longer answer is cut to them
 };
 // Fill the source slots of the evaluation records from the table (null stays null).
 void Set_MinMax_Adapters(Eval_MinMax_Context *E, Getter_Adapter *a);

@@ -31,7 +31,7 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis *check, Lastkollektiv *k, Nachwe
         exitHook(nullptr);
         return 0;
     }
-    Getter_Adapter adapter{c.getter, -1};
+    Getter_Adapter adapter{c.getter, -1, c.size.rows};
     Eval_Single_Context S{};
     Set_Single_Adapters(&S, &adapter);
     S.result = r->values;
@@ -195,7 +195,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis *check, LastkollektivGrupp
         return 0;
     }
     const bool keepMembers = (r->flags & GRUPPE_MIT_LASTKOLLEKTIVEN) != 0;
-    Getter_Adapter adapter{c.getter, -1};
+    Getter_Adapter adapter{c.getter, -1, c.size.rows};
     Eval_Gruppe_Context K{};
     K.options = keepMembers ? EVAL_GRUPPE_KEEP_MEMBERS : 0;
     Set_Gruppe_Adapters(&K, &adapter);
@@ -253,7 +253,7 @@ int Calc_Extremierung_Result(Nachweis *check, Extremierung *e, Nachweis_Result *
         exitHook(nullptr);
         return 0;
     }
-    Getter_Adapter adapter{c.getter, -1};
+    Getter_Adapter adapter{c.getter, -1, c.size.rows};
     Eval_MinMax_Context E{};
     Set_MinMax_Adapters(&E, &adapter);
     E.result = r->values;

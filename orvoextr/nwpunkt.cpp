@@ -198,7 +198,7 @@ struct PointCalc {
     {
         Reset_Nachweis_Node_Data(node);
         node->point = point;
-        Getter_Adapter adapter{c.getter, point};
+        Getter_Adapter adapter{c.getter, point, 1};
         bool any = false;
         auto setFlags = [&](int from, int count) {
             for (int s = from; s < from + count; ++s)

@@ -888,3 +888,19 @@ TEST_F(EngineTest, SituationFlagsOfAGeneratedCollective)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, LongerAnswerThanTheBlockIsCut)
+{
+    desc.points = 2;  // the getter still answers three rows
+    Nachweis *n = addCheck(1);
+    addGolden(n, 1);
+    addCollective(n);
+    ASSERT_EQ(run(), 1);
+    ASSERT_EQ(got.values.size(), 16u);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_NEAR(got.values[size_t(k)], kEnvelope[k / 8][k % 8], 1e-12) << k;
+}
+
+}  // namespace
