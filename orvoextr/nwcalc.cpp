@@ -31,7 +31,7 @@ bool Engine_Check::open(Nachweis *n, int sourceIndex)
     check = n;
     source = sourceIndex;
     data = Get_Nachweis_Data(n);
-    desc = Get_NachweisTypDescriptor(data);
+    desc = Get_NachweisData_Descriptor(data);
     if (!n || !data || !desc)
         return false;
     getter = Get_Engine_Getter(desc, source);
@@ -270,7 +270,7 @@ int Apply_Point_Value_Callbacks(NachweisData *data, int *status, Result_MinMax *
 {
     if (!status || !env || !env->values || (!value && !row))
         return 0;
-    const NachweisTypDescriptor *desc = Get_NachweisTypDescriptor(data);
+    const NachweisTypDescriptor *desc = Get_NachweisData_Descriptor(data);
     const int m = env->components;
     for (int i = 0; i < env->rows; ++i) {
         if (!Is_Engine_Point_Active(data, desc, i))
@@ -308,7 +308,7 @@ int Store_Nachweis_Total(NachweisData *data, Nachweis *check, Nachweis_Result *r
     if (!result->hasData)
         return 1;
     Current_Nachweis_Scope current(check);
-    const NachweisTypDescriptor *desc = Get_NachweisTypDescriptor(data);
+    const NachweisTypDescriptor *desc = Get_NachweisData_Descriptor(data);
     const bool entries = result->checkSources && table->sources;
     const int hadData = table->hasData;
     const int m = result->checkValues.components;

@@ -128,7 +128,7 @@ struct NachweisTypDescriptor {
 };
 
 // The descriptor linked by the data (null without data or descriptor).
-const NachweisTypDescriptor *Get_NachweisTypDescriptor(const NachweisData *data);
+const NachweisTypDescriptor *Get_NachweisData_Descriptor(const NachweisData *data);
 
 typedef int (*Nachweis_Filter_Callback)(Nachweis *check, void *user);
 

@@ -529,7 +529,7 @@ int Fill_Nachweis_Node_Data(Nachweis *check, Nachweis_Node_Data *node)
 {
     if (!check || !node)
         return 0;
-    Engine_Sizes s = Get_Engine_Sizes(Get_NachweisTypDescriptor(Get_Nachweis_Data(check)), -1);
+    Engine_Sizes s = Get_Engine_Sizes(Get_NachweisData_Descriptor(Get_Nachweis_Data(check)), -1);
     return layoutNode(check, node, s.n, s.m);
 }
 

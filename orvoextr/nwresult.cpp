@@ -77,7 +77,7 @@ template <class R> void freeRecord(R *r, double *values, ExtrInfo *a, ExtrInfo *
 // The sizes of a check's records; false when the check has no data with a descriptor.
 bool sizesOf(Nachweis *check, int source, Engine_Sizes *s)
 {
-    const NachweisTypDescriptor *d = Get_NachweisTypDescriptor(Get_Nachweis_Data(check));
+    const NachweisTypDescriptor *d = Get_NachweisData_Descriptor(Get_Nachweis_Data(check));
     if (!d)
         return false;
     *s = Get_Engine_Sizes(d, source);
@@ -153,7 +153,7 @@ GetResult_Table *Get_Engine_Getter(const NachweisTypDescriptor *d, int source)
     return nullptr;
 }
 
-const NachweisTypDescriptor *Get_NachweisTypDescriptor(const NachweisData *data)
+const NachweisTypDescriptor *Get_NachweisData_Descriptor(const NachweisData *data)
 {
     // The data links the application's descriptor record, which begins with the engine's part.
     return data ? reinterpret_cast<const NachweisTypDescriptor *>(data->descriptor) : nullptr;
