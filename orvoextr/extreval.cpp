@@ -534,6 +534,11 @@ int Eval_LastkollektivGruppe(LastkollektivGruppe *g, Eval_Gruppe_Context *K)
     tmp.user = K->user;
     tmp.result.rows = K->rows;
     tmp.result.components = K->components;
+    // The member buffer is freed on every path: a result fetch may throw (a check run's abort).
+    struct FreeMember {
+        double *&values;
+        ~FreeMember() { KVTFree(kTag, __LINE__, "null", values); }
+    } freeMember{tmp.result.values};
     int c = K->components;
     int ok = 1;
     for (int i = 0; i < n && ok; ++i) {
@@ -578,7 +583,6 @@ int Eval_LastkollektivGruppe(LastkollektivGruppe *g, Eval_Gruppe_Context *K)
         else
             Extr_Single_To_MinMax(&tmp.result, 0, c, &K->result, 0, 0, 1.0, 1.0);
     }
-    KVTFree(kTag, __LINE__, "null", tmp.result.values);
     return ok;
 }
 

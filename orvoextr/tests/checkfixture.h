@@ -54,6 +54,31 @@ struct LoadFixture {
     LoadFixture &operator=(const LoadFixture &) = delete;
 };
 
+// Actions G (permanent), Q1 and Q2 (variable) with one additive load case each (g 1, q1 2, q2 3),
+// and the golden extremization over them: G with (f1 1.0, f2 1.35, f3 = f4 = 1), Q1 and Q2 with
+// (0, 1.5, 0.7, 1.0).
+struct GoldenActions {
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Einwirkung *Q1 = New_Einwirkung(actions, 1, 2, 0, 2, 2, "Q1", 0, nullptr);
+    Einwirkung *Q2 = New_Einwirkung(actions, 1, 2, 0, 3, 3, "Q2", 0, nullptr);
+    Lastfall *g = New_Lastfall(G, 1, 1, 1, "g", 0, nullptr, nullptr);
+    Lastfall *q1 = New_Lastfall(Q1, 1, 2, 2, "q1", 0, nullptr, nullptr);
+    Lastfall *q2 = New_Lastfall(Q2, 1, 3, 3, "q2", 0, nullptr, nullptr);
+    GoldenActions() = default;
+    ~GoldenActions() { Free_EinwirkungsGruppe(actions); }
+    GoldenActions(const GoldenActions &) = delete;
+    GoldenActions &operator=(const GoldenActions &) = delete;
+    Extremierung *golden(unsigned flags, int number = 1)
+    {
+        Extremierung *e = Create_Extremierung(flags | 2, number, number, "E");
+        Add_Extremierung_Zeile(e, 2, g, 1.0, 1.35, 1.0, 1.0);
+        Add_Extremierung_Zeile(e, 2, q1, 0.0, 1.5, 0.7, 1.0);
+        Add_Extremierung_Zeile(e, 2, q2, 0.0, 1.5, 0.7, 1.0);
+        return e;
+    }
+};
+
 // What a writer produces, as a string.
 template <class Record>
 std::string writtenBy(int (*write)(FILE *, Record *), Record *record)

@@ -2,6 +2,8 @@
 // Each expected envelope is worked out by hand in the comment next to it.
 #include "orvoextr/extreval.h"
 
+#include "checkfixture.h"
+
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/ptrarr.h"
 #include "orvoextr/einwgruppe.h"
@@ -34,31 +36,14 @@ int lastfallSource(Lastfall *lc, void *user, Result_Values *out)
     return 1;
 }
 
-// Actions G (permanent), Q1 and Q2 (variable), one load case each (numbers 1, 2, 3).
-struct Model {
-    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
-    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
-    Einwirkung *Q1 = New_Einwirkung(actions, 1, 2, 0, 2, 2, "Q1", 0, nullptr);
-    Einwirkung *Q2 = New_Einwirkung(actions, 1, 2, 0, 3, 3, "Q2", 0, nullptr);
-    Lastfall *g = New_Lastfall(G, 1, 1, 1, "g", 0, nullptr, nullptr);
-    Lastfall *q1 = New_Lastfall(Q1, 1, 2, 2, "q1", 0, nullptr, nullptr);
-    Lastfall *q2 = New_Lastfall(Q2, 1, 3, 3, "q2", 0, nullptr, nullptr);
+// The golden actions with one-component results: g 10, q1 5, q2 -3.
+struct Model : GoldenActions {
     Results res;
     Model()
     {
         res.values[g] = {10.0};
         res.values[q1] = {5.0};
         res.values[q2] = {-3.0};
-    }
-    ~Model() { Free_EinwirkungsGruppe(actions); }
-    // G with (f1 1.0, f2 1.35, f3 = f4 = 1), Q1 and Q2 with (0, 1.5, 0.7, 1.0).
-    Extremierung *golden(unsigned flags)
-    {
-        Extremierung *e = Create_Extremierung(flags | 2, 1, 1, "E");
-        Add_Extremierung_Zeile(e, 2, g, 1.0, 1.35, 1.0, 1.0);
-        Add_Extremierung_Zeile(e, 2, q1, 0.0, 1.5, 0.7, 1.0);
-        Add_Extremierung_Zeile(e, 2, q2, 0.0, 1.5, 0.7, 1.0);
-        return e;
     }
 };
 
