@@ -222,6 +222,23 @@ void drawGlyphs(const QString &s, const QPoint &anchor, int degrees)
             p.drawText(QPointF(0, 0), s);
         }
     }
+    px::blendMask(mask, area);
+}
+
+} // namespace
+
+namespace px {
+void resetFonts()
+{
+    g_stack.clear();
+    selectFont(kDefaultFont);
+    resetGraphicText();
+}
+
+// The mask's alpha drawn in the foreground colour at the area (blended while copying, the bits of
+// half coverage and more with another drawing operation).
+void blendMask(const QImage &mask, const QRect &area)
+{
     QImage &img = px::screen();
     const QRgb fg = px::foregroundRgb();
     const int op = px::drawOp();
@@ -247,14 +264,6 @@ void drawGlyphs(const QString &s, const QPoint &anchor, int degrees)
     px::markDirty(area);
 }
 
-} // namespace
-
-namespace px {
-void resetFonts()
-{
-    g_stack.clear();
-    selectFont(kDefaultFont);
-}
 } // namespace px
 
 // ---- glyph table ---------------------------------------------------------------------------------

@@ -50,5 +50,10 @@ int cursorShape(); // current shape, or -1 while hidden
 
 // Fonts (pxfont.cpp).
 void resetFonts();
+// Draws the alpha of a mask of the area's size in the foreground colour with the drawing
+// operation (pxfont.cpp).
+void blendMask(const QImage &mask, const QRect &area);
+// Scalable graphic text back to its start state (pxgtext.cpp).
+void resetGraphicText();
 
 } // namespace px
