@@ -204,25 +204,14 @@ void drawGlyphs(const QString &s, const QPoint &anchor, int degrees)
     QTransform t;
     t.translate(anchor.x(), anchor.y());
     t.rotate(-degrees);
-    const QRect area = t.mapRect(box).toAlignedRect().intersected(px::clip());
-    if (area.isEmpty())
-        return;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(fi.font);
-        p.setPen(Qt::black);
-        p.setTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+    px::drawTextMask(t, box, fi.font, [&](QPainter &p) {
         if (fi.grid) {
             for (int i = 0; i < s.size(); ++i)
                 p.drawText(QPointF(kGridAdvance * i, 0), QString(s.at(i)));
         } else {
             p.drawText(QPointF(0, 0), s);
         }
-    }
-    px::blendMask(mask, area);
+    });
 }
 
 } // namespace
@@ -233,6 +222,25 @@ void resetFonts()
     g_stack.clear();
     selectFont(kDefaultFont);
     resetGraphicText();
+}
+
+void drawTextMask(const QTransform &t, const QRectF &box, const QFont &font,
+                  const std::function<void(QPainter &)> &draw)
+{
+    const QRect area = t.mapRect(box).toAlignedRect().intersected(px::clip());
+    if (area.isEmpty())
+        return;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.setTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+        draw(p);
+    }
+    blendMask(mask, area);
 }
 
 // The mask's alpha drawn in the foreground colour at the area (blended while copying, the bits of

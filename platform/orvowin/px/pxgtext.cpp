@@ -102,17 +102,7 @@ void pxGBTt(double x, double y, const char *text, int length, int code)
     t.translate(u, v);
     const QRectF box(-2, -fm.ascent() - 2, w + 4 + fm.averageCharWidth(),
                      fm.ascent() + fm.descent() + 4);
-    const QRect area = t.mapRect(box).toAlignedRect().intersected(px::clip());
-    if (area.isEmpty())
-        return;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.setTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+    px::drawTextMask(t, box, font, [&](QPainter &p) {
         for (int i = 0; i < s.size(); ++i) {
             p.save();
             p.translate(at[static_cast<size_t>(i)], 0);
@@ -120,6 +110,5 @@ void pxGBTt(double x, double y, const char *text, int length, int code)
             p.drawText(QPointF(0, 0), QString(s.at(i)));
             p.restore();
         }
-    }
-    px::blendMask(mask, area);
+    });
 }
