@@ -177,6 +177,27 @@ TEST_F(GradeSelectorTest, RowsOfTheChosenGrade)
     Free_Grade_List(list);
 }
 
+TEST_F(GradeSelectorTest, GradeListRows)
+{
+    GRADE_LIST *list = Make_Concrete_Grade_List(1, 1 + 2);
+    int index = 5;  // the separator below B55
+    Layout_Set_Font(0x1000);
+    EXPECT_EQ(Layout_Concrete_Grade_List(0, 10, 30, 0, list, &index), 0);
+    EXPECT_EQ(index, 4);
+    View_Area_Item *label = labelWithText(area, "Betong\x81te");
+    ASSERT_NE(label, nullptr);
+    Layout_Label(10, 200, "schlicht", nullptr);
+    EXPECT_NE(label->x2, labelWithText(area, "schlicht")->x2);  // the emphasis style
+    EXPECT_EQ(Layout_Get_Font(), 0x1000);
+    Free_Grade_List(list);
+    list = Make_Steel_Grade_List(2);
+    index = 6;
+    Layout_Steel_Grade_List(0, 10, 60, 0, list, &index);
+    EXPECT_EQ(index, 5);
+    EXPECT_NE(labelWithText(area, "Stahlg\x81te"), nullptr);
+    Free_Grade_List(list);
+}
+
 TEST_F(GradeSelectorTest, AutomaticModulusFollowsFckAtTheNextBuild)
 {
     EXPECT_EQ(Concrete_Parameter_Page(area, 10, 10, &concrete), 183);
