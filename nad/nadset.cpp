@@ -5,6 +5,7 @@
 #include "nad/naddisplay.h"
 #include "nad/nadfile.h"
 #include "nad/nadhooks.h"
+#include "nad/nadmaterial.h"
 
 #include <cstring>
 #include <string>
@@ -24,6 +25,9 @@ int32_t currentNadFlagNumber = 0;
 int32_t ec1DefsPending = 1;
 
 namespace {
+
+// The concrete materials of the runtime layer read their partial factors from the active annex.
+[[maybe_unused]] const bool ec2SourceInstalled = (Install_EC2_Annex_Source(), true);
 
 const char kGermany[] = "Deutschland";
 const char kStandardEntry[] = "EC-Standardparameter";

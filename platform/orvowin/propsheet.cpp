@@ -159,9 +159,12 @@ void removeControls(Sheet &s)
     s.controls.clear();
 }
 
-// The control on top at the screen point that takes a click, or null.
+// The control on top at the screen point that takes a click, or null. Escape areas lie under the
+// controls that are widgets (buttons, fields, lists): a popup's escape area over the whole sheet
+// leaves its buttons clickable.
 Control *controlAt(Sheet &s, QPoint p, bool moveOnly)
 {
+    Control *escape = nullptr;
     for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
         Control *c = ps::control(*it);
         if (!c || c->activity != 1)
@@ -177,10 +180,17 @@ Control *controlAt(Sheet &s, QPoint p, bool moveOnly)
             if (!b || b->activity != 1)
                 continue;
         }
-        if (ps::screenRect(*c).contains(p))
+        if (!ps::screenRect(*c).contains(p))
+            continue;
+        if (c->kind == Kind::Escape && !moveOnly) {
+            if (!escape)
+                escape = c;
+            continue;
+        }
+        if (!escape || c->widget)
             return c;
     }
-    return nullptr;
+    return escape;
 }
 
 // The scrollable area or string list that the wheel scrolls at the point.

@@ -175,7 +175,8 @@ int ActivState_of_Button_PS(int handle);
 int Change_Activity_PS(int handle, int activity);
 
 // A rectangle that returns the code when clicked (and, when switched on, when the mouse moves
-// over it). Areas added later lie above earlier ones.
+// over it). Areas added later lie above earlier ones; all lie under the controls that are widgets
+// (buttons, fields, lists), which take their clicks.
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int activity, int code);
 int Set_Escape_Area_to_MouseMoveEvent(int area, int on);
 

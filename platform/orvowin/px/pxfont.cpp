@@ -204,6 +204,29 @@ void drawGlyphs(const QString &s, const QPoint &anchor, int degrees)
     QTransform t;
     t.translate(anchor.x(), anchor.y());
     t.rotate(-degrees);
+    px::drawTextMask(t, box, fi.font, [&](QPainter &p) {
+        if (fi.grid) {
+            for (int i = 0; i < s.size(); ++i)
+                p.drawText(QPointF(kGridAdvance * i, 0), QString(s.at(i)));
+        } else {
+            p.drawText(QPointF(0, 0), s);
+        }
+    });
+}
+
+} // namespace
+
+namespace px {
+void resetFonts()
+{
+    g_stack.clear();
+    selectFont(kDefaultFont);
+    resetGraphicText();
+}
+
+void drawTextMask(const QTransform &t, const QRectF &box, const QFont &font,
+                  const std::function<void(QPainter &)> &draw)
+{
     const QRect area = t.mapRect(box).toAlignedRect().intersected(px::clip());
     if (area.isEmpty())
         return;
@@ -212,16 +235,18 @@ void drawGlyphs(const QString &s, const QPoint &anchor, int degrees)
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(fi.font);
+        p.setFont(font);
         p.setPen(Qt::black);
         p.setTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
-        if (fi.grid) {
-            for (int i = 0; i < s.size(); ++i)
-                p.drawText(QPointF(kGridAdvance * i, 0), QString(s.at(i)));
-        } else {
-            p.drawText(QPointF(0, 0), s);
-        }
+        draw(p);
     }
+    blendMask(mask, area);
+}
+
+// The mask's alpha drawn in the foreground colour at the area (blended while copying, the bits of
+// half coverage and more with another drawing operation).
+void blendMask(const QImage &mask, const QRect &area)
+{
     QImage &img = px::screen();
     const QRgb fg = px::foregroundRgb();
     const int op = px::drawOp();
@@ -247,14 +272,6 @@ void drawGlyphs(const QString &s, const QPoint &anchor, int degrees)
     px::markDirty(area);
 }
 
-} // namespace
-
-namespace px {
-void resetFonts()
-{
-    g_stack.clear();
-    selectFont(kDefaultFont);
-}
 } // namespace px
 
 // ---- glyph table ---------------------------------------------------------------------------------

@@ -137,5 +137,6 @@ int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int
 
 // The other services of the platform's pixel layer.
 #include "platform/orvowin/px/pxfont.h"
+#include "platform/orvowin/px/pxgtext.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"

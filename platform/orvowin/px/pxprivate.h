@@ -7,6 +7,11 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
+#include <QFont>
+#include <QPainter>
+#include <QTransform>
+
+#include <functional>
 
 class PxScreenWindow;
 
@@ -50,5 +55,14 @@ int cursorShape(); // current shape, or -1 while hidden
 
 // Fonts (pxfont.cpp).
 void resetFonts();
+// Draws the alpha of a mask of the area's size in the foreground colour with the drawing
+// operation (pxfont.cpp).
+void blendMask(const QImage &mask, const QRect &area);
+// Text drawn by draw (black, antialiased, in the font, through the transform) into a mask over the
+// transformed box (clipped to the view port), then blended in the foreground colour (pxfont.cpp).
+void drawTextMask(const QTransform &t, const QRectF &box, const QFont &font,
+                  const std::function<void(QPainter &)> &draw);
+// Scalable graphic text back to its start state (pxgtext.cpp).
+void resetGraphicText();
 
 } // namespace px
