@@ -156,9 +156,10 @@ void Init_Concrete_Grade(CONCRETE_DATA *concrete, int index, int lightweight, do
     concrete->automaticE = 1;
     concrete->Ecm = gradeEcm(row.fck, lightweight, concrete->density);
     if (lightweight) {
+        // f_lcm = f_lck + 8 MN/m2 = f_ck + 8000 kN/m2 over E = 9500 MN/m2 (f_lcm)^(1/3).
         const double root = std::cbrt(row.fck * 0.001 + 8);
         const double eps =
-            std::fabs(root) <= 1.0526e-12 ? 0 : -1.2 * (row.fck + 8) / (9500000.0 * root);
+            std::fabs(root) <= 1.0526e-12 ? 0 : -1.2 * (row.fck + 8000) / (9500000.0 * root);
         concrete->epsC1 = concrete->epsC1u = eps;
     } else {
         concrete->epsC1 = row.epsC1;

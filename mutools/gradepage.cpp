@@ -338,10 +338,10 @@ int Edit_Concrete_Parameters(CONCRETE_DATA *concrete)
                     220, 440, concreteFill);
         concretePageReady = true;
     }
-    // The page starts from C25/30; its values before the page are replaced, also on cancel.
-    Init_Concrete_Grade(concrete, 3, 0, 2200);
+    // The page starts from C25/30; cancel restores the values the material had before the page.
     CONCRETE_DATA saved;
     Copy_Concrete(&saved, concrete);
+    Init_Concrete_Grade(concrete, 3, 0, 2200);
     CONCRETE_DATA *outer = editedConcrete;
     editedConcrete = concrete;
     const int confirmed = Edit_Layout_Page(&concreteSheet, &concretePage);
@@ -360,8 +360,8 @@ int Edit_Steel_Parameters(STEEL_DATA *steel)
                     470, steelFill);
         steelPageReady = true;
     }
+    const STEEL_DATA saved = *steel;  // cancel restores the steel as it was before the page
     Init_Steel_Grade(steel, 0);
-    const STEEL_DATA saved = *steel;
     STEEL_DATA *outer = editedSteel;
     editedSteel = steel;
     const int confirmed = Edit_Layout_Page(&steelSheet, &steelPage);

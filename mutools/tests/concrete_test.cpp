@@ -86,9 +86,9 @@ TEST(Concrete, LightweightGrades)
     EXPECT_EQ(c.lightweight, 1);
     const double ratio = 1800.0 / 2200;
     EXPECT_NEAR(c.Ecm, 9500000 * (0.8 + 33.0 / 440) * std::cbrt(33.0) * ratio * ratio, 1e-3);
-    // the formula as the program defines it: -1.2 (fck + 8) / (9 500 000 ∛(fck/1000 + 8))
-    EXPECT_NEAR(c.epsC1, -1.2 * 25008 / (9500000 * std::cbrt(33.0)), 1e-12);
-    EXPECT_NEAR(c.epsC1, -0.000985, 5e-7);
+    // -1.2 f_lcm / E with f_lcm = 25 + 8 = 33 MN/m2 and E = 9500 * 33^(1/3) MN/m2: -1.2996 permille
+    EXPECT_NEAR(c.epsC1, -1.2 * 33000 / (9500000 * std::cbrt(33.0)), 1e-12);
+    EXPECT_NEAR(c.epsC1, -0.0012996, 5e-7);
     EXPECT_DOUBLE_EQ(c.epsC1u, c.epsC1);
     EXPECT_NEAR(Lightweight_Eta1(1800), 0.4 + 0.6 * 1800 / 2200, 1e-12);
     EXPECT_NEAR(Lightweight_Eta1(1800), 0.8909, 5e-5);

@@ -239,11 +239,12 @@ protected:
     }
 };
 
-TEST_F(FreeDefinitionTest, CancelLeavesC25_30)
+TEST_F(FreeDefinitionTest, CancelRestoresTheMaterialBeforeThePage)
 {
     CONCRETE_DATA c;
     Init_Concrete_Grade(&c, 10, 1, 1500);
     std::strcpy(c.name, "frei");
+    const double fckBefore = c.fck;
     int calls = 0;
     KVTSetIdleScript([&] {
         if (calls++ == 0) {
@@ -255,10 +256,11 @@ TEST_F(FreeDefinitionTest, CancelLeavesC25_30)
     });
     EXPECT_EQ(Edit_Concrete_Parameters(&c), 0);
     KVTSetIdleScript({});
-    EXPECT_STREQ(c.name, "C25/30");
-    EXPECT_DOUBLE_EQ(c.fck, 25000);
-    EXPECT_EQ(c.lightweight, 0);
-    EXPECT_DOUBLE_EQ(c.density, 2200);
+    // Cancel gives back the material as it was before the page (the page itself shows C25/30).
+    EXPECT_STREQ(c.name, "frei");
+    EXPECT_DOUBLE_EQ(c.fck, fckBefore);
+    EXPECT_EQ(c.lightweight, 1);
+    EXPECT_DOUBLE_EQ(c.density, 1500);
     EXPECT_EQ(Count_Prop_Sheets(), 0);
 }
 
