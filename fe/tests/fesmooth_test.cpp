@@ -191,8 +191,9 @@ TEST(Smoothing, GridGivesTheSumsOfThePlainScanBitForBit)
         int reached = 0;
         for (double v : scan)
             reached += v != 0.0;
-        if (radius > 0.0)  // sigma 0.01 mm: every weight underflows at these distances
+        if (radius > 0.0) {  // sigma 0.01 mm: every weight underflows at these distances
             EXPECT_GT(reached, int(scan.size()) * 9 / 10);
+        }
     }
 }
 
