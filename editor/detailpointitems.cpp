@@ -155,6 +155,7 @@ DetailPointBeamItem::DetailPointBeamItem(QObject *wallItem, KOLP_BEAM *beamRecor
                                          QGraphicsScene *scene)
     : DetailPointItem(wallItem, itemName, x, y, scene, DetailPointBeamItemType), beam(beamRecord)
 {
+    registerDetailPointRemoval();
 }
 
 QVariant DetailPointBeamItem::itemChange(GraphicsItemChange change, const QVariant &value)

@@ -152,6 +152,21 @@ TEST_F(DetailPointItemTest, ClipboardKeepsNamePositionAndZ)
     EXPECT_EQ(named.count(), 1);
     EXPECT_EQ(copy.pos(), QPointF(300, 200));
     EXPECT_EQ(copy.zValue(), 4);
+
+    // The deflection check point: a name with a less-than sign comes back unchanged.
+    DetailPointVerfItem verf(wall, QStringLiteral("S<2"), -100, 50, &scene);
+    verf.setZValue(2);
+    QByteArray verfBytes;
+    {
+        QDataStream out(&verfBytes, QIODevice::WriteOnly);
+        out << verf;
+    }
+    DetailPointVerfItem verfCopy(wall, QStringLiteral("P"), 0, 0, &scene);
+    QDataStream verfIn(verfBytes);
+    verfIn >> verfCopy;
+    EXPECT_EQ(verfCopy.name, "S<2");
+    EXPECT_EQ(verfCopy.pos(), QPointF(-100, 50));
+    EXPECT_EQ(verfCopy.zValue(), 2);
 }
 
 // Wall (-2500, -1400, 5000, 2800) with margins 100: inner rectangle -2400 ... 2399, snap

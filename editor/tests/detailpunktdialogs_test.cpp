@@ -254,8 +254,10 @@ TEST_F(DetailDialogs, BeamOfLengthZeroPutsPointsAtItsStart)
     ASSERT_EQ(r->detailPoints.size(), 1);
     EXPECT_EQ(r->detailPoints[0]->x, 200);
     EXPECT_EQ(r->detailPoints[0]->y, 300);
-    // Without a main window only the records change.
+    // Without a main window only the records change (no tree row owns them here).
     EXPECT_TRUE(b->detailItems.isEmpty());
+    qDeleteAll(r->detailPoints);
+    r->detailPoints.clear();
 }
 
 TEST_F(DetailDialogs, SinglePointShowsTruncatedRelativeValues)
