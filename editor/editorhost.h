@@ -10,6 +10,9 @@
 #include <QPixmap>
 
 class KOLP_TreeItem;
+class KOLPItem;
+struct DetailPunkt;
+struct KOLP_BEAM;
 struct KOLP_WAND_NW_VERF_PLATTE_POINT;
 struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
 
@@ -54,6 +57,13 @@ public:
         return nullptr;
     }
     virtual void deleteItemNoTree(KOLP_TreeItem *) {}
+    // The detail check points: the scene item and tree row of a point of the wall area or of the
+    // beam (the tree row is recorded in the point and returned; the point is put in no list).
+    // The defaults make nothing.
+    virtual KOLP_TreeItem *addDetailPointAreaItem(DetailPunkt *) { return nullptr; }
+    virtual KOLP_TreeItem *addDetailPointBeamItem(DetailPunkt *, KOLP_BEAM *) { return nullptr; }
+    // The wall item of the editor scene (the scene is its scene); null by default.
+    virtual KOLPItem *wallItem() { return nullptr; }
 };
 
 // The registered main window, or null.

@@ -4,6 +4,7 @@
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/kolpaufbau.h"
 #include "editor/delegates.h"
+#include "editor/detailpunktdialogs.h"
 #include "editor/editorhost.h"
 #include "editor/editorresources.h"
 #include "editor/kolpcalcdialog.h"
@@ -93,8 +94,6 @@ KOLPItemDialog::KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCanc
         ui->buttonBox->button(QDialogButtonBox::Cancel)->setEnabled(false);
     // The name field holds what the record's 99 bytes can carry.
     ui->le_name->setMaxLength(KOLP_NAME_SIZE - 1);
-    // The detail points of the wall area are edited elsewhere until their dialog is here.
-    ui->pbDetailPkt->setEnabled(false);
 
     QTableWidget *table = ui->twKoordinaten;
     setupPointTable(table, this);
@@ -275,7 +274,10 @@ void KOLPItemDialog::DinEinstellungen()
 
 int KOLPItemDialog::EditDetailPtsDialog()
 {
-    return 0;
+    auto *dialog = new DetailPunktDialog(this, 0, 0, nullptr, nullptr);
+    const int result = kvt::execModal(dialog, QDialog::Rejected, "Detailnachweispunkte");
+    dialog->deleteLater();
+    return result;
 }
 
 int KOLPItemDialog::EditCalcDialog()

@@ -169,6 +169,7 @@ void LineElementItem::moveTo(QPointF p)
     *ry1 = qRound(y1());
     *rx2 = qRound(x2());
     *ry2 = qRound(y2());
+    afterMoveTo();
 }
 
 QList<QLineF> LineElementItem::effectivePieces() const
@@ -189,7 +190,7 @@ QList<QLineF> LineElementItem::effectivePieces() const
 
 QVariant LineElementItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (!scene() || change != ItemPositionChange)
+    if (!scene() || change != ItemPositionChange || dragUnconstrained())
         return QGraphicsItem::itemChange(change, value);
     emit dirty(1, 1, 1);
     auto *wallItem = qobject_cast<KOLPItem *>(wall);

@@ -86,6 +86,11 @@ public:
 protected:
     // The record's end point fields; false without a record.
     virtual bool recordLine(double **x1, double **y1, double **x2, double **y2) const = 0;
+    // True while the item may be dragged anywhere: no drag constraint and no change announced
+    // (a beam that belongs to an opening follows its opening).
+    virtual bool dragUnconstrained() const { return false; }
+    // Runs at the end of moveTo, after the record's end points were written.
+    virtual void afterMoveTo() {}
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

@@ -3,6 +3,8 @@
 
 #include "editor/lineelementitem.h"
 
+#include "editor/beamitem.h"
+
 #include "editor/contacttests.h"
 #include "editor/displaysettings.h"
 #include "editor/kolpitem.h"
@@ -41,6 +43,47 @@ LochRectItem::LochRectItem(QObject *wallItem, QString itemName, QPointF position
 KOLP_LOCH *LochRectItem::record() const
 {
     return static_cast<KOLP_LOCH *>(dataRecord());
+}
+
+void LochRectItem::setTreeItem(KOLP_TreeItem *item)
+{
+    ElementItem<QGraphicsItem>::setTreeItem(item);
+    followEdgeBeam();
+}
+
+QStandardItem *LochRectItem::lowerEdgeBeamNode() const
+{
+    const KOLP_LOCH *loch = record();
+    if (!loch || loch->edgeBeamFlag[LOCH_OWNED_EDGE] == 0 || !treeItem || !treeItem->parent())
+        return nullptr;
+    QStandardItem *node =
+        findTreeItemByObjectId(treeItem->parent()->parent(), loch->edgeBeam[LOCH_OWNED_EDGE]);
+    return node && node->data(TypeRole).toInt() == BeamItemType ? node : nullptr;
+}
+
+BeamItem *LochRectItem::lowerEdgeBeamItem() const
+{
+    const QStandardItem *node = lowerEdgeBeamNode();
+    return node ? static_cast<BeamItem *>(variantPointer(node->data(SceneItemRole))) : nullptr;
+}
+
+void LochRectItem::followEdgeBeam()
+{
+    const KOLP_LOCH *loch = record();
+    const QStandardItem *node = lowerEdgeBeamNode();
+    BeamItem *beamItem = lowerEdgeBeamItem();
+    if (!loch || loch->shape != 0 || !beamItem)
+        return;
+    beamItem->setPos(pos().x(), pos().y() + loch->h);
+    const auto *beam = static_cast<const KOLP_BEAM *>(variantPointer(node->data(RecordRole)));
+    // The line is taken over while the opening stands where its record has it, so that the
+    // record's beam and the item's place agree.
+    if (m_edgeBeamLineSet || !beam || pos() != QPointF(loch->x, loch->y))
+        return;
+    const QPointF a = beamItem->mapFromScene(int(beam->x1), int(beam->y1));
+    const QPointF b = beamItem->mapFromScene(int(beam->x2), int(beam->y2));
+    beamItem->setLine(QLineF(qRound(a.x()), qRound(a.y()), qRound(b.x()), qRound(b.y())));
+    m_edgeBeamLineSet = true;
 }
 
 QPainterPath LochRectItem::outlinePath() const
@@ -123,6 +166,8 @@ void LochRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
     const int r = symbolSize / 6;
     painter->drawEllipse(QRectF(-r, -r, 2 * r, 2 * r));
 
+    followEdgeBeam();
+
     const KOLP_LOCH *loch = record();
     if (loch && (option->state & QStyle::State_Selected) && loch->shape >= 0 &&
         loch->shape <= 3) {
@@ -141,6 +186,8 @@ void LochRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
 
 QVariant LochRectItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == ItemPositionHasChanged)
+        followEdgeBeam();
     if (change != ItemPositionChange || !scene())
         return QGraphicsItem::itemChange(change, value);
     emit dirty(1, 1, 1);
@@ -307,8 +354,14 @@ bool LochRectItem::checkCollision(QPointF *p, QString *partnerName, int *partner
                               ? lineSupportContact(p, line->partnerGeometry())
                               : lineLoadContact(p, line->partnerGeometry());
             break;
-        // Beams are tested through beamContact with the partner's geometry once their items
-        // exist; until then they are not tested, like every other type.
+        case BeamItemType:
+            // The opening's own edge beam lies on its edge and moves with it.
+            if (const auto *beam = dynamic_cast<const BeamItem *>(other)) {
+                const KOLP_BEAM *b = beam->dataRecord();
+                if (!b || b->ownerOpening != record()->id)
+                    contact = beamContact(p, beam->partnerGeometry());
+            }
+            break;
         default:
             break;
         }
@@ -340,20 +393,17 @@ void LochRectItem::moveTo(QPointF p)
     loch->y = pos().y();
     loch->x2 += dx;
     loch->y2 += dy;
-    // The beam on the lower edge keeps its place under the opening; its scene item follows
-    // the record when it is drawn next.
-    if (loch->edgeBeamFlag[LOCH_OWNED_EDGE] != 0 && treeItem && treeItem->parent()) {
-        QStandardItem *beamNode = findTreeItemByObjectId(treeItem->parent()->parent(),
-                                                         loch->edgeBeam[LOCH_OWNED_EDGE]);
-        if (beamNode && beamNode->data(TypeRole).toInt() == BeamItemType) {
-            const QVariant v = beamNode->data(RecordRole);
-            if (auto *beam = v.canConvert<void *>() ? static_cast<KOLP_BEAM *>(v.value<void *>())
-                                                     : nullptr) {
-                beam->x1 += dx;
-                beam->y1 += dy;
-                beam->x2 += dx;
-                beam->y2 += dy;
-            }
+    // The beam on the lower edge keeps its place under the opening, its detail points on it;
+    // its scene item follows the opening's position.
+    if (const QStandardItem *beamNode = lowerEdgeBeamNode()) {
+        if (auto *beam = static_cast<KOLP_BEAM *>(variantPointer(beamNode->data(RecordRole)))) {
+            beam->x1 += dx;
+            beam->y1 += dy;
+            beam->x2 += dx;
+            beam->y2 += dy;
+            beam->trimDetailPoints();
+            if (BeamItem *beamItem = lowerEdgeBeamItem())
+                beamItem->placeDetailItems();
         }
     }
 }

@@ -13,7 +13,10 @@
 #include <QPen>
 #include <QRectF>
 
+class QStandardItem;
+
 struct KOLP_LOCH;
+class BeamItem;
 class QDataStream;
 
 // A line-like collision partner (line support, line load, beam) as plain geometry, in scene
@@ -31,6 +34,15 @@ public:
     LochRectItem(QObject *wall, QString name, QPointF pos, QRectF rect, QGraphicsScene *scene);
 
     KOLP_LOCH *record() const;
+    // Sets the tree item, then brings the lower edge beam's item to the opening.
+    void setTreeItem(KOLP_TreeItem *item);
+    // The item of the beam on the lower edge (found by its id below the tree's system node);
+    // null when there is none.
+    BeamItem *lowerEdgeBeamItem() const;
+    // Puts the lower edge beam's item of a rectangular opening on the lower edge (x, y + h); the
+    // first time its line is also taken from the beam's record. Runs when the opening's
+    // position has changed, when its tree item is set and when it is drawn.
+    void followEdgeBeam();
     // The outline in item coordinates (odd-even fill); empty without a record.
     QPainterPath outlinePath() const;
     QPainterPath shape() const override { return outlinePath(); }
@@ -78,6 +90,9 @@ protected:
 
 private:
     enum class LineKind { Support, Load, Beam };
+    // The lower edge beam's tree item (its node) when the opening has one.
+    QStandardItem *lowerEdgeBeamNode() const;
+    bool m_edgeBeamLineSet = false;
     bool pointContact(QPointF *pos, const QPointF &partner) const;
     bool lineContact(QPointF *pos, const LinePartnerGeometry &partner, LineKind kind);
 };

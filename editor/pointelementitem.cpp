@@ -90,12 +90,15 @@ bool PointElementItem::collidesWithOpening(const LochRectItem *opening, QPointF 
     if (!loch)
         return false;
     if (loch->shape != 0) {
+        const ShapedOpeningRule rule = shapedOpeningRule();
         QPointF stored;
-        if (!recordPosition(&stored))
+        const bool hasRecord = recordPosition(&stored);
+        if (rule == ReturnToRecord && !hasRecord)
             return false;
         if (!opening->outlinePath().translated(opening->pos()).contains(p))
             return false;
-        p = stored;
+        if (rule != StayInPlace && hasRecord)
+            p = stored;
         return true;
     }
     const double X = opening->pos().x(), Y = opening->pos().y();

@@ -39,8 +39,8 @@ public:
     // edge leaves across the nearest edge and lies 2 mm beyond it (a tie between a horizontal
     // and a vertical way out goes vertical, between left and right to the left, between top
     // and bottom to the bottom). Other shapes: a point inside the outline returns to the
-    // record's position. No collision for a null opening, an opening without a record, or (other
-    // shapes) an item without a record.
+    // record's position, or as shapedOpeningRule says. No collision for a null opening or an
+    // opening without a record.
     bool collidesWithOpening(const LochRectItem *opening, QPointF &pos) const;
 
     QObject *wall = nullptr;
@@ -62,6 +62,12 @@ protected:
     // True for kinds that announce a change for every position change in a scene, also on a
     // polygonal wall (the single load); the others announce it only when they filter.
     virtual bool dirtyOnEveryMove() const { return false; }
+    // What a point inside an opening of another shape than the rectangle does:
+    // ReturnToRecord: back to the record's position, no collision without a record;
+    // ReturnOrStay: back to the record's position, without a record a collision in place;
+    // StayInPlace: a collision in place, the point unchanged.
+    enum ShapedOpeningRule { ReturnToRecord, ReturnOrStay, StayInPlace };
+    virtual ShapedOpeningRule shapedOpeningRule() const { return ReturnToRecord; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void writeBack() override { storePosition(); }

@@ -6,6 +6,7 @@
 #include "platform/orvowin/script.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,15 @@ struct MessageCatcher {
         });
     }
 };
+
+// Shows the widget and saves its picture under the build tree's editor/pictures.
+inline bool savePicture(QWidget &widget, const char *file)
+{
+    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
+    QDir().mkpath(dir);
+    widget.show();
+    return widget.grab().save(dir + QLatin1Char('/') + QLatin1String(file));
+}
 
 // Clicks a button of the box and tells whether the help window shows the topic afterwards.
 inline bool helpShows(QDialogButtonBox *box, QDialogButtonBox::StandardButton which,

@@ -491,7 +491,14 @@ TEST_F(KolpItemDialogTest, CalculationSettingsAcceptedSetNodeDistanceAndMargins)
     });
     d.ui->pbDIN->click();
     EXPECT_EQ(shown, "KolpDinDialog");
-    EXPECT_FALSE(d.ui->pbDetailPkt->isEnabled());
+    // The detail points of the wall area.
+    EXPECT_TRUE(d.ui->pbDetailPkt->isEnabled());
+    kvt::scriptAction([&shown](QWidget *box) {
+        shown = box->metaObject()->className();
+        return QDialog::Rejected;
+    });
+    d.ui->pbDetailPkt->click();
+    EXPECT_EQ(shown, "DetailPunktDialog");
 }
 
 TEST_F(KolpItemDialogTest, HelpOpensWand)

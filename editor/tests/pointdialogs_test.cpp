@@ -35,13 +35,6 @@ template <class W> W *find(QWidget &dialog, const char *name)
     return w;
 }
 
-void savePicture(QWidget &dialog, const char *file)
-{
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
-    dialog.show();
-    EXPECT_TRUE(dialog.grab().save(dir + QLatin1Char('/') + QLatin1String(file)));
-}
 
 using PointDialogs = PointItemFixture;
 
@@ -87,7 +80,7 @@ TEST_F(PointDialogs, SupportDialogOpensOnTheDefaultsAndSpringBoxesFollowFeder)
     EXPECT_FALSE(ui.sb_ky->isEnabled());
     EXPECT_FALSE(ui.sb_alfa->isVisibleTo(&d));
     EXPECT_EQ(ui.le_name->text(), QStringLiteral("Lagerpunkt 1"));
-    savePicture(d, "pointsupportdialog.png");
+    EXPECT_TRUE(savePicture(d, "pointsupportdialog.png"));
 }
 
 TEST_F(PointDialogs, SupportDialogShowsRelativeCoordinatesAndStoresThemBack)
@@ -258,7 +251,7 @@ TEST_F(LoadDialogs, ShowsRelativeCoordinatesAndStoresThemBack)
     EXPECT_EQ(d.ui->cob_Lastfall->currentText(), QStringLiteral("LF 11"));
     EXPECT_FALSE(d.ui->sb_fxy->isVisibleTo(&d));
     EXPECT_FALSE(d.ui->cb_screwhole->isVisibleTo(&d));
-    savePicture(d, "singleloaddialog.png");
+    EXPECT_TRUE(savePicture(d, "singleloaddialog.png"));
     d.ui->sb_mz->setValue(-2);
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
