@@ -53,6 +53,14 @@ FILE *openFile(const QString &name, const char *mode)
     return std::fopen(QFile::encodeName(name).constData(), mode);
 }
 
+// Closes a written file; false when a write or the close failed (a full disk, a lost folder):
+// the file is then cut and no program may read it.
+bool closeWritten(FILE *f)
+{
+    const bool written = std::ferror(f) == 0;
+    return std::fclose(f) == 0 && written;
+}
+
 bool hasSupports(const MEBA95_DATA &d)
 {
     return !d.lineSupports.isEmpty() || !d.pointSupports.isEmpty();
@@ -139,7 +147,8 @@ int MEBA95_DATA::cal_NET_kolp(MEBA95_KOLP &kolp, bool deleteFiles)
     }
     QList<int> singleLoadPoints;
     feModel.writeFeGeometry(f, singleLoadPoints, FeModel::MODE_NET);
-    std::fclose(f);
+    if (!closeWritten(f))
+        return -1;
 
     if (!inputAccepted(this->kolp, input))
         return 1;
@@ -186,7 +195,8 @@ int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &, bool onlyLoad, bool, CALCULATION_MO
     feModel.writeFeGeometry(f, singleLoadPoints, pass);
     feModel.writeFeSystem(f, pass);
     feModel.writeFeLoads(f, singleLoadPoints, pass);
-    std::fclose(f);
+    if (!closeWritten(f))
+        return -1;
 
     FILE *in = openFile(raw, "r");
     FILE *out = openFile(input, "w");
@@ -199,7 +209,8 @@ int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &, bool onlyLoad, bool, CALCULATION_MO
     }
     feModel.mergeFeLoads(in, out, pass);
     std::fclose(in);
-    std::fclose(out);
+    if (!closeWritten(out))
+        return -1;
 
     if (!inputAccepted(this->kolp, raw))
         return 1;

@@ -108,13 +108,15 @@ QList<Piece> triangulate(const QVector<QPointF> &p)
     return pieces;
 }
 
-// Centroid and area from the corners truncated to whole millimetres; the normal resultant.
+// Centroid and area from the corners at full precision (corners cut to whole millimetres would
+// make every piece smaller and the resultant fall short of load times area); the normal
+// resultant.
 void finish(FeElementLoad &r, KOLP_PARTLOAD &load)
 {
     double x[3], y[3];
     for (int k = 0; k < 3; ++k) {
-        x[k] = std::trunc(r.corners[2 * k]);
-        y[k] = std::trunc(r.corners[2 * k + 1]);
+        x[k] = r.corners[2 * k];
+        y[k] = r.corners[2 * k + 1];
     }
     r.centroid[0] = (x[0] + x[1] + x[2]) / 3.0;
     r.centroid[1] = (y[0] + y[1] + y[2]) / 3.0;
@@ -145,9 +147,11 @@ QList<FeElementLoad> distributePartialLoad(KOLP_PARTLOAD &load, const MEBA95_KOL
         const FeNetElement &e = kolp.netElements[i];
         if (!e.nodes[0] || !e.nodes[1] || !e.nodes[2])
             continue;
+        // The triangle at full precision, as solvex loads a whole one: pieces of neighbouring
+        // triangles and whole triangles then tile the load's outline without gaps or overlaps.
         QPolygonF tri;
         for (const FeNetNode *n : e.nodes)
-            tri.append(QPointF(std::trunc(n->x), std::trunc(n->y)));
+            tri.append(QPointF(n->x, n->y));
         closeClockwise(tri);
         if (tri.size() < 4)
             continue;

@@ -14,6 +14,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
+#include "mutools/mumessage.h"
 #include "platform/os/numlocale.h"
 
 #include <QLineF>
@@ -204,6 +205,10 @@ int FeModel::writeFeLoads(FILE *file, const QList<int> &singleLoadPoints, int mo
             pieces.append(QList<FeElementLoad>());
             continue;
         }
+        if (!l->constant && !l->hasPlane())
+            Put_Warning("Teilfl\x84" "chenlast %s: die Bezugspunkte legen keine Ebene fest, "
+                        "die Last wirkt konstant mit %g kN/m\xfd",
+                        l->name, l->qz1);
         l->resultant[0] = l->resultant[1] = l->resultant[2] = 0.0;
         pieces.append(distributePartialLoad(*l, kolp));
         pieceCount += pieces.last().size();

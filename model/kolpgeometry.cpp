@@ -267,14 +267,23 @@ bool partLoadVertex(const KOLP_PARTLOAD *l, int k, QPointF &v)
 
 }  // namespace
 
+bool KOLP_PARTLOAD::hasPlane() const
+{
+    QPointF a, b, c;
+    if (constant || !partLoadVertex(this, p1, a) || !partLoadVertex(this, p2, b)
+        || !partLoadVertex(this, p3, c))
+        return false;
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()) != 0.0;
+}
+
 double KOLP_PARTLOAD::valueAt(double px, double py) const
 {
-    if (constant)
+    if (!hasPlane())
         return qz1;
     QPointF a, b, c;
-    if (!partLoadVertex(this, p1, a) || !partLoadVertex(this, p2, b)
-        || !partLoadVertex(this, p3, c))
-        return qz1;
+    partLoadVertex(this, p1, a);
+    partLoadVertex(this, p2, b);
+    partLoadVertex(this, p3, c);
     const double ux = b.x() - a.x(), uy = b.y() - a.y(), uz = qz2 - qz1;
     const double vx = c.x() - a.x(), vy = c.y() - a.y(), vz = qz3 - qz1;
     const double nx = uy * vz - uz * vy;

@@ -40,6 +40,9 @@ struct KOLP_PARTLOAD {
     // vertices p1, p2, p3 with qz1..qz3; qz1 where that plane does not exist (collinear or
     // missing vertices, circle).
     double valueAt(double px, double py) const;
+    // True when the ordinates vary over a plane: not constant, and P1, P2, P3 exist and do not
+    // lie on one straight line.
+    bool hasPlane() const;
 
     QPolygonF points;       // polygon corners, relative to the anchor
     char name[KOLP_NAME_SIZE];

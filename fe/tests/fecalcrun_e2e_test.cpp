@@ -1,6 +1,9 @@
 // The calculation run end to end with the real meshex and solvex, against closed-form results:
-// a plate strip under a uniform load (simply supported beam) and a wall under uniform tension.
-// Calculation in N and mm, moduli not divided by gamma, shear-rigid, plate theory "automatisch".
+// a plate strip under a uniform load (simply supported beam), a wall under uniform tension, an
+// orthotropic plate hinged on all edges (Navier series), a plate on three point supports
+// (statics), both unit settings, a folded plate against its two single passes, a partial load
+// and a joint across the panel. Calculation in N and mm unless a case says otherwise, moduli not
+// divided by gamma, shear-rigid, plate theory "automatisch".
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "fe/tests/feproject.h"
@@ -12,6 +15,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +52,27 @@ protected:
     }
     void plateStrip();
     void checkPlateStrip();
+    void tensionWall();
+    void checkTension(double tolerance);
+    void threePointPlate();
+    void checkThreePointPlate(double tolerance);
+    KOLP_LINESUPPORT *hingedEdge(double x1, double y1, double x2, double y2)
+    {
+        auto *s = new KOLP_LINESUPPORT(x1, y1, x2, y2, int(d.lineSupports.size()) + 1, nullptr);
+        s->linkId = 0;
+        d.lineSupports.append(s);
+        return s;
+    }
+    KOLP_AREALOAD *uniformLoad(double qz)
+    {
+        auto *load = new KOLP_AREALOAD(1, 0);
+        load->qz = qz;
+        load->gamma = 0.0;
+        load->weightDirection = 1;
+        load->loadCase = 1;
+        d.areaLoads.append(load);
+        return load;
+    }
     const FeNetNode &nodeAt(double x, double y)
     {
         const int i = d.kolp.nearestNetNode(x, y);
@@ -65,16 +90,9 @@ void EndToEnd::plateStrip()
 {
     d.wall.width = 4000.0;
     d.wall.height = 1000.0;
-    auto *left = new KOLP_LINESUPPORT(-2000, -500, -2000, 500, 1, nullptr);
-    auto *right = new KOLP_LINESUPPORT(2000, -500, 2000, 500, 2, nullptr);
-    left->linkId = right->linkId = 0;
-    d.lineSupports = {left, right};
-    auto *load = new KOLP_AREALOAD(1, 0);
-    load->qz = 1.0;
-    load->gamma = 0.0;
-    load->weightDirection = 1;
-    load->loadCase = 1;
-    d.areaLoads = {load};
+    hingedEdge(-2000, -500, -2000, 500);
+    hingedEdge(2000, -500, 2000, 500);
+    uniformLoad(1.0);
     KOLP_WAND_NW_VERF_PLATTE_POINT centre;
     centre.fixedPoint = 1;  // gives the net a node in the middle
     d.wall.plattePoints = {centre};
@@ -108,6 +126,12 @@ TEST_F(EndToEnd, PlateStripUnderUniformLoad)
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     EXPECT_EQ(d.calc_state, 12);
     checkPlateStrip();
+
+    // "Berechnung in kN und m": the same deflection, in mm, within 0.5 %.
+    const double w = nodeAt(0, 0).plateResults[0][0];
+    d.unitsKNm = 1;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_NEAR(nodeAt(0, 0).plateResults.value(0).value(0), w, 0.005 * std::fabs(w));
 }
 
 TEST_F(EndToEnd, FoldedPlateKeepsThePlateResults)
@@ -132,11 +156,10 @@ TEST_F(EndToEnd, FoldedPlateKeepsThePlateResults)
     EXPECT_EQ(nodeAt(0, 0).plateResults.value(0).value(0), w);
 }
 
-TEST_F(EndToEnd, WallUnderUniformTension)
+// The wall in tension: 5000 x 2800 mm, the left edge held in x, y and the rotation, 10 kN/m in
+// x on the right edge.
+void EndToEnd::tensionWall()
 {
-    // 5000 x 2800 mm, the left edge held in x, y and the rotation, 10 kN/m in x on the right
-    // edge: nxx = 10 N/mm everywhere, and the right edge moves q L / (E1 h) further than the
-    // left one, which gives way q / k on the support's springs.
     auto *support = new KOLP_LINESUPPORT(-2500, -1400, -2500, 1400, 1, nullptr);
     support->linkId = 0;
     support->modeRotZ = 1;
@@ -148,10 +171,12 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     load->loadCase = 1;
     d.lineLoads = {load};
     calc_mode = CALC_SCHEIBE;
+}
 
-    ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    ASSERT_EQ(d.kolp.e1, 8800.0);
-    ASSERT_EQ(d.kolp.thickness, 100.0);
+// nxx = 10 N/mm everywhere, and the right edge moves q L / (E1 h) further than the left one,
+// which gives way q / k on the support's springs; both to the relative tolerance.
+void EndToEnd::checkTension(double tolerance)
+{
     const double q = 10.0, L = 5000.0, E1 = 8800.0, h = 100.0, k = 1e6;
     const double stretch = q * L / (E1 * h);
     EXPECT_NEAR(stretch, 0.056818, 1e-6);
@@ -160,7 +185,7 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     for (const FeNetNode &n : d.kolp.netNodes) {
         ASSERT_EQ(n.inPlaneResults.size(), 1);
         const QVector<double> &r = n.inPlaneResults[0];
-        EXPECT_NEAR(r[4], q, q * 1e-6) << n.number;
+        EXPECT_NEAR(r[4], q, q * tolerance) << n.number;
         if (std::fabs(n.x + 2500.0) < 1e-9)
             left.insert(n.y, r[0]);
         if (std::fabs(n.x - 2500.0) < 1e-9)
@@ -168,7 +193,8 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     }
     // The support gives way q / k (1e-5 mm) on its springs. solvex's spring line is not quite
     // uniform near the ends (0.2 % of 1e-5 mm at the corners), so the give-way is checked to
-    // 1e-6 of the edge's movement, and the movement against the mean give-way along the edge.
+    // the tolerance of the edge's movement, and the movement against the mean give-way along
+    // the edge.
     auto edgeMean = [](const QMap<double, double> &edge) {
         double integral = 0.0;
         for (auto a = edge.cbegin(), b = std::next(a); b != edge.cend(); ++a, ++b)
@@ -180,9 +206,237 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     EXPECT_NEAR(left.firstKey(), -1400.0, 1e-9);
     EXPECT_NEAR(left.lastKey(), 1400.0, 1e-9);
     for (double ux : left)
-        EXPECT_NEAR(ux, q / k, stretch * 1e-6);
+        EXPECT_NEAR(ux, q / k, stretch * tolerance);
     for (double ux : right)
-        EXPECT_NEAR(ux - edgeMean(left), stretch, stretch * 1e-6);
+        EXPECT_NEAR(ux - edgeMean(left), stretch, stretch * tolerance);
+}
+
+TEST_F(EndToEnd, WallUnderUniformTension)
+{
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    ASSERT_EQ(d.kolp.e1, 8800.0);  // the mended record
+    ASSERT_EQ(d.kolp.thickness, 100.0);
+    checkTension(1e-6);
+    // "Berechnung in kN und m": the same nxx and movements in N/mm and mm, within 0.5 %.
+    d.unitsKNm = 1;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    checkTension(0.005);
+}
+
+// A plate of 4000 x 2000 mm under 1 kN/m2 on three point supports, placed so that statics gives
+// three different reactions.
+void EndToEnd::threePointPlate()
+{
+    d.wall.width = 4000.0;
+    d.wall.height = 2000.0;
+    d.pointSupports = {new KOLP_POINTSUPPORT(-1500, -800, 1), new KOLP_POINTSUPPORT(1500, -800, 2),
+                       new KOLP_POINTSUPPORT(500, 800, 3)};
+    uniformLoad(1.0);
+    calc_mode = CALC_PLATTE;
+}
+
+// The load of 8000 N acts at the centre. Moments about the line y = -800: R3 * 1600 = 8000 * 800,
+// R3 = 4000; about the y axis: 1500 (R2 - R1) + 500 R3 = 0 with R1 + R2 = 4000, so
+// R1 = 8000/3 and R2 = 4000/3.
+void EndToEnd::checkThreePointPlate(double tolerance)
+{
+    const double expected[3] = {8000.0 / 3.0, 4000.0 / 3.0, 4000.0};
+    const QList<FePointResult> &points = d.kolp.pointResultList;
+    ASSERT_EQ(points.size(), 3);
+    QList<int> seen;
+    for (const FePointResult &p : points) {
+        ASSERT_GE(p.supportIndex, 0);
+        ASSERT_LT(p.supportIndex, 3);
+        seen << p.supportIndex;
+        const KOLP_POINTSUPPORT *s = d.pointSupports[p.supportIndex];
+        SCOPED_TRACE(s->name);
+        EXPECT_EQ(p.pointNumber, s->opt1);
+        // The net node named in the file lies on the support.
+        const FeNetNode *node = d.kolp.nodeAt(p.nodeNumber - 1);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NEAR(node->x, s->x, 1e-6);
+        EXPECT_NEAR(node->y, s->y, 1e-6);
+        ASSERT_EQ(p.plate1.size(), 1);
+        const double R = expected[p.supportIndex];
+        EXPECT_NEAR(std::fabs(p.plate1[0]), R, R * tolerance);
+        // All three push the same way.
+        EXPECT_EQ(p.plate1[0] > 0, points[0].plate1.value(0) > 0);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (QList<int>{0, 1, 2}));
+}
+
+TEST_F(EndToEnd, ThreePointSupportsCarryTheReactionsOfStatics)
+{
+    threePointPlate();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_EQ(d.calc_state, 12);
+    checkThreePointPlate(1e-6);
+    // "Berechnung in kN und m": the same reactions in N, within 0.5 %.
+    d.unitsKNm = 1;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    checkThreePointPlate(0.005);
+}
+
+TEST_F(EndToEnd, OrthotropicPlateHingedOnAllEdges)
+{
+    // 4000 x 2000 mm, the strong x direction along the 4000, hinged on all four edges, 1 kN/m2,
+    // a fixed check point in the middle; at net density 4.0.
+    d.wall.width = 4000.0;
+    d.wall.height = 2000.0;
+    hingedEdge(-2000, -1000, 2000, -1000);
+    hingedEdge(2000, -1000, 2000, 1000);
+    hingedEdge(2000, 1000, -2000, 1000);
+    hingedEdge(-2000, 1000, -2000, -1000);
+    uniformLoad(1.0);
+    KOLP_WAND_NW_VERF_PLATTE_POINT centre;
+    centre.fixedPoint = 1;
+    d.wall.plattePoints = {centre};
+    d.kolp.density = 4.0;
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+
+    // Navier series of the orthotropic plate: D11 = E I of the two outer layers, D22 that of the
+    // middle layer (E0 11000), D12 = 0, D66 = G h^3 / 12 with G = 379.5 N/mm2 and h = 100 mm.
+    const double D11 = 11000.0 * 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
+    const double D22 = 11000.0 * 20.0 * 20.0 * 20.0 / 12.0;
+    const double D12 = 0.0, D66 = 379.5 * 100.0 * 100.0 * 100.0 / 12.0;
+    const double q = 0.001, a = 4000.0, b = 2000.0;
+    double sum = 0.0;
+    for (int m = 1; m < 400; m += 2)
+        for (int n = 1; n < 400; n += 2) {
+            const double ma = m / a, nb = n / b;
+            const double sign = ((m + n) / 2) % 2 == 1 ? 1.0 : -1.0;  // sin(m pi/2) sin(n pi/2)
+            sum += sign / (m * n * (D11 * ma * ma * ma * ma + 2.0 * (D12 + 2.0 * D66) * ma * ma * nb * nb +
+                                    D22 * nb * nb * nb * nb));
+        }
+    const double w = 16.0 * q / std::pow(M_PI, 6) * sum;
+    EXPECT_NEAR(w, 2.679, 0.001);
+    const FeNetNode &mid = nodeAt(0, 0);
+    ASSERT_EQ(mid.plateResults.size(), 1);
+    EXPECT_NEAR(std::fabs(mid.plateResults[0][0]), w, 0.03 * w);
+}
+
+// Node, line and point results of the run, to compare runs exactly.
+struct RunResults {
+    QList<QList<QVector<double>>> plate, inPlane;
+    QList<QList<QList<QVector<double>>>> lines;
+    QList<QList<QList<double>>> points;
+    explicit RunResults(const MEBA95_KOLP &k)
+    {
+        for (const FeNetNode &n : k.netNodes) {
+            plate << n.plateResults;
+            inPlane << n.inPlaneResults;
+        }
+        for (const FeLineResult &l : k.lineResultList)
+            lines << QList<QList<QVector<double>>>{l.inPlane1, l.inPlane2, l.inPlane3,
+                                                   l.plate1,   l.plate2,   l.plate3};
+        for (const FePointResult &p : k.pointResultList)
+            points << QList<QList<double>>{p.inPlane1, p.inPlane2, p.inPlane3,
+                                           p.plate1,   p.plate2,   p.plate3};
+    }
+};
+
+TEST_F(EndToEnd, FoldedPlateEqualsItsTwoPasses)
+{
+    // The strip loaded both ways: 1 kN/m2 at right angles and 1 kN/m2 in x, and a point support
+    // in the middle. The folded plate's plate results are those of a Platte run, its in-plane
+    // results those of a Scheibe run, and reading the stored files again gives them back.
+    plateStrip();
+    d.areaLoads[0]->qx = 1.0;
+    d.pointSupports = {new KOLP_POINTSUPPORT(0, 0, 1)};
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    const RunResults plate(d.kolp);
+    calc_mode = CALC_SCHEIBE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    const RunResults wall(d.kolp);
+    ASSERT_FALSE(plate.plate.isEmpty());
+    ASSERT_EQ(plate.lines.size(), 2);
+    ASSERT_EQ(plate.points.size(), 1);
+    EXPECT_NE(plate.points[0][3].value(0), 0.0);
+    EXPECT_NE(wall.points[0][0].value(0), 0.0);
+
+    calc_mode = CALC_FALTWERK;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_EQ(d.calc_state, 12);
+    EXPECT_TRUE(QFileInfo::exists(fem_base_name + "1.fem"));
+    EXPECT_TRUE(QFileInfo::exists(fem_base_name + ".fem"));
+    const RunResults both(d.kolp);
+    EXPECT_EQ(both.plate, plate.plate);
+    EXPECT_EQ(both.inPlane, wall.inPlane);
+    ASSERT_EQ(both.lines.size(), 2);
+    ASSERT_EQ(both.points.size(), 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(both.lines[i].mid(3), plate.lines[i].mid(3)) << i;
+        EXPECT_EQ(both.lines[i].mid(0, 3), wall.lines[i].mid(0, 3)) << i;
+    }
+    EXPECT_EQ(both.points[0].mid(3), plate.points[0].mid(3));
+    EXPECT_EQ(both.points[0].mid(0, 3), wall.points[0].mid(0, 3));
+
+    ASSERT_EQ(d.cal_lastfaelle(true), 1);
+    const RunResults again(d.kolp);
+    EXPECT_EQ(again.plate, both.plate);
+    EXPECT_EQ(again.inPlane, both.inPlane);
+    EXPECT_EQ(again.lines, both.lines);
+    EXPECT_EQ(again.points, both.points);
+}
+
+TEST_F(EndToEnd, PartialRectangleLoad)
+{
+    // 3 kN/m2 over 1600 x 500 mm of the strip (0.8 m2) in place of the uniform load: 2400 N in
+    // the sums, and a resultant of 2.4 kN in both unit settings.
+    plateStrip();
+    d.areaLoads[0]->qz = 0.0;
+    auto *part = new KOLP_PARTLOAD(-1000, -300, 1600, 500, 0, 0, 1);
+    part->qz1 = part->qz2 = part->qz3 = 3.0;
+    part->loadCase = 1;
+    d.partLoads = {part};
+    calc_mode = CALC_PLATTE;
+    for (int knm : {0, 1}) {
+        SCOPED_TRACE(knm);
+        d.unitsKNm = knm;
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        EXPECT_NEAR(part->resultant[2], 2.4, 2.4 * 1e-3);
+        if (knm)
+            continue;
+        ASSERT_EQ(d.kolp.summaries.size(), 1);
+        EXPECT_NEAR(std::fabs(d.kolp.summaries[0].values[2]), 2400.0, 2400.0 * 1e-3);
+        EXPECT_NEAR(std::fabs(d.kolp.summaries[0].values[5]), 2400.0, 2400.0 * 1e-3);
+    }
+}
+
+TEST_F(EndToEnd, JointAcrossThePanel)
+{
+    // The strip with a stiff joint across its middle (spacing 100 mm over 1000 mm): solvex
+    // accepts the split lines, the spring results are read and the ten result points placed;
+    // the joint can only make the strip softer than the one without it.
+    plateStrip();
+    auto *joint = new KOLP_FUGE(0, -500, 0, 500, 1, nullptr);
+    joint->spacing = 100.0;
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    d.joints = {joint};
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_NE(readFile(femBase() + ".inp").find("SPLITLINES"), std::string::npos);
+    const QList<FeSpringResult> &springs = d.kolp.springResultList;
+    ASSERT_FALSE(springs.isEmpty());
+    QList<double> positions;
+    for (const FeSpringResult &s : springs) {
+        EXPECT_EQ(s.jointIndex, 0);
+        ASSERT_EQ(s.plate1.size(), 1);
+        EXPECT_EQ(s.plate1[0].size(), s.nodeNumbers.size());
+        EXPECT_GE(s.nodeNumbers.size(), 2);
+        positions << s.positions;
+    }
+    ASSERT_EQ(positions.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(positions[i], 0.05 + 0.1 * i, 1e-12);
+    const double D = 11000.0 * 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
+    const double w = 5.0 * 0.001 * std::pow(4000.0, 4) / (384.0 * D);
+    EXPECT_GT(std::fabs(nodeAt(0, 0).plateResults.value(0).value(0)), 0.98 * w);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -297,6 +298,33 @@ TEST_F(CalcRun, StoredResultsAreReadEvenWhenMeshexIsMissing)
     EXPECT_EQ(d.kolp.summaries.size(), 1);
     EXPECT_EQ(d.calc_state, 12);
     EXPECT_EQ(ready, QList<int>{1});
+}
+
+TEST_F(CalcRun, UnwritableInputStartsNoProgram)
+{
+    // A write that fails (a full disk: the input is a link to /dev/full) counts as an unwritable
+    // file: -1, and no program runs on the cut file.
+    calc_mode = CALC_PLATTE;
+    const std::string raw = femBase() + "0.inp", input = femBase() + ".inp";
+    ASSERT_EQ(symlink("/dev/full", raw.c_str()), 0);
+    EXPECT_EQ(d.cal_FEM_kolp(d.kolp, false, false, CALC_PLATTE), -1);
+    EXPECT_EQ(run(false), 0);
+    EXPECT_EQ(runs("meshex"), 1);
+    EXPECT_EQ(runs("solvex"), 0);
+    EXPECT_EQ(d.calc_state, 1);
+    EXPECT_EQ(ready, QList<int>{0});
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    // The input of meshex and solvex: with stored results read again (nothing is deleted first)
+    // neither the net run nor a pass starts a program.
+    std::remove(raw.c_str());
+    std::remove(input.c_str());
+    ASSERT_EQ(symlink("/dev/full", input.c_str()), 0);
+    EXPECT_EQ(d.cal_NET_kolp(d.kolp, false), -1);
+    EXPECT_EQ(d.cal_FEM_kolp(d.kolp, true, false, CALC_PLATTE), -1);
+    EXPECT_EQ(run(true), 0);
+    EXPECT_EQ(runs("meshex"), 1);
+    EXPECT_EQ(runs("solvex"), 0);
 }
 
 TEST_F(CalcRun, BrandHasNoEffect)

@@ -73,8 +73,9 @@ TEST(PartialLoad, WholeTriangleConstantAndVarying)
     EXPECT_DOUBLE_EQ(r[0].corners[1], 0.7);
     EXPECT_DOUBLE_EQ(r[0].values[2], 2.0);
     EXPECT_DOUBLE_EQ(r[0].values[5], 0.0);
-    EXPECT_DOUBLE_EQ(r[0].area, 500000.0);
-    EXPECT_DOUBLE_EQ(l.resultant[2], 1000000.0);
+    // Area and resultant at full precision too: (999.6 * 999.3 - 0.4 * 0.7) / 2 = 499450.
+    EXPECT_DOUBLE_EQ(r[0].area, 499450.0);
+    EXPECT_DOUBLE_EQ(l.resultant[2], 998900.0);
 
     // Varying: the plane through P1 (-100,-100) 1, P2 (2000,-100) 2, P3 (2000,2000) 2 rises by
     // 1/2100 per mm in x; corner (0,1000) lies outside the reference triangle.

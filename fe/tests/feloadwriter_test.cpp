@@ -263,6 +263,38 @@ TEST_F(LoadWriter, PartialLoadsOnTheNetInThePlatePassOnly)
         // 2 kN/m2 * 0.5 m2 = 1 kN in both unit settings.
         EXPECT_NEAR(load->resultant[2], 1.0, 1e-9);
     }
+
+    // A varying load whose reference points give no plane (P3 on P1, or a circle) acts as the
+    // constant first ordinate, says so in the message log and writes no nan or inf.
+    d.unitsKNm = 0;
+    load->constant = 0;
+    load->qz2 = 7.0;
+    load->qz3 = 9.0;
+    load->p3 = 1;
+    for (int shape : {0, 2}) {
+        SCOPED_TRACE(shape);
+        load->shape = shape;
+        std::string text;
+        const std::string log = loggedBy([&] { text = write(1); });
+        EXPECT_NE(log.find("keine Ebene"), std::string::npos) << log;
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        const auto r = records(text, "ELEMENTLOADS");
+        ASSERT_FALSE(r.empty());
+        for (const auto &rec : r) {
+            ASSERT_EQ(rec.size(), 18u);  // varying piece: type 4
+            for (int k : {7, 12, 17})
+                EXPECT_DOUBLE_EQ(rec[k], 0.002);
+        }
+        if (shape == 0) {
+            EXPECT_NEAR(load->resultant[2], 1.0, 1e-9);
+        }
+    }
+    // With a plane there is no such line.
+    load->shape = 0;
+    load->p3 = 3;
+    const std::string log = loggedBy([&] { write(1); });
+    EXPECT_EQ(log.find("keine Ebene"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
+#include "mutools/mumessage.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,19 @@ std::string captured(Fn fn)
     std::string text(buffer, size);
     free(buffer);
     return text;
+}
+
+// What fn puts into the message log (sent to standard output meanwhile).
+template <class Fn>
+std::string loggedBy(Fn fn)
+{
+    const int mode = Get_Message_Mode();
+    Set_Message_Mode(MESSAGE_STDOUT);
+    testing::internal::CaptureStdout();
+    fn();
+    const std::string out = testing::internal::GetCapturedStdout();
+    Set_Message_Mode(mode);
+    return out;
 }
 
 // The record lines of a block: the lines after its keyword line up to the next empty line.

@@ -133,6 +133,7 @@ TEST(LoadGeometry, PartialLoadOrdinateAndOutline)
 {
     KOLP_PARTLOAD l(100, 200, 400, 300, 0, 0, 1);
     EXPECT_DOUBLE_EQ(l.valueAt(0, 0), l.qz1);  // constant
+    EXPECT_FALSE(l.hasPlane());
     l.constant = 0;
     l.qz1 = 0;
     l.qz2 = 10;
@@ -142,7 +143,12 @@ TEST(LoadGeometry, PartialLoadOrdinateAndOutline)
     l.p3 = 3;
     for (double x : {100.0, 200.0, 500.0})
         EXPECT_NEAR(l.valueAt(x, 350), (x - 100) / 400 * 10, 1e-9);
+    EXPECT_TRUE(l.hasPlane());
+    l.p3 = 1;  // P3 on P1: the three points lie on one line
+    EXPECT_FALSE(l.hasPlane());
+    EXPECT_DOUBLE_EQ(l.valueAt(300, 300), 0.0);
     l.p3 = 9;  // no such vertex: no plane
+    EXPECT_FALSE(l.hasPlane());
     EXPECT_DOUBLE_EQ(l.valueAt(300, 300), 0.0);
 
     l.shape = 1;
