@@ -6,6 +6,7 @@
 #include "editor/arealoaditem.h"
 #include "editor/graphicsscene.h"
 #include "editor/graphicsview.h"
+#include "editor/griddialog.h"
 #include "editor/kolpdindialog.h"
 #include "editor/kolpitem.h"
 #include "editor/lineloaditem.h"
@@ -444,6 +445,17 @@ TEST_F(ElementsTest, ItemSizesFollowTheDisplaySettings)
     w->modeCombo->setCurrentIndex(0);
     w->updateGrafSettingsItems(displaySettings);
     EXPECT_EQ(opening->symbolSize, 20);
+
+    // A cancelled display dialog still applies the display settings.
+    displaySettings.symbol_size[DK_LOCHRECT] = 30;
+    bool gridDialog = false;
+    kvt::scriptAction([&gridDialog](QWidget *box) {
+        gridDialog = qobject_cast<GridDialog *>(box) != nullptr;
+        return 0;
+    });
+    w->GridEinstellungen();
+    EXPECT_TRUE(gridDialog);
+    EXPECT_EQ(opening->symbolSize, 60);
 }
 
 TEST_F(ElementsTest, CheckSettingsWithoutBeamsAreTheWalls)
