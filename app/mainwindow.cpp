@@ -108,6 +108,7 @@ QStandardItemModel *newTreeModel(QObject *parent)
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     registerWindowPictures();
+    installTreeItemReleaseHooks();
     // The title carries the modified marker's placeholder before anything can mark the window.
     setWindowTitle(mainWindowTitle());
     sceneRect = QRectF();
@@ -186,6 +187,7 @@ MainWindow::~MainWindow()
     nachwModel = nullptr;
     delete scene;
     scene = nullptr;
+    setTreeItemReleaseHooks(nullptr);
 }
 
 QString mainWindowTitle()
@@ -451,7 +453,7 @@ void MainWindow::populateFromModel()
     nachwModel = createCheckTreeModel();
     if (Global_NachweisGruppe)
         buildNachweisTree(nachwRoot);
-    // The element nodes and scene items are made by the element families' creation functions.
+    populateElements();
     for (KOLP_CUTLINE *c : meba95_data.cutLines)
         if (c)
             addCutLineTableRow(cutLineTable, fromDosText(c->name));

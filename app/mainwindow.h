@@ -23,7 +23,9 @@
 
 class GraphicsScene;
 class GraphicsView;
+class ElementItemBase;
 class KOLPItem;
+class QDialog;
 class KOLP_TreeItem;
 class ORVOSplitter;
 class QAction;
@@ -44,7 +46,10 @@ struct DRUCKSCREEN_DATA;
 struct KOLP_AREALOAD;
 struct KOLP_CUTLINE;
 struct KOLP_LINELOAD;
+struct KOLP_LINESUPPORT;
+struct KOLP_LOCH;
 struct KOLP_PARTLOAD;
+struct KOLP_POINTSUPPORT;
 struct KOLP_SINGLELOAD;
 struct Nachweis;
 
@@ -201,6 +206,26 @@ public:
     KOLP_TreeItem *addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *point) override;
     KOLP_TreeItem *addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *point) override;
 
+    // Scene item and tree node of an existing record (the record is not added to its list).
+    // The load members return null when the load is filed under no load case of the actions
+    // tree (a new load's dialog rejected, or its load case missing): node, item and record are
+    // then released.
+    KOLP_TreeItem *addLochItem(KOLP_LOCH *record);
+    KOLP_TreeItem *addPointSupportItem(KOLP_POINTSUPPORT *record);
+    KOLP_TreeItem *addLineSupportItem(KOLP_LINESUPPORT *record);
+    KOLP_TreeItem *addAreaLoadItem(KOLP_AREALOAD *record);
+    KOLP_TreeItem *addPartLoadItem(KOLP_PARTLOAD *record);
+    KOLP_TreeItem *addLineLoadItem(KOLP_LINELOAD *record);
+    KOLP_TreeItem *addSingleLoadItem(KOLP_SINGLELOAD *record);
+    // Items and nodes of every element record of the project; loads without a valid load case
+    // are dropped with one warning naming them.
+    void populateElements();
+    // Element nodes own their scene item and result-list entry: installs their release.
+    static void installTreeItemReleaseHooks();
+    // German name of a type code: the enumerator's name, "undefinedType" for 75535, "gar kein
+    // Typ" for the joint codes, the summary code and every unknown code.
+    static QString itemTypeName(int type);
+
 public slots:
     // Change notification and window state.
     void setDirty(int lf = 1, int nw = 1, int save = 1) override;
@@ -291,6 +316,29 @@ public slots:
     void addCutLine();
     void applyToolboxSelection(ToolBoxDATA &data);
     void execToolboxAction(QModelIndex index, ToolBoxDATA &data);
+
+private:
+    KOLP_TreeItem *makeElementNode(ElementItemBase *item, void *record, int type, const char *icon,
+                                   bool withMenu);
+    void appendElementNode(KOLP_TreeItem *group, KOLP_TreeItem *node, const QString &name);
+    void addResultListEntry(KOLP_TreeItem *node, void *record, int type, const char *icon);
+    KOLP_TreeItem *fileLoadNode(KOLP_TreeItem *node, ElementItemBase *item, int loadCase,
+                                QStandardItem **loadCaseItem,
+                                int (MainWindow::*settings)(KOLP_TreeItem *));
+    int runElementDialog(QDialog *dialog, const char *what);
+    int finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
+                         const char *what);
+    KOLP_TreeItem *finishNewElement(KOLP_TreeItem *node, bool interactive, bool lineEntry,
+                                    int (MainWindow::*settings)(KOLP_TreeItem *));
+    // Takes the element's scene item out of the scene and removes the node's row.
+    void removeElementRow(QStandardItem *node);
+    void removeBeamRow(QStandardItem *node);
+    void takeListEntry(QStandardItem *node);
+    void setSelectionStatus();
+    void enableSelectionActions(bool on);
+    void connectTreeSelections(bool on);
+    // Selects or deselects the scene item of a tree row by its type.
+    void selectRowItems(const QModelIndex &index, bool select);
 };
 
 // The main window once main has shown it; null before (and while it is being built).

@@ -50,41 +50,16 @@ void MainWindow::setupCheckLibraries()
     Set_Nachweis_Def_File("nachweis.def");
 }
 
-KOLP_TreeItem *MainWindow::createBeam(bool, int, double, double, double, double) { return nullptr; }
-KOLP_TreeItem *MainWindow::newOpening(bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newPointSupport(bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newLineSupport(bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newJoint(bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newAreaLoad(KOLP_AREALOAD *, bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newPartLoad(KOLP_PARTLOAD *, bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newLineLoad(KOLP_LINELOAD *, bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::newSingleLoad(KOLP_SINGLELOAD *, bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *) { return nullptr; }
-KOLP_TreeItem *MainWindow::addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *) { return nullptr; }
 
-int MainWindow::DinEinstellungen() { return 0; }
-int MainWindow::LochEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::BeamEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::PointSupportEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::DetailPointEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::LineSupportEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::FugeEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::AreaLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::PartLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::LineLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::SingleLoadEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
 
 void MainWindow::cheat_codes() {}
 void MainWindow::ExitClicked() {}
 void MainWindow::fileSave() {}
-void MainWindow::createTreeSystemContextMenu(QPoint) {}
 bool MainWindow::startCalulation() { return false; }
 void MainWindow::startPrint() {}
 void MainWindow::setCobViewMode() {}
 void MainWindow::get_values_from_CobViewMode(Nachweis *, int *, int *, int *) {}
 void MainWindow::store_VsplitterViewPlotSizes(int, int) {}
-void MainWindow::updateGrafSettingsItems(DARSTELLUNG_DATA &) {}
-void MainWindow::GridEinstellungen() {}
 void MainWindow::DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *) {}
 void MainWindow::DruScreenAreaEinstellungen() {}
 void MainWindow::DruScreenLineEinstellungen(DRUCKSCREEN_DATA *) {}
@@ -104,22 +79,6 @@ void MainWindow::nachVorneItem() {}
 void MainWindow::nachHintenItem() {}
 void MainWindow::ACTEDITirkungen() {}
 void MainWindow::EditNachweise() {}
-void MainWindow::editDelete() {}
-void MainWindow::deleteItem(QModelIndex &) {}
-void MainWindow::deleteItem() {}
-void MainWindow::deleteItemNoTree(KOLP_TreeItem *) {}
-void MainWindow::TreeSystem_click(QModelIndex) {}
-void MainWindow::TreeSystem_doubleclick(QModelIndex) {}
-void MainWindow::TreeEin_click(QModelIndex) {}
-void MainWindow::TreeEin_doubleclick(QModelIndex) {}
-void MainWindow::TreeNachw_doubleclick(QModelIndex) {}
-void MainWindow::TreeSystem_set_visible(QModelIndex) {}
-void MainWindow::TreeSystem_set_visible() {}
-void MainWindow::TreeEin_set_visible(QModelIndex) {}
-void MainWindow::TreeEin_set_visible() {}
-void MainWindow::selectionChanged() {}
-void MainWindow::sync_selections_tree() {}
-void MainWindow::sync_selections_scene(QItemSelection, QItemSelection) {}
 bool MainWindow::checkItemsInsideWand() { return true; }
 void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
 void MainWindow::CutLineEinstellungen() {}

@@ -1,14 +1,17 @@
 // Program entry: usage text, the component's names, the new-component start and the shipped
 // example component.
 #include "app/startup.h"
+#include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
 #include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QProcess>
+#include <QStandardItem>
 #include <QPushButton>
 
 #include <vector>
@@ -182,5 +185,9 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     EXPECT_FALSE(w->startCancelled);
     EXPECT_EQ(w->wallItem->polygon().boundingRect(), QRectF(-2000.0, -1400.0, 4000.0, 2800.0));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Beispielwand [*]"));
+    // Its opening and its line support show in the tree and the scene.
+    EXPECT_EQ(w->lochGroup->rowCount(), 1);
+    EXPECT_EQ(w->lineSupportGroup->rowCount(), 1);
+    EXPECT_EQ(w->scene->items().size(), 3);
     KVTScriptClear();
 }

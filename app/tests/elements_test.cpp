@@ -1,0 +1,474 @@
+// The elements in the main window: scene items and tree nodes of a loaded project, new
+// elements, load refiling, deleting, the selection kept in step, tree events, the context menu
+// and the display sizes of the items.
+#include "app/tests/windowfixture.h"
+
+#include "editor/arealoaditem.h"
+#include "editor/graphicsscene.h"
+#include "editor/graphicsview.h"
+#include "editor/griddialog.h"
+#include "editor/kolpdindialog.h"
+#include "editor/kolpitem.h"
+#include "editor/lineloaditem.h"
+#include "editor/linesupportitem.h"
+#include "editor/lochrectitem.h"
+#include "editor/pointsupportitem.h"
+#include "model/kolploads.h"
+#include "model/kolptreeitem.h"
+#include "platform/text/dostext.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QGraphicsItem *sceneItemOf(QStandardItem *node)
+{
+    auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
+    return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+}
+
+// A load-case node with the id below "Gesamte Belastung" (through an action node).
+QStandardItem *addLoadCase(MainWindow &w, int id)
+{
+    auto *action = new KOLP_TreeItem(QStringLiteral("G"), EinwirkungsType);
+    action->setData(1, IdRole);
+    w.gesamteBelastungItem->appendRow(action);
+    auto *lc = new KOLP_TreeItem(QStringLiteral("LF %1").arg(id), LastfallType);
+    lc->setData(id, IdRole);
+    lc->setCheckable(true);
+    lc->setCheckState(Qt::Checked);
+    action->appendRow(lc);
+    return lc;
+}
+
+// The text of the next message box, answered with answer.
+void expectBox(QString *text, int answer)
+{
+    kvt::scriptAction([text, answer](QWidget *box) {
+        if (auto *m = qobject_cast<QMessageBox *>(box))
+            *text = m->text();
+        return answer;
+    });
+}
+
+} // namespace
+
+class ElementsTest : public WindowTest {
+protected:
+    // Two openings, a line support with an umlaut and a point support on a wall with femRand 12.9.
+    void writeElements(const std::function<void()> &more = {})
+    {
+        writeProject([&more] {
+            MEBA95_DATA &d = meba95_data;
+            d.wall.width = 4000.0;
+            d.wall.height = 2800.0;
+            d.wall.femRand = 12.9;
+            d.openings << new KOLP_LOCH(-1500.0, -1000.0, 600.0, 400.0, 1)
+                       << new KOLP_LOCH(500.0, -1000.0, 600.0, 400.0, 2);
+            auto *s = new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
+            char *name = toDosText(QStringLiteral("Lager Süd"));
+            std::snprintf(s->name, sizeof s->name, "%s", name);
+            std::free(name);
+            d.lineSupports << s;
+            d.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+            if (more)
+                more();
+        });
+    }
+};
+
+TEST_F(ElementsTest, LoadedElementsAppearInSceneTreeAndList)
+{
+    writeElements();
+    auto w = open();
+    ASSERT_EQ(w->lochGroup->rowCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QStandardItem *node = w->lochGroup->child(i);
+        EXPECT_EQ(node->text(), QStringLiteral("Öffnung %1").arg(i + 1));
+        EXPECT_EQ(variantPointer(node->data(RecordRole)), meba95_data.openings[i]);
+        auto *item = static_cast<LochRectItem *>(variantPointer(node->data(SceneItemRole)));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name, node->text());
+        EXPECT_EQ(item->getFemRand(), 12);
+        EXPECT_EQ(item->treeItem, node);
+        EXPECT_EQ(item->scene(), w->scene);
+    }
+    ASSERT_EQ(w->lineSupportGroup->rowCount(), 1);
+    QStandardItem *support = w->lineSupportGroup->child(0);
+    EXPECT_EQ(support->text(), QStringLiteral("Lager Süd"));
+    EXPECT_EQ(static_cast<LineSupportItem *>(variantPointer(support->data(SceneItemRole)))->getFemRand(), 12);
+    ASSERT_EQ(w->lineResultList->count(), 1);
+    EXPECT_EQ(w->lineResultList->item(0)->text(), QStringLiteral("Lager Süd"));
+    EXPECT_EQ(w->lineResultList->currentRow(), 0);
+    EXPECT_EQ(linkedTreeItem(support), w->lineResultList->item(0));
+    EXPECT_EQ(w->pointSupportGroup->rowCount(), 1);
+    EXPECT_EQ(w->scene->items().size(), 5);  // wall, two openings, two supports
+
+    w->resize(1100, 700);
+    w->treeSystem->expandAll();
+    w->show();
+    QCoreApplication::processEvents();
+    w->slotFitPage();
+    EXPECT_TRUE(w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/elementswindow.png")));
+}
+
+TEST_F(ElementsTest, LoadWithoutLoadCaseIsDroppedWithOneWarning)
+{
+    writeElements([] {
+        auto *l = new KOLP_LINELOAD(0.0, 0.0, 1000.0, 0.0, 1, 0, nullptr);
+        l->loadCase = 7;
+        meba95_data.lineLoads << l;
+        auto *s = new KOLP_SINGLELOAD(0.0, 0.0, 2);
+        s->loadCase = 8;
+        meba95_data.singleLoads << s;
+    });
+    QString text;
+    expectBox(&text, QMessageBox::Ok);
+    auto w = open();
+    EXPECT_EQ(text, QStringLiteral("Last ohne gültigen Lastfall entfernt: Linienlast 1\n"
+                                   "Last ohne gültigen Lastfall entfernt: Einzellast 2"));
+    EXPECT_TRUE(meba95_data.lineLoads.isEmpty());
+    EXPECT_TRUE(meba95_data.singleLoads.isEmpty());
+    EXPECT_EQ(w->scene->items().size(), 5);
+}
+
+TEST_F(ElementsTest, LoadsLieBelowTheirLoadCaseAndMoveWhenItChanges)
+{
+    writeElements();
+    auto w = open();
+    QStandardItem *lc3 = addLoadCase(*w, 3);
+    QStandardItem *lc4 = addLoadCase(*w, 4);
+    auto *record = new KOLP_LINELOAD(0.0, 0.0, 1000.0, 0.0, 1, 0, nullptr);
+    record->loadCase = 3;
+    meba95_data.lineLoads << record;
+    KOLP_TreeItem *node = w->addLineLoadItem(record);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent(), lc3);
+    EXPECT_EQ(node->data(IdRole).toInt(), 3);
+    auto *item = static_cast<LineLoadItem *>(variantPointer(node->data(SceneItemRole)));
+    EXPECT_EQ(item->getFemRand(), 12);
+    EXPECT_EQ(item->loadCaseItem, lc3);
+
+    // The dialog chooses load case 4 (what its acceptance does to the item and the record).
+    kvt::scriptAction([item, lc4, record](QWidget *) {
+        item->setId(4);
+        item->loadCaseItem = lc4;
+        record->loadCase = 4;
+        return 1;
+    });
+    meba95_data.calc_state = 0x10;
+    EXPECT_EQ(w->LineLoadEinstellungen(node), 1);
+    EXPECT_EQ(lc3->rowCount(), 0);
+    ASSERT_EQ(lc4->rowCount(), 1);
+    auto *moved = static_cast<KOLP_TreeItem *>(lc4->child(0));
+    EXPECT_EQ(item->treeItem, moved);
+    EXPECT_EQ(variantPointer(moved->data(RecordRole)), record);
+    EXPECT_EQ(meba95_data.lineLoads.size(), 1);
+    EXPECT_EQ(item->scene(), w->scene);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+
+    // Same load case, area load: the item takes the new values.
+    auto *area = new KOLP_AREALOAD(1, 0);
+    area->loadCase = 3;
+    meba95_data.areaLoads << area;
+    KOLP_TreeItem *areaNode = w->addAreaLoadItem(area);
+    ASSERT_NE(areaNode, nullptr);
+    kvt::scriptAction([area](QWidget *) {
+        area->qx = 1.5;
+        area->qy = -2.5;
+        area->gamma = 5.0;
+        return 1;
+    });
+    EXPECT_EQ(w->AreaLoadEinstellungen(areaNode), 1);
+    auto *areaItem = static_cast<AreaLoadItem *>(variantPointer(areaNode->data(SceneItemRole)));
+    EXPECT_EQ(areaItem->qx, 1.5);
+    EXPECT_EQ(areaItem->qy, -2.5);
+    EXPECT_EQ(areaItem->unitWeight, 5.0);
+    EXPECT_EQ(areaNode->parent(), lc3);
+}
+
+TEST_F(ElementsTest, NewElementsArePlacedNumberedAndDiscardedWhenRejected)
+{
+    writeElements();
+    auto w = open();
+    const int before = meba95_data.openings.size();
+    // Accepted, rejected, accepted: the rejected one still used number 2 and its offset.
+    for (int answer : {1, 0, 1})
+        KVTScriptAnswer(answer);
+    KOLP_TreeItem *first = w->newOpening(true);
+    EXPECT_EQ(w->newOpening(true), nullptr);
+    KOLP_TreeItem *third = w->newOpening(true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(meba95_data.openings.size(), before + 2);
+    const KOLP_LOCH *a = meba95_data.openings[before];
+    const KOLP_LOCH *c = meba95_data.openings[before + 1];
+    EXPECT_EQ(first->text(), QStringLiteral("Öffnung 1"));
+    EXPECT_EQ(third->text(), QStringLiteral("Öffnung 3"));
+    EXPECT_DOUBLE_EQ(a->x, -2000.0 + 200.0);
+    EXPECT_DOUBLE_EQ(a->y, -1400.0 + 200.0);
+    EXPECT_DOUBLE_EQ(c->x, -2000.0 + 600.0);
+    EXPECT_DOUBLE_EQ(c->y, -1400.0 + 600.0);
+    EXPECT_DOUBLE_EQ(a->b, 800.0);
+    EXPECT_DOUBLE_EQ(a->h, 600.0);
+    EXPECT_EQ(w->lochGroup->rowCount(), before + 2);
+
+    // A rejected line support also takes its result-list entry with it.
+    const int entries = w->lineResultList->count();
+    KVTScriptAnswer(0);
+    EXPECT_EQ(w->newLineSupport(true), nullptr);
+    EXPECT_EQ(w->lineResultList->count(), entries);
+    KVTScriptAnswer(1);
+    KOLP_TreeItem *point = w->newPointSupport(true);
+    ASSERT_NE(point, nullptr);
+    EXPECT_DOUBLE_EQ(meba95_data.pointSupports.last()->x, 0.0);
+    EXPECT_DOUBLE_EQ(meba95_data.pointSupports.last()->y, 0.0);
+
+    // A new load: its dialog chooses the load case; rejected, nothing is left.
+    addLoadCase(*w, 3);
+    const int items = w->scene->items().size();
+    KVTScriptAnswer(0);
+    EXPECT_EQ(w->newLineLoad(nullptr, true), nullptr);
+    EXPECT_TRUE(meba95_data.lineLoads.isEmpty());
+    EXPECT_EQ(w->scene->items().size(), items);
+    EXPECT_EQ(w->BeamEinstellungen(nullptr), -1);
+}
+
+TEST_F(ElementsTest, DeleteAsksAndRemovesItemNodeRecordAndListEntry)
+{
+    writeElements();
+    auto w = open();
+    QStandardItem *support = w->lineSupportGroup->child(0);
+    sceneItemOf(support)->setSelected(true);
+    QString text;
+    expectBox(&text, QMessageBox::No);
+    meba95_data.calc_state = 0x10;
+    w->editDelete();
+    EXPECT_EQ(text, QStringLiteral("<p align='center'>Ein Objekt ausgewählt.<br>Soll das gewählte "
+                                   "Objekt gelöscht werden?</p>"));
+    EXPECT_EQ(meba95_data.calc_state, 0x10);
+    EXPECT_EQ(meba95_data.lineSupports.size(), 1);
+
+    sceneItemOf(w->lochGroup->child(0))->setSelected(true);
+    sceneItemOf(w->lochGroup->child(1))->setSelected(true);
+    expectBox(&text, QMessageBox::Yes);
+    w->editDelete();
+    EXPECT_EQ(text, QStringLiteral("<p align='center'>3 Objekte ausgewählt.<br>Sollen die gewählten "
+                                   "Objekte gelöscht werden?</p>"));
+    EXPECT_TRUE(meba95_data.openings.isEmpty());
+    EXPECT_TRUE(meba95_data.lineSupports.isEmpty());
+    EXPECT_EQ(w->lochGroup->rowCount(), 0);
+    EXPECT_EQ(w->lineSupportGroup->rowCount(), 0);
+    EXPECT_EQ(w->lineResultList->count(), 0);
+    EXPECT_EQ(w->scene->items().size(), 2);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+
+    // The wall row removes nothing; a point-support node is no detail point.
+    meba95_data.calc_state = 0x10;
+    QModelIndex wall = w->wallTreeItem->index();
+    w->deleteItem(wall);
+    EXPECT_EQ(w->wallTreeItem->rowCount(), 8);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+    w->deleteItemNoTree(static_cast<KOLP_TreeItem *>(w->pointSupportGroup->child(0)));
+    EXPECT_EQ(meba95_data.pointSupports.size(), 1);
+}
+
+TEST_F(ElementsTest, SelectionFollowsBetweenSceneAndTrees)
+{
+    writeElements();
+    auto w = open();
+    QItemSelectionModel *sel = w->treeSystem->selectionModel();
+    for (QStandardItem *n : {w->lochGroup->child(0), w->lochGroup->child(1), w->lineSupportGroup->child(0)})
+        sceneItemOf(n)->setSelected(true);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("3 Objekte ausgewählt"));
+    EXPECT_TRUE(sel->isSelected(w->lochGroup->child(1)->index()));
+    EXPECT_TRUE(sel->isSelected(w->lineSupportGroup->child(0)->index()));
+    EXPECT_TRUE(w->deleteAct->isEnabled());
+
+    w->scene->clearSelection();
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Kein Objekt ausgewählt."));
+    EXPECT_FALSE(sel->hasSelection());
+    for (QAction *a : {w->deleteAct, w->copyAct, w->cutAct, w->toolBoxAct})
+        EXPECT_FALSE(a->isEnabled());
+
+    // The openings group selects every opening; the joints group nothing.
+    sel->select(w->lochGroup->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(sceneItemOf(w->lochGroup->child(0))->isSelected());
+    EXPECT_TRUE(sceneItemOf(w->lochGroup->child(1))->isSelected());
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("2 Objekte ausgewählt"));
+    sel->select(w->fugeGroup->index(), QItemSelectionModel::Select);
+    EXPECT_EQ(w->scene->selectedItems().size(), 2);
+    // A pure deselection disables the actions although items stay selected.
+    sel->select(w->fugeGroup->index(), QItemSelectionModel::Deselect);
+    EXPECT_FALSE(w->deleteAct->isEnabled());
+    EXPECT_EQ(w->scene->selectedItems().size(), 2);
+
+    // A load-case row selects its loads.
+    QStandardItem *lc = addLoadCase(*w, 3);
+    auto *load = new KOLP_SINGLELOAD(0.0, 0.0, 1);
+    load->loadCase = 3;
+    meba95_data.singleLoads << load;
+    QStandardItem *loadNode = w->addSingleLoadItem(load);
+    ASSERT_NE(loadNode, nullptr);
+    w->scene->clearSelection();
+    w->treeEin->selectionModel()->select(lc->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(sceneItemOf(loadNode)->isSelected());
+
+    // Deleting the selected load while its row is selected keeps the synchronisation whole.
+    QString text;
+    expectBox(&text, QMessageBox::Yes);
+    w->editDelete();
+    EXPECT_EQ(lc->rowCount(), 0);
+    EXPECT_TRUE(meba95_data.singleLoads.isEmpty());
+    sceneItemOf(w->lochGroup->child(0))->setSelected(true);
+    EXPECT_TRUE(sel->isSelected(w->lochGroup->child(0)->index()));
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ein Objekt ausgewählt."));
+}
+
+TEST_F(ElementsTest, TreeEventsSwitchVisibilityAndOpenDialogs)
+{
+    writeElements();
+    auto w = open();
+    QGraphicsItem *support = sceneItemOf(w->lineSupportGroup->child(0));
+    w->lineSupportGroup->setCheckState(Qt::Unchecked);
+    w->TreeSystem_click(w->lineSupportGroup->index());
+    EXPECT_FALSE(support->isVisible());
+    EXPECT_TRUE(sceneItemOf(w->lochGroup->child(0))->isVisible());
+    w->lineSupportGroup->setCheckState(Qt::Checked);
+    w->TreeSystem_click(w->lineSupportGroup->index());
+    EXPECT_TRUE(support->isVisible());
+
+    QStandardItem *lc = addLoadCase(*w, 3);
+    auto *load = new KOLP_SINGLELOAD(0.0, 0.0, 1);
+    load->loadCase = 3;
+    meba95_data.singleLoads << load;
+    QGraphicsItem *loadItem = sceneItemOf(w->addSingleLoadItem(load));
+    w->gesamteBelastungItem->setCheckState(Qt::Unchecked);
+    w->TreeEin_click(w->gesamteBelastungItem->index());
+    EXPECT_FALSE(loadItem->isVisible());
+    w->gesamteBelastungItem->setCheckState(Qt::Checked);
+    w->TreeEin_click(lc->index());
+    EXPECT_TRUE(loadItem->isVisible());
+
+    // Double click on a point support in "Konturen": its dialog, then back to "System".
+    for (int answer : {0, 1}) {
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+        int seen = 0;
+        kvt::scriptAction([&seen, answer](QWidget *) {
+            ++seen;
+            return answer;
+        });
+        w->TreeSystem_doubleclick(w->pointSupportGroup->child(0)->index());
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(w->viewMode(), 0);
+    }
+    // A group row and a load-case row open nothing, but the mode returns to "System".
+    KVTScriptAnswer(1);
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(2));
+    w->TreeSystem_doubleclick(w->lochGroup->index());
+    w->TreeEin_doubleclick(lc->index());
+    EXPECT_EQ(KVTScriptPending(), 1);
+    EXPECT_EQ(w->viewMode(), 0);
+    KVTScriptClear();
+    // A load row opens its dialog.
+    KVTScriptAnswer(0);
+    w->TreeEin_doubleclick(lc->child(0)->index());
+    EXPECT_EQ(KVTScriptPending(), 0);
+
+    EXPECT_EQ(MainWindow::itemTypeName(65560), QStringLiteral("gar kein Typ"));
+    EXPECT_EQ(MainWindow::itemTypeName(65559), QStringLiteral("gar kein Typ"));
+    EXPECT_EQ(MainWindow::itemTypeName(65642), QStringLiteral("gar kein Typ"));
+    EXPECT_EQ(MainWindow::itemTypeName(75535), QStringLiteral("undefinedType"));
+    EXPECT_EQ(MainWindow::itemTypeName(65541), QStringLiteral("LochRectItemType"));
+}
+
+TEST_F(ElementsTest, ContextMenuCarriesTheRowAndKeepsTheWall)
+{
+    writeElements();
+    auto w = open();
+    w->resize(1000, 800);
+    w->show();
+    QCoreApplication::processEvents();
+    w->treeSystem->expandAll();
+    auto openMenuAt = [&w](const QModelIndex &index) {
+        QTimer::singleShot(0, w->treeContextMenu, &QMenu::close);
+        w->createTreeSystemContextMenu(w->treeSystem->visualRect(index).center());
+    };
+    openMenuAt(w->wallTreeItem->index());
+    EXPECT_FALSE(w->treeDeleteAct->isEnabled());
+    const QModelIndex row = w->lochGroup->child(1)->index();
+    openMenuAt(row);
+    EXPECT_TRUE(w->treeDeleteAct->isEnabled());
+    for (QAction *a : {w->treeDeleteAct, w->treeEditAct, w->treeFrontAct, w->treeBackAct, w->treeToolBoxAct})
+        EXPECT_EQ(a->data().toModelIndex(), row);
+    // The menu's delete removes that row.
+    w->treeDeleteAct->trigger();
+    EXPECT_EQ(w->lochGroup->rowCount(), 1);
+    EXPECT_EQ(meba95_data.openings.size(), 1);
+}
+
+TEST_F(ElementsTest, ItemSizesFollowTheDisplaySettings)
+{
+    writeElements();
+    auto w = open();
+    auto *opening = static_cast<LochRectItem *>(sceneItemOf(w->lochGroup->child(0)));
+    EXPECT_EQ(opening->symbolSize, 100);   // 50 x 2
+    EXPECT_EQ(opening->labelFontSize, 1);  // 5 x 0.25, fraction dropped
+    auto *support = static_cast<LineSupportItem *>(sceneItemOf(w->lineSupportGroup->child(0)));
+    EXPECT_EQ(support->symbolSize, 50);
+    addLoadCase(*w, 3);
+    auto *load = new KOLP_LINELOAD(0.0, 0.0, 1000.0, 0.0, 1, 0, nullptr);
+    load->loadCase = 3;
+    meba95_data.lineLoads << load;
+    auto *lineLoad = static_cast<LineLoadItem *>(sceneItemOf(w->addLineLoadItem(load)));
+    w->updateGrafSettingsItems(displaySettings);
+    EXPECT_EQ(lineLoad->symbolSize, 12);  // 50 x 0.25
+
+    // In "Konturen" the items stay, the cross-hair follows.
+    displaySettings.symbol_size[DK_LOCHRECT] = 10;
+    displaySettings.fadenkreuz_on = 0;
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+    w->updateGrafSettingsItems(displaySettings);
+    EXPECT_EQ(opening->symbolSize, 100);
+    EXPECT_FALSE(w->view->showFadenkreuz);
+    w->modeCombo->setCurrentIndex(0);
+    w->updateGrafSettingsItems(displaySettings);
+    EXPECT_EQ(opening->symbolSize, 20);
+
+    // A cancelled display dialog still applies the display settings.
+    displaySettings.symbol_size[DK_LOCHRECT] = 30;
+    bool gridDialog = false;
+    kvt::scriptAction([&gridDialog](QWidget *box) {
+        gridDialog = qobject_cast<GridDialog *>(box) != nullptr;
+        return 0;
+    });
+    w->GridEinstellungen();
+    EXPECT_TRUE(gridDialog);
+    EXPECT_EQ(opening->symbolSize, 60);
+}
+
+TEST_F(ElementsTest, CheckSettingsWithoutBeamsAreTheWalls)
+{
+    writeElements();
+    auto w = open();
+    bool wallDialog = false;
+    kvt::scriptAction([&wallDialog](QWidget *box) {
+        wallDialog = qobject_cast<KolpDinDialog *>(box) != nullptr;
+        return 1;
+    });
+    meba95_data.calc_state = 0x10;
+    EXPECT_EQ(w->DinEinstellungen(), 1);
+    EXPECT_TRUE(wallDialog);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+}
