@@ -9,6 +9,8 @@
 #include "orvoextr/nwreport.h"
 #include "orvoextr/tests/pktsysfixture.h"
 
+#include "orvoextr/tests/checkrunfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,14 +20,11 @@
 
 namespace {
 
-class Channels : public ::testing::Test {
+class Channels : public CheckRunTest {
 protected:
-    std::string dir;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/nwchannelXXXXXX";
-        dir = mkdtemp(tmpl);
-        KVTSetComponentPath((dir + "/POS").c_str());
+        CheckRunTest::SetUp();
         Reset_NW_Report_State();
         Reset_NWEP_State();
         Reset_Channel_State();
@@ -38,22 +37,13 @@ protected:
         Reset_NWEP_State();
         Reset_Channel_State();
         Free_Point_System();
-        KVTRemoveComponentFiles("*");
-        std::remove(dir.c_str());
-        KVTSetComponentPath("");
+        CheckRunTest::TearDown();
     }
     void load(PointSysFile f)
     {
         FILE *fp = f.open();
         ASSERT_EQ(Read_Point_System(fp), 1);
         fclose(fp);
-    }
-    std::string file(const char *suffix)
-    {
-        std::ifstream in(KVTComponentFile(suffix), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
     void put(const char *suffix, const std::string &text)
     {

@@ -5,6 +5,8 @@
 #include "kvtlib/kvtfile.h"
 #include "orvoextr/nwmessage.h"
 
+#include "orvoextr/tests/checkrunfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,37 +47,29 @@ std::vector<unsigned char> resultFile(std::vector<int> ids, int points = 6, int 
     return b;
 }
 
-class ResultSet : public ::testing::Test {
+class ResultSet : public CheckRunTest {
 protected:
-    std::string dir;
     Lastfall_Result_Set set;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/nwlfresXXXXXX";
-        dir = mkdtemp(tmpl);
-        KVTSetComponentPath((dir + "/POS").c_str());
+        CheckRunTest::SetUp();
         Reset_NW_Message_State();
     }
     void TearDown() override
     {
         Close_Lastfall_Result_Set(&set);
         Reset_NW_Message_State();
-        KVTRemoveComponentFiles("*");
-        std::remove(dir.c_str());
-        KVTSetComponentPath("");
+        CheckRunTest::TearDown();
     }
     void write(const char *suffix, const std::vector<unsigned char> &b)
     {
         std::ofstream out(KVTComponentFile(suffix), std::ios::binary);
         out.write(reinterpret_cast<const char *>(b.data()), (std::streamsize)b.size());
     }
-    std::string messages()
+    std::string erf()
     {
         Reset_NW_Message_State();  // closes the channel files
-        std::ifstream in(KVTComponentFile("nw.erf"), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return file("nw.erf");
     }
 };
 
@@ -152,7 +146,7 @@ TEST_F(ResultSet, MissingFileOpensAndRowRequestsAreFatal)
     EXPECT_EQ(r.values, nullptr);
     EXPECT_EQ(Get_Lastfall_Result_Row(4, 1, &set, 6, 0, &r), 0);
     EXPECT_EQ(Get_Lastfall_Result_Row(0, 1, &set, 6, 0, &r), 0);
-    std::string m = messages();
+    std::string m = erf();
     EXPECT_NE(m.find("Fehler beim Lesen der Lastfallergebnisse (LF 4) !!!"), std::string::npos) << m;
     EXPECT_NE(m.find("Fehler beim Lesen der Lastfallergebnisse !!!"), std::string::npos) << m;
 }
@@ -170,7 +164,7 @@ TEST_F(ResultSet, NumberMismatchAbortsInsideACheckRun)
         CheckRunScope scope;
         EXPECT_THROW(Get_Lastfall_Result_Row(3, 2, &set, 6, 0, &r), CheckRunAbort);
     }
-    EXPECT_NE(messages().find("(LF 3)"), std::string::npos);
+    EXPECT_NE(erf().find("(LF 3)"), std::string::npos);
 }
 
 TEST_F(ResultSet, DamagedHeadersCloseTheSet)

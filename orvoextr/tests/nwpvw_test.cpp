@@ -6,6 +6,8 @@
 #include "orvoextr/nwpktsys.h"
 #include "orvoextr/tests/pktsysfixture.h"
 
+#include "orvoextr/tests/checkrunfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,14 +17,11 @@
 
 namespace {
 
-class PostView : public ::testing::Test {
+class PostView : public CheckRunTest {
 protected:
-    std::string dir;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/nwpvwXXXXXX";
-        dir = mkdtemp(tmpl);
-        KVTSetComponentPath((dir + "/POS").c_str());
+        CheckRunTest::SetUp();
         Reset_PostView_Counters();
         Reset_Dump_Settings();
     }
@@ -32,16 +31,7 @@ protected:
         Reset_PostView_Counters();
         Reset_Dump_Settings();
         Free_Point_System();
-        KVTRemoveComponentFiles("*");
-        std::remove(dir.c_str());
-        KVTSetComponentPath("");
-    }
-    std::string file(const char *suffix)
-    {
-        std::ifstream in(KVTComponentFile(suffix), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        CheckRunTest::TearDown();
     }
 };
 

@@ -14,6 +14,8 @@
 #include "orvoextr/nwreport.h"
 #include "orvoextr/tests/pktsysfixture.h"
 
+#include "orvoextr/tests/checkrunfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,14 +28,11 @@ namespace {
 
 std::vector<std::string> calls;
 
-class CheckRun : public ::testing::Test {
+class CheckRun : public CheckRunTest {
 protected:
-    std::string dir;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/nwrunXXXXXX";
-        dir = mkdtemp(tmpl);
-        KVTSetComponentPath((dir + "/POS").c_str());
+        CheckRunTest::SetUp();
         Reset_NW_Report_State();
         Reset_NWEP_State();
         Reset_Channel_State();
@@ -56,16 +55,7 @@ protected:
         Reset_Check_Run_State();
         Reset_DetailPoints();
         Free_Point_System();
-        KVTRemoveComponentFiles("*");
-        std::remove(dir.c_str());
-        KVTSetComponentPath("");
-    }
-    std::string file(const char *suffix)
-    {
-        std::ifstream in(KVTComponentFile(suffix), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        CheckRunTest::TearDown();
     }
 };
 
