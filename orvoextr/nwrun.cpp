@@ -6,6 +6,7 @@
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/nwchannel.h"
 #include "orvoextr/nwdetail.h"
+#include "orvoextr/nwdump.h"
 #include "orvoextr/nwmessage.h"
 #include "orvoextr/nwpktsys.h"
 #include "orvoextr/nwpvw.h"
@@ -13,7 +14,11 @@
 #include "platform/orvowin/message.h"
 #include "tqvsbnw/libhooks.h"
 
+#include "kvtlib/kvtfile.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -116,6 +121,54 @@ void End_Progress_Span()
     spanOpen = false;
 }
 
+void Write_BEMS_Summary(NachweisGruppe_Result *summary)
+{
+    if (!summary)
+        return;
+    const int count = std::min(summary->rows, Get_Point_Block_Count());
+    auto rowOf = [&](int i) { return summary->values ? summary->values + (long)i * summary->stride : nullptr; };
+    auto statusOf = [&](int i) { return summary->status ? summary->status[i] : 0; };
+    if (!(callbacks.postViewSkip && (callbacks.postViewSkip(nullptr, 0, 0) & 1))) {
+        bool first = Get_Point_Block_Start() == 0 && Get_Knoten_Block_Start() == 0 && !Get_PostView_Append();
+        if (FILE *fp = KVTOpenComponentFile("BEMS.PVW", first ? "w" : "a")) {
+            if (first)
+                Write_Dump_Head(fp, nullptr, 0);
+            std::vector<APP_DumpItem> items;
+            for (int c = 0; c < summary->columns; ++c)
+                items.push_back({0, c});
+            for (int i = 0; i < count; ++i) {
+                int row = 0;
+                int rows = Get_PostView_Rows(Get_Point_Block_Start() + i, &row);
+                for (int k = 0; k < rows; ++k)
+                    Write_Dump_Row(fp, row + k, statusOf(i), items.data(), (int)items.size(), rowOf(i));
+            }
+            fclose(fp);
+        }
+    }
+    struct Side {
+        bool on;
+        int (*index)(int);
+        void (*summary)(int, int, const double *, const void *);
+        int (*begin)(int, int, int);
+    };
+    const Side sides[2] = {
+        {!(Get_NWDP_Flags() & CHANNEL_NO_SUMMARY) && Count_Printed_Points() > 0, Get_Point_Output_Index,
+         callbacks.printPointSummary, Begin_NWDP_Section},
+        {!(Get_NWEP_Flags() & CHANNEL_NO_SUMMARY) && Count_Exported_Points() > 0, Get_Point_Export_Index,
+         callbacks.exportPointSummary, Begin_NWEP_Section}};
+    for (const Side &side : sides) {
+        if (!side.on || !side.summary)
+            continue;
+        for (int i = 0; i < count; ++i) {
+            int output = side.index(i);
+            if (output < 0 || statusOf(i) == 0)
+                continue;
+            side.begin(output, 0, 100);
+            side.summary(i, statusOf(i), rowOf(i), summary->sources);
+        }
+    }
+}
+
 void Init_NachweisGruppe_Files(int blocks)
 {
     if (!spanOpen)
@@ -198,6 +251,8 @@ void Calc_NachweisGruppe_Result()
     }
     if (callbacks.blockEnd)
         callbacks.blockEnd(result);
+    else if (result && result->hasData)
+        Write_BEMS_Summary(result);
     Free_NachweisGruppe_Result(result);
 }
 

@@ -27,6 +27,9 @@ struct APP_Callbacks {
     // Per-point summaries (kept by Clear_APP_Callbacks).
     void (*printPointSummary)(int i, int status, const double *row, const void *sources);
     void (*exportPointSummary)(int i, int status, const double *row, const void *sources);
+    // (object, kind, 0) -> flags; bit 0: no post-view file for the object (kind 0 check-group
+    // summary, 1 extremization, 2 load collective, 3 check summary, 4 group, 5 check index).
+    int (*postViewSkip)(const void *object, int kind, int zero);
 };
 APP_Callbacks &Get_APP_Callbacks();
 // Every callback null except the two point-summary callbacks.
@@ -46,6 +49,12 @@ void Write_Knoten_Label(int i);
 // Export objects of points (bodies with the export objects of points).
 void Write_Point_Export_Object(int i);
 void Write_Knoten_Export_Object(int i);
+
+// Summary of the block: BEMS.PVW ("w" with its head on the first block, "a" after; one row per
+// member point, two for a point inside a member) and the per-point summary callbacks of the
+// printed and exported points with a status word. Called by Calc_NachweisGruppe_Result when the
+// block's result has data and no block-end callback is installed.
+void Write_BEMS_Summary(NachweisGruppe_Result *summary);
 
 void Init_NachweisGruppe_Files(int blocks);
 void Calc_NachweisGruppe_Result();

@@ -8,6 +8,7 @@
 #include "kvtlib/kvttext.h"
 #include "orvoextr/nwchannel.h"
 #include "orvoextr/nwdetail.h"
+#include "orvoextr/nwdump.h"
 #include "orvoextr/nwmessage.h"
 #include "orvoextr/nwpktsys.h"
 #include "orvoextr/nwpvw.h"
@@ -137,6 +138,46 @@ TEST_F(CheckRun, ExitKeepsAChannelWithItsNoCloseFlag)
     Close_Print_Channel();  // the caller closes it later
     EXPECT_EQ(Get_NWDP_File(), nullptr);
     Set_NWDP_Flags(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckRun, SummaryFileRowsAcrossTwoBlocks)
+{
+    Set_Dump_Flags(6);
+    static std::vector<int> summarized;
+    summarized.clear();
+    Get_APP_Callbacks().printPointSummary = [](int i, int status, const double *row, const void *) {
+        summarized.insert(summarized.end(), {Get_Point_Number(i), status, int(row[1])});
+    };
+    Init_NachweisGruppe_Files(2);
+    for (int block = 0; block < 2; ++block) {
+        Set_Point_Block(3 * block, 3);
+        NachweisGruppe_Result *r = Create_NachweisGruppe_Result(3, 2);
+        ASSERT_NE(r, nullptr);
+        r->hasData = 1;
+        for (int i = 0; i < 3; ++i) {
+            r->values[i * r->stride] = 0.25 * (3 * block + i);
+            r->values[i * r->stride + 1] = 10 + 3 * block + i;
+            r->status[i] = i == 1 ? 4 : 0;
+        }
+        Write_BEMS_Summary(r);
+        Free_NachweisGruppe_Result(r);
+    }
+    Exit_NachweisGruppe_Files();
+    // Signed member numbers -1, 1, 1 | -1, -2, -2: rows 1, 2-3, 4-5 | 6, 7, 8.
+    EXPECT_EQ(file("BEMS.PVW"),
+              "POSTVIEW 200\n\2560\257\n\256Zusammenfassung\257\n\256 \257\n"
+              " 1 0\n 0.00000e+00 1.00000e+01\n"
+              " 2 4\n 2.50000e-01 1.10000e+01\n 3 4\n 2.50000e-01 1.10000e+01\n"
+              " 4 0\n 5.00000e-01 1.20000e+01\n 5 0\n 5.00000e-01 1.20000e+01\n"
+              " 6 0\n 7.50000e-01 1.30000e+01\n"
+              " 7 4\n 1.00000e+00 1.40000e+01\n"
+              " 8 0\n 1.25000e+00 1.50000e+01\n");
+    // Points with a status word: point 2 (printed, number 10) and point 5 (export only).
+    EXPECT_EQ(summarized, (std::vector<int>{2, 4, 11}));
 }
 
 } // namespace
