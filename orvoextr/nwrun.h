@@ -1,0 +1,67 @@
+// The check run over blocks of points: the point callbacks of the check run's detail modules,
+// the point labels, and the three steps around each block (Init_NachweisGruppe_Files before the
+// first block, Calc_NachweisGruppe_Result per block, Exit_NachweisGruppe_Files after the last).
+#pragma once
+
+#include "kvtlib/kvtexport.h"
+#include "orvoextr/nwengine.h"
+
+// Point callbacks (process-wide, all null by default; i is a block-relative point index).
+struct APP_Callbacks {
+    // (text, size, i, output number, member or node number, value row); fills text.
+    void (*memberLabel)(char *text, int size, int i, int output, int member, const float *row);
+    void (*nodeLabel)(char *text, int size, int i, int output, int node, const float *row);
+    void (*blockStart)(NachweisGruppe_Result *result);
+    void (*blockEnd)(NachweisGruppe_Result *result);
+    void (*memberPrintSection)(int i);
+    void (*memberPrintDone)(int i);
+    void (*nodePrintSection)(int i);
+    void (*nodePrintDone)(int i);
+    void (*memberExport)(int i);
+    void (*memberExportSection)(int i);
+    void (*memberExportDone)(int i);
+    void (*nodeExportSection)(int i);
+    void (*nodeExportDone)(int i);
+    // (check, filter user word) -> nonzero: compute the check.
+    int (*checkFilter)(Nachweis *check, void *user);
+    // Per-point summaries (kept by Clear_APP_Callbacks).
+    void (*printPointSummary)(int i, int status, const double *row, const void *sources);
+    void (*exportPointSummary)(int i, int status, const double *row, const void *sources);
+    // (object, kind, 0) -> flags; bit 0: no post-view file for the object (kind 0 check-group
+    // summary, 1 extremization, 2 load collective, 3 check summary, 4 group, 5 check index).
+    int (*postViewSkip)(const void *object, int kind, int zero);
+};
+APP_Callbacks &Get_APP_Callbacks();
+// Every callback null except the two point-summary callbacks.
+void Clear_APP_Callbacks();
+
+// Number of result components of the running kind (columns of the block's result).
+void Set_Result_Components(int n);
+
+// The check filter handed to the engine: the installed per-check filter, 1 without one.
+int Call_Check_Filter(Nachweis *check, void *user);
+
+// Label section of a printed member / node point of the block (nothing when NWDP.TMP is not
+// open, the point lies outside the block or has no print output number).
+void Write_Point_Label(int i);
+void Write_Knoten_Label(int i);
+
+// Export objects of points (bodies with the export objects of points).
+void Write_Point_Export_Object(int i);
+void Write_Knoten_Export_Object(int i);
+
+// Summary of the block: BEMS.PVW ("w" with its head on the first block, "a" after; one row per
+// member point, two for a point inside a member) and the per-point summary callbacks of the
+// printed and exported points with a status word. Called by Calc_NachweisGruppe_Result when the
+// block's result has data and no block-end callback is installed.
+void Write_BEMS_Summary(NachweisGruppe_Result *summary);
+
+void Init_NachweisGruppe_Files(int blocks);
+void Calc_NachweisGruppe_Result();
+void Exit_NachweisGruppe_Files();
+// Progress spans around several runs.
+void Begin_Progress_Span(int p);
+void Begin_Progress_Span_Empty();
+void End_Progress_Span();
+// Back to the start state (tests).
+void Reset_Check_Run_State();

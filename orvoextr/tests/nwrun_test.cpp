@@ -1,0 +1,183 @@
+// A two-block check run over the fixture point system (print numbers 30, 10, 20, 40 of member
+// points 0..3 at s = 0..3 on member 1, node 11 at x = 3.5 with print number 3) without a check
+// group: the labels reach the print list in rank order and the engine failure of each block is
+// reported into the error table while the run goes on.
+#include "orvoextr/nwrun.h"
+
+#include "kvtlib/kvtfile.h"
+#include "kvtlib/kvttext.h"
+#include "orvoextr/nwchannel.h"
+#include "orvoextr/nwdetail.h"
+#include "orvoextr/nwdump.h"
+#include "orvoextr/nwmessage.h"
+#include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwpvw.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/tests/pktsysfixture.h"
+
+#include "orvoextr/tests/checkrunfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdlib.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> calls;
+
+class CheckRun : public CheckRunTest {
+protected:
+    void SetUp() override
+    {
+        CheckRunTest::SetUp();
+        Reset_NW_Report_State();
+        Reset_NWEP_State();
+        Reset_Channel_State();
+        Reset_Check_Run_State();
+        Reset_DetailPoints();
+        Reset_PostView_Counters();
+        Set_Point_Shape(1, 1);
+        Set_Knoten_Shape(5, 2);
+        PointSysFile f;
+        FILE *fp = f.open();
+        ASSERT_EQ(Read_Point_System(fp), 1);
+        fclose(fp);
+        calls.clear();
+    }
+    void TearDown() override
+    {
+        Reset_NW_Report_State();
+        Reset_NWEP_State();
+        Reset_Channel_State();
+        Reset_Check_Run_State();
+        Reset_DetailPoints();
+        Free_Point_System();
+        CheckRunTest::TearDown();
+    }
+};
+
+TEST_F(CheckRun, TwoBlocksWriteLabelsInRankOrder)
+{
+    // A control point with a text at member 1, s = 1.0 (point 1).
+    FILE *cp = tmpfile();
+    fputs("CONTROLPOINTS\n1\n1 1\n1 0 0 0 1.0\n", cp);
+    Write_Text_Block(cp, "Auflager links");
+    fputs("\n1 0\n0\n", cp);
+    rewind(cp);
+    ASSERT_EQ(Read_ControlPoints(cp, nullptr, 1, nullptr, 2, nullptr), 1);
+    fclose(cp);
+
+    Close_NWER_File();  // the error table takes the engine's failures
+    APP_Callbacks &cb = Get_APP_Callbacks();
+    cb.memberPrintSection = [](int i) { fprintf(Get_NWDP_File(), "Nachweis am Punkt %d\n", Get_Point_Number(i)); };
+    cb.memberPrintDone = [](int i) { calls.push_back("done " + std::to_string(Get_Point_Number(i))); };
+    cb.blockStart = [](NachweisGruppe_Result *) { calls.push_back("start"); };
+    Init_NachweisGruppe_Files(2);
+    Set_Point_Block(0, 3);
+    Set_Knoten_Block(0, 2);
+    Calc_NachweisGruppe_Result();
+    Set_Point_Block(3, 3);
+    Set_Knoten_Block(2, 0);
+    Calc_NachweisGruppe_Result();
+    Set_Point_Block(6, 0);
+    Exit_NachweisGruppe_Files();
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "done 1", "done 2", "done 3", "start", "done 4"}));
+    std::string list = file("NWLB.PVL");
+    const char *order[] = {"Detailnachweispunkt 10:  Stab 1 bei s = 1.00 m\n",
+                           "Auflager links",
+                           "Detailnachweispunkt 20:  Stab 1 bei s = 2.00 m\n",
+                           "Detailnachweispunkt 30:  Stab 1 bei s = 0.00 m\n",
+                           "Nachweis am Punkt 1",
+                           "Detailnachweispunkt 40:  Stab 1 bei s = 3.00 m\n",
+                           "Nachweis am Punkt 4",
+                           "Detailnachweisknoten 11 bei x = 3.50 m, y = 0.00 m"};
+    size_t at = 0;
+    for (const char *text : order) {
+        size_t found = list.find(text, at);
+        ASSERT_NE(found, std::string::npos) << text << "\n" << list;
+        at = found;
+    }
+    EXPECT_NE(list.find("\n#CONTENTS\n Detailnachweispunkt 10:"), std::string::npos);
+    EXPECT_EQ(list.find("#{"), std::string::npos);
+    EXPECT_EQ(KVTComponentFileExists("NWDP.TMP"), 0);
+
+    // Without a check group the engine fails in both blocks; each failure is reported.
+    std::string errors = file("ORVONWER.TMP");
+    size_t first = errors.find("Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!");
+    ASSERT_NE(first, std::string::npos) << errors;
+    EXPECT_NE(errors.find("Fehler beim Berechnen", first + 10), std::string::npos);
+}
+
+TEST_F(CheckRun, CallbacksClearedButThePointSummaries)
+{
+    APP_Callbacks &cb = Get_APP_Callbacks();
+    cb.memberPrintDone = [](int) {};
+    cb.printPointSummary = [](int, int, const double *, const void *) {};
+    cb.exportPointSummary = [](int, int, const double *, const void *) {};
+    cb.checkFilter = [](Nachweis *, void *) { return 0; };
+    EXPECT_EQ(Call_Check_Filter(nullptr, nullptr), 0);
+    Clear_APP_Callbacks();
+    EXPECT_EQ(cb.memberPrintDone, nullptr);
+    EXPECT_EQ(cb.checkFilter, nullptr);
+    EXPECT_NE(cb.printPointSummary, nullptr);
+    EXPECT_NE(cb.exportPointSummary, nullptr);
+    EXPECT_EQ(Call_Check_Filter(nullptr, nullptr), 1);
+}
+
+TEST_F(CheckRun, ExitKeepsAChannelWithItsNoCloseFlag)
+{
+    Init_NachweisGruppe_Files(1);
+    Set_NWDP_Flags(0x02);
+    Exit_NachweisGruppe_Files();
+    EXPECT_NE(Get_NWDP_File(), nullptr);
+    Close_Print_Channel();  // the caller closes it later
+    EXPECT_EQ(Get_NWDP_File(), nullptr);
+    Set_NWDP_Flags(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckRun, SummaryFileRowsAcrossTwoBlocks)
+{
+    Set_Dump_Flags(6);
+    static std::vector<int> summarized;
+    summarized.clear();
+    Get_APP_Callbacks().printPointSummary = [](int i, int status, const double *row, const void *) {
+        summarized.insert(summarized.end(), {Get_Point_Number(i), status, int(row[1])});
+    };
+    Init_NachweisGruppe_Files(2);
+    for (int block = 0; block < 2; ++block) {
+        Set_Point_Block(3 * block, 3);
+        NachweisGruppe_Result *r = Create_NachweisGruppe_Result(3, 2);
+        ASSERT_NE(r, nullptr);
+        r->hasData = 1;
+        for (int i = 0; i < 3; ++i) {
+            r->values[i * r->stride] = 0.25 * (3 * block + i);
+            r->values[i * r->stride + 1] = 10 + 3 * block + i;
+            r->status[i] = i == 1 ? 4 : 0;
+        }
+        Write_BEMS_Summary(r);
+        Free_NachweisGruppe_Result(r);
+    }
+    Exit_NachweisGruppe_Files();
+    // Signed member numbers -1, 1, 1 | -1, -2, -2: rows 1, 2-3, 4-5 | 6, 7, 8.
+    EXPECT_EQ(file("BEMS.PVW"),
+              "POSTVIEW 200\n\2560\257\n\256Zusammenfassung\257\n\256 \257\n"
+              " 1 0\n 0.00000e+00 1.00000e+01\n"
+              " 2 4\n 2.50000e-01 1.10000e+01\n 3 4\n 2.50000e-01 1.10000e+01\n"
+              " 4 0\n 5.00000e-01 1.20000e+01\n 5 0\n 5.00000e-01 1.20000e+01\n"
+              " 6 0\n 7.50000e-01 1.30000e+01\n"
+              " 7 4\n 1.00000e+00 1.40000e+01\n"
+              " 8 0\n 1.25000e+00 1.50000e+01\n");
+    // Points with a status word: point 2 (printed, number 10) and point 5 (export only).
+    EXPECT_EQ(summarized, (std::vector<int>{2, 4, 11}));
+}
+
+} // namespace
