@@ -2,6 +2,7 @@
 #include "nachweise/nchwlkom.h"
 
 #include "nachweise/nchwfaktoren.h"
+#include "nachweise/nchwlkomfenster.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 
@@ -1294,4 +1295,111 @@ void Generate_Lkoms_Keep_Leading(void)
     Do_Generate_Lkoms();
     for (int i = 0; i < n; ++i)
         Get_Nchw_Einwirkung(i)->selected = saved[i];
+}
+
+// ---- the lists of the drag-and-drop windows --------------------------------------------------
+
+namespace {
+
+int gruppierungSeite = 0;
+
+std::vector<Eintrag> *fensterListe(int window)
+{
+    switch (window) {
+    case 21: return &listen[LISTE_BEIDE];
+    case 22: return &listen[LISTE_UNGUENSTIG];
+    case 23: return &listen[LISTE_GUENSTIG];
+    case 31: return &listen[LISTE_EINZELN];
+    case 32: return &listen[gruppierungSeite];
+    case 33: return gruppierungSeite + 1 < NCHW_GRUPPIERUNGEN ? &listen[gruppierungSeite + 1]
+                                                              : nullptr;
+    default: return nullptr;
+    }
+}
+
+// Position of an entry in its table (groupings by their index).
+long tablePosition(const Eintrag &e)
+{
+    if (e.kind == 1)
+        return static_cast<int *>(e.p) - gruppierungModus;
+    if (e.kind == 2)
+        return static_cast<NchwLastfall *>(e.p) - Get_Nchw_Lastfall(0);
+    return static_cast<NchwImperfektion *>(e.p) - Get_Nchw_Imperfektion(0);
+}
+
+int &modeOf(const Eintrag &e)
+{
+    if (e.kind == 1)
+        return *static_cast<int *>(e.p);
+    if (e.kind == 2)
+        return static_cast<NchwLastfall *>(e.p)->work[1];
+    return static_cast<NchwImperfektion *>(e.p)->work[1];
+}
+
+} // namespace
+
+int Count_Lkom_Fenster(int window)
+{
+    const auto *l = fensterListe(window);
+    return l ? static_cast<int>(l->size()) : 0;
+}
+
+int Get_Lkom_Fenster_Eintrag(int window, int i, void **p)
+{
+    const auto *l = fensterListe(window);
+    if (!l || i < 0 || i >= static_cast<int>(l->size()))
+        return 0;
+    if (p)
+        *p = (*l)[i].p;
+    return (*l)[i].kind;
+}
+
+int Move_Lkom_Eintrag(int source, int i, int target)
+{
+    auto *from = fensterListe(source), *to = fensterListe(target);
+    const bool samePage = (source / 10) == (target / 10);
+    if (!from || !to || from == to || !samePage || i < 0 || i >= static_cast<int>(from->size()))
+        return 0;
+    to->push_back((*from)[i]);
+    from->erase(from->begin() + i);
+    std::stable_sort(to->begin(), to->end(), [](const Eintrag &a, const Eintrag &b) {
+        return a.kind != b.kind ? a.kind < b.kind : tablePosition(a) < tablePosition(b);
+    });
+    return 1;
+}
+
+void Scroll_Lkom_Gruppierungen(int, int v)
+{
+    gruppierungSeite = v >= 3850 ? 7 : (v + 150) / 500;
+}
+
+int Get_Lkom_Gruppierung_Seite(void) { return gruppierungSeite; }
+
+void Sync_Lkom_Gruppierungen(void)
+{
+    const int lists[3] = {LISTE_BEIDE, LISTE_UNGUENSTIG, LISTE_GUENSTIG};
+    const int modes[3] = {3, 2, 1};
+    for (int k = 0; k < 3; ++k) {
+        for (const Eintrag &e : listen[lists[k]])
+            modeOf(e) = modes[k];
+        listen[lists[k]].clear();
+    }
+    for (int g = 0; g < NCHW_GRUPPIERUNGEN; ++g)
+        if (!listen[g].empty())
+            appendList(favList(gruppierungModus[g]), 1, &gruppierungModus[g]);
+    for (const Eintrag &e : listen[LISTE_EINZELN]) {
+        appendList(favList(modeOf(e)), e.kind, e.p);
+        if (e.kind == 2)
+            static_cast<NchwLastfall *>(e.p)->work[2] = 0;
+        else if (e.kind == 3)
+            static_cast<NchwImperfektion *>(e.p)->work[2] = 0;
+    }
+    for (int g = 0; g < NCHW_GRUPPIERUNGEN; ++g)
+        for (const Eintrag &e : listen[g]) {
+            modeOf(e) = gruppierungModus[g];
+            if (e.kind == 2)
+                static_cast<NchwLastfall *>(e.p)->work[2] = g + 1;
+            else if (e.kind == 3)
+                static_cast<NchwImperfektion *>(e.p)->work[2] = g + 1;
+        }
 }

@@ -6,6 +6,7 @@
 
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwlkom.h"
+#include "nachweise/nchwlkomfenster.h"
 #include "nachweise/nchwtabellen.h"
 
 #include "platform/orvowin/message.h"
@@ -731,6 +732,51 @@ TEST_F(NchwLkomTest, BopFileWrittenWithBitTwo)
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "V2\n 1.50  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
     Set_Nachweis_Flags(0x1F);
+}
+
+// Moving entries between the windows and writing them back: a Lastfall dragged from
+// "günstig und ungünstig" to "... immer ungünstig" gets mode 2; a Lastfall dragged from
+// "unabhängig, einzeln" into grouping 2 takes that grouping's mode and is saved in it.
+TEST_F(NchwLkomTest, DraggedEntriesChangeModesAndGroupings)
+{
+    gq1q2();
+    Apply_Lkom_Regel(rule);
+    ASSERT_EQ(Count_Lkom_Fenster(21), 3);
+    void *p = nullptr;
+    EXPECT_EQ(Get_Lkom_Fenster_Eintrag(21, 1, &p), 2);
+    EXPECT_EQ(p, Find_Nchw_Lastfall(12));
+    EXPECT_EQ(Move_Lkom_Eintrag(21, 1, 31), 0);  // another page
+    ASSERT_EQ(Move_Lkom_Eintrag(21, 1, 22), 1);
+    EXPECT_EQ(Count_Lkom_Fenster(21), 2);
+    Sync_Lkom_Gruppierungen();
+    EXPECT_EQ(Find_Nchw_Lastfall(12)->work[1], 2);
+
+    Scroll_Lkom_Gruppierungen(0, 650);  // page position 1: windows show groupings 2 and 3
+    EXPECT_EQ(Get_Lkom_Gruppierung_Seite(), 1);
+    Scroll_Lkom_Gruppierungen(0, 3900);
+    EXPECT_EQ(Get_Lkom_Gruppierung_Seite(), 7);
+    Scroll_Lkom_Gruppierungen(0, 650);
+    // Lastfall 13 (third) then Lastfall 11 (first) into grouping 2: sorted by table order.
+    ASSERT_EQ(Move_Lkom_Eintrag(31, 2, 32), 1);
+    ASSERT_EQ(Move_Lkom_Eintrag(31, 0, 32), 1);
+    ASSERT_EQ(Count_Lkom_Fenster(32), 2);
+    Get_Lkom_Fenster_Eintrag(32, 0, &p);
+    EXPECT_EQ(p, Find_Nchw_Lastfall(11));
+    Sync_Lkom_Gruppierungen();
+    EXPECT_EQ(Get_Lkom_Gruppierung_Modus(2), 3);
+    EXPECT_EQ(Find_Nchw_Lastfall(11)->work[2], 2);
+    // Window 21 now holds grouping 2 and no single Lastfall; 22 holds Lastfall 12.
+    EXPECT_EQ(Get_Lkom_Fenster_Eintrag(21, 0, nullptr), 1);
+    EXPECT_EQ(Count_Lkom_Fenster(21), 1);
+    EXPECT_EQ(Count_Lkom_Fenster(22), 1);
+    Init_Lkom_Faktor_Tabellen();
+    Restore_Lkom_Regel_Faktoren(rule);
+    NchwTreeLkomRegel *saved = Save_Lkom_Regel(check, nullptr);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->items[3].gruppe, 2);  // Lastfall 11
+    EXPECT_EQ(saved->items[4].value, 2);   // Lastfall 12
+    EXPECT_EQ(saved->items[5].gruppe, 2);  // Lastfall 13
+    Scroll_Lkom_Gruppierungen(0, 0);
 }
 
 } // namespace
