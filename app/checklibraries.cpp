@@ -7,7 +7,6 @@
 
 EinwirkungEditOptions einwirkungEditOptions;
 NachweisEditOptions nachweisEditOptions;
-LkomGenerationLimits lkomGenerationLimits;
 
 namespace {
 
@@ -15,7 +14,6 @@ int einwirkungSwitches[9] = {};
 int einwirkungSelectedSwitch = 0;
 int einwirkungTypeFlags[2] = {0, 0};
 int einwirkungMode = 0;
-int nachweisFlags = 0;
 
 QString ints(const int *values, int count)
 {
@@ -101,21 +99,5 @@ void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFi
                                .arg(blockValue)
                                .arg(nachweisEditOptions.defFile)
                                .arg(flags);
-}
-
-void Set_Nachweis_Flags(int flags)
-{
-    nachweisFlags = flags;
-    checkLibraryCalls() << QStringLiteral("Set_Nachweis_Flags(%1)").arg(flags);
-}
-
-void Set_Lkom_Generation_Limits(int a, int b, int c, int d)
-{
-    LkomGenerationLimits &l = lkomGenerationLimits;
-    l.first = b;
-    l.second = std::min(b, c);
-    l.third = std::min({b, c, d});
-    l.maximum = (a <= 0 || a > l.third) ? a : l.third;
-    checkLibraryCalls() << QStringLiteral("Set_Lkom_Generation_Limits(%1,%2,%3,%4)").arg(a).arg(b).arg(c).arg(d);
 }
 

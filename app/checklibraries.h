@@ -1,15 +1,18 @@
 // The set-up receivers of the libraries of actions and design checks: the options of the
-// action and check editing, the switches and modes of the action library, the check flags and
-// definition file, and the limits of the load-combination generation. kolpsapp hands its fixed
-// values over once at start (MainWindow::setupCheckLibraries).
+// action and check editing and the switches and modes of the action library. kolpsapp hands its
+// fixed values over once at start (MainWindow::setupCheckLibraries); the check flags, the
+// definition file and the limits of the load-combination generation go straight to the check
+// editor's own receivers.
 //
 // The receivers of the actions library hand the values to the actions editor (its assistant's
-// offered templates, the standard and imperfection flags, the KLED option); every receiver also
-// keeps its values here and one line per call in checkLibraryCalls(), in call order, until the
-// check editor takes the check values over.
+// offered templates, the standard and imperfection flags, the KLED option); every receiver here
+// also keeps its values and one line per call in checkLibraryCalls(), in call order.
 #pragma once
 
-// The check editor's own receivers (the definition file, dropping its tree).
+// The check editor's own receivers (the definition file, dropping its tree, the check flag word
+// and the limits of the load-collective generation).
+#include "nachweise/nchweinst.h"
+#include "nachweise/nchwlkom.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwzustand.h"
 
@@ -32,16 +35,8 @@ struct NachweisEditOptions {
     QString defFile;
 };
 
-struct LkomGenerationLimits {
-    int first = 0;
-    int second = 0;
-    int third = 0;
-    int maximum = 0;
-};
-
 extern EinwirkungEditOptions einwirkungEditOptions;
 extern NachweisEditOptions nachweisEditOptions;
-extern LkomGenerationLimits lkomGenerationLimits;
 
 // The calls made so far ("Set_Nachweis_Flags(25)", ...).
 QStringList &checkLibraryCalls();
@@ -54,7 +49,3 @@ int Set_Einwirkung_Switches(const int *list, int selector, int count);
 void Set_Einwirkung_Type_Flags(int type, int flags);
 int Set_Einwirkung_Mode(int value);
 void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFile, int flags);
-void Set_Nachweis_Flags(int flags);
-// b is the first limit, min(b, c) the second, min(b, c, d) the third; the maximum is a when
-// a <= 0 or a exceeds the third limit, else the third limit.
-void Set_Lkom_Generation_Limits(int a, int b, int c, int d);

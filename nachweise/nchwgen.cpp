@@ -1,11 +1,6 @@
 // Check-editor entry points of the generation of rule groups; see nchwgen.h.
 #include "nachweise/nchwgen.h"
 
-int Regenerate_Nachweise(void)
-{
-    return 0;
-}
-
 int Write_Generated_Lkoms(int, int, FILE *)
 {
     return 0;

@@ -2,14 +2,14 @@
 // collectives of its rule groups: the regeneration of the editor tree and the calculation-input
 // lines of the collectives generated for one rule.
 //
-// The check editor is not part of this system yet: Regenerate_Nachweise changes nothing and
-// answers 0, Write_Generated_Lkoms writes nothing and answers 0.
+// Write_Generated_Lkoms writes nothing and answers 0 until the exchange of generated collectives
+// exists.
 #pragma once
 
 #include <cstdio>
 
 // Rebuilds the standard extremizations and every generation rule of the editor tree; 1 when
-// something changed or a rule was regenerated.
+// something changed or a rule was regenerated, 0 (nothing done) with an empty load-case table.
 int Regenerate_Nachweise(void);
 // Writes the collectives generated for rule node m of check node n (positions from 0) in the
 // form Read_LkomListe reads; the number written, 0 when there is none to write.

@@ -437,14 +437,17 @@ TEST_F(WindowTest, LibrariesGetTheProgramsOptionsInOrder)
                            "Set_Einwirkung_Edit_Tables({0,999,1},3,{1,999,2},3)",
                            "Set_Einwirkung_Switches({1,0,0,0,0},0,5)",
                            "Set_Nachweis_Edit_Options(4105,41,nachweis.def,8096)",
-                           "Set_Lkom_Generation_Limits(5000,5000,2000,2000)",
-                           "Set_Einwirkung_Type_Flags(0,1)", "Set_Nachweis_Flags(25)",
+                           "Set_Einwirkung_Type_Flags(0,1)",
                            "Set_Einwirkung_Mode(1)"}));
     // The check editor itself received the definition file.
     EXPECT_STREQ(Get_Nachweis_Def_File(), "nachweis.def");
-    EXPECT_EQ(lkomGenerationLimits.second, 2000);
-    EXPECT_EQ(lkomGenerationLimits.third, 2000);
-    EXPECT_EQ(lkomGenerationLimits.maximum, 5000);  // a exceeds the third limit: a itself
+    // The check flag word and the generation limits (5000, 5000, 2000, 2000) are the check
+    // editor's own settings: maximum 5000, second 2000, direct 2000, store 5000.
+    EXPECT_EQ(Get_Nachweis_Flags(), 25);
+    int store = 0, maximum = 0, second = 0, direct = 0;
+    Get_Lkom_Generation_Limits(&store, &maximum, &second, &direct);
+    EXPECT_EQ((std::vector<int>{store, maximum, second, direct}),
+              (std::vector<int>{5000, 5000, 2000, 2000}));
 }
 
 TEST_F(WindowTest, ZoomAndToolboxCommands)

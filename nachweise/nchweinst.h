@@ -1,0 +1,94 @@
+// Settings of the check editor and its entry points for the main window, the exchange passes
+// and the national-annex code: the check flag word, the settings record, the text blocks
+// "NACHWEISE-STATE" and "NACHWEISE-ARGS", the extra buttons of the checks dialog, the
+// regeneration of all checks, the load-collective limit warning, counters and "_BOP.EIN".
+//
+// The file names (Set_Nachweis_Def_File ...), the snow flag and the gamma_G variant live in
+// nchwzustand.h; the generation limits and defaults in nchwlkom.h.
+#pragma once
+
+#include "nachweise/nchwgen.h"
+#include "nachweise/nchwtree.h"
+
+#include <cstdio>
+
+// Check flag word: bit 2 writes "_BOP.EIN", bit 5 automatic extremization rules (start 0x1F).
+void Set_Nachweis_Flags(int flags);
+int Get_Nachweis_Flags(void);
+// 1: extremizations count and are written and printed (start 1).
+void Set_Nachweis_Extremierung_Mode(int on);
+int Get_Nachweis_Extremierung_Mode(void);
+// "rest:" value; with it the automatic rules of bit 5 apply (start 0).
+void Set_Nachweis_Rest(int rest);
+// The load-collective limit (-1 none) and the program name of its warning (43 characters).
+void Set_Lkom_Limit(int limit, const char *program);
+
+struct Nachweis_Settings {
+    int flags;
+    int limits[4];        // store, maximum, second, direct (as Get_Lkom_Generation_Limits)
+    int kommentar;
+    int defaults[5];      // the five generation defaults
+    int standardRegel;
+    char defFile[260];
+    char valFile[260];
+    int extremierung;
+    char dialogKey[50];
+    int lkomLimit;
+    char program[50];
+};
+int Get_Nachweis_Settings(Nachweis_Settings *s);
+void Set_Nachweis_Settings(const Nachweis_Settings *s);
+int Write_Nachweise_State(FILE *file, const Nachweis_Settings *s);
+int Read_Nachweise_State(FILE *file, Nachweis_Settings *s);
+
+struct Nachweise_Args {
+    int optionFlags;
+    int selected[4];  // check, extremization, load collective, load-collective group (-1 none)
+    int reserved[4];
+    void (*callback)(void);
+};
+// 0, eight times -1, no callback.
+Nachweise_Args Default_Nachweise_Args(void);
+int Write_Nachweise_Args(FILE *file, const Nachweise_Args *args);
+Nachweise_Args *Read_Nachweise_Args(FILE *file);
+void Free_Nachweise_Args(Nachweise_Args *args);
+
+// Extra buttons of the checks dialog (at most four, in registration order).
+enum { NCHW_MAX_BUTTONS = 4, NCHW_BUTTON_PICTURE_LEN = 50, NCHW_BUTTON_TEXT_LEN = 87 };
+struct NchwDialogButton {
+    char picture[NCHW_BUTTON_PICTURE_LEN + 1];
+    char text[NCHW_BUTTON_TEXT_LEN + 1];
+    void (*action)(void);
+};
+void Add_Nachweise_Dialog_Button(const char *picture, const char *text, void (*action)(void));
+int Count_Nachweise_Dialog_Buttons(void);
+const NchwDialogButton *Get_Nachweise_Dialog_Button(int i);
+void Clear_Nachweise_Dialog_Buttons(void);
+
+// Regenerate_Nachweise (nchwgen.h) rebuilds the standard extremizations and every generation
+// rule of every check.
+// Shows the page of the selected extremization node again (nothing when none is selected).
+void Refresh_Nchw_Extremierung_Page(void);
+void Show_Extremierung_Seite(void);
+// Removes the tree window's elements (nothing without a tree window).
+void Clear_Nchw_TreeView(void);
+// Automatic extremization rules of a check (reached only with check flag bit 5).
+void Create_Auto_Extremierungen(NchwTreeNachweis *check);
+// The object-selection list of a check cleaned against the existing objects (count first).
+int *Clean_Object_List(int *list, int objectClass);
+// 0 when both row lists agree exactly (count, numbers and the four factors), else 1.
+int Compare_Faktorzeilen(const NchwFaktorzeile *a, int countA, const NchwFaktorzeile *b,
+                         int countB);
+
+// The limit warning: totals 1 + load collectives + generated counts over the checks; shows the
+// four-line "Warnung" when the total exceeds the limit. Returns the total (0 without a limit).
+int Warn_Lkom_Limit(void);
+int Count_Nachweise_Of_Typ(int nachweistyp);
+int Count_Nchw_Nachweise(void);
+int Count_Active_Nchw_Nachweise(void);
+
+// The Para doubles: gamma_C, gamma_S persistent; accidental; type 33; earthquake.
+double *Nachweis_Para_Doubles(void);
+// Writes "<first four characters of base>_BOP.EIN" into folder when bit 2 of the flag word is
+// set; 1 written, 0 not wanted or failed (a failed write keeps the previous file).
+int Write_Nachweis_BOP(const char *folder, const char *base);
