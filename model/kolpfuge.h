@@ -2,13 +2,15 @@
 // CLT panel meet and are connected.
 //
 // Declared here: the stored fields from name to autoClip with the fastener sub-record, the
-// FE line group, and the five fixed-size blocks of the joint result file
-// "%s95_fug%02d_%03d.erg" (screws45Governing, fastenerResult, boardResult, governingInput,
-// governingForces, stored as raw bytes in this order). Of the result blocks only the fields that
+// FE line group, the governing results, and the working records of the connection computation
+// with their governing twins. The joint result file "%s95_fug%02d_%03d.erg" keeps
+// screws45Governing, fastenerResult, boardResult, governingInput and governingForces as raw
+// bytes in this order. Of the result blocks only the fields that
 // the calculation start resets are laid out so far; the rest of each block is reserved until the
 // joint check defines it. Lengths mm, angles degrees, forces N.
 #pragma once
 
+#include "Meba76qt/fastener/shearcapacity.h"
 #include "model/kolpbase.h"
 #include "model/kolpverbindung.h"
 
@@ -40,9 +42,13 @@ struct alignas(8) FugeResultBlock {
     unsigned char reserved[832 - 3 * sizeof(double) - sizeof(int32_t)];
 };
 
-// The governing values of the crossed 45° screws.
+// The connection values of the crossed 45° screws: the capacity record of the fastener, then the
+// geometry of the crossing.
 struct alignas(8) FugeScrew45Data {
-    unsigned char reserved[752];
+    FastenerCapacityResult capacity;
+    double crossingDistance;   // distance of the screw crossing from the joint faces
+    double threadOverlap;      // 2 l_ef - L
+    double screwLength;        // L_c, the screw length that the panel holds
 };
 
 // The joint-check input of the governing check point.
@@ -53,6 +59,85 @@ struct alignas(8) FugeNachweisInput {
 // Design forces of the governing check point.
 struct alignas(8) FugeForceBlock {
     unsigned char reserved[56];
+};
+
+// One-sided splice board (connection types 0 and 1): the capacity record, then the board values.
+struct FugeOneSideData {
+    FastenerCapacityResult capacity;
+    double headCapacity;       // F_head
+    double withdrawalBoard;    // axial capacity in the board, limited by R_tu,k
+    double leverBoard;         // e + (b/2 - e) 2/3
+    double edgeDistanceCopy;   // e
+    double threadInBoard;      // threaded length in the board
+    double axialCapacity;      // F_ax,Rk of the connection
+    double leverPanel;         // (H - t) 2/3
+};
+
+// Two-sided splice boards (connection type 2).
+struct FugeTwoSidesData {
+    FastenerCapacityResult capacity;
+    double headCapacity;
+    double withdrawalBoard;
+    double leverBoard;
+    double edgeDistanceCopy;
+    double threadInBoard;
+    double axialCapacity;
+    double restThickness;      // H - 2 t
+    double effectiveSpacing;   // s, or 2 s with staggered fasteners
+    int staggered;             // 0 "beidseitig", 1 "wechselseitig" (set by the dialog)
+};
+
+// SLOT connector (connection type 3).
+struct FugeSlotData {
+    double fxRk;               // F_x,Rk of one connector [N]
+    double fcMin;              // compression strength of the panel used [N/mm2]
+    double fcMeanA, fcMeanB;
+    double spacingFactor;      // k_s
+    double effectiveHeight;    // L_eff
+    double halfWidth;          // 60 - t_gap / 2
+    double layerLengthA, layerLengthB, layerLength;
+    double densityTwentiethA, densityTwentiethB;
+    double densityA, densityB;
+    double connectorHeight;    // height of the connector in the panel
+};
+
+// X-fix connectors (connection types 4 and 5).
+struct FugeConnectorData {
+    double fxRk;
+    double fyRk;
+    double tRest;              // panel thickness beside the connector
+    int connectorType;         // 4 or 5
+};
+
+// Section and material values of a one-sided splice board per metre of joint (strengths N/mm2,
+// moduli N/mm2, lengths mm).
+struct FugeBoardSection1 {
+    double eL;
+    double strengthL1, strengthL2, strengthL3, strengthL4, strengthL4b, strengthL5;
+    double ft90L;
+    double factorL;
+    double eM;
+    double strengthM1, strengthM2, strengthM3, strengthM5;
+    double ft90M;
+    double netLength, netArea, netModulus, netInertia;
+    double halfWidth, halfNetArea, halfModulus, halfInertia;
+    double edgeDistance;
+    double lever;              // (H - t) 2/3
+    double eiL, eiM;
+};
+
+// The same of two-sided splice boards.
+struct FugeBoardSection2 {
+    double eL, eM;
+    double strengthL1, strengthL2, strengthL3, strengthL4, strengthL4b, strengthL5;
+    double ft90L;
+    double strengthM1, strengthM2, strengthM3, strengthM5;
+    double ft90M;
+    double factorL;
+    double restThickness;      // H - 2 t
+    double edgeDistance;
+    double netLength, netArea, netModulus, netInertia;
+    double halfWidth, halfNetArea, halfModulus, halfInertia;
 };
 
 static_assert(sizeof(FugeResultBlock) == 832, "joint result file block");
@@ -69,14 +154,34 @@ struct KOLP_FUGE {
     // fills nothing.
     void fastenerInput(FugeNachweisInput *input) const;
 
+    // SLOT, X-fix and splice-board values of the connection computation, from the wall's active
+    // layup (its thickness H), service class and outer-layer direction. Each returns 0.
+    // slotValues fills slot; xfixValues fills connector for the connector type 4 or 5 (any other
+    // type only sets connectorType); the board operations fill boardOneSide / boardTwoSides.
+    // Without a layup H counts as 0. A spacing <= 0 gives a net length of 0.
+    int slotValues();
+    int xfixValues(int type);
+    int boardOneSideValues();
+    int boardTwoSidesValues();
+    // Net section of the splice board: per metre of joint (perMetre set) w = 1000 - d_h 1000 / s,
+    // else the half board (b - n 2 d_h) / 2; area t w, modulus t^2 w / 6, inertia t^3 w / 12,
+    // cubic t^2 w / 3. d_h = d + 1 for a bolt that is not fitted, else d. Outputs may be null.
+    void boardNetSection(int perMetre, double *width, double *area, double *modulus,
+                         double *inertia, double *cubic) const;
+
     // Distance of the start and end point [mm].
     double length() const;
     // Relative position (0 to 1) along the joint of result point i: the points lie one spacing
     // apart, centred on the joint; 0.5 when fewer than two spacings fit (or without a spacing).
     double relativePosition(int i) const;
-    // The joint's springs by their modes (FugeSpringMode): "frei" the user value, "gelenkig"
-    // 0.0, "starr" 1.3e6. The automatic value needs the connection computation of the joint
-    // check, which is not built yet: "auto" gives 0.0 until then.
+    // The joint's springs by their modes (FugeSpringMode): "frei" the user value, "auto" the
+    // automatic value below, "gelenkig" 0.0, "starr" 1.3e6.
+    // Automatic spring values (autoCm serves c_m,n and c_m,m).
+    double autoCpl() const;
+    double autoCpm() const;
+    double autoCpn() const;
+    double autoCml() const;
+    double autoCm() const;
     double federCpl() const;
     double federCpm() const;
     double federCmn() const;
@@ -116,10 +221,21 @@ struct KOLP_FUGE {
     int autoClip;                  // cut the joint line at openings and panel edges
     IdGroup *lineGroup;            // FE lines of the joint, set by the analysis export
 
-    // Blocks of the joint result file.
-    FugeScrew45Data screws45Governing;
+    // Governing results of the joint check; with screws45Governing the blocks of the joint
+    // result file.
     FugeResultBlock fastenerResult;
     FugeResultBlock boardResult;
     FugeNachweisInput governingInput;
     FugeForceBlock governingForces;
+    FugeForceBlock governingBoardForces;
+
+    // Working values of the connection computation and their copies at the governing check
+    // point.
+    FugeSlotData slot, slotGoverning;
+    FugeConnectorData connector, connectorGoverning;
+    FugeScrew45Data screws45, screws45Governing;
+    FugeOneSideData oneSide, oneSideGoverning;
+    FugeTwoSidesData twoSides, twoSidesGoverning;
+    FugeBoardSection1 boardOneSide, boardOneSideGoverning;
+    FugeBoardSection2 boardTwoSides, boardTwoSidesGoverning;
 };

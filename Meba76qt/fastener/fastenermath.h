@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Meba76qt/HolzGueten/holzdichte.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
 
 #include <cmath>
 
@@ -21,6 +23,12 @@ inline double cos2(double a)
 {
     double c = std::cos(a);
     return c * c;
+}
+
+// The German national annex is in force (an annex whose national rules are set).
+inline bool germanAnnexActive()
+{
+    return activeEc5Nad && activeEc5Nad->nationalRules != 0;
 }
 
 // Writes an optional output.

@@ -14,7 +14,7 @@ constexpr double kQuarterPi = 0.7853981633975;
 
 bool germanRules()
 {
-    return activeEc5Nad && activeEc5Nad->nationalRules != 0;
+    return fastenermath::germanAnnexActive();
 }
 
 // 10^-6 rho^2 times the class factor, rho at most 500.

@@ -46,6 +46,7 @@ TEST(KolpFuge, ResultBlocksAndReset)
     EXPECT_EQ(sizeof(FugeResultBlock), 832u);
     EXPECT_EQ(sizeof(FugeNachweisInput), 1152u);
     EXPECT_EQ(sizeof(FugeForceBlock), 56u);
+    EXPECT_EQ(sizeof(FastenerCapacityResult), 728u);
 
     auto j = std::make_unique<KOLP_FUGE>(0.0, 0.0, 1.0, 0.0, -1, nullptr);
     j->fastenerResult.fastenerUtilisation = 0.8;
@@ -55,6 +56,29 @@ TEST(KolpFuge, ResultBlocksAndReset)
     EXPECT_DOUBLE_EQ(j->fastenerResult.fastenerUtilisation, 0.0);
     EXPECT_EQ(j->fastenerResult.governingPoint, -1);
     EXPECT_DOUBLE_EQ(j->boardResult.boardUtilisation, 0.0);
+}
+
+TEST(KolpFuge, WorkingRecordsStartAtTheirDefaults)
+{
+    auto j = std::make_unique<KOLP_FUGE>(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
+    for (const FugeSlotData *s : {&j->slot, &j->slotGoverning}) {
+        EXPECT_DOUBLE_EQ(s->connectorHeight, 89.0);
+        EXPECT_DOUBLE_EQ(s->fxRk, 0.0);
+    }
+    for (const FugeConnectorData *c : {&j->connector, &j->connectorGoverning}) {
+        EXPECT_EQ(c->connectorType, 5);
+        EXPECT_DOUBLE_EQ(c->fxRk, 0.0);
+    }
+    EXPECT_DOUBLE_EQ(j->boardOneSide.factorL, 1.0);
+    EXPECT_DOUBLE_EQ(j->boardOneSideGoverning.factorL, 1.0);
+    EXPECT_DOUBLE_EQ(j->boardTwoSides.factorL, 1.0);
+    EXPECT_DOUBLE_EQ(j->boardTwoSidesGoverning.factorL, 1.0);
+    EXPECT_DOUBLE_EQ(j->boardOneSide.strengthL1, 0.0);
+    EXPECT_DOUBLE_EQ(j->oneSide.capacity.capacity, 0.0);
+    EXPECT_EQ(j->oneSide.capacity.mode, 0);
+    EXPECT_EQ(j->twoSides.staggered, 0);
+    EXPECT_DOUBLE_EQ(j->screws45.threadOverlap, 0.0);
+    EXPECT_DOUBLE_EQ(j->screws45Governing.capacity.fh2, 0.0);
 }
 
 TEST(KolpVerbindung, DefaultGroups)
@@ -133,7 +157,7 @@ TEST(KolpFuge, SpringsByModeAndResultPositions)
         {&KOLP_FUGE::modeCml, &KOLP_FUGE::userCml, &KOLP_FUGE::federCml},
         {&KOLP_FUGE::modeCmm, &KOLP_FUGE::userCmm, &KOLP_FUGE::federCmm},
     };
-    // Mode 0 "frei" the user value, 1 "auto" 0.0 until the connection computation exists,
+    // Mode 0 "frei" the user value, 1 "auto" (0.0 for a splice board until its drivers exist),
     // 2 "gelenkig" 0.0, 3 "starr" 1.3e6; another value counts as "frei".
     const struct {
         int mode;
