@@ -9,11 +9,11 @@
 
 #include <vector>
 
-const double Eurocode_gamma_sup_gebrauch[6] = {1, 1, 1, 1, 1, 0};
-const double Eurocode_gamma_inf_gebrauch[6] = {1, 0, 1, 0, 1, 0};
-const double Eurocode_psi_erdbeben[11] = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.5, 0, 0, 1, 0.5};
-const double Eurocode_gamma_sup_erdbeben[6] = {1, 1, 1, 1, 1, 1};
-const double Eurocode_gamma_inf_erdbeben[6] = {1, 0, 1, 0, 1, 1};
+double Eurocode_gamma_sup_gebrauch[6] = {1, 1, 1, 1, 1, 0};
+double Eurocode_gamma_inf_gebrauch[6] = {1, 0, 1, 0, 1, 0};
+double Eurocode_psi_erdbeben[11] = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.5, 0, 0, 1, 0.5};
+double Eurocode_gamma_sup_erdbeben[6] = {1, 1, 1, 1, 1, 1};
+double Eurocode_gamma_inf_erdbeben[6] = {1, 0, 1, 0, 1, 1};
 
 namespace {
 

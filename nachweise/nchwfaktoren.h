@@ -10,12 +10,13 @@
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwtabellen.h"
 
-// Tables that NACHWEIS.VAL does not override.
-extern const double Eurocode_gamma_sup_gebrauch[6];
-extern const double Eurocode_gamma_inf_gebrauch[6];
-extern const double Eurocode_psi_erdbeben[11];
-extern const double Eurocode_gamma_sup_erdbeben[6];
-extern const double Eurocode_gamma_inf_erdbeben[6];
+// Tables that NACHWEIS.VAL does not override; the active national annex writes its building
+// factors into them (Apply_NAD_Factors).
+extern double Eurocode_gamma_sup_gebrauch[6];
+extern double Eurocode_gamma_inf_gebrauch[6];
+extern double Eurocode_psi_erdbeben[11];
+extern double Eurocode_gamma_sup_erdbeben[6];
+extern double Eurocode_gamma_inf_erdbeben[6];
 
 // Rows for the selected entries of the tables (perLastfall 1: Lastfälle, 0: Einwirkungen) under
 // the rule R, limit state L, type K and the DIN 1055-100 pair index G (0..2). Warns about

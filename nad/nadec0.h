@@ -58,3 +58,11 @@ int compareEc0Nad(const NadEc0Params *a, const NadEc0Params *b);
 void copyEc0Nad(NadEc0Params *dst, const NadEc0Params *src);
 // Record check of the annex editor: nothing to correct, always 0.
 int checkEc0Nad(void);
+
+// Hands the active annex's building factors to the check editor's Eurocode tables: the partial
+// factors of rows 1-5 of the four design situations (entry 5: 0 for persistent and
+// serviceability, F,sup of "außergewöhnliche Einwirkungen" / "Erdbeben" in both accidental /
+// earthquake tables), and psi0, psi1, psi2, psi2E of the combination rows with the snow row
+// chosen by the check editor's altitude switch; then regenerates the standard extremizations and
+// load collectives and refreshes the check editor's page.
+void Apply_NAD_Factors(void);

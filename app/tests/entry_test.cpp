@@ -108,8 +108,9 @@ TEST_F(WindowTest, NewComponentOpensWallSettingsWithoutCancelBeforeTheWindowShow
         if (d) {
             auto *buttons = d->findChild<QDialogButtonBox *>();
             EXPECT_NE(buttons, nullptr);
-            if (buttons)
+            if (buttons) {
                 EXPECT_FALSE(buttons->button(QDialogButtonBox::Cancel)->isEnabled());
+            }
         }
         EXPECT_EQ(main_window, nullptr);
         seen = true;

@@ -73,8 +73,9 @@ TEST_F(WindowTest, SystemTreeHoldsTheWallAndItsGroups)
         EXPECT_EQ(g->data(TypeRole).toInt(), groups[i].type) << i;
         EXPECT_EQ(g->data(SceneItemRole).toInt(), groups[i].elementType) << i;
         EXPECT_EQ(g->isCheckable(), groups[i].checkable) << i;
-        if (groups[i].checkable)
+        if (groups[i].checkable) {
             EXPECT_EQ(g->checkState(), Qt::Checked);
+        }
     }
     ASSERT_EQ(w->einRoot->rowCount(), 1);
     EXPECT_EQ(w->einRoot->child(0)->text(), QStringLiteral("Gesamte Belastung"));
@@ -265,8 +266,9 @@ TEST_F(WindowTest, SetDirtyTruthTable)
         EXPECT_EQ(meba95_data.calc_state, c.after) << c.lf << c.nw << c.save;
         EXPECT_EQ(!QFile::exists(fem), c.fileGone) << c.lf << c.nw << c.save;
         EXPECT_EQ(w->isWindowModified(), c.modified) << c.lf << c.nw << c.save;
-        if (c.lf == 1)
+        if (c.lf == 1) {
             EXPECT_EQ(w->modeCombo->currentIndex(), 0);
+        }
     }
     // Right after saving: no asterisk, and saving is offered again only after a change.
     meba95_data.write_data();
