@@ -374,7 +374,7 @@ TEST_F(EngineTest, CheckEnvelopeEqualsHandValues)
     EXPECT_EQ(got.hasData, 1);
     expectHandEnvelope(got, "object-wise");
     expectHandChecks(got, "object-wise");
-    // The extremes of point 0, component 0, as #46's labels behind the extremization item.
+    // The extremes of point 0, component 0, with the labels behind the extremization item.
     EXPECT_EQ(got.maxLabel, "Ex1:1.35*Lf1+1.5*Lf2");
     EXPECT_EQ(got.minLabel, "Ex1:Lf1+1.5*Lf3");
     // Status: extremization callbacks 1, collective callback 2.

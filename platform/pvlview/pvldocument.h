@@ -46,7 +46,7 @@ struct PvlBlock {
         Note,       // a visible line of the viewer itself ("Datei nicht gefunden: ...")
     };
     Kind kind = Note;
-    std::string file;  // where the block was read (for log lines and #70's pictures)
+    std::string file;  // where the block was read (for log lines and the pictures of its drawings)
     int line = 0;
 
     // Paragraph
