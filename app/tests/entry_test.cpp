@@ -180,6 +180,7 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_EQ(meba95_data.openings.size(), 1);
     EXPECT_EQ(meba95_data.lineSupports.size(), 1);
+    resetProject();  // the window reads the project itself, as the program does once at start
 
     auto w = open();
     EXPECT_FALSE(boxShown);

@@ -30,6 +30,9 @@
 // The project data object of a fresh process, without results of a design-check run.
 inline void resetWindowProject()
 {
+    // The actions the test wrote or the window read (the project reset only forgets them).
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
     resetProject();
     Free_APP_Result_Buffers();
     resultItemCount = 0;
