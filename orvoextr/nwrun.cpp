@@ -4,6 +4,7 @@
 #include "mutools/usercomment.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/nwcaption.h"
 #include "orvoextr/nwchannel.h"
 #include "orvoextr/nwdetail.h"
 #include "orvoextr/nwdump.h"
@@ -58,6 +59,8 @@ void Clear_APP_Callbacks()
     keep.printPointSummary = callbacks.printPointSummary;
     keep.exportPointSummary = callbacks.exportPointSummary;
     callbacks = keep;
+    Set_Point_Message_Callback(nullptr);
+    Set_PostView_Title_Callback(nullptr);
 }
 
 void Set_Result_Components(int n) { resultComponents = n < 1 ? 1 : n; }
@@ -128,22 +131,16 @@ void Write_BEMS_Summary(NachweisGruppe_Result *summary)
     const int count = std::min(summary->rows, Get_Point_Block_Count());
     auto rowOf = [&](int i) { return summary->values ? summary->values + (long)i * summary->stride : nullptr; };
     auto statusOf = [&](int i) { return summary->status ? summary->status[i] : 0; };
-    if (!(callbacks.postViewSkip && (callbacks.postViewSkip(nullptr, 0, 0) & 1))) {
-        bool first = Get_Point_Block_Start() == 0 && Get_Knoten_Block_Start() == 0 && !Get_PostView_Append();
-        if (FILE *fp = KVTOpenComponentFile("BEMS.PVW", first ? "w" : "a")) {
-            if (first)
-                Write_Dump_Head(fp, nullptr, 0);
-            std::vector<APP_DumpItem> items;
-            for (int c = 0; c < summary->columns; ++c)
-                items.push_back({0, c});
-            for (int i = 0; i < count; ++i) {
-                int row = 0;
-                int rows = Get_PostView_Rows(Get_Point_Block_Start() + i, &row);
-                for (int k = 0; k < rows; ++k)
-                    Write_Dump_Row(fp, row + k, statusOf(i), items.data(), (int)items.size(), rowOf(i));
-            }
-            fclose(fp);
-        }
+    char name[32];
+    if (FILE *fp = Open_PostView_File(-1, "BEMS.PVW", nullptr, 0, name, sizeof name)) {
+        std::vector<APP_DumpItem> all;
+        for (int c = 0; c < summary->columns; ++c)
+            all.push_back({0, c});
+        const std::vector<APP_DumpItem> items = Get_Dump_Columns(8, 0, false, all);
+        For_PostView_Rows(count, [&](int row, int i) {
+            Write_Dump_Row(fp, row, statusOf(i), items.data(), (int)items.size(), rowOf(i));
+        });
+        fclose(fp);
     }
     struct Side {
         bool on;

@@ -15,7 +15,7 @@
 #include "orvoextr/nwreport.h"
 #include "orvoextr/tests/pktsysfixture.h"
 
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/tests/layerfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,34 +29,12 @@ namespace {
 
 std::vector<std::string> calls;
 
-class CheckRun : public CheckRunTest {
+class CheckRun : public PointLayerTest {
 protected:
     void SetUp() override
     {
-        CheckRunTest::SetUp();
-        Reset_NW_Report_State();
-        Reset_NWEP_State();
-        Reset_Channel_State();
-        Reset_Check_Run_State();
-        Reset_DetailPoints();
-        Reset_PostView_Counters();
-        Set_Point_Shape(1, 1);
-        Set_Knoten_Shape(5, 2);
-        PointSysFile f;
-        FILE *fp = f.open();
-        ASSERT_EQ(Read_Point_System(fp), 1);
-        fclose(fp);
+        PointLayerTest::SetUp();
         calls.clear();
-    }
-    void TearDown() override
-    {
-        Reset_NW_Report_State();
-        Reset_NWEP_State();
-        Reset_Channel_State();
-        Reset_Check_Run_State();
-        Reset_DetailPoints();
-        Free_Point_System();
-        CheckRunTest::TearDown();
     }
 };
 
