@@ -204,7 +204,21 @@ TEST_F(HookRun, TwoBlocksWriteThePrintListPostViewFilesAndSummaries)
                        std::to_string(row[0]) + " " + label);
         return 1;
     };
+    // The export side: points 1 (export number 7) and 4 (number 5).
+    cb.exportCheckStart3 = [](int i, NachweisData *, Nachweis *, void *, int) {
+        fprintf(Get_Point_Export_Stream(), "Export Kopf %d\n", Get_Point_Number(i));
+    };
+    cb.exportCheckEnd2 = [](int i, const Result_MinMax *env, Nachweis *, ExtrInfo *) {
+        fprintf(Get_NWEP_File(), "Export Ende %d: %.4f\n", Get_Point_Number(i), Get_MinMax_Row_Max(env, i)[0]);
+    };
     run();
+
+    const std::string ex = file(".EX2");
+    size_t e2 = ex.find("Export Ende 2: 1.0004\n"), e5 = ex.find("Export Ende 5: 0.2000\n");
+    EXPECT_NE(e2, std::string::npos) << ex;
+    EXPECT_NE(e5, std::string::npos) << ex;
+    EXPECT_NE(ex.find("Export Kopf 2\n", e2), std::string::npos) << ex;  // the spool follows
+    EXPECT_FALSE(exists("EXND.TMP"));
 
     // The check start and end reach the printed member points in point order (the export-only
     // point 5 and the points without output number get nothing); status 1 per collective. The
