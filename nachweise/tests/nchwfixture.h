@@ -16,6 +16,26 @@
 #include <fstream>
 #include <string>
 
+// Check type 221 with the defaults Eurocode, Tragfähigkeit, "selten", and a new active check of
+// that type with one Eurocode generation rule numbered 1 (its check in *check).
+inline NchwTreeLkomRegel *newCheckWithRule(NchwTypDef &typ, int rechenmodus,
+                                           NchwTreeNachweis **check)
+{
+    typ.nachweistyp = 221;
+    typ.regelDefault = 2;
+    typ.grenzDefault = 1;
+    typ.kombiDefault = 1;
+    typ.rechenmodus = rechenmodus;
+    typ.charScale = 1.0;
+    *check = New_Nchw_Nachweis();
+    (*check)->typ = &typ;
+    (*check)->flags = 1;
+    NchwTreeLkomRegel *rule = New_Nchw_LkomRegel(*check);
+    rule->regel = 1;
+    rule->nummer = 1;
+    return rule;
+}
+
 class NchwTest : public ::testing::Test {
 protected:
     void SetUp() override
