@@ -199,7 +199,9 @@ TEST_F(Sections, ExtrResultTableWidthsAndSources)
     EXPECT_EQ(contentsOf(fp), "    N = -1.0 kN \n    V = 40.00 kN   1.35*Lf101\n");
     fclose(fp);
     t.count = 0;
+    fp = tmpfile();
     EXPECT_EQ(Print_Extr_Result_Table(fp, 1, &t), 0);
+    fclose(fp);
     Free_ExtrInfo(sources);
 }
 
