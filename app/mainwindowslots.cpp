@@ -70,15 +70,6 @@ void MainWindow::addViewSetting() {}
 void MainWindow::addDruScreenArea() {}
 void MainWindow::addDruScreenLine() {}
 void MainWindow::clickCutLine(QTableWidgetItem *) {}
-void MainWindow::editAddItem() {}
-void MainWindow::editCopy() {}
-void MainWindow::editCut() {}
-void MainWindow::editPaste() {}
-void MainWindow::editItem() {}
-void MainWindow::nachVorneItem() {}
-void MainWindow::nachHintenItem() {}
-void MainWindow::ACTEDITirkungen() {}
-void MainWindow::EditNachweise() {}
 bool MainWindow::checkItemsInsideWand() { return true; }
 void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
 void MainWindow::CutLineEinstellungen() {}

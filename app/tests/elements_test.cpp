@@ -39,12 +39,6 @@
 
 namespace {
 
-QGraphicsItem *sceneItemOf(QStandardItem *node)
-{
-    auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
-    return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
-}
-
 // A load-case node with the id below "Gesamte Belastung" (through an action node).
 QStandardItem *addLoadCase(MainWindow &w, int id)
 {
