@@ -25,6 +25,14 @@ Zeile *allocRows(int n)
                  : nullptr;
 }
 
+int selectedLastfaelle()
+{
+    int n = 0;
+    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i)
+        n += Get_Nchw_Lastfall(i)->selected != 0;
+    return n;
+}
+
 bool nonlinear() { return !laufenderTyp || (laufenderTyp->rechenmodus & 2); }
 
 // The four tables of a combination; all NULL when the combination has none.
@@ -41,14 +49,6 @@ Tafeln tafeln(const double *gu, const double *gf, const double *pl, const double
     t.psiLead = pl;
     t.psiAcc = pa;
     return t;
-}
-
-bool in(int t, std::initializer_list<int> list)
-{
-    for (int v : list)
-        if (v == t)
-            return true;
-    return false;
 }
 
 // psi0*, psi1*, psi2* of DIN 1055-100 by the altitude setting.
@@ -80,10 +80,10 @@ Tafeln din1055(const NchwTypDef *typ, int grenz, int kombi, int variante, bool a
         if (typ->kombiDefault == 1)
             return tafeln(DIN1045_gamma_sup1_linear_mued, DIN1045_gamma_inf1_linear_mued,
                           DIN1045_psi_mued, DIN1045_psi_mued);
-        if (in(t, {71, 72, 124}))
+        if (Nchw_Typ_In(t, {71, 72, 124}))
             return tafeln(DIN1045_gamma_sup1_linear_spec, DIN1045_gamma_inf1_linear_spec,
                           psiDin(1), psiDin(2));
-        if (in(t, {81, 82}))
+        if (Nchw_Typ_In(t, {81, 82}))
             return tafeln(DIN1045_gamma_sup1_linear_spec, DIN1045_gamma_inf1_linear_spec,
                           psiDin(2), psiDin(2));
         const bool nl = typ->rechenmodus & 2;
@@ -118,7 +118,7 @@ Tafeln eurocode(int t, int grenz, int kombi, bool accidental, bool seismic)
         if (t == 43)
             return tafeln(Eurocode_gamma_sup_gebrauch, Eurocode_gamma_inf_gebrauch,
                           Eurocode_psi_1, Eurocode_psi_2);
-        if (in(t, {214, 224, 81, 82}) || accidental)
+        if (Nchw_Typ_In(t, {214, 224, 81, 82}) || accidental)
             return tafeln(Eurocode_gamma_sup1_spec, Eurocode_gamma_inf1_spec, Eurocode_psi_1,
                           Eurocode_psi_2);
         if (seismic)
@@ -194,9 +194,7 @@ NchwTreeLastkollektivZeile *Build_Lkom_Zeilen(int regel, int leading, const doub
 {
     *count = 0;
     const bool imp = nonlinear();
-    int selected = 0;
-    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i)
-        selected += Get_Nchw_Lastfall(i)->selected != 0;
+    int selected = selectedLastfaelle();
     if (imp)
         for (int i = 0; i < Count_Nchw_Imperfektionen(); ++i)
             selected += Get_Nchw_Imperfektion(i)->selected != 0;
@@ -251,10 +249,7 @@ NchwTreeLastkollektivZeile *Build_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *ty
                                                             int leading)
 {
     *count = 0;
-    int selected = 0;
-    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i)
-        selected += Get_Nchw_Lastfall(i)->selected != 0;
-    Zeile *rows = allocRows(selected);
+    Zeile *rows = allocRows(selectedLastfaelle());
     if (!rows)
         return nullptr;
     int n = 0;
@@ -352,7 +347,8 @@ NchwTreeLastkollektivZeile *Calc_Udef_Lkom_Zeilen(const NchwTypDef *typ, int *co
 
     // 3. warnings
     const bool dinOderEc = regel == 1 || regel == 2;
-    if (accidental && dinOderEc && grenz == 1 && !(regel == 2 && in(t, {43, 214, 224, 81, 82})))
+    if (accidental && dinOderEc && grenz == 1 &&
+        !(regel == 2 && Nchw_Typ_In(t, {43, 214, 224, 81, 82})))
         warnSonderlast("eine \"au\xE1" "ergew\x94" "hnliche Bemessungssituation\"!",
                        moreAccidental);
     if (accidental && regel == 4)
@@ -393,7 +389,7 @@ NchwTreeLastkollektivZeile *Calc_Udef_Lkom_Zeilen(const NchwTypDef *typ, int *co
 
     // 5. the national annex's accompanying psi for the leading action of some types
     const NadEc1Params *nad = getEc1Nad();
-    if (rows && nad && in(t, {81, 82, 214, 224})) {
+    if (rows && nad && Nchw_Typ_In(t, {81, 82, 214, 224})) {
         for (int i = 0; i < *count; ++i) {
             const NchwEinwirkung *e = einwirkungOfLastfall(rows[i].nummer);
             if (rows[i].nummer <= 0 || !e || e->index != leading ||
