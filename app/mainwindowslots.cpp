@@ -34,6 +34,7 @@ int MainWindow::KolpEinstellungen(bool disableCancel)
 
 void MainWindow::setupCheckLibraries()
 {
+    Install_Nchw_Einw_Hooks();
     Set_Einwirkung_Edit_Flags(4136);
     Set_Einwirkung_Edit_Selection(1, 0);
     const int table1[3] = {0, 999, 1};
