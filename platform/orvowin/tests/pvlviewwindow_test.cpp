@@ -131,9 +131,11 @@ TEST_F(PvlViewWindowTest, PdfWithTheScriptedFileNameAndItsErrorBox)
     EXPECT_TRUE(suggested.endsWith(QStringLiteral("liste1.pdf"))) << suggested.toStdString();
     EXPECT_EQ(pageObjects(contents(pdf)), 3);
 
-    // cancelled: nothing written
+    // cancelled: nothing written; the print dialog cancelled: nothing printed
     KVTScriptAnswer(QDialog::Rejected);
     EXPECT_FALSE(w->savePdf());
+    KVTScriptAnswer(QDialog::Rejected);
+    EXPECT_FALSE(w->print());
 
     // a folder that does not exist: the box, the existing file kept
     const std::string bad = dir.path() + "/fehlt/neu.pdf";

@@ -301,6 +301,13 @@ TEST_F(PvlGraphic, PicturesFromTheFontFolderEmbeddedAndMissing)
     const QRgb blue = r.at(2.5 + 2.5, 1.5 + 7.5);
     EXPECT_GT(qBlue(blue), 200);
 
+    // natural size at the record's resolution times its factors: 2 px at 100 per inch, twice as
+    // wide: 0.1016 x 0.0508 cm
+    Laid natural(graphic("0 12 0 12", "75 4145 0 12 100 2 1 \256.png\257\n" + hex));
+    ASSERT_EQ(natural.of("gpicture").size(), 1u);
+    EXPECT_EQ(natural.of("gpicture")[0].words()[0], "0.10");
+    EXPECT_EQ(natural.of("gpicture")[0].words()[1], "0.05");
+
     // "75 8 0 12 10 10": a named picture fitted into 10 x 10 cm (LOADTYPS keeps its aspect)
     Laid fitted(graphic("0 12 0 12", "75 8 0 12 10 10 \256%FONT%\\LOADTYPS.OCM\257\n"));
     ASSERT_EQ(fitted.of("gpicture").size(), 1u);
