@@ -95,15 +95,13 @@ QSizeF svgSize(const QByteArray &bytes, const QSvgRenderer &renderer)
 }
 
 // The graphics font sized in pixels.
-QFont graphicFont(double pixelSize, bool bold, bool narrow)
+QFont graphicFont(double pixelSize, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     f.setBold(bold);
-    if (narrow)
-        f.setStretch(85);
     return f;
 }
 
@@ -791,21 +789,21 @@ QColor pvlContourColour(int band, int bands)
 
 double pvlTextWidth(const QString &text, bool bold, bool narrow, double capHeight)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return 0.75 * capHeight * text.size();  // no fonts without a GUI application
-    const QFontMetricsF m(graphicFont(1000, bold, narrow));
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))  // no fonts without one
+        return 0.75 * capHeight * text.size() * (narrow ? kPvlNarrow : 1.0);
+    const QFontMetricsF m(graphicFont(1000, bold));
     const double cap = m.capHeight() > 0 ? m.capHeight() : 730;
-    return m.horizontalAdvance(text) / cap * capHeight;
+    return m.horizontalAdvance(text) / cap * capHeight * (narrow ? kPvlNarrow : 1.0);
 }
 
-QFont pvlGraphicFont(double capHeight, bool bold, bool narrow)
+QFont pvlGraphicFont(double capHeight, bool bold)
 {
     static double ratio = 0;  // cap height per pixel of size
     if (ratio <= 0) {
-        const QFontMetricsF m(graphicFont(1000, false, false));
+        const QFontMetricsF m(graphicFont(1000, false));
         ratio = m.capHeight() > 0 ? m.capHeight() / 1000 : 0.73;
     }
-    return graphicFont(capHeight / ratio, bold, narrow);
+    return graphicFont(capHeight / ratio, bold);
 }
 
 void pvlDrawBlock(const PvlBlock &block, const PvlItem &box, std::vector<PvlShape> &out, PvlLog &log)

@@ -70,8 +70,12 @@ QColor pvlContourColour(int band, int bands);
 // The shapes of a graphics or stripe block laid out in box (the layout's graphic item).
 void pvlDrawBlock(const PvlBlock &block, const PvlItem &box, std::vector<PvlShape> &out, PvlLog &log);
 
+// The width of narrow texts (font code 6) relative to normal ones.
+constexpr double kPvlNarrow = 0.85;
+
 // The width of a text of the graphics font (DejaVu Sans) whose capitals are capHeight high (any
 // length unit, the result in the same). Bold and narrow (85 % wide) as in the drawing state.
 double pvlTextWidth(const QString &text, bool bold, bool narrow, double capHeight);
-// The graphics font whose capitals are capHeight pixels high.
-QFont pvlGraphicFont(double capHeight, bool bold, bool narrow);
+// The graphics font whose capitals are capHeight pixels high (narrow texts are drawn with it
+// squeezed to kPvlNarrow).
+QFont pvlGraphicFont(double capHeight, bool bold);

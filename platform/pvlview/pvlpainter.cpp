@@ -143,9 +143,11 @@ void paintShape(QPainter &p, const PvlShape &s, double devicePerUnit)
             p.fillRect(box.adjusted(-m, -m, m, m), Qt::white);
         }
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(pvlGraphicFont(s.capHeight * kUnitsPerCm, s.bold, s.narrow));
+        p.setFont(pvlGraphicFont(s.capHeight * kUnitsPerCm, s.bold));
         p.setPen(s.color);
-        p.drawText(QPointF(box.left(), box.bottom()), s.text);
+        if (s.narrow)
+            p.scale(kPvlNarrow, 1);
+        p.drawText(QPointF(box.left() / (s.narrow ? kPvlNarrow : 1.0), box.bottom()), s.text);
         break;
     }
     case PvlShape::Picture:

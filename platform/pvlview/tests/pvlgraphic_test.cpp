@@ -468,6 +468,39 @@ TEST_F(PvlGraphic, StripesOfTheLoadStructureAndTheOptionsGraphic)
         .save(QDir::temp().filePath("pvlgraphic-options.png"));
 }
 
+TEST_F(PvlGraphic, EveryKindOnOnePageWithoutALogLine)
+{
+    // a page as the print lists write it: the load-type legend, a framed drawing with hatches,
+    // dashes, turned and aligned texts on a white ground, symbols and a contour picture
+    const std::string list =
+        para(" \316bZeichnungen\n") +
+        graphic("0 13 0 3.8", " 27 0.0 3.8 %FONT%\\LOADTYPS.OCM\n") +
+        graphic("0 16 6 0",
+                " 30\n 4 3\n 1  0 0 16 0\n 1  16 0 16 6\n 1  16 6 0 6\n 1  0 6 0 0\n 31\n"
+                "51 200 0 0\n 20  6\n 18 4 0.5 0.5 5 0.5 5 3 0.5 3\n 20  40\n 24  5.5 0.5 8 3\n"
+                "51 0 0 255\n 20  22\n 24  8.5 0.5 11 3\n 20  64\n 24  11.5 0.5 14 3\n"
+                "50 0 128 0\n 6 0.03\n 38 4 0.28 0.05 0.04 0.05 0\n 1  0.5 3.6 15.5 3.6\n"
+                " 38 0   0\n50 0 0 0\n 23 1 0\n 13 0.3\n 9 8 2 8 2 210 \256Hintergrund wei\341\257\n"
+                " 23 0 0\n 13 0.25\n 14 30 0\n 10 2 5 2 5 201 \256um 30\370 gedreht\257\n"
+                " 8 6\n 2 6 5 \256schmal\257\n 8 0\n 7 5\n 2 9 5 \256fett\257\n 7 0\n"
+                " 34 12 4.6 Okay_Box\n 34 12.6 4.6 Empty_Box\n 34 13.4 4.6 MomPf-\n"
+                " 34 14.4 4.6 MomPf+\n 34 15.2 4.6 Global_Node_Mask\n") +
+        graphic("0 6 0 4", " 4 1\n 72 -2 10\n 46 0 0 -2 6 0 4 0 4 1\n 46 6 0 4 6 4 10 0 4 1\n");
+    Laid l(list);
+    EXPECT_TRUE(l.layout->log().empty()) << l.layout->log().front();
+    EXPECT_EQ(l.of("gpicture").size(), 1u);
+    const Rendered r(*l.layout, 150);
+    r.image.save(QDir::temp().filePath("pvlgraphic-page.png"));
+    // the turned text reads 30 degrees up, the narrow one is narrower than at full width
+    for (const DumpRow &row : l.of("gtext")) {
+        if (row.rest.endsWith(QString::fromUtf8("gedreht")))
+            EXPECT_EQ(attr(row, "a"), "30.0");
+        if (row.rest.endsWith("schmal"))
+            EXPECT_NEAR(attr(row, "box").split(',')[2].toDouble(),
+                        0.85 * pvlTextWidth("schmal", false, false, 0.25), 0.015);
+    }
+}
+
 TEST_F(PvlGraphic, DamagedCodeLinesAreSkippedWithOneLogLineEach)
 {
     Laid l(graphic("0 10 0 5",
