@@ -34,6 +34,7 @@ int MainWindow::KolpEinstellungen(bool disableCancel)
 
 void MainWindow::setupCheckLibraries()
 {
+    Install_Nchw_Einw_Hooks();
     Set_Einwirkung_Edit_Flags(4136);
     Set_Einwirkung_Edit_Selection(1, 0);
     const int table1[3] = {0, 999, 1};
@@ -70,15 +71,6 @@ void MainWindow::addViewSetting() {}
 void MainWindow::addDruScreenArea() {}
 void MainWindow::addDruScreenLine() {}
 void MainWindow::clickCutLine(QTableWidgetItem *) {}
-void MainWindow::editAddItem() {}
-void MainWindow::editCopy() {}
-void MainWindow::editCut() {}
-void MainWindow::editPaste() {}
-void MainWindow::editItem() {}
-void MainWindow::nachVorneItem() {}
-void MainWindow::nachHintenItem() {}
-void MainWindow::ACTEDITirkungen() {}
-void MainWindow::EditNachweise() {}
 bool MainWindow::checkItemsInsideWand() { return true; }
 void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
 void MainWindow::CutLineEinstellungen() {}

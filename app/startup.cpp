@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSurfaceFormat>
 #include <QTranslator>
@@ -48,6 +49,17 @@ void setComponentFromArguments(int argc, char **argv)
     setComponentFileNames(base, index);
 }
 
+std::unique_ptr<QTranslator> installQtBaseTranslator()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":translations/qtbase_de")) &&
+        !translator->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
 int kolpsMain(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
@@ -70,9 +82,7 @@ int kolpsMain(int argc, char **argv)
     }
     setComponentFromArguments(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto translator = std::make_unique<QTranslator>();
-    (void)translator->load(QStringLiteral(":translations/qtbase_de"));
-    QCoreApplication::installTranslator(translator.get());
+    std::unique_ptr<QTranslator> translator = installQtBaseTranslator();
     Init_Helpview(CurOb_Privat_Datapath(), "7Q_KOLPS.HLP");
     auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);
     QApplication::setFont(*font);

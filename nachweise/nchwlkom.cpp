@@ -92,7 +92,6 @@ void padName(char *dst, const char *text)
 int regelBit(int r) { return r <= 0 ? 1 : r == 1 ? 2 : r == 2 ? 4 : 8; }
 int doubledBit(int v) { return v == 0 ? 1 : 2 * v; }
 
-bool isSpecialType(int t) { return t == 71 || t == 72 || t == 81 || t == 82 || t == 124; }
 
 // ---- tree helpers ----
 void destroyNodes(RBTree *tree, RBNode *node)
@@ -704,7 +703,7 @@ void Calc_Lkom_Standard_Faktoren(void)
     const double scale = rBit == 8 && typ ? typ->charScale : 1.0;
     const int nE = Count_Nchw_Einwirkungen();
     std::vector<int> saved(nE);
-    const bool special = typ && isSpecialType(typ->nachweistyp);
+    const bool special = typ && Nchw_Typ_Aussergewoehnlich(typ->nachweistyp);
     for (int i = 0; i < nE; ++i) {
         NchwEinwirkung *e = Get_Nchw_Einwirkung(i);
         saved[i] = e->selected;

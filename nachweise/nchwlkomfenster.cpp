@@ -244,12 +244,6 @@ int aktiv = 1;
 int situationAktiv[3];
 int feldAktiv, impAktiv;
 
-bool specialType(const NchwTypDef *typ)
-{
-    const int t = typ ? typ->nachweistyp : 0;
-    return t == 71 || t == 72 || t == 81 || t == 82 || t == 124;
-}
-
 // A framed box of grey lines.
 void box(int area, int x1, int y1, int x2, int y2)
 {
@@ -310,7 +304,7 @@ void Draw_Lkom_Faktor_Seite(int area)
         *basis = 1;
         const bool noChoice = (s.regel <= 1 && s.grenz == 1) || charakt;
         if (!noChoice) {
-            const bool special = specialType(typ);
+            const bool special = typ && Nchw_Typ_Aussergewoehnlich(typ->nachweistyp);
             if (special)
                 *situation = 1;
             situationAktiv[0] = !special;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 enum {
     NCHW_MAX_OPTIONEN = 20,
@@ -164,6 +165,20 @@ struct NchwTreeNachweis {
     void *treeElement;
     NchwTreeNachweis *prev, *next;
 };
+
+// Whether the NACHWEISTYP number is one of the list.
+inline bool Nchw_Typ_In(int nachweistyp, std::initializer_list<int> list)
+{
+    for (int v : list)
+        if (v == nachweistyp)
+            return true;
+    return false;
+}
+// The types whose standard factors always take the accidental situation (71, 72, 81, 82, 124).
+inline bool Nchw_Typ_Aussergewoehnlich(int nachweistyp)
+{
+    return Nchw_Typ_In(nachweistyp, {71, 72, 81, 82, 124});
+}
 
 // ---- catalogue -----------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
@@ -97,6 +98,21 @@ TEST(Entry, ComponentNamesFromIdentifierAndVariant)
     EXPECT_EQ(program_folder, QStringLiteral("/opt/exec/7q-kolps/"));
     EXPECT_EQ(sibling_data_folder, QStringLiteral("/opt/exec/7q-tqv90/data/"));
     qunsetenv("EXEC");
+}
+
+TEST(Entry, StandardButtonsSpeakGermanAfterTheTranslatorIsInstalled)
+{
+    const QString installed =
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(QStringLiteral(":translations/qtbase_de.qm")) && !QFile::exists(installed))
+        GTEST_SKIP() << "no qtbase_de.qm on this machine (Debian package qttranslations5-l10n)";
+    std::unique_ptr<QTranslator> translator = installQtBaseTranslator();
+    ASSERT_NE(translator, nullptr);
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    translator.reset();  // uninstalls itself
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 TEST_F(WindowTest, NewComponentOpensWallSettingsWithoutCancelBeforeTheWindowShows)

@@ -6,10 +6,12 @@
 #include "app/calcseam.h"
 #include "app/mainwindow.h"
 #include "editor/displaysettings.h"
+#include "editor/elementitem.h"
 #include "editor/toolboxdata.h"
 #include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "model/tests/projectreset.h"
@@ -20,12 +22,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+// The scene item of an element node, as a graphics item (null without one).
+inline QGraphicsItem *sceneItemOf(QStandardItem *node)
+{
+    auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
+    return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+}
 
 // The project data object of a fresh process, without results of a design-check run.
 inline void resetWindowProject()

@@ -3,6 +3,7 @@
 // settings) before and after each test.
 #pragma once
 
+#include "nachweise/nchweinst.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwwerte.h"
 #include "nachweise/nchwzustand.h"
@@ -54,6 +55,8 @@ protected:
     {
         Free_Nchw_Tree();
         Reset_Check_Values();
+        Nachweis_Global_Settings() = Default_Nachweis_Global_Settings();
+        Set_Nachweis_Rest(0);
         Set_Nachweis_Def_File(nullptr);
         Set_Nachweis_Val_File(nullptr);
         Set_Nachweis_Snow(0);

@@ -27,7 +27,9 @@ std::FILE *fileOf(const std::vector<int32_t> &ints)
 
 TEST(ResultBufferFile, BuffersAreReadAndIndexedByRow)
 {
-    std::FILE *f = fileOf({2, 4, 7, 3, 0, 0, 0, 0, 1, 15, 1, 0, 0, 0, 0});
+    // Two buffers without points: object type 4, result type 7 with three layers (ids 1, 2, 3,
+    // numbers 0), object type 1, result type 15 with one layer (id 1, number 0).
+    std::FILE *f = fileOf({2, 4, 7, 0, 0, 0, 3, 0, 1, 2, 3, 0, 0, 0, 1, 15, 0, 0, 0, 1, 0, 1, 0});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Read_APP_Result_Buffers(f, nullptr, nullptr), 1);
     std::fclose(f);
@@ -49,11 +51,11 @@ TEST(ResultBufferFile, BuffersAreReadAndIndexedByRow)
 TEST(ResultBufferFile, DamagedFilesReadAsNothing)
 {
     const std::vector<std::vector<int32_t>> damaged = {
-        {},                          // empty
-        {-1},                        // negative count
-        {1, 4, 7},                   // header cut short
-        {1, 4, 7, -5, 0, 0, 0, 0},   // negative row count
-        {2, 4, 7, 1, 0, 0, 0, 0},    // second buffer missing
+        {},                                  // empty
+        {-1},                                // negative count
+        {1, 4, 7},                           // header cut short
+        {1, 4, 7, 0, 0, 0, -5, 0},           // negative layer count
+        {1, 4, 7, 0, 0, 0, 2, 0, 1, 2, 0},   // layer numbers cut short
     };
     for (const auto &ints : damaged) {
         std::FILE *f = fileOf(ints);
@@ -62,5 +64,11 @@ TEST(ResultBufferFile, DamagedFilesReadAsNothing)
         std::fclose(f);
         EXPECT_TRUE(appResultList.empty());
     }
+    // A second buffer missing: the first one read stays.
+    std::FILE *f = fileOf({2, 4, 7, 0, 0, 0, 1, 0, 1, 0});
+    EXPECT_EQ(Read_APP_Result_Buffers(f, nullptr, nullptr), 0);
+    std::fclose(f);
+    EXPECT_EQ(appResultList.size(), 1u);
+    Free_APP_Result_Buffers();
     EXPECT_EQ(Read_APP_Result_Buffers(nullptr, nullptr, nullptr), 0);
 }
