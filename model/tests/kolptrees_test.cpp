@@ -266,16 +266,22 @@ namespace {
 struct FakeResults {
     explicit FakeResults(FakeModel &m)
     {
-        loadCases = {1, 2, {m.lf1, m.lf2}};
-        extremes = {1, 7, {m.e1}};
-        collectives = {1, 11, {m.k1}};
-        others = {1, 111, {m.k2}};
-        summary = {1, 15, {m.n1}};
-        lines = {2, 2, {m.lf4}};
+        set(loadCases, 1, 2, {m.lf1, m.lf2});
+        set(extremes, 1, 7, {m.e1});
+        set(collectives, 1, 11, {m.k1});
+        set(others, 1, 111, {m.k2});
+        set(summary, 1, 15, {m.n1});
+        set(lines, 2, 2, {m.lf4});
         resultItemCount = 0;
         for (APP_Result_Buffer *b : {&loadCases, &loadCases, &extremes, &collectives, &others,
                                      &summary, &summary, &lines})
             appendResultItem(b, 0);
+    }
+    static void set(APP_Result_Buffer &b, int owner, int resultType, std::vector<void *> rows)
+    {
+        b.owner = owner;
+        b.resultType = resultType;
+        b.rows = std::move(rows);
     }
     APP_Result_Buffer loadCases, extremes, collectives, others, summary, lines;
 };

@@ -493,11 +493,13 @@ TEST_F(PvlGraphic, EveryKindOnOnePageWithoutALogLine)
     r.image.save(QDir::temp().filePath("pvlgraphic-page.png"));
     // the turned text reads 30 degrees up, the narrow one is narrower than at full width
     for (const DumpRow &row : l.of("gtext")) {
-        if (row.rest.endsWith(QString::fromUtf8("gedreht")))
+        if (row.rest.endsWith(QString::fromUtf8("gedreht"))) {
             EXPECT_EQ(attr(row, "a"), "30.0");
-        if (row.rest.endsWith("schmal"))
+        }
+        if (row.rest.endsWith("schmal")) {
             EXPECT_NEAR(attr(row, "box").split(',')[2].toDouble(),
                         0.85 * pvlTextWidth("schmal", false, false, 0.25), 0.015);
+        }
     }
 }
 
