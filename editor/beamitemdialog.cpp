@@ -56,12 +56,13 @@ template <std::size_t N> void appendGrades(QComboBox *box, const char *const (&n
         box->addItem(QString::fromLatin1(names[i]), int(i));
 }
 
-} // namespace
-
+// Refusal of a profile name the catalogue does not hold.
 QString unknownProfileText(const QString &name)
 {
     return QStringLiteral("Das Profil %1 ist im Profilkatalog nicht vorhanden.").arg(name);
 }
+
+} // namespace
 
 BeamItemDialog::BeamItemDialog(QWidget *parent, KOLP_TreeItem *node)
     : ElementItemDialog(parent, node, "stab"), ui(new Ui_BeamItemDialog)

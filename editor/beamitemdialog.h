@@ -72,6 +72,3 @@ private:
     // Item data of the current material entry (0 when none is current).
     int currentMaterial() const;
 };
-
-// Message of a profile name the catalogue does not hold.
-QString unknownProfileText(const QString &name);

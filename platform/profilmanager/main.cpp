@@ -5,6 +5,7 @@
 // choice, 1 when the user cancelled or the answer could not be written.
 #include "platform/orvowin/environment.h"
 #include "platform/orvowin/process.h"
+#include "platform/orvowin/script.h"
 #include "platform/profilmanager/profilmanager.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@ int main(int argc, char **argv)
     const ProfileManagerArgs args = parseProfileManagerArgs(app.arguments().mid(1));
     KVTRegisterWindowTitle("KVT - Profilmanager 2.0");
     ProfileManagerWindow window(args);
-    if (window.exec() != QDialog::Accepted || window.chosenProfile().isEmpty())
+    // Without a user (offscreen) the window is cancelled at once.
+    if (kvt::execModal(&window, QDialog::Rejected, "Profilmanager") != QDialog::Accepted ||
+        window.chosenProfile().isEmpty())
         return 1;
     if (!args.transfer)
         return 0;

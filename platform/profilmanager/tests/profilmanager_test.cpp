@@ -1,5 +1,6 @@
 // The stand-in profile manager: its command line, the profiles of the filter's families, the
 // preselected default, the answer file and its window.
+#include "platform/orvowin/process.h"
 #include "platform/profilmanager/profilmanager.h"
 #include "testdata/support/tempdir.h"
 
@@ -78,4 +79,21 @@ TEST(ProfilManager, WindowPreselectsTheDefault)
     EXPECT_FALSE(none.buttons->button(QDialogButtonBox::Ok)->isEnabled());
     none.list->setCurrentRow(0);
     EXPECT_TRUE(none.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// The program itself, started as the beam dialog starts it: without a user it is cancelled at
+// once, ends with 1 and writes no answer.
+TEST(ProfilManager, ProgramWithoutUserWritesNoAnswer)
+{
+    TempDir dir;
+    const QByteArray savedTemp = qgetenv("TEMP");
+    qputenv("TEMP", QByteArray::fromStdString(dir.path()));
+    const char *program = KOLPS_BINARY_DIR "/exec/Tarvex";
+    const char *argv[] = {program, "TRANSFER", "DEFAULT=HE~100~B", "FILTER=DRKUL", nullptr};
+    EXPECT_EQ(KVTSpawnv(0, program, argv), 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("PROFIL"))));
+    if (savedTemp.isNull())
+        qunsetenv("TEMP");
+    else
+        qputenv("TEMP", savedTemp);
 }
