@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
+#include "app/beamdialogseam.h"
 #include "app/calcseam.h"
 #include "app/mainwindow.h"
+#include "editor/beamdindialogs.h"
+#include "editor/beamitemdialog.h"
 #include "editor/editorhost.h"
 #include "editor/kolpcalcdialog.h"
 #include "kvtlib/kvtfile.h"
@@ -49,6 +52,21 @@ void setComponentFromArguments(int argc, char **argv)
     setComponentFileNames(base, index);
 }
 
+void installBeamDialogs()
+{
+    BeamDialogMakers makers;
+    makers.beam = [](QWidget *parent, KOLP_TreeItem *node) -> QDialog * {
+        return new BeamItemDialog(parent, node);
+    };
+    makers.timberCheck = [](QWidget *parent, KOLP_NW_SETTINGS *settings, double betaN) -> QDialog * {
+        return new BeamDinDialog(parent, settings, betaN);
+    };
+    makers.steelCheck = [](QWidget *parent, KOLP_NW_SETTINGS *settings) -> QDialog * {
+        return new BeamStDinDialog(parent, settings);
+    };
+    setBeamDialogMakers(makers);
+}
+
 std::unique_ptr<QTranslator> installQtBaseTranslator()
 {
     auto translator = std::make_unique<QTranslator>();
@@ -88,6 +106,7 @@ int kolpsMain(int argc, char **argv)
     QApplication::setFont(*font);
     calc_mode = CALC_SCHEIBE;
     setNaSelectDialogMaker(makeNaSelectDialog);
+    installBeamDialogs();
     // The main window runs the analysis (and re-reads stored results) through the data object.
     setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
 

@@ -20,5 +20,9 @@ void setComponentFromArguments(int argc, char **argv);
 // there (Qt's English texts stay).
 std::unique_ptr<QTranslator> installQtBaseTranslator();
 
+// Installs the editor's beam dialog and the timber and steel check-settings dialogs as the
+// makers the main window opens them through.
+void installBeamDialogs();
+
 // The whole start-up; returns the process exit code (0 after the usage text, else 1).
 int kolpsMain(int argc, char **argv);

@@ -1,6 +1,8 @@
 // Program entry: usage text, the component's names, the new-component start and the shipped
 // example component.
+#include "app/beamdialogseam.h"
 #include "app/startup.h"
+#include "editor/beamdindialogs.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
@@ -15,6 +17,7 @@
 #include <QStandardItem>
 #include <QPushButton>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -113,6 +116,22 @@ TEST(Entry, StandardButtonsSpeakGermanAfterTheTranslatorIsInstalled)
     translator.reset();  // uninstalls itself
     QDialogButtonBox english(QDialogButtonBox::Cancel);
     EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+TEST(Entry, StartUpInstallsTheEditorsBeamCheckDialogs)
+{
+    const BeamDialogMakers previous = setBeamDialogMakers({});
+    installBeamDialogs();
+    const BeamDialogMakers &makers = beamDialogMakers();
+    ASSERT_NE(makers.beam, nullptr);
+    ASSERT_NE(makers.timberCheck, nullptr);
+    ASSERT_NE(makers.steelCheck, nullptr);
+    KOLP_NW_SETTINGS settings{};
+    std::unique_ptr<QDialog> timber(makers.timberCheck(nullptr, &settings, 0.65));
+    std::unique_ptr<QDialog> steel(makers.steelCheck(nullptr, &settings));
+    EXPECT_NE(qobject_cast<BeamDinDialog *>(timber.get()), nullptr);
+    EXPECT_NE(qobject_cast<BeamStDinDialog *>(steel.get()), nullptr);
+    setBeamDialogMakers(previous);
 }
 
 TEST_F(WindowTest, NewComponentOpensWallSettingsWithoutCancelBeforeTheWindowShows)
