@@ -16,6 +16,7 @@
 #include "model/kolpverbindung.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 
 struct IdGroup;
@@ -202,6 +203,12 @@ static_assert(offsetof(FugeNachweisInput, values) == 128, "joint-check input lay
 static_assert(offsetof(FugeNachweisInput, capacity) == 1152 - 728, "joint-check input layout");
 static_assert(sizeof(FugeForceBlock) == 56, "joint result file block");
 
+// One bolt (shank, washers, head and nut) or one screw or nail (pointed shank, washer when larger
+// than the head, head) from (x1, y1) to (x2, y2) in the current print-list graphic.
+void boltSymbol(double x1, double y1, double x2, double y2, double d, double head, double washer);
+void screwSymbol(double x1, double y1, double x2, double y2, double d, double head,
+                 double washer);
+
 // Plane stress transformation by angle degrees: sigma_x', sigma_y', tau' (each output may be null).
 void rotateTensor(double sigmaX, double sigmaY, double tau, double angle, double *outX,
                   double *outY, double *outTau);
@@ -229,6 +236,20 @@ struct KOLP_FUGE {
     int oneSideConnection(double angle);
     int twoSidesConnection(double angle);
     int crossedScrewsConnection(double angle);
+    // The print-list description of the connection (run setupConnection first): the SLOT or
+    // X-fix connector, or the fastener with its options, stiffness, rope effect, capacities and
+    // spacing.
+    void fastenerDescription(FILE *fp) const;
+    // The heading and the cross-section graphic of the joint in the print list; returns what the
+    // last graphic write returned.
+    int jointSectionDrawing(FILE *fp) const;
+    // The drawing box of the cross-section (planExtents: of a view along the joint) with the
+    // margins (cm) added, and its scale: the largest listed scale 1/n that fits the print
+    // graphic's size (druckEinData's joint section size; 16 x 12 cm when unset).
+    double sectionExtents(double *xMin, double *yMin, double *xMax, double *yMax, double left,
+                          double right, double bottom, double top) const;
+    double planExtents(double *xMin, double *yMin, double *xMax, double *yMax, double left,
+                       double right, double bottom, double top) const;
     // Length check of the fastener in the driver's connection: 0, 6 (too short) or 11 (too long).
     int checkFastenerLength(const FastenerConnection &connection) const;
     // Threaded length of the fastener in member 1 (its working t1).
