@@ -12,6 +12,7 @@
 #include "model/kolpclipboard.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
+#include "model/kolpviews.h"
 #include "model/kolptreeitem.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
@@ -20,6 +21,7 @@
 #include <QDataStream>
 #include <QGraphicsItem>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -363,4 +365,34 @@ TEST_F(PasteTest, EntriesAfterPointsAndRefusedLoadsStayAligned)
     EXPECT_TRUE(meba95_data.singleLoads.isEmpty());
     EXPECT_EQ(meba95_data.pointSupports[3]->x, 800.0);
     EXPECT_EQ(meba95_data.pointSupports[3]->y, 500.0);
+}
+
+TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
+{
+    writeProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
+    });
+    auto w = open();
+    KOLP_LINESUPPORT *original = meba95_data.lineSupports[0];
+    sceneItemOf(w->lineSupportGroup->child(0))->setSelected(true);
+    w->editCopy();
+    w->editPaste();
+    ASSERT_EQ(meba95_data.lineSupports.size(), 2);
+    KOLP_LINESUPPORT *copy = meba95_data.lineSupports[1];
+    EXPECT_NE(copy->id, original->id);
+    EXPECT_EQ(copy->x1, original->x1);
+    EXPECT_STREQ(copy->name, original->name);
+    ASSERT_EQ(w->lineResultList->count(), 2);
+    EXPECT_EQ(w->lineResultList->item(1)->text(), QString::fromLatin1(original->name));
+
+    // A print screen of the copy's line plot names the copy, whatever the original is called
+    // (with the original's number it would name the original).
+    std::snprintf(original->name, sizeof original->name, "Nord");
+    DRUCKSCREEN_DATA screen(false);
+    screen.kind = 4;
+    screen.linePlot = new LINIENPLOT_DATA;
+    screen.linePlot->elementId = copy->id;
+    EXPECT_EQ(screen.objectName(), QString::fromLatin1(copy->name));
 }
