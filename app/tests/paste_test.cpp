@@ -241,10 +241,7 @@ protected:
                             << new KOLP_POINTSUPPORT(800.0, 500.0, 2);
             if (!withActions)
                 return;
-            EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
-            Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
-            New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
-            Global_EinwirkungsGruppe = g;
+            setSelfWeightAction();
         });
     }
 };
