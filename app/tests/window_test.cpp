@@ -468,7 +468,7 @@ TEST_F(WindowTest, ZoomAndToolboxCommands)
     w->view->alignData.align = true;
     bool opened = false;
     kvt::scriptAction([&opened](QWidget *box) {
-        opened = box->windowTitle() == QStringLiteral("Verschieben/Verdrehen");
+        opened = box->windowTitle() == QStringLiteral("Toolbox");
         return 0;
     });
     w->toolBoxAct->setEnabled(true);
