@@ -8,11 +8,18 @@
 #include "editor/pointsupportitem.h"
 #include "editor/singleloaditem.h"
 #include "editor/toolboxdata.h"
+#include "editor/tooldialog.h"
+#include "editor/tooldialogform.h"
 #include "model/kolploads.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
 #include <QItemSelectionModel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -177,4 +184,28 @@ TEST_F(ToolboxTest, Rotate)
     ASSERT_EQ(loch->points.size(), 4);
     EXPECT_NEAR(loch->points[1].x(), 0.0, 1e-9);  // (1000, 0) turned to (0, 1000)
     EXPECT_NEAR(loch->points[1].y(), 1000.0, 1e-9);
+}
+
+TEST_F(ToolboxTest, ContextMenuToolboxAppliesToItsRow)
+{
+    // Opened for the point support's row (nothing selected): Apply moves that support.
+    w->treeToolBoxAct->setData(QVariant::fromValue(w->pointSupportGroup->child(0)->index()));
+    w->treeToolBoxAct->setEnabled(true);
+    bool seen = false;
+    kvt::scriptAction([&seen](QWidget *box) {
+        auto *d = qobject_cast<ToolDialog *>(box);
+        if (!d)
+            return 0;
+        seen = true;
+        d->ui->rb_move->setChecked(true);
+        d->ui->sb_dx->setValue(250);
+        d->ui->sb_dy->setValue(0);
+        d->ui->buttonBox->button(QDialogButtonBox::Apply)->click();
+        return 0;  // then Cancel
+    });
+    w->treeToolBoxAct->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(meba95_data.pointSupports[0]->x, 250.0);
+    EXPECT_EQ(toolBoxSettings.dx, 250.0);  // Cancel keeps the applied shift
+    toolBoxSettings = ToolBoxDATA();
 }
