@@ -59,13 +59,43 @@ void showStreamedName(KOLP_TreeItem *node)
         entry->setText(item->name);
 }
 
+// A pasted element keeps the number its constructor drew: the copied number belongs to the
+// original, whose print screens, result rows and edge-beam links are found by it.
+int *recordIdField(KOLP_TreeItem *node)
+{
+    void *r = node ? variantPointer(node->data(RecordRole)) : nullptr;
+    if (!r)
+        return nullptr;
+    switch (node->itemType()) {
+    case LochRectItemType: return &static_cast<KOLP_LOCH *>(r)->id;
+    case LineSupportItemType: return &static_cast<KOLP_LINESUPPORT *>(r)->id;
+    case PointSupportItemType: return &static_cast<KOLP_POINTSUPPORT *>(r)->id;
+    case BeamItemType: return &static_cast<KOLP_BEAM *>(r)->id;
+    default: return nullptr;
+    }
+}
+
+// Reads the element's payload into the new element, which keeps its own number and shows the
+// name read.
+void streamInNewElement(QDataStream &s, KOLP_TreeItem *node)
+{
+    int *id = recordIdField(node);
+    const int own = id ? *id : 0;
+    streamInTreeItem(s, node);
+    if (id)
+        *id = own;
+    showStreamedName(node);
+}
+
 // A pasted load: its record read first, then its element made (which may refuse it: no such
 // load case here); the item stream goes into the new item or is skipped.
 template <class Record, class Item>
 void pasteLoad(QDataStream &s, int type, Record *record, void (*readIn)(QDataStream &, Record *),
                KOLP_TreeItem *(MainWindow::*make)(Record *, bool), MainWindow *w)
 {
+    const int own = record->id;
     readIn(s, record);
+    record->id = own;
     KOLP_TreeItem *node = (w->*make)(record, false);
     if (Item *item = nodeItem<Item>(node)) {
         s >> *item;
@@ -150,8 +180,7 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
         }
         case LochRectItemType:
             if (KOLP_TreeItem *node = newOpening(false)) {
-                streamInTreeItem(stream, node);
-                showStreamedName(node);
+                streamInNewElement(stream, node);
                 // A pasted opening owns no beams.
                 if (auto *loch = static_cast<KOLP_LOCH *>(variantPointer(node->data(RecordRole))))
                     for (int k = 0; k < 4; ++k) {
@@ -164,14 +193,12 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
         case PointSupportItemType: {
             KOLP_TreeItem *node = type == LineSupportItemType ? newLineSupport(false)
                                                               : newPointSupport(false);
-            streamInTreeItem(stream, node);
-            showStreamedName(node);
+            streamInNewElement(stream, node);
             break;
         }
         case BeamItemType:
             if (KOLP_TreeItem *node = createBeam(false, -99, -500, 100, 500, 100)) {
-                streamInTreeItem(stream, node);
-                showStreamedName(node);
+                streamInNewElement(stream, node);
                 // A pasted beam belongs to no opening.
                 if (auto *beam = static_cast<KOLP_BEAM *>(variantPointer(node->data(RecordRole))))
                     beam->ownerOpening = -99;

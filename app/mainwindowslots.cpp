@@ -77,5 +77,3 @@ void MainWindow::CutLineEinstellungen() {}
 void MainWindow::editCutLine(QTableWidgetItem *) {}
 void MainWindow::addCutLine(KOLP_CUTLINE *) {}
 void MainWindow::addCutLine() {}
-void MainWindow::applyToolboxSelection(ToolBoxDATA &) {}
-void MainWindow::execToolboxAction(QModelIndex, ToolBoxDATA &) {}

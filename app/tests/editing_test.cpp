@@ -59,10 +59,7 @@ protected:
             d.wall.height = 2800.0;
             d.openings << new KOLP_LOCH(-1500.0, -1000.0, 600.0, 400.0, 1);
             d.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
-            EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
-            Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
-            New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
-            Global_EinwirkungsGruppe = g;
+            setSelfWeightAction();
             auto *load = new KOLP_SINGLELOAD(100.0, 100.0, 1);
             load->loadCase = 11;
             d.singleLoads << load;

@@ -592,6 +592,15 @@ TEST_F(ElementsTest, BeamsDetailPointsAndCheckPointsAppearInSceneAndTree)
     EXPECT_EQ(sceneItemAs<DetailPointVerfItem>(w->verfPointGroup->child(1))->pos(), QPointF(500.0, 800.0));
     // wall, two openings, two supports, the beam, four detail points, two check points
     EXPECT_EQ(w->scene->items().size(), 12);
+    // The editor's dialogs find the window's wall item through the host.
+    EXPECT_EQ(static_cast<EditorHost *>(w.get())->wallItem(), w->wallItem);
+    // Selecting "Dtl. Area" selects the area points, a single point row nothing.
+    w->treeSystem->selectionModel()->select(w->detailAreaGroup->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(sceneItemOf(w->detailAreaGroup->child(0))->isSelected());
+    w->scene->clearSelection();
+    w->treeSystem->selectionModel()->select(w->detailBeamGroup->child(0)->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(w->scene->selectedItems().isEmpty());
+    w->scene->clearSelection();
 
     // Double clicks: a check point opens nothing, a detail point its dialog.
     doubleClick(sceneItemAs<DetailPointVerfItem>(w->verfPointGroup->child(0)));

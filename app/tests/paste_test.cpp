@@ -12,14 +12,21 @@
 #include "model/kolpclipboard.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
+#include "model/kolpviews.h"
 #include "model/kolptreeitem.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QDataStream>
 #include <QGraphicsItem>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -239,10 +246,7 @@ protected:
                             << new KOLP_POINTSUPPORT(800.0, 500.0, 2);
             if (!withActions)
                 return;
-            EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
-            Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
-            New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
-            Global_EinwirkungsGruppe = g;
+            setSelfWeightAction();
         });
     }
 };
@@ -363,4 +367,122 @@ TEST_F(PasteTest, EntriesAfterPointsAndRefusedLoadsStayAligned)
     EXPECT_TRUE(meba95_data.singleLoads.isEmpty());
     EXPECT_EQ(meba95_data.pointSupports[3]->x, 800.0);
     EXPECT_EQ(meba95_data.pointSupports[3]->y, 500.0);
+}
+
+TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
+{
+    writeProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
+    });
+    auto w = open();
+    KOLP_LINESUPPORT *original = meba95_data.lineSupports[0];
+    sceneItemOf(w->lineSupportGroup->child(0))->setSelected(true);
+    w->editCopy();
+    w->editPaste();
+    ASSERT_EQ(meba95_data.lineSupports.size(), 2);
+    KOLP_LINESUPPORT *copy = meba95_data.lineSupports[1];
+    EXPECT_NE(copy->id, original->id);
+    EXPECT_EQ(copy->x1, original->x1);
+    EXPECT_STREQ(copy->name, original->name);
+    ASSERT_EQ(w->lineResultList->count(), 2);
+    EXPECT_EQ(w->lineResultList->item(1)->text(), QString::fromLatin1(original->name));
+
+    // A print screen of the copy's line plot names the copy, whatever the original is called
+    // (with the original's number it would name the original).
+    std::snprintf(original->name, sizeof original->name, "Nord");
+    DRUCKSCREEN_DATA screen(false);
+    screen.kind = 4;
+    screen.linePlot = new LINIENPLOT_DATA;
+    screen.linePlot->elementId = copy->id;
+    EXPECT_EQ(screen.objectName(), QString::fromLatin1(copy->name));
+}
+
+// Between two running components: the system clipboard of an X display (the offscreen
+// platform's clipboard stays inside its process). The test runs this binary twice under one
+// Xvfb display, each process in one of the two roles below; without xvfb-run it is skipped.
+namespace {
+
+QString flagDir()
+{
+    return QString::fromLocal8Bit(qgetenv("KOLPS_CLIPBOARD_DIR"));
+}
+
+bool waitForFlag(const QString &name)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(flagDir() + QLatin1Char('/') + name)) {
+        if (t.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+void raiseFlag(const QString &name, const QByteArray &content = QByteArray())
+{
+    QFile f(flagDir() + QLatin1Char('/') + name);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}
+
+} // namespace
+
+TEST_F(PasteTest, ClipboardRoleCopy)
+{
+    if (flagDir().isEmpty() || qgetenv("KOLPS_CLIPBOARD_ROLE") != "copy")
+        GTEST_SKIP() << "the first process of SecondProcessPastesWhatTheFirstCopied";
+    writePasteProject(false);
+    auto w = open();
+    sceneItemOf(w->pointSupportGroup->child(1))->setSelected(true);
+    w->editCopy();
+    raiseFlag(QStringLiteral("copied"));
+    // The clipboard is served from here until the other process has pasted.
+    EXPECT_TRUE(waitForFlag(QStringLiteral("pasted")));
+}
+
+TEST_F(PasteTest, ClipboardRolePaste)
+{
+    if (flagDir().isEmpty() || qgetenv("KOLPS_CLIPBOARD_ROLE") != "paste")
+        GTEST_SKIP() << "the second process of SecondProcessPastesWhatTheFirstCopied";
+    ASSERT_TRUE(waitForFlag(QStringLiteral("copied")));
+    writeProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+    });
+    auto w = open();
+    w->editPaste();
+    const QByteArray result = QByteArray::number(meba95_data.pointSupports.size()) + ' ' +
+                              (meba95_data.pointSupports.isEmpty()
+                                   ? QByteArray("-")
+                                   : QByteArray::number(meba95_data.pointSupports[0]->x));
+    raiseFlag(QStringLiteral("pasted"), result);
+}
+
+TEST(ClipboardBetweenProcesses, SecondProcessPastesWhatTheFirstCopied)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    QTemporaryDir flags;
+    ASSERT_TRUE(flags.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("KOLPS_CLIPBOARD_DIR"), flags.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    const QString script = QStringLiteral(
+        "KOLPS_CLIPBOARD_ROLE=copy \"$0\" --gtest_filter=PasteTest.ClipboardRoleCopy & "
+        "KOLPS_CLIPBOARD_ROLE=paste \"$0\" --gtest_filter=PasteTest.ClipboardRolePaste; wait");
+    p.start(xvfb, {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                   QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(p.waitForFinished(150000));
+    QFile result(flags.path() + QStringLiteral("/pasted"));
+    ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << p.readAll().constData();
+    // The second process made the copied support at its place.
+    EXPECT_EQ(result.readAll(), QByteArray("1 800")) << p.readAll().constData();
 }

@@ -14,6 +14,8 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
 #include "model/tests/projectreset.h"
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
@@ -35,6 +37,15 @@ inline QGraphicsItem *sceneItemOf(QStandardItem *node)
 {
     auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
     return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+}
+
+// The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.
+inline void setSelfWeightAction()
+{
+    EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
+    Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
+    New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
+    Global_EinwirkungsGruppe = g;
 }
 
 // The project data object of a fresh process, without results of a design-check run.
