@@ -4,6 +4,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/pvlview/pvlpagelayout.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,26 @@ QSizeF svgSize(const QByteArray &bytes, const QSvgRenderer &renderer)
     return QSizeF(renderer.defaultSize()) * (2.54 / 90.0);
 }
 
+// A raster picture decoded from its bytes (the format from the suffix, else from the bytes); a
+// null image when it cannot be decoded or would take more than kMaxPixels pixels.
+constexpr qint64 kMaxPixels = 64ll << 20;
+QImage decodeImage(const QByteArray &bytes, const QString &suffix)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, attempt == 0 ? suffix.toLatin1() : QByteArray());
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+            return QImage();
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return QImage();
+}
+
 // The graphics font sized in pixels.
 QFont graphicFont(double pixelSize, bool bold)
 {
@@ -132,7 +153,7 @@ std::vector<QPolygonF> dashed(const QPolygonF &line, const std::vector<double> &
     double period = 0;
     for (double d : pattern)
         period += d;
-    if (pattern.size() < 2 || period <= 1e-6)
+    if (pattern.size() < 2 || period < 0.005)  // below 0.05 mm a period looks solid anyway
         return {line};
     std::vector<QPolygonF> out;
     size_t k = 0;
@@ -325,9 +346,7 @@ struct Drawer {
                 natural = svgSize(bytes, r);
             }
         } else {
-            QImage image = QImage::fromData(bytes, suffix.isEmpty() ? nullptr : suffix.toLatin1().constData());
-            if (image.isNull())
-                image = QImage::fromData(bytes);
+            QImage image = decodeImage(bytes, suffix);
             if (!image.isNull()) {
                 // a picture without a resolution of its own reports Qt's default of 96 per inch
                 const int dpm = image.dotsPerMeterX();
@@ -520,6 +539,12 @@ struct Drawer {
         bool open = false, closed = false, tooLarge = false;
         while (i + 1 < block.codes.size() && !closed) {
             const std::string &l = block.codes[++i];
+            // a line that is not one run of hex digits ends bytes whose "}" is missing: it is a
+            // code again
+            if (open && trimmed(l).find_first_not_of("0123456789abcdefABCDEF{}") != std::string::npos) {
+                --i;
+                break;
+            }
             for (char ch : l) {
                 if (ch == '{') {
                     open = true;

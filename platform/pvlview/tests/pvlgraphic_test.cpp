@@ -315,10 +315,12 @@ TEST_F(PvlGraphic, PicturesFromTheFontFolderEmbeddedAndMissing)
     EXPECT_EQ(fitted.of("gpicture")[0].words()[1], QString::number(3.8 * 10 / 13, 'f', 2));
     EXPECT_DOUBLE_EQ(fitted.of("gpicture")[0].y, 1.5);
 
-    // damaged bytes, an open end: the frame, never a crash
-    Laid damaged(graphic("0 12 0 12", "75 4096 0 12 \256.png\257\n{00112233zz\n}\n75 4096 0 6 \256.png\257\n{0011\n"));
+    // bytes that are no picture, bytes without their end: the frame, and the codes after them
+    // are drawn
+    Laid damaged(graphic("0 12 0 12", "75 4096 0 12 \256.png\257\n{00112233\n}\n"
+                                      "75 4096 0 6 \256.png\257\n{0011\n 1  0 0 12 0\n"));
     EXPECT_TRUE(damaged.of("gpicture").empty());
-    EXPECT_EQ(damaged.of("gline").size(), 2u);
+    EXPECT_EQ(damaged.of("gline").size(), 3u);
 }
 
 TEST_F(PvlGraphic, SymbolsDrawTheirItemsAndUnknownNamesACross)
