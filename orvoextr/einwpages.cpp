@@ -71,8 +71,6 @@ const char *g_artLabels[8];
 const char *g_katLabels[12];
 bool g_labelsSet = false;
 
-const int kGrey = 140;
-
 // ---- the page controls -----------------------------------------------------------------------------
 
 struct Pages {

@@ -2,6 +2,8 @@
 // einwtreeview.cpp.
 #include "orvoextr/einwtree.h"
 
+#include "orvoextr/einwpages.h"
+
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "platform/orvowin/message.h"
@@ -256,6 +258,7 @@ void Set_Einw_Norm(int norm, int imperfektionFlags)
   EinwEditorState &s = Einw_Editor();
   s.norm = norm;
   s.imperfektionFlags = imperfektionFlags;
+  Update_Einw_Labels(); // the action page's labels follow the standard
 }
 
 int Set_Einw_KLED_Option(int on)
