@@ -9,6 +9,7 @@
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
 #include "model/kolpdata.h"
+#include "nachweise/nchwdienste.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastfall.h"
 #include "platform/orvowin/script.h"
@@ -35,6 +36,8 @@ int MainWindow::KolpEinstellungen(bool disableCancel)
 void MainWindow::setupCheckLibraries()
 {
     Install_Nchw_Einw_Hooks();
+    // the actions editor reaches the check editor's tables through its service table
+    Install_Einw_Nchw_Services();
     Set_Einwirkung_Edit_Flags(4136);
     Set_Einwirkung_Edit_Selection(1, 0);
     const int table1[3] = {0, 999, 1};
