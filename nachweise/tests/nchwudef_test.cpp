@@ -349,40 +349,16 @@ protected:
         KVTClearInput();
         NchwUdefTest::TearDown();
     }
-    // Runs the dialog; each step runs at one wait and posts the input of the next event.
     void run(const std::vector<std::function<void()>> &steps)
     {
-        size_t step = 0;
-        KVTSetIdleScript([&] {
-            if (step < steps.size())
-                steps[step++]();
-            else
-                KVTPostKey(27);
-        });
-        Edit_Udef_Lkom(&typ, lkom);
-        KVTSetIdleScript({});
+        runDialog(steps, [this] { Edit_Udef_Lkom(&typ, lkom); });
     }
     static QListWidget *list(int which)
     {
         return qobject_cast<QListWidget *>(Prop_Sheet_Control_Widget(Udef_Lkom_Control(which)));
     }
-    static void clickLine(int which, int line)
-    {
-        QListWidget *w = list(which);
-        const QRect row = w->visualItemRect(w->item(line))
-                              .translated(w->viewport()->mapTo(w, QPoint(0, 0)))
-                              .translated(w->geometry().topLeft())
-                              .translated(Prop_Sheet_Window()->screenRect().topLeft());
-        KVTPostMouse(KVT_LEFT_DOWN, row.center().x(), row.center().y());
-        KVTPostMouse(KVT_LEFT_UP, row.center().x(), row.center().y());
-    }
-    // A button of the dialog by its place relative to the sheet.
-    static void clickAt(int dx, int dy)
-    {
-        const QPoint p = Prop_Sheet_Window()->screenRect().topLeft() + QPoint(dx, dy);
-        KVTPostMouse(KVT_LEFT_DOWN, p.x(), p.y());
-        KVTPostMouse(KVT_LEFT_UP, p.x(), p.y());
-    }
+    static void clickLine(int which, int line) { clickListLine(Udef_Lkom_Control(which), line); }
+    static void clickAt(int dx, int dy) { clickSheetAt(dx, dy); }
     static std::vector<int> activities()
     {
         std::vector<int> a;
