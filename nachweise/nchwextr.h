@@ -43,3 +43,15 @@ void Invert_Extr_Auswahl(void);
 // click toggles the entry under the press point; a drag of more than 8 pixels draws a rubber
 // band and toggles every entry it meets. The area is drawn again.
 void Drag_Extr_Auswahl(int x0, int y0, int x1, int y1);
+
+// The dialog "Generierung benutzerdefinierter Extremierungsvorschriften": rule, basis, check kind,
+// combination type (or the pair of gamma_G) and the selection of Einwirkungen or Lastfälle;
+// "erzeugen" replaces the rule's current settings and rows (Calc_Faktorzeilen), cancel changes
+// nothing. 0 in every case.
+int Edit_Udef_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *rule);
+// Its lists while it is open (handles, 0 otherwise), for tests.
+enum {
+    UDEF_EXTR_REGEL, UDEF_EXTR_BASIS, UDEF_EXTR_GRENZ, UDEF_EXTR_KOMBI, UDEF_EXTR_PAAR,
+    UDEF_EXTR_LISTEN
+};
+int Udef_Extr_Control(int list);

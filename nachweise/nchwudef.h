@@ -40,3 +40,20 @@ NchwTreeLastkollektivZeile *Calc_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *typ
 // 99 (Sonderlast) or 100 (Erdbeben); 0 for NULL and without rows.
 int Lkom_Has_Sonderlast(const NchwTreeLastkollektiv *lkom);
 int Lkom_Has_Erdbeben(const NchwTreeLastkollektiv *lkom);
+
+// ---- the dialog "Programmgestütze Erzeugung von Lastkollektiv-Tabellen" ------------------------
+
+// Lets the user choose rule, leading action, check kind, combination type (or partial-factor
+// variant, or main / secondary combination) and the load cases; "erzeugen" replaces the load
+// collective's settings and rows (computed with its owner as the check of the bridge factors),
+// cancel changes nothing.
+void Edit_Udef_Lkom(const NchwTypDef *typ, NchwTreeLastkollektiv *lkom);
+// The lists of the dialog while it is open (their handles, 0 otherwise), for tests.
+enum {
+    UDEF_LISTE_REGEL, UDEF_LISTE_FUEHREND, UDEF_LISTE_GRENZ, UDEF_LISTE_KOMBI,
+    UDEF_LISTE_VARIANTE, UDEF_LISTE_HAUPTNEBEN, UDEF_LKOM_LISTEN
+};
+int Udef_Lkom_Control(int list);
+// Columns of the selection area: the larger of the load-case and action counts in columns of
+// 14, plus the imperfections' columns in nonlinear checks.
+int Udef_Lkom_Spalten(const NchwTypDef *typ);

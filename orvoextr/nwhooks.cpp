@@ -121,30 +121,53 @@ bool openNodeSource(Nachweis *check, Engine_Check &c)
     return Get_Knoten_Block_Count() > 0 && c.open(check, 0) && c.desc->nSources > 0 && c.getter;
 }
 
-void nodeExtremierung(Nachweis *check, Extremierung *e, FILE *fp, bool hooks)
+// The extremization evaluated over the node points (null when it could not be).
+Owned_Extremierung_Result evalNodeExtremierung(Nachweis *check, Extremierung *e, const Engine_Check &c)
 {
-    Engine_Check c;
-    if (!e || !openNodeSource(check, c))
-        return;
     Owned_Extremierung_Result r(Create_Extremierung_Result(check, 0));
     if (!r)
-        return;
+        return r;
     Getter_Adapter adapter{c.getter, -1, c.size.rows};
     Eval_MinMax_Context E{};
     Set_MinMax_Adapters(&E, &adapter);
     E.result = r->values;
     E.sources = r->sources;
     if (!Eval_Extremierung(e, &E))
-        return;
+        return Owned_Extremierung_Result();
     r->hasData = E.hasData;
     if (r->sources)
         Prefix_Envelope_Sources(r->sources, e, nullptr);
-    nodeEnvelopeRows(fp, DUMP_EXTREMIERUNG, check, r->values);
-    const APP_Callbacks &cb = Get_APP_Callbacks();
-    if (hooks && E.hasData)
-        nodeEnvelopeHooks(r->values, r->sources, cb.printObject, cb.exportObject, e);
-    if (H.node)
-        Extr_Extremierung_Result(r.get(), H.node);
+    return r;
+}
+
+void nodeExtremierung(Nachweis *check, Extremierung *e, FILE *fp, bool hooks)
+{
+    Engine_Check c;
+    if (!e || !openNodeSource(check, c))
+        return;
+    const int subs = Count_Extremierung_Unterextremierungen(e);
+    if (subs <= 0) {
+        Owned_Extremierung_Result r = evalNodeExtremierung(check, e, c);
+        if (!r)
+            return;
+        nodeEnvelopeRows(fp, DUMP_EXTREMIERUNG, check, r->values);
+        const APP_Callbacks &cb = Get_APP_Callbacks();
+        if (hooks && r->hasData)
+            nodeEnvelopeHooks(r->values, r->sources, cb.printObject, cb.exportObject, e);
+        if (H.node)
+            Extr_Extremierung_Result(r.get(), H.node);
+        return;
+    }
+    // An extremization with nested ones: the envelope of the nested ones, as the engine forms it.
+    Owned_Nachweis_Result total(Create_Nachweis_Result(check, 0));
+    if (!total)
+        return;
+    for (int k = 0; k < subs; ++k)
+        if (Owned_Extremierung_Result r = evalNodeExtremierung(check, Get_Extremierung_Unterextremierung(e, k), c))
+            Extr_Extremierung_Result(r.get(), total.get());
+    nodeEnvelopeRows(fp, DUMP_EXTREMIERUNG, check, total->values);
+    if (H.node && total->hasData)
+        Extr_Nachweis_Result(total.get(), H.node);
 }
 
 void nodeGruppe(Nachweis *check, LastkollektivGruppe *g, FILE *fp)

@@ -99,9 +99,13 @@ int Call_Check_Filter(Nachweis *check, void *user);
 void Write_Point_Label(int i);
 void Write_Knoten_Label(int i);
 
-// Export objects of points (bodies with the export objects of points).
+// Export object of exported block point i into its NWEP.TMP section (-3, 0, 100 / 101): a member
+// point (type 3: member number, 0, word 22 of its detail record; s), a node point (type 4: node
+// number, coordinate count, word 22; x, y, z) or a member point with its coordinates (type 4).
+// Nothing when NWEP.TMP is not open or i lies outside the block.
 void Write_Point_Export_Object(int i);
 void Write_Knoten_Export_Object(int i);
+void Write_Point_Export_Object_Xyz(int i);
 
 // Summary of the block: BEMS.PVW ("w" with its head on the first block, "a" after; one row per
 // member point, two for a point inside a member) and the per-point summary callbacks of the

@@ -313,12 +313,11 @@ const char *Format_Einwirkung_Number(int number)
     return text;
 }
 
-int Print_Lastfall_Einwirkungen(FILE *stream, int column, const Lastfall_Result_Set *set,
-                                Einwirkung_Head_Writer head, Lastfall_Row_Writer writer,
-                                Lastfall_Row_Getter getter, void *user)
+std::vector<Lastfall_Gruppe_Positions> Group_Lastfaelle_By_Einwirkung(const Lastfall_Result_Set *set)
 {
-    if (!stream || !set || !head || !writer || !head(stream, user))
-        return 0;
+    std::vector<Lastfall_Gruppe_Positions> groups;
+    if (!set)
+        return groups;
     const int count = std::min(set->count, (int)set->numbers.size());
     std::vector<Lastfall *> cases(size_t(std::max(count, 0)));
     for (int k = 0; k < count; ++k)
@@ -329,30 +328,46 @@ int Print_Lastfall_Einwirkungen(FILE *stream, int column, const Lastfall_Result_
             continue;
         Lastfall *lc = cases[size_t(k)];
         Einwirkung *action = lc ? lc->owner : nullptr;
-        fputs(" \316{\316R0xf00} \316b", stream);
-        if (lc && Is_Imperfektion(lc)) {
-            fputs("Imperfektionen", stream);
-        } else if (action) {
-            fprintf(stream, "Einwirkung %d", action->head.number);
-            if (action->head.name && *action->head.name)
-                fprintf(stream, ": %s", action->head.name);
-        } else {
-            fputs("Einwirkung ?????", stream);
-        }
-        fputs("\316r\n", stream);
+        Lastfall_Gruppe_Positions g{lc, action, {}};
         // The load cases of this action (a load case without an action stands alone).
         for (int j = k; j < count; ++j) {
             Lastfall *other = cases[size_t(j)];
             if (listed[size_t(j)] || (j != k && (!action || !other || other->owner != action)))
                 continue;
             listed[size_t(j)] = true;
+            g.positions.push_back(j);
+        }
+        groups.push_back(g);
+    }
+    return groups;
+}
+
+int Print_Lastfall_Einwirkungen(FILE *stream, int column, const Lastfall_Result_Set *set,
+                                Einwirkung_Head_Writer head, Lastfall_Row_Writer writer,
+                                Lastfall_Row_Getter getter, void *user)
+{
+    if (!stream || !set || !head || !writer || !head(stream, user))
+        return 0;
+    for (const Lastfall_Gruppe_Positions &g : Group_Lastfaelle_By_Einwirkung(set)) {
+        fputs(" \316{\316R0xf00} \316b", stream);
+        if (g.first && Is_Imperfektion(g.first)) {
+            fputs("Imperfektionen", stream);
+        } else if (g.action) {
+            fprintf(stream, "Einwirkung %d", g.action->head.number);
+            if (g.action->head.name && *g.action->head.name)
+                fprintf(stream, ": %s", g.action->head.name);
+        } else {
+            fputs("Einwirkung ?????", stream);
+        }
+        fputs("\316r\n", stream);
+        for (int j : g.positions) {
             Lastfall_Result_Row row;
             const int number = set->numbers[size_t(j)];
             if (getter && !getter(number, j + 1, column, 0, &row))
                 continue;
-            const int shown = other && Is_Imperfektion(other) ? Get_Imperfektion_Nummer(other) : number;
-            const char *name = other && other->head.name ? other->head.name : "";
-            if (!writer(stream, user, shown, name, &row)) {
+            Lastfall *lc = Find_Lastfall(number);
+            const int shown = lc && Is_Imperfektion(lc) ? Get_Imperfektion_Nummer(lc) : number;
+            if (!writer(stream, user, shown, lc && lc->head.name ? lc->head.name : "", &row)) {
                 fputs("#END_OF_TEXT\n", stream);
                 return 1;
             }

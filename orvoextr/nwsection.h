@@ -11,8 +11,10 @@
 #include "orvoextr/nwengine.h"
 
 #include <cstdio>
+#include <vector>
 
 struct Lastfall;
+struct Einwirkung;
 struct Lastfall_Result_Set;
 struct Lastfall_Result_Row;
 
@@ -74,6 +76,16 @@ Lastfall *Find_Lastfall(int number);
 // The number of the load case's action as "%3d", " --" when the load case or its action is
 // missing; one static buffer that the next call overwrites.
 const char *Format_Einwirkung_Number(int number);
+
+// The positions (0-based) of the set's load cases grouped by their action in set order: each
+// group starts with the first load case of an action not listed yet, followed by the later load
+// cases of that action; a load case without a record or action stands alone.
+struct Lastfall_Gruppe_Positions {
+    Lastfall *first;
+    Einwirkung *action;
+    std::vector<int> positions;
+};
+std::vector<Lastfall_Gruppe_Positions> Group_Lastfaelle_By_Einwirkung(const Lastfall_Result_Set *set);
 
 typedef int (*Einwirkung_Head_Writer)(FILE *stream, void *user);
 typedef int (*Lastfall_Row_Writer)(FILE *stream, void *user, int number, const char *name,

@@ -14,6 +14,9 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include "platform/orvowin/helpview.h"
+
+#include <QListWidget>
 #include <QWidget>
 
 #include <cstdlib>
@@ -264,6 +267,104 @@ TEST_F(NchwExtrTest, HooksOfTheCheckModule)
     EXPECT_EQ(std::ftell(file), 0);
     std::fclose(file);
     Einw_Nchw_Services = saved;
+}
+
+} // namespace
+
+// ---- the dialog ----------------------------------------------------------------------------------
+
+namespace {
+
+class NchwUdefExtrTest : public NchwExtrTest {
+protected:
+    void SetUp() override
+    {
+        NchwExtrTest::SetUp();
+        pxResetState();
+        KVTClearInput();
+        Init_Prop_Sheets();
+        typ.regelMask = 1 | 2;
+        typ.grenzMask = 3;
+        typ.kombiMask = 7;
+        rule->typ = 2;
+        rule->regel = rule->regelStd = 2;
+        rule->grenz = rule->grenzStd = 1;
+        rule->kombi = rule->kombiStd = 1;
+        rule->basis = 1;
+        rule->basisStd = 0;
+        rule->paar = 2;
+        setRows({{12, 1, 1, 1.5, 0}}, 1);  // Lastfall 12 of Q
+    }
+    void TearDown() override
+    {
+        KVTSetIdleScript({});
+        KVTClearInput();
+        NchwExtrTest::TearDown();
+    }
+    void run(const std::vector<std::function<void()>> &steps)
+    {
+        runDialog(steps, [this] { Edit_Udef_Extremierung(check, rule); });
+    }
+};
+
+TEST_F(NchwUdefExtrTest, SheetRefusedRuleCancelAndHelp)
+{
+    std::string title;
+    int basisActivity = 0, ruleRow = -1;
+    run({[&] {
+             title = Prop_Sheet_Window()->windowTitle().toStdString();
+             basisActivity = ActivState_of_Button_PS(Udef_Extr_Control(UDEF_EXTR_BASIS));
+             Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/udef_extr.png");
+             record();
+             clickListLine(Udef_Extr_Control(UDEF_EXTR_REGEL), 2);  // DIN 18800: red
+         },
+         [&] {
+             ruleRow = qobject_cast<QListWidget *>(
+                           Prop_Sheet_Control_Widget(Udef_Extr_Control(UDEF_EXTR_REGEL)))
+                           ->currentRow();
+             clickSheetAt(535, 318);  // help
+         },
+         [] { clickSheetAt(500, 318); }});  // cancel
+    EXPECT_EQ(title, "Generierung benutzerdefinierter Extremierungsvorschriften");
+    EXPECT_EQ(basisActivity, 1);
+    EXPECT_EQ(shown, "Meldung|Rot dargestellte Listenelemente\nsind im aktuellen Nachweis\n"
+                     "Holz Tragfähigkeit\nnicht erlaubt!");
+    EXPECT_EQ(ruleRow, 1);  // Eurocode again
+    ASSERT_NE(kvt::helpWindow(), nullptr);
+    kvt::helpWindow()->close();
+    // Cancelled: the rule as it was; its Lastfall and that one's Einwirkung were selected.
+    EXPECT_EQ(rule->regel, 2);
+    EXPECT_EQ(rule->paar, 2);
+    ASSERT_EQ(rule->zeilenCount, 1);
+    EXPECT_EQ(Find_Nchw_Lastfall(12)->selected, 1);
+    EXPECT_EQ(Find_Nchw_Einwirkung(2)->selected, 1);
+    EXPECT_EQ(Find_Nchw_Lastfall(11)->selected, 0);
+
+    // A type that allows DIN 1072 locks the basis list.
+    typ.regelMask |= 16;
+    run({[&] {
+        basisActivity = ActivState_of_Button_PS(Udef_Extr_Control(UDEF_EXTR_BASIS));
+        KVTPostKey(27);
+    }});
+    EXPECT_EQ(basisActivity, -2);
+}
+
+TEST_F(NchwUdefExtrTest, StandardThenCreateGivesTheStandardTable)
+{
+    run({[] { clickSheetAt(430, 318); }, [] { clickSheetAt(565, 318); }});
+    // the rule's standard settings: Eurocode, Einwirkungen, Tragfähigkeit, selten, pair 0
+    EXPECT_EQ(rule->regel, 2);
+    EXPECT_EQ(rule->basis, 0);
+    EXPECT_EQ(rule->grenz, 1);
+    EXPECT_EQ(rule->kombi, 1);
+    EXPECT_EQ(rule->paar, 0);
+    // every Einwirkung of kind below 99: G (1.35 / 1.0) and Q (psi0 0.7, 1.5), EN 1990 A1.2(B)
+    ASSERT_EQ(rule->zeilenCount, 2);
+    EXPECT_EQ(rule->zeilen[0].nummer, 1);
+    EXPECT_DOUBLE_EQ(rule->zeilen[0].gammaSup, 1.35);
+    EXPECT_EQ(rule->zeilen[1].nummer, 2);
+    EXPECT_DOUBLE_EQ(rule->zeilen[1].psiAcc, 0.7);
+    EXPECT_DOUBLE_EQ(rule->zeilen[1].gammaSup, 1.5);
 }
 
 } // namespace

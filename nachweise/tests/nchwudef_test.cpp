@@ -11,8 +11,17 @@
 #include "nad/nadset.h"
 #include "platform/orvowin/message.h"
 
+#include "platform/orvowin/helpview.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/px/pxwindow.h"
+
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
+
+#include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -306,6 +315,178 @@ TEST_F(NchwUdefTest, LoadCollectivesWithAccidentalOrSeismicLoadCases)
     zeilen[0].nummer = 1;
     zeilen[1].nummer = -4;
     EXPECT_EQ(Lkom_Has_Sonderlast(&lkom), 0);
+}
+
+} // namespace
+
+// ---- the dialog ----------------------------------------------------------------------------------
+
+namespace {
+
+class NchwUdefDialogTest : public NchwUdefTest {
+protected:
+    void SetUp() override
+    {
+        NchwUdefTest::SetUp();
+        pxResetState();
+        KVTClearInput();
+        Init_Prop_Sheets();
+        owner = New_Nchw_Nachweis();
+        owner->typ = &typ;
+        lkom = New_Nchw_Lastkollektiv(owner);
+        lkom->regel = 2;
+        lkom->grenz = lkom->grenzStd = 1;
+        lkom->kombi = lkom->kombiStd = 1;
+        lkom->leading = 1;
+        typ.regelMask = 63;
+        typ.grenzMask = 3;
+        typ.kombiMask = 7;
+        std::strcpy(typ.name, " Stahlbeton Biegung ");
+    }
+    void TearDown() override
+    {
+        KVTSetIdleScript({});
+        KVTClearInput();
+        NchwUdefTest::TearDown();
+    }
+    void run(const std::vector<std::function<void()>> &steps)
+    {
+        runDialog(steps, [this] { Edit_Udef_Lkom(&typ, lkom); });
+    }
+    static QListWidget *list(int which)
+    {
+        return qobject_cast<QListWidget *>(Prop_Sheet_Control_Widget(Udef_Lkom_Control(which)));
+    }
+    static void clickLine(int which, int line) { clickListLine(Udef_Lkom_Control(which), line); }
+    static void clickAt(int dx, int dy) { clickSheetAt(dx, dy); }
+    static std::vector<int> activities()
+    {
+        std::vector<int> a;
+        for (int l = UDEF_LISTE_FUEHREND; l < UDEF_LKOM_LISTEN; ++l)
+            a.push_back(ActivState_of_Button_PS(Udef_Lkom_Control(l)));
+        return a;
+    }
+
+    NchwTreeNachweis *owner = nullptr;
+    NchwTreeLastkollektiv *lkom = nullptr;
+};
+
+TEST_F(NchwUdefDialogTest, SheetRedEntriesAndTheRefusedRule)
+{
+    typ.regelMask = 1 | 2;  // DIN 1055-100 and Eurocode only
+    std::string title;
+    QRect rect;
+    std::vector<bool> redRules;
+    int rowAfter = -1;
+    run({[&] {
+             title = Prop_Sheet_Window()->windowTitle().toStdString();
+             rect = Prop_Sheet_Window()->screenRect();
+             for (int i = 0; i < 6; ++i)
+                 redRules.push_back(list(UDEF_LISTE_REGEL)->item(i)->foreground().color() ==
+                                    QColor(255, 0, 0));
+             Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/udef_lkom.png");
+             kvt::scriptAction([this](QWidget *box) {
+                 shown.push_back(kvt::messageText(box).toStdString());
+                 return 1;
+             });
+             clickLine(UDEF_LISTE_REGEL, 2);  // DIN 18800: not allowed
+         },
+         [&] {
+             clickLine(UDEF_LISTE_GRENZ, 1);  // an allowed change still works
+         },
+         [&] {
+             rowAfter = list(UDEF_LISTE_REGEL)->currentRow();
+             KVTPostKey(27);
+         }});
+    EXPECT_EQ(title, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen");
+    EXPECT_EQ(rect.width(), 593);
+    EXPECT_EQ(rect.height(), 345);
+    EXPECT_EQ(redRules, (std::vector<bool>{false, false, true, true, true, true}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Rot dargestellte Listenelemente\nsind im aktuellen Nachweis\n"
+                        "Stahlbeton Biegung\nnicht erlaubt!");
+    EXPECT_EQ(rowAfter, 1);  // Eurocode kept
+    EXPECT_EQ(lkom->regel, 2);  // cancelled: nothing changed
+}
+
+TEST_F(NchwUdefDialogTest, ListActivitiesAfterAChoiceAndAfterStandard)
+{
+    // Lists: leading, check kind, combination type, partial-factor variant, main/secondary.
+    // After choosing a rule (check kind Tragfähigkeit):
+    const std::vector<std::vector<int>> afterChoice = {
+        {1, 1, -3, 1, 0},   // DIN 1055-100
+        {1, 1, -3, -3, 0},  // Eurocode
+        {-3, -3, -3, -3, 1},  // DIN 18800
+        {-3, -3, -3, -3, 0},  // charakteristisch
+        {1, -3, -3, -3, 0},   // DIN 1072
+        {1, -3, -3, -3, 0},   // Brückenbau
+    };
+    std::vector<std::vector<int>> got;
+    std::vector<std::function<void()>> steps;
+    for (int r = 0; r < 6; ++r) {
+        steps.push_back([r] { clickLine(UDEF_LISTE_REGEL, r); });
+        steps.push_back([&got] { got.push_back(activities()); KVTPostKey(0); });
+    }
+    run(steps);
+    EXPECT_EQ(got, afterChoice);
+
+    // After "auf Standard setzen" for each rule of the load collective (default kind
+    // Tragfähigkeit):
+    const std::vector<std::vector<int>> afterStandard = {
+        {1, 1, 0, 1, 0}, {1, 1, -3, 0, 0}, {-3, -3, 0, 0, 1},
+        {-3, -3, 0, 0, -3}, {1, -3, -3, -3, 0}, {1, -3, -3, -3, 0},
+    };
+    for (int r = 0; r < 6; ++r) {
+        lkom->regel = 1 << r;
+        std::vector<int> a;
+        run({[] { clickAt(430, 318); }, [&a] { a = activities(); KVTPostKey(27); }});
+        EXPECT_EQ(a, afterStandard[r]) << r;
+    }
+}
+
+TEST_F(NchwUdefDialogTest, SelectionFromTheRowsCancelHelpAndCreate)
+{
+    NchwTreeLastkollektivZeile zeilen[2] = {{1, 0, 1, 1, 1}, {3, 1, 0.7, 1.5, 1.05}};
+    lkom->zeilen = static_cast<NchwTreeLastkollektivZeile *>(
+        KVTCalloc("t", 0, "null", 2, sizeof(NchwTreeLastkollektivZeile)));
+    std::copy(zeilen, zeilen + 2, lkom->zeilen);
+    lkom->zeilenCount = 2;
+    Get_Nchw_Lastfall(1)->selected = 1;
+    Get_Nchw_Lastfall(1)->unguenstig = 0;
+    // columns: max(8 load cases, 7 actions) in columns of 14: 1; nonlinear with 1 imperfection 2
+    EXPECT_EQ(Udef_Lkom_Spalten(&typ), 1);
+    typ.rechenmodus = 2;
+    EXPECT_EQ(Udef_Lkom_Spalten(&typ), 2);
+    typ.rechenmodus = 1;
+
+    run({[] { clickAt(500, 318); }});  // cancel (code 30)
+    EXPECT_EQ(Get_Nchw_Lastfall(0)->selected, 1);
+    EXPECT_EQ(Get_Nchw_Lastfall(0)->unguenstig, 0);  // the row's flag
+    EXPECT_EQ(Get_Nchw_Lastfall(1)->selected, 0);
+    EXPECT_EQ(Get_Nchw_Lastfall(1)->unguenstig, 1);
+    EXPECT_EQ(Get_Nchw_Lastfall(2)->selected, 1);
+    EXPECT_EQ(lkom->zeilenCount, 2);
+    EXPECT_EQ(lkom->regel, 2);
+
+    run({[] { clickAt(535, 318); }, [] { KVTPostKey(27); }});  // help (code 31)
+    ASSERT_NE(kvt::helpWindow(), nullptr);
+    kvt::helpWindow()->close();
+
+    // Eurocode, Gebrauchstauglichkeit, quasiständig over the ticked load cases 1 (G, favourable
+    // by its row) and 3 (Q2): rule bit 2, check-kind bit 2, type bit 4; G psi 1, gamma_inf 1;
+    // Q2 psi2 0.3 (category A), gamma 1.
+    run({[] { clickLine(UDEF_LISTE_GRENZ, 1); }, [] { clickLine(UDEF_LISTE_KOMBI, 2); },
+         [] { clickAt(565, 318); }});
+    EXPECT_EQ(lkom->regel, 2);
+    EXPECT_EQ(lkom->grenz, 2);
+    EXPECT_EQ(lkom->kombi, 4);
+    ASSERT_EQ(lkom->zeilenCount, 2);
+    std::vector<Row> rows;
+    for (int i = 0; i < 2; ++i) {
+        const NchwTreeLastkollektivZeile &z = lkom->zeilen[i];
+        rows.push_back({z.nummer, z.unguenstig, z.faktor1, z.faktor2, z.produkt});
+    }
+    expectRows(rows, {{1, 0, 1, 1, 1}, {3, 1, 0.3, 1, 0.3}}, "created");
 }
 
 } // namespace

@@ -177,6 +177,17 @@ TEST_F(AppResultBuffers, FileRoundTrip)
     fclose(fp);
 }
 
+TEST_F(AppResultBuffers, FailedWriteAnswersZero)
+{
+    Create_APP_Result_Buffer(4, 7, 100, 1, 1, 8, 3);
+    FILE *full = fopen("/dev/full", "w");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(Write_APP_Result_Buffers(full, nullptr), 0);
+    fclose(full);
+    EXPECT_EQ(Write_APP_Result_Buffers(nullptr, nullptr), 0);
+}
+
 TEST_F(AppResultBuffers, DamagedHeadersAllocateNothing)
 {
     // A header promising 10^9 values (and one whose product wraps in 32 bit) in a 200-byte file.

@@ -301,14 +301,14 @@ TEST_F(HookRun, ExtremizationFileBeforeTheCollectiveInTheIndex)
     Add_Extremierung_Unterextremierung(e, sub);
     e->owner = n;
     Add_Nachweis_Extremierung(n, e);
-    desc.nSources = 0;  // no node part
     writeResults();
     ASSERT_EQ(Open_Lastfall_Result_Set(".LFE", &set), 1);
     Init_NachweisGruppe_Files(1);
     Set_Point_Block(0, 6);
-    Set_Knoten_Block(0, 0);
+    Set_Knoten_Block(0, 2);
     ASSERT_EQ(Read_Lastfall_Result_Block(2, 0, 6, &set, nullptr), 1);
     desc.points = 6;
+    nodeSource.rows = 2;
     Calc_NachweisGruppe_Result();
     Exit_NachweisGruppe_Files();
 
@@ -326,6 +326,18 @@ TEST_F(HookRun, ExtremizationFileBeforeTheCollectiveInTheIndex)
     EXPECT_NE(x.find(" 8 0\n 4.00000e-01 4.00000e-01 5.00000e-01 5.00000e-01 0.00000e+00 0.00000e+00\n"),
               std::string::npos) << x;
     EXPECT_EQ(x.find(" 9 "), std::string::npos) << x;
+    // The node rows of the envelope (1.0 g at the nodes: (1, 0) and (2, 0)), min and max of both
+    // components, follow the member rows.
+    EXPECT_NE(x.find(" 8 0\n 4.00000e-01 4.00000e-01 5.00000e-01 5.00000e-01 0.00000e+00 0.00000e+00\n"
+                     " 1.00000e+00 1.00000e+00 0.00000e+00 0.00000e+00\n"
+                     " 2.00000e+00 2.00000e+00 0.00000e+00 0.00000e+00\n"),
+              std::string::npos) << x;
+    // The check's node result: the envelope of 1.0 g and of the collective 1.0 g + 1.0 q1 ((1.5, 1)
+    // and (2.25, 1)).
+    std::string t = file("T000.PVW");
+    EXPECT_NE(t.find(" 1.00000e+00 1.50000e+00 0.00000e+00 1.00000e+00\n"
+                     " 2.00000e+00 2.25000e+00 0.00000e+00 1.00000e+00\n"),
+              std::string::npos) << t;
 }
 
 TEST_F(HookRun, ProgressTotalOfACheck)
