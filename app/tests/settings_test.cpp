@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,9 +20,13 @@ namespace {
 // A result buffer file with one buffer of the given number of rows.
 QByteArray bufferFile(int rows)
 {
+    // One buffer (object type 1, result type 7) of rows layers without points: its seven counts,
+    // then the layer ids and the layer numbers.
+    std::vector<int32_t> values = {1, 1, 7, 0, 0, 0, rows, 0};
+    for (int k = 0; k < 2 * rows; ++k)
+        values.push_back(k < rows ? k + 1 : 0);
     QByteArray bytes;
-    const int32_t values[] = {1, 1, 7, rows, 0, 0, 0, 0};
-    bytes.append(reinterpret_cast<const char *>(values), sizeof(values));
+    bytes.append(reinterpret_cast<const char *>(values.data()), int(values.size() * sizeof(int32_t)));
     return bytes;
 }
 
