@@ -35,8 +35,7 @@ int MainWindow::KolpEinstellungen(bool disableCancel)
 
 void MainWindow::setupCheckLibraries()
 {
-    Install_Nchw_Einw_Hooks();
-    // the actions editor reaches the check editor's tables through its service table
+    // the actions editor reaches the check module's data hooks and tables through its service table
     Install_Einw_Nchw_Services();
     Set_Einwirkung_Edit_Flags(4136);
     Set_Einwirkung_Edit_Selection(1, 0);

@@ -1,6 +1,7 @@
 // Installs the check editor's services into the actions editor's table; see nchwdienste.h.
 #include "nachweise/nchwdienste.h"
 
+#include "nachweise/nchwhooks.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 #include "orvoextr/einwtree.h"
@@ -18,6 +19,7 @@ int linkTables(void)
 
 void Install_Einw_Nchw_Services(void)
 {
+    Install_Nchw_Einw_Hooks();
     EinwNchwServices &s = Einw_Nchw_Services;
     s.Init_Nchw_Einwirkungen = Init_Nchw_Einwirkungen;
     s.Add_Nchw_Einwirkung = Add_Nchw_Einwirkung;

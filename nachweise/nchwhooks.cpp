@@ -27,6 +27,10 @@ void Print_Nachweis_Option_Extra(FILE *, int, int, const void *, int, int) {}
 
 void Install_Nchw_Einw_Hooks(void)
 {
-    Einw_Nchw_Services = {Create_Lastfall_NchwData, Create_Imperfektion_NchwData,
-                          Free_Lastfall_NchwData, Free_Imperfektion_NchwData};
+    // only the four data hooks: the table slots belong to Install_Einw_Nchw_Services
+    EinwNchwServices &s = Einw_Nchw_Services;
+    s.Create_Lastfall_NchwData = Create_Lastfall_NchwData;
+    s.Create_Imperfektion_NchwData = Create_Imperfektion_NchwData;
+    s.Free_Lastfall_NchwData = Free_Lastfall_NchwData;
+    s.Free_Imperfektion_NchwData = Free_Imperfektion_NchwData;
 }

@@ -243,7 +243,9 @@ void *createDatum(void)
 TEST_F(NchwExtrTest, HooksOfTheCheckModule)
 {
     const EinwNchwServices saved = Einw_Nchw_Services;
-    Einw_Nchw_Services = {createDatum, createDatum, nullptr, nullptr};
+    Einw_Nchw_Services = EinwNchwServices{};
+    Einw_Nchw_Services.Create_Lastfall_NchwData = createDatum;
+    Einw_Nchw_Services.Create_Imperfektion_NchwData = createDatum;
     Install_Nchw_Einw_Hooks();
     EXPECT_EQ(Einw_Nchw_Services.Create_Lastfall_NchwData, &Create_Lastfall_NchwData);
     EXPECT_EQ(Einw_Nchw_Services.Free_Imperfektion_NchwData, &Free_Imperfektion_NchwData);
