@@ -6,12 +6,14 @@
 #include "editor/beamitem.h"
 #include "editor/elementclipboard.h"
 #include "editor/elementitem.h"
+#include "editor/fugeitem.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/lineloaditem.h"
 #include "editor/partloaditem.h"
 #include "editor/singleloaditem.h"
 #include "model/kolpclipboard.h"
+#include "model/kolpfuge.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
@@ -25,11 +27,12 @@
 
 namespace {
 
-// The kinds whose element payload copy writes (joints join with their item).
+// The kinds whose element payload copy writes.
 bool copiesPayload(int type)
 {
     switch (type) {
     case LochRectItemType: case PartLoadItemType: case LineSupportItemType: case BeamItemType:
+    case FugeItemType:
     case LineLoadItemType: case SingleLoadItemType: case AreaLoadItemType:
     case PointSupportItemType: case DetailPointAreaItemType: case DetailPointBeamItemType:
     case DetailPointVerfItemType:
@@ -161,11 +164,17 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
             }
             break;
         case LineSupportItemType:
-        case PointSupportItemType: {
+        case PointSupportItemType:
+        case FugeItemType: {
             KOLP_TreeItem *node = type == LineSupportItemType ? newLineSupport(false)
+                                  : type == FugeItemType      ? newJoint(false)
                                                               : newPointSupport(false);
             streamInTreeItem(stream, node);
             showStreamedName(node);
+            // The joint item follows the pasted record's clip switch.
+            if (auto *joint = type == FugeItemType ? nodeItem<FugeItem>(node) : nullptr)
+                if (KOLP_FUGE *record = joint->dataRecord())
+                    joint->autoClip = record->autoClip;
             break;
         }
         case BeamItemType:
