@@ -51,6 +51,7 @@ struct DetailPunkt;
 struct KOLP_AREALOAD;
 struct KOLP_BEAM;
 struct KOLP_CUTLINE;
+struct KOLP_FUGE;
 struct KOLP_LINELOAD;
 struct KOLP_LINESUPPORT;
 struct KOLP_LOCH;
@@ -233,6 +234,7 @@ public:
     KOLP_TreeItem *addPointSupportItem(KOLP_POINTSUPPORT *record);
     KOLP_TreeItem *addLineSupportItem(KOLP_LINESUPPORT *record);
     KOLP_TreeItem *addBeamItem(KOLP_BEAM *record);
+    KOLP_TreeItem *addFugeItem(KOLP_FUGE *record);
     KOLP_TreeItem *addAreaLoadItem(KOLP_AREALOAD *record);
     KOLP_TreeItem *addPartLoadItem(KOLP_PARTLOAD *record);
     KOLP_TreeItem *addLineLoadItem(KOLP_LINELOAD *record);

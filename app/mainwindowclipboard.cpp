@@ -6,12 +6,14 @@
 #include "editor/beamitem.h"
 #include "editor/elementclipboard.h"
 #include "editor/elementitem.h"
+#include "editor/fugeitem.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/lineloaditem.h"
 #include "editor/partloaditem.h"
 #include "editor/singleloaditem.h"
 #include "model/kolpclipboard.h"
+#include "model/kolpfuge.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
@@ -25,11 +27,12 @@
 
 namespace {
 
-// The kinds whose element payload copy writes (joints join with their item).
+// The kinds whose element payload copy writes.
 bool copiesPayload(int type)
 {
     switch (type) {
     case LochRectItemType: case PartLoadItemType: case LineSupportItemType: case BeamItemType:
+    case FugeItemType:
     case LineLoadItemType: case SingleLoadItemType: case AreaLoadItemType:
     case PointSupportItemType: case DetailPointAreaItemType: case DetailPointBeamItemType:
     case DetailPointVerfItemType:
@@ -71,6 +74,7 @@ int *recordIdField(KOLP_TreeItem *node)
     case LineSupportItemType: return &static_cast<KOLP_LINESUPPORT *>(r)->id;
     case PointSupportItemType: return &static_cast<KOLP_POINTSUPPORT *>(r)->id;
     case BeamItemType: return &static_cast<KOLP_BEAM *>(r)->id;
+    case FugeItemType: return &static_cast<KOLP_FUGE *>(r)->number;
     default: return nullptr;
     }
 }
@@ -190,10 +194,16 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
             }
             break;
         case LineSupportItemType:
-        case PointSupportItemType: {
+        case PointSupportItemType:
+        case FugeItemType: {
             KOLP_TreeItem *node = type == LineSupportItemType ? newLineSupport(false)
+                                  : type == FugeItemType      ? newJoint(false)
                                                               : newPointSupport(false);
             streamInNewElement(stream, node);
+            // The joint item follows the pasted record's clip switch.
+            if (auto *joint = type == FugeItemType ? nodeItem<FugeItem>(node) : nullptr)
+                if (KOLP_FUGE *record = joint->dataRecord())
+                    joint->autoClip = record->autoClip;
             break;
         }
         case BeamItemType:

@@ -1,9 +1,6 @@
 // The elements of the panel in the main window: the scene item and tree node of each record
 // (add...Item), the element settings slots with the refiling of a load whose load case changed,
 // and the new-element functions with their placement offsets and numbering counters.
-//
-// Joints have no scene item in this program yet: their members return at once (marked below)
-// until that item exists.
 #include "app/mainwindow.h"
 
 #include "app/beamdialogseam.h"
@@ -14,6 +11,7 @@
 #include "editor/beamitem.h"
 #include "editor/detailpointitems.h"
 #include "editor/detailpunktdialogs.h"
+#include "editor/fugeitem.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpdindialog.h"
 #include "editor/kolpitem.h"
@@ -30,6 +28,7 @@
 #include "editor/singleloaditem.h"
 #include "editor/singleloaditemdialog.h"
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -53,8 +52,8 @@ struct NewElementState {
     int offset = 0;
     int counter = 0;
 };
-NewElementState lochState, pointSupportState, lineSupportState, beamState, areaLoadState,
-    partLoadState, lineLoadState, singleLoadState;
+NewElementState lochState, pointSupportState, lineSupportState, jointState, beamState,
+    areaLoadState, partLoadState, lineLoadState, singleLoadState;
 
 // Scene items and list entries go with their tree node.
 void deleteElementSceneItem(void *item)
@@ -204,6 +203,20 @@ KOLP_TreeItem *MainWindow::addBeamItem(KOLP_BEAM *record)
     return node;
 }
 
+KOLP_TreeItem *MainWindow::addFugeItem(KOLP_FUGE *record)
+{
+    auto *item = new FugeItem(wallItem, fromDosText(record->name), record->x1, record->y1,
+                              record->x2, record->y2, scene);
+    item->setFemRand(wallFemRand(wallItem));
+    item->autoClip = record->autoClip;
+    KOLP_TreeItem *node = makeElementNode(item, record, FugeItemType, ":/but_fuge.png", true);
+    item->setTreeItem(node);
+    connect(item, &ElementItemBase::doubleClicked, this, &MainWindow::FugeEinstellungen);
+    appendElementNode(fugeGroup, node, item->name);
+    addResultListEntry(node, record, FugeItemType, ":/but_fuge.png");
+    return node;
+}
+
 KOLP_TreeItem *MainWindow::addDetailPointNode(DetailPointItem *item, DetailPunkt *point, int type,
                                               KOLP_TreeItem *group)
 {
@@ -334,7 +347,10 @@ void MainWindow::populateElements()
     for (KOLP_LINESUPPORT *r : lineSupports)
         if (r)
             addLineSupportItem(r);
-    // Joints: their items come with that kind.
+    const QVector<KOLP_FUGE *> joints = meba95_data.joints;
+    for (KOLP_FUGE *r : joints)
+        if (r)
+            addFugeItem(r);
 
     // A load whose load case is not in the actions tree is dropped (its node releases the
     // record); the user is told once which loads went, before the next save loses them.
@@ -435,7 +451,7 @@ int MainWindow::DetailPointEinstellungen(KOLP_TreeItem *item)
     return runElementDialog(new DetailPunktSingleDialog(this, item), "Detailnachweispunkt");
 }
 
-// Joints: their dialog comes with their item.
+// Joints: their dialog comes with the joint dialog; until then nothing opens.
 int MainWindow::FugeEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
 
 int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
@@ -638,8 +654,18 @@ KOLP_TreeItem *MainWindow::newLineSupport(bool interactive)
     return node;
 }
 
-// Joints: their item and dialog come with that kind.
-KOLP_TreeItem *MainWindow::newJoint(bool) { return nullptr; }
+KOLP_TreeItem *MainWindow::newJoint(bool interactive)
+{
+    jointState.offset += 100;
+    const int number = interactive ? ++jointState.counter : 0;
+    const double o = jointState.offset, h = wallSize(wallItem).height();
+    auto *record = new KOLP_FUGE(o, -h / 2, o, h / 2, number, nullptr);
+    KOLP_TreeItem *node = finishNewElement(addFugeItem(record), interactive, true,
+                                           &MainWindow::FugeEinstellungen);
+    if (node)
+        meba95_data.joints.append(record);
+    return node;
+}
 
 KOLP_TreeItem *MainWindow::createBeam(bool interactive, int openingId, double x1, double y1,
                                       double x2, double y2)

@@ -233,6 +233,7 @@ void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
     }
     case BeamItemType:
     case LineSupportItemType:
+    case FugeItemType:
     case LineLoadItemType: {
         auto *item = static_cast<LineElementItem *>(base);
         LineLoadItem *load = node->data(TypeRole).toInt() == LineLoadItemType
@@ -246,7 +247,6 @@ void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
         item->moveTo(item->pos());
         break;
     }
-    // Joints: their step comes with the joint item.
     default:
         break;
     }

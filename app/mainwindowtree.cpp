@@ -514,12 +514,14 @@ void MainWindow::updateGrafSettingsItems(DARSTELLUNG_DATA &d)
             }
             case LineSupportItemType:
             case LineLoadItemType:
-            case BeamItemType: {
+            case BeamItemType:
+            case FugeItemType: {
                 const int kind = g->type() == LineSupportItemType ? DK_LINESUPPORT
                                  : g->type() == BeamItemType      ? DK_BEAM
+                                 : g->type() == FugeItemType      ? DK_FUGE
                                                                   : DK_LINELOAD;
                 auto *i = static_cast<LineElementItem *>(g);
-                i->symbolSize = size(kind, kind == DK_LINELOAD ? 0.25 : 1);
+                i->symbolSize = size(kind, kind == DK_LINELOAD || kind == DK_FUGE ? 0.25 : 1);
                 i->fontSize = font(kind);
                 break;
             }
@@ -560,7 +562,6 @@ void MainWindow::updateGrafSettingsItems(DARSTELLUNG_DATA &d)
                 i->labelSize = font(DK_PARTLOAD);
                 break;
             }
-            // Joints: their item comes with that kind.
             default:
                 break;
             }

@@ -3,6 +3,7 @@
 #include "editor/arealoaditem.h"
 #include "editor/beamitem.h"
 #include "editor/detailpointitems.h"
+#include "editor/fugeitem.h"
 #include "editor/lineloaditem.h"
 #include "editor/linesupportitem.h"
 #include "editor/lochrectitem.h"
@@ -10,6 +11,7 @@
 #include "editor/pointsupportitem.h"
 #include "editor/singleloaditem.h"
 #include "model/kolpclipboard.h"
+#include "model/kolpfuge.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
@@ -38,8 +40,7 @@ template <class Item> void itemOnly(QDataStream &s, KOLP_TreeItem *node, bool ou
     }
 }
 
-// Record then item, each when the node has it; written or read by the direction.
-template <class Record, class Item> void payload(QDataStream &s, KOLP_TreeItem *node, bool out)
+template <class Record> void recordOnly(QDataStream &s, KOLP_TreeItem *node, bool out)
 {
     if (Record *r = role<Record>(node, RecordRole)) {
         if (out)
@@ -47,6 +48,12 @@ template <class Record, class Item> void payload(QDataStream &s, KOLP_TreeItem *
         else
             readRecord(s, *r);
     }
+}
+
+// Record then item, each when the node has it; written or read by the direction.
+template <class Record, class Item> void payload(QDataStream &s, KOLP_TreeItem *node, bool out)
+{
+    recordOnly<Record>(s, node, out);
     itemOnly<Item>(s, node, out);
 }
 
@@ -66,7 +73,17 @@ void transfer(QDataStream &s, KOLP_TreeItem *node, bool out)
     case DetailPointAreaItemType:
     case DetailPointBeamItemType: itemOnly<DetailPointItem>(s, node, out); break;
     case DetailPointVerfItemType: itemOnly<DetailPointVerfItem>(s, node, out); break;
-    // Joints: their record and item streams come with the joint item.
+    case FugeItemType:
+        // The joint item streams through its named functions.
+        recordOnly<KOLP_FUGE>(s, node, out);
+        if (auto *base = role<ElementItemBase>(node, SceneItemRole)) {
+            auto *item = static_cast<FugeItem *>(base);
+            if (out)
+                writeFugeItem(s, *item);
+            else
+                readFugeItem(s, *item);
+        }
+        break;
     default: break;
     }
 }

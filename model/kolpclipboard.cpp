@@ -1,6 +1,7 @@
 #include "model/kolpclipboard.h"
 
 #include "model/kolpbase.h"
+#include "model/kolpfuge.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "platform/text/dostext.h"
@@ -149,6 +150,23 @@ void fields(Fields &f, KOLP_SINGLELOAD &r)
     f.d(r.reserved).d(r.alpha).d(r.holeDiameter).i(r.inputMode).i(r.bearingForce);
 }
 
+// The fastener and the working records are not carried: a pasted joint keeps its constructor's.
+// The fourth automatic switch is carried twice; both copies land in autoEdgeDistance.
+void fields(Fields &f, KOLP_FUGE &r)
+{
+    f.text(r.name).d(r.x1).d(r.y1).d(r.x2).d(r.y2);
+    f.i(r.connectionType).i(r.rowCount).i(r.boardMaterial).i(r.boardGrade).i(r.reservedFlag)
+        .i(r.boardCrosswise).i(r.number).i(r.reservedId);
+    f.i(r.autoA1).i(r.autoA2).i(r.autoBoard).i(r.autoEdgeDistance);
+    f.d(r.reservedLength).d(r.spacing).d(r.rowSpacing);
+    f.d(r.boardWidth).d(r.boardThickness).d(r.slotGap).d(r.slotDepth).d(r.minEdgeDistance);
+    f.i(r.lineOrientation).i(r.lineInput).i(r.autoEdgeDistance);
+    f.d(r.edgeDistance);
+    f.i(r.bemessen).i(r.modeCpl).i(r.modeCpm).i(r.modeCmn).i(r.modeCpn).i(r.modeCml).i(r.modeCmm);
+    f.d(r.userCpl).d(r.userCpm).d(r.userCmn).d(r.userCpn).d(r.userCml).d(r.userCmm);
+    f.i(r.autoClip);
+}
+
 template <class R> void writeFields(QDataStream &s, const R &r)
 {
     Fields f(s, false);
@@ -171,6 +189,7 @@ void writeRecord(QDataStream &s, const KOLP_AREALOAD &r) { writeFields(s, r); }
 void writeRecord(QDataStream &s, const KOLP_PARTLOAD &r) { writeFields(s, r); }
 void writeRecord(QDataStream &s, const KOLP_LINELOAD &r) { writeFields(s, r); }
 void writeRecord(QDataStream &s, const KOLP_SINGLELOAD &r) { writeFields(s, r); }
+void writeRecord(QDataStream &s, const KOLP_FUGE &r) { writeFields(s, r); }
 
 void readRecord(QDataStream &s, KOLP_LOCH &r) { readFields(s, r); }
 void readRecord(QDataStream &s, KOLP_LINESUPPORT &r) { readFields(s, r); }
@@ -179,6 +198,7 @@ void readRecord(QDataStream &s, KOLP_AREALOAD &r) { readFields(s, r); }
 void readRecord(QDataStream &s, KOLP_PARTLOAD &r) { readFields(s, r); }
 void readRecord(QDataStream &s, KOLP_LINELOAD &r) { readFields(s, r); }
 void readRecord(QDataStream &s, KOLP_SINGLELOAD &r) { readFields(s, r); }
+void readRecord(QDataStream &s, KOLP_FUGE &r) { readFields(s, r); }
 
 void readRecord(QDataStream &s, KOLP_BEAM &r)
 {

@@ -11,6 +11,7 @@
 class QDataStream;
 struct KOLP_AREALOAD;
 struct KOLP_BEAM;
+struct KOLP_FUGE;
 struct KOLP_LINELOAD;
 struct KOLP_LINESUPPORT;
 struct KOLP_LOCH;
@@ -29,6 +30,7 @@ void writeRecord(QDataStream &stream, const KOLP_AREALOAD &record);
 void writeRecord(QDataStream &stream, const KOLP_PARTLOAD &record);
 void writeRecord(QDataStream &stream, const KOLP_LINELOAD &record);
 void writeRecord(QDataStream &stream, const KOLP_SINGLELOAD &record);
+void writeRecord(QDataStream &stream, const KOLP_FUGE &record);
 
 // The beam takes its profile row from the catalogue by the name read and recomputes its
 // section values.
@@ -40,6 +42,7 @@ void readRecord(QDataStream &stream, KOLP_AREALOAD &record);
 void readRecord(QDataStream &stream, KOLP_PARTLOAD &record);
 void readRecord(QDataStream &stream, KOLP_LINELOAD &record);
 void readRecord(QDataStream &stream, KOLP_SINGLELOAD &record);
+void readRecord(QDataStream &stream, KOLP_FUGE &record);
 
 // The load readers paste calls before it makes the load's element.
 inline void streamInAreaLoad(QDataStream &stream, KOLP_AREALOAD *record) { readRecord(stream, *record); }
