@@ -62,13 +62,6 @@ QByteArray clipboardBytes()
     return d ? d->data(QString::fromLatin1(elementMimeType)) : QByteArray();
 }
 
-void setClipboardBytes(const QByteArray &bytes)
-{
-    auto *d = new QMimeData;
-    d->setData(QString::fromLatin1(elementMimeType), bytes);
-    QGuiApplication::clipboard()->setMimeData(d);
-}
-
 } // namespace
 
 TEST(ElementStream, PointLoadBytesCarryEachFieldOnceInOrder)
