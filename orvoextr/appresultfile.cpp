@@ -4,15 +4,6 @@
 
 #include <cstdint>
 
-std::vector<APP_Result_Buffer *> appResultList;
-
-void Free_APP_Result_Buffers()
-{
-    for (APP_Result_Buffer *b : appResultList)
-        delete b;
-    appResultList.clear();
-}
-
 namespace {
 
 // Largest row count a header may name: more rows than a result table can hold mark a damaged
@@ -30,7 +21,7 @@ bool readInt(FILE *file, int32_t *value)
 int Read_APP_Result_Buffers(FILE *file, EinwirkungsGruppe *, NachweisGruppe *, int freeOld)
 {
     if (freeOld == 1)
-        Free_APP_Result_Buffers();
+        Free_All_APP_Result_Buffers();
     if (!file)
         return 0;
     int32_t count = 0;
@@ -40,19 +31,18 @@ int Read_APP_Result_Buffers(FILE *file, EinwirkungsGruppe *, NachweisGruppe *, i
         int32_t header[7];
         for (int32_t &h : header) {
             if (!readInt(file, &h)) {
-                Free_APP_Result_Buffers();
+                Free_All_APP_Result_Buffers();
                 return 0;
             }
         }
         if (header[2] < 0 || header[2] > maxRows) {
-            Free_APP_Result_Buffers();
+            Free_All_APP_Result_Buffers();
             return 0;
         }
-        auto *b = new APP_Result_Buffer;
-        b->owner = header[0];
-        b->resultType = header[1];
-        b->rows.assign(static_cast<size_t>(header[2]), nullptr);
-        appResultList.push_back(b);
+        if (!Create_APP_Result_Buffer(header[0], header[1], 0, 0, 0, 0, header[2])) {
+            Free_All_APP_Result_Buffers();
+            return 0;
+        }
     }
     return 1;
 }

@@ -2,7 +2,6 @@
 #include "tqvsbnw/resultindex.h"
 
 #include "orvoextr/appresult.h"
-#include "orvoextr/appresultfile.h"
 #include "orvoextr/lastmodell.h"
 
 ResultItem resultItemTable[RESULT_ITEM_MAX];
@@ -31,11 +30,32 @@ int hasNetFinDeflectionCheck(const NachweisData *)
     return 0;
 }
 
+APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int *row)
+{
+    // A layer whose owner was not resolved (null) belongs to no result object.
+    if (!source)
+        return nullptr;
+    for (APP_Result_Buffer *b = appResultFirst; b; b = b->next) {
+        if (b->objtype != kind || b->nlayer <= 0 || !b->layerOwners)
+            continue;
+        for (int i = 0; i < b->nlayer; ++i) {
+            if (b->layerOwners[i] != source)
+                continue;
+            if (layout)
+                *layout = Get_Result_LType(b->ltype);
+            if (row)
+                *row = i;
+            return b;
+        }
+    }
+    return nullptr;
+}
+
 void rebuildResultItems()
 {
     resultItemCount = 0;
-    for (APP_Result_Buffer *b : appResultList)
-        for (int row = 0; row < b->rowCount(); ++row)
+    for (APP_Result_Buffer *b = appResultFirst; b; b = b->next)
+        for (int row = 0; row < b->nlayer; ++row)
             if (!appendResultItem(b, row))
                 return;
 }

@@ -13,6 +13,7 @@
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "model/tests/projectreset.h"
+#include "orvoextr/appresult.h"
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/script.h"
@@ -34,7 +35,7 @@ inline void resetWindowProject()
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
     Global_EinwirkungsGruppe = nullptr;
     resetProject();
-    Free_APP_Result_Buffers();
+    Free_All_APP_Result_Buffers();
     resultItemCount = 0;
 }
 
