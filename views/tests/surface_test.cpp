@@ -7,6 +7,9 @@
 #include "views/mouseinteractorstylepp.h"
 #include "views/tests/viewfixture.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <vtkCommand.h>
 #include <vtkDataSetMapper.h>
 #include <vtkLookupTable.h>
@@ -16,6 +19,7 @@
 #include <vtkScalarBarActor.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
+#include <vtkTextProperty.h>
 #include <vtkUnstructuredGrid.h>
 #include <vtkWarpScalar.h>
 
@@ -150,6 +154,25 @@ TEST_F(Surface, LegendLookupTableAndSlider)
     EXPECT_TRUE(view.sliderWidget->GetEnabled());
     EXPECT_TRUE(view.renderer->HasViewProp(view.scalarBar));
     EXPECT_TRUE(view.renderer->HasViewProp(view.actor));
+}
+
+TEST_F(Surface, LegendTitleFontIsAFileThatExists)
+{
+    // The member keeps the Windows font's name; VTK gets that file when it exists, else DejaVu.
+    EXPECT_TRUE(view.fontTahoma.endsWith(QStringLiteral("tahoma.ttf")));
+    EXPECT_EQ(view.fontTahoma, view.fontDir + QStringLiteral("tahoma.ttf"));
+    squareNet();
+    areaBuffer(2, 18, column(6, 18, {1, 2, 3, 4, 5}));
+    view.showResult(&loadCase, 1, 6, true);
+    vtkTextProperty *title = view.scalarBar->GetTitleTextProperty();
+    if (QFileInfo::exists(view.fontTahoma)) {
+        EXPECT_EQ(QFile::decodeName(title->GetFontFile()), view.fontTahoma);
+    } else if (QFileInfo::exists(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))) {
+        ASSERT_NE(title->GetFontFile(), nullptr);
+        EXPECT_EQ(title->GetFontFamily(), VTK_FONT_FILE);
+        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(title->GetFontFile())));
+        EXPECT_TRUE(QString::fromLocal8Bit(title->GetFontFile()).endsWith("DejaVuSans.ttf"));
+    }
 }
 
 TEST_F(Surface, ResultKindAndCheckTypeByLayoutFamily)
