@@ -12,6 +12,7 @@
 // The check editor's own receivers (the definition file, dropping its tree, the check flag word
 // and the limits of the load-collective generation).
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwhooks.h"
 #include "nachweise/nchwlkom.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwzustand.h"

@@ -19,10 +19,12 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 
 class GraphicsScene;
 class GraphicsView;
+class DetailPointItem;
 class ElementItemBase;
 class KOLPItem;
 class QDialog;
@@ -30,6 +32,8 @@ class KOLP_TreeItem;
 class ORVOSplitter;
 class QAction;
 class QComboBox;
+class QDataStream;
+class QGraphicsItem;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -43,7 +47,9 @@ class QTreeView;
 class ToolBoxDATA;
 struct DARSTELLUNG_DATA;
 struct DRUCKSCREEN_DATA;
+struct DetailPunkt;
 struct KOLP_AREALOAD;
+struct KOLP_BEAM;
 struct KOLP_CUTLINE;
 struct KOLP_LINELOAD;
 struct KOLP_LINESUPPORT;
@@ -53,7 +59,17 @@ struct KOLP_POINTSUPPORT;
 struct KOLP_SINGLELOAD;
 struct Nachweis;
 
-class MainWindow : public QMainWindow, public EditorHost {
+// The editor reaches the wall item through EditorHost::wallItem(), a name the window's member
+// wallItem hides: this layer answers it for the window.
+class MainWindowHost : public EditorHost {
+public:
+    KOLPItem *wallItem() override { return hostWallItem(); }
+
+protected:
+    virtual KOLPItem *hostWallItem() = 0;
+};
+
+class MainWindow : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -205,6 +221,9 @@ public:
     KOLP_TreeItem *newSingleLoad(KOLP_SINGLELOAD *record, bool numbered);
     KOLP_TreeItem *addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *point) override;
     KOLP_TreeItem *addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *point) override;
+    KOLP_TreeItem *addDetailPointAreaItem(DetailPunkt *point) override;
+    // The point's item is not put in the beam item's list (the caller pairs it with the record).
+    KOLP_TreeItem *addDetailPointBeamItem(DetailPunkt *point, KOLP_BEAM *beam) override;
 
     // Scene item and tree node of an existing record (the record is not added to its list).
     // The load members return null when the load is filed under no load case of the actions
@@ -213,10 +232,19 @@ public:
     KOLP_TreeItem *addLochItem(KOLP_LOCH *record);
     KOLP_TreeItem *addPointSupportItem(KOLP_POINTSUPPORT *record);
     KOLP_TreeItem *addLineSupportItem(KOLP_LINESUPPORT *record);
+    KOLP_TreeItem *addBeamItem(KOLP_BEAM *record);
     KOLP_TreeItem *addAreaLoadItem(KOLP_AREALOAD *record);
     KOLP_TreeItem *addPartLoadItem(KOLP_PARTLOAD *record);
     KOLP_TreeItem *addLineLoadItem(KOLP_LINELOAD *record);
     KOLP_TreeItem *addSingleLoadItem(KOLP_SINGLELOAD *record);
+    // The element clipboard: the selected items' entries (type code, then the element's
+    // payload) on the system clipboard under elementMimeType; paste reads entries until the
+    // stream ends and makes new elements (loads through their new-element functions).
+    void copyItemsToClipboard(const QList<QGraphicsItem *> &items);
+    void writeItemsToStream(QDataStream &stream, const QList<QGraphicsItem *> &items);
+    void pasteItems(QDataStream &stream, int offset, bool selectPasted);
+    void selectPastedItems(const QSet<QGraphicsItem *> &items);
+
     // Items and nodes of every element record of the project; loads without a valid load case
     // are dropped with one warning naming them.
     void populateElements();
@@ -318,8 +346,14 @@ public slots:
     void execToolboxAction(QModelIndex index, ToolBoxDATA &data);
 
 private:
+    // withMenu: the item gets the trees' context menu and its actions; connect: its dirty
+    // signal reaches setDirty (the check points connect nothing).
     KOLP_TreeItem *makeElementNode(ElementItemBase *item, void *record, int type, const char *icon,
-                                   bool withMenu);
+                                   bool withMenu, bool connect = true);
+    KOLPItem *hostWallItem() override { return wallItem; }
+    KOLP_TreeItem *addDetailPointNode(DetailPointItem *item, DetailPunkt *point, int type,
+                                      KOLP_TreeItem *group);
+    KOLP_TreeItem *addCheckPointNode(const QString &kind, double x, double y, void *record);
     void appendElementNode(KOLP_TreeItem *group, KOLP_TreeItem *node, const QString &name);
     void addResultListEntry(KOLP_TreeItem *node, void *record, int type, const char *icon);
     KOLP_TreeItem *fileLoadNode(KOLP_TreeItem *node, ElementItemBase *item, int loadCase,

@@ -2,12 +2,18 @@
 // (add...Item), the element settings slots with the refiling of a load whose load case changed,
 // and the new-element functions with their placement offsets and numbering counters.
 //
-// Beams, detail points, fastener check points and joints have no scene item in this program
-// yet: their members return at once (marked below) until those items exist.
+// Joints have no scene item in this program yet: their members return at once (marked below)
+// until that item exists.
 #include "app/mainwindow.h"
 
+#include "app/beamdialogseam.h"
+#include "Meba76qt/HolzGueten/holzbrand.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "editor/arealoaditem.h"
 #include "editor/arealoaditemdialog.h"
+#include "editor/beamitem.h"
+#include "editor/detailpointitems.h"
+#include "editor/detailpunktdialogs.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpdindialog.h"
 #include "editor/kolpitem.h"
@@ -26,6 +32,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
+#include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/script.h"
@@ -46,8 +53,8 @@ struct NewElementState {
     int offset = 0;
     int counter = 0;
 };
-NewElementState lochState, pointSupportState, lineSupportState, areaLoadState, partLoadState,
-    lineLoadState, singleLoadState;
+NewElementState lochState, pointSupportState, lineSupportState, beamState, areaLoadState,
+    partLoadState, lineLoadState, singleLoadState;
 
 // Scene items and list entries go with their tree node.
 void deleteElementSceneItem(void *item)
@@ -81,7 +88,7 @@ void MainWindow::installTreeItemReleaseHooks()
 }
 
 KOLP_TreeItem *MainWindow::makeElementNode(ElementItemBase *item, void *record, int type,
-                                           const char *icon, bool withMenu)
+                                           const char *icon, bool withMenu, bool connect)
 {
     auto *node = new KOLP_TreeItem(item->name, type);
     if (withMenu) {
@@ -97,7 +104,8 @@ KOLP_TreeItem *MainWindow::makeElementNode(ElementItemBase *item, void *record, 
     node->setData(pointerVariant(record), RecordRole);
     if (icon)
         node->setIcon(QIcon(QString::fromLatin1(icon)));
-    connect(item, &ElementItemBase::dirty, this, &MainWindow::setDirty);
+    if (connect)
+        QObject::connect(item, &ElementItemBase::dirty, this, &MainWindow::setDirty);
     return node;
 }
 
@@ -181,6 +189,68 @@ KOLP_TreeItem *MainWindow::addLineSupportItem(KOLP_LINESUPPORT *record)
     return node;
 }
 
+KOLP_TreeItem *MainWindow::addBeamItem(KOLP_BEAM *record)
+{
+    auto *item = new BeamItem(wallItem, fromDosText(record->name), record->x1, record->y1,
+                              record->x2, record->y2, scene);
+    item->setFemRand(wallFemRand(wallItem));
+    // An opening's edge beam follows its opening.
+    item->edgeBeam = record->ownerOpening != -99 ? 1 : 0;
+    KOLP_TreeItem *node = makeElementNode(item, record, BeamItemType, ":/but_beam_mo.png", true);
+    item->setTreeItem(node);
+    connect(item, &ElementItemBase::doubleClicked, this, &MainWindow::BeamEinstellungen);
+    appendElementNode(beamGroup, node, item->name);
+    addResultListEntry(node, record, BeamItemType, ":/but_beam_mo.png");
+    return node;
+}
+
+KOLP_TreeItem *MainWindow::addDetailPointNode(DetailPointItem *item, DetailPunkt *point, int type,
+                                              KOLP_TreeItem *group)
+{
+    KOLP_TreeItem *node = makeElementNode(item, point, type, nullptr, false);
+    item->setTreeItem(node);
+    connect(item, &ElementItemBase::doubleClicked, this, &MainWindow::DetailPointEinstellungen);
+    appendElementNode(group, node, item->name);
+    point->treeItem = node;
+    return node;
+}
+
+KOLP_TreeItem *MainWindow::addDetailPointAreaItem(DetailPunkt *point)
+{
+    return addDetailPointNode(new DetailPointAreaItem(wallItem, point->name, point->x, point->y, scene),
+                              point, DetailPointAreaItemType, detailAreaGroup);
+}
+
+KOLP_TreeItem *MainWindow::addDetailPointBeamItem(DetailPunkt *point, KOLP_BEAM *beam)
+{
+    return addDetailPointNode(
+        new DetailPointBeamItem(wallItem, beam, point->name, point->x, point->y, scene), point,
+        DetailPointBeamItemType, detailBeamGroup);
+}
+
+// The check points are named by their kind whatever the record holds; they get no menu and
+// no connections.
+KOLP_TreeItem *MainWindow::addCheckPointNode(const QString &kind, double x, double y, void *record)
+{
+    auto *item = new DetailPointVerfItem(wallItem, kind, x, y, scene);
+    KOLP_TreeItem *node = makeElementNode(item, record, DetailPointVerfItemType, nullptr, false, false);
+    item->setTreeItem(node);
+    appendElementNode(verfPointGroup, node, item->name);
+    return node;
+}
+
+KOLP_TreeItem *MainWindow::addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *point)
+{
+    point->treeItem = addCheckPointNode(QStringLiteral("S"), point->x, point->y, point);
+    return point->treeItem;
+}
+
+KOLP_TreeItem *MainWindow::addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *point)
+{
+    point->treeItem = addCheckPointNode(QStringLiteral("P"), point->x, point->y, point);
+    return point->treeItem;
+}
+
 KOLP_TreeItem *MainWindow::addAreaLoadItem(KOLP_AREALOAD *record)
 {
     auto *item = new AreaLoadItem(wallItem, fromDosText(record->name), record->qx, record->qy,
@@ -238,10 +308,6 @@ KOLP_TreeItem *MainWindow::addSingleLoadItem(KOLP_SINGLELOAD *record)
                         &MainWindow::SingleLoadEinstellungen);
 }
 
-// Beams, detail points, check points and joints: no scene item exists for them yet.
-KOLP_TreeItem *MainWindow::addScheibePointItem(KOLP_WAND_NW_VERF_SCHEIBE_POINT *) { return nullptr; }
-KOLP_TreeItem *MainWindow::addPlattePointItem(KOLP_WAND_NW_VERF_PLATTE_POINT *) { return nullptr; }
-
 void MainWindow::populateElements()
 {
     const QVector<KOLP_LOCH *> openings = meba95_data.openings;
@@ -252,11 +318,23 @@ void MainWindow::populateElements()
     for (KOLP_POINTSUPPORT *r : pointSupports)
         if (r)
             addPointSupportItem(r);
+    // Each beam with its detail points, whose items the beam item lists in the record's order.
+    const QVector<KOLP_BEAM *> beams = meba95_data.beams;
+    for (KOLP_BEAM *r : beams) {
+        if (!r)
+            continue;
+        auto *beamItem = static_cast<BeamItem *>(variantPointer(addBeamItem(r)->data(SceneItemRole)));
+        const QList<DetailPunkt *> points = r->detailPoints;
+        for (DetailPunkt *p : points)
+            if (p)
+                beamItem->detailItems.append(static_cast<DetailPointBeamItem *>(
+                    variantPointer(addDetailPointBeamItem(p, r)->data(SceneItemRole))));
+    }
     const QVector<KOLP_LINESUPPORT *> lineSupports = meba95_data.lineSupports;
     for (KOLP_LINESUPPORT *r : lineSupports)
         if (r)
             addLineSupportItem(r);
-    // Beams, joints, detail points and check points: their items come with those kinds.
+    // Joints: their items come with that kind.
 
     // A load whose load case is not in the actions tree is dropped (its node releases the
     // record); the user is told once which loads went, before the next save loses them.
@@ -289,6 +367,16 @@ void MainWindow::populateElements()
             const QByteArray name(r->name);
             keep(addSingleLoadItem(r), name.constData());
         }
+    const QVector<DetailPunkt *> detailPoints = meba95_data.detailPoints;
+    for (DetailPunkt *p : detailPoints)
+        if (p)
+            addDetailPointAreaItem(p);
+    // The wall's lists hold the check points by value: their addresses stay while the list
+    // is not changed.
+    for (KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : meba95_data.wall.scheibePoints)
+        addScheibePointItem(&p);
+    for (KOLP_WAND_NW_VERF_PLATTE_POINT &p : meba95_data.wall.plattePoints)
+        addPlattePointItem(&p);
     if (!dropped.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), dropped.join(QLatin1Char('\n')),
                         QMessageBox::Ok);
@@ -328,9 +416,26 @@ int MainWindow::LineSupportEinstellungen(KOLP_TreeItem *item)
     return runElementDialog(new LineSupportItemDialog(this, item), "Linienlager");
 }
 
-// Beams, detail points and joints: their dialogs come with their items.
-int MainWindow::BeamEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
-int MainWindow::DetailPointEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::BeamEinstellungen(KOLP_TreeItem *item)
+{
+    if (!item)
+        return -1;
+    const BeamDialogMaker make = beamDialogMakers().beam;
+    if (QDialog *dialog = make ? make(this, item) : nullptr)
+        return runElementDialog(dialog, "Stab");
+    // No beam dialog in this program: the beam stands as it is, as after an accepted dialog.
+    setDirty(1, 1, 1);
+    return QDialog::Accepted;
+}
+
+int MainWindow::DetailPointEinstellungen(KOLP_TreeItem *item)
+{
+    if (!item)
+        return -1;
+    return runElementDialog(new DetailPunktSingleDialog(this, item), "Detailnachweispunkt");
+}
+
+// Joints: their dialog comes with their item.
 int MainWindow::FugeEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
 
 int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
@@ -428,10 +533,45 @@ int MainWindow::SingleLoadEinstellungen(KOLP_TreeItem *item)
 
 int MainWindow::DinEinstellungen()
 {
-    // The check settings of selected beams come with the beam items; without them the wall's
-    // check settings are edited.
-    auto *dialog = new KolpDinDialog(this, wallItem);
-    return runElementDialog(dialog, "Nachweiseinstellungen");
+    // The selected beams: the first accepted dialog's settings go to every further selected
+    // beam without a dialog; a rejected one leaves its beam as it was and the next beam asks.
+    int result = QDialog::Rejected;
+    bool taken = false;
+    KOLP_NW_SETTINGS accepted;
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    for (QGraphicsItem *g : selected) {
+        if (g->type() != BeamItemType)
+            continue;
+        KOLP_BEAM *beam = static_cast<BeamItem *>(g)->dataRecord();
+        if (!beam)
+            continue;
+        if (taken) {
+            beam->checkSettings = accepted;
+            continue;
+        }
+        KOLP_NW_SETTINGS copy = beam->checkSettings;
+        const BeamDialogMakers &makers = beamDialogMakers();
+        QDialog *dialog = nullptr;
+        if (isMetalPlate(beam->materialType)) {
+            if (makers.steelCheck)
+                dialog = makers.steelCheck(this, &copy);
+        } else if (makers.timberCheck) {
+            dialog = makers.timberCheck(this, &copy, charringRateBetaN(beam->materialType, beam->grade));
+        }
+        if (!dialog)
+            continue;  // no check settings dialog for this beam in the program
+        result = kvt::execModal(dialog, QDialog::Rejected, "Nachweiseinstellungen Stab");
+        dialog->deleteLater();
+        if (result == QDialog::Accepted) {
+            setDirty(1, 1, 1);
+            beam->checkSettings = copy;
+            accepted = copy;
+            taken = true;
+        }
+    }
+    if (taken)
+        return result;
+    return runElementDialog(new KolpDinDialog(this, wallItem), "Nachweiseinstellungen");
 }
 
 // --- New elements -------------------------------------------------------------------------
@@ -443,6 +583,11 @@ KOLP_TreeItem *MainWindow::finishNewElement(KOLP_TreeItem *node, bool interactiv
         return node;
     const int result = (this->*settings)(node);
     if (result == QDialog::Rejected) {
+        if (node->itemType() == BeamItemType) {
+            // Its list entry and any detail points its dialog made go with it.
+            removeBeamRow(node);
+            return nullptr;
+        }
         if (lineEntry && lineResultList->count() > 0) {
             // The entry goes with the list's model; the node must not release it again.
             node->setData(QVariant(), ListEntryRole);
@@ -493,9 +638,26 @@ KOLP_TreeItem *MainWindow::newLineSupport(bool interactive)
     return node;
 }
 
-// Joints and beams: their items and dialogs come with those kinds.
+// Joints: their item and dialog come with that kind.
 KOLP_TreeItem *MainWindow::newJoint(bool) { return nullptr; }
-KOLP_TreeItem *MainWindow::createBeam(bool, int, double, double, double, double) { return nullptr; }
+
+KOLP_TreeItem *MainWindow::createBeam(bool interactive, int openingId, double x1, double y1,
+                                      double x2, double y2)
+{
+    // A free beam is placed by the offset; an opening's edge beam lies exactly where it is asked.
+    double o = 0.0;
+    if (openingId == -99) {
+        beamState.offset += 100;
+        o = beamState.offset;
+    }
+    const int number = interactive ? ++beamState.counter : 0;
+    auto *record = new KOLP_BEAM(x1 + o, y1 + o, x2 + o, y2 + o, number, openingId, nullptr);
+    KOLP_TreeItem *node = finishNewElement(addBeamItem(record), interactive, true,
+                                           &MainWindow::BeamEinstellungen);
+    if (node)
+        meba95_data.beams.append(record);
+    return node;
+}
 
 KOLP_TreeItem *MainWindow::newAreaLoad(KOLP_AREALOAD *record, bool numbered)
 {

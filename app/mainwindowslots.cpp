@@ -9,6 +9,7 @@
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
 #include "model/kolpdata.h"
+#include "nachweise/nchwdienste.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastfall.h"
 #include "platform/orvowin/script.h"
@@ -34,6 +35,9 @@ int MainWindow::KolpEinstellungen(bool disableCancel)
 
 void MainWindow::setupCheckLibraries()
 {
+    Install_Nchw_Einw_Hooks();
+    // the actions editor reaches the check editor's tables through its service table
+    Install_Einw_Nchw_Services();
     Set_Einwirkung_Edit_Flags(4136);
     Set_Einwirkung_Edit_Selection(1, 0);
     const int table1[3] = {0, 999, 1};
@@ -70,20 +74,9 @@ void MainWindow::addViewSetting() {}
 void MainWindow::addDruScreenArea() {}
 void MainWindow::addDruScreenLine() {}
 void MainWindow::clickCutLine(QTableWidgetItem *) {}
-void MainWindow::editAddItem() {}
-void MainWindow::editCopy() {}
-void MainWindow::editCut() {}
-void MainWindow::editPaste() {}
-void MainWindow::editItem() {}
-void MainWindow::nachVorneItem() {}
-void MainWindow::nachHintenItem() {}
-void MainWindow::ACTEDITirkungen() {}
-void MainWindow::EditNachweise() {}
 bool MainWindow::checkItemsInsideWand() { return true; }
 void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
 void MainWindow::CutLineEinstellungen() {}
 void MainWindow::editCutLine(QTableWidgetItem *) {}
 void MainWindow::addCutLine(KOLP_CUTLINE *) {}
 void MainWindow::addCutLine() {}
-void MainWindow::applyToolboxSelection(ToolBoxDATA &) {}
-void MainWindow::execToolboxAction(QModelIndex, ToolBoxDATA &) {}

@@ -5,6 +5,8 @@
 #include "app/mainwindow.h"
 
 #include "editor/arealoaditem.h"
+#include "editor/beamitem.h"
+#include "editor/detailpointitems.h"
 #include "editor/displaysettings.h"
 #include "editor/elementitem.h"
 #include "editor/graphicsscene.h"
@@ -214,8 +216,12 @@ void MainWindow::deleteItemNoTree(KOLP_TreeItem *item)
     if (!item)
         return;
     switch (item->itemType()) {
-    case DetailPointAreaItemType:
     case DetailPointBeamItemType:
+        // The beam item pairs its point items with the record's points by position.
+        detachFromBeamItems(static_cast<DetailPointBeamItem *>(nodeSceneItem(item)));
+        removeElementRow(item);
+        break;
+    case DetailPointAreaItemType:
     case DetailPointVerfItemType:
         removeElementRow(item);
         break;
@@ -507,12 +513,27 @@ void MainWindow::updateGrafSettingsItems(DARSTELLUNG_DATA &d)
                 break;
             }
             case LineSupportItemType:
-            case LineLoadItemType: {
-                const bool support = g->type() == LineSupportItemType;
-                const int kind = support ? DK_LINESUPPORT : DK_LINELOAD;
+            case LineLoadItemType:
+            case BeamItemType: {
+                const int kind = g->type() == LineSupportItemType ? DK_LINESUPPORT
+                                 : g->type() == BeamItemType      ? DK_BEAM
+                                                                  : DK_LINELOAD;
                 auto *i = static_cast<LineElementItem *>(g);
-                i->symbolSize = size(kind, support ? 1 : 0.25);
+                i->symbolSize = size(kind, kind == DK_LINELOAD ? 0.25 : 1);
                 i->fontSize = font(kind);
+                break;
+            }
+            case DetailPointAreaItemType:
+            case DetailPointBeamItemType: {
+                auto *i = static_cast<DetailPointItem *>(g);
+                i->symbolSize = size(DK_DETAILPKT, 2);
+                i->fontSize = font(DK_DETAILPKT);
+                break;
+            }
+            case DetailPointVerfItemType: {
+                auto *i = static_cast<DetailPointVerfItem *>(g);
+                i->symbolSize = size(DK_VERFPKT, 2);
+                i->fontSize = font(DK_VERFPKT);
                 break;
             }
             case SingleLoadItemType: {
@@ -539,7 +560,7 @@ void MainWindow::updateGrafSettingsItems(DARSTELLUNG_DATA &d)
                 i->labelSize = font(DK_PARTLOAD);
                 break;
             }
-            // Beams, joints, detail and check points: their items come with those kinds.
+            // Joints: their item comes with that kind.
             default:
                 break;
             }

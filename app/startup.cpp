@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
+#include "app/beamdialogseam.h"
 #include "app/calcseam.h"
 #include "app/mainwindow.h"
+#include "editor/beamdindialogs.h"
+#include "editor/beamitemdialog.h"
 #include "editor/editorhost.h"
 #include "editor/kolpcalcdialog.h"
 #include "kvtlib/kvtfile.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSurfaceFormat>
 #include <QTranslator>
@@ -48,6 +52,32 @@ void setComponentFromArguments(int argc, char **argv)
     setComponentFileNames(base, index);
 }
 
+void installBeamDialogs()
+{
+    BeamDialogMakers makers;
+    makers.beam = [](QWidget *parent, KOLP_TreeItem *node) -> QDialog * {
+        return new BeamItemDialog(parent, node);
+    };
+    makers.timberCheck = [](QWidget *parent, KOLP_NW_SETTINGS *settings, double betaN) -> QDialog * {
+        return new BeamDinDialog(parent, settings, betaN);
+    };
+    makers.steelCheck = [](QWidget *parent, KOLP_NW_SETTINGS *settings) -> QDialog * {
+        return new BeamStDinDialog(parent, settings);
+    };
+    setBeamDialogMakers(makers);
+}
+
+std::unique_ptr<QTranslator> installQtBaseTranslator()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":translations/qtbase_de")) &&
+        !translator->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
 int kolpsMain(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
@@ -70,14 +100,13 @@ int kolpsMain(int argc, char **argv)
     }
     setComponentFromArguments(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto translator = std::make_unique<QTranslator>();
-    (void)translator->load(QStringLiteral(":translations/qtbase_de"));
-    QCoreApplication::installTranslator(translator.get());
+    std::unique_ptr<QTranslator> translator = installQtBaseTranslator();
     Init_Helpview(CurOb_Privat_Datapath(), "7Q_KOLPS.HLP");
     auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);
     QApplication::setFont(*font);
     calc_mode = CALC_SCHEIBE;
     setNaSelectDialogMaker(makeNaSelectDialog);
+    installBeamDialogs();
     // The main window runs the analysis (and re-reads stored results) through the data object.
     setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
 

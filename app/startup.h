@@ -2,6 +2,10 @@
 // ("kolpsapp identifier (not read) variant-index"), builds, shows and runs the main window.
 #pragma once
 
+#include <QTranslator>
+
+#include <memory>
+
 // The variant index: argument 3 read as a decimal number; 0 when it is missing or not a number.
 int variantIndexArgument(int argc, char **argv);
 
@@ -9,6 +13,16 @@ int variantIndexArgument(int argc, char **argv);
 // program folders from EXEC, the private data path, the basic name of the current object and
 // the per-component file names (identifier whole, any length; variant index as above).
 void setComponentFromArguments(int argc, char **argv);
+
+// Installs the German texts of Qt's own widgets (standard buttons "Abbrechen", ...): the
+// program's resource ":translations/qtbase_de" when it carries one, else "qtbase_de" of the Qt
+// installation's translations folder. Returns the installed translator, null when neither is
+// there (Qt's English texts stay).
+std::unique_ptr<QTranslator> installQtBaseTranslator();
+
+// Installs the editor's beam dialog and the timber and steel check-settings dialogs as the
+// makers the main window opens them through.
+void installBeamDialogs();
 
 // The whole start-up; returns the process exit code (0 after the usage text, else 1).
 int kolpsMain(int argc, char **argv);

@@ -249,6 +249,15 @@ void DetailPointVerfItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     storePosition();
 }
 
+void detachFromBeamItems(DetailPointBeamItem *point)
+{
+    if (QGraphicsScene *scene = point ? point->scene() : nullptr)
+        for (QGraphicsItem *g : scene->items())
+            if (g->type() == BeamItemType)
+                if (auto *beamItem = dynamic_cast<BeamItem *>(g))
+                    beamItem->detailItems.removeAll(point);
+}
+
 void deleteDetailPoint(DetailPunkt *point)
 {
     if (!point)
@@ -267,11 +276,7 @@ void deleteDetailPoint(DetailPunkt *point)
     if (sceneItem && node->itemType() == DetailPointBeamItemType) {
         auto *beamPoint = static_cast<DetailPointBeamItem *>(sceneItem);
         item = beamPoint;
-        if (QGraphicsScene *scene = beamPoint->scene())
-            for (QGraphicsItem *g : scene->items())
-                if (g->type() == BeamItemType)
-                    if (auto *beamItem = dynamic_cast<BeamItem *>(g))
-                        beamItem->detailItems.removeAll(beamPoint);
+        detachFromBeamItems(beamPoint);
     } else if (sceneItem && node->itemType() == DetailPointAreaItemType) {
         item = static_cast<DetailPointAreaItem *>(sceneItem);
     }

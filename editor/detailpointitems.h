@@ -117,6 +117,9 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };
 
+// Takes a beam point's item out of the detail item list of every beam item of its scene (the
+// lists pair items and records by position, so a removed point must leave both).
+void detachFromBeamItems(DetailPointBeamItem *point);
 // Removes a detail point with its item and tree row: through the main window's
 // deleteItemNoTree when one is registered, else by deleting the item and the row (which frees
 // the record). A beam point's item first leaves its beam item's list. A point without a tree

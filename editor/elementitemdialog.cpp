@@ -156,7 +156,7 @@ void ElementItemDialog::slotHelp(QAbstractButton *button)
 namespace {
 
 // One message box without parent, run modally with its OK button; label names it to the
-// scripted answers.
+// scripted answers. Without a picture the box shows the standard critical icon.
 void runElementMessage(const QString &title, const QString &text, const QString &picture,
                        const char *label)
 {
@@ -164,7 +164,10 @@ void runElementMessage(const QString &title, const QString &text, const QString 
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
-    box.setIconPixmap(QPixmap(picture));
+    if (picture.isEmpty())
+        box.setIcon(QMessageBox::Critical);
+    else
+        box.setIconPixmap(QPixmap(picture));
     box.setStandardButtons(QMessageBox::Ok);
     kvt::execModal(&box, QMessageBox::Ok, label);
 }

@@ -98,8 +98,8 @@ private:
 // modally with its one OK button.
 void showElementMessage(const QString &title, const QString &text, const QString &picture);
 // The refusal of a position: "Kollision mit Element: <name> vom Typ: <type name>" in a message
-// box without parent and title with the picture (the error picture unless another is named),
-// run modally.
+// box without parent and title with the picture (the error picture unless another is named;
+// null: the standard critical icon, as the beam dialog shows it), run modally.
 void showCollisionMessage(const QString &name, int type,
                           const char *picture = ":/error_msg_symbol.png");
 // The number of characters the record's name fields hold (one 8-bit character each,

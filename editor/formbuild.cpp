@@ -5,6 +5,11 @@
 #include "editor/orvospinbox.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QIcon>
+#include <QPushButton>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,4 +87,95 @@ void formFreedomRows(QDialog *dialog, QGroupBox *box, QGridLayout *grid, int r, 
         group->addButton(buttons[i]);
         grid->addWidget(buttons[i], r + 1, 2 + i);
     }
+}
+
+const char *const switchStyleSheet =
+    "QCheckBox {\n"
+    "    spacing: 0px;\n"
+    "}\n"
+    "QCheckBox::indicator {\n"
+    "    width: 14px;\n"
+    "    height: 14px;\n"
+    "}\n"
+    "QCheckBox::indicator:unchecked {\n"
+    "    image: url(:/switch_off.png);\n"
+    "}\n"
+    "QCheckBox::indicator:checked {\n"
+    "    image: url(:/switch_on.png);\n"
+    "}";
+
+QFrame *formSeparator(QWidget *parent, const char *name, QFrame::Shape shape)
+{
+    QFrame *f = makeNamed<QFrame>(parent, name);
+    f->setFrameShape(shape);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QCheckBox *formSwitchBox(QWidget *parent, const char *name, QSizePolicy::Policy horizontal,
+                         QSizePolicy::Policy vertical)
+{
+    QCheckBox *c = makeNamed<QCheckBox>(parent, name);
+    c->setSizePolicy(horizontal, vertical);
+    c->setStyleSheet(QString::fromLatin1(switchStyleSheet));
+    return c;
+}
+
+QPushButton *formBoardButton(QWidget *parent, const char *name)
+{
+    QPushButton *b = makeNamed<QPushButton>(parent, name);
+    b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    b->setIcon(QIcon(QStringLiteral(":/but_opt1.png")));
+    b->setIconSize(QSize(29, 19));
+    return b;
+}
+
+ORVOSpinBox *formK2Box(QWidget *parent, const char *name)
+{
+    ORVOSpinBox *s = makeNamed<ORVOSpinBox>(parent, name);
+    s->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    s->setDecimals(3);
+    s->setRange(0.0, 9.99);
+    return s;
+}
+
+QDoubleSpinBox *formDepthBox(QWidget *parent, const char *name)
+{
+    QDoubleSpinBox *s = makeNamed<QDoubleSpinBox>(parent, name);
+    s->setDecimals(3);
+    s->setRange(0.0, 9999.0);
+    return s;
+}
+
+void translateFireTable(const char *context, const FireTableTexts &t, const char *firstHeading)
+{
+    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    auto trRich = [&tr](std::initializer_list<FormTextRun> runs) {
+        return tr(formRichText(runs).toUtf8().constData());
+    };
+    t.lbBrand->setText(trRich({{"geforderte Brandschutzdauer t", 10, false, false},
+                               {"f", 12, false, true},
+                               {" =", 10, false, false}}));
+    t.lbBrand_2->setText(trRich({{"Minuten", 0, false, false}}));
+    t.cb_brnd_beta_benutzer->setText(tr("Abbrandrate benutzerdefiniert"));
+    t.lb_brnd_beta_n_vorgabe->setText(trRich(
+        {{"β", 0, false, false}, {"n ", 14, false, true}, {"=", 0, false, false}}));
+    t.sb_brnd_beta_n_vorgabe->setSuffix(tr("  mm/min"));
+    t.lbNwVerformung_7->setText(trRich({{firstHeading, 0, false, false}}));
+    t.lbNwVerformung_8->setText(trRich({{"spruchung", 0, false, false}}));
+    t.lbNwVerformung_9->setText(trRich({{"geschützt", 0, false, false}}));
+    t.lbBrand_3->setText(trRich(
+        {{"mit t", 10, false, false}, {"ch", 12, false, true}, {" [min]", 10, false, false}}));
+    t.lbBrand_4->setText(trRich({{"t", 10, false, false}, {"f", 12, false, true}}));
+    t.lbBrand_5->setText(trRich({{"(t", 10, false, false},
+                                 {"f ", 12, false, true},
+                                 {"=", 10, false, false},
+                                 {"", 12, false, true},
+                                 {"t", 10, false, false},
+                                 {"ch", 12, false, true},
+                                 {")", 10, false, false}}));
+    t.lbBrand_6->setText(trRich({{"k", 10, false, false}, {"2", 12, false, true}}));
+    t.lbNwVerformung_10->setText(trRich({{"Abbrandtiefe", 0, false, false}}));
+    t.lbBrand_7->setText(trRich(
+        {{"d", 10, false, false}, {"ef", 12, false, true}, {" [mm]", 10, false, false}}));
 }

@@ -8,8 +8,14 @@
 
 #include <initializer_list>
 
+#include <QFrame>
+#include <QSizePolicy>
+
 class ORVOSpinBox;
 class QButtonGroup;
+class QCheckBox;
+class QDoubleSpinBox;
+class QPushButton;
 class QDialog;
 class QGridLayout;
 class QGroupBox;
@@ -61,3 +67,36 @@ void formFreedomRows(QDialog *dialog, QGroupBox *box, QGridLayout *grid, int r, 
                      const char *springLabelName, ORVOSpinBox *&spring, const char *springName,
                      QRadioButton *buttons[3], const char *const buttonNames[3],
                      QButtonGroup *&group, const char *groupName);
+
+// The style sheet that draws a text-less check box as a switch (":/switch_off.png",
+// ":/switch_on.png", indicator 14 x 14 px, no spacing).
+extern const char *const switchStyleSheet;
+
+// The widgets of the fire tables of the check settings forms (wall and beam sides).
+// A sunken line of the shape (QFrame::HLine or QFrame::VLine).
+QFrame *formSeparator(QWidget *parent, const char *name, QFrame::Shape shape);
+// A text-less check box drawn as a switch, with the size policy.
+QCheckBox *formSwitchBox(QWidget *parent, const char *name, QSizePolicy::Policy horizontal,
+                         QSizePolicy::Policy vertical);
+// The button that opens the protective board dialog: no text, icon ":/but_opt1.png" 29 x 19.
+QPushButton *formBoardButton(QWidget *parent, const char *name);
+// The k2 field: 3 decimals, 0 to 9.99, right-aligned.
+ORVOSpinBox *formK2Box(QWidget *parent, const char *name);
+// The charring depth field: 3 decimals, 0 to 9999 mm.
+QDoubleSpinBox *formDepthBox(QWidget *parent, const char *name);
+
+// The texts the fire tables of the wall and beam check settings share, set through Qt's
+// translation in the form's context: the duration label "geforderte Brandschutzdauer t_f =" and
+// "Minuten", the user charring rate option and its label and suffix, and the column headings
+// (firstHeading over the side column: "Brandbean-" or the beam form's "Branbdbean-",
+// then "spruchung", "geschützt", "mit t_ch [min]", "t_f", "(t_f = t_ch)", "k2", "Abbrandtiefe",
+// "d_ef [mm]").
+struct FireTableTexts {
+    QLabel *lbBrand, *lbBrand_2;
+    QCheckBox *cb_brnd_beta_benutzer;
+    QLabel *lb_brnd_beta_n_vorgabe;
+    ORVOSpinBox *sb_brnd_beta_n_vorgabe;
+    QLabel *lbNwVerformung_7, *lbNwVerformung_8, *lbNwVerformung_9, *lbBrand_3, *lbBrand_4,
+        *lbBrand_5, *lbBrand_6, *lbNwVerformung_10, *lbBrand_7;
+};
+void translateFireTable(const char *context, const FireTableTexts &t, const char *firstHeading);

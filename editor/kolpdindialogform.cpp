@@ -25,21 +25,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-const char *const switchStyleSheet =
-    "QCheckBox {\n"
-    "    spacing: 0px;\n"
-    "}\n"
-    "QCheckBox::indicator {\n"
-    "    width: 14px;\n"
-    "    height: 14px;\n"
-    "}\n"
-    "QCheckBox::indicator:unchecked {\n"
-    "    image: url(:/switch_off.png);\n"
-    "}\n"
-    "QCheckBox::indicator:checked {\n"
-    "    image: url(:/switch_on.png);\n"
-    "}";
-
 namespace {
 
 const Qt::Alignment rightCentred = Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter;
@@ -59,14 +44,6 @@ QGroupBox *groupBox(QDialog *dialog, const char *name, bool checkable)
     return g;
 }
 
-QFrame *separator(QWidget *parent, const char *name, QFrame::Shape shape)
-{
-    QFrame *f = makeNamed<QFrame>(parent, name);
-    f->setFrameShape(shape);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
-}
-
 QSpinBox *spinBox(QWidget *parent, const char *name, int min, int max, int step, bool right)
 {
     QSpinBox *s = makeNamed<QSpinBox>(parent, name);
@@ -77,47 +54,12 @@ QSpinBox *spinBox(QWidget *parent, const char *name, int min, int max, int step,
     return s;
 }
 
-QCheckBox *switchBox(QWidget *parent, const char *name, QSizePolicy::Policy horizontal,
-                     QSizePolicy::Policy vertical)
-{
-    QCheckBox *c = makeNamed<QCheckBox>(parent, name);
-    c->setSizePolicy(horizontal, vertical);
-    c->setStyleSheet(QString::fromLatin1(switchStyleSheet));
-    return c;
-}
-
 QCheckBox *checkBox(QWidget *parent, const char *name, QSizePolicy::Policy horizontal,
                     QSizePolicy::Policy vertical)
 {
     QCheckBox *c = makeNamed<QCheckBox>(parent, name);
     c->setSizePolicy(horizontal, vertical);
     return c;
-}
-
-QPushButton *boardButton(QWidget *parent, const char *name)
-{
-    QPushButton *b = makeNamed<QPushButton>(parent, name);
-    b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    b->setIcon(QIcon(QStringLiteral(":/but_opt1.png")));
-    b->setIconSize(QSize(29, 19));
-    return b;
-}
-
-ORVOSpinBox *k2Box(QWidget *parent, const char *name)
-{
-    ORVOSpinBox *s = makeNamed<ORVOSpinBox>(parent, name);
-    s->setAlignment(rightCentred);
-    s->setDecimals(3);
-    s->setRange(0.0, 9.99);
-    return s;
-}
-
-QDoubleSpinBox *depthBox(QWidget *parent, const char *name)
-{
-    QDoubleSpinBox *s = makeNamed<QDoubleSpinBox>(parent, name);
-    s->setDecimals(3);
-    s->setRange(0.0, 9999.0);
-    return s;
 }
 
 QSpinBox *limitBox(QWidget *parent, const char *name, int value)
@@ -260,31 +202,31 @@ void Ui_KolpDinDialog::setupFire(QDialog *dialog)
     g->addWidget(sb_brnd_tf_v, 3, 6);
     sb_brnd_tf_h = spinBox(gb, "sb_brnd_tf_h", 0, 999, 10, true);
     g->addWidget(sb_brnd_tf_h, 4, 6);
-    sb_brnd_k2_h = k2Box(gb, "sb_brnd_k2_h");
+    sb_brnd_k2_h = formK2Box(gb, "sb_brnd_k2_h");
     g->addWidget(sb_brnd_k2_h, 4, 9);
     sb_brnd_tch_v = spinBox(gb, "sb_brnd_tch_v", 0, 999, 10, true);
     g->addWidget(sb_brnd_tch_v, 3, 4);
-    line_4 = separator(gb, "line_4", QFrame::VLine);
+    line_4 = formSeparator(gb, "line_4", QFrame::VLine);
     g->addWidget(line_4, 3, 5, 2, 1);
-    pb_brnd_platte_v = boardButton(gb, "pb_brnd_platte_v");
+    pb_brnd_platte_v = formBoardButton(gb, "pb_brnd_platte_v");
     g->addWidget(pb_brnd_platte_v, 3, 10);
-    cb_brnd_auto_v = switchBox(gb, "cb_brnd_auto_v", QSizePolicy::Maximum, QSizePolicy::Fixed);
+    cb_brnd_auto_v = formSwitchBox(gb, "cb_brnd_auto_v", QSizePolicy::Maximum, QSizePolicy::Fixed);
     g->addWidget(cb_brnd_auto_v, 3, 13);
     cb_brnd_tf_free_h =
-        switchBox(gb, "cb_brnd_tf_free_h", QSizePolicy::Minimum, QSizePolicy::Preferred);
+        formSwitchBox(gb, "cb_brnd_tf_free_h", QSizePolicy::Minimum, QSizePolicy::Preferred);
     g->addWidget(cb_brnd_tf_free_h, 4, 7);
     lbBrand_4 = makeNamed<QLabel>(gb, "lbBrand_4");
     g->addWidget(lbBrand_4, 0, 6, 1, 2, centred);
-    line_5 = separator(gb, "line_5", QFrame::VLine);
+    line_5 = formSeparator(gb, "line_5", QFrame::VLine);
     g->addWidget(line_5, 3, 8, 2, 1);
-    line_10 = separator(gb, "line_10", QFrame::VLine);
+    line_10 = formSeparator(gb, "line_10", QFrame::VLine);
     g->addWidget(line_10, 0, 8, 2, 1);
     lbNwVerformung_8 = makeNamed<QLabel>(gb, "lbNwVerformung_8");
     lbNwVerformung_8->setFont(formFont());
     lbNwVerformung_8->setLayoutDirection(Qt::RightToLeft);
     lbNwVerformung_8->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
     g->addWidget(lbNwVerformung_8, 1, 1);
-    line_9 = separator(gb, "line_9", QFrame::VLine);
+    line_9 = formSeparator(gb, "line_9", QFrame::VLine);
     g->addWidget(line_9, 0, 5, 2, 1);
     lbBrand_6 = makeNamed<QLabel>(gb, "lbBrand_6");
     g->addWidget(lbBrand_6, 0, 9, 2, 2, centred);
@@ -295,7 +237,7 @@ void Ui_KolpDinDialog::setupFire(QDialog *dialog)
     cb_brnd_seite_h = checkBox(gb, "cb_brnd_seite_h", QSizePolicy::Preferred,
                                QSizePolicy::Minimum);
     g->addWidget(cb_brnd_seite_h, 4, 1, Qt::AlignLeft);
-    pb_brnd_platte_h = boardButton(gb, "pb_brnd_platte_h");
+    pb_brnd_platte_h = formBoardButton(gb, "pb_brnd_platte_h");
     g->addWidget(pb_brnd_platte_h, 4, 10);
     cb_brnd_seite_v = checkBox(gb, "cb_brnd_seite_v", QSizePolicy::Preferred,
                                QSizePolicy::Minimum);
@@ -303,38 +245,38 @@ void Ui_KolpDinDialog::setupFire(QDialog *dialog)
     cb_brnd_protected_v = checkBox(gb, "cb_brnd_protected_v", QSizePolicy::Maximum,
                                    QSizePolicy::Fixed);
     g->addWidget(cb_brnd_protected_v, 3, 3, Qt::AlignRight);
-    line_8 = separator(gb, "line_8", QFrame::VLine);
+    line_8 = formSeparator(gb, "line_8", QFrame::VLine);
     g->addWidget(line_8, 0, 2, 2, 1);
     lbBrand_3 = makeNamed<QLabel>(gb, "lbBrand_3");
     g->addWidget(lbBrand_3, 1, 3, 1, 2, centred);
     sb_brnd_tch_h = spinBox(gb, "sb_brnd_tch_h", 0, 999, 10, true);
     g->addWidget(sb_brnd_tch_h, 4, 4);
-    sb_brnd_tiefe_v = depthBox(gb, "sb_brnd_tiefe_v");
+    sb_brnd_tiefe_v = formDepthBox(gb, "sb_brnd_tiefe_v");
     g->addWidget(sb_brnd_tiefe_v, 3, 12);
-    cb_brnd_auto_h = switchBox(gb, "cb_brnd_auto_h", QSizePolicy::Maximum, QSizePolicy::Fixed);
+    cb_brnd_auto_h = formSwitchBox(gb, "cb_brnd_auto_h", QSizePolicy::Maximum, QSizePolicy::Fixed);
     g->addWidget(cb_brnd_auto_h, 4, 13);
-    line_11 = separator(gb, "line_11", QFrame::VLine);
+    line_11 = formSeparator(gb, "line_11", QFrame::VLine);
     g->addWidget(line_11, 0, 11, 2, 1);
-    line_6 = separator(gb, "line_6", QFrame::VLine);
+    line_6 = formSeparator(gb, "line_6", QFrame::VLine);
     g->addWidget(line_6, 3, 11, 2, 1);
     lbNwVerformung_10 = makeNamed<QLabel>(gb, "lbNwVerformung_10");
     lbNwVerformung_10->setFont(formFont());
     g->addWidget(lbNwVerformung_10, 0, 12, 1, 2, centred);
     lbBrand_7 = makeNamed<QLabel>(gb, "lbBrand_7");
     g->addWidget(lbBrand_7, 1, 12, 1, 2, centred);
-    sb_brnd_k2_v = k2Box(gb, "sb_brnd_k2_v");
+    sb_brnd_k2_v = formK2Box(gb, "sb_brnd_k2_v");
     g->addWidget(sb_brnd_k2_v, 3, 9);
     cb_brnd_tf_free_v =
-        switchBox(gb, "cb_brnd_tf_free_v", QSizePolicy::Maximum, QSizePolicy::Preferred);
+        formSwitchBox(gb, "cb_brnd_tf_free_v", QSizePolicy::Maximum, QSizePolicy::Preferred);
     g->addWidget(cb_brnd_tf_free_v, 3, 7);
     lbNwVerformung_9 = makeNamed<QLabel>(gb, "lbNwVerformung_9");
     lbNwVerformung_9->setFont(formFont());
     g->addWidget(lbNwVerformung_9, 0, 3, 1, 2, centred);
-    line_3 = separator(gb, "line_3", QFrame::VLine);
+    line_3 = formSeparator(gb, "line_3", QFrame::VLine);
     g->addWidget(line_3, 3, 2, 2, 1);
-    line = separator(gb, "line", QFrame::HLine);
+    line = formSeparator(gb, "line", QFrame::HLine);
     g->addWidget(line, 2, 1, 1, 13);
-    sb_brnd_tiefe_h = depthBox(gb, "sb_brnd_tiefe_h");
+    sb_brnd_tiefe_h = formDepthBox(gb, "sb_brnd_tiefe_h");
     g->addWidget(sb_brnd_tiefe_h, 4, 12);
     cb_brnd_protected_h = checkBox(gb, "cb_brnd_protected_h", QSizePolicy::Maximum,
                                    QSizePolicy::Fixed);
@@ -390,7 +332,7 @@ void Ui_KolpDinDialog::setupDeflection(QDialog *dialog)
     g->addLayout(horizontalLayout_5, 4, 0);
     sb_Durchb_EC5_grenz_inst_n = limitBox(page, "sb_Durchb_EC5_grenz_inst_n", 300);
     g->addWidget(sb_Durchb_EC5_grenz_inst_n, 2, 1);
-    line_2 = separator(page, "line_2", QFrame::HLine);
+    line_2 = formSeparator(page, "line_2", QFrame::HLine);
     g->addWidget(line_2, 1, 0, 1, 3);
     sb_Durchb_EC5_grenz_fin_k = limitBox(page, "sb_Durchb_EC5_grenz_fin_k", 100);
     g->addWidget(sb_Durchb_EC5_grenz_fin_k, 3, 2);
@@ -442,33 +384,14 @@ void Ui_KolpDinDialog::retranslateUi(QDialog *dialog)
     cb_eBrett_equal_bBrett->setText(tr("ist gleich Breite der Bretter"));
 
     gb_brnd_nchw->setTitle(tr("Brandschutz"));
-    lbBrand->setText(trRich({{"geforderte Brandschutzdauer t", 10, false, false},
-                             {"f", 12, false, true},
-                             {" =", 10, false, false}}));
-    lbBrand_2->setText(trRich({{"Minuten", 0, false, false}}));
-    cb_brnd_beta_benutzer->setText(tr("Abbrandrate benutzerdefiniert"));
-    lb_brnd_beta_n_vorgabe->setText(trRich(
-        {{"β", 0, false, false}, {"n ", 14, false, true}, {"=", 0, false, false}}));
-    sb_brnd_beta_n_vorgabe->setSuffix(tr("  mm/min"));
-    lbNwVerformung_7->setText(trRich({{"Brandbean-", 0, false, false}}));
-    lbNwVerformung_8->setText(trRich({{"spruchung", 0, false, false}}));
+    translateFireTable("KolpDinDialog",
+                       {lbBrand, lbBrand_2, cb_brnd_beta_benutzer, lb_brnd_beta_n_vorgabe,
+                        sb_brnd_beta_n_vorgabe, lbNwVerformung_7, lbNwVerformung_8,
+                        lbNwVerformung_9, lbBrand_3, lbBrand_4, lbBrand_5, lbBrand_6,
+                        lbNwVerformung_10, lbBrand_7},
+                       "Brandbean-");
     cb_brnd_seite_v->setText(tr("Seite +z"));
     cb_brnd_seite_h->setText(tr("Seite -z"));
-    lbNwVerformung_9->setText(trRich({{"geschützt", 0, false, false}}));
-    lbBrand_3->setText(trRich(
-        {{"mit t", 10, false, false}, {"ch", 12, false, true}, {" [min]", 10, false, false}}));
-    lbBrand_4->setText(trRich({{"t", 10, false, false}, {"f", 12, false, true}}));
-    lbBrand_5->setText(trRich({{"(t", 10, false, false},
-                               {"f ", 12, false, true},
-                               {"=", 10, false, false},
-                               {"", 12, false, true},
-                               {"t", 10, false, false},
-                               {"ch", 12, false, true},
-                               {")", 10, false, false}}));
-    lbBrand_6->setText(trRich({{"k", 10, false, false}, {"2", 12, false, true}}));
-    lbNwVerformung_10->setText(trRich({{"Abbrandtiefe", 0, false, false}}));
-    lbBrand_7->setText(trRich(
-        {{"d", 10, false, false}, {"ef", 12, false, true}, {" [mm]", 10, false, false}}));
     for (QCheckBox *c : {cb_brnd_protected_v, cb_brnd_protected_h, cb_brnd_tf_free_v,
                          cb_brnd_tf_free_h, cb_brnd_auto_v, cb_brnd_auto_h})
         c->setText(QString());

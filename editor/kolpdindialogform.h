@@ -5,6 +5,8 @@
 // values ("Verformungsnachweis"). Filling, enabling and the table columns belong to the dialog.
 #pragma once
 
+#include "editor/formbuild.h"  // switchStyleSheet
+
 class ORVOSpinBox;
 class QCheckBox;
 class QDialog;
@@ -23,9 +25,6 @@ class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
-
-// The style sheet that draws a text-less check box as a switch.
-extern const char *const switchStyleSheet;
 
 class Ui_KolpDinDialog {
 public:

@@ -284,6 +284,32 @@ void LineElementItem::paintSelectionFrame(QPainter *painter, double w)
         painter->drawLine(l);
 }
 
+void LineElementItem::paintEndMarksAndBands(QPainter *painter, const QColor &fill,
+                                            const QColor &outline, bool bands)
+{
+    const QPoint P1 = line.p1().toPoint(), P2 = line.p2().toPoint();
+    painter->setBrush(QBrush(Qt::blue, Qt::SolidPattern));
+    const int r = symbolSize / 3;
+    painter->drawEllipse(QRectF(P1.x() - r, P1.y() - r, 2 * r, 2 * r));
+    painter->drawEllipse(QRectF(P2.x() - r, P2.y() - r, 2 * r, 2 * r));
+    if (!bands)
+        return;
+
+    const double alpha = std::atan2(-line.dy(), line.dx());
+    const double ox = symbolSize * std::sin(alpha), oy = symbolSize * std::cos(alpha);
+    painter->setBrush(QBrush(fill, Qt::SolidPattern));
+    painter->setPen(QPen(QBrush(outline, Qt::SolidPattern), 1));
+    for (const QLineF &piece : effectivePieces()) {
+        const QPoint A = piece.p1().toPoint(), B = piece.p2().toPoint();
+        auto at = [](const QPoint &P, double sx, double sy) {
+            return QPointF(std::trunc(P.x() + sx), std::trunc(P.y() + sy));
+        };
+        painter->drawPolygon(QPolygonF({at(A, ox, oy), at(B, ox, oy), at(B, -ox, -oy),
+                                        at(A, -ox, -oy)}),
+                             Qt::OddEvenFill);
+    }
+}
+
 void writeLineStream(QDataStream &s, const LineElementItem &item)
 {
     writeItemStreamHead(s, item.name, item.pos(), item.zValue());

@@ -18,6 +18,7 @@
 
 #include "editor/elementitem.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QList>
 #include <QPainterPath>
@@ -71,7 +72,7 @@ public:
                             int *type) const;
     // Commits the position: unless a meta line, a collision corrects it (silently); then the
     // record's end points become the rounded scene end points. Nothing without a record.
-    void moveTo(QPointF pos);
+    virtual void moveTo(QPointF pos);
     // The pieces to draw as the effective line, in item coordinates: for a meta line the scene
     // line inside the wall outline minus every opening (the whole line when nothing remains),
     // otherwise the line itself.
@@ -101,6 +102,11 @@ protected:
     void paintLineLabels(QPainter *painter, bool showXY, bool showName);
     // The dotted black frame of half width w around the whole line with both diagonals.
     void paintSelectionFrame(QPainter *painter, double w);
+    // The blue end circles of radius symbolSize / 3 (outlined with the painter's pen), then,
+    // with bands set, a band of half width symbolSize along every effective piece, filled with
+    // fill and outlined with outline.
+    void paintEndMarksAndBands(QPainter *painter, const QColor &fill, const QColor &outline,
+                               bool bands = true);
 };
 
 // The test of one opening against the line a-b (record end points) moved so that its corner

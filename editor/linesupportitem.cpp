@@ -74,7 +74,7 @@ void drawAxisArrow(QPainter *painter, int x0, int y0, double angle, double t, do
 
 void LineSupportItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    const QPoint P1 = line.p1().toPoint(), P2 = line.p2().toPoint();
+    const QPoint P1 = line.p1().toPoint();
     const double m11 = painter->transform().m11();
     const double f = m11 != 0.0 ? scale() / m11 : 1.0;
 
@@ -94,24 +94,7 @@ void LineSupportItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         drawAxisArrow(painter, P1.x(), P1.y(), theta + M_PI / 2, k, f, k, QStringLiteral("m"));
     }
 
-    painter->setBrush(QBrush(Qt::blue, Qt::SolidPattern));
-    const int r = symbolSize / 3;
-    painter->drawEllipse(QRectF(P1.x() - r, P1.y() - r, 2 * r, 2 * r));
-    painter->drawEllipse(QRectF(P2.x() - r, P2.y() - r, 2 * r, 2 * r));
-
-    const double alpha = std::atan2(-line.dy(), line.dx());
-    const double ox = symbolSize * std::sin(alpha), oy = symbolSize * std::cos(alpha);
-    painter->setBrush(QBrush(QColor(195, 170, 12, 150), Qt::SolidPattern));
-    painter->setPen(QPen(QBrush(QColor(210, 184, 12, 150), Qt::SolidPattern), 1));
-    for (const QLineF &piece : effectivePieces()) {
-        const QPoint A = piece.p1().toPoint(), B = piece.p2().toPoint();
-        auto at = [](const QPoint &P, double sx, double sy) {
-            return QPointF(std::trunc(P.x() + sx), std::trunc(P.y() + sy));
-        };
-        painter->drawPolygon(QPolygonF({at(A, ox, oy), at(B, ox, oy), at(B, -ox, -oy),
-                                        at(A, -ox, -oy)}),
-                             Qt::OddEvenFill);
-    }
+    paintEndMarksAndBands(painter, QColor(195, 170, 12, 150), QColor(210, 184, 12, 150));
 
     if (option && (option->state & QStyle::State_Selected))
         paintSelectionFrame(painter, symbolSize);

@@ -1,36 +1,50 @@
-// ToolDialog: the toolbox dialog "Verschieben/Verdrehen" that moves, rotates and aligns the
-// selected elements (or the element of one tree entry). This first form offers the shift in x
-// and y; OK hands the values to the main window through dataChanged, and the alignment guide
-// follows alignChanged.
+// ToolDialog: the toolbox "Toolbox". The user chooses one of three modes (align, move, rotate),
+// enters its values and applies them to the selected elements as often as wanted (Apply sends
+// dataChanged with the complete values; the main window carries them out). Every change of the
+// alignment values goes to the view's alignment guides (alignChanged). OK keeps the values in
+// toolBoxSettings; Cancel keeps only the shift that Apply stored.
 #pragma once
 
 #include "editor/toolboxdata.h"
 
 #include <QDialog>
 
+class QAbstractButton;
 class QModelIndex;
-class ORVOSpinBox;
+class Ui_ToolDialog;
 
 class ToolDialog : public QDialog {
     Q_OBJECT
 public:
-    // index: the tree entry the dialog was opened for, or null for the current selection; kept
-    // (not owned) while the dialog runs.
+    // index: the tree entry the toolbox was opened for, or null for the current selection; kept
+    // (not owned) and copied into every record that Apply sends.
     ToolDialog(QWidget *parent, QModelIndex *index);
+    ~ToolDialog() override;
 
-    ToolBoxDATA data;           // starts from toolBoxSettings
+    Ui_ToolDialog *ui = nullptr;
     bool mainWinHasDirtyChild = false;
-    ORVOSpinBox *dxBox = nullptr;
-    ORVOSpinBox *dyBox = nullptr;
+    QModelIndex *index = nullptr;
 
 signals:
     void dataChanged(ToolBoxDATA &data);
     void alignChanged(ToolBoxDATA &data);
 
 public slots:
-    void setMainWinHasDirtyChild(bool value);
-    // Shows the alignment guide of the current values.
-    void slotAlign();
-    // Takes the shift, stores the values as the toolbox settings and applies them.
+    // Stores the values in toolBoxSettings and closes with Accepted; applies nothing.
     void accept() override;
+    void setMainWinHasDirtyChild(bool value);
+    // Sends the alignment values of the form (alignChanged).
+    void slotAlign();
+    void shrink();
+    // Help opens the help page "toolbox"; Apply sends the complete values (dataChanged).
+    void slotApply(QAbstractButton *button);
+    // Enables the column of the chosen mode and the alignment field of the chosen edge.
+    void setActivitys();
+
+private:
+    // The first checked of the four edges in the order xl, xr, yo, yu; false (mode unchanged)
+    // when none is.
+    bool checkedAlignMode(ALIGNMODES *mode) const;
+    // dx, dy, align, alignX, alignY and alignMode of the form into d.
+    void readAlign(ToolBoxDATA &d) const;
 };

@@ -203,11 +203,6 @@ void fillFugeNachweisInput(int entry, int jointIndex, FugeNachweisInput *input)
         meba95_data.joints[jointIndex]->fastenerInput(input);
 }
 
-void KOLP_FUGE::fastenerInput(FugeNachweisInput *) const
-{
-    // The joint check defines the record's content; until it exists there is nothing to fill.
-}
-
 // ---- Name of a print screen's element ----------------------------------------------------------
 
 QString DRUCKSCREEN_DATA::objectName() const

@@ -251,7 +251,8 @@ extern int dataFileVersion;
 struct KOLP_FUGE;
 // The joint result file "%s95_fug%02d_%03d.erg" of the joint at index in the joint list: its
 // name, and writing (through a temporary file) and reading the five result blocks. 1 on success;
-// a failed read leaves the blocks as they were.
+// a failed read leaves the blocks as they were. The joint-check input's layup reference is
+// written as zeros and read as the wall's current layup.
 QString jointResultFileName(int index);
 int writeJointResultFile(int index, const KOLP_FUGE *joint);
 int readJointResultFile(int index, KOLP_FUGE *joint);

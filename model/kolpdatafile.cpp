@@ -527,11 +527,14 @@ int writeJointResultFile(int index, const KOLP_FUGE *joint)
     if (joint == nullptr)
         return 0;
     const QByteArray path = QFile::encodeName(jointResultFileName(index));
-    return writeFileSafely(path, "wb", [joint](FILE *f) {
+    // The layup reference is an address of this process: the file keeps zeros in its place.
+    FugeNachweisInput input = joint->governingInput;
+    input.layup = nullptr;
+    return writeFileSafely(path, "wb", [joint, &input](FILE *f) {
         return std::fwrite(&joint->screws45Governing, sizeof joint->screws45Governing, 1, f) == 1
             && std::fwrite(&joint->fastenerResult, sizeof joint->fastenerResult, 1, f) == 1
             && std::fwrite(&joint->boardResult, sizeof joint->boardResult, 1, f) == 1
-            && std::fwrite(&joint->governingInput, sizeof joint->governingInput, 1, f) == 1
+            && std::fwrite(&input, sizeof input, 1, f) == 1
             && std::fwrite(&joint->governingForces, sizeof joint->governingForces, 1, f) == 1;
     }) ? 1 : 0;
 }
@@ -561,6 +564,7 @@ int readJointResultFile(int index, KOLP_FUGE *joint)
     joint->fastenerResult = fastener;
     joint->boardResult = board;
     joint->governingInput = input;
+    joint->governingInput.layup = meba95_data.wall.aufbau();
     joint->governingForces = forces;
     return 1;
 }

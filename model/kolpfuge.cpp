@@ -4,8 +4,11 @@
 #include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 
+#include "Meba76qt/fastener/slipmodulus.h"
+#include "model/kolpdata.h"
 #include "nad/nadset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -126,15 +129,75 @@ double KOLP_FUGE::relativePosition(int i) const
     return (1.0 - (c - 1.0) / n) / 2.0 + i / n;
 }
 
-// Automatic springs per unit length of the joint (N/mm per mm). The SLOT connector takes rho/20
-// of the panel per connector, the X-fix connectors 2e4 N/mm each; the splice boards and the
-// crossed screws need the fastener drivers, which are not built yet: 0.0 for them. A spacing
-// <= 0 (damaged file) gives 0.0.
+namespace {
+
+// A copy of the joint after its fastener driver (and, with board set, the board values), so that
+// the automatic springs read current values without changing the record.
+KOLP_FUGE connected(const KOLP_FUGE &joint, bool board)
+{
+    KOLP_FUGE work(joint);
+    const double angle = std::atan2(joint.y2 - joint.y1, joint.x2 - joint.x1);
+    switch (joint.connectionType) {
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+        work.oneSideConnection(angle);
+        if (board)
+            work.boardOneSideValues();
+        break;
+    case FUGE_STOSSBRETT_BEIDSEITIG:
+        work.twoSidesConnection(angle);
+        if (board)
+            work.boardTwoSidesValues();
+        break;
+    case FUGE_VG_SCHRAUBEN_45:
+        work.crossedScrewsConnection(angle);
+        break;
+    default:
+        break;
+    }
+    return work;
+}
+
+// K_ser of the fastener with the working member data; member 2 may be replaced.
+double slipModulus(const FugeFastenerData &f, int material2, int grade2)
+{
+    return fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1, f.grade1,
+                               f.thickness1, material2, grade2, f.thickness2, nullptr);
+}
+
+double slipModulus(const FugeFastenerData &f)
+{
+    return slipModulus(f, f.material2, f.grade2);
+}
+
+bool isBoardConnection(int type)
+{
+    return type == FUGE_STOSSBRETT_OBEN || type == FUGE_STOSSBRETT_UNTEN
+           || type == FUGE_STOSSBRETT_BEIDSEITIG;
+}
+
+// Crossed screws across the joint: (K_ax(min(L/2, l_ef)) + K) / sqrt 2 / s.
+double crossedSpring(const KOLP_FUGE &work)
+{
+    const FugeFastenerData &f = work.fastener;
+    return (axialSlipModulus(0, f.d, std::min(f.length / 2, f.lef)) + slipModulus(f))
+           / std::sqrt(2.0) / work.spacing;
+}
+
+}  // namespace
+
+// Automatic springs per unit length of the joint (N/mm per mm, Nmm per mm). A spacing <= 0
+// (damaged file) gives 0.0 for every spring.
 double KOLP_FUGE::autoCpl() const
 {
     if (!(spacing > 0))
         return 0.0;
     switch (connectionType) {
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+        return rowCount * slipModulus(connected(*this, false).fastener) * 0.5 / spacing;
+    case FUGE_STOSSBRETT_BEIDSEITIG:
+        return slipModulus(connected(*this, false).fastener) * rowCount / spacing;
     case FUGE_SLOT: {
         double rho = 0.0;
         if (!materialDensity(MAT_BRETTSPERRHOLZ, 5, 100, &rho, nullptr))
@@ -144,6 +207,8 @@ double KOLP_FUGE::autoCpl() const
     case FUGE_XFIX_C45:
     case FUGE_XFIX_C90:
         return 2e4 / spacing;
+    case FUGE_VG_SCHRAUBEN_45:
+        return 2 * slipModulus(connected(*this, false).fastener) / spacing;
     default:
         return 0.0;
     }
@@ -151,18 +216,92 @@ double KOLP_FUGE::autoCpl() const
 
 double KOLP_FUGE::autoCpm() const
 {
-    return connectionType == FUGE_XFIX_C45 || connectionType == FUGE_XFIX_C90 ? autoCpl() : 0.0;
+    if (!(spacing > 0))
+        return 0.0;
+    if (isBoardConnection(connectionType) || connectionType == FUGE_XFIX_C45
+        || connectionType == FUGE_XFIX_C90)
+        return autoCpl();
+    if (connectionType == FUGE_VG_SCHRAUBEN_45)
+        return crossedSpring(connected(*this, false));
+    return 0.0;
 }
 
-double KOLP_FUGE::autoCpn() const { return 0.0; }
-double KOLP_FUGE::autoCml() const { return 0.0; }
+double KOLP_FUGE::autoCpn() const
+{
+    if (!(spacing > 0))
+        return 0.0;
+    switch (connectionType) {
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN: {
+        const KOLP_FUGE work = connected(*this, false);
+        const FugeFastenerData &f = work.fastener;
+        if (work.oneSide.capacity.faxkT2 < 0.01)
+            return 0.0;
+        return axialSlipModulus(0, f.d, std::min(f.length - boardThickness, f.lef)) * rowCount
+               / spacing;
+    }
+    case FUGE_STOSSBRETT_BEIDSEITIG: {
+        const KOLP_FUGE work = connected(*this, false);
+        if (work.twoSides.capacity.faxkT2 < 0.01)
+            return 0.0;
+        return rowCount * 2 * axialSlipModulus(0, fastener.d, fastener.lef) / spacing;
+    }
+    case FUGE_VG_SCHRAUBEN_45:
+        return crossedSpring(connected(*this, false));
+    default:
+        return 0.0;
+    }
+}
+
+double KOLP_FUGE::autoCml() const
+{
+    if (!(spacing > 0))
+        return 0.0;
+    switch (connectionType) {
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN: {
+        // No edge distance: no lever for the rotation (0.0 rather than a division by zero).
+        const KOLP_FUGE work = connected(*this, true);
+        const FugeBoardSection1 &b = work.boardOneSide;
+        return b.edgeDistance > 0 ? b.eiL * 0.5 / (b.edgeDistance * 2) : 0.0;
+    }
+    case FUGE_STOSSBRETT_BEIDSEITIG: {
+        const KOLP_FUGE work = connected(*this, true);
+        const KOLP_AUFBAU *layup = meba95_data.wall.aufbau();
+        if (layup == nullptr || layup->anz_schichten < 1)
+            return 0.0;
+        const double k2 = slipModulus(work.fastener, layup->schicht[0].material,
+                                      layup->schicht[0].guete);
+        const double h = work.boardTwoSides.restThickness;
+        return h * h * (k2 / spacing) * 0.25;
+    }
+    case FUGE_VG_SCHRAUBEN_45:
+        return fastener.length * fastener.length * autoCpm() * 0.25;
+    default:
+        return 0.0;
+    }
+}
 
 double KOLP_FUGE::autoCm() const
 {
-    // X-fix: s (c_p,n s), with c_p,n 0 for the connectors.
-    if (connectionType == FUGE_XFIX_C45 || connectionType == FUGE_XFIX_C90)
-        return spacing > 0 ? spacing * (autoCpn() * spacing) : 0.0;
-    return 0.0;
+    if (!(spacing > 0))
+        return 0.0;
+    switch (connectionType) {
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+        return connected(*this, true).boardOneSide.eiM * 0.5 / spacing * 0.5;
+    case FUGE_STOSSBRETT_BEIDSEITIG: {
+        const FugeBoardSection2 &b = connected(*this, true).boardTwoSides;
+        const double t = boardThickness, c = b.restThickness;
+        return (t * t * t / 6 + t * c * c * 0.5) * b.eL / 1000 * 2 / spacing;
+    }
+    case FUGE_XFIX_C45:
+    case FUGE_XFIX_C90:
+    case FUGE_VG_SCHRAUBEN_45:
+        return spacing * (autoCpn() * spacing);
+    default:
+        return 0.0;
+    }
 }
 
 double KOLP_FUGE::federCpl() const { return springByMode(modeCpl, userCpl, autoCpl()); }

@@ -10,10 +10,13 @@
 // joint check defines it. Lengths mm, angles degrees, forces N.
 #pragma once
 
+#include "Meba76qt/fastener/fastenercapacity.h"
 #include "Meba76qt/fastener/shearcapacity.h"
 #include "model/kolpbase.h"
 #include "model/kolpverbindung.h"
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdint>
 
 struct IdGroup;
@@ -51,9 +54,62 @@ struct alignas(8) FugeScrew45Data {
     double screwLength;        // L_c, the screw length that the panel holds
 };
 
-// The joint-check input of the governing check point.
+// Splice-board values of the joint-check input (connection types 0 to 2): the axial values of the
+// connection, then the board section. restThickness stays 0 for a one-sided board, leverPanel for
+// two-sided boards.
+struct FugeNachweisBoardInput {
+    double withdrawalBoard;
+    int fastenerType;
+    int reserved0;
+    double headCapacity;
+    double leverBoard;
+    double edgeDistanceCopy;
+    double restThickness;
+    double threadInBoard;
+    double axialCapacity;
+    double leverPanel;
+    // One-sided board: lever, halfWidth, halfNetArea, halfModulus, halfInertia, netLength,
+    // netArea, netModulus, netInertia, strengthL1, strengthL2, strengthL3, strengthL4,
+    // strengthL4b, strengthL5, ft90L, factorL, strengthM1, strengthM2, strengthM3, strengthM5,
+    // ft90M. Two-sided boards: the same without lever (21 values, the last slot 0).
+    double section[22];
+};
+
+// The joint-check input of one check point: the wall, the joint's settings, then the values of
+// its connection type; the capacity record of a fastener connection (types 0 to 2 and 6) ends
+// the record, the torsion shape factor of the board section stands before it.
 struct alignas(8) FugeNachweisInput {
-    unsigned char reserved[1152];
+    int productLine;
+    int layupType;
+    int userLayup;
+    int outerLayersVertical;   // 1: the wall's outer layers run vertically
+    int serviceClass;
+    int reserved0;
+    const KOLP_AUFBAU *layup;  // the wall's layup (not kept in the joint result file)
+    int connectionType;
+    int rowCount;
+    int boardMaterial;
+    int boardGrade;
+    int reservedFlag;
+    int autoA1;
+    int autoA2;
+    int autoBoard;
+    double reservedLength;
+    double spacing;
+    double rowSpacing;
+    double boardWidth;
+    double boardThickness;
+    double slotGap;
+    double slotDepth;
+    double minEdgeDistance;
+    union {
+        FugeNachweisBoardInput board;   // types 0 to 2
+        double slotFxRk;                // type 3: F_x,Rk of the SLOT connector
+        double connectorFxFy[2];        // types 4 and 5: F_x,Rk and F_y,Rk of the X-fix connector
+    } values;
+    unsigned char reserved[1152 - 128 - sizeof(FugeNachweisBoardInput) - 8 - 728];
+    double torsionShapeFactor;          // of the board section b x t (types 0 to 2)
+    FastenerCapacityResult capacity;    // types 0 to 2 and 6
 };
 
 // Design forces of the governing check point.
@@ -143,16 +199,61 @@ struct FugeBoardSection2 {
 static_assert(sizeof(FugeResultBlock) == 832, "joint result file block");
 static_assert(sizeof(FugeScrew45Data) == 752, "joint result file block");
 static_assert(sizeof(FugeNachweisInput) == 1152, "joint result file block");
+static_assert(offsetof(FugeNachweisInput, values) == 128, "joint-check input layout");
+static_assert(offsetof(FugeNachweisInput, capacity) == 1152 - 728, "joint-check input layout");
 static_assert(sizeof(FugeForceBlock) == 56, "joint result file block");
+
+// One bolt (shank, washers, head and nut) or one screw or nail (pointed shank, washer when larger
+// than the head, head) from (x1, y1) to (x2, y2) in the current print-list graphic.
+void boltSymbol(double x1, double y1, double x2, double y2, double d, double head, double washer);
+void screwSymbol(double x1, double y1, double x2, double y2, double d, double head,
+                 double washer);
+
+// Plane stress transformation by angle degrees: sigma_x', sigma_y', tau' (each output may be null).
+void rotateTensor(double sigmaX, double sigmaY, double tau, double angle, double *outX,
+                  double *outY, double *outTau);
 
 struct KOLP_FUGE {
     KOLP_FUGE(double x1, double y1, double x2, double y2, int number, IdGroup *lineGroup);
 
     // Sets the utilisations of both result blocks to 0.0 and their governing point to -1.
     void resetResults();
-    // Fills the joint-check input of one check point. The joint check is not built yet: it
-    // fills nothing.
+    // Fills the joint-check input of one check point from the wall and the working records
+    // (run setupConnection first): the common part, then the values of the connection type
+    // (none above 6). Values a type does not write are 0.
     void fastenerInput(FugeNachweisInput *input) const;
+    // Fills the fastener capacity input of a detail check from the fastener (the record and the
+    // global fastener message lists are cleared first). Sets the fastener's screwAngle: 90.0 but
+    // for SPAX and ASSY screws, the user screw's angle for types 43 and 44.
+    void fastenerRecord(FastenerCapacityInput *record);
+
+    // Computes the connection by connectionType (0-2 splice boards, 3 SLOT, 4/5 X-fix, 6 crossed
+    // screws) into the working records; any other type changes nothing. Returns a fastener
+    // message code: 0 passed, 1..999 an error that stopped the computation (the values computed
+    // before it stay), 1000 and up a notice. 168 when the wall has no layup.
+    int setupConnection();
+    // The three fastener drivers with the angle of the joint line in radians.
+    int oneSideConnection(double angle);
+    int twoSidesConnection(double angle);
+    int crossedScrewsConnection(double angle);
+    // The print-list description of the connection (run setupConnection first): the SLOT or
+    // X-fix connector, or the fastener with its options, stiffness, rope effect, capacities and
+    // spacing.
+    void fastenerDescription(FILE *fp) const;
+    // The heading and the cross-section graphic of the joint in the print list; returns what the
+    // last graphic write returned.
+    int jointSectionDrawing(FILE *fp) const;
+    // The drawing box of the cross-section (planExtents: of a view along the joint) with the
+    // margins (cm) added, and its scale: the largest listed scale 1/n that fits the print
+    // graphic's size (druckEinData's joint section size; 16 x 12 cm when unset).
+    double sectionExtents(double *xMin, double *yMin, double *xMax, double *yMax, double left,
+                          double right, double bottom, double top) const;
+    double planExtents(double *xMin, double *yMin, double *xMax, double *yMax, double left,
+                       double right, double bottom, double top) const;
+    // Length check of the fastener in the driver's connection: 0, 6 (too short) or 11 (too long).
+    int checkFastenerLength(const FastenerConnection &connection) const;
+    // Threaded length of the fastener in member 1 (its working t1).
+    static double threadInMember1(const FugeFastenerData &data);
 
     // SLOT, X-fix and splice-board values of the connection computation, from the wall's active
     // layup (its thickness H), service class and outer-layer direction. Each returns 0.

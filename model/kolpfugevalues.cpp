@@ -187,3 +187,16 @@ int KOLP_FUGE::boardTwoSidesValues()
     boardNetSection(0, &b.halfWidth, &b.halfNetArea, &b.halfModulus, &b.halfInertia, nullptr);
     return 0;
 }
+
+void rotateTensor(double sigmaX, double sigmaY, double tau, double angle, double *outX,
+                  double *outY, double *outTau)
+{
+    const double a = angle * M_PI / 180.0;
+    const double s = std::sin(a), c = std::cos(a);
+    if (outX)
+        *outX = sigmaX * c * c + sigmaY * s * s + 2 * tau * s * c;
+    if (outY)
+        *outY = sigmaX * s * s + sigmaY * c * c - 2 * tau * s * c;
+    if (outTau)
+        *outTau = (sigmaY - sigmaX) * s * c + tau * (c * c - s * s);
+}

@@ -325,11 +325,10 @@ std::vector<ResultEntry> resultEntries(int resultType, int viewMode, int checkId
         entries.push_back({type, id, record});
     };
     for (APP_Result_Buffer *b : indexBuffers()) {
-        if (b->nlayer <= 0 || !ownerAccepted(viewMode, b->objtype))
+        if (b->rows.empty() || !ownerAccepted(viewMode, b->owner))
             continue;
-        const int family = Get_Result_LType(b->ltype);
-        for (int layer = 0; layer < b->nlayer; ++layer) {
-            void *row = b->layerOwners[layer];
+        const int family = Get_Result_LType(b->resultType);
+        for (void *row : b->rows) {
             if (row == nullptr)
                 continue;
             if (family == 2 && resultType == LastfallType) {
@@ -358,12 +357,11 @@ int fillLastfallCombo(QComboBox *combo, int owner)
     combo->clear();
     for (int i = 0; i < resultItemCount && i < RESULT_ITEM_MAX; ++i) {
         APP_Result_Buffer *b = resultItemTable[i].buffer;
-        if (b == nullptr || b->nlayer <= 0)
+        if (b == nullptr || b->rows.empty())
             continue;
-        const int family = Get_Result_LType(b->ltype);
-        for (int layer = 0; layer < b->nlayer; ++layer) {
-            void *row = b->layerOwners[layer];
-            if ((family == 2 || family == 7) && owner >= 0 && owner != b->objtype)
+        const int family = Get_Result_LType(b->resultType);
+        for (void *row : b->rows) {
+            if ((family == 2 || family == 7) && owner >= 0 && owner != b->owner)
                 break;
             if (family == 2) {
                 if (combo->findData(int(LastfallType), Qt::UserRole) < 0) {

@@ -19,7 +19,7 @@ void initUserScrew(FugeUserScrew &s, const char *name, int headType, int tipType
     s.stainless = 0;
     s.washer = 0;
     s.washerKind = washerKind;
-    s.reserved1 = 1;
+    s.washerAuto = 1;
     s.assyPlus = 0;
     s.d = 6.0;
     s.dk = 12.0;
@@ -134,7 +134,7 @@ int writeUserScrew(FILE *f, int *n, const FugeUserScrew &s)
     return dataFileWriteToken(f, n, " ", s.name)
         && dataFilePrintf(f, n, " %d %d %d %d %d %d %d %d\n", s.reserved0, s.headType,
                           s.threadType, s.tipType, s.stainless, s.washer, s.washerKind,
-                          s.reserved1)
+                          s.washerAuto)
         && dataFilePrintf(f, n, " %lf %lf %lf %lf %lf %lf %lf %lf\n", s.d, s.dk, s.d1,
                           s.length, s.lefHead, s.lef, s.washerDiameter, s.angle);
 }
@@ -147,7 +147,7 @@ int readUserScrew(FILE *f, int *n, FugeUserScrew &s)
     if (!dataFileReadValues(f, n, v, 8))
         return 0;
     int *ints[8] = {&s.reserved0, &s.headType, &s.threadType, &s.tipType,
-                    &s.stainless, &s.washer,   &s.washerKind, &s.reserved1};
+                    &s.stainless, &s.washer,   &s.washerKind, &s.washerAuto};
     for (int i = 0; i < 8; ++i)
         *ints[i] = toInt(v[i]);
     if (!dataFileReadValues(f, n, v, 8))

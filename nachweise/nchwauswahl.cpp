@@ -400,9 +400,19 @@ void Draw_Nchw_Lastfall_Auswahl_Callback(int, int scrollX, int, int x1, int y1, 
     pxView(v[0], v[1], v[2], v[3]);
 }
 
-void Get_Kombinationsfaktoren(int, int, const void *, double *f1, double *f2, double *f3,
-                              double *f4)
+namespace {
+KombinationsfaktorenHook kombiHook = nullptr;
+}
+
+void Set_Kombinationsfaktoren_Hook(KombinationsfaktorenHook hook) { kombiHook = hook; }
+
+void Get_Kombinationsfaktoren(int regel, int kind, const void *settings, double *f1, double *f2,
+                              double *f3, double *f4)
 {
+    if (kombiHook) {
+        kombiHook(regel, kind, settings, f1, f2, f3, f4);
+        return;
+    }
     for (double *f : {f1, f2, f3, f4})
         if (f)
             *f = 0.0;

@@ -43,6 +43,10 @@ void Draw_Nchw_Lastfall_Auswahl_Callback(int value, int scrollX, int scrollY, in
 // rules in this system: all four are 0.
 void Get_Kombinationsfaktoren(int regel, int kind, const void *settings, double *f1, double *f2,
                               double *f3, double *f4);
+// Tests: a function that answers in place of the rules (NULL: the rules).
+typedef void (*KombinationsfaktorenHook)(int regel, int kind, const void *settings, double *f1,
+                                         double *f2, double *f3, double *f4);
+void Set_Kombinationsfaktoren_Hook(KombinationsfaktorenHook hook);
 // Stores the design situation (0 ordinary, 1 accidental, 2 seismic) for the factor rules; only
 // for the applications 114 and 115 (CurOb_Application_Number), else nothing happens.
 void Set_Bemessungssituation(int situation);

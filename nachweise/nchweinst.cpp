@@ -99,6 +99,24 @@ int Get_Nachweis_Flags(void) { return flagWord; }
 void Set_Nachweis_Extremierung_Mode(int on) { extremierungMode = on; }
 int Get_Nachweis_Extremierung_Mode(void) { return extremierungMode; }
 void Set_Nachweis_Rest(int rest) { restSetting = rest; }
+int Get_Nachweis_Rest(void) { return restSetting; }
+
+NchwGlobalSettings Default_Nachweis_Global_Settings(void)
+{
+    return {4,   0,   1,   1, 1, {1.3, 1.3, 1.0}, 0.6, {0.6, 0.7, 0.8, 0.9, 1.1}, 1,
+            {300, 150, 200, 100, 200, 100}};
+}
+
+NchwGlobalSettings &Nachweis_Global_Settings(void)
+{
+    static NchwGlobalSettings s = Default_Nachweis_Global_Settings();
+    return s;
+}
+
+double Get_Kled_Kmod(int kled)
+{
+    return kled >= 0 && kled <= 4 ? Nachweis_Global_Settings().kmod[kled] : 0.0;
+}
 
 void Set_Lkom_Limit(int limit, const char *program)
 {

@@ -18,8 +18,32 @@ int Get_Nachweis_Flags(void);
 // 1: extremizations count and are written and printed (start 1).
 void Set_Nachweis_Extremierung_Mode(int on);
 int Get_Nachweis_Extremierung_Mode(void);
-// "rest:" value; with it the automatic rules of bit 5 apply (start 0).
+// "rest:" value; with it the automatic rules of bit 5 apply (start 0). Bits of the automatic
+// extremization rules: 1 persistent and transient, 2 accidental, 4 North German Plain, 8 seismic.
 void Set_Nachweis_Rest(int rest);
+int Get_Nachweis_Rest(void);
+
+// The general check settings of the timber checks, the DIN 18800 principle and the deflection
+// limits (the snow switch and the gamma_G choice are in nchwzustand.h, the concrete and steel
+// factors in Nachweis_Para_Doubles, the automatic rules in the rest setting).
+struct NchwGlobalSettings {
+    int prinzip;           // DIN 18800 checks: 4 "gemäß DIN 18800", 1 "gemäß DIN 1055-100"
+    int nutzungsklasse;    // 0..2 for the service classes 1..3
+    int materialStandard;  // "standard" of the timber material factors
+    int kmodStandard;      // "standard" of the modification factors
+    int holzSchalter;      // a further timber switch the settings sheet does not show
+    double gammaM[3];      // persistent and transient, earthquake, accidental
+    double kdef;
+    double kmod[5];        // load-duration classes ständig, lang, mittel, kurz, sehr kurz
+    int richtwerte;        // "nach Norm empfohlene Richtwerte verwenden"
+    double grenzen[6];     // l / v: w_Q,inst span, cantilever; w_fin - w_G,inst; w_fin - w_0
+};
+NchwGlobalSettings &Nachweis_Global_Settings(void);
+// The start values (4; 0, 1, 1, 1; 1.3, 1.3, 1.0; 0.6; 0.6 .. 1.1; 1; 300, 150, 200, 100, 200,
+// 100).
+NchwGlobalSettings Default_Nachweis_Global_Settings(void);
+// kmod of the load-duration class 0..4 from the settings; 0 outside.
+double Get_Kled_Kmod(int kled);
 // The load-collective limit (-1 none) and the program name of its warning (43 characters).
 void Set_Lkom_Limit(int limit, const char *program);
 

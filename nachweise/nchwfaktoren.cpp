@@ -67,14 +67,6 @@ bool accidentalPair(int g, const double **sup, const double **inf)
     return true;
 }
 
-bool isOneOf(int t, std::initializer_list<int> list)
-{
-    for (int v : list)
-        if (t == v)
-            return true;
-    return false;
-}
-
 // ---- warnings ---------------------------------------------------------------------------------
 
 // Lines of one message box and its title.
@@ -259,12 +251,12 @@ bool choose(const NchwTypDef *typ, int r, int l, int k, int g, int i, int j, Wah
                           DIN1045_gamma_inf1_linear_mued);
             return true;
         }
-        if (isOneOf(t, {71, 72, 124})) {
+        if (Nchw_Typ_In(t, {71, 72, 124})) {
             w->t = tables(psi1(), psi2(), DIN1045_gamma_sup1_linear_spec,
                           DIN1045_gamma_inf1_linear_spec);
             return true;
         }
-        if (isOneOf(t, {81, 82})) {
+        if (Nchw_Typ_In(t, {81, 82})) {
             w->t = tables(psi2(), psi2(), DIN1045_gamma_sup1_linear_spec,
                           DIN1045_gamma_inf1_linear_spec);
             return true;
@@ -303,7 +295,7 @@ bool choose(const NchwTypDef *typ, int r, int l, int k, int g, int i, int j, Wah
                           Eurocode_gamma_sup_erdbeben, Eurocode_gamma_inf_erdbeben);
             return true;
         }
-        if (isOneOf(t, {71, 72, 124, 214, 224, 81, 82})) {
+        if (Nchw_Typ_In(t, {71, 72, 124, 214, 224, 81, 82})) {
             w->t = tables(Eurocode_psi_1, Eurocode_psi_2, Eurocode_gamma_sup1_spec,
                           Eurocode_gamma_inf1_spec);
             return true;
@@ -367,7 +359,7 @@ NchwFaktorzeile *build(const Tabellen &t, int perLastfall, int *count, int all)
 
 bool needsNad(int t)
 {
-    return isOneOf(t, {224, 214, 81, 82});
+    return Nchw_Typ_In(t, {224, 214, 81, 82});
 }
 
 // Selects every Einwirkung (all) or every one of kind below 99.
@@ -465,10 +457,10 @@ NchwFaktorzeile *Calc_Standard_Extremierung(NchwTreeNachweis *check, int *count,
         if (t == 33)
             tab = tables(DIN1045_psi_mued, DIN1045_psi_mued, DIN1045_gamma_sup1_linear_mued,
                          DIN1045_gamma_inf1_linear_mued);
-        else if (isOneOf(t, {71, 72, 124}))
+        else if (Nchw_Typ_In(t, {71, 72, 124}))
             tab = tables(psi1(), psi2(), DIN1045_gamma_sup1_linear_spec,
                          DIN1045_gamma_inf1_linear_spec);
-        else if (isOneOf(t, {81, 82}))
+        else if (Nchw_Typ_In(t, {81, 82}))
             tab = tables(psi2(), psi2(), DIN1045_gamma_sup1_linear_spec,
                          DIN1045_gamma_inf1_linear_spec);
         else {
@@ -480,7 +472,7 @@ NchwFaktorzeile *Calc_Standard_Extremierung(NchwTreeNachweis *check, int *count,
         if (!gebrauchDin(k, &tab))
             return nullptr;
     } else if (r == 2 && l == 1) {
-        tab = isOneOf(t, {214, 224, 81, 82})
+        tab = Nchw_Typ_In(t, {214, 224, 81, 82})
                   ? tables(Eurocode_psi_1, Eurocode_psi_2, Eurocode_gamma_sup1_spec,
                            Eurocode_gamma_inf1_spec)
                   : tables(Eurocode_psi_X, Eurocode_psi_0, Eurocode_gamma_sup1_norm,

@@ -51,6 +51,10 @@ std::vector<int> ordnerState;  // working state of the folders
 int setCount[250], setCurrent[250];
 int setN = 0;
 int progressBar = -1;
+bool progressOn = false;         // the check management dialog shows the progress
+int anchorX = 0, anchorY = 0;    // progress bar of the generation dialog (x > 0)
+char progressText[160] = "";     // the progress text on the screen ("" none)
+int progressTextX = 0, progressTextY = 0;
 
 // Red-black tree with sentinels: root.left is the real root, nil marks absent children.
 struct RBNode {
@@ -88,7 +92,6 @@ void padName(char *dst, const char *text)
 int regelBit(int r) { return r <= 0 ? 1 : r == 1 ? 2 : r == 2 ? 4 : 8; }
 int doubledBit(int v) { return v == 0 ? 1 : 2 * v; }
 
-bool isSpecialType(int t) { return t == 71 || t == 72 || t == 81 || t == 82 || t == 124; }
 
 // ---- tree helpers ----
 void destroyNodes(RBTree *tree, RBNode *node)
@@ -389,6 +392,8 @@ void generateByLeadingAction()
                 cases = 0;
                 if (++millions > 2000000000)
                     end = true;
+                else if (progressOn)
+                    Show_Lkom_Progress_Text(millions, kept);
             }
             if (!end && hitkey() >= 0 && getkey() == 27)
                 end = true;
@@ -408,6 +413,7 @@ void generateByLeadingAction()
             end = true;
     }
     setMouseCursor(0);
+    Show_Lkom_Progress_Text(-1, 0);
     N_GENERATED_LKOMS_EXIST = kept;
 }
 
@@ -680,6 +686,12 @@ NchwFaktorsatz *Get_Lkom_Faktor(int kind, int i)
 }
 
 int Get_Lkom_Faktor_Quelle(void) { return faktorQuelle; }
+int *Lkom_Faktor_Quelle_Variable(void) { return &faktorQuelle; }
+int *Lkom_Situation_Variable(void) { return &situation; }
+int *Lkom_Faktor_Basis_Variable(void) { return &faktorBasis; }
+int Lkom_Hat_Sonderlast(void) { return hatSonderlast; }
+int Lkom_Hat_Erdbeben(void) { return hatErdbeben; }
+NchwTreeNachweis *Get_Lkom_Generating_Check(void) { return generatingCheck(); }
 int Get_Lkom_Situation(void) { return situation; }
 int Get_Lkom_Faktor_Basis(void) { return faktorBasis; }
 
@@ -691,7 +703,7 @@ void Calc_Lkom_Standard_Faktoren(void)
     const double scale = rBit == 8 && typ ? typ->charScale : 1.0;
     const int nE = Count_Nchw_Einwirkungen();
     std::vector<int> saved(nE);
-    const bool special = typ && isSpecialType(typ->nachweistyp);
+    const bool special = typ && Nchw_Typ_Aussergewoehnlich(typ->nachweistyp);
     for (int i = 0; i < nE; ++i) {
         NchwEinwirkung *e = Get_Nchw_Einwirkung(i);
         saved[i] = e->selected;
@@ -1263,8 +1275,10 @@ void Do_Generate_Lkoms(void)
     if (Count_Nchw_Imperfektionen() == 0)
         settings.auchOhne = 1;
     progressBar = -1;
-    if (Is_Nchw_Dialog_Open())
-        progressBar = Open_Progress_Bar(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
+    progressOn = Is_Nchw_Dialog_Open();
+    if (progressOn)
+        progressBar = anchorX > 0 ? Open_Progress_Bar(anchorX, anchorY, 477, 0)
+                                  : Open_Progress_Bar(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
     if (settings.regel == 2)
         generateDin18800();
     else if (settings.regel == 3)
@@ -1284,6 +1298,35 @@ void Do_Generate_Lkoms(void)
                         LKOM_RBTree->n_nodes, N_GENERATED_LKOMS_EXIST);
         releaseTree();
     }
+}
+
+void Set_Lkom_Progress_Anchor(int x, int y)
+{
+    anchorX = x;
+    anchorY = y;
+}
+
+void Show_Lkom_Progress_Text(int millions, int kept)
+{
+    Pop_RFont(4098);
+    if (progressText[0]) {
+        pxFgc(GetKVTColor(-1));
+        pxText(progressTextX, progressTextY, progressText, -1);
+        progressText[0] = '\0';
+    }
+    if (millions >= 0) {
+        // Without the dialog's anchor the text stands above the framed bar in the middle.
+        progressTextX = anchorX > 0 ? anchorX : NPIXEL_X / 2 - 100;
+        progressTextY = anchorX > 0 ? anchorY - 4 : NPIXEL_Y / 2 - 12;
+        std::snprintf(progressText, sizeof progressText,
+                      "%d Millionen F\x84lle untersucht / %d Kollektive gefunden / abbrechen mit "
+                      "[Esc]",
+                      millions, kept);
+        pxFgc(BLACK_CI);
+        pxText(progressTextX, progressTextY, progressText, -1);
+    }
+    Push_RFont();
+    pxFlsh();
 }
 
 void Generate_Lkoms_Keep_Leading(void)
@@ -1368,12 +1411,24 @@ int Move_Lkom_Eintrag(int source, int i, int target)
     return 1;
 }
 
-void Scroll_Lkom_Gruppierungen(int, int v)
+void Scroll_Lkom_Gruppierungen(int positionOnly, int v)
 {
     gruppierungSeite = v >= 3850 ? 7 : (v + 150) / 500;
+    if (!positionOnly) {
+        Redraw_Lkom_Fenster(32);
+        Redraw_Lkom_Fenster(33);
+    }
 }
 
 int Get_Lkom_Gruppierung_Seite(void) { return gruppierungSeite; }
+
+int Lkom_Gruppierung_Nummer(const void *entry)
+{
+    for (int g = 0; g < NCHW_GRUPPIERUNGEN; ++g)
+        if (entry == &gruppierungModus[g])
+            return g + 1;
+    return 0;
+}
 
 void Sync_Lkom_Gruppierungen(void)
 {

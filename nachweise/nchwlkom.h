@@ -54,6 +54,16 @@ NchwFaktorsatz *Get_Lkom_Faktor(int kind, int i);
 int Get_Lkom_Faktor_Quelle(void);
 int Get_Lkom_Situation(void);
 int Get_Lkom_Faktor_Basis(void);
+// The variables behind the three choices of the page "Faktorisierung" (its radio buttons are
+// bound to them) and whether the tables hold an accidental (99) or seismic (100) Einwirkung.
+int *Lkom_Faktor_Quelle_Variable(void);
+int *Lkom_Situation_Variable(void);
+int *Lkom_Faktor_Basis_Variable(void);
+int Lkom_Hat_Sonderlast(void);
+int Lkom_Hat_Erdbeben(void);
+// The check of the settings' check index (the first check when the index runs past the end;
+// NULL without checks).
+NchwTreeNachweis *Get_Lkom_Generating_Check(void);
 void Calc_Lkom_Standard_Faktoren(void);
 void Restore_Lkom_Regel_Faktoren(NchwTreeLkomRegel *rule);
 void Store_Lkom_Regel_Faktoren(NchwTreeLkomRegel *rule);
@@ -87,6 +97,15 @@ extern int N_GENERATED_LKOMS_EXIST;
 
 // store, maximum, c, d: maximum b, second min(b, c), direct min(b, c, d), store a when a <= 0
 // else max(a, direct). Start: 3000, 2000, 100, 3000.
+// Where the generation dialog wants the progress bar (x > 0): at (x, y), 477 pixels wide,
+// without frame, the progress text 4 pixels above it. x <= 0: the framed bar in the middle of
+// the screen. Both only while the check management dialog is open.
+void Set_Lkom_Progress_Anchor(int x, int y);
+// The progress text of the enumeration by leading action: "%d Millionen Fälle untersucht / %d
+// Kollektive gefunden / abbrechen mit [Esc]" in black over the previous text, which is first
+// overwritten in the sheet colour; millions < 0 only removes the previous text.
+void Show_Lkom_Progress_Text(int millions, int kept);
+
 void Set_Lkom_Generation_Limits(int store, int maximum, int c, int d);
 void Get_Lkom_Generation_Limits(int *store, int *maximum, int *second, int *direct);
 

@@ -111,6 +111,8 @@ void Set_Nchw_Current_Nachweis(NchwTreeNachweis *check)
     currentCheck = check;
 }
 
+void Sort_Nachweise_By_Nummer(void) { Nchw_Sort_By_Nummer(firstCheck, lastCheck); }
+
 NchwTreeNachweis *New_Nchw_Nachweis(void)
 {
     auto *n = allocNode<NchwTreeNachweis>("Nachweis kann nicht erzeugt werden!");

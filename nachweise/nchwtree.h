@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstdio>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 enum {
     NCHW_MAX_OPTIONEN = 20,
@@ -165,6 +168,42 @@ struct NchwTreeNachweis {
     NchwTreeNachweis *prev, *next;
 };
 
+// Whether the NACHWEISTYP number is one of the list.
+inline bool Nchw_Typ_In(int nachweistyp, std::initializer_list<int> list)
+{
+    for (int v : list)
+        if (v == nachweistyp)
+            return true;
+    return false;
+}
+// The types whose standard factors always take the accidental situation (71, 72, 81, 82, 124).
+inline bool Nchw_Typ_Aussergewoehnlich(int nachweistyp)
+{
+    return Nchw_Typ_In(nachweistyp, {71, 72, 81, 82, 124});
+}
+
+// Reorders a doubly linked list of nodes (prev, next, nummer) ascending by number; nodes of
+// equal number keep their order.
+template <typename T> void Nchw_Sort_By_Nummer(T *&first, T *&last)
+{
+    std::vector<T *> nodes;
+    for (T *n = first; n; n = n->next)
+        nodes.push_back(n);
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const T *a, const T *b) { return a->nummer < b->nummer; });
+    T *prev = nullptr;
+    for (T *n : nodes) {
+        n->prev = prev;
+        if (prev)
+            prev->next = n;
+        prev = n;
+    }
+    if (prev)
+        prev->next = nullptr;
+    first = nodes.empty() ? nullptr : nodes.front();
+    last = prev;
+}
+
 // ---- catalogue -----------------------------------------------------------------------------
 
 // Loads the catalogue from the definition file in the private data folder (once; 1 also when
@@ -204,6 +243,8 @@ NchwTreeLkomRegel *New_Nchw_LkomRegel(NchwTreeNachweis *check);
 NchwTreeExtremierung *Append_Nchw_Extremierung(NchwTreeNachweis *check);
 NchwTreeExtremierung *Prepend_Nchw_Extremierung(NchwTreeNachweis *check);
 
+// Sorts the check list ascending by number.
+void Sort_Nachweise_By_Nummer(void);
 // Releases the whole check list with everything the checks own.
 void Free_Extr(void);
 

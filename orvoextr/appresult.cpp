@@ -1,158 +1,44 @@
-// Application result buffers: creation and release, the process-wide list, the layout families
-// and the row and value accessors.
+// Application result buffers: the list, the accessors and the stores from the engine's records.
 #include "orvoextr/appresult.h"
 
-#include "kvtlib/kvtmem.h"
-#include "orvoextr/extrkern.h"
+#include "orvoextr/appresultfile.h"
+#include "orvoextr/appstore.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/nwcaption.h"
+#include "orvoextr/nwdump.h"
+#include "orvoextr/nwengine.h"
+#include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwrun.h"
 
-#include <cstdint>
-#include <cstring>
-
-APP_Result_Buffer *appResultFirst = nullptr;
-APP_Result_Buffer *appResultLast = nullptr;
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
-int bufferCounter = 0;
+int idCounter = 0;
 
-// Largest block a buffer may ask for; larger products of the counts are refused like a failed
-// allocation (they also guard the size arithmetic against overflow).
-constexpr uint64_t maxBlockBytes = uint64_t(1) << 40;
-
-uint64_t alignUp(uint64_t n, uint64_t a)
+void clampCounts(std::initializer_list<int *> counts)
 {
-    return (n + a - 1) / a * a;
+    for (int *c : counts)
+        *c = std::max(*c, 0);
 }
 
-// a x b x c bytes, or a value beyond maxBlockBytes when the product does not fit.
-uint64_t bytes(uint64_t a, uint64_t b, uint64_t c)
+std::vector<APP_Result_Buffer *>::iterator findIn(std::vector<APP_Result_Buffer *> &list,
+                                                  APP_Result_Buffer *b)
 {
-    uint64_t ab = 0, abc = 0;
-    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc)
-        || abc > maxBlockBytes)
-        return maxBlockBytes + 1;
-    return abc;
+    return std::find(list.begin(), list.end(), b);
 }
 
-void unlink(APP_Result_Buffer *b)
+template <class View> int clearView(View *view)
 {
-    if (b->prev)
-        b->prev->next = b->next;
-    else if (appResultFirst == b)
-        appResultFirst = b->next;
-    if (b->next)
-        b->next->prev = b->prev;
-    else if (appResultLast == b)
-        appResultLast = b->prev;
-    b->prev = b->next = nullptr;
-}
-
-void clearView(Result_Values *out)
-{
-    if (out)
-        *out = Result_Values{nullptr, 0, 0, 0};
+    if (view)
+        *view = View{};
+    return 0;
 }
 
 } // namespace
-
-APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, int nflag,
-                                            int npos, int ncomp, int nlayer)
-{
-    npoint = npoint < 0 ? 0 : npoint;
-    nflag = nflag < 0 ? 0 : nflag;
-    npos = npos < 0 ? 0 : npos;
-    ncomp = ncomp < 0 ? 0 : ncomp;
-    nlayer = nlayer < 0 ? 0 : nlayer;
-    const uint64_t P = uint64_t(npoint), L = uint64_t(nlayer);
-    // Block order: positions, values, point flags, layer flags, layer ids, layer numbers,
-    // layer owners (each array aligned for its type).
-    const uint64_t LP = bytes(L, P, 1);
-    const uint64_t positionsAt = 0;
-    const uint64_t valuesAt = positionsAt + bytes(P, uint64_t(npos), sizeof(double));
-    const uint64_t pointFlagsAt = valuesAt + bytes(LP, uint64_t(ncomp), sizeof(double));
-    const uint64_t layerFlagsAt = pointFlagsAt + bytes(LP, uint64_t(nflag), sizeof(int));
-    const uint64_t layerIdsAt = layerFlagsAt + bytes(L, uint64_t(nflag), sizeof(int));
-    const uint64_t layerNumbersAt = layerIdsAt + L * sizeof(int);
-    const uint64_t ownersAt = alignUp(layerNumbersAt + L * sizeof(int), alignof(void *));
-    const uint64_t total = ownersAt + L * sizeof(void *);
-    // The layer stride is an int: a layer of more values than an int counts is refused too.
-    if (total > maxBlockBytes || P * uint64_t(ncomp) > uint64_t(INT32_MAX))
-        return nullptr;
-
-    auto *b = static_cast<APP_Result_Buffer *>(
-        KVTCalloc(__FILE__, __LINE__, "null", 1, sizeof(APP_Result_Buffer)));
-    if (!b)
-        return nullptr;
-    if (npoint == 0 && nflag == 0 && npos == 0 && ncomp == 0 && nlayer == 0) {
-        b->block = nullptr;
-    } else {
-        b->block = KVTCalloc(__FILE__, __LINE__, "null", 1, size_t(total ? total : 1));
-        if (!b->block) {
-            KVTFree(__FILE__, __LINE__, "null", b);
-            return nullptr;
-        }
-        char *base = static_cast<char *>(b->block);
-        b->positions = reinterpret_cast<double *>(base + positionsAt);
-        b->values = reinterpret_cast<double *>(base + valuesAt);
-        b->pointFlags = reinterpret_cast<int *>(base + pointFlagsAt);
-        b->layerFlags = reinterpret_cast<int *>(base + layerFlagsAt);
-        b->layerIds = reinterpret_cast<int *>(base + layerIdsAt);
-        b->layerNumbers = reinterpret_cast<int *>(base + layerNumbersAt);
-        b->layerOwners = reinterpret_cast<void **>(base + ownersAt);
-        for (int i = 0; i < nlayer; ++i)
-            b->layerIds[i] = i + 1;
-    }
-    b->id = ++bufferCounter;
-    b->objtype = objtype;
-    b->ltype = ltype;
-    b->nflag = nflag;
-    b->npos = npos;
-    b->ncomp = ncomp;
-    b->nlayer = nlayer;
-    b->npoint = npoint;
-    b->pointStride = ncomp;
-    b->layerStride = ncomp * npoint;
-    b->prev = appResultLast;
-    b->next = nullptr;
-    if (appResultLast)
-        appResultLast->next = b;
-    else
-        appResultFirst = b;
-    appResultLast = b;
-    return b;
-}
-
-int Free_APP_Result_Buffer(APP_Result_Buffer *buffer)
-{
-    if (!buffer)
-        return 0;
-    unlink(buffer);
-    KVTFree(__FILE__, __LINE__, "null", buffer->block);
-    KVTFree(__FILE__, __LINE__, "null", buffer);
-    return 1;
-}
-
-void Free_All_APP_Result_Buffers()
-{
-    while (appResultFirst)
-        Free_APP_Result_Buffer(appResultFirst);
-}
-
-APP_Result_Buffer *Find_APP_Result_Buffer(int objtype, int ltype)
-{
-    for (APP_Result_Buffer *b = appResultFirst; b; b = b->next)
-        if (b->objtype == objtype && b->ltype == ltype)
-            return b;
-    return nullptr;
-}
-
-int Count_APP_Result_Buffers()
-{
-    int n = 0;
-    for (APP_Result_Buffer *b = appResultFirst; b; b = b->next)
-        ++n;
-    return n;
-}
 
 int Get_Result_LType(int code)
 {
@@ -168,33 +54,366 @@ int Get_Result_LType(int code)
     return f;
 }
 
-int Get_APP_Result_Row(const APP_Result_Buffer *buffer, int layer, Result_Values *out)
+APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, int nflag, int npos,
+                                            int ncomp, int nlayer)
 {
-    if (!buffer || layer < 0 || layer >= buffer->nlayer || !out) {
-        clearView(out);
-        return 0;
+    clampCounts({&npoint, &nflag, &npos, &ncomp, &nlayer});
+    // Strides and offsets are ints: every array must have fewer than 2^31 elements.
+    const long long limit = std::numeric_limits<int>::max();
+    const long long layer = (long long)std::max(npoint, 1) * std::max(std::max(ncomp, nflag), 1);
+    if ((long long)npoint * npos > limit || layer > limit || (long long)nlayer * layer > limit)
+        return nullptr;
+    APP_Result_Buffer *b = nullptr;
+    try {
+        b = new APP_Result_Buffer;
+        b->owner = objtype;
+        b->resultType = ltype;
+        b->nflag = nflag;
+        b->npos = npos;
+        b->ncomp = ncomp;
+        b->npoint = npoint;
+        b->pointStride = ncomp;
+        b->layerStride = ncomp * npoint;
+        b->positions.assign(size_t(npoint) * size_t(npos), 0.0);
+        b->values.assign(size_t(nlayer) * size_t(npoint) * size_t(ncomp), 0.0);
+        b->pointFlags.assign(size_t(nlayer) * size_t(npoint) * size_t(nflag), 0);
+        b->layerFlags.assign(size_t(nlayer) * size_t(nflag), 0);
+        b->layerIds.resize(size_t(nlayer));
+        for (int j = 0; j < nlayer; ++j)
+            b->layerIds[size_t(j)] = j + 1;
+        b->layerNumbers.assign(size_t(nlayer), 0);
+        b->rows.assign(size_t(nlayer), nullptr);
+        appResultList.push_back(b);
+    } catch (const std::bad_alloc &) {
+        delete b;
+        return nullptr;
+    } catch (const std::length_error &) {
+        delete b;
+        return nullptr;
     }
-    out->values = buffer->values ? buffer->values + size_t(layer) * size_t(buffer->layerStride)
-                                 : nullptr;
-    out->rows = buffer->npoint;
-    out->components = buffer->ncomp;
-    out->stride = buffer->pointStride;
+    b->id = ++idCounter;
+    return b;
+}
+
+int Free_APP_Result_Buffer(APP_Result_Buffer *buffer)
+{
+    if (!buffer)
+        return 0;
+    auto it = findIn(appResultList, buffer);
+    if (it != appResultList.end())
+        appResultList.erase(it);
+    delete buffer;
     return 1;
 }
 
-int Get_APP_Result_Value(const APP_Result_Buffer *buffer, int layer, int point,
-                         Result_Values *out)
+APP_Result_Buffer *Find_APP_Result_Buffer(int objtype, int ltype)
 {
-    if (!buffer || layer < 0 || layer >= buffer->nlayer || point < 0 || point >= buffer->npoint
-        || !out) {
-        clearView(out);
-        return 0;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == objtype && b->resultType == ltype)
+            return b;
+    return nullptr;
+}
+
+int Count_APP_Result_Buffers() { return int(appResultList.size()); }
+
+int Count_APP_Result_Layers()
+{
+    int n = 0;
+    for (APP_Result_Buffer *b : appResultList)
+        n += b->rowCount();
+    return n;
+}
+
+int Walk_APP_Result_List(APP_Result_Buffer *first, APP_Result_Walker callback, void *user)
+{
+    if (!callback || appResultList.empty())
+        return 1;
+    auto it = first ? findIn(appResultList, first) : appResultList.begin();
+    int result = 1;
+    std::vector<APP_Result_Buffer *> walk(it, appResultList.end());
+    for (APP_Result_Buffer *b : walk) {
+        result = callback(b, user);
+        if (result == 0)
+            return 0;
+        if (result < 0)
+            Free_APP_Result_Buffer(b);
     }
-    out->values = buffer->values ? buffer->values + size_t(layer) * size_t(buffer->layerStride)
-                                       + size_t(point) * size_t(buffer->pointStride)
-                                 : nullptr;
-    out->rows = 1;
-    out->components = buffer->ncomp;
-    out->stride = buffer->pointStride;
+    return result < 0 ? -result : result;
+}
+
+int Walk_APP_Result_Buffers(APP_Result_Walker callback, void *user)
+{
+    return Walk_APP_Result_List(nullptr, callback, user);
+}
+
+APP_Result_List Extract_APP_Result_Buffers(APP_Result_Buffer *first, APP_Result_Walker callback,
+                                           void *user)
+{
+    APP_Result_List out;
+    if (!callback)
+        return out;
+    auto it = first ? findIn(appResultList, first) : appResultList.begin();
+    std::vector<APP_Result_Buffer *> walk(it, appResultList.end());
+    for (APP_Result_Buffer *b : walk) {
+        int answer = callback(b, user);
+        if (answer > 0) {
+            appResultList.erase(findIn(appResultList, b));
+            out.buffers.push_back(b);
+        } else if (answer < 0) {
+            Free_APP_Result_Buffer(b);
+        }
+    }
+    return out;
+}
+
+int Save_APP_Result_List(APP_Result_List *list)
+{
+    if (!list)
+        return 0;
+    list->buffers = std::move(appResultList);
+    appResultList.clear();
     return 1;
+}
+
+int Restore_APP_Result_List(APP_Result_List *list)
+{
+    Free_APP_Result_Buffers();
+    if (list) {
+        appResultList = std::move(list->buffers);
+        list->buffers.clear();
+    }
+    return 1;
+}
+
+int Remove_APP_Result_Buffer(APP_Result_List *list, APP_Result_Buffer *buffer)
+{
+    if (!list || !buffer)
+        return 0;
+    auto it = findIn(list->buffers, buffer);
+    if (it == list->buffers.end())
+        return 0;
+    list->buffers.erase(it);
+    delete buffer;
+    return 1;
+}
+
+int Free_APP_Result_List(APP_Result_List *list)
+{
+    if (!list)
+        return 0;
+    for (APP_Result_Buffer *b : list->buffers)
+        delete b;
+    list->buffers.clear();
+    return 1;
+}
+
+namespace {
+
+int insertList(APP_Result_List *list, APP_Result_List *other, APP_Result_Buffer *buffer, bool after)
+{
+    if (!list || !other)
+        return 0;
+    auto at = after ? list->buffers.end() : list->buffers.begin();
+    if (buffer) {
+        at = findIn(list->buffers, buffer);
+        if (at == list->buffers.end())
+            return 0;
+        if (after)
+            ++at;
+    }
+    list->buffers.insert(at, other->buffers.begin(), other->buffers.end());
+    other->buffers.clear();
+    return 1;
+}
+
+} // namespace
+
+int Insert_APP_Result_List_After(APP_Result_List *list, APP_Result_List *other, APP_Result_Buffer *buffer)
+{
+    return insertList(list, other, buffer, true);
+}
+
+int Insert_APP_Result_List_Before(APP_Result_List *list, APP_Result_List *other, APP_Result_Buffer *buffer)
+{
+    return insertList(list, other, buffer, false);
+}
+
+int Update_APP_Result_Layer_Flags(APP_Result_Buffer *b)
+{
+    if (!b)
+        return 0;
+    for (int j = 0; j < b->rowCount(); ++j)
+        for (int f = 0; f < b->nflag; ++f) {
+            int bits = 0;
+            for (int i = 0; i < b->npoint; ++i)
+                bits |= b->pointFlags[(size_t(j) * b->npoint + size_t(i)) * b->nflag + size_t(f)];
+            b->layerFlags[size_t(j) * b->nflag + size_t(f)] = bits;
+        }
+    return 1;
+}
+
+int Get_APP_Result_Row(APP_Result_Buffer *b, int layer, Result_Values *view)
+{
+    if (!view || !b || layer < 0 || layer >= b->rowCount() || b->values.empty())
+        return clearView(view);
+    *view = {b->values.data() + size_t(layer) * b->layerStride, b->npoint, b->ncomp, b->pointStride};
+    return 1;
+}
+
+int Get_APP_Result_MinMax_Row(APP_Result_Buffer *b, int layer, Result_MinMax *view)
+{
+    if (!view || !b || layer < 0 || layer >= b->rowCount() || b->values.empty())
+        return clearView(view);
+    *view = {b->values.data() + size_t(layer) * b->layerStride, b->npoint, b->ncomp / 2, b->pointStride, 0,
+             b->ncomp / 2};
+    return 1;
+}
+
+int Get_APP_Result_Value(APP_Result_Buffer *b, int layer, int point, Result_Values *view)
+{
+    if (!view || !b || point < 0 || point >= b->npoint || !Get_APP_Result_Row(b, layer, view))
+        return clearView(view);
+    view->values += size_t(point) * b->pointStride;
+    view->rows = 1;
+    return 1;
+}
+
+int Get_APP_Result_MinMax_Value(APP_Result_Buffer *b, int layer, int point, Result_MinMax *view)
+{
+    if (!view || !b || point < 0 || point >= b->npoint || !Get_APP_Result_MinMax_Row(b, layer, view))
+        return clearView(view);
+    view->values += size_t(point) * b->pointStride;
+    view->rows = 1;
+    return 1;
+}
+
+// ---- Stores -------------------------------------------------------------------------------------
+
+namespace {
+
+// The columns of the dump kind for the check type; false without selector or answer.
+bool storeColumns(int dumpKind, int checkType, std::vector<APP_DumpItem> &items)
+{
+    Dump_Column_Callback selector = Get_APP_Callbacks().dumpColumns;
+    int count = 0;
+    const APP_DumpItem *list = nullptr;
+    if (!selector || !selector(dumpKind, checkType, &count, &list) || !list || count <= 0)
+        return false;
+    items.assign(list, list + count);
+    return true;
+}
+
+// A one-layer buffer with the block's positions and the status words; values by fill(i, target).
+template <class Fill>
+int storeLayer(const std::vector<APP_DumpItem> &items, int ltype, int objtype, int rows, const int *status,
+               int layerNumber, int layerId, void *owner, Fill fill)
+{
+    APP_Result_Buffer *b = Create_APP_Result_Buffer(objtype, ltype, rows, 1, 1, int(items.size()), 1);
+    if (!b)
+        return 0;
+    for (int i = 0; i < b->npoint; ++i) {
+        if (const float *row = Get_Point_Values(i))
+            b->positions[size_t(i)] = row[0];
+        b->pointFlags[size_t(i)] = status ? status[i] : 0;
+        fill(i, b->values.data() + size_t(i) * b->pointStride);
+    }
+    b->layerNumbers[0] = layerNumber;
+    b->layerIds[0] = layerId;
+    b->rows[0] = owner;
+    Update_APP_Result_Layer_Flags(b);
+    return 1;
+}
+
+int number(const void *record) { return record ? static_cast<const KVTExportHead *>(record)->number : 0; }
+
+} // namespace
+
+int Store_APP_Result_MinMax(int checkType, int dumpKind, int ltype, int objtype, int layerNumber, int layerId,
+                            const Result_MinMax &values, const Result_MinMax &checks, const int *status,
+                            int hasData)
+{
+    std::vector<APP_DumpItem> items;
+    if (!hasData || !storeColumns(dumpKind, checkType, items))
+        return 0;
+    const int n = values.components, m = checks.components;
+    return storeLayer(items, ltype, objtype, values.rows, status, layerNumber, layerId, nullptr,
+                      [&](int i, double *target) {
+                          Pick_Result_Values_Strided(target, items.data(), int(items.size()), n + 1,
+                                                     Get_MinMax_Row_Min(&values, i), n + 1,
+                                                     Get_MinMax_Row_Max(&values, i), m + 1,
+                                                     m ? Get_MinMax_Row_Min(&checks, i) : nullptr, m + 1,
+                                                     m ? Get_MinMax_Row_Max(&checks, i) : nullptr);
+                      });
+}
+
+int Store_APP_Result_LT7(int checkType, Nachweis *check, const Extremierung *e, Extremierung_Result *r,
+                         int objtype)
+{
+    return r ? Store_APP_Result_MinMax(checkType, 7, 7, objtype, number(check), number(e), r->values,
+                                       r->checkValues, r->status, r->hasData)
+             : 0;
+}
+
+int Store_APP_Result_LT7b(int checkType, Nachweis *check, const Extremierung *e, Nachweis_Result *r,
+                          int objtype)
+{
+    return r ? Store_APP_Result_MinMax(checkType, 7, 7, objtype, number(check), number(e), r->values,
+                                       r->checkValues, r->status, r->hasData)
+             : 0;
+}
+
+int Store_APP_Result_LT21(int checkType, Nachweis *check, const LastkollektivGruppe *g,
+                          LastkollektivGruppe_Result *r, int objtype)
+{
+    return r ? Store_APP_Result_MinMax(checkType, 14, 21, objtype, number(check), number(g), r->values,
+                                       r->checkValues, r->status, r->hasData)
+             : 0;
+}
+
+int Store_APP_Result_LT15(int checkType, Nachweis *check, Nachweis_Result *r, int objtype)
+{
+    return r ? Store_APP_Result_MinMax(checkType, 15, 15, objtype, number(check), number(check), r->values,
+                                       r->checkValues, r->status, r->hasData)
+             : 0;
+}
+
+int Store_APP_Result_LT11(int checkType, Nachweis *check, const Lastkollektiv *lk, Lastkollektiv_Result *r,
+                          int objtype)
+{
+    std::vector<APP_DumpItem> items;
+    if (!r || !r->hasData || !storeColumns(6, checkType, items))
+        return 0;
+    const bool checks = r->checkValues.components > 0;
+    return storeLayer(items, 11, objtype, r->values.rows, r->status, number(check), number(lk), nullptr,
+                      [&](int i, double *target) {
+                          Pick_Result_Values(target, items.data(), int(items.size()), Get_Single_Row(&r->values, i),
+                                             checks ? Get_Single_Row(&r->checkValues, i) : nullptr);
+                      });
+}
+
+int Store_APP_Result_LT5(NachweisGruppe_Result *r, int objtype)
+{
+    std::vector<APP_DumpItem> items;
+    if (!r || !r->hasData || !storeColumns(8, 0, items))
+        return 0;
+    return storeLayer(items, 5, objtype, r->rows, r->status, 0, 1, Global_NachweisGruppe,
+                      [&](int i, double *target) {
+                          Pick_Result_Values(target, items.data(), int(items.size()), nullptr,
+                                             r->values + size_t(i) * size_t(r->stride));
+                      });
+}
+
+void Report_APP_Result_Flags(APP_Result_Buffer *b, NachweisData *data, Nachweis *check, const char *kind,
+                             int object)
+{
+    if (!b)
+        return;
+    for (int i = 0; i < b->npoint; ++i) {
+        int bits = 0;
+        for (int j = 0; j < b->rowCount(); ++j)
+            for (int f = 0; f < b->nflag; ++f)
+                bits |= b->pointFlags[(size_t(j) * b->npoint + size_t(i)) * b->nflag + size_t(f)];
+        if (bits & 0x10000000)
+            Report_Point_Flag(data, check, i, bits, kind, object);
+    }
 }

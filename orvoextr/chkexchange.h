@@ -2,9 +2,10 @@
 // steps that fill the editor trees from them: the load structure as "EINWIRK-2003", the checks as
 // "NACHWEISE-2003", and the tables the check editor builds from the actions tree.
 //
-// The editors are not part of this system yet: every function here answers failure (0 or null)
+// The exchange blocks are not part of this system yet: their functions answer failure (0 or null)
 // and the two editor readers, which return nothing, do nothing. Whoever passes the model through
-// the editors (the generation of rule groups) ends at its first step then.
+// the editors (the generation of rule groups) ends at its first step then. Build_Nchw_Tabellen
+// fills the check editor's tables from the actions editor's lists.
 #pragma once
 
 #include <cstdio>
@@ -16,7 +17,12 @@ struct EinwirkungsGruppe;
 int Write_Einwirkungen_Block(FILE *file);
 // Editor side: refills the actions editor's node lists from the block.
 void readActionsBlock(FILE *file);
-// Builds the check editor's tables of the load structure from the actions tree.
+// Builds the check editor's tables of the load structure from the actions tree (through the
+// check module's services of einwtree.h): kinds 6 and 7 become 99 and 100, categories count
+// from 0, folders are numbered 1, 2, ... in list order (their row), a load case in a folder
+// passes minus the folder's row as its set, an alternative one its group, an additive one 0;
+// load cases without action are left out (with skip 1 also those without load pictures).
+// Returns what Link_Nchw_Tabellen returns; 0 without check editor. Callers pass 0.
 int Build_Nchw_Tabellen(int skip);
 // Writes "NACHWEISE-2003" from Global_NachweisGruppe; 1 when the file shows no error.
 int Write_Nachweise_Block(FILE *file);

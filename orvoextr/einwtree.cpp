@@ -2,6 +2,8 @@
 // einwtreeview.cpp.
 #include "orvoextr/einwtree.h"
 
+#include "orvoextr/einwpages.h"
+
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "platform/orvowin/message.h"
@@ -20,8 +22,6 @@ void freeDatum(void *data)
     std::free(data);
 }
 void *noDatum(void) { return nullptr; }
-
-void (*g_pageRecorder)(int, void *) = nullptr;
 
 // The message of a node that cannot be allocated.
 void allocationMessage(const char *line)
@@ -93,7 +93,9 @@ void freeGruppe(EinwTreeLastfallGruppe *g)
 
 } // namespace
 
-EinwNchwServices Einw_Nchw_Services = {noDatum, noDatum, freeDatum, freeDatum};
+EinwNchwServices Einw_Nchw_Services = {noDatum, noDatum, freeDatum, freeDatum, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr};
 
 EinwEditorState::EinwEditorState()
 {
@@ -215,6 +217,12 @@ void Delete_LastfallGruppe_Content(EinwTreeLastfallGruppe *folder)
   }
 }
 
+void Delete_EinwTree_Lastfall(EinwTreeLastfall *lastfall)
+{
+  if (lastfall)
+    freeLastfall(lastfall);
+}
+
 void Propagate_LastfallGruppe_Einwirkung(EinwTreeLastfallGruppe *folder)
 {
   if (!folder)
@@ -243,18 +251,6 @@ void Number_LastfallGruppe_Lastfaelle(EinwTreeLastfallGruppe *folder, int *count
       l->nummer = (*counter)++;
 }
 
-// ---- pages -------------------------------------------------------------------------------------
-
-void Show_Einw_Page(int kind, void *node)
-{
-  // The pages themselves are built with the actions dialog; until then only the recorder sees
-  // the dispatch.
-  if (g_pageRecorder)
-    g_pageRecorder(kind, node);
-}
-
-void Set_Einw_Page_Recorder(void (*recorder)(int kind, void *node)) { g_pageRecorder = recorder; }
-
 // ---- entry points and small services ---------------------------------------------------------
 
 void Set_Einw_Norm(int norm, int imperfektionFlags)
@@ -262,6 +258,7 @@ void Set_Einw_Norm(int norm, int imperfektionFlags)
   EinwEditorState &s = Einw_Editor();
   s.norm = norm;
   s.imperfektionFlags = imperfektionFlags;
+  Update_Einw_Labels(); // the action page's labels follow the standard
 }
 
 int Set_Einw_KLED_Option(int on)

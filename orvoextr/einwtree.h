@@ -123,6 +123,14 @@ struct EinwEditorState {
   int kledOption = 0;
   int ec2Option = 0;
   int dialogOptions = 0;       // option flags the actions dialog was opened with
+  // what the actions dialog offers: view standards, load-case types, folder types
+  int normList[6] = {0, 1, 2, 3, 4, 5};
+  int normCount = 6;
+  int lfTypList[3] = {1, 2, 0};
+  int lfTypCount = 2;
+  int ordnerTypList[4] = {0, 1, 2, 0};
+  int ordnerTypCount = 3;
+  int embeddedBlocks = 0;      // 1: the exchange blocks travel without their keyword line
   int currentEinwirkungId = -1;
   int currentLastfallId = -1;
   int currentImperfektionId = -1;
@@ -136,6 +144,10 @@ struct EinwEditorState {
   int lastfallLimit = -1;
   char limitProgram[64];
   int lastKategorie = 11;      // category last chosen on an action page
+  int lastLastfallTyp = 1;     // load-case type, alternative group and folder type last chosen
+  int lastGruppe = 1;
+  int lastOrdnerTyp = 0;
+  int eigenwertHintShown = 0;  // the "Eigenwert" hint is shown once per run
   int (*pictureCounter)(int lastfallId) = nullptr;
   int (*importHook)(void) = nullptr;
   // the tree window
@@ -153,13 +165,32 @@ EinwEditorState &Einw_Editor();
 void Reset_Einw_Editor_For_Tests();
 
 // ---- hooks of the check module (filled by the check module at start-up) ------------------------
+// The check module lies above the actions editor's view of it: the editor reaches the check
+// editor's tables of the load structure and its settings only through this table, which the
+// check module fills at start-up (Install_Einw_Nchw_Services of nachweise/nchwdienste.h).
 struct EinwNchwServices {
   void *(*Create_Lastfall_NchwData)(void);
   void *(*Create_Imperfektion_NchwData)(void);
   void (*Free_Lastfall_NchwData)(void *data);
   void (*Free_Imperfektion_NchwData)(void *data);
+  // the check editor's tables of the load structure (Build_Nchw_Tabellen fills them)
+  void (*Init_Nchw_Einwirkungen)(int n);
+  void (*Add_Nchw_Einwirkung)(int nummer, void *node, const char *name, int kind, int kategorie,
+                              int schwingung, int kled, int kledAuto);
+  void (*Init_Nchw_LastfallGruppen)(int n);
+  void (*Add_Nchw_LastfallGruppe)(void *node, const char *name, int einwIndex, int parentIndex,
+                                  int typ, int ownIndex);
+  void (*Init_Nchw_Lastfaelle)(int n);
+  void (*Add_Nchw_Lastfall)(int nummer, void *node, const char *name, int einwIndex, int set);
+  void (*Init_Nchw_Imperfektionen)(int n);
+  void (*Add_Nchw_Imperfektion)(int nummer, void *node, const char *name);
+  int (*Link_Nchw_Tabellen)(void);   // 1 when the tables are linked
+  // the snow switch of the general check settings (1: site above NN + 1000 m)
+  int (*Get_Nachweis_Snow)(void);
 };
-// Defaults: the creators give NULL, the destructors free a non-NULL datum.
+// Defaults: the creators give NULL, the destructors free a non-NULL datum; the table slots are
+// empty (NULL), which the editor takes as "no check editor": Build_Nchw_Tabellen answers 0 and
+// the snow switch reads 0.
 extern EinwNchwServices Einw_Nchw_Services;
 
 // ---- nodes -------------------------------------------------------------------------------------
@@ -175,6 +206,8 @@ void Free_Einw_Tree(void);
 // Deletes every sub-folder (depth first) and every load case in them and in the folder itself;
 // the folder stays.
 void Delete_LastfallGruppe_Content(EinwTreeLastfallGruppe *folder);
+// Unlinks and frees one load case with its notes and check data (the shown page forgets it).
+void Delete_EinwTree_Lastfall(EinwTreeLastfall *lastfall);
 // Gives every sub-folder and load case below the folder the folder's action.
 void Propagate_LastfallGruppe_Einwirkung(EinwTreeLastfallGruppe *folder);
 // Numbers the load cases of the folder subtree in tree order (sub-folders first) from *counter.

@@ -1,6 +1,7 @@
 // The tree window of the actions editor: building it from the node lists, emptying it, its event
 // function and its ten palette pictures.
 #include "orvoextr/einwtree.h"
+#include "orvoextr/einwpages.h"
 #include "orvoextr/lastschema.h"
 
 #include "kvtlib/kvtmem.h"
@@ -400,5 +401,6 @@ void Reset_Einw_Editor_For_Tests()
   s = EinwEditorState();
   g_mapped = false; // the tests reset the palette: map the pictures anew
   Set_Einw_Page_Recorder(nullptr);
+  Forget_Einw_Pages();
   Reset_Lastschema_For_Tests();
 }

@@ -376,6 +376,7 @@ void Lastschema_Centre(int *x, int *y)
 
 void Sort_Einwirkungen_By_Nummer(void) { sortByNummer(Einw_Editor().einwirkungen); }
 void Sort_Lastfaelle_By_Nummer(void) { sortByNummer(Einw_Editor().lastfaelle); }
+void Sort_Imperfektionen_By_Nummer(void) { sortByNummer(Einw_Editor().imperfektionen); }
 
 void Reset_Lastschema_For_Tests(void)
 {

@@ -38,6 +38,7 @@ void Lastschema_Centre(int *x, int *y);
 // Ascending by number; head and tail follow.
 void Sort_Einwirkungen_By_Nummer(void);
 void Sort_Lastfaelle_By_Nummer(void);
+void Sort_Imperfektionen_By_Nummer(void);
 
 // ---- templates ---------------------------------------------------------------------------------
 // Building: "DIN 1055-100 / Eurocode".

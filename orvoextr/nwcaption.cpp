@@ -86,6 +86,7 @@ int Show_LastkollektivGruppe_Caption(NachweisData *data, Nachweis *, Lastkollekt
 }
 
 const char *Get_Last_Caption() { return lastCaption; }
+void Show_Progress_Caption(const char *caption) { show(caption ? caption : ""); }
 
 void Set_Point_Message_Callback(Point_Message_Callback callback) { pointMessage = callback; }
 

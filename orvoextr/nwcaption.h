@@ -27,6 +27,8 @@ int Show_LastkollektivGruppe_Caption(NachweisData *data, Nachweis *check,
                                      int source);
 // The last caption handed to the progress text hook (tests, index-file fallback).
 const char *Get_Last_Caption();
+// Hands a caption to the progress text hook (bounded) and keeps it as the last caption.
+void Show_Progress_Caption(const char *caption);
 
 // Point-message callback: (member number, value row, flags, check number, kind text, object
 // number) -> nonzero when handled.

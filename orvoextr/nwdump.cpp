@@ -1,6 +1,8 @@
 // Dump rows, post-view heads and post-view file names of a check run.
 #include "orvoextr/nwdump.h"
 
+#include "orvoextr/appstore.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -16,16 +18,7 @@ struct DumpSettings {
     PostView_Title_Callback head = nullptr;
 } D;
 
-void writeValue(FILE *fp, double v)
-{
-    if (std::fabs(v) < 1e-30)
-        v = 0.0;
-    else if (v > 1e30)
-        v = 1e30;
-    else if (v < -1e30)
-        v = -1e30;
-    fprintf(fp, D.format, v);
-}
+void writeValue(FILE *fp, double v) { fprintf(fp, D.format, Clamp_Result_Value(v)); }
 
 void writeLeading(FILE *fp, int row, int flags, int count)
 {
@@ -109,17 +102,10 @@ void Write_Dump_Row_Multi(FILE *fp, int row, int flags, const APP_DumpItem *item
     writeLeading(fp, row, flags, count);
     if (!items)
         return;
-    const double *arr[4] = {v1, v2, v3, v4};
+    const double *const arr[4] = {v1, v2, v3, v4};
     const int stride[4] = {stride1, stride2, stride3, stride4};
-    writeItems(fp, items, count, !(D.flags & DUMP_NO_BREAKS), [&](const APP_DumpItem &it) {
-        if (it.kind >= 2 && it.kind <= 5 && arr[it.kind - 2])
-            return arr[it.kind - 2][(long)it.index * stride[it.kind - 2]];
-        if (it.kind >= 9 && it.kind <= 12 && arr[it.kind - 9]) {
-            long at = (long)(it.index >> 16) + (long)(it.index & 0xFFFF) * (stride[it.kind - 9] - 1);
-            return arr[it.kind - 9][at];
-        }
-        return 0.0;
-    });
+    writeItems(fp, items, count, !(D.flags & DUMP_NO_BREAKS),
+               [&](const APP_DumpItem &it) { return Pick_Strided_Value(it, stride, arr, false); });
 }
 
 void Write_Dump_Values(FILE *fp, const APP_DumpItem *items, int count, int strideA,

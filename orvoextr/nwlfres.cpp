@@ -115,15 +115,20 @@ int Open_Lastfall_Result_Set_Options(const char *suffix, const Lastfall_Result_O
     set->dataOffset = h[5];
     for (int k = 0; k < added && options->addedIds; ++k)
         ids.push_back(options->addedIds[k]);
-    set->count = (int)ids.size();
-    for (int32_t id : ids) {
-        set->numbers.push_back(id % 100000);
-        set->kinds.push_back(id / 100000);
+    Set_Lastfall_Result_Ids(set, ids.data(), (int)ids.size());
+    return 1;
+}
+
+void Set_Lastfall_Result_Ids(Lastfall_Result_Set *set, const int *ids, int n)
+{
+    set->count = n;
+    for (int k = 0; k < n; ++k) {
+        set->numbers.push_back(ids[k] % 100000);
+        set->kinds.push_back(ids[k] / 100000);
     }
     long long row = std::max({(long long)set->pointCount * set->componentCount,
                               (long long)set->componentCount, (long long)set->count * set->stride});
     set->largestRow = row < 0 ? 1 : row;
-    return 1;
 }
 
 void Free_Lastfall_Result_Block(Lastfall_Result_Set *set)
@@ -143,6 +148,7 @@ void Close_Lastfall_Result_Set(Lastfall_Result_Set *set)
     if (set->file)
         fclose(set->file);
     set->file = nullptr;
+    set->memory = nullptr;
     std::vector<int>().swap(set->numbers);
     std::vector<int>().swap(set->kinds);
     set->count = set->fileCount = set->pointCount = set->componentCount = 0;
@@ -211,7 +217,9 @@ bool findRow(int n, int position, const Lastfall_Result_Set *set, const double *
         return false;
     if (!set->numbers.empty() && set->numbers[(size_t)position - 1] != n)
         return false;
-    *row = set->values.empty() ? nullptr : set->values.data() + set->perLoadCase * (position - 1);
+    const double *data = set->memory ? set->memory + (long long)set->blockStart * set->kept
+                                     : set->values.empty() ? nullptr : set->values.data();
+    *row = data ? data + set->perLoadCase * (position - 1) : nullptr;
     return true;
 }
 } // namespace

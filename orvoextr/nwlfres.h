@@ -38,6 +38,9 @@ struct Lastfall_Result_Set {
     long long perLoadCase = 0; // block count * kept
     long long loaded = 0;      // number of values in memory
     std::vector<double> values;
+    // A set over a result buffer: its values (load case by load case, the set's stride apart);
+    // the block is then a window onto them (appstore.h).
+    const double *memory = nullptr;
 
     Lastfall_Result_Set() = default;
     Lastfall_Result_Set(const Lastfall_Result_Set &) = delete;
@@ -65,6 +68,9 @@ int Open_Lastfall_Result_Set_Options(const char *suffix, const Lastfall_Result_O
 int Read_Lastfall_Result_Block(int components, int start, int count, Lastfall_Result_Set *set,
                                int (*fn)(int loadCase, int point, double *row));
 void Free_Lastfall_Result_Block(Lastfall_Result_Set *set);
+// Count, numbers (id % 100000), kinds (id / 100000) and the largest row from the ids (the point
+// and component counts and the stride set before).
+void Set_Lastfall_Result_Ids(Lastfall_Result_Set *set, const int *ids, int n);
 void Close_Lastfall_Result_Set(Lastfall_Result_Set *set);
 // The row of the load case at the 1-based position (whose number must be n). count <= 0 gives a
 // zeroed descriptor and 1. A mismatch writes the fatal message "Fehler beim Lesen der

@@ -4,6 +4,7 @@
 #include "kvtlib/kvtfile.h"
 #include "orvoextr/nwdump.h"
 #include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwrun.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,6 +92,16 @@ int Get_PostView_Rows(int point, int *first)
     return rows;
 }
 
+void For_PostView_Rows(int count, const std::function<void(int row, int i)> &write)
+{
+    for (int i = 0; i < count && i < Get_Point_Block_Count(); ++i) {
+        int first = 0;
+        const int rows = Get_PostView_Rows(Get_Point_Block_Start() + i, &first);
+        for (int k = 0; k < rows; ++k)
+            write(first + k, i);
+    }
+}
+
 int Open_PostView_Index(const char *name, const KVTExportHead *check, const char *caption)
 {
     if (I.fp)
@@ -168,4 +179,53 @@ int Copy_Lastkollektiv_Text(FILE *text, int key, FILE *out)
             fputs(line, out);
     }
     return found ? 1 : 0;
+}
+
+int Is_First_PostView_Block()
+{
+    return Get_Point_Block_Start() == 0 && Get_Knoten_Block_Start() == 0 && !K.append;
+}
+
+FILE *Open_PostView_File(int series, const char *fixedName, const KVTExportHead *object, int kind,
+                         char *name, size_t size)
+{
+    const APP_Callbacks &cb = Get_APP_Callbacks();
+    if (!name || size == 0 || (cb.postViewSkip && (cb.postViewSkip(object, kind, 0) & 1)))
+        return nullptr;
+    if (fixedName)
+        snprintf(name, size, "%s", fixedName);
+    else
+        Next_PVW_Name(series, name, size);
+    const bool first = Is_First_PostView_Block();
+    FILE *fp = KVTOpenComponentFile(name, first ? "w" : "a");
+    if (fp && first)
+        Write_Dump_Head(fp, object, kind);
+    return fp;
+}
+
+void Close_PostView_File(FILE *fp, const char *name, int level, int kind, NachweisData *data)
+{
+    if (!fp)
+        return;
+    const bool ok = !ferror(fp);
+    if (fclose(fp) == 0 && ok && level >= 0)
+        Add_PostView_Index_Entry(level, Get_PostView_Level_Number(kind, data), name);
+}
+
+int Get_PostView_Level_Number(int kind, NachweisData *data)
+{
+    const APP_Callbacks &cb = Get_APP_Callbacks();
+    return cb.postViewLevel ? cb.postViewLevel(kind, data) : 0;
+}
+
+std::vector<APP_DumpItem> Get_Dump_Columns(int kind, int checkType, bool node,
+                                           const std::vector<APP_DumpItem> &defaults)
+{
+    const APP_Callbacks &cb = Get_APP_Callbacks();
+    Dump_Column_Callback selector = node ? cb.nodeDumpColumns : cb.dumpColumns;
+    int count = 0;
+    const APP_DumpItem *items = nullptr;
+    if (selector && selector(kind, checkType, &count, &items) && items && count > 0)
+        return std::vector<APP_DumpItem>(items, items + count);
+    return defaults;
 }

@@ -8,6 +8,11 @@
 #include "kvtlib/kvtexport.h"
 
 #include <cstdio>
+#include <functional>
+#include <vector>
+
+struct APP_DumpItem;
+struct NachweisData;
 
 enum PostView_Series { PVW_INDEX = 0, PVW_EXTREMIERUNG, PVW_LASTKOLLEKTIV, PVW_GRUPPE, PVW_SUMMARY, PVW_SERIES };
 
@@ -38,6 +43,9 @@ void Reset_PostView_Counters();
 // and the number of its rows (1 or 2).
 int Get_PostView_Rows(int point, int *first);
 
+// Calls write(row number, i) for every row of the first count member points i of the block.
+void For_PostView_Rows(int count, const std::function<void(int row, int i)> &write);
+
 // Index file of a check (at most one open). Head "POSTVIEW 200", "0", the number and the
 // bracketed title and subtitle: from the post-view head callback for kind 5 or its default;
 // when the callback answers 0, the check number, caption and the check's name.
@@ -52,3 +60,22 @@ int Is_PostView_Index_Open();
 // Copies the lines between "#{%10.10d" and "#}%10.10d" (key) of the text file into out (the
 // marker lines not copied; lines read up to 200 characters). 1 when the block was found.
 int Copy_Lastkollektiv_Text(FILE *text, int key, FILE *out);
+
+// ---- Data files ---------------------------------------------------------------------------------
+
+// The first block of a run: both point sets start at 0 and the append flag is off.
+int Is_First_PostView_Block();
+// Opens the next data file of the series (or the fixed name when given) for the object unless
+// the post-view skip filter answers bit 0 for (object, kind): "w" with the head on the first
+// block, "a" otherwise. The name goes into name. Null when skipped or not opened.
+FILE *Open_PostView_File(int series, const char *fixedName, const KVTExportHead *object, int kind,
+                         char *name, size_t size);
+// Closes the file and lists it in the index level of its kind (level -1: no entry) unless a
+// write failed.
+void Close_PostView_File(FILE *fp, const char *name, int level, int kind, NachweisData *data);
+// The number of an index level line from the level-number callback (0 without it).
+int Get_PostView_Level_Number(int kind, NachweisData *data);
+// The columns of a post-view file of the dump kind from the (node) dump column selector, or the
+// defaults when none is installed or it did not answer.
+std::vector<APP_DumpItem> Get_Dump_Columns(int kind, int checkType, bool node,
+                                           const std::vector<APP_DumpItem> &defaults);

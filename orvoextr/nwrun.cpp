@@ -4,6 +4,7 @@
 #include "mutools/usercomment.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/nwcaption.h"
 #include "orvoextr/nwchannel.h"
 #include "orvoextr/nwdetail.h"
 #include "orvoextr/nwdump.h"
@@ -58,6 +59,8 @@ void Clear_APP_Callbacks()
     keep.printPointSummary = callbacks.printPointSummary;
     keep.exportPointSummary = callbacks.exportPointSummary;
     callbacks = keep;
+    Set_Point_Message_Callback(nullptr);
+    Set_PostView_Title_Callback(nullptr);
 }
 
 void Set_Result_Components(int n) { resultComponents = n < 1 ? 1 : n; }
@@ -84,6 +87,14 @@ void Write_Point_Label(int i)
     labelSection(output, 100, label, Get_DetailPoint_Data(i)->text);
 }
 
+// (file-local) Appends " bei x = %.2f m", ", y = %.2f m", ", z = %.2f m" for the first count coordinates.
+static void appendCoordinates(char *label, int at, const float *row, int count)
+{
+    static const char *const axis[3] = {" bei x = %.2f m", ", y = %.2f m", ", z = %.2f m"};
+    for (int k = 0; k < 3 && k < count && row && at >= 0 && at < LABEL_SIZE; ++k)
+        at += snprintf(label + at, size_t(LABEL_SIZE - at), axis[k], row[k]);
+}
+
 void Write_Knoten_Label(int i)
 {
     int output = Get_Knoten_Output_Index(i);
@@ -93,19 +104,92 @@ void Write_Knoten_Label(int i)
     int node = 0;
     float *row = nullptr;
     Get_Knoten_Node(i, &node, &row);
-    if (callbacks.nodeLabel) {
+    if (callbacks.nodeLabel)
         callbacks.nodeLabel(label, LABEL_SIZE, i, output, node, row);
-    } else {
-        int n = snprintf(label, sizeof label, "Detailnachweisknoten %d", node);
-        static const char *const axis[3] = {" bei x = %.2f m", ", y = %.2f m", ", z = %.2f m"};
-        for (int k = 0; k < 3 && k < Get_Knoten_Coordinates() && row && n >= 0 && n < LABEL_SIZE; ++k)
-            n += snprintf(label + n, sizeof label - n, axis[k], row[k]);
-    }
+    else
+        appendCoordinates(label, snprintf(label, sizeof label, "Detailnachweisknoten %d", node), row,
+                          Get_Knoten_Coordinates());
     labelSection(output, 101, label, Get_KnotenPoint_Data(i)->text);
 }
 
-void Write_Point_Export_Object(int) {}
-void Write_Knoten_Export_Object(int) {}
+namespace {
+
+// The export objects of the points, one per type for the whole process (member points type 3,
+// node points and member points with coordinates type 4).
+KVTExportObject *memberObject = nullptr;
+KVTExportObject *nodeObject = nullptr;
+
+KVTExportObject *exportObject(KVTExportObject *&object, unsigned type, int doubles)
+{
+    if (!object) {
+        object = Create_KVTExportObject(type, -1, -1, nullptr, 1, nullptr);
+        if (object && !Resize_KVTParam(&object->param, 3, doubles, 0)) {
+            Free_KVTExportObject(object);
+            object = nullptr;
+        }
+    }
+    return object;
+}
+
+// Head, integers and doubles of the object, the callback's last change, then the object into
+// its NWEP.TMP section.
+void writeExportObject(KVTExportObject *o, int output, int id, const char *label, const int ints[3],
+                       const float *values, int count, int line, void (*change)(int, KVTExportObject *), int i)
+{
+    Set_KVTExportHead(o->head.type, output, id, label, &o->head);
+    Clear_KVTParam(&o->param);
+    std::copy(ints, ints + 3, o->param.ints);
+    for (int k = 0; k < count && k < o->param.nDoubles && values; ++k)
+        o->param.doubles[k] = values[k];
+    if (change)
+        change(i, o);
+    Begin_NWEP_Section(-3, 0, line);
+    Write_KVTExportObject(Get_NWEP_File(), o);
+}
+
+} // namespace
+
+namespace {
+
+// The export object of block point i: a member point (type 3), a node point (node) or a member
+// point with its coordinates (xyz), both type 4.
+void exportPoint(int i, bool node, bool xyz)
+{
+    const int output = node ? Get_Knoten_Export_Index(i) : Get_Point_Export_Index(i);
+    const int count = node ? Get_Knoten_Block_Count() : Get_Point_Block_Count();
+    if (!Get_NWEP_File() || i < 0 || i >= count || output < 0)
+        return;
+    const bool withCoordinates = node || xyz;
+    KVTExportObject *o = withCoordinates ? exportObject(nodeObject, 4, 12) : exportObject(memberObject, 3, 16);
+    if (!o)
+        return;
+    int number = 0;
+    float *row = nullptr;
+    if (node)
+        Get_Knoten_Node(i, &number, &row);
+    else
+        Get_Point_Node(i, &number, &row);
+    const int coordinates = std::min(node ? Get_Knoten_Coordinates() : xyz ? Get_Point_Stride() : 1, 3);
+    char label[LABEL_SIZE] = "";
+    auto labelCallback = node ? callbacks.nodeLabel : callbacks.memberLabel;
+    if (labelCallback)
+        labelCallback(label, LABEL_SIZE, i, output, number, row);
+    else if (withCoordinates)
+        appendCoordinates(label, snprintf(label, sizeof label, "Knoten %d", number), row, coordinates);
+    else
+        snprintf(label, sizeof label, "Punkt %d: Stab %d bei s = %.2f m", output, number, row ? row[0] : 0.0f);
+    const APP_DetailPoint *detail = node ? Get_KnotenPoint_Data(i) : Get_DetailPoint_Data(i);
+    const int ints[3] = {number, withCoordinates ? coordinates : 0, detail->number2};
+    writeExportObject(o, output, node ? Get_Knoten_Number(i) : Get_Point_Number(i), label, ints, row,
+                      row ? coordinates : 0, node ? 101 : 100,
+                      node ? callbacks.nodeExportObject : callbacks.memberExportObject, i);
+}
+
+} // namespace
+
+void Write_Point_Export_Object(int i) { exportPoint(i, false, false); }
+void Write_Point_Export_Object_Xyz(int i) { exportPoint(i, false, true); }
+void Write_Knoten_Export_Object(int i) { exportPoint(i, true, false); }
 
 void Begin_Progress_Span(int p)
 {
@@ -128,22 +212,16 @@ void Write_BEMS_Summary(NachweisGruppe_Result *summary)
     const int count = std::min(summary->rows, Get_Point_Block_Count());
     auto rowOf = [&](int i) { return summary->values ? summary->values + (long)i * summary->stride : nullptr; };
     auto statusOf = [&](int i) { return summary->status ? summary->status[i] : 0; };
-    if (!(callbacks.postViewSkip && (callbacks.postViewSkip(nullptr, 0, 0) & 1))) {
-        bool first = Get_Point_Block_Start() == 0 && Get_Knoten_Block_Start() == 0 && !Get_PostView_Append();
-        if (FILE *fp = KVTOpenComponentFile("BEMS.PVW", first ? "w" : "a")) {
-            if (first)
-                Write_Dump_Head(fp, nullptr, 0);
-            std::vector<APP_DumpItem> items;
-            for (int c = 0; c < summary->columns; ++c)
-                items.push_back({0, c});
-            for (int i = 0; i < count; ++i) {
-                int row = 0;
-                int rows = Get_PostView_Rows(Get_Point_Block_Start() + i, &row);
-                for (int k = 0; k < rows; ++k)
-                    Write_Dump_Row(fp, row + k, statusOf(i), items.data(), (int)items.size(), rowOf(i));
-            }
-            fclose(fp);
-        }
+    char name[32];
+    if (FILE *fp = Open_PostView_File(-1, "BEMS.PVW", nullptr, 0, name, sizeof name)) {
+        std::vector<APP_DumpItem> all;
+        for (int c = 0; c < summary->columns; ++c)
+            all.push_back({0, c});
+        const std::vector<APP_DumpItem> items = Get_Dump_Columns(8, 0, false, all);
+        For_PostView_Rows(count, [&](int row, int i) {
+            Write_Dump_Row(fp, row, statusOf(i), items.data(), (int)items.size(), rowOf(i));
+        });
+        fclose(fp);
     }
     struct Side {
         bool on;
@@ -268,6 +346,9 @@ void Exit_NachweisGruppe_Files()
 
 void Reset_Check_Run_State()
 {
+    Free_KVTExportObject(memberObject);
+    Free_KVTExportObject(nodeObject);
+    memberObject = nodeObject = nullptr;
     callbacks = APP_Callbacks{};
     resultComponents = 1;
     spanOpen = false;

@@ -6,6 +6,22 @@
 #include "kvtlib/kvtexport.h"
 #include "orvoextr/nwengine.h"
 
+struct APP_DumpItem;
+typedef void (*Check_Start_Callback)(int i, NachweisData *data, Nachweis *check, void *user,
+                                     int source);
+typedef void (*Check_End_Callback)(int i, NachweisData *data, Nachweis *check, void *user,
+                                   int source, int status, int components, const double *min,
+                                   const double *max, int checkValues, const double *checkMin,
+                                   const double *checkMax, ExtrInfo *checkSources);
+typedef void (*Check_End2_Callback)(int i, const Result_MinMax *envelope, Nachweis *check,
+                                    ExtrInfo *sources);
+typedef int (*Dump_Column_Callback)(int kind, int checkType, int *count,
+                                    const APP_DumpItem **items);
+typedef int (*Node_Value_Callback)(int node, int component, int side, double *value,
+                                   void *object, ExtrInfo_Entry *source);
+typedef int (*Node_Lastkollektiv_Callback)(int node, double *row, Lastkollektiv *lk,
+                                           ExtrInfo_Entry *source);
+
 // Point callbacks (process-wide, all null by default; i is a block-relative point index).
 struct APP_Callbacks {
     // (text, size, i, output number, member or node number, value row); fills text.
@@ -30,6 +46,43 @@ struct APP_Callbacks {
     // (object, kind, 0) -> flags; bit 0: no post-view file for the object (kind 0 check-group
     // summary, 1 extremization, 2 load collective, 3 check summary, 4 group, 5 check index).
     int (*postViewSkip)(const void *object, int kind, int zero);
+
+    // Point filters of the headings: (i) -> flag word; bit 1 (0x02) writes the point's headings.
+    // Without a filter every point answers 0xFFFF.
+    int (*printFilter)(int i);
+    int (*exportFilter)(int i);
+    // Check-start output of a member (node) point: (i, hook arguments of the running hook).
+    Check_Start_Callback printCheckStart1, printCheckStart2, printCheckStart3;
+    Check_Start_Callback exportCheckStart1, exportCheckStart2, exportCheckStart3;
+    Check_Start_Callback nodePrintCheckStart, nodeExportCheckStart;
+    // Check-end output of a member point into the spool, then into the report file, and of a
+    // node point.
+    Check_End_Callback printCheckEnd, exportCheckEnd;
+    Check_End2_Callback printCheckEnd2, exportCheckEnd2;
+    Check_End2_Callback printCheckEndNode, exportCheckEndNode;
+    // (component, max flag, extremization or group's extremization) -> text behind the
+    // "Extremierung" heading, or null for no heading.
+    const char *(*printExtrText)(int component, int max, Extremierung *object);
+    const char *(*exportExtrText)(int component, int max, Extremierung *object);
+    // (dump kind, check type, &count, &items) -> nonzero when it chose the columns of a post-view
+    // file (kinds: 6 load collective, 7 extremization, 8 check-group summary, 14 group, 15 check
+    // summary).
+    Dump_Column_Callback dumpColumns;
+    Dump_Column_Callback nodeDumpColumns;
+    // (kind, data) -> the number on a post-view index level line.
+    int (*postViewLevel)(int kind, NachweisData *data);
+    // (load collective) -> key of its text in the keyed text file; negative: no text.
+    int (*textKey)(Lastkollektiv *lk);
+    // (index, &r1, &r2, &r3) -> result (Get_Nachweis_Node_Data).
+    int (*nodeData)(int index, void **r1, void **r2, void **r3);
+    // Node-point values while a post-view file is written: groups and extremizations (node,
+    // component, side 0 min / 1 max, address of the value, object, source), load collectives
+    // (node, value row, load collective, source).
+    Node_Value_Callback printGroup, printObject, exportGroup, exportObject;
+    Node_Lastkollektiv_Callback printLastkollektiv, exportLastkollektiv;
+    // Last change of a point's export object before it is written.
+    void (*memberExportObject)(int i, KVTExportObject *object);
+    void (*nodeExportObject)(int i, KVTExportObject *object);
 };
 APP_Callbacks &Get_APP_Callbacks();
 // Every callback null except the two point-summary callbacks.
@@ -46,9 +99,13 @@ int Call_Check_Filter(Nachweis *check, void *user);
 void Write_Point_Label(int i);
 void Write_Knoten_Label(int i);
 
-// Export objects of points (bodies with the export objects of points).
+// Export object of exported block point i into its NWEP.TMP section (-3, 0, 100 / 101): a member
+// point (type 3: member number, 0, word 22 of its detail record; s), a node point (type 4: node
+// number, coordinate count, word 22; x, y, z) or a member point with its coordinates (type 4).
+// Nothing when NWEP.TMP is not open or i lies outside the block.
 void Write_Point_Export_Object(int i);
 void Write_Knoten_Export_Object(int i);
+void Write_Point_Export_Object_Xyz(int i);
 
 // Summary of the block: BEMS.PVW ("w" with its head on the first block, "a" after; one row per
 // member point, two for a point inside a member) and the per-point summary callbacks of the

@@ -1,12 +1,13 @@
 // Steel profiles by name: a built-in table of common rolled sections with their tabulated
-// section values (EN 10365), looked up by primary or alternative name.
+// section values (EN 10365, the T section EN 10055), looked up by primary or alternative name.
 #include "orvoextr/stprofil.h"
 
 #include <strings.h>
 
 namespace {
 
-// h, b, tw, tf [cm], A [cm2], I_y, I_z [cm4]; the remaining values are zero.
+// A double-T section ('D'): h, b, tw, tf [cm], A [cm2], I_y, I_z [cm4]; the remaining values
+// are zero.
 STEEL_PROFILE makeProfile(const char *name, const char *alt, float h, float b, float tw, float tf,
                           float a, float iy, float iz)
 {
@@ -24,6 +25,15 @@ STEEL_PROFILE makeProfile(const char *name, const char *alt, float h, float b, f
     return p;
 }
 
+// The same for a family other than the double-T sections ('U' channels, 'T' sections).
+STEEL_PROFILE makeProfile(char type, const char *name, float h, float b, float tw, float tf,
+                          float a, float iy, float iz)
+{
+    STEEL_PROFILE p = makeProfile(name, nullptr, h, b, tw, tf, a, iy, iz);
+    p.type = type;
+    return p;
+}
+
 const STEEL_PROFILE builtInProfiles[] = {
     makeProfile("HE100B", "HEB100", 10.0f, 10.0f, 0.6f, 1.0f, 26.0f, 449.5f, 167.3f),
     makeProfile("HE120B", "HEB120", 12.0f, 12.0f, 0.65f, 1.1f, 34.0f, 864.4f, 317.5f),
@@ -34,6 +44,8 @@ const STEEL_PROFILE builtInProfiles[] = {
     makeProfile("HE200A", "HEA200", 19.0f, 20.0f, 0.65f, 1.0f, 53.8f, 3692.0f, 1336.0f),
     makeProfile("IPE100", nullptr, 10.0f, 5.5f, 0.41f, 0.57f, 10.3f, 171.0f, 15.92f),
     makeProfile("IPE200", nullptr, 20.0f, 10.0f, 0.56f, 0.85f, 28.5f, 1943.0f, 142.4f),
+    makeProfile('U', "UPN100", 10.0f, 5.0f, 0.6f, 0.85f, 13.5f, 206.0f, 29.3f),
+    makeProfile('T', "T100", 10.0f, 10.0f, 1.1f, 1.1f, 20.9f, 179.0f, 88.3f),
 };
 
 }  // namespace
@@ -47,4 +59,16 @@ const STEEL_PROFILE *Find_Steel_Profile(const char *name)
             return &p;
     }
     return nullptr;
+}
+
+int Steel_Profile_Count(void)
+{
+    return int(sizeof builtInProfiles / sizeof builtInProfiles[0]);
+}
+
+const STEEL_PROFILE *Steel_Profile_At(int index)
+{
+    if (index < 0 || index >= Steel_Profile_Count())
+        return nullptr;
+    return &builtInProfiles[index];
 }

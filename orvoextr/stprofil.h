@@ -2,9 +2,10 @@
 // and the lookup Find_Steel_Profile.
 //
 // Until the steel-profile catalogue file is read, the lookup answers from a small built-in
-// table of common rolled sections (HE-B, HE-A, IPE). Section values are in centimetre units as
-// in the catalogue: value 0 the height h, 1 the width b, 2 the web thickness, 3 the flange
-// thickness, 4 the area A [cm2], 5 and 6 the second moments I_y (strong axis) and I_z [cm4].
+// table of common rolled sections (HE-B, HE-A, IPE, a UPN channel and a T section). Section
+// values are in centimetre units as in the catalogue: value 0 the height h, 1 the width b, 2 the
+// web thickness, 3 the flange thickness, 4 the area A [cm2], 5 and 6 the second moments I_y
+// (strong axis) and I_z [cm4].
 #pragma once
 
 #include <cstdint>
@@ -38,3 +39,8 @@ struct STEEL_PROFILE {
 // no profile has that name (or name is null). The record stays valid for the whole process and
 // must not be changed.
 const STEEL_PROFILE *Find_Steel_Profile(const char *name);
+
+// The profiles of the catalogue in catalogue order, for lists that offer them (the profile
+// manager): their number, and the profile at index (null outside 0 .. count - 1).
+int Steel_Profile_Count(void);
+const STEEL_PROFILE *Steel_Profile_At(int index);

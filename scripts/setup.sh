@@ -22,6 +22,7 @@ packages=(
   x11-apps x11-utils netpbm  # xwd, xwininfo, xwdtopnm: the picture of kolpsapp on a machine without display
   p7zip-full  # 7za: extraction of archived components for the cut-force import
   poppler-utils  # pdftotext: the tests of printed print lists read the PDF's text
+  qttranslations5-l10n  # qtbase_de.qm: Qt's standard buttons in German ("Abbrechen")
   locales  # locale sources: the numeric-locale tests build a private de_DE.UTF-8 from them
 )
 missing=()

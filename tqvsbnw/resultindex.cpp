@@ -2,6 +2,7 @@
 #include "tqvsbnw/resultindex.h"
 
 #include "orvoextr/appresult.h"
+#include "orvoextr/appresultfile.h"
 #include "orvoextr/lastmodell.h"
 
 ResultItem resultItemTable[RESULT_ITEM_MAX];
@@ -35,14 +36,14 @@ APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int
     // A layer whose owner was not resolved (null) belongs to no result object.
     if (!source)
         return nullptr;
-    for (APP_Result_Buffer *b = appResultFirst; b; b = b->next) {
-        if (b->objtype != kind || b->nlayer <= 0 || !b->layerOwners)
+    for (APP_Result_Buffer *b : appResultList) {
+        if (b->owner != kind)
             continue;
-        for (int i = 0; i < b->nlayer; ++i) {
-            if (b->layerOwners[i] != source)
+        for (int i = 0; i < b->rowCount(); ++i) {
+            if (b->rows[size_t(i)] != source)
                 continue;
             if (layout)
-                *layout = Get_Result_LType(b->ltype);
+                *layout = Get_Result_LType(b->resultType);
             if (row)
                 *row = i;
             return b;
@@ -54,8 +55,8 @@ APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int
 void rebuildResultItems()
 {
     resultItemCount = 0;
-    for (APP_Result_Buffer *b = appResultFirst; b; b = b->next)
-        for (int row = 0; row < b->nlayer; ++row)
+    for (APP_Result_Buffer *b : appResultList)
+        for (int row = 0; row < b->rowCount(); ++row)
             if (!appendResultItem(b, row))
                 return;
 }

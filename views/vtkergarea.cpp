@@ -136,14 +136,14 @@ void vtkSliderCallbackDef::Execute(vtkObject *caller, unsigned long, void *)
 
 // ---- Automatic exaggeration ------------------------------------------------------------------
 
-double deformationScale(const APP_Result_Buffer *buffer, int item)
+double deformationScale(APP_Result_Buffer *buffer, int item)
 {
     if (!buffer)
         return 1.0;
     // Extent of the buffer's points in millimetres.
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    for (int i = 0; i < buffer->npoint && buffer->positions; ++i) {
-        const double *p = buffer->positions + size_t(i) * size_t(buffer->npos);
+    for (int i = 0; i < buffer->npoint && !buffer->positions.empty(); ++i) {
+        const double *p = buffer->positions.data() + size_t(i) * size_t(buffer->npos);
         const double x = buffer->npos > 0 ? p[0] * 1000.0 : 0.0;
         const double y = buffer->npos > 1 ? p[1] * 1000.0 : 0.0;
         if (i == 0) {
@@ -157,7 +157,7 @@ double deformationScale(const APP_Result_Buffer *buffer, int item)
     }
     const double D = std::sqrt((xmax - xmin) * (xmax - xmin) + (ymax - ymin) * (ymax - ymin));
 
-    const int family = Get_Result_LType(buffer->ltype);
+    const int family = Get_Result_LType(buffer->resultType);
     if (family != 2 && family != 7)
         return 1.0;
     const int first = family == 2 ? 0 : 16;  // check envelopes keep their displacements at 16
@@ -470,8 +470,8 @@ VtkErgArea::ResultSource VtkErgArea::applyResult(void *object, int id, int comp,
     component = comp;
     int family = 0;
     s.buffer = findResultNode(id, object, &family, &s.item);
-    layoutFamily = s.buffer ? Get_Result_LType(s.buffer->ltype) : 0;
-    void *record = s.buffer && s.buffer->layerOwners ? s.buffer->layerOwners[s.item] : nullptr;
+    layoutFamily = s.buffer ? Get_Result_LType(s.buffer->resultType) : 0;
+    void *record = s.buffer ? s.buffer->rows[size_t(s.item)] : nullptr;
     switch (s.buffer ? layoutFamily : -1) {
     case 2:
         s.resultKind = LastfallType;

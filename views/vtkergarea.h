@@ -61,7 +61,7 @@ public:
 // (metres, taken as millimetres x 1000) over the largest displacement of the item (by layout
 // family and calc_mode). 1 (true scale) without buffer, for a largest displacement of 0 and for
 // layout families other than 2 and 7.
-double deformationScale(const APP_Result_Buffer *buffer, int item);
+double deformationScale(APP_Result_Buffer *buffer, int item);
 
 class VtkErgArea : public QVTKOpenGLNativeWidget {
     Q_OBJECT

@@ -384,7 +384,8 @@ double washerBearingCapacity(int material, double fc90k, double plateThickness, 
 {
     const double dw =
         isMetalPlate(material) ? std::min(4 * d, 12 * plateThickness) : washerDiameter;
-    return 3 * fc90k * kPi / 4 * (dw * dw - (d + 1) * (d + 1));
+    // A washer no wider than the hole bears nothing (never a negative capacity).
+    return std::max(0.0, 3 * fc90k * kPi / 4 * (dw * dw - (d + 1) * (d + 1)));
 }
 
 double washerBearingCapacityOfMember(const KOLP_AUFBAU *layup, int material, int direction,

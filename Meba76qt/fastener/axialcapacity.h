@@ -38,7 +38,8 @@ double fastenerHeadPullThrough(int fastenerType, int material, int grade, double
                                int productSetting, double d, double headDiameter,
                                double innerDiameter, int washerFlag, int wetInstallation,
                                double crownAngle, double *outValue, int *outMessage);
-// 3 f_c,90,k A with A = pi/4 (d_w^2 - (d + 1)^2); a metal plate takes d_w = min(4 d, 12 t).
+// 3 f_c,90,k A with A = pi/4 (d_w^2 - (d + 1)^2), 0 when d_w <= d + 1; a metal plate takes
+// d_w = min(4 d, 12 t).
 double washerBearingCapacity(int material, double fc90k, double plateThickness, double d,
                              double washerDiameter);
 // The same with f_c,90,k of the first layer of the layup in the given direction (0 x, 1 y); with

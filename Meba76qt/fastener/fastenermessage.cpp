@@ -696,7 +696,287 @@ const char *textOf(int code, bool annex)
     return nullptr;
 }
 
+// ---- Notices ----------------------------------------------------------------------------------
+
+// Texts that several codes share.
+const char kSplitting[] =
+    "Wegen der Spaltgefahr des Holzes muss bei Nagelverbindungen ohne Vorbohrung die "
+    "Dicke t von Bauteilen aus Vollholz einen Mindestwert entsprechend 8.3.1.2(7), Gl. "
+    "(8.19) einhalten ";
+const char kSplittingDin[] =
+    "Wegen der Spaltgefahr des Holzes muss bei Nagelverbindungen ohne Vorbohrung die "
+    "Dicke t von Bauteilen aus Vollholz einen Mindestwert entsprechend 12.5.2(13), Gl. "
+    "(218) einhalten ";
+const char kPressIn[] = "Einpressd\x81" "bel sind in Verbindung mit Laubholz nicht erlaubt ";
+const char kPressInDin[] = "Einpressd\x81" "bel sind in Verbindung mit Laubholz nicht erlaubt";
+
+const MessageText kNotices[] = {
+    {6,
+     "Das Verbindungsmittel ist zu kurz und dringt nicht tief genug in das Seitenholz "
+     "ein. W\x84hlen Sie ein l\x84ngeres Verbindungsmittel ",
+     SAME},
+    {11,
+     "Das Verbindungsmittel ist zu lang und durchdringt das \x84u\xE1" "ere Seitenholz ",
+     SAME},
+    {14, kSplitting, kSplittingDin},
+    {15, kSplitting, kSplittingDin},
+    {16, kSplitting, kSplittingDin},
+    {25,
+     "Mindestabstand senkrecht zur Faserrichtung a2 unterschritten ",
+     "Mindestabstand a2 senkrecht zur Faserrichtung unterschritten "},
+    {48,
+     "Bei D\x81" "beln besonderer Bauart muss die Rohdichte < 500kg/m3 sein. ",
+     NONE},
+    {96,
+     "Mindestabstand a4,tc \x81" "berschritten, Holz nicht hoch genug",
+     "Mindestabstand a2tc \x81" "berschritten, Holz nicht hoch genug"},
+    {102, kPressIn, kPressInDin},
+    {103, kPressIn, NONE},
+    {104, kPressIn, kPressInDin},
+    {105, kPressIn, kPressInDin},
+    {106, kPressIn, NONE},
+    {108,
+     "Sparren nicht hoch genug => Verbindungsmittel k\x94nnen nicht untergebracht werden",
+     SAME},
+    {110,
+     "N\x84gelVerbindungsmittel ist zu kurz oder Seitenholz zu dick",
+     "N\x84gel zu kurz oder Seitenholz ist zu dick"},
+    {121,
+     "Mindestabstand a1 der Verbindungsmittel am Kehlbalken unterschritten",
+     SAME},
+    {122,
+     "Oberer/Unterer Mindestrandabstand am Kehlbalken (a4c, a4t) unterschritten",
+     "Oberer/Unterer Mindestrandabstand am Kehlbalken (a2c, a2t) unterschritten"},
+    {123,
+     "Oberer/Unterer Mindestrandabstand am Sparren (a4c, a4t) unterschritten",
+     "Oberer/Unterer Mindestrandabstand am Sparren (a2c, a2t) unterschritten"},
+    {124,
+     "Bitte mindestens eine  g\x81ltige Schnittgr\x94\xE1" "enkombination eingeben",
+     SAME},
+    {125,
+     "Zu wenig Verbindungsmittel am Kehlbalkenanschluss gew\x84hlt",
+     SAME},
+    {126,
+     "Zu wenig Verbindungsmittel am Sparrenanschluss gew\x84hlt",
+     SAME},
+    {142,
+     "D\x81" "bel aus Aluminium nicht in Nutzungsklasse 3 erlaubt ",
+     SAME},
+    {143,
+     "Rechtes Seitenholz nicht hoch genug ",
+     SAME},
+    {144,
+     "Mittenholz nicht hoch genug ",
+     SAME},
+    {164,
+     "Bei Klammern darf nur die beharzte L\x84nge zur Ermittling von Rax angesetzt werden ",
+     "Bei Klammern darf nur die beharzte L\x84nge zur Ermittlung von Rax angesetzt "
+     "werden (s. DIN 1052, 12.8.3(1) "},
+    {165,
+     "gem\x84\xE1 DIN 1052, 12.8.1(9) muss zur Ermittlung von Rax die Einschlagtiefe "
+     "f\x81r glattsch\x84" "ftige N\x84gel und Sondern\x84gel der "
+     "Tragf\x84higkeitsklasse 1 mindestens 12d betragen ",
+     SAME},
+    {166,
+     "gem\x84\xE1 DIN 1052, 12.8.1(9) muss zur Ermittlung von Rax die Einschlagtiefe "
+     "f\x81r Sondern\x84gel der Tragf\x84higkeitsklassen 2 und 3 mindestens 8d betragen ",
+     SAME},
+    {167,
+     "gem\x84\xE1 DIN 1052, 12.8.1(9) wurde zur Ermittlung von Rax die Einschlagtiefe "
+     "lef auf 20d begrenzt ",
+     SAME},
+    {168,
+     "Fv,Rk nicht ermittelbar ",
+     "Rk nicht ermittelbar "},
+    {169,
+     "Lochleibungsspannung im Seitenholz nicht ermittelbar ",
+     SAME},
+    {170,
+     "Lochleibungsspannung im Mittenholz nicht ermittelbar ",
+     SAME},
+    {1000,
+     "gem\x84\xE1 Zulassung ETA-03/0050 f\x81r Fermacellplatten darf bei einschnittigen "
+     "Verbindungen mit N\x84geln oder Klammern bei \x81" "berwiegend kurzzeitiger "
+     "Beanspruchung die charakteristische Tragf\x84higkeit parallel zum Rand der "
+     "Gipsfaserplatte um einen Anteil \xA3" "Fv,Rk erh\x94ht werden ",
+     "gem\x84\xE1 Zulassung Z-9.1-434 f\x81r Fermacellplatten darf bei einschnittigen "
+     "Verbindungen mit N\x84geln oder Klammern bei \x81" "berwiegend kurzzeitiger "
+     "Beanspruchung die charakteristische Tragf\x84higkeit parallel zum Rand der "
+     "Gipsfaserplatte um einen Anteil \xA3Rk erh\x94ht werden "},
+    {1001,
+     "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondern\x84geln der "
+     "Tragf\x84higkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf "
+     "der charakteristische Wert der Tragf\x84higkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um "
+     "einen Anteil \xA3" "Fv,Rk erh\x94ht werden ",
+     "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondern\x84geln der "
+     "Tragf\x84higkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf "
+     "der charakteristische Wert der Tragf\x84higkeit Rk nach Gl. (226) um einen Anteil "
+     "\xA3Rk erh\x94ht werden "},
+    {1002,
+     "Bei einschnittigen Verbindungen mit Holzschrauben darf der charakteristische Wert "
+     "der Tragf\x84higkeit Fv,Rk infolge der Seilwirkung um einen Anteil \xA3Rk "
+     "erh\x94ht werden ",
+     "Bei einschnittigen Verbindungen mit Holzschrauben darf der charakteristische Wert "
+     "der Tragf\x84higkeit Rk infolge des Einh\x84ngeeffektes um einen Anteil \xA3Rk "
+     "erh\x94ht werden "},
+    {1003,
+     "Bei Verbindungen mit Bolzen darf der charakteristische Wert der Tragf\x84higkeit "
+     "Fv,Rk infolge der Seilwirkung um einen Anteil \xA3" "Fv,Rk erh\x94ht werden ",
+     "Bei Verbindungen mit Passbolzen darf der charakteristische Wert der "
+     "Tragf\x84higkeit Rk infolge des Einh\x84ngeeffektes um einen Anteil \xA3Rk "
+     "erh\x94ht werden "},
+    {1005,
+     "gem\x84\xE1 ETA-11/0190, A.1.4.1 m\x81ssen bei Douglasien und bei nicht "
+     "vorgebohrten Schrauben die Mindestabst\x84nde in Faserrichtung um 50% erh\x94ht "
+     "werden ",
+     SAME},
+    {1006,
+     "gem\x84\xE1 ETA-11/0190, 4.2 d\x81rfen Schrauben mit \x8C \xF2 8 mm ohne Vorbohren "
+     "nur in die Holzarten Fichte, Tanne oder Kiefer eingeschraubt werden ",
+     SAME},
+    {1007,
+     "N\x84gel in vorgebohrten Nagell\x94" "chern d\x81rfen nach NAD 8.3.2(NA.11) nicht "
+     "auf Herausziehen beansprucht werden ",
+     "gem\x84\xE1 DIN 1052, 12.8.1(3) d\x81rfen N\x84gel in vorgebohrten Nagell\x94"
+     "chern nicht auf Herausziehen beansprucht werden "},
+    {1008,
+     "gem\x84\xE1 DIN 1052, 12.3(4) wurde zur Ermittlung von fhak, k90=1 gesetzt ",
+     SAME},
+    {1009,
+     "Abminderung von f1k auf 1/3 Rax gem\x84\xE1 DIN 1052-10, A.1(2)b ",
+     "Abminderung von f1k auf 1/3 Rax gem\x84\xE1 DIN 1052, 12.8.3(2) "},
+    {1010,
+     "Abminderung von Rax auf 70% gem\x84\xE1 8.4.5(5) ",
+     "Abminderung von Rax auf 70% gem\x84\xE1 DIN 1052, 12.8.3(3) "},
+    {1011,
+     "Mindestholzdicke (24mm) des Seitenholz unterschritten => Fv,Rk=0 ",
+     "Mindestholzdicke (24mm) des Seitenholz unterschritten, gem. DIN 1052, 7.2.3(1), => "
+     "Rk=0 "},
+    {1012,
+     "Wenn der Bohrlochdurchmesser nicht gr\x94\xE1" "er als der Kerndurchmesser des "
+     "Sondernagels ist, darf gem\x84\xE1 NAD 8.3.2 (NA.13) der Ausziehparameter fax,k "
+     "mit 70% in Ansatz gebracht werden ",
+     "Wenn der Bohrlochdurchmesser nicht gr\x94\xE1" "er als der Kerndurchmesser des "
+     "Sondernagels ist, darf der Ausziehparameter f1,k mit 70% in Ansatz gebracht werden "},
+    {1013,
+     "Rax zu Null gesetzt, da der Einschraubwinkel < 30 (ETA-12/0114, 2.1) ",
+     "Rax zu Null gesetzt, da der Einschraubwinkel < 30 (ETA-12/0114 2.1) "},
+    {1015,
+     "Rax zu Null gesetzt, da der Einschraubwinkel < 30 (ETA-11/0190, A.1.3.1)",
+     "Rax zu Null gesetzt, da der Einschraubwinkel < 30 (ETA-11/0190 A.1.3.1)"},
+    {1016,
+     "gem\x84\xE1 Z-9.1-449 wird bei Verwendung von Holzwerkstoffen ohne "
+     "Unterlegscheiben der Kopfziehwiderstand zu Null gesetzt ",
+     SAME},
+    {1017,
+     "Das Gewinde nach DIN 7998 hat einen Einfluss auf die charakteristische "
+     "Tragf\x84higkeit auf Zug in Schaftrichtung ",
+     SAME},
+    {1018,
+     "Die Mindestdicke t darf bei Nadelh\x94lzern auch nach Gleichung (8.18) berechnet "
+     "werden, sofern die Randabst\x84nde senkrecht zur Faser erh\x94ht werden ",
+     "Die Mindestdicke t darf bei Nadelh\x94lzern auch nach Gleichung (219) berechnet "
+     "werden, sofern die Randabst\x84nde senkrecht zur Faser erh\x94ht werden "},
+    {1019,
+     "Minimaler Abstand a1 unterschritten ",
+     "Minimaler Abstand a1 in Faserrichtung unterschritten "},
+    {1020,
+     "gem\x84\xE1 ETA-12/0114, 4.2.2 d\x81rfen Schrauben mit \x8C \xF2 8 mm ohne "
+     "Vorbohren nur in die Holzarten Fichte, Tanne oder Kiefer eingeschraubt werden ",
+     SAME},
+    {1021,
+     "gem\x84\xE1 ETA-12/0114, 4.2.4 m\x81ssen bei Douglasien und bei nicht vorgebohrten "
+     "Schrauben die Mindestabst\x84nde in Faserrichtung um 50% erh\x94ht werden ",
+     SAME},
+    {1022,
+     "gem\x84\xE1 ETA-19/0553, Anhang B m\x81ssen bei Douglasien und bei nicht "
+     "vorgebohrten Schrauben die Mindestabst\x84nde in Faserrichtung um 50% erh\x94ht "
+     "werden ",
+     SAME},
+    {1023,
+     "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 \xCB\xCB sein ",
+     SAME},
+};
+
+// The codes whose notice is the text of fastenerMessage.
+bool noticeAsMessage(int code)
+{
+    return code == 49 || code == 95 || (code >= 97 && code <= 101) || code == 107 || code == 109
+           || (code >= 111 && code <= 114) || code == 129 || (code >= 145 && code <= 163)
+           || code == 1004 || code == 1014;
+}
+
+const char *noticeOf(int code, bool annex)
+{
+    if (noticeAsMessage(code))
+        return textOf(code, annex);
+    if (annex && (code == 1000 || code == 1001) && !activeEc5Nad->nationalRules)
+        return " ";
+    for (const MessageText &t : kNotices) {
+        if (t.code != code)
+            continue;
+        const char *text = annex ? t.annex : (t.din == SAME ? t.annex : t.din);
+        return text == NONE ? nullptr : text;
+    }
+    return nullptr;
+}
+
+// The DOS text in Latin-1 letters: the umlauts and sharp s mapped, Delta written as d (ds in the
+// DIN text of code 1003), the pair "diameter >=" as "d>="; other bytes are kept.
+void toLatin1(const char *dos, bool deltaS, char *out, size_t size)
+{
+    size_t n = 0;
+    auto put = [&](const char *text) {
+        for (; *text && n + 1 < size; ++text)
+            out[n++] = *text;
+    };
+    for (const char *c = dos; *c; ++c) {
+        const unsigned char b = static_cast<unsigned char>(*c);
+        if (b == 0x8C && c[1] == ' ' && static_cast<unsigned char>(c[2]) == 0xF2) {
+            put("d>=");
+            c += 2;
+            continue;
+        }
+        switch (b) {
+        case 0x84: put("\xE4"); break;
+        case 0x94: put("\xF6"); break;
+        case 0x81: put("\xFC"); break;
+        case 0x8E: put("\xC4"); break;
+        case 0x99: put("\xD6"); break;
+        case 0x9A: put("\xDC"); break;
+        case 0xE1: put("\xDF"); break;
+        case 0xA3: put(deltaS ? "ds" : "d"); break;
+        default: {
+            const char one[2] = {*c, 0};
+            put(one);
+        }
+        }
+    }
+    out[n] = 0;
+}
+
 } // namespace
+
+const char *fastenerNotice(int code)
+{
+    static char buffer[1024];
+    if (code == 0)
+        return nullptr;
+    const char *text = noticeOf(code, activeEc5Nad != nullptr);
+    std::snprintf(buffer, sizeof buffer, "%s", text ? text : "");
+    return buffer;
+}
+
+const char *fastenerNoticeLatin1(int code)
+{
+    static char buffer[1024];
+    if (code == 0)
+        return nullptr;
+    const bool annex = activeEc5Nad != nullptr;
+    const char *text = noticeOf(code, annex);
+    toLatin1(text ? text : "", code == 1003 && !annex, buffer, sizeof buffer);
+    return buffer;
+}
 
 const char *fastenerMessage(int code)
 {

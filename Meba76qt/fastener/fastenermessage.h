@@ -16,3 +16,10 @@
 // A code without a text in the active rule set gives an empty text, never the text of an
 // earlier call.
 const char *fastenerMessage(int code);
+
+// The notice table of the joint dialog: a subset of the codes, partly worded at more length, and
+// the notices 1020 to 1023. Each operation has its own buffer, valid until its next call; null
+// for code 0. A code without a notice in the active rule set gives an empty text.
+const char *fastenerNotice(int code);
+// The same texts in Latin-1 letters (Delta written as d, "diameter >=" as "d>=").
+const char *fastenerNoticeLatin1(int code);

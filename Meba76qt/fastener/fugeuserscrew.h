@@ -13,7 +13,7 @@ struct FugeUserScrew {
     int stainless;
     int washer;
     int washerKind;   // 1 "gepresste", else "gedrehte"
-    int reserved1;
+    int washerAuto;   // the washer is chosen automatically
     int assyPlus;     // ", Assy PLUS"; not stored in the project data file
     double d;
     double dk;

@@ -3,7 +3,11 @@
 // and the display sizes of the items.
 #include "app/tests/windowfixture.h"
 
+#include "app/beamdialogseam.h"
 #include "editor/arealoaditem.h"
+#include "editor/beamitem.h"
+#include "editor/detailpointitems.h"
+#include "editor/detailpunktdialogs.h"
 #include "editor/graphicsscene.h"
 #include "editor/graphicsview.h"
 #include "editor/griddialog.h"
@@ -14,11 +18,14 @@
 #include "editor/lochrectitem.h"
 #include "editor/pointsupportitem.h"
 #include "model/kolploads.h"
+#include "model/kolppoints.h"
 #include "model/kolptreeitem.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "platform/text/dostext.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -31,12 +38,6 @@
 #include <cstdlib>
 
 namespace {
-
-QGraphicsItem *sceneItemOf(QStandardItem *node)
-{
-    auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
-    return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
-}
 
 // A load-case node with the id below "Gesamte Belastung" (through an action node).
 QStandardItem *addLoadCase(MainWindow &w, int id)
@@ -62,6 +63,64 @@ void expectBox(QString *text, int answer)
     });
 }
 
+// A double click of the left button on the item.
+void doubleClick(QGraphicsItem *item)
+{
+    QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMouseDoubleClick);
+    e.setButton(Qt::LeftButton);
+    e.setScenePos(item->scenePos());
+    item->scene()->sendEvent(item, &e);
+}
+
+// The stand-ins of the beam dialogs: plain dialogs that keep what they were made with; the
+// scripted answer looks at them.
+struct BeamCheckDialog : QDialog {
+    using QDialog::QDialog;
+    KOLP_NW_SETTINGS *settings = nullptr;
+    double betaN = -1.0;  // -1: the steel dialog
+};
+QDialog *makeBeamDialog(QWidget *parent, KOLP_TreeItem *)
+{
+    return new QDialog(parent);
+}
+QDialog *makeTimberCheck(QWidget *parent, KOLP_NW_SETTINGS *settings, double betaN)
+{
+    auto *d = new BeamCheckDialog(parent);
+    d->settings = settings;
+    d->betaN = betaN;
+    return d;
+}
+QDialog *makeSteelCheck(QWidget *parent, KOLP_NW_SETTINGS *settings)
+{
+    auto *d = new BeamCheckDialog(parent);
+    d->settings = settings;
+    return d;
+}
+
+// Installs makers for the life of a test.
+struct BeamDialogsInstalled {
+    explicit BeamDialogsInstalled(const BeamDialogMakers &m) : previous(setBeamDialogMakers(m)) {}
+    ~BeamDialogsInstalled() { setBeamDialogMakers(previous); }
+    BeamDialogMakers previous;
+};
+
+// Shows the window with the system tree open and saves its picture in the build folder.
+void savePicture(MainWindow &w, const char *name)
+{
+    w.resize(1100, 700);
+    w.treeSystem->expandAll();
+    w.show();
+    QCoreApplication::processEvents();
+    w.slotFitPage();
+    EXPECT_TRUE(w.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/") + QLatin1String(name)));
+}
+
+template <class T>
+T *sceneItemAs(QStandardItem *node)
+{
+    return static_cast<T *>(variantPointer(node->data(SceneItemRole)));
+}
+
 } // namespace
 
 class ElementsTest : public WindowTest {
@@ -85,6 +144,26 @@ protected:
             if (more)
                 more();
         });
+    }
+    // Adds a beam from (-1000, 0) to (1000, 0) with detail points at the stations 0, 500 and
+    // 2000, an area detail point and an in-plane and a plate check point.
+    static void fillPoints()
+    {
+        MEBA95_DATA &d = meba95_data;
+        auto *beam = new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
+        for (double s : {0.0, 500.0, 2000.0})
+            beam->detailPoints << new DetailPunkt(nullptr, QStringLiteral("Punkt %1").arg(s), 1, 1,
+                                                  -1000.0 + s, 0.0, s);
+        d.beams << beam;
+        d.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Ecke"), 0, 1, 1500.0, 1000.0, 0.0);
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT s;
+        s.x = -500.0;
+        s.y = 800.0;
+        d.wall.scheibePoints << s;
+        KOLP_WAND_NW_VERF_PLATTE_POINT p;
+        p.x = 500.0;
+        p.y = 800.0;
+        d.wall.plattePoints << p;
     }
 };
 
@@ -115,12 +194,7 @@ TEST_F(ElementsTest, LoadedElementsAppearInSceneTreeAndList)
     EXPECT_EQ(w->pointSupportGroup->rowCount(), 1);
     EXPECT_EQ(w->scene->items().size(), 5);  // wall, two openings, two supports
 
-    w->resize(1100, 700);
-    w->treeSystem->expandAll();
-    w->show();
-    QCoreApplication::processEvents();
-    w->slotFitPage();
-    EXPECT_TRUE(w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/elementswindow.png")));
+    savePicture(*w, "elementswindow.png");
 }
 
 TEST_F(ElementsTest, LoadWithoutLoadCaseIsDroppedWithOneWarning)
@@ -471,4 +545,304 @@ TEST_F(ElementsTest, CheckSettingsWithoutBeamsAreTheWalls)
     EXPECT_EQ(w->DinEinstellungen(), 1);
     EXPECT_TRUE(wallDialog);
     EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+}
+
+TEST_F(ElementsTest, BeamsDetailPointsAndCheckPointsAppearInSceneAndTree)
+{
+    writeElements(fillPoints);
+    auto w = open();
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    KOLP_BEAM *beam = meba95_data.beams[0];
+    ASSERT_EQ(w->beamGroup->rowCount(), 1);
+    QStandardItem *beamNode = w->beamGroup->child(0);
+    EXPECT_EQ(beamNode->text(), QStringLiteral("Stab 1"));
+    EXPECT_EQ(beamNode->data(TypeRole).toInt(), int(BeamItemType));
+    EXPECT_EQ(variantPointer(beamNode->data(RecordRole)), beam);
+    auto *beamItem = sceneItemAs<BeamItem>(beamNode);
+    ASSERT_NE(beamItem, nullptr);
+    EXPECT_EQ(beamItem->getFemRand(), 12);
+    EXPECT_EQ(beamItem->edgeBeam, 0);
+    EXPECT_EQ(beamItem->treeItem, beamNode);
+    // Beams are filed before the line supports; the current row stays 0.
+    ASSERT_EQ(w->lineResultList->count(), 2);
+    EXPECT_EQ(linkedTreeItem(beamNode), w->lineResultList->item(0));
+    EXPECT_EQ(w->lineResultList->item(0)->text(), QStringLiteral("Stab 1"));
+    EXPECT_EQ(w->lineResultList->currentRow(), 0);
+
+    // The beam's points in the record's order, each item paired with its record.
+    ASSERT_EQ(w->detailBeamGroup->rowCount(), 3);
+    ASSERT_EQ(beamItem->detailItems.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QStandardItem *node = w->detailBeamGroup->child(i);
+        DetailPunkt *p = beam->detailPoints[i];
+        EXPECT_EQ(variantPointer(node->data(RecordRole)), p);
+        EXPECT_EQ(p->treeItem, node);
+        EXPECT_EQ(node->text(), p->name);
+        EXPECT_EQ(beamItem->detailItems[i], sceneItemAs<DetailPointBeamItem>(node));
+        EXPECT_EQ(beamItem->detailItems[i]->pos(), QPointF(p->x, p->y));
+    }
+    ASSERT_EQ(w->detailAreaGroup->rowCount(), 1);
+    EXPECT_EQ(w->detailAreaGroup->child(0)->text(), QStringLiteral("Ecke"));
+    EXPECT_EQ(meba95_data.detailPoints[0]->treeItem, w->detailAreaGroup->child(0));
+    ASSERT_EQ(w->verfPointGroup->rowCount(), 2);
+    EXPECT_EQ(w->verfPointGroup->child(0)->text(), QStringLiteral("S"));
+    EXPECT_EQ(w->verfPointGroup->child(1)->text(), QStringLiteral("P"));
+    EXPECT_EQ(meba95_data.wall.scheibePoints[0].treeItem, w->verfPointGroup->child(0));
+    EXPECT_EQ(meba95_data.wall.plattePoints[0].treeItem, w->verfPointGroup->child(1));
+    EXPECT_EQ(sceneItemAs<DetailPointVerfItem>(w->verfPointGroup->child(1))->pos(), QPointF(500.0, 800.0));
+    // wall, two openings, two supports, the beam, four detail points, two check points
+    EXPECT_EQ(w->scene->items().size(), 12);
+    // The editor's dialogs find the window's wall item through the host.
+    EXPECT_EQ(static_cast<EditorHost *>(w.get())->wallItem(), w->wallItem);
+    // Selecting "Dtl. Area" selects the area points, a single point row nothing.
+    w->treeSystem->selectionModel()->select(w->detailAreaGroup->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(sceneItemOf(w->detailAreaGroup->child(0))->isSelected());
+    w->scene->clearSelection();
+    w->treeSystem->selectionModel()->select(w->detailBeamGroup->child(0)->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(w->scene->selectedItems().isEmpty());
+    w->scene->clearSelection();
+
+    // Double clicks: a check point opens nothing, a detail point its dialog.
+    doubleClick(sceneItemAs<DetailPointVerfItem>(w->verfPointGroup->child(0)));
+    bool detailDialog = false;
+    kvt::scriptAction([&detailDialog](QWidget *box) {
+        detailDialog = qobject_cast<DetailPunktSingleDialog *>(box) != nullptr;
+        return 0;
+    });
+    doubleClick(sceneItemAs<DetailPointAreaItem>(w->detailAreaGroup->child(0)));
+    EXPECT_TRUE(detailDialog);
+    EXPECT_EQ(KVTScriptPending(), 0);
+
+    // Display sizes: beam x 1, detail points and check points x 2.
+    displaySettings.symbol_size[DK_BEAM] = 30;
+    displaySettings.symbol_size[DK_DETAILPKT] = 30;
+    displaySettings.symbol_size[DK_VERFPKT] = 40;
+    displaySettings.font_size[DK_DETAILPKT] = 10;
+    w->updateGrafSettingsItems(displaySettings);
+    EXPECT_EQ(beamItem->symbolSize, 30);
+    EXPECT_EQ(beamItem->detailItems[0]->symbolSize, 60);
+    EXPECT_EQ(beamItem->detailItems[0]->fontSize, 2);  // 10 x 0.25, fraction dropped
+    EXPECT_EQ(sceneItemAs<DetailPointAreaItem>(w->detailAreaGroup->child(0))->symbolSize, 60);
+    EXPECT_EQ(sceneItemAs<DetailPointVerfItem>(w->verfPointGroup->child(0))->symbolSize, 80);
+
+    displaySettings = DARSTELLUNG_DATA();
+    w->updateGrafSettingsItems(displaySettings);
+    savePicture(*w, "elementsbeams.png");
+}
+
+TEST_F(ElementsTest, DeletingABeamRemovesItsDetailPoints)
+{
+    writeElements(fillPoints);
+    auto w = open();
+    auto *beamItem = sceneItemAs<BeamItem>(w->beamGroup->child(0));
+    const int items = w->scene->items().size();
+
+    // One point of the beam: record and item leave both lists together.
+    KOLP_BEAM *beam = meba95_data.beams[0];
+    DetailPunkt *kept = beam->detailPoints[2];
+    QGraphicsItem *middle = beamItem->detailItems[1];
+    middle->setSelected(true);
+    KVTScriptAnswer(QMessageBox::Yes);
+    w->editDelete();
+    ASSERT_EQ(beam->detailPoints.size(), 2);
+    ASSERT_EQ(beamItem->detailItems.size(), 2);
+    EXPECT_EQ(beam->detailPoints[1], kept);
+    EXPECT_EQ(variantPointer(beamItem->detailItems[1]->treeItem->data(RecordRole)), kept);
+    EXPECT_EQ(w->detailBeamGroup->rowCount(), 2);
+    // Moving the beam puts the remaining items on their records.
+    beam->x1 = -900.0;
+    beam->x2 = 1100.0;
+    beam->trimDetailPoints();
+    beamItem->placeDetailItems();
+    EXPECT_EQ(beamItem->detailItems[1]->pos(), QPointF(kept->x, kept->y));
+
+    // The beam selected together with one of its points: each goes once, all points with it.
+    beamItem->setSelected(true);
+    beamItem->detailItems[0]->setSelected(true);
+    KVTScriptAnswer(QMessageBox::Yes);
+    w->editDelete();
+    EXPECT_TRUE(meba95_data.beams.isEmpty());
+    EXPECT_EQ(w->beamGroup->rowCount(), 0);
+    EXPECT_EQ(w->detailBeamGroup->rowCount(), 0);
+    ASSERT_EQ(w->lineResultList->count(), 1);
+    EXPECT_EQ(w->lineResultList->item(0)->text(), QStringLiteral("Lager Süd"));
+    EXPECT_EQ(w->scene->items().size(), items - 4);
+    // The area point and the check points stay.
+    EXPECT_EQ(w->detailAreaGroup->rowCount(), 1);
+    EXPECT_EQ(w->verfPointGroup->rowCount(), 2);
+
+    // An opening with its own edge beam (which has two points): deleted with the opening, the
+    // selection holding both.
+    KOLP_LOCH *loch = meba95_data.openings[0];
+    KOLP_TreeItem *edge = w->createBeam(false, loch->id, loch->x, loch->y + loch->h,
+                                        loch->x + loch->b, loch->y + loch->h);
+    ASSERT_NE(edge, nullptr);
+    auto *edgeRecord = static_cast<KOLP_BEAM *>(variantPointer(edge->data(RecordRole)));
+    EXPECT_DOUBLE_EQ(edgeRecord->x1, loch->x);  // an edge beam takes no offset
+    EXPECT_DOUBLE_EQ(edgeRecord->y2, loch->y + loch->h);
+    EXPECT_EQ(sceneItemAs<BeamItem>(edge)->edgeBeam, 1);
+    loch->edgeBeam[LOCH_OWNED_EDGE] = edgeRecord->id;
+    loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 1;
+    for (double s : {0.0, 300.0}) {
+        auto *p = new DetailPunkt(nullptr, QStringLiteral("Punkt"), 1, 1, edgeRecord->x1 + s,
+                                  edgeRecord->y1, s);
+        edgeRecord->detailPoints << p;
+        w->addDetailPointBeamItem(p, edgeRecord);
+    }
+    EXPECT_EQ(w->lineResultList->count(), 2);
+    sceneItemOf(w->lochGroup->child(0))->setSelected(true);
+    sceneItemOf(edge)->setSelected(true);
+    KVTScriptAnswer(QMessageBox::Yes);
+    w->editDelete();
+    EXPECT_EQ(meba95_data.openings.size(), 1);
+    EXPECT_TRUE(meba95_data.beams.isEmpty());
+    EXPECT_EQ(w->detailBeamGroup->rowCount(), 0);
+    EXPECT_EQ(w->lineResultList->count(), 1);
+
+    // The check points leave through deleteItemNoTree, and with them their records.
+    w->deleteItemNoTree(static_cast<KOLP_TreeItem *>(w->verfPointGroup->child(0)));
+    EXPECT_TRUE(meba95_data.wall.scheibePoints.isEmpty());
+    EXPECT_EQ(meba95_data.wall.plattePoints.size(), 1);
+}
+
+TEST_F(ElementsTest, NewBeamsArePlacedNumberedAndDiscardedWithTheirPointsWhenRejected)
+{
+    writeElements();
+    auto w = open();
+    // Without a beam dialog in the program a new beam is kept as made.
+    KOLP_TreeItem *first = w->createBeam(true, -99, -500.0, 100.0, 500.0, 100.0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    const KOLP_BEAM *a = meba95_data.beams[0];
+    EXPECT_EQ(first->text(), QStringLiteral("Stab 1"));
+    EXPECT_DOUBLE_EQ(a->x1, -400.0);
+    EXPECT_DOUBLE_EQ(a->y1, 200.0);
+    EXPECT_DOUBLE_EQ(a->x2, 600.0);
+    EXPECT_DOUBLE_EQ(a->y2, 200.0);
+    EXPECT_EQ(a->ownerOpening, -99);
+
+    BeamDialogsInstalled dialogs({makeBeamDialog, nullptr, nullptr});
+    // Rejected after its dialog made a detail point: beam, entry and point all go.
+    const int entries = w->lineResultList->count();
+    const int items = w->scene->items().size();
+    kvt::scriptAction([&w](QWidget *) {
+        KOLP_BEAM *b = static_cast<KOLP_BEAM *>(
+            variantPointer(w->beamGroup->child(w->beamGroup->rowCount() - 1)->data(RecordRole)));
+        auto *p = new DetailPunkt(nullptr, QStringLiteral("Punkt 1"), 1, 1, b->x1, b->y1, 0.0);
+        b->detailPoints << p;
+        w->addDetailPointBeamItem(p, b);
+        return 0;
+    });
+    EXPECT_EQ(w->createBeam(true, -99, -500.0, 100.0, 500.0, 100.0), nullptr);
+    EXPECT_EQ(meba95_data.beams.size(), 1);
+    EXPECT_EQ(w->beamGroup->rowCount(), 1);
+    EXPECT_EQ(w->detailBeamGroup->rowCount(), 0);
+    EXPECT_EQ(w->lineResultList->count(), entries);
+    EXPECT_EQ(w->scene->items().size(), items);
+
+    // The third, accepted: number 3, offset 300.
+    KVTScriptAnswer(1);
+    meba95_data.calc_state = 0x10;
+    KOLP_TreeItem *third = w->createBeam(true, -99, -500.0, 100.0, 500.0, 100.0);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->text(), QStringLiteral("Stab 3"));
+    EXPECT_DOUBLE_EQ(meba95_data.beams.last()->x1, -200.0);
+    EXPECT_DOUBLE_EQ(meba95_data.beams.last()->y1, 400.0);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+    EXPECT_EQ(w->lineResultList->currentRow(), 0);
+
+    // From an opening's dialog: exactly at the given points, the free beams' offset untouched.
+    KVTScriptAnswer(1);
+    KOLP_LOCH *loch = meba95_data.openings[0];
+    ASSERT_NE(w->createBeam(true, loch->id, -1500.0, -600.0, -900.0, -600.0), nullptr);
+    const KOLP_BEAM *edge = meba95_data.beams.last();
+    EXPECT_DOUBLE_EQ(edge->x1, -1500.0);
+    EXPECT_DOUBLE_EQ(edge->y1, -600.0);
+    EXPECT_DOUBLE_EQ(edge->x2, -900.0);
+    EXPECT_EQ(edge->ownerOpening, loch->id);
+
+    // Double click on a beam row opens its dialog and returns to "System".
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+    KVTScriptAnswer(0);
+    w->TreeSystem_doubleclick(first->index());
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(w->viewMode(), 0);
+}
+
+TEST_F(ElementsTest, CheckSettingsOfSelectedBeamsTakeTheFirstAcceptedDialog)
+{
+    writeElements([] {
+        for (double length : {100.0, 200.0, 300.0}) {
+            auto *b = new KOLP_BEAM(-1000.0, length, 1000.0, length, int(length / 100), -99, nullptr);
+            b->materialType = MAT_BSH_EC;
+            b->grade = 0;
+            b->checkSettings.lengthN = length;
+            meba95_data.beams << b;
+        }
+    });
+    auto w = open();
+    BeamDialogsInstalled dialogs({nullptr, makeTimberCheck, makeSteelCheck});
+    for (int r = 0; r < 3; ++r)
+        sceneItemOf(w->beamGroup->child(r))->setSelected(true);
+
+    // Accepted at once: one dialog, with glulam's beta_n 0.7; the others take its settings.
+    int shown = 0;
+    double betaN = 0.0;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *d = static_cast<BeamCheckDialog *>(box);
+        ++shown;
+        betaN = d->betaN;
+        d->settings->lengthN = 4000.0;
+        return 1;
+    });
+    meba95_data.calc_state = 0x10;
+    EXPECT_EQ(w->DinEinstellungen(), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_DOUBLE_EQ(betaN, 0.7);
+    for (const KOLP_BEAM *b : meba95_data.beams)
+        EXPECT_DOUBLE_EQ(b->checkSettings.lengthN, 4000.0);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+
+    // The first rejected (its changes to the copy are lost), the second accepted.
+    for (int i = 0; i < 3; ++i)
+        meba95_data.beams[i]->checkSettings.lengthN = 100.0 * (i + 1);
+    double rejectedLength = 0.0;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *d = static_cast<BeamCheckDialog *>(box);
+        rejectedLength = d->settings->lengthN;
+        d->settings->lengthN = 1.0;
+        return 0;
+    });
+    kvt::scriptAction([](QWidget *box) {
+        static_cast<BeamCheckDialog *>(box)->settings->lengthN = 5000.0;
+        return 1;
+    });
+    EXPECT_EQ(w->DinEinstellungen(), 1);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    int unchanged = 0;
+    for (const KOLP_BEAM *b : meba95_data.beams) {
+        if (b->checkSettings.lengthN == rejectedLength)
+            ++unchanged;
+        else
+            EXPECT_DOUBLE_EQ(b->checkSettings.lengthN, 5000.0);
+    }
+    EXPECT_EQ(unchanged, 1);
+
+    // A steel beam gets the steel dialog.
+    w->scene->clearSelection();
+    meba95_data.beams[0]->materialType = MAT_STAHLBLECH;
+    sceneItemOf(w->beamGroup->child(0))->setSelected(true);
+    kvt::scriptAction([&betaN](QWidget *box) {
+        betaN = static_cast<BeamCheckDialog *>(box)->betaN;
+        return 0;
+    });
+    // ... rejected, so the wall's check settings follow.
+    bool wallDialog = false;
+    kvt::scriptAction([&wallDialog](QWidget *box) {
+        wallDialog = qobject_cast<KolpDinDialog *>(box) != nullptr;
+        return 0;
+    });
+    EXPECT_EQ(w->DinEinstellungen(), 0);
+    EXPECT_DOUBLE_EQ(betaN, -1.0);
+    EXPECT_TRUE(wallDialog);
 }

@@ -1,6 +1,8 @@
 // Program entry: usage text, the component's names, the new-component start and the shipped
 // example component.
+#include "app/beamdialogseam.h"
 #include "app/startup.h"
+#include "editor/beamdindialogs.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
@@ -10,10 +12,12 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -97,6 +101,37 @@ TEST(Entry, ComponentNamesFromIdentifierAndVariant)
     EXPECT_EQ(program_folder, QStringLiteral("/opt/exec/7q-kolps/"));
     EXPECT_EQ(sibling_data_folder, QStringLiteral("/opt/exec/7q-tqv90/data/"));
     qunsetenv("EXEC");
+}
+
+TEST(Entry, StandardButtonsSpeakGermanAfterTheTranslatorIsInstalled)
+{
+    const QString installed =
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(QStringLiteral(":translations/qtbase_de.qm")) && !QFile::exists(installed))
+        GTEST_SKIP() << "no qtbase_de.qm on this machine (Debian package qttranslations5-l10n)";
+    std::unique_ptr<QTranslator> translator = installQtBaseTranslator();
+    ASSERT_NE(translator, nullptr);
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    translator.reset();  // uninstalls itself
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+TEST(Entry, StartUpInstallsTheEditorsBeamCheckDialogs)
+{
+    const BeamDialogMakers previous = setBeamDialogMakers({});
+    installBeamDialogs();
+    const BeamDialogMakers &makers = beamDialogMakers();
+    ASSERT_NE(makers.beam, nullptr);
+    ASSERT_NE(makers.timberCheck, nullptr);
+    ASSERT_NE(makers.steelCheck, nullptr);
+    KOLP_NW_SETTINGS settings{};
+    std::unique_ptr<QDialog> timber(makers.timberCheck(nullptr, &settings, 0.65));
+    std::unique_ptr<QDialog> steel(makers.steelCheck(nullptr, &settings));
+    EXPECT_NE(qobject_cast<BeamDinDialog *>(timber.get()), nullptr);
+    EXPECT_NE(qobject_cast<BeamStDinDialog *>(steel.get()), nullptr);
+    setBeamDialogMakers(previous);
 }
 
 TEST_F(WindowTest, NewComponentOpensWallSettingsWithoutCancelBeforeTheWindowShows)

@@ -468,7 +468,7 @@ TEST_F(WindowTest, ZoomAndToolboxCommands)
     w->view->alignData.align = true;
     bool opened = false;
     kvt::scriptAction([&opened](QWidget *box) {
-        opened = box->windowTitle() == QStringLiteral("Verschieben/Verdrehen");
+        opened = box->windowTitle() == QStringLiteral("Toolbox");
         return 0;
     });
     w->toolBoxAct->setEnabled(true);
@@ -480,10 +480,7 @@ TEST_F(WindowTest, ZoomAndToolboxCommands)
 TEST_F(WindowTest, ActionsEnableTheLoadCommandsAndFillTheActionsTree)
 {
     writeProject([] {
-        EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
-        Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
-        New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
-        Global_EinwirkungsGruppe = g;
+        setSelfWeightAction();
     });
     auto w = open();
     ASSERT_NE(Global_EinwirkungsGruppe, nullptr);

@@ -6,14 +6,17 @@
 #include "app/calcseam.h"
 #include "app/mainwindow.h"
 #include "editor/displaysettings.h"
+#include "editor/elementitem.h"
 #include "editor/toolboxdata.h"
 #include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
 #include "model/tests/projectreset.h"
-#include "orvoextr/appresult.h"
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/script.h"
@@ -21,12 +24,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+// The scene item of an element node, as a graphics item (null without one).
+inline QGraphicsItem *sceneItemOf(QStandardItem *node)
+{
+    auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
+    return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+}
+
+// The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.
+inline void setSelfWeightAction()
+{
+    EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
+    Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
+    New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
+    Global_EinwirkungsGruppe = g;
+}
 
 // The project data object of a fresh process, without results of a design-check run.
 inline void resetWindowProject()
@@ -35,7 +55,7 @@ inline void resetWindowProject()
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
     Global_EinwirkungsGruppe = nullptr;
     resetProject();
-    Free_All_APP_Result_Buffers();
+    Free_APP_Result_Buffers();
     resultItemCount = 0;
 }
 

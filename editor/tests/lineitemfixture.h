@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 struct LineItemFixture : PointItemFixture {
     void SetUp() override
     {
@@ -60,4 +62,15 @@ inline QList<RecordingEngine::Stroke> strokesWithBrush(const RecordingEngine &e,
         if (s.path.elementCount() > 2 && s.brush.style() != Qt::NoBrush && s.brush.color() == c)
             out.append(s);
     return out;
+}
+
+// The bounding rectangles of those shapes, from left to right.
+inline QList<QRectF> bandRects(const RecordingEngine &e, const QColor &c)
+{
+    QList<QRectF> rects;
+    for (const auto &b : strokesWithBrush(e, c))
+        rects.append(b.path.boundingRect());
+    std::sort(rects.begin(), rects.end(),
+              [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    return rects;
 }

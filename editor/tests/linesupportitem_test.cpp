@@ -83,15 +83,7 @@ TEST_F(LineSupport, MetaLineDrawsItsEffectivePieces)
             lineSupport(c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2(), nullptr, 1);
         RecordingDevice device;
         RecordingEngine *e = recordPaint(device, item, true);
-        const auto bands = strokesWithBrush(*e, bandColor);
-        ASSERT_EQ(bands.size(), c.bands.size()) << c.line.x1();
-        QList<QRectF> rects;
-        for (const auto &b : bands)
-            rects.append(b.path.boundingRect());
-        std::sort(rects.begin(), rects.end(),
-                  [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
-        for (int i = 0; i < rects.size(); ++i)
-            EXPECT_EQ(rects[i], c.bands[i]) << c.line.x1();
+        EXPECT_EQ(bandRects(*e, bandColor), c.bands) << c.line.x1();
         // The dark-green line and both end circles cover the whole line.
         const auto circles = strokesWithBrush(*e, QColor(Qt::blue));
         ASSERT_EQ(circles.size(), 2);

@@ -24,6 +24,7 @@
 
 #include "model/tests/projectreset.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -385,17 +386,36 @@ TEST_F(DataFile, JointResultFile)
     joint.fastenerResult.fastenerUtilisation = 0.75;
     joint.boardResult.governingPoint = 4;
     joint.governingForces.reserved[55] = 9;
+    joint.screws45Governing.threadOverlap = 60.0;
+    joint.governingInput.spacing = 150.0;
+    joint.governingInput.capacity.capacity = 2100.0;
+    // The layup reference is an address of the running program: the file keeps zeros there.
+    const KOLP_AUFBAU stale{};
+    joint.governingInput.layup = &stale;
     ASSERT_EQ(writeJointResultFile(2, &joint), 1);
     const QString name = base + QStringLiteral("95_fug01_002.erg");
     EXPECT_EQ(jointResultFileName(2), name);
     EXPECT_EQ(QFileInfo(name).size(), 3624);
-    EXPECT_EQ(readAll(name).at(752 + 8), readAll(name).at(752 + 8));  // file exists
+    const QByteArray bytes = readAll(name);
+    const int layupAt = 752 + 832 + 832 + offsetof(FugeNachweisInput, layup);
+    EXPECT_EQ(bytes.mid(layupAt, 8), QByteArray(8, '\0'));
 
     KOLP_FUGE back(0, 0, 1000, 0, 1, nullptr);
     ASSERT_EQ(readJointResultFile(2, &back), 1);
     EXPECT_DOUBLE_EQ(back.fastenerResult.fastenerUtilisation, 0.75);
     EXPECT_EQ(back.boardResult.governingPoint, 4);
     EXPECT_EQ(back.governingForces.reserved[55], 9);
+    EXPECT_DOUBLE_EQ(back.screws45Governing.threadOverlap, 60.0);
+    EXPECT_DOUBLE_EQ(back.governingInput.spacing, 150.0);
+    EXPECT_DOUBLE_EQ(back.governingInput.capacity.capacity, 2100.0);
+    EXPECT_EQ(back.governingInput.layup, meba95_data.wall.aufbau());
+    EXPECT_NE(back.governingInput.layup, nullptr);
+    // Apart from the layup reference every byte comes back.
+    joint.governingInput.layup = back.governingInput.layup;
+    EXPECT_EQ(std::memcmp(&back.governingInput, &joint.governingInput, sizeof(FugeNachweisInput)),
+              0);
+    EXPECT_EQ(std::memcmp(&back.fastenerResult, &joint.fastenerResult, sizeof(FugeResultBlock)),
+              0);
 
     KOLP_FUGE none(0, 0, 1000, 0, 1, nullptr);
     EXPECT_EQ(readJointResultFile(5, &none), 0);
@@ -649,7 +669,7 @@ void buildFixture()
     j->userCmm = 16.0;
     j->autoClip = 0;
     j->fastenerResult.fastenerUtilisation = 0.875;
-    j->governingInput.reserved[100] = 42;
+    j->governingInput.reserved[10] = 42;
     d.joints.append(j);
 
     auto *al = new KOLP_AREALOAD(1, 1);
@@ -926,7 +946,7 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     EXPECT_STREQ(d.joints[0]->name, "Sto\xe1");
     EXPECT_STREQ(d.joints[0]->fastener.userAssy.name, "Assy 8x200");
     EXPECT_DOUBLE_EQ(d.joints[0]->fastenerResult.fastenerUtilisation, 0.875);
-    EXPECT_EQ(d.joints[0]->governingInput.reserved[100], 42);
+    EXPECT_EQ(d.joints[0]->governingInput.reserved[10], 42);
     ASSERT_EQ(d.printScreens.size(), 1);
     EXPECT_EQ(d.printScreens[0]->captionLarge, QStringLiteral("Gro\u00dfe \u00dcberschrift"));
     EXPECT_EQ(d.printScreens[0]->captionMedium, QString());

@@ -104,7 +104,7 @@ TEST(KolpVerbindung, DefaultGroups)
     EXPECT_EQ(f.userAssy.headType, 4);
     EXPECT_EQ(f.userAssy.tipType, 3);
     EXPECT_EQ(f.userAssy.washerKind, 2);
-    EXPECT_EQ(f.userAssy.reserved1, 1);
+    EXPECT_EQ(f.userAssy.washerAuto, 1);
     EXPECT_DOUBLE_EQ(f.userAssy.d1, 4.8);
     EXPECT_DOUBLE_EQ(f.userAssy.lef, 120.0);
     EXPECT_STREQ(f.userSpax.name, "SPAX VG");
@@ -157,8 +157,9 @@ TEST(KolpFuge, SpringsByModeAndResultPositions)
         {&KOLP_FUGE::modeCml, &KOLP_FUGE::userCml, &KOLP_FUGE::federCml},
         {&KOLP_FUGE::modeCmm, &KOLP_FUGE::userCmm, &KOLP_FUGE::federCmm},
     };
-    // Mode 0 "frei" the user value, 1 "auto" (0.0 for a splice board until its drivers exist),
-    // 2 "gelenkig" 0.0, 3 "starr" 1.3e6; another value counts as "frei".
+    // Mode 0 "frei" the user value, 1 "auto" (0.0 for an unknown connection type), 2 "gelenkig"
+    // 0.0, 3 "starr" 1.3e6; another value counts as "frei".
+    j.connectionType = 7;
     const struct {
         int mode;
         double value;

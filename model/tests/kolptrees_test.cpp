@@ -266,33 +266,24 @@ namespace {
 struct FakeResults {
     explicit FakeResults(FakeModel &m)
     {
-        loadCases = make(1, 2, {m.lf1, m.lf2});
-        extremes = make(1, 7, {m.e1});
-        collectives = make(1, 11, {m.k1});
-        others = make(1, 111, {m.k2});
-        summary = make(1, 15, {m.n1});
-        lines = make(2, 2, {m.lf4});
+        set(loadCases, 1, 2, {m.lf1, m.lf2});
+        set(extremes, 1, 7, {m.e1});
+        set(collectives, 1, 11, {m.k1});
+        set(others, 1, 111, {m.k2});
+        set(summary, 1, 15, {m.n1});
+        set(lines, 2, 2, {m.lf4});
         resultItemCount = 0;
-        for (APP_Result_Buffer *b : {loadCases, loadCases, extremes, collectives, others, summary,
-                                     summary, lines})
+        for (APP_Result_Buffer *b : {&loadCases, &loadCases, &extremes, &collectives, &others,
+                                     &summary, &summary, &lines})
             appendResultItem(b, 0);
     }
-    ~FakeResults()
+    static void set(APP_Result_Buffer &b, int owner, int resultType, std::vector<void *> rows)
     {
-        resultItemCount = 0;
-        Free_All_APP_Result_Buffers();
+        b.owner = owner;
+        b.resultType = resultType;
+        b.rows = std::move(rows);
     }
-    // A buffer of the owner kind and type code with one layer per owner.
-    static APP_Result_Buffer *make(int objtype, int ltype, std::initializer_list<void *> owners)
-    {
-        APP_Result_Buffer *b =
-            Create_APP_Result_Buffer(objtype, ltype, 0, 0, 0, 0, int(owners.size()));
-        int i = 0;
-        for (void *o : owners)
-            b->layerOwners[i++] = o;
-        return b;
-    }
-    APP_Result_Buffer *loadCases, *extremes, *collectives, *others, *summary, *lines;
+    APP_Result_Buffer loadCases, extremes, collectives, others, summary, lines;
 };
 
 QStringList texts(const QComboBox &c)

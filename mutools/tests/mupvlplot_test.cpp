@@ -9,12 +9,17 @@
 #include "mutools/tests/testfiles.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/tests/lazyapp.h"
+#include "platform/pvlview/pvlpainter.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
 #include <QString>
 
 #include <cmath>
@@ -544,8 +549,55 @@ TEST_F(PvlPlot, FillPatternSamplePage)
     EXPECT_EQ(drawing.substr(drawing.size() - last.size()), last);
 }
 
+TEST_F(PvlPlot, FillPatternSamplePageRendersItsCells)
+{
+    // the page as the viewer draws it: 65 cells, the tones 33-54 darker from cell to cell
+    ensureTestApplication();
+    const std::string bytes = bytesOf([](FILE *fp) { Write_Fill_Pattern_Page(fp); });
+    PvlDocument document;
+    document.readText(bytes);
+    const PvlLayout layout(document);
+    int page = -1;
+    PvlItem box;
+    for (size_t p = 0; p < layout.pages().size(); ++p)
+        for (const PvlItem &i : layout.pages()[p].items)
+            if (i.kind == PvlItem::Graphic) {
+                page = static_cast<int>(p);
+                box = i;
+            }
+    ASSERT_GE(page, 0);
+    const std::vector<PvlShape> &shapes = layout.pages()[static_cast<size_t>(page)].shapes;
+    int texts = 0, fills = 0;
+    for (int k = box.shapeBegin; k < box.shapeEnd; ++k) {
+        texts += shapes[static_cast<size_t>(k)].kind == PvlShape::Text;
+        fills += shapes[static_cast<size_t>(k)].kind == PvlShape::Fill;
+    }
+    EXPECT_EQ(texts, 65);
+    EXPECT_EQ(fills, 130);
+    const double dpi = 100, px = dpi / 2.54;
+    const QImage image = PvlPainter(layout).render(page, dpi);
+    image.save(QDir::temp().filePath("pvlview-fuellmuster.png"));
+    // the mean grey of a cell left of its number (frame y from the top, cells 2.5 x 2 cm)
+    auto mean = [&](int i) {
+        const double x = box.x + (i % 6) * 2.5 + 0.15, y = box.y + (i / 6) * 2.0 + 0.15;
+        double sum = 0;
+        int n = 0;
+        for (int v = qRound(y * px); v < qRound((y + 1.7) * px); ++v)
+            for (int u = qRound(x * px); u < qRound((x + 0.7) * px); ++u, ++n)
+                sum += qGray(image.pixel(u, v));
+        return sum / n;
+    };
+    EXPECT_DOUBLE_EQ(mean(0), 255);    // opaque white
+    EXPECT_LT(mean(64), 10);           // solid
+    EXPECT_LT(mean(11), 250);          // a hatch covers part of its cell
+    EXPECT_GT(mean(11), 100);
+    for (int i = 34; i <= 54; ++i)
+        EXPECT_LT(mean(i), mean(i - 1)) << i;
+}
+
 TEST_F(PvlPlot, ShowFillPatternsShowsTheTemporaryList)
 {
+    ensureTestApplication();
     TempDir dir;
     KVTSetComponentPath((dir.path() + "/B001").c_str());
     const int calls = Count_PVL_View_Calls();
@@ -556,6 +608,13 @@ TEST_F(PvlPlot, ShowFillPatternsShowsTheTemporaryList)
     const std::string bytes = readAll(dir.file("B001.TMP"));
     EXPECT_EQ(bytes.substr(bytes.size() - 4), " -1\n");
     EXPECT_EQ(Grafic_File, nullptr); // the closed list is no longer the block file
+    QWidget *window = Last_PVL_View_Window(); // the viewer shows it
+    ASSERT_NE(window, nullptr);
+    {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Druckliste - ")));
+        window->close();
+    }
 
     // A folder that does not exist: nothing is shown.
     KVTSetComponentPath((dir.path() + "/fehlt/B001").c_str());

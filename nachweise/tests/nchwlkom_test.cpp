@@ -33,18 +33,7 @@ protected:
     {
         NchwTest::SetUp();
         Set_Lkom_RBTree_Test_Failures(0, -1);
-        typ.nachweistyp = 221;
-        typ.regelDefault = 2;
-        typ.grenzDefault = 1;
-        typ.kombiDefault = 1;
-        typ.rechenmodus = 1;
-        typ.charScale = 1.0;
-        check = New_Nchw_Nachweis();
-        check->typ = &typ;
-        check->flags = 1;
-        rule = New_Nchw_LkomRegel(check);
-        rule->regel = 1;  // Eurocode
-        rule->nummer = 1;
+        rule = newCheckWithRule(typ, 1, &check);
     }
     void TearDown() override
     {

@@ -15,8 +15,57 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Small fixtures: an action, a folder and a load case with their names blank-padded.
+inline EinwTreeEinwirkung *newAction(int nummer, const char *name)
+{
+  EinwTreeEinwirkung *e = New_EinwTree_Einwirkung();
+  e->nummer = nummer;
+  std::snprintf(e->name, sizeof e->name, "%-24s", name);
+  e->open = 2;
+  return e;
+}
+
+inline EinwTreeLastfallGruppe *newFolder(const char *name, EinwTreeEinwirkung *e,
+                                  EinwTreeLastfallGruppe *parent)
+{
+  EinwTreeLastfallGruppe *g = New_EinwTree_LastfallGruppe();
+  std::snprintf(g->name, sizeof g->name, "%-31s", name);
+  g->einwirkung = e;
+  g->parent = parent;
+  g->open = 2;
+  return g;
+}
+
+inline EinwTreeLastfall *newCase(int nummer, const char *name, EinwTreeEinwirkung *e,
+                          EinwTreeLastfallGruppe *g)
+{
+  EinwTreeLastfall *l = New_EinwTree_Lastfall();
+  l->nummer = nummer;
+  std::snprintf(l->name, sizeof l->name, "%-24s", name);
+  l->einwirkung = e;
+  l->gruppe = g;
+  return l;
+}
+
+// Runs a sheet with one script step per idle wait; after the last step Esc ends any wait.
+inline void runSheet(std::vector<std::function<void()>> steps, std::function<void()> sheet)
+{
+  size_t next = 0;
+  KVTSetIdleScript([&] {
+    if (next < steps.size())
+      steps[next++]();
+    else
+      KVTPostKey(27);
+  });
+  sheet();
+  KVTSetIdleScript({});
+  EXPECT_EQ(next, steps.size());
+}
 
 class EinwTest : public ::testing::Test
 {

@@ -32,37 +32,6 @@ int rowIndex(const Rows &rows, const std::string &text)
   return -1;
 }
 
-EinwTreeEinwirkung *newAction(int nummer, const char *name)
-{
-  EinwTreeEinwirkung *e = New_EinwTree_Einwirkung();
-  e->nummer = nummer;
-  std::snprintf(e->name, sizeof e->name, "%-24s", name);
-  e->open = 2;
-  return e;
-}
-
-EinwTreeLastfallGruppe *newFolder(const char *name, EinwTreeEinwirkung *e,
-                                  EinwTreeLastfallGruppe *parent)
-{
-  EinwTreeLastfallGruppe *g = New_EinwTree_LastfallGruppe();
-  std::snprintf(g->name, sizeof g->name, "%-31s", name);
-  g->einwirkung = e;
-  g->parent = parent;
-  g->open = 2;
-  return g;
-}
-
-EinwTreeLastfall *newCase(int nummer, const char *name, EinwTreeEinwirkung *e,
-                          EinwTreeLastfallGruppe *g)
-{
-  EinwTreeLastfall *l = New_EinwTree_Lastfall();
-  l->nummer = nummer;
-  std::snprintf(l->name, sizeof l->name, "%-24s", name);
-  l->einwirkung = e;
-  l->gruppe = g;
-  return l;
-}
-
 // Check-data hooks that record what they see.
 int g_created = 0, g_freed = 0;
 char g_datum[2];
@@ -163,7 +132,10 @@ TEST_F(EinwTest, AllocationFailureShowsItsMessageAndChangesNothing)
 TEST_F(EinwTest, CheckDataComesFromTheServiceTable)
 {
   const EinwNchwServices saved = Einw_Nchw_Services;
-  Einw_Nchw_Services = {createDatum, createDatum, freeDatum, freeDatum};
+  Einw_Nchw_Services.Create_Lastfall_NchwData = createDatum;
+  Einw_Nchw_Services.Create_Imperfektion_NchwData = createDatum;
+  Einw_Nchw_Services.Free_Lastfall_NchwData = freeDatum;
+  Einw_Nchw_Services.Free_Imperfektion_NchwData = freeDatum;
   g_created = g_freed = 0;
   EinwTreeLastfall *l = New_EinwTree_Lastfall();
   EinwTreeImperfektion *m = New_EinwTree_Imperfektion();

@@ -6,6 +6,7 @@
 #include "orvoextr/nwmessage.h"
 
 #include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/tests/lfresfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +19,6 @@
 #include <vector>
 
 namespace {
-
-void word(std::vector<unsigned char> &b, int32_t v)
-{
-    for (int k = 0; k < 4; ++k)
-        b.push_back((unsigned char)((uint32_t)v >> (8 * k)));
-}
-void real(std::vector<unsigned char> &b, double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    for (int k = 0; k < 8; ++k)
-        b.push_back((unsigned char)(u >> (8 * k)));
-}
-
-std::vector<unsigned char> resultFile(std::vector<int> ids, int points = 6, int comps = 2)
-{
-    std::vector<unsigned char> b;
-    int n = (int)ids.size();
-    for (int32_t w : {n, 0, points, comps, points * comps, 24 + 4 * n})
-        word(b, w);
-    for (int id : ids)
-        word(b, id);
-    for (int lc = 0; lc < n; ++lc)
-        for (int p = 0; p < points; ++p)
-            for (int c = 0; c < comps; ++c)
-                real(b, 100.0 * lc + 10.0 * p + c + 0.5);
-    return b;
-}
 
 class ResultSet : public CheckRunTest {
 protected:

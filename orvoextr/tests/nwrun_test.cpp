@@ -15,7 +15,7 @@
 #include "orvoextr/nwreport.h"
 #include "orvoextr/tests/pktsysfixture.h"
 
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/tests/layerfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,34 +29,12 @@ namespace {
 
 std::vector<std::string> calls;
 
-class CheckRun : public CheckRunTest {
+class CheckRun : public PointLayerTest {
 protected:
     void SetUp() override
     {
-        CheckRunTest::SetUp();
-        Reset_NW_Report_State();
-        Reset_NWEP_State();
-        Reset_Channel_State();
-        Reset_Check_Run_State();
-        Reset_DetailPoints();
-        Reset_PostView_Counters();
-        Set_Point_Shape(1, 1);
-        Set_Knoten_Shape(5, 2);
-        PointSysFile f;
-        FILE *fp = f.open();
-        ASSERT_EQ(Read_Point_System(fp), 1);
-        fclose(fp);
+        PointLayerTest::SetUp();
         calls.clear();
-    }
-    void TearDown() override
-    {
-        Reset_NW_Report_State();
-        Reset_NWEP_State();
-        Reset_Channel_State();
-        Reset_Check_Run_State();
-        Reset_DetailPoints();
-        Free_Point_System();
-        CheckRunTest::TearDown();
     }
 };
 
@@ -178,6 +156,35 @@ TEST_F(CheckRun, SummaryFileRowsAcrossTwoBlocks)
               " 8 0\n 1.25000e+00 1.50000e+01\n");
     // Points with a status word: point 2 (printed, number 10) and point 5 (export only).
     EXPECT_EQ(summarized, (std::vector<int>{2, 4, 11}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckRun, ExportObjectsOfPointsAndNodes)
+{
+    ASSERT_EQ(Open_Export_Channel(), 1);
+    Set_Point_Block(0, 6);
+    Set_Knoten_Block(0, 2);
+    Write_Knoten_Export_Object(0);  // node 11 has no export number: nothing
+    Write_Knoten_Export_Object(1);  // node 12 at x = 4.5, y = 1 (two coordinates), export number 9
+    Write_Point_Export_Object(4);   // point 4 at s = 4 on member 2, export number 5
+    Write_Point_Export_Object(7);   // outside the block
+    Flush_NWEP_File();
+    std::string ep = file("NWEP.TMP");
+    // Head (type 4, export number, name, ID = absolute node number 2), class kind 1, three
+    // integers (node, 2 coordinates, no detail record) and twelve doubles x, y, z = 0, ..., then
+    // the empty class data and the end mark.
+    size_t node = ep.find("0x4 9 \256Knoten 12 bei x = 4.50 m, y = 1.00 m\257 2 0\n1\n3 12 0\n 12 2 0\n"
+                          " 4.500000e+00 1.000000e+00 0.000000e+00");
+    ASSERT_NE(node, std::string::npos) << ep;
+    EXPECT_NE(ep.find("\n0\n\n#KXP_OBJECT_EOD\n", node), std::string::npos) << ep;
+    EXPECT_EQ(ep.find(", z ="), std::string::npos) << ep;
+    EXPECT_EQ(ep.find("Knoten 11"), std::string::npos) << ep;
+    EXPECT_NE(ep.find("0x3 5 \256Punkt 5: Stab 2 bei s = 4.00 m\257 5 0\n1\n3 16 0\n 2 0 0\n 4.000000e+00 "),
+              std::string::npos) << ep;
+    Close_Export_Channel();
 }
 
 } // namespace

@@ -10,19 +10,24 @@ std::vector<TreeViewPictureCopy> &pictures()
   return p;
 }
 
-void drawPicture(const TreeViewPictureCopy &p, int x, int y)
+void drawPixels(int width, int height, const int *pixels, int x, int y)
 {
   const int previousColour = pxQFgc();
-  const int x0 = x - p.width / 2, y0 = y - p.height / 2;
-  for (int r = 0; r < p.height; ++r)
-    for (int c = 0; c < p.width; ++c) {
-      const int v = p.pixels[size_t(r * p.width + c)];
+  const int x0 = x - width / 2, y0 = y - height / 2;
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) {
+      const int v = pixels[size_t(r * width + c)];
       if (v < 0)
         continue;
       pxFgc(v);
       pxDot(x0 + c, y0 + r);
     }
   pxFgc(previousColour);
+}
+
+void drawPicture(const TreeViewPictureCopy &p, int x, int y)
+{
+  drawPixels(p.width, p.height, p.pixels.data(), x, y);
 }
 } // namespace
 
@@ -85,4 +90,10 @@ void Draw_TreeViewImage(int image, int x, int y, int colour)
     break;
   }
   pxFgc(previousColour);
+}
+
+void Draw_TreeViewPicture(const TREEVIEW_PICTURE *picture, int x, int y)
+{
+  if (picture && picture->pixels && picture->width > 0 && picture->height > 0)
+    drawPixels(picture->width, picture->height, picture->pixels, x, y);
 }

@@ -39,3 +39,5 @@ struct TreeViewPictureCopy {
 const std::vector<TreeViewPictureCopy> &Registered_TreeViewPictures();
 
 void Draw_TreeViewImage(int image, int x, int y, int colour);
+// Draws one picture (registered or not) centred on the point; nothing for NULL.
+void Draw_TreeViewPicture(const TREEVIEW_PICTURE *picture, int x, int y);

@@ -202,6 +202,34 @@ int Add_Client_Control_to_PS(int x1, int y1, int x2, int y2, int activity, QWidg
 // another handle.
 int Reshape_Client_Control_PS(int handle, int x1, int y1, int x2, int y2);
 
+// A table of cells: columns side by side, visibleRows lines shown of rows (arrows beside the
+// table scroll when there are more). Each column has a printf format for numbers (one double
+// conversion; null: text), a width in characters, an activity (1 editable; -1 greyed; -2 not
+// editable but drawn black) and the text a cell of this column gets when another cell of an
+// empty line is filled (null: none). A click on an editable cell edits it in place; Enter, Tab
+// or cursor up/down take the value and return the table's code; a number cell takes only a
+// readable number (shown in its format; an empty text empties the cell). Cells hold 8-bit text.
+struct PS_TABLE_COLUMN {
+    const char *format;
+    int width;
+    int activity;
+    const char *newValue;
+};
+int Add_Table_to_PS(int x, int y, int activity, int code, int columns,
+                    const PS_TABLE_COLUMN *columnList, int visibleRows, int rows);
+// Cell text (blank-free; "" for an empty cell, null for another handle or a cell outside).
+const char *Get_Table_Cell_of_PS(int handle, int row, int column);
+// Sets a cell (a number column shows a readable text in its format); 1 done, else 0.
+int Set_Table_Cell_of_PS(int handle, int row, int column, const char *text);
+// Empties every cell; 1 done, else 0.
+int Clear_Table_of_PS(int handle);
+// The activity of a column; 1 done, else 0.
+int Set_Table_Column_Activity_PS(int handle, int column, int activity);
+// Number of lines of the table, and the screen rectangle of a cell (for tests); 0 for another
+// handle.
+int Count_Table_Rows_of_PS(int handle);
+int Table_Cell_Rect_of_PS(int handle, int row, int column, int *x1, int *y1, int *x2, int *y2);
+
 // ---- drawing into the current sheet ------------------------------------------------------------
 // Style 1, 2: a 1-pixel 3-D frame (1 raised, 2 sunk); 3, 4 and above: 2 pixels (3 raised, 4 sunk,
 // 5 etched). flag 1 also fills the inside with the sheet colour.

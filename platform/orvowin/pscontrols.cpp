@@ -338,6 +338,7 @@ void syncControl(Control &c)
             b->setChecked(*c.intValue == c.ownValue);
         break;
     case Kind::Stringlist: syncList(c); break;
+    case Kind::Table: syncTable(c); break;
     case Kind::Member:
         if (auto *t = dynamic_cast<TabWidget *>(w)) {
             const Control *reg = control(c.owner);
@@ -451,6 +452,7 @@ int clickControl(Control &c, int x, int y)
     case Kind::Escape:
     case Kind::Area: return c.code;
     case Kind::Client: return c.clientClick ? c.clientClick(c.data, x, y) : -1;
+    case Kind::Table: return clickTable(c, x, y);
     case Kind::VSlider:
     case Kind::HSlider: sliderDrag(c, x, y); return -1;
     default: return -1;

@@ -22,7 +22,7 @@ namespace ps {
 
 enum class Kind {
     Button, Help, Html, Text, Float, Step, Logical, Alternative, Stringlist, ConnectedText,
-    Escape, Register, Member, Area, VSlider, HSlider, Client
+    Escape, Register, Member, Area, VSlider, HSlider, Client, Table
 };
 
 struct Control {
@@ -68,6 +68,8 @@ struct Control {
     double speed = 0.1;
     // client controls (another library's widget and click handler)
     PS_CLIENT_CLICK clientClick = nullptr;
+    // tables (pstable.cpp)
+    std::shared_ptr<struct TableData> table;
 };
 
 struct Sheet {
@@ -150,6 +152,11 @@ void sliderDrag(Control &slider, int x, int y);
 void syncSlider(Control &slider);
 void focusNext(Sheet &s, bool back);
 int pressFocused(Sheet &s);
+
+// Tables (pstable.cpp): the widget follows the cells; a click edits the cell under the point
+// (-1: no code, else the table's code).
+void syncTable(Control &c);
+int clickTable(Control &c, int x, int y);
 
 // The 8-bit text of a widget's text through the glyph table ('?' for what it cannot carry).
 QByteArray glyphBytes(const QString &text);

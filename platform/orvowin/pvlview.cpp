@@ -1,11 +1,14 @@
-// Print-list viewer stand-in and printing of print lists (see pvlview.h).
+// Print-list viewer and printing of print lists (see pvlview.h).
 #include "platform/orvowin/pvlview.h"
 
 #include "platform/orvowin/message.h"
+#include "platform/orvowin/pvlviewwindow.h"
 #include "platform/orvowin/script.h"
 #include "platform/pvlview/pvlpainter.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,15 +33,10 @@ bool readList(const char *projectPath, const char *listFile, PvlDocument &docume
     return listFile && *listFile && document.read(local(listFile), local(projectPath));
 }
 
-void cannotRead(const char *listFile)
+void cannotRead(const char *title, const char *listFile)
 {
-    const std::string line = std::string("Die Druckliste ") + (listFile ? listFile : "") +
-                             " kann nicht gelesen werden.";
-    Init_Message();
-    Set_Message_Title("Drucken");
-    Set_Message_Symbol(5, 1, 0, 0);
-    Fill_Message(line.c_str());
-    Draw_Message();
+    kvt::pvlFileBox(title, std::string("Die Druckliste ") + (listFile ? listFile : "") +
+                               " kann nicht gelesen werden.");
 }
 
 // The pages on the printer's paper, one sheet each. False when the printer cannot be opened.
@@ -66,35 +65,93 @@ void setUpA4(QPrinter &printer)
 
 } // namespace
 
+void kvt::pvlFileBox(const char *title, const std::string &line)
+{
+    Init_Message();
+    Set_Message_Title(title);
+    Set_Message_Symbol(5, 1, 0, 0);
+    Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+namespace {
+QPointer<QWidget> lastWindow;
+}
+
 int Quick_PVL_View(const char *projectPath, const char *listFile)
 {
     lastProject = projectPath ? projectPath : "";
     lastFile = listFile ? listFile : "";
     ++calls;
-    return 0;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return 0;
+    auto document = std::make_unique<PvlDocument>();
+    if (!readList(projectPath, listFile, *document)) {
+        cannotRead("Druckliste", listFile);
+        return 0;
+    }
+    auto *window = new PvlViewWindow(std::move(document), local(listFile));
+    window->show();
+    window->raise();
+    lastWindow = window;
+    return 1;
 }
+
+QWidget *Last_PVL_View_Window(void) { return lastWindow.data(); }
 
 const char *Last_PVL_View_Project(void) { return lastProject.c_str(); }
 const char *Last_PVL_View_File(void) { return lastFile.c_str(); }
 int Count_PVL_View_Calls(void) { return calls; }
 
-int Quick_PVL_Print(const char *projectPath, const char *listFile)
+bool kvt::printPvlLayout(const PvlLayout &layout, const QString &docName)
 {
-    PvlDocument document;
-    if (!readList(projectPath, listFile, document)) {
-        cannotRead(listFile);
-        return 0;
-    }
-    const PvlLayout layout(document);
     QPrinter printer(QPrinter::HighResolution);
     setUpA4(printer);
-    printer.setDocName(layout.title().isEmpty() ? QFileInfo(local(listFile)).fileName() : layout.title());
+    printer.setDocName(docName);
     printer.setFromTo(1, static_cast<int>(layout.pages().size()));
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (kvt::execModal(&dialog, QDialog::Rejected, "Drucken der Druckliste") != QDialog::Accepted)
+        return false;
+    return printPages(printer, layout);
+}
+
+int Quick_PVL_Print(const char *projectPath, const char *listFile)
+{
+    PvlDocument document;
+    if (!readList(projectPath, listFile, document)) {
+        cannotRead("Drucken", listFile);
         return 0;
-    return printPages(printer, layout) ? 1 : 0;
+    }
+    const PvlLayout layout(document);
+    return kvt::printPvlLayout(layout, layout.title().isEmpty() ? QFileInfo(local(listFile)).fileName()
+                                                                : layout.title())
+               ? 1
+               : 0;
+}
+
+bool kvt::writePvlPdf(const PvlLayout &layout, const QString &pdfPath)
+{
+    if (pdfPath.isEmpty())
+        return false;
+    const QFileInfo target(pdfPath);
+    // the temporary file beside the target, so that the rename stays on one file system
+    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    if (!temp.open())
+        return false;
+    temp.close();
+    QPrinter printer(QPrinter::HighResolution);
+    setUpA4(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temp.fileName());
+    printer.setDocName(layout.title());
+    if (!printPages(printer, layout) || QFileInfo(temp.fileName()).size() == 0)
+        return false;
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return false;
+    temp.setAutoRemove(false);  // it is the target now
+    return true;
 }
 
 int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdfPath)
@@ -105,22 +162,5 @@ int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdf
     if (!readList(projectPath, listFile, document))
         return 0;
     const PvlLayout layout(document);
-    const QFileInfo target(local(pdfPath));
-    // the temporary file beside the target, so that the rename stays on one file system
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    if (!temp.open())
-        return 0;
-    temp.close();
-    QPrinter printer(QPrinter::HighResolution);
-    setUpA4(printer);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temp.fileName());
-    printer.setDocName(layout.title());
-    if (!printPages(printer, layout) || QFileInfo(temp.fileName()).size() == 0)
-        return 0;
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return 0;
-    temp.setAutoRemove(false);  // it is the target now
-    return 1;
+    return kvt::writePvlPdf(layout, local(pdfPath)) ? 1 : 0;
 }

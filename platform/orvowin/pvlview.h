@@ -1,15 +1,27 @@
 // The print-list viewer and printer of liborvowin: show and print a print list (PVL format).
 //
-// Reading, page layout and painting are the viewer engine of platform/pvlview. Quick_PVL_View is
-// still a stand-in that records the arguments of its last call and shows nothing; the viewer
-// window replaces it in place.
+// Reading, page layout and painting are the viewer engine of platform/pvlview; the viewer window
+// is PvlViewWindow (pvlviewwindow.h).
 #pragma once
 
-// Shows the print list listFile; names in it that begin with "%PROJ%" are relative to
-// projectPath. Returns 0.
-int Quick_PVL_View(const char *projectPath, const char *listFile);
+#include <string>
 
-// The arguments of the last Quick_PVL_View call (empty before the first) and the number of calls.
+class PvlLayout;
+class QString;
+class QWidget;
+
+// Shows the print list listFile in a viewer window "Druckliste - <title>"; names in it that
+// begin with "%PROJ%" are relative to projectPath. The list is read and laid out at once, so the
+// caller may remove the file when the call has returned. The window is not modal: the call
+// returns at once, and several windows may be open. A list that cannot be read gives the box
+// "Die Druckliste <Datei> kann nicht gelesen werden." and no window. Returns 1 when a window
+// was opened, else 0 (also without a QApplication, where no window can exist).
+int Quick_PVL_View(const char *projectPath, const char *listFile);
+// The window the last successful Quick_PVL_View call opened, while it is open (else null).
+QWidget *Last_PVL_View_Window(void);
+
+// The arguments of the last Quick_PVL_View call (empty before the first) and the number of calls:
+// callers' tests check what they asked to be shown.
 const char *Last_PVL_View_Project(void);
 const char *Last_PVL_View_File(void);
 int Count_PVL_View_Calls(void);
@@ -25,3 +37,15 @@ int Quick_PVL_Print(const char *projectPath, const char *listFile);
 // written beside the target under a temporary name and renamed over it only when complete, so a
 // failed write keeps the previous PDF. Returns 1 on success, else 0.
 int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdfPath);
+
+namespace kvt {
+
+// The print dialog for the laid-out pages (title docName) and the printing; true when printed.
+bool printPvlLayout(const PvlLayout &layout, const QString &docName);
+// Writes the laid-out pages as PDF to pdfPath; a failed write keeps an existing file. True when
+// written.
+bool writePvlPdf(const PvlLayout &layout, const QString &pdfPath);
+// The error box of the print-list functions with its title and one line.
+void pvlFileBox(const char *title, const std::string &line);
+
+} // namespace kvt

@@ -46,7 +46,7 @@ bool pvlKeywordLine(const std::string &line, std::string *word)
     return true;
 }
 
-std::vector<double> pvlNumbers(const std::string &line, bool *finite)
+std::vector<double> pvlNumbers(const std::string &line, bool *finite, size_t *stop)
 {
     std::vector<double> v;
     if (finite)
@@ -61,15 +61,17 @@ std::vector<double> pvlNumbers(const std::string &line, bool *finite)
         if (end == at)
             break;
         const std::string token = line.substr(at, end - at);
-        char *stop = nullptr;
-        const double d = std::strtod(token.c_str(), &stop);
-        if (stop == token.c_str() || *stop)
+        char *last = nullptr;
+        const double d = std::strtod(token.c_str(), &last);
+        if (last == token.c_str() || *last)
             break;
         if (!std::isfinite(d) && finite)
             *finite = false;
         v.push_back(d);
         at = end;
     }
+    if (stop)
+        *stop = at;
     return v;
 }
 
@@ -83,6 +85,24 @@ QString pvlGlyphs(const std::string &text)
             s.append(g);
     }
     return s;
+}
+
+QString pvlPlainGlyphs(const std::string &text)
+{
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) != 0xCE) {
+            plain.push_back(text[i]);
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            const size_t close = text.find('}', i);
+            i = close == std::string::npos ? text.size() : close;
+        } else {
+            ++i;
+        }
+    }
+    return pvlGlyphs(plain);
 }
 
 namespace {

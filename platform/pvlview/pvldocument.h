@@ -126,7 +126,11 @@ std::vector<std::string> pvlSplitLines(const std::string &bytes);
 // True for a keyword line: "#" followed by an upper-case letter; word receives the keyword.
 bool pvlKeywordLine(const std::string &line, std::string *word = nullptr);
 // The numbers of a line ("0x" hexadecimal as well); reading stops at the first token that is not
-// a number. finite is set false when one of them is "nan" or "inf".
-std::vector<double> pvlNumbers(const std::string &line, bool *finite = nullptr);
+// a number. finite is set false when one of them is "nan" or "inf"; stop receives the position
+// where reading stopped (the start of the rest of the line, after blanks).
+std::vector<double> pvlNumbers(const std::string &line, bool *finite = nullptr, size_t *stop = nullptr);
 // The 8-bit print-list text as the glyphs of the print font.
 QString pvlGlyphs(const std::string &text);
+// The same without the markup: the byte 0xCE with its letter, or with an embedded command
+// "{...}", is left out (texts of drawings and of the contents).
+QString pvlPlainGlyphs(const std::string &text);

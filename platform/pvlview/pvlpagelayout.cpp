@@ -42,16 +42,15 @@ struct LineStyle {
     std::vector<double> tabs;    // tab positions in cells from left
 };
 
-// The 16 colours of the palette codes of "{C n}".
-QColor paletteColour(int n)
+} // namespace
+
+QColor pvlPaletteColour(int n)
 {
     static const QRgb colours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                      0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
                                      0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
     return QColor(colours[((n % 16) + 16) % 16]);
 }
-
-} // namespace
 
 // One pass of the layout over the document's blocks.
 struct PvlLayoutRun {
@@ -255,7 +254,7 @@ struct PvlLayoutRun {
                     else if (n == 768)
                         a.colour = Qt::black;
                     else
-                        a.colour = paletteColour(n);
+                        a.colour = pvlPaletteColour(n);
                 } else {
                     logOnce("unbekannter Textbefehl übergangen", std::string(1, letter));
                 }
@@ -444,7 +443,8 @@ struct PvlLayoutRun {
         lines(b.lines, s);
     }
 
-    void box(double w, double h, int block)
+    // A graphic's box of w x h cm (unit: cm per drawing unit) with its drawing.
+    void box(double w, double h, int block, double unit = 1)
     {
         // taller than a page or wider than the text area: shrunk to fit
         double scale = 1;
@@ -461,7 +461,12 @@ struct PvlLayoutRun {
         item.w = w * scale;
         item.h = h * scale;
         item.scale = scale;
+        item.unit = unit;
         item.block = block;
+        std::vector<PvlShape> &shapes = out.m_pages[static_cast<size_t>(at.page)].shapes;
+        item.shapeBegin = static_cast<int>(shapes.size());
+        pvlDrawBlock(out.m_doc->blocks()[static_cast<size_t>(block)], item, shapes, out.m_log);
+        item.shapeEnd = static_cast<int>(shapes.size());
         add(item);
         at.y += h * scale;
     }
@@ -494,9 +499,9 @@ struct PvlLayoutRun {
             const double span = std::fabs(b.frame[1] - b.frame[0]);
             if (span > 0)
                 stripeUnit = g.width / span;
-            box(span * stripeUnit, std::fabs(b.frame[3] - b.frame[2]) * stripeUnit, index);
+            box(span * stripeUnit, std::fabs(b.frame[3] - b.frame[2]) * stripeUnit, index, stripeUnit);
         } else {
-            box(g.width, std::fabs(b.stripeHeight) * stripeUnit, index);
+            box(g.width, std::fabs(b.stripeHeight) * stripeUnit, index, stripeUnit);
         }
         if (last)
             at.y += g.spaceAfterGraphic;
@@ -510,8 +515,7 @@ struct PvlLayoutRun {
     void outlineEntry(const std::string &text, int kind)
     {
         PvlOutlineEntry e;
-        e.text = pvlGlyphs(text);
-        e.text.remove(QChar(0x40), Qt::CaseSensitive);  // the heading-number start "@"
+        e.text = pvlPlainGlyphs(text);  // without the heading-number start (markup "@")
         e.parent = outlineLevel;
         e.folder = kind == 16;
         out.m_outline.push_back(e);
@@ -627,6 +631,52 @@ PvlLayout::PvlLayout(const PvlDocument &document, const PvlPageGeometry &geometr
     run.footers();
 }
 
+namespace {
+
+// One shape as a dump line: "page y x kind attributes", points as x,y pairs in cm.
+QString dumpShape(int page, const PvlShape &s)
+{
+    auto cm = [](double v) { return QString::number(v, 'f', 2); };
+    auto points = [&](const QPolygonF &p) {
+        QString t;
+        for (const QPointF &q : p)
+            t += ' ' + cm(q.x()) + ',' + cm(q.y());
+        return t;
+    };
+    const QPointF first = s.kind == PvlShape::Text ? s.anchor
+                          : s.kind == PvlShape::Picture ? s.rect.topLeft()
+                          : s.points.isEmpty() ? QPointF() : s.points.front();
+    QString line = QString::number(page) + ' ' + cm(first.y()) + ' ' + cm(first.x()) + ' ';
+    switch (s.kind) {
+    case PvlShape::Line:
+        line += "gline w=" + QString::number(s.width, 'f', 3) + ' ' + s.color.name() + points(s.points);
+        break;
+    case PvlShape::Fill:
+        line += "gfill p=" + QString::number(s.pattern) + ' ' + s.color.name() + points(s.points);
+        break;
+    case PvlShape::Text:
+        line += "gtext a=" + QString::number(s.angle, 'f', 1) + " h=" + cm(s.capHeight) + " box=" +
+                cm(s.box.left()) + ',' + cm(s.box.top()) + ',' + cm(s.box.width()) + ',' + cm(s.box.height());
+        if (s.bold)
+            line += " b";
+        if (s.narrow)
+            line += " n";
+        if (s.background)
+            line += " bg";
+        if (s.color != QColor(Qt::black))
+            line += ' ' + s.color.name();
+        line += ' ' + s.text;
+        break;
+    case PvlShape::Picture:
+        line += "gpicture " + cm(s.rect.width()) + ' ' + cm(s.rect.height()) +
+                (s.svg ? " svg " : " image ") + s.name;
+        break;
+    }
+    return line;
+}
+
+} // namespace
+
 QString PvlLayout::dump() const
 {
     QString s;
@@ -660,6 +710,9 @@ QString PvlLayout::dump() const
                 break;
             }
             s += line + '\n';
+            if (i.kind == PvlItem::Graphic)
+                for (int k = i.shapeBegin; k < i.shapeEnd; ++k)
+                    s += dumpShape(static_cast<int>(p) + 1, m_pages[p].shapes[static_cast<size_t>(k)]) + '\n';
         }
     }
     return s;

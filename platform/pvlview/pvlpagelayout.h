@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlgraphic.h"
 
 #include <QColor>
 #include <QString>
@@ -51,11 +52,17 @@ struct PvlItem {
     double lineWidth = 0.02;
     int block = -1;         // graphic: the document block it shows
     double scale = 1;       // graphic: drawing scale (below 1 when shrunk to fit the page)
+    double unit = 1;        // graphic: cm per drawing unit (a stripe's units; 1 in a graphic)
+    int shapeBegin = 0, shapeEnd = 0;  // graphic: its drawing, shapes of the page
 };
 
 struct PvlPage {
     std::vector<PvlItem> items;
+    std::vector<PvlShape> shapes;  // the drawings of the page's graphic items
 };
+
+// The 16 colours of the VGA palette (text colours "{C n}" and the fill code 62), n modulo 16.
+QColor pvlPaletteColour(int n);
 
 // One entry of the contents; parent -1 at the top level.
 struct PvlOutlineEntry {

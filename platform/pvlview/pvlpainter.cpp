@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -30,6 +32,137 @@ QFont printFont(double glyphCm, bool bold)
     return f;
 }
 
+// A pen of widthCm (in painting units), at least one device pixel wide.
+QPen penOf(const QColor &c, double widthCm, double devicePerUnit)
+{
+    QPen pen(c);
+    const double w = widthCm * kUnitsPerCm;
+    if (w * devicePerUnit < 1.0) {
+        pen.setCosmetic(true);
+        pen.setWidthF(1.0);
+    } else {
+        pen.setWidthF(w);
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QPolygonF units(const QPolygonF &cm)
+{
+    QPolygonF p;
+    p.reserve(cm.size());
+    for (const QPointF &q : cm)
+        p << q * kUnitsPerCm;
+    return p;
+}
+
+QRectF units(const QRectF &cm)
+{
+    return QRectF(cm.topLeft() * kUnitsPerCm, cm.size() * kUnitsPerCm);
+}
+
+// Fill patterns: 0 opaque white; 1-16 line hatches (angle 0, 45, 90, 135 degrees by (n - 1) mod 4,
+// spacing 0.08, 0.12, 0.18, 0.25 cm by (n - 1) / 4); 17-32 cross hatches (0/90 and 45/135 degrees
+// alternating, the four spacings, thin lines up to 24 and heavier ones from 25); 33-54 even tones
+// from 5 % to 95 %; 55-64 solid. Hatches and tones in the fill colour on a transparent ground.
+void fillPattern(QPainter &p, const QPolygonF &area, const QColor &colour, int pattern, double devicePerUnit)
+{
+    static const double spacings[4] = {0.08, 0.12, 0.18, 0.25};
+    if (pattern < 0 || pattern > 64)
+        pattern = 0;
+    p.setPen(Qt::NoPen);
+    if (pattern == 0 || pattern >= 55) {
+        p.setBrush(pattern == 0 ? QColor(Qt::white) : colour);
+        p.drawPolygon(area);
+        return;
+    }
+    if (pattern >= 33) {
+        QColor tone = colour;
+        tone.setAlphaF(0.05 + 0.90 * (pattern - 33) / 21.0);
+        p.setBrush(tone);
+        p.drawPolygon(area);
+        return;
+    }
+    std::vector<double> angles;
+    double spacing, width = 0.01;
+    if (pattern <= 16) {
+        angles = {45.0 * ((pattern - 1) % 4)};
+        spacing = spacings[(pattern - 1) / 4];
+    } else {
+        const int k = pattern - 17;
+        angles = (k % 2 == 0) ? std::vector<double>{0, 90} : std::vector<double>{45, 135};
+        spacing = spacings[(k / 2) % 4];
+        if (pattern >= 25)
+            width = 0.02;
+    }
+    p.save();
+    QPainterPath path;
+    path.addPolygon(area);
+    path.closeSubpath();
+    p.setClipPath(path, Qt::IntersectClip);
+    p.setPen(penOf(colour, width, devicePerUnit));
+    const QRectF r = area.boundingRect();
+    const double step = spacing * kUnitsPerCm;
+    const double radius = std::hypot(r.width(), r.height()) / 2 + step;
+    const QPointF c = r.center();
+    for (double a : angles) {
+        const double rad = a * 3.14159265358979323846 / 180;
+        const QPointF d(std::cos(rad), -std::sin(rad)), n(std::sin(rad), std::cos(rad));
+        // lines at multiples of the spacing from the paper's corner, so neighbouring fills meet
+        const double offset = QPointF::dotProduct(c, n);
+        const double first = std::floor((offset - radius) / step) * step;
+        for (double t = first; t <= offset + radius; t += step) {
+            const QPointF o = c + n * (t - offset);
+            p.drawLine(o - d * radius, o + d * radius);
+        }
+    }
+    p.restore();
+}
+
+void paintShape(QPainter &p, const PvlShape &s, double devicePerUnit)
+{
+    p.save();
+    if (!s.clip.isEmpty())
+        p.setClipRect(units(s.clip), Qt::IntersectClip);
+    switch (s.kind) {
+    case PvlShape::Line:
+        p.setPen(penOf(s.color, s.width, devicePerUnit));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(units(s.points));
+        break;
+    case PvlShape::Fill:
+        fillPattern(p, units(s.points), s.color, s.pattern, devicePerUnit);
+        break;
+    case PvlShape::Text: {
+        p.translate(s.anchor * kUnitsPerCm);
+        p.rotate(-s.angle);
+        const QRectF box = units(s.box);
+        if (s.background) {
+            const double m = 0.03 * kUnitsPerCm;
+            p.fillRect(box.adjusted(-m, -m, m, m), Qt::white);
+        }
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(pvlGraphicFont(s.capHeight * kUnitsPerCm, s.bold));
+        p.setPen(s.color);
+        if (s.narrow)
+            p.scale(kPvlNarrow, 1);
+        p.drawText(QPointF(box.left() / (s.narrow ? kPvlNarrow : 1.0), box.bottom()), s.text);
+        break;
+    }
+    case PvlShape::Picture:
+        if (s.svg) {
+            QSvgRenderer r(*s.svg);
+            r.render(&p, units(s.rect));
+        } else if (s.image) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(units(s.rect), *s.image);
+        }
+        break;
+    }
+    p.restore();
+}
+
 } // namespace
 
 void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
@@ -41,17 +174,7 @@ void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
     p.translate(target.topLeft());
     p.scale(target.width() / (g.paperWidth * kUnitsPerCm), target.height() / (g.paperHeight * kUnitsPerCm));
     const double devicePerUnit = target.width() / (g.paperWidth * kUnitsPerCm);
-    auto pen = [&](const QColor &c, double widthCm) {
-        QPen pen(c);
-        const double w = widthCm * kUnitsPerCm;
-        if (w * devicePerUnit < 1.0) {
-            pen.setCosmetic(true);  // at least one device pixel
-            pen.setWidthF(1.0);
-        } else {
-            pen.setWidthF(w);
-        }
-        return pen;
-    };
+    auto pen = [&](const QColor &c, double widthCm) { return penOf(c, widthCm, devicePerUnit); };
     const std::vector<PvlItem> &items = m_layout.pages()[static_cast<size_t>(page)].items;
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const PvlItem &i : items) {
@@ -67,17 +190,9 @@ void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
             p.drawLine(QPointF(i.x * kUnitsPerCm, i.y * kUnitsPerCm),
                        QPointF(i.x2 * kUnitsPerCm, i.y2 * kUnitsPerCm));
         } else if (i.kind == PvlItem::Graphic) {
-            if (graphicPainter) {
-                p.save();
-                p.scale(kUnitsPerCm, kUnitsPerCm);
-                graphicPainter(p, i);
-                p.restore();
-            } else {
-                p.setPen(pen(QColor(200, 200, 200), 0.01));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(QRectF(i.x * kUnitsPerCm, i.y * kUnitsPerCm, i.w * kUnitsPerCm,
-                                  i.h * kUnitsPerCm));
-            }
+            const std::vector<PvlShape> &shapes = m_layout.pages()[static_cast<size_t>(page)].shapes;
+            for (int k = std::max(0, i.shapeBegin); k < i.shapeEnd && k < static_cast<int>(shapes.size()); ++k)
+                paintShape(p, shapes[static_cast<size_t>(k)], devicePerUnit);
         }
     }
     p.setRenderHint(QPainter::TextAntialiasing, true);

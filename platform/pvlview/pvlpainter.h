@@ -3,16 +3,15 @@
 //
 // The page is mapped onto a target rectangle of the painter (the whole A4 paper). Bands are drawn
 // first, then rules and text in the monospaced print font (DejaVu Sans Mono, sized so that one
-// character advances exactly one cell of its grid). Graphics blocks are boxes here; the drawing
-// of their codes is installed as graphicPainter.
+// character advances exactly one cell of its grid). The drawings of graphics blocks (their shapes)
+// are drawn with the rules: lines, fills with their patterns, texts in the graphics font and
+// pictures, each clipped to its block.
 #pragma once
 
 #include "platform/pvlview/pvlpagelayout.h"
 
 #include <QImage>
 #include <QRectF>
-
-#include <functional>
 
 class QPainter;
 
@@ -24,10 +23,6 @@ public:
     void paint(QPainter &painter, int page, const QRectF &target) const;
     // The page as an image of the whole paper at dpi dots per inch, white background.
     QImage render(int page, double dpi) const;
-
-    // Draws a graphics block's codes; called with the painter in cm units (origin at the paper's
-    // top-left corner). Without it the box is outlined in light grey.
-    std::function<void(QPainter &, const PvlItem &)> graphicPainter;
 
 private:
     const PvlLayout &m_layout;

@@ -27,22 +27,23 @@ std::FILE *fileOf(const std::vector<int32_t> &ints)
 
 TEST(ResultBufferFile, BuffersAreReadAndIndexedByRow)
 {
-    std::FILE *f = fileOf({2, 4, 7, 3, 0, 0, 0, 0, 1, 15, 1, 0, 0, 0, 0});
+    // Two buffers without points: object type 4, result type 7 with three layers (ids 1, 2, 3,
+    // numbers 0), object type 1, result type 15 with one layer (id 1, number 0).
+    std::FILE *f = fileOf({2, 4, 7, 0, 0, 0, 3, 0, 1, 2, 3, 0, 0, 0, 1, 15, 0, 0, 0, 1, 0, 1, 0});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Read_APP_Result_Buffers(f, nullptr, nullptr), 1);
     std::fclose(f);
-    ASSERT_EQ(Count_APP_Result_Buffers(), 2);
-    APP_Result_Buffer *first = appResultFirst, *second = appResultFirst->next;
-    EXPECT_EQ(first->objtype, 4);
-    EXPECT_EQ(first->ltype, 7);
-    EXPECT_EQ(second->nlayer, 1);
+    ASSERT_EQ(appResultList.size(), 2u);
+    EXPECT_EQ(appResultList[0]->owner, 4);
+    EXPECT_EQ(appResultList[0]->resultType, 7);
+    EXPECT_EQ(appResultList[1]->rowCount(), 1);
     resultItemCount = 99;
     rebuildResultItems();
     ASSERT_EQ(resultItemCount, 4);
-    EXPECT_EQ(resultItemTable[2].buffer, first);
+    EXPECT_EQ(resultItemTable[2].buffer, appResultList[0]);
     EXPECT_EQ(resultItemTable[2].row, 2);
-    EXPECT_EQ(resultItemTable[3].buffer, second);
-    Free_All_APP_Result_Buffers();
+    EXPECT_EQ(resultItemTable[3].buffer, appResultList[1]);
+    Free_APP_Result_Buffers();
     rebuildResultItems();
     EXPECT_EQ(resultItemCount, 0);
 }
@@ -50,19 +51,25 @@ TEST(ResultBufferFile, BuffersAreReadAndIndexedByRow)
 TEST(ResultBufferFile, DamagedFilesReadAsNothing)
 {
     const std::vector<std::vector<int32_t>> damaged = {
-        {},                          // empty
-        {-1},                        // negative count
-        {1, 4, 7},                   // header cut short
-        {1, 4, 7, -5, 0, 0, 0, 0},   // negative row count
-        {2, 4, 7, 1, 0, 0, 0, 0},    // second buffer missing
+        {},                                  // empty
+        {-1},                                // negative count
+        {1, 4, 7},                           // header cut short
+        {1, 4, 7, 0, 0, 0, -5, 0},           // negative layer count
+        {1, 4, 7, 0, 0, 0, 2, 0, 1, 2, 0},   // layer numbers cut short
     };
     for (const auto &ints : damaged) {
         std::FILE *f = fileOf(ints);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(Read_APP_Result_Buffers(f, nullptr, nullptr), 0) << ints.size();
         std::fclose(f);
-        EXPECT_EQ(appResultFirst, nullptr);
+        EXPECT_TRUE(appResultList.empty());
     }
+    // A second buffer missing: the first one read stays.
+    std::FILE *f = fileOf({2, 4, 7, 0, 0, 0, 1, 0, 1, 0});
+    EXPECT_EQ(Read_APP_Result_Buffers(f, nullptr, nullptr), 0);
+    std::fclose(f);
+    EXPECT_EQ(appResultList.size(), 1u);
+    Free_APP_Result_Buffers();
     EXPECT_EQ(Read_APP_Result_Buffers(nullptr, nullptr, nullptr), 0);
 }
 
@@ -74,11 +81,11 @@ TEST(ResultLookup, FirstBufferOfTheKindWhoseLayerOwnersHoldTheObject)
     APP_Result_Buffer *areaAgain = Create_APP_Result_Buffer(1, 2, 5, 1, 2, 18, 1);
     APP_Result_Buffer *envelope = Create_APP_Result_Buffer(1, 108, 5, 1, 2, 36, 1);
     ASSERT_TRUE(lines && area && areaAgain && envelope);
-    lines->layerOwners[1] = &loadCaseB;
-    area->layerOwners[0] = &loadCaseA;
-    area->layerOwners[1] = &loadCaseB;
-    areaAgain->layerOwners[0] = &loadCaseB;
-    envelope->layerOwners[0] = &check;
+    lines->rows[1] = &loadCaseB;
+    area->rows[0] = &loadCaseA;
+    area->rows[1] = &loadCaseB;
+    areaAgain->rows[0] = &loadCaseB;
+    envelope->rows[0] = &check;
 
     int family = -5, row = -5;
     EXPECT_EQ(findResultNode(1, &loadCaseB, &family, &row), area);
@@ -97,6 +104,6 @@ TEST(ResultLookup, FirstBufferOfTheKindWhoseLayerOwnersHoldTheObject)
     EXPECT_EQ(findResultNode(1, nullptr, &family, &row), nullptr);
     EXPECT_EQ(family, -5);
     EXPECT_EQ(row, -5);
-    Free_All_APP_Result_Buffers();
+    Free_APP_Result_Buffers();
     EXPECT_EQ(findResultNode(1, &loadCaseB, &family, &row), nullptr);
 }

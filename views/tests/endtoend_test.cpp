@@ -34,7 +34,7 @@ protected:
 
     void TearDown() override
     {
-        Free_All_APP_Result_Buffers();
+        Free_APP_Result_Buffers();
         AnalysisRunTestOf<>::TearDown();
     }
 };

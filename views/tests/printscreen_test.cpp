@@ -32,7 +32,7 @@ protected:
         squareNet();
         areaBuffer(2, 18, column(6, 18, {-2, 6, 0, 2, 4}));
         APP_Result_Buffer *other = areaBuffer(2, 18, column(7, 18, {1, 1, 1, 1, 2}));
-        other->layerOwners[0] = &otherLoadCase;
+        other->rows[0] = &otherLoadCase;
         view.resize(640, 400);
     }
     std::string file(const char *name) { return dir.path() + "/" + name; }

@@ -138,8 +138,8 @@ void jointRow(const MEBA95_KOLP &kolp, const KOLP_FUGE &joint, const FeSpringRes
 
 void setOwners(APP_Result_Buffer *b, const std::vector<void *> &owners)
 {
-    for (int l = 0; b && l < b->nlayer; ++l)
-        b->layerOwners[l] = size_t(l) < owners.size() ? owners[size_t(l)] : nullptr;
+    for (int l = 0; b && l < b->rowCount(); ++l)
+        b->rows[size_t(l)] = size_t(l) < owners.size() ? owners[size_t(l)] : nullptr;
 }
 
 } // namespace
@@ -156,7 +156,7 @@ LoadCaseBuffers makeLoadCaseBuffers(const MEBA95_KOLP &kolp, const std::vector<v
         out.area->positions[2 * i] = n.x * 0.001;
         out.area->positions[2 * i + 1] = n.y * 0.001;
         for (int lc = 0; lc < loadCases; ++lc) {
-            double *row = out.area->values + lc * out.area->layerStride + i * areaComponents;
+            double *row = out.area->values.data() + lc * out.area->layerStride + i * areaComponents;
             nodeMotions(&n, lc, row);
             if (wallPass())
                 for (int k = 4; k <= 6; ++k)
@@ -178,7 +178,7 @@ LoadCaseBuffers makeLoadCaseBuffers(const MEBA95_KOLP &kolp, const std::vector<v
         for (int k = 0; out.beams && k < r.nodeNumbers.size(); ++k, ++p) {
             out.beams->positions[p] = alongLine(kolp, r, k) * 0.001;
             for (int lc = 0; lc < loadCases; ++lc) {
-                double *row = out.beams->values + lc * out.beams->layerStride + p * lineComponents;
+                double *row = out.beams->values.data() + lc * out.beams->layerStride + p * lineComponents;
                 nodeMotions(kolp.findNetNode(r.nodeNumbers[k]), lc, row);
                 lineForces(r, lc, k, row);
             }
@@ -191,12 +191,12 @@ LoadCaseBuffers makeLoadCaseBuffers(const MEBA95_KOLP &kolp, const std::vector<v
     p = 0;
     for (const FeLineResult &r : kolp.lineResultList) {
         for (int k = 0; out.lineSupports && k < r.nodeNumbers.size(); ++k, ++p) {
-            double *pos = out.lineSupports->positions + 7 * p;
+            double *pos = out.lineSupports->positions.data() + 7 * p;
             pos[0] = alongLine(kolp, r, k);
             for (int j = 1; j < 7; ++j)
                 pos[j] = j;
             for (int lc = 0; lc < loadCases; ++lc) {
-                double *row = out.lineSupports->values + lc * out.lineSupports->layerStride
+                double *row = out.lineSupports->values.data() + lc * out.lineSupports->layerStride
                               + p * lineComponents;
                 nodeMotions(kolp.findNetNode(r.nodeNumbers[k]), lc, row);
                 lineForces(r, lc, k, row);
@@ -217,13 +217,13 @@ LoadCaseBuffers makeLoadCaseBuffers(const MEBA95_KOLP &kolp, const std::vector<v
                     continue;
                 for (int k = 0; r.valid && out.joints && k < r.positions.size() && p < points;
                      ++k, ++p) {
-                    double *pos = out.joints->positions + 7 * p;
+                    double *pos = out.joints->positions.data() + 7 * p;
                     pos[0] = joint->length() * r.positions[k];
                     for (int j = 1; j < 7; ++j)
                         pos[j] = j;
                     for (int lc = 0; lc < loadCases; ++lc)
                         jointRow(kolp, *joint, r, r.positions[k], lc,
-                                 out.joints->values + lc * out.joints->layerStride
+                                 out.joints->values.data() + lc * out.joints->layerStride
                                      + p * lineComponents);
                 }
                 break;

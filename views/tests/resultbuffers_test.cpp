@@ -50,14 +50,14 @@ TEST_F(Buffers, AreaRowsFollowTheValueReaderOfTheCheckRun)
     ASSERT_NE(b.area, nullptr);
     EXPECT_EQ(b.area->positions[0], 2.0);
     EXPECT_EQ(b.area->positions[1], 1.5);
-    const std::vector<double> row(b.area->values, b.area->values + 18);
+    const std::vector<double> row(b.area->values.begin(), b.area->values.begin() + 18);
     EXPECT_EQ(row, (std::vector<double>{1, 2, 7, 8, 9, 3, 4, 5, 6, 10, 11, 12, 13, 14, 0, 0, 0, 0}));
-    EXPECT_EQ(b.area->layerOwners[0], &loadCase);
+    EXPECT_EQ(b.area->rows[0], &loadCase);
     // In the in-plane mode the plate values stay 0.
-    Free_All_APP_Result_Buffers();
+    Free_APP_Result_Buffers();
     calc_mode = CALC_SCHEIBE;
     const LoadCaseBuffers wall = makeLoadCaseBuffers(net, {&loadCase});
-    EXPECT_EQ(std::vector<double>(wall.area->values, wall.area->values + 18),
+    EXPECT_EQ(std::vector<double>(wall.area->values.begin(), wall.area->values.begin() + 18),
               (std::vector<double>{1, 2, 0, 0, 0, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(Buffers, JointPointInterpolatesAcrossTheJoint)
     ASSERT_EQ(b.joints->npoint, 1);
     EXPECT_EQ(b.joints->positions[0], 250.0);
     EXPECT_EQ(b.joints->positions[6], 6.0);
-    const double *row = b.joints->values;
+    const double *row = b.joints->values.data();
     // At t = 0.25: 0.75 x (node 1 - twin) + 0.25 x (node 2 - twin).
     EXPECT_NEAR(row[0], 0.75 * 0.8 + 0.25 * 3.0, 1e-12);
     EXPECT_NEAR(row[1], 0.75 * 1.6 + 0.25 * 6.0, 1e-12);

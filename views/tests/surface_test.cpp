@@ -192,7 +192,7 @@ TEST_F(Surface, ResultKindAndCheckTypeByLayoutFamily)
                  {11, &loadCase, -1, -1}};
     for (const auto &c : cases) {
         APP_Result_Buffer *b = areaBuffer(c.ltype, 18, column(6, 18, {1, 2, 3, 4, 5}));
-        b->layerOwners[0] = c.owner;
+        b->rows[0] = c.owner;
         view.showResult(c.owner, 1, 6, true);
         ASSERT_NE(style(), nullptr);
         EXPECT_EQ(style()->resultBuffer, b) << c.ltype;

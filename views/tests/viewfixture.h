@@ -6,6 +6,7 @@
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "orvoextr/appresult.h"
+#include "orvoextr/appresultfile.h"
 #include "views/vtkergarea.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        Free_All_APP_Result_Buffers();
+        Free_APP_Result_Buffers();
         meba95_data.calc_state = 0;
         calc_mode = CALC_SCHEIBE;
         meba95_data.wall = KOLP_WAND();
@@ -81,7 +82,7 @@ protected:
             for (size_t c = 0; c < rows[i].size() && int(c) < ncomp; ++c)
                 b->values[i * size_t(ncomp) + c] = rows[i][c];
         }
-        b->layerOwners[0] = &loadCase;
+        b->rows[0] = &loadCase;
         return b;
     }
     // One row per value with the value in component c of a row of ncomp.

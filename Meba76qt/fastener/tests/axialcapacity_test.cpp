@@ -152,6 +152,9 @@ TEST(AxialCapacity, HeadPullThroughAndWashers)
 
     // Washer of 40 on a bolt 12 in C24 (f_c,90,k 2.5): 3 x 2.5 x pi/4 (1600 - 169).
     EXPECT_NEAR(washerBearingCapacity(MAT_NADELHOLZ, 2.5, 0, 12, 40), 8429, 0.5);
+    // No washer diameter given (or none wider than the hole): nothing, never a negative value.
+    EXPECT_EQ(washerBearingCapacity(MAT_NADELHOLZ, 2.5, 0, 12, 0), 0.0);
+    EXPECT_EQ(washerBearingCapacity(MAT_NADELHOLZ, 2.5, 0, 12, 13), 0.0);
     // Against a steel plate of 5 mm: d_w = min(4 d, 12 t) = 48.
     EXPECT_NEAR(washerBearingCapacity(MAT_STAHLBLECH, 2.5, 5, 12, 0),
                 7.5 * kPi / 4 * (48 * 48 - 169), 1e-9);

@@ -127,7 +127,7 @@ TEST(ConnectorHelpers, UserScrewBlock)
     const int expected[] = {1, 6, 2, 0, 0, 0, 1, 1};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(ints[i], expected[i]) << i;
-    EXPECT_EQ(s.reserved1, 0x11111111);   // not named: kept
+    EXPECT_EQ(s.washerAuto, 0x11111111);   // not named: kept
     const double doubles[] = {s.d, s.dk, s.d1, s.length, s.lefHead, s.lef, s.washerDiameter,
                               s.angle};
     const double expectedD[] = {8, 10, 5, 100, 20, 20, 28, 90};

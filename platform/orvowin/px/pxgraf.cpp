@@ -263,8 +263,9 @@ QStringList &pictureFolders()
     return l;
 }
 
-// The path with every component matched without regard to letter case, or empty.
-QString findIgnoringCase(const QString &base, const QString &relative)
+} // namespace
+
+QString pxFindIgnoringCase(const QString &base, const QString &relative)
 {
     QString cur = base;
     const QStringList parts = relative.split('/', Qt::SkipEmptyParts);
@@ -289,6 +290,8 @@ QString findIgnoringCase(const QString &base, const QString &relative)
     return QFileInfo(cur).isFile() ? cur : QString();
 }
 
+namespace {
+
 QString resolvePicture(const char *file)
 {
     if (!file || !*file)
@@ -304,11 +307,11 @@ QString resolvePicture(const char *file)
     if (!exec.isEmpty())
         folders << QString::fromLocal8Bit(exec) + QStringLiteral("/7q-kolps");
     if (QDir::isAbsolutePath(name)) {
-        const QString f = findIgnoringCase(QStringLiteral("/"), name.mid(1));
+        const QString f = pxFindIgnoringCase(QStringLiteral("/"), name.mid(1));
         if (!f.isEmpty())
             return f;
     } else {
-        const QString f = findIgnoringCase(QString(), name);
+        const QString f = pxFindIgnoringCase(QString(), name);
         if (!f.isEmpty())
             return f;
     }
@@ -317,7 +320,7 @@ QString resolvePicture(const char *file)
         const QString direct = dir + '/' + bare;
         if (QFileInfo(direct).isFile())
             return direct;
-        const QString f = findIgnoringCase(dir, bare);
+        const QString f = pxFindIgnoringCase(dir, bare);
         if (!f.isEmpty())
             return f;
     }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // Screen size in pixels; fixed once the screen image exists (the first px call).
 extern int NPIXEL_X;
@@ -140,3 +141,7 @@ int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int
 #include "platform/orvowin/px/pxgtext.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
+
+// The file base/relative with every path component matched without regard to letter case (base
+// empty: relative to the working folder), or empty when there is none.
+QString pxFindIgnoringCase(const QString &base, const QString &relative);

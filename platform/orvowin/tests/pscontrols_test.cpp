@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QHelpEvent>
+#include <QPoint>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -142,6 +143,59 @@ TEST_F(ControlsTest, TextFieldIsCutToItsWidth)
     KVTPostKey(13);
     EXPECT_EQ(Edit_Prop_Sheet(), 12);
     EXPECT_STREQ(buffer, "xyz\x84v");
+}
+
+TEST_F(ControlsTest, TableEditsItsCellsInPlace)
+{
+    const PS_TABLE_COLUMN columns[3] = {{"%4.0f", 4, 1, nullptr}, {"%5.3f", 5, 1, "1.000"},
+                                        {nullptr, 6, -2, nullptr}};
+    const int table = Add_Table_to_PS(150, 150, 1, 47, 3, columns, 3, 5);
+    ASSERT_GT(table, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Count_Table_Rows_of_PS(table), 5);
+    Set_Table_Cell_of_PS(table, 0, 2, "fest");
+    auto cell = [&](int row, int column) {
+        int x1, y1, x2, y2;
+        EXPECT_TRUE(Table_Cell_Rect_of_PS(table, row, column, &x1, &y1, &x2, &y2));
+        return QPoint((x1 + x2) / 2, (y1 + y2) / 2);
+    };
+    struct Case {
+        int row, column;
+        const char *typed;
+        const char *first, *second;  // the row's two number cells afterwards
+    } cases[] = {{1, 0, "12", "12", "1.000"},  // a new line takes the factor's start value
+                 {1, 1, "0,5", "12", "0.500"}, // a decimal comma
+                 {1, 1, "x", "12", "0.500"},   // unreadable: the cell keeps its value
+                 {1, 0, "\b", "", "0.500"}};  // an emptied text empties the cell
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QPoint p = cell(c.row, c.column);
+        click(p.x(), p.y());
+        type(c.typed);
+        KVTPostKey(13);
+        EXPECT_EQ(Edit_Prop_Sheet(), 47);
+        EXPECT_STREQ(Get_Table_Cell_of_PS(table, c.row, 0), c.first);
+        EXPECT_STREQ(Get_Table_Cell_of_PS(table, c.row, 1), c.second);
+    }
+    // the text column is not editable: the click reaches nothing, Esc ends the wait
+    const QPoint fixed = cell(0, 2);
+    click(fixed.x(), fixed.y());
+    KVTPostKey(27);
+    Set_KeyboardBreakEvent_to_PS(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 0, 2), "fest");
+    EXPECT_EQ(Get_Table_Cell_of_PS(table, 5, 0), nullptr);
+    EXPECT_EQ(Set_Table_Cell_of_PS(table, 0, 3, "x"), 0);
+    // five lines, three shown: the lower arrow scrolls one line down
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, 0, 2, &x1, &y1, &x2, &y2));
+    EXPECT_FALSE(Table_Cell_Rect_of_PS(table, 3, 0, nullptr, nullptr, nullptr, nullptr));
+    click(x2 + 7, y1 + 3 * 18 - 4);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+    EXPECT_TRUE(Table_Cell_Rect_of_PS(table, 3, 0, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Clear_Table_of_PS(table), 1);
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 0, 2), "");
 }
 
 TEST_F(ControlsTest, StringListFollowsFillAndTruncate)

@@ -3,6 +3,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
+#include "platform/orvowin/tests/pdftestsupport.h"
 
 #include "testdata/support/tempdir.h"
 
@@ -23,21 +24,6 @@
 namespace {
 
 const char *const kMuster = KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Muster.pvl";
-
-std::string contents(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
-// The page objects of a PDF ("/Type /Page", not the page tree "/Type /Pages").
-int pageObjects(const std::string &pdf)
-{
-    int n = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        n += pdf.compare(at, 12, "/Type /Pages") != 0;
-    return n;
-}
 
 QString pdfText(const std::string &pdf)
 {

@@ -1,0 +1,249 @@
+// Copy, cut and paste of elements through the system clipboard (also between two running
+// components): entries of a type code and the element's payload, read until the stream ends.
+#include "app/mainwindow.h"
+
+#include "editor/arealoaditem.h"
+#include "editor/beamitem.h"
+#include "editor/elementclipboard.h"
+#include "editor/elementitem.h"
+#include "editor/graphicsscene.h"
+#include "editor/kolpitem.h"
+#include "editor/lineloaditem.h"
+#include "editor/partloaditem.h"
+#include "editor/singleloaditem.h"
+#include "model/kolpclipboard.h"
+#include "model/kolploads.h"
+#include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
+
+#include <QClipboard>
+#include <QDataStream>
+#include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QListWidgetItem>
+#include <QMimeData>
+
+namespace {
+
+// The kinds whose element payload copy writes (joints join with their item).
+bool copiesPayload(int type)
+{
+    switch (type) {
+    case LochRectItemType: case PartLoadItemType: case LineSupportItemType: case BeamItemType:
+    case LineLoadItemType: case SingleLoadItemType: case AreaLoadItemType:
+    case PointSupportItemType: case DetailPointAreaItemType: case DetailPointBeamItemType:
+    case DetailPointVerfItemType:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class Item> Item *nodeItem(KOLP_TreeItem *node)
+{
+    return node ? static_cast<Item *>(static_cast<ElementItemBase *>(
+                      variantPointer(node->data(SceneItemRole))))
+                : nullptr;
+}
+
+// After the stream gave the new element its name: the tree row and the result-list entry show
+// it too (they were made with the constructor's name).
+void showStreamedName(KOLP_TreeItem *node)
+{
+    auto *item = node ? static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)))
+                      : nullptr;
+    if (!item)
+        return;
+    node->setText(item->name);
+    if (QListWidgetItem *entry = linkedTreeItem(node))
+        entry->setText(item->name);
+}
+
+// A pasted element keeps the number its constructor drew: the copied number belongs to the
+// original, whose print screens, result rows and edge-beam links are found by it.
+int *recordIdField(KOLP_TreeItem *node)
+{
+    void *r = node ? variantPointer(node->data(RecordRole)) : nullptr;
+    if (!r)
+        return nullptr;
+    switch (node->itemType()) {
+    case LochRectItemType: return &static_cast<KOLP_LOCH *>(r)->id;
+    case LineSupportItemType: return &static_cast<KOLP_LINESUPPORT *>(r)->id;
+    case PointSupportItemType: return &static_cast<KOLP_POINTSUPPORT *>(r)->id;
+    case BeamItemType: return &static_cast<KOLP_BEAM *>(r)->id;
+    default: return nullptr;
+    }
+}
+
+// Reads the element's payload into the new element, which keeps its own number and shows the
+// name read.
+void streamInNewElement(QDataStream &s, KOLP_TreeItem *node)
+{
+    int *id = recordIdField(node);
+    const int own = id ? *id : 0;
+    streamInTreeItem(s, node);
+    if (id)
+        *id = own;
+    showStreamedName(node);
+}
+
+// A pasted load: its record read first, then its element made (which may refuse it: no such
+// load case here); the item stream goes into the new item or is skipped.
+template <class Record, class Item>
+void pasteLoad(QDataStream &s, int type, Record *record, void (*readIn)(QDataStream &, Record *),
+               KOLP_TreeItem *(MainWindow::*make)(Record *, bool), MainWindow *w)
+{
+    const int own = record->id;
+    readIn(s, record);
+    record->id = own;
+    KOLP_TreeItem *node = (w->*make)(record, false);
+    if (Item *item = nodeItem<Item>(node)) {
+        s >> *item;
+        showStreamedName(node);
+    } else
+        skipItemStream(s, type);
+}
+
+} // namespace
+
+void MainWindow::editCopy()
+{
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    if (selected.isEmpty())
+        return;
+    pasteOffset = 50;
+    copyItemsToClipboard(selected);
+    updateUi();
+}
+
+void MainWindow::editCut()
+{
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    if (selected.isEmpty())
+        return;
+    copyItemsToClipboard(selected);
+    editDelete();
+}
+
+void MainWindow::editPaste()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QString format = QString::fromLatin1(elementMimeType);
+    if (!data || !data->hasFormat(format))
+        return;
+    QDataStream stream(data->data(format));
+    pasteItems(stream, pasteOffset, true);
+    pasteOffset += 50;
+    setDirty(1, 1, 1);
+}
+
+void MainWindow::copyItemsToClipboard(const QList<QGraphicsItem *> &items)
+{
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        writeItemsToStream(stream, items);
+    }
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(elementMimeType), bytes);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    setDirty(1, 1, 1);
+}
+
+void MainWindow::writeItemsToStream(QDataStream &stream, const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *g : items) {
+        const int type = g->type();
+        stream << qint32(type);
+        if (copiesPayload(type))
+            streamOutTreeItem(stream, static_cast<KOLP_TreeItem *>(
+                                          variantPointer(g->data(ItemDataTreeItem))));
+    }
+}
+
+void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
+{
+    QSet<QGraphicsItem *> pasted;
+    while (!stream.atEnd() && stream.status() == QDataStream::Ok) {
+        qint32 type = 0;
+        stream >> type;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        switch (type) {
+        case KOLPItemType: {
+            auto *wall = new KOLPItem(QStringLiteral("Wand"), QPolygonF(QRectF(0, 0, 0, 0)), scene);
+            stream >> *wall;
+            wall->setPos(wall->pos() + QPointF(offset, offset));
+            if (selectPasted)
+                pasted.insert(wall);
+            break;
+        }
+        case LochRectItemType:
+            if (KOLP_TreeItem *node = newOpening(false)) {
+                streamInNewElement(stream, node);
+                // A pasted opening owns no beams.
+                if (auto *loch = static_cast<KOLP_LOCH *>(variantPointer(node->data(RecordRole))))
+                    for (int k = 0; k < 4; ++k) {
+                        loch->edgeBeam[k] = -99;
+                        loch->edgeBeamFlag[k] = 0;
+                    }
+            }
+            break;
+        case LineSupportItemType:
+        case PointSupportItemType: {
+            KOLP_TreeItem *node = type == LineSupportItemType ? newLineSupport(false)
+                                                              : newPointSupport(false);
+            streamInNewElement(stream, node);
+            break;
+        }
+        case BeamItemType:
+            if (KOLP_TreeItem *node = createBeam(false, -99, -500, 100, 500, 100)) {
+                streamInNewElement(stream, node);
+                // A pasted beam belongs to no opening.
+                if (auto *beam = static_cast<KOLP_BEAM *>(variantPointer(node->data(RecordRole))))
+                    beam->ownerOpening = -99;
+                if (auto *item = nodeItem<BeamItem>(node))
+                    item->edgeBeam = 0;
+            }
+            break;
+        case LineLoadItemType:
+            pasteLoad<KOLP_LINELOAD, LineLoadItem>(
+                stream, type, new KOLP_LINELOAD(-500, 0, 500, 0, -1, 0, nullptr), streamInLineLoad,
+                &MainWindow::newLineLoad, this);
+            break;
+        case SingleLoadItemType:
+            pasteLoad<KOLP_SINGLELOAD, SingleLoadItem>(stream, type, new KOLP_SINGLELOAD(-500, -100, -1),
+                                                       streamInSingleLoad, &MainWindow::newSingleLoad, this);
+            break;
+        case AreaLoadItemType:
+            pasteLoad<KOLP_AREALOAD, AreaLoadItem>(stream, type, new KOLP_AREALOAD(-1, 0),
+                                                   streamInAreaLoad, &MainWindow::newAreaLoad, this);
+            break;
+        case PartLoadItemType:
+            pasteLoad<KOLP_PARTLOAD, PartLoadItem>(stream, type,
+                                                   new KOLP_PARTLOAD(-500, 0, 0, 0, 0, 0, -1),
+                                                   streamInPartLoad, &MainWindow::newPartLoad, this);
+            break;
+        case DetailPointAreaItemType:
+        case DetailPointBeamItemType:
+        case DetailPointVerfItemType:
+            // Points belong to their wall or beam: copied along, but not pasted.
+            skipItemStream(stream, type);
+            break;
+        default:
+            break;
+        }
+    }
+    if (selectPasted)
+        selectPastedItems(pasted);
+    else
+        selectionChanged();
+}
+
+void MainWindow::selectPastedItems(const QSet<QGraphicsItem *> &items)
+{
+    scene->clearSelection();
+    for (QGraphicsItem *g : items)
+        g->setSelected(true);
+    selectionChanged();
+}

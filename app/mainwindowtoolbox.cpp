@@ -1,0 +1,254 @@
+// The toolbox actions: each Apply of the toolbox moves, aligns or rotates the elements of the
+// chosen tree rows (the row the toolbox was opened for, else the selected rows of both trees)
+// and lets each item write its new geometry into its record.
+#include "app/mainwindow.h"
+
+#include "editor/beamitem.h"
+#include "editor/detailpointitems.h"
+#include "editor/lineloaditem.h"
+#include "editor/linesupportitem.h"
+#include "editor/lochrectitem.h"
+#include "editor/partloaditem.h"
+#include "editor/pointsupportitem.h"
+#include "editor/singleloaditem.h"
+#include "editor/toolboxdata.h"
+#include "model/kolpgeometry.h"
+#include "model/kolploads.h"
+#include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
+
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTransform>
+#include <QTreeView>
+
+#include <cmath>
+
+namespace {
+
+enum class Kind { Area, Point, Line };
+
+// The rotation about the centre: p -> c + R(p - c); QTransform makes 90, 180 and 270 degrees
+// exact.
+QTransform rotation(const ToolBoxDATA &d)
+{
+    QTransform t;
+    t.translate(d.xm, d.ym);
+    t.rotate(d.angle);
+    t.translate(-d.xm, -d.ym);
+    return t;
+}
+
+// Moves an item by the toolbox's offset or brings it to the alignment line (the rotation is
+// done per type). size: an area item's bounding rectangle; s1, s2: a line's scene end points;
+// a line load shifts through its own end points.
+void moveOrAlign(QGraphicsItem *g, Kind kind, const ToolBoxDATA &d, const QSizeF &size,
+                 const QPointF &s1, const QPointF &s2, LineLoadItem *lineLoad)
+{
+    auto shift = [g, lineLoad](double dx, double dy) {
+        if (lineLoad) {
+            lineLoad->moveByX(dx);
+            lineLoad->moveByY(dy);
+        } else {
+            g->setPos(g->pos() + QPointF(dx, dy));
+        }
+    };
+    if (!d.align) {
+        g->setX(g->x() + d.dx);
+        g->setY(g->y() + d.dy);
+        return;
+    }
+    switch (d.alignMode) {
+    case ALIGN_XL:
+        if (kind == Kind::Line)
+            shift(d.alignX - s1.x(), 0);
+        else
+            g->setX(d.alignX);
+        break;
+    case ALIGN_XR:
+        if (kind == Kind::Line)
+            shift(d.alignX - s2.x(), 0);
+        else
+            g->setX(kind == Kind::Area ? d.alignX - size.width() : d.alignX);
+        break;
+    case ALIGN_YO:
+        if (kind == Kind::Line)
+            shift(0, d.alignY - s2.y());
+        else
+            g->setY(kind == Kind::Area ? d.alignY - size.height() : d.alignY);
+        break;
+    case ALIGN_YU:
+        if (kind == Kind::Line)
+            shift(0, d.alignY - s1.y());
+        else
+            g->setY(d.alignY);
+        break;
+    default:
+        break;  // a damaged settings file: nothing
+    }
+}
+
+// Rotates an outline given in item coordinates about the toolbox centre: q -> T(P + q) - P'.
+QPolygonF rotatedOutline(const QPolygonF &points, const QTransform &t, const QPointF &P,
+                         const QPointF &P2)
+{
+    QPolygonF out;
+    for (const QPointF &q : points)
+        out << t.map(P + q) - P2;
+    return out;
+}
+
+void rotateOpening(LochRectItem *item, const QTransform &t)
+{
+    const QPointF P = item->pos(), P2 = t.map(P);
+    KOLP_LOCH *r = item->record();
+    if (r && r->shape != 1) {
+        if (r->shape == 0) {
+            r->points = openingOutlinePolygon(r, true);
+            r->shape = 3;
+        }
+        if (r->shape == 3)
+            r->points = rotatedOutline(r->points, t, P, P2);
+        // The second point turns with the outline; the write-back (moveTo) shifts it once more
+        // by the anchor's whole-millimetre move, which is taken off here.
+        const QPointF e = t.map(QPointF(r->x2, r->y2));
+        r->x2 = e.x() - std::trunc(P2.x() - r->x);
+        r->y2 = e.y() - std::trunc(P2.y() - r->y);
+        item->setRect(openingBoundingRect(r));
+    }
+    item->setPos(P2);
+}
+
+void rotatePartLoad(PartLoadItem *item, const QTransform &t)
+{
+    const QPointF P = item->pos(), P2 = t.map(P);
+    KOLP_PARTLOAD *r = item->dataRecord();
+    if (r && r->shape != 2) {
+        if (r->shape == 0) {
+            r->points = partLoadOutlinePolygon(r, true);
+            r->shape = 1;
+        }
+        r->points = rotatedOutline(r->points, t, P, P2);
+        item->setRect(partLoadBoundingRect(r));
+    }
+    item->setPos(P2);
+}
+
+void rotateLine(LineElementItem *item, const QTransform &t)
+{
+    const QPointF s1(item->x1(), item->y1()), s2(item->x2(), item->y2());
+    const QPointF P2 = t.map(item->pos());
+    item->setLine(QLineF(t.map(s1) - P2, t.map(s2) - P2));
+    item->setPos(P2);
+}
+
+} // namespace
+
+void MainWindow::applyToolboxSelection(ToolBoxDATA &data)
+{
+    if (data.index) {
+        execToolboxAction(*data.index, data);
+        return;
+    }
+    QModelIndexList rows;
+    for (QTreeView *tree : {treeSystem, treeEin})
+        if (tree && tree->selectionModel())
+            rows += tree->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : rows)
+        execToolboxAction(index, data);
+}
+
+void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
+{
+    auto *model = qobject_cast<const QStandardItemModel *>(index.model());
+    QStandardItem *node = model ? model->itemFromIndex(index) : nullptr;
+    if (!node)
+        return;
+    auto *base = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
+    auto *g = base ? qobject_cast<QGraphicsItem *>(base) : nullptr;
+    const QTransform t = rotation(data);
+    const bool rotate = !data.align && data.move == 0 && data.rotate != 0;
+    const bool change = data.align || data.move != 0 || data.rotate != 0;
+    // A row of the nine kinds without a scene item is passed over (the results still go).
+    switch (g ? node->data(TypeRole).toInt() : 0) {
+    case LochRectItemType: {
+        auto *item = static_cast<LochRectItem *>(base);
+        // The collision margin (announced to the scene), as the toolbox leaves it.
+        item->setShapeMode(1);
+        if (rotate)
+            rotateOpening(item, t);
+        else if (change)
+            moveOrAlign(g, Kind::Area, data, item->boundingRect().size(), {}, {}, nullptr);
+        item->moveTo(item->pos());
+        break;
+    }
+    case PartLoadItemType: {
+        auto *item = static_cast<PartLoadItem *>(base);
+        if (rotate)
+            rotatePartLoad(item, t);
+        else if (change)
+            moveOrAlign(g, Kind::Area, data, item->boundingRect().size(), {}, {}, nullptr);
+        item->storePosition();
+        break;
+    }
+    case PointSupportItemType: {
+        auto *item = static_cast<PointSupportItem *>(base);
+        if (rotate) {
+            item->setPos(t.map(item->pos()));
+            if (KOLP_POINTSUPPORT *r = item->dataRecord()) {
+                r->alpha += data.angle;
+                item->angle = r->alpha;
+            }
+        } else if (change) {
+            moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
+        }
+        item->storePosition();
+        break;
+    }
+    case SingleLoadItemType: {
+        auto *item = static_cast<SingleLoadItem *>(base);
+        if (rotate) {
+            item->setPos(t.map(item->pos()));
+            if (KOLP_SINGLELOAD *r = item->dataRecord()) {
+                const double a = data.angle * M_PI / 180.0;
+                const double fx = r->fx * std::cos(a) - r->fy * std::sin(a);
+                const double fy = r->fx * std::sin(a) + r->fy * std::cos(a);
+                r->fx = item->Fx = fx;
+                r->fy = item->Fy = fy;
+            }
+        } else if (change) {
+            moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
+        }
+        item->storePosition();
+        break;
+    }
+    case DetailPointAreaItemType: {
+        auto *item = static_cast<DetailPointAreaItem *>(base);
+        if (rotate)
+            item->setPos(t.map(item->pos()));
+        else if (change)
+            moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
+        item->storePosition();
+        break;
+    }
+    case BeamItemType:
+    case LineSupportItemType:
+    case LineLoadItemType: {
+        auto *item = static_cast<LineElementItem *>(base);
+        LineLoadItem *load = node->data(TypeRole).toInt() == LineLoadItemType
+                                 ? static_cast<LineLoadItem *>(base)
+                                 : nullptr;
+        if (rotate)
+            rotateLine(item, t);
+        else if (change)
+            moveOrAlign(g, Kind::Line, data, {}, QPointF(item->x1(), item->y1()),
+                        QPointF(item->x2(), item->y2()), load);
+        item->moveTo(item->pos());
+        break;
+    }
+    // Joints: their step comes with the joint item.
+    default:
+        break;
+    }
+    setDirty(1, 1, 1);
+}

@@ -1,0 +1,179 @@
+// The editing commands of the main window: new elements from the actions, the settings dialog
+// and drawing order of a tree row, the actions and checks editors with their tree rebuilds.
+#include "app/tests/windowfixture.h"
+
+#include "app/editorsseam.h"
+#include "editor/elementitem.h"
+#include "editor/graphicsscene.h"
+#include "editor/linesupportitemdialog.h"
+#include "editor/pointsupportitemdialog.h"
+#include "model/kolploads.h"
+#include "model/kolptreeitem.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
+
+#include <QAction>
+#include <QGraphicsItem>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+namespace {
+
+// Triggers the context-menu action for the row.
+void triggerOn(QAction *action, QStandardItem *row)
+{
+    action->setData(QVariant::fromValue(row->index()));
+    action->trigger();
+}
+
+// Installs the editors' fakes for the life of a test.
+struct EditorsInstalled {
+    EditorsInstalled(int *actionsCalls, int actionsAnswer, int *checksCalls, int checksAnswer)
+    {
+        setActionsEditor([=] {
+            ++*actionsCalls;
+            return actionsAnswer;
+        });
+        setChecksEditor([=] {
+            ++*checksCalls;
+            return checksAnswer;
+        });
+    }
+    ~EditorsInstalled()
+    {
+        setActionsEditor({});
+        setChecksEditor({});
+    }
+};
+
+} // namespace
+
+class EditingTest : public WindowTest {
+protected:
+    // An opening, a point support, an action with load case 11 and a single load in it.
+    void writeEditingProject()
+    {
+        writeProject([] {
+            MEBA95_DATA &d = meba95_data;
+            d.wall.width = 4000.0;
+            d.wall.height = 2800.0;
+            d.openings << new KOLP_LOCH(-1500.0, -1000.0, 600.0, 400.0, 1);
+            d.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+            setSelfWeightAction();
+            auto *load = new KOLP_SINGLELOAD(100.0, 100.0, 1);
+            load->loadCase = 11;
+            d.singleLoads << load;
+        });
+    }
+};
+
+TEST_F(EditingTest, NewElementActionsAndTheEditCommandOpenTheKindsDialog)
+{
+    writeEditingProject();
+    auto w = open();
+    // "Neues Linienlager": its dialog, rejected, leaves nothing.
+    bool lineDialog = false;
+    kvt::scriptAction([&lineDialog](QWidget *box) {
+        lineDialog = qobject_cast<LineSupportItemDialog *>(box) != nullptr;
+        return 0;
+    });
+    w->lineSupportAct->trigger();
+    EXPECT_TRUE(lineDialog);
+    EXPECT_TRUE(meba95_data.lineSupports.isEmpty());
+    // Not sent by an action: nothing.
+    KVTScriptAnswer(1);
+    w->editAddItem();
+    w->editItem();
+    EXPECT_EQ(KVTScriptPending(), 1);
+    KVTScriptClear();
+
+    // "Bearbeiten" on a point support opens its dialog; on a group or a detail point nothing.
+    bool pointDialog = false;
+    kvt::scriptAction([&pointDialog](QWidget *box) {
+        pointDialog = qobject_cast<PointSupportItemDialog *>(box) != nullptr;
+        return 0;
+    });
+    triggerOn(w->treeEditAct, w->pointSupportGroup->child(0));
+    EXPECT_TRUE(pointDialog);
+    auto *point = new DetailPunkt(nullptr, QStringLiteral("Punkt 1"), 0, 1, 0.0, 0.0, 0.0);
+    meba95_data.detailPoints << point;
+    KOLP_TreeItem *pointNode = w->addDetailPointAreaItem(point);
+    KVTScriptAnswer(1);
+    triggerOn(w->treeEditAct, pointNode);
+    triggerOn(w->treeEditAct, w->lochGroup);
+    EXPECT_EQ(KVTScriptPending(), 1);
+}
+
+TEST_F(EditingTest, DrawingOrderStepsByATenthAndLeavesJoints)
+{
+    writeEditingProject();
+    auto w = open();
+    QStandardItem *opening = w->lochGroup->child(0);
+    triggerOn(w->treeFrontAct, opening);
+    const double first = sceneItemOf(opening)->zValue();
+    // A joint row: the value steps on, the joint keeps its z.
+    auto *joint = new KOLP_TreeItem(QStringLiteral("Fuge 1"), FugeItemType);
+    w->fugeGroup->appendRow(joint);
+    triggerOn(w->treeFrontAct, joint);
+    triggerOn(w->treeFrontAct, opening);
+    EXPECT_NEAR(sceneItemOf(opening)->zValue() - first, 0.2, 1e-12);
+
+    QStandardItem *support = w->pointSupportGroup->child(0);
+    triggerOn(w->treeBackAct, support);
+    const double back = sceneItemOf(support)->zValue();
+    EXPECT_LT(back, 0.0);
+    triggerOn(w->treeBackAct, w->pointSupportGroup);  // a group: the value steps on only
+    triggerOn(w->treeBackAct, support);
+    EXPECT_NEAR(sceneItemOf(support)->zValue() - back, -0.2, 1e-12);
+}
+
+TEST_F(EditingTest, ActionsEditorRebuildsTheTreeOnlyWhenTakenOver)
+{
+    writeEditingProject();
+    auto w = open();
+    int actions = 0, checks = 0;
+    QStandardItemModel *model = w->einModel;
+    QStandardItem *load = w->gesamteBelastungItem->child(0)->child(0)->child(0);
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(load->data(TypeRole).toInt(), int(SingleLoadItemType));
+    {
+        EditorsInstalled editors(&actions, 0, &checks, 0);
+        meba95_data.calc_state = 0x10;
+        w->ACTEDITirkungen();
+        EXPECT_EQ(actions, 1);
+        EXPECT_EQ(w->einModel, model);
+        EXPECT_EQ(meba95_data.calc_state, 0x10);
+    }
+    EditorsInstalled editors(&actions, 1, &checks, 1);
+    // From the double click: the tree is rebuilt while the view's signals are blocked, so the
+    // load keeps its visibility until the next click.
+    QGraphicsItem *loadItem = sceneItemOf(load);
+    loadItem->setVisible(false);
+    w->TreeEin_doubleclick(w->gesamteBelastungItem->index());
+    EXPECT_EQ(actions, 2);
+    EXPECT_NE(w->einModel, model);
+    QStandardItem *lc = w->gesamteBelastungItem->child(0)->child(0);
+    ASSERT_EQ(lc->rowCount(), 1);
+    EXPECT_EQ(sceneItemOf(lc->child(0)), loadItem);
+    EXPECT_EQ(meba95_data.singleLoads.size(), 1);
+    EXPECT_FALSE(loadItem->isVisible());
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+    EXPECT_TRUE(w->isWindowModified());
+    w->TreeEin_click(w->gesamteBelastungItem->index());
+    EXPECT_TRUE(loadItem->isVisible());
+
+    // The checks editor: a new checks model (the group made when missing).
+    if (Global_NachweisGruppe)
+        Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+    QStandardItemModel *checksModel = w->nachwModel;
+    meba95_data.calc_state = 0x10 | 0x04;
+    w->EditNachweise();
+    EXPECT_EQ(checks, 1);
+    EXPECT_NE(Global_NachweisGruppe, nullptr);
+    EXPECT_NE(w->nachwModel, checksModel);
+    EXPECT_EQ(w->treeNachw->model(), w->nachwModel);
+    EXPECT_EQ(meba95_data.calc_state, 0x04);  // the load-case results stay
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+}

@@ -1,0 +1,82 @@
+// The check settings dialogs of one beam. Both edit a copy of the beam's KOLP_NW_SETTINGS block;
+// the caller copies it back into the beam only when the dialog was accepted:
+//
+//     KOLP_NW_SETTINGS copy = beam->checkSettings;
+//     QDialog *d = isMetalPlate(beam->materialType)
+//                      ? static_cast<QDialog *>(new BeamStDinDialog(this, &copy))
+//                      : new BeamDinDialog(this, &copy, charringRateBetaN(type, grade));
+//     if (kvt::execModal(d, QDialog::Rejected, "Nachweiseinstellungen Stab") ==
+//         QDialog::Accepted)
+//         beam->checkSettings = copy;
+//     d->deleteLater();
+//
+// BeamDinDialog (timber) shows the fire design of the beam's four faces +m, -m, +n, -n: which
+// faces burn, whether a board protects them (t_ch, t_f, k2 from the board dialog) and the
+// effective charring depth d_ef at the wall's required fire duration (EN 1995-1-2, 3.4). Its
+// buckling and fire-buckling settings are kept in the form but hidden; they pass through
+// unchanged. BeamStDinDialog (steel and aluminium profiles) chooses the cross-section and
+// buckling checks of EN 1993-1-1. Neither validates: the fields clamp to their ranges.
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+class Ui_BeamDinDialog;
+class Ui_BeamStDinDialog;
+struct KOLP_NW_SETTINGS;
+
+class BeamDinDialog : public QDialog {
+    Q_OBJECT
+public:
+    // settings: the working copy (not owned, not null); betaN: the notional charring rate
+    // [mm/min] of the beam's material and grade.
+    BeamDinDialog(QWidget *parent, KOLP_NW_SETTINGS *settings, double betaN);
+    ~BeamDinDialog() override;
+
+    Ui_BeamDinDialog *ui = nullptr;
+    KOLP_NW_SETTINGS *settings = nullptr;
+    double betaN = 0.0;
+
+public slots:
+    // Every widget back into the copy, then QDialog::accept().
+    void accept() override;
+    void shrink();
+    // Enabling of the buckling lengths and of each face's fields; the charring depth of every
+    // exposed face (not exposed faces keep theirs).
+    void setActivitys();
+    // Runs the board dialog of the face of the sending button on the copy's board kind,
+    // thickness and k2; accepted, the face's k2 field shows the new k2. Returns the result.
+    int PlatteEinstellungen();
+    // The charring rate field: editable for a user rate, else showing betaN.
+    void set_beta_n();
+    // Help opens the help topic "stab".
+    void slotHelp(QAbstractButton *button);
+
+private:
+    void fillFromRecord();
+    // The charring rate in force: the user's when chosen, else betaN.
+    double charringRate() const;
+};
+
+class BeamStDinDialog : public QDialog {
+    Q_OBJECT
+public:
+    BeamStDinDialog(QWidget *parent, KOLP_NW_SETTINGS *settings);
+    ~BeamStDinDialog() override;
+
+    Ui_BeamStDinDialog *ui = nullptr;
+    KOLP_NW_SETTINGS *settings = nullptr;
+
+public slots:
+    // The load-bearing flag and the five check flags into the copy (0 or 1), then accept().
+    void accept() override;
+    void shrink();
+    // Nothing to enable: Qt disables the checks while the group is switched off.
+    void setActivitys() {}
+
+private:
+    void fillFromRecord();
+};
+
+// The required fire duration of all beams [min]: the wall's check settings.
+int requiredFireDuration();

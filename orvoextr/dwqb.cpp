@@ -1,0 +1,4 @@
+// Process-wide switches of the member-section modules.
+#include "orvoextr/dwqb.h"
+
+int profileManagerSwitch = 0;

@@ -1,0 +1,185 @@
+// The viewer window of print lists: outline, pages, zoom, page keys, PDF export with the scripted
+// file dialog, its error box, and several windows side by side.
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/pvlviewwindow.h"
+#include "platform/orvowin/script.h"
+#include "platform/orvowin/tests/pdftestsupport.h"
+
+#include "testdata/support/tempdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char *const kKapitel = KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Kapitel.pvl";
+
+class PvlViewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { KVTScriptClear(); }
+    void TearDown() override
+    {
+        KVTScriptClear();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<PvlViewWindow *>(w))
+                w->close();
+        QApplication::processEvents();
+    }
+    // Opens the list (a copy in the temporary folder) and returns its window.
+    PvlViewWindow *open(const std::string &source = kKapitel)
+    {
+        const std::string copy = dir.path() + "/liste" + std::to_string(++opened) + ".pvl";
+        QFile::copy(QString::fromStdString(source), QString::fromStdString(copy));
+        EXPECT_EQ(Quick_PVL_View(dir.path().c_str(), copy.c_str()), 1);
+        QFile::remove(QString::fromStdString(copy));  // the window keeps what it read
+        auto *w = qobject_cast<PvlViewWindow *>(Last_PVL_View_Window());
+        if (w)
+            QApplication::processEvents();
+        return w;
+    }
+    QString status(PvlViewWindow *w) const
+    {
+        const QList<QLabel *> labels = w->statusBar()->findChildren<QLabel *>();
+        return labels.isEmpty() ? QString() : labels.front()->text();
+    }
+    TempDir dir;
+    int opened = 0;
+};
+
+TEST_F(PvlViewWindowTest, OutlinePagesAndZoom)
+{
+    PvlViewWindow *w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Druckliste - Drei Kapitel"));
+    ASSERT_EQ(w->layout().pages().size(), 3u);
+    // three chapters with two sections each
+    QTreeWidget *outline = w->outline();
+    ASSERT_EQ(outline->topLevelItemCount(), 3);
+    EXPECT_EQ(outline->topLevelItem(1)->text(0), QStringLiteral("2. Lasten"));  // without markup
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(outline->topLevelItem(i)->childCount(), 2);
+    EXPECT_EQ(outline->topLevelItem(1)->child(1)->text(0), QString::fromUtf8("2.2 Lastfälle"));
+    EXPECT_EQ(status(w), QStringLiteral("Seite 1 von 3"));
+    // activating the second chapter shows page 2
+    emit outline->itemActivated(outline->topLevelItem(1), 0);
+    EXPECT_EQ(w->currentPage(), 1);
+    EXPECT_EQ(status(w), QStringLiteral("Seite 2 von 3"));
+    // page keys
+    w->action(QStringLiteral("Nächste Seite"))->trigger();
+    EXPECT_EQ(w->currentPage(), 2);
+    w->action(QStringLiteral("Nächste Seite"))->trigger();  // stays on the last page
+    EXPECT_EQ(w->currentPage(), 2);
+    w->action(QStringLiteral("Erste Seite"))->trigger();
+    EXPECT_EQ(w->currentPage(), 0);
+    w->action(QStringLiteral("Letzte Seite"))->trigger();
+    EXPECT_EQ(w->currentPage(), 2);
+    w->action(QStringLiteral("Vorige Seite"))->trigger();
+    EXPECT_EQ(w->currentPage(), 1);
+    EXPECT_EQ(w->action(QStringLiteral("Vorige Seite"))->shortcut(), QKeySequence(Qt::Key_PageUp));
+    EXPECT_EQ(w->action(QStringLiteral("Letzte Seite"))->shortcut(), QKeySequence(Qt::Key_End));
+    // zoom: 100 % is the screen's size, + and - by a quarter, fit width fills the view; the page
+    // stays in view
+    w->action(QStringLiteral("100 %"))->trigger();
+    EXPECT_NEAR(w->zoom(), w->logicalDpiX() / 2.54, 1e-9);
+    const double z = w->zoom();
+    w->action(QStringLiteral("Vergrößern"))->trigger();
+    EXPECT_NEAR(w->zoom(), z * 1.25, 1e-9);
+    w->action(QStringLiteral("Verkleinern"))->trigger();
+    EXPECT_NEAR(w->zoom(), z, 1e-9);
+    EXPECT_EQ(w->currentPage(), 1);
+    w->action(QStringLiteral("Seitenbreite"))->trigger();
+    const double fit = w->zoom();
+    w->resize(w->width() + 200, w->height());
+    QApplication::processEvents();
+    EXPECT_GT(w->zoom(), fit);
+    ASSERT_NE(w->action(QStringLiteral("Drucken…")), nullptr);
+    ASSERT_NE(w->action(QStringLiteral("Schließen")), nullptr);
+
+    w->showPage(0);
+    w->grab().save(QDir::temp().filePath("pvlview-window.png"));
+}
+
+TEST_F(PvlViewWindowTest, PdfWithTheScriptedFileNameAndItsErrorBox)
+{
+    PvlViewWindow *w = open();
+    ASSERT_NE(w, nullptr);
+    const std::string pdf = dir.path() + "/kapitel.pdf";
+    QString suggested;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *dialog = qobject_cast<QFileDialog *>(box);
+        if (!dialog)
+            return static_cast<int>(QDialog::Rejected);
+        suggested = dialog->selectedFiles().value(0);
+        dialog->selectFile(QString::fromStdString(pdf));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    w->action(QStringLiteral("Als PDF speichern…"))->trigger();
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("liste1.pdf"))) << suggested.toStdString();
+    EXPECT_EQ(pageObjects(contents(pdf)), 3);
+
+    // cancelled: nothing written; the print dialog cancelled: nothing printed
+    KVTScriptAnswer(QDialog::Rejected);
+    EXPECT_FALSE(w->savePdf());
+    KVTScriptAnswer(QDialog::Rejected);
+    EXPECT_FALSE(w->print());
+
+    // a folder that does not exist: the box, the existing file kept
+    const std::string bad = dir.path() + "/fehlt/neu.pdf";
+    kvt::scriptAction([&](QWidget *box) {
+        qobject_cast<QFileDialog *>(box)->selectFile(QString::fromStdString(bad));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    QString message;
+    kvt::scriptAction([&](QWidget *box) {
+        message = kvt::messageText(box);
+        return 1;
+    });
+    EXPECT_FALSE(w->savePdf());
+    EXPECT_EQ(message.toStdString(), "Die PDF-Datei " + bad + " konnte nicht geschrieben werden.");
+    EXPECT_EQ(pageObjects(contents(pdf)), 3);
+}
+
+TEST_F(PvlViewWindowTest, SeveralWindowsAndAnUnreadableList)
+{
+    PvlViewWindow *first = open();
+    PvlViewWindow *second = open(KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Muster.pvl");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    QPointer<PvlViewWindow> keep(second), gone(first);
+    first->action(QStringLiteral("Schließen"))->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    ASSERT_FALSE(keep.isNull());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->layout().pages().size(), 2u);
+
+    // an unreadable list: the box, no window
+    const std::string missing = dir.path() + "/fehlt.pvl";
+    QString message;
+    kvt::scriptAction([&](QWidget *box) {
+        message = kvt::messageText(box);
+        return 1;
+    });
+    const int calls = Count_PVL_View_Calls();
+    EXPECT_EQ(Quick_PVL_View("", missing.c_str()), 0);
+    EXPECT_EQ(Count_PVL_View_Calls(), calls + 1);
+    EXPECT_EQ(message.toStdString(), "Die Druckliste " + missing + " kann nicht gelesen werden.");
+    EXPECT_EQ(Last_PVL_View_Window(), second);
+}
+
+} // namespace

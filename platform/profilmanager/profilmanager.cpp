@@ -1,0 +1,105 @@
+// The stand-in profile manager's window, list and answer file.
+#include "platform/profilmanager/profilmanager.h"
+
+#include "orvoextr/stprofil.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString compactName(const QString &name)
+{
+    QString s = name;
+    s.remove(QLatin1Char(' '));
+    return s.toUpper();
+}
+
+} // namespace
+
+ProfileManagerArgs parseProfileManagerArgs(const QStringList &args)
+{
+    ProfileManagerArgs a;
+    for (const QString &arg : args) {
+        if (arg.compare(QLatin1String("TRANSFER"), Qt::CaseInsensitive) == 0) {
+            a.transfer = true;
+        } else if (arg.startsWith(QLatin1String("DEFAULT="), Qt::CaseInsensitive)) {
+            a.defaultProfile = arg.mid(8);
+            a.defaultProfile.replace(QLatin1Char('~'), QLatin1Char(' '));
+        } else if (arg.startsWith(QLatin1String("FILTER="), Qt::CaseInsensitive)) {
+            a.hasFilter = true;
+            a.filter = arg.mid(7);
+        }
+    }
+    return a;
+}
+
+QStringList profileManagerRows(bool hasFilter, const QString &filter)
+{
+    QStringList rows;
+    for (int i = 0; i < Steel_Profile_Count(); ++i) {
+        const STEEL_PROFILE *p = Steel_Profile_At(i);
+        const QChar family = QChar(p->type);
+        if (!hasFilter || filter.contains(family, Qt::CaseInsensitive))
+            rows << QString::fromLatin1(p->name);
+    }
+    return rows;
+}
+
+int profileManagerDefaultRow(const QStringList &rows, const QString &profile)
+{
+    if (profile.trimmed().isEmpty())
+        return -1;
+    const STEEL_PROFILE *p = Find_Steel_Profile(compactName(profile).toLatin1().constData());
+    const QString wanted = p ? QString::fromLatin1(p->name) : compactName(profile);
+    for (int i = 0; i < rows.size(); ++i)
+        if (compactName(rows[i]) == compactName(wanted))
+            return i;
+    return -1;
+}
+
+bool writeProfileAnswer(const QString &tempFolder, const QString &name)
+{
+    QFile f(tempFolder + QStringLiteral("/PROFIL"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    const QByteArray line = name.toLatin1() + '\n';
+    return f.write(line) == line.size();
+}
+
+ProfileManagerWindow::ProfileManagerWindow(const ProfileManagerArgs &args, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ProfileManagerWindow"));
+    setWindowTitle(QStringLiteral("KVT - Profilmanager 2.0"));
+    auto *layout = new QVBoxLayout(this);
+    auto *caption = new QLabel(QStringLiteral("Stahlprofil auswählen:"), this);
+    layout->addWidget(caption);
+    list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("profileList"));
+    const QStringList rows = profileManagerRows(args.hasFilter, args.filter);
+    list->addItems(rows);
+    list->setCurrentRow(profileManagerDefaultRow(rows, args.defaultProfile));
+    layout->addWidget(list);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto enableOk = [this] {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(list->currentItem() != nullptr);
+    };
+    connect(list, &QListWidget::currentRowChanged, this, enableOk);
+    enableOk();
+    resize(320, 360);
+}
+
+QString ProfileManagerWindow::chosenProfile() const
+{
+    const QListWidgetItem *item = list->currentItem();
+    return item ? item->text() : QString();
+}

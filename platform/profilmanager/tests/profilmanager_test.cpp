@@ -1,0 +1,99 @@
+// The stand-in profile manager: its command line, the profiles of the filter's families, the
+// preselected default, the answer file and its window.
+#include "platform/orvowin/process.h"
+#include "platform/profilmanager/profilmanager.h"
+#include "testdata/support/tempdir.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(ProfilManager, CommandLine)
+{
+    const ProfileManagerArgs a =
+        parseProfileManagerArgs({"TRANSFER", "DEFAULT=HE~100~B", "FILTER=DRKUL", "anderes"});
+    EXPECT_TRUE(a.transfer);
+    EXPECT_EQ(a.defaultProfile, QStringLiteral("HE 100 B"));
+    EXPECT_TRUE(a.hasFilter);
+    EXPECT_EQ(a.filter, QStringLiteral("DRKUL"));
+    const ProfileManagerArgs none = parseProfileManagerArgs({});
+    EXPECT_FALSE(none.transfer);
+    EXPECT_FALSE(none.hasFilter);
+    EXPECT_TRUE(none.defaultProfile.isEmpty());
+}
+
+// "DRKUL" offers the double-T sections and the channel, not the T section; without a filter
+// every family is offered.
+TEST(ProfilManager, FilterChoosesFamilies)
+{
+    const QStringList rows = profileManagerRows(true, QStringLiteral("DRKUL"));
+    EXPECT_TRUE(rows.contains(QStringLiteral("HE100B")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("HE200B")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("UPN100")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("T100")));
+    EXPECT_TRUE(profileManagerRows(false, QString()).contains(QStringLiteral("T100")));
+    EXPECT_EQ(profileManagerRows(true, QStringLiteral("u")), QStringList({"UPN100"}));
+    EXPECT_TRUE(profileManagerRows(true, QString()).isEmpty());
+}
+
+TEST(ProfilManager, DefaultRowByNameOrAlternative)
+{
+    const QStringList rows = profileManagerRows(true, QStringLiteral("DRKUL"));
+    EXPECT_EQ(rows.value(profileManagerDefaultRow(rows, QStringLiteral("HE 100 B"))),
+              QStringLiteral("HE100B"));
+    EXPECT_EQ(rows.value(profileManagerDefaultRow(rows, QStringLiteral("heb200"))),
+              QStringLiteral("HE200B"));
+    EXPECT_EQ(profileManagerDefaultRow(rows, QStringLiteral("T100")), -1);
+    EXPECT_EQ(profileManagerDefaultRow(rows, QString()), -1);
+}
+
+TEST(ProfilManager, AnswerFileHoldsTheName)
+{
+    TempDir dir;
+    ASSERT_TRUE(writeProfileAnswer(QString::fromStdString(dir.path()), QStringLiteral("IPE200")));
+    QFile f(QString::fromStdString(dir.file("PROFIL")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("IPE200\n"));
+    EXPECT_FALSE(writeProfileAnswer(QString::fromStdString(dir.file("missing")),
+                                    QStringLiteral("IPE200")));
+}
+
+TEST(ProfilManager, WindowPreselectsTheDefault)
+{
+    ProfileManagerWindow w(
+        parseProfileManagerArgs({"TRANSFER", "DEFAULT=HE~200~B", "FILTER=DRKUL"}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KVT - Profilmanager 2.0"));
+    EXPECT_EQ(w.chosenProfile(), QStringLiteral("HE200B"));
+    EXPECT_TRUE(w.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/platform/profilmanager/pictures");
+    QDir().mkpath(dir);
+    w.show();
+    EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/profilmanager.png")));
+
+    ProfileManagerWindow none(parseProfileManagerArgs({"TRANSFER"}));
+    EXPECT_TRUE(none.chosenProfile().isEmpty());
+    EXPECT_FALSE(none.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    none.list->setCurrentRow(0);
+    EXPECT_TRUE(none.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// The program itself, started as the beam dialog starts it: without a user it is cancelled at
+// once, ends with 1 and writes no answer.
+TEST(ProfilManager, ProgramWithoutUserWritesNoAnswer)
+{
+    TempDir dir;
+    const QByteArray savedTemp = qgetenv("TEMP");
+    qputenv("TEMP", QByteArray::fromStdString(dir.path()));
+    const char *program = KOLPS_BINARY_DIR "/exec/Tarvex";
+    const char *argv[] = {program, "TRANSFER", "DEFAULT=HE~100~B", "FILTER=DRKUL", nullptr};
+    EXPECT_EQ(KVTSpawnv(0, program, argv), 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("PROFIL"))));
+    if (savedTemp.isNull())
+        qunsetenv("TEMP");
+    else
+        qputenv("TEMP", savedTemp);
+}
