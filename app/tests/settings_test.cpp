@@ -20,8 +20,12 @@ namespace {
 QByteArray bufferFile(int rows)
 {
     QByteArray bytes;
-    const int32_t values[] = {1, 1, 7, rows, 0, 0, 0, 0};
-    bytes.append(reinterpret_cast<const char *>(values), sizeof(values));
+    // One buffer of type 7 with rows layers and no points: the header, then the layer ids and
+    // the layer numbers.
+    std::vector<int32_t> values = {1, 1, 7, 0, 0, 0, rows, 0};
+    for (int i = 0; i < 2 * rows; ++i)
+        values.push_back(i < rows ? i + 1 : 0);
+    bytes.append(reinterpret_cast<const char *>(values.data()), int(values.size() * sizeof(int32_t)));
     return bytes;
 }
 
