@@ -340,8 +340,8 @@ void MainWindow::createWallItem()
         wallItem->setBrush(QBrush(displaySettings.wand_color));
     wallItem->setOpacity(displaySettings.wand_opacity);
     wallItem->net = &meba95_data.kolp;
-    areaViewContour.kolp = &meba95_data.kolp;
-    areaViewDeform.kolp = &meba95_data.kolp;
+    areaViewContour.feNet = &meba95_data.kolp;
+    areaViewDeform.feNet = &meba95_data.kolp;
     lineView.kolp = &meba95_data.kolp;
 }
 

@@ -11,6 +11,7 @@
 #include "orvoextr/nwrun.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -57,6 +58,11 @@ APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, 
                                             int ncomp, int nlayer)
 {
     clampCounts({&npoint, &nflag, &npos, &ncomp, &nlayer});
+    // Strides and offsets are ints: every array must have fewer than 2^31 elements.
+    const long long limit = std::numeric_limits<int>::max();
+    const long long layer = (long long)std::max(npoint, 1) * std::max(std::max(ncomp, nflag), 1);
+    if ((long long)npoint * npos > limit || layer > limit || (long long)nlayer * layer > limit)
+        return nullptr;
     APP_Result_Buffer *b = nullptr;
     try {
         b = new APP_Result_Buffer;

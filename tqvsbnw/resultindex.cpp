@@ -31,6 +31,27 @@ int hasNetFinDeflectionCheck(const NachweisData *)
     return 0;
 }
 
+APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int *row)
+{
+    // A layer whose owner was not resolved (null) belongs to no result object.
+    if (!source)
+        return nullptr;
+    for (APP_Result_Buffer *b : appResultList) {
+        if (b->owner != kind)
+            continue;
+        for (int i = 0; i < b->rowCount(); ++i) {
+            if (b->rows[size_t(i)] != source)
+                continue;
+            if (layout)
+                *layout = Get_Result_LType(b->resultType);
+            if (row)
+                *row = i;
+            return b;
+        }
+    }
+    return nullptr;
+}
+
 void rebuildResultItems()
 {
     resultItemCount = 0;

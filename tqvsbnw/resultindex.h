@@ -1,6 +1,6 @@
-// The index of the design-check results: one entry per labelled row of the application result
-// buffers, so a buffer with k labelled rows is named by k entries; and the deflection switches
-// of a check's parameter record.
+// The index of the design-check results: one entry per labelled row (layer) of the application
+// result buffers, so a buffer with k labelled rows is named by k entries; the lookup of the
+// buffer and row of a result object; and the deflection switches of a check's parameter record.
 #pragma once
 
 struct APP_Result_Buffer;
@@ -23,6 +23,12 @@ bool appendResultItem(APP_Result_Buffer *buffer, int row);
 int hasInstDeflectionCheck(const NachweisData *data);
 int hasFinDeflectionCheck(const NachweisData *data);
 int hasNetFinDeflectionCheck(const NachweisData *data);
+
+// The first buffer of the application result list whose owner kind (objtype) is kind and one of
+// whose layer owners is source; its layout family goes to *layout and the layer to *row (each
+// only when the pointer is not null). Null when there is none or source is null (unresolved
+// layers belong to no object); the outputs are then untouched.
+APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int *row);
 
 // Empties the index and fills it anew from the application result list, one entry per row of
 // each buffer (every row of a read buffer counts as labelled).

@@ -1,80 +1,911 @@
+// The area result view: construction, camera, camera records, pictures and print screens; the
+// result surface and the deformed shape of the net.
 #include "views/vtkergarea.h"
 
+#include "model/kolpdata.h"
+#include "model/kolptreeitem.h"
+#include "model/kolpviews.h"
+#include "model/resultcaptions.h"
+#include "mutools/mumessage.h"
+#include "orvoextr/appresult.h"
+#include "orvoextr/extrkern.h"
+#include "orvoextr/lastmodell.h"
+#include "tqvsbnw/resultindex.h"
+#include "views/mouseinteractorstylepp.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
-VtkErgArea::VtkErgArea() = default;
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkCellType.h>
+#include <vtkDataSetMapper.h>
+#include <vtkDoubleArray.h>
+#include <vtkFloatArray.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkLight.h>
+#include <vtkLookupTable.h>
+#include <vtkNamedColors.h>
+#include <vtkPNGWriter.h>
+#include <vtkPointData.h>
+#include <vtkPoints.h>
+#include <vtkProperty2D.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkScalarBarActor.h>
+#include <vtkSliderRepresentation2D.h>
+#include <vtkSliderWidget.h>
+#include <vtkTextProperty.h>
+#include <vtkUnstructuredGrid.h>
+#include <vtkWarpScalar.h>
+#include <vtkWarpVector.h>
+#include <vtkWindowToImageFilter.h>
 
-void VtkErgArea::showResult(void *, int kind, int quantity, int flag)
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int areaKind = 1;  // result id of the area net
+// Animation modes of the slider widget.
+constexpr int animateOff = 0;
+constexpr int animate = 2;
+
+// Component c of point r of a layer view; false beyond the view's points or row width, so a
+// buffer made for a smaller net or a narrower row reads as no value.
+bool rowValue(const Result_Values &block, int r, int c, double *v)
 {
-    log.record(QStringLiteral("showResult(%1,%2,%3)").arg(kind).arg(quantity).arg(flag));
+    if (!block.values || r < 0 || r >= block.rows || c < 0 || c >= block.components)
+        return false;
+    *v = block.values[size_t(r) * size_t(block.stride) + size_t(c)];
+    return true;
 }
 
-void VtkErgArea::showDeformation(void *, int kind, int quantity, int flag)
+double rowValueOr0(const Result_Values &block, int r, int c)
 {
-    log.record(QStringLiteral("showDeformation(%1,%2,%3)").arg(kind).arg(quantity).arg(flag));
+    double v = 0.0;
+    return rowValue(block, r, c, &v) ? v : 0.0;
 }
 
-void VtkErgArea::fitInView()
+// The font file handed to VTK: the named file when it exists, else a DejaVu TrueType font, else
+// none (VTK's built-in family). Local 8-bit file-name encoding.
+QByteArray fontFileFor(const QString &named)
 {
-    log.record(QStringLiteral("fitInView()"));
+    if (!named.isEmpty() && QFileInfo(named).isFile())
+        return QFile::encodeName(named);
+    QString dejaVu =
+        QStandardPaths::locate(QStandardPaths::FontsLocation, "truetype/dejavu/DejaVuSans.ttf");
+    if (dejaVu.isEmpty())
+        dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (QFileInfo(dejaVu).isFile())
+        return QFile::encodeName(dejaVu);
+    return QByteArray();
 }
 
-int VtkErgArea::getCameraSetting(ANSICHT_DATA *)
+void setColor(vtkProperty2D *p, vtkNamedColors *c, const char *name)
 {
-    log.record(QStringLiteral("getCameraSetting()"));
-    return cameraPlaced ? 1 : 0;
+    p->SetColor(c->GetColor3d(name).GetData());
 }
 
-void VtkErgArea::setCameraSetting(ANSICHT_DATA *, int withSlider)
+bool finite3(const double *v)
 {
-    log.record(QStringLiteral("setCameraSetting(%1)").arg(withSlider));
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
 }
 
-int VtkErgArea::printScreen(int kind, const char *fileName, double *out1, double *out2,
-                            DRUCKSCREEN_DATA *, char *)
+} // namespace
+
+// ---- Slider handlers -----------------------------------------------------------------------
+
+void vtkSliderCallbackErg::Execute(vtkObject *caller, unsigned long, void *)
 {
-    log.record(QStringLiteral("printScreen(%1,%2)").arg(kind).arg(QString::fromLocal8Bit(fileName)));
-    if (out1)
-        *out1 = 0.0;
-    if (out2)
-        *out2 = 0.0;
-    return 0;
+    auto *widget = vtkSliderWidget::SafeDownCast(caller);
+    if (!widget || !target)
+        return;
+    widget->CreateDefaultRepresentation();
+    auto *rep = vtkSliderRepresentation::SafeDownCast(widget->GetRepresentation());
+    const double v = rep ? rep->GetValue() : 0.0;
+    if (target->GetScaleFactor() != -1.0 - v) {
+        target->SetScaleFactor(-1.0 - v);
+        target->Update();
+    }
 }
 
-int VtkErgArea::writeScreenPng(const char *fileName, double *out1, double *out2)
+void vtkSliderCallbackDef::Execute(vtkObject *caller, unsigned long, void *)
 {
-    log.record(QStringLiteral("writeScreenPng(%1)").arg(QString::fromLocal8Bit(fileName)));
-    if (out1)
-        *out1 = 0.0;
-    if (out2)
-        *out2 = 0.0;
-    return 0;
+    auto *widget = vtkSliderWidget::SafeDownCast(caller);
+    if (!widget || !target)
+        return;
+    widget->CreateDefaultRepresentation();
+    auto *rep = vtkSliderRepresentation::SafeDownCast(widget->GetRepresentation());
+    const double v = rep ? rep->GetValue() : 0.0;
+    // The slider shows the exaggeration itself: the nodes move by v times their displacement.
+    if (target->GetScaleFactor() != v) {
+        target->SetScaleFactor(v);
+        target->Update();
+    }
 }
 
-void VtkErgArea::makeFemNetz(int mod)
+// ---- Automatic exaggeration ------------------------------------------------------------------
+
+double deformationScale(APP_Result_Buffer *buffer, int item)
 {
-    log.record(QStringLiteral("makeFemNetz(%1)").arg(mod));
+    if (!buffer)
+        return 1.0;
+    // Extent of the buffer's points in millimetres.
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (int i = 0; i < buffer->npoint && !buffer->positions.empty(); ++i) {
+        const double *p = buffer->positions.data() + size_t(i) * size_t(buffer->npos);
+        const double x = buffer->npos > 0 ? p[0] * 1000.0 : 0.0;
+        const double y = buffer->npos > 1 ? p[1] * 1000.0 : 0.0;
+        if (i == 0) {
+            xmin = xmax = x;
+            ymin = ymax = y;
+        }
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+    const double D = std::sqrt((xmax - xmin) * (xmax - xmin) + (ymax - ymin) * (ymax - ymin));
+
+    const int family = Get_Result_LType(buffer->resultType);
+    if (family != 2 && family != 7)
+        return 1.0;
+    const int first = family == 2 ? 0 : 16;  // check envelopes keep their displacements at 16
+    Result_Values block;
+    Get_APP_Result_Row(buffer, item, &block);
+    double M = 0.0;
+    for (int r = 0; r < block.rows; ++r) {
+        const double u0 = rowValueOr0(block, r, first);
+        const double u1 = rowValueOr0(block, r, first + 1);
+        const double u2 = rowValueOr0(block, r, first + 2);
+        double m = 0.0;
+        switch (calc_mode) {
+        case CALC_SCHEIBE: m = std::sqrt(u0 * u0 + u1 * u1); break;
+        case CALC_PLATTE: m = std::fabs(u2); break;
+        case CALC_FALTWERK: m = std::sqrt(u0 * u0 + u1 * u1 + u2 * u2); break;
+        }
+        M = std::max(M, m);
+    }
+    if (!(M > 0.0) || !std::isfinite(M))
+        return 1.0;
+    return 0.08 * D / M;
 }
 
-void VtkErgArea::zoomIn()
+// ---- Construction ----------------------------------------------------------------------------
+
+struct VtkErgArea::ResultSource {
+    APP_Result_Buffer *buffer = nullptr;
+    int item = 0;
+    int resultKind = -1;
+    int checkType = -1;
+    Result_Values block{nullptr, 0, 0, 0};
+};
+
+struct VtkErgArea::SliderLook {
+    double minimum, maximum, value;
+    double y1, y2;
+    bool handleSize;
+    const char *tube, *caps, *knob;
+    int animation;
+};
+
+VtkErgArea::VtkErgArea()
+    : QVTKOpenGLNativeWidget(nullptr, Qt::WindowFlags())
 {
-    zoom *= 1.1;
-    log.record(QStringLiteral("zoomIn()"));
+    renderer = vtkSmartPointer<vtkRenderer>::New();
+    auto light = vtkSmartPointer<vtkLight>::New();
+    light->SetLightType(3);  // scene light
+    renderer->AddLight(light);
+    setCursor(Qt::CrossCursor);
+    renderer->LightFollowCameraOff();
+
+    renderWindow = vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New();
+    renderWindow->AddRenderer(renderer);
+
+    mapper = vtkSmartPointer<vtkDataSetMapper>::New();
+    actor = vtkSmartPointer<vtkActor>::New();
+    scalarBar = vtkSmartPointer<vtkScalarBarActor>::New();
+    sliderWidget = vtkSliderWidget::New();
+    sliderRep = vtkSmartPointer<vtkSliderRepresentation2D>::New();
+    setRenderWindow(renderWindow);
+
+    fontDir = QStandardPaths::locate(QStandardPaths::FontsLocation, QString(),
+                                     QStandardPaths::LocateDirectory);
+    if (!fontDir.isEmpty() && !fontDir.endsWith(QLatin1Char('/')))
+        fontDir += QLatin1Char('/');
+    fontCalibri = fontDir + QStringLiteral("calibri.ttf");
+    fontArial = fontDir + QStringLiteral("arial.ttf");
+    fontTahoma = fontDir + QStringLiteral("tahoma.ttf");
+
+    caption = resultUnitCaption(true);
+    setMinimumHeight(100);
+    setMinimumWidth(100);
+    renderer->GetActiveCamera()->SetParallelProjection(1);
 }
 
-void VtkErgArea::zoomOut()
+VtkErgArea::~VtkErgArea()
 {
-    zoom /= 1.1;
-    log.record(QStringLiteral("zoomOut()"));
+    if (sliderWidget) {
+        sliderWidget->SetEnabled(0);
+        sliderWidget->Delete();
+        sliderWidget = nullptr;
+    }
 }
+
+void VtkErgArea::render()
+{
+    renderWindow->Render();
+}
+
+// ---- Slots of the main window ----------------------------------------------------------------
 
 void VtkErgArea::set_lbl_message(QLabel *label)
 {
-    messageLabel = label;
+    lbl_message = label;
     log.record(QStringLiteral("set_lbl_message()"));
+}
+
+void VtkErgArea::setNetzEnabled(bool)
+{
+}
+
+void VtkErgArea::set_P1()
+{
+    qDebug() << "Hier setP1";
+}
+
+void VtkErgArea::set_P2()
+{
+    qDebug() << "Hier setP2";
 }
 
 void VtkErgArea::displaySettingsChanged(bool on)
 {
     log.record(QStringLiteral("displaySettingsChanged(%1)").arg(on ? 1 : 0));
+}
+
+// ---- Camera ----------------------------------------------------------------------------------
+
+void VtkErgArea::lookAt(int axis, double sign, int up)
+{
+    if (!isVisible())
+        return;
+    vtkCamera *c = renderer->GetActiveCamera();
+    double f[3], viewUp[3] = {0, 0, 0};
+    c->GetFocalPoint(f);
+    f[axis] += sign * c->GetDistance();
+    viewUp[up] = 1;
+    c->SetPosition(f);
+    c->SetViewUp(viewUp);
+    render();
+}
+
+void VtkErgArea::onLookAtXY()
+{
+    lookAt(2, 1, 1);  // looking along -z, y up
+}
+
+void VtkErgArea::onLookAtXZ()
+{
+    lookAt(1, -1, 2);  // looking along +y, z up
+}
+
+void VtkErgArea::onLookAtYZ()
+{
+    lookAt(0, 1, 2);  // looking along -x, z up
+}
+
+void VtkErgArea::zoom(double factor)
+{
+    if (!isVisible())
+        return;
+    renderer->GetActiveCamera()->Zoom(factor);
+    render();
+}
+
+void VtkErgArea::zoomIn()
+{
+    log.record(QStringLiteral("zoomIn()"));
+    zoom(1.1);
+}
+
+void VtkErgArea::zoomOut()
+{
+    log.record(QStringLiteral("zoomOut()"));
+    zoom(0.9);
+}
+
+void VtkErgArea::fitInView()
+{
+    log.record(QStringLiteral("fitInView()"));
+    if (!isVisible())
+        return;
+    onLookAtXY();
+    renderer->ResetCamera();
+    sliderRep->SetValue(0);
+    if (warpScalar) {
+        warpScalar->SetScaleFactor(-1);
+        warpScalar->Update();
+    }
+    if (warpVector) {
+        warpVector->SetScaleFactor(1);
+        warpVector->Update();
+    }
+    // The wall's width plus 20 % fills the view, or its height when the view is narrower.
+    const int *size = renderer->GetSize();
+    double w = size[0], h = size[1];
+    if (w <= 0 || h <= 0) {
+        w = width() * devicePixelRatioF();
+        h = height() * devicePixelRatioF();
+    }
+    const double B = meba95_data.wall.breite();
+    const double H = meba95_data.wall.hoehe();
+    vtkCamera *c = renderer->GetActiveCamera();
+    if (w > 0 && 1.2 * B * h > H * w)
+        c->SetParallelScale(0.6 * B * h / w);
+    else if (H > 0)
+        c->SetParallelScale(0.5 * H);
+    c->Zoom(0.92);
+    render();
+}
+
+int VtkErgArea::getCameraSetting(ANSICHT_DATA *view)
+{
+    log.record(QStringLiteral("getCameraSetting()"));
+    if (!view || !renderer->IsActiveCameraCreated())
+        return 0;
+    vtkCamera *c = renderer->GetActiveCamera();
+    c->GetFocalPoint(view->focalPoint);
+    c->GetPosition(view->position);
+    c->GetViewUp(view->viewUp);
+    view->parallelScale = c->GetParallelScale();
+    c->GetClippingRange(view->clippingRange);
+    view->distance = c->GetDistance();
+    view->zoom = sliderRep->GetValue();
+    return 1;
+}
+
+void VtkErgArea::setCameraSetting(ANSICHT_DATA *view, bool withSlider)
+{
+    log.record(QStringLiteral("setCameraSetting(%1)").arg(withSlider ? 1 : 0));
+    if (view && renderer->IsActiveCameraCreated()) {
+        // A damaged record (values that are not numbers, the eye on the focal point, no view-up
+        // direction, no scale) leaves the camera as it is.
+        const double dx = view->position[0] - view->focalPoint[0];
+        const double dy = view->position[1] - view->focalPoint[1];
+        const double dz = view->position[2] - view->focalPoint[2];
+        const bool usable =
+            finite3(view->focalPoint) && finite3(view->position) && finite3(view->viewUp)
+            && std::isfinite(view->clippingRange[0]) && std::isfinite(view->clippingRange[1])
+            && std::isfinite(view->distance) && std::isfinite(view->parallelScale)
+            && dx * dx + dy * dy + dz * dz > 0.0
+            && (view->viewUp[0] != 0 || view->viewUp[1] != 0 || view->viewUp[2] != 0)
+            && view->parallelScale > 0.0 && view->distance > 0.0
+            && view->clippingRange[0] < view->clippingRange[1];
+        if (usable) {
+            vtkCamera *c = renderer->GetActiveCamera();
+            c->SetFocalPoint(view->focalPoint);
+            c->SetPosition(view->position);
+            c->SetViewUp(view->viewUp);
+            c->SetClippingRange(view->clippingRange);
+            c->SetDistance(view->distance);
+            c->SetParallelScale(view->parallelScale);
+        }
+        if (std::isfinite(view->zoom)) {
+            if (withSlider)
+                sliderRep->SetValue(view->zoom);
+            if (view->viewKind == 0 && warpScalar) {
+                warpScalar->SetScaleFactor(-1.0 - view->zoom);
+                warpScalar->Update();
+            } else if (view->viewKind == 1 && warpVector) {
+                warpVector->SetScaleFactor(view->zoom);
+                warpVector->Update();
+            }
+        }
+    }
+    render();
+}
+
+// ---- Net and result surface ------------------------------------------------------------------
+
+void VtkErgArea::buildGrid()
+{
+    grid = vtkSmartPointer<vtkUnstructuredGrid>::New();
+    if (!feNet) {
+        grid->SetPoints(points);
+        return;
+    }
+    QHash<const FeNetNode *, vtkIdType> index;
+    for (int i = 0; i < feNet->netNodes.size(); ++i)
+        index.insert(&feNet->netNodes[i], i);
+    grid->Allocate(feNet->netElements.size());
+    for (const FeNetElement &e : feNet->netElements) {
+        vtkIdType ids[3];
+        bool complete = true;
+        for (int k = 0; k < 3; ++k) {
+            auto it = index.constFind(e.nodes[k]);
+            complete = complete && e.nodes[k] && it != index.constEnd();
+            ids[k] = complete ? it.value() : 0;
+        }
+        if (complete)
+            grid->InsertNextCell(VTK_TRIANGLE, 3, ids);
+    }
+    grid->SetPoints(points);
+}
+
+void VtkErgArea::makeFemNetz(int mod)
+{
+    log.record(QStringLiteral("makeFemNetz(%1)").arg(mod));
+    if (mod != 1 && (meba95_data.calc_state & 0x04))
+        return;
+    points = vtkSmartPointer<vtkPoints>::New();
+    if (feNet)
+        for (const FeNetNode &n : feNet->netNodes)
+            points->InsertNextPoint(std::trunc(n.x), std::trunc(-n.y), 0.0);
+    buildGrid();
+    warpScalar = vtkSmartPointer<vtkWarpScalar>::New();
+    warpScalar->SetInputData(grid);
+    warpScalar->XYPlaneOn();
+    warpScalar->SetScaleFactor(0);
+    warpScalar->UseNormalOn();
+    warpScalar->Update();
+    mapper->SetInputData(warpScalar->GetOutput());
+    renderer->SetBackground(1, 1, 1);
+}
+
+VtkErgArea::ResultSource VtkErgArea::applyResult(void *object, int id, int comp, double *min,
+                                                 double *max)
+{
+    ResultSource s;
+    component = comp;
+    int family = 0;
+    s.buffer = findResultNode(id, object, &family, &s.item);
+    layoutFamily = s.buffer ? Get_Result_LType(s.buffer->resultType) : 0;
+    void *record = s.buffer ? s.buffer->rows[size_t(s.item)] : nullptr;
+    switch (s.buffer ? layoutFamily : -1) {
+    case 2:
+        s.resultKind = LastfallType;
+        break;
+    case 7:
+        s.resultKind = NachweisType;
+        s.checkType = Get_Nachweis_Typ(record ? static_cast<Extremierung *>(record)->owner
+                                              : nullptr);
+        break;
+    case 15:
+        s.resultKind = NachweisType;
+        s.checkType = Get_Nachweis_Typ(static_cast<Nachweis *>(record));
+        break;
+    default:
+        break;
+    }
+    Get_APP_Result_Row(s.buffer, s.item, &s.block);
+
+    // Every node takes its scalar from its row; a node without a value (no buffer, a row or
+    // component beyond the buffer) is left uncoloured (NaN) and is not lifted.
+    const vtkIdType n = points ? points->GetNumberOfPoints() : 0;
+    scalars = vtkSmartPointer<vtkFloatArray>::New();
+    scalars->SetNumberOfTuples(n);
+    for (vtkIdType i = 0; i < n; ++i) {
+        double v = 0.0;
+        scalars->SetValue(i, rowValue(s.block, int(i), comp, &v)
+                                 ? float(v)
+                                 : std::numeric_limits<float>::quiet_NaN());
+    }
+    *min = *max = 0.0;
+    if (s.buffer) {
+        grid->GetPointData()->SetScalars(scalars);
+        double range[2];
+        scalars->GetRange(range);
+        if (range[0] <= range[1]) {
+            *min = range[0];
+            *max = range[1];
+        }
+    }
+    double d = *max - *min;
+    if (std::fabs(d) < 0.0001)
+        d = 1.0;
+    for (vtkIdType i = 0; i < n; ++i) {
+        double p[3];
+        points->GetPoint(i, p);
+        points->SetPoint(i, p[0], p[1], 50.0 / d * rowValueOr0(s.block, int(i), comp));
+    }
+    points->Modified();
+    grid->Modified();
+    return s;
+}
+
+void VtkErgArea::installStyle(const ResultSource &source)
+{
+    vtkRenderWindowInteractor *interactor = renderWindow->GetInteractor();
+    if (!interactor)
+        return;
+    interactor->SetRenderWindow(renderWindow);
+    auto style = vtkSmartPointer<MouseInteractorStylePP>::New();
+    style->resultBuffer = source.buffer;
+    style->resultItem = source.item;
+    style->component = component;
+    style->resultKind = source.resultKind;
+    style->checkType = source.checkType;
+    style->view = this;
+    style->SetDefaultRenderer(renderer);
+    interactor->SetInteractorStyle(style);
+}
+
+void VtkErgArea::configureLegend(double min, double max, bool hue)
+{
+    scalarBar->SetLookupTable(mapper->GetLookupTable());
+    scalarBar->SetTitle("Legende");
+    scalarBar->SetNumberOfLabels(8);
+    auto lut = vtkSmartPointer<vtkLookupTable>::New();
+    lut->SetTableRange(min, max);
+    if (hue)
+        lut->SetHueRange(0, 0.6667);
+    lut->SetSaturationRange(1, 1);
+    lut->SetValueRange(1, 1);
+    lut->SetNanColor(0.85, 0.85, 0.85, 1.0);  // nodes without a value
+    lut->Build();
+    mapper->SetLookupTable(lut);
+    scalarBar->SetLookupTable(lut);
+
+    scalarBar->SetHeight(0.8);
+    scalarBar->SetWidth(0.08);
+    scalarBar->UnconstrainedFontSizeOn();
+    scalarBar->DrawTickLabelsOn();
+    vtkTextProperty *label = scalarBar->GetLabelTextProperty();
+    label->SetColor(0, 0, 0);
+    label->SetFontSize(12);
+    label->ItalicOff();
+    label->ShadowOff();
+    label->BoldOff();
+    vtkTextProperty *title = scalarBar->GetTitleTextProperty();
+    title->SetColor(0, 0, 0);
+    title->ItalicOff();
+    title->ShadowOff();
+    title->SetFontSize(12);
+    const QByteArray font = fontFileFor(fontTahoma);
+    if (!font.isEmpty()) {
+        title->SetFontFamily(VTK_FONT_FILE);
+        title->SetFontFile(font.constData());
+    }
+    scalarBar->SetVerticalTitleSeparation(20);
+    scalarBar->SetTitle(caption.toUtf8().constData());
+    actor->SetMapper(mapper);
+    scalarBar->SetPosition(0.003, 0.1);
+}
+
+void VtkErgArea::showActors(bool withLegend)
+{
+    renderWindow->AddRenderer(renderer);
+    renderer->AddActor(actor);
+    if (withLegend)
+        renderer->AddActor2D(scalarBar);
+    else
+        renderer->RemoveActor2D(scalarBar);
+    renderer->SetBackground(1, 1, 1);
+}
+
+void VtkErgArea::configureSlider(const SliderLook &look, vtkCommand *callback)
+{
+    sliderRep->SetMinimumValue(look.minimum);
+    sliderRep->SetMaximumValue(look.maximum);
+    sliderRep->SetValue(look.value);
+    sliderRep->SetTitleText("Ueberhoehung");
+    sliderRep->GetPoint1Coordinate()->SetCoordinateSystemToNormalizedViewport();
+    sliderRep->GetPoint1Coordinate()->SetValue(0.96, look.y1, 0);
+    sliderRep->GetPoint2Coordinate()->SetCoordinateSystemToNormalizedViewport();
+    sliderRep->GetPoint2Coordinate()->SetValue(0.96, look.y2, 0);
+    sliderRep->SetTubeWidth(0.002);
+    sliderRep->SetSliderLength(0.01);
+    sliderRep->SetTitleHeight(0.04);
+    sliderRep->SetLabelHeight(0.04);
+    sliderRep->SetSliderWidth(0.016);
+    sliderRep->SetEndCapWidth(0.02);
+    if (look.handleSize)
+        sliderRep->SetHandleSize(0.01);
+    auto colors = vtkSmartPointer<vtkNamedColors>::New();
+    setColor(sliderRep->GetTubeProperty(), colors, look.tube);
+    sliderRep->GetTitleProperty()->SetColor(colors->GetColor3d("Beige").GetData());
+    setColor(sliderRep->GetCapProperty(), colors, look.caps);
+    setColor(sliderRep->GetSliderProperty(), colors, look.knob);
+    setColor(sliderRep->GetSelectedProperty(), colors, look.knob);
+    sliderRep->GetLabelProperty()->SetColor(colors->GetColor3d(look.knob).GetData());
+    sliderRep->GetLabelProperty()->ShadowOff();
+
+    if (vtkRenderWindowInteractor *interactor = renderWindow->GetInteractor())
+        sliderWidget->SetInteractor(interactor);
+    sliderWidget->SetRepresentation(sliderRep);
+    sliderWidget->SetAnimationMode(look.animation);
+    sliderWidget->EnabledOn();
+    // The handler of the previous display drove a warp that is no longer shown.
+    if (sliderObserver)
+        sliderWidget->RemoveObserver(sliderObserver);
+    sliderObserver = sliderWidget->AddObserver(vtkCommand::InteractionEvent, callback);
+}
+
+void VtkErgArea::showResult(void *object, int id, int comp, bool force)
+{
+    log.record(QStringLiteral("showResult(%1,%2,%3)").arg(id).arg(comp).arg(force ? 1 : 0));
+    makeFemNetz(1);
+    if (!force && !object)
+        return;
+    double min = 0.0, max = 0.0;
+    const ResultSource source = applyResult(object, id, comp, &min, &max);
+    lastObject = object;
+    lastId = id;
+    lastComponent = comp;
+    warpScalar->SetScaleFactor(-1);
+    warpScalar->Update();
+    installStyle(source);
+
+    // Without a buffer the plain net is shown in one colour, without legend.
+    mapper->SetScalarVisibility(source.buffer ? 1 : 0);
+    mapper->SetScalarRange(min, max);
+    mapper->SetScalarMode(VTK_SCALAR_MODE_USE_POINT_DATA);
+    mapper->SetColorMode(VTK_COLOR_MODE_MAP_SCALARS);
+    mapper->Update();
+    configureLegend(min, max, true);
+    showActors(source.buffer != nullptr);
+
+    auto callback = vtkSmartPointer<vtkSliderCallbackErg>::New();
+    callback->target = warpScalar;
+    configureSlider({-100, 100, 0, -0.1, 1.1, true, "cobalt", "ultramarine", "navy",
+                     animateOff},
+                    callback);
+    renderer->ResetCamera();
+    render();
+}
+
+// ---- Deformed shape --------------------------------------------------------------------------
+
+void VtkErgArea::makeAppResultFemNetzDeformPtr(void *ptr)
+{
+    makeAppResultFemNetzDeformPtr(ptr, 0);
+}
+
+void VtkErgArea::makeAppResultFemNetzDeformPtr(void *ptr, int mod)
+{
+    if (mod != 1 && (meba95_data.calc_state & 0x04))
+        return;
+    int item = 0;
+    APP_Result_Buffer *buffer = findResultNode(areaKind, ptr, nullptr, &item);
+    deformVectors = vtkSmartPointer<vtkDoubleArray>::New();
+    deformVectors->SetNumberOfComponents(3);
+    deformVectors->SetName("warpDefDelta");
+    points = vtkSmartPointer<vtkPoints>::New();
+    const double f = deformationScale(buffer, item);
+    Result_Values block;
+    Get_APP_Result_Row(buffer, item, &block);
+    const bool results = (meba95_data.calc_state & 0x08) != 0;
+    const int nodes = feNet ? feNet->netNodes.size() : 0;
+    for (int i = 0; i < nodes; ++i) {
+        if (results) {
+            const double u0 = rowValueOr0(block, i, 0), u1 = rowValueOr0(block, i, 1);
+            const double u2 = rowValueOr0(block, i, 2);
+            switch (calc_mode) {
+            case CALC_SCHEIBE:
+            case CALC_FALTWERK: deformVectors->InsertNextTuple3(u0, -u1, 0); break;
+            case CALC_PLATTE: deformVectors->InsertNextTuple3(0, 0, u2); break;
+            default: deformVectors->InsertNextTuple3(0, 0, 0); break;
+            }
+        }
+        const FeNetNode &n = feNet->netNodes[i];
+        points->InsertNextPoint(n.x, -n.y, 0.0);
+    }
+    buildGrid();
+    // Without results the array stays empty and the grid gets no vectors (the warp then copies
+    // the net).
+    if (deformVectors->GetNumberOfTuples() == points->GetNumberOfPoints()) {
+        grid->GetPointData()->AddArray(deformVectors);
+        grid->GetPointData()->SetActiveVectors("warpDefDelta");
+    }
+    warpVector = vtkSmartPointer<vtkWarpVector>::New();
+    warpVector->SetInputData(grid);
+    warpVector->SetScaleFactor(f);
+    warpVector->Update();
+    mapper = vtkSmartPointer<vtkDataSetMapper>::New();
+    mapper->SetInputData(warpVector->GetOutput());
+    renderer->SetBackground(1, 1, 1);
+    render();
+}
+
+void VtkErgArea::showDeformation(void *object, int id, int comp, bool force)
+{
+    log.record(QStringLiteral("showDeformation(%1,%2,%3)").arg(id).arg(comp).arg(force ? 1 : 0));
+    makeAppResultFemNetzDeformPtr(object, 1);
+    if (!force)
+        return;
+    double min = 0.0, max = 0.0;
+    const ResultSource source = applyResult(object, id, comp, &min, &max);
+    // The vectors anew from the rows (a complete vector array only: it was built with results).
+    if ((meba95_data.calc_state & 0x08)
+        && deformVectors->GetNumberOfTuples() == points->GetNumberOfPoints()) {
+        for (vtkIdType i = 0; i < deformVectors->GetNumberOfTuples(); ++i) {
+            const double u0 = rowValueOr0(source.block, int(i), 0);
+            const double u1 = rowValueOr0(source.block, int(i), 1);
+            const double u2 = rowValueOr0(source.block, int(i), 2);
+            switch (calc_mode) {
+            case CALC_SCHEIBE: deformVectors->SetTuple3(i, u0, -u1, 0); break;
+            case CALC_PLATTE: deformVectors->SetTuple3(i, 0, 0, u2); break;
+            case CALC_FALTWERK: deformVectors->SetTuple3(i, u0, -u1, u2); break;
+            }
+        }
+        deformVectors->Modified();
+    }
+    const double f = deformationScale(source.buffer, source.item);
+    warpVector->SetScaleFactor(f);
+    warpVector->Update();
+    installStyle(source);
+
+    mapper->SetScalarVisibility(source.buffer ? 1 : 0);
+    mapper->SetScalarRange(min, max);
+    mapper->SetScalarMode(VTK_SCALAR_MODE_USE_POINT_DATA);
+    mapper->SetColorMode(VTK_COLOR_MODE_MAP_SCALARS);
+    mapper->Update();
+    renderer->RemoveActor2D(scalarBar);
+    configureLegend(min, max, false);
+    showActors(source.buffer != nullptr);
+
+    auto callback = vtkSmartPointer<vtkSliderCallbackDef>::New();
+    callback->target = warpVector;
+    configureSlider({-10 * f, 10 * f, f, 0.0, 1.0, false, "indian_red", "indian_red", "maroon",
+                     animate},
+                    callback);
+    renderer->ResetCamera();
+    mapper->Update();
+    render();
+}
+
+// ---- Pictures and print screens --------------------------------------------------------------
+
+bool VtkErgArea::writePicture(const QString &fileName)
+{
+    vtkRenderWindow *target = renderWindow;
+    vtkSmartPointer<vtkRenderWindow> offScreen;
+    const bool direct = !printing && isVisible() && renderWindow->GetReadyForRendering();
+    if (!direct) {
+        // A hidden view has no window to read from: the picture is rendered in a window of its
+        // own, off screen, with the same renderer. That needs an X display.
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return false;
+        offScreen = vtkSmartPointer<vtkRenderWindow>::New();
+        offScreen->SetOffScreenRendering(1);
+        offScreen->SetSize(std::max(1, int(width() * devicePixelRatioF())),
+                           std::max(1, int(height() * devicePixelRatioF())));
+        renderWindow->RemoveRenderer(renderer);
+        offScreen->AddRenderer(renderer);
+        target = offScreen;
+    }
+    const bool sliderOn = sliderWidget->GetEnabled() != 0;
+    sliderWidget->EnabledOff();
+
+    auto filter = vtkSmartPointer<vtkWindowToImageFilter>::New();
+    filter->SetInput(target);
+    filter->SetScale(1, 1);
+    filter->SetInputBufferTypeToRGB();
+    filter->ReadFrontBufferOff();
+    target->Render();
+    filter->Modified();
+    filter->Update();
+
+    // Written under a temporary name beside the target and renamed when complete, so a failed
+    // write leaves the previous picture as it was.
+    QTemporaryFile temp(QFileInfo(fileName).absolutePath() + QStringLiteral("/.kolpspngXXXXXX"));
+    bool ok = temp.open();
+    const QString tempName = temp.fileName();
+    temp.close();
+    if (ok) {
+        pngWriter = vtkSmartPointer<vtkPNGWriter>::New();
+        pngWriter->SetFileName(QFile::encodeName(tempName).constData());
+        pngWriter->SetInputConnection(filter->GetOutputPort());
+        pngWriter->Write();
+        ok = pngWriter->GetErrorCode() == 0 && QFileInfo(tempName).size() > 0;
+        if (ok)
+            ok = std::rename(QFile::encodeName(tempName).constData(),
+                             QFile::encodeName(fileName).constData())
+                 == 0;
+        if (ok)
+            temp.setAutoRemove(false);
+    }
+
+    if (offScreen) {
+        offScreen->RemoveRenderer(renderer);
+        renderWindow->AddRenderer(renderer);
+        offScreen->Finalize();
+    }
+    if (sliderOn)
+        sliderWidget->EnabledOn();
+    return ok;
+}
+
+int VtkErgArea::writeScreenPng(const char *fileName, double *minOut, double *maxOut)
+{
+    log.record(QStringLiteral("writeScreenPng(%1)").arg(QString::fromLocal8Bit(fileName)));
+    int ok = 1;
+    if (fileName && *fileName) {
+        const QString name = QFile::decodeName(fileName);
+        if (!writePicture(name)) {
+            Put_Message("Das Bild %s konnte nicht geschrieben werden.", fileName);
+            ok = 0;
+        }
+    }
+    if (minOut && maxOut) {
+        *minOut = *maxOut = 0.0;
+        vtkDataArray *s = grid ? grid->GetPointData()->GetScalars() : nullptr;
+        if (s && s->GetNumberOfTuples() > 0) {
+            double range[2];
+            s->GetRange(range);
+            if (range[0] <= range[1]) {
+                *minOut = range[0];
+                *maxOut = range[1];
+            }
+        }
+    }
+    return ok;
+}
+
+int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, double *maxOut,
+                            DRUCKSCREEN_DATA *screen, QString *text)
+{
+    log.record(QStringLiteral("printScreen(%1,%2)").arg(kind).arg(QString::fromLocal8Bit(fileName)));
+    if (!fileName || !*fileName || !screen)
+        return 0;
+    const QSignalBlocker blocker(this);
+    printing = true;
+
+    ANSICHT_DATA saved(true);
+    const int hadCamera = getCameraSetting(&saved);
+    const Nachweis *check = nullptr;
+    if (screen->treeType == NachweisType)
+        check = screen->subType == 65642
+                    ? static_cast<const Nachweis *>(screen->resultObject)
+                    : resultRecordCheck(screen->resultObject, screen->subType);
+    const int checkType = check ? Get_Nachweis_Typ(check) : 0;
+    const QString savedCaption = caption;
+    // The result shown before; the screen's own display must not take its place.
+    void *const object = lastObject;
+    const int id = lastId, comp = lastComponent;
+
+    resultCaption(caption, nullptr, screen->treeType, checkType, screen->subType,
+                  screen->resultType, false);
+    if (kind == 0)
+        showResult(screen->resultObject, areaKind, screen->resultType, true);
+    else if (kind == 1)
+        showDeformation(screen->resultObject, areaKind, screen->resultType, true);
+    lastObject = object;
+    lastId = id;
+    lastComponent = comp;
+    if (screen->view)
+        setCameraSetting(screen->view, false);
+
+    QString savedText;
+    if (text) {
+        savedText = *text;
+        resultCaption(*text, nullptr, screen->treeType, checkType, screen->subType,
+                      screen->resultType, false);
+    }
+    const int written = writeScreenPng(fileName, minOut, maxOut);
+
+    if (text)
+        *text = savedText;
+    caption = savedCaption;
+    resultCaption(caption, nullptr, screen->treeType, checkType, screen->subType, lastComponent,
+                  false);
+    if (kind == 0)
+        showResult(lastObject, lastId, lastComponent, true);
+    else if (kind == 1)
+        showDeformation(lastObject, lastId, lastComponent, true);
+    if (hadCamera)
+        setCameraSetting(&saved, false);
+    printing = false;
+    return written;
 }

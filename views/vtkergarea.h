@@ -1,48 +1,168 @@
-// VtkErgArea: the area result view (contours or deformed net) of the main window. It keeps
-// the net container, the caption, the label for its messages and the camera state; the drawing
-// of the net and of the results is not built yet, so the drawing calls are kept in a log.
+// VtkErgArea: the area result view of the main window, a VTK widget with one renderer. It shows
+// the analysis net of the panel as a coloured result surface with legend and an exaggeration
+// slider that lifts it into a relief, or as the deformed shape with its automatic exaggeration;
+// a left click reads out element, node, position and value (MouseInteractorStylePP). It keeps
+// and applies camera records (ANSICHT_DATA) and renders print screens into PNG pictures, also
+// while it is hidden.
+//
+// The view works in the model's millimetres with y downward; a net node (x, y) is drawn at
+// (x, -y, 0). The z axis carries the lifted surface and plate deflections. The values come from
+// the application result buffers (orvoextr/appresult.h), found for a result object by
+// findResultNode.
 #pragma once
 
 #include "views/resultviewlog.h"
 
 #include <QString>
-#include <QWidget>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCommand.h>
+#include <vtkSmartPointer.h>
 
 class MEBA95_KOLP;
 class QLabel;
+class vtkActor;
+class vtkDataSetMapper;
+class vtkDoubleArray;
+class vtkFloatArray;
+class vtkGenericOpenGLRenderWindow;
+class vtkPNGWriter;
+class vtkPoints;
+class vtkRenderWindow;
+class vtkRenderer;
+class vtkScalarBarActor;
+class vtkSliderRepresentation2D;
+class vtkSliderWidget;
+class vtkUnstructuredGrid;
+class vtkWarpScalar;
+class vtkWarpVector;
 struct ANSICHT_DATA;
+struct APP_Result_Buffer;
 struct DRUCKSCREEN_DATA;
 
-class VtkErgArea : public QWidget {
+// The slider handler of the result surface: the scalar warp's factor becomes -1 - v.
+class vtkSliderCallbackErg : public vtkCommand {
+public:
+    static vtkSliderCallbackErg *New() { return new vtkSliderCallbackErg; }
+    void Execute(vtkObject *caller, unsigned long event, void *data) override;
+    vtkSmartPointer<vtkWarpScalar> target;
+};
+
+// The slider handler of the deformed shape: the vector warp's factor becomes v (the drawn
+// displacement is v times the real one, in its own direction).
+class vtkSliderCallbackDef : public vtkCommand {
+public:
+    static vtkSliderCallbackDef *New() { return new vtkSliderCallbackDef; }
+    void Execute(vtkObject *caller, unsigned long event, void *data) override;
+    vtkSmartPointer<vtkWarpVector> target;
+};
+
+// The automatic exaggeration of the deformed shape: 0.08 x the diagonal of the buffer's points
+// (metres, taken as millimetres x 1000) over the largest displacement of the item (by layout
+// family and calc_mode). 1 (true scale) without buffer, for a largest displacement of 0 and for
+// layout families other than 2 and 7.
+double deformationScale(APP_Result_Buffer *buffer, int item);
+
+class VtkErgArea : public QVTKOpenGLNativeWidget {
     Q_OBJECT
 public:
     VtkErgArea();
+    ~VtkErgArea() override;
 
-    MEBA95_KOLP *kolp = nullptr;   // the analysis container of the project
-    QString caption;
-    bool cameraPlaced = false;
-    QLabel *messageLabel = nullptr;
-    double zoom = 1.0;
+    vtkSmartPointer<vtkPNGWriter> pngWriter;
+    MEBA95_KOLP *feNet = nullptr;   // the analysis container of the project; not owned
+    vtkSmartPointer<vtkPoints> points;
+    vtkSmartPointer<vtkActor> actor;
+    vtkSmartPointer<vtkDataSetMapper> mapper;
+    vtkSmartPointer<vtkScalarBarActor> scalarBar;
+    vtkSmartPointer<vtkSliderRepresentation2D> sliderRep;
+    QString fontDir;                // fonts folder with a closing slash, empty when none
+    QString fontCalibri;
+    QString fontArial;
+    QString fontTahoma;             // font of the legend title
+    void *lastObject = nullptr;     // result object, id and component of the last showResult
+    int lastId = 0;
+    int lastComponent = 0;
+    vtkSmartPointer<vtkGenericOpenGLRenderWindow> renderWindow;
+    vtkSmartPointer<vtkUnstructuredGrid> grid;
+    vtkSmartPointer<vtkRenderer> renderer;
+    vtkSmartPointer<vtkWarpScalar> warpScalar;
+    vtkSmartPointer<vtkWarpVector> warpVector;
+    vtkSmartPointer<vtkDoubleArray> deformVectors;
+    vtkSmartPointer<vtkFloatArray> scalars;
+    vtkSliderWidget *sliderWidget = nullptr;  // created once, owned
+    QString caption;                // legend title
+    int component = 0;              // column of the result row shown
+    int layoutFamily = 0;           // Get_Result_LType of the shown buffer
+    QLabel *lbl_message = nullptr;  // receives the pick read-out; not owned
+    // Trace of the calls the main window makes (name and arguments), for following its use.
     ResultViewLog log;
 
-    void showResult(void *source, int kind, int quantity, int flag);
-    void showDeformation(void *source, int kind, int quantity, int flag);
-    void fitInView();
-    // Stores the camera into the view record; 0 without a placed camera (nothing stored).
+    // Shows component `component` of the result of object (id 1 for the area net) as a coloured
+    // surface; with force false and no object only the net is rebuilt.
+    void showResult(void *object, int id, int component, bool force);
+    // Shows the deformed shape of object coloured by component.
+    void showDeformation(void *object, int id, int component, bool force);
+    // Stores the camera and the slider value into view; 0 (view untouched) when the renderer
+    // has no active camera.
     int getCameraSetting(ANSICHT_DATA *view);
-    void setCameraSetting(ANSICHT_DATA *view, int withSlider);
-    // Renders a print screen into the picture file; 0 while nothing can be drawn.
-    int printScreen(int kind, const char *fileName, double *out1, double *out2,
-                    DRUCKSCREEN_DATA *screen, char *caption);
-    // Writes the view into the PNG file (a null name only asks for the two values); 0 while
-    // nothing can be drawn, the values are then 0.
-    int writeScreenPng(const char *fileName, double *out1, double *out2);
+    // Applies a stored camera and, by view->viewKind, the warp of the stored slider value;
+    // withSlider also sets the slider. A record with unusable camera values leaves the camera.
+    void setCameraSetting(ANSICHT_DATA *view, bool withSlider);
+    // Writes the picture of the view into fileName (when given; a hidden view renders off
+    // screen) and the scalar range into minOut and maxOut (when both are given; 0 and 0 without
+    // scalars). 0 when the picture could not be written (reported in the message log).
+    int writeScreenPng(const char *fileName, double *minOut, double *maxOut);
+    // Renders the print screen (kind 0 result surface, 1 deformed shape) into fileName and
+    // restores the view; text receives the caption meanwhile and gets back its own. Nothing
+    // without file name or screen (0).
+    int printScreen(int kind, const char *fileName, double *minOut, double *maxOut,
+                    DRUCKSCREEN_DATA *screen, QString *text);
 
 public slots:
-    void makeFemNetz(int mod);
+    void set_lbl_message(QLabel *label);
+    void setNetzEnabled(bool on);
+    void set_P1();
+    void set_P2();
+    void fitInView();
+    void onLookAtXY();
+    void onLookAtXZ();
+    void onLookAtYZ();
     void zoomIn();
     void zoomOut();
-    void set_lbl_message(QLabel *label);
+    // Builds points, grid and scalar warp from the net: always with mod 1, otherwise only while
+    // the analysis net has not been read (calc_state bit 0x04).
+    void makeFemNetz(int mod);
+    // Builds the deformation grid of the result object ptr: always with mod 1, otherwise only
+    // while calc_state lacks 0x04.
+    void makeAppResultFemNetzDeformPtr(void *ptr, int mod);
+    void makeAppResultFemNetzDeformPtr(void *ptr);
     // The display settings changed (contour and deformation modes).
     void displaySettingsChanged(bool on);
+
+private:
+    struct ResultSource;
+    struct SliderLook;
+    // Steps shared by both displays: component, buffer and item, layout family, result kind and
+    // check type, the scalars of every node and the lift of the points; the scalar range to
+    // min and max.
+    ResultSource applyResult(void *object, int id, int component, double *min, double *max);
+    // The grid of the net's triangles on points (elements with a missing corner are skipped).
+    void buildGrid();
+    void installStyle(const ResultSource &source);
+    void configureLegend(double min, double max, bool hue);
+    void showActors(bool withLegend);
+    void configureSlider(const SliderLook &look, vtkCommand *callback);
+    void render();
+    // Turns the camera to look at its focal point from the given side of axis (the eye at its
+    // distance) with the axis up as view-up; nothing while hidden.
+    void lookAt(int axis, double sign, int up);
+    // Camera zoom by factor and render; nothing while hidden.
+    void zoom(double factor);
+    // Renders into an image file: the widget's window when it is shown, otherwise (or while a
+    // print screen is rendered) a separate off-screen window of the widget's size.
+    bool writePicture(const QString &fileName);
+
+    unsigned long sliderObserver = 0;
+    bool printing = false;
 };

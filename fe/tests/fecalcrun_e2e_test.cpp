@@ -20,39 +20,15 @@
 
 namespace {
 
-class EndToEnd : public ProjectTestOf<WidgetTest> {
+class EndToEnd : public AnalysisRunTestOf<WidgetTest> {
 protected:
-    TempDir dir{"fe-e2e"};
-    AnnexScope annex{true};
-    QList<QPair<const char *, QByteArray>> savedEnvironment;
-
-    void SetUp() override
-    {
-        ProjectTestOf<WidgetTest>::SetUp();
-        // solvex runs only with its four folders set; EXEC holds 7q-kolps with the programs.
-        const QByteArray exec = QDir(QString(KOLPS_PROGRAM_DIR) + "/..").absolutePath().toLocal8Bit();
-        const QByteArray temp = QByteArray::fromStdString(dir.path());
-        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"}) {
-            savedEnvironment.append({name, qgetenv(name)});
-            qputenv(name, std::string(name) == "EXEC" ? exec : temp);
-        }
-        useFolder(dir.path());
-        // Free layup 40/20/40 mm C24, outer layers along x.
-        d.wall.userLayup = 1;
-        d.wall.layup = makeLayup({{40, 0}, {20, 1}, {40, 0}});
-        cltSectionValues(&d.wall.layup);
-        d.wall.outerLayerAxis = 0;
-    }
     void TearDown() override
     {
-        for (const auto &e : savedEnvironment)
-            qputenv(e.first, e.second);
         KVTScriptClear();
-        ProjectTestOf<WidgetTest>::TearDown();
+        AnalysisRunTestOf<WidgetTest>::TearDown();
     }
     void plateStrip();
     void checkPlateStrip();
-    void tensionWall();
     void checkTension(double tolerance);
     void threePointPlate();
     void checkThreePointPlate(double tolerance);
@@ -154,23 +130,6 @@ TEST_F(EndToEnd, FoldedPlateKeepsThePlateResults)
 
     ASSERT_EQ(d.cal_lastfaelle(true), 1);
     EXPECT_EQ(nodeAt(0, 0).plateResults.value(0).value(0), w);
-}
-
-// The wall in tension: 5000 x 2800 mm, the left edge held in x, y and the rotation, 10 kN/m in
-// x on the right edge.
-void EndToEnd::tensionWall()
-{
-    auto *support = new KOLP_LINESUPPORT(-2500, -1400, -2500, 1400, 1, nullptr);
-    support->linkId = 0;
-    support->modeRotZ = 1;
-    d.lineSupports = {support};
-    auto *load = new KOLP_LINELOAD(2500, -1400, 2500, 1400, 1, 0, nullptr);
-    load->linkId = 0;
-    load->qlStart = load->qlEnd = 10.0;
-    load->qmStart = load->qmEnd = 0.0;
-    load->loadCase = 1;
-    d.lineLoads = {load};
-    calc_mode = CALC_SCHEIBE;
 }
 
 // nxx = 10 N/mm everywhere, and the right edge moves q L / (E1 h) further than the left one,

@@ -3,6 +3,8 @@
 // global one as the program starts it.
 #pragma once
 
+#include "Meba76qt/clt/cltsection.h"
+#include "Meba76qt/clt/tests/cltfixture.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
@@ -11,6 +13,11 @@
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "mutools/mumessage.h"
+#include "testdata/support/tempdir.h"
+
+#include <QDir>
+#include <QList>
+#include <QPair>
 
 #include <gtest/gtest.h>
 
@@ -160,3 +167,54 @@ protected:
 };
 
 using ProjectTest = ProjectTestOf<>;
+
+// A project analysed by the real meshex and solvex in a temporary folder: the four program
+// folders set for solvex (EXEC holds 7q-kolps with the programs), the component in the folder, a
+// free layup 40/20/40 mm C24 with the outer layers along x, calculation in N and mm.
+template <class Base = ::testing::Test>
+class AnalysisRunTestOf : public ProjectTestOf<Base> {
+protected:
+    TempDir dir{"kolps-e2e"};
+    AnnexScope annex{true};
+    QList<QPair<const char *, QByteArray>> savedEnvironment;
+
+    void SetUp() override
+    {
+        ProjectTestOf<Base>::SetUp();
+        MEBA95_DATA &d = this->d;
+        const QByteArray exec = QDir(QString(KOLPS_PROGRAM_DIR) + "/..").absolutePath().toLocal8Bit();
+        const QByteArray temp = QByteArray::fromStdString(dir.path());
+        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"}) {
+            savedEnvironment.append({name, qgetenv(name)});
+            qputenv(name, std::string(name) == "EXEC" ? exec : temp);
+        }
+        this->useFolder(dir.path());
+        d.wall.userLayup = 1;
+        d.wall.layup = makeLayup({{40, 0}, {20, 1}, {40, 0}});
+        cltSectionValues(&d.wall.layup);
+        d.wall.outerLayerAxis = 0;
+    }
+    void TearDown() override
+    {
+        for (const auto &e : savedEnvironment)
+            qputenv(e.first, e.second);
+        ProjectTestOf<Base>::TearDown();
+    }
+    // The wall in tension: 5000 x 2800 mm, the left edge held in x, y and the rotation, 10 kN/m
+    // in x on the right edge.
+    void tensionWall()
+    {
+        MEBA95_DATA &d = this->d;
+        auto *support = new KOLP_LINESUPPORT(-2500, -1400, -2500, 1400, 1, nullptr);
+        support->linkId = 0;
+        support->modeRotZ = 1;
+        d.lineSupports = {support};
+        auto *load = new KOLP_LINELOAD(2500, -1400, 2500, 1400, 1, 0, nullptr);
+        load->linkId = 0;
+        load->qlStart = load->qlEnd = 10.0;
+        load->qmStart = load->qmEnd = 0.0;
+        load->loadCase = 1;
+        d.lineLoads = {load};
+        calc_mode = CALC_SCHEIBE;
+    }
+};

@@ -91,6 +91,14 @@ TEST_F(AppResultBuffers, CreateFindAndWalk)
     EXPECT_EQ(Free_APP_Result_Buffer(nullptr), 0);
 }
 
+TEST_F(AppResultBuffers, SizesBeyondTheLimitAreRefusedAndNothingIsLinked)
+{
+    EXPECT_EQ(Create_APP_Result_Buffer(1, 2, 2000000000, 1, 2, 2000000000, 2000000000), nullptr);
+    EXPECT_EQ(Create_APP_Result_Buffer(1, 2, 65536, 1, 1, 65536, 1), nullptr);
+    EXPECT_EQ(Create_APP_Result_Buffer(1, 2, 1000, 1, 1, 1000, 3000), nullptr);
+    EXPECT_TRUE(appResultList.empty());
+}
+
 TEST_F(AppResultBuffers, ExtractSaveRestoreAndInsert)
 {
     for (int t : {7, 11, 15, 21, 5})

@@ -1,5 +1,5 @@
-// The result-buffer file as the main window reads it back, and the index of the check results
-// rebuilt from the buffers read.
+// The result-buffer file as the main window reads it back, the index of the check results
+// rebuilt from the buffers read, and the lookup of a result object's buffer.
 #include "orvoextr/appresult.h"
 #include "orvoextr/appresultfile.h"
 #include "tqvsbnw/resultindex.h"
@@ -71,4 +71,39 @@ TEST(ResultBufferFile, DamagedFilesReadAsNothing)
     EXPECT_EQ(appResultList.size(), 1u);
     Free_APP_Result_Buffers();
     EXPECT_EQ(Read_APP_Result_Buffers(nullptr, nullptr, nullptr), 0);
+}
+
+TEST(ResultLookup, FirstBufferOfTheKindWhoseLayerOwnersHoldTheObject)
+{
+    int loadCaseA = 0, loadCaseB = 0, check = 0;
+    APP_Result_Buffer *lines = Create_APP_Result_Buffer(3, 2, 4, 1, 7, 12, 2);
+    APP_Result_Buffer *area = Create_APP_Result_Buffer(1, 102, 5, 1, 2, 18, 2);
+    APP_Result_Buffer *areaAgain = Create_APP_Result_Buffer(1, 2, 5, 1, 2, 18, 1);
+    APP_Result_Buffer *envelope = Create_APP_Result_Buffer(1, 108, 5, 1, 2, 36, 1);
+    ASSERT_TRUE(lines && area && areaAgain && envelope);
+    lines->rows[1] = &loadCaseB;
+    area->rows[0] = &loadCaseA;
+    area->rows[1] = &loadCaseB;
+    areaAgain->rows[0] = &loadCaseB;
+    envelope->rows[0] = &check;
+
+    int family = -5, row = -5;
+    EXPECT_EQ(findResultNode(1, &loadCaseB, &family, &row), area);
+    EXPECT_EQ(family, 2);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(findResultNode(3, &loadCaseB, &family, &row), lines);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(findResultNode(1, &check, &family, nullptr), envelope);
+    EXPECT_EQ(family, 7);
+    EXPECT_EQ(findResultNode(1, &check, nullptr, nullptr), envelope);
+
+    // None: null, the outputs untouched; a null object matches no unresolved layer.
+    family = row = -5;
+    EXPECT_EQ(findResultNode(2, &loadCaseA, &family, &row), nullptr);
+    EXPECT_EQ(findResultNode(3, &loadCaseA, &family, &row), nullptr);
+    EXPECT_EQ(findResultNode(1, nullptr, &family, &row), nullptr);
+    EXPECT_EQ(family, -5);
+    EXPECT_EQ(row, -5);
+    Free_APP_Result_Buffers();
+    EXPECT_EQ(findResultNode(1, &loadCaseB, &family, &row), nullptr);
 }

@@ -1,0 +1,194 @@
+// The camera of the area view on a shown widget: fitting the panel, principal views, zoom, the
+// camera record and what the view does while it is hidden.
+#include "model/kolpviews.h"
+#include "views/tests/viewfixture.h"
+
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
+#include <vtkSliderRepresentation2D.h>
+#include <vtkWarpScalar.h>
+#include <vtkWarpVector.h>
+
+namespace {
+
+class Camera : public ViewTest {
+protected:
+    VtkErgArea view;
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        view.feNet = &kolp;
+        squareNet();
+        areaBuffer(2, 18, column(6, 18, {1, 2, 3, 4, 5}));
+    }
+    vtkCamera *cam() { return view.renderer->GetActiveCamera(); }
+    std::vector<double> position()
+    {
+        double p[3];
+        cam()->GetPosition(p);
+        return {p[0], p[1], p[2]};
+    }
+    std::vector<double> viewUp()
+    {
+        double p[3];
+        cam()->GetViewUp(p);
+        return {p[0], p[1], p[2]};
+    }
+};
+
+} // namespace
+
+TEST_F(Camera, FitPutsTheWallIntoTheView)
+{
+    view.showResult(&loadCase, 1, 6, true);
+    showAt(view, 1000, 500);
+    ASSERT_EQ(view.renderer->GetSize()[0], 1000);
+    ASSERT_EQ(view.renderer->GetSize()[1], 500);
+    const struct {
+        double width, height;
+    } walls[] = {{5000, 2800}, {1000, 3000}};
+    for (const auto &w : walls) {
+        meba95_data.wall.width = w.width;
+        meba95_data.wall.height = w.height;
+        view.sliderRep->SetValue(30);
+        view.warpScalar->SetScaleFactor(5);
+        view.fitInView();
+        // 1.2 x 5000 x 500 > 2800 x 1000: 0.6 x 5000 x 500 / 1000 = 1500; 1000 x 3000: 0.5 x 3000.
+        EXPECT_NEAR(cam()->GetParallelScale(), 1500 / 0.92, 1e-9) << w.width;
+        EXPECT_EQ(viewUp(), (std::vector<double>{0, 1, 0}));
+        EXPECT_EQ(view.sliderRep->GetValue(), 0.0);
+        EXPECT_EQ(view.warpScalar->GetScaleFactor(), -1.0);
+    }
+    view.showDeformation(&loadCase, 1, 6, true);
+    view.fitInView();
+    EXPECT_EQ(view.sliderRep->GetValue(), 0.0);
+    EXPECT_EQ(view.warpVector->GetScaleFactor(), 1.0);
+}
+
+TEST_F(Camera, PrincipalViewsAndZoom)
+{
+    view.showResult(&loadCase, 1, 6, true);
+    showAt(view, 1000, 500);
+    cam()->SetFocalPoint(10, 20, 30);
+    cam()->SetPosition(10, 20, 130);
+    view.onLookAtXZ();
+    EXPECT_EQ(position(), (std::vector<double>{10, -80, 30}));
+    EXPECT_EQ(viewUp(), (std::vector<double>{0, 0, 1}));
+    view.onLookAtYZ();
+    EXPECT_EQ(position(), (std::vector<double>{110, 20, 30}));
+    EXPECT_EQ(viewUp(), (std::vector<double>{0, 0, 1}));
+    view.onLookAtXY();
+    EXPECT_EQ(position(), (std::vector<double>{10, 20, 130}));
+    EXPECT_EQ(viewUp(), (std::vector<double>{0, 1, 0}));
+    const double scale = cam()->GetParallelScale();
+    view.zoomIn();
+    EXPECT_NEAR(cam()->GetParallelScale(), scale / 1.1, 1e-9);
+    view.zoomOut();
+    EXPECT_NEAR(cam()->GetParallelScale(), scale / 1.1 / 0.9, 1e-9);
+}
+
+TEST_F(Camera, HiddenViewKeepsItsCamera)
+{
+    view.showResult(&loadCase, 1, 6, true);
+    cam()->SetPosition(1, 2, 3);
+    cam()->SetParallelScale(77);
+    view.fitInView();
+    view.zoomIn();
+    view.zoomOut();
+    view.onLookAtXZ();
+    view.onLookAtYZ();
+    EXPECT_EQ(position(), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(cam()->GetParallelScale(), 77.0);
+    // The main window still sees its calls.
+    EXPECT_EQ(view.log.count(QStringLiteral("fitInView")), 1);
+}
+
+TEST_F(Camera, RecordRoundTripRestoresTheCameraAndSlider)
+{
+    view.showResult(&loadCase, 1, 6, true);
+    showAt(view, 1000, 500);
+    cam()->SetFocalPoint(100, -200, 5);
+    cam()->SetPosition(100, -1200, 5);
+    cam()->SetViewUp(0, 0, 1);
+    cam()->SetParallelScale(321);
+    cam()->SetClippingRange(12, 3400);
+    view.sliderRep->SetValue(-7);
+    ANSICHT_DATA stored(true);
+    stored.viewKind = 0;
+    ASSERT_EQ(view.getCameraSetting(&stored), 1);
+    EXPECT_EQ(stored.zoom, -7.0);
+    EXPECT_EQ(stored.distance, 1000.0);
+
+    cam()->SetFocalPoint(0, 0, 0);
+    cam()->SetPosition(0, 0, 50);
+    cam()->SetViewUp(0, 1, 0);
+    cam()->SetParallelScale(1);
+    view.sliderRep->SetValue(0);
+    view.setCameraSetting(&stored, true);
+    ANSICHT_DATA back(true);
+    ASSERT_EQ(view.getCameraSetting(&back), 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(back.focalPoint[k], stored.focalPoint[k], 1e-9);
+        EXPECT_NEAR(back.position[k], stored.position[k], 1e-9);
+        EXPECT_NEAR(back.viewUp[k], stored.viewUp[k], 1e-9);
+    }
+    EXPECT_NEAR(back.clippingRange[0], 12, 1e-9);
+    EXPECT_NEAR(back.clippingRange[1], 3400, 1e-9);
+    EXPECT_NEAR(back.distance, 1000, 1e-9);
+    EXPECT_EQ(back.parallelScale, 321.0);
+    EXPECT_EQ(back.zoom, -7.0);
+    EXPECT_EQ(view.warpScalar->GetScaleFactor(), 6.0);  // -1 - (-7)
+}
+
+TEST_F(Camera, RecordSetsTheWarpOfItsViewKind)
+{
+    view.showDeformation(&loadCase, 1, 6, true);
+    view.showResult(&loadCase, 1, 6, true);  // both warps exist now
+    ANSICHT_DATA stored(true);
+    view.getCameraSetting(&stored);
+    stored.zoom = 2;
+    stored.viewKind = 0;
+    view.setCameraSetting(&stored, true);
+    EXPECT_EQ(view.warpScalar->GetScaleFactor(), -3.0);
+    EXPECT_EQ(view.sliderRep->GetValue(), 2.0);
+    stored.viewKind = 1;
+    view.setCameraSetting(&stored, true);
+    EXPECT_EQ(view.warpVector->GetScaleFactor(), 2.0);
+    // Without the slider the warps still follow the record; the slider keeps its value.
+    stored.zoom = 4;
+    stored.viewKind = 0;
+    view.setCameraSetting(&stored, false);
+    EXPECT_EQ(view.warpScalar->GetScaleFactor(), -5.0);
+    EXPECT_EQ(view.sliderRep->GetValue(), 2.0);
+    stored.viewKind = 5;  // another kind changes no warp
+    view.setCameraSetting(&stored, false);
+    EXPECT_EQ(view.warpScalar->GetScaleFactor(), -5.0);
+}
+
+TEST_F(Camera, NoActiveCameraAndDamagedRecords)
+{
+    view.showResult(&loadCase, 1, 6, true);
+    ANSICHT_DATA good(true);
+    ASSERT_EQ(view.getCameraSetting(&good), 1);
+    cam()->SetPosition(0, 0, 500);
+    ANSICHT_DATA damaged(true);
+    view.getCameraSetting(&damaged);
+    const double before[3] = {0, 0, 500};
+    damaged.position[2] = std::nan("");
+    view.setCameraSetting(&damaged, true);
+    EXPECT_EQ(position(), std::vector<double>(before, before + 3));
+    damaged.position[2] = 500;
+    damaged.focalPoint[0] = damaged.position[0];
+    damaged.focalPoint[1] = damaged.position[1];
+    damaged.focalPoint[2] = damaged.position[2];  // eye on the focal point
+    view.setCameraSetting(&damaged, true);
+    EXPECT_EQ(position(), std::vector<double>(before, before + 3));
+
+    view.renderer->SetActiveCamera(nullptr);
+    ANSICHT_DATA untouched(true);
+    untouched.distance = 42;
+    EXPECT_EQ(view.getCameraSetting(&untouched), 0);
+    EXPECT_EQ(untouched.distance, 42.0);
+    view.setCameraSetting(&good, true);  // renders, changes nothing
+    EXPECT_FALSE(view.renderer->IsActiveCameraCreated());
+}

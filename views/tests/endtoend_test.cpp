@@ -1,0 +1,173 @@
+// The area view on real analyses by meshex and solvex, with load-case buffers made as the check
+// run makes them: the wall of 5000 x 2800 mm in uniform tension (nxx is 10 N/mm everywhere) and
+// the shipped example wall.
+#include "fe/fenetreader.h"
+#include "model/kolptreeitem.h"
+#include "model/resultcaptions.h"
+#include "fe/tests/feproject.h"
+#include "views/tests/resultbuffers.h"
+#include "views/tests/viewfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+
+#include <vtkCommand.h>
+#include <vtkPointData.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkSliderRepresentation2D.h>
+#include <vtkSliderWidget.h>
+#include <vtkUnstructuredGrid.h>
+#include <vtkWarpScalar.h>
+#include <vtkWarpVector.h>
+
+#include <cmath>
+
+namespace {
+
+class AnalysedWall : public AnalysisRunTestOf<> {
+protected:
+    int loadCase = 0;
+
+    void TearDown() override
+    {
+        Free_APP_Result_Buffers();
+        AnalysisRunTestOf<>::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
+{
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    ASSERT_GT(d.kolp.netNodes.size(), 20);
+    const LoadCaseBuffers buffers = makeLoadCaseBuffers(d.kolp, {&loadCase});
+    ASSERT_NE(buffers.area, nullptr);
+    EXPECT_EQ(buffers.area->npoint, d.kolp.netNodes.size());
+
+    VtkErgArea view;
+    QLabel label;
+    view.feNet = &d.kolp;
+    view.set_lbl_message(&label);
+    view.showResult(&loadCase, 1, 6, true);
+    double min = 0, max = 0;
+    view.writeScreenPng(nullptr, &min, &max);
+    EXPECT_NEAR(min, 10.0, 1e-5);
+    EXPECT_NEAR(max, 10.0, 1e-5);
+    // The range is below 0.0001: d = 1, so every node is lifted to 50 x 10.
+    view.sliderRep->SetValue(-1);
+    view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
+    for (int i = 0; i < d.kolp.netNodes.size(); ++i)
+        EXPECT_NEAR(outputPoint(view.warpScalar->GetOutput(), i)[2], 500.0, 1e-3);
+    view.sliderRep->SetValue(0);
+    view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
+
+    // A click on the corner node at (2500, 1400) mm (drawn at (2500, -1400)).
+    showAt(view, 800, 500);
+    d.wall.width = 5000;
+    d.wall.height = 2800;
+    view.fitInView();
+    const int corner = d.kolp.nearestNetNode(2500, 1400);
+    ASSERT_GE(corner, 0);
+    view.renderer->SetWorldPoint(2500, -1400, 0, 1);
+    view.renderer->WorldToDisplay();
+    const double *p = view.renderer->GetDisplayPoint();
+    vtkRenderWindowInteractor *i = view.renderWindow->GetInteractor();
+    i->SetEventInformation(int(std::lround(p[0])) - 1, int(std::lround(p[1])) + 1);
+    i->InvokeEvent(vtkCommand::LeftButtonPressEvent);
+    i->InvokeEvent(vtkCommand::LeftButtonReleaseEvent);
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("nxx = 10 [N/mm]"))) << label.text().toStdString();
+    EXPECT_TRUE(label.text().contains(QStringLiteral(" Knoten %1(").arg(corner + 1)))
+        << label.text().toStdString();
+
+    // The deformed shape: f = 0.08 x diagonal / largest displacement, from the nodes' results.
+    double M = 0.0;
+    for (const FeNetNode &n : d.kolp.netNodes)
+        M = std::max(M, std::hypot(n.inPlaneResults[0][0], n.inPlaneResults[0][1]));
+    ASSERT_GT(M, 0.05);
+    const double f = 0.08 * std::hypot(5000.0, 2800.0) / M;
+    VtkErgArea deformed;
+    deformed.feNet = &d.kolp;
+    deformed.showDeformation(&loadCase, 1, 0, true);
+    EXPECT_NEAR(deformed.sliderRep->GetValue(), f, f * 1e-9);
+    EXPECT_NEAR(deformed.warpVector->GetScaleFactor(), f, f * 1e-9);
+    // The loaded right edge is drawn moved to the right: the wall in tension looks longer.
+    double bounds[6], uxLeft = 1e300, uxRight = -1e300;
+    for (const FeNetNode &n : d.kolp.netNodes) {
+        if (n.x == -2500.0)
+            uxLeft = std::min(uxLeft, n.inPlaneResults[0][0]);
+        if (n.x == 2500.0)
+            uxRight = std::max(uxRight, n.inPlaneResults[0][0]);
+    }
+    deformed.warpVector->GetOutput()->GetBounds(bounds);
+    EXPECT_NEAR(bounds[0], -2500.0 + f * uxLeft, 1e-3);
+    EXPECT_NEAR(bounds[1], 2500.0 + f * uxRight, 1e-3);
+
+    // Pictures of both views for the eye.
+    const std::string contour = dir.path() + "/contour.png";
+    EXPECT_EQ(view.writeScreenPng(contour.c_str(), nullptr, nullptr), 1);
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        QFile::copy(QString::fromStdString(contour),
+                    qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/tension-contour.png");
+        deformed.resize(800, 500);
+        deformed.writeScreenPng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/tension-deformed.png")
+                                    .toLocal8Bit()
+                                    .constData(),
+                                nullptr, nullptr);
+    }
+}
+
+// The shipped example wall (4000 x 2800 mm with an opening, hung from its top edge) analysed by
+// solvex: the contour of nxx of load case 1 spans exactly the smallest and largest nodal nxx.
+TEST_F(AnalysedWall, ShippedExampleContour)
+{
+    const std::string base = femBase();
+    QFile::copy(QString(KOLPS_SOURCE_DIR) + "/examples/wand/wand95_00_fem.inp",
+                QString::fromStdString(base + ".inp"));
+    QProcess solvex;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    solvex.setProcessEnvironment(env);
+    solvex.setWorkingDirectory(QString::fromStdString(dir.path()));
+    solvex.start(QString(KOLPS_PROGRAM_DIR) + "/solvex", {QString::fromStdString(base), "0"});
+    ASSERT_TRUE(solvex.waitForFinished(300000));
+    ASSERT_EQ(solvex.exitCode(), 1);
+    d.unitsKNm = 0;
+    ASSERT_EQ(readNetFile(d.kolp, true, true), 0);
+    ASSERT_EQ(d.read_FEM_kolp(d.kolp, CALC_SCHEIBE), 0);
+    d.kolp.loadCaseNumbers = {1, 2};
+    int other = 0;
+    makeLoadCaseBuffers(d.kolp, {&loadCase, &other});
+    d.calc_state = 0x0d;
+
+    double lo = 1e300, hi = -1e300;
+    for (const FeNetNode &n : d.kolp.netNodes) {
+        lo = std::min(lo, n.inPlaneResults.value(0).value(4));
+        hi = std::max(hi, n.inPlaneResults.value(0).value(4));
+    }
+    ASSERT_LT(lo, hi);
+    VtkErgArea view;
+    view.feNet = &d.kolp;
+    QString caption;
+    resultCaption(caption, nullptr, LastfallType, -1, 2, 6, false);
+    view.caption = caption;
+    view.showResult(&loadCase, 1, 6, true);
+    showAt(view, 900, 600);
+    d.wall.shape = 1;
+    d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
+    view.fitInView();
+    double min = 0, max = 0;
+    const std::string picture = dir.path() + "/wand.png";
+    EXPECT_EQ(view.writeScreenPng(picture.c_str(), &min, &max), 1);
+    EXPECT_NEAR(min, lo, std::fabs(lo) * 1e-6);
+    EXPECT_NEAR(max, hi, std::fabs(hi) * 1e-6);
+    EXPECT_EQ(QImage(QString::fromStdString(picture)).size(), QSize(900, 600));
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        QFile::copy(QString::fromStdString(picture),
+                    qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/wand-contour.png");
+}
