@@ -295,7 +295,7 @@ std::vector<APP_Result_Buffer *> indexBuffers()
 {
     std::vector<APP_Result_Buffer *> buffers;
     std::set<APP_Result_Buffer *> seen;
-    for (int i = 0; i < resultItemCount && i < RESULT_ITEM_MAX; ++i) {
+    for (int i = 0; i < resultItemCount && i < int(resultItemTable.size()); ++i) {
         APP_Result_Buffer *b = resultItemTable[i].buffer;
         if (b && seen.insert(b).second)
             buffers.push_back(b);
@@ -355,7 +355,7 @@ int fillLastfallCombo(QComboBox *combo, int owner)
         return 0;
     combo->blockSignals(true);
     combo->clear();
-    for (int i = 0; i < resultItemCount && i < RESULT_ITEM_MAX; ++i) {
+    for (int i = 0; i < resultItemCount && i < int(resultItemTable.size()); ++i) {
         APP_Result_Buffer *b = resultItemTable[i].buffer;
         if (b == nullptr || b->rows.empty())
             continue;

@@ -4,15 +4,19 @@
 #include "orvoextr/appresult.h"
 #include "orvoextr/appresultfile.h"
 #include "orvoextr/lastmodell.h"
+#include "tqvsbnw/resulthooks.h"
 
-ResultItem resultItemTable[RESULT_ITEM_MAX];
+std::vector<ResultItem> resultItemTable;
 int resultItemCount = 0;
 
 bool appendResultItem(APP_Result_Buffer *buffer, int row)
 {
-    if (resultItemCount < 0 || resultItemCount >= RESULT_ITEM_MAX)
-        return false;
-    resultItemTable[resultItemCount++] = {buffer, row};
+    // A count set from outside (tests set it to 0) decides where the next entry goes.
+    if (resultItemCount < 0)
+        resultItemCount = 0;
+    resultItemTable.resize(size_t(resultItemCount));
+    resultItemTable.push_back({buffer, row});
+    ++resultItemCount;
     return true;
 }
 
@@ -55,8 +59,6 @@ APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int
 void rebuildResultItems()
 {
     resultItemCount = 0;
-    for (APP_Result_Buffer *b : appResultList)
-        for (int row = 0; row < b->rowCount(); ++row)
-            if (!appendResultItem(b, row))
-                return;
+    resultItemTable.clear();
+    Walk_APP_Result_Buffers(indexResultItems, nullptr);
 }

@@ -1,7 +1,12 @@
 // The index of the design-check results: one entry per labelled row (layer) of the application
 // result buffers, so a buffer with k labelled rows is named by k entries; the lookup of the
 // buffer and row of a result object; and the deflection switches of a check's parameter record.
+//
+// The table grows with the results (no fixed number of entries); its first resultItemCount
+// entries are valid.
 #pragma once
+
+#include <vector>
 
 struct APP_Result_Buffer;
 struct NachweisData;
@@ -11,11 +16,10 @@ struct ResultItem {
     int row;
 };
 
-constexpr int RESULT_ITEM_MAX = 1000;
-extern ResultItem resultItemTable[RESULT_ITEM_MAX];
+extern std::vector<ResultItem> resultItemTable;
 extern int resultItemCount;
 
-// Appends an entry; false when the index is full.
+// Appends an entry; true.
 bool appendResultItem(APP_Result_Buffer *buffer, int row);
 
 // 1 when the check switches the instantaneous (first integer parameter) or the final deflection
@@ -30,6 +34,6 @@ int hasNetFinDeflectionCheck(const NachweisData *data);
 // layers belong to no object); the outputs are then untouched.
 APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int *row);
 
-// Empties the index and fills it anew from the application result list, one entry per row of
-// each buffer (every row of a read buffer counts as labelled).
+// Empties the index and fills it anew from the application result list: every row whose source
+// record is resolved and has a short label, in buffer order and row order.
 void rebuildResultItems();

@@ -3,6 +3,7 @@
 #include "orvoextr/appresult.h"
 #include "orvoextr/appresultfile.h"
 #include "tqvsbnw/resultindex.h"
+#include "orvoextr/lastmodell.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,26 @@ TEST(ResultBufferFile, BuffersAreReadAndIndexedByRow)
     EXPECT_EQ(appResultList[0]->owner, 4);
     EXPECT_EQ(appResultList[0]->resultType, 7);
     EXPECT_EQ(appResultList[1]->rowCount(), 1);
+    // Without a check group no layer is resolved, so nothing is listed.
     resultItemCount = 99;
     rebuildResultItems();
-    ASSERT_EQ(resultItemCount, 4);
-    EXPECT_EQ(resultItemTable[2].buffer, appResultList[0]);
-    EXPECT_EQ(resultItemTable[2].row, 2);
-    EXPECT_EQ(resultItemTable[3].buffer, appResultList[1]);
+    EXPECT_EQ(resultItemCount, 0);
+    // Resolved layers with a short label are listed in buffer and row order.
+    Nachweis *check = Create_Nachweis(0, 3, 3, "N", 0, nullptr);
+    Extremierung *e = Create_Extremierung(2, 8, 8, "E");
+    appResultList[0]->rows[2] = e;
+    appResultList[1]->rows[0] = check;
+    rebuildResultItems();
+    ASSERT_EQ(resultItemCount, 2);
+    EXPECT_EQ(resultItemTable[0].buffer, appResultList[0]);
+    EXPECT_EQ(resultItemTable[0].row, 2);
+    EXPECT_EQ(resultItemTable[1].buffer, appResultList[1]);
+    EXPECT_EQ(resultItemTable[1].row, 0);
     Free_APP_Result_Buffers();
     rebuildResultItems();
     EXPECT_EQ(resultItemCount, 0);
+    Free_Extremierung(e);
+    Free_Nachweis(check);
 }
 
 TEST(ResultBufferFile, DamagedFilesReadAsNothing)

@@ -1,0 +1,635 @@
+// The result data sources of the design-check run; see resultsources.h.
+#include "tqvsbnw/calc/resultsources.h"
+
+#include "tqvsbnw/designrun.h"
+
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "fe/kolpnet.h"
+#include "model/kolpchecks.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "orvoextr/appstore.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+MEBA95_KOLP &kolp()
+{
+    return meba95_data.kolp;
+}
+
+bool wallPass()
+{
+    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+}
+
+bool platePass()
+{
+    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+}
+
+double valueAt(const QVector<double> &v, int k)
+{
+    return k >= 0 && k < v.size() ? v.at(k) : 0.0;
+}
+
+double valueAt(const QList<QVector<double>> &perLoadCase, int lc, int k)
+{
+    return lc >= 0 && lc < perLoadCase.size() ? valueAt(perLoadCase.at(lc), k) : 0.0;
+}
+
+double valueAt(const QList<double> &perLoadCase, int lc)
+{
+    return lc >= 0 && lc < perLoadCase.size() ? perLoadCase.at(lc) : 0.0;
+}
+
+// Wall value k and plate value k of the net node with that number for load case lc.
+double wallValue(int nodeNumber, int lc, int k)
+{
+    const FeNetNode *n = kolp().nodeAt(nodeNumber - 1);
+    return n ? valueAt(n->inPlaneResults, lc, k) : 0.0;
+}
+
+double plateValue(int nodeNumber, int lc, int k)
+{
+    const FeNetNode *n = kolp().nodeAt(nodeNumber - 1);
+    return n ? valueAt(n->plateResults, lc, k) : 0.0;
+}
+
+// The node's three displacements and three rotations (components 0-5 of every kind).
+void nodeMotion(int nodeNumber, int lc, double out[6])
+{
+    out[0] = wallValue(nodeNumber, lc, 0);
+    out[1] = wallValue(nodeNumber, lc, 1);
+    out[2] = plateValue(nodeNumber, lc, 0);
+    out[3] = plateValue(nodeNumber, lc, 1);
+    out[4] = plateValue(nodeNumber, lc, 2);
+    out[5] = wallValue(nodeNumber, lc, 3);
+}
+
+// The six values of a line or point result record, by meaning: wall-pass values 1-3 and
+// plate-pass values 1-3.
+struct PassValues {
+    double wall[3];
+    double plate[3];
+};
+
+// Components 6-11 of a 12-component row: forces / 1000, moments / 1 000 000.
+void putForces(double *row, const PassValues &v)
+{
+    row[6] = v.wall[0] / 1000.0;
+    row[7] = v.wall[1] / 1000.0;
+    row[8] = v.plate[0] / 1000.0;
+    row[9] = v.plate[1] / 1000000.0;
+    row[10] = v.plate[2] / 1000000.0;
+    row[11] = v.wall[2] / 1000000.0;
+}
+
+// Zeroes the components of the pass that did not run in the calculation mode: kinds 2-7.
+void keepModeComponents12(double *row)
+{
+    static const int wall[6] = {0, 1, 5, 6, 7, 11};
+    static const int plate[6] = {2, 3, 4, 8, 9, 10};
+    if (!wallPass())
+        for (int c : wall)
+            row[c] = 0.0;
+    if (!platePass())
+        for (int c : plate)
+            row[c] = 0.0;
+}
+
+PassValues beamValues(const FeBeamResult &r, int lc, int pos)
+{
+    return {{valueAt(r.inPlane1, lc, pos), valueAt(r.inPlane2, lc, pos), valueAt(r.inPlane3, lc, pos)},
+            {valueAt(r.plate1, lc, pos), valueAt(r.plate2, lc, pos), valueAt(r.plate3, lc, pos)}};
+}
+
+PassValues lineValues(const FeLineResult &r, int lc, int pos)
+{
+    return {{valueAt(r.inPlane1, lc, pos), valueAt(r.inPlane2, lc, pos), valueAt(r.inPlane3, lc, pos)},
+            {valueAt(r.plate1, lc, pos), valueAt(r.plate2, lc, pos), valueAt(r.plate3, lc, pos)}};
+}
+
+PassValues springValues(const FeSpringResult &r, int lc, int pos)
+{
+    return {{valueAt(r.inPlane1, lc, pos), valueAt(r.inPlane2, lc, pos), valueAt(r.inPlane3, lc, pos)},
+            {valueAt(r.plate1, lc, pos), valueAt(r.plate2, lc, pos), valueAt(r.plate3, lc, pos)}};
+}
+
+// The record of a node-wise result list whose node range holds point a.
+template <class Record>
+void locate(const QList<Record> &list, int a, int *record, int *position, int *node)
+{
+    int first = 0;
+    for (int r = 0; r < list.size(); ++r) {
+        const int n = list.at(r).nodeNumbers.size();
+        if (a >= first && a < first + n) {
+            if (record)
+                *record = r;
+            if (position)
+                *position = a - first;
+            if (node)
+                *node = list.at(r).nodeNumbers.at(a - first);
+            return;
+        }
+        first += n;
+    }
+    if (record)
+        *record = -1;
+    if (position)
+        *position = 0;
+}
+
+template <class Record> int nodeCount(const QList<Record> &list)
+{
+    int n = 0;
+    for (const Record &r : list)
+        n += r.nodeNumbers.size();
+    return n;
+}
+
+// Station of the node at pos along the record's line, in mm: 0 at the first node, the record's
+// length L at the last, L times the node's line parameter between.
+template <class Record> double station(const Record &r, int pos)
+{
+    const int n = r.nodeNumbers.size();
+    const double L = kolp().resultLength(r.nodeNumbers);
+    if (pos <= 0)
+        return 0.0;
+    if (pos >= n - 1)
+        return L;
+    const FeNetNode *node = kolp().nodeAt(r.nodeNumbers.at(pos) - 1);
+    return L * (node ? node->lineParameter : 0.0);
+}
+
+// A node-wise point row of kinds 3 and 6: station in mm, then the constants 1-6.
+template <class Record>
+int stationRow(const QList<Record> &list, int i, int *key, double *values)
+{
+    int record = -1, pos = 0;
+    locate(list, i, &record, &pos, nullptr);
+    *key = record >= 0 ? list.at(record).lineNumber : 0;
+    values[0] = record >= 0 ? station(list.at(record), pos) : 0.0;
+    for (int c = 1; c <= 6; ++c)
+        values[c] = c;
+    return 1;
+}
+
+// Row of kinds 2, 3 and 6: the node's motion and the record's values at the node.
+template <class Record>
+const double *nodeWiseValues(double *row, const QList<Record> &list, int lc, int point,
+                             PassValues (*values)(const Record &, int, int))
+{
+    std::memset(row, 0, 12 * sizeof(double));
+    int record = -1, pos = 0, node = 0;
+    locate(list, point, &record, &pos, &node);
+    if (record < 0)
+        return row;
+    nodeMotion(node, lc, row);
+    putForces(row, values(list.at(record), lc, pos));
+    keepModeComponents12(row);
+    return row;
+}
+
+void describe(APP_Point_Rows *out, int objects, int points, int values, int elements,
+              int (*point)(int, int *, double *, void *), int (*pair)(int, int *, int *, void *))
+{
+    *out = APP_Point_Rows{};
+    out->memberTableSize = objects;
+    out->points = points;
+    out->values = values;
+    out->assignments = elements;
+    out->point = point;
+    out->pair = pair;
+}
+
+double distance(double x1, double y1, double x2, double y2)
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+// Node-count offset of a record of the beam result list: the points of all records before it.
+int beamRecordOffset(const FeBeamResult *record, int *index)
+{
+    const QList<FeBeamResult> &list = kolp().beamResultList;
+    int offset = 0;
+    for (int r = 0; r < list.size(); ++r) {
+        if (&list.at(r) == record) {
+            if (index)
+                *index = r;
+            return offset;
+        }
+        offset += list.at(r).nodeNumbers.size();
+    }
+    return -1;
+}
+
+int calcModeNow()
+{
+    return int(calc_mode);
+}
+
+int memberClass(int point)
+{
+    int cls = 0;
+    return beamPointLocation(point, nullptr, nullptr, &cls) ? cls : 0;
+}
+
+}  // namespace
+
+// ---- Installation -------------------------------------------------------------------------------
+
+void installDesignRunSources()
+{
+    DesignRunEnvironment e;
+    e.calcMode = calcModeNow;
+    e.sources[1] = {areaPointSource, areaPointValues};
+    e.sources[2] = {memberPointSource, memberPointValues};
+    e.sources[3] = {lineSupportPointSource, lineSupportPointValues};
+    e.sources[4] = {pointSupportPointSource, pointSupportPointValues};
+    e.sources[6] = {springLinePointSource, springLinePointValues};
+    e.sources[7] = {jointPointSource, jointPointValues};
+    e.memberMaterialClass = memberClass;
+    setDesignRunEnvironment(e);
+}
+
+// ---- Kind 1 -----------------------------------------------------------------------------------
+
+void areaPointSource(APP_Point_Rows *out)
+{
+    describe(out, 1, kolp().netNodes.size(), 2, meba95_data.detailPoints.size(), netNodeCoordinates,
+             areaDetailPointNode);
+}
+
+int netNodeCoordinates(int i, int *key, double *values, void *)
+{
+    const FeNetNode *n = kolp().nodeAt(i);
+    *key = n ? 1 : 0;
+    values[0] = n ? n->x * 0.001 : 0.0;
+    values[1] = n ? n->y * 0.001 : 0.0;
+    return 1;
+}
+
+int areaDetailPointNode(int i, int *a, int *b, void *)
+{
+    const QVector<DetailPunkt *> &points = meba95_data.detailPoints;
+    *a = i >= 0 && i < points.size() && points.at(i) ? points.at(i)->linkId : -1;
+    *b = i + 1;
+    return 1;
+}
+
+const double *areaPointValues(int lc, int point)
+{
+    static double row[18];
+    std::memset(row, 0, sizeof row);
+    const int node = point + 1;
+    if (wallPass()) {
+        row[0] = wallValue(node, lc, 0);
+        row[1] = wallValue(node, lc, 1);
+        row[5] = wallValue(node, lc, 3);
+        row[6] = wallValue(node, lc, 4);
+        row[7] = wallValue(node, lc, 5);
+        row[8] = wallValue(node, lc, 6);
+    }
+    if (platePass()) {
+        row[2] = plateValue(node, lc, 0);
+        row[3] = plateValue(node, lc, 1);
+        row[4] = plateValue(node, lc, 2);
+        row[9] = plateValue(node, lc, 3) / 1000.0;
+        row[10] = plateValue(node, lc, 4) / 1000.0;
+        row[11] = plateValue(node, lc, 5) / 1000.0;
+        row[12] = plateValue(node, lc, 6);
+        row[13] = plateValue(node, lc, 7);
+    }
+    return row;
+}
+
+// ---- Kind 2 -----------------------------------------------------------------------------------
+
+void memberPointSource(APP_Point_Rows *out)
+{
+    int elements = 0;
+    for (const KOLP_BEAM *beam : meba95_data.beams)
+        elements += beam ? beam->detailPoints.size() : 0;
+    describe(out, kolp().beamResultList.size(), nodeCount(kolp().beamResultList), 1, elements,
+             memberPointPosition, memberDetailPointNode);
+}
+
+void memberResultPointLocation(int a, int *record, int *position, int *node)
+{
+    locate(kolp().beamResultList, a, record, position, node);
+}
+
+void lineResultPointLocation(int a, int *record, int *position, int *node)
+{
+    locate(kolp().lineResultList, a, record, position, node);
+}
+
+void springResultPointLocation(int a, int *record, int *position, int *node)
+{
+    locate(kolp().springResultList, a, record, position, node);
+}
+
+int memberPointPosition(int i, int *key, double *values, void *)
+{
+    int record = -1, pos = 0;
+    memberResultPointLocation(i, &record, &pos, nullptr);
+    *key = record >= 0 ? kolp().beamResultList.at(record).lineNumber : 0;
+    values[0] = record >= 0 ? station(kolp().beamResultList.at(record), pos) * 0.001 : 0.0;
+    return 1;
+}
+
+int memberDetailPointNode(int b, int *a, int *element, void *)
+{
+    *a = -1;
+    *element = 0;
+    // The beam whose detail points hold b.
+    int first = 0;
+    KOLP_BEAM *beam = nullptr;
+    DetailPunkt *point = nullptr;
+    for (KOLP_BEAM *candidate : meba95_data.beams) {
+        const int n = candidate ? candidate->detailPoints.size() : 0;
+        if (b >= first && b < first + n) {
+            beam = candidate;
+            point = candidate->detailPoints.at(b - first);
+            break;
+        }
+        first += n;
+    }
+    if (!beam || !point)
+        return 1;
+    const double s = point->s;
+    // The segments of the beam's result lines in chain order, with their running length; the
+    // chosen node is numbered as the kind-2 points are: the nodes of all records before its
+    // record, plus its position in the record.
+    double start = 0.0;
+    for (const FeBeamResult *record : kolp().beamResults(beam->feLines())) {
+        if (!record)
+            continue;
+        const int offset = beamRecordOffset(record, nullptr);
+        for (int k = 1; k < record->nodeNumbers.size(); ++k) {
+            const FeNetNode *n1 = kolp().nodeAt(record->nodeNumbers.at(k - 1) - 1);
+            const FeNetNode *n2 = kolp().nodeAt(record->nodeNumbers.at(k) - 1);
+            const double length = n1 && n2 ? distance(n1->x, n1->y, n2->x, n2->y) : 0.0;
+            const double end = start + length;
+            if (start <= s && s <= end && offset >= 0) {
+                const int pos = end - s <= s - start ? k : k - 1;
+                *a = offset + pos;
+                *element = b + 1;
+                point->linkId = *a;
+                return 1;
+            }
+            start = end;
+        }
+    }
+    return 1;
+}
+
+const double *memberPointValues(int lc, int point)
+{
+    static double row[12];
+    return nodeWiseValues(row, kolp().beamResultList, lc, point, beamValues);
+}
+
+int beamPointLocation(int point, int *record, int *position, int *materialClass)
+{
+    int r = -1, pos = 0;
+    memberResultPointLocation(point, &r, &pos, nullptr);
+    if (r < 0)
+        return 0;
+    if (record)
+        *record = r;
+    if (position)
+        *position = pos;
+    if (materialClass) {
+        *materialClass = 0;
+        const int line = kolp().beamResultList.at(r).lineNumber - 1;
+        for (const KOLP_BEAM *beam : meba95_data.beams) {
+            if (beam && beam->feLines().contains(line)) {
+                *materialClass = isMetalPlate(beam->materialType) ? 2 : 1;
+                break;
+            }
+        }
+    }
+    return 1;
+}
+
+// ---- Kinds 3, 4 and 6 ---------------------------------------------------------------------------
+
+void lineSupportPointSource(APP_Point_Rows *out)
+{
+    describe(out, kolp().lineResultList.size(), nodeCount(kolp().lineResultList), 7, 0,
+             lineSupportPointPosition, trivialElement);
+}
+
+int lineSupportPointPosition(int i, int *key, double *values, void *)
+{
+    return stationRow(kolp().lineResultList, i, key, values);
+}
+
+const double *lineSupportPointValues(int lc, int point)
+{
+    static double row[12];
+    return nodeWiseValues(row, kolp().lineResultList, lc, point, lineValues);
+}
+
+void pointSupportPointSource(APP_Point_Rows *out)
+{
+    const int n = kolp().pointResultList.size();
+    describe(out, n, n, 9, 0, pointSupportPointKey, trivialElement);
+}
+
+int pointSupportPointKey(int i, int *key, double *values, void *)
+{
+    const QList<FePointResult> &list = kolp().pointResultList;
+    *key = i >= 0 && i < list.size() ? list.at(i).nodeNumber : 0;
+    for (int c = 0; c < 9; ++c)
+        values[c] = 0.0;
+    return 1;
+}
+
+const double *pointSupportPointValues(int lc, int point)
+{
+    static double row[12];
+    std::memset(row, 0, sizeof row);
+    const QList<FePointResult> &list = kolp().pointResultList;
+    if (point < 0 || point >= list.size())
+        return row;
+    const FePointResult &r = list.at(point);
+    nodeMotion(r.nodeNumber, lc, row);
+    putForces(row, {{valueAt(r.inPlane1, lc), valueAt(r.inPlane2, lc), valueAt(r.inPlane3, lc)},
+                    {valueAt(r.plate1, lc), valueAt(r.plate2, lc), valueAt(r.plate3, lc)}});
+    keepModeComponents12(row);
+    return row;
+}
+
+void springLinePointSource(APP_Point_Rows *out)
+{
+    describe(out, kolp().springResultList.size(), nodeCount(kolp().springResultList), 7, 0,
+             springLinePointPosition, trivialElement);
+}
+
+int springLinePointPosition(int i, int *key, double *values, void *)
+{
+    return stationRow(kolp().springResultList, i, key, values);
+}
+
+const double *springLinePointValues(int lc, int point)
+{
+    static double row[12];
+    return nodeWiseValues(row, kolp().springResultList, lc, point, springValues);
+}
+
+int trivialElement(int i, int *a, int *b, void *)
+{
+    *a = 0;
+    *b = i + 1;
+    return 1;
+}
+
+// ---- Kind 7 -----------------------------------------------------------------------------------
+
+void jointPointSource(APP_Point_Rows *out)
+{
+    int points = 0;
+    for (const KOLP_FUGE *joint : meba95_data.joints)
+        points += joint ? jointResultPointCount(joint) : 0;
+    describe(out, kolp().springResultList.size(), points, 7, 0, jointPointPosition, trivialElement);
+}
+
+JointPointLocation jointResultPointLocation(int a)
+{
+    JointPointLocation out;
+    const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+    int first = 0;
+    const FeSpringResult *holder = nullptr;
+    for (int j = 0; j < joints.size() && !holder; ++j) {
+        if (!joints.at(j))
+            continue;
+        for (const FeSpringResult *r : kolp().springResults(jointFeLines(joints.at(j)), meba95_data.feModel)) {
+            if (!r || !r->valid)
+                continue;
+            const int n = r->positions.size();
+            if (a >= first && a < first + n) {
+                holder = r;
+                out.t = r->positions.at(a - first);
+                out.joint = r->jointIndex >= 0 && r->jointIndex < joints.size() ? r->jointIndex : j;
+                break;
+            }
+            first += n;
+        }
+    }
+    if (!holder)
+        return out;
+    out.found = true;
+    out.spring = holder;
+    out.record = holder->ownIndex;
+    out.lineNumber = holder->lineNumber;
+    const KOLP_FUGE *joint = joints.at(out.joint);
+    const double L = joint ? joint->length() : 0.0;
+    const double x0 = joint ? joint->x1 : 0.0, y0 = joint ? joint->y1 : 0.0;
+    const QList<int> &nodes = holder->nodeNumbers;
+    auto relative = [&](int number) {
+        const FeNetNode *n = kolp().nodeAt(number - 1);
+        return n && L > 0.0 ? distance(x0, y0, n->x, n->y) / L : 0.0;
+    };
+    if (nodes.size() < 2) {
+        out.k = 1;
+        out.segment = 0;
+        out.nodeA = out.nodeB = nodes.isEmpty() ? 0 : nodes.first();
+        out.d1 = out.d2 = 0.0;
+        return out;
+    }
+    int chosen = 0;
+    double d1 = 0.0, d2 = 0.0;
+    for (int k = 1; k < nodes.size(); ++k) {
+        d1 = relative(nodes.at(k - 1));
+        d2 = relative(nodes.at(k));
+        if ((d1 <= out.t && out.t <= d2) || (k == 1 && out.t < d1 && out.t < d2)) {
+            chosen = k;
+            break;
+        }
+    }
+    if (chosen == 0)
+        chosen = nodes.size() - 1;  // the last segment, with its d1 and d2
+    out.k = chosen;
+    out.segment = chosen - 1;
+    out.nodeA = nodes.at(chosen - 1);
+    out.nodeB = nodes.at(chosen);
+    out.d1 = relative(out.nodeA);
+    out.d2 = relative(out.nodeB);
+    return out;
+}
+
+int jointPointPosition(int i, int *key, double *values, void *)
+{
+    const JointPointLocation p = jointResultPointLocation(i);
+    const KOLP_FUGE *joint = p.found ? meba95_data.joints.at(p.joint) : nullptr;
+    *key = p.found ? p.lineNumber : 0;
+    values[0] = joint ? joint->length() * p.t : 0.0;
+    for (int c = 1; c <= 6; ++c)
+        values[c] = c;
+    return 1;
+}
+
+int jointPointLocation(int point, int *record, int *joint)
+{
+    const JointPointLocation p = jointResultPointLocation(point);
+    if (record)
+        *record = p.record;
+    if (joint) {
+        const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+        *joint = joints.size();
+        for (int j = 0; j < joints.size(); ++j)
+            if (joints.at(j) && jointFeLines(joints.at(j)).contains(p.lineNumber - 1)) {
+                *joint = j;
+                break;
+            }
+    }
+    return 1;
+}
+
+int splitTwinNode(int n)
+{
+    const QList<FeNetNode> &nodes = kolp().netNodes;
+    for (int i = 0; i < nodes.size(); ++i)
+        if (nodes.at(i).ownerKind == 4 && nodes.at(i).ownerNumber == n)
+            return i + 1;
+    return -1;
+}
+
+const double *jointPointValues(int lc, int point)
+{
+    static double row[12];
+    std::memset(row, 0, sizeof row);
+    const JointPointLocation p = jointResultPointLocation(point);
+    if (!p.found || !p.spring)
+        return row;
+    const FeSpringResult &r = *p.spring;
+    // Motion across the joint at a node: the node's values minus those of its twin (zero when
+    // the node has none).
+    auto relativeMotion = [lc](int node, double out[6]) {
+        nodeMotion(node, lc, out);
+        const int twin = splitTwinNode(node);
+        if (twin < 0)
+            return;
+        double t[6];
+        nodeMotion(twin, lc, t);
+        for (int c = 0; c < 6; ++c)
+            out[c] -= t[c];
+    };
+    double a[12] = {}, b[12] = {};
+    relativeMotion(p.nodeA, a);
+    relativeMotion(p.nodeB, b);
+    putForces(a, springValues(r, lc, p.k - 1));
+    putForces(b, springValues(r, lc, p.k));
+    const double w = p.d2 - p.d1;
+    for (int c = 0; c < 12; ++c)
+        row[c] = std::fabs(w) < 1e-6 ? a[c] : b[c] * (p.t - p.d1) / w + a[c] * (p.d2 - p.t) / w;
+    keepModeComponents12(row);
+    return row;
+}

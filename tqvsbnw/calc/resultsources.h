@@ -1,0 +1,87 @@
+// The result data sources of the design-check run: for every detail kind (1 area points, 2 beam
+// points, 3 line supports, 4 point supports, 6 spring lines node by node, 7 joints at their
+// result points) the point descriptor from which the kind's point file is written, the value
+// reader that gives the row of result components of one load case at one point, and the lookups
+// from a check point back to its result record, beam or joint.
+//
+// Everything reads the analysis results (MEBA95_KOLP) and the element lists of the global
+// project data object directly; nothing is owned, the value rows are static (one per kind,
+// valid until the next call of the same reader).
+//
+// Value rows: kind 1 has 18 components (ux, uy, uz, three rotations, nxx, nyy, nxy, mxx, myy,
+// mxy, qx, qy, four zeros; moments / 1000), the other kinds 12 (three displacements, three
+// rotations, three forces / 1000, three moments / 1 000 000). Wall components are filled only
+// in the modes Scheibe and Faltwerk, plate components only in Platte and Faltwerk.
+#pragma once
+
+struct APP_Point_Rows;
+struct FeSpringResult;
+
+// Installs the sources, the calculation mode and the beam material class into the run.
+void installDesignRunSources();
+
+// ---- Descriptors ---------------------------------------------------------------------------
+
+void areaPointSource(APP_Point_Rows *out);
+void memberPointSource(APP_Point_Rows *out);
+void lineSupportPointSource(APP_Point_Rows *out);
+void pointSupportPointSource(APP_Point_Rows *out);
+void springLinePointSource(APP_Point_Rows *out);
+void jointPointSource(APP_Point_Rows *out);
+
+// Point readers (i, key, values, user) -> 1 and element readers (i, a, b, user) -> 1.
+int netNodeCoordinates(int i, int *key, double *values, void *user);
+int areaDetailPointNode(int i, int *a, int *b, void *user);
+int memberPointPosition(int i, int *key, double *values, void *user);
+int memberDetailPointNode(int i, int *a, int *b, void *user);
+int lineSupportPointPosition(int i, int *key, double *values, void *user);
+int pointSupportPointKey(int i, int *key, double *values, void *user);
+int springLinePointPosition(int i, int *key, double *values, void *user);
+int jointPointPosition(int i, int *key, double *values, void *user);
+int trivialElement(int i, int *a, int *b, void *user);
+
+// ---- Value readers -------------------------------------------------------------------------
+
+const double *areaPointValues(int loadCase, int point);
+const double *memberPointValues(int loadCase, int point);
+const double *lineSupportPointValues(int loadCase, int point);
+const double *pointSupportPointValues(int loadCase, int point);
+const double *springLinePointValues(int loadCase, int point);
+const double *jointPointValues(int loadCase, int point);
+
+// ---- Lookups -------------------------------------------------------------------------------
+
+// The record of the beam (line, spring) result list whose node range holds point a (records in
+// list order, each owning as many points as it has nodes), a's position in it and, when asked,
+// the node number there. Record -1 and position 0 beyond the last record.
+void memberResultPointLocation(int a, int *record, int *position, int *node);
+void lineResultPointLocation(int a, int *record, int *position, int *node);
+void springResultPointLocation(int a, int *record, int *position, int *node);
+// 0 when no beam-result record holds the point; else 1 with record and position and, when asked,
+// the material class of the first beam whose FE lines hold the record's line (2 metal, 1 timber,
+// 0 no beam).
+int beamPointLocation(int point, int *record, int *position, int *materialClass);
+
+// A joint result point: its spring record (index in the spring result list, 0 when none holds
+// the point), node segment, relative position t along the joint and the relative positions of
+// the segment's nodes, its joint and the record's FE line number.
+struct JointPointLocation {
+    int record = 0;
+    int segment = 0;   // k - 1
+    int k = 1;
+    int nodeA = 0;     // node numbers of the segment's start and end
+    int nodeB = 0;
+    double t = 0.0;
+    double d1 = 0.0;
+    double d2 = 0.0;
+    int joint = -1;
+    int lineNumber = 0;
+    bool found = false;
+    const FeSpringResult *spring = nullptr;  // the record itself
+};
+JointPointLocation jointResultPointLocation(int a);
+// The spring record of the point and the position in the joint list of the first joint whose FE
+// lines hold the record's line (the joint count when none does). 1.
+int jointPointLocation(int point, int *record, int *joint);
+// 1 + the index of the first net node duplicated from node number n (owner kind 4); -1 when none.
+int splitTwinNode(int n);

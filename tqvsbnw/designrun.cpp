@@ -1,0 +1,381 @@
+// The design-check run; see designrun.h.
+#include "tqvsbnw/designrun.h"
+
+#include "tqvsbnw/kindentries.h"
+#include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/resulthooks.h"
+#include "tqvsbnw/resultindex.h"
+#include "tqvsbnw/runguard.h"
+
+#include "kvtlib/kvtfile.h"
+#include "orvoextr/appresultfile.h"
+#include "orvoextr/appstore.h"
+#include "orvoextr/chkinput.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
+#include "orvoextr/nwchannel.h"
+#include "orvoextr/nwdetail.h"
+#include "orvoextr/nwfiles.h"
+#include "orvoextr/nwmessage.h"
+#include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/nwsection.h"
+#include "platform/orvowin/message.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char *const inputFile = "NWIN.TMP";
+const char *const listFile = "NWLB.PVL";
+
+DetailKindSlot slotTable[6] = {
+    {nullptr, nullptr, finishKind, 1}, {nullptr, nullptr, finishKind, 2},
+    {nullptr, nullptr, finishKind, 3}, {nullptr, nullptr, finishKind, 4},
+    {nullptr, nullptr, finishKind, 6}, {nullptr, nullptr, finishKind, 7},
+};
+
+DesignRunEnvironment environment;
+int runMode = 1;
+bool aborted = false;
+void (*inputHook)() = nullptr;
+
+// Saved by installCheckCallbacks, put back by runDesignChecks.
+const char *savedActionsName = nullptr;
+const char *savedPointsName = nullptr;
+ResultHookFiller savedFiller = nullptr;
+SummaryHookSupplier savedSummary = nullptr;
+MaterialClassHook savedMaterial = nullptr;
+KindOpsFiller savedKindOps = nullptr;
+
+Lastfall *listGet(const LastfallListe *, int index)
+{
+    return loadCaseByIndex(index);
+}
+
+int listFilter(const LastfallListe *, const Lastfall *lc)
+{
+    return loadCaseIndex(lc);
+}
+
+// The load-case layers of a kind's buffer: one per load case of the run.
+struct KindLayers {
+    const double *(*values)(int, int);
+};
+
+int layerId(int layer, void *)
+{
+    return loadCaseNumberAt(layer);
+}
+
+void *layerOwner(int layer, void *)
+{
+    return loadCaseAt(layer);
+}
+
+const double *layerBlock(int layer, int point, void *user)
+{
+    return static_cast<KindLayers *>(user)->values(layer, point);
+}
+
+void removeKindFiles(int kind)
+{
+    KVTRemoveComponentFile(xtrFileName("nwp", kind));
+    KVTRemoveComponentFile(xtrFileName("sys", kind));
+}
+
+// What an abort leaves to clean up once the guards have put the run's values back.
+void recoverFromAbort(const CheckRunAbort &abort)
+{
+    Restore_Nachweis_Input(inputFile);
+    Close_NWND_Spool();
+    Close_EXND_Spool();
+    Drop_NWDP_File();
+    Drop_NWEP_File();
+    KVTRemoveComponentFile("NWND.TMP");
+    KVTRemoveComponentFile("EXND.TMP");
+    closeResultSource(&kindResultSource(0));
+    closeResultSource(&kindResultSource(1));
+    dispatchDetailKinds(nullptr);
+    Free_Point_System();
+    Free_DetailPoints();
+    for (int i = 0; i < designRunContext.slotCount; ++i) {
+        designRunContext.kindSlots[i].buffer = designRunContext.kindSlots[i].second = nullptr;
+        removeKindFiles(designRunContext.kindSlots[i].kind);
+    }
+    KVTRemoveComponentFile(listFile);
+    Include_NWER_Table();
+    // No partial results may look complete.
+    Free_APP_Result_Buffers();
+    rebuildResultItems();
+    aborted = true;
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Fill_Message(abort.text().c_str());
+    Draw_Message();
+}
+
+}  // namespace
+
+DesignRunContext designRunContext = {slotTable, 6, nullptr, 0};
+
+void setDesignRunEnvironment(const DesignRunEnvironment &e)
+{
+    environment = e;
+}
+
+const DesignRunEnvironment &designRunEnvironment()
+{
+    return environment;
+}
+
+bool designRunAborted()
+{
+    return aborted;
+}
+
+int designRunMode()
+{
+    return runMode;
+}
+
+void startDesignRun()
+{
+    if (!Global_EinwirkungsGruppe || !Global_NachweisGruppe)
+        return;
+    aborted = false;
+    Free_APP_Result_Buffers();
+    // Every kind run appends to the named list; the previous run's list goes.
+    Set_Print_List_Name(listFile);
+    KVTRemoveComponentFile(listFile);
+    try {
+        CheckRunScope scope;
+        collectLoadCases(Global_EinwirkungsGruppe, &designRunContext);
+        runDesignChecks(0);
+    } catch (const CheckRunAbort &abort) {
+        recoverFromAbort(abort);
+        return;
+    }
+    rebuildResultItems();
+}
+
+int runDesignChecks(int options)
+{
+    DesignRunContext &ctx = designRunContext;
+    // Every value the run changes is saved here and comes back on every path out.
+    SavedValue<const char *> actionsName(checkActionsInputName);
+    SavedValue<const char *> pointsName(checkPointsInputName);
+    SavedValue<ResultHookFiller> filler(checkResultHookFiller);
+    SavedValue<SummaryHookSupplier> summary(checkSummaryHookSupplier);
+    SavedValue<MaterialClassHook> material(checkMaterialClassHook);
+    SavedValue<KindOpsFiller> kindOps(checkKindOpsFiller);
+    SavedValue<int> extended(checkExtendedOutputPoints);
+    RestoreOnExit<int> outputControl(Get_NWDP_Flags(), [](int flags) { Set_NWDP_Flags(flags); });
+
+    // 1. The check input file; the project's groups are parked until the guard goes.
+    LastfallListe list{ctx.loadCaseCount, listGet, listFilter, nullptr};
+    NachweisInputOptionen writerOptions{NWIN_EXPAND | NWIN_SLS, nullptr};
+    const int written = Write_Nachweis_Input_File(inputFile, &list, streamHasNoError, &writerOptions);
+    Nachweis_Input_Guard input(inputFile);
+    if (written) {
+        if (inputHook)
+            inputHook();
+        // 2. Output control: the kinds append to the list and write their point summaries.
+        checkExtendedOutputPoints = 1;
+        Set_NWDP_Flags(outputControl.saved() & ~(CHANNEL_NO_CLOSE | CHANNEL_NO_SUMMARY));
+        // 3., 4. The default records of kinds 1 and 2 ask for the extended check table and
+        // the source line of the utilisation.
+        APP_DetailPoint d;
+        getAreaDefaultPoint(&d);
+        if (d.values[8] == 0) {
+            d.values[8] = d.values[17] = 1;
+            setAreaDefaultPoint(&d);
+        }
+        getMemberDefaultPoint(&d);
+        if (d.values[8] == 0) {
+            d.values[8] = d.values[17] = 1;
+            setMemberDefaultPoint(&d);
+        }
+        // 5.-8. The library run with the kinds.
+        if (installCheckCallbacks(options)) {
+            for (int i = 0; i < ctx.slotCount; ++i)
+                if (ctx.kindSlots && ctx.kindSlots[i].finisher)
+                    ctx.kindSlots[i].finisher(&ctx.kindSlots[i]);
+            closeCheckRun();
+        }
+        checkActionsInputName = savedActionsName;
+        checkPointsInputName = savedPointsName;
+        checkResultHookFiller = savedFiller;
+        checkSummaryHookSupplier = savedSummary;
+        checkMaterialClassHook = savedMaterial;
+        checkKindOpsFiller = savedKindOps;
+    }
+    // 9. The project's groups back, the input file removed.
+    Restore_Nachweis_Input(inputFile);
+    // 10. The sources of the stored results.
+    return Walk_APP_Result_Buffers(resolveResultSources, nullptr);
+}
+
+int installCheckCallbacks(int options)
+{
+    const int mode = environment.calcMode ? environment.calcMode() : -1;
+    if (mode == 0)
+        runMode = 1;
+    else if (mode == 1)
+        runMode = 0;
+    else if (mode == 2)
+        runMode = 2;
+    prepareCheckSections();
+    savedActionsName = checkActionsInputName;
+    savedPointsName = checkPointsInputName;
+    checkActionsInputName = checkPointsInputName = inputFile;
+    savedFiller = checkResultHookFiller;
+    savedSummary = checkSummaryHookSupplier;
+    savedMaterial = checkMaterialClassHook;
+    savedKindOps = checkKindOpsFiller;
+    checkResultHookFiller = fillResultHooks;
+    checkSummaryHookSupplier = summaryHooks;
+    checkMaterialClassHook = materialClassHook;
+    checkKindOpsFiller = kindOpsFiller;
+    return openCheckRun(runMode, options, 0x10307);
+}
+
+// ---- Load cases ---------------------------------------------------------------------------------
+
+int appendLoadCase(Lastfall *lc, int *, void *user)
+{
+    LoadCaseCursor *cursor = static_cast<LoadCaseCursor *>(user);
+    if (cursor->count < cursor->capacity)
+        cursor->array[cursor->count] = lc;
+    ++cursor->count;
+    return 1;
+}
+
+int collectLoadCases(EinwirkungsGruppe *group, DesignRunContext *ctx)
+{
+    if (!ctx)
+        return 0;
+    const int n = Count_Lastfaelle(group);
+    if (n != ctx->loadCaseCount) {
+        if (n <= 0) {
+            // No load cases: nothing of the previous run may stay.
+            std::free(ctx->loadCases);
+            ctx->loadCases = nullptr;
+            ctx->loadCaseCount = 0;
+            return n == 0 ? 1 : 0;
+        }
+        void *grown = std::realloc(ctx->loadCases, sizeof(Lastfall *) * size_t(n));
+        if (!grown)
+            return 0;
+        ctx->loadCases = static_cast<Lastfall **>(grown);
+        ctx->loadCaseCount = n;
+    }
+    if (n <= 0)
+        return 1;
+    LoadCaseCursor cursor{ctx->loadCases, n, 0};
+    const int walked = ForEach_Lastfall(group, appendLoadCase, &cursor);
+    return walked > 0 && cursor.count == ctx->loadCaseCount ? 1 : 0;
+}
+
+Lastfall *loadCaseByIndex(int index)
+{
+    const DesignRunContext &c = designRunContext;
+    return c.loadCases && index >= 0 && index < c.loadCaseCount ? c.loadCases[index] : nullptr;
+}
+
+int loadCaseIndex(const Lastfall *lc)
+{
+    const DesignRunContext &c = designRunContext;
+    if (!lc || !c.loadCases)
+        return -1;
+    for (int i = 0; i < c.loadCaseCount; ++i)
+        if (c.loadCases[i] == lc)
+            return i;
+    return -1;
+}
+
+Lastfall *loadCaseAt(int index)
+{
+    return loadCaseByIndex(index);
+}
+
+int loadCaseNumberAt(int index)
+{
+    const Lastfall *lc = loadCaseByIndex(index);
+    return lc ? lc->head.number : 0;
+}
+
+int streamHasNoError(FILE *file)
+{
+    return file && !std::ferror(file) ? 1 : 0;
+}
+
+// ---- Kinds --------------------------------------------------------------------------------------
+
+void finishKind(DetailKindSlot *slot)
+{
+    if (!slot)
+        return;
+    const int kind = slot->kind;
+    APP_Point_Rows descriptor;
+    const KindResultSource *source = kind >= 0 && kind < 8 ? &environment.sources[kind] : nullptr;
+    if (source && source->describe) {
+        source->describe(&descriptor);
+        if (Write_Point_System_File(xtrFileName("sys", kind), descriptor))
+            finishDetailKind(slot, &descriptor);
+    }
+    removeKindFiles(kind);
+}
+
+int finishDetailKind(DetailKindSlot *slot, const APP_Point_Rows *descriptor)
+{
+    if (!slot || !descriptor)
+        return 1;
+    const int kind = slot->kind;
+    const int components = kind == 1 ? 18 : 12;
+    const bool known = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 7;
+    KindLayers layers{known && kind < 8 ? environment.sources[kind].values : nullptr};
+    if (slot->buffer)
+        Free_APP_Result_Buffer(slot->buffer);
+    if (slot->second)
+        Free_APP_Result_Buffer(slot->second);
+    slot->buffer = slot->second = nullptr;
+    if (layers.values) {
+        APP_Layer_Layout layout;
+        layout.layers = designRunContext.loadCaseCount;
+        layout.points = descriptor->points;
+        layout.components = components;
+        layout.user = &layers;
+        layout.id = layerId;
+        layout.owner = layerOwner;
+        layout.block = layerBlock;
+        slot->buffer = Create_APP_Result_With_Blocks(kind, 2, *descriptor, layout);
+    }
+    const DetailKindSelection selection{kind, slot->buffer, slot->second};
+    dispatchDetailKinds(&selection);
+    // The buffer stays in the list, where the views and print lists find it.
+    slot->buffer = slot->second = nullptr;
+    dispatchDetailKinds(nullptr);
+    return KVTRemoveComponentFile(xtrFileName("sys", kind));
+}
+
+// ---- Test seams ---------------------------------------------------------------------------------
+
+void setDesignRunInputHook(void (*hook)())
+{
+    inputHook = hook;
+}
+
+void resetDesignRun()
+{
+    for (int i = 0; i < 6; ++i)
+        slotTable[i] = DetailKindSlot{nullptr, nullptr, finishKind, slotTable[i].kind};
+    designRunContext.kindSlots = slotTable;
+    designRunContext.slotCount = 6;
+    std::free(designRunContext.loadCases);
+    designRunContext.loadCases = nullptr;
+    designRunContext.loadCaseCount = 0;
+    aborted = false;
+    inputHook = nullptr;
+    runMode = 1;
+}

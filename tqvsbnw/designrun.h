@@ -1,0 +1,107 @@
+// The design-check run: after the analysis it hands the load model to the check library through
+// the check input file "NWIN.TMP", builds for every detail kind (1, 2, 3, 4, 6, 7) its point file
+// and its load-case result buffer from the analysis results, dispatches the kind, closes the
+// library run, restores everything it changed and indexes the results.
+//
+// A damaged input or result file, or memory that cannot be had, ends the run (never the
+// program): every value the run changed is put back, the scratch files and the report channels
+// are dropped, no partial results stay, and the abort's text is shown in a box titled "Fehler".
+//
+// The results of the analysis reach the run through the kinds' result sources, which the data
+// layer installs (setDesignRunEnvironment).
+#pragma once
+
+#include <cstdio>
+
+struct APP_Point_Rows;
+struct APP_Result_Buffer;
+struct EinwirkungsGruppe;
+struct Lastfall;
+
+// ---- Context and kind slots ------------------------------------------------------------------
+
+struct DetailKindSlot;
+typedef void (*DetailKindFinisher)(DetailKindSlot *slot);
+
+struct DetailKindSlot {
+    APP_Result_Buffer *buffer;  // the kind's load-case buffer while the finisher runs
+    APP_Result_Buffer *second;  // never filled by the run
+    DetailKindFinisher finisher;
+    int kind;
+};
+
+struct DesignRunContext {
+    DetailKindSlot *kindSlots;  // the kinds in the order the run finishes them
+    int slotCount;          // 6
+    Lastfall **loadCases;   // owned; the records are not
+    int loadCaseCount;
+};
+extern DesignRunContext designRunContext;
+
+// ---- Result sources of the kinds -------------------------------------------------------------
+
+// What the analysis results give one kind: its point descriptor (points with their key and
+// coordinates, the binding of the detail points) and its value reader (the row of 18 or 12
+// components of load-case row i at point j, owned by the reader).
+struct KindResultSource {
+    void (*describe)(APP_Point_Rows *out) = nullptr;
+    const double *(*values)(int loadCase, int point) = nullptr;
+};
+struct DesignRunEnvironment {
+    int (*calcMode)() = nullptr;        // 0 Scheibe, 1 Platte, 2 Faltwerk
+    KindResultSource sources[8];         // by kind
+    // The material class of kind-2 point id (1 timber, 2 steel or aluminium, 0 no beam).
+    int (*memberMaterialClass)(int point) = nullptr;
+};
+void setDesignRunEnvironment(const DesignRunEnvironment &environment);
+const DesignRunEnvironment &designRunEnvironment();
+
+// ---- The run ----------------------------------------------------------------------------------
+
+// The entry of the main window. Does nothing without action group or check group.
+void startDesignRun();
+// True after a run that ended in an abort, until the next run starts.
+bool designRunAborted();
+// Input file, kind defaults, the kinds, closing, restoring; the result of the final walk over the
+// result buffers.
+int runDesignChecks(int options);
+// Run mode from calc_mode, input names and the four callbacks of the run, opening of the
+// library run. 1 once the run is open.
+int installCheckCallbacks(int options);
+// The run mode that installCheckCallbacks derived last (1 at start).
+int designRunMode();
+
+// ---- Load cases -------------------------------------------------------------------------------
+
+// The group's load cases in ForEach_Lastfall order into the context (an empty array for none).
+// 1 when the array holds exactly the group's load cases, else 0 (also for a null context).
+int collectLoadCases(EinwirkungsGruppe *group, DesignRunContext *ctx);
+struct LoadCaseCursor {
+    Lastfall **array;
+    int capacity;
+    int count;
+};
+int appendLoadCase(Lastfall *lc, int *position, void *cursor);
+Lastfall *loadCaseByIndex(int index);
+// Index of the record in the array; -1 for null, an empty array or a record not in it.
+int loadCaseIndex(const Lastfall *lc);
+Lastfall *loadCaseAt(int index);
+int loadCaseNumberAt(int index);
+// 1 when the stream's error indicator is clear.
+int streamHasNoError(FILE *file);
+
+// ---- Kinds ------------------------------------------------------------------------------------
+
+// The finisher of the run: the kind's point file from its source, the kind's buffer and dispatch,
+// then removal of its check-parameter and point files.
+void finishKind(DetailKindSlot *slot);
+// Builds the kind's load-case buffer from the descriptor and the value reader, dispatches the
+// kind and leaves the buffer in the list. The result of removing the point file.
+int finishDetailKind(DetailKindSlot *slot, const APP_Point_Rows *descriptor);
+
+// ---- Test seams -------------------------------------------------------------------------------
+
+// Called right after the check input file was written (null: none).
+void setDesignRunInputHook(void (*hook)());
+// The slots back to the run's finishers, the context emptied.
+void resetDesignRun();

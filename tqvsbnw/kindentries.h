@@ -1,0 +1,55 @@
+// The entry points of the detail-kind modules that the frame dispatches to, their default
+// detail-point records, the support rule of the load-case kind hook, the section preparation of
+// a run and the run's kind-operations filler.
+//
+// The kind modules with their checks complete these functions; until then an entry runs no
+// checks (the run still builds each kind's load-case buffer before it dispatches), the default
+// records are plain static records and the filler hands on the static tables.
+#pragma once
+
+struct APP_DetailPoint;
+struct DetailKindOps;
+struct LastfallGruppe;
+struct Nachweis;
+
+// Kind 1, area points: the plate, in-plane and folded-plate entries and the default record.
+void areaPlateEntry();
+void areaWallEntry();
+void areaFoldedEntry();
+// Copies the default record out / in (null in leaves it unchanged).
+void getAreaDefaultPoint(APP_DetailPoint *out);
+void setAreaDefaultPoint(const APP_DetailPoint *in);
+
+// Kind 2, points on beams: plate, first and second in-plane and folded-plate entries.
+void memberPlateEntry();
+void memberWallEntry();
+void memberWallEntry2();
+void memberFoldedEntry();
+void getMemberDefaultPoint(APP_DetailPoint *out);
+void setMemberDefaultPoint(const APP_DetailPoint *in);
+
+// Kinds 3, 4, 6 and 7 (supports and joints): one family of modules with a plate, in-plane and
+// folded-plate entry each.
+void supportKindPlate(int kind);
+void supportKindWall(int kind);
+void supportKindFolded(int kind);
+void supportKindPlate3();
+void supportKindWall3();
+void supportKindFolded3();
+void supportKindPlate4();
+void supportKindWall4();
+void supportKindFolded4();
+void supportKindPlate6();
+void supportKindWall6();
+void supportKindFolded6();
+void supportKindPlate7();
+void supportKindWall7();
+void supportKindFolded7();
+
+// The support rule for a load-case folder of header type 1000: 1 or 30.
+int loadCaseClass(const LastfallGruppe *folder, const Nachweis *check);
+
+// Section and fire values of a run (and the check-type descriptor callbacks).
+void prepareCheckSections();
+// The run's kind-operations filler: the static tables of the kind.
+void kindOpsFiller(DetailKindOps *out, int kind);

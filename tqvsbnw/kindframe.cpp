@@ -1,0 +1,345 @@
+// The frame of the detail kinds; see kindframe.h.
+#include "tqvsbnw/kindframe.h"
+
+#include "tqvsbnw/kindentries.h"
+#include "tqvsbnw/runguard.h"
+
+#include "kvtlib/kvtfile.h"
+#include "orvoextr/appstore.h"
+#include "orvoextr/chkinput.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
+#include "orvoextr/lastobjekt.h"
+#include "orvoextr/nwdetail.h"
+#include "orvoextr/nwhooks.h"
+#include "orvoextr/nwmaxima.h"
+#include "orvoextr/nwmessage.h"
+#include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/nwrun.h"
+
+#include <cstdio>
+
+const char *checkActionsInputName = "XXAL.EIN";
+const char *checkPointsInputName = "XXPV.EIN";
+int checkRunMode = 1;
+int checkRunOptions = 0;
+int checkRunFlags = 0;
+int checkExtendedOutputPoints = 0;
+
+ResultHookFiller checkResultHookFiller = nullptr;
+SummaryHookSupplier checkSummaryHookSupplier = nullptr;
+MaterialClassHook checkMaterialClassHook = nullptr;
+KindOpsFiller checkKindOpsFiller = nullptr;
+DetailKindOps checkKindOps{};
+Nachweis_Hook_Table checkKindResultHooks{};
+KindSummaryHooks checkKindSummary{};
+DetailKindOps kindOpsTable[8]{};
+
+namespace {
+
+APP_Result_Buffer *kindBuffer = nullptr;
+APP_Result_Buffer *kindSecond = nullptr;
+Lastfall_Result_Set sources[2];
+bool pointRoutineInitialised = false;
+
+DetailKindEntries entries[8] = {
+    {},
+    {areaPlateEntry, areaWallEntry, areaWallEntry, areaFoldedEntry},
+    {memberPlateEntry, memberWallEntry, memberWallEntry2, memberFoldedEntry},
+    {supportKindPlate3, supportKindWall3, supportKindWall3, supportKindFolded3},
+    {supportKindPlate4, supportKindWall4, supportKindWall4, supportKindFolded4},
+    {},
+    {supportKindPlate6, supportKindWall6, supportKindWall6, supportKindFolded6},
+    {supportKindPlate7, supportKindWall7, supportKindWall7, supportKindFolded7},
+};
+
+// The labelled-output test of the library: under run flag 0x100 no separately labelled result
+// file (and no section heading of one) is written.
+int labelledOutputSkip(const void *, int, int)
+{
+    return (checkRunFlags & 0x100) ? 1 : 0;
+}
+
+// The summary slots of the library call the running kind's pair.
+void summaryBegin(NachweisGruppe_Result *result)
+{
+    if (checkKindSummary.begin)
+        checkKindSummary.begin(result);
+}
+
+void summaryEnd(NachweisGruppe_Result *result)
+{
+    if (checkKindSummary.end)
+        checkKindSummary.end(result);
+}
+
+}  // namespace
+
+const char *xtrFileName(const char *prefix, int kind)
+{
+    static char name[64];
+    std::snprintf(name, sizeof name, "%.40s%d.xtr", prefix ? prefix : "", kind);
+    return name;
+}
+
+int openCheckRun(int mode, int options, int flags)
+{
+    checkRunMode = mode;
+    checkRunOptions = options;
+    checkRunFlags = flags;
+    Close_NWER_File();
+    FILE *file = KVTOpenComponentFile(checkActionsInputName, "r");
+    const int ok = file && Read_Einwirkungen(file, &Global_EinwirkungsGruppe);
+    if (file)
+        std::fclose(file);
+    if (!ok) {
+        Print_NW_Message(0, 3, "Fehler beim Lesen der Einwirkungen !!!");
+        return 0;
+    }
+    return 1;
+}
+
+void closeCheckRun()
+{
+    Include_NWER_Table();
+}
+
+DetailKindEntries *detailKindEntries(int kind)
+{
+    static DetailKindEntries none{};
+    if (kind < 1 || kind > 7) {
+        none = DetailKindEntries{};
+        return &none;
+    }
+    return &entries[kind];
+}
+
+APP_Result_Buffer *currentKindBuffer()
+{
+    return kindBuffer;
+}
+
+APP_Result_Buffer *currentKindSecondBuffer()
+{
+    return kindSecond;
+}
+
+void dispatchDetailKinds(const DetailKindSelection *selection)
+{
+    // The kind hook is the run's only while the kind runs; a passing abort puts it back too.
+    RestoreOnExit<Lastfall_Kind_Hook> hook(Set_Lastfall_Kind_Hook(loadCaseKindHook),
+                                           [](Lastfall_Kind_Hook h) { Set_Lastfall_Kind_Hook(h); });
+    if (!selection) {
+        kindBuffer = kindSecond = nullptr;
+        return;
+    }
+    kindBuffer = selection->buffer;
+    kindSecond = selection->second;
+    if (selection->kind < 1 || selection->kind > 7)
+        return;
+    const DetailKindEntries &e = entries[selection->kind];
+    void (*entry)() = nullptr;
+    if (checkRunMode == 0)
+        entry = e.plate;
+    else if (checkRunMode == 1)
+        entry = (selection->kind == 2 && (checkRunFlags & 0x10000)) ? e.inPlane2 : e.inPlane;
+    else if (checkRunMode == 2)
+        entry = e.folded;
+    if (entry)
+        entry();
+}
+
+int loadCaseKindHook(const LastfallGruppe *folder, const Nachweis *check)
+{
+    if (!folder)
+        return 1;
+    if (folder->head.type == 1000)
+        return loadCaseClass(folder, check);
+    return folder->head.type == 30 ? 30 : 1;
+}
+
+void fillKindOps(DetailKindOps *out, int kind)
+{
+    if (!out)
+        return;
+    *out = kind >= 1 && kind <= 7 ? kindOpsTable[kind] : DetailKindOps{};
+}
+
+void installKindOps(int kind)
+{
+    DetailKindOps ops{};
+    if (checkKindOpsFiller)
+        checkKindOpsFiller(&ops, kind);
+    else
+        fillKindOps(&ops, kind);
+    checkKindOps = ops;
+}
+
+void setupKindRun(int kind)
+{
+    Reset_Check_Run_State();
+    APP_Callbacks &c = Get_APP_Callbacks();
+    c.postViewSkip = labelledOutputSkip;
+    checkKindSummary = checkSummaryHookSupplier ? checkSummaryHookSupplier(kind) : KindSummaryHooks{};
+    c.blockStart = summaryBegin;
+    c.blockEnd = summaryEnd;
+    checkKindResultHooks = Get_Default_Nachweis_Hooks();
+    if (checkResultHookFiller)
+        checkResultHookFiller(&checkKindResultHooks, kind);
+}
+
+int materialClassOf(int kind, int id)
+{
+    if (checkMaterialClassHook)
+        return checkMaterialClassHook(kind, id);
+    if (kind == 1 || kind == 2) {
+        const APP_DetailPoint *p = Get_DetailPoint_Data(id);
+        return p ? p->value(1) : 0;
+    }
+    return kind >= 3 && kind <= 7 ? 999 : 0;
+}
+
+void fatalCheckExit(int status)
+{
+    // The kind run ends, never the program: the design-check run catches the abort where it
+    // opened its check-run scope and restores what the run changed.
+    throw CheckRunAbort(status, "Fehler beim Lesen der Nachweisinformationen !!!");
+}
+
+int openResultSource(const char *, Lastfall_Result_Set *source)
+{
+    return Open_Lastfall_Result_Set_Memory(kindBuffer, source);
+}
+
+int readResultBlock(int components, int first, int count, Lastfall_Result_Set *source)
+{
+    return Read_Lastfall_Result_Block_Memory(components, first, count, source);
+}
+
+void closeResultSource(Lastfall_Result_Set *source)
+{
+    Free_Lastfall_Result_Set_Memory(source);
+}
+
+Lastfall_Result_Set &kindResultSource(int which)
+{
+    return sources[which == 1 ? 1 : 0];
+}
+
+int readKindPointSet(FILE *file)
+{
+    return Read_Point_System(file);
+}
+
+int pointSubNumber(int number, int index)
+{
+    const Lastfall_Result_Set &s = sources[1];
+    if (s.count <= 0 || index < 1 || index > s.count)
+        return 0;
+    const size_t i = size_t(index - 1);
+    if (i >= s.kinds.size())
+        return 0;
+    if (s.numbers.size() <= i)
+        return s.kinds[i];
+    return s.numbers[i] == number ? s.kinds[i] : 0;
+}
+
+void beginPointRoutine()
+{
+    Free_Point_Maxima();
+}
+
+void initPointRoutineOnce()
+{
+    if (pointRoutineInitialised)
+        return;
+    pointRoutineInitialised = true;
+    Reset_Point_Group_Index();
+}
+
+int runKindSkeleton(const KindRunSpec &spec)
+{
+    auto readFailure = [] {
+        Print_NW_Message(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
+        fatalCheckExit(0);
+    };
+    // 1. Set-up, record callbacks and operations.
+    setupKindRun(spec.kind);
+    if (spec.installRecordCallbacks)
+        spec.installRecordCallbacks();
+    installKindOps(spec.kind);
+    // 2. The kind's point file.
+    FILE *points = KVTOpenComponentFile(xtrFileName("sys", spec.kind), "rb");
+    const int pointsRead = points && readKindPointSet(points);
+    if (points)
+        std::fclose(points);
+    if (!pointsRead)
+        readFailure();
+    // 3., 4. Descriptors and hook table of the kind.
+    if (spec.prepareDescriptors)
+        spec.prepareDescriptors();
+    // 5. The checks.
+    FILE *actions = KVTOpenComponentFile(checkActionsInputName, "r");
+    const int checksRead = actions && (!spec.readChecks || spec.readChecks(actions));
+    if (actions)
+        std::fclose(actions);
+    if (!checksRead)
+        readFailure();
+    // 6. The kind's detail points.
+    FILE *detail = KVTOpenComponentFile(checkPointsInputName, "r");
+    const int detailRead = detail && Read_DetailPoints(detail, spec.pointsSection, spec.defaultPoint, nullptr);
+    if (detail)
+        std::fclose(detail);
+    if (!detailRead)
+        readFailure();
+    // 7. Point-group index and both sources.
+    const int n = Get_Point_Count();
+    Reset_Point_Group_Index();
+    Init_Point_Group_Index(n, spec.groupIndexColumns);
+    if (!openResultSource(xtrFileName("lfr", spec.kind), &sources[0]) ||
+        !openResultSource(xtrFileName("lkr", spec.kind), &sources[1])) {
+        Lastfall_Result_Error(0);
+        fatalCheckExit(0);
+    }
+    // 8., 9. All points form one block.
+    Init_NachweisGruppe_Files(n > 0 ? 1 : 0);
+    if (n > 0) {
+        Set_Point_Block(0, n);
+        if (spec.setDescriptorBlock)
+            spec.setDescriptorBlock(0, n);
+        if (!readResultBlock(spec.components1, 0, n, &sources[0]) ||
+            !readResultBlock(spec.components2, 0, n, &sources[1])) {
+            Lastfall_Result_Error(0);
+            fatalCheckExit(0);
+        }
+        Calc_NachweisGruppe_Result();
+    }
+    // 10. Closing.
+    Set_Point_Block(n, 0);
+    if (spec.setDescriptorBlock)
+        spec.setDescriptorBlock(0, 0);
+    closeResultSource(&sources[0]);
+    closeResultSource(&sources[1]);
+    Exit_NachweisGruppe_Files();
+    Reset_Point_Group_Index();
+    Free_Point_System();
+    return 1;
+}
+
+void resetKindFrame()
+{
+    checkActionsInputName = "XXAL.EIN";
+    checkPointsInputName = "XXPV.EIN";
+    checkRunMode = 1;
+    checkRunOptions = checkRunFlags = checkExtendedOutputPoints = 0;
+    checkResultHookFiller = nullptr;
+    checkSummaryHookSupplier = nullptr;
+    checkMaterialClassHook = nullptr;
+    checkKindOpsFiller = nullptr;
+    checkKindOps = DetailKindOps{};
+    checkKindSummary = KindSummaryHooks{};
+    kindBuffer = kindSecond = nullptr;
+    closeResultSource(&sources[0]);
+    closeResultSource(&sources[1]);
+}
