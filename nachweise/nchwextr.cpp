@@ -4,6 +4,7 @@
 #include "nachweise/nchwauswahl.h"
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwfaktoren.h"
+#include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
 
 #include "kvtlib/kvtmem.h"
@@ -19,8 +20,6 @@
 namespace {
 
 const char SRC[] = "nachweise/nchwextr";
-
-NchwTreeExtremierung *currentRule = nullptr;
 
 struct Fund {
     const NchwEinwirkung *einwirkung = nullptr;
@@ -87,12 +86,15 @@ void Show_Nicht_Erlaubt_Message(const NchwTypDef *typ)
     Draw_Message();
 }
 
-void Set_Nchw_Current_Extremierung(NchwTreeExtremierung *rule) { currentRule = rule; }
-NchwTreeExtremierung *Get_Nchw_Current_Extremierung(void) { return currentRule; }
+void Set_Nchw_Current_Extremierung(NchwTreeExtremierung *rule)
+{
+    Nchw_Page_State().extremierung = rule;
+}
+NchwTreeExtremierung *Get_Nchw_Current_Extremierung(void) { return Nchw_Page_State().extremierung; }
 
 int Set_Extremierung_Typ(int typ)
 {
-    NchwTreeExtremierung *e = currentRule;
+    NchwTreeExtremierung *e = Nchw_Page_State().extremierung;
     if (!e || e->typ == typ)
         return 1;
     e->typ = typ;
@@ -108,7 +110,7 @@ int Set_Extremierung_Typ(int typ)
             if (!Answer_is_Yes(0)) {
                 KVTFree(SRC, __LINE__, "null", rows);
                 e->typ = 2;
-                Refresh_Nchw_Extremierung_Page();
+                Refresh_Extremierung_Typ_Buttons();
                 return 0;
             }
             KVTFree(SRC, __LINE__, "null", e->zeilen);
@@ -123,8 +125,7 @@ int Set_Extremierung_Typ(int typ)
             KVTFree(SRC, __LINE__, "null", rows);
         }
     }
-    Refresh_Nchw_Extremierung_Page();
-    return 1;
+    return Show_Extremierung_Seite(e);
 }
 
 int Find_Extr_Sonderlast(const NchwTreeExtremierung *rule)
