@@ -30,21 +30,12 @@ Fund sonderlast, erdbeben;
 int auswahlArea = -1;
 int auswahlBasis = 0;
 
-// The Einwirkung a row refers to under the basis.
-const NchwEinwirkung *einwirkungOfRow(int basis, int nummer)
-{
-    if (basis == 0)
-        return Find_Nchw_Einwirkung(nummer);
-    const NchwLastfall *lf = Find_Nchw_Lastfall(nummer);
-    return lf ? lf->einwirkung : nullptr;
-}
-
 int find(const NchwTreeExtremierung *rule, int kind, Fund *fund)
 {
     if (!rule || !rule->zeilen)
         return 0;
     for (int i = 0; i < rule->zeilenCount; ++i) {
-        const NchwEinwirkung *e = einwirkungOfRow(rule->basis, rule->zeilen[i].nummer);
+        const NchwEinwirkung *e = Get_Extr_Zeile_Einwirkung(rule->basis, rule->zeilen[i].nummer);
         if (e && e->kind == kind) {
             fund->einwirkung = e;
             fund->kmod = Get_Kled_Kmod(e->kled);
@@ -126,6 +117,14 @@ int Set_Extremierung_Typ(int typ)
         }
     }
     return Show_Extremierung_Seite(e);
+}
+
+const NchwEinwirkung *Get_Extr_Zeile_Einwirkung(int basis, int nummer)
+{
+    if (basis == 0)
+        return Find_Nchw_Einwirkung(nummer);
+    const NchwLastfall *lf = Find_Nchw_Lastfall(nummer);
+    return lf ? lf->einwirkung : nullptr;
 }
 
 int Find_Extr_Sonderlast(const NchwTreeExtremierung *rule)
