@@ -31,6 +31,7 @@ class QDialog;
 class KOLP_TreeItem;
 class ORVOSplitter;
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QDataStream;
 class QGraphicsItem;
@@ -293,7 +294,7 @@ public slots:
     // Commands whose bodies come with the editing, calculation, result and print commands.
     void cheat_codes();
     void ExitClicked();
-    void fileSave();
+    bool fileSave();
     void createTreeSystemContextMenu(QPoint point);
     bool startCalulation();
     void startPrint();
@@ -338,7 +339,7 @@ public slots:
     void selectionChanged();
     void sync_selections_tree();
     void sync_selections_scene(QItemSelection selected, QItemSelection deselected);
-    bool checkItemsInsideWand();
+    int checkItemsInsideWand();
     void CutLineEinstellungen(KOLP_CUTLINE *q);
     void CutLineEinstellungen();
     void editCutLine(QTableWidgetItem *item);
@@ -347,7 +348,23 @@ public slots:
     void applyToolboxSelection(ToolBoxDATA &data);
     void execToolboxAction(QModelIndex index, ToolBoxDATA &data);
 
+public:
+    // The collision check before an analysis: the number of collisions listed in its message
+    // (0: none). setShapeMode sets ShapeMode on every item of the scene but the wall.
+    int checkItemCollisions();
+    void setShapeMode(int mode);
+
+protected:
+    // The close box: asks when there are unsaved changes; ends the program without saving.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // The input checks of a calculation start (checks present, layup, joints); false after
+    // the message of the first fault.
+    bool calculationInputAccepted();
+    // The selection links of the scene and the trees, cut before the window goes.
+    void disconnectSelectionSync();
+
     // withMenu: the item gets the trees' context menu and its actions; connect: its dirty
     // signal reaches setDirty (the check points connect nothing).
     KOLP_TreeItem *makeElementNode(ElementItemBase *item, void *record, int type, const char *icon,

@@ -55,10 +55,6 @@ void MainWindow::setupCheckLibraries()
 
 
 
-void MainWindow::cheat_codes() {}
-void MainWindow::ExitClicked() {}
-void MainWindow::fileSave() {}
-bool MainWindow::startCalulation() { return false; }
 void MainWindow::startPrint() {}
 void MainWindow::setCobViewMode() {}
 void MainWindow::get_values_from_CobViewMode(Nachweis *, int *, int *, int *) {}
@@ -73,7 +69,6 @@ void MainWindow::addViewSetting() {}
 void MainWindow::addDruScreenArea() {}
 void MainWindow::addDruScreenLine() {}
 void MainWindow::clickCutLine(QTableWidgetItem *) {}
-bool MainWindow::checkItemsInsideWand() { return true; }
 void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
 void MainWindow::CutLineEinstellungen() {}
 void MainWindow::editCutLine(QTableWidgetItem *) {}

@@ -1,0 +1,147 @@
+// The calculation start: the input checks in their fixed order (checks present, layup, joints),
+// then the checks of the scene, the analysis through its seam and the design-check run.
+#include "app/calcseam.h"
+#include "app/itemchecks.h"
+#include "app/mainwindow.h"
+#include "model/fugetexts.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolptrees.h"
+#include "orvoextr/einwgruppe.h"
+#include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
+
+#include <QLabel>
+#include <QLineF>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace {
+
+// A refusal of the calculation start: one modal box; whatever closes it, the start is refused.
+void refuse(QMessageBox::Icon icon, const char *pixmap, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons);
+    if (pixmap)
+        box.setIconPixmap(QPixmap(QString::fromLatin1(pixmap)));
+    kvt::execModal(&box, QMessageBox::Ok, "Berechnung starten");
+}
+
+void refuseLayup(const char *text)
+{
+    refuse(QMessageBox::NoIcon, ":/error_msg_symbol.png", QStringLiteral("Fehler"),
+           QString::fromUtf8(text), QMessageBox::NoButton);
+}
+
+void refuseJoint(const QString &title, const QString &text)
+{
+    refuse(QMessageBox::NoIcon, ":/warning_msg_symbol.png", title, text,
+           QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+// The layer build-up: at least 3 layers, the outer ones in x, an odd count, one in y. The
+// message of the first fault, null when the layup can be calculated.
+const char *layupFault(const KOLP_AUFBAU *layup)
+{
+    const int n = layup ? layup->anz_schichten : 0;
+    if (n < 3)
+        return "Mindestens 3 Brettsperrholzschichten erforderlich!";
+    if (layup->schicht[0].richtung != 0 || layup->schicht[n - 1].richtung != 0)
+        return "Die erste und letzte Brettsperrholzschicht müssen immer in x-Richtung zeigen!";
+    if (n % 2 == 0)
+        return "Die Brettsperrholzschichtanzahl muss ungerade sein!";
+    if (std::none_of(layup->schicht, layup->schicht + n, [](const KOLP_SCHICHT &s) { return s.richtung == 1; }))
+        return "Mindestens eine Brettsperrholzschicht muss in y-Richtung zeigen!";
+    return nullptr;
+}
+
+QLineF jointSegment(const KOLP_FUGE *j)
+{
+    return QLineF(j->x1, j->y1, j->x2, j->y2);
+}
+
+} // namespace
+
+bool MainWindow::calculationInputAccepted()
+{
+    if (!Global_NachweisGruppe) {
+        refuse(QMessageBox::Warning, nullptr, QStringLiteral("Eingabe"),
+               QStringLiteral("Bitte zuerst mindestens einen Nachweis anlegen"), QMessageBox::Yes);
+        return false;
+    }
+    if (const char *fault = layupFault(meba95_data.wall.aufbau())) {
+        refuseLayup(fault);
+        return false;
+    }
+    const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+    const double tol = meba95_data.feModel.tolerance;
+    for (KOLP_FUGE *joint : joints) {
+        if (!joint)
+            continue;
+        const QString name = fromDosText(joint->name);
+        if (joint->bemessen) {
+            const int code = joint->setupConnection();
+            if (code != 0) {
+                refuseJoint(QStringLiteral("Fehler bei Fuge:") + name
+                                + QStringLiteral(" Verbindungsmittel! Berechnung nicht möglich"),
+                            fastenerMessageString(code, 30));
+                return false;
+            }
+            // Whole fasteners along the joint; a spacing of 0 counts as none fitting.
+            const int fasteners = joint->spacing > 0.0 ? int(joint->length() / joint->spacing) : 0;
+            if (fasteners < 2) {
+                refuseJoint(QStringLiteral("Fehler bei Fuge:") + name
+                                + QStringLiteral(" zu wenig Verbindungsmittel!"),
+                            QString());
+                return false;
+            }
+        }
+        for (KOLP_FUGE *other : joints) {
+            if (other && other != joint && segmentsMeet(jointSegment(joint), jointSegment(other), tol)) {
+                refuseJoint(QStringLiteral("Fehler Fuge:") + name + QStringLiteral(" schneidet ")
+                                + fromDosText(other->name),
+                            QString());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool MainWindow::startCalulation()
+{
+    if (!calculationInputAccepted())
+        return false;
+    int &state = meba95_data.calc_state;
+    if (state & 0x10)
+        return true;
+    meba95_data.statusLabel = statusLabel;
+    meba95_data.progressBar = progressBar;
+    if (checkItemCollisions() != 0 || checkItemsInsideWand() != 0)
+        return false;
+
+    if (!runCalLastfaelle(false)) {
+        // The analysis has told its own message; nothing of its results is kept.
+        setDirty(1, 1, 0);
+        updateUi();
+        return true;
+    }
+    state |= 0x08;
+    if (Global_NachweisGruppe) {
+        progressBar->reset();
+        progressBar->setRange(0, meba95_data.kolp.netNodes.size());
+        for (KOLP_FUGE *joint : meba95_data.joints)
+            if (joint)
+                joint->resetResults();
+        runDesignRun();
+        statusLabel->setText(QStringLiteral("Berechnung der Nachweis abgeschlossen"));
+        state |= 0x10;
+    }
+    fillLastfallCombo(resultTypeCombo, -1);
+    updateUi();
+    return true;
+}

@@ -1,0 +1,105 @@
+// Leaving the main window and saving the project: the action "Ende" with its exit dialog, the
+// window's close box and the action "Eingabedaten speichern".
+//
+// A save that fails keeps everything the user entered: write_data leaves the previous data file
+// and shows one box naming the file; the window then stays open and keeps its modified mark.
+#include "app/exitdialog.h"
+#include "app/mainwindow.h"
+#include "editor/graphicsscene.h"
+#include "model/kolpdata.h"
+#include "model/kolpviews.h"
+#include "orvoextr/appresultfile.h"
+#include "orvoextr/einwgruppe.h"
+#include "platform/os/files.h"
+#include "platform/orvowin/script.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include <cstdio>
+
+// True when the program may end without saving: the window has no unsaved changes, or the user
+// answers the question with Yes.
+bool askEndWithoutSaving(QWidget *window)
+{
+    if (!window->isWindowModified())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Achtung"),
+                    QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return kvt::execModal(&box, QMessageBox::No, "Achtung") == QMessageBox::Yes;
+}
+
+namespace {
+
+int writeResultBuffers(FILE *file, void *)
+{
+    return Write_APP_Result_Buffers(file, Global_EinwirkungsGruppe) == 1 ? 1 : 0;
+}
+
+// The design-check result buffers into appbuf_file_name. They go through a temporary file that
+// replaces the old file only after every buffer was written and the file closed, so a failed
+// write never leaves a cut file in place of the stored results. Failing is silent: the stored
+// results are then those of the previous save.
+void writeResultBufferFile()
+{
+    osReplaceFile(QFile::encodeName(appbuf_file_name).constData(), writeResultBuffers, nullptr);
+}
+
+} // namespace
+
+void MainWindow::disconnectSelectionSync()
+{
+    if (scene)
+        disconnect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::sync_selections_tree);
+    connectTreeSelections(false);
+}
+
+void MainWindow::ExitClicked()
+{
+    ExitDialog dialog;
+    switch (kvt::execModal(&dialog, 0, "Beenden")) {
+    case 2:
+        disconnectSelectionSync();
+        // The results on disk would not match the data file left behind.
+        if (meba95_data.calc_state != meba95_data.loadedCalcState)
+            deleteResultFiles();
+        QCoreApplication::quit();
+        break;
+    case 1:
+        saveWindowSettings();
+        if (meba95_data.write_data() != 0)
+            return;  // write_data has named the file; the window and its input stay
+        writeResultBufferFile();
+        // The print list's copy; a missing print list means there is nothing to copy.
+        KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                    QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+        disconnectSelectionSync();
+        QCoreApplication::quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!askEndWithoutSaving(this)) {
+        event->ignore();
+        return;
+    }
+    disconnectSelectionSync();
+    QCoreApplication::exit(32768);
+}
+
+bool MainWindow::fileSave()
+{
+    saveWindowSettings();
+    if (meba95_data.write_data() != 0)
+        return false;  // the modified mark stays: the input is not on disk
+    setDirty(-1, -1, 0);
+    return true;
+}

@@ -1,0 +1,345 @@
+// Leaving and saving: the exit dialog, "Ende" with its three answers, the close box and
+// "Eingabedaten speichern", also when the data file or the result buffer file cannot be
+// written.
+#include "app/tests/calcfixture.h"
+
+#include "app/exitdialog.h"
+#include "editor/graphicsscene.h"
+#include "model/datafileio.h"
+#include "model/kolprecords.h"
+#include "orvoextr/appresultfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int Stayed = -1;
+
+// Runs f inside the application's event loop and tells how the loop ended: 0 after quit(),
+// the code of exit(code), Stayed when f left the program running.
+int exitCodeOf(const std::function<void()> &f)
+{
+    QTimer stay;
+    stay.setSingleShot(true);
+    QObject::connect(&stay, &QTimer::timeout, [] { QCoreApplication::exit(Stayed); });
+    QTimer::singleShot(0, [&] {
+        f();
+        stay.start(50);
+    });
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int code = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+    stay.stop();
+    return code;
+}
+
+// Answers the next exit dialog by clicking the button.
+void clickInExitDialog(QPushButton *ExitDialog::*button)
+{
+    kvt::scriptAction([button](QWidget *box) {
+        auto *d = dynamic_cast<ExitDialog *>(box);
+        if (!d)
+            return 0;
+        (d->*button)->click();
+        return d->result();
+    });
+}
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Whether selecting the scene item of the first point support selects its tree row.
+bool sceneSelectsTree(MainWindow &w)
+{
+    QStandardItem *node = w.pointSupportGroup->child(0);
+    QGraphicsItem *item = sceneItemOf(node);
+    w.scene->clearSelection();
+    w.treeSystem->clearSelection();
+    item->setSelected(true);
+    const bool selected = w.treeSystem->selectionModel()->isSelected(node->index());
+    w.scene->clearSelection();
+    return selected;
+}
+
+// Files beyond limit bytes cannot be written while it lives (the write fails, no signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit l = old;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+// A result buffer file of one buffer of points points with two coordinates and one value.
+QByteArray largeBufferFile(int points)
+{
+    std::vector<int32_t> head = {1, 1, 7, 0, 2, 1, 0, points};
+    QByteArray bytes(reinterpret_cast<const char *>(head.data()), int(head.size() * sizeof(int32_t)));
+    bytes.append(QByteArray(int(sizeof(double)) * 3 * points, '\0'));
+    return bytes;
+}
+
+} // namespace
+
+class ExitTest : public CalcTest {
+protected:
+    // A project with the point support "P1", saved, in an open window.
+    void openProject()
+    {
+        writeProject([] {
+            auto *s = new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+            setRecordName(s->name, QStringLiteral("P1"));
+            meba95_data.pointSupports << s;
+        });
+        w = open();
+        savedProject = fileBytes(data_file_name);
+    }
+    QByteArray savedProject;
+};
+
+TEST_F(ExitTest, ExitDialogFormAndCodes)
+{
+    ExitDialog d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Beenden"));
+    EXPECT_EQ(d.size(), QSize(382, 160));
+    EXPECT_EQ(d.windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(d.windowIcon().isNull());
+    struct Button {
+        QPushButton *b;
+        const char *name, *text;
+        int iconSize, minWidth, code;
+    };
+    const std::vector<Button> buttons = {
+        {d.butAbbruch, "butAbbruch", "&abbrechen", 20, 151, 0},
+        {d.butExitNoSave, "butExitNoSave", "Ende &ohne zu speichern", 24, 181, 2},
+        {d.butExitSave, "butExitSave", "Ende mit &Speichern", 24, 181, 1},
+    };
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Button &b = buttons[i];
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(d.verticalLayout->itemAt(int(i))->widget(), b.b);
+        EXPECT_EQ(b.b->objectName(), QString::fromLatin1(b.name));
+        EXPECT_EQ(b.b->text(), QString::fromLatin1(b.text));
+        EXPECT_EQ(b.b->toolTip(), QStringLiteral("abbrechen"));
+        EXPECT_FALSE(b.b->icon().isNull());
+        EXPECT_EQ(b.b->iconSize(), QSize(b.iconSize, b.iconSize));
+        EXPECT_EQ(b.b->minimumSize(), QSize(b.minWidth, 41));
+        EXPECT_EQ(b.b->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(b.b->font().pointSize(), 10);
+        d.setResult(-5);
+        b.b->click();
+        EXPECT_EQ(d.result(), b.code);
+    }
+    EXPECT_FALSE(d.butExitSave->autoDefault());
+    d.setResult(1);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_EQ(d.result(), 0);
+    d.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/exitdialog.png"));
+}
+
+TEST_F(ExitTest, GoingOnKeepsTheWindow)
+{
+    openProject();
+    w->setWindowModified(true);
+    clickInExitDialog(&ExitDialog::butAbbruch);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(fileBytes(data_file_name), savedProject);
+    EXPECT_TRUE(sceneSelectsTree(*w));
+}
+
+TEST_F(ExitTest, EndingWithoutSavingDeletesResultsOnlyAfterAChange)
+{
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed since reading" : "unchanged");
+        openProject();
+        meba95_data.loadedCalcState = 0x1e;
+        meba95_data.calc_state = changed ? 0x0e : 0x1e;
+        writeFile(appbuf_file_name, "results");
+        meba95_data.wall.width = 1234.0;  // not saved
+        clickInExitDialog(&ExitDialog::butExitNoSave);
+        EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+        EXPECT_EQ(QFile::exists(appbuf_file_name), !changed);
+        EXPECT_EQ(fileBytes(data_file_name), savedProject);
+        // The window's selection links are cut before it goes.
+        EXPECT_FALSE(sceneSelectsTree(*w));
+        w.reset();
+    }
+}
+
+TEST_F(ExitTest, EndingWithSavingWritesEverything)
+{
+    for (bool printList : {true, false}) {
+        SCOPED_TRACE(printList ? "with print list" : "without print list");
+        openProject();
+        for (const QString &f : {data_file_name, ini_file_name, appbuf_file_name, kvt_pvl_file_name,
+                                 pvl_file_name})
+            QFile::remove(f);
+        if (printList)
+            writeFile(pvl_file_name, "Druckliste");
+        clickInExitDialog(&ExitDialog::butExitSave);
+        EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+        EXPECT_TRUE(QFile::exists(data_file_name));
+        EXPECT_TRUE(QFile::exists(ini_file_name));
+        // No check results: the file holds the count 0.
+        EXPECT_EQ(fileBytes(appbuf_file_name), QByteArray(4, '\0'));
+        EXPECT_EQ(fileBytes(kvt_pvl_file_name), printList ? QByteArray("Druckliste") : QByteArray("<missing>"));
+        EXPECT_FALSE(sceneSelectsTree(*w));
+        w.reset();
+    }
+}
+
+TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
+{
+    openProject();
+    writeFile(pvl_file_name, "Druckliste");
+    writeFile(appbuf_file_name, "previous results");
+    meba95_data.wall.width = 4321.0;
+    w->setDirty(0, 0, 1);
+    dataFileFailWriteAtLine = 3;
+
+    // "Ende mit Speichern": one box, the window stays with its input and selection links.
+    recordBoxes();
+    clickInExitDialog(&ExitDialog::butExitSave);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
+    EXPECT_EQ(boxes.size(), 1u);
+    clearBoxes();
+    EXPECT_EQ(fileBytes(data_file_name), savedProject);
+    EXPECT_EQ(fileBytes(appbuf_file_name), QByteArray("previous results"));
+    EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_DOUBLE_EQ(meba95_data.wall.width, 4321.0);
+    EXPECT_TRUE(sceneSelectsTree(*w));
+
+    // "Eingabedaten speichern": one box, false, the mark stays.
+    recordBoxes(2);
+    EXPECT_FALSE(w->fileSave());
+    EXPECT_EQ(boxes.size(), 1u);
+    clearBoxes();
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_TRUE(w->saveAct->isEnabled());
+    EXPECT_EQ(fileBytes(data_file_name), savedProject);
+
+    // The same when the data file's place cannot take a file.
+    dataFileFailWriteAtLine = 0;
+    setComponentFileNames(dir.path() + QStringLiteral("/C9"), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(data_file_name).fileName()));
+    recordBoxes(2);
+    EXPECT_FALSE(w->fileSave());
+    EXPECT_EQ(boxes.size(), 1u);
+    clearBoxes();
+    EXPECT_TRUE(w->isWindowModified());
+}
+
+TEST_F(ExitTest, SavingClearsTheModifiedMark)
+{
+    openProject();
+    meba95_data.wall.width = 4321.0;
+    w->setDirty(0, 0, 1);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("[*]")));
+    recordBoxes();
+    EXPECT_TRUE(w->fileSave());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(w->saveAct->isEnabled());
+    EXPECT_NE(fileBytes(data_file_name), savedProject);
+    EXPECT_TRUE(QFile::exists(ini_file_name));
+    // The next change enables it again.
+    w->setDirty(0, 0, 1);
+    EXPECT_TRUE(w->saveAct->isEnabled());
+}
+
+TEST_F(ExitTest, CloseBoxAsksOnlyWithUnsavedChanges)
+{
+    openProject();
+    w->setWindowModified(false);
+    recordBoxes();
+    EXPECT_EQ(exitCodeOf([this] { EXPECT_TRUE(w->close()); }), 32768);
+    EXPECT_TRUE(boxes.empty());
+    clearBoxes();
+    EXPECT_FALSE(sceneSelectsTree(*w));
+    w.reset();
+
+    openProject();
+    w->setWindowModified(true);
+    bool noIsDefault = false;
+    kvt::scriptAction([this, &noIsDefault](QWidget *box) {
+        auto *m = qobject_cast<QMessageBox *>(box);
+        boxes.push_back({box->windowTitle(), m ? m->text() : QString()});
+        noIsDefault = m && m->defaultButton() == m->button(QMessageBox::No);
+        return int(QMessageBox::No);
+    });
+    EXPECT_EQ(exitCodeOf([this] { EXPECT_FALSE(w->close()); }), Stayed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Achtung"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_TRUE(sceneSelectsTree(*w));
+    clearBoxes();
+
+    KVTScriptAnswer(QMessageBox::Yes);
+    EXPECT_EQ(exitCodeOf([this] { EXPECT_TRUE(w->close()); }), 32768);
+    // Nothing was saved on the way out.
+    EXPECT_EQ(fileBytes(data_file_name), savedProject);
+}
+
+TEST_F(ExitTest, FailedResultBufferWriteKeepsThePreviousFile)
+{
+    openProject();
+    // A buffer of some 1.2 MB in the result list.
+    writeFile(appbuf_file_name, largeBufferFile(50000));
+    {
+        FILE *f = std::fopen(QFile::encodeName(appbuf_file_name).constData(), "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Read_APP_Result_Buffers(f, Global_EinwirkungsGruppe, Global_NachweisGruppe), 1);
+        std::fclose(f);
+    }
+    writeFile(appbuf_file_name, "previous results");
+    meba95_data.calc_state |= 0x10;  // the check results are valid and stay with the project
+    {
+        // The data file and the settings fit, the buffers do not.
+        FileSizeLimit limit(256 * 1024);
+        clickInExitDialog(&ExitDialog::butExitSave);
+        EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+    }
+    EXPECT_EQ(fileBytes(appbuf_file_name), QByteArray("previous results"));
+    EXPECT_NE(fileBytes(data_file_name), QByteArray("<missing>"));
+    // No temporary file is left beside it.
+    const QFileInfo buffer(appbuf_file_name);
+    EXPECT_EQ(buffer.dir().entryList({buffer.fileName() + QLatin1Char('*')}, QDir::Files),
+              QStringList(buffer.fileName()));
+}
