@@ -58,24 +58,7 @@ void MainWindow::setupCheckLibraries()
 void MainWindow::cheat_codes() {}
 void MainWindow::ExitClicked() {}
 void MainWindow::fileSave() {}
-bool MainWindow::startCalulation() { return false; }
-void MainWindow::startPrint() {}
-void MainWindow::setCobViewMode() {}
-void MainWindow::get_values_from_CobViewMode(Nachweis *, int *, int *, int *) {}
-void MainWindow::store_VsplitterViewPlotSizes(int, int) {}
-void MainWindow::DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *) {}
-void MainWindow::DruScreenAreaEinstellungen() {}
-void MainWindow::DruScreenLineEinstellungen(DRUCKSCREEN_DATA *) {}
-void MainWindow::DruScreenLineEinstellungen() {}
-void MainWindow::DruckEinstellungen() {}
-void MainWindow::ViewSettings() {}
-void MainWindow::addViewSetting() {}
-void MainWindow::addDruScreenArea() {}
-void MainWindow::addDruScreenLine() {}
-void MainWindow::clickCutLine(QTableWidgetItem *) {}
+// Until the calculation start exists: the results are up to date exactly while the check
+// results are valid.
+bool MainWindow::startCalulation() { return (meba95_data.calc_state & 0x10) != 0; }
 bool MainWindow::checkItemsInsideWand() { return true; }
-void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
-void MainWindow::CutLineEinstellungen() {}
-void MainWindow::editCutLine(QTableWidgetItem *) {}
-void MainWindow::addCutLine(KOLP_CUTLINE *) {}
-void MainWindow::addCutLine() {}
