@@ -35,6 +35,7 @@ class QCloseEvent;
 class QComboBox;
 class QDataStream;
 class QGraphicsItem;
+class QGraphicsView;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -46,6 +47,7 @@ class QTableWidgetItem;
 class QToolBar;
 class QTreeView;
 class ToolBoxDATA;
+struct ANSICHT_DATA;
 struct DARSTELLUNG_DATA;
 struct DRUCKSCREEN_DATA;
 struct DetailPunkt;
@@ -208,6 +210,16 @@ public:
 
     // The current view mode: the Qt::UserRole value of the current "Modus" entry (0 without it).
     int viewMode() const;
+    // The type code of entry index of lineResultList (its current entry for a negative index);
+    // 0 without one.
+    int elementListEntryType(int index) const;
+    // The point-support results of the source (a load case or a check's result row) in
+    // reactionTable; type is the result type, check the source's check or null.
+    void fillSupportResultTable(void *source, int type, Nachweis *check);
+    // Whether the first result shown in each area view has placed its camera: later results
+    // keep the user's camera.
+    bool contourCameraPlaced = false;
+    bool deformCameraPlaced = false;
 
     // EditorHost and the slots of the element commands.
     QPixmap woodPixmap() const override;
@@ -304,10 +316,10 @@ public slots:
     void store_VsplitterViewPlotSizes(int pos, int index);
     void updateGrafSettingsItems(DARSTELLUNG_DATA &d);
     void GridEinstellungen();
-    void DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *q);
-    void DruScreenAreaEinstellungen();
-    void DruScreenLineEinstellungen(DRUCKSCREEN_DATA *q);
-    void DruScreenLineEinstellungen();
+    int DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *q);
+    int DruScreenAreaEinstellungen();
+    int DruScreenLineEinstellungen(DRUCKSCREEN_DATA *q);
+    int DruScreenLineEinstellungen();
     void DruckEinstellungen();
     void ViewSettings();
     void addViewSetting();
@@ -340,8 +352,8 @@ public slots:
     void sync_selections_tree();
     void sync_selections_scene(QItemSelection selected, QItemSelection deselected);
     int checkItemsInsideWand();
-    void CutLineEinstellungen(KOLP_CUTLINE *q);
-    void CutLineEinstellungen();
+    int CutLineEinstellungen(KOLP_CUTLINE *q);
+    int CutLineEinstellungen();
     void editCutLine(QTableWidgetItem *item);
     void addCutLine(KOLP_CUTLINE *l);
     void addCutLine();
@@ -392,7 +404,29 @@ private:
     void connectTreeSelections(bool on);
     // Selects or deselects the scene item of a tree row by its type.
     void selectRowItems(const QModelIndex &index, bool select);
+    // Pieces of setCobViewMode: the editable element items with their openings, and the result
+    // area of the modes "System", "Konturen" and "Linien".
+    void showEditableItems();
+    void showSystemMode();
+    void showContourMode(void *source, int type, int checkType, int sub, int value, int H, int H90);
+    void showLineMode(QObject *from, void *source, int value, int H, int H90);
+    void placeCamera(VtkErgArea &area, bool &placed, bool hadCamera, ANSICHT_DATA &camera);
+    // Pieces of the print commands: a screen's line plot for the current line-diagram element,
+    // the result source of the current load-case entry, and the run of a print-screen dialog.
+    int linePlotKind(DRUCKSCREEN_DATA *screen);
+    // The screen's quantity code, result type, and from the load-case entry its result object
+    // and result number.
+    void bindScreenToCombos(DRUCKSCREEN_DATA *screen);
+    int runScreenDialog(QDialog *dialog, const char *what);
+    // Prints the print screens marked for printing (pictures and cut-line lists); false when a
+    // cut-line list file could not be written.
+    bool renderPrintScreens();
+    bool writeCutLineList(DRUCKSCREEN_DATA *screen);
+    void restoreResultArea(int mode);
 };
+
+// The scene rectangle that the view's viewport shows now (null rectangle without view).
+QRectF visibleSceneRect(QGraphicsView *view);
 
 // The main window once main has shown it; null before (and while it is being built).
 extern MainWindow *main_window;

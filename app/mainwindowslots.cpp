@@ -55,22 +55,3 @@ void MainWindow::setupCheckLibraries()
 
 
 
-void MainWindow::startPrint() {}
-void MainWindow::setCobViewMode() {}
-void MainWindow::get_values_from_CobViewMode(Nachweis *, int *, int *, int *) {}
-void MainWindow::store_VsplitterViewPlotSizes(int, int) {}
-void MainWindow::DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *) {}
-void MainWindow::DruScreenAreaEinstellungen() {}
-void MainWindow::DruScreenLineEinstellungen(DRUCKSCREEN_DATA *) {}
-void MainWindow::DruScreenLineEinstellungen() {}
-void MainWindow::DruckEinstellungen() {}
-void MainWindow::ViewSettings() {}
-void MainWindow::addViewSetting() {}
-void MainWindow::addDruScreenArea() {}
-void MainWindow::addDruScreenLine() {}
-void MainWindow::clickCutLine(QTableWidgetItem *) {}
-void MainWindow::CutLineEinstellungen(KOLP_CUTLINE *) {}
-void MainWindow::CutLineEinstellungen() {}
-void MainWindow::editCutLine(QTableWidgetItem *) {}
-void MainWindow::addCutLine(KOLP_CUTLINE *) {}
-void MainWindow::addCutLine() {}

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdio>
 
@@ -33,6 +34,16 @@ struct KOLP_CUTLINE {
     QString integralUnit;   // texts of the cut line's result views
     QString valueCaption;
     QString summary;
+    // The current diagram along the line, written by the cut-line view (not stored): one sample
+    // per point with its station s [mm], x, y and value; the extreme values, the length and the
+    // integrals of the positive (>= 0) and the negative (<= 0) part.
+    int sampleCount = 0;
+    QVector<double> sampleS, sampleX, sampleY, sampleValue;
+    double minValue = 0.0;
+    double maxValue = 0.0;
+    double length = 0.0;
+    double positiveIntegral = 0.0;
+    double negativeIntegral = 0.0;
 };
 
 // A stored result view: camera and result selection of an area result view. The four value

@@ -509,7 +509,9 @@ TEST_F(ElementsTest, ItemSizesFollowTheDisplaySettings)
     w->updateGrafSettingsItems(displaySettings);
     EXPECT_EQ(lineLoad->symbolSize, 12);  // 50 x 0.25
 
-    // In "Konturen" the items stay, the cross-hair follows.
+    // In "Konturen" the items stay, the cross-hair follows. (Without valid results the window
+    // puts the result combos back to "System".)
+    meba95_data.calc_state |= 0x10;
     displaySettings.symbol_size[DK_LOCHRECT] = 10;
     displaySettings.fadenkreuz_on = 0;
     w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));

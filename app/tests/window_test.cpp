@@ -5,6 +5,8 @@
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
 #include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
+#include "orvoextr/appresult.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastfall.h"
 #include "platform/orvowin/helpview.h"
@@ -389,21 +391,24 @@ TEST(ComboEntries, EnsureEnabledEntryMovesSilently)
 
 TEST_F(WindowTest, PrintScreensBindToTheComboEntriesOfTheirView)
 {
-    writeProject();
+    writeProject([] {
+        setSelfWeightAction();
+        New_Lastfall(Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0), 1, 2, 12, "LF2",
+                     0, nullptr, nullptr);
+    });
     auto w = open();
-    // Result combos with entries carrying records and result numbers.
-    w->resultTypeCombo->blockSignals(true);
-    w->loadCaseCombo->blockSignals(true);
-    w->resultTypeCombo->clear();
-    w->resultTypeCombo->addItem(QStringLiteral("Lastfall"), 65638);
-    w->loadCaseCombo->clear();
-    int records[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        w->loadCaseCombo->addItem(QStringLiteral("LF %1").arg(i), 65638 + i);
-        w->loadCaseCombo->setItemData(i, pointerVariant(&records[i]), ModelRecordRole);
+    // Results of both load cases for the area and the line elements, as a calculation leaves
+    // them: each mode fills the load-case combo with them.
+    Einwirkung *action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    void *records[2] = {Get_Einwirkung_Lastfall(action, 0), Get_Einwirkung_Lastfall(action, 1)};
+    ASSERT_NE(records[1], nullptr);
+    for (int owner : {1, 3}) {
+        APP_Result_Buffer *b = Create_APP_Result_Buffer(owner, 2, 1, 0, 0, 12, 2);
+        b->rows = {records[0], records[1]};
     }
-    w->resultTypeCombo->blockSignals(false);
-    w->loadCaseCombo->blockSignals(false);
+    meba95_data.calc_state |= 0x1c;
+    rebuildResultItems();
+    fillLastfallCombo(w->resultTypeCombo, -1);
     struct Case {
         int kind;
         int expectedMode;  // -1: the mode the previous screen left
@@ -421,8 +426,8 @@ TEST_F(WindowTest, PrintScreensBindToTheComboEntriesOfTheirView)
     }
     w->set_DruScreens_ptr_resultSubTyp();
     for (DRUCKSCREEN_DATA *s : meba95_data.printScreens) {
-        EXPECT_EQ(s->resultObject, &records[1]);
-        EXPECT_EQ(s->subType, 65639);
+        EXPECT_EQ(s->resultObject, records[1]);
+        EXPECT_EQ(s->subType, int(LastfallType));
     }
     // Modes set in order: 1, 2, 7, (7 again: no change), 1, kind 2 keeps 1; then restored to 0.
     EXPECT_EQ(seenModes, (std::vector<int>{1, 2, 7, 1, 0}));

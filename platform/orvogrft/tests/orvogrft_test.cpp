@@ -1,6 +1,7 @@
 // Print-list layout records, the printed width of texts and the tree-view symbols.
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/orvogrft/treeimage.h"
+#include "platform/orvogrft/tests/writtentext.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-// Runs the writer on a temporary file and returns what it wrote.
-template <typename Writer>
-std::string recordsOf(Writer write)
-{
-  FILE *fp = std::tmpfile();
-  write(fp);
-  std::rewind(fp);
-  std::string text;
-  for (int c; (c = std::fgetc(fp)) != EOF;)
-    text.push_back(static_cast<char>(c));
-  std::fclose(fp);
-  return text;
-}
-
-} // namespace
 
 TEST(PvlLayout, TwoTablesSideBySide)
 {

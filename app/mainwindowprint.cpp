@@ -1,0 +1,471 @@
+// Print graphics and print start of the main window: new print screens from what the result
+// area shows, their dialogs, the print settings, stored views, and the print start that renders
+// the marked print screens (pictures and cut-line lists) before the print list is written and
+// printed or shown.
+#include "app/mainwindow.h"
+
+#include "app/mainwindowprint.h"
+#include "app/orvosplitter.h"
+#include "app/printservices.h"
+#include "editor/graphicsview.h"
+#include "editor/kolpitem.h"
+#include "model/kolpdata.h"
+#include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
+#include "model/kolpviews.h"
+#include "model/resultcatalog.h"
+#include "platform/orvogrft/xyplot.h"
+#include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+// ---- Print screens ------------------------------------------------------------------------
+
+int MainWindow::runScreenDialog(QDialog *dialog, const char *what)
+{
+    const int result = kvt::execModal(dialog, QDialog::Rejected, what);
+    if (result == 1)
+        setDirty(-1, -1, 1);
+    dialog->deleteLater();
+    return result;
+}
+
+int MainWindow::DruScreenAreaEinstellungen(DRUCKSCREEN_DATA *q)
+{
+    return runScreenDialog(new DruAreaDialog(this, q), "Druckgrafik");
+}
+
+int MainWindow::DruScreenAreaEinstellungen()
+{
+    return DruScreenAreaEinstellungen(nullptr);
+}
+
+int MainWindow::DruScreenLineEinstellungen(DRUCKSCREEN_DATA *q)
+{
+    return runScreenDialog(new DruLineDialog(this, q), "Druckgrafik Linienplot");
+}
+
+int MainWindow::DruScreenLineEinstellungen()
+{
+    return DruScreenLineEinstellungen(nullptr);
+}
+
+int MainWindow::linePlotKind(DRUCKSCREEN_DATA *screen)
+{
+    const QListWidgetItem *entry = lineResultList->currentItem();
+    void *record = entry ? variantPointer(entry->data(RecordRole)) : nullptr;
+    if (!record)
+        return 0;
+    switch (elementListEntryType(-1)) {
+    case LineSupportItemType:
+        screen->linePlot->elementId = static_cast<KOLP_LINESUPPORT *>(record)->id;
+        return 4;
+    case BeamItemType:
+        screen->linePlot->elementId = static_cast<KOLP_BEAM *>(record)->id;
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void MainWindow::bindScreenToCombos(DRUCKSCREEN_DATA *s)
+{
+    s->resultType = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+    s->treeType = resultTypeCombo->currentData(Qt::UserRole).toInt();
+    const QVariant record = loadCaseCombo->currentData(ModelRecordRole);
+    if (record.isValid()) {
+        s->resultObject = variantPointer(record);
+        // The entry's type code, which the views read as the source type.
+        s->subType = loadCaseCombo->currentData(Qt::UserRole).toInt();
+    }
+}
+
+namespace {
+
+// Appends the screen after its dialog: accepted (1) or another non-zero answer keeps it, 0
+// throws it away with its pictures.
+void keepScreen(DRUCKSCREEN_DATA *screen, int result)
+{
+    if (result != 0)
+        meba95_data.printScreens.append(screen);
+    else
+        delete screen;
+}
+
+} // namespace
+
+void MainWindow::addDruScreenArea()
+{
+    double v1 = 0.0, v2 = 0.0;
+    areaViewContour.writeScreenPng(nullptr, &v1, &v2);
+    auto *s = new DRUCKSCREEN_DATA(resultTypeCombo->currentText(), loadCaseCombo->currentText(),
+                                   resultQuantityCombo->currentText(), QString(), QString(),
+                                   QString(), v1, v2);
+    bindScreenToCombos(s);
+    s->view->viewOpt1 = resultTypeCombo->currentIndex();
+    s->view->viewOpt2 = loadCaseCombo->currentIndex();
+    s->view->viewType = resultQuantityCombo->currentIndex();
+    int kind = 0;
+    switch (viewMode()) {
+    case 2:
+        kind = 1;
+        break;
+    case 7:
+        kind = linePlotKind(s);
+        break;
+    default:
+        break;
+    }
+    s->kind = kind;
+    s->buildCaptions(kind, s->treeType, s->resultObject, s->subType, s->resultType, -1);
+    s->subCaptionMedium.clear();
+    switch (kind) {
+    case 0: {
+        areaViewContour.getCameraSetting(s->view);
+        s->view->viewKind = 0;
+        keepScreen(s, runScreenDialog(new DruAreaDialog(this, s), "Druckgrafik"));
+        break;
+    }
+    case 1:
+        areaViewDeform.getCameraSetting(s->view);
+        s->view->viewKind = 1;
+        keepScreen(s, DruScreenAreaEinstellungen(s));
+        break;
+    default:  // 3 and 4: the line diagram's picture
+        lineView.writePicture(druPictureNamePng(0, nullptr, s->id, -1), 0, 0);
+        keepScreen(s, DruScreenAreaEinstellungen(s));
+        break;
+    }
+}
+
+void MainWindow::addDruScreenLine()
+{
+    int kind = 0;
+    int row = 0;
+    const int mode = viewMode();
+    if (mode == 1) {
+        // A cut-line diagram needs a cut line.
+        if (cutLineTable->rowCount() == 0 || meba95_data.cutLines.isEmpty())
+            return;
+        row = qBound(0, cutLineTable->currentRow(), cutLineTable->rowCount() - 1);
+        if (row >= meba95_data.cutLines.size())
+            return;
+        kind = 5;
+    }
+    auto *s = new DRUCKSCREEN_DATA(QString(), resultTypeCombo->currentText(),
+                                   loadCaseCombo->currentText(), QString(), QString(), QString(), 0, 0);
+    bindScreenToCombos(s);
+    if (mode == 7)
+        kind = linePlotKind(s);
+    s->kind = kind;
+    s->buildCaptions(kind, s->treeType, s->resultObject, s->subType, -1, -1);
+    if (kind == 5) {
+        const QTableWidgetItem *name = cutLineTable->item(row, 0);
+        s->linePlot->name = name ? name->text() : QString();
+        s->linePlot->elementId = meba95_data.cutLines[row]->id;
+        s->view->viewOpt1 = resultTypeCombo->currentIndex();
+        s->view->viewOpt2 = loadCaseCombo->currentIndex();
+        s->view->viewType = resultQuantityCombo->currentIndex();
+    }
+    const double w = wallItem->breite(), h = wallItem->hoehe();
+    s->linePlot->bounds[0] = -w / 2;
+    s->linePlot->bounds[1] = w / 2;
+    s->linePlot->bounds[2] = -h / 2;
+    s->linePlot->bounds[3] = h / 2;
+    s->captionLarge = s->objectName();
+    keepScreen(s, DruScreenLineEinstellungen(s));
+}
+
+void MainWindow::DruckEinstellungen()
+{
+    set_DruScreens_ptr_resultSubTyp();
+    auto *dialog = new DruckEinDialog2(this, &meba95_data.druckEinData);
+    if (kvt::execModal(dialog, QDialog::Rejected, "Druckeinstellungen") == 1) {
+        setWindowModified(true);
+        updateUi();
+    }
+    dialog->deleteLater();
+}
+
+void MainWindow::ViewSettings()
+{
+    auto *dialog = new ViewSettingsDialog(this);
+    if (kvt::execModal(dialog, QDialog::Rejected, "Ansicht laden") == 1) {
+        setWindowModified(true);
+        updateUi();
+    }
+    dialog->deleteLater();
+}
+
+void MainWindow::addViewSetting()
+{
+    QInputDialog ask(this);
+    ask.setWindowTitle(tr("Ansicht speichern"));
+    ask.setLabelText(tr("Name:"));
+    ask.setTextEchoMode(QLineEdit::Normal);
+    ask.setTextValue(QStringLiteral("Ansicht"));
+    if (kvt::execModal(&ask, QDialog::Rejected, "Ansicht speichern") != QDialog::Accepted)
+        return;
+    const QString name = ask.textValue();
+    if (name.isEmpty())
+        return;
+    const int mode = viewMode();
+    if (mode != 1 && mode != 2)
+        return;
+    auto *v = new ANSICHT_DATA(name, false);
+    *v->resultTypeCell = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+    *v->treeTypeCell = resultTypeCombo->currentData(Qt::UserRole).toInt();
+    const QVariant record = loadCaseCombo->currentData(ModelRecordRole);
+    if (record.isValid())
+        *v->nodeCell = variantPointer(record);
+    v->viewOpt1 = resultTypeCombo->currentIndex();
+    v->viewOpt2 = loadCaseCombo->currentIndex();
+    v->viewType = resultQuantityCombo->currentIndex();
+    if (mode == 1) {
+        areaViewContour.getCameraSetting(v);
+        v->viewKind = 0;
+    } else {
+        areaViewDeform.getCameraSetting(v);
+        v->viewKind = 1;
+    }
+    v->text = loadCaseCombo->currentText();
+    meba95_data.viewList.append(v);
+    viewSettingsAct->setEnabled(true);
+}
+
+// ---- Print start --------------------------------------------------------------------------
+
+int cutLinePlotSegment(int kind, int index, void *context, double *first, double *second)
+{
+    if (kind == -1) {
+        if (first)
+            *first = -1;
+        if (second)
+            *second = -1;
+        return 1;
+    }
+    const auto *c = static_cast<const CutLinePlotContext *>(context);
+    if (kind < -1 || !c || !c->line || !first || !second)
+        return 0;
+    const KOLP_CUTLINE *line = c->line;
+    const QVector<double> &values = kind == 0 ? line->sampleS : line->sampleValue;
+    const int n = qMin(line->sampleCount, values.size());
+    if (index < 0 || index >= n)
+        return 0;
+    *first = values[index];
+    *second = index + 1 < n ? values[index + 1] : values[0];
+    return 1;
+}
+
+QByteArray cutLinePlotLabel(const QString &plotName, double min, double max, double pos, double neg)
+{
+    QString name = plotName;
+    name.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    char *dos = toDosText(name);
+    const QByteArray n(dos ? dos : "");
+    std::free(dos);
+    auto f = [](double v, int decimals) { return QByteArray::number(v, 'f', decimals); };
+    QByteArray label = "0 1 3\n " + n + "\n min/max\n" + f(min, 3) + " / " + f(max, 3) + "\n Int = ";
+    if (pos > 0 && neg < 0)
+        label += f(pos + neg, 2);
+    else
+        label += f(neg, 2) + " + " + f(pos, 2) + " = " + f(pos + neg, 2);
+    return label;
+}
+
+bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
+{
+    const int index = meba95_data.cutLineIndex(s->linePlot->elementId);
+    KOLP_CUTLINE *c = meba95_data.cutLines.value(index);
+    const QString path = cutListFileName(0, s->id, s->treeType, s->view->viewOpt2, s->resultType);
+    const QByteArray finalName = QFile::encodeName(path);
+    const QByteArray partName = finalName + ".part";
+    std::FILE *f = std::fopen(partName.constData(), "w");
+    if (!f) {
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", finalName.constData());
+        std::fflush(stdout);
+        return false;
+    }
+    const LINIENPLOT_DATA *plot = s->linePlot;
+    QList<int> selected;
+    for (int i = 0; i < plot->values1.size(); ++i)
+        if (plot->values2.value(i) != 0)
+            selected << i;
+    if (c && !selected.isEmpty()) {
+        if (viewMode() != 1)
+            modeCombo->setCurrentIndex(modeCombo->findData(1, Qt::UserRole, Qt::MatchExactly));
+        for (int i : selected)
+            cutLineView.setPrintScreen(c, s, plot->values1[i]);
+        CutLinePlotContext context;
+        context.line = c;
+        context.segments = c->sampleCount - 1;
+        XYPlotDescriptor d;
+        d.segmentCount = c->sampleCount - 1;
+        d.curveCount = 1;
+        d.valueSource = cutLinePlotSegment;
+        d.context = &context;
+        d.xLength = static_cast<float>(c->length);
+        d.axisCode = 28732;
+        context.state = 0;
+        const QByteArray title = "0 1 0\n " + QByteArray(c->name) + "\n";
+        printXYPlotSimpleHeader(f, &d, 0, 0.5, static_cast<float>(s->graphicWidth),
+                                static_cast<float>(s->graphicHeight), title.constData(),
+                                selected.size());
+        for (int i : selected) {
+            cutLineView.setPrintScreen(c, s, plot->values1[i]);
+            d.segmentCount = c->sampleCount - 1;
+            context.segments = d.segmentCount;
+            d.xLength = static_cast<float>(c->length);
+            d.yMin = static_cast<float>(c->minValue);
+            d.yMax = static_cast<float>(c->maxValue);
+            const QByteArray label = cutLinePlotLabel(plot->captions.value(i), c->minValue,
+                                                      c->maxValue, c->positiveIntegral,
+                                                      c->negativeIntegral);
+            printXYPlotSimpleFrame(f, &d, label.constData());
+        }
+    }
+    const bool written = !std::ferror(f);
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || std::rename(partName.constData(), finalName.constData()) != 0) {
+        std::remove(partName.constData());
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", finalName.constData());
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::restoreResultArea(int mode)
+{
+    if (mode == 0) {
+        for (QWidget *w : {static_cast<QWidget *>(&areaViewContour), static_cast<QWidget *>(&areaViewDeform),
+                           static_cast<QWidget *>(&cutLineView)})
+            w->hide();
+        view->show();
+        VsplitterViewPlot->setSizes({100, 0, 0, 0, 0});
+        showEditableItems();
+        areaViewContour.makeFemNetz(0);
+    } else if (cutLineTable->rowCount() == 0) {
+        VsplitterViewPlot->setSizes({0, 100, 0, 0, 0});
+    } else {
+        viewPlotSizes = VsplitterViewPlot->sizes();
+        if (viewPlotSizes.value(3) <= 9)
+            VsplitterViewPlot->setSizes({0, 200, 0, 100, 0});
+    }
+}
+
+bool MainWindow::renderPrintScreens()
+{
+    const int modeIndex = modeCombo->currentIndex();
+    const int typeIndex = resultTypeCombo->currentIndex();
+    const int caseIndex = loadCaseCombo->currentIndex();
+    const int quantityIndex = resultQuantityCombo->currentIndex();
+    const int mode0 = viewMode();
+    auto selectMode = [this](int mode) {
+        modeCombo->setCurrentIndex(modeCombo->findData(mode, Qt::UserRole, Qt::MatchExactly));
+    };
+    auto restoreCombos = [&]() {
+        modeCombo->setCurrentIndex(modeIndex);
+        resultTypeCombo->setCurrentIndex(typeIndex);
+        loadCaseCombo->setCurrentIndex(caseIndex);
+        fillResultCombo(resultQuantityCombo, viewMode(), resultTypeCombo, loadCaseCombo,
+                        &meba95_data.wall, -1);
+        resultQuantityCombo->setCurrentIndex(quantityIndex);
+    };
+
+    // The list may change while screens are selected (nested combo slots): walk a copy.
+    const QList<DRUCKSCREEN_DATA *> screens = meba95_data.printScreens;
+    for (int i = 0; i < screens.size(); ++i) {
+        DRUCKSCREEN_DATA *s = screens[i];
+        if (!s || !s->screenActive || !s->view || !s->linePlot)
+            continue;
+        switch (s->kind) {
+        case 0:
+        case 5:
+            selectMode(1);
+            break;
+        case 1:
+            selectMode(2);
+            break;
+        case 3:
+        case 4:
+            selectMode(7);
+            break;
+        default:
+            break;
+        }
+        auto selectPositions = [&](int q) {
+            resultTypeCombo->setCurrentIndex(s->view->viewOpt1);
+            loadCaseCombo->setCurrentIndex(s->view->viewOpt2);
+            if (q >= 0)
+                resultQuantityCombo->setCurrentIndex(q);
+        };
+        selectPositions(-1);
+        const bool typeFound = resultTypeCombo->currentIndex() >= 0 &&
+                               resultTypeCombo->currentIndex() == s->view->viewOpt1;
+        const bool caseFound = loadCaseCombo->currentIndex() >= 0 &&
+                               loadCaseCombo->currentIndex() == s->view->viewOpt2;
+        const QVariant record = loadCaseCombo->currentData(ModelRecordRole);
+        if (record.isValid())
+            s->resultObject = variantPointer(record);
+        const int q = resultQuantityCombo->findData(s->resultType, Qt::UserRole, Qt::MatchExactly);
+        if (q >= 0)
+            resultQuantityCombo->setCurrentIndex(q);
+        if (!(typeFound && caseFound && q >= 0) && s->kind != 5)
+            continue;
+        const QByteArray name = QByteArray("screen") + QByteArray::number(i);
+        selectPositions(q);
+        if (viewMode() == 1)
+            areaViewContour.setCameraSetting(s->view, false);
+        else if (viewMode() == 2)
+            areaViewDeform.setCameraSetting(s->view, false);
+        if (s->kind == 0 || s->kind == 1) {
+            selectMode(s->kind == 0 ? 1 : 2);
+            qstrncpy(s->pictureFile, druPictureNamePng(0, name.constData(), s->id, s->resultType),
+                     sizeof s->pictureFile);
+            const int drawn = areaViewContour.printScreen(s->kind, s->pictureFile, nullptr, nullptr,
+                                                          s, &areaViewContour.caption);
+            // Only a picture drawn now is turned: an older one was turned when it was made.
+            if (drawn && s->rotate90)
+                rotatePictureFile(s->pictureFile);
+        } else if (s->kind == 5) {
+            if (!writeCutLineList(s)) {
+                const QString path = cutListFileName(0, s->id, s->treeType, s->view->viewOpt2, s->resultType);
+                restoreCombos();
+                QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                                QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden").arg(path),
+                                QMessageBox::Ok);
+                box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
+                kvt::execModal(&box, QMessageBox::Ok, "Druckdatei");
+                return false;
+            }
+        }
+    }
+    restoreCombos();
+    restoreResultArea(mode0);
+    return true;
+}
+
+void MainWindow::startPrint()
+{
+    QObject *from = sender();
+    if (!startCalulation())
+        return;
+    if (!meba95_data.printScreens.isEmpty() && !renderPrintScreens())
+        return;
+    printAll(einModel);
+    if (from && from == printAct)
+        Print_PvlPrint();
+    else if (from && from == printPreviewAct)
+        Print_PvlView();
+}

@@ -1,0 +1,448 @@
+// The result area of the main window: the view mode and the four result combos, the pane sizes
+// of the result splitter, and the table of the point-support results.
+#include "app/mainwindow.h"
+
+#include "app/orvosplitter.h"
+#include "editor/formwidgets.h"
+#include "editor/graphicsview.h"
+#include "editor/kolpitem.h"
+#include "model/kolpchecks.h"
+#include "model/kolpfuge.h"
+#include "model/kolpdata.h"
+#include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
+#include "model/kolpviews.h"
+#include "model/resultcaptions.h"
+#include "model/resultcatalog.h"
+#include "orvoextr/appresult.h"
+#include "orvoextr/lastmodell.h"
+#include "platform/text/dostext.h"
+#include "tqvsbnw/resultindex.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace {
+
+// The flags of the element items while they can be edited: movable, selectable, focusable and
+// sending geometry changes.
+constexpr int editableItemFlags = 0x807;
+
+// A fresh view record for taking a camera (its own value cells).
+struct CameraRecord {
+    ANSICHT_DATA view{false};
+};
+
+} // namespace
+
+QRectF visibleSceneRect(QGraphicsView *view)
+{
+    if (!view)
+        return QRectF();
+    const QWidget *port = view->viewport();
+    const QPointF topLeft = view->mapToScene(QPoint(0, 0));
+    const QPointF bottomRight = view->mapToScene(QPoint(port->width(), port->height()));
+    return QRectF(topLeft, bottomRight);
+}
+
+int MainWindow::elementListEntryType(int index) const
+{
+    if (!lineResultList)
+        return 0;
+    const QListWidgetItem *entry = index < 0 ? lineResultList->currentItem() : lineResultList->item(index);
+    return entry ? entry->data(TypeRole).toInt() : 0;
+}
+
+void MainWindow::get_values_from_CobViewMode(Nachweis *, int *resultTyp, int *resultSubTyp,
+                                             int *resultValue)
+{
+    const int type = resultTypeCombo->currentData(Qt::UserRole).toInt();
+    if (resultTyp)
+        *resultTyp = type;
+    if (resultSubTyp) {
+        const bool hasRecord = variantPointer(loadCaseCombo->currentData(ModelRecordRole)) != nullptr;
+        *resultSubTyp = type == NachweisType && hasRecord
+                            ? loadCaseCombo->currentData(Qt::UserRole).toInt()
+                            : -1;
+    }
+    if (resultValue)
+        *resultValue = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+}
+
+void MainWindow::store_VsplitterViewPlotSizes(int, int)
+{
+    viewPlotSizes = VsplitterViewPlot->sizes();
+}
+
+void MainWindow::showEditableItems()
+{
+    if (!wallItem)
+        return;
+    wallItem->setChildItemFlags(editableItemFlags);
+    wallItem->setChildItemsVisible(LochRectItemType, true);
+}
+
+void MainWindow::setCobViewMode()
+{
+    QObject *from = sender();
+    int mode = viewMode();
+
+    // 2. The combos that depend on the one that changed.
+    if (from == modeCombo || from == resultTypeCombo) {
+        fillNachweisCombo(loadCaseCombo, resultTypeCombo->currentData(TypeRole).toInt(), mode,
+                          resultTypeCombo->currentData(IdRole).toInt());
+        fillResultCombo(resultQuantityCombo, mode, resultTypeCombo, loadCaseCombo, &meba95_data.wall, -1);
+    } else if (from == loadCaseCombo) {
+        fillResultCombo(resultQuantityCombo, mode, resultTypeCombo, loadCaseCombo, &meba95_data.wall, -1);
+    }
+
+    // 3. Start from a result area without line diagram and tables.
+    lineView.setEnabled(false);
+    lineView.hide();
+    updateUi();
+    mode = viewMode();
+    cutLineTable->hide();
+    reactionTable->hide();
+    lineResultList->hide();
+    const int H = VsplitterViewPlot->height();
+    const int H90 = static_cast<int>(0.9 * H);
+
+    // 4. What is chosen.
+    auto readChoice = [this](int &value, int &type, void *&source) {
+        value = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+        type = resultTypeCombo->currentData(TypeRole).toInt();
+        source = variantPointer(loadCaseCombo->currentData(ModelRecordRole));
+    };
+    int value = 0, type = 0;
+    void *source = nullptr;
+    readChoice(value, type, source);
+
+    // 5. Design-check sources: the deformation of a check is not shown.
+    const Nachweis *check = nullptr;
+    int sub = -1;
+    if (source && type == NachweisType && mode == 2) {
+        const int lastfall = resultTypeCombo->findData(int(LastfallType), TypeRole);
+        if (lastfall >= 0)
+            resultTypeCombo->setCurrentIndex(lastfall);
+        loadCaseCombo->setCurrentIndex(0);
+        resultQuantityCombo->setCurrentIndex(0);
+        readChoice(value, type, source);
+    }
+    if (source && type == NachweisType) {
+        sub = loadCaseCombo->currentData(TypeRole).toInt();
+        if (sub == ExtremierungType || sub == Lastfallkollektiv || sub == ZusammenfassungType)
+            check = resultRecordCheck(source, sub);
+    }
+    const int checkType = Get_Nachweis_Typ(check);
+
+    if (source || mode != 1) {
+        // 6. By mode.
+        switch (mode) {
+        case 0:
+            showSystemMode();
+            break;
+        case 1:
+            showContourMode(source, type, checkType, sub, value, H, H90);
+            break;
+        case 2: {
+            CameraRecord camera;
+            const bool hadCamera = areaViewDeform.getCameraSetting(&camera.view) != 0;
+            areaViewContour.hide();
+            view->hide();
+            if (source) {
+                areaViewDeform.show();
+                resultCaption(areaViewDeform.caption, nullptr, type, checkType, sub, value, false);
+                areaViewDeform.showDeformation(source, 1, value, true);
+                placeCamera(areaViewDeform, deformCameraPlaced, hadCamera, camera.view);
+            }
+            cutLineView.hide();
+            VsplitterViewPlot->setSizes({0, 0, 100, 0, 0});
+            break;
+        }
+        case 4:
+            cutLineTable->hide();
+            lineResultList->hide();
+            reactionTable->show();
+            view->show();
+            HsplitterPlots->setSizes({0, 0, 0, 0, H});
+            if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK)
+                fillSupportResultTable(source, type, const_cast<Nachweis *>(check));
+            showEditableItems();
+            break;
+        case 7:
+            showLineMode(from, source, value, H, H90);
+            break;
+        default:
+            if (wallItem)
+                wallItem->setChildItemFlags(2);
+            break;
+        }
+    }
+
+    // 7. The wall item paints for the mode.
+    if (wallItem) {
+        wallItem->viewMode = mode;
+        wallItem->update();
+    }
+}
+
+void MainWindow::placeCamera(VtkErgArea &area, bool &placed, bool hadCamera, ANSICHT_DATA &camera)
+{
+    if (hadCamera && placed) {
+        area.setCameraSetting(&camera, true);
+    } else {
+        area.fitInView();
+        placed = true;
+    }
+}
+
+void MainWindow::showSystemMode()
+{
+    for (QWidget *w : {static_cast<QWidget *>(&areaViewContour), static_cast<QWidget *>(&areaViewDeform),
+                       static_cast<QWidget *>(&cutLineView)}) {
+        w->setEnabled(false);
+        w->hide();
+    }
+    const QRectF r = visibleSceneRect(view);
+    view->show();
+    QList<int> sizes = VsplitterViewPlot->sizes();
+    sizes[0] = 100;
+    sizes[1] = 0;
+    sizes[2] = 0;
+    VsplitterViewPlot->setSizes(sizes);
+    showEditableItems();
+    areaViewContour.makeFemNetz(0);
+    if (r.isValid())
+        view->fitInView(r, Qt::KeepAspectRatio);
+}
+
+void MainWindow::showContourMode(void *source, int type, int checkType, int sub, int value, int H,
+                                 int H90)
+{
+    CameraRecord camera;
+    const bool hadCamera = areaViewContour.getCameraSetting(&camera.view) != 0;
+    resultCaption(areaViewContour.caption, nullptr, type, checkType, sub, value, false);
+    view->hide();
+    areaViewContour.setEnabled(true);
+    areaViewDeform.setEnabled(false);
+    areaViewDeform.hide();
+    areaViewContour.showResult(source, 1, value, true);
+    areaViewContour.show();
+    const int rows = cutLineTable->rowCount();
+    for (int i = 0; i < rows; ++i) {
+        KOLP_CUTLINE *c = meba95_data.cutLines.value(i);
+        if (!c)
+            continue;
+        resultCaption(cutLineView.caption, nullptr, type, checkType, sub, value, false);
+        resultCaptionUnits(c->integralUnit, type, checkType, value);
+        resultCaption(c->valueCaption, nullptr, type, checkType, sub, value, true);
+    }
+    if (rows == 0) {
+        VsplitterViewPlot->setSizes({0, 100, 0, 0, 0});
+    } else {
+        const int row = cutLineTable->currentRow() < 0 ? 0 : cutLineTable->currentRow();
+        KOLP_CUTLINE *c = meba95_data.cutLines.value(row);
+        cutLineTable->show();
+        HsplitterPlots->setSizes({H90, 0, H - H90, 0, 0});
+        cutLineView.cutLine = c;
+        if (!cutLineView.splineExists && c) {
+            const double b = wallItem->breite(), h = wallItem->hoehe();
+            cutLineView.newErgSpline(c, -b / 2, b / 2, -h / 2, h / 2, c->points, value);
+            cutLineTable->resizeColumnsToContents();
+            cutLineTable->adjustSize();
+            const int t = cutLineTable->height();
+            HsplitterPlots->setSizes({VsplitterViewPlot->height() - t, 0, t, 0, 0});
+        }
+        if (c)
+            cutLineView.setCutLine(c, true);
+        viewPlotSizes = VsplitterViewPlot->sizes();
+        if (viewPlotSizes.value(3) <= 9 || viewPlotSizes.value(1) <= 99)
+            VsplitterViewPlot->setSizes({0, 200, 0, 100, 0});
+    }
+    cutLineView.setVisible(cutLineView.splineExists);
+    areaViewContour.makeFemNetz(0);
+    placeCamera(areaViewContour, contourCameraPlaced, hadCamera, camera.view);
+}
+
+void MainWindow::showLineMode(QObject *from, void *source, int value, int H, int H90)
+{
+    if (lineResultList->count() == 0) {
+        if (wallItem)
+            wallItem->setChildItemFlags(2);
+        return;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(&areaViewContour), static_cast<QWidget *>(&areaViewDeform),
+                       static_cast<QWidget *>(&cutLineView)}) {
+        w->setEnabled(false);
+        w->hide();
+    }
+    lineView.show();
+    lineView.setEnabled(true);
+    HsplitterPlots->setSizes({0, H90, 0, H - H90, 0});
+    const QListWidgetItem *entry = lineResultList->currentItem();
+    const int entryType = entry ? entry->data(TypeRole).toInt() : 0;
+    void *record = entry ? variantPointer(entry->data(RecordRole)) : nullptr;
+    auto subCode = [this]() {
+        const QVariant v = resultQuantityCombo->currentData(Qt::UserRole + 1);
+        return v.isValid() ? v.toInt() : -1;
+    };
+    auto refill = [this, from](int family, int key) {
+        if (from == resultQuantityCombo)
+            return;
+        fillResultCombo(resultQuantityCombo, family, resultTypeCombo, loadCaseCombo, nullptr, key);
+        ensureEnabledComboEntry(resultQuantityCombo);
+    };
+    MEBA95_KOLP &kolp = meba95_data.kolp;
+    if (record && entryType == LineSupportItemType) {
+        auto *support = static_cast<KOLP_LINESUPPORT *>(record);
+        refill(5, LineSupportItemType);
+        value = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+        const QList<FeLineResult *> results = kolp.lineSupportResults(support->feLines());
+        int direction = 1;
+        if (!results.isEmpty() && results.first() && !results.first()->nodeNumbers.isEmpty())
+            if (const FeNetNode *n = kolp.findNetNode(results.first()->nodeNumbers.first()))
+                direction = support->orientationAt(n->x, n->y);
+        if (source)
+            lineView.showLineSupportDiagram(source, 3, value, subCode(), fromDosText(support->name),
+                                            &results, viewPlotSizes, direction);
+    } else if (record && entryType == FugeItemType) {
+        auto *joint = static_cast<KOLP_FUGE *>(record);
+        refill(8, joint->connectionType);
+        value = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+        const QList<FeSpringResult *> results = kolp.springResults(jointFeLines(joint), meba95_data.feModel);
+        if (source)
+            lineView.showJointDiagram(source, 7, value, subCode(), fromDosText(joint->name), &results,
+                                      viewPlotSizes, joint);
+    } else if (record && entryType == BeamItemType) {
+        auto *beam = static_cast<KOLP_BEAM *>(record);
+        refill(6, BeamItemType);
+        value = resultQuantityCombo->currentData(Qt::UserRole).toInt();
+        const QList<FeBeamResult *> results = kolp.beamResults(beam->feLines());
+        if (source)
+            lineView.showBeamDiagram(source, 2, value, subCode(), fromDosText(beam->name), &results,
+                                     viewPlotSizes);
+    }
+    if (viewPlotSizes.value(0) <= 9)
+        VsplitterViewPlot->setSizes({200, 0, 0, 100, 0});
+    lineResultList->show();
+    view->show();
+    showEditableItems();
+}
+
+// ---- Point-support results ----------------------------------------------------------------
+
+namespace {
+
+struct SupportColumn {
+    const char *header;
+    int value;    // index in the 24 values of a point-support result
+    bool summed;  // forces and moments get a sum in the sum row
+};
+
+const QList<SupportColumn> &loadCaseColumns(int mode)
+{
+    static const QList<SupportColumn> scheibe = {
+        {"Fx [kN]", 6, true}, {"Fy [kN]", 7, true}, {"Mz [kNm]", 11, true},
+        {"ux [mm]", 0, false}, {"u y [mm]", 1, false}, {"phi z [-]", 5, false}};
+    static const QList<SupportColumn> platte = {
+        {"Fz [kN]", 8, true}, {"Mx [kNm]", 9, true}, {"My [kNm]", 10, true},
+        {"uz [mm]", 2, false}, {"phi x [-]", 3, false}, {"phi y [-]", 4, false}};
+    static const QList<SupportColumn> faltwerk = scheibe + platte;
+    return mode == CALC_SCHEIBE ? scheibe : mode == CALC_PLATTE ? platte : faltwerk;
+}
+
+const QList<SupportColumn> &checkColumns(int mode)
+{
+    static const QList<SupportColumn> scheibe = {
+        {"minFx [kN]", 12, false}, {"maxFx [kN]", 18, false}, {"minFy [kN]", 13, false},
+        {"maxFy [kN]", 19, false}, {"minMz [kNm]", 17, false}, {"maxMz [kNm]", 23, false}};
+    static const QList<SupportColumn> platte = {
+        {"minFz [kN]", 14, false}, {"maxFz [kN]", 20, false}, {"minMx [kNm]", 15, false},
+        {"maxMx [kNm]", 21, false}, {"minMy [kNm]", 16, false}, {"maxMy [kNm]", 22, false}};
+    static const QList<SupportColumn> faltwerk = scheibe + platte;
+    return mode == CALC_SCHEIBE ? scheibe : mode == CALC_PLATTE ? platte : faltwerk;
+}
+
+void setSupportColumns(QTableWidget *table, const QList<SupportColumn> &columns)
+{
+    QStringList headers{QStringLiteral("Name")};
+    for (const SupportColumn &c : columns)
+        headers << QString::fromUtf8(c.header);
+    table->setColumnCount(headers.size());
+    table->setHorizontalHeaderLabels(headers);
+}
+
+QTableWidgetItem *valueItem(double v)
+{
+    auto *item = new QTableWidgetItem(QString::number(v, 'f', 4));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+void MainWindow::fillSupportResultTable(void *source, int type, Nachweis *check)
+{
+    if (!source)
+        return;
+    int row = -1;
+    APP_Result_Buffer *group = findResultNode(4, source, nullptr, &row);
+    reactionTable->clearSelection();
+    reactionTable->clearContents();
+    reactionTable->setRowCount(0);
+
+    QList<SupportColumn> columns;
+    if (type == LastfallType) {
+        columns = loadCaseColumns(calc_mode);
+    } else if (type == NachweisType) {
+        const int checkType = Get_Nachweis_Typ(check);
+        if (checkType != 221 && checkType != 222 && checkType != 224)
+            return;
+        columns = checkColumns(calc_mode);
+    } else {
+        return;
+    }
+    setSupportColumns(reactionTable, columns);
+
+    const QList<FePointResult> &points = meba95_data.kolp.pointResultList;
+    QVector<double> sums(columns.size(), 0.0);
+    if (group) {
+        for (int i = 0; i < points.size(); ++i) {
+            Result_Values block{};
+            Get_APP_Result_Value(group, row, i, &block);
+            const int r = reactionTable->rowCount();
+            reactionTable->insertRow(r);
+            const KOLP_POINTSUPPORT *support = meba95_data.pointSupports.value(points[i].supportIndex);
+            auto *name = new QTableWidgetItem(support ? fromDosText(support->name) : QString());
+            name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            reactionTable->setItem(r, 0, name);
+            for (int c = 0; c < columns.size(); ++c) {
+                const double v = block.values && columns[c].value < block.components
+                                     ? block.values[columns[c].value]
+                                     : 0.0;
+                sums[c] += v;
+                reactionTable->setItem(r, c + 1, valueItem(v));
+            }
+        }
+    }
+    if (type == LastfallType) {
+        const int r = reactionTable->rowCount();
+        reactionTable->insertRow(r);
+        QFont bold = reactionTable->font();
+        bold.setWeight(75);
+        auto *sigma = new QTableWidgetItem(QString(QChar(0x03A3)));
+        sigma->setFont(bold);
+        reactionTable->setItem(r, 0, sigma);
+        for (int c = 0; c < columns.size(); ++c) {
+            auto *item = columns[c].summed ? valueItem(sums[c]) : new QTableWidgetItem;
+            item->setFont(bold);
+            reactionTable->setItem(r, c + 1, item);
+        }
+    }
+    reactionTable->resizeColumnsToContents();
+    reactionTable->resizeRowsToContents();
+}

@@ -1,0 +1,210 @@
+#include "app/printservices.h"
+
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+#include "model/kolpviews.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QImage>
+#include <QImageWriter>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTransform>
+#include <QVBoxLayout>
+
+QStringList &printServiceCalls()
+{
+    static QStringList calls;
+    return calls;
+}
+
+void printAll(QStandardItemModel *)
+{
+    printServiceCalls() << QStringLiteral("printAll");
+}
+
+namespace {
+
+// The list to print or show; the message when it is missing.
+bool printListExists()
+{
+    if (QFileInfo::exists(pvl_file_name))
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Fehler"),
+                    QStringLiteral("Die Druckliste kann nicht erzeugt werden!"), QMessageBox::Ok);
+    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
+    kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
+    return false;
+}
+
+const char *projectPath()
+{
+    const char *p = KVTComponentPath();
+    return p ? p : "";
+}
+
+} // namespace
+
+int Print_PvlPrint()
+{
+    printServiceCalls() << QStringLiteral("Print_PvlPrint");
+    if (!printListExists())
+        return 0;
+    return Quick_PVL_Print(projectPath(), QFile::encodeName(pvl_file_name).constData());
+}
+
+int Print_PvlView()
+{
+    printServiceCalls() << QStringLiteral("Print_PvlView");
+    if (!printListExists())
+        return 0;
+    return Quick_PVL_View(projectPath(), QFile::encodeName(pvl_file_name).constData());
+}
+
+QString cutListFileName(int prefixFlag, int number, int key1, int key2, int quantity)
+{
+    const QString prefix = prefixFlag != 0 ? QStringLiteral("%PROJ%") : component_base;
+    return QStringLiteral("%1_cut_%2_%3_%4_%5.pvl").arg(prefix).arg(number).arg(key1).arg(key2).arg(quantity);
+}
+
+int rotatePictureFile(const char *fileName)
+{
+    if (!fileName || !*fileName)
+        return 0;
+    const QString name = QFile::decodeName(fileName);
+    QImage picture;
+    if (!picture.load(name))
+        return 0;
+    const QImage turned = picture.transformed(QTransform().rotate(270));
+    QSaveFile out(name);
+    if (!out.open(QIODevice::WriteOnly))
+        return 0;
+    QImageWriter writer(&out, QFileInfo(name).suffix().toLatin1());
+    if (!writer.write(turned)) {
+        out.cancelWriting();
+        return 0;
+    }
+    return out.commit() ? 1 : 0;
+}
+
+// ---- Dialogs ------------------------------------------------------------------------------
+
+namespace {
+
+QDoubleSpinBox *sizeBox(QWidget *parent, double value)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setRange(1.0, 100.0);
+    box->setDecimals(1);
+    box->setValue(value);
+    return box;
+}
+
+QDialogButtonBox *okCancel(QDialog *dialog)
+{
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+} // namespace
+
+DruScreenDialog::DruScreenDialog(QWidget *parent, DRUCKSCREEN_DATA *s, const QString &title)
+    : QDialog(parent), screen(s)
+{
+    setWindowTitle(title);
+    form = new QFormLayout(this);
+    cb_active = new QCheckBox(QStringLiteral("drucken"), this);
+    cb_active->setChecked(screen && screen->screenActive != 0);
+    sb_width = sizeBox(this, screen ? screen->graphicWidth : 12.0);
+    sb_height = sizeBox(this, screen ? screen->graphicHeight : 5.0);
+    form->addRow(cb_active);
+    form->addRow(QStringLiteral("Breite [cm]"), sb_width);
+    form->addRow(QStringLiteral("Höhe [cm]"), sb_height);
+}
+
+void DruScreenDialog::done(int result)
+{
+    if (result == QDialog::Accepted && screen) {
+        screen->screenActive = cb_active->isChecked() ? 1 : 0;
+        screen->graphicWidth = sb_width->value();
+        screen->graphicHeight = sb_height->value();
+        writeScreen();
+    }
+    QDialog::done(result);
+}
+
+DruAreaDialog::DruAreaDialog(QWidget *parent, DRUCKSCREEN_DATA *s)
+    : DruScreenDialog(parent, s, QStringLiteral("Druckgrafik"))
+{
+    cb_rotate = new QCheckBox(QStringLiteral("um 90° drehen"), this);
+    cb_rotate->setChecked(screen && screen->rotate90 != 0);
+    form->addRow(cb_rotate);
+    form->addRow(okCancel(this));
+}
+
+void DruAreaDialog::writeScreen()
+{
+    screen->rotate90 = cb_rotate->isChecked() ? 1 : 0;
+}
+
+DruLineDialog::DruLineDialog(QWidget *parent, DRUCKSCREEN_DATA *s)
+    : DruScreenDialog(parent, s, QStringLiteral("Druckgrafik Linienplot"))
+{
+    lw_plots = new QListWidget(this);
+    if (screen && screen->linePlot) {
+        const LINIENPLOT_DATA *p = screen->linePlot;
+        for (int i = 0; i < p->captions.size(); ++i) {
+            auto *entry = new QListWidgetItem(p->captions[i], lw_plots);
+            entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            entry->setCheckState(p->values2.value(i) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    form->addRow(lw_plots);
+    form->addRow(okCancel(this));
+}
+
+void DruLineDialog::writeScreen()
+{
+    if (LINIENPLOT_DATA *p = screen->linePlot)
+        for (int i = 0; i < lw_plots->count() && i < p->values2.size(); ++i)
+            p->values2[i] = lw_plots->item(i)->checkState() == Qt::Checked ? 1 : 0;
+}
+
+DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *o) : QDialog(parent), options(o)
+{
+    setWindowTitle(QStringLiteral("Druckeinstellungen"));
+    auto *layout = new QVBoxLayout(this);
+    cb_screens = new QCheckBox(QStringLiteral("Druckgrafiken ausgeben"), this);
+    cb_screens->setChecked(options && options->printScreens != 0);
+    layout->addWidget(cb_screens);
+    layout->addWidget(okCancel(this));
+}
+
+void DruckEinDialog2::done(int result)
+{
+    if (result == QDialog::Accepted && options)
+        options->printScreens = cb_screens->isChecked() ? 1 : 0;
+    QDialog::done(result);
+}
+
+ViewSettingsDialog::ViewSettingsDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Ansicht laden"));
+    auto *layout = new QVBoxLayout(this);
+    lw_views = new QListWidget(this);
+    for (const ANSICHT_DATA *v : meba95_data.viewList)
+        if (v)
+            lw_views->addItem(v->name);
+    layout->addWidget(lw_views);
+    layout->addWidget(okCancel(this));
+}

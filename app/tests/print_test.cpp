@@ -1,0 +1,501 @@
+// Print screens, stored views and the print start of the main window.
+#include "app/mainwindowprint.h"
+#include "app/printservices.h"
+#include "app/tests/resultfixture.h"
+#include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlpainter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTableWidget>
+
+class PrintTest : public ResultAreaTest {
+protected:
+    void SetUp() override
+    {
+        ResultAreaTest::SetUp();
+        printServiceCalls().clear();
+    }
+
+    // The project: a line support "Lager", a joint-less wall, three cut lines; results of the
+    // load case for the area, the line support, and a check with its summary.
+    void openWithResults(int cutLines = 0)
+    {
+        openProject([cutLines] {
+            meba95_data.lineSupports << new KOLP_LINESUPPORT(-1000, 1400, 1000, 1400, 1, nullptr);
+            for (int i = 0; i < cutLines; ++i)
+                meba95_data.cutLines << new KOLP_CUTLINE(i + 1);
+        });
+        addBuffer(1, 2, loadCase, 1, 18);
+        addBuffer(3, 2, loadCase, 2, 12);
+        finishCalculation();
+    }
+    int screensOfKind(int kind) const
+    {
+        int n = 0;
+        for (const DRUCKSCREEN_DATA *s : meba95_data.printScreens)
+            n += s->kind == kind ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(PrintTest, AreaCommandByMode)
+{
+    openWithResults();
+    selectMode(1);
+    w->areaViewContour.log.calls.clear();
+    w->setWindowModified(false);
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens[0];
+    EXPECT_EQ(s->kind, 0);
+    EXPECT_EQ(s->treeType, int(LastfallType));
+    EXPECT_EQ(s->resultType, w->resultQuantityCombo->currentData(Qt::UserRole).toInt());
+    EXPECT_EQ(s->resultObject, loadCase);
+    EXPECT_EQ(s->subType, int(LastfallType));
+    EXPECT_EQ(s->view->viewOpt1, w->resultTypeCombo->currentIndex());
+    EXPECT_EQ(s->view->viewOpt2, w->loadCaseCombo->currentIndex());
+    EXPECT_EQ(s->view->viewType, w->resultQuantityCombo->currentIndex());
+    EXPECT_EQ(s->captionLarge, w->resultTypeCombo->currentText());
+    EXPECT_TRUE(s->subCaptionMedium.isEmpty());
+    EXPECT_EQ(w->areaViewContour.log.count(QStringLiteral("getCameraSetting")), 1);
+    EXPECT_TRUE(w->isWindowModified());
+
+    // "Verformung": a deformation screen with the deformation view's camera.
+    selectMode(2);
+    w->areaViewDeform.log.calls.clear();
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    ASSERT_EQ(meba95_data.printScreens.size(), 2);
+    EXPECT_EQ(meba95_data.printScreens[1]->kind, 1);
+    EXPECT_EQ(meba95_data.printScreens[1]->view->viewKind, 1);
+    EXPECT_EQ(w->areaViewDeform.log.count(QStringLiteral("getCameraSetting")), 1);
+
+    // A rejected dialog leaves no screen and no picture.
+    KVTScriptAnswer(0);
+    w->addDruScreenArea();
+    EXPECT_EQ(meba95_data.printScreens.size(), 2);
+}
+
+TEST_F(PrintTest, LineDiagramsAndOtherElementsInLines)
+{
+    openWithResults();
+    selectMode(7);
+    ASSERT_EQ(w->elementListEntryType(-1), int(LineSupportItemType));
+    KVTScriptAnswer(1);
+    w->addDruScreenArea();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens[0];
+    EXPECT_EQ(s->kind, 4);
+    EXPECT_EQ(s->linePlot->elementId, meba95_data.lineSupports[0]->id);
+    EXPECT_EQ(w->lineView.log.calls.filter(QStringLiteral("writePicture")).value(0),
+              QStringLiteral("writePicture(%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1))));
+    KVTScriptAnswer(1);
+    w->addDruScreenLine();
+    ASSERT_EQ(meba95_data.printScreens.size(), 2);
+    s = meba95_data.printScreens[1];
+    EXPECT_EQ(s->kind, 4);
+    EXPECT_EQ(s->resultType, -1);   // all components
+    EXPECT_EQ(s->linePlot->bounds[0], -w->wallItem->breite() / 2);
+    EXPECT_EQ(s->linePlot->bounds[3], w->wallItem->hoehe() / 2);
+    EXPECT_EQ(s->captionLarge, s->objectName());
+
+    // Another element (a joint) as current entry: both commands give a contour picture.
+    auto *joint = new QListWidgetItem(QStringLiteral("Fuge"), w->lineResultList);
+    joint->setData(TypeRole, int(FugeItemType));
+    w->lineResultList->setCurrentItem(joint);
+    KVTScriptAnswer(1);
+    w->addDruScreenArea();
+    KVTScriptAnswer(1);
+    w->addDruScreenLine();
+    ASSERT_EQ(meba95_data.printScreens.size(), 4);
+    EXPECT_EQ(meba95_data.printScreens[2]->kind, 0);
+    EXPECT_EQ(meba95_data.printScreens[3]->kind, 0);
+    delete joint;
+}
+
+TEST_F(PrintTest, LineCommandInContoursUsesTheCutLines)
+{
+    openWithResults();
+    selectMode(1);
+    // Without a cut line nothing happens.
+    w->addDruScreenLine();
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+
+    auto *c1 = new KOLP_CUTLINE(1);
+    auto *c2 = new KOLP_CUTLINE(2);
+    w->addCutLine(c1);
+    w->addCutLine(c2);
+    w->cutLineTable->setCurrentCell(-1, -1);
+    kvt::scriptAction([](QWidget *box) {
+        EXPECT_TRUE(box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/drulinedialog.png")));
+        return 1;
+    });
+    w->addDruScreenLine();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens[0];
+    EXPECT_EQ(s->kind, 5);
+    EXPECT_EQ(s->linePlot->elementId, c1->id);
+    EXPECT_EQ(s->linePlot->name, QStringLiteral("Schnitt 1"));
+    EXPECT_EQ(s->captionLarge, QStringLiteral("Schnitt 1"));
+    EXPECT_FALSE(s->linePlot->values1.isEmpty());
+}
+
+TEST_F(PrintTest, SummaryEntriesGiveTheSummaryCode)
+{
+    openWithResults();
+    Extremierung *stress = addCheck("Spannung", 221, 100);
+    Nachweis *check = Get_NachweisGruppe_Nachweis(checks, 0);
+    APP_Result_Buffer *b = addBuffer(1, 7, stress, 1, 18);
+    (void)b;
+    addBuffer(1, 15, check, 1, 18);
+    finishCalculation();
+    selectMode(1);
+    selectResultType(NachweisType, 100);
+    const int summary = w->loadCaseCombo->findData(int(ZusammenfassungType), TypeRole);
+    ASSERT_GE(summary, 0);
+    w->loadCaseCombo->setCurrentIndex(summary);
+    auto *c = new KOLP_CUTLINE(1);
+    w->addCutLine(c);
+    KVTScriptAnswer(1);
+    w->addDruScreenArea();
+    KVTScriptAnswer(1);
+    w->addDruScreenLine();
+    ASSERT_EQ(meba95_data.printScreens.size(), 2);
+    for (const DRUCKSCREEN_DATA *s : meba95_data.printScreens)
+        EXPECT_EQ(s->subType, 65642);
+}
+
+TEST_F(PrintTest, DeletingCutLines)
+{
+    openWithResults(3);
+    selectMode(1);
+    auto addScreen = [](int kind, int elementId) {
+        auto *s = new DRUCKSCREEN_DATA(QString(), QString(), QString(), QString(), QString(),
+                                       QString(), 0, 0);
+        s->kind = kind;
+        s->linePlot->elementId = elementId;
+        meba95_data.printScreens << s;
+        return s;
+    };
+    KOLP_CUTLINE *first = meba95_data.cutLines[0];
+    const int secondId = meba95_data.cutLines[1]->id;
+    addScreen(5, secondId);
+    DRUCKSCREEN_DATA *keptOther = addScreen(5, first->id);
+    DRUCKSCREEN_DATA *keptKind = addScreen(4, secondId);
+    addScreen(5, secondId);
+    // A picture of a screen that goes.
+    const QString picture = QString::fromLocal8Bit(druPictureNamePng(0, nullptr, meba95_data.printScreens[0]->id, -1));
+    writeFile(picture, "png");
+
+    // "No" changes nothing.
+    KVTScriptAnswer(QMessageBox::No);
+    w->cutLineTable->setCurrentCell(1, 1);
+    w->clickCutLine(w->cutLineTable->item(1, 1));
+    EXPECT_EQ(meba95_data.cutLines.size(), 3);
+    EXPECT_EQ(meba95_data.printScreens.size(), 4);
+
+    w->setWindowModified(false);
+    w->cutLineView.log.calls.clear();
+    KVTScriptAnswer(QMessageBox::Yes);
+    w->cutLineTable->setCurrentCell(1, 1);
+    w->clickCutLine(w->cutLineTable->item(1, 1));
+    EXPECT_EQ(meba95_data.cutLines.size(), 2);
+    EXPECT_EQ(w->cutLineTable->rowCount(), 2);
+    EXPECT_EQ(meba95_data.printScreens, QList<DRUCKSCREEN_DATA *>({keptOther, keptKind}));
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_EQ(w->cutLineView.cutLine, first);
+    EXPECT_FALSE(w->isWindowModified());
+
+    // A click on a name shows that cut line.
+    w->cutLineTable->setCurrentCell(1, 0);
+    w->clickCutLine(w->cutLineTable->item(1, 0));
+    EXPECT_EQ(w->cutLineView.cutLine, meba95_data.cutLines[1]);
+    EXPECT_EQ(w->cutLineView.log.calls.last(), QStringLiteral("setCutLine(0)"));
+
+    // Deleting the rest hides view and table and switches the spline off.
+    for (int i = 0; i < 2; ++i) {
+        KVTScriptAnswer(QMessageBox::Yes);
+        w->cutLineTable->setCurrentCell(0, 1);
+        w->clickCutLine(w->cutLineTable->item(0, 1));
+    }
+    EXPECT_TRUE(meba95_data.cutLines.isEmpty());
+    EXPECT_TRUE(w->cutLineView.isHidden());
+    EXPECT_TRUE(w->cutLineTable->isHidden());
+    EXPECT_FALSE(w->cutLineView.splineEnabled);
+}
+
+TEST_F(PrintTest, StoredViews)
+{
+    openWithResults();
+    auto answerName = [](const QString &name, int answer) {
+        kvt::scriptAction([name, answer](QWidget *box) {
+            auto *d = static_cast<QInputDialog *>(box);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Ansicht speichern"));
+            EXPECT_EQ(d->labelText(), QStringLiteral("Name:"));
+            EXPECT_EQ(d->textValue(), QStringLiteral("Ansicht"));
+            d->setTextValue(name);
+            return answer;
+        });
+    };
+    // Outside "Konturen" and "Verformung" nothing is stored.
+    selectMode(7);
+    answerName(QStringLiteral("Linien"), 1);
+    w->addViewSetting();
+    EXPECT_TRUE(meba95_data.viewList.isEmpty());
+
+    selectMode(1);
+    answerName(QString(), 1);
+    w->addViewSetting();
+    answerName(QStringLiteral("Abgebrochen"), 0);
+    w->addViewSetting();
+    EXPECT_TRUE(meba95_data.viewList.isEmpty());
+
+    w->setWindowModified(false);
+    w->viewSettingsAct->setEnabled(false);
+    answerName(QStringLiteral("Oben"), 1);
+    w->addViewSetting();
+    ASSERT_EQ(meba95_data.viewList.size(), 1);
+    const ANSICHT_DATA *v = meba95_data.viewList[0];
+    EXPECT_EQ(v->name, QStringLiteral("Oben"));
+    EXPECT_EQ(v->viewOpt1, w->resultTypeCombo->currentIndex());
+    EXPECT_EQ(v->viewOpt2, w->loadCaseCombo->currentIndex());
+    EXPECT_EQ(v->viewType, w->resultQuantityCombo->currentIndex());
+    EXPECT_EQ(*v->nodeCell, loadCase);
+    EXPECT_EQ(v->viewKind, 0);
+    EXPECT_EQ(v->text, w->loadCaseCombo->currentText());
+    EXPECT_TRUE(w->viewSettingsAct->isEnabled());
+    EXPECT_FALSE(w->isWindowModified());
+
+    // "Ansicht laden" accepted marks the window.
+    KVTScriptAnswer(1);
+    w->ViewSettings();
+    EXPECT_TRUE(w->isWindowModified());
+}
+
+TEST_F(PrintTest, PrintSettingsDialog)
+{
+    openWithResults();
+    meba95_data.druckEinData.printScreens = 0;
+    w->setWindowModified(false);
+    kvt::scriptAction([](QWidget *box) {
+        static_cast<DruckEinDialog2 *>(box)->cb_screens->setChecked(true);
+        return 1;
+    });
+    w->DruckEinstellungen();
+    EXPECT_EQ(meba95_data.druckEinData.printScreens, 1);
+    EXPECT_TRUE(w->isWindowModified());
+}
+
+// ---- Print start ----------------------------------------------------------------------------
+
+TEST_F(PrintTest, WithoutScreensStraightToThePrintList)
+{
+    openWithResults();
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
+    printServiceCalls().clear();
+    KVTScriptAnswer(QMessageBox::Ok);   // no list file: its message
+    w->printAct->trigger();
+    EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlPrint"}));
+    // Results that are not up to date: nothing.
+    printServiceCalls().clear();
+    meba95_data.calc_state &= ~0x10;
+    w->startPrint();
+    EXPECT_TRUE(printServiceCalls().isEmpty());
+}
+
+TEST_F(PrintTest, PictureScreensAreRenderedAndCombosRestored)
+{
+    openWithResults();
+    selectMode(1);
+    KVTScriptAnswer(1);
+    w->addDruScreenArea();
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
+    ASSERT_NE(s, nullptr);
+    s->rotate90 = 1;
+    // A screen whose stored load case no longer exists is skipped.
+    KVTScriptAnswer(1);
+    w->addDruScreenArea();
+    DRUCKSCREEN_DATA *gone = meba95_data.printScreens.value(1);
+    ASSERT_NE(gone, nullptr);
+    gone->view->viewOpt2 = 7;
+    // An older picture of the screen is not turned again when no new one could be drawn.
+    const QByteArray expectedName = druPictureNamePng(0, "screen0", s->id, s->resultType);
+    QImage old(4, 2, QImage::Format_RGB32);
+    old.fill(Qt::white);
+    ASSERT_TRUE(old.save(QString::fromLocal8Bit(expectedName)));
+
+    selectMode(0);
+    const int typeIndex = w->resultTypeCombo->currentIndex();
+    w->areaViewContour.log.calls.clear();
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(QByteArray(s->pictureFile), expectedName);
+    const QStringList printed = w->areaViewContour.log.calls.filter(QStringLiteral("printScreen("));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0], QStringLiteral("printScreen(0,%1)").arg(QString::fromLocal8Bit(expectedName)));
+    EXPECT_EQ(gone->pictureFile[0], '\0');
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        EXPECT_EQ(QImage(QString::fromLocal8Bit(expectedName)).size(), QSize(4, 2));
+    EXPECT_EQ(w->viewMode(), 0);
+    EXPECT_EQ(w->resultTypeCombo->currentIndex(), typeIndex);
+    EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
+}
+
+TEST_F(PrintTest, RotatingAPictureTurnsIt270Degrees)
+{
+    const QString name = dir.path() + QStringLiteral("/bild.png");
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));     // top left
+    ASSERT_TRUE(picture.save(name));
+    EXPECT_EQ(rotatePictureFile(QFile::encodeName(name).constData()), 1);
+    const QImage turned(name);
+    ASSERT_EQ(turned.size(), QSize(2, 3));
+    // A quarter turn counter-clockwise: the top-left corner goes to the bottom left.
+    EXPECT_EQ(turned.pixel(0, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(rotatePictureFile(QFile::encodeName(dir.path() + "/fehlt.png").constData()), 0);
+    EXPECT_EQ(rotatePictureFile(nullptr), 0);
+}
+
+class CutLineListTest : public PrintTest {
+protected:
+    // A cut-line screen of one cut line whose current diagram is (0, 1), (500, -1), (1000, 3).
+    DRUCKSCREEN_DATA *cutLineScreen()
+    {
+        selectMode(1);
+        line = new KOLP_CUTLINE(1);
+        setDosName(line->name, KOLP_NAME_SIZE, QStringLiteral("Schnitt A"));
+        w->addCutLine(line);
+        KVTScriptAnswer(1);
+        w->addDruScreenLine();
+        DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
+        if (!s)
+            return nullptr;
+        line->sampleCount = 3;
+        line->sampleS = {0, 500, 1000};
+        line->sampleValue = {1, -1, 3};
+        line->minValue = -1;
+        line->maxValue = 3;
+        line->length = 1000;
+        line->positiveIntegral = 12.5;
+        line->negativeIntegral = -2.5;
+        return s;
+    }
+    QByteArray listOf(DRUCKSCREEN_DATA *s)
+    {
+        QFile f(cutListFileName(0, s->id, s->treeType, s->view->viewOpt2, s->resultType));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+    KOLP_CUTLINE *line = nullptr;
+};
+
+TEST_F(CutLineListTest, SegmentsOfTheDiagram)
+{
+    KOLP_CUTLINE c(1);
+    c.sampleCount = 3;
+    c.sampleS = {0, 500, 1000};
+    c.sampleValue = {1, -1, 3};
+    CutLinePlotContext context;
+    context.line = &c;
+    double a = 7, b = 7;
+    EXPECT_EQ(cutLinePlotSegment(-1, 0, &context, &a, &b), 1);
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(b, -1);
+    cutLinePlotSegment(0, 1, &context, &a, &b);
+    EXPECT_EQ(a, 500);
+    EXPECT_EQ(b, 1000);
+    cutLinePlotSegment(1, 0, &context, &a, &b);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, -1);
+    // The last sample pairs with the first.
+    cutLinePlotSegment(2, 2, &context, &a, &b);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 1);
+    a = b = 7;
+    EXPECT_EQ(cutLinePlotSegment(-2, 0, &context, &a, &b), 0);
+    EXPECT_EQ(cutLinePlotSegment(0, 3, &context, &a, &b), 0);
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(b, 7);
+}
+
+TEST_F(CutLineListTest, Labels)
+{
+    EXPECT_EQ(cutLinePlotLabel(QStringLiteral("n x"), -1, 3, 12.5, -2.5),
+              QByteArray("0 1 3\n n\nx\n min/max\n-1.000 / 3.000\n Int = 10.00"));
+    EXPECT_EQ(cutLinePlotLabel(QStringLiteral("Mx"), 0, 3, 12.5, 0),
+              QByteArray("0 1 3\n Mx\n min/max\n0.000 / 3.000\n Int = 0.00 + 12.50 = 12.50"));
+    EXPECT_EQ(cutLinePlotLabel(QStringLiteral("σ"), -3, 0, 0, -4.25).right(26),
+              QByteArray("Int = -4.25 + 0.00 = -4.25"));
+}
+
+TEST_F(CutLineListTest, ListFileOfTheSelectedPlots)
+{
+    openWithResults();
+    DRUCKSCREEN_DATA *s = cutLineScreen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_GE(s->linePlot->values1.size(), 2);
+    s->linePlot->captions[0] = QStringLiteral("n x");
+    for (int &v : s->linePlot->values2)
+        v = 0;
+    s->linePlot->values2[0] = 1;
+    w->cutLineView.log.calls.clear();
+    w->printPreviewAct->trigger();
+    const QByteArray list = listOf(s);
+    EXPECT_TRUE(list.startsWith("#SHOWGRAFIC\n0 1 0\n Schnitt A\n0 1 4\n n\nx\n min/max\n"
+                                "-1.000 / 3.000\n Int = 10.00\n-1\n"))
+        << list.constData();
+    EXPECT_TRUE(list.contains(" 1  0.000000 "));
+    EXPECT_TRUE(list.endsWith(" -1\n"));
+    EXPECT_EQ(w->cutLineView.log.count(QStringLiteral("setPrintScreen")), 2);
+    // The print-list viewer reads it as one drawing with its title and label.
+    PvlDocument doc;
+    doc.readText(list.toStdString());
+    ASSERT_EQ(doc.blocks().size(), 1u);
+    const PvlBlock &b = doc.blocks()[0];
+    EXPECT_EQ(b.kind, PvlBlock::Graphic);
+    ASSERT_EQ(b.captions.size(), 1u);
+    EXPECT_EQ(b.captions[0].text, "Schnitt A");
+    ASSERT_EQ(b.captionsBelow.size(), 5u);
+    EXPECT_EQ(b.captionsBelow[4].text, "Int = 10.00");
+    EXPECT_GE(b.codes.size(), 8u);
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    EXPECT_TRUE(PvlPainter(layout).render(0, 60).save(QStringLiteral(KOLPS_BINARY_DIR "/app/cutlinelist.png")));
+    EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
+
+    // Without a selected plot the file exists and is empty.
+    s->linePlot->values2[0] = 0;
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(listOf(s), QByteArray());
+}
+
+TEST_F(CutLineListTest, AListFileThatCannotBeWrittenStopsThePrint)
+{
+    openWithResults();
+    DRUCKSCREEN_DATA *s = cutLineScreen();
+    ASSERT_NE(s, nullptr);
+    const QString name = cutListFileName(0, s->id, s->treeType, s->view->viewOpt2, s->resultType);
+    writeFile(name, "vorher");
+    // The temporary file's place is taken by a folder: nothing can be written.
+    QDir().mkpath(QFile::decodeName(QFile::encodeName(name) + ".part"));
+    selectMode(0);
+    const int modeIndex = w->modeCombo->currentIndex();
+    QString message;
+    kvt::scriptAction([&](QWidget *box) {
+        message = static_cast<QMessageBox *>(box)->text();
+        return int(QMessageBox::Ok);
+    });
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(message, QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden").arg(name));
+    EXPECT_TRUE(printServiceCalls().isEmpty());
+    EXPECT_EQ(w->modeCombo->currentIndex(), modeIndex);
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("vorher"));
+}

@@ -1,0 +1,310 @@
+// The result area of the main window: the view mode and the result combos, the pane sizes, and
+// the table of the point-support results.
+#include "app/tests/resultfixture.h"
+
+#include "app/orvosplitter.h"
+#include "editor/graphicsview.h"
+#include "fe/kolpnet.h"
+
+#include <QFont>
+#include <QHeaderView>
+
+namespace {
+
+QStringList headers(QTableWidget *t)
+{
+    QStringList out;
+    for (int c = 0; c < t->columnCount(); ++c)
+        out << (t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString());
+    return out;
+}
+
+QStringList rowTexts(QTableWidget *t, int row)
+{
+    QStringList out;
+    for (int c = 0; c < t->columnCount(); ++c)
+        out << (t->item(row, c) ? t->item(row, c)->text() : QString());
+    return out;
+}
+
+} // namespace
+
+class ResultViewTest : public ResultAreaTest {
+protected:
+    // Two point supports "A" and "B"; an area buffer of the load case; the point-support
+    // results of the load case (values 0..11) with Fx, Fy, Mz of A 1.5, -2.25, 0.5 and of B 2.0,
+    // 4.0, -1.25.
+    void openWithSupportResults()
+    {
+        openProject([] {
+            meba95_data.pointSupports << new KOLP_POINTSUPPORT(-500.0, 0.0, 1)
+                                      << new KOLP_POINTSUPPORT(500.0, 0.0, 2);
+            setDosName(meba95_data.pointSupports[0]->name, KOLP_NAME_SIZE, QStringLiteral("A"));
+            setDosName(meba95_data.pointSupports[1]->name, KOLP_NAME_SIZE, QStringLiteral("B"));
+        });
+        for (int i = 0; i < 2; ++i) {
+            FePointResult r;
+            r.supportIndex = i;
+            meba95_data.kolp.pointResultList << r;
+        }
+        addBuffer(1, 2, loadCase, 1, 18);
+        APP_Result_Buffer *b = addBuffer(4, 2, loadCase, 2, 24);
+        const double a[] = {0.1, 0.2, 0.3, 0.01, 0.02, 0.03, 1.5, -2.25, 7.0, 8.0, 9.0, 0.5};
+        const double bb[] = {0.4, 0.5, 0.6, 0.04, 0.05, 0.06, 2.0, 4.0, 1.0, 2.0, 3.0, -1.25};
+        for (int k = 0; k < 12; ++k) {
+            b->values[size_t(k)] = a[k];
+            b->values[size_t(24 + k)] = bb[k];
+        }
+    }
+};
+
+TEST_F(ResultViewTest, PointSupportTableOfALoadCaseWithSumRow)
+{
+    openWithSupportResults();
+    finishCalculation();
+    selectMode(4);
+    QTableWidget *t = w->reactionTable;
+    EXPECT_FALSE(t->isHidden());
+    EXPECT_EQ(headers(t), QStringList({"Name", "Fx [kN]", "Fy [kN]", "Mz [kNm]", "ux [mm]",
+                                       "u y [mm]", "phi z [-]"}));
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(rowTexts(t, 0), QStringList({"A", "1.5000", "-2.2500", "0.5000", "0.1000", "0.2000",
+                                           "0.0300"}));
+    EXPECT_EQ(rowTexts(t, 1), QStringList({"B", "2.0000", "4.0000", "-1.2500", "0.4000", "0.5000",
+                                           "0.0600"}));
+    // Σ: 1.5 + 2.0, -2.25 + 4.0, 0.5 - 1.25; no sums of displacements.
+    EXPECT_EQ(rowTexts(t, 2), QStringList({QString(QChar(0x03A3)), "3.5000", "1.7500", "-0.7500",
+                                           "", "", ""}));
+    EXPECT_EQ(t->item(2, 0)->font().weight(), 75);
+    EXPECT_EQ(t->item(2, 1)->font().weight(), 75);
+    EXPECT_TRUE(t->item(0, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(t->item(0, 0)->textAlignment() & Qt::AlignLeft);
+
+    t->resize(560, 140);
+    EXPECT_TRUE(t->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/reactiontable.png")));
+
+    // No source: the table stays as it was.
+    w->fillSupportResultTable(nullptr, LastfallType, nullptr);
+    EXPECT_EQ(t->rowCount(), 3);
+}
+
+TEST_F(ResultViewTest, PointSupportTablePerCalculationMode)
+{
+    openWithSupportResults();
+    finishCalculation();
+    w->set_calc_modus(1);
+    w->fillSupportResultTable(loadCase, LastfallType, nullptr);
+    QTableWidget *t = w->reactionTable;
+    EXPECT_EQ(headers(t), QStringList({"Name", "Fz [kN]", "Mx [kNm]", "My [kNm]", "uz [mm]",
+                                       "phi x [-]", "phi y [-]"}));
+    EXPECT_EQ(rowTexts(t, 2), QStringList({QString(QChar(0x03A3)), "8.0000", "10.0000", "12.0000",
+                                           "", "", ""}));
+    w->set_calc_modus(2);
+    w->fillSupportResultTable(loadCase, LastfallType, nullptr);
+    ASSERT_EQ(t->columnCount(), 13);
+    EXPECT_EQ(headers(t).mid(1, 3), QStringList({"Fx [kN]", "Fy [kN]", "Mz [kNm]"}));
+    EXPECT_EQ(headers(t).mid(7, 3), QStringList({"Fz [kN]", "Mx [kNm]", "My [kNm]"}));
+    const QStringList sums = rowTexts(t, 2);
+    EXPECT_EQ(sums.mid(1, 3), QStringList({"3.5000", "1.7500", "-0.7500"}));
+    EXPECT_EQ(sums.mid(7, 3), QStringList({"8.0000", "10.0000", "12.0000"}));
+    EXPECT_EQ(sums.mid(4, 3), QStringList({"", "", ""}));
+}
+
+TEST_F(ResultViewTest, PointSupportTableOfChecks)
+{
+    openWithSupportResults();
+    Extremierung *stress = addCheck("Spannung", 221, 100);
+    Extremierung *other = addCheck("Anderer", 300, 200);
+    APP_Result_Buffer *b = addBuffer(4, 7, stress, 2, 24);
+    for (int k = 12; k < 24; ++k) {
+        b->values[size_t(k)] = k;           // A: min 12.., max 18..
+        b->values[size_t(24 + k)] = -k;     // B
+    }
+    addBuffer(4, 7, other, 2, 24);
+    finishCalculation();
+    selectMode(4);
+    QTableWidget *t = w->reactionTable;
+    ASSERT_EQ(t->rowCount(), 3);
+
+    selectResultType(NachweisType, 100);
+    EXPECT_EQ(headers(t), QStringList({"Name", "minFx [kN]", "maxFx [kN]", "minFy [kN]",
+                                       "maxFy [kN]", "minMz [kNm]", "maxMz [kNm]"}));
+    ASSERT_EQ(t->rowCount(), 2);   // no sum row
+    EXPECT_EQ(rowTexts(t, 0), QStringList({"A", "12.0000", "18.0000", "13.0000", "19.0000",
+                                           "17.0000", "23.0000"}));
+    EXPECT_EQ(rowTexts(t, 1).value(2), QStringLiteral("-18.0000"));
+
+    // A check of another type: no rows, the header stays.
+    selectResultType(NachweisType, 200);
+    EXPECT_EQ(t->rowCount(), 0);
+    EXPECT_EQ(headers(t).value(1), QStringLiteral("minFx [kN]"));
+}
+
+TEST_F(ResultViewTest, DeformationOfACheckSwitchesToTheFirstLoadCase)
+{
+    openWithSupportResults();
+    Extremierung *stress = addCheck("Spannung", 221, 100);
+    addBuffer(1, 7, stress, 1, 18);
+    finishCalculation();
+    selectMode(1);
+    selectResultType(NachweisType, 100);
+    ASSERT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(NachweisType));
+    ASSERT_EQ(w->loadCaseCombo->currentData(TypeRole).toInt(), int(ExtremierungType));
+    w->areaViewDeform.log.calls.clear();
+    selectMode(2);
+    EXPECT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(LastfallType));
+    EXPECT_EQ(w->loadCaseCombo->currentIndex(), 0);
+    EXPECT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), loadCase);
+    EXPECT_GE(w->areaViewDeform.log.count(QStringLiteral("showDeformation")), 1);
+    EXPECT_FALSE(w->areaViewDeform.isHidden());
+    EXPECT_TRUE(w->areaViewContour.isHidden());
+    EXPECT_EQ(w->wallItem->viewMode, 2);
+}
+
+TEST_F(ResultViewTest, ContoursWithoutAndWithCutLines)
+{
+    openWithSupportResults();
+    finishCalculation();
+    w->VsplitterViewPlot->resize(400, 600);
+    selectMode(1);
+    EXPECT_TRUE(w->view->isHidden());
+    EXPECT_FALSE(w->areaViewContour.isHidden());
+    EXPECT_TRUE(w->cutLineTable->isHidden());
+    EXPECT_TRUE(w->cutLineView.isHidden());
+    QList<int> sizes = w->VsplitterViewPlot->sizes();
+    EXPECT_GT(sizes[1], 0);
+    EXPECT_EQ(sizes[0] + sizes[2] + sizes[3] + sizes[4], 0);
+    EXPECT_EQ(w->areaViewContour.log.count(QStringLiteral("showResult")), 1);
+    EXPECT_EQ(w->areaViewContour.log.count(QStringLiteral("fitInView")), 1);
+    EXPECT_TRUE(w->contourCameraPlaced);
+
+    // The first cut line (given without dialog) shows the table and the diagram.
+    auto *c = new KOLP_CUTLINE(1);
+    c->points << QPointF(-100, 0) << QPointF(100, 0);
+    selectMode(0);
+    w->addCutLine(c);
+    selectMode(1);
+    EXPECT_FALSE(w->cutLineTable->isHidden());
+    EXPECT_FALSE(w->cutLineView.isHidden());
+    EXPECT_EQ(w->cutLineView.cutLine, c);
+    EXPECT_GE(w->cutLineView.log.count(QStringLiteral("setCutLine")), 1);
+    EXPECT_FALSE(c->valueCaption.isNull());
+}
+
+TEST_F(ResultViewTest, HandMadePaneSizesSurviveUnlessTooSmall)
+{
+    openWithSupportResults();
+    meba95_data.cutLines << new KOLP_CUTLINE(1);
+    w->addCutLineTableRow(w->cutLineTable, QStringLiteral("Schnitt 1"));
+    finishCalculation();
+    w->VsplitterViewPlot->resize(400, 600);
+    selectMode(1);
+    ORVOSplitter *s = w->VsplitterViewPlot;
+    // The first showing gives the result view twice the room of the diagram pane.
+    QList<int> sizes = s->sizes();
+    EXPECT_NEAR(double(sizes[1]) / sizes[3], 2.0, 0.1) << sizes[1] << " " << sizes[3];
+
+    const QList<int> handMade = {0, 350, 0, 240, 0};
+    s->setSizes(handMade);
+    const QList<int> before = s->sizes();
+    w->setCobViewMode();
+    EXPECT_EQ(s->sizes(), before);
+
+    struct Case {
+        QList<int> sizes;
+    };
+    // A pane pushed shut by hand: the diagram pane, or the result view.
+    for (const Case &k : {Case{{0, 590, 0, 0, 0}}, Case{{0, 0, 0, 590, 0}}}) {
+        s->setSizes(k.sizes);
+        w->setCobViewMode();
+        sizes = s->sizes();
+        EXPECT_NEAR(double(sizes[1]) / sizes[3], 2.0, 0.1) << k.sizes[1] << " " << k.sizes[3] << ": " << sizes[1] << " " << sizes[3];
+    }
+}
+
+TEST_F(ResultViewTest, LinesWithoutElementsOnlyFreezeTheItems)
+{
+    openWithSupportResults();
+    finishCalculation();
+    const QList<int> before = w->VsplitterViewPlot->sizes();
+    selectMode(7);
+    QGraphicsItem *support = sceneItemOf(w->pointSupportGroup->child(0));
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(int(support->flags()), int(QGraphicsItem::ItemIsSelectable));
+    EXPECT_TRUE(w->lineView.isHidden());
+    EXPECT_TRUE(w->lineResultList->isHidden());
+    EXPECT_EQ(w->VsplitterViewPlot->sizes(), before);
+    EXPECT_EQ(w->wallItem->viewMode, 7);
+
+    // Back in "System" the items can be moved again.
+    selectMode(0);
+    EXPECT_TRUE(support->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+TEST_F(ResultViewTest, LinesWithALineSupportDrawItsDiagram)
+{
+    openProject([] {
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(-1000, 1400, 1000, 1400, 1, nullptr);
+        setDosName(meba95_data.lineSupports[0]->name, KOLP_NAME_SIZE, QStringLiteral("Lager"));
+    });
+    addBuffer(3, 2, loadCase, 2, 12);
+    finishCalculation();
+    w->VsplitterViewPlot->resize(400, 600);
+    w->viewPlotSizes = {5, 0, 0, 100, 0};
+    selectMode(7);
+    EXPECT_FALSE(w->lineView.isHidden());
+    EXPECT_FALSE(w->lineResultList->isHidden());
+    EXPECT_FALSE(w->view->isHidden());
+    const QStringList calls = w->lineView.log.calls.filter(QStringLiteral("showLineSupportDiagram"));
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_TRUE(calls.last().startsWith(QStringLiteral("showLineSupportDiagram(3,")));
+    EXPECT_TRUE(calls.last().contains(QStringLiteral("Lager")));
+    // The quantities of the line-support family: the first one is drawn.
+    const int code = w->resultQuantityCombo->currentData(Qt::UserRole).toInt();
+    EXPECT_TRUE(calls.last().startsWith(QStringLiteral("showLineSupportDiagram(3,%1,").arg(code)));
+    EXPECT_EQ(w->elementListEntryType(-1), int(LineSupportItemType));
+    EXPECT_EQ(w->elementListEntryType(0), int(LineSupportItemType));
+    EXPECT_EQ(w->elementListEntryType(5), 0);
+    // The view pane was too small: the editor view gets twice the diagram's room.
+    const QList<int> sizes = w->VsplitterViewPlot->sizes();
+    EXPECT_NEAR(double(sizes[0]) / sizes[3], 2.0, 0.1);
+
+    // Hand-made sizes with room for the editor view stay.
+    w->viewPlotSizes = {300, 0, 0, 300, 0};
+    w->VsplitterViewPlot->setSizes({300, 0, 0, 300, 0});
+    const QList<int> before = w->VsplitterViewPlot->sizes();
+    w->setCobViewMode();
+    EXPECT_EQ(w->VsplitterViewPlot->sizes(), before);
+}
+
+TEST_F(ResultViewTest, ValuesOfTheCombos)
+{
+    openWithSupportResults();
+    Extremierung *stress = addCheck("Spannung", 221, 100);
+    addBuffer(1, 7, stress, 1, 18);
+    finishCalculation();
+    selectMode(1);
+    int type = 7, sub = 7, value = 7;
+    w->get_values_from_CobViewMode(nullptr, nullptr, nullptr, nullptr);
+    w->get_values_from_CobViewMode(nullptr, &type, &sub, &value);
+    EXPECT_EQ(type, int(LastfallType));
+    EXPECT_EQ(sub, -1);
+    EXPECT_EQ(value, w->resultQuantityCombo->currentData(Qt::UserRole).toInt());
+    selectResultType(NachweisType, 100);
+    w->get_values_from_CobViewMode(nullptr, &type, &sub, nullptr);
+    EXPECT_EQ(type, int(NachweisType));
+    EXPECT_EQ(sub, int(ExtremierungType));
+}
+
+TEST_F(ResultViewTest, VisibleSceneRectFollowsTheViewport)
+{
+    openProject();
+    GraphicsView *v = w->view;
+    v->resize(400, 300);
+    v->resetTransform();
+    v->centerOn(0, 0);
+    const QRectF r = visibleSceneRect(v);
+    EXPECT_NEAR(r.width(), v->viewport()->width(), 1.0);
+    EXPECT_NEAR(r.height(), v->viewport()->height(), 1.0);
+    EXPECT_TRUE(visibleSceneRect(nullptr).isNull());
+}
