@@ -8,6 +8,12 @@ CalLastfaelleFunction &installed()
     return function;
 }
 
+DesignRunFunction &installedDesignRun()
+{
+    static DesignRunFunction function;
+    return function;
+}
+
 } // namespace
 
 void setCalLastfaelle(CalLastfaelleFunction function)
@@ -19,4 +25,16 @@ int runCalLastfaelle(bool onlyLoad)
 {
     const CalLastfaelleFunction &f = installed();
     return f ? f(onlyLoad) : 0;
+}
+
+void setDesignRun(DesignRunFunction function)
+{
+    installedDesignRun() = std::move(function);
+}
+
+void runDesignRun()
+{
+    const DesignRunFunction &f = installedDesignRun();
+    if (f)
+        f();
 }

@@ -1,5 +1,6 @@
 // Settings and entry points of the check editor; see nchweinst.h.
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwseiten.h"
 
 #include "nachweise/nchwfaktoren.h"
 #include "nachweise/nchwlkom.h"
@@ -67,14 +68,6 @@ int findKeyword(FILE *file, const char *keyword)
         if (std::strcmp(word, keyword) == 0)
             return 1;
     return 0;
-}
-
-bool isAutoCheck(const NchwTreeNachweis *n)
-{
-    const NchwTypDef *t = n->typ;
-    return (flagWord & 0x20) && restSetting && t && t->grenzMask == 1 && t->regelMask == 2 &&
-           (t->rechenmodus & 1) && t->nachweistyp != 81 && t->nachweistyp != 82 &&
-           t->nachweistyp != 43 && t->nachweistyp != 224;
 }
 
 // New standard rows for a standard extremization node; 1 when they differ from the old ones.
@@ -292,16 +285,19 @@ void Create_Auto_Extremierungen(NchwTreeNachweis *)
     // Reached only with bit 5 of the check flag word, which this program never sets.
 }
 
-void Show_Extremierung_Seite(void)
+int Nchw_Auto_Extremierungen(const NchwTreeNachweis *check)
 {
-    // Shows the selected extremization node's page; no node is selected before the check
-    // management dialog exists.
+    const NchwTypDef *t = check ? check->typ : nullptr;
+    return (flagWord & 0x20) && restSetting && t && t->grenzMask == 1 && t->regelMask == 2 &&
+           (t->rechenmodus & 1) && t->nachweistyp != 81 && t->nachweistyp != 82 &&
+           t->nachweistyp != 43 && t->nachweistyp != 224;
 }
 
 void Refresh_Nchw_Extremierung_Page(void)
 {
-    if (Is_Nchw_Dialog_Open())
-        Show_Extremierung_Seite();
+    NchwTreeExtremierung *shown = Nchw_Page_State().extremierung;
+    if (Is_Nchw_Dialog_Open() && shown)
+        Show_Extremierung_Seite(shown);
 }
 
 int *Clean_Object_List(int *list, int)
@@ -317,7 +313,7 @@ int Regenerate_Nachweise(void)
     Clear_Nchw_TreeView();
     int result = 0;
     for (NchwTreeNachweis *n = First_Nchw_Nachweis(); n; n = n->next) {
-        if (isAutoCheck(n)) {
+        if (Nchw_Auto_Extremierungen(n)) {
             Create_Auto_Extremierungen(n);
         } else {
             for (NchwTreeExtremierung *e = n->firstExtr; e; e = e->next)

@@ -91,9 +91,13 @@ void Clear_Nachweise_Dialog_Buttons(void);
 
 // Regenerate_Nachweise (nchwgen.h) rebuilds the standard extremizations and every generation
 // rule of every check.
-// Shows the page of the selected extremization node again (nothing when none is selected).
+// Shows the page of the shown extremization rule again while the check management dialog is
+// open (nothing when none is shown; Show_Extremierung_Seite, nchwseiten.h).
 void Refresh_Nchw_Extremierung_Page(void);
-void Show_Extremierung_Seite(void);
+// 1 when the check's extremization rules are the automatic ones: bit 5 of the check flag word,
+// the rest setting on, and a type of only Tragfähigkeit and Eurocode, computed linearly, other
+// than 224, 43, 81 and 82.
+int Nchw_Auto_Extremierungen(const NchwTreeNachweis *check);
 // Removes the tree window's elements (nothing without a tree window).
 void Clear_Nchw_TreeView(void);
 // Automatic extremization rules of a check (reached only with check flag bit 5).

@@ -4,6 +4,7 @@
 #include "nachweise/nchwauswahl.h"
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwfaktoren.h"
+#include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
 
 #include "kvtlib/kvtmem.h"
@@ -20,8 +21,6 @@ namespace {
 
 const char SRC[] = "nachweise/nchwextr";
 
-NchwTreeExtremierung *currentRule = nullptr;
-
 struct Fund {
     const NchwEinwirkung *einwirkung = nullptr;
     double kmod = 0.0;
@@ -31,21 +30,12 @@ Fund sonderlast, erdbeben;
 int auswahlArea = -1;
 int auswahlBasis = 0;
 
-// The Einwirkung a row refers to under the basis.
-const NchwEinwirkung *einwirkungOfRow(int basis, int nummer)
-{
-    if (basis == 0)
-        return Find_Nchw_Einwirkung(nummer);
-    const NchwLastfall *lf = Find_Nchw_Lastfall(nummer);
-    return lf ? lf->einwirkung : nullptr;
-}
-
 int find(const NchwTreeExtremierung *rule, int kind, Fund *fund)
 {
     if (!rule || !rule->zeilen)
         return 0;
     for (int i = 0; i < rule->zeilenCount; ++i) {
-        const NchwEinwirkung *e = einwirkungOfRow(rule->basis, rule->zeilen[i].nummer);
+        const NchwEinwirkung *e = Get_Extr_Zeile_Einwirkung(rule->basis, rule->zeilen[i].nummer);
         if (e && e->kind == kind) {
             fund->einwirkung = e;
             fund->kmod = Get_Kled_Kmod(e->kled);
@@ -87,12 +77,15 @@ void Show_Nicht_Erlaubt_Message(const NchwTypDef *typ)
     Draw_Message();
 }
 
-void Set_Nchw_Current_Extremierung(NchwTreeExtremierung *rule) { currentRule = rule; }
-NchwTreeExtremierung *Get_Nchw_Current_Extremierung(void) { return currentRule; }
+void Set_Nchw_Current_Extremierung(NchwTreeExtremierung *rule)
+{
+    Nchw_Page_State().extremierung = rule;
+}
+NchwTreeExtremierung *Get_Nchw_Current_Extremierung(void) { return Nchw_Page_State().extremierung; }
 
 int Set_Extremierung_Typ(int typ)
 {
-    NchwTreeExtremierung *e = currentRule;
+    NchwTreeExtremierung *e = Nchw_Page_State().extremierung;
     if (!e || e->typ == typ)
         return 1;
     e->typ = typ;
@@ -108,7 +101,7 @@ int Set_Extremierung_Typ(int typ)
             if (!Answer_is_Yes(0)) {
                 KVTFree(SRC, __LINE__, "null", rows);
                 e->typ = 2;
-                Refresh_Nchw_Extremierung_Page();
+                Refresh_Extremierung_Typ_Buttons();
                 return 0;
             }
             KVTFree(SRC, __LINE__, "null", e->zeilen);
@@ -123,8 +116,15 @@ int Set_Extremierung_Typ(int typ)
             KVTFree(SRC, __LINE__, "null", rows);
         }
     }
-    Refresh_Nchw_Extremierung_Page();
-    return 1;
+    return Show_Extremierung_Seite(e);
+}
+
+const NchwEinwirkung *Get_Extr_Zeile_Einwirkung(int basis, int nummer)
+{
+    if (basis == 0)
+        return Find_Nchw_Einwirkung(nummer);
+    const NchwLastfall *lf = Find_Nchw_Lastfall(nummer);
+    return lf ? lf->einwirkung : nullptr;
 }
 
 int Find_Extr_Sonderlast(const NchwTreeExtremierung *rule)

@@ -20,6 +20,10 @@ NchwTreeExtremierung *Get_Nchw_Current_Extremierung(void);
 // again (nothing changes without a current rule or for its own type).
 int Set_Extremierung_Typ(int typ);
 
+// The Einwirkung a row refers to: the number names an Einwirkung (basis 0) or a Lastfall (basis
+// 1, its Einwirkung); NULL when the table holds none.
+const NchwEinwirkung *Get_Extr_Zeile_Einwirkung(int basis, int nummer);
+
 // 1 when a row of the rule refers (directly for basis 0, through its Lastfall for basis 1) to an
 // Einwirkung of kind 99 (Sonderlast) or 100 (Erdbeben); that Einwirkung is kept and the kmod of
 // the accidental or seismic situation set to the kmod of its load-duration class.

@@ -1331,7 +1331,9 @@ void Show_Lkom_Progress_Text(int millions, int kept)
 
 void Generate_Lkoms_Keep_Leading(void)
 {
-    const int n = std::min(128, Count_Nchw_Einwirkungen());
+    // The flags of every action are restored: keeping only the first 128 would turn the user's
+    // "may not lead" of the later actions into "may lead" at each regeneration.
+    const int n = Count_Nchw_Einwirkungen();
     std::vector<int> saved(n);
     for (int i = 0; i < n; ++i)
         saved[i] = Get_Nchw_Einwirkung(i)->selected;

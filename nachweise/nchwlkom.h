@@ -113,7 +113,7 @@ void Get_Lkom_Generation_Limits(int *store, int *maximum, int *second, int *dire
 NchwTreeNachweis *Get_Lkom_Generation_Container(void);
 void Init_Lkom_Generation(void);
 void Do_Generate_Lkoms(void);
-// A run that keeps the may-lead flags of the first 128 Einwirkungen.
+// A run that keeps the may-lead flags of every Einwirkung.
 void Generate_Lkoms_Keep_Leading(void);
 
 // Internal steps, public for the tests.

@@ -1,6 +1,7 @@
 // The object pane of the check manager; see nchwseiten.h.
 #include "nachweise/nchwseiten.h"
 
+#include "nachweise/nchweinst.h"
 #include "nachweise/nchwtabellen.h"
 
 #include "kvtlib/kvttext.h"
@@ -41,8 +42,226 @@ void clearPane()
     if (Count_Prop_Sheets() == 0)
         return;
     const NchwPageState &s = Nchw_Page_State();
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
     pxFgc(GetKVTColor(-1));
-    pxRect(s.originX + 263, s.originY + 73, s.originX + 599, s.originY + 424);
+    pxRect(s.originX + 263 + dx, s.originY + 73 + dy, s.originX + 599 + dx, s.originY + 424 + dy);
+}
+
+// ---- the extremization and load-collective pages ----
+
+enum { SEITE_FONT = 4096, SEITE_KLEIN = 0x1002, ZEILE = 14 };
+enum { EXTR_TABELLE_Y = 271, EXTR_ZEILEN = 9, LKOM_TABELLE_Y = 182, LKOM_ZEILEN = 16 };
+// Left edges of the table columns (relative to the sheet origin) and the columns' widths.
+const int EXTR_SPALTE_X[5] = {291, 341, 395, 449, 503};
+const int EXTR_SPALTE_BREITE[5] = {44, 48, 48, 48, 48};
+const int LKOM_SPALTE_X[4] = {280, 334, 401, 480};
+const int LKOM_SPALTE_BREITE[4] = {46, 56, 56, 56};
+
+std::vector<std::string> *textRecorder = nullptr;
+
+// Text relative to the sheet origin.
+void text(int dx, int dy, const char *t, int font = SEITE_FONT)
+{
+    if (textRecorder)
+        textRecorder->push_back(t);
+    const NchwPageState &s = Nchw_Page_State();
+    Draw_Funny_Text_to_PS(s.originX + dx, s.originY + dy, t, font, 0);
+}
+
+// A text made bold by drawing it a second time one pixel to the right.
+void doubled(int dx, int dy, const char *t)
+{
+    text(dx, dy, t);
+    text(dx + 1, dy, t);
+}
+
+// A line of the colour at true screen positions relative to the sheet origin.
+void pixelLine(int colour, int dx1, int dy1, int dx2, int dy2, int width = 1)
+{
+    const NchwPageState &s = Nchw_Page_State();
+    int mx = 0, my = 0;
+    Inquire_Prop_Sheet_Displacement(&mx, &my);
+    pxFgc(colour);
+    pxTkLn(s.originX + dx1 + mx, s.originY + dy1 + my, s.originX + dx2 + mx,
+           s.originY + dy2 + my, width);
+}
+
+// The pane cleared and framed.
+void framedPane()
+{
+    const NchwPageState &s = Nchw_Page_State();
+    clearPane();
+    Draw_Funny_Area_to_PS(2, s.originX + 263, s.originY + 73, s.originX + 599, s.originY + 424, 1);
+}
+
+// A page table switched off, its lines 14 pixels high and its columns at their left edges
+// (relative to the sheet origin x; y is the table's top).
+int pageTable(int x, int y, int code, const PS_TABLE_COLUMN *columns, int count, int lines,
+              const int *left, const int *width)
+{
+    const int table = Add_Table_to_PS(x + left[0], y, 0, code, count, columns, lines, lines);
+    Set_Table_Row_Height_PS(table, ZEILE);
+    int right = left[0];
+    for (int c = 0; c < count; ++c) {
+        Set_Table_Column_Geometry_PS(table, c, left[c] - right, width[c]);
+        right = left[c] + width[c];
+    }
+    return table;
+}
+
+void trimmedName(const char *name, char *out, size_t size)
+{
+    Copy_String_Trim_Pad(name, out, size, TRIM_LEADING | TRIM_TRAILING);
+}
+
+// "zum Nachweis:" with the check's name drawn twice one pixel apart, and a line under both.
+void checkLine(int dy, const NchwTreeNachweis *check)
+{
+    char name[NCHW_NAME_LEN + 1];
+    trimmedName(check ? check->name : "", name, sizeof name);
+    text(273, dy, "zum Nachweis:");
+    doubled(273 + Text_Width_Font("zum Nachweis:", SEITE_FONT) + 8, dy, name);
+    const NchwPageState &s = Nchw_Page_State();
+    Draw_Funny_Line_to_PS(3, s.originX + 270, s.originY + dy + 9, s.originX + 592,
+                          s.originY + dy + 9);
+}
+
+// A factor as the table cell's text.
+void setNumber(int table, int row, int column, double value)
+{
+    char t[40];
+    std::snprintf(t, sizeof t, "%.10g", value);  // the column shows it in its format
+    Set_Table_Cell_of_PS(table, row, column, t);
+}
+
+// The table emptied and filled with one line per row (at least the lines shown).
+template <typename Row, typename Values>
+void fillTable(int table, int lines, const Row *rows, int count, Values values)
+{
+    Clear_Table_of_PS(table);
+    Set_Table_Rows_PS(table, std::max(lines, count));
+    for (int i = 0; i < count && rows; ++i) {
+        const std::vector<double> v = values(rows[i]);
+        for (size_t c = 0; c < v.size(); ++c)
+            setNumber(table, i, int(c), v[c]);
+    }
+}
+
+// The place of the load collective in its check's list.
+int lkomIndex(const NchwTreeLastkollektiv *k)
+{
+    int i = 0;
+    for (const NchwTreeLastkollektiv *p = k->prev; p; p = p->prev)
+        ++i;
+    return i;
+}
+
+// Activities and text colours of the load-collective table and the mode buttons by table mode.
+void applyLkomMode(const NchwTreeLastkollektiv *k)
+{
+    NchwPageState &s = Nchw_Page_State();
+    const int m = s.tableMode;
+    const int table = s.lkomControls[LKOM_SEITE_TABELLE];
+    const int activity[4] = {m >= 1 ? 1 : -1, m == 1 ? 1 : -1, m == 1 ? 1 : -1, m >= 2 ? 1 : -1};
+    // the column whose value the mode computes
+    const int computed = m == 1 ? 3 : m == 2 ? 1 : m == 3 ? 2 : -1;
+    for (int c = 0; c < 4; ++c) {
+        Set_Table_Column_Activity_PS(table, c, activity[c]);
+        const int colour = activity[c] == 1 ? PS_TABLE_TEXT_BY_ACTIVITY
+                           : c == computed  ? GetKVTColor(-1)
+                                            : Nearest_RGB_Color(0, 0, 0);
+        Set_Table_Column_Text_Color_PS(table, c, colour);
+    }
+    const int *h = s.lkomControls;
+    Change_Activity_PS(h[LKOM_SEITE_NAECHSTES], k && k->next ? 1 : -1);
+    Change_Activity_PS(h[LKOM_SEITE_VORHERIGES], k && k->prev ? 1 : -1);
+    for (int i : {LKOM_SEITE_DUPLIZIEREN, LKOM_SEITE_UEBERSICHT, LKOM_SEITE_ERZEUGEN})
+        Change_Activity_PS(h[i], 1);
+    Change_Activity_PS(h[LKOM_SEITE_MODUS0], m != 0 ? 1 : -1);
+    Change_Activity_PS(h[LKOM_SEITE_MODUS1], m != 1 ? 1 : -1);
+    Change_Activity_PS(h[LKOM_SEITE_MODUS2], m != 2 ? 1 : -1);
+    Change_Activity_PS(h[LKOM_SEITE_MODUS3], m != 3 ? 1 : -1);
+}
+
+// The faces of the load-collective page's buttons, drawn on the sheet and taken by the buttons.
+struct LkomKnopf {
+    int index, code, dx, dy, width, height;
+    const char *comment;
+};
+const LkomKnopf LKOM_KNOEPFE[] = {
+    {LKOM_SEITE_NAECHSTES, 33, 556, 181, 17, 21, "n\x84" "chstes\nLastkollektiv\nbearbeiten"},
+    {LKOM_SEITE_VORHERIGES, 34, 574, 181, 17, 21,
+     "vorangegangenes\nLastkollektiv\nbearbeiten"},
+    {LKOM_SEITE_DUPLIZIEREN, 35, 556, 204, 35, 26, "Lastkollektiv duplizieren"},
+    {LKOM_SEITE_UEBERSICHT, 36, 556, 233, 35, 26,
+     "\x9A" "bersicht \x81" "ber alle\nLastkollektive zum\naktuellen Nachweis"},
+    {LKOM_SEITE_ERZEUGEN, 38, 556, 275, 35, 26, "Tabelleninhalt (neu) erzeugen"},
+    {LKOM_SEITE_MODUS0, 37, 556, 318, 35, 23, "Tabelle nicht bearbeiten"},
+    {LKOM_SEITE_MODUS1, 39, 556, 343, 35, 23, "\xB8/\xC0-Spalten bearbeiten"},
+    {LKOM_SEITE_MODUS2, 40, 556, 368, 35, 23,
+     "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)"},
+    {LKOM_SEITE_MODUS3, 41, 556, 393, 35, 23,
+     "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)"},
+};
+
+// A small table of three columns and rows in the box.
+void tableIcon(int x, int y, int colour)
+{
+    pixelLine(colour, x, y, x + 14, y);
+    pixelLine(colour, x, y + 12, x + 14, y + 12);
+    for (int i = 0; i <= 14; i += 7)
+        pixelLine(colour, x + i, y, x + i, y + 12);
+    pixelLine(colour, x, y + 4, x + 14, y + 4);
+    pixelLine(colour, x, y + 8, x + 14, y + 8);
+}
+
+void drawKnopfFace(const LkomKnopf &k)
+{
+    const NchwPageState &s = Nchw_Page_State();
+    const int x = k.dx, y = k.dy, w = k.width, h = k.height;
+    const int black = Nearest_RGB_Color(0, 0, 0), blue = Nearest_RGB_Color(0, 0, 160);
+    const int red = Nearest_RGB_Color(200, 0, 0), green = Nearest_RGB_Color(0, 140, 0);
+    Draw_Funny_Area_to_PS(1, s.originX + x, s.originY + y, s.originX + x + w - 1,
+                          s.originY + y + h - 1, 1);
+    const int cx = x + w / 2, cy = y + h / 2;
+    switch (k.code) {
+    case 33:  // a triangle pointing down
+    case 34:  // and up
+        for (int i = 0; i < 5; ++i) {
+            const int row = k.code == 33 ? cy - 2 + i : cy + 2 - i;
+            pixelLine(blue, cx - 4 + i, row, cx + 4 - i, row);
+        }
+        break;
+    case 35:  // two sheets, one over the other
+        pixelLine(black, cx - 9, cy - 7, cx + 3, cy - 7);
+        pixelLine(black, cx - 9, cy - 7, cx - 9, cy + 3);
+        pixelLine(black, cx + 3, cy - 7, cx + 3, cy - 4);
+        for (int i = 0; i <= 10; i += 10) {
+            pixelLine(blue, cx - 4, cy - 4 + i, cx + 8, cy - 4 + i);
+        }
+        pixelLine(blue, cx - 4, cy - 4, cx - 4, cy + 6);
+        pixelLine(blue, cx + 8, cy - 4, cx + 8, cy + 6);
+        break;
+    case 36:
+        tableIcon(cx - 12, cy - 6, black);
+        tableIcon(cx - 2, cy - 4, blue);
+        break;
+    case 38:  // a table with a green plus
+        tableIcon(cx - 12, cy - 6, black);
+        pixelLine(green, cx + 5, cy, cx + 13, cy, 2);
+        pixelLine(green, cx + 9, cy - 4, cx + 9, cy + 4, 2);
+        break;
+    case 37:  // a table crossed out
+        tableIcon(cx - 7, cy - 6, black);
+        pixelLine(red, cx - 9, cy - 8, cx + 9, cy + 8, 2);
+        break;
+    default: {  // the columns the mode edits
+        const char *t = k.code == 39 ? "\xB8/\xC0" : k.code == 40 ? "F\xAF\xB8" : "F\xAF\xC0";
+        text(cx - Text_Width_Font(t, SEITE_FONT) / 2, cy + 4, t);
+        break;
+    }
+    }
 }
 
 void allocMessage(const char *line)
@@ -213,6 +432,243 @@ void Clear_LkomRegel_Page(void)
     switchOff(s.regelControls);
     clearPane();
     s.regel = nullptr;
+}
+
+void Build_Extremierung_Page(int x, int y)
+{
+    NchwPageState &s = Nchw_Page_State();
+    s.originX = x;
+    s.originY = y;
+    int *h = s.extremierungControls;
+    h[EXTR_SEITE_NUMMER] = Add_Float_to_PS(x + 273, y + 105, 4, "%4.0f", 0, 25, &s.extrNummer);
+    h[EXTR_SEITE_NAME] = Add_Text_to_PS(x + 329, y + 105, 30, 0, 26, s.extrName);
+    h[EXTR_SEITE_STANDARD] =
+        Add_Alternativ_Button_to_PS(x + 327, y + 169, 0, 27, 1, 1, 0, 0, &s.extrTyp);
+    Add_Aligned_Connected_Text_to_Button_of_PS(h[EXTR_SEITE_STANDARD], "standard", SEITE_FONT, 0);
+    h[EXTR_SEITE_UDEF] = Add_Alternativ_Button_to_PS(x + 406, y + 169, 0, 28, 1, 2, 0, 0, &s.extrTyp);
+    Add_Aligned_Connected_Text_to_Button_of_PS(h[EXTR_SEITE_UDEF], "benutzerdefiniert", SEITE_FONT,
+                                               0);
+    h[EXTR_SEITE_MEHR] = Add_Single_Button_to_PS(x + 531, y + 165, 0, 29, nullptr,
+                                                 SYMBOLIC_MORE_RASTER, 0);
+    static const PS_TABLE_COLUMN columns[5] = {{"%3.0f", 3, -2, nullptr},
+                                               {"%4.2f", 4, 1, nullptr},
+                                               {"%4.2f", 4, 1, nullptr},
+                                               {"%4.2f", 4, 1, nullptr},
+                                               {"%4.2f", 4, 1, nullptr}};
+    const int table = pageTable(x, y + EXTR_TABELLE_Y, 30, columns, 5, EXTR_ZEILEN, EXTR_SPALTE_X,
+                                EXTR_SPALTE_BREITE);
+    for (int c = 0; c < 5; ++c)
+        Set_Table_Column_Text_Color_PS(table, c, Nearest_RGB_Color(0, 0, 0));
+    h[EXTR_SEITE_TABELLE] = table;
+}
+
+void Build_Lkom_Page(int x, int y)
+{
+    NchwPageState &s = Nchw_Page_State();
+    s.originX = x;
+    s.originY = y;
+    int *h = s.lkomControls;
+    h[LKOM_SEITE_NUMMER] = Add_Float_to_PS(x + 273, y + 101, 3, "%3.0f", 0, 31, &s.lkomNummer);
+    h[LKOM_SEITE_NAME] = Add_Text_to_PS(x + 331, y + 101, 30, 0, 32, s.lkomName);
+    static const PS_TABLE_COLUMN columns[4] = {{"%3.0f", 3, -1, nullptr},
+                                               {"%5.3f", 5, -1, nullptr},
+                                               {"%5.3f", 5, -1, nullptr},
+                                               {"%5.3f", 5, -1, nullptr}};
+    const int table = pageTable(x, y + LKOM_TABELLE_Y, 42, columns, 4, LKOM_ZEILEN, LKOM_SPALTE_X,
+                                LKOM_SPALTE_BREITE);
+    h[LKOM_SEITE_TABELLE] = table;
+    // the buttons' faces: drawn beside the table, taken over by the buttons
+    for (const LkomKnopf &k : LKOM_KNOEPFE) {
+        static PS_RASTER faces[LKOM_SEITE_CONTROLS];
+        faces[k.index] = {k.width, k.height, PS_SYMBOL_NONE};
+        drawKnopfFace(k);
+        h[k.index] = Add_Single_Button_to_PS(x + k.dx, y + k.dy, 0, k.code, nullptr,
+                                             &faces[k.index], 0);
+        Snap_Colored_Layout_of_Single_Button(h[k.index]);
+        Set_Comment_to_Button_PS(h[k.index], k.comment);
+    }
+    clearPane();
+}
+
+void Refresh_Extremierung_Typ_Buttons(void)
+{
+    NchwPageState &s = Nchw_Page_State();
+    if (s.extremierung)
+        s.extrTyp = s.extremierung->typ;
+    for (int i : {EXTR_SEITE_STANDARD, EXTR_SEITE_UDEF}) {
+        const int handle = s.extremierungControls[i];
+        Change_Activity_PS(handle, ActivState_of_Button_PS(handle));
+    }
+}
+
+int Show_Extremierung_Seite(NchwTreeExtremierung *rule)
+{
+    if (!rule)
+        return 0;
+    Clear_Nachweis_Page();
+    Clear_Lkom_Page();
+    Clear_LkomRegel_Page();
+    NchwPageState &s = Nchw_Page_State();
+    s.extremierung = rule;
+    s.emptyShown = 0;
+    s.extrNummer = rule->nummer;
+    Copy_String_Trim_Pad(rule->name, s.extrName, sizeof s.extrName, TRIM_TRAILING);
+    const NchwTreeNachweis *check = rule->owner;
+    const bool sheet = Count_Prop_Sheets() > 0;
+    const int *h = s.extremierungControls;
+
+    // step 2: the texts
+    if (sheet) {
+        framedPane();
+        text(273, 95, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
+        text(274, 95, "Extremierungsvorschrift");
+        checkLine(143, check);
+        Draw_Funny_Area_to_PS(5, s.originX + 268, s.originY + 158, s.originX + 594,
+                              s.originY + 240, 0);
+        text(278, 183, "Typ:");
+        text(278, 210, "\x9A" "berlagerungsregel:");
+        const char *regel = rule->regel == 1    ? "DIN 1055-100"
+                            : rule->regel == 2  ? "Eurocode"
+                            : rule->regel == 4  ? "DIN 18800"
+                            : rule->regel == 8  ? "\"charakteristisch\""
+                            : rule->regel == 16 ? "DIN 1072"
+                            : rule->regel == 32 ? "Br\x81" "ckenbau"
+                                                : "";
+        doubled(420, 210, regel);
+        text(278, 230, "formuliert auf der Basis von");
+        doubled(450, 230, rule->basis == 1 ? "Lastf\x84llen" : "Einwirkungen");
+        // the column heads
+        const int hy = EXTR_TABELLE_Y - 6;
+        text(EXTR_SPALTE_X[0] + 4, hy, rule->basis == 1 ? "Lf." : "Einw.");
+        if (rule->regel != 8) {
+            const bool din18800 = rule->regel == 4;
+            text(EXTR_SPALTE_X[1] + 14, hy, "\xB8");
+            text(EXTR_SPALTE_X[1] + 22, hy + 3, din18800 ? "NK" : "dom", SEITE_KLEIN);
+            text(EXTR_SPALTE_X[2] + 14, hy, "\xB8");
+            text(EXTR_SPALTE_X[2] + 22, hy + 3, din18800 ? "HK" : "sub", SEITE_KLEIN);
+        }
+        for (int c = 3; c <= 4; ++c) {
+            text(EXTR_SPALTE_X[c] + 8, hy, "\xC0");
+            text(EXTR_SPALTE_X[c] + 16, hy + 3, "F", SEITE_KLEIN);
+            text(EXTR_SPALTE_X[c] + 24, hy + 3, c == 3 ? "sup" : "inf", SEITE_KLEIN);
+        }
+    }
+    for (int i : {EXTR_SEITE_NUMMER, EXTR_SEITE_NAME, EXTR_SEITE_MEHR})
+        Change_Activity_PS(h[i], 1);
+
+    // step 3: automatic kinds; step 4: the automatic checks take user-defined rules only
+    const bool autoRules = Get_Nachweis_Rest() != 0;
+    if (rule->autoKind != 0 && !autoRules)
+        rule->autoKind = 0;
+    if (rule->autoKind != 0) {
+        rule->typ = 1;
+        Change_Activity_PS(h[EXTR_SEITE_STANDARD], 0);
+        Change_Activity_PS(h[EXTR_SEITE_UDEF], 0);
+        const char *kind = rule->autoKind == 1   ? "automatisch, st\x84ndig und vor\x81" "bergehend"
+                           : rule->autoKind == 2 ? "automatisch, au\xE1" "ergew\x94hnlich"
+                           : rule->autoKind == 4 ? "automatisch, Norddeutsche Tiefebene"
+                                                 : "automatisch, Erdbeben";
+        if (sheet)
+            doubled(327, 183, kind);
+    } else {
+        Change_Activity_PS(h[EXTR_SEITE_UDEF], 1);
+        if (Nchw_Auto_Extremierungen(check)) {
+            Change_Activity_PS(h[EXTR_SEITE_STANDARD], -1);
+            rule->typ = 2;
+        } else {
+            Change_Activity_PS(h[EXTR_SEITE_STANDARD], 1);
+        }
+    }
+    s.extrTyp = rule->typ;
+    Refresh_Extremierung_Typ_Buttons();
+
+    // step 5: the table
+    const int table = h[EXTR_SEITE_TABELLE];
+    fillTable(table, EXTR_ZEILEN, rule->zeilen, rule->zeilenCount, [](const NchwFaktorzeile &z) {
+        return std::vector<double>{double(z.nummer), z.psiLead, z.psiAcc, z.gammaSup, z.gammaInf};
+    });
+    const bool charakteristisch = rule->regel == 8;
+    for (int c = 1; c <= 4; ++c)
+        Set_Table_Column_Activity_PS(table, c,
+                                     charakteristisch && c <= 2 ? 0 : rule->typ == 2 ? 1 : -1);
+    Change_Activity_PS(table, 1);
+    if (sheet && charakteristisch) {
+        const int grey = Nearest_RGB_Color(140, 140, 140);
+        for (int i = 0; i < EXTR_ZEILEN; ++i) {
+            const int y = EXTR_TABELLE_Y + ZEILE * i + ZEILE / 2;
+            pixelLine(grey, EXTR_SPALTE_X[1] + 4, y, EXTR_SPALTE_X[2] + EXTR_SPALTE_BREITE[2] - 4, y);
+        }
+    }
+    if (sheet)
+        pxFlsh();
+
+    // step 6: the current object
+    s.currentKind = NCHW_OBJ_EXTREMIERUNG;
+    s.currentIndex = 0;
+    for (const NchwTreeExtremierung *p = rule->prev; p; p = p->prev)
+        ++s.currentIndex;
+    return 1;
+}
+
+void Show_Lkom_Page(NchwTreeLastkollektiv *lkom)
+{
+    if (!lkom)
+        return;
+    Clear_Nachweis_Page();
+    Clear_Extremierung_Page();
+    Clear_LkomRegel_Page();
+    NchwPageState &s = Nchw_Page_State();
+    s.emptyShown = 0;
+    s.lkomNummer = lkom->nummer;
+    Copy_String_Trim_Pad(lkom->name, s.lkomName, sizeof s.lkomName, TRIM_TRAILING);
+    const int *h = s.lkomControls;
+    Change_Activity_PS(h[LKOM_SEITE_NUMMER], 1);
+    Change_Activity_PS(h[LKOM_SEITE_NAME], 1);
+
+    if (Count_Prop_Sheets() > 0) {
+        framedPane();
+        text(273, 92, "Lastkollektiv   (Nummer und Bezeichnung)");
+        text(274, 92, "Lastkollektiv");
+        checkLine(140, lkom->owner);
+        const int hy = LKOM_TABELLE_Y - 5;
+        text(LKOM_SPALTE_X[0] + 4, hy, "Lastf.");
+        text(LKOM_SPALTE_X[1] + 22, hy, "\xB8");
+        text(LKOM_SPALTE_X[2] + 20, hy, "\xC0");
+        text(LKOM_SPALTE_X[2] + 28, hy + 3, "F", SEITE_KLEIN);
+        text(LKOM_SPALTE_X[3] + 8, hy, "Faktor");
+        const int black = Nearest_RGB_Color(0, 0, 0);
+        for (int i = 0; i < LKOM_ZEILEN; ++i) {
+            const int y = LKOM_TABELLE_Y + ZEILE * i;
+            doubled(LKOM_SPALTE_X[3] - 15, y + 11, "=");
+            const int dotX = (LKOM_SPALTE_X[1] + LKOM_SPALTE_BREITE[1] + LKOM_SPALTE_X[2]) / 2;
+            pixelLine(black, dotX - 1, y + 7, dotX, y + 7);
+            pixelLine(black, dotX - 1, y + 8, dotX, y + 8);
+        }
+    }
+
+    const int table = h[LKOM_SEITE_TABELLE];
+    fillTable(table, LKOM_ZEILEN, lkom->zeilen, lkom->zeilenCount,
+              [](const NchwTreeLastkollektivZeile &z) {
+                  return std::vector<double>{double(z.nummer), z.faktor1, z.faktor2, z.produkt};
+              });
+    Change_Activity_PS(table, 1);
+    applyLkomMode(lkom);
+    if (Count_Prop_Sheets() > 0)
+        pxFlsh();
+
+    s.lkom = lkom;
+    s.currentKind = NCHW_OBJ_LKOM;
+    s.currentIndex = lkomIndex(lkom);
+}
+
+void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts) { textRecorder = texts; }
+
+void Set_Lkom_Table_Mode(int mode)
+{
+    NchwPageState &s = Nchw_Page_State();
+    s.tableMode = std::clamp(mode, 0, 3);
+    if (s.lkom)
+        applyLkomMode(s.lkom);
 }
 
 void Show_Empty_Page(void)

@@ -6,11 +6,35 @@
 
 #include "nachweise/nchwtree.h"
 
+#include <string>
+#include <vector>
+
 // The page state: shown objects (NULL when their page is not shown), the manager's current
 // object, the table mode of the load-collective page (0 not editable, 1 psi and gamma, 2 the
 // factor column changing psi, 3 the factor column changing gamma), the "delete forbidden" mark,
 // the sheet origin of the pages and the control handles of the four pages (0: none yet).
 enum { NCHW_PAGE_CONTROLS = 16 };
+// The controls of the extremization page (codes 25 to 30) and of the load-collective page (codes
+// 31 to 42) in their page's handle array.
+enum {
+    EXTR_SEITE_NUMMER, EXTR_SEITE_NAME, EXTR_SEITE_STANDARD, EXTR_SEITE_UDEF, EXTR_SEITE_MEHR,
+    EXTR_SEITE_TABELLE, EXTR_SEITE_CONTROLS
+};
+enum {
+    LKOM_SEITE_NUMMER, LKOM_SEITE_NAME, LKOM_SEITE_TABELLE,
+    LKOM_SEITE_NAECHSTES,     // 33
+    LKOM_SEITE_VORHERIGES,    // 34
+    LKOM_SEITE_DUPLIZIEREN,   // 35
+    LKOM_SEITE_UEBERSICHT,    // 36
+    LKOM_SEITE_ERZEUGEN,      // 38
+    LKOM_SEITE_MODUS0,        // 37: table not editable
+    LKOM_SEITE_MODUS1,        // 39: psi and gamma columns
+    LKOM_SEITE_MODUS2,        // 40: factor column changing psi
+    LKOM_SEITE_MODUS3,        // 41: factor column changing gamma
+    LKOM_SEITE_CONTROLS
+};
+// Kinds of the manager's current object.
+enum { NCHW_OBJ_NACHWEIS = 1, NCHW_OBJ_EXTREMIERUNG = 2, NCHW_OBJ_LKOM = 3, NCHW_OBJ_REGEL = 4 };
 struct NchwPageState {
     NchwTreeNachweis *nachweis;
     NchwTreeExtremierung *extremierung;
@@ -27,8 +51,33 @@ struct NchwPageState {
     int extremierungControls[NCHW_PAGE_CONTROLS];
     int lkomControls[NCHW_PAGE_CONTROLS];
     int regelControls[NCHW_PAGE_CONTROLS];
+    // the values the page fields are bound to
+    double extrNummer;
+    char extrName[NCHW_KNOTEN_NAME_LEN + 1];
+    int extrTyp;
+    double lkomNummer;
+    char lkomName[NCHW_KNOTEN_NAME_LEN + 1];
 };
 NchwPageState &Nchw_Page_State(void);
+
+// The controls of the extremization and load-collective pages on the current sheet, whose origin
+// is (x, y); all start switched off (activity 0).
+void Build_Extremierung_Page(int x, int y);
+void Build_Lkom_Page(int x, int y);
+// The page of the extremization rule: the other pages cleared, its texts, type buttons and factor
+// table; the rule becomes the shown and current object (an automatic kind is cleared or shown by
+// the rest setting; the automatic checks make the rule user-defined). 1.
+int Show_Extremierung_Seite(NchwTreeExtremierung *rule);
+// Shows the type buttons again after the rule's type changed.
+void Refresh_Extremierung_Typ_Buttons(void);
+// The page of the load collective: the other pages cleared, its texts and table, the activities
+// by the table mode; the load collective becomes the shown and current object.
+void Show_Lkom_Page(NchwTreeLastkollektiv *lkom);
+// Table mode 0..3 of the load-collective page (buttons 37, 39, 40, 41): the column activities and
+// colours of the shown load collective follow.
+void Set_Lkom_Table_Mode(int mode);
+// Tests: the texts the two pages draw are also appended to the list (null: not recorded).
+void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts);
 
 // The pane (263, 73)-(599, 424) relative to the sheet origin is filled with the sheet colour and
 // the page's controls are switched off; its shown object becomes NULL.

@@ -155,7 +155,8 @@ bool takeGenerated(const char *path, LastkollektivGruppe *g, LkomRegel *r)
     if (f == nullptr)
         return false;
     const int written = steps.writeGenerated(checkPos, rulePos, f);
-    std::fclose(f);
+    if (std::fclose(f) != 0 || written < 0)
+        return false;  // a write error leaves the rule not generated
     if (written > 0) {
         f = std::fopen(path, "r");
         if (f == nullptr)

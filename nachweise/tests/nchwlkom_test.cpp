@@ -199,6 +199,26 @@ TEST_F(NchwLkomTest, NoLoadCasesGiveNoCollective)
     }
 }
 
+// The generation leaves every may-lead flag at 1; the keeping run restores all of them, also
+// beyond the 128th action.
+TEST_F(NchwLkomTest, KeepingRunRestoresTheMayLeadFlagsOfEveryAction)
+{
+    const int n = 130;
+    Init_Nchw_Einwirkungen(n);
+    for (int i = 0; i < n; ++i)
+        Add_Nchw_Einwirkung(i + 1, nullptr, "Q", 2, 0, 0, 0, 0);
+    Init_Nchw_LastfallGruppen(0);
+    Init_Nchw_Lastfaelle(0);
+    Init_Nchw_Imperfektionen(0);
+    Link_Nchw_Tabellen();
+    Apply_Lkom_Regel(rule);
+    for (int i = 0; i < n; ++i)
+        Get_Nchw_Einwirkung(i)->selected = i % 3 == 0;
+    Generate_Lkoms_Keep_Leading();
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(Get_Nchw_Einwirkung(i)->selected, i % 3 == 0 ? 1 : 0) << i + 1;
+}
+
 // Two imperfections, "unterschiedliche" and "(+/-)": subsets {1}, {2}, {1, 2}, each with its
 // sign patterns, the first imperfection's sign turning fastest.
 TEST_F(NchwLkomTest, ImperfectionSetsAndSigns)

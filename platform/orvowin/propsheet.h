@@ -205,7 +205,7 @@ int Reshape_Client_Control_PS(int handle, int x1, int y1, int x2, int y2);
 // A table of cells: columns side by side, visibleRows lines shown of rows (arrows beside the
 // table scroll when there are more). Each column has a printf format for numbers (one double
 // conversion; null: text), a width in characters, an activity (1 editable; -1 greyed; -2 not
-// editable but drawn black) and the text a cell of this column gets when another cell of an
+// editable but drawn black; 0 hidden, the sheet's drawing shows through) and the text a cell of this column gets when another cell of an
 // empty line is filled (null: none). A click on an editable cell edits it in place; Enter, Tab
 // or cursor up/down take the value and return the table's code; a number cell takes only a
 // readable number (shown in its format; an empty text empties the cell). Cells hold 8-bit text.
@@ -225,6 +225,21 @@ int Set_Table_Cell_of_PS(int handle, int row, int column, const char *text);
 int Clear_Table_of_PS(int handle);
 // The activity of a column; 1 done, else 0.
 int Set_Table_Column_Activity_PS(int handle, int column, int activity);
+// The text colour of a column (a palette index, direct or system colour) whatever its activity;
+// PS_TABLE_TEXT_BY_ACTIVITY restores the colour by activity (black, greyed). 1 done, else 0.
+enum { PS_TABLE_TEXT_BY_ACTIVITY = 0x7fffffff };
+int Set_Table_Column_Text_Color_PS(int handle, int column, int colour);
+// The colour set for a column: 1 with its components, 0 when it follows the activity.
+int Table_Column_Text_Color_PS(int handle, int column, int *r, int *g, int *b);
+// The height of the table's lines in pixels (8..100; 18 at the start); the control's height
+// follows. 1 done, else 0.
+int Set_Table_Row_Height_PS(int handle, int pixels);
+// New number of lines (at least 1): the cells of the lines kept stay, new lines are empty; the
+// lines shown stay as set at the start unless there are fewer lines. 1 done, else 0.
+int Set_Table_Rows_PS(int handle, int rows);
+// Places a column: gap free pixels left of it, in which the sheet's drawing shows through, and
+// its width in pixels (0 or less: from its characters). The control widens. 1 done, else 0.
+int Set_Table_Column_Geometry_PS(int handle, int column, int gap, int pixels);
 // Number of lines of the table, and the screen rectangle of a cell (for tests); 0 for another
 // handle.
 int Count_Table_Rows_of_PS(int handle);

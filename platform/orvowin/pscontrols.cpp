@@ -862,7 +862,8 @@ int Change_Activity_PS(int handle, int activity)
         return 0;
     c->activity = activity;
     ps::syncControl(*c);
-    if (c->kind == Kind::Button || c->kind == Kind::Help || c->kind == Kind::Float) {
+    // texts connected to the control (also to radio and check buttons) and step arrows follow it
+    {
         if (Sheet *s = ps::sheetOf(*c))
             for (int h : s->controls)
                 if (Control *o = ps::control(h);

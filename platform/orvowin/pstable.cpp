@@ -26,12 +26,17 @@ struct TableData {
         QByteArray format;   // empty: text
         int width = 1;       // characters
         int pixels = 10;
+        int gap = 0;         // free pixels left of the column (the sheet shows through)
         int activity = 1;
         QByteArray newValue;
         bool hasNewValue = false;
+        bool textColourSet = false;  // else the text colour follows the activity
+        QColor textColour;
     };
     std::vector<Column> columns;
     int rows = 0, visible = 1, first = 0;
+    int rowHeight = 18;
+    int visibleWanted = 1;  // the lines shown as the caller asked
     std::vector<std::string> cells;  // row by row
 
     std::string &cell(int r, int c) { return cells[size_t(r) * columns.size() + size_t(c)]; }
@@ -48,7 +53,6 @@ struct TableData {
 
 namespace {
 
-constexpr int kRowHeight = 18;
 constexpr int kArrows = 14;  // width of the scroll arrows beside the table
 
 int charWidth() { return QFontMetrics(pxFontOf(0x1000)).horizontalAdvance(QLatin1Char('0')); }
@@ -87,10 +91,10 @@ bool cellText(const ps::TableData::Column &col, const std::string &typed, std::s
 // Cell rectangle in table coordinates (visible rows only).
 QRect cellRect(const ps::TableData &t, int row, int column)
 {
-    int x = 0;
+    int x = t.columns[size_t(column)].gap;
     for (int c = 0; c < column; ++c)
-        x += t.columns[size_t(c)].pixels;
-    return QRect(x, (row - t.first) * kRowHeight, t.columns[size_t(column)].pixels, kRowHeight);
+        x += t.columns[size_t(c)].gap + t.columns[size_t(c)].pixels;
+    return QRect(x, (row - t.first) * t.rowHeight, t.columns[size_t(column)].pixels, t.rowHeight);
 }
 
 class TableWidget : public QWidget
@@ -108,13 +112,15 @@ protected:
         for (int r = t.first; r < std::min(t.rows, t.first + t.visible); ++r)
             for (size_t c = 0; c < t.columns.size(); ++c) {
                 const ps::TableData::Column &col = t.columns[c];
+                if (col.activity == 0)
+                    continue;  // a hidden column: the sheet shows through
                 const QRect box = cellRect(t, r, int(c));
                 const bool editable = enabled && col.activity == 1;
                 p.fillRect(box, editable ? QColor(255, 255, 255) : QColor(235, 235, 235));
                 p.setPen(QColor(160, 160, 160));
                 p.drawRect(box.adjusted(0, 0, -1, -1));
                 const bool black = enabled && (col.activity == 1 || col.activity == -2);
-                p.setPen(black ? Qt::black : QColor(140, 140, 140));
+                p.setPen(col.textColourSet ? col.textColour : black ? Qt::black : QColor(140, 140, 140));
                 const std::string &text = const_cast<ps::TableData &>(t).cell(r, int(c));
                 p.drawText(box.adjusted(3, 0, -3, 0),
                            Qt::AlignVCenter | (col.format.isEmpty() ? Qt::AlignLeft : Qt::AlignRight),
@@ -204,11 +210,12 @@ int clickTable(Control &c, int x, int y)
         waitRelease();
         return -1;
     }
-    const int row = t.first + p.y() / kRowHeight;
+    const int row = t.first + p.y() / t.rowHeight;
     if (row < 0 || row >= std::min(t.rows, t.first + t.visible))
         return -1;
     int left = 0;
     for (size_t k = 0; k < t.columns.size(); ++k) {
+        left += t.columns[k].gap;
         const int right = left + t.columns[k].pixels;
         if (p.x() >= left && p.x() < right)
             return t.columns[k].activity == 1 ? editCell(c, row, int(k)) : -1;
@@ -239,11 +246,12 @@ int Add_Table_to_PS(int x, int y, int activity, int code, int columns,
         data->columns.push_back(col);
     }
     data->rows = std::min(rows, 10000);
+    data->visibleWanted = std::max(visibleRows, 1);
     data->visible = std::clamp(visibleRows, 1, data->rows);
     data->cells.assign(size_t(data->rows) * size_t(columns), std::string());
     if (data->rows > data->visible)
         width += kArrows;
-    Control *c = ps::newControl(Kind::Table, QRect(x, y, width, data->visible * kRowHeight), activity, code);
+    Control *c = ps::newControl(Kind::Table, QRect(x, y, width, data->visible * data->rowHeight), activity, code);
     if (!c)
         return 0;
     c->table = data;
@@ -298,6 +306,93 @@ int Set_Table_Column_Activity_PS(int handle, int column, int activity)
         return 0;
     c->table->columns[size_t(column)].activity = activity;
     ps::syncControl(*c);
+    return 1;
+}
+
+int Set_Table_Column_Text_Color_PS(int handle, int column, int colour)
+{
+    Control *c = tableControl(handle);
+    if (!c || column < 0 || column >= int(c->table->columns.size()))
+        return 0;
+    ps::TableData::Column &col = c->table->columns[size_t(column)];
+    col.textColourSet = colour != PS_TABLE_TEXT_BY_ACTIVITY;
+    if (col.textColourSet) {
+        int r, g, b;
+        pxQCR(colour < 0 ? GetKVTColor(colour) : colour, &r, &g, &b);
+        col.textColour = QColor(r, g, b);
+    }
+    ps::syncControl(*c);
+    return 1;
+}
+
+int Table_Column_Text_Color_PS(int handle, int column, int *r, int *g, int *b)
+{
+    Control *c = tableControl(handle);
+    if (!c || column < 0 || column >= int(c->table->columns.size()))
+        return 0;
+    const ps::TableData::Column &col = c->table->columns[size_t(column)];
+    if (!col.textColourSet)
+        return 0;
+    *r = col.textColour.red();
+    *g = col.textColour.green();
+    *b = col.textColour.blue();
+    return 1;
+}
+
+namespace {
+
+// The control's rectangle after a change of the lines or columns.
+void reshapeTable(Control &c)
+{
+    const ps::TableData &t = *c.table;
+    int width = 0;
+    for (const ps::TableData::Column &col : t.columns)
+        width += col.gap + col.pixels;
+    if (t.rows > t.visible)
+        width += kArrows;
+    c.rect.setSize(QSize(width, t.visible * t.rowHeight));
+    if (Sheet *s = ps::sheetOf(c); s && c.widget)
+        c.widget->setGeometry(ps::localRect(*s, c.rect));
+    ps::syncControl(c);
+}
+
+} // namespace
+
+int Set_Table_Row_Height_PS(int handle, int pixels)
+{
+    Control *c = tableControl(handle);
+    if (!c)
+        return 0;
+    c->table->rowHeight = std::clamp(pixels, 8, 100);
+    reshapeTable(*c);
+    return 1;
+}
+
+int Set_Table_Rows_PS(int handle, int rows)
+{
+    Control *c = tableControl(handle);
+    if (!c || rows <= 0)
+        return 0;
+    ps::TableData &t = *c->table;
+    const size_t columns = t.columns.size();
+    t.rows = std::min(rows, 10000);
+    t.cells.resize(size_t(t.rows) * columns);
+    t.visible = std::min(t.visibleWanted, t.rows);
+    t.first = std::clamp(t.first, 0, t.rows - t.visible);
+    reshapeTable(*c);
+    return 1;
+}
+
+int Set_Table_Column_Geometry_PS(int handle, int column, int gap, int pixels)
+{
+    Control *c = tableControl(handle);
+    if (!c || column < 0 || column >= int(c->table->columns.size()))
+        return 0;
+    ps::TableData::Column &col = c->table->columns[size_t(column)];
+    col.gap = std::clamp(gap, 0, 1000);
+    if (pixels > 0)
+        col.pixels = std::min(pixels, 2000);
+    reshapeTable(*c);
     return 1;
 }
 

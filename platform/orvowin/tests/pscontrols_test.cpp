@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -196,6 +197,55 @@ TEST_F(ControlsTest, TableEditsItsCellsInPlace)
     EXPECT_TRUE(Table_Cell_Rect_of_PS(table, 3, 0, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(Clear_Table_of_PS(table), 1);
     EXPECT_STREQ(Get_Table_Cell_of_PS(table, 0, 2), "");
+
+    // Lines of 14 pixels: the cells and the control follow; a click on the second line edits it.
+    ASSERT_EQ(Set_Table_Row_Height_PS(table, 14), 1);
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, 1, 0, &x1, &y1, &x2, &y2));
+    EXPECT_EQ(y2 - y1 + 1, 14);
+    click((x1 + x2) / 2, (y1 + y2) / 2);
+    type("7");
+    KVTPostKey(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 1, 0), "7");
+    // A column's own text colour, whatever its activity; then back to the colour by activity.
+    int r = 0, g = 0, b = 0;
+    EXPECT_EQ(Table_Column_Text_Color_PS(table, 1, &r, &g, &b), 0);
+    ASSERT_EQ(Set_Table_Column_Text_Color_PS(table, 1, Nearest_RGB_Color(10, 20, 30)), 1);
+    ASSERT_EQ(Table_Column_Text_Color_PS(table, 1, &r, &g, &b), 1);
+    EXPECT_EQ(QColor(r, g, b), QColor(10, 20, 30));
+    Set_Table_Column_Text_Color_PS(table, 1, PS_TABLE_TEXT_BY_ACTIVITY);
+    EXPECT_EQ(Table_Column_Text_Color_PS(table, 1, &r, &g, &b), 0);
+    EXPECT_EQ(Set_Table_Column_Text_Color_PS(table, 3, 0), 0);
+    EXPECT_EQ(Set_Table_Row_Height_PS(table + 1000, 14), 0);
+    // A gap of 10 pixels and a width of 40 for the second column: the third moves right.
+    int a1, b1, a2, b2, c1, d1, c2, d2;
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, 1, 0, &a1, &b1, &a2, &b2));
+    ASSERT_EQ(Set_Table_Column_Geometry_PS(table, 1, 10, 40), 1);
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, 1, 1, &x1, &y1, &x2, &y2));
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, 1, 2, &c1, &d1, &c2, &d2));
+    EXPECT_EQ(x1, a2 + 1 + 10);
+    EXPECT_EQ(x2 - x1 + 1, 40);
+    EXPECT_EQ(c1, x2 + 1);
+    // a click into the gap edits nothing; one into the moved column edits it
+    click(x1 - 5, (y1 + y2) / 2);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 27);
+    click((x1 + x2) / 2, (y1 + y2) / 2);
+    type("2");
+    KVTPostKey(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 1, 1), "2.000");
+    // Eight lines: the cells kept, three lines still shown; two lines: two shown.
+    ASSERT_EQ(Set_Table_Rows_PS(table, 8), 1);
+    EXPECT_EQ(Count_Table_Rows_of_PS(table), 8);
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 1, 1), "2.000");
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 7, 1), "");
+    EXPECT_TRUE(Table_Cell_Rect_of_PS(table, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(Table_Cell_Rect_of_PS(table, 3, 0, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_EQ(Set_Table_Rows_PS(table, 2), 1);
+    EXPECT_STREQ(Get_Table_Cell_of_PS(table, 1, 1), "2.000");
+    EXPECT_EQ(Get_Table_Cell_of_PS(table, 2, 1), nullptr);
+    EXPECT_EQ(Set_Table_Rows_PS(table, 0), 0);
 }
 
 TEST_F(ControlsTest, StringListFollowsFillAndTruncate)
@@ -262,6 +312,20 @@ TEST_F(ControlsTest, ActivityGreysHidesAndShows)
     }
     EXPECT_EQ(Change_Activity_PS(-1, 1), 0); // negative and unknown handles are refused
     EXPECT_EQ(Change_Activity_PS(987654, 1), 0);
+    // The texts of radio and check buttons made hidden follow them as well.
+    static int choice = 1, on = 0;
+    const int radio = Add_Alternativ_Button_to_PS(150, 200, 0, 8, 1, 1, 0, 0, &choice);
+    const int box = Add_Logical_Button_to_PS(150, 230, 0, 9, &on, 0, 0, 0);
+    for (int button : {radio, box}) {
+        QWidget *text = Prop_Sheet_Control_Widget(
+            Add_Aligned_Connected_Text_to_Button_of_PS(button, "Text", 4096, BLACK_CI));
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->isVisible());
+        Change_Activity_PS(button, 1);
+        EXPECT_TRUE(text->isVisible());
+        Change_Activity_PS(button, 0);
+        EXPECT_FALSE(text->isVisible());
+    }
 }
 
 TEST_F(ControlsTest, HiddenRegisterMemberTakesNoClick)
