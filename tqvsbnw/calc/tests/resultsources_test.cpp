@@ -1,0 +1,399 @@
+// The result data sources of the design-check run over a hand-built net: the point files of the
+// kinds byte by byte, the value rows (by meaning, per calculation mode, with their divisors), the
+// binding of beam detail points, and the joint values across the joint.
+#include "tqvsbnw/calc/resultsources.h"
+
+#include "fe/idgroup.h"
+#include "fe/kolpnet.h"
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "orvoextr/appstore.h"
+#include "orvoextr/nwfiles.h"
+#include "testdata/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Node n's wall value k for load case l and its plate value k: distinct numbers.
+double wallOf(int n, int l, int k) { return 100.0 * n + 10.0 * l + k + 1.0; }
+double plateOf(int n, int l, int k) { return -(100.0 * n + 10.0 * l + k) - 0.5; }
+
+// Field f (1 wall 1, 2 wall 2, 3 wall 3, 4 plate 1, 5 plate 2, 6 plate 3) of a result record for
+// load case l at node position p.
+double fieldOf(int f, int l, int p) { return 1000.0 * f + 10.0 * l + p; }
+
+QList<QVector<double>> perLoadCase(int f, int nodes)
+{
+    QList<QVector<double>> out;
+    for (int l = 0; l < 2; ++l) {
+        QVector<double> v;
+        for (int p = 0; p < nodes; ++p)
+            v << fieldOf(f, l, p);
+        out << v;
+    }
+    return out;
+}
+
+// The little-endian words of a file: int32 and float32 as the writer put them.
+class Words {
+public:
+    Words &i(int32_t v) { return put(&v); }
+    Words &f(float v) { return put(&v); }
+    std::string bytes;
+
+private:
+    template <class T> Words &put(const T *v)
+    {
+        bytes.append(reinterpret_cast<const char *>(v), 4);
+        return *this;
+    }
+};
+
+// The net (mm): node 1 (0, 0), 2 (500, 0) halfway along its line, 3 (1000, 0), 4 (0, 800), and
+// node 5, the twin of node 2 split along a joint.
+class ResultSources : public ::testing::Test {
+protected:
+    MEBA95_DATA &d = meba95_data;
+
+    void SetUp() override
+    {
+        KVTSetComponentPath((dir.path() + "/").c_str());
+        calc_mode = CALC_FALTWERK;
+        const double xy[5][2] = {{0, 0}, {500, 0}, {1000, 0}, {0, 800}, {500, 0}};
+        for (int n = 1; n <= 5; ++n) {
+            FeNetNode node;
+            node.number = n;
+            node.x = xy[n - 1][0];
+            node.y = xy[n - 1][1];
+            node.lineParameter = n == 2 ? 0.5 : 0.0;
+            if (n == 5) {
+                node.ownerKind = 4;
+                node.ownerNumber = 2;
+            }
+            for (int l = 0; l < 2; ++l) {
+                QVector<double> w, p;
+                for (int k = 0; k < 7; ++k)
+                    w << wallOf(n, l, k);
+                for (int k = 0; k < 8; ++k)
+                    p << plateOf(n, l, k);
+                node.inPlaneResults << w;
+                node.plateResults << p;
+            }
+            d.kolp.netNodes << node;
+        }
+        // One model line from (0, 0) to (1000, 0) for the beam and the joint.
+        d.feModel.clear();
+        d.feModel.points = {{0, 0}, {1000, 0}, {0, 800}};
+        d.feModel.lines << new IdGroup(0, 1, 0, 0.0) << new IdGroup(0, 2, 1, 0.0);
+    }
+    void TearDown() override
+    {
+        qDeleteAll(d.beams);
+        d.beams.clear();
+        qDeleteAll(d.joints);
+        d.joints.clear();
+        qDeleteAll(d.detailPoints);
+        d.detailPoints.clear();
+        d.kolp.clearResults();
+        d.kolp.netNodes.clear();
+        d.feModel.clear();
+        calc_mode = CALC_SCHEIBE;
+        KVTSetComponentPath("");
+    }
+    std::string pointFile(void (*source)(APP_Point_Rows *), int kind)
+    {
+        APP_Point_Rows rows;
+        source(&rows);
+        const std::string name = "sys" + std::to_string(kind) + ".xtr";
+        EXPECT_EQ(Write_Point_System_File(name.c_str(), rows), 1);
+        std::ifstream in(dir.path() + "/" + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    FeBeamResult beamRecord(int line, QList<int> nodes)
+    {
+        FeBeamResult r;
+        r.lineNumber = line;
+        r.nodeNumbers = nodes;
+        r.inPlane1 = perLoadCase(1, nodes.size());
+        r.inPlane2 = perLoadCase(2, nodes.size());
+        r.inPlane3 = perLoadCase(3, nodes.size());
+        r.plate1 = perLoadCase(4, nodes.size());
+        r.plate2 = perLoadCase(5, nodes.size());
+        r.plate3 = perLoadCase(6, nodes.size());
+        return r;
+    }
+    FeSpringResult springRecord(int line, QList<int> nodes, bool valid)
+    {
+        FeSpringResult r;
+        r.lineNumber = line;
+        r.nodeNumbers = nodes;
+        r.valid = valid;
+        r.inPlane1 = perLoadCase(1, nodes.size());
+        r.inPlane2 = perLoadCase(2, nodes.size());
+        r.inPlane3 = perLoadCase(3, nodes.size());
+        r.plate1 = perLoadCase(4, nodes.size());
+        r.plate2 = perLoadCase(5, nodes.size());
+        r.plate3 = perLoadCase(6, nodes.size());
+        return r;
+    }
+    // The expected 12-component row of a node with a record's fields at position p.
+    static std::vector<double> row12(int node, int l, int p)
+    {
+        return {wallOf(node, l, 0), wallOf(node, l, 1), plateOf(node, l, 0), plateOf(node, l, 1),
+                plateOf(node, l, 2), wallOf(node, l, 3), fieldOf(1, l, p) / 1e3,
+                fieldOf(2, l, p) / 1e3, fieldOf(4, l, p) / 1e3, fieldOf(5, l, p) / 1e6,
+                fieldOf(6, l, p) / 1e6, fieldOf(3, l, p) / 1e6};
+    }
+    static void expectRow(const double *got, const std::vector<double> &want, const char *what)
+    {
+        for (size_t c = 0; c < want.size(); ++c)
+            EXPECT_DOUBLE_EQ(got[c], want[c]) << what << " component " << c;
+    }
+
+    TempDir dir{"kolps-sources"};
+};
+
+}  // namespace
+
+TEST_F(ResultSources, AreaPointFile)
+{
+    d.detailPoints << new DetailPunkt(nullptr, "P1", 1, 1, 500, 10, 0) << new DetailPunkt(nullptr, "P2", 1, 1, 9e9, 0, 0);
+    d.detailPoints[0]->linkId = 1;
+    d.detailPoints[1]->linkId = -1;
+    Words w;
+    w.i(1).i(5).i(0).i(0);
+    const double xy[5][2] = {{0, 0}, {500, 0}, {1000, 0}, {0, 800}, {500, 0}};
+    for (const auto &p : xy)
+        w.i(1).f(float(p[0] * 0.001)).f(float(p[1] * 0.001));
+    w.i(2).i(1).i(1).i(-1).i(2);
+    EXPECT_EQ(pointFile(areaPointSource, 1), w.bytes);
+    // Out of the net: key 0 and zeros.
+    int key = 7;
+    double v[2] = {3, 3};
+    netNodeCoordinates(9, &key, v, nullptr);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(v[0], 0.0);
+}
+
+TEST_F(ResultSources, SupportAndSpringPointFiles)
+{
+    FeLineResult line;
+    line.lineNumber = 5;
+    line.nodeNumbers = {1, 2, 3};
+    d.kolp.lineResultList << line;
+    FePointResult point;
+    point.nodeNumber = 4;
+    d.kolp.pointResultList << point;
+    d.kolp.springResultList << springRecord(1, {1, 2}, true) << springRecord(2, {3, 4}, false);
+
+    // Kind 3: station in mm (0, L t, L), then 1 ... 6.
+    Words w3;
+    w3.i(1).i(3).i(0).i(0);
+    for (double s : {0.0, 500.0, 1000.0}) {
+        w3.i(5).f(float(s));
+        for (int c = 1; c <= 6; ++c)
+            w3.f(float(c));
+    }
+    w3.i(0);
+    EXPECT_EQ(pointFile(lineSupportPointSource, 3), w3.bytes);
+    // Kind 4: the net node as key, nine zeros.
+    Words w4;
+    w4.i(1).i(1).i(0).i(0).i(4);
+    for (int c = 0; c < 9; ++c)
+        w4.f(0.0f);
+    w4.i(0);
+    EXPECT_EQ(pointFile(pointSupportPointSource, 4), w4.bytes);
+    // Kind 6: every spring record, the inactive one too (L of line 2 is |node 3 - node 4|).
+    Words w6;
+    w6.i(2).i(4).i(0).i(0);
+    const double l2 = std::hypot(1000.0, 800.0);
+    const std::pair<int, double> stations[] = {{1, 0}, {1, 500}, {2, 0}, {2, l2}};
+    for (const auto &s : stations) {
+        w6.i(s.first).f(float(s.second));
+        for (int c = 1; c <= 6; ++c)
+            w6.f(float(c));
+    }
+    w6.i(0);
+    EXPECT_EQ(pointFile(springLinePointSource, 6), w6.bytes);
+}
+
+TEST_F(ResultSources, ValueRowsByMeaningAndMode)
+{
+    // Kind 1: moments / 1000, the rest as stored; wall values 2 and 7 are not handed on.
+    const double *a = areaPointValues(1, 2);  // load case 1, node 3
+    const std::vector<double> area = {wallOf(3, 1, 0), wallOf(3, 1, 1), plateOf(3, 1, 0),
+                                      plateOf(3, 1, 1), plateOf(3, 1, 2), wallOf(3, 1, 3),
+                                      wallOf(3, 1, 4), wallOf(3, 1, 5), wallOf(3, 1, 6),
+                                      plateOf(3, 1, 3) / 1e3, plateOf(3, 1, 4) / 1e3,
+                                      plateOf(3, 1, 5) / 1e3, plateOf(3, 1, 6), plateOf(3, 1, 7),
+                                      0, 0, 0, 0};
+    expectRow(a, area, "area");
+
+    // Beam, line support, spring and point records: forces / 1000, moments / 1e6, each field by
+    // meaning (a positional read of the six arrays gives other numbers).
+    d.kolp.beamResultList << beamRecord(7, {1, 2, 3});
+    FeLineResult line;
+    line.lineNumber = 5;
+    line.nodeNumbers = {4, 1};
+    line.inPlane1 = perLoadCase(1, 2);
+    line.inPlane2 = perLoadCase(2, 2);
+    line.inPlane3 = perLoadCase(3, 2);
+    line.plate1 = perLoadCase(4, 2);
+    line.plate2 = perLoadCase(5, 2);
+    line.plate3 = perLoadCase(6, 2);
+    d.kolp.lineResultList << line;
+    d.kolp.springResultList << springRecord(1, {1, 2}, true);
+    FePointResult point;
+    point.nodeNumber = 4;
+    point.inPlane1 = {fieldOf(1, 0, 0), fieldOf(1, 1, 0)};
+    point.inPlane2 = {fieldOf(2, 0, 0), fieldOf(2, 1, 0)};
+    point.inPlane3 = {fieldOf(3, 0, 0), fieldOf(3, 1, 0)};
+    point.plate1 = {fieldOf(4, 0, 0), fieldOf(4, 1, 0)};
+    point.plate2 = {fieldOf(5, 0, 0), fieldOf(5, 1, 0)};
+    point.plate3 = {fieldOf(6, 0, 0), fieldOf(6, 1, 0)};
+    d.kolp.pointResultList << point;
+    expectRow(memberPointValues(1, 1), row12(2, 1, 1), "beam");
+    expectRow(lineSupportPointValues(0, 0), row12(4, 0, 0), "line");
+    expectRow(springLinePointValues(1, 1), row12(2, 1, 1), "spring");
+    expectRow(pointSupportPointValues(1, 0), row12(4, 1, 0), "point");
+    // A point beyond the records: zeros.
+    expectRow(memberPointValues(0, 3), std::vector<double>(12, 0.0), "beyond");
+
+    // Scheibe keeps only the wall components, Platte only the plate components.
+    const int wall12[6] = {0, 1, 5, 6, 7, 11}, plate12[6] = {2, 3, 4, 8, 9, 10};
+    const int wall18[6] = {0, 1, 5, 6, 7, 8}, plate18[8] = {2, 3, 4, 9, 10, 11, 12, 13};
+    calc_mode = CALC_SCHEIBE;
+    const double *m = memberPointValues(1, 1);
+    for (int c : plate12)
+        EXPECT_EQ(m[c], 0.0) << c;
+    for (int c : wall12)
+        EXPECT_NE(m[c], 0.0) << c;
+    a = areaPointValues(0, 0);
+    for (int c : plate18)
+        EXPECT_EQ(a[c], 0.0) << c;
+    for (int c : wall18)
+        EXPECT_NE(a[c], 0.0) << c;
+    calc_mode = CALC_PLATTE;
+    m = springLinePointValues(0, 0);
+    for (int c : wall12)
+        EXPECT_EQ(m[c], 0.0) << c;
+    for (int c : plate12)
+        EXPECT_NE(m[c], 0.0) << c;
+    a = areaPointValues(0, 0);
+    for (int c : wall18)
+        EXPECT_EQ(a[c], 0.0) << c;
+}
+
+TEST_F(ResultSources, BeamPointsAndTheBindingOfTheirDetailPoints)
+{
+    // A foreign record of two nodes first, then the beam's record over nodes 1, 2, 3 (0, 500,
+    // 1000 mm): its points are 2, 3 and 4.
+    d.kolp.beamResultList << beamRecord(9, {4, 1}) << beamRecord(1, {1, 2, 3});
+    auto *beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    beam->materialType = 12;  // steel
+    d.beams << beam;
+    beam->detailPoints << new DetailPunkt(nullptr, "D1", 2, 1, 250, 0, 250)   // mid-segment
+                       << new DetailPunkt(nullptr, "D2", 2, 1, 0, 0, 0)       // beam start
+                       << new DetailPunkt(nullptr, "D3", 2, 1, 0, 0, 1200);   // beyond the beam
+    beam->detailPoints[2]->linkId = 77;
+
+    Words w;
+    w.i(2).i(5).i(0).i(0);
+    const std::pair<int, double> points[] = {{9, 0}, {9, std::hypot(0.0, 800.0) * 0.001},
+                                             {1, 0}, {1, 0.5}, {1, 1.0}};
+    for (const auto &p : points)
+        w.i(p.first).f(float(p.second));
+    w.i(3).i(3).i(1).i(2).i(2).i(-1).i(0);
+    EXPECT_EQ(pointFile(memberPointSource, 2), w.bytes);
+    EXPECT_EQ(beam->detailPoints[0]->linkId, 3);
+    EXPECT_EQ(beam->detailPoints[1]->linkId, 2);
+    EXPECT_EQ(beam->detailPoints[2]->linkId, 77);
+    for (DetailPunkt *p : beam->detailPoints)
+        delete p;
+    beam->detailPoints.clear();
+
+    // The record, the position and the beam's material class behind a point.
+    int record = -1, pos = -1, cls = -1, node = 0;
+    memberResultPointLocation(3, &record, &pos, &node);
+    EXPECT_EQ(record, 1);
+    EXPECT_EQ(pos, 1);
+    EXPECT_EQ(node, 2);
+    EXPECT_EQ(beamPointLocation(3, &record, &pos, &cls), 1);
+    EXPECT_EQ(cls, 2);
+    EXPECT_EQ(beamPointLocation(0, nullptr, nullptr, &cls), 1);
+    EXPECT_EQ(cls, 0);  // line 9 belongs to no beam
+    EXPECT_EQ(beamPointLocation(5, &record, &pos, &cls), 0);
+    memberResultPointLocation(5, &record, &pos, nullptr);
+    EXPECT_EQ(record, -1);
+    EXPECT_EQ(pos, 0);
+}
+
+TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
+{
+    // The joint along (0, 0) - (1000, 0) on model line 0; its spring record over nodes 1, 2, 3
+    // carries result points at 0.25 and 0.75. Node 2 has its twin 5; nodes 1 and 3 have none.
+    auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, d.feModel.lines[0]);
+    d.joints << joint;
+    FeSpringResult r = springRecord(1, {1, 2, 3}, true);
+    r.jointIndex = 0;
+    r.positions = {0.25, 0.75};
+    r.ownIndex = 0;
+    d.kolp.springResultList << r << springRecord(2, {3, 4}, false);
+    EXPECT_EQ(splitTwinNode(2), 5);
+    EXPECT_EQ(splitTwinNode(1), -1);
+
+    APP_Point_Rows rows;
+    jointPointSource(&rows);
+    EXPECT_EQ(rows.points, 2);
+    EXPECT_EQ(rows.memberTableSize, 2);
+    int key = 0;
+    double v[7];
+    jointPointPosition(1, &key, v, nullptr);
+    EXPECT_EQ(key, 1);
+    EXPECT_DOUBLE_EQ(v[0], 750.0);
+    EXPECT_EQ(v[6], 6.0);
+
+    // Point 0 at t = 0.25 between node 1 (d 0) and node 2 (d 0.5): the mean of both ends, node
+    // 2's motion taken relative to its twin (whose values differ by 300 from node 2's).
+    const JointPointLocation p = jointResultPointLocation(0);
+    EXPECT_TRUE(p.found);
+    EXPECT_EQ(p.k, 1);
+    EXPECT_DOUBLE_EQ(p.d1, 0.0);
+    EXPECT_DOUBLE_EQ(p.d2, 0.5);
+    const double *row = jointPointValues(1, 0);
+    EXPECT_DOUBLE_EQ(row[0], (wallOf(1, 1, 0) + (wallOf(2, 1, 0) - wallOf(5, 1, 0))) / 2);
+    EXPECT_DOUBLE_EQ(row[1], (wallOf(1, 1, 1) - 300.0) / 2);
+    EXPECT_DOUBLE_EQ(row[2], (plateOf(1, 1, 0) + 300.0) / 2);
+    EXPECT_DOUBLE_EQ(row[5], (wallOf(1, 1, 3) - 300.0) / 2);
+    EXPECT_DOUBLE_EQ(row[6], (fieldOf(1, 1, 0) + fieldOf(1, 1, 1)) / 2 / 1e3);
+    EXPECT_DOUBLE_EQ(row[9], (fieldOf(5, 1, 0) + fieldOf(5, 1, 1)) / 2 / 1e6);
+    EXPECT_DOUBLE_EQ(row[10], (fieldOf(6, 1, 0) + fieldOf(6, 1, 1)) / 2 / 1e6);
+    // Point 1 at t = 0.75 between node 2 (0.5) and node 3 (1.0): 1/2 of each.
+    row = jointPointValues(0, 1);
+    EXPECT_DOUBLE_EQ(row[6], (fieldOf(1, 0, 1) + fieldOf(1, 0, 2)) / 2 / 1e3);
+    int rec = -1, j = -1;
+    EXPECT_EQ(jointPointLocation(1, &rec, &j), 1);
+    EXPECT_EQ(rec, 0);
+    EXPECT_EQ(j, 0);
+
+    // A segment of zero length takes its start node: nodes 2 and 5 both lie at 0.5.
+    d.kolp.springResultList[0].nodeNumbers = {2, 5};
+    d.kolp.springResultList[0].positions = {0.5, 0.5};
+    row = jointPointValues(0, 0);
+    EXPECT_DOUBLE_EQ(row[0], wallOf(2, 0, 0) - wallOf(5, 0, 0));
+    EXPECT_DOUBLE_EQ(row[6], fieldOf(1, 0, 0) / 1e3);
+}
