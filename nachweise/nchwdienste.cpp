@@ -1,6 +1,7 @@
 // Installs the check editor's services into the actions editor's table; see nchwdienste.h.
 #include "nachweise/nchwdienste.h"
 
+#include "nachweise/nchweinst.h"
 #include "nachweise/nchwhooks.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
@@ -31,4 +32,6 @@ void Install_Einw_Nchw_Services(void)
     s.Add_Nchw_Imperfektion = Add_Nchw_Imperfektion;
     s.Link_Nchw_Tabellen = linkTables;
     s.Get_Nachweis_Snow = Get_Nachweis_Snow;
+    s.Count_Nchw_Nachweise = Count_Nchw_Nachweise;
+    s.On_Einwirk_Block_Missing = On_Einwirk_Block_Missing;
 }

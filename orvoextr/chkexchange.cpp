@@ -4,15 +4,6 @@
 #include "orvoextr/einwstate.h"
 #include "orvoextr/einwtree.h"
 
-int Write_Einwirkungen_Block(FILE *)
-{
-    return 0;
-}
-
-void readActionsBlock(FILE *)
-{
-}
-
 namespace {
 
 // Position of the action in the action list from 0, -1 for none.

@@ -2,21 +2,19 @@
 // steps that fill the editor trees from them: the load structure as "EINWIRK-2003", the checks as
 // "NACHWEISE-2003", and the tables the check editor builds from the actions tree.
 //
-// The exchange blocks are not part of this system yet: their functions answer failure (0 or null)
-// and the two editor readers, which return nothing, do nothing. Whoever passes the model through
-// the editors (the generation of rule groups) ends at its first step then. Build_Nchw_Tabellen
-// fills the check editor's tables from the actions editor's lists.
+// The load structure's block lives in einwblock.h. The checks' block is not part of this system
+// yet: its functions answer failure (0 or null) and its editor reader, which returns nothing,
+// does nothing. Build_Nchw_Tabellen fills the check editor's tables from the actions editor's
+// lists.
 #pragma once
+
+#include "orvoextr/einwblock.h"
 
 #include <cstdio>
 
 struct NachweisGruppe;
 struct EinwirkungsGruppe;
 
-// Writes "EINWIRK-2003" from Global_EinwirkungsGruppe; 1 when the file shows no error.
-int Write_Einwirkungen_Block(FILE *file);
-// Editor side: refills the actions editor's node lists from the block.
-void readActionsBlock(FILE *file);
 // Builds the check editor's tables of the load structure from the actions tree (through the
 // check module's services of einwtree.h): kinds 6 and 7 become 99 and 100, categories count
 // from 0, folders are numbered 1, 2, ... in list order (their row), a load case in a folder

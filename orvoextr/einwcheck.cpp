@@ -478,11 +478,7 @@ int Renumber_Einw_Objects(void)
   EinwTreeEinwirkung *e = s.pageEinwirkung;
   EinwTreeLastfall *l = s.pageLastfall;
   EinwTreeImperfektion *m = s.pageImperfektion;
-  if (s.tree) {
-    Clear_Einw_Tree();
-    Build_Einw_Tree(0);
-    redrawTreeView(s.tree);
-  }
+  Refresh_Einw_Tree();
   if (e)
     Show_Einw_Page(EINW_PAGE_EINWIRKUNG, e);
   if (l)

@@ -186,9 +186,7 @@ void refreshTree(T *node)
   EinwEditorState &s = Einw_Editor();
   if (!s.tree)
     return;
-  Clear_Einw_Tree();
-  Build_Einw_Tree(0);
-  redrawTreeView(s.tree);
+  Refresh_Einw_Tree();
   if (node && node->element)
     showTreeViewElement(s.tree, node->element, 1);
 }

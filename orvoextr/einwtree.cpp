@@ -81,6 +81,28 @@ void freeLastfall(EinwTreeLastfall *l)
   KVTFree(__FILE__, __LINE__, "null", l);
 }
 
+void freeEinwirkung(EinwTreeEinwirkung *e)
+{
+  EinwEditorState &s = Einw_Editor();
+  unlink(s.einwirkungen, e);
+  if (s.pageEinwirkung == e)
+    s.pageEinwirkung = nullptr;
+  KVTFree(__FILE__, __LINE__, "null", e->notes);
+  KVTFree(__FILE__, __LINE__, "null", e);
+}
+
+void freeImperfektion(EinwTreeImperfektion *m)
+{
+  EinwEditorState &s = Einw_Editor();
+  unlink(s.imperfektionen, m);
+  if (s.pageImperfektion == m)
+    s.pageImperfektion = nullptr;
+  KVTFree(__FILE__, __LINE__, "null", m->notes);
+  Einw_Nchw_Services.Free_Imperfektion_NchwData(m->nchwData);
+  KVTFree(__FILE__, __LINE__, "null", m->rows);
+  KVTFree(__FILE__, __LINE__, "null", m);
+}
+
 void freeGruppe(EinwTreeLastfallGruppe *g)
 {
   EinwEditorState &s = Einw_Editor();
@@ -95,7 +117,7 @@ void freeGruppe(EinwTreeLastfallGruppe *g)
 
 EinwNchwServices Einw_Nchw_Services = {noDatum, noDatum, freeDatum, freeDatum, nullptr, nullptr,
                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, nullptr};
+                                       nullptr, nullptr, nullptr, nullptr};
 
 EinwEditorState::EinwEditorState()
 {
@@ -171,18 +193,10 @@ void Free_Einw_Tree(void)
     freeLastfall(s.lastfaelle.first);
   while (s.gruppen.first)
     freeGruppe(s.gruppen.first);
-  while (EinwTreeEinwirkung *e = s.einwirkungen.first) {
-    unlink(s.einwirkungen, e);
-    KVTFree(__FILE__, __LINE__, "null", e->notes);
-    KVTFree(__FILE__, __LINE__, "null", e);
-  }
-  while (EinwTreeImperfektion *m = s.imperfektionen.first) {
-    unlink(s.imperfektionen, m);
-    KVTFree(__FILE__, __LINE__, "null", m->notes);
-    Einw_Nchw_Services.Free_Imperfektion_NchwData(m->nchwData);
-    KVTFree(__FILE__, __LINE__, "null", m->rows);
-    KVTFree(__FILE__, __LINE__, "null", m);
-  }
+  while (s.einwirkungen.first)
+    freeEinwirkung(s.einwirkungen.first);
+  while (s.imperfektionen.first)
+    freeImperfektion(s.imperfektionen.first);
   s.einwirkungen = {};
   s.gruppen = {};
   s.lastfaelle = {};
@@ -221,6 +235,26 @@ void Delete_EinwTree_Lastfall(EinwTreeLastfall *lastfall)
 {
   if (lastfall)
     freeLastfall(lastfall);
+}
+
+void Delete_EinwTree_LastfallGruppe(EinwTreeLastfallGruppe *folder)
+{
+  if (!folder)
+    return;
+  Delete_LastfallGruppe_Content(folder);
+  freeGruppe(folder);
+}
+
+void Delete_EinwTree_Einwirkung(EinwTreeEinwirkung *einwirkung)
+{
+  if (einwirkung)
+    freeEinwirkung(einwirkung);
+}
+
+void Delete_EinwTree_Imperfektion(EinwTreeImperfektion *imperfektion)
+{
+  if (imperfektion)
+    freeImperfektion(imperfektion);
 }
 
 void Propagate_LastfallGruppe_Einwirkung(EinwTreeLastfallGruppe *folder)

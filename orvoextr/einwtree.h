@@ -187,10 +187,14 @@ struct EinwNchwServices {
   int (*Link_Nchw_Tabellen)(void);   // 1 when the tables are linked
   // the snow switch of the general check settings (1: site above NN + 1000 m)
   int (*Get_Nachweis_Snow)(void);
+  // the number of checks the check editor holds (the actions dialog's hint), and the reaction to
+  // an exchange file without actions block
+  int (*Count_Nchw_Nachweise)(void);
+  void (*On_Einwirk_Block_Missing)(void);
 };
 // Defaults: the creators give NULL, the destructors free a non-NULL datum; the table slots are
 // empty (NULL), which the editor takes as "no check editor": Build_Nchw_Tabellen answers 0 and
-// the snow switch reads 0.
+// the snow switch reads 0, the editor holds no check and a missing block calls nothing.
 extern EinwNchwServices Einw_Nchw_Services;
 
 // ---- nodes -------------------------------------------------------------------------------------
@@ -208,6 +212,13 @@ void Free_Einw_Tree(void);
 void Delete_LastfallGruppe_Content(EinwTreeLastfallGruppe *folder);
 // Unlinks and frees one load case with its notes and check data (the shown page forgets it).
 void Delete_EinwTree_Lastfall(EinwTreeLastfall *lastfall);
+// Unlinks and frees one folder with its sub-folders and every load case in them
+// (Delete_LastfallGruppe_Content) and its notes.
+void Delete_EinwTree_LastfallGruppe(EinwTreeLastfallGruppe *folder);
+// Unlinks and frees one action node with its notes (its load cases and folders are the caller's).
+void Delete_EinwTree_Einwirkung(EinwTreeEinwirkung *einwirkung);
+// Unlinks and frees one imperfection with its rows, check data and notes.
+void Delete_EinwTree_Imperfektion(EinwTreeImperfektion *imperfektion);
 // Gives every sub-folder and load case below the folder the folder's action.
 void Propagate_LastfallGruppe_Einwirkung(EinwTreeLastfallGruppe *folder);
 // Numbers the load cases of the folder subtree in tree order (sub-folders first) from *counter.
@@ -217,6 +228,8 @@ void Number_LastfallGruppe_Lastfaelle(EinwTreeLastfallGruppe *folder, int *count
 // Builds the tree from the lists: 1 makes a new tree view, 0 adds to the existing (emptied) one.
 void Build_Einw_Tree(int recreate);
 void Clear_Einw_Tree(void);
+// Empties the tree window and builds it anew from the lists (nothing without a tree window).
+void Refresh_Einw_Tree(void);
 void Remove_Einw_Tree_Elements(int redraw);
 int Einw_Tree_Event(TREEVIEW *tree, TREEVIEW_ELEMENT element, int events, int extra);
 // The palette pictures of the tree (registered by Build_Einw_Tree).

@@ -361,6 +361,16 @@ void Remove_Einw_Tree_Elements(int redraw)
 
 void Clear_Einw_Tree(void) { Remove_Einw_Tree_Elements(1); }
 
+void Refresh_Einw_Tree(void)
+{
+  EinwEditorState &s = Einw_Editor();
+  if (!s.tree)
+    return;
+  Clear_Einw_Tree();
+  Build_Einw_Tree(0);
+  redrawTreeView(s.tree);
+}
+
 int Einw_Tree_Event(TREEVIEW *tree, TREEVIEW_ELEMENT element, int events, int extra)
 {
   if (!tree || !element || !*element)

@@ -10,8 +10,12 @@
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
 #include "platform/orvowin/script.h"
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/stringlist.h"
 
 #include <QCoreApplication>
+#include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,30 @@ inline EinwTreeLastfall *newCase(int nummer, const char *name, EinwTreeEinwirkun
   l->einwirkung = e;
   l->gruppe = g;
   return l;
+}
+
+// Collects the texts of the next message boxes (answering each with the answer).
+struct Messages {
+  std::vector<QString> texts, titles;
+  void expect(int n, int answer = 1)
+  {
+    for (int i = 0; i < n; ++i)
+      kvt::scriptAction([this, answer](QWidget *box) {
+        texts.push_back(kvt::messageText(box));
+        titles.push_back(box->windowTitle());
+        return answer;
+      });
+  }
+};
+
+// The lines of a string-list control.
+inline std::vector<std::string> listTexts(int handle)
+{
+  std::vector<std::string> v;
+  PS_STRINGLIST *l = Stringlist_of_PS(handle);
+  for (int i = 0; i < Count_Stringlist_of_PS(l); ++i)
+    v.push_back(Stringlist_Text_of_PS(l, i));
+  return v;
 }
 
 // Runs a sheet with one script step per idle wait; after the last step Esc ends any wait.

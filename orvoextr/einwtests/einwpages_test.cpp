@@ -18,29 +18,6 @@
 
 namespace {
 
-// Collects the texts of the next message boxes (answering each with 1).
-struct Messages {
-  std::vector<QString> texts, titles;
-  void expect(int n)
-  {
-    for (int i = 0; i < n; ++i)
-      kvt::scriptAction([this](QWidget *box) {
-        texts.push_back(kvt::messageText(box));
-        titles.push_back(box->windowTitle());
-        return 1;
-      });
-  }
-};
-
-std::vector<std::string> listTexts(int handle)
-{
-  std::vector<std::string> v;
-  PS_STRINGLIST *l = Stringlist_of_PS(handle);
-  for (int i = 0; i < Count_Stringlist_of_PS(l); ++i)
-    v.push_back(Stringlist_Text_of_PS(l, i));
-  return v;
-}
-
 class PagesTest : public EinwTest
 {
 protected:

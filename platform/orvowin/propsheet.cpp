@@ -493,6 +493,9 @@ void Set_Windows_OK_Button(int code) { setCode(&Sheet::okCode, code); }
 void Set_KeyboardBreakEvent_to_PS(int code) { setCode(&Sheet::escCode, code); }
 void Set_ShortKeyOK_Returnvalue(int code) { setCode(&Sheet::okCode, code); }
 void Set_MoveButton_ReturnCode(int code) { setCode(&Sheet::moveCode, code); }
+void Set_KeyboardEvent_to_PS(int code) { setCode(&Sheet::keyCode, code); }
+
+int LAST_SHEET_KEY = 0;
 void Set_ClickOutsideEvent_to_PS(int code) { setCode(&Sheet::outsideCode, code); }
 
 void Set_CallSometimesFunc_to_PS(void (*callback)(void)) { g_sometimes = callback; }
@@ -687,6 +690,9 @@ int Edit_Prop_Sheet(void)
                 const int code = ps::pressFocused(*s);
                 if (code != -1)
                     return code;
+            } else if (s->keyCode) {
+                LAST_SHEET_KEY = key;
+                return *s->keyCode;
             }
             break;
         }

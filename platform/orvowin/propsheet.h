@@ -62,6 +62,10 @@ void Set_KeyboardBreakEvent_to_PS(int code); // the Esc key
 void Set_ShortKeyOK_Returnvalue(int code);   // the Enter key (the same as Set_Windows_OK_Button)
 void Set_MoveButton_ReturnCode(int code);    // returned after the user moved the sheet
 void Set_ClickOutsideEvent_to_PS(int code);  // a click outside the sheet
+// Any other key (not Esc, Enter, Tab or space) returns the code; the key is then in LAST_SHEET_KEY
+// (codes of pxinput.h: Delete 339, cursor up 328, down 336).
+void Set_KeyboardEvent_to_PS(int code);
+extern int LAST_SHEET_KEY;
 
 // The function called about every 50 ms and on mouse moves while Edit_Prop_Sheet (or an editor
 // of this layer) waits; 0 removes it. One function for all sheets.

@@ -83,7 +83,7 @@ struct Sheet {
     QByteArray title;
     QPointer<PxScreenWindow> window;
     QImage under;             // the screen under the sheet
-    std::optional<int> breakCode, okCode, escCode, moveCode, outsideCode;
+    std::optional<int> breakCode, okCode, escCode, moveCode, outsideCode, keyCode;
     int *dispX = nullptr, *dispY = nullptr;
     std::vector<int> controls;
     bool closeRequested = false;
