@@ -4,6 +4,7 @@
 
 #include "nachweise/nchwfaktoren.h"
 #include "nachweise/nchwlkom.h"
+#include "nachweise/nchwobjekte.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 
@@ -300,12 +301,6 @@ void Refresh_Nchw_Extremierung_Page(void)
         Show_Extremierung_Seite(shown);
 }
 
-int *Clean_Object_List(int *list, int)
-{
-    // No check of this program selects objects individually yet: the list stays as it is.
-    return list;
-}
-
 int Regenerate_Nachweise(void)
 {
     if (Count_Nchw_Lastfaelle() == 0)
@@ -328,9 +323,13 @@ int Regenerate_Nachweise(void)
             Save_Lkom_Regel(n, r);
             result = 1;
         }
-        for (int c = 0; c < 3; ++c)
-            if (n->auswahl[c] == 2)
-                n->objekte[c] = Clean_Object_List(n->objekte[c], c);
+        // selections of mode 2 lose the objects that no longer exist; a kind whose object list
+        // the component never filled keeps the user's selection
+        for (int c = 0; c < 3 && n->typ; ++c) {
+            const int kind = n->typ->auswahlKind[c];
+            if (n->auswahl[c] == 2 && Objektliste_Vorhanden(kind))
+                n->objekte[c] = Set_Objektauswahl(n->objekte[c], kind);
+        }
     }
     Build_Nchw_Tree(0);
     return result;

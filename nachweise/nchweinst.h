@@ -102,8 +102,6 @@ int Nchw_Auto_Extremierungen(const NchwTreeNachweis *check);
 void Clear_Nchw_TreeView(void);
 // Automatic extremization rules of a check (reached only with check flag bit 5).
 void Create_Auto_Extremierungen(NchwTreeNachweis *check);
-// The object-selection list of a check cleaned against the existing objects (count first).
-int *Clean_Object_List(int *list, int objectClass);
 // 0 when both row lists agree exactly (count, numbers and the four factors), else 1.
 int Compare_Faktorzeilen(const NchwFaktorzeile *a, int countA, const NchwFaktorzeile *b,
                          int countB);

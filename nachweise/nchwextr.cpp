@@ -163,28 +163,36 @@ void Select_All_Extr_Auswahl(void) { setAll(1); }
 void Clear_Extr_Auswahl(void) { setAll(0); }
 void Invert_Extr_Auswahl(void) { setAll(-1); }
 
-void Drag_Extr_Auswahl(int x0, int y0, int x1, int y1)
+void Nchw_Drag_Auswahl_Rect(int x0, int y0, int x1, int y1, int *px, int *py, int *ex, int *ey)
 {
-    const int px = M_XPOS, py = M_YPOS;
+    *px = M_XPOS;
+    *py = M_YPOS;
     bool far = false;
     while (M_LEFT) {
         const int event = Get_Mouse_Event();
-        if (std::abs(M_XPOS - px) > 8 || std::abs(M_YPOS - py) > 8) {
+        if (std::abs(M_XPOS - *px) > 8 || std::abs(M_YPOS - *py) > 8) {
             far = true;
             break;
         }
         if (event == 0 && M_LEFT)
             break;  // nothing can arrive any more
     }
-    int ex = px, ey = py;
+    *ex = *px;
+    *ey = *py;
     if (far && M_LEFT) {
         Pop_Mouse_Move_Restriction(x0, y0, x1, y1);
-        Drag_Rubber_Rect(px, py, &ex, &ey);
+        Drag_Rubber_Rect(*px, *py, ex, ey);
         Push_Mouse_Move_Restriction();
     } else if (far) {
-        ex = M_XPOS;
-        ey = M_YPOS;
+        *ex = M_XPOS;
+        *ey = M_YPOS;
     }
+}
+
+void Drag_Extr_Auswahl(int x0, int y0, int x1, int y1)
+{
+    int px, py, ex, ey;
+    Nchw_Drag_Auswahl_Rect(x0, y0, x1, y1, &px, &py, &ex, &ey);
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
     pxView(x0, y0, x1, y1);

@@ -47,6 +47,10 @@ void Invert_Extr_Auswahl(void);
 // click toggles the entry under the press point; a drag of more than 8 pixels draws a rubber
 // band and toggles every entry it meets. The area is drawn again.
 void Drag_Extr_Auswahl(int x0, int y0, int x1, int y1);
+// Follows the mouse pressed at (px, py) while the left button is held: once it moved more than 8
+// pixels, a rubber band from the press point inside (x0, y0)-(x1, y1) up to the release point
+// (ex, ey); without such a move (ex, ey) is the press point.
+void Nchw_Drag_Auswahl_Rect(int x0, int y0, int x1, int y1, int *px, int *py, int *ex, int *ey);
 
 // The dialog "Generierung benutzerdefinierter Extremierungsvorschriften": rule, basis, check kind,
 // combination type (or the pair of gamma_G) and the selection of Einwirkungen or Lastfälle;

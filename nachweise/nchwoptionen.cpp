@@ -50,8 +50,9 @@ std::vector<const char *> grenzzustandZeilen(NchwTypDef *t)
     }
 }
 
-// "erlaubt", "erforderlich" or "nicht möglich" for the current calculation mode.
-std::string kombiText(const char *what, int own, int other)
+} // namespace
+
+std::string Nchw_Kombityp_Text(const char *what, int own, int other)
 {
     const int bit = 1 << Get_Nchw_Rechenmodus();
     const char *state = !(own & bit)   ? " nicht m\x94glich"
@@ -60,7 +61,7 @@ std::string kombiText(const char *what, int own, int other)
     return std::string(what) + state;
 }
 
-const char *regelText(int mask)
+const char *Nchw_Regel_Text(int mask)
 {
     switch (mask) {
     case 1: return "DIN1055-100";
@@ -72,6 +73,21 @@ const char *regelText(int mask)
     default: return "einstellbar";
     }
 }
+
+const char *Nchw_Kombination_Text(NchwTypDef *t)
+{
+    static const char *kombi[] = {nullptr, "selten", "h\x84ufig", "selten oder h\x84ufig",
+                                  "quasist\x84ndig", "selten oder quasist\x84ndig",
+                                  "h\x84ufig oder quasist\x84ndig", nullptr, "nicht-h\x84ufig"};
+    const char *k = t->kombiMask >= 1 && t->kombiMask <= 8 ? kombi[t->kombiMask] : nullptr;
+    if (!k) {
+        t->kombiMask = 7;
+        k = "frei w\x84hlbar";
+    }
+    return k;
+}
+
+namespace {
 
 // Whether an option is on: a check box by its value, a radio button when its group's value
 // (held by the group's first option) is its own.
@@ -192,9 +208,9 @@ void Show_Nachweis_Optionen(void)
         value(line, TEXT_FONT);
     y += 6;
     label("LASTKOMBINATIONEN:");
-    value(kombiText("Extremierungen", t->extrMask, t->lkomMask).c_str(), TEXT_FONT);
-    value(kombiText("Lastkollektive", t->lkomMask, t->extrMask).c_str(), TEXT_FONT);
-    value((std::string("Kombinationsregel: ") + regelText(t->regelMask)).c_str(), TEXT_FONT);
+    value(Nchw_Kombityp_Text("Extremierungen", t->extrMask, t->lkomMask).c_str(), TEXT_FONT);
+    value(Nchw_Kombityp_Text("Lastkollektive", t->lkomMask, t->extrMask).c_str(), TEXT_FONT);
+    value((std::string("Kombinationsregel: ") + Nchw_Regel_Text(t->regelMask)).c_str(), TEXT_FONT);
     y += 6;
     label("RECHENMODUS:");
     value(Nchw_Rechenmodus_Text(t->rechenmodus), TEXT_FONT);
@@ -331,24 +347,15 @@ void Show_Nchw_Typ(int x0, int y0, int x1, int y1, int index)
     const std::string nummer = "interne Nummer = " + std::to_string(t->nachweistyp);
     line(nullptr, nummer.c_str(), BOLD_FONT);
     line("MATERIAL:", Nchw_Material_Text(t->material), TEXT_FONT);
-    line("KOMBI-TYPEN:", kombiText("Extremierungen", t->extrMask, t->lkomMask).c_str(), TEXT_FONT);
-    line(nullptr, kombiText("Lastkollektive", t->lkomMask, t->extrMask).c_str(), TEXT_FONT);
+    line("KOMBI-TYPEN:", Nchw_Kombityp_Text("Extremierungen", t->extrMask, t->lkomMask).c_str(), TEXT_FONT);
+    line(nullptr, Nchw_Kombityp_Text("Lastkollektive", t->lkomMask, t->extrMask).c_str(), TEXT_FONT);
     switch (t->grenzMask) {
     case 1:
         line("NACHWEISTYP:", "Tragf\x84higkeitsnachweis", TEXT_FONT);
         break;
     case 2: {
         line("NACHWEISTYP:", "Gebrauchstauglichkeitsnachweis", TEXT_FONT);
-        static const char *kombi[] = {nullptr, "selten", "h\x84ufig", "selten oder h\x84ufig",
-                                      "quasist\x84ndig", "selten oder quasist\x84ndig",
-                                      "h\x84ufig oder quasist\x84ndig", nullptr,
-                                      "nicht-h\x84ufig"};
-        const char *k = t->kombiMask >= 1 && t->kombiMask <= 8 ? kombi[t->kombiMask] : nullptr;
-        if (!k) {
-            t->kombiMask = 7;
-            k = "frei w\x84hlbar";
-        }
-        line("KOMBINATION:", k, TEXT_FONT);
+        line("KOMBINATION:", Nchw_Kombination_Text(t), TEXT_FONT);
         break;
     }
     case 3:
@@ -357,7 +364,7 @@ void Show_Nchw_Typ(int x0, int y0, int x1, int y1, int index)
     default:
         line("NACHWEISTYP:", "irelevant", TEXT_FONT);
     }
-    line("KOMBI-REGEL:", regelText(t->regelMask), TEXT_FONT);
+    line("KOMBI-REGEL:", Nchw_Regel_Text(t->regelMask), TEXT_FONT);
     line("OPTIONEN:", t->optionCount > 0 ? "einstellbar" : "keine", TEXT_FONT);
     line("RECHENMODUS:", Nchw_Rechenmodus_Text(t->rechenmodus), TEXT_FONT);
 }

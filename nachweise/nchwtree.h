@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 enum {
@@ -219,13 +220,23 @@ int Nchw_Definitions_Read(void);
 // Frees the check tree (Free_Extr) and the catalogue; the next use loads the file again.
 void Free_Nchw_Tree(void);
 
-// The sections "#COLORS" and "#STRUCTURE" of nachweis.def; not read in this system (0).
+// The sections "#COLORS" and "#STRUCTURE" of nachweis.def (nchwstruktur.h): 1 when both were
+// read, 0 for a missing section, a format error (its message on standard output; the tree read
+// so far stays) or no memory. A new reading replaces the previous table and tree.
 int readCheckDefinitions(FILE *file);
 
 // Material text of a check type ("Holz", "alle Materialien", ...).
 const char *Nchw_Material_Text(int material);
 // RECHENMODUS text.
 const char *Nchw_Rechenmodus_Text(int rechenmodus);
+// Text of a combination-rule mask ("DIN1055-100", "Eurocode", ..., else "einstellbar").
+const char *Nchw_Regel_Text(int mask);
+// Text of the type's combination-type mask ("selten", ...); an unknown mask becomes 7 "frei
+// wählbar".
+const char *Nchw_Kombination_Text(NchwTypDef *t);
+// what ("Extremierungen", "Lastkollektive") with " erlaubt", " erforderlich" or " nicht möglich"
+// by the bit of the current calculation mode in the type's own and the other mask.
+std::string Nchw_Kombityp_Text(const char *what, int own, int other);
 
 // ---- tree ----------------------------------------------------------------------------------
 

@@ -274,11 +274,6 @@ void Free_Nchw_Tree(void)
     definitionsRead = 0;
 }
 
-int readCheckDefinitions(FILE *)
-{
-    return 0;
-}
-
 const char *Nchw_Material_Text(int material)
 {
     switch (material) {
