@@ -225,12 +225,6 @@ TEST_F(NchwBerichtTest, GenerationRuleAndBookmarks)
 
 } // namespace
 
-#include "platform/pvlview/pvldocument.h"
-#include "platform/pvlview/pvlpagelayout.h"
-#include "platform/pvlview/pvlpainter.h"
-
-#include <QDir>
-
 namespace {
 
 // The report as the print-list viewer shows it: a picture of its first page.
@@ -241,14 +235,7 @@ TEST_F(NchwBerichtTest, PictureOfTheReport)
     typ.options[0] = {1, NCHW_OPTION_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, "Schubnachweis"};
     typ.options[1] = {2, NCHW_OPTION_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, "Querdruck"};
     c->werte[0] = 1;
-    const std::string text = bericht();
-    PvlDocument document;
-    document.readText(text);
-    PvlLayout layout(document);
-    ASSERT_FALSE(layout.pages().empty());
-    const QImage page = PvlPainter(layout).render(0, 100);
-    EXPECT_FALSE(page.isNull());
-    page.save(QDir::temp().filePath("nchw-bericht.png"));
+    savePrintListPicture(bericht(), "nchw-bericht.png");
 }
 
 } // namespace

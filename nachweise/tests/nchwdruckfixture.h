@@ -8,6 +8,11 @@
 #include "nachweise/nchwtabellen.h"
 
 #include "orvoextr/tests/checkfixture.h"
+#include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
+
+#include <QDir>
 
 #include "kvtlib/kvtmem.h"
 #include "nad/nadec5.h"
@@ -27,6 +32,19 @@ inline std::string captured(const std::function<void(FILE *)> &writer)
     std::string text = contentsOf(f);
     std::fclose(f);
     return text;
+}
+
+// Lays the print list out as the viewer does and saves its first page as a picture in the
+// temporary folder.
+inline void savePrintListPicture(const std::string &text, const char *name)
+{
+    PvlDocument document;
+    document.readText(text);
+    PvlLayout layout(document);
+    ASSERT_FALSE(layout.pages().empty());
+    const QImage page = PvlPainter(layout).render(0, 100);
+    ASSERT_FALSE(page.isNull());
+    page.save(QDir::temp().filePath(name));
 }
 
 struct AktionDef {

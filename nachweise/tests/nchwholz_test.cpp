@@ -273,6 +273,19 @@ TEST_F(NchwHolzTest, FireAndLoadCollectiveEntries)
     EXPECT_DOUBLE_EQ(Get_Max_Kmod_EC5(3, numbers), 0.9);
 }
 
+// The deflection tables of types 122, 123 and 222 as the print-list viewer shows them.
+TEST_F(NchwHolzTest, PictureOfTheDeflectionTables)
+{
+    NchwTreeExtremierung *e = rule({G, Q, OHNE});
+    check->werte[0] = check->werte[1] = check->werte[2] = 1;
+    savePrintListPicture(captured([&](FILE *f) {
+                             Print_Durchbiegung_DIN(f, e, 7);
+                             Print_Endverformung_DIN(f, e, 7);
+                             Print_Durchbiegung_EC5(f, e, 7, check);
+                         }),
+                         "nchw-durchbiegung.png");
+}
+
 TEST_F(NchwHolzTest, TimberSettingsInTheirOrder)
 {
     NchwHolzEinstellungen h = Get_Holz_Einstellungen();

@@ -6,6 +6,7 @@
 #include "nachweise/nchwholz.h"
 #include "nachweise/nchwlkom.h"
 #include "nachweise/nchwlkomdruck.h"
+#include "nachweise/nchwseiten.h"
 
 #include "orvoextr/lkomliste.h"
 #include "orvoextr/tests/checkfixture.h"
@@ -179,6 +180,22 @@ TEST_F(NchwRegelLkomTest, Type221RuleReadsBackIntoTheModel)
     EXPECT_NEAR(Get_LkomListe_Lastkollektiv(l, 0)->param.doubles[1], 0.6, 1e-9);
     EXPECT_NEAR(Get_LkomListe_Lastkollektiv(l, 10)->param.doubles[1], 0.7, 1e-9);
     Free_LkomListe(l);
+
+    // The flag words of accidental and seismic collectives become the model's situations.
+    f = std::tmpfile();
+    std::fputs(" 2 /\n", f);
+    Write_Lkom_Eintrag(f, check, addLkom(check, 1, "A", {{1, 1.0, 1.0}}), 256);
+    Write_Lkom_Eintrag(f, check, addLkom(check, 2, "E", {{2, 0.3, 1.0}}), 512);
+    std::rewind(f);
+    l = Read_LkomListe(f, g, model.actions);
+    std::fclose(f);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(Count_LkomListe(l), 2);
+    EXPECT_TRUE(Get_LkomListe_Lastkollektiv(l, 0)->head.type & EXTR_AUSSERGEWOEHNLICH);
+    EXPECT_TRUE(Get_LkomListe_Lastkollektiv(l, 1)->head.type & EXTR_ERDBEBEN);
+    EXPECT_DOUBLE_EQ(Get_Lastkollektiv_Zeile(Get_LkomListe_Lastkollektiv(l, 1), 0)->f2,
+                     double(0.3f));
+    Free_LkomListe(l);
     Free_Nachweis(n);
 }
 
@@ -261,6 +278,23 @@ TEST_F(NchwLkomDruckTest, EntryFlagsOfAccidentalAndSeismicCollectives)
     NchwTreeLastkollektiv *beide = addLkom(check, 4, "K", {{2, 1, 1}, {3, 1, 1}});
     EXPECT_EQ(Get_Lkom_Flags(beide), 768);
     EXPECT_STREQ(Get_Lkom_Situation_Text(beide), "A ");
+}
+
+TEST_F(NchwLkomDruckTest, RowWiseTableOfTheShownCollectivesOwner)
+{
+    EXPECT_EQ(captured([](FILE *f) { EXPECT_EQ(Print_Generated_Lkoms_Zeilenweise(f), 0); }), "");
+    lastfaelle(2, 1);
+    addLkom(check, 5, "K5", {{1, 1.0, 1.35}});
+    Nchw_Page_State().lkom = addLkom(check, 6, "K6", {{2, 1.0, 1.5}, {-1, 1.0, 1.0}});
+    const std::string fill(14, ' ');  // 24 - 5 x 2 load cases
+    EXPECT_EQ(captured([](FILE *f) { EXPECT_EQ(Print_Generated_Lkoms_Zeilenweise(f), 1); }),
+              "#SHOWTABLE\n0 1 0\n generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n"
+              "6.0 30.000000\n Last-  Faktoren der Lastf\204lle  Imperfekt.\n"
+              " koll.    1    2" + fill + "    1\n"
+              "    1   1.35  -  " + fill + "  -  \n"
+              "    2    -   1.50" + fill + " 1.00\n"
+              "#END_OF_TEXT\n\n");
+    Nchw_Page_State().lkom = nullptr;
 }
 
 } // namespace

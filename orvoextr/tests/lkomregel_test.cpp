@@ -273,6 +273,13 @@ TEST_F(Generation, EmptyAndFailedGenerations)
     EXPECT_EQ(a->flags & LKOMREGEL_GENERIERT, 0);
     EXPECT_EQ(fake.regenerations, 2);
     EXPECT_FALSE(std::filesystem::exists(exchange));
+
+    // A write error of the editor's collectives (-1) leaves the rule not generated.
+    fake.failActions = false;
+    fake.generated[{0, 0}] = {-1, "2 /\n"};
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(ruleA), 0);
+    EXPECT_EQ(a->flags & LKOMREGEL_GENERIERT, 0);
+    EXPECT_EQ(fake.regenerations, 3);
 }
 
 TEST_F(Generation, GroupOutsideTheGlobalChecks)
