@@ -340,8 +340,9 @@ TEST_F(PrintTest, PictureScreensAreRenderedAndCombosRestored)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0], QStringLiteral("printScreen(0,%1)").arg(QString::fromLocal8Bit(expectedName)));
     EXPECT_EQ(gone->pictureFile[0], '\0');
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
         EXPECT_EQ(QImage(QString::fromLocal8Bit(expectedName)).size(), QSize(4, 2));
+    }
     EXPECT_EQ(w->viewMode(), 0);
     EXPECT_EQ(w->resultTypeCombo->currentIndex(), typeIndex);
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
