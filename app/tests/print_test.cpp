@@ -303,10 +303,13 @@ TEST_F(PrintTest, WithoutScreensStraightToThePrintList)
     KVTScriptAnswer(QMessageBox::Ok);   // no list file: its message
     w->printAct->trigger();
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlPrint"}));
-    // Results that are not up to date: nothing.
+    // Input the calculation start refuses (no check defined): nothing printed.
     printServiceCalls().clear();
     meba95_data.calc_state &= ~0x10;
+    Global_NachweisGruppe = nullptr;
+    KVTScriptAnswer(QMessageBox::Yes);
     w->startPrint();
+    Global_NachweisGruppe = checks;
     EXPECT_TRUE(printServiceCalls().isEmpty());
 }
 

@@ -71,6 +71,11 @@ protected:
     // The state after a calculation: results valid, result index and result-type combo filled.
     void finishCalculation()
     {
+        // Check results exist only with a check group (the calculation start refuses without).
+        if (!checks) {
+            checks = Create_NachweisGruppe_Empty();
+            Global_NachweisGruppe = checks;
+        }
         meba95_data.calc_state |= 0x1c;
         rebuildResultItems();
         fillLastfallCombo(w->resultTypeCombo, -1);
