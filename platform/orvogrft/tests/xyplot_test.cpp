@@ -1,0 +1,76 @@
+// The XY diagrams of the print lists: the title block, the frames with their curves, the value
+// axis direction by axis code, and the label lines.
+#include "platform/orvogrft/xyplot.h"
+#include "platform/orvogrft/tests/xyplotseries.h"
+
+#include "testdata/support/captured.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::vector<double>> codes(const std::string &block, int code)
+{
+    std::vector<std::vector<double>> out;
+    std::istringstream in(block);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream l(line);
+        int c = 0;
+        if (!(l >> c) || c != code || line.find('\256') != std::string::npos)
+            continue;
+        std::vector<double> v;
+        double x;
+        while (l >> x)
+            v.push_back(x);
+        out.push_back(v);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(XYPlot, TitleFramesCurvesAndLabels)
+{
+    XYSeries s{{0, 1000, 3000}, {10, -20, 30}, {40, 0, 5}};
+    XYPlotDescriptor d = xyDescriptor(s, -20, 40);
+
+    const std::string title = captured([&](FILE *f) {
+        printXYPlotSimpleHeader(f, &d, 0, 0.5f, 16.0f, 5.0f, "0 1 0\n Schnitt 1\n", 1);
+    });
+    EXPECT_EQ(title.rfind("#SHOWGRAFIC\n", 0), 0u);
+    EXPECT_NE(title.find("\256Schnitt 1\257"), std::string::npos);
+    EXPECT_EQ(title.substr(title.size() - 4), " -1\n");
+
+    const std::string frame = captured([&](FILE *f) {
+        printXYPlotSimpleFrame(f, &d, "0 1 2\n N [kN]\n min/max\n-20.000 / 40.000");
+    });
+    EXPECT_EQ(frame.rfind("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n", 0), 0u);
+    EXPECT_NE(frame.find("\256N [kN]\257"), std::string::npos);
+    EXPECT_NE(frame.find("\256-20.000 / 40.000\257"), std::string::npos);
+    // Frame (4), zero line, two curves of two segments.
+    const auto lines = codes(frame, 1);
+    ASSERT_EQ(lines.size(), 4u + 1u + 4u);
+    // Drawn downward: the larger value of a segment lies lower on the paper; x runs 0 ... 3000
+    // over the diagram's width.
+    const std::vector<double> &first = lines[5];   // 10 -> -20
+    EXPECT_LT(first[1], first[3]);
+    EXPECT_GT(first[2] - first[0], 0.0);
+    EXPECT_NEAR((lines[6][2] - lines[6][0]) / (first[2] - first[0]), 2.0, 1e-6);
+
+    d.axisCode = XYPLOT_AXIS_UPRIGHT;
+    const auto upright = codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); }), 1);
+    EXPECT_GT(upright[5][1], upright[5][3]);
+
+    // No file or no descriptor: nothing; a descriptor without callback draws the empty diagram.
+    EXPECT_EQ(printXYPlotSimpleFrame(nullptr, &d, "x"), 0);
+    EXPECT_EQ(captured([&](FILE *f) { printXYPlotSimpleFrame(f, nullptr, "x"); }), "");
+    d.values = nullptr;
+    EXPECT_EQ(codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, nullptr); }), 1).size(), 5u);
+}
