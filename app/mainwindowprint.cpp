@@ -245,26 +245,25 @@ void MainWindow::addViewSetting()
 
 // ---- Print start --------------------------------------------------------------------------
 
-int cutLinePlotSegment(int kind, int index, void *context, double *first, double *second)
+void cutLinePlotSegment(int kind, int index, void *context, double *first, double *second)
 {
     if (kind == -1) {
         if (first)
             *first = -1;
         if (second)
             *second = -1;
-        return 1;
+        return;
     }
     const auto *c = static_cast<const CutLinePlotContext *>(context);
     if (kind < -1 || !c || !c->line || !first || !second)
-        return 0;
+        return;
     const KOLP_CUTLINE *line = c->line;
-    const QVector<double> &values = kind == 0 ? line->sampleS : line->sampleValue;
-    const int n = qMin(line->sampleCount, values.size());
-    if (index < 0 || index >= n)
-        return 0;
+    const double *values = kind == 0 ? line->sampleS : line->sampleValue;
+    const int n = line->sampleCount;
+    if (!values || index < 0 || index >= n)
+        return;
     *first = values[index];
     *second = index + 1 < n ? values[index + 1] : values[0];
-    return 1;
 }
 
 QByteArray cutLinePlotLabel(const QString &plotName, double min, double max, double pos, double neg)
@@ -312,10 +311,10 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
         XYPlotDescriptor d;
         d.segmentCount = c->sampleCount - 1;
         d.curveCount = 1;
-        d.valueSource = cutLinePlotSegment;
+        d.values = cutLinePlotSegment;
         d.context = &context;
-        d.xLength = static_cast<float>(c->length);
-        d.axisCode = 28732;
+        d.length = static_cast<float>(c->length);
+        d.axisCode = XYPLOT_AXIS_UPRIGHT;
         context.state = 0;
         const QByteArray title = "0 1 0\n " + QByteArray(c->name) + "\n";
         printXYPlotSimpleHeader(f, &d, 0, 0.5, static_cast<float>(s->graphicWidth),
@@ -325,9 +324,9 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
             cutLineView.setPrintScreen(c, s, plot->values1[i]);
             d.segmentCount = c->sampleCount - 1;
             context.segments = d.segmentCount;
-            d.xLength = static_cast<float>(c->length);
-            d.yMin = static_cast<float>(c->minValue);
-            d.yMax = static_cast<float>(c->maxValue);
+            d.length = static_cast<float>(c->length);
+            d.minValue = static_cast<float>(c->minValue);
+            d.maxValue = static_cast<float>(c->maxValue);
             const QByteArray label = cutLinePlotLabel(plot->captions.value(i), c->minValue,
                                                       c->maxValue, c->positiveIntegral,
                                                       c->negativeIntegral);

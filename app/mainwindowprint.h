@@ -18,8 +18,8 @@ struct CutLinePlotContext {
 // The value source of a cut-line diagram: kind -1 gives -1, -1; kind 0 takes the stations, a
 // positive kind the values of the cut line's current diagram: first := array[index], second :=
 // array[index + 1], or array[0] for the last sample. Another negative kind, a missing cut line
-// or an index outside the samples leave both unchanged (0); else 1.
-int cutLinePlotSegment(int kind, int index, void *context, double *first, double *second);
+// or an index outside the samples leave both unchanged.
+void cutLinePlotSegment(int kind, int index, void *context, double *first, double *second);
 
 // The label of one diagram: the plot name (blanks become line breaks, in the 8-bit text),
 // "min/max" with both values (3 decimals) and the integral (2 decimals): its total when the

@@ -3,6 +3,7 @@
 #include "model/kolpviews.h"
 
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/kvtmem.h"
 #include "model/datafileio.h"
 #include "model/kolpdata.h"
 
@@ -17,6 +18,21 @@ KOLP_CUTLINE::KOLP_CUTLINE(int number)
 {
     writeElementName(name, sizeof name, "Schnitt", number);
     id = nextElementId();
+}
+
+KOLP_CUTLINE::~KOLP_CUTLINE()
+{
+    freeSamples();
+}
+
+void KOLP_CUTLINE::freeSamples()
+{
+    for (double **a : {&sampleS, &sampleX, &sampleY, &sampleValue}) {
+        if (*a)
+            KVTFree("kolpviews", __LINE__, "null", *a);
+        *a = nullptr;
+    }
+    sampleCount = 0;
 }
 
 ANSICHT_DATA::ANSICHT_DATA(bool shared) : name(QStringLiteral("Konturplot"))

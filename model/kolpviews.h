@@ -15,9 +15,17 @@
 
 #include <cstdio>
 
-// A result cut line.
+// A result cut line. The samples of its last diagram (stations, positions and values, the
+// extremes, the length and the integrals) are kept at run time for the print lists and are not
+// stored in the project data file; the record owns the sample arrays (KVTMalloc).
 struct KOLP_CUTLINE {
     explicit KOLP_CUTLINE(int number);
+    ~KOLP_CUTLINE();
+    KOLP_CUTLINE(const KOLP_CUTLINE &) = delete;
+    KOLP_CUTLINE &operator=(const KOLP_CUTLINE &) = delete;
+
+    // Frees the sample arrays; the sample count becomes 0.
+    void freeSamples();
 
     char name[KOLP_NAME_SIZE];
     QList<QPointF> points;  // support points of a spline cut line (plane z = 0)
@@ -34,16 +42,18 @@ struct KOLP_CUTLINE {
     QString integralUnit;   // texts of the cut line's result views
     QString valueCaption;
     QString summary;
-    // The current diagram along the line, written by the cut-line view (not stored): one sample
-    // per point with its station s [mm], x, y and value; the extreme values, the length and the
-    // integrals of the positive (>= 0) and the negative (<= 0) part.
+
+    // Samples of the last diagram.
     int sampleCount = 0;
-    QVector<double> sampleS, sampleX, sampleY, sampleValue;
+    double *sampleS = nullptr;      // station along the line [mm]
+    double *sampleX = nullptr;      // position in the result view's frame (y up)
+    double *sampleY = nullptr;
+    double *sampleValue = nullptr;
     double minValue = 0.0;
     double maxValue = 0.0;
-    double length = 0.0;
-    double positiveIntegral = 0.0;
-    double negativeIntegral = 0.0;
+    double length = 0.0;            // station of the last sample
+    double positiveIntegral = 0.0;  // >= 0
+    double negativeIntegral = 0.0;  // <= 0
 };
 
 // A stored result view: camera and result selection of an area result view. The four value

@@ -11,6 +11,7 @@
 #include "orvoextr/extrkern.h"
 #include "orvoextr/lastmodell.h"
 #include "tqvsbnw/resultindex.h"
+#include "views/charthelpers.h"
 #include "views/mouseinteractorstylepp.h"
 
 #include <QDebug>
@@ -20,8 +21,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -74,21 +73,6 @@ double rowValueOr0(const Result_Values &block, int r, int c)
 {
     double v = 0.0;
     return rowValue(block, r, c, &v) ? v : 0.0;
-}
-
-// The font file handed to VTK: the named file when it exists, else a DejaVu TrueType font, else
-// none (VTK's built-in family). Local 8-bit file-name encoding.
-QByteArray fontFileFor(const QString &named)
-{
-    if (!named.isEmpty() && QFileInfo(named).isFile())
-        return QFile::encodeName(named);
-    QString dejaVu =
-        QStandardPaths::locate(QStandardPaths::FontsLocation, "truetype/dejavu/DejaVuSans.ttf");
-    if (dejaVu.isEmpty())
-        dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    if (QFileInfo(dejaVu).isFile())
-        return QFile::encodeName(dejaVu);
-    return QByteArray();
 }
 
 void setColor(vtkProperty2D *p, vtkNamedColors *c, const char *name)
@@ -219,10 +203,7 @@ VtkErgArea::VtkErgArea()
     sliderRep = vtkSmartPointer<vtkSliderRepresentation2D>::New();
     setRenderWindow(renderWindow);
 
-    fontDir = QStandardPaths::locate(QStandardPaths::FontsLocation, QString(),
-                                     QStandardPaths::LocateDirectory);
-    if (!fontDir.isEmpty() && !fontDir.endsWith(QLatin1Char('/')))
-        fontDir += QLatin1Char('/');
+    fontDir = systemFontsFolder();
     fontCalibri = fontDir + QStringLiteral("calibri.ttf");
     fontArial = fontDir + QStringLiteral("arial.ttf");
     fontTahoma = fontDir + QStringLiteral("tahoma.ttf");
@@ -769,59 +750,10 @@ void VtkErgArea::showDeformation(void *object, int id, int comp, bool force)
 
 bool VtkErgArea::writePicture(const QString &fileName)
 {
-    vtkRenderWindow *target = renderWindow;
-    vtkSmartPointer<vtkRenderWindow> offScreen;
-    const bool direct = !printing && isVisible() && renderWindow->GetReadyForRendering();
-    if (!direct) {
-        // A hidden view has no window to read from: the picture is rendered in a window of its
-        // own, off screen, with the same renderer. That needs an X display.
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            return false;
-        offScreen = vtkSmartPointer<vtkRenderWindow>::New();
-        offScreen->SetOffScreenRendering(1);
-        offScreen->SetSize(std::max(1, int(width() * devicePixelRatioF())),
-                           std::max(1, int(height() * devicePixelRatioF())));
-        renderWindow->RemoveRenderer(renderer);
-        offScreen->AddRenderer(renderer);
-        target = offScreen;
-    }
     const bool sliderOn = sliderWidget->GetEnabled() != 0;
     sliderWidget->EnabledOff();
-
-    auto filter = vtkSmartPointer<vtkWindowToImageFilter>::New();
-    filter->SetInput(target);
-    filter->SetScale(1, 1);
-    filter->SetInputBufferTypeToRGB();
-    filter->ReadFrontBufferOff();
-    target->Render();
-    filter->Modified();
-    filter->Update();
-
-    // Written under a temporary name beside the target and renamed when complete, so a failed
-    // write leaves the previous picture as it was.
-    QTemporaryFile temp(QFileInfo(fileName).absolutePath() + QStringLiteral("/.kolpspngXXXXXX"));
-    bool ok = temp.open();
-    const QString tempName = temp.fileName();
-    temp.close();
-    if (ok) {
-        pngWriter = vtkSmartPointer<vtkPNGWriter>::New();
-        pngWriter->SetFileName(QFile::encodeName(tempName).constData());
-        pngWriter->SetInputConnection(filter->GetOutputPort());
-        pngWriter->Write();
-        ok = pngWriter->GetErrorCode() == 0 && QFileInfo(tempName).size() > 0;
-        if (ok)
-            ok = std::rename(QFile::encodeName(tempName).constData(),
-                             QFile::encodeName(fileName).constData())
-                 == 0;
-        if (ok)
-            temp.setAutoRemove(false);
-    }
-
-    if (offScreen) {
-        offScreen->RemoveRenderer(renderer);
-        renderWindow->AddRenderer(renderer);
-        offScreen->Finalize();
-    }
+    const bool ok = writeRenderersPng(this, renderWindow, {renderer.Get()}, printing, fileName,
+                                      pngWriter);
     if (sliderOn)
         sliderWidget->EnabledOn();
     return ok;
@@ -853,6 +785,16 @@ int VtkErgArea::writeScreenPng(const char *fileName, double *minOut, double *max
     return ok;
 }
 
+int screenCheckType(const DRUCKSCREEN_DATA *screen)
+{
+    const Nachweis *check = nullptr;
+    if (screen && screen->treeType == NachweisType)
+        check = screen->subType == 65642
+                    ? static_cast<const Nachweis *>(screen->resultObject)
+                    : resultRecordCheck(screen->resultObject, screen->subType);
+    return Get_Nachweis_Typ(check);
+}
+
 int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, double *maxOut,
                             DRUCKSCREEN_DATA *screen, QString *text)
 {
@@ -864,12 +806,7 @@ int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, doub
 
     ANSICHT_DATA saved(true);
     const int hadCamera = getCameraSetting(&saved);
-    const Nachweis *check = nullptr;
-    if (screen->treeType == NachweisType)
-        check = screen->subType == 65642
-                    ? static_cast<const Nachweis *>(screen->resultObject)
-                    : resultRecordCheck(screen->resultObject, screen->subType);
-    const int checkType = check ? Get_Nachweis_Typ(check) : 0;
+    const int checkType = screenCheckType(screen);
     const QString savedCaption = caption;
     // The result shown before; the screen's own display must not take its place.
     void *const object = lastObject;

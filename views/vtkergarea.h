@@ -63,6 +63,10 @@ public:
 // layout families other than 2 and 7.
 double deformationScale(APP_Result_Buffer *buffer, int item);
 
+// The check type of the result a print screen shows: of the check behind its result object when
+// the screen shows a check result, else 0 (no check).
+int screenCheckType(const DRUCKSCREEN_DATA *screen);
+
 class VtkErgArea : public QVTKOpenGLNativeWidget {
     Q_OBJECT
 public:

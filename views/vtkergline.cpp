@@ -1,35 +1,613 @@
+// The line-diagram view: construction, pictures, and the diagrams of line supports, beams and
+// joints.
 #include "views/vtkergline.h"
 
-VtkErgLine::VtkErgLine() = default;
+#include "fe/femodel.h"
+#include "fe/kolpnet.h"
+#include "model/kolpchecks.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+#include "mutools/mumessage.h"
+#include "orvoextr/appresult.h"
+#include "orvoextr/lastmodell.h"
+#include "platform/text/dostext.h"
+#include "tqvsbnw/resultindex.h"
+#include "views/charthelpers.h"
+#include "views/resultlabels.h"
 
-void VtkErgLine::showBeamDiagram(void *, int kind, int quantity, int subCode, const QString &name,
-                                 const void *, const QList<int> &)
+#include <QFile>
+#include <QSplitter>
+
+#include <vtkAxis.h>
+#include <vtkChartXY.h>
+#include <vtkContextScene.h>
+#include <vtkContextView.h>
+#include <vtkFloatArray.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkPNGWriter.h>
+#include <vtkPlot.h>
+#include <vtkPlotPoints.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkTable.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double rangeStart = 1e301;
+enum Column { colS = 0, colZero = 1, colValue = 2, colCompanion = 3 };
+
+// The rows of the element kind's item in the result object's buffer. A row outside the item (or
+// no item at all) reads as null: the value block has ended.
+struct ValueBlock {
+    Result_Values view{};
+    int checkType = -1;
+
+    ValueBlock(void *object, int kind)
+    {
+        int family = 0, item = 0;
+        APP_Result_Buffer *buffer = findResultNode(kind, object, &family, &item);
+        if (!buffer)
+            return;
+        Get_APP_Result_Row(buffer, item, &view);
+        const void *owner = buffer->rows[size_t(item)];
+        if (family == 15)
+            checkType = Get_Nachweis_Typ(static_cast<const Nachweis *>(owner));
+        else if (family == 7)
+            checkType = Get_Nachweis_Typ(
+                owner ? static_cast<const Extremierung *>(owner)->owner : nullptr);
+    }
+    const double *row(int r) const
+    {
+        if (!view.values || r < 0 || r >= view.rows)
+            return nullptr;
+        return view.values + size_t(r) * size_t(view.stride);
+    }
+    // Component c of a row; 0 beyond the row's width.
+    double value(const double *row, int c) const
+    {
+        return c >= 0 && c < view.components ? row[c] : 0.0;
+    }
+};
+
+QString fromRecordName(const char *name)
 {
-    log.record(QStringLiteral("showBeamDiagram(%1,%2,%3,%4)").arg(kind).arg(quantity).arg(subCode).arg(name));
+    return fromDosText(name);
 }
 
-void VtkErgLine::showLineSupportDiagram(void *, int kind, int quantity, int subCode,
-                                        const QString &name, const void *, const QList<int> &,
-                                        int direction)
+} // namespace
+
+// One record of an element in the common form of the node-chain diagrams.
+struct VtkErgLineChainRecord {
+    bool present = false;         // false for a null entry
+    bool hasNodes = false;
+    int lineIndex = -1;           // 0-based FE line of a record without result nodes
+    const QList<int> *nodes = nullptr;
+    int firstRow = 0;
+};
+
+// The records of one element in list order.
+struct VtkErgLine::Chain {
+    using Record = VtkErgLineChainRecord;
+    QVector<Record> records;
+    int component = 0;
+    int companion = -1;
+    double scale = 1.0;
+    int sign1 = 1, sign2 = 1;
+    bool linesWithoutNodes = false;   // line supports: such a line keeps its length in s
+    bool integral = false;
+};
+
+struct VtkErgLine::Collected {
+    ValueBlock *block = nullptr;
+    std::vector<std::array<double, 3>> table;  // s, first and second series of each row
+    int rows = 0;                     // rows drawn
+    double s = 0.0;                   // final position
+    double ax = 0.0, ay = 0.0, ex = 0.0, ey = 0.0;
+};
+
+// ---- Construction and pictures -------------------------------------------------------------
+
+VtkErgLine::VtkErgLine()
+{
+    renderWindow = vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New();
+    renderer = vtkSmartPointer<vtkRenderer>::New();
+    contextView = vtkSmartPointer<vtkContextView>::New();
+    setCursor(Qt::CrossCursor);
+    renderWindow->AddRenderer(renderer);
+    setRenderWindow(renderWindow);
+    contextView->SetRenderWindow(renderWindow);
+    contextView->GetRenderer()->SetBackground(1, 1, 1);
+    fontDir = systemFontsFolder();
+    fontCalibri = fontDir + QStringLiteral("calibri.ttf");
+    fontArial = fontDir + QStringLiteral("arial.ttf");
+    fontTahoma = fontDir + QStringLiteral("tahoma.ttf");
+    positionAxisTitle = QStringLiteral("s [mm]");
+    valueAxisTitle = QStringLiteral("---");
+}
+
+VtkErgLine::~VtkErgLine() = default;
+
+int VtkErgLine::writeScreenPng(const char *file, int, int)
+{
+    if (!file)
+        return 1;
+    log.record(QStringLiteral("writeScreenPng(%1)").arg(QString::fromLocal8Bit(file)));
+    const bool ok = *file
+                    && writeRenderersPng(this, renderWindow,
+                                         {renderer.Get(), contextView->GetRenderer()}, printing,
+                                         QFile::decodeName(file), pngWriter);
+    renderWindow->SetOffScreenRendering(0);
+    if (!ok) {
+        Put_Message("Das Bild %s konnte nicht geschrieben werden.", file);
+        return 0;
+    }
+    return 1;
+}
+
+int VtkErgLine::writePicture(const char *fileName, int a, int b)
+{
+    return writeScreenPng(fileName, a, b);
+}
+
+void VtkErgLine::writeElementDiagramPng(const char *file, void *object, int kind, int index,
+                                        int component, int companion)
+{
+    if (!file || !object)
+        return;
+    printing = true;
+    if (kind == 3 && index >= 0 && index < meba95_data.lineSupports.size() && feNet) {
+        const KOLP_LINESUPPORT *support = meba95_data.lineSupports[index];
+        showLineSupportDiagram(object, 3, component, companion, fromRecordName(support->name),
+                               feNet->lineSupportResults(support->feLines()), {}, 1);
+        writeScreenPng(file, 0, 0);
+    } else if (kind == 2 && index >= 0 && index < meba95_data.beams.size() && feNet) {
+        const KOLP_BEAM *beam = meba95_data.beams[index];
+        showBeamDiagram(object, 2, component, companion, fromRecordName(beam->name),
+                        feNet->beamResults(beam->feLines()), {});
+        writeScreenPng(file, 0, 0);
+    }
+    printing = false;
+    renderWindow->SetOffScreenRendering(0);
+}
+
+void VtkErgLine::writePrintScreenDiagramPng(const char *file, int, int, DRUCKSCREEN_DATA *screen,
+                                            int component, int companion)
+{
+    if (!file || !screen)
+        return;
+    printing = true;
+    const int id = screen->linePlot ? screen->linePlot->elementId : -1;
+    if (screen->kind == 4 && feNet) {
+        const int i = meba95_data.lineSupportIndex(id);
+        if (i >= 0 && i < meba95_data.lineSupports.size() && screen->resultObject) {
+            const KOLP_LINESUPPORT *support = meba95_data.lineSupports[i];
+            showLineSupportDiagram(screen->resultObject, 3, component, companion,
+                                   fromRecordName(support->name),
+                                   feNet->lineSupportResults(support->feLines()), {}, 1);
+        }
+    } else if (screen->kind == 3 && feNet) {
+        const int i = meba95_data.beamIndex(id);
+        if (i >= 0 && i < meba95_data.beams.size() && screen->resultObject) {
+            const KOLP_BEAM *beam = meba95_data.beams[i];
+            showBeamDiagram(screen->resultObject, 2, component, companion,
+                            fromRecordName(beam->name), feNet->beamResults(beam->feLines()), {});
+        }
+    }
+    writeScreenPng(file, 0, 0);
+    printing = false;
+}
+
+// ---- Diagrams ------------------------------------------------------------------------------
+
+void VtkErgLine::newTable(bool withCompanion)
+{
+    table = vtkSmartPointer<vtkTable>::New();
+    const char *names[] = {"X Axis", "0", "Wert 1", "Wert 2"};
+    for (int c = 0; c < (withCompanion ? 4 : 3); ++c) {
+        auto column = vtkSmartPointer<vtkFloatArray>::New();
+        column->SetName(names[c]);
+        table->AddColumn(column);
+    }
+    interactor = renderWindow->GetInteractor();
+    valueMin = companionMin = rangeStart;
+    valueMax = companionMax = -rangeStart;
+    positiveArea = negativeArea = 0.0;
+}
+
+namespace {
+
+// Writes row r of the collection (rows not written hold 0).
+void setRow(std::vector<std::array<double, 3>> &rows, int r, double s, double w1, double w2)
+{
+    if (size_t(r) >= rows.size())
+        rows.resize(size_t(r) + 1, {0.0, 0.0, 0.0});
+    rows[size_t(r)] = {s, w1, w2};
+}
+
+const FeNetNode *netNode(const MEBA95_KOLP *net, int number)
+{
+    return net ? net->nodeAt(number - 1) : nullptr;
+}
+
+} // namespace
+
+void VtkErgLine::collectChain(const Chain &chain, Collected &out)
+{
+    const ValueBlock &block = *out.block;
+    bool blockOk = block.view.values != nullptr;
+    double s = 0.0;
+    int r = 0;
+    bool first = true;
+    const bool withCompanion = chain.companion >= 0;
+    for (int k = 0; k < chain.records.size() && blockOk; ++k) {
+        const Chain::Record &rec = chain.records[k];
+        if (!rec.present)
+            continue;
+        if (!rec.hasNodes) {
+            if (!chain.linesWithoutNodes)
+                continue;
+            const double L = meba95_data.feModel.lineLength(rec.lineIndex);
+            const QByteArray name = elementName.toUtf8();
+            for (double at : {s, s + L}) {
+                setRow(out.table, r++, at, 0.0, 0.0);
+                Put_Message("%s s = %.0f, 0.", name.constData(), at);
+            }
+            s += L;
+            continue;
+        }
+        // Drawn in reverse unless it is the last record or its last node starts the next one.
+        int next = -2;  // no next present record
+        for (int j = k + 1; j < chain.records.size(); ++j)
+            if (chain.records[j].present) {
+                next = chain.records[j].nodes ? chain.records[j].nodes->value(0, -1) : -1;
+                break;
+            }
+        const QList<int> &nodes = *rec.nodes;
+        const bool reverse = next != -2 && nodes.last() != next;
+        const int m = nodes.size();
+        double x = 0.0, y = 0.0;
+        for (int j = 0; j < m; ++j) {
+            const int p = reverse ? m - 1 - j : j;
+            const double *values = block.row(rec.firstRow + p);
+            if (!values) {
+                blockOk = false;
+                break;
+            }
+            if (const FeNetNode *n = netNode(feNet, nodes[p])) {
+                x = n->x;
+                y = n->y;
+            }
+            if (first) {
+                out.ax = x;
+                out.ay = y;
+                first = false;
+            }
+            out.ex = x;
+            out.ey = y;
+            const double u1 = chain.sign1 * block.value(values, chain.component);
+            const double w1 = chain.scale * u1;
+            valueMin = std::min(valueMin, w1);
+            valueMax = std::max(valueMax, w1);
+            double w2 = 0.0;
+            if (withCompanion) {
+                w2 = chain.scale * chain.sign2 * block.value(values, chain.companion);
+                companionMin = std::min(companionMin, w2);
+                companionMax = std::max(companionMax, w2);
+            }
+            setRow(out.table, r, s, w1, w2);
+            double sNext = s;
+            if (j < m - 1) {
+                const int pn = reverse ? p - 1 : p + 1;
+                const FeNetNode *a = netNode(feNet, nodes[p]);
+                const FeNetNode *b = netNode(feNet, nodes[pn]);
+                if (a && b)
+                    sNext = s + std::hypot(b->x - a->x, b->y - a->y);
+                const double *nextValues = block.row(rec.firstRow + pn);
+                if (chain.integral && nextValues)
+                    integrateSegment(u1, chain.sign1 * block.value(nextValues, chain.component),
+                                     sNext - s, &positiveArea, &negativeArea);
+            }
+            s = sNext;
+            ++r;
+        }
+    }
+    out.rows = r;
+    out.s = s;
+}
+
+namespace {
+
+// A chain record of a line result record; firstRow is the record's first row of the item.
+template <class Result>
+VtkErgLineChainRecord chainRecord(const Result *l, bool valid, int firstRow)
+{
+    VtkErgLineChainRecord rec;
+    rec.present = l != nullptr;
+    if (l) {
+        rec.hasNodes = valid && !l->nodeNumbers.isEmpty();
+        // A placeholder carries the 0-based line index itself as its line number.
+        rec.lineIndex = valid ? l->lineNumber - 1 : l->lineNumber;
+        rec.nodes = &l->nodeNumbers;
+        rec.firstRow = firstRow;
+    }
+    return rec;
+}
+
+} // namespace
+
+void VtkErgLine::drawChain(Chain &chain, void *object, int kind, int sign,
+                           QString (*label)(int, int), const QString &integralUnit,
+                           const QList<int> &sizes)
+{
+    chain.sign1 = isDirectionDependentComponent(unsigned(chain.component)) ? sign : 1;
+    chain.sign2 = isDirectionDependentComponent(unsigned(chain.companion)) ? sign : 1;
+    newTable(chain.companion >= 0);
+    ValueBlock block(object, kind);
+    Collected data;
+    data.block = &block;
+    collectChain(chain, data);
+    valueAxisTitle = label(chain.component, block.checkType);
+    buildChart(data, chain.component, chain.companion, false, integralUnit, sizes);
+}
+
+void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, int companion,
+                                        const QString &name, const QList<FeLineResult *> &lines,
+                                        const QList<int> &sizes, int sign)
 {
     log.record(QStringLiteral("showLineSupportDiagram(%1,%2,%3,%4,%5)")
                    .arg(kind)
-                   .arg(quantity)
-                   .arg(subCode)
+                   .arg(component)
+                   .arg(companion)
                    .arg(name)
-                   .arg(direction));
+                   .arg(sign));
+    elementName = name;
+    Chain chain;
+    for (const FeLineResult *l : lines)
+        chain.records.append(chainRecord(l, l && l->valid, l ? l->firstResultIndex : 0));
+    chain.component = component;
+    chain.companion = companion;
+    chain.scale = component >= 0 && component <= 5 ? 1.0 : 1000.0;
+    chain.linesWithoutNodes = true;
+    chain.integral = true;
+    drawChain(chain, object, kind, sign, lineSupportResultLabel, integralUnitLabel(component),
+              sizes);
 }
 
-void VtkErgLine::showJointDiagram(void *, int kind, int quantity, int subCode, const QString &name,
-                                  const void *, const QList<int> &, KOLP_FUGE *)
+void VtkErgLine::showBeamDiagram(void *object, int kind, int component, int companion,
+                                 const QString &name, const QList<FeBeamResult *> &lines,
+                                 const QList<int> &sizes)
 {
-    log.record(QStringLiteral("showJointDiagram(%1,%2,%3,%4)").arg(kind).arg(quantity).arg(subCode).arg(name));
+    log.record(QStringLiteral("showBeamDiagram(%1,%2,%3,%4)")
+                   .arg(kind)
+                   .arg(component)
+                   .arg(companion)
+                   .arg(name));
+    elementName = name;
+    Chain chain;
+    for (const FeBeamResult *l : lines)
+        chain.records.append(chainRecord(l, true, l ? l->firstResultIndex : 0));
+    chain.component = component;
+    chain.companion = companion;
+    drawChain(chain, object, kind, 1, beamResultLabel, QString(), sizes);
 }
 
-int VtkErgLine::writePicture(const char *fileName, int, int)
+void VtkErgLine::showJointNodeDiagram(void *object, int kind, int component, int companion,
+                                      const QString &name, const QList<FeSpringResult *> &lines,
+                                      const QList<int> &sizes, int sign)
 {
-    if (!fileName)
-        return 0;
-    log.record(QStringLiteral("writePicture(%1)").arg(QString::fromLocal8Bit(fileName)));
-    return 0;
+    elementName = name;
+    Chain chain;
+    for (const FeSpringResult *l : lines)
+        chain.records.append(chainRecord(l, l && l->valid, l ? l->firstResultPoint : 0));
+    chain.component = component;
+    chain.companion = companion;
+    chain.integral = true;
+    drawChain(chain, object, kind, sign, beamResultLabel, integralUnitLabel(component), sizes);
+}
+
+void VtkErgLine::showJointDiagram(void *object, int kind, int component, int companion,
+                                  const QString &name, const QList<FeSpringResult *> &lines,
+                                  const QList<int> &sizes, KOLP_FUGE *joint)
+{
+    log.record(QStringLiteral("showJointDiagram(%1,%2,%3,%4)")
+                   .arg(kind)
+                   .arg(component)
+                   .arg(companion)
+                   .arg(name));
+    elementName = name;
+    const bool withCompanion = companion >= 0;
+    newTable(withCompanion);
+    ValueBlock block(object, kind);
+    Collected data;
+    data.block = &block;
+    const double L = joint ? joint->length() : 0.0;
+    const double halfSpacing = joint ? joint->spacing / 2 : 0.0;
+    double s = 0.0;
+    int r = 0;
+    bool blockOk = block.view.values != nullptr;
+    bool advanced = false;
+    for (const FeSpringResult *l : lines) {
+        if (!blockOk)
+            break;
+        if (!l)
+            continue;
+        if (l->positions.isEmpty()) {
+            // No result point on this line: a zero stretch as long as its first two nodes lie
+            // apart (net nodes; a placeholder names model points).
+            double d = 0.0;
+            if (l->nodeNumbers.size() >= 2) {
+                if (l->valid) {
+                    const FeNetNode *a = netNode(feNet, l->nodeNumbers[0]);
+                    const FeNetNode *b = netNode(feNet, l->nodeNumbers[1]);
+                    if (a && b)
+                        d = std::hypot(b->x - a->x, b->y - a->y);
+                } else if (l->nodeNumbers[0] > 0 && l->nodeNumbers[1] > 0) {
+                    d = meba95_data.feModel.pointDistance(l->nodeNumbers[0] - 1,
+                                                          l->nodeNumbers[1] - 1);
+                }
+            }
+            setRow(data.table, r++, s, 0.0, 0.0);
+            setRow(data.table, r++, s + d, 0.0, 0.0);
+            advanced = false;
+            continue;
+        }
+        for (int i = 0; i < l->positions.size(); ++i) {
+            const double *values = block.row(l->firstResultPoint + i);
+            if (!values) {
+                blockOk = false;
+                break;
+            }
+            s = L * l->positions[i];
+            const double w1 = block.value(values, component);
+            valueMin = std::min(valueMin, w1);
+            valueMax = std::max(valueMax, w1);
+            double w2 = 0.0;
+            if (withCompanion) {
+                w2 = block.value(values, companion);
+                companionMin = std::min(companionMin, w2);
+                companionMax = std::max(companionMax, w2);
+            }
+            setRow(data.table, r++, s, w1, w2);
+            s += halfSpacing;
+            advanced = true;
+        }
+    }
+    // s goes on by half a spacing after every row but the diagram's last.
+    if (advanced)
+        s -= halfSpacing;
+    data.rows = r;
+    data.s = s;
+    if (joint) {
+        data.ax = joint->x1;
+        data.ay = joint->y1;
+        data.ex = joint->x2;
+        data.ey = joint->y2;
+    }
+    valueAxisTitle = jointResultLabel(component, block.checkType);
+    const bool crosses = joint && joint->connectionType == 6
+                         && (component == 24 || (component >= 36 && component <= 39));
+    buildChart(data, component, companion, crosses, QString(), sizes);
+}
+
+void VtkErgLine::buildChart(const Collected &data, int component, int companion, bool points,
+                            const QString &integralUnit, const QList<int> &sizes)
+{
+    const bool withCompanion = companion >= 0;
+    table->SetNumberOfRows(data.rows);
+    for (int r = 0; r < data.rows; ++r) {
+        const std::array<double, 3> &row = data.table[size_t(r)];
+        table->SetValue(r, colS, row[0]);
+        table->SetValue(r, colZero, 0.0);
+        table->SetValue(r, colValue, row[1]);
+        if (withCompanion)
+            table->SetValue(r, colCompanion, row[2]);
+    }
+    contextView->GetScene()->ClearItems();
+    contextView->GetRenderer()->SetBackground(1, 1, 1);
+    chart = vtkSmartPointer<vtkChartXY>::New();
+    const QByteArray font = fontFileFor(fontTahoma);
+    const char *fontFile = font.isEmpty() ? nullptr : font.constData();
+    prepareChart(chart, fontFile);
+    contextView->GetScene()->AddItem(chart);
+    addZeroLine(chart, 0, data.s);
+
+    // A line needs two points: a diagram of fewer rows shows its zero line only.
+    const int type = points ? vtkChart::POINTS : vtkChart::LINE;
+    vtkPlot *first = points || data.rows >= 2 ? chart->AddPlot(type) : nullptr;
+    if (first) {
+        first->SetLegendVisibility(true);
+        first->SetInputData(table, colS, colValue);
+        if (withCompanion)
+            first->SetColor(0, 0, 255, 255);
+        else
+            first->SetColor(0, 0, 180, 255);
+        first->SetWidth(1.0);
+    }
+    vtkPlot *second = nullptr;
+    if (first && withCompanion) {
+        second = chart->AddPlot(type);
+        second->SetLegendVisibility(true);
+        second->SetInputData(table, colS, colCompanion);
+        second->SetColor(255, 0, 0, 255);
+        second->SetWidth(1.0);
+    }
+    if (points) {
+        for (vtkPlot *plot : {first, second}) {
+            if (auto *p = vtkPlotPoints::SafeDownCast(plot)) {
+                p->SetMarkerStyle(vtkPlotPoints::CROSS);
+                p->SetMarkerSize(12);
+                p->SetWidth(2.0);
+            }
+        }
+    }
+
+    double range[2] = {valueMin, valueMax};
+    if (withCompanion) {
+        range[0] = std::min(range[0], companionMin);
+        range[1] = std::max(range[1], companionMax);
+    }
+    const bool inverted = !isUninvertedLineComponent(unsigned(component)) && invertValueAxis;
+    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, inverted);
+    styleChartAxes(chart->GetAxis(vtkAxis::BOTTOM), chart->GetAxis(vtkAxis::LEFT), fontFile);
+
+    auto mm = [](double v) { return QString::number(v, 'f', 0); };
+    positionAxisTitle = QStringLiteral("s [mm] von A(") + mm(data.ax) + QStringLiteral("/")
+                        + mm(data.ay) + QStringLiteral(") ----- E(") + mm(data.ex)
+                        + QStringLiteral("/") + mm(data.ey) + QStringLiteral(")");
+    chart->GetAxis(vtkAxis::BOTTOM)->SetTitle(positionAxisTitle.toStdString());
+    chart->GetAxis(vtkAxis::LEFT)->SetTitle(valueAxisTitle.toStdString());
+
+    if (withCompanion) {
+        valueMin = std::min(valueMin, companionMin);
+        valueMax = std::max(valueMax, companionMax);
+    }
+    QString title = QStringLiteral("min/max = ") + QString::number(valueMin, 'f', 4)
+                    + QStringLiteral(" / ") + QString::number(valueMax, 'f', 4);
+    if (!integralUnit.isNull() && !withCompanion)
+        title += QStringLiteral(" ,  ") + integralText(positiveArea, negativeArea, integralUnit);
+    chart->SetTitle(title.toStdString());
+
+    if (!printing)
+        show();
+    contextView->GetScene()->SetDirty(true);
+    if (isVisible() && renderWindow->GetReadyForRendering())
+        renderWindow->Render();
+    else
+        update();
+    if (resultSplitter && !sizes.isEmpty())
+        resultSplitter->setSizes(sizes);
+}
+
+// ---- The main window's calls with the line results by address ------------------------------
+
+void VtkErgLine::showBeamDiagram(void *object, int kind, int component, int companion,
+                                 const QString &name, const QList<FeBeamResult *> *lines,
+                                 const QList<int> &sizes)
+{
+    showBeamDiagram(object, kind, component, companion, name,
+                    lines ? *lines : QList<FeBeamResult *>(), sizes);
+}
+
+void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, int companion,
+                                        const QString &name, const QList<FeLineResult *> *lines,
+                                        const QList<int> &sizes, int sign)
+{
+    showLineSupportDiagram(object, kind, component, companion, name,
+                           lines ? *lines : QList<FeLineResult *>(), sizes, sign);
+}
+
+void VtkErgLine::showJointDiagram(void *object, int kind, int component, int companion,
+                                  const QString &name, const QList<FeSpringResult *> *lines,
+                                  const QList<int> &sizes, KOLP_FUGE *joint)
+{
+    showJointDiagram(object, kind, component, companion, name,
+                     lines ? *lines : QList<FeSpringResult *>(), sizes, joint);
 }

@@ -2,6 +2,7 @@
 #include "app/mainwindowprint.h"
 #include "app/printservices.h"
 #include "app/tests/resultfixture.h"
+#include "kvtlib/kvtmem.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpainter.h"
 
@@ -12,6 +13,28 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTableWidget>
+
+#include <cstring>
+
+namespace {
+
+// Three samples of a cut line's diagram: stations 0, 500, 1000 with the values 1, -1, 3 (the
+// line owns its arrays, allocated through the KVTMalloc family).
+void setSamples(KOLP_CUTLINE *line)
+{
+    line->freeSamples();
+    const double s[3] = {0, 500, 1000};
+    const double v[3] = {1, -1, 3};
+    for (double **a : {&line->sampleS, &line->sampleX, &line->sampleY, &line->sampleValue})
+        *a = static_cast<double *>(KVTMalloc("print_test", __LINE__, "null", sizeof s));
+    std::memcpy(line->sampleS, s, sizeof s);
+    std::memcpy(line->sampleValue, v, sizeof v);
+    std::memset(line->sampleX, 0, sizeof s);
+    std::memset(line->sampleY, 0, sizeof s);
+    line->sampleCount = 3;
+}
+
+} // namespace
 
 class PrintTest : public ResultAreaTest {
 protected:
@@ -381,9 +404,7 @@ protected:
         DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
         if (!s)
             return nullptr;
-        line->sampleCount = 3;
-        line->sampleS = {0, 500, 1000};
-        line->sampleValue = {1, -1, 3};
+        setSamples(line);
         line->minValue = -1;
         line->maxValue = 3;
         line->length = 1000;
@@ -402,13 +423,11 @@ protected:
 TEST_F(CutLineListTest, SegmentsOfTheDiagram)
 {
     KOLP_CUTLINE c(1);
-    c.sampleCount = 3;
-    c.sampleS = {0, 500, 1000};
-    c.sampleValue = {1, -1, 3};
+    setSamples(&c);
     CutLinePlotContext context;
     context.line = &c;
     double a = 7, b = 7;
-    EXPECT_EQ(cutLinePlotSegment(-1, 0, &context, &a, &b), 1);
+    cutLinePlotSegment(-1, 0, &context, &a, &b);
     EXPECT_EQ(a, -1);
     EXPECT_EQ(b, -1);
     cutLinePlotSegment(0, 1, &context, &a, &b);
@@ -422,8 +441,8 @@ TEST_F(CutLineListTest, SegmentsOfTheDiagram)
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 1);
     a = b = 7;
-    EXPECT_EQ(cutLinePlotSegment(-2, 0, &context, &a, &b), 0);
-    EXPECT_EQ(cutLinePlotSegment(0, 3, &context, &a, &b), 0);
+    cutLinePlotSegment(-2, 0, &context, &a, &b);
+    cutLinePlotSegment(0, 3, &context, &a, &b);
     EXPECT_EQ(a, 7);
     EXPECT_EQ(b, 7);
 }

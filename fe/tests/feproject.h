@@ -13,6 +13,7 @@
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "mutools/mumessage.h"
+#include "testdata/support/captured.h"
 #include "testdata/support/tempdir.h"
 
 #include <QDir>
@@ -36,19 +37,6 @@ inline std::string readFile(const std::string &path)
     return s.str();
 }
 
-// What fn writes into a FILE, as a string.
-template <class Fn>
-std::string captured(Fn fn)
-{
-    char *buffer = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buffer, &size);
-    fn(f);
-    fclose(f);
-    std::string text(buffer, size);
-    free(buffer);
-    return text;
-}
 
 // What fn puts into the message log (sent to standard output meanwhile).
 template <class Fn>

@@ -1,114 +1,169 @@
-// XY diagrams in a print list; see xyplot.h.
+// XY diagrams of the print lists, written as drawing blocks.
 #include "platform/orvogrft/xyplot.h"
-
-#include "platform/os/numlocale.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The open group: the size of its diagrams, the height factor and the title still to print.
-struct XYPlotGroup {
-    double width = 17.0;
-    double height = 3.0;
+struct Group {
+    double width = 16.0;   // cm
+    double height = 5.0;
     double factor = 0.5;
-    std::string title;
-    bool titlePending = false;
+    int count = 0;
+    int drawn = 0;
 };
+Group group;
 
-XYPlotGroup group;
+constexpr double textHeight = 0.3;   // cm
+constexpr double lineStep = 0.45;
+constexpr double axisMargin = 1.6;   // room for the value labels left of the diagram
 
-void line(FILE *f, double x1, double y1, double x2, double y2)
+// The text lines of a title or label: the lines after the first (the line of three numbers),
+// leading blanks removed.
+std::vector<std::string> textLines(const char *text)
 {
-    std::fprintf(f, " 1  %lf %lf %lf %lf\n", x1, y1, x2, y2);
+    std::vector<std::string> lines;
+    if (!text)
+        return lines;
+    std::string s(text);
+    size_t start = 0;
+    bool first = true;
+    while (start <= s.size()) {
+        size_t end = s.find('\n', start);
+        if (end == std::string::npos)
+            end = s.size();
+        std::string line = s.substr(start, end - start);
+        if (!first) {
+            line.erase(0, line.find_first_not_of(' ') == std::string::npos
+                              ? line.size()
+                              : line.find_first_not_of(' '));
+            lines.push_back(line);
+        }
+        first = false;
+        start = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
 }
 
-// A caption group: its line of three counts (title, heading and remark lines) and the text
-// lines. A text line that holds line breaks of its own (a name split into words) would leave the
-// counts short and the reader out of step: the counts are written for the lines there are, the
-// difference going to the last group given. Without text the group without lines.
-void captionLines(FILE *f, const char *text)
+int openBlock(FILE *fp, double width, double height)
 {
-    if (!text || !*text) {
-        std::fputs(" 0 0 0\n", f);
-        return;
-    }
-    std::string all(text);
-    if (all.back() != '\n')
-        all += '\n';
-    const size_t firstEnd = all.find('\n');
-    int counts[3] = {0, 0, 0};
-    if (std::sscanf(all.substr(0, firstEnd).c_str(), "%d %d %d", &counts[0], &counts[1], &counts[2]) != 3) {
-        std::fputs(" 0 0 0\n", f);
-        return;
-    }
-    const std::string lines = all.substr(firstEnd + 1);
-    const int present = static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
-    const int difference = present - (counts[0] + counts[1] + counts[2]);
-    int last = counts[2] > 0 ? 2 : counts[1] > 0 ? 1 : 0;
-    counts[last] = std::max(0, counts[last] + difference);
-    std::fprintf(f, "%d %d %d\n", counts[0], counts[1], counts[2]);
-    std::fputs(lines.c_str(), f);
+    std::fprintf(fp, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n%d\n", -1);
+    return std::fprintf(fp, "%lf %lf %lf %lf\n", 0.0, width, 0.0, height);
+}
+
+int text(FILE *fp, double x, double y, int alignment, const std::string &t)
+{
+    return std::fprintf(fp, " 9 %lf %lf %lf %lf %d \256%s\257\n", x, y, x, y, alignment,
+                        t.c_str());
+}
+
+int line(FILE *fp, double x1, double y1, double x2, double y2)
+{
+    return std::fprintf(fp, " 1  %lf %lf %lf %lf\n", x1, y1, x2, y2);
+}
+
+std::string number(double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3f", v);
+    return buffer;
 }
 
 } // namespace
 
-void printXYPlotSimpleHeader(FILE *file, XYPlotDescriptor *descriptor, int, double factor,
-                             float width, float height, const char *title, int)
+int printXYPlotSimpleHeader(FILE *fp, XYPlotDescriptor *, int, float factor, float width,
+                            float height, const char *title, int count)
 {
-    if (!file || !descriptor)
-        return;
-    group.width = width > 0 ? width : 17.0;
-    group.height = height > 0 ? height : 3.0;
-    group.factor = factor > 0 && factor <= 1 ? factor : 1.0;
-    group.title = title ? title : "";
-    group.titlePending = true;
+    if (!fp)
+        return 0;
+    group.width = width > 0 ? width : 16.0;
+    group.height = height > 0 ? height : 5.0;
+    group.factor = factor > 0 && factor <= 1 ? factor : 0.5;
+    group.count = count;
+    group.drawn = 0;
+    const std::vector<std::string> lines = textLines(title);
+    const double h = std::max(1.0, lineStep * double(lines.size()) + 0.3);
+    openBlock(fp, group.width, h);
+    std::fprintf(fp, " 13 %lf\n 7 5\n", textHeight * 1.2);
+    double y = h - 0.2 - textHeight * 1.2;
+    for (const std::string &l : lines) {
+        text(fp, 0.0, y, 209, l);
+        y -= lineStep;
+    }
+    return std::fprintf(fp, " -1\n");
 }
 
-void printXYPlotSimpleFrame(FILE *file, XYPlotDescriptor *d, const char *label)
+int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
 {
-    if (!file || !d)
-        return;
-    CNumericLocale cLocale;
+    if (!fp || !d)
+        return 0;
     const double W = group.width, H = group.height;
-    std::fputs("#SHOWGRAFIC\n", file);
-    captionLines(file, group.titlePending ? group.title.c_str() : nullptr);
-    group.titlePending = false;
-    captionLines(file, label);
-    std::fprintf(file, "%d\n", -1);
-    std::fprintf(file, "%lf %lf %lf %lf\n", 0.0, W, 0.0, H);
+    const double left = axisMargin, right = std::max(left + 1.0, left + (W - left) * group.factor);
+    const double bottom = 0.7, top = H - 0.3;
 
-    // Paper coordinates: x over the width, the value range (with 0) over factor x height.
-    const double lo = std::min(0.0, double(d->yMin)), hi = std::max(0.0, double(d->yMax));
-    const double range = hi - lo > 0 ? hi - lo : 1.0;
-    const double usable = group.factor * H;
-    const double bottom = (H - usable) / 2;
-    const double xLength = d->xLength > 0 ? double(d->xLength) : 1.0;
-    auto px = [&](double x) { return x / xLength * W; };
-    auto py = [&](double v) { return bottom + (v - lo) / range * usable; };
+    // The value range always holds 0; utilisations reach 1 at least.
+    double lo = std::min(double(d->minValue), 0.0), hi = std::max(double(d->maxValue), 0.0);
+    if (d->axisCode == XYPLOT_AXIS_UTILISATION)
+        hi = std::max(hi, 1.0);
+    if (!(hi - lo > 1e-12)) {
+        lo -= 1.0;
+        hi += 1.0;
+    }
+    const double pad = (hi - lo) * 0.05;
+    lo -= pad;
+    hi += pad;
+    const bool inverted = d->axisCode == XYPLOT_AXIS_INVERTED;
+    auto py = [&](double v) {
+        const double t = inverted ? (hi - v) / (hi - lo) : (v - lo) / (hi - lo);
+        return bottom + t * (top - bottom);
+    };
+    double length = d->length;
+    if (!(length > 0) && d->values && d->segmentCount > 0) {
+        double a = 0, b = 0;
+        d->values(0, d->segmentCount - 1, d->context, &a, &b);
+        length = std::max(a, b);
+    }
+    auto px = [&](double x) { return length > 0 ? left + x / length * (right - left) : left; };
 
-    std::fprintf(file, " 6 %lf\n", 0.018);
-    line(file, 0, 0, W, 0);
-    line(file, W, 0, W, H);
-    line(file, W, H, 0, H);
-    line(file, 0, H, 0, 0);
-    line(file, 0, py(0), W, py(0));
+    openBlock(fp, W, H);
+    std::fprintf(fp, " 6 %lf\n50 0 0 0\n", 0.0);
+    line(fp, left, bottom, right, bottom);
+    line(fp, right, bottom, right, top);
+    line(fp, right, top, left, top);
+    line(fp, left, top, left, bottom);
+    std::fprintf(fp, "50 100 0 0\n");
+    line(fp, left, py(0.0), right, py(0.0));
 
-    std::fprintf(file, " 6 %lf\n", 0.04);
-    if (d->valueSource) {
-        for (int curve = 1; curve <= std::max(1, d->curveCount); ++curve) {
-            for (int i = 0; i < d->segmentCount; ++i) {
-                double x1 = 0, x2 = 0, v1 = 0, v2 = 0;
-                d->valueSource(0, i, d->context, &x1, &x2);
-                d->valueSource(curve, i, d->context, &v1, &v2);
-                if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(v1) || !std::isfinite(v2))
-                    continue;
-                line(file, px(x1), py(v1), px(x2), py(v2));
-            }
+    static const int colours[2][3] = {{0, 0, 180}, {255, 0, 0}};
+    for (int c = 1; c <= std::min(d->curveCount, 2) && d->values; ++c) {
+        std::fprintf(fp, "50 %d %d %d\n 6 %lf\n", colours[c - 1][0], colours[c - 1][1],
+                     colours[c - 1][2], 0.02);
+        for (int i = 0; i < d->segmentCount; ++i) {
+            double x0 = 0, x1 = 0, v0 = 0, v1 = 0;
+            d->values(0, i, d->context, &x0, &x1);
+            d->values(c, i, d->context, &v0, &v1);
+            line(fp, px(x0), py(v0), px(x1), py(v1));
         }
     }
-    std::fputs(" -1\n", file);
+
+    std::fprintf(fp, "50 0 0 0\n 6 %lf\n 13 %lf\n 7 0\n", 0.0, textHeight * 0.8);
+    text(fp, left - 0.1, py(d->maxValue), 212, number(d->maxValue));
+    if (d->minValue != d->maxValue)
+        text(fp, left - 0.1, py(d->minValue), 212, number(d->minValue));
+    text(fp, left, bottom - 0.45, 209, "0");
+    text(fp, right, bottom - 0.45, 212, number(length));
+
+    std::fprintf(fp, " 13 %lf\n", textHeight);
+    double y = top - textHeight;
+    for (const std::string &l : textLines(label)) {
+        text(fp, right + 0.5, y, 209, l);
+        y -= lineStep;
+    }
+    ++group.drawn;
+    return std::fprintf(fp, " -1\n");
 }

@@ -1,50 +1,44 @@
-// XY diagrams of liborvogrft in an open print list: a group of diagrams under a title, each
-// diagram a graphics block ("#SHOWGRAFIC") of the print list.
+// XY diagrams of the print lists: a group of diagrams under a title, each diagram drawn from the
+// values that the descriptor's callback hands out segment by segment, with its label beside it.
+// Both calls write drawing blocks of the print list ("#SHOWGRAFIC", code lines, " -1") into an
+// open print-list file; the print-list viewer draws them.
 //
-// printXYPlotSimpleHeader opens the group: it remembers the size of the diagrams, the height
-// factor and the title and writes nothing yet. Each printXYPlotSimpleFrame then writes one block:
-//
-//   #SHOWGRAFIC
-//   <title lines>                the group's title, only above the first diagram (else " 0 0 0")
-//   <label lines>                the diagram's label, printed below it
-//   -1                           a plain drawing
-//   0.000000 <w> 0.000000 <h>    the block's paper box in cm (x to the right, y upwards)
-//    6 0.018000                  the frame (four lines) and the zero line, thin
-//    1  x1 y1 x2 y2 ...
-//    6 0.040000                  the curves, one line per segment
-//    1  x1 y1 x2 y2 ...
-//    -1
-//
-// Titles and labels are caption groups of the print list: a line of three counts (title,
-// heading and remark lines) and that many text lines, such as "0 1 0\n Schnitt 1\n"; when a text
-// holds more lines than its counts say (a name split into words), the last group given gets the
-// difference, so the print list stays readable. The x axis
-// runs from 0 to xLength across the width; the values from min(yMin, 0) to max(yMax, 0) fill
-// factor times the height, centred, so the zero line is always inside the frame. Numbers are
-// written in the "C" notation. A null file or descriptor writes nothing.
+// Titles and labels begin with a line of three numbers (0, 1, n); the n + 1 lines after it are
+// the text ("0 1 0\n Schnittgrößen %s\n", "0 1 2\n N [kN]\n min/max\n1.000 / 2.000"). The texts are
+// 8-bit print-list texts and are written as they are (never used as a format).
 #pragma once
 
 #include <cstdio>
 
-// The value source of a diagram: for segment i the pair (i, i + 1) of curve 0 (the x values) or
-// of curve k >= 1 (the values of curve k); curve -1 gives -1, -1.
-using XYPlotValueSource = int (*)(int curve, int segment, void *context, double *first,
-                                  double *second);
+// The value callback: for curve 0 the x values, for curve 1 or 2 the values of that curve, at
+// the ends of segment i (points i and i + 1) into first and second; curve -1 gives -1, -1.
+typedef void (*XYPlotValues)(int curve, int segment, void *context, double *first,
+                             double *second);
 
-// The record both diagram calls take.
+// The axis codes: values drawn downward (the usual), upward, and utilisations (upward, the
+// range reaching at least 1).
+enum { XYPLOT_AXIS_UPRIGHT = 28732, XYPLOT_AXIS_INVERTED = 28733, XYPLOT_AXIS_UTILISATION = 28730 };
+
 struct XYPlotDescriptor {
-    int reserved[5] = {0, 0, 0, 0, 0};
-    int segmentCount = 0;         // number of points - 1
-    int curveCount = 1;           // 1, or 2 for min/max diagrams
-    XYPlotValueSource valueSource = nullptr;
-    void *context = nullptr;      // handed to the value source
-    int unused = 0;
-    float xLength = 0.0f;         // length of the x axis
-    float yMin = 0.0f;            // smallest and largest value of the current diagram
-    float yMax = 0.0f;
-    int axisCode = 0;             // 28733; 28730 utilisation; 28732 cut-line diagrams
+    int reserved[5] = {};
+    int segmentCount = 0;       // number of points - 1
+    int curveCount = 1;         // 1, or 2 for min/max diagrams
+    XYPlotValues values = nullptr;
+    void *context = nullptr;    // handed to the callback
+    int zero = 0;
+    float length = 0.0f;        // length of the x axis [mm]
+    float minValue = 0.0f;      // smallest and largest y value
+    float maxValue = 0.0f;
+    int axisCode = XYPLOT_AXIS_INVERTED;
 };
 
-void printXYPlotSimpleHeader(FILE *file, XYPlotDescriptor *descriptor, int flags, double factor,
-                             float width, float height, const char *title, int count);
-void printXYPlotSimpleFrame(FILE *file, XYPlotDescriptor *descriptor, const char *label);
+// Opens a group of count diagrams of width x height cm under the title: writes the title block
+// and keeps the size and the factor (the part of the width the diagram takes; the label takes
+// the rest) for the frames that follow. mode is kept for the callers (0). Returns what the last
+// write returned; 0 without file.
+int printXYPlotSimpleHeader(FILE *fp, XYPlotDescriptor *descriptor, int mode, float factor,
+                            float width, float height, const char *title, int count);
+// One diagram of the open group: frame, zero line, the curves from the callback over the
+// descriptor's x length and value range (which always contains 0), the extreme values at the
+// value axis and the label beside the diagram. 0 without file or descriptor.
+int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *descriptor, const char *label);

@@ -7,12 +7,17 @@
 #include "fe/tests/feproject.h"
 #include "views/tests/resultbuffers.h"
 #include "views/tests/viewfixture.h"
+#include "views/vtkcutline.h"
+#include "views/vtkergline.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
 
 #include <vtkCommand.h>
 #include <vtkPointData.h>
@@ -119,6 +124,78 @@ TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
                                     .toLocal8Bit()
                                     .constData(),
                                 nullptr, nullptr);
+    }
+}
+
+// The same wall along a cut line and along its supported left edge: the resultant force through
+// a vertical section is 10 N/mm x its length, the reaction of the support is the 28 kN load.
+TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
+{
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    makeLoadCaseBuffers(d.kolp, {&loadCase});
+    d.wall.width = 5000;
+    d.wall.height = 2800;
+
+    VtkErgArea area;
+    area.feNet = &d.kolp;
+    area.showResult(&loadCase, 1, 6, true);
+    showAt(area, 800, 500);
+    VtkCutLine cut;
+    cut.areaView = &area;
+    KOLP_CUTLINE line(1);
+    line.kind = 1;
+    line.points = {QPointF(1000, -1300), QPointF(1000, 1300)};
+    line.integralUnit = QStringLiteral("[N]");
+    line.valueCaption = QStringLiteral("nxx [N/mm]");
+    cut.newErgSpline(&line, -2500, 2500, -1400, 1400, line.points, line.kind);
+    ASSERT_GT(line.sampleCount, 100);
+    EXPECT_NEAR(line.minValue, 10.0, 1e-3);
+    EXPECT_NEAR(line.maxValue, 10.0, 1e-3);
+    EXPECT_NEAR(line.length, 2600.0, 1e-6);
+    EXPECT_NEAR(line.positiveIntegral, 10.0 * 2600.0, 26.0);
+    EXPECT_DOUBLE_EQ(line.negativeIntegral, 0.0);
+
+    // The support carries the load across its line (pm) or along it (pl), by its axes.
+    KOLP_LINESUPPORT *support = d.lineSupports[0];
+    const QList<FeLineResult *> results = d.kolp.lineSupportResults(support->feLines());
+    ASSERT_FALSE(results.isEmpty());
+    ASSERT_TRUE(results[0]->valid);
+    const FeNetNode *first = d.kolp.nodeAt(results[0]->nodeNumbers[0] - 1);
+    const int sign = support->orientationAt(first->x, first->y);
+    VtkErgLine diagram;
+    diagram.feNet = &d.kolp;
+    diagram.resize(800, 400);
+    double reaction = 0.0;
+    for (int component : {6, 7}) {
+        diagram.showLineSupportDiagram(&loadCase, 3, component, -1, "Linienlager 1", results, {},
+                                       sign);
+        reaction = std::max(reaction, std::fabs(diagram.positiveArea + diagram.negativeArea));
+    }
+    EXPECT_NEAR(reaction, 28.0, 0.028);
+
+    // The picture of the support's print screen.
+    DRUCKSCREEN_DATA screen(false);
+    screen.kind = 4;
+    screen.resultObject = &loadCase;
+    screen.linePlot->elementId = support->id;
+    diagram.hide();
+    const std::string picture = dir.path() + "/support.png";
+    diagram.writePrintScreenDiagramPng(picture.c_str(), 0, 0, &screen, 7, -1);
+    const QImage image(QString::fromStdString(picture));
+    ASSERT_FALSE(image.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 3);
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        QFile::copy(QString::fromStdString(picture),
+                    qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/tension-support.png");
+        cut.show();
+        cut.writePng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/tension-cutline.png")
+                         .toLocal8Bit()
+                         .constData());
     }
 }
 

@@ -1,83 +1,76 @@
-// XY diagrams in a print list.
+// The XY diagrams of the print lists: the title block, the frames with their curves, the value
+// axis direction by axis code, and the label lines.
 #include "platform/orvogrft/xyplot.h"
-#include "platform/orvogrft/tests/writtentext.h"
+#include "platform/orvogrft/tests/xyplotseries.h"
+
+#include "testdata/support/captured.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Stations 0, 500, 1000 with the values 1, -1, 3.
-int source(int curve, int i, void *, double *a, double *b)
+std::vector<std::vector<double>> codes(const std::string &block, int code)
 {
-  static const double x[] = {0, 500, 1000};
-  static const double v[] = {1, -1, 3};
-  const double *arr = curve == 0 ? x : v;
-  *a = arr[i];
-  *b = arr[i + 1];
-  return 1;
-}
-
-XYPlotDescriptor descriptor()
-{
-  XYPlotDescriptor d;
-  d.segmentCount = 2;
-  d.valueSource = source;
-  d.xLength = 1000;
-  d.yMin = -1;
-  d.yMax = 3;
-  d.axisCode = 28732;
-  return d;
+    std::vector<std::vector<double>> out;
+    std::istringstream in(block);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream l(line);
+        int c = 0;
+        if (!(l >> c) || c != code || line.find('\256') != std::string::npos)
+            continue;
+        std::vector<double> v;
+        double x;
+        while (l >> x)
+            v.push_back(x);
+        out.push_back(v);
+    }
+    return out;
 }
 
 } // namespace
 
-TEST(XYPlot, OneDiagramUnderItsTitle)
+TEST(XYPlot, TitleFramesCurvesAndLabels)
 {
-  const std::string text = recordsOf([](FILE *fp) {
-    XYPlotDescriptor d = descriptor();
-    printXYPlotSimpleHeader(fp, &d, 0, 0.5, 10.0f, 4.0f, "0 1 0\n Schnitt 1\n", 2);
-    printXYPlotSimpleFrame(fp, &d, "0 1 1\n Mx\n Int = 1.00");
-    d.yMin = 0;
-    d.yMax = 0;
-    printXYPlotSimpleFrame(fp, &d, nullptr);
-  });
-  // Values -1 ... 3 fill half of the 4 cm, centred: y = 1 + (v + 1) / 4 * 2.
-  const std::string first =
-      "#SHOWGRAFIC\n0 1 0\n Schnitt 1\n0 1 1\n Mx\n Int = 1.00\n-1\n"
-      "0.000000 10.000000 0.000000 4.000000\n"
-      " 6 0.018000\n"
-      " 1  0.000000 0.000000 10.000000 0.000000\n"
-      " 1  10.000000 0.000000 10.000000 4.000000\n"
-      " 1  10.000000 4.000000 0.000000 4.000000\n"
-      " 1  0.000000 4.000000 0.000000 0.000000\n"
-      " 1  0.000000 1.500000 10.000000 1.500000\n"
-      " 6 0.040000\n"
-      " 1  0.000000 2.000000 5.000000 1.000000\n"
-      " 1  5.000000 1.000000 10.000000 3.000000\n"
-      " -1\n";
-  ASSERT_EQ(text.substr(0, first.size()), first);
-  // The second diagram has no title; a range of 0 still gives a frame.
-  EXPECT_EQ(text.substr(first.size(), 35), "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.0000");
-}
+    XYSeries s{{0, 1000, 3000}, {10, -20, 30}, {40, 0, 5}};
+    XYPlotDescriptor d = xyDescriptor(s, -20, 40);
 
-TEST(XYPlot, CaptionCountsFollowTheLinesThereAre)
-{
-  const std::string text = recordsOf([](FILE *fp) {
-    XYPlotDescriptor d = descriptor();
-    printXYPlotSimpleHeader(fp, &d, 0, 0.5, 10.0f, 4.0f, "0 1 0\n T\n", 1);
-    printXYPlotSimpleFrame(fp, &d, "0 1 3\n n\nx\n min/max\n-1.000 / 3.000\n Int = 2.00");
-  });
-  EXPECT_EQ(text.substr(0, 70), std::string("#SHOWGRAFIC\n0 1 0\n T\n0 1 4\n n\nx\n min/max\n-1.000 / 3.000\n Int = 2.00\n-1\n").substr(0, 70));
-}
+    const std::string title = captured([&](FILE *f) {
+        printXYPlotSimpleHeader(f, &d, 0, 0.5f, 16.0f, 5.0f, "0 1 0\n Schnitt 1\n", 1);
+    });
+    EXPECT_EQ(title.rfind("#SHOWGRAFIC\n", 0), 0u);
+    EXPECT_NE(title.find("\256Schnitt 1\257"), std::string::npos);
+    EXPECT_EQ(title.substr(title.size() - 4), " -1\n");
 
-TEST(XYPlot, NothingWithoutFileOrDescriptor)
-{
-  XYPlotDescriptor d = descriptor();
-  printXYPlotSimpleHeader(nullptr, &d, 0, 0.5, 10, 4, "0 1 0\n T\n", 1);
-  printXYPlotSimpleFrame(nullptr, &d, "x");
-  const std::string text = recordsOf([](FILE *fp) { printXYPlotSimpleFrame(fp, nullptr, "x"); });
-  EXPECT_TRUE(text.empty());
+    const std::string frame = captured([&](FILE *f) {
+        printXYPlotSimpleFrame(f, &d, "0 1 2\n N [kN]\n min/max\n-20.000 / 40.000");
+    });
+    EXPECT_EQ(frame.rfind("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n", 0), 0u);
+    EXPECT_NE(frame.find("\256N [kN]\257"), std::string::npos);
+    EXPECT_NE(frame.find("\256-20.000 / 40.000\257"), std::string::npos);
+    // Frame (4), zero line, two curves of two segments.
+    const auto lines = codes(frame, 1);
+    ASSERT_EQ(lines.size(), 4u + 1u + 4u);
+    // Drawn downward: the larger value of a segment lies lower on the paper; x runs 0 ... 3000
+    // over the diagram's width.
+    const std::vector<double> &first = lines[5];   // 10 -> -20
+    EXPECT_LT(first[1], first[3]);
+    EXPECT_GT(first[2] - first[0], 0.0);
+    EXPECT_NEAR((lines[6][2] - lines[6][0]) / (first[2] - first[0]), 2.0, 1e-6);
+
+    d.axisCode = XYPLOT_AXIS_UPRIGHT;
+    const auto upright = codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); }), 1);
+    EXPECT_GT(upright[5][1], upright[5][3]);
+
+    // No file or no descriptor: nothing; a descriptor without callback draws the empty diagram.
+    EXPECT_EQ(printXYPlotSimpleFrame(nullptr, &d, "x"), 0);
+    EXPECT_EQ(captured([&](FILE *f) { printXYPlotSimpleFrame(f, nullptr, "x"); }), "");
+    d.values = nullptr;
+    EXPECT_EQ(codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, nullptr); }), 1).size(), 5u);
 }

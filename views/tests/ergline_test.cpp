@@ -1,0 +1,354 @@
+// The line diagrams of line supports, beams and joints over hand-made nets and result buffers,
+// and the pictures of the line-diagram view (Xvfb).
+#include "fe/idgroup.h"
+#include "model/kolpfuge.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
+#include "views/tests/resultbuffers.h"
+#include "views/tests/viewfixture.h"
+#include "views/vtkergline.h"
+
+#include "testdata/support/tempdir.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <vtkAxis.h>
+#include <vtkChartXY.h>
+#include <vtkPlot.h>
+#include <vtkPlotLine.h>
+#include <vtkPNGWriter.h>
+#include <vtkPlotPoints.h>
+#include <vtkRenderWindow.h>
+#include <vtkTable.h>
+#include <vtkVariant.h>
+
+#include <cmath>
+
+namespace {
+
+class LineDiagram : public ViewTest {
+protected:
+    VtkErgLine view;
+
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        view.feNet = &kolp;
+        view.resize(700, 350);
+        kolp.loadCaseNumbers = {1};
+    }
+    void TearDown() override
+    {
+        meba95_data.feModel.clear();
+        ViewTest::TearDown();
+    }
+    // Nodes 1 ... n at x = 0, 1000, ... and y = 100.
+    void nodesAlongX(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            addNode(1000.0 * i, 100);
+    }
+    FeLineResult &lineRecord(const QList<int> &nodes, const QVector<double> &pl)
+    {
+        FeLineResult r;
+        r.lineNumber = kolp.lineResultList.size() + 1;
+        for (const FeLineResult &o : kolp.lineResultList)
+            r.firstResultIndex += o.nodeNumbers.size();
+        r.nodeNumbers = nodes;
+        r.inPlane1 = {pl};
+        r.inPlane2 = {QVector<double>(nodes.size(), 0.0)};
+        r.inPlane3 = {QVector<double>(nodes.size(), 0.0)};
+        kolp.lineResultList.append(r);
+        return kolp.lineResultList.last();
+    }
+    // A buffer of owner kind objtype whose rows (32 components) are given.
+    APP_Result_Buffer *rowsBuffer(int objtype, const std::vector<std::vector<double>> &rows)
+    {
+        APP_Result_Buffer *b = Create_APP_Result_Buffer(objtype, 2, int(rows.size()), 1, 7, 32, 1);
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (size_t c = 0; c < rows[i].size(); ++c)
+                b->values[i * 32 + c] = rows[i][c];
+        b->rows[0] = &loadCase;
+        return b;
+    }
+    static std::vector<double> row(std::initializer_list<std::pair<int, double>> values)
+    {
+        std::vector<double> r(32, 0.0);
+        for (const auto &v : values)
+            r[size_t(v.first)] = v.second;
+        return r;
+    }
+    double cell(int r, int c) { return view.table->GetValue(r, c).ToDouble(); }
+    std::vector<double> column(int c)
+    {
+        std::vector<double> v;
+        for (vtkIdType r = 0; r < view.table->GetNumberOfRows(); ++r)
+            v.push_back(cell(int(r), c));
+        return v;
+    }
+    QList<FeLineResult *> allLines()
+    {
+        QList<FeLineResult *> l;
+        for (FeLineResult &r : kolp.lineResultList)
+            l << &r;
+        return l;
+    }
+    QString title() { return QString::fromStdString(view.chart->GetTitle()); }
+    void keep(const char *name)
+    {
+        if (qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+            return;
+        view.show();
+        view.writeScreenPng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/" + name).toLocal8Bit(),
+                            0, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(LineDiagram, LineSupportOrderPositionsAndIntegral)
+{
+    // [3, 2, 1] is drawn in reverse, [3, 4, 5] as stored: 1, 2, 3, 3, 4, 5.
+    nodesAlongX(5);
+    lineRecord({3, 2, 1}, {30, 20, 10});
+    lineRecord({3, 4, 5}, {30, 40, 50});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000, 2000, 3000, 4000}));
+    EXPECT_EQ(column(2), (std::vector<double>{10, 20, 30, 30, 40, 50}));
+    EXPECT_EQ(view.table->GetNumberOfColumns(), 3);
+    EXPECT_STREQ(view.table->GetColumnName(1), "0");
+    EXPECT_STREQ(view.table->GetColumnName(2), "Wert 1");
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(4000/100)"));
+    EXPECT_EQ(QString::fromStdString(view.chart->GetAxis(vtkAxis::BOTTOM)->GetTitle()),
+              view.positionAxisTitle);
+    EXPECT_EQ(view.valueAxisTitle, QStringLiteral("pl [kN/m]"));
+    // Integral of the kN/mm values over mm: (10 + 50) / 2 x 4 m = 120 kN.
+    EXPECT_NEAR(view.positiveArea, 0.120 * 1000, 1e-9);
+    EXPECT_EQ(title(), QStringLiteral("min/max = 10.0000 / 50.0000 ,  \u222B = 120.000 [kN]"));
+    // Larger values downward; one plot of the zero line, one of the values in (0, 0, 180).
+    vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
+    EXPECT_DOUBLE_EQ(left->GetMinimum(), 55.0);
+    EXPECT_DOUBLE_EQ(left->GetMaximum(), -5.0);
+    ASSERT_EQ(view.chart->GetNumberOfPlots(), 2);
+    unsigned char c[4];
+    view.chart->GetPlot(1)->GetColor(c);
+    EXPECT_EQ(int(c[2]), 180);
+    keep("linesupport.png");
+
+    // Stored [1, 2, 3], [3, 4, 5]: the same diagram.
+    kolp.lineResultList.clear();
+    Free_APP_Result_Buffers();
+    lineRecord({1, 2, 3}, {10, 20, 30});
+    lineRecord({3, 4, 5}, {30, 40, 50});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000, 2000, 3000, 4000}));
+    EXPECT_EQ(column(2), (std::vector<double>{10, 20, 30, 30, 40, 50}));
+
+    // The last record is never reversed: [1, 2, 3], [5, 4, 3] gives 3, 2, 1, 5, 4, 3 (the first
+    // is, its last node not starting the next).
+    kolp.lineResultList.clear();
+    Free_APP_Result_Buffers();
+    lineRecord({1, 2, 3}, {10, 20, 30});
+    lineRecord({5, 4, 3}, {50, 40, 30});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1);
+    EXPECT_EQ(column(2), (std::vector<double>{30, 20, 10, 50, 40, 30}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(2000/100) ----- E(2000/100)"));
+}
+
+TEST_F(LineDiagram, ScaleAndSignByElementAndComponent)
+{
+    nodesAlongX(2);
+    lineRecord({1, 2}, {0, 0});
+    FeBeamResult beam;
+    beam.nodeNumbers = {1, 2};
+    FeSpringResult spring;
+    spring.nodeNumbers = {1, 2};
+    spring.positions = {0.25, 0.75};
+    const auto r = row({{0, 2}, {6, 3}, {7, 4}, {8, 5}, {11, 6}, {18, 7}, {23, 8}});
+    for (int kind : {2, 3, 7})
+        rowsBuffer(kind, {r, r});
+    struct Case {
+        int component, companion;
+        double lineSupport, companionValue;
+    } cases[] = {
+        {0, -1, 2, 0},           // unscaled, no sign
+        {6, 18, -3000, -7000},   // direction dependent: negated, x 1000
+        {7, 23, -4000, 8000},    // companion 23 is not direction dependent
+        {8, -1, 5000, 0},        // pn: not negated
+        {11, -1, 6000, 0},
+    };
+    KOLP_FUGE joint(0, 0, 2000, 0, 1, nullptr);
+    joint.spacing = 0;
+    for (const Case &c : cases) {
+        view.showLineSupportDiagram(&loadCase, 3, c.component, c.companion, "LL", allLines(), {},
+                                    -1);
+        EXPECT_DOUBLE_EQ(cell(0, 2), c.lineSupport) << c.component;
+        if (c.companion >= 0) {
+            EXPECT_DOUBLE_EQ(cell(0, 3), c.companionValue) << c.component;
+        }
+        // Beams and joints: the values as stored.
+        view.showBeamDiagram(&loadCase, 2, c.component, c.companion, "B", {&beam}, {});
+        EXPECT_DOUBLE_EQ(cell(0, 2), r[size_t(c.component)]) << c.component;
+        view.showJointDiagram(&loadCase, 7, c.component, c.companion, "F", {&spring}, {}, &joint);
+        EXPECT_DOUBLE_EQ(cell(1, 2), r[size_t(c.component)]) << c.component;
+    }
+    // Joint positions: length x position.
+    EXPECT_EQ(column(0), (std::vector<double>{500, 1500}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/0) ----- E(2000/0)"));
+}
+
+TEST_F(LineDiagram, ZeroCrossingCompanionAndLinesWithoutNodes)
+{
+    for (double x : {0.0, 1000.0, 3500.0, 4500.0})
+        addNode(x, 100);
+    lineRecord({1, 2}, {0, 0});
+    rowsBuffer(3, {row({{9, 2}, {21, 4}}), row({{9, -1}, {21, 1}}), row({{9, 1}})});
+    // mt from 2 to -1 over 1000 mm: +2/3 x 1000 / 2 and -1/3 x 1000 / 2 (kNm over mm / 1000).
+    view.showLineSupportDiagram(&loadCase, 3, 9, -1, "LL", allLines(), {}, 1);
+    EXPECT_NEAR(view.positiveArea, 2.0 * (2000.0 / 3) / 2, 1e-9);
+    EXPECT_NEAR(view.negativeArea, -1.0 * (1000.0 / 3) / 2, 1e-9);
+    EXPECT_EQ(title(), QStringLiteral("min/max = -1000.0000 / 2000.0000 ,  \u222B = -166.667  + "
+                                      "666.667  = 500.000 [kNm]"));
+
+    // With the companion: no integral, extremes over both series, blue and red.
+    view.showLineSupportDiagram(&loadCase, 3, 9, 21, "LL", allLines(), {}, 1);
+    EXPECT_EQ(title(), QStringLiteral("min/max = -1000.0000 / 4000.0000"));
+    ASSERT_EQ(view.chart->GetNumberOfPlots(), 3);
+    unsigned char c[4];
+    view.chart->GetPlot(1)->GetColor(c);
+    EXPECT_EQ(int(c[0]) * 1000000 + int(c[1]) * 1000 + int(c[2]), 255);
+    view.chart->GetPlot(2)->GetColor(c);
+    EXPECT_EQ(int(c[0]) * 1000000 + int(c[1]) * 1000 + int(c[2]), 255000000);
+    EXPECT_DOUBLE_EQ(view.chart->GetAxis(vtkAxis::LEFT)->GetMinimum(), 4000 + 500);
+    keep("linesupport-companion.png");
+
+    // A line without result nodes between two lines: two zero rows, its length kept in s. The
+    // first line, stored [2, 1], is drawn in reverse (its last node does not start the next).
+    IdGroup *group = nullptr;
+    const int a = meba95_data.feModel.addPoint(1000, 100);
+    const int b = meba95_data.feModel.addPoint(3500, 100);
+    const int gap = meba95_data.feModel.addLine(a, b, 0, &group);
+    FeLineResult placeholder;
+    placeholder.valid = false;
+    placeholder.lineNumber = gap;
+    placeholder.nodeNumbers = {-1};
+    FeLineResult first = kolp.lineResultList[0];
+    first.nodeNumbers = {2, 1};
+    FeLineResult second = kolp.lineResultList[0];
+    second.firstResultIndex = 1;
+    second.nodeNumbers = {3, 4};
+    view.showLineSupportDiagram(&loadCase, 3, 9, -1, "LL", {&first, &placeholder, &second}, {},
+                                1);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 1000, 3500, 3500, 4500}));
+    EXPECT_EQ(column(2), (std::vector<double>{-1000, 2000, 0, 0, -1000, 1000}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(4500/100)"));
+}
+
+TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
+{
+    nodesAlongX(3);
+    KOLP_FUGE joint(0, 0, 4000, 0, 1, nullptr);
+    joint.spacing = 200;
+    joint.connectionType = 6;
+    FeSpringResult spring;
+    spring.nodeNumbers = {1, 2, 3};
+    spring.positions = {0.25, 0.5, 0.75};
+    rowsBuffer(7, {row({{24, 0.5}, {25, 1}}), row({{24, 0.7}, {25, 1}}), row({{24, 0.2}, {25, 1}})});
+    view.showJointDiagram(&loadCase, 7, 24, -1, "Fuge 1", {nullptr, &spring}, {}, &joint);
+    // Positions 1000, 2000, 3000; s goes on by half the spacing after all rows but the last.
+    EXPECT_EQ(column(0), (std::vector<double>{1000, 2000, 3000}));
+    ASSERT_EQ(view.chart->GetNumberOfPlots(), 2);
+    auto *crosses = vtkPlotPoints::SafeDownCast(view.chart->GetPlot(1));
+    ASSERT_NE(crosses, nullptr);
+    EXPECT_EQ(crosses->GetMarkerStyle(), int(vtkPlotPoints::CROSS));
+    EXPECT_FLOAT_EQ(crosses->GetMarkerSize(), 12.0f);
+    // U upright: larger values upward.
+    vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
+    EXPECT_LT(left->GetMinimum(), left->GetMaximum());
+    keep("joint-crosses.png");
+    view.showJointDiagram(&loadCase, 7, 25, -1, "Fuge 1", {&spring}, {}, &joint);
+    EXPECT_NE(vtkPlotLine::SafeDownCast(view.chart->GetPlot(1)), nullptr);
+    left = view.chart->GetAxis(vtkAxis::LEFT);
+    EXPECT_GT(left->GetMinimum(), left->GetMaximum());
+
+    // Beams: null records are skipped.
+    FeBeamResult beam;
+    beam.nodeNumbers = {1, 2, 3};
+    rowsBuffer(2, {row({{6, 1}}), row({{6, 2}}), row({{6, 3}})});
+    view.showBeamDiagram(&loadCase, 2, 6, -1, "Träger 1", {nullptr, &beam, nullptr}, {});
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000}));
+    EXPECT_EQ(column(2), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(view.valueAxisTitle, QStringLiteral("N [kN]"));
+    EXPECT_EQ(title(), QStringLiteral("min/max = 1.0000 / 3.0000"));
+
+    // A row beyond the item ends the drawing (here the beam needs rows 0 ... 3 of 3).
+    beam.nodeNumbers = {1, 2, 3, 3};
+    view.showBeamDiagram(&loadCase, 2, 6, -1, "B", {&beam}, {});
+    EXPECT_EQ(column(2), (std::vector<double>{1, 2, 3}));
+
+    // No item for the kind, an empty list, a joint of length 0: empty diagrams.
+    int other = 0;
+    view.showBeamDiagram(&other, 2, 6, -1, "B", {&beam}, {});
+    EXPECT_EQ(view.table->GetNumberOfRows(), 0);
+    view.showLineSupportDiagram(&other, 3, 6, -1, "LL", {}, {}, 1);
+    EXPECT_EQ(title().left(13), QStringLiteral("min/max = 100"));  // the start values
+    KOLP_FUGE point(100, 100, 100, 100, 2, nullptr);
+    view.showJointDiagram(&loadCase, 7, 24, -1, "F", {&spring}, {}, &point);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 0, 0}));
+    view.showJointDiagram(&other, 7, 24, -1, "F", {}, {}, nullptr);
+    EXPECT_EQ(view.table->GetNumberOfRows(), 0);
+}
+
+TEST_F(LineDiagram, PicturesOfTheView)
+{
+    TempDir dir("kolps-ergline");
+    nodesAlongX(3);
+    lineRecord({1, 2, 3}, {10, -20, 30});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, "LL", allLines(), {}, 1);
+    EXPECT_EQ(view.writeScreenPng(nullptr, 0, 0), 1);
+    EXPECT_EQ(view.pngWriter, nullptr);
+    const std::string shown = dir.path() + "/shown.png";
+    EXPECT_EQ(view.writeScreenPng(shown.c_str(), 0, 0), 1);
+    EXPECT_NE(view.pngWriter, nullptr);
+    EXPECT_EQ(view.renderWindow->GetOffScreenRendering(), 0);
+    EXPECT_EQ(QImage(QString::fromStdString(shown)).size(), QSize(700, 350));
+    // A picture that cannot be written leaves the previous one and says so.
+    EXPECT_EQ(view.writeScreenPng((dir.path() + "/no/such/x.png").c_str(), 0, 0), 0);
+    vtkPNGWriter *writer = view.pngWriter;
+    EXPECT_EQ(view.writeScreenPng(nullptr, 0, 0), 1);
+    EXPECT_EQ(view.pngWriter.Get(), writer);
+
+    // The diagram of an element drawn off screen: line supports and beams only.
+    auto *support = new KOLP_LINESUPPORT(0, 100, 2000, 100, 1, nullptr);
+    meba95_data.lineSupports = {support};
+    const std::string element = dir.path() + "/element.png";
+    view.hide();
+    view.writeElementDiagramPng(element.c_str(), &loadCase, 7, 0, 6, -1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(element)));
+    view.writeElementDiagramPng(element.c_str(), nullptr, 3, 0, 6, -1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(element)));
+    view.writeElementDiagramPng(element.c_str(), &loadCase, 3, 0, 6, -1);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(element)));
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.renderWindow->GetOffScreenRendering(), 0);
+
+    // A print screen of kind 5 writes what the view shows; kind 4 finds the support by id.
+    DRUCKSCREEN_DATA screen(false);
+    screen.kind = 5;
+    const std::string five = dir.path() + "/five.png";
+    view.writePrintScreenDiagramPng(five.c_str(), 0, 0, &screen, 6, -1);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(five)));
+    screen.kind = 4;
+    screen.resultObject = &loadCase;
+    screen.linePlot->elementId = support->id;
+    view.elementName.clear();
+    view.writePrintScreenDiagramPng((dir.path() + "/four.png").c_str(), 0, 0, &screen, 6, -1);
+    EXPECT_EQ(view.elementName, QString::fromLatin1(support->name));
+    qDeleteAll(meba95_data.lineSupports);
+    meba95_data.lineSupports.clear();
+}
