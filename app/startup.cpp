@@ -15,6 +15,8 @@
 #include "platform/orvowin/helpview.h"
 #include "platform/os/numlocale.h"
 #include "platform/text/dostext.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/designrun.h"
 
 #include <QVTKOpenGLNativeWidget.h>
 
@@ -109,6 +111,9 @@ int kolpsMain(int argc, char **argv)
     installBeamDialogs();
     // The main window runs the analysis (and re-reads stored results) through the data object.
     setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
+    // After the analysis the window starts the design-check run over the analysis results.
+    installDesignRunSources();
+    setDesignRun(startDesignRun);
 
     auto window = std::make_unique<MainWindow>();
     window->setWindowTitle(mainWindowTitle());

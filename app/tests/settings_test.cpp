@@ -20,10 +20,11 @@ namespace {
 // A result buffer file with one buffer of the given number of rows.
 QByteArray bufferFile(int rows)
 {
-    // One buffer (object type 1, result type 7) of rows layers without points: its seven counts,
-    // then the layer ids and the layer numbers.
-    std::vector<int32_t> values = {1, 1, 7, 0, 0, 0, rows, 0};
-    for (int k = 0; k < 2 * rows; ++k)
+    // One load-case buffer (object type 1, result type 2) of rows layers without points: its
+    // seven counts, then the layer ids, the layer numbers and the load-case index of every layer
+    // (each the project's first load case).
+    std::vector<int32_t> values = {1, 1, 2, 0, 0, 0, rows, 0};
+    for (int k = 0; k < 3 * rows; ++k)
         values.push_back(k < rows ? k + 1 : 0);
     QByteArray bytes;
     bytes.append(reinterpret_cast<const char *>(values.data()), int(values.size() * sizeof(int32_t)));
@@ -34,7 +35,11 @@ QByteArray bufferFile(int rows)
 
 TEST_F(WindowTest, StoredResultsAreReadBack)
 {
-    writeProject([] { meba95_data.calc_state = 0x1e; });
+    // The layers name the project's load case, so the result combos list both.
+    writeProject([] {
+        meba95_data.calc_state = 0x1e;
+        setSelfWeightAction();
+    });
     writeFile(appbuf_file_name, bufferFile(2));
     int calls = 0;
     setCalLastfaelle([&calls](bool onlyLoad) {

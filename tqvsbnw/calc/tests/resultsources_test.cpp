@@ -123,9 +123,10 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    FeBeamResult beamRecord(int line, QList<int> nodes)
+    // A result record over the nodes whose six fields hold fieldOf(field, load case, position).
+    template <class Record> static Record record(int line, QList<int> nodes)
     {
-        FeBeamResult r;
+        Record r;
         r.lineNumber = line;
         r.nodeNumbers = nodes;
         r.inPlane1 = perLoadCase(1, nodes.size());
@@ -136,18 +137,11 @@ protected:
         r.plate3 = perLoadCase(6, nodes.size());
         return r;
     }
-    FeSpringResult springRecord(int line, QList<int> nodes, bool valid)
+    static FeBeamResult beamRecord(int line, QList<int> nodes) { return record<FeBeamResult>(line, nodes); }
+    static FeSpringResult springRecord(int line, QList<int> nodes, bool valid)
     {
-        FeSpringResult r;
-        r.lineNumber = line;
-        r.nodeNumbers = nodes;
+        FeSpringResult r = record<FeSpringResult>(line, nodes);
         r.valid = valid;
-        r.inPlane1 = perLoadCase(1, nodes.size());
-        r.inPlane2 = perLoadCase(2, nodes.size());
-        r.inPlane3 = perLoadCase(3, nodes.size());
-        r.plate1 = perLoadCase(4, nodes.size());
-        r.plate2 = perLoadCase(5, nodes.size());
-        r.plate3 = perLoadCase(6, nodes.size());
         return r;
     }
     // The expected 12-component row of a node with a record's fields at position p.
@@ -246,16 +240,7 @@ TEST_F(ResultSources, ValueRowsByMeaningAndMode)
     // Beam, line support, spring and point records: forces / 1000, moments / 1e6, each field by
     // meaning (a positional read of the six arrays gives other numbers).
     d.kolp.beamResultList << beamRecord(7, {1, 2, 3});
-    FeLineResult line;
-    line.lineNumber = 5;
-    line.nodeNumbers = {4, 1};
-    line.inPlane1 = perLoadCase(1, 2);
-    line.inPlane2 = perLoadCase(2, 2);
-    line.inPlane3 = perLoadCase(3, 2);
-    line.plate1 = perLoadCase(4, 2);
-    line.plate2 = perLoadCase(5, 2);
-    line.plate3 = perLoadCase(6, 2);
-    d.kolp.lineResultList << line;
+    d.kolp.lineResultList << record<FeLineResult>(5, {4, 1});
     d.kolp.springResultList << springRecord(1, {1, 2}, true);
     FePointResult point;
     point.nodeNumber = 4;
