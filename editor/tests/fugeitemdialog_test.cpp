@@ -1,0 +1,532 @@
+// The joint dialog: construction on a joint node (form, hidden widgets, row list, spring boxes
+// and connector types by calculation mode, catalogues, EC5 parameters, resin-coated flag, the
+// record untouched on Cancel), the fastener tree, the fixed lists and option captions, the
+// fastener panels' own states, the refusal without record, and pictures.
+#include "formcheck.h"
+#include "lineitemfixture.h"
+
+#include "editor/fugeitem.h"
+#include "editor/fugeitemdialog.h"
+#include "editor/fugeitemdialogform.h"
+#include "editor/orvospinbox.h"
+#include "editor/vmpanels.h"
+#include "Meba76qt/HolzGueten/vmnamen.h"
+#include "Meba76qt/fastener/fastenercatalog.h"
+#include "model/kolpfuge.h"
+#include "nad/nadset.h"
+#include "platform/orvowin/curob.h"
+#include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
+#include "testdata/support/tempdir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+QStringList comboTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+QList<int> comboData(const QComboBox *box)
+{
+    QList<int> data;
+    for (int i = 0; i < box->count(); ++i)
+        data << box->itemData(i).toInt();
+    return data;
+}
+
+// The joint dialog on a joint of the point item fixture's wall, with a private data folder that
+// holds a nail catalogue and a TOPIX catalogue, and an empty DATA folder.
+struct JointDialog : LineItemFixture {
+    void SetUp() override
+    {
+        LineItemFixture::SetUp();
+        folder = std::make_unique<TempDir>("fugedlg");
+        const std::string root = folder->path();
+        std::ofstream(root + "/ec5_nagel.dat") << "1\n1\n3.1 6.8 40 50 60\n";
+        std::ofstream(root + "/ec5_topix_k6k_vg.dat") << "1\n1\n6 4 4.3 12 0 80 60\n";
+        if (const char *d = std::getenv("DATA"))
+            savedData = d;
+        setenv("DATA", (root + "/nodata").c_str(), 1);
+        savedPrivate = CurOb_Privat_Datapath();
+        Set_CurOb_Privat_Datapath(root.c_str());
+        resetFastenerCatalogues();
+        savedNad = activeEc5Nad;
+        activeEc5Nad = nullptr;
+    }
+    void TearDown() override
+    {
+        activeEc5Nad = savedNad;
+        resetFastenerCatalogues();
+        Set_CurOb_Privat_Datapath(savedPrivate.c_str());
+        if (savedData.empty())
+            unsetenv("DATA");
+        else
+            setenv("DATA", savedData.c_str(), 1);
+        EXPECT_EQ(KVTScriptPending(), 0);
+        KVTScriptClear();
+        LineItemFixture::TearDown();
+    }
+    KOLP_TreeItem *jointNode(KOLP_FUGE **record)
+    {
+        auto *r = new KOLP_FUGE(-1000, 0, 1000, 0, 1, nullptr);  // owned by the node
+        auto *item = new FugeItem(wall, QStringLiteral("Fuge 1"), -1000, 0, 1000, 0, &scene);
+        KOLP_TreeItem *n = node(item->name, FugeItemType, item, r);
+        item->setTreeItem(n);
+        *record = r;
+        return n;
+    }
+
+    std::unique_ptr<TempDir> folder;
+    std::string savedData, savedPrivate;
+    NadEc5Params *savedNad = nullptr;
+};
+
+QTreeWidgetItem *treeItemWithData(QTreeWidget *tree, int data)
+{
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = tree->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            if (group->child(i)->data(0, Qt::UserRole).toInt() == data)
+                return group->child(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(JointDialog, FormOfTheDialog)
+{
+    QDialog bare;
+    Ui_FugeItemDialog form;
+    form.setupUi(&bare);
+    EXPECT_EQ(bare.size(), QSize(720, 663));
+    EXPECT_EQ(bare.windowTitle(), QStringLiteral("Fuge[*]"));
+    ASSERT_EQ(form.tabWidget->count(), 3);
+    EXPECT_EQ(form.tabWidget->currentIndex(), 0);
+    EXPECT_EQ(form.tabWidget->tabText(0), QStringLiteral("Position/Berechnung"));
+    EXPECT_EQ(form.tabWidget->tabText(1), QStringLiteral("Stoßtyp"));
+    EXPECT_EQ(form.tabWidget->tabText(2), QStringLiteral("Verbindungsmittel"));
+    const QString tip = QStringLiteral(
+        "<html><head/><body><p>Federsteifigkeit = Null </p><p>bedeudet &quot;Vollgelenk&quot;"
+        "</p></body></html>");
+    checkFormRows(bare, {
+        {"rbDeckUnten", "QRadioButton", "text", QStringLiteral("eingelassene Stoßbrett unten")},
+        {"rbX_FIX_C45", "QRadioButton", "text",
+         QStringLiteral("X-fix C 45 (Scheibenschub  und Normalkraft)")},
+        {"gbAnordnung", "QGroupBox", "title", QStringLiteral("Verbindungsmittelanordung")},
+        {"label_4", "QLabel", "text", QStringLiteral("in l-Richtung (längs) [kN/m²] ")},
+        {"label_6", "QLabel", "text",
+         QStringLiteral("um n-Richtung (Drehfeder) [kNm/m]") + QString(26, QLatin1Char(' '))},
+        {"rb_Feder_cmm_frei", "QRadioButton", "text", QStringLiteral("frei")},
+        {"sb_Feder_cml", "ORVOSpinBox", "toolTip", tip},
+        {"sb_Feder_cpl", "ORVOSpinBox", "maximum", 9999999.0},
+        {"sb_Feder_cpl", "ORVOSpinBox", "decimals", 2},
+        {"sb_alfa", "ORVOSpinBox", "decimals", 4},
+        {"sb_l", "QSpinBox", "minimum", 100},
+        {"sb_l", "QSpinBox", "maximum", 9999},
+        {"sb_xa", "QSpinBox", "minimum", -99999},
+        {"sb_Vm_a1", "QSpinBox", "minimum", 4},
+        {"sb_VM_rand", "QSpinBox", "maximum", 400},
+        {"sb_deck_b", "QSpinBox", "minimum", 20},
+        {"sb_deck_t", "ORVOSpinBox", "maximum", 999.99},
+        {"sb_frei_fuk", "ORVOSpinBox", "layoutDirection", int(Qt::RightToLeft)},
+        {"rb_Koor", "QRadioButton", "text", QStringLiteral("Koordinaten eingeben")},
+        {"label_7", "QLabel", "text", QStringLiteral("Ende")},
+        {"buttonGroup_2", "QButtonGroup", nullptr, {}},
+        {"buttonGroup_9", "QButtonGroup", nullptr, {}},
+        {"tree_vm", "QTreeWidget", "headerHidden", true},
+    });
+}
+
+TEST_F(JointDialog, ConstructionOnAJointNode)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = jointNode(&r);
+    r->fastener.resinCoated = 1;
+    const QByteArray expected(reinterpret_cast<const char *>(r), sizeof *r);
+    r->fastener.resinCoated = 0;
+    {
+        FugeItemDialog dialog(nullptr, n);
+        Ui_FugeItemDialog *ui = dialog.form();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fuge[*]"));
+        EXPECT_EQ(ui->tabWidget->count(), 3);
+        EXPECT_EQ(ui->tabWidget->tabText(ui->tabWidget->currentIndex()),
+                  QStringLiteral("Position/Berechnung"));
+        EXPECT_EQ(dialog.lastError(), -1);
+        dialog.show();
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->rbSLOT, ui->lb_tgap, ui->sb_tgap,
+                                                           ui->lb_bin, ui->sb_bin, ui->rbDeckNH})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_EQ(comboTexts(ui->cob_reihig),
+                  QStringList({"1-reihig", "2-reihig", "3-reihig", "4-reihig", "5-reihig"}));
+        EXPECT_EQ(comboData(ui->cob_reihig), QList<int>({1, 2, 3, 4, 5}));
+        EXPECT_FALSE(ui->cb_geharzt->isEnabled());
+        EXPECT_TRUE(ui->cb_geharzt->isChecked());
+        EXPECT_TRUE(ui->vm_erg_widerstand->isHidden());
+        EXPECT_TRUE(ui->vm_erg_fehler->isHidden());
+        // The catalogues of the joint dialog are loaded, the others are not; a missing file
+        // leaves its table empty.
+        EXPECT_EQ(nagelCatalogue.loaded, 1);
+        EXPECT_EQ(nagelCatalogue.count, 1);
+        EXPECT_EQ(klammerCatalogue.loaded, 0);
+        EXPECT_EQ(topixK6kVgCatalogue.loaded, 0);
+        EXPECT_EQ(boltDiameters.count, 8);
+        KVTScriptAnswer(QDialog::Rejected);
+        EXPECT_EQ(kvt::execModal(&dialog, QDialog::Rejected, "Fuge"), QDialog::Rejected);
+    }
+    // Cancel: the record keeps every byte but the resin-coated flag, which opening set.
+    EXPECT_EQ(r->fastener.resinCoated, 1);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(r), sizeof *r), expected);
+    EXPECT_EQ(activeEc5Nad, getEc5Nad());
+}
+
+TEST_F(JointDialog, SpringBoxesAndConnectorTypesFollowTheCalculationMode)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = jointNode(&r);
+    struct Case {
+        CALCULATION_MODES mode;
+        bool scheibe, platte, connectors;
+    };
+    for (const Case &c : {Case{CALC_SCHEIBE, true, false, true}, Case{CALC_PLATTE, false, true, false},
+                          Case{CALC_FALTWERK, true, true, false}}) {
+        calc_mode = c.mode;
+        FugeItemDialog dialog(nullptr, n);
+        Ui_FugeItemDialog *ui = dialog.form();
+        EXPECT_EQ(ui->gb_Feder_Scheibe->isEnabled(), c.scheibe) << c.mode;
+        EXPECT_EQ(ui->gb_Feder_Platte->isEnabled(), c.platte) << c.mode;
+        EXPECT_EQ(ui->rbX_FIX_C45->isEnabled(), c.connectors) << c.mode;
+        EXPECT_EQ(ui->rbX_FIX_C90->isEnabled(), c.connectors) << c.mode;
+    }
+}
+
+TEST_F(JointDialog, FastenerTree)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    QTreeWidget *tree = dialog.form()->tree_vm;
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    const QStringList groups = {"Nägel", "Schrauben", "Bolzen/Stabdübel"};
+    const QList<QList<int>> codes = {{0, 16, 1, 45, 46}, {5, 11, 12, 13, 44, 14, 15, 43}, {30}};
+    for (int g = 0; g < 3; ++g) {
+        QTreeWidgetItem *group = tree->topLevelItem(g);
+        EXPECT_EQ(group->text(0), groups[g]);
+        EXPECT_EQ(group->data(0, Qt::UserRole).toInt(), -1 - g);
+        EXPECT_EQ(group->flags(), Qt::ItemIsEnabled);
+        EXPECT_EQ(group->font(0).family(), QStringLiteral("Arial"));
+        EXPECT_EQ(group->font(0).pointSize(), 9);
+        QList<int> data;
+        for (int i = 0; i < group->childCount(); ++i) {
+            QTreeWidgetItem *item = group->child(i);
+            data << item->data(0, Qt::UserRole).toInt();
+            EXPECT_EQ(item->flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            EXPECT_EQ(item->font(0).pointSize(), 9);
+        }
+        EXPECT_EQ(data, codes[g]);
+    }
+    EXPECT_EQ(treeItemWithData(tree, 5)->text(0), QStringLiteral("Holzschraube"));
+    EXPECT_EQ(treeItemWithData(tree, 0)->text(0), QStringLiteral("Nagel"));
+    EXPECT_EQ(treeItemWithData(tree, 16)->text(0), QStringLiteral("Sondernagel"));
+    EXPECT_EQ(treeItemWithData(tree, 30)->text(0), QStringLiteral("Bolzen"));
+    EXPECT_EQ(treeItemWithData(tree, 15)->text(0),
+              QString::fromLatin1(fastenerTypeNameBase(15, 1)));
+    EXPECT_EQ(treeItemWithData(tree, 15)->text(0), fromDosText(fastenerTypeName(15, 1)));
+    // No dowel, connector or TOPIX item.
+    for (int code : {29, 25, 26, 27, 28, 31, 32, 33, 47, 60})
+        EXPECT_EQ(treeItemWithData(tree, code), nullptr) << code;
+}
+
+TEST_F(JointDialog, FixedListsAndOptionCaptions)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    EXPECT_EQ(comboTexts(ui->cob_vm_guete),
+              QStringList({"FK 3.6", "FK 4.6", "FK 4.8", "FK 5.6", "FK 5.8", "FK 8.8",
+                           "S235 (1052)", "S275 (1052)", "S355 (1052)", "fuk frei"}));
+    EXPECT_EQ(comboData(ui->cob_vm_guete), QList<int>({22, 23, 24, 25, 26, 27, 29, 30, 31, -99}));
+    EXPECT_EQ(comboTexts(ui->cob_sd_guete),
+              QStringList({"S235 (1052)", "S275 (1052)", "S355 (1052)"}));
+    EXPECT_EQ(comboData(ui->cob_sd_guete), QList<int>({29, 30, 31}));
+
+    struct Names {
+        QComboBox *box;
+        const char *(*name)(int);
+        int count;
+    };
+    for (const Names &n : {Names{dialog.vmBenAssy->cob_ben_kopf, assyHeadName, 11},
+                           Names{dialog.vmBenAssy->cob_ben_gewinde, assyThreadName, 4},
+                           Names{dialog.vmBenAssy->cob_ben_spitze, assyTipName, 4},
+                           Names{dialog.vmBenSpax->cob_ben_kopf, spaxHeadName, 7},
+                           Names{dialog.vmBenSpax->cob_ben_gewinde, spaxThreadName, 3},
+                           Names{dialog.vmBenSpax->cob_ben_spitze, spaxTipName, 3}}) {
+        ASSERT_EQ(n.box->count(), n.count);
+        for (int i = 0; i < n.count; ++i) {
+            EXPECT_EQ(n.box->itemText(i), fromDosText(n.name(i)));
+            EXPECT_FALSE(n.box->itemData(i).isValid());
+        }
+    }
+    EXPECT_EQ(dialog.vmBenAssy->cob_ben_kopf->itemText(1), QStringLiteral("Senkfrästaschenkopf"));
+    EXPECT_EQ(dialog.vmBenSpax->cob_ben_kopf->itemText(5), QStringLiteral("Rückwandkopf"));
+    EXPECT_DOUBLE_EQ(dialog.vmBenAssy->sb_ben_d->minimum(), 6.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenSpax->sb_ben_d->minimum(), 6.0);
+    for (QRadioButton *b : {dialog.vmBenSondernagel->rb_TFKL1, dialog.vmBenSondernagel->rb_TFKL2,
+                            dialog.vmBenSondernagel->rb_TFKLA, dialog.vmBenSondernagel->rb_TFKLB})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(dialog.vmBenSondernagel->rb_TFKL3->isEnabled());
+    EXPECT_TRUE(dialog.vmBenSondernagel->rb_TFKLC->isEnabled());
+
+    // Every caption line of at most 50 characters unless it is one word.
+    for (QCheckBox *b : {ui->cb_douglasie, ui->cb_vorgebohrt_12_8_1_8, ui->cb_mindestdicke_t,
+                         ui->cb_fichte_tanne_kiefer}) {
+        const QStringList lines = b->text().split(QLatin1Char('\n'));
+        EXPECT_GT(lines.size(), 2) << b->objectName().toStdString();
+        for (const QString &line : lines)
+            EXPECT_TRUE(line.size() <= 50 || !line.trimmed().contains(QLatin1Char(' ')))
+                << line.toStdString();
+    }
+    EXPECT_TRUE(ui->cb_mindestdicke_t->text().startsWith(
+        QStringLiteral("Mindestdicke t nach Gleichung (8.18)\nDie Mindestdicke t darf bei ")));
+    EXPECT_TRUE(ui->cb_douglasie->text().startsWith(QStringLiteral("Douglasie\ngemäß ETA-12/0114")));
+    EXPECT_TRUE(ui->cb_vorgebohrt_12_8_1_8->text().contains(QStringLiteral("70%%")));
+    EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->text().contains(QStringLiteral("dürfen Schrauben")));
+    EXPECT_TRUE(ui->cb_douglasie->text().endsWith(QStringLiteral("\n")));
+
+    // The panels in their order below the lists, then a stretch; all hidden.
+    QVBoxLayout *column = ui->vl_vm_sp1;
+    const QList<QWidget *> panels = {dialog.vmBenNagel, dialog.vmBenSondernagel, dialog.vmBenAssy,
+                                     dialog.vmBenSpax, dialog.vmBenKlammer, dialog.vmBenSchraube,
+                                     dialog.vmSpaxAssy, dialog.vmUnterleg};
+    const int first = column->indexOf(dialog.vmBenNagel);
+    for (int i = 0; i < panels.size(); ++i) {
+        EXPECT_EQ(column->indexOf(panels[i]), first + i);
+        EXPECT_EQ(panels[i]->parent(), column->parentWidget());
+        EXPECT_TRUE(panels[i]->isHidden());
+    }
+    EXPECT_NE(column->itemAt(first + 8)->spacerItem(), nullptr);
+}
+
+TEST_F(JointDialog, NodeWithoutRecordOrItemRefuses)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *good = jointNode(&r);
+    KOLP_TreeItem noRecord(QStringLiteral("Fuge"), FugeItemType);
+    noRecord.setData(good->data(SceneItemRole), SceneItemRole);
+    KOLP_TreeItem noItem(QStringLiteral("Fuge"), FugeItemType);
+    auto *lone = new KOLP_FUGE(0, 0, 1, 1, 2, nullptr);  // owned by noItem
+    lone->fastener.resinCoated = 0;
+    noItem.setData(pointerVariant(lone), RecordRole);
+    for (KOLP_TreeItem *n : {&noRecord, &noItem, static_cast<KOLP_TreeItem *>(nullptr)}) {
+        FugeItemDialog dialog(nullptr, n);
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);  // at once, without waiting
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    // The record of a node without item is not touched.
+    EXPECT_EQ(lone->fastener.resinCoated, 0);
+}
+
+// --- the panels on their own ---------------------------------------------------------------
+
+TEST(FastenerPanels, FreshPanelsAndTheirBoxes)
+{
+    VM_BEN_NAGEL nail;
+    VM_BEN_SONDERNAGEL special;
+    VM_BEN_KLAMMER staple;
+    VM_BEN_SCHRAUBE screw;
+    VM_BEN_ASSY assy;
+    VM_BEN_SPAX spax;
+    VM_SPAX_ASSY options;
+    VM_UNTERLEG bolt;
+    VM_NACHWEISE results;
+    struct Panel {
+        QWidget *w;
+        const char *className, *formName;
+    };
+    for (const Panel &p : {Panel{&nail, "VM_BEN_NAGEL", "Ui::vm_benutzer_nagel"},
+                           Panel{&special, "VM_BEN_SONDERNAGEL", "Ui::vm_benutzer_sondernagel"},
+                           Panel{&staple, "VM_BEN_KLAMMER", "Ui::vm_benutzer_klammer"},
+                           Panel{&screw, "VM_BEN_SCHRAUBE", "Ui::vm_benutzer_schraube"},
+                           Panel{&assy, "VM_BEN_ASSY", "Ui::vm_benutzer_assy"},
+                           Panel{&spax, "VM_BEN_SPAX", "Ui::vm_benutzer_spax"},
+                           Panel{&options, "VM_SPAX_ASSY", "Ui::vm_spax_assy"},
+                           Panel{&bolt, "VM_UNTERLEG", "Ui::vm_unterleg"},
+                           Panel{&results, "VM_NACHWEISE", "Ui::vm_nachweise"}}) {
+        EXPECT_TRUE(p.w->isHidden()) << p.className;
+        EXPECT_STREQ(p.w->metaObject()->className(), p.className);
+        EXPECT_NE(p.w->qt_metacast(p.className), nullptr) << p.className;
+        EXPECT_NE(p.w->qt_metacast(p.formName), nullptr) << p.formName;
+        EXPECT_EQ(p.w->windowTitle(), QStringLiteral("Form"));
+        p.w->show();
+    }
+    // Free-input boxes off: fields disabled, showing their minimum; washer boxes on.
+    EXPECT_FALSE(nail.gb_frei->isChecked());
+    for (ORVOSpinBox *b : {nail.sb_frei_nagel_d, nail.sb_frei_nagel_dk, nail.sb_frei_nagel_l}) {
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->text(), QStringLiteral("1.0"));
+    }
+    for (QGroupBox *g : {special.gb_frei, staple.gb_frei, screw.gb_frei}) {
+        EXPECT_TRUE(g->isCheckable());
+        EXPECT_FALSE(g->isChecked());
+    }
+    EXPECT_FALSE(screw.sb_frei_schraube_d1->isEnabled());
+    nail.gb_frei->setChecked(true);
+    EXPECT_TRUE(nail.sb_frei_nagel_d->isEnabled());
+    for (QGroupBox *g : {screw.gb_unterlegscheibe, assy.gb_unterleg, spax.gb_unterleg,
+                         options.gb_unterlegscheibe})
+        EXPECT_TRUE(g->isCheckable() && g->isChecked()) << g->objectName().toStdString();
+    EXPECT_FALSE(bolt.gb_unterlegscheibe->isCheckable());
+    EXPECT_TRUE(options.sb_frei_du->isEnabled());
+    EXPECT_DOUBLE_EQ(options.sb_frei_du->value(), 1.0);
+    EXPECT_FALSE(options.rb_Kohlenstoffstahl->isChecked() || options.rb_rostfrei->isChecked());
+    EXPECT_EQ(nail.gb_frei->title(), QStringLiteral("Benutzerdefiniert, alle Angaben in [mm]"));
+    EXPECT_EQ(spax.gb_assy_benutzer->title(),
+              QStringLiteral("Benutzerdefiniert, alle Angaben in [mm],[°]"));
+    EXPECT_EQ(special.gb_TFKL->title(), QStringLiteral("Tragfähigkeitsklasse gemäß Tab NA.16"));
+    EXPECT_EQ(assy.le_ben_name->text(), QStringLiteral("Name"));
+    EXPECT_EQ(staple.label->text(), QStringLiteral("Winkel Klammerrücken-Faser"));
+    EXPECT_TRUE(options.label_40->text().contains(QStringLiteral("vertical-align:sub")));
+    EXPECT_EQ(results.findChild<QWidget *>(QStringLiteral("pgbar_ergebnis_4"))->property("value"),
+              24);
+
+    // "automatisch" disables d_U at once in the SPAX, screw, SPAX/ASSY and bolt panels, not in
+    // the ASSY panel; unticking enables it again.
+    struct Auto {
+        QCheckBox *box;
+        QWidget *field;
+        bool disables;
+    };
+    for (const Auto &a : {Auto{spax.cb_ben_du_auto, spax.sb_ben_du, true},
+                          Auto{screw.cb_frei_schraube_du_auto, screw.sb_frei_schraube_du, true},
+                          Auto{options.cb_frei_du_auto, options.sb_frei_du, true},
+                          Auto{bolt.cb_du_auto, bolt.sb_du, true},
+                          Auto{assy.cb_ben_du_auto, assy.sb_ben_du, false}}) {
+        EXPECT_FALSE(a.box->isChecked());
+        a.box->setChecked(true);
+        EXPECT_EQ(a.field->isEnabled(), !a.disables) << a.field->objectName().toStdString();
+        a.box->setChecked(false);
+        EXPECT_TRUE(a.field->isEnabled());
+    }
+    // A washer box switched off disables d_U, "automatisch" and the washer kinds.
+    struct Washer {
+        QGroupBox *box;
+        QList<QWidget *> children;
+    };
+    for (const Washer &w :
+         {Washer{screw.gb_unterlegscheibe,
+                 {screw.sb_frei_schraube_du, screw.cb_frei_schraube_du_auto}},
+          Washer{spax.gb_unterleg, {spax.sb_ben_du, spax.cb_ben_du_auto}},
+          Washer{assy.gb_unterleg,
+                 {assy.sb_ben_du, assy.cb_ben_du_auto, assy.rb_u_gedreht, assy.rb_u_gepresst}},
+          Washer{options.gb_unterlegscheibe,
+                 {options.sb_frei_du, options.cb_frei_du_auto, options.rb_u_gedreht,
+                  options.rb_u_gepresst}}}) {
+        w.box->setChecked(false);
+        for (QWidget *c : w.children)
+            EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+        w.box->setChecked(true);
+    }
+}
+
+TEST(FastenerPanels, RadioButtonsAndNumberFields)
+{
+    VM_BEN_SONDERNAGEL special;
+    VM_BEN_ASSY assy;
+    VM_SPAX_ASSY options;
+    VM_BEN_NAGEL nail;
+    VM_BEN_KLAMMER staple;
+    VM_BEN_SCHRAUBE screw;
+    VM_UNTERLEG bolt;
+
+    // "E" leaves the class "1".."3" alone and deselects the other letters.
+    special.rb_TFKL3->setChecked(true);
+    special.rb_TFKLC->setChecked(true);
+    special.rb_TFKLE->setChecked(true);
+    EXPECT_TRUE(special.rb_TFKL3->isChecked());
+    EXPECT_FALSE(special.rb_TFKLC->isChecked());
+    // Steel and washer kinds are exclusive per parent only.
+    assy.rb_u_gedreht->setChecked(true);
+    assy.rb_mat_c_stahl->setChecked(true);
+    assy.rb_mat_e_stahl->setChecked(true);
+    EXPECT_FALSE(assy.rb_mat_c_stahl->isChecked());
+    EXPECT_TRUE(assy.rb_u_gedreht->isChecked());
+    options.rb_Kohlenstoffstahl->setChecked(true);
+    options.rb_u_gepresst->setChecked(true);
+    options.rb_u_gedreht->setChecked(true);
+    EXPECT_FALSE(options.rb_u_gepresst->isChecked());
+    EXPECT_TRUE(options.rb_Kohlenstoffstahl->isChecked());
+
+    // No wrap at the range ends.
+    nail.sb_frei_nagel_d->setValue(99.0);
+    nail.sb_frei_nagel_d->stepUp();
+    EXPECT_DOUBLE_EQ(nail.sb_frei_nagel_d->value(), 99.0);
+    for (ORVOSpinBox *b : {nail.sb_frei_nagel_l, staple.sb_l, screw.sb_frei_schraube_l}) {
+        b->setValue(1.0);
+        b->stepDown();
+        EXPECT_DOUBLE_EQ(b->value(), 1.0);
+    }
+    // Two decimals only in the staple diameter.
+    staple.sb_d->setValue(1.53);
+    EXPECT_DOUBLE_EQ(staple.sb_d->value(), 1.53);
+    for (ORVOSpinBox *b : {nail.sb_frei_nagel_d, staple.sb_lef, screw.sb_frei_schraube_d1,
+                           special.sb_dk, assy.sb_ben_lef_k}) {
+        b->setValue(1.53);
+        EXPECT_DOUBLE_EQ(b->value(), 1.5) << b->objectName().toStdString();
+    }
+    for (ORVOSpinBox *b : {options.sb_frei_du, bolt.sb_du, screw.sb_frei_schraube_du}) {
+        b->setValue(32.27);
+        EXPECT_DOUBLE_EQ(b->value(), 32.3);
+    }
+    // The staple's grain angle stays editable while its box is off.
+    EXPECT_FALSE(staple.gb_frei->isChecked());
+    EXPECT_TRUE(staple.sb_winkel_faser->isEnabled());
+    EXPECT_DOUBLE_EQ(staple.sb_winkel_faser->minimum(), 0.0);
+    EXPECT_DOUBLE_EQ(staple.sb_winkel_faser->maximum(), 90.0);
+    EXPECT_DOUBLE_EQ(staple.sb_winkel_faser->singleStep(), 5.0);
+    EXPECT_DOUBLE_EQ(options.sb_frei_du->singleStep(), 10.0);
+    EXPECT_DOUBLE_EQ(assy.sb_ben_l->singleStep(), 10.0);
+}
+
+TEST_F(JointDialog, Pictures)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    const char *const files[3] = {"fugeitemdialog_position.png", "fugeitemdialog_stosstyp.png",
+                                  "fugeitemdialog_verbindungsmittel.png"};
+    for (int i = 0; i < 3; ++i) {
+        dialog.form()->tabWidget->setCurrentIndex(i);
+        saveDialogPicture(dialog, files[i]);
+    }
+    // The fastener column with the panels shown.
+    for (QWidget *p : std::initializer_list<QWidget *>{dialog.vmBenSondernagel, dialog.vmBenAssy})
+        p->show();
+    dialog.adjustSize();
+    saveDialogPicture(dialog, "fugeitemdialog_panels.png");
+    VM_BEN_SPAX spax;
+    spax.show();
+    saveDialogPicture(spax, "vm_benutzer_spax.png");
+    VM_SPAX_ASSY options;
+    saveDialogPicture(options, "vm_spax_assy.png");
+    VM_BEN_SCHRAUBE screw;
+    saveDialogPicture(screw, "vm_benutzer_schraube.png");
+    VM_BEN_KLAMMER staple;
+    saveDialogPicture(staple, "vm_benutzer_klammer.png");
+}
