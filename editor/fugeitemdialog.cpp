@@ -240,13 +240,10 @@ void FugeItemDialog::accept()
     QDialog::accept();
 }
 
-// The rules of the inputs (line geometry, board grades, washers, diameter and length
-// lists, fastener switch, calculation and springs, minimum spacings, activity and sketches, the
-// record into the form and back, the input connections) follow with their parts; until then
-// these change nothing.
-void FugeItemDialog::setAlfa() {}
+// The rules of the inputs (board grades, washers, diameter and length lists, fastener switch,
+// calculation and springs, minimum spacings, activity and sketches, the record into the form
+// and back, the input connections) follow with their parts; until then these change nothing.
 void FugeItemDialog::setActivitys() {}
-void FugeItemDialog::setActivitys_hor_vert() {}
 void FugeItemDialog::fill_cb_Decklage() {}
 void FugeItemDialog::set_auto_unterleg() {}
 void FugeItemDialog::check_allowed_screws() {}
@@ -264,7 +261,6 @@ void FugeItemDialog::set_min_a1() {}
 void FugeItemDialog::set_min_a2() {}
 void FugeItemDialog::set_tree_vm_activity() {}
 void FugeItemDialog::setPicTyp() {}
-void FugeItemDialog::check_allowed_fugentyp() {}
 void FugeItemDialog::confirmMindestdicke() {}
 void FugeItemDialog::set_fuge_data() {}
 void FugeItemDialog::connectFastenerInputs() {}

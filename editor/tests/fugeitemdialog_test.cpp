@@ -2,6 +2,7 @@
 // and connector types by calculation mode, catalogues, EC5 parameters, resin-coated flag, the
 // record untouched on Cancel), the fastener tree, the fixed lists and option captions, the
 // fastener panels' own states, the refusal without record, and pictures.
+#include "dialogcatchers.h"
 #include "formcheck.h"
 #include "lineitemfixture.h"
 
@@ -529,4 +530,121 @@ TEST_F(JointDialog, Pictures)
     saveDialogPicture(screw, "vm_benutzer_schraube.png");
     VM_BEN_KLAMMER staple;
     saveDialogPicture(staple, "vm_benutzer_klammer.png");
+}
+
+// --- line geometry and connection types ------------------------------------------------------
+
+TEST_F(JointDialog, LineAcrossTheWallAndLengthAndAngle)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    // The wall 5000 x 2800 centred on the origin; the input origin at (100, -50).
+    meba95_data.inputOriginX = 100;
+    meba95_data.inputOriginY = -50;
+    ui->rb_l_alfa->setChecked(true);
+    ui->rbLineVertikal->setChecked(true);
+    EXPECT_TRUE(ui->rb_Koor->isChecked());
+    EXPECT_EQ(ui->sb_xa->value(), -100);
+    EXPECT_EQ(ui->sb_xe->value(), -100);
+    EXPECT_EQ(ui->sb_ya->value(), -1400 + 50);
+    EXPECT_EQ(ui->sb_ye->value(), 1400 + 50);
+    ui->rb_l_alfa->setChecked(true);
+    ui->rbLineHorizontal->setChecked(true);
+    EXPECT_TRUE(ui->rb_Koor->isChecked());
+    EXPECT_EQ(ui->sb_ya->value(), 50);
+    EXPECT_EQ(ui->sb_ye->value(), 50);
+    EXPECT_EQ(ui->sb_xa->value(), -2600);
+    EXPECT_EQ(ui->sb_xe->value(), 2400);
+
+    // Length and angle from the coordinates, with the boxes' signals held.
+    struct Coordinates {
+        QRadioButton *orientation;
+        int xe, ye, length;
+        double angle;
+    };
+    ui->rb_Koor->setChecked(true);
+    int changes = 0;
+    QObject::connect(ui->sb_l, QOverload<int>::of(&QSpinBox::valueChanged), [&changes] { ++changes; });
+    for (const Coordinates &c : {Coordinates{ui->rbLineFree, 100, 100, 141, 45.0},
+                                 Coordinates{ui->rbLineFree, 100, -100, 141, 315.0},
+                                 Coordinates{ui->rbLineVertikal, 100, 100, 100, 90.0},
+                                 Coordinates{ui->rbLineFree, 30, 40, 100, 53.1301}}) {
+        QSignalBlocker o(c.orientation);
+        c.orientation->setChecked(true);
+        for (QSpinBox *b : {ui->sb_xa, ui->sb_ya})
+            b->setValue(0);
+        ui->sb_xe->setValue(c.xe);
+        ui->sb_ye->setValue(c.ye);
+        dialog.setAlfa();
+        EXPECT_EQ(ui->sb_l->value(), c.length) << c.xe << " " << c.ye;  // 50 shows as 100
+        EXPECT_NEAR(ui->sb_alfa->value(), c.angle, 1e-4) << c.xe << " " << c.ye;
+    }
+    EXPECT_EQ(changes, 0);
+
+    // The end point from start, length and angle.
+    ui->rb_l_alfa->setChecked(true);
+    {
+        QSignalBlocker o(ui->rbLineFree);
+        ui->rbLineFree->setChecked(true);
+    }
+    ui->sb_xa->setValue(0);
+    ui->sb_ya->setValue(0);
+    ui->sb_l->setValue(100);
+    ui->sb_alfa->setValue(90.0);
+    dialog.setAlfa();
+    EXPECT_EQ(ui->sb_xe->value(), 0);
+    EXPECT_EQ(ui->sb_ye->value(), 100);
+    {
+        QSignalBlocker o(ui->rbLineHorizontal);
+        ui->rbLineHorizontal->setChecked(true);
+    }
+    dialog.setAlfa();
+    EXPECT_EQ(ui->sb_xe->value(), 0);
+    EXPECT_EQ(ui->sb_ye->value(), 0);
+}
+
+TEST_F(JointDialog, ConnectorTypesFollowModeAndLayup)
+{
+    KOLP_FUGE *r = nullptr;
+    const KOLP_WAND savedWall = meba95_data.wall;
+    meba95_data.wall.userLayup = 1;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    struct Case {
+        CALCULATION_MODES mode;
+        double total, outer;
+        bool slot, c45, c90;
+    };
+    for (const Case &c : {Case{CALC_SCHEIBE, 80, 20, false, true, false},
+                          Case{CALC_SCHEIBE, 60, 20, false, true, false},
+                          Case{CALC_SCHEIBE, 59.9, 20, false, false, false},
+                          Case{CALC_SCHEIBE, 89, 20, true, true, false},
+                          Case{CALC_SCHEIBE, 200, 40, true, true, true},
+                          Case{CALC_SCHEIBE, 200, 42, true, false, false},
+                          Case{CALC_PLATTE, 200, 20, false, false, false},
+                          Case{CALC_FALTWERK, 200, 20, false, false, false}}) {
+        calc_mode = c.mode;
+        meba95_data.wall.layup.d_gesamt = c.total;
+        meba95_data.wall.layup.schicht[0].d = c.outer;
+        dialog.check_allowed_fugentyp();
+        EXPECT_EQ(ui->rbSLOT->isEnabled(), c.slot) << c.mode << " " << c.total << " " << c.outer;
+        EXPECT_EQ(ui->rbX_FIX_C45->isEnabled(), c.c45) << c.mode << " " << c.total << " " << c.outer;
+        EXPECT_EQ(ui->rbX_FIX_C90->isEnabled(), c.c90) << c.mode << " " << c.total << " " << c.outer;
+    }
+    // Only disabling: a checked type stays checked.
+    calc_mode = CALC_SCHEIBE;
+    meba95_data.wall.layup.d_gesamt = 200;
+    meba95_data.wall.layup.schicht[0].d = 20;
+    dialog.check_allowed_fugentyp();
+    ui->rbX_FIX_C90->setChecked(true);
+    meba95_data.wall.layup.d_gesamt = 80;
+    dialog.check_allowed_fugentyp();
+    EXPECT_TRUE(ui->rbX_FIX_C90->isChecked());
+    meba95_data.wall = savedWall;
+
+    // Help opens the topic "fugen", OK and Cancel do not.
+    EXPECT_TRUE(helpShows(ui->buttonBox, QDialogButtonBox::Help, "fugen"));
+    EXPECT_FALSE(helpShows(ui->buttonBox, QDialogButtonBox::Ok, "fugen"));
+    EXPECT_FALSE(helpShows(ui->buttonBox, QDialogButtonBox::Cancel, "fugen"));
 }
