@@ -240,12 +240,11 @@ void FugeItemDialog::accept()
     QDialog::accept();
 }
 
-// The rules of the inputs (board grades, washers, diameter and length lists, fastener switch,
+// The rules of the inputs (board grades, diameter and length lists, fastener switch,
 // calculation and springs, minimum spacings, activity and sketches, the record into the form
 // and back, the input connections) follow with their parts; until then these change nothing.
 void FugeItemDialog::setActivitys() {}
 void FugeItemDialog::fill_cb_Decklage() {}
-void FugeItemDialog::set_auto_unterleg() {}
 void FugeItemDialog::check_allowed_screws() {}
 void FugeItemDialog::fill_cb_vm_l_nocheck(int) {}
 void FugeItemDialog::fill_cb_vm_l_check(int) {}

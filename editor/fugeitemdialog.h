@@ -81,6 +81,20 @@ private:
     int connectionTypeFromDialog() const;
 
 public:
+    // The fastener code of the tree's current item (0 when there is none or no number).
+    int currentFastenerCode() const;
+    // The length range of the user's nail, special nail, staple or wood screw by the splice
+    // board (t), the panel (T) and the fastener diameter; the nail diameter never below 2.8.
+    void limitUserFastenerLength();
+    // f_u,k of the chosen steel grade; "fuk frei" (-99) lets the user type it.
+    void showSteelGradeFuk();
+    // Clicks on the two "vorgebohrt" boxes: exclusive, and a second click empties the pair.
+    void togglePredrilled();
+    void togglePredrilledCore();
+    // The head-end thread length only for the thread kinds with a thread at the head.
+    void spaxThreadKindChanged();
+    void assyThreadKindChanged();
+
     VM_BEN_NAGEL *vmBenNagel = nullptr;
     VM_BEN_ASSY *vmBenAssy = nullptr;
     VM_BEN_SPAX *vmBenSpax = nullptr;

@@ -648,3 +648,216 @@ TEST_F(JointDialog, ConnectorTypesFollowModeAndLayup)
     EXPECT_FALSE(helpShows(ui->buttonBox, QDialogButtonBox::Ok, "fugen"));
     EXPECT_FALSE(helpShows(ui->buttonBox, QDialogButtonBox::Cancel, "fugen"));
 }
+
+// --- washers, user lengths, steel grade, predrilling, thread kinds -----------------------------
+
+namespace {
+
+// Makes the fastener of the code current in the tree; codes the tree does not offer are added
+// under the first group, as a loaded joint may carry them.
+void chooseFastener(QTreeWidget *tree, int code)
+{
+    QTreeWidgetItem *item = treeItemWithData(tree, code);
+    if (!item) {
+        item = new QTreeWidgetItem(tree->topLevelItem(0));
+        item->setData(0, Qt::UserRole, code);
+    }
+    tree->setCurrentItem(item);
+}
+
+void chooseDiameter(QComboBox *box, double d)
+{
+    box->clear();
+    box->addItem(QString::number(d), d);
+}
+
+} // namespace
+
+TEST_F(JointDialog, AutomaticWasherDiameters)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+
+    // Wood screws: the user screw's own diameter, kind 0 (EN 14592 washer table).
+    chooseFastener(ui->tree_vm, 5);
+    dialog.vmBenSchraube->cb_frei_schraube_du_auto->setChecked(true);
+    for (auto [d, du] : {std::pair{8.0, 28.0}, {10.0, 34.0}, {12.0, 44.0}, {4.8, 1.0}}) {
+        dialog.vmBenSchraube->sb_frei_schraube_d->setValue(d);
+        dialog.set_auto_unterleg();
+        EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_du->value(), du) << d;
+    }
+
+    // Catalogue SPAX and ASSY screws and bolts: the listed diameter and the kind of the code.
+    struct Case {
+        int code;
+        double d;
+        bool turned;
+        double du;
+    };
+    dialog.vmSpaxAssy->cb_frei_du_auto->setChecked(true);
+    dialog.vmUnterleg->cb_du_auto->setChecked(true);
+    for (const Case &c : {Case{11, 10, false, 32}, Case{13, 8, false, 25}, Case{14, 10, false, 34},
+                          Case{15, 10, true, 30}, Case{15, 10, false, 33}, Case{30, 12, false, 44}}) {
+        chooseFastener(ui->tree_vm, c.code);
+        chooseDiameter(ui->cob_vm_d, c.d);
+        (c.turned ? dialog.vmSpaxAssy->rb_u_gedreht : dialog.vmSpaxAssy->rb_u_gepresst)
+            ->setChecked(true);
+        dialog.set_auto_unterleg();
+        ORVOSpinBox *box = c.code == 30 ? dialog.vmUnterleg->sb_du : dialog.vmSpaxAssy->sb_frei_du;
+        EXPECT_DOUBLE_EQ(box->value(), c.du) << c.code;
+    }
+    // Without "automatisch" the washer stays.
+    dialog.vmUnterleg->cb_du_auto->setChecked(false);
+    dialog.vmUnterleg->sb_du->setValue(77.0);
+    dialog.set_auto_unterleg();
+    EXPECT_DOUBLE_EQ(dialog.vmUnterleg->sb_du->value(), 77.0);
+
+    // User ASSY: a countersunk head forces "automatisch" and offers "gedreht"/"gepresst".
+    VM_BEN_ASSY *assy = dialog.vmBenAssy;
+    chooseFastener(ui->tree_vm, 43);
+    assy->sb_ben_d->setValue(8.0);
+    assy->cob_ben_kopf->setCurrentIndex(0);  // "Senkkopf"
+    assy->rb_u_gedreht->setChecked(true);
+    dialog.set_auto_unterleg();
+    EXPECT_TRUE(assy->cb_ben_du_auto->isChecked());
+    EXPECT_FALSE(assy->cb_ben_du_auto->isEnabled());
+    EXPECT_TRUE(assy->rb_u_gedreht->isEnabled());
+    EXPECT_TRUE(assy->rb_u_gepresst->isEnabled());
+    EXPECT_DOUBLE_EQ(assy->sb_ben_du->value(), 25.0);
+    assy->rb_u_gepresst->setChecked(true);
+    dialog.set_auto_unterleg();
+    EXPECT_DOUBLE_EQ(assy->sb_ben_du->value(), 28.0);
+    assy->sb_ben_d->setValue(10.0);
+    assy->cob_ben_kopf->setCurrentIndex(6);  // "Zylinderkopf"
+    dialog.set_auto_unterleg();
+    EXPECT_TRUE(assy->cb_ben_du_auto->isEnabled());
+    EXPECT_FALSE(assy->rb_u_gedreht->isEnabled());
+    EXPECT_FALSE(assy->rb_u_gepresst->isEnabled());
+    EXPECT_DOUBLE_EQ(assy->sb_ben_du->value(), 34.0);
+
+    // User SPAX: a countersunk head disables "automatisch" but keeps its state; kind 0.
+    VM_BEN_SPAX *spax = dialog.vmBenSpax;
+    chooseFastener(ui->tree_vm, 44);
+    spax->sb_ben_d->setValue(10.0);
+    spax->cob_ben_kopf->setCurrentIndex(2);  // "Senkkopf"
+    spax->sb_ben_du->setValue(50.0);
+    dialog.set_auto_unterleg();
+    EXPECT_FALSE(spax->cb_ben_du_auto->isEnabled());
+    EXPECT_FALSE(spax->cb_ben_du_auto->isChecked());
+    EXPECT_DOUBLE_EQ(spax->sb_ben_du->value(), 50.0);
+    spax->cb_ben_du_auto->setChecked(true);
+    dialog.set_auto_unterleg();
+    EXPECT_TRUE(spax->cb_ben_du_auto->isChecked());
+    EXPECT_DOUBLE_EQ(spax->sb_ben_du->value(), 34.0);
+    spax->cob_ben_kopf->setCurrentIndex(0);  // "Tellerkopf"
+    dialog.set_auto_unterleg();
+    EXPECT_TRUE(spax->cb_ben_du_auto->isEnabled());
+
+    // Dowels and TOPIX screws: nothing changes.
+    dialog.vmSpaxAssy->sb_frei_du->setValue(66.0);
+    dialog.vmUnterleg->cb_du_auto->setChecked(true);
+    for (int code : {29, 47, 25}) {
+        chooseFastener(ui->tree_vm, code);
+        dialog.set_auto_unterleg();
+        EXPECT_DOUBLE_EQ(dialog.vmSpaxAssy->sb_frei_du->value(), 66.0) << code;
+        EXPECT_DOUBLE_EQ(dialog.vmUnterleg->sb_du->value(), 77.0) << code;
+    }
+}
+
+TEST_F(JointDialog, UserLengthsSteelGradeAndPredrilling)
+{
+    KOLP_FUGE *r = nullptr;
+    const KOLP_WAND savedWall = meba95_data.wall;
+    meba95_data.wall.userLayup = 1;
+    meba95_data.wall.layup.d_gesamt = 140.0;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+
+    // Boards 24 mm on both sides of a 140 mm panel, a nail of 4 mm: at least t + 4 d = 40;
+    // alternating fasteners may reach through (140), from both sides they end 4 d before the
+    // far board (140 - 24 - 16 = 100).
+    chooseFastener(ui->tree_vm, 0);
+    ui->rbDeckBeidseitg->setChecked(true);
+    ui->sb_deck_t->setValue(24.0);
+    dialog.vmBenNagel->sb_frei_nagel_d->setValue(4.0);
+    dialog.vmBenNagel->sb_frei_nagel_l->setValue(120.0);
+    ui->rbVmWechselseitig->setChecked(true);
+    dialog.limitUserFastenerLength();
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_l->minimum(), 40.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_l->maximum(), 140.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_l->value(), 120.0);
+    ui->rbVmBeidseitig->setChecked(true);
+    dialog.limitUserFastenerLength();
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_l->minimum(), 40.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_l->maximum(), 100.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_l->value(), 100.0);
+    EXPECT_TRUE(ui->cob_vm_d->isEnabled());
+    dialog.vmBenNagel->gb_frei->setChecked(true);
+    dialog.limitUserFastenerLength();
+    EXPECT_FALSE(ui->cob_vm_d->isEnabled());
+    EXPECT_FALSE(ui->cob_vm_l->isEnabled());
+    // One board: at least t + 4 d, at most the panel.
+    ui->rbDeckOben->setChecked(true);
+    chooseFastener(ui->tree_vm, 5);
+    dialog.vmBenSchraube->sb_frei_schraube_d->setValue(6.0);
+    dialog.limitUserFastenerLength();
+    EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_l->minimum(), 48.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_l->maximum(), 140.0);
+    // Connectors and 45° screws: 0 .. 0; the nail diameter never below 2.8.
+    ui->rbVollgewinde->setChecked(true);
+    chooseFastener(ui->tree_vm, 1);
+    dialog.limitUserFastenerLength();
+    EXPECT_DOUBLE_EQ(dialog.vmBenKlammer->sb_l->minimum(), 0.0);
+    EXPECT_DOUBLE_EQ(dialog.vmBenKlammer->sb_l->maximum(), 0.0);
+    chooseFastener(ui->tree_vm, 30);
+    dialog.limitUserFastenerLength();
+    EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_d->minimum(), 2.8);
+    meba95_data.wall = savedWall;
+
+    // Steel grade: "fuk frei" keeps the typed value, a grade shows its own f_u,k.
+    ui->cob_vm_guete->setCurrentIndex(ui->cob_vm_guete->findData(-99));
+    ui->sb_frei_fuk->setValue(555.0);
+    dialog.showSteelGradeFuk();
+    EXPECT_TRUE(ui->sb_frei_fuk->isEnabled());
+    EXPECT_DOUBLE_EQ(ui->sb_frei_fuk->value(), 555.0);
+    ui->cob_vm_guete->setCurrentIndex(ui->cob_vm_guete->findData(29));
+    dialog.showSteelGradeFuk();
+    EXPECT_FALSE(ui->sb_frei_fuk->isEnabled());
+    EXPECT_DOUBLE_EQ(ui->sb_frei_fuk->value(), 360.0);  // S235 after DIN 1052: f_u,k 360
+    ui->cob_vm_guete->setCurrentIndex(ui->cob_vm_guete->findData(27));
+    dialog.showSteelGradeFuk();
+    EXPECT_DOUBLE_EQ(ui->sb_frei_fuk->value(), 800.0);  // property class 8.8
+
+    // The predrilling pair: a box checked by loading needs two clicks the first time; then one
+    // click on the checked box empties the pair, a click on the other moves the check.
+    QCheckBox *a = ui->cb_vorgebohrt, *b = ui->cb_vorgebohrt_12_8_1_8;
+    auto clickA = [&] { a->click(); dialog.togglePredrilled(); };
+    auto clickB = [&] { b->click(); dialog.togglePredrilledCore(); };
+    a->setChecked(true);
+    clickA();
+    EXPECT_TRUE(a->isChecked());
+    clickA();
+    EXPECT_FALSE(a->isChecked() || b->isChecked());
+    clickB();
+    EXPECT_TRUE(b->isChecked());
+    clickA();
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    clickA();
+    EXPECT_FALSE(a->isChecked() || b->isChecked());
+
+    // Head-end thread length: ASSY "Unterkopfgewinde" and "Doppelgewinde", SPAX "Doppelgewinde".
+    for (int kind = 0; kind < 4; ++kind) {
+        dialog.vmBenAssy->cob_ben_gewinde->setCurrentIndex(kind);
+        dialog.assyThreadKindChanged();
+        EXPECT_EQ(dialog.vmBenAssy->sb_ben_lef_k->isEnabled(), kind == 1 || kind == 3) << kind;
+        EXPECT_EQ(dialog.vmBenAssy->lbl_kopf->isEnabled(), kind == 1 || kind == 3) << kind;
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        dialog.vmBenSpax->cob_ben_gewinde->setCurrentIndex(kind);
+        dialog.spaxThreadKindChanged();
+        EXPECT_EQ(dialog.vmBenSpax->sb_ben_lef_k->isEnabled(), kind == 1) << kind;
+        EXPECT_EQ(dialog.vmBenSpax->lbl_lefk->isEnabled(), kind == 1) << kind;
+    }
+}
