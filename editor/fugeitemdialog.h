@@ -23,7 +23,10 @@ class VM_BEN_SONDERNAGEL;
 class VM_BEN_SPAX;
 class VM_SPAX_ASSY;
 class VM_UNTERLEG;
+struct FastenerCatalogueEntry;
 struct KOLP_AUFBAU;
+struct KOLP_VERBINDUNG;
+using FugeFastenerData = KOLP_VERBINDUNG;
 struct KOLP_FUGE;
 
 // Shrinking to the size hint and the Help button (topic "fugen") come from the element dialogs'
@@ -79,6 +82,11 @@ private:
     void writeToJoint(KOLP_FUGE *joint);
     // The connection type the form's buttons choose.
     int connectionTypeFromDialog() const;
+    // The working values of the record's fastener from its catalogue or its panel.
+    void resolveFastenerValues(FugeFastenerData *fastener);
+    // The catalogue entry of the chosen diameter of the code (null without catalogue or outside
+    // it) and the index of the chosen length in it (-1 outside).
+    const FastenerCatalogueEntry *chosenCatalogueEntry(int code, int *lengthIndex) const;
 
 public:
     // The fastener code of the tree's current item (0 when there is none or no number).
@@ -91,6 +99,12 @@ public:
     // Clicks on the two "vorgebohrt" boxes: exclusive, and a second click empties the pair.
     void togglePredrilled();
     void togglePredrilledCore();
+    // Every fastener input into the record (washers brought up to date first), the special
+    // nail's code from its classes, a wood screw as code 5, then the chosen fastener's working
+    // values.
+    void readFastenerSettings(FugeFastenerData *fastener);
+    // The range of the splice board thickness by board material, connection type and panel.
+    void limitBoardThickness();
     // The head-end thread length only for the thread kinds with a thread at the head.
     void spaxThreadKindChanged();
     void assyThreadKindChanged();

@@ -101,6 +101,23 @@ struct JointDialog : LineItemFixture {
     NadEc5Params *savedNad = nullptr;
 };
 
+// The dialog on a wall with its own layup (the tests set its thickness); the wall record is
+// restored afterwards.
+struct OwnLayup : JointDialog {
+    void SetUp() override
+    {
+        JointDialog::SetUp();
+        savedWall = meba95_data.wall;
+        meba95_data.wall.userLayup = 1;
+    }
+    void TearDown() override
+    {
+        meba95_data.wall = savedWall;
+        JointDialog::TearDown();
+    }
+    KOLP_WAND savedWall;
+};
+
 QTreeWidgetItem *treeItemWithData(QTreeWidget *tree, int data)
 {
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
@@ -604,11 +621,9 @@ TEST_F(JointDialog, LineAcrossTheWallAndLengthAndAngle)
     EXPECT_EQ(ui->sb_ye->value(), 0);
 }
 
-TEST_F(JointDialog, ConnectorTypesFollowModeAndLayup)
+TEST_F(OwnLayup, ConnectorTypesFollowModeAndLayup)
 {
     KOLP_FUGE *r = nullptr;
-    const KOLP_WAND savedWall = meba95_data.wall;
-    meba95_data.wall.userLayup = 1;
     FugeItemDialog dialog(nullptr, jointNode(&r));
     Ui_FugeItemDialog *ui = dialog.form();
     struct Case {
@@ -641,7 +656,6 @@ TEST_F(JointDialog, ConnectorTypesFollowModeAndLayup)
     meba95_data.wall.layup.d_gesamt = 80;
     dialog.check_allowed_fugentyp();
     EXPECT_TRUE(ui->rbX_FIX_C90->isChecked());
-    meba95_data.wall = savedWall;
 
     // Help opens the topic "fugen", OK and Cancel do not.
     EXPECT_TRUE(helpShows(ui->buttonBox, QDialogButtonBox::Help, "fugen"));
@@ -765,11 +779,9 @@ TEST_F(JointDialog, AutomaticWasherDiameters)
     }
 }
 
-TEST_F(JointDialog, UserLengthsSteelGradeAndPredrilling)
+TEST_F(OwnLayup, UserLengthsSteelGradeAndPredrilling)
 {
     KOLP_FUGE *r = nullptr;
-    const KOLP_WAND savedWall = meba95_data.wall;
-    meba95_data.wall.userLayup = 1;
     meba95_data.wall.layup.d_gesamt = 140.0;
     FugeItemDialog dialog(nullptr, jointNode(&r));
     Ui_FugeItemDialog *ui = dialog.form();
@@ -813,7 +825,6 @@ TEST_F(JointDialog, UserLengthsSteelGradeAndPredrilling)
     chooseFastener(ui->tree_vm, 30);
     dialog.limitUserFastenerLength();
     EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_d->minimum(), 2.8);
-    meba95_data.wall = savedWall;
 
     // Steel grade: "fuk frei" keeps the typed value, a grade shows its own f_u,k.
     ui->cob_vm_guete->setCurrentIndex(ui->cob_vm_guete->findData(-99));
@@ -859,5 +870,144 @@ TEST_F(JointDialog, UserLengthsSteelGradeAndPredrilling)
         dialog.spaxThreadKindChanged();
         EXPECT_EQ(dialog.vmBenSpax->sb_ben_lef_k->isEnabled(), kind == 1) << kind;
         EXPECT_EQ(dialog.vmBenSpax->lbl_lefk->isEnabled(), kind == 1) << kind;
+    }
+}
+
+TEST_F(JointDialog, FastenerSettingsIntoTheRecord)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    ui->cob_vm_guete->setCurrentIndex(ui->cob_vm_guete->findData(27));
+    ui->cob_sd_guete->setCurrentIndex(ui->cob_sd_guete->findData(31));
+
+    // Special nails: the code of the classes ("F" whatever the other letters show).
+    VM_BEN_SONDERNAGEL *n = dialog.vmBenSondernagel;
+    chooseFastener(ui->tree_vm, 16);
+    n->rb_TFKL3->setChecked(true);
+    struct Letter {
+        QRadioButton *button;
+        int code;
+    };
+    for (const Letter &l : {Letter{n->rb_TFKLC, 24}, Letter{n->rb_TFKLD, 40},
+                            Letter{n->rb_TFKLF, 42}}) {
+        l.button->setChecked(true);
+        FugeFastenerData f;
+        ui->cb_vorgebohrt->setChecked(true);
+        dialog.readFastenerSettings(&f);
+        EXPECT_EQ(f.fastenerType, l.code);
+        EXPECT_EQ(f.nailLoadClass, 2);
+        EXPECT_EQ(f.predrilled, 0);  // nails are never predrilled
+        EXPECT_EQ(f.steelGrade, 27);
+    }
+
+    // A wood screw of the tree is stored as 5 and keeps the predrilling box; the panel shows
+    // and gives the listed diameter and length.
+    chooseFastener(ui->tree_vm, 5);
+    chooseDiameter(ui->cob_vm_d, 8.0);
+    ui->cob_vm_l->clear();
+    ui->cob_vm_l->addItem(QStringLiteral("120 mm"), 120.0);
+    ui->rbVollgewinde->setChecked(true);
+    {
+        FugeFastenerData f;
+        dialog.readFastenerSettings(&f);
+        EXPECT_EQ(f.fastenerType, 5);
+        EXPECT_EQ(f.predrilled, 1);
+        EXPECT_DOUBLE_EQ(f.d, 8.0);
+        EXPECT_DOUBLE_EQ(f.length, 120.0);
+        EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_l->value(), 120.0);
+        // No catalogue loaded: the catalogue values are 0 and the fields show their minimum.
+        EXPECT_DOUBLE_EQ(f.dk, 1.0);
+        EXPECT_DOUBLE_EQ(f.screwAngle, 45.0);
+        EXPECT_DOUBLE_EQ(f.spaxAssyAngle, 45.0);
+        EXPECT_DOUBLE_EQ(f.userAssy.angle, 45.0);
+        EXPECT_DOUBLE_EQ(f.userSpax.angle, 45.0);
+    }
+    ui->rbDeckOben->setChecked(true);
+
+    // The washer read is the one set_auto_unterleg gives (a 10 mm bolt: 34).
+    chooseFastener(ui->tree_vm, 30);
+    chooseDiameter(ui->cob_vm_d, 10.0);
+    dialog.vmUnterleg->cb_du_auto->setChecked(true);
+    {
+        FugeFastenerData f;
+        dialog.readFastenerSettings(&f);
+        EXPECT_DOUBLE_EQ(f.washerDiameter, 34.0);
+        EXPECT_DOUBLE_EQ(f.dk, 34.0);
+        EXPECT_EQ(f.washerUsed, 1);
+        EXPECT_DOUBLE_EQ(f.screwAngle, 90.0);
+    }
+    // A dowel: no washer, no head, the dowel grade.
+    chooseFastener(ui->tree_vm, 29);
+    {
+        FugeFastenerData f;
+        f.washerDiameter = 12.0;
+        f.dk = 12.0;
+        dialog.readFastenerSettings(&f);
+        EXPECT_EQ(f.steelGrade, 31);
+        EXPECT_DOUBLE_EQ(f.washerDiameter, 0.0);
+        EXPECT_DOUBLE_EQ(f.dk, 0.0);
+    }
+    // Simpson CNA: catalogue values (none loaded here) and f_u,k 600 whatever the panel shows.
+    chooseFastener(ui->tree_vm, 45);
+    n->sb_d->setValue(9.0);
+    ui->sb_frei_fuk->setValue(450.0);
+    {
+        FugeFastenerData f;
+        dialog.readFastenerSettings(&f);
+        EXPECT_EQ(f.fastenerType, 45);
+        EXPECT_DOUBLE_EQ(f.fuk, 600.0);
+        EXPECT_DOUBLE_EQ(f.d, 0.0);
+    }
+    // ASSY plus VG of the catalogue is an ASSY plus screw; the user ASSY screw's own values and
+    // its name cut to the record's field.
+    chooseFastener(ui->tree_vm, 14);
+    {
+        FugeFastenerData f;
+        dialog.readFastenerSettings(&f);
+        EXPECT_EQ(f.userAssy.assyPlus, 1);
+    }
+    chooseFastener(ui->tree_vm, 43);
+    dialog.vmBenAssy->le_ben_name->setMaxLength(500);
+    dialog.vmBenAssy->le_ben_name->setText(QString(150, QLatin1Char('x')));
+    dialog.vmBenAssy->sb_ben_d->setValue(10.0);
+    dialog.vmBenAssy->sb_ben_lef_s->setValue(80.0);
+    dialog.vmBenAssy->rb_mat_c_stahl->setChecked(true);
+    dialog.vmBenAssy->rb_u_gedreht->setChecked(true);
+    {
+        FugeFastenerData f;
+        dialog.readFastenerSettings(&f);
+        EXPECT_EQ(std::strlen(f.userAssy.name), sizeof f.userAssy.name - 1);
+        EXPECT_DOUBLE_EQ(f.d, 10.0);
+        EXPECT_DOUBLE_EQ(f.lef, 80.0);
+        EXPECT_EQ(f.stainless, 0);
+        EXPECT_EQ(f.userAssy.washerKind, 2);
+        EXPECT_EQ(f.userAssy.assyPlus, 0);
+        EXPECT_EQ(f.resinCoated, 1);
+    }
+}
+
+TEST_F(OwnLayup, BoardThicknessRange)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    struct Case {
+        QRadioButton *material, *type;
+        double T, minimum, maximum;
+    };
+    for (const Case &c : {Case{ui->rbDeckOSB, ui->rbDeckOben, 140, 6, 30},
+                          Case{ui->rbDeckOSB, ui->rbDeckBeidseitg, 40, 6, 19},
+                          Case{ui->rbDeckOSB, ui->rbDeckBeidseitg, 10, 6, 7},
+                          Case{ui->rbDeckSperrholz, ui->rbDeckBeidseitg, 40, 0.1, 10},
+                          Case{ui->rbDeckSperrholz, ui->rbDeckOben, 140, 0.1, 110},
+                          Case{ui->rbDeckStahl, ui->rbDeckUnten, 20, 0.1, 1.1},
+                          Case{ui->rbDeckNH, ui->rbDeckBeidseitg, 200, 24, 99}}) {
+        c.material->setChecked(true);
+        c.type->setChecked(true);
+        meba95_data.wall.layup.d_gesamt = c.T;
+        dialog.limitBoardThickness();
+        EXPECT_DOUBLE_EQ(ui->sb_deck_t->minimum(), c.minimum) << c.T;
+        EXPECT_DOUBLE_EQ(ui->sb_deck_t->maximum(), c.maximum) << c.T;
     }
 }
