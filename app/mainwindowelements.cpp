@@ -12,6 +12,7 @@
 #include "editor/detailpointitems.h"
 #include "editor/detailpunktdialogs.h"
 #include "editor/fugeitem.h"
+#include "editor/fugeitemdialog.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpdindialog.h"
 #include "editor/kolpitem.h"
@@ -451,8 +452,12 @@ int MainWindow::DetailPointEinstellungen(KOLP_TreeItem *item)
     return runElementDialog(new DetailPunktSingleDialog(this, item), "Detailnachweispunkt");
 }
 
-// Joints: their dialog comes with the joint dialog; until then nothing opens.
-int MainWindow::FugeEinstellungen(KOLP_TreeItem *item) { return item ? 0 : -1; }
+int MainWindow::FugeEinstellungen(KOLP_TreeItem *item)
+{
+    if (!item)
+        return -1;
+    return runElementDialog(new FugeItemDialog(this, item), "Fuge");
+}
 
 int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
                                  const char *what)

@@ -3,6 +3,7 @@
 #include "app/tests/windowfixture.h"
 
 #include "editor/fugeitem.h"
+#include "editor/fugeitemdialog.h"
 #include "editor/graphicsscene.h"
 #include "model/kolpclipboard.h"
 #include "model/kolpfuge.h"
@@ -265,4 +266,49 @@ TEST_F(JointsTest, CopyAndPasteOfAJointKeepsItsRecord)
     ASSERT_EQ(w->lineResultList->count(), 3);
     EXPECT_EQ(w->lineResultList->item(2)->text(), QStringLiteral("A&B"));
     EXPECT_EQ(linkedTreeItem(row), w->lineResultList->item(2));
+}
+
+TEST_F(JointsTest, JointDialogKeepsANewJointOnOkAndDropsItOnCancel)
+{
+    writeJoints();
+    auto w = open();
+    const int joints = meba95_data.joints.size(), rows = w->fugeGroup->rowCount();
+    const int entries = w->lineResultList->count();
+
+    // "Neue Fuge", Cancel: no record, row or list entry is left.
+    QString title;
+    kvt::scriptAction([&title](QWidget *box) {
+        EXPECT_NE(qobject_cast<FugeItemDialog *>(box), nullptr);
+        title = box->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(w->newJoint(true), nullptr);
+    EXPECT_EQ(title, QStringLiteral("Fuge[*]"));
+    EXPECT_EQ(meba95_data.joints.size(), joints);
+    EXPECT_EQ(w->fugeGroup->rowCount(), rows);
+    EXPECT_EQ(w->lineResultList->count(), entries);
+
+    // OK: the joint stays and the project counts as changed (results and saved state void).
+    meba95_data.calc_state = 0x02 | 0x04 | 0x08 | 0x10;
+    w->setWindowModified(false);
+    KVTScriptAnswer(QDialog::Accepted);
+    KOLP_TreeItem *node = w->newJoint(true);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(meba95_data.joints.size(), joints + 1);
+    EXPECT_EQ(variantPointer(node->data(RecordRole)), meba95_data.joints.last());
+    EXPECT_EQ(w->fugeGroup->rowCount(), rows + 1);
+    EXPECT_EQ(w->lineResultList->count(), entries + 1);
+    EXPECT_EQ(meba95_data.calc_state, 0);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.joints.last()->fastener.resinCoated, 1);
+
+    // Cancel on an existing joint: its record stays as it was but for the resin-coated flag.
+    KOLP_FUGE *a = meba95_data.joints[0];
+    a->fastener.resinCoated = 1;
+    const QByteArray before = recordBytes(*a);
+    a->fastener.resinCoated = 0;
+    KVTScriptAnswer(QDialog::Rejected);
+    EXPECT_EQ(w->FugeEinstellungen(static_cast<KOLP_TreeItem *>(w->fugeGroup->child(0))), int(QDialog::Rejected));
+    EXPECT_EQ(recordBytes(*a), before);
+    EXPECT_EQ(w->FugeEinstellungen(nullptr), -1);
 }

@@ -1,0 +1,127 @@
+// FugeItemDialog: the modal dialog "Fuge[*]" in which the user edits one joint: its name and
+// position, whether it is designed, its six springs, the connection type and splice board, the
+// fastener geometry and the fastener with its options, with the live capacities or the error
+// that prevents a calculation. It works on the joint record (KOLP_FUGE) and the joint's scene
+// item (FugeItem), both reached through the joint's tree node.
+//
+// The constructor builds the form and the fastener panels, loads the fastener catalogues of the
+// joint dialog, activates the EC5 parameters of the national annex, marks the joint's fastener
+// resin-coated (every joint opened here is: staples always count as resin-coated), loads the
+// record into the form and makes the connections of the inputs. A tree node without record or
+// scene item gives a dialog whose exec() refuses at once (returns 0).
+#pragma once
+
+#include "editor/elementitemdialog.h"
+
+class FugeItem;
+class Ui_FugeItemDialog;
+class VM_BEN_ASSY;
+class VM_BEN_KLAMMER;
+class VM_BEN_NAGEL;
+class VM_BEN_SCHRAUBE;
+class VM_BEN_SONDERNAGEL;
+class VM_BEN_SPAX;
+class VM_SPAX_ASSY;
+class VM_UNTERLEG;
+struct FastenerCatalogueEntry;
+struct KOLP_AUFBAU;
+struct KOLP_VERBINDUNG;
+using FugeFastenerData = KOLP_VERBINDUNG;
+struct KOLP_FUGE;
+
+// Shrinking to the size hint and the Help button (topic "fugen") come from the element dialogs'
+// base.
+class FugeItemDialog : public ElementItemDialog {
+    Q_OBJECT
+public:
+    FugeItemDialog(QWidget *parent, KOLP_TreeItem *item);
+    ~FugeItemDialog() override;
+
+    // 0 at once when the tree node carried no record or no scene item; else the modal run.
+    int exec() override;
+
+    // The form and the panels, for the main window's and the tests' look at the widgets.
+    Ui_FugeItemDialog *form() const { return ui; }
+    // Result of the last joint calculation: -1 until the first one, 0 without error.
+    int lastError() const { return fugeError; }
+
+public slots:
+    void accept() override;
+    void setAlfa();
+    void setActivitys();
+    void setActivitys_hor_vert();
+    void fill_cb_Decklage();
+    void set_auto_unterleg();
+    void check_allowed_screws();
+    void fill_cb_vm_l_nocheck(int index_d);
+    void fill_cb_vm_l_check(int index);
+    void switch_method();
+    void set_frei_l();
+    void show_Verbindungsmittel(int steu);
+    void cal_federn();
+    void connect_Verbindungsmittel();
+    void set_min_a1();
+    void set_min_a2();
+    void set_tree_vm_activity();
+    void setPicTyp();
+    void check_allowed_fugentyp();
+
+private:
+    // Question before "Mindestdicke t" is used (activity rules).
+    void confirmMindestdicke();
+    // The eight fastener panels, their fixed lists, the tree, the EC5 parameters, the option
+    // texts and the grade lists of the fastener tab.
+    void createFastenerPanels();
+    // The fastener families "Nägel", "Schrauben", "Bolzen/Stabdübel" with their fasteners.
+    void fillFastenerTree();
+    // The record into the form.
+    void set_fuge_data();
+    // The connections of the fastener and geometry inputs.
+    void connectFastenerInputs();
+    // The form into a joint record (the dialog's own when null).
+    void writeToJoint(KOLP_FUGE *joint);
+    // The connection type the form's buttons choose.
+    int connectionTypeFromDialog() const;
+    // The working values of the record's fastener from its catalogue or its panel.
+    void resolveFastenerValues(FugeFastenerData *fastener);
+    // The catalogue entry of the chosen diameter of the code (null without catalogue or outside
+    // it) and the index of the chosen length in it (-1 outside).
+    const FastenerCatalogueEntry *chosenCatalogueEntry(int code, int *lengthIndex) const;
+
+public:
+    // The fastener code of the tree's current item (0 when there is none or no number).
+    int currentFastenerCode() const;
+    // The length range of the user's nail, special nail, staple or wood screw by the splice
+    // board (t), the panel (T) and the fastener diameter; the nail diameter never below 2.8.
+    void limitUserFastenerLength();
+    // f_u,k of the chosen steel grade; "fuk frei" (-99) lets the user type it.
+    void showSteelGradeFuk();
+    // Clicks on the two "vorgebohrt" boxes: exclusive, and a second click empties the pair.
+    void togglePredrilled();
+    void togglePredrilledCore();
+    // Every fastener input into the record (washers brought up to date first), the special
+    // nail's code from its classes, a wood screw as code 5, then the chosen fastener's working
+    // values.
+    void readFastenerSettings(FugeFastenerData *fastener);
+    // The range of the splice board thickness by board material, connection type and panel.
+    void limitBoardThickness();
+    // The head-end thread length only for the thread kinds with a thread at the head.
+    void spaxThreadKindChanged();
+    void assyThreadKindChanged();
+
+    VM_BEN_NAGEL *vmBenNagel = nullptr;
+    VM_BEN_ASSY *vmBenAssy = nullptr;
+    VM_BEN_SPAX *vmBenSpax = nullptr;
+    VM_BEN_KLAMMER *vmBenKlammer = nullptr;
+    VM_BEN_SCHRAUBE *vmBenSchraube = nullptr;
+    VM_SPAX_ASSY *vmSpaxAssy = nullptr;
+    VM_UNTERLEG *vmUnterleg = nullptr;
+    VM_BEN_SONDERNAGEL *vmBenSondernagel = nullptr;
+
+private:
+    Ui_FugeItemDialog *ui = nullptr;
+    FugeItem *fugeItem = nullptr;         // not owned
+    KOLP_FUGE *fuge = nullptr;            // not owned
+    const KOLP_AUFBAU *wallLayup = nullptr;  // not owned
+    int fugeError = -1;
+};
