@@ -9,10 +9,17 @@
 #include "editor/pointsupportitemdialog.h"
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
+#include "nachweise/nchwedit.h"
+#include "orvoextr/einwdialog.h"
+#include "orvoextr/einwtree.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -176,4 +183,67 @@ TEST_F(EditingTest, ActionsEditorRebuildsTheTreeOnlyWhenTakenOver)
     EXPECT_EQ(meba95_data.calc_state, 0x04);  // the load-case results stay
     Free_NachweisGruppe(Global_NachweisGruppe);
     Global_NachweisGruppe = nullptr;
+}
+
+// "Einwirkungsverwaltung" with the program's actions editor: the dialog with the record of the
+// editing entry; its "Bearbeitung beenden" carries a renamed action back into the model (same
+// record, its load still attached), its "Bearbeitung abbrechen" changes nothing.
+TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
+{
+    writeEditingProject();
+    auto w = open();
+    setActionsEditor(Window_Edit_Einwirkungen);
+    const QString exchange = base + QStringLiteral("ZMRA.TMP");
+    Einwirkung *action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(action, nullptr);
+    const int id = action->head.ID;
+    auto press = [](int code) {
+        QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
+        ASSERT_NE(b, nullptr);
+        const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center());
+        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+    };
+    auto runWith = [&](std::function<void()> step) {
+        bool ran = false;
+        KVTSetIdleScript([&] {
+            if (!ran) {
+                ran = true;
+                step();
+            }
+        });
+        w->ACTEDITirkungen();
+        KVTSetIdleScript({});
+        EXPECT_TRUE(ran);
+    };
+
+    w->setWindowModified(false);
+    QStandardItemModel *model = w->einModel;
+    runWith([&] {
+        EXPECT_EQ(Prop_Sheet_Window()->screenRect().size(), QSize(630, 530));
+        EXPECT_TRUE(QFile::exists(exchange));
+        EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_IMPERFEKTION)), -1);
+        EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_VIEW)), -1);
+        std::snprintf(Einw_Editor().einwirkungen.first->name, 28, "%-24s", "Neuer Name");
+        press(EINW_BTN_CANCEL);
+    });
+    EXPECT_EQ(w->einModel, model);
+    EXPECT_STREQ(action->head.name, "Eigengewicht");
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(QFile::exists(exchange));
+
+    runWith([&] {
+        std::snprintf(Einw_Editor().einwirkungen.first->name, 28, "%-24s", "Neuer Name");
+        press(EINW_BTN_FINISH);
+    });
+    EXPECT_FALSE(QFile::exists(exchange));
+    ASSERT_EQ(Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0), action);
+    EXPECT_EQ(action->head.ID, id);
+    EXPECT_STREQ(action->head.name, "Neuer Name");
+    EXPECT_NE(w->einModel, model);
+    EXPECT_TRUE(w->isWindowModified());
+    QStandardItem *lc = w->gesamteBelastungItem->child(0)->child(0);
+    ASSERT_NE(lc, nullptr);
+    EXPECT_EQ(lc->rowCount(), 1) << "the load stays in its load case";
+    setActionsEditor({});
 }
