@@ -1,5 +1,6 @@
 #include "app/checklibraries.h"
 
+#include "nachweise/nchwedit.h"
 #include "orvoextr/einwtree.h"
 #include "orvoextr/lastschema.h"
 
@@ -35,6 +36,7 @@ void Set_Einwirkung_Edit_Flags(int flags)
 {
     einwirkungEditOptions.flags = flags;
     checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Edit_Flags(%1)").arg(flags);
+    Set_Einw_Edit_Flags(flags);
 }
 
 void Set_Einwirkung_Edit_Selection(int first, int second)
@@ -42,6 +44,7 @@ void Set_Einwirkung_Edit_Selection(int first, int second)
     einwirkungEditOptions.selection[0] = first;
     einwirkungEditOptions.selection[1] = second;
     checkLibraryCalls() << QStringLiteral("Set_Einwirkung_Edit_Selection(%1,%2)").arg(first).arg(second);
+    Set_Einw_Edit_View(first, second);
 }
 
 void Set_Einwirkung_Edit_Tables(const int *table1, int count1, const int *table2, int count2)
@@ -56,6 +59,8 @@ void Set_Einwirkung_Edit_Tables(const int *table1, int count1, const int *table2
                                .arg(count1)
                                .arg(ints(table2, count2))
                                .arg(count2);
+    // the first table holds the folder types, the second the load-case kinds
+    Set_Einw_Edit_Tables(table1, count1, table2, count2);
 }
 
 int Set_Einwirkung_Switches(const int *list, int selector, int count)

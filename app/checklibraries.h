@@ -5,7 +5,8 @@
 // editor's own receivers.
 //
 // The receivers of the actions library hand the values to the actions editor (its assistant's
-// offered templates, the standard and imperfection flags, the KLED option); every receiver here
+// offered templates, the standard and imperfection flags, the KLED option) and to its editing
+// entry (option word, view pair, folder types and load-case kinds); every receiver here
 // also keeps its values and one line per call in checkLibraryCalls(), in call order.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "app/beamdialogseam.h"
 #include "app/calcseam.h"
+#include "app/editorsseam.h"
 #include "app/mainwindow.h"
 #include "editor/beamdindialogs.h"
 #include "editor/beamitemdialog.h"
@@ -10,6 +11,7 @@
 #include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/programfolders.h"
+#include "nachweise/nchwedit.h"
 #include "nad/naselectdialog.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
@@ -109,6 +111,8 @@ int kolpsMain(int argc, char **argv)
     calc_mode = CALC_SCHEIBE;
     setNaSelectDialogMaker(makeNaSelectDialog);
     installBeamDialogs();
+    // "Einwirkungsverwaltung" edits the load structure in the actions dialog
+    setActionsEditor(Window_Edit_Einwirkungen);
     // The main window runs the analysis (and re-reads stored results) through the data object.
     setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
     // After the analysis the window starts the design-check run over the analysis results.

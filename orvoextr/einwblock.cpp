@@ -1053,24 +1053,34 @@ const char *Einw_Exchange_File_Name(char *buffer, int size)
   return KVTComponentFileName(buffer, "ZMRA.TMP", size);
 }
 
+FILE *Pass_Model_To_Actions_Editor(char *name, int size)
+{
+  if (!Einw_Exchange_File_Name(name, size))
+    return nullptr;
+  FILE *f = std::fopen(name, "w+");
+  if (!f)
+    return nullptr;
+  if (!Write_Einwirkungen_Block(f)) {
+    std::fclose(f);
+    std::remove(name);
+    return nullptr;
+  }
+  std::rewind(f);
+  readActionsBlock(f);
+  return f;
+}
+
 int Print_Einwirkungen(FILE *printFile)
 {
   if (!printFile)
     return 0;
   char name[KVT_PATH_MAX + 1];
-  if (!Einw_Exchange_File_Name(name, sizeof name))
-    return 0;
-  FILE *f = std::fopen(name, "w+");
+  FILE *f = Pass_Model_To_Actions_Editor(name, sizeof name);
   if (!f)
     return 0;
-  const bool written = Write_Einwirkungen_Block(f) != 0;
-  if (written) {
-    std::rewind(f);
-    readActionsBlock(f);
-    Print_Belastungsstruktur(printFile);
-  }
+  Print_Belastungsstruktur(printFile);
   std::fclose(f);
   std::remove(name);
   Free_Einw_Tree();
-  return written ? 1 : 0;
+  return 1;
 }

@@ -66,3 +66,7 @@ int Print_Einwirkungen(FILE *printFile);
 
 // The exchange file's name in the component folder ("ZMRA.TMP"); NULL when it does not fit.
 const char *Einw_Exchange_File_Name(char *buffer, int size);
+// Passes the model into the editor's lists through the exchange file: names it (into name),
+// creates it ("w+"), writes the model's block, rewinds and reads it with readActionsBlock. The
+// open file, or NULL when it cannot be named, created or written (a file made is removed).
+FILE *Pass_Model_To_Actions_Editor(char *name, int size);

@@ -332,10 +332,13 @@ void moveSelection(int step)
 }
 
 // ---- deletion -----------------------------------------------------------------------------------
+// The tree's elements go before any node is freed: an element outlives a node that is no longer
+// in its list.
 
 void deleteOrphans()
 {
   EinwEditorState &s = Einw_Editor();
+  Remove_Einw_Tree_Elements(0);
   for (EinwTreeLastfall *l = s.lastfaelle.first; l;) {
     EinwTreeLastfall *next = l->next;
     if (!l->einwirkung)
@@ -350,6 +353,7 @@ void deleteEinwirkung(EinwTreeEinwirkung *e)
 {
   if (!question({"aktuelle Einwirkung l\224schen?"}, false))
     return;
+  Remove_Einw_Tree_Elements(0);
   EinwEditorState &s = Einw_Editor();
   EinwTreeEinwirkung *show = e->next ? e->next : e->prev;
   for (EinwTreeLastfall *l = s.lastfaelle.first; l; l = l->next)
@@ -376,6 +380,7 @@ void deleteOrdner(EinwTreeLastfallGruppe *g)
                  "und Lastf\204lle l\224schen?"},
                 true))
     return;
+  Remove_Einw_Tree_Elements(0);
   EinwTreeEinwirkung *owner = g->einwirkung;
   Delete_LastfallGruppe_Content(g);
   EinwTreeLastfallGruppe *show = g->next ? g->next : g->prev;
@@ -390,6 +395,7 @@ void deleteLastfall(EinwTreeLastfall *l)
 {
   if (!Ask_Delete_Lastfall())
     return;
+  Remove_Einw_Tree_Elements(0);
   EinwTreeLastfall *show = l->next ? l->next : l->prev;
   EinwTreeEinwirkung *owner = l->einwirkung;
   Delete_EinwTree_Lastfall(l);
@@ -405,6 +411,7 @@ void deleteImperfektion(EinwTreeImperfektion *m)
 {
   if (!question({"aktuelle Imperfektion l\224schen?"}, false))
     return;
+  Remove_Einw_Tree_Elements(0);
   EinwTreeImperfektion *show = m->next ? m->next : m->prev;
   Delete_EinwTree_Imperfektion(m);
   Einw_Editor().currentImperfektionId = show ? show->id : -1;
@@ -475,7 +482,6 @@ EinwTreeEinwirkung *Einw_New_Einwirkung(void)
   e->kategorie = s.lastKategorie;
   e->kled = only ? 0 : 2;
   e->open = 2;
-  Set_Auto_KLED();
   s.currentEinwirkungId = e->id;
   s.currentLastfallId = s.currentImperfektionId = -1;
   showNode(EINW_PAGE_EINWIRKUNG, e);

@@ -92,7 +92,8 @@ bool rewriteStore(const std::function<bool(FILE *store, FILE *copy)> &body)
   // POSIX rename replaces the store in one step
   ok = ok && std::rename(copyPath.c_str(), store.c_str()) == 0;
   if (!ok) {
-    std::remove(copyPath.c_str());
+    if (dst) // only a copy made here is removed
+      std::remove(copyPath.c_str());
     message("Einwirk.def konnte nicht geschrieben werden.");
   }
   return ok;
@@ -147,20 +148,28 @@ std::vector<int> pageControls(int page)
   }
 }
 
-// Draws the page's texts, the word of the action emphasised.
-void drawTexts(std::initializer_list<const char *> lines, const char *word, int wordLine,
-               int wordOffset)
+// Draws the page's texts; the line wordLine is drawn as before, the word of the action in bold
+// and after.
+struct Emphasis {
+  int line;
+  const char *before, *word, *after;
+};
+void drawTexts(std::initializer_list<const char *> lines, const Emphasis &e)
 {
   const StoreSheet &s = g_store;
-  int y = s.y + 118;
+  int y = s.y + 118, i = 0;
   for (const char *l : lines) {
-    Draw_Funny_Text_to_PS(s.x + 20, y, l, 4096, 0);
+    if (i++ != e.line) {
+      Draw_Funny_Text_to_PS(s.x + 20, y, l, 4096, 0);
+    } else {
+      int x = s.x + 20;
+      Draw_Funny_Text_to_PS(x, y, e.before, 4096, 0);
+      x += Text_Width_Font(e.before, 4096);
+      Draw_Funny_Text_to_PS(x, y, e.word, 0x11000, 0);
+      x += Text_Width_Font(e.word, 0x11000);
+      Draw_Funny_Text_to_PS(x, y, e.after, 4096, 0);
+    }
     y += 14;
-  }
-  if (word) {
-    const int wx = s.x + 20 + wordOffset, wy = s.y + 118 + 14 * wordLine;
-    Draw_Funny_Text_to_PS(wx, wy, word, 4098, 0);
-    Draw_Funny_Text_to_PS(wx + 1, wy, word, 4098, 0);
   }
 }
 
@@ -178,32 +187,29 @@ void showPage(int page)
   const int entries = s.count > 0 ? 1 : -1;
   switch (page) {
   case EINW_STORE_SAVE_PAGE:
-    drawTexts({"Sie k\224nnen die aktuellen Defintionen", "von Einwirkungen und Lastf\204llen",
-               "schreibtischbezogen speichern."},
-              "speichern", 2, widthOf("schreibtischbezogen "));
+    drawTexts({"Sie k\224nnen die aktuellen Defintionen", "von Einwirkungen und Lastf\204llen", ""},
+              {2, "schreibtischbezogen ", "speichern", "."});
     Draw_Funny_Text_to_PS(s.x + 20, s.y + 178, "Bezeichnung", 4096, 0);
     Change_Activity_PS(s.saveNameField, 1);
     Change_Activity_PS(s.saveOk, 1);
     break;
   case EINW_STORE_LOAD_PAGE:
-    drawTexts({"Sie k\224nnen bereits gespeicherte", "Defintionen laden. Hierdurch werden",
+    drawTexts({"Sie k\224nnen bereits gespeicherte", "",
                "die aktuellen Definitionen \201berschrieben."},
-              "laden", 1, widthOf("Defintionen "));
+              {1, "Defintionen ", "laden", ". Hierdurch werden"});
     Change_Activity_PS(s.loadList, entries);
     Change_Activity_PS(s.loadOk, entries);
     break;
   case EINW_STORE_RENAME_PAGE:
-    drawTexts({"Sie k\224nnen bereits gespeicherte", "Defintionen umbenennen."}, "umbenennen", 1,
-              widthOf("Defintionen "));
+    drawTexts({"Sie k\224nnen bereits gespeicherte", ""}, {1, "Defintionen ", "umbenennen", "."});
     Draw_Funny_Text_to_PS(s.x + 20, s.y + 160, "Auswahl", 4096, 0);
     Draw_Funny_Text_to_PS(s.x + 20, s.y + 236, "aktuelle Bezeichnung", 4096, 0);
     Change_Activity_PS(s.renameList, entries);
     Change_Activity_PS(s.renameField, entries);
     break;
   default:
-    drawTexts({"Sie k\224nnen gespeicherte Definitionen",
-               "l\224schen, wenn Sie sie nicht mehr ben\224tigen."},
-              "l\224schen", 1, 0);
+    drawTexts({"Sie k\224nnen gespeicherte Definitionen", ""},
+              {1, "", "l\224schen", ", wenn Sie sie nicht mehr ben\224tigen."});
     Change_Activity_PS(s.deleteList, entries);
     Change_Activity_PS(s.deleteOk, entries);
     break;

@@ -9,10 +9,18 @@
 #include "editor/pointsupportitemdialog.h"
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
+#include "nachweise/nchwedit.h"
+#include "orvoextr/einwdialog.h"
+#include "orvoextr/einwtree.h"
+#include "orvoextr/lastschema.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -176,4 +184,124 @@ TEST_F(EditingTest, ActionsEditorRebuildsTheTreeOnlyWhenTakenOver)
     EXPECT_EQ(meba95_data.calc_state, 0x04);  // the load-case results stay
     Free_NachweisGruppe(Global_NachweisGruppe);
     Global_NachweisGruppe = nullptr;
+}
+
+// "Einwirkungsverwaltung" with the program's actions editor: the dialog with the record of the
+// editing entry; its "Bearbeitung beenden" carries a renamed action back into the model (same
+// record, its load still attached), its "Bearbeitung abbrechen" changes nothing.
+TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
+{
+    writeEditingProject();
+    auto w = open();
+    setActionsEditor(Window_Edit_Einwirkungen);
+    const QString exchange = base + QStringLiteral("ZMRA.TMP");
+    Einwirkung *action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(action, nullptr);
+    const int id = action->head.ID;
+    auto press = [](int code) {
+        QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
+        ASSERT_NE(b, nullptr);
+        const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center());
+        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+    };
+    auto runWith = [&](std::function<void()> step) {
+        bool ran = false;
+        KVTSetIdleScript([&] {
+            if (!ran) {
+                ran = true;
+                step();
+            }
+        });
+        w->ACTEDITirkungen();
+        KVTSetIdleScript({});
+        EXPECT_TRUE(ran);
+    };
+
+    w->setWindowModified(false);
+    QStandardItemModel *model = w->einModel;
+    runWith([&] {
+        EXPECT_EQ(Prop_Sheet_Window()->screenRect().size(), QSize(630, 530));
+        EXPECT_TRUE(QFile::exists(exchange));
+        EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_IMPERFEKTION)), -1);
+        EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_VIEW)), -1);
+        std::snprintf(Einw_Editor().einwirkungen.first->name, 28, "%-24s", "Neuer Name");
+        press(EINW_BTN_CANCEL);
+    });
+    EXPECT_EQ(w->einModel, model);
+    EXPECT_STREQ(action->head.name, "Eigengewicht");
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(QFile::exists(exchange));
+
+    runWith([&] {
+        std::snprintf(Einw_Editor().einwirkungen.first->name, 28, "%-24s", "Neuer Name");
+        press(EINW_BTN_FINISH);
+    });
+    EXPECT_FALSE(QFile::exists(exchange));
+    ASSERT_EQ(Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0), action);
+    EXPECT_EQ(action->head.ID, id);
+    EXPECT_STREQ(action->head.name, "Neuer Name");
+    EXPECT_NE(w->einModel, model);
+    EXPECT_TRUE(w->isWindowModified());
+    QStandardItem *lc = w->gesamteBelastungItem->child(0)->child(0);
+    ASSERT_NE(lc, nullptr);
+    EXPECT_EQ(lc->rowCount(), 1) << "the load stays in its load case";
+    setActionsEditor({});
+}
+
+// The user's road for a new panel up to its first load: "Einwirkungsverwaltung" on a panel
+// without actions opens the assistant ("DIN 1055-100 / Eurocode", one permanent action, one
+// "Wohn-, Büroräume"); "fertig" and "Bearbeitung beenden" give the panel its two actions and load
+// cases 1 and 2, and "Neue Linienlast" becomes available.
+TEST_F(EditingTest, NewPanelGetsItsActionsFromTheAssistant)
+{
+    writeProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+    });
+    auto w = open();
+    EXPECT_FALSE(w->lineLoadAct->isEnabled());
+    setActionsEditor(Window_Edit_Einwirkungen);
+    LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+    const LastschemaDIN1055Inputs saved = in;
+    for (double &c : in.count)
+        c = 0;
+    in.count[0] = 1;
+    in.count[1] = 1;
+    auto pressAt = [](int dx, int dy) {
+        const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() + QPoint(dx, dy);
+        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+    };
+    std::vector<std::function<void()>> steps = {
+        [&] { pressAt(206, 381); },  // assistant: "weiter" with the building template
+        [&] { pressAt(227, 388); },  // "fertig"
+        [&] {
+            QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(EINW_BTN_FINISH));
+            ASSERT_NE(b, nullptr);
+            const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
+                             b->mapTo(b->window(), b->rect().center());
+            KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+            KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+        }};
+    size_t next = 0;
+    KVTSetIdleScript([&] {
+        if (next < steps.size())
+            steps[next++]();
+    });
+    w->ACTEDITirkungen();
+    KVTSetIdleScript({});
+    in = saved;
+    setActionsEditor({});
+    EXPECT_EQ(next, steps.size());
+    ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
+    ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
+    Einwirkung *g = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    Einwirkung *q = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 1);
+    EXPECT_EQ(g->actionType, 1);
+    EXPECT_EQ(q->actionType, 2);
+    ASSERT_NE(Find_Lastfall_ByNummer(Global_EinwirkungsGruppe, 2), nullptr);
+    EXPECT_EQ(Find_Lastfall_ByNummer(Global_EinwirkungsGruppe, 2)->owner, q);
+    EXPECT_TRUE(w->lineLoadAct->isEnabled());
+    EXPECT_TRUE(w->isWindowModified());
 }

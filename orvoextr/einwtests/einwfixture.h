@@ -9,6 +9,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include <QPoint>
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/stringlist.h"
@@ -78,6 +79,19 @@ inline std::vector<std::string> listTexts(int handle)
   for (int i = 0; i < Count_Stringlist_of_PS(l); ++i)
     v.push_back(Stringlist_Text_of_PS(l, i));
   return v;
+}
+
+// The current sheet's top-left corner now.
+inline QPoint sheetCorner() { return Prop_Sheet_Window()->screenRect().topLeft(); }
+
+// Clicks the middle of a control of the current sheet.
+inline void pressControl(int handle)
+{
+  QWidget *w = Prop_Sheet_Control_Widget(handle);
+  ASSERT_NE(w, nullptr);
+  const QPoint c = sheetCorner() + w->mapTo(w->window(), w->rect().center());
+  KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+  KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
 }
 
 // Runs a sheet with one script step per idle wait; after the last step Esc ends any wait.

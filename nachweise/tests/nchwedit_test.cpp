@@ -1,0 +1,158 @@
+// The editing entry of the load structure: the dialog record of the window entry, an edit taken
+// over (identities kept), a cancelled edit, and the endings that edit nothing.
+#include "nachweise/nchwedit.h"
+
+#include "kvtlib/kvtfile.h"
+#include "orvoextr/einwblock.h"
+#include "orvoextr/einwcheck.h"
+#include "orvoextr/einwdialog.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwtree.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
+#include "platform/orvowin/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void press(int code)
+{
+  QWidget *w = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
+  ASSERT_NE(w, nullptr);
+  const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() + w->mapTo(w->window(), w->rect().center());
+  KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+  KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+}
+
+class EditEntryTest : public ::testing::Test
+{
+protected:
+  QTemporaryDir dir;
+  QString exchange;
+  Einwirkung *G = nullptr, *Q = nullptr;
+  Lastfall *L = nullptr;
+  void SetUp() override
+  {
+    const QByteArray prefix = QDir(dir.path()).filePath("B001").toLocal8Bit();
+    KVTSetComponentPath(prefix.constData());
+    exchange = QDir(dir.path()).filePath("B001ZMRA.TMP");
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    EinwirkungsGruppe *g = Global_EinwirkungsGruppe = Create_EinwirkungsGruppe();
+    G = New_Einwirkung(g, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Q = New_Einwirkung(g, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+    L = New_Lastfall(Q, 1, 2, 2, "Wohnen", 0, nullptr, nullptr);
+    const int ordner[3] = {0, 999, 1}, lf[3] = {1, 999, 2};
+    Set_Einw_Edit_Flags(0x1028);
+    Set_Einw_Edit_View(1, 0);
+    Set_Einw_Edit_Tables(ordner, 3, lf, 3);
+  }
+  void TearDown() override
+  {
+    KVTSetIdleScript({});
+    KVTScriptClear();
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
+    KVTSetComponentPath("");
+  }
+  int edit(std::vector<std::function<void()>> steps)
+  {
+    size_t next = 0;
+    KVTSetIdleScript([&] {
+      if (next < steps.size())
+        steps[next++]();
+    });
+    const int r = Window_Edit_Einwirkungen();
+    KVTSetIdleScript({});
+    EXPECT_EQ(next, steps.size());
+    return r;
+  }
+};
+
+} // namespace
+
+TEST_F(EditEntryTest, RecordOfTheWindowEntry)
+{
+  Einw_Edit_Optionen o{};
+  o.flags = (0x1028 | 0xA40) & ~0x1000;
+  o.viewWord = 1;
+  o.lastfall = L;
+  const int lf[3] = {1, 999, 2}, ordner[3] = {0, 999, 1};
+  o.lfTypCount = 3, o.lfTypen = lf, o.ordnerTypCount = 3, o.ordnerTypen = ordner;
+  Einw_Dialog_Options r{};
+  int normen[6], lfTypen[3], ordnerTypen[4];
+  Build_Einw_Dialog_Record(&o, &r, normen, lfTypen, ordnerTypen);
+  EXPECT_EQ(r.flags, 0x0BE8);
+  EXPECT_EQ(r.einwirkungId, -1);
+  EXPECT_EQ(r.lastfallId, 2);
+  EXPECT_EQ(r.protLastfallId, 2);
+  EXPECT_EQ(r.imperfektionId, -1);
+  ASSERT_EQ(r.normCount, 1);
+  EXPECT_EQ(r.normen[0], 0);
+  ASSERT_EQ(r.lfTypCount, 3);
+  EXPECT_EQ(std::vector<int>(r.lfTypen, r.lfTypen + 3), (std::vector<int>{1, 999, 2}));
+  ASSERT_EQ(r.ordnerTypCount, 3);
+  EXPECT_EQ(std::vector<int>(r.ordnerTypen, r.ordnerTypen + 3), (std::vector<int>{0, 999, 1}));
+  // view bits 0, 2 and 5; without list flags the defaults
+  o.flags = 0x20;
+  o.viewWord = 0x25;
+  Build_Einw_Dialog_Record(&o, &r, normen, lfTypen, ordnerTypen);
+  EXPECT_EQ(std::vector<int>(r.normen, r.normen + r.normCount), (std::vector<int>{0, 2, 5}));
+  EXPECT_EQ(std::vector<int>(r.ordnerTypen, r.ordnerTypen + r.ordnerTypCount),
+            (std::vector<int>{0, 999, 1, 2}));
+}
+
+TEST_F(EditEntryTest, FinishedEditIsTakenOverCancelledEditIsNot)
+{
+  bool sized = false;
+  EXPECT_EQ(edit({[&] {
+                   const QRect rect = Prop_Sheet_Window()->screenRect();
+                   sized = rect.width() == 630 && rect.height() == 530;
+                   EXPECT_TRUE(QFile::exists(exchange));
+                   std::snprintf(Einw_Editor().einwirkungen.last->name, 28, "%-24s", "Verkehr");
+                   press(EINW_BTN_FINISH);
+                 }}),
+            1);
+  EXPECT_TRUE(sized);
+  EXPECT_FALSE(QFile::exists(exchange));
+  EXPECT_EQ(Einw_Editor().einwirkungen.count, 0) << "the editor's lists are freed";
+  ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
+  EXPECT_EQ(Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 1), Q);
+  EXPECT_STREQ(Q->head.name, "Verkehr");
+  EXPECT_EQ(Get_Einwirkung_Lastfall(Q, 0), L);
+
+  EXPECT_EQ(edit({[] {
+              std::snprintf(Einw_Editor().einwirkungen.last->name, 28, "%-24s", "anders");
+              press(EINW_BTN_CANCEL);
+            }}),
+            0);
+  EXPECT_STREQ(Q->head.name, "Verkehr");
+  EXPECT_FALSE(QFile::exists(exchange));
+}
+
+TEST_F(EditEntryTest, EndingsThatEditNothing)
+{
+  // the external program is not part of this program
+  Einw_Edit_Optionen o{};
+  o.flags = 0x1000;
+  EXPECT_EQ(Edit_Einwirkungen(&o), 0);
+  // a component path without room for the exchange file's name
+  const std::string longPath = dir.path().toStdString() + "/" + std::string(255, 'x');
+  KVTSetComponentPath(longPath.c_str());
+  EXPECT_EQ(Window_Edit_Einwirkungen(), 0);
+  // a folder that does not exist
+  KVTSetComponentPath((dir.path() + "/fehlt/B001").toLocal8Bit().constData());
+  EXPECT_EQ(Window_Edit_Einwirkungen(), 0);
+  EXPECT_STREQ(Q->head.name, "Nutzlast");
+}
