@@ -4,6 +4,7 @@
 
 #include "nachweise/nchwfaktoren.h"
 #include "nachweise/nchwlkom.h"
+#include "nachweise/nchwneu.h"
 #include "nachweise/nchwobjekte.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
@@ -279,11 +280,6 @@ void Clear_Nchw_TreeView(void)
 {
     // The tree window belongs to the check management dialog; without it there is nothing to
     // clear.
-}
-
-void Create_Auto_Extremierungen(NchwTreeNachweis *)
-{
-    // Reached only with bit 5 of the check flag word, which this program never sets.
 }
 
 int Nchw_Auto_Extremierungen(const NchwTreeNachweis *check)

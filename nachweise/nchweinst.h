@@ -100,8 +100,6 @@ void Refresh_Nchw_Extremierung_Page(void);
 int Nchw_Auto_Extremierungen(const NchwTreeNachweis *check);
 // Removes the tree window's elements (nothing without a tree window).
 void Clear_Nchw_TreeView(void);
-// Automatic extremization rules of a check (reached only with check flag bit 5).
-void Create_Auto_Extremierungen(NchwTreeNachweis *check);
 // 0 when both row lists agree exactly (count, numbers and the four factors), else 1.
 int Compare_Faktorzeilen(const NchwFaktorzeile *a, int countA, const NchwFaktorzeile *b,
                          int countB);

@@ -3,6 +3,7 @@
 
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwtabellen.h"
+#include "nachweise/nchwzustand.h"
 
 #include "kvtlib/kvttext.h"
 #include "kvtlib/kvtwin.h"
@@ -148,11 +149,11 @@ void fillTable(int table, int lines, const Row *rows, int count, Values values)
     }
 }
 
-// The place of the load collective in its check's list.
-int lkomIndex(const NchwTreeLastkollektiv *k)
+// The place of a node in its list.
+template <typename T> int positionOf(const T *node)
 {
     int i = 0;
-    for (const NchwTreeLastkollektiv *p = k->prev; p; p = p->prev)
+    for (const T *p = node->prev; p; p = p->prev)
         ++i;
     return i;
 }
@@ -604,9 +605,7 @@ int Show_Extremierung_Seite(NchwTreeExtremierung *rule)
 
     // step 6: the current object
     s.currentKind = NCHW_OBJ_EXTREMIERUNG;
-    s.currentIndex = 0;
-    for (const NchwTreeExtremierung *p = rule->prev; p; p = p->prev)
-        ++s.currentIndex;
+    s.currentIndex = positionOf(rule);
     return 1;
 }
 
@@ -658,7 +657,7 @@ void Show_Lkom_Page(NchwTreeLastkollektiv *lkom)
 
     s.lkom = lkom;
     s.currentKind = NCHW_OBJ_LKOM;
-    s.currentIndex = lkomIndex(lkom);
+    s.currentIndex = positionOf(lkom);
 }
 
 void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts) { textRecorder = texts; }
@@ -669,6 +668,35 @@ void Set_Lkom_Table_Mode(int mode)
     s.tableMode = std::clamp(mode, 0, 3);
     if (s.lkom)
         applyLkomMode(s.lkom);
+}
+
+void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
+{
+    if (!Is_Nchw_Dialog_Open() || !check)
+        return;
+    Clear_Extremierung_Page();
+    Clear_Lkom_Page();
+    Clear_LkomRegel_Page();
+    NchwPageState &s = Nchw_Page_State();
+    s.nachweis = check;
+    s.emptyShown = 0;
+    s.currentKind = NCHW_OBJ_NACHWEIS;
+    s.currentIndex = positionOf(check);
+    Set_Nchw_Current_Nachweis(check);
+}
+
+void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule)
+{
+    if (!Is_Nchw_Dialog_Open() || !rule)
+        return;
+    Clear_Nachweis_Page();
+    Clear_Extremierung_Page();
+    Clear_Lkom_Page();
+    NchwPageState &s = Nchw_Page_State();
+    s.regel = rule;
+    s.emptyShown = 0;
+    s.currentKind = NCHW_OBJ_REGEL;
+    s.currentIndex = positionOf(rule);
 }
 
 void Show_Empty_Page(void)

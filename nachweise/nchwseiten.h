@@ -79,6 +79,11 @@ void Set_Lkom_Table_Mode(int mode);
 // Tests: the texts the two pages draw are also appended to the list (null: not recorded).
 void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts);
 
+// The check page and the generation-rule page of the manager: while the check management dialog
+// is open the object becomes the shown one (the manager draws its page); nothing otherwise.
+void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check);
+void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule);
+
 // The pane (263, 73)-(599, 424) relative to the sheet origin is filled with the sheet colour and
 // the page's controls are switched off; its shown object becomes NULL.
 void Clear_Nachweis_Page(void);

@@ -275,10 +275,8 @@ std::vector<std::string> Nchw_Typ_Beschreibung(NchwTypDef *typ)
     out.push_back(line);
 
     out.push_back("#MATERIAL:");
-    static const int materials[] = {1, 2, 3, 4, 5, 6, 7, 8, 16, 32};
-    if (std::find(std::begin(materials), std::end(materials), typ->material) ==
-        std::end(materials))
-        typ->material = 63;
+    if (Nchw_Material_Text(typ->material) == Nchw_Material_Text(63))
+        typ->material = 63;  // any other value: "alle Materialien"
     out.push_back(Nchw_Material_Text(typ->material));
 
     out.push_back("#KOMBINATIONSTYPEN:");

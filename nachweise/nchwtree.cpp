@@ -55,16 +55,8 @@ void freeRegel(NchwTreeLkomRegel *r)
 
 void freeCheck(NchwTreeNachweis *n)
 {
-    while (NchwTreeExtremierung *e = n->firstExtr) {
-        if (!e->owner)
-            std::printf("Free_Extr: keine Nachweiszuordnung\n");
-        n->firstExtr = e->next;
-        if (n->firstExtr)
-            n->firstExtr->prev = nullptr;
-        --n->extrCount;
-        KVTFree(SRC, __LINE__, "null", e->zeilen);
-        KVTFree(SRC, __LINE__, "null", e);
-    }
+    while (n->firstExtr)
+        Remove_Nchw_Extremierung(n, n->firstExtr);
     n->lastExtr = nullptr;
     n->extrCount = 0;
     for (NchwTreeLastkollektiv *k = n->firstLkom; k;) {
@@ -168,6 +160,19 @@ NchwTreeExtremierung *Prepend_Nchw_Extremierung(NchwTreeNachweis *check)
         check->lastExtr = e;
     check->firstExtr = e;
     return e;
+}
+
+void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e)
+{
+    if (!check || !e)
+        return;
+    if (!e->owner)
+        std::printf("Free_Extr: keine Nachweiszuordnung\n");
+    (e->prev ? e->prev->next : check->firstExtr) = e->next;
+    (e->next ? e->next->prev : check->lastExtr) = e->prev;
+    --check->extrCount;
+    KVTFree(SRC, __LINE__, "null", e->zeilen);
+    KVTFree(SRC, __LINE__, "null", e);
 }
 
 void Free_Extr(void)

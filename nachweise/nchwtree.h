@@ -254,6 +254,10 @@ NchwTreeLkomRegel *New_Nchw_LkomRegel(NchwTreeNachweis *check);
 NchwTreeExtremierung *Append_Nchw_Extremierung(NchwTreeNachweis *check);
 NchwTreeExtremierung *Prepend_Nchw_Extremierung(NchwTreeNachweis *check);
 
+// Takes the extremization rule out of the check's list (the count lowered) and frees it with its
+// rows; a rule without owner gives the line "Free_Extr: keine Nachweiszuordnung".
+void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e);
+
 // Sorts the check list ascending by number.
 void Sort_Nachweise_By_Nummer(void);
 // Releases the whole check list with everything the checks own.
