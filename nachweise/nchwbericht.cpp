@@ -30,7 +30,8 @@ int schalterBookmarks = 0;
 char bookmarkPrefix[44] = "";
 
 const char ENDE[] = "#END_OF_TEXT\n\n";
-const char KOPF4[] = "  \270\316Tdom\316r  \270\316Tsub\316r   \300\316Tsup\316r  \300\316Tinf\316r";
+const char KOPF4[] =
+    "  \270\316Tdom\316r  \270\316Tsub\316r   \300\316Tsup\316r  \300\316Tinf\316r";
 
 void bookmark(FILE *file, int kind, const char *text)
 {
@@ -211,7 +212,8 @@ void extremierung(FILE *file, NchwTreeNachweis *c, const NchwTreeExtremierung *e
                          "zugeordneten k\316\\mod\316r-Wert nachgewiesen.\n",
                          gammaM[0]);
         else
-            std::fprintf(file, " Materialsicherheitsbeiwert: \300\316\\M\316r = %.2f, kmod = %.2f%s\n",
+            std::fprintf(file,
+                         " Materialsicherheitsbeiwert: \300\316\\M\316r = %.2f, kmod = %.2f%s\n",
                          s == 1 ? gammaM[2] : gammaM[1],
                          s == 1 ? Get_Extr_Sonderlast_Kmod() : Get_Extr_Erdbeben_Kmod(),
                          SITUATION_TEXT[s]);
@@ -256,8 +258,8 @@ void lastkollektiv(FILE *file, const NchwTreeNachweis *c, const NchwTreeLastkoll
     if (typ == 121 || typ == 221) {
         const double gm = typ == 121 ? Get_Lkom_GammaM_DIN(k) : Get_Lkom_GammaM_EC5(k);
         const double kmod = typ == 121 ? Get_Lkom_Kmod_DIN(k) : Get_Lkom_Kmod_EC5(k);
-        std::fprintf(file, " Materialsicherheitsbeiwert: \300\316\\M\316r = %.2f %s;  kmod = %.2f\n",
-                     gm,
+        std::fprintf(file,
+                     " Materialsicherheitsbeiwert: \300\316\\M\316r = %.2f %s;  kmod = %.2f\n", gm,
                      s == 0 ? "(st\204ndige und vor\201bergehende Bemessungssituation)"
                             : SITUATION_TEXT[s] + 1,
                      kmod);

@@ -202,8 +202,8 @@ NchwHolzEinstellungen Get_Holz_Einstellungen(void)
     return h;
 }
 
-int Write_Kmod_Kombinationen_DIN(FILE *file, const NchwTreeNachweis *, const NchwTreeExtremierung *g,
-                                 int flags)
+int Write_Kmod_Kombinationen_DIN(FILE *file, const NchwTreeNachweis *,
+                                 const NchwTreeExtremierung *g, int flags)
 {
     if (!file || !g)
         return 0;
@@ -223,8 +223,8 @@ int Write_Kmod_Kombinationen_DIN(FILE *file, const NchwTreeNachweis *, const Nch
     });
 }
 
-int Write_Kmod_Kombinationen_EC5(FILE *file, const NchwTreeNachweis *, const NchwTreeExtremierung *g,
-                                 int flags)
+int Write_Kmod_Kombinationen_EC5(FILE *file, const NchwTreeNachweis *,
+                                 const NchwTreeExtremierung *g, int flags)
 {
     if (!file || !g)
         return 0;

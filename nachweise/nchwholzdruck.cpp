@@ -12,7 +12,8 @@
 
 namespace {
 
-const char KOPF4[] = "  \270\316Tdom\316r  \270\316Tsub\316r   \300\316Tsup\316r  \300\316Tinf\316r";
+const char KOPF4[] =
+    "  \270\316Tdom\316r  \270\316Tsub\316r   \300\316Tsup\316r  \300\316Tinf\316r";
 const char ENDE[] = "#END_OF_TEXT\n\n";
 
 int rowsOf(const NchwTreeExtremierung *g)

@@ -35,6 +35,9 @@ const std::string KOPF =
     "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse 1 zugeordnet\n"
     " 0 0 0 0 0\n";
 
+const std::string KOPF4_TEXT =
+    "  \270\316Tdom\316r  \270\316Tsub\316r   \300\316Tsup\316r  \300\316Tinf\316r";
+
 const std::string EXTREMIERUNG =
     "#SHOWTABLE\n0 1 2\n \316H1: Extremierung 1\316r\n \n"
     " Extremalbildungsvorschrift zum Nachweis 1\316r, Typ: benutzerdefiniert, "
@@ -145,6 +148,29 @@ TEST_F(NchwBerichtTest, RemarkAndTheExtremizationSwitch)
     holzdecke(true, false);
     Set_Nachweis_Extremierung_Mode(0);
     EXPECT_EQ(bericht(), ANFANG + KOPF + keine);  // the extremization is neither counted nor shown
+}
+
+// DIN 1052 (type 121): the persistent rule prints its k_mod groups, an accidental one its gamma_M
+// and the k_mod of the accidental action with plain rows.
+TEST_F(NchwBerichtTest, TimberMaterialLinesOfExtremizations)
+{
+    setupAktionen({{1, 1, 0, 0, 0}, {2, 2, 0, 3, 0}, {3, 99, 0, 4, 0}});
+    typ.nachweistyp = 121;
+    NchwTreeNachweis *c = holzdecke(true, false);
+    std::string out = bericht();
+    EXPECT_TRUE(has(out, "#SHOWTABLE\n0 1 3\n")) << out;
+    EXPECT_TRUE(has(out, " Materialsicherheitsbeiwert: \300\316\\M\316r = 1.30 - Die aufgef\201hrten "
+                         "Gruppen werden einzeln extremiert und mit dem zugeordneten "
+                         "k\316\\mod\316r-Wert nachgewiesen.\n1 0 -1 -1 2\n"))
+        << out;
+    EXPECT_TRUE(has(out, "\316bGruppe 2: kmod = 0.90\316r\n")) << out;
+    c->firstExtr->zeilen[1].nummer = 3;
+    out = bericht();
+    EXPECT_TRUE(has(out, " Materialsicherheitsbeiwert: \300\316\\M\316r = 1.00, kmod = 1.10 "
+                         "(au\341ergew\224hnliche Bemessungssituation)\n1 0 -1 -1 2\n6.0 18.5\n"
+                         "  LF  " + KOPF4_TEXT + "\n   1    1.00  1.00   1.35  1.00\n"
+                         "   3    1.00  0.70   1.50  0.00\n#END_OF_TEXT\n\n"))
+        << out;
 }
 
 TEST_F(NchwBerichtTest, AnnexSentences)
