@@ -1,9 +1,9 @@
 #include "app/itemchecks.h"
 
 #include "app/mainwindow.h"
-#include "editor/fugeitem.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
+#include "editor/lineelementitem.h"
 #include "editor/lochrectitem.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"

@@ -241,7 +241,7 @@ void FugeItemDialog::accept()
 }
 
 // The rules of the inputs (board grades, diameter and length lists, fastener switch,
-// calculation and springs, minimum spacings, activity and sketches, the record into the form
+// calculation and springs, activity and sketches, the record into the form
 // and back, the input connections) follow with their parts; until then these change nothing.
 void FugeItemDialog::setActivitys() {}
 void FugeItemDialog::fill_cb_Decklage() {}
@@ -256,8 +256,6 @@ void FugeItemDialog::connect_Verbindungsmittel()
 {
     show_Verbindungsmittel(1);
 }
-void FugeItemDialog::set_min_a1() {}
-void FugeItemDialog::set_min_a2() {}
 void FugeItemDialog::set_tree_vm_activity() {}
 void FugeItemDialog::setPicTyp() {}
 void FugeItemDialog::confirmMindestdicke() {}

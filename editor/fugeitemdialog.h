@@ -82,6 +82,11 @@ private:
     void writeToJoint(KOLP_FUGE *joint);
     // The connection type the form's buttons choose.
     int connectionTypeFromDialog() const;
+    // The angle of the joint line to the grain of the panel's outer layers (radians).
+    double grainAngleOfJoint() const;
+    // The form's fastener into f, its CLT spacings a1 and a2, and |cos|, |sin| of the joint's
+    // angle to the grain (each at least 0.0001).
+    void cltSpacingTerms(FugeFastenerData *f, double *a1, double *a2, double *c, double *s);
     // The working values of the record's fastener from its catalogue or its panel.
     void resolveFastenerValues(FugeFastenerData *fastener);
     // The catalogue entry of the chosen diameter of the code (null without catalogue or outside
@@ -105,6 +110,18 @@ public:
     void readFastenerSettings(FugeFastenerData *fastener);
     // The range of the splice board thickness by board material, connection type and panel.
     void limitBoardThickness();
+    // Minimum spacing along the joint and of the rows (mm): the CLT rules projected on the
+    // joint's direction to the outer layers' grain, with splice boards also the board's rule
+    // (board as the form shows it); 0 for the connector types.
+    double computeMinA1();
+    double computeMinA2();
+    // Minimum board width (mm) for the rows; boardEdge and jointEdge (optional) receive the
+    // edge distance in the board and the first row's distance from the joint edge.
+    double computeMinBoardWidth(double *boardEdge, double *jointEdge);
+    // The board width's minimum and its "min" box, which also locks the row spacing's and the
+    // edge distance's "min"; the edge distance following its minimum.
+    void adaptBoardWidth();
+    void adaptEdgeDistance();
     // The head-end thread length only for the thread kinds with a thread at the head.
     void spaxThreadKindChanged();
     void assyThreadKindChanged();

@@ -1,14 +1,26 @@
-// The splice board limits of the joint dialog: the range of the board thickness by board
-// material, by one board or boards on both sides, and by the panel thickness.
+// The spacings and splice board limits of the joint dialog: the minimum spacing along the joint
+// (a1) and of the rows (a2) from the rules of the CLT side face and of the board, the minimum
+// board width with its edge distances, the "min" boxes that make the values follow them, and
+// the range of the board thickness.
 #include "editor/fugeitemdialog.h"
 
+#include "editor/formbuild.h"
 #include "editor/fugeitemdialogform.h"
 #include "editor/orvospinbox.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/kolpaufbau.h"
+#include "Meba76qt/fastener/cltspacings.h"
+#include "Meba76qt/fastener/fastenerspacings.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 
 void FugeItemDialog::limitBoardThickness()
 {
@@ -28,4 +40,183 @@ void FugeItemDialog::limitBoardThickness()
     }
     ui->sb_deck_t->setMaximum(maximum);
     ui->sb_deck_t->setMinimum(minimum);
+}
+
+// --- minimum spacings, edge distances and board width ----------------------------------------
+
+namespace {
+
+// The splice board as the spacing rules see it.
+struct BoardMember {
+    int material;
+    int grade;
+    double thickness;
+};
+
+} // namespace
+
+// The board the form describes now: its material button, grade and thickness (the record's
+// where the form chooses none), so a change of the board in the form changes the minima at once.
+static BoardMember formBoard(const Ui_FugeItemDialog *ui, const KOLP_FUGE *fuge)
+{
+    BoardMember b{fuge ? fuge->boardMaterial : MAT_SPERRHOLZ, fuge ? fuge->boardGrade : 0,
+                  ui->sb_deck_t->value()};
+    if (ui->rbDeckSperrholz->isChecked())
+        b.material = MAT_SPERRHOLZ;
+    else if (ui->rbDeckNH->isChecked())
+        b.material = MAT_NADELHOLZ;
+    else if (ui->rbDeckOSB->isChecked())
+        b.material = MAT_OSB;
+    else if (ui->rbDeckStahl->isChecked())
+        b.material = MAT_STAHLBLECH;
+    else if (ui->rbDeckAlu->isChecked())
+        b.material = MAT_ALUBLECH;
+    const QVariant grade = ui->cobDecklageGuete->currentData(Qt::UserRole);
+    if (grade.isValid())
+        b.grade = grade.toInt();
+    return b;
+}
+
+double FugeItemDialog::grainAngleOfJoint() const
+{
+    double theta = std::atan2(double(ui->sb_ye->value() - ui->sb_ya->value()),
+                              double(ui->sb_xe->value() - ui->sb_xa->value()));
+    if (meba95_data.wall.outerLayerAxis == 1)
+        theta += M_PI / 2.0;
+    return theta;
+}
+
+namespace {
+
+bool boardConnection(const Ui_FugeItemDialog *ui)
+{
+    return ui->rbDeckOben->isChecked() || ui->rbDeckUnten->isChecked() ||
+           ui->rbDeckBeidseitg->isChecked();
+}
+
+// a1 (along) or a2 (across) of the board for the fastener.
+double boardSpacing(const BoardMember &b, const FugeFastenerData &f, bool along)
+{
+    if (along)
+        return minSpacingA1(b.material, b.grade, b.thickness, f.fastenerType, f.d,
+                            f.stapleGrainAngle, f.predrilled, f.fittedBolt, f.douglas,
+                            f.userAssy.assyPlus, 0.0);
+    return minSpacingA2(b.material, b.grade, b.thickness, f.fastenerType, f.d, f.stapleGrainAngle,
+                        f.predrilled, f.fittedBolt, f.userAssy.assyPlus, 90.0);
+}
+
+} // namespace
+
+void FugeItemDialog::cltSpacingTerms(FugeFastenerData *f, double *a1, double *a2, double *c,
+                                     double *s)
+{
+    const double theta = grainAngleOfJoint();
+    readFastenerSettings(f);
+    *a1 = cltMinSpacingA1(wallLayup, f->fastenerType, f->d, f->fittedBolt, 0.0);
+    *a2 = cltMinSpacingA2(wallLayup, f->fastenerType, f->d, f->fittedBolt);
+    *c = std::max(std::fabs(std::cos(theta)), 0.0001);
+    *s = std::max(std::fabs(std::sin(theta)), 0.0001);
+}
+
+double FugeItemDialog::computeMinA1()
+{
+    FugeFastenerData f;
+    double a1 = 0.0, a2 = 0.0, c = 1.0, s = 1.0;
+    cltSpacingTerms(&f, &a1, &a2, &c, &s);
+    const double r = std::min(a1 / c, a2 / s);
+    if (ui->rbVollgewinde->isChecked())
+        return r;
+    if (!boardConnection(ui))
+        return 0.0;
+    const double b = boardSpacing(formBoard(ui, fuge), f, ui->rb_deckbrett_para->isChecked());
+    return std::max(r, b);
+}
+
+double FugeItemDialog::computeMinA2()
+{
+    FugeFastenerData f;
+    double a1 = 0.0, a2 = 0.0, c = 1.0, s = 1.0;
+    cltSpacingTerms(&f, &a1, &a2, &c, &s);
+    const double r2 = std::min(a2 / c, a1 / s);
+    if (ui->rbVollgewinde->isChecked())
+        return a2;
+    if (!boardConnection(ui))
+        return 0.0;
+    const double b = boardSpacing(formBoard(ui, fuge), f, !ui->rb_deckbrett_para->isChecked());
+    return std::min(r2, b);
+}
+
+double FugeItemDialog::computeMinBoardWidth(double *boardEdge, double *jointEdge)
+{
+    const double theta = grainAngleOfJoint();
+    const double c = std::fabs(std::cos(theta)), s = std::fabs(std::sin(theta));
+    FugeFastenerData f;
+    readFastenerSettings(&f);
+    const BoardMember b = formBoard(ui, fuge);
+    const double eb =
+        ui->rb_deckbrett_para->isChecked()
+            ? minEdgeDistanceA4t(b.material, b.grade, b.thickness, f.fastenerType, f.d,
+                                 f.predrilled, f.fittedBolt, f.douglas, f.userAssy.assyPlus, 90.0)
+            : minEndDistanceA3t(b.material, b.grade, b.thickness, f.fastenerType, f.d,
+                                f.predrilled, f.fittedBolt, f.douglas, f.userAssy.assyPlus, 0.0);
+    const double ec =
+        std::max(c * cltMinEdgeDistanceA4t(wallLayup, f.fastenerType, f.d, f.fittedBolt, 90.0),
+                 s * cltMinEndDistanceA3t(wallLayup, f.fastenerType, f.d, f.fittedBolt, 0.0));
+    const int rows = ui->cob_reihig->currentData(Qt::UserRole).toInt();
+    const double width = (2 * rows - 2) * computeMinA2() + 2.0 * (eb + ec) + 1.0;
+    if (boardEdge)
+        *boardEdge = eb;
+    if (jointEdge)
+        *jointEdge = ec;
+    return width;
+}
+
+void FugeItemDialog::set_min_a1()
+{
+    double m = 0.0;
+    if (ui->rbSLOT->isChecked())
+        m = 320.0;
+    else if (ui->rbX_FIX_C45->isChecked() || ui->rbX_FIX_C90->isChecked())
+        m = 300.0;
+    else
+        m = computeMinA1();
+    ui->sb_Vm_a1->setMinimum(spinBoxInt(m));
+    if (ui->cb_Vm_a1->isChecked())
+        ui->sb_Vm_a1->setValue(ui->sb_Vm_a1->minimum());
+    ui->sb_Vm_a1->setEnabled(!ui->cb_Vm_a1->isChecked());
+}
+
+void FugeItemDialog::set_min_a2()
+{
+    ui->sb_Vm_a2->setMinimum(spinBoxInt(computeMinA2()));
+    if (ui->cb_Vm_a2->isChecked()) {
+        ui->sb_Vm_a2->setValue(ui->sb_Vm_a2->minimum());
+        ui->sb_Vm_a2->setEnabled(false);
+    } else {
+        ui->sb_Vm_a2->setEnabled(ui->cob_reihig->currentData(Qt::UserRole).toInt() >= 2);
+    }
+}
+
+void FugeItemDialog::adaptBoardWidth()
+{
+    ui->sb_deck_b->setMinimum(spinBoxInt(computeMinBoardWidth(nullptr, nullptr)));
+    const bool min = ui->cbDeckbrett_min->isChecked();
+    if (min) {
+        ui->sb_deck_b->setValue(ui->sb_deck_b->minimum());
+        ui->cb_Vm_rand->setChecked(true);
+        ui->cb_Vm_a2->setChecked(true);
+    }
+    ui->cb_Vm_rand->setEnabled(!min);
+    ui->cb_Vm_a2->setEnabled(!min);
+    ui->sb_deck_b->setEnabled(!min && ui->cbDeckbrett_min->isEnabled());
+}
+
+void FugeItemDialog::adaptEdgeDistance()
+{
+    if (ui->cb_Vm_rand->isChecked()) {
+        double jointEdge = 0.0;
+        computeMinBoardWidth(nullptr, &jointEdge);
+        ui->sb_VM_rand->setValue(spinBoxInt(jointEdge));
+    }
+    ui->sb_VM_rand->setEnabled(!ui->cb_Vm_rand->isChecked());
 }

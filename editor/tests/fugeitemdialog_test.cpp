@@ -12,7 +12,10 @@
 #include "editor/orvospinbox.h"
 #include "editor/vmpanels.h"
 #include "Meba76qt/HolzGueten/vmnamen.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastener/cltspacings.h"
 #include "Meba76qt/fastener/fastenercatalog.h"
+#include "Meba76qt/fastener/fastenerspacings.h"
 #include "model/kolpfuge.h"
 #include "nad/nadset.h"
 #include "platform/orvowin/curob.h"
@@ -1010,4 +1013,105 @@ TEST_F(OwnLayup, BoardThicknessRange)
         EXPECT_DOUBLE_EQ(ui->sb_deck_t->minimum(), c.minimum) << c.T;
         EXPECT_DOUBLE_EQ(ui->sb_deck_t->maximum(), c.maximum) << c.T;
     }
+}
+
+TEST_F(OwnLayup, MinimumSpacingsAndBoardWidth)
+{
+    KOLP_WAND &wall = meba95_data.wall;
+    wall.layup.d_gesamt = 140.0;
+    wall.outerLayerAxis = 0;  // outer layers along x
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    auto line = [ui](int xe, int ye) {
+        for (QSpinBox *b : {ui->sb_xa, ui->sb_ya})
+            b->setValue(0);
+        ui->sb_xe->setValue(xe);
+        ui->sb_ye->setValue(ye);
+    };
+    chooseFastener(ui->tree_vm, 30);
+    chooseDiameter(ui->cob_vm_d, 12.0);
+    const double a1 = cltMinSpacingA1(&wall.layup, 30, 12.0, 0, 0.0);
+    const double a2 = cltMinSpacingA2(&wall.layup, 30, 12.0, 0);
+    ASSERT_GT(a1, 0.0);
+    ASSERT_GT(a2, 0.0);
+
+    // Crossed screws: along the grain a1 alone, at 45° the smaller of a1 and a2 over cos 45°;
+    // the row spacing is the CLT a2 itself.
+    ui->rbVollgewinde->setChecked(true);
+    line(1000, 0);
+    EXPECT_NEAR(dialog.computeMinA1(), a1, 1e-9);
+    EXPECT_NEAR(dialog.computeMinA2(), a2, 1e-9);
+    line(1000, 1000);
+    EXPECT_NEAR(dialog.computeMinA1(), std::min(a1, a2) * std::sqrt(2.0), 1e-9);
+    // A vertical joint across vertical outer layers is a joint along the grain.
+    wall.outerLayerAxis = 1;
+    line(0, 1000);
+    EXPECT_NEAR(dialog.computeMinA1(), a1, 1e-9);
+    wall.outerLayerAxis = 0;
+    line(1000, 0);
+
+    // Connectors: 320 for SLOT, 300 for X-fix, whatever the fastener.
+    ui->rbSLOT->setChecked(true);
+    dialog.set_min_a1();
+    EXPECT_EQ(ui->sb_Vm_a1->minimum(), 320);
+    ui->rbX_FIX_C90->setChecked(true);
+    dialog.set_min_a1();
+    EXPECT_EQ(ui->sb_Vm_a1->minimum(), 300);
+    EXPECT_DOUBLE_EQ(dialog.computeMinA2(), 0.0);
+
+    // One splice board along the joint: a1 the larger, a2 the smaller of CLT and board; the
+    // board is the one the form shows (a change of material counts at once).
+    ui->rbDeckOben->setChecked(true);
+    ui->rb_deckbrett_para->setChecked(true);
+    ui->sb_deck_t->setValue(24.0);
+    FugeFastenerData f;
+    dialog.readFastenerSettings(&f);
+    for (auto [button, material] : {std::pair{ui->rbDeckSperrholz, int(MAT_SPERRHOLZ)},
+                                    std::pair{ui->rbDeckOSB, int(MAT_OSB)}}) {
+        button->setChecked(true);
+        const double b1 = minSpacingA1(material, r->boardGrade, 24.0, 30, 12.0,
+                                       f.stapleGrainAngle, f.predrilled, 0, f.douglas, 0, 0.0);
+        const double b2 = minSpacingA2(material, r->boardGrade, 24.0, 30, 12.0,
+                                       f.stapleGrainAngle, f.predrilled, 0, 0, 90.0);
+        EXPECT_NEAR(dialog.computeMinA1(), std::max(a1, b1), 1e-9) << material;
+        EXPECT_NEAR(dialog.computeMinA2(), std::min(a2, b2), 1e-9) << material;
+    }
+
+    // Board width: 2 (e_b + e_c) + 1 for one row, each further row 2 a2min more.
+    ui->cob_reihig->setCurrentIndex(0);
+    double eb = 0.0, ec = 0.0;
+    const double w1 = dialog.computeMinBoardWidth(&eb, &ec);
+    EXPECT_NEAR(eb, minEdgeDistanceA4t(MAT_OSB, r->boardGrade, 24.0, 30, 12.0, f.predrilled, 0,
+                                       f.douglas, 0, 90.0), 1e-9);
+    EXPECT_NEAR(ec, cltMinEdgeDistanceA4t(&wall.layup, 30, 12.0, 0, 90.0), 1e-9);
+    EXPECT_NEAR(w1, 2.0 * (eb + ec) + 1.0, 1e-9);
+    ui->cob_reihig->setCurrentIndex(2);
+    EXPECT_NEAR(dialog.computeMinBoardWidth(nullptr, nullptr), w1 + 4.0 * dialog.computeMinA2(),
+                1e-9);
+
+    // The row spacing box only for two rows or more; "min" boxes follow and lock.
+    ui->cob_reihig->setCurrentIndex(0);
+    dialog.set_min_a2();
+    EXPECT_FALSE(ui->sb_Vm_a2->isEnabled());
+    ui->cob_reihig->setCurrentIndex(1);
+    dialog.set_min_a2();
+    EXPECT_TRUE(ui->sb_Vm_a2->isEnabled());
+    ui->cb_Vm_a1->setChecked(true);
+    dialog.set_min_a1();
+    EXPECT_EQ(ui->sb_Vm_a1->value(), int(dialog.computeMinA1()));
+    EXPECT_FALSE(ui->sb_Vm_a1->isEnabled());
+    ui->cbDeckbrett_min->setChecked(true);
+    dialog.adaptBoardWidth();
+    EXPECT_EQ(ui->sb_deck_b->value(), int(dialog.computeMinBoardWidth(nullptr, nullptr)));
+    EXPECT_FALSE(ui->sb_deck_b->isEnabled());
+    EXPECT_TRUE(ui->cb_Vm_rand->isChecked() && ui->cb_Vm_a2->isChecked());
+    EXPECT_FALSE(ui->cb_Vm_rand->isEnabled() || ui->cb_Vm_a2->isEnabled());
+    dialog.adaptEdgeDistance();
+    EXPECT_EQ(ui->sb_VM_rand->value(), int(ec));
+    EXPECT_FALSE(ui->sb_VM_rand->isEnabled());
+    ui->cbDeckbrett_min->setChecked(false);
+    dialog.adaptBoardWidth();
+    EXPECT_TRUE(ui->cb_Vm_rand->isEnabled() && ui->cb_Vm_rand->isChecked());
+    EXPECT_TRUE(ui->sb_deck_b->isEnabled());
 }
