@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // ---- Print screens ------------------------------------------------------------------------
 
@@ -430,10 +431,15 @@ bool MainWindow::renderPrintScreens()
             areaViewDeform.setCameraSetting(s->view, false);
         if (s->kind == 0 || s->kind == 1) {
             selectMode(s->kind == 0 ? 1 : 2);
-            qstrncpy(s->pictureFile, druPictureNamePng(0, name.constData(), s->id, s->resultType),
-                     sizeof s->pictureFile);
+            const char *picture = druPictureNamePng(0, name.constData(), s->id, s->resultType);
+            // A name cut to the field would name another file: such a screen gets no picture.
+            if (std::strlen(picture) >= sizeof s->pictureFile) {
+                s->pictureFile[0] = '\0';
+                continue;
+            }
+            qstrncpy(s->pictureFile, picture, sizeof s->pictureFile);
             const int drawn = areaViewContour.printScreen(s->kind, s->pictureFile, nullptr, nullptr,
-                                                          s, &areaViewContour.caption);
+                                                          s, nullptr);
             // Only a picture drawn now is turned: an older one was turned when it was made.
             if (drawn && s->rotate90)
                 rotatePictureFile(s->pictureFile);

@@ -154,6 +154,8 @@ void MainWindow::setCobViewMode()
             areaViewContour.hide();
             view->hide();
             if (source) {
+                // The contour mode disables this view; it takes the mouse again here.
+                areaViewDeform.setEnabled(true);
                 areaViewDeform.show();
                 resultCaption(areaViewDeform.caption, nullptr, type, checkType, sub, value, false);
                 areaViewDeform.showDeformation(source, 1, value, true);
@@ -410,6 +412,7 @@ void MainWindow::fillSupportResultTable(void *source, int type, Nachweis *check)
 
     const QList<FePointResult> &points = meba95_data.kolp.pointResultList;
     QVector<double> sums(columns.size(), 0.0);
+    // Without point-support results of the source the table has no rows, not even the sums.
     if (group) {
         for (int i = 0; i < points.size(); ++i) {
             Result_Values block{};
@@ -429,7 +432,7 @@ void MainWindow::fillSupportResultTable(void *source, int type, Nachweis *check)
             }
         }
     }
-    if (type == LastfallType) {
+    if (group && type == LastfallType) {
         const int r = reactionTable->rowCount();
         reactionTable->insertRow(r);
         QFont bold = reactionTable->font();

@@ -86,6 +86,10 @@ TEST_F(ResultViewTest, PointSupportTableOfALoadCaseWithSumRow)
     // No source: the table stays as it was.
     w->fillSupportResultTable(nullptr, LastfallType, nullptr);
     EXPECT_EQ(t->rowCount(), 3);
+    // A source without point-support results: no rows, no sums.
+    int other = 0;
+    w->fillSupportResultTable(&other, LastfallType, nullptr);
+    EXPECT_EQ(t->rowCount(), 0);
 }
 
 TEST_F(ResultViewTest, PointSupportTablePerCalculationMode)
@@ -157,6 +161,7 @@ TEST_F(ResultViewTest, DeformationOfACheckSwitchesToTheFirstLoadCase)
     EXPECT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), loadCase);
     EXPECT_GE(w->areaViewDeform.log.count(QStringLiteral("showDeformation")), 1);
     EXPECT_FALSE(w->areaViewDeform.isHidden());
+    EXPECT_TRUE(w->areaViewDeform.isEnabled());
     EXPECT_TRUE(w->areaViewContour.isHidden());
     EXPECT_EQ(w->wallItem->viewMode, 2);
 }
