@@ -9,6 +9,7 @@
 #include "orvoextr/appstore.h"
 #include "orvoextr/lastobjekt.h"
 #include "orvoextr/nwlfres.h"
+#include "orvoextr/nwpktsys.h"
 
 #include <vector>
 
@@ -316,6 +317,7 @@ namespace {
 
 DetailKindEntries savedEntries;
 void (*failure)() = nullptr;
+bool damagePointFile = false;  // the kind-run skeleton's test spoils the kind's point file
 
 }  // namespace
 
@@ -362,6 +364,7 @@ protected:
         // The next run goes through.
         setDesignRunInputHook(nullptr);
         failure = nullptr;
+        damagePointFile = false;
         startDesignRun();
         EXPECT_FALSE(designRunAborted());
         EXPECT_EQ(appResultList.size(), 6u);
@@ -401,4 +404,56 @@ TEST_F(DesignRunAbort, MemoryThatCannotBeHad)
     failure = nullptr;
     startDesignRun();
     EXPECT_FALSE(designRunAborted());
+}
+
+// ---- Kind-run skeleton ----------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::pair<int, int>> blocks;
+std::vector<int> pointCounts;
+
+void skeletonRun()
+{
+    if (damagePointFile)
+        std::ofstream(componentDir + "/sys3.xtr", std::ios::trunc) << "x";
+    KindRunSpec spec;
+    spec.kind = 3;
+    spec.pointsSection = "3DETAILPOINTS";
+    spec.setDescriptorBlock = [](int start, int count) {
+        blocks.push_back({start, count});
+        pointCounts.push_back(Get_Point_Count());
+    };
+    runKindSkeleton(spec);
+}
+
+}  // namespace
+
+class KindSkeleton : public DesignRunAbort {
+protected:
+    void SetUp() override
+    {
+        DesignRunAbort::SetUp();
+        blocks.clear();
+        pointCounts.clear();
+        damagePointFile = false;
+        detailKindEntries(3)->inPlane = skeletonRun;
+    }
+};
+
+TEST_F(KindSkeleton, AllPointsOfTheKindFormOneBlock)
+{
+    startDesignRun();
+    EXPECT_FALSE(designRunAborted());
+    // The kind's three points from its point file, told to the descriptors and cleared again.
+    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{0, 3}, {0, 0}}));
+    EXPECT_EQ(pointCounts.front(), 3);
+    EXPECT_EQ(Get_Point_Count(), 0);
+    EXPECT_EQ(appResultList.size(), 6u);
+}
+
+TEST_F(KindSkeleton, ADamagedPointFileAbortsTheRun)
+{
+    damagePointFile = true;
+    runAndExpectAbort(QStringLiteral("Fehler beim Lesen der Nachweisinformationen !!!"));
 }
