@@ -10,6 +10,7 @@
 #include "orvoextr/einwgruppe.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "tqvsbnw/designrun.h"
 
 #include <QLabel>
 #include <QLineF>
@@ -138,8 +139,11 @@ bool MainWindow::startCalulation()
             if (joint)
                 joint->resetResults();
         runDesignRun();
-        statusLabel->setText(QStringLiteral("Berechnung der Nachweis abgeschlossen"));
-        state |= 0x10;
+        // An aborted check run has told its own message and leaves no check results.
+        if (!designRunAborted()) {
+            statusLabel->setText(QStringLiteral("Berechnung der Nachweis abgeschlossen"));
+            state |= 0x10;
+        }
     }
     fillLastfallCombo(resultTypeCombo, -1);
     updateUi();
