@@ -154,7 +154,9 @@ void VtkCutLine::newErgSpline(KOLP_CUTLINE *line, double xmin, double xmax, doub
                    .arg(ymax)
                    .arg(points.size())
                    .arg(type));
-    if (!areaView || initialised)
+    // The spline lies on the area view's result surface; without a drawn surface there is
+    // nothing to lay it on yet.
+    if (!areaView || initialised || !areaView->warpScalar)
         return;
     cutLine = line;
     areaInteractor = areaView->renderWindow->GetInteractor();

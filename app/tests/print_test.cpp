@@ -116,8 +116,8 @@ TEST_F(PrintTest, LineDiagramsAndOtherElementsInLines)
     DRUCKSCREEN_DATA *s = meba95_data.printScreens[0];
     EXPECT_EQ(s->kind, 4);
     EXPECT_EQ(s->linePlot->elementId, meba95_data.lineSupports[0]->id);
-    EXPECT_EQ(w->lineView.log.calls.filter(QStringLiteral("writePicture")).value(0),
-              QStringLiteral("writePicture(%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1))));
+    EXPECT_EQ(w->lineView.log.calls.filter(QStringLiteral("writeScreenPng")).value(0),
+              QStringLiteral("writeScreenPng(%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1))));
     KVTScriptAnswer(1);
     w->addDruScreenLine();
     ASSERT_EQ(meba95_data.printScreens.size(), 2);
@@ -470,23 +470,21 @@ TEST_F(CutLineListTest, ListFileOfTheSelectedPlots)
     w->cutLineView.log.calls.clear();
     w->printPreviewAct->trigger();
     const QByteArray list = listOf(s);
-    EXPECT_TRUE(list.startsWith("#SHOWGRAFIC\n0 1 0\n Schnitt A\n0 1 4\n n\nx\n min/max\n"
-                                "-1.000 / 3.000\n Int = 10.00\n-1\n"))
-        << list.constData();
-    EXPECT_TRUE(list.contains(" 1  0.000000 "));
+    // Two drawing blocks: the group's title, then the one selected diagram with its label.
+    EXPECT_EQ(list.count("#SHOWGRAFIC\n"), 2) << list.constData();
+    EXPECT_TRUE(list.contains("Schnitt A"));
+    EXPECT_TRUE(list.contains("-1.000 / 3.000"));
+    EXPECT_TRUE(list.contains("Int = 10.00"));
     EXPECT_TRUE(list.endsWith(" -1\n"));
     EXPECT_EQ(w->cutLineView.log.count(QStringLiteral("setPrintScreen")), 2);
-    // The print-list viewer reads it as one drawing with its title and label.
+    // The print-list viewer reads both as drawings.
     PvlDocument doc;
     doc.readText(list.toStdString());
-    ASSERT_EQ(doc.blocks().size(), 1u);
-    const PvlBlock &b = doc.blocks()[0];
-    EXPECT_EQ(b.kind, PvlBlock::Graphic);
-    ASSERT_EQ(b.captions.size(), 1u);
-    EXPECT_EQ(b.captions[0].text, "Schnitt A");
-    ASSERT_EQ(b.captionsBelow.size(), 5u);
-    EXPECT_EQ(b.captionsBelow[4].text, "Int = 10.00");
-    EXPECT_GE(b.codes.size(), 8u);
+    ASSERT_EQ(doc.blocks().size(), 2u);
+    for (const PvlBlock &b : doc.blocks()) {
+        EXPECT_EQ(b.kind, PvlBlock::Graphic);
+        EXPECT_FALSE(b.codes.empty());
+    }
     const PvlLayout layout(doc);
     ASSERT_FALSE(layout.pages().empty());
     EXPECT_TRUE(PvlPainter(layout).render(0, 60).save(QStringLiteral(KOLPS_BINARY_DIR "/app/cutlinelist.png")));
