@@ -258,37 +258,37 @@ void initPointRoutineOnce()
     Reset_Point_Group_Index();
 }
 
-int runKindSkeleton(const KindRunSpec &spec)
+int runKindSkeleton(const KindRunSetup &setup)
 {
     auto readFailure = [] {
         Print_NW_Message(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
         fatalCheckExit(0);
     };
     // 1. Set-up, record callbacks and operations.
-    setupKindRun(spec.kind);
-    if (spec.installRecordCallbacks)
-        spec.installRecordCallbacks();
-    installKindOps(spec.kind);
+    setupKindRun(setup.kind);
+    if (setup.installRecordCallbacks)
+        setup.installRecordCallbacks();
+    installKindOps(setup.kind);
     // 2. The kind's point file.
-    FILE *points = KVTOpenComponentFile(xtrFileName("sys", spec.kind), "rb");
+    FILE *points = KVTOpenComponentFile(xtrFileName("sys", setup.kind), "rb");
     const int pointsRead = points && readKindPointSet(points);
     if (points)
         std::fclose(points);
     if (!pointsRead)
         readFailure();
     // 3., 4. Descriptors and hook table of the kind.
-    if (spec.prepareDescriptors)
-        spec.prepareDescriptors();
+    if (setup.prepareDescriptors)
+        setup.prepareDescriptors();
     // 5. The checks.
     FILE *actions = KVTOpenComponentFile(checkActionsInputName, "r");
-    const int checksRead = actions && (!spec.readChecks || spec.readChecks(actions));
+    const int checksRead = actions && (!setup.readChecks || setup.readChecks(actions));
     if (actions)
         std::fclose(actions);
     if (!checksRead)
         readFailure();
     // 6. The kind's detail points.
     FILE *detail = KVTOpenComponentFile(checkPointsInputName, "r");
-    const int detailRead = detail && Read_DetailPoints(detail, spec.pointsSection, spec.defaultPoint, nullptr);
+    const int detailRead = detail && Read_DetailPoints(detail, setup.pointsSection, setup.defaultPoint, nullptr);
     if (detail)
         std::fclose(detail);
     if (!detailRead)
@@ -296,9 +296,9 @@ int runKindSkeleton(const KindRunSpec &spec)
     // 7. Point-group index and both sources.
     const int n = Get_Point_Count();
     Reset_Point_Group_Index();
-    Init_Point_Group_Index(n, spec.groupIndexColumns);
-    if (!openResultSource(xtrFileName("lfr", spec.kind), &sources[0]) ||
-        !openResultSource(xtrFileName("lkr", spec.kind), &sources[1])) {
+    Init_Point_Group_Index(n, setup.groupIndexColumns);
+    if (!openResultSource(xtrFileName("lfr", setup.kind), &sources[0]) ||
+        !openResultSource(xtrFileName("lkr", setup.kind), &sources[1])) {
         Lastfall_Result_Error(0);
         fatalCheckExit(0);
     }
@@ -306,10 +306,10 @@ int runKindSkeleton(const KindRunSpec &spec)
     Init_NachweisGruppe_Files(n > 0 ? 1 : 0);
     if (n > 0) {
         Set_Point_Block(0, n);
-        if (spec.setDescriptorBlock)
-            spec.setDescriptorBlock(0, n);
-        if (!readResultBlock(spec.components1, 0, n, &sources[0]) ||
-            !readResultBlock(spec.components2, 0, n, &sources[1])) {
+        if (setup.setDescriptorBlock)
+            setup.setDescriptorBlock(0, n);
+        if (!readResultBlock(setup.components1, 0, n, &sources[0]) ||
+            !readResultBlock(setup.components2, 0, n, &sources[1])) {
             Lastfall_Result_Error(0);
             fatalCheckExit(0);
         }
@@ -317,8 +317,8 @@ int runKindSkeleton(const KindRunSpec &spec)
     }
     // 10. Closing.
     Set_Point_Block(n, 0);
-    if (spec.setDescriptorBlock)
-        spec.setDescriptorBlock(0, 0);
+    if (setup.setDescriptorBlock)
+        setup.setDescriptorBlock(0, 0);
     closeResultSource(&sources[0]);
     closeResultSource(&sources[1]);
     Exit_NachweisGruppe_Files();

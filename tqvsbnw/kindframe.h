@@ -166,7 +166,7 @@ void initPointRoutineOnce();
 // ---- Kind-run skeleton ---------------------------------------------------------------------------
 
 // What a kind run brings to the skeleton.
-struct KindRunSpec {
+struct KindRunSetup {
     int kind = 0;
     const char *pointsSection = nullptr;  // "1DETAILPOINTS" ...
     int components1 = 12;                  // components of result source 1 / source 2
@@ -184,7 +184,7 @@ struct KindRunSpec {
 // Runs the skeleton: set-up, point file, checks, detail points, point-group index, both
 // sources, one block of all points, closing. Read errors go to the library's messages and end
 // in fatalCheckExit (a recoverable abort inside a run). 1 after a complete run.
-int runKindSkeleton(const KindRunSpec &spec);
+int runKindSkeleton(const KindRunSetup &setup);
 
 // Test support: the frame's run state back to its start values.
 void resetKindFrame();

@@ -417,14 +417,14 @@ void skeletonRun()
 {
     if (damagePointFile)
         std::ofstream(componentDir + "/sys3.xtr", std::ios::trunc) << "x";
-    KindRunSpec spec;
-    spec.kind = 3;
-    spec.pointsSection = "3DETAILPOINTS";
-    spec.setDescriptorBlock = [](int start, int count) {
+    KindRunSetup setup;
+    setup.kind = 3;
+    setup.pointsSection = "3DETAILPOINTS";
+    setup.setDescriptorBlock = [](int start, int count) {
         blocks.push_back({start, count});
         pointCounts.push_back(Get_Point_Count());
     };
-    runKindSkeleton(spec);
+    runKindSkeleton(setup);
 }
 
 }  // namespace
