@@ -1,13 +1,10 @@
 // Entry points of the detail-kind modules; see kindentries.h.
 #include "tqvsbnw/kindentries.h"
 
-#include "tqvsbnw/kindframe.h"
-
 #include "orvoextr/nwdetail.h"
 
 namespace {
 
-APP_DetailPoint areaDefault;
 APP_DetailPoint memberDefault;
 
 void copyOut(const APP_DetailPoint &from, APP_DetailPoint *out)
@@ -23,12 +20,6 @@ void copyIn(APP_DetailPoint &to, const APP_DetailPoint *in)
 }
 
 }  // namespace
-
-void areaPlateEntry() {}
-void areaWallEntry() {}
-void areaFoldedEntry() {}
-void getAreaDefaultPoint(APP_DetailPoint *out) { copyOut(areaDefault, out); }
-void setAreaDefaultPoint(const APP_DetailPoint *in) { copyIn(areaDefault, in); }
 
 void memberPlateEntry() {}
 void memberWallEntry() {}
@@ -56,11 +47,4 @@ void supportKindFolded7() { supportKindFolded(7); }
 int loadCaseClass(const LastfallGruppe *, const Nachweis *)
 {
     return 1;
-}
-
-void prepareCheckSections() {}
-
-void kindOpsFiller(DetailKindOps *out, int kind)
-{
-    fillKindOps(out, kind);
 }

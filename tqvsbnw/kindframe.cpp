@@ -31,6 +31,9 @@ ResultHookFiller checkResultHookFiller = nullptr;
 SummaryHookSupplier checkSummaryHookSupplier = nullptr;
 MaterialClassHook checkMaterialClassHook = nullptr;
 KindOpsFiller checkKindOpsFiller = nullptr;
+DescriptorMaker checkDescriptorMaker = nullptr;
+DescriptorSelector checkDescriptorSelector = nullptr;
+DescriptorBlockSetter checkDescriptorBlock = nullptr;
 DetailKindOps checkKindOps{};
 Nachweis_Hook_Table checkKindResultHooks{};
 KindSummaryHooks checkKindSummary{};
@@ -45,7 +48,9 @@ bool pointRoutineInitialised = false;
 
 DetailKindEntries entries[8] = {
     {},
-    {areaPlateEntry, areaWallEntry, areaWallEntry, areaFoldedEntry},
+    // Kind 1 checks the panel with the checks of the data layer, which installs its entries
+    // (installDesignRunSources); until then it runs nothing.
+    {},
     {memberPlateEntry, memberWallEntry, memberWallEntry2, memberFoldedEntry},
     {supportKindPlate3, supportKindWall3, supportKindWall3, supportKindFolded3},
     {supportKindPlate4, supportKindWall4, supportKindWall4, supportKindFolded4},
@@ -74,7 +79,76 @@ void summaryEnd(NachweisGruppe_Result *result)
         checkKindSummary.end(result);
 }
 
+// ---- The library's point callbacks onto the running kind's operations ----------------------------
+
+ExtrInfo *endSources = nullptr;
+
+int opsPrintFilter(int i)
+{
+    return checkKindOps.pointOutputMask ? checkKindOps.pointOutputMask(i) : 0xffff;
+}
+
+void opsPrintSection(int i)
+{
+    if (checkKindOps.writePointHeader)
+        checkKindOps.writePointHeader(i);
+    if (checkKindOps.writePointLoadCases)
+        checkKindOps.writePointLoadCases(i);
+}
+
+int checkTypeOf(const NachweisData *data)
+{
+    return data ? data->typ : 0;
+}
+
+void opsCheckStart1(int i, NachweisData *data, Nachweis *check, void *, int source)
+{
+    if (checkKindOps.beginCheckOutput)
+        checkKindOps.beginCheckOutput(i, checkTypeOf(data), check, 0, source);
+}
+
+void opsCheckStart2(int i, NachweisData *data, Nachweis *check, void *, int source)
+{
+    if (checkKindOps.beginExtremizationOutput)
+        checkKindOps.beginExtremizationOutput(i, checkTypeOf(data), check, 0, source);
+}
+
+void opsCheckStart3(int i, NachweisData *data, Nachweis *check, void *, int source)
+{
+    if (checkKindOps.writeExtremizationReport)
+        checkKindOps.writeExtremizationReport(i, checkTypeOf(data), check, 0, source);
+}
+
+void opsCheckEnd(int i, NachweisData *data, Nachweis *check, void *, int source, int status,
+                 int components, const double *min, const double *max, int checkValues,
+                 const double *checkMin, const double *checkMax, ExtrInfo *checkSources)
+{
+    if (!checkKindOps.writeExtremeValues)
+        return;
+    endSources = checkSources;
+    checkKindOps.writeExtremeValues(i, checkTypeOf(data), check, status, source, components, max,
+                                    min, checkValues, checkMax, checkMin);
+    endSources = nullptr;
+}
+
+void opsPointSummary(int i, int status, const double *row, const void *sources)
+{
+    if (checkKindOps.writePointSummary)
+        checkKindOps.writePointSummary(i, status, row, sources);
+}
+
+const char *opsExtrText(int component, int max, Extremierung *object)
+{
+    return checkKindOps.componentName ? checkKindOps.componentName(component, max, object)
+                                      : nullptr;
+}
+
 }  // namespace
+
+ExtrInfo *checkEndSources()
+{
+    return endSources;
+}
 
 const char *xtrFileName(const char *prefix, int kind)
 {
@@ -174,6 +248,15 @@ void installKindOps(int kind)
     else
         fillKindOps(&ops, kind);
     checkKindOps = ops;
+    APP_Callbacks &c = Get_APP_Callbacks();
+    c.printFilter = opsPrintFilter;
+    c.memberPrintSection = opsPrintSection;
+    c.printCheckStart1 = opsCheckStart1;
+    c.printCheckStart2 = opsCheckStart2;
+    c.printCheckStart3 = opsCheckStart3;
+    c.printCheckEnd = opsCheckEnd;
+    c.printPointSummary = opsPointSummary;
+    c.printExtrText = opsExtrText;
 }
 
 void setupKindRun(int kind)
@@ -337,6 +420,9 @@ void resetKindFrame()
     checkSummaryHookSupplier = nullptr;
     checkMaterialClassHook = nullptr;
     checkKindOpsFiller = nullptr;
+    checkDescriptorMaker = nullptr;
+    checkDescriptorSelector = nullptr;
+    checkDescriptorBlock = nullptr;
     checkKindOps = DetailKindOps{};
     checkKindSummary = KindSummaryHooks{};
     kindBuffer = kindSecond = nullptr;

@@ -65,11 +65,19 @@ typedef void (*ResultHookFiller)(Nachweis_Hook_Table *out, int kind);
 typedef KindSummaryHooks (*SummaryHookSupplier)(int kind);
 typedef int (*MaterialClassHook)(int kind, int id);
 typedef void (*KindOpsFiller)(DetailKindOps *out, int kind);
+// The three check-type descriptor callbacks: make a kind's descriptor set, select the descriptor
+// of (kind, check type, variant A), and tell a kind's set the points of the current block.
+typedef void (*DescriptorMaker)(int kind);
+typedef NachweisTypDescriptor *(*DescriptorSelector)(int kind, int checkType, int variantA);
+typedef void (*DescriptorBlockSetter)(int kind, int count, const void *rows);
 
 extern ResultHookFiller checkResultHookFiller;
 extern SummaryHookSupplier checkSummaryHookSupplier;
 extern MaterialClassHook checkMaterialClassHook;
 extern KindOpsFiller checkKindOpsFiller;
+extern DescriptorMaker checkDescriptorMaker;
+extern DescriptorSelector checkDescriptorSelector;
+extern DescriptorBlockSetter checkDescriptorBlock;
 // The operations of the running kind, as installKindOps set them.
 extern DetailKindOps checkKindOps;
 // The result-hook table of the running kind, as setupKindRun and the kind run fill it.
@@ -131,8 +139,13 @@ int loadCaseKindHook(const LastfallGruppe *folder, const Nachweis *check);
 // The kind's column of the static tables (all slots empty outside 1..7).
 void fillKindOps(DetailKindOps *out, int kind);
 // Fills the operations through the installed kind-operations filler (fillKindOps without one)
-// and makes them the running kind's operations.
+// and makes them the running kind's operations: the library's point callbacks call them (the
+// print filter slot 0, the point section slots 1 and 2, the three check starts slots 4, 5, 6,
+// the check end slot 7, the point summary slot 8 and the extremization text slot 9).
 void installKindOps(int kind);
+// The source table of the check results whose check-end output (slot 7) is being written; null
+// outside one.
+ExtrInfo *checkEndSources();
 // Resets the library's run state for a kind and sets its callback slots: the labelled-output
 // test (answers run flag 0x100), the summary pair from the installed supplier.
 void setupKindRun(int kind);
