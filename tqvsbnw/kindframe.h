@@ -38,19 +38,23 @@ extern int checkExtendedOutputPoints;
 // ---- Callback slots filled by the design-check run ----------------------------------------------
 
 // The ten output operations of a detail kind, called while the library writes a point's output.
+// The check slots get the check itself (its number, name and type); the extreme-value slot gets
+// the result flags of the point's check, the minimum and maximum rows of the two value blocks
+// the library hands over and the source labels of the check's extremes.
 struct DetailKindOps {
     int (*pointOutputMask)(int point);
     void (*writePointHeader)(int point);
     void (*writePointLoadCases)(int point);
     void (*writePointResult)(int point, const double *values, Nachweis *check, int count);
-    void (*beginCheckOutput)(int point, int checkType, void *source, int word1, int word2);
-    void (*beginExtremizationOutput)(int point, int checkType, void *source, int word1,
+    void (*beginCheckOutput)(int point, Nachweis *check, void *source, int word1, int word2);
+    void (*beginExtremizationOutput)(int point, Nachweis *check, void *source, int word1,
                                      int word2);
-    void (*writeExtremizationReport)(int point, int checkType, void *source, int word1,
-                                     int word2);
-    void (*writeExtremeValues)(int point, int checkType, void *source, int word1, int word2,
-                               int count1, const double *max1, const double *min1, int count2,
-                               const double *max2, const double *min2);
+    int (*writeExtremizationReport)(int point, Nachweis *check, void *source, int word1,
+                                    int word2);
+    void (*writeExtremeValues)(int point, Nachweis *check, void *source, int word1, int word2,
+                               int resultFlags, int count1, const double *min1,
+                               const double *max1, int count2, const double *min2,
+                               const double *max2, ExtrInfo *labels);
     void (*writePointSummary)(int point, int count, const double *row, const void *sources);
     const char *(*componentName)(int component, int side, void *extremization);
 };
