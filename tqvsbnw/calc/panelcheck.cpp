@@ -243,11 +243,12 @@ void showProgressText(int checkType, int point)
     meba95_data.statusLabel->setText(text);
 }
 
-// The wall's in-plane deflection check point with that number (its position in the list).
-const KOLP_WAND_NW_VERF_SCHEIBE_POINT *scheibeCheckPoint(int number)
+// The wall's in-plane deflection check point standing on net node point, the first in list
+// order; null when none does.
+const KOLP_WAND_NW_VERF_SCHEIBE_POINT *scheibeCheckPoint(int point)
 {
     for (const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : meba95_data.wall.scheibePoints)
-        if (p.index == number)
+        if (p.nodeIndex == point)
             return &p;
     return nullptr;
 }

@@ -379,11 +379,16 @@ TEST_F(PanelPoint, DeflectionRowByKind)
     p.l = 2000.0;
     p.alpha = 90.0;
     p.cantilever = 1;
+    p.nodeIndex = 3;
     appendCheckPoint(meba95_data.wall.scheibePoints, p);
+    p.nodeIndex = 1;
     appendCheckPoint(meba95_data.wall.scheibePoints, p);
+    p.cantilever = 0;
+    appendCheckPoint(meba95_data.wall.scheibePoints, p);  // a second point on node 1
     values[0] = 3.0;
     values[1] = 4.0;
-    // Point 1, final deflection of a cantilever: w = 4 along 90 degrees, l / 100.
+    // Node 1 (its first check point), final deflection of a cantilever: w = 4 along 90 degrees,
+    // l / 100.
     EXPECT_EQ(checkPanelPoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x2000), 0x100000);
     for (int k = 0; k < 20; ++k) {
         const double expected = k == 5 ? 4.0 : k == 6 ? 20.0 : k == 15 ? 0.2 : k == 13 ? 0.0 : 7.0;
