@@ -79,76 +79,16 @@ void summaryEnd(NachweisGruppe_Result *result)
         checkKindSummary.end(result);
 }
 
-// ---- The library's point callbacks onto the running kind's operations ----------------------------
-
-ExtrInfo *endSources = nullptr;
-
-int opsPrintFilter(int i)
-{
-    return checkKindOps.pointOutputMask ? checkKindOps.pointOutputMask(i) : 0xffff;
-}
-
-void opsPrintSection(int i)
+// The point's section of the library runs the heading block, then the load-case block.
+void pointSection(int point)
 {
     if (checkKindOps.writePointHeader)
-        checkKindOps.writePointHeader(i);
+        checkKindOps.writePointHeader(point);
     if (checkKindOps.writePointLoadCases)
-        checkKindOps.writePointLoadCases(i);
-}
-
-int checkTypeOf(const NachweisData *data)
-{
-    return data ? data->typ : 0;
-}
-
-void opsCheckStart1(int i, NachweisData *data, Nachweis *check, void *, int source)
-{
-    if (checkKindOps.beginCheckOutput)
-        checkKindOps.beginCheckOutput(i, checkTypeOf(data), check, 0, source);
-}
-
-void opsCheckStart2(int i, NachweisData *data, Nachweis *check, void *, int source)
-{
-    if (checkKindOps.beginExtremizationOutput)
-        checkKindOps.beginExtremizationOutput(i, checkTypeOf(data), check, 0, source);
-}
-
-void opsCheckStart3(int i, NachweisData *data, Nachweis *check, void *, int source)
-{
-    if (checkKindOps.writeExtremizationReport)
-        checkKindOps.writeExtremizationReport(i, checkTypeOf(data), check, 0, source);
-}
-
-void opsCheckEnd(int i, NachweisData *data, Nachweis *check, void *, int source, int status,
-                 int components, const double *min, const double *max, int checkValues,
-                 const double *checkMin, const double *checkMax, ExtrInfo *checkSources)
-{
-    if (!checkKindOps.writeExtremeValues)
-        return;
-    endSources = checkSources;
-    checkKindOps.writeExtremeValues(i, checkTypeOf(data), check, status, source, components, max,
-                                    min, checkValues, checkMax, checkMin);
-    endSources = nullptr;
-}
-
-void opsPointSummary(int i, int status, const double *row, const void *sources)
-{
-    if (checkKindOps.writePointSummary)
-        checkKindOps.writePointSummary(i, status, row, sources);
-}
-
-const char *opsExtrText(int component, int max, Extremierung *object)
-{
-    return checkKindOps.componentName ? checkKindOps.componentName(component, max, object)
-                                      : nullptr;
+        checkKindOps.writePointLoadCases(point);
 }
 
 }  // namespace
-
-ExtrInfo *checkEndSources()
-{
-    return endSources;
-}
 
 const char *xtrFileName(const char *prefix, int kind)
 {
@@ -249,14 +189,15 @@ void installKindOps(int kind)
         fillKindOps(&ops, kind);
     checkKindOps = ops;
     APP_Callbacks &c = Get_APP_Callbacks();
-    c.printFilter = opsPrintFilter;
-    c.memberPrintSection = opsPrintSection;
-    c.printCheckStart1 = opsCheckStart1;
-    c.printCheckStart2 = opsCheckStart2;
-    c.printCheckStart3 = opsCheckStart3;
-    c.printCheckEnd = opsCheckEnd;
-    c.printPointSummary = opsPointSummary;
-    c.printExtrText = opsExtrText;
+    c.printFilter = ops.pointOutputMask;
+    c.memberPrintSection = ops.writePointHeader || ops.writePointLoadCases ? pointSection : nullptr;
+    c.printCheckStart1 = ops.beginCheckOutput;
+    c.printCheckStart2 = ops.beginExtremizationOutput;
+    c.printCheckStart3 = ops.writeExtremizationReport;
+    c.printCheckEnd = ops.writeExtremeValues;
+    c.printCheckEnd2 = ops.writePointResult;
+    c.printPointSummary = ops.writePointSummary;
+    c.printExtrText = ops.componentName;
 }
 
 void setupKindRun(int kind)

@@ -1,9 +1,10 @@
 // Detail kind 1, the area points of the panel; see areakind.h.
 #include "tqvsbnw/calc/areakind.h"
 
+#include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/checkdescriptors.h"
-#include "tqvsbnw/calc/pendingroutines.h"
-#include "tqvsbnw/defaulthooks.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/kindframe.h"
@@ -14,6 +15,7 @@
 #include "orvoextr/chkinput.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/nwcaption.h"
 #include "orvoextr/nwdetail.h"
 #include "orvoextr/nwdump.h"
 #include "orvoextr/nwpktsys.h"
@@ -27,19 +29,12 @@
 
 namespace {
 
-// Names of the kind-1 components in the print list's markup.
-const char *const componentNames[17] = {
-    "u\316\\x\316r",  "u\316\\y\316r",  "u\316\\z\316r",  "v\316\\x\316r",  "v\316\\y\316r",
-    "v\316\\z\316r",  "n\316\\xx\316r", "n\316\\yy\316r", "n\316\\xy\316r", "m\316\\xx\316r",
-    "m\316\\yy\316r", "m\316\\xy\316r", "q\316\\x\316r",  "q\316\\y\316r",  "\345\316\\bz\316r",
-    "q\316\\1\316r",  nullptr};
-
-const int kComponents = 18;
+const int kComponents = AREA_COMPONENTS;
 
 // ---- Caches of the setting readers (reset at every kind run) ---------------------------------
 
 AreaOutputMask maskCache{-1, 0, 0, 0};
-AreaCheckTable tableCache{-1, 0, 0, 0, 0, 0};
+AreaTableFormat tableCache;
 // The last written (collective or extremization, point) pair.
 const void *lastWritten = nullptr;
 int lastWrittenPoint = -1;
@@ -79,11 +74,11 @@ int mergeFlag()
 
 // A check written only with at most one load collective and extremization in total (table mode
 // 2) or always (1).
-bool tableModeAdmits(const AreaCheckTable &t)
+bool tableModeAdmits(const AreaTableFormat &t)
 {
-    if (t.mode == 1)
+    if (t.tableMode == 1)
         return true;
-    if (t.mode != 2)
+    if (t.tableMode != 2)
         return false;
     const Nachweis *check = Get_Current_Nachweis();
     if (!check)
@@ -91,19 +86,14 @@ bool tableModeAdmits(const AreaCheckTable &t)
     return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1;
 }
 
-// Whether a component gets a check table under the flags of the point's record.
-bool componentAdmitted(int flags, int component, int side)
-{
-    if (flags & 1)
-        return component >= 0 && component <= 5 && areaComponentShown(component);
-    if (!(flags & 2))
-        return false;
-    if (component >= 6 && component <= 14)
-        return areaComponentShown(component) != 0;
-    return component == 15 && side == 1 && areaComponentShown(component);
-}
-
 // ---- Static operations -----------------------------------------------------------------------
+
+// The load-case row of a point of the block (the row getter of the load-case table).
+int loadCaseRowOf(int number, int position, int point, int, Lastfall_Result_Row *out)
+{
+    return Get_Lastfall_Result_Value(number, position, point, &kindResultSource(0), 1,
+                                     kComponents, out);
+}
 
 void areaLoadCases(int point)
 {
@@ -116,40 +106,50 @@ void areaLoadCases(int point)
     if (!columns)
         return;
     Begin_NWDP_Section(Get_Point_Output_Index(point), 0, 100);
-    writeAreaLoadCaseTable(list, point, columns);
+    AreaTableFormat format;
+    format.point = point;
+    format.flags = columns;
+    Print_Lastfall_Einwirkungen(list, point, &source, areaLoadCaseHeader, areaLoadCaseRow,
+                                loadCaseRowOf, &format);
 }
 
-void areaExtremes(int point, const double *values, Nachweis *check, int count)
+void areaExtremes(int point, const Result_MinMax *extremes, Nachweis *check, ExtrInfo *sources)
 {
-    AreaCheckTable t{};
-    if (!values || !check || !areaCheckTableFormat(point, &t) || !t.flags)
+    AreaTableFormat t;
+    areaCheckTableFormat(point, &t);
+    if (!extremes || !check || !t.flags)
         return;
     if (Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1)
         return;
     FILE *list = Get_NWDP_File();
-    if (!list || Get_Point_Output_Index(point) < 0)
+    if (!list || Get_Point_Output_Index(point) < 0 || point >= extremes->rows)
         return;
     Begin_NWDP_Section(Get_Point_Output_Index(point), 0, 100);
     std::fputs(" \316{\316R0xf00} \316bExtremierung der Lastkombinationen\316r\n", list);
-    // The values hold per component the minimum row, then the maximum row, count values each.
-    const int n = count > 0 ? count : kComponents;
-    for (int c = 0; c < 16 && c < n; ++c) {
-        writeAreaExtremeRow(point, c, 0, values + size_t(2 * c) * size_t(n), nullptr, nullptr);
-        writeAreaExtremeRow(point, c, 1, values + size_t(2 * c + 1) * size_t(n), nullptr, nullptr);
-    }
+    // Group c of a side holds the whole row when component c reached its extreme.
+    const int n = extremes->components;
+    const double *mins = Get_MinMax_Row_Min(extremes, point);
+    const double *maxs = Get_MinMax_Row_Max(extremes, point);
+    for (int c = 0; c < AREA_NAMED_COMPONENTS && c < n; ++c)
+        for (int side = 0; side < 2; ++side)
+            writeAreaExtremeRow(point, c, side, (side ? maxs : mins) + size_t(c) * size_t(n),
+                                nullptr, sources ? Get_ExtrInfo_Entry(sources, point, c, side)
+                                                 : nullptr);
 }
 
-void areaBeginExtremization(int point, int, void *, int, int)
+void areaBeginExtremization(int point, NachweisData *, Nachweis *, void *, int)
 {
     lastWritten = nullptr;
     lastWrittenPoint = -1;
-    AreaCheckTable t{};
-    if (areaCheckTableFormat(point, &t) && t.flags && Get_NWDP_File())
-        writeAreaExtremeTableHeader(Get_NWDP_File(), point);
+    AreaTableFormat t;
+    areaCheckTableFormat(point, &t);
+    if (t.flags && t.header && Get_NWDP_File())
+        t.header(Get_NWDP_File(), 0, &t);
 }
 
-void areaStaticExtremizationReport(int point, int checkType, void *, int, int)
+void areaStaticExtremizationReport(int point, NachweisData *data, Nachweis *, void *, int)
 {
+    const int checkType = data ? data->typ : 0;
     FILE *detail = Get_Point_Print_Stream();
     if (!detail || !areaPointOutputMask(point) || checkType == 998 || checkType == 999)
         return;
@@ -157,9 +157,16 @@ void areaStaticExtremizationReport(int point, int checkType, void *, int, int)
                detail);
 }
 
-const char *areaComponentName(int component, int, void *)
+const char *areaComponentSlot(int component, int, Extremierung *)
 {
-    return component >= 0 && component < 16 ? componentNames[component] : nullptr;
+    return areaComponentName(component);
+}
+
+// The engine's row of 20 check values as the point checks' record of them.
+AreaCheckRow *rowOf(double *out)
+{
+    static_assert(sizeof(AreaCheckRow) == 20 * sizeof(double), "a row of 20 doubles");
+    return reinterpret_cast<AreaCheckRow *>(out);
 }
 
 // Point-wise item of the check types without an item of their own.
@@ -176,6 +183,8 @@ void installAreaRecordCallbacks()
     APP_Callbacks &c = Get_APP_Callbacks();
     c.memberLabel = areaPointLabel;
     c.dumpColumns = areaResultMapping;
+    c.nodeData = areaNodeData;
+    Set_Point_Message_Callback(areaPointMessage);
     Set_Result_Components(21);
 }
 
@@ -202,9 +211,10 @@ void areaDescriptorBlock(int, int count)
         setDescriptorBlock(1, count, nullptr);
 }
 
-void runEntry(int variant)
+void runEntry(int mode)
 {
-    setAreaTableVariant(variant);
+    const AreaTableCallbacks callbacks = areaTableCallbacksOfMode(mode);
+    setAreaTableCallbacks(&callbacks);
     const int dump = Get_Dump_Flags();
     beginPointRoutine();
     Set_Dump_Flags(7);
@@ -217,7 +227,7 @@ void runEntry(int variant)
             Set_Dump_Flags(dump);
             Set_Point_Shape(1, 1);
             beginPointRoutine();
-            setAreaTableVariant(2);
+            setAreaTableCallbacks(nullptr);
         }
     } restore{dump};
     runDetailKind();
@@ -255,25 +265,9 @@ int areaSummarySwitch(int point, AreaSwitchCache *cache)
     return cachedSetting(point, cache, 15);
 }
 
-int areaCheckTableFormat(int point, AreaCheckTable *record)
+int areaCheckTableFormat(int point, AreaTableFormat *record)
 {
-    if (tableCache.index != point) {
-        AreaCheckTable t{point, 0, 10, 0, 0, 0};
-        if (setting(point, 6)) {
-            const bool displacements = setting(point, 7) != 0;
-            const bool forces = setting(point, 8) != 0;
-            t.flags = (displacements ? 1 : 0) | (forces ? 2 : 0);
-            t.width = displacements && forces ? 79 : displacements ? 58 : forces ? 100 : 10;
-            if (t.flags && setting(point, 9) && checkExtendedOutputPoints) {
-                t.flags |= 4;
-                t.width2 = 128 - t.width;
-                t.width3 = 116;
-                t.width = 130;
-            }
-            t.mode = setting(point, 10);
-        }
-        tableCache = t;
-    }
+    readAreaTableFormat(point, &tableCache);
     if (record)
         *record = tableCache;
     return 1;
@@ -282,7 +276,7 @@ int areaCheckTableFormat(int point, AreaCheckTable *record)
 void resetAreaSettingCaches()
 {
     maskCache = AreaOutputMask{-1, 0, 0, 0};
-    tableCache = AreaCheckTable{-1, 0, 0, 0, 0, 0};
+    tableCache = AreaTableFormat{};
     lastWritten = nullptr;
     lastWrittenPoint = -1;
 }
@@ -331,7 +325,7 @@ int areaExtremizationPoint(NachweisData *check, int point, int component, int si
     areaExtremizationTable(point, component, side, row, extremization, sources);
     if (!checkAppliesToPoint(point, 1, check))
         return 0;
-    int (*pointCheck)(int, int, const double *, double *, int, int) = nullptr;
+    int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) = nullptr;
     switch (calculationMode()) {
     case 0:
         if (component >= 6 && component <= 8)
@@ -353,7 +347,7 @@ int areaExtremizationPoint(NachweisData *check, int point, int component, int si
     Print_Extremierung_Header(point, component, side, e);
     const int loadClass = e ? Get_Extremierung_KLED(e, mergeFlag()) : 0;
     const int deflection = e ? deflectionKindFlag(Get_Current_Nachweis(), e) : 0;
-    return pointCheck(check->typ, point, row, out, loadClass, deflection);
+    return pointCheck(check->typ, point, row, rowOf(out), loadClass, deflection);
 }
 
 int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
@@ -364,11 +358,12 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
     const int type = check ? check->typ : 0;
     if (!lk) {
         if (mode == 1)
-            return checkPlatePoint(type, point, row, out, 0, 0);
+            return checkPlatePoint(type, point, row, rowOf(out), 0, 0);
         if (mode != 0 && mode != 2)
             return 0;
-        return checkAppliesToPoint(point, 1, check) ? checkPanelPoint(type, point, row, out, 0, 0)
-                                                    : 0;
+        return checkAppliesToPoint(point, 1, check)
+                   ? checkPanelPoint(type, point, row, rowOf(out), 0, 0)
+                   : 0;
     }
     areaCollectiveTable(point, row, lk, sources);
     if (mode != 0 && mode != 1 && mode != 2)
@@ -381,9 +376,9 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
     const int deflection = deflectionKindFlag(Get_Current_Nachweis(), lk);
     // A folded plate is checked as a folded plate also under a load collective: its plate
     // bending would otherwise go unchecked.
-    int (*pointCheck)(int, int, const double *, double *, int, int) =
+    int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) =
         mode == 1 ? checkPlatePoint : mode == 2 ? checkFoldedPlatePoint : checkPanelPoint;
-    return pointCheck(type, point, row, out, loadClass, deflection);
+    return pointCheck(type, point, row, rowOf(out), loadClass, deflection);
 }
 
 void areaExtremizationTable(int point, int component, int side, const double *row,
@@ -392,9 +387,9 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
     const int output = Get_Point_Output_Index(point);
     if (!Get_NWDP_File() || !extremization || output < 0)
         return;
-    AreaCheckTable t{};
+    AreaTableFormat t;
     areaCheckTableFormat(point, &t);
-    if (!t.flags || !componentAdmitted(t.flags, component, side) || !tableModeAdmits(t))
+    if (!t.flags || !tableModeAdmits(t))
         return;
     Begin_NWDP_Section(output, 0, 100);
     const Extremierung *e = static_cast<const Extremierung *>(extremization);
@@ -406,9 +401,10 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
         else
             std::snprintf(heading, sizeof heading, "Extremierung %d", e->head.number);
     }
-    writeAreaExtremeRow(point, component, side, row, heading, sources);
-    lastWritten = extremization;
-    lastWrittenPoint = point;
+    if (writeAreaExtremeRow(point, component, side, row, heading, sources)) {
+        lastWritten = extremization;
+        lastWrittenPoint = point;
+    }
 }
 
 void areaCollectiveTable(int point, const double *row, void *collective, ExtrInfo_Entry *sources)
@@ -416,7 +412,7 @@ void areaCollectiveTable(int point, const double *row, void *collective, ExtrInf
     const int output = Get_Point_Output_Index(point);
     if (!Get_NWDP_File() || !collective || output < 0)
         return;
-    AreaCheckTable t{};
+    AreaTableFormat t;
     areaCheckTableFormat(point, &t);
     if (!t.flags || !tableModeAdmits(t))
         return;
@@ -430,9 +426,10 @@ void areaCollectiveTable(int point, const double *row, void *collective, ExtrInf
         else
             std::snprintf(heading, sizeof heading, "Lastkollektiv %d", lk->head.number);
     }
-    writeAreaExtremeRow(point, 16, 1, row, heading, sources);
-    lastWritten = collective;
-    lastWrittenPoint = point;
+    if (writeAreaExtremeRow(point, 16, 1, row, heading, sources)) {
+        lastWritten = collective;
+        lastWrittenPoint = point;
+    }
 }
 
 // ---- After the extremization ------------------------------------------------------------------------
@@ -530,7 +527,7 @@ int areaUtilisationSummary(int point, int, const double *row, const void *source
     if (table && areaOutputMask(point).sourceLabels) {
         std::fprintf(list, "%sLastkombination Ausnutzung: ", Get_Check_Line_Indent2());
         Print_ExtrInfo_Text(list, Get_ExtrInfo_Entry(const_cast<ExtrInfo *>(table), point, 10, 1), 8,
-                            nullptr, 80, Get_Check_Line_Indent2(), 80, 0, componentNames);
+                            nullptr, 80, Get_Check_Line_Indent2(), 80, 0, areaComponentNames());
         std::fputs("\n", list);
     }
     Print_Max_Ausnutzung(list, Get_Check_Line_Indent2(), row[10]);
@@ -540,6 +537,19 @@ int areaUtilisationSummary(int point, int, const double *row, const void *source
 int forwardAreaUtilisationSummary(int point, int count, const double *row, const void *sources)
 {
     return areaUtilisationSummary(point, count, row, sources);
+}
+
+void areaSummaryOfChecks(int point, int status, const double *row, const void *sources)
+{
+    AreaSwitchCache summary{-1, 0};
+    areaSummarySwitch(point, &summary);
+    FILE *list = Get_NWDP_File();
+    if (!summary.value || status == 0 || !list)
+        return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", list);
+    if (materialClassOf(1, point) == 1)
+        forwardAreaUtilisationSummary(point, status, row, sources);
+    std::fputs("#END_OF_TEXT\n", list);
 }
 
 // ---- Operations ---------------------------------------------------------------------------------------
@@ -552,7 +562,7 @@ void installAreaKindOps()
     ops.writePointResult = areaExtremes;
     ops.beginExtremizationOutput = areaBeginExtremization;
     ops.writeExtremizationReport = areaStaticExtremizationReport;
-    ops.componentName = areaComponentName;
+    ops.componentName = areaComponentSlot;
 }
 
 void kindOpsFiller(DetailKindOps *out, int kind)

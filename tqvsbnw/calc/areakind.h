@@ -8,8 +8,8 @@
 
 #include "orvoextr/nwengine.h"
 
+struct AreaTableFormat;
 struct DetailKindOps;
-struct APP_DetailPoint;
 
 // The kind run over all net nodes (18 components per point and load case).
 void runDetailKind();
@@ -35,18 +35,8 @@ struct AreaSwitchCache {
 int areaSectionSwitch(int point, AreaSwitchCache *cache);
 // The summary-of-all-checks switch (setting 15) into cache; 1.
 int areaSummarySwitch(int point, AreaSwitchCache *cache);
-// The check-table record of a point (settings 6-10): flags bit 0 displacements (setting 7),
-// bit 1 forces (setting 8), bit 2 extended (setting 9 with the run's extended-output word),
-// the table width and the table mode (setting 10).
-struct AreaCheckTable {
-    int index;
-    int flags;
-    int width;
-    int width2;
-    int width3;
-    int mode;
-};
-int areaCheckTableFormat(int point, AreaCheckTable *record);
+// The check-table record of a point (settings 6-10, the table formats of the area tables). 1.
+int areaCheckTableFormat(int point, AreaTableFormat *record);
 // Forgets every cached answer and the last written (collective or extremization, point) pair.
 void resetAreaSettingCaches();
 
@@ -73,6 +63,9 @@ Point_Callback_Table *areaDefaultItem();
 // the summary reaches them (passes its arguments unchanged).
 int areaUtilisationSummary(int point, int count, const double *row, const void *sources);
 int forwardAreaUtilisationSummary(int point, int count, const double *row, const void *sources);
+// Slot 8 of the run: "Zusammenfassung aller Nachweise" with the utilisation lines, when the
+// point's summary switch (setting 15) is set and the point has results (status nonzero).
+void areaSummaryOfChecks(int point, int status, const double *row, const void *sources);
 
 // ---- Operations -------------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/pendingroutines.h"
+#include "tqvsbnw/areatables.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
 

@@ -1,7 +1,8 @@
 // The area kind (detail kind 1): its point settings, the shear resultant after the
 // extremization and the run's kind-operations filler.
 #include "tqvsbnw/calc/areakind.h"
-#include "tqvsbnw/calc/pendingroutines.h"
+#include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/kindframe.h"
 
 #include "orvoextr/nwdetail.h"
@@ -80,30 +81,19 @@ TEST_F(AreaKind, SwitchReadersAndCheckTableRecord)
     EXPECT_EQ(areaSummarySwitch(2, &summary), 1);
     EXPECT_EQ(summary.value, 1);
     EXPECT_EQ(areaSectionSwitch(2, nullptr), 0);
-    AreaCheckTable t{};
+    // The check-table record is the area tables' format of the point's settings 6 to 10.
+    AreaTableFormat t;
     EXPECT_EQ(areaCheckTableFormat(2, &t), 1);
-    EXPECT_EQ(t.flags, 3);
-    EXPECT_EQ(t.width, 79);
-    EXPECT_EQ(t.mode, 2);
-    // Displacements only: width 58; forces only: 100; the extended table needs the run's word.
-    const std::tuple<int, int, int, int, int, int> cases[] = {
-        {1, 0, 0, 0, 1, 58}, {0, 1, 0, 0, 2, 100}, {0, 1, 1, 0, 2, 100}, {0, 1, 1, 1, 6, 130}};
-    for (const auto &c : cases) {
-        resetAreaSettingCaches();
-        useDefaultRecord(withSettings(
-            {{6, 1}, {7, std::get<0>(c)}, {8, std::get<1>(c)}, {9, std::get<2>(c)}}));
-        checkExtendedOutputPoints = std::get<3>(c);
-        areaCheckTableFormat(2, &t);
-        EXPECT_EQ(t.flags, std::get<4>(c));
-        EXPECT_EQ(t.width, std::get<5>(c));
-    }
-    EXPECT_EQ(t.width2, 128 - 100);
-    EXPECT_EQ(t.width3, 116);
-    // Without setting 6 no check tables at all.
-    resetAreaSettingCaches();
-    useDefaultRecord(withSettings({{7, 1}, {8, 1}}));
+    EXPECT_EQ(t.flags, AREA_TABLE_DISPLACEMENTS | AREA_TABLE_FORCES);
+    EXPECT_EQ(t.tableMode, 2);
+    // A second run reads the settings anew for the same point.
+    useDefaultRecord(withSettings({{6, 1}, {8, 1}}));
     areaCheckTableFormat(2, &t);
-    EXPECT_EQ(t.flags, 0);
+    EXPECT_EQ(t.flags, AREA_TABLE_DISPLACEMENTS | AREA_TABLE_FORCES);
+    resetAreaSettingCaches();
+    areaCheckTableFormat(2, &t);
+    EXPECT_EQ(t.flags, AREA_TABLE_FORCES);
+    EXPECT_EQ(t.tableMode, 0);
 }
 
 TEST_F(AreaKind, ShearResultantKeepsTheFirstOfEqualRows)
