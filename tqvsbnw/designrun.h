@@ -58,6 +58,9 @@ struct DesignRunEnvironment {
     void (*prepareCheckSections)() = nullptr;
     // The run's kind-operations filler (none: the static tables of the kinds).
     void (*kindOpsFiller)(DetailKindOps *out, int kind) = nullptr;
+    // Writes the kinds' detail-point sections behind the checks of the check input file; 1 when
+    // written (none: no section, every point takes its kind's default record).
+    int (*writeDetailPoints)(FILE *file) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();

@@ -86,6 +86,17 @@ bool tableModeAdmits(const AreaTableFormat &t)
     return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1;
 }
 
+// Whether an extremized component gets a check table under the table flags: displacements 0-5,
+// forces 6-14 and the maximum of q_1; the two unnamed components never.
+bool componentAdmitted(int flags, int component, int side)
+{
+    if (component >= 0 && component <= 5)
+        return (flags & AREA_TABLE_DISPLACEMENTS) != 0;
+    if (component >= 6 && component <= 14)
+        return (flags & AREA_TABLE_FORCES) != 0;
+    return component == 15 && side == 1 && (flags & AREA_TABLE_FORCES);
+}
+
 // ---- Static operations -----------------------------------------------------------------------
 
 // The load-case row of a point of the block (the row getter of the load-case table).
@@ -389,7 +400,7 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
         return;
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
-    if (!t.flags || !tableModeAdmits(t))
+    if (!t.flags || !componentAdmitted(t.flags, component, side) || !tableModeAdmits(t))
         return;
     Begin_NWDP_Section(output, 0, 100);
     const Extremierung *e = static_cast<const Extremierung *>(extremization);

@@ -8,11 +8,22 @@
 
 #include "orvoextr/nwengine.h"
 
+#include <cstdio>
+
 struct AreaTableFormat;
 struct DetailKindOps;
 
 // The kind run over all net nodes (18 components per point and load case).
 void runDetailKind();
+
+// The settings of a detail point of the panel by its level (0 "minimal", 1 "standard", 2
+// "maximal"): every level writes its cross-section block, the check output with the summary of
+// each check and of all checks and the governing combination; standard adds the headings and
+// the load-case table, maximal the label column and the check tables of every result.
+void areaDetailSettings(int level, int settings[18]);
+// The section "1DETAILPOINTS" of the check input file: the panel's detail points at their
+// coordinates (m) with the settings of their level. 1 when the stream shows no error.
+int writeAreaDetailPoints(FILE *file);
 
 // ---- Point settings -------------------------------------------------------------------------------
 // Each reader caches its answer for the last point index; the caches are reset at every kind run.

@@ -260,6 +260,7 @@ void installDesignRunSources()
     e.memberMaterialClass = memberClass;
     e.prepareCheckSections = prepareCheckSections;
     e.kindOpsFiller = kindOpsFiller;
+    e.writeDetailPoints = writeAreaDetailPoints;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,
