@@ -310,6 +310,11 @@ void runSupportKind()
 
 namespace {
 
+void loadCaseTableOperation(int point)
+{
+    supportLoadCaseTable(point);
+}
+
 // A mode entry: the mode's writers, the kind run between the library's point-routine resets,
 // the folded-plate writers afterwards.
 void supportKindEntry(int kind, int mode)
@@ -319,6 +324,14 @@ void supportKindEntry(int kind, int mode)
     // Layout and heading memory start afresh with every kind run: a second run must not take
     // the first run's layout for the same point index.
     selectSupportKind(kind, mode);
+    // The kind's column of the static operations: heading block, load-case table, check end and
+    // check-table head.
+    DetailKindOps &ops = kindOpsTable[kind];
+    ops = DetailKindOps{};
+    ops.writePointHeader = supportBearingBlock;
+    ops.writePointLoadCases = loadCaseTableOperation;
+    ops.writePointResult = supportCombinationExtremes;
+    ops.beginExtremizationOutput = supportCheckTableHeader;
     {
         RestoreOnExit<int> dump(Get_Dump_Flags(), [](int flags) { Set_Dump_Flags(flags); });
         beginPointRoutine();

@@ -483,3 +483,86 @@ TEST(SupportKinds, FamilyMappingDescriptorsAndDefaultRecord)
     }
     resetSupportKinds();
 }
+
+// ---- A whole run of kind 3 ------------------------------------------------------------------------
+
+namespace {
+
+// Two line-support points; point 1 has output number 5. Component c of load case lc at point p
+// is 3000 + lc * 100 + p * 10 + c; the rows hold the station (i mm) and a spring of 10 i along e.
+int linePoint(int i, int *key, double *values, void *)
+{
+    *key = 1;
+    values[0] = i;
+    values[1] = 10 * i;
+    for (int c = 2; c < 7; ++c)
+        values[c] = 0.0;
+    return 1;
+}
+int linePair(int, int *point, int *output, void *)
+{
+    *point = 1;
+    *output = 5;
+    return 1;
+}
+void lineDescribe(APP_Point_Rows *out)
+{
+    *out = APP_Point_Rows{};
+    out->memberTableSize = 1;
+    out->points = 2;
+    out->values = 7;
+    out->assignments = 1;
+    out->point = linePoint;
+    out->pair = linePair;
+}
+const double *lineValues(int lc, int p)
+{
+    static double row[12];
+    for (int c = 0; c < 12; ++c)
+        row[c] = 3000 + (lc + 1) * 100 + p * 10 + c;
+    return row;
+}
+int scheibe() { return 0; }
+
+}  // namespace
+
+TEST_F(DesignRunTest, LineSupportKindInARun)
+{
+    DesignRunEnvironment e;
+    e.calcMode = scheibe;
+    e.sources[3] = {lineDescribe, lineValues};
+    setDesignRunEnvironment(e);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    // The load collective 1.35 LF1 + 1.5 LF2 of kind 3 as a family-11 buffer (the engine keeps
+    // the factors in single precision).
+    APP_Result_Buffer *lk = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 3 && Get_Result_LType(b->resultType) == 11)
+            lk = b;
+    ASSERT_NE(lk, nullptr);
+    ASSERT_EQ(lk->npoint, 2);
+    ASSERT_EQ(lk->ncomp, 12);
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_NEAR(lk->values[size_t(p * lk->pointStride + c)],
+                        1.35 * (3100 + p * 10 + c) + 1.5 * (3200 + p * 10 + c), 1e-3);
+
+    // The check list: the point's label, bearing block, load-case table and check table with the
+    // collective's row (wall mode: u_e, u_f, v_g and the force along e only).
+    const std::string list = file("NWLB.PVL");
+    EXPECT_NE(list.find("Lagerlinie 1 bei s = 0.00 m"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   e-Verschiebung: "
+                        "C\316\\u,e\316r = 0.01 MN/m\316/2\316r,  f-Verschiebung: ----,  "
+                        "g-Verdrehung: ----\n#END_OF_TEXT\n"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("    1  3110.00 3111.00 3115.00  3116.00  3117.00  3121.00  LF1\n"), std::string::npos)
+        << list;
+    EXPECT_NE(list.find("\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n"), std::string::npos) << list;
+    EXPECT_NE(list.find(" \316{\316R0xf00} \316bLastkollektiv 1: LK1\316r\n   ----    9013.50 9016.35 9027.75  9030.60  9033.45  9044.85\n"),
+              std::string::npos)
+        << list;
+    EXPECT_EQ(list.find("Lagerlinie 0"), std::string::npos);
+}
