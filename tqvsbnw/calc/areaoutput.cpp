@@ -2,6 +2,7 @@
 #include "tqvsbnw/calc/areaoutput.h"
 
 #include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
 #include "tqvsbnw/resulthooks.h"
@@ -239,16 +240,6 @@ void memberSummaryOfChecks(int point, int status, const double *row, const void 
 
 namespace {
 
-// The detail level of the point: "minimal" 0, "standard" 1, "maximal" 2 of the detail point
-// bound to the net node; 0 for a node without one.
-int detailLevelOf(int point)
-{
-    for (const DetailPunkt *p : meba95_data.detailPoints)
-        if (p && p->linkId == point)
-            return p->level;
-    return 0;
-}
-
 // A strength mean of a layup direction without layers is not a number: printed as 0.
 double printable(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -261,15 +252,15 @@ void areaSectionDescription(int point)
         return;
     WandNachweisInput in;
     fillWandNachweisInput(&in);
-    const int level = detailLevelOf(point);
+    const DetailPunkt *detail = findDetailPunkt(point);
+    const int level = detail ? detail->level : 0;
     const KOLP_AUFBAU *layup = meba95_data.wall.aufbau();
     const bool coverInY = in.decklagenRichtung != 0;
     const double dx = layup ? (coverInY ? layup->d_y : layup->d_x) : 0.0;
     const double dy = layup ? (coverInY ? layup->d_x : layup->d_y) : 0.0;
     const int yKey = coverInY ? 0 : 1;
     const double b = in.boardWidth;
-    // The polar moment of one square crossing area b x b.
-    const double ip = b * b * (b * b + b * b) / 12.0;
+    const double ip = rectPolarMoment(b, b);  // one square crossing area
     std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", file);
     if (materialClassOf(1, point) == 1) {
         const char *layupText = cltLayupText(layup, in.decklagenRichtung, 1);
