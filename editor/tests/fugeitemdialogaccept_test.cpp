@@ -11,6 +11,9 @@
 #include "editor/orvospinbox.h"
 #include "editor/vmpanels.h"
 #include "Meba76qt/HolzGueten/vmnamen.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastener/fastenercatalog.h"
+#include "model/fugetexts.h"
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
 #include "platform/orvowin/script.h"
@@ -25,6 +28,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -494,4 +499,204 @@ TEST_F(JointWork, ClippingSpansTheWallOverOpeningsAndRefusesALineOutside)
     EXPECT_DOUBLE_EQ(r->y1, 200.0);
     EXPECT_EQ(r->autoClip, 1);
     EXPECT_EQ(item->autoClip, 1);
+}
+
+// --- live calculation -------------------------------------------------------------------------
+
+namespace {
+
+// The joint dialog with the shipped catalogues as DATA (the wood screws of DIN 571).
+struct JointLive : JointWork {
+    void SetUp() override
+    {
+        JointWork::SetUp();
+        setenv("DATA", KOLPS_SOURCE_DIR "/data", 1);
+        resetFastenerCatalogues();
+    }
+    // A designed joint with a 24 mm plywood board on top (face grain along the joint) and a
+    // wood screw 8 x 100 of the shipped catalogue (length index 12), from (x1, y1) to (x2, y2).
+    KOLP_TreeItem *screwJoint(KOLP_FUGE **r, double x1 = -1000, double y1 = 0, double x2 = 1000,
+                              double y2 = 0, int lengthIndex = 12)
+    {
+        KOLP_TreeItem *n = joint(x1, y1, x2, y2, r);
+        (*r)->connectionType = FUGE_STOSSBRETT_OBEN;
+        (*r)->boardMaterial = MAT_SPERRHOLZ;
+        (*r)->boardGrade = 5;
+        (*r)->boardThickness = 24.0;
+        (*r)->boardCrosswise = 0;
+        (*r)->bemessen = 1;
+        (*r)->fastener.fastenerType = VM_SCHRAUBE_2A;
+        (*r)->fastener.diameterIndex = 3;
+        (*r)->fastener.lengthIndex = lengthIndex;
+        return n;
+    }
+};
+
+QString newtons(double v)
+{
+    return QString::number(v, 'f', 0) + QStringLiteral(" N");
+}
+
+// The joint as the form describes it, computed by the one-sided board driver at the angle.
+int oneSideReference(FugeItemDialog &dialog, KOLP_FUGE *ref, double angle)
+{
+    dialog.writeToJoint(ref);
+    return ref->oneSideConnection(angle);
+}
+
+void expectFastenerValues(const Ui_FugeItemDialog *ui, const FastenerCapacityResult &r)
+{
+    EXPECT_EQ(ui->lb_FvRk->text(), newtons(r.capacity));
+    EXPECT_EQ(ui->lb_Faxk_t1->text(), newtons(r.faxkT1));
+    EXPECT_EQ(ui->lb_Faxk_t2->text(), newtons(r.faxkT2));
+    EXPECT_EQ(ui->lb_Faxk_c->text(), newtons(r.faxkC));
+}
+
+} // namespace
+
+TEST_F(JointLive, BoardCapacitiesByTheBoardsDirection)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = screwJoint(&r);
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    ASSERT_DOUBLE_EQ(ui->cob_vm_d->currentData().toDouble(), 8.0);
+    ASSERT_EQ(ui->cob_vm_l->currentText(), QStringLiteral("100 mm"));
+
+    // Face grain along the joint: the angle of the line, 0.
+    KOLP_FUGE ref(0, 0, 0, 0, 0, nullptr);
+    const int code = oneSideReference(dialog, &ref, 0.0);
+    ASSERT_TRUE(code == 0 || code >= 1000) << fastenerMessageString(code, 0).toStdString();
+    EXPECT_EQ(dialog.lastError(), code);
+    EXPECT_FALSE(ui->vm_erg_widerstand->isHidden());
+    EXPECT_TRUE(ui->vm_erg_fehler->isHidden());
+    EXPECT_GT(ref.oneSide.capacity.capacity, 0.0);
+    expectFastenerValues(ui, ref.oneSide.capacity);
+    EXPECT_EQ(ui->lb_FheadRk->text(), newtons(ref.oneSide.headCapacity));
+    EXPECT_FALSE(ui->lb_FheadRk->isHidden());
+    EXPECT_TRUE(ui->lb_FxRk->isHidden());
+    EXPECT_TRUE(ui->lb_FyRk0->isHidden());
+
+    // Across the joint: a quarter turn more, 90 degrees for a line to the right ...
+    ui->rb_deckbrett_senk->click();
+    KOLP_FUGE across(0, 0, 0, 0, 0, nullptr);
+    EXPECT_EQ(oneSideReference(dialog, &across, M_PI / 2.0), dialog.lastError());
+    expectFastenerValues(ui, across.oneSide.capacity);
+    // ... and 180 degrees for a line upwards.
+    ui->rbLineFree->setChecked(true);
+    typeLineQuietly(ui, 0, 0, 0, 1000);
+    dialog.connect_Verbindungsmittel();
+    KOLP_FUGE upwards(0, 0, 0, 0, 0, nullptr);
+    EXPECT_EQ(oneSideReference(dialog, &upwards, M_PI), dialog.lastError());
+    expectFastenerValues(ui, upwards.oneSide.capacity);
+    EXPECT_EQ(ui->lb_FheadRk->text(), newtons(upwards.oneSide.headCapacity));
+}
+
+TEST_F(JointLive, AnErrorShowsOnlyTheRedBoxAndOkAsksFirst)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = screwJoint(&r);
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    const QString capacity = ui->lb_FvRk->text();
+    ASSERT_FALSE(capacity.isEmpty());
+
+    // 100 mm through a 90 mm board: too short.
+    ui->sb_deck_t->setValue(90.0);
+    const int code = dialog.lastError();
+    ASSERT_GT(code, 0);
+    ASSERT_LT(code, 1000);
+    EXPECT_TRUE(ui->vm_erg_widerstand->isHidden());
+    EXPECT_FALSE(ui->vm_erg_fehler->isHidden());
+    EXPECT_EQ(ui->lb_fehler_2->text(), fastenerMessageString(code, 70));
+    EXPECT_EQ(ui->lb_FvRk->text(), capacity);  // the last values stay behind the red box
+
+    // OK of a designed joint with an error: Cancel keeps editing, OK writes.
+    ui->le_name->setText(QStringLiteral("Fuge kurz"));
+    QStringList texts, titles;
+    answerBox(&texts, QMessageBox::Cancel, &titles);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Fehler! Berechnung nicht möglich")});
+    EXPECT_EQ(texts, QStringList{fastenerMessageString(code, 30)});
+    EXPECT_STREQ(r->name, "Fuge 1");
+    answerBox(&texts, QMessageBox::Ok);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_STREQ(r->name, "Fuge kurz");
+    // The connection inputs went through the record writer.
+    EXPECT_DOUBLE_EQ(r->boardThickness, 90.0);
+
+    // Not designed: no question.
+    KOLP_FUGE *r2 = nullptr;
+    KOLP_TreeItem *n2 = screwJoint(&r2, -1000, 500, 1000, 500);
+    r2->bemessen = 0;
+    r2->boardThickness = 90.0;
+    FugeItemDialog second(nullptr, n2);
+    ASSERT_GT(second.lastError(), 0);
+    second.accept();
+    EXPECT_EQ(second.result(), QDialog::Accepted);
+}
+
+TEST_F(JointLive, ConnectorsShowTheirOwnCapacities)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = screwJoint(&r);
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    ui->rbX_FIX_C90->setEnabled(true);
+    ui->rbX_FIX_C90->click();
+    KOLP_FUGE ref(0, 0, 0, 0, 0, nullptr);
+    dialog.writeToJoint(&ref);
+    ASSERT_EQ(ref.connectionType, FUGE_XFIX_C90);
+    EXPECT_EQ(ref.xfixValues(FUGE_XFIX_C90), dialog.lastError());
+    EXPECT_FALSE(ui->vm_erg_widerstand->isHidden());
+    for (QLabel *l : {ui->lb_FvRk, ui->lb_Faxk_t1, ui->lb_Faxk_t2, ui->lb_Faxk_c, ui->lb_FheadRk})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+    EXPECT_EQ(ui->lb_FxRk->text(), newtons(ref.connector.fxRk));
+    EXPECT_EQ(ui->lb_FyRk->text(), newtons(ref.connector.fyRk));
+    for (QLabel *l : {ui->lb_FxRk0, ui->lb_FxRk, ui->lb_FyRk0, ui->lb_FyRk})
+        EXPECT_FALSE(l->isHidden()) << l->objectName().toStdString();
+}
+
+TEST_F(JointLive, ANewBoardMaterialIsComputedWithAGradeOfItsOwn)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = screwJoint(&r);
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    ASSERT_EQ(ui->cobDecklageGuete->currentData().toInt(), 5);  // F60/10
+
+    ui->rbDeckOSB->click();
+    EXPECT_EQ(ui->cobDecklageGuete->currentText(), QStringLiteral("OSB 2"));
+    KOLP_FUGE ref(0, 0, 0, 0, 0, nullptr);
+    EXPECT_EQ(oneSideReference(dialog, &ref, 0.0), dialog.lastError());
+    EXPECT_EQ(ref.boardMaterial, MAT_OSB);
+    EXPECT_EQ(ref.boardGrade, 0);
+    expectFastenerValues(ui, ref.oneSide.capacity);
+
+    // A new grade is computed at once.
+    ui->cobDecklageGuete->setCurrentIndex(2);
+    KOLP_FUGE osb4(0, 0, 0, 0, 0, nullptr);
+    EXPECT_EQ(oneSideReference(dialog, &osb4, 0.0), dialog.lastError());
+    EXPECT_EQ(osb4.boardGrade, 2);
+    expectFastenerValues(ui, osb4.oneSide.capacity);
+}
+
+TEST_F(JointLive, PicturesOfTheResultBoxes)
+{
+    const char *out = std::getenv("KOLPS_PICTURE_DIR");
+    if (!out)
+        GTEST_SKIP() << "KOLPS_PICTURE_DIR names the folder for the pictures";
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = screwJoint(&r);
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    dialog.show();
+    ui->tabWidget->setCurrentIndex(2);
+    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_gruen.png"));
+    ui->sb_deck_t->setValue(90.0);
+    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_rot.png"));
+    ui->tabWidget->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_stosstyp.png"));
 }
