@@ -273,3 +273,58 @@ TEST_F(NchwNeuExtrTest, LookUpsAndReleases)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NchwNeuExtrTest, RulePageShowsTheNumberOfLoadCollectives)
+{
+    // the number's text by the generated count (negative: stopped at the limit of 20)
+    struct Case {
+        int generiert;
+        const char *text;
+        int red;
+    };
+    for (const Case &c : {Case{-500, "zu viele Lastkollektive", 1},
+                          Case{-20, "\x81" "ber 20 Lastkollektive", 0},
+                          Case{0, "\x81" "ber 0 Lastkollektive", 0}, Case{12, "12 Lastkollektive", 0},
+                          Case{21, "zu viele Lastkollektive", 1}}) {
+        char text[48];
+        EXPECT_EQ(Nchw_Regel_Anzahl_Text(c.generiert, 20, text, sizeof text), c.red) << c.generiert;
+        EXPECT_STREQ(text, c.text) << c.generiert;
+    }
+    // the page with the default maximum 3000 on the manager's sheet: -500 gives "über 500"
+    Set_Nchw_Dialog_Open(1);
+    NchwTreeLkomRegel *r = New_Nchw_LkomRegel(c2);
+    r->generiert = -500;
+    std::vector<std::string> texts;
+    Set_Nchw_Page_Text_Recorder(&texts);
+    ASSERT_GT(Define_Prop_Sheet(50, 50, 741, 488, 1, 0, "Verwaltung der Nachweise", 20, 1), 0);
+    Nchw_Page_State().originX = 50;
+    Nchw_Page_State().originY = 50;
+    Activate_Prop_Sheet();
+    Show_Nchw_LkomRegel_Page(r);
+    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/regel_seite.png");
+    Show_Nchw_Nachweis_Page(c2);
+    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/nachweis_seite.png");
+    r->generiert = -5000;  // beyond the maximum: the red box
+    std::vector<std::string> more;
+    Set_Nchw_Page_Text_Recorder(&more);
+    Show_Nchw_LkomRegel_Page(r);
+    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/regel_seite_zu_viele.png");
+    EXPECT_EQ(more.back(), "zu viele Lastkollektive");
+    Undefine_Prop_Sheet();
+    Set_Nchw_Page_Text_Recorder(nullptr);
+    Nchw_Page_State().originX = Nchw_Page_State().originY = 0;
+    const std::vector<std::string> expected = {
+        "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)",
+        "Lastkollektiv-Generierungsvorschrift", "f\x81r den Nachweis:", "Nachweis 2", "Nachweis 2",
+        "Entsprechend der aktuellen optionalen", "Einstellungen der Generierungsvorschrift",
+        "ergeben sich", "\x81" "ber 500 Lastkollektive", "\x81" "ber 500 Lastkollektive",
+        "Nachweis   (Nummer und Bezeichnung)", "Nachweis", "aktiviert", "Typ:", "Holz Eurocode",
+        "optionale Einstellungen"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(Nchw_Page_State().nachweis, nullptr);
+    EXPECT_EQ(Nchw_Page_State().regel, r);
+}
+
+} // namespace
