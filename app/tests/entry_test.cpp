@@ -15,6 +15,8 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QProcess>
