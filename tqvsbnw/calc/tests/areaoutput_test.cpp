@@ -314,3 +314,16 @@ TEST_F(SectionDescription, OtherMaterialClassAndCatalogueLayup)
                                  ", Aufbau ";
     EXPECT_NE(text.find(expected), std::string::npos);
 }
+
+TEST_F(AreaOutput, BeamSectionWithoutBeamWritesHeadingAndEnd)
+{
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    checkMaterialClassHook = [](int, int) { return 1; };
+    printSectionDescription(0);
+    const std::string section = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung \n0 0 -1 -1\n#END_OF_TEXT\n";
+    EXPECT_EQ(contents(Get_NWDP_File()), section);
+    // The beam points' section switch is off for now: nothing more.
+    memberSectionHeader(0);
+    memberSummaryOfChecks(0, 1, nullptr, nullptr);
+    EXPECT_EQ(contents(Get_NWDP_File()), section);
+}
