@@ -171,6 +171,9 @@ int runDesignChecks(int options)
     SavedValue<SummaryHookSupplier> summary(checkSummaryHookSupplier);
     SavedValue<MaterialClassHook> material(checkMaterialClassHook);
     SavedValue<KindOpsFiller> kindOps(checkKindOpsFiller);
+    SavedValue<DescriptorMaker> maker(checkDescriptorMaker);
+    SavedValue<DescriptorSelector> selector(checkDescriptorSelector);
+    SavedValue<DescriptorBlockSetter> block(checkDescriptorBlock);
     SavedValue<int> extended(checkExtendedOutputPoints);
     RestoreOnExit<int> outputControl(Get_NWDP_Flags(), [](int flags) { Set_NWDP_Flags(flags); });
 
@@ -227,7 +230,10 @@ int installCheckCallbacks(int options)
         runMode = 0;
     else if (mode == 2)
         runMode = 2;
-    prepareCheckSections();
+    // The section preparation also installs the descriptor callbacks (runDesignChecks puts the
+    // previous ones back).
+    if (environment.prepareCheckSections)
+        environment.prepareCheckSections();
     savedActionsName = checkActionsInputName;
     savedPointsName = checkPointsInputName;
     checkActionsInputName = checkPointsInputName = inputFile;
@@ -238,7 +244,7 @@ int installCheckCallbacks(int options)
     checkResultHookFiller = fillResultHooks;
     checkSummaryHookSupplier = summaryHooks;
     checkMaterialClassHook = materialClassHook;
-    checkKindOpsFiller = kindOpsFiller;
+    checkKindOpsFiller = environment.kindOpsFiller ? environment.kindOpsFiller : fillKindOps;
     return openCheckRun(runMode, options, 0x10307);
 }
 

@@ -1,13 +1,10 @@
 // Entry points of the detail-kind modules; see kindentries.h.
 #include "tqvsbnw/kindentries.h"
 
-#include "tqvsbnw/kindframe.h"
-
 #include "orvoextr/nwdetail.h"
 
 namespace {
 
-APP_DetailPoint areaDefault;
 APP_DetailPoint memberDefault;
 
 void copyOut(const APP_DetailPoint &from, APP_DetailPoint *out)
@@ -24,12 +21,6 @@ void copyIn(APP_DetailPoint &to, const APP_DetailPoint *in)
 
 }  // namespace
 
-void areaPlateEntry() {}
-void areaWallEntry() {}
-void areaFoldedEntry() {}
-void getAreaDefaultPoint(APP_DetailPoint *out) { copyOut(areaDefault, out); }
-void setAreaDefaultPoint(const APP_DetailPoint *in) { copyIn(areaDefault, in); }
-
 void memberPlateEntry() {}
 void memberWallEntry() {}
 void memberWallEntry2() {}
@@ -37,9 +28,3 @@ void memberFoldedEntry() {}
 void getMemberDefaultPoint(APP_DetailPoint *out) { copyOut(memberDefault, out); }
 void setMemberDefaultPoint(const APP_DetailPoint *in) { copyIn(memberDefault, in); }
 
-void prepareCheckSections() {}
-
-void kindOpsFiller(DetailKindOps *out, int kind)
-{
-    fillKindOps(out, kind);
-}
