@@ -1,6 +1,7 @@
 // Record callbacks and print-list tables of the area points; see areatables.h.
 #include "tqvsbnw/areatables.h"
 
+#include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/kindframe.h"
 
 #include "orvoextr/extrinfo.h"
@@ -713,8 +714,8 @@ void areaPointLabel(char *text, int size, int point, int, int position, const fl
 
 int areaPointMessage(int point, const float *xy, int flags, int a, const char *text, int b)
 {
-    // The message filters of the area kind let every message through, whichever of the flag
-    // bits 0x80 and 0x8000 is set.
+    if (!areaMessageWritten(flags))
+        return 1;
     Print_NW_Message(6997, 1, "%d %s %d %d %.2f %.2f %d", a, text ? text : "", b, point,
                      xy ? xy[0] : 0.0f, xy ? xy[1] : 0.0f, (flags >> 24) & 15);
     return 1;

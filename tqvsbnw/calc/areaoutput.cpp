@@ -2,6 +2,7 @@
 #include "tqvsbnw/calc/areaoutput.h"
 
 #include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
@@ -35,24 +36,6 @@ const char *const threeBlanks = "   ";
 // The check list and the point's current detail section.
 FILE *listFile() { return Get_NWDP_File(); }
 FILE *detailFile() { return Get_Point_Print_Stream(); }
-
-int setting(int point, int k)
-{
-    const APP_DetailPoint *p = Get_DetailPoint_Data(point);
-    return p ? p->value(k) : 0;
-}
-
-// The check-output mask of an area point: settings 11 (check output), 12 (headings), 13 (the
-// summary of each check).
-int areaMask(int point)
-{
-    if (!setting(point, 11))
-        return 0;
-    return 1 | (setting(point, 12) ? 2 : 0) | (setting(point, 13) ? 4 : 0);
-}
-
-// Setting 18: the source labels of the extremes under the utilisation.
-bool areaSourceLabels(int point) { return setting(point, 18) != 0; }
 
 int checkApplies(int point, int kind, const Nachweis *check)
 {
@@ -109,8 +92,8 @@ const ExtremeLine extremeLines[] = {
 void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 {
     AreaTableFormat tables;
-    readAreaTableFormat(point, &tables);
-    if (areaMask(point) || tables.flags)
+    areaCheckTableFormat(point, &tables);
+    if (areaPointOutputMask(point) || tables.flags)
         checkHeading(check);
 }
 
@@ -146,7 +129,7 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
                       int checkValues, const double *checkMin, const double *checkMax,
                       ExtrInfo *checkSources)
 {
-    if (!checkApplies(point, 1, check) || !(areaMask(point) & 4))
+    if (!checkApplies(point, 1, check) || !(areaPointOutputMask(point) & 4))
         return;
     if (materialClassOf(1, point) != 1)
         return;
@@ -163,7 +146,7 @@ void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, i
     FILE *detail = detailFile();
     if (!detail)
         return;
-    if (checkSources && areaSourceLabels(point))
+    if (checkSources && areaOutputMask(point).sourceLabels)
         writeAreaExtremeValues(detail, point, check, status, checkValues, checkMin, checkMax,
                                checkSources);
     Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 10));
@@ -174,7 +157,7 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
 {
     if (!file || !check || !minRow || !maxRow || !labels)
         return 0;
-    if (!areaSourceLabels(point))
+    if (!areaOutputMask(point).sourceLabels)
         return 1;
     std::vector<Extr_Result_Item> items;
     std::vector<const char *> formats;
@@ -248,7 +231,9 @@ double printable(double v) { return std::isfinite(v) ? v : 0.0; }
 void areaSectionDescription(int point)
 {
     FILE *file = listFile();
-    if (!file || !setting(point, 1))
+    AreaSwitchCache section{-1, 0};
+    areaSectionSwitch(point, &section);
+    if (!file || !section.value)
         return;
     WandNachweisInput in;
     fillWandNachweisInput(&in);

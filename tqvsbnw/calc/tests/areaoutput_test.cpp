@@ -3,6 +3,7 @@
 // the beam-point switches, and the element reader of the result sources.
 #include "tqvsbnw/calc/areaoutput.h"
 
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/memberlookups.h"
@@ -63,6 +64,7 @@ protected:
     void settings(std::initializer_list<std::pair<int, int>> values)
     {
         setDefaultDetailSettings(values);
+        resetAreaSettingCaches();  // the setting readers cache the last point's answer
     }
 
     TempDir dir;
