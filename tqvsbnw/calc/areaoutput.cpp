@@ -30,16 +30,21 @@
 
 namespace {
 
-const char *const twoBlanks = "  ";
-const char *const threeBlanks = "   ";
+// The line prefixes of the check output: two blanks (list lines), three blanks (detail lines).
+const char *const twoBlanks = Get_Check_Line_Indent2();
+const char *const threeBlanks = Get_Check_Line_Indent();
 
 // The check list and the point's current detail section.
 FILE *listFile() { return Get_NWDP_File(); }
 FILE *detailFile() { return Get_Point_Print_Stream(); }
 
-int checkApplies(int point, int kind, const Nachweis *check)
+// The run's applicability test with the check's type record (the one handed over, else the
+// check's own).
+int checkApplies(int point, int kind, const NachweisData *data, const Nachweis *check)
 {
-    return check ? checkAppliesToPoint(point, kind, static_cast<const NachweisData *>(check->data)) : 0;
+    if (!data && check)
+        data = static_cast<const NachweisData *>(check->data);
+    return checkAppliesToPoint(point, kind, data);
 }
 
 void checkHeading(const Nachweis *check)
@@ -111,14 +116,14 @@ void memberCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 void areaExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
 {
     const Check_Start_Callback report = kindOpsTable[1].writeExtremizationReport;
-    if (report && checkApplies(point, 1, check))
+    if (report && checkApplies(point, 1, data, check))
         report(point, data, check, user, source);
 }
 
 void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
 {
     const Check_Start_Callback report = kindOpsTable[2].writeExtremizationReport;
-    if (report && checkApplies(point, 2, check))
+    if (report && checkApplies(point, 2, data, check))
         report(point, data, check, user, source);
 }
 
@@ -129,7 +134,7 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
                       int checkValues, const double *checkMin, const double *checkMax,
                       ExtrInfo *checkSources)
 {
-    if (!checkApplies(point, 1, check) || !(areaPointOutputMask(point) & 4))
+    if (!checkApplies(point, 1, data, check) || !(areaPointOutputMask(point) & 4))
         return;
     if (materialClassOf(1, point) != 1)
         return;
@@ -185,12 +190,12 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
     return Print_Extr_Result_Table(file, point, &table);
 }
 
-void memberCheckSummary(int point, NachweisData *, Nachweis *check, void *, int, int, int,
+void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *, int, int, int,
                         const double *, const double *, int checkValues, const double *,
                         const double *checkMax, ExtrInfo *)
 {
     const MemberCheckOutput *output = memberCheckOutputFlags(point);
-    if (!checkApplies(point, 2, check) || !output || !(output->mask & 4))
+    if (!checkApplies(point, 2, data, check) || !output || !(output->mask & 4))
         return;
     FILE *detail = detailFile();
     if (!detail)
@@ -317,7 +322,7 @@ void printSectionDescription(int point)
             std::fprintf(file,
                          " %s%s, b/h = %s, A\316\\n\316r = %.0lf mm\316/2\316r, W\316\\ny\316r = %.0lf "
                          "mm\316/3\316r, W\316\\t\316r = %.0lf mm\316/3\316r\n",
-                         twoBlanks, section, size, in.A, in.Wb, in.Wt);
+                         twoBlanks, section, size, in.A, in.Wh, in.Wt);  // W_y = b h^2 / 6
             std::fprintf(file, " %sk\316\\cr\316r = %.2lf, k\316\\m\316r = %.2lf, k\316\\shape\316r = %.4lf\n",
                          twoBlanks, in.kcr, in.km, in.kShape);
             if (in.raiseByKh)
