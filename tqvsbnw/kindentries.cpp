@@ -8,7 +8,6 @@
 namespace {
 
 APP_DetailPoint areaDefault;
-APP_DetailPoint memberDefault;
 
 void copyOut(const APP_DetailPoint &from, APP_DetailPoint *out)
 {
@@ -29,13 +28,6 @@ void areaWallEntry() {}
 void areaFoldedEntry() {}
 void getAreaDefaultPoint(APP_DetailPoint *out) { copyOut(areaDefault, out); }
 void setAreaDefaultPoint(const APP_DetailPoint *in) { copyIn(areaDefault, in); }
-
-void memberPlateEntry() {}
-void memberWallEntry() {}
-void memberWallEntry2() {}
-void memberFoldedEntry() {}
-void getMemberDefaultPoint(APP_DetailPoint *out) { copyOut(memberDefault, out); }
-void setMemberDefaultPoint(const APP_DetailPoint *in) { copyIn(memberDefault, in); }
 
 void prepareCheckSections() {}
 

@@ -59,17 +59,7 @@ int pointRow(int number, int id, int point, void *user, Result_Values *out)
 void prepareDescriptors()
 {
     KindDescriptors &k = descriptors[supportRunningKind() & 7];
-    Lastfall_Result_Set *cases = &kindResultSource(0);
-    Lastfall_Result_Set *collectives = &kindResultSource(1);
-    k.tableA = GetResult_Table{12, supportResultRow, nullptr, nullptr, pointRow, nullptr, nullptr, cases};
-    k.tableB = k.tableA;
-    // Variant B reads stored load-collective results from the second source. While that source
-    // is the load-case buffer itself (the design-check run's flags) it holds no collective, and
-    // the collectives are superposed from their load cases as in variant A.
-    if (collectives->memory == nullptr || collectives->memory != cases->memory) {
-        k.tableB.lastkollektiv = supportResultRow;
-        k.tableB.pointLastkollektiv = pointRow;
-    }
+    fillComponentTables(&k.tableA, &k.tableB);
     for (NachweisTypDescriptor *d : {&k.variantA, &k.variantB}) {
         *d = NachweisTypDescriptor{};
         d->getResult = d == &k.variantA ? &k.tableA : &k.tableB;
@@ -179,6 +169,26 @@ const APP_DetailPoint &supportDefaultPoint()
         return d;
     }();
     return record;
+}
+
+void fillComponentTables(GetResult_Table *variantA, GetResult_Table *variantB)
+{
+    Lastfall_Result_Set *cases = &kindResultSource(0);
+    Lastfall_Result_Set *collectives = &kindResultSource(1);
+    *variantA = GetResult_Table{12, supportResultRow, nullptr, nullptr, pointRow, nullptr, nullptr, cases};
+    *variantB = *variantA;
+    // Variant B reads stored load-collective results from the second source. While that source
+    // is the load-case buffer itself (the design-check run's flags) it holds no collective, and
+    // the collectives are superposed from their load cases as in variant A.
+    if (collectives->memory == nullptr || collectives->memory != cases->memory) {
+        variantB->lastkollektiv = supportResultRow;
+        variantB->pointLastkollektiv = pointRow;
+    }
+}
+
+Point_Callback_Table *supportDefaultItem()
+{
+    return &defaultItem;
 }
 
 int supportResultRow(int number, int, void *user, Result_Values *out)
