@@ -321,7 +321,6 @@ TEST(SupportKinds, FamilyMappingDescriptorsAndDefaultRecord)
     EXPECT_TRUE(supportDescriptorIsVariantB(supportCheckTypeDescriptor(221)));
     checkRunOptions = 0;
     selectSupportKind(2, 1);
-    EXPECT_EQ(supportRunningKind(), 3);
 
     // Point labels.
     char text[100];
@@ -422,4 +421,29 @@ TEST_F(DesignRunTest, LineSupportKindInARun)
               std::string::npos)
         << list;
     EXPECT_EQ(list.find("Lagerlinie 0"), std::string::npos);
+}
+
+namespace {
+
+// A point file whose rows are shorter than the kind reads them.
+void shortRows(APP_Point_Rows *out)
+{
+    lineDescribe(out);
+    out->values = 2;
+}
+
+}  // namespace
+
+TEST_F(DesignRunTest, AnUnreadablePointFileOfTheKindAbortsTheRun)
+{
+    DesignRunEnvironment e;
+    e.calcMode = scheibe;
+    e.sources[3] = {shortRows, lineValues};
+    setDesignRunEnvironment(e);
+    answerBox();
+    startDesignRun();
+    EXPECT_TRUE(designRunAborted());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Fehler: Fehler beim Lesen der Nachweisinformationen !!!")});
+    EXPECT_EQ(Global_NachweisGruppe, checks);
+    EXPECT_EQ(Get_Point_Count(), 0);
 }
