@@ -15,7 +15,9 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardItem>
