@@ -519,6 +519,26 @@ int memberTableCollective(NachweisData *, int point, double *row, double *, void
     return 0;
 }
 
+int memberLoadCaseRows(int number, int id, void *user, Result_Values *out)
+{
+    return kindLoadCaseRows(number, id, user, out);
+}
+
+int memberCollectiveRows(int number, int id, void *user, Result_Values *out)
+{
+    return kindCollectiveRows(number, id, user, out);
+}
+
+int memberLoadCaseValues(int number, int id, int point, void *user, Result_Values *out)
+{
+    return kindLoadCaseValues(number, id, point, user, out);
+}
+
+int memberCollectiveValues(int number, int id, int point, void *user, Result_Values *out)
+{
+    return kindCollectiveValues(number, id, point, user, out);
+}
+
 Point_Callback_Table *memberDefaultItem()
 {
     return &defaultItem;

@@ -71,6 +71,11 @@ int memberTableExtremization(NachweisData *data, int point, int component, int s
                              ExtrInfo_Entry *source);
 int memberTableCollective(NachweisData *data, int point, double *row, double *checkValues,
                           void *collective, ExtrInfo_Entry *source);
+// The readers of the member kind's check-type descriptors (those of the running kind's sources).
+int memberLoadCaseRows(int number, int id, void *user, Result_Values *out);
+int memberCollectiveRows(int number, int id, void *user, Result_Values *out);
+int memberLoadCaseValues(int number, int id, int point, void *user, Result_Values *out);
+int memberCollectiveValues(int number, int id, int point, void *user, Result_Values *out);
 // The member default item: no result values, the two table-only routines, a tracker that
 // answers 0.
 Point_Callback_Table *memberDefaultItem();

@@ -143,6 +143,20 @@ bool supportDescriptorIsVariantB(const NachweisTypDescriptor *descriptor);
 // and the load-case row getter of the load-case table.
 int supportResultRow(int number, int id, void *user, Result_Values *out);
 int supportLoadCaseRow(int number, int position, int point, int zero, Lastfall_Result_Row *out);
+// The readers of the running kind's two result sources in the forms of the component-access
+// tables: the rows of all points of the block, or of one point, of a load case (load
+// collective; a stored collective is read only from a second source of its own, else 0).
+int kindLoadCaseRows(int number, int id, void *user, Result_Values *out);
+int kindCollectiveRows(int number, int id, void *user, Result_Values *out);
+int kindLoadCaseValues(int number, int id, int point, void *user, Result_Values *out);
+int kindCollectiveValues(int number, int id, int point, void *user, Result_Values *out);
+// The same for the joint kind's check-type descriptors.
+int jointLoadCaseRows(int number, int id, void *user, Result_Values *out);
+int jointCollectiveRows(int number, int id, void *user, Result_Values *out);
+int jointLoadCaseValues(int number, int id, int point, void *user, Result_Values *out);
+int jointCollectiveValues(int number, int id, int point, void *user, Result_Values *out);
+// The joint kind's default check item: the support kinds' item.
+Point_Callback_Table *jointDefaultItem();
 // The component-access tables of variant A (load cases) and B (also stored load collectives,
 // read only from a second source of their own) over the kind's two result sources.
 void fillComponentTables(GetResult_Table *variantA, GetResult_Table *variantB);
