@@ -209,3 +209,38 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     std::snprintf(line, sizeof line, "Max. Ausnutzung:  U = %.3f", U);
     EXPECT_NE(list.find(line), std::string::npos) << line;
 }
+
+// The line support of the tension wall in a check 221 with the extremization of G (f1 1.0,
+// f2 1.35, f3 = f4 = 1.0): the kind-3 extremization buffer holds at the interior support nodes
+// the reaction across the line, a value per unit length divided by 1000 (10 kN/m of statics is
+// 0.01), in the minimum column k and the maximum column k + 12 of component 7: the one by its
+// sign 1.35 times, the other 1.0 times.
+TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
+{
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    ASSERT_EQ(Get_NachweisGruppe_Nachweis(checks, 0), check);
+    Extremierung *e = New_Nachweis_Extremierung(check, 1, 1, 1, "G");
+    ASSERT_EQ(Add_Extremierung_Zeile(e, 1, lc->owner, 1.0, 1.35, 1.0, 1.0), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    APP_Result_Buffer *cases = bufferOf(3);
+    APP_Result_Buffer *extremes = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 3 && Get_Result_LType(b->resultType) == 7)
+            extremes = b;
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(extremes, nullptr);
+    ASSERT_EQ(extremes->npoint, cases->npoint);
+    ASSERT_EQ(extremes->ncomp, 24);
+    ASSERT_GE(extremes->npoint, 3);
+    for (int i = 1; i + 1 < extremes->npoint; ++i) {
+        const double v = cases->values[size_t(i * cases->pointStride + 7)];
+        EXPECT_NEAR(std::fabs(v), 0.01, 0.01 * 0.01) << i;
+        const double low = std::min(v, 1.35 * v), high = std::max(v, 1.35 * v);
+        EXPECT_NEAR(extremes->values[size_t(i * extremes->pointStride + 7)], low, 1e-6) << i;
+        EXPECT_NEAR(extremes->values[size_t(i * extremes->pointStride + 19)], high, 1e-6) << i;
+        EXPECT_NEAR(std::max(std::fabs(low), std::fabs(high)), 0.0135, 0.0135 * 0.01) << i;
+    }
+}
