@@ -175,6 +175,17 @@ void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e)
     KVTFree(SRC, __LINE__, "null", e);
 }
 
+void Remove_Nchw_Nachweis(NchwTreeNachweis *check)
+{
+    if (!check)
+        return;
+    (check->prev ? check->prev->next : firstCheck) = check->next;
+    (check->next ? check->next->prev : lastCheck) = check->prev;
+    if (currentCheck == check)
+        currentCheck = nullptr;
+    freeCheck(check);
+}
+
 void Free_Extr(void)
 {
     for (NchwTreeNachweis *n = firstCheck; n;) {

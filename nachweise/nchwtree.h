@@ -258,6 +258,9 @@ NchwTreeExtremierung *Prepend_Nchw_Extremierung(NchwTreeNachweis *check);
 // rows; a rule without owner gives the line "Free_Extr: keine Nachweiszuordnung".
 void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e);
 
+// Unlinks the check from the list and frees it with everything it owns.
+void Remove_Nchw_Nachweis(NchwTreeNachweis *check);
+
 // Sorts the check list ascending by number.
 void Sort_Nachweise_By_Nummer(void);
 // Releases the whole check list with everything the checks own.
