@@ -683,6 +683,22 @@ void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
     s.currentKind = NCHW_OBJ_NACHWEIS;
     s.currentIndex = positionOf(check);
     Set_Nchw_Current_Nachweis(check);
+    // the values the page's controls are bound to, and the controls switched on
+    s.nachweisNummer = check->nummer;
+    Copy_String_Trim_Pad(check->name, s.nachweisName, sizeof s.nachweisName, TRIM_TRAILING);
+    s.nachweisAktiv = check->flags & 1;
+    for (int i = 0; i < 3; ++i)
+        s.nachweisAuswahl[i] = check->auswahl[i];
+    const int *h = s.nachweisControls;
+    for (int i : {NACHWEIS_SEITE_NUMMER, NACHWEIS_SEITE_NAME, NACHWEIS_SEITE_AKTIV,
+                  NACHWEIS_SEITE_HILFE})
+        Change_Activity_PS(h[i], 1);
+    Change_Activity_PS(h[NACHWEIS_SEITE_OPTIONEN],
+                       check->typ && check->typ->optionCount > 0 ? 1 : -1);
+    if (s.nachweisArea >= 0) {
+        Change_Activity_View_Area(s.nachweisArea, 1);
+        Show_Nachweis_Optionen();
+    }
 }
 
 void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule)
@@ -697,6 +713,10 @@ void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule)
     s.emptyShown = 0;
     s.currentKind = NCHW_OBJ_REGEL;
     s.currentIndex = positionOf(rule);
+    s.regelNummer = rule->nummer;
+    Copy_String_Trim_Pad(rule->name, s.regelName, sizeof s.regelName, TRIM_TRAILING);
+    for (int i = 0; i < REGEL_SEITE_CONTROLS; ++i)
+        Change_Activity_PS(s.regelControls[i], 1);
 }
 
 void Show_Empty_Page(void)
