@@ -184,6 +184,7 @@ void Delete_Nchw_TreeView(void)
     freeItems();
     freeItem(g_rootItem);
     g_rootItem = nullptr;
+    g_mapped = false;  // the next tree looks the colours up again
 }
 
 void Build_Nchw_Tree(int recreate)

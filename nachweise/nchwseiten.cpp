@@ -273,6 +273,8 @@ void allocMessage(const char *line)
     Draw_Message();
 }
 
+bool g_paletteFilled[3] = {false, false, false};
+
 const int *palette(int *store, bool &filled, std::initializer_list<int> colours)
 {
     if (!filled) {
@@ -837,11 +839,16 @@ void Report_Extremierung_Alloc_Error(void)
 
 void Report_Lkom_Alloc_Error(void) { allocMessage("Lastkollektiv kann nicht erzeugt werden!"); }
 
+void Reset_Nchw_Picture_Palettes(void)
+{
+    for (bool &f : g_paletteFilled)
+        f = false;
+}
+
 const int *Init_Blue_Picture_Palette(void)
 {
     static int p[NCHW_PALETTE_SIZE];
-    static bool filled = false;
-    return palette(p, filled,
+    return palette(p, g_paletteFilled[0],
                    {Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(192, 192, 192),
                     Nearest_Color_Index(128, 128, 128), Nearest_Color_Index(0, 0, 192), -1,
                     Nearest_Color_Index(255, 255, 255)});
@@ -850,8 +857,7 @@ const int *Init_Blue_Picture_Palette(void)
 const int *Init_Red_Picture_Palette(void)
 {
     static int p[NCHW_PALETTE_SIZE];
-    static bool filled = false;
-    return palette(p, filled,
+    return palette(p, g_paletteFilled[1],
                    {Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(192, 192, 192),
                     Nearest_Color_Index(128, 128, 128), Nearest_Color_Index(255, 0, 0), -1,
                     Nearest_Color_Index(255, 255, 255)});
@@ -860,8 +866,7 @@ const int *Init_Red_Picture_Palette(void)
 const int *Init_Yellow_Picture_Palette(void)
 {
     static int p[NCHW_PALETTE_SIZE];
-    static bool filled = false;
-    return palette(p, filled,
+    return palette(p, g_paletteFilled[2],
                    {Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(128, 128, 0),
                     Nearest_Color_Index(128, 128, 128), Nearest_Color_Index(255, 0, 0), -1,
                     Nearest_Color_Index(255, 255, 0), Nearest_Color_Index(255, 255, 255)});

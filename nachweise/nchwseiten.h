@@ -145,3 +145,5 @@ enum { NCHW_PALETTE_SIZE = 7 };
 const int *Init_Blue_Picture_Palette(void);
 const int *Init_Red_Picture_Palette(void);
 const int *Init_Yellow_Picture_Palette(void);
+// Tests that reset the pixel layer's palette: the palettes are looked up again on their next use.
+void Reset_Nchw_Picture_Palettes(void);

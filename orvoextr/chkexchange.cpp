@@ -65,7 +65,3 @@ int Build_Nchw_Tabellen(int skip)
     return n.Link_Nchw_Tabellen();
 }
 
-NachweisGruppe *Sync_Model_Copy(NachweisGruppe *, EinwirkungsGruppe *)
-{
-    return nullptr;
-}
