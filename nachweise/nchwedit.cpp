@@ -474,8 +474,10 @@ int Window_Edit_Nachweise(Nachweis *check)
 
 int Sync_Nachweise(void)
 {
+  // Without the check types the editor reads no tree, and writing it back would empty the
+  // model's checks: the pass is refused.
   char name[EXCHANGE_SIZE] = "";
-  if (!Einw_Exchange_File_Name(name, sizeof name))
+  if (!Einw_Exchange_File_Name(name, sizeof name) || !Load_Nachweis_Def())
     return failChecks(nullptr, nullptr, 3, 0);
   if (!Fill_Editor_Trees(name))
     return failChecks(nullptr, name, 3, 0);
@@ -545,7 +547,7 @@ int Merge_Load_NachweisGruppe(FILE *file)
 NachweisGruppe *Sync_Model_Copy(NachweisGruppe *checks, EinwirkungsGruppe *actions)
 {
   char name[EXCHANGE_SIZE] = "";
-  if (!Einw_Exchange_File_Name(name, sizeof name))
+  if (!Einw_Exchange_File_Name(name, sizeof name) || !Load_Nachweis_Def())
     return nullptr;
   EinwirkungsGruppe *savedActions = Global_EinwirkungsGruppe;
   NachweisGruppe *savedChecks = Global_NachweisGruppe;

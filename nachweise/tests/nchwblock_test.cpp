@@ -363,3 +363,116 @@ TEST_F(NchwBlockTest, OptionEncoding)
     EXPECT_EQ(back[2], 13);
     EXPECT_EQ(back[5], 0);
 }
+
+TEST_F(NchwBlockTest, EditorReaderAndWriter)
+{
+    // version 6: the warning, then the block is read; a check of an unknown type goes with what
+    // hangs on it; negative settings take the type's values; names padded; products kept
+    const std::string block =
+        "\nNACHWEISE-2003 2\n6\n"
+        " 5 222 1 1 1 0 2 0 1 \xAE" "Decke\xAF\n     2 7 8\n     0\n     0\n     5 1 0 0 0 1\n"
+        "     1 2 2 -1 -1 1 1 -1 -1 -1 -1 0 0 \xAE" "E\xAF\n          101 1.0 0.7 1.35 1.0\n"
+        "          102 0 0.7 1.5 0\n"
+        "     3 1 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAEK\xAF\n          102 2 0.7 1.5\nTXB0\n"
+        " 6 999 1 1 0 0 0 0 0 \xAEUnbekannt\xAF\n     0\n     0\n     0\n     0\n"
+        "     1 0 2 -1 -1 0 0 -1 -1 -1 -1 0 0 \xAE" "E\xAF\nTXB0\n"
+        "Snow: 1\nPara: 1 2 1.4 1.15 1.3 1 1.5 1.15\nHolz: 1 0 1 1 1.3 1.3 1 0.6 0.5 0.7 0.8 0.9 1.1\n"
+        "more: 0 250 150 200 100 200 100\n";
+    write("nachweis.def", DEFINITIONS);
+    QString title, text;
+    kvt::scriptAction([&](QWidget *box) {
+        title = box->windowTitle();
+        text = kvt::messageText(box);
+        return 1;
+    });
+    FILE *f = streamOf(block);
+    readChecksBlock(f);
+    std::fclose(f);
+    EXPECT_EQ(title, "Warnung");
+    EXPECT_EQ(text, QString::fromUtf8("Die das System beschreibende Datei wurde mit\neiner jüngeren "
+                                      "Version des Eingabemoduls erzeugt.\nDer Versuch, die "
+                                      "Struktur der definierten\nNachweise einzulesen, kann "
+                                      "hierbei fehlschlagen!"));
+    NchwTreeNachweis *n = First_Nchw_Nachweis();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->next, nullptr) << "the check of type 999 is removed";
+    EXPECT_EQ(std::string(n->name), "Decke" + std::string(45, ' '));
+    EXPECT_EQ(n->auswahl[0], 2);
+    EXPECT_EQ(n->auswahl[2], 1);
+    ASSERT_NE(n->objekte[0], nullptr);
+    EXPECT_EQ(n->objekte[0][0], 2);
+    EXPECT_EQ(n->objekte[0][2], 8);
+    EXPECT_EQ(n->werte[4], 1);
+    NchwTreeExtremierung *e = n->firstExtr;
+    EXPECT_EQ(std::string(e->name), "E" + std::string(29, ' '));
+    EXPECT_EQ(e->regel, n->typ->regelMask);
+    EXPECT_EQ(e->regelStd, n->typ->regelDefault);
+    EXPECT_EQ(e->kombiStd, n->typ->kombiDefault);
+    EXPECT_EQ(e->zeilenCount, 2);
+    EXPECT_DOUBLE_EQ(e->zeilen[0].gammaSup, 1.35);
+    NchwTreeLastkollektiv *k = n->firstLkom;
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->zeilen[0].unguenstig, 2);
+    EXPECT_DOUBLE_EQ(k->zeilen[0].produkt, 0.7 * 1.5);
+    EXPECT_EQ(Get_Nachweis_Snow(), 1);
+    EXPECT_EQ(Nachweis_Global_Settings().prinzip, 1);
+    EXPECT_EQ(Get_Nachweis_GammaG_Variante(), 2);
+    EXPECT_DOUBLE_EQ(Nachweis_Para_Doubles()[6], 1.5) << "missing last Para doubles";
+    EXPECT_DOUBLE_EQ(Nachweis_Para_Doubles()[7], 1.15);
+    EXPECT_DOUBLE_EQ(Nachweis_Global_Settings().kmod[0], 0.5);
+    EXPECT_DOUBLE_EQ(Nachweis_Global_Settings().grenzen[0], 250);
+    EXPECT_EQ(Get_Nachweis_Rest(), 0) << "no rest line";
+
+    // the editor's writer: selection lists, options, rows in the editor's order, "rest:"
+    Set_Nachweis_Rest(1);
+    FILE *out = std::tmpfile();
+    writeChecksBlock(out);
+    const std::string text2 = contentsOf(out);
+    std::fclose(out);
+    EXPECT_EQ(text2.rfind("\nNACHWEISE-2003 1\n5\n", 0), 0u) << text2;
+    EXPECT_NE(text2.find("     2 7 8\n     0\n     0\n     5 1 0 0 0 1\n"), std::string::npos) << text2;
+    EXPECT_NE(text2.find("          101 1.000000 0.700000 1.350000 1.000000\n"), std::string::npos);
+    EXPECT_NE(text2.find("          102 2 0.700000 1.500000\n"), std::string::npos);
+    EXPECT_NE(text2.find("Snow: 1\nPara: 1 2 1.40 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"),
+              std::string::npos)
+        << text2;
+    EXPECT_NE(text2.find("rest: 1 0\n"), std::string::npos);
+
+    // round trip editor -> model -> editor: everything but the rest setting
+    FILE *pass = streamOf(text2);
+    ASSERT_EQ(Read_Nachweise_Block(pass), 1);
+    std::fclose(pass);
+    out = std::tmpfile();
+    ASSERT_EQ(Write_Nachweise_Block(out), 1);
+    std::rewind(out);
+    readChecksBlock(out);
+    std::fclose(out);
+    n = First_Nchw_Nachweis();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->nummer, 5);
+    EXPECT_EQ(n->firstExtr->zeilenCount, 2);
+    EXPECT_DOUBLE_EQ(n->firstExtr->zeilen[1].gammaSup, 1.5);
+    EXPECT_EQ(n->firstLkom->zeilen[0].unguenstig, 2);
+    EXPECT_EQ(n->werte[4], 1);
+    EXPECT_EQ(Get_Nachweis_Rest(), 0);
+
+    // a 30-value selection list breaks its line
+    int *list = static_cast<int *>(KVTCalloc("t", 1, "null", 32, sizeof(int)));
+    list[0] = 31;
+    for (int j = 1; j <= 31; ++j)
+        list[j] = j;
+    KVTFree("t", 1, "null", n->objekte[1]);
+    n->objekte[1] = list;
+    out = std::tmpfile();
+    writeChecksBlock(out);
+    const std::string text3 = contentsOf(out);
+    std::fclose(out);
+    EXPECT_NE(text3.find("    31 1 2 3"), std::string::npos);
+    EXPECT_NE(text3.find(" 30\n       31\n"), std::string::npos) << text3;
+
+    // without a block: the tree stays empty
+    FILE *none = streamOf("nichts\n");
+    readChecksBlock(none);
+    std::fclose(none);
+    EXPECT_EQ(First_Nchw_Nachweis(), nullptr);
+}

@@ -8,6 +8,8 @@
 #include "orvoextr/einwdialog.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/einwtree.h"
+#include "nachweise/nchwtree.h"
+#include "platform/orvowin/curob.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
@@ -193,14 +195,24 @@ TEST_F(EditEntryTest, SelectionIsRenewedAndChecksFollow)
   EXPECT_EQ(o.einwirkung, Q);
   EXPECT_EQ(o.lastfall, L);
 
-  // without checks the checks pass does not run; with checks it does (a new group results)
+  // without checks the checks pass does not run; with checks it does: here, without check
+  // types in the data folder, it refuses (error hook 3) and leaves the checks as they are
+  static std::vector<int> errors;
+  errors.clear();
+  Set_Nchw_Error_Hook([](int code) { errors.push_back(code); });
+  const QByteArray savedData(CurOb_Privat_Datapath());
+  Set_CurOb_Privat_Datapath(dir.path().toLocal8Bit().constData());
+  Free_Nchw_Tree();
   EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
   EXPECT_EQ(Global_NachweisGruppe, nullptr);
+  EXPECT_TRUE(errors.empty());
   NachweisGruppe *checks = Global_NachweisGruppe = Create_NachweisGruppe_Empty();
   EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
-  EXPECT_NE(Global_NachweisGruppe, checks);
-  EXPECT_NE(Global_NachweisGruppe, nullptr);
+  EXPECT_EQ(errors, std::vector<int>{3});
+  EXPECT_EQ(Global_NachweisGruppe, checks);
   Free_NachweisGruppe(Global_NachweisGruppe);
   Global_NachweisGruppe = nullptr;
+  Set_Nchw_Error_Hook(nullptr);
+  Set_CurOb_Privat_Datapath(savedData.constData());
   EXPECT_FALSE(QFile::exists(exchange));
 }
