@@ -82,7 +82,7 @@ std::unique_ptr<QTranslator> installQtBaseTranslator()
     return translator;
 }
 
-int kolpsMain(int argc, char **argv)
+int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &shown)
 {
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat(false));
@@ -130,6 +130,8 @@ int kolpsMain(int argc, char **argv)
         window->show();
         window->slotFitPage();
         window->setAttribute(Qt::WA_AlwaysShowToolTips);
+        if (shown)
+            shown(window.get());
         QApplication::exec();
     }
     window.reset();

@@ -4,7 +4,10 @@
 
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
+
+class MainWindow;
 
 // The variant index: argument 3 read as a decimal number; 0 when it is missing or not a number.
 int variantIndexArgument(int argc, char **argv);
@@ -24,5 +27,7 @@ std::unique_ptr<QTranslator> installQtBaseTranslator();
 // makers the main window opens them through.
 void installBeamDialogs();
 
-// The whole start-up; returns the process exit code (0 after the usage text, else 1).
-int kolpsMain(int argc, char **argv);
+// The whole start-up; returns the process exit code (0 after the usage text, else 1). shown, when
+// given, is called once the main window shows, before the event loop runs (a driver that works
+// the window, as the example run does).
+int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &shown = {});

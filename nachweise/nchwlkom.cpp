@@ -1306,6 +1306,12 @@ void Set_Lkom_Progress_Anchor(int x, int y)
     anchorY = y;
 }
 
+void Get_Lkom_Progress_Anchor(int *x, int *y)
+{
+    *x = anchorX;
+    *y = anchorY;
+}
+
 void Show_Lkom_Progress_Text(int millions, int kept)
 {
     Pop_RFont(4098);

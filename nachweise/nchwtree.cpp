@@ -44,6 +44,13 @@ template <typename T> void linkLast(T *node, T *&first, T *&last)
     last = node;
 }
 
+// Takes the node out of the doubly linked list given by its first and last pointers.
+template <typename T> void unlink(T *node, T *&first, T *&last)
+{
+    (node->prev ? node->prev->next : first) = node->next;
+    (node->next ? node->next->prev : last) = node->prev;
+}
+
 void freeRegel(NchwTreeLkomRegel *r)
 {
     KVTFree(SRC, __LINE__, "null", r->items);
@@ -168,19 +175,40 @@ void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e)
         return;
     if (!e->owner)
         std::printf("Free_Extr: keine Nachweiszuordnung\n");
-    (e->prev ? e->prev->next : check->firstExtr) = e->next;
-    (e->next ? e->next->prev : check->lastExtr) = e->prev;
+    unlink(e, check->firstExtr, check->lastExtr);
     --check->extrCount;
     KVTFree(SRC, __LINE__, "null", e->zeilen);
     KVTFree(SRC, __LINE__, "null", e);
+}
+
+void Free_Nchw_Lastkollektiv(NchwTreeLastkollektiv *k)
+{
+    if (!k)
+        return;
+    if (NchwTreeNachweis *n = k->owner) {
+        unlink(k, n->firstLkom, n->lastLkom);
+        --n->lkomCount;
+    }
+    KVTFree(SRC, __LINE__, "null", k->zeilen);
+    KVTFree(SRC, __LINE__, "null", k);
+}
+
+void Free_Nchw_LkomRegel(NchwTreeLkomRegel *r)
+{
+    if (!r)
+        return;
+    if (NchwTreeNachweis *n = r->owner) {
+        unlink(r, n->firstRegel, n->lastRegel);
+        --n->regelCount;
+    }
+    freeRegel(r);
 }
 
 void Remove_Nchw_Nachweis(NchwTreeNachweis *check)
 {
     if (!check)
         return;
-    (check->prev ? check->prev->next : firstCheck) = check->next;
-    (check->next ? check->next->prev : lastCheck) = check->prev;
+    unlink(check, firstCheck, lastCheck);
     if (currentCheck == check)
         currentCheck = nullptr;
     freeCheck(check);

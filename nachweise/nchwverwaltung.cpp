@@ -5,6 +5,7 @@
 #include "nachweise/nchwextr.h"
 #include "nachweise/nchwglobal.h"
 #include "nachweise/nchwlkom.h"
+#include "nachweise/nchwlkomdlg.h"
 #include "nachweise/nchwneu.h"
 #include "nachweise/nchwobjekte.h"
 #include "nachweise/nchwpruefung.h"
@@ -621,6 +622,7 @@ void regelCode(int code)
         }
         Init_Lkom_Generation();
         break;
+    case 46: Edit_Lkom_Generierung(r); break;
     default: break;
     }
 }
@@ -653,6 +655,10 @@ int run()
             Apply_NAD_Factors();
             break;
         case NCHW_BTN_ZUSTAND: Show_Nachweis_Pruefung(); break;
+        case NCHW_BTN_GENERIEREN:
+            if (activityOf(code) == 1)
+                Edit_Lkom_Generierung(nullptr);
+            break;
         case NCHW_BTN_HILFE: Helpview(HELP_KEY); break;
         case NCHW_BTN_ANMERKUNGEN:
             if (activityOf(code) == 1)

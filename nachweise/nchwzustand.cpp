@@ -60,6 +60,12 @@ void Set_Nchw_Tiefebene_Modus(int on) { tiefebene = on; }
 int Is_Nchw_Dialog_Open(void) { return dialogOpen; }
 void Set_Nchw_Dialog_Open(int open) { dialogOpen = open; }
 
+namespace {
+int dialogFlags = 0;
+}
+int Get_Nchw_Dialog_Flags(void) { return dialogFlags; }
+void Set_Nchw_Dialog_Flags(int flags) { dialogFlags = flags; }
+
 void Nchw_Warnung(const char *title, const char *const *lines, int count)
 {
     if (warnungenAus)

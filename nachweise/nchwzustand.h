@@ -43,6 +43,12 @@ void Set_Nchw_Tiefebene_Modus(int on);
 // Whether the check management dialog is open (only then a tree view exists).
 int Is_Nchw_Dialog_Open(void);
 void Set_Nchw_Dialog_Open(int open);
+// The flag word of the open check management dialog's argument record (0 while it is closed);
+// its bit 11 (NCHW_DIALOG_KEINE_REGELN) forbids stored generation rules in the generation
+// dialog and on the generation-rule page.
+enum { NCHW_DIALOG_KEINE_REGELN = 1 << 11 };
+int Get_Nchw_Dialog_Flags(void);
+void Set_Nchw_Dialog_Flags(int flags);
 
 // Shows a message box with the title (NULL: none) and the lines, unless the warnings are
 // suppressed.

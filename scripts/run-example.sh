@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the programs of the project on the shipped example component, with the environment the
 # programs expect (EXEC, DATA, DRAM, TEMP) laid out in a scratch folder: solvex analyses the
-# example wall, then kolpsapp opens the example component. Without a display kolpsapp runs under
-# xvfb-run: once its main window shows the example, a picture of the screen is saved into the
-# work folder and kolpsapp is ended.
+# example wall, then kolpsapp opens the example component and starts its calculation at once
+# (kolpsexample: "Berechnung starten" with meshex, solvex and the design checks, then the area
+# view of load case 1). Without a display this runs under xvfb-run: once the results show, a
+# picture of the screen is saved into the work folder and the program ends.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -35,26 +36,21 @@ run_solvex() {
   fi
 }
 
-# Runs inside xvfb-run: starts kolpsapp, waits for its main window, saves the screen, ends it.
+# Runs inside xvfb-run: kolpsexample calculates the example, saves the screen with its results
+# and ends.
 screenshot_kolpsapp() {
-  local picture="$work/kolpsapp.png" pid shown=0
-  (cd "$work" && exec "$prog/kolpsapp" "$work/wand" 0 0) &
-  pid=$!
-  for _ in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"7Q-KOLP, '; then shown=1; break; fi
-    if ! kill -0 "$pid" 2>/dev/null; then break; fi
-    sleep 0.5
-  done
-  if [ "$shown" = 1 ]; then
-    sleep 2  # let the window finish its first paint
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$picture"
-    echo "kolpsapp shows the example component; picture of the screen: $picture"
+  local picture="$work/kolpsapp.png" rc
+  rm -f "$picture"
+  set +e
+  (cd "$work" && exec timeout 600 "$prog/kolpsexample" "$work/wand" 0 0 "$picture")
+  rc=$?
+  set -e
+  if [ "$rc" = 0 ] && [ -f "$picture" ]; then
+    echo "kolpsapp calculated the example component; picture of its results: $picture"
   else
-    echo "kolpsapp did not show its main window"
+    echo "kolpsapp did not show the results of the example (code $rc)"
   fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  [ "$shown" = 1 ]
+  [ -f "$picture" ]
 }
 
 if [ "${2:-}" = --screenshot ]; then
@@ -64,15 +60,15 @@ fi
 if [ -x "$prog/solvex" ]; then
   run_solvex
 fi
-if [ -x "$prog/kolpsapp" ]; then
+if [ -x "$prog/kolpsexample" ]; then
   # The user's copy of the example in the work folder is kept.
   cp -n examples/wand/wand_00.inp examples/wand/wand.kvt "$work/" 2>/dev/null || true
-  echo "kolpsapp starts on the example component $work/wand"
+  echo "kolpsapp starts on the example component $work/wand and calculates it"
   if [ "$headless" = 1 ]; then
     exec xvfb-run -a -s "-screen 0 1920x1200x24" bash "$self" "$build_dir" --screenshot
   fi
   cd "$work"
-  exec "$prog/kolpsapp" "$work/wand" 0 0
+  exec "$prog/kolpsexample" "$work/wand" 0 0
 elif [ ! -x "$prog/solvex" ]; then
   echo "No program is built yet; the libraries are built and their tests run with: scripts/setup.sh test"
 fi

@@ -145,8 +145,10 @@ void startDesignRun()
         return;
     aborted = false;
     Free_APP_Result_Buffers();
-    // Every kind run appends to the named list; the previous run's list goes.
-    Set_Print_List_Name(listFile);
+    // Every kind run appends to the named list in the component folder; the previous run's list
+    // goes.
+    const char *listPath = KVTComponentFile(listFile);
+    Set_Print_List_Name(listPath ? listPath : listFile);
     KVTRemoveComponentFile(listFile);
     try {
         CheckRunScope scope;

@@ -74,6 +74,15 @@ void summaryEnd(NachweisGruppe_Result *result)
         checkKindSummary.end(result);
 }
 
+// The point's section of the library runs the heading block, then the load-case block.
+void pointSection(int point)
+{
+    if (checkKindOps.writePointHeader)
+        checkKindOps.writePointHeader(point);
+    if (checkKindOps.writePointLoadCases)
+        checkKindOps.writePointLoadCases(point);
+}
+
 }  // namespace
 
 const char *xtrFileName(const char *prefix, int kind)
@@ -174,6 +183,16 @@ void installKindOps(int kind)
     else
         fillKindOps(&ops, kind);
     checkKindOps = ops;
+    APP_Callbacks &c = Get_APP_Callbacks();
+    c.printFilter = ops.pointOutputMask;
+    c.memberPrintSection = ops.writePointHeader || ops.writePointLoadCases ? pointSection : nullptr;
+    c.printCheckStart1 = ops.beginCheckOutput;
+    c.printCheckStart2 = ops.beginExtremizationOutput;
+    c.printCheckStart3 = ops.writeExtremizationReport;
+    c.printCheckEnd = ops.writeExtremeValues;
+    c.printCheckEnd2 = ops.writePointResult;
+    c.printPointSummary = ops.writePointSummary;
+    c.printExtrText = ops.componentName;
 }
 
 void setupKindRun(int kind)

@@ -13,6 +13,7 @@
 
 #include "orvoextr/nwlfres.h"
 #include "orvoextr/nwengine.h"
+#include "orvoextr/nwrun.h"
 
 #include <cstdio>
 
@@ -38,21 +39,23 @@ extern int checkExtendedOutputPoints;
 // ---- Callback slots filled by the design-check run ----------------------------------------------
 
 // The ten output operations of a detail kind, called while the library writes a point's output.
+// Their forms are those of the engine's point callbacks (nwrun.h) that installKindOps sets from
+// them: slot 0 the heading filter, slots 1 and 2 the point's section, slots 4 to 6 the three
+// check-start calls, slot 7 the check end in the spool, slot 3 the check end in the point's
+// section (the extreme block: per point and component the whole row at that component's minimum
+// and maximum, with its source table), slot 8 the point summary, slot 9 the text of an
+// extremization heading.
 struct DetailKindOps {
     int (*pointOutputMask)(int point);
     void (*writePointHeader)(int point);
     void (*writePointLoadCases)(int point);
-    void (*writePointResult)(int point, const double *values, Nachweis *check, int count);
-    void (*beginCheckOutput)(int point, int checkType, void *source, int word1, int word2);
-    void (*beginExtremizationOutput)(int point, int checkType, void *source, int word1,
-                                     int word2);
-    void (*writeExtremizationReport)(int point, int checkType, void *source, int word1,
-                                     int word2);
-    void (*writeExtremeValues)(int point, int checkType, void *source, int word1, int word2,
-                               int count1, const double *max1, const double *min1, int count2,
-                               const double *max2, const double *min2);
-    void (*writePointSummary)(int point, int count, const double *row, const void *sources);
-    const char *(*componentName)(int component, int side, void *extremization);
+    Check_End2_Callback writePointResult;
+    Check_Start_Callback beginCheckOutput;
+    Check_Start_Callback beginExtremizationOutput;
+    Check_Start_Callback writeExtremizationReport;
+    Check_End_Callback writeExtremeValues;
+    void (*writePointSummary)(int point, int status, const double *row, const void *sources);
+    const char *(*componentName)(int component, int side, Extremierung *extremization);
 };
 
 // The pair the library calls around the computation of all checks of one block of points.
@@ -130,8 +133,9 @@ int loadCaseKindHook(const LastfallGruppe *folder, const Nachweis *check);
 
 // The kind's column of the static tables (all slots empty outside 1..7).
 void fillKindOps(DetailKindOps *out, int kind);
-// Fills the operations through the installed kind-operations filler (fillKindOps without one)
-// and makes them the running kind's operations.
+// Fills the operations through the installed kind-operations filler (fillKindOps without one),
+// makes them the running kind's operations and sets the library's point callbacks from them
+// (slots 1 and 2 both run in the point's section, slot 1 first).
 void installKindOps(int kind);
 // Resets the library's run state for a kind and sets its callback slots: the labelled-output
 // test (answers run flag 0x100), the summary pair from the installed supplier.

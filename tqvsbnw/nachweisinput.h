@@ -16,25 +16,25 @@ struct WandNachweisInput {
     int32_t shearMethod = 0;      // 0 CLT handbook method with t* and t_m, 1 the alternative
     int32_t productLine = 0;      // these six are copied as one block from the wall
     int32_t layupType = 0;
-    int32_t userLayup = 0;
-    int32_t decklagenRichtung = 0;  // 0 outer layers along x
+    int32_t userLayup = 0;          // nonzero: the wall's own layup, else the catalogue type
+    int32_t decklagenRichtung = 0;  // 0 outer layers along x, nonzero along y
     int32_t shape = 0;
     int32_t serviceClass = 1;
-    double boardWidth = 0.0;
-    double boardSpacing = 0.0;
+    double boardWidth = 0.0;      // b of the boards
+    double boardSpacing = 0.0;    // axis spacing a of the boards
     double tStar = 0.0;           // effective thickness t* of the active layup
     double tM = 0.0;              // thickness t_m of the active layup
-    double fibreAngle = 0.0;
+    double fibreAngle = 0.0;      // additional fibre rotation of the wall, clockwise
     KOLP_AUFBAU *layup = nullptr;      // always the wall's own layup record
-    KOLP_AUFBAU *fireLayup = nullptr;  // the wall's layup record of the fire check
+    KOLP_AUFBAU *fireLayup = nullptr;  // residual layup after charring, set up by the check run
 };
 
 // Input of the checks at one check point.
 struct DeflectionPointInput {
     int32_t deflectionCheck = -1;  // 0 w_inst, 1 w_fin, 2 w_net,fin; -1 none
     double l = -1.0;               // reference length; -1 without a point
-    double alpha = 0.0;            // in-plane points only
-    int32_t cantilever = 0;
+    double alpha = 0.0;            // direction of w; in-plane points only
+    int32_t cantilever = 0;        // support type: 0 span, 1 cantilever
     double limits[6] = {0, 0, 0, 0, 0, 0};  // l/n: inst, inst cantilever, fin, ..., net,fin ...
 };
 

@@ -8,15 +8,22 @@
 #include "editor/kolpitemdialog.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
+#include "model/programfolders.h"
+#include "orvoextr/appresult.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/designrun.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -42,7 +49,10 @@ std::pair<QString, int> runProgram(const QString &folder, const QStringList &arg
 }
 
 // The example wall: 4000 x 2800 with a 1200 x 1200 window in the middle, 600 mm above the
-// foot, and a line support along the foot (y grows downwards: the foot is y = +1400).
+// foot, and a line support along the foot (y grows downwards: the foot is y = +1400). Load case
+// 1 ("Auflast", permanent) is 20 kN/m in y along the top edge, load case 2 ("Wind", variable)
+// 5 kN/m in x along the left edge; the check "Tragfähigkeit" (221) extremizes 1.0/1.35 G and
+// 0/1.5 W.
 void fillExampleWall()
 {
     MEBA95_DATA &d = meba95_data;
@@ -50,6 +60,37 @@ void fillExampleWall()
     d.wall.height = 2800.0;
     d.openings << new KOLP_LOCH(-600.0, -400.0, 1200.0, 1200.0, 1);
     d.lineSupports << new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
+
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *g = New_Einwirkung(actions, 0, 1, 1, 1, 10, "Eigengewicht und Auflast", 0, nullptr);
+    New_Lastfall(g, 1, 1, 11, "Auflast", 0, nullptr, nullptr);
+    Einwirkung *w = New_Einwirkung(actions, 1, 2, 1, 2, 12, "Wind", 0, nullptr);
+    w->duration = 3;
+    New_Lastfall(w, 1, 2, 13, "Wind von links", 0, nullptr, nullptr);
+    Global_EinwirkungsGruppe = actions;
+
+    auto *top = new KOLP_LINELOAD(-2000.0, -1400.0, 2000.0, -1400.0, 1, 0, nullptr);
+    top->qmStart = top->qmEnd = 20.0;
+    top->loadCase = 11;
+    auto *wind = new KOLP_LINELOAD(-2000.0, -1400.0, -2000.0, 1400.0, 2, 0, nullptr);
+    wind->qmStart = wind->qmEnd = 0.0;
+    wind->qlStart = wind->qlEnd = 5.0;
+    wind->loadCase = 13;
+    d.lineLoads << top << wind;
+
+    NachweisGruppe *checks = Create_NachweisGruppe(0, 1, 1, "Nachweise", 0, nullptr);
+    Nachweis *n = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                              Create_NachweisData(221, 10, 10, nullptr));
+    Extremierung *e = New_Nachweis_Extremierung(n, 1, 1, 1, "Standardkombination");
+    Add_Extremierung_Zeile(e, 1, g, 1.0, 1.35, 1.0, 1.0);
+    Add_Extremierung_Zeile(e, 1, w, 0.0, 1.5, 0.6, 1.0);
+    Global_NachweisGruppe = checks;
+}
+
+void dropExampleChecks()
+{
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
 }
 
 } // namespace
@@ -180,6 +221,7 @@ TEST_F(WindowTest, ApplicationNumberChoosesTheModeOfANewComponentOnly)
 TEST_F(WindowTest, ShippedExampleIsTheWritersFile)
 {
     writeProject(fillExampleWall);
+    dropExampleChecks();
     QFile written(data_file_name);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
@@ -215,7 +257,12 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_EQ(meba95_data.openings.size(), 1);
     EXPECT_EQ(meba95_data.lineSupports.size(), 1);
-    resetProject();  // the window reads the project itself, as the program does once at start
+    EXPECT_EQ(meba95_data.lineLoads.size(), 2);
+    EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
+    EXPECT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    // The window reads the project itself, as the program does once at start.
+    resetWindowProject();
+    dropExampleChecks();
 
     auto w = open();
     EXPECT_FALSE(boxShown);
@@ -225,6 +272,79 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     // Its opening and its line support show in the tree and the scene.
     EXPECT_EQ(w->lochGroup->rowCount(), 1);
     EXPECT_EQ(w->lineSupportGroup->rowCount(), 1);
-    EXPECT_EQ(w->scene->items().size(), 3);
+    EXPECT_EQ(w->scene->items().size(), 5);  // wall, opening, support, two line loads
     KVTScriptClear();
+    w.reset();
+    dropExampleChecks();
+}
+
+// The shipped example end to end: "Berechnung starten" runs meshex, solvex and the design-check
+// run on it; the load sums of the analysis are the hand values of its loads (20 kN/m over the
+// 4 m top edge, 5 kN/m over the 2.8 m left edge), the supports carry them, and the area view
+// shows the results of load case 1.
+TEST_F(WindowTest, ShippedExampleCalculates)
+{
+    for (const char *name : {"wand_00.inp", "wand.kvt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                                dir.path() + QLatin1Char('/') + QLatin1String(name)));
+    QList<QPair<const char *, QByteArray>> saved;
+    for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+        saved.append({name, qgetenv(name)});
+    qputenv("EXEC", QFile::encodeName(dir.path()));
+    const QByteArray identifier = QFile::encodeName(dir.path() + QStringLiteral("/wand"));
+    Set_CurOb_Component(identifier.constData());
+    std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
+                                const_cast<char *>("0"), const_cast<char *>("0")};
+    setComponentFromArguments(4, argv.data());
+    // The analysis programs of the build, the scratch folders in the test's folder.
+    const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
+    qputenv("EXEC", QFile::encodeName(exec));
+    setProgramFolders(exec);
+    for (const char *name : {"DRAM", "TEMP", "DATA"})
+        qputenv(name, QFile::encodeName(dir.path()));
+    setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
+    installDesignRunSources();
+    setDesignRun(startDesignRun);
+    auto restore = [&] {
+        setDesignRun({});
+        for (const auto &e : saved)
+            qputenv(e.first, e.second);
+    };
+
+    auto w = open();
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    EXPECT_FALSE(designRunAborted());
+    EXPECT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_TRUE(meba95_data.statusLabel->text().startsWith(QStringLiteral("Berechnung der Nachweis")));
+
+    // Load and reaction sums of the in-plane pass (kN with "Berechnung in kN und m").
+    const double unit = meba95_data.unitsKNm ? 1.0 : 1000.0;
+    const QList<FeSummary> &sums = meba95_data.kolp.summaries;
+    ASSERT_EQ(sums.size(), 2);
+    const double loads[2][2] = {{0.0, 20.0 * 4.0}, {5.0 * 2.8, 0.0}};  // x, y per load case
+    for (int lc = 0; lc < 2; ++lc) {
+        SCOPED_TRACE(lc + 1);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(std::fabs(sums[lc].values[k]), loads[lc][k] * unit, 1e-6 * unit);
+            EXPECT_NEAR(sums[lc].values[k] + sums[lc].values[3 + k], 0.0, 1e-3 * unit);
+        }
+    }
+
+    // The area view of load case 1 (the first entry of the result types).
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+    EXPECT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(LastfallType));
+    EXPECT_FALSE(w->areaViewContour.isHidden());
+    EXPECT_GE(w->areaViewContour.log.count(QStringLiteral("showResult")), 1);
+    const APP_Result_Buffer *area = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 1 && b->resultType == 2)
+            area = b;
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->npoint, meba95_data.kolp.netNodes.size());
+    EXPECT_EQ(area->rowCount(), 2);
+
+    w.reset();
+    dropExampleChecks();
+    restore();
 }

@@ -4,7 +4,7 @@
 // fastener panels' own states, the refusal without record, and pictures.
 #include "dialogcatchers.h"
 #include "formcheck.h"
-#include "lineitemfixture.h"
+#include "jointdialogfixture.h"
 
 #include "editor/fugeitem.h"
 #include "editor/fugeitemdialog.h"
@@ -38,101 +38,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-
-namespace {
-
-QStringList comboTexts(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QList<int> comboData(const QComboBox *box)
-{
-    QList<int> data;
-    for (int i = 0; i < box->count(); ++i)
-        data << box->itemData(i).toInt();
-    return data;
-}
-
-// The joint dialog on a joint of the point item fixture's wall, with a private data folder that
-// holds a nail catalogue and a TOPIX catalogue, and an empty DATA folder.
-struct JointDialog : LineItemFixture {
-    void SetUp() override
-    {
-        LineItemFixture::SetUp();
-        folder = std::make_unique<TempDir>("fugedlg");
-        const std::string root = folder->path();
-        std::ofstream(root + "/ec5_nagel.dat") << "1\n1\n3.1 6.8 40 50 60\n";
-        std::ofstream(root + "/ec5_topix_k6k_vg.dat") << "1\n1\n6 4 4.3 12 0 80 60\n";
-        if (const char *d = std::getenv("DATA"))
-            savedData = d;
-        setenv("DATA", (root + "/nodata").c_str(), 1);
-        savedPrivate = CurOb_Privat_Datapath();
-        Set_CurOb_Privat_Datapath(root.c_str());
-        resetFastenerCatalogues();
-        savedNad = activeEc5Nad;
-        activeEc5Nad = nullptr;
-    }
-    void TearDown() override
-    {
-        activeEc5Nad = savedNad;
-        resetFastenerCatalogues();
-        Set_CurOb_Privat_Datapath(savedPrivate.c_str());
-        if (savedData.empty())
-            unsetenv("DATA");
-        else
-            setenv("DATA", savedData.c_str(), 1);
-        EXPECT_EQ(KVTScriptPending(), 0);
-        KVTScriptClear();
-        LineItemFixture::TearDown();
-    }
-    KOLP_TreeItem *jointNode(KOLP_FUGE **record)
-    {
-        auto *r = new KOLP_FUGE(-1000, 0, 1000, 0, 1, nullptr);  // owned by the node
-        auto *item = new FugeItem(wall, QStringLiteral("Fuge 1"), -1000, 0, 1000, 0, &scene);
-        KOLP_TreeItem *n = node(item->name, FugeItemType, item, r);
-        item->setTreeItem(n);
-        *record = r;
-        return n;
-    }
-
-    std::unique_ptr<TempDir> folder;
-    std::string savedData, savedPrivate;
-    NadEc5Params *savedNad = nullptr;
-};
-
-// The dialog on a wall with its own layup (the tests set its thickness); the wall record is
-// restored afterwards.
-struct OwnLayup : JointDialog {
-    void SetUp() override
-    {
-        JointDialog::SetUp();
-        savedWall = meba95_data.wall;
-        meba95_data.wall.userLayup = 1;
-    }
-    void TearDown() override
-    {
-        meba95_data.wall = savedWall;
-        JointDialog::TearDown();
-    }
-    KOLP_WAND savedWall;
-};
-
-QTreeWidgetItem *treeItemWithData(QTreeWidget *tree, int data)
-{
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = tree->topLevelItem(g);
-        for (int i = 0; i < group->childCount(); ++i)
-            if (group->child(i)->data(0, Qt::UserRole).toInt() == data)
-                return group->child(i);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(JointDialog, FormOfTheDialog)
 {
@@ -332,7 +237,8 @@ TEST_F(JointDialog, FixedListsAndOptionCaptions)
     EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->text().contains(QStringLiteral("dürfen Schrauben")));
     EXPECT_TRUE(ui->cb_douglasie->text().endsWith(QStringLiteral("\n")));
 
-    // The panels in their order below the lists, then a stretch; all hidden.
+    // The panels in their order below the lists, then a stretch; all hidden but the one of the
+    // loaded joint's nail.
     QVBoxLayout *column = ui->vl_vm_sp1;
     const QList<QWidget *> panels = {dialog.vmBenNagel, dialog.vmBenSondernagel, dialog.vmBenAssy,
                                      dialog.vmBenSpax, dialog.vmBenKlammer, dialog.vmBenSchraube,
@@ -341,7 +247,7 @@ TEST_F(JointDialog, FixedListsAndOptionCaptions)
     for (int i = 0; i < panels.size(); ++i) {
         EXPECT_EQ(column->indexOf(panels[i]), first + i);
         EXPECT_EQ(panels[i]->parent(), column->parentWidget());
-        EXPECT_TRUE(panels[i]->isHidden());
+        EXPECT_EQ(panels[i]->isHidden(), panels[i] != dialog.vmBenNagel);
     }
     EXPECT_NE(column->itemAt(first + 8)->spacerItem(), nullptr);
 }
@@ -668,28 +574,6 @@ TEST_F(OwnLayup, ConnectorTypesFollowModeAndLayup)
 
 // --- washers, user lengths, steel grade, predrilling, thread kinds -----------------------------
 
-namespace {
-
-// Makes the fastener of the code current in the tree; codes the tree does not offer are added
-// under the first group, as a loaded joint may carry them.
-void chooseFastener(QTreeWidget *tree, int code)
-{
-    QTreeWidgetItem *item = treeItemWithData(tree, code);
-    if (!item) {
-        item = new QTreeWidgetItem(tree->topLevelItem(0));
-        item->setData(0, Qt::UserRole, code);
-    }
-    tree->setCurrentItem(item);
-}
-
-void chooseDiameter(QComboBox *box, double d)
-{
-    box->clear();
-    box->addItem(QString::number(d), d);
-}
-
-} // namespace
-
 TEST_F(JointDialog, AutomaticWasherDiameters)
 {
     KOLP_FUGE *r = nullptr;
@@ -755,6 +639,7 @@ TEST_F(JointDialog, AutomaticWasherDiameters)
 
     // User SPAX: a countersunk head disables "automatisch" but keeps its state; kind 0.
     VM_BEN_SPAX *spax = dialog.vmBenSpax;
+    spax->cb_ben_du_auto->setChecked(false);
     chooseFastener(ui->tree_vm, 44);
     spax->sb_ben_d->setValue(10.0);
     spax->cob_ben_kopf->setCurrentIndex(2);  // "Senkkopf"

@@ -287,6 +287,15 @@ int Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 // Repaints the area now (calls its paint callback).
 int Paint_Scrollable_Area_PS(int area);
 
+// ---- free sliders ------------------------------------------------------------------------------
+// A horizontal slider of its own, 17 pixels high and width pixels wide at (x, y), bound to *value
+// in min..max: the arrows step by a twentieth of the range, a click on the track puts the value
+// at the mouse and the thumb follows the mouse until the button is released; then the code is
+// returned when the value changed. Change_Activity_PS greys (-1) or hides (0, -3) it; a value
+// the caller changes shows after Change_Activity_PS.
+int Add_HSlider_to_PS(int x, int y, int width, int activity, int code, int min, int max,
+                      int *value);
+
 // ---- pop-up menu -------------------------------------------------------------------------------
 struct MENUE;
 // One entry: the text (8-bit), activity (non-zero selectable), a submenu or null, the comment

@@ -216,6 +216,54 @@ void sliderDrag(Control &sl, int x, int y)
     }
 }
 
+void syncBar(Control &b)
+{
+    auto *bar = qobject_cast<QScrollBar *>(b.widget.data());
+    if (!bar || !b.intValue)
+        return;
+    const int lo = int(b.min), hi = int(b.max);
+    bar->setRange(lo, hi);
+    bar->setPageStep(std::max(1, (hi - lo) / 10));
+    bar->setSingleStep(std::max(1, (hi - lo) / 20));
+    bar->setValue(std::clamp(*b.intValue, lo, hi));
+    bar->setVisible(b.activity != 0 && b.activity != -3);
+    bar->setEnabled(b.activity == 1);
+}
+
+int barDrag(Control &b, int x, int)
+{
+    if (!b.intValue)
+        return -1;
+    const int handle = b.handle, before = *b.intValue;
+    auto apply = [handle](int mx, bool first) {
+        Control *c = control(handle);
+        if (!c || !c->intValue)
+            return false;
+        const QRect r = screenRect(*c);
+        const int lo = r.left() + kSlider, hi = r.right() - kSlider;
+        const int min = int(c->min), max = int(c->max), step = std::max(1, (max - min) / 20);
+        int &v = *c->intValue;
+        const bool arrow = first && (mx < lo || mx > hi);
+        if (arrow)
+            v += mx < lo ? -step : step;
+        else if (hi > lo)
+            v = min + int(double(std::clamp(mx, lo, hi) - lo) / double(hi - lo) * (max - min) + 0.5);
+        v = std::clamp(v, min, max);
+        syncBar(*c);
+        return !arrow;
+    };
+    if (apply(x, true))
+        for (;;) {
+            KVTMESSAGE m;
+            const int kind = waitEvent(KVT_LEFT_UP | KVT_MOVE, -1, &m);
+            if (kind == 0 || kind == KVT_LEFT_UP)
+                break;
+            apply(M_XPOS, false);
+        }
+    Control *c = control(handle);
+    return c && c->intValue && *c->intValue != before ? c->code : -1;
+}
+
 bool wheelArea(Control &a, int steps)
 {
     if (!steps)
@@ -253,6 +301,30 @@ int Add_VSlider_to_Scrollable_Area(int a, int, int, int, int) { return addSlider
 int Add_HSlider_to_Scrollable_Area(int a, int, int, int, int) { return addSlider(a, Kind::HSlider); }
 int Set_VSlider_Speed(int s, double speed, double) { return setSpeed(s, speed); }
 int Set_HSlider_Speed(int s, double speed, double) { return setSpeed(s, speed); }
+
+int Add_HSlider_to_PS(int x, int y, int width, int activity, int code, int min, int max,
+                      int *value)
+{
+    if (!value)
+        return 0;
+    Control *c = ps::newControl(Kind::Bar, QRect(x, y, std::max(width, 3 * kSlider), kSlider),
+                                activity, code);
+    if (!c)
+        return 0;
+    c->intValue = value;
+    c->min = std::min(min, max);
+    c->max = std::max(min, max);
+    Sheet *s = ps::sheetOf(*c);
+    if (s && s->window) {
+        auto *bar = new QScrollBar(Qt::Horizontal, s->window);
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setGeometry(ps::localRect(*s, c->rect));
+        c->widget = bar;
+    }
+    ps::syncBar(*c);
+    return c->handle;
+}
 
 int Resize_Origin_of_Scrollable_Area_PS(int handle, int width, int height)
 {

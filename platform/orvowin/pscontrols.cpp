@@ -307,6 +307,10 @@ void syncControl(Control &c)
         syncSlider(c);
         return;
     }
+    if (c.kind == Kind::Bar) {
+        syncBar(c);
+        return;
+    }
     if (!w)
         return;
     int activity = c.activity;
@@ -455,6 +459,7 @@ int clickControl(Control &c, int x, int y)
     case Kind::Table: return clickTable(c, x, y);
     case Kind::VSlider:
     case Kind::HSlider: sliderDrag(c, x, y); return -1;
+    case Kind::Bar: return barDrag(c, x, y);
     default: return -1;
     }
 }

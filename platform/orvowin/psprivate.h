@@ -22,7 +22,7 @@ namespace ps {
 
 enum class Kind {
     Button, Help, Html, Text, Float, Step, Logical, Alternative, Stringlist, ConnectedText,
-    Escape, Register, Member, Area, VSlider, HSlider, Client, Table
+    Escape, Register, Member, Area, VSlider, HSlider, Bar, Client, Table
 };
 
 struct Control {
@@ -150,6 +150,10 @@ bool wheelArea(Control &area, int steps);
 void paintArea(Control &c);
 void sliderDrag(Control &slider, int x, int y);
 void syncSlider(Control &slider);
+// A free slider (Add_HSlider_to_PS): follows its value; a click moves it (its code when the value
+// changed, else -1).
+void syncBar(Control &bar);
+int barDrag(Control &bar, int x, int y);
 void focusNext(Sheet &s, bool back);
 int pressFocused(Sheet &s);
 

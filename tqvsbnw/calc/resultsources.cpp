@@ -406,16 +406,23 @@ int beamPointLocation(int point, int *record, int *position, int *materialClass)
     if (position)
         *position = pos;
     if (materialClass) {
-        *materialClass = 0;
-        const int line = kolp().beamResultList.at(r).lineNumber - 1;
-        for (const KOLP_BEAM *beam : meba95_data.beams) {
-            if (beam && beam->feLines().contains(line)) {
-                *materialClass = isMetalPlate(beam->materialType) ? 2 : 1;
-                break;
-            }
-        }
+        const KOLP_BEAM *beam = beamOfMemberPoint(point);
+        *materialClass = !beam ? 0 : isMetalPlate(beam->materialType) ? 2 : 1;
     }
     return 1;
+}
+
+const KOLP_BEAM *beamOfMemberPoint(int point)
+{
+    int r = -1;
+    memberResultPointLocation(point, &r, nullptr, nullptr);
+    if (r < 0)
+        return nullptr;
+    const int line = kolp().beamResultList.at(r).lineNumber - 1;
+    for (const KOLP_BEAM *beam : meba95_data.beams)
+        if (beam && beam->feLines().contains(line))
+            return beam;
+    return nullptr;
 }
 
 // ---- Kinds 3, 4 and 6 ---------------------------------------------------------------------------

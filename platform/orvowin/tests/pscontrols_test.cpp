@@ -610,3 +610,48 @@ TEST_F(ControlsTest, PictureOfARegisterSheet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlsTest, FreeSliderFollowsClicksAndDragsWithinItsRange)
+{
+    // 217 pixels wide at x = 120: the track runs from 137 to 320 (183 pixels) for 0..4000.
+    int v = 0;
+    const int slider = Add_HSlider_to_PS(120, 300, 217, 1, 31, 0, 4000, &v);
+    ASSERT_GT(slider, 0);
+    Activate_Prop_Sheet();
+    auto *bar = qobject_cast<QScrollBar *>(Prop_Sheet_Control_Widget(slider));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 4000);
+
+    click(137 + 183 / 2, 308);  // the middle of the track
+    EXPECT_EQ(Edit_Prop_Sheet(), 31);
+    EXPECT_NEAR(v, 2000, 12);
+    EXPECT_EQ(bar->value(), v);
+
+    click(125, 308);  // the left arrow: a twentieth of the range
+    const int before = v;
+    EXPECT_EQ(Edit_Prop_Sheet(), 31);
+    EXPECT_EQ(v, before - 200);
+
+    // a drag beyond the right end stops at the maximum
+    KVTPostMouse(KVT_LEFT_DOWN, 200, 308);
+    KVTPostMouse(KVT_MOVE, 900, 308);
+    KVTPostMouse(KVT_LEFT_UP, 900, 308);
+    EXPECT_EQ(Edit_Prop_Sheet(), 31);
+    EXPECT_EQ(v, 4000);
+
+    // a click that leaves the value, and a greyed slider, return nothing
+    click(330, 308);
+    Set_KeyboardBreakEvent_to_PS(99);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    Change_Activity_PS(slider, -1);
+    EXPECT_FALSE(bar->isEnabled());
+    click(200, 308);
+    KVTPostKey(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    EXPECT_EQ(v, 4000);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The check-list output of the area points (detail kind 1) and the beam points (kind 2) that the
+// design-check run puts into the kinds' operations (slots 1, 4, 6, 7 and 8): the cross-section
+// block at the head of a point, the heading of a check, the extremization report of a check
+// that applies to the point, the summary of a check with its extreme values, and the summary of
+// all checks. Also the lookups of the wall's deflection check points by number.
+//
+// Output goes to the library's files: the check list "NWLB.PVL" through the open detail file
+// (NWDP.TMP) of the run, and the point's current detail section.
+#pragma once
+
+#include "tqvsbnw/kindframe.h"
+
+#include <cstdio>
+
+struct KOLP_WAND_NW_VERF_PLATTE_POINT;
+struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
+struct Nachweis;
+struct NachweisData;
+
+// ---- Slot 1: cross-section block -------------------------------------------------------------
+
+// "Querschnittsbeschreibung" of an area point: the layup line, by the point's detail level the
+// thickness line (shear method 0 or 1) and the strength line. Nothing when the point's setting
+// 1 is off or no list file is open.
+void areaSectionDescription(int point);
+// The cross-section block of a beam point when its section-description switch is on.
+void memberSectionHeader(int point);
+// "Querschnittsbeschreibung <beam>" of a beam point: timber or metal section values.
+void printSectionDescription(int point);
+
+// ---- Slot 4: heading of a check --------------------------------------------------------------
+
+// "Nachweis %d:  %s" when the point writes check output or check tables.
+void areaCheckHeading(int point, NachweisData *data, Nachweis *check, void *user, int source);
+void memberCheckHeading(int point, NachweisData *data, Nachweis *check, void *user, int source);
+
+// ---- Slot 6: extremization report ------------------------------------------------------------
+
+// Hands on to the kind's static slot-6 operation only when the check applies to the point.
+void areaExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user,
+                             int source);
+void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user,
+                               int source);
+
+// ---- Slot 7: summary of a check --------------------------------------------------------------
+
+// "Zusammenfassung:" and the summary of the check when it applies and the point asks for the
+// summary of each check (output mask bit 2). status holds the result flags of the point's
+// check (0x100000 normal stresses, 0x200000 shear, 0x400000 torsion); the check values are the
+// point's minimum and maximum rows of the check's result values (AreaCheckRow columns) with
+// their sources.
+void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user, int source,
+                      int status, int components, const double *min, const double *max,
+                      int checkValues, const double *checkMin, const double *checkMax,
+                      ExtrInfo *checkSources);
+void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *user, int source,
+                        int status, int components, const double *min, const double *max,
+                        int checkValues, const double *checkMin, const double *checkMax,
+                        ExtrInfo *checkSources);
+// The extreme values (with the point's source-label switch) and "Max. Ausnutzung" with value 10
+// of the maximum row. Only with an open detail file.
+void writeAreaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user,
+                           int source, int status, int components, const double *min,
+                           const double *max, int checkValues, const double *checkMin,
+                           const double *checkMax, ExtrInfo *checkSources);
+// The lines of the check's stresses and utilisations selected by the result flags, each with the
+// source label of its extreme. 0 when file, check, a row or the labels are missing; 1 without
+// writing when the point's source-label switch is off; else the table writer's answer.
+int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFlags, int count,
+                           const double *minRow, const double *maxRow, ExtrInfo *labels);
+
+// ---- Slot 8: summary of all checks -----------------------------------------------------------
+
+// "Zusammenfassung aller Nachweise" of a point with results (status nonzero) whose summary
+// switch is on.
+void areaSummaryOfChecks(int point, int status, const double *row, const void *sources);
+void memberSummaryOfChecks(int point, int status, const double *row, const void *sources);
+
+// ---- Lookups and writers ---------------------------------------------------------------------
+
+// The wall's in-plane (plate) deflection check point standing on net node number, the first in
+// list order; null when none does.
+const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int number);
+const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int number);
+

@@ -1,0 +1,473 @@
+// The in-plane panel check; see panelcheck.h.
+#include "tqvsbnw/calc/panelcheck.h"
+
+#include "tqvsbnw/calc/areaoutput.h"
+
+// Before the Qt headers: the engine records have members named like a Qt keyword.
+#include "orvoextr/nwsection.h"
+
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "model/kolpchecks.h"
+#include "model/kolpdata.h"
+#include "model/kolppoints.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
+#include "tqvsbnw/nachweisinput.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Indent of the detail lines.
+const char *const INDENT = "   ";
+
+// The fire situation's load-duration class.
+const int FIRE_CLASS = 8;
+
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+// A utilisation: 99.9 where the quotient is infinite or not a number.
+double utilisation(double value, double capacity)
+{
+    return finiteOr(value / capacity, PANEL_U_UNDEFINED);
+}
+
+// Components 6, 7, 8 rotated into the fibre directions of the panel (fibre angle in degrees).
+struct RotatedForces {
+    double nx, ny, nxy;
+};
+RotatedForces rotated(double angle, const PanelForces &f)
+{
+    const double a = angle * M_PI / 180.0;
+    const double s = std::sin(a);
+    const double c = std::cos(a);
+    return {f.nxx * c * c + f.nyy * s * s + 2.0 * s * c * f.nxy,
+            f.nxx * s * s + f.nyy * c * c - 2.0 * s * c * f.nxy,
+            -s * c * f.nxx + s * c * f.nyy + (c * c - s * s) * f.nxy};
+}
+
+// The layup the load-bearing check uses: the wall's own one or the catalogue type.
+const KOLP_AUFBAU *activeLayup(const WandNachweisInput &in)
+{
+    return in.userLayup ? in.layup : cltTypeRecord(in.productLine, in.layupType);
+}
+
+// Orientation code of the layers that run in y (x runs along the code "outer layers in y").
+int yKey(const WandNachweisInput &in)
+{
+    return in.decklagenRichtung ? 0 : 1;
+}
+
+// Summed thicknesses of the layers in x and in y.
+void directionThicknesses(const KOLP_AUFBAU *layup, const WandNachweisInput &in, double *dX,
+                          double *dY)
+{
+    const double d0 = layup ? layup->d_x : 0.0;
+    const double d1 = layup ? layup->d_y : 0.0;
+    *dX = in.decklagenRichtung ? d1 : d0;
+    *dY = in.decklagenRichtung ? d0 : d1;
+}
+
+// The shear part and the overall utilisation, after the factors and the normal stresses.
+void shearAndTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
+                     const PanelForces &forces, PanelDesignResult *r)
+{
+    PanelDesignResult::Shear &s = r->shear;
+    const double nxy = std::fabs(rotated(in.fibreAngle, forces).nxy);
+    directionThicknesses(layup, in, &s.dX, &s.dY);
+    s.b = in.boardWidth;
+    s.a = in.boardSpacing;
+    s.fvk = layup ? layup->f_v : 0.0;
+    s.fvd = r->kmod * s.fvk / r->gammaM;
+    if (in.shearMethod == 0) {
+        const double tau = 2.0 * nxy / in.tStar;
+        s.Uxy = s.Uyx = s.U = utilisation(tau, s.fvd);
+        s.tauXY = s.tauYX = finiteOr(tau, 0.0);
+    } else if (in.shearMethod == 1) {
+        const double T = nxy * s.a / s.b;
+        const double tauXY = T / s.dX;
+        const double tauYX = T / s.dY;
+        s.Uxy = utilisation(tauXY, s.fvd);
+        s.Uyx = utilisation(tauYX, s.fvd);
+        s.U = std::max(s.Uxy, s.Uyx);
+        s.tauXY = finiteOr(tauXY, 0.0);
+        s.tauYX = finiteOr(tauYX, 0.0);
+    }
+    s.fvd = finiteOr(s.fvd, 0.0);
+
+    panelTorsion(layup, &in, &forces, r);
+    r->U = std::max({r->shear.U, r->torsion.U, r->normal.U});
+}
+
+// ---- Detail lines ------------------------------------------------------------------------------
+
+void writeInternalForces(FILE *f, const PanelForces &forces, double kmod)
+{
+    std::fprintf(f,
+                 "%sSchnittgr\224\341en:  nxx = %.2f N/mm, nyy = %.2f N/mm, nxy = %.2f N/mm, "
+                 "k\316\\mod\316r = %.2lf\n",
+                 INDENT, forces.nxx, forces.nyy, forces.nxy, kmod);
+}
+
+void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &r, bool fire)
+{
+    const PanelDesignResult::Normal &n = r.normal;
+    const PanelDesignResult::Shear &s = r.shear;
+    const PanelDesignResult::Torsion &t = r.torsion;
+    std::fprintf(f,
+                 "%s\314\316\\xx\316r = %.3lf N/mm\375, \314\316\\yy\316r = %.3lf N/mm\375, "
+                 "\300 = %.2lf, f\316\\c0,d\316r = %.3lf N/mm\375, f\316\\t0,d\316r = %.3lf "
+                 "N/mm\375\n",
+                 INDENT, n.sigmaXX, n.sigmaYY, r.gammaM, n.fc0d, n.ft0d);
+    std::fprintf(f,
+                 "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
+                 "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
+                 INDENT, n.Ux, n.Uy, n.U);
+    std::fprintf(f,
+                 "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375, "
+                 "f\316\\v,d\316r = %.3lf N/mm\375\n",
+                 INDENT, s.tauXY, s.tauYX, s.fvd);
+    std::fprintf(f,
+                 "%sU\316\\\326xy\316r = %.3lf, U\316\\\326yx\316r = %.3lf \210 "
+                 "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
+                 INDENT, s.Uxy, s.Uyx, s.U);
+    if (in.shearMethod == 1) {
+        const char *format =
+            fire ? "%sn\316\\xy\316r = %.3lf N/mm\375, M\316\\%s\316r = %.3lf Nmm, "
+                   "\326\316\\tor\316r = %.3lf N/mm\375, f\316\\tor,d\316r = %.3lf N/mm\375, "
+                   "\316bU\316\\\326,tor\316r \316b= %.3lf\n"
+                 : "%sn\316\\xy\316r = %.3lf N/mm\375, M\316\\%s\316r = %.3lf Nmm, "
+                   "\326\316\\tor\316r = %.3lf N/mm\375, f\316\\tor,d\316r = %.3lf N/mm\375, "
+                   "\316bU\316\\tor\316r \316b= %.3lf\n";
+        std::fprintf(f, format, INDENT, t.nxy, "\332", t.Mphi, t.tau, t.ftord, t.U);
+    } else {
+        const char *format =
+            fire ? "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+                   "f\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\\326,tor\316r \316b= %.3lf\n"
+                 : "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+                   "f\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\tor\316r \316b= %.3lf\n";
+        std::fprintf(f, format, INDENT, t.nxy, t.tau, t.ftord, t.U);
+    }
+    std::fprintf(f, "%s\210 \316bU \316b= %.3lf\316r\n", INDENT, r.U);
+}
+
+void writeLevel1(FILE *f, const PanelDesignResult &r, bool fire)
+{
+    const PanelDesignResult::Normal &n = r.normal;
+    const PanelDesignResult::Shear &s = r.shear;
+    const PanelDesignResult::Torsion &t = r.torsion;
+    std::fprintf(f,
+                 "%s\314\316\\xx\316r = %.3lf N/mm\375, \314\316\\yy\316r = %.3lf N/mm\375, "
+                 "U\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
+                 "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
+                 INDENT, n.sigmaXX, n.sigmaYY, n.Ux, n.Uy, n.U);
+    std::fprintf(f,
+                 "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375, "
+                 "U\316\\\326xy\316r = %.3lf, U\316\\\326yx\316r = %.3lf \210 "
+                 "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
+                 INDENT, s.tauXY, s.tauYX, s.Uxy, s.Uyx, s.U);
+    const char *format =
+        fire ? "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+               "\316bU\316\\\326,tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n"
+             : "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+               "\316bU\316\\tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n";
+    std::fprintf(f, format, INDENT, t.nxy, t.tau, t.U, r.U);
+}
+
+void writeLevel0(FILE *f, const PanelDesignResult &r, bool fire)
+{
+    const PanelDesignResult::Normal &n = r.normal;
+    const PanelDesignResult::Shear &s = r.shear;
+    const PanelDesignResult::Torsion &t = r.torsion;
+    std::fprintf(f,
+                 "%s\314\316\\xx\316r = %.3lf N/mm\375, \314\316\\yy\316r = %.3lf N/mm\375 \210 "
+                 "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
+                 INDENT, n.sigmaXX, n.sigmaYY, n.U);
+    const char *format =
+        fire ? "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375 \210 "
+               "\316bU\316\\\326\316r \316b= %.3lf\316r, \326\316\\tor\316r = %.3lf N/mm\375, "
+               "\316bU\316\\\326,tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n"
+             : "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375 \210 "
+               "\316bU\316\\\326\316r \316b= %.3lf\316r, \326\316\\tor\316r = %.3lf N/mm\375, "
+               "\316bU\316\\tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n";
+    std::fprintf(f, format, INDENT, s.tauXY, s.tauYX, s.U, t.tau, t.U, r.U);
+}
+
+void writeDetailLines(FILE *f, int level, const WandNachweisInput &in,
+                      const PanelDesignResult &r, bool fire)
+{
+    if (level == 2)
+        writeLevel2(f, in, r, fire);
+    else if (level == 1)
+        writeLevel1(f, r, fire);
+    else if (level == 0)
+        writeLevel0(f, r, fire);
+}
+
+// ---- Run state in the main window ----------------------------------------------------------------
+
+void raiseComponentMaximum(double U)
+{
+    meba95_data.checkValue = std::max(meba95_data.checkValue, U);
+}
+
+void showProgress(int point)
+{
+    if (meba95_data.progressBar != nullptr)
+        meba95_data.progressBar->setValue(point);
+}
+
+void showProgressText(int checkType, int point)
+{
+    if (meba95_data.statusLabel == nullptr)
+        return;
+    const bool fire = checkType == PANEL_CHECK_FIRE;
+    QString text;
+    if (point == meba95_data.kolp.netNodes.size() - 1)
+        text = fire ? QStringLiteral("Nachweis Brandschutz Scheibe fertig")
+                    : QStringLiteral("Nachweis Tragfähigkeit Scheibe fertig");
+    else
+        text = (fire ? QStringLiteral("Nachweis Brandschutzt Scheibe Knoten ")
+                     : QStringLiteral("Nachweis Tragfähigkeit Scheibe Knoten ")) +
+               QString::number(point + 1) + QLatin1Char(' ');
+    meba95_data.statusLabel->setText(text);
+}
+
+// The 222 part of a point check.
+int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int flags)
+{
+    if (!meba95_data.wall.verfNchw)
+        return 0;
+    DeflectionPointInput in;
+    fillScheibePointInput(flags, &in, findScheibeCheckPoint(point));
+    DeflectionResult d;
+    panelDeflection(&in, &forces, &d);
+    raiseComponentMaximum(d.U);
+    showProgress(point);
+    double *v = row->value;
+    v[AREA_NXY] = 0.0;
+    static const int pairs[3] = {AREA_W_INST, AREA_W_FIN, AREA_W_NET_FIN};
+    if (in.deflectionCheck >= 0 && in.deflectionCheck <= 2) {
+        v[pairs[in.deflectionCheck]] = d.w;
+        v[pairs[in.deflectionCheck] + 1] = d.wLim;
+        v[AREA_U_DEFLECTION] = d.U;
+    }
+    return PANEL_RESULT_NORMAL;
+}
+
+void fillRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
+{
+    double *v = row->value;
+    v[AREA_U] = r.U;
+    v[AREA_KMOD] = kmod;
+    v[AREA_SIGMA_XX] = v[AREA_SIGMA_XX2] = r.normal.sigmaXX;
+    v[AREA_SIGMA_YY] = v[AREA_SIGMA_YY2] = r.normal.sigmaYY;
+    v[AREA_TAU] = std::max(r.shear.tauXY, r.shear.tauYX);
+    v[AREA_TAU_TOR] = r.torsion.tau;
+    v[AREA_U_SIGMA] = r.normal.U;
+    v[AREA_U_TAU] = r.shear.U;
+    v[AREA_U2] = r.U;
+    v[AREA_TAU_XY] = r.shear.tauXY;
+    v[AREA_TAU_YX] = r.shear.tauYX;
+    v[AREA_NXY] = r.torsion.nxy;
+    v[AREA_MPHI] = r.torsion.Mphi;
+    v[AREA_U_SIGMA_X] = r.normal.Ux;
+    v[AREA_U_SIGMA_Y] = r.normal.Uy;
+    v[AREA_U_TAU_XY] = r.shear.Uxy;
+    v[AREA_U_TAU_YX] = r.shear.Uyx;
+    v[AREA_U_TOR] = r.torsion.U;
+}
+
+}  // namespace
+
+double rectPolarMoment(double b, double h)
+{
+    return b * h * (b * b + h * h) / 12.0;
+}
+
+DetailPunkt *findDetailPunkt(int point)
+{
+    for (DetailPunkt *p : meba95_data.detailPoints)
+        if (p != nullptr && p->linkId == point)
+            return p;
+    return nullptr;
+}
+
+int panelNormalStresses(const KOLP_AUFBAU *layup, const WandNachweisInput *in,
+                        const PanelForces *forces, PanelDesignResult *r)
+{
+    PanelDesignResult::Normal &n = r->normal;
+    const RotatedForces rf = rotated(in->fibreAngle, *forces);
+    n.nx = rf.nx;
+    n.ny = rf.ny;
+    directionThicknesses(layup, *in, &n.dX, &n.dY);
+    const double sigmaXX = n.nx / n.dX;
+    const double sigmaYY = n.ny / n.dY;
+
+    // Means over the layers that run in y serve both directions (NaN without such layers).
+    const double nan = std::nan("");
+    const int k = yKey(*in);
+    const double fc0k = layup ? cltMeanCompressionStrength(layup, k, in->serviceClass) / 1000.0
+                              : nan;
+    const double ft0k = layup ? cltMeanTensionStrength(layup, k, in->serviceClass) / 1000.0
+                              : nan;
+    const double fc0d = r->kmod * fc0k / r->gammaM;
+    const double ft0d = r->kmod * ft0k / r->gammaM;
+    auto directionU = [&](double sigma) {
+        return sigma < 0.0 ? utilisation(-sigma, fc0d) : utilisation(sigma, ft0d);
+    };
+    n.Ux = directionU(sigmaXX);
+    n.Uy = directionU(sigmaYY);
+    n.U = std::max(n.Ux, n.Uy);
+
+    n.sigmaXX = finiteOr(sigmaXX, 0.0);
+    n.sigmaYY = finiteOr(sigmaYY, 0.0);
+    n.fc0k = finiteOr(fc0k, 0.0);
+    n.ft0k = finiteOr(ft0k, 0.0);
+    n.fc0d = finiteOr(fc0d, 0.0);
+    n.ft0d = finiteOr(ft0d, 0.0);
+    return 1;
+}
+
+int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *in, const PanelForces *forces,
+                 PanelDesignResult *r)
+{
+    PanelDesignResult::Torsion &t = r->torsion;
+    t.nxy = rotated(in->fibreAngle, *forces).nxy;
+    const double nxy = std::fabs(t.nxy);
+    t.b = in->boardWidth;
+    t.a = in->boardSpacing;
+    t.ftork = layup ? layup->f_tor : 0.0;
+    const double ftord = r->kmod * t.ftork / r->gammaM;
+    t.Ip = rectPolarMoment(t.b, t.b);
+    t.Mphi = 0.0;
+    t.bMethod = 0.0;
+    double tau = 0.0;
+    if (in->shearMethod == 0) {
+        tau = (nxy / in->tStar) * 3.0 * in->tM / t.b;
+        t.U = utilisation(tau, ftord);
+    } else if (in->shearMethod == 1) {
+        // Adjacent layers of equal orientation act as one; g glue planes between the groups.
+        const int g = layup ? cltLayerGroupCount(layup) - 1 : 0;
+        t.bMethod = t.b;
+        t.Mphi = t.a * t.a * nxy;
+        tau = (t.Mphi / t.Ip) * t.b * 0.5 / g;
+        t.U = utilisation(tau, ftord);
+    } else {
+        t.U = 0.0;
+    }
+    t.tau = finiteOr(tau, 0.0);
+    t.ftord = finiteOr(ftord, 0.0);
+    return 1;
+}
+
+int panelDesignValues(const WandNachweisInput *in, const PanelForces *forces,
+                      PanelDesignResult *r)
+{
+    const KOLP_AUFBAU *layup = activeLayup(*in);
+    const int ldc = forces->loadDurationClass;
+    r->gammaM = gammaM(MAT_BSH_EC, 0, ldc == LDC_AUSSERGEWOEHNLICH || ldc == LDC_ERDBEBEN);
+    r->kmod = 0.0;
+    if (ldc != FIRE_CLASS)
+        materialKmod(MAT_BSH_EC, 0, in->serviceClass, ldc, &r->kmod, nullptr);
+    panelNormalStresses(layup, in, forces, r);
+    shearAndTorsion(layup, *in, *forces, r);
+    return 1;
+}
+
+int panelFireDesignValues(const WandNachweisInput *in, PanelForces *forces,
+                          PanelDesignResult *r)
+{
+    const KOLP_AUFBAU *layup = in->fireLayup;
+    r->gammaM = activeEc5Nad != nullptr ? activeEc5Nad->gammaMFire : 1.0;
+    r->kmod = 1.0;
+    forces->loadDurationClass = FIRE_CLASS;
+    panelNormalStresses(layup, in, forces, r);
+    shearAndTorsion(layup, *in, *forces, r);
+    return 1;
+}
+
+int panelDeflection(const DeflectionPointInput *in, const PanelForces *forces,
+                    DeflectionResult *r)
+{
+    const double direction = std::atan2(forces->uy, forces->ux) - in->alpha * M_PI / 180.0;
+    r->w = std::fabs(std::cos(direction) * std::hypot(forces->ux, forces->uy));
+    r->wLim = 0.0;
+    r->U = 0.0;
+    const int kind = in->deflectionCheck;
+    if (in->l > 0.0 && kind >= 0 && kind <= 2) {
+        const double wLim = in->l / in->limits[2 * kind + (in->cantilever ? 1 : 0)];
+        r->U = utilisation(r->w, wLim);
+        r->wLim = finiteOr(wLim, 0.0);
+    }
+    return 1;
+}
+
+int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow *row,
+                    int loadDurationClass, int deflectionFlags)
+{
+    if (checkType != PANEL_CHECK_ULS && checkType != PANEL_CHECK_DEFLECTION &&
+        checkType != PANEL_CHECK_FIRE)
+        return 0;
+    WandNachweisInput in;
+    fillWandNachweisInput(&in);
+    const DetailPunkt *detail = findDetailPunkt(point);
+
+    PanelForces forces;
+    forces.ux = values[0];
+    forces.uy = values[1];
+    forces.uz = values[2];
+    forces.nxx = values[6];
+    forces.nyy = values[7];
+    forces.nxy = values[8];
+    forces.loadDurationClass = loadDurationClass;
+
+    FILE *detailFile = Get_Point_Print_Stream();
+    double kmod = 0.0;
+    if (detailFile != nullptr) {
+        materialKmod(MAT_BSH_EC, 0, in.serviceClass, loadDurationClass, &kmod, nullptr);
+        writeInternalForces(detailFile, forces, kmod);
+    }
+
+    if (checkType == PANEL_CHECK_DEFLECTION)
+        return checkDeflection(point, forces, row, deflectionFlags);
+
+    const bool fire = checkType == PANEL_CHECK_FIRE;
+    PanelDesignResult r;
+    if (fire) {
+        if (!meba95_data.wall.brndNchw)
+            return 0;
+        panelFireDesignValues(&in, &forces, &r);
+    } else {
+        panelDesignValues(&in, &forces, &r);
+    }
+    raiseComponentMaximum(r.U);
+    if (detailFile != nullptr && detail != nullptr)
+        writeDetailLines(detailFile, detail->level, in, r, fire);
+    showProgressText(checkType, point);
+    showProgress(point);
+    fillRow(row, r, kmod);
+    return PANEL_RESULT_NORMAL | PANEL_RESULT_SHEAR | PANEL_RESULT_TORSION;
+}
+
+int checkPlatePoint(int, int, const double *, AreaCheckRow *, int, int)
+{
+    return 0;
+}
+
+int checkFoldedPlatePoint(int, int, const double *, AreaCheckRow *, int, int)
+{
+    return 0;
+}
