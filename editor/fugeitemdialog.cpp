@@ -232,37 +232,3 @@ void FugeItemDialog::fillFastenerTree()
     QTreeWidgetItem *bolts = group(QStringLiteral("Bolzen/Stabdübel"), -3);
     fastener(bolts, VM_BOLZEN, VM_BOLZEN);
 }
-
-// OK: the validation, collision test and write-back of the accept rules follow; until then the
-// dialog closes accepted with the joint as it stands.
-void FugeItemDialog::accept()
-{
-    QDialog::accept();
-}
-
-// The rules of the inputs (board grades, diameter and length lists, fastener switch,
-// calculation and springs, activity and sketches, the record into the form
-// and back, the input connections) follow with their parts; until then these change nothing.
-void FugeItemDialog::setActivitys() {}
-void FugeItemDialog::fill_cb_Decklage() {}
-void FugeItemDialog::check_allowed_screws() {}
-void FugeItemDialog::fill_cb_vm_l_nocheck(int) {}
-void FugeItemDialog::fill_cb_vm_l_check(int) {}
-void FugeItemDialog::switch_method() {}
-void FugeItemDialog::set_frei_l() {}
-void FugeItemDialog::show_Verbindungsmittel(int) {}
-void FugeItemDialog::cal_federn() {}
-void FugeItemDialog::connect_Verbindungsmittel()
-{
-    show_Verbindungsmittel(1);
-}
-void FugeItemDialog::set_tree_vm_activity() {}
-void FugeItemDialog::setPicTyp() {}
-void FugeItemDialog::confirmMindestdicke() {}
-void FugeItemDialog::set_fuge_data() {}
-void FugeItemDialog::connectFastenerInputs() {}
-void FugeItemDialog::writeToJoint(KOLP_FUGE *) {}
-int FugeItemDialog::connectionTypeFromDialog() const
-{
-    return fuge ? fuge->connectionType : 0;
-}

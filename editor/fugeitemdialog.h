@@ -13,6 +13,9 @@
 
 #include "editor/elementitemdialog.h"
 
+class QPointF;
+class QStringList;
+
 class FugeItem;
 class Ui_FugeItemDialog;
 class VM_BEN_ASSY;
@@ -74,14 +77,8 @@ private:
     void createFastenerPanels();
     // The fastener families "Nägel", "Schrauben", "Bolzen/Stabdübel" with their fasteners.
     void fillFastenerTree();
-    // The record into the form.
-    void set_fuge_data();
     // The connections of the fastener and geometry inputs.
     void connectFastenerInputs();
-    // The form into a joint record (the dialog's own when null).
-    void writeToJoint(KOLP_FUGE *joint);
-    // The connection type the form's buttons choose.
-    int connectionTypeFromDialog() const;
     // The angle of the joint line to the grain of the panel's outer layers (radians).
     double grainAngleOfJoint() const;
     // The form's fastener into f, its CLT spacings a1 and a2, and |cos|, |sin| of the joint's
@@ -126,6 +123,47 @@ public:
     void spaxThreadKindChanged();
     void assyThreadKindChanged();
 
+    // --- the record into the form and back, the lists of the fastener tab ----------------
+public slots:
+    // Captions of the species boxes by screw family; "vorgebohrt" and the species boxes by
+    // the chosen diameter.
+    void set_holzart_options();
+
+public:
+    // The joint record into the form (once, before the inputs are connected); writes only the
+    // record's line orientation. A fastener type the tree does not offer shows "Nagel".
+    void set_fuge_data();
+    // The form into a joint record: with a target also its end points (box plus input origin);
+    // null writes the dialog's own joint without moving it.
+    void writeToJoint(KOLP_FUGE *joint);
+    // The connection type the form's buttons choose (FugeConnectionType), -1 without one.
+    int connectionTypeFromDialog() const;
+    // Minimum spacing along the joint: 320 for SLOT, 300 for X-fix, else computeMinA1.
+    double minA1ForConnection();
+    // Angle of the input line (radians), and of the splice board's direction (a quarter turn
+    // more when its face grain runs across the joint).
+    double jointAngle() const;
+    double boardJointAngle() const;
+    // The splice board the form shows, as the spacing rules see it: the checked material
+    // button, the grade and the thickness (the record's material and grade where the form
+    // chooses none).
+    struct BoardMember {
+        int material;
+        int grade;
+        double thickness;
+    };
+    BoardMember formBoard() const;
+
+private:
+    // The material of the checked board button (MaterialType), `unchanged` when none is checked.
+    int boardMaterialOfForm(int unchanged) const;
+    // Whether the grade box has been set from the record for this family in this dialog.
+    bool woodScrewGradeLoaded = false;
+    bool boltGradeLoaded = false;
+    bool dowelGradeLoaded = false;
+    // ------------------------------------------------------------------------------------------
+
+public:
     VM_BEN_NAGEL *vmBenNagel = nullptr;
     VM_BEN_ASSY *vmBenAssy = nullptr;
     VM_BEN_SPAX *vmBenSpax = nullptr;
@@ -141,4 +179,28 @@ private:
     KOLP_FUGE *fuge = nullptr;            // not owned
     const KOLP_AUFBAU *wallLayup = nullptr;  // not owned
     int fugeError = -1;
+
+    // --- live calculation, input connections, activity, sketches and accept ------------------
+public:
+    // Test hook: while it is set, every slot that connectFastenerInputs connects appends its
+    // name here when a signal runs it directly (not inside another logged slot); for the
+    // dialogs constructed while it is set.
+    static QStringList *slotCallLog;
+    // The file name of the principle sketch of a connection type (FugeConnectionType, -1 none)
+    // for the input line (dx, dy): "<base>_<word>_<word>.png"; empty without a type.
+    static QString principleSketchName(int connectionType, int dx, int dy);
+
+private:
+    // One input connection: sender's signal to the slot (dropping the signal's arguments).
+    template <class Sender, class Signal>
+    void linkInput(Sender *sender, Signal signal, void (FugeItemDialog::*slot)(),
+                   const char *slotName);
+    // The edge distance of the first row follows its minimum while its "min" box is ticked.
+    void followMinEdgeDistance();
+    // The capacities of the computed scratch joint into the green box (check code 117 of the
+    // crossed screws puts its message below them).
+    void showCapacities(const KOLP_FUGE &joint, int checkCode);
+    // OK's write-back of the line, name, modes and springs into record, item and tree.
+    void writeBackJoint(const QPointF &start, const QPointF &end);
+    // ------------------------------------------------------------------------------------------
 };

@@ -44,43 +44,47 @@ void FugeItemDialog::limitBoardThickness()
 
 // --- minimum spacings, edge distances and board width ----------------------------------------
 
-namespace {
-
-// The splice board as the spacing rules see it.
-struct BoardMember {
-    int material;
-    int grade;
-    double thickness;
-};
-
-} // namespace
-
-// The board the form describes now: its material button, grade and thickness (the record's
-// where the form chooses none), so a change of the board in the form changes the minima at once.
-static BoardMember formBoard(const Ui_FugeItemDialog *ui, const KOLP_FUGE *fuge)
+int FugeItemDialog::boardMaterialOfForm(int unchanged) const
 {
-    BoardMember b{fuge ? fuge->boardMaterial : MAT_SPERRHOLZ, fuge ? fuge->boardGrade : 0,
-                  ui->sb_deck_t->value()};
     if (ui->rbDeckSperrholz->isChecked())
-        b.material = MAT_SPERRHOLZ;
-    else if (ui->rbDeckNH->isChecked())
-        b.material = MAT_NADELHOLZ;
-    else if (ui->rbDeckOSB->isChecked())
-        b.material = MAT_OSB;
-    else if (ui->rbDeckStahl->isChecked())
-        b.material = MAT_STAHLBLECH;
-    else if (ui->rbDeckAlu->isChecked())
-        b.material = MAT_ALUBLECH;
+        return MAT_SPERRHOLZ;
+    if (ui->rbDeckOSB->isChecked())
+        return MAT_OSB;
+    if (ui->rbDeckNH->isChecked())
+        return MAT_NADELHOLZ;
+    if (ui->rbDeckStahl->isChecked())
+        return MAT_STAHLBLECH;
+    if (ui->rbDeckAlu->isChecked())
+        return MAT_ALUBLECH;
+    return unchanged;
+}
+
+// The board the form describes now, so that a change of the board in the form changes the
+// minima at once.
+FugeItemDialog::BoardMember FugeItemDialog::formBoard() const
+{
+    BoardMember b{boardMaterialOfForm(fuge ? fuge->boardMaterial : MAT_SPERRHOLZ),
+                  fuge ? fuge->boardGrade : 0, ui->sb_deck_t->value()};
     const QVariant grade = ui->cobDecklageGuete->currentData(Qt::UserRole);
     if (grade.isValid())
         b.grade = grade.toInt();
     return b;
 }
 
+double FugeItemDialog::jointAngle() const
+{
+    return std::atan2(double(ui->sb_ye->value() - ui->sb_ya->value()),
+                      double(ui->sb_xe->value() - ui->sb_xa->value()));
+}
+
+double FugeItemDialog::boardJointAngle() const
+{
+    return jointAngle() + (ui->rb_deckbrett_senk->isChecked() ? M_PI / 2.0 : 0.0);
+}
+
 double FugeItemDialog::grainAngleOfJoint() const
 {
-    double theta = std::atan2(double(ui->sb_ye->value() - ui->sb_ya->value()),
-                              double(ui->sb_xe->value() - ui->sb_xa->value()));
+    double theta = jointAngle();
     if (meba95_data.wall.outerLayerAxis == 1)
         theta += M_PI / 2.0;
     return theta;
@@ -95,7 +99,7 @@ bool boardConnection(const Ui_FugeItemDialog *ui)
 }
 
 // a1 (along) or a2 (across) of the board for the fastener.
-double boardSpacing(const BoardMember &b, const FugeFastenerData &f, bool along)
+double boardSpacing(const FugeItemDialog::BoardMember &b, const FugeFastenerData &f, bool along)
 {
     if (along)
         return minSpacingA1(b.material, b.grade, b.thickness, f.fastenerType, f.d,
@@ -128,7 +132,7 @@ double FugeItemDialog::computeMinA1()
         return r;
     if (!boardConnection(ui))
         return 0.0;
-    const double b = boardSpacing(formBoard(ui, fuge), f, ui->rb_deckbrett_para->isChecked());
+    const double b = boardSpacing(formBoard(), f, ui->rb_deckbrett_para->isChecked());
     return std::max(r, b);
 }
 
@@ -142,7 +146,7 @@ double FugeItemDialog::computeMinA2()
         return a2;
     if (!boardConnection(ui))
         return 0.0;
-    const double b = boardSpacing(formBoard(ui, fuge), f, !ui->rb_deckbrett_para->isChecked());
+    const double b = boardSpacing(formBoard(), f, !ui->rb_deckbrett_para->isChecked());
     return std::min(r2, b);
 }
 
@@ -152,7 +156,7 @@ double FugeItemDialog::computeMinBoardWidth(double *boardEdge, double *jointEdge
     const double c = std::fabs(std::cos(theta)), s = std::fabs(std::sin(theta));
     FugeFastenerData f;
     readFastenerSettings(&f);
-    const BoardMember b = formBoard(ui, fuge);
+    const BoardMember b = formBoard();
     const double eb =
         ui->rb_deckbrett_para->isChecked()
             ? minEdgeDistanceA4t(b.material, b.grade, b.thickness, f.fastenerType, f.d,
@@ -171,16 +175,18 @@ double FugeItemDialog::computeMinBoardWidth(double *boardEdge, double *jointEdge
     return width;
 }
 
+double FugeItemDialog::minA1ForConnection()
+{
+    if (ui->rbSLOT->isChecked())
+        return 320.0;
+    if (ui->rbX_FIX_C45->isChecked() || ui->rbX_FIX_C90->isChecked())
+        return 300.0;
+    return computeMinA1();
+}
+
 void FugeItemDialog::set_min_a1()
 {
-    double m = 0.0;
-    if (ui->rbSLOT->isChecked())
-        m = 320.0;
-    else if (ui->rbX_FIX_C45->isChecked() || ui->rbX_FIX_C90->isChecked())
-        m = 300.0;
-    else
-        m = computeMinA1();
-    ui->sb_Vm_a1->setMinimum(spinBoxInt(m));
+    ui->sb_Vm_a1->setMinimum(spinBoxInt(minA1ForConnection()));
     if (ui->cb_Vm_a1->isChecked())
         ui->sb_Vm_a1->setValue(ui->sb_Vm_a1->minimum());
     ui->sb_Vm_a1->setEnabled(!ui->cb_Vm_a1->isChecked());
@@ -211,12 +217,17 @@ void FugeItemDialog::adaptBoardWidth()
     ui->sb_deck_b->setEnabled(!min && ui->cbDeckbrett_min->isEnabled());
 }
 
-void FugeItemDialog::adaptEdgeDistance()
+void FugeItemDialog::followMinEdgeDistance()
 {
     if (ui->cb_Vm_rand->isChecked()) {
         double jointEdge = 0.0;
         computeMinBoardWidth(nullptr, &jointEdge);
         ui->sb_VM_rand->setValue(spinBoxInt(jointEdge));
     }
+}
+
+void FugeItemDialog::adaptEdgeDistance()
+{
+    followMinEdgeDistance();
     ui->sb_VM_rand->setEnabled(!ui->cb_Vm_rand->isChecked());
 }

@@ -65,6 +65,7 @@ struct Anzeige {
     int rows = 14;
     int columnWidth = 200;
     int scrollX = 0;
+    int scrollY = 0;
 } anzeige;
 
 struct Farben {
@@ -329,6 +330,11 @@ int Get_Nchw_Auswahl_Scroll(void)
     return anzeige.scrollX;
 }
 
+int Get_Nchw_Auswahl_Scroll_Y(void)
+{
+    return anzeige.scrollY;
+}
+
 void Draw_Nchw_Lastfall_Auswahl(int x, int y, int x0, int y0, int x1, int y1)
 {
     mapColours();
@@ -386,8 +392,8 @@ void Draw_Nchw_Lastfall_Auswahl(int x, int y, int x0, int y0, int x1, int y1)
     }
 }
 
-void Draw_Nchw_Lastfall_Auswahl_Callback(int, int scrollX, int, int x1, int y1, int x2, int y2,
-                                         void *)
+void Draw_Nchw_Lastfall_Auswahl_Callback(int, int scrollX, int scrollY, int x1, int y1, int x2,
+                                         int y2, void *)
 {
     mapColours();
     int v[4];
@@ -396,7 +402,8 @@ void Draw_Nchw_Lastfall_Auswahl_Callback(int, int scrollX, int, int x1, int y1, 
     pxBgc(farben.back);
     pxCls();
     anzeige.scrollX = scrollX;
-    Draw_Nchw_Lastfall_Auswahl(x1 - scrollX, y1, -1, -1, -1, -1);
+    anzeige.scrollY = scrollY;
+    Draw_Nchw_Lastfall_Auswahl(x1 - scrollX, y1 - scrollY, -1, -1, -1, -1);
     pxView(v[0], v[1], v[2], v[3]);
 }
 

@@ -27,8 +27,9 @@ void Set_Nchw_Auswahl_Modus(int kind, int lastfallMode, int genMode, int rowsPer
 // When on, only Einwirkungen with the kind codes 2, 3 and 4 are listed.
 void Set_Nchw_Einwirkung_Filter(int on);
 int Get_Nchw_Einwirkung_Filter(void);
-// Horizontal scroll offset the area callback drew with last.
+// Horizontal and vertical scroll offsets the area callback drew with last.
 int Get_Nchw_Auswahl_Scroll(void);
+int Get_Nchw_Auswahl_Scroll_Y(void);
 
 // Draws the list with its first text at (x + 30, y + 21) and toggles every entry whose row the
 // rectangle (x0, y0)-(x1, y1) meets; -1 for all four only draws.

@@ -142,6 +142,24 @@ const NchwEinwirkung *Get_Extr_Erdbeben_Einwirkung(void) { return erdbeben.einwi
 double Get_Extr_Sonderlast_Kmod(void) { return sonderlast.kmod; }
 double Get_Extr_Erdbeben_Kmod(void) { return erdbeben.kmod; }
 
+void Fill_Nchw_Erlaubt_Liste(int handle, std::initializer_list<const char *> texts,
+                             int allowedMask)
+{
+    PS_STRINGLIST *s = Stringlist_of_PS(handle);
+    Truncate_Stringlist_of_PS(s, 0);
+    const int red = Nearest_Color_Index(255, 0, 0);
+    int bit = 1;
+    for (const char *t : texts) {
+        Fill_Stringlist_of_PS(s, allowedMask < 0 || (allowedMask & bit) ? BLACK_CI : red, t);
+        bit <<= 1;
+    }
+}
+
+int Nchw_Liste_Erlaubt(int handle, int index)
+{
+    return Stringlist_Color_of_PS(Stringlist_of_PS(handle), index) != Nearest_Color_Index(255, 0, 0);
+}
+
 void Set_Extr_Auswahl(int area, int basis)
 {
     auswahlArea = area;
@@ -155,7 +173,8 @@ void Draw_Extr_Auswahl(int x0, int y0, int x1, int y1)
     pxView(x0, y0, x1, y1);
     pxFgc(Nearest_Color_Index(255, 251, 240));
     pxRect(x0, y0, x1, y1);
-    Draw_Nchw_Lastfall_Auswahl(x0 - Get_Nchw_Auswahl_Scroll(), y0, -1, -1, -1, -1);
+    Draw_Nchw_Lastfall_Auswahl(x0 - Get_Nchw_Auswahl_Scroll(), y0 - Get_Nchw_Auswahl_Scroll_Y(), -1,
+                               -1, -1, -1);
     pxView(v[0], v[1], v[2], v[3]);
 }
 
@@ -196,7 +215,8 @@ void Drag_Extr_Auswahl(int x0, int y0, int x1, int y1)
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
     pxView(x0, y0, x1, y1);
-    Draw_Nchw_Lastfall_Auswahl(x0 - Get_Nchw_Auswahl_Scroll(), y0, px, py, ex, ey);
+    Draw_Nchw_Lastfall_Auswahl(x0 - Get_Nchw_Auswahl_Scroll(), y0 - Get_Nchw_Auswahl_Scroll_Y(), px,
+                               py, ex, ey);
     pxView(v[0], v[1], v[2], v[3]);
     Draw_Extr_Auswahl(x0, y0, x1, y1);
     pxFlsh();

@@ -7,9 +7,17 @@
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwtree.h"
 
+#include <initializer_list>
+
 // "Rot dargestellte Listenelemente" / "sind im aktuellen Nachweis" / the type's name without
 // surrounding blanks / "nicht erlaubt!".
 void Show_Nicht_Erlaubt_Message(const NchwTypDef *typ);
+// Fills the sheet's string list with the texts: an entry whose bit (1 << position) the mask lacks
+// is red, the others black (mask -1: all black).
+void Fill_Nchw_Erlaubt_Liste(int handle, std::initializer_list<const char *> texts,
+                             int allowedMask);
+// 0 when line index of such a list is red (not allowed), else 1.
+int Nchw_Liste_Erlaubt(int handle, int index);
 
 // The rule whose page is shown (NULL: none); Set_Extremierung_Typ works on it.
 void Set_Nchw_Current_Extremierung(NchwTreeExtremierung *rule);

@@ -3,6 +3,7 @@
 
 #include "nachweise/nchwfaktoren.h"
 #include "nachweise/nchwlkomfenster.h"
+#include "nachweise/nchwneuextr.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 
@@ -955,9 +956,7 @@ NchwTreeLkomRegel *Save_Lkom_Regel(NchwTreeNachweis *check, NchwTreeLkomRegel *r
     } else {
         if (!check)
             return nullptr;
-        int highest = 0;
-        for (const NchwTreeLkomRegel *r = check->firstRegel; r; r = r->next)
-            highest = std::max(highest, r->nummer);
+        const int highest = Max_Nchw_LkomRegel_Nummer(check);
         rule = New_Nchw_LkomRegel(check);
         if (!rule)
             return nullptr;
@@ -1304,6 +1303,12 @@ void Set_Lkom_Progress_Anchor(int x, int y)
 {
     anchorX = x;
     anchorY = y;
+}
+
+void Get_Lkom_Progress_Anchor(int *x, int *y)
+{
+    *x = anchorX;
+    *y = anchorY;
 }
 
 void Show_Lkom_Progress_Text(int millions, int kept)

@@ -101,6 +101,7 @@ extern int N_GENERATED_LKOMS_EXIST;
 // without frame, the progress text 4 pixels above it. x <= 0: the framed bar in the middle of
 // the screen. Both only while the check management dialog is open.
 void Set_Lkom_Progress_Anchor(int x, int y);
+void Get_Lkom_Progress_Anchor(int *x, int *y);
 // The progress text of the enumeration by leading action: "%d Millionen Fälle untersucht / %d
 // Kollektive gefunden / abbrechen mit [Esc]" in black over the previous text, which is first
 // overwritten in the sheet colour; millions < 0 only removes the previous text.

@@ -35,7 +35,14 @@ Fenster *fensterOf(int window)
     return nullptr;
 }
 
-int windowOfCode(int code) { return code >= 100 ? code / 10 : code; }
+// The window of an area code: 21..23 and 31..33 themselves, the dialog's codes 201..203 and
+// 301..303, or ten times the window.
+int windowOfCode(int code)
+{
+    if (code >= 200 && code % 100 >= 1 && code % 100 <= 3)
+        return code / 100 * 10 + code % 100;
+    return code >= 100 ? code / 10 : code;
+}
 
 // Left edge and list top of the window's content on the screen.
 void origin(const Fenster &f, int *x, int *top)

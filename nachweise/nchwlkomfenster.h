@@ -29,7 +29,7 @@ void Sync_Lkom_Gruppierungen(void);
 // colour. Windows 32 and 33 show their grouping number as a large digit ("bigdigit.bmp") behind.
 void Draw_Lkom_Fenster(int window, int x, int top, int x1, int y1, int x2, int y2);
 // Paint callback of the six scrolled windows (PS_AREA_PAINT): the window is the area's code
-// (21..23, 31..33, or ten times that as the dialog's codes 201..203, 301..303); draws it with
+// (21..23, 31..33, the dialog's codes 201..203, 301..303, or ten times the window); draws it with
 // the new offset and remembers rectangle and offset.
 void Scroll_Lkom_Fenster(int window, int scrollX, int scrollY, int x1, int y1, int x2, int y2,
                          void *data);

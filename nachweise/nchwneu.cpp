@@ -228,6 +228,14 @@ void Create_Auto_Extremierungen(NchwTreeNachweis *check)
         e->nummer = ++nummer;
 }
 
+void Nchw_Lkom_Typ_Vorgaben(const NchwTypDef *typ, int *regel, int *grenz, int *kombi)
+{
+    *regel = itemIndex(typ->regelDefault, {1, 2, 4, 8});
+    *grenz = itemIndex(typ->grenzDefault, {1, 2});
+    *kombi = *regel == 0 && *grenz == 0 ? Get_Nachweis_GammaG_Variante() - 1
+                                        : itemIndex(typ->kombiDefault, {1, 2, 4});
+}
+
 NchwTreeLkomRegel *Create_Standard_LkomRegel(NchwTreeNachweis *check)
 {
     if (!check || !check->typ)
@@ -239,10 +247,7 @@ NchwTreeLkomRegel *Create_Standard_LkomRegel(NchwTreeNachweis *check)
     r->nummer = 1;
     padded(r->name, sizeof r->name, "Standardgenerierungsvorschrift");
     r->generiert = 0;
-    r->regel = itemIndex(t->regelDefault, {1, 2, 4, 8});
-    r->grenz = itemIndex(t->grenzDefault, {1, 2});
-    r->kombi = r->regel == 0 && r->grenz == 0 ? Get_Nachweis_GammaG_Variante() - 1
-                                              : itemIndex(t->kombiDefault, {1, 2, 4});
+    Nchw_Lkom_Typ_Vorgaben(t, &r->regel, &r->grenz, &r->kombi);
     Get_Lkom_Generation_Defaults(&r->auchOhne, &r->unterschiedliche, &r->plusMinus,
                                  &r->leadingUnguenstig, &r->hauptkombinationen);
     r->owner = check;

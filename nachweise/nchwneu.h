@@ -16,6 +16,11 @@ int Nchw_Neu_Control(int control);
 // (rest setting bits 1, 2, 4, 8) and numbers all its rules from 1; no warnings while it runs.
 void Create_Auto_Extremierungen(NchwTreeNachweis *check);
 
+// The generation settings a check type proposes: rule index (default rule 1, 2, 4, 8 -> 0..3),
+// check kind (1, 2 -> 0, 1) and combination type (1, 2, 4 -> 0..2; with DIN 1055-100 and
+// Tragfähigkeit the gamma_G variant - 1); a default of none of the listed values gives 0.
+void Nchw_Lkom_Typ_Vorgaben(const NchwTypDef *typ, int *regel, int *grenz, int *kombi);
+
 // A generation rule "Standardgenerierungsvorschrift" at the end of the check's rules with the
 // type's default rule, kind and combination type, the generation defaults and one item per
 // action, load case and imperfection; NULL (and no rule) when memory runs out.

@@ -6,6 +6,7 @@
 
 #include "nachweise/nchwtree.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,29 @@ enum {
     LKOM_SEITE_MODUS3,        // 41: factor column changing gamma
     LKOM_SEITE_CONTROLS
 };
+// The controls of the check page (codes 13 to 24) and of the generation-rule page (codes 43 to
+// 46) in their page's handle array; the check manager adds them.
+enum {
+    NACHWEIS_SEITE_NUMMER,      // 13
+    NACHWEIS_SEITE_NAME,        // 15
+    NACHWEIS_SEITE_AKTIV,       // 16 "aktiviert"
+    NACHWEIS_SEITE_HILFE,       // 17
+    NACHWEIS_SEITE_OPTIONEN,    // 18
+    NACHWEIS_SEITE_AUSWAHL1,    // 19, 20, 21: the choice lists
+    NACHWEIS_SEITE_AUSWAHL2,
+    NACHWEIS_SEITE_AUSWAHL3,
+    NACHWEIS_SEITE_OBJEKTE1,    // 22, 23, 24: their object selections
+    NACHWEIS_SEITE_OBJEKTE2,
+    NACHWEIS_SEITE_OBJEKTE3,
+    NACHWEIS_SEITE_CONTROLS
+};
+enum {
+    REGEL_SEITE_NUMMER,       // 43
+    REGEL_SEITE_NAME,         // 44
+    REGEL_SEITE_AUFLISTEN,    // 45 "Lastkollektive auflisten"
+    REGEL_SEITE_BEARBEITEN,   // 46 "Generierungsvorschrift bearbeiten"
+    REGEL_SEITE_CONTROLS
+};
 // Kinds of the manager's current object.
 enum { NCHW_OBJ_NACHWEIS = 1, NCHW_OBJ_EXTREMIERUNG = 2, NCHW_OBJ_LKOM = 3, NCHW_OBJ_REGEL = 4 };
 struct NchwPageState {
@@ -57,6 +81,12 @@ struct NchwPageState {
     int extrTyp;
     double lkomNummer;
     char lkomName[NCHW_KNOTEN_NAME_LEN + 1];
+    double nachweisNummer;
+    char nachweisName[NCHW_NAME_LEN + 1];
+    int nachweisAktiv;
+    int nachweisAuswahl[3];  // the lines chosen in the three choice lists
+    double regelNummer;
+    char regelName[NCHW_KNOTEN_NAME_LEN + 1];
 };
 NchwPageState &Nchw_Page_State(void);
 
@@ -76,13 +106,18 @@ void Show_Lkom_Page(NchwTreeLastkollektiv *lkom);
 // Table mode 0..3 of the load-collective page (buttons 37, 39, 40, 41): the column activities and
 // colours of the shown load collective follow.
 void Set_Lkom_Table_Mode(int mode);
-// Tests: the texts the two pages draw are also appended to the list (null: not recorded).
+// Tests: the texts the pages draw are also appended to the list (null: not recorded).
 void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts);
 
 // The check page and the generation-rule page of the manager: while the check management dialog
-// is open the object becomes the shown one (the manager draws its page); nothing otherwise.
+// is open the other pages are cleared, the page's texts drawn on the framed pane and the object
+// becomes the shown one; nothing otherwise.
 void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check);
 void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule);
+// The number of load collectives the rule page shows for a rule's generated count (negative:
+// the generation stopped at the limit): "%d Lastkollektive", "über %d Lastkollektive" (0 or
+// below), or "zu viele Lastkollektive" with the answer 1 (a red box) beyond the maximum.
+int Nchw_Regel_Anzahl_Text(int generiert, int maximum, char *text, size_t size);
 
 // The pane (263, 73)-(599, 424) relative to the sheet origin is filled with the sheet colour and
 // the page's controls are switched off; its shown object becomes NULL.
@@ -116,3 +151,5 @@ enum { NCHW_PALETTE_SIZE = 7 };
 const int *Init_Blue_Picture_Palette(void);
 const int *Init_Red_Picture_Palette(void);
 const int *Init_Yellow_Picture_Palette(void);
+// Tests that reset the pixel layer's palette: the palettes are looked up again on their next use.
+void Reset_Nchw_Picture_Palettes(void);

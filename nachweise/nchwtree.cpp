@@ -44,6 +44,13 @@ template <typename T> void linkLast(T *node, T *&first, T *&last)
     last = node;
 }
 
+// Takes the node out of the doubly linked list given by its first and last pointers.
+template <typename T> void unlink(T *node, T *&first, T *&last)
+{
+    (node->prev ? node->prev->next : first) = node->next;
+    (node->next ? node->next->prev : last) = node->prev;
+}
+
 void freeRegel(NchwTreeLkomRegel *r)
 {
     KVTFree(SRC, __LINE__, "null", r->items);
@@ -168,11 +175,43 @@ void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e)
         return;
     if (!e->owner)
         std::printf("Free_Extr: keine Nachweiszuordnung\n");
-    (e->prev ? e->prev->next : check->firstExtr) = e->next;
-    (e->next ? e->next->prev : check->lastExtr) = e->prev;
+    unlink(e, check->firstExtr, check->lastExtr);
     --check->extrCount;
     KVTFree(SRC, __LINE__, "null", e->zeilen);
     KVTFree(SRC, __LINE__, "null", e);
+}
+
+void Free_Nchw_Lastkollektiv(NchwTreeLastkollektiv *k)
+{
+    if (!k)
+        return;
+    if (NchwTreeNachweis *n = k->owner) {
+        unlink(k, n->firstLkom, n->lastLkom);
+        --n->lkomCount;
+    }
+    KVTFree(SRC, __LINE__, "null", k->zeilen);
+    KVTFree(SRC, __LINE__, "null", k);
+}
+
+void Free_Nchw_LkomRegel(NchwTreeLkomRegel *r)
+{
+    if (!r)
+        return;
+    if (NchwTreeNachweis *n = r->owner) {
+        unlink(r, n->firstRegel, n->lastRegel);
+        --n->regelCount;
+    }
+    freeRegel(r);
+}
+
+void Remove_Nchw_Nachweis(NchwTreeNachweis *check)
+{
+    if (!check)
+        return;
+    unlink(check, firstCheck, lastCheck);
+    if (currentCheck == check)
+        currentCheck = nullptr;
+    freeCheck(check);
 }
 
 void Free_Extr(void)
@@ -186,10 +225,4 @@ void Free_Extr(void)
     currentCheck = nullptr;
 }
 
-void Build_Nchw_Tree(int)
-{
-    // The tree view belongs to the check management dialog: while that dialog is not open there
-    // is no view to fill, and the tree of checks itself needs no building.
-    if (!Is_Nchw_Dialog_Open())
-        return;
-}
+// Build_Nchw_Tree lives with the tree window (nchwbaum.cpp).

@@ -254,6 +254,12 @@ NchwTreeLkomRegel *New_Nchw_LkomRegel(NchwTreeNachweis *check);
 NchwTreeExtremierung *Append_Nchw_Extremierung(NchwTreeNachweis *check);
 NchwTreeExtremierung *Prepend_Nchw_Extremierung(NchwTreeNachweis *check);
 
+// Take the node out of its check's list (the count lowered) and free it with its rows or items.
+void Free_Nchw_Lastkollektiv(NchwTreeLastkollektiv *lkom);
+void Free_Nchw_LkomRegel(NchwTreeLkomRegel *rule);
+// Takes the check out of the check list and frees it with everything it owns.
+void Remove_Nchw_Nachweis(NchwTreeNachweis *check);
+
 // Takes the extremization rule out of the check's list (the count lowered) and frees it with its
 // rows; a rule without owner gives the line "Free_Extr: keine Nachweiszuordnung".
 void Remove_Nchw_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *e);

@@ -52,31 +52,12 @@ int bitIndex(int bit)
     return i;
 }
 
-int red() { return Nearest_Color_Index(255, 0, 0); }
-
-// Fills a list; entries whose bit the mask lacks are red (mask -1: all black).
-void fillList(int handle, std::initializer_list<const char *> texts, int allowedMask)
-{
-    PS_STRINGLIST *s = Stringlist_of_PS(handle);
-    Truncate_Stringlist_of_PS(s, 0);
-    int bit = 1;
-    for (const char *t : texts) {
-        Fill_Stringlist_of_PS(s, allowedMask < 0 || (allowedMask & bit) ? BLACK_CI : red(), t);
-        bit <<= 1;
-    }
-}
-
-bool allowedLine(int handle, int index)
-{
-    return Stringlist_Color_of_PS(Stringlist_of_PS(handle), index) != red();
-}
-
 void fill(int list, std::initializer_list<const char *> texts, int allowedMask)
 {
-    fillList(d.lists[list], texts, allowedMask);
+    Fill_Nchw_Erlaubt_Liste(d.lists[list], texts, allowedMask);
 }
 
-bool allowed(int list, int index) { return allowedLine(d.lists[list], index); }
+bool allowed(int list, int index) { return Nchw_Liste_Erlaubt(d.lists[list], index); }
 
 // The pop-up menu of the selection areas.
 int menuAll()
@@ -483,14 +464,14 @@ int Edit_Udef_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *rule)
     Draw_Funny_Text_to_PS(lx, y1 + 279, "Kombinationstyp:", 4096, 0);
     e.lists[UDEF_EXTR_KOMBI] = Add_Stringlist_to_PS(lx, y1 + 282, 1, EXTR_KOMBI, 16, 3, 3, &e.kombi);
     e.lists[UDEF_EXTR_PAAR] = Add_Stringlist_to_PS(lx, y1 + 282, 1, 0, 16, 3, 3, &e.paar);
-    fillList(e.lists[UDEF_EXTR_REGEL],
+    Fill_Nchw_Erlaubt_Liste(e.lists[UDEF_EXTR_REGEL],
              {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", REGELN[5]},
              typ->regelMask);
-    fillList(e.lists[UDEF_EXTR_BASIS], {"Einwirkungen", "Lastf\x84lle"}, -1);
-    fillList(e.lists[UDEF_EXTR_GRENZ], {"Tragf\x84higkeit", "Gebrauchstauglichkeit"},
+    Fill_Nchw_Erlaubt_Liste(e.lists[UDEF_EXTR_BASIS], {"Einwirkungen", "Lastf\x84lle"}, -1);
+    Fill_Nchw_Erlaubt_Liste(e.lists[UDEF_EXTR_GRENZ], {"Tragf\x84higkeit", "Gebrauchstauglichkeit"},
              typ->grenzMask);
-    fillList(e.lists[UDEF_EXTR_KOMBI], {"selten", "h\x84ufig", "quasist\x84ndig"}, typ->kombiMask);
-    fillList(e.lists[UDEF_EXTR_PAAR],
+    Fill_Nchw_Erlaubt_Liste(e.lists[UDEF_EXTR_KOMBI], {"selten", "h\x84ufig", "quasist\x84ndig"}, typ->kombiMask);
+    Fill_Nchw_Erlaubt_Liste(e.lists[UDEF_EXTR_PAAR],
              {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"}, -1);
 
     e.auswahl = auswahlUndKnoepfe(x1, y1, "alle Einstellungen",
@@ -508,7 +489,7 @@ int Edit_Udef_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *rule)
                              : code == EXTR_GRENZ ? UDEF_EXTR_GRENZ
                                                   : UDEF_EXTR_KOMBI;
             int *value = code == EXTR_REGEL ? &e.regel : code == EXTR_GRENZ ? &e.grenz : &e.kombi;
-            if (!allowedLine(e.lists[list], *value)) {
+            if (!Nchw_Liste_Erlaubt(e.lists[list], *value)) {
                 Show_Nicht_Erlaubt_Message(typ);
                 *value = previous[code];
                 continue;

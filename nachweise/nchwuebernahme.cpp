@@ -4,7 +4,6 @@
 #include "nachweise/nchwlkom.h"
 #include "nachweise/nchwseiten.h"
 
-#include "kvtlib/kvtmem.h"
 #include "mutools/sheetcentre.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
@@ -15,34 +14,15 @@
 
 namespace {
 
-const char SRC[] = "nachweise/nchwuebernahme";
-
 int behalten = 0;
 SHEET_CENTRE centre;
 int liste = 0, loeschen = 0;
 
 void removeLkoms(NchwTreeNachweis *check)
 {
-    for (NchwTreeLastkollektiv *k = check->firstLkom; k;) {
-        NchwTreeLastkollektiv *next = k->next;
-        KVTFree(SRC, __LINE__, "null", k->zeilen);
-        KVTFree(SRC, __LINE__, "null", k);
-        k = next;
-    }
-    check->firstLkom = check->lastLkom = nullptr;
+    while (check->firstLkom)
+        Free_Nchw_Lastkollektiv(check->firstLkom);
     check->lkomCount = 0;
-}
-
-void removeRegel(NchwTreeNachweis *check, NchwTreeLkomRegel *r)
-{
-    (r->prev ? r->prev->next : check->firstRegel) = r->next;
-    (r->next ? r->next->prev : check->lastRegel) = r->prev;
-    --check->regelCount;
-    KVTFree(SRC, __LINE__, "null", r->items);
-    KVTFree(SRC, __LINE__, "null", r->lastfallFaktoren);
-    KVTFree(SRC, __LINE__, "null", r->einwirkungFaktoren);
-    KVTFree(SRC, __LINE__, "null", r->imperfektionFaktoren);
-    KVTFree(SRC, __LINE__, "null", r);
 }
 
 void message(std::initializer_list<const char *> lines)
@@ -131,7 +111,7 @@ NchwTreeLkomRegel *Nchw_Lkom_Uebernehmen(NchwTreeNachweis *check, NchwTreeLkomRe
         if (!keepExisting)
             removeLkoms(check);
         if (edited)
-            removeRegel(check, edited);
+            Free_Nchw_LkomRegel(edited);
         int count = 0;
         for (NchwTreeLastkollektiv *k = container->firstLkom; k; k = k->next)
             ++count;

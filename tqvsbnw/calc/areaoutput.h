@@ -2,8 +2,7 @@
 // design-check run puts into the kinds' operations (slots 1, 4, 6, 7 and 8): the cross-section
 // block at the head of a point, the heading of a check, the extremization report of a check
 // that applies to the point, the summary of a check with its extreme values, and the summary of
-// all checks. Also the lookups of the wall's deflection check points by number and the
-// formatted writers of the check output.
+// all checks. Also the lookups of the wall's deflection check points by number.
 //
 // Output goes to the library's files: the check list "NWLB.PVL" through the open detail file
 // (NWDP.TMP) of the run, and the point's current detail section.
@@ -11,12 +10,12 @@
 
 #include "tqvsbnw/kindframe.h"
 
-#include <cstddef>
 #include <cstdio>
 
 struct KOLP_WAND_NW_VERF_PLATTE_POINT;
 struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
 struct Nachweis;
+struct NachweisData;
 
 // ---- Slot 1: cross-section block -------------------------------------------------------------
 
@@ -32,42 +31,49 @@ void printSectionDescription(int point);
 // ---- Slot 4: heading of a check --------------------------------------------------------------
 
 // "Nachweis %d:  %s" when the point writes check output or check tables.
-void areaCheckHeading(int point, Nachweis *check, void *source, int word1, int word2);
-void memberCheckHeading(int point, Nachweis *check, void *source, int word1, int word2);
+void areaCheckHeading(int point, NachweisData *data, Nachweis *check, void *user, int source);
+void memberCheckHeading(int point, NachweisData *data, Nachweis *check, void *user, int source);
 
 // ---- Slot 6: extremization report ------------------------------------------------------------
 
-// 0 unless the check applies to the point; else the kind's static slot-6 operation's answer
-// (0 without one).
-int areaExtremizationReport(int point, Nachweis *check, void *source, int word1, int word2);
-int memberExtremizationReport(int point, Nachweis *check, void *source, int word1, int word2);
+// Hands on to the kind's static slot-6 operation only when the check applies to the point.
+void areaExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user,
+                             int source);
+void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user,
+                               int source);
 
 // ---- Slot 7: summary of a check --------------------------------------------------------------
 
 // "Zusammenfassung:" and the summary of the check when it applies and the point asks for the
-// summary of each check (output mask bit 2).
-void areaCheckSummary(int point, Nachweis *check, void *source, int word1, int word2,
-                      int resultFlags, int count1, const double *min1, const double *max1,
-                      int count2, const double *min2, const double *max2, ExtrInfo *labels);
-void memberCheckSummary(int point, Nachweis *check, void *source, int word1, int word2,
-                        int resultFlags, int count1, const double *min1, const double *max1,
-                        int count2, const double *min2, const double *max2, ExtrInfo *labels);
+// summary of each check (output mask bit 2). status holds the result flags of the point's
+// check (0x100000 normal stresses, 0x200000 shear, 0x400000 torsion); the check values are the
+// point's minimum and maximum rows of the check's result values (AreaCheckRow columns) with
+// their sources.
+void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user, int source,
+                      int status, int components, const double *min, const double *max,
+                      int checkValues, const double *checkMin, const double *checkMax,
+                      ExtrInfo *checkSources);
+void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *user, int source,
+                        int status, int components, const double *min, const double *max,
+                        int checkValues, const double *checkMin, const double *checkMax,
+                        ExtrInfo *checkSources);
 // The extreme values (with the point's source-label switch) and "Max. Ausnutzung" with value 10
-// of the last of the count2 maximum rows. Only with an open detail file.
-void writeAreaCheckSummary(int point, Nachweis *check, void *source, int word1, int word2,
-                           int resultFlags, int count1, const double *min1, const double *max1,
-                           int count2, const double *min2, const double *max2, ExtrInfo *labels);
+// of the maximum row. Only with an open detail file.
+void writeAreaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user,
+                           int source, int status, int components, const double *min,
+                           const double *max, int checkValues, const double *checkMin,
+                           const double *checkMax, ExtrInfo *checkSources);
 // The lines of the check's stresses and utilisations selected by the result flags, each with the
-// source label of its extreme. 0 when file, check, source, a row or the labels are missing; 1
-// without writing when the point's source-label switch is off; else the table writer's answer.
-int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, void *source,
-                           int resultFlags, int count, const double *minRow,
-                           const double *maxRow, ExtrInfo *labels);
+// source label of its extreme. 0 when file, check, a row or the labels are missing; 1 without
+// writing when the point's source-label switch is off; else the table writer's answer.
+int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFlags, int count,
+                           const double *minRow, const double *maxRow, ExtrInfo *labels);
 
 // ---- Slot 8: summary of all checks -----------------------------------------------------------
 
-void areaSummaryOfChecks(int point, int count, const double *row, const void *sources);
-void memberSummaryOfChecks(int point, int count, const double *row, const void *sources);
+// "Zusammenfassung aller Nachweise" of a beam point with results (status nonzero) whose summary
+// switch is on (the area points' one is areaSummaryOfChecks of the area kind).
+void memberSummaryOfChecks(int point, int status, const double *row, const void *sources);
 
 // ---- Lookups and writers ---------------------------------------------------------------------
 
@@ -76,8 +82,3 @@ void memberSummaryOfChecks(int point, int count, const double *row, const void *
 const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int number);
 const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int number);
 
-// Formatted writing into a list file (nothing without one) and into a buffer of size bytes
-// (always terminated, cut when too long). The character count written or wanted.
-int writeListText(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
-int formatText(char *buffer, size_t size, const char *format, ...)
-    __attribute__((format(printf, 3, 4)));

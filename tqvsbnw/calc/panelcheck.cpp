@@ -1,6 +1,8 @@
 // The in-plane panel check; see panelcheck.h.
 #include "tqvsbnw/calc/panelcheck.h"
 
+#include "tqvsbnw/calc/areaoutput.h"
+
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/nwsection.h"
 
@@ -243,23 +245,13 @@ void showProgressText(int checkType, int point)
     meba95_data.statusLabel->setText(text);
 }
 
-// The wall's in-plane deflection check point standing on net node point, the first in list
-// order; null when none does.
-const KOLP_WAND_NW_VERF_SCHEIBE_POINT *scheibeCheckPoint(int point)
-{
-    for (const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : meba95_data.wall.scheibePoints)
-        if (p.nodeIndex == point)
-            return &p;
-    return nullptr;
-}
-
 // The 222 part of a point check.
 int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int flags)
 {
     if (!meba95_data.wall.verfNchw)
         return 0;
     DeflectionPointInput in;
-    fillScheibePointInput(flags, &in, scheibeCheckPoint(point));
+    fillScheibePointInput(flags, &in, findScheibeCheckPoint(point));
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
     raiseComponentMaximum(d.U);

@@ -1,7 +1,11 @@
 // The result data sources of the design-check run; see resultsources.h.
 #include "tqvsbnw/calc/resultsources.h"
 
+#include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/designrun.h"
+#include "tqvsbnw/kindframe.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/kolpnet.h"
@@ -254,7 +258,14 @@ void installDesignRunSources()
     e.sources[6] = {springLinePointSource, springLinePointValues};
     e.sources[7] = {jointPointSource, jointPointValues};
     e.memberMaterialClass = memberClass;
+    e.prepareCheckSections = prepareCheckSections;
+    e.kindOpsFiller = kindOpsFiller;
+    e.writeDetailPoints = writeAreaDetailPoints;
     setDesignRunEnvironment(e);
+    // The area kind checks the panel: its entries and static operations.
+    *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,
+                                              areaFoldedEntry};
+    installAreaKindOps();
 }
 
 // ---- Kind 1 -----------------------------------------------------------------------------------
@@ -406,16 +417,23 @@ int beamPointLocation(int point, int *record, int *position, int *materialClass)
     if (position)
         *position = pos;
     if (materialClass) {
-        *materialClass = 0;
-        const int line = kolp().beamResultList.at(r).lineNumber - 1;
-        for (const KOLP_BEAM *beam : meba95_data.beams) {
-            if (beam && beam->feLines().contains(line)) {
-                *materialClass = isMetalPlate(beam->materialType) ? 2 : 1;
-                break;
-            }
-        }
+        const KOLP_BEAM *beam = beamOfMemberPoint(point);
+        *materialClass = !beam ? 0 : isMetalPlate(beam->materialType) ? 2 : 1;
     }
     return 1;
+}
+
+const KOLP_BEAM *beamOfMemberPoint(int point)
+{
+    int r = -1;
+    memberResultPointLocation(point, &r, nullptr, nullptr);
+    if (r < 0)
+        return nullptr;
+    const int line = kolp().beamResultList.at(r).lineNumber - 1;
+    for (const KOLP_BEAM *beam : meba95_data.beams)
+        if (beam && beam->feLines().contains(line))
+            return beam;
+    return nullptr;
 }
 
 // ---- Kinds 3, 4 and 6 ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #pragma once
 
 struct APP_Point_Rows;
+struct KOLP_BEAM;
 struct FeSpringResult;
 
 // Installs the sources, the calculation mode and the beam material class into the run.
@@ -61,6 +62,9 @@ void springResultPointLocation(int a, int *record, int *position, int *node);
 // the material class of the first beam whose FE lines hold the record's line (2 metal, 1 timber,
 // 0 no beam).
 int beamPointLocation(int point, int *record, int *position, int *materialClass);
+// The first beam whose FE lines hold the line of the beam-result record of the point; null when
+// no record holds the point or no beam the line.
+const KOLP_BEAM *beamOfMemberPoint(int point);
 
 // A joint result point: its spring record (index in the spring result list, 0 when none holds
 // the point), node segment, relative position t along the joint and the relative positions of

@@ -24,6 +24,8 @@ template <int K> const double *fakeValues(int lc, int p)
         row[c] = K * 1000 + lc * 100 + p * 10 + c;
     return row;
 }
+// Each kind's point rows have the length its kind run reads (area 2, beam 1, line supports,
+// spring lines and joints 7, point supports 9): the key 1, the position (i, 10 i) and zeros.
 int fakePoint(int i, int *key, double *values, void *)
 {
     *key = 1;
@@ -31,12 +33,12 @@ int fakePoint(int i, int *key, double *values, void *)
     values[1] = 10 * i;
     return 1;
 }
-void fakeDescribe(APP_Point_Rows *out)
+template <int K> void fakeDescribe(APP_Point_Rows *out)
 {
     *out = APP_Point_Rows{};
     out->memberTableSize = 1;
     out->points = 3;
-    out->values = 2;
+    out->values = K == 1 ? 2 : K == 2 ? 1 : K == 4 ? 9 : 7;
     out->point = fakePoint;
 }
 int fakeMode = 0;
@@ -46,13 +48,13 @@ DesignRunEnvironment fakeEnvironment()
 {
     DesignRunEnvironment e;
     e.calcMode = currentMode;
-    e.sources[1] = {fakeDescribe, fakeValues<1>};
-    e.sources[2] = {fakeDescribe, fakeValues<2>};
-    e.sources[3] = {fakeDescribe, fakeValues<3>};
-    e.sources[4] = {fakeDescribe, fakeValues<4>};
-    e.sources[5] = {fakeDescribe, fakeValues<5>};
-    e.sources[6] = {fakeDescribe, fakeValues<6>};
-    e.sources[7] = {fakeDescribe, fakeValues<7>};
+    e.sources[1] = {fakeDescribe<1>, fakeValues<1>};
+    e.sources[2] = {fakeDescribe<2>, fakeValues<2>};
+    e.sources[3] = {fakeDescribe<3>, fakeValues<3>};
+    e.sources[4] = {fakeDescribe<4>, fakeValues<4>};
+    e.sources[5] = {fakeDescribe<5>, fakeValues<5>};
+    e.sources[6] = {fakeDescribe<6>, fakeValues<6>};
+    e.sources[7] = {fakeDescribe<7>, fakeValues<7>};
     return e;
 }
 
@@ -92,6 +94,15 @@ protected:
     {
         for (int i = 0; i < designRunContext.slotCount; ++i)
             designRunContext.kindSlots[i].finisher = spyFinisher;
+    }
+    // The load-case buffers of the list (the kinds' check results stand between them).
+    static std::vector<APP_Result_Buffer *> loadCaseBuffers()
+    {
+        std::vector<APP_Result_Buffer *> v;
+        for (APP_Result_Buffer *b : appResultList)
+            if (b->resultType == 2)
+                v.push_back(b);
+        return v;
     }
     bool anyKindFile()
     {
@@ -176,10 +187,11 @@ TEST_F(DesignRun, EveryKindLeavesItsLoadCaseBufferAndNoFile)
     startDesignRun();
     EXPECT_FALSE(anyKindFile());
     EXPECT_FALSE(exists("NWIN.TMP"));
-    ASSERT_EQ(appResultList.size(), 6u);
+    const std::vector<APP_Result_Buffer *> buffers = loadCaseBuffers();
+    ASSERT_EQ(buffers.size(), 6u);
     const int kinds[6] = {1, 2, 3, 4, 6, 7};
     for (int i = 0; i < 6; ++i) {
-        const APP_Result_Buffer *b = appResultList[size_t(i)];
+        const APP_Result_Buffer *b = buffers[size_t(i)];
         EXPECT_EQ(b->owner, kinds[i]);
         EXPECT_EQ(b->resultType, 2);
         EXPECT_EQ(b->npoint, 3);
@@ -190,10 +202,13 @@ TEST_F(DesignRun, EveryKindLeavesItsLoadCaseBufferAndNoFile)
         EXPECT_EQ(b->layerIds, (std::vector<int>{1, 2}));
         // Load case 1 (row 1), point 2, component 3; positions as the descriptor gave them.
         EXPECT_EQ(b->values[size_t(b->layerStride + 2 * b->pointStride + 3)], kinds[i] * 1000 + 100 + 20 + 3);
-        EXPECT_EQ(b->positions[size_t(2 * b->npos + 1)], 20.0);
+        EXPECT_EQ(b->positions[size_t(2 * b->npos)], 2.0);
     }
     // Every row is labelled by its load case: "E1/L1", "E1/L2" per buffer.
-    EXPECT_EQ(resultItemCount, 12);
+    int loadCaseItems = 0;
+    for (int k = 0; k < resultItemCount; ++k)
+        loadCaseItems += resultItemTable[size_t(k)].buffer->resultType == 2;
+    EXPECT_EQ(loadCaseItems, 12);
     char label[100];
     ASSERT_EQ(Format_Result_Short_Label(label, sizeof label, 2, resultItemTable[1].buffer->rows[size_t(resultItemTable[1].row)]), 1);
     EXPECT_STREQ(label, "E1/L2");
@@ -202,8 +217,10 @@ TEST_F(DesignRun, EveryKindLeavesItsLoadCaseBufferAndNoFile)
     EXPECT_EQ(layout, 2);
     EXPECT_EQ(row, 1);
     // A second run starts from an empty list.
+    const size_t total = appResultList.size();
     startDesignRun();
-    EXPECT_EQ(appResultList.size(), 6u);
+    EXPECT_EQ(loadCaseBuffers().size(), 6u);
+    EXPECT_EQ(appResultList.size(), total);
 }
 
 TEST_F(DesignRun, AKindWithoutSourceIsSkippedAndItsFilesStillGo)
@@ -213,7 +230,7 @@ TEST_F(DesignRun, AKindWithoutSourceIsSkippedAndItsFilesStillGo)
     setDesignRunEnvironment(e);
     touch(xtrFileName("nwp", 3));
     startDesignRun();
-    EXPECT_EQ(appResultList.size(), 5u);
+    EXPECT_EQ(loadCaseBuffers().size(), 5u);
     EXPECT_FALSE(anyKindFile());
 }
 
@@ -367,7 +384,7 @@ protected:
         damagePointFile = false;
         startDesignRun();
         EXPECT_FALSE(designRunAborted());
-        EXPECT_EQ(appResultList.size(), 6u);
+        EXPECT_EQ(loadCaseBuffers().size(), 6u);
     }
     Lastfall_Kind_Hook hookBefore = nullptr;
 };
@@ -449,7 +466,7 @@ TEST_F(KindSkeleton, AllPointsOfTheKindFormOneBlock)
     EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{0, 3}, {0, 0}}));
     EXPECT_EQ(pointCounts.front(), 3);
     EXPECT_EQ(Get_Point_Count(), 0);
-    EXPECT_EQ(appResultList.size(), 6u);
+    EXPECT_EQ(loadCaseBuffers().size(), 6u);
 }
 
 TEST_F(KindSkeleton, ADamagedPointFileAbortsTheRun)

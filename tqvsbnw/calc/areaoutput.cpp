@@ -1,0 +1,367 @@
+// Check-list output of the area and beam points; see areaoutput.h.
+#include "tqvsbnw/calc/areaoutput.h"
+
+#include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/memberlookups.h"
+#include "tqvsbnw/resulthooks.h"
+
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/HolzGueten/materialnamen.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltformat.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "Meba76qt/clt/kolpaufbau.h"
+#include "model/kolpchecks.h"
+#include "model/kolpdata.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwdetail.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/nwsection.h"
+#include "orvoextr/stguete.h"
+#include "tqvsbnw/nachweisinput.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The line prefixes of the check output: two blanks (list lines), three blanks (detail lines).
+const char *const twoBlanks = Get_Check_Line_Indent2();
+const char *const threeBlanks = Get_Check_Line_Indent();
+
+// The check list and the point's current detail section.
+FILE *listFile() { return Get_NWDP_File(); }
+FILE *detailFile() { return Get_Point_Print_Stream(); }
+
+// The run's applicability test with the check's type record (the one handed over, else the
+// check's own).
+int checkApplies(int point, int kind, const NachweisData *data, const Nachweis *check)
+{
+    if (!data && check)
+        data = static_cast<const NachweisData *>(check->data);
+    return checkAppliesToPoint(point, kind, data);
+}
+
+void checkHeading(const Nachweis *check)
+{
+    FILE *file = listFile();
+    if (!file || !check)
+        return;
+    std::fprintf(file, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", check->head.number,
+                 check->head.name ? check->head.name : "");
+    std::fputs("#END_OF_TEXT\n", file);
+}
+
+void summaryHeading(FILE *file)
+{
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", file);
+}
+
+// Value j of a row of count values; 0 beyond it.
+double valueOf(const double *row, int count, int j)
+{
+    return row && j < count ? row[j] : 0.0;
+}
+
+// One line of the extreme-value table of an area check.
+struct ExtremeLine {
+    int flag;   // result-flag group; 0 always
+    int kind;   // 4 minimum, 5 maximum
+    int column;
+    const char *format;
+};
+
+const ExtremeLine extremeLines[] = {
+    {0x100000, 4, 2, "\345\316\\xx,min\316r = %+.2f N/mm\316/2\316r"},
+    {0x100000, 4, 3, "\345\316\\yy,min\316r = %+.2f N/mm\316/2\316r"},
+    {0x100000, 5, 4, "\345\316\\xx,max\316r = %+.2f N/mm\316/2\316r"},
+    {0x100000, 5, 5, "\345\316\\yy,max\316r = %+.2f N/mm\316/2\316r"},
+    {0x200000, 5, 11, "\347\316\\xy\316r = %.2f N/mm\316/2\316r"},
+    {0x200000, 5, 12, "\347\316\\yx\316r = %.2f N/mm\316/2\316r"},
+    {0x400000, 5, 7, "\347\316\\tor\316r = %.2f N/mm\316/2\316r"},
+    {0x100000, 5, 8, "U\316\\\345,xx\316r = %.2f N/mm\316/2\316r"},
+    {0x200000, 5, 9, "U\316\\\345,yy\316r = %.2f N/mm\316/2\316r"},
+    {0x400000, 5, 19, "U\316\\\347\316r = %.2f N/mm\316/2\316r"},
+    {0, 5, 10, "U\316\\\347,tor\316r = %.2f N/mm\316/2\316r"},
+};
+
+}  // namespace
+
+// ---- Slot 4 -------------------------------------------------------------------------------------------
+
+void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
+{
+    AreaTableFormat tables;
+    areaCheckTableFormat(point, &tables);
+    if (areaPointOutputMask(point) || tables.flags)
+        checkHeading(check);
+}
+
+void memberCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
+{
+    MemberHeadingFlags tables;
+    memberHeadingFlags(point, &tables);
+    const MemberCheckOutput *output = memberCheckOutputFlags(point);
+    if ((output && output->mask) || tables.flags)
+        checkHeading(check);
+}
+
+// ---- Slot 6 -------------------------------------------------------------------------------------------
+
+void areaExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
+{
+    const Check_Start_Callback report = kindOpsTable[1].writeExtremizationReport;
+    if (report && checkApplies(point, 1, data, check))
+        report(point, data, check, user, source);
+}
+
+void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
+{
+    const Check_Start_Callback report = kindOpsTable[2].writeExtremizationReport;
+    if (report && checkApplies(point, 2, data, check))
+        report(point, data, check, user, source);
+}
+
+// ---- Slot 7 -------------------------------------------------------------------------------------------
+
+void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user, int source,
+                      int status, int components, const double *min, const double *max,
+                      int checkValues, const double *checkMin, const double *checkMax,
+                      ExtrInfo *checkSources)
+{
+    if (!checkApplies(point, 1, data, check) || !(areaPointOutputMask(point) & 4))
+        return;
+    if (materialClassOf(1, point) != 1)
+        return;
+    if (FILE *detail = detailFile())
+        std::fputs("  \316bZusammenfassung:\316r\n", detail);
+    writeAreaCheckSummary(point, data, check, user, source, status, components, min, max,
+                          checkValues, checkMin, checkMax, checkSources);
+}
+
+void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, int, int status,
+                           int, const double *, const double *, int checkValues,
+                           const double *checkMin, const double *checkMax, ExtrInfo *checkSources)
+{
+    FILE *detail = detailFile();
+    if (!detail)
+        return;
+    if (checkSources && areaOutputMask(point).sourceLabels)
+        writeAreaExtremeValues(detail, point, check, status, checkValues, checkMin, checkMax,
+                               checkSources);
+    Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 10));
+}
+
+int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFlags, int count,
+                           const double *minRow, const double *maxRow, ExtrInfo *labels)
+{
+    if (!file || !check || !minRow || !maxRow || !labels)
+        return 0;
+    if (!areaOutputMask(point).sourceLabels)
+        return 1;
+    std::vector<Extr_Result_Item> items;
+    std::vector<const char *> formats;
+    for (const ExtremeLine &line : extremeLines) {
+        if (line.flag && !(resultFlags & line.flag))
+            continue;
+        if (line.column >= count)
+            continue;
+        items.push_back({line.kind, line.column});
+        formats.push_back(line.format);
+    }
+    Extr_Result_Table table;
+    // The lines sit inside the point's detail text: no frame of their own, the three-blank
+    // indent of the check lines, each value with the source label of its extreme.
+    table.flags = EXTR_TABLE_NO_FRAME | EXTR_TABLE_INDENT;
+    table.indent = 3;
+    table.minValues = minRow;
+    table.maxValues = maxRow;
+    table.sources = labels;
+    table.items = items.data();
+    table.formats = formats.data();
+    table.count = int(items.size());
+    table.minLineWidth = 81;
+    table.labelOptions = 8;
+    return Print_Extr_Result_Table(file, point, &table);
+}
+
+void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *, int, int, int,
+                        const double *, const double *, int checkValues, const double *,
+                        const double *checkMax, ExtrInfo *)
+{
+    const MemberCheckOutput *output = memberCheckOutputFlags(point);
+    if (!checkApplies(point, 2, data, check) || !output || !(output->mask & 4))
+        return;
+    FILE *detail = detailFile();
+    if (!detail)
+        return;
+    std::fputs("  \316bZusammenfassung:\316r\n", detail);
+    const int c = materialClassOf(2, point);
+    if (c == 1)
+        Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 0));
+    else if (c == 2)
+        Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 8));
+}
+
+// ---- Slot 8 -------------------------------------------------------------------------------------------
+
+void memberSummaryOfChecks(int point, int status, const double *row, const void *)
+{
+    MemberPointSwitch summary;
+    memberSummarySwitch(point, &summary);
+    FILE *file = listFile();
+    if (!summary.on || status == 0 || !file)
+        return;
+    summaryHeading(file);
+    const int c = materialClassOf(2, point);
+    if ((c == 1 || c == 2) && row)
+        Print_Max_Ausnutzung(file, threeBlanks, row[8]);
+    std::fputs("#END_OF_TEXT\n", file);
+}
+
+// ---- Slot 1 -------------------------------------------------------------------------------------------
+
+namespace {
+
+// A strength mean of a layup direction without layers is not a number: printed as 0.
+double printable(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+void areaSectionDescription(int point)
+{
+    FILE *file = listFile();
+    AreaSwitchCache section{-1, 0};
+    areaSectionSwitch(point, &section);
+    if (!file || !section.value)
+        return;
+    WandNachweisInput in;
+    fillWandNachweisInput(&in);
+    const DetailPunkt *detail = findDetailPunkt(point);
+    const int level = detail ? detail->level : 0;
+    const KOLP_AUFBAU *layup = meba95_data.wall.aufbau();
+    const bool coverInY = in.decklagenRichtung != 0;
+    const double dx = layup ? (coverInY ? layup->d_y : layup->d_x) : 0.0;
+    const double dy = layup ? (coverInY ? layup->d_x : layup->d_y) : 0.0;
+    const int yKey = coverInY ? 0 : 1;
+    const double b = in.boardWidth;
+    const double ip = rectPolarMoment(b, b);  // one square crossing area
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", file);
+    if (materialClassOf(1, point) == 1) {
+        const char *layupText = cltLayupText(layup, in.decklagenRichtung, 1);
+        if (in.userLayup)
+            std::fprintf(file, "%s%s (benutzerdefiniert), Aufbau %s\n", twoBlanks,
+                         layup ? layup->name : "", layupText);
+        else
+            std::fprintf(file, "%s%s %s, Aufbau %s\n", twoBlanks, cltProductName(in.productLine),
+                         cltTypeName(in.productLine, in.layupType), layupText);
+        if (level >= 1 && in.shearMethod == 0)
+            std::fprintf(file,
+                         "%sd\316\\x\316r = %.1lf mm, d\316\\y\316r = %.1lf mm, b = %.0lf mm, e = "
+                         "%.0lf mm (Achsabst. d. Bretter), t\316\\*\316r = %.1lf mm, t\316\\m\316r = "
+                         "%.1lf mm\n",
+                         twoBlanks, dx, dy, b, in.boardSpacing, in.tStar, in.tM);
+        else if (level >= 1 && in.shearMethod == 1)
+            std::fprintf(file,
+                         "%sd\316\\x\316r = %.1lf mm, d\316\\y\316r = %.1lf mm, b = %.0lf mm "
+                         "(Brettbr.), e = %.0lf mm (Achsabst.), I\316\\p\316r = %.0lf mm\316/4\316r\n",
+                         twoBlanks, dx, dy, b, in.boardSpacing, ip);
+        if (level >= 2) {
+            const double fc = layup ? cltMeanCompressionStrength(layup, yKey, in.serviceClass) / 1000.0 : 0.0;
+            const double ft = layup ? cltMeanTensionStrength(layup, yKey, in.serviceClass) / 1000.0 : 0.0;
+            std::fprintf(file,
+                         "%sf\316\\c0,k\316r = %.2lf N/mm\375, f\316\\t0,k\316r = %.2lf N/mm\375, "
+                         "f\316\\v,k\316r = %.2lf N/mm\375, f\316\\tor,k\316r = %.2lf N/mm\375\n",
+                         twoBlanks, printable(fc), printable(ft), layup ? layup->f_v : 0.0,
+                         layup ? layup->f_tor : 0.0);
+        }
+    } else {
+        std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);
+    }
+    std::fputs("#END_OF_TEXT\n", file);
+}
+
+
+void memberSectionHeader(int point)
+{
+    MemberPointSwitch section;
+    memberSectionSwitch(point, &section);
+    if (section.on)
+        printSectionDescription(point);
+}
+
+void printSectionDescription(int point)
+{
+    FILE *file = listFile();
+    if (!file)
+        return;
+    const int c = materialClassOf(2, point);
+    const KOLP_BEAM *beam = beamOfMemberPoint(point);
+    std::fprintf(file, "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung %s\n0 0 -1 -1\n",
+                 beam ? beam->name : "");
+    int record = -1;
+    memberResultPointLocation(point, &record, nullptr, nullptr);
+    BeamNachweisInput in;
+    if (beam && fillBeamNachweisInput(record, &in, false)) {
+        const bool metal = isMetalPlate(in.materialType);
+        char section[128];
+        char size[64];
+        if (metal) {
+            formatText(section, sizeof section, "Stahlprofil %s", Get_StGuete_Name(in.grade));
+            formatText(size, sizeof size, "%s", in.profileName);
+        } else {
+            formatText(section, sizeof section, "%s", materialGradeText(in.materialType, in.grade));
+            formatText(size, sizeof size, "%.0lf/%.0lf", in.b, in.h);
+        }
+        if (c == 1) {
+            std::fprintf(file,
+                         " %s%s, b/h = %s, A\316\\n\316r = %.0lf mm\316/2\316r, W\316\\ny\316r = %.0lf "
+                         "mm\316/3\316r, W\316\\t\316r = %.0lf mm\316/3\316r\n",
+                         twoBlanks, section, size, in.A, in.Wh, in.Wt);  // W_y = b h^2 / 6
+            std::fprintf(file, " %sk\316\\cr\316r = %.2lf, k\316\\m\316r = %.2lf, k\316\\shape\316r = %.4lf\n",
+                         twoBlanks, in.kcr, in.km, in.kShape);
+            if (in.raiseByKh)
+                std::fprintf(file,
+                             "%s Erh. gem. DIN EN1995-1-1:2010-12,3.2(3) und 3.3 (3) mit k\316\\ht\316r = "
+                             "%.3lf, k\316\\hy\316r = %.3lf, k\316\\hz\316r = %.3lf\n",
+                             twoBlanks, in.kht, in.khy, in.khz);
+            std::fprintf(file,
+                         " %sf\316\\c0,k\316r= %.2lf N/mm\375, f\316\\c90,k\316r= %.2lf N/mm\375, "
+                         "f\316\\t0,k\316r= %.2lf N/mm\375, f\316\\v,k\316r= %.2lf N/mm\375, f\316\\m,k\316r= "
+                         "%.2lf N/mm\375\n",
+                         twoBlanks, in.fc0k, in.fc90k, in.ft0k, in.fvk, in.fmk);
+        } else if (c == 2) {
+            std::fprintf(file,
+                         " %s%s, %s, A = %.0lf mm\316/2\316r, A\316\\qz\316r = %.0lf mm\316/2\316r, "
+                         "W\316\\ny\316r = %.0lf mm\316/3\316r, f\316\\y,k\316r= %.0lf N/mm\375\n",
+                         twoBlanks, section, size, in.A, in.Aqz, in.Wb,
+                         in.materialType == MAT_ALUBLECH ? in.f0k : in.fyk);
+        } else {
+            std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", file);
+}
+
+// ---- Lookups and writers ------------------------------------------------------------------------------
+
+const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int number)
+{
+    for (const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : meba95_data.wall.scheibePoints)
+        if (p.nodeIndex == number)
+            return &p;
+    return nullptr;
+}
+
+const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int number)
+{
+    for (const KOLP_WAND_NW_VERF_PLATTE_POINT &p : meba95_data.wall.plattePoints)
+        if (p.nodeIndex == number)
+            return &p;
+    return nullptr;
+}

@@ -1,0 +1,376 @@
+// The check-list output of the area and beam points: the extreme-value lines of an area check,
+// the check heading, the extremization report, the lookups of the deflection check points and
+// the beam-point switches, and the element reader of the result sources.
+#include "tqvsbnw/calc/areaoutput.h"
+
+#include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/memberlookups.h"
+
+#include "Meba76qt/HolzGueten/materialnamen.h"
+#include "fe/idgroup.h"
+#include "fe/kolpnet.h"
+#include "kvtlib/kvtfile.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "model/kolpdata.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "orvoextr/extrinfo.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwdetail.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/tests/checkfixture.h"
+#include "testdata/support/tempdir.h"
+
+#include "tqvsbnw/tests/detailsettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string contents(FILE *f)
+{
+    const std::string s = contentsOf(f);
+    std::fseek(f, 0, SEEK_END);  // the next write appends
+    return s;
+}
+
+class AreaOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KVTSetComponentPath((dir.path() + "/").c_str());
+        Reset_DetailPoints();
+        Reset_NW_Report_State();
+        checks = Create_NachweisGruppe_Empty();
+        check221 = New_NachweisGruppe_Nachweis(checks, 0, 4, 4, "Tragf\204higkeit", 221,
+                                               Create_NachweisData(221, 10, 10, nullptr));
+        check211 = New_NachweisGruppe_Nachweis(checks, 0, 5, 5, "Stahl", 211,
+                                               Create_NachweisData(211, 10, 10, nullptr));
+        checkMaterialClassHook = [](int, int) { return 1; };
+    }
+    void TearDown() override
+    {
+        checkMaterialClassHook = nullptr;
+        kindOpsTable[1] = DetailKindOps{};
+        Free_NachweisGruppe(checks);
+        Reset_NW_Report_State();
+        Reset_DetailPoints();
+        meba95_data.wall.scheibePoints.clear();
+        meba95_data.wall.plattePoints.clear();
+        KVTSetComponentPath(nullptr);
+    }
+    void settings(std::initializer_list<std::pair<int, int>> values)
+    {
+        setDefaultDetailSettings(values);
+        resetAreaSettingCaches();  // the setting readers cache the last point's answer
+    }
+
+    TempDir dir;
+    NachweisGruppe *checks = nullptr;
+    Nachweis *check221 = nullptr;
+    Nachweis *check211 = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AreaOutput, ExtremeValueLinesOfTheNormalStressGroupOnly)
+{
+    settings({{18, 1}});
+    double minRow[20] = {}, maxRow[20] = {};
+    minRow[2] = -1.5;
+    minRow[3] = 2.25;
+    maxRow[4] = 3.0;
+    maxRow[5] = -0.5;
+    maxRow[8] = 0.4;
+    maxRow[10] = 0.75;
+    maxRow[11] = 9.0;  // shear and torsion lines are not asked for
+    ExtrInfo *labels = Create_ExtrInfo(1, 20, 0);
+    FILE *f = std::tmpfile();
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 20, minRow, maxRow, labels), 1);
+    // The widest line has 21 visible characters; the others are padded to it.
+    EXPECT_EQ(contents(f),
+              "   \345\316\\xx,min\316r = -1.50 N/mm\316/2\316r\n"
+              "   \345\316\\yy,min\316r = +2.25 N/mm\316/2\316r\n"
+              "   \345\316\\xx,max\316r = +3.00 N/mm\316/2\316r\n"
+              "   \345\316\\yy,max\316r = -0.50 N/mm\316/2\316r\n"
+              "   U\316\\\345,xx\316r = 0.40 N/mm\316/2\316r   \n"
+              "   U\316\\\347,tor\316r = 0.75 N/mm\316/2\316r  \n");
+    std::fclose(f);
+
+    // All three groups: eleven lines in the listed order.
+    f = std::tmpfile();
+    writeAreaExtremeValues(f, 0, check221, 0x700000, 20, minRow, maxRow, labels);
+    const std::string all = contents(f);
+    std::fclose(f);
+    size_t lines = 0, at = 0;
+    for (const char *label : {"xx,min", "yy,min", "xx,max", "yy,max", "\347\316\\xy", "\347\316\\yx",
+                              "\347\316\\tor", "U\316\\\345,xx", "U\316\\\345,yy", "U\316\\\347\316r",
+                              "U\316\\\347,tor"}) {
+        const size_t next = all.find(label, at);
+        ASSERT_NE(next, std::string::npos) << label;
+        at = next;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 11u);
+    EXPECT_NE(all.find("\347\316\\xy\316r = 9.00"), std::string::npos);
+
+    // Missing pieces give 0; the switch off writes nothing and gives 1.
+    f = std::tmpfile();
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 20, minRow, maxRow, nullptr), 0);
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, nullptr, 0x100000, 20, minRow, maxRow, labels), 0);
+    EXPECT_EQ(writeAreaExtremeValues(nullptr, 0, check221, 0x100000, 20, minRow, maxRow, labels), 0);
+    settings({});
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 20, minRow, maxRow, labels), 1);
+    EXPECT_EQ(contents(f), "");
+    std::fclose(f);
+    Free_ExtrInfo(labels);
+}
+
+TEST_F(AreaOutput, CheckHeadingOnlyWithOutputOrTables)
+{
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    settings({});
+    areaCheckHeading(0, nullptr, check221, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), "");
+
+    settings({{11, 1}});
+    areaCheckHeading(0, nullptr, check221, nullptr, 0);
+    const std::string heading =
+        "\n#SHOWTABLE\n1 0 0\n Nachweis 4:  Tragf\204higkeit\n0 0 -1 -1\n#END_OF_TEXT\n";
+    EXPECT_EQ(contents(Get_NWDP_File()), heading);
+
+    // The check tables alone ask for the heading too.
+    settings({{6, 1}, {8, 1}});
+    areaCheckHeading(1, nullptr, check221, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading);
+
+    // The beam points answer "off" for now.
+    memberCheckHeading(0, nullptr, check221, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading);
+}
+
+TEST_F(AreaOutput, ExtremizationReportOnlyForApplicableChecks)
+{
+    static int reports;
+    reports = 0;
+    kindOpsTable[1].writeExtremizationReport = [](int, NachweisData *, Nachweis *, void *, int) { ++reports; };
+    areaExtremizationReport(0, nullptr, check221, nullptr, 0);
+    EXPECT_EQ(reports, 1);
+    areaExtremizationReport(0, nullptr, check211, nullptr, 0);  // steel at a timber point
+    areaExtremizationReport(0, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(reports, 1);
+    checkMaterialClassHook = [](int, int) { return 2; };
+    areaExtremizationReport(0, nullptr, check221, nullptr, 0);  // timber check at a steel point
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(AreaOutput, DeflectionCheckPointsByNumberFirstMatch)
+{
+    for (int node : {3, 5, 3}) {
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT &p = appendCheckPoint(meba95_data.wall.scheibePoints);
+        p.nodeIndex = node;
+        KOLP_WAND_NW_VERF_PLATTE_POINT &q = appendCheckPoint(meba95_data.wall.plattePoints);
+        q.nodeIndex = node;
+    }
+    EXPECT_EQ(findScheibeCheckPoint(3), &meba95_data.wall.scheibePoints.at(0));
+    EXPECT_EQ(findScheibeCheckPoint(5), &meba95_data.wall.scheibePoints.at(1));
+    EXPECT_EQ(findScheibeCheckPoint(4), nullptr);
+    EXPECT_EQ(findPlatteCheckPoint(3), &meba95_data.wall.plattePoints.at(0));
+    EXPECT_EQ(findPlatteCheckPoint(-1), nullptr);
+}
+
+TEST(MemberLookups, AnswerOff)
+{
+    MemberPointSwitch s;
+    EXPECT_EQ(memberSectionSwitch(6, &s), 1);
+    EXPECT_EQ(s.point, 6);
+    EXPECT_EQ(s.on, 0);
+    EXPECT_EQ(memberSummarySwitch(7, &s), 1);
+    EXPECT_EQ(s.on, 0);
+    const MemberCheckOutput *o = memberCheckOutputFlags(8);
+    EXPECT_EQ(o->point, 8);
+    EXPECT_EQ(o->mask, 0);
+    MemberHeadingFlags h;
+    EXPECT_EQ(memberHeadingFlags(9, &h), 1);
+    EXPECT_EQ(h.flags, 0);
+}
+
+TEST(ElementReader, TrivialPairs)
+{
+    int a = -1, b = -1;
+    EXPECT_EQ(trivialElement(0, &a, &b, nullptr), 1);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(trivialElement(41, &a, &b, nullptr), 1);
+    EXPECT_EQ(b, 42);
+}
+
+// The wall's own layup 40/20/40 of C24 with the outer layers in x (d_x 80, d_y 20), boards 150
+// wide at 160, f_v,k 3.5 and f_tor,k 2.5; one detail point on net node 0.
+class SectionDescription : public AreaOutput {
+protected:
+    void SetUp() override
+    {
+        AreaOutput::SetUp();
+        saved = meba95_data.wall;
+        KOLP_WAND &w = meba95_data.wall;
+        w.userLayup = 1;
+        w.outerLayerAxis = 0;
+        w.brettBreite = 150;
+        w.brettAchs = 160;
+        w.layup = KOLP_AUFBAU{};
+        std::snprintf(w.layup.name, sizeof w.layup.name, "%s", "Eigen 100");
+        w.layup.anz_schichten = 3;
+        const double d[3] = {40.0, 20.0, 40.0};
+        for (int k = 0; k < 3; ++k) {
+            w.layup.schicht[k].material = 0;
+            w.layup.schicht[k].guete = 5;
+            w.layup.schicht[k].richtung = k == 1 ? 1 : 0;
+            w.layup.schicht[k].d = d[k];
+        }
+        cltSectionValues(&w.layup);
+        w.layup.f_v = 3.5;
+        w.layup.f_tor = 2.5;
+        point = new DetailPunkt(nullptr, "P1", 0, 0, 0.0, 0.0, 0.0);
+        point->linkId = 0;
+        meba95_data.detailPoints.append(point);
+        settings({{1, 1}});
+        ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    }
+    void TearDown() override
+    {
+        meba95_data.detailPoints.removeAll(point);
+        delete point;
+        meba95_data.wall = saved;
+        AreaOutput::TearDown();
+    }
+    std::string description(int level, int shearMethod)
+    {
+        point->level = level;
+        meba95_data.wall.schubZiziva = shearMethod;
+        const long start = std::ftell(Get_NWDP_File());
+        areaSectionDescription(0);
+        return contents(Get_NWDP_File()).substr(size_t(start));
+    }
+
+    KOLP_WAND saved;
+    DetailPunkt *point = nullptr;
+};
+
+TEST_F(SectionDescription, LinesByLevelAndShearMethod)
+{
+    const std::string head = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n";
+    const std::string layupLine =
+        std::string("  Eigen 100 (benutzerdefiniert), Aufbau ") + cltLayupText(&meba95_data.wall.layup, 0, 1) + "\n";
+    // Level 0: the layup line only.
+    EXPECT_EQ(description(0, 0), head + layupLine + "#END_OF_TEXT\n");
+
+    // Level 1, method 0: the thicknesses with t* and t_m.
+    double tm = 0.0;
+    const double tStar = cltEffectiveThickness(&meba95_data.wall.layup, &tm);
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "  d\316\\x\316r = 80.0 mm, d\316\\y\316r = 20.0 mm, b = 150 mm, e = 160 mm (Achsabst. d. "
+                  "Bretter), t\316\\*\316r = %.1f mm, t\316\\m\316r = %.1f mm\n",
+                  tStar, tm);
+    EXPECT_EQ(description(1, 0), head + layupLine + line + "#END_OF_TEXT\n");
+
+    // Level 1, method 1: I_p = 2 b^4 / 12 = 2 * 150^4 / 12 = 84375000.
+    EXPECT_EQ(description(1, 1),
+              head + layupLine +
+                  "  d\316\\x\316r = 80.0 mm, d\316\\y\316r = 20.0 mm, b = 150 mm (Brettbr.), e = 160 mm "
+                  "(Achsabst.), I\316\\p\316r = 84375000 mm\316/4\316r\n#END_OF_TEXT\n");
+
+    // Method 2: no thickness line, level 2 still the strengths (means over the y layer).
+    const std::string level2 = description(2, 2);
+    EXPECT_EQ(level2.find("d\316\\x"), std::string::npos);
+    const double fc = cltMeanCompressionStrength(&meba95_data.wall.layup, 1, 1) / 1000.0;
+    const double ft = cltMeanTensionStrength(&meba95_data.wall.layup, 1, 1) / 1000.0;
+    std::snprintf(line, sizeof line,
+                  "  f\316\\c0,k\316r = %.2f N/mm\375, f\316\\t0,k\316r = %.2f N/mm\375, f\316\\v,k\316r = 3.50 "
+                  "N/mm\375, f\316\\tor,k\316r = 2.50 N/mm\375\n",
+                  fc, ft);
+    EXPECT_EQ(level2, head + layupLine + line + "#END_OF_TEXT\n");
+    // C24 boards: f_c,0,k 21 N/mm2 in the y layer.
+    EXPECT_NEAR(fc, 21.0, 1e-9);
+
+    // A point without a detail point counts as level 0; setting 1 off writes nothing.
+    point->linkId = 7;
+    EXPECT_EQ(description(2, 0), head + layupLine + "#END_OF_TEXT\n");
+    settings({});
+    EXPECT_EQ(description(2, 0), "");
+}
+
+TEST_F(SectionDescription, OtherMaterialClassAndCatalogueLayup)
+{
+    checkMaterialClassHook = [](int, int) { return 2; };
+    EXPECT_EQ(description(2, 0),
+              "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n   Material: ?????\n#END_OF_TEXT\n");
+    checkMaterialClassHook = [](int, int) { return 1; };
+    meba95_data.wall.userLayup = 0;
+    const std::string text = description(0, 0);
+    const std::string expected = std::string("  ") + cltProductName(meba95_data.wall.productLine) + " " +
+                                 cltTypeName(meba95_data.wall.productLine, meba95_data.wall.productType) +
+                                 ", Aufbau ";
+    EXPECT_NE(text.find(expected), std::string::npos);
+}
+
+TEST_F(AreaOutput, BeamSectionWithoutBeamWritesHeadingAndEnd)
+{
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    checkMaterialClassHook = [](int, int) { return 1; };
+    printSectionDescription(0);
+    const std::string section = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung \n0 0 -1 -1\n#END_OF_TEXT\n";
+    EXPECT_EQ(contents(Get_NWDP_File()), section);
+    // The beam points' section switch is off for now: nothing more.
+    memberSectionHeader(0);
+    memberSummaryOfChecks(0, 1, nullptr, nullptr);
+    EXPECT_EQ(contents(Get_NWDP_File()), section);
+}
+
+TEST_F(AreaOutput, BeamSectionOfATimberBeam)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.feModel.clear();
+    d.feModel.points = {{0, 0}, {1000, 0}};
+    d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
+    FeBeamResult r;
+    r.lineNumber = 1;
+    r.nodeNumbers = {1, 2};
+    d.kolp.beamResultList << r;
+    auto *beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Pfette");
+    beam->materialType = 0;  // softwood, C24
+    beam->grade = 5;
+    beam->b = 100.0;
+    beam->h = 200.0;
+    beam->raiseByKh = 0;
+    d.beams << beam;
+    ASSERT_EQ(beamOfMemberPoint(1), beam);
+    EXPECT_EQ(beamOfMemberPoint(2), nullptr);  // beyond the records
+
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    checkMaterialClassHook = [](int, int) { return 1; };
+    printSectionDescription(1);
+    const std::string text = contents(Get_NWDP_File());
+    // A = b h = 20000 mm2, W_y = b h^2 / 6 = 666667 mm3.
+    const std::string first = std::string("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung Pfette\n0 0 -1 -1\n   ") +
+                              materialGradeText(0, 5) + ", b/h = 100/200, A\316\\n\316r = 20000 mm\316/2\316r, " +
+                              "W\316\\ny\316r = 666667 mm\316/3\316r, W\316\\t\316r = ";
+    EXPECT_EQ(text.find(first), 0u) << text;
+    EXPECT_NE(text.find("\n   k\316\\cr\316r = "), std::string::npos);
+    EXPECT_EQ(text.find("Erh. gem."), std::string::npos);  // no size factors asked for
+    EXPECT_NE(text.find("\n   f\316\\c0,k\316r= 21.00 N/mm\375, "), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
+
+    qDeleteAll(d.beams);
+    d.beams.clear();
+    d.kolp.beamResultList.clear();
+    d.feModel.clear();
+}
