@@ -3,8 +3,9 @@
 # needs when they are missing, configures and builds. Then, by the first argument:
 #   build  only build (default)
 #   test   run every test (ctest; widget tests offscreen, VTK tests under xvfb-run)
-#   run    analyse the shipped example wall with solvex and open the example component in
-#          kolpsapp (without a display: under xvfb-run, saving a picture of the window in run/)
+#   run    analyse the shipped example wall with solvex, open the example component in
+#          kolpsapp and calculate it (without a display: under xvfb-run, saving a picture of
+#          its results in run/)
 #   sanitize  build with -fsanitize=address,undefined in build-asan/ and run every test there,
 #          leak checks included (scripts/sanitize.supp names the few leaks of Qt's offscreen
 #          plugin and of fontconfig that are not ours)
@@ -19,7 +20,6 @@ packages=(
   libvtk9-dev libvtk9-qt-dev libboost-dev libcminpack-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  x11-apps x11-utils netpbm  # xwd, xwininfo, xwdtopnm: the picture of kolpsapp on a machine without display
   p7zip-full  # 7za: extraction of archived components for the cut-force import
   poppler-utils  # pdftotext: the tests of printed print lists read the PDF's text
   qttranslations5-l10n  # qtbase_de.qm: Qt's standard buttons in German ("Abbrechen")
