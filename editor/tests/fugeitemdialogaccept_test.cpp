@@ -16,11 +16,14 @@
 #include "model/fugetexts.h"
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
+#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -699,4 +702,16 @@ TEST_F(JointLive, PicturesOfTheResultBoxes)
     EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_rot.png"));
     ui->tabWidget->setCurrentIndex(1);
     EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_stosstyp.png"));
+}
+
+TEST(JointHelp, TheShippedPageOfTheTopic)
+{
+    // The help of the shipped data folder as kolpsapp names it at start-up.
+    const QString before = kvt::helpFolder();
+    ASSERT_EQ(Init_Helpview(KOLPS_SOURCE_DIR "/data", "7Q_KOLPS.HLP"), 1);
+    EXPECT_EQ(Helpview("fugen"), 1);
+    if (QWidget *w = kvt::helpWindow())
+        w->hide();
+    if (!before.isEmpty())
+        Init_Helpview(QFile::encodeName(QFileInfo(before).path()).constData(), "7Q_KOLPS.HLP");
 }
