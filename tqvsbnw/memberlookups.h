@@ -2,8 +2,8 @@
 // check list read: the section-description and summary switches, the check-output record and the
 // extremization flags of a point.
 //
-// Until the beam-point kind reads its points' settings they answer "off" for every point: no
-// section description, no summary, no check output, no extremization tables.
+// The switches are kept for the last point asked; every kind run forgets them
+// (resetMemberLookups).
 #pragma once
 
 // A switch of a point: the point it was read for and whether it is on.
@@ -38,3 +38,5 @@ int memberSummarySwitch(int point, MemberPointSwitch *out);
 const MemberCheckOutput *memberCheckOutputFlags(int point);
 // 1 after filling the record.
 int memberHeadingFlags(int point, MemberHeadingFlags *out);
+// Forgets the kept switches.
+void resetMemberLookups();

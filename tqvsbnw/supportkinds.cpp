@@ -42,6 +42,14 @@ int trackNothing(int, NachweisData *, int, double *, double *, ExtrInfo_Entry *,
 Point_Callback_Table defaultItem{0, nullptr, supportExtremizationRow, supportCollectiveRow,
                                  trackNothing, nullptr, nullptr};
 
+// Whether the second result source holds results of its own (not the load-case buffer).
+bool ownCollectiveSource()
+{
+    const Lastfall_Result_Set &cases = kindResultSource(0);
+    const Lastfall_Result_Set &collectives = kindResultSource(1);
+    return collectives.memory == nullptr || collectives.memory != cases.memory;
+}
+
 // The load-case row of point `point` as a one-point answer.
 int pointRow(int number, int id, int point, void *user, Result_Values *out)
 {
@@ -59,17 +67,7 @@ int pointRow(int number, int id, int point, void *user, Result_Values *out)
 void prepareDescriptors()
 {
     KindDescriptors &k = descriptors[supportRunningKind() & 7];
-    Lastfall_Result_Set *cases = &kindResultSource(0);
-    Lastfall_Result_Set *collectives = &kindResultSource(1);
-    k.tableA = GetResult_Table{12, supportResultRow, nullptr, nullptr, pointRow, nullptr, nullptr, cases};
-    k.tableB = k.tableA;
-    // Variant B reads stored load-collective results from the second source. While that source
-    // is the load-case buffer itself (the design-check run's flags) it holds no collective, and
-    // the collectives are superposed from their load cases as in variant A.
-    if (collectives->memory == nullptr || collectives->memory != cases->memory) {
-        k.tableB.lastkollektiv = supportResultRow;
-        k.tableB.pointLastkollektiv = pointRow;
-    }
+    fillComponentTables(&k.tableA, &k.tableB);
     for (NachweisTypDescriptor *d : {&k.variantA, &k.variantB}) {
         *d = NachweisTypDescriptor{};
         d->getResult = d == &k.variantA ? &k.tableA : &k.tableB;
@@ -179,6 +177,69 @@ const APP_DetailPoint &supportDefaultPoint()
         return d;
     }();
     return record;
+}
+
+void fillComponentTables(GetResult_Table *variantA, GetResult_Table *variantB)
+{
+    *variantA = GetResult_Table{12, kindLoadCaseRows, nullptr, nullptr, kindLoadCaseValues, nullptr, nullptr, nullptr};
+    *variantB = *variantA;
+    // Variant B reads stored load-collective results from the second source. While that source
+    // is the load-case buffer itself (the design-check run's flags) it holds no collective, and
+    // the collectives are superposed from their load cases as in variant A.
+    if (ownCollectiveSource()) {
+        variantB->lastkollektiv = kindCollectiveRows;
+        variantB->pointLastkollektiv = kindCollectiveValues;
+    }
+}
+
+int kindLoadCaseRows(int number, int id, void *, Result_Values *out)
+{
+    return supportResultRow(number, id, &kindResultSource(0), out);
+}
+
+int kindCollectiveRows(int number, int id, void *, Result_Values *out)
+{
+    return ownCollectiveSource() ? supportResultRow(number, id, &kindResultSource(1), out) : 0;
+}
+
+int kindLoadCaseValues(int number, int id, int point, void *, Result_Values *out)
+{
+    return pointRow(number, id, point, &kindResultSource(0), out);
+}
+
+int kindCollectiveValues(int number, int id, int point, void *, Result_Values *out)
+{
+    return ownCollectiveSource() ? pointRow(number, id, point, &kindResultSource(1), out) : 0;
+}
+
+int jointLoadCaseRows(int number, int id, void *user, Result_Values *out)
+{
+    return kindLoadCaseRows(number, id, user, out);
+}
+
+int jointCollectiveRows(int number, int id, void *user, Result_Values *out)
+{
+    return kindCollectiveRows(number, id, user, out);
+}
+
+int jointLoadCaseValues(int number, int id, int point, void *user, Result_Values *out)
+{
+    return kindLoadCaseValues(number, id, point, user, out);
+}
+
+int jointCollectiveValues(int number, int id, int point, void *user, Result_Values *out)
+{
+    return kindCollectiveValues(number, id, point, user, out);
+}
+
+Point_Callback_Table *jointDefaultItem()
+{
+    return &defaultItem;
+}
+
+Point_Callback_Table *supportDefaultItem()
+{
+    return &defaultItem;
 }
 
 int supportResultRow(int number, int, void *user, Result_Values *out)

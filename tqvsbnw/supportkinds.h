@@ -57,6 +57,9 @@ int supportRunningMode();
 // The components a mode lists: the displacement group then the force group (three each in plate
 // and wall mode, six in folded-plate mode). Count through *n.
 const int *supportColumnSet(int kind, int mode, int *n);
+// Place of component i among the listed columns of its group in a column set of count
+// components (the displacement half, then the force half); -1 when not listed.
+int columnPlace(const int *set, int count, int i);
 // The name of component i (0..11) of the kind as the tables write it; "" outside.
 const char *supportComponentName(int kind, int i);
 
@@ -115,6 +118,11 @@ struct SupportTabStops {
     int widthFlag;
 };
 SupportTabStops supportTabStops(bool check, int flags, int displacementWidth, int forceWidth);
+// The general form: the first position, the start x of the groups, the width limit, and the
+// edge of the label column (written at the last group position + 0.5); a negative edge stands
+// for a name column of 20 characters after the groups.
+SupportTabStops tableTabStops(double first, double start, double limit, int flags,
+                              int displacementWidth, int forceWidth, double labelEdge);
 
 // ---- Hooks and readers of the kind run ----------------------------------------------------------
 
@@ -135,9 +143,31 @@ bool supportDescriptorIsVariantB(const NachweisTypDescriptor *descriptor);
 // and the load-case row getter of the load-case table.
 int supportResultRow(int number, int id, void *user, Result_Values *out);
 int supportLoadCaseRow(int number, int position, int point, int zero, Lastfall_Result_Row *out);
+// The readers of the running kind's two result sources in the forms of the component-access
+// tables: the rows of all points of the block, or of one point, of a load case (load
+// collective; a stored collective is read only from a second source of its own, else 0).
+int kindLoadCaseRows(int number, int id, void *user, Result_Values *out);
+int kindCollectiveRows(int number, int id, void *user, Result_Values *out);
+int kindLoadCaseValues(int number, int id, int point, void *user, Result_Values *out);
+int kindCollectiveValues(int number, int id, int point, void *user, Result_Values *out);
+// The same for the joint kind's check-type descriptors.
+int jointLoadCaseRows(int number, int id, void *user, Result_Values *out);
+int jointCollectiveRows(int number, int id, void *user, Result_Values *out);
+int jointLoadCaseValues(int number, int id, int point, void *user, Result_Values *out);
+int jointCollectiveValues(int number, int id, int point, void *user, Result_Values *out);
+// The joint kind's default check item: the support kinds' item.
+Point_Callback_Table *jointDefaultItem();
+// The component-access tables of variant A (load cases) and B (also stored load collectives,
+// read only from a second source of their own) over the kind's two result sources.
+void fillComponentTables(GetResult_Table *variantA, GetResult_Table *variantB);
 
 // The default detail-point record (settings 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 2, 1).
 const APP_DetailPoint &supportDefaultPoint();
+// The default check item of the kinds (no result values; the table routines above and an
+// extremum tracker that answers 0); kind 7 takes it for every check type without a joint item.
+Point_Callback_Table *supportDefaultItem();
+// The check's alternatives: its load collectives, extremizations and load-collective groups.
+int checkAlternatives(const Nachweis *check);
 
 // The run of the running kind.
 void runSupportKind();

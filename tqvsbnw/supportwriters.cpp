@@ -132,12 +132,9 @@ const int *groupSet(int g, int *n)
 // Place of component i among the listed columns of its group; -1 when not listed.
 int placeInGroup(int i)
 {
-    int n = 0;
-    const int *set = groupSet(i < 6 ? 0 : 1, &n);
-    for (int k = 0; k < n; ++k)
-        if (set[k] == i)
-            return k;
-    return -1;
+    int count = 0;
+    const int *set = supportColumnSet(runningKind, runningMode, &count);
+    return columnPlace(set, count, i);
 }
 
 void writeHeads(FILE *file, int flags)
@@ -185,21 +182,12 @@ void writeValues(FILE *file, int flags, const double *row, bool single)
     }
 }
 
-// The check's alternatives: its load collectives, extremizations and load-collective groups.
-int alternativesOf(const Nachweis *check)
-{
-    if (!check)
-        return 0;
-    return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) +
-           Count_Nachweis_LastkollektivGruppen(check);
-}
-
 // Whether the collective mode of the point's layout lets rows of that check be written.
 bool collectiveModeAllows(const SupportTableLayout &l, const Nachweis *check)
 {
     if (l.collectiveMode == 1)
         return true;
-    return l.collectiveMode == 2 && alternativesOf(check) <= 1;
+    return l.collectiveMode == 2 && checkAlternatives(check) <= 1;
 }
 
 void writeHeading(FILE *file, const char *text)
@@ -249,6 +237,16 @@ const int *supportColumnSet(int kind, int mode, int *n)
     return foldedSet;
 }
 
+int columnPlace(const int *set, int count, int i)
+{
+    const int half = count / 2;
+    const int *group = set + (i < 6 ? 0 : half);
+    for (int k = 0; k < half; ++k)
+        if (group[k] == i)
+            return k;
+    return -1;
+}
+
 const char *supportComponentName(int kind, int i)
 {
     static std::string names[4][12];
@@ -265,12 +263,12 @@ void setSupportLabelSwitch(int on)
     labelSwitch = on;
 }
 
-SupportTabStops supportTabStops(bool check, int flags, int displacementWidth, int forceWidth)
+SupportTabStops tableTabStops(double first, double start, double limit, int flags,
+                              int displacementWidth, int forceWidth, double labelEdge)
 {
     SupportTabStops t{};
-    const double x = check ? 9.5 : 5.5;
-    t.position[t.count++] = check ? 9.0 : 5.0;
-    double last = x;
+    t.position[t.count++] = first;
+    double last = start;
     if (flags & 1) {
         last += displacementWidth;
         if (flags & 2)
@@ -282,10 +280,24 @@ SupportTabStops supportTabStops(bool check, int flags, int displacementWidth, in
     if (flags & 4) {
         if (flags & 3)
             t.position[t.count++] = last + 0.5;
-        edge = check ? 131.0 : last + 20.0;
+        edge = labelEdge >= 0.0 ? labelEdge : last + 20.0;
     }
-    t.widthFlag = edge >= (check ? 106.0 : 107.0) ? 2 : 1;
+    t.widthFlag = edge >= limit ? 2 : 1;
     return t;
+}
+
+SupportTabStops supportTabStops(bool check, int flags, int displacementWidth, int forceWidth)
+{
+    return check ? tableTabStops(9.0, 9.5, 106.0, flags, displacementWidth, forceWidth, 131.0)
+                 : tableTabStops(5.0, 5.5, 107.0, flags, displacementWidth, forceWidth, -1.0);
+}
+
+int checkAlternatives(const Nachweis *check)
+{
+    if (!check)
+        return 0;
+    return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) +
+           Count_Nachweis_LastkollektivGruppen(check);
 }
 
 const SupportTableLayout &supportLayoutForPoint(int point)
@@ -578,7 +590,7 @@ void supportCombinationExtremes(int point, const Result_MinMax *extremes, Nachwe
 {
     FILE *file = Get_NWDP_File();
     const int output = Get_Point_Output_Index(point);
-    if (!file || !extremes || output < 0 || point >= extremes->rows || alternativesOf(check) < 2)
+    if (!file || !extremes || output < 0 || point >= extremes->rows || checkAlternatives(check) < 2)
         return;
     const SupportTableLayout &l = supportLayoutForPoint(point);
     if (!l.flags)
