@@ -4,7 +4,10 @@
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwhooks.h"
 #include "nachweise/nchwtabellen.h"
+#include "nachweise/nchwblock.h"
+#include "nachweise/nchwgen.h"
 #include "nachweise/nchwzustand.h"
+#include "orvoextr/lkomregel.h"
 #include "orvoextr/einwtree.h"
 
 namespace {
@@ -18,9 +21,18 @@ int linkTables(void)
 
 } // namespace
 
+void Install_Nchw_Editor_Steps(void)
+{
+    static const LkomRegel_Editor_Steps steps = {
+        Write_Einwirkungen_Block, readActionsBlock,     Build_Nchw_Tabellen,  Write_Nachweise_Block,
+        readChecksBlock,          Regenerate_Nachweise, Write_Generated_Lkoms};
+    Set_LkomRegel_Editor_Steps(&steps);
+}
+
 void Install_Einw_Nchw_Services(void)
 {
     Install_Nchw_Einw_Hooks();
+    Install_Nchw_Editor_Steps();
     EinwNchwServices &s = Einw_Nchw_Services;
     s.Init_Nchw_Einwirkungen = Init_Nchw_Einwirkungen;
     s.Add_Nchw_Einwirkung = Add_Nchw_Einwirkung;

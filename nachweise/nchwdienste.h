@@ -6,3 +6,6 @@
 #pragma once
 
 void Install_Einw_Nchw_Services(void);
+// Installs the check editor's steps of the passes through the editors (the checks block written
+// by the model and read by the editor; orvoextr/lkomregel.h). Install_Einw_Nchw_Services calls it.
+void Install_Nchw_Editor_Steps(void);

@@ -364,7 +364,8 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
   std::remove(name);
   if (read == 1 && options)
     renewSelection(options, e, l, record);
-  if (Global_NachweisGruppe)
+  // a position with checks: the checks follow the changed actions
+  if (Count_NachweisGruppe_Nachweise(Global_NachweisGruppe) > 0)
     Sync_Nachweise();
   Free_Einw_Tree();
   if (read != 1)

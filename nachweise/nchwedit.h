@@ -54,8 +54,8 @@ void Build_Einw_Dialog_Record(const Einw_Edit_Optionen *options, Einw_Dialog_Opt
 // cancelled, no program, an exchange file that cannot be named, created or written (error hook
 // 1). After a successful read with options, the selection is renewed (the load case selected
 // before when it still exists, else the action, else the first action with load cases and its
-// first load case), and the checks follow the changed actions (Sync_Nachweise) when there are
-// any. The exchange file is removed and the editor's lists freed at every ending.
+// first load case), and the checks follow the changed actions (Sync_Nachweise) when the position
+// has checks. The exchange file is removed and the editor's lists freed at every ending.
 int Edit_Einwirkungen(Einw_Edit_Optionen *options);
 // The main window's entry: the options from the module settings (flags | 0xA40 without bit 12,
 // the view word of the pair, no selection, the two lists); the result of Edit_Einwirkungen.

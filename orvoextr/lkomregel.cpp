@@ -23,9 +23,14 @@ void release(void *block)
     KVTFree(SRC, __LINE__, "null", block);
 }
 
+// Until the check module installs its block functions (Install_Nchw_Editor_Steps), the checks
+// cannot pass: a pass ends with the rules not generated.
+int noChecksBlock(FILE *) { return 0; }
+void noChecksTree(FILE *) {}
+
 const LkomRegel_Editor_Steps defaultSteps = {Write_Einwirkungen_Block, readActionsBlock,
-                                             Build_Nchw_Tabellen,      Write_Nachweise_Block,
-                                             readChecksBlock,          Regenerate_Nachweise,
+                                             Build_Nchw_Tabellen,      noChecksBlock,
+                                             noChecksTree,             Regenerate_Nachweise,
                                              Write_Generated_Lkoms};
 LkomRegel_Editor_Steps steps = defaultSteps;
 

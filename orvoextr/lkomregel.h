@@ -54,8 +54,9 @@ LkomRegel *Get_LastkollektivGruppe_LkomRegel(const LastkollektivGruppe *g);
 // of the position is filled in the same pass. 1 when the pass reached its end, else 0.
 int Generate_LkomRegel_Lastkollektive(LastkollektivGruppe *g, LkomRegel *r, int all);
 
-// The editor steps the generation pass goes through. The defaults are the check editor's
-// functions; a test installs its own.
+// The editor steps the generation pass goes through. The defaults cannot pass the checks (their
+// block steps fail); the check module installs its functions at start-up
+// (Install_Nchw_Editor_Steps, nachweise/nchwdienste.h); a test installs its own.
 struct LkomRegel_Editor_Steps {
     int (*writeActionsBlock)(FILE *file);
     void (*readActionsBlock)(FILE *file);

@@ -10,6 +10,7 @@
 #include "orvoextr/tests/checkfixture.h"
 
 #include "kvtlib/kvtfile.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 
 #include <cmath>
@@ -366,6 +367,12 @@ TEST_F(NchwBlockTest, OptionEncoding)
 
 TEST_F(NchwBlockTest, EditorReaderAndWriter)
 {
+    // the Para doubles are the editor's process-wide values: restored at the end
+    struct SavedPara {
+        double v[8];
+        SavedPara() { std::copy(Nachweis_Para_Doubles(), Nachweis_Para_Doubles() + 8, v); }
+        ~SavedPara() { std::copy(v, v + 8, Nachweis_Para_Doubles()); }
+    } savedPara;
     // version 6: the warning, then the block is read; a check of an unknown type goes with what
     // hangs on it; negative settings take the type's values; names padded; products kept
     const std::string block =

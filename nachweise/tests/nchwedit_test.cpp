@@ -208,6 +208,9 @@ TEST_F(EditEntryTest, SelectionIsRenewedAndChecksFollow)
   EXPECT_TRUE(errors.empty());
   NachweisGruppe *checks = Global_NachweisGruppe = Create_NachweisGruppe_Empty();
   EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  EXPECT_TRUE(errors.empty()) << "an empty group has no checks to pass";
+  New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Wand", 221, nullptr);
+  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
   EXPECT_EQ(errors, std::vector<int>{3});
   EXPECT_EQ(Global_NachweisGruppe, checks);
   Free_NachweisGruppe(Global_NachweisGruppe);
