@@ -47,6 +47,8 @@ protected:
         KVTSetComponentPath((dir.path() + "/").c_str());
         Reset_DetailPoints();
         Reset_NW_Report_State();
+        resetMemberLookups();
+        resetAreaSettingCaches();
         checks = Create_NachweisGruppe_Empty();
         check221 = New_NachweisGruppe_Nachweis(checks, 0, 4, 4, "Tragf\204higkeit", 221,
                                                Create_NachweisData(221, 10, 10, nullptr));
@@ -150,8 +152,14 @@ TEST_F(AreaOutput, CheckHeadingOnlyWithOutputOrTables)
     areaCheckHeading(1, nullptr, check221, nullptr, 0);
     EXPECT_EQ(contents(Get_NWDP_File()), heading + heading);
 
-    // A beam point with the same settings writes the same heading.
+    // The beam points read their own settings: none, no heading; check output, the heading.
+    settings({});
+    resetMemberLookups();
     memberCheckHeading(0, nullptr, check221, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading);
+    settings({{11, 1}});
+    resetMemberLookups();
+    memberCheckHeading(2, nullptr, check221, nullptr, 0);  // another point: no kept answer
     EXPECT_EQ(contents(Get_NWDP_File()), heading + heading + heading);
 }
 
@@ -185,7 +193,7 @@ TEST_F(AreaOutput, DeflectionCheckPointsByNumberFirstMatch)
     EXPECT_EQ(findPlatteCheckPoint(-1), nullptr);
 }
 
-TEST(MemberLookups, AnswerOff)
+TEST(MemberLookups, OffWithoutSettings)
 {
     MemberPointSwitch s;
     EXPECT_EQ(memberSectionSwitch(6, &s), 1);
@@ -328,7 +336,7 @@ TEST_F(AreaOutput, BeamSectionWithoutBeamWritesHeadingAndEnd)
     printSectionDescription(0);
     const std::string section = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung \n0 0 -1 -1\n#END_OF_TEXT\n";
     EXPECT_EQ(contents(Get_NWDP_File()), section);
-    // The beam points' section switch is off for now: nothing more.
+    // The beam points' section switch is off without settings: nothing more.
     memberSectionHeader(0);
     memberSummaryOfChecks(0, 1, nullptr, nullptr);
     EXPECT_EQ(contents(Get_NWDP_File()), section);
