@@ -144,9 +144,9 @@ TEST_F(AreaOutput, CheckHeadingOnlyWithOutputOrTables)
     areaCheckHeading(1, nullptr, check221, nullptr, 0);
     EXPECT_EQ(contents(Get_NWDP_File()), heading + heading);
 
-    // The beam points answer "off" for now.
+    // A beam point with check tables gets the heading as well.
     memberCheckHeading(0, nullptr, check221, nullptr, 0);
-    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading);
+    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading + heading);
 }
 
 TEST_F(AreaOutput, ExtremizationReportOnlyForApplicableChecks)
