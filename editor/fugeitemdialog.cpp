@@ -232,23 +232,3 @@ void FugeItemDialog::fillFastenerTree()
     QTreeWidgetItem *bolts = group(QStringLiteral("Bolzen/Stabdübel"), -3);
     fastener(bolts, VM_BOLZEN, VM_BOLZEN);
 }
-
-// OK: the validation, collision test and write-back of the accept rules follow; until then the
-// dialog closes accepted with the joint as it stands.
-void FugeItemDialog::accept()
-{
-    QDialog::accept();
-}
-
-// The rules of the inputs (calculation, activity and sketches, the input connections) follow
-// with their parts; until then these change nothing.
-void FugeItemDialog::setActivitys() {}
-void FugeItemDialog::show_Verbindungsmittel(int) {}
-void FugeItemDialog::connect_Verbindungsmittel()
-{
-    show_Verbindungsmittel(1);
-}
-void FugeItemDialog::set_tree_vm_activity() {}
-void FugeItemDialog::setPicTyp() {}
-void FugeItemDialog::confirmMindestdicke() {}
-void FugeItemDialog::connectFastenerInputs() {}

@@ -13,6 +13,9 @@
 
 #include "editor/elementitemdialog.h"
 
+class QPointF;
+class QStringList;
+
 class FugeItem;
 class Ui_FugeItemDialog;
 class VM_BEN_ASSY;
@@ -176,4 +179,28 @@ private:
     KOLP_FUGE *fuge = nullptr;            // not owned
     const KOLP_AUFBAU *wallLayup = nullptr;  // not owned
     int fugeError = -1;
+
+    // --- live calculation, input connections, activity, sketches and accept ------------------
+public:
+    // Test hook: while it is set, every slot that connectFastenerInputs connects appends its
+    // name here when a signal runs it directly (not inside another logged slot); for the
+    // dialogs constructed while it is set.
+    static QStringList *slotCallLog;
+    // The file name of the principle sketch of a connection type (FugeConnectionType, -1 none)
+    // for the input line (dx, dy): "<base>_<word>_<word>.png"; empty without a type.
+    static QString principleSketchName(int connectionType, int dx, int dy);
+
+private:
+    // One input connection: sender's signal to the slot (dropping the signal's arguments).
+    template <class Sender, class Signal>
+    void linkInput(Sender *sender, Signal signal, void (FugeItemDialog::*slot)(),
+                   const char *slotName);
+    // The edge distance of the first row follows its minimum while its "min" box is ticked.
+    void followMinEdgeDistance();
+    // The capacities of the computed scratch joint into the green box (check code 117 of the
+    // crossed screws puts its message below them).
+    void showCapacities(const KOLP_FUGE &joint, int checkCode);
+    // OK's write-back of the line, name, modes and springs into record, item and tree.
+    void writeBackJoint(const QPointF &start, const QPointF &end);
+    // ------------------------------------------------------------------------------------------
 };

@@ -217,12 +217,17 @@ void FugeItemDialog::adaptBoardWidth()
     ui->sb_deck_b->setEnabled(!min && ui->cbDeckbrett_min->isEnabled());
 }
 
-void FugeItemDialog::adaptEdgeDistance()
+void FugeItemDialog::followMinEdgeDistance()
 {
     if (ui->cb_Vm_rand->isChecked()) {
         double jointEdge = 0.0;
         computeMinBoardWidth(nullptr, &jointEdge);
         ui->sb_VM_rand->setValue(spinBoxInt(jointEdge));
     }
+}
+
+void FugeItemDialog::adaptEdgeDistance()
+{
+    followMinEdgeDistance();
     ui->sb_VM_rand->setEnabled(!ui->cb_Vm_rand->isChecked());
 }

@@ -3,6 +3,7 @@
 
 #include "nachweise/nchwfaktoren.h"
 #include "nachweise/nchwlkomfenster.h"
+#include "nachweise/nchwneuextr.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 
@@ -955,9 +956,7 @@ NchwTreeLkomRegel *Save_Lkom_Regel(NchwTreeNachweis *check, NchwTreeLkomRegel *r
     } else {
         if (!check)
             return nullptr;
-        int highest = 0;
-        for (const NchwTreeLkomRegel *r = check->firstRegel; r; r = r->next)
-            highest = std::max(highest, r->nummer);
+        const int highest = Max_Nchw_LkomRegel_Nummer(check);
         rule = New_Nchw_LkomRegel(check);
         if (!rule)
             return nullptr;

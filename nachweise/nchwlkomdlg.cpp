@@ -7,6 +7,7 @@
 #include "nachweise/nchwlkom.h"
 #include "nachweise/nchwlkomfenster.h"
 #include "nachweise/nchwneu.h"
+#include "nachweise/nchwneuextr.h"
 #include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwuebernahme.h"
@@ -81,15 +82,6 @@ NchwTreeNachweis *checkAt(int index)
     return n;
 }
 
-int indexOf(const NchwTreeNachweis *check)
-{
-    int i = 0;
-    for (const NchwTreeNachweis *n = First_Nchw_Nachweis(); n; n = n->next, ++i)
-        if (n == check)
-            return i;
-    return 0;
-}
-
 const NchwTypDef *typ() { return d.check ? d.check->typ : nullptr; }
 
 // DIN 1055-100 with Tragfähigkeit: the combination-type list holds the gamma_G variants.
@@ -113,7 +105,7 @@ void fillNachweise()
         Copy_String_Trim_Pad(n->name, name, sizeof name, TRIM_LEADING | TRIM_TRAILING);
         Fill_Stringlist_of_PS(l, lkomErlaubt(n) ? black : red, name);
     }
-    d.nachweisZeile = indexOf(d.check);
+    d.nachweisZeile = Find_Nchw_Nachweis_Index(d.check);
 }
 
 void fillKombi()
@@ -271,7 +263,7 @@ void showWirkung()
 void settingsToGeneration()
 {
     NchwLkomSettings &s = Nchw_Lkom_Settings();
-    s.checkIndex = indexOf(d.check);
+    s.checkIndex = Find_Nchw_Nachweis_Index(d.check);
     s.regel = d.regel;
     s.grenz = d.grenz;
     s.kombi = d.kombi;
@@ -329,7 +321,7 @@ void nachweisGewaehlt()
 {
     NchwTreeNachweis *n = checkAt(d.nachweisZeile);
     if (!n || n == d.check) {
-        d.nachweisZeile = indexOf(d.check);
+        d.nachweisZeile = Find_Nchw_Nachweis_Index(d.check);
         activity(LKOM_GEN_NACHWEIS, 1);
         return;
     }
@@ -337,7 +329,7 @@ void nachweisGewaehlt()
         d.check = n;
     else
         refuseCheck();
-    d.nachweisZeile = indexOf(d.check);
+    d.nachweisZeile = Find_Nchw_Nachweis_Index(d.check);
     activity(LKOM_GEN_NACHWEIS, 1);
     typVorgaben();
     showPage(SEITE_ALLGEMEIN, true);

@@ -2,6 +2,7 @@
 #include "nachweise/nchwseiten.h"
 
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwlkom.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 
@@ -11,6 +12,7 @@
 #include "mutools/viewarea.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <algorithm>
@@ -670,6 +672,82 @@ void Set_Lkom_Table_Mode(int mode)
         applyLkomMode(s.lkom);
 }
 
+int Nchw_Regel_Anzahl_Text(int generiert, int maximum, char *text, size_t size)
+{
+    const int n = generiert < 0 ? -generiert : generiert;
+    if (n > maximum) {
+        std::snprintf(text, size, "%s", "zu viele Lastkollektive");
+        return 1;
+    }
+    std::snprintf(text, size, generiert > 0 ? "%d Lastkollektive" : "\x81" "ber %d Lastkollektive", n);
+    return 0;
+}
+
+namespace {
+
+// The texts of the check page on the framed pane.
+void drawNachweisPage(const NchwTreeNachweis *check)
+{
+    const NchwPageState &s = Nchw_Page_State();
+    framedPane();
+    text(270, 96, "Nachweis   (Nummer und Bezeichnung)");
+    text(271, 96, "Nachweis");
+    text(538, 96, "aktiviert");
+    text(272, 145, "Typ:");
+    char name[NCHW_NAME_LEN + 1];
+    trimmedName(check->typ ? check->typ->name : "", name, sizeof name);
+    text(305, 145, name);
+    text(272, 180, "optionale Einstellungen");
+    Draw_Funny_Line_to_PS(3, s.originX + 273, s.originY + 157, s.originX + 586, s.originY + 157);
+    if (Count_Prop_Sheets() > 0)
+        pxFlsh();
+}
+
+// The texts of the generation-rule page and the number of load collectives the rule gives (a
+// red box when that is beyond the generation maximum).
+void drawRegelPage(const NchwTreeLkomRegel *rule)
+{
+    const NchwPageState &s = Nchw_Page_State();
+    framedPane();
+    text(272, 92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
+    text(273, 92, "Lastkollektiv-Generierungsvorschrift");
+    text(274, 141, "f\x81r den Nachweis:");
+    char name[NCHW_NAME_LEN + 1];
+    trimmedName(rule->owner ? rule->owner->name : "", name, sizeof name);
+    doubled(386, 141, name);
+    Draw_Funny_Line_to_PS(3, s.originX + 275, s.originY + 153, s.originX + 588, s.originY + 153);
+    text(324, 231, "Entsprechend der aktuellen optionalen");
+    text(317, 251, "Einstellungen der Generierungsvorschrift");
+    text(339, 271, "ergeben sich");
+    int maximum = 0;
+    Get_Lkom_Generation_Limits(nullptr, &maximum, nullptr, nullptr);
+    char anzahl[48];
+    // the number follows "ergeben sich" with a blank's room in a wider font
+    const int x = std::max(417, 339 + Text_Width_Font("ergeben sich", SEITE_FONT) + 6);
+    if (Nchw_Regel_Anzahl_Text(rule->generiert, maximum, anzahl, sizeof anzahl)) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        if (Count_Prop_Sheets() > 0) {
+            pxFgc(Nearest_RGB_Color(255, 0, 0));
+            pxRect(s.originX + x - 2 + dx, s.originY + 259 + dy, s.originX + x + 133 + dx,
+                   s.originY + 275 + dy);
+            pxFgc(WHITE_CI);
+            Pop_RFont(SEITE_FONT);
+            pxText(s.originX + x + dx, s.originY + 271 + dy, anzahl, -1);
+            pxText(s.originX + x + 1 + dx, s.originY + 271 + dy, anzahl, -1);
+            Push_RFont();
+        }
+        if (textRecorder)
+            textRecorder->push_back(anzahl);
+    } else {
+        doubled(x, 271, anzahl);
+    }
+    if (Count_Prop_Sheets() > 0)
+        pxFlsh();
+}
+
+} // namespace
+
 void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
 {
     if (!Is_Nchw_Dialog_Open() || !check)
@@ -677,6 +755,7 @@ void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
     Clear_Extremierung_Page();
     Clear_Lkom_Page();
     Clear_LkomRegel_Page();
+    drawNachweisPage(check);
     NchwPageState &s = Nchw_Page_State();
     s.nachweis = check;
     s.emptyShown = 0;
@@ -692,6 +771,7 @@ void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule)
     Clear_Nachweis_Page();
     Clear_Extremierung_Page();
     Clear_Lkom_Page();
+    drawRegelPage(rule);
     NchwPageState &s = Nchw_Page_State();
     s.regel = rule;
     s.emptyShown = 0;

@@ -6,6 +6,7 @@
 
 #include "nachweise/nchwtree.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,18 @@ void Show_Lkom_Page(NchwTreeLastkollektiv *lkom);
 // Table mode 0..3 of the load-collective page (buttons 37, 39, 40, 41): the column activities and
 // colours of the shown load collective follow.
 void Set_Lkom_Table_Mode(int mode);
-// Tests: the texts the two pages draw are also appended to the list (null: not recorded).
+// Tests: the texts the pages draw are also appended to the list (null: not recorded).
 void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts);
 
 // The check page and the generation-rule page of the manager: while the check management dialog
-// is open the object becomes the shown one (the manager draws its page); nothing otherwise.
+// is open the other pages are cleared, the page's texts drawn on the framed pane and the object
+// becomes the shown one; nothing otherwise.
 void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check);
 void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule);
+// The number of load collectives the rule page shows for a rule's generated count (negative:
+// the generation stopped at the limit): "%d Lastkollektive", "über %d Lastkollektive" (0 or
+// below), or "zu viele Lastkollektive" with the answer 1 (a red box) beyond the maximum.
+int Nchw_Regel_Anzahl_Text(int generiert, int maximum, char *text, size_t size);
 
 // The pane (263, 73)-(599, 424) relative to the sheet origin is filled with the sheet colour and
 // the page's controls are switched off; its shown object becomes NULL.

@@ -1,6 +1,7 @@
 // Record callbacks and print-list tables of the area points; see areatables.h.
 #include "tqvsbnw/areatables.h"
 
+#include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/kindframe.h"
 
 #include "orvoextr/extrinfo.h"
@@ -9,6 +10,7 @@
 #include "orvoextr/nwmessage.h"
 #include "orvoextr/nwpktsys.h"
 #include "orvoextr/nwreport.h"
+#include "orvoextr/nwsection.h"
 
 #include <cstring>
 #include <map>
@@ -442,6 +444,12 @@ const AreaTableCallbacks &areaTableCallbacks()
     return installed;
 }
 
+void setAreaTableVariant(int mode)
+{
+    const AreaTableCallbacks callbacks = areaTableCallbacksOfMode(mode);
+    setAreaTableCallbacks(&callbacks);
+}
+
 void readAreaTableFormat(int point, AreaTableFormat *format)
 {
     if (!format || format->point == point)
@@ -549,6 +557,29 @@ int areaLoadCaseRow(FILE *file, void *format, int number, const char *label,
                                  : areaFoldedLoadCaseRow(file, format, number, label, row);
 }
 
+namespace {
+
+// A load case's row at the point of the kind's first result source.
+int loadCaseRowOfPoint(int number, int position, int point, int, Lastfall_Result_Row *row)
+{
+    return Get_Lastfall_Result_Value(number, position, point, &kindResultSource(0), 1,
+                                     AREA_COMPONENTS, row);
+}
+
+}  // namespace
+
+int writeAreaLoadCaseTable(FILE *file, int point, int columnFlags)
+{
+    const Lastfall_Result_Set &source = kindResultSource(0);
+    if (!file || !columnFlags || source.count <= 0)
+        return 0;
+    AreaTableFormat format;
+    format.point = point;
+    format.flags = columnFlags;
+    return Print_Lastfall_Einwirkungen(file, point, &source, areaLoadCaseHeader, areaLoadCaseRow,
+                                       loadCaseRowOfPoint, &format);
+}
+
 int areaFoldedExtremeHeader(FILE *file, int, const AreaTableFormat *format) { return extremeHeader(FOLDED, file, format); }
 int areaFolded2ExtremeHeader(FILE *file, int, const AreaTableFormat *format) { return extremeHeader(FOLDED2, file, format); }
 int areaPlateExtremeHeader(FILE *file, int, const AreaTableFormat *format) { return extremeHeader(PLATE, file, format); }
@@ -576,6 +607,14 @@ int areaWallExtremeRow(FILE *file, const AreaTableFormat *format, int component,
                        const double *values, const ExtrInfo_Entry *source)
 {
     return extremeRow(WALL, file, format, component, maxFlag, values, source);
+}
+
+int writeAreaExtremeTableHeader(FILE *file, int point)
+{
+    readAreaTableFormat(point, &rowFormat);
+    if (!file || !rowFormat.flags || !rowFormat.header)
+        return 0;
+    return rowFormat.header(file, 0, &rowFormat);
 }
 
 int writeAreaExtremeRow(int point, int component, int maxFlag, const double *values,
@@ -675,8 +714,8 @@ void areaPointLabel(char *text, int size, int point, int, int position, const fl
 
 int areaPointMessage(int point, const float *xy, int flags, int a, const char *text, int b)
 {
-    // The message filters of the area kind let every message through, whichever of the flag
-    // bits 0x80 and 0x8000 is set.
+    if (!areaMessageWritten(flags))
+        return 1;
     Print_NW_Message(6997, 1, "%d %s %d %d %.2f %.2f %d", a, text ? text : "", b, point,
                      xy ? xy[0] : 0.0f, xy ? xy[1] : 0.0f, (flags >> 24) & 15);
     return 1;

@@ -77,6 +77,8 @@ AreaTableCallbacks areaTableCallbacksOfMode(int mode);
 // Installs the set (null: the empty set) and forgets the cached format of the last point.
 void setAreaTableCallbacks(const AreaTableCallbacks *callbacks);
 const AreaTableCallbacks &areaTableCallbacks();
+// The same by run mode: 0 plate, 1 in-plane, any other the folded-plate defaults.
+void setAreaTableVariant(int mode);
 
 // Fills the format of the point's check tables from its detail-point settings 6 to 10 (6 the
 // tables at all; 7 displacements, 8 forces; 9 the extended table with the source labels when
@@ -114,6 +116,11 @@ int areaLoadCaseHeader(FILE *file, void *format);
 int areaLoadCaseRow(FILE *file, void *format, int number, const char *label,
                     const Lastfall_Result_Row *row);
 
+// The table "Lastfallergebnisse" of the point from the kind's first result source with the
+// column groups of columnFlags (AREA_TABLE_* bits), grouped by action, through the installed
+// writers. 1 when written; 0 without file, flags or load cases.
+int writeAreaLoadCaseTable(FILE *file, int point, int columnFlags);
+
 // ---- Extreme-value table ---------------------------------------------------------------------------
 
 int areaFoldedExtremeHeader(FILE *file, int ignored, const AreaTableFormat *format);
@@ -129,6 +136,8 @@ int areaPlateExtremeRow(FILE *file, const AreaTableFormat *format, int component
 int areaWallExtremeRow(FILE *file, const AreaTableFormat *format, int component, int maxFlag,
                        const double *values, const ExtrInfo_Entry *source);
 
+// The header of the point's extreme-value table (its format's header writer). 1 when written.
+int writeAreaExtremeTableHeader(FILE *file, int point);
 // One extreme-value row of the point into the open detail file (NWDP.TMP) with the point's
 // format: nothing when its flags are 0, when the component's block is off (0..5 displacements,
 // 6..14 forces, 15 forces and only its maximum), or when the mode hides the component; a

@@ -58,6 +58,14 @@ int listFilter(const LastfallListe *, const Lastfall *lc)
     return loadCaseIndex(lc);
 }
 
+// The final step of the check input file: the detail-point sections, then the error test.
+int closeCheckInput(FILE *file)
+{
+    if (environment.writeDetailPoints && !environment.writeDetailPoints(file))
+        return 0;
+    return streamHasNoError(file);
+}
+
 // The load-case layers of a kind's buffer: one per load case of the run.
 struct KindLayers {
     const double *(*values)(int, int);
@@ -171,13 +179,16 @@ int runDesignChecks(int options)
     SavedValue<SummaryHookSupplier> summary(checkSummaryHookSupplier);
     SavedValue<MaterialClassHook> material(checkMaterialClassHook);
     SavedValue<KindOpsFiller> kindOps(checkKindOpsFiller);
+    SavedValue<DescriptorMaker> maker(checkDescriptorMaker);
+    SavedValue<DescriptorSelector> selector(checkDescriptorSelector);
+    SavedValue<DescriptorBlockSetter> block(checkDescriptorBlock);
     SavedValue<int> extended(checkExtendedOutputPoints);
     RestoreOnExit<int> outputControl(Get_NWDP_Flags(), [](int flags) { Set_NWDP_Flags(flags); });
 
     // 1. The check input file; the project's groups are parked until the guard goes.
     LastfallListe list{ctx.loadCaseCount, listGet, listFilter, nullptr};
     NachweisInputOptionen writerOptions{NWIN_EXPAND | NWIN_SLS, nullptr};
-    const int written = Write_Nachweis_Input_File(inputFile, &list, streamHasNoError, &writerOptions);
+    const int written = Write_Nachweis_Input_File(inputFile, &list, closeCheckInput, &writerOptions);
     Nachweis_Input_Guard input(inputFile);
     if (written) {
         if (inputHook)
@@ -227,7 +238,10 @@ int installCheckCallbacks(int options)
         runMode = 0;
     else if (mode == 2)
         runMode = 2;
-    prepareCheckSections();
+    // The section preparation also installs the descriptor callbacks (runDesignChecks puts the
+    // previous ones back).
+    if (environment.prepareCheckSections)
+        environment.prepareCheckSections();
     savedActionsName = checkActionsInputName;
     savedPointsName = checkPointsInputName;
     checkActionsInputName = checkPointsInputName = inputFile;
@@ -238,7 +252,7 @@ int installCheckCallbacks(int options)
     checkResultHookFiller = fillResultHooks;
     checkSummaryHookSupplier = summaryHooks;
     checkMaterialClassHook = materialClassHook;
-    checkKindOpsFiller = kindOpsFiller;
+    checkKindOpsFiller = environment.kindOpsFiller ? environment.kindOpsFiller : fillKindOps;
     return openCheckRun(runMode, options, 0x10307);
 }
 

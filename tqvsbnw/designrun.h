@@ -15,6 +15,7 @@
 
 struct APP_Point_Rows;
 struct APP_Result_Buffer;
+struct DetailKindOps;
 struct EinwirkungsGruppe;
 struct Lastfall;
 
@@ -52,6 +53,14 @@ struct DesignRunEnvironment {
     KindResultSource sources[8];         // by kind
     // The material class of kind-2 point id (1 timber, 2 steel or aluminium, 0 no beam).
     int (*memberMaterialClass)(int point) = nullptr;
+    // The section and fire values of a run and its descriptor callbacks, prepared before the
+    // library run opens (none: nothing prepared).
+    void (*prepareCheckSections)() = nullptr;
+    // The run's kind-operations filler (none: the static tables of the kinds).
+    void (*kindOpsFiller)(DetailKindOps *out, int kind) = nullptr;
+    // Writes the kinds' detail-point sections behind the checks of the check input file; 1 when
+    // written (none: no section, every point takes its kind's default record).
+    int (*writeDetailPoints)(FILE *file) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();

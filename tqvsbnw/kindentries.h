@@ -1,14 +1,14 @@
 // The entry points of the detail-kind modules that the frame dispatches to, their default
-// detail-point records, the support rule of the load-case kind hook, the section preparation of
-// a run and the run's kind-operations filler.
+// detail-point records and the support rule of the load-case kind hook.
 //
 // The kind modules with their checks complete these functions; until then an entry runs no
-// checks (the run still builds each kind's load-case buffer before it dispatches), the default
-// records are plain static records and the filler hands on the static tables.
+// checks (the run still builds each kind's load-case buffer before it dispatches) and the default
+// records are plain static records. The area kind (kind 1) checks the panel with the data
+// layer's checks: its entries are defined there (tqvsbnw/calc/areakind.h) and installed into the
+// frame's entry table by installDesignRunSources.
 #pragma once
 
 struct APP_DetailPoint;
-struct DetailKindOps;
 struct LastfallGruppe;
 struct Nachweis;
 
@@ -19,6 +19,8 @@ void areaFoldedEntry();
 // Copies the default record out / in (null in leaves it unchanged).
 void getAreaDefaultPoint(APP_DetailPoint *out);
 void setAreaDefaultPoint(const APP_DetailPoint *in);
+// The default record itself, which the kind-1 run hands to the detail-point reader.
+const APP_DetailPoint *areaDefaultPoint();
 
 // Kind 2, points on beams: plate, first and second in-plane and folded-plate entries.
 void memberPlateEntry();
@@ -48,8 +50,3 @@ void supportKindFolded7();
 
 // The support rule for a load-case folder of header type 1000: 1 or 30.
 int loadCaseClass(const LastfallGruppe *folder, const Nachweis *check);
-
-// Section and fire values of a run (and the check-type descriptor callbacks).
-void prepareCheckSections();
-// The run's kind-operations filler: the static tables of the kind.
-void kindOpsFiller(DetailKindOps *out, int kind);

@@ -31,6 +31,9 @@ ResultHookFiller checkResultHookFiller = nullptr;
 SummaryHookSupplier checkSummaryHookSupplier = nullptr;
 MaterialClassHook checkMaterialClassHook = nullptr;
 KindOpsFiller checkKindOpsFiller = nullptr;
+DescriptorMaker checkDescriptorMaker = nullptr;
+DescriptorSelector checkDescriptorSelector = nullptr;
+DescriptorBlockSetter checkDescriptorBlock = nullptr;
 DetailKindOps checkKindOps{};
 Nachweis_Hook_Table checkKindResultHooks{};
 KindSummaryHooks checkKindSummary{};
@@ -45,7 +48,9 @@ bool pointRoutineInitialised = false;
 
 DetailKindEntries entries[8] = {
     {},
-    {areaPlateEntry, areaWallEntry, areaWallEntry, areaFoldedEntry},
+    // Kind 1 checks the panel with the checks of the data layer, which installs its entries
+    // (installDesignRunSources); until then it runs nothing.
+    {},
     {memberPlateEntry, memberWallEntry, memberWallEntry2, memberFoldedEntry},
     {supportKindPlate3, supportKindWall3, supportKindWall3, supportKindFolded3},
     {supportKindPlate4, supportKindWall4, supportKindWall4, supportKindFolded4},
@@ -356,6 +361,9 @@ void resetKindFrame()
     checkSummaryHookSupplier = nullptr;
     checkMaterialClassHook = nullptr;
     checkKindOpsFiller = nullptr;
+    checkDescriptorMaker = nullptr;
+    checkDescriptorSelector = nullptr;
+    checkDescriptorBlock = nullptr;
     checkKindOps = DetailKindOps{};
     checkKindSummary = KindSummaryHooks{};
     kindBuffer = kindSecond = nullptr;

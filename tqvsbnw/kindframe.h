@@ -68,11 +68,19 @@ typedef void (*ResultHookFiller)(Nachweis_Hook_Table *out, int kind);
 typedef KindSummaryHooks (*SummaryHookSupplier)(int kind);
 typedef int (*MaterialClassHook)(int kind, int id);
 typedef void (*KindOpsFiller)(DetailKindOps *out, int kind);
+// The three check-type descriptor callbacks: make a kind's descriptor set, select the descriptor
+// of (kind, check type, variant A), and tell a kind's set the points of the current block.
+typedef void (*DescriptorMaker)(int kind);
+typedef NachweisTypDescriptor *(*DescriptorSelector)(int kind, int checkType, int variantA);
+typedef void (*DescriptorBlockSetter)(int kind, int count, const void *rows);
 
 extern ResultHookFiller checkResultHookFiller;
 extern SummaryHookSupplier checkSummaryHookSupplier;
 extern MaterialClassHook checkMaterialClassHook;
 extern KindOpsFiller checkKindOpsFiller;
+extern DescriptorMaker checkDescriptorMaker;
+extern DescriptorSelector checkDescriptorSelector;
+extern DescriptorBlockSetter checkDescriptorBlock;
 // The operations of the running kind, as installKindOps set them.
 extern DetailKindOps checkKindOps;
 // The result-hook table of the running kind, as setupKindRun and the kind run fill it.

@@ -28,14 +28,23 @@ void calculateAndShow(MainWindow *w, const QString &picture)
 {
     w->calcAct->trigger();
     const int results = w->modeCombo->findData(1);
-    if (w->modeCombo->isEnabled() && results >= 0)
+    if (w->modeCombo->isEnabled() && results >= 0) {
         w->modeCombo->setCurrentIndex(results);
-    else
+        // The vertical membrane force shows how the wall carries its top load past the window.
+        const int nyy = w->resultQuantityCombo->findText(QStringLiteral("nyy"));
+        if (nyy >= 0)
+            w->resultQuantityCombo->setCurrentIndex(nyy);
+    } else {
         std::printf("kolpsexample: the calculation left no results to show\n");
+    }
     if (picture.isEmpty())
         return;
     QTimer::singleShot(RENDER_DELAY_MS, w, [w, picture] {
-        const bool saved = w->screen()->grabWindow(0).save(picture, "PNG");
+        // The screen where the window stands (its OpenGL views included).
+        const QRect area = w->frameGeometry();
+        const bool saved = w->screen()
+                               ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                               .save(picture, "PNG");
         std::printf(saved ? "kolpsexample: picture of the results saved as %s\n"
                           : "kolpsexample: the picture %s could not be saved\n",
                     picture.toLocal8Bit().constData());

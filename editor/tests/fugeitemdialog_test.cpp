@@ -97,7 +97,8 @@ TEST_F(JointDialog, ConstructionOnAJointNode)
         EXPECT_EQ(ui->tabWidget->count(), 3);
         EXPECT_EQ(ui->tabWidget->tabText(ui->tabWidget->currentIndex()),
                   QStringLiteral("Position/Berechnung"));
-        EXPECT_EQ(dialog.lastError(), -1);
+        // The construction ends with a computation of the joint.
+        EXPECT_NE(dialog.lastError(), -1);
         dialog.show();
         for (QWidget *w : std::initializer_list<QWidget *>{ui->rbSLOT, ui->lb_tgap, ui->sb_tgap,
                                                            ui->lb_bin, ui->sb_bin, ui->rbDeckNH})
@@ -107,8 +108,7 @@ TEST_F(JointDialog, ConstructionOnAJointNode)
         EXPECT_EQ(comboData(ui->cob_reihig), QList<int>({1, 2, 3, 4, 5}));
         EXPECT_FALSE(ui->cb_geharzt->isEnabled());
         EXPECT_TRUE(ui->cb_geharzt->isChecked());
-        EXPECT_TRUE(ui->vm_erg_widerstand->isHidden());
-        EXPECT_TRUE(ui->vm_erg_fehler->isHidden());
+        EXPECT_NE(ui->vm_erg_widerstand->isHidden(), ui->vm_erg_fehler->isHidden());
         // The catalogues of the joint dialog are loaded, the others are not; a missing file
         // leaves its table empty.
         EXPECT_EQ(nagelCatalogue.loaded, 1);
@@ -164,7 +164,10 @@ TEST_F(JointDialog, FastenerTree)
         for (int i = 0; i < group->childCount(); ++i) {
             QTreeWidgetItem *item = group->child(i);
             data << item->data(0, Qt::UserRole).toInt();
-            EXPECT_EQ(item->flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // The Simpson connectors need a let-in steel or aluminium board.
+            const bool simpson = data.last() == 45 || data.last() == 46;
+            EXPECT_EQ(item->flags(), simpson ? Qt::ItemFlags(Qt::ItemIsSelectable)
+                                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             EXPECT_EQ(item->font(0).pointSize(), 9);
         }
         EXPECT_EQ(data, codes[g]);
@@ -582,6 +585,8 @@ TEST_F(JointDialog, AutomaticWasherDiameters)
 
     // Wood screws: the user screw's own diameter, kind 0 (EN 14592 washer table).
     chooseFastener(ui->tree_vm, 5);
+    // The user's own diameter (without it each computation shows the listed one).
+    dialog.vmBenSchraube->gb_frei->setChecked(true);
     dialog.vmBenSchraube->cb_frei_schraube_du_auto->setChecked(true);
     for (auto [d, du] : {std::pair{8.0, 28.0}, {10.0, 34.0}, {12.0, 44.0}, {4.8, 1.0}}) {
         dialog.vmBenSchraube->sb_frei_schraube_d->setValue(d);
@@ -704,8 +709,9 @@ TEST_F(OwnLayup, UserLengthsSteelGradeAndPredrilling)
     dialog.limitUserFastenerLength();
     EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_l->minimum(), 48.0);
     EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_l->maximum(), 140.0);
-    // Connectors and 45° screws: 0 .. 0; the nail diameter never below 2.8.
-    ui->rbVollgewinde->setChecked(true);
+    // Connectors and 45° screws: 0 .. 0 (the 45° screws offer no staple); the nail diameter
+    // never below 2.8.
+    ui->rbX_FIX_C90->setChecked(true);
     chooseFastener(ui->tree_vm, 1);
     dialog.limitUserFastenerLength();
     EXPECT_DOUBLE_EQ(dialog.vmBenKlammer->sb_l->minimum(), 0.0);
@@ -714,7 +720,9 @@ TEST_F(OwnLayup, UserLengthsSteelGradeAndPredrilling)
     dialog.limitUserFastenerLength();
     EXPECT_DOUBLE_EQ(dialog.vmBenNagel->sb_frei_nagel_d->minimum(), 2.8);
 
-    // Steel grade: "fuk frei" keeps the typed value, a grade shows its own f_u,k.
+    // Steel grade: "fuk frei" keeps the typed value, a grade shows its own f_u,k (with a
+    // fastener connection, whose inputs the connectors lock).
+    ui->rbDeckOben->setChecked(true);
     ui->cob_vm_guete->setCurrentIndex(ui->cob_vm_guete->findData(-99));
     ui->sb_frei_fuk->setValue(555.0);
     dialog.showSteelGradeFuk();
@@ -730,9 +738,10 @@ TEST_F(OwnLayup, UserLengthsSteelGradeAndPredrilling)
 
     // The predrilling pair: a box checked by loading needs two clicks the first time; then one
     // click on the checked box empties the pair, a click on the other moves the check.
+    // (A click runs the toggle through the dialog's connection.)
     QCheckBox *a = ui->cb_vorgebohrt, *b = ui->cb_vorgebohrt_12_8_1_8;
-    auto clickA = [&] { a->click(); dialog.togglePredrilled(); };
-    auto clickB = [&] { b->click(); dialog.togglePredrilledCore(); };
+    auto clickA = [&] { a->click(); };
+    auto clickB = [&] { b->click(); };
     a->setChecked(true);
     clickA();
     EXPECT_TRUE(a->isChecked());
@@ -795,7 +804,8 @@ TEST_F(JointDialog, FastenerSettingsIntoTheRecord)
     chooseDiameter(ui->cob_vm_d, 8.0);
     ui->cob_vm_l->clear();
     ui->cob_vm_l->addItem(QStringLiteral("120 mm"), 120.0);
-    ui->rbVollgewinde->setChecked(true);
+    // Without the activity rules, which offer no wood screw for the 45-degree screws.
+    checkQuietly(ui->rbVollgewinde);
     {
         FugeFastenerData f;
         dialog.readFastenerSettings(&f);
@@ -836,7 +846,9 @@ TEST_F(JointDialog, FastenerSettingsIntoTheRecord)
         EXPECT_DOUBLE_EQ(f.washerDiameter, 0.0);
         EXPECT_DOUBLE_EQ(f.dk, 0.0);
     }
-    // Simpson CNA: catalogue values (none loaded here) and f_u,k 600 whatever the panel shows.
+    // Simpson CNA (with a steel board): catalogue values (none loaded here) and f_u,k 600
+    // whatever the panel shows.
+    ui->rbDeckStahl->setChecked(true);
     chooseFastener(ui->tree_vm, 45);
     n->sb_d->setValue(9.0);
     ui->sb_frei_fuk->setValue(450.0);
@@ -908,12 +920,9 @@ TEST_F(OwnLayup, MinimumSpacingsAndBoardWidth)
     KOLP_FUGE *r = nullptr;
     FugeItemDialog dialog(nullptr, jointNode(&r));
     Ui_FugeItemDialog *ui = dialog.form();
-    auto line = [ui](int xe, int ye) {
-        for (QSpinBox *b : {ui->sb_xa, ui->sb_ya})
-            b->setValue(0);
-        ui->sb_xe->setValue(xe);
-        ui->sb_ye->setValue(ye);
-    };
+    // The line typed without the boxes' slots (whose activity rules would replace the bolt
+    // under the 45° screws).
+    auto line = [ui](int xe, int ye) { typeLineQuietly(ui, 0, 0, xe, ye); };
     chooseFastener(ui->tree_vm, 30);
     chooseDiameter(ui->cob_vm_d, 12.0);
     const double a1 = cltMinSpacingA1(&wall.layup, 30, 12.0, 0, 0.0);
@@ -922,8 +931,8 @@ TEST_F(OwnLayup, MinimumSpacingsAndBoardWidth)
     ASSERT_GT(a2, 0.0);
 
     // Crossed screws: along the grain a1 alone, at 45° the smaller of a1 and a2 over cos 45°;
-    // the row spacing is the CLT a2 itself.
-    ui->rbVollgewinde->setChecked(true);
+    // the row spacing is the CLT a2 itself. (The bolt stays chosen: no activity rules.)
+    checkQuietly(ui->rbVollgewinde);
     line(1000, 0);
     EXPECT_NEAR(dialog.computeMinA1(), a1, 1e-9);
     EXPECT_NEAR(dialog.computeMinA2(), a2, 1e-9);

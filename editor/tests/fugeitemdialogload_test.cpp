@@ -82,6 +82,12 @@ struct JointLists : OwnLayup {
     }
 };
 
+// Whether the widget itself is enabled (whatever its parents are).
+bool ownEnabled(const QWidget *w)
+{
+    return !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
 // The fastener of the code chosen in the tree as a user would, with the tree's own signals
 // held so that only the switch runs (whatever else is connected to the tree).
 void select(FugeItemDialog &dialog, int code)
@@ -204,7 +210,10 @@ TEST_F(JointLists, LengthListOfTheChosenDiameter)
     dialog->set_frei_l();
     EXPECT_DOUBLE_EQ(dialog->vmBenSondernagel->sb_l->value(), 80.0);
     EXPECT_DOUBLE_EQ(dialog->vmBenSondernagel->sb_lef->value(), 70.0);
-    // The Simpson nail writes its length values even in free input.
+    // The Simpson nail (offered with a let-in steel board) writes its length values even in
+    // free input.
+    ui->rbDeckOben->setChecked(true);
+    ui->rbDeckStahl->setChecked(true);
     select(*dialog, VM_SIMPSON_CNA);
     EXPECT_FALSE(dialog->vmBenSondernagel->gb_frei->isChecked());
     dialog->vmBenSondernagel->gb_frei->setChecked(true);
@@ -260,7 +269,12 @@ TEST_F(JointLists, SizesThatFitThePanelAndTheBoard)
 
     // A board too thick for every nail: nothing fits, the selection stays on the disabled item.
     ui->rbDeckOben->setChecked(true);
-    ui->sb_deck_t->setValue(130.0);
+    {
+        // Beyond the board's own limit, which a computation would apply.
+        const QSignalBlocker block(ui->sb_deck_t);
+        ui->sb_deck_t->setMaximum(999.99);
+        ui->sb_deck_t->setValue(130.0);
+    }
     dialog->check_allowed_screws();
     EXPECT_EQ(enabledItems(ui->cob_vm_d), QList<bool>({false, false, false}));
     EXPECT_EQ(ui->cob_vm_d->currentIndex(), 1);
@@ -272,7 +286,8 @@ TEST_F(JointLists, SizesThatFitThePanelAndTheBoard)
 
     // Crossed full-thread screws in a 100 mm panel: up to 100 sqrt 2 = 141.4 mm, only d > 7.9.
     meba95_data.wall.layup.d_gesamt = 100.0;
-    ui->rbVollgewinde->setChecked(true);
+    // Without the activity rules, which offer no wood screw for the 45-degree screws.
+    checkQuietly(ui->rbVollgewinde);
     select(*dialog, VM_SCHRAUBE_2A);
     chooseDiameterIndex(*dialog, 0);
     EXPECT_EQ(enabledItems(ui->cob_vm_d), QList<bool>({false, true, true}));
@@ -305,6 +320,9 @@ TEST_F(JointLists, FastenerSwitchShowsThePanelsOfTheFastener)
     KOLP_FUGE *r = nullptr;
     auto dialog = open(&r, VM_NAGEL, FUGE_SLOT);
     Ui_FugeItemDialog *ui = dialog->form();
+    // A let-in steel board: every fastener of the tree may be chosen.
+    ui->rbDeckOben->setChecked(true);
+    ui->rbDeckStahl->setChecked(true);
     dialog->show();
     ui->tabWidget->setCurrentIndex(2);
     struct Case {
@@ -440,29 +458,31 @@ TEST_F(JointLists, SwitchKeepsPositionsAndGradesFollowFirstUse)
 TEST_F(JointLists, SpeciesOptionsAndPredrilling)
 {
     KOLP_FUGE *r = nullptr;
+    // With SLOT no size is refused; the options box itself is then locked, so the boxes'
+    // own state is looked at.
     auto dialog = open(&r, VM_SCHRAUBE_2A, FUGE_SLOT, 1, 0);
     Ui_FugeItemDialog *ui = dialog->form();
     QCheckBox *predrilled = ui->cb_vorgebohrt;
 
     // Wood screw 8.0: "vorgebohrt" open with the user's choice; 10: checked and locked; back to
     // 8.0: open again and still checked.
-    EXPECT_TRUE(predrilled->isEnabled());
+    EXPECT_TRUE(ownEnabled(predrilled));
     EXPECT_FALSE(predrilled->isChecked());
     chooseDiameterIndex(*dialog, 2);
     dialog->set_holzart_options();
-    EXPECT_FALSE(predrilled->isEnabled());
+    EXPECT_FALSE(ownEnabled(predrilled));
     EXPECT_TRUE(predrilled->isChecked());
     chooseDiameterIndex(*dialog, 1);
     dialog->set_holzart_options();
-    EXPECT_TRUE(predrilled->isEnabled());
+    EXPECT_TRUE(ownEnabled(predrilled));
     EXPECT_TRUE(predrilled->isChecked());
 
     // ASSY: with "vorgebohrt" the species box is locked and checked; without it open again, the
     // tick kept. Douglas only above 7.9 mm.
     select(*dialog, VM_ASSY_VG_SENKFR);
-    EXPECT_FALSE(ui->cb_fichte_tanne_kiefer->isEnabled());
+    EXPECT_FALSE(ownEnabled(ui->cb_fichte_tanne_kiefer));
     EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->isChecked());
-    EXPECT_TRUE(ui->cb_douglasie->isEnabled());
+    EXPECT_TRUE(ownEnabled(ui->cb_douglasie));
     EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->text().simplified().contains(
         QStringLiteral("gemäß ETA-11/0190, 4.2.2 dürfen Schrauben mit d >= 8 mm ohne Vorbohren")));
     EXPECT_TRUE(ui->cb_douglasie->text().simplified().contains(
@@ -471,14 +491,14 @@ TEST_F(JointLists, SpeciesOptionsAndPredrilling)
     predrilled->setChecked(false);
     ui->buttonGroup->setExclusive(true);
     dialog->set_holzart_options();
-    EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->isEnabled());
+    EXPECT_TRUE(ownEnabled(ui->cb_fichte_tanne_kiefer));
     EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->isChecked());
 
     // SPAX captions; a 6 mm SPAX screw cannot take the Douglas rule.
     select(*dialog, VM_SPAX_SENK_VG);
     chooseDiameterIndex(*dialog, 0);
     dialog->set_holzart_options();
-    EXPECT_FALSE(ui->cb_douglasie->isEnabled());
+    EXPECT_FALSE(ownEnabled(ui->cb_douglasie));
     EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->text().startsWith(QStringLiteral("Fichte, Tanne, Kiefer\n")));
     EXPECT_TRUE(ui->cb_fichte_tanne_kiefer->text().simplified().contains(
         QStringLiteral("gemäß ETA-12/0114, 4.2.2 dürfen Schrauben")));
@@ -488,14 +508,14 @@ TEST_F(JointLists, SpeciesOptionsAndPredrilling)
     chooseDiameterIndex(*dialog, 1);
     select(*dialog, VM_ASSY_VG_SENKFR);
     EXPECT_DOUBLE_EQ(ui->cob_vm_d->currentData().toDouble(), 10.0);
-    EXPECT_TRUE(ui->cb_douglasie->isEnabled());
+    EXPECT_TRUE(ownEnabled(ui->cb_douglasie));
     // A user screw is judged by its own diameter.
     dialog->vmBenSpax->sb_ben_d->setValue(10.0);
     select(*dialog, VM_SPAX_USER);
-    EXPECT_TRUE(ui->cb_douglasie->isEnabled());
+    EXPECT_TRUE(ownEnabled(ui->cb_douglasie));
     dialog->vmBenSpax->sb_ben_d->setValue(6.0);
     dialog->set_holzart_options();
-    EXPECT_FALSE(ui->cb_douglasie->isEnabled());
+    EXPECT_FALSE(ownEnabled(ui->cb_douglasie));
 }
 
 // --- splice board grades -------------------------------------------------------------------------
@@ -562,7 +582,8 @@ void fillJoint(KOLP_FUGE *r)
     r->x2 = 100 + 1100;
     r->y2 = -50 + 700;
     r->lineOrientation = 1;  // as stored; the points say oblique
-    r->lineInput = 1;
+    // By coordinates: by length and angle the end point would follow the truncated length.
+    r->lineInput = 0;
     r->autoClip = 0;
     r->bemessen = 1;
     r->modeCpl = FUGE_FEDER_AUTO;
@@ -680,7 +701,7 @@ TEST_F(JointLists, RecordIntoTheFormAndBack)
     EXPECT_EQ(ui->sb_ye->value(), 700);
     EXPECT_TRUE(ui->rbLineFree->isChecked());
     EXPECT_EQ(r->lineOrientation, 2);
-    EXPECT_TRUE(ui->rb_l_alfa->isChecked());
+    EXPECT_TRUE(ui->rb_Koor->isChecked());
     EXPECT_EQ(ui->sb_l->value(), int(std::hypot(2000.0, 500.0)));
     EXPECT_NEAR(ui->sb_alfa->value(), std::atan2(500.0, 2000.0) * 180.0 / M_PI, 1e-4);
     EXPECT_FALSE(ui->cbMetaLine->isChecked());
@@ -695,7 +716,9 @@ TEST_F(JointLists, RecordIntoTheFormAndBack)
                             Spring{ui->cpn, FUGE_FEDER_STARR, 4.0},
                             Spring{ui->cml, FUGE_FEDER_FREI, 5.75},
                             Spring{ui->cmm, FUGE_FEDER_AUTO, 6.0}}) {
-        EXPECT_DOUBLE_EQ(s.row.value->value(), s.value) << s.row.value->objectName().toStdString();
+        // A designed joint shows the automatic values in its "auto" rows.
+        if (s.mode != FUGE_FEDER_AUTO)
+            EXPECT_DOUBLE_EQ(s.row.value->value(), s.value) << s.row.value->objectName().toStdString();
         QRadioButton *const buttons[4] = {s.row.free, s.row.automatic, s.row.hinged, s.row.rigid};
         EXPECT_TRUE(buttons[s.mode]->isChecked()) << s.row.value->objectName().toStdString();
     }
@@ -780,21 +803,27 @@ TEST_F(JointLists, LoadingEdgeCases)
 {
     meba95_data.inputOriginX = 0;
     meba95_data.inputOriginY = 0;
+    // The form as the construction leaves it: after loading, the activity rules make a
+    // horizontal or vertical line straight and, by coordinates, derive length and angle from
+    // them (0 or 90 degrees for those); by length and angle the end point follows them.
     struct Line {
         double x1, y1, x2, y2;
+        int input;
         int xa, ya, xe, ye, length;
         double angle;
         int orientation;
     };
-    for (const Line &c : {Line{0, 0, 0, -1000, 0, 0, 0, -1000, 1000, 270.0, 1},
-                          Line{99.9, -99.9, 1000, -99.5, 99, -99, 1000, -99, 900, 0.0255, 0},
-                          Line{-99.9, 0, -100.5, 800, -99, 0, -100, 800, 800, 90.043, 1}}) {
+    for (const Line &c : {Line{0, 0, 0, -1000, 0, 0, 0, 0, -1000, 1000, 90.0, 1},
+                          Line{0, 0, 1000, -1000, 0, 0, 0, 1000, -1000, 1414, 315.0, 2},
+                          Line{99.9, -99.9, 1000, -99.5, 0, 99, -99, 1000, -99, 901, 0.0, 0},
+                          Line{-99.9, 0, -100.5, 800, 0, -99, 0, -99, 800, 800, 90.0, 1}}) {
         KOLP_FUGE *r = nullptr;
         KOLP_TreeItem *n = jointNode(&r);
         r->x1 = c.x1;
         r->y1 = c.y1;
         r->x2 = c.x2;
         r->y2 = c.y2;
+        r->lineInput = c.input;
         r->lineOrientation = 2;
         FugeItemDialog dialog(nullptr, n);
         Ui_FugeItemDialog *ui = dialog.form();
@@ -957,6 +986,7 @@ TEST_F(OwnLayup, MinimumAlongTheJointAndLineAngles)
     KOLP_FUGE *r = nullptr;
     FugeItemDialog dialog(nullptr, jointNode(&r));
     Ui_FugeItemDialog *ui = dialog.form();
+    ui->rbLineFree->setChecked(true);  // the loaded horizontal line would keep y
     ui->sb_xa->setValue(0);
     ui->sb_ya->setValue(0);
     ui->sb_xe->setValue(-100);

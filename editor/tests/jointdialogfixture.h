@@ -6,6 +6,7 @@
 #include "lineitemfixture.h"
 
 #include "editor/fugeitem.h"
+#include "editor/fugeitemdialogform.h"
 #include "Meba76qt/fastener/fastenercatalog.h"
 #include "model/kolpfuge.h"
 #include "nad/nadset.h"
@@ -14,12 +15,16 @@
 #include "testdata/support/tempdir.h"
 
 #include <QComboBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The joint dialog on a joint of the point item fixture's wall, with a private data folder that
 // holds a nail catalogue and a TOPIX catalogue, and an empty DATA folder.
@@ -97,7 +102,8 @@ inline QTreeWidgetItem *treeItemWithData(QTreeWidget *tree, int data)
 }
 
 // Makes the fastener of the code current in the tree; codes the tree does not offer are added
-// under the first group, as a loaded joint may carry them.
+// under the first group, as a loaded joint may carry them. The tree's slots do not run (the
+// activity rules would replace a fastener that the connection type does not allow).
 inline void chooseFastener(QTreeWidget *tree, int code)
 {
     QTreeWidgetItem *item = treeItemWithData(tree, code);
@@ -105,7 +111,29 @@ inline void chooseFastener(QTreeWidget *tree, int code)
         item = new QTreeWidgetItem(tree->topLevelItem(0));
         item->setData(0, Qt::UserRole, code);
     }
+    const QSignalBlocker quiet(tree);
     tree->setCurrentItem(item);
+}
+
+// Checks the radio button without the slots of it and of its siblings (the button that loses
+// its check included).
+inline void checkQuietly(QRadioButton *button)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QRadioButton *sibling : button->parentWidget()->findChildren<QRadioButton *>())
+        quiet.push_back(std::make_unique<QSignalBlocker>(sibling));
+    button->setChecked(true);
+}
+
+// The line in the form's coordinate boxes without the boxes' slots.
+inline void typeLineQuietly(Ui_FugeItemDialog *ui, int xa, int ya, int xe, int ye)
+{
+    const int values[] = {xa, ya, xe, ye};
+    QSpinBox *const boxes[] = {ui->sb_xa, ui->sb_ya, ui->sb_xe, ui->sb_ye};
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(boxes[i]);
+        boxes[i]->setValue(values[i]);
+    }
 }
 
 inline void chooseDiameter(QComboBox *box, double d)

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwwerte.h"
 #include "nachweise/nchwzustand.h"
 
 #include "platform/orvowin/curob.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
@@ -19,6 +21,7 @@
 
 #include <QListWidget>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -42,6 +45,75 @@ inline NchwTreeLkomRegel *newCheckWithRule(NchwTypDef &typ, int rechenmodus,
     rule->regel = 1;
     rule->nummer = 1;
     return rule;
+}
+
+// A check type with its name, default rule bit and rule mask, default combination type, both
+// limit states (Tragfähigkeit the default), all combination types, load collectives and
+// extremizations in calculation mode 0, computed linearly.
+inline void fixtureType(NchwTypDef &t, int id, const char *name, int regel, int regelMask,
+                        int kombi)
+{
+    t.nachweistyp = id;
+    std::snprintf(t.name, sizeof t.name, "%-50s", name);
+    t.lkomMask = t.extrMask = 1;
+    t.regelDefault = regel;
+    t.regelMask = regelMask;
+    t.grenzDefault = 1;
+    t.grenzMask = 3;
+    t.kombiDefault = kombi;
+    t.kombiMask = 7;
+    t.rechenmodus = 1;
+    t.charScale = 1.0;
+}
+
+// The check editor's tables: G (permanent), Q1, Q2 (kind 2) with the load cases 11, 12, 13, and
+// n imperfections.
+inline void fixtureTables(int imperfections)
+{
+    Init_Nchw_Einwirkungen(3);
+    Init_Nchw_LastfallGruppen(0);
+    Init_Nchw_Lastfaelle(3);
+    Init_Nchw_Imperfektionen(imperfections);
+    Add_Nchw_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+    Add_Nchw_Einwirkung(2, nullptr, "Q1", 2, 0, 0, 0, 0);
+    Add_Nchw_Einwirkung(3, nullptr, "Q2", 2, 0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        Add_Nchw_Lastfall(11 + i, nullptr, "LF", i, 0);
+    for (int i = 0; i < imperfections; ++i)
+        Add_Nchw_Imperfektion(1 + i, nullptr, "Imp");
+    Link_Nchw_Tabellen();
+}
+
+// A new active check "Nachweis <nummer>" of the type at the end of the check list.
+inline NchwTreeNachweis *fixtureCheck(NchwTypDef *t, int nummer)
+{
+    NchwTreeNachweis *n = New_Nchw_Nachweis();
+    n->typ = t;
+    n->nummer = nummer;
+    n->flags = 1;
+    std::snprintf(n->name, sizeof n->name, "Nachweis %d", nummer);
+    return n;
+}
+
+// The texts of a string list control.
+inline std::vector<std::string> listLines(int handle)
+{
+    std::vector<std::string> v;
+    const PS_STRINGLIST *l = Stringlist_of_PS(handle);
+    for (int i = 0; i < Count_Stringlist_of_PS(l); ++i)
+        v.push_back(Stringlist_Text_of_PS(l, i));
+    return v;
+}
+
+// The texts of the next count message boxes go into texts; each is answered with answer (OK,
+// or 1 yes / 0 no).
+inline void collectBoxes(std::vector<std::string> &texts, int count, int answer = 1)
+{
+    for (int i = 0; i < count; ++i)
+        kvt::scriptAction([&texts, answer](QWidget *box) {
+            texts.push_back(kvt::messageText(box).toStdString());
+            return answer;
+        });
 }
 
 // Clicks of the scripted input on the current sheet: a line of a list control, or a point given

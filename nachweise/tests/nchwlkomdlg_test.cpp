@@ -32,16 +32,16 @@ protected:
         NchwTest::SetUp();
         pxResetState();
         Init_Prop_Sheets();
-        tables(0);
+        fixtureTables(0);
         // 1: no load collectives in this mode; 2: Eurocode (DIN 18800 not allowed); 3: DIN
         // 1055-100 Tragfähigkeit
-        type(ohne, 1, "nur Extremierungen", 2, 0xB, 2);
+        fixtureType(ohne, 1, "nur Extremierungen", 2, 0xB, 2);
         ohne.lkomMask = 0;
-        type(euro, 221, "Holz Eurocode", 2, 0xB, 1);
-        type(din, 222, "Holz DIN 1055-100", 1, 0xF, 2);
-        c1 = check(&ohne, 1);
-        c2 = check(&euro, 2);
-        c3 = check(&din, 3);
+        fixtureType(euro, 221, "Holz Eurocode", 2, 0xB, 1);
+        fixtureType(din, 222, "Holz DIN 1055-100", 1, 0xF, 2);
+        c1 = fixtureCheck(&ohne, 1);
+        c2 = fixtureCheck(&euro, 2);
+        c3 = fixtureCheck(&din, 3);
         Set_Lkom_Generation_Limits(0, 20, 2000, 100);
     }
     void TearDown() override
@@ -59,57 +59,11 @@ protected:
         Init_Nchw_Imperfektionen(0);
         NchwTest::TearDown();
     }
-    // G (permanent), Q1, Q2 with one load case each, and n imperfections.
-    static void tables(int imperfections)
-    {
-        Init_Nchw_Einwirkungen(3);
-        Init_Nchw_LastfallGruppen(0);
-        Init_Nchw_Lastfaelle(3);
-        Init_Nchw_Imperfektionen(imperfections);
-        Add_Nchw_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
-        Add_Nchw_Einwirkung(2, nullptr, "Q1", 2, 0, 0, 0, 0);
-        Add_Nchw_Einwirkung(3, nullptr, "Q2", 2, 0, 0, 0, 0);
-        for (int i = 0; i < 3; ++i)
-            Add_Nchw_Lastfall(11 + i, nullptr, "LF", i, 0);
-        for (int i = 0; i < imperfections; ++i)
-            Add_Nchw_Imperfektion(1 + i, nullptr, "Imp");
-        Link_Nchw_Tabellen();
-    }
-    static void type(NchwTypDef &t, int id, const char *name, int regel, int regelMask, int kombi)
-    {
-        t.nachweistyp = id;
-        std::snprintf(t.name, sizeof t.name, "%-50s", name);
-        t.lkomMask = 1;
-        t.regelDefault = regel;
-        t.regelMask = regelMask;
-        t.grenzDefault = 1;
-        t.grenzMask = 3;
-        t.kombiDefault = kombi;
-        t.kombiMask = 7;
-        t.rechenmodus = 1;
-        t.charScale = 1.0;
-    }
-    static NchwTreeNachweis *check(NchwTypDef *t, int nummer)
-    {
-        NchwTreeNachweis *n = New_Nchw_Nachweis();
-        n->typ = t;
-        n->nummer = nummer;
-        n->flags = 1;
-        std::snprintf(n->name, sizeof n->name, "Nachweis %d", nummer);
-        return n;
-    }
     static QListWidget *list(int control)
     {
         return qobject_cast<QListWidget *>(Prop_Sheet_Control_Widget(Lkom_Gen_Control(control)));
     }
-    static std::vector<std::string> lines(int control)
-    {
-        std::vector<std::string> v;
-        const PS_STRINGLIST *l = Stringlist_of_PS(Lkom_Gen_Control(control));
-        for (int i = 0; i < Count_Stringlist_of_PS(l); ++i)
-            v.push_back(Stringlist_Text_of_PS(l, i));
-        return v;
-    }
+    static std::vector<std::string> lines(int control) { return listLines(Lkom_Gen_Control(control)); }
     static int act(int control) { return ActivState_of_Button_PS(Lkom_Gen_Control(control)); }
     static void clickWidget(int handle)
     {
@@ -132,15 +86,7 @@ protected:
             v.push_back(k->nummer);
         return v;
     }
-    // Collects the texts of the next message boxes (answered with OK / "yes" = answer).
-    void expectBoxes(int count, int answer = 1)
-    {
-        for (int i = 0; i < count; ++i)
-            kvt::scriptAction([this, answer](QWidget *box) {
-                boxes.push_back(kvt::messageText(box).toStdString());
-                return answer;
-            });
-    }
+    void expectBoxes(int count, int answer = 1) { collectBoxes(boxes, count, answer); }
 
     NchwTypDef ohne = {}, euro = {}, din = {};
     NchwTreeNachweis *c1 = nullptr, *c2 = nullptr, *c3 = nullptr;
@@ -241,7 +187,7 @@ TEST_F(NchwLkomDlgTest, ImperfectionBoxesFollowTheirNumber)
     int saved[5];
     Get_Lkom_Generation_Defaults(&saved[0], &saved[1], &saved[2], &saved[3], &saved[4]);
     for (const Case &c : {Case{0, -1, -1, -1}, Case{1, 1, 1, -1}, Case{2, 1, 1, 1}}) {
-        tables(c.imperfections);
+        fixtureTables(c.imperfections);
         Set_Lkom_Generation_Defaults(0, 1, 1, 1, 1);
         int a[3] = {}, ticked = -1;
         runDialog({[&] {

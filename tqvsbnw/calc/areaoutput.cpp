@@ -2,6 +2,7 @@
 #include "tqvsbnw/calc/areaoutput.h"
 
 #include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
@@ -29,34 +30,21 @@
 
 namespace {
 
-const char *const twoBlanks = "  ";
-const char *const threeBlanks = "   ";
+// The line prefixes of the check output: two blanks (list lines), three blanks (detail lines).
+const char *const twoBlanks = Get_Check_Line_Indent2();
+const char *const threeBlanks = Get_Check_Line_Indent();
 
 // The check list and the point's current detail section.
 FILE *listFile() { return Get_NWDP_File(); }
 FILE *detailFile() { return Get_Point_Print_Stream(); }
 
-int setting(int point, int k)
+// The run's applicability test with the check's type record (the one handed over, else the
+// check's own).
+int checkApplies(int point, int kind, const NachweisData *data, const Nachweis *check)
 {
-    const APP_DetailPoint *p = Get_DetailPoint_Data(point);
-    return p ? p->value(k) : 0;
-}
-
-// The check-output mask of an area point: settings 11 (check output), 12 (headings), 13 (the
-// summary of each check).
-int areaMask(int point)
-{
-    if (!setting(point, 11))
-        return 0;
-    return 1 | (setting(point, 12) ? 2 : 0) | (setting(point, 13) ? 4 : 0);
-}
-
-// Setting 18: the source labels of the extremes under the utilisation.
-bool areaSourceLabels(int point) { return setting(point, 18) != 0; }
-
-int checkApplies(int point, int kind, const Nachweis *check)
-{
-    return check ? checkAppliesToPoint(point, kind, static_cast<const NachweisData *>(check->data)) : 0;
+    if (!data && check)
+        data = static_cast<const NachweisData *>(check->data);
+    return checkAppliesToPoint(point, kind, data);
 }
 
 void checkHeading(const Nachweis *check)
@@ -109,8 +97,8 @@ const ExtremeLine extremeLines[] = {
 void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 {
     AreaTableFormat tables;
-    readAreaTableFormat(point, &tables);
-    if (areaMask(point) || tables.flags)
+    areaCheckTableFormat(point, &tables);
+    if (areaPointOutputMask(point) || tables.flags)
         checkHeading(check);
 }
 
@@ -128,14 +116,14 @@ void memberCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 void areaExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
 {
     const Check_Start_Callback report = kindOpsTable[1].writeExtremizationReport;
-    if (report && checkApplies(point, 1, check))
+    if (report && checkApplies(point, 1, data, check))
         report(point, data, check, user, source);
 }
 
 void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
 {
     const Check_Start_Callback report = kindOpsTable[2].writeExtremizationReport;
-    if (report && checkApplies(point, 2, check))
+    if (report && checkApplies(point, 2, data, check))
         report(point, data, check, user, source);
 }
 
@@ -146,7 +134,7 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
                       int checkValues, const double *checkMin, const double *checkMax,
                       ExtrInfo *checkSources)
 {
-    if (!checkApplies(point, 1, check) || !(areaMask(point) & 4))
+    if (!checkApplies(point, 1, data, check) || !(areaPointOutputMask(point) & 4))
         return;
     if (materialClassOf(1, point) != 1)
         return;
@@ -163,7 +151,7 @@ void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, i
     FILE *detail = detailFile();
     if (!detail)
         return;
-    if (checkSources && areaSourceLabels(point))
+    if (checkSources && areaOutputMask(point).sourceLabels)
         writeAreaExtremeValues(detail, point, check, status, checkValues, checkMin, checkMax,
                                checkSources);
     Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 10));
@@ -174,7 +162,7 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
 {
     if (!file || !check || !minRow || !maxRow || !labels)
         return 0;
-    if (!areaSourceLabels(point))
+    if (!areaOutputMask(point).sourceLabels)
         return 1;
     std::vector<Extr_Result_Item> items;
     std::vector<const char *> formats;
@@ -202,12 +190,12 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
     return Print_Extr_Result_Table(file, point, &table);
 }
 
-void memberCheckSummary(int point, NachweisData *, Nachweis *check, void *, int, int, int,
+void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *, int, int, int,
                         const double *, const double *, int checkValues, const double *,
                         const double *checkMax, ExtrInfo *)
 {
     const MemberCheckOutput *output = memberCheckOutputFlags(point);
-    if (!checkApplies(point, 2, check) || !output || !(output->mask & 4))
+    if (!checkApplies(point, 2, data, check) || !output || !(output->mask & 4))
         return;
     FILE *detail = detailFile();
     if (!detail)
@@ -248,7 +236,9 @@ double printable(double v) { return std::isfinite(v) ? v : 0.0; }
 void areaSectionDescription(int point)
 {
     FILE *file = listFile();
-    if (!file || !setting(point, 1))
+    AreaSwitchCache section{-1, 0};
+    areaSectionSwitch(point, &section);
+    if (!file || !section.value)
         return;
     WandNachweisInput in;
     fillWandNachweisInput(&in);
@@ -332,7 +322,7 @@ void printSectionDescription(int point)
             std::fprintf(file,
                          " %s%s, b/h = %s, A\316\\n\316r = %.0lf mm\316/2\316r, W\316\\ny\316r = %.0lf "
                          "mm\316/3\316r, W\316\\t\316r = %.0lf mm\316/3\316r\n",
-                         twoBlanks, section, size, in.A, in.Wb, in.Wt);
+                         twoBlanks, section, size, in.A, in.Wh, in.Wt);  // W_y = b h^2 / 6
             std::fprintf(file, " %sk\316\\cr\316r = %.2lf, k\316\\m\316r = %.2lf, k\316\\shape\316r = %.4lf\n",
                          twoBlanks, in.kcr, in.km, in.kShape);
             if (in.raiseByKh)

@@ -71,9 +71,8 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
 
 // ---- Slot 8: summary of all checks -----------------------------------------------------------
 
-// "Zusammenfassung aller Nachweise" of a point with results (status nonzero) whose summary
-// switch is on.
-void areaSummaryOfChecks(int point, int status, const double *row, const void *sources);
+// "Zusammenfassung aller Nachweise" of a beam point with results (status nonzero) whose summary
+// switch is on (the area points' one is areaSummaryOfChecks of the area kind).
 void memberSummaryOfChecks(int point, int status, const double *row, const void *sources);
 
 // ---- Lookups and writers ---------------------------------------------------------------------

@@ -1,7 +1,11 @@
 // The result data sources of the design-check run; see resultsources.h.
 #include "tqvsbnw/calc/resultsources.h"
 
+#include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/designrun.h"
+#include "tqvsbnw/kindframe.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/kolpnet.h"
@@ -254,7 +258,14 @@ void installDesignRunSources()
     e.sources[6] = {springLinePointSource, springLinePointValues};
     e.sources[7] = {jointPointSource, jointPointValues};
     e.memberMaterialClass = memberClass;
+    e.prepareCheckSections = prepareCheckSections;
+    e.kindOpsFiller = kindOpsFiller;
+    e.writeDetailPoints = writeAreaDetailPoints;
     setDesignRunEnvironment(e);
+    // The area kind checks the panel: its entries and static operations.
+    *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,
+                                              areaFoldedEntry};
+    installAreaKindOps();
 }
 
 // ---- Kind 1 -----------------------------------------------------------------------------------

@@ -2,7 +2,10 @@
 // component filters, table formats, the load-case table and the extreme-value rows.
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/tests/runfixture.h"
 
+#include "orvoextr/appresult.h"
+#include "orvoextr/appstore.h"
 #include "orvoextr/nwdetail.h"
 #include "orvoextr/nwlfres.h"
 #include "orvoextr/nwpktsys.h"
@@ -430,4 +433,57 @@ TEST_F(AreaTablePoint, NodeDataAndMessage)
     EXPECT_EQ(areaPointMessage(4, xy, 0x03000080, 11, "Knoten frei", 12), 1);
     EXPECT_NE(file("nw.erf").find("6997"), std::string::npos);
     EXPECT_NE(file("nw.erf").find("11 Knoten frei 12 4 2.00 3.50 3"), std::string::npos);
+}
+
+// The load-case table of a point from the kind's first result source: two load cases of the
+// action G at two points, value 100 l + 10 p + c for load case l, point p, component c.
+class AreaLoadCaseTableOfPoint : public DesignRunTest {
+protected:
+    void TearDown() override
+    {
+        setAreaTableVariant(2);
+        DesignRunTest::TearDown();
+    }
+};
+
+TEST_F(AreaLoadCaseTableOfPoint, GroupedByActionFromTheKindSource)
+{
+    APP_Result_Buffer *b = Create_APP_Result_Buffer(1, 2, 2, 0, 0, 18, 2);
+    ASSERT_NE(b, nullptr);
+    b->layerIds = {1, 2};
+    for (int l = 0; l < 2; ++l)
+        for (int p = 0; p < 2; ++p)
+            for (int c = 0; c < 18; ++c)
+                b->values[size_t(l * b->layerStride + p * b->pointStride + c)] = 100 * l + 10 * p + c;
+    Lastfall_Result_Set &set = kindResultSource(0);
+    ASSERT_EQ(Open_Lastfall_Result_Set_Memory(b, &set), 1);
+    ASSERT_EQ(Read_Lastfall_Result_Block_Memory(18, 0, 2, &set), 1);
+
+    setAreaTableVariant(1);
+    EXPECT_EQ(written([](FILE *f) { EXPECT_EQ(writeAreaLoadCaseTable(f, 1, AREA_TABLE_DISPLACEMENTS | AREA_TABLE_LABELS), 1); }),
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 5.00 30.00\n"
+              "   Nr     u\316\\x\316r      u\316\\y\316r      v\316\\z\316r    Bezeichnung\n"
+              "          mm      mm       \211  \n"
+              " \316{\316R0xf00} \316bEinwirkung 1: G\316r\n"
+              "    1    10.00   11.00   15.00  LF1\n"
+              "    2   110.00  111.00  115.00  LF2\n"
+              "#END_OF_TEXT\n");
+
+    // The plate variant shows u_z, v_x, v_y of the same rows.
+    setAreaTableVariant(0);
+    const std::string plate = written([](FILE *f) { writeAreaLoadCaseTable(f, 0, AREA_TABLE_DISPLACEMENTS); });
+    EXPECT_NE(plate.find("\n    1     2.00    3.00    4.00\n    2   102.00  103.00  104.00\n"), std::string::npos);
+
+    EXPECT_EQ(written([](FILE *f) { EXPECT_EQ(writeAreaLoadCaseTable(f, 0, 0), 0); }), "");
+
+    // The value readers of the descriptors find a load case by its number.
+    Result_Values v{};
+    ASSERT_EQ(areaLoadCaseValues(2, 0, 1, nullptr, &v), 1);
+    EXPECT_EQ(v.rows, 1);
+    EXPECT_EQ(v.components, 18);
+    EXPECT_DOUBLE_EQ(v.values[0], 110.0);
+    EXPECT_DOUBLE_EQ(v.values[17], 127.0);
+    EXPECT_EQ(areaLoadCaseValues(7, 0, 1, nullptr, &v), 0);  // no such load case
+    closeResultSource(&set);
+    EXPECT_EQ(written([](FILE *f) { EXPECT_EQ(writeAreaLoadCaseTable(f, 0, 1), 0); }), "");
 }

@@ -106,7 +106,8 @@ TEST(DeflectionSwitches, ReadTheFirstTwoIntegers)
     EXPECT_EQ(hasFinDeflectionCheck(d), 0);
     d->ints[1] = 3;
     EXPECT_EQ(hasFinDeflectionCheck(d), 1);
-    EXPECT_EQ(hasNetFinDeflectionCheck(d), 0);
+    d->ints[2] = 1;
+    EXPECT_EQ(hasNetFinDeflectionCheck(d), 0);  // never offered, even when switched on
     EXPECT_EQ(hasInstDeflectionCheck(nullptr), 0);
     Free_Nachweis(n);
 }

@@ -3,15 +3,20 @@
 // the beam-point switches, and the element reader of the result sources.
 #include "tqvsbnw/calc/areaoutput.h"
 
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/memberlookups.h"
 
+#include "Meba76qt/HolzGueten/materialnamen.h"
+#include "fe/idgroup.h"
+#include "fe/kolpnet.h"
 #include "kvtlib/kvtfile.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
+#include "model/kolprecords.h"
 #include "orvoextr/extrinfo.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/nwdetail.h"
@@ -63,6 +68,7 @@ protected:
     void settings(std::initializer_list<std::pair<int, int>> values)
     {
         setDefaultDetailSettings(values);
+        resetAreaSettingCaches();  // the setting readers cache the last point's answer
     }
 
     TempDir dir;
@@ -313,4 +319,58 @@ TEST_F(SectionDescription, OtherMaterialClassAndCatalogueLayup)
                                  cltTypeName(meba95_data.wall.productLine, meba95_data.wall.productType) +
                                  ", Aufbau ";
     EXPECT_NE(text.find(expected), std::string::npos);
+}
+
+TEST_F(AreaOutput, BeamSectionWithoutBeamWritesHeadingAndEnd)
+{
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    checkMaterialClassHook = [](int, int) { return 1; };
+    printSectionDescription(0);
+    const std::string section = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung \n0 0 -1 -1\n#END_OF_TEXT\n";
+    EXPECT_EQ(contents(Get_NWDP_File()), section);
+    // The beam points' section switch is off for now: nothing more.
+    memberSectionHeader(0);
+    memberSummaryOfChecks(0, 1, nullptr, nullptr);
+    EXPECT_EQ(contents(Get_NWDP_File()), section);
+}
+
+TEST_F(AreaOutput, BeamSectionOfATimberBeam)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.feModel.clear();
+    d.feModel.points = {{0, 0}, {1000, 0}};
+    d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
+    FeBeamResult r;
+    r.lineNumber = 1;
+    r.nodeNumbers = {1, 2};
+    d.kolp.beamResultList << r;
+    auto *beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Pfette");
+    beam->materialType = 0;  // softwood, C24
+    beam->grade = 5;
+    beam->b = 100.0;
+    beam->h = 200.0;
+    beam->raiseByKh = 0;
+    d.beams << beam;
+    ASSERT_EQ(beamOfMemberPoint(1), beam);
+    EXPECT_EQ(beamOfMemberPoint(2), nullptr);  // beyond the records
+
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    checkMaterialClassHook = [](int, int) { return 1; };
+    printSectionDescription(1);
+    const std::string text = contents(Get_NWDP_File());
+    // A = b h = 20000 mm2, W_y = b h^2 / 6 = 666667 mm3.
+    const std::string first = std::string("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung Pfette\n0 0 -1 -1\n   ") +
+                              materialGradeText(0, 5) + ", b/h = 100/200, A\316\\n\316r = 20000 mm\316/2\316r, " +
+                              "W\316\\ny\316r = 666667 mm\316/3\316r, W\316\\t\316r = ";
+    EXPECT_EQ(text.find(first), 0u) << text;
+    EXPECT_NE(text.find("\n   k\316\\cr\316r = "), std::string::npos);
+    EXPECT_EQ(text.find("Erh. gem."), std::string::npos);  // no size factors asked for
+    EXPECT_NE(text.find("\n   f\316\\c0,k\316r= 21.00 N/mm\375, "), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
+
+    qDeleteAll(d.beams);
+    d.beams.clear();
+    d.kolp.beamResultList.clear();
+    d.feModel.clear();
 }

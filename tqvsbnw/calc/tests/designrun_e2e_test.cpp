@@ -1,10 +1,13 @@
 // The design-check run after a real analysis (meshex and solvex): the wall of 5000 x 2800 mm in
 // uniform tension of 10 kN/m (nxx = 10 N/mm everywhere) with one action of one load case and a
-// check group; the run leaves the load-case buffers of every kind with the analysis values.
+// check group; the run leaves the load-case buffers of every kind with the analysis values, and
+// the in-plane panel check its utilisation and its check list.
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/tests/feproject.h"
 #include "model/tests/widgetapp.h"
 #include "orvoextr/appresult.h"
@@ -16,6 +19,7 @@
 #include "platform/orvowin/script.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -28,12 +32,12 @@ protected:
         resetDesignRun();
         installDesignRunSources();
         actions = Create_EinwirkungsGruppe();
-        Einwirkung *g = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
-        lc = New_Lastfall(g, 0, 1, 1, "Zug", 0, nullptr, nullptr);
+        G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+        lc = New_Lastfall(G, 0, 1, 1, "Zug", 0, nullptr, nullptr);
         checks = Create_NachweisGruppe_Empty();
-        Nachweis *n = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragfaehigkeit", 221,
-                                                  Create_NachweisData(221, 10, 10, nullptr));
-        Lastkollektiv *k = New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1");
+        check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragfaehigkeit", 221,
+                                            Create_NachweisData(221, 10, 10, nullptr));
+        Lastkollektiv *k = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
         Add_Lastkollektiv_Zeile(k, 2, lc, 1.35, 1.0);
         Global_EinwirkungsGruppe = actions;
         Global_NachweisGruppe = checks;
@@ -50,15 +54,17 @@ protected:
         Set_NWER_Table_Viewer(nullptr);
         AnalysisRunTestOf<WidgetTest>::TearDown();
     }
-    APP_Result_Buffer *bufferOf(int kind)
+    APP_Result_Buffer *bufferOf(int kind, int family = 2)
     {
         for (APP_Result_Buffer *b : appResultList)
-            if (b->owner == kind && b->resultType == 2)
+            if (b->owner == kind && b->resultType % 100 == family)
                 return b;
         return nullptr;
     }
     EinwirkungsGruppe *actions = nullptr;
+    Einwirkung *G = nullptr;
     NachweisGruppe *checks = nullptr;
+    Nachweis *check = nullptr;
     Lastfall *lc = nullptr;
 };
 
@@ -129,6 +135,81 @@ TEST_F(DesignRunEndToEnd, TensionWallLoadCaseBuffers)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.path()) + "/B1NWIN.TMP"));
 }
 
+TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
+{
+    // Layup 40/20/40 C24 (outer layers in x) with the shear and torsional strengths a product
+    // line declares (without them the shear check gives 99.9); the check's extremization holds
+    // the permanent action G (1.0 / 1.35) beside its collective 1.35 LF1; one detail point of
+    // level "maximal" in the middle of the wall.
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    Extremierung *e = New_Nachweis_Extremierung(check, 0, 1, 1, "Staendig");
+    Add_Extremierung_Zeile(e, 1, G, 1.0, 1.35, 1.0, 1.0);
+    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0)};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    // By hand: sigma = 1.35 * 10 N/mm / d_x (80 mm) = 0.16875 N/mm2 against
+    // f_t,0,d = k_mod f_t,0,k / gamma_M with f_t,0,k = 14.5 N/mm2 (C24) and k_mod of glulam in
+    // service class 1 for the permanent action.
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(MAT_BSH_EC, 0, 1, 0, &kmod, nullptr), 1);
+    const double gamma = gammaM(MAT_BSH_EC, 0, 0);
+    const double U = (1.35 * 10.0 / 80.0) / (kmod * 14.5 / gamma);
+
+    // The check summary of kind 1: column 36 the largest utilisation, at every interior node.
+    APP_Result_Buffer *summary = bufferOf(1, 15);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(summary->npoint, d.kolp.netNodes.size());
+    ASSERT_GT(summary->ncomp, 36);
+    int interior = 0;
+    for (int i = 0; i < summary->npoint; ++i) {
+        const FeNetNode &n = d.kolp.netNodes[i];
+        if (std::fabs(n.x) > 2499.0 || std::fabs(n.y) > 1399.0)
+            continue;
+        ++interior;
+        EXPECT_NEAR(summary->values[size_t(i) * summary->ncomp + 36], U, 1e-6 * U) << i;
+    }
+    EXPECT_GT(interior, 0);
+    // The component's maximum utilisation.
+    EXPECT_NEAR(d.checkValue, U, 1e-6 * U);
+
+    // The check list holds the detail point's blocks.
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    ASSERT_FALSE(list.empty());
+    EXPECT_NE(list.find("Querschnittsbeschreibung"), std::string::npos);
+    // Only the node of the detail point writes detail lines.
+    const size_t label = list.find("#CONTENTS");
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_EQ(list.find("#CONTENTS", label + 1), std::string::npos);
+    EXPECT_NE(list.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos);
+    // The in-plane load-case table with both column groups and the labels.
+    const size_t table = list.find(" Lastfallergebnisse\n");
+    ASSERT_NE(table, std::string::npos);
+    // Stops: number column 5.5 (printed 5.00), u_x, u_y, v_z 3 x 8 to 29.5, n_xx, n_yy, n_xy
+    // 3 x 9 to 56.5 (printed 0.5 more with the labels); table edge 76.5: layout code 1.
+    EXPECT_EQ(list.compare(table, 66,
+                           " Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n"),
+              0)
+        << list.substr(table, 80);
+    // The check tables: the extremization lists the named components only, the collective one
+    // row without component.
+    // (the check input names the extremization by its k_mod case)
+    EXPECT_NE(list.find("Extremierung 1: Fall 1 (kmod=0.60)"), std::string::npos);
+    const size_t collective = list.find("Lastkollektiv 1: LK1");
+    ASSERT_NE(collective, std::string::npos);
+    const size_t row = list.find("   ----   ");
+    EXPECT_GT(row, collective);
+    EXPECT_EQ(list.find("   ----   ", row + 1), std::string::npos);
+    char line[120];
+    std::snprintf(line, sizeof line, "Max. Ausnutzung:  U = %.3f", U);
+    EXPECT_NE(list.find(line), std::string::npos) << line;
+}
+
 // The line support of the tension wall in a check 221 with the extremization of G (f1 1.0,
 // f2 1.35, f3 = f4 = 1.0): the kind-3 extremization buffer holds at the interior support nodes
 // the reaction across the line, a value per unit length divided by 1000 (10 kN/m of statics is
@@ -138,18 +219,13 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
 {
     tensionWall();
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    Nachweis *check = Get_NachweisGruppe_Nachweis(checks, 0);
-    ASSERT_NE(check, nullptr);
     Extremierung *e = New_Nachweis_Extremierung(check, 1, 1, 1, "G");
-    ASSERT_EQ(Add_Extremierung_Zeile(e, 1, lc->owner, 1.0, 1.35, 1.0, 1.0), 1);
+    ASSERT_EQ(Add_Extremierung_Zeile(e, 1, G, 1.0, 1.35, 1.0, 1.0), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
 
     APP_Result_Buffer *cases = bufferOf(3);
-    APP_Result_Buffer *extremes = nullptr;
-    for (APP_Result_Buffer *b : appResultList)
-        if (b->owner == 3 && Get_Result_LType(b->resultType) == 7)
-            extremes = b;
+    APP_Result_Buffer *extremes = bufferOf(3, 7);
     ASSERT_NE(cases, nullptr);
     ASSERT_NE(extremes, nullptr);
     ASSERT_EQ(extremes->npoint, cases->npoint);

@@ -1,0 +1,597 @@
+// Detail kind 1, the area points of the panel; see areakind.h.
+#include "tqvsbnw/calc/areakind.h"
+
+#include "tqvsbnw/areatables.h"
+#include "tqvsbnw/calc/areaoutput.h"
+#include "tqvsbnw/calc/checkdescriptors.h"
+#include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/designrun.h"
+#include "tqvsbnw/kindentries.h"
+#include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/resulthooks.h"
+
+#include "nad/nadset.h"
+#include "nad/nadec5.h"
+#include "orvoextr/chkinput.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwcaption.h"
+#include "orvoextr/nwdetail.h"
+#include "orvoextr/nwdump.h"
+#include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/nwrun.h"
+#include "orvoextr/nwsection.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int kComponents = AREA_COMPONENTS;
+
+// ---- Caches of the setting readers (reset at every kind run) ---------------------------------
+
+AreaOutputMask maskCache{-1, 0, 0, 0};
+AreaTableFormat tableCache;
+// The last written (collective or extremization, point) pair.
+const void *lastWritten = nullptr;
+int lastWrittenPoint = -1;
+
+int setting(int point, int k)
+{
+    const APP_DetailPoint *p = Get_DetailPoint_Data(point);
+    return p ? p->value(k) : 0;
+}
+
+// Setting k of the point into the cache unless it holds that point already; 0 without cache.
+int cachedSetting(int point, AreaSwitchCache *cache, int k)
+{
+    if (!cache)
+        return 0;
+    if (cache->index != point) {
+        cache->index = point;
+        cache->value = setting(point, k);
+    }
+    return 1;
+}
+
+// ---- Mode of the run ---------------------------------------------------------------------------
+
+// The calculation mode: 0 Scheibe, 1 Platte, 2 Faltwerk (-1 unknown).
+int calculationMode()
+{
+    const DesignRunEnvironment &e = designRunEnvironment();
+    return e.calcMode ? e.calcMode() : -1;
+}
+
+// The annex merges the short-term and instantaneous classes into class 5.
+int mergeFlag()
+{
+    return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
+}
+
+// A check written only with at most one load collective and extremization in total (table mode
+// 2) or always (1).
+bool tableModeAdmits(const AreaTableFormat &t)
+{
+    if (t.tableMode == 1)
+        return true;
+    if (t.tableMode != 2)
+        return false;
+    const Nachweis *check = Get_Current_Nachweis();
+    if (!check)
+        return false;
+    return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1;
+}
+
+// Whether an extremized component gets a check table under the table flags: displacements 0-5,
+// forces 6-14 and the maximum of q_1; the two unnamed components never.
+bool componentAdmitted(int flags, int component, int side)
+{
+    if (component >= 0 && component <= 5)
+        return (flags & AREA_TABLE_DISPLACEMENTS) != 0;
+    if (component >= 6 && component <= 14)
+        return (flags & AREA_TABLE_FORCES) != 0;
+    return component == 15 && side == 1 && (flags & AREA_TABLE_FORCES);
+}
+
+// ---- Static operations -----------------------------------------------------------------------
+
+// The load-case row of a point of the block (the row getter of the load-case table).
+int loadCaseRowOf(int number, int position, int point, int, Lastfall_Result_Row *out)
+{
+    return Get_Lastfall_Result_Value(number, position, point, &kindResultSource(0), 1,
+                                     kComponents, out);
+}
+
+void areaLoadCases(int point)
+{
+    FILE *list = Get_NWDP_File();
+    const Lastfall_Result_Set &source = kindResultSource(0);
+    if (!list || source.count <= 0 || Get_Point_Output_Index(point) < 0 || !setting(point, 2))
+        return;
+    const int columns = (setting(point, 3) ? 1 : 0) | (setting(point, 4) ? 2 : 0) |
+                        (setting(point, 5) ? 4 : 0);
+    if (!columns)
+        return;
+    Begin_NWDP_Section(Get_Point_Output_Index(point), 0, 100);
+    AreaTableFormat format;
+    format.point = point;
+    format.flags = columns;
+    Print_Lastfall_Einwirkungen(list, point, &source, areaLoadCaseHeader, areaLoadCaseRow,
+                                loadCaseRowOf, &format);
+}
+
+void areaExtremes(int point, const Result_MinMax *extremes, Nachweis *check, ExtrInfo *sources)
+{
+    AreaTableFormat t;
+    areaCheckTableFormat(point, &t);
+    if (!extremes || !check || !t.flags)
+        return;
+    if (Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1)
+        return;
+    FILE *list = Get_NWDP_File();
+    if (!list || Get_Point_Output_Index(point) < 0 || point >= extremes->rows)
+        return;
+    Begin_NWDP_Section(Get_Point_Output_Index(point), 0, 100);
+    std::fputs(" \316{\316R0xf00} \316bExtremierung der Lastkombinationen\316r\n", list);
+    // Group c of a side holds the whole row when component c reached its extreme.
+    const int n = extremes->components;
+    const double *mins = Get_MinMax_Row_Min(extremes, point);
+    const double *maxs = Get_MinMax_Row_Max(extremes, point);
+    for (int c = 0; c < AREA_NAMED_COMPONENTS && c < n; ++c)
+        for (int side = 0; side < 2; ++side)
+            writeAreaExtremeRow(point, c, side, (side ? maxs : mins) + size_t(c) * size_t(n),
+                                nullptr, sources ? Get_ExtrInfo_Entry(sources, point, c, side)
+                                                 : nullptr);
+}
+
+void areaBeginExtremization(int point, NachweisData *, Nachweis *, void *, int)
+{
+    lastWritten = nullptr;
+    lastWrittenPoint = -1;
+    AreaTableFormat t;
+    areaCheckTableFormat(point, &t);
+    if (t.flags && t.header && Get_NWDP_File())
+        t.header(Get_NWDP_File(), 0, &t);
+}
+
+void areaStaticExtremizationReport(int point, NachweisData *data, Nachweis *, void *, int)
+{
+    const int checkType = data ? data->typ : 0;
+    FILE *detail = Get_Point_Print_Stream();
+    if (!detail || !areaPointOutputMask(point) || checkType == 998 || checkType == 999)
+        return;
+    std::fputs("\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n",
+               detail);
+}
+
+const char *areaComponentSlot(int component, int, Extremierung *)
+{
+    return areaComponentName(component);
+}
+
+// The engine's row of 20 check values as the point checks' record of them.
+AreaCheckRow *rowOf(double *out)
+{
+    static_assert(sizeof(AreaCheckRow) == 20 * sizeof(double), "a row of 20 doubles");
+    return reinterpret_cast<AreaCheckRow *>(out);
+}
+
+// Point-wise item of the check types without an item of their own.
+Point_Callback_Table defaultItem{0, areaAfterExtremization, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr};
+
+// ---- Mode entries ------------------------------------------------------------------------------
+
+// The kind's record callbacks: the point label, the result columns, the summary width; the
+// points carry their x and y.
+void installAreaRecordCallbacks()
+{
+    Set_Point_Shape(2, 2);
+    APP_Callbacks &c = Get_APP_Callbacks();
+    c.memberLabel = areaPointLabel;
+    c.dumpColumns = areaResultMapping;
+    c.nodeData = areaNodeData;
+    Set_Point_Message_Callback(areaPointMessage);
+    Set_Result_Components(21);
+}
+
+void prepareAreaDescriptors()
+{
+    if (checkDescriptorMaker)
+        checkDescriptorMaker(1);
+    else
+        makeCheckTypeDescriptors(1);
+}
+
+int readAreaChecks(FILE *actions)
+{
+    const Nachweistyp_Factory factory{areaCheckTypeLookup, nullptr};
+    return Read_Nachweis_Input(actions, Global_EinwirkungsGruppe, &Global_NachweisGruppe, &factory,
+                               nullptr, nullptr, 0, READ_ALLE_OBJEKTE);
+}
+
+void areaDescriptorBlock(int, int count)
+{
+    if (checkDescriptorBlock)
+        checkDescriptorBlock(1, count, nullptr);
+    else
+        setDescriptorBlock(1, count, nullptr);
+}
+
+void runEntry(int mode)
+{
+    const AreaTableCallbacks callbacks = areaTableCallbacksOfMode(mode);
+    setAreaTableCallbacks(&callbacks);
+    const int dump = Get_Dump_Flags();
+    beginPointRoutine();
+    Set_Dump_Flags(7);
+    initPointRoutineOnce();
+    // The flags and the table variant come back also when the run aborts.
+    struct Restore {
+        int dump;
+        ~Restore()
+        {
+            Set_Dump_Flags(dump);
+            Set_Point_Shape(1, 1);
+            beginPointRoutine();
+            setAreaTableCallbacks(nullptr);
+        }
+    } restore{dump};
+    runDetailKind();
+}
+
+}  // namespace
+
+// ---- Settings -------------------------------------------------------------------------------------
+
+int areaPointOutputMask(int point)
+{
+    return areaOutputMask(point).mask;
+}
+
+const AreaOutputMask &areaOutputMask(int point)
+{
+    if (maskCache.index != point) {
+        maskCache.index = point;
+        maskCache.mask = setting(point, 11)
+                             ? 1 | (setting(point, 12) ? 2 : 0) | (setting(point, 13) ? 4 : 0)
+                             : 0;
+        maskCache.sourceLabels = setting(point, 18) ? 0x10000 : 0;
+        maskCache.setting14 = setting(point, 14);
+    }
+    return maskCache;
+}
+
+int areaSectionSwitch(int point, AreaSwitchCache *cache)
+{
+    return cachedSetting(point, cache, 1);
+}
+
+int areaSummarySwitch(int point, AreaSwitchCache *cache)
+{
+    return cachedSetting(point, cache, 15);
+}
+
+int areaCheckTableFormat(int point, AreaTableFormat *record)
+{
+    readAreaTableFormat(point, &tableCache);
+    if (record)
+        *record = tableCache;
+    return 1;
+}
+
+void resetAreaSettingCaches()
+{
+    maskCache = AreaOutputMask{-1, 0, 0, 0};
+    tableCache = AreaTableFormat{};
+    lastWritten = nullptr;
+    lastWrittenPoint = -1;
+}
+
+// ---- Run and entries ------------------------------------------------------------------------------
+
+void runDetailKind()
+{
+    // A second run whose detail points changed must not read the first run's answers.
+    resetAreaSettingCaches();
+    KindRunSetup setup;
+    setup.kind = 1;
+    setup.pointsSection = "1DETAILPOINTS";
+    setup.components1 = 18;
+    setup.components2 = 12;
+    setup.groupIndexColumns = 14;
+    setup.defaultPoint = areaDefaultPoint();
+    setup.installRecordCallbacks = installAreaRecordCallbacks;
+    setup.prepareDescriptors = prepareAreaDescriptors;
+    setup.readChecks = readAreaChecks;
+    setup.setDescriptorBlock = areaDescriptorBlock;
+    runKindSkeleton(setup);
+    resetAreaSettingCaches();
+}
+
+void areaPlateEntry()
+{
+    runEntry(0);
+}
+
+void areaWallEntry()
+{
+    runEntry(1);
+}
+
+void areaFoldedEntry()
+{
+    runEntry(2);
+}
+
+// ---- Point routines -------------------------------------------------------------------------------
+
+int areaExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
+                           double *out, void *extremization, ExtrInfo_Entry *sources)
+{
+    areaExtremizationTable(point, component, side, row, extremization, sources);
+    if (!checkAppliesToPoint(point, 1, check))
+        return 0;
+    int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) = nullptr;
+    switch (calculationMode()) {
+    case 0:
+        if (component >= 6 && component <= 8)
+            pointCheck = checkPanelPoint;
+        break;
+    case 1:
+        if (component >= 9 && component <= 13)
+            pointCheck = checkPlatePoint;
+        break;
+    case 2:
+        if (component >= 6 && component <= 13)
+            pointCheck = checkFoldedPlatePoint;
+        break;
+    default: break;
+    }
+    if (!pointCheck)
+        return 0;
+    Extremierung *e = static_cast<Extremierung *>(extremization);
+    Print_Extremierung_Header(point, component, side, e);
+    const int loadClass = e ? Get_Extremierung_KLED(e, mergeFlag()) : 0;
+    const int deflection = e ? deflectionKindFlag(Get_Current_Nachweis(), e) : 0;
+    return pointCheck(check->typ, point, row, rowOf(out), loadClass, deflection);
+}
+
+int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
+                            void *collective, ExtrInfo_Entry *sources)
+{
+    Lastkollektiv *lk = static_cast<Lastkollektiv *>(collective);
+    const int mode = calculationMode();
+    const int type = check ? check->typ : 0;
+    if (!lk) {
+        if (mode == 1)
+            return checkPlatePoint(type, point, row, rowOf(out), 0, 0);
+        if (mode != 0 && mode != 2)
+            return 0;
+        return checkAppliesToPoint(point, 1, check)
+                   ? checkPanelPoint(type, point, row, rowOf(out), 0, 0)
+                   : 0;
+    }
+    areaCollectiveTable(point, row, lk, sources);
+    if (mode != 0 && mode != 1 && mode != 2)
+        return 0;
+    // The plate check of a collective runs without the applicability test.
+    if (mode != 1 && !checkAppliesToPoint(point, 1, check))
+        return 0;
+    Print_Lastkollektiv_Header(point, lk);
+    const int loadClass = Get_Lastkollektiv_KLED(lk, mergeFlag());
+    const int deflection = deflectionKindFlag(Get_Current_Nachweis(), lk);
+    // A folded plate is checked as a folded plate also under a load collective: its plate
+    // bending would otherwise go unchecked.
+    int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) =
+        mode == 1 ? checkPlatePoint : mode == 2 ? checkFoldedPlatePoint : checkPanelPoint;
+    return pointCheck(type, point, row, rowOf(out), loadClass, deflection);
+}
+
+void areaExtremizationTable(int point, int component, int side, const double *row,
+                            void *extremization, ExtrInfo_Entry *sources)
+{
+    const int output = Get_Point_Output_Index(point);
+    if (!Get_NWDP_File() || !extremization || output < 0)
+        return;
+    AreaTableFormat t;
+    areaCheckTableFormat(point, &t);
+    if (!t.flags || !componentAdmitted(t.flags, component, side) || !tableModeAdmits(t))
+        return;
+    Begin_NWDP_Section(output, 0, 100);
+    const Extremierung *e = static_cast<const Extremierung *>(extremization);
+    char heading[160] = "";
+    if (lastWritten != extremization || lastWrittenPoint != point) {
+        if (e->head.name && *e->head.name)
+            std::snprintf(heading, sizeof heading, "Extremierung %d: %s", e->head.number,
+                          e->head.name);
+        else
+            std::snprintf(heading, sizeof heading, "Extremierung %d", e->head.number);
+    }
+    if (writeAreaExtremeRow(point, component, side, row, heading, sources)) {
+        lastWritten = extremization;
+        lastWrittenPoint = point;
+    }
+}
+
+void areaCollectiveTable(int point, const double *row, void *collective, ExtrInfo_Entry *sources)
+{
+    const int output = Get_Point_Output_Index(point);
+    if (!Get_NWDP_File() || !collective || output < 0)
+        return;
+    AreaTableFormat t;
+    areaCheckTableFormat(point, &t);
+    if (!t.flags || !tableModeAdmits(t))
+        return;
+    Begin_NWDP_Section(output, 0, 100);
+    const Lastkollektiv *lk = static_cast<const Lastkollektiv *>(collective);
+    char heading[160] = "";
+    if (lastWritten != collective || lastWrittenPoint != point) {
+        if (lk->head.name && *lk->head.name)
+            std::snprintf(heading, sizeof heading, "Lastkollektiv %d: %s", lk->head.number,
+                          lk->head.name);
+        else
+            std::snprintf(heading, sizeof heading, "Lastkollektiv %d", lk->head.number);
+    }
+    if (writeAreaExtremeRow(point, 16, 1, row, heading, sources)) {
+        lastWritten = collective;
+        lastWrittenPoint = point;
+    }
+}
+
+// ---- After the extremization ------------------------------------------------------------------------
+
+int areaAfterExtremization(NachweisData *, int point, Nachweis_Node_Data *results)
+{
+    areaShearResultant(results);
+    areaResultTables(point, results);
+    return 1;
+}
+
+void areaShearResultant(Nachweis_Node_Data *results)
+{
+    if (!results || !results->slot)
+        return;
+    // The group being walked: its slots of the largest and smallest q_1 and its two targets.
+    const Nachweis_Node_Slot *maxSlot = nullptr, *minSlot = nullptr;
+    Nachweis_Node_Slot *maxTarget = nullptr, *minTarget = nullptr;
+    const void *group = nullptr;
+    auto finish = [&] {
+        // Copies of the kept records: a target may itself be the kept record.
+        double maxValues[kComponents], minValues[kComponents];
+        if (maxSlot)
+            std::memcpy(maxValues, maxSlot->values, sizeof maxValues);
+        if (minSlot)
+            std::memcpy(minValues, minSlot->values, sizeof minValues);
+        if (maxSlot && maxTarget && maxTarget != maxSlot) {
+            std::memcpy(maxTarget->values, maxValues, sizeof maxValues);
+            if (maxSlot->source && maxTarget->source)
+                Set_ExtrInfo_Chain(maxSlot->source, maxTarget->source, 1.0);
+        }
+        if (minSlot && minTarget && minTarget != minSlot) {
+            std::memcpy(minTarget->values, minValues, sizeof minValues);
+            if (minSlot->source && minTarget->source)
+                Set_ExtrInfo_Chain(minSlot->source, minTarget->source, 1.0);
+        }
+        maxSlot = minSlot = nullptr;
+        maxTarget = minTarget = nullptr;
+        group = nullptr;
+    };
+    for (int k = 0; k < results->slots; ++k) {
+        Nachweis_Node_Slot &s = results->slot[k];
+        if (s.component < 0 || s.object != group)
+            finish();
+        if (s.component < 0 || !s.values)
+            continue;
+        group = s.object;
+        double *v = s.values;
+        v[15] = std::sqrt(v[12] * v[12] + v[13] * v[13]);
+        if (!maxSlot) {
+            maxSlot = minSlot = &s;
+        } else if (v[15] > maxSlot->values[15]) {
+            maxSlot = &s;
+        } else if (v[15] < minSlot->values[15]) {
+            minSlot = &s;
+        }
+        if (s.component == 15) {
+            if (s.side == 1)
+                maxTarget = &s;
+            else
+                minTarget = &s;
+        }
+    }
+    finish();
+}
+
+void areaResultTables(int point, Nachweis_Node_Data *results)
+{
+    if (!Get_NWDP_File() || !results || !results->slot)
+        return;
+    for (int k = 0; k < results->slots; ++k) {
+        const Nachweis_Node_Slot &s = results->slot[k];
+        if (!s.values || !s.object)
+            continue;
+        if (s.component >= 0)
+            areaExtremizationTable(point, s.component, s.side, s.values, s.object, s.source);
+        else
+            areaCollectiveTable(point, s.values, s.object, s.source);
+    }
+}
+
+Point_Callback_Table *areaDefaultItem()
+{
+    return &defaultItem;
+}
+
+// ---- Summary of all checks --------------------------------------------------------------------------
+
+int areaUtilisationSummary(int point, int, const double *row, const void *sources)
+{
+    FILE *list = Get_NWDP_File();
+    if (!list || !row)
+        return 0;
+    const ExtrInfo *table = static_cast<const ExtrInfo *>(sources);
+    if (table && areaOutputMask(point).sourceLabels) {
+        std::fprintf(list, "%sLastkombination Ausnutzung: ", Get_Check_Line_Indent2());
+        Print_ExtrInfo_Text(list, Get_ExtrInfo_Entry(const_cast<ExtrInfo *>(table), point, 10, 1), 8,
+                            nullptr, 80, Get_Check_Line_Indent2(), 80, 0, areaComponentNames());
+        std::fputs("\n", list);
+    }
+    Print_Max_Ausnutzung(list, Get_Check_Line_Indent2(), row[10]);
+    return 1;
+}
+
+int forwardAreaUtilisationSummary(int point, int count, const double *row, const void *sources)
+{
+    return areaUtilisationSummary(point, count, row, sources);
+}
+
+void areaSummaryOfChecks(int point, int status, const double *row, const void *sources)
+{
+    AreaSwitchCache summary{-1, 0};
+    areaSummarySwitch(point, &summary);
+    FILE *list = Get_NWDP_File();
+    if (!summary.value || status == 0 || !list)
+        return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", list);
+    if (materialClassOf(1, point) == 1)
+        forwardAreaUtilisationSummary(point, status, row, sources);
+    std::fputs("#END_OF_TEXT\n", list);
+}
+
+// ---- Operations ---------------------------------------------------------------------------------------
+
+void installAreaKindOps()
+{
+    DetailKindOps &ops = kindOpsTable[1];
+    ops.pointOutputMask = areaPointOutputMask;
+    ops.writePointLoadCases = areaLoadCases;
+    ops.writePointResult = areaExtremes;
+    ops.beginExtremizationOutput = areaBeginExtremization;
+    ops.writeExtremizationReport = areaStaticExtremizationReport;
+    ops.componentName = areaComponentSlot;
+}
+
+void kindOpsFiller(DetailKindOps *out, int kind)
+{
+    if (!out)
+        return;
+    fillKindOps(out, kind);
+    if (kind == 1) {
+        out->writePointHeader = areaSectionDescription;
+        out->beginCheckOutput = areaCheckHeading;
+        out->writeExtremizationReport = areaExtremizationReport;
+        out->writeExtremeValues = areaCheckSummary;
+        out->writePointSummary = areaSummaryOfChecks;
+    } else if (kind == 2) {
+        out->writePointHeader = memberSectionHeader;
+        out->beginCheckOutput = memberCheckHeading;
+        out->writeExtremizationReport = memberExtremizationReport;
+        out->writeExtremeValues = memberCheckSummary;
+        out->writePointSummary = memberSummaryOfChecks;
+    }
+}

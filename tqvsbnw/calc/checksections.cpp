@@ -1,0 +1,85 @@
+// Section and fire values of a check run; see checksections.h.
+#include "tqvsbnw/calc/checksections.h"
+
+#include "tqvsbnw/calc/checkdescriptors.h"
+
+#include "Meba76qt/HolzGueten/holzbrand.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/cltfire.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "model/kolpdata.h"
+#include "model/kolprecords.h"
+
+namespace {
+
+// One fire face of the wall as the charring of the panel reads it.
+struct WallFace {
+    int exposed;
+    int boarded;
+    int &tCh;
+    int &tF;
+    int separateTf;
+    double k2;
+    double k3;
+};
+
+// d_ef of an exposed face at the face index of the layup; 0 for a face not exposed. A face
+// without boarding chars from the start (t_f and t_ch 0).
+double faceDepth(const KOLP_AUFBAU *layup, int faceIndex, const WallFace &f, int duration,
+                 double beta)
+{
+    if (!f.exposed)
+        return 0.0;
+    const double tf = f.boarded ? f.tF : 0.0;
+    const double tch = f.boarded ? f.tCh : 0.0;
+    return cltEffectiveCharDepth(layup, faceIndex, duration, tf, tch, f.k2, f.k3, beta);
+}
+
+}  // namespace
+
+void prepareCheckSections()
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    // 1., 2. The component's maximum utilisation and k_fi of the panel.
+    d.checkValue = 0.0;
+    w.brndResult = materialKfi(MAT_SPERRHOLZ);
+    // 3. The user's charring rate, else the layers' own rates.
+    const double beta = w.brndBetaBenutzer ? w.brndBetaNVorgabe : -1.0;
+    // 4. Faces "+z" (V) and "-z" (H); without a separate t_f the protection fails at t_ch.
+    WallFace top{w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndTfFreeV,
+                 w.brndK2V,    w.brndValueV};
+    WallFace bottom{w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndTfFreeH,
+                    w.brndK2H,    w.brndValueH};
+    for (WallFace *f : {&top, &bottom})
+        if (f->separateTf == 0)
+            f->tF = f->tCh;
+    // 5.-7. The residual layup. The depth of face "+z" is charred and removed at the face of
+    // layer 0, that of "-z" at the face of the last layer: charring and removal concern the same
+    // face also for an asymmetric layup.
+    const KOLP_AUFBAU *layup = w.aufbau();
+    if (layup) {
+        const double d1 = faceDepth(layup, CLT_FIRE_FACE_TOP, top, w.brndTime, beta);
+        const double d2 = faceDepth(layup, CLT_FIRE_FACE_BOTTOM, bottom, w.brndTime, beta);
+        cltFireResidualLayup(&w.checkLayup, layup, w.outerLayerAxis, d1, d2);
+    }
+    // 8. The beams: beta_n of the material unless given, d_ef of every exposed side.
+    for (KOLP_BEAM *b : d.beams) {
+        if (!b)
+            continue;
+        KOLP_NW_SETTINGS &s = b->checkSettings;
+        if (!s.userCharringRate)
+            s.charringRate = charringRateBetaN(b->materialType, b->grade);
+        for (KOLP_FIRE_SIDE &side : s.fireSides) {
+            if (!side.exposed)
+                continue;
+            const double tf = side.boarded ? side.tF : 0.0;
+            const double tch = side.boarded ? side.tCh : 0.0;
+            side.dEf = effectiveCharDepth(s.charringRate, w.brndTime, tf, tch, side.k2, 2.0);
+        }
+    }
+    // 9. The wall's own layup.
+    cltSectionValues(&w.layup);
+    // 10. The descriptor callbacks of the run.
+    installCheckTypeDescriptorHooks();
+}

@@ -1,0 +1,167 @@
+// Section and fire values prepared at the start of a design-check run. Charring by hand with
+// beta = 0.65 mm/min, d_0 = 7 mm and k_0 = 1 at 30 minutes.
+#include "tqvsbnw/calc/checkdescriptors.h"
+#include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/kindframe.h"
+
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/cltfire.h"
+#include "Meba76qt/clt/tests/cltfixture.h"
+#include "model/tests/projectreset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CheckSections : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProject();
+        resetKindFrame();
+        KOLP_WAND &w = wall();
+        // Own layup 40/20/40 (outer layers in x), 30 minutes, the user's rate 0.65 mm/min.
+        w.userLayup = 1;
+        w.outerLayerAxis = 0;
+        w.layup = makeLayup({{40, 0}, {20, 1}, {40, 0}});
+        w.brndTime = 30;
+        w.brndBetaBenutzer = 1;
+        w.brndBetaNVorgabe = 0.65;
+        w.brndSeiteV = w.brndSeiteH = 0;
+        w.brndTiefeV = w.brndTiefeH = 99.0;
+    }
+    void TearDown() override
+    {
+        resetProject();
+        resetKindFrame();
+    }
+    static KOLP_WAND &wall() { return meba95_data.wall; }
+    static std::vector<double> residual()
+    {
+        const KOLP_AUFBAU &r = wall().checkLayup;
+        std::vector<double> d;
+        for (int i = 0; i < r.anz_schichten; ++i)
+            d.push_back(r.schicht[i].d);
+        return d;
+    }
+    KOLP_BEAM *addBeam(int materialType)
+    {
+        KOLP_BEAM *b = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, nullptr);
+        b->materialType = materialType;
+        b->grade = 0;
+        for (KOLP_FIRE_SIDE &s : b->checkSettings.fireSides) {
+            s.exposed = s.boarded = 0;
+            s.k2 = 1.0;
+            s.dEf = 55.0;
+        }
+        meba95_data.beams.append(b);
+        return b;
+    }
+};
+
+}  // namespace
+
+TEST_F(CheckSections, RunStartValuesAndHooks)
+{
+    meba95_data.checkValue = 3.5;
+    wall().brndResult = 0.0;
+    prepareCheckSections();
+    EXPECT_EQ(meba95_data.checkValue, 0.0);
+    // k_fi of plywood.
+    EXPECT_DOUBLE_EQ(wall().brndResult, 1.15);
+    EXPECT_EQ(checkDescriptorMaker, makeCheckTypeDescriptors);
+    EXPECT_EQ(checkDescriptorSelector, selectCheckTypeDescriptor);
+    EXPECT_EQ(checkDescriptorBlock, setDescriptorBlock);
+    // No exposed face: the residual layup is the full layup; the faces' d_ef stay.
+    EXPECT_EQ(residual(), (std::vector<double>{40, 20, 40}));
+    EXPECT_EQ(wall().brndTiefeV, 99.0);
+    // The wall's own layup got its section values: d_x = 80, d_y = 20.
+    EXPECT_DOUBLE_EQ(wall().layup.d_x, 80.0);
+    EXPECT_DOUBLE_EQ(wall().layup.d_y, 20.0);
+}
+
+TEST_F(CheckSections, ProtectionTimeOfAFaceWithoutItsOwn)
+{
+    KOLP_WAND &w = wall();
+    w.brndTfFreeV = 0;
+    w.brndTchV = 20;
+    w.brndTfV = 5;
+    w.brndTfFreeH = 1;
+    w.brndTchH = 20;
+    w.brndTfH = 35;
+    prepareCheckSections();
+    EXPECT_EQ(w.brndTfV, 20);
+    EXPECT_EQ(w.brndTfH, 35);
+}
+
+TEST_F(CheckSections, ExposedFacesCharFromTheirOwnSide)
+{
+    KOLP_WAND &w = wall();
+    // Asymmetric 40/20/20, face "+z" exposed without boarding: layer 0 chars 0.65 * 30 = 19.5 mm
+    // and holds, d_ef = 26.5 mm, taken from layer 0 (not from the 20 mm layer at the other face).
+    w.layup = makeLayup({{40, 0}, {20, 1}, {20, 0}});
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 0;
+    w.brndTchV = w.brndTfV = 10;  // not used without boarding
+    w.brndTfFreeV = 1;
+    w.brndK2V = 1.0;
+    prepareCheckSections();
+    const std::vector<double> r = residual();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0], 13.5, 1e-9);
+    EXPECT_EQ(r[1], 20.0);
+    EXPECT_EQ(r[2], 20.0);
+    EXPECT_EQ(w.brndTiefeV, 99.0);
+    // Face "-z" exposed as well: the 20 mm layer at the last face burns away (20 mm at 0.65 in
+    // 30.77 min is more than 30 min: 19.5 mm charred, d_ef 26.5 > 20): the rest 6.5 mm comes off
+    // layer 1.
+    w.brndSeiteH = 1;
+    w.brndProtectedH = 0;
+    w.brndTfFreeH = 1;
+    w.brndK2H = 1.0;
+    prepareCheckSections();
+    const std::vector<double> both = residual();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NEAR(both[0], 13.5, 1e-9);
+    EXPECT_NEAR(both[1], 13.5, 1e-9);
+}
+
+TEST_F(CheckSections, BoardedFaceHandsOnItsProtectionTimes)
+{
+    KOLP_WAND &w = wall();
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 1;
+    w.brndTfFreeV = 1;
+    w.brndTchV = 10;
+    w.brndTfV = 25;
+    w.brndK2V = 0.8;
+    w.brndValueV = 2.0;
+    prepareCheckSections();
+    const double expected =
+        cltEffectiveCharDepth(&w.layup, CLT_FIRE_FACE_TOP, 30, 25, 10, 0.8, 2.0, 0.65);
+    // The protection delays the charring: less than the 26.5 mm of the bare face.
+    EXPECT_LT(expected, 26.5);
+    EXPECT_NEAR(residual()[0], 40.0 - expected, 1e-9);
+}
+
+TEST_F(CheckSections, BeamsGetTheirRateAndTheDepthsOfExposedSides)
+{
+    // Glulam chars at 0.7 mm/min: 0.7 * 30 + 7 = 28 mm on the exposed, unboarded side "+m".
+    KOLP_BEAM *b = addBeam(MAT_BSH_EC);
+    b->checkSettings.userCharringRate = 0;
+    b->checkSettings.charringRate = 0.0;
+    b->checkSettings.fireSides[0].exposed = 1;
+    b->checkSettings.fireSides[0].tCh = b->checkSettings.fireSides[0].tF = 20;  // no boarding
+    // A beam with its own rate and no exposed side keeps both.
+    KOLP_BEAM *own = addBeam(MAT_NADELHOLZ);
+    own->checkSettings.userCharringRate = 1;
+    own->checkSettings.charringRate = 0.9;
+    prepareCheckSections();
+    EXPECT_DOUBLE_EQ(b->checkSettings.charringRate, 0.7);
+    EXPECT_NEAR(b->checkSettings.fireSides[0].dEf, 28.0, 1e-9);
+    for (int s = 1; s < 4; ++s)
+        EXPECT_EQ(b->checkSettings.fireSides[s].dEf, 55.0) << s;
+    EXPECT_EQ(own->checkSettings.charringRate, 0.9);
+    for (const KOLP_FIRE_SIDE &s : own->checkSettings.fireSides)
+        EXPECT_EQ(s.dEf, 55.0);
+}
