@@ -104,5 +104,7 @@ void Set_Nachweis_Edit_Options(int optionWord, int blockValue, const char *defFi
                                .arg(blockValue)
                                .arg(nachweisEditOptions.defFile)
                                .arg(flags);
+    // annex value, the check module's option word, definitions file, check editing option word
+    Set_Nchw_Edit_Options(optionWord, blockValue, defFile, flags);
 }
 

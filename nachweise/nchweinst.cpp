@@ -276,11 +276,7 @@ int Compare_Faktorzeilen(const NchwFaktorzeile *a, int countA, const NchwFaktorz
     return 0;
 }
 
-void Clear_Nchw_TreeView(void)
-{
-    // The tree window belongs to the check management dialog; without it there is nothing to
-    // clear.
-}
+// Clear_Nchw_TreeView lives with the tree window (nchwbaum.cpp).
 
 int Nchw_Auto_Extremierungen(const NchwTreeNachweis *check)
 {

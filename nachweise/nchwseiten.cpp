@@ -275,6 +275,8 @@ void allocMessage(const char *line)
     Draw_Message();
 }
 
+bool g_paletteFilled[3] = {false, false, false};
+
 const int *palette(int *store, bool &filled, std::initializer_list<int> colours)
 {
     if (!filled) {
@@ -762,6 +764,22 @@ void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
     s.currentKind = NCHW_OBJ_NACHWEIS;
     s.currentIndex = positionOf(check);
     Set_Nchw_Current_Nachweis(check);
+    // the values the page's controls are bound to, and the controls switched on
+    s.nachweisNummer = check->nummer;
+    Copy_String_Trim_Pad(check->name, s.nachweisName, sizeof s.nachweisName, TRIM_TRAILING);
+    s.nachweisAktiv = check->flags & 1;
+    for (int i = 0; i < 3; ++i)
+        s.nachweisAuswahl[i] = check->auswahl[i];
+    const int *h = s.nachweisControls;
+    for (int i : {NACHWEIS_SEITE_NUMMER, NACHWEIS_SEITE_NAME, NACHWEIS_SEITE_AKTIV,
+                  NACHWEIS_SEITE_HILFE})
+        Change_Activity_PS(h[i], 1);
+    Change_Activity_PS(h[NACHWEIS_SEITE_OPTIONEN],
+                       check->typ && check->typ->optionCount > 0 ? 1 : -1);
+    if (s.nachweisArea >= 0) {
+        Change_Activity_View_Area(s.nachweisArea, 1);
+        Show_Nachweis_Optionen();
+    }
 }
 
 void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule)
@@ -777,6 +795,10 @@ void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule)
     s.emptyShown = 0;
     s.currentKind = NCHW_OBJ_REGEL;
     s.currentIndex = positionOf(rule);
+    s.regelNummer = rule->nummer;
+    Copy_String_Trim_Pad(rule->name, s.regelName, sizeof s.regelName, TRIM_TRAILING);
+    for (int i = 0; i < REGEL_SEITE_CONTROLS; ++i)
+        Change_Activity_PS(s.regelControls[i], 1);
 }
 
 void Show_Empty_Page(void)
@@ -897,11 +919,16 @@ void Report_Extremierung_Alloc_Error(void)
 
 void Report_Lkom_Alloc_Error(void) { allocMessage("Lastkollektiv kann nicht erzeugt werden!"); }
 
+void Reset_Nchw_Picture_Palettes(void)
+{
+    for (bool &f : g_paletteFilled)
+        f = false;
+}
+
 const int *Init_Blue_Picture_Palette(void)
 {
     static int p[NCHW_PALETTE_SIZE];
-    static bool filled = false;
-    return palette(p, filled,
+    return palette(p, g_paletteFilled[0],
                    {Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(192, 192, 192),
                     Nearest_Color_Index(128, 128, 128), Nearest_Color_Index(0, 0, 192), -1,
                     Nearest_Color_Index(255, 255, 255)});
@@ -910,8 +937,7 @@ const int *Init_Blue_Picture_Palette(void)
 const int *Init_Red_Picture_Palette(void)
 {
     static int p[NCHW_PALETTE_SIZE];
-    static bool filled = false;
-    return palette(p, filled,
+    return palette(p, g_paletteFilled[1],
                    {Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(192, 192, 192),
                     Nearest_Color_Index(128, 128, 128), Nearest_Color_Index(255, 0, 0), -1,
                     Nearest_Color_Index(255, 255, 255)});
@@ -920,8 +946,7 @@ const int *Init_Red_Picture_Palette(void)
 const int *Init_Yellow_Picture_Palette(void)
 {
     static int p[NCHW_PALETTE_SIZE];
-    static bool filled = false;
-    return palette(p, filled,
+    return palette(p, g_paletteFilled[2],
                    {Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(128, 128, 0),
                     Nearest_Color_Index(128, 128, 128), Nearest_Color_Index(255, 0, 0), -1,
                     Nearest_Color_Index(255, 255, 0), Nearest_Color_Index(255, 255, 255)});

@@ -34,6 +34,29 @@ enum {
     LKOM_SEITE_MODUS3,        // 41: factor column changing gamma
     LKOM_SEITE_CONTROLS
 };
+// The controls of the check page (codes 13 to 24) and of the generation-rule page (codes 43 to
+// 46) in their page's handle array; the check manager adds them.
+enum {
+    NACHWEIS_SEITE_NUMMER,      // 13
+    NACHWEIS_SEITE_NAME,        // 15
+    NACHWEIS_SEITE_AKTIV,       // 16 "aktiviert"
+    NACHWEIS_SEITE_HILFE,       // 17
+    NACHWEIS_SEITE_OPTIONEN,    // 18
+    NACHWEIS_SEITE_AUSWAHL1,    // 19, 20, 21: the choice lists
+    NACHWEIS_SEITE_AUSWAHL2,
+    NACHWEIS_SEITE_AUSWAHL3,
+    NACHWEIS_SEITE_OBJEKTE1,    // 22, 23, 24: their object selections
+    NACHWEIS_SEITE_OBJEKTE2,
+    NACHWEIS_SEITE_OBJEKTE3,
+    NACHWEIS_SEITE_CONTROLS
+};
+enum {
+    REGEL_SEITE_NUMMER,       // 43
+    REGEL_SEITE_NAME,         // 44
+    REGEL_SEITE_AUFLISTEN,    // 45 "Lastkollektive auflisten"
+    REGEL_SEITE_BEARBEITEN,   // 46 "Generierungsvorschrift bearbeiten"
+    REGEL_SEITE_CONTROLS
+};
 // Kinds of the manager's current object.
 enum { NCHW_OBJ_NACHWEIS = 1, NCHW_OBJ_EXTREMIERUNG = 2, NCHW_OBJ_LKOM = 3, NCHW_OBJ_REGEL = 4 };
 struct NchwPageState {
@@ -58,6 +81,12 @@ struct NchwPageState {
     int extrTyp;
     double lkomNummer;
     char lkomName[NCHW_KNOTEN_NAME_LEN + 1];
+    double nachweisNummer;
+    char nachweisName[NCHW_NAME_LEN + 1];
+    int nachweisAktiv;
+    int nachweisAuswahl[3];  // the lines chosen in the three choice lists
+    double regelNummer;
+    char regelName[NCHW_KNOTEN_NAME_LEN + 1];
 };
 NchwPageState &Nchw_Page_State(void);
 
@@ -122,3 +151,5 @@ enum { NCHW_PALETTE_SIZE = 7 };
 const int *Init_Blue_Picture_Palette(void);
 const int *Init_Red_Picture_Palette(void);
 const int *Init_Yellow_Picture_Palette(void);
+// Tests that reset the pixel layer's palette: the palettes are looked up again on their next use.
+void Reset_Nchw_Picture_Palettes(void);

@@ -225,10 +225,4 @@ void Free_Extr(void)
     currentCheck = nullptr;
 }
 
-void Build_Nchw_Tree(int)
-{
-    // The tree view belongs to the check management dialog: while that dialog is not open there
-    // is no view to fill, and the tree of checks itself needs no building.
-    if (!Is_Nchw_Dialog_Open())
-        return;
-}
+// Build_Nchw_Tree lives with the tree window (nchwbaum.cpp).

@@ -65,16 +65,3 @@ int Build_Nchw_Tabellen(int skip)
     return n.Link_Nchw_Tabellen();
 }
 
-int Write_Nachweise_Block(FILE *)
-{
-    return 0;
-}
-
-void readChecksBlock(FILE *)
-{
-}
-
-NachweisGruppe *Sync_Model_Copy(NachweisGruppe *, EinwirkungsGruppe *)
-{
-    return nullptr;
-}

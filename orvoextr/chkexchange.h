@@ -2,10 +2,9 @@
 // steps that fill the editor trees from them: the load structure as "EINWIRK-2003", the checks as
 // "NACHWEISE-2003", and the tables the check editor builds from the actions tree.
 //
-// The load structure's block lives in einwblock.h. The checks' block is not part of this system
-// yet: its functions answer failure (0 or null) and its editor reader, which returns nothing,
-// does nothing. Build_Nchw_Tabellen fills the check editor's tables from the actions editor's
-// lists.
+// The load structure's block lives in einwblock.h; the checks' block belongs to the check module
+// (nachweise/nchwblock.h), which implements the functions declared here for the model's passes.
+// Build_Nchw_Tabellen fills the check editor's tables from the actions editor's lists.
 #pragma once
 
 #include "orvoextr/einwblock.h"

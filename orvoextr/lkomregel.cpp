@@ -172,8 +172,12 @@ bool takeGenerated(const char *path, LastkollektivGruppe *g, LkomRegel *r)
     return true;
 }
 
+int blockedPasses = 0;
+
+}  // namespace
+
 // Step 4: the editor trees filled from the model.
-bool fillEditorTrees(const char *path)
+int Fill_Editor_Trees(const char *path)
 {
     FILE *f = std::fopen(path, "w+");
     if (f == nullptr)
@@ -200,12 +204,21 @@ bool fillEditorTrees(const char *path)
         ok = std::ferror(f) == 0;
     }
     std::fclose(f);
-    return ok;
+    return ok ? 1 : 0;
 }
+
+void Block_LkomRegel_Generation(int on)
+{
+    blockedPasses += on ? 1 : -1;
+    if (blockedPasses < 0)
+        blockedPasses = 0;
+}
+
+namespace {
 
 bool passSteps(LastkollektivGruppe *g, LkomRegel *r, int all, const char *path)
 {
-    if (!fillEditorTrees(path))
+    if (!Fill_Editor_Trees(path))
         return false;
     steps.regenerate();
     if (!takeGenerated(path, g, r))
@@ -394,7 +407,9 @@ void Set_LkomRegel_Editor_Steps(const LkomRegel_Editor_Steps *s)
 
 int Generate_LkomRegel_Lastkollektive(LastkollektivGruppe *g, LkomRegel *r, int all)
 {
-    if (g == nullptr || r == nullptr)
+    // A pass never starts inside another pass or while an editor holds the editor trees: the
+    // rule stays not generated and the next question tries again.
+    if (g == nullptr || r == nullptr || blockedPasses > 0)
         return 0;
     resetRule(r);
     int checkPos = 0, rulePos = 0;
@@ -403,7 +418,9 @@ int Generate_LkomRegel_Lastkollektive(LastkollektivGruppe *g, LkomRegel *r, int 
     char path[EXCHANGE_PATH_SIZE];
     if (KVTComponentFileName(path, EXCHANGE_FILE, sizeof path) == nullptr)
         return 0;
+    Block_LkomRegel_Generation(1);
     const bool ok = passSteps(g, r, all, path);
+    Block_LkomRegel_Generation(0);
     // The exchange file never outlives the pass, also when it ends early.
     std::remove(path);
     return ok ? 1 : 0;

@@ -67,3 +67,11 @@ struct LkomRegel_Editor_Steps {
 };
 // Installs a table (null: the defaults).
 void Set_LkomRegel_Editor_Steps(const LkomRegel_Editor_Steps *steps);
+
+// Fills the actions editor tree, the check editor's tables and the check editor tree from the
+// model through the file at path (opened "w+" twice, the first contents removed; the file stays
+// with the checks block): the steps of the table above. 1 unless a stream failed.
+int Fill_Editor_Trees(const char *path);
+// While blocked (on 1 counts up, 0 down), and while a pass runs, a generation pass ends at once
+// with the rule not generated: the editor trees are not rebuilt under a dialog or another pass.
+void Block_LkomRegel_Generation(int on);

@@ -8,6 +8,8 @@
 #include "orvoextr/einwdialog.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/einwtree.h"
+#include "nachweise/nchwtree.h"
+#include "platform/orvowin/curob.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
@@ -143,10 +145,13 @@ TEST_F(EditEntryTest, FinishedEditIsTakenOverCancelledEditIsNot)
 
 TEST_F(EditEntryTest, EndingsThatEditNothing)
 {
-  // the external program is not part of this program
+  // the external program is found neither in the program folder nor in $EXEC
   Einw_Edit_Optionen o{};
   o.flags = 0x1000;
+  qputenv("EXEC", dir.path().toLocal8Bit());
   EXPECT_EQ(Edit_Einwirkungen(&o), 0);
+  qunsetenv("EXEC");
+  EXPECT_FALSE(QFile::exists(exchange));
   // a component path without room for the exchange file's name
   const std::string longPath = dir.path().toStdString() + "/" + std::string(255, 'x');
   KVTSetComponentPath(longPath.c_str());
@@ -155,4 +160,59 @@ TEST_F(EditEntryTest, EndingsThatEditNothing)
   KVTSetComponentPath((dir.path() + "/fehlt/B001").toLocal8Bit().constData());
   EXPECT_EQ(Window_Edit_Einwirkungen(), 0);
   EXPECT_STREQ(Q->head.name, "Nutzlast");
+}
+
+TEST_F(EditEntryTest, SelectionIsRenewedAndChecksFollow)
+{
+  Lastfall *L2 = New_Lastfall(Q, 1, 3, 3, "B\x81ro", 0, nullptr, nullptr);
+  auto run = [&](Einw_Edit_Optionen *o, std::function<void()> step) {
+    size_t next = 0;
+    KVTSetIdleScript([&] {
+      if (next++ == 0)
+        step();
+    });
+    const int r = Edit_Einwirkungen(o);
+    KVTSetIdleScript({});
+    return r;
+  };
+  const int lf[3] = {1, 999, 2}, ordner[3] = {0, 999, 1};
+  Einw_Edit_Optionen o{};
+  o.flags = 0xA68;
+  o.lfTypCount = 3, o.lfTypen = lf, o.ordnerTypCount = 3, o.ordnerTypen = ordner;
+  o.lastfall = L2;
+  // the dialog selects the other load case: the one selected before stays selected
+  EXPECT_EQ(run(&o, [] {
+              Einw_Editor().currentLastfallId = 2;
+              press(EINW_BTN_FINISH);
+            }),
+            1);
+  EXPECT_EQ(o.lastfall, L2);
+  EXPECT_EQ(o.einwirkung, Q);
+  // an action without load cases gives way to the first action with load cases
+  o.lastfall = nullptr;
+  o.einwirkung = G;
+  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  EXPECT_EQ(o.einwirkung, Q);
+  EXPECT_EQ(o.lastfall, L);
+
+  // without checks the checks pass does not run; with checks it does: here, without check
+  // types in the data folder, it refuses (error hook 3) and leaves the checks as they are
+  static std::vector<int> errors;
+  errors.clear();
+  Set_Nchw_Error_Hook([](int code) { errors.push_back(code); });
+  const QByteArray savedData(CurOb_Privat_Datapath());
+  Set_CurOb_Privat_Datapath(dir.path().toLocal8Bit().constData());
+  Free_Nchw_Tree();
+  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  EXPECT_EQ(Global_NachweisGruppe, nullptr);
+  EXPECT_TRUE(errors.empty());
+  NachweisGruppe *checks = Global_NachweisGruppe = Create_NachweisGruppe_Empty();
+  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  EXPECT_EQ(errors, std::vector<int>{3});
+  EXPECT_EQ(Global_NachweisGruppe, checks);
+  Free_NachweisGruppe(Global_NachweisGruppe);
+  Global_NachweisGruppe = nullptr;
+  Set_Nchw_Error_Hook(nullptr);
+  Set_CurOb_Privat_Datapath(savedData.constData());
+  EXPECT_FALSE(QFile::exists(exchange));
 }

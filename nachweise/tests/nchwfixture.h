@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwwerte.h"
@@ -180,6 +181,7 @@ protected:
         Set_Nchw_Rechenmodus(0);
         Set_Nchw_Warnungen_Unterdrueckt(0);
         Set_Nchw_Tiefebene_Modus(0);
+        Reset_Nchw_Picture_Palettes();
     }
     // Writes a file into the data folder; the text is taken byte for byte.
     void write(const char *name, const std::string &text)

@@ -219,13 +219,17 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
 {
     tensionWall();
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    ASSERT_EQ(Get_NachweisGruppe_Nachweis(checks, 0), check);
     Extremierung *e = New_Nachweis_Extremierung(check, 1, 1, 1, "G");
-    ASSERT_EQ(Add_Extremierung_Zeile(e, 1, G, 1.0, 1.35, 1.0, 1.0), 1);
+    ASSERT_EQ(Add_Extremierung_Zeile(e, 1, lc->owner, 1.0, 1.35, 1.0, 1.0), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
 
     APP_Result_Buffer *cases = bufferOf(3);
-    APP_Result_Buffer *extremes = bufferOf(3, 7);
+    APP_Result_Buffer *extremes = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 3 && Get_Result_LType(b->resultType) == 7)
+            extremes = b;
     ASSERT_NE(cases, nullptr);
     ASSERT_NE(extremes, nullptr);
     ASSERT_EQ(extremes->npoint, cases->npoint);

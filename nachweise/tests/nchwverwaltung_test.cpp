@@ -1,0 +1,228 @@
+// The check management dialog "Verwaltung der Nachweise" (offscreen, scripted): its refusals, the
+// sheet with its buttons and extra buttons, the check page's fields, the table modes of the
+// load-collective page, duplication, the endings and the record.
+#include "nachweise/nchwverwaltung.h"
+
+#include "nchwfixture.h"
+
+#include "nachweise/nchwbaum.h"
+#include "nachweise/nchwseiten.h"
+#include "nachweise/nchwtabellen.h"
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/px/pxgraf.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+namespace {
+
+int g_extraRuns = 0;
+void extraAction() { ++g_extraRuns; }
+
+class NchwVerwaltungTest : public NchwTest {
+protected:
+    void SetUp() override
+    {
+        NchwTest::SetUp();
+        pxResetState();
+        Init_Prop_Sheets();
+        Set_Picture_Path(KOLPS_SOURCE_DIR "/data");
+        Clear_Nachweise_Dialog_Buttons();
+        g_extraRuns = 0;
+    }
+    void TearDown() override
+    {
+        Clear_Nachweise_Dialog_Buttons();
+        KVTSetIdleScript({});
+        KVTClearInput();
+        NchwTest::TearDown();
+    }
+    void definitions()
+    {
+        QFile f(KOLPS_SOURCE_DIR "/data/nachweis.def");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        write("nachweis.def", f.readAll().toStdString());
+    }
+    // The editor's tables: actions G (permanent) and Q with one load case each, as asked.
+    static void tables(int actions, int loadCases)
+    {
+        Init_Nchw_Einwirkungen(actions);
+        for (int i = 0; i < actions; ++i)
+            Add_Nchw_Einwirkung(i + 1, nullptr, i ? "Q" : "G", i ? 2 : 1, 0, 0, 0, 0);
+        Init_Nchw_LastfallGruppen(0);
+        Init_Nchw_Lastfaelle(loadCases);
+        for (int i = 0; i < loadCases; ++i)
+            Add_Nchw_Lastfall(i + 1, nullptr, i ? "q" : "g", i, 0);
+        Init_Nchw_Imperfektionen(0);
+        Link_Nchw_Tabellen();
+    }
+    // A check of type 221 with one load collective of two rows.
+    static NchwTreeNachweis *check(int nummer)
+    {
+        NchwTreeNachweis *n = New_Nchw_Nachweis();
+        n->nummer = nummer;
+        n->typ = Find_Nchw_Typ(221);
+        n->flags = 1;
+        std::snprintf(n->name, sizeof n->name, "%-50s", "Wand");
+        NchwTreeLastkollektiv *k = New_Nchw_Lastkollektiv(n);
+        ++n->lkomCount;
+        k->nummer = 4;
+        std::snprintf(k->name, sizeof k->name, "%-30s", "mein Kollektiv");
+        k->regel = 2;
+        k->zeilenCount = 2;
+        k->zeilen = static_cast<NchwTreeLastkollektivZeile *>(
+            std::calloc(2, sizeof(NchwTreeLastkollektivZeile)));
+        k->zeilen[0] = {1, 1, 1.0, 1.35, 1.35};
+        k->zeilen[1] = {2, 1, 0.7, 1.5, 1.05};
+        return n;
+    }
+    static void press(int code)
+    {
+        QWidget *w = Prop_Sheet_Control_Widget(Nchw_Dialog_Button(code));
+        ASSERT_NE(w, nullptr);
+        const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
+                         w->mapTo(w->window(), w->rect().center());
+        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+    }
+    static void typeInto(int handle, const char *text)
+    {
+        QWidget *w = Prop_Sheet_Control_Widget(handle);
+        ASSERT_NE(w, nullptr);
+        const QPoint p = Prop_Sheet_Window()->screenRect().topLeft() +
+                         w->mapTo(w->window(), w->rect().center());
+        KVTPostMouse(KVT_LEFT_DOWN, p.x(), p.y());
+        KVTPostMouse(KVT_LEFT_UP, p.x(), p.y());
+        for (const char *c = text; *c; ++c)
+            KVTPostKey(*c);
+        KVTPostKey(13);
+    }
+    static int activity(int code) { return ActivState_of_Button_PS(Nchw_Dialog_Button(code)); }
+};
+
+}  // namespace
+
+TEST_F(NchwVerwaltungTest, RefusesWithoutDefinitionsActionsOrLoadCases)
+{
+    EXPECT_EQ(checksDialog(nullptr), 0);
+    EXPECT_EQ(Count_Prop_Sheets(), 0);
+
+    definitions();
+    for (int actions : {0, 1}) {
+        tables(actions, 0);
+        QString text;
+        kvt::scriptAction([&](QWidget *box) {
+            text = kvt::messageText(box);
+            return 1;
+        });
+        EXPECT_EQ(checksDialog(nullptr), 0);
+        EXPECT_EQ(text, actions ? QString::fromUtf8("Es sind aktuell\n(noch) keine\nLastfälle\ndefiniert!")
+                                : "Es sind aktuell\n(noch) keine\nEinwirkungen\ndefiniert!");
+        EXPECT_EQ(Count_Prop_Sheets(), 0);
+        EXPECT_EQ(Is_Nchw_Dialog_Open(), 0);
+    }
+}
+
+TEST_F(NchwVerwaltungTest, SheetButtonsAndCheckPage)
+{
+    definitions();
+    tables(2, 2);
+    NchwTreeNachweis *n = check(2);
+    Add_Nachweise_Dialog_Button("dtlnchwb.bmp", "Kontrollpunkte\nbearbeiten", extraAction);
+    Add_Nachweise_Dialog_Button("dtlnchwb.bmp", "zweiter", extraAction);
+    Nachweise_Args args = Default_Nachweise_Args();
+    args.optionFlags = 0x0FA0;
+    args.selected[0] = 1;
+    int result = -1;
+    runDialog({[&] {
+                   const QRect r = Prop_Sheet_Window()->screenRect();
+                   EXPECT_EQ(r.size(), QSize(NCHW_DIALOG_WIDTH, NCHW_DIALOG_HEIGHT));
+                   EXPECT_EQ(Prop_Sheet_Window()->windowTitle(), "Verwaltung der Nachweise");
+                   EXPECT_EQ(Is_Nchw_Dialog_Open(), 1);
+                   // bit 5 greys the generation; the comment switch is off
+                   EXPECT_EQ(activity(NCHW_BTN_GENERIEREN), -1);
+                   EXPECT_EQ(activity(NCHW_BTN_ANMERKUNGEN), -1);
+                   EXPECT_EQ(activity(NCHW_BTN_NACHWEIS), 1);
+                   // the extra buttons at the right end, 37 pixels apart
+                   QWidget *b47 = Prop_Sheet_Control_Widget(Nchw_Dialog_Button(47));
+                   QWidget *b48 = Prop_Sheet_Control_Widget(Nchw_Dialog_Button(48));
+                   ASSERT_TRUE(b47 && b48);
+                   EXPECT_EQ(b48->x() - b47->x(), 37);
+                   EXPECT_EQ(b47->x(), NCHW_DIALOG_WIDTH - (2 * 37 + 10));
+                   EXPECT_TRUE(b47->toolTip().startsWith("Kontrollpunkte"));
+                   // the tree: root, the check, its load collective
+                   const auto rows = treeViewTestRows(Nchw_Tree_Window().tree);
+                   ASSERT_EQ(rows.size(), 3u);
+                   EXPECT_EQ(rows[1].text, "2: Wand");
+                   EXPECT_EQ(rows[2].text, "4: mein Kollektiv");
+                   EXPECT_EQ(Nchw_Page_State().nachweis, n);
+                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/verwaltung.png");
+                   press(47);
+               },
+               [&] {
+                   EXPECT_EQ(g_extraRuns, 1);
+                   typeInto(Nchw_Page_State().nachweisControls[NACHWEIS_SEITE_NUMMER], "0");
+               },
+               [&] {
+                   EXPECT_EQ(n->nummer, 1);
+                   EXPECT_DOUBLE_EQ(Nchw_Page_State().nachweisNummer, 1);
+                   typeInto(Nchw_Page_State().nachweisControls[NACHWEIS_SEITE_NAME], "Peter's");
+               },
+               [&] {
+                   EXPECT_EQ(std::string(n->name).substr(0, 8), "Peter`s ");
+                   EXPECT_EQ(std::strlen(n->name), size_t(NCHW_NAME_LEN));
+                   press(NCHW_BTN_ENDE);
+               }},
+              [&] { result = checksDialog(&args); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(args.selected[0], 1);
+    EXPECT_EQ(args.selected[1], -1);
+    EXPECT_EQ(Is_Nchw_Dialog_Open(), 0);
+    EXPECT_EQ(Count_Prop_Sheets(), 0);
+    EXPECT_EQ(Nchw_Tree_Window().tree, nullptr);
+    EXPECT_EQ(n->treeElement, nullptr);
+}
+
+TEST_F(NchwVerwaltungTest, LoadCollectiveDuplicationAndTableModes)
+{
+    definitions();
+    tables(2, 2);
+    NchwTreeNachweis *n = check(2);
+    NchwTreeLastkollektiv *k = n->firstLkom;
+    Nachweise_Args args = Default_Nachweise_Args();
+    args.selected[2] = 1000001;
+    int result = -1;
+    runDialog({[&] {
+                   EXPECT_EQ(Nchw_Page_State().lkom, k);
+                   press(NCHW_BTN_ABBRECHEN);
+               }},
+              [&] { result = checksDialog(&args); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(args.selected[2], 1000001) << "nothing written back after cancel";
+
+    // duplication and the modes work on the shown load collective
+    runDialog({[&] {
+                   const int *h = Nchw_Page_State().lkomControls;
+                   QWidget *w = Prop_Sheet_Control_Widget(h[LKOM_SEITE_DUPLIZIEREN]);
+                   ASSERT_NE(w, nullptr);
+                   const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
+                                    w->mapTo(w->window(), w->rect().center());
+                   KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+                   KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+               },
+               [&] {
+                   ASSERT_EQ(n->lkomCount, 2);
+                   NchwTreeLastkollektiv *copy = n->lastLkom;
+                   EXPECT_EQ(copy->nummer, 5);
+                   EXPECT_EQ(std::string(copy->name), std::string("Lastkollektiv 5") + std::string(15, ' '));
+                   EXPECT_EQ(copy->regel, 2);
+                   ASSERT_EQ(copy->zeilenCount, 2);
+                   EXPECT_NE(copy->zeilen, k->zeilen);
+                   EXPECT_DOUBLE_EQ(copy->zeilen[1].produkt, 1.05);
+                   EXPECT_EQ(Nchw_Page_State().lkom, copy);
+                   press(NCHW_BTN_ENDE);
+               }},
+              [&] { result = checksDialog(&args); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(args.selected[2], 1000002) << "the copy, second collective of the block";
+}
