@@ -71,8 +71,7 @@ struct MemberState {
 };
 MemberState M;
 
-// The run's result hooks with the factor hook in word 0, and the word it replaced.
-Nachweis_Hook_Table memberHooks{};
+// The word 0 of the kind's result hooks that the factor hook replaced.
 int (*replacedInit)(NachweisData *, Nachweis *, void *, int) = nullptr;
 
 GetResult_Table tableA{}, tableB{};
@@ -189,14 +188,19 @@ bool tableModeAllows(int point, const Nachweis *check)
 void prepareDescriptors()
 {
     fillComponentTables(&tableA, &tableB);
-    memberHooks = checkKindResultHooks;
-    replacedInit = memberHooks.Init_Nachweis;
-    memberHooks.Init_Nachweis = memberFactorHook;
+    if (checkDescriptorMaker)
+        checkDescriptorMaker(2);
+    // The factor hook in word 0 of the kind's result hooks, which every descriptor of the kind
+    // points to.
+    if (checkKindResultHooks.Init_Nachweis != memberFactorHook) {
+        replacedInit = checkKindResultHooks.Init_Nachweis;
+        checkKindResultHooks.Init_Nachweis = memberFactorHook;
+    }
     for (NachweisTypDescriptor *d : {&variantA, &variantB}) {
         *d = NachweisTypDescriptor{};
         d->getResult = d == &variantA ? &tableA : &tableB;
         d->callbacks = &defaultItem;
-        d->hooks = &memberHooks;
+        d->hooks = &checkKindResultHooks;
     }
 }
 
@@ -218,6 +222,8 @@ int readChecks(FILE *file)
 void setDescriptorBlock(int, int count)
 {
     variantA.points = variantB.points = count;
+    if (checkDescriptorBlock)
+        checkDescriptorBlock(2, count, nullptr);
     if (count <= 0)
         return;
     checkExtendedOutputPoints = Get_DetailPoint_Output_Flag() || Count_Exported_Points() > 0;
@@ -630,9 +636,13 @@ void memberPointLabel(char *text, int size, int, int, int key, const float *row)
         std::snprintf(text, size_t(size), "Stab %d bei s = %.2f m", key, row ? double(row[0]) : 0.0);
 }
 
-const NachweisTypDescriptor *memberCheckTypeDescriptor(int)
+const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType)
 {
-    return (checkRunOptions & 1) ? &variantB : &variantA;
+    const int variantAWanted = (checkRunOptions & 1) ? 0 : 1;
+    // The installed descriptor set of the kind (the member check items).
+    if (checkDescriptorSelector)
+        return checkDescriptorSelector(2, checkType, variantAWanted);
+    return variantAWanted ? &variantA : &variantB;
 }
 
 void runMemberKind()

@@ -68,6 +68,8 @@ void prepareDescriptors()
 {
     KindDescriptors &k = descriptors[supportRunningKind() & 7];
     fillComponentTables(&k.tableA, &k.tableB);
+    if (supportRunningKind() == 7 && checkDescriptorMaker)
+        checkDescriptorMaker(7);
     for (NachweisTypDescriptor *d : {&k.variantA, &k.variantB}) {
         *d = NachweisTypDescriptor{};
         d->getResult = d == &k.variantA ? &k.tableA : &k.tableB;
@@ -105,6 +107,8 @@ void setDescriptorBlock(int, int count)
 {
     KindDescriptors &k = descriptors[supportRunningKind() & 7];
     k.variantA.points = k.variantB.points = count;
+    if (supportRunningKind() == 7 && checkDescriptorBlock)
+        checkDescriptorBlock(7, count, nullptr);
     if (count <= 0)
         return;
     // The label switch: points that ask for source labels, or points of the export list.
@@ -333,6 +337,12 @@ const NachweisTypDescriptor *supportCheckTypeDescriptor(int checkType)
     const int kind = supportRunningKind();
     if (!supportFamily(kind))
         return nullptr;
+    if (kind == 7) {
+        // The joint checks: the installed descriptor set of the joint kind (its item for 221,
+        // this kind's default item for the others), made by the run's preparation.
+        if (checkDescriptorSelector)
+            return checkDescriptorSelector(7, checkType, (checkRunOptions & 1) ? 0 : 1);
+    }
     KindDescriptors &k = descriptors[kind];
     return variantBType(checkType) || (checkRunOptions & 1) ? &k.variantB : &k.variantA;
 }

@@ -3,6 +3,8 @@
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/pendingroutines.h"
+#include "tqvsbnw/memberkind.h"
+#include "tqvsbnw/supportkinds.h"
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
