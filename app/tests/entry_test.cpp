@@ -23,6 +23,7 @@
 #include <QStandardItem>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -343,6 +344,20 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->npoint, meba95_data.kolp.netNodes.size());
     EXPECT_EQ(area->rowCount(), 2);
+
+    // The check summary of the panel: column 36 the largest utilisation of every node, a finite
+    // value below the 99.9 of a layup the check cannot rate.
+    const APP_Result_Buffer *summary = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 1 && b->resultType % 100 == 15)
+            summary = b;
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(summary->ncomp, 36);
+    double largest = 0.0;
+    for (int i = 0; i < summary->npoint; ++i)
+        largest = std::max(largest, summary->values[size_t(i) * summary->ncomp + 36]);
+    EXPECT_GT(largest, 0.0);
+    EXPECT_LT(largest, 99.9);
 
     w.reset();
     dropExampleChecks();
