@@ -10,6 +10,7 @@
 #include "editor/vmpanels.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/fastenertype.h"
+#include "model/kolpbase.h"
 #include "model/kolpdata.h"
 #include "platform/text/dostext.h"
 
@@ -939,8 +940,11 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
     const double cpn = same.autoCpn(), cml = same.autoCml();
     ASSERT_GT(cpl, 1.0);
 
+    // Without "Fuge bemessen" nothing changes; the scratch joint still draws an element number.
     ui->cb_Bemessung->setChecked(false);
+    const int before = nextElementId();
     dialog->cal_federn();
+    EXPECT_EQ(nextElementId(), before + 2);
     EXPECT_DOUBLE_EQ(ui->sb_Feder_cpl->value(), 1.0);
     ui->cb_Bemessung->setChecked(true);
     struct Mode {
