@@ -7,6 +7,7 @@
 #include "nachweise/nchwlkom.h"
 #include "nachweise/nchwlkomdlg.h"
 #include "nachweise/nchwneu.h"
+#include "nachweise/nchwneuextr.h"
 #include "nachweise/nchwobjekte.h"
 #include "nachweise/nchwpruefung.h"
 #include "nachweise/nchwseiten.h"
@@ -650,6 +651,12 @@ int run()
         case NCHW_BTN_ABBRECHEN: return 0;
         case NCHW_BTN_ENDE: return 1;
         case NCHW_BTN_NACHWEIS: New_Nachweis_Dialog(); break;
+        case NCHW_BTN_EXTREMIERUNG: New_Nchw_Extremierung_Dialog(); break;
+        case NCHW_BTN_LKOM: New_Nchw_Lastkollektiv_Dialog(); break;
+        case NCHW_BTN_LOESCHEN:
+            if (activityOf(code) == 1)
+                Delete_Nchw_Selected();
+            break;
         case NCHW_BTN_GLOBAL:
             Edit_Nachweis_Global_Settings();
             Apply_NAD_Factors();
