@@ -718,8 +718,9 @@ TEST_F(JointLists, RecordIntoTheFormAndBack)
                             Spring{ui->cml, FUGE_FEDER_FREI, 5.75},
                             Spring{ui->cmm, FUGE_FEDER_AUTO, 6.0}}) {
         // A designed joint shows the automatic values in its "auto" rows.
-        if (s.mode != FUGE_FEDER_AUTO)
+        if (s.mode != FUGE_FEDER_AUTO) {
             EXPECT_DOUBLE_EQ(s.row.value->value(), s.value) << s.row.value->objectName().toStdString();
+        }
         QRadioButton *const buttons[4] = {s.row.free, s.row.automatic, s.row.hinged, s.row.rigid};
         EXPECT_TRUE(buttons[s.mode]->isChecked()) << s.row.value->objectName().toStdString();
     }
