@@ -38,10 +38,7 @@ namespace {
 
 const char SRC[] = "nchwverwaltung";
 
-struct ButtonDef {
-    int code;
-    const char *comment;
-};
+using ButtonDef = PS_PictureButton;
 // The buttons in the order of the strip picture "nchwbuts.bmp".
 const ButtonDef kButtons[] = {
     {NCHW_BTN_NACHWEIS, "einen neuen\nNachweis erzeugen"},
@@ -162,19 +159,8 @@ void updateButtons()
 
 void addButtons(int x, int y)
 {
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    pxDrawTransparentDIB("nchwbuts.bmp", x + dx, y + dy, x + dx + kButtonCount * BUTTON_STEP - 1,
-                         y + dy + BUTTON - 1, 201, 0, 192, 192, 192);
-    for (int k = 0; k < kButtonCount; ++k) {
-        const PS_RASTER raster = {BUTTON - 6, BUTTON - 6, PS_SYMBOL_NONE};
-        const int code = kButtons[k].code;
-        const int h = Add_Single_Button_to_PS(x + k * BUTTON_STEP, y, activityOf(code), code,
-                                              nullptr, &raster, 0);
-        Snap_Colored_Layout_of_Single_Button(h);
-        Set_Comment_to_Button_PS(h, kButtons[k].comment);
-        g_dialog.buttons[code] = h;
-    }
+    Add_Picture_Button_Strip_PS("nchwbuts.bmp", x, y, BUTTON, BUTTON_STEP, kButtons, kButtonCount,
+                                activityOf, g_dialog.buttons);
 }
 
 // The registered extra buttons at the right end of the row, behind a separator.

@@ -32,10 +32,7 @@ enum {
 };
 
 // The buttons in the order of the strip picture, with their comments.
-struct ButtonDef {
-  int code;
-  const char *comment;
-};
+using ButtonDef = PS_PictureButton;
 const ButtonDef kButtons[] = {
     {EINW_BTN_STORE, "speichern und laden"},
     {EINW_BTN_EINWIRKUNG, "eine neue\nEinwirkung\nhinzuf\201gen"},
@@ -234,19 +231,8 @@ void updateButtons()
 // pixels under it as its face.
 void addButtons(int x, int y)
 {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  pxDrawTransparentDIB("Einwbuts.bmp", x + dx, y + dy, x + dx + kButtonCount * BUTTON_STEP - 1,
-                       y + dy + BUTTON - 1, 201, 0, 192, 192, 192);
-  for (int k = 0; k < kButtonCount; ++k) {
-    const PS_RASTER raster = {BUTTON - 6, BUTTON - 6, PS_SYMBOL_NONE};
-    const int code = kButtons[k].code;
-    const int h = Add_Single_Button_to_PS(x + k * BUTTON_STEP, y, activityOf(code), code, nullptr,
-                                          &raster, 0);
-    Snap_Colored_Layout_of_Single_Button(h);
-    Set_Comment_to_Button_PS(h, kButtons[k].comment);
-    g_dialog.buttons[code] = h;
-  }
+  Add_Picture_Button_Strip_PS("Einwbuts.bmp", x, y, BUTTON, BUTTON_STEP, kButtons, kButtonCount,
+                              activityOf, g_dialog.buttons);
 }
 
 // The hint beside the tree when the check editor holds checks.

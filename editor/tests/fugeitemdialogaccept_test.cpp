@@ -329,10 +329,10 @@ TEST_F(JointWork, SketchFromTheSiblingDataFolderWhileDesigned)
     typeLineQuietly(ui, -1000, 0, 1000, 0);
     ui->rbDeckOben->setChecked(true);
     ui->cb_Bemessung->setChecked(true);
-    const QPixmap *shown = ui->lb_pic_fugentyp->pixmap();
-    ASSERT_TRUE(shown && !shown->isNull());
+    const QPixmap shown = ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(shown.isNull());
     const QImage expected(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/verb_oben_parallel_parallel.png"));
-    EXPECT_EQ(shown->toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
 
     // Not designed: the sketch stays as it was.
@@ -340,14 +340,13 @@ TEST_F(JointWork, SketchFromTheSiblingDataFolderWhileDesigned)
     typeLineQuietly(ui, 0, -1000, 0, 1000);
     ui->rbDeckUnten->setChecked(true);
     r->connectionType = FUGE_STOSSBRETT_UNTEN;
-    EXPECT_EQ(ui->lb_pic_fugentyp->pixmap()->toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
 
     // A sketch that is not there leaves the label empty.
     sibling_data_folder = QString::fromStdString(folder->path() + "/");
     ui->cb_Bemessung->setChecked(true);
-    const QPixmap *none = ui->lb_pic_fugentyp->pixmap();
-    EXPECT_TRUE(!none || none->isNull());
+    EXPECT_TRUE(ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_FALSE(ui->lb_pic_fugentyp->isHidden());
 }
 

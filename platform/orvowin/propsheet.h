@@ -172,6 +172,17 @@ int Reset_Button_Frame(int button);
 int Change_Action_State_PS(int button, int state);
 // The button's face becomes the screen pixels under it now.
 int Snap_Colored_Layout_of_Single_Button(int button);
+// A strip of picture buttons of one size: the picture (8-bit file name, grey 192/192/192 shown
+// through) is drawn where the buttons stand, left to right at a fixed step, and each button
+// takes the pixels under it as its face, with its tool tip. activity(code) gives a button's start
+// activity; handles[code] receives each button's handle.
+struct PS_PictureButton {
+    int code;
+    const char *comment;
+};
+void Add_Picture_Button_Strip_PS(const char *picture, int x, int y, int size, int step,
+                                 const PS_PictureButton *buttons, int count,
+                                 int (*activity)(int code), int *handles);
 // Activity of any control; 0 for an unknown handle.
 int ActivState_of_Button_PS(int handle);
 // Sets the activity of any control (buttons, fields, lists, members, escape areas, scrollable

@@ -854,6 +854,26 @@ int Snap_Colored_Layout_of_Single_Button(int button)
     return 1;
 }
 
+void Add_Picture_Button_Strip_PS(const char *picture, int x, int y, int size, int step,
+                                 const PS_PictureButton *buttons, int count,
+                                 int (*activity)(int code), int *handles)
+{
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pxDrawTransparentDIB(picture, x + dx, y + dy, x + dx + count * step - 1, y + dy + size - 1, 201,
+                         0, 192, 192, 192);
+    for (int k = 0; k < count; ++k) {
+        const PS_RASTER raster = {size - 6, size - 6, PS_SYMBOL_NONE};
+        const int code = buttons[k].code;
+        const int h = Add_Single_Button_to_PS(x + k * step, y, activity ? activity(code) : 1, code,
+                                              nullptr, &raster, 0);
+        Snap_Colored_Layout_of_Single_Button(h);
+        Set_Comment_to_Button_PS(h, buttons[k].comment);
+        if (handles)
+            handles[code] = h;
+    }
+}
+
 int ActivState_of_Button_PS(int handle)
 {
     Control *c = ps::control(handle);
