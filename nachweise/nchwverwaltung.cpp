@@ -767,6 +767,8 @@ int checksDialog(Nachweise_Args *args)
     h = y2 - y + 1;
     d.open = true;
     Set_Nchw_Dialog_Open(1);
+    // The generation dialog opened from here reads the flag word (bit 11: no stored rules).
+    Set_Nchw_Dialog_Flags(d.flags);
     Nchw_Page_State() = NchwPageState{};
     NchwPageState &s = Nchw_Page_State();
     s.currentKind = s.currentIndex = -1;
@@ -837,6 +839,7 @@ int checksDialog(Nachweise_Args *args)
     Set_Nchw_Optionen_Area(-1);
     End_Sheet_Centre(&g_centre);
     Set_Nchw_Dialog_Open(0);
+    Set_Nchw_Dialog_Flags(0);
     setTreeViewColours(&saved);
     if (result == 1 && args) {
         for (int i = 0; i < 3; ++i)
@@ -858,5 +861,5 @@ int Nchw_Dialog_Button(int code)
 
 int Nchw_Dialog_Flags(void)
 {
-    return g_dialog.flags;
+    return g_dialog.open ? Get_Nchw_Dialog_Flags() : 0;
 }

@@ -145,6 +145,8 @@ TEST_F(NchwPassTest, InternalEditCancelledAndFinished)
     NachweisGruppe *before = Global_NachweisGruppe;
     EXPECT_EQ(runChecks({[&] {
                   EXPECT_EQ(Nchw_Dialog_Flags(), 0x0FA0);
+                  // The generation dialog opened from here sees "no stored rules" (bit 11).
+                  EXPECT_TRUE(Get_Nchw_Dialog_Flags() & NCHW_DIALOG_KEINE_REGELN);
                   EXPECT_EQ(ActivState_of_Button_PS(Nchw_Dialog_Button(NCHW_BTN_GENERIEREN)), -1);
                   EXPECT_TRUE(std::filesystem::exists(exchange));
                   // two extra buttons from 0x29 and the annex value: annex and detail points
