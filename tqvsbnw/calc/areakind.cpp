@@ -72,16 +72,33 @@ int mergeFlag()
     return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
 }
 
+// The check a result belongs to: the owner of the load collective (or of its generating group),
+// of the extremization (or of its parent); else the check of the running total step. The point
+// routines run before that step, so the owner is the one that counts there.
+const Nachweis *collectiveCheck(const Lastkollektiv *lk)
+{
+    if (lk && lk->owner)
+        return lk->owner;
+    if (lk && lk->gruppe && lk->gruppe->owner)
+        return lk->gruppe->owner;
+    return Get_Current_Nachweis();
+}
+
+const Nachweis *extremizationCheck(const Extremierung *e)
+{
+    for (; e; e = e->parent)
+        if (e->owner)
+            return e->owner;
+    return Get_Current_Nachweis();
+}
+
 // A check written only with at most one load collective and extremization in total (table mode
 // 2) or always (1).
-bool tableModeAdmits(const AreaTableFormat &t)
+bool tableModeAdmits(const AreaTableFormat &t, const Nachweis *check)
 {
     if (t.tableMode == 1)
         return true;
-    if (t.tableMode != 2)
-        return false;
-    const Nachweis *check = Get_Current_Nachweis();
-    if (!check)
+    if (t.tableMode != 2 || !check)
         return false;
     return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1;
 }
@@ -400,10 +417,11 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
         return;
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
-    if (!t.flags || !componentAdmitted(t.flags, component, side) || !tableModeAdmits(t))
+    const Extremierung *e = static_cast<const Extremierung *>(extremization);
+    if (!t.flags || !componentAdmitted(t.flags, component, side) ||
+        !tableModeAdmits(t, extremizationCheck(e)))
         return;
     Begin_NWDP_Section(output, 0, 100);
-    const Extremierung *e = static_cast<const Extremierung *>(extremization);
     char heading[160] = "";
     if (lastWritten != extremization || lastWrittenPoint != point) {
         if (e->head.name && *e->head.name)
@@ -425,10 +443,10 @@ void areaCollectiveTable(int point, const double *row, void *collective, ExtrInf
         return;
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
-    if (!t.flags || !tableModeAdmits(t))
+    const Lastkollektiv *lk = static_cast<const Lastkollektiv *>(collective);
+    if (!t.flags || !tableModeAdmits(t, collectiveCheck(lk)))
         return;
     Begin_NWDP_Section(output, 0, 100);
-    const Lastkollektiv *lk = static_cast<const Lastkollektiv *>(collective);
     char heading[160] = "";
     if (lastWritten != collective || lastWrittenPoint != point) {
         if (lk->head.name && *lk->head.name)

@@ -3,14 +3,32 @@
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/calc/areaoutput.h"
+#include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/resulthooks.h"
 
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+#include "model/kolppoints.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwchannel.h"
 #include "orvoextr/nwdetail.h"
+#include "orvoextr/nwpktsys.h"
+#include "orvoextr/nwreport.h"
+#include "orvoextr/nwsection.h"
+#include "orvoextr/tests/checkfixture.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <tuple>
+
+// The engine's node record has a member named like the Qt keyword macro.
+#undef slots
 
 namespace {
 
@@ -46,6 +64,83 @@ protected:
         resetAreaSettingCaches();
         resetKindFrame();
     }
+};
+
+// Three net nodes at (0, 0), (1, 0) and (0, 2) m, nodes 0 and 2 printed (output numbers 4 and
+// 6), a check list, one check 221 and the calculation mode of the test.
+class AreaKindRun : public AreaKind {
+protected:
+    void SetUp() override
+    {
+        AreaKind::SetUp();
+        KVTSetComponentPath((dir.path() + "/").c_str());
+        Reset_NW_Report_State();
+        Reset_Channel_State();
+        APP_PointSystem_Description d;
+        d.memberTableSize = 1;
+        d.memberCount = 3;
+        d.pointStride = 2;
+        d.pointCoordinates = 2;
+        d.memberPrintCount = 2;
+        d.memberPoint = [](int i, int *number, int *flags, float *values, void *) {
+            const float xy[3][2] = {{0, 0}, {1, 0}, {0, 2}};
+            *number = 1;
+            *flags = 1;
+            values[0] = xy[i][0];
+            values[1] = xy[i][1];
+            return 1;
+        };
+        d.memberPrint = [](int k, int *output, int *point, void *) {
+            *point = 2 * k;
+            *output = 4 + 2 * k;
+            return 1;
+        };
+        ASSERT_EQ(Build_Point_System(&d), 1);
+        Set_Point_Block(0, 3);
+        checks = Create_NachweisGruppe_Empty();
+        check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                            Create_NachweisData(221, 10, 10, nullptr));
+        checkMaterialClassHook = [](int, int) { return 1; };
+        DesignRunEnvironment e;
+        e.calcMode = [] { return mode; };
+        setDesignRunEnvironment(e);
+    }
+    void TearDown() override
+    {
+        setDesignRunEnvironment(DesignRunEnvironment{});
+        checkMaterialClassHook = nullptr;
+        kindOpsTable[1] = DetailKindOps{};
+        Free_NachweisGruppe(checks);
+        Reset_NW_Report_State();
+        Reset_Channel_State();
+        Free_Point_System();
+        KVTSetComponentPath(nullptr);
+        AreaKind::TearDown();
+    }
+    // Every point takes the default record with these settings.
+    void settings(std::initializer_list<std::pair<int, int>> values)
+    {
+        useDefaultRecord(withSettings(values));
+        resetAreaSettingCaches();
+        setAreaTableCallbacks(nullptr);  // forgets the table format of the last point
+    }
+    // The check list written since the last call.
+    std::string written()
+    {
+        FILE *f = Get_NWDP_File();
+        const std::string all = contentsOf(f);
+        std::fseek(f, 0, SEEK_END);
+        const std::string fresh = all.substr(seen);
+        seen = all.size();
+        return fresh;
+    }
+    NachweisData *data() { return static_cast<NachweisData *>(check->data); }
+
+    static inline int mode = 0;
+    TempDir dir;
+    NachweisGruppe *checks = nullptr;
+    Nachweis *check = nullptr;
+    size_t seen = 0;
 };
 
 }  // namespace
@@ -187,4 +282,147 @@ TEST_F(AreaKind, FillerReplacesFiveSlotsOfAreaAndMemberKinds)
     kindOpsFiller(&ops, 3);
     EXPECT_EQ(ops.writePointHeader, statics.writePointHeader);
     EXPECT_EQ(ops.writePointSummary, nullptr);
+}
+
+TEST_F(AreaKindRun, ExtremizationsAreCheckedOnlyInTheComponentsOfTheMode)
+{
+    Extremierung *e = New_Nachweis_Extremierung(check, 0, 1, 1, "E");
+    double values[18] = {};
+    values[6] = -100.0;
+    values[9] = 5.0;
+    // (mode, component) -> checked; Scheibe checks the membrane forces only, so an extremization
+    // of m_xx (9) leaves the row alone; the plate check of the other modes is not built yet.
+    const std::tuple<int, int, bool> cases[] = {
+        {0, 6, true}, {0, 7, true}, {0, 8, true}, {0, 9, false}, {0, 10, false}, {0, 13, false},
+        {0, 2, false}, {0, 5, false}, {0, 15, false}, {1, 6, false}, {1, 8, false}};
+    for (const auto &c : cases) {
+        mode = std::get<0>(c);
+        double out[20];
+        for (double &v : out)
+            v = -7.0;
+        const int flags = areaExtremizationPoint(data(), 0, std::get<1>(c), 1, values, out, e, nullptr);
+        const bool checked = std::get<2>(c);
+        EXPECT_EQ(flags, checked ? 0x700000 : 0) << mode << " " << std::get<1>(c);
+        EXPECT_EQ(out[0] != -7.0, checked) << mode << " " << std::get<1>(c);
+    }
+    // A steel point is not checked even in its components.
+    mode = 0;
+    checkMaterialClassHook = [](int, int) { return 2; };
+    double out[20] = {};
+    EXPECT_EQ(areaExtremizationPoint(data(), 0, 6, 1, values, out, e, nullptr), 0);
+}
+
+TEST_F(AreaKindRun, CheckTablesOfTableModeTwoOnlyForASingleResult)
+{
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    written();
+    mode = 2;
+    Lastkollektiv *lk1 = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    double row[18] = {};
+    row[6] = 12.5;
+    // Table mode 1 writes for every result, 2 only while the check has one result, else none.
+    settings({{6, 1}, {8, 1}, {10, 2}});
+    areaCollectiveTable(0, row, lk1, nullptr);
+    const std::string single = written();
+    EXPECT_NE(single.find("Lastkollektiv 1: LK1"), std::string::npos) << single;
+    // Point 1 has no output number: nothing.
+    areaCollectiveTable(1, row, lk1, nullptr);
+    EXPECT_EQ(written(), "");
+
+    Lastkollektiv *lk2 = New_Nachweis_Lastkollektiv(check, 0, 2, 2, "LK2");
+    for (Lastkollektiv *lk : {lk1, lk2}) {
+        areaCollectiveTable(0, row, lk, nullptr);
+        EXPECT_EQ(written(), "") << lk->head.number;
+    }
+    Extremierung *e = New_Nachweis_Extremierung(check, 0, 3, 3, "E");
+    areaExtremizationTable(0, 6, 1, row, e, nullptr);
+    EXPECT_EQ(written(), "");
+    settings({{6, 1}, {8, 1}, {10, 1}});
+    areaCollectiveTable(0, row, lk2, nullptr);
+    EXPECT_NE(written().find("Lastkollektiv 2: LK2"), std::string::npos);
+    areaExtremizationTable(0, 6, 1, row, e, nullptr);
+    EXPECT_NE(written().find("Extremierung 3: E"), std::string::npos);
+    settings({{6, 1}, {8, 1}, {10, 3}});
+    areaCollectiveTable(0, row, lk2, nullptr);
+    EXPECT_EQ(written(), "");
+}
+
+TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
+{
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    ASSERT_EQ(Open_Print_Channel(), 1);
+    ASSERT_EQ(Open_NWND_Spool(), 1);
+    Lastkollektiv *lk = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    Print_Lastkollektiv_Header(0, lk);
+    FILE *detail = Get_Point_Print_Stream();
+    ASSERT_NE(detail, nullptr);
+    installAreaKindOps();
+    const Check_Start_Callback report = kindOpsTable[1].writeExtremizationReport;
+    ASSERT_NE(report, nullptr);
+    const std::string table =
+        "\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n";
+    // (check type, check output at the point) -> table written.
+    const std::tuple<int, bool, bool> cases[] = {
+        {221, true, true}, {222, true, true}, {998, true, false}, {999, true, false},
+        {221, false, false}};
+    for (const auto &c : cases) {
+        settings({{11, std::get<1>(c) ? 1 : 0}});
+        NachweisData typed = *data();
+        typed.typ = std::get<0>(c);
+        std::fflush(detail);
+        const size_t before = contentsOf(Get_NWND_File()).size();
+        std::fseek(Get_NWND_File(), 0, SEEK_END);
+        report(0, &typed, check, nullptr, 0);
+        std::fflush(detail);
+        const std::string text = contentsOf(Get_NWND_File()).substr(before);
+        std::fseek(Get_NWND_File(), 0, SEEK_END);
+        EXPECT_EQ(text, std::get<2>(c) ? table : "") << std::get<0>(c) << " " << std::get<1>(c);
+    }
+}
+
+TEST_F(AreaKindRun, DetailPointLevelsReachTheirNearestNodes)
+{
+    // Setting numbers of each level: every level 1, 11, 13, 15, 18; standard adds 2, 3, 4, 12;
+    // maximal adds 5 to 10.
+    const std::vector<int> minimal = {1, 11, 13, 15, 18};
+    std::vector<int> standard = minimal;
+    standard.insert(standard.end(), {2, 3, 4, 12});
+    std::vector<int> maximal = standard;
+    maximal.insert(maximal.end(), {5, 6, 7, 8, 9, 10});
+    const std::vector<int> *levels[3] = {&minimal, &standard, &maximal};
+    for (int level = 0; level < 3; ++level) {
+        int s[18];
+        areaDetailSettings(level, s);
+        for (int k = 1; k <= 18; ++k) {
+            const bool on = std::find(levels[level]->begin(), levels[level]->end(), k) !=
+                            levels[level]->end();
+            EXPECT_EQ(s[k - 1], on ? 1 : 0) << "level " << level << " setting " << k;
+        }
+    }
+
+    // The section read back binds each point (mm) to its nearest node: "maximal" near node 0,
+    // "minimal" near node 2; node 1 keeps the default record.
+    QVector<DetailPunkt *> &points = meba95_data.detailPoints;
+    points << new DetailPunkt(nullptr, QStringLiteral("A"), 1, 2, 100.0, -50.0, 0.0)
+           << new DetailPunkt(nullptr, QStringLiteral("B"), 1, 0, 200.0, 1900.0, 0.0);
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(writeAreaDetailPoints(f), 1);
+    const std::string text = contentsOf(f);
+    EXPECT_EQ(text.rfind("1DETAILPOINTS\n 0\n 2\n 1 0.100000 -0.050000 18 1 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0 1\n", 0), 0u)
+        << text;
+    std::rewind(f);
+    APP_DetailPoint none;
+    ASSERT_EQ(Read_DetailPoints(f, "1DETAILPOINTS", &none, nullptr), 1);
+    std::fclose(f);
+    qDeleteAll(points);
+    points.clear();
+    ASSERT_EQ(Count_DetailPoints(), 2);
+    for (int k = 1; k <= 18; ++k) {
+        const bool max = std::find(maximal.begin(), maximal.end(), k) != maximal.end();
+        const bool min = std::find(minimal.begin(), minimal.end(), k) != minimal.end();
+        EXPECT_EQ(Get_DetailPoint_Data(0)->value(k), max ? 1 : 0) << k;
+        EXPECT_EQ(Get_DetailPoint_Data(2)->value(k), min ? 1 : 0) << k;
+        EXPECT_EQ(Get_DetailPoint_Data(1)->value(k), 0) << k;
+    }
+    EXPECT_EQ(writeAreaDetailPoints(nullptr), 0);
 }
