@@ -374,7 +374,7 @@ int areaExtremizationPoint(NachweisData *check, int point, int component, int si
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);
     const int loadClass = e ? Get_Extremierung_KLED(e, mergeFlag()) : 0;
-    const int deflection = e ? deflectionKindFlag(Get_Current_Nachweis(), e) : 0;
+    const int deflection = e ? deflectionKindFlag(extremizationCheck(e), e) : 0;
     return pointCheck(check->typ, point, row, rowOf(out), loadClass, deflection);
 }
 
@@ -401,7 +401,7 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
         return 0;
     Print_Lastkollektiv_Header(point, lk);
     const int loadClass = Get_Lastkollektiv_KLED(lk, mergeFlag());
-    const int deflection = deflectionKindFlag(Get_Current_Nachweis(), lk);
+    const int deflection = deflectionKindFlag(collectiveCheck(lk), lk);
     // A folded plate is checked as a folded plate also under a load collective: its plate
     // bending would otherwise go unchecked.
     int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) =

@@ -3,11 +3,13 @@
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/calc/areaoutput.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
 
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/kvtparam.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "orvoextr/lastmodell.h"
@@ -425,4 +427,35 @@ TEST_F(AreaKindRun, DetailPointLevelsReachTheirNearestNodes)
         EXPECT_EQ(Get_DetailPoint_Data(1)->value(k), 0) << k;
     }
     EXPECT_EQ(writeAreaDetailPoints(nullptr), 0);
+}
+
+TEST_F(AreaKindRun, DeflectionKindComesFromTheResultsOwnCheck)
+{
+    // Check 222 asks for w_inst; an extremization of combination kind 1 selects it and fills the
+    // w_inst columns and the utilisation, a collective of kind 0 selects no deflection.
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Verformung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    NachweisData *d = static_cast<NachweisData *>(deflection->data);
+    d->ints[0] = 1;
+    Extremierung *e = New_Nachweis_Extremierung(deflection, 0, 1, 1, "E");
+    const int kind = 1;
+    ASSERT_EQ(Set_KVTParam_Arrays(&e->param, &kind, nullptr, 1, nullptr, nullptr, nullptr, 0,
+                                  nullptr, nullptr, nullptr, 0, nullptr),
+              1);
+    Lastkollektiv *lk = New_Nachweis_Lastkollektiv(deflection, 0, 2, 2, "LK");
+    const int saved = meba95_data.wall.verfNchw;
+    meba95_data.wall.verfNchw = 1;
+    mode = 0;
+    double values[18] = {};
+    values[0] = 2.0;
+    double out[20];
+    for (double &v : out)
+        v = -7.0;
+    EXPECT_EQ(areaExtremizationPoint(d, 0, 6, 1, values, out, e, nullptr), 0x100000);
+    EXPECT_NE(out[AREA_U_DEFLECTION], -7.0);
+    for (double &v : out)
+        v = -7.0;
+    EXPECT_EQ(areaLoadCollectivePoint(d, 0, values, out, lk, nullptr), 0x100000);
+    EXPECT_EQ(out[AREA_U_DEFLECTION], -7.0);
+    meba95_data.wall.verfNchw = saved;
 }
