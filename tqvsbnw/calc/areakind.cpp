@@ -575,7 +575,7 @@ void areaSummaryOfChecks(int point, int status, const double *row, const void *s
     FILE *list = Get_NWDP_File();
     if (!summary.value || status == 0 || !list)
         return;
-    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", list);
+    writeSummaryHeading(list);
     if (materialClassOf(1, point) == 1)
         forwardAreaUtilisationSummary(point, status, row, sources);
     std::fputs("#END_OF_TEXT\n", list);

@@ -57,11 +57,6 @@ void checkHeading(const Nachweis *check)
     std::fputs("#END_OF_TEXT\n", file);
 }
 
-void summaryHeading(FILE *file)
-{
-    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", file);
-}
-
 // Value j of a row of count values; 0 beyond it.
 double valueOf(const double *row, int count, int j)
 {
@@ -91,6 +86,11 @@ const ExtremeLine extremeLines[] = {
 };
 
 }  // namespace
+
+void writeSummaryHeading(FILE *file)
+{
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", file);
+}
 
 // ---- Slot 4 -------------------------------------------------------------------------------------------
 
@@ -217,7 +217,7 @@ void memberSummaryOfChecks(int point, int status, const double *row, const void 
     FILE *file = listFile();
     if (!summary.on || status == 0 || !file)
         return;
-    summaryHeading(file);
+    writeSummaryHeading(file);
     const int c = materialClassOf(2, point);
     if ((c == 1 || c == 2) && row)
         Print_Max_Ausnutzung(file, threeBlanks, row[8]);

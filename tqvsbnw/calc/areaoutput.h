@@ -74,6 +74,8 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
 // "Zusammenfassung aller Nachweise" of a beam point with results (status nonzero) whose summary
 // switch is on (the area points' one is areaSummaryOfChecks of the area kind).
 void memberSummaryOfChecks(int point, int status, const double *row, const void *sources);
+// The heading of that summary, shared by the area and the beam points.
+void writeSummaryHeading(FILE *file);
 
 // ---- Lookups and writers ---------------------------------------------------------------------
 
