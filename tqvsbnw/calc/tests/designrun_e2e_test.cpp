@@ -244,3 +244,44 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
         EXPECT_NEAR(std::max(std::fabs(low), std::fabs(high)), 0.0135, 0.0135 * 0.01) << i;
     }
 }
+
+// The plate strip of the analysis tests (4000 x 1000 mm, hinged on the short edges, 1 kN/m2
+// normal to the panel, a fixed plate check point in the middle) in the mode Platte with the
+// check 221 of 1.35 G: the mid-span moment is q L^2 / 8, and the plate check's utilisation at
+// that node follows from the node's moment by laminated-plate theory.
+TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const int mid = d.kolp.nearestNetNode(0.0, 0.0);
+    ASSERT_GE(mid, 0);
+    ASSERT_NEAR(d.kolp.netNodes[mid].x, 0.0, 1e-6);
+    ASSERT_NEAR(d.kolp.netNodes[mid].y, 0.0, 1e-6);
+    APP_Result_Buffer *area = bufferOf(1);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->ncomp, 18);
+    // m_xx in kNm/m: q L^2 / 8 = 0.001 N/mm2 * 4000^2 mm2 / 8 = 2000 Nmm/mm = 2 kNm/m.
+    const double m = std::fabs(area->values[size_t(mid * 18 + 9)]);
+    EXPECT_NEAR(m, 2.0, 2.0 * 0.02);
+
+    // sigma = 1.35 m z E / B at the outer face (z = 50 mm) with B over the x layers 40/20/40
+    // (E cancels), against f_m,d = k_mod f_m,k / gamma_M with f_m,k = 24 N/mm2 (C24).
+    const double I = 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
+    const double sigma = 1.35 * m * 1000.0 * 50.0 / I;
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(0, 5, 1, 0, &kmod, nullptr), 1);
+    const double U = sigma / (kmod * 24.0 / gammaM(MAT_BSH_EC, 0, 0));
+    APP_Result_Buffer *summary = bufferOf(1, 15);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(summary->ncomp, 36);
+    // The check engine keeps the collective's factors as float: 1.35f is 1.35 (1 + 1.8e-8).
+    EXPECT_NEAR(summary->values[size_t(mid) * summary->ncomp + 36], U, 1e-7 * U);
+    EXPECT_GE(d.checkValue, U - 1e-9);
+}
