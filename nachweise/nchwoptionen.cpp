@@ -4,11 +4,13 @@
 
 #include "nachweise/nchwzustand.h"
 
+#include "kvtlib/kvtwin.h"
 #include "mutools/viewarea.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -190,7 +192,12 @@ void Show_Nachweis_Optionen(void)
     const int black = Nearest_Color_Index(0, 0, 0);
     const int green = Nearest_Color_Index(50, 170, 50);
     const int red = Nearest_Color_Index(255, 0, 0);
-    const int lx = 8, vx = 122;
+    // the values stand right of the widest label of the first three groups
+    const int lx = 8;
+    int vx = 0;
+    for (const char *l : {"NACHWEISTYP:", "LASTKOMBINATIONEN:", "RECHENMODUS:"})
+        vx = std::max(vx, Text_Width_Font(l, BOLD_FONT));
+    vx += lx + 8;
     int y = 18;
     auto label = [&](const char *text) { Add_Label_to_View_Area(area, lx, y, text, BOLD_FONT, green, 0); };
     auto value = [&](const char *text, int font) {
@@ -216,10 +223,11 @@ void Show_Nachweis_Optionen(void)
     value(Nchw_Rechenmodus_Text(t->rechenmodus), TEXT_FONT);
     y += 6;
     label("OPTIONALE EINSTELLUNGEN:");
+    y += 15;  // the options under their label, which is wider than the label column
     if (t->optionCount == 0) {
-        value("nicht vorhanden", TEXT_FONT);
-    } else {
+        Add_Label_to_View_Area(area, lx + 15, y, "nicht vorhanden", TEXT_FONT, black, 0);
         y += 15;
+    } else {
         const std::vector<int> active = activities(t, check->werte);
         const int grey = GetKVTColor(-1);
         for (int i = 0; i < t->optionCount; ++i) {
