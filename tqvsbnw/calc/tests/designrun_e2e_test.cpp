@@ -285,3 +285,85 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
     EXPECT_NEAR(summary->values[size_t(mid) * summary->ncomp + 36], U, 1e-7 * U);
     EXPECT_GE(d.checkValue, U - 1e-9);
 }
+
+// A timber beam GL24h 120 x 240 mm along the middle of the tension wall (y = 0, from x = -2000
+// to 2000 mm) takes a share of the tension. The member check 221 of the collective 1.35 LF1
+// (permanent: k_mod of glulam in service class 1) gives every beam point the utilisation of its
+// forces: in tension r_t + the larger bending combination of the in-plane moment M_z.
+TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 2;  // GL24h
+    beam->b = 120.0;
+    beam->h = 240.0;
+    beam->calcSectionValues();
+    beam->checkSettings.fireCheck = 0;
+    auto *middle = new DetailPunkt(nullptr, "S1", 2, 2, 0.0, 0.0, 2000.0);
+    middle->isFixPoint = 1;
+    beam->detailPoints = {middle};
+    d.beams = {beam};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    // The load-case buffer of the beam points holds N, V_y, M_z of LF1 (kN, kNm); the check
+    // summary (family 15) of every point the 12 minimum and the 12 maximum components, then the
+    // nine check values: U, k_mod, sigma_min, sigma_max, tau_max, tau_tor, U_sigma twice, U_tau.
+    APP_Result_Buffer *cases = bufferOf(2);
+    APP_Result_Buffer *summary = bufferOf(2, 15);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(cases->npoint, 2);
+    ASSERT_EQ(summary->npoint, cases->npoint);
+    ASSERT_EQ(summary->ncomp, 24 + 9);
+
+    // By hand: k_mod 0.6 (permanent, service class 1), gamma_M 1.3, f_t,0,d = 0.6 19.2 / 1.3,
+    // f_m,d = 0.6 24 / 1.3, f_v,d = 0.6 3.5 / 1.3; A = 28800 mm2, W_z = 240 120^2 / 6 =
+    // 576 000 mm3, k_cr 0.67 (glulam, annex default). The forces of the collective are 1.35 LF1.
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(MAT_BSH_EC, 2, 1, 0, &kmod, nullptr), 1);
+    ASSERT_DOUBLE_EQ(kmod, 0.6);
+    const double ftd = 0.6 * 19.2 / 1.3, fmd = 0.6 * 24.0 / 1.3, fvd = 0.6 * 3.5 / 1.3;
+    double largest = 0.0, middleN = 0.0;
+    for (int i = 0; i < cases->npoint; ++i) {
+        const double *f = &cases->values[size_t(i * cases->pointStride)];
+        const double *s = &summary->values[size_t(i * summary->pointStride)];
+        const double N = 1.35 * f[6], Vy = 1.35 * f[7], Mz = 1.35 * f[11];
+        ASSERT_GT(N, 0.0) << i;  // the beam shares the tension
+        const double Ut = N * 1000.0 / 28800.0 / ftd + std::fabs(Mz) * 1e6 / 576000.0 / fmd;
+        const double ry = 1.5 * std::fabs(Vy) * 1000.0 / (0.67 * 120.0 * 240.0) / fvd;
+        const double U = std::max({Ut, ry, ry * ry});
+        // (the combined rows of the engine carry the load-case values rounded to float)
+        const double sigmaMax = N * 1000.0 / 28800.0 + std::fabs(Mz) * 1e6 / 576000.0;
+        EXPECT_NEAR(s[24], U, 1e-6 * U) << i;
+        EXPECT_NEAR(s[25], 0.6, 1e-12) << i;
+        EXPECT_NEAR(s[27], sigmaMax, 1e-6 * sigmaMax) << i;
+        largest = std::max(largest, U);
+        middleN = std::max(middleN, N);
+    }
+    // The run's maximum utilisation covers the beam (and the panel, checked in the same run).
+    EXPECT_GE(d.checkValue, largest * (1.0 - 1e-6));
+    // The share of the tension lies below the one of a beam that strains with the whole wall:
+    // 1.35 28 kN EA_beam / (EA_beam + EA_wall), EA_beam = 11500 N/mm2 28800 mm2, EA_wall = 11000
+    // N/mm2 80 mm 2800 mm.
+    const double eaBeam = 11500.0 * 28800.0, eaWall = 11000.0 * 80.0 * 2800.0;
+    EXPECT_LT(middleN, 1.35 * 28.0 * eaBeam / (eaBeam + eaWall));
+    EXPECT_GT(middleN, 0.5 * 1.35 * 28.0 * eaBeam / (eaBeam + eaWall));
+
+    // The check list holds the detail lines of the detail point (level "maximal") in the middle.
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    EXPECT_NE(list.find("   \300 = 1.30, f\316\\c0,d\316r= 11.08 N/mm\375, f\316\\c90,d\316r= "
+                        "1.15 N/mm\375, f\316\\t0,d\316r= 8.86 N/mm\375, f\316\\v,d\316r= 1.62 "
+                        "N/mm\375, f\316\\m,d\316r= 11.08 N/mm\375\n"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("   U\316\\\314c0\316r = 0.000, U\316\\\314t0\316r = "), std::string::npos);
+    delete middle;
+    beam->detailPoints.clear();
+}
