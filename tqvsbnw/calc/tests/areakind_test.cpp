@@ -558,13 +558,13 @@ TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
     checkMax[4] = 3.0;
     checkMax[8] = 0.25;
     ExtrInfo *sources = Create_ExtrInfo(1, 20, 0);
-    auto summary = [&](double U, ExtrInfo *labels) {
+    auto summary = [&](double U, ExtrInfo *labels, NachweisData *type = nullptr) {
         checkMax[10] = U;
         std::fflush(Get_Point_Print_Stream());
         const size_t before = contentsOf(Get_NWND_File()).size();
         std::fseek(Get_NWND_File(), 0, SEEK_END);
-        ops.writeExtremeValues(0, data(), check, nullptr, 0, 0x100000, 18, nullptr, nullptr, 20,
-                               checkMin, checkMax, labels);
+        ops.writeExtremeValues(0, type ? type : data(), check, nullptr, 0, 0x100000, 18, nullptr,
+                               nullptr, 20, checkMin, checkMax, labels);
         std::fflush(Get_Point_Print_Stream());
         const std::string text = contentsOf(Get_NWND_File()).substr(before);
         std::fseek(Get_NWND_File(), 0, SEEK_END);
@@ -596,12 +596,6 @@ TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
     checkMaterialClassHook = [](int, int) { return 1; };
     NachweisData steel = *data();
     steel.typ = 211;
-    std::fflush(Get_Point_Print_Stream());
-    const size_t before = contentsOf(Get_NWND_File()).size();
-    std::fseek(Get_NWND_File(), 0, SEEK_END);
-    ops.writeExtremeValues(0, &steel, check, nullptr, 0, 0x100000, 18, nullptr, nullptr, 20,
-                           checkMin, checkMax, sources);
-    std::fflush(Get_Point_Print_Stream());
-    EXPECT_EQ(contentsOf(Get_NWND_File()).substr(before), "");
+    EXPECT_EQ(summary(0.5, sources, &steel), "");
     Free_ExtrInfo(sources);
 }
