@@ -2,7 +2,9 @@
 // uniform tension of 10 kN/m (nxx = 10 N/mm everywhere) with one action of one load case and a
 // check group; the run leaves the load-case buffers of every kind with the analysis values, and
 // the in-plane panel check its utilisation and its check list.
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
@@ -20,6 +22,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -366,4 +370,44 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     EXPECT_NE(list.find("   U\316\\\314c0\316r = 0.000, U\316\\\314t0\316r = "), std::string::npos);
     delete middle;
     beam->detailPoints.clear();
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> heardExtremeValues;  // first flag, point
+
+}  // namespace
+
+// A check type without an item of its own (225) takes the area kind's default item: the engine's
+// total step calls the kind's extreme-value hook once at every net node; the check comes first
+// in the group, so every node gets the first flag 0.
+TEST_F(DesignRunEndToEnd, DefaultItemCallsTheExtremeValueHookAtEveryNode)
+{
+    Nachweis *other = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Andere", 225,
+                                                  Create_NachweisData(225, 10, 10, nullptr));
+    Lastkollektiv *k = New_Nachweis_Lastkollektiv(other, 0, 1, 1, "LK1");
+    Add_Lastkollektiv_Zeile(k, 2, lc, 1.0, 1.0);
+    ASSERT_EQ(Swap_NachweisGruppe_Nachweise(checks, 0, 1), 1);
+    ASSERT_EQ(Get_NachweisGruppe_Nachweis(checks, 0), other);
+    Point_Callback_Table *item = areaDefaultItem();
+    ASSERT_EQ(item->total, areaExtremeValueHook);
+    heardExtremeValues.clear();
+    item->total = [](int first, NachweisData *data, int point, double *values, double *row,
+                     ExtrInfo_Entry *entry, ExtrInfo *table) {
+        heardExtremeValues.emplace_back(first, point);
+        return areaExtremeValueHook(first, data, point, values, row, entry, table);
+    };
+    struct Restore {
+        Point_Callback_Table *item;
+        ~Restore() { item->total = areaExtremeValueHook; }
+    } restore{item};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    ASSERT_EQ(heardExtremeValues.size(), size_t(d.kolp.netNodes.size()));
+    for (size_t i = 0; i < heardExtremeValues.size(); ++i) {
+        EXPECT_EQ(heardExtremeValues[i].first, 0) << i;
+        EXPECT_EQ(heardExtremeValues[i].second, int(i));
+    }
 }
