@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -410,4 +412,80 @@ TEST_F(DesignRunEndToEnd, DefaultItemCallsTheExtremeValueHookAtEveryNode)
         EXPECT_EQ(heardExtremeValues[i].first, 0) << i;
         EXPECT_EQ(heardExtremeValues[i].second, int(i));
     }
+}
+
+// Detail points of the panel on the line support (left edge, mid height) and in the middle of
+// the wall: the one on the support gets its output at the support as well, under the output
+// number it has in the area kind; the check list holds its kind-3 section with the bearing
+// block, the load-case table and the check table. By hand: the reaction across the support is
+// 10 kN/m, stored per unit length / 1000 = 0.010; the collective 1.35 LF1 gives 0.0135; both
+// print "%9.2f" as 0.01 under "kN/m".
+TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
+{
+    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 1, -2500.0, 0.0, 0.0),
+                      new DetailPunkt(nullptr, "D2", 0, 1, 0.0, 0.0, 0.0)};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    ASSERT_FALSE(list.empty());
+    // The support's section: one, labelled with the line and the station of the net node
+    // nearest to D1 (measured from the first node of the line's result record).
+    ASSERT_EQ(d.kolp.lineResultList.size(), 1);
+    const FeLineResult &line = d.kolp.lineResultList[0];
+    const FeNetNode *node = d.kolp.nodeAt(d.kolp.nearestNetNode(-2500.0, 0.0));
+    const FeNetNode *first = d.kolp.nodeAt(line.nodeNumbers.first() - 1);
+    ASSERT_TRUE(node && first);
+    EXPECT_NEAR(node->x, -2500.0, 1e-6);
+    char label[100];
+    std::snprintf(label, sizeof label, "#CONTENTS\n Lagerlinie %d bei s = %.2f m\n", line.lineNumber,
+                  std::hypot(node->x - first->x, node->y - first->y) * 0.001);
+    const size_t section = list.find(label);
+    ASSERT_NE(section, std::string::npos) << label << "\n" << list;
+    EXPECT_EQ(list.find("Lagerlinie", section + 20), std::string::npos);
+    // It follows the area sections.
+    EXPECT_LT(list.find("Querschnittsbeschreibung"), section);
+
+    // The bearing block of the wall mode: displacements along e and f and the rotation about g,
+    // from the support conditions 1, 2 and 6 of the point row (x 0.001).
+    const std::string bearing =
+        "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
+        "   e-Verschiebung: C\316\\u,e\316r = 0.00 MN/m\316/2\316r,  f-Verschiebung: C\316\\u,f\316r = "
+        "0.00 MN/m\316/2\316r,  g-Verdrehung: C\316\\v,g\316r = 0.01 MNm/m\n#END_OF_TEXT\n";
+    EXPECT_EQ(list.compare(section + std::strlen(label), bearing.size(), bearing), 0)
+        << list.substr(section, 400);
+
+    // The load-case table (stops 5, 29.5, 57 with the name column) and the check table (stops
+    // 9, 33.5; edge 60.5 < 106: width flag 1).
+    const size_t cases = list.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n", section);
+    ASSERT_NE(cases, std::string::npos);
+    const std::string head = "\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
+                             "Lastkombinationen\316r\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n";
+    const size_t table = list.find(head, cases);
+    ASSERT_NE(table, std::string::npos) << list.substr(section);
+    // The rows: u_e, u_f, v_g, ap_e, ap_f, am_g of the load case and of the collective.
+    auto values = [&](const char *prefix, size_t from) {
+        std::vector<double> v(6, 99.0);
+        const size_t at = list.find(prefix, from);
+        EXPECT_NE(at, std::string::npos) << prefix;
+        if (at != std::string::npos)
+            std::sscanf(list.c_str() + at + std::strlen(prefix), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1],
+                        &v[2], &v[3], &v[4], &v[5]);
+        return v;
+    };
+    const std::vector<double> lf = values("\n    1 ", cases);
+    const std::vector<double> lk = values("LK1\316r\n   ----   ", table);
+    char printed[2][16];
+    std::snprintf(printed[0], sizeof printed[0], "%.2f", 10.0 / 1000.0);
+    std::snprintf(printed[1], sizeof printed[1], "%.2f", 1.35 * 10.0 / 1000.0);
+    const std::vector<double> *rows[2] = {&lf, &lk};
+    for (int r = 0; r < 2; ++r) {
+        const std::vector<double> &v = *rows[r];
+        for (int c : {0, 1, 2, 3, 5})
+            EXPECT_NEAR(v[size_t(c)], 0.0, 0.005) << r << " " << c;
+        EXPECT_DOUBLE_EQ(std::fabs(v[4]), std::atof(printed[r])) << r;
+    }
+    EXPECT_STREQ(printed[1], "0.01");
 }
