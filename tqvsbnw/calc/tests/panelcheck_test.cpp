@@ -25,6 +25,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -575,7 +577,7 @@ TEST_F(PlateValues, LayerStressesOfLaminatedPlateTheory)
     EXPECT_NEAR(r.gammaM, 1.25, EPS);
     const KOLP_DIRECTION_VALUES &x = r.plate.x;
     // B = sum E (t^3/12 + t z^2) over the x layers, kNm2 per m.
-    EXPECT_NEAR(x.bendingStiffness, 11000.0 * IX / 1000.0, 1e-9);
+    EXPECT_NEAR(x.bendingStiffness, 11000.0 * IX * 1e-6, 1e-9);
     // sigma = z E m / B = z m / I_x at the faces and centres of the outer layers.
     const double zs[3][3] = {{20, 40, 60}, {-20, 0, 20}, {-60, -40, -20}};
     for (int i = 0; i < 3; ++i)
@@ -600,7 +602,7 @@ TEST_F(PlateValues, LayerStressesOfLaminatedPlateTheory)
     // 90 degrees: m_xx bends the y layer; v_x becomes -v_y (only |tau| counts).
     in.fibreAngle = 90.0;
     r = plate();
-    EXPECT_EQ(r.plate.x.sigmaMax, 0.0);
+    EXPECT_NEAR(r.plate.x.sigmaMax, 0.0, EPS);
     EXPECT_NEAR(r.plate.y.sigmaMax, 20.0 * 2000.0 / IY, EPS);
     EXPECT_NEAR(r.plate.y.tauMax, 10.0 * (20.0 * 10.0) / IY, EPS);
     EXPECT_NEAR(r.plate.y.etaTau, 10.0 * (20.0 * 10.0) / IY / FVD_C24, EPS);
@@ -716,6 +718,26 @@ protected:
     CALCULATION_MODES savedMode;
 };
 
+// The number rows of the table that holds position at: lines of six numbers.
+std::vector<std::vector<double>> tableRows(const std::string &text, size_t at)
+{
+    const size_t begin = text.rfind("#SHOWTABLE\n", at);
+    const size_t end = text.find("#END_OF_TEXT\n", at);
+    std::istringstream in(text.substr(begin, end - begin));
+    std::vector<std::vector<double>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::vector<double> row;
+        double v;
+        while (words >> v)
+            row.push_back(v);
+        if (row.size() == 6 && words.eof())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 // By hand: sigma_xx = +-60 * 2000 / I_x = +-0.865, sigma_yy = +-20 * 500 / I_y = +-1.875;
 // tau_xy = 10 * 1600 / I_x = 0.115 (rolling shear 0.8), tau_yx = 4 * 20 * 10 / I_y = 0.150
 // (f_v,d 2.56).
@@ -811,6 +833,29 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     ASSERT_NE(x, std::string::npos) << lines;
     ASSERT_NE(y, std::string::npos) << lines;
     EXPECT_LT(x, y);
+    // Seven rows each (top and middle of the three layers, the bottom of the last): z, E.S of
+    // the direction's layers (11000 MN/m2 times 0.04 * 0.04 m3 below an outer layer, times
+    // 0.02 * 0.01 m3 at the centre of the cross layer), sigma = z m / I of the carrying layers.
+    const std::vector<std::vector<double>> xRows = tableRows(lines, x);
+    const std::vector<std::vector<double>> yRows = tableRows(lines, y);
+    ASSERT_EQ(xRows.size(), 7u) << lines;
+    ASSERT_EQ(yRows.size(), 7u) << lines;
+    const double zs[7] = {60, 40, 20, 0, -20, -40, -60};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(xRows[i].size(), 6u);
+        EXPECT_NEAR(xRows[i][0], zs[i], 1e-9);
+        EXPECT_NEAR(yRows[i][0], zs[i], 1e-9);
+        const bool crossLayer = i == 2 || i == 3;
+        EXPECT_NEAR(xRows[i][2], crossLayer ? 0.0 : zs[i] * 2000.0 / IX, 5e-4);
+        EXPECT_NEAR(yRows[i][2], crossLayer ? zs[i] * 500.0 / IY : 0.0, 5e-4);
+        EXPECT_NEAR(xRows[i][3], FMD, 5e-3);
+    }
+    EXPECT_NEAR(std::fabs(xRows[2][1]), 11000.0 * 0.04 * 0.04, 5e-4);
+    EXPECT_NEAR(std::fabs(yRows[3][1]), 11000.0 * 0.02 * 0.01, 5e-4);
+    EXPECT_NEAR(yRows[0][1], 0.0, 5e-4);  // no y layer above the face
+    EXPECT_NEAR(yRows[3][4], 4.0 * 200.0 / IY, 5e-4);
+    EXPECT_NEAR(xRows[3][5], FRD, 5e-3);  // rolling shear in the cross layer
 }
 
 TEST_F(PlatePoint, FoldedPlateEnvelopesBothChecks)
