@@ -11,14 +11,3 @@ int memberLoadCollectivePoint(NachweisData *, int, double *, double *, void *, E
 {
     return 0;
 }
-
-int jointExtremizationPoint(NachweisData *, int, int, int, double *, double *, void *,
-                            ExtrInfo_Entry *)
-{
-    return 0;
-}
-
-int jointLoadCollectivePoint(NachweisData *, int, double *, double *, void *, ExtrInfo_Entry *)
-{
-    return 0;
-}
