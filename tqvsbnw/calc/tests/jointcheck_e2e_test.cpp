@@ -1,73 +1,17 @@
 // The joint check after a real analysis (meshex and solvex): the tension wall of 5000 x 2800 mm
-// (10 kN/m in x on its right edge, held on its left edge) cut by a vertical SLOT joint at
+// (10 kN/m in x on its right edge, held on its left edge) cut by a vertical X-fix joint at
 // x = 0; one check 221 with the collective 1.35 LF1. By statics the joint carries the whole
-// tension across: p_m = 10 kN/m, p_m,d = 13.5 kN/m, per connector F_1 = 13.5 kN/m x e.
+// tension across: p_m = 10 kN/m, p_m,d = 13.5 kN/m, per connector F_2 = 13.5 kN/m x e.
 #include "tqvsbnw/calc/jointcheck.h"
-#include "tqvsbnw/calc/resultsources.h"
-#include "tqvsbnw/designrun.h"
-#include "tqvsbnw/resultindex.h"
+#include "tqvsbnw/calc/tests/designrunfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
-#include "fe/tests/feproject.h"
-#include "model/tests/widgetapp.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwreport.h"
 
 #include <cmath>
+#include <cstdio>
 
-namespace {
-
-class JointCheckEndToEnd : public AnalysisRunTestOf<WidgetTest> {
-protected:
-    void SetUp() override
-    {
-        AnalysisRunTestOf<WidgetTest>::SetUp();
-        Set_NWER_Table_Viewer([](const char *, const char *) {});
-        resetDesignRun();
-        installDesignRunSources();
-        actions = Create_EinwirkungsGruppe();
-        Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
-        lc = New_Lastfall(G, 0, 1, 1, "Zug", 0, nullptr, nullptr);
-        checks = Create_NachweisGruppe_Empty();
-        Nachweis *check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragfaehigkeit", 221,
-                                                      Create_NachweisData(221, 10, 10, nullptr));
-        Lastkollektiv *k = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
-        Add_Lastkollektiv_Zeile(k, 2, lc, 1.35, 1.0);
-        Global_EinwirkungsGruppe = actions;
-        Global_NachweisGruppe = checks;
-    }
-    void TearDown() override
-    {
-        Global_EinwirkungsGruppe = nullptr;
-        Global_NachweisGruppe = nullptr;
-        Free_APP_Result_Buffers();
-        rebuildResultItems();
-        Free_NachweisGruppe(checks);
-        Free_EinwirkungsGruppe(actions);
-        resetDesignRun();
-        Set_NWER_Table_Viewer(nullptr);
-        AnalysisRunTestOf<WidgetTest>::TearDown();
-    }
-    APP_Result_Buffer *bufferOf(int kind, int family)
-    {
-        for (APP_Result_Buffer *b : appResultList)
-            if (b->owner == kind && b->resultType % 100 == family)
-                return b;
-        return nullptr;
-    }
-    EinwirkungsGruppe *actions = nullptr;
-    NachweisGruppe *checks = nullptr;
-    Lastfall *lc = nullptr;
-};
-
-}  // namespace
-
-TEST_F(JointCheckEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
+TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
 {
     tensionWall();
     auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
@@ -102,7 +46,7 @@ TEST_F(JointCheckEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
         // The kind-7 check summary (LT15): column 24 the largest U of the check at each of the
         // 28 result points; the joint keeps the largest as its governing state.
         APP_Result_Buffer *summary = bufferOf(7, 15);
-        APP_Result_Buffer *cases = bufferOf(7, 2);
+        APP_Result_Buffer *cases = bufferOf(7);
         ASSERT_NE(summary, nullptr);
         ASSERT_NE(cases, nullptr);
         ASSERT_EQ(summary->npoint, 28);
