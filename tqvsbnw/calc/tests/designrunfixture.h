@@ -3,6 +3,7 @@
 // sources of the run installed; the result buffers and the check model are freed afterwards.
 #pragma once
 
+#include "orvoextr/nwengine.h"  // before Qt, whose macros clash with its field names
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
