@@ -1,6 +1,7 @@
 // The joint check of the design-check run; see jointcheck.h.
 #include "tqvsbnw/calc/jointcheck.h"
 
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resulthooks.h"
@@ -114,7 +115,8 @@ struct BoardValues {
 
 BoardValues boardValues(const FugeNachweisInput &in)
 {
-    const double *s = in.values.board.section + (in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1);
+    const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+    const double *s = in.values.board.section + (twoSides ? 0 : 1);
     BoardValues b;
     b.A2 = s[1];     // half net board
     b.W2 = s[2];
@@ -453,16 +455,6 @@ int mergeFlag()
     return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
 }
 
-bool componentSuitsMode(int component)
-{
-    switch (calculationMode()) {
-    case 0: return component == 6 || component == 7 || component == 11;
-    case 1: return component <= 10;
-    case 2: return component >= 6 && component <= 11;
-    default: return false;
-    }
-}
-
 // The internal-force line of the calculation mode with k_mod (the member check's forms, the
 // spring forces in the places of the section forces).
 void writeForceLine(FILE *file, const JointForces &f, double kmod)
@@ -476,8 +468,8 @@ void writeForceLine(FILE *file, const JointForces &f, double kmod)
         break;
     case 1:
         std::fprintf(file,
-                     "%sSchnittgr\224\341en:  V\316\\z,d\316r = %.3f kN,  M\316\\t,d\316r = %.3f kNm,  "
-                     "M\316\\y,d\316r = %.3f kNm,  k\316\\mod\316r = %.2lf\n",
+                     "%sSchnittgr\224\341en:  V\316\\z,d\316r = %.3f kN,  M\316\\t,d\316r = "
+                     "%.3f kNm,  M\316\\y,d\316r = %.3f kNm,  k\316\\mod\316r = %.2lf\n",
                      INDENT, f.pn, f.ml, f.mm, kmod);
         break;
     case 2:
@@ -713,7 +705,8 @@ int jointExtremizationPoint(NachweisData *check, int point, int component, int s
                             double *out, void *extremization, ExtrInfo_Entry *sources)
 {
     supportExtremizationRow(check, point, component, side, row, out, extremization, sources);
-    if (!checkAppliesToPoint(point, 7, check) || !componentSuitsMode(component))
+    if (!checkAppliesToPoint(point, 7, check) ||
+        !memberComponentChecked(calculationMode(), component))
         return 0;
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);

@@ -12,12 +12,14 @@
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "nad/nadset.h"
+#include "orvoextr/lastmodell.h"
 #include "orvoextr/stguete.h"
+#include "tqvsbnw/designrun.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
+#include <QLabel>
 
 #include <cmath>
 #include <cstring>
@@ -541,4 +543,43 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
     EXPECT_EQ(out[3], before + 3);
     EXPECT_EQ(joint->boardResult.governingPoint, 1);
     EXPECT_EQ(joint->fastenerResult.governingPoint, 0);
+}
+
+TEST_F(JointPointCheck, PointRoutinesFilterByModeAndShowProgress)
+{
+    // Scheibe checks extremizations of p_l, p_m and m_n only (6, 7, 11); Platte up to 10.
+    static int mode = 0;
+    DesignRunEnvironment env;
+    env.calcMode = [] { return mode; };
+    setDesignRunEnvironment(env);
+    QLabel label;
+    d.statusLabel = &label;
+    NachweisData *check221 = Create_NachweisData(221, 0, 0, nullptr);
+    NachweisData *check222 = Create_NachweisData(222, 0, 0, nullptr);
+    std::vector<double> row = rowWith(30.0);
+    double out[32];
+    struct Case {
+        int mode, component, flags;
+    };
+    for (const Case &c : {Case{0, 7, JOINT_RESULT_FLAGS}, Case{0, 11, JOINT_RESULT_FLAGS},
+                          Case{0, 8, 0}, Case{1, 10, JOINT_RESULT_FLAGS}, Case{1, 11, 0},
+                          Case{2, 5, 0}, Case{2, 9, JOINT_RESULT_FLAGS}}) {
+        mode = c.mode;
+        EXPECT_EQ(jointExtremizationPoint(check221, 1, c.component, 1, row.data(), out, nullptr,
+                                          nullptr),
+                  c.flags)
+            << c.mode << " " << c.component;
+    }
+    EXPECT_EQ(jointExtremizationPoint(check222, 1, 7, 1, row.data(), out, nullptr, nullptr), 0);
+    // Without a collective: load-duration class 0 (permanent, k_mod 0.6).
+    mode = 0;
+    ASSERT_EQ(jointLoadCollectivePoint(check221, 1, row.data(), out, nullptr, nullptr),
+              JOINT_RESULT_FLAGS);
+    EXPECT_NEAR(out[0], 3000.0 / (20000.0 * 0.6 / 1.3), 1e-12);
+    EXPECT_EQ(jointLoadCollectivePoint(check222, 1, row.data(), out, nullptr, nullptr), 0);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Holz Tragfähigkeit Fuge 1 Knoten 2 "));
+    d.statusLabel = nullptr;
+    setDesignRunEnvironment(DesignRunEnvironment{});
+    Free_NachweisData(check221);
+    Free_NachweisData(check222);
 }
