@@ -5,9 +5,8 @@
 // FE line group, the governing results, and the working records of the connection computation
 // with their governing twins. The joint result file "%s95_fug%02d_%03d.erg" keeps
 // screws45Governing, fastenerResult, boardResult, governingInput and governingForces as raw
-// bytes in this order. Of the result blocks only the fields that
-// the calculation start resets are laid out so far; the rest of each block is reserved until the
-// joint check defines it. Lengths mm, angles degrees, forces N.
+// bytes in this order. The result blocks hold the joint check's result of the governing point
+// (utilisations first, the rest reserved for later fields). Lengths mm, angles degrees, forces N.
 #pragma once
 
 #include "Meba76qt/fastener/fastenercapacity.h"
@@ -36,14 +35,92 @@ enum FugeConnectionType {
 enum FugeSpringMode { FUGE_FEDER_FREI = 0, FUGE_FEDER_AUTO = 1, FUGE_FEDER_GELENKIG = 2,
                       FUGE_FEDER_STARR = 3 };
 
-// Governing result of the joint check (fastener or board utilisation).
+// Result of the joint check at one check point (JointDesignResult), kept as the governing
+// fastener state in fastenerResult and the governing board state in boardResult. All zero before
+// each point; forces per fastener N (moment Nm), board forces kN/m and kNm/m, stresses and
+// strengths N/mm2. A value a connection type does not compute stays 0.
 struct alignas(8) FugeResultBlock {
-    double connectorUtilisation;  // SLOT or X-fix connection
-    double fastenerUtilisation;
-    double boardUtilisation;
+    double connectorUtilisation;  // U: the joint's utilisation, max(U_f, U_b) (SLOT, X-fix: U_f)
+    double fastenerUtilisation;   // U_f
+    double boardUtilisation;      // U_b
     int32_t governingPoint;       // index of the governing check point along the joint, -1 none
-    unsigned char reserved[832 - 3 * sizeof(double) - sizeof(int32_t)];
+    int32_t sequenceNumber;       // record id given when the state was stored
+
+    // Partial and modification factors.
+    double gammaM;                // gamma_M of the timber connection or board
+    double kmod;                  // k_mod of the result
+    double gammaM2;               // steel, fastener tension
+    double gammaM0Steel;          // steel board
+    double gammaMAluminium;       // aluminium board
+    double kmodPanel;             // k_mod,CLT
+    double kmodBoard;             // k_mod,b
+
+    // Design capacities of the fastener (types 0-2, 6) and the connectors (types 3-5).
+    double tensionCapacity;       // R_t,d
+    double headCapacity;          // R_head,d
+    double lateralCapacity;       // R_la,d
+    double axialCapacity1;        // R_ax,1,d
+    double axialCapacity2;        // R_ax,2,d
+    double axialCapacity3;        // R_ax,3,d
+    double axialCapacityBoard;    // R_ax,b,d
+    double axialCapacity;         // R_ax,d
+    double momentCapacity;        // R_M,d (type 6)
+    double connectorCapacity1;    // R_1,d
+    double connectorCapacity2;    // R_2,d
+
+    // Forces per fastener or connector.
+    double connectorForce1;       // F_1
+    double connectorForce2;       // F_2 (type 6: F_m)
+    double acrossForce;           // P, across force per unit length of types 0-2 [kN/m]
+    double forceN;                // F_n
+    double forceM;                // F_m
+    double forceL;                // F_l
+    double moment;                // M (type 6)
+    double axialForce;            // F_ax
+    double lateralForce;          // F_la
+
+    // Board forces.
+    double boardNormalForce;      // N_b
+    double boardMoment;           // M_b
+    double boardShear;            // V
+    double boardShear1;           // V_1
+    double boardShear2;           // V_2
+
+    // Board design strengths.
+    double fmd, ftd, fcd, fvd1, fvd2;   // section 1 (timber)
+    double fmd2, ftd2, fcd2;            // section 2 (timber)
+    double fyd, tauyd;                  // metal board
+
+    // Board stresses.
+    double sigmaC, sigmaT, sigmaM;      // section 1: normal stress (one of both 0), bending
+    double sigmaC2, sigmaT2, sigmaM2;   // section 2
+    double tau1, tau2, tau3;
+    double sigma1, sigma2, sigma3;      // metal board, sections 1 to 3
+    double sigmaV1, sigmaV2, sigmaV3;   // metal board, equivalent stresses
+
+    // Utilisations.
+    double lateralUtilisation;          // U_la
+    double axialUtilisation;            // U_ax
+    double interactionUtilisation;      // U_la^2 + U_ax^2, type 6 its interaction value
+    double momentUtilisation;           // U_M (type 6)
+    double connectorUtilisation1;       // U_1
+    double connectorUtilisation2;       // U_2
+    double connectorInteraction;        // U_1^2 + U_2^2
+    double sigmaUtilisation1;           // U_sigma,1
+    double sigmaUtilisation2;           // U_sigma,2
+    double sigmaUtilisation3;           // U_sigma,3 (metal board)
+    double sigmaUtilisation;            // max(U_sigma,1, U_sigma,2)
+    double tauUtilisation1;             // U_tau,1
+    double tauUtilisation2;             // U_tau,2
+    double tauUtilisation3;             // U_tau,3 (metal board)
+    double tauUtilisation;              // U_tau
+    double equivalentUtilisation1;      // U_v of the metal board's sections
+    double equivalentUtilisation2;
+    double equivalentUtilisation3;
+
+    unsigned char reserved[832 - 3 * sizeof(double) - 2 * sizeof(int32_t) - 75 * sizeof(double)];
 };
+using JointDesignResult = FugeResultBlock;
 
 // The connection values of the crossed 45° screws: the capacity record of the fastener, then the
 // geometry of the crossing.
@@ -112,10 +189,16 @@ struct alignas(8) FugeNachweisInput {
     FastenerCapacityResult capacity;    // types 0 to 2 and 6
 };
 
-// Design forces of the governing check point.
+// Spring forces of a check point per unit joint length (JointForces): along the joint line,
+// across it in the panel plane, normal to the panel [kN/m]; moments about the joint line, about
+// the across axis and the normal [kNm/m]; the load-duration class of the result.
 struct alignas(8) FugeForceBlock {
-    unsigned char reserved[56];
+    double pl, pm, pn;
+    double ml, mm, mn;
+    int32_t loadDurationClass;
+    int32_t reserved;
 };
+using JointForces = FugeForceBlock;
 
 // One-sided splice board (connection types 0 and 1): the capacity record, then the board values.
 struct FugeOneSideData {
@@ -197,6 +280,9 @@ struct FugeBoardSection2 {
 };
 
 static_assert(sizeof(FugeResultBlock) == 832, "joint result file block");
+static_assert(offsetof(FugeResultBlock, governingPoint) == 24, "joint result layout");
+static_assert(offsetof(FugeResultBlock, reserved) == 32 + 75 * sizeof(double),
+              "joint result layout");
 static_assert(sizeof(FugeScrew45Data) == 752, "joint result file block");
 static_assert(sizeof(FugeNachweisInput) == 1152, "joint result file block");
 static_assert(offsetof(FugeNachweisInput, values) == 128, "joint-check input layout");

@@ -2,8 +2,8 @@
 #include "tqvsbnw/calc/checkdescriptors.h"
 
 #include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/jointcheck.h"
 #include "tqvsbnw/calc/membercheck.h"
-#include "tqvsbnw/calc/pendingroutines.h"
 #include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/supportkinds.h"
 #include "tqvsbnw/areatables.h"

@@ -1,0 +1,732 @@
+// The joint check of the design-check run; see jointcheck.h.
+#include "tqvsbnw/calc/jointcheck.h"
+
+#include "tqvsbnw/calc/membercheck.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/designrun.h"
+#include "tqvsbnw/resulthooks.h"
+#include "tqvsbnw/supportkinds.h"
+
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastener/connectorhelpers.h"
+#include "Meba76qt/fastenertype.h"
+#include "model/kolpchecks.h"
+#include "model/kolpdata.h"
+#include "nad/nadec3.h"
+#include "nad/nadec5.h"
+#include "nad/nadec9.h"
+#include "nad/nadset.h"
+#include "orvoextr/alguete.h"
+#include "orvoextr/chkinput.h"
+#include "orvoextr/nwsection.h"
+#include "orvoextr/stguete.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+const char *const INDENT = "   ";
+
+// ---- Guards -----------------------------------------------------------------------------------
+
+// A utilisation as stored and shown: JOINT_U_UNDEFINED in place of an infinite or undefined
+// value (a divisor of 0).
+double guarded(double U)
+{
+    return std::isfinite(U) ? U : JOINT_U_UNDEFINED;
+}
+
+// A stress or force as stored: 0 in place of an infinite or undefined value.
+double finiteOrZero(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double max3(double a, double b, double c)
+{
+    return std::max(a, std::max(b, c));
+}
+
+// ---- Factors ----------------------------------------------------------------------------------
+
+bool accidentalClass(int loadDurationClass)
+{
+    return loadDurationClass == 6 || loadDurationClass == 7;
+}
+
+double kmodOf(int type, int grade, int serviceClass, int loadDurationClass)
+{
+    double k = 0.0;
+    materialKmod(type, grade, serviceClass, loadDurationClass, &k, nullptr);
+    return k;
+}
+
+// gamma_M of the timber connections: the annex's value for connections (its accidental value in
+// the accidental classes), 1.3 without an annex.
+double connectionGamma(bool accidental)
+{
+    if (!activeEc5Nad)
+        return accidental ? gammaM(MAT_BSH_EC, 0, 1) : 1.3;
+    return accidental ? activeEc5Nad->gammaMAccidental : activeEc5Nad->gammaMConnections;
+}
+
+// gamma_M2 of the steel annex (fastener tension), 1.25 without one.
+double steelGammaM2(bool accidental)
+{
+    if (!activeEc3Nad)
+        return 1.25;
+    return accidental ? activeEc3Nad->part1.gammaM2Acc : activeEc3Nad->part1.gammaM2;
+}
+
+// gamma_M0 of the steel annex (steel board), 1.1 without one.
+double steelGammaM0(bool accidental)
+{
+    if (!activeEc3Nad)
+        return 1.1;
+    return accidental ? activeEc3Nad->part1.gammaM0Acc : activeEc3Nad->part1.gammaM0;
+}
+
+// gamma_M of the aluminium annex (aluminium board; the accidental classes take the timber
+// annex's accidental value), 1.1 without an aluminium annex.
+double aluminiumGamma(bool accidental)
+{
+    if (!activeEc9Nad)
+        return 1.1;
+    return accidental ? gammaM(MAT_ALUBLECH, 0, 1) : activeEc9Nad->gammaM0;
+}
+
+// ---- Input values -----------------------------------------------------------------------------
+
+// The splice-board values of the input by name. One-sided boards carry the panel lever in the
+// first section slot, two-sided boards do not.
+struct BoardValues {
+    double A1, W1, A2, W2;
+    double fmk, ftk, fck, fvk1, fvk2;
+    double fmk2, ftk2, fck2;
+};
+
+BoardValues boardValues(const FugeNachweisInput &in)
+{
+    const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+    const double *s = in.values.board.section + (twoSides ? 0 : 1);
+    BoardValues b;
+    b.A2 = s[1];     // half net board
+    b.W2 = s[2];
+    b.A1 = s[5];     // net section per metre of joint
+    b.W1 = s[6];
+    b.fmk = s[8];
+    b.ftk = s[9];
+    b.fck = s[10];
+    b.fvk1 = s[11];
+    b.fvk2 = s[12];
+    b.fmk2 = s[16];
+    b.ftk2 = s[17];
+    b.fck2 = s[18];
+    return b;
+}
+
+double layupKmod(const FugeNachweisInput &in, int loadDurationClass)
+{
+    const KOLP_AUFBAU *layup = in.layup;
+    if (!layup || layup->anz_schichten < 1)
+        return 0.0;
+    return kmodOf(layup->schicht[0].material, layup->schicht[0].guete, in.serviceClass,
+                  loadDurationClass);
+}
+
+// ---- Connection types -----------------------------------------------------------------------
+
+void slotValues(const FugeNachweisInput &in, const JointForces &f, JointDesignResult &r)
+{
+    const double k = r.kmodPanel;
+    r.kmod = k;
+    r.connectorCapacity1 = designValueTwoKmod(in.values.slotFxRk, k, k, r.gammaM);
+    r.connectorForce1 = f.pm * in.spacing;
+    // Signed: a compressive across force gives a negative utilisation.
+    const double U = guarded(r.connectorForce1 / r.connectorCapacity1);
+    r.connectorUtilisation = r.fastenerUtilisation = U;
+}
+
+void xfixValues(const FugeNachweisInput &in, const JointForces &f, JointDesignResult &r)
+{
+    const double k = r.kmodPanel;
+    r.kmod = k;
+    r.connectorCapacity1 = designValueTwoKmod(in.values.connectorFxFy[0], k, k, r.gammaM);
+    r.connectorCapacity2 = designValueTwoKmod(in.values.connectorFxFy[1], k, k, r.gammaM);
+    r.connectorForce1 = f.pl * in.spacing;
+    r.connectorForce2 = f.pm * in.spacing;
+    // The interaction from the unguarded ratios: undefined when either is.
+    const double U1 = std::fabs(r.connectorForce1 / r.connectorCapacity1);
+    const double U2 = std::fabs(r.connectorForce2 / r.connectorCapacity2);
+    r.connectorUtilisation1 = guarded(U1);
+    r.connectorUtilisation2 = guarded(U2);
+    r.connectorInteraction = guarded(U1 * U1 + U2 * U2);
+    r.connectorUtilisation = r.fastenerUtilisation =
+        max3(r.connectorUtilisation1, r.connectorUtilisation2, r.connectorInteraction);
+}
+
+void crossedScrewValues(const FugeNachweisInput &in, const JointForces &f, JointDesignResult &r,
+                        bool accidental)
+{
+    const FastenerCapacityResult &c = in.capacity;
+    const double k = r.kmodPanel;
+    const double gamma = connectionGamma(accidental);
+    r.kmod = k;
+    r.gammaM = gamma;
+    r.gammaM2 = steelGammaM2(accidental);
+    r.tensionCapacity = designValueTwoKmod(c.rtuk, k, k, r.gammaM2);
+    r.lateralCapacity = designValueTwoKmod(c.capacity, k, k, gamma);
+    r.axialCapacity1 = designValueTwoKmod(c.faxkT1, k, k, gamma);
+    r.axialCapacity2 = designValueTwoKmod(c.faxkT2, k, k, gamma);
+    r.axialCapacity3 = designValueTwoKmod(c.faxkC, k, k, gamma);
+    // The yield moment of the screw pair [Nmm] as a moment capacity in Nm.
+    r.momentCapacity = 2.0 * c.myk / 1000.0 / r.gammaM2;
+    r.axialCapacity = std::min(std::min(r.axialCapacity1, r.axialCapacity2),
+                               std::min(r.axialCapacity3, r.tensionCapacity));
+
+    const double e = in.spacing;
+    r.forceN = std::fabs(f.pn) * e;
+    r.forceM = std::fabs(f.pm) * e;
+    r.forceL = std::fabs(f.pl) * e;
+    r.moment = std::fabs(f.ml) * e;
+    r.connectorForce2 = r.forceM;
+
+    r.momentUtilisation = r.moment <= 1e-5 ? 0.0 : guarded(r.moment / r.momentCapacity);
+    r.lateralUtilisation = guarded(std::fabs(r.forceL / r.lateralCapacity) * 0.5);
+    const double S = r.forceN + r.forceM;
+    r.axialUtilisation = guarded(S / 0.4472135954999579 / r.axialCapacity);
+    const double axial = S / std::sqrt(2.0) / r.axialCapacity;
+    const double lateral = r.forceL / r.lateralCapacity * 0.5;
+    r.interactionUtilisation = guarded(axial * axial + lateral * lateral);
+    r.fastenerUtilisation = std::max(std::max(r.momentUtilisation, r.interactionUtilisation),
+                                     std::max(r.lateralUtilisation, r.axialUtilisation));
+    r.connectorUtilisation = r.fastenerUtilisation;
+}
+
+// Whether the moment about the joint line opens (tension) or closes the board's side.
+bool momentOpensBoard(int type, double ml)
+{
+    return type == FUGE_STOSSBRETT_OBEN ? ml < -1e-5 : ml > 1e-5;
+}
+
+bool momentClosesBoard(int type, double ml)
+{
+    return type == FUGE_STOSSBRETT_OBEN ? ml > 1e-5 : ml < -1e-5;
+}
+
+// The fastener part of the splice-board types 0 to 2.
+void boardFastenerValues(const FugeNachweisInput &in, const JointForces &f, JointDesignResult &r,
+                         bool accidental)
+{
+    const FugeNachweisBoardInput &b = in.values.board;
+    const FastenerCapacityResult &c = in.capacity;
+    const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+    const double k = twoSides ? std::sqrt(r.kmodPanel * r.kmodBoard) : r.kmodPanel;
+    const double gamma = connectionGamma(accidental);
+    r.kmod = k;
+    r.gammaM = gamma;
+    r.gammaM2 = steelGammaM2(accidental);
+    r.tensionCapacity = designValueTwoKmod(c.rtuk, k, k, r.gammaM2);
+    r.headCapacity = designValueTwoKmod(twoSides ? b.headCapacity : c.fheadRk, k, k, gamma);
+    r.lateralCapacity = designValueTwoKmod(c.capacity, k, k, gamma);
+    r.axialCapacity1 = designValueTwoKmod(c.faxkT1, k, k, gamma);
+    r.axialCapacity2 = designValueTwoKmod(c.faxkT2, k, k, gamma);
+    r.axialCapacity3 = designValueTwoKmod(c.faxkC, k, k, gamma);
+    r.axialCapacityBoard = twoSides ? designValueTwoKmod(b.withdrawalBoard, k, k, gamma)
+                                    : designValueTwoKmod(b.withdrawalBoard, r.kmodBoard,
+                                                         r.kmodPanel, gamma);
+    if (b.fastenerType == VM_BOLZEN)
+        r.axialCapacity = std::min(r.headCapacity, r.tensionCapacity);
+    else
+        r.axialCapacity = std::min(std::min(r.axialCapacity1, r.axialCapacity2),
+                                   std::min(std::max(r.headCapacity, r.axialCapacityBoard),
+                                            r.tensionCapacity));
+
+    const double e = in.spacing;
+    const double n = in.rowCount;
+    // The out-of-plane lever pair: the board's lever arm about its far fastener row and the
+    // distance of the fasteners from the board edge at the joint.
+    const double a1 = b.leverBoard;
+    const double a2 = b.edgeDistanceCopy;
+    double P;
+    if (twoSides) {
+        // The couple of both boards: lever between the board centres.
+        const double z2 = b.restThickness + in.boardThickness;
+        P = std::fabs(f.ml) / z2 * 1000.0 + 0.5 * std::fabs(f.pm);
+        r.forceN = 0.5 * std::fabs(f.pn) * e;
+    } else {
+        P = std::fabs(f.pm);
+        if (momentOpensBoard(in.connectionType, f.ml))
+            P = std::fabs(f.ml) / b.leverPanel * 1000.0 + std::fabs(f.pm);
+        r.forceN = f.pn * e;
+    }
+    r.acrossForce = P;
+    r.forceM = P * e;
+    r.forceL = f.pl * e;
+    r.axialForce = std::fabs(r.forceN) * a1 / (a1 - a2) / n;
+    r.lateralForce = std::sqrt(r.forceM * r.forceM + r.forceL * r.forceL) / n;
+
+    const double Ula = std::fabs(r.lateralForce / r.lateralCapacity);
+    const double Uax = std::fabs(r.axialForce) <= 1e-4 ? 0.0 : r.axialForce / r.axialCapacity;
+    r.lateralUtilisation = guarded(Ula);
+    r.axialUtilisation = guarded(Uax);
+    r.interactionUtilisation = guarded(Ula * Ula + Uax * Uax);
+    r.fastenerUtilisation =
+        max3(r.lateralUtilisation, r.axialUtilisation, r.interactionUtilisation);
+}
+
+// Steel or aluminium board: sections 1 (across the joint) and, for one-sided boards, 2 and 3.
+void metalBoardValues(const FugeNachweisInput &in, const JointForces &f, const BoardValues &bv,
+                      JointDesignResult &r, bool accidental)
+{
+    const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+    if (in.boardMaterial == MAT_ALUBLECH) {
+        r.gammaMAluminium = aluminiumGamma(accidental);
+        r.fyd = Get_AlGuete_f0(in.boardGrade) / r.gammaMAluminium;
+    } else {
+        r.gammaM0Steel = steelGammaM0(accidental);
+        const int code = in.boardGrade + (activeEc5Nad ? 0x10000 : 0);
+        r.fyd = Get_StGuete_fy(code, in.boardThickness) / r.gammaM0Steel;
+    }
+    r.tauyd = r.fyd / std::sqrt(3.0);
+
+    if (bv.A1 > 0.0) {
+        const double sigmaN = 1000.0 * r.boardNormalForce / bv.A1;
+        const double sigmaM = bv.W1 > 0.0 ? 1e6 * r.boardMoment / bv.W1 : 0.0;
+        r.sigma1 = bv.W1 > 0.0 ? sigmaN + sigmaM : 0.0;
+        if (bv.W1 > 0.0) {
+            (sigmaN <= 0.0 ? r.sigmaC : r.sigmaT) = sigmaN;
+            r.sigmaM = std::fabs(sigmaM);
+        }
+        r.tau1 = 1500.0 * r.boardShear / bv.A1;
+    }
+    if (!twoSides && bv.A2 > 0.0) {
+        const double A = bv.A2 / 2.0;
+        r.sigma2 = r.sigma3 = bv.W2 > 0.0 ? 1000.0 * std::fabs(f.pl) / A : 0.0;
+        r.sigmaT2 = r.sigma2;
+        r.tau2 = 1500.0 * std::fabs(f.mm) / A;
+        r.tau3 = 1500.0 * std::fabs(f.mn) / A;
+    }
+    const double sigma[3] = {r.sigma1, r.sigma2, r.sigma3};
+    const double tau[3] = {r.tau1, r.tau2, r.tau3};
+    double *sigmaV[3] = {&r.sigmaV1, &r.sigmaV2, &r.sigmaV3};
+    double *Us[3] = {&r.sigmaUtilisation1, &r.sigmaUtilisation2, &r.sigmaUtilisation3};
+    double *Ut[3] = {&r.tauUtilisation1, &r.tauUtilisation2, &r.tauUtilisation3};
+    double *Uv[3] = {&r.equivalentUtilisation1, &r.equivalentUtilisation2,
+                     &r.equivalentUtilisation3};
+    double Ub = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        *sigmaV[i] = std::sqrt(sigma[i] * sigma[i] + 3.0 * tau[i] * tau[i]);
+        *Us[i] = guarded(std::fabs(sigma[i] / r.fyd));
+        *Ut[i] = guarded(std::fabs(tau[i] / r.tauyd));
+        *Uv[i] = guarded(std::fabs(*sigmaV[i] / r.fyd));
+        Ub = std::max(Ub, max3(*Us[i], *Ut[i], *Uv[i]));
+    }
+    r.sigmaUtilisation = std::max(r.sigmaUtilisation1, r.sigmaUtilisation2);
+    r.tauUtilisation = max3(r.tauUtilisation1, r.tauUtilisation2, r.tauUtilisation3);
+    r.boardUtilisation = Ub;
+}
+
+// Timber board (plywood, OSB, softwood): section 1 across the joint with normal force, bending
+// and both shear forces, section 2 along the joint.
+void timberBoardValues(const FugeNachweisInput &in, const JointForces &f, const BoardValues &bv,
+                       JointDesignResult &r)
+{
+    const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+    const double k = r.kmod;
+    const double gamma = r.gammaM;
+    r.fmd = designValueTwoKmod(bv.fmk, k, k, gamma);
+    r.ftd = designValueTwoKmod(bv.ftk, k, k, gamma);
+    r.fcd = designValueTwoKmod(bv.fck, k, k, gamma);
+    r.fvd1 = designValueTwoKmod(bv.fvk1, k, k, gamma);
+    r.fvd2 = designValueTwoKmod(bv.fvk2, k, k, gamma);
+    const double k2 = twoSides ? r.kmodBoard : k;
+    r.fmd2 = designValueTwoKmod(bv.fmk2, k2, k, gamma);
+    r.ftd2 = designValueTwoKmod(bv.ftk2, k2, k, gamma);
+    r.fcd2 = designValueTwoKmod(bv.fck2, k2, k, gamma);
+
+    const double sigmaN = 1000.0 * r.boardNormalForce / bv.A1;
+    (sigmaN <= 0.0 ? r.sigmaC : r.sigmaT) = sigmaN;
+    double U1;
+    if (std::fabs(r.boardMoment) <= 1e-4) {
+        U1 = sigmaN <= 0.0 ? std::fabs(sigmaN / r.fcd) : std::fabs(sigmaN / r.ftd);
+    } else {
+        r.sigmaM = std::fabs(r.boardMoment / bv.W1) * 1e6;
+        const double c = sigmaN / r.fcd;
+        U1 = sigmaN <= 0.0 ? std::fabs(c * c + r.sigmaM / r.fmd)
+                           : std::fabs(sigmaN / r.ftd + r.sigmaM / r.fmd);
+    }
+    r.sigmaUtilisation1 = guarded(U1);
+    r.tau1 = std::fabs(r.boardShear1) * 1500.0 / bv.A1;
+    r.tau2 = std::fabs(r.boardShear2) * 1500.0 / bv.A1;
+    r.tauUtilisation1 = guarded(std::fabs(r.tau1) / r.fvd1);
+    r.tauUtilisation2 = guarded(std::fabs(r.tau2 / r.fvd2));
+    r.tauUtilisation = std::max(r.tauUtilisation1, r.tauUtilisation2);
+
+    const double sigma2 = 1000.0 * (twoSides ? 0.5 : 1.0) * std::fabs(f.pl) / bv.A2;
+    (sigma2 <= 0.0 ? r.sigmaC2 : r.sigmaT2) = sigma2;
+    r.sigmaUtilisation2 = guarded(sigma2 <= 0.0 ? std::fabs(sigma2 / r.fcd2)
+                                                : std::fabs(sigma2 / r.ftd2));
+    r.sigmaUtilisation = std::max(r.sigmaUtilisation1, r.sigmaUtilisation2);
+    r.boardUtilisation = max3(r.sigmaUtilisation1, r.tauUtilisation, r.sigmaUtilisation2);
+}
+
+// The board part of the splice-board types 0 to 2.
+void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignResult &r,
+                 bool accidental)
+{
+    const FugeNachweisBoardInput &b = in.values.board;
+    const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+    r.kmod = std::sqrt(r.kmodPanel * r.kmodBoard);
+    r.gammaM = gammaM(MAT_BSH_EC, 0, accidental ? 1 : 0);
+    r.gammaM2 = steelGammaM2(accidental);
+    const double a2 = b.edgeDistanceCopy;
+    const double g = in.boardThickness;  // the board force acts half the board's thickness off
+    double Nb, Mb;
+    if (twoSides) {
+        const double z2 = b.restThickness + in.boardThickness;
+        Nb = std::fabs(f.ml) / z2 * 1000.0 + 0.5 * std::fabs(f.pm);
+        Mb = Nb * g * 0.5 / 1000.0;
+        if (std::fabs(f.pn) > 1e-7)
+            Mb += 0.5 * std::fabs(f.pn * a2 / 1000.0);
+        r.boardShear = std::hypot(0.5 * f.pn + 0.5 * std::fabs(f.mm),
+                                  0.5 * f.pl + 0.5 * std::fabs(f.mn));
+        r.boardShear1 = 0.5 * std::fabs(f.mm) + 0.5 * std::fabs(f.pn);
+        r.boardShear2 = 0.5 * std::fabs(f.pl) + 0.5 * std::fabs(f.mn);
+    } else {
+        const double zb = b.section[0];
+        Nb = f.pm;
+        Mb = 0.0;
+        if (momentClosesBoard(in.connectionType, f.ml)) {
+            Mb = f.ml;
+        } else if (momentOpensBoard(in.connectionType, f.ml)) {
+            Nb = std::fabs(f.ml) / zb * 1000.0 + f.pm;
+            Mb = Nb * g * 0.5 / 1000.0;
+        }
+        if (std::fabs(f.pn) > 1e-7) {
+            const double extra = std::fabs(f.pn * a2 / 1000.0);
+            Mb = Mb <= 0.0 ? Mb - extra : Mb + extra;
+        }
+        r.boardShear = std::hypot(std::fabs(f.mm) + f.pn, f.pl + std::fabs(f.mn));
+        r.boardShear1 = std::fabs(f.mm) + std::fabs(f.pn);
+        r.boardShear2 = std::fabs(f.pl) + std::fabs(f.mn);
+    }
+    r.boardNormalForce = Nb;
+    r.boardMoment = Mb;
+    const BoardValues bv = boardValues(in);
+    if (isMetalPlate(in.boardMaterial))
+        metalBoardValues(in, f, bv, r, accidental);
+    else
+        timberBoardValues(in, f, bv, r);
+}
+
+// Every double of the result from gammaM on that is infinite or undefined becomes 0 (the
+// utilisations are guarded where they are computed).
+void clearNonFinite(JointDesignResult &r)
+{
+    double *first = &r.gammaM;
+    double *end = first + 75;
+    static_assert(offsetof(JointDesignResult, reserved) ==
+                      offsetof(JointDesignResult, gammaM) + 75 * sizeof(double),
+                  "the doubles of the result");
+    for (double *v = first; v != end; ++v)
+        *v = finiteOrZero(*v);
+}
+
+// ---- Point routine helpers ---------------------------------------------------------------------
+
+int calculationMode()
+{
+    const DesignRunEnvironment &e = designRunEnvironment();
+    return e.calcMode ? e.calcMode() : -1;
+}
+
+// The annex merges the short-term and instantaneous classes into class 5.
+int mergeFlag()
+{
+    return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
+}
+
+// The internal-force line of the calculation mode with k_mod (the member check's forms, the
+// spring forces in the places of the section forces).
+void writeForceLine(FILE *file, const JointForces &f, double kmod)
+{
+    switch (calculationMode()) {
+    case 0:
+        std::fprintf(file,
+                     "%sSchnittgr\224\341en:  N = %.3f kN,  V\316\\y,d\316r = %.3f kN,  "
+                     "M\316\\z,d\316r = %.3f kNm,  k\316\\mod\316r = %.2lf\n",
+                     INDENT, f.pl, f.pm, f.mn, kmod);
+        break;
+    case 1:
+        std::fprintf(file,
+                     "%sSchnittgr\224\341en:  V\316\\z,d\316r = %.3f kN,  M\316\\t,d\316r = "
+                     "%.3f kNm,  M\316\\y,d\316r = %.3f kNm,  k\316\\mod\316r = %.2lf\n",
+                     INDENT, f.pn, f.ml, f.mm, kmod);
+        break;
+    case 2:
+        std::fprintf(file,
+                     "%sSchnittgr\224\341en:  N = %.3f kN, V\316\\y,d\316r = %.3f kN, "
+                     "V\316\\z,d\316r = %.3f kN, M\316\\t,d\316r = %.3f kNm, "
+                     "M\316\\y,d\316r = %.3f kNm, M\316\\z,d\316r = %.3f kNm, "
+                     "k\316\\mod\316r = %.2lf\n",
+                     INDENT, f.pl, f.pm, f.pn, f.ml, f.mm, f.mn, kmod);
+        break;
+    default: break;
+    }
+}
+
+void showProgressText(int record, int point)
+{
+    if (meba95_data.statusLabel == nullptr)
+        return;
+    meba95_data.statusLabel->setText(QStringLiteral("Nachweis Holz Tragfähigkeit Fuge ") +
+                                     QString::number(record + 1) +
+                                     QStringLiteral(" Knoten ") + QString::number(point + 1) +
+                                     QLatin1Char(' '));
+}
+
+// Index of the first kind-7 point of the joint at jointIndex (the points run joint by joint).
+int firstPointOfJoint(int jointIndex)
+{
+    int first = 0;
+    for (int j = 0; j < jointIndex && j < meba95_data.joints.size(); ++j)
+        first += jointResultPointCount(meba95_data.joints.at(j));
+    return first;
+}
+
+void storeState(FugeResultBlock &block, const JointDesignResult &result, int localPoint,
+                double *out, int index)
+{
+    block = result;
+    block.sequenceNumber = nextElementId();
+    block.governingPoint = localPoint;
+    if (out)
+        out[index] = block.sequenceNumber;
+}
+
+}  // namespace
+
+// ---- Design values ----------------------------------------------------------------------------
+
+int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,
+                      JointDesignResult *result)
+{
+    if (!result)
+        return 0;
+    std::memset(result, 0, sizeof *result);
+    if (!input || !forces)
+        return 0;
+    const FugeNachweisInput &in = *input;
+    const JointForces &f = *forces;
+    JointDesignResult &r = *result;
+    const bool accidental = accidentalClass(f.loadDurationClass);
+    r.kmodPanel = layupKmod(in, f.loadDurationClass);
+    // A metal board holds the fasteners as a steel-to-timber connection: the panel's k_mod alone.
+    r.kmodBoard = isMetalPlate(in.boardMaterial)
+                      ? r.kmodPanel
+                      : kmodOf(in.boardMaterial, in.boardGrade, in.serviceClass,
+                               f.loadDurationClass);
+    r.gammaM = gammaM(MAT_BSH_EC, 0, accidental ? 1 : 0);
+
+    switch (in.connectionType) {
+    case FUGE_SLOT:
+        slotValues(in, f, r);
+        break;
+    case FUGE_XFIX_C45:
+    case FUGE_XFIX_C90:
+        xfixValues(in, f, r);
+        break;
+    case FUGE_VG_SCHRAUBEN_45:
+        crossedScrewValues(in, f, r, accidental);
+        break;
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+    case FUGE_STOSSBRETT_BEIDSEITIG:
+        boardFastenerValues(in, f, r, accidental);
+        boardValues(in, f, r, accidental);
+        r.connectorUtilisation = std::max(r.fastenerUtilisation, r.boardUtilisation);
+        break;
+    default:
+        break;
+    }
+    clearNonFinite(r);
+    return 0;
+}
+
+void fillJointCheckRow(const JointDesignResult &r, double *out)
+{
+    if (!out)
+        return;
+    std::fill(out, out + JOINT_ROW_SIZE, 0.0);
+    out[JOINT_ROW_U] = r.connectorUtilisation;
+    out[JOINT_ROW_KMOD] = r.kmod;
+    out[JOINT_ROW_FASTENER_STATE] = -1.0;
+    out[JOINT_ROW_LOWER_EDGE] = std::max(r.sigmaC - r.sigmaM, r.sigmaC2 - r.sigmaM2);
+    out[JOINT_ROW_UPPER_EDGE] = std::max(r.sigmaT + r.sigmaM, r.sigmaT2 + r.sigmaM2);
+    out[JOINT_ROW_TAU1] = r.tau1;
+    out[JOINT_ROW_TAU2] = r.tau2;
+    out[JOINT_ROW_UF] = r.fastenerUtilisation;
+    out[JOINT_ROW_ULA] = r.lateralUtilisation;
+    out[JOINT_ROW_UAX] = r.axialUtilisation;
+    out[JOINT_ROW_UINTERACTION] = r.interactionUtilisation;
+    out[JOINT_ROW_UM] = r.momentUtilisation;
+    out[JOINT_ROW_USIGMA1] = r.sigmaUtilisation1;
+    out[JOINT_ROW_USIGMA2] = r.sigmaUtilisation2;
+    out[JOINT_ROW_USIGMA] = r.sigmaUtilisation;
+    out[JOINT_ROW_UTAU1] = r.tauUtilisation1;
+    out[JOINT_ROW_UTAU2] = r.tauUtilisation2;
+    out[JOINT_ROW_UTAU] = r.tauUtilisation;
+    out[JOINT_ROW_UB] = out[JOINT_ROW_UB + 1] = out[JOINT_ROW_UB + 2] = r.boardUtilisation;
+    out[JOINT_ROW_R1] = r.connectorCapacity1;
+    out[JOINT_ROW_R2] = r.connectorCapacity2;
+    out[JOINT_ROW_F1] = r.connectorForce1;
+    out[JOINT_ROW_F2] = r.connectorForce2;
+    out[JOINT_ROW_U1] = r.connectorUtilisation1;
+    out[JOINT_ROW_U2] = r.connectorUtilisation2;
+    out[JOINT_ROW_U12] = r.connectorInteraction;
+}
+
+bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
+                               const FugeNachweisInput &input, const JointDesignResult &result,
+                               const JointForces &forces, double *out)
+{
+    if (!joint)
+        return false;
+    bool changed = false;
+    switch (joint->connectionType) {
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+    case FUGE_STOSSBRETT_BEIDSEITIG: {
+        const bool twoSides = joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+        if (result.fastenerUtilisation > joint->fastenerResult.fastenerUtilisation) {
+            if (twoSides)
+                joint->twoSidesGoverning = joint->twoSides;
+            else
+                joint->oneSideGoverning = joint->oneSide;
+            storeState(joint->fastenerResult, result, localPoint, out, JOINT_ROW_FASTENER_STATE);
+            joint->governingInput = input;
+            joint->governingForces = forces;
+            changed = true;
+        }
+        if (result.boardUtilisation > joint->boardResult.boardUtilisation) {
+            if (twoSides)
+                joint->boardTwoSidesGoverning = joint->boardTwoSides;
+            else
+                joint->boardOneSideGoverning = joint->boardOneSide;
+            storeState(joint->boardResult, result, localPoint, out, JOINT_ROW_BOARD_STATE);
+            joint->governingInput = input;
+            joint->governingBoardForces = forces;
+            changed = true;
+        }
+        break;
+    }
+    case FUGE_SLOT:
+    case FUGE_XFIX_C45:
+    case FUGE_XFIX_C90:
+    case FUGE_VG_SCHRAUBEN_45:
+        if (result.connectorUtilisation > joint->fastenerResult.connectorUtilisation) {
+            if (joint->connectionType == FUGE_SLOT)
+                joint->slotGoverning = joint->slot;
+            else if (joint->connectionType == FUGE_VG_SCHRAUBEN_45)
+                joint->screws45Governing = joint->screws45;
+            else
+                joint->connectorGoverning = joint->connector;
+            storeState(joint->fastenerResult, result, localPoint, out, JOINT_ROW_FASTENER_STATE);
+            joint->governingInput = input;
+            joint->governingForces = forces;
+            changed = true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (changed)
+        writeJointResultFile(jointIndex, joint);
+    return changed;
+}
+
+// ---- The check of a point -----------------------------------------------------------------------
+
+int checkJointPoint(int checkType, int point, const double *row, double *out,
+                    int loadDurationClass)
+{
+    const JointPointLocation location = jointResultPointLocation(point);
+    int record = 0, jointIndex = -1;
+    jointPointLocation(point, &record, &jointIndex);
+    if (!location.found || jointIndex < 0 || jointIndex >= meba95_data.joints.size())
+        return 0;
+    KOLP_FUGE *joint = meba95_data.joints.at(jointIndex);
+    if (!joint)
+        return 0;
+    FugeNachweisInput input;
+    fillFugeNachweisInput(record, jointIndex, &input);
+
+    JointForces forces{};
+    forces.pl = row[6];
+    forces.pm = row[7];
+    forces.pn = row[8];
+    forces.ml = row[9];
+    forces.mm = row[10];
+    forces.mn = row[11];
+    forces.loadDurationClass = loadDurationClass;
+    if (checkType != JOINT_CHECK_TYPE)
+        return 0;
+
+    if (FILE *file = Get_Point_Print_Stream()) {
+        const double kmod = kmodOf(MAT_BSH_EC, 0, input.serviceClass, loadDurationClass);
+        writeForceLine(file, forces, kmod);
+    }
+
+    JointDesignResult result;
+    std::memset(&result, 0, sizeof result);
+    if (joint->bemessen)
+        jointDesignValues(&input, &forces, &result);
+
+    meba95_data.checkValue = std::max(meba95_data.checkValue, result.connectorUtilisation);
+    fillJointCheckRow(result, out);
+    raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
+                              result, forces, out);
+    showProgressText(record, point);
+    return JOINT_RESULT_FLAGS;
+}
+
+// ---- Point routines -----------------------------------------------------------------------------
+
+int jointExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
+                            double *out, void *extremization, ExtrInfo_Entry *sources)
+{
+    supportExtremizationRow(check, point, component, side, row, out, extremization, sources);
+    if (!checkAppliesToPoint(point, 7, check) ||
+        !memberComponentChecked(calculationMode(), component))
+        return 0;
+    Extremierung *e = static_cast<Extremierung *>(extremization);
+    Print_Extremierung_Header(point, component, side, e);
+    const int loadClass = e ? Get_Extremierung_KLED(e, mergeFlag()) : 0;
+    return checkJointPoint(check->typ, point, row, out, loadClass);
+}
+
+int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
+                             void *collective, ExtrInfo_Entry *sources)
+{
+    Lastkollektiv *lk = static_cast<Lastkollektiv *>(collective);
+    int loadClass = 0;
+    if (lk) {
+        supportCollectiveRow(check, point, row, out, lk, sources);
+        if (!checkAppliesToPoint(point, 7, check))
+            return 0;
+        Print_Lastkollektiv_Header(point, lk);
+        loadClass = Get_Lastkollektiv_KLED(lk, mergeFlag());
+    } else if (!checkAppliesToPoint(point, 7, check)) {
+        return 0;
+    }
+    return checkJointPoint(check->typ, point, row, out, loadClass);
+}

@@ -1,0 +1,94 @@
+// The joint check of the design-check run: every result point of a joint (detail kind 7) is
+// checked for every load collective and extremization of a timber load-bearing check (type 221)
+// against the spring forces of the point: the fasteners or connectors of the joint and, for
+// let-in splice boards, the board itself. The check writes the point's internal-force line into
+// the detail section the check library opened, keeps the governing states of the joint (fastener
+// and board, with the input, result and forces of the point) in the joint record and its result
+// file, raises the component's maximum utilisation, shows the progress and hands a row of 32
+// values back to the engine.
+//
+// Forces: the spring forces per unit joint length of the point's result row (components 6-11:
+// p_l, p_m, p_n, m_l, m_m, m_n); a force per fastener is spring force x spacing e. A utilisation
+// whose divisor is 0 (a capacity that the joint's fastener design did not fill, a missing board
+// section or strength) is JOINT_U_UNDEFINED, never infinite or not a number.
+#pragma once
+
+#include "model/kolpfuge.h"
+#include "orvoextr/nwengine.h"
+
+// The utilisation that stands for "cannot be checked".
+const double JOINT_U_UNDEFINED = 99.9;
+// Result flags of a point that was checked.
+enum { JOINT_RESULT_FLAGS = 0x100000 };
+// The check type the joint check serves.
+enum { JOINT_CHECK_TYPE = 221 };
+
+// The row of 32 values returned to the engine.
+enum JointCheckRowIndex {
+    JOINT_ROW_U = 0,
+    JOINT_ROW_KMOD = 1,
+    JOINT_ROW_FASTENER_STATE = 2,  // sequence number of a new governing fastener state, else -1
+    JOINT_ROW_BOARD_STATE = 3,     // the same of a new governing board state (types 0-2)
+    JOINT_ROW_LOWER_EDGE = 4,      // max(sigma_c - sigma_m, sigma_c,2 - sigma_m,2)
+    JOINT_ROW_UPPER_EDGE = 5,      // max(sigma_t + sigma_m, sigma_t,2 + sigma_m,2)
+    JOINT_ROW_TAU1 = 6,
+    JOINT_ROW_TAU2 = 7,
+    JOINT_ROW_UF = 11,
+    JOINT_ROW_ULA = 12,
+    JOINT_ROW_UAX = 13,
+    JOINT_ROW_UINTERACTION = 14,
+    JOINT_ROW_UM = 15,
+    JOINT_ROW_USIGMA1 = 16,
+    JOINT_ROW_USIGMA2 = 17,
+    JOINT_ROW_USIGMA = 18,
+    JOINT_ROW_UTAU1 = 19,
+    JOINT_ROW_UTAU2 = 20,
+    JOINT_ROW_UTAU = 21,
+    JOINT_ROW_UB = 22,             // 22, 23 and 24
+    JOINT_ROW_R1 = 25,
+    JOINT_ROW_R2 = 26,
+    JOINT_ROW_F1 = 27,
+    JOINT_ROW_F2 = 28,
+    JOINT_ROW_U1 = 29,
+    JOINT_ROW_U2 = 30,
+    JOINT_ROW_U12 = 31,
+    JOINT_ROW_SIZE = 32
+};
+
+// ---- Point routines (the kind-7 check item of type 221) ----------------------------------------
+
+// An extremization's result at a point: the point's row of the kind's check table, then, when
+// the check applies to joints and the extremized component suits the calculation mode (Scheibe
+// 6, 7, 11; Platte up to 10; Faltwerk 6-11), the extremization header and checkJointPoint with
+// the extremization's load-duration class.
+int jointExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
+                            double *out, void *extremization, ExtrInfo_Entry *sources);
+// A load collective's result at a point: the row and header of the collective (none without
+// one, load-duration class 0), then checkJointPoint when the check applies to joints.
+int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
+                             void *collective, ExtrInfo_Entry *sources);
+
+// ---- The check ------------------------------------------------------------------------------
+
+// Checks kind-7 point `point` with the result row `row` (12 values): 0 when the point belongs to
+// no spring result or joint, or the check type is not 221; else fills out (32 values) and
+// returns JOINT_RESULT_FLAGS. A joint whose "Fuge bemessen" switch is off gives a zero row.
+int checkJointPoint(int checkType, int point, const double *row, double *out,
+                    int loadDurationClass);
+
+// The design values of one point: zeroes result, then computes by the input's connection type
+// (none above 6). 0.
+int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,
+                      JointDesignResult *result);
+
+// Fills the engine's row from a result; sequence numbers are not written (index 2 gets -1).
+void fillJointCheckRow(const JointDesignResult &result, double *out);
+
+// Takes a point's result into the joint's governing states when it is strictly greater than the
+// one kept (types 0-2: the fastener state by U_f and the board state by U_b; types 3-6: the
+// fastener state by U), with the current connection block copied into its governing twin and a
+// new record id in the result and in out[2] (fastener) or out[3] (board). localPoint is the
+// point's index along the joint. Writes the joint's result file when a state changed; true then.
+bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
+                               const FugeNachweisInput &input, const JointDesignResult &result,
+                               const JointForces &forces, double *out);

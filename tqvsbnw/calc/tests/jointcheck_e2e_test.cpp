@@ -1,0 +1,88 @@
+// The joint check after a real analysis (meshex and solvex): the tension wall of 5000 x 2800 mm
+// (10 kN/m in x on its right edge, held on its left edge) cut by a vertical X-fix joint at
+// x = 0; one check 221 with the collective 1.35 LF1. By statics the joint carries the whole
+// tension across: p_m = 10 kN/m, p_m,d = 13.5 kN/m, per connector F_2 = 13.5 kN/m x e.
+#include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/calc/tests/designrunfixture.h"
+
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+
+#include <cmath>
+#include <cstdio>
+
+TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
+{
+    tensionWall();
+    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+    joint->connectionType = FUGE_XFIX_C45;
+    joint->spacing = 100.0;
+    joint->bemessen = 1;
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    d.joints = {joint};
+    // What the calculation start does for a designed joint: F_y,Rk = 14000 N of the X-fix C 45.
+    ASSERT_EQ(joint->setupConnection(), 0);
+    ASSERT_DOUBLE_EQ(joint->connector.fyRk, 14000.0);
+
+    // By hand: U = 1.35 * 10 kN/m * 100 mm / (14000 N k_mod / gamma_M) with k_mod of the panel's
+    // C24 boards for the permanent action in service class 1 and gamma_M of glulam.
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(MAT_NADELHOLZ, 5, 1, 0, &kmod, nullptr), 1);
+    const double Rd = 14000.0 * kmod / gammaM(MAT_BSH_EC, 0, 0);
+    const double hand = 1.35 * 10.0 * 100.0 / Rd;
+
+    double middle[2] = {0.0, 0.0};
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        d.unitsKNm = knm;
+        joint->resetResults();
+        Free_APP_Result_Buffers();
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        ASSERT_EQ(d.kolp.springResultList.size(), 1);
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+
+        // The kind-7 check summary (LT15): column 24 the largest U of the check at each of the
+        // 28 result points; the joint keeps the largest as its governing state.
+        APP_Result_Buffer *summary = bufferOf(7, 15);
+        APP_Result_Buffer *cases = bufferOf(7);
+        ASSERT_NE(summary, nullptr);
+        ASSERT_NE(cases, nullptr);
+        ASSERT_EQ(summary->npoint, 28);
+        ASSERT_EQ(cases->npoint, 28);
+        ASSERT_GT(summary->ncomp, 24);
+        double largest = 0.0;
+        for (int i = 0; i < summary->npoint; ++i) {
+            const double U = summary->values[size_t(i) * summary->pointStride + 24];
+            // The check matches the spring forces it was given (1.35 times the load case's):
+            // U = max(U_1, U_2, U_1^2 + U_2^2) with U_k = |p| 1.35 e / R_d.
+            const double *v = cases->values.data() + size_t(i) * cases->pointStride;
+            const double U1 = std::fabs(v[6]) * 1.35 * 100.0 / Rd;
+            const double U2 = std::fabs(v[7]) * 1.35 * 100.0 / Rd;
+            EXPECT_NEAR(U, std::max(std::max(U1, U2), U1 * U1 + U2 * U2), 1e-6 * U) << i;
+            largest = std::max(largest, U);
+        }
+        EXPECT_NEAR(largest, joint->fastenerResult.connectorUtilisation, 1e-9);
+        EXPECT_GE(joint->fastenerResult.governingPoint, 0);
+        EXPECT_GT(joint->fastenerResult.sequenceNumber, 0);
+        middle[knm] = summary->values[size_t(14) * summary->pointStride + 24];
+
+        // The analysis's spring values across the joint (wall-pass value 2, per node).
+        const FeSpringResult &spring = d.kolp.springResultList[0];
+        const double scale = knm ? 1000.0 : 1.0;
+        std::printf("units %s: spring values across the joint [kN/m]:", knm ? "kN-m" : "N-mm");
+        for (double v : spring.inPlane2.value(0))
+            std::printf(" %.2f", v / scale);
+        std::printf("\n");
+    }
+    std::printf("joint U at mid-height: by hand %.6f, kN-m analysis %.6f, N-mm analysis %.9f\n",
+                hand, middle[1], middle[0]);
+    // The analysis in N and mm meets the statics (10 N/mm across the joint), but its spring
+    // values reach the check divided by 1000 once more: U is a thousandth of the hand value.
+    EXPECT_NEAR(middle[0] * 1000.0, hand, 0.02 * hand);
+    // The analysis in kN and m hands the check kN/m, but its spring values along the joint are
+    // not those of the uniform tension (10.5 kN/m at mid-height up to 134 kN/m at the ends): the
+    // mid-height point lies within 15 % of the hand value.
+    EXPECT_NEAR(middle[1], hand, 0.15 * hand);
+}

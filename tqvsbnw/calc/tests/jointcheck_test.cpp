@@ -1,0 +1,585 @@
+// The joint check: hand calculations per connection type (forces per fastener = spring force x
+// spacing e), the guards of missing capacities, and the point check with its row, design switch
+// and governing states. No annex is active: gamma_M 1.3 (timber and connections), gamma_M2 1.25
+// and gamma_M0 1.1 (steel); k_mod 0.8 (medium-term, service class 1) for panel and board.
+#include "tqvsbnw/calc/jointcheck.h"
+
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastener/connectorhelpers.h"
+#include "Meba76qt/fastenertype.h"
+#include "fe/idgroup.h"
+#include "fe/kolpnet.h"
+#include "model/kolpdata.h"
+#include "nad/nadset.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/stguete.h"
+#include "tqvsbnw/designrun.h"
+#include "testdata/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double KMOD = 0.8;       // medium-term, service class 1
+const double GAMMA = 1.3;      // timber and connections without annex
+const double GAMMA_M2 = 1.25;  // steel without annex
+const double E = 100.0;        // fastener spacing [mm]
+
+class JointCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved5 = activeEc5Nad;
+        saved3 = activeEc3Nad;
+        saved9 = activeEc9Nad;
+        activeEc5Nad = nullptr;
+        activeEc3Nad = nullptr;
+        activeEc9Nad = nullptr;
+        std::memset(&layup, 0, sizeof layup);
+        layup.anz_schichten = 1;
+        layup.schicht[0].material = MAT_NADELHOLZ;
+        layup.schicht[0].guete = 5;  // C24
+        std::memset(&in, 0, sizeof in);
+        in.layup = &layup;
+        in.serviceClass = 1;
+        in.spacing = E;
+        in.rowCount = 1;
+        in.boardMaterial = MAT_SPERRHOLZ;
+        in.boardGrade = 2;
+        in.boardThickness = 24.0;
+        forces = JointForces{};
+        forces.loadDurationClass = 2;
+    }
+    void TearDown() override
+    {
+        activeEc5Nad = saved5;
+        activeEc3Nad = saved3;
+        activeEc9Nad = saved9;
+    }
+    JointDesignResult run()
+    {
+        JointDesignResult r;
+        EXPECT_EQ(jointDesignValues(&in, &forces, &r), 0);
+        return r;
+    }
+    // A splice board on top (type 0) or on both sides (type 2): capacities R_t,k 10000, R_head,k
+    // 3000, R_la,k 2000, R_ax,k 4000 / 5000 / 6000, R_ax,k,b 3500; levers a_1 40, a_2 20, panel
+    // 60; board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
+    // f_m 20, f_t 10, f_c 12, f_v 1.0 / 3.5, section 2 f_m 15, f_t 8, f_c 9 (N/mm2).
+    void spliceBoard(int type)
+    {
+        in.connectionType = type;
+        FugeNachweisBoardInput &b = in.values.board;
+        b.fastenerType = 1;
+        b.withdrawalBoard = 3500.0;
+        b.headCapacity = 3000.0;
+        b.leverBoard = 40.0;
+        b.edgeDistanceCopy = 20.0;
+        b.leverPanel = 60.0;
+        b.restThickness = 52.0;
+        const int o = type == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1;
+        if (o)
+            b.section[0] = 60.0;
+        b.section[o + 1] = 1000.0;
+        b.section[o + 2] = 4000.0;
+        b.section[o + 5] = 20000.0;
+        b.section[o + 6] = 80000.0;
+        const double l[5] = {20.0, 10.0, 12.0, 1.0, 3.5};
+        for (int i = 0; i < 5; ++i)
+            b.section[o + 8 + i] = l[i];
+        b.section[o + 16] = 15.0;
+        b.section[o + 17] = 8.0;
+        b.section[o + 18] = 9.0;
+        in.capacity.rtuk = 10000.0;
+        in.capacity.fheadRk = 3000.0;
+        in.capacity.capacity = 2000.0;
+        in.capacity.faxkT1 = 4000.0;
+        in.capacity.faxkT2 = 5000.0;
+        in.capacity.faxkC = 6000.0;
+    }
+    static double design(double rk, double gamma = GAMMA) { return rk * KMOD / gamma; }
+
+    NadEc5Params *saved5 = nullptr;
+    NadEc3Params *saved3 = nullptr;
+    NadEc9Params *saved9 = nullptr;
+    KOLP_AUFBAU layup;
+    FugeNachweisInput in;
+    JointForces forces;
+};
+
+}  // namespace
+
+TEST_F(JointCheck, PreconditionsOfTheHandValues)
+{
+    double k = 0.0;
+    ASSERT_EQ(materialKmod(MAT_NADELHOLZ, 5, 1, 2, &k, nullptr), 1);
+    EXPECT_DOUBLE_EQ(k, KMOD);
+    ASSERT_EQ(materialKmod(MAT_SPERRHOLZ, 2, 1, 2, &k, nullptr), 1);
+    EXPECT_DOUBLE_EQ(k, KMOD);
+    EXPECT_DOUBLE_EQ(gammaM(MAT_BSH_EC, 0, 0), GAMMA);
+    // The design value of a connection capacity with two k_mod: R_k sqrt(k1 k2) / gamma.
+    EXPECT_NEAR(designValueTwoKmod(1000.0, 0.6, 0.9, 1.3), 1000.0 * std::sqrt(0.54) / 1.3, 1e-9);
+}
+
+TEST_F(JointCheck, ConnectorTypes)
+{
+    // SLOT: F_1 = p_m e, signed (compression across the joint gives a negative utilisation).
+    in.connectionType = FUGE_SLOT;
+    in.values.slotFxRk = 20000.0;
+    forces.pm = -50.0;
+    JointDesignResult r = run();
+    EXPECT_NEAR(r.connectorForce1, -5000.0, 1e-9);
+    EXPECT_NEAR(r.connectorCapacity1, 20000.0 * 0.8 / 1.3, 1e-9);
+    EXPECT_NEAR(r.connectorUtilisation, -5000.0 / (20000.0 * 0.8 / 1.3), 1e-12);
+    EXPECT_DOUBLE_EQ(r.fastenerUtilisation, r.connectorUtilisation);
+    EXPECT_DOUBLE_EQ(r.kmod, KMOD);
+
+    // X-fix: F_1 = p_l e, F_2 = p_m e; R = 13000 * 0.8 / 1.3 = 8000 N.
+    struct Case {
+        int type;
+        double pl, pm;
+        double U1, U2, U;
+    };
+    const Case cases[] = {
+        {FUGE_XFIX_C45, 72.0, -72.0, 0.9, 0.9, 1.62},         // the interaction governs
+        {FUGE_XFIX_C90, 20.0, 60.0, 0.25, 0.75, 0.75},        // U_2 governs
+        {FUGE_XFIX_C90, -40.0, 0.0, 0.5, 0.0, 0.5},           // U_1 governs
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pl);
+        in.connectionType = c.type;
+        in.values.connectorFxFy[0] = in.values.connectorFxFy[1] = 13000.0;
+        forces.pl = c.pl;
+        forces.pm = c.pm;
+        r = run();
+        EXPECT_NEAR(r.connectorCapacity1, 8000.0, 1e-9);
+        EXPECT_NEAR(r.connectorUtilisation1, c.U1, 1e-12);
+        EXPECT_NEAR(r.connectorUtilisation2, c.U2, 1e-12);
+        EXPECT_NEAR(r.connectorInteraction, c.U1 * c.U1 + c.U2 * c.U2, 1e-12);
+        EXPECT_NEAR(r.connectorUtilisation, c.U, 1e-12);
+        double row[32];
+        fillJointCheckRow(r, row);
+        EXPECT_NEAR(row[25], 8000.0, 1e-9);
+        EXPECT_NEAR(row[27], c.pl * E, 1e-9);
+        EXPECT_NEAR(row[28], c.pm * E, 1e-9);
+        EXPECT_NEAR(row[29], c.U1, 1e-12);
+        EXPECT_NEAR(row[31], c.U1 * c.U1 + c.U2 * c.U2, 1e-12);
+    }
+}
+
+TEST_F(JointCheck, CrossedScrews)
+{
+    // R_t,d = 20000 * 0.8 / 1.25 = 12800, R_ax,1,d = 10000 * 0.8 / 1.3 = 6153.85 (the smallest),
+    // R_la,d = 3000 * 0.8 / 1.3, R_M,d = 2 * 20000 / 1000 / 1.25 = 32 Nm.
+    in.connectionType = FUGE_VG_SCHRAUBEN_45;
+    in.capacity.rtuk = 20000.0;
+    in.capacity.faxkT1 = 10000.0;
+    in.capacity.faxkT2 = 12000.0;
+    in.capacity.faxkC = 15000.0;
+    in.capacity.capacity = 3000.0;
+    in.capacity.myk = 20000.0;
+    const double Rax = 10000.0 * 0.8 / 1.3, Rla = 3000.0 * 0.8 / 1.3;
+
+    // Only an across force p_m = 20 kN/m: F_m = 2000 N; U_ax = F_m / (1/sqrt 5) / R_ax,d lies
+    // above the interaction term (F_m / sqrt 2 / R_ax,d)^2.
+    forces.pm = 20.0;
+    JointDesignResult r = run();
+    EXPECT_NEAR(r.tensionCapacity, 12800.0, 1e-9);
+    EXPECT_NEAR(r.axialCapacity, Rax, 1e-9);
+    EXPECT_NEAR(r.momentCapacity, 32.0, 1e-12);
+    EXPECT_NEAR(r.axialUtilisation, 2000.0 * std::sqrt(5.0) / Rax, 1e-9);
+    EXPECT_NEAR(r.interactionUtilisation, std::pow(2000.0 / std::sqrt(2.0) / Rax, 2), 1e-12);
+    EXPECT_NEAR(r.connectorUtilisation, 2000.0 * std::sqrt(5.0) / Rax, 1e-9);
+    EXPECT_EQ(r.momentUtilisation, 0.0);
+    double row[32];
+    fillJointCheckRow(r, row);
+    EXPECT_NEAR(row[28], 2000.0, 1e-9);  // F_m
+    EXPECT_NEAR(row[13], r.axialUtilisation, 0.0);
+    EXPECT_NEAR(row[14], r.interactionUtilisation, 0.0);
+
+    // A moment about the joint line m_l = -0.5 kNm/m: M = 50 Nm, U_M = 50 / 32 governs; a force
+    // along the joint p_l = 30 kN/m: U_la = 3000 / R_la,d / 2 = 0.8125.
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.ml = -0.5;
+    forces.pl = 30.0;
+    r = run();
+    EXPECT_NEAR(r.momentUtilisation, 50.0 / 32.0, 1e-12);
+    EXPECT_NEAR(r.lateralUtilisation, 3000.0 / Rla * 0.5, 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, std::pow(3000.0 / Rla * 0.5, 2), 1e-12);
+    EXPECT_NEAR(r.connectorUtilisation, 50.0 / 32.0, 1e-12);
+}
+
+TEST_F(JointCheck, SpliceBoardOnTopTimber)
+{
+    // p_l 2, p_m 6, p_n 5 kN/m, no moments. Fasteners: P = |p_m|, F_m 600, F_l 200,
+    // F_la = sqrt(600^2 + 200^2) = 632.46 N; F_ax = 500 * 40 / (40 - 20) = 1000 N against
+    // R_ax,d = min(R_ax,1, R_ax,2, max(R_head, R_ax,b), R_t) = R_ax,b,d = 3500 * 0.8 / 1.3.
+    spliceBoard(FUGE_STOSSBRETT_OBEN);
+    forces.pl = 2.0;
+    forces.pm = 6.0;
+    forces.pn = 5.0;
+    JointDesignResult r = run();
+    const double Rla = design(2000.0), Raxb = design(3500.0);
+    EXPECT_NEAR(r.tensionCapacity, 10000.0 * 0.8 / GAMMA_M2, 1e-9);
+    EXPECT_NEAR(r.axialCapacity, Raxb, 1e-9);
+    EXPECT_NEAR(r.lateralForce, std::sqrt(600.0 * 600.0 + 200.0 * 200.0), 1e-9);
+    EXPECT_NEAR(r.axialForce, 1000.0, 1e-9);
+    const double Ula = std::sqrt(400000.0) / Rla, Uax = 1000.0 / Raxb;
+    EXPECT_NEAR(r.lateralUtilisation, Ula, 1e-12);
+    EXPECT_NEAR(r.axialUtilisation, Uax, 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, Ula * Ula + Uax * Uax, 1e-12);
+    EXPECT_NEAR(r.fastenerUtilisation, Ula, 1e-12);  // 0.5139 > 0.4796 > 0.4643
+
+    // Board: N_b = p_m = 6, M_b = 0 - |p_n a_2| / 1000 = -0.1 kNm/m; sigma_N = 0.3 (tension),
+    // sigma_m = 0.1 / 80000 * 1e6 = 1.25; U_sigma,1 = 0.3 / 6.1538 + 1.25 / 12.3077 = 0.1503;
+    // tau_1 = 5 * 1500 / 20000 = 0.375 against f_v,d,1 = 0.6154 (0.609375); tau_2 = 0.15 against
+    // 2.1538; sigma_2 = 2000 / 1000 = 2 against f_t,d,2 = 4.923 (0.40625).
+    EXPECT_NEAR(r.boardNormalForce, 6.0, 1e-12);
+    EXPECT_NEAR(r.boardMoment, -0.1, 1e-12);
+    EXPECT_NEAR(r.sigmaUtilisation1, 0.3 / design(10.0) + 1.25 / design(20.0), 1e-12);
+    EXPECT_NEAR(r.tauUtilisation1, 0.375 / design(1.0), 1e-12);
+    EXPECT_NEAR(r.tauUtilisation2, 0.15 / design(3.5), 1e-12);
+    EXPECT_NEAR(r.sigmaUtilisation2, 2.0 / design(8.0), 1e-12);
+    EXPECT_NEAR(r.boardUtilisation, 0.609375, 1e-12);
+    EXPECT_NEAR(r.connectorUtilisation, 0.609375, 1e-12);
+    double row[32];
+    fillJointCheckRow(r, row);
+    EXPECT_NEAR(row[0], 0.609375, 1e-12);
+    EXPECT_NEAR(row[5], 2.0, 1e-12);             // max(0.3 + 1.25, 2 + 0)
+    EXPECT_NEAR(row[6], 0.375, 1e-12);
+    EXPECT_NEAR(row[11], Ula, 1e-12);
+    EXPECT_NEAR(row[22], 0.609375, 1e-12);
+    EXPECT_NEAR(row[24], 0.609375, 1e-12);
+
+    // Compression across without moment (m_l = 0): P = |p_m|, N_b = p_m, M_b = 0; U_sigma,1 is
+    // linear, |sigma_N| / f_c,d; row 4 is the larger of the two lower edges: max(-0.3, 0) = 0.
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.pm = -6.0;
+    r = run();
+    EXPECT_NEAR(r.acrossForce, 6.0, 1e-12);
+    EXPECT_NEAR(r.boardNormalForce, -6.0, 1e-12);
+    EXPECT_EQ(r.boardMoment, 0.0);
+    EXPECT_NEAR(r.sigmaUtilisation1, 0.3 / design(12.0), 1e-12);
+    EXPECT_EQ(r.axialUtilisation, 0.0);
+    fillJointCheckRow(r, row);
+    EXPECT_NEAR(row[4], 0.0, 1e-12);
+    EXPECT_NEAR(r.sigmaC, -0.3, 1e-12);
+}
+
+TEST_F(JointCheck, MomentOpensOrClosesTheBoardSide)
+{
+    // m_l = -0.6 kNm/m opens the top board (type 0): P = 0.6 / 60 * 1000 = 10 kN/m, N_b = 10,
+    // M_b = 10 * 24 * 0.5 / 1000 = 0.12; it closes the bottom board (type 1): M_b = m_l, N_b = 0.
+    spliceBoard(FUGE_STOSSBRETT_OBEN);
+    forces.ml = -0.6;
+    JointDesignResult r = run();
+    EXPECT_NEAR(r.acrossForce, 10.0, 1e-12);
+    EXPECT_NEAR(r.lateralUtilisation, 1000.0 / design(2000.0), 1e-12);
+    EXPECT_NEAR(r.boardNormalForce, 10.0, 1e-12);
+    EXPECT_NEAR(r.boardMoment, 0.12, 1e-12);
+    EXPECT_NEAR(r.sigmaUtilisation1, 0.5 / design(10.0) + 1.5 / design(20.0), 1e-12);
+
+    spliceBoard(FUGE_STOSSBRETT_UNTEN);
+    r = run();
+    EXPECT_EQ(r.acrossForce, 0.0);
+    EXPECT_EQ(r.lateralUtilisation, 0.0);
+    EXPECT_EQ(r.boardNormalForce, 0.0);
+    EXPECT_NEAR(r.boardMoment, -0.6, 1e-12);
+    EXPECT_NEAR(r.sigmaUtilisation1, 7.5 / design(20.0), 1e-12);
+}
+
+TEST_F(JointCheck, BoltAxialCapacityByHeadAndTensionOnly)
+{
+    // A bolt: R_ax,d = min(R_head,d, R_t,d) = 3000 * 0.8 / 1.3, below R_ax,b,d.
+    spliceBoard(FUGE_STOSSBRETT_OBEN);
+    in.values.board.fastenerType = VM_BOLZEN;
+    forces.pn = 5.0;
+    const JointDesignResult r = run();
+    EXPECT_NEAR(r.axialCapacity, design(3000.0), 1e-9);
+    EXPECT_NEAR(r.axialUtilisation, 1000.0 / design(3000.0), 1e-12);
+}
+
+TEST_F(JointCheck, SpliceBoardsBothSides)
+{
+    // Lever of the board couple H - t = 52 + 24 = 76 mm; m_l = 0.76 kNm/m gives 10 kN/m, half of
+    // p_m = 4 adds 2: P = N_b = 12 kN/m, M_b = 12 * 24 * 0.5 / 1000 = 0.144; the head capacity is
+    // that of the splice-board design (R_head,k,j).
+    spliceBoard(FUGE_STOSSBRETT_BEIDSEITIG);
+    in.capacity.fheadRk = 99999.0;
+    forces.ml = 0.76;
+    forces.pm = 4.0;
+    forces.pl = 2.0;
+    const JointDesignResult r = run();
+    EXPECT_NEAR(r.headCapacity, design(3000.0), 1e-9);
+    EXPECT_NEAR(r.acrossForce, 12.0, 1e-12);
+    EXPECT_NEAR(r.lateralForce, std::hypot(1200.0, 200.0), 1e-9);
+    EXPECT_NEAR(r.boardNormalForce, 12.0, 1e-12);
+    EXPECT_NEAR(r.boardMoment, 0.144, 1e-12);
+    EXPECT_NEAR(r.sigmaUtilisation1, 0.6 / design(10.0) + 1.8 / design(20.0), 1e-12);
+    // Section 2 carries half of p_l: sigma_2 = 1000 * 1 / 1000 = 1.
+    EXPECT_NEAR(r.sigmaUtilisation2, 1.0 / design(8.0), 1e-12);
+}
+
+TEST_F(JointCheck, SteelBoard)
+{
+    // Steel board on top, p_l 2, p_m 6, m_m 1, m_n 0.5: sigma_1 = 0.3, V = sqrt(1 + 2.5^2),
+    // tau_1 = 1500 V / 20000; sections 2 and 3 on half the half board (A' = 500): sigma = 4,
+    // tau_2 = 3, tau_3 = 1.5; governing the equivalent stress sqrt(4^2 + 3 * 3^2) of section 2
+    // against f_y,d = f_y / 1.1.
+    spliceBoard(FUGE_STOSSBRETT_OBEN);
+    in.boardMaterial = MAT_STAHLBLECH;
+    in.boardGrade = 0;
+    forces.pl = 2.0;
+    forces.pm = 6.0;
+    forces.mm = 1.0;
+    forces.mn = 0.5;
+    const JointDesignResult r = run();
+    const double fyd = Get_StGuete_fy(0, 24.0) / 1.1;
+    ASSERT_GT(fyd, 0.0);
+    EXPECT_NEAR(r.fyd, fyd, 1e-12);
+    EXPECT_NEAR(r.sigma1, 0.3, 1e-12);
+    EXPECT_NEAR(r.tau1, 1500.0 * std::sqrt(1.0 + 6.25) / 20000.0, 1e-12);
+    EXPECT_NEAR(r.tau2, 3.0, 1e-12);
+    EXPECT_NEAR(r.tau3, 1.5, 1e-12);
+    EXPECT_NEAR(r.boardUtilisation, std::sqrt(16.0 + 27.0) / fyd, 1e-12);
+    // The fasteners hold a steel-to-timber connection: the panel's k_mod.
+    EXPECT_NEAR(r.axialCapacityBoard, design(3500.0), 1e-9);
+}
+
+TEST_F(JointCheck, ZeroCapacitiesGiveTheUndefinedUtilisation)
+{
+    // Connectors and fasteners that the joint's design did not fill: 99.9, never inf or NaN.
+    for (int type : {FUGE_SLOT, FUGE_XFIX_C45, FUGE_VG_SCHRAUBEN_45, FUGE_STOSSBRETT_OBEN,
+                     FUGE_STOSSBRETT_BEIDSEITIG}) {
+        SCOPED_TRACE(type);
+        std::memset(&in.values, 0, sizeof in.values);
+        std::memset(&in.capacity, 0, sizeof in.capacity);
+        in.connectionType = type;
+        forces.pl = 3.0;
+        forces.pm = 5.0;
+        forces.pn = 1.0;
+        const JointDesignResult r = run();
+        EXPECT_DOUBLE_EQ(r.connectorUtilisation, JOINT_U_UNDEFINED);
+        double row[32];
+        fillJointCheckRow(r, row);
+        for (double v : row)
+            EXPECT_TRUE(std::isfinite(v));
+    }
+    // A panel without layers has no k_mod: the capacities are 0.
+    layup.anz_schichten = 0;
+    in.connectionType = FUGE_SLOT;
+    in.values.slotFxRk = 20000.0;
+    EXPECT_DOUBLE_EQ(run().connectorUtilisation, JOINT_U_UNDEFINED);
+}
+
+// ---- The point check over a hand-built spring result -------------------------------------------
+
+namespace {
+
+// One joint along (0, 0) - (1000, 0) on model line 0 with a spring record over nodes 1, 2 and
+// result points at 0.25 and 0.75 (kind-7 points 0 and 1); the result file goes to a temporary
+// folder.
+class JointPointCheck : public JointCheck {
+protected:
+    MEBA95_DATA &d = meba95_data;
+
+    void SetUp() override
+    {
+        setComponentFileNames(QString::fromStdString(dir.path() + "/B1"), 0);
+        for (int n = 1; n <= 2; ++n) {
+            FeNetNode node;
+            node.number = n;
+            node.x = n == 1 ? 0.0 : 1000.0;
+            d.kolp.netNodes << node;
+        }
+        d.feModel.clear();
+        d.feModel.points = {{0, 0}, {1000, 0}};
+        d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
+        joint = new KOLP_FUGE(0, 0, 1000, 0, 1, d.feModel.lines[0]);
+        joint->bemessen = 1;
+        joint->connectionType = FUGE_SLOT;
+        joint->spacing = E;
+        joint->slot.fxRk = 20000.0;
+        d.joints << joint;
+        FeSpringResult s;
+        s.lineNumber = 1;
+        s.nodeNumbers = {1, 2};
+        s.jointIndex = 0;
+        s.positions = {0.25, 0.75};
+        d.kolp.springResultList << s;
+        JointCheck::SetUp();
+        d.wall.userLayup = 1;
+        d.wall.layup = layup;
+        d.wall.serviceClass = 1;
+        d.checkValue = 0.0;
+    }
+    void TearDown() override
+    {
+        qDeleteAll(d.joints);
+        d.joints.clear();
+        d.kolp.clearResults();
+        d.kolp.netNodes.clear();
+        d.feModel.clear();
+        d.wall = KOLP_WAND();
+        setComponentFileNames(QString(), 0);
+        JointCheck::TearDown();
+    }
+    // A result row with the across force p_m.
+    std::vector<double> rowWith(double pm)
+    {
+        std::vector<double> row(12, 0.0);
+        row[7] = pm;
+        return row;
+    }
+
+    TempDir dir{"kolps-jointcheck"};
+    KOLP_FUGE *joint = nullptr;
+};
+
+}  // namespace
+
+TEST_F(JointPointCheck, RowStatesAndSequenceNumbers)
+{
+    const double R = 20000.0 * 0.8 / 1.3;
+    double out[32];
+    // Point 1, p_m = 30 kN/m: U = 3000 / R; a first governing state with a new record id.
+    const int before = d.lastId;
+    std::vector<double> row = rowWith(30.0);
+    ASSERT_EQ(checkJointPoint(221, 1, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    EXPECT_NEAR(out[0], 3000.0 / R, 1e-12);
+    EXPECT_DOUBLE_EQ(out[1], KMOD);
+    EXPECT_EQ(out[2], before + 1);
+    EXPECT_EQ(d.lastId, before + 1);
+    EXPECT_EQ(joint->fastenerResult.sequenceNumber, before + 1);
+    EXPECT_EQ(joint->fastenerResult.governingPoint, 1);
+    EXPECT_NEAR(joint->fastenerResult.connectorUtilisation, 3000.0 / R, 1e-12);
+    EXPECT_DOUBLE_EQ(joint->governingForces.pm, 30.0);
+    EXPECT_EQ(joint->governingForces.loadDurationClass, 2);
+    EXPECT_DOUBLE_EQ(joint->slotGoverning.fxRk, 20000.0);
+    EXPECT_NEAR(d.checkValue, 3000.0 / R, 1e-12);
+    // The joint's result file holds the state.
+    {
+        KOLP_FUGE back(0, 0, 1, 0, -1, nullptr);  // takes an element number of its own
+        ASSERT_EQ(readJointResultFile(0, &back), 1);
+        EXPECT_EQ(back.fastenerResult.sequenceNumber, before + 1);
+        EXPECT_DOUBLE_EQ(back.governingForces.pm, 30.0);
+        d.lastId = before + 1;
+    }
+
+    // The same utilisation at point 0 keeps the first point (strictly greater replaces).
+    ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    EXPECT_EQ(out[2], -1.0);
+    EXPECT_EQ(joint->fastenerResult.governingPoint, 1);
+    EXPECT_EQ(d.lastId, before + 1);
+    // A larger one takes its place with the next number.
+    row = rowWith(40.0);
+    ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    EXPECT_EQ(out[2], before + 2);
+    EXPECT_EQ(joint->fastenerResult.governingPoint, 0);
+    EXPECT_NEAR(joint->fastenerResult.connectorUtilisation, 4000.0 / R, 1e-12);
+
+    // Other check types and points outside the joints run no check.
+    EXPECT_EQ(checkJointPoint(222, 0, row.data(), out, 2), 0);
+    EXPECT_EQ(checkJointPoint(221, 2, row.data(), out, 2), 0);
+
+    // Design switch off: a zero row with index 2 = -1, flags all the same, no state.
+    joint->bemessen = 0;
+    std::fill(out, out + 32, 7.0);
+    row = rowWith(90.0);
+    ASSERT_EQ(checkJointPoint(221, 1, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(out[i], i == 2 ? -1.0 : 0.0) << i;
+    EXPECT_EQ(d.lastId, before + 2);
+}
+
+TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
+{
+    // A top splice board: the fastener state by U_f and the board state by U_b, each with its
+    // own number (indices 2 and 3) and the copy of its working block.
+    joint->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint->oneSide.capacity.capacity = 2000.0;
+    joint->oneSide.capacity.rtuk = 10000.0;
+    joint->oneSide.leverPanel = 60.0;
+    joint->oneSide.leverBoard = 40.0;
+    joint->oneSide.edgeDistanceCopy = 20.0;
+    joint->boardOneSide.lever = 60.0;
+    joint->boardOneSide.netArea = 20000.0;
+    joint->boardOneSide.netModulus = 80000.0;
+    joint->boardOneSide.halfNetArea = 1000.0;
+    joint->boardOneSide.strengthL1 = 20.0;
+    joint->boardOneSide.strengthL2 = 10.0;
+    joint->boardOneSide.strengthL3 = 12.0;
+    joint->boardOneSide.strengthL4 = 1.0;
+    joint->boardOneSide.strengthL4b = 3.5;
+    joint->boardOneSide.strengthM2 = 8.0;
+    joint->boardOneSide.strengthM3 = 9.0;
+    double out[32];
+    const int before = d.lastId;
+    std::vector<double> row = rowWith(6.0);
+    ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    EXPECT_NEAR(out[11], 600.0 / design(2000.0), 1e-12);
+    EXPECT_NEAR(out[22], 0.3 / design(10.0), 1e-12);
+    EXPECT_EQ(out[2], before + 1);
+    EXPECT_EQ(out[3], before + 2);
+    EXPECT_EQ(joint->boardResult.sequenceNumber, before + 2);
+    EXPECT_DOUBLE_EQ(joint->boardOneSideGoverning.netArea, 20000.0);
+    EXPECT_DOUBLE_EQ(joint->oneSideGoverning.leverPanel, 60.0);
+    EXPECT_DOUBLE_EQ(joint->governingBoardForces.pm, 6.0);
+    // A larger shear of the board raises the board state only when U_b grows; the fastener
+    // state stays.
+    row[10] = 5.0;  // m_m
+    ASSERT_EQ(checkJointPoint(221, 1, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    EXPECT_EQ(out[2], -1.0);
+    EXPECT_EQ(out[3], before + 3);
+    EXPECT_EQ(joint->boardResult.governingPoint, 1);
+    EXPECT_EQ(joint->fastenerResult.governingPoint, 0);
+}
+
+TEST_F(JointPointCheck, PointRoutinesFilterByModeAndShowProgress)
+{
+    // Scheibe checks extremizations of p_l, p_m and m_n only (6, 7, 11); Platte up to 10.
+    static int mode = 0;
+    DesignRunEnvironment env;
+    env.calcMode = [] { return mode; };
+    setDesignRunEnvironment(env);
+    QLabel label;
+    d.statusLabel = &label;
+    NachweisData *check221 = Create_NachweisData(221, 0, 0, nullptr);
+    NachweisData *check222 = Create_NachweisData(222, 0, 0, nullptr);
+    std::vector<double> row = rowWith(30.0);
+    double out[32];
+    struct Case {
+        int mode, component, flags;
+    };
+    for (const Case &c : {Case{0, 7, JOINT_RESULT_FLAGS}, Case{0, 11, JOINT_RESULT_FLAGS},
+                          Case{0, 8, 0}, Case{1, 10, JOINT_RESULT_FLAGS}, Case{1, 11, 0},
+                          Case{2, 5, 0}, Case{2, 9, JOINT_RESULT_FLAGS}}) {
+        mode = c.mode;
+        EXPECT_EQ(jointExtremizationPoint(check221, 1, c.component, 1, row.data(), out, nullptr,
+                                          nullptr),
+                  c.flags)
+            << c.mode << " " << c.component;
+    }
+    EXPECT_EQ(jointExtremizationPoint(check222, 1, 7, 1, row.data(), out, nullptr, nullptr), 0);
+    // Without a collective: load-duration class 0 (permanent, k_mod 0.6).
+    mode = 0;
+    ASSERT_EQ(jointLoadCollectivePoint(check221, 1, row.data(), out, nullptr, nullptr),
+              JOINT_RESULT_FLAGS);
+    EXPECT_NEAR(out[0], 3000.0 / (20000.0 * 0.6 / 1.3), 1e-12);
+    EXPECT_EQ(jointLoadCollectivePoint(check222, 1, row.data(), out, nullptr, nullptr), 0);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Holz Tragfähigkeit Fuge 1 Knoten 2 "));
+    d.statusLabel = nullptr;
+    setDesignRunEnvironment(DesignRunEnvironment{});
+    Free_NachweisData(check221);
+    Free_NachweisData(check222);
+}
