@@ -24,6 +24,7 @@
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwverwaltung.h"
 #include "orvoextr/appresult.h"
+#include "orvoextr/appresultfile.h"
 #include "orvoextr/einwdialog.h"
 #include "orvoextr/einwpages.h"
 #include "platform/orvowin/message.h"
@@ -31,6 +32,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/sheetsteps.h"
 #include "tqvsbnw/designrun.h"
 
 #include <QAction>
@@ -49,35 +51,6 @@
 #include <vector>
 
 namespace {
-
-using Steps = std::vector<std::function<void()>>;
-
-// Runs a command of the window while the sheets it opens are worked by steps: each step runs
-// at one wait of a sheet and posts the input that ends the wait; after the last step every wait
-// gets Esc, so a sheet the road did not expect ends instead of hanging.
-void onSheets(const Steps &steps, const std::function<void()> &command)
-{
-    size_t next = 0;
-    KVTSetIdleScript([&] {
-        if (next < steps.size())
-            steps[next++]();
-        else
-            KVTPostKey(27);
-    });
-    command();
-    KVTSetIdleScript({});
-    EXPECT_EQ(next, steps.size()) << "steps left over";
-}
-
-void clickControl(int handle)
-{
-    QWidget *w = Prop_Sheet_Control_Widget(handle);
-    ASSERT_NE(w, nullptr);
-    const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
-                     w->mapTo(w->window(), w->rect().center());
-    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
-    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
-}
 
 QString sheetTitle() { return Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle() : QString(); }
 
@@ -237,7 +210,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     // 3. "Einwirkungsverwaltung": past the assistant, a new action (the first is permanent) and
     //    a load case under it, "Bearbeitung beenden".
     auto pressEinw = [](int code) { clickControl(Einw_Dialog_Button(code)); };
-    onSheets({[] {
+    runDialog({[] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Assistent zur Laststrukturierung"));
                   KVTPostKey(27);
               },
@@ -290,7 +263,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
         KVTPostMouse(KVT_LEFT_DOWN, a->x1 + 60, y);
         KVTPostMouse(KVT_LEFT_UP, a->x1 + 60, y);
     };
-    onSheets({[] {
+    runDialog({[] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Allgemeine Nachweiseinstellungen"));
                   KVTPostKey(13);
               },
@@ -368,11 +341,15 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
 
     // 7. A second action (variable, category A "Wohn-, Büroräume" picked on its page) with a
     //    load case: the check's standard extremization lists it.
-    onSheets({[&] { pressEinw(EINW_BTN_EINWIRKUNG); },
+    runDialog({[&] { pressEinw(EINW_BTN_EINWIRKUNG); },
               [&] { clickControl(Einw_Page_Kategorie_Button(1)); },
               [&] { pressEinw(EINW_BTN_LASTFALL); },
               [&] { pressEinw(EINW_BTN_FINISH); }},
              [&] { w->einwirkungenAct->trigger(); });
+    // the results named the check records the edit replaced: they are gone with them
+    EXPECT_TRUE(appResultList.empty());
+    EXPECT_EQ(resultItemCount, 0);
+    EXPECT_FALSE(meba95_data.calc_state & 0x10);
     ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
     Einwirkung *Q = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 1);
     EXPECT_EQ(Q->actionType, 2);

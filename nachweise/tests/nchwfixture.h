@@ -17,6 +17,7 @@
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/sheetsteps.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -141,17 +142,6 @@ inline void clickSheetAt(int dx, int dy)
 }
 
 
-// A click into the middle of a control of the current sheet.
-inline void clickControl(int handle)
-{
-    QWidget *w = Prop_Sheet_Control_Widget(handle);
-    ASSERT_NE(w, nullptr);
-    const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
-                     w->mapTo(w->window(), w->rect().center());
-    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
-    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
-}
-
 // A click into a cell of a table control, the text typed and Enter.
 inline void typeIntoCell(int table, int row, int column, const char *text)
 {
@@ -163,22 +153,6 @@ inline void typeIntoCell(int table, int row, int column, const char *text)
         KVTPostKey(*c);
     KVTPostKey(13);
 }
-// Runs a modal dialog: each step runs at one wait of the dialog and posts the input of the next
-// event; after the last step every wait gets Esc.
-inline void runDialog(const std::vector<std::function<void()>> &steps,
-                      const std::function<void()> &dialog)
-{
-    size_t step = 0;
-    KVTSetIdleScript([&] {
-        if (step < steps.size())
-            steps[step++]();
-        else
-            KVTPostKey(27);
-    });
-    dialog();
-    KVTSetIdleScript({});
-}
-
 class NchwTest : public ::testing::Test {
 protected:
     void SetUp() override
