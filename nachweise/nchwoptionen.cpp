@@ -4,11 +4,13 @@
 
 #include "nachweise/nchwzustand.h"
 
+#include "kvtlib/kvtwin.h"
 #include "mutools/viewarea.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ namespace {
 
 const int TEXT_FONT = 4096;
 const int BOLD_FONT = 4098;
+// The least room right of the label column for the values to stand beside their labels.
+const int VALUE_ROOM = 200;
 int optionenArea = -1;
 
 // The limit-state line(s) of a type; sets an unknown combination-type mask to 7 and an unknown
@@ -172,6 +176,35 @@ void addOptionBild(int area, int x, int y, int kind, int on, int colour)
     Add_Owned_Drawing_to_View_Area(area, x, y - 10, x + 10, y, b, drawOptionBild);
 }
 
+// The text in lines no wider than width (a single word wider than that keeps its own line).
+std::vector<std::string> wrapLines(const char *text, int font, int width)
+{
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flushWord = [&] {
+        if (word.empty())
+            return;
+        const std::string joined = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && Text_Width_Font(joined.c_str(), font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = joined;
+        }
+        word.clear();
+    };
+    for (const char *c = text ? text : ""; *c; ++c) {
+        if (*c == ' ')
+            flushWord();
+        else
+            word += *c;
+    }
+    flushWord();
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
 } // namespace
 
 void Set_Nchw_Optionen_Area(int area)
@@ -190,12 +223,31 @@ void Show_Nachweis_Optionen(void)
     const int black = Nearest_Color_Index(0, 0, 0);
     const int green = Nearest_Color_Index(50, 170, 50);
     const int red = Nearest_Color_Index(255, 0, 0);
-    const int lx = 8, vx = 122;
+    // The values stand right of the widest label of the first three groups; where that leaves
+    // less than VALUE_ROOM pixels (the check manager's narrow area) they stand indented under
+    // their labels. A value wider than its room is broken at blanks into several lines.
+    const int lx = 8;
+    int vx = 0;
+    for (const char *l : {"NACHWEISTYP:", "LASTKOMBINATIONEN:", "RECHENMODUS:"})
+        vx = std::max(vx, Text_Width_Font(l, BOLD_FONT));
+    vx += lx + 8;
+    const Scrollable_View_Area *slot = View_Area_Slot(area);
+    const int width = slot->x2 - slot->x1 - 4;
+    const bool stacked = width - vx < VALUE_ROOM;
+    if (stacked)
+        vx = lx + 12;
+    const int room = width - vx;
     int y = 18;
-    auto label = [&](const char *text) { Add_Label_to_View_Area(area, lx, y, text, BOLD_FONT, green, 0); };
+    auto label = [&](const char *text) {
+        Add_Label_to_View_Area(area, lx, y, text, BOLD_FONT, green, 0);
+        if (stacked)
+            y += 15;
+    };
     auto value = [&](const char *text, int font) {
-        Add_Label_to_View_Area(area, vx, y, text, font, black, 0);
-        y += 15;
+        for (const std::string &line : wrapLines(text, font, room)) {
+            Add_Label_to_View_Area(area, vx, y, line.c_str(), font, black, 0);
+            y += 15;
+        }
     };
     if (!(check->flags & 1)) {
         Add_Label_to_View_Area(area, lx, y, "Der Nachweis ist deaktiviert!", BOLD_FONT, red, 0);
@@ -215,11 +267,12 @@ void Show_Nachweis_Optionen(void)
     label("RECHENMODUS:");
     value(Nchw_Rechenmodus_Text(t->rechenmodus), TEXT_FONT);
     y += 6;
-    label("OPTIONALE EINSTELLUNGEN:");
+    Add_Label_to_View_Area(area, lx, y, "OPTIONALE EINSTELLUNGEN:", BOLD_FONT, green, 0);
+    y += 15;  // the options under their label, which is wider than the label column
     if (t->optionCount == 0) {
-        value("nicht vorhanden", TEXT_FONT);
-    } else {
+        Add_Label_to_View_Area(area, lx + 15, y, "nicht vorhanden", TEXT_FONT, black, 0);
         y += 15;
+    } else {
         const std::vector<int> active = activities(t, check->werte);
         const int grey = GetKVTColor(-1);
         for (int i = 0; i < t->optionCount; ++i) {

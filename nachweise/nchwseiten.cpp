@@ -4,6 +4,7 @@
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwlkom.h"
 #include "nachweise/nchwtabellen.h"
+#include "nachweise/nchwverwaltung.h"
 #include "nachweise/nchwzustand.h"
 
 #include "kvtlib/kvttext.h"
@@ -14,6 +15,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/stringlist.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -748,7 +750,66 @@ void drawRegelPage(const NchwTreeLkomRegel *rule)
         pxFlsh();
 }
 
+// Step 4 of the check page: the options area shortened by the classes shown, the heading of the
+// choice lists under it, and per class its list (the three selection modes with the class name)
+// preset with the check's mode and its object-selection button, usable only in mode 2; the lists
+// not used are hidden.
+void layoutKlassen(NchwTreeNachweis *check)
+{
+    NchwPageState &s = Nchw_Page_State();
+    const int k = Nchw_Seite_Klassen(check);
+    const int bottom = NCHW_OPTIONEN_Y2 - NCHW_KLASSE_HOEHE * k;
+    if (s.nachweisArea >= 0 && Count_Prop_Sheets() > 0) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        // the area's own rectangle leaves the vertical slider its room at the right
+        Reshape_View_Area(s.nachweisArea, s.originX + NCHW_OPTIONEN_X1 + dx,
+                          s.originY + NCHW_OPTIONEN_Y1 + dy,
+                          s.originX + NCHW_OPTIONEN_X2 - NCHW_SLIDER + dx, s.originY + bottom + dy);
+    }
+    if (k > 0)
+        text(NCHW_OPTIONEN_X1, bottom + 13, "Der Nachweis wird gef\x81hrt .......");
+    int *h = s.nachweisControls;
+    for (int list = 0; list < 3; ++list) {
+        const int klasse = k > 0 ? Nchw_Auswahl_Klasse(check, list) : -1;
+        const int liste = h[NACHWEIS_SEITE_AUSWAHL1 + list];
+        const int objekte = h[NACHWEIS_SEITE_OBJEKTE1 + list];
+        if (klasse < 0) {
+            Change_Activity_PS(liste, 0);
+            Change_Activity_PS(objekte, 0);
+            continue;
+        }
+        char name[NCHW_AUSWAHL_TITEL_LEN + 1];
+        trimmedName(check->typ->auswahlTitel[klasse], name, sizeof name);
+        if (PS_STRINGLIST *l = Stringlist_of_PS(liste)) {
+            Truncate_Stringlist_of_PS(l, 0);
+            char zeile[NCHW_AUSWAHL_TITEL_LEN + 24];
+            for (const char *f : {"f\x81r alle %s", "nicht f\x81r %s", "f\x81r ausgew\x84hlte %s"}) {
+                std::snprintf(zeile, sizeof zeile, f, name);
+                Fill_Stringlist_of_PS(l, 0, zeile);
+            }
+        }
+        s.nachweisAuswahl[list] = check->auswahl[klasse];
+        Change_Activity_PS(liste, 1);
+        Change_Activity_PS(objekte, check->auswahl[klasse] == 2 ? 1 : -1);
+    }
+}
+
 } // namespace
+
+int Nchw_Auswahl_Klasse(const NchwTreeNachweis *check, int list)
+{
+    const int k = check && check->typ ? std::clamp(check->typ->auswahlCount, 0, 3) : 0;
+    const int klasse = list - (3 - k);
+    return k > 0 && list < 3 && klasse >= 0 ? klasse : -1;
+}
+
+int Nchw_Seite_Klassen(const NchwTreeNachweis *check)
+{
+    if (Get_Nchw_Dialog_Flags() & NCHW_ARG_AUSWAHL_FEST)
+        return 0;
+    return check && check->typ ? std::clamp(check->typ->auswahlCount, 0, 3) : 0;
+}
 
 void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
 {
@@ -768,14 +829,15 @@ void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
     s.nachweisNummer = check->nummer;
     Copy_String_Trim_Pad(check->name, s.nachweisName, sizeof s.nachweisName, TRIM_TRAILING);
     s.nachweisAktiv = check->flags & 1;
-    for (int i = 0; i < 3; ++i)
-        s.nachweisAuswahl[i] = check->auswahl[i];
     const int *h = s.nachweisControls;
     for (int i : {NACHWEIS_SEITE_NUMMER, NACHWEIS_SEITE_NAME, NACHWEIS_SEITE_AKTIV,
                   NACHWEIS_SEITE_HILFE})
         Change_Activity_PS(h[i], 1);
     Change_Activity_PS(h[NACHWEIS_SEITE_OPTIONEN],
                        check->typ && check->typ->optionCount > 0 ? 1 : -1);
+    layoutKlassen(check);
+    if (Count_Prop_Sheets() > 0)
+        pxFlsh();
     if (s.nachweisArea >= 0) {
         Change_Activity_View_Area(s.nachweisArea, 1);
         Show_Nachweis_Optionen();

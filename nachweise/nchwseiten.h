@@ -111,8 +111,24 @@ void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts);
 
 // The check page and the generation-rule page of the manager: while the check management dialog
 // is open the other pages are cleared, the page's texts drawn on the framed pane and the object
-// becomes the shown one; nothing otherwise.
+// becomes the shown one; nothing otherwise. A check whose type has object classes gets, while the
+// dialog's choice lists are not locked, one choice list per class ("für alle %s", "nicht für %s",
+// "für ausgewählte %s") preset with the class's selection mode under a shortened options area.
 void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check);
+// Layout of the check page (relative to the sheet origin): the options area's left, top, right
+// (slider included) and full bottom edge, the height each object class takes off it, and the
+// top of the first of the three choice lists (each list one class height below the one before);
+// the area's vertical slider, NCHW_SLIDER pixels wide, lies inside its rectangle.
+enum {
+    NCHW_OPTIONEN_X1 = 275, NCHW_OPTIONEN_Y1 = 195, NCHW_OPTIONEN_X2 = 570,
+    NCHW_OPTIONEN_Y2 = 410, NCHW_KLASSE_HOEHE = 26, NCHW_AUSWAHL_Y = 348, NCHW_SLIDER = 17
+};
+// The object class (0..2) that choice list 0..2 of the check page stands for: a type with k
+// classes uses the last k lists, in order; -1 for an unused list or a check without type.
+int Nchw_Auswahl_Klasse(const NchwTreeNachweis *check, int list);
+// The number of object classes the check page shows choice lists for: 0 while the dialog's
+// choice lists are locked, else the type's class count (0..3).
+int Nchw_Seite_Klassen(const NchwTreeNachweis *check);
 void Show_Nchw_LkomRegel_Page(NchwTreeLkomRegel *rule);
 // The number of load collectives the rule page shows for a rule's generated count (negative:
 // the generation stopped at the limit): "%d Lastkollektive", "über %d Lastkollektive" (0 or

@@ -223,14 +223,16 @@ void buildCheckAndRulePages(int x, int y)
     h[NACHWEIS_SEITE_HILFE] = Add_Single_Button_to_PS(x + 545, y + 131, 0, 17, "?", nullptr, 0);
     h[NACHWEIS_SEITE_OPTIONEN] =
         Add_Single_Button_to_PS(x + 545, y + 166, 0, 18, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    // one list per object class of the check's type; the page shows the last ones it needs
     for (int i = 0; i < 3; ++i) {
-        const int ly = y + 334 + 26 * i;
-        h[NACHWEIS_SEITE_AUSWAHL1 + i] =
-            Add_Stringlist_to_PS(x + 275, ly, 0, 19 + i, 31, 1, 3, &s.nachweisAuswahl[i]);
+        const int ly = y + NCHW_AUSWAHL_Y + NCHW_KLASSE_HOEHE * i;
+        h[NACHWEIS_SEITE_AUSWAHL1 + i] = Add_Stringlist_to_PS(x + NCHW_OPTIONEN_X1, ly, 0, 19 + i,
+                                                              31, 1, 3, &s.nachweisAuswahl[i]);
         h[NACHWEIS_SEITE_OBJEKTE1 + i] =
-            Add_Single_Button_to_PS(x + 545, ly, 0, 22 + i, nullptr, SYMBOLIC_MORE_RASTER, 0);
+            Add_Single_Button_to_PS(x + 545, ly + 2, 0, 22 + i, nullptr, SYMBOLIC_MORE_RASTER, 0);
     }
-    s.nachweisArea = Define_View_Area(x + 275, y + 195, x + 570, y + 410, 0, 1);
+    s.nachweisArea = Define_View_Area(x + NCHW_OPTIONEN_X1, y + NCHW_OPTIONEN_Y1,
+                                      x + NCHW_OPTIONEN_X2, y + NCHW_OPTIONEN_Y2, 0, 1);
     Set_Nchw_Optionen_Area(s.nachweisArea);
     Change_Activity_View_Area(s.nachweisArea, 0);
 
@@ -365,21 +367,13 @@ void editComments()
     std::free(edited);
 }
 
-// The choice of list 0..2 for a type with k object selections (the last k lists), -1 none.
-int choiceOf(const NchwTreeNachweis *n, int list)
-{
-    const int k = n && n->typ ? std::clamp(n->typ->auswahlCount, 0, 3) : 0;
-    const int choice = list - (3 - k);
-    return k > 0 && choice >= 0 ? choice : -1;
-}
-
 void choiceList(int list)
 {
     NchwPageState &s = Nchw_Page_State();
     NchwTreeNachweis *n = s.nachweis;
     if ((g_dialog.flags & NCHW_ARG_AUSWAHL_FEST) || !n || !n->typ)
         return;
-    const int choice = choiceOf(n, list);
+    const int choice = Nchw_Auswahl_Klasse(n, list);
     if (choice < 0)
         return;
     n->auswahl[choice] = s.nachweisAuswahl[list];
@@ -392,7 +386,7 @@ void objectSelection(int list)
     NchwTreeNachweis *n = Nchw_Page_State().nachweis;
     if ((g_dialog.flags & NCHW_ARG_AUSWAHL_FEST) || !n || !n->typ)
         return;
-    const int choice = choiceOf(n, list);
+    const int choice = Nchw_Auswahl_Klasse(n, list);
     if (choice < 0)
         return;
     n->objekte[choice] = Select_Objekte(n->typ->auswahlKind[choice], n->typ->auswahlTitel[choice],

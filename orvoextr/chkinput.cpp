@@ -851,7 +851,7 @@ struct BlockReader {
                 return fail("Interner Fehler: Nachweis %d: Lastkollektivgruppe %d.", checkNumber,
                             v[0]);
             }
-            g->owner = check;
+            Set_LastkollektivGruppe_Owner(g, check);
             Skip_Line(file);
             if (g->ops->readGeneration) {
                 void *data = g->ops->readGeneration(file, g, model);

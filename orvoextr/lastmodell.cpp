@@ -12,6 +12,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -427,6 +428,27 @@ LastkollektivGruppe *Create_LastkollektivGruppe(unsigned int flags, int number, 
     return g;
 }
 
+void Set_LastkollektivGruppe_Owner(LastkollektivGruppe *g, Nachweis *check)
+{
+    if (g == nullptr)
+        return;
+    g->owner = check;
+    if (g->extremierung)
+        g->extremierung->owner = check;
+}
+
+LastkollektivGruppe *Get_Extremierung_LastkollektivGruppe(const Extremierung *e)
+{
+    if (e == nullptr || (e->head.type & EXTR_GRUPPE) == 0)
+        return nullptr;
+    for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(e->owner); ++i) {
+        LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(e->owner, i);
+        if (g && g->extremierung == e)
+            return g;
+    }
+    return nullptr;
+}
+
 void Free_LastkollektivGruppe(LastkollektivGruppe *g)
 {
     if (g == nullptr)
@@ -738,6 +760,8 @@ R *appendOwned(Nachweis *n, R *r, int (*add)(Nachweis *, R *), void (*freeRecord
     }
     if (r)
         r->owner = n;
+    if constexpr (std::is_same_v<R, LastkollektivGruppe>)
+        Set_LastkollektivGruppe_Owner(r, n);
     return r;
 }
 

@@ -160,6 +160,12 @@ Lastkollektiv *Copy_Lastkollektiv(const Lastkollektiv *k);
 LastkollektivGruppe *Create_LastkollektivGruppe(unsigned int flags, int number, int id,
                                                 const char *name, int genTyp, void *data);
 void Free_LastkollektivGruppe(LastkollektivGruppe *group);
+// Makes check the owner of the group and of the group's own extremization, so that a result of
+// the group's envelope finds its check like the result of any other extremization of the check.
+void Set_LastkollektivGruppe_Owner(LastkollektivGruppe *group, Nachweis *check);
+// The group whose own extremization e is (through e's owner check); null for any other
+// extremization or when e has no owner.
+LastkollektivGruppe *Get_Extremierung_LastkollektivGruppe(const Extremierung *e);
 NachweisData *Create_NachweisData(int typ, int nDoubles, int nInts, Nachweistyp_Lookup lookup);
 void Free_NachweisData(NachweisData *data);
 // With empty parameter tables (10 doubles, 10 integers, no descriptor); the check's type.

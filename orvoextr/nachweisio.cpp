@@ -20,6 +20,7 @@
 #include "kvtlib/kvtmem.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -162,6 +163,8 @@ bool readList(FILE *file, EinwirkungsGruppe *actions, Owner *owner,
             return false;
         }
         r->owner = owner;
+        if constexpr (std::is_same_v<Rec, LastkollektivGruppe>)
+            Set_LastkollektivGruppe_Owner(r, owner);
     }
     return true;
 }

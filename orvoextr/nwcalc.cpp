@@ -317,6 +317,10 @@ int Store_Nachweis_Total(NachweisData *data, Nachweis *check, Nachweis_Result *r
         double *row = table->values + size_t(i) * table->stride;
         if (total && Is_Engine_Point_Active(data, desc, i)) {
             int first = hadData;
+            // An item without check values still hears once of every point (no values, no
+            // source): its hook sees the first flag as an item with values does.
+            if (m == 0)
+                table->status[i] |= total(first, data, i, nullptr, row, nullptr, table->sources);
             for (int side = 0; side < 2; ++side) {
                 double *part = side ? Get_MinMax_Row_Max(&result->checkValues, i)
                                     : Get_MinMax_Row_Min(&result->checkValues, i);

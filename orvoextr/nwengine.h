@@ -78,6 +78,8 @@ struct Point_Callback_Table {
     Node_Point_Callback node;  // present: the check is calculated point by point
     Extremierung_Point_Callback extremierung;
     Lastkollektiv_Point_Callback lastkollektiv;
+    // The total step: per point once for every check value on each side; an item without check
+    // values (m = 0) once per point with no values and no source entry.
     Total_Point_Callback total;
     Value_Point_Callback value;
     Row_Point_Callback row;

@@ -48,9 +48,10 @@ int memberMessageWritten(int flags)
 
 void areaExtremeValueFirstCall() {}
 
-int areaExtremeValueHook(int flag)
+int areaExtremeValueHook(int first, NachweisData *, int, double *, double *, ExtrInfo_Entry *,
+                         ExtrInfo *)
 {
-    if (flag == 0)
+    if (first == 0)
         areaExtremeValueFirstCall();
     return 0;
 }

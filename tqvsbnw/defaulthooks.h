@@ -3,6 +3,10 @@
 // extreme-value hook. None keeps state; every filter lets the message through.
 #pragma once
 
+struct ExtrInfo;
+struct ExtrInfo_Entry;
+struct NachweisData;
+
 // The message filters, asked for the first set bit of a message's flag word in the order 0x80,
 // 0x8000 (the member kind also 0x800000). 0: the message is written.
 int areaMessageFilter80();
@@ -18,5 +22,8 @@ int memberMessageWritten(int flags);
 
 // The first-call step of the area kind's extreme-value hook: nothing to do.
 void areaExtremeValueFirstCall();
-// The area kind's extreme-value hook: the first-call step when flag is 0; always 0.
-int areaExtremeValueHook(int flag);
+// The area kind's extreme-value hook, the total word of the kind's default check item, which the
+// check engine calls once per point in its total step: the first-call step when first is 0;
+// tracks nothing and answers 0.
+int areaExtremeValueHook(int first, NachweisData *data, int point, double *values,
+                         double *summaryRow, ExtrInfo_Entry *entry, ExtrInfo *table);

@@ -235,6 +235,7 @@ void installHooks()
 {
     APP_Callbacks &c = Get_APP_Callbacks();
     c.memberLabel = memberPointLabel;
+    c.nodeData = memberNodeData;
     c.dumpColumns = memberResultDescriptor;
     Set_Point_Message_Callback(memberPointMessage);
     Set_Result_Components(12);
@@ -628,6 +629,23 @@ int memberPointMessage(int key, const float *row, int flags, int check, const ch
                        int object)
 {
     return supportPointMessage(key, row, flags, check, kind, object);
+}
+
+const int *memberParameterRecord(int)
+{
+    static const int empty[16] = {};
+    return empty;
+}
+
+int memberNodeData(int point, void **r1, void **r2, void **r3)
+{
+    if (r1)
+        *r1 = const_cast<int *>(memberParameterRecord(point));
+    if (r2)
+        *r2 = nullptr;
+    if (r3)
+        *r3 = nullptr;
+    return 1;
 }
 
 void memberPointLabel(char *text, int size, int, int, int key, const float *row)

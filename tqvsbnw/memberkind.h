@@ -97,6 +97,12 @@ int memberResultDescriptor(int dumpKind, int checkType, int *count, const APP_Du
 // Point message 6998 (severity 1); 1.
 int memberPointMessage(int key, const float *row, int flags, int check, const char *kind,
                        int object);
+// The parameter record of a point (the record a check-parameter file gives it). A design-check
+// run opens no such file, so every point reads the kind's empty record: 16 zero words.
+const int *memberParameterRecord(int point);
+// The engine's node-data slot of the kind: r1 the point's parameter record, r2 and r3 null (a
+// beam point has no further records); 1.
+int memberNodeData(int point, void **r1, void **r2, void **r3);
 // "Stab %d bei s = %.2f m".
 void memberPointLabel(char *text, int size, int point, int output, int key, const float *row);
 // The check-type descriptor of kind 2 for check type t.

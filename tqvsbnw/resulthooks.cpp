@@ -238,9 +238,27 @@ int deflectionKindFlag(const Nachweis *check, const void *source)
         return 0;
     // Extremization and load collective keep their parameters at the same place.
     const Extremierung *e = static_cast<const Extremierung *>(source);
-    int kind = 0;
-    const int zero = 0;
-    Loadcase_Get_KVTParam_Arrays(&e->param, &kind, &zero, 1, nullptr, nullptr, 0, nullptr, nullptr, 0);
+    auto kindOf = [](const KVTParam *param) {
+        int kind = 0;
+        const int zero = 0;
+        Loadcase_Get_KVTParam_Arrays(param, &kind, &zero, 1, nullptr, nullptr, 0, nullptr, nullptr, 0);
+        return kind;
+    };
+    int kind = kindOf(&e->param);
+    // The envelope of a load-collective group has no parameters of its own: it takes the kind
+    // its generated collectives share (none when they differ).
+    if (LastkollektivGruppe *g = Get_Extremierung_LastkollektivGruppe(e)) {
+        const int n = Count_LastkollektivGruppe_Lastkollektive(g);
+        for (int i = 0; i < n; ++i) {
+            const Lastkollektiv *lk = Get_LastkollektivGruppe_Lastkollektiv(g, i);
+            const int k = lk ? kindOf(&lk->param) : 0;
+            if (i > 0 && k != kind) {
+                kind = 0;
+                break;
+            }
+            kind = k;
+        }
+    }
     const NachweisData *d = static_cast<const NachweisData *>(check->data);
     auto switchOn = [d](int k) { return d && d->ints && d->nInts > k && d->ints[k] != 0; };
     if (kind == 1 && switchOn(0))

@@ -32,7 +32,8 @@ int materialClassHook(int kind, int id);
 int checkAppliesToPoint(int id, int kind, const NachweisData *type);
 // 0x1000 / 0x2000 / 0x4000 when the combination kind (first integer parameter) of the
 // extremization or load collective is 1 / 2 / 3 and the check's instantaneous / final / net final
-// deflection switch is set; else 0.
+// deflection switch is set; else 0. The own extremization of a load-collective group takes the
+// combination kind that all the group's collectives share (0 when they differ).
 int deflectionKindFlag(const Nachweis *check, const void *source);
 
 // Walk callbacks over the result buffers: the source records of the rows of families 3, 7, 11,

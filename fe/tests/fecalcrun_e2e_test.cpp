@@ -27,7 +27,6 @@ protected:
         KVTScriptClear();
         AnalysisRunTestOf<WidgetTest>::TearDown();
     }
-    void plateStrip();
     void checkPlateStrip();
     void checkTension(double tolerance);
     void threePointPlate();
@@ -59,20 +58,6 @@ protected:
         return n;
     }
 };
-
-// The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel,
-// a fixed check point in the middle.
-void EndToEnd::plateStrip()
-{
-    d.wall.width = 4000.0;
-    d.wall.height = 1000.0;
-    hingedEdge(-2000, -500, -2000, 500);
-    hingedEdge(2000, -500, 2000, 500);
-    uniformLoad(1.0);
-    KOLP_WAND_NW_VERF_PLATTE_POINT centre;
-    centre.fixedPoint = 1;  // gives the net a node in the middle
-    d.wall.plattePoints = {centre};
-}
 
 // The centre deflection of the plate strip: 5 q L^4 / (384 D), within 2 %.
 void EndToEnd::checkPlateStrip()

@@ -205,4 +205,26 @@ protected:
         d.lineLoads = {load};
         calc_mode = CALC_SCHEIBE;
     }
+    // The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel in
+    // load case 1, a fixed plate check point in the middle (gives the net a node there).
+    void plateStrip()
+    {
+        MEBA95_DATA &d = this->d;
+        d.wall.width = 4000.0;
+        d.wall.height = 1000.0;
+        for (double x : {-2000.0, 2000.0}) {
+            auto *s = new KOLP_LINESUPPORT(x, -500, x, 500, int(d.lineSupports.size()) + 1, nullptr);
+            s->linkId = 0;
+            d.lineSupports.append(s);
+        }
+        auto *load = new KOLP_AREALOAD(1, 0);
+        load->qz = 1.0;
+        load->gamma = 0.0;
+        load->weightDirection = 1;
+        load->loadCase = 1;
+        d.areaLoads.append(load);
+        KOLP_WAND_NW_VERF_PLATTE_POINT centre;
+        centre.fixedPoint = 1;
+        d.wall.plattePoints = {centre};
+    }
 };

@@ -2,6 +2,7 @@
 // description of a type in the new-check list.
 #include "nchwfixture.h"
 
+#include "kvtlib/kvtwin.h"
 #include "mutools/viewarea.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
@@ -10,6 +11,8 @@
 #include <QCheckBox>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -103,6 +106,52 @@ TEST_F(NchwOptionenTest, TheOptionsAreaDescribesTheCheck)
     EXPECT_TRUE(contains(l2, "Der Nachweis ist deaktiviert!"));
     EXPECT_TRUE(contains(l2, "Extremierungen erforderlich"));
     EXPECT_TRUE(contains(l2, "Lastkollektive nicht m\x94glich"));
+}
+
+// In the check manager's narrow area (278 pixels inside its slider) the values stand under their
+// labels, and a value wider than the area is broken at its blanks into lines that fit; in a wide
+// area they stand beside them.
+TEST_F(NchwOptionenTest, LongValuesAreBrokenIntoLinesThatFitTheArea)
+{
+    Define_Prop_Sheet(100, 100, 500, 560, 1, 0, "Verwaltung der Nachweise", 20, 1);
+    std::snprintf(check->typ->text, sizeof check->typ->text, "%s",
+                  "Brettsperrholz, st\x84ndige und vor\x81" "bergehende Bemessungssituation");
+    Set_Nchw_Current_Nachweis(check);
+    struct Case {
+        int right, vSlider;
+        bool under;
+    };
+    // the manager's area: 278 pixels inside its slider; a wide one of 390 pixels
+    for (const Case c : {Case{405, 1, true}, Case{500, 0, false}}) {
+        const int area = Define_View_Area(110, 140, c.right, 540, 0, c.vSlider);
+        Set_Nchw_Optionen_Area(area);
+        Show_Nachweis_Optionen();
+        const Scrollable_View_Area *s = View_Area_Slot(area);
+        int labelColumn = 0, valueX = -1;
+        std::vector<std::string> pieces;
+        for (View_Area_Item *i = s->first; i; i = i->next) {
+            if (i->type != VA_LABEL || !i->text)
+                continue;
+            const std::string t = i->text;
+            if (t == "NACHWEISTYP:" || t == "LASTKOMBINATIONEN:" || t == "RECHENMODUS:")
+                labelColumn = std::max(labelColumn, i->x1 + Text_Width_Font(i->text, i->font));
+            if (t == "Holz")
+                valueX = i->x1;
+            if (i->x1 == valueX) {
+                EXPECT_LE(i->x1 + Text_Width_Font(i->text, i->font), s->x2 - s->x1) << t;
+                if (i->font == 4098)  // the type's second text is drawn in its own font
+                    pieces.push_back(t);
+            }
+        }
+        ASSERT_GT(labelColumn, 0);
+        EXPECT_EQ(valueX < labelColumn, c.under) << c.right;
+        ASSERT_GE(pieces.size(), c.under ? 2u : 1u);
+        std::string joined;
+        for (const std::string &p : pieces)
+            joined += (joined.empty() ? "" : " ") + p;
+        EXPECT_EQ(joined, check->typ->text);
+        Undefine_View_Area(area);
+    }
 }
 
 TEST_F(NchwOptionenTest, AnUnknownLimitStateMaskIsShownIrrelevantAndBecomesZero)

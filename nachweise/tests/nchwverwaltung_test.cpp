@@ -9,10 +9,16 @@
 #include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
 #include "platform/orvowin/message.h"
+#include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/stringlist.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -225,4 +231,130 @@ TEST_F(NchwVerwaltungTest, LoadCollectiveDuplicationAndTableModes)
               [&] { result = checksDialog(&args); });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(args.selected[2], 1000002) << "the copy, second collective of the block";
+}
+
+namespace {
+
+// A click on line `row` of a one-line choice list: the list is scrolled to the line first.
+void clickListRow(int handle, int row)
+{
+    auto *w = qobject_cast<QListWidget *>(Prop_Sheet_Control_Widget(handle));
+    ASSERT_NE(w, nullptr);
+    ASSERT_LT(row, w->count());
+    w->scrollToItem(w->item(row));
+    const QPoint p = Prop_Sheet_Window()->screenRect().topLeft() +
+                     w->viewport()->mapTo(w->window(), w->visualItemRect(w->item(row)).center());
+    KVTPostMouse(KVT_LEFT_DOWN, p.x(), p.y());
+    KVTPostMouse(KVT_LEFT_UP, p.x(), p.y());
+}
+
+} // namespace
+
+// A type with two object classes: the options area ends 2 x 26 pixels higher, the heading and
+// the last two choice lists stand under it with the class names and the check's modes, and each
+// object selection is usable only in mode 2. A type without classes and the locked choice lists
+// of the editing entry give the full area and no lists.
+TEST_F(NchwVerwaltungTest, CheckPageListsTheObjectClassesUnderAShortenedOptionsArea)
+{
+    definitions();
+    ASSERT_EQ(Load_Nachweis_Def(), 1);
+    tables(2, 2);
+    NchwTreeNachweis *a = check(1);
+    NchwTreeNachweis *b = check(2);
+    b->typ = Find_Nchw_Typ(222);
+    NchwTypDef *t = a->typ;
+    ASSERT_TRUE(t && b->typ);
+    ASSERT_EQ(b->typ->auswahlCount, 0);
+    t->auswahlCount = 2;
+    std::snprintf(t->auswahlTitel[0], sizeof t->auswahlTitel[0], "%s", "Decken");
+    std::snprintf(t->auswahlTitel[1], sizeof t->auswahlTitel[1], "%s", "W\x84nde");
+    a->auswahl[0] = 1;  // "nicht für Decken"
+    a->auswahl[1] = 2;  // "für ausgewählte Wände"
+    std::vector<std::string> texts;
+    Set_Nchw_Page_Text_Recorder(&texts);
+    const std::string heading = "Der Nachweis wird gef\x81hrt .......";
+    auto headings = [&] { return std::count(texts.begin(), texts.end(), heading); };
+    // bottom edge of the options area relative to the sheet origin
+    auto areaBottom = [] {
+        const NchwPageState &s = Nchw_Page_State();
+        const Scrollable_View_Area *v = View_Area_Slot(s.nachweisArea);
+        return v ? v->y2 - s.originY : -1;
+    };
+    auto state = [](int control) {
+        return ActivState_of_Button_PS(Nchw_Page_State().nachweisControls[control]);
+    };
+    auto handle = [](int control) { return Nchw_Page_State().nachweisControls[control]; };
+
+    Nachweise_Args args = Default_Nachweise_Args();
+    args.selected[0] = 1;
+    int result = -1;
+    runDialog({[&] {
+                   ASSERT_EQ(Nchw_Page_State().nachweis, a);
+                   EXPECT_EQ(areaBottom(), 410 - 2 * 26);
+                   EXPECT_EQ(headings(), 1);
+                   // the first list is not used; the last two carry the classes in order
+                   EXPECT_EQ(state(NACHWEIS_SEITE_AUSWAHL1), 0);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_OBJEKTE1), 0);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_AUSWAHL2), 1);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_AUSWAHL3), 1);
+                   EXPECT_EQ(listLines(handle(NACHWEIS_SEITE_AUSWAHL2)),
+                             (std::vector<std::string>{"f\x81r alle Decken", "nicht f\x81r Decken",
+                                                       "f\x81r ausgew\x84hlte Decken"}));
+                   EXPECT_EQ(listLines(handle(NACHWEIS_SEITE_AUSWAHL3))[2],
+                             "f\x81r ausgew\x84hlte W\x84nde");
+                   EXPECT_EQ(Nchw_Page_State().nachweisAuswahl[1], 1);
+                   EXPECT_EQ(Nchw_Page_State().nachweisAuswahl[2], 2);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_OBJEKTE2), -1);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_OBJEKTE3), 1);
+                   // the lists stand under the shortened area and within the pane
+                   QWidget *l2 = Prop_Sheet_Control_Widget(handle(NACHWEIS_SEITE_AUSWAHL2));
+                   QWidget *l3 = Prop_Sheet_Control_Widget(handle(NACHWEIS_SEITE_AUSWAHL3));
+                   ASSERT_TRUE(l2 && l3);
+                   const int top = Nchw_Page_State().originY - Prop_Sheet_Window()->screenRect().y();
+                   EXPECT_GT(l2->y() - top, 410 - 2 * 26);
+                   EXPECT_LT(l3->geometry().bottom() - top, 424);
+                   QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
+                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/pictures/nchw_klassen.png");
+                   clickListRow(handle(NACHWEIS_SEITE_AUSWAHL2), 2);
+               },
+               [&] {
+                   // "für ausgewählte Decken": mode 2 of the first class, its selection usable
+                   EXPECT_EQ(a->auswahl[0], 2);
+                   EXPECT_EQ(a->auswahl[1], 2);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_OBJEKTE2), 1);
+                   // a check of a type without classes: full area, no lists, no heading
+                   texts.clear();
+                   Show_Nchw_Nachweis_Page(b);
+                   EXPECT_EQ(areaBottom(), 410);
+                   EXPECT_EQ(headings(), 0);
+                   for (int c : {NACHWEIS_SEITE_AUSWAHL1, NACHWEIS_SEITE_AUSWAHL2,
+                                 NACHWEIS_SEITE_AUSWAHL3, NACHWEIS_SEITE_OBJEKTE2,
+                                 NACHWEIS_SEITE_OBJEKTE3})
+                       EXPECT_EQ(state(c), 0) << c;
+                   // and back: the area is shortened again
+                   Show_Nchw_Nachweis_Page(a);
+                   EXPECT_EQ(areaBottom(), 410 - 2 * 26);
+                   EXPECT_EQ(Nchw_Page_State().nachweisAuswahl[1], 2);
+                   press(NCHW_BTN_ENDE);
+               }},
+              [&] { result = checksDialog(&args); });
+    EXPECT_EQ(result, 1);
+
+    // the editing entry's record locks the choice lists: the page shows none of them
+    args = Default_Nachweise_Args();
+    args.optionFlags = 0x0FA0;
+    args.selected[0] = 1;
+    texts.clear();
+    runDialog({[&] {
+                   ASSERT_EQ(Nchw_Page_State().nachweis, a);
+                   EXPECT_EQ(areaBottom(), 410);
+                   EXPECT_EQ(headings(), 0);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_AUSWAHL2), 0);
+                   EXPECT_EQ(state(NACHWEIS_SEITE_OBJEKTE3), 0);
+                   press(NCHW_BTN_ENDE);
+               }},
+              [&] { result = checksDialog(&args); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(a->auswahl[0], 2) << "modes kept";
+    Set_Nchw_Page_Text_Recorder(nullptr);
 }

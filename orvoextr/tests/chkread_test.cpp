@@ -1,5 +1,6 @@
 // Reading the "#NACHWEISE" block of the check input file.
 #include "orvoextr/chkinput.h"
+#include "orvoextr/lkomliste.h"
 #include "orvoextr/nwmessage.h"
 #include "orvoextr/tests/checkfixture.h"
 #include "orvoextr/tests/checkrunfixture.h"
@@ -62,6 +63,13 @@ TEST_F(ChkRead, PlainBlockWrittenAndReadBack)
     Add_Extremierung_Zeile(e, 1, lf.g, 1.35, 1.0, 0.7, 1.0);
     Lastkollektiv *k = New_Nachweis_Lastkollektiv(n, 2, 6, 9, "K");
     Add_Lastkollektiv_Zeile(k, 2, lf.lc102, 1.5, 0.6);
+    // A load-collective group: the check owns the group and the group's own extremization.
+    LastkollektivGruppe *group = New_Nachweis_LastkollektivGruppe(n, 0, 2, 10, "G", 0, nullptr);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->extremierung->owner, n);
+    Lastkollektiv *member = Create_Lastkollektiv(2, 1, 11, "GK");
+    Add_Lastkollektiv_Zeile(member, 2, lf.lc102, 1.0, 1.35);
+    ASSERT_EQ(Add_LkomListe_Lastkollektiv(group, member), 1);
     FILE *f = std::tmpfile();
     ASSERT_EQ(1, Write_Einwirkungen_Input(f, lf.group, nullptr));
     ASSERT_EQ(1, Write_Nachweise_Input_Plain(f, source, nullptr));
@@ -91,6 +99,12 @@ TEST_F(ChkRead, PlainBlockWrittenAndReadBack)
     EXPECT_EQ(2u, bk->head.type & EXTR_ZEILEN_MASKE);
     EXPECT_FLOAT_EQ(1.5f, float(Get_Lastkollektiv_Zeile(bk, 0)->f1));
     EXPECT_FLOAT_EQ(0.6f, float(Get_Lastkollektiv_Zeile(bk, 0)->f2));
+    LastkollektivGruppe *bg = Get_Nachweis_LastkollektivGruppe(back, 0);
+    ASSERT_NE(nullptr, bg);
+    EXPECT_EQ(back, bg->owner);
+    EXPECT_EQ(back, bg->extremierung->owner);
+    EXPECT_EQ(bg, Get_Extremierung_LastkollektivGruppe(bg->extremierung));
+    EXPECT_EQ(nullptr, Get_Extremierung_LastkollektivGruppe(be));
     Free_EinwirkungsGruppe(model);
 }
 

@@ -272,6 +272,7 @@ TEST_F(CheckText, WholeGroupRoundTrip)
     Nachweis *bn = Get_NachweisGruppe_Nachweis(back, 0);
     LastkollektivGruppe *bl = Get_Nachweis_LastkollektivGruppe(bn, 0);
     EXPECT_EQ(bl->owner, bn);
+    EXPECT_EQ(bl->extremierung->owner, bn);
     ASSERT_EQ(Count_LastkollektivGruppe_Lastkollektive(bl), 1);
     Lastkollektiv *bk = Get_LastkollektivGruppe_Lastkollektiv(bl, 0);
     EXPECT_EQ(bk->head.type, 0x100001u);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -695,6 +696,35 @@ TEST_F(EngineTest, TotalStepOrsStatusOfInactivePoints)
     EXPECT_EQ(table->status[2], 12);
     EXPECT_EQ(std::count(s.calls.begin(), s.calls.end(), "Total"), 4);
     EXPECT_EQ(Store_Nachweis_Total(nullptr, n, nullptr, table, nullptr), 0);
+    Free_NachweisGruppe_Result(table);
+    Free_Nachweis_Result(r);
+}
+
+std::vector<std::tuple<int, int, bool>> heardTotals;  // first flag, point, values or source given
+
+TEST_F(EngineTest, ItemWithoutCheckValuesHearsTheTotalStepOncePerPoint)
+{
+    // m = 0: every active point once, without values or source entry; the first flag is the
+    // table's has-data flag at the begin of the step, as for an item with values.
+    callbacks.checkValues = 0;
+    Nachweis *n = addCheck(1);
+    Nachweis_Result *r = Create_Nachweis_Result(n, -1);
+    ASSERT_EQ(r->checkValues.components, 0);
+    r->hasData = 1;
+    NachweisGruppe_Result *table = Create_NachweisGruppe_Result(3, 2);
+    heardTotals.clear();
+    Total_Point_Callback hook = [](int first, NachweisData *, int point, double *values, double *,
+                                   ExtrInfo_Entry *entry, ExtrInfo *) {
+        heardTotals.emplace_back(first, point, values != nullptr || entry != nullptr);
+        return 16;
+    };
+    EXPECT_EQ(Store_Nachweis_Total(Get_Nachweis_Data(n), n, r, table, hook), 1);
+    using T = std::tuple<int, int, bool>;
+    EXPECT_EQ(heardTotals, (std::vector<T>{T{0, 0, false}, T{0, 1, false}, T{0, 2, false}}));
+    EXPECT_EQ(table->status[2], 16);
+    heardTotals.clear();
+    Store_Nachweis_Total(Get_Nachweis_Data(n), n, r, table, hook);
+    EXPECT_EQ(heardTotals, (std::vector<T>{T{1, 0, false}, T{1, 1, false}, T{1, 2, false}}));
     Free_NachweisGruppe_Result(table);
     Free_Nachweis_Result(r);
 }

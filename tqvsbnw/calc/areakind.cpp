@@ -5,6 +5,7 @@
 #include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/kindframe.h"
@@ -93,14 +94,17 @@ const Nachweis *extremizationCheck(const Extremierung *e)
 }
 
 // A check written only with at most one load collective and extremization in total (table mode
-// 2) or always (1).
+// 2) or always (1). The collectives a load-collective group generates count as the check's.
 bool tableModeAdmits(const AreaTableFormat &t, const Nachweis *check)
 {
     if (t.tableMode == 1)
         return true;
     if (t.tableMode != 2 || !check)
         return false;
-    return Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check) <= 1;
+    int results = Count_Nachweis_Lastkollektive(check) + Count_Nachweis_Extremierungen(check);
+    for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(check) && results <= 1; ++i)
+        results += Count_LastkollektivGruppe_Lastkollektive(Get_Nachweis_LastkollektivGruppe(check, i));
+    return results <= 1;
 }
 
 // Whether an extremized component gets a check table under the table flags: displacements 0-5,
@@ -197,9 +201,10 @@ AreaCheckRow *rowOf(double *out)
     return reinterpret_cast<AreaCheckRow *>(out);
 }
 
-// Point-wise item of the check types without an item of their own.
-Point_Callback_Table defaultItem{0, areaAfterExtremization, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr};
+// Point-wise item of the check types without an item of their own; its total word is the
+// kind's extreme-value hook.
+Point_Callback_Table defaultItem{0, areaAfterExtremization, nullptr, nullptr, areaExtremeValueHook,
+                                 nullptr, nullptr};
 
 // ---- Mode entries ------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "tqvsbnw/calc/checkdescriptors.h"
 
 #include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/pendingroutines.h"
 #include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/supportkinds.h"

@@ -1,5 +1,6 @@
 // The in-plane panel check; see panelcheck.h.
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/panelcheckparts.h"
 
 #include "tqvsbnw/calc/areaoutput.h"
 
@@ -25,29 +26,20 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+namespace panelcheck {
 
-// Indent of the detail lines.
 const char *const INDENT = "   ";
-
-// The fire situation's load-duration class.
-const int FIRE_CLASS = 8;
 
 double finiteOr(double value, double fallback)
 {
     return std::isfinite(value) ? value : fallback;
 }
 
-// A utilisation: 99.9 where the quotient is infinite or not a number.
 double utilisation(double value, double capacity)
 {
     return finiteOr(value / capacity, PANEL_U_UNDEFINED);
 }
 
-// Components 6, 7, 8 rotated into the fibre directions of the panel (fibre angle in degrees).
-struct RotatedForces {
-    double nx, ny, nxy;
-};
 RotatedForces rotated(double angle, const PanelForces &f)
 {
     const double a = angle * M_PI / 180.0;
@@ -58,17 +50,56 @@ RotatedForces rotated(double angle, const PanelForces &f)
             -s * c * f.nxx + s * c * f.nyy + (c * c - s * s) * f.nxy};
 }
 
-// The layup the load-bearing check uses: the wall's own one or the catalogue type.
 const KOLP_AUFBAU *activeLayup(const WandNachweisInput &in)
 {
     return in.userLayup ? in.layup : cltTypeRecord(in.productLine, in.layupType);
 }
 
-// Orientation code of the layers that run in y (x runs along the code "outer layers in y").
+// x runs along the code "outer layers in y".
+int xKey(const WandNachweisInput &in)
+{
+    return in.decklagenRichtung ? 1 : 0;
+}
+
 int yKey(const WandNachweisInput &in)
 {
     return in.decklagenRichtung ? 0 : 1;
 }
+
+PanelForces forcesOfRow(const double *values, int loadDurationClass, bool normal, bool plate)
+{
+    PanelForces forces;
+    forces.ux = values[0];
+    forces.uy = values[1];
+    forces.uz = values[2];
+    if (normal) {
+        forces.nxx = values[6];
+        forces.nyy = values[7];
+        forces.nxy = values[8];
+    }
+    if (plate) {
+        forces.mxx = values[9];
+        forces.myy = values[10];
+        forces.mxy = values[11];
+        forces.vx = values[12];
+        forces.vy = values[13];
+    }
+    forces.loadDurationClass = loadDurationClass;
+    return forces;
+}
+
+double panelKmod(const WandNachweisInput &in, int loadDurationClass)
+{
+    double kmod = 0.0;
+    materialKmod(MAT_BSH_EC, 0, in.serviceClass, loadDurationClass, &kmod, nullptr);
+    return kmod;
+}
+
+}  // namespace panelcheck
+
+using namespace panelcheck;
+
+namespace {
 
 // Summed thicknesses of the layers in x and in y.
 void directionThicknesses(const KOLP_AUFBAU *layup, const WandNachweisInput &in, double *dX,
@@ -205,18 +236,20 @@ void writeLevel0(FILE *f, const PanelDesignResult &r, bool fire)
     std::fprintf(f, format, INDENT, s.tauXY, s.tauYX, s.U, t.tau, t.U, r.U);
 }
 
-void writeDetailLines(FILE *f, int level, const WandNachweisInput &in,
-                      const PanelDesignResult &r, bool fire)
+}  // namespace
+
+namespace panelcheck {
+
+void writeInPlaneDetailLines(FILE *f, int level, const WandNachweisInput &in,
+                             const PanelDesignResult &r, bool fireLabels)
 {
     if (level == 2)
-        writeLevel2(f, in, r, fire);
+        writeLevel2(f, in, r, fireLabels);
     else if (level == 1)
-        writeLevel1(f, r, fire);
+        writeLevel1(f, r, fireLabels);
     else if (level == 0)
-        writeLevel0(f, r, fire);
+        writeLevel0(f, r, fireLabels);
 }
-
-// ---- Run state in the main window ----------------------------------------------------------------
 
 void raiseComponentMaximum(double U)
 {
@@ -229,45 +262,86 @@ void showProgress(int point)
         meba95_data.progressBar->setValue(point);
 }
 
-void showProgressText(int checkType, int point)
+void showProgressText(int checkType, int point, const ProgressTexts &texts)
 {
     if (meba95_data.statusLabel == nullptr)
         return;
     const bool fire = checkType == PANEL_CHECK_FIRE;
     QString text;
     if (point == meba95_data.kolp.netNodes.size() - 1)
-        text = fire ? QStringLiteral("Nachweis Brandschutz Scheibe fertig")
-                    : QStringLiteral("Nachweis Tragfähigkeit Scheibe fertig");
+        text = QString::fromUtf8(fire ? texts.fireDone : texts.done);
     else
-        text = (fire ? QStringLiteral("Nachweis Brandschutzt Scheibe Knoten ")
-                     : QStringLiteral("Nachweis Tragfähigkeit Scheibe Knoten ")) +
+        text = QString::fromUtf8(fire ? texts.fireRunning : texts.running) +
                QString::number(point + 1) + QLatin1Char(' ');
     meba95_data.statusLabel->setText(text);
 }
 
-// The 222 part of a point check.
+void deflectionAgainstLimit(const DeflectionPointInput &in, DeflectionResult *r)
+{
+    r->wLim = 0.0;
+    r->U = 0.0;
+    const int kind = in.deflectionCheck;
+    if (in.l > 0.0 && kind >= 0 && kind <= 2) {
+        const double wLim = in.l / in.limits[2 * kind + (in.cantilever ? 1 : 0)];
+        r->U = utilisation(r->w, wLim);
+        r->wLim = finiteOr(wLim, 0.0);
+    }
+}
+
+}  // namespace panelcheck
+
+namespace {
+
+// The pair of the deflection kind and U; shift 0 for the in-plane columns, 1 for the plate ones.
+void storeDeflection(AreaCheckRow *row, const DeflectionPointInput &in, const DeflectionResult &d,
+                     int shift)
+{
+    double *v = row->value;
+    v[AREA_NXY + shift] = 0.0;
+    static const int pairs[3] = {AREA_W_INST, AREA_W_FIN, AREA_W_NET_FIN};
+    if (in.deflectionCheck >= 0 && in.deflectionCheck <= 2) {
+        const int first = pairs[in.deflectionCheck] + 2 * shift;
+        v[first] = d.w;
+        v[first + 1] = d.wLim;
+        v[AREA_U_DEFLECTION + shift] = d.U;
+    }
+}
+
+// The 222 part of the in-plane check.
 int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int flags)
 {
     if (!meba95_data.wall.verfNchw)
         return 0;
+    inPlaneDeflectionIntoRow(point, forces, flags, row);
+    showProgress(point);
+    return PANEL_RESULT_NORMAL;
+}
+
+}  // namespace
+
+namespace panelcheck {
+
+void inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
+{
     DeflectionPointInput in;
     fillScheibePointInput(flags, &in, findScheibeCheckPoint(point));
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
     raiseComponentMaximum(d.U);
-    showProgress(point);
-    double *v = row->value;
-    v[AREA_NXY] = 0.0;
-    static const int pairs[3] = {AREA_W_INST, AREA_W_FIN, AREA_W_NET_FIN};
-    if (in.deflectionCheck >= 0 && in.deflectionCheck <= 2) {
-        v[pairs[in.deflectionCheck]] = d.w;
-        v[pairs[in.deflectionCheck] + 1] = d.wLim;
-        v[AREA_U_DEFLECTION] = d.U;
-    }
-    return PANEL_RESULT_NORMAL;
+    storeDeflection(row, in, d, 0);
 }
 
-void fillRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
+void plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
+{
+    DeflectionPointInput in;
+    fillPlattePointInput(flags, &in, findPlatteCheckPoint(point));
+    DeflectionResult d;
+    plateDeflection(&in, &forces, &d);
+    raiseComponentMaximum(d.U);
+    storeDeflection(row, in, d, 1);
+}
+
+void fillInPlaneRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
 {
     double *v = row->value;
     v[AREA_U] = r.U;
@@ -290,7 +364,7 @@ void fillRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
     v[AREA_U_TOR] = r.torsion.U;
 }
 
-}  // namespace
+}  // namespace panelcheck
 
 double rectPolarMoment(double b, double h)
 {
@@ -404,14 +478,7 @@ int panelDeflection(const DeflectionPointInput *in, const PanelForces *forces,
 {
     const double direction = std::atan2(forces->uy, forces->ux) - in->alpha * M_PI / 180.0;
     r->w = std::fabs(std::cos(direction) * std::hypot(forces->ux, forces->uy));
-    r->wLim = 0.0;
-    r->U = 0.0;
-    const int kind = in->deflectionCheck;
-    if (in->l > 0.0 && kind >= 0 && kind <= 2) {
-        const double wLim = in->l / in->limits[2 * kind + (in->cantilever ? 1 : 0)];
-        r->U = utilisation(r->w, wLim);
-        r->wLim = finiteOr(wLim, 0.0);
-    }
+    deflectionAgainstLimit(*in, r);
     return 1;
 }
 
@@ -425,19 +492,12 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
     fillWandNachweisInput(&in);
     const DetailPunkt *detail = findDetailPunkt(point);
 
-    PanelForces forces;
-    forces.ux = values[0];
-    forces.uy = values[1];
-    forces.uz = values[2];
-    forces.nxx = values[6];
-    forces.nyy = values[7];
-    forces.nxy = values[8];
-    forces.loadDurationClass = loadDurationClass;
+    PanelForces forces = forcesOfRow(values, loadDurationClass, true, false);
 
     FILE *detailFile = Get_Point_Print_Stream();
     double kmod = 0.0;
     if (detailFile != nullptr) {
-        materialKmod(MAT_BSH_EC, 0, in.serviceClass, loadDurationClass, &kmod, nullptr);
+        kmod = panelKmod(in, loadDurationClass);
         writeInternalForces(detailFile, forces, kmod);
     }
 
@@ -455,19 +515,12 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
     }
     raiseComponentMaximum(r.U);
     if (detailFile != nullptr && detail != nullptr)
-        writeDetailLines(detailFile, detail->level, in, r, fire);
-    showProgressText(checkType, point);
+        writeInPlaneDetailLines(detailFile, detail->level, in, r, fire);
+    static const ProgressTexts texts = {
+        "Nachweis Tragfähigkeit Scheibe Knoten ", "Nachweis Brandschutzt Scheibe Knoten ",
+        "Nachweis Tragfähigkeit Scheibe fertig", "Nachweis Brandschutz Scheibe fertig"};
+    showProgressText(checkType, point, texts);
     showProgress(point);
-    fillRow(row, r, kmod);
+    fillInPlaneRow(row, r, kmod);
     return PANEL_RESULT_NORMAL | PANEL_RESULT_SHEAR | PANEL_RESULT_TORSION;
-}
-
-int checkPlatePoint(int, int, const double *, AreaCheckRow *, int, int)
-{
-    return 0;
-}
-
-int checkFoldedPlatePoint(int, int, const double *, AreaCheckRow *, int, int)
-{
-    return 0;
 }

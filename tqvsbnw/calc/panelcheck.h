@@ -15,6 +15,9 @@
 
 #include "Meba76qt/clt/cltcheck.h"
 
+#include <cstdio>
+
+struct DEPTH_DIAGRAM;
 struct DeflectionPointInput;
 struct DetailPunkt;
 struct KOLP_AUFBAU;
@@ -145,8 +148,14 @@ struct AreaCheckRow {
 int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow *row,
                     int loadDurationClass, int deflectionFlags);
 
-// The plate and folded-plate checks of a point, with the arguments of checkPanelPoint. Until
-// they are built they check nothing and answer 0 (the row stays untouched).
+// The plate check of a point (calculation mode Platte), with the arguments of checkPanelPoint:
+// bending, normal force (mode Faltwerk only) and shear of the layers in both directions, and the
+// deflection u_z. Reads components 0..2 and 9..13 (m_xx, m_yy, m_xy in kNm/m as the result rows
+// hold them, v_x, v_y in N/mm). Returns 0x300000 for 221 and 224, 0x100000 for 222, 0 when
+// nothing was checked. At the detail levels "standard" and "maximal" it draws the layer stress
+// diagrams of both directions in place of the stress lines.
+// The folded-plate check (mode Faltwerk) runs the in-plane and the plate check on the same point
+// and envelopes both: 0x700000 for 221 and 224, 0x100000 for 222.
 int checkPlatePoint(int checkType, int point, const double *values, AreaCheckRow *row,
                     int loadDurationClass, int deflectionFlags);
 int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCheckRow *row,
@@ -167,6 +176,31 @@ int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *input,
 // The in-plane deflection along the point's direction against l/n. 1.
 int panelDeflection(const DeflectionPointInput *input, const PanelForces *forces,
                     DeflectionResult *result);
+
+// Plate moments rotated by angle (degrees) into the fibre directions; a null out pointer is
+// skipped.
+void rotatePlateMoments(double mxx, double myy, double mxy, double angle, double *mx, double *my,
+                        double *mxyRotated);
+// The plate part of result (gammaM, kmod, the x and y direction records and the utilisations)
+// for the forces; n_xx, n_yy, n_xy enter only in the calculation mode Faltwerk. A direction
+// without layers gives 99.9. 1.
+int plateDesignValues(const WandNachweisInput *input, const PanelForces *forces,
+                      PanelDesignResult *result);
+// The same on the residual layup with the fire partial factor, k_mod 1.0, load-duration class 8
+// and k_fi of plywood (1.15). 1.
+int plateFireDesignValues(const WandNachweisInput *input, const PanelForces *forces,
+                          PanelDesignResult *result);
+// The plate deflection w = |u_z| against l/n. 1.
+int plateDeflection(const DeflectionPointInput *input, const PanelForces *forces,
+                    DeflectionResult *result);
+// The depth diagram of one direction record (direction 1 x, 0 y) of the layup into the print
+// list, with the table of the values at every layer top and middle when fullDetail is set.
+void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
+                            const KOLP_DIRECTION_VALUES *record, int direction, int fullDetail);
+// The three curves of that diagram (bending stress, shear stress, utilisation) into diagrams
+// initialised without sections: two sections per layer of the first n, the last layer first.
+void fillLayerStressCurves(const KOLP_DIRECTION_VALUES *record, int n, int direction,
+                           DEPTH_DIAGRAM *diagrams);
 
 // Polar second moment of a b x h rectangle: b h (b^2 + h^2) / 12.
 double rectPolarMoment(double b, double h);

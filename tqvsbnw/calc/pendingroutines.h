@@ -10,10 +10,6 @@
 
 // ---- Point routines of the member and joint checks (answer 0 until those checks exist) --------
 
-int memberExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
-                             double *out, void *extremization, ExtrInfo_Entry *sources);
-int memberLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
-                              void *collective, ExtrInfo_Entry *sources);
 int jointExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
                             double *out, void *extremization, ExtrInfo_Entry *sources);
 int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,

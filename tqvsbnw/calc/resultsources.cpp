@@ -243,6 +243,94 @@ int memberClass(int point)
     return beamPointLocation(point, nullptr, nullptr, &cls) ? cls : 0;
 }
 
+// ---- Panel detail points on supports and joints ------------------------------------------------
+
+// The panel's detail points also give output at the supports and joints they lie on: a detail
+// point binds to the check point of kinds 3, 4, 6 and 7 whose net node is the point's nearest
+// net node (the same node that binds it to the area points), and gets there the output number
+// it has in the area kind.
+
+int panelDetailPointCount()
+{
+    return meba95_data.detailPoints.size();
+}
+
+// The net node nearest to panel detail point i; null when there is none. Taken from the
+// coordinates: a fixed point's stored link names its analysis-model point, not a net node.
+const FeNetNode *detailPointNode(int i)
+{
+    const QVector<DetailPunkt *> &points = meba95_data.detailPoints;
+    if (i < 0 || i >= points.size() || !points.at(i))
+        return nullptr;
+    return kolp().nodeAt(kolp().nearestNetNode(points.at(i)->x, points.at(i)->y));
+}
+
+// Whether net node number n stands at the place of node `at` (a node split at a joint and its
+// twin count as one place).
+bool nodeAtPlace(int n, const FeNetNode *at)
+{
+    const FeNetNode *node = kolp().nodeAt(n - 1);
+    return node && at && std::hypot(node->x - at->x, node->y - at->y) < 1e-3;
+}
+
+// Index of the first point of a node-wise kind (records in list order, their nodes in order)
+// standing at the place of node `at`; -1 when none.
+template <class Record> int nodeWisePointAt(const QList<Record> &list, const FeNetNode *at)
+{
+    int first = 0;
+    for (const Record &r : list) {
+        for (int k = 0; k < r.nodeNumbers.size(); ++k)
+            if (nodeAtPlace(r.nodeNumbers.at(k), at))
+                return first + k;
+        first += r.nodeNumbers.size();
+    }
+    return -1;
+}
+
+// The element pair of detail point i from the check point it binds to: {point, i + 1}, or
+// {-1, 0} when it binds to none.
+int detailPair(int i, int point, int *a, int *b)
+{
+    *a = point;
+    *b = point >= 0 ? i + 1 : 0;
+    return 1;
+}
+
+// Kind 7: among the joint result points of the joint that holds the detail point's node, the
+// one nearest to the detail point; -1 when no active spring record of a joint holds the node.
+int jointPointOfDetail(int i)
+{
+    const FeNetNode *at = detailPointNode(i);
+    if (!at)
+        return -1;
+    const QVector<DetailPunkt *> &points = meba95_data.detailPoints;
+    const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+    int total = 0;
+    for (const KOLP_FUGE *joint : joints)
+        total += joint ? jointResultPointCount(joint) : 0;
+    int best = -1;
+    double bestDistance = 0.0;
+    for (int a = 0; a < total; ++a) {
+        const JointPointLocation p = jointResultPointLocation(a);
+        if (!p.found || !p.spring || p.joint < 0 || p.joint >= joints.size() || !joints.at(p.joint))
+            continue;
+        bool holds = false;
+        for (int n : p.spring->nodeNumbers)
+            holds = holds || nodeAtPlace(n, at);
+        if (!holds)
+            continue;
+        const KOLP_FUGE *joint = joints.at(p.joint);
+        const double x = joint->x1 + p.t * (joint->x2 - joint->x1);
+        const double y = joint->y1 + p.t * (joint->y2 - joint->y1);
+        const double d = distance(x, y, points.at(i)->x, points.at(i)->y);
+        if (best < 0 || d < bestDistance) {
+            best = a;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 // ---- Installation -------------------------------------------------------------------------------
@@ -440,8 +528,8 @@ const KOLP_BEAM *beamOfMemberPoint(int point)
 
 void lineSupportPointSource(APP_Point_Rows *out)
 {
-    describe(out, kolp().lineResultList.size(), nodeCount(kolp().lineResultList), 7, 0,
-             lineSupportPointPosition, trivialElement);
+    describe(out, kolp().lineResultList.size(), nodeCount(kolp().lineResultList), 7,
+             panelDetailPointCount(), lineSupportPointPosition, lineSupportDetailPoint);
 }
 
 int lineSupportPointPosition(int i, int *key, double *values, void *)
@@ -458,7 +546,7 @@ const double *lineSupportPointValues(int lc, int point)
 void pointSupportPointSource(APP_Point_Rows *out)
 {
     const int n = kolp().pointResultList.size();
-    describe(out, n, n, 9, 0, pointSupportPointKey, trivialElement);
+    describe(out, n, n, 9, panelDetailPointCount(), pointSupportPointKey, pointSupportDetailPoint);
 }
 
 int pointSupportPointKey(int i, int *key, double *values, void *)
@@ -487,8 +575,8 @@ const double *pointSupportPointValues(int lc, int point)
 
 void springLinePointSource(APP_Point_Rows *out)
 {
-    describe(out, kolp().springResultList.size(), nodeCount(kolp().springResultList), 7, 0,
-             springLinePointPosition, trivialElement);
+    describe(out, kolp().springResultList.size(), nodeCount(kolp().springResultList), 7,
+             panelDetailPointCount(), springLinePointPosition, springLineDetailPoint);
 }
 
 int springLinePointPosition(int i, int *key, double *values, void *)
@@ -500,6 +588,32 @@ const double *springLinePointValues(int lc, int point)
 {
     static double row[12];
     return nodeWiseValues(row, kolp().springResultList, lc, point, springValues);
+}
+
+int lineSupportDetailPoint(int i, int *a, int *b, void *)
+{
+    return detailPair(i, nodeWisePointAt(kolp().lineResultList, detailPointNode(i)), a, b);
+}
+
+int pointSupportDetailPoint(int i, int *a, int *b, void *)
+{
+    const FeNetNode *at = detailPointNode(i);
+    const QList<FePointResult> &list = kolp().pointResultList;
+    int point = -1;
+    for (int r = 0; r < list.size() && point < 0; ++r)
+        if (nodeAtPlace(list.at(r).nodeNumber, at))
+            point = r;
+    return detailPair(i, point, a, b);
+}
+
+int springLineDetailPoint(int i, int *a, int *b, void *)
+{
+    return detailPair(i, nodeWisePointAt(kolp().springResultList, detailPointNode(i)), a, b);
+}
+
+int jointDetailPoint(int i, int *a, int *b, void *)
+{
+    return detailPair(i, jointPointOfDetail(i), a, b);
 }
 
 int trivialElement(int i, int *a, int *b, void *)
@@ -516,7 +630,8 @@ void jointPointSource(APP_Point_Rows *out)
     int points = 0;
     for (const KOLP_FUGE *joint : meba95_data.joints)
         points += joint ? jointResultPointCount(joint) : 0;
-    describe(out, kolp().springResultList.size(), points, 7, 0, jointPointPosition, trivialElement);
+    describe(out, kolp().springResultList.size(), points, 7, panelDetailPointCount(),
+             jointPointPosition, jointDetailPoint);
 }
 
 JointPointLocation jointResultPointLocation(int a)

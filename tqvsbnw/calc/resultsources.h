@@ -40,6 +40,14 @@ int pointSupportPointKey(int i, int *key, double *values, void *user);
 int springLinePointPosition(int i, int *key, double *values, void *user);
 int jointPointPosition(int i, int *key, double *values, void *user);
 int trivialElement(int i, int *a, int *b, void *user);
+// Element readers of kinds 3, 4, 6 and 7: element i is detail point i of the panel; it binds to
+// the kind's check point at its nearest net node (kind 7: the nearest result point of the joint
+// holding that node) with output number i + 1, as in the area kind; {-1, 0} when the node is
+// not on one of the kind's supports or joints.
+int lineSupportDetailPoint(int i, int *a, int *b, void *user);
+int pointSupportDetailPoint(int i, int *a, int *b, void *user);
+int springLineDetailPoint(int i, int *a, int *b, void *user);
+int jointDetailPoint(int i, int *a, int *b, void *user);
 
 // ---- Value readers -------------------------------------------------------------------------
 

@@ -211,6 +211,21 @@ TEST(MemberHooks, FactorsMappingMessageAndLabel)
     EXPECT_STREQ(text, "Stab 7 bei s = 2.50 m");
 }
 
+// The point's parameter record through the engine's node-data slot: without a parameter file
+// every point reads the same empty record.
+TEST(MemberHooks, ParameterRecordThroughNodeData)
+{
+    void *r[3] = {nullptr, &r, &r};
+    EXPECT_EQ(memberNodeData(4, &r[0], &r[1], &r[2]), 1);
+    ASSERT_EQ(r[0], memberParameterRecord(4));
+    EXPECT_EQ(r[1], nullptr);
+    EXPECT_EQ(r[2], nullptr);
+    EXPECT_EQ(memberParameterRecord(0), memberParameterRecord(9));
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(memberParameterRecord(4)[k], 0) << k;
+    EXPECT_EQ(memberNodeData(0, nullptr, nullptr, nullptr), 1);
+}
+
 TEST_F(MemberKind, PointMessage6998)
 {
     const float s[1] = {2.5f};

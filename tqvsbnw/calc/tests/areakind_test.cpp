@@ -12,7 +12,9 @@
 #include "kvtlib/kvtparam.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
+#include "orvoextr/extrinfo.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/lkomliste.h"
 #include "orvoextr/nwchannel.h"
 #include "orvoextr/nwdetail.h"
 #include "orvoextr/nwpktsys.h"
@@ -458,4 +460,142 @@ TEST_F(AreaKindRun, DeflectionKindComesFromTheResultsOwnCheck)
     EXPECT_EQ(areaLoadCollectivePoint(d, 0, values, out, lk, nullptr), 0x100000);
     EXPECT_EQ(out[AREA_U_DEFLECTION], -7.0);
     meba95_data.wall.verfNchw = saved;
+}
+
+namespace {
+
+// Appends a generated collective of combination kind `kind` to a group of explicit collectives.
+Lastkollektiv *addMember(LastkollektivGruppe *g, int number, int kind)
+{
+    Lastkollektiv *k = Create_Lastkollektiv(2, number, 100 + number, "GK");
+    if (Set_KVTParam_Arrays(&k->param, &kind, nullptr, 1, nullptr, nullptr, nullptr, 0, nullptr,
+                            nullptr, nullptr, 0, nullptr) != 1 ||
+        Add_LkomListe_Lastkollektiv(g, k) != 1) {
+        Free_Lastkollektiv(k);
+        return nullptr;
+    }
+    return k;
+}
+
+}  // namespace
+
+TEST_F(AreaKindRun, LoadCollectiveGroupEnvelopeBelongsToItsCheck)
+{
+    // The check's only result is a group with one generated collective: table mode 2 writes the
+    // tables of the group's envelope. A second collective of the group makes two results: none.
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    written();
+    mode = 2;
+    LastkollektivGruppe *g = New_Nachweis_LastkollektivGruppe(check, 0, 4, 4, "G", 0, nullptr);
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g->data, nullptr);
+    ASSERT_NE(addMember(g, 1, 0), nullptr);
+    double row[18] = {};
+    row[6] = 12.5;
+    settings({{6, 1}, {8, 1}, {10, 2}});
+    areaExtremizationTable(0, 6, 1, row, g->extremierung, nullptr);
+    EXPECT_NE(written().find("Extremierung 4: G"), std::string::npos);
+    ASSERT_NE(addMember(g, 2, 0), nullptr);
+    areaExtremizationTable(2, 6, 1, row, g->extremierung, nullptr);
+    EXPECT_EQ(written(), "");
+    // An extremization beside a group of one collective: two results, no tables either.
+    Nachweis *other = New_NachweisGruppe_Nachweis(checks, 0, 3, 3, "Andere", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    LastkollektivGruppe *single = New_Nachweis_LastkollektivGruppe(other, 0, 5, 5, "H", 0, nullptr);
+    ASSERT_NE(addMember(single, 1, 0), nullptr);
+    New_Nachweis_Extremierung(other, 0, 1, 1, "E");
+    areaExtremizationTable(0, 6, 1, row, single->extremierung, nullptr);
+    EXPECT_EQ(written(), "");
+}
+
+TEST_F(AreaKindRun, DeflectionKindOfALoadCollectiveGroup)
+{
+    // Check 222 asks for w_inst; its group's envelope takes the combination kind its collectives
+    // share (1: checked), none when they differ.
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Verformung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    NachweisData *d = static_cast<NachweisData *>(deflection->data);
+    d->ints[0] = 1;
+    LastkollektivGruppe *g = New_Nachweis_LastkollektivGruppe(deflection, 0, 3, 3, "G", 0, nullptr);
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(addMember(g, 1, 1), nullptr);
+    ASSERT_NE(addMember(g, 2, 1), nullptr);
+    EXPECT_EQ(deflectionKindFlag(deflection, g->extremierung), 0x1000);
+    const int saved = meba95_data.wall.verfNchw;
+    meba95_data.wall.verfNchw = 1;
+    mode = 0;
+    double values[18] = {};
+    values[0] = 2.0;
+    double out[20];
+    for (double &v : out)
+        v = -7.0;
+    EXPECT_EQ(areaExtremizationPoint(d, 0, 6, 1, values, out, g->extremierung, nullptr), 0x100000);
+    EXPECT_NE(out[AREA_U_DEFLECTION], -7.0);
+    ASSERT_NE(addMember(g, 3, 2), nullptr);
+    EXPECT_EQ(deflectionKindFlag(deflection, g->extremierung), 0);
+    for (double &v : out)
+        v = -7.0;
+    EXPECT_EQ(areaExtremizationPoint(d, 0, 6, 1, values, out, g->extremierung, nullptr), 0x100000);
+    EXPECT_EQ(out[AREA_U_DEFLECTION], -7.0);
+    meba95_data.wall.verfNchw = saved;
+}
+
+TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
+{
+    // The library opens node 0's section for a collective and calls slot 7 of the kind's
+    // operations with the check's minimum and maximum rows.
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    ASSERT_EQ(Open_Print_Channel(), 1);
+    ASSERT_EQ(Open_NWND_Spool(), 1);
+    Lastkollektiv *lk = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    Print_Lastkollektiv_Header(0, lk);
+    ASSERT_NE(Get_Point_Print_Stream(), nullptr);
+    DetailKindOps ops{};
+    kindOpsFiller(&ops, 1);
+    ASSERT_EQ(ops.writeExtremeValues, areaCheckSummary);
+    double checkMin[20] = {}, checkMax[20] = {};
+    checkMin[2] = -1.5;
+    checkMax[4] = 3.0;
+    checkMax[8] = 0.25;
+    ExtrInfo *sources = Create_ExtrInfo(1, 20, 0);
+    auto summary = [&](double U, ExtrInfo *labels, NachweisData *type = nullptr) {
+        checkMax[10] = U;
+        std::fflush(Get_Point_Print_Stream());
+        const size_t before = contentsOf(Get_NWND_File()).size();
+        std::fseek(Get_NWND_File(), 0, SEEK_END);
+        ops.writeExtremeValues(0, type ? type : data(), check, nullptr, 0, 0x100000, 18, nullptr,
+                               nullptr, 20, checkMin, checkMax, labels);
+        std::fflush(Get_Point_Print_Stream());
+        const std::string text = contentsOf(Get_NWND_File()).substr(before);
+        std::fseek(Get_NWND_File(), 0, SEEK_END);
+        return text;
+    };
+    const std::string heading = "  \316bZusammenfassung:\316r\n";
+    // Setting 13 asks for the summary of each check: the largest utilisation (column 10) against 1.
+    settings({{11, 1}, {13, 1}});
+    EXPECT_EQ(summary(0.4567, sources),
+              heading + "   Max. Ausnutzung:  U = 0.457  \363  1   \210   \316bNachweis erf\201llt\316r\n");
+    EXPECT_EQ(summary(1.2, nullptr),
+              heading + "   Max. Ausnutzung:  U = 1.200  >  1   \210   \316bNachweis nicht erf\201llt\316r\n");
+    // With the source labels (setting 18) the extreme values of the normal stresses come first.
+    settings({{11, 1}, {13, 1}, {18, 1}});
+    const std::string labelled = summary(0.5, sources);
+    ASSERT_EQ(labelled.rfind(heading, 0), 0u) << labelled;
+    const size_t sigma = labelled.find("\345\316\\xx,min\316r = -1.50");
+    const size_t utilisation = labelled.find("U\316\\\345,xx\316r = 0.25");
+    const size_t last = labelled.find("Max. Ausnutzung:  U = 0.500");
+    EXPECT_LT(sigma, utilisation);
+    EXPECT_LT(utilisation, last);
+    EXPECT_NE(last, std::string::npos) << labelled;
+    // Without setting 13, on a steel point or for a check that does not apply: nothing.
+    settings({{11, 1}});
+    EXPECT_EQ(summary(0.5, sources), "");
+    settings({{11, 1}, {13, 1}});
+    checkMaterialClassHook = [](int, int) { return 2; };
+    EXPECT_EQ(summary(0.5, sources), "");
+    checkMaterialClassHook = [](int, int) { return 1; };
+    NachweisData steel = *data();
+    steel.typ = 211;
+    EXPECT_EQ(summary(0.5, sources, &steel), "");
+    Free_ExtrInfo(sources);
 }

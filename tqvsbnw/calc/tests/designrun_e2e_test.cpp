@@ -2,7 +2,9 @@
 // uniform tension of 10 kN/m (nxx = 10 N/mm everywhere) with one action of one load case and a
 // check group; the run leaves the load-case buffers of every kind with the analysis values, and
 // the in-plane panel check its utilisation and its check list.
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
@@ -20,6 +22,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -243,4 +249,243 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
         EXPECT_NEAR(extremes->values[size_t(i * extremes->pointStride + 19)], high, 1e-6) << i;
         EXPECT_NEAR(std::max(std::fabs(low), std::fabs(high)), 0.0135, 0.0135 * 0.01) << i;
     }
+}
+
+// The plate strip of the analysis tests (4000 x 1000 mm, hinged on the short edges, 1 kN/m2
+// normal to the panel, a fixed plate check point in the middle) in the mode Platte with the
+// check 221 of 1.35 G: the mid-span moment is q L^2 / 8, and the plate check's utilisation at
+// that node follows from the node's moment by laminated-plate theory.
+TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const int mid = d.kolp.nearestNetNode(0.0, 0.0);
+    ASSERT_GE(mid, 0);
+    ASSERT_NEAR(d.kolp.netNodes[mid].x, 0.0, 1e-6);
+    ASSERT_NEAR(d.kolp.netNodes[mid].y, 0.0, 1e-6);
+    APP_Result_Buffer *area = bufferOf(1);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->ncomp, 18);
+    // m_xx in kNm/m: q L^2 / 8 = 0.001 N/mm2 * 4000^2 mm2 / 8 = 2000 Nmm/mm = 2 kNm/m.
+    const double m = std::fabs(area->values[size_t(mid * 18 + 9)]);
+    EXPECT_NEAR(m, 2.0, 2.0 * 0.02);
+
+    // sigma = 1.35 m z E / B at the outer face (z = 50 mm) with B over the x layers 40/20/40
+    // (E cancels), against f_m,d = k_mod f_m,k / gamma_M with f_m,k = 24 N/mm2 (C24).
+    const double I = 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
+    const double sigma = 1.35 * m * 1000.0 * 50.0 / I;
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(0, 5, 1, 0, &kmod, nullptr), 1);
+    const double U = sigma / (kmod * 24.0 / gammaM(MAT_BSH_EC, 0, 0));
+    APP_Result_Buffer *summary = bufferOf(1, 15);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(summary->ncomp, 36);
+    // The check engine keeps the collective's factors as float: 1.35f is 1.35 (1 + 1.8e-8).
+    EXPECT_NEAR(summary->values[size_t(mid) * summary->ncomp + 36], U, 1e-7 * U);
+    EXPECT_GE(d.checkValue, U - 1e-9);
+}
+
+// A timber beam GL24h 120 x 240 mm along the middle of the tension wall (y = 0, from x = -2000
+// to 2000 mm) takes a share of the tension. The member check 221 of the collective 1.35 LF1
+// (permanent: k_mod of glulam in service class 1) gives every beam point the utilisation of its
+// forces: in tension r_t + the larger bending combination of the in-plane moment M_z.
+TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 2;  // GL24h
+    beam->b = 120.0;
+    beam->h = 240.0;
+    beam->calcSectionValues();
+    beam->checkSettings.fireCheck = 0;
+    auto *middle = new DetailPunkt(nullptr, "S1", 2, 2, 0.0, 0.0, 2000.0);
+    middle->isFixPoint = 1;
+    beam->detailPoints = {middle};
+    d.beams = {beam};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    // The load-case buffer of the beam points holds N, V_y, M_z of LF1 (kN, kNm); the check
+    // summary (family 15) of every point the 12 minimum and the 12 maximum components, then the
+    // nine check values: U, k_mod, sigma_min, sigma_max, tau_max, tau_tor, U_sigma twice, U_tau.
+    APP_Result_Buffer *cases = bufferOf(2);
+    APP_Result_Buffer *summary = bufferOf(2, 15);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(cases->npoint, 2);
+    ASSERT_EQ(summary->npoint, cases->npoint);
+    ASSERT_EQ(summary->ncomp, 24 + 9);
+
+    // By hand: k_mod 0.6 (permanent, service class 1), gamma_M 1.3, f_t,0,d = 0.6 19.2 / 1.3,
+    // f_m,d = 0.6 24 / 1.3, f_v,d = 0.6 3.5 / 1.3; A = 28800 mm2, W_z = 240 120^2 / 6 =
+    // 576 000 mm3, k_cr 0.67 (glulam, annex default). The forces of the collective are 1.35 LF1.
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(MAT_BSH_EC, 2, 1, 0, &kmod, nullptr), 1);
+    ASSERT_DOUBLE_EQ(kmod, 0.6);
+    const double ftd = 0.6 * 19.2 / 1.3, fmd = 0.6 * 24.0 / 1.3, fvd = 0.6 * 3.5 / 1.3;
+    double largest = 0.0, middleN = 0.0;
+    for (int i = 0; i < cases->npoint; ++i) {
+        const double *f = &cases->values[size_t(i * cases->pointStride)];
+        const double *s = &summary->values[size_t(i * summary->pointStride)];
+        const double N = 1.35 * f[6], Vy = 1.35 * f[7], Mz = 1.35 * f[11];
+        ASSERT_GT(N, 0.0) << i;  // the beam shares the tension
+        const double Ut = N * 1000.0 / 28800.0 / ftd + std::fabs(Mz) * 1e6 / 576000.0 / fmd;
+        const double ry = 1.5 * std::fabs(Vy) * 1000.0 / (0.67 * 120.0 * 240.0) / fvd;
+        const double U = std::max({Ut, ry, ry * ry});
+        // (the combined rows of the engine carry the load-case values rounded to float)
+        const double sigmaMax = N * 1000.0 / 28800.0 + std::fabs(Mz) * 1e6 / 576000.0;
+        EXPECT_NEAR(s[24], U, 1e-6 * U) << i;
+        EXPECT_NEAR(s[25], 0.6, 1e-12) << i;
+        EXPECT_NEAR(s[27], sigmaMax, 1e-6 * sigmaMax) << i;
+        largest = std::max(largest, U);
+        middleN = std::max(middleN, N);
+    }
+    // The run's maximum utilisation covers the beam (and the panel, checked in the same run).
+    EXPECT_GE(d.checkValue, largest * (1.0 - 1e-6));
+    // The share of the tension lies below the one of a beam that strains with the whole wall:
+    // 1.35 28 kN EA_beam / (EA_beam + EA_wall), EA_beam = 11500 N/mm2 28800 mm2, EA_wall = 11000
+    // N/mm2 80 mm 2800 mm.
+    const double eaBeam = 11500.0 * 28800.0, eaWall = 11000.0 * 80.0 * 2800.0;
+    EXPECT_LT(middleN, 1.35 * 28.0 * eaBeam / (eaBeam + eaWall));
+    EXPECT_GT(middleN, 0.5 * 1.35 * 28.0 * eaBeam / (eaBeam + eaWall));
+
+    // The check list holds the detail lines of the detail point (level "maximal") in the middle.
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    EXPECT_NE(list.find("   \300 = 1.30, f\316\\c0,d\316r= 11.08 N/mm\375, f\316\\c90,d\316r= "
+                        "1.15 N/mm\375, f\316\\t0,d\316r= 8.86 N/mm\375, f\316\\v,d\316r= 1.62 "
+                        "N/mm\375, f\316\\m,d\316r= 11.08 N/mm\375\n"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("   U\316\\\314c0\316r = 0.000, U\316\\\314t0\316r = "), std::string::npos);
+    delete middle;
+    beam->detailPoints.clear();
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> heardExtremeValues;  // first flag, point
+
+}  // namespace
+
+// A check type without an item of its own (225) takes the area kind's default item: the engine's
+// total step calls the kind's extreme-value hook once at every net node; the check comes first
+// in the group, so every node gets the first flag 0.
+TEST_F(DesignRunEndToEnd, DefaultItemCallsTheExtremeValueHookAtEveryNode)
+{
+    Nachweis *other = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Andere", 225,
+                                                  Create_NachweisData(225, 10, 10, nullptr));
+    Lastkollektiv *k = New_Nachweis_Lastkollektiv(other, 0, 1, 1, "LK1");
+    Add_Lastkollektiv_Zeile(k, 2, lc, 1.0, 1.0);
+    ASSERT_EQ(Swap_NachweisGruppe_Nachweise(checks, 0, 1), 1);
+    ASSERT_EQ(Get_NachweisGruppe_Nachweis(checks, 0), other);
+    Point_Callback_Table *item = areaDefaultItem();
+    ASSERT_EQ(item->total, areaExtremeValueHook);
+    heardExtremeValues.clear();
+    item->total = [](int first, NachweisData *data, int point, double *values, double *row,
+                     ExtrInfo_Entry *entry, ExtrInfo *table) {
+        heardExtremeValues.emplace_back(first, point);
+        return areaExtremeValueHook(first, data, point, values, row, entry, table);
+    };
+    struct Restore {
+        Point_Callback_Table *item;
+        ~Restore() { item->total = areaExtremeValueHook; }
+    } restore{item};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    ASSERT_EQ(heardExtremeValues.size(), size_t(d.kolp.netNodes.size()));
+    for (size_t i = 0; i < heardExtremeValues.size(); ++i) {
+        EXPECT_EQ(heardExtremeValues[i].first, 0) << i;
+        EXPECT_EQ(heardExtremeValues[i].second, int(i));
+    }
+}
+
+// Detail points of the panel on the line support (left edge, mid height) and in the middle of
+// the wall: the one on the support gets its output at the support as well, under the output
+// number it has in the area kind; the check list holds its kind-3 section with the bearing
+// block, the load-case table and the check table. By hand: the reaction across the support is
+// 10 kN/m, stored per unit length / 1000 = 0.010; the collective 1.35 LF1 gives 0.0135; both
+// print "%9.2f" as 0.01 under "kN/m".
+TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
+{
+    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 1, -2500.0, 0.0, 0.0),
+                      new DetailPunkt(nullptr, "D2", 0, 1, 0.0, 0.0, 0.0)};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    ASSERT_FALSE(list.empty());
+    // The support's section: one, labelled with the line and the station of the net node
+    // nearest to D1 (measured from the first node of the line's result record).
+    ASSERT_EQ(d.kolp.lineResultList.size(), 1);
+    const FeLineResult &line = d.kolp.lineResultList[0];
+    const FeNetNode *node = d.kolp.nodeAt(d.kolp.nearestNetNode(-2500.0, 0.0));
+    const FeNetNode *first = d.kolp.nodeAt(line.nodeNumbers.first() - 1);
+    ASSERT_TRUE(node && first);
+    EXPECT_NEAR(node->x, -2500.0, 1e-6);
+    char label[100];
+    std::snprintf(label, sizeof label, "#CONTENTS\n Lagerlinie %d bei s = %.2f m\n", line.lineNumber,
+                  std::hypot(node->x - first->x, node->y - first->y) * 0.001);
+    const size_t section = list.find(label);
+    ASSERT_NE(section, std::string::npos) << label << "\n" << list;
+    EXPECT_EQ(list.find("Lagerlinie", section + 20), std::string::npos);
+    // It follows the area sections.
+    EXPECT_LT(list.find("Querschnittsbeschreibung"), section);
+
+    // The bearing block of the wall mode: displacements along e and f and the rotation about g,
+    // from the support conditions 1, 2 and 6 of the point row (x 0.001).
+    const std::string bearing =
+        "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
+        "   e-Verschiebung: C\316\\u,e\316r = 0.00 MN/m\316/2\316r,  f-Verschiebung: C\316\\u,f\316r = "
+        "0.00 MN/m\316/2\316r,  g-Verdrehung: C\316\\v,g\316r = 0.01 MNm/m\n#END_OF_TEXT\n";
+    EXPECT_EQ(list.compare(section + std::strlen(label), bearing.size(), bearing), 0)
+        << list.substr(section, 400);
+
+    // The load-case table (stops 5, 29.5, 57 with the name column) and the check table (stops
+    // 9, 33.5; edge 60.5 < 106: width flag 1).
+    const size_t cases = list.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n", section);
+    ASSERT_NE(cases, std::string::npos);
+    const std::string head = "\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
+                             "Lastkombinationen\316r\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n";
+    const size_t table = list.find(head, cases);
+    ASSERT_NE(table, std::string::npos) << list.substr(section);
+    // The rows: u_e, u_f, v_g, ap_e, ap_f, am_g of the load case and of the collective.
+    auto values = [&](const char *prefix, size_t from) {
+        std::vector<double> v(6, 99.0);
+        const size_t at = list.find(prefix, from);
+        EXPECT_NE(at, std::string::npos) << prefix;
+        if (at != std::string::npos)
+            std::sscanf(list.c_str() + at + std::strlen(prefix), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1],
+                        &v[2], &v[3], &v[4], &v[5]);
+        return v;
+    };
+    const std::vector<double> lf = values("\n    1 ", cases);
+    const std::vector<double> lk = values("LK1\316r\n   ----   ", table);
+    char printed[2][16];
+    std::snprintf(printed[0], sizeof printed[0], "%.2f", 10.0 / 1000.0);
+    std::snprintf(printed[1], sizeof printed[1], "%.2f", 1.35 * 10.0 / 1000.0);
+    const std::vector<double> *rows[2] = {&lf, &lk};
+    for (int r = 0; r < 2; ++r) {
+        const std::vector<double> &v = *rows[r];
+        for (int c : {0, 1, 2, 3, 5})
+            EXPECT_NEAR(v[size_t(c)], 0.0, 0.005) << r << " " << c;
+        EXPECT_DOUBLE_EQ(std::fabs(v[4]), std::atof(printed[r])) << r;
+    }
+    EXPECT_STREQ(printed[1], "0.01");
 }

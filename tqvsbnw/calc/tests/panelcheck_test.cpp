@@ -9,6 +9,7 @@
 #include "orvoextr/tests/layerfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/clt/cltsection.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "nad/nadec5.h"
@@ -22,7 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -488,3 +492,455 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
 }
 
 }  // namespace
+
+// ---- The plate and folded-plate checks -------------------------------------------------------------
+//
+// Layup 40/40/40 mm C24 (E 11000 N/mm2, f_m,k 24 N/mm2), outer layers in x, rolling-shear strength
+// 1.25 N/mm2; per mm of width the x layers have I_x = 2 (40^3/12 + 40 * 40^2) = 138666.67 mm4, the
+// y layer I_y = 40^3/12 = 5333.33 mm4. Moments in the rows in kNm/m (1 kNm/m = 1000 Nmm/mm).
+
+namespace {
+
+const double IX = 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 40.0 * 40.0);
+const double IY = 40.0 * 40.0 * 40.0 / 12.0;
+const double FMD = 24.0 * FACTOR;    // 15.36
+const double FRD = 1.25 * FACTOR;    // rolling shear 0.8
+const double FVD_C24 = 4.0 * FACTOR;  // f_v,k of C24
+
+KOLP_AUFBAU c24Layup(std::initializer_list<double> thicknesses, std::initializer_list<int> codes)
+{
+    KOLP_AUFBAU a{};
+    auto t = thicknesses.begin();
+    for (int code : codes) {
+        KOLP_SCHICHT &s = a.schicht[a.anz_schichten++];
+        s.material = 0;
+        s.guete = 5;
+        s.richtung = code;
+        s.d = *t++;
+        s.faktor = 1.0;
+    }
+    cltSectionValues(&a);
+    a.f_r = 1.25;
+    a.f_v = 2.5;
+    a.f_tor = 2.5;
+    return a;
+}
+
+}  // namespace
+
+TEST(PlateMoments, RotationIntoTheFibreDirections)
+{
+    double mx = 0, my = 0, mxy = 0;
+    rotatePlateMoments(3.0, 5.0, 2.0, 90.0, &mx, &my, &mxy);
+    EXPECT_NEAR(mx, 5.0, EPS);
+    EXPECT_NEAR(my, 3.0, EPS);
+    EXPECT_NEAR(mxy, -2.0, EPS);
+    // 30 degrees: c^2 = 3/4, s^2 = 1/4, s c = sqrt(3)/4.
+    const double sc = std::sqrt(3.0) / 4.0;
+    rotatePlateMoments(3.0, 5.0, 2.0, 30.0, &mx, &my, &mxy);
+    EXPECT_NEAR(mx, 3.0 * 0.75 + 5.0 * 0.25 + 2.0 * sc * 2.0, EPS);
+    EXPECT_NEAR(my, 3.0 * 0.25 + 5.0 * 0.75 - 2.0 * sc * 2.0, EPS);
+    EXPECT_NEAR(mxy, -sc * 3.0 + sc * 5.0 + 0.5 * 2.0, EPS);
+    // Null out pointers are skipped.
+    mxy = 7.0;
+    rotatePlateMoments(3.0, 5.0, 2.0, 0.0, nullptr, &my, nullptr);
+    EXPECT_NEAR(my, 5.0, EPS);
+    EXPECT_EQ(mxy, 7.0);
+}
+
+class PlateValues : public PanelValues {
+protected:
+    PlateValues()
+    {
+        layup = c24Layup({40, 40, 40}, {0, 1, 0});
+        savedMode = calc_mode;
+        calc_mode = CALC_PLATTE;
+    }
+    ~PlateValues() override { calc_mode = savedMode; }
+    PanelDesignResult plate()
+    {
+        PanelDesignResult r;
+        EXPECT_EQ(plateDesignValues(&in, &forces, &r), 1);
+        return r;
+    }
+    CALCULATION_MODES savedMode;
+};
+
+TEST_F(PlateValues, LayerStressesOfLaminatedPlateTheory)
+{
+    ASSERT_EQ(layup.schicht[0].E, 11000000.0);  // kN/m2
+    ASSERT_EQ(layup.schicht[0].z, 40.0);
+    forces.mxx = 2.0;  // 2000 Nmm/mm
+    forces.vx = 10.0;
+    PanelDesignResult r = plate();
+    EXPECT_NEAR(r.kmod, 0.8, EPS);
+    EXPECT_NEAR(r.gammaM, 1.25, EPS);
+    const KOLP_DIRECTION_VALUES &x = r.plate.x;
+    // B = sum E (t^3/12 + t z^2) over the x layers, kNm2 per m.
+    EXPECT_NEAR(x.bendingStiffness, 11000.0 * IX * 1e-6, 1e-9);
+    // sigma = z E m / B = z m / I_x at the faces and centres of the outer layers.
+    const double zs[3][3] = {{20, 40, 60}, {-20, 0, 20}, {-60, -40, -20}};
+    for (int i = 0; i < 3; ++i)
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_NEAR(x.layerChecks[i].zPoint[p], zs[i][p], EPS);
+            EXPECT_NEAR(x.layerChecks[i].sigma[p], i == 1 ? 0.0 : zs[i][p] * 2000.0 / IX, EPS)
+                << i << " " << p;
+        }
+    EXPECT_NEAR(x.sigmaMax, 60.0 * 2000.0 / IX, EPS);
+    EXPECT_NEAR(x.sigmaMin, -60.0 * 2000.0 / IX, EPS);
+    EXPECT_NEAR(x.etaSigma, 60.0 * 2000.0 / IX / FMD, EPS);
+    // tau = V S / I_x, S = 40 * 40 of an outer layer, largest in the cross layer (rolling shear).
+    EXPECT_NEAR(x.tauMax, 10.0 * 1600.0 / IX, EPS);
+    EXPECT_NEAR(x.etaTau, 10.0 * 1600.0 / IX / FRD, EPS);
+    // The y record has nothing to carry.
+    EXPECT_EQ(r.plate.y.sigmaMax, 0.0);
+    EXPECT_EQ(r.plate.y.etaTau, 0.0);
+    EXPECT_NEAR(r.plate.Usigma, x.etaSigma, EPS);
+    EXPECT_NEAR(r.plate.Utau, x.etaTau, EPS);
+    EXPECT_NEAR(r.plate.U, x.etaTau, EPS);
+
+    // 90 degrees: m_xx bends the y layer; v_x becomes -v_y (only |tau| counts).
+    in.fibreAngle = 90.0;
+    r = plate();
+    EXPECT_NEAR(r.plate.x.sigmaMax, 0.0, EPS);
+    EXPECT_NEAR(r.plate.y.sigmaMax, 20.0 * 2000.0 / IY, EPS);
+    EXPECT_NEAR(r.plate.y.tauMax, 10.0 * (20.0 * 10.0) / IY, EPS);
+    EXPECT_NEAR(r.plate.y.etaTau, 10.0 * (20.0 * 10.0) / IY / FVD_C24, EPS);
+}
+
+TEST_F(PlateValues, NormalForcesOnlyInTheFoldedPlate)
+{
+    forces.mxx = 2.0;
+    forces.nxx = 80.0;  // n / d_x = 1 N/mm2
+    EXPECT_NEAR(plate().plate.x.layerChecks[0].sigma[2], 60.0 * 2000.0 / IX, EPS);
+    calc_mode = CALC_FALTWERK;
+    const PanelDesignResult r = plate();
+    EXPECT_NEAR(r.plate.x.layerChecks[0].sigma[2], 1.0 + 60.0 * 2000.0 / IX, EPS);
+    EXPECT_NEAR(r.plate.x.layerChecks[2].sigma[0], 1.0 - 60.0 * 2000.0 / IX, EPS);
+    EXPECT_EQ(r.plate.x.layerChecks[1].sigma[1], 0.0);  // the cross layer carries none
+    EXPECT_EQ(r.plate.x.sigmaMin, 0.0);                 // the minimum starts at 0
+}
+
+TEST_F(PlateValues, ADirectionWithoutLayersGivesTheNeutralUtilisation)
+{
+    layup = c24Layup({40, 40}, {0, 0});
+    forces.mxx = 2.0;
+    const PanelDesignResult r = plate();
+    EXPECT_EQ(r.plate.y.etaSigma, PANEL_U_UNDEFINED);
+    EXPECT_EQ(r.plate.y.etaTau, PANEL_U_UNDEFINED);
+    EXPECT_EQ(r.plate.U, PANEL_U_UNDEFINED);
+    // Layers without a bending strength: sigma / 0 is no utilisation.
+    layup = c24Layup({40, 40, 40}, {0, 1, 0});
+    for (KOLP_SCHICHT &l : layup.schicht)
+        l.f_m = 0.0;
+    const PanelDesignResult z = plate();
+    EXPECT_EQ(z.plate.x.etaSigma, PANEL_U_UNDEFINED);
+    EXPECT_EQ(z.plate.U, PANEL_U_UNDEFINED);
+    EXPECT_NEAR(z.plate.x.sigmaMax, 60.0 * 2000.0 / IX, EPS);
+}
+
+TEST_F(PlateValues, FireOnTheResidualLayup)
+{
+    // Residual 40/40/20: x centroid 43.33 mm below the face of layer 0 (centres 20 and 90),
+    // I_x = 40^3/12 + 40 * 23.33^2 + 20^3/12 + 20 * 46.67^2 = 71333.3 mm4 per mm.
+    KOLP_AUFBAU residual = c24Layup({40, 40, 20}, {0, 1, 0});
+    in.fireLayup = &residual;
+    forces.mxx = 2.0;
+    PanelDesignResult r;
+    EXPECT_EQ(plateFireDesignValues(&in, &forces, &r), 1);
+    const double c = (40.0 * 20.0 + 20.0 * 90.0) / 60.0;
+    const double I = 40.0 * 40.0 * 40.0 / 12.0 + 40.0 * (c - 20.0) * (c - 20.0) +
+                     20.0 * 20.0 * 20.0 / 12.0 + 20.0 * (90.0 - c) * (90.0 - c);
+    EXPECT_NEAR(I, 71333.333333, 1e-5);
+    EXPECT_NEAR(r.kmod, 1.0, EPS);
+    EXPECT_NEAR(r.gammaM, 1.1, EPS);
+    EXPECT_EQ(r.plate.x.loadDurationClass, 8);
+    EXPECT_NEAR(r.plate.x.sigmaMax, c * 2000.0 / I, 1e-9);
+    EXPECT_NEAR(r.plate.x.sigmaMin, -(100.0 - c) * 2000.0 / I, 1e-9);
+    // f_m,d,fi = k_fi k_mod,fi f_m,k / gamma_M,fi = 1.15 * 1.0 * 24 / 1.1.
+    EXPECT_NEAR(r.plate.x.layerChecks[0].fmd, 1.15 * 24.0 / 1.1, 1e-9);
+    EXPECT_NEAR(r.plate.Usigma, (100.0 - c) * 2000.0 / I / (1.15 * 24.0 / 1.1), 1e-9);
+}
+
+TEST(PlateDeflection, UzAgainstLOverN)
+{
+    PanelForces f;
+    f.ux = 30.0;
+    f.uz = -6.0;
+    DeflectionPointInput in;
+    const double limits[6] = {300, 150, 200, 100, 250, 125};
+    std::copy(limits, limits + 6, in.limits);
+    in.l = 3000.0;
+    in.deflectionCheck = 1;
+    in.cantilever = 1;
+    DeflectionResult r;
+    EXPECT_EQ(plateDeflection(&in, &f, &r), 1);
+    EXPECT_NEAR(r.w, 6.0, EPS);
+    EXPECT_NEAR(r.wLim, 30.0, EPS);
+    EXPECT_NEAR(r.U, 0.2, EPS);
+    in.l = -1.0;  // no check point
+    EXPECT_EQ(plateDeflection(&in, &f, &r), 1);
+    EXPECT_NEAR(r.w, 6.0, EPS);
+    EXPECT_EQ(r.wLim, 0.0);
+    EXPECT_EQ(r.U, 0.0);
+}
+
+class PlatePoint : public PanelPoint {
+protected:
+    void SetUp() override
+    {
+        PanelPoint::SetUp();
+        savedMode = calc_mode;
+        calc_mode = CALC_PLATTE;
+        KOLP_WAND &w = meba95_data.wall;
+        w.layup = c24Layup({40, 40, 40}, {0, 1, 0});
+        w.checkLayup = w.layup;
+        values[6] = values[7] = values[8] = 0.0;
+        values[9] = 2.0;   // m_xx, kNm/m
+        values[10] = 0.5;  // m_yy
+        values[12] = 10.0;  // v_x
+        values[13] = 4.0;   // v_y
+    }
+    void TearDown() override
+    {
+        calc_mode = savedMode;
+        PanelPoint::TearDown();
+    }
+    std::string plateLines(int type, int point, bool folded = false)
+    {
+        std::fflush(Get_NWND_File());
+        const size_t before = contentsOf(Get_NWND_File()).size();
+        (folded ? checkFoldedPlatePoint : checkPlatePoint)(type, point, values, &row, LDC_MITTEL,
+                                                           0);
+        std::fflush(Get_NWND_File());
+        return contentsOf(Get_NWND_File()).substr(before);
+    }
+    CALCULATION_MODES savedMode;
+};
+
+// The number rows of the table that holds position at: lines of six numbers.
+std::vector<std::vector<double>> tableRows(const std::string &text, size_t at)
+{
+    const size_t begin = text.rfind("#SHOWTABLE\n", at);
+    const size_t end = text.find("#END_OF_TEXT\n", at);
+    std::istringstream in(text.substr(begin, end - begin));
+    std::vector<std::vector<double>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::vector<double> row;
+        double v;
+        while (words >> v)
+            row.push_back(v);
+        if (row.size() == 6 && words.eof())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// By hand: sigma_xx = +-60 * 2000 / I_x = +-0.865, sigma_yy = +-20 * 500 / I_y = +-1.875;
+// tau_xy = 10 * 1600 / I_x = 0.115 (rolling shear 0.8), tau_yx = 4 * 20 * 10 / I_y = 0.150
+// (f_v,d 2.56).
+TEST_F(PlatePoint, LoadBearingRowProgressAndMaximum)
+{
+    EXPECT_EQ(checkPlatePoint(999, 4, values, &row, LDC_MITTEL, 0), 0);
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_ULS, 4, values, &row, LDC_MITTEL, 0), 0x300000);
+    const double sx = 60.0 * 2000.0 / IX, sy = 20.0 * 500.0 / IY;
+    const double txy = 10.0 * 1600.0 / IX, tyx = 4.0 * 200.0 / IY;
+    const double Usx = sx / FMD, Usy = sy / FMD, Utxy = txy / FRD, Utyx = tyx / FVD_C24;
+    const double U = std::max({Usx, Usy, Utxy, Utyx});
+    EXPECT_NEAR(U, Utxy, EPS);
+    const double expected[20] = {U,   0.0, -sx, -sy,  sx,   sy,  std::max(txy, tyx),
+                                 0.0, Usy, Utxy, U,   txy,  tyx, 0.0,
+                                 0.0, Usx, Usy, Utxy, Utyx, 0.0};
+    for (int k = 0; k < 20; ++k)
+        EXPECT_NEAR(row.value[k], expected[k], EPS) << "column " << k;
+    EXPECT_NEAR(meba95_data.checkValue, U, EPS);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Tragfähigkeit Platte Knoten 5 "));
+    EXPECT_EQ(bar.value(), 4);
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_FIRE, 5, values, &row, LDC_MITTEL, 0), 0x300000);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Brandschutz Platte fertig"));
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_FIRE, 2, values, &row, LDC_MITTEL, 0), 0x300000);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Brandschutz Platte Knoten 3 "));
+    // The row's normal forces do not count in the mode Platte.
+    values[6] = 500.0;
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_ULS, 4, values, &row, LDC_MITTEL, 0), 0x300000);
+    EXPECT_NEAR(row.value[AREA_SIGMA_XX2], sx, EPS);
+
+    meba95_data.wall.brndNchw = 0;
+    for (double &v : row.value)
+        v = 7.0;
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_FIRE, 2, values, &row, LDC_MITTEL, 0), 0);
+    EXPECT_EQ(row.value[0], 7.0);
+}
+
+TEST_F(PlatePoint, DeflectionRowOfThePlatePoint)
+{
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 3000.0;
+    p.nodeIndex = 1;
+    appendCheckPoint(meba95_data.wall.plattePoints, p);
+    values[2] = -4.0;
+    // Instantaneous, span: w = |u_z| = 4 against l / 300 = 10 in columns 3, 4 and U in 16.
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0x100000);
+    for (int k = 0; k < 20; ++k) {
+        const double expected = k == 3 ? 4.0 : k == 4 ? 10.0 : k == 16 ? 0.4 : k == 14 ? 0.0 : 7.0;
+        EXPECT_NEAR(row.value[k], expected, EPS) << "column " << k;
+    }
+    EXPECT_NEAR(meba95_data.checkValue, 0.4, EPS);
+    meba95_data.wall.verfNchw = 0;
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
+}
+
+const char *const PLATE_FORCES =
+    "   Schnittgr\224\341en:  mxx = 2.00 N/mm, myy = 0.50 Nmm/mm, mxy = 0.00 Nmm/mm, "
+    "Vx = 10.00 N/mm, Vy = 4.00 N/mm, k\316\\mod\316r = 0.80\n";
+const char *const PLATE_LEVEL0 =
+    "   \314\316\\xx,min\316r = -0.865 N/mm\375, \314\316\\xx,max\316r = 0.865 N/mm\375, "
+    "\314\316\\yy,min\316r = -1.875 N/mm\375, \314\316\\yy,max\316r = 1.875 N/mm\375, "
+    "\300 = 1.25\n"
+    "   U\316\\\314x\316r = 0.056, U\316\\\314y\316r = 0.122 \210 "
+    "\316bU\316\\\314\316r \316b= 0.122\316r\n"
+    "   \326\316\\xy\316r = 0.115 N/mm\375, \326\316\\yx\316r = 0.150 N/mm\375 \210 "
+    "\316bU\316\\\326\316r \316b= 0.144\316r\n";
+
+TEST_F(PlatePoint, DetailLinesOfTheLevels)
+{
+    openDetailSection();
+    EXPECT_EQ(plateLines(PANEL_CHECK_ULS, 1), PLATE_FORCES);
+    EXPECT_EQ(row.value[AREA_KMOD], 0.8);
+
+    addDetailPoint(1, 0);
+    EXPECT_EQ(plateLines(PANEL_CHECK_ULS, 1), std::string(PLATE_FORCES) + PLATE_LEVEL0);
+
+    // "standard": the text table closed, two diagrams, reopened; no value tables.
+    const std::string reopen = "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
+    meba95_data.detailPoints[0]->level = 1;
+    std::string lines = plateLines(PANEL_CHECK_ULS, 1);
+    ASSERT_EQ(lines.compare(0, std::strlen(PLATE_FORCES), PLATE_FORCES), 0) << lines;
+    EXPECT_EQ(lines.compare(std::strlen(PLATE_FORCES), 13, "#END_OF_TEXT\n"), 0) << lines;
+    EXPECT_EQ(lines.substr(lines.size() - reopen.size()), reopen) << lines;
+    EXPECT_EQ(lines.find("Festigkeiten"), std::string::npos);
+
+    // "maximal": each diagram followed by its table, the x one first.
+    meba95_data.detailPoints[0]->level = 2;
+    lines = plateLines(PANEL_CHECK_ULS, 1);
+    EXPECT_EQ(lines.substr(lines.size() - reopen.size()), reopen);
+    const size_t x = lines.find("Festigkeiten und statische Werte: Biegesteifigkeit "
+                                "B\316\\x\316r = 1525.333 Nmm");
+    const size_t y = lines.find("Festigkeiten und statische Werte: Biegesteifigkeit "
+                                "B\316\\y\316r = 58.667 Nmm");
+    ASSERT_NE(x, std::string::npos) << lines;
+    ASSERT_NE(y, std::string::npos) << lines;
+    EXPECT_LT(x, y);
+    // Seven rows each (top and middle of the three layers, the bottom of the last): z, E.S of
+    // the direction's layers (11000 MN/m2 times 0.04 * 0.04 m3 below an outer layer, times
+    // 0.02 * 0.01 m3 at the centre of the cross layer), sigma = z m / I of the carrying layers.
+    const std::vector<std::vector<double>> xRows = tableRows(lines, x);
+    const std::vector<std::vector<double>> yRows = tableRows(lines, y);
+    ASSERT_EQ(xRows.size(), 7u) << lines;
+    ASSERT_EQ(yRows.size(), 7u) << lines;
+    const double zs[7] = {60, 40, 20, 0, -20, -40, -60};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(xRows[i].size(), 6u);
+        EXPECT_NEAR(xRows[i][0], zs[i], 1e-9);
+        EXPECT_NEAR(yRows[i][0], zs[i], 1e-9);
+        const bool crossLayer = i == 2 || i == 3;
+        EXPECT_NEAR(xRows[i][2], crossLayer ? 0.0 : zs[i] * 2000.0 / IX, 5e-4);
+        EXPECT_NEAR(yRows[i][2], crossLayer ? zs[i] * 500.0 / IY : 0.0, 5e-4);
+        EXPECT_NEAR(xRows[i][3], FMD, 5e-3);
+    }
+    EXPECT_NEAR(std::fabs(xRows[2][1]), 11000.0 * 0.04 * 0.04, 5e-4);
+    EXPECT_NEAR(std::fabs(yRows[3][1]), 11000.0 * 0.02 * 0.01, 5e-4);
+    EXPECT_NEAR(yRows[0][1], 0.0, 5e-4);  // no y layer above the face
+    EXPECT_NEAR(yRows[3][4], 4.0 * 200.0 / IY, 5e-4);
+    EXPECT_NEAR(xRows[3][5], FRD, 5e-3);  // rolling shear in the cross layer
+}
+
+TEST_F(PlatePoint, FoldedPlateEnvelopesBothChecks)
+{
+    calc_mode = CALC_FALTWERK;
+    values[6] = -100.0;
+    values[7] = 50.0;
+    values[8] = 32.0;
+    AreaCheckRow inPlane, plate;
+    ASSERT_EQ(checkPanelPoint(PANEL_CHECK_ULS, 4, values, &inPlane, LDC_MITTEL, 0), 0x700000);
+    const double inPlaneU = meba95_data.checkValue;
+    meba95_data.checkValue = 0.0;
+    ASSERT_EQ(checkPlatePoint(PANEL_CHECK_ULS, 4, values, &plate, LDC_MITTEL, 0), 0x300000);
+    const double plateU = meba95_data.checkValue;
+    ASSERT_NE(inPlaneU, plateU);
+    meba95_data.checkValue = 0.0;
+    EXPECT_EQ(checkFoldedPlatePoint(PANEL_CHECK_ULS, 4, values, &row, LDC_MITTEL, 0), 0x700000);
+    EXPECT_NEAR(meba95_data.checkValue, std::max(inPlaneU, plateU), EPS);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Tragfähigkeit Platte Knoten 5 "));
+    const double *a = inPlane.value, *b = plate.value;
+    for (int k = 0; k < 20; ++k) {
+        double expected = std::max(a[k], b[k]);
+        if (k == AREA_SIGMA_XX || k == AREA_SIGMA_YY)
+            expected = std::min(a[k], b[k]);
+        if (k == AREA_TAU_TOR || k == AREA_NXY || k == AREA_MPHI || k == AREA_U_TOR)
+            expected = a[k];
+        if (k == AREA_U || k == AREA_U2)
+            expected = std::max(inPlaneU, plateU);
+        EXPECT_NEAR(row.value[k], expected, EPS) << "column " << k;
+    }
+    EXPECT_NEAR(row.value[AREA_NXY], 32.0, EPS);
+    EXPECT_NEAR(row.value[AREA_TAU], std::max(row.value[AREA_TAU_XY], row.value[AREA_TAU_YX]),
+                EPS);
+
+    // 222 writes both pairs: in-plane columns 1, 2 and U in 15, plate 3, 4 and 16.
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT s;
+    s.l = 2000.0;
+    s.nodeIndex = 1;
+    appendCheckPoint(meba95_data.wall.scheibePoints, s);
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 3000.0;
+    p.nodeIndex = 1;
+    appendCheckPoint(meba95_data.wall.plattePoints, p);
+    values[0] = 2.0;
+    values[2] = 6.0;
+    for (double &v : row.value)
+        v = 7.0;
+    EXPECT_EQ(checkFoldedPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000),
+              0x100000);
+    const double limit = 300.0;  // w_inst, span
+    for (int k = 0; k < 20; ++k) {
+        const double expected = k == 1    ? 2.0
+                                : k == 2  ? 2000.0 / limit
+                                : k == 15 ? 2.0 / (2000.0 / limit)
+                                : k == 3  ? 6.0
+                                : k == 4  ? 3000.0 / limit
+                                : k == 16 ? 6.0 / (3000.0 / limit)
+                                : k == 13 || k == 14 ? 0.0
+                                                     : 7.0;
+        EXPECT_NEAR(row.value[k], expected, EPS) << "column " << k;
+    }
+}
+
+TEST_F(PlatePoint, FoldedPlateLinesExchangeTheTorsionLabels)
+{
+    calc_mode = CALC_FALTWERK;
+    openDetailSection();
+    addDetailPoint(1, 0);
+    const std::string lines = plateLines(PANEL_CHECK_ULS, 1, true);
+    EXPECT_EQ(lines.rfind("   Schnittgr\224\341en: nxx = 0.00 N/mm, nyy = 0.00 N/mm, nxy = 0.00 "
+                          "N/mm, mxx = 2.00 N/mm, myy = 0.50 Nmm/mm, mxy = 0.00 Nmm/mm, Vx = "
+                          "10.00 N/mm, Vy = 4.00 N/mm, k\316\\mod\316r = 0.80\n",
+                          0),
+              0u)
+        << lines;
+    // The in-plane lines of the load-bearing check with the fire check's label, then the plate
+    // lines.
+    const size_t inPlane = lines.find("\316bU\316\\\326,tor\316r");
+    const size_t plate = lines.find(PLATE_LEVEL0);
+    EXPECT_NE(inPlane, std::string::npos) << lines;
+    EXPECT_EQ(lines.find("\316bU\316\\tor\316r"), std::string::npos);
+    ASSERT_NE(plate, std::string::npos) << lines;
+    EXPECT_LT(inPlane, plate);
+    EXPECT_EQ(lines.substr(plate), PLATE_LEVEL0);
+    const std::string fire = plateLines(PANEL_CHECK_FIRE, 1, true);
+    EXPECT_NE(fire.find("\316bU\316\\tor\316r"), std::string::npos) << fire;
+    EXPECT_EQ(fire.find("\316bU\316\\\326,tor\316r"), std::string::npos);
+}

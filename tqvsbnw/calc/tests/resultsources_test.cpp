@@ -158,6 +158,19 @@ protected:
             EXPECT_DOUBLE_EQ(got[c], want[c]) << what << " component " << c;
     }
 
+    // A line support on line 5 over nodes 1, 2, 3, a point support at node 4, an active spring
+    // record on line 1 over nodes 1, 2 and an inactive one on line 2 over nodes 3, 4.
+    void addSupportRecords()
+    {
+    FeLineResult line;
+    line.lineNumber = 5;
+    line.nodeNumbers = {1, 2, 3};
+    d.kolp.lineResultList << line;
+    FePointResult point;
+    point.nodeNumber = 4;
+    d.kolp.pointResultList << point;
+    d.kolp.springResultList << springRecord(1, {1, 2}, true) << springRecord(2, {3, 4}, false);
+    }
     TempDir dir{"kolps-sources"};
 };
 
@@ -185,14 +198,7 @@ TEST_F(ResultSources, AreaPointFile)
 
 TEST_F(ResultSources, SupportAndSpringPointFiles)
 {
-    FeLineResult line;
-    line.lineNumber = 5;
-    line.nodeNumbers = {1, 2, 3};
-    d.kolp.lineResultList << line;
-    FePointResult point;
-    point.nodeNumber = 4;
-    d.kolp.pointResultList << point;
-    d.kolp.springResultList << springRecord(1, {1, 2}, true) << springRecord(2, {3, 4}, false);
+    addSupportRecords();
 
     // Kind 3: station in mm (0, L t, L), then 1 ... 6.
     Words w3;
@@ -223,6 +229,51 @@ TEST_F(ResultSources, SupportAndSpringPointFiles)
     }
     w6.i(0);
     EXPECT_EQ(pointFile(springLinePointSource, 6), w6.bytes);
+}
+
+// Panel detail points give output at the supports and joints they lie on: element i binds to
+// the check point at the point's nearest net node with output number i + 1; {-1, 0} where the
+// node belongs to none of the kind's records. D1 (490, 5) is nearest to node 2 (the line
+// support's second node, the first spring record's second node), D2 (10, 790) to node 4 (the
+// point support, the second spring record's second node).
+TEST_F(ResultSources, PanelDetailPointsBindToSupportCheckPoints)
+{
+    addSupportRecords();
+    d.detailPoints << new DetailPunkt(nullptr, "D1", 0, 1, 490, 5, 0)
+                   << new DetailPunkt(nullptr, "D2", 0, 1, 10, 790, 0);
+
+    struct Case {
+        void (*source)(APP_Point_Rows *);
+        int kind;
+        int points;
+        int pairs[4];
+    };
+    const Case cases[] = {{lineSupportPointSource, 3, 3, {1, 1, -1, 0}},
+                          {pointSupportPointSource, 4, 1, {-1, 0, 0, 2}},
+                          {springLinePointSource, 6, 4, {1, 1, 3, 2}}};
+    for (const Case &c : cases) {
+        const std::string file = pointFile(c.source, c.kind);
+        const int values = c.kind == 4 ? 9 : 7;
+        const size_t at = 16 + size_t(c.points) * (4 + 4 * values);
+        ASSERT_EQ(file.size(), at + 4 + 16) << c.kind;
+        Words w;
+        w.i(2);
+        for (int v : c.pairs)
+            w.i(v);
+        EXPECT_EQ(file.substr(at), w.bytes) << c.kind;
+    }
+    // A node split along a joint binds through its place: the twin 5 of node 2 stands where
+    // node 2 stands.
+    d.kolp.lineResultList[0].nodeNumbers = {1, 5, 3};
+    int a = 0, b = 0;
+    lineSupportDetailPoint(0, &a, &b, nullptr);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    // Without a net no point binds.
+    d.kolp.netNodes.clear();
+    lineSupportDetailPoint(0, &a, &b, nullptr);
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(b, 0);
 }
 
 TEST_F(ResultSources, ValueRowsByMeaningAndMode)
@@ -374,6 +425,22 @@ TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
     EXPECT_EQ(jointPointLocation(1, &rec, &j), 1);
     EXPECT_EQ(rec, 0);
     EXPECT_EQ(j, 0);
+
+    // Panel detail points on the joint bind to its nearest result point: D1 (490, 5) at node 2
+    // to the point at x = 250 (240 mm away, the one at 750 is 260 mm away), D2 (800, 0) at node
+    // 3 to the point at 750; D3 (0, 790) at node 4, which only the inactive record holds, to none.
+    d.detailPoints << new DetailPunkt(nullptr, "D1", 0, 1, 490, 5, 0)
+                   << new DetailPunkt(nullptr, "D2", 0, 1, 800, 0, 0)
+                   << new DetailPunkt(nullptr, "D3", 0, 1, 0, 790, 0);
+    jointPointSource(&rows);
+    EXPECT_EQ(rows.assignments, 3);
+    const int want[3][2] = {{0, 1}, {1, 2}, {-1, 0}};
+    for (int i = 0; i < 3; ++i) {
+        int a = 9, b = 9;
+        EXPECT_EQ(jointDetailPoint(i, &a, &b, nullptr), 1);
+        EXPECT_EQ(a, want[i][0]) << i;
+        EXPECT_EQ(b, want[i][1]) << i;
+    }
 
     // A segment of zero length takes its start node: nodes 2 and 5 both lie at 0.5.
     d.kolp.springResultList[0].nodeNumbers = {2, 5};

@@ -1,0 +1,122 @@
+// The point check of the beams (detail kind 2, "Stab"): every result point of a timber beam is
+// checked to EN 1995-1-1 for axial force with biaxial bending, shear in both directions and
+// torsion (check type 221), and in fire the same on the residual section (224). The point
+// routines of the kind's check items write the point's load-case row, test whether the check
+// applies to the point and whether the extremized component belongs to the calculation mode, and
+// call checkMemberPoint, which writes the point's detail lines into the detail section the check
+// library opened, raises the component's maximum utilisation, shows the progress and hands back
+// one MemberCheckRow.
+//
+// Steel and aluminium beams (211) need the member-check library of the member sections; until it
+// is part of the program their points are not checked: checkMemberPoint answers 0 and nothing is
+// stored (a point that was not checked must not look like one that passed with U = 0).
+//
+// Forces kN, moments kNm (N negative in compression), lengths mm, stresses N/mm2. A utilisation
+// that would be infinite or not a number (a zero section value or strength) is 99.9; a stress
+// that would be infinite is 0.
+#pragma once
+
+#include "orvoextr/nwengine.h"
+
+struct BeamNachweisInput;
+
+// Check types of the member checks.
+enum MemberCheckType {
+    MEMBER_CHECK_STEEL = 211,       // steel or aluminium, load-bearing capacity
+    MEMBER_CHECK_ULS = 221,         // timber, load-bearing capacity
+    MEMBER_CHECK_DEFLECTION = 222,  // only the internal-force line; no result
+    MEMBER_CHECK_FIRE = 224         // timber in fire on the residual section
+};
+
+// Result flags of checkMemberPoint.
+enum MemberResultFlags {
+    MEMBER_RESULT_STEEL = 0x100,
+    MEMBER_RESULT_TIMBER = 0x300000
+};
+
+// The utilisation that stands for "cannot be checked" (zero section value or strength).
+const double MEMBER_U_UNDEFINED = 99.9;
+
+// Design internal forces of a point (components 6..11 of its result row) and the load-duration
+// class (0 permanent .. 5 short-term and instantaneous merged, 6 and 7 accidental).
+struct MemberForces {
+    double N = 0.0, Vy = 0.0, Vz = 0.0, Mt = 0.0, My = 0.0, Mz = 0.0;
+    int loadDurationClass = 0;
+};
+
+// Design values and utilisations of a timber point (N/mm2 where not noted).
+struct MemberDesignResult {
+    double gammaM = 0.0;
+    double kmod = 0.0;
+    double ft0d = 0.0, ft90d = 0.0, fc90d = 0.0, fc0d = 0.0;
+    double fmyd = 0.0, fmzd = 0.0;
+    double fvdy = 0.0, fvdz = 0.0;
+    double sigmaMy = 0.0, sigmaMz = 0.0;
+    double sigmaC0 = 0.0;  // N < 0: N / A (negative); else 0
+    double sigmaT0 = 0.0;  // N >= 0: N / A; else 0
+    double tauY = 0.0, tauZ = 0.0, tauTor = 0.0, tauMax = 0.0;
+    double sigmaMin = 0.0, sigmaMax = 0.0;  // extreme edge stresses
+    double Uc = 0.0, Ut = 0.0, Usigma = 0.0;
+    double ry = 0.0, rz = 0.0, rtor = 0.0, Utau = 0.0;
+    double U = 0.0;
+    double kmodFi = 0.0, kfi = 0.0;  // fire only
+};
+
+// The row of nine values a point check returns (timber and fire columns).
+enum MemberCheckColumn {
+    MEMBER_U = 0,
+    MEMBER_KMOD = 1,  // 1.0 in fire
+    MEMBER_SIGMA_MIN = 2,
+    MEMBER_SIGMA_MAX = 3,
+    MEMBER_TAU_MAX = 4,
+    MEMBER_TAU_TOR = 5,
+    MEMBER_U_SIGMA = 6,
+    MEMBER_U_SIGMA2 = 7,
+    MEMBER_U_TAU = 8
+};
+struct MemberCheckRow {
+    double value[9] = {};
+};
+
+// ---- Point routines (the kind-2 check items of 211, 221, 222 and 224) ----------------------
+
+int memberExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
+                             double *out, void *extremization, ExtrInfo_Entry *sources);
+int memberLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
+                              void *collective, ExtrInfo_Entry *sources);
+
+// Whether an extremized component is checked in a calculation mode (0 Scheibe: 6, 7, 11;
+// 1 Platte: every component up to 10; 2 Faltwerk: 6..11). The joint point routines use the same
+// filter.
+bool memberComponentChecked(int calculationMode, int component);
+
+// ---- The check ---------------------------------------------------------------------------------
+
+// Checks kind-2 point (0-based) for the check type with the point's 12 result components and
+// the load-duration class. Returns 0x300000 after a timber or fire check, 0 when nothing was
+// checked (point on no beam, another type, 222, the beam's fire check off, a steel or aluminium
+// point); the row is then untouched.
+int checkMemberPoint(int checkType, int point, const double *values, MemberCheckRow *row,
+                     int loadDurationClass);
+
+// Design values of the timber check (EN 1995-1-1 6.1.6, 6.2.3, 6.2.4, 6.1.7, 6.1.8). The result
+// is zeroed first; a metal material leaves it zeroed. 0.
+int timberMemberDesignValues(const BeamNachweisInput *input, const MemberForces *forces,
+                             MemberDesignResult *result);
+// The same in fire (input: the residual section) with k_mod,fi = 1.0, k_fi of the material and
+// the fire partial factor (EN 1995-1-2 2.3: f_d,fi = k_mod,fi k_fi f_k / gamma_M,fi). 0.
+int timberMemberFireDesignValues(const BeamNachweisInput *input, const MemberForces *forces,
+                                 MemberDesignResult *result);
+
+// The partial factors of a steel or aluminium member and its design yield strength (for the
+// detail line of the steel check): gamma_M of steel is the steel annex's gamma_M0 (its accidental
+// value for load-duration classes 6 and 7), 1.25 without a steel annex; gamma_M of aluminium the
+// aluminium annex's value (accidental: the timber annex's value for metal plates), 1.1 without an
+// aluminium annex; f_y,d = f_y / gamma_M (steel) or f_o / gamma_M (aluminium).
+struct MetalMemberFactors {
+    double gammaSteel = 0.0;
+    double gammaAluminium = 0.0;
+    double fyd = 0.0;
+    double tauYd = 0.0;  // f_y,d / sqrt(3)
+};
+MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDurationClass);

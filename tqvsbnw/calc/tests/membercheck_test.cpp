@@ -1,0 +1,561 @@
+// The point check of the beams: the timber design values against hand calculations on a glulam
+// section 120 x 240 mm, the fire values, the metal partial factors, and the point check in the
+// project with its result row, flags, progress text, detail lines and the point routines'
+// component filter.
+#include "tqvsbnw/calc/membercheck.h"
+
+// Before the Qt headers: the engine records have members named like a Qt keyword.
+#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/tests/layerfixture.h"
+
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/tests/cltfixture.h"
+#include "fe/kolpnet.h"
+#include "model/kolpdata.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "nad/nadec3.h"
+#include "nad/nadec9.h"
+#include "nad/nadset.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwsection.h"
+#include "tqvsbnw/designrun.h"
+#include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/nachweisinput.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const double EPS = 1e-9;
+
+// Glulam 120 x 240 mm: A 28800 mm2, W_y = b h^2 / 6 = 1 152 000 mm3, W_z = h b^2 / 6 = 576 000
+// mm3, W_t 1e6 mm3, k_shape 1.2, k_cr 1; f_m,k = f_c,0,k 24, f_t,0,k 19.2, f_v,k 3.5 N/mm2.
+// Without an annex gamma_M is 1.3; k_mod in service class 1, medium term 0.8.
+BeamNachweisInput glulam()
+{
+    BeamNachweisInput in;
+    in.materialType = MAT_BSH_EC;
+    in.grade = 0;
+    in.serviceClass = 1;
+    in.b = 120.0;
+    in.h = 240.0;
+    in.A = 28800.0;
+    in.Wh = 1152000.0;
+    in.Wb = 576000.0;
+    in.Wt = 1.0e6;
+    in.kShape = 1.2;
+    in.kcr = 1.0;
+    in.km = 0.7;
+    in.fmk = in.fmk2 = 24.0;
+    in.fc0k = 24.0;
+    in.ft0k = 19.2;
+    in.fvk = in.fvk2 = 3.5;
+    in.fc90k = 2.5;
+    in.ft90k = 0.5;
+    return in;
+}
+
+const double FD = 0.8 / 1.3;  // k_mod / gamma_M
+
+MemberForces forcesOf(double N, double Vy, double Vz, double Mt, double My, double Mz,
+                      int ldc = LDC_MITTEL)
+{
+    MemberForces f;
+    f.N = N;
+    f.Vy = Vy;
+    f.Vz = Vz;
+    f.Mt = Mt;
+    f.My = My;
+    f.Mz = Mz;
+    f.loadDurationClass = ldc;
+    return f;
+}
+
+TEST(TimberMember, HandCalculatedCases)
+{
+    AnnexScope noAnnex(false);
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(MAT_BSH_EC, 0, 1, LDC_MITTEL, &kmod, nullptr), 1);
+    ASSERT_DOUBLE_EQ(kmod, 0.8);
+    ASSERT_DOUBLE_EQ(gammaM(MAT_BSH_EC, 0, 0), 1.3);
+
+    const double sc = -50000.0 / 28800.0;      // -1.736 N/mm2
+    const double rc = -sc / (24.0 * FD);       // 0.1175
+    const double smy = 10.0e6 / 1152000.0;     // 8.681 N/mm2
+    const double bend = smy / (24.0 * FD);     // against f_m,d 14.77
+    const double fvd = 3.5 * FD;
+    // Shear forces with tau = 0.6 f_v,d in both directions: V = 0.6 f_v,d k_cr b h / 1.5.
+    const double V = 0.6 * fvd * 28800.0 / 1.5 / 1000.0;
+    struct Case {
+        const char *name;
+        MemberForces f;
+        double sc, st, Uc, Ut, Utau, U, sMin, sMax;
+    };
+    const Case cases[] = {
+        // Compression with bending: U_c = r_c^2 + sigma_m,y / f_m,y,d = 0.6016 (the k_m variant
+        // is smaller).
+        {"N and M_y", forcesOf(-50, 0, 0, 0, 10, 0), sc, 0, rc * rc + bend, 0, 0,
+         rc * rc + bend, sc - smy, sc + smy},
+        // Pure compression: the linear ratio, sigma_max stays 0.
+        {"pure compression", forcesOf(-50, 0, 0, 0, 0, 0), sc, 0, rc, 0, 0, rc, sc, 0.0},
+        // N = 0 takes the tension branch; M_z of 5 kNm over W_z gives the same 8.681 N/mm2.
+        {"N = 0 with M_z", forcesOf(0, 0, 0, 0, 0, 5), 0, 0, 0, bend, 0, bend, -smy, smy},
+        // Tension with biaxial bending: r_t + sigma_m,y/f + k_m sigma_m,z/f governs.
+        {"tension", forcesOf(50, 0, 0, 0, 5, 2), 0, -sc, 0,
+         -sc / (19.2 * FD) + (5e6 / 1152000.0) / (24 * FD) + 0.7 * (2e6 / 576000.0) / (24 * FD),
+         0,
+         -sc / (19.2 * FD) + (5e6 / 1152000.0) / (24 * FD) + 0.7 * (2e6 / 576000.0) / (24 * FD),
+         -sc - 5e6 / 1152000.0 - 2e6 / 576000.0, -sc + 5e6 / 1152000.0 + 2e6 / 576000.0},
+        // r_y = r_z = 0.6 without torsion: U_tau = 0.36 + 0.36 = 0.72.
+        {"shear", forcesOf(0, V, -V, 0, 0, 0), 0, 0, 0, 0, 0.72, 0.72, 0, 0},
+        // Torsion 1 kNm: tau_tor = 1 N/mm2 against k_shape min(f_v,d).
+        {"torsion", forcesOf(0, 0, 0, -1, 0, 0), 0, 0, 0, 0, 1.0 / (1.2 * fvd),
+         1.0 / (1.2 * fvd), 0, 0},
+    };
+    const BeamNachweisInput in = glulam();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemberDesignResult r;
+        r.U = 77.0;
+        EXPECT_EQ(timberMemberDesignValues(&in, &c.f, &r), 0);
+        EXPECT_NEAR(r.gammaM, 1.3, EPS);
+        EXPECT_NEAR(r.kmod, 0.8, EPS);
+        EXPECT_NEAR(r.fc0d, 24.0 * FD, EPS);
+        EXPECT_NEAR(r.ft0d, 19.2 * FD, EPS);
+        EXPECT_NEAR(r.fmyd, 24.0 * FD, EPS);
+        EXPECT_NEAR(r.fc90d, 2.5 * FD, EPS);
+        EXPECT_NEAR(r.sigmaC0, c.sc, EPS);
+        EXPECT_NEAR(r.sigmaT0, c.st, EPS);
+        EXPECT_NEAR(r.Uc, c.Uc, EPS);
+        EXPECT_NEAR(r.Ut, c.Ut, EPS);
+        EXPECT_NEAR(r.Usigma, std::max(c.Uc, c.Ut), EPS);
+        EXPECT_NEAR(r.Utau, c.Utau, EPS);
+        EXPECT_NEAR(r.U, c.U, EPS);
+        EXPECT_NEAR(r.sigmaMin, c.sMin, EPS);
+        EXPECT_NEAR(r.sigmaMax, c.sMax, EPS);
+        EXPECT_EQ(r.kfi, 0.0);
+    }
+    // The hand values of the first case.
+    MemberDesignResult r;
+    timberMemberDesignValues(&in, &cases[0].f, &r);
+    EXPECT_NEAR(r.sigmaC0, -1.736, 5e-4);
+    EXPECT_NEAR(rc, 0.1175, 5e-5);
+    EXPECT_NEAR(r.sigmaMy, 8.681, 5e-4);
+    EXPECT_NEAR(r.fmyd, 14.77, 5e-3);
+    EXPECT_NEAR(r.U, 0.6016, 5e-5);
+    // Shear: the single ratios and the larger shear stress.
+    timberMemberDesignValues(&in, &cases[4].f, &r);
+    EXPECT_NEAR(r.ry, 0.6, EPS);
+    EXPECT_NEAR(r.rz, 0.6, EPS);
+    EXPECT_NEAR(r.tauMax, 0.6 * fvd, EPS);
+}
+
+TEST(TimberMember, AccidentalMetalAndZeroSections)
+{
+    AnnexScope annex(true);
+    annex.rec().gammaMAccidental = 1.05;
+    BeamNachweisInput in = glulam();
+    const MemberForces f = forcesOf(-50, 0, 0, 0, 10, 0, LDC_AUSSERGEWOEHNLICH);
+    MemberDesignResult r;
+    timberMemberDesignValues(&in, &f, &r);
+    EXPECT_NEAR(r.gammaM, 1.05, EPS);
+
+    // A metal material leaves the result zeroed, also in fire.
+    for (int metal : {MAT_STAHLBLECH, MAT_ALUBLECH}) {
+        in.materialType = metal;
+        r.U = 5.0;
+        r.sigmaMax = 3.0;
+        EXPECT_EQ(timberMemberDesignValues(&in, &f, &r), 0);
+        EXPECT_EQ(r.U, 0.0);
+        EXPECT_EQ(r.sigmaMax, 0.0);
+        EXPECT_EQ(r.gammaM, 0.0);
+        r.U = 5.0;
+        EXPECT_EQ(timberMemberFireDesignValues(&in, &f, &r), 0);
+        EXPECT_EQ(r.U, 0.0);
+        EXPECT_EQ(r.kfi, 0.0);
+    }
+
+    // A section burnt through (or strengths missing): 99.9, no infinite stress.
+    in = glulam();
+    in.A = in.Wh = in.Wb = in.Wt = 0.0;
+    in.b = in.h = 0.0;
+    const MemberForces all = forcesOf(-50, 3, 4, 1, 10, 5);
+    timberMemberFireDesignValues(&in, &all, &r);
+    EXPECT_EQ(r.U, MEMBER_U_UNDEFINED);
+    EXPECT_EQ(r.Uc, MEMBER_U_UNDEFINED);
+    EXPECT_EQ(r.Utau, MEMBER_U_UNDEFINED);
+    for (double v : {r.sigmaC0, r.sigmaMy, r.sigmaMz, r.tauY, r.tauZ, r.tauTor, r.sigmaMin,
+                     r.sigmaMax})
+        EXPECT_EQ(v, 0.0);
+    in = glulam();
+    in.fc0k = 0.0;
+    timberMemberDesignValues(&in, &all, &r);
+    EXPECT_EQ(r.Uc, MEMBER_U_UNDEFINED);
+    EXPECT_EQ(r.U, MEMBER_U_UNDEFINED);
+    EXPECT_TRUE(std::isfinite(r.sigmaMin));
+}
+
+TEST(TimberMember, FireStrengthsTakeKfi)
+{
+    // f_d,fi = k_mod,fi k_fi f_k / gamma_M,fi with k_fi 1.15 of glulam and gamma_M,fi of the annex.
+    AnnexScope annex(true);
+    annex.rec().gammaMFire = 1.0;
+    const BeamNachweisInput in = glulam();
+    const MemberForces f = forcesOf(-50, 0, 0, 0, 10, 0);
+    MemberDesignResult r;
+    EXPECT_EQ(timberMemberFireDesignValues(&in, &f, &r), 0);
+    EXPECT_NEAR(r.kmod, 1.0, EPS);
+    EXPECT_NEAR(r.kmodFi, 1.0, EPS);
+    EXPECT_NEAR(r.kfi, 1.15, EPS);
+    EXPECT_NEAR(r.gammaM, 1.0, EPS);
+    EXPECT_NEAR(r.fc0d, 27.6, EPS);
+    EXPECT_NEAR(r.fmyd, 27.6, EPS);
+    const double rc = (50000.0 / 28800.0) / 27.6;
+    EXPECT_NEAR(r.U, rc * rc + (10e6 / 1152000.0) / 27.6, EPS);  // 0.3185
+    annex.rec().gammaMFire = 1.15;
+    timberMemberFireDesignValues(&in, &f, &r);
+    EXPECT_NEAR(r.fc0d, 24.0, EPS);
+}
+
+TEST(MetalMember, PartialFactorsAndDesignYieldStrength)
+{
+    NadEc3Params *savedEc3 = activeEc3Nad;
+    NadEc9Params *savedEc9 = activeEc9Nad;
+    AnnexScope timberAnnex(true);
+    timberAnnex.rec().gammaMAccidental = 1.0;
+    BeamNachweisInput in;
+    in.materialType = MAT_STAHLBLECH;
+    in.fyk = 235.0;
+    // Without annexes: steel 1.25, aluminium 1.1.
+    activeEc3Nad = nullptr;
+    activeEc9Nad = nullptr;
+    MetalMemberFactors m = metalMemberFactors(&in, LDC_MITTEL);
+    EXPECT_NEAR(m.gammaSteel, 1.25, EPS);
+    EXPECT_NEAR(m.gammaAluminium, 1.1, EPS);
+    EXPECT_NEAR(m.fyd, 235.0 / 1.25, EPS);
+    EXPECT_NEAR(m.tauYd, 235.0 / 1.25 / std::sqrt(3.0), EPS);
+    in.materialType = MAT_ALUBLECH;
+    in.f0k = 110.0;
+    EXPECT_NEAR(metalMemberFactors(&in, LDC_MITTEL).fyd, 100.0, EPS);
+
+    // With annexes: gamma_M0 of steel, its accidental value; aluminium gamma_M0, accidental the
+    // timber annex's value.
+    NadEc3Params ec3{};
+    initEc3Nad(&ec3);
+    ec3.part1.gammaM0 = 1.1;
+    ec3.part1.gammaM0Acc = 1.02;
+    NadEc9Params ec9{};
+    initEc9Nad(&ec9);
+    ec9.gammaM0 = 1.2;
+    activeEc3Nad = &ec3;
+    activeEc9Nad = &ec9;
+    m = metalMemberFactors(&in, LDC_MITTEL);
+    EXPECT_NEAR(m.gammaSteel, 1.1, EPS);
+    EXPECT_NEAR(m.gammaAluminium, 1.2, EPS);
+    EXPECT_NEAR(m.fyd, 110.0 / 1.2, EPS);
+    m = metalMemberFactors(&in, LDC_ERDBEBEN);
+    EXPECT_NEAR(m.gammaSteel, 1.02, EPS);
+    EXPECT_NEAR(m.gammaAluminium, 1.0, EPS);
+    activeEc3Nad = savedEc3;
+    activeEc9Nad = savedEc9;
+}
+
+// ---- The point check in the project --------------------------------------------------------------
+
+int runMode = 0;
+
+// A foreign beam-result record (line 9, points 0 and 1) and the beam's record over three nodes
+// (line 1, points 2, 3 and 4): GL24h 120 x 240 mm without annex.
+class MemberPoint : public PointLayerTest {
+protected:
+    void SetUp() override
+    {
+        PointLayerTest::SetUp();
+        MEBA95_DATA &d = meba95_data;
+        d.feModel.clear();
+        d.feModel.points = {{0, 0}, {1000, 0}};
+        d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
+        d.kolp.beamResultList << record(9, {4, 1}) << record(1, {1, 2, 3});
+        beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+        beam->materialType = MAT_BSH_EC;
+        beam->grade = 2;  // GL24h
+        beam->b = 120.0;
+        beam->h = 240.0;
+        beam->calcSectionValues();
+        d.beams << beam;
+        d.wall.serviceClass = 1;
+        d.checkValue = 0.0;
+        d.statusLabel = &label;
+        runMode = 0;
+        DesignRunEnvironment e;
+        e.calcMode = [] { return runMode; };
+        setDesignRunEnvironment(e);
+        checkMaterialClassHook = [](int, int id) { return id >= 2 && id <= 4 ? 1 : 0; };
+        values[6] = -50.0;  // N
+        values[11] = 5.0;   // M_z
+        values[10] = 10.0;  // M_y
+        for (double &v : row.value)
+            v = 7.0;
+    }
+    void TearDown() override
+    {
+        MEBA95_DATA &d = meba95_data;
+        for (KOLP_BEAM *b : d.beams) {
+            qDeleteAll(b->detailPoints);
+            delete b;
+        }
+        d.beams.clear();
+        d.kolp.clearResults();
+        d.feModel.clear();
+        d.checkValue = 0.0;
+        d.statusLabel = nullptr;
+        d.wall = KOLP_WAND();
+        setDesignRunEnvironment(DesignRunEnvironment{});
+        checkMaterialClassHook = nullptr;
+        if (collective != nullptr)
+            Free_Lastkollektiv(collective);
+        PointLayerTest::TearDown();
+    }
+    static FeBeamResult record(int line, QList<int> nodes)
+    {
+        FeBeamResult r;
+        r.lineNumber = line;
+        r.nodeNumbers = nodes;
+        return r;
+    }
+    void addDetailPoint(int point, int level)
+    {
+        DetailPunkt *p = new DetailPunkt(nullptr, QStringLiteral("D"), 2, level, 0.0, 0.0, 0.0);
+        p->linkId = point;
+        beam->detailPoints << p;
+    }
+    void openDetailSection()
+    {
+        Set_Point_Block(0, 6);
+        ASSERT_EQ(Open_Print_Channel(), 1);
+        ASSERT_EQ(Open_NWND_Spool(), 1);
+        collective = Create_Lastkollektiv(0, 5, 5, "Wind");
+        Print_Lastkollektiv_Header(1, collective);
+        ASSERT_NE(Get_Point_Print_Stream(), nullptr);
+    }
+    std::string detailLines(int type, int point)
+    {
+        std::fflush(Get_NWND_File());
+        const size_t before = contentsOf(Get_NWND_File()).size();
+        flags = checkMemberPoint(type, point, values, &row, LDC_MITTEL);
+        return contentsOf(Get_NWND_File()).substr(before);
+    }
+
+    AnnexScope noAnnex{false};
+    KOLP_BEAM *beam = nullptr;
+    QLabel label;
+    double values[12] = {};
+    MemberCheckRow row;
+    int flags = -1;
+    Lastkollektiv *collective = nullptr;
+};
+
+// sigma_c,0,d -1.736, sigma_m,y,d = sigma_m,z,d 8.681 N/mm2; f_c,0,d = f_m,d 14.77 N/mm2:
+// r_c^2 + 8.681 / 14.77 + 0.7 8.681 / 14.77 = 1.0130.
+const double SC = -50000.0 / 28800.0;
+const double SM = 10.0e6 / 1152000.0;
+const double FMD = 24.0 * FD;
+const double U_BIAXIAL = (SC / FMD) * (SC / FMD) + 1.7 * SM / FMD;
+
+TEST_F(MemberPoint, RowFlagsMaximumAndProgress)
+{
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 3, values, &row, LDC_MITTEL), 0x300000);
+    const double expected[9] = {U_BIAXIAL, 0.8,       SC - 2 * SM, SC + 2 * SM, 0.0,
+                                0.0,       U_BIAXIAL, U_BIAXIAL,   0.0};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(row.value[k], expected[k], EPS) << "column " << k;
+    EXPECT_NEAR(U_BIAXIAL, 1.0130, 5e-5);
+    EXPECT_NEAR(meba95_data.checkValue, U_BIAXIAL, EPS);
+    // The beam-result record 2 (1-based), the point 4.
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Holz Tragfähigkeit Stab 2 Knoten 4 "));
+
+    // A smaller utilisation keeps the maximum.
+    values[10] = values[11] = 0.0;
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 4, values, &row, LDC_MITTEL), 0x300000);
+    EXPECT_NEAR(row.value[MEMBER_U], -SC / FMD, EPS);
+    EXPECT_NEAR(meba95_data.checkValue, U_BIAXIAL, EPS);
+}
+
+TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
+{
+    // A point on no beam or beyond the records; deflection; an unknown type; fire with the
+    // beam's fire check off; steel and aluminium until the member-check library is there.
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 0, values, &row, LDC_MITTEL), 0);
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 5, values, &row, LDC_MITTEL), 0);
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_DEFLECTION, 3, values, &row, LDC_MITTEL), 0);
+    EXPECT_EQ(checkMemberPoint(999, 3, values, &row, LDC_MITTEL), 0);
+    beam->checkSettings.fireCheck = 0;
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_FIRE, 3, values, &row, LDC_MITTEL), 0);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->setProfile(QStringLiteral("HE100B"));
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0);
+    for (double v : row.value)
+        EXPECT_EQ(v, 7.0);
+    EXPECT_EQ(meba95_data.checkValue, 0.0);
+    EXPECT_EQ(label.text(), QString());
+
+    // Fire on, one face of b charred by 20 mm (d_ef of the side): the residual section
+    // 100 x 240 mm, A 24000 mm2, W_y 960 000 mm3, W_z 400 000 mm3, f_d,fi = 1.15 f_k = 27.6
+    // N/mm2; k_mod 1.0 in the row.
+    beam->materialType = MAT_BSH_EC;
+    beam->b = 120.0;
+    beam->h = 240.0;
+    beam->calcSectionValues();
+    beam->checkSettings.fireCheck = 1;
+    for (KOLP_FIRE_SIDE &side : beam->checkSettings.fireSides) {
+        side.exposed = 0;
+        side.dEf = 0.0;
+    }
+    beam->checkSettings.fireSides[0].exposed = 1;
+    beam->checkSettings.fireSides[0].dEf = 20.0;
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_FIRE, 3, values, &row, LDC_MITTEL), 0x300000);
+    EXPECT_EQ(row.value[MEMBER_KMOD], 1.0);
+    const double f = 1.15 * 24.0;
+    const double rc = (50000.0 / 24000.0) / f;
+    const double my = (10e6 / 960000.0) / f, mz = (5e6 / 400000.0) / f;
+    EXPECT_NEAR(row.value[MEMBER_U], rc * rc + 0.7 * my + mz, EPS);  // 0.7228
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MIN], -50000.0 / 24000.0 - 10e6 / 960000.0 - 12.5, EPS);
+}
+
+TEST_F(MemberPoint, StoredRowsOfSteelPointsStayEmptyThroughTheRoutines)
+{
+    // The point routine of a 211 check at a steel point: applicable, yet nothing checked.
+    checkMaterialClassHook = [](int, int) { return 2; };
+    NachweisData *steel = Create_NachweisData(211, 10, 10, nullptr);
+    runMode = 2;
+    double out[9];
+    for (double &v : out)
+        v = 7.0;
+    EXPECT_EQ(memberExtremizationPoint(steel, 3, 6, 1, values, out, nullptr, nullptr), 0);
+    EXPECT_EQ(memberLoadCollectivePoint(steel, 3, values, out, nullptr, nullptr), 0);
+    for (double v : out)
+        EXPECT_EQ(v, 7.0);
+    EXPECT_EQ(label.text(), QString());
+    Free_NachweisData(steel);
+}
+
+TEST_F(MemberPoint, ComponentsCheckedByMode)
+{
+    // (mode, component) -> checked: Scheibe N, V_y, M_z; Platte up to 10 (also the
+    // displacements it extremizes); Faltwerk the six forces.
+    const struct {
+        int mode, component;
+        bool checked;
+    } cases[] = {{0, 6, true},  {0, 7, true},  {0, 11, true}, {0, 8, false}, {0, 10, false},
+                 {0, 2, false}, {1, 2, true},  {1, 8, true},  {1, 10, true}, {1, 11, false},
+                 {1, 12, false}, {2, 6, true}, {2, 11, true}, {2, 5, false}, {2, 12, false},
+                 {-1, 6, false}};
+    NachweisData *uls = Create_NachweisData(221, 10, 10, nullptr);
+    for (const auto &c : cases) {
+        runMode = c.mode;
+        EXPECT_EQ(memberComponentChecked(c.mode, c.component), c.checked)
+            << c.mode << " " << c.component;
+        double out[9];
+        for (double &v : out)
+            v = 7.0;
+        const int f = memberExtremizationPoint(uls, 3, c.component, 1, values, out, nullptr,
+                                               nullptr);
+        EXPECT_EQ(f, c.checked ? 0x300000 : 0) << c.mode << " " << c.component;
+        EXPECT_EQ(out[0] != 7.0, c.checked) << c.mode << " " << c.component;
+    }
+    // A point on no beam (class 0) is not checked; a collective without record is checked with
+    // class 0 of the load duration (permanent: k_mod 0.6).
+    runMode = 0;
+    double out[9] = {};
+    EXPECT_EQ(memberExtremizationPoint(uls, 0, 6, 1, values, out, nullptr, nullptr), 0);
+    EXPECT_EQ(memberLoadCollectivePoint(uls, 0, values, out, nullptr, nullptr), 0);
+    EXPECT_EQ(memberLoadCollectivePoint(uls, 3, values, out, nullptr, nullptr), 0x300000);
+    EXPECT_NEAR(out[MEMBER_KMOD], 0.6, EPS);
+    Free_NachweisData(uls);
+}
+
+const char *const SCHEIBE_FORCES =
+    "   Schnittgr\224\341en:  N = -50.000 kN,  V\316\\y,d\316r = 0.000 kN,  "
+    "M\316\\z,d\316r = 5.000 kNm,  k\316\\mod\316r = 0.80\n";
+const char *const SCHEIBE_STRESSES =
+    "   \314\316\\c0,d\316r = -1.736 N/mm\375, \314\316\\t0,d\316r= 0.000 N/mm\375, "
+    "\314\316\\mz,d\316r= 8.681 N/mm\375, \326\316\\y,d\316r= 0.000 N/mm\375\n";
+const char *const PLATTE_STRESSES =
+    "   \314\316\\c0,d\316r = -1.736 N/mm\375, \314\316\\t0,d\316r= 0.000 N/mm\375, "
+    "\314\316\\my,d\316r= 8.681 N/mm\375, \326\316\\z,d\316r= 0.000 N/mm\375, "
+    "\326\316\\t,d\316r= 0.000 N/mm\375\n";
+const char *const UTILISATION =
+    "   U\316\\\314c0\316r = 1.013, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = 0.000 \210 "
+    "\316bU \316b= 1.013\316r\n";
+
+TEST_F(MemberPoint, DetailLinesByModeAndLevel)
+{
+    openDetailSection();
+    // Without a detail point in a beam list: the lines of level 0.
+    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3), std::string(SCHEIBE_FORCES) + UTILISATION);
+    EXPECT_EQ(flags, 0x300000);
+
+    addDetailPoint(3, 1);
+    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
+              std::string(SCHEIBE_FORCES) + SCHEIBE_STRESSES + UTILISATION);
+
+    // Level 2 begins with gamma_M and the design strengths of GL24h: f_c,0,d = f_m,d 14.77,
+    // f_c,90,d 0.8 2.5 / 1.3 = 1.54, f_t,0,d 0.8 19.2 / 1.3 = 11.82, f_v,d 0.8 3.5 / 1.3 = 2.15
+    // N/mm2.
+    beam->detailPoints[0]->level = 2;
+    const std::string level2 = detailLines(MEMBER_CHECK_ULS, 3);
+    EXPECT_EQ(level2, std::string(SCHEIBE_FORCES) +
+                          "   \300 = 1.30, f\316\\c0,d\316r= 14.77 N/mm\375, f\316\\c90,d\316r= "
+                          "1.54 N/mm\375, f\316\\t0,d\316r= 11.82 N/mm\375, f\316\\v,d\316r= 2.15 "
+                          "N/mm\375, f\316\\m,d\316r= 14.77 N/mm\375\n" +
+                          SCHEIBE_STRESSES + UTILISATION);
+
+    // Faltwerk: all six forces, the plate block first, then the in-plane block.
+    runMode = 2;
+    beam->detailPoints[0]->level = 1;
+    values[10] = 0.0;  // M_y 0: the same utilisation as in-plane
+    values[7] = 0.0;
+    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
+              std::string("   Schnittgr\224\341en:  N = -50.000 kN, V\316\\y,d\316r = 0.000 kN, "
+                          "V\316\\z,d\316r = 0.000 kN, M\316\\t,d\316r = 0.000 kNm, "
+                          "M\316\\y,d\316r = 0.000 kNm, M\316\\z,d\316r = 5.000 kNm, "
+                          "k\316\\mod\316r = 0.80\n") +
+                  "   \314\316\\c0,d\316r = -1.736 N/mm\375, \314\316\\t0,d\316r= 0.000 "
+                  "N/mm\375, \314\316\\my,d\316r= 0.000 N/mm\375, \326\316\\z,d\316r= 0.000 "
+                  "N/mm\375, \326\316\\t,d\316r= 0.000 N/mm\375\n" +
+                  "   U\316\\\314c0\316r = 0.602, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = "
+                  "0.000 \210 \316bU \316b= 0.602\316r\n" +
+                  SCHEIBE_STRESSES +
+                  "   U\316\\\314c0\316r = 0.602, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = "
+                  "0.000 \210 \316bU \316b= 0.602\316r\n");
+
+    // Platte at level 0: V_z, M_t, M_y with k_mod and the utilisation line.
+    runMode = 1;
+    values[10] = 10.0;
+    values[11] = 0.0;
+    beam->detailPoints[0]->level = 0;
+    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
+              std::string("   Schnittgr\224\341en:  V\316\\z,d\316r = 0.000 kN,  M\316\\t,d\316r = "
+                          "0.000 kNm,  M\316\\y,d\316r = 10.000 kNm,  k\316\\mod\316r = 0.80\n") +
+                  "   U\316\\\314c0\316r = 0.602, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = "
+                  "0.000 \210 \316bU \316b= 0.602\316r\n");
+    beam->detailPoints[0]->level = 1;
+    EXPECT_NE(detailLines(MEMBER_CHECK_ULS, 3).find(PLATTE_STRESSES), std::string::npos);
+
+    // Deflection writes only the internal forces with k_mod; steel nothing.
+    runMode = 0;
+    values[11] = 5.0;
+    EXPECT_EQ(detailLines(MEMBER_CHECK_DEFLECTION, 3), SCHEIBE_FORCES);
+    EXPECT_EQ(flags, 0);
+    EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), "");
+    EXPECT_EQ(flags, 0);
+}
+
+}  // namespace
