@@ -1,4 +1,5 @@
-// The in-plane panel check; see panelcheck.h.
+// The in-plane panel check and the parts that the plate checks share with it (panelcheckparts.h);
+// see panelcheck.h.
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
 
