@@ -9,7 +9,9 @@
 #include "model/kolptrees.h"
 #include "model/kolptreeitem.h"
 #include "orvoextr/einwgruppe.h"
+#include "orvoextr/appresultfile.h"
 #include "orvoextr/lastmodell.h"
+#include "tqvsbnw/resultindex.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,6 +138,10 @@ void MainWindow::ACTEDITirkungen()
     treeEin->clearSelection();
     if (runActionsEditor() == 0)
         return;
+    // The edit makes every result invalid, and the checks that followed it are new records: the
+    // result buffers, whose rows name the old ones, go before the combos are filled again.
+    Free_APP_Result_Buffers();
+    rebuildResultItems();
     const int mode = modeCombo ? modeCombo->currentData(Qt::UserRole).toInt() : 0;
     QStandardItemModel *old = einModel;
     QItemSelectionModel *oldSelection = treeEin->selectionModel();

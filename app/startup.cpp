@@ -71,6 +71,19 @@ void installBeamDialogs()
     setBeamDialogMakers(makers);
 }
 
+void installEditorsAndCalculation()
+{
+    // "Einwirkungsverwaltung" edits the load structure in the actions dialog
+    setActionsEditor(Window_Edit_Einwirkungen);
+    // the checks command edits the checks in "Verwaltung der Nachweise"
+    setChecksEditor([] { return Window_Edit_Nachweise(nullptr); });
+    // The main window runs the analysis (and re-reads stored results) through the data object.
+    setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
+    // After the analysis the window starts the design-check run over the analysis results.
+    installDesignRunSources();
+    setDesignRun(startDesignRun);
+}
+
 std::unique_ptr<QTranslator> installQtBaseTranslator()
 {
     auto translator = std::make_unique<QTranslator>();
@@ -111,15 +124,7 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
     calc_mode = CALC_SCHEIBE;
     setNaSelectDialogMaker(makeNaSelectDialog);
     installBeamDialogs();
-    // "Einwirkungsverwaltung" edits the load structure in the actions dialog
-    setActionsEditor(Window_Edit_Einwirkungen);
-    // the checks command edits the checks in "Verwaltung der Nachweise"
-    setChecksEditor([] { return Window_Edit_Nachweise(nullptr); });
-    // The main window runs the analysis (and re-reads stored results) through the data object.
-    setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
-    // After the analysis the window starts the design-check run over the analysis results.
-    installDesignRunSources();
-    setDesignRun(startDesignRun);
+    installEditorsAndCalculation();
 
     auto window = std::make_unique<MainWindow>();
     window->setWindowTitle(mainWindowTitle());

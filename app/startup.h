@@ -27,6 +27,10 @@ std::unique_ptr<QTranslator> installQtBaseTranslator();
 // makers the main window opens them through.
 void installBeamDialogs();
 
+// Installs the program's actions and checks editors, the analysis and the design-check run after
+// it as the main window's commands reach them (tests restore the defaults with empty functions).
+void installEditorsAndCalculation();
+
 // The whole start-up; returns the process exit code (0 after the usage text, else 1). shown, when
 // given, is called once the main window shows, before the event loop runs (a driver that works
 // the window, as the example run does).

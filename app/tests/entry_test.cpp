@@ -2,6 +2,8 @@
 // example component.
 #include "app/beamdialogseam.h"
 #include "app/startup.h"
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "editor/beamdindialogs.h"
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
@@ -10,6 +12,7 @@
 #include "model/kolptreeitem.h"
 #include "model/programfolders.h"
 #include "orvoextr/appresult.h"
+#include "orvoextr/lastfall.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "windowfixture.h"
@@ -86,6 +89,103 @@ void fillExampleWall()
     Add_Extremierung_Zeile(e, 1, g, 1.0, 1.35, 1.0, 1.0);
     Add_Extremierung_Zeile(e, 1, w, 0.0, 1.5, 0.6, 1.0);
     Global_NachweisGruppe = checks;
+}
+
+// The largest utilisation of check 221 at its node by hand, from the node's forces of the two
+// load cases (the area buffer of the check run: one layer "Auflast" of the permanent action G,
+// one "Wind von links" of the wind W).
+//
+// Layup Derix X-Lam "X-140/5s" (catalogue line 1, type 11): 40x 20y 20x 20y 40x, all C24; the
+// wall has its outer layers in y, so the layers of code x run in the wall's y: d_x = 20 + 20 =
+// 40 mm, d_y = 40 + 20 + 40 = 100 mm. The strengths of the layers that run in y (C24):
+// f_t,0,k = 14.5 and f_c,0,k = 21 N/mm2; f_v,k = 2.3 N/mm2 of the type, f_tor,k = 2.5 N/mm2 of
+// the line; boards b = a = 185 mm; shear after the board section (method 1); gamma_M of glulam
+// in the annex 1.3.
+// The check run hands the extremization over as one case per k_mod: G alone (1.0 or 1.35 G) with
+// the permanent class, k_mod 0.6 (glulam, service class 1), and G with the wind (1.0 or 1.35 G,
+// 0 or 1.5 W: W leading, the only variable action) with the wind's "kurz", k_mod 0.9.
+// Checks at a force triple (N/mm):
+//   sigma_x = n_xx / d_x, sigma_y = n_yy / d_y against f_t,0,d (tension) or f_c,0,d (pressure);
+//   tau_xy = T / d_x with T = |n_xy| a / b (the larger of tau_xy and tau_yx = T / d_y);
+//   tau_tor = (a^2 |n_xy| / I_p) (b / 2) / g with I_p = 2 b^4 / 12 and g = 5 - 1 = 4 glue planes
+//   between the five layer groups;
+//   f_d = k_mod f_k / gamma_M; U the largest quotient.
+// Each component's extreme lies at a corner of a case's factors, and each quotient grows with
+// one component's magnitude: the governing group is the corner with the largest U.
+void expectGoverningUtilisationByHand(const APP_Result_Buffer &area, const APP_Result_Buffer &summary)
+{
+    // The inputs of the derivation as the example and the catalogue hold them.
+    const KOLP_WAND &wall = meba95_data.wall;
+    ASSERT_EQ(wall.userLayup, 0);
+    ASSERT_EQ(wall.productLine, 1);
+    ASSERT_EQ(wall.productType, 11);
+    ASSERT_EQ(wall.outerLayerAxis, 1);
+    ASSERT_EQ(wall.schubZiziva, 1);
+    ASSERT_EQ(wall.brettBreite, 185);
+    ASSERT_EQ(wall.brettAchs, 185);
+    ASSERT_EQ(wall.fibreAngle, 0.0);
+    const KOLP_AUFBAU *layup = wall.aufbau();
+    ASSERT_NE(layup, nullptr);
+    ASSERT_EQ(layup->anz_schichten, 5);
+    ASSERT_EQ(layup->d_x, 100.0);
+    ASSERT_EQ(layup->d_y, 40.0);
+    ASSERT_NEAR(layup->f_v, 2.3, 1e-9);
+    ASSERT_NEAR(layup->f_tor, 2.5, 1e-9);
+    for (int i = 0; i < 5; ++i)
+        if (layup->schicht[i].richtung == 0) {
+            ASSERT_NEAR(layup->schicht[i].f_t0, 14500.0, 1e-6) << i;  // kN/m2
+            ASSERT_NEAR(layup->schicht[i].f_c0, 21000.0, 1e-6) << i;
+        }
+    for (const auto &[ldc, expected] : {std::pair<int, double>{LDC_STAENDIG, 0.6}, {LDC_KURZ, 0.9}}) {
+        double annexKmod = 0.0;
+        ASSERT_EQ(materialKmod(MAT_BSH_EC, 0, 1, ldc, &annexKmod, nullptr), 1);
+        ASSERT_NEAR(annexKmod, expected, 1e-12) << ldc;
+    }
+    ASSERT_NEAR(::gammaM(MAT_BSH_EC, 0, 0), 1.3, 1e-12);
+
+    const double dX = 40.0, dY = 100.0, b = 185.0, a = 185.0, g = 4.0, gammaM = 1.3;
+    const double Ip = 2.0 * std::pow(b, 4) / 12.0;
+    auto U = [&](double kmod, double nxx, double nyy, double nxy) {
+        const double ft0d = kmod * 14.5 / gammaM, fc0d = kmod * 21.0 / gammaM;
+        const double fvd = kmod * 2.3 / gammaM, ftord = kmod * 2.5 / gammaM;
+        auto normal = [&](double sigma) { return sigma < 0.0 ? -sigma / fc0d : sigma / ft0d; };
+        const double T = std::fabs(nxy) * a / b;
+        const double tauTor = (a * a * std::fabs(nxy) / Ip) * (b / 2.0) / g;
+        return std::max({normal(nxx / dX), normal(nyy / dY), std::max(T / dX, T / dY) / fvd,
+                         tauTor / ftord});
+    };
+
+    // The node of the largest utilisation.
+    int node = 0;
+    for (int i = 1; i < summary.npoint; ++i)
+        if (summary.values[size_t(i) * summary.ncomp + 36] >
+            summary.values[size_t(node) * summary.ncomp + 36])
+            node = i;
+    const double program = summary.values[size_t(node) * summary.ncomp + 36];
+
+    // Its forces n_xx, n_yy, n_xy (components 6, 7, 8) of the permanent and the wind load case.
+    ASSERT_EQ(area.rowCount(), 2);
+    const double *layer[2] = {nullptr, nullptr};
+    for (int k = 0; k < 2; ++k) {
+        const Lastfall *lc = static_cast<const Lastfall *>(area.rows[size_t(k)]);
+        ASSERT_NE(lc, nullptr);
+        ASSERT_NE(lc->owner, nullptr);
+        layer[lc->owner->head.type == 0 ? 0 : 1] =
+            area.values.data() + size_t(k) * area.layerStride + size_t(node) * area.pointStride;
+    }
+    ASSERT_TRUE(layer[0] && layer[1]);
+    struct Case {
+        double kmod;
+        std::vector<double> wind;  // factors of W
+    };
+    double hand = 0.0;
+    for (const Case &c : {Case{0.6, {0.0}}, Case{0.9, {0.0, 1.5}}})
+        for (double fG : {1.0, 1.35})
+            for (double fW : c.wind) {
+                auto n = [&](int k) { return fG * layer[0][k] + fW * layer[1][k]; };
+                hand = std::max(hand, U(c.kmod, n(6), n(7), n(8)));
+            }
+    EXPECT_NEAR(program, hand, 0.02 * hand) << "node " << node;
 }
 
 void dropExampleChecks()
@@ -346,7 +446,7 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_EQ(area->rowCount(), 2);
 
     // The check summary of the panel: column 36 the largest utilisation of every node, a finite
-    // value below the 99.9 of a layup the check cannot rate.
+    // value below the 99.9 of a layup the check cannot rate; its largest one by hand.
     const APP_Result_Buffer *summary = nullptr;
     for (APP_Result_Buffer *b : appResultList)
         if (b->owner == 1 && b->resultType % 100 == 15)
@@ -358,6 +458,7 @@ TEST_F(WindowTest, ShippedExampleCalculates)
         largest = std::max(largest, summary->values[size_t(i) * summary->ncomp + 36]);
     EXPECT_GT(largest, 0.0);
     EXPECT_LT(largest, 99.9);
+    expectGoverningUtilisationByHand(*area, *summary);
 
     w.reset();
     dropExampleChecks();

@@ -13,13 +13,16 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/sheetsteps.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QListWidget>
 
 #include <cstdio>
@@ -138,22 +141,18 @@ inline void clickSheetAt(int dx, int dy)
     KVTPostMouse(KVT_LEFT_UP, p.x(), p.y());
 }
 
-// Runs a modal dialog: each step runs at one wait of the dialog and posts the input of the next
-// event; after the last step every wait gets Esc.
-inline void runDialog(const std::vector<std::function<void()>> &steps,
-                      const std::function<void()> &dialog)
-{
-    size_t step = 0;
-    KVTSetIdleScript([&] {
-        if (step < steps.size())
-            steps[step++]();
-        else
-            KVTPostKey(27);
-    });
-    dialog();
-    KVTSetIdleScript({});
-}
 
+// A click into a cell of a table control, the text typed and Enter.
+inline void typeIntoCell(int table, int row, int column, const char *text)
+{
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, row, column, &x1, &y1, &x2, &y2));
+    KVTPostMouse(KVT_LEFT_DOWN, (x1 + x2) / 2, (y1 + y2) / 2);
+    KVTPostMouse(KVT_LEFT_UP, (x1 + x2) / 2, (y1 + y2) / 2);
+    for (const char *c = text; *c; ++c)
+        KVTPostKey(*c);
+    KVTPostKey(13);
+}
 class NchwTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -191,4 +190,28 @@ protected:
 
     TempDir dir{"nchw"};
     std::string savedPath;
+};
+
+// A check-editor test on offscreen sheets: the pictures of the data folder, no extra buttons of
+// the check dialog, and the shipped check types in the test's data folder.
+class NchwSheetTest : public NchwTest {
+protected:
+    void SetUp() override
+    {
+        NchwTest::SetUp();
+        pxResetState();
+        Init_Prop_Sheets();
+        Set_Picture_Path(KOLPS_SOURCE_DIR "/data");
+        Clear_Nachweise_Dialog_Buttons();
+        QFile def(KOLPS_SOURCE_DIR "/data/nachweis.def");
+        ASSERT_TRUE(def.open(QIODevice::ReadOnly));
+        write("nachweis.def", def.readAll().toStdString());
+    }
+    void TearDown() override
+    {
+        Clear_Nachweise_Dialog_Buttons();
+        KVTSetIdleScript({});
+        KVTClearInput();
+        NchwTest::TearDown();
+    }
 };

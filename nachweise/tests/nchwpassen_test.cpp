@@ -31,16 +31,6 @@ namespace {
 std::vector<int> g_errors;
 void errorHook(int code) { g_errors.push_back(code); }
 
-void pressButton(int handle)
-{
-    QWidget *w = Prop_Sheet_Control_Widget(handle);
-    ASSERT_NE(w, nullptr);
-    const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
-                     w->mapTo(w->window(), w->rect().center());
-    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
-    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
-}
-
 std::string slurp(const std::string &path)
 {
     FILE *f = std::fopen(path.c_str(), "rb");
@@ -51,17 +41,11 @@ std::string slurp(const std::string &path)
     return s;
 }
 
-class NchwPassTest : public NchwTest {
+class NchwPassTest : public NchwSheetTest {
 protected:
     void SetUp() override
     {
-        NchwTest::SetUp();
-        pxResetState();
-        Init_Prop_Sheets();
-        Set_Picture_Path(KOLPS_SOURCE_DIR "/data");
-        QFile def(KOLPS_SOURCE_DIR "/data/nachweis.def");
-        ASSERT_TRUE(def.open(QIODevice::ReadOnly));
-        write("nachweis.def", def.readAll().toStdString());
+        NchwSheetTest::SetUp();
         component = dir.path() + "/B001";
         exchange = component + "ZMRA.TMP";
         KVTSetComponentPath(component.c_str());
@@ -76,14 +60,12 @@ protected:
     {
         Set_Nchw_Error_Hook(nullptr);
         Set_LkomRegel_Editor_Steps(nullptr);
-        KVTSetIdleScript({});
-        KVTClearInput();
         Free_NachweisGruppe(Global_NachweisGruppe);
         Global_NachweisGruppe = nullptr;
         Global_EinwirkungsGruppe = nullptr;
         Free_Einw_Tree();
         KVTSetComponentPath(nullptr);
-        NchwTest::TearDown();
+        NchwSheetTest::TearDown();
     }
     // A check of type 221 in the model with the golden extremization of the actions.
     Nachweis *modelCheck()
@@ -152,7 +134,7 @@ TEST_F(NchwPassTest, InternalEditCancelledAndFinished)
                   // two extra buttons from 0x29 and the annex value: annex and detail points
                   EXPECT_EQ(Count_Nachweise_Dialog_Buttons(), 2);
                   newEditorCheck(3);
-                  pressButton(Nchw_Dialog_Button(NCHW_BTN_ABBRECHEN));
+                  clickControl(Nchw_Dialog_Button(NCHW_BTN_ABBRECHEN));
               }}),
               0);
     EXPECT_EQ(Global_NachweisGruppe, before);
@@ -167,7 +149,7 @@ TEST_F(NchwPassTest, InternalEditCancelledAndFinished)
                          [&] {
                              NchwTreeNachweis *n = newEditorCheck(3);
                              Show_Nchw_Nachweis_Page(n);
-                             pressButton(Nchw_Dialog_Button(NCHW_BTN_ENDE));
+                             clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
                          }}),
               1);
     EXPECT_TRUE(g_errors.empty());
@@ -201,7 +183,7 @@ TEST_F(NchwPassTest, SelectionAndDamagedReadBack)
     runDialog({[&] {
                   // the second check's page is shown; "Ende Nachweise" selects it in the model
                   EXPECT_EQ(Nchw_Page_State().nachweis->nummer, 7);
-                  pressButton(Nchw_Dialog_Button(NCHW_BTN_ENDE));
+                  clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
               }},
               [&] { result = Edit_Nachweise(&o); });
     EXPECT_EQ(result, 1);
@@ -217,7 +199,7 @@ TEST_F(NchwPassTest, SelectionAndDamagedReadBack)
                   x->typ = 2;  // user-defined: the regeneration keeps its rows
                   x->basis = 0;
                   x->zeilen[0].nummer = 99;
-                  pressButton(Nchw_Dialog_Button(NCHW_BTN_ENDE));
+                  clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
               }},
               [&] { result = Edit_Nachweise(&o); });
     EXPECT_EQ(result, 1);
@@ -321,8 +303,81 @@ TEST_F(NchwPassTest, GenerationWaitsWhileTheDialogIsOpen)
         const NchwTreeNachweis *tree = First_Nchw_Nachweis();
         counted = Count_LastkollektivGruppe_Lastkollektive(g);
         EXPECT_EQ(First_Nchw_Nachweis(), tree) << "the editor tree is not rebuilt";
-        pressButton(Nchw_Dialog_Button(NCHW_BTN_ABBRECHEN));
+        clickControl(Nchw_Dialog_Button(NCHW_BTN_ABBRECHEN));
     }});
     EXPECT_EQ(counted, 0);
     EXPECT_EQ(Get_LastkollektivGruppe_LkomRegel(g)->flags & LKOMREGEL_GENERIERT, 0);
+}
+
+// Rule groups of the model generate their load collectives through the real editor steps and
+// the file LGRP.TMP. A Eurocode rule over G (gamma 1.35 / 1.0) and Q1, Q2 (category A, psi0 0.7)
+// gives the 14 combinations of EN 1990 6.10 counted by hand: Q1 leading, G in 2 states times
+// Q2 absent or 0.7 x 1.5 = 1.05 and Q1 absent or 1.5 give 8; Q2 leading 8 more of which the two
+// without any Q repeat. With "a load case of the leading action must act unfavourably" the
+// leading action is always present: 2 x 2 x 2 = 8. The first question generates both groups;
+// the copy through the editors holds both again, the globals and factories as they were.
+TEST_F(NchwPassTest, RuleGroupsGenerateThroughTheEditorSteps)
+{
+    Nachweis *n = modelCheck();
+    LastkollektivGruppe *groups[2];
+    for (int leading : {0, 1}) {
+        LastkollektivGruppe *g = groups[leading] =
+            New_Nachweis_LastkollektivGruppe(n, 0, 1 + leading, 1 + leading, "R", 100, nullptr);
+        ASSERT_NE(g, nullptr);
+        LkomRegel *r = Get_LastkollektivGruppe_LkomRegel(g);
+        ASSERT_NE(r, nullptr);
+        const int settings[8] = {1, 0, 0, 0, 0, 0, leading, 0};  // Eurocode, Tragfähigkeit
+        std::copy(settings, settings + 8, r->settings);
+    }
+    const std::string lgrp = component + "LGRP.TMP";
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(groups[0]), 14);
+    EXPECT_FALSE(std::filesystem::exists(lgrp));
+    EXPECT_FALSE(std::filesystem::exists(exchange));
+    EXPECT_TRUE(Get_LastkollektivGruppe_LkomRegel(groups[1])->flags & LKOMREGEL_GENERIERT)
+        << "the same pass generated the second group";
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(groups[1]), 8);
+    EXPECT_TRUE(g_errors.empty());
+
+    // Collective 4 of the first group: G unfavourable 1.35, Q1 leading 1.5; collective 3 of the
+    // second: G 1.0, Q1 leading 1.5, Q2 accompanying 1.05 (the list keeps single precision).
+    auto rows = [](LastkollektivGruppe *g, int index) {
+        std::vector<std::pair<const void *, double>> v;
+        const Lastkollektiv *k = Get_LastkollektivGruppe_Lastkollektiv(g, index);
+        for (int i = 0; k && i < Count_Lastkollektiv_Zeilen(k); ++i) {
+            const LastkollektivZeile *z = Get_Lastkollektiv_Zeile(k, i);
+            v.push_back({z->target, z->f1 * z->f2});
+        }
+        return v;
+    };
+    using Rows = std::vector<std::pair<const void *, double>>;
+    const Rows four = rows(groups[0], 3), three = rows(groups[1], 2);
+    ASSERT_EQ(four.size(), 2u);
+    EXPECT_EQ(four[0].first, actions.g);
+    EXPECT_NEAR(four[0].second, 1.35, 1e-6);
+    EXPECT_EQ(four[1].first, actions.q1);
+    EXPECT_NEAR(four[1].second, 1.5, 1e-6);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_NEAR(three[0].second, 1.0, 1e-6);
+    EXPECT_NEAR(three[1].second, 1.5, 1e-6);
+    EXPECT_EQ(three[2].first, actions.q2);
+    EXPECT_NEAR(three[2].second, 0.7 * 1.5, 1e-6);
+
+    // The copy: both rule groups, generated anew; what the copy changed for its pass is back.
+    static const Factory_Table reading = *Default_Nachweis_Factories();
+    const Factory_Table *savedReading = Set_Nachweis_Reading_Table(&reading);
+    Factory_Table before{}, after{};
+    Get_Nachweis_Factories(&before);
+    NachweisGruppe *copy = Copy_NachweisGruppe(Global_NachweisGruppe, actions.actions);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Get_Nachweis_Reading_Table(), &reading);
+    Get_Nachweis_Factories(&after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    Set_Nachweis_Reading_Table(savedReading);
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(copy), 1);
+    Nachweis *copied = Get_NachweisGruppe_Nachweis(copy, 0);
+    ASSERT_EQ(Count_Nachweis_LastkollektivGruppen(copied), 2);
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(Get_Nachweis_LastkollektivGruppe(copied, 0)), 14);
+    EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(Get_Nachweis_LastkollektivGruppe(copied, 1)), 8);
+    Free_NachweisGruppe(copy);
+    EXPECT_FALSE(std::filesystem::exists(lgrp));
 }

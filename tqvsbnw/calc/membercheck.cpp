@@ -74,9 +74,17 @@ double finiteOr(double value, double fallback)
     return std::isfinite(value) ? value : fallback;
 }
 
+// A quotient of an action: 0 without the action (whatever the divisor), else infinite or not a
+// number when the divisor is 0.
+double quotient(double action, double divisor)
+{
+    return action == 0.0 ? 0.0 : action / divisor;
+}
+
 // The check of timber on the given section with the factors already in the result: stresses,
 // interaction of axial force and bending, shear and torsion. The quotients are formed as they
-// come; what is infinite or not a number is replaced at the end (utilisations 99.9, stresses 0).
+// come; what is infinite or not a number (an action on a zero section value or strength) is
+// replaced at the end (utilisations 99.9, stresses 0).
 void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double strengthFactor,
                  MemberDesignResult *r)
 {
@@ -90,20 +98,20 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
     r->fvdz = strengthFactor * in.fvk2;
 
     // W_y = b h^2 / 6 belongs to M_y, W_z = h b^2 / 6 to the in-plane moment M_z.
-    const double sigmaMy = std::fabs(f.My * 1e6) / in.Wh;
-    const double sigmaMz = std::fabs(f.Mz * 1e6) / in.Wb;
-    const double sigmaN = f.N * 1000.0 / in.A;
+    const double sigmaMy = quotient(std::fabs(f.My * 1e6), in.Wh);
+    const double sigmaMz = quotient(std::fabs(f.Mz * 1e6), in.Wb);
+    const double sigmaN = quotient(f.N * 1000.0, in.A);
     const double shearArea = in.kcr * in.b * in.h;
-    const double tauY = 1.5 * std::fabs(f.Vy * 1000.0) / shearArea;
-    const double tauZ = 1.5 * std::fabs(f.Vz * 1000.0) / shearArea;
-    const double tauTor = std::fabs(f.Mt) * 1e6 / in.Wt;
+    const double tauY = quotient(1.5 * std::fabs(f.Vy * 1000.0), shearArea);
+    const double tauZ = quotient(1.5 * std::fabs(f.Vz * 1000.0), shearArea);
+    const double tauTor = quotient(std::fabs(f.Mt) * 1e6, in.Wt);
 
     const double km = in.km;
-    const double bendY = sigmaMy / r->fmyd;
-    const double bendZ = sigmaMz / r->fmzd;
+    const double bendY = quotient(sigmaMy, r->fmyd);
+    const double bendZ = quotient(sigmaMz, r->fmzd);
     double Uc = 0.0, Ut = 0.0, sigmaMin = 0.0, sigmaMax = 0.0;
     if (f.N < 0.0) {
-        const double rc = std::fabs(sigmaN) / r->fc0d;
+        const double rc = quotient(std::fabs(sigmaN), r->fc0d);
         if (sigmaMy + sigmaMz < 0.01) {
             // Pure compression: the linear ratio, no edge stress on the tension side.
             Uc = rc;
@@ -114,14 +122,14 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
             sigmaMax = sigmaN + sigmaMy + sigmaMz;
         }
     } else {
-        const double rt = sigmaN / r->ft0d;
+        const double rt = quotient(sigmaN, r->ft0d);
         Ut = worst({rt + bendY + km * bendZ, rt + km * bendY + bendZ});
         sigmaMin = sigmaN - sigmaMy - sigmaMz;
         sigmaMax = sigmaN + sigmaMy + sigmaMz;
     }
-    const double ry = tauY / r->fvdy;
-    const double rz = tauZ / r->fvdz;
-    const double rtor = tauTor / (in.kShape * std::min(r->fvdy, r->fvdz));
+    const double ry = quotient(tauY, r->fvdy);
+    const double rz = quotient(tauZ, r->fvdz);
+    const double rtor = quotient(tauTor, in.kShape * std::min(r->fvdy, r->fvdz));
     const double Utau = worst({ry, rz, rtor, ry * ry + rz * rz + rtor * rtor});
     const double Usigma = worst({Uc, Ut});
     const double U = worst({Usigma, Utau});

@@ -200,6 +200,22 @@ TEST(TimberMember, AccidentalMetalAndZeroSections)
     EXPECT_EQ(r.Uc, MEMBER_U_UNDEFINED);
     EXPECT_EQ(r.U, MEMBER_U_UNDEFINED);
     EXPECT_TRUE(std::isfinite(r.sigmaMin));
+
+    // A zero divisor without its action checks nothing there: no torsion modulus and no shear
+    // strength leave the compression and bending check of N and M_y alone (0.6016).
+    in = glulam();
+    in.Wt = 0.0;
+    in.kShape = 0.0;
+    in.fvk = in.fvk2 = 0.0;
+    const MemberForces noShear = forcesOf(-50, 0, 0, 0, 10, 0);
+    timberMemberDesignValues(&in, &noShear, &r);
+    EXPECT_EQ(r.Utau, 0.0);
+    EXPECT_EQ(r.rtor, 0.0);
+    EXPECT_NEAR(r.U, 0.6016, 5e-5);
+    const MemberForces twisted = forcesOf(-50, 0, 0, 0.1, 10, 0);
+    timberMemberDesignValues(&in, &twisted, &r);
+    EXPECT_EQ(r.Utau, MEMBER_U_UNDEFINED);
+    EXPECT_EQ(r.tauTor, 0.0);
 }
 
 TEST(TimberMember, FireStrengthsTakeKfi)

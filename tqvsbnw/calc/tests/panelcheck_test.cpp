@@ -10,6 +10,7 @@
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/clt/cltsection.h"
+#include "geo/depthdiagram.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "nad/nadec5.h"
@@ -662,6 +663,46 @@ TEST_F(PlateValues, FireOnTheResidualLayup)
     EXPECT_NEAR(r.plate.Usigma, (100.0 - c) * 2000.0 / I / (1.15 * 24.0 / 1.1), 1e-9);
 }
 
+TEST_F(PlateValues, LayerDiagramCurvesTwoSectionsPerLayerLastLayerFirst)
+{
+    forces.mxx = 2.0;
+    forces.vx = 10.0;
+    const PanelDesignResult r = plate();
+    DEPTH_DIAGRAM d[3];
+    for (DEPTH_DIAGRAM &one : d)
+        initDepthDiagram(&one, 0, 0);
+    fillLayerStressCurves(&r.plate.x, 3, 1, d);
+    EXPECT_STREQ(d[0].rightSymbol, "\314");
+    EXPECT_STREQ(d[0].rightSubscript, "mx,d");
+    EXPECT_STREQ(d[1].rightSymbol, "\326");
+    EXPECT_STREQ(d[1].rightSubscript, "x,d");
+    EXPECT_STREQ(d[2].rightSymbol, "U");
+    EXPECT_STREQ(d[2].rightSubscript, "Total");
+    for (const DEPTH_DIAGRAM &one : d) {
+        ASSERT_EQ(one.rightCount, 6);
+        EXPECT_EQ(one.leftCount, 0);
+        EXPECT_EQ(one.rightDecimals, 3);
+        EXPECT_EQ(one.kind, 0);
+    }
+    // Depth pairs bottom-middle, middle-top, layer 2 first: sigma = z m / I_x at the ends.
+    const double z[6][2] = {{-60, -40}, {-40, -20}, {-20, 0}, {0, 20}, {20, 40}, {40, 60}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const DEPTH_SECTION &s = d[0].rightSections[i];
+        EXPECT_NEAR(s.zTop, z[i][0], EPS);
+        EXPECT_NEAR(s.zBottom, z[i][1], EPS);
+        const bool cross = i == 2 || i == 3;
+        EXPECT_NEAR(s.ehTop, cross ? 0.0 : z[i][0] * 2000.0 / IX, EPS);
+        EXPECT_NEAR(s.ehBottom, cross ? 0.0 : z[i][1] * 2000.0 / IX, EPS);
+    }
+    // Shear in the cross layer (rolling shear), utilisation the larger of both at each depth.
+    EXPECT_NEAR(d[1].rightSections[2].ehBottom, 10.0 * 1600.0 / IX, EPS);
+    EXPECT_NEAR(d[2].rightSections[2].ehBottom, 10.0 * 1600.0 / IX / FRD, EPS);
+    EXPECT_NEAR(d[2].rightSections[5].ehBottom, 60.0 * 2000.0 / IX / FMD, EPS);
+    for (DEPTH_DIAGRAM &one : d)
+        freeDepthDiagram(&one);
+}
+
 TEST(PlateDeflection, UzAgainstLOverN)
 {
     PanelForces f;
@@ -818,7 +859,9 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     meba95_data.detailPoints[0]->level = 1;
     std::string lines = plateLines(PANEL_CHECK_ULS, 1);
     ASSERT_EQ(lines.compare(0, std::strlen(PLATE_FORCES), PLATE_FORCES), 0) << lines;
-    EXPECT_EQ(lines.compare(std::strlen(PLATE_FORCES), 13, "#END_OF_TEXT\n"), 0) << lines;
+    // The layout flags of the depth diagram follow the closed text table.
+    const std::string flags = "#END_OF_TEXT\n#SETFLAGS\n 640\n\n";
+    EXPECT_EQ(lines.compare(std::strlen(PLATE_FORCES), flags.size(), flags), 0) << lines;
     EXPECT_EQ(lines.substr(lines.size() - reopen.size()), reopen) << lines;
     EXPECT_EQ(lines.find("Festigkeiten"), std::string::npos);
 

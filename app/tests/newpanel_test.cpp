@@ -1,0 +1,409 @@
+// The user's road for a new panel, end to end in the main window (offscreen, every input
+// scripted): the wall settings of a new component, a line support, the actions editor, a line
+// load, the checks editor, "Berechnen" with the real meshex and solvex, the utilisation of the
+// check against the hand value, a second action that the checks follow, save and reopen.
+#include "app/tests/windowfixture.h"
+
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "app/editorsseam.h"
+#include "app/startup.h"
+#include "editor/kolpitemdialog.h"
+#include "editor/kolpitemdialogform.h"
+#include "editor/linesupportitemdialog.h"
+#include "editor/linesupportitemdialogform.h"
+#include "editor/lineloaditemdialog.h"
+#include "editor/lineloaditemdialogform.h"
+#include "editor/matfreikolpdialog.h"
+#include "editor/matfreikolpdialogform.h"
+#include "editor/orvospinbox.h"
+#include "model/kolploads.h"
+#include "model/kolppoints.h"
+#include "mutools/viewarea.h"
+#include "nachweise/nchwstruktur.h"
+#include "nachweise/nchwtree.h"
+#include "nachweise/nchwverwaltung.h"
+#include "orvoextr/appresult.h"
+#include "orvoextr/appresultfile.h"
+#include "orvoextr/einwdialog.h"
+#include "orvoextr/einwpages.h"
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/sheetsteps.h"
+#include "tqvsbnw/designrun.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QString sheetTitle() { return Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle() : QString(); }
+
+// The next Qt box: its text into *text, answered with OK.
+void collectBox(QString *text)
+{
+    kvt::scriptAction([text](QWidget *box) {
+        *text = kvt::messageText(box);
+        return 1;
+    });
+}
+
+// The next Qt dialog as a T, worked by fill and accepted with its own OK.
+template <class T> void acceptDialog(std::function<void(T &)> fill)
+{
+    kvt::scriptAction([fill](QWidget *box) {
+        auto *d = qobject_cast<T *>(box);
+        EXPECT_NE(d, nullptr) << "another dialog: " << box->metaObject()->className();
+        if (!d)
+            return 0;
+        fill(*d);
+        return d->result() == QDialog::Accepted ? 1 : 0;
+    });
+}
+
+// The largest utilisation of the panel: column 36 of the check summary over every node.
+double largestUtilisation()
+{
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 1 && b->resultType % 100 == 15 && b->ncomp > 36) {
+            double largest = 0.0;
+            for (int i = 0; i < b->npoint; ++i)
+                largest = std::max(largest, b->values[size_t(i) * b->ncomp + 36]);
+            return largest;
+        }
+    return -1.0;
+}
+
+// The product values of the own layup in the free-layup dialog: the shear and torsional
+// strengths a product line declares (without them the shear check cannot rate the panel).
+void ownLayupStrengths(MatfreiKolpDialog &m)
+{
+    m.ui->sb_schubfestigkeit->setValue(2.5);
+    m.ui->sb_torsionsschubfestigkeit->setValue(2.5);
+    m.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+}
+
+class NewPanelTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+            saved.append({name, qgetenv(name)});
+        // the programs of the build, the scratch and data folders in the test's folder
+        const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
+        qputenv("EXEC", QFile::encodeName(exec));
+        setProgramFolders(exec);
+        for (const char *name : {"DRAM", "TEMP", "DATA"})
+            qputenv(name, QFile::encodeName(dir.path()));
+        Set_CurOb_Privat_Datapath(QFile::encodeName(dir.path()).constData());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"),
+                                dir.path() + QStringLiteral("/nachweis.def")));
+        Set_Picture_Path(KOLPS_SOURCE_DIR "/data");
+        installEditorsAndCalculation();
+    }
+    void TearDown() override
+    {
+        KVTSetIdleScript({});
+        setActionsEditor({});
+        setChecksEditor({});
+        setDesignRun({});
+        Free_NachweisGruppe(Global_NachweisGruppe);
+        Global_NachweisGruppe = nullptr;
+        for (const auto &e : saved)
+            qputenv(e.first, e.second);
+        WindowTest::TearDown();
+    }
+
+    QList<QPair<const char *, QByteArray>> saved;
+};
+
+} // namespace
+
+TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
+{
+    // 1. The new component: the wall settings come first. Scheibe 5000 x 2800, service class 1,
+    //    an own layup 40/20/40 of C24 with the outer layers in x and the shear and torsional
+    //    strengths a product line declares.
+    acceptDialog<KOLPItemDialog>([](KOLPItemDialog &d) {
+        Ui_KOLPItemDialog &ui = *d.ui;
+        ui.rbCalcScheibe->setChecked(true);
+        ui.rb_form_rechteck->setChecked(true);
+        ui.sb_breite->setValue(5000);
+        ui.sb_hoehe->setValue(2800);
+        ui.rb_nkl1->setChecked(true);
+        ui.rb_decklagen_x->setChecked(true);
+        ui.cb_hersteller_benutzerdef->setChecked(true);
+        acceptDialog<MatfreiKolpDialog>([](MatfreiKolpDialog &m) {
+            QTableWidget *t = m.ui->table_schicht;
+            while (t->rowCount() > 0)
+                m.delSchicht(t->rowCount() - 1, 4);
+            const double d[3] = {40, 20, 40};
+            for (int i = 0; i < 3; ++i) {
+                m.new_schicht();
+                QAbstractItemModel *cells = t->model();
+                cells->setData(cells->index(i, 0), QStringLiteral("Nadelvollholz"), Qt::EditRole);
+                cells->setData(cells->index(i, 1), QStringLiteral("C24"), Qt::EditRole);
+                cells->setData(cells->index(i, 3), d[i], Qt::EditRole);
+            }
+            ownLayupStrengths(m);
+        });
+        ui.pb_hersteller_benutzerdef->click();
+        ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    auto w = open();
+    ASSERT_FALSE(w->startCancelled);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    const KOLP_WAND &wall = meba95_data.wall;
+    EXPECT_EQ(calc_mode, CALC_SCHEIBE);
+    EXPECT_DOUBLE_EQ(wall.width, 5000.0);
+    EXPECT_DOUBLE_EQ(wall.height, 2800.0);
+    ASSERT_EQ(wall.userLayup, 1);
+    ASSERT_EQ(wall.layup.anz_schichten, 3);
+    EXPECT_DOUBLE_EQ(wall.layup.d_x, 80.0);
+    EXPECT_DOUBLE_EQ(wall.layup.d_y, 20.0);
+    EXPECT_EQ(wall.outerLayerAxis, 0);
+
+    // The line support along the left edge, held in x, y and the rotation.
+    acceptDialog<LineSupportItemDialog>([](LineSupportItemDialog &d) {
+        d.ui->rb_Koor->setChecked(true);
+        d.ui->rbLineVertikal->setChecked(true);
+        d.ui->fillLineInput(-2500, -1400, -2500, 1400, 0);
+        d.ui->rb_xFest->setChecked(true);
+        d.ui->rb_yFest->setChecked(true);
+        d.ui->rb_mzFest->setChecked(true);
+        d.accept();
+    });
+    w->lineSupportAct->trigger();
+    ASSERT_EQ(meba95_data.lineSupports.size(), 1);
+    const KOLP_LINESUPPORT *support = meba95_data.lineSupports[0];
+    EXPECT_DOUBLE_EQ(support->x1, -2500.0);
+    EXPECT_DOUBLE_EQ(support->x2, -2500.0);
+    EXPECT_DOUBLE_EQ(std::fabs(support->y2 - support->y1), 2800.0);
+
+    // 2. The checks before any action: the message, 0, nothing changed.
+    QStandardItemModel *checksModel = w->nachwModel;
+    QString message;
+    collectBox(&message);
+    w->nachweiseAct->trigger();
+    EXPECT_EQ(message, QStringLiteral("Es sind aktuell\n(noch) keine\nEinwirkungen\ndefiniert!"));
+    EXPECT_EQ(w->nachwModel, checksModel);
+    EXPECT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 0);
+    EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 0);
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("ZMRA.TMP")));
+
+    // 3. "Einwirkungsverwaltung": past the assistant, a new action (the first is permanent) and
+    //    a load case under it, "Bearbeitung beenden".
+    auto pressEinw = [](int code) { clickControl(Einw_Dialog_Button(code)); };
+    runDialog({[] {
+                  EXPECT_EQ(sheetTitle(), QStringLiteral("Assistent zur Laststrukturierung"));
+                  KVTPostKey(27);
+              },
+              [&] {
+                  EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Einwirkungen"));
+                  pressEinw(EINW_BTN_EINWIRKUNG);
+              },
+              [&] { pressEinw(EINW_BTN_LASTFALL); },
+              [&] { pressEinw(EINW_BTN_FINISH); }},
+             [&] { w->einwirkungenAct->trigger(); });
+    ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 1);
+    Einwirkung *G = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    EXPECT_EQ(G->actionType, 1);
+    ASSERT_EQ(Count_Einwirkung_Lastfaelle(G), 1);
+    Lastfall *g = Get_Einwirkung_Lastfall(G, 0);
+    ASSERT_EQ(w->gesamteBelastungItem->rowCount(), 1);
+    ASSERT_EQ(w->gesamteBelastungItem->child(0)->rowCount(), 1);
+    EXPECT_TRUE(w->lineLoadAct->isEnabled());
+
+    // 4. The line load 10 kN/m in x on the right edge, in that load case.
+    acceptDialog<LineLoadItemDialog>([](LineLoadItemDialog &d) {
+        Ui_LineLoadItemDialog &ui = *d.ui;
+        ui.cob_Einwirkung->setCurrentIndex(0);
+        ui.cob_Lastfall->setCurrentIndex(0);
+        ui.cob_Lasttyp->setCurrentIndex(ui.cob_Lasttyp->findData(0));
+        ui.rb_Koor->setChecked(true);
+        ui.rbLineVertikal->setChecked(true);
+        ui.fillLineInput(2500, -1400, 2500, 1400, 0);
+        ui.cbLoadParallelConstant->setChecked(true);
+        ui.sb_qlxa->setValue(10.0);
+        ui.sb_qmya->setValue(0.0);
+        d.accept();
+    });
+    w->lineLoadAct->trigger();
+    ASSERT_EQ(meba95_data.lineLoads.size(), 1);
+    const KOLP_LINELOAD *load = meba95_data.lineLoads[0];
+    EXPECT_EQ(load->loadCase, g->head.ID);
+    EXPECT_DOUBLE_EQ(load->qlStart, 10.0);
+    EXPECT_DOUBLE_EQ(load->qlEnd, 10.0);
+    EXPECT_DOUBLE_EQ(load->qmStart, 0.0);
+    EXPECT_DOUBLE_EQ(load->x1, 2500.0);
+
+    // 5. The checks editor: the general settings first (no check yet), then a check of type 221
+    //    from the shipped type tree ("Holzbau"), "Ende Nachweise".
+    // rows of the type tree: 999, the folder "Holzbau", its types
+    auto clickTypeRow = [](int row) {
+        const Scrollable_View_Area *a = View_Area_Slot(Nchw_Typ_Baum_Area());
+        ASSERT_NE(a, nullptr);
+        const int y = a->y1 + NCHW_BAUM_KOPF + NCHW_BAUM_ZEILE * row + 7;
+        KVTPostMouse(KVT_LEFT_DOWN, a->x1 + 60, y);
+        KVTPostMouse(KVT_LEFT_UP, a->x1 + 60, y);
+    };
+    runDialog({[] {
+                  EXPECT_EQ(sheetTitle(), QStringLiteral("Allgemeine Nachweiseinstellungen"));
+                  KVTPostKey(13);
+              },
+              [] {
+                  EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Nachweise"));
+                  EXPECT_EQ(Prop_Sheet_Window()->screenRect().size(),
+                            QSize(NCHW_DIALOG_WIDTH, NCHW_DIALOG_HEIGHT));
+                  EXPECT_EQ(Nchw_Dialog_Flags(), 0x0FA0);
+                  clickControl(Nchw_Dialog_Button(NCHW_BTN_NACHWEIS));
+              },
+              [&] {
+                  EXPECT_EQ(sheetTitle(), QString::fromUtf8("einen neuen Nachweis hinzufügen"));
+                  clickTypeRow(1);  // the folder "Holzbau" opens
+              },
+              [&] {
+                  ASSERT_NE(Nchw_Struktur_Auswahl(), nullptr);
+                  EXPECT_EQ(Nchw_Struktur_Auswahl()->id, 0);
+                  EXPECT_EQ(Nchw_Struktur_Auswahl()->expanded, 1);
+                  clickTypeRow(2);  // its first type
+              },
+              [] {
+                  ASSERT_NE(Nchw_Struktur_Auswahl(), nullptr);
+                  EXPECT_EQ(Nchw_Struktur_Auswahl()->id, 221);
+                  clickControl(Nchw_Typ_Auswahl_OK_Button());
+              },
+              [] {
+                  EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Nachweise"));
+                  const NchwTreeNachweis *n = First_Nchw_Nachweis();
+                  ASSERT_NE(n, nullptr);
+                  ASSERT_NE(n->firstExtr, nullptr);
+                  clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
+              }},
+             [&] { w->nachweiseAct->trigger(); });
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    Nachweis *check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    EXPECT_EQ(check->typ, 221);
+    ASSERT_EQ(Count_Nachweis_Extremierungen(check), 1);
+    Extremierung *standard = Get_Nachweis_Extremierung(check, 0);
+    EXPECT_STREQ(standard->head.name, "Standardkombination");
+    ASSERT_EQ(Count_Extremierung_Zeilen(standard), 1);
+    const ExtremierungsZeile *row = Get_Extremierung_Zeile(standard, 0);
+    EXPECT_EQ(row->target, G);
+    EXPECT_DOUBLE_EQ(row->f1, 1.0);
+    EXPECT_DOUBLE_EQ(row->f2, 1.35);
+    EXPECT_DOUBLE_EQ(row->f3, 1.0);
+    EXPECT_DOUBLE_EQ(row->f4, 1.0);
+    // the checks tree of the window: the check and its extremization
+    ASSERT_EQ(w->nachwRoot->rowCount(), 1);
+    ASSERT_EQ(w->nachwRoot->child(0)->rowCount(), 1);
+    EXPECT_EQ(w->nachwRoot->child(0)->child(0)->text(), QStringLiteral("Standardkombination"));
+
+    // 6. "Berechnen": the analysis and the check run. By hand: sigma = 1.35 x 10 N/mm / d_x
+    //    (80 mm) against f_t,0,d = k_mod f_t,0,k / gamma_M with f_t,0,k = 14.5 N/mm2 (C24),
+    //    k_mod and gamma_M of glulam in service class 1 for the permanent action.
+    double kmod = 0.0;
+    ASSERT_EQ(materialKmod(MAT_BSH_EC, 0, 1, 0, &kmod, nullptr), 1);
+    const double U = (1.35 * 10.0 / 80.0) / (kmod * 14.5 / gammaM(MAT_BSH_EC, 0, 0));
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_NEAR(largestUtilisation(), U, 1e-6 * U);
+    EXPECT_NEAR(meba95_data.checkValue, U, 1e-6 * U);
+    for (const char *name : {"ZMRA.TMP", "LGRP.TMP", "NWIN.TMP"})
+        EXPECT_FALSE(QFile::exists(base + QLatin1String(name))) << name;
+    // the area view offers "U" for the check
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+    int checkEntry = -1;
+    for (int i = 0; i < w->resultTypeCombo->count(); ++i)
+        if (w->resultTypeCombo->itemData(i, TypeRole).toInt() == int(NachweisType))
+            checkEntry = i;
+    ASSERT_GE(checkEntry, 0);
+    w->resultTypeCombo->setCurrentIndex(checkEntry);
+    EXPECT_GE(w->resultQuantityCombo->findText(QStringLiteral("U")), 0);
+
+    // 7. A second action (variable, category A "Wohn-, Büroräume" picked on its page) with a
+    //    load case: the check's standard extremization lists it.
+    runDialog({[&] { pressEinw(EINW_BTN_EINWIRKUNG); },
+              [&] { clickControl(Einw_Page_Kategorie_Button(1)); },
+              [&] { pressEinw(EINW_BTN_LASTFALL); },
+              [&] { pressEinw(EINW_BTN_FINISH); }},
+             [&] { w->einwirkungenAct->trigger(); });
+    // the results named the check records the edit replaced: they are gone with them
+    EXPECT_TRUE(appResultList.empty());
+    EXPECT_EQ(resultItemCount, 0);
+    EXPECT_FALSE(meba95_data.calc_state & 0x10);
+    ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
+    Einwirkung *Q = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 1);
+    EXPECT_EQ(Q->actionType, 2);
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    standard = Get_Nachweis_Extremierung(check, 0);
+    ASSERT_EQ(Count_Extremierung_Zeilen(standard), 2);
+    const ExtremierungsZeile *q = Get_Extremierung_Zeile(standard, 1);
+    EXPECT_EQ(q->target, Q);
+    // Eurocode: gamma_Q 1.5 / 0, psi0 of category A 0.7
+    EXPECT_DOUBLE_EQ(q->f1, 0.0);
+    EXPECT_DOUBLE_EQ(q->f2, 1.5);
+    EXPECT_DOUBLE_EQ(q->f3, 0.7);
+    EXPECT_DOUBLE_EQ(q->f4, 1.0);
+
+    // Save, reopen: the checks read back equal, and "Berechnen" gives the same U (Q has no load).
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    resetWindowProject();
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+    auto again = open();
+    ASSERT_FALSE(again->startCancelled);
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    EXPECT_EQ(check->typ, 221);
+    standard = Get_Nachweis_Extremierung(check, 0);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_STREQ(standard->head.name, "Standardkombination");
+    ASSERT_EQ(Count_Extremierung_Zeilen(standard), 2);
+    // (the data file keeps the factors in single precision)
+    const double factors[2][4] = {{1.0, 1.35, 1.0, 1.0}, {0.0, 1.5, 0.7, 1.0}};
+    for (int i = 0; i < 2; ++i) {
+        const ExtremierungsZeile *z = Get_Extremierung_Zeile(standard, i);
+        EXPECT_NEAR(z->f1, factors[i][0], 1e-6) << i;
+        EXPECT_NEAR(z->f2, factors[i][1], 1e-6) << i;
+        EXPECT_NEAR(z->f3, factors[i][2], 1e-6) << i;
+        EXPECT_NEAR(z->f4, factors[i][3], 1e-6) << i;
+    }
+    // The layup block of the data file carries the layers, not the product values of the own
+    // layup: the reopened wall has its layers but no shear strengths, which the user gives again
+    // in the wall settings before the second run.
+    EXPECT_EQ(meba95_data.wall.layup.anz_schichten, 3);
+    EXPECT_DOUBLE_EQ(meba95_data.wall.layup.d_x, 80.0);
+    EXPECT_EQ(meba95_data.wall.layup.f_v, 0.0);
+    acceptDialog<KOLPItemDialog>([](KOLPItemDialog &d) {
+        acceptDialog<MatfreiKolpDialog>(ownLayupStrengths);
+        d.ui->pb_hersteller_benutzerdef->click();
+        d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    again->wandAct->trigger();
+    EXPECT_DOUBLE_EQ(meba95_data.wall.layup.f_v, 2.5);
+    again->calcAct->trigger();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_NEAR(largestUtilisation(), U, 1e-6 * U);
+    again.reset();
+}
