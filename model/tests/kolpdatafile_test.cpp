@@ -385,7 +385,8 @@ TEST_F(DataFile, JointResultFile)
     KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
     joint.fastenerResult.fastenerUtilisation = 0.75;
     joint.boardResult.governingPoint = 4;
-    joint.governingForces.mn = 9.0;
+    joint.governingForces.mn = 9.5;
+    joint.governingForces.loadDurationClass = 7;
     joint.screws45Governing.threadOverlap = 60.0;
     joint.governingInput.spacing = 150.0;
     joint.governingInput.capacity.capacity = 2100.0;
@@ -404,7 +405,8 @@ TEST_F(DataFile, JointResultFile)
     ASSERT_EQ(readJointResultFile(2, &back), 1);
     EXPECT_DOUBLE_EQ(back.fastenerResult.fastenerUtilisation, 0.75);
     EXPECT_EQ(back.boardResult.governingPoint, 4);
-    EXPECT_DOUBLE_EQ(back.governingForces.mn, 9.0);
+    EXPECT_DOUBLE_EQ(back.governingForces.mn, 9.5);
+    EXPECT_EQ(back.governingForces.loadDurationClass, 7);
     EXPECT_DOUBLE_EQ(back.screws45Governing.threadOverlap, 60.0);
     EXPECT_DOUBLE_EQ(back.governingInput.spacing, 150.0);
     EXPECT_DOUBLE_EQ(back.governingInput.capacity.capacity, 2100.0);
