@@ -8,6 +8,7 @@
 #include "tqvsbnw/runguard.h"
 
 #include "kvtlib/kvtfile.h"
+#include "nad/nadset.h"
 #include "orvoextr/appresultfile.h"
 #include "orvoextr/appstore.h"
 #include "orvoextr/chkinput.h"
@@ -229,9 +230,19 @@ int runDesignChecks(int options)
     return Walk_APP_Result_Buffers(resolveResultSources, nullptr);
 }
 
+int designRunCalculationMode()
+{
+    return environment.calcMode ? environment.calcMode() : -1;
+}
+
+int mergedLoadDurationClasses()
+{
+    return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
+}
+
 int installCheckCallbacks(int options)
 {
-    const int mode = environment.calcMode ? environment.calcMode() : -1;
+    const int mode = designRunCalculationMode();
     if (mode == 0)
         runMode = 1;
     else if (mode == 1)

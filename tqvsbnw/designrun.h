@@ -64,6 +64,11 @@ struct DesignRunEnvironment {
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();
+// The calculation mode of the run: 0 Scheibe, 1 Platte, 2 Faltwerk (-1 unknown).
+int designRunCalculationMode();
+// 1 when the active timber annex merges the short-term and instantaneous load-duration classes
+// into class 5 (the merge flag of the load-duration class queries), else 0.
+int mergedLoadDurationClasses();
 
 // ---- The run ----------------------------------------------------------------------------------
 

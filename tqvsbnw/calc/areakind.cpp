@@ -58,20 +58,7 @@ int cachedSetting(int point, AreaSwitchCache *cache, int k)
     return 1;
 }
 
-// ---- Mode of the run ---------------------------------------------------------------------------
-
-// The calculation mode: 0 Scheibe, 1 Platte, 2 Faltwerk (-1 unknown).
-int calculationMode()
-{
-    const DesignRunEnvironment &e = designRunEnvironment();
-    return e.calcMode ? e.calcMode() : -1;
-}
-
-// The annex merges the short-term and instantaneous classes into class 5.
-int mergeFlag()
-{
-    return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
-}
+// ---- Owner of a result ------------------------------------------------------------------------
 
 // The check a result belongs to: the owner of the load collective (or of its generating group),
 // of the extremization (or of its parent); else the check of the running total step. The point
@@ -359,7 +346,7 @@ int areaExtremizationPoint(NachweisData *check, int point, int component, int si
     if (!checkAppliesToPoint(point, 1, check))
         return 0;
     int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) = nullptr;
-    switch (calculationMode()) {
+    switch (designRunCalculationMode()) {
     case 0:
         if (component >= 6 && component <= 8)
             pointCheck = checkPanelPoint;
@@ -378,7 +365,7 @@ int areaExtremizationPoint(NachweisData *check, int point, int component, int si
         return 0;
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);
-    const int loadClass = e ? Get_Extremierung_KLED(e, mergeFlag()) : 0;
+    const int loadClass = e ? Get_Extremierung_KLED(e, mergedLoadDurationClasses()) : 0;
     const int deflection = e ? deflectionKindFlag(extremizationCheck(e), e) : 0;
     return pointCheck(check->typ, point, row, rowOf(out), loadClass, deflection);
 }
@@ -387,7 +374,7 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
                             void *collective, ExtrInfo_Entry *sources)
 {
     Lastkollektiv *lk = static_cast<Lastkollektiv *>(collective);
-    const int mode = calculationMode();
+    const int mode = designRunCalculationMode();
     const int type = check ? check->typ : 0;
     if (!lk) {
         if (mode == 1)
@@ -405,7 +392,7 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
     if (mode != 1 && !checkAppliesToPoint(point, 1, check))
         return 0;
     Print_Lastkollektiv_Header(point, lk);
-    const int loadClass = Get_Lastkollektiv_KLED(lk, mergeFlag());
+    const int loadClass = Get_Lastkollektiv_KLED(lk, mergedLoadDurationClasses());
     const int deflection = deflectionKindFlag(collectiveCheck(lk), lk);
     // A folded plate is checked as a folded plate also under a load collective: its plate
     // bending would otherwise go unchecked.

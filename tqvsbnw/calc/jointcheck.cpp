@@ -443,23 +443,11 @@ void clearNonFinite(JointDesignResult &r)
 
 // ---- Point routine helpers ---------------------------------------------------------------------
 
-int calculationMode()
-{
-    const DesignRunEnvironment &e = designRunEnvironment();
-    return e.calcMode ? e.calcMode() : -1;
-}
-
-// The annex merges the short-term and instantaneous classes into class 5.
-int mergeFlag()
-{
-    return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
-}
-
 // The internal-force line of the calculation mode with k_mod (the member check's forms, the
 // spring forces in the places of the section forces).
 void writeForceLine(FILE *file, const JointForces &f, double kmod)
 {
-    switch (calculationMode()) {
+    switch (designRunCalculationMode()) {
     case 0:
         std::fprintf(file,
                      "%sSchnittgr\224\341en:  N = %.3f kN,  V\316\\y,d\316r = %.3f kN,  "
@@ -706,11 +694,11 @@ int jointExtremizationPoint(NachweisData *check, int point, int component, int s
 {
     supportExtremizationRow(check, point, component, side, row, out, extremization, sources);
     if (!checkAppliesToPoint(point, 7, check) ||
-        !memberComponentChecked(calculationMode(), component))
+        !memberComponentChecked(designRunCalculationMode(), component))
         return 0;
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);
-    const int loadClass = e ? Get_Extremierung_KLED(e, mergeFlag()) : 0;
+    const int loadClass = e ? Get_Extremierung_KLED(e, mergedLoadDurationClasses()) : 0;
     return checkJointPoint(check->typ, point, row, out, loadClass);
 }
 
@@ -724,7 +712,7 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
         if (!checkAppliesToPoint(point, 7, check))
             return 0;
         Print_Lastkollektiv_Header(point, lk);
-        loadClass = Get_Lastkollektiv_KLED(lk, mergeFlag());
+        loadClass = Get_Lastkollektiv_KLED(lk, mergedLoadDurationClasses());
     } else if (!checkAppliesToPoint(point, 7, check)) {
         return 0;
     }

@@ -38,19 +38,6 @@ namespace {
 const char *const INDENT = "   ";
 const char *const SHORT_INDENT = "  ";
 
-// The calculation mode of the run: 0 Scheibe, 1 Platte, 2 Faltwerk (-1 unknown).
-int runCalculationMode()
-{
-    const DesignRunEnvironment &e = designRunEnvironment();
-    return e.calcMode ? e.calcMode() : -1;
-}
-
-// The timber annex merges the short-term and instantaneous classes into class 5.
-int mergedClasses()
-{
-    return activeEc5Nad && activeEc5Nad->windKmodMean ? 1 : 0;
-}
-
 bool accidental(int loadDurationClass)
 {
     return loadDurationClass == LDC_AUSSERGEWOEHNLICH || loadDurationClass == LDC_ERDBEBEN;
@@ -302,11 +289,11 @@ int memberExtremizationPoint(NachweisData *check, int point, int component, int 
     memberTableExtremization(check, point, component, side, row, out, extremization, sources);
     if (!checkAppliesToPoint(point, 2, check))
         return 0;
-    if (!memberComponentChecked(runCalculationMode(), component))
+    if (!memberComponentChecked(designRunCalculationMode(), component))
         return 0;
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);
-    const int loadClass = e ? Get_Extremierung_KLED(e, mergedClasses()) : 0;
+    const int loadClass = e ? Get_Extremierung_KLED(e, mergedLoadDurationClasses()) : 0;
     return checkMemberPoint(check->typ, point, row, rowOf(out), loadClass);
 }
 
@@ -321,7 +308,7 @@ int memberLoadCollectivePoint(NachweisData *check, int point, double *row, doubl
     int loadClass = 0;
     if (lk) {
         Print_Lastkollektiv_Header(point, lk);
-        loadClass = Get_Lastkollektiv_KLED(lk, mergedClasses());
+        loadClass = Get_Lastkollektiv_KLED(lk, mergedLoadDurationClasses());
     }
     return checkMemberPoint(check->typ, point, row, rowOf(out), loadClass);
 }
@@ -352,7 +339,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     forces.loadDurationClass = loadDurationClass;
 
     const bool timber = checkType == MEMBER_CHECK_ULS || checkType == MEMBER_CHECK_FIRE;
-    const int mode = runCalculationMode();
+    const int mode = designRunCalculationMode();
     FILE *detailFile = Get_Point_Print_Stream();
     if (detailFile != nullptr) {
         if (timber || checkType == MEMBER_CHECK_DEFLECTION) {
