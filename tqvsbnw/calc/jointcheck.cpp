@@ -472,16 +472,6 @@ void writeForceLine(FILE *file, const JointForces &f, double kmod)
     }
 }
 
-void showProgressText(int record, int point)
-{
-    if (meba95_data.statusLabel == nullptr)
-        return;
-    meba95_data.statusLabel->setText(QStringLiteral("Nachweis Holz Tragfähigkeit Fuge ") +
-                                     QString::number(record + 1) +
-                                     QStringLiteral(" Knoten ") + QString::number(point + 1) +
-                                     QLatin1Char(' '));
-}
-
 // Index of the first kind-7 point of the joint at jointIndex (the points run joint by joint).
 int firstPointOfJoint(int jointIndex)
 {
@@ -683,7 +673,7 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     fillJointCheckRow(result, out);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
                               result, forces, out);
-    showProgressText(record, point);
+    showElementProgress("Fuge", record, point);
     return JOINT_RESULT_FLAGS;
 }
 

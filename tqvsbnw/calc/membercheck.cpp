@@ -238,15 +238,6 @@ const DetailPunkt *beamDetailPoint(int point)
     return nullptr;
 }
 
-void showProgressText(int record, int point)
-{
-    if (meba95_data.statusLabel == nullptr)
-        return;
-    meba95_data.statusLabel->setText(QStringLiteral("Nachweis Holz Tragfähigkeit Stab ") +
-                                     QString::number(record + 1) +
-                                     QStringLiteral(" Knoten ") + QString::number(point + 1) +
-                                     QLatin1Char(' '));
-}
 
 void fillRow(MemberCheckRow *row, const MemberDesignResult &r)
 {
@@ -368,7 +359,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     if (detailFile != nullptr)
         writeTimberLines(detailFile, mode, detail ? detail->level : 0, r);
     fillRow(row, r);
-    showProgressText(record, point);
+    showElementProgress("Stab", record, point);
     return MEMBER_RESULT_TIMBER;
 }
 
@@ -414,4 +405,14 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *in, int loadDurat
                                              : in->fyk / m.gammaSteel;
     m.tauYd = m.fyd / std::sqrt(3.0);
     return m;
+}
+
+void showElementProgress(const char *element, int record, int point)
+{
+    if (meba95_data.statusLabel == nullptr)
+        return;
+    meba95_data.statusLabel->setText(QStringLiteral("Nachweis Holz Tragfähigkeit ") +
+                                     QString::fromUtf8(element) + QLatin1Char(' ') +
+                                     QString::number(record + 1) + QStringLiteral(" Knoten ") +
+                                     QString::number(point + 1) + QLatin1Char(' '));
 }

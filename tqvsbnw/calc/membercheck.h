@@ -120,3 +120,7 @@ struct MetalMemberFactors {
     double tauYd = 0.0;  // f_y,d / sqrt(3)
 };
 MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDurationClass);
+
+// The status-line progress of a member or joint point check: "Nachweis Holz Tragfähigkeit
+// <element> <record + 1> Knoten <point + 1> " (element "Stab" or "Fuge").
+void showElementProgress(const char *element, int record, int point);
