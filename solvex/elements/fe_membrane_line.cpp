@@ -209,14 +209,11 @@ int FE_Membrane_Spring_Forces(const FE_MEMBRANE_LINE_ELEMENT *element, const FE_
         for (int k = 0; k < 3; ++k)
             d[3 * end + k] =
                 displacements[(end + 2) * stride + k] - displacements[end * stride + k];
-    const int flags = support->flags;
-    FE_Instance_Line_Reactions(&element->instance,
-                               (flags & FE_SPRING_TRANSLATION) ? support->K : nullptr, d, 3, out,
-                               out_stride);
-    FE_Instance_Line_Values(&element->instance,
-                            (flags & FE_SPRING_ROTATION) ? &support->k_rot : nullptr, d, 3,
-                            out + 2, out_stride);
-    return 1;
+    // The forces follow from the relative displacements by the rule the spring was assembled
+    // with: a rigid spring is lumped at the nodes, so its forces are recovered lumped as well (a
+    // consistent recovery of a lumped rigid spring turns the nodes' drilling rotations into large
+    // forces that are not in equilibrium with the load).
+    return FE_Membrane_Support_Forces(element, support, d, 3, out, out_stride);
 }
 
 int FE_Rotate_Membrane_Line_Vectors(const FE_MEMBRANE_LINE_ELEMENT *element, double *vectors,

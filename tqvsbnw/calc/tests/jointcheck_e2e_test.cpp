@@ -87,20 +87,15 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
         }
         std::printf("units %s: sum of the spring forces across the joint %.2f kN\n",
                     knm ? "kN-m" : "N-mm", std::fabs(total));
-        if (!knm)
-            EXPECT_NEAR(std::fabs(total), 28.0, 0.02 * 28.0);
+        EXPECT_NEAR(std::fabs(total), 28.0, 0.02 * 28.0);
     }
     std::printf("joint U at mid-height: by hand %.6f, kN-m analysis %.6f, N-mm analysis %.9f\n",
                 hand, middle[1], middle[0]);
     // The analysis in N and mm meets the statics (10 N/mm across the joint), but its spring
     // values reach the check divided by 1000 once more: U is a thousandth of the hand value.
     EXPECT_NEAR(middle[0] * 1000.0, hand, 0.02 * hand);
-    // The analysis in kN and m hands the check kN/m, but its spring values along the joint are
-    // not those of the uniform tension (10.5 kN/m at mid-height up to 134 kN/m at the ends, about
-    // 128 kN in all): the rigid joint spring is written as 1.3e9 kN/m2, above the analysis's
-    // fixed rigid threshold of 1e8 (in N and mm it is 1.3e6 N/mm2, below it), so the analysis
-    // assembles it lumped at the nodes but recovers its forces with the consistent line rule,
-    // whose displacement field carries the drilling rotations that the lumped spring does not
-    // hold. The mid-height point lies within 15 % of the hand value.
-    EXPECT_NEAR(middle[1], hand, 0.15 * hand);
+    // The analysis in kN and m hands the check kN/m. Its rigid joint spring (1.3e9 kN/m2, above
+    // the analysis's rigid threshold; 1.3e6 N/mm2 in N and mm lies below it) is lumped at the
+    // nodes and its forces are recovered lumped as well, so they balance the load too.
+    EXPECT_NEAR(middle[1], hand, 0.02 * hand);
 }
