@@ -443,33 +443,18 @@ void clearNonFinite(JointDesignResult &r)
 
 // ---- Point routine helpers ---------------------------------------------------------------------
 
-// The internal-force line of the calculation mode with k_mod (the member check's forms, the
-// spring forces in the places of the section forces).
+// The internal-force line of the calculation mode with k_mod: the member check's forms, the
+// spring forces in the places of the section forces.
 void writeForceLine(FILE *file, const JointForces &f, double kmod)
 {
-    switch (designRunCalculationMode()) {
-    case 0:
-        std::fprintf(file,
-                     "%sSchnittgr\224\341en:  N = %.3f kN,  V\316\\y,d\316r = %.3f kN,  "
-                     "M\316\\z,d\316r = %.3f kNm,  k\316\\mod\316r = %.2lf\n",
-                     INDENT, f.pl, f.pm, f.mn, kmod);
-        break;
-    case 1:
-        std::fprintf(file,
-                     "%sSchnittgr\224\341en:  V\316\\z,d\316r = %.3f kN,  M\316\\t,d\316r = "
-                     "%.3f kNm,  M\316\\y,d\316r = %.3f kNm,  k\316\\mod\316r = %.2lf\n",
-                     INDENT, f.pn, f.ml, f.mm, kmod);
-        break;
-    case 2:
-        std::fprintf(file,
-                     "%sSchnittgr\224\341en:  N = %.3f kN, V\316\\y,d\316r = %.3f kN, "
-                     "V\316\\z,d\316r = %.3f kN, M\316\\t,d\316r = %.3f kNm, "
-                     "M\316\\y,d\316r = %.3f kNm, M\316\\z,d\316r = %.3f kNm, "
-                     "k\316\\mod\316r = %.2lf\n",
-                     INDENT, f.pl, f.pm, f.pn, f.ml, f.mm, f.mn, kmod);
-        break;
-    default: break;
-    }
+    MemberForces m;
+    m.N = f.pl;
+    m.Vy = f.pm;
+    m.Vz = f.pn;
+    m.Mt = f.ml;
+    m.My = f.mm;
+    m.Mz = f.mn;
+    writeMemberForceLine(file, designRunCalculationMode(), m, &kmod);
 }
 
 // Index of the first kind-7 point of the joint at jointIndex (the points run joint by joint).

@@ -416,3 +416,8 @@ void showElementProgress(const char *element, int record, int point)
                                      QString::number(record + 1) + QStringLiteral(" Knoten ") +
                                      QString::number(point + 1) + QLatin1Char(' '));
 }
+
+void writeMemberForceLine(FILE *file, int mode, const MemberForces &forces, const double *kmod)
+{
+    writeInternalForces(file, mode, forces, kmod);
+}

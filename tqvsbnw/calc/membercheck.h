@@ -18,6 +18,8 @@
 
 #include "orvoextr/nwengine.h"
 
+#include <cstdio>
+
 struct BeamNachweisInput;
 
 // Check types of the member checks.
@@ -124,3 +126,8 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDu
 // The status-line progress of a member or joint point check: "Nachweis Holz Tragfähigkeit
 // <element> <record + 1> Knoten <point + 1> " (element "Stab" or "Fuge").
 void showElementProgress(const char *element, int record, int point);
+
+// The internal-force line of a detail section in the forms of the calculation mode (0 Scheibe:
+// N, V_y, M_z; 1 Platte: V_z, M_t, M_y; 2 Faltwerk: all six), with k_mod when given. The joint
+// check writes its spring forces in the same forms.
+void writeMemberForceLine(FILE *file, int mode, const MemberForces &forces, const double *kmod);
