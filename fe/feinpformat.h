@@ -42,6 +42,7 @@
 #define FEINP_KEY_CALCPARAM "CALCPARAM"
 #define FEINP_KEY_SYSTEM "SYSTEM"
 #define FEINP_KEY_CALCMODE "CALCMODE"
+#define FEINP_KEY_UNITS "UNITS"
 #define FEINP_KEY_MATERIAL "MATERIAL"
 #define FEINP_KEY_ELEMENTMATERIAL "ELEMENTMATERIAL"
 #define FEINP_KEY_LOADCASES "LOADCASES"
@@ -94,6 +95,9 @@
 
 #define FEINP_CALCPARAM "CALCPARAM 0\n %d %d\n\n"  // plate theory, stress mode
 #define FEINP_SYSTEM "SYSTEM %d\n\n"               // 1 plate pass, 2 in-plane pass
+// The unit system of the file: 0 kN and m, 1 N and mm (solvex takes its rigid thresholds, which
+// are stiffnesses in kN and m, into these units).
+#define FEINP_UNITS "UNITS %d\n\n"
 #define FEINP_MATERIAL_HEAD "MATERIAL 1\n"
 #define FEINP_MATERIAL_KIND0 " 1 %d  %le %le %le 0.0 0.0 0 0 0.0 %le\n\n"
 #define FEINP_MATERIAL_KIND1 " 1 %d  %le %le %le 0.0 0.0 0 0 0.0 %le %le %le %le\n\n"

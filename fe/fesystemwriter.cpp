@@ -1,4 +1,4 @@
-// The system and material blocks of the analysis input: CALCPARAM, SYSTEM, DENSITY and the one
+// The system and material blocks of the analysis input: CALCPARAM, UNITS, SYSTEM, DENSITY and the one
 // material record derived from the wall's CLT layup.
 #include "Meba76qt/clt/cltsection.h"
 #include "fe/feinpformat.h"
@@ -23,6 +23,7 @@ int FeModel::writeFeSystem(FILE *file, int pass)
     std::fprintf(file, FEINP_CALCPARAM, d.plateTheory, d.shearForceMethod);
     if (pass != 0 && pass != 1)
         return 1;
+    std::fprintf(file, FEINP_UNITS, d.unitsKNm ? 0 : 1);
 
     // A copy of the active layup: the positions are computed for this pass without touching the
     // catalogue record. Without a layup the functions give what they give for an empty one.

@@ -100,7 +100,7 @@ TEST_F(SystemBlock, InPlanePassUnglued)
     int result = -1;
     const std::string text = write(0, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(text, "CALCPARAM 0\n 2 1\n\nSYSTEM 2\n\nDENSITY\n 3.000000e+00\n\nMATERIAL 1\n"
+    EXPECT_EQ(text, "CALCPARAM 0\n 2 1\n\nUNITS 1\n\nSYSTEM 2\n\nDENSITY\n 3.000000e+00\n\nMATERIAL 1\n"
                     " 1 1  8.800000e+03 0.000000e+00 1.000000e+02 0.0 0.0 0 0 0.0 6.000000e-06 "
                     "2.200000e+03 1.725000e+02 0.000000e+00\n\n");
     const MEBA95_KOLP &k = d.kolp;
@@ -164,6 +164,8 @@ TEST_F(SystemBlock, UnitsGammaAndOuterLayersAlongY)
     EXPECT_NEAR(r[11], 2.2e6, 1e-3);
     EXPECT_NEAR(r[12], 172.5e3, 1e-3);
     EXPECT_DOUBLE_EQ(d.kolp.e1, 8800.0);  // stored before the unit factor
+    // The unit system goes with the system block: 0 kN and m, 1 N and mm.
+    EXPECT_NE(write(0).find("\nUNITS 0\n\nSYSTEM 2\n"), std::string::npos);
 
     d.unitsKNm = 0;
     d.emodByGamma = 1;

@@ -10,10 +10,16 @@
 // analysis runs on it.
 //
 // Every line is resolved into the chain of net nodes on it; the net must therefore be read first.
+//
+// UNITS (optional, its value on the keyword line): 0 or no block, the input is in kN and m; 1,
+// in N and mm. The rigid thresholds of the line springs are stiffnesses in kN and m; in N and mm
+// they are converted, so that a spring counts as rigid at the same stiffness in both.
 #include "solvex/analysis/femnet.h"
 
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/elements/fe_membrane.h"
+#include "solvex/elements/fe_plate.h"
 #include "solvex/runtime/keyword.h"
 
 #include <cmath>
@@ -59,6 +65,28 @@ bool read_doubles(FILE *fp, double *v, int n)
     for (int i = 0; i < n; ++i)
         if (!read_real(fp, &v[i])) return false;
     return true;
+}
+
+// The rigid thresholds of the line springs for the unit system of the input. The defaults are in
+// kN and m: a translational spring per length (kN/m2) is 1e-3 times as large in N/mm2, a
+// rotational one per length (kNm/m = kN) 1e3 times as large in Nmm/mm = N.
+void set_rigid_thresholds(bool newtonMillimetre)
+{
+    FE_Set_Rigid_Thresholds(nullptr);
+    FE_Set_Plate_Rigid_Thresholds(nullptr);
+    if (!newtonMillimetre)
+        return;
+    const double translation = 1.0e-3, rotation = 1.0e3;
+    double membrane[2], plate[3];
+    FE_Get_Rigid_Thresholds(membrane);
+    FE_Get_Plate_Rigid_Thresholds(plate);
+    membrane[0] *= translation;
+    membrane[1] *= rotation;
+    plate[0] *= translation;
+    plate[1] *= rotation;
+    plate[2] *= rotation;
+    FE_Set_Rigid_Thresholds(membrane);
+    FE_Set_Plate_Rigid_Thresholds(plate);
 }
 
 double distance(const FEM_NODE *a, const FEM_NODE *b)
@@ -454,6 +482,10 @@ int read_input(FILE *fp)
     }
     if (fem_debug)
         printf("PLATE_THEORY = %d, EQULIBRIUM_STRESS_MODE = %d\n", m.plate_theory, m.equilibrium_stress_mode);
+
+    int units = 0;
+    section(fp, "UNITS", &units);
+    set_rigid_thresholds(units == 1);
 
     Init_Solver_Dimensions();
     Show_Solver_Field(1, m.system);

@@ -3,6 +3,8 @@
 
 #include "solvex/analysis/femnet.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/elements/fe_membrane.h"
+#include "solvex/elements/fe_plate.h"
 
 #include <cmath>
 
@@ -113,6 +115,44 @@ TEST_F(InputTest, SettingsFromSystemAndCalcmode)
     EXPECT_EQ(fem_model.iteration_limit, 10);
     EXPECT_EQ(fem_model.elementloads.count, 0);  // its load case 2 is out of range now
     EXPECT_EQ(fem_model.linesupport_elements.head->k[2], 6.0);  // wall: springs 1, 2, 6
+}
+
+// The rigid thresholds are stiffnesses in kN and m: an input in N and mm (UNITS 1) takes them
+// into its units (a line spring of 1e8 kN/m2 is 1e5 N/mm2, a rotational one of 1e7 kNm/m is
+// 1e10 Nmm/mm), so that the joint's rigid spring of 1.3e9 kN/m2 = 1.3e6 N/mm2 is rigid in both;
+// an input without the block, or with UNITS 0, keeps the thresholds in kN and m.
+TEST_F(InputTest, RigidThresholdsFollowTheUnitsOfTheInput)
+{
+    const struct {
+        const char *block;
+        double membrane[2];
+        double plate[3];
+    } cases[] = {
+        {"", {1.0e8, 1.0e7}, {1.0e8, 1.0e7, 1.0e8}},
+        {"UNITS 1\n\n", {1.0e5, 1.0e10}, {1.0e5, 1.0e10, 1.0e11}},
+        {"UNITS 0\n\n", {1.0e8, 1.0e7}, {1.0e8, 1.0e7, 1.0e8}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.block);
+        Reset_FEM_Model();
+        Inp inp;
+        inp.calcmode = c.block;
+        ASSERT_EQ(read(inp), 1);
+        double membrane[2], plate[3];
+        FE_Get_Rigid_Thresholds(membrane);
+        FE_Get_Plate_Rigid_Thresholds(plate);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_DOUBLE_EQ(membrane[k], c.membrane[k]) << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_DOUBLE_EQ(plate[k], c.plate[k]) << k;
+        // The joint's rigid spring, 1.3e9 kN/m2 written in the units of the input.
+        const double rigid = c.membrane[0] < 1.0e8 ? 1.3e6 : 1.3e9;
+        const double pair[2] = {rigid, rigid};
+        FE_SPRING_TENSOR tensor;
+        EXPECT_TRUE(FE_Spring_Tensor_Membrane(&tensor, pair, nullptr, 0.0) & FE_RIGID_TRANSLATION);
+    }
+    FE_Set_Rigid_Thresholds(nullptr);
+    FE_Set_Plate_Rigid_Thresholds(nullptr);
 }
 
 TEST_F(InputTest, FailuresOfTheRead)
