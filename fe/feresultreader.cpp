@@ -7,8 +7,9 @@
 // line consecutive, ended by "0"), POINTRESULTS_d (net node number of a point support and three
 // values, ended by "0") and SUMMARY_d (three lines of sums and one line of pivot statistics).
 //
-// Results come back in the unit system of the analysis input; lengths and moments are brought
-// back to N and mm here. With "Lastfaelle Emod durch gamma" the moduli of the input were divided
+// Results come back in the unit system of the analysis input; they are brought to N and mm here
+// (values per length of line supports and spring lines in N/mm and Nmm/mm), whatever the unit
+// system of the analysis. With "Lastfaelle Emod durch gamma" the moduli of the input were divided
 // by 1.3, so the displacements (the first three numbers of a node record) are divided by 1.3.
 //
 // A damaged file counts as missing: the sections of the pass are read into a copy of the results
@@ -113,12 +114,15 @@ struct SectionFactors {
     double f[3];
 };
 
+// Line supports and spring lines give values per length (forces per length, kN/m = N/mm, and
+// moments per length, kNm/m = 1000 Nmm/mm), beams and point supports forces (kN = 1000 N) and
+// moments (kNm = 1e6 Nmm); s is 1000 for an analysis in kN and m, 1 in N and mm.
 SectionFactors sectionFactors(const char *section, int pass, double s)
 {
     const bool plate = pass == 1;
-    if (std::strcmp(section, "LINERESULTS") == 0)
+    if (std::strcmp(section, "LINERESULTS") == 0 || std::strcmp(section, "SPRINGRESULTS") == 0)
         return plate ? SectionFactors{{1.0, s, s}} : SectionFactors{{1.0, 1.0, s}};
-    // SPRINGRESULTS, BEAMRESULTS and POINTRESULTS share their factors.
+    // BEAMRESULTS and POINTRESULTS.
     return plate ? SectionFactors{{s, s * s, s * s}} : SectionFactors{{s, s, s * s}};
 }
 

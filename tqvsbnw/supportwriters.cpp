@@ -23,7 +23,7 @@ const SupportFamily families[4] = {
      "Lagerangaben"},
     {6, "6DETAILPOINTS", 11, 7, 1, 1, 0, {'e', 'f', 'g'}, "ap", "am", "kN/m", "kNm/m",
      "Federangaben", "Lagerangaben"},
-    {7, "6DETAILPOINTS", 12, 7, 1, 1, 5, {'e', 'f', 'g'}, "Ap", "Am", "kN", "kNm",
+    {7, "6DETAILPOINTS", 12, 7, 1, 1, 5, {'e', 'f', 'g'}, "Ap", "Am", "kN/m", "kNm/m",
      "Federangaben", "Lagerangaben"},
 };
 
@@ -38,31 +38,28 @@ int familyIndex(int kind)
     }
 }
 
-// Unit lines of the tables by unit family (kinds 3 and 6, kind 7, kind 4) and mode.
+// Unit lines of the tables by unit family and mode: the values per length of line supports,
+// spring lines and joints (kinds 3, 6 and 7; a joint's spring forces are per unit length of the
+// joint), and the forces of point supports (kind 4).
 int unitFamily(int kind)
 {
-    return kind == 7 ? 1 : kind == 4 ? 2 : 0;
+    return kind == 4 ? 1 : 0;
 }
-const char *const displacementUnits[3][3] = {
-    {"    mm      \211       \211   ", "    mm      mm      \211   ",
-     "    mm      mm      mm      \211       \211       \211   "},
+const char *const displacementUnits[2][3] = {
     {"    mm      \211       \211   ", "    mm      mm      \211   ",
      "    mm      mm      mm      \211       \211       \211   "},
     {"    mm      \211       \211   ", "    mm      mm       \211   ",
      "    mm      mm      mm      \211       \211       \211   "},
 };
-const char *const forceUnits[3][3] = {
+const char *const forceUnits[2][3] = {
     {"    kN/m     kNm/m    kNm/m", "    kN/m     kN/m     kNm/m",
      "    kN/m     kN/m     kN/m     kNm/m    kNm/m    kNm/m"},
-    {"     kN       kNm      kNm", "     kN       kN       kNm",
-     "     kN       kN       kN       kNm      kNm      kNm"},
     {"     kN       kNm      kNm ", "     kN       kN      kNm ",
      "     kN       kN       kN       kNm      kNm      kNm "},
 };
 
 const int plateSet[6] = {2, 3, 4, 8, 9, 10};
 const int wallSet[6] = {0, 1, 5, 6, 7, 11};
-const int wallSet4[6] = {0, 2, 4, 6, 8, 10};
 const int foldedSet[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 const char *const markerByte = "\316";
@@ -91,12 +88,23 @@ int groupColumns()
     return runningMode == 2 ? 6 : 3;
 }
 
+// The axis of component i (0-11) of the kind in the running mode. The rows of every kind hold
+// the panel's own components (x, y, normal; rotations about them); a point support names them
+// by the axes r, s, t of the structure, in which a wall stands upright: its y is t and its
+// normal s.
+char componentAxis(const SupportFamily *f, int i)
+{
+    if (f->kind == 4 && runningMode == 1)
+        return "rts"[i % 3];
+    return f->axes[i % 3];
+}
+
 std::string componentText(int kind, int i)
 {
     const SupportFamily *f = supportFamily(kind);
     if (!f || i < 0 || i > 11)
         return std::string();
-    const char axis = f->axes[i % 3];
+    const char axis = componentAxis(f, i);
     const char *stem = i < 3 ? "u" : i < 6 ? "v" : i < 9 ? f->forceName : f->momentName;
     return std::string(stem) + markerByte + "\\" + axis + markerByte + "r";
 }
@@ -231,7 +239,7 @@ const int *supportColumnSet(int kind, int mode, int *n)
     }
     if (mode == 1) {
         *n = 6;
-        return kind == 4 ? wallSet4 : wallSet;
+        return wallSet;
     }
     *n = 12;
     return foldedSet;
@@ -249,13 +257,14 @@ int columnPlace(const int *set, int count, int i)
 
 const char *supportComponentName(int kind, int i)
 {
-    static std::string names[4][12];
+    static std::string names[4][3][12];
     const int f = familyIndex(kind);
     if (f < 0 || i < 0 || i > 11)
         return "";
-    if (names[f][i].empty())
-        names[f][i] = componentText(kind, i);
-    return names[f][i].c_str();
+    std::string &name = names[f][runningMode][i];
+    if (name.empty())
+        name = componentText(kind, i);
+    return name.c_str();
 }
 
 void setSupportLabelSwitch(int on)
@@ -360,9 +369,8 @@ void supportBearingBlock(int point)
     // The entries of the mode in the order of the axes; the folded block in two lines.
     static const int plateEntries[3] = {2, 3, 4};
     static const int wallEntries[3] = {0, 1, 5};
-    static const int wallEntries4[3] = {0, 2, 4};
     const int *entries = runningMode == 0 ? plateEntries
-                         : runningMode == 1 ? (runningKind == 4 ? wallEntries4 : wallEntries)
+                         : runningMode == 1 ? wallEntries
                                             : foldedSet;
     const int count = folded ? 6 : 3;
     // Spring units: displacement springs, rotation springs.
@@ -380,7 +388,7 @@ void supportBearingBlock(int point)
         if (folded && k == 3)
             std::fprintf(file, "\n%s", Get_Check_Line_Indent());
         const bool firstInLine = k == 0 || (folded && k == 3);
-        const char axis = f->axes[i % 3];
+        const char axis = componentAxis(f, i);
         std::fprintf(file, "%s%c-%s: ", firstInLine ? "" : ",  ", axis,
                      i < 3 ? "Verschiebung" : "Verdrehung");
         const double c = condition(point, i);

@@ -99,7 +99,6 @@ struct VtkErgLine::Chain {
     QVector<Record> records;
     int component = 0;
     int companion = -1;
-    double scale = 1.0;
     int sign1 = 1, sign2 = 1;
     bool linesWithoutNodes = false;   // line supports: such a line keeps its length in s
     bool integral = false;
@@ -293,12 +292,12 @@ void VtkErgLine::collectChain(const Chain &chain, Collected &out)
             out.ex = x;
             out.ey = y;
             const double u1 = chain.sign1 * block.value(values, chain.component);
-            const double w1 = chain.scale * u1;
+            const double w1 = u1;
             valueMin = std::min(valueMin, w1);
             valueMax = std::max(valueMax, w1);
             double w2 = 0.0;
             if (withCompanion) {
-                w2 = chain.scale * chain.sign2 * block.value(values, chain.companion);
+                w2 = chain.sign2 * block.value(values, chain.companion);
                 companionMin = std::min(companionMin, w2);
                 companionMax = std::max(companionMax, w2);
             }
@@ -374,7 +373,6 @@ void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, i
         chain.records.append(chainRecord(l, l && l->valid, l ? l->firstResultIndex : 0));
     chain.component = component;
     chain.companion = companion;
-    chain.scale = component >= 0 && component <= 5 ? 1.0 : 1000.0;
     chain.linesWithoutNodes = true;
     chain.integral = true;
     drawChain(chain, object, kind, sign, lineSupportResultLabel, integralUnitLabel(component),

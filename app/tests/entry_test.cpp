@@ -8,6 +8,7 @@
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
+#include "fe/kolpnet.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "model/programfolders.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -430,6 +432,47 @@ TEST_F(WindowTest, ShippedExampleCalculates)
             EXPECT_NEAR(std::fabs(sums[lc].values[k]), loads[lc][k] * unit, 1e-6 * unit);
             EXPECT_NEAR(sums[lc].values[k] + sums[lc].values[3 + k], 0.0, 1e-3 * unit);
         }
+    }
+
+    // The support reactions of the check run (the values its print list and its diagrams show):
+    // along the line support, the reactions per length (kN/m) summed over the support's length
+    // carry the loads, 80 kN across it in load case 1 and 14 kN along it in load case 2, in the
+    // example's unit system and in the other one.
+    auto supportSums = [](int lc) {
+        const APP_Result_Buffer *lines = nullptr;
+        for (APP_Result_Buffer *b : appResultList)
+            if (b->owner == 3 && b->resultType == 2)
+                lines = b;
+        std::pair<double, double> sum{0.0, 0.0};  // along (component 6), across (component 7)
+        if (!lines)
+            return sum;
+        int p = 0;
+        for (const FeLineResult &r : meba95_data.kolp.lineResultList) {
+            for (int k = 0; k < r.nodeNumbers.size(); ++k, ++p) {
+                if (k == 0)
+                    continue;
+                const FeNetNode *a = meba95_data.kolp.nodeAt(r.nodeNumbers[k - 1] - 1);
+                const FeNetNode *b = meba95_data.kolp.nodeAt(r.nodeNumbers[k] - 1);
+                const double *v1 = lines->values.data() + size_t(lc) * lines->layerStride +
+                                   size_t(p - 1) * lines->pointStride;
+                const double *v2 = v1 + lines->pointStride;
+                const double length = a && b ? std::hypot(b->x - a->x, b->y - a->y) / 1000.0 : 0.0;
+                sum.first += 0.5 * (v1[6] + v2[6]) * length;
+                sum.second += 0.5 * (v1[7] + v2[7]) * length;
+            }
+        }
+        return sum;
+    };
+    const int exampleUnits = meba95_data.unitsKNm;
+    for (int units : {exampleUnits ? 0 : 1, exampleUnits}) {
+        SCOPED_TRACE(meba95_data.unitsKNm);
+        ASSERT_FALSE(meba95_data.kolp.lineResultList.isEmpty());
+        const std::pair<double, double> lc1 = supportSums(0), lc2 = supportSums(1);
+        EXPECT_NEAR(std::fabs(lc1.second), 80.0, 0.01 * 80.0);
+        EXPECT_NEAR(std::fabs(lc2.first), 14.0, 0.01 * 14.0);
+        meba95_data.unitsKNm = units;
+        w->calcAct->trigger();
+        EXPECT_FALSE(designRunAborted());
     }
 
     // The area view of load case 1 (the first entry of the result types).

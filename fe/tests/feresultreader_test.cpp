@@ -137,7 +137,8 @@ TEST_F(ResultReader, SectionFactorsOfBothPassesAndUnitSettings)
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 3; ++i) {
                 ASSERT_EQ(lists[r][i]->size(), 1);
-                EXPECT_DOUBLE_EQ(lists[r][i]->at(0).value(0), r == 0 ? c.line[i] : c.other[i])
+                // Line supports and spring lines give values per length: kN/m is N/mm.
+                EXPECT_DOUBLE_EQ(lists[r][i]->at(0).value(0), r <= 1 ? c.line[i] : c.other[i])
                     << r << i;
             }
         const QList<double> *point[3] = {plate ? &p.plate1 : &p.inPlane1,

@@ -82,15 +82,25 @@ struct PassValues {
     double plate[3];
 };
 
-// Components 6-11 of a 12-component row: forces / 1000, moments / 1 000 000.
-void putForces(double *row, const PassValues &v)
+// How a result record's values are measured: the result reading leaves them in N and mm, whatever
+// the unit system of the analysis.
+enum class Measure {
+    PerLength,  // line supports and spring lines: forces in N/mm, moments in Nmm/mm
+    Whole       // beams and point supports: forces in N, moments in Nmm
+};
+
+// Components 6-11 of a 12-component row in kN and m: per length kN/m (= N/mm) and kNm/m
+// (= Nmm/mm / 1000), else kN (= N / 1000) and kNm (= Nmm / 1e6).
+void putForces(double *row, const PassValues &v, Measure m)
 {
-    row[6] = v.wall[0] / 1000.0;
-    row[7] = v.wall[1] / 1000.0;
-    row[8] = v.plate[0] / 1000.0;
-    row[9] = v.plate[1] / 1000000.0;
-    row[10] = v.plate[2] / 1000000.0;
-    row[11] = v.wall[2] / 1000000.0;
+    const double force = m == Measure::PerLength ? 1.0 : 1000.0;
+    const double moment = m == Measure::PerLength ? 1000.0 : 1000000.0;
+    row[6] = v.wall[0] / force;
+    row[7] = v.wall[1] / force;
+    row[8] = v.plate[0] / force;
+    row[9] = v.plate[1] / moment;
+    row[10] = v.plate[2] / moment;
+    row[11] = v.wall[2] / moment;
 }
 
 // Zeroes the components of the pass that did not run in the calculation mode: kinds 2-7.
@@ -170,9 +180,32 @@ template <class Record> double station(const Record &r, int pos)
     return L * (node ? node->lineParameter : 0.0);
 }
 
-// A node-wise point row of kinds 3 and 6: station in mm, then the constants 1-6.
+// A support condition of the point rows from a support's mode and spring constant: fixed -1,
+// free 0, a spring its constant (per length kN/m2 and kNm/m, of a point kN/m and kNm).
+double supportCondition(int mode, double spring)
+{
+    if (mode == 1)
+        return -1.0;
+    if (mode == 0)
+        return 0.0;
+    return spring;
+}
+
+// The line support that an FE line (model index) belongs to; null when none does.
+const KOLP_LINESUPPORT *lineSupportOfLine(int line)
+{
+    for (const KOLP_LINESUPPORT *s : meba95_data.lineSupports)
+        if (s && s->feLines().contains(line))
+            return s;
+    return nullptr;
+}
+
+// A node-wise point row of kinds 3 and 6: station in mm, then six support conditions (along
+// the line, across it, normal to the panel; rotations about the same axes); `conditions` fills
+// them for the record and leaves them as they are when it knows none.
 template <class Record>
-int stationRow(const QList<Record> &list, int i, int *key, double *values)
+int stationRow(const QList<Record> &list, int i, int *key, double *values,
+               void (*conditions)(const Record &, double *))
 {
     int record = -1, pos = 0;
     locate(list, i, &record, &pos, nullptr);
@@ -180,13 +213,28 @@ int stationRow(const QList<Record> &list, int i, int *key, double *values)
     values[0] = record >= 0 ? station(list.at(record), pos) : 0.0;
     for (int c = 1; c <= 6; ++c)
         values[c] = c;
+    if (record >= 0 && conditions)
+        conditions(list.at(record), values + 1);
     return 1;
+}
+
+void lineSupportConditions(const FeLineResult &r, double *c)
+{
+    const KOLP_LINESUPPORT *s = lineSupportOfLine(r.lineNumber - 1);
+    if (!s)
+        return;
+    c[0] = supportCondition(s->modeAlong, s->kAlong);
+    c[1] = supportCondition(s->modeAcross, s->kAcross);
+    c[2] = supportCondition(s->modeZ, s->kZ);
+    c[3] = supportCondition(s->modeRotAlong, s->kRotAlong);
+    c[4] = supportCondition(s->modeRotAcross, s->kRotAcross);
+    c[5] = supportCondition(s->modeRotZ, s->kRotZ);
 }
 
 // Row of kinds 2, 3 and 6: the node's motion and the record's values at the node.
 template <class Record>
 const double *nodeWiseValues(double *row, const QList<Record> &list, int lc, int point,
-                             PassValues (*values)(const Record &, int, int))
+                             PassValues (*values)(const Record &, int, int), Measure m)
 {
     std::memset(row, 0, 12 * sizeof(double));
     int record = -1, pos = 0, node = 0;
@@ -194,7 +242,7 @@ const double *nodeWiseValues(double *row, const QList<Record> &list, int lc, int
     if (record < 0)
         return row;
     nodeMotion(node, lc, row);
-    putForces(row, values(list.at(record), lc, pos));
+    putForces(row, values(list.at(record), lc, pos), m);
     keepModeComponents12(row);
     return row;
 }
@@ -491,7 +539,7 @@ int memberDetailPointNode(int b, int *a, int *element, void *)
 const double *memberPointValues(int lc, int point)
 {
     static double row[12];
-    return nodeWiseValues(row, kolp().beamResultList, lc, point, beamValues);
+    return nodeWiseValues(row, kolp().beamResultList, lc, point, beamValues, Measure::Whole);
 }
 
 int beamPointLocation(int point, int *record, int *position, int *materialClass)
@@ -534,13 +582,13 @@ void lineSupportPointSource(APP_Point_Rows *out)
 
 int lineSupportPointPosition(int i, int *key, double *values, void *)
 {
-    return stationRow(kolp().lineResultList, i, key, values);
+    return stationRow(kolp().lineResultList, i, key, values, lineSupportConditions);
 }
 
 const double *lineSupportPointValues(int lc, int point)
 {
     static double row[12];
-    return nodeWiseValues(row, kolp().lineResultList, lc, point, lineValues);
+    return nodeWiseValues(row, kolp().lineResultList, lc, point, lineValues, Measure::PerLength);
 }
 
 void pointSupportPointSource(APP_Point_Rows *out)
@@ -555,6 +603,23 @@ int pointSupportPointKey(int i, int *key, double *values, void *)
     *key = i >= 0 && i < list.size() ? list.at(i).nodeNumber : 0;
     for (int c = 0; c < 9; ++c)
         values[c] = 0.0;
+    const KOLP_POINTSUPPORT *s =
+        *key ? meba95_data.pointSupports.value(list.at(i).supportIndex) : nullptr;
+    if (!s)
+        return 1;
+    // X, Y and Z in m: a wall stands in the X-Z plane (its y is Z), a plate lies in the X-Y
+    // plane.
+    values[0] = s->x * 0.001;
+    values[calc_mode == CALC_SCHEIBE ? 2 : 1] = s->y * 0.001;
+    // The six conditions in the order of the row's components: x, y, normal to the panel and
+    // the rotations about them.
+    double *c = values + 3;
+    c[0] = supportCondition(s->modeX, s->kX);
+    c[1] = supportCondition(s->modeY, s->kY);
+    c[2] = supportCondition(s->modeZ, s->kZ);
+    c[3] = supportCondition(s->modeMx, s->kMx);
+    c[4] = supportCondition(s->modeMy, s->kMy);
+    c[5] = supportCondition(s->modeMz, s->kMz);
     return 1;
 }
 
@@ -568,7 +633,8 @@ const double *pointSupportPointValues(int lc, int point)
     const FePointResult &r = list.at(point);
     nodeMotion(r.nodeNumber, lc, row);
     putForces(row, {{valueAt(r.inPlane1, lc), valueAt(r.inPlane2, lc), valueAt(r.inPlane3, lc)},
-                    {valueAt(r.plate1, lc), valueAt(r.plate2, lc), valueAt(r.plate3, lc)}});
+                    {valueAt(r.plate1, lc), valueAt(r.plate2, lc), valueAt(r.plate3, lc)}},
+              Measure::Whole);
     keepModeComponents12(row);
     return row;
 }
@@ -581,13 +647,14 @@ void springLinePointSource(APP_Point_Rows *out)
 
 int springLinePointPosition(int i, int *key, double *values, void *)
 {
-    return stationRow(kolp().springResultList, i, key, values);
+    return stationRow<FeSpringResult>(kolp().springResultList, i, key, values, nullptr);
 }
 
 const double *springLinePointValues(int lc, int point)
 {
     static double row[12];
-    return nodeWiseValues(row, kolp().springResultList, lc, point, springValues);
+    return nodeWiseValues(row, kolp().springResultList, lc, point, springValues,
+                          Measure::PerLength);
 }
 
 int lineSupportDetailPoint(int i, int *a, int *b, void *)
@@ -758,8 +825,8 @@ const double *jointPointValues(int lc, int point)
     double a[12] = {}, b[12] = {};
     relativeMotion(p.nodeA, a);
     relativeMotion(p.nodeB, b);
-    putForces(a, springValues(r, lc, p.k - 1));
-    putForces(b, springValues(r, lc, p.k));
+    putForces(a, springValues(r, lc, p.k - 1), Measure::PerLength);
+    putForces(b, springValues(r, lc, p.k), Measure::PerLength);
     const double w = p.d2 - p.d1;
     for (int c = 0; c < 12; ++c)
         row[c] = std::fabs(w) < 1e-6 ? a[c] : b[c] * (p.t - p.d1) / w + a[c] * (p.d2 - p.t) / w;

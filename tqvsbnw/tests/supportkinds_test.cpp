@@ -51,7 +51,8 @@ TEST_F(SupportWriters, BearingBlocksByKindAndMode)
         {7, 1, lineRow(1000, -1, 0, 5000, 1, 2, 2000),
          "\n#SHOWTABLE\n1 0 0\n Federangaben\n0 0 -1 -1\n   e-Verschiebung: fest,  f-Verschiebung: ----,  "
          "g-Verdrehung: C\316\\v,g\316r = 2.00 MNm/-\n#END_OF_TEXT\n"},
-        {4, 1, Row{0, 0, 0, 3000, 0, -1, 0, 1500, 0},
+        // A point support of a wall: its rows hold x, y, normal; the wall's y is t, its normal s.
+        {4, 1, Row{0, 0, 0, 3000, -1, 0, 0, 0, 1500},
          "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   r-Verschiebung: C\316\\u,r\316r = 3.00 MN/m,  "
          "t-Verschiebung: fest,  s-Verdrehung: C\316\\v,s\316r = 1.50 MNm\n#END_OF_TEXT\n"},
         {6, 0, lineRow(0, 0, 0, 7000, -1, 0, 0),
@@ -76,6 +77,25 @@ TEST_F(SupportWriters, BearingBlocksByKindAndMode)
         EXPECT_EQ(report().substr(before), c.expected);
         Free_Point_System();
     }
+}
+
+// A wall's point support lists the wall's own components (x, y, rotation about the normal and
+// their forces) under the names of the axes r, t and s; a plate's normal is t.
+TEST_F(SupportWriters, PointSupportOfAWallListsItsInPlaneComponents)
+{
+    int n = 0;
+    const int *set = supportColumnSet(4, 1, &n);
+    ASSERT_EQ(n, 6);
+    EXPECT_EQ(std::vector<int>(set, set + 6), (std::vector<int>{0, 1, 5, 6, 7, 11}));
+    selectSupportKind(4, 1);
+    const char *const names[6] = {"u\316\\r\316r",  "u\316\\t\316r",  "v\316\\s\316r",
+                                  "AP\316\\r\316r", "AP\316\\t\316r", "AM\316\\s\316r"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_STREQ(supportComponentName(4, set[k]), names[k]) << k;
+    selectSupportKind(4, 0);
+    EXPECT_STREQ(supportComponentName(4, 2), "u\316\\t\316r");
+    EXPECT_STREQ(supportComponentName(4, 1), "u\316\\s\316r");
+    resetSupportKinds();
 }
 
 TEST_F(SupportWriters, TabPositions)

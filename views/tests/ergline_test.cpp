@@ -124,7 +124,7 @@ TEST_F(LineDiagram, LineSupportOrderPositionsAndIntegral)
     EXPECT_EQ(QString::fromStdString(view.chart->GetAxis(vtkAxis::BOTTOM)->GetTitle()),
               view.positionAxisTitle);
     EXPECT_EQ(view.valueAxisTitle, QStringLiteral("pl [kN/m]"));
-    // Integral of the kN/mm values over mm: (10 + 50) / 2 x 4 m = 120 kN.
+    // Integral of the kN/m values over mm: (10 + 50) / 2 x 4 m = 120 kN.
     EXPECT_NEAR(view.positiveArea, 0.120 * 1000, 1e-9);
     EXPECT_EQ(title(), QStringLiteral("min/max = 10.0000 / 50.0000 ,  \u222B = 120.000 [kN]"));
     // Larger values downward; one plot of the zero line, one of the values in (0, 0, 180).
@@ -175,11 +175,11 @@ TEST_F(LineDiagram, ScaleAndSignByElementAndComponent)
         int component, companion;
         double lineSupport, companionValue;
     } cases[] = {
-        {0, -1, 2, 0},           // unscaled, no sign
-        {6, 18, -3000, -7000},   // direction dependent: negated, x 1000
-        {7, 23, -4000, 8000},    // companion 23 is not direction dependent
-        {8, -1, 5000, 0},        // pn: not negated
-        {11, -1, 6000, 0},
+        {0, -1, 2, 0},       // no sign
+        {6, 18, -3, -7},     // direction dependent: negated
+        {7, 23, -4, 8},      // companion 23 is not direction dependent
+        {8, -1, 5, 0},       // pn: not negated
+        {11, -1, 6, 0},
     };
     KOLP_FUGE joint(0, 0, 2000, 0, 1, nullptr);
     joint.spacing = 0;
@@ -190,7 +190,7 @@ TEST_F(LineDiagram, ScaleAndSignByElementAndComponent)
         if (c.companion >= 0) {
             EXPECT_DOUBLE_EQ(cell(0, 3), c.companionValue) << c.component;
         }
-        // Beams and joints: the values as stored.
+        // Beams and joints: the values of the buffer, as for the line support.
         view.showBeamDiagram(&loadCase, 2, c.component, c.companion, "B", {&beam}, {});
         EXPECT_DOUBLE_EQ(cell(0, 2), r[size_t(c.component)]) << c.component;
         view.showJointDiagram(&loadCase, 7, c.component, c.companion, "F", {&spring}, {}, &joint);

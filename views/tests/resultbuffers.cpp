@@ -46,19 +46,22 @@ void nodeMotions(const FeNetNode *n, int lc, double *row)
     }
 }
 
-// Components 6 to 11 of node k of a line record: three forces and three moments.
+// Components 6 to 11 of node k of a line record: three forces and three moments in kN and m, as
+// the check run's sources give them: beams' N and Nmm in kN and kNm, the values per length of
+// line supports and joints (N/mm, Nmm/mm) in kN/m and kNm/m.
 template <class Record>
-void lineForces(const Record &r, int lc, int k, double *row)
+void lineForces(const Record &r, int lc, int k, double *row, bool perLength)
 {
+    const double force = perLength ? 1.0 : 1000.0, moment = perLength ? 1000.0 : 1000000.0;
     if (wallPass()) {
-        row[6] = at(r.inPlane1, lc, k) / 1000.0;
-        row[7] = at(r.inPlane2, lc, k) / 1000.0;
-        row[11] = at(r.inPlane3, lc, k) / 1000000.0;
+        row[6] = at(r.inPlane1, lc, k) / force;
+        row[7] = at(r.inPlane2, lc, k) / force;
+        row[11] = at(r.inPlane3, lc, k) / moment;
     }
     if (platePass()) {
-        row[8] = at(r.plate1, lc, k) / 1000.0;
-        row[9] = at(r.plate2, lc, k) / 1000000.0;
-        row[10] = at(r.plate3, lc, k) / 1000000.0;
+        row[8] = at(r.plate1, lc, k) / force;
+        row[9] = at(r.plate2, lc, k) / moment;
+        row[10] = at(r.plate3, lc, k) / moment;
     }
 }
 
@@ -130,8 +133,8 @@ void jointRow(const MEBA95_KOLP &kolp, const KOLP_FUGE &joint, const FeSpringRes
     double a[12] = {}, b[12] = {};
     acrossJoint(kolp, r.nodeNumbers[k - 1], lc, a);
     acrossJoint(kolp, r.nodeNumbers[k], lc, b);
-    lineForces(r, lc, k - 1, a);
-    lineForces(r, lc, k, b);
+    lineForces(r, lc, k - 1, a, true);
+    lineForces(r, lc, k, b, true);
     for (int c = 0; c < 12; ++c)
         row[c] = std::fabs(w) < 1e-6 ? a[c] : b[c] * (t - d1) / w + a[c] * (d2 - t) / w;
 }
@@ -180,7 +183,7 @@ LoadCaseBuffers makeLoadCaseBuffers(const MEBA95_KOLP &kolp, const std::vector<v
             for (int lc = 0; lc < loadCases; ++lc) {
                 double *row = out.beams->values.data() + lc * out.beams->layerStride + p * lineComponents;
                 nodeMotions(kolp.findNetNode(r.nodeNumbers[k]), lc, row);
-                lineForces(r, lc, k, row);
+                lineForces(r, lc, k, row, false);
             }
         }
     }
@@ -199,7 +202,7 @@ LoadCaseBuffers makeLoadCaseBuffers(const MEBA95_KOLP &kolp, const std::vector<v
                 double *row = out.lineSupports->values.data() + lc * out.lineSupports->layerStride
                               + p * lineComponents;
                 nodeMotions(kolp.findNetNode(r.nodeNumbers[k]), lc, row);
-                lineForces(r, lc, k, row);
+                lineForces(r, lc, k, row, true);
             }
         }
     }

@@ -170,9 +170,8 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
 
 // The line support of the tension wall in a check 221 with the extremization of G (f1 1.0,
 // f2 1.35, f3 = f4 = 1.0): the kind-3 extremization buffer holds at the interior support nodes
-// the reaction across the line, a value per unit length divided by 1000 (10 kN/m of statics is
-// 0.01), in the minimum column k and the maximum column k + 12 of component 7: the one by its
-// sign 1.35 times, the other 1.0 times.
+// the reaction across the line in kN/m (10 kN/m of statics), in the minimum column k and the
+// maximum column k + 12 of component 7: the one by its sign 1.35 times, the other 1.0 times.
 TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
 {
     tensionWall();
@@ -195,11 +194,11 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
     ASSERT_GE(extremes->npoint, 3);
     for (int i = 1; i + 1 < extremes->npoint; ++i) {
         const double v = cases->values[size_t(i * cases->pointStride + 7)];
-        EXPECT_NEAR(std::fabs(v), 0.01, 0.01 * 0.01) << i;
+        EXPECT_NEAR(std::fabs(v), 10.0, 10.0 * 0.01) << i;
         const double low = std::min(v, 1.35 * v), high = std::max(v, 1.35 * v);
         EXPECT_NEAR(extremes->values[size_t(i * extremes->pointStride + 7)], low, 1e-6) << i;
         EXPECT_NEAR(extremes->values[size_t(i * extremes->pointStride + 19)], high, 1e-6) << i;
-        EXPECT_NEAR(std::max(std::fabs(low), std::fabs(high)), 0.0135, 0.0135 * 0.01) << i;
+        EXPECT_NEAR(std::max(std::fabs(low), std::fabs(high)), 13.5, 13.5 * 0.01) << i;
     }
 }
 
@@ -370,74 +369,105 @@ TEST_F(DesignRunEndToEnd, DefaultItemCallsTheExtremeValueHookAtEveryNode)
 // the wall: the one on the support gets its output at the support as well, under the output
 // number it has in the area kind; the check list holds its kind-3 section with the bearing
 // block, the load-case table and the check table. By hand: the reaction across the support is
-// 10 kN/m, stored per unit length / 1000 = 0.010; the collective 1.35 LF1 gives 0.0135; both
-// print "%9.2f" as 0.01 under "kN/m".
+// 10 kN/m, printed "10.00" under "kN/m" in the load-case table; the collective 1.35 LF1 gives
+// 13.50 kN/m. The same in both unit systems of the analysis; the support is rigid in x, y and
+// the rotation and its bearing block says so.
 TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
 {
     d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 1, -2500.0, 0.0, 0.0),
-                      new DetailPunkt(nullptr, "D2", 0, 1, 0.0, 0.0, 0.0)};
+                      new DetailPunkt(nullptr, "D2", 0, 1, 0.0, 0.0, 0.0),
+                      new DetailPunkt(nullptr, "D3", 0, 1, 2500.0, -1400.0, 0.0)};
     tensionWall();
-    ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    startDesignRun();
-    ASSERT_FALSE(designRunAborted());
+    // A point support at the bottom right corner on a spring of 5000 kN/m in y (free in x and
+    // in the rotation): its section carries its place and its bearing block.
+    auto *point = new KOLP_POINTSUPPORT(2500.0, -1400.0, 1);
+    point->modeX = 0;
+    point->modeY = 2;
+    point->kY = 5000.0;
+    d.pointSupports = {point};
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        d.unitsKNm = knm;
+        Free_APP_Result_Buffers();
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
 
-    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
-    ASSERT_FALSE(list.empty());
-    // The support's section: one, labelled with the line and the station of the net node
-    // nearest to D1 (measured from the first node of the line's result record).
-    ASSERT_EQ(d.kolp.lineResultList.size(), 1);
-    const FeLineResult &line = d.kolp.lineResultList[0];
-    const FeNetNode *node = d.kolp.nodeAt(d.kolp.nearestNetNode(-2500.0, 0.0));
-    const FeNetNode *first = d.kolp.nodeAt(line.nodeNumbers.first() - 1);
-    ASSERT_TRUE(node && first);
-    EXPECT_NEAR(node->x, -2500.0, 1e-6);
-    char label[100];
-    std::snprintf(label, sizeof label, "#CONTENTS\n Lagerlinie %d bei s = %.2f m\n", line.lineNumber,
-                  std::hypot(node->x - first->x, node->y - first->y) * 0.001);
-    const size_t section = list.find(label);
-    ASSERT_NE(section, std::string::npos) << label << "\n" << list;
-    EXPECT_EQ(list.find("Lagerlinie", section + 20), std::string::npos);
-    // It follows the area sections.
-    EXPECT_LT(list.find("Querschnittsbeschreibung"), section);
+        const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+        ASSERT_FALSE(list.empty());
+        // The support's section: one, labelled with the line and the station of the net node
+        // nearest to D1 (measured from the first node of the line's result record).
+        ASSERT_EQ(d.kolp.lineResultList.size(), 1);
+        const FeLineResult &line = d.kolp.lineResultList[0];
+        const FeNetNode *node = d.kolp.nodeAt(d.kolp.nearestNetNode(-2500.0, 0.0));
+        const FeNetNode *first = d.kolp.nodeAt(line.nodeNumbers.first() - 1);
+        ASSERT_TRUE(node && first);
+        EXPECT_NEAR(node->x, -2500.0, 1e-6);
+        char label[100];
+        std::snprintf(label, sizeof label, "#CONTENTS\n Lagerlinie %d bei s = %.2f m\n", line.lineNumber,
+                      std::hypot(node->x - first->x, node->y - first->y) * 0.001);
+        const size_t section = list.find(label);
+        ASSERT_NE(section, std::string::npos) << label << "\n" << list;
+        EXPECT_EQ(list.find("Lagerlinie", section + 20), std::string::npos);
+        // It follows the area sections.
+        EXPECT_LT(list.find("Querschnittsbeschreibung"), section);
 
-    // The bearing block of the wall mode: displacements along e and f and the rotation about g,
-    // from the support conditions 1, 2 and 6 of the point row (x 0.001).
-    const std::string bearing =
-        "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
-        "   e-Verschiebung: C\316\\u,e\316r = 0.00 MN/m\316/2\316r,  f-Verschiebung: C\316\\u,f\316r = "
-        "0.00 MN/m\316/2\316r,  g-Verdrehung: C\316\\v,g\316r = 0.01 MNm/m\n#END_OF_TEXT\n";
-    EXPECT_EQ(list.compare(section + std::strlen(label), bearing.size(), bearing), 0)
-        << list.substr(section, 400);
+        // The bearing block of the wall mode: displacements along e and f and the rotation about g,
+        // all three held rigidly by the support.
+        const std::string bearing =
+            "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
+            "   e-Verschiebung: fest,  f-Verschiebung: fest,  g-Verdrehung: fest\n#END_OF_TEXT\n";
+        EXPECT_EQ(list.compare(section + std::strlen(label), bearing.size(), bearing), 0)
+            << list.substr(section, 400);
 
-    // The load-case table (stops 5, 29.5, 57 with the name column) and the check table (stops
-    // 9, 33.5; edge 60.5 < 106: width flag 1).
-    const size_t cases = list.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n", section);
-    ASSERT_NE(cases, std::string::npos);
-    const std::string head = "\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
-                             "Lastkombinationen\316r\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n";
-    const size_t table = list.find(head, cases);
-    ASSERT_NE(table, std::string::npos) << list.substr(section);
-    // The rows: u_e, u_f, v_g, ap_e, ap_f, am_g of the load case and of the collective.
-    auto values = [&](const char *prefix, size_t from) {
-        std::vector<double> v(6, 99.0);
-        const size_t at = list.find(prefix, from);
-        EXPECT_NE(at, std::string::npos) << prefix;
-        if (at != std::string::npos)
-            std::sscanf(list.c_str() + at + std::strlen(prefix), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1],
-                        &v[2], &v[3], &v[4], &v[5]);
-        return v;
-    };
-    const std::vector<double> lf = values("\n    1 ", cases);
-    const std::vector<double> lk = values("LK1\316r\n   ----   ", table);
-    char printed[2][16];
-    std::snprintf(printed[0], sizeof printed[0], "%.2f", 10.0 / 1000.0);
-    std::snprintf(printed[1], sizeof printed[1], "%.2f", 1.35 * 10.0 / 1000.0);
-    const std::vector<double> *rows[2] = {&lf, &lk};
-    for (int r = 0; r < 2; ++r) {
-        const std::vector<double> &v = *rows[r];
-        for (int c : {0, 1, 2, 3, 5})
-            EXPECT_NEAR(v[size_t(c)], 0.0, 0.005) << r << " " << c;
-        EXPECT_DOUBLE_EQ(std::fabs(v[4]), std::atof(printed[r])) << r;
+        // The load-case table (stops 5, 29.5, 57 with the name column) and the check table (stops
+        // 9, 33.5; edge 60.5 < 106: width flag 1).
+        const size_t cases = list.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n", section);
+        ASSERT_NE(cases, std::string::npos);
+        const std::string head = "\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
+                                 "Lastkombinationen\316r\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n";
+        const size_t table = list.find(head, cases);
+        ASSERT_NE(table, std::string::npos) << list.substr(section);
+        // The rows: u_e, u_f, v_g, ap_e, ap_f, am_g of the load case and of the collective.
+        auto values = [&](const char *prefix, size_t from) {
+            std::vector<double> v(6, 99.0);
+            const size_t at = list.find(prefix, from);
+            EXPECT_NE(at, std::string::npos) << prefix;
+            if (at != std::string::npos)
+                std::sscanf(list.c_str() + at + std::strlen(prefix), "%lf %lf %lf %lf %lf %lf", &v[0], &v[1],
+                            &v[2], &v[3], &v[4], &v[5]);
+            return v;
+        };
+        const std::vector<double> lf = values("\n    1 ", cases);
+        const std::vector<double> lk = values("LK1\316r\n   ----   ", table);
+        // By hand: 10 kN/m of the load case, 1.35 x 10 = 13.50 kN/m of the collective.
+        const double hand[2] = {10.0, 13.5};
+        const std::vector<double> *rows[2] = {&lf, &lk};
+        for (int r = 0; r < 2; ++r) {
+            const std::vector<double> &v = *rows[r];
+            for (int c : {0, 1, 2, 3, 5})
+                EXPECT_NEAR(v[size_t(c)], 0.0, 0.005) << r << " " << c;
+            // Printed with two decimals: the hand value to the last digit.
+            EXPECT_NEAR(std::fabs(v[4]), hand[r], 0.005) << r;
+        }
+        std::printf("units %s: printed reaction %.2f and %.2f kN/m\n", d.unitsKNm ? "kN-m" : "N-mm",
+                    lf[4], lk[4]);
+        // The reaction pulls against the tension: "-10.00" and "-13.50".
+        EXPECT_NE(list.find("   -10.00", cases), std::string::npos);
+        EXPECT_NE(list.find("   -13.50", table), std::string::npos);
+
+        // The point support: "Punkt <node> bei X = 2.50 m, Z = -1.40 m" (a wall stands in the X-Z
+        // plane), then its bearing block in the axes r (x), t (y) and s (the normal).
+        ASSERT_EQ(d.kolp.pointResultList.size(), 1);
+        std::snprintf(label, sizeof label, "#CONTENTS\n Punkt %d bei X = 2.50 m, Z = -1.40 m\n",
+                      d.kolp.pointResultList[0].nodeNumber);
+        const size_t pointSection = list.find(label);
+        ASSERT_NE(pointSection, std::string::npos) << label << "\n" << list;
+        const std::string pointBearing =
+            "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
+            "   r-Verschiebung: ----,  t-Verschiebung: C\316\\u,t\316r = 5.00 MN/m,  s-Verdrehung: "
+            "----\n#END_OF_TEXT\n";
+        EXPECT_EQ(list.compare(pointSection + std::strlen(label), pointBearing.size(), pointBearing), 0)
+            << list.substr(pointSection, 400);
     }
-    EXPECT_STREQ(printed[1], "0.01");
 }

@@ -68,12 +68,12 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
         EXPECT_GT(joint->fastenerResult.sequenceNumber, 0);
         middle[knm] = summary->values[size_t(14) * summary->pointStride + 24];
 
-        // The analysis's spring values across the joint (wall-pass value 2, per node).
+        // The analysis's spring values across the joint (wall-pass value 2, per node), read in
+        // N/mm = kN/m whatever the units of the analysis.
         const FeSpringResult &spring = d.kolp.springResultList[0];
-        const double scale = knm ? 1000.0 : 1.0;
         std::printf("units %s: spring values across the joint [kN/m]:", knm ? "kN-m" : "N-mm");
         for (double v : spring.inPlane2.value(0))
-            std::printf(" %.2f", v / scale);
+            std::printf(" %.2f", v);
         std::printf("\n");
         // Equilibrium across the joint: the trapezoidal sum of the node values along the joint
         // equals the load, 10 kN/m x 2.8 m = 28 kN.
@@ -83,19 +83,20 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
         for (int k = 1; k < p.size(); ++k) {
             const FeNetNode &a = d.kolp.netNodes[spring.nodeNumbers[k - 1] - 1];
             const FeNetNode &b = d.kolp.netNodes[spring.nodeNumbers[k] - 1];
-            total += 0.5 * (p[k - 1] + p[k]) / scale * std::hypot(b.x - a.x, b.y - a.y) / 1000.0;
+            total += 0.5 * (p[k - 1] + p[k]) * std::hypot(b.x - a.x, b.y - a.y) / 1000.0;
         }
         std::printf("units %s: sum of the spring forces across the joint %.2f kN\n",
                     knm ? "kN-m" : "N-mm", std::fabs(total));
         EXPECT_NEAR(std::fabs(total), 28.0, 0.02 * 28.0);
+        // Tension across the joint comes as a negative force.
+        EXPECT_LT(total, 0.0);
     }
-    std::printf("joint U at mid-height: by hand %.6f, kN-m analysis %.6f, N-mm analysis %.9f\n",
+    std::printf("joint U at mid-height: by hand %.6f, kN-m analysis %.6f, N-mm analysis %.6f\n",
                 hand, middle[1], middle[0]);
-    // The analysis in N and mm meets the statics (10 N/mm across the joint), but its spring
-    // values reach the check divided by 1000 once more: U is a thousandth of the hand value.
-    EXPECT_NEAR(middle[0] * 1000.0, hand, 0.02 * hand);
-    // The analysis in kN and m hands the check kN/m. Its rigid joint spring (1.3e9 kN/m2, above
-    // the analysis's rigid threshold; 1.3e6 N/mm2 in N and mm lies below it) is lumped at the
-    // nodes and its forces are recovered lumped as well, so they balance the load too.
+    // One U in both unit systems: the check gets the spring forces in kN/m from either analysis,
+    // and the joint's rigid spring (1.3e9 kN/m2 = 1.3e6 N/mm2) is rigid in both, lumped at the
+    // nodes with its forces recovered lumped as well, so that they balance the load.
+    EXPECT_NEAR(middle[0], hand, 0.02 * hand);
     EXPECT_NEAR(middle[1], hand, 0.02 * hand);
+    EXPECT_NEAR(middle[0], middle[1], 1e-3 * hand);
 }

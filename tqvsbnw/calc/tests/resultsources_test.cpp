@@ -144,13 +144,16 @@ protected:
         r.valid = valid;
         return r;
     }
-    // The expected 12-component row of a node with a record's fields at position p.
-    static std::vector<double> row12(int node, int l, int p)
+    // The expected 12-component row of a node with a record's fields at position p: forces in
+    // N divided by 1000 (kN), moments in Nmm by 1e6 (kNm); values per length (N/mm = kN/m,
+    // Nmm/mm) by 1 and 1000.
+    static std::vector<double> row12(int node, int l, int p, bool perLength = false)
     {
+        const double F = perLength ? 1.0 : 1e3, M = perLength ? 1e3 : 1e6;
         return {wallOf(node, l, 0), wallOf(node, l, 1), plateOf(node, l, 0), plateOf(node, l, 1),
-                plateOf(node, l, 2), wallOf(node, l, 3), fieldOf(1, l, p) / 1e3,
-                fieldOf(2, l, p) / 1e3, fieldOf(4, l, p) / 1e3, fieldOf(5, l, p) / 1e6,
-                fieldOf(6, l, p) / 1e6, fieldOf(3, l, p) / 1e6};
+                plateOf(node, l, 2), wallOf(node, l, 3), fieldOf(1, l, p) / F,
+                fieldOf(2, l, p) / F, fieldOf(4, l, p) / F, fieldOf(5, l, p) / M,
+                fieldOf(6, l, p) / M, fieldOf(3, l, p) / M};
     }
     static void expectRow(const double *got, const std::vector<double> &want, const char *what)
     {
@@ -229,6 +232,37 @@ TEST_F(ResultSources, SupportAndSpringPointFiles)
     }
     w6.i(0);
     EXPECT_EQ(pointFile(springLinePointSource, 6), w6.bytes);
+
+    // A point record of a point support: X, Y, Z in m (a wall stands in the X-Z plane, a plate
+    // or folded plate lies in X-Y), then the support's conditions along x, y, the normal and
+    // about them: fixed -1, free 0, a spring its constant.
+    auto *support = new KOLP_POINTSUPPORT(1000.0, 800.0, 1);
+    support->modeX = 1;
+    support->modeY = 2;
+    support->kY = 3000.0;
+    support->modeZ = 0;
+    support->modeMx = 2;
+    support->kMx = 40.0;
+    d.pointSupports = {support};
+    d.kolp.pointResultList[0].supportIndex = 0;
+    const struct {
+        CALCULATION_MODES mode;
+        double xyz[3];
+    } places[] = {{CALC_SCHEIBE, {1.0, 0.0, 0.8}}, {CALC_PLATTE, {1.0, 0.8, 0.0}},
+                  {CALC_FALTWERK, {1.0, 0.8, 0.0}}};
+    for (const auto &p : places) {
+        calc_mode = p.mode;
+        int key = 0;
+        double v[9];
+        EXPECT_EQ(pointSupportPointKey(0, &key, v, nullptr), 1);
+        EXPECT_EQ(key, 4);
+        const double want[9] = {p.xyz[0], p.xyz[1], p.xyz[2], -1, 3000, 0, 40, 0, 0};
+        for (int c = 0; c < 9; ++c)
+            EXPECT_DOUBLE_EQ(v[c], want[c]) << p.mode << " " << c;
+    }
+    calc_mode = CALC_FALTWERK;
+    qDeleteAll(d.pointSupports);
+    d.pointSupports.clear();
 }
 
 // Panel detail points give output at the supports and joints they lie on: element i binds to
@@ -288,8 +322,9 @@ TEST_F(ResultSources, ValueRowsByMeaningAndMode)
                                       0, 0, 0, 0};
     expectRow(a, area, "area");
 
-    // Beam, line support, spring and point records: forces / 1000, moments / 1e6, each field by
-    // meaning (a positional read of the six arrays gives other numbers).
+    // Beam and point records: forces / 1000, moments / 1e6; line support and spring records
+    // (values per length): forces as stored, moments / 1000; each field by meaning (a positional
+    // read of the six arrays gives other numbers).
     d.kolp.beamResultList << beamRecord(7, {1, 2, 3});
     d.kolp.lineResultList << record<FeLineResult>(5, {4, 1});
     d.kolp.springResultList << springRecord(1, {1, 2}, true);
@@ -303,8 +338,8 @@ TEST_F(ResultSources, ValueRowsByMeaningAndMode)
     point.plate3 = {fieldOf(6, 0, 0), fieldOf(6, 1, 0)};
     d.kolp.pointResultList << point;
     expectRow(memberPointValues(1, 1), row12(2, 1, 1), "beam");
-    expectRow(lineSupportPointValues(0, 0), row12(4, 0, 0), "line");
-    expectRow(springLinePointValues(1, 1), row12(2, 1, 1), "spring");
+    expectRow(lineSupportPointValues(0, 0), row12(4, 0, 0, true), "line");
+    expectRow(springLinePointValues(1, 1), row12(2, 1, 1, true), "spring");
     expectRow(pointSupportPointValues(1, 0), row12(4, 1, 0), "point");
     // A point beyond the records: zeros.
     expectRow(memberPointValues(0, 3), std::vector<double>(12, 0.0), "beyond");
@@ -415,12 +450,12 @@ TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
     EXPECT_DOUBLE_EQ(row[1], (wallOf(1, 1, 1) - 300.0) / 2);
     EXPECT_DOUBLE_EQ(row[2], (plateOf(1, 1, 0) + 300.0) / 2);
     EXPECT_DOUBLE_EQ(row[5], (wallOf(1, 1, 3) - 300.0) / 2);
-    EXPECT_DOUBLE_EQ(row[6], (fieldOf(1, 1, 0) + fieldOf(1, 1, 1)) / 2 / 1e3);
-    EXPECT_DOUBLE_EQ(row[9], (fieldOf(5, 1, 0) + fieldOf(5, 1, 1)) / 2 / 1e6);
-    EXPECT_DOUBLE_EQ(row[10], (fieldOf(6, 1, 0) + fieldOf(6, 1, 1)) / 2 / 1e6);
+    EXPECT_DOUBLE_EQ(row[6], (fieldOf(1, 1, 0) + fieldOf(1, 1, 1)) / 2);
+    EXPECT_DOUBLE_EQ(row[9], (fieldOf(5, 1, 0) + fieldOf(5, 1, 1)) / 2 / 1e3);
+    EXPECT_DOUBLE_EQ(row[10], (fieldOf(6, 1, 0) + fieldOf(6, 1, 1)) / 2 / 1e3);
     // Point 1 at t = 0.75 between node 2 (0.5) and node 3 (1.0): 1/2 of each.
     row = jointPointValues(0, 1);
-    EXPECT_DOUBLE_EQ(row[6], (fieldOf(1, 0, 1) + fieldOf(1, 0, 2)) / 2 / 1e3);
+    EXPECT_DOUBLE_EQ(row[6], (fieldOf(1, 0, 1) + fieldOf(1, 0, 2)) / 2);
     int rec = -1, j = -1;
     EXPECT_EQ(jointPointLocation(1, &rec, &j), 1);
     EXPECT_EQ(rec, 0);
@@ -447,5 +482,5 @@ TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
     d.kolp.springResultList[0].positions = {0.5, 0.5};
     row = jointPointValues(0, 0);
     EXPECT_DOUBLE_EQ(row[0], wallOf(2, 0, 0) - wallOf(5, 0, 0));
-    EXPECT_DOUBLE_EQ(row[6], fieldOf(1, 0, 0) / 1e3);
+    EXPECT_DOUBLE_EQ(row[6], fieldOf(1, 0, 0));
 }
