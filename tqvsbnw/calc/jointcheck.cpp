@@ -1,4 +1,9 @@
 // The joint check of the design-check run; see jointcheck.h.
+//
+// Sign convention: the joint forces keep the sign of the analysis, p_m < 0 is tension across
+// the joint and p_m > 0 compression; every utilisation is |force| / capacity, so that a joint in
+// tension and one in compression are compared by the size of their U when the governing state
+// is chosen.
 #include "tqvsbnw/calc/jointcheck.h"
 
 #include "tqvsbnw/calc/membercheck.h"
@@ -48,6 +53,12 @@ double guarded(double U)
 double finiteOrZero(double v)
 {
     return std::isfinite(v) ? v : 0.0;
+}
+
+// Whether utilisation U replaces the kept one as the governing state: by size, strictly larger.
+bool governs(double U, double kept)
+{
+    return std::fabs(U) > std::fabs(kept);
 }
 
 double max3(double a, double b, double c)
@@ -149,9 +160,9 @@ void slotValues(const FugeNachweisInput &in, const JointForces &f, JointDesignRe
     const double k = r.kmodPanel;
     r.kmod = k;
     r.connectorCapacity1 = designValueTwoKmod(in.values.slotFxRk, k, k, r.gammaM);
+    // The connector force keeps its sign (tension negative); the utilisation is its size.
     r.connectorForce1 = f.pm * in.spacing;
-    // Signed: a compressive across force gives a negative utilisation.
-    const double U = guarded(r.connectorForce1 / r.connectorCapacity1);
+    const double U = guarded(std::fabs(r.connectorForce1 / r.connectorCapacity1));
     r.connectorUtilisation = r.fastenerUtilisation = U;
 }
 
@@ -570,7 +581,7 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
     case FUGE_STOSSBRETT_UNTEN:
     case FUGE_STOSSBRETT_BEIDSEITIG: {
         const bool twoSides = joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
-        if (result.fastenerUtilisation > joint->fastenerResult.fastenerUtilisation) {
+        if (governs(result.fastenerUtilisation, joint->fastenerResult.fastenerUtilisation)) {
             if (twoSides)
                 joint->twoSidesGoverning = joint->twoSides;
             else
@@ -580,7 +591,7 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
             joint->governingForces = forces;
             changed = true;
         }
-        if (result.boardUtilisation > joint->boardResult.boardUtilisation) {
+        if (governs(result.boardUtilisation, joint->boardResult.boardUtilisation)) {
             if (twoSides)
                 joint->boardTwoSidesGoverning = joint->boardTwoSides;
             else
@@ -596,7 +607,7 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
     case FUGE_XFIX_C45:
     case FUGE_XFIX_C90:
     case FUGE_VG_SCHRAUBEN_45:
-        if (result.connectorUtilisation > joint->fastenerResult.connectorUtilisation) {
+        if (governs(result.connectorUtilisation, joint->fastenerResult.connectorUtilisation)) {
             if (joint->connectionType == FUGE_SLOT)
                 joint->slotGoverning = joint->slot;
             else if (joint->connectionType == FUGE_VG_SCHRAUBEN_45)

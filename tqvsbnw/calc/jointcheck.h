@@ -8,7 +8,10 @@
 // values back to the engine.
 //
 // Forces: the spring forces per unit joint length of the point's result row (components 6-11:
-// p_l, p_m, p_n, m_l, m_m, m_n); a force per fastener is spring force x spacing e. A utilisation
+// p_l, p_m, p_n, m_l, m_m, m_n); a force per fastener is spring force x spacing e. The forces keep
+// the sign the analysis gives them: across the joint (p_m) a negative force pulls the panels
+// apart (tension), a positive one presses them together (compression). A utilisation is always
+// the magnitude of force over capacity, so that the largest U governs whatever the sign. A utilisation
 // whose divisor is 0 (a capacity that the joint's fastener design did not fill, a missing board
 // section or strength) is JOINT_U_UNDEFINED, never infinite or not a number.
 #pragma once

@@ -131,16 +131,21 @@ TEST_F(JointCheck, PreconditionsOfTheHandValues)
 
 TEST_F(JointCheck, ConnectorTypes)
 {
-    // SLOT: F_1 = p_m e, signed (compression across the joint gives a negative utilisation).
+    // SLOT: F_1 = p_m e keeps the sign of the analysis (tension across the joint negative), U
+    // is its size: 5000 N / (20000 N * 0.8 / 1.3) = 0.40625 in tension and in compression.
     in.connectionType = FUGE_SLOT;
     in.values.slotFxRk = 20000.0;
-    forces.pm = -50.0;
-    JointDesignResult r = run();
-    EXPECT_NEAR(r.connectorForce1, -5000.0, 1e-9);
-    EXPECT_NEAR(r.connectorCapacity1, 20000.0 * 0.8 / 1.3, 1e-9);
-    EXPECT_NEAR(r.connectorUtilisation, -5000.0 / (20000.0 * 0.8 / 1.3), 1e-12);
-    EXPECT_DOUBLE_EQ(r.fastenerUtilisation, r.connectorUtilisation);
-    EXPECT_DOUBLE_EQ(r.kmod, KMOD);
+    JointDesignResult r;
+    for (double pm : {-50.0, 50.0}) {
+        SCOPED_TRACE(pm);
+        forces.pm = pm;
+        r = run();
+        EXPECT_NEAR(r.connectorForce1, pm * 100.0, 1e-9);
+        EXPECT_NEAR(r.connectorCapacity1, 20000.0 * 0.8 / 1.3, 1e-9);
+        EXPECT_NEAR(r.connectorUtilisation, 0.40625, 1e-12);
+        EXPECT_DOUBLE_EQ(r.fastenerUtilisation, r.connectorUtilisation);
+        EXPECT_DOUBLE_EQ(r.kmod, KMOD);
+    }
 
     // X-fix: F_1 = p_l e, F_2 = p_m e; R = 13000 * 0.8 / 1.3 = 8000 N.
     struct Case {
@@ -500,6 +505,32 @@ TEST_F(JointPointCheck, RowStatesAndSequenceNumbers)
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(out[i], i == 2 ? -1.0 : 0.0) << i;
     EXPECT_EQ(d.lastId, before + 2);
+}
+
+// A SLOT joint in tension (p_m = -150 kN/m, F = 15000 N) and in compression (p_m = 60 kN/m,
+// F = 6000 N) against R_d = 20000 N * 0.8 / 1.3 = 12307.7 N: U = 1.21875 and 0.4875. The
+// overloaded joint in tension governs and is reported above 1, whichever comes first.
+TEST_F(JointPointCheck, SlotInTensionAndInCompression)
+{
+    double out[32];
+    for (bool tensionFirst : {true, false}) {
+        SCOPED_TRACE(tensionFirst);
+        joint->resetResults();
+        d.checkValue = 0.0;
+        std::vector<double> tension = rowWith(-150.0), compression = rowWith(60.0);
+        ASSERT_EQ(checkJointPoint(221, tensionFirst ? 0 : 1,
+                                  (tensionFirst ? tension : compression).data(), out, 2),
+                  JOINT_RESULT_FLAGS);
+        EXPECT_NEAR(out[0], tensionFirst ? 1.21875 : 0.4875, 1e-12);
+        ASSERT_EQ(checkJointPoint(221, tensionFirst ? 1 : 0,
+                                  (tensionFirst ? compression : tension).data(), out, 2),
+                  JOINT_RESULT_FLAGS);
+        EXPECT_NEAR(out[0], tensionFirst ? 0.4875 : 1.21875, 1e-12);
+        EXPECT_NEAR(joint->fastenerResult.connectorUtilisation, 1.21875, 1e-12);
+        EXPECT_EQ(joint->fastenerResult.governingPoint, 0);
+        EXPECT_DOUBLE_EQ(joint->governingForces.pm, -150.0);
+        EXPECT_NEAR(d.checkValue, 1.21875, 1e-12);
+    }
 }
 
 TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
