@@ -140,10 +140,8 @@ public:
     int connectionTypeFromDialog() const;
     // Minimum spacing along the joint: 320 for SLOT, 300 for X-fix, else computeMinA1.
     double minA1ForConnection();
-    // Angle of the input line (radians), and of the splice board's direction (a quarter turn
-    // more when its face grain runs across the joint).
+    // Angle of the input line (radians).
     double jointAngle() const;
-    double boardJointAngle() const;
     // The splice board the form shows, as the spacing rules see it: the checked material
     // button, the grade and the thickness (the record's material and grade where the form
     // chooses none).

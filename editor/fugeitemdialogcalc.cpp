@@ -47,33 +47,11 @@ void FugeItemDialog::show_Verbindungsmittel(int)
     // The computation never touches the dialog's own record: a scratch joint takes the form.
     KOLP_FUGE joint(0.0, 0.0, 0.0, 0.0, 0, nullptr);
     writeToJoint(&joint);
-    const double a = std::atan2(joint.y2 - joint.y1, joint.x2 - joint.x1);
-    // The boards take the direction of the input line, a quarter turn more when their face
-    // grain runs across the joint.
-    const double b = boardJointAngle();
-
+    // The connection as the check and the automatic springs compute it: the same grain angle
+    // from the joint line, whatever the direction of the splice board's face grain.
     const int type = joint.connectionType;
-    switch (type) {
-    case FUGE_STOSSBRETT_OBEN:
-    case FUGE_STOSSBRETT_UNTEN:
-        fugeError = joint.oneSideConnection(b);
-        break;
-    case FUGE_STOSSBRETT_BEIDSEITIG:
-        fugeError = joint.twoSidesConnection(b);
-        break;
-    case FUGE_SLOT:
-        fugeError = joint.slotValues();
-        break;
-    case FUGE_XFIX_C45:
-    case FUGE_XFIX_C90:
-        fugeError = joint.xfixValues(type);
-        break;
-    case FUGE_VG_SCHRAUBEN_45:
-        fugeError = joint.crossedScrewsConnection(a);
-        break;
-    default:
-        break;
-    }
+    if (type >= FUGE_STOSSBRETT_OBEN && type <= FUGE_VG_SCHRAUBEN_45)
+        fugeError = joint.setupConnection();
 
     set_min_a1();
     int checkCode = 0;

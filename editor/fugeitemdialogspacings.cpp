@@ -77,11 +77,6 @@ double FugeItemDialog::jointAngle() const
                       double(ui->sb_xe->value() - ui->sb_xa->value()));
 }
 
-double FugeItemDialog::boardJointAngle() const
-{
-    return jointAngle() + (ui->rb_deckbrett_senk->isChecked() ? M_PI / 2.0 : 0.0);
-}
-
 double FugeItemDialog::grainAngleOfJoint() const
 {
     double theta = jointAngle();

@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -556,40 +557,51 @@ void expectFastenerValues(const Ui_FugeItemDialog *ui, const FastenerCapacityRes
 
 } // namespace
 
-TEST_F(JointLive, BoardCapacitiesByTheBoardsDirection)
+// The dialog shows the capacities the check uses: those of setupConnection on the joint as the
+// form describes it, with the grain angle from the joint line, here at 30 degrees, whether the
+// splice board's face grain runs along the joint or across it.
+TEST_F(JointLive, BoardCapacitiesAreThoseOfTheCheck)
 {
     KOLP_FUGE *r = nullptr;
-    KOLP_TreeItem *n = screwJoint(&r);
+    KOLP_TreeItem *n = screwJoint(&r, 0, 0, 1732, 1000);
     FugeItemDialog dialog(nullptr, n);
     Ui_FugeItemDialog *ui = dialog.form();
     ASSERT_DOUBLE_EQ(ui->cob_vm_d->currentData().toDouble(), 8.0);
     ASSERT_EQ(ui->cob_vm_l->currentText(), QStringLiteral("100 mm"));
+    ASSERT_NEAR(dialog.jointAngle(), M_PI / 6.0, 1e-3);
 
-    // Face grain along the joint: the angle of the line, 0.
-    KOLP_FUGE ref(0, 0, 0, 0, 0, nullptr);
-    const int code = oneSideReference(dialog, &ref, 0.0);
-    ASSERT_TRUE(code == 0 || code >= 1000) << fastenerMessageString(code, 0).toStdString();
-    EXPECT_EQ(dialog.lastError(), code);
-    EXPECT_FALSE(ui->vm_erg_widerstand->isHidden());
-    EXPECT_TRUE(ui->vm_erg_fehler->isHidden());
-    EXPECT_GT(ref.oneSide.capacity.capacity, 0.0);
-    expectFastenerValues(ui, ref.oneSide.capacity);
-    EXPECT_EQ(ui->lb_FheadRk->text(), newtons(ref.oneSide.headCapacity));
-    EXPECT_FALSE(ui->lb_FheadRk->isHidden());
-    EXPECT_TRUE(ui->lb_FxRk->isHidden());
-    EXPECT_TRUE(ui->lb_FyRk0->isHidden());
+    for (QRadioButton *direction : {ui->rb_deckbrett_para, ui->rb_deckbrett_senk}) {
+        SCOPED_TRACE(direction->objectName().toStdString());
+        direction->click();
+        KOLP_FUGE check(0, 0, 0, 0, 0, nullptr);
+        dialog.writeToJoint(&check);
+        const int code = check.setupConnection();
+        ASSERT_TRUE(code == 0 || code >= 1000) << fastenerMessageString(code, 0).toStdString();
+        EXPECT_EQ(dialog.lastError(), code);
+        EXPECT_FALSE(ui->vm_erg_widerstand->isHidden());
+        EXPECT_TRUE(ui->vm_erg_fehler->isHidden());
+        EXPECT_GT(check.oneSide.capacity.capacity, 0.0);
+        expectFastenerValues(ui, check.oneSide.capacity);
+        EXPECT_EQ(ui->lb_FheadRk->text(), newtons(check.oneSide.headCapacity));
+        EXPECT_FALSE(ui->lb_FheadRk->isHidden());
+        EXPECT_TRUE(ui->lb_FxRk->isHidden());
+        EXPECT_TRUE(ui->lb_FyRk0->isHidden());
+        // A quarter turn more, the angle the dialog took for a board across the joint, gives
+        // another capacity: the check's is the one shown.
+        KOLP_FUGE turned(0, 0, 0, 0, 0, nullptr);
+        EXPECT_EQ(oneSideReference(dialog, &turned, M_PI / 6.0 + M_PI / 2.0), code);
+        std::printf("F_v,Rk at 30 degrees %.1f N, at 120 degrees %.1f N\n",
+                    check.oneSide.capacity.capacity, turned.oneSide.capacity.capacity);
+        EXPECT_GT(std::fabs(turned.oneSide.capacity.capacity - check.oneSide.capacity.capacity),
+                  1.0);
+    }
 
-    // Across the joint: a quarter turn more, 90 degrees for a line to the right ...
-    ui->rb_deckbrett_senk->click();
-    KOLP_FUGE across(0, 0, 0, 0, 0, nullptr);
-    EXPECT_EQ(oneSideReference(dialog, &across, M_PI / 2.0), dialog.lastError());
-    expectFastenerValues(ui, across.oneSide.capacity);
-    // ... and 180 degrees for a line upwards.
+    // A line upwards computes at 90 degrees in the dialog and in the check alike.
     ui->rbLineFree->setChecked(true);
     typeLineQuietly(ui, 0, 0, 0, 1000);
     dialog.connect_Verbindungsmittel();
     KOLP_FUGE upwards(0, 0, 0, 0, 0, nullptr);
-    EXPECT_EQ(oneSideReference(dialog, &upwards, M_PI), dialog.lastError());
+    EXPECT_EQ(oneSideReference(dialog, &upwards, M_PI / 2.0), dialog.lastError());
     expectFastenerValues(ui, upwards.oneSide.capacity);
     EXPECT_EQ(ui->lb_FheadRk->text(), newtons(upwards.oneSide.headCapacity));
 }

@@ -998,9 +998,9 @@ TEST_F(OwnLayup, MinimumAlongTheJointAndLineAngles)
     ui->sb_ye->setValue(100);
     ui->rb_deckbrett_para->setChecked(true);
     EXPECT_NEAR(dialog.jointAngle(), 0.75 * M_PI, 1e-12);
-    EXPECT_NEAR(dialog.boardJointAngle(), 0.75 * M_PI, 1e-12);
+    // The board's direction does not turn the line.
     ui->rb_deckbrett_senk->setChecked(true);
-    EXPECT_NEAR(dialog.boardJointAngle(), 1.25 * M_PI, 1e-12);
+    EXPECT_NEAR(dialog.jointAngle(), 0.75 * M_PI, 1e-12);
 
     ui->rbSLOT->setChecked(true);
     EXPECT_DOUBLE_EQ(dialog.minA1ForConnection(), 320.0);
