@@ -310,9 +310,10 @@ void VtkErgLine::collectChain(const Chain &chain, Collected &out)
                 if (a && b)
                     sNext = s + std::hypot(b->x - a->x, b->y - a->y);
                 const double *nextValues = block.row(rec.firstRow + pn);
+                // Values per length (kN/m, kNm/m) over the segment's length in m.
                 if (chain.integral && nextValues)
                     integrateSegment(u1, chain.sign1 * block.value(nextValues, chain.component),
-                                     sNext - s, &positiveArea, &negativeArea);
+                                     (sNext - s) * 0.001, &positiveArea, &negativeArea);
             }
             s = sNext;
             ++r;

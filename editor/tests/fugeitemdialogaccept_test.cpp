@@ -569,6 +569,8 @@ TEST_F(JointLive, BoardCapacitiesAreThoseOfTheCheck)
     ASSERT_DOUBLE_EQ(ui->cob_vm_d->currentData().toDouble(), 8.0);
     ASSERT_EQ(ui->cob_vm_l->currentText(), QStringLiteral("100 mm"));
     ASSERT_NEAR(dialog.jointAngle(), M_PI / 6.0, 1e-3);
+    // A board of solid softwood: its embedment strength depends on the angle to the grain.
+    ui->rbDeckNH->click();
 
     for (QRadioButton *direction : {ui->rb_deckbrett_para, ui->rb_deckbrett_senk}) {
         SCOPED_TRACE(direction->objectName().toStdString());
@@ -590,8 +592,9 @@ TEST_F(JointLive, BoardCapacitiesAreThoseOfTheCheck)
         // another capacity: the check's is the one shown.
         KOLP_FUGE turned(0, 0, 0, 0, 0, nullptr);
         EXPECT_EQ(oneSideReference(dialog, &turned, M_PI / 6.0 + M_PI / 2.0), code);
-        std::printf("F_v,Rk at 30 degrees %.1f N, at 120 degrees %.1f N\n",
-                    check.oneSide.capacity.capacity, turned.oneSide.capacity.capacity);
+        std::printf("F_v,Rk at 30 degrees %.1f N, at 120 degrees %.1f N; F_ax %.1f %.1f\n",
+                    check.oneSide.capacity.capacity, turned.oneSide.capacity.capacity,
+                    check.oneSide.capacity.faxkT1, turned.oneSide.capacity.faxkT1);
         EXPECT_GT(std::fabs(turned.oneSide.capacity.capacity - check.oneSide.capacity.capacity),
                   1.0);
     }

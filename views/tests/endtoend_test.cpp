@@ -62,13 +62,14 @@ TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
     view.showResult(&loadCase, 1, 6, true);
     double min = 0, max = 0;
     view.writeScreenPng(nullptr, &min, &max);
-    EXPECT_NEAR(min, 10.0, 1e-5);
-    EXPECT_NEAR(max, 10.0, 1e-5);
+    // nxx = 10 N/mm (the rigid support lumped at its nodes leaves a few 1e-6 next to it).
+    EXPECT_NEAR(min, 10.0, 1e-4);
+    EXPECT_NEAR(max, 10.0, 1e-4);
     // The range is below 0.0001: d = 1, so every node is lifted to 50 x 10.
     view.sliderRep->SetValue(-1);
     view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
     for (int i = 0; i < d.kolp.netNodes.size(); ++i)
-        EXPECT_NEAR(outputPoint(view.warpScalar->GetOutput(), i)[2], 500.0, 1e-3);
+        EXPECT_NEAR(outputPoint(view.warpScalar->GetOutput(), i)[2], 500.0, 50 * 1e-4);
     view.sliderRep->SetValue(0);
     view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
 

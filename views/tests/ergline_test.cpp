@@ -206,8 +206,8 @@ TEST_F(LineDiagram, ZeroCrossingCompanionAndLinesWithoutNodes)
     for (double x : {0.0, 1000.0, 3500.0, 4500.0})
         addNode(x, 100);
     lineRecord({1, 2}, {0, 0});
-    rowsBuffer(3, {row({{9, 2}, {21, 4}}), row({{9, -1}, {21, 1}}), row({{9, 1}})});
-    // mt from 2 to -1 over 1000 mm: +2/3 x 1000 / 2 and -1/3 x 1000 / 2 (kNm over mm / 1000).
+    rowsBuffer(3, {row({{9, 2000}, {21, 4000}}), row({{9, -1000}, {21, 1000}}), row({{9, 1000}})});
+    // mt from 2000 to -1000 kNm/m over 1 m: +2/3 x 2000 / 2 and -1/3 x 1000 / 2 kNm.
     view.showLineSupportDiagram(&loadCase, 3, 9, -1, "LL", allLines(), {}, 1);
     EXPECT_NEAR(view.positiveArea, 2.0 * (2000.0 / 3) / 2, 1e-9);
     EXPECT_NEAR(view.negativeArea, -1.0 * (1000.0 / 3) / 2, 1e-9);

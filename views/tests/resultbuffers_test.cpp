@@ -96,6 +96,7 @@ TEST_F(Buffers, JointPointInterpolatesAcrossTheJoint)
     EXPECT_NEAR(row[1], 0.75 * 1.6 + 0.25 * 6.0, 1e-12);
     EXPECT_NEAR(row[2], 0.75 * 0.0 + 0.25 * -0.8, 1e-12);
     EXPECT_NEAR(row[5], 0.75 * 0.4 + 0.25 * 1.5, 1e-12);
-    EXPECT_NEAR(row[6], (0.75 * 1000 + 0.25 * 3000) / 1000, 1e-12);
-    EXPECT_NEAR(row[11], (0.75 * 2e6 + 0.25 * 6e6) / 1e6, 1e-12);
+    // Spring forces per length: N/mm = kN/m as stored, Nmm/mm / 1000 = kNm/m.
+    EXPECT_NEAR(row[6], 0.75 * 1000 + 0.25 * 3000, 1e-9);
+    EXPECT_NEAR(row[11], (0.75 * 2e6 + 0.25 * 6e6) / 1e3, 1e-9);
 }
