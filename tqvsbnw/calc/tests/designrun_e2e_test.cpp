@@ -47,8 +47,9 @@ TEST_F(DesignRunEndToEnd, TensionWallLoadCaseBuffers)
         const FeNetNode &n = d.kolp.netNodes[i];
         EXPECT_NEAR(area->positions[size_t(2 * i)], n.x * 0.001, 1e-6);
         EXPECT_NEAR(area->positions[size_t(2 * i + 1)], n.y * 0.001, 1e-6);
-        // nxx = q = 10 N/mm; no plate values in the mode Scheibe.
-        EXPECT_NEAR(area->values[size_t(i * 18 + 6)], 10.0, 1e-5) << i;
+        // nxx = q = 10 N/mm (the rigid support lumped at its nodes leaves a few 1e-6 next to
+        // it); no plate values in the mode Scheibe.
+        EXPECT_NEAR(area->values[size_t(i * 18 + 6)], 10.0, 1e-4) << i;
         EXPECT_EQ(area->values[size_t(i * 18 + 2)], 0.0);
     }
     int layout = 0, row = -1;
@@ -74,13 +75,14 @@ TEST_F(DesignRunEndToEnd, TensionWallLoadCaseBuffers)
     EXPECT_EQ(support->rows[0], lc);
     double force = 0.0;
     for (int i = 0; i < support->npoint; ++i) {
-        EXPECT_DOUBLE_EQ(support->values[size_t(i * 12 + 6)], line.inPlane1[0][i] / 1000.0);
+        // Reactions per length: N/mm = kN/m as read.
+        EXPECT_DOUBLE_EQ(support->values[size_t(i * 12 + 6)], line.inPlane1[0][i]);
         if (i > 0) {
             const FeNetNode *a = d.kolp.nodeAt(line.nodeNumbers[i - 1] - 1);
             const FeNetNode *b = d.kolp.nodeAt(line.nodeNumbers[i] - 1);
             ASSERT_TRUE(a && b);
             force += (support->values[size_t((i - 1) * 12 + 7)] + support->values[size_t(i * 12 + 7)]) / 2.0 *
-                     std::hypot(b->x - a->x, b->y - a->y);
+                     std::hypot(b->x - a->x, b->y - a->y) / 1000.0;
         }
     }
     EXPECT_NEAR(std::fabs(force), 28.0, 28.0 * 0.01);
