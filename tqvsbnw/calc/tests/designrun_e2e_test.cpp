@@ -244,6 +244,54 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
     EXPECT_GE(d.checkValue, U - 1e-9);
 }
 
+// The force line that the plate check prints for a detail point in the middle of the plate strip
+// (1.35 G): m_xx = 1.35 q L^2 / 8 = 1.35 * 1 kN/m2 * (4 m)^2 / 8 = 2.70 kNm/m, printed in kNm/m
+// whichever unit system the analysis runs in.
+class PlateStripForceLine : public DesignRunEndToEnd,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlateStripForceLine, PrintsTheMomentsInKNmPerM)
+{
+    d.unitsKNm = GetParam();
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 0, 0.0, 0.0, 0.0)};
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const size_t line = list.find("Schnittgr\224\341en:  mxx = ");
+    ASSERT_NE(line, std::string::npos) << list;
+    double mxx = 0.0, myy = 0.0, mxy = 0.0, vx = 0.0, vy = 0.0;
+    char units[5][16] = {};
+    ASSERT_EQ(std::sscanf(list.c_str() + line,
+                          "Schnittgr\224\341en:  mxx = %lf %15[^,], myy = %lf %15[^,], mxy = %lf "
+                          "%15[^,], Vx = %lf %15[^,], Vy = %lf %15[^,],",
+                          &mxx, units[0], &myy, units[1], &mxy, units[2], &vx, units[3], &vy,
+                          units[4]),
+              10)
+        << list.substr(line, 200);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_STREQ(units[k], "kNm/m") << k;
+    EXPECT_STREQ(units[3], "N/mm");
+    EXPECT_STREQ(units[4], "N/mm");
+    EXPECT_NEAR(std::fabs(mxx), 2.70, 2.70 * 0.02);
+    // A strip bending in x only: m_yy = nu-free plate 0 within the net's error, no twisting, no
+    // shear at mid-span.
+    EXPECT_LT(std::fabs(myy), 0.1 * std::fabs(mxx));
+    EXPECT_LT(std::fabs(mxy), 0.05);
+    EXPECT_LT(std::fabs(vx), 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripForceLine, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param ? "kNm" : "Nmm");
+                         });
+
 // A timber beam GL24h 120 x 240 mm along the middle of the tension wall (y = 0, from x = -2000
 // to 2000 mm) takes a share of the tension. The member check 221 of the collective 1.35 LF1
 // (permanent: k_mod of glulam in service class 1) gives every beam point the utilisation of its
