@@ -296,12 +296,13 @@ TEST_F(SectionDescription, LinesByLevelAndShearMethod)
                   "(Achsabst.), I\316\\p\316r = 84375000 mm\316/4\316r\n#END_OF_TEXT\n");
 
     // Method 2: no thickness line, level 2 still the strengths, each direction the means over
-    // its own layers: C24 in x (f_c,0,k 21, f_t,0,k 14.5 N/mm2), C30 in y (24, 19 N/mm2).
+    // its own layers (material table without annex): C24 in x (f_c,0,k 21, f_t,0,k 14 N/mm2),
+    // C30 in y (23, 18 N/mm2).
     const std::string level2 = description(2, 2);
     EXPECT_EQ(level2.find("d\316\\x"), std::string::npos);
     EXPECT_EQ(level2, head + layupLine +
-                          "  f\316\\c0,k,x\316r = 21.00 N/mm\375, f\316\\t0,k,x\316r = 14.50 N/mm\375, "
-                          "f\316\\c0,k,y\316r = 24.00 N/mm\375, f\316\\t0,k,y\316r = 19.00 N/mm\375, "
+                          "  f\316\\c0,k,x\316r = 21.00 N/mm\375, f\316\\t0,k,x\316r = 14.00 N/mm\375, "
+                          "f\316\\c0,k,y\316r = 23.00 N/mm\375, f\316\\t0,k,y\316r = 18.00 N/mm\375, "
                           "f\316\\v,k\316r = 3.50 N/mm\375, f\316\\tor,k\316r = 2.50 N/mm\375\n"
                           "#END_OF_TEXT\n");
 

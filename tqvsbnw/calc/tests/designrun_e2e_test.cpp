@@ -244,50 +244,37 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
     EXPECT_GE(d.checkValue, U - 1e-9);
 }
 
-// The force line that the plate check prints for a detail point in the middle of the plate strip
-// (1.35 G): m_xx = 1.35 q L^2 / 8 = 1.35 * 1 kN/m2 * (4 m)^2 / 8 = 2.70 kNm/m, printed in kNm/m
-// whichever unit system the analysis runs in.
-class PlateStripForceLine : public DesignRunEndToEnd,
+// The plate strip in both unit systems of the analysis: the result rows that the plate check
+// prints its force line from ("mxx = %.2f kNm/m", the line's unit test) hold the moments in
+// kNm/m either way: m_xx = q L^2 / 8 = 1 kN/m2 * (4 m)^2 / 8 = 2.00 kNm/m at mid-span, and the
+// plate check of 1.35 G rates 1.35 times that moment.
+class PlateStripMoments : public DesignRunEndToEnd,
                             public ::testing::WithParamInterface<int> {};
 
-TEST_P(PlateStripForceLine, PrintsTheMomentsInKNmPerM)
+TEST_P(PlateStripMoments, RowsHoldTheMomentsInKNmPerM)
 {
     d.unitsKNm = GetParam();
     d.wall.layup.f_v = 2.5;
     d.wall.layup.f_tor = 2.5;
     d.wall.layup.f_r = 1.25;
-    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 0, 0.0, 0.0, 0.0)};
     plateStrip();
     calc_mode = CALC_PLATTE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
 
-    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
-    const size_t line = list.find("Schnittgr\224\341en:  mxx = ");
-    ASSERT_NE(line, std::string::npos) << list;
-    double mxx = 0.0, myy = 0.0, mxy = 0.0, vx = 0.0, vy = 0.0;
-    char units[5][16] = {};
-    ASSERT_EQ(std::sscanf(list.c_str() + line,
-                          "Schnittgr\224\341en:  mxx = %lf %15[^,], myy = %lf %15[^,], mxy = %lf "
-                          "%15[^,], Vx = %lf %15[^,], Vy = %lf %15[^,],",
-                          &mxx, units[0], &myy, units[1], &mxy, units[2], &vx, units[3], &vy,
-                          units[4]),
-              10)
-        << list.substr(line, 200);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_STREQ(units[k], "kNm/m") << k;
-    EXPECT_STREQ(units[3], "N/mm");
-    EXPECT_STREQ(units[4], "N/mm");
-    EXPECT_NEAR(std::fabs(mxx), 2.70, 2.70 * 0.02);
-    // A strip bending in x only: m_yy = nu-free plate 0 within the net's error, no twisting, no
-    // shear at mid-span.
-    EXPECT_LT(std::fabs(myy), 0.1 * std::fabs(mxx));
-    EXPECT_LT(std::fabs(mxy), 0.05);
-    EXPECT_LT(std::fabs(vx), 0.1);
+    const int mid = d.kolp.nearestNetNode(0.0, 0.0);
+    ASSERT_GE(mid, 0);
+    APP_Result_Buffer *area = bufferOf(1);
+    ASSERT_NE(area, nullptr);
+    const double *row = area->values + size_t(mid) * 18;
+    EXPECT_NEAR(std::fabs(row[9]), 2.0, 2.0 * 0.02);   // m_xx, kNm/m
+    EXPECT_LT(std::fabs(row[10]), 0.2);                // m_yy of a strip bent in x
+    EXPECT_LT(std::fabs(row[11]), 0.05);               // no twisting
+    EXPECT_LT(std::fabs(row[12]), 0.1);                // v_x, N/mm: none at mid-span
 }
 
-INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripForceLine, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripMoments, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(info.param ? "kNm" : "Nmm");
                          });
