@@ -267,7 +267,7 @@ TEST_P(PlateStripMoments, RowsHoldTheMomentsInKNmPerM)
     ASSERT_GE(mid, 0);
     APP_Result_Buffer *area = bufferOf(1);
     ASSERT_NE(area, nullptr);
-    const double *row = area->values + size_t(mid) * 18;
+    const double *row = area->values.data() + size_t(mid) * 18;
     EXPECT_NEAR(std::fabs(row[9]), 2.0, 2.0 * 0.02);   // m_xx, kNm/m
     EXPECT_LT(std::fabs(row[10]), 0.2);                // m_yy of a strip bent in x
     EXPECT_LT(std::fabs(row[11]), 0.05);               // no twisting
