@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringList>
 
 namespace {
 
@@ -103,6 +104,7 @@ BeamDinDialog::BeamDinDialog(QWidget *parent, KOLP_NW_SETTINGS *s, double beta)
                        static_cast<QWidget *>(ui->lb_brand)})
         w->hide();
     ui->sb_brnd_time->setEnabled(false);
+    showCharredDimensions();
     fillFromRecord();
     setActivitys();
     set_beta_n();
@@ -162,6 +164,23 @@ void BeamDinDialog::fillFromRecord()
     ui->cb_NwKnickBrnd_n->setChecked(s.fireBucklingN != 0);
     ui->cb_NwKnickBrnd_m->setChecked(s.fireBucklingM != 0);
     ui->cb_NwKnickBrnd_bdk->setChecked(s.fireBucklingLtb != 0);
+}
+
+void BeamDinDialog::showCharredDimensions()
+{
+    QStringList depth, width;
+    for (int side = 0; side < 4; ++side) {
+        const QString name = QString::fromLatin1(fireSideName(side));
+        const bool h = fireSideReducesDepth(side);
+        (h ? depth : width) << name;
+        face(ui, side).exposed->setToolTip(
+            h ? tr("Der Abbrand dieser Seite mindert die Querschnittshöhe h.")
+              : tr("Der Abbrand dieser Seite mindert die Querschnittsbreite b."));
+    }
+    ui->lb_brnd_seiten->setText(
+        tr("Der Abbrand der Seiten %1 mindert die Höhe h, der Seiten %2 die Breite b des "
+           "Querschnitts.")
+            .arg(depth.join(QStringLiteral(", ")), width.join(QStringLiteral(", "))));
 }
 
 double BeamDinDialog::charringRate() const

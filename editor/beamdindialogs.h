@@ -54,6 +54,9 @@ public slots:
 
 private:
     void fillFromRecord();
+    // The line under the fire table and the faces' tool tips: which dimension of the section
+    // each side's charring reduces (the rule of the check input).
+    void showCharredDimensions();
     // The charring rate in force: the user's when chosen, else betaN.
     double charringRate() const;
 };

@@ -269,6 +269,9 @@ void Ui_BeamDinDialog::setupFire(QDialog *dialog)
         g->addWidget(*s.autoDepth, r, 13);
     }
     verticalLayout_2->addLayout(gridLayout);
+    lb_brnd_seiten = makeNamed<QLabel>(gb, "lb_brnd_seiten");
+    lb_brnd_seiten->setFont(QFont(QStringLiteral("Arial"), 8));
+    verticalLayout_2->addWidget(lb_brnd_seiten);
 
     for (QCheckBox **c : {&cb_NwKnickBrnd_n, &cb_NwKnickBrnd_m, &cb_NwKnickBrnd_bdk}) {
         const char *n = c == &cb_NwKnickBrnd_n   ? "cb_NwKnickBrnd_n"

@@ -92,6 +92,7 @@ public:
     QCheckBox *cb_NwKnickBrnd_n = nullptr, *cb_NwKnickBrnd_m = nullptr,
               *cb_NwKnickBrnd_bdk = nullptr;
     QLabel *lb_brand = nullptr;
+    QLabel *lb_brnd_seiten = nullptr;  // which dimension each side's charring reduces
     QDialogButtonBox *buttonBox = nullptr;
 
     void setupUi(QDialog *dialog);

@@ -6,6 +6,7 @@
 #include "fe/fetextread.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtread.h"
+#include "model/kolpdata.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -195,10 +196,11 @@ FeAreaOutline *MEBA95_KOLP::readAreaOutline(FILE *file, int position, int lineCo
         const int p = i == 0 ? xs.size() - 1 : i - 1;
         twice += xs[p] * ys[i] - ys[p] * xs[i];
     }
+    // The coordinates are those of the file: mm in N and mm, m in kN and m.
     if (std::fabs(twice) < 0.01) {
         showInfo("Kapitel AREAS, Position %d: Eine Fl\x84"
-                 "che ist kleiner als 0.005 m\xfd",
-                 position);
+                 "che ist kleiner als 0.005 %s\xfd",
+                 position, meba95_data.unitsKNm ? "m" : "mm");
         return nullptr;
     }
 

@@ -274,12 +274,6 @@ void copySettings(const KOLP_NW_SETTINGS &c, BeamCheckSettingsInput &out)
     std::copy(steel, steel + 5, out.steelOptions);
 }
 
-// Elastic section moduli of a catalogue row (cm3): I / (half the depth) about each axis.
-double sectionModulus(double secondMoment, double depth)
-{
-    return depth > 0.0 ? secondMoment / (depth / 2.0) : 0.0;
-}
-
 }  // namespace
 
 void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
@@ -303,8 +297,8 @@ void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
 
     if (isMetalPlate(materialType)) {
         const float *v = profile.values;
-        const double wy = sectionModulus(v[STEEL_PROFILE_IY], v[STEEL_PROFILE_H]);
-        const double wz = sectionModulus(v[STEEL_PROFILE_IZ], v[STEEL_PROFILE_B]);
+        const double wy = Steel_Profile_Elastic_Modulus(v, true);
+        const double wz = Steel_Profile_Elastic_Modulus(v, false);
         in->rotated = notRotated == 0 ? 1 : 0;
         in->A = v[STEEL_PROFILE_A] * 100.0;
         if (notRotated == 0) {
@@ -325,18 +319,7 @@ void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
 
     double bb = b, hh = h;
     if (fireCase) {
-        for (int k = 0; k < 4; ++k) {
-            const KOLP_FIRE_SIDE &s = checkSettings.fireSides[k];
-            if (!s.exposed)
-                continue;
-            if (k < 2)
-                bb -= s.dEf;
-            else
-                hh -= s.dEf;
-        }
-        // A section burnt through is 0, never negative.
-        bb = std::max(bb, 0.0);
-        hh = std::max(hh, 0.0);
+        fireResidualSection(checkSettings, b, h, &bb, &hh);
         in->b = bb;
         in->h = hh;
     }

@@ -3,6 +3,7 @@
 
 #include "model/datafileio.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -90,6 +91,30 @@ void KOLP_VERBINDUNG::initFugeScrewSets(int number)
     reservedOptionFlag = 1;
     nailLoadClass = 0;
     nailWithdrawalClass = 0;
+}
+
+bool fireSideReducesDepth(int side)
+{
+    return side == 0 || side == 1;
+}
+
+const char *fireSideName(int side)
+{
+    static const char *const names[4] = {"+m", "-m", "+n", "-n"};
+    return side >= 0 && side < 4 ? names[side] : "";
+}
+
+void fireResidualSection(const KOLP_NW_SETTINGS &settings, double b, double h, double *bFi,
+                         double *hFi)
+{
+    for (int k = 0; k < 4; ++k) {
+        const KOLP_FIRE_SIDE &s = settings.fireSides[k];
+        if (!s.exposed)
+            continue;
+        (fireSideReducesDepth(k) ? h : b) -= s.dEf;
+    }
+    *bFi = std::max(b, 0.0);
+    *hFi = std::max(h, 0.0);
 }
 
 void KOLP_NW_SETTINGS::initNachweisSettings()

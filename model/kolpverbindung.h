@@ -118,3 +118,16 @@ struct KOLP_NW_SETTINGS {
     int userCharringRate;
     double charringRate;    // beta_n; written by the check run unless the user's is set
 };
+
+// The faces of a beam's section: its local axis l runs along the beam, m across it in the panel
+// plane and n along the panel's normal. The depth h is the dimension in the panel plane (the
+// in-plane analysis bends the beam with b h^3 / 12), the width b the one along n. So the faces
+// +m and -m (fire sides 0 and 1) lie across h and their charring reduces h; +n and -n (sides 2
+// and 3) reduce b.
+bool fireSideReducesDepth(int side);
+// "+m", "-m", "+n", "-n" for the sides 0 to 3.
+const char *fireSideName(int side);
+// The residual section after the charring depths d_ef of the exposed sides; a section burnt
+// through is 0, never negative.
+void fireResidualSection(const KOLP_NW_SETTINGS &settings, double b, double h, double *bFi,
+                         double *hFi);

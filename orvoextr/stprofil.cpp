@@ -2,6 +2,8 @@
 // section values (EN 10365, the T section EN 10055), looked up by primary or alternative name.
 #include "orvoextr/stprofil.h"
 
+#include <algorithm>
+
 #include <strings.h>
 
 namespace {
@@ -25,12 +27,16 @@ STEEL_PROFILE makeProfile(const char *name, const char *alt, float h, float b, f
     return p;
 }
 
-// The same for a family other than the double-T sections ('U' channels, 'T' sections).
+// The same for a family other than the double-T sections ('U' channels, 'T' sections), which
+// are symmetric about one axis only: zs the centroid's distance from the top (along h), ys from
+// the back (along b) [cm], 0 where the centroid lies in the middle.
 STEEL_PROFILE makeProfile(char type, const char *name, float h, float b, float tw, float tf,
-                          float a, float iy, float iz)
+                          float a, float iy, float iz, float zs, float ys)
 {
     STEEL_PROFILE p = makeProfile(name, nullptr, h, b, tw, tf, a, iy, iz);
     p.type = type;
+    p.values[STEEL_PROFILE_ZS] = zs;
+    p.values[STEEL_PROFILE_YS] = ys;
     return p;
 }
 
@@ -44,11 +50,22 @@ const STEEL_PROFILE builtInProfiles[] = {
     makeProfile("HE200A", "HEA200", 19.0f, 20.0f, 0.65f, 1.0f, 53.8f, 3692.0f, 1336.0f),
     makeProfile("IPE100", nullptr, 10.0f, 5.5f, 0.41f, 0.57f, 10.3f, 171.0f, 15.92f),
     makeProfile("IPE200", nullptr, 20.0f, 10.0f, 0.56f, 0.85f, 28.5f, 1943.0f, 142.4f),
-    makeProfile('U', "UPN100", 10.0f, 5.0f, 0.6f, 0.85f, 13.5f, 206.0f, 29.3f),
-    makeProfile('T', "T100", 10.0f, 10.0f, 1.1f, 1.1f, 20.9f, 179.0f, 88.3f),
+    makeProfile('U', "UPN100", 10.0f, 5.0f, 0.6f, 0.85f, 13.5f, 206.0f, 29.3f, 0.0f, 1.55f),
+    makeProfile('T', "T100", 10.0f, 10.0f, 1.1f, 1.1f, 20.9f, 179.0f, 88.3f, 2.74f, 0.0f),
 };
 
 }  // namespace
+
+double Steel_Profile_Elastic_Modulus(const float *values, bool strongAxis)
+{
+    const double tabulated = values[strongAxis ? STEEL_PROFILE_WY : STEEL_PROFILE_WZ];
+    if (tabulated > 0.0)
+        return tabulated;
+    const double depth = values[strongAxis ? STEEL_PROFILE_H : STEEL_PROFILE_B];
+    const double centroid = values[strongAxis ? STEEL_PROFILE_ZS : STEEL_PROFILE_YS];
+    const double outer = centroid > 0.0 ? std::max(centroid, depth - centroid) : depth / 2.0;
+    return outer > 0.0 ? values[strongAxis ? STEEL_PROFILE_IY : STEEL_PROFILE_IZ] / outer : 0.0;
+}
 
 const STEEL_PROFILE *Find_Steel_Profile(const char *name)
 {

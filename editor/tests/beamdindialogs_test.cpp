@@ -83,6 +83,12 @@ TEST_F(BeamDinTest, FormShowsTheFireGroupOnly)
                       {"pb_brnd_platte_nm", "QPushButton", "text", QString()},
                       {"line_11", "QFrame", nullptr, {}},
                       {"gb_NwBDK", "QGroupBox", "title", QStringLiteral("Biegedrillknicken")}});
+    // The faces' rule, as the check input applies it: +m and -m across the depth h.
+    EXPECT_EQ(ui.lb_brnd_seiten->text(),
+              QStringLiteral("Der Abbrand der Seiten +m, -m mindert die Höhe h, der Seiten +n, -n "
+                             "die Breite b des Querschnitts."));
+    EXPECT_TRUE(ui.cb_brnd_seite_mp->toolTip().contains(QStringLiteral("höhe h")));
+    EXPECT_TRUE(ui.cb_brnd_seite_nm->toolTip().contains(QStringLiteral("breite b")));
     s.fireCheck = 1;
     s.fireSides[1].exposed = 0;
     s.fireSides[2].boarded = 1;

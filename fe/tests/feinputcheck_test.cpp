@@ -1,6 +1,7 @@
 // The check of the analysis input geometry: one table of crafted files, each giving its message,
 // the stored outline orientation, the arcs of curved lines, and the written golden files.
 #include "fe/kolpnet.h"
+#include "model/kolpdata.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "model/tests/widgetapp.h"
@@ -146,18 +147,27 @@ TEST_F(InputCheck, EachFaultGivesItsMessage)
 
 TEST_F(InputCheck, SmallestArea)
 {
-    // 0.1 x 0.04 = 0.004 is refused, 0.1 x 0.06 = 0.006 passes, in file units squared.
-    for (double h : {0.04, 0.06}) {
-        char points[200];
-        std::snprintf(points, sizeof points, "POINTS 4\n1 0 0\n2 0.1 0\n3 0.1 %g\n4 0 %g\n", h, h);
-        const QStringList m = check(std::string(points) + LINES + AREA);
-        if (h < 0.05)
-            EXPECT_EQ(m, QStringList{QStringLiteral(
-                             "Kapitel AREAS, Position 1: Eine Fl\u00e4che ist kleiner als "
-                             "0.005 m\u00b2")});
-        else
-            EXPECT_TRUE(m.isEmpty());
+    // 0.1 x 0.04 = 0.004 is refused, 0.1 x 0.06 = 0.006 passes, in file units squared; the
+    // message names the unit of the file's coordinates (mm in N and mm, m in kN and m).
+    const int saved = meba95_data.unitsKNm;
+    for (int kNm : {0, 1}) {
+        meba95_data.unitsKNm = kNm;
+        for (double h : {0.04, 0.06}) {
+            SCOPED_TRACE(std::to_string(kNm) + " " + std::to_string(h));
+            char points[200];
+            std::snprintf(points, sizeof points, "POINTS 4\n1 0 0\n2 0.1 0\n3 0.1 %g\n4 0 %g\n",
+                          h, h);
+            const QStringList m = check(std::string(points) + LINES + AREA);
+            if (h < 0.05)
+                EXPECT_EQ(m, QStringList{QStringLiteral("Kapitel AREAS, Position 1: Eine "
+                                                        "Fl\u00e4che ist kleiner als 0.005 ") +
+                                         (kNm ? QStringLiteral("m\u00b2")
+                                              : QStringLiteral("mm\u00b2"))});
+            else
+                EXPECT_TRUE(m.isEmpty());
+        }
     }
+    meba95_data.unitsKNm = saved;
 }
 
 TEST_F(InputCheck, BoundariesCounterClockwiseHolesClockwise)

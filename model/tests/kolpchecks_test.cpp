@@ -15,6 +15,7 @@
 #include "nad/nadset.h"
 #include "orvoextr/alguete.h"
 #include "orvoextr/stguete.h"
+#include "orvoextr/stprofil.h"
 #include "tqvsbnw/nachweisinput.h"
 
 #include <gtest/gtest.h>
@@ -237,32 +238,83 @@ TEST_F(BeamInput, SteelAndAluminium)
 
 TEST_F(BeamInput, FireCaseReducesTheSection)
 {
+    // A beam 100 x 240 mm charred 20 mm on +m only: +m lies across the depth h (the dimension in
+    // the panel plane), so the residual section is 100 x 220 mm: A = 22000 mm2,
+    // W_b = 100^2 * 220 / 6 = 366667 mm3, W_h = 220^2 * 100 / 6 = 806667 mm3.
     KOLP_BEAM beam = timber(0, 5, 100, 240);
     beam.checkSettings.fireSides[0].exposed = 1;
     beam.checkSettings.fireSides[0].dEf = 20.0;
     BeamNachweisInput in;
     beam.fillNachweisInput(&in, true);
-    EXPECT_DOUBLE_EQ(in.b, 80.0);
-    EXPECT_DOUBLE_EQ(in.h, 240.0);
-    EXPECT_DOUBLE_EQ(in.A, 80.0 * 240.0);
-    EXPECT_DOUBLE_EQ(in.Wb, 80.0 * 80.0 * 240.0 / 6.0);
-    EXPECT_DOUBLE_EQ(in.Wh, 240.0 * 240.0 * 80.0 / 6.0);
+    EXPECT_DOUBLE_EQ(in.b, 100.0);
+    EXPECT_DOUBLE_EQ(in.h, 220.0);
+    EXPECT_DOUBLE_EQ(in.A, 22000.0);
+    EXPECT_NEAR(in.Wb, 366666.667, 1e-3);
+    EXPECT_NEAR(in.Wh, 806666.667, 1e-3);
     double It = 0, Wt = 0;
     torsionConstant(100.0, 240.0, It, Wt);
     EXPECT_DOUBLE_EQ(in.It, It);
     EXPECT_DOUBLE_EQ(in.Wt, Wt);
 
-    // Sides 3 and 4 burn the depth; a depth beyond the dimension leaves 0, not less.
+    // +n (index 2) burns the width, -m (index 1) the depth as well; a depth beyond the dimension
+    // leaves 0, not less: b = 100 - 30 = 70, h = 240 - 20 - 230 -> 0.
     beam.checkSettings.fireSides[2].exposed = 1;
     beam.checkSettings.fireSides[2].dEf = 30.0;
     beam.checkSettings.fireSides[1].exposed = 1;
-    beam.checkSettings.fireSides[1].dEf = 90.0;
+    beam.checkSettings.fireSides[1].dEf = 230.0;
     beam.fillNachweisInput(&in, true);
-    EXPECT_DOUBLE_EQ(in.b, 0.0);
-    EXPECT_DOUBLE_EQ(in.h, 210.0);
+    EXPECT_DOUBLE_EQ(in.b, 70.0);
+    EXPECT_DOUBLE_EQ(in.h, 0.0);
     EXPECT_DOUBLE_EQ(in.A, 0.0);
     beam.fillNachweisInput(&in, false);
     EXPECT_DOUBLE_EQ(in.b, 100.0);
+    EXPECT_DOUBLE_EQ(in.h, 240.0);
+
+    // The rule the dialog and the print share.
+    for (int side = 0; side < 4; ++side)
+        EXPECT_EQ(fireSideReducesDepth(side), side < 2) << side;
+}
+
+// The elastic section moduli of steel profiles against the tables (EN 10365, the T section
+// EN 10055), cm3 in the row, mm3 in the check input (x 1000); the profile not turned: W_b takes
+// W_y, W_h takes W_z.
+TEST_F(BeamInput, SectionModuliOfSteelProfiles)
+{
+    struct Case {
+        const char *name;
+        double wy, wz, tolerance;
+    } cases[] = {
+        {"HE100B", 89.91, 33.45, 0.05},
+        {"IPE200", 194.3, 28.47, 0.05},
+        // A channel: W_z = I_z / (b - e_y) = 29.3 / (5.0 - 1.55) = 8.49, not I_z / (b / 2).
+        {"UPN100", 41.2, 8.49, 0.01},
+        // A T: W_y = I_y / (h - e_z) = 179 / (10 - 2.74) = 24.6, not I_y / (h / 2).
+        {"T100", 24.6, 17.7, 0.1},  // the tables round to three figures
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KOLP_BEAM steel(0, 0, 1000, 0, -1, -99, nullptr);
+        steel.materialType = 12;
+        steel.setProfile(QString::fromLatin1(c.name));
+        steel.notRotated = 0;
+        BeamNachweisInput in;
+        steel.fillNachweisInput(&in, false);
+        EXPECT_NEAR(in.Wb / 1000.0, c.wy, c.tolerance);
+        EXPECT_NEAR(in.Wh / 1000.0, c.wz, c.tolerance);
+        steel.notRotated = 1;
+        steel.fillNachweisInput(&in, false);
+        EXPECT_NEAR(in.Wb / 1000.0, c.wz, c.tolerance);
+        EXPECT_NEAR(in.Wh / 1000.0, c.wy, c.tolerance);
+    }
+    // A row that holds its tabulated moduli gives them as they stand.
+    STEEL_PROFILE row = *Find_Steel_Profile("UPN100");
+    row.values[STEEL_PROFILE_WY] = 41.0f;
+    row.values[STEEL_PROFILE_WZ] = 8.5f;
+    EXPECT_DOUBLE_EQ(Steel_Profile_Elastic_Modulus(row.values, true), 41.0);
+    EXPECT_DOUBLE_EQ(Steel_Profile_Elastic_Modulus(row.values, false), 8.5);
+    // A row without depth gives 0.
+    STEEL_PROFILE empty{};
+    EXPECT_EQ(Steel_Profile_Elastic_Modulus(empty.values, true), 0.0);
 }
 
 class FeLookups : public ::testing::Test {

@@ -248,6 +248,7 @@ void areaSectionDescription(int point)
     const bool coverInY = in.decklagenRichtung != 0;
     const double dx = layup ? (coverInY ? layup->d_y : layup->d_x) : 0.0;
     const double dy = layup ? (coverInY ? layup->d_x : layup->d_y) : 0.0;
+    const int xKey = coverInY ? 1 : 0;
     const int yKey = coverInY ? 0 : 1;
     const double b = in.boardWidth;
     const double ip = rectPolarMoment(b, b);  // one square crossing area
@@ -272,13 +273,20 @@ void areaSectionDescription(int point)
                          "(Brettbr.), e = %.0lf mm (Achsabst.), I\316\\p\316r = %.0lf mm\316/4\316r\n",
                          twoBlanks, dx, dy, b, in.boardSpacing, ip);
         if (level >= 2) {
-            const double fc = layup ? cltMeanCompressionStrength(layup, yKey, in.serviceClass) / 1000.0 : 0.0;
-            const double ft = layup ? cltMeanTensionStrength(layup, yKey, in.serviceClass) / 1000.0 : 0.0;
+            // The strengths the check rates each direction with: the means over its layers.
+            auto mean = [&](bool compression, int key) {
+                if (!layup)
+                    return 0.0;
+                return printable((compression ? cltMeanCompressionStrength(layup, key, in.serviceClass)
+                                              : cltMeanTensionStrength(layup, key, in.serviceClass)) /
+                                 1000.0);
+            };
             std::fprintf(file,
-                         "%sf\316\\c0,k\316r = %.2lf N/mm\375, f\316\\t0,k\316r = %.2lf N/mm\375, "
+                         "%sf\316\\c0,k,x\316r = %.2lf N/mm\375, f\316\\t0,k,x\316r = %.2lf N/mm\375, "
+                         "f\316\\c0,k,y\316r = %.2lf N/mm\375, f\316\\t0,k,y\316r = %.2lf N/mm\375, "
                          "f\316\\v,k\316r = %.2lf N/mm\375, f\316\\tor,k\316r = %.2lf N/mm\375\n",
-                         twoBlanks, printable(fc), printable(ft), layup ? layup->f_v : 0.0,
-                         layup ? layup->f_tor : 0.0);
+                         twoBlanks, mean(true, xKey), mean(false, xKey), mean(true, yKey),
+                         mean(false, yKey), layup ? layup->f_v : 0.0, layup ? layup->f_tor : 0.0);
         }
     } else {
         std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);

@@ -107,7 +107,8 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
     };
     const Heading headings[6] = {
         {"z", "mm", 8, 1, z},
-        {x ? "ES\316\\x\316r" : "ES\316\\y\316r", "Nmm", 14, 3, es},
+        // E (MN/m2) times the static moment per metre of width (m3/m).
+        {x ? "ES\316\\x\316r" : "ES\316\\y\316r", "MNm/m", 14, 3, es},
         {x ? "\314\316\\mx,d\316r" : "\314\316\\my,d\316r", "N/mm\316/2", 9, 3, sigma},
         {x ? "f\316\\mx,d\316r" : "f\316\\my,d\316r", "N/mm\316/2", 9, 2, fm},
         {x ? "\326\316\\vx,d\316r" : "\326\316\\vy,d\316r", "N/mm\316/2", 9, 3, tau},
@@ -123,9 +124,12 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
         // The title spans the table.
         std::strcpy(c.upperHeading, "=");
     }
+    // B of the direction record: E (kN/m2) times I (m4) of the strip of 1 m width, kNm2/m.
     std::snprintf(columns[0].upperHeading, sizeof columns[0].upperHeading,
-                  x ? "Festigkeiten und statische Werte: Biegesteifigkeit B\316\\x\316r = %.3lf Nmm"
-                    : "Festigkeiten und statische Werte: Biegesteifigkeit B\316\\y\316r = %.3lf Nmm",
+                  x ? "Festigkeiten und statische Werte: Biegesteifigkeit B\316\\x\316r = %.3lf "
+                      "kNm\375/m"
+                    : "Festigkeiten und statische Werte: Biegesteifigkeit B\316\\y\316r = %.3lf "
+                      "kNm\375/m",
                   record.bendingStiffness);
     PvlTabelle(file, 6, rows, columns, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     Safe_Free(&columns);

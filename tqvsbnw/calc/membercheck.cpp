@@ -356,8 +356,12 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     }
     meba95_data.checkValue = std::max(meba95_data.checkValue, r.U);
     // A point whose detail point is in no beam list writes the lines of level 0.
+    const int level = detail ? detail->level : 0;
+    if (detailFile != nullptr && checkType == MEMBER_CHECK_FIRE && level >= 1)
+        std::fprintf(detailFile, "%sBrandquerschnitt \210 b/h = %.1lf/%.1lf mm\n", INDENT, in.b,
+                     in.h);
     if (detailFile != nullptr)
-        writeTimberLines(detailFile, mode, detail ? detail->level : 0, r);
+        writeTimberLines(detailFile, mode, level, r);
     fillRow(row, r);
     showElementProgress("Stab", record, point);
     return MEMBER_RESULT_TIMBER;

@@ -160,9 +160,10 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
     const PanelDesignResult::Torsion &t = r.torsion;
     std::fprintf(f,
                  "%s\314\316\\xx\316r = %.3lf N/mm\375, \314\316\\yy\316r = %.3lf N/mm\375, "
-                 "\300 = %.2lf, f\316\\c0,d\316r = %.3lf N/mm\375, f\316\\t0,d\316r = %.3lf "
+                 "\300 = %.2lf, f\316\\c0,d,x\316r = %.3lf N/mm\375, f\316\\t0,d,x\316r = %.3lf "
+                 "N/mm\375, f\316\\c0,d,y\316r = %.3lf N/mm\375, f\316\\t0,d,y\316r = %.3lf "
                  "N/mm\375\n",
-                 INDENT, n.sigmaXX, n.sigmaYY, r.gammaM, n.fc0d, n.ft0d);
+                 INDENT, n.sigmaXX, n.sigmaYY, r.gammaM, n.x.fc0d, n.x.ft0d, n.y.fc0d, n.y.ft0d);
     std::fprintf(f,
                  "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
                  "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
@@ -391,28 +392,28 @@ int panelNormalStresses(const KOLP_AUFBAU *layup, const WandNachweisInput *in,
     const double sigmaXX = n.nx / n.dX;
     const double sigmaYY = n.ny / n.dY;
 
-    // Means over the layers that run in y serve both directions (NaN without such layers).
-    const double nan = std::nan("");
-    const int k = yKey(*in);
-    const double fc0k = layup ? cltMeanCompressionStrength(layup, k, in->serviceClass) / 1000.0
-                              : nan;
-    const double ft0k = layup ? cltMeanTensionStrength(layup, k, in->serviceClass) / 1000.0
-                              : nan;
-    const double fc0d = r->kmod * fc0k / r->gammaM;
-    const double ft0d = r->kmod * ft0k / r->gammaM;
-    auto directionU = [&](double sigma) {
+    // Each direction is rated against the mean strengths of the layers that carry it (NaN
+    // without such layers).
+    auto directionU = [&](double sigma, int key, PanelDesignResult::Normal::Strengths *f) {
+        const double nan = std::nan("");
+        const double fc0k =
+            layup ? cltMeanCompressionStrength(layup, key, in->serviceClass) / 1000.0 : nan;
+        const double ft0k =
+            layup ? cltMeanTensionStrength(layup, key, in->serviceClass) / 1000.0 : nan;
+        const double fc0d = r->kmod * fc0k / r->gammaM;
+        const double ft0d = r->kmod * ft0k / r->gammaM;
+        f->fc0k = finiteOr(fc0k, 0.0);
+        f->ft0k = finiteOr(ft0k, 0.0);
+        f->fc0d = finiteOr(fc0d, 0.0);
+        f->ft0d = finiteOr(ft0d, 0.0);
         return sigma < 0.0 ? utilisation(-sigma, fc0d) : utilisation(sigma, ft0d);
     };
-    n.Ux = directionU(sigmaXX);
-    n.Uy = directionU(sigmaYY);
+    n.Ux = directionU(sigmaXX, xKey(*in), &n.x);
+    n.Uy = directionU(sigmaYY, yKey(*in), &n.y);
     n.U = std::max(n.Ux, n.Uy);
 
     n.sigmaXX = finiteOr(sigmaXX, 0.0);
     n.sigmaYY = finiteOr(sigmaYY, 0.0);
-    n.fc0k = finiteOr(fc0k, 0.0);
-    n.ft0k = finiteOr(ft0k, 0.0);
-    n.fc0d = finiteOr(fc0d, 0.0);
-    n.ft0d = finiteOr(ft0d, 0.0);
     return 1;
 }
 

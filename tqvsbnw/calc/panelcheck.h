@@ -67,8 +67,12 @@ struct PanelDesignResult {
         double sigmaXX = 0.0, sigmaYY = 0.0;  // stresses in x and y
         double nx = 0.0, ny = 0.0;            // normal forces in the fibre directions
         double dX = 0.0, dY = 0.0;            // summed thicknesses of the layers in x and in y
-        double fc0k = 0.0, fc0d = 0.0;
-        double ft0k = 0.0, ft0d = 0.0;
+        // Thickness-weighted mean strengths of the layers that carry the direction: x rates
+        // sigma_xx, y rates sigma_yy.
+        struct Strengths {
+            double fc0k = 0.0, fc0d = 0.0;
+            double ft0k = 0.0, ft0d = 0.0;
+        } x, y;
         double U = 0.0, Ux = 0.0, Uy = 0.0;
     } normal;
 

@@ -73,10 +73,12 @@ void directionRecords(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
 
 // ---- Detail lines ------------------------------------------------------------------------------
 
+// The forces as the result rows hold them in either unit mode of the analysis: moments in kNm/m,
+// normal and shear forces in N/mm (= kN/m).
 void writePlateForces(FILE *f, const PanelForces &forces, double kmod)
 {
     std::fprintf(f,
-                 "%sSchnittgr\224\341en:  mxx = %.2f N/mm, myy = %.2f Nmm/mm, mxy = %.2f Nmm/mm, "
+                 "%sSchnittgr\224\341en:  mxx = %.2f kNm/m, myy = %.2f kNm/m, mxy = %.2f kNm/m, "
                  "Vx = %.2f N/mm, Vy = %.2f N/mm, k\316\\mod\316r = %.2lf\n",
                  INDENT, forces.mxx, forces.myy, forces.mxy, forces.vx, forces.vy, kmod);
 }
@@ -85,7 +87,7 @@ void writeFoldedPlateForces(FILE *f, const PanelForces &forces, double kmod)
 {
     std::fprintf(f,
                  "%sSchnittgr\224\341en: nxx = %.2f N/mm, nyy = %.2f N/mm, nxy = %.2f N/mm, "
-                 "mxx = %.2f N/mm, myy = %.2f Nmm/mm, mxy = %.2f Nmm/mm, Vx = %.2f N/mm, "
+                 "mxx = %.2f kNm/m, myy = %.2f kNm/m, mxy = %.2f kNm/m, Vx = %.2f N/mm, "
                  "Vy = %.2f N/mm, k\316\\mod\316r = %.2lf\n",
                  INDENT, forces.nxx, forces.nyy, forces.nxy, forces.mxx, forces.myy, forces.mxy,
                  forces.vx, forces.vy, kmod);

@@ -238,7 +238,7 @@ protected:
         const double d[3] = {40.0, 20.0, 40.0};
         for (int k = 0; k < 3; ++k) {
             w.layup.schicht[k].material = 0;
-            w.layup.schicht[k].guete = 5;
+            w.layup.schicht[k].guete = k == 1 ? 7 : 5;  // C24 in x, C30 in y
             w.layup.schicht[k].richtung = k == 1 ? 1 : 0;
             w.layup.schicht[k].d = d[k];
         }
@@ -295,18 +295,16 @@ TEST_F(SectionDescription, LinesByLevelAndShearMethod)
                   "  d\316\\x\316r = 80.0 mm, d\316\\y\316r = 20.0 mm, b = 150 mm (Brettbr.), e = 160 mm "
                   "(Achsabst.), I\316\\p\316r = 84375000 mm\316/4\316r\n#END_OF_TEXT\n");
 
-    // Method 2: no thickness line, level 2 still the strengths (means over the y layer).
+    // Method 2: no thickness line, level 2 still the strengths, each direction the means over
+    // its own layers (material table without annex): C24 in x (f_c,0,k 21, f_t,0,k 14 N/mm2),
+    // C30 in y (23, 18 N/mm2).
     const std::string level2 = description(2, 2);
     EXPECT_EQ(level2.find("d\316\\x"), std::string::npos);
-    const double fc = cltMeanCompressionStrength(&meba95_data.wall.layup, 1, 1) / 1000.0;
-    const double ft = cltMeanTensionStrength(&meba95_data.wall.layup, 1, 1) / 1000.0;
-    std::snprintf(line, sizeof line,
-                  "  f\316\\c0,k\316r = %.2f N/mm\375, f\316\\t0,k\316r = %.2f N/mm\375, f\316\\v,k\316r = 3.50 "
-                  "N/mm\375, f\316\\tor,k\316r = 2.50 N/mm\375\n",
-                  fc, ft);
-    EXPECT_EQ(level2, head + layupLine + line + "#END_OF_TEXT\n");
-    // C24 boards: f_c,0,k 21 N/mm2 in the y layer.
-    EXPECT_NEAR(fc, 21.0, 1e-9);
+    EXPECT_EQ(level2, head + layupLine +
+                          "  f\316\\c0,k,x\316r = 21.00 N/mm\375, f\316\\t0,k,x\316r = 14.00 N/mm\375, "
+                          "f\316\\c0,k,y\316r = 23.00 N/mm\375, f\316\\t0,k,y\316r = 18.00 N/mm\375, "
+                          "f\316\\v,k\316r = 3.50 N/mm\375, f\316\\tor,k\316r = 2.50 N/mm\375\n"
+                          "#END_OF_TEXT\n");
 
     // A point without a detail point counts as level 0; setting 1 off writes nothing.
     point->linkId = 7;

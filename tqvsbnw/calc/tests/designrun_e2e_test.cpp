@@ -245,6 +245,41 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
     EXPECT_GE(d.checkValue, U - 1e-9);
 }
 
+// The plate strip in both unit systems of the analysis: the result rows that the plate check
+// prints its force line from ("mxx = %.2f kNm/m", the line's unit test) hold the moments in
+// kNm/m either way: m_xx = q L^2 / 8 = 1 kN/m2 * (4 m)^2 / 8 = 2.00 kNm/m at mid-span, and the
+// plate check of 1.35 G rates 1.35 times that moment.
+class PlateStripMoments : public DesignRunEndToEnd,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlateStripMoments, RowsHoldTheMomentsInKNmPerM)
+{
+    d.unitsKNm = GetParam();
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const int mid = d.kolp.nearestNetNode(0.0, 0.0);
+    ASSERT_GE(mid, 0);
+    APP_Result_Buffer *area = bufferOf(1);
+    ASSERT_NE(area, nullptr);
+    const double *row = area->values.data() + size_t(mid) * 18;
+    EXPECT_NEAR(std::fabs(row[9]), 2.0, 2.0 * 0.02);   // m_xx, kNm/m
+    EXPECT_LT(std::fabs(row[10]), 0.2);                // m_yy of a strip bent in x
+    EXPECT_LT(std::fabs(row[11]), 0.05);               // no twisting
+    EXPECT_LT(std::fabs(row[12]), 0.1);                // v_x, N/mm: none at mid-span
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripMoments, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param ? "kNm" : "Nmm");
+                         });
+
 // A timber beam GL24h 120 x 240 mm along the middle of the tension wall (y = 0, from x = -2000
 // to 2000 mm) takes a share of the tension. The member check 221 of the collective 1.35 LF1
 // (permanent: k_mod of glulam in service class 1) gives every beam point the utilisation of its

@@ -422,9 +422,9 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     EXPECT_EQ(meba95_data.checkValue, 0.0);
     EXPECT_EQ(label.text(), QString());
 
-    // Fire on, one face of b charred by 20 mm (d_ef of the side): the residual section
-    // 100 x 240 mm, A 24000 mm2, W_y 960 000 mm3, W_z 400 000 mm3, f_d,fi = 1.15 f_k = 27.6
-    // N/mm2; k_mod 1.0 in the row.
+    // Fire on, face +m charred by 20 mm (d_ef of the side): +m lies across the depth, so the
+    // residual section is 120 x 220 mm, A 26400 mm2, W_y = 220^2 * 120 / 6 = 968 000 mm3,
+    // W_z = 120^2 * 220 / 6 = 528 000 mm3, f_d,fi = 1.15 f_k = 27.6 N/mm2; k_mod 1.0 in the row.
     beam->materialType = MAT_BSH_EC;
     beam->b = 120.0;
     beam->h = 240.0;
@@ -439,10 +439,19 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_FIRE, 3, values, &row, LDC_MITTEL), 0x300000);
     EXPECT_EQ(row.value[MEMBER_KMOD], 1.0);
     const double f = 1.15 * 24.0;
-    const double rc = (50000.0 / 24000.0) / f;
-    const double my = (10e6 / 960000.0) / f, mz = (5e6 / 400000.0) / f;
-    EXPECT_NEAR(row.value[MEMBER_U], rc * rc + 0.7 * my + mz, EPS);  // 0.7228
-    EXPECT_NEAR(row.value[MEMBER_SIGMA_MIN], -50000.0 / 24000.0 - 10e6 / 960000.0 - 12.5, EPS);
+    const double rc = (50000.0 / 26400.0) / f;
+    const double my = (10e6 / 968000.0) / f, mz = (5e6 / 528000.0) / f;
+    // 0.0047 + 0.3743 + 0.7 * 0.3431 = 0.6192 governs over 0.0047 + 0.7 * 0.3743 + 0.3431.
+    EXPECT_NEAR(row.value[MEMBER_U], rc * rc + my + 0.7 * mz, EPS);
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MIN], -50000.0 / 26400.0 - 10e6 / 968000.0 - 5e6 / 528000.0,
+                EPS);
+    // The fire lines from level 1 on name the residual section the check used.
+    openDetailSection();
+    addDetailPoint(3, 1);
+    const std::string lines = detailLines(MEMBER_CHECK_FIRE, 3);
+    EXPECT_NE(lines.find("   Brandquerschnitt \210 b/h = 120.0/220.0 mm\n"), std::string::npos)
+        << lines;
+    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3).find("Brandquerschnitt"), std::string::npos);
 }
 
 TEST_F(MemberPoint, StoredRowsOfSteelPointsStayEmptyThroughTheRoutines)

@@ -9,6 +9,7 @@
 #include "orvoextr/tests/layerfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "geo/depthdiagram.h"
 #include "model/kolpdata.h"
@@ -140,8 +141,10 @@ TEST_F(PanelValues, HandCalculatedCases)
         const PanelDesignResult r = design(c.nxx, c.nyy, c.nxy);
         EXPECT_NEAR(r.kmod, 0.8, EPS);
         EXPECT_NEAR(r.gammaM, 1.25, EPS);
-        EXPECT_NEAR(r.normal.fc0d, FC0D, EPS);
-        EXPECT_NEAR(r.normal.ft0d, FT0D, EPS);
+        for (const PanelDesignResult::Normal::Strengths *f : {&r.normal.x, &r.normal.y}) {
+            EXPECT_NEAR(f->fc0d, FC0D, EPS);
+            EXPECT_NEAR(f->ft0d, FT0D, EPS);
+        }
         EXPECT_NEAR(r.normal.dX, 80.0, EPS);
         EXPECT_NEAR(r.normal.dY, 40.0, EPS);
         EXPECT_NEAR(r.normal.sigmaXX, c.sxx, EPS);
@@ -161,6 +164,73 @@ TEST_F(PanelValues, HandCalculatedCases)
     // The rotated shear force keeps its sign: -n_xy at 90 degrees.
     in.fibreAngle = 90.0;
     EXPECT_NEAR(design(10.0, 20.0, 5.0).torsion.nxy, -5.0, EPS);
+}
+
+// Each direction is rated against the layers that carry it. Layup 40/40/40 mm with C24 in x
+// (f_t,0,k 14.5, f_c,0,k 21 N/mm2) and C30 in y (19, 24 N/mm2); sigma_xx = n_xx / 80,
+// sigma_yy = n_yy / 40 (outer layers in x) against f_d = 0.8 f_k / 1.25.
+TEST_F(PanelValues, EachDirectionTakesTheStrengthOfItsLayers)
+{
+    auto grade = [](KOLP_SCHICHT &s, double ft0, double fc0) {
+        s.f_t0 = ft0 * 1000.0;
+        s.f_c0 = fc0 * 1000.0;
+    };
+    grade(layup.schicht[0], 14.5, 21.0);
+    grade(layup.schicht[1], 19.0, 24.0);
+    grade(layup.schicht[2], 14.5, 21.0);
+    struct Case {
+        const char *name;
+        int outerInY;
+        double nxx, nyy, ux, uy;
+    };
+    const Case cases[] = {
+        // Compression in x against C24's f_c,0,d 13.44, tension in y against C30's f_t,0,d 12.16.
+        {"x compressed", 0, -100.0, 50.0, 1.25 / (21.0 * FACTOR), 1.25 / (19.0 * FACTOR)},
+        // Tension in x against C24's f_t,0,d 9.28, compression in y against C30's 15.36.
+        {"x in tension", 0, 100.0, -50.0, 1.25 / (14.5 * FACTOR), 1.25 / (24.0 * FACTOR)},
+        // Outer layers in y: the C24 layers (code 0, 80 mm) now carry y, the C30 layer x.
+        {"outer layers in y", 1, 20.0, -100.0, 0.5 / (19.0 * FACTOR), 1.25 / (21.0 * FACTOR)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        in.decklagenRichtung = c.outerInY;
+        const PanelDesignResult r = design(c.nxx, c.nyy, 0.0);
+        EXPECT_NEAR(r.normal.Ux, c.ux, EPS);
+        EXPECT_NEAR(r.normal.Uy, c.uy, EPS);
+        EXPECT_NEAR(r.normal.U, std::max(c.ux, c.uy), EPS);
+    }
+    // The design strengths of both directions as the detail lines print them.
+    in.decklagenRichtung = 0;
+    const PanelDesignResult r = design(-100.0, 50.0, 0.0);
+    EXPECT_NEAR(r.normal.x.fc0d, 13.44, EPS);
+    EXPECT_NEAR(r.normal.x.ft0d, 9.28, EPS);
+    EXPECT_NEAR(r.normal.y.fc0d, 15.36, EPS);
+    EXPECT_NEAR(r.normal.y.ft0d, 12.16, EPS);
+}
+
+// A catalogue layup goes the same way. The shipped lines declare one f_t,0,k and f_c,0,k for all
+// their layers (Hasslacher CL36, line 16: 19.5 and 24.5 N/mm2 though its outer boards are C40),
+// so both directions of "100 3s" are rated with the declared values, whichever way its outer
+// layers run.
+TEST_F(PanelValues, CatalogueLayupRatesBothDirectionsByItsLayers)
+{
+    fillCltLineHasslacherCl36Std();
+    in.userLayup = 0;
+    in.productLine = 16;
+    in.layupType = 0;
+    const KOLP_AUFBAU *catalogue = cltTypeRecord(16, 0);
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_STREQ(catalogue->name, "100 3s");
+    const double f = FACTOR;
+    for (int outerInY : {0, 1}) {
+        SCOPED_TRACE(outerInY);
+        in.decklagenRichtung = outerInY;
+        const double dX = outerInY ? catalogue->d_y : catalogue->d_x;
+        const double dY = outerInY ? catalogue->d_x : catalogue->d_y;
+        const PanelDesignResult r = design(10.0 * dX, -10.0 * dY, 0.0);  // 10 N/mm2 each
+        EXPECT_NEAR(r.normal.Ux, 10.0 / (19.5 * f), 1e-9);
+        EXPECT_NEAR(r.normal.Uy, 10.0 / (24.5 * f), 1e-9);
+    }
 }
 
 TEST_F(PanelValues, LayerGroupsGiveTheGluePlanes)
@@ -207,7 +277,7 @@ TEST_F(PanelValues, ZeroDivisorsGiveTheNeutralUtilisation)
     EXPECT_EQ(r.normal.sigmaYY, 0.0);
     EXPECT_EQ(r.shear.tauYX, 0.0);
     EXPECT_EQ(r.torsion.tau, 0.0);
-    EXPECT_TRUE(std::isfinite(r.normal.fc0d));
+    EXPECT_TRUE(std::isfinite(r.normal.y.fc0d));
 
     // t* of 0 in method 0; the class-8 values of the ordinary check have k_mod 0.
     layup = layupOf({0, 1, 0});
@@ -426,7 +496,8 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
     EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
               std::string(FORCES_221) +
                   "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375, "
-                  "\300 = 1.25, f\316\\c0,d\316r = 13.440 N/mm\375, f\316\\t0,d\316r = 8.960 "
+                  "\300 = 1.25, f\316\\c0,d,x\316r = 13.440 N/mm\375, f\316\\t0,d,x\316r = 8.960 "
+                  "N/mm\375, f\316\\c0,d,y\316r = 13.440 N/mm\375, f\316\\t0,d,y\316r = 8.960 "
                   "N/mm\375\n"
                   "   U\316\\\314x\316r = 0.093, U\316\\\314y\316r = 0.140 \210 "
                   "\316bU\316\\\314\316r \316b= 0.140\316r\n"
@@ -483,8 +554,9 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
 
     meba95_data.detailPoints[0]->level = 2;
     const std::string lines = detailLines(PANEL_CHECK_FIRE, 1);
-    EXPECT_NE(lines.find("\300 = 1.10, f\316\\c0,d\316r = 19.091 N/mm\375, f\316\\t0,d\316r = "
-                         "12.727 N/mm\375\n"),
+    EXPECT_NE(lines.find("\300 = 1.10, f\316\\c0,d,x\316r = 19.091 N/mm\375, f\316\\t0,d,x\316r = "
+                         "12.727 N/mm\375, f\316\\c0,d,y\316r = 19.091 N/mm\375, "
+                         "f\316\\t0,d,y\316r = 12.727 N/mm\375\n"),
               std::string::npos);
     EXPECT_NE(lines.find("   n\316\\xy\316r = 32.000 N/mm\375, M\316\\\332\316r = 720000.000 "
                          "Nmm, \326\316\\tor\316r = 0.320 N/mm\375, f\316\\tor,d\316r = 2.273 "
@@ -834,7 +906,7 @@ TEST_F(PlatePoint, DeflectionRowOfThePlatePoint)
 }
 
 const char *const PLATE_FORCES =
-    "   Schnittgr\224\341en:  mxx = 2.00 N/mm, myy = 0.50 Nmm/mm, mxy = 0.00 Nmm/mm, "
+    "   Schnittgr\224\341en:  mxx = 2.00 kNm/m, myy = 0.50 kNm/m, mxy = 0.00 kNm/m, "
     "Vx = 10.00 N/mm, Vy = 4.00 N/mm, k\316\\mod\316r = 0.80\n";
 const char *const PLATE_LEVEL0 =
     "   \314\316\\xx,min\316r = -0.865 N/mm\375, \314\316\\xx,max\316r = 0.865 N/mm\375, "
@@ -869,13 +941,17 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     meba95_data.detailPoints[0]->level = 2;
     lines = plateLines(PANEL_CHECK_ULS, 1);
     EXPECT_EQ(lines.substr(lines.size() - reopen.size()), reopen);
+    // B per metre of width: 11000 MN/m2 * 2 (0.04^3 / 12 + 0.04 * 0.04^2) m4 = 1525.333 kNm2/m in
+    // x, 11000 MN/m2 * 0.04^3 / 12 m4 = 58.667 kNm2/m in y.
     const size_t x = lines.find("Festigkeiten und statische Werte: Biegesteifigkeit "
-                                "B\316\\x\316r = 1525.333 Nmm");
+                                "B\316\\x\316r = 1525.333 kNm\375/m");
     const size_t y = lines.find("Festigkeiten und statische Werte: Biegesteifigkeit "
-                                "B\316\\y\316r = 58.667 Nmm");
+                                "B\316\\y\316r = 58.667 kNm\375/m");
     ASSERT_NE(x, std::string::npos) << lines;
     ASSERT_NE(y, std::string::npos) << lines;
     EXPECT_LT(x, y);
+    // E.S carries the unit of its values: MN/m2 times m3 per metre of width.
+    EXPECT_NE(lines.substr(x, y - x).find("MNm/m"), std::string::npos);
     // Seven rows each (top and middle of the three layers, the bottom of the last): z, E.S of
     // the direction's layers (11000 MN/m2 times 0.04 * 0.04 m3 below an outer layer, times
     // 0.02 * 0.01 m3 at the centre of the cross layer), sigma = z m / I of the carrying layers.
@@ -969,7 +1045,7 @@ TEST_F(PlatePoint, FoldedPlateLinesExchangeTheTorsionLabels)
     addDetailPoint(1, 0);
     const std::string lines = plateLines(PANEL_CHECK_ULS, 1, true);
     EXPECT_EQ(lines.rfind("   Schnittgr\224\341en: nxx = 0.00 N/mm, nyy = 0.00 N/mm, nxy = 0.00 "
-                          "N/mm, mxx = 2.00 N/mm, myy = 0.50 Nmm/mm, mxy = 0.00 Nmm/mm, Vx = "
+                          "N/mm, mxx = 2.00 kNm/m, myy = 0.50 kNm/m, mxy = 0.00 kNm/m, Vx = "
                           "10.00 N/mm, Vy = 4.00 N/mm, k\316\\mod\316r = 0.80\n",
                           0),
               0u)
