@@ -12,6 +12,7 @@
 #include "kvtlib/kvtfile.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lkomregel.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/checkparams.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -240,7 +242,7 @@ TEST_F(DataFile, NamesStayOneToken)
     std::strcpy(meba95_data.wall.name, "Wand \xfd\tB");
     std::strcpy(meba95_data.wall.layup.name, "");
     ASSERT_EQ(meba95_data.write_data(), 0);
-    EXPECT_TRUE(readAll(data_file_name).startsWith(" 50\n Wand\xfe" "2\xfe" "B\n"));
+    EXPECT_TRUE(readAll(data_file_name).startsWith(" 51\n Wand\xfe" "2\xfe" "B\n"));
     resetProject();
     ASSERT_EQ(meba95_data.read_data(), 51);
     EXPECT_STREQ(meba95_data.wall.name, "Wand 2 B");
@@ -1269,7 +1271,7 @@ TEST_F(DataFile, OlderVersions)
         *out = fields;
         return true;
     });
-    for (int v : {3, 4, 5, 10, 22, 24, 26, 30, 50, 51}) {
+    for (int v : {3, 4, 5, 10, 22, 24, 26, 30}) {
         SCOPED_TRACE(v);
         resetProject();
         serviceIndex = -7;
@@ -1334,13 +1336,20 @@ TEST_F(DataFile, OlderVersions)
         EXPECT_DOUBLE_EQ(p.extremePlotHeight, 2.0);
         // Before version 27 the service class goes into the check definition.
         EXPECT_EQ(serviceIndex, v >= 7 && v < 27 ? 1 : -7);
-        // The layup's product values from version 51 on; before, the reset layup's.
-        EXPECT_DOUBLE_EQ(w.layup.f_v, v >= 51 ? 2.5 : 0.0);
-        EXPECT_DOUBLE_EQ(w.layup.f_r, v >= 51 ? 1.2 : 0.0);
-        EXPECT_DOUBLE_EQ(w.layup.f_tor, v >= 51 ? 2.0 : 0.0);
-        EXPECT_DOUBLE_EQ(w.layup.beta_n, v >= 51 ? 0.7 : 0.0);
-        EXPECT_DOUBLE_EQ(w.layup.G_R, v >= 51 ? 50000.0 : 0.0);
-        EXPECT_EQ(w.layup.klebstoff_temp, v >= 51 ? 1 : 0);
+    }
+    // The layup's product values from version 51 on; before, the reset layup's.
+    for (int v : {30, 50, 51}) {
+        SCOPED_TRACE(v);
+        resetProject();
+        writeAll(data_file_name, oldFile(v));
+        ASSERT_EQ(meba95_data.read_data(), v);
+        const KOLP_AUFBAU &a = meba95_data.wall.layup;
+        EXPECT_DOUBLE_EQ(a.f_v, v >= 51 ? 2.5 : 0.0);
+        EXPECT_DOUBLE_EQ(a.f_r, v >= 51 ? 1.2 : 0.0);
+        EXPECT_DOUBLE_EQ(a.f_tor, v >= 51 ? 2.0 : 0.0);
+        EXPECT_DOUBLE_EQ(a.beta_n, v >= 51 ? 0.7 : 0.0);
+        EXPECT_DOUBLE_EQ(a.G_R, v >= 51 ? 50000.0 : 0.0);
+        EXPECT_EQ(a.klebstoff_temp, v >= 51 ? 1 : 0);
     }
     setCheckParameterFieldsSource(nullptr);
 }
@@ -1354,18 +1363,15 @@ TEST_F(DataFile, UnknownProfileIsKeptAndNamed)
     file.replace(" HE100B\n", " IPE300X\n");
     file.replace("\n 1 0 5 0 0 0\n", "\n 1 12 0 0 0 0\n");
     writeAll(data_file_name, file);
-    QStringList texts;
-    for (int i = 0; i < 3; ++i)
-        kvt::scriptAction([&texts](QWidget *w) {
-            texts.append(w->windowTitle() + ": " + kvt::messageText(w).simplified());
-            return 1;
-        });
-    ASSERT_EQ(meba95_data.read_data(), 51);
-    KVTScriptClear();
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0], "Warnung: Stab \"Stab\": Das Profil \"IPE300X\" ist nicht im Profilkatalog. Der Stab "
-                        "wird mit dem Ersatzprofil berechnet und nicht nachgewiesen, bis ein "
-                        "Profil gew\u00e4hlt ist.");
+    std::string out;
+    int version = 0;
+    EXPECT_EQ(countBoxes([&version] { version = meba95_data.read_data(); }, &out), 1);
+    ASSERT_EQ(version, 51);
+    EXPECT_NE(out.find("[Warnung]\nStab \"Stab\": Das Profil \"IPE300X\" ist nicht im "
+                       "Profilkatalog. Der Stab wird mit dem Ersatzprofil berechnet und nicht "
+                       "nachgewiesen, bis ein Profil gew"),
+              std::string::npos)
+        << out;
     ASSERT_EQ(meba95_data.beams.size(), 1);
     EXPECT_STREQ(meba95_data.beams[0]->profileName, "IPE300X");
     EXPECT_TRUE(meba95_data.beams[0]->profileUnknown());

@@ -516,9 +516,10 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
     EXPECT_EQ(list.substr(block + head.size()),
               "   " + first + "\n   " + second + "\n#END_OF_TEXT\n");
     // no member row for either beam: the summary buffer of the beams holds no utilisation
-    if (APP_Result_Buffer *summary = bufferOf(2, 15))
+    if (APP_Result_Buffer *summary = bufferOf(2, 15)) {
         for (int i = 0; i < summary->npoint; ++i)
             EXPECT_EQ(summary->values[size_t(i * summary->pointStride) + 24], 0.0) << i;
+    }
 
     // without the check 211 nothing is named
     Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 1));
