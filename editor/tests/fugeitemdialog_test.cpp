@@ -471,6 +471,7 @@ TEST_F(JointDialog, MissingCatalogueFileIsNamed)
     ui->tabWidget->setCurrentIndex(2);
     dialog.show();
     chooseFastener(ui->tree_vm, 1);  // staples: ec5_klammer.dat is nowhere
+    dialog.switch_method();
     EXPECT_EQ(ui->cob_vm_d->count(), 0);
     EXPECT_FALSE(ui->lbl_katalog_fehlt->isHidden());
     const QString root = QString::fromStdString(folder->path());
@@ -481,6 +482,7 @@ TEST_F(JointDialog, MissingCatalogueFileIsNamed)
                   + QStringLiteral("/nodata/catalogues"));
     saveDialogPicture(dialog, "fugeitemdialog_katalog_fehlt.png");
     chooseFastener(ui->tree_vm, 0);  // nails: the file in the user's folder
+    dialog.switch_method();
     EXPECT_GT(ui->cob_vm_d->count(), 0);
     EXPECT_TRUE(ui->lbl_katalog_fehlt->isHidden());
     EXPECT_EQ(missingFastenerCatalogueText(0), std::string());
