@@ -141,7 +141,15 @@ bool MainWindow::startCalulation()
         runDesignRun();
         // An aborted check run has told its own message and leaves no check results.
         if (!designRunAborted()) {
-            statusLabel->setText(QStringLiteral("Berechnung der Nachweis abgeschlossen"));
+            // What the checks left out stands in the status too, never only "abgeschlossen".
+            const int left = int(designRunUncheckedNotes().size());
+            statusLabel->setText(
+                left == 0 ? QStringLiteral("Berechnung der Nachweis abgeschlossen")
+                          : QStringLiteral("Berechnung der Nachweis abgeschlossen, %1 %2 nicht "
+                                           "nachgewiesen")
+                                .arg(left)
+                                .arg(left == 1 ? QStringLiteral("Stab")
+                                               : QStringLiteral("St\u00e4be")));
             state |= 0x10;
         }
     }

@@ -13,6 +13,8 @@
 #include "model/programfolders.h"
 #include "nachweise/nchwedit.h"
 #include "nad/naselectdialog.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/os/numlocale.h"
@@ -82,6 +84,10 @@ void installEditorsAndCalculation()
     // After the analysis the window starts the design-check run over the analysis results.
     installDesignRunSources();
     setDesignRun(startDesignRun);
+    // The export file of a check run (".EX2") carries the actions and the checks through these
+    // services; without them its actions-and-checks section stays empty.
+    Install_Loadcase_Export_Services();
+    Install_Nachweis_Export_Services();
 }
 
 std::unique_ptr<QTranslator> installQtBaseTranslator()

@@ -313,6 +313,13 @@ void Ui_FugeItemDialog::setupUi(QDialog *dialog)
     listRow->addLayout(lForm);
     listRow->addLayout(gradeForm);
     vl_vm_sp1->addLayout(listRow);
+    // The notice on a family whose catalogue file is in neither folder (hidden otherwise).
+    lbl_katalog_fehlt = formLabel(gb_Verbindungsmittel, "lbl_katalog_fehlt");
+    lbl_katalog_fehlt->setWordWrap(true);
+    lbl_katalog_fehlt->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lbl_katalog_fehlt->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl_katalog_fehlt->hide();
+    vl_vm_sp1->addWidget(lbl_katalog_fehlt);
     fastenerLayout->addWidget(gb_Verbindungsmittel);
 
     verticalLayout_10 = makeLayout<QVBoxLayout>("verticalLayout_10");

@@ -114,6 +114,7 @@ public:
     QTreeWidget *tree_vm = nullptr;
     QLabel *lbl_vm_d = nullptr, *lbl_vm_l = nullptr, *lbl_vm_guete = nullptr;
     QComboBox *cob_vm_d = nullptr, *cob_vm_l = nullptr, *cob_vm_guete = nullptr;
+    QLabel *lbl_katalog_fehlt = nullptr;  // notice: the family's catalogue file is missing
     QLabel *lbl_fuk = nullptr;
     ORVOSpinBox *sb_frei_fuk = nullptr;
     QLabel *lbl_sd_guete = nullptr;

@@ -249,6 +249,11 @@ void FugeItemDialog::switch_method()
         set_holzart_options();
     }
     // Any other code (connectors, TOPIX screws): the lists stay empty and disabled.
+
+    // A family whose catalogue file is in neither folder: the empty lists are explained.
+    const std::string missing = missingFastenerCatalogueText(code);
+    ui->lbl_katalog_fehlt->setText(QString::fromLocal8Bit(missing.c_str()));
+    ui->lbl_katalog_fehlt->setVisible(!missing.empty());
 }
 
 void FugeItemDialog::set_holzart_options()

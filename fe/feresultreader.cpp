@@ -20,6 +20,7 @@
 #include "fe/fesmooth.h"
 #include "fe/fetextread.h"
 #include "fe/kolpnet.h"
+#include "fe/lineclip.h"
 #include "kvtlib/kvtread.h"
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
@@ -483,15 +484,26 @@ void linkResults(MEBA95_DATA &d, MEBA95_KOLP &kolp)
         first += r.nodeNumbers.size();
     }
 
+    // Every detail and check point is bound to its net node here, and only here: a fixed point
+    // to the node on the model point the geometry writer gave it at its coordinates, any other
+    // point to the nearest node. The model point is looked up again by the coordinates, so that
+    // a second pass (or a result file read without a new model) binds the same node.
+    auto netNode = [&](bool fixed, double x, double y) {
+        int modelPoint = -1;
+        if (fixed)
+            for (int i = 0; i < d.feModel.points.size() && modelPoint < 0; ++i)
+                if (pointsCoincide(d.feModel.points[i].x(), d.feModel.points[i].y(), x, y,
+                                   d.feModel.tolerance))
+                    modelPoint = i;
+        return kolp.modelPointNetNode(modelPoint, x, y);
+    };
     for (DetailPunkt *p : d.detailPoints)
-        if (p != nullptr && !p->isFixPoint)
-            p->linkId = kolp.nearestNetNode(p->x, p->y);
+        if (p != nullptr)
+            p->linkId = netNode(p->isFixPoint != 0, p->x, p->y);
     for (KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : d.wall.scheibePoints)
-        if (!p.fixedPoint)
-            p.nodeIndex = kolp.nearestNetNode(p.x, p.y);
+        p.nodeIndex = netNode(p.fixedPoint != 0, p.x, p.y);
     for (KOLP_WAND_NW_VERF_PLATTE_POINT &p : d.wall.plattePoints)
-        if (!p.fixedPoint)
-            p.nodeIndex = kolp.nearestNetNode(p.x, p.y);
+        p.nodeIndex = netNode(p.fixedPoint != 0, p.x, p.y);
 
     // Result points of the joints, spread over the spring records of each joint in chain order.
     int count = 0;

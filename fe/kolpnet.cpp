@@ -136,6 +136,15 @@ int MEBA95_KOLP::nearestNetNode(double x, double y) const
     return answer;
 }
 
+int MEBA95_KOLP::modelPointNetNode(int pointIndex, double x, double y) const
+{
+    if (pointIndex >= 0)
+        for (int i = 0; i < netNodes.size(); ++i)
+            if (netNodes.at(i).pointNumber == pointIndex + 1)
+                return i;
+    return nearestNetNode(x, y);
+}
+
 FeNetNode *MEBA95_KOLP::findNetNode(int number)
 {
     for (FeNetNode &node : netNodes)

@@ -200,6 +200,10 @@ public:
     // Index in netNodes of the node nearest to (x, y) [mm], the first of equal distance; -1
     // without nodes.
     int nearestNetNode(double x, double y) const;
+    // Index in netNodes of the node that stands on model point pointIndex (0-based; the node's
+    // pointNumber is pointIndex + 1); the node nearest to (x, y) [mm] when no node names that
+    // point (a negative index, a net of another model). -1 without nodes.
+    int modelPointNetNode(int pointIndex, double x, double y) const;
     // The first node with this number; null when there is none.
     FeNetNode *findNetNode(int number);
     const FeNetNode *findNetNode(int number) const;

@@ -42,7 +42,7 @@ int dataFileVersion = 0;
 
 namespace {
 
-enum { DATA_FILE_VERSION = 50 };
+enum { DATA_FILE_VERSION = 51 };
 
 void showBox(const char *title, int symbol, const std::string &text)
 {
@@ -177,6 +177,9 @@ bool writeWall(FILE *f, int *n, MEBA95_DATA &d)
         W(" %d  %d %d  %lf\n", s.richtung, s.material, s.guete, s.d);
         W("%s", LAYER_FILLER);
     }
+    // The product values of the layup, which the layers do not give (from version 51 on).
+    W(" %lf %lf %lf %lf %lf %d %d\n", a.f_v, a.f_r, a.f_tor, a.beta_n, a.G_R, a.klebstoff_temp,
+      a.schmal_verleimt);
     return true;
 }
 
@@ -758,6 +761,18 @@ bool DataFileReader::wall()
         a.anz_schichten = i + 1;
         if (!values(x, 32))
             return false;
+    }
+    // The product values: an older file has none and keeps what the layup had.
+    if (v >= 51) {
+        if (!values(x, 7))
+            return false;
+        a.f_v = x[0];
+        a.f_r = x[1];
+        a.f_tor = x[2];
+        a.beta_n = x[3];
+        a.G_R = x[4];
+        a.klebstoff_temp = toInt(x[5]);
+        a.schmal_verleimt = toInt(x[6]);
     }
     // The layer values and the derived section values are not stored: compute them again.
     cltSectionValues(&a);
@@ -1613,6 +1628,19 @@ void endOfReading(MEBA95_DATA &d, FILE *f, int v)
     }
 }
 
+// One warning per steel or aluminium beam whose profile the catalogue lacks: the name stays,
+// the analysis takes the stand-in row and the check leaves the beam out until a profile is
+// chosen.
+void warnUnknownProfiles(const MEBA95_DATA &d)
+{
+    for (const KOLP_BEAM *b : d.beams)
+        if (b != nullptr && b->profileUnknown())
+            showBox("Warnung", 2,
+                    std::string("Stab \"") + b->name + "\": Das Profil \"" + b->profileName +
+                        "\" ist nicht im Profilkatalog. Der Stab wird mit dem Ersatzprofil "
+                        "berechnet und nicht nachgewiesen, bis ein Profil gew\204hlt ist.");
+}
+
 }  // namespace
 
 int MEBA95_DATA::read_data()
@@ -1666,5 +1694,6 @@ int MEBA95_DATA::read_data()
     newProject = 0;
     endOfReading(*this, f, r.v);
     std::fclose(f);
+    warnUnknownProfiles(*this);
     return r.v;
 }

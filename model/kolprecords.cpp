@@ -72,6 +72,11 @@ void KOLP_BEAM::setProfile(const QString &text)
     profile = steelProfileRow(profileName);
 }
 
+bool KOLP_BEAM::profileUnknown() const
+{
+    return isMetalPlate(materialType) && Find_Steel_Profile(profileName) == nullptr;
+}
+
 void KOLP_BEAM::calcSectionValues()
 {
     if (materialType == MAT_STAHLBLECH || materialType == MAT_ALUBLECH) {

@@ -110,6 +110,9 @@ struct KOLP_BEAM {
     // Stores the profile name (cut to 39 characters) and copies its catalogue row; a name the
     // catalogue does not know gets the "HE100B" row (zeros when that is missing too).
     void setProfile(const QString &name);
+    // True for a steel or aluminium beam whose profile name the catalogue does not know: its
+    // analysis takes the stand-in row and it is not checked until the user picks a profile.
+    bool profileUnknown() const;
     // After the beam was moved or edited: removes the detail points beyond the beam's end and
     // puts the others on the beam at their distance s from (x1, y1). A beam of length 0 keeps
     // the points with s <= 0 at (x1, y1). A removed point whose tree node exists goes through

@@ -307,6 +307,11 @@ QVariant pointerVariant(const void *pointer)
     return QVariant::fromValue(const_cast<void *>(pointer));
 }
 
+bool isLiveTreeNode(const void *node)
+{
+    return node != nullptr && liveNodes().count(node) != 0;
+}
+
 void *variantPointer(const QVariant &value)
 {
     if (!value.isValid())

@@ -93,6 +93,9 @@ void setTreeItemReleaseHooks(const TreeItemReleaseHooks *hooks);
 QVariant pointerVariant(const void *pointer);
 // The pointer a variant holds: null for an invalid variant or one not convertible to void*.
 void *variantPointer(const QVariant &value);
+// Whether a node of this type exists at that address now (constructed and not yet being
+// destroyed); compares addresses only, so a stale pointer may be asked about.
+bool isLiveTreeNode(const void *node);
 
 // The object id of the element record behind a node (openings, beams, supports, loads, joints);
 // -99 for every other type, a missing or null record and a null node.

@@ -95,6 +95,15 @@ int buildEinwirkungTree(QStandardItem *root, QComboBox *combo)
     }
     meba95_data.kolp.loadCaseNumbers.clear();
     const EinwirkungsGruppe *group = Global_EinwirkungsGruppe;
+    // A load case's node of an earlier tree is gone once that tree's model was released: the
+    // run-time slot is cleared before anything follows it.
+    for (int i = 0; i < Count_EinwirkungsGruppe_Einwirkungen(group); ++i) {
+        Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i);
+        for (int l = 0; a && l < Count_Einwirkung_Lastfaelle(a); ++l)
+            if (Lastfall *lf = Get_Einwirkung_Lastfall(a, l))
+                if (!isLiveTreeNode(lf->treeItem))
+                    lf->treeItem = nullptr;
+    }
     for (int i = 0; i < Count_EinwirkungsGruppe_Einwirkungen(group); ++i) {
         Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i);
         if (a == nullptr || (a->flags & EINWIRKUNG_IMPERFEKTION))
@@ -140,9 +149,11 @@ int buildEinwirkungTree(QStandardItem *root, QComboBox *combo)
             node->setData(pointerVariant(lf), ModelRecordRole);
             node->setData(lf->head.ID, IdRole);
             parent->appendRow(node);
+            // The node of the tree this one replaces (still alive, in another model) hands
+            // its loads over.
             auto *old = static_cast<QStandardItem *>(lf->treeItem);
             lf->treeItem = node;
-            if (old && old != node) {
+            if (old && old != node && old->model() != node->model()) {
                 const int rows = old->rowCount();
                 for (int r = 0; r < rows; ++r)
                     if (QStandardItem *child = old->takeChild(r, 0))

@@ -11,6 +11,7 @@
 #include "nad/nadhooks.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -457,6 +458,7 @@ void Free_LastkollektivGruppe(LastkollektivGruppe *g)
         g->ops->free(g->data, g->ops);
     Free_Extremierung(g->extremierung);
     Loadcase_Free_KVTExportHead(&g->head);
+    std::free(g->ruleText);
     release(g);
 }
 

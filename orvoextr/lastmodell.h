@@ -103,6 +103,9 @@ struct LastkollektivGruppe {
     const Type_Ops *ops;
     void *data;  // LkomListe or LkomRegel, owned through ops
     Extremierung *extremierung;  // own, flags EXTR_GRUPPE
+    // A rule the reader could not take in (data null), kept as its lines were read so that a
+    // save writes it back unchanged; owned (std::malloc), null for every other group.
+    char *ruleText;
 };
 
 // Per-check parameters: 10 doubles and 10 integers in this system; one zero-filled block holds

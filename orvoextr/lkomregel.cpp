@@ -10,6 +10,9 @@
 #include "nachweise/nchwgen.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <cstring>
 
 namespace {
@@ -358,6 +361,60 @@ int Write_LkomRegel(FILE *file, const LkomRegel *r)
                      double(z.f[1]), double(z.f[2]), double(z.f[3]));
     }
     return std::ferror(file) == 0;
+}
+
+char *Read_LkomRegel_Lines(FILE *file)
+{
+    if (file == nullptr)
+        return nullptr;
+    // The rule starts on the line after the group's generation type.
+    int c = std::getc(file);
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        c = std::getc(file);
+    if (c == EOF)
+        return nullptr;
+    std::ungetc(c, file);
+    std::string text;
+    auto line = [&](std::string *out) {
+        out->clear();
+        int ch;
+        while ((ch = std::getc(file)) != EOF && ch != '\n')
+            out->push_back(char(ch));
+        if (ch == EOF && out->empty())
+            return false;
+        text += *out;
+        text += '\n';
+        return true;
+    };
+    const long limit = 1000000;  // more rows than any rule holds: the counts are damaged
+    std::string l;
+    int version = 0, generated = 0, items = 0;
+    if (!line(&l) || std::sscanf(l.c_str(), "%d %d %d", &version, &generated, &items) != 3
+        || items < 0 || items > limit)
+        return nullptr;
+    for (int i = 0; i < items; ++i)
+        if (!line(&l))
+            return nullptr;
+    long rows = 0;
+    if (version >= 2) {
+        int n[5] = {0, 0, 0, 0, 0};
+        const int got = line(&l) ? std::sscanf(l.c_str(), "%d %d %d %d %d", &n[0], &n[1], &n[2],
+                                               &n[3], &n[4])
+                                 : 0;
+        if (got < 4 || (version >= 3 && got < 5))
+            return nullptr;
+        for (int k : {0, 1, 4})
+            if (n[k] < 0 || n[k] > limit)
+                return nullptr;
+        rows = long(n[0]) + n[1] + n[4];
+    }
+    for (long i = 0; i < rows; ++i)
+        if (!line(&l))
+            return nullptr;
+    char *copy = static_cast<char *>(std::malloc(text.size() + 1));
+    if (copy != nullptr)
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }
 
 LkomRegel *Read_LkomRegel(FILE *file)

@@ -47,6 +47,12 @@ int Resize_LkomRegel(LkomRegel *r, int nItems, int n1, int n2, int n3);
 void Free_LkomRegel(LkomRegel *r);
 int Write_LkomRegel(FILE *file, const LkomRegel *r);
 LkomRegel *Read_LkomRegel(FILE *file);
+// The lines of a rule as Write_LkomRegel lays them out, read from the current position without
+// judging their values: the first line (version, count of the generated collectives, item
+// count), the item lines, from version 2 on the line of the row counts, then the rows. Every
+// line ends with a line feed. A std::malloc'd text, or null when the counts cannot be read or
+// the file ends before the last row (the position is then undefined).
+char *Read_LkomRegel_Lines(FILE *file);
 // The rule of a group of generation type 100, else null.
 LkomRegel *Get_LastkollektivGruppe_LkomRegel(const LastkollektivGruppe *g);
 

@@ -18,11 +18,34 @@
 
 #include "kvtlib/kvtexport.h"
 #include "kvtlib/kvtmem.h"
+#include "platform/orvowin/message.h"
+
+#include <cstdio>
 
 #include <cstring>
 #include <type_traits>
 
 namespace {
+
+// The warning on a load-collective group whose rule could not be read: kept (the rule's lines
+// stay for the next save) or, when not even its lines could be read, lost with the checks.
+void damagedRuleMessage(const char *group, bool kept)
+{
+    char line[200];
+    std::snprintf(line, sizeof line, "Die Regel der Lastkollektivgruppe \"%s\" ist besch\204digt.",
+                  group ? group : "");
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 1, 0, 0);
+    Fill_Message(line);
+    if (kept) {
+        Fill_Message("Die Gruppe erzeugt keine Lastkollektive; die Regel bleibt unver\204ndert");
+        Fill_Message("gespeichert, bis sie im Editor neu festgelegt wird.");
+    } else {
+        Fill_Message("Sie konnte nicht gelesen werden; die Nachweise werden nicht eingelesen.");
+    }
+    Draw_Message();
+}
 
 bool readInt(FILE *file, int *value)
 {
@@ -301,6 +324,9 @@ int Write_LastkollektivGruppe(FILE *file, LastkollektivGruppe *g)
         return 0;
     if (!Loadcase_Write_KVTExportHead(file, &g->head) || std::fprintf(file, "%d\n", g->genTyp) < 0)
         return 0;
+    // A rule kept as read goes back as it came.
+    if (g->data == nullptr && g->ruleText != nullptr)
+        return std::fputs(g->ruleText, file) >= 0 && std::ferror(file) == 0;
     const Type_Ops *ops = Nachweis_Write_Ops(FACTORY_LASTKOLLEKTIVGRUPPE, g->ops);
     if (ops && ops->writeGeneration && !ops->writeGeneration(file, g, g->data, ops))
         return 0;
@@ -502,10 +528,19 @@ LastkollektivGruppe *Read_LastkollektivGruppe(FILE *file, EinwirkungsGruppe *act
     if (ok) {
         g->genTyp = typ;
         g->ops = Nachweis_Factory_Ops(FACTORY_LASTKOLLEKTIVGRUPPE, typ);
-        // A list that cannot be read fails the group; a damaged rule leaves it without data.
+        // A list that cannot be read fails the group. A damaged rule leaves the group without
+        // data (it generates no collective) but keeps the rule's lines, which a save writes back
+        // unchanged; the user is told which group it is.
         if (g->ops && g->ops->readGeneration) {
+            const long start = std::ftell(file);
             g->data = g->ops->readGeneration(file, g, actions);
-            ok = g->data != nullptr || typ != 0;
+            ok = g->data != nullptr;
+            if (!ok && typ != 0) {
+                if (start >= 0 && std::fseek(file, start, SEEK_SET) == 0)
+                    g->ruleText = Read_LkomRegel_Lines(file);
+                ok = g->ruleText != nullptr;
+                damagedRuleMessage(g->head.name, ok);
+            }
         }
     }
     if (!ok) {

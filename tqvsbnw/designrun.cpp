@@ -39,6 +39,7 @@ DetailKindSlot slotTable[6] = {
 DesignRunEnvironment environment;
 int runMode = 1;
 bool aborted = false;
+std::vector<std::string> uncheckedNotes;
 void (*inputHook)() = nullptr;
 
 // Saved by installCheckCallbacks, put back by runDesignChecks.
@@ -85,6 +86,23 @@ void *layerOwner(int layer, void *)
 const double *layerBlock(int layer, int point, void *user)
 {
     return static_cast<KindLayers *>(user)->values(layer, point);
+}
+
+// The block "Nicht nachgewiesen" at the end of the check list: one line per element the run
+// left unchecked; nothing when there is none.
+void appendUncheckedBlock()
+{
+    if (uncheckedNotes.empty())
+        return;
+    const char *path = KVTComponentFile(listFile);
+    FILE *list = std::fopen(path ? path : listFile, "ab");
+    if (!list)
+        return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n", list);
+    for (const std::string &note : uncheckedNotes)
+        std::fprintf(list, "   %s\n", note.c_str());
+    std::fputs("#END_OF_TEXT\n", list);
+    std::fclose(list);
 }
 
 void removeKindFiles(int kind)
@@ -143,6 +161,11 @@ bool designRunAborted()
     return aborted;
 }
 
+const std::vector<std::string> &designRunUncheckedNotes()
+{
+    return uncheckedNotes;
+}
+
 int designRunMode()
 {
     return runMode;
@@ -153,6 +176,7 @@ void startDesignRun()
     if (!Global_EinwirkungsGruppe || !Global_NachweisGruppe)
         return;
     aborted = false;
+    uncheckedNotes.clear();
     Free_APP_Result_Buffers();
     // Every kind run appends to the named list in the component folder; the previous run's list
     // goes.
@@ -167,6 +191,7 @@ void startDesignRun()
         recoverFromAbort(abort);
         return;
     }
+    appendUncheckedBlock();
     rebuildResultItems();
 }
 
@@ -215,6 +240,12 @@ int runDesignChecks(int options)
             for (int i = 0; i < ctx.slotCount; ++i)
                 if (ctx.kindSlots && ctx.kindSlots[i].finisher)
                     ctx.kindSlots[i].finisher(&ctx.kindSlots[i]);
+            // What the checks left out is named once, in the message table shown at the end.
+            uncheckedNotes = environment.uncheckedNotes
+                                 ? environment.uncheckedNotes(Global_NachweisGruppe)
+                                 : std::vector<std::string>();
+            for (const std::string &note : uncheckedNotes)
+                Print_NWER_Message("%s", note.c_str());
             closeCheckRun();
         }
         checkActionsInputName = savedActionsName;
@@ -395,6 +426,7 @@ void setDesignRunInputHook(void (*hook)())
 
 void resetDesignRun()
 {
+    uncheckedNotes.clear();
     for (int i = 0; i < 6; ++i)
         slotTable[i] = DetailKindSlot{nullptr, nullptr, finishKind, slotTable[i].kind};
     designRunContext.kindSlots = slotTable;

@@ -12,12 +12,15 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct APP_Point_Rows;
 struct APP_Result_Buffer;
 struct DetailKindOps;
 struct EinwirkungsGruppe;
 struct Lastfall;
+struct NachweisGruppe;
 
 // ---- Context and kind slots ------------------------------------------------------------------
 
@@ -61,6 +64,9 @@ struct DesignRunEnvironment {
     // Writes the kinds' detail-point sections behind the checks of the check input file; 1 when
     // written (none: no section, every point takes its kind's default record).
     int (*writeDetailPoints)(FILE *file) = nullptr;
+    // The elements the run's checks leave unchecked, one 8-bit German line each (none: no
+    // element is left out).
+    std::vector<std::string> (*uncheckedNotes)(const NachweisGruppe *checks) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();
@@ -76,6 +82,9 @@ int mergedLoadDurationClasses();
 void startDesignRun();
 // True after a run that ended in an abort, until the next run starts.
 bool designRunAborted();
+// The elements the last run left unchecked ("nicht nachgewiesen"): each is named once in the
+// run's message table at its end and in a block at the end of the check list.
+const std::vector<std::string> &designRunUncheckedNotes();
 // Input file, kind defaults, the kinds, closing, restoring; the result of the final walk over the
 // result buffers.
 int runDesignChecks(int options);

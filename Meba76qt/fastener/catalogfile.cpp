@@ -56,6 +56,19 @@ std::string locate(const char *fileName)
     return std::string();
 }
 
+std::string missingFileText(const char *fileName)
+{
+    const char *privateFolder = CurOb_Privat_Datapath();
+    const char *data = KVTGetEnv("DATA");
+    std::string text = std::string("Die Katalogdatei \"") + (fileName ? fileName : "") +
+                       "\" ist nicht vorhanden; die Liste bleibt leer.\nGesucht in:";
+    text += std::string("\n  Benutzerordner: ") +
+            (privateFolder && *privateFolder ? privateFolder : "(nicht gesetzt)");
+    text += std::string("\n  Katalogordner: ") +
+            (data ? std::string(data) + "/catalogues" : std::string("DATA/catalogues (DATA nicht gesetzt)"));
+    return text;
+}
+
 bool scanDouble(const char **text, double *value)
 {
     char *end = nullptr;

@@ -13,6 +13,9 @@ namespace catalogfile {
 // The path of a catalogue file: the private data folder of the current object when the file is
 // there, else DATA/catalogues; empty when neither folder holds a readable file.
 std::string locate(const char *fileName);
+// The German notice (8-bit text) on a catalogue file that locate does not find: it names the
+// file and both folders searched, in the order locate searches them.
+std::string missingFileText(const char *fileName);
 
 // Reads one number as "%lf" does (leading white space skipped, the longest number prefix taken)
 // in the "C" locale, whatever LC_NUMERIC says. Advances *text behind the number and returns

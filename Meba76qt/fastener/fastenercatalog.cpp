@@ -342,6 +342,32 @@ FastenerCatalogue *fastenerCatalogueEntry(int type)
     return catalogueOfFastenerType(type);
 }
 
+const char *fastenerCatalogueFileName(int type)
+{
+    const FastenerCatalogue *table = catalogueOfFastenerType(type);
+    if (table == nullptr)
+        return nullptr;
+    for (const FileLayout *layout : {&kNagel, &kKlammer, &kSchraube, &kAssyVgZ, &kAssyVgS,
+                                     &kSpaxSVg, &kSpaxSTg, &kSpaxTTg, &kSondernagel,
+                                     &kSimpsonCna, &kSimpsonCsa})
+        if (layout->table == table)
+            return layout->fileName;
+    for (const FileLayout &layout : kTopix)
+        if (layout.table == table)
+            return layout.fileName;
+    return nullptr;
+}
+
+std::string missingFastenerCatalogueText(int type)
+{
+    const FastenerCatalogue *table = catalogueOfFastenerType(type);
+    const char *file = fastenerCatalogueFileName(type);
+    if (table == nullptr || file == nullptr || (table->loaded && table->count > 0)
+        || !catalogfile::locate(file).empty())
+        return std::string();
+    return catalogfile::missingFileText(file);
+}
+
 namespace {
 
 // The fastener readers of both sequences up to the special nails.

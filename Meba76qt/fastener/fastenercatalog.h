@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum {
     FASTENER_CATALOGUE_ENTRIES = 30,  // entries per table
@@ -122,6 +123,14 @@ int loadTopixZylsenkVgCatalogue(void);
 FastenerCatalogue *catalogueOfFastenerType(int type);
 // The same look-up under the name of the layup module's service list.
 FastenerCatalogue *fastenerCatalogueEntry(int type);
+// The catalogue file of a fastener type code ("ec5_klammer.dat"); null where the code has no
+// table.
+const char *fastenerCatalogueFileName(int type);
+// When the table of the type code is empty because its file is in neither folder: the German
+// notice (8-bit text) that names the file and both folders searched, the user's data folder
+// and DATA/catalogues. Empty for a loaded table, a file that is there (then a damaged file has
+// told its own line) and a code without table.
+std::string missingFastenerCatalogueText(int type);
 
 // ---- Ring and disc connectors, dowels and bolts ------------------------------------------------
 

@@ -356,7 +356,7 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
         boxShown = true;
         return 0;
     });
-    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.read_data(), 51);
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_EQ(meba95_data.openings.size(), 1);
     EXPECT_EQ(meba95_data.lineSupports.size(), 1);

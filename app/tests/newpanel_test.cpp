@@ -389,19 +389,12 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
         EXPECT_NEAR(z->f3, factors[i][2], 1e-6) << i;
         EXPECT_NEAR(z->f4, factors[i][3], 1e-6) << i;
     }
-    // The layup block of the data file carries the layers, not the product values of the own
-    // layup: the reopened wall has its layers but no shear strengths, which the user gives again
-    // in the wall settings before the second run.
+    // The layup block of the data file carries the layers and the product values of the own
+    // layup: the reopened wall computes the same U without the user giving them again.
     EXPECT_EQ(meba95_data.wall.layup.anz_schichten, 3);
     EXPECT_DOUBLE_EQ(meba95_data.wall.layup.d_x, 80.0);
-    EXPECT_EQ(meba95_data.wall.layup.f_v, 0.0);
-    acceptDialog<KOLPItemDialog>([](KOLPItemDialog &d) {
-        acceptDialog<MatfreiKolpDialog>(ownLayupStrengths);
-        d.ui->pb_hersteller_benutzerdef->click();
-        d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-    });
-    again->wandAct->trigger();
     EXPECT_DOUBLE_EQ(meba95_data.wall.layup.f_v, 2.5);
+    EXPECT_DOUBLE_EQ(meba95_data.wall.layup.f_tor, 2.5);
     again->calcAct->trigger();
     ASSERT_FALSE(designRunAborted());
     EXPECT_NEAR(largestUtilisation(), U, 1e-6 * U);

@@ -461,6 +461,35 @@ TEST_F(JointDialog, Pictures)
     saveDialogPicture(staple, "vm_benutzer_klammer.png");
 }
 
+// A family whose catalogue file is in neither folder: its lists stay empty and the notice under
+// them names the file and both folders searched; a family with its file shows no notice.
+TEST_F(JointDialog, MissingCatalogueFileIsNamed)
+{
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    ui->tabWidget->setCurrentIndex(2);
+    dialog.show();
+    chooseFastener(ui->tree_vm, 1);  // staples: ec5_klammer.dat is nowhere
+    dialog.switch_method();
+    EXPECT_EQ(ui->cob_vm_d->count(), 0);
+    EXPECT_FALSE(ui->lbl_katalog_fehlt->isHidden());
+    const QString root = QString::fromStdString(folder->path());
+    EXPECT_EQ(ui->lbl_katalog_fehlt->text(),
+              QStringLiteral("Die Katalogdatei \"ec5_klammer.dat\" ist nicht vorhanden; die Liste "
+                             "bleibt leer.\nGesucht in:\n  Benutzerordner: ")
+                  + root + QStringLiteral("\n  Katalogordner: ") + root
+                  + QStringLiteral("/nodata/catalogues"));
+    saveDialogPicture(dialog, "fugeitemdialog_katalog_fehlt.png");
+    chooseFastener(ui->tree_vm, 0);  // nails: the file in the user's folder
+    dialog.switch_method();
+    EXPECT_GT(ui->cob_vm_d->count(), 0);
+    EXPECT_TRUE(ui->lbl_katalog_fehlt->isHidden());
+    EXPECT_EQ(missingFastenerCatalogueText(0), std::string());
+    EXPECT_EQ(missingFastenerCatalogueText(27), std::string());  // a connector: no table
+    EXPECT_STREQ(fastenerCatalogueFileName(14), "ec5_assy_plus_vg_z.dat");
+}
+
 // --- line geometry and connection types ------------------------------------------------------
 
 TEST_F(JointDialog, LineAcrossTheWallAndLengthAndAngle)

@@ -212,15 +212,21 @@ TEST_F(ResultReader, PointSupportsAreFoundThroughTheirNetNode)
     EXPECT_EQ(p[1].supportIndex, 0);
 }
 
-TEST_F(ResultReader, DetailAndCheckPointsFindTheirNodesFixedOnesKeepTheirs)
+TEST_F(ResultReader, DetailAndCheckPointsFindTheirNodesFixedOnesThroughTheirModelPoint)
 {
     d.unitsKNm = 0;
     threeNodes();
+    // Model points 2 and 4 (indices 1 and 3) carry the nodes 2 and 3; the fixed points stand on
+    // those model points, each nearer to another node, and must get the node on their point.
+    d.feModel.tolerance = 0.01;
+    d.feModel.points = {QPointF(5, 5), QPointF(0.1, 0.1), QPointF(7, 7), QPointF(0.9, 0.2)};
     auto *loose = new DetailPunkt(nullptr, "A", 0, 1, 0.9, 0.2, 0);
     auto *fixed = new DetailPunkt(nullptr, "B", 0, 1, 0.9, 0.2, 0);
     fixed->isFixPoint = 1;
-    fixed->linkId = 17;
-    d.detailPoints = {loose, fixed};
+    fixed->linkId = 3;  // the geometry writer's model point index
+    auto *stray = new DetailPunkt(nullptr, "C", 0, 1, 0.1, 1.9, 0);
+    stray->isFixPoint = 1;  // on no model point: the nearest node
+    d.detailPoints = {loose, fixed, stray};
     KOLP_WAND_NW_VERF_SCHEIBE_POINT s;
     s.x = 0.1;
     s.y = 1.8;
@@ -229,15 +235,22 @@ TEST_F(ResultReader, DetailAndCheckPointsFindTheirNodesFixedOnesKeepTheirs)
     p.y = 0.1;
     KOLP_WAND_NW_VERF_PLATTE_POINT pf = p;
     pf.fixedPoint = 1;
-    pf.nodeIndex = 23;
+    pf.nodeIndex = 1;
     d.wall.scheibePoints = {s};
     d.wall.plattePoints = {p, pf};
-    ASSERT_EQ(read(nodeSection(1, {WALL_ROW, WALL_ROW, WALL_ROW}), CALC_SCHEIBE), 0);
+    const std::string wall = nodeSection(1, {WALL_ROW, WALL_ROW, WALL_ROW});
+    ASSERT_EQ(read(wall, CALC_SCHEIBE), 0);
     EXPECT_EQ(loose->linkId, 1);
-    EXPECT_EQ(fixed->linkId, 17);
+    EXPECT_EQ(fixed->linkId, 2);
+    EXPECT_EQ(stray->linkId, 2);
     EXPECT_EQ(d.wall.scheibePoints[0].nodeIndex, 2);
     EXPECT_EQ(d.wall.plattePoints[0].nodeIndex, 0);
-    EXPECT_EQ(d.wall.plattePoints[1].nodeIndex, 23);
+    EXPECT_EQ(d.wall.plattePoints[1].nodeIndex, 1);
+    // a second reading binds the same nodes
+    d.kolp.clearResults();
+    ASSERT_EQ(read(wall, CALC_SCHEIBE), 0);
+    EXPECT_EQ(fixed->linkId, 2);
+    EXPECT_EQ(d.wall.plattePoints[1].nodeIndex, 1);
 }
 
 TEST_F(ResultReader, JointResultPointsSpreadOverTheSpringRecords)

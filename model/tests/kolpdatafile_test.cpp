@@ -12,6 +12,7 @@
 #include "kvtlib/kvtfile.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lkomregel.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/checkparams.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +103,7 @@ protected:
 };
 
 const std::vector<std::string> FRESH_FILE = {
-    " 50",
+    " 51",
     " Wand",
     " 1 1 11 0 0 1",
     " 5000.00 20.00 0.00 2800.00 140.00",
@@ -111,6 +113,7 @@ const std::vector<std::string> FRESH_FILE = {
     "0.000 0.000 0 0 0 0 0 0",
     " \xfe",
     " 0 0  0.000000  0.000000  0.000000  0.000000 0.000000 0",
+    " 0.000000 0.000000 0.000000 0.000000 0.000000 0 0",
     " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
     " 0 17.000 12.000 0 0 0 0 0 0 0 0 0 0 3.000 0 17.000 8.000   0 0 0 0 50 0.000 0.000 50 0 "
     "17.000 3.000 0 0 0 -1",
@@ -132,9 +135,9 @@ TEST_F(DataFile, NewComponentIsWrittenLineByLine)
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("P_01.inp")});
     QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
 
-    // And it reads back as a complete, not new, component of version 50.
+    // And it reads back as a complete, not new, component of version 51.
     resetProject();
-    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.read_data(), 51);
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_STREQ(meba95_data.wall.name, "Wand");
     EXPECT_EQ(meba95_data.wall.layup.name[0], '\0');
@@ -228,7 +231,7 @@ TEST_F(DataFile, NegativeVersionAndCrLfLines)
     crlf.replace("\n", "\r\n");
     writeAll(data_file_name, crlf);
     resetProject();
-    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.read_data(), 51);
     EXPECT_STREQ(meba95_data.wall.name, "Wand");
     EXPECT_EQ(meba95_data.druckEinData.remarksText, QString());
 }
@@ -239,9 +242,9 @@ TEST_F(DataFile, NamesStayOneToken)
     std::strcpy(meba95_data.wall.name, "Wand \xfd\tB");
     std::strcpy(meba95_data.wall.layup.name, "");
     ASSERT_EQ(meba95_data.write_data(), 0);
-    EXPECT_TRUE(readAll(data_file_name).startsWith(" 50\n Wand\xfe" "2\xfe" "B\n"));
+    EXPECT_TRUE(readAll(data_file_name).startsWith(" 51\n Wand\xfe" "2\xfe" "B\n"));
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 50);
+    ASSERT_EQ(meba95_data.read_data(), 51);
     EXPECT_STREQ(meba95_data.wall.name, "Wand 2 B");
     EXPECT_STREQ(meba95_data.wall.layup.name, "");
 }
@@ -258,7 +261,7 @@ TEST_F(DataFile, ToleranceIsNormalisedOnReading)
         l[5].replace(l[5].find("10.000000"), 9, c.stored);
         writeAll(data_file_name, lines(l));
         resetProject();
-        ASSERT_EQ(meba95_data.read_data(), 50);
+        ASSERT_EQ(meba95_data.read_data(), 51);
         EXPECT_DOUBLE_EQ(meba95_data.feModel.tolerance, c.read) << c.stored;
     }
 }
@@ -494,6 +497,14 @@ void buildFixture()
     w.layup.b_x = 140.0;
     w.layup.b_y = 150.0;
     w.layup.e_x = 160.0;
+    // the product values of the own layup, which the layers do not give
+    w.layup.f_v = 2.75;
+    w.layup.f_r = 1.15;
+    w.layup.f_tor = 2.25;
+    w.layup.beta_n = 0.65;
+    w.layup.G_R = 55000.0;
+    w.layup.klebstoff_temp = 1;
+    w.layup.schmal_verleimt = 1;
     w.layup.anz_schichten = 3;
     for (int i = 0; i < 3; ++i) {
         KOLP_SCHICHT &l = w.layup.schicht[i];
@@ -925,7 +936,7 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     KOLP_FUGE marker(0, 0, 0, 0, -1, nullptr);  // draws one id, as any editing would
     meba95_data.lastId = 0;
 
-    ASSERT_EQ(meba95_data.read_data(), 50);
+    ASSERT_EQ(meba95_data.read_data(), 51);
     MEBA95_DATA &d = meba95_data;
     EXPECT_EQ(d.newProject, 0);
     // Every record that draws an id drew one while read: 4 openings, a beam with 2 detail
@@ -937,6 +948,14 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     // The layers' material values are computed again from material, grade and thickness.
     EXPECT_GT(d.wall.layup.schicht[0].E, 0.0);
     EXPECT_EQ(d.wall.layup.reserve, -1);
+    // The own layup's product values come back as entered.
+    EXPECT_DOUBLE_EQ(d.wall.layup.f_v, 2.75);
+    EXPECT_DOUBLE_EQ(d.wall.layup.f_r, 1.15);
+    EXPECT_DOUBLE_EQ(d.wall.layup.f_tor, 2.25);
+    EXPECT_DOUBLE_EQ(d.wall.layup.beta_n, 0.65);
+    EXPECT_DOUBLE_EQ(d.wall.layup.G_R, 55000.0);
+    EXPECT_EQ(d.wall.layup.klebstoff_temp, 1);
+    EXPECT_EQ(d.wall.layup.schmal_verleimt, 1);
     EXPECT_EQ(calc_mode, CALC_PLATTE);
     ASSERT_EQ(d.beams.size(), 1);
     EXPECT_STREQ(d.beams[0]->profileName, "IPE200");
@@ -989,7 +1008,7 @@ TEST_F(DataFile, LoadStructureRoundTrips)
     Free_EinwirkungsGruppe(g);
     Global_EinwirkungsGruppe = nullptr;
 
-    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.read_data(), 51);
     ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
     EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
     Lastfall *lf1 = Find_Lastfall_ById(Global_EinwirkungsGruppe, 11);
@@ -1056,7 +1075,7 @@ TEST_F(DataFile, CheckGroupRoundTrips)
     Global_NachweisGruppe = nullptr;
     Global_EinwirkungsGruppe = nullptr;
 
-    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.read_data(), 51);
     ASSERT_NE(Global_NachweisGruppe, nullptr);
     Nachweis *back = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
     ASSERT_NE(back, nullptr);
@@ -1108,7 +1127,7 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nNACHWEISE 2\n"));
     Global_NachweisGruppe = nullptr;
     setGroupPersistence(&fake);
-    EXPECT_EQ(meba95_data.read_data(), 50);
+    EXPECT_EQ(meba95_data.read_data(), 51);
     EXPECT_EQ(meba95_data.actionsPresent, 0);
     EXPECT_EQ(meba95_data.checksPresent, 1);
     EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
@@ -1146,6 +1165,8 @@ QByteArray oldFile(int v)
                     "0.000 0.000 0 0 0 0 0 0");
     l.push_back(" Aufbau");
     l.push_back(" 0 0  0.0  0.0  0.0  0.0 0.0 0");
+    if (v >= 51)
+        l.push_back(" 2.5 1.2 2.0 0.7 50000.0 1 0");
     // Opening: a rectangle whose edge-beam switches are on without beams.
     l.push_back(" 1");
     l.push_back(" Loch");
@@ -1316,7 +1337,51 @@ TEST_F(DataFile, OlderVersions)
         // Before version 27 the service class goes into the check definition.
         EXPECT_EQ(serviceIndex, v >= 7 && v < 27 ? 1 : -7);
     }
+    // The layup's product values from version 51 on; before, the reset layup's.
+    for (int v : {30, 50, 51}) {
+        SCOPED_TRACE(v);
+        resetProject();
+        writeAll(data_file_name, oldFile(v));
+        ASSERT_EQ(meba95_data.read_data(), v);
+        const KOLP_AUFBAU &a = meba95_data.wall.layup;
+        EXPECT_DOUBLE_EQ(a.f_v, v >= 51 ? 2.5 : 0.0);
+        EXPECT_DOUBLE_EQ(a.f_r, v >= 51 ? 1.2 : 0.0);
+        EXPECT_DOUBLE_EQ(a.f_tor, v >= 51 ? 2.0 : 0.0);
+        EXPECT_DOUBLE_EQ(a.beta_n, v >= 51 ? 0.7 : 0.0);
+        EXPECT_DOUBLE_EQ(a.G_R, v >= 51 ? 50000.0 : 0.0);
+        EXPECT_EQ(a.klebstoff_temp, v >= 51 ? 1 : 0);
+    }
     setCheckParameterFieldsSource(nullptr);
+}
+
+// A steel beam whose profile the catalogue lacks: the file opens with one warning that names
+// beam and profile, the name stays (the analysis takes the stand-in row) and a save writes it
+// back.
+TEST_F(DataFile, UnknownProfileIsKeptAndNamed)
+{
+    QByteArray file = oldFile(51);
+    file.replace(" HE100B\n", " IPE300X\n");
+    file.replace("\n 1 0 5 0 0 0\n", "\n 1 12 0 0 0 0\n");
+    writeAll(data_file_name, file);
+    std::string out;
+    int version = 0;
+    EXPECT_EQ(countBoxes([&version] { version = meba95_data.read_data(); }, &out), 1);
+    ASSERT_EQ(version, 51);
+    EXPECT_NE(out.find("[Warnung]\nStab \"Stab\": Das Profil \"IPE300X\" ist nicht im "
+                       "Profilkatalog. Der Stab wird mit dem Ersatzprofil berechnet und nicht "
+                       "nachgewiesen, bis ein Profil gew"),
+              std::string::npos)
+        << out;
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    EXPECT_STREQ(meba95_data.beams[0]->profileName, "IPE300X");
+    EXPECT_TRUE(meba95_data.beams[0]->profileUnknown());
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(readAll(data_file_name).contains("\n IPE300X\n"));
+    // a known profile opens without a word
+    resetProject();
+    file.replace(" IPE300X\n", " HE100B\n");
+    writeAll(data_file_name, file);
+    EXPECT_EQ(countBoxes([] { meba95_data.read_data(); }), 0);
 }
 
 TEST_F(DataFile, VersionTwoRecordsGetFreshIds)

@@ -178,6 +178,30 @@ TEST_F(Trees, RebuildMovesTheLoadsInOrder)
     EXPECT_EQ(newNode->rowCount(), 2);
 }
 
+// The tree is rebuilt after its model was released (a new window, groups read anew): the load
+// cases' slots point at freed nodes, which the build must neither follow nor keep.
+TEST_F(Trees, RebuildAfterTheModelWasReleased)
+{
+    auto first = actionsModel();
+    auto *lcNode = static_cast<QStandardItem *>(m.lf1->treeItem);
+    lcNode->appendRow(new KOLP_TreeItem(QStringLiteral("Last A"), undefinedType));
+    first.reset();
+    EXPECT_FALSE(isLiveTreeNode(m.lf1->treeItem));
+    auto second = actionsModel();
+    auto *newNode = static_cast<QStandardItem *>(m.lf1->treeItem);
+    ASSERT_TRUE(isLiveTreeNode(newNode));
+    EXPECT_EQ(newNode->model(), second.get());
+    EXPECT_EQ(newNode->rowCount(), 0);
+    // The groups replaced by others: their load cases get nodes of their own; the records
+    // that were replaced keep theirs.
+    FakeModel other;
+    Global_EinwirkungsGruppe = other.actions;
+    auto third = actionsModel();
+    EXPECT_EQ(static_cast<QStandardItem *>(other.lf1->treeItem)->model(), third.get());
+    EXPECT_EQ(m.lf1->treeItem, newNode);
+    Global_EinwirkungsGruppe = m.actions;
+}
+
 TEST_F(Trees, ChecksTreeFlagsAndDefinitionValues)
 {
     QStandardItemModel model;

@@ -330,17 +330,45 @@ TEST_F(CheckText, NachweisDataKeepsTheFirstValues)
     Free_Nachweis(n);
 }
 
-TEST_F(CheckText, DamagedRuleLeavesTheGroupWithoutData)
+TEST_F(CheckText, DamagedRuleIsNamedAndWrittenBackUnchanged)
 {
-    const std::string check = "0x10000000 1 \256N\257 1 0\n221\n" + kDefaultData
-                              + "0\n0\n1\n0x0 1 \256R\257 1 0\n100\n5 0 0 1 1 0 1 0 1 1\n";
-    Nachweis *n = readCheck(check);
+    // A rule of a newer version (5), which this reader does not take; its lines follow the
+    // counts of the known layout (one item, one row).
+    const std::string rule = "5 0 1 1 1 0 1 0 1 1 0\n1 2 3 4\n1 0 1 1 0\n"
+                             "1 2 1.3500 1.5000 0.7000 1.0000\n";
+    const std::string head = "0x10000000 1 \256N\257 1 0\n221\n" + kDefaultData
+                             + "0\n0\n1\n0x0 1 \256R\257 1 0\n100\n";
+    testing::internal::CaptureStdout();
+    Nachweis *n = readCheck(head + rule);
+    std::string out = testing::internal::GetCapturedStdout();
     ASSERT_NE(n, nullptr);
     LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(n, 0);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->data, nullptr);
     EXPECT_EQ(Count_LastkollektivGruppe_Lastkollektive(g), 0);
+    ASSERT_NE(g->ruleText, nullptr);
+    EXPECT_EQ(std::string(g->ruleText), rule);
+    // one message that names the group
+    EXPECT_NE(out.find("Lastkollektivgruppe \"R\" ist besch"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Lastkollektivgruppe", out.find("Lastkollektivgruppe") + 1),
+              std::string::npos)
+        << out;
+    // read, save, read: the rule's lines come back unchanged
+    const std::string saved = writtenBy(Write_Nachweis, n);
+    EXPECT_NE(saved.find("\n100\n" + rule), std::string::npos) << saved;
     Free_Nachweis(n);
+    testing::internal::CaptureStdout();
+    Nachweis *again = readCheck(saved);
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(writtenBy(Write_Nachweis, again), saved);
+    Free_Nachweis(again);
+
+    // A rule cut before its last row cannot be kept: the check fails, with the message.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(readCheck(head + "5 0 0 1 1 0 1 0 1 1\n"), nullptr);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Lastkollektivgruppe \"R\" ist besch"), std::string::npos) << out;
     // A list that cannot be read fails the check.
     EXPECT_EQ(readCheck("0x10000000 1 \256N\257 1 0\n221\n" + kDefaultData
                         + "0\n0\n1\n0x0 1 \256L\257 1 0\n0\n1 /\n1 0 1 'A' /\n999 1 1 /\n"),

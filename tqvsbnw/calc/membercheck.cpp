@@ -8,6 +8,7 @@
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/chkinput.h"
+#include "orvoextr/lastmodell.h"
 #include "orvoextr/nwsection.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
@@ -305,6 +306,31 @@ int memberLoadCollectivePoint(NachweisData *check, int point, double *row, doubl
 }
 
 // ---- The check ---------------------------------------------------------------------------------
+
+std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks)
+{
+    std::vector<std::string> notes;
+    bool metalCheck = false;
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n && !metalCheck; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        metalCheck = check && check->typ == MEMBER_CHECK_STEEL;
+    }
+    if (!metalCheck)
+        return notes;
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        if (!beam || !isMetalPlate(beam->materialType))
+            continue;
+        std::string note = std::string("Stab \"") + beam->name + "\": nicht nachgewiesen (";
+        if (beam->profileUnknown())
+            note += std::string("Profil \"") + beam->profileName +
+                    "\" nicht im Profilkatalog, bitte ein Profil w\204hlen)";
+        else
+            note += "der Nachweis von Stahl- und Aluminiumst\204ben ist nicht verf\201gbar)";
+        notes.push_back(note);
+    }
+    return notes;
+}
 
 int checkMemberPoint(int checkType, int point, const double *values, MemberCheckRow *row,
                      int loadDurationClass)

@@ -9,7 +9,8 @@
 //
 // Steel and aluminium beams (211) need the member-check library of the member sections; until it
 // is part of the program their points are not checked: checkMemberPoint answers 0 and nothing is
-// stored (a point that was not checked must not look like one that passed with U = 0).
+// stored (a point that was not checked must not look like one that passed with U = 0), and the
+// run names each such beam "nicht nachgewiesen" (uncheckedMemberNotes).
 //
 // Forces kN, moments kNm (N negative in compression), lengths mm, stresses N/mm2. A utilisation
 // that would be infinite or not a number (a zero section value or strength) is 99.9; a stress
@@ -19,8 +20,11 @@
 #include "orvoextr/nwengine.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct BeamNachweisInput;
+struct NachweisGruppe;
 
 // Check types of the member checks.
 enum MemberCheckType {
@@ -100,6 +104,12 @@ bool memberComponentChecked(int calculationMode, int component);
 // point); the row is then untouched.
 int checkMemberPoint(int checkType, int point, const double *values, MemberCheckRow *row,
                      int loadDurationClass);
+
+// The beams a run with these checks leaves unchecked, one 8-bit German line each, in the order
+// of the beam list: every steel or aluminium beam when a check of type 211 is in the group (the
+// member check of metal sections is not part of the program), a beam whose profile the
+// catalogue lacks with that reason. Empty without such a check or beam.
+std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks);
 
 // Design values of the timber check (EN 1995-1-1 6.1.6, 6.2.3, 6.2.4, 6.1.7, 6.1.8). The result
 // is zeroed first; a metal material leaves it zeroed. 0.

@@ -1,5 +1,6 @@
 // The result data sources of the design-check run; see resultsources.h.
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/membercheck.h"
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/checksections.h"
@@ -397,6 +398,7 @@ void installDesignRunSources()
     e.prepareCheckSections = prepareCheckSections;
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
+    e.uncheckedNotes = uncheckedMemberNotes;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

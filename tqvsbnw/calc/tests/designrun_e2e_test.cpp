@@ -508,3 +508,88 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
             << list.substr(pointSection, 400);
     }
 }
+
+// A fixed detail point beside a window of the tension wall: the analysis model gives it a point
+// and the net a node on it; its load-case row prints the results of that node, n_xx of the
+// node's own record (near the window n_xx differs from node to node).
+TEST_F(DesignRunEndToEnd, FixedDetailPointBesideTheWindowReadsItsOwnNode)
+{
+    tensionWall();
+    d.openings = {new KOLP_LOCH(-600.0, -600.0, 1200.0, 1200.0, 1)};
+    auto *fixed = new DetailPunkt(nullptr, "D1", 0, 1, 700.0, 0.0, 0.0);
+    fixed->isFixPoint = 1;
+    d.detailPoints = {fixed};
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const int index = d.kolp.nearestNetNode(700.0, 0.0);
+    ASSERT_GE(index, 0);
+    const FeNetNode &node = d.kolp.netNodes[index];
+    ASSERT_NEAR(std::hypot(node.x - 700.0, node.y), 0.0, 1e-6);  // the node on the fixed point
+    EXPECT_EQ(fixed->linkId, index);
+    ASSERT_FALSE(node.inPlaneResults.isEmpty());
+    const double nxx = node.inPlaneResults[0][4];
+    EXPECT_GT(std::fabs(nxx - 10.0), 0.5);  // beside the window, not the far field
+
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const size_t cases = list.find(" Lastfallergebnisse\n");
+    ASSERT_NE(cases, std::string::npos) << list;
+    const size_t row = list.find("\n    1 ", cases);
+    ASSERT_NE(row, std::string::npos);
+    double v[6] = {};
+    ASSERT_EQ(std::sscanf(list.c_str() + row + 6, "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2],
+                          &v[3], &v[4], &v[5]),
+              6)
+        << list.substr(row, 200);
+    EXPECT_NEAR(v[3], nxx, 0.006) << list.substr(row, 200);
+}
+
+// Steel beams under a check 211, which the program cannot check yet: one with a catalogue
+// profile, one whose profile the catalogue lacks. Neither gets a row; each is named once in the
+// run's message table and in the block "Nicht nachgewiesen" at the end of the check list, with
+// its reason. A timber check (221) alone leaves no note.
+TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
+{
+    auto steel = [](double y, int number, const char *profile) {
+        auto *beam = new KOLP_BEAM(-2000, y, 2000, y, number, -99, nullptr);
+        beam->materialType = MAT_STAHLBLECH;
+        beam->setProfile(QString::fromLatin1(profile));
+        beam->calcSectionValues();
+        return beam;
+    };
+    d.beams = {steel(-500.0, 1, "HE100B"), steel(500.0, 2, "IPE300X")};
+    ASSERT_FALSE(d.beams[0]->profileUnknown());
+    ASSERT_TRUE(d.beams[1]->profileUnknown());
+    New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Stahl", 211,
+                                Create_NachweisData(211, 10, 10, nullptr));
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const std::string first = "Stab \"Stab 1\": nicht nachgewiesen (der Nachweis von Stahl- und "
+                              "Aluminiumst\204ben ist nicht verf\201gbar)";
+    const std::string second = "Stab \"Stab 2\": nicht nachgewiesen (Profil \"IPE300X\" nicht im "
+                               "Profilkatalog, bitte ein Profil w\204hlen)";
+    ASSERT_EQ(designRunUncheckedNotes(), (std::vector<std::string>{first, second}));
+    const std::string table = readFile(KVTComponentFile("ORVONWER.TMP"));
+    EXPECT_NE(table.find(" " + first + "\n"), std::string::npos) << table;
+    EXPECT_NE(table.find(" " + second + "\n"), std::string::npos) << table;
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const std::string head = "\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n";
+    const size_t block = list.rfind(head);
+    ASSERT_NE(block, std::string::npos) << list;
+    EXPECT_EQ(list.substr(block + head.size()),
+              "   " + first + "\n   " + second + "\n#END_OF_TEXT\n");
+    // no member row for either beam: the summary buffer of the beams holds no utilisation
+    if (APP_Result_Buffer *summary = bufferOf(2, 15)) {
+        for (int i = 0; i < summary->npoint; ++i)
+            EXPECT_EQ(summary->values[size_t(i * summary->pointStride) + 24], 0.0) << i;
+    }
+
+    // without the check 211 nothing is named
+    Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 1));
+    startDesignRun();
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+}
