@@ -2,6 +2,10 @@
 #include "model/kolpbase.h"
 
 #include "model/kolpdata.h"
+#include "model/kolploads.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
 #include "platform/text/dostext.h"
 
 #include "platform/os/readrule.h"

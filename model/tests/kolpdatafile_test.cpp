@@ -1384,8 +1384,8 @@ TEST_F(DataFile, DamagedOpeningIsLeftOut)
         {"inf", ", Zeile 12, Zahl 1: inf ungültig, der Satz wird übergangen"},
         {"-inf", ", Zeile 12, Zahl 1: -inf ungültig, der Satz wird übergangen"},
         {"nan", ", Zeile 12, Zahl 1: nan ungültig, der Satz wird übergangen"},
-        {"1e308", ", Zeile 12, Öffnung Höhe: 1e+308 ungültig, der Satz wird übergangen"},
-        {"-1e308", ", Zeile 12, Öffnung Höhe: -1e+308 ungültig, der Satz wird übergangen"},
+        {"1e308", ", Zeile 12, Zahl 1: 1e+308 ungültig, der Satz wird übergangen"},
+        {"-1e308", ", Zeile 12, Zahl 1: -1e+308 ungültig, der Satz wird übergangen"},
         {"16777217", ", Zeile 12, Öffnung Höhe: 1.67772e+07 ungültig, der Satz wird übergangen"},
     };
     for (const auto &c : cases) {
