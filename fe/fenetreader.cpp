@@ -5,10 +5,12 @@
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtread.h"
 #include "model/kolpdata.h"
+#include "platform/os/readrule.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -21,7 +23,7 @@ int sectionCount(const char *keyword, FILE *fp)
     return count;
 }
 
-void readNodes(FILE *fp, double factor, MEBA95_KOLP &kolp)
+void readNodes(FILE *fp, const std::string &file, double factor, MEBA95_KOLP &kolp)
 {
     const int count = sectionCount("NODES", fp);
     for (int i = 0; i < count; ++i) {
@@ -33,6 +35,13 @@ void readNodes(FILE *fp, double factor, MEBA95_KOLP &kolp)
         node.number = int(v[0]);
         node.x = v[1] * factor;
         node.y = v[2] * factor;
+        // A node beyond the range of the net generator ends the section as a damaged line does.
+        if (!readAccepts(node.x, readCoordinate) || !readAccepts(node.y, readCoordinate)) {
+            const bool x = !readAccepts(node.x, readCoordinate);
+            readRefuse(file, readLineAt(fp) - 1, x ? "Knoten x" : "Knoten y", x ? node.x : node.y,
+                       readStops);
+            return;
+        }
         node.ownerKind = int(v[3]);
         node.ownerNumber = int(v[4]);
         node.pointNumber = node.lineNumber = node.areaNumber = 0;
@@ -97,7 +106,7 @@ int readNetFileFrom(const QString &path, bool unitsKNm, MEBA95_KOLP &kolp, bool 
     if (nodes)
         kolp.netNodes.clear();
     if (nodes)
-        readNodes(fp, unitsKNm ? 1000.0 : 1.0, kolp);
+        readNodes(fp, QFile::encodeName(path).toStdString(), unitsKNm ? 1000.0 : 1.0, kolp);
     if (elements)
         readElements(fp, kolp);
     std::fclose(fp);

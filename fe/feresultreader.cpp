@@ -26,10 +26,12 @@
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolppoints.h"
+#include "platform/os/readrule.h"
 
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -255,8 +257,9 @@ bool readNodeSection(FILE *fp, int lc, int n, int pass, QList<QVector<double>> &
     return !(nextFilledLine(fp, line, sizeof line) && parseLineValues(line, "i", v) == 1);
 }
 
-// The node rows of one load case in the units of the data model.
-void convertNodeRows(QList<QVector<double>> &rows, int pass, double gamma, double s)
+// The node rows of one load case in the units of the data model. False when a converted value
+// or resultant is not finite (the file is then damaged).
+bool convertNodeRows(QList<QVector<double>> &rows, int pass, double gamma, double s)
 {
     for (QVector<double> &row : rows) {
         if (pass == 0) {
@@ -267,7 +270,11 @@ void convertNodeRows(QList<QVector<double>> &rows, int pass, double gamma, doubl
             const double b1 = row[0] / gamma, b2 = row[1] / gamma, b3 = row[2] / gamma;
             row = {b1 * s, b2, b3, row[3] * s, row[4] * s, row[5] * s, row[6], row[7]};
         }
+        for (double v : row)
+            if (!std::isfinite(v))
+                return false;
     }
+    return true;
 }
 
 // Context of the smoothing callbacks: the net and the rows of one load case.
@@ -445,7 +452,8 @@ bool readPass(FILE *fp, MEBA95_DATA &d, MEBA95_KOLP &kolp, int pass, PassResults
             QList<QVector<double>> rows;
             if (!readNodeSection(fp, lc, n, pass, rows))
                 return false;
-            convertNodeRows(rows, pass, gamma, s);
+            if (!convertNodeRows(rows, pass, gamma, s))
+                return false;
             if (kolp.gaussRadius > 0.0)
                 smoothRows(kolp, rows);
             out.scales.append(displayScale(kolp, rows, lc, pass));
@@ -575,6 +583,10 @@ int MEBA95_DATA::read_FEM_kolp(MEBA95_KOLP &kolp, CALCULATION_MODES calc_mode_lo
     r.beams = startFrom(kolp.beamResultList, pass);
     r.points = kolp.pointResultList;
     const bool sound = readPass(fp, *this, kolp, pass, r);
+    if (!sound)
+        readRefuseText(name.toStdString(), std::max(1, readLineAt(fp) - 1), "Ergebnisse",
+                       "Datei beschädigt oder unvollständig",
+                       "die Ergebnisse werden nicht übernommen");
     std::fclose(fp);
     if (!sound)
         return 1;

@@ -3,6 +3,7 @@
 
 #include "kvtlib/kvtread.h"
 #include "platform/os/numlocale.h"
+#include "platform/os/readrule.h"
 
 #include <cerrno>
 #include <cmath>
@@ -27,7 +28,7 @@ int parseLineValues(const char *text, const char *kinds, double *values)
             v = double(l);
         } else {
             v = std::strtod(p, &end);
-            if (end == p || !std::isfinite(v))
+            if (end == p || !readAccepts(v, readAnyValue))
                 break;
         }
         // A number must end at white space or at the end of the text ("12abc" is no number).

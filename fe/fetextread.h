@@ -3,7 +3,7 @@
 // A record is one line: a line is read whole but kept to its first FETEXT_LINE_SIZE - 1
 // characters (the rest is dropped, never taken for a line of its own), and its numbers are
 // parsed in the C numeric locale, one white-space separated token after the other. A number that
-// is not finite counts as unreadable.
+// is not finite or lies beyond readValueLimit counts as unreadable.
 #pragma once
 
 #include <cstdio>

@@ -5,8 +5,10 @@
 #include "kvtlib/kvtowned.h"
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
+#include "platform/os/readrule.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -40,17 +42,6 @@ int sizeOf(int count, const void *array)
     return array != nullptr && count > 0 ? count : 0;
 }
 
-// Bytes from the current position to the end of a seekable stream; -1 when unknown.
-long remainingBytes(FILE *fp)
-{
-    long here = std::ftell(fp);
-    if (here < 0 || std::fseek(fp, 0, SEEK_END) != 0)
-        return -1;
-    long end = std::ftell(fp);
-    std::fseek(fp, here, SEEK_SET);
-    return end < here ? -1 : end - here;
-}
-
 // Reads one count with " %d" for a kind whose count stands in the stream (wanted >= 0). Every
 // value takes at least two bytes of text, so a count beyond the rest of the file marks a damaged
 // file: it fails here instead of sizing the list for values that cannot follow.
@@ -59,10 +50,7 @@ int readCount(FILE *fp, int wanted, int *count)
     *count = 0;
     if (wanted < 0)
         return 1;
-    if (std::fscanf(fp, " %d", count) != 1 || *count < 0)
-        return 0;
-    long rest = remainingBytes(fp);
-    return rest < 0 || *count <= rest;
+    return readScanInt(fp, count) && readCountFits(fp, *count, 2);
 }
 
 } // namespace
@@ -154,8 +142,14 @@ int Read_KVTParam(FILE *fp, int nInts, int nDoubles, int nStrings, KVTParam *lis
         double value;
         if (std::fscanf(fp, " %lf", &value) != 1)
             return 0;
-        if (i < list->nDoubles)
+        // A value that is not finite or beyond any real one keeps the default 0.
+        if (i >= list->nDoubles)
+            continue;
+        if (readAccepts(value, readAnyValue))
             list->doubles[i] = value;
+        else
+            readRefuse("Exportdatei", readLineAt(fp), "Parameter " + std::to_string(i + 1), value,
+                       readKeepsDefault);
     }
     for (int i = 0; i < inStream[2]; ++i) {
         // Bounded to 99 characters; the rest of a longer string is skipped up to its closing

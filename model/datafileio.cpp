@@ -56,6 +56,8 @@ int dataFileWriteText(FILE *file, int *line, const char *lead, const QString &te
     return ok;
 }
 
+DataFileSource *dataFileSource = nullptr;
+
 int dataFileReadValues(FILE *file, int *line, double *values, int count)
 {
     if (file == nullptr || line == nullptr)
@@ -63,6 +65,17 @@ int dataFileReadValues(FILE *file, int *line, double *values, int count)
     for (int i = 0; i < count; ++i) {
         if (std::fscanf(file, " %lf", &values[i]) != 1)
             return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (readAccepts(values[i]))
+            continue;
+        const DataFileSource fallback;
+        const DataFileSource &s = dataFileSource ? *dataFileSource : fallback;
+        readRefuse(s.name, *line, "Zahl " + std::to_string(i + 1), values[i],
+                   s.consequence ? s.consequence : "es gilt 0");
+        values[i] = 0.0;
+        if (dataFileSource)
+            ++dataFileSource->refused;
     }
     ++*line;
     return 1;

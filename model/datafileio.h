@@ -16,7 +16,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/os/readrule.h"
+
 #include <cstdio>
+#include <string>
 
 // Test seam: when positive, the write of that line (counted from 1 in the order of writing)
 // fails as if the disk were full.
@@ -32,8 +35,21 @@ int dataFileWriteToken(FILE *file, int *line, const char *lead, const char *text
 // The same for a Qt string, converted to 8-bit text first.
 int dataFileWriteText(FILE *file, int *line, const char *lead, const QString &text);
 
+// The file being read, for the lines of refused numbers, and the refusals so far. consequence
+// ends those lines: the element readers skip a record with a refused number, the other records
+// keep 0 in its place. The reader of a project file sets dataFileSource while it reads, so that
+// the view and connection blocks within its records count their refusals there too.
+struct DataFileSource {
+    std::string name = "Eingabedatei";
+    const char *consequence = nullptr;  // null: "es gilt 0"
+    int refused = 0;
+};
+extern DataFileSource *dataFileSource;
+
 // Reads count numbers into values (integers are read as reals, exactly); advances *line and
-// returns 1 when all count were read, else 0.
+// returns 1 when all count were read, else 0. A number that is not finite or beyond
+// readValueLimit is refused: reported with the file, the line and its place in the line,
+// counted in dataFileSource, and replaced by 0.
 int dataFileReadValues(FILE *file, int *line, double *values, int count);
 // Reads one token of at most maxBytes bytes (the rest of a longer token is dropped), unmasks it;
 // advances *line and returns 1, or 0 at the end of the file.
@@ -48,9 +64,5 @@ int dataFileReadPlainText(FILE *file, int *line, QString &text, int maxBytes = 4
 // Integer of a value read by dataFileReadValues.
 inline int toInt(double v)
 {
-    if (!(v > -2147483648.0))
-        return -2147483647 - 1;
-    if (!(v < 2147483647.0))
-        return 2147483647;
-    return static_cast<int>(v);
+    return readToInt(v);
 }

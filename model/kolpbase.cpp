@@ -2,10 +2,18 @@
 #include "model/kolpbase.h"
 
 #include "model/kolpdata.h"
+#include "model/kolploads.h"
+#include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "model/kolpviews.h"
 #include "platform/text/dostext.h"
 
+#include "platform/os/readrule.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 void writeElementName(char *field, std::size_t size, const char *base, int number)
 {
@@ -26,7 +34,63 @@ void setDosName(char *field, std::size_t size, const QString &text)
     std::free(dos);
 }
 
+namespace {
+
+template <class List, class Fn>
+void eachId(const List &list, Fn fn)
+{
+    for (const auto *e : list)
+        if (e != nullptr)
+            fn(e->id);
+}
+
+// Calls fn with every element id of the project.
+template <class Fn>
+void eachElementId(const MEBA95_DATA &d, Fn fn)
+{
+    fn(d.wall.id);
+    eachId(d.openings, fn);
+    eachId(d.beams, fn);
+    eachId(d.lineSupports, fn);
+    eachId(d.pointSupports, fn);
+    eachId(d.areaLoads, fn);
+    eachId(d.partLoads, fn);
+    eachId(d.lineLoads, fn);
+    eachId(d.singleLoads, fn);
+    eachId(d.cutLines, fn);
+    eachId(d.detailPoints, fn);
+    eachId(d.printScreens, fn);
+}
+
+} // namespace
+
+int largestElementId(const MEBA95_DATA &d)
+{
+    int largest = -1;
+    eachElementId(d, [&](int id) { largest = std::max(largest, id); });
+    return largest;
+}
+
 int nextElementId()
 {
-    return ++meba95_data.lastId;
+    MEBA95_DATA &d = meba95_data;
+    if (d.lastId < -1)
+        d.lastId = -1;
+    if (d.lastId < readIdLimit)
+        return ++d.lastId;
+    // The counter is at the top of the range: the smallest id no element has.
+    std::vector<int> used;
+    eachElementId(d, [&](int id) {
+        if (id >= 0)
+            used.push_back(id);
+    });
+    std::sort(used.begin(), used.end());
+    int free = 0;
+    for (int id : used) {
+        if (id > free)
+            break;
+        if (id == free)
+            ++free;
+    }
+    return free;
 }

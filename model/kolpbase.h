@@ -20,4 +20,9 @@ void writeElementName(char *field, std::size_t size, const char *base, int numbe
 void setDosName(char *field, std::size_t size, const QString &text);
 
 // The next element number: increments the project's counter lastId and returns the new value.
+// The counter never passes readIdLimit: at the top it gives the smallest id no element has, so
+// that a new element never gets a negative or a duplicate id.
 int nextElementId();
+class MEBA95_DATA;
+// The largest element id of the project (-1 without elements).
+int largestElementId(const MEBA95_DATA &data);

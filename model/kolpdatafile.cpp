@@ -13,6 +13,7 @@
 
 #include "Meba76qt/clt/cltsection.h"
 #include "model/datafileio.h"
+#include "model/kolpbase.h"
 #include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
@@ -28,6 +29,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -607,6 +609,24 @@ public:
     MEBA95_DATA &d;
     int line = 1;
     int v = 0;
+    DataFileSource source;
+
+    // Checks a field of the record read on line at against the range it can have; a refused
+    // value counts as a refusal of the record.
+    void check(double value, ReadRange range, int at, const char *field)
+    {
+        if (!readCheck(value, range, source.name, at, field,
+                       source.consequence ? source.consequence : readKeepsDefault))
+            ++source.refused;
+    }
+    // The same for a field that falls back to fallback when refused.
+    void keep(double &value, ReadRange range, double fallback, const char *field)
+    {
+        if (readAccepts(value, range))
+            return;
+        readRefuse(source.name, line - 1, field, value, readKeepsDefault);
+        value = fallback;
+    }
 
     bool values(double *out, int count) { return dataFileReadValues(f, &line, out, count) == 1; }
     bool name(char *field, int size) { return dataFileReadName(f, &line, field, size) == 1; }
@@ -617,7 +637,8 @@ public:
         if (!values(&c, 1))
             return false;
         n = toInt(c);
-        if (n < 0) {
+        // Every record takes at least one line of two bytes: a larger count cannot be true.
+        if (n < 0 || !readCountFits(f, n, 2)) {
             --line;  // the count line itself is wrong
             return false;
         }
@@ -662,6 +683,12 @@ bool DataFileReader::wall()
     w.fibreAngle = x[2];
     w.height = x[3];
     w.thickness = x[4];
+    {
+        const KOLP_WAND fresh;
+        const ReadRange size{1e-3, readCoordinateLimit};
+        keep(w.width, size, fresh.width, "Wandbreite");
+        keep(w.height, size, fresh.height, "Wandhöhe");
+    }
     if (!values(x, 32))
         return false;
     int *ints[25] = {&d.lastId,         &w.id,           &w.nwNormalVertikal, &w.nwNormalKnick,
@@ -673,6 +700,11 @@ bool DataFileReader::wall()
                      &w.brndPlatteH};
     for (int i = 0; i < 25; ++i)
         *ints[i] = toInt(x[i]);
+    if (!readAccepts(x[0], readElementId)) {
+        // A counter beyond the ids new elements can take: counted on from the ids read.
+        readRefuse(source.name, line - 1, "Elementzähler", x[0], readKeepsDefault);
+        d.lastId = -1;
+    }
     double *reals[6] = {&w.brndK2V,         &w.brndTiefeV, &w.brndPlatteWertV,
                         &w.brndPlatteWertH, &w.brndK2H,    &w.brndTiefeH};
     for (int i = 0; i < 6; ++i)
@@ -717,10 +749,21 @@ bool DataFileReader::wall()
             return false;
         }
         w.outline.clear();
+        bool outlineFits = true;
         for (int i = 0; i < outlineCount; ++i) {
             if (!values(x, 26))
                 return false;
+            outlineFits = outlineFits && readAccepts(x[0], readCoordinate)
+                && readAccepts(x[1], readCoordinate);
             w.outline.append(QPointF(x[0], x[1]));
+        }
+        d.inputOriginX = readAccepts(d.inputOriginX, readCoordinate) ? d.inputOriginX : 0.0;
+        d.inputOriginY = readAccepts(d.inputOriginY, readCoordinate) ? d.inputOriginY : 0.0;
+        if (!outlineFits) {
+            // An outline the net generator cannot take: the rectangle of width and height.
+            readRefuseText(source.name, line - 1, "Wandumriss",
+                           "Punkt außerhalb des Koordinatenbereichs", readKeepsDefault);
+            w.shape = 0;
         }
         if (w.shape == 0)
             w.outline = wallOutlinePolygon(d);
@@ -804,6 +847,7 @@ bool DataFileReader::points(QPolygonF &pts)
 
 bool DataFileReader::opening(KOLP_LOCH *o)
 {
+    const int first = line;
     double x[32];
     if (!name(o->name, sizeof o->name) || !values(x, 4))
         return false;
@@ -832,6 +876,21 @@ bool DataFileReader::opening(KOLP_LOCH *o)
     o->option2 = toInt(x[17]);
     if (v > 4 && !points(o->points))
         return false;
+    // The geometry must lie in the range of the net generator: name, anchor, size and
+    // segment lines, then the corner lines.
+    check(o->x, readCoordinate, first + 1, "Öffnung x");
+    check(o->y, readCoordinate, first + 1, "Öffnung y");
+    check(o->h, readCoordinate, first + 2, "Öffnung Höhe");
+    check(o->b, readCoordinate, first + 2, "Öffnung Breite");
+    check(o->id, readElementId, first + 3, "Öffnung Nummer");
+    check(o->x2, readCoordinate, first + 3, "Öffnung x2");
+    check(o->y2, readCoordinate, first + 3, "Öffnung y2");
+    check(o->sag1, readCoordinate, first + 3, "Öffnung Stich 1");
+    check(o->sag2, readCoordinate, first + 3, "Öffnung Stich 2");
+    for (int i = 0; i < o->points.size(); ++i) {
+        check(o->points[i].x(), readCoordinate, first + 5 + i, "Öffnung Eckpunkt x");
+        check(o->points[i].y(), readCoordinate, first + 5 + i, "Öffnung Eckpunkt y");
+    }
     if (freshIds()) {
         o->id = nextElementId();
         o->linkId = -99;
@@ -1371,9 +1430,15 @@ bool readBlock(DataFileReader &r, List &list, Make make, Read readOne)
         return false;
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<T> record(make());
-        if (!(r.*readOne)(record.get()))
+        const int refused = r.source.refused;
+        r.source.consequence = readSkipsRecord;
+        const bool ok = (r.*readOne)(record.get());
+        r.source.consequence = nullptr;
+        if (!ok)
             return false;
-        list.append(record.release());
+        // A record with a refused number is read to its end and left out.
+        if (r.source.refused == refused)
+            list.append(record.release());
     }
     return true;
 }
@@ -1655,6 +1720,12 @@ int MEBA95_DATA::read_data()
         return dataFileVersion;
     }
     DataFileReader r(f, *this);
+    r.source.name = path.toStdString();
+    // The view and connection blocks inside the records count their refusals with the reader.
+    struct SourceScope {
+        explicit SourceScope(DataFileSource *s) { dataFileSource = s; }
+        ~SourceScope() { dataFileSource = nullptr; }
+    } scope(&r.source);
     auto fail = [&]() {
         activeEc5Nad = getEc5Nad();
         activeEc3Nad = getEc3Nad();
@@ -1684,6 +1755,8 @@ int MEBA95_DATA::read_data()
     }
     if (!r.wall() || !r.elements())
         return fail();
+    // New ids count on from the largest id read, never from below it.
+    lastId = std::max(lastId, largestElementId(*this));
     int remarkLength = 0;
     if (!r.settings(remarkLength))
         return fail();

@@ -6,6 +6,7 @@
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
+#include "platform/os/readrule.h"
 
 #include <QLineF>
 
@@ -400,6 +401,21 @@ double signedArea(const QPolygonF &p)
     return sum / 2.0;
 }
 
+namespace {
+
+// Whether every corner is finite and within the coordinate range of the net generator.
+bool withinNetRange(const QPolygonF &polygon)
+{
+    for (const QPointF &p : polygon)
+        if (!readAccepts(p.x(), readCoordinate) || !readAccepts(p.y(), readCoordinate))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// An outline beyond the net generator's range gives an empty polygon; an opening beyond it is
+// left out (pending 0): such geometry never reaches the polygon clipper.
 QPolygonF wallOutlinePolygon(MEBA95_DATA &d)
 {
     const KOLP_WAND &w = d.wall;
@@ -410,9 +426,13 @@ QPolygonF wallOutlinePolygon(MEBA95_DATA &d)
     } else if (w.shape == 1) {
         outline = w.outline;
     }
+    // Geometry the net generator cannot take never reaches the polygon clipper: an outline
+    // beyond the range is no outline, an opening beyond it cuts nothing.
+    if (!withinNetRange(outline))
+        outline.clear();
     for (KOLP_LOCH *o : d.openings) {
         o->onEdge = 0;
-        o->pending = 1;
+        o->pending = withinNetRange(openingOutlinePolygon(o, false)) ? 1 : 0;
     }
     const double a0 = signedArea(outline);
     for (int pass = 0; pass < d.openings.size(); ++pass) {

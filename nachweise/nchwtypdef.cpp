@@ -18,6 +18,7 @@
 #include "kvtlib/kvtwin.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
 
 #include <algorithm>
 #include <cstring>
@@ -145,7 +146,7 @@ void computeSheetSize(NchwTypDef *t)
 }
 
 // Reads the rest of a type after its eleven numbers; false when it is incomplete.
-bool readTypeRest(FILE *file, NchwTypDef *t)
+bool readTypeRest(FILE *file, NchwTypDef *t, const std::string &path)
 {
     char name[KVT_TEXT_SIZE];
     if (Read_Bracketed_Text(file, name) < 0)
@@ -166,10 +167,17 @@ bool readTypeRest(FILE *file, NchwTypDef *t)
         if (std::fscanf(file, "%d%d", &t->auswahlKind[k], &t->auswahlWert[k]) != 2 ||
             !readText(file, t->auswahlTitel[k], NCHW_AUSWAHL_TITEL_LEN))
             return false;
-    float scale = 0;
-    if (std::fscanf(file, "%f", &scale) != 1)
+    double scale = 0;
+    if (std::fscanf(file, "%lf", &scale) != 1)
         return false;
+    // A scale that is no factor leaves the characteristic values unscaled.
     t->charScale = scale;
+    if (!readAccepts(scale, readFactor)) {
+        readRefuse(path, readLineAt(file),
+                   "Nachweistyp " + std::to_string(t->nachweistyp) + " Faktor charakteristisch",
+                   scale, readKeepsDefault);
+        t->charScale = 1.0;
+    }
     return true;
 }
 
@@ -187,7 +195,7 @@ NchwTypDef *appendType()
     return t;
 }
 
-void readTypes(FILE *file)
+void readTypes(FILE *file, const std::string &path)
 {
     int v[11];
     while (std::fscanf(file, "%d%i%i%i%i%i%i%i%i%i%i", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
@@ -206,7 +214,7 @@ void readTypes(FILE *file)
         t->regelMask = v[8];
         t->regelDefault = v[9];
         t->rechenmodus = v[10];
-        if (!readTypeRest(file, t))
+        if (!readTypeRest(file, t, path))
             return;  // the type stays in the list; reading ends here
     }
 }
@@ -240,7 +248,7 @@ int Load_Nachweis_Def(void)
     if (Read_Bracketed_Text(file, help) > 0)
         Append_Helpfile(Nchw_Datenpfad(help).c_str());
     freeTypes();
-    readTypes(file);
+    readTypes(file, path);
     definitionsRead = readCheckDefinitions(file);
     std::fclose(file);
     loaded = 1;

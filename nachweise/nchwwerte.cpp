@@ -2,9 +2,11 @@
 #include "nachweise/nchwwerte.h"
 
 #include "nachweise/nchwzustand.h"
+#include "platform/os/readrule.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 // Tables with their built-in values.
 double gamma_sup_gebrauch_allways[NCHW_GAMMA_WERTE] = {1, 1, 1, 1, 1, 0};
@@ -121,8 +123,10 @@ struct Eingebaut {
 };
 const Eingebaut eingebaut;
 
-// Reads count numbers behind the keyword; 1 when all were read.
-int lesen(const char *text, double *row, int count)
+// Reads count numbers behind the keyword; 1 when all were read. A factor that is not finite or
+// lies outside the range of a factor is refused with its line: the row keeps its values.
+int lesen(const char *text, double *row, int count, const std::string &file = std::string(),
+          int line = 0, const char *keyword = "")
 {
     int read = 0;
     int used = 0;
@@ -130,7 +134,13 @@ int lesen(const char *text, double *row, int count)
         text += used;
         ++read;
     }
-    return read == count;
+    if (read != count)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        if (!readCheck(row[i], readFactor, file, line,
+                       std::string(keyword) + " Wert " + std::to_string(i + 1), readKeepsDefault))
+            return 0;
+    return 1;
 }
 
 } // namespace
@@ -155,16 +165,18 @@ void readCheckValues(void)
     if (!file)
         return;
     char line[300];
+    int lineNumber = 1;
     // fgets with 299 characters: the rest of a longer line is read as a line of its own.
-    while (std::fgets(line, 299, file)) {
+    for (; std::fgets(line, 299, file); lineNumber += std::strchr(line, '\n') ? 1 : 0) {
         for (const NchwWerteTabelle &t : tabellen) {
             const size_t length = std::strlen(t.keyword);
             if (std::strncmp(line, t.keyword, length) != 0)
                 continue;
             double row[NCHW_PSI_WERTE];
-            if (lesen(line + length, row, t.count))
+            const long refused = readRefusalCount();
+            if (lesen(line + length, row, t.count, path, lineNumber, t.keyword))
                 std::memcpy(t.values, row, sizeof(double) * t.count);
-            else
+            else if (readRefusalCount() == refused)
                 std::printf("Formatfehler in NACHWEIS.VAL bei Steuerwort %s\n", t.keyword);
             break;
         }

@@ -4,6 +4,9 @@
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
+#include "platform/os/readrule.h"
+
+#include <algorithm>
 
 EinwirkungsGruppe *Global_EinwirkungsGruppe = nullptr;
 NachweisGruppe *Global_NachweisGruppe = nullptr;
@@ -44,9 +47,17 @@ int indexOf(const Type_Ops *ops)
     return ops ? ops->typeIndex : 0;
 }
 
+// One integer; a number beyond the int range fails the record instead of wrapping.
 int readInt(FILE *file, int *value)
 {
-    return std::fscanf(file, " %d", value) == 1;
+    return readScanInt(file, value);
+}
+
+// A count of records that each take at least two bytes: a count the rest of the file cannot
+// hold fails before anything is sized from it.
+int readCount(FILE *file, int *count)
+{
+    return readInt(file, count) && readCountFits(file, std::max(*count, 0), 2);
 }
 
 // One folder entry: head, parent id, type index and bridge subtype, type data. The parent id
@@ -74,7 +85,7 @@ LastfallGruppe *readFolder(FILE *file, Einwirkung *owner, int *parentId)
 int readFolders(FILE *file, Einwirkung *a)
 {
     int n = 0;
-    if (!readInt(file, &n))
+    if (!readCount(file, &n))
         return 0;
     int *parents =
         n > 0 ? static_cast<int *>(KVTCalloc(SRC, __LINE__, "null", size_t(n), sizeof(int)))
@@ -126,7 +137,7 @@ EinwirkungsGruppe *readGroup(FILE *file)
     if (g == nullptr)
         return nullptr;
     int n = 0;
-    if (!readInt(file, &n)) {
+    if (!readCount(file, &n)) {
         Free_EinwirkungsGruppe(g);
         return nullptr;
     }
@@ -247,7 +258,7 @@ Einwirkung *Read_Einwirkung(FILE *file)
     }
     readType(file, FACTORY_EINWIRKUNG, typeIndex, a, &a->ops, &a->typeData);
     int n = 0;
-    if (((a->flags & EINWIRKUNG_MIT_GRUPPEN) && !readFolders(file, a)) || !readInt(file, &n)) {
+    if (((a->flags & EINWIRKUNG_MIT_GRUPPEN) && !readFolders(file, a)) || !readCount(file, &n)) {
         Free_Einwirkung(a);
         return nullptr;
     }

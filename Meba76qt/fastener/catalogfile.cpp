@@ -6,6 +6,7 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/environment.h"
 #include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,9 +16,15 @@
 namespace catalogfile {
 
 const char kNumberExpected[] = "Zahl erwartet";
+const char kValidNumberExpected[] = "endliche, nicht negative Zahl erwartet";
 const char kIntegerExpected[] = "ganze Zahl erwartet";
 
 namespace {
+
+// The range of every catalogue number.
+constexpr ReadRange kCatalogueValue{0.0, readValueLimit};
+// Whether the last failed scanDouble met a number outside that range.
+bool lastNumberRefused = false;
 
 const char kTooManyEntries[] = "mehr als 30 Eintr\x84ge";
 
@@ -73,11 +80,19 @@ bool scanDouble(const char **text, double *value)
 {
     char *end = nullptr;
     const double v = strtod_l(*text, &end, cLocale());
-    if (end == *text)
+    // Every catalogue number is a size, a spacing or a strength: one that is not finite or is
+    // negative is no number of the catalogue, and its entry fails.
+    lastNumberRefused = end != *text && !readAccepts(v, kCatalogueValue);
+    if (end == *text || lastNumberRefused)
         return false;
     *value = v;
     *text = end;
     return true;
+}
+
+const char *numberReason()
+{
+    return lastNumberRefused ? kValidNumberExpected : kNumberExpected;
 }
 
 bool scanInt(const char **text, int32_t *value)

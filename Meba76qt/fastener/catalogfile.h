@@ -19,8 +19,12 @@ std::string missingFileText(const char *fileName);
 
 // Reads one number as "%lf" does (leading white space skipped, the longest number prefix taken)
 // in the "C" locale, whatever LC_NUMERIC says. Advances *text behind the number and returns
-// true, or returns false and leaves *text when no number starts there.
+// true, or returns false and leaves *text when no number starts there or the number is not
+// finite or negative (no catalogue value can be).
 bool scanDouble(const char **text, double *value);
+// The reason of the log line after a failed scanDouble: kNumberExpected, or
+// kValidNumberExpected when a number stood there that no catalogue value can be.
+const char *numberReason();
 // The same for an integer as "%d" reads it (a value outside the int range is clamped).
 bool scanInt(const char **text, int32_t *value);
 
@@ -62,6 +66,7 @@ private:
 
 // Reasons of the log line.
 extern const char kNumberExpected[];   // "Zahl erwartet"
+extern const char kValidNumberExpected[];  // "endliche, nicht negative Zahl erwartet"
 extern const char kIntegerExpected[];  // "ganze Zahl erwartet"
 
 } // namespace catalogfile

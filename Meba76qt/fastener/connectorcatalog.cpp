@@ -73,7 +73,7 @@ bool readColumns(catalogfile::File &file, const ColumnLayout &layout, C &e)
         if (!ok) {
             char reason[80];
             std::snprintf(reason, sizeof reason, "%s in Spalte %d von %d",
-                          column.number ? catalogfile::kNumberExpected
+                          column.number ? catalogfile::numberReason()
                                         : catalogfile::kIntegerExpected,
                           c + 1, layout.count);
             file.report(reason);

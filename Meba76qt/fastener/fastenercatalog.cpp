@@ -165,7 +165,7 @@ bool readEntry(catalogfile::File &file, const FileLayout &layout, int32_t format
     const char *p = file.line();
     for (int h = 0; h < layout.headerCount; ++h) {
         if (!catalogfile::scanDouble(&p, &(e.*layout.header[h]))) {
-            file.report(catalogfile::kNumberExpected);
+            file.report(catalogfile::numberReason());
             return false;
         }
     }
@@ -224,7 +224,7 @@ bool readEntry(catalogfile::File &file, const FileLayout &layout, int32_t format
         break;
     }
     if (!ok) {
-        file.report(catalogfile::kNumberExpected);
+        file.report(catalogfile::numberReason());
         return false;
     }
     // Other formats of the ASSY files carry no lengths.
@@ -242,7 +242,7 @@ bool readEntry(catalogfile::File &file, const FileLayout &layout, int32_t format
             return false;
         }
         if (!convertWords(lefWords, 0, n, e.lef)) {
-            file.report(catalogfile::kNumberExpected);
+            file.report(catalogfile::numberReason());
             return false;
         }
     }

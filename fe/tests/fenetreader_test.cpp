@@ -104,6 +104,30 @@ TEST(NetFileReader, ShortLinesEndTheirSectionOnly)
     EXPECT_TRUE(k4.netNodes.isEmpty());
 }
 
+// A coordinate beyond the range of the net generator (after the unit factor) ends the section
+// with its line, as a damaged line does: nothing non-finite or out of range is taken.
+TEST(NetFileReader, CoordinatesBeyondTheNetRangeEndTheSection)
+{
+    // 1e308 is no readable number at all (beyond any real value): the line is damaged; 16777.3 m
+    // is one, but beyond the range in mm: refused with its line.
+    for (const char *node : {"2 1e308 0 3 1", "2 0 -1e308 3 1", "2 16777.3 0 3 1"}) {
+        SCOPED_TRACE(node);
+        const bool named = std::string(node).find("e308") == std::string::npos;
+        MEBA95_KOLP k;
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(readText(k, std::string("NODES 3\n1 1.5 0 3 1\n") + node + "\n3 0 1 3 1\n",
+                           true),
+                  0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("/w.net, Zeile 3, Knoten x: 1.67773e+07 ung\u00fcltig, das Lesen endet "
+                           "hier") != std::string::npos,
+                  named)
+            << out;
+        ASSERT_EQ(k.netNodes.size(), 1);
+        EXPECT_DOUBLE_EQ(k.netNodes[0].x, 1500.0);
+    }
+}
+
 TEST(NetFileReader, EmptyOrCountlessNodesStillReadElements)
 {
     for (const char *head : {"NODES 0\n", "NODES\n1 0 0 3 1\n", ""}) {

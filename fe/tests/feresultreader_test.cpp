@@ -427,4 +427,31 @@ TEST_F(ResultReader, DamagedFilesCountAsMissingAndChangeNothing)
     }
 }
 
+// A finite 1e308 passes no reader: as a node value it would become inf after the unit factor or
+// in the resultant. The file is refused with its line and nothing non-finite reaches the nodes.
+TEST_F(ResultReader, ValuesBeyondAnyRealOneRefuseTheFile)
+{
+    threeNodes();
+    calc_mode = CALC_SCHEIBE;
+    d.emodByGamma = 0;
+    for (const char *row : {"1e308 1e308 0.5 7 8 9", "0.003 0.004 1e21 7 8 9",
+                            "0.003 -1e300 0.5 7 8 9"}) {
+        SCOPED_TRACE(row);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read(nodeSection(1, {WALL_ROW, row, WALL_ROW}), CALC_SCHEIBE), 1);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("/B195_00_fem.fem, Zeile 4, Ergebnisse: Datei besch\u00e4digt oder "
+                           "unvollst\u00e4ndig, die Ergebnisse werden nicht \u00fcbernommen"),
+                  std::string::npos)
+            << out;
+        for (const FeNetNode &n : d.kolp.netNodes)
+            EXPECT_TRUE(n.inPlaneResults.isEmpty());
+    }
+    // the largest value taken still gives finite resultants in N and mm
+    ASSERT_EQ(read(nodeSection(1, {WALL_ROW, "1e20 1e20 0.5 7 8 9", WALL_ROW}), CALC_SCHEIBE), 0);
+    for (double v : d.kolp.netNodes[1].inPlaneResults.value(0))
+        EXPECT_TRUE(std::isfinite(v));
+    EXPECT_DOUBLE_EQ(d.kolp.netNodes[1].inPlaneResults.value(0).value(2), std::sqrt(2.0) * 1e23);
+}
+
 }  // namespace

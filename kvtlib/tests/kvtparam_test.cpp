@@ -223,4 +223,33 @@ TEST(KVTParamText, RandomInputNeverCrashes)
     }
 }
 
+// A value that is not finite or beyond any real one keeps the default 0 with its line; the values
+// after it are read, and a count beyond the rest of the file or the int range fails at once.
+TEST(KVTParamText, DamagedValuesKeepTheDefault)
+{
+    const struct {
+        const char *value;
+        const char *shown;
+    } cases[] = {{"nan", "nan"}, {"-inf", "-inf"}, {"1e308", "1e+308"}};
+    for (const auto &c : cases) {
+        TempStream in(std::string("0 3 0\n 1.5 ") + c.value + " 2.5\n");
+        ListGuard back;
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(Read_KVTParam(in, 0, 0, 0, &back.list, KVTPARAM_STREAM_COUNTS), 1);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, std::string("Datei Exportdatei, Zeile 2, Parameter 2: ") + c.shown +
+                           " ung\u00fcltig, der Vorgabewert bleibt\n");
+        EXPECT_DOUBLE_EQ(Get_KVTParam_Double(&back.list, 0), 1.5);
+        EXPECT_DOUBLE_EQ(Get_KVTParam_Double(&back.list, 1), 0.0);
+        EXPECT_DOUBLE_EQ(Get_KVTParam_Double(&back.list, 2), 2.5);
+    }
+    for (const char *counts : {"0 2147483647 0\n 1\n", "0 -2147483649 0\n 1\n",
+                               "0 4294967297 0\n 1\n"}) {
+        TempStream in(counts);
+        ListGuard back;
+        EXPECT_EQ(Read_KVTParam(in, 0, 0, 0, &back.list, KVTPARAM_STREAM_COUNTS), 0) << counts;
+        EXPECT_EQ(back.list.doubles, nullptr) << counts;
+    }
+}
+
 } // namespace

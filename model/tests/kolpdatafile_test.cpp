@@ -2,7 +2,9 @@
 // file, damaged and missing files, the connection and view blocks, the joint result files, a
 // round trip of every record kind and the reading of older format versions.
 #include "model/datafileio.h"
+#include "model/kolpbase.h"
 #include "model/kolpdata.h"
+#include "model/kolpgeometry.h"
 #include "model/kolpfuge.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -26,7 +28,9 @@
 
 #include "model/tests/projectreset.h"
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -1397,6 +1401,144 @@ TEST_F(DataFile, VersionTwoRecordsGetFreshIds)
     EXPECT_GT(d.openings[0]->id, 21);
     EXPECT_EQ(d.openings[0]->edgeBeam[1], -99);
     EXPECT_EQ(d.beams[0]->ownerOpening, -99);
+}
+
+// ---- Damaged numbers ----------------------------------------------------------------------------
+
+// FRESH_FILE with the opening records given in place of its empty opening block (line 9).
+QByteArray withOpenings(const std::vector<std::string> &records, int count,
+                        const std::vector<std::string> &base = FRESH_FILE)
+{
+    std::vector<std::string> l(base.begin(), base.begin() + 8);
+    l.push_back(" " + std::to_string(count));
+    l.insert(l.end(), records.begin(), records.end());
+    l.insert(l.end(), base.begin() + 9, base.end());
+    return lines(l);
+}
+
+// One rectangular opening at (100, 200) of height h and width 400: lines 10 to 14 of the file
+// when it is the first record.
+std::vector<std::string> openingLines(const std::string &h)
+{
+    return {" Loch", " 0 100 200 0", " " + h + " 400 0 0",
+            " 7 -99 -99 -99 -99 -99 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+            " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"};
+}
+
+bool allFinite(const MEBA95_DATA &d)
+{
+    const KOLP_WAND &w = d.wall;
+    bool ok = std::isfinite(w.width) && std::isfinite(w.height) && std::isfinite(w.thickness);
+    for (const QPointF &p : w.outline)
+        ok = ok && std::isfinite(p.x()) && std::isfinite(p.y());
+    for (const KOLP_LOCH *o : d.openings)
+        for (double v : {o->x, o->y, o->h, o->b, o->x2, o->y2, o->sag1, o->sag2})
+            ok = ok && std::isfinite(v);
+    return ok;
+}
+
+// An opening whose height is not finite or beyond the coordinate range is left out with its
+// message; the good opening after it is read, the outline is formed and a save writes only
+// finite numbers.
+TEST_F(DataFile, DamagedOpeningIsLeftOut)
+{
+    const struct {
+        const char *h;
+        const char *message;
+    } cases[] = {
+        {"inf", ", Zeile 12, Zahl 1: inf ungültig, der Satz wird übergangen"},
+        {"-inf", ", Zeile 12, Zahl 1: -inf ungültig, der Satz wird übergangen"},
+        {"nan", ", Zeile 12, Zahl 1: nan ungültig, der Satz wird übergangen"},
+        {"1e308", ", Zeile 12, Zahl 1: 1e+308 ungültig, der Satz wird übergangen"},
+        {"-1e308", ", Zeile 12, Zahl 1: -1e+308 ungültig, der Satz wird übergangen"},
+        {"16777217", ", Zeile 12, Öffnung Höhe: 1.67772e+07 ungültig, der Satz wird übergangen"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> records = openingLines(c.h);
+        const std::vector<std::string> good = openingLines("300");
+        records.insert(records.end(), good.begin(), good.end());
+        writeAll(data_file_name, withOpenings(records, 2));
+        resetProject();
+        std::string out;
+        int version = 0;
+        countBoxes([&version] { version = meba95_data.read_data(); }, &out);
+        ASSERT_EQ(version, 50) << c.h;
+        EXPECT_NE(out.find("Datei " + QFile::encodeName(data_file_name).toStdString() + c.message),
+                  std::string::npos)
+            << out;
+        ASSERT_EQ(meba95_data.openings.size(), 1) << c.h;
+        EXPECT_DOUBLE_EQ(meba95_data.openings[0]->h, 300.0);
+        EXPECT_TRUE(allFinite(meba95_data));
+        EXPECT_EQ(wallOutlinePolygon(meba95_data).size(), 4);
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        const QByteArray saved = readAll(data_file_name).toLower();
+        EXPECT_FALSE(saved.contains("nan") || saved.contains("inf")) << c.h;
+        EXPECT_FALSE(saved.contains("e+308")) << c.h;
+    }
+}
+
+// A wall width that is no length keeps the default; the id counter at the top of the int range
+// is refused and counts on from the largest id read, so the next element gets a fresh
+// positive id.
+TEST_F(DataFile, DamagedWallAndIdCounter)
+{
+    std::vector<std::string> l = FRESH_FILE;
+    l[3] = " nan 20.00 0.00 -3 140.00";
+    l[4].replace(0, 2, " 2147483647");
+    std::vector<std::string> records = openingLines("300");
+    records[3].replace(0, 2, " 40");
+    writeAll(data_file_name, withOpenings(records, 1, l));
+    std::string out;
+    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 50); }, &out);
+    const std::string file = "Datei " + QFile::encodeName(data_file_name).toStdString();
+    EXPECT_NE(out.find(file + ", Zeile 4, Zahl 1: nan ungültig, es gilt 0"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find(file + ", Zeile 4, Wandbreite: 0 ungültig, der Vorgabewert bleibt"),
+              std::string::npos);
+    EXPECT_NE(out.find(file + ", Zeile 4, Wandhöhe: -3 ungültig, der Vorgabewert bleibt"),
+              std::string::npos);
+    EXPECT_NE(out.find(file + ", Zeile 5, Elementzähler: 2.14748e+09 ungültig"), std::string::npos);
+    EXPECT_DOUBLE_EQ(meba95_data.wall.width, 5000.0);
+    EXPECT_DOUBLE_EQ(meba95_data.wall.height, 2800.0);
+    ASSERT_EQ(meba95_data.openings.size(), 1);
+    EXPECT_EQ(meba95_data.openings[0]->id, 40);
+    EXPECT_EQ(meba95_data.lastId, 40);
+    EXPECT_EQ(nextElementId(), 41);
+}
+
+// A counter at the top of the range never wraps: the next id is the smallest one no element has.
+TEST_F(DataFile, IdCounterAtTheTopGivesAFreeId)
+{
+    meba95_data.lastId = 2147483647;
+    meba95_data.wall.id = 0;
+    for (int id : {1, 2, 4}) {
+        meba95_data.openings.append(new KOLP_LOCH(0.0, 0.0, 10.0, 10.0, -1));
+        meba95_data.openings.back()->id = id;
+    }
+    EXPECT_EQ(nextElementId(), 3);
+    meba95_data.openings.append(new KOLP_LOCH(0.0, 0.0, 10.0, 10.0, -1));
+    meba95_data.openings.back()->id = 3;
+    EXPECT_EQ(nextElementId(), 5);
+}
+
+// The outline refuses geometry beyond the net generator's range before the polygon clipper sees
+// it: an opening of height 1e308 or inf (set by any caller) cuts nothing.
+TEST_F(DataFile, OutlineLeavesOutGeometryBeyondTheRange)
+{
+    for (double h : {1e308, -1e308, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        resetProject();
+        meba95_data.openings.append(new KOLP_LOCH(-2500.0, -200.0, 400.0, h, 5));
+        meba95_data.openings.append(new KOLP_LOCH(2300.0, -100.0, 400.0, 200.0, 6));
+        const QPolygonF outline = wallOutlinePolygon(meba95_data);
+        EXPECT_EQ(meba95_data.openings[0]->pending, 0) << h;
+        EXPECT_EQ(meba95_data.openings[1]->onEdge, 1) << h;  // the good edge opening is cut away
+        EXPECT_GT(outline.size(), 4) << h;
+        for (const QPointF &p : outline)
+            EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+    }
+    meba95_data.wall.width = 1e308;
+    EXPECT_TRUE(wallOutlinePolygon(meba95_data).isEmpty());
 }
 
 }  // namespace

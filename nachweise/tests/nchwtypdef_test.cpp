@@ -252,4 +252,29 @@ TEST_F(NchwTypDefTest, AllocationFailuresShowTheirMessage)
     EXPECT_EQ(check->firstExtr, nullptr);
 }
 
+TEST_F(NchwTypDefTest, AScaleThatIsNoFactorLeavesTheValuesUnscaled)
+{
+    const struct {
+        const char *scale;
+        const char *shown;
+    } cases[] = {{"nan", "nan"}, {"-inf", "-inf"}, {"-2", "-2"}, {"1e308", "1e+308"}};
+    for (const auto &c : cases) {
+        write("nachweis.def", "\xAE\xAF\n" + typ("121 4 0x7 3 1 1 7 2 0x3 1 1", "Holz", "", c.scale) +
+                                  typ("122 2 1 0 2 2 4 4 2 2 2", "Stahl", "", "1.3") + "#COLORS\n");
+        int result = 0;
+        const std::string out = loadWithOutput(&result);
+        ASSERT_EQ(result, 1);
+        EXPECT_NE(out.find("Datei " + dir.path() + "/nachweis.def, Zeile 7, Nachweistyp 121 Faktor "
+                           "charakteristisch: " + c.shown + " ung\u00fcltig, der Vorgabewert bleibt"),
+                  std::string::npos)
+            << out;
+        NchwTypDef *t = First_Nchw_Typ();
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(t->charScale, 1.0);
+        ASSERT_NE(t->next, nullptr);
+        EXPECT_DOUBLE_EQ(t->next->charScale, 1.3);
+        Free_Nchw_Tree();
+    }
+}
+
 } // namespace

@@ -95,4 +95,25 @@ TEST_F(NchwWerteTest, TheSettableNameIsBoundedAndNullRestoresTheDefault)
     EXPECT_EQ(Nchw_Datenpfad("x.def"), dir.path() + "/x.def");
 }
 
+TEST_F(NchwWerteTest, FactorsThatAreNoFactorsKeepTheTableWithTheirLine)
+{
+    const struct {
+        const char *value;
+        const char *shown;
+    } cases[] = {{"nan", "nan"}, {"inf", "inf"}, {"-0.5", "-0.5"}, {"1e308", "1e+308"}};
+    for (const auto &c : cases) {
+        write("nachweis.val", std::string("; Kommentar\nEurocode_psi_0: 0.8 0.7 ") + c.value +
+                                  " 0.7 0.7 0 0.5 0.6 0.6 1 0.8\n"
+                                  "Eurocode_gamma_sup1_norm: 1.4 1.5 1.35 1 1 0\n");
+        const std::string out = readWithOutput();
+        EXPECT_EQ(out, "Datei " + dir.path() + "/nachweis.val, Zeile 2, Eurocode_psi_0: Wert 3: " +
+                           c.shown + " ung\u00fcltig, der Vorgabewert bleibt\n")
+            << c.value;
+        EXPECT_DOUBLE_EQ(Eurocode_psi_0[0], 0.7);
+        EXPECT_DOUBLE_EQ(Eurocode_psi_0[2], 1.0);
+        EXPECT_DOUBLE_EQ(Eurocode_gamma_sup1_norm[0], 1.4);  // the good line after it is read
+        Reset_Check_Values();
+    }
+}
+
 } // namespace

@@ -809,6 +809,33 @@ TEST_F(Loadcase, ReaderForms)
     Free_EinwirkungsGruppe(g);
 }
 
+// Counts beyond the int range or beyond what the rest of the file can hold fail the group before
+// anything is sized from them; they are never wrapped into a small count that reads as good.
+TEST_F(Loadcase, CountsTheFileCannotHoldFailTheGroup)
+{
+    const std::string head = "1\n0x0 1 \256A\257 1 0\n";
+    const std::string action = "0x0 1 \256A\257 1 0\n0 1 1 1 0\n0\n0\n";
+    const struct {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"action count wrapping to 1", "4294967297\n" + action},
+        {"folder count wrapping to 0", head + "0 1 1 1 0\n4294967296\n0\n"},
+        {"folder count wrapping to the largest int", head + "0 1 1 1 0\n-2147483649\n0\n"},
+        {"folder count beyond the file", head + "0 1 1 1 0\n1000000\n0\n"},
+        {"load case count beyond the file", head + "0 1 1 1 0\n0\n2147483647\n"},
+    };
+    for (const auto &c : cases) {
+        EinwirkungsGruppe *g = readBack(c.text);
+        EXPECT_EQ(g, nullptr) << c.what;
+        Free_EinwirkungsGruppe(g);
+    }
+    EinwirkungsGruppe *g = readBack("1\n" + action);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(g), 1);
+    Free_EinwirkungsGruppe(g);
+}
+
 TEST_F(Loadcase, ExportServicesCarryTheLoadStructure)
 {
     Install_Loadcase_Export_Services();

@@ -1,5 +1,6 @@
 // Reader of print-list files (see pvldocument.h).
 #include "platform/pvlview/pvldocument.h"
+#include "platform/os/readrule.h"
 
 #include "platform/orvogrft/pvltable.h"
 #include "platform/orvowin/px/pxfont.h"
@@ -187,6 +188,9 @@ void PvlDocument::reset(const QString &projectPath)
     m_content = false;
     m_project = projectPath;
     m_chain.clear();
+    m_includedFiles = 0;
+    m_includedBytes = 0;
+    m_budgetNoted = false;
 }
 
 bool PvlDocument::read(const QString &fileName, const QString &projectPath)
@@ -240,8 +244,19 @@ void PvlDocument::include(const std::string &name, const QString &dir, int depth
         m_log.once("Einbindung abgelehnt", path.toStdString());
         return;
     }
+    if (m_includedFiles >= MaxIncludedFiles || m_includedBytes + info.size() > MaxIncludedBytes) {
+        // One note where the budget ends; the includes after it are left out quietly.
+        if (!m_budgetNoted)
+            note("Einbinden beendet (zu viele eingebundene Dateien), nicht eingebunden: ");
+        m_budgetNoted = true;
+        m_log.once("Einbinden beendet", path.toStdString());
+        return;
+    }
+    ++m_includedFiles;
+    const QByteArray bytes = f.read(MaxIncludedBytes - m_includedBytes + 1);
+    m_includedBytes += bytes.size();
     m_chain.push_back(canonical);
-    parse(pvlSplitLines(f.readAll().toStdString()), info.absolutePath(), depth + 1,
+    parse(pvlSplitLines(bytes.toStdString()), info.absolutePath(), depth + 1,
           path.toLocal8Bit().toStdString());
     m_chain.pop_back();
 }
@@ -341,7 +356,7 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
         std::vector<double> v = pvlNumbers(line);
         if (v.empty())
             return false;
-        p.flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+        p.flags = readToBits(v[0]);
         if (p.flags & 0x3) {
             hooks = true;
             return false;
@@ -352,7 +367,7 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
         };
         if (!values(1, v))
             return false;
-        p.style = static_cast<int>(v[0]);
+        p.style = readToInt(v[0]);
         if ((p.flags & 0x10) && values(1, v))
             p.offset = v.back();
         if ((p.flags & 0x20) && values(4, v)) {
@@ -363,12 +378,12 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
             if (!values(1, v))
                 return false;
             // list form "0x0 n" + n lines; single form "0x2" + one line
-            const int n = v.size() >= 2 ? static_cast<int>(std::min(100.0, std::max(0.0, v[1]))) : 1;
+            const int n = v.size() >= 2 ? readToInt(std::min(100.0, std::max(0.0, v[1]))) : 1;
             for (int k = 0; k < n; ++k) {
                 std::vector<double> t;
                 if (!values(2, t))
                     return false;
-                p.tabs.emplace_back(static_cast<int>(t[0]), t[1]);
+                p.tabs.emplace_back(readToInt(t[0]), t[1]);
             }
         }
         if ((p.flags & 0x400) && values(1, v) && v[0] > 0)
@@ -389,7 +404,7 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
         if (!c.take(line))
             return false;
         std::vector<double> v = pvlNumbers(line);
-        const unsigned flags = v.empty() ? 0u : static_cast<unsigned>(static_cast<long long>(v[0]));
+        const unsigned flags = v.empty() ? 0u : readToBits(v[0]);
         if ((flags & 0x1000) && c.take(line)) {
             bool finite = true;
             v = pvlNumbers(line, &finite);
@@ -507,7 +522,7 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
         if (!c.numbers(3, n, finite))
             return false;
         for (int kind = 0; kind < 3; ++kind) {
-            const int count = static_cast<int>(std::min(10000.0, std::max(0.0, n[kind])));
+            const int count = readToInt(std::min(10000.0, std::max(0.0, n[kind])));
             for (int k = 0; k < count; ++k) {
                 std::string line;
                 if (!c.take(line))
@@ -546,11 +561,11 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
                 v.insert(v.end(), more.begin(), more.end());
             }
             std::vector<double> second;
-            if (static_cast<unsigned>(static_cast<long long>(v[1])) & 0x10000)
+            if (readToBits(v[1]) & 0x10000)
                 c.numbers(4, second, finite);  // the second frame: not shown
-            head.graphicKind = static_cast<int>(v[2]);
+            head.graphicKind = readToInt(v[2]);
         } else {
-            head.graphicKind = static_cast<int>(v[0]);
+            head.graphicKind = readToInt(v[0]);
         }
         if (head.graphicKind == -2) {  // stripes
             bool firstStripe = true;

@@ -7,7 +7,8 @@
 // keyword line wherever it stands (inside a text block the record is taken and the text goes
 // on), numbers are read token by token and a non-finite number makes its item invalid, and
 // "#INCLUDE" puts the blocks of another file in place (at most 8 deep, never a file already open
-// on the include chain; a missing file gives a visible note). What cannot be understood is
+// on the include chain, at most MaxIncludedFiles files and MaxIncludedBytes bytes in all; a
+// missing file and the end of the budget give a visible note). What cannot be understood is
 // skipped with one log line per kind.
 #pragma once
 
@@ -105,6 +106,10 @@ public:
     const std::vector<std::string> &log() const { return m_log.lines(); }
 
     enum { MaxIncludeDepth = 8, MaxLineLength = 65535 };
+    // The budget of all included files of one read: lists that include each other many times
+    // per level would otherwise grow without end within the depth limit.
+    enum { MaxIncludedFiles = 256 };
+    static constexpr long long MaxIncludedBytes = 32LL << 20;
 
 private:
     void parse(const std::vector<std::string> &lines, const QString &dir, int depth,
@@ -116,6 +121,9 @@ private:
     std::vector<PvlBlock> m_blocks;
     PvlLog m_log;
     std::vector<QString> m_chain;  // files open on the include chain (canonical)
+    int m_includedFiles = 0;        // files included in this read
+    long long m_includedBytes = 0;  // and their bytes
+    bool m_budgetNoted = false;     // the note where the budget ended is written
     QString m_project;
     std::string m_title;
     bool m_content = false;  // a content block was read (the title is only taken before)

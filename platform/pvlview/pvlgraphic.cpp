@@ -1,5 +1,6 @@
 // Drawing codes of graphics blocks and stripes (see pvlgraphic.h).
 #include "platform/pvlview/pvlgraphic.h"
+#include "platform/os/readrule.h"
 
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/pvlview/pvlpagelayout.h"
@@ -390,7 +391,7 @@ struct Drawer {
     // following lines (consumed).
     QPolygonF polygon(const CodeLine &c, size_t &i, bool &ok)
     {
-        const int n = c.numbers.size() >= 2 ? static_cast<int>(c.numbers[1]) : 0;
+        const int n = c.numbers.size() >= 2 ? readToInt(c.numbers[1]) : 0;
         std::vector<double> v(c.numbers.begin() + std::min<size_t>(2, c.numbers.size()), c.numbers.end());
         ok = c.finite && n >= 0 && n <= 100000;
         while (ok && v.size() < static_cast<size_t>(2 * n) && i + 1 < block.codes.size()) {
@@ -516,7 +517,7 @@ struct Drawer {
     void pictureRecord(const CodeLine &c, size_t &i)
     {
         const std::vector<double> &n = c.numbers;
-        const unsigned flags = static_cast<unsigned>(static_cast<long long>(n[1]));
+        const unsigned flags = readToBits(n[1]);
         size_t k = 4;
         auto next = [&](double missing) { return k < n.size() ? n[k++] : (++k, missing); };
         const double dpi = (flags & 0x30) ? next(300) : 300;
@@ -537,6 +538,7 @@ struct Drawer {
         // the bytes: "{", hex lines, "}"
         QByteArray hex;
         bool open = false, closed = false, tooLarge = false;
+        const size_t first = i;
         while (i + 1 < block.codes.size() && !closed) {
             const std::string &l = block.codes[++i];
             // a line that is not one run of hex digits ends bytes whose "}" is missing: it is a
@@ -561,7 +563,8 @@ struct Drawer {
             if (!open)
                 break;  // no bytes follow: the line is a code of its own
         }
-        if (!open)
+        // the line looked at for "{" is a code of its own (none when the record was the last line)
+        if (!open && i > first)
             --i;
         const QString shown = QString::fromLocal8Bit(name.c_str());
         if (tooLarge || !closed) {
@@ -602,8 +605,10 @@ struct Drawer {
                 }
                 continue;
             }
+            const size_t at = i;
             if (!code(c, i))
                 log.once("unvollständige Zeichenzeile übergangen", trimmed(block.codes[i]));
+            i = std::max(i, at);  // a code never steps back behind its own line
         }
         if (contours)
             legend();
@@ -613,7 +618,7 @@ struct Drawer {
     bool code(const CodeLine &c, size_t &i)
     {
         const std::vector<double> &n = c.numbers;
-        const int code = static_cast<int>(n[0]);
+        const int code = readToInt(n[0]);
         auto need = [&](size_t count) { return n.size() >= count; };
         switch (code) {
         case 1:
@@ -631,13 +636,13 @@ struct Drawer {
         case 10:
             if (!need(6))
                 return false;
-            text(map(n[1], n[2]), pvlPlainGlyphs(c.text()), static_cast<int>(n[5]),
+            text(map(n[1], n[2]), pvlPlainGlyphs(c.text()), readToInt(n[5]),
                  code == 10 ? state.textAngle : 0);
             return true;
         case 4:
             if (!need(2))
                 return false;
-            state.width = classWidth(static_cast<int>(n[1]));
+            state.width = classWidth(readToInt(n[1]));
             return true;
         case 6:
             if (!need(2))
@@ -652,7 +657,7 @@ struct Drawer {
         case 8:
             if (!need(2))
                 return false;
-            state.narrow = static_cast<int>(n[1]) == 6;
+            state.narrow = readToInt(n[1]) == 6;
             return true;
         case 13:
             if (!need(2))
@@ -667,7 +672,7 @@ struct Drawer {
         case 23:
             if (!need(2))
                 return false;
-            state.background = static_cast<int>(n[1]) == 1;
+            state.background = readToInt(n[1]) == 1;
             return true;
         case 16: case 21: case 52: case 53: case 59: case 60: case 61:
             return true;
@@ -684,7 +689,7 @@ struct Drawer {
         case 20:
             if (!need(2))
                 return false;
-            state.pattern = (n[1] >= 0 && n[1] <= 64) ? static_cast<int>(n[1]) : 0;
+            state.pattern = (n[1] >= 0 && n[1] <= 64) ? readToInt(n[1]) : 0;
             return true;
         case 24: {
             if (!need(5))
@@ -716,7 +721,7 @@ struct Drawer {
         case 38: {
             if (!need(2))
                 return false;
-            const int count = static_cast<int>(n[1]);
+            const int count = readToInt(n[1]);
             state.dashes.clear();
             bool positive = false;
             for (int k = 0; k < count && k < 64 && static_cast<size_t>(2 + k) < n.size(); ++k) {
@@ -736,15 +741,15 @@ struct Drawer {
         case 51: {
             if (!need(4))
                 return false;
-            const QColor col(std::clamp(static_cast<int>(n[1]), 0, 255), std::clamp(static_cast<int>(n[2]), 0, 255),
-                             std::clamp(static_cast<int>(n[3]), 0, 255));
+            const QColor col(std::clamp(readToInt(n[1]), 0, 255), std::clamp(readToInt(n[2]), 0, 255),
+                             std::clamp(readToInt(n[3]), 0, 255));
             (code == 50 ? state.pen : state.fill) = col;
             return true;
         }
         case 62:
             if (!need(2))
                 return false;
-            state.fill = pvlPaletteColour(static_cast<int>(n[1]));
+            state.fill = pvlPaletteColour(readToInt(n[1]));
             return true;
         case 72:
             if (!need(3))

@@ -1,10 +1,12 @@
 // Page layout of print lists (see pvlpagelayout.h).
 #include "platform/pvlview/pvlpagelayout.h"
+#include "platform/os/readrule.h"
 
 #include <QDebug>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -226,7 +228,7 @@ struct PvlLayoutRun {
                     l.lineWidth = g.ruleWidth;
                     add(l);
                 } else if (letter == 'R') {
-                    const int p = static_cast<int>(num(0, 0));
+                    const int p = readToInt(num(0, 0));
                     PvlItem r;
                     r.kind = PvlItem::Rect;
                     r.x = columnX(num(1, -1), false);
@@ -235,7 +237,7 @@ struct PvlLayoutRun {
                     r.y = top + std::min(h1, h2) * s.height;
                     r.w = std::max(0.0, x2 - r.x);
                     r.h = std::fabs(h2 - h1) * s.height;
-                    r.grey = std::min(0.9, 0.08 + 0.006 * (std::abs(p) % 3840) + (p >= 3840 ? 0.10 : 0));
+                    r.grey = std::min(0.9, 0.08 + 0.006 * double(std::llabs(p) % 3840) + (p >= 3840 ? 0.10 : 0));
                     add(r);
                 } else if (letter == 'U') {
                     PvlItem l;
@@ -246,11 +248,11 @@ struct PvlLayoutRun {
                     l.lineWidth = g.ruleWidth;
                     add(l);
                 } else if (letter == 'C') {
-                    const int n = static_cast<int>(num(0, 768));
+                    const int n = readToInt(num(0, 768));
                     if (n == 1 && v.size() >= 4)
-                        a.colour = QColor(std::clamp(static_cast<int>(v[1]), 0, 255),
-                                          std::clamp(static_cast<int>(v[2]), 0, 255),
-                                          std::clamp(static_cast<int>(v[3]), 0, 255));
+                        a.colour = QColor(std::clamp(readToInt(v[1]), 0, 255),
+                                          std::clamp(readToInt(v[2]), 0, 255),
+                                          std::clamp(readToInt(v[3]), 0, 255));
                     else if (n == 768)
                         a.colour = Qt::black;
                     else
@@ -530,7 +532,7 @@ struct PvlLayoutRun {
         const std::string &k = b.keyword;
         auto num = [&](size_t i, double missing) { return i < b.numbers.size() ? b.numbers[i] : missing; };
         if (k == "SETYPOS" || k == "SETYPOSCM") {
-            const int mode = static_cast<int>(num(0, 1));
+            const int mode = readToInt(num(0, 1));
             const double v = num(1, 0);
             if (mode == 768) {
                 anchor = at;
@@ -552,10 +554,10 @@ struct PvlLayoutRun {
             if (at.y + num(0, 0) > bottom() + 1e-9)
                 newPage();
         } else if (k == "STOREYPOS") {
-            stores[static_cast<int>(num(0, 0))] = at;
+            stores[readToInt(num(0, 0))] = at;
             lowest = lowestStore = at;
         } else if (k == "RESTOREYPOS") {
-            auto it = stores.find(static_cast<int>(num(0, 0)));
+            auto it = stores.find(readToInt(num(0, 0)));
             if (it != stores.end())
                 at = it->second;
         } else if (k == "SETMARGINS" || k == "SETMARGINSCM") {
@@ -574,7 +576,7 @@ struct PvlLayoutRun {
             if (at < lowestStore)
                 at = lowestStore;
         } else if (k == "BOOKMARK") {
-            const int kind = static_cast<int>(num(0, 0));
+            const int kind = readToInt(num(0, 0));
             if (kind == 17) {
                 if (outlineLevel >= 0)
                     outlineLevel = out.m_outline[static_cast<size_t>(outlineLevel)].parent;

@@ -66,7 +66,10 @@ QRectF units(const QRectF &cm)
 // spacing 0.08, 0.12, 0.18, 0.25 cm by (n - 1) / 4); 17-32 cross hatches (0/90 and 45/135 degrees
 // alternating, the four spacings, thin lines up to 24 and heavier ones from 25); 33-54 even tones
 // from 5 % to 95 %; 55-64 solid. Hatches and tones in the fill colour on a transparent ground.
-void fillPattern(QPainter &p, const QPolygonF &area, const QColor &colour, int pattern, double devicePerUnit)
+// Hatch lines are generated only over visible, the part of the page the fill can show, so that
+// their number is bounded by the page whatever the size of the area.
+void fillPattern(QPainter &p, const QPolygonF &area, const QColor &colour, int pattern,
+                 double devicePerUnit, const QRectF &visible)
 {
     static const double spacings[4] = {0.08, 0.12, 0.18, 0.25};
     if (pattern < 0 || pattern > 64)
@@ -96,13 +99,18 @@ void fillPattern(QPainter &p, const QPolygonF &area, const QColor &colour, int p
         if (pattern >= 25)
             width = 0.02;
     }
+    for (const QPointF &q : area)
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y()))
+            return;
     p.save();
     QPainterPath path;
     path.addPolygon(area);
     path.closeSubpath();
     p.setClipPath(path, Qt::IntersectClip);
     p.setPen(penOf(colour, width, devicePerUnit));
-    const QRectF r = area.boundingRect();
+    const QRectF r = area.boundingRect().intersected(visible);
+    if (r.isEmpty() || !std::isfinite(r.width()) || !std::isfinite(r.height()))
+        return;
     const double step = spacing * kUnitsPerCm;
     const double radius = std::hypot(r.width(), r.height()) / 2 + step;
     const QPointF c = r.center();
@@ -120,11 +128,15 @@ void fillPattern(QPainter &p, const QPolygonF &area, const QColor &colour, int p
     p.restore();
 }
 
-void paintShape(QPainter &p, const PvlShape &s, double devicePerUnit)
+// paper: the page in painting units.
+void paintShape(QPainter &p, const PvlShape &s, double devicePerUnit, const QRectF &paper)
 {
     p.save();
-    if (!s.clip.isEmpty())
+    QRectF visible = paper;
+    if (!s.clip.isEmpty()) {
         p.setClipRect(units(s.clip), Qt::IntersectClip);
+        visible = visible.intersected(units(s.clip));
+    }
     switch (s.kind) {
     case PvlShape::Line:
         p.setPen(penOf(s.color, s.width, devicePerUnit));
@@ -132,7 +144,7 @@ void paintShape(QPainter &p, const PvlShape &s, double devicePerUnit)
         p.drawPolyline(units(s.points));
         break;
     case PvlShape::Fill:
-        fillPattern(p, units(s.points), s.color, s.pattern, devicePerUnit);
+        fillPattern(p, units(s.points), s.color, s.pattern, devicePerUnit, visible);
         break;
     case PvlShape::Text: {
         p.translate(s.anchor * kUnitsPerCm);
@@ -175,6 +187,7 @@ void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
     p.scale(target.width() / (g.paperWidth * kUnitsPerCm), target.height() / (g.paperHeight * kUnitsPerCm));
     const double devicePerUnit = target.width() / (g.paperWidth * kUnitsPerCm);
     auto pen = [&](const QColor &c, double widthCm) { return penOf(c, widthCm, devicePerUnit); };
+    const QRectF paper(0, 0, g.paperWidth * kUnitsPerCm, g.paperHeight * kUnitsPerCm);
     const std::vector<PvlItem> &items = m_layout.pages()[static_cast<size_t>(page)].items;
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const PvlItem &i : items) {
@@ -192,7 +205,7 @@ void PvlPainter::paint(QPainter &p, int page, const QRectF &target) const
         } else if (i.kind == PvlItem::Graphic) {
             const std::vector<PvlShape> &shapes = m_layout.pages()[static_cast<size_t>(page)].shapes;
             for (int k = std::max(0, i.shapeBegin); k < i.shapeEnd && k < static_cast<int>(shapes.size()); ++k)
-                paintShape(p, shapes[static_cast<size_t>(k)], devicePerUnit);
+                paintShape(p, shapes[static_cast<size_t>(k)], devicePerUnit, paper);
         }
     }
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -1,0 +1,160 @@
+// The rule for numbers read from outside files (see readrule.h).
+#include "platform/os/readrule.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+const char readKeepsDefault[] = "der Vorgabewert bleibt";
+const char readSkipsRecord[] = "der Satz wird übergangen";
+const char readStops[] = "das Lesen endet hier";
+
+namespace {
+
+std::mutex storeMutex;
+std::vector<std::string> store;
+long refusals = 0;
+
+// At most this many lines are kept for showing; a damaged file must not fill the memory.
+constexpr size_t kKeptLines = 200;
+
+bool report(const std::string &line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    std::lock_guard<std::mutex> lock(storeMutex);
+    ++refusals;
+    if (store.size() < kKeptLines)
+        store.push_back(line);
+    return false;
+}
+
+std::string place(const std::string &file, int line, const std::string &field)
+{
+    std::string s = "Datei " + file;
+    if (line > 0)
+        s += ", Zeile " + std::to_string(line);
+    if (!field.empty())
+        s += ", " + field;
+    return s;
+}
+
+} // namespace
+
+bool readAccepts(double v, ReadRange r)
+{
+    return std::isfinite(v) && v >= r.lo && v <= r.hi;
+}
+
+bool readRefuse(const std::string &file, int line, const std::string &field, double value,
+                const char *consequence)
+{
+    char number[40];
+    std::snprintf(number, sizeof number, "%g", value);
+    return report(place(file, line, field) + ": " + number + " ungültig, " + consequence);
+}
+
+bool readRefuseText(const std::string &file, int line, const std::string &field,
+                    const std::string &what, const char *consequence)
+{
+    return report(place(file, line, field) + ": " + what + ", " + consequence);
+}
+
+std::vector<std::string> readRefusalsTake()
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    std::vector<std::string> lines;
+    lines.swap(store);
+    return lines;
+}
+
+long readRefusalCount()
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    return refusals;
+}
+
+bool readCheck(double v, ReadRange r, const std::string &file, int line, const std::string &field,
+               const char *consequence)
+{
+    if (readAccepts(v, r))
+        return true;
+    return readRefuse(file, line, field, v, consequence);
+}
+
+int readLineAt(FILE *fp)
+{
+    if (fp == nullptr)
+        return 0;
+    const long here = std::ftell(fp);
+    if (here < 0 || std::fseek(fp, 0, SEEK_SET) != 0)
+        return 0;
+    int line = 1;
+    for (long i = 0; i < here; ++i) {
+        const int c = std::getc(fp);
+        if (c == EOF)
+            break;
+        if (c == '\n')
+            ++line;
+    }
+    std::fseek(fp, here, SEEK_SET);
+    return line;
+}
+
+long readRemainingBytes(FILE *fp)
+{
+    if (fp == nullptr)
+        return -1;
+    const long here = std::ftell(fp);
+    if (here < 0 || std::fseek(fp, 0, SEEK_END) != 0)
+        return -1;
+    const long end = std::ftell(fp);
+    std::fseek(fp, here, SEEK_SET);
+    return end < here ? -1 : end - here;
+}
+
+bool readCountFits(FILE *fp, long long count, long long minBytes)
+{
+    if (count < 0)
+        return false;
+    const long rest = readRemainingBytes(fp);
+    if (rest < 0)
+        return true;
+    if (minBytes < 1)
+        minBytes = 1;
+    return count <= rest / minBytes;
+}
+
+bool readScanInt(FILE *fp, int *value)
+{
+    char text[32];
+    if (fp == nullptr || std::fscanf(fp, " %31[-+0-9]", text) != 1)
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX)
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+int readToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(v);
+}
+
+unsigned readToBits(double v)
+{
+    if (!(v > -9.2e18 && v < 9.2e18))
+        return 0u;
+    return static_cast<unsigned>(static_cast<long long>(v));
+}

@@ -1,0 +1,85 @@
+// The one rule for the numbers every reader of outside files takes over (project data files,
+// check tables, catalogues, export, net and result files, print lists).
+//
+// A number is taken over only when it is finite and lies in the range its field can have: a
+// coordinate or length within the range the net generator accepts (2^24, where floats stop
+// holding every whole length unit), an element id within the ids new elements can take, any
+// other real number within readValueLimit. A refused number fails its record: the reader keeps
+// the default or skips the record, and says so in one German line naming the file, the line and
+// the field (readRefuse). Counts are checked against what the rest of the file can hold before
+// anything is sized from them (readCountFits).
+//
+// Plain C++17, no Qt: every layer and program uses it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Largest coordinate magnitude of any geometry that is meshed, drawn or clipped.
+constexpr double readCoordinateLimit = 16777216.0;
+// Largest magnitude of any other real number in a file (results, factors, loads): far beyond
+// any physical value, and small enough that products and squares of two stay finite.
+constexpr double readValueLimit = 1e20;
+// Largest element id in a file; new ids count on from the largest id read.
+constexpr int readIdLimit = 1 << 30;
+
+// The range a field can have.
+struct ReadRange {
+    double lo, hi;
+};
+constexpr ReadRange readAnyValue{-readValueLimit, readValueLimit};
+constexpr ReadRange readCoordinate{-readCoordinateLimit, readCoordinateLimit};
+constexpr ReadRange readLength{0.0, readCoordinateLimit};
+// A factor of a check, a load combination or a scale: never negative, and far below 1000.
+constexpr ReadRange readFactor{0.0, 1000.0};
+constexpr ReadRange readElementId{-99.0, double(readIdLimit)};
+
+// True when v is finite and within r.
+bool readAccepts(double v, ReadRange r = readAnyValue);
+
+// What a reader does with the record of a refused number (the end of the message line).
+extern const char readKeepsDefault[];   // "der Vorgabewert bleibt"
+extern const char readSkipsRecord[];    // "der Satz wird übergangen"
+extern const char readStops[];          // "das Lesen endet hier"
+
+// Reports a refused number: one line "Datei <file>, Zeile <line>, <field>: <value> ungültig,
+// <consequence>" (UTF-8, as the annex reader's lines) on standard
+// output, counted and kept for the caller that shows them. Returns false, so that a reader can
+// write `return readRefuse(...)`.
+bool readRefuse(const std::string &file, int line, const std::string &field, double value,
+                const char *consequence);
+// Reports a refused record without a single number (a count, a shape): "Datei <file>, Zeile
+// <line>, <field>: <what>, <consequence>".
+bool readRefuseText(const std::string &file, int line, const std::string &field,
+                    const std::string &what, const char *consequence);
+
+// The message lines since the last readRefusalsTake(), taken out of the store.
+std::vector<std::string> readRefusalsTake();
+// Refusals so far in this process.
+long readRefusalCount();
+
+// Checks v for field and reports it when refused; true when v is taken over.
+bool readCheck(double v, ReadRange r, const std::string &file, int line, const std::string &field,
+               const char *consequence);
+
+// The line (from 1) at the current position of a seekable stream: the line breaks before it
+// counted from the start. 0 when the stream cannot tell.
+int readLineAt(FILE *fp);
+
+// Bytes from the current position to the end of a seekable stream; -1 when unknown.
+long readRemainingBytes(FILE *fp);
+// Whether count records of at least minBytes bytes each can follow in the rest of fp (true when
+// the stream cannot tell its size: then the records fail one by one as they are read).
+bool readCountFits(FILE *fp, long long count, long long minBytes);
+
+// Reads one integer as " %d" would, but a value outside the int range fails instead of being
+// wrapped or cut. False at the end or when no integer follows.
+bool readScanInt(FILE *fp, int *value);
+
+// The integer of a finite number, clamped to the int range (nan gives 0): the one safe cast of a
+// number read from a file to int.
+int readToInt(double v);
+// The bits of a flag word read as a number: its integer in the range of long long, taken modulo
+// 2^32 as unsigned (nan and numbers beyond that range give 0).
+unsigned readToBits(double v);
