@@ -20,6 +20,7 @@
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
 #include "mutools/viewarea.h"
+#include "nachweise/nchwbaum.h"
 #include "nachweise/nchwstruktur.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwverwaltung.h"
@@ -27,6 +28,7 @@
 #include "orvoextr/appresultfile.h"
 #include "orvoextr/einwdialog.h"
 #include "orvoextr/einwpages.h"
+#include "platform/orvogrft/treeview.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
@@ -294,6 +296,15 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
                   const NchwTreeNachweis *n = First_Nchw_Nachweis();
                   ASSERT_NE(n, nullptr);
                   ASSERT_NE(n->firstExtr, nullptr);
+                  // The tree of the sheet: the root, the new check once, its combination.
+                  QStringList rows;
+                  for (const TreeViewRow &r : treeViewTestRows(Nchw_Tree_Window().tree))
+                      rows << QString::number(r.depth) + QLatin1Char(' ')
+                                  + QString::fromLatin1(r.text.c_str());
+                  EXPECT_EQ(rows, QStringList({QStringLiteral("0 Nachweise"),
+                                               QStringLiteral("1 1: Holz: Tragf\u0084higkeit"),
+                                               QStringLiteral("2 1: Standardkombination")}))
+                      << rows.join(QLatin1Char('|')).toStdString();
                   clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
               }},
              [&] { w->nachweiseAct->trigger(); });
