@@ -21,6 +21,7 @@
 #include "model/kolppoints.h"
 #include "mutools/viewarea.h"
 #include "nachweise/nchwbaum.h"
+#include "nachweise/nchwseiten.h"
 #include "nachweise/nchwstruktur.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwverwaltung.h"
@@ -265,6 +266,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
         KVTPostMouse(KVT_LEFT_DOWN, a->x1 + 60, y);
         KVTPostMouse(KVT_LEFT_UP, a->x1 + 60, y);
     };
+    QString options;
     runDialog({[] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Allgemeine Nachweiseinstellungen"));
                   KVTPostKey(13);
@@ -291,7 +293,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
                   EXPECT_EQ(Nchw_Struktur_Auswahl()->id, 221);
                   clickControl(Nchw_Typ_Auswahl_OK_Button());
               },
-              [] {
+              [&] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Nachweise"));
                   const NchwTreeNachweis *n = First_Nchw_Nachweis();
                   ASSERT_NE(n, nullptr);
@@ -305,6 +307,16 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
                                                QStringLiteral("1 1: Holz: Tragf\u0084higkeit"),
                                                QStringLiteral("2 1: Standardkombination")}))
                       << rows.join(QLatin1Char('|')).toStdString();
+                  // "..." of the optional settings: this type has none, and says so.
+                  kvt::scriptAction([&options](QWidget *box) {
+                      options = kvt::messageText(box);
+                      return 1;
+                  });
+                  clickControl(Nchw_Page_State().nachweisControls[NACHWEIS_SEITE_OPTIONEN]);
+              },
+              [&] {
+                  EXPECT_EQ(options, QString::fromUtf8("Für den aktuell ausgewählten\nNachweis sind "
+                                                       "keine optionalen\nEinstellungen verfügbar"));
                   clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
               }},
              [&] { w->nachweiseAct->trigger(); });

@@ -169,8 +169,8 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     checkTension(0.005);
 }
 
-// Two walls that are mechanisms, each analysed by the real solvex: the tension wall whose only
-// line support is free along its length (nothing holds the wall in y), and the wall hung on
+// Two walls that are mechanisms, each analysed by the real solvex: a wall on one line support
+// along its foot that is free along its length (nothing holds the wall in x), and the wall hung on
 // one point support that holds x alone. solvex stops at the first pivot that is not positive;
 // the run shows one box with that line and keeps no results.
 TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
@@ -179,7 +179,20 @@ TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
         SCOPED_TRACE(mechanism);
         tensionWall();
         if (mechanism == 0) {
-            d.lineSupports[0]->modeAlong = 0;
+            // The wall stands on its foot, loaded down its top edge; the foot's support is free
+            // along its length ("Verschiebung in Längsrichtung: frei").
+            qDeleteAll(d.lineSupports);
+            qDeleteAll(d.lineLoads);
+            auto *foot = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
+            foot->linkId = 0;
+            foot->modeAlong = 0;
+            auto *top = new KOLP_LINELOAD(-2500, -1400, 2500, -1400, 1, 0, nullptr);
+            top->linkId = 0;
+            top->qmStart = top->qmEnd = 10.0;
+            top->qlStart = top->qlEnd = 0.0;
+            top->loadCase = 1;
+            d.lineSupports = {foot};
+            d.lineLoads = {top};
         } else {
             qDeleteAll(d.lineSupports);
             d.lineSupports.clear();
