@@ -461,7 +461,7 @@ int annexDocumentsSheet(void)
     return 0;
   Set_Windows_Break_Button(CODE_CLOSE);
   Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);
-  const int ax1 = x1 + 4, ay1 = y1 + 56, ax2 = x2 - 4, ay2 = y2 - 44;
+  const int ax1 = x1 + 4, ay1 = y1 + 72, ax2 = x2 - 4, ay2 = y2 - 44;
   Add_Escape_Area_to_PS(ax1, ay1, ax2 - 17, ay2, 1, CODE_PAGE);
   Add_Escape_Area_to_PS(ax1, ay2 + 4, ax2, y2 - 4, 1, CODE_BUTTONS);
   const int page = Define_View_Area(ax1, ay1, ax2 - 17, ay2, 0, 1);
@@ -491,8 +491,8 @@ int annexDocumentsSheet(void)
   // The annex edited, and where OK puts it.
   char line[120];
   std::snprintf(line, sizeof line, "Anhang: %s", name.c_str());
-  Draw_Funny_Text_to_PS(x1 + 10, y1 + 38, line, 4096, 0);
-  Draw_Funny_Text_to_PS(x1 + 10, y1 + 52,
+  Draw_Funny_Text_to_PS(x1 + 10, y1 + 48, line, 4096, 0);
+  Draw_Funny_Text_to_PS(x1 + 10, y1 + 64,
                         number > 0 ? "OK speichert die Werte in diesem Anhang."
                                    : "Mitgeliefert: OK legt eine bearbeitete Kopie an.",
                         4096, 0);

@@ -8,9 +8,11 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 
 #include <map>
@@ -118,6 +120,13 @@ TEST_F(WindowTest, HelpCommandShowsTheMainPage)
     ASSERT_EQ(initProgramHelp(), 1);
     EXPECT_EQ(kvt::helpFolder(), QStringLiteral(KOLPS_SOURCE_DIR "/data/help/7Q_KOLPS"));
     auto w = open();
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        w->show();
+        const QSignalBlocker quiet(w->modeCombo);
+        w->modeCombo->setCurrentIndex(2);  // "Verformung", the longest entry
+        w->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/mainwindow.png"));
+        w->modeCombo->setCurrentIndex(0);
+    }
     w->helpAct->trigger();
     ASSERT_NE(kvt::helpWindow(), nullptr);
     EXPECT_TRUE(kvt::helpWindow()->isVisible());

@@ -304,7 +304,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
                       rows << QString::number(r.depth) + QLatin1Char(' ')
                                   + QString::fromLatin1(r.text.c_str());
                   EXPECT_EQ(rows, QStringList({QStringLiteral("0 Nachweise"),
-                                               QStringLiteral("1 1: Holz: Tragf\u0084higkeit"),
+                                               QStringLiteral("1 1: Holz: Tragf\u0084higkeit (EN 1995-1-1)"),
                                                QStringLiteral("2 1: Standardkombination")}))
                       << rows.join(QLatin1Char('|')).toStdString();
                   // "..." of the optional settings: this type has none, and says so.

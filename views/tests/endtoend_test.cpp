@@ -206,7 +206,7 @@ TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
 // The support's line in the door carries nothing; the load over the door goes down the jambs, so
 // the reaction peaks beside the door. The diagram runs from the support's start (x = -2500) to
 // its end (x = 2500), s = x + 2500: the largest reaction stands within 300 mm (the net's spacing
-// there) of the door's edges s = 2000 and s = 3000, and the reactions sum to 10 kN/m x 5 m.
+// there) of the door's edges s = 2000 and s = 3000, and the reactions sum to 10 kN/m x 5 m = 50 kN.
 TEST_F(AnalysedWall, SupportCutByADoorPeaksAtTheDoorsEdge)
 {
     d.wall.width = 5000;
@@ -262,7 +262,12 @@ TEST_F(AnalysedWall, SupportCutByADoorPeaksAtTheDoorsEdge)
             EXPECT_EQ(diagram.table->GetValue(r, 2).ToDouble(), 0.0) << s;
         }
     }
-    EXPECT_NEAR(std::fabs(diagram.positiveArea + diagram.negativeArea), 50.0, 0.05);
+    // The supports carry the whole load (the analysis' reaction sum in N, exact); the diagram's
+    // integral takes the nodal line forces by the trapezoidal rule, within 1 % of it beside the
+    // peaks at the jambs.
+    ASSERT_EQ(d.kolp.summaries.size(), 1);
+    EXPECT_NEAR(std::fabs(d.kolp.summaries[0].values[4]), 50000.0, 0.05);
+    EXPECT_NEAR(std::fabs(diagram.positiveArea + diagram.negativeArea), 50.0, 0.5);
     if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
         diagram.show();
         diagram.writeScreenPng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/door-support.png")
