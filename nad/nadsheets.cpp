@@ -328,6 +328,43 @@ SHEET_CENTRE optionsCentre;
 
 } // namespace
 
+namespace {
+
+// The strip of "abbrechen" (action 1) and "ok" (action 2) below a sheet's page.
+void addCancelOkStrip(int lower, int width, int *action, int *active)
+{
+  Set_View_Area_Back_Color(lower, paper());
+  Add_Picture_Button_to_View_Area(lower, 8, 6, NAD_BUTTON_WIDTH, NAD_BUTTON_LOW, kButtons,
+                                  NAD_ROW_CANCEL, paper(), 0, "abbrechen", 1, action, active);
+  Add_Picture_Button_to_View_Area(lower, width - NAD_BUTTON_WIDTH - 8, 6, NAD_BUTTON_WIDTH,
+                                  NAD_BUTTON_LOW, kButtons, NAD_ROW_OK, paper(), 0, "ok", 2,
+                                  action, active);
+  Update_View_Area(lower);
+}
+
+// The wait of a sheet with a page above the strip: 1 after "ok", 0 after "abbrechen", the close
+// box or Esc. redraw: the page is drawn anew after an edit that changed it.
+int runPageSheet(int page, int pageCode, int lower, int lowerCode, const int &action, bool redraw)
+{
+  for (;;) {
+    const int code = Edit_Prop_Sheet();
+    if (code == pageCode) {
+      if (Edit_View_Area(page) && redraw)
+        Update_View_Area(page);
+    } else if (code == lowerCode) {
+      Edit_View_Area(lower);
+      if (action == 2)
+        return 1;
+      if (action == 1)
+        return 0;
+    } else {
+      return 0;  // the close box and Esc end the sheet like cancel
+    }
+  }
+}
+
+} // namespace
+
 int nadDisplayOptionsSheet(void)
 {
   scanAppNadDefinitions();
@@ -383,33 +420,9 @@ int nadDisplayOptionsSheet(void)
   static int action = 0;
   static int active = 1;
   action = 0;
-  Set_View_Area_Back_Color(lower, paper());
-  const int lw = ax2 - ax1;
-  Add_Picture_Button_to_View_Area(lower, 8, 6, NAD_BUTTON_WIDTH, NAD_BUTTON_LOW, kButtons,
-                                  NAD_ROW_CANCEL, paper(), 0, "abbrechen", 1, &action, &active);
-  Add_Picture_Button_to_View_Area(lower, lw - NAD_BUTTON_WIDTH - 8, 6, NAD_BUTTON_WIDTH,
-                                  NAD_BUTTON_LOW, kButtons, NAD_ROW_OK, paper(), 0, "ok", 2,
-                                  &action, &active);
-  Update_View_Area(lower);
+  addCancelOkStrip(lower, ax2 - ax1, &action, &active);
   Activate_Prop_Sheet();
-  int result = 0;
-  for (;;) {
-    const int code = Edit_Prop_Sheet();
-    if (code == CODE_UPPER) {
-      if (Edit_View_Area(upper))
-        Update_View_Area(upper);
-    } else if (code == CODE_LOWER) {
-      Edit_View_Area(lower);
-      if (action == 2) {
-        result = 1;
-        break;
-      }
-      if (action == 1)
-        break;
-    } else {
-      break; // the close box and Esc end the sheet like cancel
-    }
-  }
+  const int result = runPageSheet(upper, CODE_UPPER, lower, CODE_LOWER, action, true);
   Undefine_View_Area(upper);
   Undefine_View_Area(lower);
   End_Sheet_Centre(&optionsCentre);
@@ -479,14 +492,7 @@ int annexDocumentsSheet(void)
   static int action = 0;
   static int active = 1;
   action = 0;
-  Set_View_Area_Back_Color(lower, paper());
-  const int lw = ax2 - ax1;
-  Add_Picture_Button_to_View_Area(lower, 8, 6, NAD_BUTTON_WIDTH, NAD_BUTTON_LOW, kButtons,
-                                  NAD_ROW_CANCEL, paper(), 0, "abbrechen", 1, &action, &active);
-  Add_Picture_Button_to_View_Area(lower, lw - NAD_BUTTON_WIDTH - 8, 6, NAD_BUTTON_WIDTH,
-                                  NAD_BUTTON_LOW, kButtons, NAD_ROW_OK, paper(), 0, "ok", 2,
-                                  &action, &active);
-  Update_View_Area(lower);
+  addCancelOkStrip(lower, ax2 - ax1, &action, &active);
   Activate_Prop_Sheet();
   // The annex edited, and where OK puts it.
   char line[120];
@@ -496,23 +502,7 @@ int annexDocumentsSheet(void)
                         number > 0 ? "OK speichert die Werte in diesem Anhang."
                                    : "Mitgeliefert: OK legt eine bearbeitete Kopie an.",
                         4096, 0);
-  int result = 0;
-  for (;;) {
-    const int code = Edit_Prop_Sheet();
-    if (code == CODE_PAGE) {
-      Edit_View_Area(page);
-    } else if (code == CODE_BUTTONS) {
-      Edit_View_Area(lower);
-      if (action == 2) {
-        result = 1;
-        break;
-      }
-      if (action == 1)
-        break;
-    } else {
-      break;  // the close box and Esc end the sheet like cancel
-    }
-  }
+  const int result = runPageSheet(page, CODE_PAGE, lower, CODE_BUTTONS, action, false);
   Undefine_View_Area(page);
   Undefine_View_Area(lower);
   End_Sheet_Centre(&documentsCentre);

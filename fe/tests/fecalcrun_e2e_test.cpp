@@ -177,23 +177,11 @@ TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
 {
     for (int mechanism = 0; mechanism < 2; ++mechanism) {
         SCOPED_TRACE(mechanism);
-        tensionWall();
         if (mechanism == 0) {
-            // The wall stands on its foot, loaded down its top edge; the foot's support is free
-            // along its length ("Verschiebung in Längsrichtung: frei").
-            qDeleteAll(d.lineSupports);
-            qDeleteAll(d.lineLoads);
-            auto *foot = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
-            foot->linkId = 0;
-            foot->modeAlong = 0;
-            auto *top = new KOLP_LINELOAD(-2500, -1400, 2500, -1400, 1, 0, nullptr);
-            top->linkId = 0;
-            top->qmStart = top->qmEnd = 10.0;
-            top->qlStart = top->qlEnd = 0.0;
-            top->loadCase = 1;
-            d.lineSupports = {foot};
-            d.lineLoads = {top};
+            // The foot's support free along its length ("Verschiebung in Längsrichtung: frei").
+            standingWall()->modeAlong = 0;
         } else {
+            tensionWall();
             qDeleteAll(d.lineSupports);
             d.lineSupports.clear();
             auto *point = new KOLP_POINTSUPPORT(-2500, 0, 1);

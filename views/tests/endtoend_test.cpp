@@ -209,20 +209,9 @@ TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
 // there) of the door's edges s = 2000 and s = 3000, and the reactions sum to 10 kN/m x 5 m = 50 kN.
 TEST_F(AnalysedWall, SupportCutByADoorPeaksAtTheDoorsEdge)
 {
-    d.wall.width = 5000;
-    d.wall.height = 2800;
     d.openings = {new KOLP_LOCH(-500, -600, 1000, 2000, 1)};
-    auto *support = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
-    support->linkId = 0;
+    KOLP_LINESUPPORT *support = standingWall();
     support->cutWithOpenings = 1;
-    d.lineSupports = {support};
-    auto *load = new KOLP_LINELOAD(-2500, -1400, 2500, -1400, 1, 0, nullptr);
-    load->linkId = 0;
-    load->qmStart = load->qmEnd = 10.0;
-    load->qlStart = load->qlEnd = 0.0;
-    load->loadCase = 1;
-    d.lineLoads = {load};
-    calc_mode = CALC_SCHEIBE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     makeLoadCaseBuffers(d.kolp, {&loadCase});
 
