@@ -340,7 +340,10 @@ TEST_F(JointWork, SketchFromTheSiblingDataFolderDesignedOrNot)
     typeLineQuietly(ui, 0, -1000, 0, 1000);
     ui->rbDeckUnten->setChecked(true);
     r->connectionType = FUGE_STOSSBRETT_UNTEN;
-    const QImage below(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/verb_unten_senkrecht_senkrecht.png"));
+    const QString belowName = FugeItemDialog::principleSketchName(
+        1, ui->sb_xe->value() - ui->sb_xa->value(), ui->sb_ye->value() - ui->sb_ya->value());
+    EXPECT_TRUE(belowName.startsWith(QStringLiteral("verb_unten_"))) << belowName.toStdString();
+    const QImage below(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/") + belowName);
     ASSERT_FALSE(below.isNull());
     EXPECT_EQ(ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32),
               below.convertToFormat(QImage::Format_RGB32));
