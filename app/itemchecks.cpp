@@ -5,6 +5,7 @@
 #include "editor/kolpitem.h"
 #include "editor/lineelementitem.h"
 #include "editor/lochrectitem.h"
+#include "editor/pointelementitem.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -225,7 +226,12 @@ int MainWindow::checkItemsInsideWand()
     for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
         const int type = item->type();
         if (isPointElement(type)) {
-            if (outside(item->pos()))
+            // The record's position is what the analysis uses; the item may be drawn on the
+            // edge while its record lies beyond it.
+            auto *point = dynamic_cast<PointElementItem *>(item);
+            QPointF stored;
+            const bool recordOutside = point && point->recordPosition(&stored) && outside(stored);
+            if (outside(item->pos()) || recordOutside)
                 found << reported(item);
         } else if (type == BeamItemType
                    || ((type == LineSupportItemType || type == LineLoadItemType) && !autoCut(item))) {

@@ -126,8 +126,10 @@ bool MainWindow::startCalulation()
         return false;
 
     if (!runCalLastfaelle(false)) {
-        // The analysis has told its own message; nothing of its results is kept.
+        // The analysis has told its own message; nothing of its results is kept, and the status
+        // line no longer speaks of an earlier run.
         setDirty(1, 1, 0);
+        statusLabel->setText(QStringLiteral("Berechnung fehlgeschlagen: es liegen keine Ergebnisse vor"));
         updateUi();
         return true;
     }

@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <limits>
+
 namespace {
 
 // The flags of the element items while they can be edited: movable, selectable, focusable and
@@ -195,7 +197,10 @@ void MainWindow::setCobViewMode()
 void MainWindow::placeCamera(VtkErgArea &area, bool &placed, bool hadCamera, ANSICHT_DATA &camera)
 {
     if (hadCamera && placed) {
-        area.setCameraSetting(&camera, true);
+        // The camera of the earlier picture, but the slider and the exaggeration the new result
+        // has just been drawn with: they are the factor in force.
+        camera.zoom = std::numeric_limits<double>::quiet_NaN();
+        area.setCameraSetting(&camera, false);
     } else {
         area.fitInView();
         placed = true;

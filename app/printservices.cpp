@@ -1,5 +1,6 @@
 #include "app/printservices.h"
 
+#include "editor/formwidgets.h"
 #include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
@@ -122,6 +123,7 @@ DruScreenDialog::DruScreenDialog(QWidget *parent, DRUCKSCREEN_DATA *s, const QSt
     : QDialog(parent), screen(s)
 {
     setWindowTitle(title);
+    fitWindowTitle(this);
     form = new QFormLayout(this);
     cb_active = new QCheckBox(QStringLiteral("drucken"), this);
     cb_active->setChecked(screen && screen->screenActive != 0);
@@ -188,6 +190,7 @@ DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *o) : QDialog(pa
     cb_screens->setChecked(options && options->printScreens != 0);
     layout->addWidget(cb_screens);
     layout->addWidget(okCancel(this));
+    fitWindowTitle(this);
 }
 
 void DruckEinDialog2::done(int result)
@@ -207,4 +210,5 @@ ViewSettingsDialog::ViewSettingsDialog(QWidget *parent) : QDialog(parent)
             lw_views->addItem(v->name);
     layout->addWidget(lw_views);
     layout->addWidget(okCancel(this));
+    fitWindowTitle(this);
 }

@@ -58,6 +58,13 @@ void setComponentFromArguments(int argc, char **argv)
     setComponentFileNames(base, index);
 }
 
+int initProgramHelp()
+{
+    const char *data = CurOb_Privat_Datapath();
+    const std::string folder = std::string(data ? data : ".") + "/help";
+    return Init_Helpview(folder.c_str(), "7Q_KOLPS.HLP");
+}
+
 void installBeamDialogs()
 {
     BeamDialogMakers makers;
@@ -124,7 +131,7 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
     setComponentFromArguments(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::unique_ptr<QTranslator> translator = installQtBaseTranslator();
-    Init_Helpview(CurOb_Privat_Datapath(), "7Q_KOLPS.HLP");
+    initProgramHelp();
     auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);
     QApplication::setFont(*font);
     calc_mode = CALC_SCHEIBE;

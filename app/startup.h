@@ -23,6 +23,10 @@ void setComponentFromArguments(int argc, char **argv);
 // there (Qt's English texts stay).
 std::unique_ptr<QTranslator> installQtBaseTranslator();
 
+// Names the program's help: the pages of "7Q_KOLPS.HLP" in the folder "help" of the private data
+// path (DATA/help/7Q_KOLPS/<topic>.html). Returns 1 when that folder exists.
+int initProgramHelp();
+
 // Installs the editor's beam dialog and the timber and steel check-settings dialogs as the
 // makers the main window opens them through.
 void installBeamDialogs();

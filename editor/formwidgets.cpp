@@ -3,7 +3,9 @@
 
 #include "editor/orvospinbox.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -86,4 +88,24 @@ void ensureEnabledComboEntry(QComboBox *box)
         }
     }
     box->blockSignals(blocked);
+}
+
+int windowTitleWidth(const QString &title)
+{
+    QString text = title;
+    text.remove(QStringLiteral("[*]"));
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // Icon, minimise, maximise and close buttons of the title bar and its margins.
+    const int decorations = 150;
+    return int(QFontMetrics(font).horizontalAdvance(text.trimmed()) * 1.1) + decorations;
+}
+
+void fitWindowTitle(QWidget *window)
+{
+    if (!window)
+        return;
+    const int needed = windowTitleWidth(window->windowTitle());
+    if (window->minimumWidth() < needed)
+        window->setMinimumWidth(needed);
 }

@@ -39,3 +39,10 @@ void setComboItemEnabled(QComboBox *box, int value, bool enabled);
 // Makes the first enabled entry current when the current entry is missing or disabled, with the
 // combo's signals blocked (no change is signalled); without an enabled entry the index stays.
 void ensureEnabledComboEntry(QComboBox *box);
+
+// Widens a small window so that its whole title shows in the title bar at the default font: the
+// title's width (the bold title-bar face, ten per cent to spare) plus room for the window
+// manager's icon and buttons. Call after setWindowTitle; a "[*]" marker is not counted.
+void fitWindowTitle(QWidget *window);
+// The width fitWindowTitle asks for the title.
+int windowTitleWidth(const QString &title);

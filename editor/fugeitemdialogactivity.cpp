@@ -108,8 +108,9 @@ void FugeItemDialog::setActivitys()
     for (FugeSpringRow *row : {&ui->cpn, &ui->cml, &ui->cmm, &ui->cpl, &ui->cpm, &ui->cmn})
         row->value->setVisible(row->free->isChecked());
 
+    // The sketch shows the connection type whether or not the joint is designed.
+    setPicTyp();
     if (designed) {
-        setPicTyp();
         check_allowed_fugentyp();
         check_allowed_screws();
         limitUserFastenerLength();

@@ -157,13 +157,13 @@ void LochItemDialog::onWandformChanged()
 {
     if (ui->rb_form_rechteck->isChecked()) {
         ui->gb_ankerpunkt->setTitle(QStringLiteral("Ankerpunkt"));
-        ui->lbl_ankerpunkt->setText(QStringLiteral("oben lnks"));
+        ui->lbl_ankerpunkt->setText(QStringLiteral("oben links"));
         ui->lbl_breite->setText(QStringLiteral("Breite"));
         ui->lbl_hoehe->setEnabled(true);
         ui->sb_hoehe->setEnabled(true);
     }
     if (ui->rb_form_polygon->isChecked()) {
-        ui->lbl_ankerpunkt->setText(QStringLiteral("oben lnks"));
+        ui->lbl_ankerpunkt->setText(QStringLiteral("oben links"));
         ui->lbl_breite->setText(QStringLiteral("Breite"));
         ui->lbl_hoehe->setEnabled(true);
         ui->sb_hoehe->setEnabled(true);

@@ -29,6 +29,9 @@ public:
     // Record x and y become the item's position, then the item is placed there again. Nothing
     // without a record.
     void storePosition();
+    // The record's x and y, which the analysis uses (the position filter may have drawn the item
+    // elsewhere); false without a record.
+    bool recordPosition(QPointF *pos) const;
 
     // Tests pos against the openings of the scene, topmost first, and corrects it at the first
     // opening it lies in (collidesWithOpening). Returns 1 on a collision and then gives the
@@ -57,7 +60,6 @@ public:
 protected:
     // The record's x and y fields; false without a record.
     virtual bool recordXY(double **x, double **y) const = 0;
-    bool recordPosition(QPointF *pos) const;
     void setRecordPosition(const QPointF &pos);
     // True for kinds that announce a change for every position change in a scene, also on a
     // polygonal wall (the single load); the others announce it only when they filter.

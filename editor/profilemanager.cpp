@@ -108,8 +108,8 @@ const char *startProfileManager(int transfer)
         argv[argc++] = filterArg.c_str();
     }
     // Runs until the manager has ended (the application keeps painting meanwhile); a manager
-    // that cannot be started leaves nothing to wait for or to read.
-    if (KVTSpawnv(0, program.c_str(), argv) == -1)
+    // that cannot be started is named in a message and leaves nothing to wait for or to read.
+    if (KVTSpawnvTold(0, program.c_str(), argv) == -1)
         return nullptr;
     // A manager that handed its window to another process is waited for until it closes.
     while (managerWindowOpen(title))

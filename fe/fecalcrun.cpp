@@ -10,7 +10,12 @@
 // folder of the base path (solvex puts its spill file into its working folder), with this
 // program's environment, through QProcess and never through a shell. Their exit codes are not
 // examined: the files they leave judge the run. A program that cannot be started, or that is
-// ended by a signal, is reported in one warning box and ends the run without results.
+// ended by a signal, is reported in one warning box and ends the run without results. A
+// calculation whose program ran but left no net or no readable result file (solvex ends a
+// system that is not held against every rigid-body motion with "Zero Error: Node ..." and exit
+// code 0) is reported in one warning box with the last line the program wrote, in every
+// calculation mode, and ends without results: a folded plate whose plate pass failed gets no
+// in-plane pass.
 //
 // Policy of the driver: in a calculation (onlyLoad false) the net decides, since partial loads
 // are distributed on it and the results are tied to its nodes: without a net no pass runs. When
@@ -40,6 +45,8 @@ const int START_LIMIT_MS = 30000;
 
 // Set when a program could not be started or died: the driver then ends the run.
 bool programFailed = false;
+// What the last program run wrote on its standard output and error output.
+QByteArray programOutput;
 
 enum ProgramRun { PROGRAM_RAN = 0, PROGRAM_NOT_STARTED = 1, PROGRAM_DIED = 2 };
 
@@ -85,6 +92,39 @@ void reportProgram(const QString &program, bool started)
     std::free(line);
 }
 
+// The program's own reason for a run without results: the last line it wrote (standard output
+// first, then error output), as UTF-8 or, failing that, as text of the program's code page.
+QString programReason()
+{
+    const QList<QByteArray> lines = programOutput.split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QByteArray line = it->trimmed();
+        if (line.isEmpty())
+            continue;
+        const QString text = QString::fromUtf8(line);
+        return text.contains(QChar::ReplacementCharacter) ? fromDosText(line.constData()) : text;
+    }
+    return QString();
+}
+
+// The warning for a program that ran but left no net or no results, with its own reason and,
+// for a singular system, what it means for the panel.
+void reportFailedRun(const char *program, const QString &what)
+{
+    const QString reason = programReason();
+    QString text = QStringLiteral("%1 ist fehlgeschlagen (%2).").arg(what, QLatin1String(program));
+    if (reason.isEmpty())
+        text += QStringLiteral("\nDas Programm hat keine Meldung hinterlassen.");
+    else
+        text += QStringLiteral("\nMeldung von %1: %2").arg(QLatin1String(program), reason);
+    if (reason.startsWith(QLatin1String("Zero Error")))
+        text += QStringLiteral("\nDas System ist verschieblich: die Lager halten die Wand nicht in "
+                               "allen Richtungen fest. Bitte die Lagerbedingungen prüfen.");
+    char *line = toDosText(text);
+    showFeMessage(FE_BOX_WARNING, line, "Es liegen keine Ergebnisse vor.");
+    std::free(line);
+}
+
 // Runs $EXEC/7q-kolps/<name> on the analysis files and waits for its end.
 ProgramRun runProgram(const char *name)
 {
@@ -95,6 +135,7 @@ ProgramRun runProgram(const char *name)
     process.setProgram(program);
     process.setArguments({base.absoluteFilePath(), QStringLiteral("0")});
     process.setWorkingDirectory(base.absolutePath());
+    programOutput.clear();
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(START_LIMIT_MS)) {
         process.kill();
@@ -104,6 +145,10 @@ ProgramRun runProgram(const char *name)
         return PROGRAM_NOT_STARTED;
     }
     const bool finished = process.waitForFinished(-1);
+    programOutput = process.readAllStandardOutput();
+    const QByteArray errors = process.readAllStandardError();
+    if (programOutput.trimmed().isEmpty())
+        programOutput = errors;
     if (process.exitStatus() == QProcess::CrashExit || !finished) {
         reportProgram(program, true);
         programFailed = true;
@@ -255,8 +300,27 @@ int MEBA95_DATA::cal_lastfaelle(bool onlyLoad)
         kolp.netNodes.clear();
         kolp.netElements.clear();
     }
+    if (net == 3 && !onlyLoad)
+        reportFailedRun("meshex", QStringLiteral("Die Netzgenerierung"));
     if (net != 0 && !onlyLoad)
         return endWithoutResults(onlyLoad);
+
+    // A pass of a calculation whose solvex left no readable results ends the run: what the
+    // other pass would give is no complete result of the panel.
+    auto passFailed = [this, onlyLoad](CALCULATION_MODES pass) {
+        calc_state = 4;
+        if (onlyLoad) {
+            if (pass == CALC_PLATTE)
+                showFeMessage(FE_BOX_INFO, "Es liegen keine Ergebnisse vor");
+            return false;
+        }
+        reportFailedRun("solvex", pass == CALC_PLATTE ? QStringLiteral("Die Plattenberechnung")
+                                                      : QStringLiteral("Die Scheibenberechnung"));
+        // The results of this run are not complete: nothing read so far is kept.
+        clear_result_Felder(kolp);
+        emit calc_ready(0);
+        return true;
+    };
 
     int ok = 0;
     if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
@@ -265,8 +329,8 @@ int MEBA95_DATA::cal_lastfaelle(bool onlyLoad)
             return endWithoutResults(onlyLoad);
         if (r == 0) {
             if (read_FEM_kolp(kolp, CALC_PLATTE) == 1) {
-                calc_state = 4;
-                showFeMessage(FE_BOX_INFO, "Es liegen keine Ergebnisse vor");
+                if (passFailed(CALC_PLATTE))
+                    return 0;
             } else {
                 if (!onlyLoad)
                     calc_state = 12;
@@ -281,7 +345,8 @@ int MEBA95_DATA::cal_lastfaelle(bool onlyLoad)
             return endWithoutResults(onlyLoad);
         if (r == 0) {
             if (read_FEM_kolp(kolp, CALC_SCHEIBE) == 1) {
-                calc_state = 4;
+                if (passFailed(CALC_SCHEIBE))
+                    return 0;
             } else {
                 if (!onlyLoad)
                     calc_state = 12;

@@ -143,7 +143,7 @@ int startAndWait(const WaitedProgram &program, const std::vector<std::string> &a
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     std::fflush(nullptr);
-    if (KVTSpawnv(1, path, argv.data()) < 0)
+    if (KVTSpawnvTold(1, path, argv.data()) < 0)
         return 0;
     waitWithBox(program);
     return 1;

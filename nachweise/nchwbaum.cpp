@@ -206,6 +206,8 @@ void Build_Nchw_Tree(int recreate)
     NchwTreeWindow &w = Nchw_Tree_Window();
     if (recreate && w.tree)
         Delete_Nchw_TreeView();
+    else if (w.tree)
+        Clear_Nchw_TreeView();  // one element per object, however often the tree is built
     if (!w.tree) {
         w.tree = newTreeView();
         w.root = nullptr;

@@ -833,8 +833,9 @@ void Show_Nchw_Nachweis_Page(NchwTreeNachweis *check)
     for (int i : {NACHWEIS_SEITE_NUMMER, NACHWEIS_SEITE_NAME, NACHWEIS_SEITE_AKTIV,
                   NACHWEIS_SEITE_HILFE})
         Change_Activity_PS(h[i], 1);
-    Change_Activity_PS(h[NACHWEIS_SEITE_OPTIONEN],
-                       check->typ && check->typ->optionCount > 0 ? 1 : -1);
+    // The "..." of the optional settings answers for every typed check: a type without options
+    // says so in a message (Edit_Nachweis_Optionen).
+    Change_Activity_PS(h[NACHWEIS_SEITE_OPTIONEN], check->typ ? 1 : -1);
     layoutKlassen(check);
     if (Count_Prop_Sheets() > 0)
         pxFlsh();

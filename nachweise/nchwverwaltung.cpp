@@ -668,7 +668,7 @@ int run()
                 Helpview(s.nachweis->typ->help);
             break;
         case 18:
-            if (s.nachweis && s.nachweis->typ && s.nachweis->typ->optionCount > 0) {
+            if (s.nachweis && s.nachweis->typ) {
                 Edit_Nachweis_Optionen(s.nachweis->typ, s.nachweis->werte);
                 Show_Nachweis_Optionen();
             }

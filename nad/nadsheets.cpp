@@ -4,6 +4,7 @@
 #include "nad/naddisplay.h"
 #include "nad/nadfile.h"
 #include "nad/nadhooks.h"
+#include "nad/nadpages.h"
 #include "nad/nadset.h"
 #include "nad/naselectdialog.h"
 
@@ -11,6 +12,7 @@
 #include "mutools/sheetcentre.h"
 #include "mutools/viewarea.h"
 #include "platform/orvowin/environment.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 
@@ -326,6 +328,43 @@ SHEET_CENTRE optionsCentre;
 
 } // namespace
 
+namespace {
+
+// The strip of "abbrechen" (action 1) and "ok" (action 2) below a sheet's page.
+void addCancelOkStrip(int lower, int width, int *action, int *active)
+{
+  Set_View_Area_Back_Color(lower, paper());
+  Add_Picture_Button_to_View_Area(lower, 8, 6, NAD_BUTTON_WIDTH, NAD_BUTTON_LOW, kButtons,
+                                  NAD_ROW_CANCEL, paper(), 0, "abbrechen", 1, action, active);
+  Add_Picture_Button_to_View_Area(lower, width - NAD_BUTTON_WIDTH - 8, 6, NAD_BUTTON_WIDTH,
+                                  NAD_BUTTON_LOW, kButtons, NAD_ROW_OK, paper(), 0, "ok", 2,
+                                  action, active);
+  Update_View_Area(lower);
+}
+
+// The wait of a sheet with a page above the strip: 1 after "ok", 0 after "abbrechen", the close
+// box or Esc. redraw: the page is drawn anew after an edit that changed it.
+int runPageSheet(int page, int pageCode, int lower, int lowerCode, const int &action, bool redraw)
+{
+  for (;;) {
+    const int code = Edit_Prop_Sheet();
+    if (code == pageCode) {
+      if (Edit_View_Area(page) && redraw)
+        Update_View_Area(page);
+    } else if (code == lowerCode) {
+      Edit_View_Area(lower);
+      if (action == 2)
+        return 1;
+      if (action == 1)
+        return 0;
+    } else {
+      return 0;  // the close box and Esc end the sheet like cancel
+    }
+  }
+}
+
+} // namespace
+
 int nadDisplayOptionsSheet(void)
 {
   scanAppNadDefinitions();
@@ -381,33 +420,9 @@ int nadDisplayOptionsSheet(void)
   static int action = 0;
   static int active = 1;
   action = 0;
-  Set_View_Area_Back_Color(lower, paper());
-  const int lw = ax2 - ax1;
-  Add_Picture_Button_to_View_Area(lower, 8, 6, NAD_BUTTON_WIDTH, NAD_BUTTON_LOW, kButtons,
-                                  NAD_ROW_CANCEL, paper(), 0, "abbrechen", 1, &action, &active);
-  Add_Picture_Button_to_View_Area(lower, lw - NAD_BUTTON_WIDTH - 8, 6, NAD_BUTTON_WIDTH,
-                                  NAD_BUTTON_LOW, kButtons, NAD_ROW_OK, paper(), 0, "ok", 2,
-                                  &action, &active);
-  Update_View_Area(lower);
+  addCancelOkStrip(lower, ax2 - ax1, &action, &active);
   Activate_Prop_Sheet();
-  int result = 0;
-  for (;;) {
-    const int code = Edit_Prop_Sheet();
-    if (code == CODE_UPPER) {
-      if (Edit_View_Area(upper))
-        Update_View_Area(upper);
-    } else if (code == CODE_LOWER) {
-      Edit_View_Area(lower);
-      if (action == 2) {
-        result = 1;
-        break;
-      }
-      if (action == 1)
-        break;
-    } else {
-      break; // the close box and Esc end the sheet like cancel
-    }
-  }
+  const int result = runPageSheet(upper, CODE_UPPER, lower, CODE_LOWER, action, true);
   Undefine_View_Area(upper);
   Undefine_View_Area(lower);
   End_Sheet_Centre(&optionsCentre);
@@ -415,4 +430,102 @@ int nadDisplayOptionsSheet(void)
     setNadDisplayApplication(filter && count > 0 ? nadAppDefinition(chosen)->applicationNumber : 0);
   }
   return result;
+}
+
+// ---- annex documents sheet ------------------------------------------------------------------------
+
+namespace {
+
+SHEET_CENTRE documentsCentre;
+
+// The file number of the named annex in the list (0 for a shipped one, -1 when not listed).
+int annexFileNumber(const char *name)
+{
+  for (int i = 0; i < nadCount; ++i)
+    if (name && nadNames[i] && std::strcmp(nadNames[i], name) == 0)
+      return nadFileNumbers[i];
+  return -1;
+}
+
+int nextUserAnnexNumber()
+{
+  int highest = 0;
+  for (int i = 0; i < nadCount; ++i)
+    if (nadFileNumbers[i] > highest)
+      highest = nadFileNumbers[i];
+  return highest + 1;
+}
+
+} // namespace
+
+int annexDocumentsSheet(void)
+{
+  nadList();
+  getEc0Nad();  // the current annex loaded
+  const std::string name = currentNadName();
+  const int number = annexFileNumber(name.c_str());
+  static NadParameterSet work{};
+  work = activeNadSet;
+
+  enum { W = 460, H = 560, CODE_PAGE = 1, CODE_BUTTONS = 2, CODE_CLOSE = 3 };
+  int x1, y1, x2, y2;
+  placeAroundCentre(&documentsCentre, W, H, &x1, &y1, &x2, &y2);
+  if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Anwendungsdokumente bearbeiten", 10, 1))
+    return 0;
+  Set_Windows_Break_Button(CODE_CLOSE);
+  Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);
+  const int ax1 = x1 + 4, ay1 = y1 + 72, ax2 = x2 - 4, ay2 = y2 - 44;
+  Add_Escape_Area_to_PS(ax1, ay1, ax2 - 17, ay2, 1, CODE_PAGE);
+  Add_Escape_Area_to_PS(ax1, ay2 + 4, ax2, y2 - 4, 1, CODE_BUTTONS);
+  const int page = Define_View_Area(ax1, ay1, ax2 - 17, ay2, 0, 1);
+  const int lower = Define_View_Area(ax1, ay2 + 4, ax2, y2 - 4, 0, 0);
+  if (page < 0 || lower < 0) {
+    if (page >= 0)
+      Undefine_View_Area(page);
+    if (lower >= 0)
+      Undefine_View_Area(lower);
+    End_Sheet_Centre(&documentsCentre);
+    return 0;
+  }
+  Set_View_Area_Back_Color(page, paper());
+  fillEc0FactorArea(page, &work.ec0, 1);
+  static int action = 0;
+  static int active = 1;
+  action = 0;
+  addCancelOkStrip(lower, ax2 - ax1, &action, &active);
+  Activate_Prop_Sheet();
+  // The annex edited, and where OK puts it.
+  char line[120];
+  std::snprintf(line, sizeof line, "Anhang: %s", name.c_str());
+  Draw_Funny_Text_to_PS(x1 + 10, y1 + 48, line, 4096, 0);
+  Draw_Funny_Text_to_PS(x1 + 10, y1 + 64,
+                        number > 0 ? "OK speichert die Werte in diesem Anhang."
+                                   : "Mitgeliefert: OK legt eine bearbeitete Kopie an.",
+                        4096, 0);
+  const int result = runPageSheet(page, CODE_PAGE, lower, CODE_BUTTONS, action, false);
+  Undefine_View_Area(page);
+  Undefine_View_Area(lower);
+  End_Sheet_Centre(&documentsCentre);
+  if (!result)
+    return 0;
+
+  int target = number;
+  if (target <= 0) {
+    target = nextUserAnnexNumber();
+    std::string copyName = name + " (bearbeitet)";
+    setNadSetName(&work, copyName.c_str());
+    work.userAnnex = 1;
+  }
+  if (!saveNadFile(target, &work)) {
+    Init_Message();
+    Set_Message_Title("Anwendungsdokumente");
+    Fill_Message("Der Anhang konnte nicht gespeichert werden:");
+    Fill_Message(nadUserFilePath(target).c_str());
+    Draw_Message();
+    return 0;
+  }
+  nadList();
+  if (number > 0)
+    selectCurrentNad();  // the edited values in force
+  return 1;
 }

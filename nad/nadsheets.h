@@ -33,6 +33,13 @@ int nadSelectionSheet(void);
 // OK, 0 after cancel.
 int nadDisplayOptionsSheet(void);
 
+// "Anwendungsdokumente bearbeiten", in this program: the sheet of the current annex's EC0 factors
+// (buildings and bridges) on a working copy. OK writes a user annex over its file; a shipped
+// annex is never changed: its edited copy becomes the next user annex, named
+// "<annex> (bearbeitet)". 1 when an annex file was written, 0 after cancel or a failed write
+// (with its message).
+int annexDocumentsSheet(void);
+
 // A name shortened from its end, with "..." appended, until it is at most width pixels wide in
 // the font (8-bit texts).
 void shortenToWidth(const char *name, int width, int font, char *out, int size);

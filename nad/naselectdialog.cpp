@@ -4,8 +4,7 @@
 #include "kvtlib/kvtfile.h"
 #include "nad/nadfile.h"
 #include "nad/nadset.h"
-#include "platform/orvowin/environment.h"
-#include "platform/orvowin/process.h"
+#include "nad/nadsheets.h"
 #include "platform/text/dostext.h"
 
 #include <QDialogButtonBox>
@@ -80,12 +79,7 @@ void readNationalAnnexes(void)
 
 int startAnnexEditor(void)
 {
-  const char *exec = KVTGetEnv("EXEC");
-  if (!exec)
-    return -1;
-  const std::string program = std::string(exec) + "/annexor";
-  const char *const argv[] = {program.c_str(), currentNadName(), nullptr};
-  return KVTSpawnv(0, program.c_str(), argv);
+  return annexDocumentsSheet();
 }
 
 QWidget *makeNaSelectDialog(void)

@@ -1,6 +1,6 @@
 // The annex selection window: the annex list with a flag per annex, the current one checked;
-// OK makes the checked annex current and active and emits naChanged. The tool button starts the
-// external annex editor "annexor" and shows the list anew.
+// OK makes the checked annex current and active and emits naChanged. The tool button opens the
+// annex documents in this program (annexDocumentsSheet) and shows the list anew.
 #pragma once
 
 #include <QDialog>
@@ -61,8 +61,8 @@ private:
 
 // The resource name of the flag picture of a flag number (":/Flags/images/ef20.png" for 19).
 QString nadFlagResource(int flagNumber);
-// Starts EXEC/annexor with the current annex name and waits for its end; -1 when it cannot be
-// started (EXEC unset or no program).
+// "Anwendungsdokumente bearbeiten": the annex documents sheet of this program
+// (annexDocumentsSheet); 1 when an annex was written.
 int startAnnexEditor(void);
 // The migration and the list scan in one step.
 void readNationalAnnexes(void);

@@ -313,15 +313,7 @@ void VtkErgArea::fitInView()
         return;
     onLookAtXY();
     renderer->ResetCamera();
-    sliderRep->SetValue(0);
-    if (warpScalar) {
-        warpScalar->SetScaleFactor(-1);
-        warpScalar->Update();
-    }
-    if (warpVector) {
-        warpVector->SetScaleFactor(1);
-        warpVector->Update();
-    }
+    // Fitting moves the camera only: the slider and the exaggeration in force stay as they are.
     // The wall's width plus 20 % fills the view, or its height when the view is narrower.
     const int *size = renderer->GetSize();
     double w = size[0], h = size[1];

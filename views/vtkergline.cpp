@@ -3,6 +3,7 @@
 #include "views/vtkergline.h"
 
 #include "fe/femodel.h"
+#include "fe/idgroup.h"
 #include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
@@ -18,6 +19,7 @@
 #include "views/resultlabels.h"
 
 #include <QFile>
+#include <QPointF>
 #include <QSplitter>
 
 #include <vtkAxis.h>
@@ -38,6 +40,7 @@
 #include <vector>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -238,6 +241,65 @@ const FeNetNode *netNode(const MEBA95_KOLP *net, int number)
 
 } // namespace
 
+namespace {
+
+// The two end points of a chain record in stored order: the first and last net node of a record
+// with result nodes, the model line's end points of a record without; false when neither is
+// known.
+bool recordEnds(const VtkErgLineChainRecord &rec, const MEBA95_KOLP *net, QPointF *a, QPointF *b)
+{
+    if (rec.hasNodes) {
+        const FeNetNode *first = netNode(net, rec.nodes->first());
+        const FeNetNode *last = netNode(net, rec.nodes->last());
+        if (!first || !last)
+            return false;
+        *a = QPointF(first->x, first->y);
+        *b = QPointF(last->x, last->y);
+        return true;
+    }
+    const FeModel &model = meba95_data.feModel;
+    if (rec.lineIndex < 0 || rec.lineIndex >= model.lines.size())
+        return false;
+    const IdGroup *line = model.lines[rec.lineIndex];
+    if (line->start < 0 || line->start >= model.points.size() || line->end < 0
+        || line->end >= model.points.size())
+        return false;
+    *a = model.points[line->start];
+    *b = model.points[line->end];
+    return true;
+}
+
+// The direction of an element along its chain of lines: from the middle of its first record to
+// the middle of its last one (the records follow the element from its start to its end). Null
+// for a single record, whose stored order is kept.
+QPointF chainDirection(const QVector<VtkErgLineChainRecord> &records, bool withoutNodes,
+                       const MEBA95_KOLP *net)
+{
+    QPointF first, last;
+    bool haveFirst = false;
+    int drawn = 0;
+    for (const VtkErgLineChainRecord &rec : records) {
+        QPointF a, b;
+        if (!rec.present || (!rec.hasNodes && !withoutNodes) || !recordEnds(rec, net, &a, &b))
+            continue;
+        ++drawn;
+        last = (a + b) / 2.0;
+        if (!haveFirst) {
+            first = last;
+            haveFirst = true;
+        }
+    }
+    return drawn >= 2 ? last - first : QPointF();
+}
+
+// True when a record runs against the element's direction and is drawn from its last end.
+bool runsBackwards(const QPointF &a, const QPointF &b, const QPointF &direction)
+{
+    return QPointF::dotProduct(b - a, direction) < 0.0;
+}
+
+} // namespace
+
 void VtkErgLine::collectChain(const Chain &chain, Collected &out)
 {
     const ValueBlock &block = *out.block;
@@ -246,6 +308,9 @@ void VtkErgLine::collectChain(const Chain &chain, Collected &out)
     int r = 0;
     bool first = true;
     const bool withCompanion = chain.companion >= 0;
+    // Each record is drawn in the direction of the element, whatever the order of its nodes
+    // in the result file and whatever record follows it (a line inside an opening has none).
+    const QPointF direction = chainDirection(chain.records, chain.linesWithoutNodes, feNet);
     for (int k = 0; k < chain.records.size() && blockOk; ++k) {
         const Chain::Record &rec = chain.records[k];
         if (!rec.present)
@@ -254,23 +319,26 @@ void VtkErgLine::collectChain(const Chain &chain, Collected &out)
             if (!chain.linesWithoutNodes)
                 continue;
             const double L = meba95_data.feModel.lineLength(rec.lineIndex);
-            const QByteArray name = elementName.toUtf8();
-            for (double at : {s, s + L}) {
-                setRow(out.table, r++, at, 0.0, 0.0);
-                Put_Message("%s s = %.0f, 0.", name.constData(), at);
+            QPointF a, b;
+            if (recordEnds(rec, feNet, &a, &b)) {
+                if (runsBackwards(a, b, direction))
+                    std::swap(a, b);
+                if (first) {
+                    out.ax = a.x();
+                    out.ay = a.y();
+                    first = false;
+                }
+                out.ex = b.x();
+                out.ey = b.y();
             }
+            for (double at : {s, s + L})
+                setRow(out.table, r++, at, 0.0, 0.0);
             s += L;
             continue;
         }
-        // Drawn in reverse unless it is the last record or its last node starts the next one.
-        int next = -2;  // no next present record
-        for (int j = k + 1; j < chain.records.size(); ++j)
-            if (chain.records[j].present) {
-                next = chain.records[j].nodes ? chain.records[j].nodes->value(0, -1) : -1;
-                break;
-            }
         const QList<int> &nodes = *rec.nodes;
-        const bool reverse = next != -2 && nodes.last() != next;
+        QPointF a, b;
+        const bool reverse = recordEnds(rec, feNet, &a, &b) && runsBackwards(a, b, direction);
         const int m = nodes.size();
         double x = 0.0, y = 0.0;
         for (int j = 0; j < m; ++j) {

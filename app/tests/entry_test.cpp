@@ -14,6 +14,7 @@
 #include "model/programfolders.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/lastfall.h"
+#include "platform/orvowin/message.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "windowfixture.h"
@@ -385,35 +386,52 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
 // run on it; the load sums of the analysis are the hand values of its loads (20 kN/m over the
 // 4 m top edge, 5 kN/m over the 2.8 m left edge), the supports carry them, and the area view
 // shows the results of load case 1.
-TEST_F(WindowTest, ShippedExampleCalculates)
-{
-    for (const char *name : {"wand_00.inp", "wand.kvt"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
-                                dir.path() + QLatin1Char('/') + QLatin1String(name)));
-    QList<QPair<const char *, QByteArray>> saved;
-    for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
-        saved.append({name, qgetenv(name)});
-    qputenv("EXEC", QFile::encodeName(dir.path()));
-    const QByteArray identifier = QFile::encodeName(dir.path() + QStringLiteral("/wand"));
-    Set_CurOb_Component(identifier.constData());
-    std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
-                                const_cast<char *>("0"), const_cast<char *>("0")};
-    setComponentFromArguments(4, argv.data());
-    // The analysis programs of the build, the scratch folders in the test's folder.
-    const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
-    qputenv("EXEC", QFile::encodeName(exec));
-    setProgramFolders(exec);
-    for (const char *name : {"DRAM", "TEMP", "DATA"})
-        qputenv(name, QFile::encodeName(dir.path()));
-    setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
-    installDesignRunSources();
-    setDesignRun(startDesignRun);
-    auto restore = [&] {
+namespace {
+
+// The shipped example as the run command opens it, in the test's folder: the analysis programs
+// of the build, the real calculation and design-check run behind the window's seams. The
+// environment is put back when it goes.
+class ShippedExampleRun {
+public:
+    explicit ShippedExampleRun(const QString &folder)
+    {
+        for (const char *name : {"wand_00.inp", "wand.kvt"})
+            EXPECT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                                    folder + QLatin1Char('/') + QLatin1String(name)));
+        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+            saved.append({name, qgetenv(name)});
+        qputenv("EXEC", QFile::encodeName(folder));
+        const QByteArray identifier = QFile::encodeName(folder + QStringLiteral("/wand"));
+        Set_CurOb_Component(identifier.constData());
+        std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
+                                    const_cast<char *>("0"), const_cast<char *>("0")};
+        setComponentFromArguments(4, argv.data());
+        // The analysis programs of the build, the scratch folders in the test's folder.
+        const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
+        qputenv("EXEC", QFile::encodeName(exec));
+        setProgramFolders(exec);
+        for (const char *name : {"DRAM", "TEMP", "DATA"})
+            qputenv(name, QFile::encodeName(folder));
+        setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
+        installDesignRunSources();
+        setDesignRun(startDesignRun);
+    }
+    ~ShippedExampleRun()
+    {
         setDesignRun({});
         for (const auto &e : saved)
             qputenv(e.first, e.second);
-    };
+    }
 
+private:
+    QList<QPair<const char *, QByteArray>> saved;
+};
+
+} // namespace
+
+TEST_F(WindowTest, ShippedExampleCalculates)
+{
+    ShippedExampleRun run(dir.path());
     auto w = open();
     ASSERT_TRUE(w->calcAct->isEnabled());
     w->calcAct->trigger();
@@ -505,5 +523,64 @@ TEST_F(WindowTest, ShippedExampleCalculates)
 
     w.reset();
     dropExampleChecks();
-    restore();
+}
+
+// A mechanism in the window: the example's only line support made free along its length holds
+// the wall neither in x nor against rotation. "Berechnung starten" shows one German box with
+// solvex's own reason, the status line says that the calculation failed, no results are shown and
+// the state has no result bits. Held again, the same window calculates the example.
+TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_EQ(meba95_data.lineSupports.size(), 1);
+    KOLP_LINESUPPORT *support = meba95_data.lineSupports[0];
+    ASSERT_EQ(support->modeAlong, 1);
+    support->modeAlong = 0;  // "Verschiebung in Längsrichtung: frei"
+    w->setDirty(1, 1, 1);
+
+    std::vector<QString> boxes;
+    for (int i = 0; i < 3; ++i)
+        kvt::scriptAction([&boxes](QWidget *box) {
+            boxes.push_back(box->windowTitle() + QLatin1Char('|') + kvt::messageText(box));
+            return 1;
+        });
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    KVTScriptClear();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral(
+        "Info|Die Scheibenberechnung ist fehlgeschlagen (solvex).\nMeldung von solvex: Zero Error: Node ")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Das System ist verschieblich")));
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Berechnung fehlgeschlagen: es liegen keine Ergebnisse vor"));
+    EXPECT_EQ(meba95_data.calc_state & 0x1c, 0);
+    EXPECT_FALSE(w->modeCombo->isEnabled());
+    EXPECT_EQ(w->modeCombo->currentData().toInt(), 0);
+    EXPECT_TRUE(w->calcAct->isEnabled());
+    for (const FeNetNode &n : meba95_data.kolp.netNodes)
+        EXPECT_TRUE(n.inPlaneResults.isEmpty());
+
+    // Held along its length again: the example calculates in the same window.
+    support->modeAlong = 1;
+    w->setDirty(1, 1, 1);
+    boxes.clear();
+    kvt::scriptAction([&boxes](QWidget *box) {
+        boxes.push_back(kvt::messageText(box));
+        return 1;
+    });
+    w->calcAct->trigger();
+    KVTScriptClear();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+    EXPECT_FALSE(designRunAborted());
+    EXPECT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Berechnung der Nachweis abgeschlossen"));
+    EXPECT_TRUE(w->modeCombo->isEnabled());
+    const QList<FeSummary> &sums = meba95_data.kolp.summaries;
+    ASSERT_EQ(sums.size(), 2);
+    const double unit = meba95_data.unitsKNm ? 1.0 : 1000.0;
+    EXPECT_NEAR(std::fabs(sums[0].values[1]), 20.0 * 4.0 * unit, 1e-6 * unit);  // 20 kN/m x 4 m
+
+    w.reset();
+    dropExampleChecks();
 }

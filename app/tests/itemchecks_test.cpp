@@ -245,6 +245,30 @@ TEST_F(ItemChecksTest, RectangularWallKeepsAMarginOfFive)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Punktlager: P2\n"));
 }
 
+// Point elements whose records lie below the wall's bottom edge (y = 1400) are drawn on the
+// edge by the position filter; the calculation start lists each of them by its record.
+TEST_F(ItemChecksTest, PointElementsBeyondTheEdgeAreListedByTheirRecords)
+{
+    openScene([] {
+        pointSupport("P1", 0, 1500);
+        singleLoad("F1", 1000, 1500);
+        pointSupport("P2", 0, 1000);
+    });
+    EXPECT_EQ(meba95_data.pointSupports[0]->y, 1500.0);
+    EXPECT_LE(item(QStringLiteral("P1"))->pos().y(), 1400.0);
+    addChecks();
+    setLayup({0, 1, 0});
+    clearBoxes();
+    recordBoxes();
+    w->calcAct->trigger();
+    EXPECT_EQ(designRuns, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 2 Objekt(e) außerhalb der Wand"));
+    QStringList lines = boxes[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.sort();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Punktlager: P1"), QStringLiteral("Punktlast: F1")}));
+}
+
 TEST_F(ItemChecksTest, LShapedWallReportsTheCutAwayCorner)
 {
     // L shape: 4000 wide at the top, 2000 wide below y = 1500.

@@ -20,6 +20,8 @@
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
 #include "mutools/viewarea.h"
+#include "nachweise/nchwbaum.h"
+#include "nachweise/nchwseiten.h"
 #include "nachweise/nchwstruktur.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwverwaltung.h"
@@ -27,6 +29,7 @@
 #include "orvoextr/appresultfile.h"
 #include "orvoextr/einwdialog.h"
 #include "orvoextr/einwpages.h"
+#include "platform/orvogrft/treeview.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
@@ -263,6 +266,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
         KVTPostMouse(KVT_LEFT_DOWN, a->x1 + 60, y);
         KVTPostMouse(KVT_LEFT_UP, a->x1 + 60, y);
     };
+    QString options;
     runDialog({[] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Allgemeine Nachweiseinstellungen"));
                   KVTPostKey(13);
@@ -289,11 +293,30 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
                   EXPECT_EQ(Nchw_Struktur_Auswahl()->id, 221);
                   clickControl(Nchw_Typ_Auswahl_OK_Button());
               },
-              [] {
+              [&] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Nachweise"));
                   const NchwTreeNachweis *n = First_Nchw_Nachweis();
                   ASSERT_NE(n, nullptr);
                   ASSERT_NE(n->firstExtr, nullptr);
+                  // The tree of the sheet: the root, the new check once, its combination.
+                  QStringList rows;
+                  for (const TreeViewRow &r : treeViewTestRows(Nchw_Tree_Window().tree))
+                      rows << QString::number(r.depth) + QLatin1Char(' ')
+                                  + QString::fromLatin1(r.text.c_str());
+                  EXPECT_EQ(rows, QStringList({QStringLiteral("0 Nachweise"),
+                                               QStringLiteral("1 1: Holz: Tragf\u0084higkeit (EN 1995-1-1)"),
+                                               QStringLiteral("2 1: Standardkombination")}))
+                      << rows.join(QLatin1Char('|')).toStdString();
+                  // "..." of the optional settings: this type has none, and says so.
+                  kvt::scriptAction([&options](QWidget *box) {
+                      options = kvt::messageText(box);
+                      return 1;
+                  });
+                  clickControl(Nchw_Page_State().nachweisControls[NACHWEIS_SEITE_OPTIONEN]);
+              },
+              [&] {
+                  EXPECT_EQ(options, QString::fromUtf8("Für den aktuell ausgewählten\nNachweis sind "
+                                                       "keine optionalen\nEinstellungen verfügbar"));
                   clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
               }},
              [&] { w->nachweiseAct->trigger(); });

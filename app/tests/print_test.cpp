@@ -2,6 +2,7 @@
 #include "app/mainwindowprint.h"
 #include "app/printservices.h"
 #include "app/tests/resultfixture.h"
+#include "editor/formwidgets.h"
 #include "kvtlib/kvtmem.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpainter.h"
@@ -306,11 +307,18 @@ TEST_F(PrintTest, PrintSettingsDialog)
     openWithResults();
     meba95_data.druckEinData.printScreens = 0;
     w->setWindowModified(false);
-    kvt::scriptAction([](QWidget *box) {
+    int shownWidth = 0, titleWidth = 0;
+    kvt::scriptAction([&](QWidget *box) {
         static_cast<DruckEinDialog2 *>(box)->cb_screens->setChecked(true);
+        // The whole title "Druckeinstellungen" fits the title bar at the smallest width the
+        // dialog can take.
+        shownWidth = box->minimumSize().expandedTo(box->minimumSizeHint()).width();
+        titleWidth = windowTitleWidth(box->windowTitle());
         return 1;
     });
     w->DruckEinstellungen();
+    EXPECT_GE(shownWidth, titleWidth);
+    EXPECT_GT(titleWidth, 150);
     EXPECT_EQ(meba95_data.druckEinData.printScreens, 1);
     EXPECT_TRUE(w->isWindowModified());
 }

@@ -9,6 +9,13 @@
 #include <QFont>
 #include <QHeaderView>
 
+#include <vtkCommand.h>
+#include <vtkSliderRepresentation2D.h>
+#include <vtkSliderWidget.h>
+#include <vtkWarpVector.h>
+
+#include <algorithm>
+
 namespace {
 
 QStringList headers(QTableWidget *t)
@@ -164,6 +171,41 @@ TEST_F(ResultViewTest, DeformationOfACheckSwitchesToTheFirstLoadCase)
     EXPECT_TRUE(w->areaViewDeform.isEnabled());
     EXPECT_TRUE(w->areaViewContour.isHidden());
     EXPECT_EQ(w->wallItem->viewMode, 2);
+}
+
+// The deformed shape of the window: the slider shows the exaggeration in force when the shape
+// is first drawn, when it is drawn again under the camera of the earlier picture, and after
+// "Zoom Einpassen". Largest displacement |(1.2, 1.6)| = 2 mm on a 3 m x 4 m extent (D = 5000 mm):
+// f = 0.08 x 5000 / 2 = 200.
+TEST_F(ResultViewTest, DeformationSliderShowsTheFactorInForce)
+{
+    openWithSupportResults();
+    Free_APP_Result_Buffers();
+    APP_Result_Buffer *area = Create_APP_Result_Buffer(1, 2, 2, 1, 2, 18, 1);
+    area->rows[0] = loadCase;
+    const double positions[] = {0.0, 0.0, 3.0, 4.0};
+    std::copy(positions, positions + 4, area->positions.begin());
+    area->values[18] = 1.2;
+    area->values[19] = 1.6;
+    finishCalculation();
+    VtkErgArea &deform = w->areaViewDeform;
+    auto expectFactor = [&deform](const char *step) {
+        EXPECT_DOUBLE_EQ(deform.sliderRep->GetValue(), 200.0) << step;
+        EXPECT_DOUBLE_EQ(deform.warpVector->GetScaleFactor(), 200.0) << step;
+    };
+    selectMode(2);
+    expectFactor("first picture");
+    selectMode(1);
+    selectMode(2);
+    expectFactor("under the earlier camera");
+    w->slotFitPage();
+    expectFactor("after fitting");
+    // A factor the user chose with the slider is kept by fitting as well.
+    deform.sliderRep->SetValue(50.0);
+    deform.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
+    w->slotFitPage();
+    EXPECT_DOUBLE_EQ(deform.sliderRep->GetValue(), 50.0);
+    EXPECT_DOUBLE_EQ(deform.warpVector->GetScaleFactor(), 50.0);
 }
 
 TEST_F(ResultViewTest, ContoursWithoutAndWithCutLines)

@@ -319,7 +319,7 @@ TEST(JointSketch, NameByConnectionTypeAndSignedAngle)
             << c.type << " " << c.dx << " " << c.dy;
 }
 
-TEST_F(JointWork, SketchFromTheSiblingDataFolderWhileDesigned)
+TEST_F(JointWork, SketchFromTheSiblingDataFolderDesignedOrNot)
 {
     KOLP_FUGE *r = nullptr;
     KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
@@ -336,13 +336,18 @@ TEST_F(JointWork, SketchFromTheSiblingDataFolderWhileDesigned)
     EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
 
-    // Not designed: the sketch stays as it was.
+    // Not designed: the sketch still follows the connection type and the joint's direction.
     ui->cb_Bemessung->setChecked(false);
     typeLineQuietly(ui, 0, -1000, 0, 1000);
     ui->rbDeckUnten->setChecked(true);
     r->connectionType = FUGE_STOSSBRETT_UNTEN;
+    const QString belowName = FugeItemDialog::principleSketchName(
+        1, ui->sb_xe->value() - ui->sb_xa->value(), ui->sb_ye->value() - ui->sb_ya->value());
+    EXPECT_TRUE(belowName.startsWith(QStringLiteral("verb_unten_"))) << belowName.toStdString();
+    const QImage below(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/") + belowName);
+    ASSERT_FALSE(below.isNull());
     EXPECT_EQ(ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32),
-              expected.convertToFormat(QImage::Format_RGB32));
+              below.convertToFormat(QImage::Format_RGB32));
 
     // A sketch that is not there leaves the label empty.
     sibling_data_folder = QString::fromStdString(folder->path() + "/");
@@ -722,7 +727,7 @@ TEST(JointHelp, TheShippedPageOfTheTopic)
 {
     // The help of the shipped data folder as kolpsapp names it at start-up.
     const QString before = kvt::helpFolder();
-    ASSERT_EQ(Init_Helpview(KOLPS_SOURCE_DIR "/data", "7Q_KOLPS.HLP"), 1);
+    ASSERT_EQ(Init_Helpview(KOLPS_SOURCE_DIR "/data/help", "7Q_KOLPS.HLP"), 1);
     EXPECT_EQ(Helpview("fugen"), 1);
     if (QWidget *w = kvt::helpWindow())
         w->hide();

@@ -247,7 +247,7 @@ TEST_F(LochDialogTest, ShowsRelativeToTheOriginAndStoresAbsolute)
     EXPECT_EQ(d.ui->sb_hoehe->value(), 500);
     EXPECT_EQ(d.ui->le_name->text(), QStringLiteral("Fenster 1"));
     EXPECT_EQ(d.ui->le_name->maxLength(), 99);
-    EXPECT_EQ(d.ui->lbl_ankerpunkt->text(), QStringLiteral("oben lnks"));
+    EXPECT_EQ(d.ui->lbl_ankerpunkt->text(), QStringLiteral("oben links"));
     EXPECT_TRUE(d.ui->gb_beam->isHidden());
     EXPECT_TRUE(d.ui->pbSwap->isHidden());
     EXPECT_FALSE(d.ui->gb_masse->isHidden());

@@ -8,6 +8,7 @@
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "fe/tests/feproject.h"
 #include "model/tests/widgetapp.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/tempdir.h"
 
@@ -168,6 +169,52 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     d.unitsKNm = 1;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     checkTension(0.005);
+}
+
+// Two walls that are mechanisms, each analysed by the real solvex: a wall on one line support
+// along its foot that is free along its length (nothing holds the wall in x), and the wall hung on
+// one point support that holds x alone. solvex stops at the first pivot that is not positive;
+// the run shows one box with that line and keeps no results.
+TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
+{
+    for (int mechanism = 0; mechanism < 2; ++mechanism) {
+        SCOPED_TRACE(mechanism);
+        if (mechanism == 0) {
+            // The foot's support free along its length ("Verschiebung in Längsrichtung: frei").
+            standingWall()->modeAlong = 0;
+        } else {
+            tensionWall();
+            qDeleteAll(d.lineSupports);
+            d.lineSupports.clear();
+            auto *point = new KOLP_POINTSUPPORT(-2500, 0, 1);
+            ASSERT_EQ(point->modeX, 1);
+            ASSERT_EQ(point->modeY, 0);
+            d.pointSupports = {point};
+        }
+        QStringList boxes;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&boxes](QWidget *box) {
+                boxes << kvt::messageText(box);
+                return 1;
+            });
+        EXPECT_EQ(d.cal_lastfaelle(false), 0);
+        KVTScriptClear();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral(
+            "Die Scheibenberechnung ist fehlgeschlagen (solvex).\nMeldung von solvex: Zero Error: Node ")))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("Das System ist verschieblich")));
+        EXPECT_EQ(d.calc_state, 4);
+        for (const FeNetNode &n : d.kolp.netNodes)
+            EXPECT_TRUE(n.inPlaneResults.isEmpty());
+        EXPECT_TRUE(d.kolp.summaries.isEmpty());
+        qDeleteAll(d.pointSupports);
+        d.pointSupports.clear();
+        qDeleteAll(d.lineSupports);
+        d.lineSupports.clear();
+        qDeleteAll(d.lineLoads);
+        d.lineLoads.clear();
+    }
 }
 
 // A plate of 4000 x 2000 mm under 1 kN/m2 on three point supports, placed so that statics gives

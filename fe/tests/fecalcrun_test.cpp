@@ -28,7 +28,18 @@ const char WALL_FEM[] = "\nSUMMARY_1\n1 -1 0\n0 0 0\n0 0 0\n1e-3 1 2\n"
                         "\nAREARESULTS_1\n1 0.5 0 0 0 0 0\n2 0.25 0 0 0 0 0\n3 0 0 0 0 0 0\n";
 
 // What a test program does besides recording its run.
-enum Behaviour { COPY, NOTHING, TRUNCATED, ABORT, MISSING };
+enum Behaviour { COPY, NOTHING, TRUNCATED, ABORT, MISSING, SINGULAR };
+
+// The box of a pass or net run that left nothing, with the program's last line.
+QString failedRunBox(const char *what, const char *program, const QString &reason = QString())
+{
+    QString text = QStringLiteral("%1 ist fehlgeschlagen (%2).\n").arg(QLatin1String(what), QLatin1String(program));
+    if (reason.isEmpty())
+        text += QStringLiteral("Das Programm hat keine Meldung hinterlassen.");
+    else
+        text += QStringLiteral("Meldung von %1: %2").arg(QLatin1String(program), reason);
+    return text + QStringLiteral("\nEs liegen keine Ergebnisse vor.");
+}
 
 class CalcRun : public ProjectTestOf<WidgetTest> {
 protected:
@@ -84,6 +95,9 @@ protected:
             return "head -c 40 '" + dir.file(fixture) + "' > \"$1" + target + "\"";
         case ABORT:
             return "kill -ABRT $$";
+        case SINGULAR:
+            // As solvex on a system that is not held: a progress line, the pivot, exit code 0.
+            return "echo 'FEM Start'; echo 'Zero Error: Node 8 (0.000000)'; exit 0";
         default:
             return "true";
         }
@@ -161,14 +175,56 @@ TEST_F(CalcRun, PlatteWithoutResultFile)
     calc_mode = CALC_PLATTE;
     solvex(NOTHING, NOTHING);
     EXPECT_EQ(run(false), 0);
-    EXPECT_EQ(boxes, QStringList{"Es liegen keine Ergebnisse vor"});
+    EXPECT_EQ(boxes, QStringList{failedRunBox("Die Plattenberechnung", "solvex")});
     EXPECT_EQ(d.calc_state, 4);
     EXPECT_EQ(ready, QList<int>{0});
     // A truncated file counts as missing, too.
     boxes.clear();
     solvex(TRUNCATED, TRUNCATED);
     EXPECT_EQ(run(false), 0);
+    EXPECT_EQ(boxes, QStringList{failedRunBox("Die Plattenberechnung", "solvex")});
+    // Reading stored results that are not there keeps its short box.
+    boxes.clear();
+    EXPECT_EQ(run(true), 0);
     EXPECT_EQ(boxes, QStringList{"Es liegen keine Ergebnisse vor"});
+}
+
+// A singular system in every mode: solvex ends with its pivot line and exit code 0. One box with
+// the program's reason and what it means, no results kept, the run's state without the bit of
+// read results, no further pass.
+TEST_F(CalcRun, SingularSystemIsReportedInEveryMode)
+{
+    const QString reason = QStringLiteral("Zero Error: Node 8 (0.000000)");
+    struct Case {
+        CALCULATION_MODES mode;
+        Behaviour plate, wall;
+        const char *what;
+        int solvexRuns;
+    } cases[] = {
+        {CALC_SCHEIBE, COPY, SINGULAR, "Die Scheibenberechnung", 1},
+        {CALC_PLATTE, SINGULAR, COPY, "Die Plattenberechnung", 1},
+        {CALC_FALTWERK, SINGULAR, COPY, "Die Plattenberechnung", 1},
+        {CALC_FALTWERK, COPY, SINGULAR, "Die Scheibenberechnung", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        calc_mode = c.mode;
+        solvex(c.plate, c.wall);
+        std::remove(dir.file("solvex.runs").c_str());
+        boxes.clear();
+        ready.clear();
+        EXPECT_EQ(run(false), 0);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(failedRunBox(c.what, "solvex", reason).section('\n', 0, 1)))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("Das System ist verschieblich")));
+        EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Es liegen keine Ergebnisse vor.")));
+        EXPECT_EQ(runs("solvex"), c.solvexRuns);
+        EXPECT_EQ(d.calc_state, 4);
+        EXPECT_EQ(ready, QList<int>{0});
+        for (const FeNetNode &n : d.kolp.netNodes)
+            EXPECT_TRUE(n.plateResults.isEmpty() && n.inPlaneResults.isEmpty());
+    }
 }
 
 TEST_F(CalcRun, FaltwerkKeepsBothResultFiles)
@@ -210,8 +266,9 @@ TEST_F(CalcRun, FaltwerkWithoutInPlaneResults)
     EXPECT_EQ(run(false), 0);
     EXPECT_EQ(d.calc_state, 4);
     EXPECT_EQ(ready, QList<int>{0});
-    EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(d.kolp.netNodes[2].plateResults.value(0).value(0), 3.0);
+    EXPECT_EQ(boxes, QStringList{failedRunBox("Die Scheibenberechnung", "solvex")});
+    // The plate results of the run are no result of the panel on their own.
+    EXPECT_TRUE(d.kolp.netNodes[2].plateResults.isEmpty());
 }
 
 TEST_F(CalcRun, FaltwerkWhosePlatePassFails)
@@ -221,12 +278,13 @@ TEST_F(CalcRun, FaltwerkWhosePlatePassFails)
     dir.write("work/B195_00_fem1.fem", PLATE_FEM);
     calc_mode = CALC_FALTWERK;
     solvex(NOTHING, COPY);
-    EXPECT_EQ(run(false), 1);
+    EXPECT_EQ(run(false), 0);
     EXPECT_FALSE(exists("1.fem"));
-    EXPECT_EQ(boxes, QStringList{"Es liegen keine Ergebnisse vor"});
-    EXPECT_EQ(runs("solvex"), 2);
-    EXPECT_EQ(d.calc_state, 12);
-    EXPECT_EQ(ready, QList<int>{1});
+    EXPECT_EQ(boxes, QStringList{failedRunBox("Die Plattenberechnung", "solvex")});
+    // No in-plane pass after a failed plate pass: the run has no complete results.
+    EXPECT_EQ(runs("solvex"), 1);
+    EXPECT_EQ(d.calc_state, 4);
+    EXPECT_EQ(ready, QList<int>{0});
 }
 
 TEST_F(CalcRun, WithoutNetNoPassRuns)
@@ -242,7 +300,7 @@ TEST_F(CalcRun, WithoutNetNoPassRuns)
     EXPECT_TRUE(d.kolp.netElements.isEmpty());
     EXPECT_EQ(d.calc_state, 1);
     EXPECT_EQ(ready, QList<int>{0});
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(boxes, QStringList{failedRunBox("Die Netzgenerierung", "meshex")});
 }
 
 TEST_F(CalcRun, ProgramMissingOrKilledEndsTheRun)

@@ -205,6 +205,27 @@ protected:
         d.lineLoads = {load};
         calc_mode = CALC_SCHEIBE;
     }
+    // A wall of 5000 x 2800 mm standing on one line support along its foot (y = 1400), held
+    // along and across, with 10 kN/m down its top edge in load case 1; the support is returned.
+    KOLP_LINESUPPORT *standingWall()
+    {
+        MEBA95_DATA &d = this->d;
+        qDeleteAll(d.lineSupports);
+        qDeleteAll(d.lineLoads);
+        d.wall.width = 5000.0;
+        d.wall.height = 2800.0;
+        auto *foot = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
+        foot->linkId = 0;
+        d.lineSupports = {foot};
+        auto *top = new KOLP_LINELOAD(-2500, -1400, 2500, -1400, 1, 0, nullptr);
+        top->linkId = 0;
+        top->qmStart = top->qmEnd = 10.0;
+        top->qlStart = top->qlEnd = 0.0;
+        top->loadCase = 1;
+        d.lineLoads = {top};
+        calc_mode = CALC_SCHEIBE;
+        return foot;
+    }
     // The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel in
     // load case 1, a fixed plate check point in the middle (gives the net a node there).
     void plateStrip()

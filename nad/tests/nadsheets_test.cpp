@@ -282,6 +282,66 @@ TEST_F(NadSheets, DisplayOptionsChooseAnApplicationOrAllRules)
   unsetenv("EXEC");
 }
 
+// "Anwendungsdokumente bearbeiten" in this program: the EC0 page of the current annex. A shipped
+// annex is never written: its edited copy becomes user annex 1 "Deutschland (bearbeitet)"; a user
+// annex is saved over its own file; cancel writes nothing.
+TEST_F(NadSheets, AnnexDocumentsAreEditedInThisProgram)
+{
+  const std::string shipped = readText(data / "NAD" / "Deutschland.NAD");
+  auto firstField = [] {
+    return findItem([](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number; });
+  };
+  auto okButton = [] {
+    return findItem([](const View_Area_Item *i) { return i->type == VA_PICTURE_BUTTON && i->font == 2; });
+  };
+  const double before = getEc0Nad()->buildingPersistent[0][0];
+  std::string title;
+  int ok = withSteps({[&] {
+                        title = Prop_Sheet_Window()->windowTitle().toStdString();
+                        pxScreenImage().save("/tmp/nadannexdocuments.png");
+                        const Found f = firstField();
+                        ASSERT_NE(f.item, nullptr);
+                        EXPECT_DOUBLE_EQ(*f.item->number, before);
+                        EXPECT_EQ(*f.item->activity, 1);
+                        *f.item->number = 1.40;  // as typed into the field
+                        clickItem(okButton(), 20, 10);
+                      }},
+                     [] { return annexDocumentsSheet(); });
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(title, "Anwendungsdokumente bearbeiten");
+  EXPECT_EQ(readText(data / "NAD" / "Deutschland.NAD"), shipped);
+  EXPECT_STREQ(currentNadName(), "Deutschland");
+  EXPECT_DOUBLE_EQ(getEc0Nad()->buildingPersistent[0][0], before);
+  NadParameterSet copy{};
+  resetNadParameterSet(&copy);
+  ASSERT_EQ(loadNadFile(1, nullptr, &copy), 1);
+  EXPECT_STREQ(copy.name, "Deutschland (bearbeitet)");
+  EXPECT_DOUBLE_EQ(copy.ec0.buildingPersistent[0][0], 1.40);
+
+  // The user annex current: OK saves over its file and the new value is in force.
+  setCurrentNad("Deutschland (bearbeitet)");
+  selectCurrentNad();
+  ok = withSteps({[&] {
+                   *firstField().item->number = 1.45;
+                   clickItem(okButton(), 20, 10);
+                 }},
+                 [] { return annexDocumentsSheet(); });
+  EXPECT_EQ(ok, 1);
+  EXPECT_FALSE(fs::exists(dram / "NADS" / "2.NAD"));
+  EXPECT_DOUBLE_EQ(getEc0Nad()->buildingPersistent[0][0], 1.45);
+
+  // Cancel: nothing written.
+  const std::string saved = readText(dram / "NADS" / "1.NAD");
+  ok = withSteps({[&] {
+                   *firstField().item->number = 9.0;
+                   KVTPostKey(27);
+                 }},
+                 [] { return annexDocumentsSheet(); });
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(readText(dram / "NADS" / "1.NAD"), saved);
+  EXPECT_DOUBLE_EQ(getEc0Nad()->buildingPersistent[0][0], 1.45);
+}
+
 TEST_F(NadSheets, FlagStripRowsAndFallback)
 {
   pxScreenImage().fill(Qt::black);

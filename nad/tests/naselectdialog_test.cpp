@@ -4,6 +4,12 @@
 #include "kvtlib/kvtfile.h"
 #include "nad/nadfile.h"
 
+#include "mutools/viewarea.h"
+#include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/px/pxgraf.h"
+#include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
+
 #include "nadfixture.h"
 
 #include <QCoreApplication>
@@ -40,29 +46,36 @@ TEST_F(NaSelect, RowsEditorAndChoice)
   ASSERT_FALSE(standardFlag.isNull());
   EXPECT_EQ(dialog.flagLabels()[0]->pixmap(Qt::ReturnByValue).toImage(), standardFlag);
 
-  // Without the editor the list stays as it was.
+  // The tool button opens the annex documents in this program; cancel leaves the list as it was.
+  Init_Prop_Sheets();
+  pxResetState();
+  KVTSetIdleScript([] { KVTPostKey(27); });
   dialog.pb_tool->click();
+  KVTSetIdleScript({});
   EXPECT_EQ(dialog.annexButtons().size(), 2);
 
-  // A stand-in editor that makes user annex 1 with its own timber factor.
-  NadParameterSet made{};
-  resetNadParameterSet(&made);
-  setNadSetName(&made, "Meins");
-  made.flagNumber = 3;
-  made.ec5.gammaMSolid = 1.25;
-  {
-    FILE *fp = std::fopen((root / "made.NAD").c_str(), "w");
-    ASSERT_EQ(writeNadFile(fp, &made), 1);
-    std::fclose(fp);
-  }
-  writeText(exec / "annexor", "#!/bin/sh\nmkdir -p \"$DRAM/NADS\"\ncp \"" +
-                                  (root / "made.NAD").string() + "\" \"$DRAM/NADS/1.NAD\"\n"
-                                  "printf '%s' \"$1\" > \"" + (root / "arg").string() + "\"\n");
-  fs::permissions(exec / "annexor", fs::perms::owner_all);
+  // OK on the shipped "Deutschland" makes its edited copy, user annex 1, which the list shows.
+  bool okClicked = false;
+  KVTSetIdleScript([&okClicked] {
+    if (okClicked)
+      return;
+    for (int a = 0; a < VIEW_AREA_MAX; ++a) {
+      Scrollable_View_Area *s = View_Area_Slot(a);
+      for (View_Area_Item *i = s ? s->first : nullptr; i; i = i->next)
+        if (i->type == VA_PICTURE_BUTTON && i->font == 2) {
+          int x = 0, y = 0;
+          View_Area_Screen_Position(a, &x, &y);
+          KVTPostMouse(KVT_LEFT_DOWN, x + i->x1 + 20, y + i->y1 + 10);
+          KVTPostMouse(KVT_LEFT_UP, x + i->x1 + 20, y + i->y1 + 10);
+          okClicked = true;
+          return;
+        }
+    }
+  });
   dialog.pb_tool->click();
+  KVTSetIdleScript({});
   ASSERT_EQ(dialog.annexButtons().size(), 3);
-  EXPECT_EQ(dialog.annexButtons()[2]->text(), QString("Meins"));
-  EXPECT_EQ(readText(root / "arg"), "Deutschland");
+  EXPECT_EQ(dialog.annexButtons()[2]->text(), QString("Deutschland (bearbeitet)"));
   QCoreApplication::processEvents();
   dialog.grab().save(QString::fromStdString((root / "naselect.png").string()));
   fs::copy_file(root / "naselect.png", "/tmp/naselect.png", fs::copy_options::overwrite_existing);
@@ -72,8 +85,7 @@ TEST_F(NaSelect, RowsEditorAndChoice)
   dialog.annexButtons()[2]->setChecked(true);
   dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_STREQ(currentNadName(), "Meins");
-  EXPECT_DOUBLE_EQ(getEc5Nad()->gammaMSolid, 1.25);
+  EXPECT_STREQ(currentNadName(), "Deutschland (bearbeitet)");
   EXPECT_FALSE(fs::exists(root / "B001NADCHOICE.TMP"));
   unsetenv("EXEC");
 }

@@ -1,6 +1,7 @@
 // Processes, window titles and sleeping (see process.h).
 #include "platform/orvowin/process.h"
 
+#include "platform/orvowin/message.h"
 #include "platform/text/dostext.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdlib>
 
 #include <signal.h>
 #include <unistd.h>
@@ -354,6 +357,29 @@ int KVTSpawnv(int mode, const char *program, const char *const *argv)
         return int(pid);
     }
     return waitForEnd(p, pid);
+}
+
+int KVTSpawnvTold(int mode, const char *program, const char *const *argv)
+{
+    const int result = KVTSpawnv(mode, program, argv);
+    if (result != -1)
+        return result;
+    const QString path = program ? QFile::decodeName(program) : QString();
+    const bool present = !path.isEmpty() && QFileInfo(path).isFile();
+    const QString name = QFileInfo(path).fileName();
+    const QString first = present ? QStringLiteral("Das Hilfsprogramm \u201E%1\u201C wurde unerwartet beendet.")
+                                  : QStringLiteral("Das Hilfsprogramm \u201E%1\u201C konnte nicht gestartet werden.");
+    const QString second = present ? QStringLiteral("Programmdatei: %1").arg(path)
+                                   : QStringLiteral("Die Programmdatei %1 fehlt oder ist nicht ausf\u00FChrbar.").arg(path);
+    Init_Message();
+    Set_Message_Title("Hilfsprogramm");
+    for (const QString &line : {first.arg(name), second}) {
+        char *text = toDosText(line);
+        Fill_Message(text ? text : "");
+        std::free(text);
+    }
+    Draw_Message();
+    return result;
 }
 
 int KVTSpawnvToFile(const char *program, const char *const *argv, const char *outputFile)

@@ -31,6 +31,12 @@
 // Any other mode, or a null or empty program, gives -1.
 int KVTSpawnv(int mode, const char *program, const char *const *argv);
 
+// As KVTSpawnv, for the auxiliary programs a command starts: when the program cannot be started
+// (it is missing or not executable) or, in mode 0, is ended by a signal, one German message box
+// titled "Hilfsprogramm" names it and its path, so that the command never ends in silence.
+// Returns what KVTSpawnv returns.
+int KVTSpawnvTold(int mode, const char *program, const char *const *argv);
+
 // As KVTSpawnv mode 0, with the program's standard output and standard error written together
 // into outputFile (created or emptied first). Returns the exit code, -1 when the program cannot
 // be started or was ended by a signal, or for a null or empty program or file name.

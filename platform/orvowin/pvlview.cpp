@@ -4,6 +4,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlviewwindow.h"
 #include "platform/orvowin/script.h"
+#include "platform/os/files.h"
 #include "platform/pvlview/pvlpainter.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 std::string lastProject;
@@ -146,6 +149,13 @@ bool kvt::writePvlPdf(const PvlLayout &layout, const QString &pdfPath)
     printer.setOutputFileName(temp.fileName());
     printer.setDocName(layout.title());
     if (!printPages(printer, layout) || QFileInfo(temp.fileName()).size() == 0)
+        return false;
+    // The temporary file is private (0600); the PDF gets the permissions of the file it
+    // replaces, or those a new file gets under the umask, before it takes the target's place.
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    if (::chmod(QFile::encodeName(temp.fileName()).constData(),
+                static_cast<mode_t>(osReplacementMode(targetName.constData())))
+        != 0)
         return false;
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)

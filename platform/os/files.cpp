@@ -150,21 +150,23 @@ int osMakeDirectories(const char *path)
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
+unsigned osReplacementMode(const char *path)
+{
+    struct stat old;
+    if (path && stat(path, &old) == 0)
+        return old.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 int osReplaceFile(const char *path, int (*write)(FILE *fp, void *context), void *context)
 {
     if (!path || !*path || !write) {
         errno = EINVAL;
         return 0;
     }
-    mode_t mode;
-    struct stat old;
-    if (stat(path, &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
+    const mode_t mode = osReplacementMode(path);
     std::string scratch = std::string(path) + ".kvtsave-XXXXXX";
     std::vector<char> name(scratch.begin(), scratch.end());
     name.push_back('\0');

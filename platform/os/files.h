@@ -34,3 +34,7 @@ int osMakeDirectories(const char *path);
 // Returns 1 when path holds the new content, 0 on any failure (the temporary is removed; an
 // existing path is untouched); errno then tells the cause.
 int osReplaceFile(const char *path, int (*write)(FILE *fp, void *context), void *context);
+
+// The permission bits a file written anew over path gets: those of the file it replaces, or
+// 0666 less the umask for a new file (as a file created in place would get them).
+unsigned osReplacementMode(const char *path);

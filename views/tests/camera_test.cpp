@@ -3,9 +3,11 @@
 #include "model/kolpviews.h"
 #include "views/tests/viewfixture.h"
 
+#include <vtkCommand.h>
 #include <vtkCamera.h>
 #include <vtkRenderer.h>
 #include <vtkSliderRepresentation2D.h>
+#include <vtkSliderWidget.h>
 #include <vtkWarpScalar.h>
 #include <vtkWarpVector.h>
 
@@ -51,18 +53,22 @@ TEST_F(Camera, FitPutsTheWallIntoTheView)
         meba95_data.wall.width = w.width;
         meba95_data.wall.height = w.height;
         view.sliderRep->SetValue(30);
-        view.warpScalar->SetScaleFactor(5);
+        view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
         view.fitInView();
         // 1.2 x 5000 x 500 > 2800 x 1000: 0.6 x 5000 x 500 / 1000 = 1500; 1000 x 3000: 0.5 x 3000.
         EXPECT_NEAR(cam()->GetParallelScale(), 1500 / 0.92, 1e-9) << w.width;
         EXPECT_EQ(viewUp(), (std::vector<double>{0, 1, 0}));
-        EXPECT_EQ(view.sliderRep->GetValue(), 0.0);
-        EXPECT_EQ(view.warpScalar->GetScaleFactor(), -1.0);
+        // Fitting moves the camera only: the slider and the elevation it set stay.
+        EXPECT_EQ(view.sliderRep->GetValue(), 30.0);
+        EXPECT_EQ(view.warpScalar->GetScaleFactor(), -31.0);
     }
+    // The deformed shape keeps its exaggeration and the slider shows it.
     view.showDeformation(&loadCase, 1, 6, true);
+    const double f = view.warpVector->GetScaleFactor();
+    EXPECT_EQ(view.sliderRep->GetValue(), f);
     view.fitInView();
-    EXPECT_EQ(view.sliderRep->GetValue(), 0.0);
-    EXPECT_EQ(view.warpVector->GetScaleFactor(), 1.0);
+    EXPECT_EQ(view.sliderRep->GetValue(), f);
+    EXPECT_EQ(view.warpVector->GetScaleFactor(), f);
 }
 
 TEST_F(Camera, PrincipalViewsAndZoom)

@@ -25,7 +25,9 @@
 #include <vtkRenderer.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
+#include <vtkTable.h>
 #include <vtkUnstructuredGrid.h>
+#include <vtkVariant.h>
 #include <vtkWarpScalar.h>
 #include <vtkWarpVector.h>
 
@@ -197,6 +199,71 @@ TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
         cut.writePng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/tension-cutline.png")
                          .toLocal8Bit()
                          .constData());
+    }
+}
+
+// A wall of 5000 x 2800 mm on a line support along its foot (y = 1400), cut by a door 1000 mm
+// wide in its middle (x = -500 to 500) that reaches the foot, under 10 kN/m down its top edge.
+// The support's line in the door carries nothing; the load over the door goes down the jambs, so
+// the reaction peaks beside the door. The diagram runs from the support's start (x = -2500) to
+// its end (x = 2500), s = x + 2500: the largest reaction stands within 300 mm (the net's spacing
+// there) of the door's edges s = 2000 and s = 3000, and the reactions sum to 10 kN/m x 5 m = 50 kN.
+TEST_F(AnalysedWall, SupportCutByADoorPeaksAtTheDoorsEdge)
+{
+    d.openings = {new KOLP_LOCH(-500, -600, 1000, 2000, 1)};
+    KOLP_LINESUPPORT *support = standingWall();
+    support->cutWithOpenings = 1;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    makeLoadCaseBuffers(d.kolp, {&loadCase});
+
+    const QList<FeLineResult *> results = d.kolp.lineSupportResults(support->feLines());
+    int placeholders = 0;
+    for (const FeLineResult *r : results)
+        placeholders += r && !r->valid ? 1 : 0;
+    ASSERT_GE(results.size(), 2);
+    EXPECT_GE(placeholders, 1);  // the piece in the door
+    VtkErgLine diagram;
+    diagram.feNet = &d.kolp;
+    diagram.resize(800, 400);
+    testing::internal::CaptureStdout();
+    diagram.showLineSupportDiagram(&loadCase, 3, 7, -1, "Linienlager 1", results, {}, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(diagram.positionAxisTitle, QStringLiteral("s [mm] von A(-2500/1400) ----- E(2500/1400)"));
+    // The positions run from 0 to the support's length without a step back.
+    const vtkIdType rows = diagram.table->GetNumberOfRows();
+    ASSERT_GT(rows, 10);
+    double peakS = 0.0, peak = 0.0, last = -1.0;
+    for (vtkIdType r = 0; r < rows; ++r) {
+        const double s = diagram.table->GetValue(r, 0).ToDouble();
+        const double v = std::fabs(diagram.table->GetValue(r, 2).ToDouble());
+        EXPECT_GE(s, last - 1e-9) << r;
+        last = s;
+        if (v > peak) {
+            peak = v;
+            peakS = s;
+        }
+    }
+    EXPECT_NEAR(last, 5000.0, 1e-6);
+    EXPECT_TRUE((peakS >= 1700.0 && peakS <= 2000.0) || (peakS >= 3000.0 && peakS <= 3300.0)) << peakS;
+    // In the door (2000 < s < 3000) the support carries nothing.
+    for (vtkIdType r = 0; r < rows; ++r) {
+        const double s = diagram.table->GetValue(r, 0).ToDouble();
+        if (s > 2001.0 && s < 2999.0) {
+            EXPECT_EQ(diagram.table->GetValue(r, 2).ToDouble(), 0.0) << s;
+        }
+    }
+    // The supports carry the whole load (the analysis' reaction sum in N, exact); the diagram's
+    // integral takes the nodal line forces by the trapezoidal rule, within 1 % of it beside the
+    // peaks at the jambs.
+    ASSERT_EQ(d.kolp.summaries.size(), 1);
+    EXPECT_NEAR(std::fabs(d.kolp.summaries[0].values[4]), 50000.0, 0.05);
+    EXPECT_NEAR(std::fabs(diagram.positiveArea + diagram.negativeArea), 50.0, 0.5);
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        diagram.show();
+        diagram.writeScreenPng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/door-support.png")
+                                   .toLocal8Bit()
+                                   .constData(),
+                               0, 0);
     }
 }
 

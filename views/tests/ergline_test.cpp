@@ -147,16 +147,49 @@ TEST_F(LineDiagram, LineSupportOrderPositionsAndIntegral)
     EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000, 2000, 3000, 4000}));
     EXPECT_EQ(column(2), (std::vector<double>{10, 20, 30, 30, 40, 50}));
 
-    // The last record is never reversed: [1, 2, 3], [5, 4, 3] gives 3, 2, 1, 5, 4, 3 (the first
-    // is, its last node not starting the next).
+    // The direction comes from the geometry, the last record included: [1, 2, 3], [5, 4, 3]
+    // is drawn 1, 2, 3, 3, 4, 5 from x = 0 to x = 4000.
     kolp.lineResultList.clear();
     Free_APP_Result_Buffers();
     lineRecord({1, 2, 3}, {10, 20, 30});
     lineRecord({5, 4, 3}, {50, 40, 30});
     makeLoadCaseBuffers(kolp, {&loadCase});
     view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1);
-    EXPECT_EQ(column(2), (std::vector<double>{30, 20, 10, 50, 40, 30}));
-    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(2000/100) ----- E(2000/100)"));
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000, 2000, 3000, 4000}));
+    EXPECT_EQ(column(2), (std::vector<double>{10, 20, 30, 30, 40, 50}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(4000/100)"));
+}
+
+// A support whose second line lies in a door: the first line keeps its stored direction (its
+// next record has no nodes), the label ends at the far end of the line in the door, and the
+// diagram writes nothing on standard output.
+TEST_F(LineDiagram, LineBeforeAnOpeningKeepsItsDirection)
+{
+    nodesAlongX(3);  // x = 0, 1000, 2000
+    lineRecord({1, 2, 3}, {10, 20, 90});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    IdGroup *group = nullptr;
+    const int a = meba95_data.feModel.addPoint(2000, 100);
+    const int b = meba95_data.feModel.addPoint(3000, 100);
+    FeLineResult door;
+    door.valid = false;
+    door.lineNumber = meba95_data.feModel.addLine(a, b, 0, &group);
+    door.nodeNumbers = {-1};
+    FeLineResult &wall = kolp.lineResultList[0];
+    testing::internal::CaptureStdout();
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, "Lagerlinie 1", {&wall, &door}, {}, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000, 2000, 3000}));
+    // The peak at the door's edge, s = 2000.
+    EXPECT_EQ(column(2), (std::vector<double>{10, 20, 90, 0, 0}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(3000/100)"));
+
+    // The same support entered from the door's side: the door's line first, the nodes stored
+    // towards the door. Drawn from x = 3000 to x = 0, the peak follows the door at s = 1000.
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, "Lagerlinie 1", {&door, &wall}, {}, 1);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 1000, 2000, 3000}));
+    EXPECT_EQ(column(2), (std::vector<double>{0, 0, 90, 20, 10}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(3000/100) ----- E(0/100)"));
 }
 
 TEST_F(LineDiagram, ScaleAndSignByElementAndComponent)

@@ -22,6 +22,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *const kKapitel = KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Kapitel.pvl";
@@ -151,6 +153,44 @@ TEST_F(PvlViewWindowTest, PdfWithTheScriptedFileNameAndItsErrorBox)
     EXPECT_FALSE(w->savePdf());
     EXPECT_EQ(message.toStdString(), "Die PDF-Datei " + bad + " konnte nicht geschrieben werden.");
     EXPECT_EQ(pageObjects(contents(pdf)), 3);
+}
+
+// "Als PDF speichern": a new PDF gets 0666 less the umask (as any file the user creates), a PDF
+// written over an existing one keeps that file's permission bits; no temporary is left behind.
+TEST_F(PvlViewWindowTest, PdfGetsThePermissionsOfAFileTheUserCreates)
+{
+    PvlViewWindow *w = open();
+    ASSERT_NE(w, nullptr);
+    auto saveAs = [&](const std::string &pdf) {
+        kvt::scriptAction([pdf](QWidget *box) {
+            qobject_cast<QFileDialog *>(box)->selectFile(QString::fromStdString(pdf));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        return w->savePdf();
+    };
+    auto mode = [](const std::string &path) {
+        struct stat st {};
+        EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    const mode_t old = umask(022);
+    const std::string fresh = dir.path() + "/neu.pdf";
+    EXPECT_TRUE(saveAs(fresh));
+    EXPECT_EQ(mode(fresh), 0644u);
+    umask(027);
+    const std::string other = dir.path() + "/gruppe.pdf";
+    EXPECT_TRUE(saveAs(other));
+    EXPECT_EQ(mode(other), 0640u);
+    // Written over: the bits of the file it replaces, the whole new content.
+    ASSERT_EQ(chmod(fresh.c_str(), 0604), 0);
+    EXPECT_TRUE(saveAs(fresh));
+    EXPECT_EQ(mode(fresh), 0604u);
+    EXPECT_EQ(pageObjects(contents(fresh)), 3);
+    umask(old);
+    const QStringList left = QDir(QString::fromStdString(dir.path()))
+                                .entryList({QStringLiteral("*.pdf*"), QStringLiteral(".*")},
+                                           QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList({QStringLiteral("gruppe.pdf"), QStringLiteral("neu.pdf")}));
 }
 
 TEST_F(PvlViewWindowTest, SeveralWindowsAndAnUnreadableList)
