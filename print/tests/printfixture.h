@@ -1,0 +1,145 @@
+// The fixture of the input print list tests: a wall of 5000 x 2800 mm (x -2500..2500, y
+// -1400..1400) with the layup 40/20/40 in a fresh project, the component in a temporary folder,
+// the bytes a writer produces and the print-list viewer's layout of them.
+#pragma once
+
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolploads.h"
+#include "model/kolprecords.h"
+#include "model/tests/projectreset.h"
+#include "mutools/mupvlwrt.h"
+#include "platform/pvlview/pvlgraphic.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
+#include "testdata/support/tempdir.h"
+
+#include <QColor>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Runs write with a temporary file and returns what it wrote.
+template <typename Writer>
+std::string bytesOf(Writer write)
+{
+    FILE *fp = std::tmpfile();
+    write(fp);
+    std::fflush(fp);
+    std::rewind(fp);
+    std::string out;
+    for (int c; (c = std::getc(fp)) != EOF;)
+        out.push_back(static_cast<char>(c));
+    std::fclose(fp);
+    return out;
+}
+
+inline size_t countOf(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// The numbers of every code line that begins with code (" 1  ", " 18 ", "50 ").
+inline std::vector<std::vector<double>> codeLines(const std::string &bytes, const std::string &code)
+{
+    std::vector<std::vector<double>> out;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, code.size(), code) != 0)
+            continue;
+        std::istringstream values(line.substr(code.size()));
+        std::vector<double> v;
+        for (double d; values >> d;)
+            v.push_back(d);
+        out.push_back(v);
+    }
+    return out;
+}
+
+inline std::string fileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The graphics of a laid-out print list: each graphic item with its page's shapes.
+struct LaidOutGraphic {
+    PvlItem box;
+    std::vector<PvlShape> shapes;
+};
+
+inline std::vector<LaidOutGraphic> laidOutGraphics(const PvlLayout &layout)
+{
+    std::vector<LaidOutGraphic> out;
+    for (const PvlPage &page : layout.pages())
+        for (const PvlItem &item : page.items)
+            if (item.kind == PvlItem::Graphic) {
+                LaidOutGraphic g;
+                g.box = item;
+                for (int k = item.shapeBegin; k < item.shapeEnd; ++k)
+                    g.shapes.push_back(page.shapes[static_cast<size_t>(k)]);
+                out.push_back(g);
+            }
+    return out;
+}
+
+// The centre of the fill shapes of that colour (page cm); false when there is none.
+inline bool fillCentre(const LaidOutGraphic &g, const QColor &colour, QPointF *centre,
+                       QRectF *bounds = nullptr)
+{
+    QRectF all;
+    for (const PvlShape &s : g.shapes)
+        if (s.kind == PvlShape::Fill && s.color.rgb() == colour.rgb())
+            all = all.isNull() ? s.points.boundingRect() : all.united(s.points.boundingRect());
+    if (all.isNull())
+        return false;
+    *centre = all.center();
+    if (bounds)
+        *bounds = all;
+    return true;
+}
+
+class PrintFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProject();
+        Init_Pvl_Writer(3, 1, 0);
+        KOLP_WAND &w = meba95_data.wall;
+        w.width = 5000;
+        w.height = 2800;
+        w.userLayup = 1;
+        KOLP_AUFBAU &a = w.layup;
+        a = KOLP_AUFBAU{};
+        const double t[3] = {40, 20, 40};
+        for (double d : t) {
+            KOLP_SCHICHT &s = a.schicht[a.anz_schichten++];
+            s.material = 0;
+            s.guete = 5;
+            s.richtung = a.anz_schichten % 2;
+            s.d = d;
+            a.d_gesamt += d;
+        }
+        setComponentFileNames(QString::fromStdString(dir.file("wand")), 0);
+    }
+    void TearDown() override
+    {
+        resetProject();
+        setComponentFileNames(QString(), 0);
+    }
+    std::string spf() const { return dir.file("wand02.SPF"); }
+
+    TempDir dir{"kolps-print"};
+};
