@@ -4,7 +4,7 @@
 // The plan sketch has x along the joint and y across it (y = 0 on the joint line); the section
 // sketch has x across the joint (x = 0 on the joint line) and y through the panel (y = 0 on its
 // middle plane, the top face at +D/2). Both are drawn with y up on paper, the chains above and
-// right of the drawing. The fastener symbols are the joint's own (model/kolpfuge.h).
+// right of the drawing.
 #include "print/print01.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -525,12 +525,64 @@ void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)
     closeSketch(fp);
 }
 
+namespace {
+
+// A filled and outlined quadrilateral across the axis: from the base point b, half the size
+// either side along n, length along the outward direction o.
+void acrossRect(double bx, double by, double nx, double ny, double ox, double oy, double size,
+                double length)
+{
+    const double hx = nx * size / 2, hy = ny * size / 2;
+    const double xs[4] = {bx + hx, bx + hx + ox * length, bx - hx + ox * length, bx - hx};
+    const double ys[4] = {by + hy, by + hy + oy * length, by - hy + oy * length, by - hy};
+    Grafic_Fill_Polygon(4, xs, ys);
+    Grafic_Polyline(4, xs, ys);
+}
+
+// A washer (when wider than the head or nut) and the head or nut on it at the end point p,
+// outward along o.
+void washerAndHead(double px, double py, double nx, double ny, double ox, double oy,
+                   double head, double length, double washer)
+{
+    if (washer > head) {
+        acrossRect(px, py, nx, ny, ox, oy, washer, washer / 10);
+        px += ox * washer / 10;
+        py += oy * washer / 10;
+    }
+    acrossRect(px, py, nx, ny, ox, oy, head, length);
+}
+
+} // namespace
+
 void drawScrewSection(double x1, double y1, double x2, double y2, double d, double dk, double w)
 {
-    screwSymbol(x1, y1, x2, y2, d, dk, w);
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!(L > 0) || !(d > 0))
+        return;
+    const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;   // from the head to the tip
+    const double nx = -uy, ny = ux;
+    // The shank with a point of length d.
+    const double tx = x2 - d * ux, ty = y2 - d * uy;
+    const double xs[5] = {x1 + nx * d / 2, tx + nx * d / 2, x2, tx - nx * d / 2, x1 - nx * d / 2};
+    const double ys[5] = {y1 + ny * d / 2, ty + ny * d / 2, y2, ty - ny * d / 2, y1 - ny * d / 2};
+    Grafic_Fill_Polygon(5, xs, ys);
+    Grafic_Polyline(5, xs, ys);
+    const double head = dk / d >= 2 ? dk / 3 : dk;
+    washerAndHead(x1, y1, nx, ny, -ux, -uy, dk, head, w);
 }
 
 void drawBoltSection(double x1, double y1, double x2, double y2, double d, double q, double w)
 {
-    boltSymbol(x1, y1, x2, y2, d, q, w);
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!(L > 0) || !(d > 0))
+        return;
+    const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
+    const double nx = -uy, ny = ux;
+    const double xs[5] = {x1 + nx * d / 2, x2 + nx * d / 2, x2, x2 - nx * d / 2, x1 - nx * d / 2};
+    const double ys[5] = {y1 + ny * d / 2, y2 + ny * d / 2, y2, y2 - ny * d / 2, y1 - ny * d / 2};
+    Grafic_Fill_Polygon(5, xs, ys);
+    Grafic_Polyline(5, xs, ys);
+    const double nut = q / d >= 2 ? q / 1.3 : q;
+    washerAndHead(x1, y1, nx, ny, -ux, -uy, q, nut, w);
+    washerAndHead(x2, y2, nx, ny, ux, uy, q, nut, w);
 }

@@ -79,7 +79,7 @@ TEST_F(Example, InputGraphicsReadLikeTheScreen)
     // foot support on the lower edge
     QPointF centre, support;
     QRectF wall, window;
-    ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &centre, &wall));
+    ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &centre, &wall, true));
     ASSERT_TRUE(windowBox(g[0], wall, &window));
     EXPECT_NEAR((wall.bottom() - window.bottom()) / wall.height(), 600.0 / 2800.0, 0.005);
     EXPECT_NEAR((window.top() - wall.top()) / wall.height(), 1000.0 / 2800.0, 0.005);
@@ -90,7 +90,7 @@ TEST_F(Example, InputGraphicsReadLikeTheScreen)
     // the load plots: the arrows of the top edge's load stand on that edge and point down
     for (size_t k = 1; k < 3; ++k) {
         QRectF w;
-        ASSERT_TRUE(fillCentre(g[k], QColor(216, 168, 110), &centre, &w));
+        ASSERT_TRUE(fillCentre(g[k], QColor(216, 168, 110), &centre, &w, true));
         EXPECT_GE(headsPointingDownAt(g[k], w.top()), 4) << k;
     }
 

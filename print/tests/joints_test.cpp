@@ -161,7 +161,14 @@ TEST_F(Joints, SketchesSideBySideOrOneBelowTheOther)
     ASSERT_NE(margin, std::string::npos);
     EXPECT_LT(planAt, restore);
     EXPECT_LT(margin, sectionAt);
-    EXPECT_NE(b.substr(margin, 40).find(" 9.5 "), std::string::npos) << b.substr(margin, 40);
+    // the section sketch at the margin in force + 8 + 1.5 cm
+    const size_t before = b.rfind("#SETMARGINSCM\n", anchor);
+    ASSERT_NE(before, std::string::npos);
+    double left0 = 0, left1 = 0;
+    int flags = 0;
+    ASSERT_EQ(std::sscanf(b.c_str() + before, "#SETMARGINSCM\n %d %lf", &flags, &left0), 2);
+    ASSERT_EQ(std::sscanf(b.c_str() + margin, "#SETMARGINSCM\n %d %lf", &flags, &left1), 2);
+    EXPECT_NEAR(left1 - left0, 9.5, 1e-9);
     EXPECT_NE(b.find("#SETYPOSCM\n 4 0.35\n", sectionAt), std::string::npos);
     // the slot is free again: the next store takes slot 0
     EXPECT_EQ(Pvl_Store_Y_Position(std::tmpfile()), 0);

@@ -29,6 +29,12 @@ std::vector<double> circleWidths(const std::string &bytes)
     return out;
 }
 
+// A single load without values (the record starts with 5 kN in x, y and z).
+void clearValues(KOLP_SINGLELOAD &f)
+{
+    f.fx = f.fy = f.mz = f.fz = f.mx = f.my = 0.0;
+}
+
 class LoadPlot : public PrintFixture {
 protected:
     void SetUp() override
@@ -55,7 +61,7 @@ TEST_F(LoadPlot, PartialLoadCornersGetNumberedMarkers)
     a.points = QPolygonF({{0, 0}, {1000, 0}, {1000, 500}, {500, 800}, {0, 500}});
     std::snprintf(a.name, sizeof a.name, "%s", "Teilfl\204chenlast");
     std::string b = plot(&a, nullptr, nullptr);
-    EXPECT_NE(b.find("\n \316bTeilfl\204chenlast Ma\341stab 1:"), std::string::npos);
+    EXPECT_NE(b.find(" \316bTeilfl\204chenlast Ma\341stab 1:"), std::string::npos);
     // bounding box of the outline in model coordinates
     EXPECT_DOUBLE_EQ(a.r1, -500);
     EXPECT_DOUBLE_EQ(a.r2, -500);
@@ -118,6 +124,7 @@ TEST_F(LoadPlot, QzCirclesFollowTheValueAlongTheLine)
 TEST_F(LoadPlot, SingleLoadPartsByCalculationMode)
 {
     KOLP_SINGLELOAD f(1000, 0, 1);
+    clearValues(f);
     f.fx = 10;
     f.fz = 5;
     const struct {
@@ -146,12 +153,13 @@ TEST_F(LoadPlot, LoadWithoutValuesStillEntersTheChains)
 {
     meba95_data.druckEinData.singleLoadPlotFlags = 1 | 8;
     KOLP_SINGLELOAD f(1000, 0, 1);
+    clearValues(f);
     const std::string b = plot(nullptr, nullptr, &f);
     EXPECT_EQ(b.find(" kN"), std::string::npos);
     // x chain -2500, 1000, 2500; y chain 0, 1400, 2800
-    EXPECT_NE(b.find("3500"), std::string::npos);
-    EXPECT_NE(b.find("1500"), std::string::npos);
-    EXPECT_NE(b.find("1400"), std::string::npos);
+    EXPECT_NE(b.find(codeText("3500")), std::string::npos);
+    EXPECT_NE(b.find(codeText("1500")), std::string::npos);
+    EXPECT_NE(b.find(codeText("1400")), std::string::npos);
     EXPECT_EQ(Get_PtrArr_Count(meba95_data.dimChainX), 0);
 }
 
@@ -159,7 +167,7 @@ TEST_F(LoadPlot, AllLoadsOfAComponentWithoutLoads)
 {
     meba95_data.pointSupports.append(new KOLP_POINTSUPPORT(0, 1400, 1));
     const std::string b = plot(nullptr, nullptr, nullptr);
-    EXPECT_NE(b.find("\n \316bAlle Lasten Ma\341stab 1:"), std::string::npos);
+    EXPECT_NE(b.find(" \316bAlle Lasten Ma\341stab 1:"), std::string::npos);
     EXPECT_NE(b.find("51 216 168 110\n"), std::string::npos);   // wall
     EXPECT_NE(b.find("51 115 79 10\n"), std::string::npos);     // point support
     EXPECT_NE(b.find("50 0 100 20\n"), std::string::npos);      // axis symbol
@@ -196,6 +204,7 @@ TEST_F(LoadPlot, MomentSymbolStandsAtItsLoad)
 {
     calc_mode = CALC_SCHEIBE;
     KOLP_SINGLELOAD f(1000, 700, 1);
+    clearValues(f);
     f.mz = 3;
     for (int flags : {1, 1 | 4}) {
         meba95_data.druckEinData.singleLoadPlotFlags = flags;
@@ -215,6 +224,7 @@ TEST_F(LoadPlot, ForceArrowsPointAsOnTheScreen)
     calc_mode = CALC_SCHEIBE;
     for (double fy : {-10.0, 10.0}) {
         KOLP_SINGLELOAD f(0, -1400, 1);
+        clearValues(f);
         f.fy = fy;
         const std::string b = plot(nullptr, nullptr, &f);
         PvlDocument doc;
@@ -225,7 +235,7 @@ TEST_F(LoadPlot, ForceArrowsPointAsOnTheScreen)
         QPointF head, wall;
         QRectF wallBox;
         ASSERT_TRUE(fillCentre(g[0], QColor(255, 0, 0), &head));
-        ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &wall, &wallBox));
+        ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &wall, &wallBox, true));
         QPointF label;
         for (const PvlShape &s : g[0].shapes)
             if (s.kind == PvlShape::Text && s.text.endsWith("kN"))

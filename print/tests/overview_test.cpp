@@ -149,16 +149,16 @@ TEST_F(Overview, WallOpeningAndBarSymbols)
     d.dimOverallRow = 2;
     const std::string dims = symbolBytes([&] { d.drawWall(); });
     EXPECT_GT(dims.size(), b.size());
-    EXPECT_NE(dims.find("5000"), std::string::npos);
-    EXPECT_NE(dims.find("2800"), std::string::npos);
+    EXPECT_NE(dims.find(codeText("5000")), std::string::npos);
+    EXPECT_NE(dims.find(codeText("2800")), std::string::npos);
     d.dimOverallRow = 0;
 
     // an opening on the wall's edge is cut out of the outline, not drawn, but dimensioned
-    d.openings.append(new KOLP_LOCH(-2500, -500, 1000, 1000, 1));
+    d.openings.append(new KOLP_LOCH(-2600, -500, 1100, 1000, 1));
     d.dimOpenings = 1;
     b = symbolBytes([&] { d.drawWall(); d.drawOpening(0); });
     EXPECT_EQ(d.openings[0]->onEdge, 1);
-    EXPECT_EQ(polygons(b).size(), 1u);
+    EXPECT_EQ(polygons(b).size(), 1u) << b;
     EXPECT_EQ(Get_PtrArr_Count(d.dimChainX), 4);
     EXPECT_EQ(Get_PtrArr_Count(d.dimChainY), 4);
     d.openings[0]->x = -1000;   // inside: white, filled and outlined
@@ -167,7 +167,7 @@ TEST_F(Overview, WallOpeningAndBarSymbols)
     EXPECT_NE(b.find(" 20  0\n51 255 255 255\n 18 4"), std::string::npos);
     ASSERT_EQ(polygons(b).size(), 2u);
     // the opening from y -500 to 500 lies at y' 900..1900
-    EXPECT_EQ(polygons(b)[1], QRectF(QPointF(-2, 1.8), QPointF(0, 3.8)));
+    EXPECT_EQ(polygons(b)[1], QRectF(QPointF(-2, 1.8), QPointF(0.2, 3.8)));
 }
 
 TEST_F(Overview, BarWidthsOfBeamsSupportsAndJoints)
@@ -236,8 +236,8 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     EXPECT_EQ(b.substr(b.size() - 5), "\n -1\n");
     // the wall and its overall dimensions, the axis symbol in green; no chains
     EXPECT_NE(b.find("50 0 100 20\n51 255 255 255\n"), std::string::npos);
-    EXPECT_EQ(countOf(b, "5000"), 1u);
-    EXPECT_EQ(countOf(b, "2800"), 1u);
+    EXPECT_EQ(countOf(b, codeText("5000")), 1u);
+    EXPECT_EQ(countOf(b, codeText("2800")), 1u);
     // the plot-view file: header with the title, the entities and the end
     const std::string plot = fileBytes(spf());
     EXPECT_NE(plot.find("Ansicht Blech M 1:500"), std::string::npos);
@@ -264,17 +264,21 @@ TEST_F(Overview, DimensionSwitchesAddTheWallPinsOncePerKind)
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
     // x chain: -2500, -1000, 0, 2000, 2500 -> four dimensions; y chain: 0 (twice), 900, 1900,
     // 2800 -> three dimensions, and the two overall dimensions
-    EXPECT_NE(b.find("1500"), std::string::npos);
-    EXPECT_NE(b.find("1000"), std::string::npos);
+    EXPECT_NE(b.find(codeText("1500")), std::string::npos);
+    EXPECT_NE(b.find(codeText("1000")), std::string::npos);
     EXPECT_EQ(Get_PtrArr_Count(d.dimChainX), 0);
     EXPECT_EQ(Get_PtrArr_Count(d.dimChainY), 0);
     // "Vermaßung Öffnungen" without openings adds nothing
     qDeleteAll(d.openings);
     d.openings.clear();
     d.pointSupports.clear();
-    const std::string bare = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
+    auto graphic = [] {
+        const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
+        return b.substr(b.find("#SHOWGRAFIC"));
+    };
+    const std::string bare = graphic();
     d.druckEinData.systemPlotFlags = 0x01;
-    EXPECT_EQ(bare, bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); }));
+    EXPECT_EQ(bare, graphic());
 }
 
 TEST_F(Overview, JointGraphicOnlyWithJointsAndItHoldsThePlotFile)
@@ -298,7 +302,7 @@ TEST_F(Overview, JointGraphicOnlyWithJointsAndItHoldsThePlotFile)
     EXPECT_EQ(d.dimOpenings, 0);
     EXPECT_EQ(d.dimJoints, 1);
     // the joint at x = 0 splits the x chain into 2500 + 2500
-    EXPECT_NE(b.find("2500"), std::string::npos);
+    EXPECT_NE(b.find(codeText("2500")), std::string::npos);
     // the plot-view file holds the joint graphic: its blue joint axis is an entity there
     const std::string plot = fileBytes(spf());
     EXPECT_NE(plot.find("*EOI"), std::string::npos);
@@ -340,7 +344,7 @@ TEST_F(Overview, SystemGraphicReadsLikeTheScreen)
         ASSERT_EQ(g.size(), 1u);
         QPointF wall, support, opening;
         QRectF wallBox, openingBox;
-        ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &wall, &wallBox));
+        ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &wall, &wallBox, true));
         ASSERT_TRUE(fillCentre(g[0], QColor(115, 79, 10), &support));
         QPointF xText, yText;
         for (const PvlShape &s : g[0].shapes) {

@@ -3,6 +3,7 @@
 // the bytes a writer produces and the print-list viewer's layout of them.
 #pragma once
 
+#include "kvtlib/ptrarr.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolploads.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -66,6 +68,12 @@ inline std::vector<std::vector<double>> codeLines(const std::string &bytes, cons
     return out;
 }
 
+// A text of the drawing codes as written (between the bytes 0xAE and 0xAF).
+inline std::string codeText(const std::string &text)
+{
+    return "\256" + text + "\257";
+}
+
 inline std::string fileBytes(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -96,13 +104,21 @@ inline std::vector<LaidOutGraphic> laidOutGraphics(const PvlLayout &layout)
 }
 
 // The centre of the fill shapes of that colour (page cm); false when there is none.
+// With largest set only the largest such shape counts (the wall, not the dimension dots drawn
+// in the fill colour of the moment).
 inline bool fillCentre(const LaidOutGraphic &g, const QColor &colour, QPointF *centre,
-                       QRectF *bounds = nullptr)
+                       QRectF *bounds = nullptr, bool largest = false)
 {
     QRectF all;
-    for (const PvlShape &s : g.shapes)
-        if (s.kind == PvlShape::Fill && s.color.rgb() == colour.rgb())
-            all = all.isNull() ? s.points.boundingRect() : all.united(s.points.boundingRect());
+    for (const PvlShape &s : g.shapes) {
+        if (s.kind != PvlShape::Fill || s.color.rgb() != colour.rgb())
+            continue;
+        const QRectF r = s.points.boundingRect();
+        if (largest)
+            all = r.width() * r.height() > all.width() * all.height() ? r : all;
+        else
+            all = all.isNull() ? r : all.united(r);
+    }
     if (all.isNull())
         return false;
     *centre = all.center();
@@ -116,6 +132,7 @@ protected:
     void SetUp() override
     {
         resetProject();
+        resetDrawingState();
         Init_Pvl_Writer(3, 1, 0);
         KOLP_WAND &w = meba95_data.wall;
         w.width = 5000;
@@ -134,9 +151,22 @@ protected:
         }
         setComponentFileNames(QString::fromStdString(dir.file("wand")), 0);
     }
+    // The drawing state of the print graphics as a fresh process has it.
+    static void resetDrawingState()
+    {
+        MEBA95_DATA &d = meba95_data;
+        d.graphicScale = 0.0;
+        d.dimOpenings = d.dimBeams = d.dimLineSupports = d.dimPointSupports = d.dimJoints = 0;
+        d.dimOverallRow = 0;
+        d.unitsKNm = 1;
+        for (PTRARR *chain : {d.dimChainX, d.dimChainY})
+            while (Get_PtrArr_Count(chain) > 0)
+                std::free(Remove_PtrArr_Item(chain, Get_PtrArr_Count(chain) - 1));
+    }
     void TearDown() override
     {
         resetProject();
+        resetDrawingState();
         setComponentFileNames(QString(), 0);
     }
     std::string spf() const { return dir.file("wand02.SPF"); }

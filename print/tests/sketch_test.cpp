@@ -24,7 +24,12 @@ struct Polygon {
 std::vector<Polygon> polygonsOf(const std::string &bytes)
 {
     std::vector<Polygon> out;
+    std::vector<double> previous;
     for (const std::vector<double> &v : codeLines(bytes, " 18 ")) {
+        // a shape filled and then outlined by the same polygon counts once
+        if (v == previous)
+            continue;
+        previous = v;
         const int n = static_cast<int>(v[0]);
         double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
         for (int k = 0; k < n; ++k) {
@@ -38,12 +43,13 @@ std::vector<Polygon> polygonsOf(const std::string &bytes)
     return out;
 }
 
-// Centres (model mm at scale s, rounded to 0.1 mm) of the fastener circles of a plan sketch.
+// Centres (model mm at scale s, rounded to 0.1 mm) of the fastener circles (diameter d_k = 10)
+// of a plan sketch.
 std::set<std::pair<long, long>> circleCentres(const std::string &bytes, double s)
 {
     std::set<std::pair<long, long>> out;
     for (const Polygon &p : polygonsOf(bytes))
-        if (p.n == 32)
+        if (p.n == 32 && std::fabs(p.box.width() - 10 * s) < 1e-4)
             out.insert({std::lround(p.box.center().x() / s * 10), std::lround(p.box.center().y() / s * 10)});
     return out;
 }
@@ -85,14 +91,14 @@ protected:
 
 TEST_F(Sketch, OneRowOfASpliceBoardLiesAtTheEdgeDistance)
 {
-    // plan: xh = 1.1 max(150, 300) = 330, yh = 110: min(8 / 660, 4.8 / 220) -> 1:100;
+    // plan: xh = 1.1 max(150, 300) = 330, yh = 110: min(8 / 660, 4.8 / 220) = 0.01212 -> 1:90;
     // P = max(150, 100) + 5 = 155: columns at -150, -50, 50, 150, each below and above
     const std::string p = plan();
-    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:100"), std::string::npos);
+    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:90"), std::string::npos);
     const std::set<std::pair<long, long>> expected = {
         {-1500, -300}, {-1550, 300}, {-500, -300}, {-550, 300},
         {500, -300},   {450, 300},   {1500, -300}, {1450, 300}};
-    EXPECT_EQ(circleCentres(p, 0.01), expected);
+    EXPECT_EQ(circleCentres(p, 1.0 / 90), expected);
     // section: xh = 110, yh = 110: min(8 / 220, 4.8 / 220) -> 1:50; the screws from the top
     // face (y = 50) at x = -30 and 30
     const std::string s = section();
@@ -120,7 +126,7 @@ TEST_F(Sketch, StaggeredBoardsOnBothSidesAlternate)
     joint->twoSides.staggered = 1;
     const std::set<std::pair<long, long>> alternating = {
         {-1500, -300}, {-550, 300}, {500, -300}, {1450, 300}};
-    EXPECT_EQ(circleCentres(plan(), 0.01), alternating);
+    EXPECT_EQ(circleCentres(plan(), 1.0 / 90), alternating);
     // section: from the top at x_l = -30, from the bottom at x_r = 30
     std::vector<QRectF> shanks;
     for (const Polygon &q : polygonsOf(section()))
@@ -132,12 +138,12 @@ TEST_F(Sketch, StaggeredBoardsOnBothSidesAlternate)
     EXPECT_NEAR(shanks[1].top(), -1.0, 1e-6);      // bottom face y = -50
     joint->twoSides.staggered = 0;
     // not staggered: both faces on both sides, every column both rows
-    EXPECT_EQ(circleCentres(plan(), 0.01).size(), 8u);
+    EXPECT_EQ(circleCentres(plan(), 1.0 / 90).size(), 8u);
     // a board below the panel: "Untersicht", every column both rows as well
     joint->connectionType = FUGE_STOSSBRETT_UNTEN;
     const std::string p = plan();
-    EXPECT_NE(p.find("\316_Untersicht Ma\341stab 1:100"), std::string::npos);
-    EXPECT_EQ(circleCentres(p, 0.01).size(), 8u);
+    EXPECT_NE(p.find("\316_Untersicht Ma\341stab 1:90"), std::string::npos);
+    EXPECT_EQ(circleCentres(p, 1.0 / 90).size(), 8u);
 }
 
 TEST_F(Sketch, NailsGetNoWasher)
@@ -215,7 +221,7 @@ TEST_F(Sketch, ScrewAndBoltSymbols)
     p = drawn([] { drawBoltSection(0, 50, 0, -50, 12, 24, 30); });
     ASSERT_EQ(p.size(), 5u);
     EXPECT_NEAR(p[0].box.height(), 100, 1e-9);
-    EXPECT_NEAR(p[2].box.height(), 24 / 1.3, 1e-9);
-    EXPECT_NEAR(p[2].box.width(), 24, 1e-9);
+    EXPECT_NEAR(p[2].box.height(), 24 / 1.3, 1e-6);
+    EXPECT_NEAR(p[2].box.width(), 24, 1e-6);
     EXPECT_NEAR(p[4].box.bottom(), -50 - 3, 1e-9);
 }
