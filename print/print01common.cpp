@@ -85,6 +85,22 @@ FILE *PlotViewFile::open()
     return fp_;
 }
 
+bool PlotViewFile::start(double xmin, double ymin, double xmax, double ymax, double scale,
+                         double rotation)
+{
+    FILE *fp = open();
+    if (!fp)
+        return false;
+    Open_Plot_File(fp, xmin, ymax, xmax, ymin, scale, rotation, "Ansicht Blech M 1:%2.0lf",
+                   1.0 / scale);
+    Set_Plot_Font(2);
+    Set_Plot_Linetype(0);
+    Set_Plot_Pen(1);
+    Set_Plot_Filling(5);
+    Set_Plot_Layer(0);
+    return true;
+}
+
 void PlotViewFile::finish()
 {
     if (!fp_)

@@ -173,14 +173,7 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
     PVL_reserveSpaceCM(fp, s * (ymax - ymin));
     Print_Pvl_Heading(fp, level, "%s", system ? "Wandscheibe" : "Alle Fugen");
     PlotViewFile plot;
-    if (FILE *pf = plot.open()) {
-        Open_Plot_File(pf, xmin, ymax, xmax, ymin, s, rotation, "Ansicht Blech M 1:%2.0lf", 1.0 / s);
-        Set_Plot_Font(2);
-        Set_Plot_Linetype(0);
-        Set_Plot_Pen(1);
-        Set_Plot_Filling(5);
-        Set_Plot_Layer(0);
-    }
+    plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
     Print_Pvl_Text(fp, "\n \316bAnsicht Ma\341stab 1:%2.0lf\316r", 1.0 / s);
     Open_Pvl_Grafic(fp, xmin, ymin, xmax, ymax, s, rotation, nullptr);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.04);

@@ -292,14 +292,7 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
 
     PVL_reserveSpaceCM(fp, s * (ymax - ymin) + 1);
     PlotViewFile plot;
-    if (FILE *pf = plot.open()) {
-        Open_Plot_File(pf, xmin, ymax, xmax, ymin, s, rotation, "Ansicht Blech M 1:%2.0lf", 1.0 / s);
-        Set_Plot_Font(2);
-        Set_Plot_Linetype(0);
-        Set_Plot_Pen(1);
-        Set_Plot_Filling(5);
-        Set_Plot_Layer(0);
-    }
+    plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
     const char *name = all ? "Alle Lasten"
                      : partLoad ? partLoad->name
                      : lineLoadRec ? lineLoadRec->name

@@ -28,6 +28,9 @@ public:
     PlotViewFile();
     ~PlotViewFile();
     FILE *open();
+    // open(), then the plot output started on it for the drawing box (x', y' extent), the
+    // scale and the rotation, titled with the scale; false when the file cannot be created.
+    bool start(double xmin, double ymin, double xmax, double ymax, double scale, double rotation);
     void finish();
 
 private:
