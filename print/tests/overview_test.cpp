@@ -16,21 +16,12 @@
 
 namespace {
 
-// The x and y extent (paper cm) of the polygons " 18 n x y ..." of the bytes, in order.
+// The extents of the polygons of the bytes, in order.
 std::vector<QRectF> polygons(const std::string &bytes)
 {
     std::vector<QRectF> out;
-    for (const std::vector<double> &v : codeLines(bytes, " 18 ")) {
-        const int n = static_cast<int>(v[0]);
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (int k = 0; k < n; ++k) {
-            x0 = std::min(x0, v[static_cast<size_t>(1 + 2 * k)]);
-            x1 = std::max(x1, v[static_cast<size_t>(1 + 2 * k)]);
-            y0 = std::min(y0, v[static_cast<size_t>(2 + 2 * k)]);
-            y1 = std::max(y1, v[static_cast<size_t>(2 + 2 * k)]);
-        }
-        out.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-    }
+    for (const Polygon &p : polygonsOf(bytes))
+        out.push_back(p.box);
     return out;
 }
 

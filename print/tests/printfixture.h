@@ -17,17 +17,47 @@
 #include "testdata/support/tempdir.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+struct Polygon {
+    int n;
+    QRectF box;
+};
+
+// The polygons " 18 n x y ..." (paper cm) in order: their point count and extent.
+inline std::vector<Polygon> polygonsOf(const std::string &bytes)
+{
+    std::vector<Polygon> out;
+    std::vector<double> previous;
+    for (const std::vector<double> &v : codeLines(bytes, " 18 ")) {
+        // a shape filled and then outlined by the same polygon counts once
+        if (v == previous)
+            continue;
+        previous = v;
+        const int n = static_cast<int>(v[0]);
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        for (int k = 0; k < n; ++k) {
+            x0 = std::min(x0, v[static_cast<size_t>(1 + 2 * k)]);
+            x1 = std::max(x1, v[static_cast<size_t>(1 + 2 * k)]);
+            y0 = std::min(y0, v[static_cast<size_t>(2 + 2 * k)]);
+            y1 = std::max(y1, v[static_cast<size_t>(2 + 2 * k)]);
+        }
+        out.push_back({n, QRectF(QPointF(x0, y0), QPointF(x1, y1))});
+    }
+    return out;
+}
 
 // A text of the drawing codes as written (between the bytes 0xAE and 0xAF).
 inline std::string codeText(const std::string &text)
