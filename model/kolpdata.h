@@ -24,6 +24,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <cstdio>
 
 class QLabel;
 class QProgressBar;
@@ -172,6 +173,47 @@ public:
     PTRARR *printLists[4] = {nullptr, nullptr, nullptr, nullptr};  // input print list work lists
     int actionsPresent = 0;
     int checksPresent = 0;
+
+    // ---- Input print list: overview graphics, joints and load plots (defined in print/) --------
+    // Drawing state of the graphic being written: its scale (paper cm per model mm), the two
+    // dimension chains (the work lists printLists[2] and [3]: points dimensioned in x and in y),
+    // the element kinds whose symbols add their points to both chains, the row of the wall's
+    // overall dimensions (0: none) and the wall's extent in drawing coordinates as the chain pins
+    // (x chain (xmin, y'min), (xmax, y'min); y chain (xmin, y'max), (xmax, y'min)).
+    double graphicScale = 0.0;
+    PTRARR *&dimChainX = printLists[2];
+    PTRARR *&dimChainY = printLists[3];
+    int dimOpenings = 0;
+    int dimBeams = 0;
+    int dimLineSupports = 0;
+    int dimPointSupports = 0;
+    int dimJoints = 0;
+    int dimOverallRow = 0;
+    double wallRefPoints[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+    // The scale that fits the wall (with withLoads also the load arrows of the given line or
+    // single load, or of all loads when both are null) into a box of width x height cm less the
+    // margins (counts of 0.6 cm); reduced to the scale list unless exactFit is set. The extent in
+    // drawing coordinates (x, y' = maxY - y) is returned with the margins added. 0 (and the
+    // message of a too small scale) when nothing can be drawn in the box.
+    double fitGraphicScale(double width, double height, double *xmin, double *ymin, double *xmax,
+                           double *ymax, int left, int right, int top, int bottom,
+                           const KOLP_LINELOAD *lineLoad, const KOLP_SINGLELOAD *singleLoad,
+                           int withLoads, int exactFit);
+    // The element symbols in the open graphic block, drawn at graphicScale.
+    void drawWall();
+    void drawOpening(int index);
+    void drawBeam(int index);
+    void drawLineSupport(int index);
+    void drawPointSupport(int index);
+    void drawJoint(int index);
+    // The system graphic ("Wandscheibe"), the graphic of all joints ("Alle Fugen"), the joints
+    // section ("Fugen") and the load plot of one load or (all null) of all loads.
+    void printSystemGraphic(FILE *fp, int level);
+    void printAllJointsGraphic(FILE *fp, int level);
+    void printJoints(FILE *fp, int level);
+    void printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD *lineLoad,
+                       KOLP_SINGLELOAD *singleLoad);
 
     // Empties the results of kolp (MEBA95_KOLP::clearResults: the net, the settings, the input
     // geometry and the load-case numbers stay); returns 1.

@@ -1,0 +1,134 @@
+// Shared pieces of the input print list's graphics: scale list, chains, plot-view file.
+#include "print/print01private.h"
+
+#include "kvtlib/ptrarr.h"
+#include "model/kolpdata.h"
+#include "mutools/mupvlplot.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace print01 {
+
+namespace {
+
+// Denominators n of the drawing scales 1:n, the largest scale first.
+const double kScaleList[] = {1,   2,   5,   10,  15,  20,   25,   30,   40,   50,
+                             60,  70,  75,  80,  90,  100,  125,  150,  175,  200,
+                             250, 500, 750, 1000, 2000, 2500, 5000, 10000};
+
+} // namespace
+
+double listScale(double s)
+{
+    // A fit that lies on an entry but for the last bits of its arithmetic keeps that entry.
+    for (double n : kScaleList) {
+        if (1.0 / n <= s * (1 + 1e-9))
+            return 1.0 / n;
+    }
+    return s;
+}
+
+void reportScaleTooSmall()
+{
+    // The graphics writer owns the message; asked with no scale to choose, it reports it.
+    Choose_Grafic_Scale(0.0, 0.0, 1.0, 1.0, 0, nullptr);
+}
+
+void emptyChain(PTRARR *chain)
+{
+    if (!chain)
+        return;
+    for (int n = Get_PtrArr_Count(chain); n > 0; --n)
+        std::free(Remove_PtrArr_Item(chain, n - 1));
+}
+
+PlotViewFile::PlotViewFile()
+{
+    target_ = QFile::encodeName(component_base).toStdString() + "02.SPF";
+}
+
+PlotViewFile::~PlotViewFile()
+{
+    finish();
+}
+
+FILE *PlotViewFile::open()
+{
+    if (fp_)
+        return fp_;
+    std::string pattern = target_ + ".tmp-XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    temp_ = pattern;
+    watch_ = dup(fd);
+    fp_ = fdopen(fd, "w");
+    if (!fp_ || watch_ < 0) {
+        if (fp_)
+            std::fclose(fp_);
+        else
+            close(fd);
+        if (watch_ >= 0)
+            close(watch_);
+        unlink(temp_.c_str());
+        fp_ = nullptr;
+        watch_ = -1;
+        return nullptr;
+    }
+    return fp_;
+}
+
+bool PlotViewFile::start(double xmin, double ymin, double xmax, double ymax, double scale,
+                         double rotation)
+{
+    FILE *fp = open();
+    if (!fp)
+        return false;
+    Open_Plot_File(fp, xmin, ymax, xmax, ymin, scale, rotation, "Ansicht Blech M 1:%2.0lf",
+                   1.0 / scale);
+    Set_Plot_Font(2);
+    Set_Plot_Linetype(0);
+    Set_Plot_Pen(1);
+    Set_Plot_Filling(5);
+    Set_Plot_Layer(0);
+    return true;
+}
+
+void PlotViewFile::finish()
+{
+    if (!fp_)
+        return;
+    bool ok = false;
+    if (Plot_File == fp_) {
+        // Everything but the end record is checked here; the end record is the last six bytes
+        // Close_Plot_File writes before it closes the file.
+        ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
+        const long written = std::ftell(fp_);
+        Close_Plot_File();
+        struct stat st;
+        ok = ok && written >= 0 && fstat(watch_, &st) == 0 && st.st_size == written + 6 &&
+             fsync(watch_) == 0;
+    } else {
+        std::fclose(fp_);
+    }
+    fp_ = nullptr;
+    close(watch_);
+    watch_ = -1;
+    if (ok) {
+        // The new file gets the usual permissions of a file the user creates.
+        const mode_t mask = umask(0);
+        umask(mask);
+        chmod(temp_.c_str(), 0666 & ~mask);
+    }
+    if (!ok || std::rename(temp_.c_str(), target_.c_str()) != 0)
+        unlink(temp_.c_str());
+}
+
+} // namespace print01

@@ -1,0 +1,102 @@
+// The shipped example as the user prints it: the wall of 4000 x 2800 mm with its window (lower
+// edge 600 mm above the foot), the line support at its foot and 20 kN/m on its top edge. The
+// print-list viewer's layout of the system graphic and the load plots must show the panel as
+// the screen does (model y downwards), and a page is rendered for a look.
+#include "print/tests/printfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+class Example : public PrintFixture {};
+
+// The bounds of the white fill inside the wall's box (the window).
+bool windowBox(const LaidOutGraphic &g, const QRectF &wall, QRectF *box)
+{
+    for (const PvlShape &s : g.shapes)
+        if (s.kind == PvlShape::Fill && s.pattern == 0 && s.color == QColor(Qt::white) &&
+            wall.contains(s.points.boundingRect()) && s.points.boundingRect().width() > 0.5) {
+            *box = s.points.boundingRect();
+            return true;
+        }
+    return false;
+}
+
+// Open arrowheads of the blue load lines whose tip lies on the page height y: legs from the
+// tip upwards (a head pointing down).
+int headsPointingDownAt(const LaidOutGraphic &g, double y)
+{
+    int heads = 0;
+    for (const PvlShape &s : g.shapes) {
+        if (s.kind != PvlShape::Line || s.color != QColor(0, 0, 255) || s.points.size() != 2)
+            continue;
+        const QPointF a = s.points[0], b = s.points[1];
+        const QPointF low = a.y() > b.y() ? a : b, high = a.y() > b.y() ? b : a;
+        if (std::fabs(low.y() - y) < 0.03 && low.y() - high.y() > 0.02 &&
+            std::fabs(low.x() - high.x()) > 0.005)
+            ++heads;
+    }
+    return heads;
+}
+
+} // namespace
+
+TEST_F(Example, InputGraphicsReadLikeTheScreen)
+{
+    const QString source = QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp");
+    ASSERT_TRUE(QFile::copy(source, QString::fromStdString(dir.file("wand_00.inp"))));
+    MEBA95_DATA &d = meba95_data;
+    ASSERT_EQ(d.read_data(), 50);
+    ASSERT_EQ(d.openings.size(), 1);
+    ASSERT_EQ(d.lineSupports.size(), 1);
+    ASSERT_EQ(d.lineLoads.size(), 2);
+    calc_mode = CALC_SCHEIBE;
+    DRUCKEIN_DATA &p = d.druckEinData;
+    p.systemPlotFlags = 0x01;
+    p.singleLoadPlotFlags = 0x01;
+    p.totalLoadPlotFlags = 0x01;
+    p.totalLoadPlotWidth = 17;
+    p.totalLoadPlotHeight = 12;
+    KOLP_LINELOAD *top = d.lineLoads[0];
+    ASSERT_DOUBLE_EQ(top->y1, -1400);
+
+    const std::string list = bytesOf([&](FILE *fp) {
+        d.printSystemGraphic(fp, 2);
+        d.printLoadPlot(fp, nullptr, top, nullptr);
+        d.printLoadPlot(fp, nullptr, nullptr, nullptr);
+    });
+    PvlDocument doc;
+    doc.readText(list);
+    const PvlLayout layout(doc);
+    const std::vector<LaidOutGraphic> g = laidOutGraphics(layout);
+    ASSERT_EQ(g.size(), 3u);
+
+    // the system graphic: the window's lower edge 600 / 2800 of the height above the foot, the
+    // foot support on the lower edge
+    QPointF centre, support;
+    QRectF wall, window;
+    ASSERT_TRUE(fillCentre(g[0], QColor(216, 168, 110), &centre, &wall, true));
+    ASSERT_TRUE(windowBox(g[0], wall, &window));
+    EXPECT_NEAR((wall.bottom() - window.bottom()) / wall.height(), 600.0 / 2800.0, 0.005);
+    EXPECT_NEAR((window.top() - wall.top()) / wall.height(), 1000.0 / 2800.0, 0.005);
+    ASSERT_TRUE(fillCentre(g[0], QColor(184, 159, 11), &support));
+    EXPECT_NEAR(support.y(), wall.bottom(), 0.02);
+    EXPECT_NEAR(wall.width() / wall.height(), 4000.0 / 2800.0, 0.01);
+
+    // the load plots: the arrows of the top edge's load stand on that edge and point down
+    for (size_t k = 1; k < 3; ++k) {
+        QRectF w;
+        ASSERT_TRUE(fillCentre(g[k], QColor(216, 168, 110), &centre, &w, true));
+        EXPECT_GE(headsPointingDownAt(g[k], w.top()), 4) << k;
+    }
+
+    // a look at the pages: the system graphic and the plot of all loads
+    for (size_t page = 0; page < layout.pages().size(); ++page) {
+        const QImage image = PvlPainter(layout).render(static_cast<int>(page), 100);
+        image.save(QDir::temp().filePath(QStringLiteral("print95-example-%1.png").arg(page)));
+    }
+}

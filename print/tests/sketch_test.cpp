@@ -1,0 +1,199 @@
+// The joint sketches: scale, sizes, fastener places and symbols of the plan and section sketch.
+#include "print/tests/printfixture.h"
+
+#include "Meba76qt/fastenertype.h"
+#include "mutools/mupvlplot.h"
+#include "platform/orvowin/message.h"
+#include "mutools/mumessage.h"
+#include "print/print01.h"
+
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// Centres (model mm at scale s, rounded to 0.1 mm) of the fastener circles (diameter d_k = 10)
+// of a plan sketch.
+std::set<std::pair<long, long>> circleCentres(const std::string &bytes, double s)
+{
+    std::set<std::pair<long, long>> out;
+    for (const Polygon &p : polygonsOf(bytes))
+        if (p.n == 32 && std::fabs(p.box.width() - 10 * s) < 1e-4)
+            out.insert({std::lround(p.box.center().x() / s * 10), std::lround(p.box.center().y() / s * 10)});
+    return out;
+}
+
+class Sketch : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        joint = std::make_unique<KOLP_FUGE>(0.0, -1400.0, 0.0, 1400.0, 1, nullptr);
+        KOLP_FUGE &j = *joint;
+        j.connectionType = FUGE_STOSSBRETT_OBEN;
+        j.boardWidth = 100;
+        j.boardThickness = 24;
+        j.spacing = 100;
+        j.rowCount = 1;
+        j.edgeDistance = 30;
+        j.fastener.fastenerType = VM_SCHRAUBE_1A;
+        j.fastener.d = 5;
+        j.fastener.dk = 10;
+        j.fastener.length = 80;
+        j.fastener.washerUsed = 0;
+        DRUCKEIN_DATA &p = meba95_data.druckEinData;
+        p.jointSketchPlanWidth = p.jointSketchSectionWidth = 8;
+        p.jointSketchPlanHeight = p.jointSketchSectionHeight = 6;
+    }
+    std::string plan()
+    {
+        return bytesOf([this](FILE *fp) { printJointPlanSketch(fp, joint.get()); });
+    }
+    std::string section()
+    {
+        return bytesOf([this](FILE *fp) { printJointSectionSketch(fp, joint.get()); });
+    }
+    std::unique_ptr<KOLP_FUGE> joint;
+};
+
+} // namespace
+
+TEST_F(Sketch, OneRowOfASpliceBoardLiesAtTheEdgeDistance)
+{
+    // plan: xh = 1.1 max(150, 300) = 330, yh = 110: min(8 / 660, 4.8 / 220) = 0.01212 -> 1:90;
+    // P = max(150, 100) + 5 = 155: columns at -150, -50, 50, 150, each below and above
+    const std::string p = plan();
+    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:90"), std::string::npos);
+    const std::set<std::pair<long, long>> expected = {
+        {-1500, -300}, {-1550, 300}, {-500, -300}, {-550, 300},
+        {500, -300},   {450, 300},   {1500, -300}, {1450, 300}};
+    EXPECT_EQ(circleCentres(p, 1.0 / 90), expected);
+    // section: xh = 110, yh = 110: min(8 / 220, 4.8 / 220) -> 1:50; the screws from the top
+    // face (y = 50) at x = -30 and 30
+    const std::string s = section();
+    EXPECT_NE(s.find("\316_Schnitt Ma\341stab 1:50"), std::string::npos);
+    std::vector<double> shanks;
+    for (const Polygon &q : polygonsOf(s))
+        if (q.n == 5) {
+            shanks.push_back(q.box.center().x() / 0.02);
+            EXPECT_NEAR(q.box.top(), (50 - 80) * 0.02, 1e-6);
+            EXPECT_NEAR(q.box.bottom(), 50 * 0.02, 1e-6);
+        }
+    ASSERT_EQ(shanks.size(), 2u);
+    EXPECT_NEAR(std::min(shanks[0], shanks[1]), -30, 1e-3);
+    EXPECT_NEAR(std::max(shanks[0], shanks[1]), 30, 1e-3);
+    // the middle layer (20 mm) of both panels drawn again
+    int middle = 0;
+    for (const Polygon &q : polygonsOf(s))
+        middle += q.n == 4 && std::fabs(q.box.top() + 0.2) < 1e-6 && std::fabs(q.box.bottom() - 0.2) < 1e-6;
+    EXPECT_EQ(middle, 2);
+}
+
+TEST_F(Sketch, StaggeredBoardsOnBothSidesAlternate)
+{
+    joint->connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
+    joint->twoSides.staggered = 1;
+    const std::set<std::pair<long, long>> alternating = {
+        {-1500, -300}, {-550, 300}, {500, -300}, {1450, 300}};
+    EXPECT_EQ(circleCentres(plan(), 1.0 / 90), alternating);
+    // section: from the top at x_l = -30, from the bottom at x_r = 30
+    std::vector<QRectF> shanks;
+    for (const Polygon &q : polygonsOf(section()))
+        if (q.n == 5)
+            shanks.push_back(q.box);
+    ASSERT_EQ(shanks.size(), 2u);
+    std::sort(shanks.begin(), shanks.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    EXPECT_NEAR(shanks[0].bottom(), 1.0, 1e-6);    // top face y = 50
+    EXPECT_NEAR(shanks[1].top(), -1.0, 1e-6);      // bottom face y = -50
+    joint->twoSides.staggered = 0;
+    // not staggered: both faces on both sides, every column both rows
+    EXPECT_EQ(circleCentres(plan(), 1.0 / 90).size(), 8u);
+    // a board below the panel: "Untersicht", every column both rows as well
+    joint->connectionType = FUGE_STOSSBRETT_UNTEN;
+    const std::string p = plan();
+    EXPECT_NE(p.find("\316_Untersicht Ma\341stab 1:90"), std::string::npos);
+    EXPECT_EQ(circleCentres(p, 1.0 / 90).size(), 8u);
+}
+
+TEST_F(Sketch, NailsGetNoWasher)
+{
+    joint->fastener.washerUsed = 1;
+    joint->fastener.washerDiameter = 30;
+    auto washers = [this] {
+        int n = 0;
+        for (const Polygon &q : polygonsOf(section()))
+            n += q.n == 4 && std::fabs(q.box.width() - 30 * 0.02) < 1e-6;
+        return n;
+    };
+    EXPECT_EQ(washers(), 2);
+    joint->fastener.fastenerType = VM_NAGEL;
+    EXPECT_EQ(washers(), 0);
+}
+
+TEST_F(Sketch, SlotSizesScaleTitleAndReserve)
+{
+    joint->connectionType = FUGE_SLOT;
+    joint->spacing = 200;
+    // xh = 396 (1.5 x 200 < 360), yh = 264: min(8 / 792, 4.8 / 528) -> 1:125
+    std::string p = plan();
+    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:125"), std::string::npos);
+    EXPECT_NE(p.find("#RESERVESPACE\n 6.424\n"), std::string::npos);   // (528 + 150) / 125 + 1
+    EXPECT_NE(p.find("\n-3.168000 4.368000 -2.112000 3.312000\n"), std::string::npos) << p;
+    joint->spacing = 300;   // 1.65 x 300 = 495
+    p = plan();
+    EXPECT_NE(p.find("\n-3.960000 5.160000 "), std::string::npos) << p;
+}
+
+TEST_F(Sketch, SizeZeroOrUnknownTypeWritesNothing)
+{
+    std::vector<QString> lines;
+    Set_Message_Console(0);
+    Enable_Messages();
+    kvt::setPrintMessageSink([&](const QString &text) { lines.push_back(text); });
+    meba95_data.druckEinData.jointSketchPlanWidth = 0;
+    meba95_data.druckEinData.jointSketchSectionHeight = 0;
+    EXPECT_EQ(plan(), "");
+    EXPECT_EQ(section(), "");
+    EXPECT_EQ(lines.size(), 2u);
+    meba95_data.druckEinData.jointSketchPlanWidth = 8;
+    joint->connectionType = 9;
+    EXPECT_EQ(plan(), "");
+    joint->connectionType = FUGE_XFIX_C45;
+    joint->spacing = 0;   // no length to draw: nothing, no division by 0
+    EXPECT_EQ(plan(), "");
+    kvt::setPrintMessageSink(nullptr);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(Sketch, ScrewAndBoltSymbols)
+{
+    auto drawn = [](auto draw) {
+        return polygonsOf(bytesOf([&](FILE *fp) {
+            Open_Pvl_Grafic(fp, -100, -100, 100, 100, 1.0, 0.0, nullptr);
+            draw();
+        }));
+    };
+    // d_k / d = 2: head d_k / 3 = 4 long above the head point; washer 20 > 12 under it
+    std::vector<Polygon> p = drawn([] { drawScrewSection(0, 0, 0, -60, 6, 12, 20); });
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].box.top(), -60, 1e-9);                       // the tip
+    EXPECT_NEAR(p[1].box.width(), 20, 1e-9);                      // washer 20 x 2
+    EXPECT_NEAR(p[1].box.height(), 2, 1e-9);
+    EXPECT_NEAR(p[2].box.width(), 12, 1e-9);                      // head 12 x 4 on the washer
+    EXPECT_NEAR(p[2].box.height(), 4, 1e-9);
+    EXPECT_NEAR(p[2].box.top(), 2, 1e-9);
+    // a washer no wider than the head is left out; d_k / d < 2: head d_k long
+    p = drawn([] { drawScrewSection(0, 0, 0, -60, 8, 12, 10); });
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[1].box.height(), 12, 1e-9);
+    // bolt: nut size 2 d = 24, nut length 24 / 1.3, washers 30 x 3 at both ends
+    p = drawn([] { drawBoltSection(0, 50, 0, -50, 12, 24, 30); });
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_NEAR(p[0].box.height(), 100, 1e-9);
+    EXPECT_NEAR(p[2].box.height(), 24 / 1.3, 1e-6);
+    EXPECT_NEAR(p[2].box.width(), 24, 1e-6);
+    EXPECT_NEAR(p[4].box.bottom(), -50 - 3, 1e-9);
+}
