@@ -86,23 +86,28 @@ template <typename T> T *findByNumber(const Tabelle<T> &t, int nummer)
 
 } // namespace
 
+void Init_Nchw_Lastfaelle(int n)
+{
+    lastfaelle.init(n);
+    lastfallBreite = 0;
+}
+
+// Folders and load cases point into the Einwirkung table and load cases into the folder table:
+// a rebuilt table empties the tables that point into it, so that no entry is left pointing into
+// a freed array (their owner rebuilds them next).
+void Init_Nchw_LastfallGruppen(int n)
+{
+    gruppen.init(n);
+    gruppeBreite = 0;
+    Init_Nchw_Lastfaelle(0);
+}
+
 void Init_Nchw_Einwirkungen(int n)
 {
     einwirkungen.init(n);
     einwBreite = 0;
     veraenderliche = 0;
-}
-
-void Init_Nchw_LastfallGruppen(int n)
-{
-    gruppen.init(n);
-    gruppeBreite = 0;
-}
-
-void Init_Nchw_Lastfaelle(int n)
-{
-    lastfaelle.init(n);
-    lastfallBreite = 0;
+    Init_Nchw_LastfallGruppen(0);
 }
 
 void Init_Nchw_Imperfektionen(int n)

@@ -57,7 +57,9 @@ struct NchwImperfektion {
 
 // Free the previous array, set the count 0 and the capacity n, allocate n entries (none for
 // n <= 0). The first three reset their label width; Init_Nchw_Imperfektionen raises the
-// Lastfall label width to that of "Imperfektionen" when n > 0.
+// Lastfall label width to that of "Imperfektionen" when n > 0. Init_Nchw_Einwirkungen empties
+// the folder and Lastfall tables, Init_Nchw_LastfallGruppen the Lastfall table, since their
+// entries point into the table rebuilt: build the tables in this order.
 void Init_Nchw_Einwirkungen(int n);
 void Init_Nchw_LastfallGruppen(int n);
 void Init_Nchw_Lastfaelle(int n);

@@ -462,6 +462,16 @@ void Free_LastkollektivGruppe(LastkollektivGruppe *g)
     release(g);
 }
 
+void Replace_LastkollektivGruppe_Ops(LastkollektivGruppe *g, const Type_Ops *ops)
+{
+    if (g == nullptr)
+        return;
+    if (g->data && g->ops && g->ops->free)
+        g->ops->free(g->data, g->ops);
+    g->data = nullptr;
+    g->ops = ops;
+}
+
 NachweisData *Create_NachweisData(int typ, int nDoubles, int nInts, Nachweistyp_Lookup lookup)
 {
     NachweisData *d = allocZeroed<NachweisData>();

@@ -163,6 +163,9 @@ Lastkollektiv *Copy_Lastkollektiv(const Lastkollektiv *k);
 LastkollektivGruppe *Create_LastkollektivGruppe(unsigned int flags, int number, int id,
                                                 const char *name, int genTyp, void *data);
 void Free_LastkollektivGruppe(LastkollektivGruppe *group);
+// Gives the group other generation operations: the data its present operations made is freed
+// through them first, and the group is left without data for the new ones.
+void Replace_LastkollektivGruppe_Ops(LastkollektivGruppe *group, const Type_Ops *ops);
 // Makes check the owner of the group and of the group's own extremization, so that a result of
 // the group's envelope finds its check like the result of any other extremization of the check.
 void Set_LastkollektivGruppe_Owner(LastkollektivGruppe *group, Nachweis *check);

@@ -155,6 +155,7 @@ TEST_F(CalcStartTest, JointsThatMeetAreRefusedFirstListedFirst)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        dropChecks();  // the project reset only forgets them
         resetProject();
         setLayup({0, 1, 0, 1, 0});
         addChecks();

@@ -392,8 +392,6 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     ASSERT_TRUE(w->fileSave());
     w.reset();
     resetWindowProject();
-    Free_NachweisGruppe(Global_NachweisGruppe);
-    Global_NachweisGruppe = nullptr;
     auto again = open();
     ASSERT_FALSE(again->startCancelled);
     ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);

@@ -387,7 +387,6 @@ TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
     std::snprintf(original->name, sizeof original->name, "Nord");
     DRUCKSCREEN_DATA screen(false);
     screen.kind = 4;
-    screen.linePlot = new LINIENPLOT_DATA;
     screen.linePlot->elementId = copy->id;
     EXPECT_EQ(screen.objectName(), QString::fromLatin1(copy->name));
 }

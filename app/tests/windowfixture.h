@@ -51,7 +51,10 @@ inline void setSelfWeightAction()
 // The project data object of a fresh process, without results of a design-check run.
 inline void resetWindowProject()
 {
-    // The actions the test wrote or the window read (the project reset only forgets them).
+    // The checks and actions the test wrote or the window read (the project reset only forgets
+    // them); the checks first, since they point at the actions' load cases.
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
     Global_EinwirkungsGruppe = nullptr;
     resetProject();

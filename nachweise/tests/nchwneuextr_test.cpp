@@ -152,9 +152,14 @@ TEST_F(NchwNeuExtrTest, NewLoadCollectiveTakesTheTypesSettingsAndOpensItsTable)
     Set_Nachweis_GammaG_Variante(3);
     for (int variable : {2, 1}) {
         if (variable == 1) {
+            // the tables built anew, in the order the actions editor builds them
             Init_Nchw_Einwirkungen(2);
             Add_Nchw_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
             Add_Nchw_Einwirkung(2, nullptr, "Q1", 2, 0, 0, 0, 0);
+            Init_Nchw_LastfallGruppen(0);
+            Init_Nchw_Lastfaelle(2);
+            Add_Nchw_Lastfall(11, nullptr, "LF", 0, 0);
+            Add_Nchw_Lastfall(12, nullptr, "LF", 1, 0);
             Link_Nchw_Tabellen();
         }
         std::string title, second;

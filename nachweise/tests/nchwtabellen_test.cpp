@@ -97,6 +97,55 @@ TEST_F(NchwTabellenTest, NestedAlternativeFoldersGetTheirSets)
     EXPECT_EQ(Nchw_Max_Alternativ_Set(), 12);
 }
 
+TEST_F(NchwTabellenTest, RebuildingATableEmptiesTheTablesThatPointIntoIt)
+{
+    // Load cases point into the Einwirkung and folder tables, folders into the Einwirkung table:
+    // after a rebuild none of them may still be listed with a pointer into the freed array.
+    auto build = [] {
+        Init_Nchw_Einwirkungen(2);
+        Add_Nchw_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+        Add_Nchw_Einwirkung(2, nullptr, "Q", 2, 0, 0, 0, 0);
+        Init_Nchw_LastfallGruppen(1);
+        Add_Nchw_LastfallGruppe(nullptr, "Ordner", 1, -1, 1, 0);
+        Init_Nchw_Lastfaelle(2);
+        Add_Nchw_Lastfall(11, nullptr, "LF 11", 0, 0);
+        Add_Nchw_Lastfall(12, nullptr, "LF 12", 1, -1);
+        Link_Nchw_Tabellen();
+        ASSERT_EQ(Count_Nchw_Lastfaelle(), 2);
+        ASSERT_EQ(Find_Nchw_Lastfall(12)->gruppe, Get_Nchw_LastfallGruppe(0));
+    };
+    // the load cases and folders of every table still listed are read through
+    auto readAll = [] {
+        int sum = 0;
+        for (int i = 0; i < Count_Nchw_LastfallGruppen(); ++i)
+            sum += Get_Nchw_LastfallGruppe(i)->einwirkung->kind;
+        for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i) {
+            const NchwLastfall *lf = Get_Nchw_Lastfall(i);
+            sum += lf->einwirkung->kind + (lf->gruppe ? lf->gruppe->typ : 0);
+        }
+        return sum;
+    };
+
+    build();
+    Init_Nchw_Einwirkungen(1);
+    Add_Nchw_Einwirkung(1, nullptr, "G", 1, 0, 0, 0, 0);
+    EXPECT_EQ(Count_Nchw_LastfallGruppen(), 0);
+    EXPECT_EQ(Count_Nchw_Lastfaelle(), 0);
+    EXPECT_EQ(Find_Nchw_Lastfall(11), nullptr);
+    EXPECT_EQ(Nchw_Lastfall_Label_Width(), 0);
+    EXPECT_EQ(readAll(), 0);
+
+    build();
+    Init_Nchw_LastfallGruppen(0);
+    EXPECT_EQ(Count_Nchw_Einwirkungen(), 2);  // the tables it points into stay
+    EXPECT_EQ(Count_Nchw_Lastfaelle(), 0);
+    EXPECT_EQ(readAll(), 0);
+
+    // the order of a full build keeps every table
+    build();
+    EXPECT_EQ(readAll(), 2 + 1 + (2 + 1));  // folder of Q; LF 11 of G; LF 12 of Q in the folder of kind 1
+}
+
 TEST_F(NchwTabellenTest, BridgeFoldersOfAlternativeKindsGetSetsWithoutFoldersTheHighestIsTen)
 {
     Init_Nchw_Einwirkungen(1);

@@ -78,7 +78,7 @@ protected:
         NchwTest::TearDown();
     }
     // Selects the load cases (negative: marked favourable) and the imperfection when asked.
-    static void select(std::initializer_list<int> lastfaelle, bool imperfection = false)
+    static void select(const std::vector<int> &lastfaelle, bool imperfection = false)
     {
         for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i) {
             Get_Nchw_Lastfall(i)->selected = 0;
@@ -138,7 +138,7 @@ TEST_F(NchwUdefTest, RowsFromTheFactorTables)
 {
     struct Case {
         const char *what;
-        std::initializer_list<int> lastfaelle;
+        std::vector<int> lastfaelle;  // owns its numbers: the cases outlive their braces
         int regel, leading, grenz, kombi, variante, rechenmodus, nachweistyp, snow;
         std::vector<Row> rows;
     };

@@ -205,6 +205,9 @@ TEST_F(NchwUebernahmeTest, SheetWarnsAndCancelKeepsEverything)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(check->firstRegel, nullptr);
     EXPECT_EQ(numbers(check), upTo(n + 2));
+    // the edited rule went with the take-over: the next run starts from a new one
+    rule = New_Nchw_LkomRegel(check);
+    rule->regel = 1;
     generate();
     runDialog({[&] {
         lines = Count_Stringlist_of_PS(Stringlist_of_PS(Nchw_Uebernahme_Liste()));

@@ -193,7 +193,7 @@ TEST_F(RunFiles, LoadCollectiveEnumerationAndPlaceholders)
     ops.count = [](LastkollektivGruppe *, const Type_Ops *) { return 1; };
     ops.get = [](LastkollektivGruppe *, int, const Type_Ops *) { return generated; };
     LastkollektivGruppe *g = Create_LastkollektivGruppe(0, 1, 1, "G", 0, nullptr);
-    g->ops = &ops;
+    Replace_LastkollektivGruppe_Ops(g, &ops);
     Add_Nachweis_LastkollektivGruppe(n1, g);
 
     EXPECT_EQ(Count_Active_Lastkollektive(group, nullptr), 4);

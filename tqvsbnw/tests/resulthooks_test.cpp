@@ -213,7 +213,7 @@ TEST_F(ResultHooks, StoredRowsFindTheirSources)
     ops.count = [](LastkollektivGruppe *, const Type_Ops *) { return 1; };
     ops.get = [](LastkollektivGruppe *, int, const Type_Ops *) { return generated; };
     LastkollektivGruppe *g = Create_LastkollektivGruppe(0, 2, 2, "LG", 0, nullptr);
-    g->ops = &ops;
+    Replace_LastkollektivGruppe_Ops(g, &ops);
     Add_Nachweis_LastkollektivGruppe(check, g);
     // {type code, check-number word, source number}; the found record, or none.
     struct Row {
