@@ -283,7 +283,7 @@ TEST_F(NchwHolzTest, PictureOfTheDeflectionTables)
                              Print_Endverformung_DIN(f, e, 7);
                              Print_Durchbiegung_EC5(f, e, 7, check);
                          }),
-                         "nchw-durchbiegung.png");
+                         "nchw-durchbiegung.png", {"Durchbiegung"});
 }
 
 TEST_F(NchwHolzTest, TimberSettingsInTheirOrder)

@@ -16,6 +16,7 @@ protected:
     VtkErgArea view;
     void SetUp() override
     {
+        SKIP_WITHOUT_DISPLAY();
         ViewTest::SetUp();
         view.feNet = &kolp;
         squareNet();
