@@ -262,8 +262,8 @@ TEST_F(NchwBerichtTest, PictureOfTheReport)
     typ.options[1] = {2, NCHW_OPTION_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, "Querdruck"};
     c->werte[0] = 1;
     savePrintListPicture(bericht(), "nchw-bericht.png",
-                         {"Nachweis 1: Holzdecke", "Nutzungsklasse 1", "Extremierung 1",
-                          "Gruppe 2: kmod = 0.90"});
+                         {"Holzdecke", "Nutzungsklasse", "Schubnachweis", "Querdruck",
+                          "Extremalbildungsvorschrift", "Lastkollektive"});
 }
 
 } // namespace

@@ -34,8 +34,8 @@ inline std::string captured(const std::function<void(FILE *)> &writer)
     return text;
 }
 
-// Lays the print list out as the viewer does, checks that its first page shows each of the texts
-// (in a text run of the page, drawn in ink on the picture) and saves that page as a picture in the
+// Lays the print list out as the viewer does, checks that its first page shows each of the words
+// (a text run of the page, drawn in ink on the picture) and saves that page as a picture in the
 // temporary folder.
 inline void savePrintListPicture(const std::string &text, const char *name,
                                  std::initializer_list<const char *> shows)

@@ -16,7 +16,6 @@ protected:
     VtkErgArea view;
     void SetUp() override
     {
-        SKIP_WITHOUT_DISPLAY();
         ViewTest::SetUp();
         view.feNet = &kolp;
         squareNet();

@@ -182,7 +182,6 @@ protected:
     // nxx = x / 100 over the square 0 ... 1000 mm (component 6), shown in the area view.
     void SetUp() override
     {
-        SKIP_WITHOUT_DISPLAY();
         ViewTest::SetUp();
         squareNet();
         meba95_data.wall.width = 1000;

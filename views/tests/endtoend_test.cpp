@@ -48,7 +48,6 @@ protected:
 
 TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
 {
-    SKIP_WITHOUT_DISPLAY();
     tensionWall();
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     ASSERT_GT(d.kolp.netNodes.size(), 20);
@@ -132,7 +131,6 @@ TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
 // a vertical section is 10 N/mm x its length, the reaction of the support is the 28 kN load.
 TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
 {
-    SKIP_WITHOUT_DISPLAY();
     tensionWall();
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     makeLoadCaseBuffers(d.kolp, {&loadCase});
@@ -205,7 +203,6 @@ TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
 // solvex: the contour of nxx of load case 1 spans exactly the smallest and largest nodal nxx.
 TEST_F(AnalysedWall, ShippedExampleContour)
 {
-    SKIP_WITHOUT_DISPLAY();
     const std::string base = femBase();
     QFile::copy(QString(KOLPS_SOURCE_DIR) + "/examples/wand/wand95_00_fem.inp",
                 QString::fromStdString(base + ".inp"));

@@ -1,9 +1,7 @@
 // Test entry of the views: the VTK widget's surface format is set before the QApplication
 // exists, and the tests run on an X server. Under ctest xvfb-run provides it; a run by hand
 // without a display starts itself again under xvfb-run. Where neither a display nor xvfb-run is
-// there, the tests that render skip (ViewTest::needsRendering) and the others run.
-#include "views/tests/viewfixture.h"
-
+// there, VTK cannot render (it aborts the process): every test is skipped with that reason.
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QVTKOpenGLNativeWidget.h>
@@ -40,21 +38,28 @@ void restartUnderXvfb(int argc, char **argv)
     execvp(cargs[0], cargs.data());
 }
 
-}  // namespace
+class NoDisplay : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        GTEST_SKIP() << "no X display and no xvfb-run: the VTK views cannot be rendered here";
+    }
+};
 
-bool viewsCanRender = true;
+}  // namespace
 
 int main(int argc, char **argv)
 {
     if (!hasDisplay())
         restartUnderXvfb(argc, argv);
-    if (!hasDisplay()) {
-        viewsCanRender = false;
+    const bool display = hasDisplay();
+    if (!display)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
+    if (!display)
+        ::testing::AddGlobalTestEnvironment(new NoDisplay);
     return RUN_ALL_TESTS();
 }

@@ -18,7 +18,6 @@ protected:
     QLabel label;
     void SetUp() override
     {
-        SKIP_WITHOUT_DISPLAY();
         ViewTest::SetUp();
         view.feNet = &kolp;
         view.set_lbl_message(&label);

@@ -20,14 +20,6 @@
 
 #include <vector>
 
-// False when the tests run without an X display (no xvfb-run either): nothing can be rendered.
-extern bool viewsCanRender;
-
-// First line of a set-up that shows and renders a view.
-#define SKIP_WITHOUT_DISPLAY()                                                              \
-    if (!viewsCanRender)                                                                    \
-    GTEST_SKIP() << "no X display and no xvfb-run: VTK views cannot be rendered here"
-
 class ViewTest : public ::testing::Test {
 protected:
     MEBA95_KOLP kolp;
