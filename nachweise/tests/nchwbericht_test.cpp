@@ -262,7 +262,7 @@ TEST_F(NchwBerichtTest, PictureOfTheReport)
     typ.options[1] = {2, NCHW_OPTION_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, "Querdruck"};
     c->werte[0] = 1;
     savePrintListPicture(bericht(), "nchw-bericht.png",
-                         {"Holzdecke", "Nutzungsklasse", "Schubnachweis", "Querdruck",
+                         {"Holzdecke", "Brettsperrholz", "Nutzungsklasse",
                           "Extremalbildungsvorschrift", "Lastkollektive"});
 }
 
