@@ -1,12 +1,14 @@
-# kolps_library(<target> [DEPS libs...] [TEST_DEPS libs...] [XVFB])
+# kolps_library(<target> [DEPS libs...] [TEST_DEPS libs...] [XVFB] [TEST_PCH headers...]
+#               [TEST_SHARDS n])
 #
 # Builds the static library <target> from the *.cpp/*.h files of the calling folder. Headers are
 # included with their path from the source root ("model/dostext.h"). When the folder has a tests/
 # subfolder, its *.cpp files form the GoogleTest binary <target>_tests; a tests/main.cpp replaces
 # gtest_main (for tests that need a QApplication). Widget tests run on the offscreen platform;
-# XVFB runs the tests under xvfb-run instead (VTK rendering needs a real X server).
+# XVFB runs the tests under xvfb-run instead (VTK rendering needs a real X server). TEST_PCH adds
+# headers to the tests' precompiled header, TEST_SHARDS splits a long test run (kolps_add_gtest).
 function(kolps_library target)
-  cmake_parse_arguments(K "XVFB" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(K "XVFB" "TEST_SHARDS" "DEPS;TEST_DEPS;EXCLUDE;TEST_PCH" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -16,17 +18,21 @@ function(kolps_library target)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${K_DEPS})
+  set(args DEPS ${target} ${K_TEST_DEPS} PCH ${K_TEST_PCH})
   if(K_XVFB)
-    kolps_tests(${target} DEPS ${target} ${K_TEST_DEPS} XVFB)
-  else()
-    kolps_tests(${target} DEPS ${target} ${K_TEST_DEPS})
+    list(APPEND args XVFB)
   endif()
+  if(K_TEST_SHARDS)
+    list(APPEND args SHARDS ${K_TEST_SHARDS})
+  endif()
+  kolps_tests(${target} ${args})
 endfunction()
 
-# kolps_tests(<name> DEPS libs... [XVFB]): the GoogleTest binary <name>_tests from tests/*.cpp,
-# linked with the shared test support (testdata/support: the temporary-folder helper).
+# kolps_tests(<name> DEPS libs... [XVFB] [PCH headers...] [SHARDS n]): the GoogleTest binary
+# <name>_tests from tests/*.cpp, linked with the shared test support (testdata/support: the
+# temporary-folder helper and the test environment), registered with kolps_add_gtest.
 function(kolps_tests name)
-  cmake_parse_arguments(T "XVFB" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "SHARDS" "DEPS;PCH" ${ARGN})
   if(NOT KOLPS_BUILD_TESTS OR TARGET ${name}_tests)
     return()
   endif()
@@ -45,13 +51,68 @@ function(kolps_tests name)
       KOLPS_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       KOLPS_BINARY_DIR="${PROJECT_BINARY_DIR}"
       KOLPS_PROGRAM_DIR="${KOLPS_PROGRAM_DIR}")
+  kolps_test_flags(${name}_tests PCH ${T_PCH})
+  set(args)
   if(T_XVFB)
+    list(APPEND args XVFB)
+  endif()
+  if(T_SHARDS)
+    list(APPEND args SHARDS ${T_SHARDS})
+  endif()
+  kolps_add_gtest(${name}_tests ${args})
+endfunction()
+
+# kolps_test_flags(<target> [PCH headers...]): how test code is compiled. Test sources are
+# built at -O1 without debug information: they are most of the compile time and their speed
+# hardly matters. The libraries under test keep the build type's flags, so that the programs'
+# nets and results stay the same; -ffp-contract=off and the warnings stay on everywhere. The
+# precompiled header holds GoogleTest and the heavy headers the folder's tests include.
+function(kolps_test_flags target)
+  cmake_parse_arguments(F "" "" "PCH" ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1> -g0)
+  endif()
+  # A precompiled header costs about one test source's compile: it pays from a few sources on.
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(KOLPS_TEST_PCH AND count GREATER_EQUAL 6)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${F_PCH})
+  endif()
+endfunction()
+
+# kolps_add_gtest(<target> [XVFB] [SHARDS n]): registers the GoogleTest binary with CTest. Each
+# binary runs whole, in a fresh random order each run (--gtest_shuffle, the seed is printed), so
+# that a test depending on what an earlier one left behind fails; a long binary is split into n
+# shards (GTEST_TOTAL_SHARDS) that run side by side, each shuffled. Every shard writes its
+# results to <build>/test-results/ for the count of tests at the end of "scripts/setup.sh test".
+# Widget tests run on the offscreen platform, XVFB runs them under xvfb-run instead (VTK
+# rendering needs a real X server). One test by hand: <binary> --gtest_filter=Suite.Name.
+function(kolps_add_gtest target)
+  cmake_parse_arguments(G "XVFB" "SHARDS" "" ${ARGN})
+  if(NOT G_SHARDS)
+    set(G_SHARDS 1)
+  endif()
+  set(launcher)
+  set(env LC_ALL=C.UTF-8)
+  if(G_XVFB)
     find_program(XVFB_RUN xvfb-run REQUIRED)
     set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
-    set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
   else()
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()
+  set(results ${PROJECT_BINARY_DIR}/test-results)
+  math(EXPR last "${G_SHARDS} - 1")
+  foreach(k RANGE ${last})
+    if(G_SHARDS EQUAL 1)
+      set(test ${target})
+    else()
+      set(test ${target}/${k})
+    endif()
+    add_test(NAME ${test}
+             COMMAND ${launcher} $<TARGET_FILE:${target}> --gtest_shuffle
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+        "${env};GTEST_TOTAL_SHARDS=${G_SHARDS};GTEST_SHARD_INDEX=${k};GTEST_OUTPUT=xml:${results}/${target}-${k}.xml")
+  endforeach()
 endfunction()

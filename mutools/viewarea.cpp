@@ -54,6 +54,15 @@ void defaultColour()
     }
 }
 
+}  // namespace
+
+void Reread_View_Area_Short_Keys(void)
+{
+    g_settingsRead = false;
+}
+
+namespace {
+
 void readShortKeys()
 {
     if (g_settingsRead)

@@ -101,6 +101,10 @@ void Clear_View_Area(int index);
 void Clear_View_Area_From_Mark(int index, intptr_t key);
 void Undefine_View_Area(int index);
 void Undefine_All_View_Areas(void);
+// The short keys of the areas (UseSheetBreakShortKey, UseSheetOkShortKey, UseSheetHelpShortKey,
+// UseSheetJumpShortKey of the user's settings) are read once, at the first area; this makes the
+// next area read them again, after the settings changed.
+void Reread_View_Area_Short_Keys(void);
 void Reshape_View_Area(int index, int x1, int y1, int x2, int y2);
 void Change_Activity_View_Area(int index, int activity);
 // The slot record (null for an index outside 0..19 or a free slot); for the toolkit and tests.

@@ -2,7 +2,8 @@
 # One idempotent set-up for a fresh Debian 12 machine: installs the Debian packages the project
 # needs when they are missing, configures and builds. Then, by the first argument:
 #   build  only build (default)
-#   test   run every test (ctest; widget tests offscreen, VTK tests under xvfb-run)
+#   test   run every test (ctest: each test binary whole and shuffled; widget tests offscreen, VTK
+#          tests under xvfb-run), then the count of GoogleTest cases ("N passed, N failed")
 #   run    analyse the shipped example wall with solvex, open the example component in
 #          kolpsapp and calculate it (without a display: under xvfb-run, saving a picture of
 #          its results in run/)
@@ -24,6 +25,7 @@ packages=(
   poppler-utils  # pdftotext: the tests of printed print lists read the PDF's text
   qttranslations5-l10n  # qtbase_de.qm: Qt's standard buttons in German ("Abbrechen")
   locales  # locale sources: the numeric-locale tests build a private de_DE.UTF-8 from them
+  lld  # the linker of the build (much faster than GNU ld on the test binaries)
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -49,7 +51,13 @@ cmake --build "$build_dir" -j "$jobs"
 case "$action" in
   build) ;;
   test)
-    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 600
+    # Each test binary runs whole in a random order (long ones split into shards); the count of
+    # GoogleTest cases over all binaries follows CTest's closing line.
+    rm -rf "$build_dir/test-results"
+    status=0
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 600 || status=$?
+    scripts/testcount.sh "$build_dir/test-results" || status=1
+    exit $status
     ;;
   run)
     exec scripts/run-example.sh "$build_dir"
@@ -60,7 +68,11 @@ case "$action" in
     export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:abort_on_error=0
     export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 1800
+    rm -rf "$build_dir/test-results"
+    status=0
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 1800 || status=$?
+    scripts/testcount.sh "$build_dir/test-results" || status=1
+    exit $status
     ;;
   *)
     echo "usage: $0 [build|test|run|sanitize]" >&2

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 TEST(BrandSchutzPlatteDialogForm, WidgetsTextsAndRanges)
@@ -142,4 +143,23 @@ TEST(BrandSchutzPlatteDialog, Picture)
     double d = 12.5, k2 = 0.0;
     BrandSchutzPlatteDialog dialog(nullptr, &type, &d, &k2);
     saveDialogPicture(dialog, "brandschutzplattedialog.png");
+}
+
+// The picture check of the dialogs sees a control cut off at the edge and a label too narrow
+// for its text.
+TEST(BrandSchutzPlatteDialog, PictureCheckSeesCutOffControls)
+{
+    QWidget w;
+    w.resize(100, 50);
+    QPushButton button(QStringLiteral("OK"), &w);
+    button.setGeometry(10, 10, 40, 25);
+    w.show();
+    EXPECT_GT(expectControlsWhole(w), 0);  // whole: no failure
+    button.setGeometry(80, 10, 40, 25);     // 20 px beyond the right edge
+    EXPECT_NONFATAL_FAILURE(expectControlsWhole(w), "cut off by its QWidget");
+    button.setGeometry(10, 10, 40, 25);
+    QLabel label(QStringLiteral("Brandschutzbekleidung"), &w);
+    label.setGeometry(10, 36, 30, 12);
+    label.show();
+    EXPECT_NONFATAL_FAILURE(expectControlsWhole(w), "text cut off: \"Brandschutzbekleidung\"");
 }

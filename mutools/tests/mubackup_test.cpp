@@ -5,6 +5,7 @@
 #include "kvtlib/kvtfile.h"
 #include "mutools/mumessage.h"
 #include "platform/orvowin/script.h"
+#include "platform/orvowin/message.h"
 #include "mutools/tests/testfiles.h"
 #include "testdata/support/tempdir.h"
 
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(dir.path().empty());
+        kvt::setMessagesOnConsole(true);  // the question goes to standard output
         currentData = "Wand 1\n";
         readData.clear();
         writerFails = readerFails = false;
@@ -53,7 +55,11 @@ protected:
         Init_Backup_In_Folder(reader, writer, dir.path().c_str(), "B001", "B001.daten",
                               "B001.ergebnis");
     }
-    void TearDown() override { KVTScriptClear(); }
+    void TearDown() override
+    {
+        KVTScriptClear();
+        kvt::setMessagesOnConsole(false);
+    }
     std::string bak() const { return dir.file("B001.bak"); }
     std::string clcbak() const { return dir.file("B001.clcbak"); }
     std::string cmp() const { return dir.file("B001.cmp"); }

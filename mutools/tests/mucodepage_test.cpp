@@ -3,6 +3,7 @@
 #include "mutools/mucodepage.h"
 
 #include "platform/orvowin/script.h"
+#include "platform/orvowin/message.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ TEST(CodePage, BlanksAndSign)
 
 TEST(FileNames, CheckAndTell)
 {
+    kvt::setMessagesOnConsole(true);  // the box goes to standard output
     CaptureStdout();
     EXPECT_EQ(Check_File_Name("..", 0), 0);
     EXPECT_EQ(Check_File_Name(".", 0), 0);
@@ -76,6 +78,7 @@ TEST(FileNames, CheckAndTell)
     CaptureStdout();
     EXPECT_EQ(Check_File_Name("..", 1), 0);
     EXPECT_EQ(GetCapturedStdout(), "[Meldung]\nEine Datei darf weder '.' noch '..' hei\xC3\x9F" "en!\n");
+    kvt::setMessagesOnConsole(false);
 }
 
 TEST(PickTolerance, PointNearSegment)

@@ -27,6 +27,7 @@ class MessageLog : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        kvt::setMessagesOnConsole(true);  // boxes go to standard output
         Enable_Messages();
         Set_Message_Console(0);
         Set_Message_Mode(MESSAGE_LINE);
@@ -47,6 +48,7 @@ protected:
         Set_Message_Mode(MESSAGE_LINE);
         Set_Message_Console(0);
         Enable_Messages();
+        kvt::setMessagesOnConsole(false);
     }
 
     std::vector<std::string> channelLines(int index) const

@@ -49,6 +49,7 @@ void ensureApplication()
     qputenv("UseSheetOkShortKey", "1");
     qunsetenv("UseSheetHelpShortKey");
     qunsetenv("UseSheetJumpShortKey");
+    Reread_View_Area_Short_Keys();  // an earlier test may have read them without these
     ensureTestApplication();
 }
 

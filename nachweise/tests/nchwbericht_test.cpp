@@ -261,7 +261,9 @@ TEST_F(NchwBerichtTest, PictureOfTheReport)
     typ.options[0] = {1, NCHW_OPTION_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, "Schubnachweis"};
     typ.options[1] = {2, NCHW_OPTION_CHECKBOX, 0, 0, 0, 0, 0, 0, 0, "Querdruck"};
     c->werte[0] = 1;
-    savePrintListPicture(bericht(), "nchw-bericht.png");
+    savePrintListPicture(bericht(), "nchw-bericht.png",
+                         {"Holzdecke", "Brettsperrholz", "Nutzungsklasse",
+                          "Extremalbildungsvorschrift", "Lastkollektive"});
 }
 
 } // namespace

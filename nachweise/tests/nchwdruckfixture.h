@@ -34,16 +34,41 @@ inline std::string captured(const std::function<void(FILE *)> &writer)
     return text;
 }
 
-// Lays the print list out as the viewer does and saves its first page as a picture in the
+// Lays the print list out as the viewer does, checks that its first page shows each of the words
+// (a text run of the page, drawn in ink on the picture) and saves that page as a picture in the
 // temporary folder.
-inline void savePrintListPicture(const std::string &text, const char *name)
+inline void savePrintListPicture(const std::string &text, const char *name,
+                                 std::initializer_list<const char *> shows)
 {
     PvlDocument document;
     document.readText(text);
     PvlLayout layout(document);
     ASSERT_FALSE(layout.pages().empty());
-    const QImage page = PvlPainter(layout).render(0, 100);
+    const double dpi = 100;
+    const QImage page = PvlPainter(layout).render(0, dpi);
     ASSERT_FALSE(page.isNull());
+    const double pixelsPerCm = dpi / 2.54;
+    for (const char *wanted : shows) {
+        const QString w = QString::fromLatin1(wanted);
+        const PvlItem *found = nullptr;
+        for (const PvlItem &item : layout.pages()[0].items)
+            if (item.kind == PvlItem::Text && item.text.contains(w)) {
+                found = &item;
+                break;
+            }
+        ASSERT_TRUE(found) << "the first page lacks \"" << wanted << "\":\n"
+                           << layout.dump().toStdString();
+        // Ink where the run stands: dark pixels within its box.
+        const QRect box = QRectF(found->x * pixelsPerCm, found->y * pixelsPerCm,
+                                 found->w * pixelsPerCm, found->h * pixelsPerCm)
+                              .toAlignedRect()
+                              .intersected(page.rect());
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 0) << "no ink where \"" << wanted << "\" stands";
+    }
     page.save(QDir::temp().filePath(name));
 }
 

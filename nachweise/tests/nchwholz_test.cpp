@@ -283,7 +283,9 @@ TEST_F(NchwHolzTest, PictureOfTheDeflectionTables)
                              Print_Endverformung_DIN(f, e, 7);
                              Print_Durchbiegung_EC5(f, e, 7, check);
                          }),
-                         "nchw-durchbiegung.png");
+                         "nchw-durchbiegung.png",
+                         // one word of each table: DIN part A, DIN final, EC5 winst
+                         {"Durchbiegungen", "Kriecheinflusses.", "charakteristischem"});
 }
 
 TEST_F(NchwHolzTest, TimberSettingsInTheirOrder)

@@ -142,10 +142,12 @@ QPointer<MessageBox> &waitBox()
     return box;
 }
 
+bool messagesOnConsole = false;
+
 // A window can be shown: a QApplication exists and this is its thread.
 bool canShowWindow()
 {
-    return qobject_cast<QApplication *>(QCoreApplication::instance()) &&
+    return !messagesOnConsole && qobject_cast<QApplication *>(QCoreApplication::instance()) &&
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
@@ -287,6 +289,11 @@ namespace kvt {
 void setPrintMessageSink(std::function<void(const QString &text)> sink)
 {
     printSink() = std::move(sink);
+}
+
+void setMessagesOnConsole(bool on)
+{
+    messagesOnConsole = on;
 }
 
 QString messageText(QWidget *box)

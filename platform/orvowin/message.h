@@ -59,4 +59,9 @@ QString messageText(QWidget *box);
 // The box shown by Show_Message, or null.
 QWidget *shownMessageBox();
 
+// On: boxes and questions go to standard output as without a window, even in a process that
+// has a QApplication (a console tool, or tests of the console form in a binary whose window
+// tests made one). Off at start.
+void setMessagesOnConsole(bool on);
+
 } // namespace kvt

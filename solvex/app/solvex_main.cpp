@@ -20,6 +20,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 std::string solvex_input_file_name;
 std::string solvex_exec, solvex_dram, solvex_temp, solvex_data;
@@ -128,6 +129,11 @@ int Solvex_Main(int argc, char **argv)
                fem_model.memory_limit);
         fflush(stdout);
     }
+
+    // The test fixtures set KOLPS_QUICK_PROGRESS=1: the progress window then no longer holds
+    // each stage for its minimum time. kolpsapp never sets it, so a user sees every stage.
+    if (const char *quick = getenv("KOLPS_QUICK_PROGRESS"); quick && strcmp(quick, "1") == 0)
+        Set_Solver_Window_Pacing(0);
 
     Choose_Platform_Without_Display();
     QApplication app(argc, argv);
