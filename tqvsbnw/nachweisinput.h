@@ -70,11 +70,13 @@ struct BeamNachweisInput {
     double fc90k = 0.0;
     double reserved = 0.0;
     double fc0k = 0.0;
-    double fmk = 0.0;             // raised by k_hy
-    double fmk2 = 0.0;            // raised by k_hz
+    double fmk = 0.0;             // bending with the depth h as lever arm; raised by k_hy (of h)
+    double fmk2 = 0.0;            // bending with the width b as lever arm; raised by k_hz (of b)
     double fvk = 0.0;
     double fvk2 = 0.0;
     double A = 0.0;               // mm2
+    // Timber: Wb = b^2 h / 6 (lever arm b: the moment M_y across the panel), Wh = h^2 b / 6
+    // (lever arm h: the in-plane moment M_z). Metal: W_y and W_z of the profile (see the filler).
     double Wb = 0.0;              // mm3
     double Wh = 0.0;
     double Wt = 0.0;

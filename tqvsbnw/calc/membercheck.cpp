@@ -80,14 +80,18 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
     r->ft90d = strengthFactor * in.ft90k;
     r->fc90d = strengthFactor * in.fc90k;
     r->fc0d = strengthFactor * in.fc0k;
-    r->fmyd = strengthFactor * in.fmk;
-    r->fmzd = strengthFactor * in.fmk2;
+    // The analysis bends a beam in the panel's plane with the depth h as lever arm (stiffness
+    // b h^3 / 12) and across the panel with the width b (h b^3 / 12). So the in-plane moment M_z
+    // is rated with b h^2 / 6 (Wh) against the bending strength of the depth h (fmk, size factor
+    // of h), the moment M_y across the panel with h b^2 / 6 (Wb) against that of the width b
+    // (fmk2, size factor of b).
+    r->fmzd = strengthFactor * in.fmk;
+    r->fmyd = strengthFactor * in.fmk2;
     r->fvdy = strengthFactor * in.fvk;
     r->fvdz = strengthFactor * in.fvk2;
 
-    // W_y = b h^2 / 6 belongs to M_y, W_z = h b^2 / 6 to the in-plane moment M_z.
-    const double sigmaMy = quotient(std::fabs(f.My * 1e6), in.Wh);
-    const double sigmaMz = quotient(std::fabs(f.Mz * 1e6), in.Wb);
+    const double sigmaMy = quotient(std::fabs(f.My * 1e6), in.Wb);
+    const double sigmaMz = quotient(std::fabs(f.Mz * 1e6), in.Wh);
     const double sigmaN = quotient(f.N * 1000.0, in.A);
     const double shearArea = in.kcr * in.b * in.h;
     const double tauY = quotient(1.5 * std::fabs(f.Vy * 1000.0), shearArea);
@@ -193,7 +197,8 @@ void writeUtilisationLine(FILE *file, const MemberDesignResult &r)
                  INDENT, r.Uc, r.Ut, r.Utau, r.U);
 }
 
-// The lines of the timber and fire checks by the point's detail level (0, 1, 2).
+// The lines of the timber and fire checks by the point's detail level (0, 1, 2). The bending
+// strength of level 2 is the one of the mode's moment: M_y across the panel in Platte, else M_z.
 void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult &r)
 {
     if (level == 2)
@@ -201,7 +206,8 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
                      " %s\300 = %.2lf, f\316\\c0,d\316r= %.2lf N/mm\375, f\316\\c90,d\316r= %.2lf "
                      "N/mm\375, f\316\\t0,d\316r= %.2lf N/mm\375, f\316\\v,d\316r= %.2lf "
                      "N/mm\375, f\316\\m,d\316r= %.2lf N/mm\375\n",
-                     SHORT_INDENT, r.gammaM, r.fc0d, r.fc90d, r.ft0d, r.fvdz, r.fmyd);
+                     SHORT_INDENT, r.gammaM, r.fc0d, r.fc90d, r.ft0d, r.fvdz,
+                     mode == 1 ? r.fmyd : r.fmzd);
     const bool stresses = level == 1 || level == 2;
     if (mode == 1 || mode == 2) {
         if (stresses)

@@ -316,29 +316,36 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     ASSERT_EQ(summary->ncomp, 24 + 9);
 
     // By hand: k_mod 0.6 (permanent, service class 1), gamma_M 1.3, f_t,0,d = 0.6 19.2 / 1.3,
-    // f_m,d = 0.6 24 / 1.3, f_v,d = 0.6 3.5 / 1.3; A = 28800 mm2, W_z = 240 120^2 / 6 =
-    // 576 000 mm3, k_cr 0.67 (glulam, annex default). The forces of the collective are 1.35 LF1.
+    // f_m,d = 0.6 24 / 1.3, f_v,d = 0.6 3.5 / 1.3; A = 28800 mm2; the in-plane moment M_z bends
+    // the beam with its depth h = 240 mm as lever arm, as the analysis does (stiffness b h^3 / 12):
+    // W = 120 240^2 / 6 = 1 152 000 mm3; k_cr 0.67 (glulam, annex default). The forces of the
+    // collective are 1.35 LF1.
     double kmod = 0.0;
     ASSERT_EQ(materialKmod(MAT_BSH_EC, 2, 1, 0, &kmod, nullptr), 1);
     ASSERT_DOUBLE_EQ(kmod, 0.6);
     const double ftd = 0.6 * 19.2 / 1.3, fmd = 0.6 * 24.0 / 1.3, fvd = 0.6 * 3.5 / 1.3;
-    double largest = 0.0, middleN = 0.0;
+    double largest = 0.0, middleN = 0.0, bendingShare = 0.0;
     for (int i = 0; i < cases->npoint; ++i) {
         const double *f = &cases->values[size_t(i * cases->pointStride)];
         const double *s = &summary->values[size_t(i * summary->pointStride)];
         const double N = 1.35 * f[6], Vy = 1.35 * f[7], Mz = 1.35 * f[11];
         ASSERT_GT(N, 0.0) << i;  // the beam shares the tension
-        const double Ut = N * 1000.0 / 28800.0 / ftd + std::fabs(Mz) * 1e6 / 576000.0 / fmd;
+        const double Ut = N * 1000.0 / 28800.0 / ftd + std::fabs(Mz) * 1e6 / 1152000.0 / fmd;
         const double ry = 1.5 * std::fabs(Vy) * 1000.0 / (0.67 * 120.0 * 240.0) / fvd;
         const double U = std::max({Ut, ry, ry * ry});
         // (the combined rows of the engine carry the load-case values rounded to float)
-        const double sigmaMax = N * 1000.0 / 28800.0 + std::fabs(Mz) * 1e6 / 576000.0;
+        const double sigmaMax = N * 1000.0 / 28800.0 + std::fabs(Mz) * 1e6 / 1152000.0;
         EXPECT_NEAR(s[24], U, 1e-6 * U) << i;
         EXPECT_NEAR(s[25], 0.6, 1e-12) << i;
         EXPECT_NEAR(s[27], sigmaMax, 1e-6 * sigmaMax) << i;
         largest = std::max(largest, U);
         middleN = std::max(middleN, N);
+        bendingShare = std::max(bendingShare, std::fabs(Mz) * 1e6 / 1152000.0 / fmd / U);
     }
+    // The wall is stretched evenly, so M_z is small; yet its share of U lies far above the
+    // tolerance: a modulus with the width b as lever arm (half of this one) would double it and
+    // fail the comparison above.
+    EXPECT_GT(bendingShare, 1e-3);
     // The run's maximum utilisation covers the beam (and the panel, checked in the same run).
     EXPECT_GE(d.checkValue, largest * (1.0 - 1e-6));
     // The share of the tension lies below the one of a beam that strains with the whole wall:

@@ -35,8 +35,9 @@ namespace {
 
 const double EPS = 1e-9;
 
-// Glulam 120 x 240 mm: A 28800 mm2, W_y = b h^2 / 6 = 1 152 000 mm3, W_z = h b^2 / 6 = 576 000
-// mm3, W_t 1e6 mm3, k_shape 1.2, k_cr 1; f_m,k = f_c,0,k 24, f_t,0,k 19.2, f_v,k 3.5 N/mm2.
+// Glulam 120 x 240 mm: A 28800 mm2; the in-plane moment M_z bends it with the depth h as lever
+// arm (b h^2 / 6 = 1 152 000 mm3), M_y across the panel with the width b (h b^2 / 6 = 576 000
+// mm3); W_t 1e6 mm3, k_shape 1.2, k_cr 1; f_m,k = f_c,0,k 24, f_t,0,k 19.2, f_v,k 3.5 N/mm2.
 // Without an annex gamma_M is 1.3; k_mod in service class 1, medium term 0.8.
 BeamNachweisInput glulam()
 {
@@ -88,7 +89,7 @@ TEST(TimberMember, HandCalculatedCases)
 
     const double sc = -50000.0 / 28800.0;      // -1.736 N/mm2
     const double rc = -sc / (24.0 * FD);       // 0.1175
-    const double smy = 10.0e6 / 1152000.0;     // 8.681 N/mm2
+    const double smy = 5.0e6 / 576000.0;       // M_y 5 kNm: 8.681 N/mm2
     const double bend = smy / (24.0 * FD);     // against f_m,d 14.77
     const double fvd = 3.5 * FD;
     // Shear forces with tau = 0.6 f_v,d in both directions: V = 0.6 f_v,d k_cr b h / 1.5.
@@ -101,18 +102,20 @@ TEST(TimberMember, HandCalculatedCases)
     const Case cases[] = {
         // Compression with bending: U_c = r_c^2 + sigma_m,y / f_m,y,d = 0.6016 (the k_m variant
         // is smaller).
-        {"N and M_y", forcesOf(-50, 0, 0, 0, 10, 0), sc, 0, rc * rc + bend, 0, 0,
+        {"N and M_y", forcesOf(-50, 0, 0, 0, 5, 0), sc, 0, rc * rc + bend, 0, 0,
          rc * rc + bend, sc - smy, sc + smy},
         // Pure compression: the linear ratio, sigma_max stays 0.
         {"pure compression", forcesOf(-50, 0, 0, 0, 0, 0), sc, 0, rc, 0, 0, rc, sc, 0.0},
-        // N = 0 takes the tension branch; M_z of 5 kNm over W_z gives the same 8.681 N/mm2.
-        {"N = 0 with M_z", forcesOf(0, 0, 0, 0, 0, 5), 0, 0, 0, bend, 0, bend, -smy, smy},
-        // Tension with biaxial bending: r_t + sigma_m,y/f + k_m sigma_m,z/f governs.
+        // N = 0 takes the tension branch; M_z of 10 kNm over b h^2 / 6 gives the same 8.681
+        // N/mm2 (over h b^2 / 6 it would be twice that).
+        {"N = 0 with M_z", forcesOf(0, 0, 0, 0, 0, 10), 0, 0, 0, bend, 0, bend, -smy, smy},
+        // Tension with biaxial bending: sigma_m,y = 5 / 576 000 = 8.681, sigma_m,z = 2 /
+        // 1 152 000 = 1.736 N/mm2; r_t + sigma_m,y/f + k_m sigma_m,z/f governs.
         {"tension", forcesOf(50, 0, 0, 0, 5, 2), 0, -sc, 0,
-         -sc / (19.2 * FD) + (5e6 / 1152000.0) / (24 * FD) + 0.7 * (2e6 / 576000.0) / (24 * FD),
+         -sc / (19.2 * FD) + (5e6 / 576000.0) / (24 * FD) + 0.7 * (2e6 / 1152000.0) / (24 * FD),
          0,
-         -sc / (19.2 * FD) + (5e6 / 1152000.0) / (24 * FD) + 0.7 * (2e6 / 576000.0) / (24 * FD),
-         -sc - 5e6 / 1152000.0 - 2e6 / 576000.0, -sc + 5e6 / 1152000.0 + 2e6 / 576000.0},
+         -sc / (19.2 * FD) + (5e6 / 576000.0) / (24 * FD) + 0.7 * (2e6 / 1152000.0) / (24 * FD),
+         -sc - 5e6 / 576000.0 - 2e6 / 1152000.0, -sc + 5e6 / 576000.0 + 2e6 / 1152000.0},
         // r_y = r_z = 0.6 without torsion: U_tau = 0.36 + 0.36 = 0.72.
         {"shear", forcesOf(0, V, -V, 0, 0, 0), 0, 0, 0, 0, 0.72, 0.72, 0, 0},
         // Torsion 1 kNm: tau_tor = 1 N/mm2 against k_shape min(f_v,d).
@@ -162,7 +165,7 @@ TEST(TimberMember, AccidentalMetalAndZeroSections)
     AnnexScope annex(true);
     annex.rec().gammaMAccidental = 1.05;
     BeamNachweisInput in = glulam();
-    const MemberForces f = forcesOf(-50, 0, 0, 0, 10, 0, LDC_AUSSERGEWOEHNLICH);
+    const MemberForces f = forcesOf(-50, 0, 0, 0, 5, 0, LDC_AUSSERGEWOEHNLICH);
     MemberDesignResult r;
     timberMemberDesignValues(&in, &f, &r);
     EXPECT_NEAR(r.gammaM, 1.05, EPS);
@@ -207,12 +210,12 @@ TEST(TimberMember, AccidentalMetalAndZeroSections)
     in.Wt = 0.0;
     in.kShape = 0.0;
     in.fvk = in.fvk2 = 0.0;
-    const MemberForces noShear = forcesOf(-50, 0, 0, 0, 10, 0);
+    const MemberForces noShear = forcesOf(-50, 0, 0, 0, 5, 0);
     timberMemberDesignValues(&in, &noShear, &r);
     EXPECT_EQ(r.Utau, 0.0);
     EXPECT_EQ(r.rtor, 0.0);
     EXPECT_NEAR(r.U, 0.6016, 5e-5);
-    const MemberForces twisted = forcesOf(-50, 0, 0, 0.1, 10, 0);
+    const MemberForces twisted = forcesOf(-50, 0, 0, 0.1, 5, 0);
     timberMemberDesignValues(&in, &twisted, &r);
     EXPECT_EQ(r.Utau, MEMBER_U_UNDEFINED);
     EXPECT_EQ(r.tauTor, 0.0);
@@ -224,7 +227,7 @@ TEST(TimberMember, FireStrengthsTakeKfi)
     AnnexScope annex(true);
     annex.rec().gammaMFire = 1.0;
     const BeamNachweisInput in = glulam();
-    const MemberForces f = forcesOf(-50, 0, 0, 0, 10, 0);
+    const MemberForces f = forcesOf(-50, 0, 0, 0, 5, 0);
     MemberDesignResult r;
     EXPECT_EQ(timberMemberFireDesignValues(&in, &f, &r), 0);
     EXPECT_NEAR(r.kmod, 1.0, EPS);
@@ -234,7 +237,7 @@ TEST(TimberMember, FireStrengthsTakeKfi)
     EXPECT_NEAR(r.fc0d, 27.6, EPS);
     EXPECT_NEAR(r.fmyd, 27.6, EPS);
     const double rc = (50000.0 / 28800.0) / 27.6;
-    EXPECT_NEAR(r.U, rc * rc + (10e6 / 1152000.0) / 27.6, EPS);  // 0.3185
+    EXPECT_NEAR(r.U, rc * rc + (5e6 / 576000.0) / 27.6, EPS);  // M_y over h b^2 / 6: 0.3185
     annex.rec().gammaMFire = 1.15;
     timberMemberFireDesignValues(&in, &f, &r);
     EXPECT_NEAR(r.fc0d, 24.0, EPS);
@@ -315,8 +318,8 @@ protected:
         setDesignRunEnvironment(e);
         checkMaterialClassHook = [](int, int id) { return id >= 2 && id <= 4 ? 1 : 0; };
         values[6] = -50.0;  // N
-        values[11] = 5.0;   // M_z
-        values[10] = 10.0;  // M_y
+        values[11] = 10.0;  // M_z
+        values[10] = 5.0;   // M_y
         for (double &v : row.value)
             v = 7.0;
     }
@@ -378,8 +381,8 @@ protected:
     Lastkollektiv *collective = nullptr;
 };
 
-// sigma_c,0,d -1.736, sigma_m,y,d = sigma_m,z,d 8.681 N/mm2; f_c,0,d = f_m,d 14.77 N/mm2:
-// r_c^2 + 8.681 / 14.77 + 0.7 8.681 / 14.77 = 1.0130.
+// sigma_c,0,d -1.736; sigma_m,y,d = 5 kNm / (h b^2 / 6) = sigma_m,z,d = 10 kNm / (b h^2 / 6) =
+// 8.681 N/mm2; f_c,0,d = f_m,d 14.77 N/mm2: r_c^2 + 8.681 / 14.77 + 0.7 8.681 / 14.77 = 1.0130.
 const double SC = -50000.0 / 28800.0;
 const double SM = 10.0e6 / 1152000.0;
 const double FMD = 24.0 * FD;
@@ -404,6 +407,47 @@ TEST_F(MemberPoint, RowFlagsMaximumAndProgress)
     EXPECT_NEAR(meba95_data.checkValue, U_BIAXIAL, EPS);
 }
 
+// The analysis bends the beam in the panel's plane with the stiffness E b h^3 / 12 of the record
+// (Iy) and across the panel with E h b^3 / 12 (Iz): the edge stress of each moment is M c / I with c
+// half the depth in the moment's own direction, and its bending strength takes the size factor
+// of that depth.
+TEST_F(MemberPoint, EachMomentTakesTheLeverArmOfTheAnalysis)
+{
+    values[6] = 0.0;
+    values[10] = 0.0;
+    values[11] = 10.0;  // M_z, in the panel's plane
+    ASSERT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 3, values, &row, LDC_MITTEL), 0x300000);
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MAX], 10.0e6 * (240.0 / 2.0) / beam->Iy, EPS);
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MAX], 8.681, 5e-4);  // 10 kNm / (120 240^2 / 6)
+    values[10] = 5.0;  // M_y, across the panel
+    values[11] = 0.0;
+    ASSERT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 3, values, &row, LDC_MITTEL), 0x300000);
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MAX], 5.0e6 * (120.0 / 2.0) / beam->Iz, EPS);
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MAX], 8.681, 5e-4);  // 5 kNm / (240 120^2 / 6)
+
+    // C24 100 x 200 mm raised by k_h: the depth 200 of M_z keeps f_m,k 24, the width 100 of M_y
+    // raises it by (150 / 100)^0.2 = 1.0845; k_mod 0.8, gamma_M 1.3.
+    beam->materialType = MAT_NADELHOLZ;
+    beam->grade = 5;
+    beam->b = 100.0;
+    beam->h = 200.0;
+    beam->raiseByKh = 1;
+    beam->calcSectionValues();
+    ASSERT_DOUBLE_EQ(gammaM(MAT_NADELHOLZ, 5, 0), 1.3);
+    const double fmd = 0.8 * 24.0 / 1.3;
+    values[10] = 0.0;
+    values[11] = 10.0;
+    checkMemberPoint(MEMBER_CHECK_ULS, 3, values, &row, LDC_MITTEL);
+    EXPECT_NEAR(row.value[MEMBER_U], (10.0e6 / (100.0 * 200.0 * 200.0 / 6.0)) / fmd, 1e-9);
+    EXPECT_NEAR(row.value[MEMBER_U], 1.0156, 5e-5);  // 15.00 / 14.77
+    values[10] = 2.0;
+    values[11] = 0.0;
+    checkMemberPoint(MEMBER_CHECK_ULS, 3, values, &row, LDC_MITTEL);
+    EXPECT_NEAR(row.value[MEMBER_U],
+                (2.0e6 / (200.0 * 100.0 * 100.0 / 6.0)) / (fmd * std::pow(1.5, 0.2)), 1e-9);
+    EXPECT_NEAR(row.value[MEMBER_U], 0.3746, 5e-5);  // 6.00 / 16.02
+}
+
 TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
 {
     // A point on no beam or beyond the records; deflection; an unknown type; fire with the
@@ -423,8 +467,9 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     EXPECT_EQ(label.text(), QString());
 
     // Fire on, face +m charred by 20 mm (d_ef of the side): +m lies across the depth, so the
-    // residual section is 120 x 220 mm, A 26400 mm2, W_y = 220^2 * 120 / 6 = 968 000 mm3,
-    // W_z = 120^2 * 220 / 6 = 528 000 mm3, f_d,fi = 1.15 f_k = 27.6 N/mm2; k_mod 1.0 in the row.
+    // residual section is 120 x 220 mm, A 26400 mm2; M_z bends it with 120 * 220^2 / 6 =
+    // 968 000 mm3, M_y with 220 * 120^2 / 6 = 528 000 mm3; f_d,fi = 1.15 f_k = 27.6 N/mm2; k_mod
+    // 1.0 in the row.
     beam->materialType = MAT_BSH_EC;
     beam->b = 120.0;
     beam->h = 240.0;
@@ -440,10 +485,11 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     EXPECT_EQ(row.value[MEMBER_KMOD], 1.0);
     const double f = 1.15 * 24.0;
     const double rc = (50000.0 / 26400.0) / f;
-    const double my = (10e6 / 968000.0) / f, mz = (5e6 / 528000.0) / f;
-    // 0.0047 + 0.3743 + 0.7 * 0.3431 = 0.6192 governs over 0.0047 + 0.7 * 0.3743 + 0.3431.
-    EXPECT_NEAR(row.value[MEMBER_U], rc * rc + my + 0.7 * mz, EPS);
-    EXPECT_NEAR(row.value[MEMBER_SIGMA_MIN], -50000.0 / 26400.0 - 10e6 / 968000.0 - 5e6 / 528000.0,
+    const double my = (5e6 / 528000.0) / f, mz = (10e6 / 968000.0) / f;
+    // 0.0047 + 0.7 * 0.3431 + 0.3743 = 0.6192 governs over 0.0047 + 0.3431 + 0.7 * 0.3743.
+    EXPECT_NEAR(row.value[MEMBER_U], rc * rc + 0.7 * my + mz, EPS);
+    EXPECT_NEAR(row.value[MEMBER_U], 0.6192, 5e-5);
+    EXPECT_NEAR(row.value[MEMBER_SIGMA_MIN], -50000.0 / 26400.0 - 5e6 / 528000.0 - 10e6 / 968000.0,
                 EPS);
     // The fire lines from level 1 on name the residual section the check used.
     openDetailSection();
@@ -508,7 +554,7 @@ TEST_F(MemberPoint, ComponentsCheckedByMode)
 
 const char *const SCHEIBE_FORCES =
     "   Schnittgr\224\341en:  N = -50.000 kN,  V\316\\y,d\316r = 0.000 kN,  "
-    "M\316\\z,d\316r = 5.000 kNm,  k\316\\mod\316r = 0.80\n";
+    "M\316\\z,d\316r = 10.000 kNm,  k\316\\mod\316r = 0.80\n";
 const char *const SCHEIBE_STRESSES =
     "   \314\316\\c0,d\316r = -1.736 N/mm\375, \314\316\\t0,d\316r= 0.000 N/mm\375, "
     "\314\316\\mz,d\316r= 8.681 N/mm\375, \326\316\\y,d\316r= 0.000 N/mm\375\n";
@@ -550,7 +596,7 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
     EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
               std::string("   Schnittgr\224\341en:  N = -50.000 kN, V\316\\y,d\316r = 0.000 kN, "
                           "V\316\\z,d\316r = 0.000 kN, M\316\\t,d\316r = 0.000 kNm, "
-                          "M\316\\y,d\316r = 0.000 kNm, M\316\\z,d\316r = 5.000 kNm, "
+                          "M\316\\y,d\316r = 0.000 kNm, M\316\\z,d\316r = 10.000 kNm, "
                           "k\316\\mod\316r = 0.80\n") +
                   "   \314\316\\c0,d\316r = -1.736 N/mm\375, \314\316\\t0,d\316r= 0.000 "
                   "N/mm\375, \314\316\\my,d\316r= 0.000 N/mm\375, \326\316\\z,d\316r= 0.000 "
@@ -563,12 +609,12 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
 
     // Platte at level 0: V_z, M_t, M_y with k_mod and the utilisation line.
     runMode = 1;
-    values[10] = 10.0;
+    values[10] = 5.0;
     values[11] = 0.0;
     beam->detailPoints[0]->level = 0;
     EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
               std::string("   Schnittgr\224\341en:  V\316\\z,d\316r = 0.000 kN,  M\316\\t,d\316r = "
-                          "0.000 kNm,  M\316\\y,d\316r = 10.000 kNm,  k\316\\mod\316r = 0.80\n") +
+                          "0.000 kNm,  M\316\\y,d\316r = 5.000 kNm,  k\316\\mod\316r = 0.80\n") +
                   "   U\316\\\314c0\316r = 0.602, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = "
                   "0.000 \210 \316bU \316b= 0.602\316r\n");
     beam->detailPoints[0]->level = 1;
@@ -576,7 +622,7 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
 
     // Deflection writes only the internal forces with k_mod; steel nothing.
     runMode = 0;
-    values[11] = 5.0;
+    values[11] = 10.0;
     EXPECT_EQ(detailLines(MEMBER_CHECK_DEFLECTION, 3), SCHEIBE_FORCES);
     EXPECT_EQ(flags, 0);
     EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), "");
