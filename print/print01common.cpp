@@ -4,10 +4,12 @@
 #include "kvtlib/ptrarr.h"
 #include "model/kolpdata.h"
 #include "mutools/mupvlplot.h"
+#include "mutools/mupvlwrt.h"
 
 #include <QFile>
 
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include <fcntl.h>
@@ -33,6 +35,31 @@ double listScale(double s)
             return 1.0 / n;
     }
     return s;
+}
+
+void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,
+               const void *data, int decimals)
+{
+    std::snprintf(c.heading, sizeof c.heading, "%s", heading);
+    std::snprintf(c.unit, sizeof c.unit, "%s", unit);
+    c.width = width;
+    c.decimals = decimals;
+    c.factor = 1.0;
+    c.data = data;
+}
+
+void springValueText(char *cell, int cellSize, double value)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%8.0lf", value);
+    if (std::strlen(text) > static_cast<size_t>(cellSize - 1))
+        std::snprintf(text, sizeof text, "%9.2e", value);
+    std::snprintf(cell, static_cast<size_t>(cellSize), "%s", text);
+}
+
+void cellText(char *cell, int cellSize, const char *text)
+{
+    std::snprintf(cell, static_cast<size_t>(cellSize), "%s", text ? text : "");
 }
 
 void reportScaleTooSmall()

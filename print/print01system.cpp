@@ -1,0 +1,619 @@
+// The chapter "Systembeschreibung" of the input print list: the wall, its layup and product,
+// the fire and deflection settings, the static values of the in-plane shear check, the
+// strengths, and the lists of openings, supports and beams.
+#include "model/kolpdata.h"
+
+#include "Meba76qt/HolzGueten/holzbrand.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/HolzGueten/materialnamen.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "model/kolpchecks.h"
+#include "model/kolprecords.h"
+#include "mutools/mupvlwrt.h"
+#include "orvoextr/stguete.h"
+#include "print/print01private.h"
+#include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/nachweisinput.h"
+
+#include <cmath>
+#include <cstdio>
+
+using print01::allocateCells;
+using print01::cellText;
+using print01::freeCells;
+using print01::setColumn;
+
+namespace {
+
+constexpr double kNoValue = -2e100;  // the table writer prints "---"
+constexpr int kRequested = 12;       // column records requested for every table here
+
+// One table's column records, released with the table.
+struct Columns {
+    explicit Columns(int n = kRequested) { Alloc_Pvl_Columns(n, &c); }
+    ~Columns() { Safe_Free(&c); }
+    Columns(const Columns &) = delete;
+    Columns &operator=(const Columns &) = delete;
+    PvlTabellenSpalte *c = nullptr;
+};
+
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows)
+{
+    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+}
+
+// ---- Fire sections -------------------------------------------------------------------------
+
+enum { kSideCell = 10, kFlagCell = 4 };
+
+struct FireRow {
+    const char *side;
+    int exposed, boarded, tCh, tF;
+    double k2, dEf;
+};
+
+// The fire table: one row per face or side; number cells that do not apply hold no value.
+void fireTable(FILE *fp, const FireRow *rows, int n)
+{
+    char *sides = allocateCells<char>(nullptr, static_cast<size_t>(n) * kSideCell);
+    char *fire = allocateCells<char>(nullptr, static_cast<size_t>(n) * kFlagCell);
+    char *boarded = allocateCells<char>(nullptr, static_cast<size_t>(n) * kFlagCell);
+    double *values[4] = {};
+    for (double *&v : values)
+        v = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const FireRow &r = rows[i];
+        const bool protectedFace = r.exposed && r.boarded;
+        cellText(sides + i * kSideCell, kSideCell, r.side);
+        cellText(fire + i * kFlagCell, kFlagCell, r.exposed ? "x" : "-");
+        cellText(boarded + i * kFlagCell, kFlagCell, protectedFace ? "x" : "-");
+        values[0][i] = protectedFace ? r.tCh : kNoValue;
+        values[1][i] = protectedFace ? r.tF : kNoValue;
+        values[2][i] = protectedFace ? r.k2 : kNoValue;
+        values[3][i] = r.exposed ? r.dEf : kNoValue;
+    }
+    Columns columns;
+    setColumn(columns.c[0], "Seite", "TXT", kSideCell, sides);
+    setColumn(columns.c[1], "Brand", "TXT", kFlagCell, fire);
+    setColumn(columns.c[2], "gesch\341tzt", "TXT", kFlagCell, boarded);
+    setColumn(columns.c[3], "t\316\\ch\316r", "[min]", 4, values[0]);
+    setColumn(columns.c[4], "t\316\\f\316r", "[min]", 4, values[1]);
+    setColumn(columns.c[5], "k\316\\2\316r", "[-]", 6, values[2], 3);
+    setColumn(columns.c[6], "d\316\\ef\316r", "[mm]", 6, values[3], 1);
+    writeTable(fp, columns, 7, n);
+    freeCells(sides);
+    freeCells(fire);
+    freeCells(boarded);
+    for (double *v : values)
+        freeCells(v);
+}
+
+void charringRateLine(FILE *fp, bool user, double rate)
+{
+    if (user)
+        Print_Pvl_Text(fp, "benutzerdefinierte Abbrandrate \273\316\\n\316r = %.3lf mm/min \n", rate);
+    else
+        Print_Pvl_Text(fp, "Abbrandrate \273\316\\n\316r = %.3lf mm/min\n", rate);
+}
+
+// ---- Element tables ------------------------------------------------------------------------
+
+enum { kNameCell = 20, kBearingCell = 10 };
+
+// The bearing cell of one degree of freedom: free, rigid, else the spring constant.
+void bearingText(char *cell, int kind, double spring)
+{
+    if (kind == 0)
+        cellText(cell, kBearingCell, "  frei  ");
+    else if (kind == 1)
+        cellText(cell, kBearingCell, "  starr ");
+    else
+        print01::springValueText(cell, kBearingCell, spring);
+}
+
+bool inPlaneMode()
+{
+    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+}
+
+bool plateMode()
+{
+    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+}
+
+// The supports table: name, position columns, then the bearing columns of the calculation mode
+// (x, y, mz in-plane; z, mx, my plate). bearings holds six cells per row in that order.
+struct BearingColumn {
+    const char *heading;
+    const char *unit;
+    bool inPlane;
+};
+
+void supportTable(FILE *fp, int n, const char *names, double *const *positions,
+                  const char *const *positionHeadings, int positionCount,
+                  char *const *bearings, const BearingColumn *kinds)
+{
+    Columns columns;
+    int k = 0;
+    setColumn(columns.c[k++], "Name", "TXT", kNameCell, names);
+    for (int i = 0; i < positionCount; ++i)
+        setColumn(columns.c[k++], positionHeadings[i], "[mm]", 6, positions[i]);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool inPlane = pass == 0;
+        if (inPlane ? !inPlaneMode() : !plateMode())
+            continue;
+        for (int d = 0; d < 6; ++d)
+            if (kinds[d].inPlane == inPlane)
+                setColumn(columns.c[k++], kinds[d].heading, kinds[d].unit, kBearingCell, bearings[d]);
+    }
+    writeTable(fp, columns, k, n);
+}
+
+} // namespace
+
+// ---- Fire sections -----------------------------------------------------------------------------
+
+void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
+{
+    const KOLP_WAND &w = wall;
+    Print_Pvl_Heading(fp, level, "%s", "Brandschutz ");
+    Print_Pvl_Text(fp, "Feuerwiderstandsdauer t\316\\f\316r = %d min\n", w.brndTime);
+    const KOLP_AUFBAU *layup = w.aufbau();
+    if (w.brndBetaBenutzer)
+        charringRateLine(fp, true, w.brndBetaNVorgabe);
+    else if (layup)
+        charringRateLine(fp, false, layup->beta_n);
+    const FireRow rows[2] = {
+        {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndK2V, w.brndTiefeV},
+        {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndK2H, w.brndTiefeH}};
+    fireTable(fp, rows, 2);
+    Print_Pvl_Text(fp, "Brandquerschnitt \210  %s", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
+}
+
+void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
+{
+    if (!hasFireCheck || beamIndex < 0 || beamIndex >= beams.size())
+        return;
+    const KOLP_BEAM *beam = beams[beamIndex];
+    const KOLP_NW_SETTINGS &s = beam->checkSettings;
+    static const char *const kSides[4] = {"+m", "-m", "+n", "-n"};
+    FireRow rows[4];
+    int n = 0;
+    for (int k = 0; k < 4; ++k) {
+        const KOLP_FIRE_SIDE &f = s.fireSides[k];
+        if (f.exposed)
+            rows[n++] = {kSides[k], 1, f.boarded, f.tCh, f.tF, f.k2, f.dEf};
+    }
+    if (!s.fireCheck || n == 0)
+        return;
+    Print_Pvl_Heading(fp, level, "Brandschutz %s", beam->name);
+    // The rate and the residual section the beam's own fire check works with.
+    charringRateLine(fp, s.userCharringRate != 0,
+                     s.userCharringRate ? s.charringRate
+                                        : charringRateBetaN(beam->materialType, beam->grade));
+    fireTable(fp, rows, n);
+    BeamNachweisInput residual;
+    beam->fillNachweisInput(&residual, true);
+    Print_Pvl_Text(fp, "Brandquerschnitt \210  %.0lf / %.0lf mm", residual.b, residual.h);
+}
+
+// ---- Deflection ----------------------------------------------------------------------------------
+
+void MEBA95_DATA::printDeflectionInput(FILE *fp, int level)
+{
+    const KOLP_WAND &w = wall;
+    const int S = w.scheibePoints.size();
+    const int P = w.plattePoints.size();
+    bool pointsOfMode = false;
+    if (calc_mode == CALC_SCHEIBE)
+        pointsOfMode = S > 0;
+    else if (calc_mode == CALC_PLATTE)
+        pointsOfMode = P > 0;
+    else if (calc_mode == CALC_FALTWERK)
+        pointsOfMode = S + P > 0;
+    if (!pointsOfMode || !hasDeflectionCheck || !w.verfNchw)
+        return;
+    Print_Pvl_Heading(fp, level, "%s", "Verformung ");
+
+    if (w.durchbEc5Standard) {
+        Print_Pvl_Text(fp, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2\n");
+    } else {
+        Print_Pvl_Text(fp, "Benutzerdefinierte Grenzwerte\n");
+        enum { kRowCell = 14, kLimitCell = 10 };
+        char rowNames[3 * kRowCell];
+        char normal[3 * kLimitCell];
+        char cantilever[3 * kLimitCell];
+        const char *const names[3] = {"w\316\\inst\316r", "w\316\\fin\316r", "w\316\\net,fin\316r"};
+        const double limits[3][2] = {{w.durchbGrenzInstN, w.durchbGrenzInstK},
+                                     {w.durchbGrenzFinN, w.durchbGrenzFinK},
+                                     {w.durchbGrenzNetfinN, w.durchbGrenzNetfinK}};
+        for (int i = 0; i < 3; ++i) {
+            cellText(rowNames + i * kRowCell, kRowCell, names[i]);
+            std::snprintf(normal + i * kLimitCell, kLimitCell, "l/%.0lf", limits[i][0]);
+            std::snprintf(cantilever + i * kLimitCell, kLimitCell, "l/%.0lf", limits[i][1]);
+        }
+        Columns columns;
+        setColumn(columns.c[0], "Nachweis", "TXT", kRowCell, rowNames);
+        setColumn(columns.c[1], "normal", "TXT", kLimitCell, normal);
+        setColumn(columns.c[2], "Kragarm", "TXT", kLimitCell, cantilever);
+        writeTable(fp, columns, 3, 3);
+    }
+
+    enum { kFlag = 4 };
+    if (plateMode() && P > 0) {
+        Print_Pvl_Text(fp, "Nachweispunkte Platte\n");
+        double *v[3] = {};
+        for (double *&c : v)
+            c = allocateCells<double>(nullptr, static_cast<size_t>(P));
+        char *cant = allocateCells<char>(nullptr, static_cast<size_t>(P) * kFlag);
+        char *fixed = allocateCells<char>(nullptr, static_cast<size_t>(P) * kFlag);
+        for (int i = 0; i < P; ++i) {
+            const KOLP_WAND_NW_VERF_PLATTE_POINT &p = w.plattePoints[i];
+            v[0][i] = p.x;
+            v[1][i] = p.y;
+            v[2][i] = p.l;
+            cellText(cant + i * kFlag, kFlag, p.cantilever ? "x" : "-");
+            cellText(fixed + i * kFlag, kFlag, p.fixedPoint ? "x" : "-");
+        }
+        Columns columns(15);
+        setColumn(columns.c[0], "Nr", "ZZ", 3, nullptr);
+        setColumn(columns.c[1], "x", "[mm]", 4, v[0]);
+        setColumn(columns.c[2], "y", "[mm]", 4, v[1]);
+        setColumn(columns.c[3], "l", "[mm]", 4, v[2]);
+        setColumn(columns.c[4], "Kragarm", "TXT", kFlag, cant);
+        setColumn(columns.c[5], "Fixpunkt", "TXT", kFlag, fixed);
+        writeTable(fp, columns, 6, P);
+        for (double *c : v)
+            freeCells(c);
+        freeCells(cant);
+        freeCells(fixed);
+    }
+    if (inPlaneMode() && S > 0) {
+        Print_Pvl_Text(fp, "Nachweispunkte Scheibe\n");
+        double *v[4] = {};
+        for (double *&c : v)
+            c = allocateCells<double>(nullptr, static_cast<size_t>(S));
+        char *direction = allocateCells<char>(nullptr, static_cast<size_t>(S) * kFlag);
+        char *cant = allocateCells<char>(nullptr, static_cast<size_t>(S) * kFlag);
+        char *fixed = allocateCells<char>(nullptr, static_cast<size_t>(S) * kFlag);
+        for (int i = 0; i < S; ++i) {
+            const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p = w.scheibePoints[i];
+            v[0][i] = p.x;
+            v[1][i] = p.y;
+            v[2][i] = p.l;
+            v[3][i] = p.alpha;
+            const char *d = p.direction == 0 ? "x" : p.direction == 1 ? "y"
+                          : p.direction == 2 ? "\272" : "";
+            cellText(direction + i * kFlag, kFlag, d);
+            cellText(cant + i * kFlag, kFlag, p.cantilever ? "x" : "-");
+            cellText(fixed + i * kFlag, kFlag, p.fixedPoint ? "x" : "-");
+        }
+        Columns columns(15);
+        setColumn(columns.c[0], "Nr", "ZZ", 3, nullptr);
+        setColumn(columns.c[1], "x", "[mm]", 4, v[0]);
+        setColumn(columns.c[2], "y", "[mm]", 4, v[1]);
+        setColumn(columns.c[3], "l", "[mm]", 4, v[2]);
+        setColumn(columns.c[4], "Richtung", "TXT", kFlag, direction);
+        setColumn(columns.c[5], "\272", "[\370]", 4, v[3]);
+        setColumn(columns.c[6], "Kragarm", "TXT", kFlag, cant);
+        setColumn(columns.c[7], "Fixpunkt", "TXT", kFlag, fixed);
+        writeTable(fp, columns, 8, S);
+        for (double *c : v)
+            freeCells(c);
+        freeCells(direction);
+        freeCells(cant);
+        freeCells(fixed);
+    }
+}
+
+// ---- Openings ------------------------------------------------------------------------------------
+
+void MEBA95_DATA::printOpenings(FILE *fp, int level)
+{
+    if (openings.isEmpty())
+        return;
+    // Shapes 0 rectangle, 1 circle, 2 circle segment, 3 polygon; any other code is not listed.
+    QVector<const KOLP_LOCH *> byShape[4];
+    for (const KOLP_LOCH *o : openings)
+        if (o->shape >= 0 && o->shape <= 3)
+            byShape[o->shape].append(o);
+
+    // One table of the openings of a shape: name and the values that fill takes from each.
+    struct Spec {
+        const char *heading;
+        int ncols;
+        const char *titles[6];
+    };
+    const Spec specs[3] = {
+        {"Rechteckige \231ffnungen", 4, {"x", "y", "Breite", "H\224he"}},
+        {"Kreisf\224rmige \231ffnungen", 3, {"x", "y", "\214"}},
+        {"Kreissegmente", 6,
+         {"x\316\\a\316r", "y\316\\a\316r", "x\316\\e\316r", "y\316\\e\316r", "Stich 1", "Stich 2"}}};
+    for (int shape = 0; shape < 3; ++shape) {
+        const QVector<const KOLP_LOCH *> &list = byShape[shape];
+        if (list.isEmpty())
+            continue;
+        const Spec &spec = specs[shape];
+        const int n = list.size();
+        char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
+        double *v[6] = {};
+        for (int c = 0; c < spec.ncols; ++c)
+            v[c] = allocateCells<double>(nullptr, static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const KOLP_LOCH *o = list[i];
+            cellText(names + i * kNameCell, kNameCell, o->name);
+            v[0][i] = o->x;
+            v[1][i] = o->y;
+            if (shape == 0) {
+                v[2][i] = o->b;
+                v[3][i] = o->h;
+            } else if (shape == 1) {
+                v[2][i] = o->b;
+            } else {
+                v[2][i] = o->x2;
+                v[3][i] = o->y2;
+                v[4][i] = o->option1 ? o->sag1 : kNoValue;
+                v[5][i] = o->option2 ? o->sag2 : kNoValue;
+            }
+        }
+        Print_Pvl_Heading(fp, level, "%s", spec.heading);
+        Columns columns(spec.ncols + 2);
+        setColumn(columns.c[0], "Name", "TXT", kNameCell, names);
+        for (int c = 0; c < spec.ncols; ++c)
+            setColumn(columns.c[c + 1], spec.titles[c], "[mm]", 6, v[c]);
+        writeTable(fp, columns, spec.ncols + 1, n);
+        if (shape == 2)
+            Print_Pvl_Text(fp, "Wenn man vom Anfangsknoten Richtung Endknoten schaut, ist Stich 1 "
+                               "links und Stich 2 rechts der Sehne");
+        freeCells(names);
+        for (double *c : v)
+            freeCells(c);
+    }
+
+    if (byShape[3].isEmpty())
+        return;
+    Print_Pvl_Heading(fp, level, "%s", "Polygonale \231ffnungen");
+    for (const KOLP_LOCH *o : byShape[3]) {
+        Print_Pvl_Text(fp, "\316b%s", o->name);
+        const int n = o->points.size();
+        double *xs = allocateCells<double>(nullptr, static_cast<size_t>(n));
+        double *ys = allocateCells<double>(nullptr, static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            xs[i] = o->x + o->points[i].x();
+            ys[i] = o->y + o->points[i].y();
+        }
+        Columns columns(6);
+        setColumn(columns.c[0], "x\316\\i\316r", "[mm]", 6, xs);
+        setColumn(columns.c[1], "y\316\\i\316r", "[mm]", 6, ys);
+        writeTable(fp, columns, 2, n);
+        freeCells(xs);
+        freeCells(ys);
+    }
+}
+
+// ---- Supports ------------------------------------------------------------------------------------
+
+void MEBA95_DATA::printLineSupports(FILE *fp, int level)
+{
+    if (lineSupports.isEmpty())
+        return;
+    if (level != 0)
+        Print_Pvl_Heading(fp, level, "%s", "Linienlager");
+    const int n = lineSupports.size();
+    char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
+    double *pos[4] = {};
+    for (double *&p : pos)
+        p = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    char *bearings[6] = {};
+    for (char *&b : bearings)
+        b = allocateCells<char>(nullptr, static_cast<size_t>(n) * kBearingCell);
+    for (int i = 0; i < n; ++i) {
+        const KOLP_LINESUPPORT *s = lineSupports[i];
+        cellText(names + i * kNameCell, kNameCell, s->name);
+        pos[0][i] = s->x1;
+        pos[1][i] = s->y1;
+        pos[2][i] = s->x2;
+        pos[3][i] = s->y2;
+        const int modes[6] = {s->modeAlong, s->modeAcross, s->modeZ,
+                              s->modeRotAlong, s->modeRotAcross, s->modeRotZ};
+        const double springs[6] = {s->kAlong, s->kAcross, s->kZ, s->kRotAlong, s->kRotAcross, s->kRotZ};
+        for (int d = 0; d < 6; ++d)
+            bearingText(bearings[d] + i * kBearingCell, modes[d], springs[d]);
+    }
+    // In-plane x, y, mz first, then the plate's z, mx, my.
+    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/mm\316/2\316r", true},
+                                    {"Lager - y", "TXT kN/mm\316/2\316r", true},
+                                    {"Lager - mz", "TXT kNm/m", true},
+                                    {"Lager - z", "TXT kN/mm\316/2\316r", false},
+                                    {"Lager - mx", "TXT kNm/m", false},
+                                    {"Lager - my", "TXT kNm/m", false}};
+    char *ordered[6] = {bearings[0], bearings[1], bearings[5], bearings[2], bearings[3], bearings[4]};
+    const char *const headings[4] = {"x\316\\a\316r", "y\316\\a\316r", "x\316\\e\316r", "y\316\\e\316r"};
+    supportTable(fp, n, names, pos, headings, 4, ordered, kinds);
+    freeCells(names);
+    for (double *p : pos)
+        freeCells(p);
+    for (char *b : bearings)
+        freeCells(b);
+}
+
+void MEBA95_DATA::printPointSupports(FILE *fp, int level)
+{
+    if (pointSupports.isEmpty())
+        return;
+    if (level != 0)
+        Print_Pvl_Heading(fp, level, "%s", "Punktlager");
+    const int n = pointSupports.size();
+    char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
+    double *pos[2] = {};
+    for (double *&p : pos)
+        p = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    char *bearings[6] = {};
+    for (char *&b : bearings)
+        b = allocateCells<char>(nullptr, static_cast<size_t>(n) * kBearingCell);
+    for (int i = 0; i < n; ++i) {
+        const KOLP_POINTSUPPORT *s = pointSupports[i];
+        cellText(names + i * kNameCell, kNameCell, s->name);
+        pos[0][i] = s->x;
+        pos[1][i] = s->y;
+        const int modes[6] = {s->modeX, s->modeY, s->modeZ, s->modeMx, s->modeMy, s->modeMz};
+        const double springs[6] = {s->kX, s->kY, s->kZ, s->kMx, s->kMy, s->kMz};
+        for (int d = 0; d < 6; ++d)
+            bearingText(bearings[d] + i * kBearingCell, modes[d], springs[d]);
+    }
+    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m", true},
+                                    {"Lager - y", "TXT kN/m", true},
+                                    {"Lager - mz", "TXT kNm/m", true},
+                                    {"Lager - z", "TXT kN/m", false},
+                                    {"Lager - mx", "TXT kNm/m", false},
+                                    {"Lager - my", "TXT kNm/m", false}};
+    char *ordered[6] = {bearings[0], bearings[1], bearings[5], bearings[2], bearings[3], bearings[4]};
+    const char *const headings[2] = {"x", "y"};
+    supportTable(fp, n, names, pos, headings, 2, ordered, kinds);
+    freeCells(names);
+    for (double *p : pos)
+        freeCells(p);
+    for (char *b : bearings)
+        freeCells(b);
+}
+
+// ---- Beams ---------------------------------------------------------------------------------------
+
+void MEBA95_DATA::printBeams(FILE *fp, int level)
+{
+    if (beams.isEmpty())
+        return;
+    if (level != 0)
+        Print_Pvl_Heading(fp, level, "%s", "St\204be");
+    enum { kMaterialCell = 26, kProfileCell = 16 };
+    const int n = beams.size();
+    char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
+    char *materials = allocateCells<char>(nullptr, static_cast<size_t>(n) * kMaterialCell);
+    char *profiles = allocateCells<char>(nullptr, static_cast<size_t>(n) * kProfileCell);
+    double *pos[4] = {};
+    for (double *&p : pos)
+        p = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const KOLP_BEAM *b = beams[i];
+        cellText(names + i * kNameCell, kNameCell, b->name);
+        pos[0][i] = b->x1;
+        pos[1][i] = b->y1;
+        pos[2][i] = b->x2;
+        pos[3][i] = b->y2;
+        if (isMetalPlate(b->materialType)) {
+            std::snprintf(materials + i * kMaterialCell, kMaterialCell, "Stahlprofil %s",
+                          Get_StGuete_Name(b->grade));
+            cellText(profiles + i * kProfileCell, kProfileCell, b->profileName);
+        } else {
+            cellText(materials + i * kMaterialCell, kMaterialCell,
+                     materialGradeText(b->materialType, b->grade));
+            std::snprintf(profiles + i * kProfileCell, kProfileCell, "%.0lf / %.0lf", b->b, b->h);
+        }
+    }
+    Columns columns(9);
+    setColumn(columns.c[0], "Name", "TXT", kNameCell, names);
+    setColumn(columns.c[1], "x\316\\a\316r", "[mm]", 6, pos[0]);
+    setColumn(columns.c[2], "y\316\\a\316r", "[mm]", 6, pos[1]);
+    setColumn(columns.c[3], "x\316\\e\316r", "[mm]", 6, pos[2]);
+    setColumn(columns.c[4], "y\316\\e\316r", "[mm]", 6, pos[3]);
+    setColumn(columns.c[5], "Material", "TXT", kMaterialCell, materials);
+    setColumn(columns.c[6], "Profil", "TXT B/H", kProfileCell, profiles);
+    writeTable(fp, columns, 7, n);
+    freeCells(names);
+    freeCells(materials);
+    freeCells(profiles);
+    for (double *p : pos)
+        freeCells(p);
+    if (hasFireCheck && wall.brndNchw)
+        for (int i = 0; i < n; ++i)
+            printBeamFireProtection(fp, i, level + 1);
+}
+
+// ---- The chapter ---------------------------------------------------------------------------------
+
+void MEBA95_DATA::printSystemDescription(FILE *fp)
+{
+    KOLP_WAND &w = wall;
+    Print_Pvl_Heading(fp, 1, "%s", "Systembeschreibung");
+    Print_Pvl_Text(fp, "Systeml\204nge l = %.0lf mm, Systemh\224he h = %.0lf mm", w.width, w.height);
+    Print_Pvl_Heading(fp, 2, "%s", "Wandtyp");
+    // The layup's centroids are brought up to date here, the one change this chapter makes.
+    KOLP_AUFBAU *layup = const_cast<KOLP_AUFBAU *>(w.aufbau());
+    const int coverInY = w.outerLayerAxis != 0;
+    if (!layup) {
+        Print_Pvl_Text(fp, "Schichtaufbau nicht definiert (Produktlinie %d, Typ %d)", w.productLine,
+                       w.productType);
+    } else {
+        cltCentroids(layup, w.outerLayerAxis);
+        const char *layupText = cltLayupText(layup, w.outerLayerAxis, 1);
+        if (w.userLayup)
+            Print_Pvl_Text(fp, "%s (benutzerdefiniert), Aufbau %s", layup->name, layupText);
+        else
+            Print_Pvl_Text(fp, "%s %s, Aufbau %s", cltProductName(w.productLine),
+                           cltTypeName(w.productLine, w.productType), layupText);
+        Print_Pvl_Text(fp,
+                       "Decklagen in %s, d = %.1lf mm \210 d\316\\x\316r = %.0lf mm, "
+                       "d\316\\y\316r = %.0lf mm, ",
+                       coverInY ? "y-Richtung" : "x-Richtung", layup->d_gesamt,
+                       coverInY ? layup->d_y : layup->d_x, coverInY ? layup->d_x : layup->d_y);
+        Print_Pvl_Text(fp, "Schmalfl\204chen%sverleimt ", layup->schmal_verleimt ? " " : " nicht ");
+    }
+    if (std::fabs(w.fibreAngle) > 0.5)
+        Print_Pvl_Text(fp, "Fasern zus\204tzlich um = %.0lf\370 (im Uhrzeigersinn) verdreht",
+                       w.fibreAngle);
+    if (hasFireCheck && w.brndNchw)
+        printWallFireProtection(fp, 2);
+    if (hasDeflectionCheck && w.verfNchw)
+        printDeflectionInput(fp, 2);
+
+    if (layup) {
+        Print_Pvl_Heading(fp, 2, "%s", "Statische Werte");
+        Print_Pvl_Text(fp, "Schubkorrekturfaktor \325\316\\x\316r = %.6lf, \325\316\\y\316r = %.6lf\n",
+                       layup->kappa_x, layup->kappa_y);
+        const double ip = rectPolarMoment(w.brettBreite, w.brettBreite);
+        double tm = 0.0;
+        const double tStar = cltEffectiveThickness(layup, &tm);
+        Print_Pvl_Text(fp, "Brettbreite b = %d mm, Achsabstand der Bretter a = %d mm\n",
+                       w.brettBreite, w.brettAchs);
+        if (inPlaneMode()) {
+            if (w.schubZiziva == 1)
+                Print_Pvl_Text(fp, "Nachweis nach Ziziva mit I\316\\p\316r = %.0lf mm\316/4\316r\n", ip);
+            else
+                Print_Pvl_Text(fp,
+                               "Nachweis nach Brettsperrholzhandbuch mit t\316\\*\316r = %.1lf mm, "
+                               "t\316\\m\316r = %.1lf mm\n",
+                               tStar, tm);
+        }
+        Print_Pvl_Heading(fp, 2, "%s", "Festigkeiten");
+        // The means over the layers running in the wall's y direction, kN/m2 to N/mm2.
+        const int o = coverInY ? 0 : 1;
+        const double values[5] = {cltMeanCompressionStrength(layup, o, w.serviceClass) / 1000,
+                                  cltMeanTensionStrength(layup, o, w.serviceClass) / 1000,
+                                  layup->f_v, layup->f_tor, layup->f_r};
+        char texts[5][32];
+        for (int i = 0; i < 5; ++i) {
+            if (std::isnan(values[i]))
+                std::snprintf(texts[i], sizeof texts[i], "---");
+            else
+                std::snprintf(texts[i], sizeof texts[i], "%.2lf", values[i]);
+        }
+        Print_Pvl_Text(fp,
+                       "f\316\\c0,k\316r = %s N/mm\375, f\316\\t0,k\316r = %s N/mm\375, "
+                       "f\316\\v,k\316r = %s N/mm\375, f\316\\tor,k\316r = %s N/mm\375, "
+                       "f\316\\vR,k\316r = %s N/mm\375\n",
+                       texts[0], texts[1], texts[2], texts[3], texts[4]);
+    }
+    Print_Pvl_Text(fp, "Bitte die Schichtaufbauten und die Festigkeiten mit den aktuellen "
+                       "Herstellerangaben \341berpr\341fen");
+
+    printOpenings(fp, 2);
+    printLineSupports(fp, 2);
+    printPointSupports(fp, 2);
+    printJoints(fp, 2);
+    printBeams(fp, 2);
+    if (druckEinData.systemPlotFlags & 0x01)
+        printSystemGraphic(fp, 2);
+    if (druckEinData.printJointPlot && !joints.isEmpty())
+        printAllJointsGraphic(fp, 2);
+}
