@@ -245,8 +245,8 @@ void MEBA95_DATA::printPartLoadTable(int &state, FILE *fp, KOLP_PARTLOAD *load, 
                 writeTable(fp, values, m, n);
             }
         }
-        Print_Pvl_Text(fp, "Lasten \341ber L\224chern oder au\341erhalb der Platte/Scheibe bleiben "
-                           "unber\341cksichtigt");
+        Print_Pvl_Text(fp, "Lasten \201ber L\224chern oder au\341erhalb der Platte/Scheibe bleiben "
+                           "unber\201cksichtigt");
         if (druckEinData.singleLoadPlotFlags & 0x01)
             for (KOLP_PARTLOAD *p : walk.partLoads)
                 printLoadPlot(fp, p, nullptr, nullptr);

@@ -421,11 +421,12 @@ void MEBA95_DATA::printLineSupports(FILE *fp, int level)
         for (int d = 0; d < 6; ++d)
             bearingText(bearings[d] + i * kBearingCell, modes[d], springs[d]);
     }
-    // In-plane x, y, mz first, then the plate's z, mx, my.
-    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/mm\316/2\316r", true},
-                                    {"Lager - y", "TXT kN/mm\316/2\316r", true},
+    // In-plane x, y, mz first, then the plate's z, mx, my; the springs in the units they are
+    // entered in (per metre of support).
+    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m\316/2\316r", true},
+                                    {"Lager - y", "TXT kN/m\316/2\316r", true},
                                     {"Lager - mz", "TXT kNm/m", true},
-                                    {"Lager - z", "TXT kN/mm\316/2\316r", false},
+                                    {"Lager - z", "TXT kN/m\316/2\316r", false},
                                     {"Lager - mx", "TXT kNm/m", false},
                                     {"Lager - my", "TXT kNm/m", false}};
     char *ordered[6] = {bearings[0], bearings[1], bearings[5], bearings[2], bearings[3], bearings[4]};
@@ -464,10 +465,10 @@ void MEBA95_DATA::printPointSupports(FILE *fp, int level)
     }
     const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m", true},
                                     {"Lager - y", "TXT kN/m", true},
-                                    {"Lager - mz", "TXT kNm/m", true},
+                                    {"Lager - mz", "TXT kNm", true},
                                     {"Lager - z", "TXT kN/m", false},
-                                    {"Lager - mx", "TXT kNm/m", false},
-                                    {"Lager - my", "TXT kNm/m", false}};
+                                    {"Lager - mx", "TXT kNm", false},
+                                    {"Lager - my", "TXT kNm", false}};
     char *ordered[6] = {bearings[0], bearings[1], bearings[5], bearings[2], bearings[3], bearings[4]};
     const char *const headings[2] = {"x", "y"};
     supportTable(fp, n, names, pos, headings, 2, ordered, kinds);
@@ -605,7 +606,7 @@ void MEBA95_DATA::printSystemDescription(FILE *fp)
                        texts[0], texts[1], texts[2], texts[3], texts[4]);
     }
     Print_Pvl_Text(fp, "Bitte die Schichtaufbauten und die Festigkeiten mit den aktuellen "
-                       "Herstellerangaben \341berpr\341fen");
+                       "Herstellerangaben \201berpr\201fen");
 
     printOpenings(fp, 2);
     printLineSupports(fp, 2);

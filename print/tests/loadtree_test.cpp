@@ -183,7 +183,7 @@ TEST_F(LoadTree, PartialLoadTablesAndPolygons)
     EXPECT_EQ(titles(b, {"Form", "Breite", "H\224he", "Punkt"}), 4u);
     EXPECT_TRUE(has(b, "q\316\\y3\316r"));
     EXPECT_FALSE(has(b, "q\316\\z1\316r"));
-    EXPECT_EQ(countOf(b, "Lasten \341ber L\224chern oder au\341erhalb der Platte/Scheibe bleiben unber\341cksichtigt"), 2u);
+    EXPECT_EQ(countOf(b, "Lasten \201ber L\224chern oder au\341erhalb der Platte/Scheibe bleiben unber\201cksichtigt"), 2u);
     // The title under both load cases with partial loads, as one partial load is polygonal;
     // none under the load case without.
     EXPECT_EQ(countOf(b, "Polygonale begrenzte Lastfl\204chen"), 2u);

@@ -84,6 +84,7 @@ TEST_F(SystemDescription, WallLayupAndStaticValues)
     EXPECT_TRUE(has(b, "Nachweis nach Ziziva mit I\316\\p\316r = 84375000 mm\316/4\316r"));
     EXPECT_NE(inOrder(b, {"Wandtyp", "Statische Werte", "Festigkeiten", "Bitte die Schichtaufbauten"}),
               std::string::npos);
+    EXPECT_TRUE(has(b, "Herstellerangaben \201berpr\201fen"));  // ü, not ß
 
     // The handbook method gives t* and t_m of the layup.
     meba95_data.wall.schubZiziva = 0;
@@ -428,7 +429,9 @@ TEST_F(SystemDescription, SupportsBearingCellsByMode)
     EXPECT_TRUE(has(b, "  frei  "));
     EXPECT_TRUE(has(b, "  starr "));
     EXPECT_TRUE(has(b, "    1500"));
-    EXPECT_TRUE(has(b, "kN/mm\316/2\316r"));
+    // Springs in the units of the support dialog: kN/m2 and kNm/m per metre of support.
+    EXPECT_TRUE(has(b, "kN/m\316/2\316r"));
+    EXPECT_FALSE(has(b, "kN/mm"));
     EXPECT_TRUE(has(b, "kNm/m"));
     EXPECT_FALSE(has(b, "Lager - z"));
     EXPECT_FALSE(has(b, "    -250"));
@@ -450,8 +453,11 @@ TEST_F(SystemDescription, SupportsBearingCellsByMode)
     d.pointSupports.append(p);
     b = points();
     EXPECT_TRUE(has(b, "Punktlager"));
+    // A point support's springs: kN/m and kNm.
     EXPECT_TRUE(has(b, "kN/m"));
-    EXPECT_FALSE(has(b, "kN/mm"));
+    EXPECT_FALSE(has(b, "kN/m\316/2"));
+    EXPECT_FALSE(has(b, "kNm/m"));
+    EXPECT_TRUE(has(b, "kNm"));
     EXPECT_TRUE(has(b, "      75"));
     EXPECT_NE(inOrder(b, {"Lager - x", "Lager - y", "Lager - mz", "Lager - z", "Lager - mx", "Lager - my"}),
               std::string::npos);
