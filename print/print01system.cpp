@@ -76,7 +76,7 @@ void fireTable(FILE *fp, const FireRow *rows, int n)
     Columns columns;
     setColumn(columns.c[0], "Seite", "TXT", kSideCell, sides);
     setColumn(columns.c[1], "Brand", "TXT", kFlagCell, fire);
-    setColumn(columns.c[2], "gesch\341tzt", "TXT", kFlagCell, boarded);
+    setColumn(columns.c[2], "gesch\201tzt", "TXT", kFlagCell, boarded);
     setColumn(columns.c[3], "t\316\\ch\316r", "[min]", 4, values[0]);
     setColumn(columns.c[4], "t\316\\f\316r", "[min]", 4, values[1]);
     setColumn(columns.c[5], "k\316\\2\316r", "[-]", 6, values[2], 3);

@@ -243,6 +243,7 @@ TEST_F(SystemDescription, WallFireSection)
     std::string b = print();
     EXPECT_TRUE(has(b, "Brandschutz "));
     EXPECT_TRUE(has(b, "Feuerwiderstandsdauer t\316\\f\316r = 60 min"));
+    EXPECT_TRUE(has(b, "gesch\201tzt"));  // ü, not ß
     char rate[100];
     std::snprintf(rate, sizeof rate, "Abbrandrate \273\316\\n\316r = %.3lf mm/min", w.aufbau()->beta_n);
     EXPECT_TRUE(has(b, rate)) << rate;
