@@ -5,6 +5,7 @@
 #include "model/kolpdata.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
+#include "mutools/mutra.h"
 
 #include <QFile>
 
@@ -35,6 +36,31 @@ double listScale(double s)
             return 1.0 / n;
     }
     return s;
+}
+
+Columns::Columns(int n)
+{
+    Alloc_Pvl_Columns(n, &c);
+}
+
+Columns::~Columns()
+{
+    Safe_Free(&c);
+}
+
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows)
+{
+    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+}
+
+bool inPlaneMode()
+{
+    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+}
+
+bool plateMode()
+{
+    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
 }
 
 void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,

@@ -17,8 +17,13 @@
 
 using print01::allocateCells;
 using print01::cellText;
+using print01::Columns;
 using print01::freeCells;
+using print01::inPlaneMode;
+using print01::kNoValue;
+using print01::plateMode;
 using print01::setColumn;
+using print01::writeTable;
 
 // The loads collected for the tables of one walk, in row order; a table's rows are empty
 // between two prints of it.
@@ -31,32 +36,8 @@ struct PrintLoadWalk {
 
 namespace {
 
-constexpr double kNoValue = -2e100;  // the table writer prints "---"
 enum { kState0 = 0, kCollecting = 1, kPrintNow = 2 };
 enum { kAreaName = 30, kName = 20, kForm = 8, kPoints = 8, kLineType = 3, kDirection = 16 };
-
-struct Columns {
-    explicit Columns(int n) { Alloc_Pvl_Columns(n, &c); }
-    ~Columns() { Safe_Free(&c); }
-    Columns(const Columns &) = delete;
-    Columns &operator=(const Columns &) = delete;
-    PvlTabellenSpalte *c = nullptr;
-};
-
-void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows)
-{
-    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-}
-
-bool inPlaneMode()
-{
-    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
-}
-
-bool plateMode()
-{
-    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
-}
 
 // n number arrays of rows values each, released together.
 struct NumberCells {

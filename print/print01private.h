@@ -36,6 +36,23 @@ inline void freeCells(void *block)
         KVTFree(__FILE__, __LINE__, "print01", block);
 }
 
+constexpr double kNoValue = -2e100;  // a table cell without value, printed "---"
+
+// The column records of one print-list table, released with it.
+struct Columns {
+    explicit Columns(int n = 12);
+    ~Columns();
+    Columns(const Columns &) = delete;
+    Columns &operator=(const Columns &) = delete;
+    PvlTabellenSpalte *c = nullptr;
+};
+// The table of the first ncols columns with nrows rows.
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows);
+
+// The calculation mode has the in-plane (Scheibe, Faltwerk) or the plate (Platte, Faltwerk) part.
+bool inPlaneMode();
+bool plateMode();
+
 // One column of a print-list table: heading, unit line (or "TXT ..." for a text column whose
 // cells are width bytes), width, decimals, factor 1 and the cells.
 void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,

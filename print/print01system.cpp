@@ -21,27 +21,15 @@
 
 using print01::allocateCells;
 using print01::cellText;
+using print01::Columns;
 using print01::freeCells;
+using print01::inPlaneMode;
+using print01::kNoValue;
+using print01::plateMode;
 using print01::setColumn;
+using print01::writeTable;
 
 namespace {
-
-constexpr double kNoValue = -2e100;  // the table writer prints "---"
-constexpr int kRequested = 12;       // column records requested for every table here
-
-// One table's column records, released with the table.
-struct Columns {
-    explicit Columns(int n = kRequested) { Alloc_Pvl_Columns(n, &c); }
-    ~Columns() { Safe_Free(&c); }
-    Columns(const Columns &) = delete;
-    Columns &operator=(const Columns &) = delete;
-    PvlTabellenSpalte *c = nullptr;
-};
-
-void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows)
-{
-    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-}
 
 // ---- Fire sections -------------------------------------------------------------------------
 
@@ -97,6 +85,60 @@ void charringRateLine(FILE *fp, bool user, double rate)
         Print_Pvl_Text(fp, "Abbrandrate \273\316\\n\316r = %.3lf mm/min\n", rate);
 }
 
+// ---- Deflection check points ----------------------------------------------------------------
+
+struct CheckPointRow {
+    double x, y, span, angle;
+    int direction;  // in-plane points: 0 x, 1 y, 2 inclined by angle
+    int cantilever, fixedPoint;
+};
+
+// The table of the plate points, or with withDirection of the in-plane points (their direction
+// and angle after the span); an unknown direction code leaves its cell empty.
+void checkPointTable(FILE *fp, const char *title, const QVector<CheckPointRow> &rows,
+                     bool withDirection)
+{
+    enum { kFlag = 4 };
+    const int n = rows.size();
+    Print_Pvl_Text(fp, "%s", title);
+    double *v[4] = {};
+    for (double *&c : v)
+        c = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    char *direction = allocateCells<char>(nullptr, static_cast<size_t>(n) * kFlag);
+    char *cant = allocateCells<char>(nullptr, static_cast<size_t>(n) * kFlag);
+    char *fixed = allocateCells<char>(nullptr, static_cast<size_t>(n) * kFlag);
+    for (int i = 0; i < n; ++i) {
+        const CheckPointRow &p = rows[i];
+        v[0][i] = p.x;
+        v[1][i] = p.y;
+        v[2][i] = p.span;
+        v[3][i] = p.angle;
+        const char *d = p.direction == 0 ? "x" : p.direction == 1 ? "y"
+                      : p.direction == 2 ? "\272" : "";
+        cellText(direction + i * kFlag, kFlag, d);
+        cellText(cant + i * kFlag, kFlag, p.cantilever ? "x" : "-");
+        cellText(fixed + i * kFlag, kFlag, p.fixedPoint ? "x" : "-");
+    }
+    Columns columns(15);
+    int k = 0;
+    setColumn(columns.c[k++], "Nr", "ZZ", 3, nullptr);
+    setColumn(columns.c[k++], "x", "[mm]", 4, v[0]);
+    setColumn(columns.c[k++], "y", "[mm]", 4, v[1]);
+    setColumn(columns.c[k++], "l", "[mm]", 4, v[2]);
+    if (withDirection) {
+        setColumn(columns.c[k++], "Richtung", "TXT", kFlag, direction);
+        setColumn(columns.c[k++], "\272", "[\370]", 4, v[3]);
+    }
+    setColumn(columns.c[k++], "Kragarm", "TXT", kFlag, cant);
+    setColumn(columns.c[k++], "Fixpunkt", "TXT", kFlag, fixed);
+    writeTable(fp, columns, k, n);
+    for (double *c : v)
+        freeCells(c);
+    freeCells(direction);
+    freeCells(cant);
+    freeCells(fixed);
+}
+
 // ---- Element tables ------------------------------------------------------------------------
 
 enum { kNameCell = 20, kBearingCell = 10 };
@@ -112,42 +154,68 @@ void bearingText(char *cell, int kind, double spring)
         print01::springValueText(cell, kBearingCell, spring);
 }
 
-bool inPlaneMode()
-{
-    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
-}
+// One support as its table row: name, position (four or two coordinates) and the kind and
+// spring of x, y, z, mx, my, mz.
+struct SupportRow {
+    const char *name;
+    double position[4];
+    int modes[6];
+    double springs[6];
+};
 
-bool plateMode()
-{
-    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
-}
-
-// The supports table: name, position columns, then the bearing columns of the calculation mode
-// (x, y, mz in-plane; z, mx, my plate). bearings holds six cells per row in that order.
 struct BearingColumn {
     const char *heading;
     const char *unit;
+    int dof;  // index into the row's x, y, z, mx, my, mz
     bool inPlane;
 };
 
-void supportTable(FILE *fp, int n, const char *names, double *const *positions,
-                  const char *const *positionHeadings, int positionCount,
-                  char *const *bearings, const BearingColumn *kinds)
+// The supports section: heading (unless level 0), then one table of name, position columns and
+// the bearing columns of the calculation mode (in-plane x, y, mz; plate z, mx, my).
+void supportSection(FILE *fp, int level, const char *heading, const QVector<SupportRow> &rows,
+                    const char *const *positionHeadings, int positionCount,
+                    const BearingColumn *kinds)
 {
+    if (rows.isEmpty())
+        return;
+    if (level != 0)
+        Print_Pvl_Heading(fp, level, "%s", heading);
+    const int n = rows.size();
+    char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
+    double *pos[4] = {};
+    for (int c = 0; c < positionCount; ++c)
+        pos[c] = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    char *bearings[6] = {};
+    for (char *&b : bearings)
+        b = allocateCells<char>(nullptr, static_cast<size_t>(n) * kBearingCell);
+    for (int i = 0; i < n; ++i) {
+        const SupportRow &r = rows[i];
+        cellText(names + i * kNameCell, kNameCell, r.name);
+        for (int c = 0; c < positionCount; ++c)
+            pos[c][i] = r.position[c];
+        for (int d = 0; d < 6; ++d)
+            bearingText(bearings[d] + i * kBearingCell, r.modes[d], r.springs[d]);
+    }
     Columns columns;
     int k = 0;
     setColumn(columns.c[k++], "Name", "TXT", kNameCell, names);
-    for (int i = 0; i < positionCount; ++i)
-        setColumn(columns.c[k++], positionHeadings[i], "[mm]", 6, positions[i]);
+    for (int c = 0; c < positionCount; ++c)
+        setColumn(columns.c[k++], positionHeadings[c], "[mm]", 6, pos[c]);
     for (int pass = 0; pass < 2; ++pass) {
         const bool inPlane = pass == 0;
         if (inPlane ? !inPlaneMode() : !plateMode())
             continue;
         for (int d = 0; d < 6; ++d)
             if (kinds[d].inPlane == inPlane)
-                setColumn(columns.c[k++], kinds[d].heading, kinds[d].unit, kBearingCell, bearings[d]);
+                setColumn(columns.c[k++], kinds[d].heading, kinds[d].unit, kBearingCell,
+                          bearings[kinds[d].dof]);
     }
     writeTable(fp, columns, k, n);
+    freeCells(names);
+    for (double *p : pos)
+        freeCells(p);
+    for (char *b : bearings)
+        freeCells(b);
 }
 
 } // namespace
@@ -240,70 +308,17 @@ void MEBA95_DATA::printDeflectionInput(FILE *fp, int level)
         writeTable(fp, columns, 3, 3);
     }
 
-    enum { kFlag = 4 };
     if (plateMode() && P > 0) {
-        Print_Pvl_Text(fp, "Nachweispunkte Platte\n");
-        double *v[3] = {};
-        for (double *&c : v)
-            c = allocateCells<double>(nullptr, static_cast<size_t>(P));
-        char *cant = allocateCells<char>(nullptr, static_cast<size_t>(P) * kFlag);
-        char *fixed = allocateCells<char>(nullptr, static_cast<size_t>(P) * kFlag);
-        for (int i = 0; i < P; ++i) {
-            const KOLP_WAND_NW_VERF_PLATTE_POINT &p = w.plattePoints[i];
-            v[0][i] = p.x;
-            v[1][i] = p.y;
-            v[2][i] = p.l;
-            cellText(cant + i * kFlag, kFlag, p.cantilever ? "x" : "-");
-            cellText(fixed + i * kFlag, kFlag, p.fixedPoint ? "x" : "-");
-        }
-        Columns columns(15);
-        setColumn(columns.c[0], "Nr", "ZZ", 3, nullptr);
-        setColumn(columns.c[1], "x", "[mm]", 4, v[0]);
-        setColumn(columns.c[2], "y", "[mm]", 4, v[1]);
-        setColumn(columns.c[3], "l", "[mm]", 4, v[2]);
-        setColumn(columns.c[4], "Kragarm", "TXT", kFlag, cant);
-        setColumn(columns.c[5], "Fixpunkt", "TXT", kFlag, fixed);
-        writeTable(fp, columns, 6, P);
-        for (double *c : v)
-            freeCells(c);
-        freeCells(cant);
-        freeCells(fixed);
+        QVector<CheckPointRow> rows;
+        for (const KOLP_WAND_NW_VERF_PLATTE_POINT &p : w.plattePoints)
+            rows.append({p.x, p.y, p.l, 0.0, -1, p.cantilever, p.fixedPoint});
+        checkPointTable(fp, "Nachweispunkte Platte\n", rows, false);
     }
     if (inPlaneMode() && S > 0) {
-        Print_Pvl_Text(fp, "Nachweispunkte Scheibe\n");
-        double *v[4] = {};
-        for (double *&c : v)
-            c = allocateCells<double>(nullptr, static_cast<size_t>(S));
-        char *direction = allocateCells<char>(nullptr, static_cast<size_t>(S) * kFlag);
-        char *cant = allocateCells<char>(nullptr, static_cast<size_t>(S) * kFlag);
-        char *fixed = allocateCells<char>(nullptr, static_cast<size_t>(S) * kFlag);
-        for (int i = 0; i < S; ++i) {
-            const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p = w.scheibePoints[i];
-            v[0][i] = p.x;
-            v[1][i] = p.y;
-            v[2][i] = p.l;
-            v[3][i] = p.alpha;
-            const char *d = p.direction == 0 ? "x" : p.direction == 1 ? "y"
-                          : p.direction == 2 ? "\272" : "";
-            cellText(direction + i * kFlag, kFlag, d);
-            cellText(cant + i * kFlag, kFlag, p.cantilever ? "x" : "-");
-            cellText(fixed + i * kFlag, kFlag, p.fixedPoint ? "x" : "-");
-        }
-        Columns columns(15);
-        setColumn(columns.c[0], "Nr", "ZZ", 3, nullptr);
-        setColumn(columns.c[1], "x", "[mm]", 4, v[0]);
-        setColumn(columns.c[2], "y", "[mm]", 4, v[1]);
-        setColumn(columns.c[3], "l", "[mm]", 4, v[2]);
-        setColumn(columns.c[4], "Richtung", "TXT", kFlag, direction);
-        setColumn(columns.c[5], "\272", "[\370]", 4, v[3]);
-        setColumn(columns.c[6], "Kragarm", "TXT", kFlag, cant);
-        setColumn(columns.c[7], "Fixpunkt", "TXT", kFlag, fixed);
-        writeTable(fp, columns, 8, S);
-        for (double *c : v)
-            freeCells(c);
-        freeCells(direction);
-        freeCells(cant);
-        freeCells(fixed);
+        QVector<CheckPointRow> rows;
+        for (const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : w.scheibePoints)
+            rows.append({p.x, p.y, p.l, p.alpha, p.direction, p.cantilever, p.fixedPoint});
+        checkPointTable(fp, "Nachweispunkte Scheibe\n", rows, true);
     }
 }
 
@@ -396,87 +411,40 @@ void MEBA95_DATA::printOpenings(FILE *fp, int level)
 
 void MEBA95_DATA::printLineSupports(FILE *fp, int level)
 {
-    if (lineSupports.isEmpty())
-        return;
-    if (level != 0)
-        Print_Pvl_Heading(fp, level, "%s", "Linienlager");
-    const int n = lineSupports.size();
-    char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
-    double *pos[4] = {};
-    for (double *&p : pos)
-        p = allocateCells<double>(nullptr, static_cast<size_t>(n));
-    char *bearings[6] = {};
-    for (char *&b : bearings)
-        b = allocateCells<char>(nullptr, static_cast<size_t>(n) * kBearingCell);
-    for (int i = 0; i < n; ++i) {
-        const KOLP_LINESUPPORT *s = lineSupports[i];
-        cellText(names + i * kNameCell, kNameCell, s->name);
-        pos[0][i] = s->x1;
-        pos[1][i] = s->y1;
-        pos[2][i] = s->x2;
-        pos[3][i] = s->y2;
-        const int modes[6] = {s->modeAlong, s->modeAcross, s->modeZ,
-                              s->modeRotAlong, s->modeRotAcross, s->modeRotZ};
-        const double springs[6] = {s->kAlong, s->kAcross, s->kZ, s->kRotAlong, s->kRotAcross, s->kRotZ};
-        for (int d = 0; d < 6; ++d)
-            bearingText(bearings[d] + i * kBearingCell, modes[d], springs[d]);
-    }
-    // In-plane x, y, mz first, then the plate's z, mx, my; the springs in the units they are
-    // entered in (per metre of support).
-    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m\316/2\316r", true},
-                                    {"Lager - y", "TXT kN/m\316/2\316r", true},
-                                    {"Lager - mz", "TXT kNm/m", true},
-                                    {"Lager - z", "TXT kN/m\316/2\316r", false},
-                                    {"Lager - mx", "TXT kNm/m", false},
-                                    {"Lager - my", "TXT kNm/m", false}};
-    char *ordered[6] = {bearings[0], bearings[1], bearings[5], bearings[2], bearings[3], bearings[4]};
+    QVector<SupportRow> rows;
+    for (const KOLP_LINESUPPORT *s : lineSupports)
+        rows.append({s->name,
+                     {s->x1, s->y1, s->x2, s->y2},
+                     {s->modeAlong, s->modeAcross, s->modeZ, s->modeRotAlong, s->modeRotAcross,
+                      s->modeRotZ},
+                     {s->kAlong, s->kAcross, s->kZ, s->kRotAlong, s->kRotAcross, s->kRotZ}});
+    // The springs in the units they are entered in: per metre of support.
+    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m\316/2\316r", 0, true},
+                                    {"Lager - y", "TXT kN/m\316/2\316r", 1, true},
+                                    {"Lager - mz", "TXT kNm/m", 5, true},
+                                    {"Lager - z", "TXT kN/m\316/2\316r", 2, false},
+                                    {"Lager - mx", "TXT kNm/m", 3, false},
+                                    {"Lager - my", "TXT kNm/m", 4, false}};
     const char *const headings[4] = {"x\316\\a\316r", "y\316\\a\316r", "x\316\\e\316r", "y\316\\e\316r"};
-    supportTable(fp, n, names, pos, headings, 4, ordered, kinds);
-    freeCells(names);
-    for (double *p : pos)
-        freeCells(p);
-    for (char *b : bearings)
-        freeCells(b);
+    supportSection(fp, level, "Linienlager", rows, headings, 4, kinds);
 }
 
 void MEBA95_DATA::printPointSupports(FILE *fp, int level)
 {
-    if (pointSupports.isEmpty())
-        return;
-    if (level != 0)
-        Print_Pvl_Heading(fp, level, "%s", "Punktlager");
-    const int n = pointSupports.size();
-    char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
-    double *pos[2] = {};
-    for (double *&p : pos)
-        p = allocateCells<double>(nullptr, static_cast<size_t>(n));
-    char *bearings[6] = {};
-    for (char *&b : bearings)
-        b = allocateCells<char>(nullptr, static_cast<size_t>(n) * kBearingCell);
-    for (int i = 0; i < n; ++i) {
-        const KOLP_POINTSUPPORT *s = pointSupports[i];
-        cellText(names + i * kNameCell, kNameCell, s->name);
-        pos[0][i] = s->x;
-        pos[1][i] = s->y;
-        const int modes[6] = {s->modeX, s->modeY, s->modeZ, s->modeMx, s->modeMy, s->modeMz};
-        const double springs[6] = {s->kX, s->kY, s->kZ, s->kMx, s->kMy, s->kMz};
-        for (int d = 0; d < 6; ++d)
-            bearingText(bearings[d] + i * kBearingCell, modes[d], springs[d]);
-    }
-    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m", true},
-                                    {"Lager - y", "TXT kN/m", true},
-                                    {"Lager - mz", "TXT kNm", true},
-                                    {"Lager - z", "TXT kN/m", false},
-                                    {"Lager - mx", "TXT kNm", false},
-                                    {"Lager - my", "TXT kNm", false}};
-    char *ordered[6] = {bearings[0], bearings[1], bearings[5], bearings[2], bearings[3], bearings[4]};
+    QVector<SupportRow> rows;
+    for (const KOLP_POINTSUPPORT *s : pointSupports)
+        rows.append({s->name,
+                     {s->x, s->y, 0.0, 0.0},
+                     {s->modeX, s->modeY, s->modeZ, s->modeMx, s->modeMy, s->modeMz},
+                     {s->kX, s->kY, s->kZ, s->kMx, s->kMy, s->kMz}});
+    const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m", 0, true},
+                                    {"Lager - y", "TXT kN/m", 1, true},
+                                    {"Lager - mz", "TXT kNm", 5, true},
+                                    {"Lager - z", "TXT kN/m", 2, false},
+                                    {"Lager - mx", "TXT kNm", 3, false},
+                                    {"Lager - my", "TXT kNm", 4, false}};
     const char *const headings[2] = {"x", "y"};
-    supportTable(fp, n, names, pos, headings, 2, ordered, kinds);
-    freeCells(names);
-    for (double *p : pos)
-        freeCells(p);
-    for (char *b : bearings)
-        freeCells(b);
+    supportSection(fp, level, "Punktlager", rows, headings, 2, kinds);
 }
 
 // ---- Beams ---------------------------------------------------------------------------------------
