@@ -71,23 +71,8 @@ protected:
     {
         return bytesOf([](FILE *fp) { meba95_data.printLoadTree(fp); });
     }
-    static bool has(const std::string &b, const std::string &part)
-    {
-        return b.find(part) != std::string::npos;
-    }
     std::unique_ptr<QStandardItemModel> model;
 };
-
-size_t inOrder(const std::string &b, std::initializer_list<std::string> parts)
-{
-    size_t at = 0;
-    for (const std::string &p : parts) {
-        at = b.find(p, at);
-        if (at == std::string::npos)
-            return at;
-    }
-    return at;
-}
 
 // How many of the column titles appear in b.
 size_t titles(const std::string &b, std::initializer_list<const char *> list)

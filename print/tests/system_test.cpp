@@ -36,15 +36,6 @@ protected:
             meba95_data.printSystemDescription(fp);
         });
     }
-    template <typename F>
-    static std::string section(F write)
-    {
-        return bytesOf(write);
-    }
-    static bool has(const std::string &b, const std::string &part)
-    {
-        return b.find(part) != std::string::npos;
-    }
 };
 
 // The superscript 2 as the text writer writes the byte \375.
@@ -54,18 +45,6 @@ const char *const kSquared = "\316/2\316r";
 std::string heading(const char *text)
 {
     return std::string("\316t") + text;
-}
-
-// The position of each part in b, in order; npos when one is missing or out of order.
-size_t inOrder(const std::string &b, std::initializer_list<const char *> parts)
-{
-    size_t at = 0;
-    for (const char *p : parts) {
-        at = b.find(p, at);
-        if (at == std::string::npos)
-            return at;
-    }
-    return at;
 }
 
 } // namespace
