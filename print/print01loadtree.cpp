@@ -452,7 +452,7 @@ void MEBA95_DATA::printLoadTreeLevel(FILE *fp, const QModelIndex &parent, PrintL
 
 void MEBA95_DATA::printLoadTree(FILE *fp)
 {
-    if (!printModel)
+    if (!printModel || !fp)
         return;
     PrintLoadWalk walk;
     printLoadTreeLevel(fp, QModelIndex(), walk);

@@ -503,6 +503,9 @@ void MEBA95_DATA::printBeams(FILE *fp, int level)
 
 void MEBA95_DATA::printSystemDescription(FILE *fp)
 {
+    // Without a list file nothing is written (nor the graphics' plot-view file).
+    if (!fp)
+        return;
     KOLP_WAND &w = wall;
     Print_Pvl_Heading(fp, 1, "%s", "Systembeschreibung");
     Print_Pvl_Text(fp, "Systeml\204nge l = %.0lf mm, Systemh\224he h = %.0lf mm", w.width, w.height);

@@ -4,6 +4,7 @@
 
 #include "model/kolptreeitem.h"
 
+#include <QFile>
 #include <QStandardItemModel>
 
 namespace {
@@ -110,6 +111,12 @@ TEST_F(LoadTree, TreeShapeNamesAndOwnTablesPerLoadCase)
 
     meba95_data.printModel = nullptr;
     EXPECT_EQ(print(), "");
+    meba95_data.printModel = model.get();
+    meba95_data.druckEinData.singleLoadPlotFlags = 0x01;
+    meba95_data.druckEinData.totalLoadPlotFlags = 0x01;
+    QFile::remove(QString::fromStdString(spf()));
+    meba95_data.printLoadTree(nullptr);  // no list file: nothing, no plot-view file
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(spf())));
 }
 
 TEST_F(LoadTree, AreaLoadColumnsByMode)

@@ -8,6 +8,8 @@
 #include "Meba76qt/clt/cltsection.h"
 #include "orvoextr/stguete.h"
 
+#include <QFile>
+
 #include <cmath>
 
 namespace {
@@ -208,6 +210,9 @@ TEST_F(SystemDescription, SectionsInOrderAndOnlyWhenAsked)
               std::string::npos);
     EXPECT_FALSE(has(b, "Fugen"));
     EXPECT_FALSE(has(b, "Alle Fugen"));
+    QFile::remove(QString::fromStdString(spf()));
+    d.printSystemDescription(nullptr);  // no list file: nothing, no plot-view file
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(spf())));
     // The wall's switch off: no fire section for the wall nor for the beams.
     w.brndNchw = 0;
     EXPECT_FALSE(has(chapter(), "Brandschutz"));
