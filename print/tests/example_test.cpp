@@ -150,7 +150,12 @@ TEST_F(Example, InputChapterAndLoadListing)
     EXPECT_EQ(list.find("Punktlager"), std::string::npos);
     EXPECT_EQ(list.find("Fugen"), std::string::npos);
     const std::string loads = list.substr(list.find("Einwirkungen / Lasten"));
-    EXPECT_EQ(countOf(loads, "qy(m)\316\\a\316r"), 2u);  // one line-load table per load case
+    // Two actions with one load case each (bold lines), and one line-load table per load case.
+    EXPECT_EQ(countOf(loads, "\316b"), 4u);
+    EXPECT_NE(inOrder(loads, {"\316b1: ", "\316b", "qy(m)\316\\a\316r", "\316b2: ", "\316b",
+                              "qy(m)\316\\a\316r"}),
+              std::string::npos);
+    EXPECT_EQ(countOf(loads, "qy(m)\316\\a\316r"), 2u);
     EXPECT_NE(loads.find("20.00"), std::string::npos);
 
     PvlDocument doc;
