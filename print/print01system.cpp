@@ -335,12 +335,12 @@ void MEBA95_DATA::printOpenings(FILE *fp, int level)
             byShape[o->shape].append(o);
 
     // One table of the openings of a shape: name and the values that fill takes from each.
-    struct Spec {
+    struct ShapeTable {
         const char *heading;
         int ncols;
         const char *titles[6];
     };
-    const Spec specs[3] = {
+    const ShapeTable tables[3] = {
         {"Rechteckige \231ffnungen", 4, {"x", "y", "Breite", "H\224he"}},
         {"Kreisf\224rmige \231ffnungen", 3, {"x", "y", "\214"}},
         {"Kreissegmente", 6,
@@ -349,11 +349,11 @@ void MEBA95_DATA::printOpenings(FILE *fp, int level)
         const QVector<const KOLP_LOCH *> &list = byShape[shape];
         if (list.isEmpty())
             continue;
-        const Spec &spec = specs[shape];
+        const ShapeTable &table = tables[shape];
         const int n = list.size();
         char *names = allocateCells<char>(nullptr, static_cast<size_t>(n) * kNameCell);
         double *v[6] = {};
-        for (int c = 0; c < spec.ncols; ++c)
+        for (int c = 0; c < table.ncols; ++c)
             v[c] = allocateCells<double>(nullptr, static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const KOLP_LOCH *o = list[i];
@@ -372,12 +372,12 @@ void MEBA95_DATA::printOpenings(FILE *fp, int level)
                 v[5][i] = o->option2 ? o->sag2 : kNoValue;
             }
         }
-        Print_Pvl_Heading(fp, level, "%s", spec.heading);
-        Columns columns(spec.ncols + 2);
+        Print_Pvl_Heading(fp, level, "%s", table.heading);
+        Columns columns(table.ncols + 2);
         setColumn(columns.c[0], "Name", "TXT", kNameCell, names);
-        for (int c = 0; c < spec.ncols; ++c)
-            setColumn(columns.c[c + 1], spec.titles[c], "[mm]", 6, v[c]);
-        writeTable(fp, columns, spec.ncols + 1, n);
+        for (int c = 0; c < table.ncols; ++c)
+            setColumn(columns.c[c + 1], table.titles[c], "[mm]", 6, v[c]);
+        writeTable(fp, columns, table.ncols + 1, n);
         if (shape == 2)
             Print_Pvl_Text(fp, "Wenn man vom Anfangsknoten Richtung Endknoten schaut, ist Stich 1 "
                                "links und Stich 2 rechts der Sehne");
