@@ -27,6 +27,7 @@
 #include <cstdio>
 
 class QLabel;
+class QModelIndex;
 class QProgressBar;
 class QStandardItemModel;
 struct PTRARR;
@@ -42,6 +43,7 @@ struct KOLP_FUGE;
 struct KOLP_CUTLINE;
 struct DRUCKSCREEN_DATA;
 struct ANSICHT_DATA;
+struct PrintLoadWalk;
 
 // Calculation modes: in-plane (Scheibe), plate (Platte), folded plate (Faltwerk).
 enum CALCULATION_MODES { CALC_SCHEIBE = 0, CALC_PLATTE = 1, CALC_FALTWERK = 2 };
@@ -214,6 +216,33 @@ public:
     void printJoints(FILE *fp, int level);
     void printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD *lineLoad,
                        KOLP_SINGLELOAD *singleLoad);
+
+    // The chapter "Systembeschreibung": wall, layup, fire and deflection settings, static values,
+    // strengths, then the element sections and the graphics asked for in the print settings.
+    void printSystemDescription(FILE *fp);
+    // Fire settings of the wall and of one beam (the beam's only with its own exposed sides).
+    void printWallFireProtection(FILE *fp, int level);
+    void printBeamFireProtection(FILE *fp, int beamIndex, int level);
+    // Deflection limits and check points of the wall's deflection check.
+    void printDeflectionInput(FILE *fp, int level);
+    // The element lists; each writes nothing for an empty list.
+    void printOpenings(FILE *fp, int level);
+    void printLineSupports(FILE *fp, int level);
+    void printPointSupports(FILE *fp, int level);
+    void printBeams(FILE *fp, int level);
+    // The loads in the shape of the load tree printModel (nothing when it is null): actions,
+    // groups, load cases, one table per kind of load, corner tables of polygonal partial loads,
+    // the load plots asked for. The walk's tables and collected loads live in walk.
+    void printLoadTree(FILE *fp);
+    void printLoadTreeLevel(FILE *fp, const QModelIndex &parent, PrintLoadWalk &walk);
+    // The four load tables: a record adds its row (the first one starts the table), null with
+    // the table's state at 2 prints it (and the plots of its loads) and ends it.
+    void printAreaLoadTable(int &state, FILE *fp, const KOLP_AREALOAD *load, PrintLoadWalk &walk);
+    void printPartLoadTable(int &state, FILE *fp, KOLP_PARTLOAD *load, PrintLoadWalk &walk);
+    void printLineLoadTable(int &state, FILE *fp, KOLP_LINELOAD *load, PrintLoadWalk &walk);
+    void printSingleLoadTable(int &state, FILE *fp, KOLP_SINGLELOAD *load, PrintLoadWalk &walk);
+    // Corner-point tables of polygonal partial loads, under the title printed once per level.
+    void printPartLoadPolygons(int &state, FILE *fp, const KOLP_PARTLOAD *load);
 
     // Empties the results of kolp (MEBA95_KOLP::clearResults: the net, the settings, the input
     // geometry and the load-case numbers stay); returns 1.

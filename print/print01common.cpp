@@ -4,10 +4,13 @@
 #include "kvtlib/ptrarr.h"
 #include "model/kolpdata.h"
 #include "mutools/mupvlplot.h"
+#include "mutools/mupvlwrt.h"
+#include "mutools/mutra.h"
 
 #include <QFile>
 
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include <fcntl.h>
@@ -33,6 +36,56 @@ double listScale(double s)
             return 1.0 / n;
     }
     return s;
+}
+
+Columns::Columns(int n)
+{
+    Alloc_Pvl_Columns(n, &c);
+}
+
+Columns::~Columns()
+{
+    Safe_Free(&c);
+}
+
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows)
+{
+    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+}
+
+bool inPlaneMode()
+{
+    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+}
+
+bool plateMode()
+{
+    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+}
+
+void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,
+               const void *data, int decimals)
+{
+    std::snprintf(c.heading, sizeof c.heading, "%s", heading);
+    std::snprintf(c.unit, sizeof c.unit, "%s", unit);
+    c.width = width;
+    c.decimals = decimals;
+    c.factor = 1.0;
+    c.data = data;
+}
+
+void springValueText(char *cell, int cellSize, double value)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%8.0lf", value);
+    if (std::strlen(text) > static_cast<size_t>(cellSize - 1))
+        std::snprintf(text, sizeof text, "%9.2e", value);
+    std::snprintf(cell, static_cast<size_t>(cellSize), "%s", text);
+}
+
+void cellText(char *cell, int cellSize, const char *text)
+{
+    std::snprintf(cell, static_cast<size_t>(cellSize), "%s", text ? text : "");
 }
 
 void reportScaleTooSmall()

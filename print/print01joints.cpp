@@ -10,6 +10,7 @@
 #include "mutools/mutra.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "print/print01.h"
+#include "print/print01private.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,11 +28,7 @@ void springText(char *cell, int mode, double value)
     } else if (mode == FUGE_FEDER_GELENKIG) {
         std::snprintf(cell, kSpringCell, "%s", "gelenkig");
     } else {
-        char text[64];
-        std::snprintf(text, sizeof text, "%8.0lf", value);
-        if (std::strlen(text) > kSpringCell - 1)
-            std::snprintf(text, sizeof text, "%9.2e", value);
-        std::snprintf(cell, kSpringCell, "%s", text);
+        print01::springValueText(cell, kSpringCell, value);
     }
 }
 
@@ -49,36 +46,16 @@ const char *connectionText(int type)
     }
 }
 
-template <typename T>
-T *allocate(T *block, size_t count)
-{
-    block = static_cast<T *>(KVTRealloc(__FILE__, __LINE__, "printJoints", block,
-                                        std::max<size_t>(count, 1) * sizeof(T)));
-    Check_Alloc(block);
-    return block;
-}
-
-void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,
-               const void *data)
-{
-    std::snprintf(c.heading, sizeof c.heading, "%s", heading);
-    std::snprintf(c.unit, sizeof c.unit, "%s", unit);
-    c.width = width;
-    c.decimals = 0;
-    c.factor = 1.0;
-    c.data = data;
-}
-
 void jointTable(FILE *fp, const QVector<KOLP_FUGE *> &joints)
 {
     const size_t n = static_cast<size_t>(joints.size());
-    char *names = allocate<char>(nullptr, n * kNameCell);
+    char *names = print01::allocateCells<char>(nullptr, n * kNameCell);
     double *coords[4] = {};
     for (double *&c : coords)
-        c = allocate<double>(nullptr, n);
+        c = print01::allocateCells<double>(nullptr, n);
     char *springs[6] = {};
     for (char *&s : springs)
-        s = allocate<char>(nullptr, n * kSpringCell);
+        s = print01::allocateCells<char>(nullptr, n * kSpringCell);
     for (size_t i = 0; i < n; ++i) {
         const KOLP_FUGE *j = joints[static_cast<int>(i)];
         // The name cut to the cell (19 characters and the end).
@@ -97,20 +74,20 @@ void jointTable(FILE *fp, const QVector<KOLP_FUGE *> &joints)
     PvlTabellenSpalte *columns = nullptr;
     Alloc_Pvl_Columns(kColumns, &columns);
     int k = 0;
-    setColumn(columns[k++], "Name", "TXT", kNameCell, names);
-    setColumn(columns[k++], "x\316\\a\316r", "[mm]", 6, coords[0]);
-    setColumn(columns[k++], "y\316\\a\316r", "[mm]", 6, coords[1]);
-    setColumn(columns[k++], "x\316\\e\316r", "[mm]", 6, coords[2]);
-    setColumn(columns[k++], "y\316\\e\316r", "[mm]", 6, coords[3]);
+    print01::setColumn(columns[k++], "Name", "TXT", kNameCell, names);
+    print01::setColumn(columns[k++], "x\316\\a\316r", "[mm]", 6, coords[0]);
+    print01::setColumn(columns[k++], "y\316\\a\316r", "[mm]", 6, coords[1]);
+    print01::setColumn(columns[k++], "x\316\\e\316r", "[mm]", 6, coords[2]);
+    print01::setColumn(columns[k++], "y\316\\e\316r", "[mm]", 6, coords[3]);
     if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK) {
-        setColumn(columns[k++], "Feder-p\316\\l\316r", "TXT kN/m\316/2\316r", kSpringCell, springs[0]);
-        setColumn(columns[k++], "Feder-p\316\\m\316r", "TXT kN/m\316/2\316r", kSpringCell, springs[1]);
-        setColumn(columns[k++], "Feder-m\316\\n\316r", "TXT kNm/m", kSpringCell, springs[2]);
+        print01::setColumn(columns[k++], "Feder-p\316\\l\316r", "TXT kN/m\316/2\316r", kSpringCell, springs[0]);
+        print01::setColumn(columns[k++], "Feder-p\316\\m\316r", "TXT kN/m\316/2\316r", kSpringCell, springs[1]);
+        print01::setColumn(columns[k++], "Feder-m\316\\n\316r", "TXT kNm/m", kSpringCell, springs[2]);
     }
     if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
-        setColumn(columns[k++], "Feder-p\316\\n\316r", "TXT kN/m\316/2\316r", kSpringCell, springs[3]);
-        setColumn(columns[k++], "Feder-m\316\\l\316r", "TXT kNm/m", kSpringCell, springs[4]);
-        setColumn(columns[k++], "Feder-m\316\\m\316r", "TXT kNm/m", kSpringCell, springs[5]);
+        print01::setColumn(columns[k++], "Feder-p\316\\n\316r", "TXT kN/m\316/2\316r", kSpringCell, springs[3]);
+        print01::setColumn(columns[k++], "Feder-m\316\\l\316r", "TXT kNm/m", kSpringCell, springs[4]);
+        print01::setColumn(columns[k++], "Feder-m\316\\m\316r", "TXT kNm/m", kSpringCell, springs[5]);
     }
     PvlTabelle(fp, k, static_cast<int>(n), columns, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
                nullptr);

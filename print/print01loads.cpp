@@ -49,12 +49,6 @@ bool pairCounts(double a, double b)
     return std::fabs(a) > 0.0001 || std::fabs(b) > 0.0001;
 }
 
-// The unit of line-load values as the analysis units say (1 kN/m = 1 N/mm).
-const char *lineLoadUnit(const MEBA95_DATA &d)
-{
-    return d.unitsKNm ? "kN/m" : "N/mm";
-}
-
 void addToChains(MEBA95_DATA &d, double x, double y)
 {
     Add_Dimension_Point(d.dimChainX, x, y);
@@ -118,7 +112,7 @@ void drawLineLoad(MEBA95_DATA &d, const KOLP_LINELOAD *q, double inPlaneScale, b
     const double maxY = d.wall.maxY(), s = d.graphicScale;
     const double Y1 = maxY - q->y1, Y2 = maxY - q->y2;
     const double xm = (q->x1 + q->x2) / 2, ym = (Y1 + Y2) / 2;
-    const char *unit = lineLoadUnit(d);
+    const char *unit = print01::lineLoadUnit(d.unitsKNm);
     char text[128];
     if (inPlane() && q->loadType >= 0 && q->loadType <= 2) {
         double f1 = 1.0, f2 = 1.0;

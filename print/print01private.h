@@ -2,10 +2,16 @@
 // dimension chains, and the plot-view file of the component.
 #pragma once
 
+#include "kvtlib/kvtmem.h"
+#include "mutools/mutra.h"
+
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 struct PTRARR;
+struct PvlTabellenSpalte;
 
 namespace print01 {
 
@@ -14,6 +20,57 @@ constexpr double kQuarterTurns3 = 4.71238898038469;  // three quarter turns, rad
 // The largest scale of the list (1:1 ... 1:10000) that is not larger than s; below the last
 // entry s itself.
 double listScale(double s);
+// Scratch cells of a print-list table: count elements (at least one), through the guarded
+// allocation (a failure ends the program with its message); released with freeCells.
+template <typename T>
+T *allocateCells(T *block, size_t count)
+{
+    block = static_cast<T *>(KVTRealloc(__FILE__, __LINE__, "print01", block,
+                                        std::max<size_t>(count, 1) * sizeof(T)));
+    Check_Alloc(block);
+    return block;
+}
+inline void freeCells(void *block)
+{
+    if (block)
+        KVTFree(__FILE__, __LINE__, "print01", block);
+}
+
+constexpr double kNoValue = -2e100;  // a table cell without value, printed "---"
+
+// The column records of one print-list table, released with it.
+struct Columns {
+    explicit Columns(int n = 12);
+    ~Columns();
+    Columns(const Columns &) = delete;
+    Columns &operator=(const Columns &) = delete;
+    PvlTabellenSpalte *c = nullptr;
+};
+// The table of the first ncols columns with nrows rows.
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows);
+
+// The calculation mode has the in-plane (Scheibe, Faltwerk) or the plate (Platte, Faltwerk) part.
+bool inPlaneMode();
+bool plateMode();
+
+// One column of a print-list table: heading, unit line (or "TXT ..." for a text column whose
+// cells are width bytes), width, decimals, factor 1 and the cells.
+void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,
+               const void *data, int decimals = 0);
+
+// A spring constant in a text cell of cellSize bytes: "%8.0lf", and "%9.2e" when that is too
+// long for the cell (a cut number would be a wrong number).
+void springValueText(char *cell, int cellSize, double value);
+
+// The unit of line-load values by the analysis units switch (1 kN/m = 1 N/mm, same number).
+inline const char *lineLoadUnit(int unitsKNm)
+{
+    return unitsKNm ? "kN/m" : "N/mm";
+}
+
+// Copies text into a cell of cellSize bytes, cut to cellSize - 1 characters.
+void cellText(char *cell, int cellSize, const char *text);
+
 // Puts the message of a scale too small for the print list into the message log.
 void reportScaleTooSmall();
 // Frees the points of a dimension chain and leaves it empty (its room stays).

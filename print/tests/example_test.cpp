@@ -4,6 +4,13 @@
 // the screen does (model y downwards), and a page is rendered for a look.
 #include "print/tests/printfixture.h"
 
+#include "Meba76qt/clt/cltcatalog.h"
+#include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
+#include "platform/text/dostext.h"
+
+#include <QStandardItemModel>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -98,5 +105,64 @@ TEST_F(Example, InputGraphicsReadLikeTheScreen)
     for (size_t page = 0; page < layout.pages().size(); ++page) {
         const QImage image = PvlPainter(layout).render(static_cast<int>(page), 100);
         image.save(QDir::temp().filePath(QStringLiteral("print95-example-%1.png").arg(page)));
+    }
+}
+
+TEST_F(Example, InputChapterAndLoadListing)
+{
+    const QString source = QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp");
+    ASSERT_TRUE(QFile::copy(source, QString::fromStdString(dir.file("wand_00.inp"))));
+    MEBA95_DATA &d = meba95_data;
+    ASSERT_EQ(d.read_data(), 50);
+    calc_mode = CALC_SCHEIBE;
+    d.druckEinData.systemPlotFlags = 0x01;
+    d.druckEinData.singleLoadPlotFlags = 0;
+    d.druckEinData.totalLoadPlotFlags = 0;
+
+    // The load tree as the main window shows it: the actions, groups and load cases, and each
+    // load below its load case. The nodes own the loads.
+    QStandardItemModel model;
+    auto *all = new KOLP_TreeItem(QStringLiteral("Gesamte Belastung"), GesamteBelastungType);
+    model.invisibleRootItem()->appendRow(all);
+    ASSERT_EQ(buildEinwirkungTree(all), 1);
+    for (KOLP_LINELOAD *l : d.lineLoads) {
+        QStandardItem *lc = findTreeItem(all, LastfallType, l->loadCase);
+        ASSERT_NE(lc, nullptr) << l->loadCase;
+        auto *n = new KOLP_TreeItem(fromDosText(l->name), LineLoadItemType);
+        n->setData(pointerVariant(l), RecordRole);
+        lc->appendRow(n);
+    }
+    d.printModel = &model;
+    const std::string list = bytesOf([&](FILE *fp) {
+        Print_Pvl_Heading(fp, 1, "%s", "Eingabedaten");
+        d.printSystemDescription(fp);
+        Print_Pvl_Heading(fp, 1, "%s", "Einwirkungen / Lasten");
+        d.printLoadTree(fp);
+    });
+    d.printModel = nullptr;
+
+    EXPECT_NE(list.find("Systembeschreibung"), std::string::npos);
+    EXPECT_NE(list.find("Systeml\204nge l = 4000 mm, Systemh\224he h = 2800 mm"), std::string::npos);
+    EXPECT_NE(list.find(cltLayupText(d.wall.aufbau(), d.wall.outerLayerAxis, 1)), std::string::npos);
+    EXPECT_EQ(countOf(list, "\316tRechteckige \231ffnungen"), 1u);
+    EXPECT_NE(list.find("1200"), std::string::npos);
+    EXPECT_EQ(countOf(list, "\316tLinienlager"), 1u);
+    EXPECT_EQ(list.find("Punktlager"), std::string::npos);
+    EXPECT_EQ(list.find("Fugen"), std::string::npos);
+    const std::string loads = list.substr(list.find("Einwirkungen / Lasten"));
+    // Two actions with one load case each (bold lines), and one line-load table per load case.
+    EXPECT_EQ(countOf(loads, "\316b"), 4u);
+    EXPECT_NE(inOrder(loads, {"\316b1: ", "\316b", "qy(m)\316\\a\316r", "\316b2: ", "\316b",
+                              "qy(m)\316\\a\316r"}),
+              std::string::npos);
+    EXPECT_EQ(countOf(loads, "qy(m)\316\\a\316r"), 2u);
+    EXPECT_NE(loads.find("20.00"), std::string::npos);
+
+    PvlDocument doc;
+    doc.readText(list);
+    const PvlLayout layout(doc);
+    for (size_t page = 0; page < layout.pages().size(); ++page) {
+        const QImage image = PvlPainter(layout).render(static_cast<int>(page), 100);
+        image.save(QDir::temp().filePath(QStringLiteral("print96-example-%1.png").arg(page)));
     }
 }

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -118,8 +119,24 @@ inline bool fillCentre(const LaidOutGraphic &g, const QColor &colour, QPointF *c
     return true;
 }
 
+// The position of the last of the parts when they all stand in b in this order, else npos.
+inline size_t inOrder(const std::string &b, std::initializer_list<std::string> parts)
+{
+    size_t at = 0;
+    for (const std::string &p : parts) {
+        at = b.find(p, at);
+        if (at == std::string::npos)
+            return at;
+    }
+    return at;
+}
+
 class PrintFixture : public ::testing::Test {
 protected:
+    static bool has(const std::string &b, const std::string &part)
+    {
+        return b.find(part) != std::string::npos;
+    }
     void SetUp() override
     {
         resetProject();

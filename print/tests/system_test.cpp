@@ -1,0 +1,483 @@
+// The chapter "Systembeschreibung": wall and layup texts, fire and deflection sections, static
+// values, strengths and the element lists.
+#include "print/tests/printfixture.h"
+
+#include "Meba76qt/HolzGueten/holzbrand.h"
+#include "Meba76qt/HolzGueten/materialnamen.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/cltsection.h"
+#include "orvoextr/stguete.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+class SystemDescription : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        // The records of a test are freed by the fixture's project reset.
+        KOLP_WAND &w = meba95_data.wall;
+        w.userLayup = 0;  // a catalogue product
+        w.productLine = 1;
+        w.productType = 11;
+        w.serviceClass = 1;
+        w.brettBreite = 150;
+        w.brettAchs = 150;
+        w.fibreAngle = 0.0;
+        calc_mode = CALC_SCHEIBE;
+        ASSERT_NE(w.aufbau(), nullptr);
+    }
+    static std::string chapter()
+    {
+        return bytesOf([](FILE *fp) {
+            Print_Pvl_Heading(fp, 1, "%s", "Eingabedaten");
+            meba95_data.printSystemDescription(fp);
+        });
+    }
+};
+
+// The superscript 2 as the text writer writes the byte \375.
+const char *const kSquared = "\316/2\316r";
+
+// A heading's text as the writer sets it (its bookmark repeats the plain text).
+std::string heading(const char *text)
+{
+    return std::string("\316t") + text;
+}
+
+} // namespace
+
+TEST_F(SystemDescription, WallLayupAndStaticValues)
+{
+    const KOLP_WAND &w = meba95_data.wall;
+    const KOLP_AUFBAU *a = w.aufbau();
+    std::string b = chapter();
+    EXPECT_TRUE(has(b, "Systembeschreibung"));
+    EXPECT_TRUE(has(b, "Systeml\204nge l = 5000 mm, Systemh\224he h = 2800 mm"));
+    EXPECT_TRUE(has(b, std::string(cltProductName(1)) + " " + cltTypeName(1, 11) + ", Aufbau "));
+    EXPECT_FALSE(has(b, "Fasern zus\204tzlich"));
+    // Board 150 x 150 mm: I_p = 150^4 / 6 = 84375000 mm4.
+    EXPECT_TRUE(has(b, "Brettbreite b = 150 mm, Achsabstand der Bretter a = 150 mm"));
+    EXPECT_TRUE(has(b, "Nachweis nach Ziziva mit I\316\\p\316r = 84375000 mm\316/4\316r"));
+    EXPECT_NE(inOrder(b, {"Wandtyp", "Statische Werte", "Festigkeiten", "Bitte die Schichtaufbauten"}),
+              std::string::npos);
+    EXPECT_TRUE(has(b, "Herstellerangaben \201berpr\201fen"));  // ü, not ß
+
+    // The handbook method gives t* and t_m of the layup.
+    meba95_data.wall.schubZiziva = 0;
+    double tm = 0.0;
+    const double tStar = cltEffectiveThickness(a, &tm);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Nachweis nach Brettsperrholzhandbuch mit t\316\\*\316r = %.1lf mm, t\316\\m\316r = %.1lf mm",
+                  tStar, tm);
+    b = chapter();
+    EXPECT_TRUE(has(b, line)) << line;
+    EXPECT_GT(tStar, 0.0);
+
+    // One shear-method line in modes 0 and 2, none in mode 1.
+    for (CALCULATION_MODES mode : {CALC_SCHEIBE, CALC_PLATTE, CALC_FALTWERK}) {
+        calc_mode = mode;
+        b = chapter();
+        EXPECT_EQ(countOf(b, "Nachweis nach "), mode == CALC_PLATTE ? 0u : 1u) << mode;
+    }
+}
+
+TEST_F(SystemDescription, CoverLayersEdgeGluingAndFibreAngle)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    w.userLayup = 1;  // the fixture's own 40/20/40 layup: x layers 80, y layers 20
+    KOLP_AUFBAU &a = w.layup;
+    std::snprintf(a.name, sizeof a.name, "%s", "Eigen %d%s");
+    a.d_x = 80;
+    a.d_y = 20;
+    a.schmal_verleimt = 0;
+    w.outerLayerAxis = 0;
+    std::string b = chapter();
+    EXPECT_TRUE(has(b, "Eigen %d%s (benutzerdefiniert), Aufbau "));  // the name is never a format
+    EXPECT_TRUE(has(b, "Decklagen in x-Richtung, d = 100.0 mm \210 d\316\\x\316r = 80 mm, d\316\\y\316r = 20 mm"));
+    EXPECT_TRUE(has(b, "Schmalfl\204chen nicht verleimt"));
+    w.outerLayerAxis = 1;
+    a.schmal_verleimt = 1;
+    b = chapter();
+    EXPECT_TRUE(has(b, "Decklagen in y-Richtung, d = 100.0 mm \210 d\316\\x\316r = 20 mm, d\316\\y\316r = 80 mm"));
+    EXPECT_TRUE(has(b, "Schmalfl\204chen verleimt"));
+
+    const struct {
+        double angle;
+        const char *text;
+    } cases[] = {{0.5, nullptr}, {-0.5, nullptr}, {0.6, "um = 1\370 "}, {-10, "um = -10\370 "}};
+    for (const auto &c : cases) {
+        w.fibreAngle = c.angle;
+        b = chapter();
+        EXPECT_EQ(has(b, "Fasern zus\204tzlich um"), c.text != nullptr) << c.angle;
+        if (c.text)
+            EXPECT_TRUE(has(b, c.text)) << c.angle;
+    }
+}
+
+TEST_F(SystemDescription, StrengthsOverTheLayersRunningInY)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    w.userLayup = 1;
+    KOLP_AUFBAU &a = w.layup;
+    a.f_v = 2.5;
+    a.f_tor = 2.5;
+    a.f_r = 1.1;
+    // Layers of direction 1 (40, 40) and 0 (20); cover layers in x: the means of direction 1.
+    a.schicht[0].richtung = 1;
+    a.schicht[1].richtung = 0;
+    a.schicht[2].richtung = 1;
+    w.outerLayerAxis = 0;
+    const double fc = cltMeanCompressionStrength(&a, 1, 1) / 1000;
+    const double ft = cltMeanTensionStrength(&a, 1, 1) / 1000;
+    ASSERT_FALSE(std::isnan(fc));
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "f\316\\c0,k\316r = %.2lf N/mm%s, f\316\\t0,k\316r = %.2lf N/mm%s, "
+                  "f\316\\v,k\316r = 2.50 N/mm%s, f\316\\tor,k\316r = 2.50 N/mm%s, "
+                  "f\316\\vR,k\316r = 1.10 N/mm%s",
+                  fc, kSquared, ft, kSquared, kSquared, kSquared, kSquared);
+    EXPECT_TRUE(has(chapter(), line)) << line;
+    // Cover layers in y: the means over direction 0; with no layer of direction 0 "---".
+    w.outerLayerAxis = 1;
+    a.schicht[1].richtung = 1;
+    EXPECT_TRUE(has(chapter(), std::string("f\316\\c0,k\316r = --- N/mm") + kSquared +
+                                   ", f\316\\t0,k\316r = --- N/mm" + kSquared));
+}
+
+TEST_F(SystemDescription, MissingLayupWritesTheNoteAndTheRest)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    w.productLine = 1;
+    w.productType = 49;  // no such type in the line
+    ASSERT_EQ(w.aufbau(), nullptr);
+    w.fibreAngle = 5;
+    meba95_data.hasFireCheck = 1;
+    w.brndNchw = 1;
+    KOLP_LINESUPPORT *s = new KOLP_LINESUPPORT(-2500, -1400, 2500, -1400, 1, nullptr);
+    meba95_data.lineSupports.append(s);
+    const std::string b = chapter();
+    EXPECT_TRUE(has(b, "Schichtaufbau nicht definiert (Produktlinie 1, Typ 49)"));
+    EXPECT_FALSE(has(b, "Decklagen in"));
+    EXPECT_FALSE(has(b, heading("Statische Werte")));
+    EXPECT_FALSE(has(b, heading("Festigkeiten")));
+    EXPECT_FALSE(has(b, "Abbrandrate"));
+    EXPECT_NE(inOrder(b, {"Wandtyp", "Fasern zus\204tzlich um = 5\370", "Brandschutz ",
+                          "Feuerwiderstandsdauer", "Bitte die Schichtaufbauten", "Linienlager"}),
+              std::string::npos);
+}
+
+TEST_F(SystemDescription, SectionsInOrderAndOnlyWhenAsked)
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    w.brndNchw = 1;
+    w.verfNchw = 1;
+    w.scheibePoints.append(KOLP_WAND_NW_VERF_SCHEIBE_POINT());
+    KOLP_LOCH *o = new KOLP_LOCH(0, 0, 1200, 1200, 1);
+    o->shape = 0;
+    d.openings.append(o);
+    KOLP_LINESUPPORT *ls = new KOLP_LINESUPPORT(-2500, -1400, 2500, -1400, 2, nullptr);
+    d.lineSupports.append(ls);
+    KOLP_POINTSUPPORT *ps = new KOLP_POINTSUPPORT(0, 0, 3);
+    d.pointSupports.append(ps);
+    KOLP_BEAM *beam = new KOLP_BEAM(-2500, 1400, 2500, 1400, 4, -99, nullptr);
+    beam->checkSettings.fireCheck = 1;
+    beam->checkSettings.fireSides[3].exposed = 1;
+    d.beams.append(beam);
+
+    // No fire or deflection check in the check set: no such sections, whatever the wall says.
+    d.hasFireCheck = 0;
+    d.hasDeflectionCheck = 0;
+    std::string b = chapter();
+    EXPECT_FALSE(has(b, "Brandschutz"));
+    EXPECT_FALSE(has(b, "Verformung "));
+    EXPECT_FALSE(has(b, "Wandscheibe"));
+
+    d.hasFireCheck = 1;
+    d.hasDeflectionCheck = 1;
+    d.druckEinData.systemPlotFlags = 0x01;
+    d.druckEinData.printJointPlot = 1;  // no joints: no joint graphic
+    b = chapter();
+    EXPECT_NE(inOrder(b, {"Wandtyp", "Brandschutz ", "Verformung ", "Statische Werte", "Festigkeiten",
+                          "Rechteckige \231ffnungen", "Linienlager", "Punktlager", "St\204be",
+                          "Brandschutz ", "Wandscheibe"}),
+              std::string::npos);
+    EXPECT_FALSE(has(b, "Fugen"));
+    EXPECT_FALSE(has(b, "Alle Fugen"));
+    QFile::remove(QString::fromStdString(spf()));
+    d.printSystemDescription(nullptr);  // no list file: nothing, no plot-view file
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(spf())));
+    // The wall's switch off: no fire section for the wall nor for the beams.
+    w.brndNchw = 0;
+    EXPECT_FALSE(has(chapter(), "Brandschutz"));
+
+}
+
+TEST_F(SystemDescription, WallFireSection)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    w.brndTime = 60;
+    auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printWallFireProtection(fp, 2); }); };
+    std::string b = print();
+    EXPECT_TRUE(has(b, "Brandschutz "));
+    EXPECT_TRUE(has(b, "Feuerwiderstandsdauer t\316\\f\316r = 60 min"));
+    EXPECT_TRUE(has(b, "gesch\201tzt"));  // ü, not ß
+    char rate[100];
+    std::snprintf(rate, sizeof rate, "Abbrandrate \273\316\\n\316r = %.3lf mm/min", w.aufbau()->beta_n);
+    EXPECT_TRUE(has(b, rate)) << rate;
+    // No face exposed: both rows, not exposed, no values.
+    EXPECT_TRUE(has(b, "+z"));
+    EXPECT_TRUE(has(b, "-z"));
+    EXPECT_EQ(countOf(b, "---"), 8u) << b;
+    EXPECT_TRUE(has(b, std::string("Brandquerschnitt \210  ") + cltLayupText(&w.checkLayup, w.outerLayerAxis, 0)));
+
+    // Face +z exposed, not boarded: d_ef with one decimal, the other three without value.
+    w.brndSeiteV = 1;
+    w.brndTiefeV = 25.44;
+    b = print();
+    EXPECT_TRUE(has(b, "25.4"));
+    EXPECT_EQ(countOf(b, "---"), 7u);
+    // Boarded too: t_ch, t_f without decimals, k2 with three.
+    w.brndProtectedV = 1;
+    w.brndTchV = 21;
+    w.brndTfV = 33;
+    w.brndK2V = 0.8625;
+    b = print();
+    EXPECT_TRUE(has(b, "0.863") || has(b, "0.862"));
+    EXPECT_TRUE(has(b, "21"));
+    EXPECT_TRUE(has(b, "33"));
+    EXPECT_EQ(countOf(b, "---"), 4u);
+
+    w.brndBetaBenutzer = 1;
+    w.brndBetaNVorgabe = 0.65;
+    EXPECT_TRUE(has(print(), "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.650 mm/min"));
+}
+
+TEST_F(SystemDescription, BeamFireSectionUsesTheBeamsRateAndSection)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.hasFireCheck = 1;
+    KOLP_BEAM *beam = new KOLP_BEAM(-2500, 1400, 2500, 1400, 1, -99, nullptr);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Riegel");
+    beam->materialType = 1;  // glued laminated timber
+    beam->grade = 0;
+    beam->b = 120;
+    beam->h = 240;
+    d.beams.append(beam);
+    auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printBeamFireProtection(fp, 0, 3); }); };
+    beam->checkSettings.fireCheck = 1;
+    for (KOLP_FIRE_SIDE &side : beam->checkSettings.fireSides)
+        side.exposed = 0;
+    EXPECT_EQ(print(), "");  // no exposed side
+    KOLP_FIRE_SIDE &n = beam->checkSettings.fireSides[3];
+    n.exposed = 1;
+    n.boarded = 1;
+    n.tCh = 12;
+    n.tF = 24;
+    n.k2 = 0.5;
+    n.dEf = 30;
+    beam->checkSettings.userCharringRate = 0;
+    std::string b = print();
+    EXPECT_TRUE(has(b, "Brandschutz Riegel"));
+    EXPECT_FALSE(has(b, "Feuerwiderstandsdauer"));
+    EXPECT_TRUE(has(b, "-n"));
+    EXPECT_FALSE(has(b, "+m"));
+    EXPECT_FALSE(has(b, "---"));
+    char rate[100];
+    std::snprintf(rate, sizeof rate, "Abbrandrate \273\316\\n\316r = %.3lf mm/min",
+                  charringRateBetaN(beam->materialType, beam->grade));
+    EXPECT_TRUE(has(b, rate)) << rate;
+    // -n reduces the height: 240 - 30 = 210.
+    EXPECT_TRUE(has(b, "Brandquerschnitt \210  120 / 210 mm"));
+    beam->checkSettings.userCharringRate = 1;
+    beam->checkSettings.charringRate = 0.8;
+    EXPECT_TRUE(has(print(), "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.800 mm/min"));
+    d.hasFireCheck = 0;
+    EXPECT_EQ(print(), "");
+}
+
+TEST_F(SystemDescription, DeflectionSection)
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    d.hasDeflectionCheck = 1;
+    w.verfNchw = 1;
+    auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printDeflectionInput(fp, 2); }); };
+    w.plattePoints.append(KOLP_WAND_NW_VERF_PLATTE_POINT());
+    calc_mode = CALC_SCHEIBE;
+    EXPECT_EQ(print(), "");  // only plate points in mode 0
+    w.plattePoints.clear();
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+    p.direction = 2;
+    p.alpha = 30;
+    p.x = 1234;
+    w.scheibePoints.append(p);
+    p.direction = 0;
+    p.alpha = 17;
+    w.scheibePoints.append(p);
+    p.direction = 3;
+    w.scheibePoints.append(p);
+    calc_mode = CALC_FALTWERK;
+    w.durchbEc5Standard = 1;
+    std::string b = print();
+    EXPECT_TRUE(has(b, "Verformung "));
+    EXPECT_TRUE(has(b, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2"));
+    EXPECT_FALSE(has(b, "Nachweispunkte Platte"));
+    EXPECT_TRUE(has(b, "Nachweispunkte Scheibe"));
+    EXPECT_TRUE(has(b, "\272"));
+    EXPECT_TRUE(has(b, "30"));
+    EXPECT_TRUE(has(b, "17"));
+    EXPECT_TRUE(has(b, "1234"));
+
+    w.durchbEc5Standard = 0;
+    w.durchbGrenzInstN = 300;
+    w.durchbGrenzInstK = 150;
+    w.plattePoints.append(KOLP_WAND_NW_VERF_PLATTE_POINT());
+    b = print();
+    EXPECT_TRUE(has(b, "Benutzerdefinierte Grenzwerte"));
+    EXPECT_TRUE(has(b, "l/300"));
+    EXPECT_TRUE(has(b, "l/150"));
+    EXPECT_TRUE(has(b, "l/200"));
+    EXPECT_NE(inOrder(b, {"Nachweispunkte Platte", "Nachweispunkte Scheibe"}), std::string::npos);
+    d.hasDeflectionCheck = 0;
+    EXPECT_EQ(print(), "");
+    w.scheibePoints.clear();
+    w.plattePoints.clear();
+}
+
+TEST_F(SystemDescription, Openings)
+{
+    MEBA95_DATA &d = meba95_data;
+    auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printOpenings(fp, 2); }); };
+    EXPECT_EQ(print(), "");
+    auto add = [&](int shape, const char *name) {
+        KOLP_LOCH *o = new KOLP_LOCH(1000, 500, 600, 400, d.openings.size() + 1);
+        o->shape = shape;
+        std::snprintf(o->name, sizeof o->name, "%s", name);
+        d.openings.append(o);
+        return o;
+    };
+    KOLP_LOCH *poly = add(3, "Polygon A");
+    poly->points = QPolygonF({QPointF(-200, 100), QPointF(0, 0), QPointF(100, 300)});
+    std::string b = print();
+    EXPECT_EQ(countOf(b, "\231ffnungen\316r"), 1u);
+    EXPECT_TRUE(has(b, heading("Polygonale \231ffnungen")));
+    EXPECT_TRUE(has(b, "\316bPolygon A"));
+    EXPECT_TRUE(has(b, "800"));
+    EXPECT_TRUE(has(b, "600"));
+
+    add(0, "Fenster 1");
+    add(1, "Kreis");
+    add(0, "Fenster 2");
+    add(4, "Unbekannt");
+    KOLP_LOCH *seg = add(2, "Segment");
+    seg->option1 = 0;
+    seg->option2 = 0;
+    b = print();
+    EXPECT_NE(inOrder(b, {"Rechteckige \231ffnungen", "Fenster 1", "Fenster 2", "Kreisf\224rmige \231ffnungen",
+                          "Kreis", "Kreissegmente", "Segment", "---", "---",
+                          "Wenn man vom Anfangsknoten", "Polygonale \231ffnungen"}),
+              std::string::npos);
+    EXPECT_FALSE(has(b, "Unbekannt"));
+}
+
+TEST_F(SystemDescription, SupportsBearingCellsByMode)
+{
+    MEBA95_DATA &d = meba95_data;
+    auto lines = [] { return bytesOf([](FILE *fp) { meba95_data.printLineSupports(fp, 2); }); };
+    auto points = [] { return bytesOf([](FILE *fp) { meba95_data.printPointSupports(fp, 2); }); };
+    EXPECT_EQ(lines(), "");
+    EXPECT_EQ(points(), "");
+    KOLP_LINESUPPORT *s = new KOLP_LINESUPPORT(-2500, -1400, 2500, -1400, 1, nullptr);
+    std::snprintf(s->name, sizeof s->name, "%s", "L123456789012345678901234567");
+    s->modeAlong = 0;
+    s->modeAcross = 1;
+    s->modeRotZ = 2;
+    s->kRotZ = 1500;
+    s->modeZ = 2;
+    s->kZ = -250;
+    s->modeRotAlong = 2;
+    s->kRotAlong = 1234567890;
+    s->modeRotAcross = 0;
+    d.lineSupports.append(s);
+    calc_mode = CALC_SCHEIBE;
+    std::string b = lines();
+    EXPECT_TRUE(has(b, "Linienlager"));
+    EXPECT_TRUE(has(b, "L123456789012345678"));
+    EXPECT_FALSE(has(b, "L1234567890123456789"));
+    EXPECT_TRUE(has(b, "  frei  "));
+    EXPECT_TRUE(has(b, "  starr "));
+    EXPECT_TRUE(has(b, "    1500"));
+    // Springs in the units of the support dialog: kN/m2 and kNm/m per metre of support.
+    EXPECT_TRUE(has(b, "kN/m\316/2\316r"));
+    EXPECT_FALSE(has(b, "kN/mm"));
+    EXPECT_TRUE(has(b, "kNm/m"));
+    EXPECT_FALSE(has(b, "Lager - z"));
+    EXPECT_FALSE(has(b, "    -250"));
+    calc_mode = CALC_PLATTE;
+    b = lines();
+    EXPECT_TRUE(has(b, "Lager - z"));
+    EXPECT_FALSE(has(b, "Lager - x"));
+    EXPECT_TRUE(has(b, "    -250"));
+    EXPECT_TRUE(has(b, " 1.23e+09"));  // never cut to "123456789"
+    EXPECT_FALSE(has(b, "  starr "));
+    calc_mode = CALC_FALTWERK;
+    b = lines();
+    EXPECT_NE(inOrder(b, {"Lager - x", "Lager - y", "Lager - mz", "Lager - z", "Lager - mx", "Lager - my"}),
+              std::string::npos);
+
+    KOLP_POINTSUPPORT *p = new KOLP_POINTSUPPORT(100, 200, 2);
+    p->modeZ = 2;
+    p->kZ = 75;
+    d.pointSupports.append(p);
+    b = points();
+    EXPECT_TRUE(has(b, "Punktlager"));
+    // A point support's springs: kN/m and kNm.
+    EXPECT_TRUE(has(b, "kN/m"));
+    EXPECT_FALSE(has(b, "kN/m\316/2"));
+    EXPECT_FALSE(has(b, "kNm/m"));
+    EXPECT_TRUE(has(b, "kNm"));
+    EXPECT_TRUE(has(b, "      75"));
+    EXPECT_NE(inOrder(b, {"Lager - x", "Lager - y", "Lager - mz", "Lager - z", "Lager - mx", "Lager - my"}),
+              std::string::npos);
+}
+
+TEST_F(SystemDescription, BeamsTable)
+{
+    MEBA95_DATA &d = meba95_data;
+    auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printBeams(fp, 2); }); };
+    EXPECT_EQ(print(), "");
+    KOLP_BEAM *glulam = new KOLP_BEAM(-2500, 1400, 2500, 1400, 1, -99, nullptr);
+    std::snprintf(glulam->name, sizeof glulam->name, "%s", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    glulam->materialType = 1;
+    glulam->grade = 1;
+    glulam->b = 120;
+    glulam->h = 240;
+    KOLP_BEAM *steel = new KOLP_BEAM(-2500, -1400, 2500, -1400, 2, -99, nullptr);
+    steel->materialType = 12;
+    steel->grade = 0;
+    std::snprintf(steel->profileName, sizeof steel->profileName, "%s", "HE100B");
+    KOLP_BEAM *unknown = new KOLP_BEAM(0, -1400, 0, 1400, 3, -99, nullptr);
+    unknown->materialType = 12;
+    unknown->grade = 9999;
+    d.beams.append(glulam);
+    d.beams.append(steel);
+    d.beams.append(unknown);
+    const std::string b = print();
+    EXPECT_TRUE(has(b, "St\204be"));
+    EXPECT_TRUE(has(b, "ABCDEFGHIJKLMNOPQRS"));
+    EXPECT_FALSE(has(b, "ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_TRUE(has(b, std::string(materialGradeText(1, 1)).substr(0, 25)));
+    EXPECT_TRUE(has(b, "120 / 240"));
+    // The material cell holds 25 characters.
+    EXPECT_TRUE(has(b, (std::string("Stahlprofil ") + Get_StGuete_Name(0)).substr(0, 25)));
+    EXPECT_TRUE(has(b, "HE100B"));
+    EXPECT_TRUE(has(b, "Stahlprofil ?????"));
+    EXPECT_TRUE(has(b, "B/H"));
+}
