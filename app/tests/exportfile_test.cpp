@@ -56,12 +56,7 @@ TEST_F(ExportFileOfTheProgram, CarriesTheActionsAndChecks)
     // The check run's point system with exported points; the run's export channel writes the
     // component's ".EX2" when it closes.
     Free_Point_System();
-    Set_Point_Shape(1, 1);
-    Set_Knoten_Shape(5, 2);
-    PointSysFile points;
-    FILE *fp = points.open();
-    ASSERT_EQ(Read_Point_System(fp), 1);
-    fclose(fp);
+    ASSERT_EQ(readFixturePointSystem(), 1);
     ASSERT_GT(Count_Exported_Points(), 0);
     ASSERT_EQ(Open_Export_Channel(), 1);
     Close_Export_Channel();
