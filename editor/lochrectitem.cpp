@@ -279,11 +279,13 @@ bool LochRectItem::lineContact(QPointF *p, const LinePartnerGeometry &partner, L
 
     const double w = rect.width(), h = rect.height();
     const QPointF proposed = *p;
-    const QPointF O = pos();
+    // Line supports and line loads are tested where the opening is to stand, the beam where it
+    // stands; the corner correction measures from the same place as the contact points, so
+    // that a line crossing the opening from edge to edge ends up on the edge it lies nearest.
+    const QPointF O = kind == LineKind::Beam ? pos() : proposed;
     QList<QPointF> points;
-    // The line support is tested at the proposed place, line load and beam at the current one.
     const int c = kind == LineKind::Support
-                      ? rectLineContact(partner.p1, partner.p2, p->x(), p->y(), 0, 0, w, h, points)
+                      ? rectLineContact(partner.p1, partner.p2, O.x(), O.y(), 0, 0, w, h, points)
                       : rectSegmentContact(O.x(), O.y(), 0, 0, w, h, partner.p1, partner.p2,
                                            points);
     prepareGeometryChange();

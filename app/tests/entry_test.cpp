@@ -14,6 +14,7 @@
 #include "model/programfolders.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/lastfall.h"
+#include "orvoextr/lastmodell.h"
 #include "platform/orvowin/message.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
@@ -520,6 +521,24 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_GT(largest, 0.0);
     EXPECT_LT(largest, 99.9);
     expectGoverningUtilisationByHand(*area, *summary);
+
+    // A steel beam and the check of steel and aluminium beams, which the run cannot make: the
+    // status names the unchecked beam instead of a plain "abgeschlossen".
+    auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
+    steel->materialType = MAT_STAHLBLECH;
+    steel->setProfile(QStringLiteral("HE100B"));
+    steel->calcSectionValues();
+    meba95_data.beams.append(steel);
+    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
+                                          Create_NachweisData(211, 10, 10, nullptr)),
+              nullptr);
+    w->setDirty(1, 1, 1);
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    EXPECT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes().size(), 1u);
+    EXPECT_EQ(meba95_data.statusLabel->text(),
+              QStringLiteral("Berechnung der Nachweis abgeschlossen, 1 Stab nicht nachgewiesen"));
 
     w.reset();
     dropExampleChecks();

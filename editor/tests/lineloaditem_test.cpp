@@ -234,12 +234,17 @@ TEST_F(LineLoad, ClipboardCarriesOrdinatesAndScale)
 TEST_F(LineLoad, OpeningStopsAtALineLoadUnlessItIsCut)
 {
     LineLoadItem *l = load(-1000, 0, 1000, 0, 0, 5);
-    // The opening tests a line load at its current place.
-    LochRectItem *o = opening(-200, -100, 400, 400);
+    // The opening stands clear below the load and is proposed across it (the load runs through
+    // its left and right edges): it is tested at the proposed place and stopped with its top
+    // edge on the load (corner 5: X = -200 + 400 + 200 = 400, Y = 0 + 100 = 100, y = 0).
+    LochRectItem *o = opening(-200, 500, 400, 400);
     QPointF p(-200, -100);
+    QString name;
     int type = 0;
-    EXPECT_TRUE(o->checkCollision(&p, nullptr, &type));
+    EXPECT_TRUE(o->checkCollision(&p, &name, &type));
     EXPECT_EQ(type, LineLoadItemType);
+    EXPECT_EQ(name, QStringLiteral("Linienlast 1"));
+    EXPECT_EQ(p, QPointF(-200, 0));
     l->metaLine = 1;
     p = QPointF(-200, -100);
     EXPECT_FALSE(o->checkCollision(&p, nullptr, nullptr));

@@ -231,6 +231,45 @@ TEST_F(LineSupport, OpeningStopsAtALineSupport)
     EXPECT_FALSE(o->checkCollision(&p, nullptr, nullptr));
 }
 
+// An opening proposed across a line support that runs through two opposite edges (both ends of
+// the line outside the opening) is stopped with its nearer edge on the line, however far it
+// comes from. By hand, opening 400 x 400 across the line y = 0: the line meets the left and
+// right edges at (-200, 0) and (200, 0), nearer the top edge (corner code 5): X = p.x + w -
+// min x = 400, Y = max y - p.y = 100, so y = max y = 0. The vertical line x = 0 meets the top
+// and bottom edges (code 7): X = max x - p.x = 100, Y = p.y + h - min y = 400, so x = X + min x
+// = 100.
+TEST_F(LineSupport, OpeningAcrossALineSupportFromEdgeToEdgeIsStopped)
+{
+    struct Case {
+        QLineF line;
+        QPointF current, proposed, expected;
+    } cases[] = {
+        {QLineF(-1000, 0, 1000, 0), {-200, 500}, {-200, -100}, {-200, 0}},
+        {QLineF(1000, 0, -1000, 0), {-200, 500}, {-200, -100}, {-200, 0}},
+        {QLineF(0, -1000, 0, 1000), {-900, -200}, {-100, -200}, {100, -200}},
+        {QLineF(0, 1000, 0, -1000), {900, -200}, {-100, -200}, {100, -200}},
+    };
+    for (const Case &c : cases) {
+        LineSupportItem *item = lineSupport(c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2());
+        LochRectItem *o = opening(c.current.x(), c.current.y(), 400, 400);
+        QPointF p = c.proposed;
+        QString name;
+        int type = 0;
+        EXPECT_TRUE(o->checkCollision(&p, &name, &type)) << c.line.x1() << "," << c.line.y1();
+        EXPECT_EQ(type, LineSupportItemType);
+        EXPECT_EQ(name, QStringLiteral("Lagerlinie 1"));
+        EXPECT_EQ(p, c.expected) << c.line.x1() << "," << c.line.y1();
+        EXPECT_FALSE(crossesInside(QRectF(p, QSizeF(400, 400)), c.line.p1(), c.line.p2()));
+        // The opening moved there stands clear of the line and finds no further contact.
+        o->moveTo(c.proposed);
+        EXPECT_EQ(o->pos(), c.expected);
+        QPointF again = o->pos();
+        EXPECT_FALSE(o->checkCollision(&again, nullptr, nullptr));
+        delete o;
+        delete item;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -256,3 +295,4 @@ TEST_F(LineSupport, LabelsAndAxesFollowTheDisplaySettings)
 }
 
 } // namespace
+

@@ -220,10 +220,13 @@ TEST_F(OpeningFixture, LineLoadAndBeamPushTheOpeningOffTheLine)
         EXPECT_EQ(p, c.expected) << c.p1.x() << "," << c.p1.y();
     }
 
-    // Line loads and beams are tested at the opening's current place, not the proposed one.
+    // A line load is tested where the opening is to stand, a beam where it stands: proposed at
+    // (500, 500) the opening is clear of the line that runs into it at (0, 0).
     const LinePartnerGeometry into{{-100, 50}, {-100, 50}, {50, 50}, QPainterPath(), false};
     QPointF p(500, 500);
-    EXPECT_TRUE(item->lineLoadContact(&p, into));
+    EXPECT_FALSE(item->lineLoadContact(&p, into));
+    EXPECT_EQ(p, QPointF(500, 500));
+    EXPECT_TRUE(item->beamContact(&p, into));
     EXPECT_EQ(p, QPointF(50, 500));
     // A correction below 0.1 is no beam contact, but the place is corrected.
     p = QPointF(49.95, 0);

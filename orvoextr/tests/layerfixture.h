@@ -22,12 +22,7 @@ protected:
     {
         CheckRunTest::SetUp();
         resetLayer();
-        Set_Point_Shape(1, 1);
-        Set_Knoten_Shape(5, 2);
-        PointSysFile f;
-        FILE *fp = f.open();
-        ASSERT_EQ(Read_Point_System(fp), 1);
-        fclose(fp);
+        ASSERT_EQ(readFixturePointSystem(), 1);
     }
     void TearDown() override
     {

@@ -84,3 +84,15 @@ struct PointSysFile {
     }
     FILE *open() const { return openBytes(bytes()); }
 };
+
+// The fixture point system read as the layer's tests read it: one value per member point, five
+// per node point of which two are coordinates. 1 when it was read.
+inline int readFixturePointSystem(const PointSysFile &f = PointSysFile())
+{
+    Set_Point_Shape(1, 1);
+    Set_Knoten_Shape(5, 2);
+    FILE *fp = f.open();
+    const int read = Read_Point_System(fp);
+    fclose(fp);
+    return read;
+}
