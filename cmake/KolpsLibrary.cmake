@@ -82,8 +82,10 @@ function(kolps_test_flags target)
 endfunction()
 
 # kolps_add_gtest(<target> [XVFB] [SHARDS n]): registers the GoogleTest binary with CTest. Each
-# binary runs whole, in a fresh random order each run (--gtest_shuffle, the seed is printed), so
-# that a test depending on what an earlier one left behind fails; a long binary is split into n
+# binary runs whole, in a shuffled order (--gtest_shuffle), so that a test depending on what an
+# earlier one left behind fails. The order's seed is KOLPS_TEST_SEED (default 1, so that every
+# run of a commit meets the same order and CI's verdict can be repeated; 0 takes a fresh seed
+# each run, printed by the binary, for hunting order dependences); a long binary is split into n
 # shards (GTEST_TOTAL_SHARDS) that run side by side, each shuffled. Every shard writes its
 # results to <build>/test-results/ for the count of tests at the end of "scripts/setup.sh test".
 # Widget tests run on the offscreen platform, XVFB runs them under xvfb-run instead (VTK
@@ -111,6 +113,7 @@ function(kolps_add_gtest target)
     endif()
     add_test(NAME ${test}
              COMMAND ${launcher} $<TARGET_FILE:${target}> --gtest_shuffle
+                     --gtest_random_seed=${KOLPS_TEST_SEED}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${test} PROPERTIES ENVIRONMENT
         "${env};GTEST_TOTAL_SHARDS=${G_SHARDS};GTEST_SHARD_INDEX=${k};GTEST_OUTPUT=xml:${results}/${target}-${k}.xml")
