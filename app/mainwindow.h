@@ -63,6 +63,10 @@ struct KOLP_POINTSUPPORT;
 struct KOLP_SINGLELOAD;
 struct Nachweis;
 
+// Puts the placement offsets and numbering counters of the new-element commands back to their
+// start (they count for the whole process; a new test starts from the first place).
+void resetNewElementPlacement();
+
 // The editor reaches the wall item through EditorHost::wallItem(), a name the window's member
 // wallItem hides: this layer answers it for the window.
 class MainWindowHost : public EditorHost {

@@ -56,6 +56,18 @@ struct NewElementState {
 NewElementState lochState, pointSupportState, lineSupportState, jointState, beamState,
     areaLoadState, partLoadState, lineLoadState, singleLoadState;
 
+}  // namespace
+
+void resetNewElementPlacement()
+{
+    for (NewElementState *state : {&lochState, &pointSupportState, &lineSupportState, &jointState,
+                                   &beamState, &areaLoadState, &partLoadState, &lineLoadState,
+                                   &singleLoadState})
+        *state = NewElementState();
+}
+
+namespace {
+
 // Scene items and list entries go with their tree node.
 void deleteElementSceneItem(void *item)
 {

@@ -69,14 +69,14 @@ struct Anzeige {
 } anzeige;
 
 struct Farben {
-    bool mapped = false;
     int back, selected, grey, legend, black, white, red, green;
 } farben;
 
+// The list's colours as palette indices, looked up at every drawing: a colour once made keeps its
+// index, so this costs a few comparisons, and after the palette was set up anew (a new screen
+// model) the list never draws with an index that now holds another colour.
 void mapColours()
 {
-    if (farben.mapped)
-        return;
     farben.back = Nearest_Color_Index(255, 251, 240);
     farben.selected = Nearest_Color_Index(160, 224, 128);
     farben.grey = Nearest_Color_Index(144, 144, 144);
@@ -85,7 +85,6 @@ void mapColours()
     farben.white = Nearest_Color_Index(255, 255, 255);
     farben.red = Nearest_Color_Index(200, 0, 0);
     farben.green = Nearest_Color_Index(0, 140, 0);
-    farben.mapped = true;
 }
 
 // The selection box picture centred on (cx, cy): a framed white box, ticked or empty.

@@ -1405,18 +1405,19 @@ TEST_F(DataFile, VersionTwoRecordsGetFreshIds)
 
 // ---- Damaged numbers ----------------------------------------------------------------------------
 
-// FRESH_FILE with the opening records given in place of its empty opening block (line 9).
+// FRESH_FILE with the opening records given in place of its empty opening block (line 10, after
+// the layup's head and its product-value line).
 QByteArray withOpenings(const std::vector<std::string> &records, int count,
                         const std::vector<std::string> &base = FRESH_FILE)
 {
-    std::vector<std::string> l(base.begin(), base.begin() + 8);
+    std::vector<std::string> l(base.begin(), base.begin() + 9);
     l.push_back(" " + std::to_string(count));
     l.insert(l.end(), records.begin(), records.end());
-    l.insert(l.end(), base.begin() + 9, base.end());
+    l.insert(l.end(), base.begin() + 10, base.end());
     return lines(l);
 }
 
-// One rectangular opening at (100, 200) of height h and width 400: lines 10 to 14 of the file
+// One rectangular opening at (100, 200) of height h and width 400: lines 11 to 15 of the file
 // when it is the first record.
 std::vector<std::string> openingLines(const std::string &h)
 {
@@ -1446,12 +1447,12 @@ TEST_F(DataFile, DamagedOpeningIsLeftOut)
         const char *h;
         const char *message;
     } cases[] = {
-        {"inf", ", Zeile 12, Zahl 1: inf ungültig, der Satz wird übergangen"},
-        {"-inf", ", Zeile 12, Zahl 1: -inf ungültig, der Satz wird übergangen"},
-        {"nan", ", Zeile 12, Zahl 1: nan ungültig, der Satz wird übergangen"},
-        {"1e308", ", Zeile 12, Zahl 1: 1e+308 ungültig, der Satz wird übergangen"},
-        {"-1e308", ", Zeile 12, Zahl 1: -1e+308 ungültig, der Satz wird übergangen"},
-        {"16777217", ", Zeile 12, Öffnung Höhe: 1.67772e+07 ungültig, der Satz wird übergangen"},
+        {"inf", ", Zeile 13, Zahl 1: inf ungültig, der Satz wird übergangen"},
+        {"-inf", ", Zeile 13, Zahl 1: -inf ungültig, der Satz wird übergangen"},
+        {"nan", ", Zeile 13, Zahl 1: nan ungültig, der Satz wird übergangen"},
+        {"1e308", ", Zeile 13, Zahl 1: 1e+308 ungültig, der Satz wird übergangen"},
+        {"-1e308", ", Zeile 13, Zahl 1: -1e+308 ungültig, der Satz wird übergangen"},
+        {"16777217", ", Zeile 13, Öffnung Höhe: 1.67772e+07 ungültig, der Satz wird übergangen"},
     };
     for (const auto &c : cases) {
         std::vector<std::string> records = openingLines(c.h);
@@ -1462,7 +1463,7 @@ TEST_F(DataFile, DamagedOpeningIsLeftOut)
         std::string out;
         int version = 0;
         countBoxes([&version] { version = meba95_data.read_data(); }, &out);
-        ASSERT_EQ(version, 50) << c.h;
+        ASSERT_EQ(version, 51) << c.h;
         EXPECT_NE(out.find("Datei " + QFile::encodeName(data_file_name).toStdString() + c.message),
                   std::string::npos)
             << out;
@@ -1489,7 +1490,7 @@ TEST_F(DataFile, DamagedWallAndIdCounter)
     records[3].replace(0, 2, " 40");
     writeAll(data_file_name, withOpenings(records, 1, l));
     std::string out;
-    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 50); }, &out);
+    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 51); }, &out);
     const std::string file = "Datei " + QFile::encodeName(data_file_name).toStdString();
     EXPECT_NE(out.find(file + ", Zeile 4, Zahl 1: nan ungültig, es gilt 0"), std::string::npos)
         << out;

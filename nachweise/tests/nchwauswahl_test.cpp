@@ -79,8 +79,8 @@ TEST_F(NchwAuswahlTest, SeismicAndAccidentalFoldersTogetherWarnOrAreDeselected)
     KVTFree("t", 0, "null", rows);
 }
 
-// The list maps its colours once for the program run, so the palette is never reset here; the
-// part of the screen the tests look at is cleared instead.
+// The part of the screen the tests look at is cleared; the list looks its colours up at each
+// drawing, so whatever palette earlier tests left, it draws the colours asked for.
 void clearScreen()
 {
     pxResetView();

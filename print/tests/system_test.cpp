@@ -293,8 +293,8 @@ TEST_F(SystemDescription, BeamFireSectionUsesTheBeamsRateAndSection)
     std::snprintf(rate, sizeof rate, "Abbrandrate \273\316\\n\316r = %.3lf mm/min",
                   charringRateBetaN(beam->materialType, beam->grade));
     EXPECT_TRUE(has(b, rate)) << rate;
-    // -n reduces the height: 240 - 30 = 210.
-    EXPECT_TRUE(has(b, "Brandquerschnitt \210  120 / 210 mm"));
+    // -n is a face across the width (the beam's n axis): it reduces b, 120 - 30 = 90.
+    EXPECT_TRUE(has(b, "Brandquerschnitt \210  90 / 240 mm"));
     beam->checkSettings.userCharringRate = 1;
     beam->checkSettings.charringRate = 0.8;
     EXPECT_TRUE(has(print(), "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.800 mm/min"));

@@ -195,6 +195,9 @@ TEST_F(AreaOutput, DeflectionCheckPointsByNumberFirstMatch)
 
 TEST(MemberLookups, OffWithoutSettings)
 {
+    // No detail points read, and nothing remembered of a point asked before.
+    Reset_DetailPoints();
+    resetMemberLookups();
     MemberPointSwitch s;
     EXPECT_EQ(memberSectionSwitch(6, &s), 1);
     EXPECT_EQ(s.point, 6);
