@@ -16,13 +16,14 @@
 namespace catalogfile {
 
 const char kNumberExpected[] = "Zahl erwartet";
-const char kValidNumberExpected[] = "endliche, nicht negative Zahl erwartet";
+const char kValidNumberExpected[] = "endliche, nicht negative Zahl bis 16777216 erwartet";
 const char kIntegerExpected[] = "ganze Zahl erwartet";
 
 namespace {
 
-// The range of every catalogue number.
-constexpr ReadRange kCatalogueValue{0.0, readValueLimit};
+// The range of every catalogue number: sizes and spacings in mm, strengths and capacities in N
+// and N/mm², none of them negative or beyond the lengths the program can place (2^24).
+constexpr ReadRange kCatalogueValue{0.0, readCoordinateLimit};
 // Whether the last failed scanDouble met a number outside that range.
 bool lastNumberRefused = false;
 
@@ -80,8 +81,8 @@ bool scanDouble(const char **text, double *value)
 {
     char *end = nullptr;
     const double v = strtod_l(*text, &end, cLocale());
-    // Every catalogue number is a size, a spacing or a strength: one that is not finite or is
-    // negative is no number of the catalogue, and its entry fails.
+    // Every catalogue number is a size, a spacing or a strength: one that is not finite, is
+    // negative or lies beyond any real size is no number of the catalogue, and its entry fails.
     lastNumberRefused = end != *text && !readAccepts(v, kCatalogueValue);
     if (end == *text || lastNumberRefused)
         return false;

@@ -66,7 +66,7 @@ private:
 
 // Reasons of the log line.
 extern const char kNumberExpected[];   // "Zahl erwartet"
-extern const char kValidNumberExpected[];  // "endliche, nicht negative Zahl erwartet"
+extern const char kValidNumberExpected[];  // "endliche, nicht negative Zahl bis 16777216 erwartet"
 extern const char kIntegerExpected[];  // "ganze Zahl erwartet"
 
 } // namespace catalogfile

@@ -251,16 +251,18 @@ TEST_F(ReaderTest, DamagedFileLeavesTheTableEmptyWithOneLogLine)
          "Katalogdatei ec5_schduebel_B1.dat, Zeile 3: Zahl erwartet in Spalte 11 von 16"},
         // numbers no catalogue value can be: not finite, negative, beyond any real size
         {"ec5_nagel.dat", "1\n2\n3.1 6.8 60\n-2.0 9.0 80\n", loadFastenerCatalogue,
-         "Katalogdatei ec5_nagel.dat, Zeile 4: endliche, nicht negative Zahl erwartet"},
+         "Katalogdatei ec5_nagel.dat, Zeile 4: endliche, nicht negative Zahl bis 16777216 erwartet"},
         {"ec5_nagel.dat", "1\n1\n3.1 6.8 nan 70\n", loadFastenerCatalogue,
-         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl erwartet"},
+         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl bis 16777216 erwartet"},
         {"ec5_nagel.dat", "1\n1\ninf 6.8 60\n", loadFastenerCatalogue,
-         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl erwartet"},
+         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl bis 16777216 erwartet"},
+        {"ec5_nagel.dat", "1\n1\n6.0 0 2147483647\n", loadFastenerCatalogue,
+         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl bis 16777216 erwartet"},
         {"ec5_nagel.dat", "1\n1\n3.1 1e300 60\n", loadFastenerCatalogue,
-         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl erwartet"},
+         "Katalogdatei ec5_nagel.dat, Zeile 3: endliche, nicht negative Zahl bis 16777216 erwartet"},
         {"ec5_schduebel_B1.dat", "2\n1\n50 6 15 1 2 10 20 10 12 500 -1 1 1 1 1 1\n",
          loadScheibenduebelB1Catalogue,
-         "Katalogdatei ec5_schduebel_B1.dat, Zeile 3: endliche, nicht negative Zahl erwartet in "
+         "Katalogdatei ec5_schduebel_B1.dat, Zeile 3: endliche, nicht negative Zahl bis 16777216 erwartet in "
          "Spalte 11 von 16"},
     };
     for (const Case &c : cases) {
