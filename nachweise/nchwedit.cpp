@@ -229,10 +229,11 @@ void annexActionIfSet()
 }
 void detailAction() { Edit_Detailpunkte_Button(); }
 
-// The extra buttons of the check dialog, once per program run.
+// The extra buttons of the check dialog, once per program run; again when the list was
+// emptied since (Clear_Nachweise_Dialog_Buttons), so the dialog never opens without them.
 void registerButtons()
 {
-  if (g_settings.buttonsRegistered)
+  if (g_settings.buttonsRegistered && Count_Nachweise_Dialog_Buttons() > 0)
     return;
   g_settings.buttonsRegistered = true;
   const int o = Global_Nachweis_Optionen;
