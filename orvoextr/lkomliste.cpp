@@ -4,6 +4,7 @@
 
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
 
 #include <cstring>
 
@@ -400,6 +401,8 @@ NachweisGruppeData *Read_NachweisGruppeData(FILE *file)
     NachweisGruppeData *d = Create_NachweisGruppeData();
     if (d == nullptr)
         return nullptr;
+    const NachweisGruppeData defaults = *d;
+    const int line = readLineAt(file) + 1;
     double para[8];
     bool ok = std::fscanf(file, " %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf", &d->snow,
                           &d->paraInt[0], &d->paraInt[1], &para[0], &para[1], &para[2], &para[3],
@@ -424,6 +427,19 @@ NachweisGruppeData *Read_NachweisGruppeData(FILE *file)
         Free_NachweisGruppeData(d);
         return nullptr;
     }
+    // A factor or divisor that is not finite or lies beyond any real value keeps its default.
+    auto keep = [line](double &v, double fallback, const char *field) {
+        if (!readCheck(v, readAnyValue, "Nachweisdaten", line, field, readKeepsDefault))
+            v = fallback;
+    };
+    for (int i = 0; i < 8; ++i)
+        keep(d->paraDouble[i], defaults.paraDouble[i], "Teilsicherheitsbeiwert");
+    for (int i = 0; i < 4; ++i)
+        keep(d->holzDouble[i], defaults.holzDouble[i], "Holzbeiwert");
+    for (int i = 0; i < 5; ++i)
+        keep(d->kmod[i], defaults.kmod[i], "k_mod");
+    for (int i = 0; i < 6; ++i)
+        keep(d->moreDouble[i], defaults.moreDouble[i], "Durchbiegungsgrenze");
     return d;
 }
 

@@ -19,6 +19,7 @@
 #include "kvtlib/kvtexport.h"
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
 
 #include <cstdio>
 
@@ -433,7 +434,10 @@ void *Read_NachweisData(FILE *file, void *check)
         double v = 0;
         if (std::fscanf(file, " %lf", &v) != 1)
             return d;
-        if (i < d->nDoubles)
+        // A value that is not finite or lies beyond any real value keeps the check's default.
+        if (i < d->nDoubles
+            && readCheck(v, readAnyValue, "Nachweisdaten", readLineAt(file), "Nachweiswert",
+                         readKeepsDefault))
             d->doubles[i] = v;
     }
     Nchw_Parameter_Tables *t = d->tables;

@@ -4,6 +4,7 @@
 #include "orvoextr/tests/checkfixture.h"
 
 #include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
 
 #include <QString>
 #include <QStringList>
@@ -235,6 +236,32 @@ TEST(NachweisGruppeDataTest, DefaultsVersionsAndLayout)
         EXPECT_EQ(Read_NachweisGruppeData(f), nullptr) << bad;
         std::fclose(f);
     }
+}
+
+// Factors that are not finite or beyond any real value (a damaged project file) keep their
+// defaults, each with its message; the rest of the record is read.
+TEST(GroupSettings, DamagedFactorsKeepTheirDefaults)
+{
+    NachweisGruppeData *defaults = Create_NachweisGruppeData();
+    ASSERT_NE(defaults, nullptr);
+    readRefusalsTake();
+    FILE *f = streamOf(" 2\n 0\n 4 1 1.500 1.150 1.300 1.000 1.500 nan 1.500 1.15\n"
+                       " 0 1 1 1 1.300 1.300 1.000 0.600 -inf 0.700 0.800 0.900 1.100\n"
+                       " 1 1e308 150.000 200.000 100.000 200.000 100.000\n");
+    NachweisGruppeData *d = Read_NachweisGruppeData(f);
+    std::fclose(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(sameSettings(*d, *defaults));
+    const std::vector<std::string> lines = readRefusalsTake();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("Teilsicherheitsbeiwert: nan ung\xC3\xBCltig, der Vorgabewert bleibt"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("k_mod: -inf ung\xC3\xBCltig"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Durchbiegungsgrenze: 1e+308 ung\xC3\xBCltig"), std::string::npos)
+        << lines[2];
+    Free_NachweisGruppeData(d);
+    Free_NachweisGruppeData(defaults);
 }
 
 // ---- Parameter tables -------------------------------------------------------------------------
