@@ -249,6 +249,10 @@ void Layout_Select_Area(int key)
     clearHoverLists();
     s.originX = -1000;
     s.originY = -1000;
+    // An area that is not registered has no displacement: the pointers of the area selected
+    // before may point into a sheet that is gone.
+    s.dispX = nullptr;
+    s.dispY = nullptr;
     int owner, left, top, right, bottom, *dx, *dy;
     if (areaEntry(key, &owner, &left, &top, &right, &bottom, &dx, &dy)) {
         s.originX = left;

@@ -24,6 +24,14 @@ protected:
         ASSERT_GT(owner, 0);
         Prop_Sheet_Displacement(&dx, &dy);
     }
+    // The registry keeps pointers to this fixture's displacement: nothing of it outlives the test.
+    void TearDown() override
+    {
+        while (Count_Layout_Areas() > 0)
+            Unregister_Layout_Area();
+        Layout_Select_Area(-1);
+        SheetTest::TearDown();
+    }
     // Registers the test area and selects it: area pixels map to the screen at (AX1, AY1).
     void registerArea()
     {
