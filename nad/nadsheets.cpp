@@ -52,6 +52,27 @@ void placeAroundCentre(SHEET_CENTRE *centre, int width, int height, int *x1, int
   centre->y = *y1 + height / 2;
 }
 
+// The two areas of a scrolling sheet: an upper view area beside its scroll bar from `top` pixels
+// below the sheet's top edge, and a lower button strip of 40 pixels; each with its escape code.
+// False, with the areas already made undone and the sheet's centre ended, when one cannot be made.
+bool defineUpperAndLowerAreas(SHEET_CENTRE *centre, int x1, int y1, int x2, int y2, int top,
+                              int codeUpper, int codeLower, int *upper, int *lower)
+{
+  const int ax1 = x1 + 4, ay1 = y1 + top, ax2 = x2 - 4, ay2 = y2 - 44;
+  Add_Escape_Area_to_PS(ax1, ay1, ax2 - 17, ay2, 1, codeUpper);
+  Add_Escape_Area_to_PS(ax1, ay2 + 4, ax2, y2 - 4, 1, codeLower);
+  *upper = Define_View_Area(ax1, ay1, ax2 - 17, ay2, 0, 1);
+  *lower = Define_View_Area(ax1, ay2 + 4, ax2, y2 - 4, 0, 0);
+  if (*upper >= 0 && *lower >= 0)
+    return true;
+  if (*upper >= 0)
+    Undefine_View_Area(*upper);
+  if (*lower >= 0)
+    Undefine_View_Area(*lower);
+  End_Sheet_Centre(centre);
+  return false;
+}
+
 // Flag drawing of a list row (the view area's drawing callback).
 void drawRowFlag(int x1, int y1, int x2, int y2, void *data)
 {
@@ -380,19 +401,10 @@ int nadDisplayOptionsSheet(void)
   enum { CODE_UPPER = 1, CODE_LOWER = 2, CODE_CLOSE = 3 };
   Set_Windows_Break_Button(CODE_CLOSE);
   Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);
-  const int ax1 = x1 + 4, ay1 = y1 + 35, ax2 = x2 - 4, ay2 = y2 - 44;
-  Add_Escape_Area_to_PS(ax1, ay1, ax2 - 17, ay2, 1, CODE_UPPER);
-  Add_Escape_Area_to_PS(ax1, ay2 + 4, ax2, y2 - 4, 1, CODE_LOWER);
-  const int upper = Define_View_Area(ax1, ay1, ax2 - 17, ay2, 0, 1);
-  const int lower = Define_View_Area(ax1, ay2 + 4, ax2, y2 - 4, 0, 0);
-  if (upper < 0 || lower < 0) {
-    if (upper >= 0)
-      Undefine_View_Area(upper);
-    if (lower >= 0)
-      Undefine_View_Area(lower);
-    End_Sheet_Centre(&optionsCentre);
+  int upper = -1, lower = -1;
+  if (!defineUpperAndLowerAreas(&optionsCentre, x1, y1, x2, y2, 35, CODE_UPPER, CODE_LOWER, &upper,
+                                &lower))
     return 0;
-  }
   static int filter = 0;
   static int chosen = 0;
   filter = count > 0 ? nadDisplayFiltered() : 0;
@@ -420,7 +432,7 @@ int nadDisplayOptionsSheet(void)
   static int action = 0;
   static int active = 1;
   action = 0;
-  addCancelOkStrip(lower, ax2 - ax1, &action, &active);
+  addCancelOkStrip(lower, x2 - x1 - 8, &action, &active);
   Activate_Prop_Sheet();
   const int result = runPageSheet(upper, CODE_UPPER, lower, CODE_LOWER, action, true);
   Undefine_View_Area(upper);
@@ -474,25 +486,16 @@ int annexDocumentsSheet(void)
     return 0;
   Set_Windows_Break_Button(CODE_CLOSE);
   Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);
-  const int ax1 = x1 + 4, ay1 = y1 + 72, ax2 = x2 - 4, ay2 = y2 - 44;
-  Add_Escape_Area_to_PS(ax1, ay1, ax2 - 17, ay2, 1, CODE_PAGE);
-  Add_Escape_Area_to_PS(ax1, ay2 + 4, ax2, y2 - 4, 1, CODE_BUTTONS);
-  const int page = Define_View_Area(ax1, ay1, ax2 - 17, ay2, 0, 1);
-  const int lower = Define_View_Area(ax1, ay2 + 4, ax2, y2 - 4, 0, 0);
-  if (page < 0 || lower < 0) {
-    if (page >= 0)
-      Undefine_View_Area(page);
-    if (lower >= 0)
-      Undefine_View_Area(lower);
-    End_Sheet_Centre(&documentsCentre);
+  int page = -1, lower = -1;
+  if (!defineUpperAndLowerAreas(&documentsCentre, x1, y1, x2, y2, 72, CODE_PAGE, CODE_BUTTONS,
+                                &page, &lower))
     return 0;
-  }
   Set_View_Area_Back_Color(page, paper());
   fillEc0FactorArea(page, &work.ec0, 1);
   static int action = 0;
   static int active = 1;
   action = 0;
-  addCancelOkStrip(lower, ax2 - ax1, &action, &active);
+  addCancelOkStrip(lower, x2 - x1 - 8, &action, &active);
   Activate_Prop_Sheet();
   // The annex edited, and where OK puts it.
   char line[120];
