@@ -1,24 +1,14 @@
 #include "app/printservices.h"
 
 #include "editor/formwidgets.h"
-#include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
-#include "platform/orvowin/pvlview.h"
-#include "platform/orvowin/script.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QImage>
-#include <QImageWriter>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QSaveFile>
-#include <QTransform>
 #include <QVBoxLayout>
 
 // ---- Dialogs ------------------------------------------------------------------------------

@@ -28,42 +28,30 @@ const double *resultVector(APP_Result_Buffer *buffer, int row, int column, int *
 
 namespace {
 
-// Calls visit for every action of the model that holds load cases of the analysis.
-template <typename Visit>
-void forEachAction(Visit visit)
+// The record of the actions model that owner is, among the count(action) records get(action, i)
+// of every action; null when there is none.
+template <typename Count, typename Get>
+auto findInActions(const void *owner, Count count, Get get) -> decltype(get(nullptr, 0))
 {
     const EinwirkungsGruppe *group = Global_EinwirkungsGruppe;
-    for (int i = 0; i < Count_EinwirkungsGruppe_Einwirkungen(group); ++i)
-        if (Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i))
-            visit(a);
+    for (int i = 0; owner && i < Count_EinwirkungsGruppe_Einwirkungen(group); ++i)
+        if (const Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(group, i))
+            for (int k = 0; k < count(a); ++k)
+                if (get(a, k) == owner)
+                    return get(a, k);
+    return nullptr;
 }
 
 } // namespace
 
 Lastfall *modelLoadCase(const void *owner)
 {
-    Lastfall *found = nullptr;
-    if (!owner)
-        return nullptr;
-    forEachAction([&](Einwirkung *a) {
-        for (int l = 0; !found && l < Count_Einwirkung_Lastfaelle(a); ++l)
-            if (Get_Einwirkung_Lastfall(a, l) == owner)
-                found = Get_Einwirkung_Lastfall(a, l);
-    });
-    return found;
+    return findInActions(owner, Count_Einwirkung_Lastfaelle, Get_Einwirkung_Lastfall);
 }
 
 LastfallGruppe *modelLoadCaseGroup(const void *owner)
 {
-    LastfallGruppe *found = nullptr;
-    if (!owner)
-        return nullptr;
-    forEachAction([&](Einwirkung *a) {
-        for (int g = 0; !found && g < Count_Einwirkung_LastfallGruppen(a); ++g)
-            if (Get_Einwirkung_LastfallGruppe(a, g) == owner)
-                found = Get_Einwirkung_LastfallGruppe(a, g);
-    });
-    return found;
+    return findInActions(owner, Count_Einwirkung_LastfallGruppen, Get_Einwirkung_LastfallGruppe);
 }
 
 int analysisLoadCasePosition(const Lastfall *loadCase)

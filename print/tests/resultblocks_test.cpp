@@ -345,22 +345,17 @@ protected:
             for (int k = 0; k < 53; ++k)
                 value(nodes, 0, n, k) = 10.0 * n + k / 10.0;
     }
-    void inPlanePoint(int node, double x, double y)
+    template <typename Point>
+    static void addPoint(QList<Point> &points, int node, double x, double y)
     {
-        KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+        Point p;
         p.nodeIndex = node;
         p.x = x;
         p.y = y;
-        meba95_data.wall.scheibePoints << p;
+        points << p;
     }
-    void platePoint(int node, double x, double y)
-    {
-        KOLP_WAND_NW_VERF_PLATTE_POINT p;
-        p.nodeIndex = node;
-        p.x = x;
-        p.y = y;
-        meba95_data.wall.plattePoints << p;
-    }
+    static void inPlanePoint(int node, double x, double y) { addPoint(meba95_data.wall.scheibePoints, node, x, y); }
+    static void platePoint(int node, double x, double y) { addPoint(meba95_data.wall.plattePoints, node, x, y); }
     std::string block(Nachweis *n = nullptr)
     {
         return bytesOf([this, n](FILE *fp) { meba95_data.printCheckPointResults(fp, n ? n : deflection); });

@@ -194,6 +194,7 @@ TEST_F(ResultList, AListThatCannotBeCreatedKeepsTheOldOne)
     // full disk): -1, and the list written before stays byte for byte.
     setComponentFileNames(QString::fromStdString(dir.file("W1")), 0);
     ASSERT_EQ(meba95_data.printAll(nullptr), 0);
+    EXPECT_EQ(Get_Message_Console(), 0);
     const std::string before = fileBytes(QFile::encodeName(pvl_file_name).toStdString());
     ASSERT_GT(before.size(), 2048u);
     meba95_data.checkValue = 2.0;
