@@ -76,7 +76,9 @@ TEST_F(ResultList, ChaptersOfAListWithoutResults)
     for (const char *absent : {"DIN EN 1995", "Lastfallergebnisse", "Nachweisergebnisse", "Detailnachweispunkte",
                                "#INCLUDE", "LOADTYPS.OCM", "Ausgew\204hlte Grafiken"})
         EXPECT_FALSE(has(b, absent)) << absent;
-    EXPECT_FALSE(QFileInfo::exists(pvl_file_name + ".part"));
+    // Written beside the list and renamed over it: no temporary file is left.
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList({QStringLiteral("*tmp-*")}, QDir::Files),
+              QStringList());
 }
 
 TEST_F(ResultList, SettingsLinesByModeAnnexAndSmoothing)
