@@ -596,9 +596,14 @@ TEST_F(WindowTest, ShippedExamplePrintList)
         ASSERT_EQ(std::sscanf(list.c_str() + reactionAt, " Auflager %lf %lf %lf", &reactions[0], &reactions[1],
                               &reactions[2]),
                   3);
+        // The sum line below them (its sign byte first): equilibrium in every direction.
+        const size_t sumAt = list.find('\n', reactionAt) + 1;
+        double total[3] = {1, 1, 1};
+        ASSERT_EQ(std::sscanf(list.c_str() + sumAt + 3, "%lf %lf %lf", &total[0], &total[1], &total[2]), 3);
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(std::fabs(loads[k]), hand[lc][k], 1e-3) << k;
             EXPECT_NEAR(reactions[k], -loads[k], 1e-3) << k;
+            EXPECT_NEAR(total[k], 0.0, 1e-3) << k;
         }
         at = reactionAt;
     }
