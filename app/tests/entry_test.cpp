@@ -16,21 +16,29 @@
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
 #include "platform/orvowin/message.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -542,6 +550,155 @@ TEST_F(WindowTest, ShippedExampleCalculates)
 
     w.reset();
     dropExampleChecks();
+}
+
+// The print list of the calculated example, as "Druckvorschau" writes it and hands it to the
+// viewer: the load sums of each load case are the hand sums of its line load (80 kN down on the
+// top edge, 14 kN along the left edge), the supports' sum its negative; the check "Tragfähigkeit"
+// has its heading in the check results; the summary shows the component's largest utilisation;
+// the contents list the chapters in their order.
+TEST_F(WindowTest, ShippedExamplePrintList)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    meba95_data.druckEinData.printLoadCaseResults = 1;
+    meba95_data.druckEinData.printLoadSums = 1;
+    const int views = Count_PVL_View_Calls();
+    // The installation's data: the check definitions the list describes (in the component's data
+    // folder), the drawings it names.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
+    if (QWidget *viewer = Last_PVL_View_Window())
+        viewer->close();
+    QFile file(pvl_file_name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string list = file.readAll().toStdString();
+
+    // Per load case its heading, then the rows "Lasten" and "Auflager" with x, y, z in kN.
+    const double hand[2][3] = {{0.0, 80.0, 0.0}, {14.0, 0.0, 0.0}};
+    const size_t sumsAt = list.find(". Lastsummen");
+    ASSERT_NE(sumsAt, std::string::npos);
+    size_t at = sumsAt;
+    for (int lc = 0; lc < 2; ++lc) {
+        SCOPED_TRACE(lc + 1);
+        at = list.find("#SHOWTABLE", at);
+        ASSERT_NE(at, std::string::npos);
+        double loads[3] = {0, 0, 0}, reactions[3] = {0, 0, 0};
+        const size_t rowAt = list.find("  Lasten ", at);
+        ASSERT_EQ(std::sscanf(list.c_str() + rowAt, " Lasten %lf %lf %lf", &loads[0], &loads[1], &loads[2]), 3);
+        const size_t reactionAt = list.find("  Auflager ", rowAt);
+        ASSERT_EQ(std::sscanf(list.c_str() + reactionAt, " Auflager %lf %lf %lf", &reactions[0], &reactions[1],
+                              &reactions[2]),
+                  3);
+        // The sum line below them (its sign byte first): equilibrium in every direction.
+        const size_t sumAt = list.find('\n', reactionAt) + 1;
+        double total[3] = {1, 1, 1};
+        ASSERT_EQ(std::sscanf(list.c_str() + sumAt + 3, "%lf %lf %lf", &total[0], &total[1], &total[2]), 3);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(std::fabs(loads[k]), hand[lc][k], 1e-3) << k;
+            EXPECT_NEAR(reactions[k], -loads[k], 1e-3) << k;
+            EXPECT_NEAR(total[k], 0.0, 1e-3) << k;
+        }
+        at = reactionAt;
+    }
+
+    // One level-2 heading of the check among the check results.
+    const size_t checksAt = list.find(". Nachweisergebnisse");
+    const size_t summaryAt = list.find(". Zusammenfassung");
+    ASSERT_TRUE(checksAt != std::string::npos && summaryAt != std::string::npos && checksAt < summaryAt);
+    const std::string checkChapter = list.substr(checksAt, summaryAt - checksAt);
+    size_t headings = 0;
+    for (size_t p = checkChapter.find("\316H\316@"); p != std::string::npos; p = checkChapter.find("\316H\316@", p + 1))
+        headings += checkChapter.compare(checkChapter.find(". ", p) + 2, 13, "Tragf\204higkeit") == 0;
+    EXPECT_EQ(headings, 1u);
+
+    // The summary: the component's largest utilisation, which the check summary of the nodes holds.
+    const APP_Result_Buffer *summary = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 1 && b->resultType % 100 == 15)
+            summary = b;
+    ASSERT_NE(summary, nullptr);
+    double largest = 0.0;
+    for (int i = 0; i < summary->npoint; ++i)
+        largest = std::max(largest, summary->values[size_t(i) * summary->ncomp + 36]);
+    EXPECT_NEAR(meba95_data.checkValue, largest, 1e-9);
+    char line[160];
+    std::snprintf(line, sizeof line, "Ges\316r\316b = %.3f %s 1 \210 ", meba95_data.checkValue,
+                  meba95_data.checkValue < 1.0005 ? "\363" : ">");
+    EXPECT_NE(list.find(line, summaryAt), std::string::npos) << line;
+
+    // The viewer's contents: the chapters in their order; the first page as a picture.
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+    const PvlLayout layout(doc);
+    const QString outline = layout.outlineDump();
+    int previous = -1;
+    for (const char *chapter : {"Eingabedaten Wandscheibe aus Brettsperrholz", "Systembeschreibung",
+                                "Einwirkungen / Lasten", "Nachweise", "Lastfallergebnisse", "Lastsummen",
+                                "Nachweisergebnisse", "Zusammenfassung"}) {
+        const int found = outline.indexOf(QString::fromLatin1(chapter), previous + 1);
+        EXPECT_GT(found, previous) << chapter << "\n" << outline.toStdString();
+        previous = std::max(found, previous);
+    }
+    ASSERT_FALSE(layout.pages().empty());
+    EXPECT_TRUE(PvlPainter(layout).render(int(layout.pages().size()) - 1, 80)
+                    .save(QStringLiteral(KOLPS_BINARY_DIR "/app/examplelist.png")));
+
+    w.reset();
+    dropExampleChecks();
+}
+
+// The run command's example run: kolpsexample calculates the shipped example, saves the picture
+// of its results and writes the print list as a PDF file whose text holds the result chapters.
+TEST(Entry, ExampleRunWritesThePrintListAsPdf)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty() || (qgetenv("DISPLAY").isEmpty() && xvfb.isEmpty()))
+        GTEST_SKIP() << "needs pdftotext and a display or xvfb-run";
+    QTemporaryDir dir;
+    for (const char *name : {"wand_00.inp", "wand.kvt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                                dir.filePath(QLatin1String(name))));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("EXEC"), QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath());
+    env.insert(QStringLiteral("DATA"), QStringLiteral(KOLPS_SOURCE_DIR "/data"));
+    env.insert(QStringLiteral("DRAM"), dir.path());
+    env.insert(QStringLiteral("TEMP"), dir.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    const QString pdf = dir.filePath(QStringLiteral("kolpsapp.pdf"));
+    QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), dir.filePath(QStringLiteral("wand")),
+                        QStringLiteral("0"), QStringLiteral("0"), dir.filePath(QStringLiteral("kolpsapp.png")), pdf};
+    if (qgetenv("DISPLAY").isEmpty()) {
+        args.prepend(QStringLiteral("-a"));
+        args.prepend(xvfb);
+    }
+    const QString program = args.takeFirst();
+    p.start(program, args);
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("kolpsexample: print list of the results saved as ") + pdf));
+    QProcess text;
+    text.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    int previous = -1;
+    for (const char *chapter : {"Lastfallergebnisse", "Lastsummen", "Nachweisergebnisse", "Zusammenfassung",
+                                "Gesamtausnutzung aller Nachweise"}) {
+        const int at = words.indexOf(QLatin1String(chapter));
+        EXPECT_GT(at, previous) << chapter;
+        previous = std::max(previous, at);
+    }
 }
 
 // A mechanism in the window: the example's only line support made free along its length holds
