@@ -209,6 +209,10 @@ struct Intersection_Context {
     const DWQB_Arc *c1 = nullptr, *c2 = nullptr;
     double q1 = 0.0, q2 = 0.0;
     double tau = 0.0;
+    // The point at which the function stopped the solver: the solver keeps its last accepted
+    // point in x, not the trial point that met the bound.
+    bool met = false;
+    double x_met[2] = {0.0, 0.0};
 } isx;
 } // namespace
 
@@ -237,8 +241,12 @@ int DWQB_Intersection_Fcn(void *, int n, const double *x, double *fvec, double *
         Get_DWQB_Arc_Point(x[1], isx.q2, isx.c2, &y2, &z2);
         fvec[0] = y1 - y2;
         fvec[1] = z1 - z2;
-        if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= isx.tau)
+        if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= isx.tau) {
+            isx.met = true;
+            isx.x_met[0] = x[0];
+            isx.x_met[1] = x[1];
             return -1;
+        }
     } else if (iflag == 2) {
         double ty1, tz1, ty2, tz2;
         Get_DWQB_Arc_Tangent(x[0], isx.q1, isx.c1, &ty1, &tz1);
@@ -256,9 +264,14 @@ int Solve_DWQB_Intersection(double *s1, double *s2, double s1_start, double s2_s
     double x[2] = {s1_start, s2_start};
     double fvec[2], fjac[4], wa[15];
     int iterations = 0;
+    isx.met = false;
     const int info = Hybrj1_Ex(
         DWQB_Intersection_Fcn,
         nullptr, 2, x, fvec, fjac, 2, std::sqrt(isx.tau) * 0.001, 50, &iterations, wa, 15);
+    if (info == -1 && isx.met) {
+        x[0] = isx.x_met[0];
+        x[1] = isx.x_met[1];
+    }
     if (s1)
         *s1 = x[0];
     if (s2)

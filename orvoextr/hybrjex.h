@@ -10,7 +10,9 @@
 //  - the limit counts successful iterations instead of function evaluations: the count starts at 1
 //    and grows by one with each accepted step; reaching max_iter (below 1: 200) ends with info 2.
 // Bad sizes (n <= 0, ldfjac < n, tol < 0, lwa < n(n+13)/2) give info 0 and a count of 0 without
-// any call of fcn. A negative return of fcn stops the solver with info = that value.
+// any call of fcn. A negative return of fcn stops the solver with info = that value; x then holds
+// the last accepted point (as in hybrj), not the point fcn was evaluating: a function that stops
+// the solver because it met its tolerance keeps that point itself.
 #pragma once
 
 #include <cminpack.h>
