@@ -357,3 +357,53 @@ TEST_F(OutlineTest, BoundingBox)
     EXPECT_NEAR(z1, 0, 1e-12);
 }
 } // namespace
+
+namespace {
+TEST_F(OutlineTest, BadInputLeavesMessagesAndPlainerGeometry)
+{
+    // A line with a missing node, a wall of length 0 and a separate part next to a proper wall.
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Add_DWQB_Node(3, 10, 0); // coincident with node 2
+    Add_DWQB_Node(4, 30, 30);
+    Add_DWQB_Node(5, 40, 30);
+    Wall(1, 1, 2, 1.0);
+    Wall(2, 2, 3, 1.0);
+    Wall(3, 2, 99, 1.0);
+    Wall(4, 4, 5, 1.0);
+    EXPECT_EQ(Get_DWQB_Status(), DWQB_STATUS_MISSING_NODE);
+    const std::string out = Outlines();
+    // Euler's relation fails (the line without end node counts, its node does not), and the
+    // walls at the coincident nodes fall back to plain corners.
+    EXPECT_NE(out.find("n_nodes + n_cells - n_lines - n_parts = 5 + 0 - 4 - 2 = -1 != 0"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Schnittpunkt nicht gefunden"), std::string::npos) << out;
+    // The line without end node gets no outline.
+    EXPECT_FALSE(Line(3)->seg[2].flags & DWQB_SEG_SET);
+    EXPECT_TRUE(Line(3)->seg[2].flags & DWQB_SEG_UNSET);
+    // The proper walls keep closed outlines.
+    for (int n : {1, 4}) {
+        const DWQB_Outline_Segment *sg = Line(n)->seg;
+        for (int i = 0; i < 10; ++i) {
+            double ay, az, ny, nz;
+            Get_DWQB_Line_Point(1.0, &sg[i], &ay, &az);
+            Get_DWQB_Line_Point(-1.0, &sg[(i + 1) % 10], &ny, &nz);
+            EXPECT_NEAR(ay, ny, 1e-9) << n << " " << i;
+            EXPECT_NEAR(az, nz, 1e-9) << n << " " << i;
+        }
+    }
+    testing::internal::CaptureStdout();
+    Find_DWQB_Cells();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(DWQB_Current_Section.n_cells, -1);
+    DWQB_Current_Section.flags = DWQB_FLAG_OUTLINE;
+    double y0, z0, y1, z1;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Get_DWQB_Outline_Box(&y0, &z0, &y1, &z1), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NEAR(y0, 0.0, 1e-12);
+    EXPECT_NEAR(y1, 40.0, 1e-12);
+    EXPECT_NEAR(z1, 30.5, 1e-12);
+}
+} // namespace
