@@ -90,50 +90,47 @@ void Reset_DWQB_Module_For_Tests(void)
     DWQB_Run_Mode = 0;
 }
 
+namespace {
+// Takes a zeroed record from the free list, or allocates one, and appends it to the list. A failed
+// allocation leaves the section incomplete (status 6, so that the section-value run refuses it)
+// and returns null.
+template <class T> T *Append_Record(T *&free_list, T *&head, T *&tail)
+{
+    T *r = free_list;
+    if (r)
+        free_list = r->next;
+    else
+        r = static_cast<T *>(KVTMalloc(kTag, __LINE__, "null", sizeof(T)));
+    if (!r) {
+        dwqb.status = DWQB_STATUS_MISSING_NODE;
+        return nullptr;
+    }
+    std::memset(r, 0, sizeof *r);
+    r->prev = tail;
+    if (tail)
+        tail->next = r;
+    else
+        head = r;
+    tail = r;
+    return r;
+}
+} // namespace
+
 void Add_DWQB_Node(int nummer, double y, double z)
 {
-    DWQB_Node *n = dwqb.node_free;
-    if (n)
-        dwqb.node_free = n->next;
-    else
-        n = static_cast<DWQB_Node *>(KVTMalloc(kTag, __LINE__, "null", sizeof(DWQB_Node)));
-    if (!n) {
-        // Without the record the section is incomplete: the section-value run refuses it.
-        dwqb.status = DWQB_STATUS_MISSING_NODE;
+    DWQB_Node *n = Append_Record(dwqb.node_free, dwqb.node_head, dwqb.node_tail);
+    if (!n)
         return;
-    }
-    std::memset(n, 0, sizeof *n);
     n->nummer = nummer;
     n->y = y;
     n->z = z;
-    n->prev = dwqb.node_tail;
-    n->next = nullptr;
-    if (dwqb.node_tail)
-        dwqb.node_tail->next = n;
-    else
-        dwqb.node_head = n;
-    dwqb.node_tail = n;
 }
 
 void Add_DWQB_Line(int nummer, int kenn, int anf, int end, const double *par)
 {
-    DWQB_Line *l = dwqb.line_free;
-    if (l)
-        dwqb.line_free = l->next;
-    else
-        l = static_cast<DWQB_Line *>(KVTMalloc(kTag, __LINE__, "null", sizeof(DWQB_Line)));
-    if (!l) {
-        dwqb.status = DWQB_STATUS_MISSING_NODE;
+    DWQB_Line *l = Append_Record(dwqb.line_free, dwqb.line_head, dwqb.line_tail);
+    if (!l)
         return;
-    }
-    std::memset(l, 0, sizeof *l);
-    l->prev = dwqb.line_tail;
-    if (dwqb.line_tail)
-        dwqb.line_tail->next = l;
-    else
-        dwqb.line_head = l;
-    dwqb.line_tail = l;
-
     l->arc.cos_dir = 1.0;
     l->arc.tol = 0.001;
     for (DWQB_Outline_Segment &s : l->seg)

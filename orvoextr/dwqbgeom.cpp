@@ -160,26 +160,19 @@ int Walk_DWQB_Arc_Pieces(const DWQB_Arc *arc, int n, DWQB_Piece_Fn fn, void *use
         n = arc->n_pieces;
     if (n < 1)
         n = 1;
-    double yp = arc->y1, zp = arc->z1, sp = -1.0;
-    int r = 0;
-    for (int i = 1; i <= n; ++i) {
-        double y, z, s;
-        if (i < n) {
-            s = i * (2.0 / n) - 1.0;
-            Get_DWQB_Arc_Point(s, 0.0, arc, &y, &z);
-        } else {
-            s = 1.0;
-            y = arc->y2;
-            z = arc->z2;
-        }
-        r = fn(yp, zp, y, z, sp, s, user);
-        if (r == 0)
-            return 0;
-        yp = y;
-        zp = z;
-        sp = s;
-    }
-    return r;
+    return DWQB_Walk_Pieces(
+        n, arc->y1, arc->z1, -1.0,
+        [arc, n](int i, double *y, double *z, double *s) {
+            if (i < n) {
+                *s = i * (2.0 / n) - 1.0;
+                Get_DWQB_Arc_Point(*s, 0.0, arc, y, z);
+            } else {
+                *s = 1.0;
+                *y = arc->y2;
+                *z = arc->z2;
+            }
+        },
+        fn, user);
 }
 
 int Move_DWQB_Section(const double *p)

@@ -33,5 +33,26 @@ inline double DWQB_Node_Param(const DWQB_Line *line, const DWQB_Node *n) {
     return line->anf == n ? -1.0 : 1.0;
 }
 
+// Walks count straight pieces from (y0, z0, s0): sample(i, &y, &z, &s) gives the end of piece i
+// (1 ... count); fn gets each piece, a result 0 stops the walk with 0, otherwise the result of the
+// last call is returned.
+template <class Sample>
+int DWQB_Walk_Pieces(int count, double y0, double z0, double s0, Sample sample, DWQB_Piece_Fn fn,
+                     void *user)
+{
+    int r = 0;
+    for (int i = 1; i <= count; ++i) {
+        double y, z, s;
+        sample(i, &y, &z, &s);
+        r = fn(y0, z0, y, z, s0, s, user);
+        if (r == 0)
+            return 0;
+        y0 = y;
+        z0 = z;
+        s0 = s;
+    }
+    return r;
+}
+
 // Number of sampling pieces of an arc with chord h and rise rho (fillets and rounded tips).
 int DWQB_Fillet_Pieces(double h, double rho);

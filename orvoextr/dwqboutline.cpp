@@ -315,10 +315,46 @@ DWQB_Line *Partner(DWQB_Line *W, DWQB_Node *N, bool cw, bool *fault)
     return nullptr;
 }
 
-// The face middle (slot 2 or 7) between the pieces before and after it.
+// Pieces of a wall in a corner call: as the arriving wall (flags 5: N is its end, pieces 3 and 4;
+// 10: its start, 8 and 9) its face and corner piece, as the leaving wall (5: N its start, 0 and 1;
+// 10: its end, 5 and 6) its corner and face piece.
+DWQB_Outline_Segment *Arriving_Face(DWQB_Line *l, int f) { return &l->seg[f == 5 ? 3 : 8]; }
+DWQB_Outline_Segment *Arriving_Corner(DWQB_Line *l, int f) { return &l->seg[f == 5 ? 4 : 9]; }
+DWQB_Outline_Segment *Leaving_Corner(DWQB_Line *l, int f) { return &l->seg[f == 5 ? 0 : 5]; }
+DWQB_Outline_Segment *Leaving_Face(DWQB_Line *l, int f) { return &l->seg[f == 5 ? 1 : 6]; }
+
+// The corner of wall W at node N on one of its sides: W leaves N (its partner is the first wall
+// clockwise, arriving) or arrives at N (its partner is the first wall counter-clockwise, leaving);
+// flags as in _Line_Outline. Without partner the end is free.
+void Corner(DWQB_Line *W, DWQB_Node *N, bool w_leaves, int flags, bool *fault)
+{
+    if (w_leaves) {
+        DWQB_Line *A = Partner(W, N, true, fault);
+        const int fa = A ? (A->end == N ? 5 : 10) : 0;
+        _Line_Outline(N, A, fa, A ? Arriving_Face(A, fa) : nullptr,
+                      A ? Arriving_Corner(A, fa) : nullptr, W, flags, Leaving_Corner(W, flags),
+                      Leaving_Face(W, flags));
+    } else {
+        DWQB_Line *B = Partner(W, N, false, fault);
+        const int fb = B ? (B->anf == N ? 5 : 10) : 0;
+        _Line_Outline(N, W, flags, Arriving_Face(W, flags), Arriving_Corner(W, flags), B, fb,
+                      B ? Leaving_Corner(B, fb) : nullptr, B ? Leaving_Face(B, fb) : nullptr);
+    }
+}
+
+// The face middle (slot 2 or 7) between the pieces before and after it, when it is not set yet;
+// it needs the two pieces on either side.
 void Face_Middle(DWQB_Line *W, int mid)
 {
-    const DWQB_Outline_Segment &a = W->seg[mid - 1], &b = W->seg[mid + 1];
+    const DWQB_Outline_Segment *sg = W->seg;
+    if (Is_Set(sg[mid]))
+        return;
+    if (!Is_Set(sg[mid - 2]) || !Is_Set(sg[mid - 1]) || !Is_Set(sg[mid + 1]) ||
+        !Is_Set(sg[mid + 2])) {
+        Print_DWQB_Message("Fehler in _Set_Line_Outlines: line %d\n", W->nummer);
+        return;
+    }
+    const DWQB_Outline_Segment &a = sg[mid - 1], &b = sg[mid + 1];
     DWQB_Outline_Segment *m = &W->seg[mid];
     Set_Straight(m, DWQB_SEG_SET, a.y2, a.z2, b.y1, b.z1, a.s2, a.q2, b.s1, b.q1);
     m->owner = W;
@@ -341,63 +377,16 @@ int _Set_Line_Outlines(int)
             continue;
         DWQB_Outline_Segment *sg = W->seg;
         bool fault = false;
-        // Pieces of a partner at node N: arriving (5: N its end -> 3, 4; 10 -> 8, 9) or
-        // leaving (5: N its start -> 0, 1; 10 -> 5, 6).
-        auto arriving_flags = [](DWQB_Line *p, DWQB_Node *n) { return p->end == n ? 5 : 10; };
-        auto leaving_flags = [](DWQB_Line *p, DWQB_Node *n) { return p->anf == n ? 5 : 10; };
-
-        if (!Is_Set(sg[0])) {
-            DWQB_Line *A = Partner(W, S, true, &fault);
-            if (A) {
-                const int fa = arriving_flags(A, S);
-                _Line_Outline(S, A, fa, &A->seg[fa == 5 ? 3 : 8], &A->seg[fa == 5 ? 4 : 9], W, 5,
-                              &sg[0], &sg[1]);
-            } else {
-                _Line_Outline(S, nullptr, 0, nullptr, nullptr, W, 5, &sg[0], &sg[1]);
-            }
-        }
-        if (!Is_Set(sg[4])) {
-            DWQB_Line *B = Partner(W, E, false, &fault);
-            if (B) {
-                const int fb = leaving_flags(B, E);
-                _Line_Outline(E, W, 5, &sg[3], &sg[4], B, fb, &B->seg[fb == 5 ? 0 : 5],
-                              &B->seg[fb == 5 ? 1 : 6]);
-            } else {
-                _Line_Outline(E, W, 5, &sg[3], &sg[4], nullptr, 0, nullptr, nullptr);
-            }
-        }
-        if (!Is_Set(sg[2])) {
-            if (Is_Set(sg[0]) && Is_Set(sg[1]) && Is_Set(sg[3]) && Is_Set(sg[4]))
-                Face_Middle(W, 2);
-            else
-                Print_DWQB_Message("Fehler in _Set_Line_Outlines: line %d\n", W->nummer);
-        }
-        if (!Is_Set(sg[5])) {
-            DWQB_Line *A = Partner(W, E, true, &fault);
-            if (A) {
-                const int fa = arriving_flags(A, E);
-                _Line_Outline(E, A, fa, &A->seg[fa == 5 ? 3 : 8], &A->seg[fa == 5 ? 4 : 9], W, 10,
-                              &sg[5], &sg[6]);
-            } else {
-                _Line_Outline(E, nullptr, 0, nullptr, nullptr, W, 10, &sg[5], &sg[6]);
-            }
-        }
-        if (!Is_Set(sg[9])) {
-            DWQB_Line *B = Partner(W, S, false, &fault);
-            if (B) {
-                const int fb = leaving_flags(B, S);
-                _Line_Outline(S, W, 10, &sg[8], &sg[9], B, fb, &B->seg[fb == 5 ? 0 : 5],
-                              &B->seg[fb == 5 ? 1 : 6]);
-            } else {
-                _Line_Outline(S, W, 10, &sg[8], &sg[9], nullptr, 0, nullptr, nullptr);
-            }
-        }
-        if (!Is_Set(sg[7])) {
-            if (Is_Set(sg[5]) && Is_Set(sg[6]) && Is_Set(sg[8]) && Is_Set(sg[9]))
-                Face_Middle(W, 7);
-            else
-                Print_DWQB_Message("Fehler in _Set_Line_Outlines: line %d\n", W->nummer);
-        }
+        if (!Is_Set(sg[0]))
+            Corner(W, S, true, 5, &fault);
+        if (!Is_Set(sg[4]))
+            Corner(W, E, false, 5, &fault);
+        Face_Middle(W, 2);
+        if (!Is_Set(sg[5]))
+            Corner(W, E, true, 10, &fault);
+        if (!Is_Set(sg[9]))
+            Corner(W, S, false, 10, &fault);
+        Face_Middle(W, 7);
         if (fault)
             Print_DWQB_Message("Fehler in _Set_Line_Outlines: line %d\n", W->nummer);
     }
@@ -453,21 +442,14 @@ int Walk_DWQB_Segment_Pieces(const DWQB_Outline_Segment *seg, int n, DWQB_Piece_
     const int count = std::max(n, 1);
     double yp, zp;
     Get_DWQB_Line_Point(-1.0, seg, &yp, &zp);
-    double sp = seg->s1;
-    int r = 0;
-    for (int i = 1; i <= count; ++i) {
-        const double m = i < count ? i * (2.0 / count) - 1.0 : 1.0;
-        double y, z;
-        Segment_Sample(seg, m, &y, &z);
-        const double s = (seg->s1 + seg->s2) / 2.0 + m * (seg->s2 - seg->s1) / 2.0;
-        r = fn(yp, zp, y, z, sp, s, user);
-        if (r == 0)
-            return 0;
-        yp = y;
-        zp = z;
-        sp = s;
-    }
-    return r;
+    return DWQB_Walk_Pieces(
+        count, yp, zp, seg->s1,
+        [seg, count](int i, double *y, double *z, double *s) {
+            const double m = i < count ? i * (2.0 / count) - 1.0 : 1.0;
+            Segment_Sample(seg, m, y, z);
+            *s = (seg->s1 + seg->s2) / 2.0 + m * (seg->s2 - seg->s1) / 2.0;
+        },
+        fn, user);
 }
 
 void Get_DWQB_Outline_Point(DWQB_Line *line, double a, double b, double *y, double *z)
