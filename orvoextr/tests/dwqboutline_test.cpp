@@ -407,3 +407,32 @@ TEST_F(OutlineTest, BadInputLeavesMessagesAndPlainerGeometry)
     EXPECT_NEAR(z1, 30.5, 1e-12);
 }
 } // namespace
+
+namespace {
+TEST_F(OutlineTest, ArcWallFacesFollowItsAxis)
+{
+    // A half ring of mean radius 10 and thickness 1 (a semicircle over the chord of 20).
+    Add_DWQB_Node(1, -10, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Wall(1, 1, 2, 1.0, 10.0);
+    EXPECT_EQ(Outlines(), "");
+    Expect_Closed_Loops();
+    const DWQB_Line *l = Line(1);
+    ASSERT_EQ(l->arc.n_pieces, 20);
+    for (int i : {2, 7}) {
+        const DWQB_Outline_Segment &f = l->seg[i];
+        EXPECT_EQ(f.owner, l);
+        EXPECT_TRUE(f.flags & DWQB_SEG_ARC);
+        EXPECT_EQ(f.n, 20);
+        const double r = i == 2 ? 9.5 : 10.5; // the left face lies on the outside of the bend
+        for (const auto &p : Samples(f))
+            EXPECT_NEAR(std::hypot(p.first, p.second), r, 1e-12);
+    }
+    // The outer face's chords lose, the inner face's chords add their circular segments.
+    double sums[DWQB_AREA_RECORD];
+    Outline_Sums(sums);
+    EXPECT_NEAR(sums[0],
+                M_PI * 10 - Chord_Segments(10.5, M_PI, 20) + Chord_Segments(9.5, M_PI, 20),
+                1e-9);
+}
+} // namespace
