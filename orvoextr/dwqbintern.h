@@ -1,0 +1,58 @@
+// Module state of the thin-walled section model, shared by its source files (dwqb*.cpp).
+#pragma once
+
+#include "orvoextr/dwqb.h"
+
+struct DWQB_Module {
+    DWQB_Node *node_head = nullptr, *node_tail = nullptr, *node_free = nullptr;
+    DWQB_Line *line_head = nullptr, *line_tail = nullptr, *line_free = nullptr;
+    int cache_nummer = 0;
+    DWQB_Line *cache_line = nullptr;
+    int status = 0;
+    // Mask slots.
+    int mask_failed = 0, mask2_failed = 0;
+    XMasque *mask = nullptr, *mask2 = nullptr;
+    // Provider slot.
+    DWQB_Provider_Table *provider = nullptr;
+    double provider_key = 0.0;
+    void *provider_object = nullptr;
+    int provider_failed = 0;
+    // Records of the section-value run (built by the run; absent until then).
+    void *root_part = nullptr, *properties = nullptr, *shear_centre = nullptr;
+};
+
+extern DWQB_Module dwqb;
+
+// Outline mode: the section's flag or the mask switch.
+inline bool DWQB_Outline_Mode() {
+    return (DWQB_Current_Section.flags & DWQB_FLAG_OUTLINE) || profileManagerSwitch != 0;
+}
+
+// Parameter of a line's arc at node n (-1 at its start, +1 at its end).
+inline double DWQB_Node_Param(const DWQB_Line *line, const DWQB_Node *n) {
+    return line->anf == n ? -1.0 : 1.0;
+}
+
+// Walks count straight pieces from (y0, z0, s0): sample(i, &y, &z, &s) gives the end of piece i
+// (1 ... count); fn gets each piece, a result 0 stops the walk with 0, otherwise the result of the
+// last call is returned.
+template <class Sample>
+int DWQB_Walk_Pieces(int count, double y0, double z0, double s0, Sample sample, DWQB_Piece_Fn fn,
+                     void *user)
+{
+    int r = 0;
+    for (int i = 1; i <= count; ++i) {
+        double y, z, s;
+        sample(i, &y, &z, &s);
+        r = fn(y0, z0, y, z, s0, s, user);
+        if (r == 0)
+            return 0;
+        y0 = y;
+        z0 = z;
+        s0 = s;
+    }
+    return r;
+}
+
+// Number of sampling pieces of an arc with chord h and rise rho (fillets and rounded tips).
+int DWQB_Fillet_Pieces(double h, double rho);
