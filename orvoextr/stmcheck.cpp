@@ -82,6 +82,8 @@ int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard)
 
 int Member_Profile_Family(const char *name)
 {
+    if (service() && service()->profileFamily)
+        return name ? service()->profileFamily(name) : 0;
     const STEEL_PROFILE *p = Find_Steel_Profile(name);
     char letter = p ? (char)p->type : (name ? name[0] : 0);
     switch (letter) {

@@ -155,7 +155,8 @@ int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard);
 // The standard of a kind pointer: 0, 1 or 2.
 int Member_Standard(const int *kind);
 // The profile family of a catalogue name (1 rolled I-section, 2 T, 3 U, 4 rectangular hollow,
-// 5 L, 6 Z, 7 circular tube, 11 flat bar, 12 round bar, 0 other).
+// 5 L, 6 Z, 7 circular tube, 11 flat bar, 12 round bar, 0 other): the section library's answer,
+// without one the type letter of the built-in profile table (or the name's first letter).
 int Member_Profile_Family(const char *catalogueName);
 
 // The partial checks of a member section (flags above).
@@ -275,6 +276,8 @@ struct MEMBER_SECTION_SERVICE {
     const double *(*values)(void);
     int (*stresses)(const double *forces, MEMBER_ELASTIC_STRESSES *out);
     int (*classRows)(const SECTION_CLASS_ROW **rows);
+    // The profile family of a catalogue name (see Member_Profile_Family).
+    int (*profileFamily)(const char *catalogueName);
 };
 // Installs the service (null: none); returns the one installed before.
 const MEMBER_SECTION_SERVICE *Set_Member_Section_Service(const MEMBER_SECTION_SERVICE *service);
