@@ -72,6 +72,13 @@ const MEMBER_SECTION_SERVICE *Set_Member_Section_Service(const MEMBER_SECTION_SE
     return old;
 }
 
+const MEMBER_SECTION_SERVICE *Get_Member_Section_Service(void) { return service(); }
+
+const double *Member_Section_Values(void)
+{
+    return service() && service()->values ? service()->values() : nullptr;
+}
+
 int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard)
 {
     if (!data || i < 0 || i > 3 || !(data->options[i] >= 0.0) || data->options[i] >= 4294967296.0)
@@ -401,7 +408,9 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTI
         result->kind1 = k[1];
     }
     if (Get_Keep_Plastic_Results()) {
+        // The kept line list of the last check is released; the strain iteration keeps none here.
         void **kept = Get_Kept_Plastic_Results();
+        Free_TSV_Line_List(static_cast<TSV_Line_List *>(kept[1]));
         kept[0] = kept[1] = nullptr;
     }
     if (!f || !head || !data)
@@ -572,21 +581,51 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTI
             level = 0;
             flags = (flags & ~CHK_INTERACTION) | (E & ~CHK_EL750);
         }
-    } else if (flags & (CHK_PLO | CHK_LINES | CHK_TSV)) {
+    } else if (flags & CHK_LINES) {
+        // Line-section method of the section library.
+        const double fyr[2] = {0.1 * fy, 0.1 * fyd};
+        LINE_SECTION_RESULT lr;
+        TSV_Line_List *list = nullptr;
+        const bool wantList = report || Get_Keep_Plastic_Results();
+        int ok = Calc_Line_Section_Utilisation_Ex(sf, fyr, head, data, &lr, wantList ? &list : nullptr);
+        if (ok && (lr.flags & LINE_RESULT_VALID)) {
+            U = lr.U_pl;
+            if (U > 0.999)
+                level = std::max(level, raised);
+            else if (sigv > 1.001 * fyd)
+                level = std::max(level, 1);
+            out[5] = std::fabs(lr.My) * 0.01;
+            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            if (result)
+                result->lines = lr;
+            if (U > 990000.0)
+                Trace_Plastic_Overflow();
+            Print_Line_Section_Result(report, 0, indent, sf, &lr, list);
+        } else {
+            if (report)
+                std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
+                             " im Teilschnittgr\224\341en-Verfahren !!!\n", indent);
+            res |= MEMBER_PLASTIC_FAILED;
+            flags = (flags & ~CHK_LINES) | (E & ~CHK_EL750);
+        }
+        if (list && Get_Keep_Plastic_Results())
+            Get_Kept_Plastic_Results()[1] = list;
+        else
+            Free_TSV_Line_List(list);
+    } else if (flags & (CHK_PLO | CHK_TSV)) {
+        // The strain iteration and the partial internal forces method need a plastic model of the
+        // section that no section library of this program prepares: their failure path.
         if (report) {
             if (flags & CHK_PLO)
                 std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
                              " im Verfahren der Dehnungsiteration !!!\n", indent);
-            else if (flags & CHK_LINES)
-                std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
-                             " im Teilschnittgr\224\341en-Verfahren !!!\n", indent);
             else
                 std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
                              " in Teilschnittgr\224\341enverfahren !!!\n%s" BOLD
                              "Der Nachweis wird elastisch gef\201hrt !!!\n", indent, indent);
         }
         res |= MEMBER_PLASTIC_FAILED;
-        flags = (flags & ~(CHK_PLO | CHK_LINES | CHK_TSV)) | (E & ~CHK_EL750);
+        flags = (flags & ~(CHK_PLO | CHK_TSV)) | (E & ~CHK_EL750);
     }
 
     // Elastic check.

@@ -60,6 +60,38 @@ struct MEMBER_SECTION_DATA {
     float limits_HZ[4];     // and for HZ
 };
 
+// Geometry of a line-section analysis. Option bit 0: warping torsion negligible; bits 0 and 2
+// together mark final options.
+struct LINE_SECTION_GEOMETRY {
+    uint32_t options;
+    int32_t word2;
+    double alpha, ys, zs, yM, zM;  // rad, cm
+    double L;                      // reference length, cm
+    double extra;
+};
+enum { LINE_RESULT_CALLED = 0x10, LINE_RESULT_WARPING = 0x10000, LINE_RESULT_VALID = 0x1000000 };
+struct LINE_SECTION_RESULT {
+    uint32_t flags;
+    double f_pl;          // largest plastic load factor
+    double U_pl;          // utilisation, -1 before the analysis
+    double B;             // bimoment in the limit state, kNcm2
+    double Vy, Vz, My, Mz;  // section forces in yz-direction (kN, kNcm)
+    double service[16];   // the analysis' own values
+};
+struct TSV_LINE {
+    int32_t nummer;
+    int32_t type;  // 1 weld
+    double angle;  // rad
+    double Vy, Vz, T, U_tau;
+    double ys, zs, ws, t, b;
+    double N, My, Mz, U_sigma, U;
+    int32_t sub;  // sub-index, negative when the line is not subdivided
+};
+struct TSV_Line_List {
+    TSV_LINE *items;
+    int32_t count, capacity;
+};
+
 // Result record of one member check.
 struct MEMBER_CHECK_RESULT {
     int32_t flags0;       // check flags as first computed
@@ -67,6 +99,7 @@ struct MEMBER_CHECK_RESULT {
     int32_t result;       // result flag word
     int32_t class_index;  // 2 - level of the width-to-thickness check; -1 when it did not run
     int32_t kind0, kind1;
+    LINE_SECTION_RESULT lines;  // result of the line-section method
     double points[7][5];  // y, z (cm, from the centroid), σ, τ, σ_v (kN/cm2) of the extreme points
     double fyd, tauRd, sigvRd;           // design strengths of the elastic check, kN/cm2
     double U_sig, U_tau, U_v, U_el;      // elastic utilisations and their maximum
@@ -278,9 +311,18 @@ struct MEMBER_SECTION_SERVICE {
     int (*classRows)(const SECTION_CLASS_ROW **rows);
     // The profile family of a catalogue name (see Member_Profile_Family).
     int (*profileFamily)(const char *catalogueName);
+    // The external-section flag of the section built last (outline mode of an imported section).
+    int (*externalSection)(void);
+    // The line-section analysis of the section: a handle for a yield strength (kN/cm2; 0 when
+    // there is none) and its utilisation callback (handle, geometry, forces, yield strengths,
+    // result, extra: the address of a line-list pointer that receives the service's list).
+    void *(*lineHandle)(const double *fy);
+    int (*lineUtilisation)(void *handle, const LINE_SECTION_GEOMETRY *geometry, const double *forces,
+                           const double *fy, LINE_SECTION_RESULT *result, void *extra);
 };
 // Installs the service (null: none); returns the one installed before.
 const MEMBER_SECTION_SERVICE *Set_Member_Section_Service(const MEMBER_SECTION_SERVICE *service);
+const MEMBER_SECTION_SERVICE *Get_Member_Section_Service(void);
 
 // Checks one member section for one combination of the eight forces (N, V_y, V_z, T_t, M_y, M_z,
 // T_w in kN, kNm; B in kNm2). out receives σ_1, σ_2, τ, σ_v, σ_gov (MN/m2), M_gr (kNm), U_oo, U_o,
@@ -333,3 +375,26 @@ void Print_Stress_Check_Limits(FILE *fp, const int *flags, const double *limits,
                                double factor);
 void Print_Plate_Stress_Material(int node);
 void Print_Plate_Stress_Limits(int node, const NachweisData *check);
+
+// ---- Line-section method ------------------------------------------------------------------------
+
+int Calc_Line_Section(const double *forces, const double *fy, const LINE_SECTION_GEOMETRY *geometry,
+                      LINE_SECTION_RESULT *result, void *extra);
+int Calc_Line_Section_Utilisation(const double *forces, const double *fy,
+                                  const LINE_SECTION_GEOMETRY *geometry, LINE_SECTION_RESULT *result,
+                                  void *extra);
+int Calc_Line_Section_Utilisation_Ex(const double *forces, const double *fy,
+                                     const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data,
+                                     LINE_SECTION_RESULT *result, void *extra);
+int Is_Line_Section_Applicable(const MEMBER_SECTION_HEAD *head, int flag, const char *name);
+int Set_Line_Section_Method(const int *index, MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+                            const char *name);
+TSV_Line_List *Alloc_TSV_Line_List(TSV_Line_List *list, int capacity);
+void Free_TSV_Line_List(TSV_Line_List *list);
+TSV_LINE *Find_TSV_Line(TSV_Line_List *list, int nummer, int *position);
+int Print_Section_Lines(FILE *fp, int ignored, const char *prefix);
+int Print_Line_Section_Result(FILE *fp, int ignored, const char *prefix, const double *forces,
+                              const LINE_SECTION_RESULT *result, const TSV_Line_List *list);
+// The section values of the section built last through the installed section library (null
+// without one).
+const double *Member_Section_Values(void);

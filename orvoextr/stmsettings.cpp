@@ -27,7 +27,11 @@ MemberCheckState &state()
 
 }  // namespace
 
-void Reset_Member_Check_Settings(void) { state() = MemberCheckState(); }
+void Reset_Member_Check_Settings(void)
+{
+    Free_TSV_Line_List(static_cast<TSV_Line_List *>(state().kept[1]));
+    state() = MemberCheckState();
+}
 
 int Member_Standard(const int *kind)
 {
