@@ -319,6 +319,9 @@ struct MEMBER_SECTION_SERVICE {
     void *(*lineHandle)(const double *fy);
     int (*lineUtilisation)(void *handle, const LINE_SECTION_GEOMETRY *geometry, const double *forces,
                            const double *fy, LINE_SECTION_RESULT *result, void *extra);
+    // The section values of a parametric member section (kind and dimensions; n values: A, W_T,
+    // the four section moduli, the shear areas A_z, A_y, ...), cm units.
+    int (*parametricValues)(int kind, const float *dims, double *out, int n);
 };
 // Installs the service (null: none); returns the one installed before.
 const MEMBER_SECTION_SERVICE *Set_Member_Section_Service(const MEMBER_SECTION_SERVICE *service);
@@ -373,8 +376,12 @@ void Get_Plate_Stress_Limits(const MEMBER_SECTION_HEAD *head, const PLATE_RECORD
 int Is_HZ_Check_Type(int type);
 void Print_Stress_Check_Limits(FILE *fp, const int *flags, const double *limits, int hz,
                                double factor);
+// The material and limit lines of a plate node (records through Get_Nachweis_Node_Data: head,
+// plate record) into the point's report; the _To forms into the given stream.
 void Print_Plate_Stress_Material(int node);
 void Print_Plate_Stress_Limits(int node, const NachweisData *check);
+void Print_Plate_Stress_Material_To(FILE *fp, int node);
+void Print_Plate_Stress_Limits_To(FILE *fp, int node, const NachweisData *check);
 
 // ---- Line-section method ------------------------------------------------------------------------
 
@@ -398,3 +405,22 @@ int Print_Line_Section_Result(FILE *fp, int ignored, const char *prefix, const d
 // The section values of the section built last through the installed section library (null
 // without one).
 const double *Member_Section_Values(void);
+
+// Permissible stresses of a member: flags = the four stress flags of the data record, limits =
+// its H or HZ group divided by the factor (not above 0: 1); a flag with a limit not above 0 is
+// cleared.
+void Get_Node_Stress_Limits(const MEMBER_SECTION_DATA *data, double factor, int hz, int *flags,
+                            double *limits);
+void Print_Node_Stress_Limits(int node, const NachweisData *check);
+void Print_Node_Stress_Limits_To(FILE *fp, int node, const NachweisData *check);
+// Permissible-stress check of a member section (head family 5 or 6): forces N, V_y, V_z, T (kN,
+// kNm); out receives σ_max, σ_min, τ, σ_D, σ_Z, σ_v, U (MN/m2). Returns the flag word.
+int Check_Member_Stresses(double N, double Vy, double Vz, double T, double My, double Mz,
+                          const MEMBER_SECTION_HEAD *head, const char *name,
+                          const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
+                          void *unused, int biaxial);
+// The same with the report into the given stream.
+int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, double My, double Mz,
+                                 const MEMBER_SECTION_HEAD *head, const char *name,
+                                 const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
+                                 int biaxial, FILE *report);

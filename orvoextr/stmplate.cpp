@@ -241,9 +241,10 @@ void Print_Stress_Check_Limits(FILE *fp, const int *flags, const double *limits,
     std::fputs(" MN/m\316/2\316r\n", fp);
 }
 
-void Print_Plate_Stress_Material(int node)
+void Print_Plate_Stress_Material(int node) { Print_Plate_Stress_Material_To(Get_Point_Print_Stream(), node); }
+
+void Print_Plate_Stress_Material_To(FILE *fp, int node)
 {
-    FILE *fp = Get_Point_Print_Stream();
     void *head = nullptr, *plate = nullptr, *name = nullptr;
     if (!fp || !Get_Nachweis_Node_Data(node, &head, &plate, &name) || !plate)
         return;
@@ -253,7 +254,11 @@ void Print_Plate_Stress_Material(int node)
 
 void Print_Plate_Stress_Limits(int node, const NachweisData *check)
 {
-    FILE *fp = Get_Point_Print_Stream();
+    Print_Plate_Stress_Limits_To(Get_Point_Print_Stream(), node, check);
+}
+
+void Print_Plate_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
+{
     void *head = nullptr, *plate = nullptr, *name = nullptr;
     if (!fp || !check || !Get_Nachweis_Node_Data(node, &head, &plate, &name) || !head || !plate)
         return;
@@ -266,4 +271,180 @@ void Print_Plate_Stress_Limits(int node, const NachweisData *check)
     double limits[4];
     Get_Plate_Stress_Limits(h, static_cast<const PLATE_RECORD *>(plate), factor, hz, flags, limits);
     Print_Stress_Check_Limits(fp, flags, limits, hz, factor);
+}
+
+void Get_Node_Stress_Limits(const MEMBER_SECTION_DATA *data, double factor, int hz, int *flags, double *limits)
+{
+    if (!(factor > 0.0))
+        factor = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        flags[i] = data ? (int)data->stress_flags[i] : 0;
+        limits[i] = data ? (hz ? data->limits_HZ[i] : data->limits_H[i]) / factor : 0.0;
+        if (!(limits[i] > 0.0))
+            flags[i] = 0;
+    }
+}
+
+void Print_Node_Stress_Limits(int node, const NachweisData *check)
+{
+    Print_Node_Stress_Limits_To(Get_Point_Print_Stream(), node, check);
+}
+
+void Print_Node_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
+{
+    void *head = nullptr, *data = nullptr, *name = nullptr;
+    if (!fp || !check || !Get_Nachweis_Node_Data(node, &head, &data, &name) || !head || !data)
+        return;
+    const MEMBER_SECTION_HEAD *h = static_cast<const MEMBER_SECTION_HEAD *>(head);
+    if (h->family != 5 && h->family != 6)
+        return;
+    int hz = Is_HZ_Check_Type(check->typ);
+    double factor = check->nDoubles > 0 && check->doubles && check->doubles[0] > 0.0 ? check->doubles[0] : 1.0;
+    int flags[4];
+    double limits[4];
+    Get_Node_Stress_Limits(static_cast<const MEMBER_SECTION_DATA *>(data), factor, hz, flags, limits);
+    Print_Stress_Check_Limits(fp, flags, limits, hz, factor);
+}
+
+int Check_Member_Stresses(double N, double Vy, double Vz, double T, double My, double Mz,
+                          const MEMBER_SECTION_HEAD *head, const char *name, const MEMBER_SECTION_DATA *data,
+                          double factor, int hz, double *out, void *, int biaxial)
+{
+    return Check_Member_Stresses_Report(N, Vy, Vz, T, My, Mz, head, name, data, factor, hz, out, biaxial,
+                                        Get_Point_Print_Stream());
+}
+
+int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, double My, double Mz,
+                                 const MEMBER_SECTION_HEAD *head, const char *name,
+                                 const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
+                                 int biaxial, FILE *report)
+{
+    const char *indent = Get_Check_Line_Indent2();
+    double local[7];
+    if (!out)
+        out = local;
+    std::fill(out, out + 7, 0.0);
+    if (report) {
+        if (biaxial)
+            std::fprintf(report,
+                         "%sSchnittkr\204fte:  N = %.2f kN,  Q\316\\\301\316r = %.2f kN,  Q\316\\\323\316r = %.2f kN\n"
+                         "%sMomente:  T = %.2f kNm,  M\316\\\301\316r = %.2f kNm,  M\316\\\323\316r = %.2f kNm\n",
+                         indent, N, Vy, Vz, indent, T, My, Mz);
+        else
+            std::fprintf(report, "%sSchnittgr\224\341en:  N = %.2f kN,  Q = %.2f kN,  M = %.2f kNm\n", indent, N,
+                         Vz, My);
+    }
+    if (!head || !data || (head->family != 5 && head->family != 6))
+        return 0;
+
+    double smax = 0.0, smin = 0.0, tau = 0.0, sigv = 0.0;
+    int flags;
+    bool shear = true;
+    const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();
+    if (head->family == 5 && head->kind < 0) {
+        double sa = data->A_gen != 0.0 ? N / data->A_gen : 0.0;
+        smax = (sa - (data->W_o != 0.0 ? My / std::fabs(data->W_o) : 0.0)) * 0.001;
+        smin = (sa + (data->W_u != 0.0 ? My / std::fabs(data->W_u) : 0.0)) * 0.001;
+        flags = 0x100000;
+        shear = false;
+    } else if (head->family == 5) {
+        MEMBER_ELASTIC_STRESSES st = {};
+        const double f[8] = {N, Vy, Vz, T * 100.0, My * 100.0, Mz * 100.0, 0.0, 0.0};
+        if (!svc || !svc->build || !svc->stresses ||
+            svc->build(head, name, data, Get_Section_Mode(head->kind, biaxial)) != 1 || svc->stresses(f, &st) != 1)
+            return 0x1f100000;
+        smax = st.sigma_max * 10.0;
+        smin = st.sigma_min * 10.0;
+        tau = st.tau_abs * 10.0;
+        sigv = st.sigma_v * 10.0;
+        flags = 0x300000;
+    } else {
+        double v[7] = {0, 0, 0, 0, 0, 0, 0};
+        if (svc && svc->parametricValues)
+            svc->parametricValues(head->kind, data->dims, v, 7);
+        const double A = v[0], WT = v[1], As = v[6];
+        const double W1 = std::fabs(v[2]), W2 = std::fabs(v[3]), W3 = std::fabs(v[4]), W4 = std::fabs(v[5]);
+        auto term = [](double x, double W) { return W != 0.0 ? x / W : 0.0; };
+        const double sN = A != 0.0 ? 10.0 * N / A : 0.0;
+        if (!biaxial) {
+            smax = sN + 1000.0 * term(My, W1);
+            smin = sN - 1000.0 * term(My, W2);
+            tau = As != 0.0 ? 10.0 * std::fabs(Vz) / As : 0.0;
+        } else {
+            const double e[4] = {1000.0 * (term(My, W1) + term(Mz, W4)), 1000.0 * (-term(My, W2) - term(Mz, W3)),
+                                 1000.0 * (term(My, W1) - term(Mz, W3)), 1000.0 * (term(Mz, W4) - term(My, W2))};
+            smax = sN + *std::max_element(e, e + 4);
+            smin = sN + *std::min_element(e, e + 4);
+            tau = ((A != 0.0 ? 1.5 * std::sqrt(Vy * Vy + Vz * Vz) * 10000.0 / A : 0.0) +
+                   term(std::fabs(T) * 1000000.0, WT)) *
+                  0.001;
+        }
+        sigv = std::sqrt(3.0 * tau * tau + std::max(std::fabs(smax), std::fabs(smin)) *
+                                               std::max(std::fabs(smax), std::fabs(smin)));
+        flags = 0x300000;
+    }
+    if (smax < smin)
+        std::swap(smax, smin);
+    if (!shear)
+        sigv = 0.0;
+    const double sD = smin <= 0.0 ? -smin : 0.0, sZ = smax >= 0.0 ? smax : 0.0;
+
+    int pf[4];
+    double zul[4];
+    Get_Node_Stress_Limits(data, factor, hz, pf, zul);
+    const bool run[4] = {pf[0] && smin <= 0.0, pf[1] && smax >= 0.0, pf[2] && shear, pf[3] && shear};
+    const double num[4] = {-smin, smax, tau, sigv};
+    double ratio[4] = {0, 0, 0, 0}, U = 0.0;
+    for (int i = 0; i < 4; ++i)
+        if (run[i]) {
+            ratio[i] = num[i] / zul[i];
+            U = std::max(U, ratio[i]);
+        }
+    if (run[0] || run[1] || run[2])
+        flags |= 0x800;
+    if (run[3])
+        flags |= 0xc00;
+    out[0] = smax;
+    out[1] = smin;
+    out[2] = tau;
+    out[3] = sD;
+    out[4] = sZ;
+    out[5] = sigv;
+    out[6] = U;
+
+    if (report) {
+        std::fprintf(report,
+                     "%sNormalspannungen:  %s\316\\max\316r = %.2f MN/m\316/2\316r,  %s\316\\min\316r = %.2f "
+                     "MN/m\316/2\316r\n",
+                     indent, "\314", smax, "\314", smin);
+        if (shear) {
+            std::fprintf(report, "%sSchub%sspannung:  %s = %.2f MN/m\316/2\316r", indent, run[3] ? "/Vergleichs" : "",
+                         "\326", tau);
+            if (run[3])
+                std::fprintf(report, ",  %s\316\\V\316r = %.2f MN/m\316/2\316r", "\314", sigv);
+            std::fputs("\n", report);
+        }
+        if (run[0] || run[1] || run[2] || run[3]) {
+            static const char *items[4] = {"%s\314\316\\D\316r/zul \314\316\\D\316r = %.2f/%.2f = %.3f",
+                                           "%s\314\316\\Z\316r/zul \314\316\\Z\316r = %.2f/%.2f = %.3f",
+                                           "%s\326/zul \326 = %.2f/%.2f = %.3f",
+                                           "%s\314\316\\V\316r/zul \314\316\\V\316r = %.2f/%.2f = %.3f"};
+            const bool all = run[0] && run[1] && run[2] && run[3];
+            std::fputs(indent, report);
+            bool first = true;
+            for (int i = 0; i < 4; ++i) {
+                if (!run[i])
+                    continue;
+                if (all && i == 2) {
+                    std::fprintf(report, "\n%s", indent);
+                    std::fprintf(report, items[i], "", num[i], zul[i], ratio[i]);
+                } else {
+                    std::fprintf(report, items[i], first ? "" : ",  ", num[i], zul[i], ratio[i]);
+                }
+                first = false;
+            }
+            std::fputs("\n", report);
+        }
+    }
+    return flags;
 }
