@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 
+struct Nachweis;
 struct NachweisData;
 
 // ---- Records ------------------------------------------------------------------------------------
@@ -125,6 +126,8 @@ const char *Get_Member_Grade_Name(const int *kind, int code);
 // Section build mode: the setting when set; unset: 4 in plane checking, 7 for section type 12,
 // 1 otherwise.
 int Get_Section_Mode(int sectionType, int biaxial);
+// Stores the mode and returns the old one; a changed mode resets the section library's profile
+// section cache.
 int Set_Section_Mode(int mode);
 int Get_Section_Mode_Setting(void);
 int Set_Symbol_Set(int value);
@@ -141,6 +144,9 @@ void Reset_Member_Check_Settings(void);
 int Get_Check_Material_Kind(const NachweisData *check);
 // Both words: word 1 = 0x10000 for the fire check 214.
 void Get_Check_Material_Kind_Ex(const NachweisData *check, int kind[2]);
+// The same for the check definition of a check.
+int Get_Nachweis_Material_Kind(const Nachweis *n);
+void Get_Nachweis_Material_Kind_Ex(const Nachweis *n, int kind[2]);
 
 void Set_Section_Method(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data, uint32_t word);
 uint32_t Get_Section_Method(const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data);
@@ -322,6 +328,8 @@ struct MEMBER_SECTION_SERVICE {
     // The section values of a parametric member section (kind and dimensions; n values: A, W_T,
     // the four section moduli, the shear areas A_z, A_y, ...), cm units.
     int (*parametricValues)(int kind, const float *dims, double *out, int n);
+    // Drops the cached last profile section (the section build mode changed).
+    void (*resetProfileCache)(void);
 };
 // Installs the service (null: none); returns the one installed before.
 const MEMBER_SECTION_SERVICE *Set_Member_Section_Service(const MEMBER_SECTION_SERVICE *service);

@@ -93,6 +93,9 @@ int Set_Section_Mode(int mode)
 {
     int old = state().sectionMode;
     state().sectionMode = mode;
+    const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();
+    if (mode != old && svc && svc->resetProfileCache)
+        svc->resetProfileCache();
     return old;
 }
 
@@ -166,6 +169,16 @@ void Get_Check_Material_Kind_Ex(const NachweisData *check, int kind[2])
 {
     kind[0] = Get_Check_Material_Kind(check);
     kind[1] = (check && check->typ == 214) ? 0x10000 : 0;
+}
+
+int Get_Nachweis_Material_Kind(const Nachweis *n)
+{
+    return n ? Get_Check_Material_Kind(Get_Nachweis_Data(n)) : 0;
+}
+
+void Get_Nachweis_Material_Kind_Ex(const Nachweis *n, int kind[2])
+{
+    Get_Check_Material_Kind_Ex(n ? Get_Nachweis_Data(n) : nullptr, kind);
 }
 
 void Set_Section_Method(MEMBER_SECTION_HEAD *, MEMBER_SECTION_DATA *data, uint32_t word)

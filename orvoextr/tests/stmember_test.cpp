@@ -4,6 +4,7 @@
 // ε = √(235/f_y), and a member section checked through an installed section library.
 #include "orvoextr/stmember.h"
 
+#include "orvoextr/alguete.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/tests/checkfixture.h"
 
@@ -93,8 +94,16 @@ TEST_F(MemberCheckTest, GradeCodesModesAndSwitches)
     EXPECT_EQ(Get_Section_Mode(1, 0), 4);
     EXPECT_EQ(Get_Section_Mode(12, 1), 7);
     EXPECT_EQ(Get_Section_Mode(1, 1), 1);
+    static int resets;
+    resets = 0;
+    MEMBER_SECTION_SERVICE svc = {};
+    svc.resetProfileCache = []() { ++resets; };
+    Set_Member_Section_Service(&svc);
     EXPECT_EQ(Set_Section_Mode(2), SECTION_MODE_UNSET);
     EXPECT_EQ(Get_Section_Mode(12, 1), 2);
+    EXPECT_EQ(Set_Section_Mode(2), 2);  // unchanged: the cache stays
+    EXPECT_EQ(resets, 1);
+    Set_Member_Section_Service(nullptr);
 
     EXPECT_DOUBLE_EQ(Get_Alu_Yield_C(), 1.2);
     EXPECT_DOUBLE_EQ(Set_Alu_Yield_C(1.5), 1.2);
@@ -823,4 +832,46 @@ TEST_F(MemberCheckTest, InteractionRoadAndItsFailure)
     s = contentsOf(fp);
     std::fclose(fp);
     EXPECT_NE(s.find("  \316bFehler\316r in Interaktion:  unbekannter Fehler !!!\n"), std::string::npos) << s;
+}
+
+TEST_F(MemberCheckTest, BiaxialReportWithWarpingAndClassLine)
+{
+    Set_Member_Section_Service(ipeService(true));
+    const int kind[2] = {0, 1};  // DIN 18800, accidental combination
+    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    MEMBER_SECTION_DATA d = dataWith(word(0, 2), word(0, 1), word(0, 1), 0);
+    const double forces[8] = {-10, 1, 2, 0.5, 3, 4, 0.25, 0.1};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    int res = Check_Steel_Member_Core(kind, forces, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 1, &r, nullptr, fp);
+    EXPECT_EQ(res, 0x3f00);
+    // σ = −10/53.8 ± 300·15/8356 kN/cm²: σ_max 3.53, σ_min −7.24 MN/m²; f_y,d = 240/1.1 (t 10.7 mm).
+    const double smin = (-10.0 / 53.8 - 300.0 * 15.0 / 8356.0) * 10.0;
+    EXPECT_NEAR(out[0], smin, 1e-9);  // biaxial: σ_1 = σ_min
+    EXPECT_NEAR(out[8], -smin / (240.0 / 1.1), 1e-12);
+    EXPECT_EQ(r.class_index, 2);
+    EXPECT_EQ(contentsOf(fp),
+              "  au\341ergew\224hnliche Kombination:  \300\316\\M\316r = 1.10\n"
+              "  Schnittkr\204fte:  N = -10.00 kN,  Q\316\\\301\316r = 1.00 kN,  Q\316\\\323\316r = 2.00 kN\n"
+              "  Momente:  T = 0.750 kNm,  M\316\\\301\316r = 3.00 kNm,  M\316\\\323\316r = 4.00 kNm\n"
+              "  W\224lbkrafttorsion:  T\316\\p\316r = 0.500 kNm,  T\316\\s\316r = 0.250 kNm,  M\316\\\320\316r = 0.100 "
+              "kNm\316/2\316r\n"
+              "  Normalspannungen (elast.):  \314\316\\max\316r = 3.53 MN/m\316/2\316r,  \314\316\\min\316r = -7.24 "
+              "MN/m\316/2\316r\n"
+              "  extr. Spannungen (elast.):  \314 = 7.24 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
+              "\314\316\\v\316r = 7.24 MN/m\316/2\316r\n"
+              "  \314/\314\316\\R,d\316r = 7.2/218.2 = 0.033\n"
+              "  Ausnutzung b/t (DIN 18800, Tab. 12-14, \276 = 0.000):  b/t\316\\o-o\316r = 0.000,  b/t\316\\--o\316r = "
+              "0.000\n");
+    std::fclose(fp);
+
+    // Aluminium: f_o of the aluminium grade, σ_v,R,d = f_y,d·√1.2.
+    const int alu[2] = {2, 0};
+    d = dataWith(word(2, 0), 0, word(4, 0), 0);
+    res = Check_Steel_Member_Core(alu, forces, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(res, 0x2f00);
+    const double fyd = Get_AlGuete_f0(5) / 1.1;
+    EXPECT_NEAR(r.sigvRd, 0.1 * fyd * 1.0954451150103321, 1e-12);
+    EXPECT_NEAR(out[8], -smin / (fyd * 1.0954451150103321), 1e-12);
 }
