@@ -66,31 +66,22 @@ int Calc_Plate_Class_Limits(const PLATE_CLASS_ELEMENT *e, PLATE_CLASS_LIMITS *ou
 
     switch (kind) {
     case 0:
-        k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-        if (standard == 1) {
-            lim[0] = 9.0 * eps / alpha;
-            lim[1] = 10.0 * eps / alpha;
-            lim[2] = 21.0 * eps3 * std::sqrt(k);
-        } else if (standard == 0) {
-            alpha = 1.0;
-            lim[0] = 9.0 * eps;
-            lim[1] = 11.0 * eps;
-            lim[2] = 19.6876 * eps3 * std::sqrt(k);
+    case 1: {
+        // Outstand: kind 0 with the free edge, kind 1 with the supported edge most compressed.
+        double eta = 1.0, a = alpha;
+        if (kind == 0) {
+            k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
         } else {
-            const double *b = aluBeta(e->flags, false);
-            for (int i = 0; i < 3; ++i)
-                lim[i] = b[i] * eps;
-        }
-        break;
-    case 1:
-        if (psi >= 0.0) {
-            k = 0.578 / (psi + 0.34);
-            alpha = 1.0;
-        } else {
-            k = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+            if (psi >= 0.0) {
+                k = 0.578 / (psi + 0.34);
+                alpha = a = 1.0;
+            } else {
+                k = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+                a = alpha * std::sqrt(alpha);
+            }
+            eta = 0.7 + 0.3 * psi;
         }
         if (standard == 1) {
-            double a = alpha * std::sqrt(alpha);
             lim[0] = 9.0 * eps / a;
             lim[1] = 10.0 * eps / a;
             lim[2] = 21.0 * eps3 * std::sqrt(k);
@@ -101,11 +92,11 @@ int Calc_Plate_Class_Limits(const PLATE_CLASS_ELEMENT *e, PLATE_CLASS_LIMITS *ou
             lim[2] = 19.6876 * eps3 * std::sqrt(k);
         } else {
             const double *b = aluBeta(e->flags, false);
-            double eta = 0.7 + 0.3 * psi;
             for (int i = 0; i < 3; ++i)
                 lim[i] = b[i] * eps / eta;
         }
         break;
+    }
     case 2:
         k = psi > 0.0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
         if (standard == 1) {

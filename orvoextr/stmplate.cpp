@@ -252,15 +252,12 @@ void Print_Plate_Stress_Material_To(FILE *fp, int node)
                  static_cast<const PLATE_RECORD *>(plate)->d * 10.0);
 }
 
-void Print_Plate_Stress_Limits(int node, const NachweisData *check)
+// The limit lines of a plate node (plate record) or a member node (section data record): only
+// for node kinds 5 and 6; HZ for check types 902 and 904; the check's factor, 1 when not above 0.
+static void printNodeLimits(FILE *fp, int node, const NachweisData *check, bool member)
 {
-    Print_Plate_Stress_Limits_To(Get_Point_Print_Stream(), node, check);
-}
-
-void Print_Plate_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
-{
-    void *head = nullptr, *plate = nullptr, *name = nullptr;
-    if (!fp || !check || !Get_Nachweis_Node_Data(node, &head, &plate, &name) || !head || !plate)
+    void *head = nullptr, *record = nullptr, *name = nullptr;
+    if (!fp || !check || !Get_Nachweis_Node_Data(node, &head, &record, &name) || !head || !record)
         return;
     const MEMBER_SECTION_HEAD *h = static_cast<const MEMBER_SECTION_HEAD *>(head);
     if (h->family != 5 && h->family != 6)
@@ -269,8 +266,21 @@ void Print_Plate_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
     double factor = check->nDoubles > 0 && check->doubles && check->doubles[0] > 0.0 ? check->doubles[0] : 1.0;
     int flags[4];
     double limits[4];
-    Get_Plate_Stress_Limits(h, static_cast<const PLATE_RECORD *>(plate), factor, hz, flags, limits);
+    if (member)
+        Get_Node_Stress_Limits(static_cast<const MEMBER_SECTION_DATA *>(record), factor, hz, flags, limits);
+    else
+        Get_Plate_Stress_Limits(h, static_cast<const PLATE_RECORD *>(record), factor, hz, flags, limits);
     Print_Stress_Check_Limits(fp, flags, limits, hz, factor);
+}
+
+void Print_Plate_Stress_Limits(int node, const NachweisData *check)
+{
+    Print_Plate_Stress_Limits_To(Get_Point_Print_Stream(), node, check);
+}
+
+void Print_Plate_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
+{
+    printNodeLimits(fp, node, check, false);
 }
 
 void Get_Node_Stress_Limits(const MEMBER_SECTION_DATA *data, double factor, int hz, int *flags, double *limits)
@@ -292,18 +302,7 @@ void Print_Node_Stress_Limits(int node, const NachweisData *check)
 
 void Print_Node_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
 {
-    void *head = nullptr, *data = nullptr, *name = nullptr;
-    if (!fp || !check || !Get_Nachweis_Node_Data(node, &head, &data, &name) || !head || !data)
-        return;
-    const MEMBER_SECTION_HEAD *h = static_cast<const MEMBER_SECTION_HEAD *>(head);
-    if (h->family != 5 && h->family != 6)
-        return;
-    int hz = Is_HZ_Check_Type(check->typ);
-    double factor = check->nDoubles > 0 && check->doubles && check->doubles[0] > 0.0 ? check->doubles[0] : 1.0;
-    int flags[4];
-    double limits[4];
-    Get_Node_Stress_Limits(static_cast<const MEMBER_SECTION_DATA *>(data), factor, hz, flags, limits);
-    Print_Stress_Check_Limits(fp, flags, limits, hz, factor);
+    printNodeLimits(fp, node, check, true);
 }
 
 int Check_Member_Stresses(double N, double Vy, double Vz, double T, double My, double Mz,
