@@ -821,7 +821,18 @@ TEST_F(MemberCheckTest, InteractionRoadAndItsFailure)
               std::string::npos)
         << s;
 
+    // The required plastic capacity: U > 0.999 asks for plastic resistance (class 2, index 1), with
+    // options bit 2 for plastic rotation (class 1, index 0).
+    d.options[1] = word(0, 1);
+    const double full[8] = {100, 0, 0, 0, 12500, 0, 0, 0};
+    Check_Steel_Member_Core(nullptr, full, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(r.class_index, 1);
+    res = Check_Steel_Member_Core(nullptr, full, &head, "", &d, 1.1, 1.1, out, 4, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(r.class_index, 0);
+    EXPECT_EQ(res, 0x5f00);
+
     // A zero web makes the formulas unusable: "unbekannter Fehler", elastic check instead.
+    d.options[1] = 0;
     d.p[1] = 0;
     fp = std::tmpfile();
     res = Check_Steel_Member_Core(nullptr, forces, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, fp);
