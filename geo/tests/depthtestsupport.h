@@ -42,11 +42,14 @@ inline std::vector<std::string> linesOf(const std::string &text)
     return lines;
 }
 
-// Index of the first line at or after from that equals line; -1 when none.
+// Index of the first line at or after from that equals line (a line ending in '*': that begins
+// with the text before it); -1 when none.
 inline int lineAt(const std::vector<std::string> &lines, const std::string &line, int from = 0)
 {
+    const bool prefix = !line.empty() && line.back() == '*';
+    const std::string head = prefix ? line.substr(0, line.size() - 1) : line;
     for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
-        if (lines[i] == line)
+        if (prefix ? lines[i].compare(0, head.size(), head) == 0 : lines[i] == line)
             return static_cast<int>(i);
     return -1;
 }
