@@ -134,7 +134,8 @@ TEST(DepthRow, NoWidthIsRefused)
 TEST(DepthRow, FixedScaleBreak)
 {
     Diagram a({{0.0, 2.0, 0.0, 10.0}}), b({{0.0, 2.0, 0.0, 10.0}}), c({{0.0, 2.0, 0.0, 10.0}});
-    initDepthDiagram(&a.d, 1, 0);  // a.d's right side moves to the left
+    freeDepthDiagram(&a.d);
+    initDepthDiagram(&a.d, 1, 0);  // a left side only
     a.d.leftSections[0] = b.d.rightSections[0];
     a.d.leftSections[0].ehBottom = 100.0;
     DEPTH_DIAGRAM row[3] = {c.d, b.d, c.d};
@@ -151,17 +152,16 @@ TEST(DepthRow, FixedScaleBreak)
     EXPECT_EQ(getDepthDiagramBreakIndex(), 0);
     // The first diagram overflows: -1.
     s.valueScale = 1.0;
-    EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 3, row + 1), 1);
+    EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 2, row + 1), 1);
     EXPECT_EQ(getDepthDiagramBreakIndex(), -1);
     // No break: the entry reset to -1, unless the caller preset -100.
     s.valueScale = 0.01;
-    EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 3, row + 1), 0);
+    EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 2, row + 1), 0);
     EXPECT_EQ(getDepthDiagramBreakIndex(), -1);
     presetDepthDiagramBreakIndex(-100);
-    EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 3, row + 1), 0);
+    EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 2, row + 1), 0);
     EXPECT_EQ(getDepthDiagramBreakIndex(), -100);
     presetDepthDiagramBreakIndex(-1);
-    freeDepthDiagram(&a.d);
 }
 
 TEST(DepthRow, WithoutFileOrDiagrams)
