@@ -163,10 +163,10 @@ void printDepthDiagramLegend(FILE *file, int rightSide, int count, const DEPTH_D
         if (!d.active)
             continue;
         char symbol[64];
-        std::snprintf(symbol, sizeof symbol, "%s\316\\%s\316r",
+        std::snprintf(symbol, sizeof symbol, "%.20s\316\\%.20s\316r",
                       rightSide ? d.rightSymbol : d.leftSymbol,
                       rightSide ? d.rightSubscript : d.leftSubscript);
-        Add_Pvl_Symbol(symbol, "%s", rightSide ? d.rightLegend : d.leftLegend);
+        Add_Pvl_Symbol(symbol, "%.100s", rightSide ? d.rightLegend : d.leftLegend);
     }
     Print_Pvl_Symbols(file);
 }

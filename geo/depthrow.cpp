@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -124,6 +125,13 @@ double subscriptWidth(const char *text)
     return width - static_cast<double>(std::strlen(text) - MT_String_Length(text));
 }
 
+// A symbol or subscript of a diagram, read within its 21 bytes.
+template <size_t N>
+std::string bounded(const char (&text)[N])
+{
+    return std::string(text, strnlen(text, N - 1));
+}
+
 void code(const char *format, int value)
 {
     std::fprintf(Grafic_File, format, value);
@@ -155,7 +163,9 @@ void depthLabels(const ERDDRUCK *soil, const DEPTH_DIAGRAM &first, double gv,
     penBlack();
     code(" 4 %d\n", 1);
     char format[32];
-    std::snprintf(format, sizeof format, "%%.%df %%s", std::max(0, std::min(s.depthDecimals, 15)));
+    // The unit is read within its 20 bytes, also when the caller left it unterminated.
+    std::snprintf(format, sizeof format, "%%.%df %%.%ds", std::max(0, std::min(s.depthDecimals, 15)),
+                  static_cast<int>(sizeof s.depthUnit) - 1);
     depthLabel(s.depthTop, gv, format, s);
     if (Round_Decimals(soil->topLevel - s.depthTop, 5) >= 0.0)
         depthLabel(soil->topLevel, gv, format, s);
@@ -395,20 +405,21 @@ int depthDiagram(FILE *file, DEPTH_DIAGRAM_STYLE s, const ERDDRUCK *soil, int n,
         }
         penBlack();
         if (left) {
+            const std::string symbol = bounded(d.leftSymbol), subscript = bounded(d.leftSubscript);
             const double lx = x - e.leftMax[k] - gv;
             code(" 7 %d\n", 4);
-            Grafic_Text_Printf(lx, h - sign * w * 0.06, 2, 3, "%s", d.leftSymbol);
+            Grafic_Text_Printf(lx, h - sign * w * 0.06, 2, 3, "%s", symbol.c_str());
             code(" 7 %d\n", 3);
-            Grafic_Text_Printf(lx + std::strlen(d.leftSymbol) * u * 0.174, h, 2, 3, "%s",
-                               d.leftSubscript);
+            Grafic_Text_Printf(lx + symbol.size() * u * 0.174, h, 2, 3, "%s", subscript.c_str());
         }
         if (right) {
+            const std::string symbol = bounded(d.rightSymbol), subscript = bounded(d.rightSubscript);
             const double rx = x + gv + e.rightMax[k];
             code(" 7 %d\n", 3);
-            Grafic_Text_Printf(rx, h, 2, 1, "%s", d.rightSubscript);
+            Grafic_Text_Printf(rx, h, 2, 1, "%s", subscript.c_str());
             code(" 7 %d\n", 4);
-            Grafic_Text_Printf(rx - u * subscriptWidth(d.rightSubscript) * 0.145,
-                               h - sign * w * 0.06, 2, 1, "%s", d.rightSymbol);
+            Grafic_Text_Printf(rx - u * subscriptWidth(subscript.c_str()) * 0.145,
+                               h - sign * w * 0.06, 2, 1, "%s", symbol.c_str());
         }
         code(" 4 %d\n", 1);
         code(" 7 %d\n", 4);

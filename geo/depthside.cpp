@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -75,9 +76,12 @@ private:
     double X(double v) const { return axisX_ + d_ * v; }
     double inner(double v) const { return side_ == 1 ? std::min(axisX_, X(v)) : std::max(axisX_, X(v)); }
     double outer(double v) const { return side_ == 1 ? std::max(axisX_, X(v)) : std::min(axisX_, X(v)); }
+    // A value label of at most 50 characters.
     void label(double y, int vcode, double value)
     {
-        Grafic_Text_Printf_Rotated(xL_, y, vcode, hcode_, format_, value / factor_);
+        char text[51];
+        std::snprintf(text, sizeof text, format_, value / factor_);
+        Grafic_Text_Printf_Rotated(xL_, y, vcode, hcode_, "%s", text);
     }
     void sectionLine(double z, double v) { Grafic_Line(inner(v), z, xL_, z); }
     void strokes(double z)

@@ -244,6 +244,34 @@ TEST(DepthRow, DepthLabelsOfTheSoilRecord)
     Free_Erddruck(&soil);
 }
 
+// Texts a caller left unterminated are read within their fields; decimals are clamped to 0..15
+// and a value label is cut at 50 characters.
+TEST(DepthRow, CallerTextsAndDecimalsAreBounded)
+{
+    ERDDRUCK soil;
+    Init_Erddruck(&soil, 0, 0, 0, nullptr);
+    Diagram one({{0.0, 2.0, 1.0e60, 1.0e60}});
+    std::memset(one.d.rightSymbol, 'S', sizeof one.d.rightSymbol);
+    std::memset(one.d.rightSubscript, 's', sizeof one.d.rightSubscript);
+    one.d.rightDecimals = 40;
+    DEPTH_DIAGRAM_STYLE s = styleTo(2.0);
+    std::memset(s.depthUnit, 'u', sizeof s.depthUnit);
+    const std::string text = printed([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
+    EXPECT_NE(text.find("\256" + std::string(20, 's') + "\257"), std::string::npos);
+    EXPECT_NE(text.find("\256" + std::string(20, 'S') + "\257"), std::string::npos);
+    EXPECT_NE(text.find("\2560.00 " + std::string(19, 'u') + "\257"), std::string::npos);
+    // 1e60 with 15 decimals has 77 characters: the label keeps the first 50.
+    int values = 0;
+    for (const std::string &line : linesOf(text))
+        if (line.compare(0, 4, " 10 ") == 0) {
+            const size_t open = line.find('\256');
+            EXPECT_EQ(line.size() - open - 2, 50u) << line;
+            ++values;
+        }
+    EXPECT_EQ(values, 2);
+    Free_Erddruck(&soil);
+}
+
 // The minimum marker at the centroid of the section's last polygon, the triangle (0, 0), (3.5,
 // 4.3), (0, 4.3) cm: (1.166667, 2.866667); the note under the row and a move of -0.2 cm.
 TEST(DepthRow, MinimumMarkAndNote)
