@@ -24,7 +24,7 @@ TEST(DepthRow, OneTriangleFitsAtOnce)
     std::strcpy(one.d.rightSubscript, "h");
     int result = 99;
     const std::string text =
-        printed([&](FILE *f) { result = depthDiagram(f, styleTo(2.0), nullptr, 1, &one.d); });
+        captured([&](FILE *f) { result = depthDiagram(f, styleTo(2.0), nullptr, 1, &one.d); });
     EXPECT_EQ(result, 0);
     EXPECT_DOUBLE_EQ(getDepthDiagramScale(), 0.35);
     // With the automatic scale the row is exactly as wide as the style's width.
@@ -60,14 +60,14 @@ TEST(DepthRow, ShrinkOrRowsFirst)
     s.width = 6.0;
     s.minSideWidth = 1.6;
     int result = 99;
-    std::string text = printed([&](FILE *f) { result = depthDiagram(f, s, nullptr, 2, two); });
+    std::string text = captured([&](FILE *f) { result = depthDiagram(f, s, nullptr, 2, two); });
     EXPECT_EQ(result, -1);
     EXPECT_NEAR(getDepthDiagramScale(), 3.3 / 20.0, 1e-12);
     EXPECT_NE(text.find(" 13 0.180000\n"), std::string::npos);
     EXPECT_NEAR(getDepthDiagramWidth(), 6.0, 1e-12);
 
     s.rowsFirst = 1;
-    text = printed([&](FILE *f) { result = depthDiagram(f, s, nullptr, 2, two); });
+    text = captured([&](FILE *f) { result = depthDiagram(f, s, nullptr, 2, two); });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(getDepthDiagramRows(), 2);
     EXPECT_NEAR(getDepthDiagramScale(), (2 * 6.0 - 3.0) / 20.0, 1e-12);
@@ -98,7 +98,7 @@ TEST(DepthRow, ShrinkStepsKeepTheTextHeightAndEndInRows)
         s.minSideWidth = c.needed;
         int result = 99;
         const std::string text =
-            printed([&](FILE *f) { result = depthDiagram(f, s, nullptr, 1, &one.d); });
+            captured([&](FILE *f) { result = depthDiagram(f, s, nullptr, 1, &one.d); });
         EXPECT_EQ(result, c.result);
         EXPECT_NEAR(getDepthDiagramScale(), c.scale, 1e-9);
         if (c.textHeight != nullptr)
@@ -118,12 +118,12 @@ TEST(DepthRow, NoWidthIsRefused)
         s.width = width;
         int result = 99;
         const std::string text =
-            printed([&](FILE *f) { result = depthDiagram(f, s, nullptr, 1, &one.d); });
+            captured([&](FILE *f) { result = depthDiagram(f, s, nullptr, 1, &one.d); });
         EXPECT_EQ(result, 1) << width;
         EXPECT_EQ(text, "") << width;
         s.rowsFirst = 1;
         EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 1, &one.d), 1);
-        EXPECT_EQ(printed([&](FILE *f) { result = Print_Erddruck_Diagram(f, s, nullptr, 1, &one.d); }),
+        EXPECT_EQ(captured([&](FILE *f) { result = Print_Erddruck_Diagram(f, s, nullptr, 1, &one.d); }),
                   "");
         EXPECT_EQ(result, 1);
     }
@@ -183,7 +183,7 @@ TEST(DepthRow, WithoutFileOrDiagrams)
     EXPECT_EQ(getDepthDiagramRows(), 1);
     EXPECT_NEAR(getDepthDiagramScale(), 0.165, 1e-12);
     int result = 99;
-    EXPECT_EQ(printed([&](FILE *f) { result = depthDiagram(f, s, nullptr, 0, two); }), "");
+    EXPECT_EQ(captured([&](FILE *f) { result = depthDiagram(f, s, nullptr, 0, two); }), "");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 2, nullptr), 0);
 }
@@ -213,7 +213,7 @@ TEST(DepthRow, DepthLabelsOfTheSoilRecord)
     soil.waterLevel = 1.2;
     Diagram one({{0.0, 4.0, 0.0, 10.0}}, 1);
     const DEPTH_DIAGRAM_STYLE s = styleTo(4.0);
-    std::string text = printed([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
+    std::string text = captured([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
     EXPECT_EQ(levelTexts(text), (std::vector<std::string>{"0.00 m", "0.50 m", "1.50 m", "3.50 m",
                                                           "4.00 m", "1.20 m"}));
     // The box begins one axis gap further left: -0.25 - 1.0 cm.
@@ -223,7 +223,7 @@ TEST(DepthRow, DepthLabelsOfTheSoilRecord)
     // The water level only for kinds 1, 2 and 4 of the first diagram.
     for (int kind : {0, 2, 3, 4, 5, 6, 7}) {
         one.d.kind = kind;
-        text = printed([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
+        text = captured([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
         const bool water = kind == 2 || kind == 4;
         EXPECT_EQ(levelTexts(text).size(), water ? 6u : 5u) << kind;
     }
@@ -232,14 +232,14 @@ TEST(DepthRow, DepthLabelsOfTheSoilRecord)
     soil.layers[1].thickness = 5.0;
     soil.topLevel = 4.5;
     soil.waterLevel = 100.0;
-    text = printed([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
+    text = captured([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
     EXPECT_EQ(levelTexts(text), (std::vector<std::string>{"0.00 m", "4.50 m", "4.00 m"}));
     // Decimals outside 0..15 are clamped; the unit is the style's.
     DEPTH_DIAGRAM_STYLE mm = s;
     mm.depthDecimals = -4;
     std::strcpy(mm.depthUnit, "mm");
     soil.topLevel = 0.0;
-    text = printed([&](FILE *f) { depthDiagram(f, mm, &soil, 1, &one.d); });
+    text = captured([&](FILE *f) { depthDiagram(f, mm, &soil, 1, &one.d); });
     EXPECT_EQ(levelTexts(text), (std::vector<std::string>{"0 mm", "0 mm", "1 mm", "4 mm"}));
     Free_Erddruck(&soil);
 }
@@ -256,7 +256,7 @@ TEST(DepthRow, CallerTextsAndDecimalsAreBounded)
     one.d.rightDecimals = 40;
     DEPTH_DIAGRAM_STYLE s = styleTo(2.0);
     std::memset(s.depthUnit, 'u', sizeof s.depthUnit);
-    const std::string text = printed([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
+    const std::string text = captured([&](FILE *f) { depthDiagram(f, s, &soil, 1, &one.d); });
     EXPECT_NE(text.find("\256" + std::string(20, 's') + "\257"), std::string::npos);
     EXPECT_NE(text.find("\256" + std::string(20, 'S') + "\257"), std::string::npos);
     EXPECT_NE(text.find("\2560.00 " + std::string(19, 'u') + "\257"), std::string::npos);
@@ -279,7 +279,7 @@ TEST(DepthRow, MinimumMarkAndNote)
     Diagram one({{0.0, 2.0, 0.0, 10.0}});
     one.d.rightSections[0].minimumGoverns = 1;
     const std::string text =
-        printed([&](FILE *f) { depthDiagram(f, styleTo(2.0), nullptr, 1, &one.d); });
+        captured([&](FILE *f) { depthDiagram(f, styleTo(2.0), nullptr, 1, &one.d); });
     EXPECT_TRUE(holdsInOrder(text, {
         " 7 3", " 9 1.166667 2.866667 1.166667 2.866667 210 \256M\257", " 31",
         " 7 3", " 9 0.000000 4.600000 0.000000 4.600000 225 \256M - Mindesterddruck ma\341gebend\257",
@@ -288,7 +288,7 @@ TEST(DepthRow, MinimumMarkAndNote)
     Diagram flat({{0.0, 2.0, 0.0, 10.0}, {2.0, 2.0, 10.0, 20.0}});
     flat.d.rightSections[1].minimumGoverns = 1;
     const std::string flatText =
-        printed([&](FILE *f) { depthDiagram(f, styleTo(2.0), nullptr, 1, &flat.d); });
+        captured([&](FILE *f) { depthDiagram(f, styleTo(2.0), nullptr, 1, &flat.d); });
     EXPECT_NE(flatText.find("210 \256M\257"), std::string::npos);
     EXPECT_EQ(flatText.find("nan"), std::string::npos);
 }
@@ -317,7 +317,7 @@ TEST(DepthRow, EarthPressureRowsPrintedRowByRow)
 
     int result = 99;
     const std::string text =
-        printed([&](FILE *f) { result = Print_Erddruck_Diagram(f, s, nullptr, 5, row.data()); });
+        captured([&](FILE *f) { result = Print_Erddruck_Diagram(f, s, nullptr, 5, row.data()); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(countLines(text, "#SHOWGRAFIC"), 3);
     auto subscript = [](double x, int k) {
@@ -338,7 +338,7 @@ TEST(DepthRow, EarthPressureRowsPrintedRowByRow)
 
     // A row that fits is printed by the first call, without a row position after it.
     const std::string single =
-        printed([&](FILE *f) { result = Print_Erddruck_Diagram(f, s, nullptr, 1, row.data()); });
+        captured([&](FILE *f) { result = Print_Erddruck_Diagram(f, s, nullptr, 1, row.data()); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(countLines(single, "#SHOWGRAFIC"), 1);
     EXPECT_EQ(single.find(nextRow), std::string::npos);

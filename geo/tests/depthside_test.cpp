@@ -23,7 +23,7 @@ DEPTH_DIAGRAM_STYLE unitStyle(double top = 0.0, double bottom = 4.0)
 
 std::string row(const DEPTH_DIAGRAM &d, const DEPTH_DIAGRAM_STYLE &s, int *result = nullptr)
 {
-    return printed([&](FILE *f) {
+    return captured([&](FILE *f) {
         const int r = depthDiagram(f, s, nullptr, 1, &d);
         if (result != nullptr)
             *result = r;
@@ -65,7 +65,7 @@ TEST(DepthSide, FactorNotAboveZeroDrawsNothing)
     Diagram one({{0.0, 2.0, 0.0, 10.0}});
     const DEPTH_DIAGRAM_STYLE s = unitStyle();
     for (double factor : {0.0, -1.0, 0.0004}) {
-        const std::string text = printed([&](FILE *f) {
+        const std::string text = captured([&](FILE *f) {
             Open_Pvl_Grafic_XY(f, 0.0, 4.0, 10.0, 0.0, 1.0, 1.0, 0.0, nullptr);
             const long before = std::ftell(f);
             EXPECT_EQ(drawDepthDiagramSide(&one.d, 1, one.d.rightSections, factor, 1, -1, -1, 0,

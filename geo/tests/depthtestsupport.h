@@ -1,32 +1,16 @@
-// Support of the depth-diagram tests: print lists written into a temporary file and read back,
-// and the small records most cases start from.
+// Support of the depth-diagram tests: the lines of a print list (captured from its writer) and
+// the small records most cases start from.
 #pragma once
 
 #include "geo/depthdiagram.h"
+#include "testdata/support/captured.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
-
-// What write puts into a fresh print-list file.
-inline std::string printed(const std::function<void(FILE *)> &write)
-{
-    FILE *f = std::tmpfile();
-    write(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
 
 inline std::vector<std::string> linesOf(const std::string &text)
 {
