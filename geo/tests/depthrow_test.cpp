@@ -52,13 +52,22 @@ TEST(DepthRow, OneTriangleFitsAtOnce)
 
 // Two diagrams of 10 each in 6 cm with 1.6 cm per right side: the free width 6 - (0.5 + 2 + 0.5)
 // = 3.0 cm is short of 3.2; one shrink step (0.9) gives 6 - 0.9 (0.5 + 2 + 0.5) = 3.3.
+struct TwoInSix {
+    Diagram a{{{0.0, 2.0, 0.0, 10.0}}}, b{{{0.0, 2.0, 0.0, 10.0}}};
+    DEPTH_DIAGRAM two[2] = {a.d, b.d};
+    DEPTH_DIAGRAM_STYLE style = [] {
+        DEPTH_DIAGRAM_STYLE s = styleTo(2.0);
+        s.width = 6.0;
+        s.minSideWidth = 1.6;
+        return s;
+    }();
+};
+
 TEST(DepthRow, ShrinkOrRowsFirst)
 {
-    Diagram a({{0.0, 2.0, 0.0, 10.0}}), b({{0.0, 2.0, 0.0, 10.0}});
-    DEPTH_DIAGRAM two[2] = {a.d, b.d};
-    DEPTH_DIAGRAM_STYLE s = styleTo(2.0);
-    s.width = 6.0;
-    s.minSideWidth = 1.6;
+    TwoInSix row;
+    DEPTH_DIAGRAM *two = row.two;
+    DEPTH_DIAGRAM_STYLE s = row.style;
     int result = 99;
     std::string text = captured([&](FILE *f) { result = depthDiagram(f, s, nullptr, 2, two); });
     EXPECT_EQ(result, -1);
@@ -166,11 +175,9 @@ TEST(DepthRow, FixedScaleBreak)
 
 TEST(DepthRow, WithoutFileOrDiagrams)
 {
-    Diagram a({{0.0, 2.0, 0.0, 10.0}}), b({{0.0, 2.0, 0.0, 10.0}});
-    DEPTH_DIAGRAM two[2] = {a.d, b.d};
-    DEPTH_DIAGRAM_STYLE s = styleTo(2.0);
-    s.width = 6.0;
-    s.minSideWidth = 1.6;
+    TwoInSix row;
+    DEPTH_DIAGRAM *two = row.two;
+    DEPTH_DIAGRAM_STYLE s = row.style;
     s.rowsFirst = 1;
     const double widthBefore = getDepthDiagramWidth();
     EXPECT_EQ(depthDiagram(nullptr, s, nullptr, 2, two), 1);
