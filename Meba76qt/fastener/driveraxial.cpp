@@ -757,50 +757,29 @@ double axialRopeEffect(FastenerCapacityInput in, double baseValue, double tp, do
                        FastenerDriverResult *result)
 {
     const int kind = in.fastenerType;
-    const int m1 = in.material1;
-    const int m2 = in.material2;
-    auto lvl = [](int m) { return m == 10 || m == 11 || m == 20; };
-    if ((lvl(m1) && m2 == 12) || (m1 == 12 && lvl(m2)) || m1 == 5)
+    // Whether a share applies at all: the member pairs, families and rules that count an axial
+    // capacity (gypsum plasterboard, LVL on steel, predrilled nails, plain staples: none).
+    if (!axialLoadPermitted(kind, in.resinCoated, in.predrilled, 0, in.material1,
+                            in.material2))
         return 0.0;
-
     const bool annex = activeEc5Nad != nullptr;
-    const bool german = fastenermath::germanAnnexActive();
-    // Member-1 materials in which the German rules give nails a share.
-    const bool groupG = (m1 >= -13 && m1 <= -10) || (m1 >= 0 && m1 <= 4)
-                        || (m1 >= 6 && m1 <= 12) || m1 == 16 || (m1 >= 18 && m1 <= 20);
-    const bool boardOrMetal = (m1 >= -13 && m1 <= -10) || m1 == 4 || (m1 >= 6 && m1 <= 12)
-                              || m1 == 16 || (m1 >= 18 && m1 <= 20);
-    // The share of the nail families: without annex, under an annex, under the German rules.
-    auto nailShare = [&](bool withoutAnnex, double share) {
-        if (!annex)
-            return withoutAnnex ? 0.5 : 0.0;
-        if (german && !groupG)
-            return 0.0;
-        return share;
-    };
     double s = 0;
     bool sixTenths = false;   // the connector nail under an annex: 0.6 F
     if (isScrewWithAngle(kind) || isTopixScrew(kind)) {
         s = 1.0;
     } else if (isBoltedConnector(kind) || kind == VM_BOLZEN) {
         s = 0.25;
-    } else if (kind == VM_KLAMMER) {
-        s = in.resinCoated ? (annex ? 0.15 : 0.5) : 0.0;
-    } else if (kind == VM_NAGEL || isSpecialNail(kind)) {
-        if (in.predrilled)
-            s = 0;
-        else if (kind == VM_NAGEL)
-            s = nailShare(m1 == 9, 0.15);
-        else if (kind >= 22 && kind <= 24)
-            s = nailShare(boardOrMetal, 0.5);
-        else if (kind == VM_SIMPSON_CNA) {
-            s = nailShare(m1 == 9, 1.0);
-            sixTenths = annex && s > 0;
-        } else if (kind == VM_SIMPSON_CSA)
-            s = nailShare(m1 == 9, 0.4);
-        else
-            s = nailShare(m1 == 9, 0.5);
+    } else if (kind == VM_KLAMMER || kind == VM_NAGEL) {
+        s = annex ? 0.15 : 0.5;
+    } else if (kind == VM_SIMPSON_CNA) {
+        s = 0.5;
+        sixTenths = annex;
+    } else if (kind == VM_SIMPSON_CSA) {
+        s = annex ? 0.4 : 0.5;
+    } else if (isSpecialNail(kind)) {
+        s = 0.5;
     }
+    // Ring connectors, dowels, plate connectors B1 and other codes were refused above.
     if (s <= 0)
         return 0.0;
 

@@ -619,6 +619,26 @@ TEST(AxialRopeEffect, SharesWithAnnex)
     FastenerDriverResult r = record(290, 290);
     EXPECT_NEAR(axialRopeEffect(in, 100, 40, 2.5, &r), 550.71, 0.005);
 
+    // On a steel plate every family has its share of a small base (F / 4 is larger each time).
+    struct Share {
+        int kind;
+        double d;
+        double tp;
+        double share;
+    };
+    for (Share c : {Share{0, 4, 48, 0.15}, Share{16, 4, 60, 0.5}, Share{46, 5, 40, 0.4},
+                    Share{5, 6, 60, 1.0}, Share{30, 12, 80, 0.25}}) {
+        FastenerCapacityInput steel = joint(c.kind, c.d, 10, 0);
+        steel.material1 = 12;
+        steel.t1 = 10;
+        steel.length = 100;
+        steel.threadLength = 50;
+        steel.washerDiameter = 44;
+        r = record(290, 290);
+        EXPECT_NEAR(axialRopeEffect(steel, 100, c.tp, 2.5, &r), 100 * c.share, 1e-9) << c.kind;
+        EXPECT_GT(r.faxRk / 4, 100 * c.share) << c.kind;
+    }
+
     // Member 1 of beech GL75 (17): nails get nothing, a resin-coated staple 0.15.
     double rho17 = 0;
     ASSERT_TRUE(materialDensity(17, 0, 40, &rho17, nullptr));
