@@ -510,7 +510,10 @@ double axialCapacityEc5(FastenerCapacityInput in, double tp, double fc90,
     } else if (isWoodScrew(kind)) {
         if (tp < 6 * d)
             return stopWith(r, AXIAL_WOOD_SCREW_BELOW_6D);
-        v.fax = 0.52 * std::pow(d, -0.5) * std::pow(ls, -0.1) * std::pow(rho2, 0.8);
+        // A thread that does not reach member 2 (ls = 0) carries nothing there; the formula's
+        // ls^-0.1 would make 0 x infinity of it.
+        if (ls > 0)
+            v.fax = 0.52 * std::pow(d, -0.5) * std::pow(ls, -0.1) * std::pow(rho2, 0.8);
         double kd = 1;
         const double ratio = d1 / d;
         if (d >= 5.9 && d <= 12.1 && ratio >= 0.6 && ratio <= 0.751) {

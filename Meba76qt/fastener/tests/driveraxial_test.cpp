@@ -321,6 +321,9 @@ TEST_F(AxialEc5, WoodScrews)
     in.threadLength = 30;
     ec5(in, 40, r);
     EXPECT_DOUBLE_EQ(r.threadLength2, 10);
+    in.threadLength = 20;   // the thread ends in member 1: nothing in member 2, not NaN
+    EXPECT_EQ(ec5(in, 40, r), 0);
+    EXPECT_EQ(r.threadCapacity2, 0);
     // Group of 4 with the reduction: times 4^0.9 / 4 = 0.870551.
     in = joint(5, 6, 12, 0);
     in.coreDiameter = 4;
