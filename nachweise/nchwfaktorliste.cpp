@@ -310,8 +310,16 @@ MENUE menues[4] = {{2, 17, typEintraege},
 const char *const MENUEZEILE = "Typ   Ansicht   Bearbeiten   Auswahl";
 const char *const WORTE[4] = {"Typ", "Ansicht", "Bearbeiten", "Auswahl"};
 
+// What the area shows: the standard table cannot be edited, changes go back to it.
+std::vector<FaktorEintrag> gezeigt;
+std::vector<int> gezeigtAktiv;
+
 void zeichnen()
 {
+    gezeigt = tabelle;
+    gezeigtAktiv.clear();
+    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i)
+        gezeigtAktiv.push_back(Get_Nchw_Lastfall(i)->selected);
     Clear_View_Area(area);
     int breite = 0, hoehe = 0;
     View_Area_Size(area, &breite, &hoehe);
@@ -329,28 +337,28 @@ void zeichnen()
                                NORMAL, BLACK_CI, 0);
         y += 22;
     }
-    Add_Label_to_View_Area(area, 30, y, "Lastfall", NORMAL, BLACK_CI, 0);
+    Add_Label_to_View_Area(area, 40, y, "Lastfall", NORMAL, BLACK_CI, 0);
     Add_Label_to_View_Area(area, 246, y, "\322", NORMAL, BLACK_CI, 0);
-    Add_Label_to_View_Area(area, 298, y, "\300", NORMAL, BLACK_CI, 0);
-    Add_Label_to_View_Area(area, 305, y + 2, "F", NORMAL, BLACK_CI, 0);
-    Add_Label_to_View_Area(area, 354, y, "Faktor", NORMAL, BLACK_CI, 0);
+    Add_Label_to_View_Area(area, 310, y, "\300", NORMAL, BLACK_CI, 0);
+    Add_Label_to_View_Area(area, 317, y + 2, "F", NORMAL, BLACK_CI, 0);
+    Add_Label_to_View_Area(area, 362, y, "Faktor", NORMAL, BLACK_CI, 0);
     Add_Line_to_View_Area(area, 4, y + 5, breite - 6, y + 5, BLACK_CI);
     Add_Line_to_View_Area(area, 4, y + 7, breite - 6, y + 7, BLACK_CI);
-    y += 14;
+    y += 25;
     for (int i = 0; i < Count_Nchw_Lastfaelle() && i < Count_Faktoren_Tabelle(); ++i) {
         NchwLastfall *lf = Get_Nchw_Lastfall(i);
         if (z.filter && !lf->selected)
             continue;
         FaktorEintrag &e = tabelle[static_cast<size_t>(i)];
-        Add_Checkbox_to_View_Area(area, 10, y, lf->label, NORMAL, lf->selected ? BLACK_CI : z.grau,
+        Add_Checkbox_to_View_Area(area, 24, y, lf->label, NORMAL, lf->selected ? BLACK_CI : z.grau,
                                   &lf->selected, &aktiv);
         int *beiwerteAktiv = lf->selected && z.modus == 0 ? &aktiv : &inaktiv;
         int *faktorAktiv = lf->selected && z.modus == 1 ? &aktiv : &inaktiv;
         Add_Float_to_View_Area(area, 236, y, &e.psi, "%4.2f", NORMAL, BLACK_CI, beiwerteAktiv);
-        Add_Label_to_View_Area(area, 280, y + 12, "x", NORMAL, BLACK_CI, 0);
-        Add_Float_to_View_Area(area, 290, y, &e.gammaF, "%4.2f", NORMAL, BLACK_CI, beiwerteAktiv);
-        Add_Label_to_View_Area(area, 334, y + 12, "=", NORMAL, BLACK_CI, 0);
-        Add_Float_to_View_Area(area, 354, y, &e.faktor, "%4.2f", NORMAL, BLACK_CI, faktorAktiv);
+        Add_Label_to_View_Area(area, 284, y, "x", NORMAL, BLACK_CI, 0);
+        Add_Float_to_View_Area(area, 296, y, &e.gammaF, "%4.2f", NORMAL, BLACK_CI, beiwerteAktiv);
+        Add_Label_to_View_Area(area, 344, y, "=", NORMAL, BLACK_CI, 0);
+        Add_Float_to_View_Area(area, 358, y, &e.faktor, "%4.2f", NORMAL, BLACK_CI, faktorAktiv);
         y += ZEILE;
     }
     Update_View_Area(area);
@@ -371,18 +379,14 @@ void menue(int welches)
     zeichnen();
 }
 
-// The area's input; for the standard type every change is taken back.
+// The area's input; for the standard type every change is taken back to what was shown.
 void bearbeiten()
 {
-    std::vector<FaktorEintrag> vorher = tabelle;
-    std::vector<int> aktivVorher;
-    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i)
-        aktivVorher.push_back(Get_Nchw_Lastfall(i)->selected);
     Edit_View_Area(area);
     if (z.typ == FAKTORLISTE_STANDARD) {
-        tabelle = vorher;
-        for (int i = 0; i < Count_Nchw_Lastfaelle() && i < static_cast<int>(aktivVorher.size()); ++i)
-            Get_Nchw_Lastfall(i)->selected = aktivVorher[static_cast<size_t>(i)];
+        tabelle = gezeigt;
+        for (int i = 0; i < Count_Nchw_Lastfaelle() && i < static_cast<int>(gezeigtAktiv.size()); ++i)
+            Get_Nchw_Lastfall(i)->selected = gezeigtAktiv[static_cast<size_t>(i)];
     } else {
         Update_Faktoren();
     }
@@ -412,7 +416,7 @@ Faktorliste *Edit_Faktoren(const char *title, Faktorliste *list)
     Set_Windows_OK_Button(CODE_OK);
 
     // The menu line: its words are hotspots that open their menus.
-    const int menueY = y1 + 38;
+    const int menueY = y1 + 50;
     Draw_Funny_Text_to_PS(x1 + 14, menueY, MENUEZEILE, NORMAL, 0);
     Pop_RFont(NORMAL);
     const char *p = MENUEZEILE;
