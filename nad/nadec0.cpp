@@ -49,8 +49,11 @@ NadEc0Params *initEc0Nad(NadEc0Params *r)
                            {0.7, 0.7, 0.6, 0.6}, {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},
                            {0.5, 0.2, 0, 0.5}, {0.7, 0.5, 0.2, 0.5}, {0.6, 0.2, 0, 0},
                            {0.6, 0.5, 0, 0}, {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5}});
+  // EN 1990 Table A2.4(B): gamma_Q 1.35 for road and pedestrian traffic, 1.45 for rail traffic
+  // (LM71, SW/0), 1.20 for SW/2, 1.50 for other variable actions; settlements 1.20 linear,
+  // 1.35 non-linear.
   setRows(r->bridgePersistent, {{1.35, 1.0}, {1.0, 1.0}, {1.0, 1.0}, {1.2, 1.0}, {1.2, 0},
-                                {1.35, 0}, {1.5, 0}, {1.5, 0}, {1.45, 0}, {1.2, 0}, {1.5, 0},
+                                {1.35, 0}, {1.35, 0}, {1.35, 0}, {1.45, 0}, {1.2, 0}, {1.5, 0},
                                 {1.5, 0}, {1.5, 0}, {0, 0}, {0, 0}});
   setBridgeUnitRows(r->bridgeAccidental);
   setBridgeUnitRows(r->bridgeEarthquake);

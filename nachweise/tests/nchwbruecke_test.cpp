@@ -279,13 +279,16 @@ TEST_F(NchwBrueckeTest, NotesAroundTheTables)
 TEST_F(NchwBrueckeTest, AnnexRulesWithTheAnnexDefaults)
 {
     // EN 1990 Tables A2.1 and A2.4(B): temperature psi0 0.6 with gamma 1.5 x fT 0.6; permanent
-    // 1.35 / 1.0; distributed traffic psi0 0.4, tandem 0.75 with gamma_Q of road traffic.
-    ec0Test.bridgePersistent[6][0] = 1.35;  // road traffic, A2.4(B)
+    // 1.35 / 1.0; distributed traffic psi0 0.4, tandem 0.75 with gamma_Q 1.35 of road traffic.
     expectNear(f(531, 110), {1, 0.6, 0.9, 0}, "531 Tg");
     expectNear(f(531, 101), {1, 1, 1.35, 1.0}, "531 G1");
     expectNear(f(531, 113), {1, 0.4, 1.35, 0}, "531 Rf");
     expectNear(f(531, 118), {1, 0.75, 1.35, 0}, "531 Td");
     expectNear(f(532, 118), {0.75, 0, 1.0, 0}, "532 Td: psi1, psi2 of TS");
+    expectNear(f(531, 114), {1, 0.4, 1.35, 0}, "531 Gw: FW psi0, pedestrian gamma_Q");
+    bridgeKind(2);
+    expectNear(f(531, 123), {1, 0.8, 1.45, 0}, "531 UIC: LM71 psi0, rail gamma_Q");
+    bridgeKind(0);
     // No annex record: the annex rules give nothing, the built-in ones are untouched.
     Set_Bruecken_Ec0_Quelle(keinEc0);
     expectNear(f(531, 101), {0, 0, 0, 0}, "531 without annex");
