@@ -14,6 +14,8 @@
 #include "mutools/viewarea.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwtree.h"
+#include "orvoextr/chkexchange.h"
+#include "orvoextr/lastschema.h"
 
 #include <array>
 #include <map>
@@ -380,11 +382,60 @@ TEST_F(NchwBrueckeTest, CallersPassTheCheckTypeAndItsOptions)
     KVTFree("t", 0, "rows", z);
 }
 
+TEST_F(NchwBrueckeTest, RoadBridgeTemplateInTheLoadCaseSelection)
+{
+    // The actions of the road-bridge template as the check editor's tables; every load case
+    // selected, the selection without accidental and seismic ones.
+    Create_Lastschema_Strassenbruecke_EC();
+    ASSERT_GT(Build_Nchw_Tabellen(0), 0);
+    int bridgeCases = 0;
+    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i) {
+        NchwLastfall *lf = Get_Nchw_Lastfall(i);
+        lf->selected = 1;
+        bridgeCases += lf->gruppe && lf->gruppe->typ > 100 &&
+                       Get_Bemessungssituation_Of_Typ(lf->gruppe->typ) == 0;
+    }
+    ASSERT_GT(bridgeCases, 10);
+    NchwTypDef t = {};
+    t.nachweistyp = 221;  // timber check: no bridge rules
+    NchwTreeNachweis *check = fixtureCheck(&t, 1);
+    int count = 0;
+    NchwFaktorzeile *rows = Get_Nchw_Lastfall_Auswahl(check, &count, 0);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(count, bridgeCases);
+    for (int i = 0; i < count; ++i)
+        expectNear({rows[i].psiLead, rows[i].psiAcc, rows[i].gammaSup, rows[i].gammaInf},
+                   {1, 1, 1, 0}, "row " + std::to_string(i));
+    KVTFree("t", 0, "rows", rows);
+
+    // Under the built-in road rule the self weight of the main girders takes gamma_G.
+    t.nachweistyp = 331;
+    for (int i = 0; i < Count_Nchw_Lastfaelle(); ++i)
+        Get_Nchw_Lastfall(i)->selected = 1;
+    rows = Get_Nchw_Lastfall_Auswahl(check, &count, 0);
+    ASSERT_NE(rows, nullptr);
+    bool g1 = false;
+    for (int i = 0; i < count; ++i) {
+        const NchwLastfall *lf = Find_Nchw_Lastfall(rows[i].nummer);
+        if (lf && lf->gruppe && lf->gruppe->typ == 101) {
+            g1 = true;
+            expectNear({rows[i].psiLead, rows[i].psiAcc, rows[i].gammaSup, rows[i].gammaInf},
+                       {1, 1, 1.35, 1.0}, "G1 under 331");
+        }
+    }
+    EXPECT_TRUE(g1);
+    KVTFree("t", 0, "rows", rows);
+}
+
 TEST_F(NchwBrueckeTest, UserFactorTable)
 {
+    loadCases(101, 1, 1);
+    loadCases(103, 1, 2);
+    loadCases(116, 1, 3);
+    loadCases(116, 1, 4);
+    loadCases(117, 2, 5);
+    loadCases(118, 3, 7);
     EXPECT_EQ(Build_Faktor_Tabelle(), nullptr) << "no user factors";
-    Set_Benutzerfaktoren(0, nullptr, nullptr);
-    EXPECT_EQ(Benutzerfaktoren_Geladen(), 1);
 
     double f1[40], f2[40];
     for (int i = 0; i < 40; ++i) {
@@ -392,13 +443,15 @@ TEST_F(NchwBrueckeTest, UserFactorTable)
         f2[i] = 1.0 + i / 10.0;  // kind 101 + i: gamma 1.0 + i/10
     }
     f1[103 - 101] = 0.0;  // G3 inactive
-    Set_Benutzerfaktoren(40, f1, f2);
-    loadCases(101, 1, 1);
-    loadCases(103, 1, 2);
-    loadCases(116, 1, 3);
-    loadCases(116, 1, 4);
-    loadCases(117, 2, 5);
-    loadCases(118, 3, 7);
+    // A count of 0 marks the factors present and copies nothing: every load case inactive.
+    Set_Benutzerfaktoren(0, f1, f2);
+    EXPECT_EQ(Benutzerfaktoren_Geladen(), 1);
+    Faktorliste *leer = Build_Faktor_Tabelle();
+    ASSERT_NE(leer, nullptr);
+    EXPECT_EQ(leer->count, 0);
+    Free_Faktorliste(leer);
+
+    Set_Benutzerfaktoren(40, f1, f2);  // 30 taken
     Faktorliste *l = Build_Faktor_Tabelle();
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->typ, FAKTORLISTE_STANDARD);
