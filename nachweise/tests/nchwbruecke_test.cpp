@@ -28,17 +28,13 @@ NadEc0Params ec0Test;
 NadEc0Params *ec0TestQuelle(void) { return &ec0Test; }
 NadEc0Params *keinEc0(void) { return nullptr; }
 
-class NchwBrueckeTest : public NchwTest {
+class NchwBrueckeTest : public NchwEinwTest {
 protected:
     void SetUp() override
     {
-        NchwTest::SetUp();
-        savedServices = Einw_Nchw_Services;
-        Install_Einw_Nchw_Services();
+        NchwEinwTest::SetUp();
         BrueckenFaktoren d = Default_Brueckenfaktoren();
         Set_Brueckenfaktoren(&d);
-        Reset_Benutzerfaktoren();
-        Reset_Faktoren_Editor();
         savedEc2 = *getEc2Nad();
         initEc0Nad(&ec0Test);
         Set_Bruecken_Ec0_Quelle(ec0TestQuelle);
@@ -53,14 +49,7 @@ protected:
         *getEc2Nad() = savedEc2;
         BrueckenFaktoren d = Default_Brueckenfaktoren();
         Set_Brueckenfaktoren(&d);
-        Reset_Benutzerfaktoren();
-        Reset_Faktoren_Editor();
-        Free_Einw_Tree();
-        Init_Nchw_Einwirkungen(0);
-        Init_Nchw_LastfallGruppen(0);
-        Init_Nchw_Lastfaelle(0);
-        Einw_Nchw_Services = savedServices;
-        NchwTest::TearDown();
+        NchwEinwTest::TearDown();
     }
     // The current object of an application number.
     void application(int number)
@@ -117,7 +106,6 @@ protected:
             EXPECT_NEAR(got[i], want[i], 1e-9) << what << " factor " << i + 1;
     }
 
-    EinwNchwServices savedServices{};
     NadEc2Params savedEc2{};
     EinwTreeEinwirkung *action = nullptr;
 };
@@ -480,13 +468,7 @@ TEST_F(NchwBrueckeTest, NoteOnMainLanes)
     t331.nachweistyp = 331;
     t531.nachweistyp = 531;
     fixtureCheck(&t331, 1);
-    auto labels = [&] {
-        std::vector<const View_Area_Item *> v;
-        for (const View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
-            if (i->type == VA_LABEL)
-                v.push_back(i);
-        return v;
-    };
+    auto labels = [&] { return areaItems(area, VA_LABEL); };
     EXPECT_EQ(Print_Hauptspur_Hinweis(area, 20), 20 + 5 * 11);
     auto v = labels();
     ASSERT_EQ(v.size(), 5u);

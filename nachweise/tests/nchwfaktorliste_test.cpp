@@ -56,32 +56,21 @@ Faktorliste *read(std::string s, Faktorliste *old)
     return l;
 }
 
-class NchwFaktorlisteTest : public NchwTest {
+class NchwFaktorlisteTest : public NchwEinwTest {
 protected:
     void SetUp() override
     {
-        NchwTest::SetUp();
+        NchwEinwTest::SetUp();
         pxResetState();
         KVTClearInput();
         Init_Prop_Sheets();
         Set_Picture_Path(KOLPS_SOURCE_DIR "/data");
-        savedServices = Einw_Nchw_Services;
-        Install_Einw_Nchw_Services();
-        Reset_Benutzerfaktoren();
-        Reset_Faktoren_Editor();
     }
     void TearDown() override
     {
         KVTSetIdleScript({});
         KVTClearInput();
-        Reset_Benutzerfaktoren();
-        Reset_Faktoren_Editor();
-        Free_Einw_Tree();
-        Init_Nchw_Einwirkungen(0);
-        Init_Nchw_LastfallGruppen(0);
-        Init_Nchw_Lastfaelle(0);
-        Einw_Nchw_Services = savedServices;
-        NchwTest::TearDown();
+        NchwEinwTest::TearDown();
     }
     // Load cases 1, 2, 3 in bridge folders G1 (101), Rf (113) and G3 (103) of one action in
     // the actions editor; the user factors give G3 no psi.
@@ -141,12 +130,7 @@ protected:
     }
     static std::vector<View_Area_Item *> items(int type)
     {
-        std::vector<View_Area_Item *> list;
-        const Scrollable_View_Area *s = View_Area_Slot(Faktoren_View_Area());
-        for (View_Area_Item *i = s ? s->first : nullptr; i; i = i->next)
-            if (i->type == type)
-                list.push_back(i);
-        return list;
+        return areaItems(Faktoren_View_Area(), type);
     }
     static bool shows(const char *label)
     {
@@ -172,8 +156,6 @@ protected:
         KVTPostMouse(KVT_LEFT_DOWN, s->x2 - 30, s->y2 - 10);
         KVTPostMouse(KVT_LEFT_UP, s->x2 - 30, s->y2 - 10);
     }
-
-    EinwNchwServices savedServices{};
 };
 
 TEST_F(NchwFaktorlisteTest, UpdateSplitsOrMultipliesByEditMode)
