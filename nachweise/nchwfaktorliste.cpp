@@ -13,6 +13,7 @@
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -38,7 +39,8 @@ int aktiv = 1, inaktiv = 0;
 
 Faktorliste *neueListe(int count, int typ)
 {
-    auto *l = static_cast<Faktorliste *>(KVTCalloc(SRC, __LINE__, "Faktorliste", 1, sizeof(Faktorliste)));
+    auto *l = static_cast<Faktorliste *>(
+        KVTCalloc(SRC, __LINE__, "Faktorliste", 1, sizeof(Faktorliste)));
     if (!l)
         return nullptr;
     l->typ = typ;
@@ -237,7 +239,7 @@ void Reset_Faktoren_Editor(void)
     tabelle.clear();
 }
 
-// ---- the dialog ----------------------------------------------------------------------------------
+// ---- the dialog --------------------------------------------------------------------------------
 
 namespace {
 
@@ -385,7 +387,8 @@ void bearbeiten()
     Edit_View_Area(area);
     if (z.typ == FAKTORLISTE_STANDARD) {
         tabelle = gezeigt;
-        for (int i = 0; i < Count_Nchw_Lastfaelle() && i < static_cast<int>(gezeigtAktiv.size()); ++i)
+        const int n = std::min(Count_Nchw_Lastfaelle(), static_cast<int>(gezeigtAktiv.size()));
+        for (int i = 0; i < n; ++i)
             Get_Nchw_Lastfall(i)->selected = gezeigtAktiv[static_cast<size_t>(i)];
     } else {
         Update_Faktoren();
@@ -422,7 +425,8 @@ Faktorliste *Edit_Faktoren(const char *title, Faktorliste *list)
     const char *p = MENUEZEILE;
     for (int w = 0; w < 4; ++w) {
         const char *wort = std::strstr(p, WORTE[w]);
-        const int links = x1 + 14 + Text_Extent_Width(MENUEZEILE, static_cast<int>(wort - MENUEZEILE));
+        const int vor = static_cast<int>(wort - MENUEZEILE);
+        const int links = x1 + 14 + Text_Extent_Width(MENUEZEILE, vor);
         const int breite = Text_Extent_Width(WORTE[w], -1);
         Add_Escape_Area_to_PS(links - 2, menueY - 13, links + breite + 2, menueY + 4, 1,
                               CODE_MENUE + w);

@@ -485,8 +485,8 @@ TEST_F(NchwBrueckeTest, NoteOnMainLanes)
     Clear_View_Area(area);
     fixtureCheck(&t531, 2);
     EXPECT_EQ(Print_Hauptspur_Hinweis(area, 0), 22);
-    EXPECT_STREQ(labels()[1]->text,
-                 "der Hauptspur\x81" "berlasten durch die Anzahl der alternativen Spuren dividiert.");
+    EXPECT_STREQ(labels()[1]->text, "der Hauptspur\x81"
+                                    "berlasten durch die Anzahl der alternativen Spuren dividiert.");
     Undefine_All_View_Areas();
     Undefine_Prop_Sheet();
 }

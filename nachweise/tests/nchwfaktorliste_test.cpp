@@ -90,7 +90,8 @@ protected:
             l->nummer = nummer++;
             l->einwirkung = e;
             l->gruppe = g;
-            std::snprintf(l->name, sizeof l->name, "%-24s", kind == 113 ? "Verkehr" : "Eigengewicht");
+            const char *name = kind == 113 ? "Verkehr" : "Eigengewicht";
+            std::snprintf(l->name, sizeof l->name, "%-24s", name);
         }
         if (userFactors) {
             double f1[30], f2[30];
@@ -145,7 +146,8 @@ protected:
         static const char *const line = "Typ   Ansicht   Bearbeiten   Auswahl";
         static const char *const words[4] = {"Typ", "Ansicht", "Bearbeiten", "Auswahl"};
         Pop_RFont(4096);
-        const int dx = 14 + Text_Extent_Width(line, static_cast<int>(std::strstr(line, words[word]) - line)) + 5;
+        const int vor = static_cast<int>(std::strstr(line, words[word]) - line);
+        const int dx = 14 + Text_Extent_Width(line, vor) + 5;
         Push_RFont();
         KVTScriptAnswer(entry);
         clickSheetAt(dx, 45);
@@ -350,7 +352,8 @@ TEST_F(NchwFaktorlisteTest, UserDefinedListFilterResetAndOk)
                               return 0;
                           },
                           [&] {
-                              *items(VA_FLOAT)[5]->number = 1.2;  // the factor of load case 2 (second row)
+                              // the factor field of load case 2 (second row)
+                              *items(VA_FLOAT)[5]->number = 1.2;
                               clickArea();
                               return 0;
                           },
