@@ -925,24 +925,32 @@ void buildEc3_1NadPage(int area, int &y, NadEc3_1Params *part, int editable)
       Add_Label_to_View_Area(area, 67, y, "\273", FONT_NORMAL, c.black, 0);
       field(136, y, &part->betaLt, "%5.2f", &ec3Active);
       y = row(area, y, 18, "", "", "Korrekturfaktor Gl. (6.57)", FONT_BOLD);
-      Add_Checkbox_to_View_Area(area, 82, y, "Faktor f vorgeben", FONT_NORMAL, c.black,
+      // Rows first: their shading lies under the labels set on them.
+      int at = y;
+      y = row(area, y, 18, "(2)", "", "", FONT_BOLD);
+      Add_Checkbox_to_View_Area(area, 82, at, "Faktor f vorgeben", FONT_NORMAL, c.black,
                                 &part->fGiven, &ec3Active);
-      symbolLabel(area, 206, y, "Abminderungsfaktor \274", "LT", c.black);
-      y = row(area, y, 18, "(2)", "", "", FONT_BOLD);
-      Add_Label_to_View_Area(area, 67, y, "f", FONT_NORMAL, c.black, 0);
-      field(136, y, &part->fValue, "%5.3f", &fActive);
+      symbolLabel(area, 206, at, "Abminderungsfaktor \274", "LT", c.black);
+      at = y;
       y = row(area, y, 18, "", "", "", FONT_BOLD);
-      symbolLabel(area, 206, y, "Abminderungsfaktor \274", "LT", c.black);
-      Add_Radio_to_View_Area(area, 82, y, "aus Tabelle 6.6", FONT_NORMAL, c.black, 1,
-                             &part->kcFromTable, &kcRadioActive);
+      Add_Label_to_View_Area(area, 67, at, "f", FONT_NORMAL, c.black, 0);
+      field(136, at, &part->fValue, "%5.3f", &fActive);
+      at = y;
       y = row(area, y, 18, "(2)", "", "", FONT_BOLD);
-      symbolLabel(area, 206, y, "Korrekturbeiwert k", "c", c.black);
-      Add_Radio_to_View_Area(area, 82, y, "k   vorgeben", FONT_NORMAL, c.black, 0,
+      symbolLabel(area, 206, at, "Abminderungsfaktor \274", "LT", c.black);
+      Add_Radio_to_View_Area(area, 82, at, "aus Tabelle 6.6", FONT_NORMAL, c.black, 1,
                              &part->kcFromTable, &kcRadioActive);
-      Add_Label_to_View_Area(area, 82 + Text_Width_Font("k", FONT_NORMAL) + 1, y + 2, "c", FONT_BOLD,
-                             part->fGiven ? inactiveGrey() : c.black, 0);
-      field(166, y, &part->kcValue, "%5.3f", &kcActive);
+      at = y;
       y = row(area, y, 18, "", "", "", FONT_BOLD);
+      symbolLabel(area, 206, at, "Korrekturbeiwert k", "c", c.black);
+      Add_Radio_to_View_Area(area, 82, at, "k   vorgeben", FONT_NORMAL, c.black, 0,
+                             &part->kcFromTable, &kcRadioActive);
+      Add_Label_to_View_Area(area, 82 + Text_Width_Font("k", FONT_NORMAL) + 1, at + 2, "c",
+                             FONT_BOLD, part->fGiven ? inactiveGrey() : c.black, 0);
+      at = y;
+      y = row(area, y, 18, "", "", "", FONT_BOLD);
+      symbolLabel(area, 67, at, "k", "c", c.black);
+      field(136, at, &part->kcValue, "%5.3f", &kcActive);
       y += 6;
     }
   }
@@ -979,9 +987,9 @@ void buildEc3_8NadPage(int area, int &y, NadEc3_8Params *part, int editable)
   if (s[6] && ec3Section(area, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", 3, row)) {
     y = row(area, y, 18, "3.3", "", "Schubverzerrungen", FONT_NORMAL);
     Add_Label_to_View_Area(area, 67, y, "Anmerk.", FONT_NORMAL, c.black, 0);
-    Add_Radio_to_View_Area(area, 136, y, "2", FONT_NORMAL, c.black, 2, &part->shearLagNote,
+    Add_Radio_to_View_Area(area, 146, y, "2", FONT_NORMAL, c.black, 2, &part->shearLagNote,
                            &ec3Active);
-    Add_Radio_to_View_Area(area, 176, y, "3", FONT_NORMAL, c.black, 3, &part->shearLagNote,
+    Add_Radio_to_View_Area(area, 186, y, "3", FONT_NORMAL, c.black, 3, &part->shearLagNote,
                            &ec3Active);
     y = row(area, y, 18, "(1)", "", "Anmerkungen", FONT_BOLD);
     y = row(area, y, 18, "5.1", "", "Schubbeulen", FONT_NORMAL);
@@ -1002,10 +1010,11 @@ void buildEc3_8NadPage(int area, int &y, NadEc3_8Params *part, int editable)
                 {"Versagen ohne Vorank\201ndigung", &part->gammaMfSafeLifeLow,
                  &part->gammaMfSafeLifeHigh}};
     for (const auto &r : rows) {
-      gammaLabel(area, 10, y, "Mf");
-      Add_Float_to_View_Area(area, 67, y, r.low, "%5.2f", FONT_NORMAL, c.black, &ec3Active);
-      Add_Float_to_View_Area(area, 136, y, r.high, "%5.2f", FONT_NORMAL, c.black, &ec3Active);
+      const int at = y;
       y = row(area, y, 18, "", "", r.text, FONT_BOLD);
+      gammaLabel(area, 10, at, "Mf");
+      Add_Float_to_View_Area(area, 67, at, r.low, "%5.2f", FONT_NORMAL, c.black, &ec3Active);
+      Add_Float_to_View_Area(area, 136, at, r.high, "%5.2f", FONT_NORMAL, c.black, &ec3Active);
     }
     y += 6;
   }

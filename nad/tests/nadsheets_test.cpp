@@ -733,7 +733,12 @@ TEST_F(AnnexPageHost, Ec3PagesSectionsAndActivity)
   // Opening a closed section through its check box.
   EXPECT_EQ(clickBox(item(VA_CHECKBOX, "EN 1993-1-2 (Eurocode 3, Brandfall)"), rebuild), 1);
   EXPECT_NE(fieldOf(&rec.part1.gammaMFire), nullptr);
-  *ec3SectionOpen(1) = 0;
+  for (int section : {3, 4, 5})
+    *ec3SectionOpen(section) = 1;
+  rebuild();
+  save("/tmp/nadec3page_3.png", 700);
+  for (int section : {1, 3, 4, 5})
+    *ec3SectionOpen(section) = 0;
 
   // EN 1993-1-8 needs the positions 0, 2 and 3 on the page.
   useApplication(150, "5");  // 0, 1, 2, 3
