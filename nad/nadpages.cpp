@@ -10,6 +10,7 @@
 
 #include "kvtlib/kvtwin.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -1035,5 +1036,574 @@ void buildEc3NadPages(int area, NadEc3Params *rec, int editable)
   int y = 20;
   buildEc3_1NadPage(area, y, &rec->part1, editable);
   buildEc3_8NadPage(area, y, &rec->part8, editable);
+  Update_View_Area(area);
+}
+
+// ---- EC2 ---
+
+namespace {
+
+struct Ec2PageState {
+  int area = -1;
+  NadEc2Params *rec = nullptr;
+  int editable = 0;
+};
+Ec2PageState ec2Page;
+
+// Open switches: EN 1992-1-1, EN 1992-1-2, EN 1992-2.
+int ec2Open[3] = {1, 0, 1};
+int ec2Active = 1;
+// Always 0: the torsion radios show the shear row's switch, gamma_M,fi is fixed at 1.0.
+int ec2Never = 0;
+
+void rebuildEc2Page(int)
+{
+  buildEc2NadPage(ec2Page.area, ec2Page.rec, ec2Page.editable);
+}
+
+// The rows of the EC2 page, written downwards from y.
+class Ec2Rows {
+public:
+  Ec2Rows(int area, int y) : area(area), y(y) {}
+  int area;
+  int y;
+
+  void row(int height, const char *chapter, const char *explanation, int font)
+  {
+    y = addEc2TableRow(area, y, height, chapter, "", explanation, font);
+  }
+  // A chapter heading and the further lines of its heading.
+  void chapter(const char *number, std::initializer_list<const char *> lines)
+  {
+    bool first = true;
+    for (const char *line : lines) {
+      row(18, first ? number : "", line, first ? FONT_NORMAL : FONT_BOLD);
+      first = false;
+    }
+  }
+  // Explanation lines of a paragraph; the paragraph number on the first. Returns the first y.
+  int lines(const char *paragraph, std::initializer_list<const char *> explanation, int count = 1)
+  {
+    const int at = y;
+    int n = 0;
+    for (const char *line : explanation)
+      row(18, n++ == 0 ? paragraph : "", line, FONT_BOLD);
+    for (; n < count; ++n)
+      row(18, n == 0 ? paragraph : "", "", FONT_BOLD);
+    return at;
+  }
+  void field(int x, int at, double *value, const char *format, int *activity = &ec2Active)
+  {
+    Add_Float_to_View_Area(area, x, at, value, format, FONT_NORMAL, colours().black, activity);
+  }
+  void symbol(int x, int at, const char *text, const char *subscript)
+  {
+    symbolLabel(area, x, at, text, subscript, colours().black);
+  }
+  void label(int x, int at, const char *text, int font = FONT_NORMAL)
+  {
+    Add_Label_to_View_Area(area, x, at, text, font, colours().black, 0);
+  }
+  // A value row: symbol at x 67, field at x 136, the explanation lines.
+  void value(const char *paragraph, const char *text, const char *subscript, double *v,
+             const char *format, std::initializer_list<const char *> explanation,
+             int *activity = &ec2Active)
+  {
+    const int at = lines(paragraph, explanation);
+    symbol(67, at, text, subscript);
+    field(136, at, v, format, activity);
+  }
+  // A form switch pair: the radio of the formula form (2) on the symbol's line with
+  // "= Funktion von x", below it the radio of the value form (1) with the field; the line reads
+  // "mit x =" while the formula form is chosen. The formula picture stands in the explanation
+  // column. after: a label behind the field (such as "/\300c").
+  void formPair(const char *paragraph, const char *text, const char *subscript, int *form,
+                double *v, const char *format, bool minimum, const char *picture,
+                int pictureHeight, std::initializer_list<const char *> explanation = {},
+                int *radioActivity = &ec2Active, const char *afterSymbol = nullptr,
+                const char *afterSubscript = nullptr)
+  {
+    const int lineCount = std::max(2, (pictureHeight + 17) / 18);
+    const int at = lines(paragraph, explanation, lineCount);
+    const int black = colours().black;
+    Add_Radio_to_View_Area(area, 55, at, text, FONT_NORMAL, black, 2, form, radioActivity);
+    if (subscript && *subscript)
+      Add_Label_to_View_Area(area, 55 + Text_Width_Font(text, FONT_NORMAL) + 1, at + 2, subscript,
+                             FONT_BOLD, black, 0);
+    label(minimum ? 99 : 87, at, minimum ? "= Funkt. von x" : "= Funktion von x");
+    Add_Radio_to_View_Area(area, 55, at + 18, *form == 2 ? "mit x =" : "=", FONT_NORMAL, black, 1,
+                           form, radioActivity);
+    field(136, at + 18, v, format);
+    if (afterSymbol)
+      symbol(136 + Text_Width_Font("0.00000", FONT_NORMAL) + 4, at + 18, afterSymbol,
+             afterSubscript);
+    if (picture)
+      Add_Picture_to_View_Area(area, picture, 206, at - 12, 382, at - 12 + pictureHeight,
+                               Nearest_RGB_Color(255, 251, 240));
+  }
+  // The gamma_c / gamma_s block of 2.4.2.4(1).
+  void gammaBlock(double *gc, double *gs, bool allSituations, const char *paragraph)
+  {
+    const int heads = lines(paragraph, {"im Grenzzustand der Tragf\204higkeit", "Bemessungssituation:"});
+    symbol(97, heads, "\300", "c");
+    symbol(156, heads, "\300", "s");
+    Add_Line_to_View_Area(area, 67, heads + 5, 194, heads + 5, colours().grey);
+    static const char *const situations[4] = {"st\204ndig und vor\201bergehend", "Erm\201dung", "Erdbeben",
+                                              "au\341ergew\224hnlich"};
+    for (int i = 0; i < (allSituations ? 4 : 1); ++i) {
+      const int at = lines("", {situations[i]});
+      field(76, at, &gc[i], "%5.2f");
+      field(136, at, &gs[i], "%5.2f");
+    }
+  }
+  void columnPair(const char *paragraph, std::initializer_list<const char *> explanation,
+                  double *left, double *right)
+  {
+    const int at = lines(paragraph, explanation);
+    field(76, at, left, "%5.2f");
+    field(136, at, right, "%5.2f");
+  }
+  void space(int pixels = 6) { y += pixels; }
+};
+
+} // namespace
+
+int *ec2SectionOpen(int section)
+{
+  return &ec2Open[section >= 0 && section < 3 ? section : 0];
+}
+
+int addEc2TableRow(int area, int y, int height, const char *chapter, const char *parameter,
+                   const char *explanation, int font)
+{
+  return annexTableRow(area, y, height, chapter, parameter, explanation, font);
+}
+
+void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
+{
+  if (!rec || !View_Area_Slot(area))
+    return;
+  ec2Page = {area, rec, editable};
+  ec2Active = editable ? 1 : 0;
+  int s[33];
+  selectEc2Sections(s);
+  auto on = [&s](std::initializer_list<int> positions) {
+    for (int p : positions)
+      if (!s[p])
+        return false;
+    return true;
+  };
+  Clear_View_Area(area);
+  Ec2Rows r(area, 20);
+  auto section = [&](int index, const char *title) {
+    sectionHeading(area, r.y - 13, r.y + 6, r.y, title, &ec2Open[index], rebuildEc2Page);
+    if (!ec2Open[index]) {
+      r.y += 25;
+      return false;
+    }
+    r.y = openSectionTitles(area, r.y + 14, addEc2TableRow) + 8;
+    return true;
+  };
+
+  // The minimum reinforcement of columns (buildings and bridges).
+  auto columnMinimum = [&](int *form, double *factor, double *lowerBound) {
+    r.formPair("(2)", "A", "s,min", form, factor, "%5.3f", true, "NAD/NAD_Func3a.bmp", 50);
+    const int at = r.lines("", {});
+    r.label(55, at, "min");
+    r.symbol(78, at, "A", "s,min");
+    r.field(136, at, lowerBound, "%5.3f");
+    r.symbol(176, at, "A", "c");
+  };
+
+  if (section(0, "EN 1992-1-1 (Eurocode 2, Hochbau)")) {
+    if (on({0})) {
+      r.chapter("2.4.2.4", {"Teilsicherheitsbeiwerte f\201r", "Beton und Betonstahl"});
+      r.gammaBlock(rec->gammaC, rec->gammaS, s[1] != 0, "(1)");
+      r.columnPair("(2)", {"im Grenzzustand der", "Gebrauchstauglichkeit"}, &rec->gammaCSls,
+                   &rec->gammaSSls);
+      r.space();
+    }
+    if (on({30}) && (s[2] || s[3])) {
+      r.chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+      if (s[2])
+        r.value("(1)P", "\340", "cc", &rec->alphaCc, "%5.2f",
+                {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
+      if (s[3])
+        r.value("(2)P", "\340", "ct", &rec->alphaCt, "%5.2f",
+                {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
+      r.space();
+    }
+    if (s[4]) {
+      r.chapter("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+      r.value("(1)", "\340", "lcc", &rec->alphaLcc, "%5.2f",
+              {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit bei", "Leichtbeton"});
+      r.value("(2)", "\340", "lct", &rec->alphaLct, "%5.2f",
+              {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit bei", "Leichtbeton"});
+      r.space();
+    }
+    if (s[5]) {
+      r.chapter("12.3.1", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+      r.value("(1)", "\340", "cc,pl", &rec->alphaCcPl, "%5.2f",
+              {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit bei", "unbewehrtem Beton"});
+      r.value("", "\340", "ct,pl", &rec->alphaCtPl, "%5.2f",
+              {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
+      r.space();
+    }
+    if (s[6]) {
+      r.chapter("4.4.1.2", {"Mindestbetondeckung"});
+      const int heads = r.lines("(5)", {"Mindestbetondeckung in Abh\204ngig-",
+                                        "keit von der Expositionsklasse [cm]"});
+      r.label(59, heads, "Exp.", FONT_BOLD);
+      r.symbol(94, heads, "C", "min,dur");
+      r.symbol(150, heads, "\243c", "dur,\300");
+      Add_Line_to_View_Area(area, 57, heads + 23, 194, heads + 23, colours().grey);
+      r.space(2);
+      for (int i = 0; i < 12; ++i) {
+        const int at = i == 0 ? r.lines("(6)", {"Mindestbetondeckung: additives"})
+                       : i == 1 ? r.lines("", {"Sicherheitselement [cm]"})
+                                : r.lines("", {});
+        char name[6];
+        std::snprintf(name, sizeof name, "%.4s", rec->exposureClassNames[i]);
+        r.label(59, at, name);
+        r.field(94, at, &rec->cMinDur[i], "%5.2f");
+        r.field(150, at, &rec->deltaCDurGamma[i], "%5.2f");
+      }
+      r.value("(7)", "\243c", "dur,st", &rec->deltaCDurSt, "%5.2f",
+              {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
+      r.value("(8)", "\243c", "dur,add", &rec->deltaCDurAdd, "%5.2f",
+              {"Mindestbetondeckung: Beton mit", "zus\204tzlichem Schutz [cm]"});
+      r.chapter("4.4.1.3", {"Vorhaltema\341"});
+      r.value("(1)P", "\243c", "dev", &rec->deltaCDev, "%5.2f",
+              {"Vorhaltema\341 f\201r die", "Betondeckung [cm]"});
+      r.space();
+    }
+    if (s[32]) {
+      r.chapter("5.2", {"Imperfektionen"});
+      const int at = r.lines("(5)", {"Grundwert der Schiefstellung"});
+      r.symbol(67, at, "\260", "0");
+      r.label(121, at, "1/");
+      r.field(136, at, &rec->theta0Denominator, "%5.0f");
+      r.space();
+    }
+    if (s[7]) {
+      r.chapter("5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"});
+      const int top = r.y;
+      r.value("(4)", "k", "1", &rec->redistK[0], "%5.2f", {});
+      r.formPair("", "k", "2", &rec->k2Form, &rec->redistK[1], "%5.2f", false, nullptr, 0);
+      r.value("", "k", "3", &rec->redistK[2], "%5.2f", {});
+      r.formPair("", "k", "4", &rec->k4Form, &rec->redistK[3], "%5.2f", false, nullptr, 0);
+      r.value("", "k", "5", &rec->redistK[4], "%5.2f", {});
+      r.value("", "k", "6", &rec->redistK[5], "%5.2f", {});
+      Add_Picture_to_View_Area(area, "NAD/NAD_Func1.bmp", 206, top + 60, 382, top + 130,
+                               Nearest_RGB_Color(255, 251, 240));
+      for (int i = 0; i < 4; ++i)
+        r.label(206, top + 4 + 14 * i,
+                i == 0   ? "Linear-elastische Berechnung mit"
+                : i == 1 ? "begrenzter Umlagerung: Beiwerte"
+                : i == 2 ? "zur Ermittlung des erlaubten"
+                         : "Umlagerungsverh\204ltnisses",
+                FONT_BOLD);
+      r.space();
+    }
+    if (s[8]) {
+      r.chapter("5.8.3.1", {"Grenzwerte der Schlankheit f\201r", "Einzeldruckglieder"});
+      r.formPair("(1)", "\305", "lim", &rec->lambdaLimForm, &rec->lambdaLim, "%5.2f", false,
+                 "NAD/NAD_Func8.bmp", 15);
+      r.space();
+    }
+    if (s[9]) {
+      r.chapter("5.8.6", {"Allgemeines Verfahren zur Ermittlung",
+                          "der Knicksicherheit (Th.II.O. im Zust.2)"});
+      r.value("(3)", "\300", "cE", &rec->gammaCE, "%5.2f",
+              {"Sicherheitsbeiwert f\201r den E-Modul", "zur Berechnung von Form\204nderungen"});
+      r.space();
+    }
+    if (s[10]) {
+      r.chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+      if (s[30]) {
+        const int at = r.lines("(1)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
+        r.symbol(67, at, "C", "Rd,c");
+        r.field(136, at, &rec->cRdC, "%5.2f");
+        r.symbol(182, at, "/\300", "c");
+        r.formPair("", "\307", "min", &rec->vMinForm, &rec->vMin, "%6.4f", true, "NAD/NAD_Func2a.bmp",
+                   20, {}, &ec2Active, "/\300", "c");
+        r.value("", "k", "1", &rec->k1Shear, "%5.2f", {});
+      }
+      r.formPair("(6)", "\307", "", &rec->nuVForm, &rec->nuV, "%5.3f", false, "NAD/NAD_Func2b.bmp", 32,
+                 {"Festigkeitsabminderungsbeiwert", "f\201r Querkraft"});
+      r.space();
+      if (s[11]) {
+        r.chapter("6.3.2(4)", {"Festigkeitsabminderungsbeiwert", "f\201r Torsion"});
+        r.formPair("", "\307", "", &rec->nuVForm, &rec->nuT, "%5.3f", false, "NAD/NAD_Func2b.bmp", 32,
+                   {}, &ec2Never);
+        r.space();
+      }
+      if (s[14]) {
+        r.chapter("11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+        const int at = r.lines("(1)", {"Beiwerte zur Ermittlung des Quer-",
+                                       "kraftwiderstandes bei Leichtbeton"});
+        r.symbol(67, at, "C", "lRd,c");
+        r.field(136, at, &rec->cLRdC, "%5.2f");
+        r.symbol(182, at, "/\300", "c");
+        r.formPair("", "\307", "l,min", &rec->vLMinForm, &rec->vLMin, "%6.4f", true,
+                   "NAD/NAD_Func2c.bmp", 20, {}, &ec2Active, "/\300", "c");
+        r.value("", "k", "l1", &rec->k1Light, "%5.2f", {});
+        r.formPair("(2)", "\307", "l", &rec->nuLForm, &rec->nuL, "%5.3f", false, "NAD/NAD_Func2d.bmp",
+                   32, {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton f\201r Querkraft"});
+        if (s[12])
+          r.formPair("", "\307", "l", &rec->nuLForm, &rec->nuLT, "%5.3f", false, "NAD/NAD_Func2d.bmp",
+                     32, {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton f\201r Torsion"},
+                     &ec2Never);
+        r.space();
+      }
+      if (s[13]) {
+        r.chapter("12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"});
+        r.value("(2)", "k", "p", &rec->kP, "%5.2f", {"Beiwert f\201r die Bemessungs-", "spannung"});
+        r.space();
+      }
+      if (s[30]) {
+        r.chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+        r.lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
+        int at = r.lines("", {"untere Grenze"});
+        r.label(67, at, "min  cot \260");
+        r.field(136, at, &rec->cotThetaMin, "%5.2f");
+        at = r.lines("", {"obere Grenze"});
+        r.label(67, at, "max cot \260");
+        r.field(136, at, &rec->cotThetaMax, "%5.2f");
+        r.lines("(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragf\204higkeit"});
+        r.value("", "\340", "cw", &rec->alphaCw, "%5.2f",
+                {"Beiwert zur Ber\201cksichtigung des", "Spannungszustands im Druckgurt"});
+        r.lines("", {"Festigkeitsabminderungsbeiwert f\201r", "unter Querkraft gerissenem Beton"});
+        r.formPair("", "\307", "1", &rec->nu1Form, &rec->nu1, "%5.3f", false, "NAD/NAD_Func7a.bmp", 30);
+        r.space();
+      }
+      if (s[14]) {
+        r.chapter("11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+        r.lines("(1)", {"Festigkeitsabminderungsbeiwert f\201r", "unter Querkraft geriss. Leichtbeton"});
+        r.formPair("", "\307", "1l", &rec->nu1LForm, &rec->nu1L, "%5.3f", false, "NAD/NAD_Func7b.bmp",
+                   30);
+        r.space();
+      }
+      if (s[15]) {
+        r.chapter("6.2.4", {"Schubkr\204fte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)"});
+        int at = r.lines("(4)", {"Druckstrebenneigung f\201r Zuggurte"});
+        r.symbol(67, at, "cot \260", "fz");
+        r.field(136, at, &rec->cotThetaTensionFlange, "%5.2f");
+        at = r.lines("", {"Druckstrebenneigung f\201r Druckgurte"});
+        r.symbol(67, at, "cot \260", "fd");
+        r.field(136, at, &rec->cotThetaCompressionFlange, "%5.2f");
+        r.value("(6)", "k", "", &rec->kFlange, "%5.2f",
+                {"Beiwert f\201r die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
+        r.space();
+      }
+      if (s[16]) {
+        r.chapter("6.2.5", {"Schubkraft\201bertragung in Fugen"});
+        const int heads = r.lines("(1)", {"Rauhigkeitsbeiwerte c, \306 und \307", "in Abh\204ngigkeit von der",
+                                          "Oberfl\204chenkategorie"});
+        r.label(67, heads + 18, "c");
+        r.label(115, heads + 18, "\306");
+        r.label(163, heads + 18, "\307");
+        for (int i = 0; i < 4; ++i) {
+          char name[12];
+          std::snprintf(name, sizeof name, "%.10s", rec->roughnessNames[i]);
+          const int at = r.lines("", {name});
+          r.field(67, at, &rec->roughnessC[i], "%4.2f");
+          r.field(115, at, &rec->roughnessMu[i], "%4.2f");
+          r.field(163, at, &rec->roughnessNu[i], "%4.2f");
+        }
+        r.space();
+      }
+    }
+    if (s[17]) {
+      r.chapter("6.8.4", {"Nachweis gegen Erm\201dung f\201r", "Beton- und Spannstahl"});
+      r.value("(1)", "\300", "F,fat", &rec->gammaFFat, "%5.2f",
+              {"Sicherheitsbeiwert f\201r die", "Einwirkungen"});
+      if (s[30]) {
+        r.chapter("6.8.7", {"Nachweis gegen Erm\201dung des", "Betons unter Druck- oder",
+                            "Querkraftbeanspruchung"});
+        r.value("(1)", "k", "1", &rec->k1Fatigue, "%5.2f",
+                {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"});
+      }
+      r.space();
+    }
+    if (s[18]) {
+      r.chapter("7.3.4", {"Berechnung der Rissbreite"});
+      const int at = r.lines("(3)", {"Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem",
+                                     "Rissbild"});
+      r.symbol(67, at, "k", "3");
+      r.field(136, at, &rec->k3Crack, "%5.2f");
+      r.symbol(67, at + 18, "k", "4");
+      r.field(136, at + 18, &rec->k4Crack, "%5.3f");
+      r.space();
+    }
+    if (s[19]) {
+      r.chapter("7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"});
+      const char *const systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragtr\204ger"};
+      const char *const explanation[5] = {"Biegeschlankheit:", "Beiwert zur Ber\201cksichtigung des",
+                                          "statischen Systems", "", ""};
+      for (int i = 0; i < 5; ++i) {
+        const int at = r.lines(i == 0 ? "(2)" : "", {explanation[i]});
+        r.symbol(67, at, "K", systems[i]);
+        r.field(136, at, &rec->kSystem[i], "%5.2f");
+      }
+      r.space();
+    }
+    if (s[20]) {
+      r.chapter("8.2", {"Stababst\204nde von Betonst\204hlen"});
+      r.value("(2)", "k", "1", &rec->k1BarSpacing, "%5.2f",
+              {"Beiwert f\201r den lichten Abstand zw.", "parellelen Einzelst\204hlen od. Stahllagen"});
+      r.space();
+    }
+    if (s[21]) {
+      r.chapter("9.2.1.1", {"Mindestbewehrung f\201r Balken [cm\375]"});
+      r.formPair("(1)", "A", "s,min", &rec->asMinBeamForm, &rec->asMinBeamFactor, "%5.2f", true,
+                 "NAD/NAD_Func5.bmp", 48);
+      r.space();
+    }
+    if (s[22]) {
+      r.chapter("9.2.1.2", {"Mindestst\201tzmomente", "an gelenkigen Endauflagern"});
+      r.value("(1)", "\273", "1", &rec->beta1, "%5.3f",
+              {"Anteil des gr\224\341ten Feldmoments", "am St\201tzmoment"});
+      r.space();
+    }
+    if (s[23]) {
+      r.chapter("9.2.1.4", {"Verankerung der unteren", "Bewehrung an Endauflagern"});
+      r.value("(1)", "\273", "2", &rec->beta2, "%5.3f",
+              {"Mindestanteil der Feldbewehrung", "an der unteren Bewehrung"});
+      r.space();
+    }
+    if (s[24]) {
+      r.chapter("9.2.2", {"Querkraftbewehrung"});
+      r.formPair("(5)", "\313", "w,min", &rec->rhoWMinForm, &rec->rhoWMin, "%5.3f", true,
+                 "NAD/NAD_Func6.bmp", 40, {"Mindestbewehrungsgrad der", "Querkraftbewehrung"});
+      r.space();
+    }
+    if (on({25, 30})) {
+      r.chapter("9.5.2", {"Mindestbewehrung f\201r St\201tzen [cm\375]"});
+      columnMinimum(&rec->asMinColumnForm, &rec->asMinColumnFactor, &rec->asMinColumnLowerBound);
+      r.space();
+    }
+    if (s[26]) {
+      r.chapter("9.6.2", {"Vertikale Mindestbewehrung", "f\201r W\204nde [cm\375]"});
+      r.formPair("(1)", "A", "s,vmin", &rec->asVminWallForm, &rec->asVminWallFactor, "%5.3f", true,
+                 "NAD/NAD_Func3b.bmp", 20);
+      r.space();
+    }
+  }
+
+  if (s[27] && section(1, "EN 1992-1-2 (Eurocode 2, Brandfall)")) {
+    r.chapter("2.3", {"Bemessungswerte der", "Materialeigenschaften"});
+    r.value("(2)", "\300", "M,fi", &rec->gammaMFi, "%5.2f", {"Materialsicherheitsbeiwert"}, &ec2Never);
+    r.chapter("3.2.3", {"Betonstahl"});
+    int at = r.lines("(5)", {"Betonstahl-Klasse"});
+    r.label(67, at, "Klasse");
+    Add_Radio_to_View_Area(area, 132, at, "N", FONT_NORMAL, colours().black, 0, &rec->steelClassFire,
+                           &ec2Active);
+    Add_Radio_to_View_Area(area, 182, at, "X", FONT_NORMAL, colours().black, 1, &rec->steelClassFire,
+                           &ec2Active);
+    r.chapter("3.3.3", {"thermische Leitf\204higkeit des Betons"});
+    at = r.lines("(1)", {}, 4);
+    Add_Radio_to_View_Area(area, 55, at, "\305", FONT_NORMAL, colours().black, 1, &rec->lambdaCForm,
+                           &ec2Active);
+    Add_Label_to_View_Area(area, 55 + Text_Width_Font("\305", FONT_NORMAL) + 1, at + 2, "c", FONT_BOLD,
+                           colours().black, 0);
+    r.label(87, at, "=  Grenzwert");
+    Add_Radio_to_View_Area(area, 55, at + 18, "x", FONT_NORMAL, colours().black, 2,
+                           &rec->lambdaCForm, &ec2Active);
+    r.label(75, at + 36, "(Funktion wird ignoriert)", FONT_BOLD);
+    Add_Picture_to_View_Area(area, "NAD/NAD_Func4.bmp", 206, at - 12, 382, at + 43,
+                             Nearest_RGB_Color(255, 251, 240));
+    r.chapter("6.1", {"Hochfester Beton"});
+    at = r.lines("(5)", {"Beton-Klasse f\201r hochfesten Beton"});
+    r.label(67, at, "Klasse");
+    for (int k = 1; k <= 3; ++k)
+      Add_Radio_to_View_Area(area, 97 + 30 * k, at, k == 1 ? "1" : k == 2 ? "2" : "3", FONT_NORMAL,
+                             colours().black, k, &rec->hscClass, &ec2Active);
+    if (s[28]) {
+      r.chapter("6.4.2.1", {"St\201tzen und W\204nde"});
+      r.value("(3)", "k", "", &rec->kHsc, "%5.3f",
+              {"Beiwert f\201r die Querschnittsreduktion", "bei hochfestem Beton"});
+    }
+    if (s[29]) {
+      r.chapter("6.4.2.2", {"Balken und Platten"});
+      r.value("(2)", "k", "m", &rec->kmHsc, "%5.3f",
+              {"Beiwert f\201r die Momententragf\204higkeit", "bei hochfestem Beton"});
+    }
+    r.space();
+  }
+
+  if (s[31] && section(2, "EN 1992-2 (Eurocode 2, Betonbr\201cken)")) {
+    if (s[0]) {
+      r.chapter("2.4.2.4", {"Teilsicherheitsbeiwerte f\201r", "Beton und Betonstahl nach Tab. 2.1DE"});
+      r.gammaBlock(rec->bridgeGammaC, rec->bridgeGammaS, s[1] != 0, "(1)");
+      r.chapter("5.10.9", {"Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit"});
+      const int heads = r.lines("(1)P", {"und der Erm\201dung"});
+      r.symbol(97, heads, "r", "sup");
+      r.symbol(156, heads, "r", "inf");
+      r.columnPair("", {"sofortiger oder ohne Verbund"}, &rec->prestressRSup[0],
+                   &rec->prestressRInf[0]);
+      if (s[1])
+        r.columnPair("", {"Nachtr\204glicher Verbund"}, &rec->prestressRSup[1], &rec->prestressRInf[1]);
+      r.space();
+    }
+    if (s[2] || s[3]) {
+      r.chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+      if (s[2])
+        r.value("(101)P", "\340", "cc", &rec->bridgeAlphaCc, "%5.2f",
+                {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
+      if (s[3])
+        r.value("(102)P", "\340", "ct", &rec->bridgeAlphaCt, "%5.2f",
+                {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
+      r.space();
+    }
+    if (s[10]) {
+      r.chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+      const int at = r.lines("(101)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
+      r.symbol(67, at, "C", "Rd,c");
+      r.field(136, at, &rec->bridgeCRdC, "%5.2f");
+      r.symbol(182, at, "/\300", "c");
+      r.formPair("", "\307", "min", &rec->bridgeVMinForm, &rec->bridgeVMin, "%6.4f", true,
+                 "NAD/NAD_Func2a.bmp", 20, {}, &ec2Active, "/\300", "c");
+      r.value("", "k", "1", &rec->bridgeK1Shear, "%5.2f", {});
+      r.chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+      r.lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
+      int row = r.lines("", {"untere Grenze"});
+      r.label(67, row, "min  cot \260");
+      r.field(136, row, &rec->bridgeCotThetaMin, "%5.2f");
+      row = r.lines("", {"obere Grenze"});
+      r.label(67, row, "max cot \260");
+      r.field(136, row, &rec->bridgeCotThetaMax, "%5.2f");
+      r.value("(103)", "\340", "cw", &rec->bridgeAlphaCw, "%5.2f",
+              {"Beiwert zur Ber\201cksichtigung des", "Spannungszustands im Druckgurt"});
+      r.formPair("", "\307", "1", &rec->bridgeNu1Form, &rec->bridgeNu1, "%5.3f", false,
+                 "NAD/NAD_Func7a.bmp", 30);
+      r.space();
+    }
+    if (s[17]) {
+      r.chapter("6.8.7", {"Nachweis gegen Erm\201dung des", "Betons unter Druck- oder",
+                          "Querkraftbeanspruchung"});
+      r.value("(101)", "k", "1", &rec->bridgeK1Fatigue, "%5.2f",
+              {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"});
+      r.space();
+    }
+    if (s[2]) {
+      r.chapter("7.2", {"Begrenzung der Spannungen"});
+      r.value("(102)", "k", "1", &rec->bridgeStressK[0], "%5.2f",
+              {"Faktor f\201r zul\204ssige", "Betondruckspannung"});
+      r.value("(3)", "k", "2", &rec->bridgeStressK[1], "%5.2f",
+              {"Faktor f\201r Betondruckspannung", "(lineares Kriechen)"});
+      r.value("(5)", "k", "3", &rec->bridgeStressK[2], "%5.2f", {"Faktor f\201r Stahlspannung"});
+      r.value("(5)", "k", "4", &rec->bridgeStressK[3], "%5.2f",
+              {"Faktor f\201r Stahlspannung", "(infolge indirekter Einwirkung)"});
+      r.value("(5)", "k", "5", &rec->bridgeStressK[4], "%5.2f", {"Faktor f\201r Spannstahlspannung"});
+      r.space();
+    }
+    if (s[25]) {
+      r.chapter("9.5.2", {"Mindestbewehrung f\201r St\201tzen [cm\375]"});
+      columnMinimum(&rec->bridgeAsMinColumnForm, &rec->bridgeAsMinColumnFactor,
+                    &rec->bridgeAsMinColumnLowerBound);
+      r.space();
+    }
+  }
   Update_View_Area(area);
 }

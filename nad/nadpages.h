@@ -109,3 +109,20 @@ int addEc3_8TableRow(int area, int y, int height, const char *chapter, const cha
 // Open switches: 0 EN 1993-1-1, 1 EN 1993-1-2, 2 EN 1993-1-8, 3 EN 1993-1-5, 4 EN 1993-1-9,
 // 5 EN 1993-6; 0 and 2 start open.
 int *ec3SectionOpen(int section);
+
+// ---- EC2 page ---------------------------------------------------------------------------------------
+// The EC2 page: the sections EN 1992-1-1 (open), EN 1992-1-2 (closed; with display position 27)
+// and EN 1992-2 (open; with position 31), their rows as the 33 display switches show them. A
+// form switch shows two radio buttons: the one on the line "= Funktion von x" stores 2 (the
+// value is the coefficient x of the formula beside it), the one on the field's line stores 1
+// (the value itself); that line reads "mit x =" while the switch is 2 and "=" while it is 1.
+// Every field and radio is active when editable is not 0, except the torsion radios (they show
+// the shear row's switch) and gamma_M,fi (fixed at 1.0 by the record check). No ranges are set.
+void buildEc2NadPage(int area, NadEc2Params *rec, int editable);
+// One row of the annex table: with a nonzero height the chapter (x 4-56) and explanation
+// (x 200-382) columns shaded from y - 5 to y + height; labels at x 10, 67 and 206. Returns
+// y + height.
+int addEc2TableRow(int area, int y, int height, const char *chapter, const char *parameter,
+                   const char *explanation, int font);
+// Open switches: 0 EN 1992-1-1, 1 EN 1992-1-2 (starts closed), 2 EN 1992-2.
+int *ec2SectionOpen(int section);

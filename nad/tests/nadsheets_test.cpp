@@ -565,15 +565,24 @@ public:
     for (const char *p = text; *p; ++p)
       keys.push_back(static_cast<unsigned char>(*p));
     keys.push_back(13);
+    // Keys waiting at the click are dropped: they are typed again until the field holds the
+    // number; Enter then opens the next field of the chain, which Esc leaves unchanged.
+    const double typed = std::atof(text);
+    const double *target = field->number;
     int step = 0;
-    KVTSetIdleScript([&step, keys] {
-      if (step++ == 0)
+    KVTSetIdleScript([&step, keys, typed, target] {
+      if (step++ % 10 != 0)
+        return;
+      if (*target == typed)
+        KVTPostKey(27);
+      else
         for (int k : keys)
           KVTPostKey(k);
     });
     if (Edit_View_Area(area))
       rebuild();
     KVTSetIdleScript({});
+    KVTClearInput();
   }
   void save(const char *file, int scrollY = 0)
   {
@@ -755,4 +764,87 @@ TEST_F(AnnexPageHost, Ec3PagesSectionsAndActivity)
     EXPECT_EQ(row(area, 100, 1, "", "", "", 4096), 102);
     EXPECT_EQ(row(area, 100, 0, "", "", "", 4096), 100);
   }
+}
+
+TEST_F(AnnexPageHost, Ec2PageSectionsFormSwitchesAndFields)
+{
+  NadEc2Params rec{};
+  initEc2Nad(&rec);
+  setNadDisplayApplication(0);
+  const auto rebuild = [&] { buildEc2NadPage(area, &rec, 1); };
+  rebuild();
+  save("/tmp/nadec2page.png");
+  save("/tmp/nadec2page_2.png", 1500);
+  save("/tmp/nadec2page_3.png", 2300);
+  // The fire section starts closed: its check box without its rows; ticked, its rows show.
+  View_Area_Item *fire = item(VA_CHECKBOX, "EN 1992-1-2 (Eurocode 2, Brandfall)");
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fieldOf(&rec.gammaMFi), nullptr);
+  EXPECT_EQ(fieldOf(&rec.kHsc), nullptr);
+  EXPECT_EQ(clickBox(fire, rebuild), 1);
+  ASSERT_NE(fieldOf(&rec.kHsc), nullptr);
+  EXPECT_EQ(*fieldOf(&rec.kHsc)->activity, 1);
+  EXPECT_EQ(*fieldOf(&rec.gammaMFi)->activity, 0);  // fixed at 1.0 by the record check
+  save("/tmp/nadec2fire.png", fieldOf(&rec.gammaMFi)->y1 - 80);
+  *ec2SectionOpen(1) = 0;
+  rebuild();
+
+  // The torsion radios show the shear row's switch and are never active.
+  std::vector<View_Area_Item *> nu = boxesOf(&rec.nuVForm);
+  ASSERT_EQ(nu.size(), 4u);
+  EXPECT_EQ(*nu[0]->activity, 1);
+  EXPECT_EQ(*nu[2]->activity, 0);
+  EXPECT_EQ(*nu[3]->activity, 0);
+
+  // A form switch: the radio on "= Funktion von x" stores 2, the one on the field's line 1; that
+  // line reads "mit x =" while the formula form is chosen, "=" with the value itself.
+  std::vector<View_Area_Item *> lambda = boxesOf(&rec.lambdaLimForm);
+  ASSERT_EQ(lambda.size(), 2u);
+  EXPECT_EQ(lambda[0]->aux, 2);
+  EXPECT_EQ(lambda[1]->aux, 1);
+  EXPECT_STREQ(lambda[1]->text, "mit x =");
+  EXPECT_EQ(fieldOf(&rec.lambdaLim)->y1, lambda[1]->y1);
+  EXPECT_EQ(clickBox(lambda[1], rebuild), 1);
+  EXPECT_EQ(rec.lambdaLimForm, 1);
+  EXPECT_STREQ(boxesOf(&rec.lambdaLimForm)[1]->text, "=");
+  EXPECT_EQ(clickBox(boxesOf(&rec.lambdaLimForm)[0], rebuild), 1);
+  EXPECT_EQ(rec.lambdaLimForm, 2);
+  // A typed value is in the record at once; no range is set.
+  typeInto(fieldOf(&rec.lambdaLim), "250", rebuild);
+  EXPECT_DOUBLE_EQ(rec.lambdaLim, 250);
+  EXPECT_DOUBLE_EQ(rec.gammaCE, 1.2);  // the next field of the chain is left as it was
+
+  // Shown only: every field and radio inactive.
+  buildEc2NadPage(area, &rec, 0);
+  for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
+    if (i->type == VA_FLOAT || i->type == VA_RADIO)
+      EXPECT_EQ(*i->activity, 0);
+
+  // The row 6.2.2(1) needs the positions 10 and 30; the fire section position 27.
+  const struct {
+    int application;
+    bool shear, shearWithBuilding, fireSection;
+  } cases[] = {{104, true, true, false}, {114, true, false, false}, {94, false, false, false},
+               {32, true, true, true}};
+  for (const auto &c : cases) {
+    useApplication(c.application, "5");
+    rebuild();
+    EXPECT_EQ(fieldOf(&rec.nuV) != nullptr, c.shear) << c.application;
+    EXPECT_EQ(fieldOf(&rec.cRdC) != nullptr, c.shearWithBuilding) << c.application;
+    EXPECT_EQ(item(VA_CHECKBOX, "EN 1992-1-2 (Eurocode 2, Brandfall)") != nullptr, c.fireSection)
+        << c.application;
+  }
+
+  // addEc2TableRow: y + height; shading only with a height.
+  auto rects = [this] {
+    int n = 0;
+    for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
+      n += i->type == VA_RECT;
+    return n;
+  };
+  Clear_View_Area(area);
+  EXPECT_EQ(addEc2TableRow(area, 50, 0, "6.2.2", "", "Querkraft", 4096), 50);
+  EXPECT_EQ(rects(), 0);
+  EXPECT_EQ(addEc2TableRow(area, 50, 18, "6.2.2", "", "Querkraft", 4096), 68);
+  EXPECT_EQ(rects(), 2);
 }
