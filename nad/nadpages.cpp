@@ -1123,8 +1123,13 @@ public:
                 int *radioActivity = &ec2Active, const char *afterSymbol = nullptr,
                 const char *afterSubscript = nullptr)
   {
+    // The explanation stands above the pair: the formula picture takes its column.
+    if (explanation.size() != 0) {
+      lines(paragraph, explanation);
+      paragraph = "";
+    }
     const int lineCount = std::max(2, (pictureHeight + 17) / 18);
-    const int at = lines(paragraph, explanation, lineCount);
+    const int at = lines(paragraph, {}, lineCount);
     const int black = colours().black;
     Add_Radio_to_View_Area(area, 55, at, text, FONT_NORMAL, black, 2, form, radioActivity);
     if (subscript && *subscript)
@@ -1135,7 +1140,7 @@ public:
                            form, radioActivity);
     field(136, at + 18, v, format);
     if (afterSymbol)
-      symbol(136 + Text_Width_Font("0.00000", FONT_NORMAL) + 4, at + 18, afterSymbol,
+      symbol(136 + Text_Width_Font("0.00000", FONT_NORMAL) + 10, at + 18, afterSymbol,
              afterSubscript);
     if (picture)
       Add_Picture_to_View_Area(area, picture, 206, at - 12, 382, at - 12 + pictureHeight,
@@ -1226,26 +1231,26 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
     if (on({30}) && (s[2] || s[3])) {
       r.chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
       if (s[2])
-        r.value("(1)P", "\340", "cc", &rec->alphaCc, "%5.2f",
+        r.value("(1)P", "\272", "cc", &rec->alphaCc, "%5.2f",
                 {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
       if (s[3])
-        r.value("(2)P", "\340", "ct", &rec->alphaCt, "%5.2f",
+        r.value("(2)P", "\272", "ct", &rec->alphaCt, "%5.2f",
                 {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
       r.space();
     }
     if (s[4]) {
       r.chapter("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-      r.value("(1)", "\340", "lcc", &rec->alphaLcc, "%5.2f",
+      r.value("(1)", "\272", "lcc", &rec->alphaLcc, "%5.2f",
               {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit bei", "Leichtbeton"});
-      r.value("(2)", "\340", "lct", &rec->alphaLct, "%5.2f",
+      r.value("(2)", "\272", "lct", &rec->alphaLct, "%5.2f",
               {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit bei", "Leichtbeton"});
       r.space();
     }
     if (s[5]) {
       r.chapter("12.3.1", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-      r.value("(1)", "\340", "cc,pl", &rec->alphaCcPl, "%5.2f",
+      r.value("(1)", "\272", "cc,pl", &rec->alphaCcPl, "%5.2f",
               {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit bei", "unbewehrtem Beton"});
-      r.value("", "\340", "ct,pl", &rec->alphaCtPl, "%5.2f",
+      r.value("", "\272", "ct,pl", &rec->alphaCtPl, "%5.2f",
               {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
       r.space();
     }
@@ -1324,7 +1329,7 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
         const int at = r.lines("(1)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
         r.symbol(67, at, "C", "Rd,c");
         r.field(136, at, &rec->cRdC, "%5.2f");
-        r.symbol(182, at, "/\300", "c");
+        r.symbol(186, at, "/\300", "c");
         r.formPair("", "\307", "min", &rec->vMinForm, &rec->vMin, "%6.4f", true, "NAD/NAD_Func2a.bmp",
                    20, {}, &ec2Active, "/\300", "c");
         r.value("", "k", "1", &rec->k1Shear, "%5.2f", {});
@@ -1344,7 +1349,7 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
                                        "kraftwiderstandes bei Leichtbeton"});
         r.symbol(67, at, "C", "lRd,c");
         r.field(136, at, &rec->cLRdC, "%5.2f");
-        r.symbol(182, at, "/\300", "c");
+        r.symbol(186, at, "/\300", "c");
         r.formPair("", "\307", "l,min", &rec->vLMinForm, &rec->vLMin, "%6.4f", true,
                    "NAD/NAD_Func2c.bmp", 20, {}, &ec2Active, "/\300", "c");
         r.value("", "k", "l1", &rec->k1Light, "%5.2f", {});
@@ -1365,13 +1370,13 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
         r.chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
         r.lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
         int at = r.lines("", {"untere Grenze"});
-        r.label(67, at, "min  cot \260");
+        r.label(67, at, "min cot \260");
         r.field(136, at, &rec->cotThetaMin, "%5.2f");
         at = r.lines("", {"obere Grenze"});
         r.label(67, at, "max cot \260");
         r.field(136, at, &rec->cotThetaMax, "%5.2f");
         r.lines("(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragf\204higkeit"});
-        r.value("", "\340", "cw", &rec->alphaCw, "%5.2f",
+        r.value("", "\272", "cw", &rec->alphaCw, "%5.2f",
                 {"Beiwert zur Ber\201cksichtigung des", "Spannungszustands im Druckgurt"});
         r.lines("", {"Festigkeitsabminderungsbeiwert f\201r", "unter Querkraft gerissenem Beton"});
         r.formPair("", "\307", "1", &rec->nu1Form, &rec->nu1, "%5.3f", false, "NAD/NAD_Func7a.bmp", 30);
@@ -1549,10 +1554,10 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
     if (s[2] || s[3]) {
       r.chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
       if (s[2])
-        r.value("(101)P", "\340", "cc", &rec->bridgeAlphaCc, "%5.2f",
+        r.value("(101)P", "\272", "cc", &rec->bridgeAlphaCc, "%5.2f",
                 {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
       if (s[3])
-        r.value("(102)P", "\340", "ct", &rec->bridgeAlphaCt, "%5.2f",
+        r.value("(102)P", "\272", "ct", &rec->bridgeAlphaCt, "%5.2f",
                 {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
       r.space();
     }
@@ -1561,19 +1566,19 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
       const int at = r.lines("(101)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
       r.symbol(67, at, "C", "Rd,c");
       r.field(136, at, &rec->bridgeCRdC, "%5.2f");
-      r.symbol(182, at, "/\300", "c");
+      r.symbol(186, at, "/\300", "c");
       r.formPair("", "\307", "min", &rec->bridgeVMinForm, &rec->bridgeVMin, "%6.4f", true,
                  "NAD/NAD_Func2a.bmp", 20, {}, &ec2Active, "/\300", "c");
       r.value("", "k", "1", &rec->bridgeK1Shear, "%5.2f", {});
       r.chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
       r.lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
       int row = r.lines("", {"untere Grenze"});
-      r.label(67, row, "min  cot \260");
+      r.label(67, row, "min cot \260");
       r.field(136, row, &rec->bridgeCotThetaMin, "%5.2f");
       row = r.lines("", {"obere Grenze"});
       r.label(67, row, "max cot \260");
       r.field(136, row, &rec->bridgeCotThetaMax, "%5.2f");
-      r.value("(103)", "\340", "cw", &rec->bridgeAlphaCw, "%5.2f",
+      r.value("(103)", "\272", "cw", &rec->bridgeAlphaCw, "%5.2f",
               {"Beiwert zur Ber\201cksichtigung des", "Spannungszustands im Druckgurt"});
       r.formPair("", "\307", "1", &rec->bridgeNu1Form, &rec->bridgeNu1, "%5.3f", false,
                  "NAD/NAD_Func7a.bmp", 30);

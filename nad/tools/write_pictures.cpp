@@ -1,7 +1,8 @@
 // Writes the pictures of the annex sheets and pages into the folder given as the only argument
 // (build target nad_write_pictures: data/NAD of the source tree): the flag strip EuroFlags.bmp
 // from images/ef01.png ... ef20.png, the buttons Buttons.bmp, and the EN 1990 table pictures
-// whose rows the annex page lays its number fields over, and the picture strip of the EC5 page. Run after a change of the page tables.
+// whose rows the annex page lays its number fields over, the picture strip of the EC5 page and the formula
+// pictures of the EC2 page. Run after a change of the page tables.
 #include "nad/nadpages.h"
 #include "nad/nadsheets.h"
 #include "platform/orvowin/px/pxfont.h"
@@ -9,10 +10,14 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cstdio>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +148,78 @@ bool writeTablePicture(const Ec0PagePicture &picture, const std::string &folder)
   return save(image, folder + "/" + std::string(picture.file).substr(4));
 }
 
+
+
+// ---- EC2 page: the formula pictures beside the form switches ----------------------------------
+
+// A formula line at a baseline: "_{...}" lowers and "^{...}" raises its text in a smaller font.
+void formula(QPainter &p, int x, int y, const char *text, int pixels = 12)
+{
+  const QString t = QString::fromUtf8(text);
+  int at = x;
+  for (int i = 0; i < t.size();) {
+    int shift = 0;
+    QString part;
+    if ((t[i] == '_' || t[i] == '^') && i + 1 < t.size() && t[i + 1] == '{') {
+      const int end = t.indexOf('}', i);
+      shift = t[i] == '_' ? 3 : -5;
+      part = t.mid(i + 2, end - i - 2);
+      i = end + 1;
+    } else {
+      const int next = t.indexOf(QRegularExpression("[_^]\\{"), i);
+      part = t.mid(i, next < 0 ? -1 : next - i);
+      i = next < 0 ? t.size() : next;
+    }
+    const QFont f = font(shift ? pixels - 3 : pixels);
+    p.setFont(f);
+    p.drawText(QPoint(at, y + shift), part);
+    at += QFontMetrics(f).horizontalAdvance(part);
+  }
+}
+
+bool writeEc2Formulas(const std::string &folder)
+{
+  const struct {
+    const char *file;
+    int height;
+    std::vector<const char *> lines;
+  } pictures[] = {
+      {"NAD_Func1.bmp", 70,
+       {"δ ≥ k_{1} + k_{2} x_{u}/d   (f_{ck} ≤ 50)", "δ ≥ k_{3} + k_{4} x_{u}/d   (f_{ck} > 50)",
+        "k_{2}, k_{4} = x (0,6 + 0,0014/ε_{cu2})", "x: Wert im Feld"}},
+      {"NAD_Func2a.bmp", 20, {"ν_{min} = x/γ_{c} k^{3/2} f_{ck}^{1/2}"}},
+      {"NAD_Func2b.bmp", 32, {"ν = x (1 - f_{ck}/250)", "f_{ck} in N/mm²"}},
+      {"NAD_Func2c.bmp", 20, {"ν_{l,min} = x/γ_{c} k^{3/2} f_{lck}^{1/2}"}},
+      {"NAD_Func2d.bmp", 32, {"ν_{l} = x η_{1} (1 - f_{lck}/250)", "f_{lck} in N/mm²"}},
+      {"NAD_Func3a.bmp", 50,
+       {"A_{s,min} = x N_{Ed}/f_{yd}", "    ≥ min A_{s,min} A_{c}", "N_{Ed}: Bemessungslängskraft"}},
+      {"NAD_Func3b.bmp", 20, {"A_{s,vmin} = x A_{c}"}},
+      {"NAD_Func4.bmp", 55,
+       {"λ_{c} = λ_{cu} + x (λ_{co} - λ_{cu})", "λ_{co}: oberer, λ_{cu}: unterer", "Grenzwert nach 3.3.3(2)"}},
+      {"NAD_Func5.bmp", 48,
+       {"A_{s,min} = x f_{ctm}/f_{yk} b_{t} d", "    ≥ 0,0013 b_{t} d", "b_{t}: mittlere Breite der Zugzone"}},
+      {"NAD_Func6.bmp", 40, {"ρ_{w,min} = x f_{ck}^{1/2} / f_{yk}", "f_{ck}, f_{yk} in N/mm²"}},
+      {"NAD_Func7a.bmp", 30, {"ν_{1} = x (1 - f_{ck}/250)", "f_{ck} in N/mm²"}},
+      {"NAD_Func7b.bmp", 30, {"ν_{1l} = x η_{1} (1 - f_{lck}/250)", "f_{lck} in N/mm²"}},
+      {"NAD_Func8.bmp", 15, {"λ_{lim} = x / n^{1/2}"}},
+  };
+  for (const auto &picture : pictures) {
+    QImage image(176, picture.height, QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    const int step = picture.lines.size() > 1 ? std::min(16, picture.height / int(picture.lines.size())) : 0;
+    int y = picture.lines.size() > 1 ? 12 : picture.height - 4;
+    for (const char *line : picture.lines) {
+      formula(p, 4, y, line, picture.lines.size() > 2 ? 11 : 12);
+      y += step;
+    }
+    p.end();
+    if (!save(image, folder + "/" + picture.file))
+      return false;
+  }
+  return true;
+}
 
 // ---- EC5 page: the picture strip of its sections ------------------------------------------------
 
@@ -285,7 +362,8 @@ int main(int argc, char **argv)
   QGuiApplication app(argc, argv);
   const std::string folder = argv[1];
   static NadEc0Params record;
-  bool ok = writeFlags(folder) && writeButtons(folder) && writeEc5Strip(folder);
+  bool ok = writeFlags(folder) && writeButtons(folder) && writeEc5Strip(folder) &&
+            writeEc2Formulas(folder);
   for (const Ec0PagePicture &picture : ec0BuildingPictures(&record))
     ok = ok && writeTablePicture(picture, folder);
   for (const Ec0PagePicture &picture : ec0BridgePictures(&record))
