@@ -290,6 +290,7 @@ TEST_F(NadTables, Ec2LinesFollowFormSwitchesAndNationalRules)
   NadEc2Params *r = getEc2Nad();
   initEc2Nad(r);
   setNadDisplayApplication(0);
+  writeText("/tmp/nadec2print.pvl", printed(printEc2Nad));  // for a look in the print-list viewer
   // National rules with every formula form: the national annex gives these rules.
   setEc2NationalRules(r, 1);
   std::string text = printed(printEc2NadBuilding);
@@ -469,6 +470,7 @@ TEST_F(NadTables, Ec5TablesOfTheGermanRules)
       "\n#END_OF_TEXT\n";
   const std::string text = printed(printEc5Nad);
   EXPECT_EQ(text, expected) << readable(text);
+  writeText("/tmp/nadec5print.pvl", text);
   // The Rissfaktor table shows once.
   EXPECT_EQ(text.find(" Rissfaktor\n"), text.rfind(" Rissfaktor\n"));
 }
@@ -511,6 +513,7 @@ TEST_F(NadTables, Ec3TablesOfApplication151)
   // Positions 0 and 3: the connection table, in the order of the page; no gamma_M2 in EN 1993-1-1.
   setNadDisplayApplication(160);
   text = printed(printEc3Nad);
+  writeText("/tmp/nadec3print.pvl", expected + text);
   EXPECT_TRUE(contains(text, " EN 1993-1-8 (EC 3, Anschl\201sse), NA EC-Standardparameter\n"));
   size_t at = 0;
   for (const char *sub : {"M3\316r", "M3,ser\316r", "M4\316r", "M6,ser\316r", "M7\316r", "M5\316r"}) {
