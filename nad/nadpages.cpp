@@ -38,6 +38,13 @@ const PageColours &colours()
 
 enum { FONT_NORMAL = 4096, FONT_BOLD = 4098, FONT_TITLE = 0x11000 };
 
+// What a page was last built with: the rebuild after a click on a section's check box uses it.
+template <typename Record> struct PageState {
+  int area = -1;
+  Record *rec = nullptr;
+  int editable = 0;
+};
+
 // Activity of every field of the page being built (1 editable, 0 shown only).
 int fieldsActive = 1;
 
@@ -188,12 +195,7 @@ int *ec0SectionOpen(int section)
 
 namespace {
 
-struct Ec0PageState {
-  int area = -1;
-  NadEc0Params *rec = nullptr;
-  int editable = 0;
-};
-Ec0PageState ec0Page;
+PageState<NadEc0Params> ec0Page;
 
 void rebuildEc0Page(int)
 {
@@ -372,12 +374,7 @@ int *ec6SectionOpen(void)
 
 namespace {
 
-struct Ec6PageState {
-  int area = -1;
-  NadEc6Params *rec = nullptr;
-  int editable = 0;
-};
-Ec6PageState ec6Page;
+PageState<NadEc6Params> ec6Page;
 
 void rebuildEc6Page(int)
 {
@@ -508,13 +505,9 @@ int openSectionTitles(int area, int y, int (*row)(int, int, int, const char *, c
 
 // ---- EC5 ---
 
-struct Ec5PageState {
-  int area = -1;
-  NadEc5Params *rec = nullptr;
-  int editable = 0;
-  int kcrBox = 0;
-};
-Ec5PageState ec5Page;
+PageState<NadEc5Params> ec5Page;
+// The k_cr check box of the annex table: on while kcrRule is 2.
+int ec5KcrBox = 0;
 
 int ec5Open[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
@@ -591,7 +584,7 @@ void buildEc5NadPage(int area, NadEc5Params *rec, int editable)
   ec5Page.area = area;
   ec5Page.rec = rec;
   ec5Page.editable = editable;
-  ec5Page.kcrBox = rec->kcrRule == 2 ? 1 : 0;
+  ec5KcrBox = rec->kcrRule == 2 ? 1 : 0;
   static int active = 1, crackActive = 1;
   active = editable ? 1 : 0;
   crackActive = editable && rec->kcrRule == 1 ? 1 : 0;
@@ -745,7 +738,7 @@ void buildEc5NadPage(int area, NadEc5Params *rec, int editable)
         switchRow(501, "(2)P", "NA.11 anwenden", "Einschlagtiefen > 4 d", &rec->useNA11);
         row(524, 23, "6.1.7", "GZT: Schub");
         row(547, 23, "(2)", "");
-        Add_Checkbox_to_View_Area(area, 62, Y + 547, "k", FONT_NORMAL, c.black, &ec5Page.kcrBox,
+        Add_Checkbox_to_View_Area(area, 62, Y + 547, "k", FONT_NORMAL, c.black, &ec5KcrBox,
                                   &active);
         Set_View_Area_Item_Callback(area, kcrBoxChanged);
         Add_Label_to_View_Area(area, 62 + Text_Width_Font("k", FONT_NORMAL) + 1, Y + 549, "cr",
@@ -790,12 +783,7 @@ void buildEc5NadPage(int area, NadEc5Params *rec, int editable)
 
 namespace {
 
-struct Ec3PageState {
-  int area = -1;
-  NadEc3Params *rec = nullptr;
-  int editable = 0;
-};
-Ec3PageState ec3Page;
+PageState<NadEc3Params> ec3Page;
 
 // Open switches: EN 1993-1-1, -1-2, -1-8, -1-5, -1-9, 1993-6.
 int ec3Open[6] = {1, 0, 1, 0, 0, 0};
@@ -1043,12 +1031,7 @@ void buildEc3NadPages(int area, NadEc3Params *rec, int editable)
 
 namespace {
 
-struct Ec2PageState {
-  int area = -1;
-  NadEc2Params *rec = nullptr;
-  int editable = 0;
-};
-Ec2PageState ec2Page;
+PageState<NadEc2Params> ec2Page;
 
 // Open switches: EN 1992-1-1, EN 1992-1-2, EN 1992-2.
 int ec2Open[3] = {1, 0, 1};

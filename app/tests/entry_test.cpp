@@ -22,6 +22,7 @@
 #include "platform/orvowin/message.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
+#include "testdata/support/captured.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -420,16 +421,7 @@ TEST_F(WindowTest, ShippedExamplePrintsTheTimberAnnexTables)
     Set_Nachweis_Aktiv(check, 0);
     EXPECT_EQ(countEc5Checks(), 0);
     Set_Nachweis_Aktiv(check, 1);
-    const auto print = [] {
-        char *text = nullptr;
-        size_t size = 0;
-        FILE *fp = open_memstream(&text, &size);
-        printAllNadTables(fp);
-        std::fclose(fp);
-        std::string s(text, size);
-        std::free(text);
-        return s;
-    };
+    const auto print = [] { return captured(printAllNadTables); };
     const std::string german = print();
     EXPECT_NE(german.find(" Ausgew\204hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n"),
               std::string::npos);

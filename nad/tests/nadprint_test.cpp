@@ -179,6 +179,24 @@ public:
   }
 };
 
+// The annex table of the EC5 defaults up to the material group "Nagelplatten".
+const std::string kEc5AnnexTableDefaults =
+      "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+      " 2.3.1.2(2)P  Tabelle NA.1 nicht anwenden   Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n"
+      "\n"
+      " 2.4.1                                      Teilsicherheitsbeiwerte\n"
+      " Tab. 2.3     \300\316\\M\316r = 1.30                     Vollholz\n"
+      "              \300\316\\M\316r = 1.30                     Brettschichtholz\n"
+      "              \300\316\\M\316r = 1.30                     Brettsperrholz\n"
+      "              \300\316\\M\316r = 1.20                     LVL, Sperrholz, OSB\n"
+      "              \300\316\\M\316r = 1.30                     Spanplatten\n"
+      "              \300\316\\M\316r = 1.30                     Harte Faserplatten\n"
+      "              \300\316\\M\316r = 1.30                     Mittelharte Faserplatten\n"
+      "              \300\316\\M\316r = 1.30                     MDF-Faserplatten\n"
+      "              \300\316\\M\316r = 1.30                     Weiche Faserplatten\n"
+      "              \300\316\\M\316r = 1.30                     Verbindungen\n"
+      "              \300\316\\M\316r = 1.25                     Nagelplatten\n";
+
 bool contains(const std::string &text, const std::string &part)
 {
   return text.find(part) != std::string::npos;
@@ -375,21 +393,7 @@ TEST_F(NadTables, Ec5TablesOfApplication74)
   setNadDisplayApplication(74);
   const std::string expected =
       "#SETFLAGS\n 896\n\n#SETMARGINSCM\n 1 0 0\n#RESERVESPACE\n 6\n"
-      "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
-      " 2.3.1.2(2)P  Tabelle NA.1 nicht anwenden   Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n"
-      "\n"
-      " 2.4.1                                      Teilsicherheitsbeiwerte\n"
-      " Tab. 2.3     \300\316\\M\316r = 1.30                     Vollholz\n"
-      "              \300\316\\M\316r = 1.30                     Brettschichtholz\n"
-      "              \300\316\\M\316r = 1.30                     Brettsperrholz\n"
-      "              \300\316\\M\316r = 1.20                     LVL, Sperrholz, OSB\n"
-      "              \300\316\\M\316r = 1.30                     Spanplatten\n"
-      "              \300\316\\M\316r = 1.30                     Harte Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     Mittelharte Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     MDF-Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     Weiche Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     Verbindungen\n"
-      "              \300\316\\M\316r = 1.25                     Nagelplatten\n"
+      + kEc5AnnexTableDefaults +
       "\n"
       "\n"
       "#END_OF_TEXT\n"
@@ -439,21 +443,7 @@ TEST_F(NadTables, Ec5TablesOfTheGermanRules)
       "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n k\316\\shape\316r = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n w\316\\net,fin\316r = w\316\\inst\316r + w\316\\creep\316r - w\316\\c\316r   mit w\316\\inst\316r aus\n charakteristischer Kombination\n gem\204\341 EC5 (7.2) (2.2)...(2.5)\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 2 0\n Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur f\201r Brettschichtholz):\n Faktor gem\204\341 NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n"
-      "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
-      " 2.3.1.2(2)P  Tabelle NA.1 nicht anwenden   Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n"
-      "\n"
-      " 2.4.1                                      Teilsicherheitsbeiwerte\n"
-      " Tab. 2.3     \300\316\\M\316r = 1.30                     Vollholz\n"
-      "              \300\316\\M\316r = 1.30                     Brettschichtholz\n"
-      "              \300\316\\M\316r = 1.30                     Brettsperrholz\n"
-      "              \300\316\\M\316r = 1.20                     LVL, Sperrholz, OSB\n"
-      "              \300\316\\M\316r = 1.30                     Spanplatten\n"
-      "              \300\316\\M\316r = 1.30                     Harte Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     Mittelharte Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     MDF-Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     Weiche Faserplatten\n"
-      "              \300\316\\M\316r = 1.30                     Verbindungen\n"
-      "              \300\316\\M\316r = 1.25                     Nagelplatten\n"
+      + kEc5AnnexTableDefaults +
       "              \300\316\\M\316r = 1.30                     Stahl in Verbindungen\n"
       "              \300\316\\M\316r = 1.30                     Gipskarton, etc.\n"
       "\n"
