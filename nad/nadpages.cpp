@@ -1151,6 +1151,42 @@ public:
     field(76, at, left, "%5.2f");
     field(136, at, right, "%5.2f");
   }
+  // 3.1.6: the reduction factors of the compressive and tensile strength (null: row not shown).
+  void strengthFactors(const char *compressive, const char *tensile, double *cc, double *ct)
+  {
+    if (!cc && !ct)
+      return;
+    chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+    if (cc)
+      value(compressive, "\272", "cc", cc, "%5.2f", {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
+    if (ct)
+      value(tensile, "\272", "ct", ct, "%5.2f", {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
+    space();
+  }
+  // 6.2.2: C_Rd,c / gamma_c, the pair of nu_min and k_1.
+  void shearResistance(const char *paragraph, double *cRdC, int *vMinForm, double *vMin, double *k1)
+  {
+    chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+    const int at = lines(paragraph, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
+    symbol(67, at, "C", "Rd,c");
+    field(136, at, cRdC, "%5.2f");
+    symbol(186, at, "/\300", "c");
+    formPair("", "\307", "min", vMinForm, vMin, "%6.4f", true, "NAD/NAD_Func2a.bmp", 20, {},
+             &ec2Active, "/\300", "c");
+    value("", "k", "1", k1, "%5.2f", {});
+  }
+  // 6.2.3(2): the limits of the strut inclination.
+  void strutLimits(double *cotMin, double *cotMax)
+  {
+    chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
+    int at = lines("", {"untere Grenze"});
+    label(67, at, "min cot \260");
+    field(136, at, cotMin, "%5.2f");
+    at = lines("", {"obere Grenze"});
+    label(67, at, "max cot \260");
+    field(136, at, cotMax, "%5.2f");
+  }
   void space(int pixels = 6) { y += pixels; }
 };
 
@@ -1211,16 +1247,9 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
                    &rec->gammaSSls);
       r.space();
     }
-    if (on({30}) && (s[2] || s[3])) {
-      r.chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-      if (s[2])
-        r.value("(1)P", "\272", "cc", &rec->alphaCc, "%5.2f",
-                {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
-      if (s[3])
-        r.value("(2)P", "\272", "ct", &rec->alphaCt, "%5.2f",
-                {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
-      r.space();
-    }
+    if (on({30}))
+      r.strengthFactors("(1)P", "(2)P", s[2] ? &rec->alphaCc : nullptr,
+                        s[3] ? &rec->alphaCt : nullptr);
     if (s[4]) {
       r.chapter("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
       r.value("(1)", "\272", "lcc", &rec->alphaLcc, "%5.2f",
@@ -1307,16 +1336,10 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
       r.space();
     }
     if (s[10]) {
-      r.chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-      if (s[30]) {
-        const int at = r.lines("(1)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-        r.symbol(67, at, "C", "Rd,c");
-        r.field(136, at, &rec->cRdC, "%5.2f");
-        r.symbol(186, at, "/\300", "c");
-        r.formPair("", "\307", "min", &rec->vMinForm, &rec->vMin, "%6.4f", true, "NAD/NAD_Func2a.bmp",
-                   20, {}, &ec2Active, "/\300", "c");
-        r.value("", "k", "1", &rec->k1Shear, "%5.2f", {});
-      }
+      if (s[30])
+        r.shearResistance("(1)", &rec->cRdC, &rec->vMinForm, &rec->vMin, &rec->k1Shear);
+      else
+        r.chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
       r.formPair("(6)", "\307", "", &rec->nuVForm, &rec->nuV, "%5.3f", false, "NAD/NAD_Func2b.bmp", 32,
                  {"Festigkeitsabminderungsbeiwert", "f\201r Querkraft"});
       r.space();
@@ -1350,14 +1373,7 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
         r.space();
       }
       if (s[30]) {
-        r.chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        r.lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
-        int at = r.lines("", {"untere Grenze"});
-        r.label(67, at, "min cot \260");
-        r.field(136, at, &rec->cotThetaMin, "%5.2f");
-        at = r.lines("", {"obere Grenze"});
-        r.label(67, at, "max cot \260");
-        r.field(136, at, &rec->cotThetaMax, "%5.2f");
+        r.strutLimits(&rec->cotThetaMin, &rec->cotThetaMax);
         r.lines("(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragf\204higkeit"});
         r.value("", "\272", "cw", &rec->alphaCw, "%5.2f",
                 {"Beiwert zur Ber\201cksichtigung des", "Spannungszustands im Druckgurt"});
@@ -1534,33 +1550,12 @@ void buildEc2NadPage(int area, NadEc2Params *rec, int editable)
         r.columnPair("", {"Nachtr\204glicher Verbund"}, &rec->prestressRSup[1], &rec->prestressRInf[1]);
       r.space();
     }
-    if (s[2] || s[3]) {
-      r.chapter("3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-      if (s[2])
-        r.value("(101)P", "\272", "cc", &rec->bridgeAlphaCc, "%5.2f",
-                {"Abminderungsbeiwert f\201r die", "Betondruckfestigkeit"});
-      if (s[3])
-        r.value("(102)P", "\272", "ct", &rec->bridgeAlphaCt, "%5.2f",
-                {"Abminderungsbeiwert f\201r die", "Betonzugfestigkeit"});
-      r.space();
-    }
+    r.strengthFactors("(101)P", "(102)P", s[2] ? &rec->bridgeAlphaCc : nullptr,
+                      s[3] ? &rec->bridgeAlphaCt : nullptr);
     if (s[10]) {
-      r.chapter("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-      const int at = r.lines("(101)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-      r.symbol(67, at, "C", "Rd,c");
-      r.field(136, at, &rec->bridgeCRdC, "%5.2f");
-      r.symbol(186, at, "/\300", "c");
-      r.formPair("", "\307", "min", &rec->bridgeVMinForm, &rec->bridgeVMin, "%6.4f", true,
-                 "NAD/NAD_Func2a.bmp", 20, {}, &ec2Active, "/\300", "c");
-      r.value("", "k", "1", &rec->bridgeK1Shear, "%5.2f", {});
-      r.chapter("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-      r.lines("(2)", {"Grenzen f\201r die Druckstrebenneigung"});
-      int row = r.lines("", {"untere Grenze"});
-      r.label(67, row, "min cot \260");
-      r.field(136, row, &rec->bridgeCotThetaMin, "%5.2f");
-      row = r.lines("", {"obere Grenze"});
-      r.label(67, row, "max cot \260");
-      r.field(136, row, &rec->bridgeCotThetaMax, "%5.2f");
+      r.shearResistance("(101)", &rec->bridgeCRdC, &rec->bridgeVMinForm, &rec->bridgeVMin,
+                        &rec->bridgeK1Shear);
+      r.strutLimits(&rec->bridgeCotThetaMin, &rec->bridgeCotThetaMax);
       r.value("(103)", "\272", "cw", &rec->bridgeAlphaCw, "%5.2f",
               {"Beiwert zur Ber\201cksichtigung des", "Spannungszustands im Druckgurt"});
       r.formPair("", "\307", "1", &rec->bridgeNu1Form, &rec->bridgeNu1, "%5.3f", false,
