@@ -403,7 +403,7 @@ TEST_F(NadTables, Ec5TablesOfApplication74)
       "\n"
       "#END_OF_TEXT\n";
   EXPECT_EQ(printed(printEc5Nad), expected) << readable(printed(printEc5Nad));
-  EXPECT_NE(printEc5Nad(nullptr), 1);
+  EXPECT_EQ(printEc5Nad(nullptr), 0);  // no print-list file: nothing written
 }
 
 TEST_F(NadTables, Ec5TablesOfTheGermanRules)
