@@ -43,7 +43,8 @@ int Read_Masque_Header(FILE *fp, const XMasque_Kind *kind, XMasque_Header *out) 
     char keyword[16];
     int nummer = 0, element = 0;
     if (fscanf(fp, " %15s %d %d", keyword, &nummer, &element) != 3) {
-        read_fault("Read_Masque_Header: Kopfzeile eines %s nicht lesbar.\n", kind->name);
+        read_fault("Read_Masque_Header: Kopfzeile \"%s\" (%s) nicht lesbar.\n", kind->keyword,
+                   kind->name);
         return 0;
     }
     if (strcmp(keyword, kind->keyword) != 0) {

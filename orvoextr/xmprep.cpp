@@ -383,9 +383,12 @@ int Calc_Masque_Strain_Extremes(XMasque *mask, const XMasque_Strain *strain,
     if (strain->phi != 0.0)
         Set_Masque_Axis(mask, saved.y0, saved.z0, saved.angle + strain->phi, 0);
     Prepare_Masque(mask, 0);
+    // the axis now follows the strain's direction: the groups see the state with phi 0
+    XMasque_Strain along = *strain;
+    along.phi = 0.0;
     int ok = 1;
     for (int i = 0; i < Get_Masque_Group_Count(mask); i++)
-        if (!Calc_Masque_Group_Strain_Extremes(mask, strain, Get_Masque_Group(mask, i), out))
+        if (!Calc_Masque_Group_Strain_Extremes(mask, &along, Get_Masque_Group(mask, i), out))
             ok = 0;
     if (out->min1 > out->max1) {
         if (out->min2 > out->max2) {
