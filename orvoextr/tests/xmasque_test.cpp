@@ -2,6 +2,8 @@
 // format (golden text, round trip, damaged texts, failed allocations) and the German dump.
 #include "orvoextr/xmasque.h"
 
+#include "orvoextr/tests/xmfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,18 +12,10 @@
 #include <random>
 #include <string>
 
-#include "kvtlib/kvtmem.h"
 
 namespace {
 
-class MasqueTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_Masque_Module_For_Tests(); }
-    void TearDown() override {
-        KVTMemFailAt(0);
-        Reset_Masque_Module_For_Tests();
-    }
-};
+using MasqueTest = MasqueFixture;
 
 // What a writer puts into a stream, as a string.
 template <typename F> std::string written(F write) {
@@ -47,17 +41,6 @@ XMasque *read_text(const std::string &text) {
     return m;
 }
 
-XMasque_Params params(double betaD, double betaZ, double epsD, double epsZ, double epsu,
-                      double exponent) {
-    XMasque_Params p{};
-    p.betaD = betaD;
-    p.betaZ = betaZ;
-    p.epsD = epsD;
-    p.epsZ = epsZ;
-    p.epsu = epsu;
-    p.exponent = exponent;
-    return p;
-}
 
 // Two nodes, one straight edge, a steel line "S235" and a line group of one strip, appended in
 // that order (elements 1 to 5).
@@ -69,7 +52,7 @@ XMasque *small_mask() {
     Add_Masque_Node(m, b);
     XMasque_Edge *e = Create_Masque_Edge(1, a, b, 0.0);
     Add_Masque_Edge(m, e);
-    XMasque_Params p = params(235000, 235000, -1.119, 1.119, 150, 1);
+    XMasque_Params p = masque_params(235000, 235000, -1.119, 1.119, 150, 1);
     XMasque_Line *l = Create_Masque_Line(5, 2, "S235", &p);
     Add_Masque_Line(m, l);
     XMasque_Group *g = Create_Masque_Line_Group(7, l);
@@ -136,7 +119,7 @@ TEST_F(MasqueTest, ReferencesAreCountedAndNeverFree) {
     EXPECT_EQ(nullptr, Create_Masque_Edge(2, a, nullptr, 0));
     EXPECT_EQ(1, Get_Masque_Refs(a));
 
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     XMasque_Line *l = Create_Masque_Line(1, 1, "C", &p);
     Add_Masque_Line(m, l);
     XMasque_Group *pts = Create_Masque_Point_Group(1, l);
@@ -183,7 +166,7 @@ TEST_F(MasqueTest, ReferencesAreCountedAndNeverFree) {
 }
 
 TEST_F(MasqueTest, LineReferencesCopiesAndClones) {
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     XMasque_Line *base = Create_Masque_Line(1, 1, "A", &p);
     XMasque_Line *other = Create_Masque_Line(2, 1, "B", &p);
     base->hdr.element = 4;
@@ -217,7 +200,7 @@ TEST_F(MasqueTest, LineReferencesCopiesAndClones) {
 TEST_F(MasqueTest, FreeingAMaskWithALineReference) {
     long before = KVTMemLiveBlocks();
     XMasque *m = Create_Masque(1, 16);
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     XMasque_Line *first = Create_Masque_Line(1, 1, "A", &p);
     XMasque_Line *second = Create_Masque_Line(2, 1, "B", &p);
     Add_Masque_Line(m, first);
@@ -290,10 +273,10 @@ TEST_F(MasqueTest, GroupParametersAndPlanes) {
     XMasque_Params out;
     Get_Masque_Group_Params(&out, nullptr, nullptr);
     EXPECT_EQ(23000, out.betaD); // the default block is that of "B35"
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     XMasque_Line *l = Create_Masque_Line(1, 1, nullptr, &p);
     XMasque_Group *g = Create_Masque_Area(1, l);
-    XMasque_Params repl = params(40000, 0, -2, 0, -3.5, 2);
+    XMasque_Params repl = masque_params(40000, 0, -2, 0, -3.5, 2);
     Get_Masque_Group_Params(&out, g, &repl);
     EXPECT_EQ(30000, out.betaD);
     EXPECT_EQ(40000, l->params.betaD);
@@ -426,7 +409,7 @@ TEST_F(MasqueTest, RoundTripOfEveryGroupKindAndALineReference) {
     XMasque_Node *a = Get_Masque_Node(m, 0);
     XMasque_Edge *e = Get_Masque_Edge(m, 0);
     XMasque_Line *first = Get_Masque_Line(m, 0);
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     XMasque_Line *second = Create_Masque_Line(6, 1 | (3u << 24), "C", &p);
     Add_Masque_Line(m, second);
     Set_Masque_Line_Ref(second, first, 0.25);

@@ -4,6 +4,8 @@
 // constant to -3.5 mm/m), steel bilinear with the modulus fyd/eps_yd.
 #include "orvoextr/xmlaw.h"
 
+#include "orvoextr/tests/xmfixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,24 +18,8 @@ namespace {
 const double NL = XMASQUE_NO_LIMIT;
 const double pi = 3.14159265358979323846;
 
-class MasqueLawTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_Masque_Module_For_Tests(); }
-    void TearDown() override { Reset_Masque_Module_For_Tests(); }
-};
+using MasqueLawTest = MasqueFixture;
 
-XMasque_Params params(double betaD, double betaZ, double epsD, double epsZ, double epsu,
-                      double exponent, double steigung = 0.0) {
-    XMasque_Params p{};
-    p.betaD = betaD;
-    p.betaZ = betaZ;
-    p.epsD = epsD;
-    p.epsZ = epsZ;
-    p.epsu = epsu;
-    p.exponent = exponent;
-    p.steigung = steigung;
-    return p;
-}
 
 // A line record of its own (not in a mask) with a built law.
 struct LawLine {
@@ -86,8 +72,8 @@ XMasque_Group *points(XMasque *m, XMasque_Line *l, std::initializer_list<XMasque
 // ---------------------------------------------------------------- limits, axis, preparation
 
 TEST_F(MasqueLawTest, StrainLimitsByMaterialKind) {
-    const XMasque_Params concrete = params(30000, 0, -2, 0, -3.5, 2);
-    const XMasque_Params steel = params(500000, 500000, -2.5, 2.5, 5, 1);
+    const XMasque_Params concrete = masque_params(30000, 0, -2, 0, -3.5, 2);
+    const XMasque_Params steel = masque_params(500000, 500000, -2.5, 2.5, 5, 1);
     struct Case {
         bool with_concrete, with_steel;
         double comp_lo, comp_hi, sym_lo, sym_hi;
@@ -177,7 +163,7 @@ TEST_F(MasqueLawTest, AxisTurnsNodesAndItsInverseTurnsThemBack) {
 
 TEST_F(MasqueLawTest, PrepareBuildsLawsAndScansPlanes) {
     XMasque *m = Create_Masque(1, 0);
-    XMasque_Line *l = line(m, 1, params(30000, 0, -2, 0, -3.5, 2));
+    XMasque_Line *l = line(m, 1, masque_params(30000, 0, -2, 0, -3.5, 2));
     l->params.epsV = 0.2;
     XMasque_Group *g = points(m, l, {node(m, 0, 0)});
     m->flags |= XMASQUE_HULL_VALID;
@@ -225,9 +211,9 @@ TEST_F(MasqueLawTest, SumOfStrainStates) {
 
 TEST_F(MasqueLawTest, StrainExtremesByMaterialKind) {
     XMasque *m = Create_Masque(1, 0);
-    XMasque_Line *concrete = line(m, 1, params(30000, 0, -2, 0, -3.5, 2));
-    XMasque_Line *steel = line(m, 2, params(500000, 500000, -2.5, 2.5, 25, 1));
-    XMasque_Line *other = line(m, 3, params(1, 1, -1, 1, 1, 1));
+    XMasque_Line *concrete = line(m, 1, masque_params(30000, 0, -2, 0, -3.5, 2));
+    XMasque_Line *steel = line(m, 2, masque_params(500000, 500000, -2.5, 2.5, 25, 1));
+    XMasque_Line *other = line(m, 3, masque_params(1, 1, -1, 1, 1, 1));
     points(m, concrete, {node(m, -0.2, 0.1), node(m, 0.3, -0.1)});
     XMasque_Group *rebar = points(m, steel, {node(m, 0.25, 0.0)});
     points(m, other, {node(m, 5.0, 5.0)}); // typ 3 takes no part
@@ -279,7 +265,7 @@ TEST_F(MasqueLawTest, StrainExtremesByMaterialKind) {
 TEST_F(MasqueLawTest, TrimmingKeepsOneSideOfEveryLaw) {
     for (int mode : {1, 2}) {
         XMasque *m = Create_Masque(1, 0);
-        XMasque_Line *l = line(m, 1, params(30000, 0, -2, 0, -3.5, 2));
+        XMasque_Line *l = line(m, 1, masque_params(30000, 0, -2, 0, -3.5, 2));
         ASSERT_EQ(1, Trim_Masque_Segments(m, mode));
         ASSERT_EQ(3, l->law.n_segments);
         const XMasque_Segment *g = l->law.segments;
@@ -381,14 +367,14 @@ TEST_F(MasqueLawTest, LawCodesOfTheCompressionBranch) {
         {3, 3, -3, -30000},                   // rational beyond its peak
     };
     for (const Case &c : cases) {
-        LawLine l(1, c.fkt, params(30000, 0, -2, 0, -3.5, c.n));
+        LawLine l(1, c.fkt, masque_params(30000, 0, -2, 0, -3.5, c.n));
         EXPECT_NEAR(c.sigma, l.stress(c.eps), 1e-9) << "fkt " << c.fkt << " n " << c.n;
     }
 }
 
 TEST_F(MasqueLawTest, TensionBranchOfACompressionKindLine) {
     // law code 0: linear rise to fZ at eZ, then a step down to no stress
-    LawLine plain(1, 0, params(30000, 3000, -2, 0.1, -3.5, 2));
+    LawLine plain(1, 0, masque_params(30000, 3000, -2, 0.1, -3.5, 2));
     EXPECT_NEAR(1500, plain.stress(0.05), 1e-9);
     EXPECT_NEAR(3000, plain.stress(0.1), 1e-9);
     EXPECT_EQ(0, plain.stress(0.2));
@@ -398,7 +384,7 @@ TEST_F(MasqueLawTest, TensionBranchOfACompressionKindLine) {
     EXPECT_TRUE(found);
 
     // law code 8 without p11: a step of fZ·(p10 - 1) at eZ, then fZ·p10
-    XMasque_Params p = params(30000, 3000, -2, 0.1, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 3000, -2, 0.1, -3.5, 2);
     p.p10 = 0.5;
     LawLine step(1, 8, p);
     EXPECT_NEAR(3000, step.stress(0.1), 1e-9);
@@ -414,18 +400,18 @@ TEST_F(MasqueLawTest, TensionBranchOfACompressionKindLine) {
     EXPECT_NEAR(2250, ramp.stress(0.15), 1e-9);
     EXPECT_NEAR(1500, ramp.stress(0.3), 1e-9);
     // law code 9: straight rise, fZ kept beyond
-    LawLine keep(1, 9, params(30000, 3000, -2, 0.1, -3.5, 2));
+    LawLine keep(1, 9, masque_params(30000, 3000, -2, 0.1, -3.5, 2));
     EXPECT_NEAR(1500, keep.stress(0.05), 1e-9);
     EXPECT_NEAR(3000, keep.stress(5), 1e-9);
     // law code 7: a power curve that starts with the slope of the parabola
-    LawLine smooth(1, 7, params(30000, 3000, -2, 0.1, -3.5, 2));
+    LawLine smooth(1, 7, masque_params(30000, 3000, -2, 0.1, -3.5, 2));
     EXPECT_NEAR(30000, smooth.slope(0.0), 1e-9);     // the parabola's slope at 0
     EXPECT_NEAR(3000, smooth.stress(0.1), 1e-9);
     EXPECT_NEAR(30000, smooth.slope(1e-12), 1e-3); // shape 30000 / (3000/0.1) = 1 -> same slope
 }
 
 TEST_F(MasqueLawTest, RigidPlasticLaw) {
-    LawLine l(2, 0, params(300, 200, -1, 1, 5, 10000));
+    LawLine l(2, 0, masque_params(300, 200, -1, 1, 5, 10000));
     ASSERT_EQ(2, l.n());
     EXPECT_EQ(500, l.seg(0).jump);
     EXPECT_EQ(-300, l.stress(0.0)); // a strain equal to eps_hi belongs to that piece
@@ -461,7 +447,7 @@ TEST_F(MasqueLawTest, AddedStiffnessBeyondTheLimits) {
 }
 
 TEST_F(MasqueLawTest, PrestrainOfTheLine) {
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     p.epsV = 0.3;
     p.gradV = 0.1;
     p.phiV = 0.2;
@@ -485,7 +471,7 @@ TEST_F(MasqueLawTest, PrestrainOfTheLine) {
 
 TEST_F(MasqueLawTest, SteelLawsWithPlateauAndSoftening) {
     // code 5, fZ = fD: no hardening arcs; three pieces remain
-    const XMasque_Params p = params(500000, 500000, 0, 10, 20, 1, 200000);
+    const XMasque_Params p = masque_params(500000, 500000, 0, 10, 20, 1, 200000);
     LawLine plateau(2, 5, p);
     ASSERT_EQ(3, plateau.n());
     EXPECT_EQ(-500000, plateau.seg(0).sigma0);
@@ -505,7 +491,7 @@ TEST_F(MasqueLawTest, SteelLawsWithPlateauAndSoftening) {
         EXPECT_NEAR(q.sigma, soft.stress(q.eps), 1e-6) << q.eps;
     }
     // a reduced compression side: n = -100000 lowers the top and the yield stress
-    LawLine reduced(2, 5, params(500000, 500000, 0, 10, 20, -100000, 200000));
+    LawLine reduced(2, 5, masque_params(500000, 500000, 0, 10, 20, -100000, 200000));
     EXPECT_NEAR(-400000, reduced.stress(-15), 1e-6);
     EXPECT_NEAR(-160000, reduced.stress(-1), 1e-6); // EC = 400000/2.5
     EXPECT_NEAR(200000, reduced.stress(1), 1e-6);
@@ -513,7 +499,7 @@ TEST_F(MasqueLawTest, SteelLawsWithPlateauAndSoftening) {
 
 TEST_F(MasqueLawTest, SteelLawWithHardeningArcs) {
     // fy 400, ft 500 N/mm2, E 200000: yield at 2, top at 10, plateau to 15, limit 20 mm/m
-    LawLine l(2, 5, params(500000, 400000, 10, 15, 20, 0, 200000));
+    LawLine l(2, 5, masque_params(500000, 400000, 10, 15, 20, 0, 200000));
     EXPECT_EQ(5, l.n()); // ten pieces built, plateaus and the elastic parts merged
     for (double sign : {1.0, -1.0}) {
         EXPECT_NEAR(sign * 200000, l.stress(sign * 1.0), 1e-6);
@@ -531,7 +517,7 @@ TEST_F(MasqueLawTest, SteelLawWithHardeningArcs) {
 
 TEST_F(MasqueLawTest, EqualConstantPiecesMerge) {
     // every piece carries 1000 without a step: one piece remains
-    LawLine l(2, 0, params(-1000, 1000, 0, 0, 5, 1));
+    LawLine l(2, 0, masque_params(-1000, 1000, 0, 0, 5, 1));
     ASSERT_EQ(1, l.n());
     EXPECT_EQ(1000, l.stress(-100));
     EXPECT_EQ(1000, l.stress(100));
@@ -596,7 +582,7 @@ TEST_F(MasqueLawTest, SideFactors) {
 }
 
 TEST_F(MasqueLawTest, StrainAndStressAtAPoint) {
-    XMasque_Params p = params(30000, 0, -2, 0, -3.5, 2);
+    XMasque_Params p = masque_params(30000, 0, -2, 0, -3.5, 2);
     p.phiV = 1.0; // an angle alone is no pre-strain
     XMasque_Line *l = Create_Masque_Line(1, 1, "C", &p);
     Build_Masque_Line_Segments(l, nullptr);
