@@ -81,10 +81,6 @@ void selectEc6Sections(int (&shown)[2])
   shown[1] = ruleSwitch(6, 1, application == 100 || application == 94 ? 1 : 0);
 }
 
-void printEc5Nad(FILE *)
-{
-}
-
 void printEc9Nad(FILE *fp)
 {
   if (!fp)

@@ -16,9 +16,6 @@ void printEc0Factors(FILE *fp);
 void printNadLoadFactors(FILE *fp);
 // The EC9 table of the active annex.
 void printEc9Nad(FILE *fp);
-// The timber (EC5) tables of the active annex. The timber pages of the annex are not printed
-// yet: this writes nothing.
-void printEc5Nad(FILE *fp);
 // The EC6 table of the active annex.
 void printEc6Nad(FILE *fp);
 
