@@ -38,11 +38,9 @@ double thickSteelPlateCapacity(int kind, double d, double t, int predrilled, int
         treq = myReq == 0 ? 0 : 4.6 * std::sqrt(myReq / (fh * d));
         my = fastenerYieldMoment(kind, d, fu, stainless, threadedRod, WOOD_SCREW_YIELD_HALF);
     }
-    double k90 = embedmentK90(d, material);
-    if (activeEc5Nad && d <= 8 && kind == VM_STABDUEBEL)
-        k90 = 1;
-    const double fh0 = 0.082 * (1 - 0.01 * d) * rho;
-    const double fhAlpha = fh0 / (k90 * fastenermath::sin2(alpha) + fastenermath::cos2(alpha));
+    double k90 = 0;
+    double fh0 = 0;
+    const double fhAlpha = simplifiedEmbedmentStrength(kind, d, rho, material, alpha, &k90, &fh0);
     const double k = t < treq ? t / treq : 1;
     const double r = k * kSqrt2 * std::sqrt(2 * my * fhAlpha * d);
     if (result) {
