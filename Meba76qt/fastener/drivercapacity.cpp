@@ -366,7 +366,7 @@ int planesKind(const FastenerCapacityInput &in)
 int fastenerCapacityDriver(FastenerCapacityInput in, FastenerDriverResult *result)
 {
     if (!result)
-        return 0;
+        return DRIVER_NO_RESULT_RECORD;
     FastenerDriverResult &r = *result;
     const int type0 = in.fastenerType;
     if (type0 == VM_ASSY_USER)

@@ -18,12 +18,13 @@ enum {
     DRIVER_FASTENER_TOO_SHORT = 6,          // "Verbindungsmittel ist zu kurz "
     DRIVER_TOO_SHORT_DOUBLE_SHEAR = 7,      // "Verbindungsmittel ist zu kurz für zweischnittige
                                             // Verbindung"
-    DRIVER_PENETRATION_BELOW_4D = 8         // "Einschlagtiefe < 4 d "
+    DRIVER_PENETRATION_BELOW_4D = 8,        // "Einschlagtiefe < 4 d "
+    DRIVER_NO_RESULT_RECORD = -1            // nothing computed: no record to write into
 };
 
 // Runs the whole design of the fastener. Returns 0 when it ran to its end, else the code of a
 // fastener message: a failed rule check leaves the record untouched; any other non-zero code
 // leaves what was computed up to then (no sums, design values or unit change). A capacity that
-// is not finite (negative or missing inputs) means "not computed". A null result: returns 0
-// without computing.
+// is not finite (negative or missing inputs) means "not computed". A null result: returns
+// DRIVER_NO_RESULT_RECORD without computing.
 int fastenerCapacityDriver(FastenerCapacityInput input, FastenerDriverResult *result);

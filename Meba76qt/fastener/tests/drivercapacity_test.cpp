@@ -116,6 +116,14 @@ TEST_F(Driver, NailBetweenTimberMembers)
     EXPECT_GT(f0.rk, 0);
     EXPECT_DOUBLE_EQ(f1.rk, f0.rk);
 
+    // A method outside 0..2 runs the simplified routines and leaves rd as they left it (0).
+    in = nailJoint();
+    in.method = 3;
+    FastenerDriverResult m3{};
+    ASSERT_EQ(fastenerCapacityDriver(in, &m3), 0);
+    EXPECT_NEAR(m3.rk, r.rk, 1e-9);
+    EXPECT_EQ(m3.rd, 0.0);
+
     // kN: the eight force fields; kSer, spacings and the intermediate values stay.
     in = nailJoint();
     in.resultsInKN = 1;
@@ -133,6 +141,16 @@ TEST_F(Driver, NailBetweenTimberMembers)
 
 TEST_F(Driver, RuleCheckAndReturnCodes)
 {
+    EXPECT_EQ(fastenerCapacityDriver(nailJoint(), nullptr), DRIVER_NO_RESULT_RECORD);
+    // A negative tensile strength: not-a-number capacities, no message, the run ends with 0.
+    FastenerCapacityInput bad = boltJoint();
+    bad.fu = -400;
+    FastenerDriverResult nan{};
+    EXPECT_EQ(fastenerCapacityDriver(bad, &nan), 0);
+    EXPECT_TRUE(std::isnan(nan.rk));
+    EXPECT_TRUE(std::isnan(nan.rd));
+    EXPECT_EQ(fastenerMessageCount2, 0);
+
     // Two metal members: the rule check refuses, the filled record stays as it was.
     FastenerCapacityInput in = nailJoint();
     in.material1 = 12;
