@@ -679,22 +679,20 @@ void memberKmodValues(const FastenerCapacityInput &in, FastenerDriverResult *res
 
 bool memberCompressionFc90(const FastenerCapacityInput &in, int member, double *fc)
 {
+    const int material = member == 1 ? in.material1 : in.material2;
+    if (isMetalPlate(material))
+        return false;
     double value = 0;
     bool has = false;
-    const int code1 = isMetalPlate(in.material1) ? -1 : propertyCodeOf(in.material1);
-    if (member == 1) {
-        if (isMetalPlate(in.material1))
-            return false;
-        if (in.grade1 == 14 || in.grade1 == -999) {
-            value = 1000 * in.freeMaterial.fc90k;
-            has = true;
-        } else {
-            has = memberFc90(in.material1, in.grade1, in.serviceClass1, std::max(code1, 0),
-                             in.t1, &value);
-        }
+    if (material == MAT_FREI || material == -999) {
+        // user-defined values: f_c,90,k of the free material record
+        value = 1000 * in.freeMaterial.fc90k;
+        has = true;
+    } else if (member == 1) {
+        has = memberFc90(in.material1, in.grade1, in.serviceClass1,
+                         std::max(propertyCodeOf(in.material1), 0), in.t1, &value);
     } else {
-        if (isMetalPlate(in.material2))
-            return false;
+        const int code1 = isMetalPlate(in.material1) ? -1 : propertyCodeOf(in.material1);
         int code2 = propertyCodeOf(in.material2);
         if (code2 < 0)
             code2 = std::max(code1, 0);

@@ -70,8 +70,9 @@ int fastenerAxialCapacity(FastenerCapacityInput input, FastenerDriverResult *res
 // k_mod of both members: kmodGiven for both when computeKmod is 0 and a value is given, else
 // materialKmod of each member; a metal member takes the other member's value.
 void memberKmodValues(const FastenerCapacityInput &input, FastenerDriverResult *result);
-// f_c,90,k of member 1 or 2 in thousandths of N/mm2 (the free material's value for member 1 of
-// the free grades); false, nothing written, for a metal member or one without a value.
+// f_c,90,k of member 1 or 2 in thousandths of N/mm2 (the free material record's value for the
+// free (14) and undefined (-999) materials); false, nothing written, for a metal member or one
+// without a value.
 bool memberCompressionFc90(const FastenerCapacityInput &input, int member, double *fc);
 // The point-side penetration tp of a nail, staple or screw handed to the axial routines (not
 // predrilled); t2 for every other fastener.

@@ -280,6 +280,13 @@ TEST_F(Driver, KmodSpacingsAndCompressionPerpendicular)
     fastenerCapacityDriver(in, &b);
     EXPECT_DOUBLE_EQ(b.faxRk, axialCapacityDin(in, 60, 2.5, &ref));
     EXPECT_NE(axialCapacityDin(in, 60, 2.5, &ref), axialCapacityDin(in, 60, 2.0, &ref));
+    // A member of the free material: f_c,90,k of its record.
+    in.material1 = 14;
+    in.freeMaterial.fc90k = 3.0;
+    in.freeMaterial.density = 350;
+    fastenerCapacityDriver(in, &b);
+    EXPECT_DOUBLE_EQ(b.faxRk, axialCapacityDin(in, 60, 3.0, &ref));
+    EXPECT_NE(axialCapacityDin(in, 60, 3.0, &ref), axialCapacityDin(in, 60, 2.5, &ref));
 }
 
 TEST_F(Driver, AluminiumPlateBearing)
