@@ -3,6 +3,7 @@
 // 0.87 x 350 = 24.969 N/mm2), f_u 400 (M_y = 0.3 x 400 x 12^2.6 = 76 745 Nmm), C24, 60 mm members.
 #include "Meba76qt/fastener/driverjohansen.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
+#include "Meba76qt/fastener/connectiontexts.h"
 #include "Meba76qt/fastener/embedment.h"
 #include "orvoextr/stguete.h"
 
@@ -118,6 +119,9 @@ TEST(JohansenTimber, ReferenceBoltModesAndMethods)
         EXPECT_DOUBLE_EQ(r.fuUsed, 400);
         EXPECT_DOUBLE_EQ(r.k, 1.0);
         EXPECT_DOUBLE_EQ(r.beta, 1.0);
+        if (c.annex && c.method == 1) {
+            EXPECT_STREQ(equationLabel(r.rkEquation), "Gl.(c)");
+        }
     }
     EXPECT_NEAR(m.v[6] / 1.15, 6781.6, 0.05);
     EXPECT_NEAR(m.v[3] / 1.3, 5728.2, 0.05);
