@@ -29,14 +29,6 @@ bool isDiscConnector(int code)   // toothed plates, computed as their bolt
     return code == 26 || code == 27 || code == 28 || code == 32 || code == 33;
 }
 
-double embedment(double d, int code, int predrilled, double alpha, double t, double rho,
-                 int material, int grade, const UserEmbedment *user)
-{
-    double fh = 0;
-    fastenerEmbedmentStrength(&fh, d, code, predrilled, alpha, t, rho, material, grade, user);
-    return fh;
-}
-
 // Divisor that brings a characteristic mode value to design level for the comparison.
 // stripped: the modes whose factor 1.05 or 1.15 method 2 removes under an annex.
 double designDivisor(int method, int mode, double strippedFactor)
@@ -86,8 +78,8 @@ TimberBasis timberBasis(bool design, double gammaM1, double gammaM2, double gamm
     TimberBasis b{};
     const bool looseBolt = code == VM_BOLZEN && !fittedBolt;
     const double dEmb = looseBolt ? d + 1 : d;
-    b.fh1 = embedment(dEmb, code, predrilled, alpha1, t1, rho1, material1, grade1, user1);
-    b.fh2 = embedment(dEmb, code, predrilled, alpha2, t2, rho2, material2, grade2, user2);
+    b.fh1 = fastenerEmbedmentValue(dEmb, code, predrilled, alpha1, t1, rho1, material1, grade1, user1);
+    b.fh2 = fastenerEmbedmentValue(dEmb, code, predrilled, alpha2, t2, rho2, material2, grade2, user2);
     b.my = johansenYieldMoment(code, d, fu, stainless, threadedRod, design);
     if (design) {
         b.fh1 *= kmod1 / gammaM1;
@@ -315,7 +307,7 @@ PlateModes plateModes(const FastenerCapacityInput &in, const FastenerDriverResul
         m = m1 = johansenYieldMoment(code, d, p.fu, in.stainless, in.threadedRod, design);
     }
     const double alpha = in.alpha2 * fastenermath::kPi / 180;
-    double fh = embedment(dEmb, code, in.predrilled, alpha, in.t2, r.rhoK2, in.material2,
+    double fh = fastenerEmbedmentValue(dEmb, code, in.predrilled, alpha, in.t2, r.rhoK2, in.material2,
                           in.grade2, nullptr);
     if (design) {
         fh *= r.kmod2 / in.gammaM2;
@@ -471,7 +463,7 @@ CentralModes centralModes(bool design, double factor, double gammaMSteel, double
 {
     CentralModes c{};
     const double dEmb = code == VM_BOLZEN && !fittedBolt ? d + 1 : d;
-    c.fh = embedment(dEmb, code, predrilled, alpha, t, rho, material, grade, nullptr) * factor;
+    c.fh = fastenerEmbedmentValue(dEmb, code, predrilled, alpha, t, rho, material, grade, nullptr) * factor;
     c.my = johansenYieldMoment(code, d, fu, stainless, threadedRod, design);
     if (design)
         c.my /= gammaMSteel;

@@ -42,13 +42,8 @@ struct Member {
 
 double embedmentOf(int code, double d, int predrilled, const Member &m, int *status)
 {
-    double fh = 0;
-    const int s =
-        fastenerEmbedmentStrength(&fh, d, code, predrilled, m.alpha, m.t, m.rho, m.material,
-                                  m.grade, m.user);
-    if (status)
-        *status = s;
-    return fh;
+    return fastenerEmbedmentValue(d, code, predrilled, m.alpha, m.t, m.rho, m.material, m.grade,
+                                  m.user, status);
 }
 
 // Embedment strengths of both members (code, diameter, predrilled) and the reduction factor k

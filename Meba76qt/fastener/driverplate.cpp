@@ -32,9 +32,8 @@ double thickSteelPlateCapacity(int kind, double d, double t, int predrilled, int
         const double myReq =
             fastenerYieldMoment(kind, d, fu, stainless, threadedRod, WOOD_SCREW_YIELD_FULL);
         const double dEmb = kind == VM_BOLZEN && !fittedBolt ? d + 1 : d;
-        double fh = 0;
-        fastenerEmbedmentStrength(&fh, dEmb, kind, predrilled, alpha, t, rho, material, grade,
-                                  userEmbedmentUsed);
+        const double fh = fastenerEmbedmentValue(dEmb, kind, predrilled, alpha, t, rho, material,
+                                                 grade, userEmbedmentUsed);
         treq = myReq == 0 ? 0 : 4.6 * std::sqrt(myReq / (fh * d));
         my = fastenerYieldMoment(kind, d, fu, stainless, threadedRod, WOOD_SCREW_YIELD_HALF);
     }
@@ -105,9 +104,8 @@ double steelPlateNailCapacity(int kind, int shearPlanes, double d, double length
     thicknessReductionFactor(kind, 600.0, shearPlanes, d, length, screwAngle, predrilled,
                              stainless, 0, 0, tPlate, t, 0, rho, 12, material2, grade1, grade2,
                              nullptr, nullptr, nullptr, nullptr, &k, nullptr, nullptr);
-    double fh = 0;
-    fastenerEmbedmentStrength(&fh, d, kind, predrilled, alpha, t, rho, material2, grade2,
-                              nullptr);
+    const double fh = fastenerEmbedmentValue(d, kind, predrilled, alpha, t, rho, material2,
+                                             grade2, nullptr);
     const double r = k * a * std::sqrt(2 * my * fh * d);
     if (result) {
         result->plateClass = cls;

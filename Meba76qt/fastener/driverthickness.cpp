@@ -27,15 +27,12 @@ bool isProductScrew(int kind)
     return isSpaxScrew(kind) || isAssyScrew(kind) || isTopixScrew(kind);
 }
 
+// f_h,k by fastener kind first (the order of the thickness routines).
 double embedment(int kind, double d, int predrilled, double alpha, double t, double rho,
                  int material, int grade, const UserEmbedment *user, int *status = nullptr)
 {
-    double fh = 0;
-    int s = fastenerEmbedmentStrength(&fh, d, kind, predrilled, alpha, t, rho, material, grade,
-                                      user);
-    if (status)
-        *status = s;
-    return fh;
+    return fastenerEmbedmentValue(d, kind, predrilled, alpha, t, rho, material, grade, user,
+                                  status);
 }
 
 // The fastener and member data that every required-thickness routine hands on.
