@@ -659,6 +659,18 @@ double axialCapacityEc5(FastenerCapacityInput in, double tp, double fc90,
     return faxRk;
 }
 
+void startDriverRecord(const FastenerCapacityInput &in, FastenerDriverResult *result)
+{
+    if (!result)
+        return;
+    clearDriverResult(result);
+    fastenerMessageCount1 = 0;
+    fastenerMessageCount2 = 0;
+    const FREE_MATERIAL *fm = &in.freeMaterial;
+    result->rhoK1 = fastenermath::memberDensity(in.material1, in.grade1, in.t1, fm);
+    result->rhoK2 = fastenermath::memberDensity(in.material2, in.grade2, in.t2, fm);
+}
+
 void memberKmodValues(const FastenerCapacityInput &in, FastenerDriverResult *result)
 {
     if (!result)
@@ -744,12 +756,7 @@ int fastenerAxialCapacity(FastenerCapacityInput in, FastenerDriverResult *result
     if (!result)
         return 0;
     FastenerDriverResult &r = *result;
-    clearDriverResult(result);
-    fastenerMessageCount1 = 0;
-    fastenerMessageCount2 = 0;
-    const FREE_MATERIAL *fm = &in.freeMaterial;
-    r.rhoK1 = fastenermath::memberDensity(in.material1, in.grade1, in.t1, fm);
-    r.rhoK2 = fastenermath::memberDensity(in.material2, in.grade2, in.t2, fm);
+    startDriverRecord(in, result);
     r.gammaM = 1.0;
     r.gammaMConnector = 1.0;
 

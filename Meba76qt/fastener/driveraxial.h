@@ -67,6 +67,9 @@ double axialCapacityEc5(FastenerCapacityInput input, double tp, double fc90,
 int fastenerAxialCapacity(FastenerCapacityInput input, FastenerDriverResult *result);
 
 // Pieces of the driver's preparation, shared with fastenerCapacityDriver:
+// A fresh computation: the record zeroed, both message counts 0, rhoK1 and rhoK2 of the members
+// (the free material record for the user-defined materials). Nothing for a null record.
+void startDriverRecord(const FastenerCapacityInput &input, FastenerDriverResult *result);
 // k_mod of both members: kmodGiven for both when computeKmod is 0 and a value is given, else
 // materialKmod of each member; a metal member takes the other member's value.
 void memberKmodValues(const FastenerCapacityInput &input, FastenerDriverResult *result);

@@ -378,12 +378,8 @@ int fastenerCapacityDriver(FastenerCapacityInput in, FastenerDriverResult *resul
     if (ruleCode != 0)
         return ruleCode;
 
-    clearDriverResult(result);
-    fastenerMessageCount1 = 0;
-    fastenerMessageCount2 = 0;
+    startDriverRecord(in, result);
     const FREE_MATERIAL *fm = &in.freeMaterial;
-    r.rhoK1 = fastenermath::memberDensity(in.material1, in.grade1, in.t1, fm);
-    r.rhoK2 = fastenermath::memberDensity(in.material2, in.grade2, in.t2, fm);
 
     const int type = in.fastenerType;
     if (type == VM_SIMPSON_CNA || type == VM_SIMPSON_CSA) {
