@@ -209,6 +209,7 @@ TEST_F(Driver, StaplesAndConnectorFasteners)
     FastenerDriverResult a{};
     ASSERT_EQ(fastenerCapacityDriver(in, &a), 0);
     EXPECT_DOUBLE_EQ(a.fuUsed, 800);
+    EXPECT_GT(a.rk, 0);
     in.crownAngle1 = 20;
     in.crownAngle2 = 45;
     FastenerDriverResult b{};
@@ -227,6 +228,7 @@ TEST_F(Driver, StaplesAndConnectorFasteners)
     FastenerDriverResult c{};
     ASSERT_EQ(fastenerCapacityDriver(in, &c), 0);
     EXPECT_DOUBLE_EQ(c.fuUsed, 600);
+    EXPECT_GT(c.rk, 0);
     EXPECT_GE(c.rkEquation, 11);   // the steel-to-timber modes ran
     EXPECT_LE(c.rkEquation, 29);
 }
