@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,7 +35,7 @@ const char HEADING_RESISTANCES[] = "Teilsicherheitsbeiwerte auf der Widerstandss
 enum Cells { FACTORS, DASHES, EMPTY };
 
 // One printed row: the text (cut to its cell), the symbol, up to four values and their bold marks.
-enum { TEXT_CELL = 71, SYMBOL_CELL = 25, MAX_VALUES = 4 };
+enum { TEXT_CELL = 71, TEXT_WIDTH = 65, SYMBOL_CELL = 25, MAX_VALUES = 4 };
 struct Row {
     char text[TEXT_CELL];
     char symbol[SYMBOL_CELL];
@@ -55,7 +56,7 @@ public:
     {
         Row row{};
         cut(row.text, TEXT_CELL, text);
-        cut(row.symbol, symbolCell_, symbol);
+        cut(row.symbol, symbolCell_, symbol, symbolCell_);
         const double mark = cells == DASHES ? PVL_DASHES : PVL_BLANK;
         for (double &v : row.values)
             v = mark;
@@ -74,7 +75,7 @@ public:
             a[i] = args[i] == 'p' ? PHI : letter_;
         char symbol[64];
         std::snprintf(symbol, sizeof symbol, symbolFormat, a[0], a[1], a[2], a[3]);
-        cut(row.symbol, symbolCell_, symbol);
+        cut(row.symbol, symbolCell_, symbol, symbolCell_);
         int bold[MAX_VALUES] = {};
         for (int k = 0; k < n_; ++k) {
             row.values[k] = values[k];
@@ -91,7 +92,7 @@ public:
             return;
         PvlTabellenSpalte *columns = nullptr;
         Alloc_Pvl_Columns(11, &columns);
-        textColumn(&columns[0], firstHeading, 65, TEXT_CELL, rows_[0].text);
+        textColumn(&columns[0], firstHeading, TEXT_WIDTH, TEXT_CELL, rows_[0].text);
         textColumn(&columns[1], "Formel", 8, symbolCell_, rows_[0].symbol);
         for (int k = 0; k < n_; ++k) {
             PvlTabellenSpalte &c = columns[2 + k];
@@ -110,13 +111,33 @@ public:
     }
 
 private:
-    static void cut(char *cell, int size, const char *text)
+    // The text within the cell. A text longer than the printed column is cut one character
+    // short of it (the table writer shows width - 1 characters and copies a closing markup pair
+    // only while another character would fit) and its markup closed, so that no bold or
+    // underline runs into the value cells.
+    static void cut(char *cell, int size, const char *text, int shown = TEXT_WIDTH - 2)
     {
-        std::snprintf(cell, static_cast<size_t>(size), "%s", text);
-        const size_t n = std::strlen(cell);
-        // A markup pair split by the cut is dropped whole.
-        if (n > 0 && cell[n - 1] == '\316' && n + 1 == static_cast<size_t>(size))
-            cell[n - 1] = '\0';
+        std::string out;
+        int visible = 0;
+        bool marked = false, cutShort = false;
+        for (const char *p = text; *p != '\0'; ++p) {
+            if (*p == '\316' && p[1] != '\0') {
+                out += p[0];
+                out += p[1];
+                marked = true;
+                ++p;
+                continue;
+            }
+            if (visible == shown) {
+                cutShort = true;
+                break;
+            }
+            out += *p;
+            ++visible;
+        }
+        if (cutShort && marked)
+            out += "\316r";
+        std::snprintf(cell, static_cast<size_t>(size), "%s", out.c_str());
     }
 
     static void textColumn(PvlTabellenSpalte *c, const char *heading, int width, int cell,

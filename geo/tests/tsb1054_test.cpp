@@ -477,6 +477,12 @@ TEST_F(Tsb1054Print, ChangedValueInBold)
     // EQU, GEO-2, GEO-3 headings "---", the SLS rows empty value cells.
     for (size_t i : {0u, 4u, 9u})
         EXPECT_EQ(t.rows[i].substr(t.rows[i].size() - 24), "   ---   ---   ---   ---") << i;
+    // The GEO-3 heading is longer than its column: cut there with its markup closed, so the
+    // "---" cells are not printed bold and underlined.
+    EXPECT_NE(t.rows[9].find("\316b\316_GEO-3: Grenzzustand des Versagens durch Verlustes der "
+                             "Gesamtsta\316r "),
+              std::string::npos)
+        << t.rows[9];
     EXPECT_EQ(t.rows[12].find("SLS: Grenzzustand der Gebrauchstauglichkeit"), 6u);
     EXPECT_EQ(t.rows[12].find("---"), std::string::npos);
     EXPECT_NE(t.rows[13].find("\300\316\\G\316r = 1.000 f\201r st\204ndige Einwirkungen bzw. Beanspruchungen"),
