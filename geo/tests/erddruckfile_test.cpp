@@ -6,10 +6,6 @@
 #include "geo/erddruck.h"
 #include "geo/tests/depthtestsupport.h"
 #include "mutools/datafile.h"
-#include "mutools/mumessage.h"
-#include "platform/orvowin/message.h"
-
-#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -20,24 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-FILE *streamOf(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string contentOf(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::getc(f)) != EOF;)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
 
 struct Problem {
     ERDDRUCK r;
@@ -67,17 +45,7 @@ int readInto(const std::string &text, Problem &p, ERDDRUCK_CALLBACKS *table = nu
     return result;
 }
 
-class ErddruckFile : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        kvt::setPrintMessageSink([this](const QString &text) { messages.push_back(text.toStdString()); });
-        Set_Message_Mode(MESSAGE_STDOUT);
-    }
-    void TearDown() override { kvt::setPrintMessageSink(nullptr); }
-    std::vector<std::string> messages;
-};
+using ErddruckFile = DataFileMessages;
 
 TEST_F(ErddruckFile, LayoutOfARecordWithoutLoads)
 {

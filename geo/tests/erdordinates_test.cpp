@@ -69,38 +69,22 @@ std::string print(Sections &s, int kind, unsigned low = 0, unsigned high = 0, ch
     });
 }
 
-// The first table of a print list: its headings and units lines and its rows split into cells.
-struct Table {
-    int columns = 0;
-    std::string headings, units;
+// The first table with its rows split into cells.
+struct Table : PrintedTable {
     std::vector<std::vector<std::string>> rows;
-    std::string after;  // the print list after the table
 };
 
 Table tableOf(const std::string &text)
 {
     Table t;
-    const std::vector<std::string> lines = linesOf(text);
-    const int at = lineAt(lines, "#SHOWTABLE");
-    if (at < 0)
-        return t;
-    std::istringstream layout(lines[static_cast<size_t>(at + 2)]);
-    int v = 0;
-    for (int k = 0; k < 5; ++k)
-        layout >> v;
-    t.columns = v + 1;
-    t.headings = lines[static_cast<size_t>(at + 4)];
-    t.units = lines[static_cast<size_t>(at + 5)];
-    size_t i = static_cast<size_t>(at + 6);
-    for (; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i) {
-        std::istringstream cells(lines[i]);
+    static_cast<PrintedTable &>(t) = firstTable(text);
+    for (const std::string &line : t.PrintedTable::rows) {
+        std::istringstream cells(line);
         std::vector<std::string> row;
         for (std::string cell; cells >> cell;)
             row.push_back(cell);
         t.rows.push_back(row);
     }
-    for (; i < lines.size(); ++i)
-        t.after += lines[i] + "\n";
     return t;
 }
 

@@ -4,11 +4,7 @@
 
 #include "geo/tests/depthtestsupport.h"
 #include "mutools/datafile.h"
-#include "mutools/mumessage.h"
 #include "mutools/mupvlwrt.h"
-#include "platform/orvowin/message.h"
-
-#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -157,24 +153,6 @@ TEST(Tsb1054, Comparisons)
 
 // ---- storage ------------------------------------------------------------------------------------
 
-FILE *streamOf(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string contentOf(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::getc(f)) != EOF;)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
-
 int tokens(const std::string &line)
 {
     std::istringstream in(line);
@@ -184,17 +162,7 @@ int tokens(const std::string &line)
     return n;
 }
 
-class Tsb1054File : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        kvt::setPrintMessageSink([this](const QString &text) { messages.push_back(text.toStdString()); });
-        Set_Message_Mode(MESSAGE_STDOUT);
-    }
-    void TearDown() override { kvt::setPrintMessageSink(nullptr); }
-    std::vector<std::string> messages;
-};
+using Tsb1054File = DataFileMessages;
 
 TEST_F(Tsb1054File, EC7RoundTripAndLayout)
 {
@@ -368,29 +336,6 @@ TEST_F(Tsb1054File, Edition2005And1976)
 
 // ---- print ------------------------------------------------------------------------------------
 
-// The rows of the first table: its text cells (cut at the symbol column) and its value cells.
-struct Printed {
-    std::vector<std::string> rows;
-    int columns = 0;
-};
-
-Printed tableOf(const std::string &text)
-{
-    Printed p;
-    const std::vector<std::string> lines = linesOf(text);
-    const int at = lineAt(lines, "#SHOWTABLE");
-    if (at < 0)
-        return p;
-    std::istringstream layout(lines[static_cast<size_t>(at + 2)]);
-    int v = 0;
-    for (int k = 0; k < 5; ++k)
-        layout >> v;
-    p.columns = v + 1;
-    for (size_t i = static_cast<size_t>(at + 5); i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i)
-        p.rows.push_back(lines[i]);
-    return p;
-}
-
 int countOf(const std::string &text, const std::string &piece)
 {
     int n = 0;
@@ -468,7 +413,7 @@ TEST_F(Tsb1054Print, ChangedValueInBold)
     r.actions[0][1] = 1.20;
     const std::string text = captured([&](FILE *f) { Print_Actions_1054_2021(f, 1, &r); });
     EXPECT_NE(text.find(" Die fettgedruckten Werte entsprechen nicht [1] Tabelle A 2.1\n"), std::string::npos);
-    const Printed t = tableOf(text);
+    const PrintedTable t = firstTable(text, false);
     EXPECT_EQ(t.columns, 6);
     ASSERT_EQ(t.rows.size(), 15u);
     EXPECT_EQ(countOf(text, "\316b 1.20\316r"), 1);
@@ -494,7 +439,7 @@ TEST_F(Tsb1054Print, ChangedValueInBold)
     Init_TSB_1054_2021(&r, 1, 1, 0x10);
     r.slsQ = 1.05;
     const std::string sls = captured([&](FILE *f) { Print_Actions_1054_2021(f, 1, &r); });
-    const Printed s = tableOf(sls);
+    const PrintedTable s = firstTable(sls, false);
     ASSERT_EQ(s.rows.size(), 3u);
     EXPECT_NE(s.rows[2].find("\300\316\\Q\316r = 1.050 f\201r ver\204nderliche Einwirkungen"), std::string::npos);
     EXPECT_EQ(countOf(sls, "\316b "), 0);
@@ -505,23 +450,23 @@ TEST_F(Tsb1054Print, RowCountsOfTheTables)
     TSB_1054_2005 f5;
     Init_TSB_1054_2005(&f5, 1, 1, 0x1 | 0x2 | 0x4 | 0x8);
     f5.actions[0][0] = 1.0;
-    const Printed a5 = tableOf(captured([&](FILE *f) { Print_Actions_1054_2005(f, 1, &f5); }));
+    const PrintedTable a5 = firstTable(captured([&](FILE *f) { Print_Actions_1054_2005(f, 1, &f5); }), false);
     EXPECT_EQ(a5.rows.size(), 17u);
     EXPECT_EQ(a5.columns, 5);
     Init_TSB_1054_2005(&f5, 1, 1, 0x2 | 0x4);
     f5.resistances[11][2] = 1.3;
     const std::string r5text = captured([&](FILE *f) { Print_Resistances_1054_2005(f, 1, &f5); });
-    const Printed r5 = tableOf(r5text);
+    const PrintedTable r5 = firstTable(r5text, false);
     EXPECT_EQ(r5.rows.size(), 21u);
     EXPECT_EQ(countOf(r5text, "\316b 1.30\316r"), 1);
     EXPECT_NE(r5text.find("Die fettgedruckten Werte entsprechen nicht [1] Tab.3."), std::string::npos);
     f5.flags |= 0x200 | 0x400;
-    EXPECT_EQ(tableOf(captured([&](FILE *f) { Print_Resistances_1054_2005(f, 1, &f5); })).rows.size(), 14u);
+    EXPECT_EQ(firstTable(captured([&](FILE *f) { Print_Resistances_1054_2005(f, 1, &f5); }), false).rows.size(), 14u);
 
     TSB_1054_EC7 r;
     Init_TSB_1054_2021(&r, 1, 1, 0x4 | 0x8);
     r.resistances[13][0] = 1.5;
-    const Printed ec7 = tableOf(captured([&](FILE *f) { Print_Resistances_1054_2021(f, 1, &r); }));
+    const PrintedTable ec7 = firstTable(captured([&](FILE *f) { Print_Resistances_1054_2021(f, 1, &r); }), false);
     EXPECT_EQ(ec7.rows.size(), 29u);
     EXPECT_EQ(ec7.columns, 6);
     // Piles left out and the GEO-2 pull-out switches all off: 6 + 4 rows fewer, one GEO-3
@@ -529,7 +474,7 @@ TEST_F(Tsb1054Print, RowCountsOfTheTables)
     r.flags |= 0x200;
     r.rowSwitches[7][0] = r.rowSwitches[7][1] = r.rowSwitches[7][2] = 0;
     r.rowSwitches[8][1] = 0;
-    EXPECT_EQ(tableOf(captured([&](FILE *f) { Print_Resistances_1054_2021(f, 1, &r); })).rows.size(), 18u);
+    EXPECT_EQ(firstTable(captured([&](FILE *f) { Print_Resistances_1054_2021(f, 1, &r); }), false).rows.size(), 18u);
 }
 
 TEST_F(Tsb1054Print, GlobalFactorsOf1976)
@@ -540,7 +485,7 @@ TEST_F(Tsb1054Print, GlobalFactorsOf1976)
     const std::string text = captured([&](FILE *f) { Print_GSB_1054_1976(f, 1, &g); });
     EXPECT_NE(text.find("Erforderlich Sicherheiten\n"), std::string::npos);
     EXPECT_NE(text.find("Die fettgedruckten Werte entsprechen nicht dem Standard nach [1]."), std::string::npos);
-    const Printed t = tableOf(text);
+    const PrintedTable t = firstTable(text, false);
     ASSERT_EQ(t.rows.size(), 9u);
     EXPECT_EQ(t.columns, 5);
     EXPECT_NE(t.rows[0].find("\301\316\\p\316r"), std::string::npos);
