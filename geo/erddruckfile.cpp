@@ -217,22 +217,27 @@ int Write_Erddruck(FILE *file, const ERDDRUCK *r, const ERDDRUCK_RAUM *spatial)
     if (Write_Data_Value(&r->auxInt1, 'i') != 0)
         return 1;
     Write_Data_Newline();
-    if (Write_Data_Value(&r->loadCount, 'i') != 0)
+    // A released array (count kept, no entries) is written as an empty one, so that the file
+    // stays readable.
+    const int loadCount = r->loads != nullptr ? r->loadCount : 0;
+    const int entryCount = r->entries != nullptr ? r->entryCount : 0;
+    const int layerCount = r->layers != nullptr ? r->layerCount : 0;
+    if (Write_Data_Value(&loadCount, 'i') != 0)
         return 1;
-    result |= writeEntries(r->loads, r->loadCount, LOAD_FIELDS, countOf(LOAD_FIELDS),
+    result |= writeEntries(r->loads, loadCount, LOAD_FIELDS, countOf(LOAD_FIELDS),
                            slotOf(table, ERDDRUCK_GROUP_LOAD, ERDDRUCK_SLOT_WRITE), true);
     Write_Data_Newline();
 
     if (writeFields(r, RECORD_HEAD_FIELDS, 0, countOf(RECORD_HEAD_FIELDS)) != 0 ||
-        Write_Data_Value(&r->entryCount, 'i') != 0)
+        Write_Data_Value(&entryCount, 'i') != 0)
         return 1;
-    result |= writeEntries(r->entries, r->entryCount, ENTRY_FIELDS, countOf(ENTRY_FIELDS),
+    result |= writeEntries(r->entries, entryCount, ENTRY_FIELDS, countOf(ENTRY_FIELDS),
                            slotOf(table, ERDDRUCK_GROUP_ENTRY, ERDDRUCK_SLOT_WRITE), false);
     Write_Data_Newline();
 
-    if (Write_Data_Value(&r->layerCount, 'i') != 0)
+    if (Write_Data_Value(&layerCount, 'i') != 0)
         return 1;
-    result |= writeEntries(r->layers, r->layerCount, LAYER_FIELDS, countOf(LAYER_FIELDS),
+    result |= writeEntries(r->layers, layerCount, LAYER_FIELDS, countOf(LAYER_FIELDS),
                            slotOf(table, ERDDRUCK_GROUP_LAYER, ERDDRUCK_SLOT_WRITE), false);
     Write_Data_Newline();
 

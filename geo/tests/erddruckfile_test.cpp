@@ -289,6 +289,13 @@ TEST_F(ErddruckFile, NewerDamagedAndCutFiles)
     Free_Erddruck(&p.r);
     EXPECT_EQ(readInto(good, p), 0);
     EXPECT_EQ(p.r.layers[1].thickness, 2.5);
+
+    // A freed record keeps its counts without arrays: written with empty arrays, read back so.
+    Free_Erddruck(&source.r);
+    EXPECT_EQ(readInto(written(source), p), 0);
+    EXPECT_EQ(p.r.layerCount, 0);
+    EXPECT_EQ(p.r.layers, nullptr);
+    EXPECT_EQ(p.r.waterLevel, 100.0);
 }
 
 TEST_F(ErddruckFile, FailingStreamsReportFailure)
