@@ -199,15 +199,6 @@ int Save_DWQB_Arrays(void)
     return 0;
 }
 
-int Calc_DWQB_Values_Into(DWQB_Values *values)
-{
-    // The records of the section-value run (root part, properties, shear centre) are built by
-    // that run; while one of them is missing there is nothing to hand out.
-    if (!values || !dwqb.root_part || !dwqb.properties || !dwqb.shear_centre)
-        return 0;
-    return 0;
-}
-
 int Compare_DWQB_Key(const DWQB_Key *a, const DWQB_Key *b)
 {
     if (!a)
