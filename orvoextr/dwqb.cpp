@@ -88,6 +88,7 @@ void Reset_DWQB_Module_For_Tests(void)
     dwqb.provider = nullptr;
     dwqb.provider_key = 0.0;
     DWQB_Run_Mode = 0;
+    Release_DWQB_Run_Blocks();
 }
 
 namespace {

@@ -99,3 +99,6 @@ inline double DWQB_Simpson(const double f[11])
 int DWQB_Out_Of_Memory(const char *what);
 // Outline mode of the run up to the publishing step; 0 or the status.
 int Outline_Run();
+// Test support: gives the growable blocks of the run back (matrix, result buffer, shear lines).
+void Release_DWQB_Run_Blocks(void);
+void Release_DWQB_Result_Blocks(void);

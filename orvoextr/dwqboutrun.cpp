@@ -445,6 +445,17 @@ void Sum_DWQB_Part_Shear(DWQB_Part *part)
     }
 }
 
+void Release_DWQB_Result_Blocks(void)
+{
+    KVTFree(kTag, __LINE__, "null", result_block);
+    KVTFree(kTag, __LINE__, "null", shear_lines);
+    result_block = nullptr;
+    shear_lines = nullptr;
+    result_size = shear_lines_cap = 0;
+    root = all_walls = nullptr;
+    dwqb.root_part = dwqb.properties = dwqb.shear_centre = nullptr;
+}
+
 DWQB_Part *Get_DWQB_Root_Part(void)
 {
     return root;

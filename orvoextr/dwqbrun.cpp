@@ -362,6 +362,14 @@ int Centre_Line_Run()
 }
 } // namespace
 
+void Release_DWQB_Run_Blocks(void)
+{
+    KVTFree(kTag, __LINE__, "null", cell_matrix);
+    cell_matrix = nullptr;
+    cell_matrix_cap = 0;
+    Release_DWQB_Result_Blocks();
+}
+
 int DWQB_Out_Of_Memory(const char *what)
 {
     Print_DWQB_Message("_Init_Result_Buffer: %s, Speicherfehler !!!\n", what);
