@@ -160,15 +160,15 @@ void Normalise_Omega(double A, DWQB_Range *range)
     }
 }
 
-// Sign of a wall in the chain of a cell: +1 along, -1 against, 0 not in it.
-int Cell_Sign(int cell, const DWQB_Line *l)
+} // namespace
+
+int DWQB_Cell_Sign(int cell, const DWQB_Line *l)
 {
     for (DWQB_Cell_Edge *e = Get_DWQB_Cell(cell); e; e = e->next)
         if (e->line == l)
             return e->anf == l->anf ? 1 : -1;
     return 0;
 }
-} // namespace
 
 void Calc_DWQB_Warping(const double *cell_flow, int n_cells, double A, double ys, double zs,
                        double It, int flags)
@@ -182,42 +182,30 @@ void Calc_DWQB_Warping(const double *cell_flow, int n_cells, double A, double ys
         first->mark = 1;
 
     // Propagate the sectorial coordinate (pole at the centroid) with the cell terms.
-    for (bool again = true; again;) {
-        again = false;
-        for (DWQB_Node *n = Get_DWQB_First_Node(); n; n = n->next) {
-            if (n->mark != 1)
-                continue;
-            again = true;
-            for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
-                if (l->chain != 0 || (l->anf != n && l->end != n))
-                    continue;
-                const bool from_anf = l->anf == n;
-                DWQB_Node *o = from_anf ? l->end : l->anf;
-                const double d = (o->y - n->y) * (zs - n->z) - (o->z - n->z) * (ys - n->y);
-                double cell = 0.0;
-                for (int c = 0; c < n_cells; ++c) {
-                    const int s = Cell_Sign(c, l);
-                    if (s == 0)
-                        continue;
-                    const double g = s * cell_flow[c];
-                    cell += g * l->length / l->t_mittel;
-                    l->q_cell += It != 0.0 ? g / It : 0.0;
-                }
-                if (from_anf) {
-                    l->omega_anf = n->omega;
-                    l->omega_end = l->omega_anf + d - cell;
-                    o->omega = l->omega_end;
-                } else {
-                    l->omega_end = n->omega;
-                    l->omega_anf = l->omega_end + d + cell;
-                    o->omega = l->omega_anf;
-                }
-                o->mark = 1;
-                l->chain = l->anf == l->end ? 2 : 1;
-            }
-            ++n->mark;
-        }
-    }
+    DWQB_Spread([](DWQB_Line *l) { return l->chain; },
+                [&](DWQB_Line *l, DWQB_Node *n, DWQB_Node *o) {
+                    const double d = (o->y - n->y) * (zs - n->z) - (o->z - n->z) * (ys - n->y);
+                    double cell = 0.0;
+                    for (int c = 0; c < n_cells; ++c) {
+                        const int s = DWQB_Cell_Sign(c, l);
+                        if (s == 0)
+                            continue;
+                        const double g = s * cell_flow[c];
+                        cell += g * l->length / l->t_mittel;
+                        l->q_cell += It != 0.0 ? g / It : 0.0;
+                    }
+                    if (l->anf == n) {
+                        l->omega_anf = n->omega;
+                        l->omega_end = l->omega_anf + d - cell;
+                        o->omega = l->omega_end;
+                    } else {
+                        l->omega_end = n->omega;
+                        l->omega_anf = l->omega_end + d + cell;
+                        o->omega = l->omega_anf;
+                    }
+                    o->mark = 1;
+                    l->chain = l->anf == l->end ? 2 : 1;
+                });
     DWQB_Range om, qc;
     Normalise_Omega(A, &om);
     for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)

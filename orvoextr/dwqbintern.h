@@ -102,3 +102,27 @@ int Outline_Run();
 // Test support: gives the growable blocks of the run back (matrix, result buffer, shear lines).
 void Release_DWQB_Run_Blocks(void);
 void Release_DWQB_Result_Blocks(void);
+
+// Spreads from the nodes with mark 1 over the walls: every wall at such a node whose visited flag
+// (flag(wall)) is still 0 is handed to visit(wall, node, other node), which sets the flag and
+// marks the other node; the node's mark then becomes 2. Ends with the first pass that finds no
+// node with mark 1.
+template <class Flag, class Visit> void DWQB_Spread(Flag flag, Visit visit)
+{
+    for (bool again = true; again;) {
+        again = false;
+        for (DWQB_Node *n = Get_DWQB_First_Node(); n; n = n->next) {
+            if (n->mark != 1)
+                continue;
+            again = true;
+            for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)
+                if (flag(l) == 0 && (l->anf == n || l->end == n))
+                    visit(l, n, l->anf == n ? l->end : l->anf);
+            n->mark = 2;
+        }
+    }
+}
+
+// Orientation of a wall in the chain of cell i of the last cell search: +1 along the chain,
+// -1 against it, 0 when the wall is not in it.
+int DWQB_Cell_Sign(int cell, const DWQB_Line *line);

@@ -400,6 +400,15 @@ int Walk_DWQB_Part_Tree(const DWQB_Walk_Table *t)
     return t->root_leave ? t->root_leave(root, t->root_user) : 1;
 }
 
+namespace {
+// Kind and sums of a child of a part (a part or an element).
+const double *Child_Sums(void *c, int *kind)
+{
+    *kind = *static_cast<int32_t *>(c);
+    return *kind == 3 ? static_cast<DWQB_Part *>(c)->sums : static_cast<DWQB_Element *>(c)->sums;
+}
+} // namespace
+
 void Sum_DWQB_Part(DWQB_Part *part)
 {
     double *s = part->sums;
@@ -409,11 +418,10 @@ void Sum_DWQB_Part(DWQB_Part *part)
         void *c = part->children[i];
         if (!c)
             continue;
-        const int kind = *static_cast<int32_t *>(c);
+        int kind;
+        const double *cs = Child_Sums(c, &kind);
         if (kind == 3)
             Sum_DWQB_Part(static_cast<DWQB_Part *>(c));
-        const double *cs = kind == 3 ? static_cast<DWQB_Part *>(c)->sums
-                                     : static_cast<DWQB_Element *>(c)->sums;
         for (int k = 0; k < DWQB_SUM_LINE + 10; ++k)
             if (k >= DWQB_SUM_LINE || (kind != 2 && k < DWQB_N_AREA_SUMS))
                 s[k] += cs[k];
@@ -435,11 +443,10 @@ void Sum_DWQB_Part_Shear(DWQB_Part *part)
         void *c = part->children[i];
         if (!c)
             continue;
-        const int kind = *static_cast<int32_t *>(c);
+        int kind;
+        const double *cs = Child_Sums(c, &kind);
         if (kind == 3)
             Sum_DWQB_Part_Shear(static_cast<DWQB_Part *>(c));
-        const double *cs = kind == 3 ? static_cast<DWQB_Part *>(c)->sums
-                                     : static_cast<DWQB_Element *>(c)->sums;
         for (int k = DWQB_SUM_WARP; k < DWQB_SUM_WARP + 7; ++k)
             part->sums[k] += cs[k];
     }

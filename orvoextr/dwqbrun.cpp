@@ -41,23 +41,11 @@ bool Connected()
     for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)
         l->walk = 0;
     Get_DWQB_First_Node()->mark = 1;
-    for (bool again = true; again;) {
-        again = false;
-        for (DWQB_Node *n = Get_DWQB_First_Node(); n; n = n->next) {
-            if (n->mark != 1)
-                continue;
-            again = true;
-            for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
-                if (l->walk != 0 || (l->anf != n && l->end != n))
-                    continue;
-                DWQB_Node *o = l->anf == n ? l->end : l->anf;
-                if (o->mark == 0)
-                    o->mark = 1;
-                l->walk = 1;
-            }
-            n->mark = 2;
-        }
-    }
+    DWQB_Spread([](DWQB_Line *l) { return l->walk; }, [](DWQB_Line *l, DWQB_Node *, DWQB_Node *o) {
+        if (o->mark == 0)
+            o->mark = 1;
+        l->walk = 1;
+    });
     for (DWQB_Node *n = Get_DWQB_First_Node(); n; n = n->next)
         if (n->mark == 0)
             return false;
@@ -166,8 +154,9 @@ template <class F> void Store(double out[11], int dir, F S)
     }
 }
 
-// Solves the cell systems for the given columns and corrects the walls' coefficients:
-// col(l, c) gives the wall's column values to integrate for column c.
+// Makes the matrix block hold the given number of doubles, zeroed, and fills the flexibility
+// matrix of the n cells (sum of L/t on the diagonal, coupled by the shared walls); false when the
+// block cannot grow.
 bool Cell_Matrix_Ok(int n, size_t doubles, double **F)
 {
     *F = Cell_Matrix(doubles);
@@ -175,35 +164,18 @@ bool Cell_Matrix_Ok(int n, size_t doubles, double **F)
         return false;
     for (int i = 0; i < n; ++i)
         for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
-            int si = 0;
-            for (DWQB_Cell_Edge *e = Get_DWQB_Cell(i); e; e = e->next)
-                if (e->line == l) {
-                    si = e->anf == l->anf ? 1 : -1;
-                    break;
-                }
+            const int si = DWQB_Cell_Sign(i, l);
             if (si == 0)
                 continue;
             const double ds = l->length / l->t_mittel;
             (*F)[i * n + i] += ds;
             for (int j = i + 1; j < n; ++j)
-                for (DWQB_Cell_Edge *e = Get_DWQB_Cell(j); e; e = e->next)
-                    if (e->line == l) {
-                        const int sj = e->anf == l->anf ? 1 : -1;
-                        (*F)[i * n + j] += si * sj * ds;
-                        (*F)[j * n + i] += si * sj * ds;
-                        break;
-                    }
+                if (const int sj = DWQB_Cell_Sign(j, l)) {
+                    (*F)[i * n + j] += si * sj * ds;
+                    (*F)[j * n + i] += si * sj * ds;
+                }
         }
     return true;
-}
-
-// Sign of the wall in cell i (0 when not in it).
-int Sign_In_Cell(int i, const DWQB_Line *l)
-{
-    for (DWQB_Cell_Edge *e = Get_DWQB_Cell(i); e; e = e->next)
-        if (e->line == l)
-            return e->anf == l->anf ? 1 : -1;
-    return 0;
 }
 
 int Centre_Line_Run()
@@ -260,7 +232,7 @@ int Centre_Line_Run()
         double *bz = F + n * n, *by = bz + n, *bT = by + n, *bc = bT + n;
         for (int i = 0; i < n; ++i)
             for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
-                const int s = Sign_In_Cell(i, l);
+                const int s = DWQB_Cell_Sign(i, l);
                 if (s == 0)
                     continue;
                 const double ds = l->length / l->t_mittel;
@@ -274,7 +246,7 @@ int Centre_Line_Run()
         for (int i = 0; i < n; ++i) {
             flow[i] = bT[i];
             for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
-                const int s = Sign_In_Cell(i, l);
+                const int s = DWQB_Cell_Sign(i, l);
                 for (int p = 0; s != 0 && p <= 10; ++p) {
                     l->f_z[p] -= s * bz[i];
                     l->f_y[p] -= s * by[i];
@@ -345,12 +317,12 @@ int Centre_Line_Run()
         double *b = F + n * n;
         for (int i = 0; i < n; ++i)
             for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)
-                if (const int s = Sign_In_Cell(i, l))
+                if (const int s = DWQB_Cell_Sign(i, l))
                     b[i] += s * l->length / l->t_mittel * DWQB_Simpson(l->f_omega);
         Solve_DWQB_System_1(F, n, b);
         for (int i = 0; i < n; ++i)
             for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)
-                if (const int s = Sign_In_Cell(i, l))
+                if (const int s = DWQB_Cell_Sign(i, l))
                     for (int p = 0; p <= 10; ++p)
                         l->f_omega[p] -= s * b[i];
     }

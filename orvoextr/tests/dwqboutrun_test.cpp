@@ -95,12 +95,7 @@ TEST_F(OutlineRunTest, ISectionWithAndWithoutFillets)
 
 TEST_F(OutlineRunTest, BoxPerimeterFacesOutsideAndCell)
 {
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 20, 0);
-    Add_DWQB_Node(3, 20, 10);
-    Add_DWQB_Node(4, 0, 10);
-    for (int i = 1; i <= 4; ++i)
-        Wall(i, i, i % 4 + 1, 1.0);
+    Build_Tube(20, 10, 1.0);
     ASSERT_EQ(Run(), 0);
     DWQB_Values v;
     ASSERT_EQ(Calc_DWQB_Values_Into(&v), 1);

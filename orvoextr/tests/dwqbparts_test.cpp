@@ -215,18 +215,10 @@ TEST_F(PartsTest, WarpingStartedAtAFreeEndOrElsewhere)
 
 TEST_F(PartsTest, FailedGrowthOfTheCellMatrixRefusesTheSection)
 {
-    auto tube = [] {
-        Add_DWQB_Node(1, 0, 0);
-        Add_DWQB_Node(2, 20, 0);
-        Add_DWQB_Node(3, 20, 10);
-        Add_DWQB_Node(4, 0, 10);
-        for (int i = 1; i <= 4; ++i)
-            Add_DWQB_Straight_Line(i, i, i % 4 + 1, 1.0);
-    };
-    tube();
+    Build_Tube(20, 10, 1.0);
     ASSERT_EQ(Quiet_Run(), 0); // grows every other block of the run
     Reset_DWQB_Module_For_Tests(); // gives the matrix block back
-    tube();
+    Build_Tube(20, 10, 1.0);
     V()[DWQB_VAL_IT] = 123.0;
     KVTMemFailAt(1);
     testing::internal::CaptureStdout();

@@ -37,13 +37,7 @@ TEST_F(PlatesTest, PlasticValuesOfOneWall)
 
 TEST_F(PlatesTest, ChainsOfAChannelAndOfCollinearWalls)
 {
-    Add_DWQB_Node(1, 8, 10);
-    Add_DWQB_Node(2, 0, 10);
-    Add_DWQB_Node(3, 0, -10);
-    Add_DWQB_Node(4, 8, -10);
-    Add_DWQB_Straight_Line(1, 1, 2, 1.0);
-    Add_DWQB_Straight_Line(2, 2, 3, 0.6);
-    Add_DWQB_Straight_Line(3, 3, 4, 1.0);
+    Build_Channel();
     Set_Lengths();
     EXPECT_EQ(Calc_DWQB_Plate_Chains(0, 0), 3);
     EXPECT_EQ(Line(1)->chain_code, 2); // free tip first, connected at the web

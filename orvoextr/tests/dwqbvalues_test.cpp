@@ -26,29 +26,6 @@ protected:
             *out = s;
         return r;
     }
-    // Closed rectangular tube b x h (centre lines) of thickness t with its corner at the origin.
-    static void Tube(double b, double hh, double tt)
-    {
-        Add_DWQB_Node(1, 0, 0);
-        Add_DWQB_Node(2, b, 0);
-        Add_DWQB_Node(3, b, hh);
-        Add_DWQB_Node(4, 0, hh);
-        Straight(1, 1, 2, tt);
-        Straight(2, 2, 3, tt);
-        Straight(3, 3, 4, tt);
-        Straight(4, 4, 1, tt);
-    }
-    // Channel: web on y = 0 from z = -10 to 10, flanges 8 long towards +y.
-    static void Channel()
-    {
-        Add_DWQB_Node(1, 8, 10);
-        Add_DWQB_Node(2, 0, 10);
-        Add_DWQB_Node(3, 0, -10);
-        Add_DWQB_Node(4, 8, -10);
-        Straight(1, 1, 2, 1.0);
-        Straight(2, 2, 3, 0.6);
-        Straight(3, 3, 4, 1.0);
-    }
 };
 
 // Thin-walled hand values of the I section of the fixture.
@@ -202,7 +179,7 @@ TEST_F(ValuesTest, ISectionThinAndThick)
 
 TEST_F(ValuesTest, ChannelShearCentreAndAngles)
 {
-    Channel();
+    Build_Channel();
     ASSERT_EQ(Run(), 0);
     // e = b^2 h^2 t_f / (4 I_y) = 3 b^2 t_f / (6 b t_f + h t_w) from the web line, away from
     // the flanges.
@@ -256,7 +233,7 @@ TEST_F(ValuesTest, ChannelShearCentreAndAngles)
 TEST_F(ValuesTest, ClosedCellsTorsion)
 {
     // One cell: Bredt's I_t = 4 A_m^2 / (sum L / t) plus the open part.
-    Tube(20, 10, 1.0);
+    Build_Tube(20, 10, 1.0);
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(V()[DWQB_VAL_IT], 60.0 / 3 + 4 * 200.0 * 200.0 / 60.0, 1e-9);
     EXPECT_NEAR(V()[DWQB_VAL_YM], 10.0, 1e-9);
