@@ -526,6 +526,32 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *cell, int side_flags);
 int Get_DWQB_Cells_Buffer(DWQB_Line **cells, int *side_flags, double **matrix, double **rhs,
                           int *capacity);
 void Set_DWQB_Cells_Count(int ncells);
+// Callbacks of the cell collection: per cell start and end (cell = the wall whose outline is the
+// cell's boundary, with the side flags), and per wall of the cell.
+struct DWQB_Cell_Walk {
+    int (*cell_start)(DWQB_Line *cell, int side_flags, void *user);
+    int (*wall)(DWQB_Line *wall, DWQB_Line *cell, int side_flags, void *user2);
+    int (*cell_end)(DWQB_Line *cell, int side_flags, void *user);
+    void *user, *user2;
+};
+int Collect_DWQB_Cells(DWQB_Part *part, const DWQB_Cell_Walk *walk);
+int Visit_DWQB_Cell(DWQB_Part *part, DWQB_Line *cell, int side_flags, const DWQB_Cell_Walk *walk);
+// End callback that appends the cell to the cell buffer.
+int Collect_DWQB_Cell_End(DWQB_Line *cell, int side_flags, void *user);
+// Index of the cell of a wall side in the cell buffer, or -1.
+int Find_DWQB_Cell_Index(const DWQB_Line *outline, int side_flags);
+// Per-wall steps of the cell systems (element callbacks of Walk_DWQB_Part; each returns 1).
+int Assemble_DWQB_Cell_Wall(DWQB_Line *wall, int kind, void *user);
+int Distribute_DWQB_Cell_Wall(DWQB_Line *wall, int kind, void *user);
+int Assemble_DWQB_Cell_Wall_1(DWQB_Line *wall, int kind, void *user);
+int Distribute_DWQB_Cell_Wall_1(DWQB_Line *wall, int kind, void *user);
+// user: the factor (double*).
+int Scale_DWQB_Torsion_Flow(DWQB_Line *wall, int kind, void *user);
+// Makes the warping values of the part's walls continuous over its nodes.
+void _Calc_Part_Warping(DWQB_Part *part);
+// Walk along a chain of directed cell edges: the next wall and its sign (+1 when its anf is the
+// edge's start); with cell >= 0 only walls that also lie in that cell's chain.
+DWQB_Line *Next_DWQB_Chain_Wall(DWQB_Cell_Edge **cursor, int cell, int *sign);
 // Gaussian elimination without pivoting; rows with a zero diagonal are skipped (solution 0).
 // rhs holds ncols columns of n values, overwritten by the solutions.
 void Solve_DWQB_System(double *m, int n, double *rhs, int ncols);

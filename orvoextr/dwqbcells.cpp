@@ -276,3 +276,281 @@ void Calc_DWQB_Warping(const double *cell_flow, int n_cells, double A, double ys
     }
     v[DWQB_VAL_IP2] = DWQB_Div(v[DWQB_VAL_I1] + v[DWQB_VAL_I2], v[DWQB_VAL_A]);
 }
+
+// Cell systems of the outline mode ----------------------------------------------------------
+
+namespace {
+bool Faces_Cell_Side(const DWQB_Line *w, bool left)
+{
+    return ((left ? w->flags_l : w->flags_r) & DWQB_SIDE_CELL) != 0;
+}
+
+DWQB_Element *Element_Of(DWQB_Line *w)
+{
+    return w ? static_cast<DWQB_Element *>(w->result) : nullptr;
+}
+} // namespace
+
+int Visit_DWQB_Cell(DWQB_Part *part, DWQB_Line *cell, int side_flags, const DWQB_Cell_Walk *walk)
+{
+    if (walk->cell_start && !walk->cell_start(cell, side_flags, walk->user))
+        return 0;
+    for (int i = 0; i < part->n_children; ++i) {
+        DWQB_Element *el = static_cast<DWQB_Element *>(part->children[i]);
+        DWQB_Line *w = el && el->kind != 3 ? el->line : nullptr;
+        if (!w || !walk->wall)
+            continue;
+        if (w->outline_l == cell && Faces_Cell_Side(w, true) &&
+            !walk->wall(w, cell, w->flags_l, walk->user2))
+            return 0;
+        if (w->outline_r == cell && Faces_Cell_Side(w, false) &&
+            !walk->wall(w, cell, w->flags_r, walk->user2))
+            return 0;
+    }
+    if (walk->cell_end && !walk->cell_end(cell, side_flags, walk->user))
+        return 0;
+    return 1;
+}
+
+int Collect_DWQB_Cells(DWQB_Part *part, const DWQB_Cell_Walk *walk)
+{
+    if (!part || !walk || part->kind != 3 || part->n_children == 0)
+        return 0;
+    for (int i = 0; i < part->n_children; ++i) {
+        DWQB_Element *el = static_cast<DWQB_Element *>(part->children[i]);
+        DWQB_Line *w = el && el->kind != 3 ? el->line : nullptr;
+        if (!w)
+            continue;
+        if (w->outline_l == w) {
+            if (Faces_Cell_Side(w, true) && !Visit_DWQB_Cell(part, w, w->flags_l, walk))
+                return 0;
+            // The right side is a cell of its own when its circuit differs from the left one.
+            if (w->outline_r == w && Faces_Cell_Side(w, false) &&
+                ((w->flags_r ^ w->flags_l) & 0x30) && !Visit_DWQB_Cell(part, w, w->flags_r, walk))
+                return 0;
+        } else if (w->outline_r == w && Faces_Cell_Side(w, false) &&
+                   !Visit_DWQB_Cell(part, w, w->flags_r, walk)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int Collect_DWQB_Cell_End(DWQB_Line *cell, int side_flags, void *)
+{
+    return REALLOC_DWQB_CELLS_BUFFER(cell, side_flags);
+}
+
+int Find_DWQB_Cell_Index(const DWQB_Line *outline, int side_flags)
+{
+    if (!(side_flags & DWQB_SIDE_CELL))
+        return -1;
+    for (int k = 0; k < cb.ncells; ++k)
+        if (Table()[k].cell == outline && ((Table()[k].flags ^ side_flags) & 0x30) == 0)
+            return k;
+    return -1;
+}
+
+namespace {
+// The cells of the wall's right and left side (-1 when a side faces none).
+void Wall_Cells(const DWQB_Line *w, int *h, int *g)
+{
+    *h = Find_DWQB_Cell_Index(w->outline_r, w->flags_r);
+    *g = Find_DWQB_Cell_Index(w->outline_l, w->flags_l);
+}
+
+// Adds the wall's diagonal and coupling terms of the flexibility matrix.
+void Add_Flexibility(const DWQB_Line *w, const DWQB_Element *el, int h, int g)
+{
+    const int n = cb.ncells;
+    for (int c : {h, g})
+        if (c >= 0)
+            cb.matrix[c * n + c] += el->f_ds;
+    if (h >= 0 && g >= 0) {
+        const double c = ((w->flags_l ^ w->flags_r) & DWQB_SIDE_BACKWARD) ? -1.0 : 1.0;
+        cb.matrix[h * n + g] += c * el->f_ds;
+        cb.matrix[g * n + h] += c * el->f_ds;
+    }
+}
+
+inline double Side_Sign(int flags) { return (flags & DWQB_SIDE_BACKWARD) ? 1.0 : -1.0; }
+} // namespace
+
+int Assemble_DWQB_Cell_Wall(DWQB_Line *w, int, void *)
+{
+    DWQB_Element *el = Element_Of(w);
+    if (!el)
+        return 1;
+    int h, g;
+    Wall_Cells(w, &h, &g);
+    const int n = cb.ncells;
+    for (int side = 0; side < 2; ++side) {
+        const int c = side == 0 ? h : g;
+        if (c < 0)
+            continue;
+        const double b = Side_Sign(side == 0 ? w->flags_r : w->flags_l);
+        cb.rhs[c] += b * el->f_s1;
+        cb.rhs[n + c] += b * el->f_s2;
+        cb.rhs[2 * n + c] += b * (el->w_anf - el->w_end);
+    }
+    Add_Flexibility(w, el, h, g);
+    return 1;
+}
+
+int Distribute_DWQB_Cell_Wall(DWQB_Line *w, int, void *)
+{
+    DWQB_Element *el = Element_Of(w);
+    if (!el)
+        return 1;
+    int h, g;
+    Wall_Cells(w, &h, &g);
+    const int n = cb.ncells;
+    for (int side = 0; side < 2; ++side) {
+        const int c = side == 0 ? h : g;
+        if (c < 0)
+            continue;
+        const double a = -Side_Sign(side == 0 ? w->flags_r : w->flags_l);
+        const double x1 = cb.rhs[c], x2 = cb.rhs[n + c], x3 = cb.rhs[2 * n + c];
+        el->qs1_anf += a * x1, el->qs1_end += a * x1;
+        el->qs2_anf += a * x2, el->qs2_end += a * x2;
+        el->qt_anf += a * x3, el->qt_end += a * x3;
+        el->w_end -= a * el->f_ds * x3;
+    }
+    return 1;
+}
+
+int Assemble_DWQB_Cell_Wall_1(DWQB_Line *w, int, void *)
+{
+    DWQB_Element *el = Element_Of(w);
+    if (!el)
+        return 1;
+    int h, g;
+    Wall_Cells(w, &h, &g);
+    if (h >= 0)
+        cb.rhs[h] += Side_Sign(w->flags_r) * el->f_v;
+    if (g >= 0)
+        cb.rhs[g] += Side_Sign(w->flags_l) * el->f_v;
+    Add_Flexibility(w, el, h, g);
+    return 1;
+}
+
+int Distribute_DWQB_Cell_Wall_1(DWQB_Line *w, int, void *)
+{
+    DWQB_Element *el = Element_Of(w);
+    if (!el)
+        return 1;
+    int h, g;
+    Wall_Cells(w, &h, &g);
+    for (int side = 0; side < 2; ++side) {
+        const int c = side == 0 ? h : g;
+        if (c < 0)
+            continue;
+        const double a = -Side_Sign(side == 0 ? w->flags_r : w->flags_l);
+        el->qv_anf += a * cb.rhs[c];
+        el->qv_end += a * cb.rhs[c];
+    }
+    return 1;
+}
+
+int Scale_DWQB_Torsion_Flow(DWQB_Line *w, int, void *user)
+{
+    DWQB_Element *el = Element_Of(w);
+    if (el && user)
+        el->qt_anf *= *static_cast<double *>(user);
+    return 1;
+}
+
+void _Calc_Part_Warping(DWQB_Part *part)
+{
+    enum : uint32_t { kDone = 0x100000 };
+    enum : int32_t { kSet = 0x2000 };
+    for (DWQB_Node *n = Get_DWQB_First_Node(); n; n = n->next)
+        n->flags &= ~kSet, n->omega_part = 0.0;
+    for (int i = 0; i < part->n_entries; ++i)
+        part->entries[i].flags &= ~kDone;
+    auto el_of = [](DWQB_Shear_Line &e) { return Element_Of(e.line); };
+    // Start at the first entry with a node.
+    for (int i = 0; i < part->n_entries; ++i) {
+        DWQB_Shear_Line &e = part->entries[i];
+        DWQB_Line *w = e.line;
+        DWQB_Element *el = el_of(e);
+        if (!w || !el || (!w->anf && !w->end))
+            continue;
+        DWQB_Node *start;
+        double value;
+        if (e.flags & DWQB_SL_OPEN_NODE) {
+            if (e.flags & DWQB_SL_BACKWARD)
+                start = w->anf, value = el->w_anf;
+            else
+                start = w->end, value = w->anf == w->end ? el->w_anf : el->w_end;
+        } else if (w->anf) {
+            start = w->anf, value = el->w_anf;
+        } else {
+            start = w->end, value = el->w_end;
+        }
+        start->flags |= kSet;
+        start->omega_part = value;
+        break;
+    }
+    int placed = 0;
+    for (;;) {
+        int done_now = 0;
+        for (int i = 0; i < part->n_entries; ++i) {
+            DWQB_Shear_Line &e = part->entries[i];
+            DWQB_Line *w = e.line;
+            DWQB_Element *el = el_of(e);
+            if ((e.flags & kDone) || !w || !el || !w->anf || !w->end)
+                continue;
+            const bool ma = w->anf->flags & kSet, me = w->end->flags & kSet;
+            auto shift = [el](double d) { el->w_anf += d, el->w_end += d; };
+            if (e.flags & DWQB_SL_OPEN_NODE) {
+                if ((e.flags & DWQB_SL_BACKWARD) && ma)
+                    shift(w->anf->omega_part - el->w_anf);
+                else if (!(e.flags & DWQB_SL_BACKWARD) && me)
+                    shift(w->end->omega_part - el->w_end);
+                else
+                    continue;
+            } else if (ma && !me) {
+                shift(w->anf->omega_part - el->w_anf);
+                w->end->omega_part = el->w_end;
+                w->end->flags |= kSet;
+            } else if (me && !ma) {
+                shift(w->end->omega_part - el->w_end);
+                w->anf->omega_part = el->w_anf;
+                w->anf->flags |= kSet;
+            } else {
+                continue;
+            }
+            e.flags |= kDone;
+            ++done_now;
+        }
+        if (done_now == 0)
+            break;
+        placed += done_now;
+    }
+    if (placed != part->n_children)
+        Print_DWQB_Message("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", placed,
+                           part->n_children);
+}
+
+DWQB_Line *Next_DWQB_Chain_Wall(DWQB_Cell_Edge **cursor, int cell, int *sign)
+{
+    if (!cursor)
+        return nullptr;
+    for (DWQB_Cell_Edge *e = *cursor; e; e = e->next) {
+        if (cell < 0) {
+            *cursor = e->next;
+            if (sign)
+                *sign = e->line && e->line->anf == e->anf ? 1 : -1;
+            return e->line;
+        }
+        for (DWQB_Cell_Edge *c = Get_DWQB_Cell(cell); c; c = c->next)
+            if (c->line == e->line) {
+                *cursor = e->next;
+                if (sign)
+                    *sign = c->line && c->line->anf == c->anf ? 1 : -1;
+                return e->line;
+            }
+    }
+    return nullptr;
+}

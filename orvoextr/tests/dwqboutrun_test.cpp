@@ -245,3 +245,73 @@ TEST_F(OutlineRunTest, ShearChainMessagesWhenTheWallCountsAreWrong)
                    "Linien, 1 Schub-Linien)\n");
     EXPECT_NEAR(V()[DWQB_VAL_A], 10.0, 1e-12); // the sums run on what was placed
 }
+
+TEST_F(OutlineRunTest, CellSystemOfTwoCellsClosesTheWarpingCircuits)
+{
+    // Two cells 10 x 10 beside each other sharing the middle web.
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Add_DWQB_Node(3, 20, 0);
+    Add_DWQB_Node(4, 20, 10);
+    Add_DWQB_Node(5, 10, 10);
+    Add_DWQB_Node(6, 0, 10);
+    const int ends[7][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}, {2, 5}};
+    for (int i = 0; i < 7; ++i)
+        Wall(i + 1, ends[i][0], ends[i][1], 1.0);
+    ASSERT_EQ(Run(), 0);
+    DWQB_Part *part = static_cast<DWQB_Part *>(Get_DWQB_Root_Part()->children[0]);
+    // Element values of a pure torsion: the rotational term of every wall, no warping yet.
+    for (int i = 0; i < part->n_children; ++i) {
+        DWQB_Element *el = static_cast<DWQB_Element *>(part->children[i]);
+        const DWQB_Line *l = el->line;
+        el->f_ds = l->length / l->t_mittel;
+        el->w_anf = 0.0;
+        el->w_end = l->anf->y * l->end->z - l->end->y * l->anf->z;
+    }
+    Set_DWQB_Cells_Count(0);
+    DWQB_Cell_Walk collect{nullptr, nullptr, Collect_DWQB_Cell_End, nullptr, nullptr};
+    ASSERT_EQ(Collect_DWQB_Cells(part, &collect), 1);
+    double *m = nullptr, *rhs = nullptr;
+    ASSERT_EQ(Get_DWQB_Cells_Buffer(nullptr, nullptr, &m, &rhs, nullptr), 2);
+    for (int i = 0; i < 2 * 2 + 3 * 2; ++i)
+        m[i] = 0.0;
+    DWQB_Walk_Table t{};
+    t.element = Assemble_DWQB_Cell_Wall;
+    ASSERT_EQ(Walk_DWQB_Part(&t, part), 1);
+    EXPECT_EQ(m[0], 40.0);
+    EXPECT_EQ(m[3], 40.0);
+    EXPECT_EQ(m[1], -10.0); // both circuits turn the same way
+    EXPECT_EQ(m[2], -10.0);
+    EXPECT_NEAR(std::fabs(rhs[4]), 200.0, 1e-9); // twice the cell area
+    Solve_DWQB_System(m, 2, rhs, 3);
+    EXPECT_NEAR(std::fabs(rhs[4]), 200.0 / 30.0, 1e-12);
+    t.element = Distribute_DWQB_Cell_Wall;
+    ASSERT_EQ(Walk_DWQB_Part(&t, part), 1);
+    // Round each cell the corrected warping values close.
+    double circuit[2] = {};
+    for (int i = 0; i < part->n_children; ++i) {
+        const DWQB_Element *el = static_cast<DWQB_Element *>(part->children[i]);
+        const DWQB_Line *l = el->line;
+        for (int left = 0; left < 2; ++left) {
+            const int f = left ? l->flags_l : l->flags_r;
+            const int c = Find_DWQB_Cell_Index(left ? l->outline_l : l->outline_r, f);
+            if (c >= 0)
+                circuit[c] += ((f & DWQB_SIDE_BACKWARD) ? 1 : -1) * (el->w_anf - el->w_end);
+        }
+    }
+    EXPECT_NEAR(circuit[0], 0.0, 1e-9);
+    EXPECT_NEAR(circuit[1], 0.0, 1e-9);
+
+    // The continuity pass places every wall of the part.
+    std::string out;
+    testing::internal::CaptureStdout();
+    _Calc_Part_Warping(part);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "");
+    for (int i = 0; i < part->n_entries; ++i) {
+        const DWQB_Shear_Line &e = part->entries[i];
+        const DWQB_Element *el = static_cast<const DWQB_Element *>(e.line->result);
+        EXPECT_NEAR(el->w_anf, e.line->anf->omega_part, 1e-9) << e.line->nummer;
+        EXPECT_NEAR(el->w_end, e.line->end->omega_part, 1e-9) << e.line->nummer;
+    }
+}

@@ -229,3 +229,41 @@ TEST_F(PartsTest, FailedGrowthOfTheCellMatrixRefusesTheSection)
     EXPECT_EQ(Get_DWQB_Status(), DWQB_STATUS_NO_MEMORY);
     EXPECT_EQ(V()[DWQB_VAL_IT], 123.0);
 }
+
+TEST_F(PartsTest, ChainWalkAlongACellAndWalkStarts)
+{
+    Build_Tube(20, 10, 1.0);
+    ASSERT_EQ(Find_DWQB_Cells(), 4);
+    ASSERT_EQ(Get_DWQB_Cell_Count(), 1);
+    // Twice the signed cell area from the walls and their signs along the chain.
+    DWQB_Cell_Edge *cur = Get_DWQB_Cell(0);
+    double area2 = 0.0;
+    int n = 0, sign = 0;
+    while (DWQB_Line *l = Next_DWQB_Chain_Wall(&cur, -1, &sign)) {
+        area2 += sign * (l->anf->y * l->end->z - l->end->y * l->anf->z);
+        ++n;
+    }
+    EXPECT_EQ(n, 4);
+    EXPECT_NEAR(std::fabs(area2), 400.0, 1e-12);
+    // Filtered by the cell itself every wall is found again.
+    cur = Get_DWQB_Cell(0);
+    n = 0;
+    while (Next_DWQB_Chain_Wall(&cur, 0, &sign))
+        ++n;
+    EXPECT_EQ(n, 4);
+
+    // No node with one unwalked wall: the walk starts at the cut of the cell.
+    for (DWQB_Node *nd = Get_DWQB_First_Node(); nd; nd = nd->next)
+        nd->mark = nd->n_lines;
+    int count = 0;
+    DWQB_Cell_Node *e = Get_DWQB_Cell_Nodes(&count);
+    for (int i = 0; i < count; ++i)
+        e[i].spare = e[i].n_parents;
+    DWQB_Line *cut = nullptr;
+    DWQB_Node *start = Next_DWQB_Walk_Start(&cut);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->anf == start || cut->end == start);
+    EXPECT_EQ(Next_DWQB_Walk_Start(&cut), nullptr); // one cut only
+    Release_DWQB_Cells();
+}
