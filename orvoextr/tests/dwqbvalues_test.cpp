@@ -55,6 +55,10 @@ TEST_F(ValuesTest, SingleWallInBothDirections)
         EXPECT_DOUBLE_EQ(V()[DWQB_VAL_ZMIN], -1.0);
         EXPECT_DOUBLE_EQ(V()[DWQB_VAL_ZMAX], 1.0);
         EXPECT_NEAR(V()[DWQB_VAL_IT], 80.0 / 3.0, 1e-12);
+        // Shear deformation along the wall: A * int (S/I)^2 / t ds = 1.2 (Simpson on eleven
+        // points of a quartic).
+        EXPECT_NEAR(V()[DWQB_VAL_KYY], 1.2, 1e-3);
+        EXPECT_NEAR(V()[DWQB_VAL_KZZ], 0.0, 1e-12);
         EXPECT_EQ(Get_DWQB_Status(), DWQB_STATUS_MOMENT); // a flat section: I1 = 0
         const DWQB_Line *l = Line(1);
         for (int k = 0; k <= 10; ++k)
