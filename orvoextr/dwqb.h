@@ -570,8 +570,8 @@ int Calc_DWQB_Plate_Chains(int outline, int wide);
 DWQB_Line *Find_DWQB_Continuation(DWQB_Line *first, DWQB_Line *added, DWQB_Node *node);
 
 // Steps completed by the outline mode and the member sections.
-int Calc_DWQB_Shear_Flows(DWQB_Part *part);
-int Calc_DWQB_Warping_Flows(DWQB_Part *part);
+int Calc_DWQB_Shear_Flows(void);
+int Calc_DWQB_Warping_Flows(void);
 void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
 void Reset_Profile_Section_Cache(void);
 

@@ -583,21 +583,18 @@ int Outline_Run()
     Sum_DWQB_Part(root);
     Calc_DWQB_Properties(root, root->sums, &properties);
     Calc_DWQB_Axes(root->sums + DWQB_SUM_LINE, &axes);
-    for (int i = 0; i < root->n_children; ++i) {
-        DWQB_Part *p = static_cast<DWQB_Part *>(root->children[i]);
-        Calc_DWQB_Shear_Flows(p);
-        Calc_DWQB_Warping_Flows(p);
-    }
+    Calc_DWQB_Shear_Flows();
+    Calc_DWQB_Warping_Flows();
     return 0;
 }
 
-int Calc_DWQB_Shear_Flows(DWQB_Part *)
+int Calc_DWQB_Shear_Flows(void)
 {
     // The outline-mode shear walks fill nothing yet.
     return 1;
 }
 
-int Calc_DWQB_Warping_Flows(DWQB_Part *)
+int Calc_DWQB_Warping_Flows(void)
 {
     return 1;
 }
