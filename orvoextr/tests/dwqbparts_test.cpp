@@ -103,6 +103,18 @@ TEST_F(PartsTest, PrincipalAxesAndRegularisation)
     EXPECT_NEAR(i2, 100.0, 0.01);
     EXPECT_NEAR(i1 + i2, 120.0, 1e-12);
 
+    // Principal axes of a sums record: rectangle 4 x 2 centred at (1, 2).
+    const double sums[6] = {8.0, 8.0, 16.0, 64.0 / 6 + 8, 16.0, 8.0 / 3 + 32};
+    DWQB_Axes ax;
+    Calc_DWQB_Axes(sums, &ax);
+    EXPECT_DOUBLE_EQ(ax.ys, 1.0);
+    EXPECT_DOUBLE_EQ(ax.zs, 2.0);
+    EXPECT_NEAR(ax.Iy, 8.0 / 3, 1e-12);
+    EXPECT_NEAR(ax.Iz, 32.0 / 3, 1e-12);
+    EXPECT_NEAR(ax.Iyz, 0.0, 1e-12);
+    EXPECT_EQ(ax.alpha, 0.0);
+    EXPECT_NEAR(ax.I1, 8.0 / 3, 1e-12);
+
     double Iy = 4.0, Iz = 2.0, Iyz = 1.0, k = 0.0;
     EXPECT_EQ(Regularise_DWQB_Tensor(&Iy, &Iz, &Iyz, &k), 1);
     EXPECT_EQ(Iy, 4.0);
