@@ -4,6 +4,7 @@
 #include "kvtlib/kvtmem.h"
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -305,4 +306,31 @@ TEST_F(ValuesTest, GivenValuesOverrideTheComputedOnes)
     EXPECT_EQ(V()[DWQB_VAL_IY0], 8356.0);
     EXPECT_EQ(V()[DWQB_VAL_IZ], 603.8);
     EXPECT_EQ(V()[DWQB_VAL_W1O], 557.0);
+}
+
+TEST_F(ValuesTest, RandomSectionsGiveFiniteValuesInBothModes)
+{
+    // Small random sections of straight and curved walls (some unconnected, some with
+    // coincident nodes or walls without area sums): every run either refuses the section or
+    // publishes finite values.
+    std::mt19937 rng(5);
+    for (int it = 0; it < 1000; ++it) {
+        Reset_DWQB();
+        const int n = 2 + static_cast<int>(rng() % 6);
+        for (int i = 1; i <= n; ++i)
+            Add_DWQB_Node(i, double(rng() % 7), double(rng() % 7));
+        const int m = 1 + static_cast<int>(rng() % 8);
+        for (int j = 1; j <= m; ++j) {
+            const int a = 1 + static_cast<int>(rng() % n), e = 1 + static_cast<int>(rng() % n);
+            const double par[9] = {0.3 + (rng() % 5) * 0.2, 0.3 + (rng() % 5) * 0.2,
+                                   rng() % 3 == 0 ? 0.5 : 0.0, 0, 0, 0, 0, 0, 0};
+            Add_DWQB_Line(j, rng() % 7 == 0, a, e, par);
+        }
+        if (it % 2)
+            DWQB_Current_Section.flags = DWQB_FLAG_OUTLINE;
+        if (Run() != 0)
+            continue;
+        for (double v : DWQB_Current_Section.values)
+            ASSERT_TRUE(std::isfinite(v)) << "section " << it;
+    }
 }
