@@ -376,50 +376,10 @@ void Add_Flexibility(const DWQB_Line *w, const DWQB_Element *el, int h, int g)
 inline double Side_Sign(int flags) { return (flags & DWQB_SIDE_BACKWARD) ? 1.0 : -1.0; }
 } // namespace
 
-int Assemble_DWQB_Cell_Wall(DWQB_Line *w, int, void *)
-{
-    DWQB_Element *el = Element_Of(w);
-    if (!el)
-        return 1;
-    int h, g;
-    Wall_Cells(w, &h, &g);
-    const int n = cb.ncells;
-    for (int side = 0; side < 2; ++side) {
-        const int c = side == 0 ? h : g;
-        if (c < 0)
-            continue;
-        const double b = Side_Sign(side == 0 ? w->flags_r : w->flags_l);
-        cb.rhs[c] += b * el->f_s1;
-        cb.rhs[n + c] += b * el->f_s2;
-        cb.rhs[2 * n + c] += b * (el->w_anf - el->w_end);
-    }
-    Add_Flexibility(w, el, h, g);
-    return 1;
-}
-
-int Distribute_DWQB_Cell_Wall(DWQB_Line *w, int, void *)
-{
-    DWQB_Element *el = Element_Of(w);
-    if (!el)
-        return 1;
-    int h, g;
-    Wall_Cells(w, &h, &g);
-    const int n = cb.ncells;
-    for (int side = 0; side < 2; ++side) {
-        const int c = side == 0 ? h : g;
-        if (c < 0)
-            continue;
-        const double a = -Side_Sign(side == 0 ? w->flags_r : w->flags_l);
-        const double x1 = cb.rhs[c], x2 = cb.rhs[n + c], x3 = cb.rhs[2 * n + c];
-        el->qs1_anf += a * x1, el->qs1_end += a * x1;
-        el->qs2_anf += a * x2, el->qs2_end += a * x2;
-        el->qt_anf += a * x3, el->qt_end += a * x3;
-        el->w_end -= a * el->f_ds * x3;
-    }
-    return 1;
-}
-
-int Assemble_DWQB_Cell_Wall_1(DWQB_Line *w, int, void *)
+namespace {
+// Hands the wall's element with each cell of its sides (right first) and that side's flags to f;
+// with flexibility the wall's matrix terms are added as well. Walls without element are skipped.
+template <class F> int For_Cell_Sides(DWQB_Line *w, bool flexibility, F f)
 {
     DWQB_Element *el = Element_Of(w);
     if (!el)
@@ -427,29 +387,52 @@ int Assemble_DWQB_Cell_Wall_1(DWQB_Line *w, int, void *)
     int h, g;
     Wall_Cells(w, &h, &g);
     if (h >= 0)
-        cb.rhs[h] += Side_Sign(w->flags_r) * el->f_v;
+        f(el, h, w->flags_r);
     if (g >= 0)
-        cb.rhs[g] += Side_Sign(w->flags_l) * el->f_v;
-    Add_Flexibility(w, el, h, g);
+        f(el, g, w->flags_l);
+    if (flexibility)
+        Add_Flexibility(w, el, h, g);
     return 1;
+}
+} // namespace
+
+int Assemble_DWQB_Cell_Wall(DWQB_Line *w, int, void *)
+{
+    const int n = cb.ncells;
+    return For_Cell_Sides(w, true, [n](DWQB_Element *el, int c, int flags) {
+        const double b = Side_Sign(flags);
+        cb.rhs[c] += b * el->f_s1;
+        cb.rhs[n + c] += b * el->f_s2;
+        cb.rhs[2 * n + c] += b * (el->w_anf - el->w_end);
+    });
+}
+
+int Distribute_DWQB_Cell_Wall(DWQB_Line *w, int, void *)
+{
+    const int n = cb.ncells;
+    return For_Cell_Sides(w, false, [n](DWQB_Element *el, int c, int flags) {
+        const double a = -Side_Sign(flags);
+        const double x1 = cb.rhs[c], x2 = cb.rhs[n + c], x3 = cb.rhs[2 * n + c];
+        el->qs1_anf += a * x1, el->qs1_end += a * x1;
+        el->qs2_anf += a * x2, el->qs2_end += a * x2;
+        el->qt_anf += a * x3, el->qt_end += a * x3;
+        el->w_end -= a * el->f_ds * x3;
+    });
+}
+
+int Assemble_DWQB_Cell_Wall_1(DWQB_Line *w, int, void *)
+{
+    return For_Cell_Sides(w, true, [](DWQB_Element *el, int c, int flags) {
+        cb.rhs[c] += Side_Sign(flags) * el->f_v;
+    });
 }
 
 int Distribute_DWQB_Cell_Wall_1(DWQB_Line *w, int, void *)
 {
-    DWQB_Element *el = Element_Of(w);
-    if (!el)
-        return 1;
-    int h, g;
-    Wall_Cells(w, &h, &g);
-    for (int side = 0; side < 2; ++side) {
-        const int c = side == 0 ? h : g;
-        if (c < 0)
-            continue;
-        const double a = -Side_Sign(side == 0 ? w->flags_r : w->flags_l);
-        el->qv_anf += a * cb.rhs[c];
-        el->qv_end += a * cb.rhs[c];
-    }
-    return 1;
+    return For_Cell_Sides(w, false, [](DWQB_Element *el, int c, int flags) {
+        el->qv_anf -= Side_Sign(flags) * cb.rhs[c];
+        el->qv_end -= Side_Sign(flags) * cb.rhs[c];
+    });
 }
 
 int Scale_DWQB_Torsion_Flow(DWQB_Line *w, int, void *user)
