@@ -304,10 +304,8 @@ void MEBA95_DATA::Print_PvlPrint()
 }
 
 // ---- Diagram and contour blocks -------------------------------------------------------------
-// The result diagrams of joints and the contour pictures of the area results come with their own
-// writers; until then these blocks write nothing.
+// The result diagrams of joints come with their own writer; until then these blocks write
+// nothing.
 
-void MEBA95_DATA::printLoadCaseAreaResults(FILE *) {}
-void MEBA95_DATA::printCheckAreaResults(FILE *, Nachweis *) {}
 void MEBA95_DATA::printJointLoadCaseResults(FILE *) {}
 void MEBA95_DATA::printJointCheckResults(FILE *, APP_Result_Buffer *, int) {}
