@@ -18,6 +18,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlgraphic.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
@@ -654,6 +655,15 @@ TEST_F(WindowTest, ShippedExamplePrintList)
     dropExampleChecks();
 }
 
+// The code line of a drawing block that begins with start; null when there is none.
+const std::string *codeLine(const PvlBlock &block, const std::string &start)
+{
+    for (const std::string &line : block.codes)
+        if (line.compare(0, start.size(), start) == 0)
+            return &line;
+    return nullptr;
+}
+
 // The support diagrams of the example's load cases in the print list, in both unit systems of
 // the analysis: the foot support (fixed along and across the line) carries the top edge's
 // 20 kN/m across the line, so the diagram pm integrates to 20 kN/m x 4 m = 80 kN in load case 1,
@@ -675,6 +685,7 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
         o.printLoadCaseResults = 1;
         o.lineLoadCaseFlags = 0x1;
         o.lineSupportLoadCaseFlags = 0x2;
+        o.areaLoadCaseFlags = 0x1 | 0x8;  // the displacement pictures
         w->printPreviewAct->trigger();
         if (QWidget *viewer = Last_PVL_View_Window())
             viewer->close();
@@ -717,6 +728,36 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
             page = e.page;
     ASSERT_GE(page, 0);
     EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/supportdiagrams.png")));
+
+    // The pictures of the first load case's displacements: u_y, the second picture, has its
+    // largest magnitude under the loaded top edge, at the top of the picture as on screen.
+    std::vector<const PvlItem *> pictures;
+    int picturePage = -1;
+    for (size_t p = 0; p < layout.pages().size(); ++p)
+        for (const PvlItem &item : layout.pages()[p].items)
+            if (item.kind == PvlItem::Graphic && codeLine(doc.blocks()[size_t(item.block)], " 72 ")) {
+                if (pictures.empty())
+                    picturePage = int(p);
+                pictures.push_back(&item);
+            }
+    ASSERT_GE(pictures.size(), 2u);
+    const PvlItem &uy = *pictures[1];
+    const std::string *range = codeLine(doc.blocks()[size_t(uy.block)], " 72 ");
+    double lo = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(range->c_str(), " 72 %lf %lf", &lo, &hi), 2);
+    const QColor largest = std::fabs(hi) > std::fabs(lo) ? pvlContourColour(11, 12) : pvlContourColour(0, 12);
+    double top = 1e9;
+    const PvlPage &onPage = layout.pages()[size_t(picturePage)];
+    for (const PvlItem &item : onPage.items)
+        if (&item == &uy)
+            for (int k = item.shapeBegin; k < item.shapeEnd; ++k) {
+                const PvlShape &shape = onPage.shapes[size_t(k)];
+                if (shape.kind == PvlShape::Fill && shape.color.rgb() == largest.rgb() &&
+                    shape.points.boundingRect().right() < uy.x + uy.w)
+                    top = std::min(top, shape.points.boundingRect().center().y());
+            }
+    EXPECT_LT(top, uy.y + uy.h * 0.25) << lo << " " << hi;
+    EXPECT_TRUE(PvlPainter(layout).render(picturePage, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/contourpictures.png")));
 }
 
 // The run command's example run: kolpsexample calculates the shipped example, saves the picture

@@ -4,6 +4,7 @@
 #include "print/tests/resultfixture.h"
 
 #include "model/kolpgeometry.h"
+#include "platform/pvlview/pvlgraphic.h"
 
 #include <QPolygonF>
 
@@ -212,6 +213,48 @@ TEST_F(Contours, LoadCaseSeries)
     EXPECT_EQ(components(out), (std::vector<int>{0, 1, 2, 6, 7, 8, 9, 10, 11}));
     d.calc_state = 0x10;
     EXPECT_EQ(chapter(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The centre of the highest value's band in the laid-out picture, relative to the picture's
+// centre (page cm, y down): where the viewer shows the largest value.
+QPointF highestBand(const std::string &bytes)
+{
+    PvlDocument doc;
+    doc.readText(bytes);
+    const PvlLayout layout(doc);
+    const std::vector<LaidOutGraphic> pictures = laidOutGraphics(layout);
+    if (pictures.size() != 1)
+        return QPointF(1e9, 1e9);
+    const LaidOutGraphic &g = pictures.front();
+    QPointF centre;
+    if (!fillCentre(g, pvlContourColour(11, 12), &centre, nullptr, true))
+        return QPointF(1e9, 1e9);
+    return centre - QPointF(g.box.x + g.box.w / 2, g.box.y + g.box.h / 2);
+}
+
+TEST_F(Contours, PictureReadsLikeTheScreen)
+{
+    // Model y grows downward on screen: a high value at the panel's smallest y shows at the top
+    // of the picture, a high value at its largest x on the right.
+    Lastfall *lc = loadCase(1, "G");
+    APP_Result_Buffer *b = buffer(1, 2, {lc}, 4, 12);
+    const MEBA95_KOLP &k = meba95_data.kolp;
+    for (int n = 0; n < 4; ++n) {
+        value(b, 0, n, 1) = k.netNodes[n].y < 1 ? 10.0 : 0.0;
+        value(b, 0, n, 0) = k.netNodes[n].x / 1000.0;
+    }
+    ContourPictureSettings s;
+    s.resultObject = lc;
+    const QPointF top = highestBand(bytesOf([&](FILE *fp) { nodeContourPrint(fp, s, meba95_data.kolp, outline, 1); }));
+    EXPECT_LT(top.y(), -1.0);
+    EXPECT_NEAR(top.x(), 0.0, 0.2);
+    const QPointF right = highestBand(bytesOf([&](FILE *fp) { nodeContourPrint(fp, s, meba95_data.kolp, outline, 0); }));
+    EXPECT_GT(right.x(), 1.5);
+    EXPECT_NEAR(right.y(), 0.0, 0.2);
 }
 
 } // namespace
