@@ -1,5 +1,6 @@
 // Contour pictures of the area results: captions, the pictures of the net and their rows.
 #include "print/knotenkontur.h"
+#include "print/print01private.h"
 #include "print/print02private.h"
 
 #include "fe/kolpnet.h"
@@ -144,16 +145,6 @@ void setCaptions(const CaptionRow (&rows)[N], ContourPictureSettings &settings, 
             std::snprintf(settings.caption[2], sizeof settings.caption[2], r.minMax, lo, hi);
             return;
         }
-}
-
-bool inPlane()
-{
-    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
-}
-
-bool plate()
-{
-    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
 }
 
 using CaptionStep = void (*)(ContourPictureSettings &, MEBA95_KOLP &, int);
@@ -304,24 +295,24 @@ void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &o
     const int f = flags ? *flags : 0;
     std::vector<std::pair<CaptionStep, int>> pictures;
     if (f & 0x8) {
-        if (inPlane())
+        if (print01::inPlaneMode())
             add(pictures, setExtremeContourCaptions, {6, 22, 7, 23, 8, 24});
-        if (plate())
+        if (print01::plateMode())
             add(pictures, setExtremeContourCaptions, {9, 25, 10, 26, 11, 27});
     }
     if (f & 0x2) {
-        if (inPlane())
+        if (print01::inPlaneMode())
             add(pictures, setExtremeContourCaptions, {0, 16, 1, 17});
-        if (plate())
+        if (print01::plateMode())
             add(pictures, setExtremeContourCaptions, {2, 18});
     }
     const int type = check ? Get_Nachweis_Typ(check) : 0;
     if ((f & 0x20) && (type == 221 || type == 224)) {
         add(pictures, setExtremeContourCaptions, {38, 39, 40, 41, 47, 48});
-        if (inPlane())
+        if (print01::inPlaneMode())
             add(pictures, setExtremeContourCaptions, {43});
         add(pictures, setExtremeContourCaptions, {51, 52, 53, 54});
-        if (inPlane())
+        if (print01::inPlaneMode())
             add(pictures, setExtremeContourCaptions, {55});
         add(pictures, setExtremeContourCaptions, {36});
     } else if ((f & 0x20) && type == 222) {
@@ -337,9 +328,9 @@ void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &o
                 add(pictures, setDeflectionContourCaptions, {first + 8, first + 9});
             add(pictures, setDeflectionContourCaptions, {utilisation});
         };
-        if (inPlane())
+        if (print01::inPlaneMode())
             deflections(37, 51);
-        if (plate())
+        if (print01::plateMode())
             deflections(39, 52);
     }
     writeSeries(check, net, outline, file, pictures);
@@ -351,15 +342,15 @@ void printLoadCaseContourPlots(Lastfall *loadCase, MEBA95_KOLP &net, const QPoly
     const int f = flags ? *flags : 0;
     std::vector<std::pair<CaptionStep, int>> pictures;
     if (f & 0x8) {
-        if (inPlane())
+        if (print01::inPlaneMode())
             add(pictures, setLoadCaseContourCaptions, {0, 1});
-        if (plate())
+        if (print01::plateMode())
             add(pictures, setLoadCaseContourCaptions, {2});
     }
     if (f & 0x2) {
-        if (inPlane())
+        if (print01::inPlaneMode())
             add(pictures, setLoadCaseContourCaptions, {6, 7, 8});
-        if (plate())
+        if (print01::plateMode())
             add(pictures, setLoadCaseContourCaptions, {9, 10, 11});
     }
     writeSeries(loadCase, net, outline, file, pictures);

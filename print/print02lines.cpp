@@ -2,6 +2,7 @@
 // results along every beam and the support forces along every line support, for every load case
 // and for every design check, drawn as groups of XY diagrams.
 #include "print/print02.h"
+#include "print/print01private.h"
 #include "print/print02private.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -292,16 +293,6 @@ bool metalBeam(const KOLP_BEAM *beam)
     return beam && isMetalPlate(beam->materialType);
 }
 
-bool inPlane()
-{
-    return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
-}
-
-bool plate()
-{
-    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
-}
-
 // The line support's sign of the direction-dependent quantities, from the first node of its
 // first record (as the result view takes it); +1 without one.
 int supportDirection(const KOLP_LINESUPPORT *support, const std::vector<FeLineResult *> &records)
@@ -334,23 +325,23 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
     const int rx = support->modeRotAlong, ry = support->modeRotAcross, rz = support->modeRotZ;
     std::vector<SupportDiagram> diagrams;
     if (check) {
-        if (inPlane())
+        if (print01::inPlaneMode())
             diagrams.insert(diagrams.end(),
                             {{6, 18, mx, "0 1 2\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n", false},
                              {7, 19, my, "0 1 2\n pm [kN/m]\n min/max\n%.3lf / %.3lf", false},
                              {11, 23, rz, "0 1 2\n mz [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
-        if (plate())
+        if (print01::plateMode())
             diagrams.insert(diagrams.end(),
                             {{8, 20, mz, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n", false},
                              {9, 21, rx, "0 1 2\n mt [kNm/m]\n min/max\n%.3lf / %.3lf", false},
                              {10, 22, ry, "0 1 2\n my [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
     } else {
-        if (inPlane())
+        if (print01::inPlaneMode())
             diagrams.insert(diagrams.end(),
                             {{6, -1, mx, "0 1 3\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
                              {7, -1, my, "0 1 3\n pm [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
                              {11, -1, rz, "0 1 2\n mz [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
-        if (plate())
+        if (print01::plateMode())
             diagrams.insert(diagrams.end(),
                             {{8, -1, mz, "0 1 3\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
                              {9, -1, rx, "0 1 2\n mt [kNm/m]\n min/max\n%.3lf / %.3lf", false},
@@ -414,13 +405,13 @@ const Nachweis *checkOfRow(APP_Result_Buffer *buffer, int row)
 void MEBA95_DATA::printBeamLoadCaseResults(FILE *fp)
 {
     std::vector<Diagram> diagrams;
-    if (inPlane())
+    if (print01::inPlaneMode())
         diagrams.insert(diagrams.end(), {{6, -1, "0 1 2\n N [kN]\n min/max\n%.3lf / %.3lf"},
                                          {7, -1, "0 1 2\n Vy [kN]\n min/max\n%.3lf / %.3lf"},
                                          {11, -1, "0 1 2\n Mz [kNm]\n min/max\n%.3lf / %.3lf"},
                                          {0, -1, "0 1 2\n ux [mm]\n min/max\n%.3lf / %.3lf"},
                                          {1, -1, "0 1 2\n uy [mm]\n min/max\n%.3lf / %.3lf"}});
-    if (plate())
+    if (print01::plateMode())
         diagrams.insert(diagrams.end(), {{8, -1, "0 1 2\n Vz [kN]\n min/max\n%.3lf / %.3lf"},
                                          {10, -1, "0 1 2\n My [kNm]\n min/max\n%.3lf / %.3lf"},
                                          {2, -1, "0 1 2\n uz [mm]\n min/max\n%.3lf / %.3lf"}});
@@ -485,20 +476,20 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     const Diagram My{10, 22, "0 1 2\n My [kNm]\n min/max\n%.3lf / %.3lf"};
     const Diagram Mz{11, 23, "0 1 2\n Mz [kNm]\n min/max\n%.3lf / %.3lf"};
     std::vector<Diagram> timberForces, metalForces, deformations, timberDesign, metalDesign;
-    if (inPlane()) {
+    if (print01::inPlaneMode()) {
         timberForces.insert(timberForces.end(), {N, Vy, Mz});
         metalForces.insert(metalForces.end(), {N, Vy, Mz});
         deformations.insert(deformations.end(), {{0, 12, "0 1 2\n ux [mm]\n min/max\n%.3lf / %.3lf"},
                                                  {1, 13, "0 1 2\n uy [mm]\n min/max\n%.3lf / %.3lf"}});
     }
-    if (plate()) {
+    if (print01::plateMode()) {
         timberForces.insert(timberForces.end(), {Vz, My});
         metalForces.insert(metalForces.end(), {Vz, Mt, My});
         deformations.push_back({2, 14, "0 1 2\n uz [mm]\n min/max\n%.3lf / %.3lf"});
     }
     timberDesign.push_back({26, 27, "0 1 2\n \314\316\\c0/t0\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"});
     timberDesign.push_back({28, -1, "0 1 2\n \326\316\\z\316r [N/mm\375]\n max\n%.3lf / %.3lf"});
-    if (plate())
+    if (print01::plateMode())
         timberDesign.push_back({29, -1, "0 1 2\n \326\316\\t\316r [N/mm\375]\n max\n%.3lf / %.3lf"});
     timberDesign.push_back({31, -1, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     timberDesign.push_back({32, -1, "0 1 2\n U\316\\\326\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
