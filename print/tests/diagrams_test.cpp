@@ -253,6 +253,17 @@ TEST_F(LineDiagrams, BeamCheckLabelsCurvesAndAxes)
     EXPECT_TRUE(has(out, text("-8.000 / 6.000")));
     EXPECT_TRUE(has(out, text("U [-]")));
     EXPECT_TRUE(has(out, text("0.500")));
+    // The utilisation stands upright: its last segment (0.4 -> 0.5) rises on the page, while
+    // N (axis code 28733) draws its larger values lower.
+    auto lastSegment = [&out](const std::string &label) {
+        const size_t at = out.rfind("#SHOWGRAFIC", out.find(text(label)));
+        const std::string frame = out.substr(at, out.find(" -1\n", at) - at);
+        return codeLines(frame.substr(frame.find("50 0 0 180")), " 1 ").back();
+    };
+    const std::vector<double> u = lastSegment("U [-]");
+    EXPECT_GT(u[3], u[1]);
+    const std::vector<double> n = lastSegment("N [kN]");
+    EXPECT_LT(n[3], n[1]);  // the maximum curve (drawn last) 5 -> 6 goes down the page
     EXPECT_TRUE(has(out, text("Bemessungsschnittgr\224\341en min/max Riegel")));
     EXPECT_TRUE(has(out, text("Bemessungsergebnisse Riegel")));
 }
@@ -335,6 +346,18 @@ TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)
     meba95_data.unitsKNm = 0;
     const std::string diagrams = out.substr(out.find("#SHOWGRAFIC"));
     EXPECT_EQ(block().substr(block().find("#SHOWGRAFIC")), diagrams);
+
+    // The header spans the load-case diagram width of the options.
+    meba95_data.druckEinData.linePlotWidth = 12.0;
+    EXPECT_TRUE(has(block(), "-1\n0.000000 12.000000 0.000000 3.000000\n"));
+
+    // A support whose start point is the first node of its results (as the result view reads
+    // it, factor -1): the quantities along and across the line change sign, pn does not.
+    s.x1 = 1500;
+    out = block();
+    EXPECT_LT(inOrder(out, {text("-2.000 / -2.000"), text("Int = -6.000"), text("-20.000 / -20.000")}),
+              std::string::npos);
+    s.x1 = 0;
 
     // Moments about the line's axis are mt (component 9), the other my (10).
     calc_mode = CALC_PLATTE;
