@@ -129,6 +129,42 @@ const int *Get_Boden_Spaltensatz(void);
 void Draw_Boden_Tabellenkopf(int x, int y);
 void Draw_Boden_Legende(int x, int y);
 
+// ---- layer table -------------------------------------------------------------------------------
+// One row of the layer table sheet; qc, qu, the moduli and the moduli of subgrade reaction in
+// MN/m² and MN/m³ (the layer value / 1000).
+struct BODEN_ZEILE {
+    int rowNumber;        // position from 0
+    char name[20];        // padded with blanks to 19 characters
+    char shortName[8];    // padded with blanks to 4 characters
+    int soilType;
+    double thickness, topLevel, bottomLevel, gamma, gammaBuoyant, phi, cohesion, cu, qc, qu;
+    double qbk1, qbk2, qbk3, qskFailure, qskLimit;
+    int modulusInput;     // 1 E_s entered, 2 E_m entered
+    double esTop, esBottom, kappa, emTop, emBottom, ksTop, ksBottom;
+    int deltaAGiven;
+    double deltaA, fA;
+    int deltaPGiven;
+    double deltaP, fP;
+    int kaghGiven, kachGiven;
+    double kagh, kach;
+    int kpghGiven, kpchGiven;
+    double kpgh, kpch;
+    int isBindig, isNichtBindig, isFelsig;  // set from soilType by Edit_Boden_Zeile
+};
+
+// The template row of "neue Zeile anfügen".
+void Init_Boden_Zeile_Vorlage(BODEN_ZEILE *row);
+// Rows of the table from the profile's layers (with the row tools when withButtons is not 0).
+void Load_Boden_Tabelle(int table, int withButtons, const BODEN_PROFIL *profile);
+// Current column set and layout, the area as the layout target, row numbers and levels.
+void Update_Boden_Tabelle(int area, int table, const BODEN_PROFIL *profile, const int *mask);
+// The switched-on columns of the rows into the layers: 0 stored; 1 no rows (after the error
+// message; the profile unchanged). With newLayers 0 the layer array grows to the row count.
+int Store_Boden_Tabelle(int table, int newLayers, BODEN_PROFIL *profile, const int *mask);
+// Columns c with select[c] > 0 from the rows of tableB into the rows of tableA with the same
+// row number; 0.
+int Merge_Boden_Tabellen(int tableA, int tableB, const int *select);
+
 // ---- colours and fill patterns -----------------------------------------------------------------
 int Boden_Farbe(double phi, double cohesion, double cu, int print);
 int Boden_Bildschirmfarbe(double phi, double cohesion, double cu);
