@@ -8,6 +8,8 @@
 // compressive strength and moduli in kN/m², moduli of subgrade reaction in kN/m³.
 #pragma once
 
+#include <cstdio>
+
 enum { BODEN_SPALTEN = 33 };
 // Layer counts read from a file above this are taken as damage.
 enum { BODEN_MAX_FILE_COUNT = 100000 };
@@ -164,6 +166,11 @@ int Store_Boden_Tabelle(int table, int newLayers, BODEN_PROFIL *profile, const i
 // Columns c with select[c] > 0 from the rows of tableB into the rows of tableA with the same
 // row number; 0.
 int Merge_Boden_Tabellen(int tableA, int tableB, const int *select);
+
+// ---- print -------------------------------------------------------------------------------------
+// The layers as one table with the legend into the print list; mask (optional, int[33]) further
+// restricts the profile's column switches. A profile without layers prints nothing.
+void Print_Boden_Profil(FILE *fp, const BODEN_PROFIL *profile, const int *mask);
 
 // ---- colours and fill patterns -----------------------------------------------------------------
 int Boden_Farbe(double phi, double cohesion, double cu, int print);
