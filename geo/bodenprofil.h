@@ -167,6 +167,12 @@ int Store_Boden_Tabelle(int table, int newLayers, BODEN_PROFIL *profile, const i
 // row number; 0.
 int Merge_Boden_Tabellen(int tableA, int tableB, const int *select);
 
+// ---- row editor --------------------------------------------------------------------------------
+// Draws the input items of one row at (x, y) in the area with the current column set and layout
+// (Update_Boden_Tabelle): keeps the moduli coupled through kappa and the pile resistances in
+// order of settlement, with a hint when it lowered a value; 1.
+int Edit_Boden_Zeile(int area, int x, int y, BODEN_ZEILE *row);
+
 // ---- print -------------------------------------------------------------------------------------
 // The layers as one table with the legend into the print list; mask (optional, int[33]) further
 // restricts the profile's column switches. A profile without layers prints nothing.
