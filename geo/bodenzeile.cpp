@@ -166,20 +166,18 @@ int Edit_Boden_Zeile(int area, int x, int y, BODEN_ZEILE *r)
             Layout_Float_Field(fx(c), fy, value, Get_Boden_Spaltenbreite(c), decimals, mode);
         Set_Field_Inactive_Text(area, "autom.");
     };
+    // The factor of an automatic wall friction angle: editable while the angle is not (and
+    // while the angle's column is off).
+    auto factor = [&](int c, double *value, int *mode, int angleMode) {
+        if (!on[c])
+            return;
+        *mode = on[c - 1] && angleMode == 1 ? 0 : 1;
+        field(c, value, 3, mode);
+    };
     automatic(25, &r->deltaAGiven, &r->deltaA, &deltaAMode, 2, 0.0, nullptr);
-    if (on[26]) {
-        fAMode = deltaAMode == 1 ? 0 : 1;
-        if (!on[25])
-            fAMode = 1;
-        field(26, &r->fA, 3, &fAMode);
-    }
+    factor(26, &r->fA, &fAMode, deltaAMode);
     automatic(27, &r->deltaPGiven, &r->deltaP, &deltaPMode, 2, 0.0, nullptr);
-    if (on[28]) {
-        fPMode = deltaPMode == 1 ? 0 : 1;
-        if (!on[27])
-            fPMode = 1;
-        field(28, &r->fP, 3, &fPMode);
-    }
+    factor(28, &r->fP, &fPMode, deltaPMode);
     static const char *const K_NAMES[4] = {"Kagh", "Kach", "Kpgh", "Kpch"};
     int *kGiven[4] = {&r->kaghGiven, &r->kachGiven, &r->kpghGiven, &r->kpchGiven};
     double *kValue[4] = {&r->kagh, &r->kach, &r->kpgh, &r->kpch};
