@@ -222,7 +222,8 @@ void Print_Boden_Profil(FILE *fp, const BODEN_PROFIL *p, const int *mask)
 
     PvlTabelle(fp, built, n, columns, nullptr, nullptr, 0, PVL_TABLE_WIDTH_OF_VALUES, nullptr,
                nullptr, 0, nullptr);
-    Pvl_Skip_Lines(fp, -0.5);
+    // The legend follows the table directly: the table writer already ends its table 0.4 cm up,
+    // and a further half line up would print the legend over the last layer row.
     Print_Pvl_Symbols_Flow(fp);
     Alloc_Pvl_Columns(0, &columns);
 }

@@ -52,6 +52,9 @@ TEST(BodenPrint, DColumnAndLevels)
     PrintedTable t = firstTable(one.print());
     EXPECT_EQ(t.columns, 3) << "emTop = emBottom of the single layer: no d";
     EXPECT_EQ(cells(t.rows.at(0)), (std::vector<std::string>{"Schicht", "1", "1.00", "3.50"}));
+    // The legend follows without moving up over the last row (the table ends 0.4 cm up).
+    EXPECT_EQ(t.after.find(" 1 -0.19"), std::string::npos);
+    EXPECT_NE(t.after.find("Kote an Unterkante der Schicht"), std::string::npos);
 
     PrintProfile two(2);
     two.on({1, 3});
