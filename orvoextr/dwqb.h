@@ -248,12 +248,20 @@ struct DWQB_Element {
     DWQB_Line *line;
     DWQB_Shear_Line *entry;
     double sums[DWQB_N_SUMS];
-    double w_anf, w_end, w_spare1, w_spare2;
-    double qs1_anf, qs1_end, qs1_mid, qs2_anf, qs2_end, qs2_mid;
-    double qv_anf, qv_end, qv_mid, qt_anf, qt_end;
+    // The 28 work values of the outline walks: omega at the start and end with the pole reference
+    // point; three flow shapes (start value, end value, and at s = -0.6, -0.2, 0.2, 0.6 the excess
+    // over the straight line between them): first and second unit shear flow, warping shear flow;
+    // the closed-cell torsion flow and its copy used in omega; integrals of ds/t, q_y/t, q_z/t and
+    // q_omega/t over the wall.
+    double w_anf, w_end, w_ref_y, w_ref_z;
+    double qs1_anf, qs1_end, qs1_mid[4];
+    double qs2_anf, qs2_end, qs2_mid[4];
+    double qv_anf, qv_end, qv_mid[4];
+    double qt_anf, qt_end;
     double f_ds, f_s1, f_s2, f_v;
-    double w_more[9];
 };
+static_assert(sizeof(DWQB_Element) == 4 * 4 + 2 * sizeof(void *) + (50 + 28) * sizeof(double),
+              "an element holds its sums and 28 work values");
 
 // Size of the result buffer for a section with the given numbers of parts and walls: the root,
 // the list of all walls, one record per part, one element per wall, then the pointer arrays.
@@ -572,7 +580,31 @@ DWQB_Line *Find_DWQB_Continuation(DWQB_Line *first, DWQB_Line *added, DWQB_Node 
 // Steps completed by the outline mode and the member sections.
 int Calc_DWQB_Shear_Flows(void);
 int Calc_DWQB_Warping_Flows(void);
+int Calc_DWQB_Warping_Sums(void);
 void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
+
+// Outline-mode flows, warping and shear centre.
+// omega of the wall at s about the origin (swept area, start value, closed-cell term).
+double Get_DWQB_Omega(DWQB_Line *line, double s);
+// out: omega, pole y, pole z, warping shear flow, 1/t at s. normalised: about the shear centre
+// divided by I_omega and the flow per thickness; else about (y0, z0) shifted by the centroid
+// (mode 1) or the shear centre (mode 2). Returns 1.
+int Get_DWQB_Outline_Stress_Point(DWQB_Line *line, int mode, double *out, double s, double y0,
+                                  double z0, int normalised);
+// Shear-centre record of a sums record.
+void Calc_DWQB_Shear_Centre(const double *sums, DWQB_Shear_Centre *out);
+// Integrals [28] ... [34] of omega over one wall (dA = t ds, y and z on the axis).
+void Calc_DWQB_Wall_Warping_Sums(DWQB_Line *line, double out[7]);
+// Shear-centre record of the last outline-mode run, or null.
+const DWQB_Shear_Centre *Get_DWQB_Shear_Centre(void);
+
+// Stress coefficients.
+// Flow through fa (s = -1), fe (s = 1) and the straight line plus c[k] at s = -0.6, -0.2, 0.2, 0.6.
+double Interp_DWQB_Flow(double fa, double fe, const double c[4], double s);
+// Shear coefficients at s: V1 and V2 flows (turned by the angle, plus alpha for kind 1), the cell
+// torsion term, the open-section torsion term, 1/t; per thickness: stresses instead of flows.
+int Get_DWQB_Shear_Coeffs(DWQB_Line *line, int angle_kind, double s, double angle,
+                          int per_thickness, double out[5]);
 void Reset_Profile_Section_Cache(void);
 
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the

@@ -468,6 +468,11 @@ DWQB_Part *Get_DWQB_Root_Part(void)
     return root;
 }
 
+DWQB_Part *Get_DWQB_All_Walls(void)
+{
+    return root ? all_walls : nullptr;
+}
+
 int Get_DWQB_Shear_Line_Position(int nummer, int *direction)
 {
     DWQB_Line *w = Find_DWQB_Line(nummer);
@@ -588,23 +593,6 @@ int Outline_Run()
     return 0;
 }
 
-int Calc_DWQB_Shear_Flows(void)
-{
-    // The outline-mode shear walks fill nothing yet.
-    return 1;
-}
-
-int Calc_DWQB_Warping_Flows(void)
-{
-    return 1;
-}
-
-void Calc_DWQB_Fillet_Torsion(DWQB_Line *, double *it_fillet)
-{
-    if (it_fillet)
-        *it_fillet = 0.0;
-}
-
 void Fill_DWQB_Values(const DWQB_Part *part, const DWQB_Properties *p, const DWQB_Shear_Centre *sc,
                       DWQB_Values *o)
 {
@@ -665,28 +653,6 @@ int Calc_DWQB_Values_Into(DWQB_Values *values)
         return 0;
     std::memset(values, 0, sizeof *values);
     Fill_DWQB_Values(root, &properties, &shear_centre, values);
-    return 1;
-}
-
-// Extreme values of the shear coefficients over the walls.
-struct DWQB_Extreme_Walk {
-    int angle_kind, n, per_thickness;
-    double angle;
-    int initialised;
-    double min[5], max[5];
-};
-
-int DWQB_Extreme_Step(DWQB_Line *, int, void *user)
-{
-    // Walls carry no outline-mode shear flows yet: each widens the records to include 0.
-    DWQB_Extreme_Walk *w = static_cast<DWQB_Extreme_Walk *>(user);
-    for (int i = 0; i < 5; ++i) {
-        if (!w->initialised || w->min[i] > 0.0)
-            w->min[i] = 0.0;
-        if (!w->initialised || w->max[i] < 0.0)
-            w->max[i] = 0.0;
-    }
-    w->initialised = 1;
     return 1;
 }
 
