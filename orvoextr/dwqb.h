@@ -607,6 +607,62 @@ int Get_DWQB_Shear_Coeffs(DWQB_Line *line, int angle_kind, double s, double angl
                           int per_thickness, double out[5]);
 void Reset_Profile_Section_Cache(void);
 
+// ---------------------------------------------------------------------------------------------
+// Stress coefficients and stress points
+
+// Bits of DWQB_Stress_Point::sp_flags: parts left out.
+enum : int32_t { DWQB_SP_NO_NORMAL = 1, DWQB_SP_NO_SHEAR = 2, DWQB_SP_NO_WARPING = 4 };
+
+// All stress coefficients of one point of one wall. Coordinate types: 0 reference coordinates,
+// 1 relative to the centroid, 2 relative to the shear centre; angle kinds: 0 from the y axis,
+// 1 from the principal axis (alpha is added).
+struct DWQB_Stress_Point {
+    int32_t sp_flags, sp_line;
+    double sp_y, sp_z;
+    double sp_s, sp_q;
+    int32_t sp_axes_type, sp_angle_kind, sp_warp_type;
+    double sp_ref_y, sp_ref_z, sp_angle, sp_warp_y, sp_warp_z;
+    double sp_ref_y0, sp_ref_z0, sp_warp_y0, sp_warp_z0;
+    double sp_t, sp_inv_t;
+    double sp_omega;
+    double sp_cN, sp_cM1, sp_cM2;
+    double sp_cV1, sp_cV2, sp_cMt;
+    double sp_cB, sp_cMw;
+};
+
+int Get_DWQB_Ref_Point(int type, double y, double z, double *y0, double *z0);
+int Get_DWQB_Abs_Angle(int kind, double angle, double *out);
+// 1/A, zeta/I1, -eta/I2 of a point in reference coordinates.
+void Get_DWQB_Normal_Coeffs(double y, double z, double out[3]);
+// cN, cM1, cM2 with the moment reference point (yr, zr) of the coordinate type and the moment
+// axes of the angle kind and angle.
+void Get_DWQB_Normal_Coeffs_Ref(double y, double z, int type, double yr, double zr, int kind,
+                                double angle, double out[3]);
+int Get_DWQB_Shear_Flow_Coeffs(DWQB_Line *line, double s, int kind, double angle, double out[5]);
+int Get_DWQB_Shear_Stress_Coeffs(DWQB_Line *line, double s, int kind, double angle, double out[5]);
+int Get_DWQB_Shear_Flow_Extremes(int kind, double angle, int n, double min[5], double max[5]);
+int Get_DWQB_Shear_Stress_Extremes(int kind, double angle, int n, double min[5], double max[5]);
+int Get_DWQB_Warping_Coeffs(DWQB_Line *line, double s, int type, double y0, double z0,
+                            double out[5]);
+int Get_DWQB_Warping_Coeffs_Normalised(DWQB_Line *line, double s, double out[5]);
+int Get_DWQB_Warping_Flow_Extremes(int type, double y0, double z0, int n, double min[5],
+                                   double max[5]);
+int Get_DWQB_Warping_Stress_Extremes(int type, double y0, double z0, int n, double min[5],
+                                     double max[5]);
+// Element step of the warping extremes (walk record through the user datum).
+int Get_DWQB_Outline_Extremes(DWQB_Line *line, int kind, void *walk);
+int Get_DWQB_Normal_Coeff_Extremes(int type, double yr, double zr, int kind, double angle,
+                                   double min[3], double max[3]);
+void Get_DWQB_Arc_Axis_Point(const DWQB_Arc *arc, double *y, double *z, double s);
+// Boundary of the part of the wall's outline region with along-parameter at most x, edge by
+// edge, to fn; 0 when fn refused in a straight piece or for a null wall.
+int Walk_DWQB_Line_Region(DWQB_Line *line, double x, DWQB_Piece_Fn fn, void *user);
+int Calc_DWQB_Stress_Point(int nummer, double y, double z, int sp_flags, int axes_type,
+                           double ref_y, double ref_z, int angle_kind, double angle, int warp_type,
+                           double warp_y, double warp_z, DWQB_Stress_Point *out);
+// forces: N, M1, M2, V1, V2, Mt, B, Mw; out: sigma, tau, sigma_v.
+int Calc_DWQB_Stresses(const DWQB_Stress_Point *sp, const double forces[8], double out[3]);
+
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.
 void Reset_DWQB_Module_For_Tests(void);
