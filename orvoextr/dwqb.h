@@ -663,6 +663,41 @@ int Calc_DWQB_Stress_Point(int nummer, double y, double z, int sp_flags, int axe
 // forces: N, M1, M2, V1, V2, Mt, B, Mw; out: sigma, tau, sigma_v.
 int Calc_DWQB_Stresses(const DWQB_Stress_Point *sp, const double forces[8], double out[3]);
 
+// ---------------------------------------------------------------------------------------------
+// Member stress-point table: 11 points along every saved wall (row) and three across it (axis,
+// left face, right face) with their coordinates and stress coefficients for unit forces. Point
+// index = row * 33 + point * 3 + position; the flow arrays are indexed by row * 11 + point.
+
+enum { DWQB_TABLE_ROWS = DWQB_SAVED_MAX, DWQB_TABLE_POINTS = DWQB_SAVED_MAX * 33 };
+
+struct DWQB_Stress_Table {
+    int32_t kind;                       // written by the profile conversion
+    int32_t n_rows, n_points, n_values;
+    int32_t row_class[DWQB_TABLE_ROWS]; // 0/1 outstand free at start/end, 2 internal, -2 none
+    int32_t unused[2];
+    int32_t row_points[DWQB_TABLE_ROWS][2];
+    double alpha, ys, zs, yM, zM;
+    double ct[DWQB_TABLE_ROWS];
+    double frac[DWQB_TABLE_ROWS][2];
+    double row_tq[DWQB_TABLE_ROWS];
+    double row_omega_anf[DWQB_TABLE_ROWS], row_omega_end[DWQB_TABLE_ROWS];
+    double py[DWQB_TABLE_POINTS], pz[DWQB_TABLE_POINTS];
+    double p_omega[DWQB_TABLE_POINTS], p_t[DWQB_TABLE_POINTS];
+    double q_flow[3][DWQB_SAVED_MAX * 11];
+    double s_N[DWQB_TABLE_POINTS], s_M1[DWQB_TABLE_POINTS], s_M2[DWQB_TABLE_POINTS];
+    double s_B[DWQB_TABLE_POINTS];
+    double t_V1[DWQB_TABLE_POINTS], t_V2[DWQB_TABLE_POINTS], t_T[DWQB_TABLE_POINTS];
+    double t_W[DWQB_TABLE_POINTS];
+    double cos_alpha, sin_alpha;
+};
+
+extern DWQB_Stress_Table DWQB_Current_Stress_Table;
+
+// 0 on success or without rows; 10 when a saved line number names no wall.
+int Fill_DWQB_Stress_Table(void);
+// Plate-chain data of every row; 0 on success or without rows; 11 when a wall is missing.
+int Fill_DWQB_Plate_Rows(void);
+
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.
 void Reset_DWQB_Module_For_Tests(void);

@@ -138,3 +138,6 @@ struct DWQB_Extreme_Walk {
     int initialised;
     double min[5], max[5];
 };
+
+// The section properties of the last outline-mode run with the caller's given basic values.
+DWQB_Properties Get_DWQB_Given_Properties(void);

@@ -673,13 +673,9 @@ int Get_DWQB_Extreme_Values(int mode, int n, double *min_out, double value, doub
     return 1;
 }
 
-void Publish_DWQB_Values(void)
+DWQB_Properties Get_DWQB_Given_Properties(void)
 {
-    DWQB_Section &S = DWQB_Current_Section;
-    double *v = S.values;
     const DWQB_Run_State &r = dwqb_run;
-    Save_DWQB_Arrays();
-    S.n_cells = 0;
     DWQB_Properties p = properties;
     if (r.flags & DWQB_GIVEN_BASIC) {
         const double *u = r.user;
@@ -700,6 +696,17 @@ void Publish_DWQB_Values(void)
             p.Iy = p.Iy0 = p.I1, p.Iz = p.Iz0 = p.I2, p.Iyz = p.Iyz0 = 0.0;
         }
     }
+    return p;
+}
+
+void Publish_DWQB_Values(void)
+{
+    DWQB_Section &S = DWQB_Current_Section;
+    double *v = S.values;
+    const DWQB_Run_State &r = dwqb_run;
+    Save_DWQB_Arrays();
+    S.n_cells = 0;
+    DWQB_Properties p = Get_DWQB_Given_Properties();
     if (!root || !dwqb.shear_centre)
         return;
     DWQB_Values vals;
