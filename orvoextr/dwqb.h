@@ -581,7 +581,6 @@ DWQB_Line *Find_DWQB_Continuation(DWQB_Line *first, DWQB_Line *added, DWQB_Node 
 int Calc_DWQB_Shear_Flows(void);
 int Calc_DWQB_Warping_Flows(void);
 int Calc_DWQB_Warping_Sums(void);
-void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
 
 // Outline-mode flows, warping and shear centre.
 // omega of the wall at s about the origin (swept area, start value, closed-cell term).
@@ -697,6 +696,61 @@ extern DWQB_Stress_Table DWQB_Current_Stress_Table;
 int Fill_DWQB_Stress_Table(void);
 // Plate-chain data of every row; 0 on success or without rows; 11 when a wall is missing.
 int Fill_DWQB_Plate_Rows(void);
+
+// ---------------------------------------------------------------------------------------------
+// Per-wall values of the outline mode and their sorted list for the plastic analysis
+
+struct DWQB_Line_Values {
+    int32_t nummer, kenn;
+    double ys_w, zs_w;   // centroid of the wall's outline region (sub-record: of its axis piece)
+    double dir;          // direction angle (sub-record: tangent at its middle)
+    double shear[6];     // sums [35] ... [40]: q_y dy, q_z dy, q_y dz, q_z dz, two warping-flow
+    double it_share;     // the wall's open torsion term / the section's torsion constant
+    double qc_y, qc_z;   // closed-cell torsion flow times L cos, L sin of the direction
+    double A_w, inv_A1, inv_A2;
+    double k_t;
+    double omega_w;      // mean omega about the shear centre
+    double t_w, L;
+    struct DWQB_Line_Value_Subs *sub; // sub-records of an arc wall, or null
+};
+
+// Block of sub-records: the header, then count records.
+struct DWQB_Line_Value_Subs {
+    DWQB_Line_Values *first;
+    int32_t count, capacity;
+};
+
+// Totals of a value list about its pole.
+enum {
+    DWQB_TOT_QY_DY, DWQB_TOT_QZ_DY, DWQB_TOT_QY_DZ, DWQB_TOT_QZ_DZ, DWQB_TOT_M_Y, DWQB_TOT_M_Z,
+    DWQB_TOT_W_Y, DWQB_TOT_W_Z, DWQB_TOT_M_W, DWQB_TOT_QC_Y, DWQB_TOT_QC_Z, DWQB_TOT_M_T,
+    DWQB_N_TOTALS = 16,
+};
+
+struct DWQB_Line_Value_List {
+    DWQB_Line_Values *items;
+    int32_t count, capacity;
+    int32_t n_cells;
+    double yP, zP;
+    double totals[DWQB_N_TOTALS];
+};
+
+void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
+int Fill_DWQB_Line_Values(DWQB_Line *line, DWQB_Line_Values *rec);
+int Init_DWQB_Line_Values(DWQB_Line *line, DWQB_Line_Values *rec);
+// Entry callback of Walk_DWQB_Part_Tree; user: DWQB_Line_Value_Fill.
+struct DWQB_Line_Value_Fill {
+    DWQB_Line_Values *records;
+    int next, capacity;
+};
+int Add_DWQB_Line_Values(DWQB_Shear_Line *entry, void *fill);
+void Sum_DWQB_Line_Values(DWQB_Line_Value_List *list, double *weight, const DWQB_Line_Values *rec,
+                          double yP, double zP);
+void Shift_DWQB_Line_Values(DWQB_Line_Values *rec, double a, double b, double c, double d);
+int Build_DWQB_Line_Value_List(DWQB_Line_Value_List **list, int min_capacity);
+int Sort_DWQB_Line_Value_List(DWQB_Line_Value_List *list);
+void Free_DWQB_Line_Value_List(DWQB_Line_Value_List *list);
+void Free_DWQB_Line_Value_Subs(DWQB_Line_Values *rec);
 
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.
