@@ -96,6 +96,30 @@ void Clear_Cell_System(int n, int ncols, double **m, double **rhs)
     std::fill(*rhs, *rhs + ncols * n, 0.0);
 }
 
+// Calls f for every element of the part that has a wall.
+template <class F> void For_Walls(DWQB_Part *p, F f)
+{
+    for (int i = 0; i < p->n_children; ++i) {
+        DWQB_Element *el = static_cast<DWQB_Element *>(p->children[i]);
+        if (el && el->line)
+            f(el);
+    }
+}
+
+// Walks the part tree with one context for the root, part and entry callbacks.
+void Walk_With(int (*root)(DWQB_Part *, void *), int (*part_enter)(DWQB_Part *, void *),
+               int (*entry)(DWQB_Shear_Line *, void *), int (*part_leave)(DWQB_Part *, void *),
+               void *context)
+{
+    DWQB_Walk_Table t{};
+    t.root_enter = root;
+    t.part_enter = part_enter;
+    t.entry = entry;
+    t.part_leave = part_leave;
+    t.root_user = t.part_user = t.entry_user = context;
+    Walk_DWQB_Part_Tree(&t);
+}
+
 int Element_Walk(DWQB_Part *part, int (*fn)(DWQB_Line *, int, void *))
 {
     DWQB_Walk_Table t{};
@@ -183,7 +207,7 @@ int Flow_Entry(DWQB_Shear_Line *e, void *u)
         return 1;
     std::fill(Work(el), Work(el) + 28, 0.0);
     const DWQB_Arc &a = w->arc;
-    el->w_end = Get_DWQB_Omega(w, 1.0) - 0.0; // swept increment (work values still 0)
+    el->w_end = Get_DWQB_Omega(w, 1.0); // the swept increment: the work values are still 0
     const double yp = c.part.ys, zp = c.part.zs;
     const double ca = std::cos(c.part.alpha), sa = std::sin(c.part.alpha);
     const double *S = el->sums;
@@ -204,14 +228,11 @@ int Flow_Entry(DWQB_Shear_Line *e, void *u)
 
 void Set_Wall_Flow_Integrals(DWQB_Part *p)
 {
-    for (int i = 0; i < p->n_children; ++i) {
-        DWQB_Element *el = static_cast<DWQB_Element *>(p->children[i]);
-        if (!el || !el->line)
-            continue;
+    For_Walls(p, [&](DWQB_Element *el) {
         double v[11];
         Flow_Integrals(el, v);
         el->f_s1 = v[0], el->f_s2 = v[1], el->f_ds = v[2];
-    }
+    });
 }
 
 int Flow_Part_Leave(DWQB_Part *p, void *u)
@@ -228,17 +249,14 @@ int Flow_Part_Leave(DWQB_Part *p, void *u)
         c11 = -(T3 * sa + T1 * ca) / I2, c21 = -(T4 * sa + T2 * ca) / I2;
     if (std::fabs(I1) > eps)
         c12 = -(T3 * ca - T1 * sa) / I1, c22 = -(T4 * ca - T2 * sa) / I1;
-    for (int i = 0; i < p->n_children; ++i) {
-        DWQB_Element *el = static_cast<DWQB_Element *>(p->children[i]);
-        if (!el || !el->line)
-            continue;
+    For_Walls(p, [&](DWQB_Element *el) {
         double *q1 = &el->qs1_anf, *q2 = &el->qs2_anf;
         for (int j = 0; j < 6; ++j) {
             const double s1 = q1[j], s2 = q2[j];
             q1[j] = c11 * s1 + c12 * s2;
             q2[j] = c21 * s1 + c22 * s2;
         }
-    }
+    });
     Set_Wall_Flow_Integrals(p);
     _Calc_Part_Warping(p);
     const int n = Count_Cells(p);
@@ -252,17 +270,14 @@ int Flow_Part_Leave(DWQB_Part *p, void *u)
     }
     p->n_cells = n;
     c.cells += n;
-    for (int i = 0; i < p->n_children; ++i) {
-        DWQB_Element *el = static_cast<DWQB_Element *>(p->children[i]);
-        if (!el || !el->line)
-            continue;
+    For_Walls(p, [&](DWQB_Element *el) {
         double v[11];
         Flow_Integrals(el, v);
         el->f_s1 = v[0], el->f_s2 = v[1], el->f_ds = v[2];
         Store_Flow_Sums(el->sums, v, el->sums[18]);
         for (int k = 0; k < 11; ++k)
             c.tot[k] += v[k];
-    }
+    });
     double d[11];
     for (int k = 0; k < 11; ++k)
         d[k] = c.tot[k] - c.tot_start[k];
@@ -452,16 +467,13 @@ int Warp_Part_Leave(DWQB_Part *p, void *u)
     DWQB_Part *r = Get_DWQB_Root_Part();
     const double It = r->sums[45] + r->sums[46];
     const double f = c.I_omega != 0.0 ? -1.0 / c.I_omega : 0.0;
-    for (int i = 0; i < p->n_children; ++i) {
-        DWQB_Element *el = static_cast<DWQB_Element *>(p->children[i]);
-        if (!el || !el->line)
-            continue;
+    For_Walls(p, [&](DWQB_Element *el) {
         for (double *q = &el->qv_anf; q < &el->qv_anf + 6; ++q)
             *q *= f;
         double v[4];
         Warp_Integrals(el, v);
         el->f_v = v[0];
-    }
+    });
     const int n = Count_Cells(p);
     if (n > 0) {
         double *m, *rhs;
@@ -470,17 +482,14 @@ int Warp_Part_Leave(DWQB_Part *p, void *u)
         Solve_DWQB_System_1(m, n, rhs);
         Element_Walk(p, Distribute_DWQB_Cell_Wall_1);
     }
-    for (int i = 0; i < p->n_children; ++i) {
-        DWQB_Element *el = static_cast<DWQB_Element *>(p->children[i]);
-        if (!el || !el->line)
-            continue;
+    For_Walls(p, [&](DWQB_Element *el) {
         double v[4];
         Warp_Integrals(el, v);
         el->f_v = v[0];
         el->sums[39] = v[1], el->sums[40] = v[2], el->sums[44] = It * v[3];
         for (int k = 0; k < 4; ++k)
             c.tot[k] += v[k];
-    }
+    });
     p->sums[39] = c.tot[1] - c.tot_start[1];
     p->sums[40] = c.tot[2] - c.tot_start[2];
     p->sums[44] = It * (c.tot[3] - c.tot_start[3]);
@@ -646,17 +655,13 @@ int Calc_DWQB_Warping_Sums(void)
     Norm_Context c{};
     c.root = r;
     c.n_parts = r->n_children;
-    DWQB_Walk_Table t{};
-    t.part_enter = Norm_Part_Enter;
-    t.entry = Norm_Entry;
-    t.part_user = t.entry_user = &c;
     c.pass = 1;
-    Walk_DWQB_Part_Tree(&t);
+    Walk_With(nullptr, Norm_Part_Enter, Norm_Entry, nullptr, &c);
     if (c.n_parts > 1) {
         if (!Common_Pole(c.ax, &c.yM, &c.zM))
             Common_Pole(c.ol, &c.yM, &c.zM);
         c.pass = 2;
-        Walk_DWQB_Part_Tree(&t);
+        Walk_With(nullptr, Norm_Part_Enter, Norm_Entry, nullptr, &c);
     }
     if (Centre())
         Calc_DWQB_Shear_Centre(r->sums, Centre());
@@ -669,13 +674,7 @@ int Calc_DWQB_Shear_Flows(void)
     if (!r)
         return 1;
     Flow_Context c{};
-    DWQB_Walk_Table t{};
-    t.root_enter = Flow_Root;
-    t.part_enter = Flow_Part_Enter;
-    t.entry = Flow_Entry;
-    t.part_leave = Flow_Part_Leave;
-    t.root_user = t.part_user = t.entry_user = &c;
-    Walk_DWQB_Part_Tree(&t);
+    Walk_With(Flow_Root, Flow_Part_Enter, Flow_Entry, Flow_Part_Leave, &c);
     Store_Flow_Sums(r->sums, c.tot, r->sums[18]);
     r->n_cells = c.cells;
     const double It_cell = r->sums[46];
@@ -696,13 +695,7 @@ int Calc_DWQB_Warping_Flows(void)
     if (!r)
         return 1;
     Warp_Context c{};
-    DWQB_Walk_Table t{};
-    t.root_enter = Warp_Root;
-    t.part_enter = Warp_Part_Enter;
-    t.entry = Warp_Entry;
-    t.part_leave = Warp_Part_Leave;
-    t.root_user = t.part_user = t.entry_user = &c;
-    Walk_DWQB_Part_Tree(&t);
+    Walk_With(Warp_Root, Warp_Part_Enter, Warp_Entry, Warp_Part_Leave, &c);
     // The root keeps the totals of the warping-flow integrals and the overall omega range.
     r->sums[39] = c.tot[1], r->sums[40] = c.tot[2];
     r->sums[44] = (r->sums[45] + r->sums[46]) * c.tot[3];

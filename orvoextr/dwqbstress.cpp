@@ -66,16 +66,23 @@ int Shear_Extremes(int kind, double angle, int n, int per_t, double *mn, double 
     return Get_DWQB_Extreme_Values(kind, n, mn, angle, mx, per_t);
 }
 
+// Runs the element step over all walls and hands out the k minima and maxima of its walk record.
+template <class Walk>
+int Extremes_Walk(int (*step)(DWQB_Line *, int, void *), Walk &w, int k, double *mn, double *mx)
+{
+    DWQB_Walk_Table t{};
+    t.element = step;
+    t.element_user = &w;
+    Walk_DWQB_Part_Tree(&t);
+    Copy_Out(w.min, mn, k);
+    Copy_Out(w.max, mx, k);
+    return 1;
+}
+
 int Warp_Extremes(int type, double y0, double z0, int n, int normalised, double *mn, double *mx)
 {
     Warp_Extreme_Walk w{type, n < 2 ? 11 : n, normalised, y0, z0, 0, {}, {}};
-    DWQB_Walk_Table t{};
-    t.element = Get_DWQB_Outline_Extremes;
-    t.element_user = &w;
-    Walk_DWQB_Part_Tree(&t);
-    Copy_Out(w.min, mn, 5);
-    Copy_Out(w.max, mx, 5);
-    return 1;
+    return Extremes_Walk(Get_DWQB_Outline_Extremes, w, 5, mn, mx);
 }
 
 int Normal_Extreme_Step(DWQB_Line *line, int kind, void *user)
@@ -335,13 +342,7 @@ int Get_DWQB_Normal_Coeff_Extremes(int type, double yr, double zr, int kind, dou
                                    double mn[3], double mx[3])
 {
     Normal_Extreme_Walk w{0, type, kind, yr, zr, angle, {}, {}};
-    DWQB_Walk_Table t{};
-    t.element = Normal_Extreme_Step;
-    t.element_user = &w;
-    Walk_DWQB_Part_Tree(&t);
-    Copy_Out(w.min, mn, 3);
-    Copy_Out(w.max, mx, 3);
-    return 1;
+    return Extremes_Walk(Normal_Extreme_Step, w, 3, mn, mx);
 }
 
 void Get_DWQB_Arc_Axis_Point(const DWQB_Arc *arc, double *y, double *z, double s)

@@ -11,16 +11,7 @@ DWQB_Element *El(DWQB_Line *l) { return static_cast<DWQB_Element *>(l->result); 
 
 class FlowsTest : public DwqbTest {
 protected:
-    static int Run(std::string *out = nullptr)
-    {
-        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-        testing::internal::CaptureStdout();
-        const int r = _Init_Result_Buffer();
-        const std::string s = testing::internal::GetCapturedStdout();
-        if (out)
-            *out = s;
-        return r;
-    }
+    static int Run(std::string *out = nullptr) { return Run_Outline(out); }
 };
 } // namespace
 

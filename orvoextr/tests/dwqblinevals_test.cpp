@@ -9,13 +9,7 @@
 namespace {
 class LineValuesTest : public DwqbTest {
 protected:
-    static void Run()
-    {
-        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(_Init_Result_Buffer(), 0);
-        testing::internal::GetCapturedStdout();
-    }
+    static void Run() { ASSERT_EQ(Run_Outline(), 0); }
     // One arc wall over the chord (0, 0)-(10, 0) with half opening angle phi.
     static void Arc(double phi)
     {

@@ -13,16 +13,7 @@ double *V() { return DWQB_Current_Section.values; }
 
 class OutlineRunTest : public DwqbTest {
 protected:
-    static int Run(std::string *out = nullptr)
-    {
-        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-        testing::internal::CaptureStdout();
-        const int r = _Init_Result_Buffer();
-        const std::string s = testing::internal::GetCapturedStdout();
-        if (out)
-            *out = s;
-        return r;
-    }
+    static int Run(std::string *out = nullptr) { return Run_Outline(out); }
     static std::vector<DWQB_Shear_Line> Entries()
     {
         std::vector<DWQB_Shear_Line> e;

@@ -11,10 +11,9 @@ class StressTest : public DwqbTest {
 protected:
     static void Run()
     {
-        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(_Init_Result_Buffer(), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        std::string out;
+        ASSERT_EQ(Run_Outline(&out), 0);
+        EXPECT_EQ(out, "");
     }
     // One horizontal wall from (0, 0) to (10, 0) of thickness 2.
     static void One_Wall()

@@ -16,13 +16,7 @@ using Tri = std::unique_ptr<DWQB_OUTLINE_TRIANGULATION, Free_Tri>;
 
 class TriTest : public DwqbTest {
 protected:
-    static void Run()
-    {
-        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(_Init_Result_Buffer(), 0);
-        testing::internal::GetCapturedStdout();
-    }
+    static void Run() { ASSERT_EQ(Run_Outline(), 0); }
     static Tri Make(const DWQB_TRI_Options *opt = nullptr)
     {
         return Tri(Get_DWQB_OUTLINE_TRIANGULATION(1, 0, 0, 1, 0, 2, 0, 0, opt));
