@@ -125,3 +125,30 @@ TEST_F(FlowsTest, FilletTorsionTerm)
     Calc_DWQB_Fillet_Torsion(web, &T);
     EXPECT_GT(T, web->arc.length * std::pow(web->t_anf, 3) / 3.0);
 }
+
+TEST_F(FlowsTest, TwoPartsShareOnePole)
+{
+    // Two channels back to back, 4 apart, not joined: by symmetry the common pole is the
+    // centroid between them, and omega of both parts refers to it.
+    auto channel = [](int base, double y0, double dir) {
+        Add_DWQB_Node(base + 1, y0 + dir * 8, 10);
+        Add_DWQB_Node(base + 2, y0, 10);
+        Add_DWQB_Node(base + 3, y0, -10);
+        Add_DWQB_Node(base + 4, y0 + dir * 8, -10);
+        Wall(base + 1, base + 1, base + 2, 1.0);
+        Wall(base + 2, base + 2, base + 3, 0.6);
+        Wall(base + 3, base + 3, base + 4, 1.0);
+    };
+    channel(0, 2, 1);
+    channel(10, -2, -1);
+    std::string out;
+    ASSERT_EQ(Run(&out), 0);
+    ASSERT_EQ(Get_DWQB_Root_Part()->n_children, 2);
+    EXPECT_NEAR(V()[DWQB_VAL_YS], 0.0, 1e-12);
+    EXPECT_NEAR(V()[DWQB_VAL_YM], 0.0, 1e-9);
+    EXPECT_NEAR(V()[DWQB_VAL_ZM], 0.0, 1e-9);
+    for (double v : DWQB_Current_Section.values)
+        ASSERT_TRUE(std::isfinite(v));
+    // The mean omega of the section is 0 after the normalisation.
+    EXPECT_NEAR(Get_DWQB_Root_Part()->sums[DWQB_SUM_WARP], 0.0, 1e-9);
+}
