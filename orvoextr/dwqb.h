@@ -577,7 +577,8 @@ void Calc_DWQB_Plastic(double A, double y0, double z0);
 int Calc_DWQB_Plate_Chains(int outline, int wide);
 DWQB_Line *Find_DWQB_Continuation(DWQB_Line *first, DWQB_Line *added, DWQB_Node *node);
 
-// Steps completed by the outline mode and the member sections.
+// Steps completed by the outline mode and the member sections (the flow walks answer 0 when a
+// cell system found no room).
 int Calc_DWQB_Shear_Flows(void);
 int Calc_DWQB_Warping_Flows(void);
 int Calc_DWQB_Warping_Sums(void);

@@ -79,12 +79,14 @@ void Reset_Nodes()
     }
 }
 
-// Counts the closed cells of a part into the cell buffer; returns their number.
+// Counts the closed cells of a part into the cell buffer; returns their number, -1 when the
+// buffer could not grow.
 int Count_Cells(DWQB_Part *part)
 {
     Set_DWQB_Cells_Count(0);
     DWQB_Cell_Walk collect{nullptr, nullptr, Collect_DWQB_Cell_End, nullptr, nullptr};
-    Collect_DWQB_Cells(part, &collect);
+    if (!Collect_DWQB_Cells(part, &collect) && part->n_children > 0)
+        return -1;
     return Get_DWQB_Cells_Buffer(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -135,6 +137,7 @@ struct Flow_Context {
     double Py, Pz, Pyz;             // part's moments about the section centroid
     double tot[11], tot_start[11];  // running totals of the eleven integrands
     int cells;
+    bool failed;                    // the cell buffer could not grow
 };
 
 void Flow_Integrals(DWQB_Element *el, double out[11])
@@ -259,7 +262,9 @@ int Flow_Part_Leave(DWQB_Part *p, void *u)
     });
     Set_Wall_Flow_Integrals(p);
     _Calc_Part_Warping(p);
-    const int n = Count_Cells(p);
+    int n = Count_Cells(p);
+    if (n < 0)
+        c.failed = true, n = 0;
     if (n > 0) {
         double *m, *rhs;
         Clear_Cell_System(n, 3, &m, &rhs);
@@ -378,6 +383,7 @@ struct Warp_Context {
     DWQB_Range omega;
     DWQB_Range part_omega;
     double tot[4], tot_start[4]; // q L/t, q dy, q dz, q^2 L/t
+    bool failed;                 // the cell buffer could not grow
 };
 
 // omega about the pole (yM, zM) at s.
@@ -475,6 +481,8 @@ int Warp_Part_Leave(DWQB_Part *p, void *u)
         el->f_v = v[0];
     });
     const int n = Count_Cells(p);
+    if (n < 0)
+        c.failed = true;
     if (n > 0) {
         double *m, *rhs;
         Clear_Cell_System(n, 1, &m, &rhs);
@@ -686,7 +694,8 @@ int Calc_DWQB_Shear_Flows(void)
                 el->qt_anf /= It_cell;
         }
     }
-    return Calc_DWQB_Warping_Sums();
+    Calc_DWQB_Warping_Sums();
+    return c.failed ? 0 : 1;
 }
 
 int Calc_DWQB_Warping_Flows(void)
@@ -702,7 +711,7 @@ int Calc_DWQB_Warping_Flows(void)
     r->sums[16] = c.omega.lo, r->sums[17] = c.omega.hi;
     if (Centre())
         Calc_DWQB_Shear_Centre(r->sums, Centre());
-    return 1;
+    return c.failed ? 0 : 1;
 }
 
 const DWQB_Shear_Centre *Get_DWQB_Shear_Centre(void)

@@ -101,6 +101,7 @@ int DWQB_Out_Of_Memory(const char *what);
 int Outline_Run();
 // Test support: gives the growable blocks of the run back (matrix, result buffer, shear lines).
 void Release_DWQB_Run_Blocks(void);
+void Release_DWQB_Cells_Buffer(void);
 void Release_DWQB_Result_Blocks(void);
 
 // Spreads from the nodes with mark 1 over the walls: every wall at such a node whose visited flag

@@ -588,8 +588,9 @@ int Outline_Run()
     Sum_DWQB_Part(root);
     Calc_DWQB_Properties(root, root->sums, &properties);
     Calc_DWQB_Axes(root->sums + DWQB_SUM_LINE, &axes);
-    Calc_DWQB_Shear_Flows();
-    Calc_DWQB_Warping_Flows();
+    // A cell system without room refuses the section instead of handing out open-section flows.
+    if (!Calc_DWQB_Shear_Flows() || !Calc_DWQB_Warping_Flows())
+        return DWQB_Out_Of_Memory("Zellpuffer");
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // the fillet torsion term, against closed forms.
 #include "orvoextr/tests/dwqbfixture.h"
 
+#include "kvtlib/kvtmem.h"
+
 #include <cmath>
 #include <string>
 
@@ -151,4 +153,27 @@ TEST_F(FlowsTest, TwoPartsShareOnePole)
         ASSERT_TRUE(std::isfinite(v));
     // The mean omega of the section is 0 after the normalisation.
     EXPECT_NEAR(Get_DWQB_Root_Part()->sums[DWQB_SUM_WARP], 0.0, 1e-9);
+}
+
+TEST_F(FlowsTest, CellBufferWithoutRoomRefusesTheSection)
+{
+    // Every allocation of the tube's run failing in turn: the run either succeeds with the
+    // tube's values or refuses the section; the cell buffer's failure gives status 7.
+    bool refused = false;
+    for (int k = 1; k <= 12; ++k) {
+        Reset_DWQB_Module_For_Tests();
+        Build_Tube(20, 10, 1.0);
+        KVTMemFailAt(k);
+        std::string out;
+        const int r = Run(&out);
+        KVTMemFailAt(0);
+        if (out.find("Zellpuffer") != std::string::npos) {
+            refused = true;
+            EXPECT_EQ(r, DWQB_STATUS_NO_MEMORY) << k;
+            EXPECT_NE(out.find("REALLOC_DWQB_CELLS_BUFFER"), std::string::npos);
+        } else if (r == 0) {
+            EXPECT_NEAR(V()[DWQB_VAL_YM], 10.0, 1e-9) << k;
+        }
+    }
+    EXPECT_TRUE(refused);
 }
