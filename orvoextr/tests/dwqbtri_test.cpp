@@ -189,3 +189,33 @@ TEST_F(TriTest, FailedGrowthReleasesEverything)
         EXPECT_EQ(KVTMemLiveBlocks(), live) << k;
     }
 }
+
+TEST_F(TriTest, EndStripsFollowTheFilletPieces)
+{
+    // The web of the I section with radius 1.5 has a fillet piece in each corner slot.
+    Build_I(1.5);
+    Run();
+    DWQB_Line *web = Line(3);
+    auto web_triangles = [](const DWQB_OUTLINE_TRIANGULATION *t) {
+        int n = 0;
+        for (int i = 0; i < t->n_triangles; ++i)
+            n += t->triangles[i].line == 3;
+        return n;
+    };
+    int steps = 10; // middle strip
+    for (int pair : {0, 1}) {
+        const DWQB_Outline_Segment &P = web->seg[pair ? 3 : 1], &Q = web->seg[pair ? 6 : 8];
+        ASSERT_TRUE(DWQB_Segment_Valid(&P) && DWQB_Segment_Valid(&Q));
+        ASSERT_TRUE((P.flags & DWQB_SEG_ARC) && P.n >= 2);
+        steps += std::max(1, std::max(std::min(10, P.n), std::min(10, Q.n)));
+    }
+    Tri t = Make();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(web_triangles(t.get()), 4 * steps);
+    // Pieces sampled by one chord count as plain pieces: the end strips take end_min = 1 step.
+    for (int slot : {1, 3, 6, 8})
+        web->seg[slot].n = 1;
+    Tri one = Make();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(web_triangles(one.get()), 4 * (10 + 1 + 1));
+}
