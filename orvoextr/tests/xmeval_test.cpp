@@ -367,14 +367,14 @@ TEST_F(MasqueEvalTest, TangentMatchesCentralDifferences) {
     for (bool planes : {false, true}) {
         XMasque *m = rc_section();
         XMasque_Strain_Vector v0;
-        XMasque_Strain s = {0.7, -0.5, 5, 0};
+        XMasque_Strain s = {0.7, -0.5, 5, 0.3};
+        // the plane is there in both cases; only the mask option 0x2000 lets it act
+        Set_Masque_Switches(XMASQUE_SWITCH_PLANES);
+        XMasque_Plane p = {0.5, 1.0, 2.0, XMASQUE_PLANE_ACTIVE, 0};
+        Set_Masque_Group_Plane(Get_Masque_Group(m, 0), &p);
         if (planes) {
             XMasque_Options o = {XMASQUE_OPT_PLANES, 0.0};
             Set_Masque_Options(m, &o);
-            Set_Masque_Switches(XMASQUE_SWITCH_PLANES);
-            XMasque_Plane p = {0.5, 1.0, 2.0, XMASQUE_PLANE_ACTIVE, 0};
-            Set_Masque_Group_Plane(Get_Masque_Group(m, 0), &p);
-            s.scale = 0.3;
         }
         Strain_To_Cartesian(&s, &v0);
         const XMasque_Axis axis = m->axis;
@@ -457,6 +457,22 @@ TEST_F(MasqueEvalTest, GroupFactorsReferencesAndBadGroups) {
     Eval_Masque_Resultants(m, &s, 1.0, out);
     EXPECT_DOUBLE_EQ(without[0], out[0]);
     steel1->gtype = XMASQUE_POINTS;
+
+    // a uniform pre-strain of the concrete acts like that much more strain on the concrete, times
+    // the pre-strain factor; the line keeps its pre-strain
+    Set_Masque_Group_Options(steel1, &zero);
+    Set_Masque_Group_Options(steel2, &zero);
+    XMasque_Strain shifted = s;
+    shifted.eps0 += 0.5 * -0.4;
+    double expected[4];
+    Eval_Masque_Resultants(m, &shifted, 1.0, expected);
+    c->params.epsV = -0.4;
+    Clear_Masque_Flags(m, XMASQUE_CLEARABLE);
+    Set_Masque_Prestrain_Factor(0.5);
+    Eval_Masque_Resultants(m, &s, 1.0, out);
+    for (int i = 0; i < 3; i++) EXPECT_NEAR(expected[i], out[i], 1e-9 * fabs(expected[0])) << i;
+    EXPECT_EQ(-0.4, c->law.prestrain.eps0);
+    EXPECT_EQ(0, memcmp(&m->axis, &m->applied_axis, sizeof m->axis));
     EXPECT_EQ(0, Eval_Masque_Resultants(nullptr, &s, 1.0, out));
     EXPECT_EQ(0, Eval_Masque_Tangent(m, nullptr, 1.0, nullptr));
     Free_Masque(m);
@@ -479,6 +495,16 @@ TEST_F(MasqueEvalTest, SectionValues) {
     EXPECT_NEAR(0, v.I1, 1e-12);
     EXPECT_NEAR(0, v.I2, 1e-12);
     EXPECT_EQ(0, v.alpha);
+    EXPECT_EQ(0, v.Jww);
+    // an active initial plane ω = 1 + y: Jww = 2·4² (depth 2 leaves it out)
+    Set_Masque_Switches(XMASQUE_SWITCH_PLANES);
+    XMasque_Plane plane = {1, 1, 0, XMASQUE_PLANE_ACTIVE, 0};
+    Set_Masque_Group_Plane(Get_Masque_Group(m, 0), &plane);
+    Calc_Masque_Section_Values(m, 0x1, 0, &v);
+    EXPECT_NEAR(32, v.Jww, 1e-12);
+    Calc_Masque_Section_Values(m, 0x1, 2, &v);
+    EXPECT_EQ(0, v.Jww);
+    EXPECT_DOUBLE_EQ(32, v.Jzz);
     Free_Masque(m);
 
     m = Create_Masque(1, 0);
@@ -495,6 +521,13 @@ TEST_F(MasqueEvalTest, SectionValues) {
     EXPECT_NEAR(1.0 / 6.0, v.I1, 1e-14);
     EXPECT_NEAR(2.0 / 3.0, v.I2, 1e-14);
     EXPECT_EQ(0, v.alpha);
+    // ω = z over the rectangle (a plane along z turns the axis): Jww = ∫z² dA = 2/3
+    Set_Masque_Switches(XMASQUE_SWITCH_PLANES);
+    XMasque_Plane pz = {0, 0, 1, XMASQUE_PLANE_ACTIVE, 0};
+    Set_Masque_Group_Plane(Get_Masque_Group(m, 0), &pz);
+    Calc_Masque_Section_Values(m, 0x1, 0, &v);
+    EXPECT_NEAR(2.0 / 3.0, v.Jww, 1e-14);
+    EXPECT_NEAR(1.0 / 6.0, v.I1, 1e-14);
     // depth 1: area and centroid only
     Calc_Masque_Section_Values(m, 0x1, 1, &v);
     EXPECT_DOUBLE_EQ(2, v.A);
@@ -563,11 +596,10 @@ TEST_F(MasqueEvalTest, StrainLimitHull) {
     // the same increment twice: the hull is built once
     in[0] = 0.4;
     Get_Masque_Limit_Strain(m, in, &s);
-    const void *first = m->hull;
-    const double angle = static_cast<const XMasque_Hull *>(m->hull)->angle;
+    static_cast<XMasque_Hull *>(m->hull)->k_end = 1e-3; // a mark that a rebuild would clear
     Get_Masque_Limit_Strain(m, in, &s);
-    EXPECT_EQ(first, m->hull);
-    EXPECT_EQ(angle, static_cast<const XMasque_Hull *>(m->hull)->angle);
+    EXPECT_EQ(1e-3, static_cast<const XMasque_Hull *>(m->hull)->k_end);
+    EXPECT_NEAR(0.4, static_cast<const XMasque_Hull *>(m->hull)->angle, 0);
     EXPECT_EQ(0.4, s.phi);
     EXPECT_EQ(0, m->axis.angle);
     Free_Masque(m);
