@@ -22,20 +22,8 @@ const double pi = 3.14159265358979323846;
 
 using MasqueEvalTest = MasqueFixture;
 
-XMasque_Node *node(XMasque *m, double y, double z) {
-    XMasque_Node *n = Create_Masque_Node(0, y, z);
-    Add_Masque_Node(m, n);
-    return n;
-}
-
 XMasque_Line *add_line(XMasque *m, const XMasque_Line *model) {
     XMasque_Line *l = Clone_Masque_Line(model);
-    Add_Masque_Line(m, l);
-    return l;
-}
-
-XMasque_Line *add_line(XMasque *m, uint32_t typ, const XMasque_Params &p) {
-    XMasque_Line *l = Create_Masque_Line(0, typ, nullptr, &p);
     Add_Masque_Line(m, l);
     return l;
 }
@@ -296,7 +284,7 @@ TEST_F(MasqueEvalTest, ConcreteAndSteelClosedForms) {
 
     // fully plastic rectangle b 0.1 × h 0.2 (h along y, centred): |Mz| = fy·b·h²/4 = 235
     m = Create_Masque(1, 0);
-    XMasque_Line *rp = add_line(m, 2, masque_params(235000, 235000, -1, 1, 1000, 10000));
+    XMasque_Line *rp = line(m, 2, masque_params(235000, 235000, -1, 1, 1000, 10000));
     rect(m, rp, -0.1, 0.1, -0.05, 0.05);
     s = {0, 0, 1, 0};
     Eval_Masque_Resultants(m, &s, 1.0, out);
@@ -311,7 +299,7 @@ TEST_F(MasqueEvalTest, ElasticRectangleResultantsAndTangent) {
     // σ = E·ε on 1 ≤ y ≤ 3, 0 ≤ z ≤ 1: A 2, ∫y 4, ∫z 1, ∫y² 26/3, ∫z² 2/3, ∫yz 2
     const double E = 1000, A = 2, Sy = 4, Sz = 1, Iyy = 26.0 / 3.0, Izz = 2.0 / 3.0, Iyz = 2;
     XMasque *m = Create_Masque(1, 0);
-    XMasque_Line *l = add_line(m, 2, masque_params(500000, 500000, -2.5, 2.5, 25, 1));
+    XMasque_Line *l = line(m, 2, masque_params(500000, 500000, -2.5, 2.5, 25, 1));
     rect(m, l, 1, 3, 0, 1);
     make_linear(m, l, E);
     XMasque_Strain s = {0, 0.3, 0, 0};
@@ -347,7 +335,7 @@ TEST_F(MasqueEvalTest, ElasticRectangleResultantsAndTangent) {
 
     // a rectangle symmetric about the origin: bending about one axis only
     m = Create_Masque(1, 0);
-    l = add_line(m, 2, masque_params(500000, 500000, -2.5, 2.5, 25, 1));
+    l = line(m, 2, masque_params(500000, 500000, -2.5, 2.5, 25, 1));
     rect(m, l, -1, 1, -0.5, 0.5);
     make_linear(m, l, E);
     r = eval(m, {pi / 2, 0, 2, 0});
