@@ -265,7 +265,9 @@ int Get_Masque_Limit_Strain(XMasque *mask, const double *input, XMasque_Strain *
         bool have = false;
         if (t <= 16.0) {
             k = h->k_start + std::max(t, 0.0) * 0.0625 * (h->k_diag - h->k_start);
-            int i = h->i_low_diag, j = h->i_low_top, v = -1;
+            // without upper limits there is no diagonal: the whole lower chain up to its top
+            int i = h->i_low_diag >= 0 ? h->i_low_diag : (h->n_low > 0 ? 0 : -1);
+            int j = h->i_low_top, v = -1;
             while (i >= 0 && j >= i) {
                 if (i == j) v = i;
                 else if (k <= h->low_slope[j]) v = j;

@@ -606,6 +606,17 @@ TEST_F(MasqueEvalTest, StrainLimitHull) {
     for (int i = 0; i < h->n_low; i++) EXPECT_NE(nullptr, h->low[i].node);
     Free_Masque(m);
 
+    // concrete only: no diagonal, t = 0 still rests on the pivot (uniform c2)
+    const double yc[] = {0, 0, 0.5, 0.5}, zc[] = {0, 0.3, 0.3, 0};
+    m = Create_Polygon_Masque(1, 4, yc, zc, 0, nullptr, nullptr, nullptr,
+                              Find_Predefined_Line("C30/37"), nullptr);
+    in[0] = 0, in[1] = 0;
+    ASSERT_EQ(1, Get_Masque_Limit_Strain(m, in, &s));
+    EXPECT_EQ(-1, static_cast<const XMasque_Hull *>(m->hull)->i_low_diag);
+    EXPECT_EQ(0, s.kappa);
+    EXPECT_DOUBLE_EQ(-2, s.eps0);
+    Free_Masque(m);
+
     // no groups, or circles only: an empty hull with every index -1
     m = Create_Masque(1, 0);
     XMasque_Line *c = add_line(m, Find_Predefined_Line("C30/37"));
