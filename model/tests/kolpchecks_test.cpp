@@ -306,10 +306,15 @@ TEST_F(BeamInput, SectionModuliOfSteelProfiles)
         EXPECT_NEAR(in.Wb / 1000.0, c.wz, c.tolerance);
         EXPECT_NEAR(in.Wh / 1000.0, c.wy, c.tolerance);
     }
-    // A row that holds its tabulated moduli gives them as they stand.
+    // A row that holds its tabulated moduli gives the smaller of its two faces: UPN 100 about z
+    // I_z / (b − e_y) = 29.3 / 3.45 = 8.49 cm3 to the flange tips, 29.3 / 1.55 = 18.9 to the back.
     STEEL_PROFILE row = *Find_Steel_Profile("UPN100");
+    EXPECT_NEAR(Steel_Profile_Elastic_Modulus(row.values, false), 29.3 / 3.45, 1e-4);
+    EXPECT_NEAR(Steel_Profile_Elastic_Modulus(row.values, true), 206.0 / 5.0, 1e-4);
     row.values[STEEL_PROFILE_WY] = 41.0f;
-    row.values[STEEL_PROFILE_WZ] = 8.5f;
+    row.values[STEEL_PROFILE_WY2] = 0.0f;
+    row.values[STEEL_PROFILE_WZ] = 0.0f;
+    row.values[STEEL_PROFILE_WZ2] = 8.5f;
     EXPECT_DOUBLE_EQ(Steel_Profile_Elastic_Modulus(row.values, true), 41.0);
     EXPECT_DOUBLE_EQ(Steel_Profile_Elastic_Modulus(row.values, false), 8.5);
     // A row without depth gives 0.

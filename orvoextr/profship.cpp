@@ -1,0 +1,310 @@
+// The shipped profile data: sources, section values and the two lookup files.
+#include "orvoextr/profship.h"
+
+#include "orvoextr/stprofil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <dirent.h>
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+
+std::vector<std::string> splitRow(const std::string &line)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ','))
+        cells.push_back(cell);
+    if (!line.empty() && line.back() == ',')
+        cells.emplace_back();
+    return cells;
+}
+
+bool toNumber(const std::string &text, double &value)
+{
+    char *end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(value);
+}
+
+void setModuli(float v[39], double iy, double zs, double h, double iz, double ys, double b)
+{
+    v[STEEL_PROFILE_IY] = float(iy);
+    v[STEEL_PROFILE_IZ] = float(iz);
+    v[STEEL_PROFILE_ZS] = float(zs);
+    v[STEEL_PROFILE_YS] = float(ys);
+    v[STEEL_PROFILE_WY] = zs > 0.0 ? float(iy / zs) : 0.0f;
+    v[STEEL_PROFILE_WY2] = h - zs > 0.0 ? float(iy / (h - zs)) : 0.0f;
+    v[STEEL_PROFILE_WZ] = ys > 0.0 ? float(iz / ys) : 0.0f;
+    v[STEEL_PROFILE_WZ2] = b - ys > 0.0 ? float(iz / (b - ys)) : 0.0f;
+}
+
+void put32(unsigned char *p, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+bool writeFile(const std::string &path, const std::vector<unsigned char> &bytes, std::string &error)
+{
+    const std::string temp = path + ".tmp";
+    FILE *fp = std::fopen(temp.c_str(), "wb");
+    bool ok = fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    if (fp)
+        ok = std::fclose(fp) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        error = "Die Datei " + path + " kann nicht geschrieben werden.";
+        return false;
+    }
+    return true;
+}
+
+bool readSource(const std::string &folder, const std::string &file,
+                std::vector<SHIPPED_PROFILE> &profiles, std::string &error)
+{
+    std::ifstream in(folder + "/" + file);
+    if (!in) {
+        error = "Die Profilquelle " + file + " kann nicht gelesen werden.";
+        return false;
+    }
+    const bool tabulated = file == "upn.csv" || file == "tee.csv";
+    const bool tubes = file == "tubes.csv";
+    const char type = file == "upn.csv" ? 'U' : file == "tee.csv" ? 'T' : tubes ? 'K' : 'D';
+    int series = 0;
+    std::vector<double> thicknesses;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("# series,", 0) == 0)
+            series = std::atoi(line.c_str() + 9);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> cells = splitRow(line);
+        std::vector<double> n(cells.size(), 0.0);
+        bool ok = series > 0;
+        for (size_t i = tubes ? 1 : 2; i < cells.size(); ++i)
+            ok = ok && toNumber(cells[i], n[i]);
+        if (tubes && ok && cells[0] == "T") {
+            thicknesses.assign(n.begin() + 1, n.end());
+            continue;
+        }
+        if (tubes) {
+            ok = ok && cells.size() == 4 && cells[0] == "D" && n[2] >= 0 && n[3] >= n[2] &&
+                 n[3] < double(thicknesses.size());
+            for (int k = ok ? int(n[2]) : 1; ok && k <= int(n[3]); ++k) {
+                SHIPPED_PROFILE p{};
+                char name[40];
+                std::snprintf(name, sizeof name, "R%.1fX%.1f", n[1], thicknesses[size_t(k)]);
+                p.name = name;
+                p.type = 'K';
+                p.series = series;
+                Round_Tube_Values(n[1], thicknesses[size_t(k)], p.values);
+                profiles.push_back(p);
+            }
+        } else {
+            ok = ok && cells.size() == (tabulated ? 13u : 7u) && !cells[0].empty();
+            for (size_t i = 2; ok && i < 8 && i < cells.size(); ++i)
+                ok = n[i] >= 0.0 && (i > 5 || n[i] > 0.0);
+            if (ok) {
+                SHIPPED_PROFILE p{};
+                p.name = cells[0];
+                p.altName = cells[1];
+                p.type = type;
+                p.series = series;
+                float *v = p.values;
+                if (tabulated) {
+                    for (int i = 0; i < 4; ++i)
+                        v[i] = float(n[size_t(i) + 2] / 10.0);
+                    v[STEEL_PROFILE_A] = float(n[8]);
+                    v[STEEL_PROFILE_R1] = float(n[6] / 10.0);
+                    v[STEEL_PROFILE_R2] = float(n[7] / 10.0);
+                    setModuli(v, n[9], n[11], n[2] / 10.0, n[10], n[12], n[3] / 10.0);
+                    if (type == 'U')
+                        v[STEEL_PROFILE_SLOPE] = 8.0f;  // UPN up to 300: 8 % flange slope
+                } else {
+                    Rolled_I_Section_Values(n[2], n[3], n[4], n[5], n[6], v);
+                }
+                profiles.push_back(p);
+            }
+        }
+        if (!ok) {
+            error = "Fehlerhafte Zeile " + std::to_string(number) + " in der Profilquelle " + file + ".";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r, float v[39])
+{
+    std::fill(v, v + 39, 0.0f);
+    // mm throughout, converted at the end. A fillet (square r x r less a quarter circle) has
+    // its centroid at r(10 - 3π)/(12 - 3π) from both walls and the second moment
+    // r⁴(1 - 5π/16) about a wall.
+    const double af = (1.0 - pi / 4.0) * r * r;
+    const double ef = r * (10.0 - 3.0 * pi) / (12.0 - 3.0 * pi);
+    const double ifc = r * r * r * r * (1.0 - 5.0 * pi / 16.0) - af * ef * ef;
+    const double hw = h - 2.0 * tf;
+    const double a = 2.0 * b * tf + hw * tw + 4.0 * af;
+    const double zf = h / 2.0 - tf / 2.0;       // flange centre from the centroid
+    const double zfil = h / 2.0 - tf - ef;      // fillet centroid from the centroid, along z
+    const double yfil = tw / 2.0 + ef;          // and along y
+    const double iy = 2.0 * (b * tf * tf * tf / 12.0 + b * tf * zf * zf) + tw * hw * hw * hw / 12.0 +
+                      4.0 * (ifc + af * zfil * zfil);
+    const double iz = 2.0 * tf * b * b * b / 12.0 + hw * tw * tw * tw / 12.0 +
+                      4.0 * (ifc + af * yfil * yfil);
+    const double wply = 2.0 * (b * tf * zf + tw * (hw / 2.0) * (hw / 4.0) + 2.0 * af * zfil);
+    const double wplz = 2.0 * (2.0 * tf * (b / 2.0) * (b / 4.0) + hw * (tw / 2.0) * (tw / 4.0) +
+                               2.0 * af * yfil);
+    const double d = ((r + tw / 2.0) * (r + tw / 2.0) + (r + tf) * (r + tf) - r * r) / (2.0 * r + tf);
+    const double it = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + hw * tw * tw * tw / 3.0 +
+                      2.0 * (tw / tf) * (0.145 + 0.1 * r / tf) * d * d * d * d;
+    const double iw = tf * b * b * b * (h - tf) * (h - tf) / 24.0;
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = float(tw / 10.0);
+    v[STEEL_PROFILE_TF] = float(tf / 10.0);
+    v[STEEL_PROFILE_A] = float(a / 100.0);
+    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+    v[STEEL_PROFILE_WPLY] = float(wply / 1e3);
+    v[STEEL_PROFILE_WPLZ] = float(wplz / 1e3);
+    v[STEEL_PROFILE_IT] = float(it / 1e4);
+    v[STEEL_PROFILE_IW] = float(iw / 1e6);
+    v[STEEL_PROFILE_R1] = float(r / 10.0);
+}
+
+void Round_Tube_Values(double d, double t, float v[39])
+{
+    std::fill(v, v + 39, 0.0f);
+    const double dc = d / 10.0, tc = t / 10.0, di = dc - 2.0 * tc;
+    const double i = pi * (dc * dc * dc * dc - di * di * di * di) / 64.0;
+    v[STEEL_PROFILE_H] = float(dc);
+    v[STEEL_PROFILE_B] = float(dc);
+    v[STEEL_PROFILE_TW] = float(tc);
+    v[STEEL_PROFILE_A] = float(pi * (dc * dc - di * di) / 4.0);
+    setModuli(v, i, dc / 2.0, dc, i, dc / 2.0, dc);
+    v[STEEL_PROFILE_WPLY] = v[STEEL_PROFILE_WPLZ] = float((dc * dc * dc - di * di * di) / 6.0);
+    v[STEEL_PROFILE_IT] = float(2.0 * i);
+}
+
+bool Read_Profile_Sources(const std::string &folder, std::vector<SHIPPED_PROFILE> &profiles,
+                          std::string &error)
+{
+    DIR *dir = opendir(folder.c_str());
+    if (!dir) {
+        error = "Der Ordner der Profilquellen " + folder + " fehlt.";
+        return false;
+    }
+    std::vector<std::string> files;
+    while (const dirent *e = readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0)
+            files.push_back(name);
+    }
+    closedir(dir);
+    std::sort(files.begin(), files.end());
+    for (const std::string &file : files)
+        if (!readSource(folder, file, profiles, error))
+            return false;
+    return true;
+}
+
+bool Write_Profile_Files(const std::vector<SHIPPED_PROFILE> &profiles, const std::string &folder,
+                         std::string &error)
+{
+    std::vector<const SHIPPED_PROFILE *> sorted;
+    for (const SHIPPED_PROFILE &p : profiles)
+        sorted.push_back(&p);
+    // Upper-case names without blanks: byte order is also the order without regard to case.
+    std::sort(sorted.begin(), sorted.end(),
+              [](const SHIPPED_PROFILE *a, const SHIPPED_PROFILE *b) { return a->name < b->name; });
+    for (size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i]->name == sorted[i - 1]->name) {
+            error = "Der Profilname " + sorted[i]->name + " kommt mehrfach vor.";
+            return false;
+        }
+    const char letters[] = "DUTLRKZEFO";
+    std::vector<unsigned char> catalogue;
+    struct TableRow {
+        std::string name;
+        const SHIPPED_PROFILE *p;
+    };
+    std::vector<TableRow> table;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const SHIPPED_PROFILE &p = *sorted[i];
+        if (p.name.size() + p.altName.size() > 39 || p.name.size() > 15 || p.altName.size() > 15) {
+            error = "Der Profilname " + p.name + " ist zu lang.";
+            return false;
+        }
+        unsigned char rec[STEEL_PROFILE_RECORD_SIZE] = {0};
+        const int code = int(std::strchr(letters, p.type) - letters);
+        const int n = int(i % 8);  // rotation of the name bytes, varying per record
+        rec[0] = static_cast<unsigned char>(code << 4 | n);
+        rec[1] = static_cast<unsigned char>(p.name.size());
+        rec[2] = static_cast<unsigned char>(p.altName.size());
+        rec[3] = static_cast<unsigned char>(p.series);
+        const std::string names = p.name + p.altName;
+        for (size_t k = 0; k < names.size(); ++k) {
+            const unsigned c = static_cast<unsigned char>(names[k]);
+            rec[5 + k] = static_cast<unsigned char>((c << n | c >> (8 - n)) & 0xff);
+        }
+        for (int k = 0; k < STEEL_PROFILE_VALUES; ++k) {
+            float value = p.values[k];
+            if (k == 12 || k == 13)
+                value *= 10.0f;
+            else if (k == STEEL_PROFILE_B && p.type == 'Z')
+                value = (value + p.values[STEEL_PROFILE_TW]) / 2.0f;
+            put32(rec + 44 + 4 * k, value);
+        }
+        catalogue.insert(catalogue.end(), rec, rec + sizeof rec);
+        table.push_back({p.name, &p});
+        if (!p.altName.empty())
+            table.push_back({p.altName, &p});
+    }
+    std::sort(table.begin(), table.end(),
+              [](const TableRow &a, const TableRow &b) { return a.name < b.name; });
+    std::vector<unsigned char> profil;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (i > 0 && table[i].name == table[i - 1].name) {
+            error = "Der Profilname " + table[i].name + " kommt mehrfach vor.";
+            return false;
+        }
+        unsigned char rec[160];
+        std::memset(rec, ' ', 16);
+        std::memcpy(rec, table[i].name.data(), table[i].name.size());
+        // P0..P8 = values 0..8, P9..P23 = 10..24, P24..P26 = 25..27, P27 = 29, P29..P33 = 30..34.
+        const float *v = table[i].p->values;
+        float pv[35] = {0};
+        for (int k = 0; k <= 8; ++k)
+            pv[k] = v[k];
+        for (int k = 9; k <= 26; ++k)
+            pv[k] = v[k + 1];
+        pv[27] = v[29];
+        for (int k = 29; k <= 33; ++k)
+            pv[k] = v[k + 1];
+        for (int k = 0; k < 35; ++k)
+            put32(rec + 16 + 4 * k, pv[k]);
+        rec[156] = 'S';
+        rec[157] = ' ';
+        rec[158] = ' ';
+        rec[159] = static_cast<unsigned char>(table[i].p->type);
+        profil.insert(profil.end(), rec, rec + sizeof rec);
+    }
+    return writeFile(folder + "/Steelcat.bin", catalogue, error) &&
+           writeFile(folder + "/PROFIL", profil, error);
+}

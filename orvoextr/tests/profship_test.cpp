@@ -1,0 +1,173 @@
+// The shipped profile data: the committed files are what the sources give, both lookups find
+// every name with the same numbers, and the section values agree with the published tables and
+// a hand calculation.
+#include "orvoextr/profship.h"
+#include "orvoextr/tests/profilefixture.h"
+#include "kvtlib/kvtmem.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::string shippedData = KOLPS_SOURCE_DIR "/data";
+
+std::string readBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ShippedProfiles : public ProfileFiles {
+protected:
+    void SetUp() override
+    {
+        ProfileFiles::SetUp();
+        setenv("DATA", shippedData.c_str(), 1);
+    }
+};
+
+TEST_F(ShippedProfiles, CommittedFilesAreWhatTheSourcesGive)
+{
+    std::vector<SHIPPED_PROFILE> profiles;
+    std::string error;
+    ASSERT_TRUE(Read_Profile_Sources(shippedData + "/profiles", profiles, error)) << error;
+    ASSERT_TRUE(Write_Profile_Files(profiles, dir.file("data"), error)) << error;
+    for (const char *file : {"Steelcat.bin", "PROFIL"}) {
+        const std::string made = readBytes(dir.file("data/") + file);
+        EXPECT_FALSE(made.empty()) << file;
+        EXPECT_TRUE(made == readBytes(shippedData + "/" + file))
+            << file << ": run cmake --build build --target profil_write_shipped";
+    }
+    EXPECT_FALSE(std::ifstream(dir.file("data/PROFIL.tmp")).good());
+}
+
+TEST_F(ShippedProfiles, BadSourcesAndUnwritableFoldersGiveGermanMessages)
+{
+    std::vector<SHIPPED_PROFILE> profiles;
+    std::string error;
+    EXPECT_FALSE(Read_Profile_Sources(dir.file("none"), profiles, error));
+    EXPECT_NE(error.find("fehlt"), std::string::npos);
+    dir.write("data/ipe.csv", "# series,1\nIPE80,,80,46,3.8,x,5\n");
+    EXPECT_FALSE(Read_Profile_Sources(dir.file("data"), profiles, error));
+    EXPECT_NE(error.find("Zeile 2 in der Profilquelle ipe.csv"), std::string::npos) << error;
+    dir.write("data/ipe.csv", "# series,1\nIPE80,,80,46,3.8,5.2,5\nIPE80,,80,46,3.8,5.2,5\n");
+    profiles.clear();
+    ASSERT_TRUE(Read_Profile_Sources(dir.file("data"), profiles, error));
+    EXPECT_FALSE(Write_Profile_Files(profiles, dir.file("data"), error));
+    EXPECT_NE(error.find("mehrfach"), std::string::npos);
+    profiles.resize(1);
+    EXPECT_FALSE(Write_Profile_Files(profiles, dir.file("none"), error));
+    EXPECT_NE(error.find("nicht geschrieben"), std::string::npos);
+}
+
+TEST_F(ShippedProfiles, EveryCatalogueNameIsInTheTableWithTheSameNumbers)
+{
+    const int count = Steel_Profile_Count();
+    ASSERT_GT(count, 1300);
+    FILE *fp = std::fopen((shippedData + "/Steelcat.bin").c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    auto *p = static_cast<STEEL_PROFILE *>(KVTCalloc(__FILE__, __LINE__, "null", 1, sizeof(STEEL_PROFILE)));
+    int records = 0;
+    float v[PROFILE_VALUE_COUNT];
+    char code[5];
+    while (Read_Steel_Profile_Record(fp, p) == 1) {
+        ++records;
+        for (const char *name : {p->name, p->alt_name}) {
+            if (!name)
+                continue;
+            ASSERT_GT(Lookup_Profile(name, v, code), 0) << name;
+            EXPECT_EQ(code[3], char(p->type)) << name;
+            for (int k : {0, 1, 2, 3, 4, 6, 7, 8})
+                EXPECT_EQ(v[k], p->values[k]) << name << " " << k;
+            EXPECT_EQ(v[13], p->values[STEEL_PROFILE_IY]) << name;
+            EXPECT_EQ(v[17], p->values[STEEL_PROFILE_WPLY]) << name;
+            EXPECT_EQ(v[18], p->values[STEEL_PROFILE_IZ]) << name;
+            EXPECT_EQ(v[22], p->values[STEEL_PROFILE_WPLZ]) << name;
+            EXPECT_EQ(v[23], p->values[STEEL_PROFILE_IT]) << name;
+            EXPECT_EQ(v[24], p->values[STEEL_PROFILE_IW]) << name;
+            EXPECT_EQ(v[25], p->values[STEEL_PROFILE_R1]) << name;
+            EXPECT_EQ(Find_Steel_Profile(name) != nullptr, true) << name;
+        }
+    }
+    std::fclose(fp);
+    Free_Steel_Profile(p);
+    EXPECT_EQ(records, count);
+    int first = 0, last = 0;
+    ASSERT_EQ(Round_Tube_Record_Range(&first, &last), 1);
+    EXPECT_EQ(last - first + 1, 1237);
+    for (const char *name : {"HE100B", "HEB200", "UPN100", "T100", "IPE300", "R114.3X5.0"})
+        EXPECT_NE(Find_Steel_Profile(name), nullptr) << name;
+}
+
+// EN 10365 table values (cm units) and the generator's values from the dimensions.
+TEST_F(ShippedProfiles, SectionValuesAgreeWithThePublishedTables)
+{
+    struct Published {
+        const char *name;
+        double h, b, tw, tf, r, a, iy, iz, wy, wply, wplz, it, iw;
+    } table[] = {
+        {"IPE300", 30, 15, 0.71, 1.07, 1.5, 53.8, 8356, 603.8, 557.1, 628.4, 125.2, 20.12, 125.9e3},
+        {"IPE200", 20, 10, 0.56, 0.85, 1.2, 28.5, 1943, 142.4, 194.3, 220.6, 44.61, 6.98, 12.99e3},
+        {"HE200A", 19, 20, 0.65, 1.0, 1.8, 53.8, 3692, 1336, 388.6, 429.5, 203.8, 20.98, 108.0e3},
+        {"HE200B", 20, 20, 0.9, 1.5, 1.8, 78.1, 5696, 2003, 569.6, 642.5, 305.8, 59.28, 171.1e3},
+    };
+    for (const Published &t : table) {
+        const STEEL_PROFILE *p = Find_Steel_Profile(t.name);
+        ASSERT_NE(p, nullptr) << t.name;
+        const float *v = p->values;
+        EXPECT_FLOAT_EQ(v[STEEL_PROFILE_H], float(t.h)) << t.name;
+        EXPECT_FLOAT_EQ(v[STEEL_PROFILE_B], float(t.b)) << t.name;
+        EXPECT_FLOAT_EQ(v[STEEL_PROFILE_TW], float(t.tw)) << t.name;
+        EXPECT_FLOAT_EQ(v[STEEL_PROFILE_TF], float(t.tf)) << t.name;
+        EXPECT_FLOAT_EQ(v[STEEL_PROFILE_R1], float(t.r)) << t.name;
+        // Rounded table values: A to 0.1 %, the moments and moduli to 0.2 %, the torsion and
+        // warping constants (approximate formulas of the tables) to 1 %.
+        EXPECT_NEAR(v[STEEL_PROFILE_A], t.a, 0.001 * t.a + 0.05) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_IY], t.iy, 0.002 * t.iy) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_IZ], t.iz, 0.002 * t.iz) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_WY], t.wy, 0.002 * t.wy) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_WPLY], t.wply, 0.002 * t.wply) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_WPLZ], t.wplz, 0.002 * t.wplz) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_IT], t.it, 0.01 * t.it) << t.name;
+        EXPECT_NEAR(v[STEEL_PROFILE_IW], t.iw, 0.01 * t.iw) << t.name;
+        EXPECT_EQ(p->series, t.name[0] == 'I' ? 1 : t.name[5] == 'A' ? 2 : 3) << t.name;
+    }
+}
+
+TEST(ProfileSectionValues, IPE200ByHandWithItsFillets)
+{
+    // IPE 200 (mm): h 200, b 100, tw 5.6, tf 8.5, r 12. A fillet: (1 − π/4)·144 = 30.90 mm2,
+    // centroid 0.2234·12 = 2.681 mm from both walls, own moment 0.007541·12⁴ = 156.4 mm4.
+    // A = 2·100·8.5 + 183·5.6 + 4·30.90 = 1700 + 1024.8 + 123.6 = 2848.4 mm2
+    // I_y = 2·(100·8.5³/12 + 850·95.75²) + 5.6·183³/12 + 4·(156.5 + 30.90·(91.5 − 2.680)²)
+    //     = 15 595 898 + 2 859 961 + 975 798 = 19 431 657 mm4 (table 1943 cm4)
+    // I_z = 2·8.5·100³/12 + 183·5.6³/12 + 4·(156.5 + 30.90·(2.8 + 2.680)²)
+    //     = 1 416 667 + 2 678 + 4 338 = 1 423 683 mm4 (table 142.4 cm4)
+    float v[39];
+    Rolled_I_Section_Values(200, 100, 5.6, 8.5, 12, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 28.484, 0.002);
+    EXPECT_NEAR(v[STEEL_PROFILE_IY], 1943.17, 0.01);
+    EXPECT_NEAR(v[STEEL_PROFILE_IZ], 142.368, 0.001);
+    EXPECT_NEAR(v[STEEL_PROFILE_WY], 194.317, 0.001);
+    EXPECT_FLOAT_EQ(v[STEEL_PROFILE_WY], v[STEEL_PROFILE_WY2]);
+    EXPECT_NEAR(v[STEEL_PROFILE_WZ], 142.368 / 5.0, 0.001);
+    EXPECT_FLOAT_EQ(v[STEEL_PROFILE_ZS], 10.0f);
+    EXPECT_FLOAT_EQ(v[STEEL_PROFILE_YS], 5.0f);
+    // Without fillets the plate formulas hold exactly.
+    Rolled_I_Section_Values(200, 100, 6, 10, 0, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 30.8, 1e-5);
+    EXPECT_NEAR(v[STEEL_PROFILE_IY], (100 * std::pow(200, 3) - 94 * std::pow(180, 3)) / 12 / 1e4, 1e-3);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], (100 * 10 * 190 + 6 * 90 * 90) / 1e3, 1e-4);
+
+    // Round tube D 114.3, t 5: A = π(11.43² − 10.43²)/4 = 17.169 cm2,
+    // I = π(11.43⁴ − 10.43⁴)/64 = 256.92 cm4 (EN 10219-2: 257 cm4).
+    Round_Tube_Values(114.3, 5.0, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 17.169, 0.001);
+    EXPECT_NEAR(v[STEEL_PROFILE_IY], 256.92, 0.01);
+    EXPECT_NEAR(v[STEEL_PROFILE_IT], 2 * 256.92, 0.02);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], (std::pow(11.43, 3) - std::pow(10.43, 3)) / 6, 1e-3);
+}
+
+}  // namespace
