@@ -48,6 +48,20 @@ void setModuli(float v[39], double iy, double zs, double h, double iz, double ys
     v[STEEL_PROFILE_WZ2] = b - ys > 0.0 ? float(iz / (b - ys)) : 0.0f;
 }
 
+// The spandrel of a fillet or a rounded corner (square r x r less a quarter circle): area, its
+// centroid's distance r(10 − 3π)/(12 − 3π) from both walls, and its own second moment about the
+// centroid (r⁴(1 − 5π/16) about a wall less the parallel-axis part).
+struct Spandrel {
+    double a, e, i;
+};
+
+Spandrel spandrel(double r)
+{
+    const double a = (1.0 - pi / 4.0) * r * r;
+    const double e = r * (10.0 - 3.0 * pi) / (12.0 - 3.0 * pi);
+    return {a, e, r * r * r * r * (1.0 - 5.0 * pi / 16.0) - a * e * e};
+}
+
 void put32(unsigned char *p, float value)
 {
     uint32_t bits;
@@ -81,7 +95,8 @@ bool readSource(const std::string &folder, const std::string &file,
     }
     const bool tabulated = file == "upn.csv" || file == "tee.csv";
     const bool tubes = file == "tubes.csv";
-    const char type = file == "upn.csv" ? 'U' : file == "tee.csv" ? 'T' : tubes ? 'K' : 'D';
+    const bool hollow = file == "hollow.csv";
+    const char type = file == "upn.csv" ? 'U' : file == "tee.csv" ? 'T' : tubes ? 'K' : hollow ? 'R' : 'D';
     int series = 0;
     std::vector<double> thicknesses;
     std::string line;
@@ -115,9 +130,10 @@ bool readSource(const std::string &folder, const std::string &file,
                 profiles.push_back(p);
             }
         } else {
-            ok = ok && cells.size() == (tabulated ? 13u : 7u) && !cells[0].empty();
+            ok = ok && cells.size() == (tabulated ? 13u : hollow ? 5u : 7u) && !cells[0].empty();
             for (size_t i = 2; ok && i < 8 && i < cells.size(); ++i)
                 ok = n[i] >= 0.0 && (i > 5 || n[i] > 0.0);
+            ok = ok && (!hollow || 2.0 * n[4] < std::min(n[2], n[3]));
             if (ok) {
                 SHIPPED_PROFILE p{};
                 p.name = cells[0];
@@ -134,6 +150,8 @@ bool readSource(const std::string &folder, const std::string &file,
                     setModuli(v, n[9], n[11], n[2] / 10.0, n[10], n[12], n[3] / 10.0);
                     if (type == 'U')
                         v[STEEL_PROFILE_SLOPE] = 8.0f;  // UPN up to 300: 8 % flange slope
+                } else if (hollow) {
+                    Hollow_Section_Values(n[2], n[3], n[4], v);
                 } else {
                     Rolled_I_Section_Values(n[2], n[3], n[4], n[5], n[6], v);
                 }
@@ -153,12 +171,9 @@ bool readSource(const std::string &folder, const std::string &file,
 void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r, float v[39])
 {
     std::fill(v, v + 39, 0.0f);
-    // mm throughout, converted at the end. A fillet (square r x r less a quarter circle) has
-    // its centroid at r(10 - 3π)/(12 - 3π) from both walls and the second moment
-    // r⁴(1 - 5π/16) about a wall.
-    const double af = (1.0 - pi / 4.0) * r * r;
-    const double ef = r * (10.0 - 3.0 * pi) / (12.0 - 3.0 * pi);
-    const double ifc = r * r * r * r * (1.0 - 5.0 * pi / 16.0) - af * ef * ef;
+    // mm throughout, converted at the end.
+    const Spandrel fillet = spandrel(r);
+    const double af = fillet.a, ef = fillet.e, ifc = fillet.i;
     const double hw = h - 2.0 * tf;
     const double a = 2.0 * b * tf + hw * tw + 4.0 * af;
     const double zf = h / 2.0 - tf / 2.0;       // flange centre from the centroid
@@ -186,6 +201,47 @@ void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r,
     v[STEEL_PROFILE_IT] = float(it / 1e4);
     v[STEEL_PROFILE_IW] = float(iw / 1e6);
     v[STEEL_PROFILE_R1] = float(r / 10.0);
+}
+
+namespace {
+
+// A rectangle b x h with its four corners rounded by r (four spandrels taken off): area, I about
+// the axis parallel to b, plastic modulus about it.
+struct Rounded {
+    double a, i, wpl;
+};
+
+Rounded roundedRectangle(double h, double b, double r)
+{
+    const Spandrel s = spandrel(r);
+    const double d = h / 2.0 - s.e;
+    return {b * h - 4.0 * s.a, b * h * h * h / 12.0 - 4.0 * (s.i + s.a * d * d),
+            b * h * h / 4.0 - 4.0 * s.a * d};
+}
+
+} // namespace
+
+void Hollow_Section_Values(double h, double b, double t, float v[39])
+{
+    std::fill(v, v + 39, 0.0f);
+    const double ro = t <= 6.0 ? 2.0 * t : t <= 10.0 ? 2.5 * t : 3.0 * t;
+    const double ri = t <= 6.0 ? t : t <= 10.0 ? 1.5 * t : 2.0 * t;
+    const Rounded oy = roundedRectangle(h, b, ro), iy = roundedRectangle(h - 2 * t, b - 2 * t, ri);
+    const Rounded oz = roundedRectangle(b, h, ro), iz = roundedRectangle(b - 2 * t, h - 2 * t, ri);
+    const double rc = (ro + ri) / 2.0;
+    const double p = 2.0 * (b - t) + 2.0 * (h - t) - 2.0 * rc * (4.0 - pi);
+    const double am = (b - t) * (h - t) - rc * rc * (4.0 - pi);
+    const double k = 2.0 * am * t / p;
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = v[STEEL_PROFILE_TF] = float(t / 10.0);
+    v[STEEL_PROFILE_A] = float((oy.a - iy.a) / 100.0);
+    setModuli(v, (oy.i - iy.i) / 1e4, h / 20.0, h / 10.0, (oz.i - iz.i) / 1e4, b / 20.0, b / 10.0);
+    v[STEEL_PROFILE_WPLY] = float((oy.wpl - iy.wpl) / 1e3);
+    v[STEEL_PROFILE_WPLZ] = float((oz.wpl - iz.wpl) / 1e3);
+    v[STEEL_PROFILE_IT] = float((t * t * t * p / 3.0 + 2.0 * k * am) / 1e4);
+    v[STEEL_PROFILE_R1] = float(ro / 10.0);
+    v[STEEL_PROFILE_R2] = float(ri / 10.0);
 }
 
 void Round_Tube_Values(double d, double t, float v[39])

@@ -7,6 +7,7 @@
 // Source files: lines starting with '#' are comments, except "# series,<n>" which gives the
 // series number of the following rows. Rows by file:
 //   rolled I and H sections   name,alt,h,b,tw,tf,r                     [mm]
+//   hollow sections           name,alt,h,b,t                           [mm] (hollow.csv 'R')
 //   tabulated sections        name,alt,h,b,tw,tf,r1,r2,A,Iy,Iz,zs,ys   [mm, cm2, cm4, cm]
 //                             (upn.csv 'U', tee.csv 'T'; the file name decides the type)
 //   round tubes               "T,<thickness 0>,<thickness 1>,..." then "D,<diameter>,<first>,<last>"
@@ -28,6 +29,11 @@ struct SHIPPED_PROFILE {
 // fillets, from its dimensions in mm: A, I_y, I_z, elastic and plastic moduli, I_t (flange,
 // web and fillet junction terms), I_w = t_f·b³·(h − t_f)²/24; into the catalogue places of v.
 void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r, float v[39]);
+// Section values of a cold-formed rectangular or square hollow section of depth h, width b and
+// wall t [mm] with the corner radii of EN 10219-2 (outer 2t, 2.5t, 3t and inner t, 1.5t, 2t for t
+// up to 6, up to 10, above): A, I, elastic and plastic moduli of the rounded outlines, I_t of the
+// closed cell (t³·p/3 + 2·K·A_m).
+void Hollow_Section_Values(double h, double b, double t, float v[39]);
 // Section values of a round tube of outer diameter D and wall t [mm] (exact ring formulas).
 void Round_Tube_Values(double d, double t, float v[39]);
 

@@ -97,7 +97,8 @@ TEST_F(ShippedProfiles, EveryCatalogueNameIsInTheTableWithTheSameNumbers)
     int first = 0, last = 0;
     ASSERT_EQ(Round_Tube_Record_Range(&first, &last), 1);
     EXPECT_EQ(last - first + 1, 1237);
-    for (const char *name : {"HE100B", "HEB200", "UPN100", "T100", "IPE300", "R114.3X5.0"})
+    for (const char *name : {"HE100B", "HEB200", "UPN100", "T100", "IPE300", "R114.3X5.0", "QR100X100X5.0",
+                             "RR200X100X8.0"})
         EXPECT_NE(Find_Steel_Profile(name), nullptr) << name;
 }
 
@@ -160,6 +161,25 @@ TEST(ProfileSectionValues, IPE200ByHandWithItsFillets)
     EXPECT_NEAR(v[STEEL_PROFILE_A], 30.8, 1e-5);
     EXPECT_NEAR(v[STEEL_PROFILE_IY], (100 * std::pow(200, 3) - 94 * std::pow(180, 3)) / 12 / 1e4, 1e-3);
     EXPECT_NEAR(v[STEEL_PROFILE_WPLY], (100 * 10 * 190 + 6 * 90 * 90) / 1e3, 1e-4);
+
+    // Square hollow section 100 x 100 x 5 (EN 10219-2, r_o 10, r_i 5): A 18.4 cm2, I 271 cm4,
+    // W_el 54.2, W_pl 64.6 cm3, I_t 441 cm4. By hand: A = 2·5·(100 + 100 − 10) − (4 − π)(10² − 5²)
+    // = 1900 − 64.38 = 1835.6 mm2; I_t = t³p/3 + 2K·A_m with R_c 7.5, p = 380 − 15·(4 − π) =
+    // 367.12, A_m = 95² − 56.25·(4 − π) = 8976.7, K = 2·A_m·t/p = 244.52: 440.5 cm4.
+    Hollow_Section_Values(100, 100, 5, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 18.356, 0.001);
+    EXPECT_NEAR(v[STEEL_PROFILE_IY], 271.1, 0.1);
+    EXPECT_FLOAT_EQ(v[STEEL_PROFILE_IY], v[STEEL_PROFILE_IZ]);
+    EXPECT_NEAR(v[STEEL_PROFILE_WY], 54.2, 0.05);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], 64.6, 0.2);
+    EXPECT_NEAR(v[STEEL_PROFILE_IT], 440.5, 0.1);
+    EXPECT_FLOAT_EQ(v[STEEL_PROFILE_R1], 1.0f);
+    EXPECT_FLOAT_EQ(v[STEEL_PROFILE_R2], 0.5f);
+    // Rectangular 200 x 100 x 8 (r_o 20, r_i 12): A 43.2 cm2, I_y 2091, I_z 705 cm4 (EN 10219-2).
+    Hollow_Section_Values(200, 100, 8, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 43.2, 0.05);
+    EXPECT_NEAR(v[STEEL_PROFILE_IY], 2091, 1);
+    EXPECT_NEAR(v[STEEL_PROFILE_IZ], 705, 1);
 
     // Round tube D 114.3, t 5: A = π(11.43² − 10.43²)/4 = 17.169 cm2,
     // I = π(11.43⁴ − 10.43⁴)/64 = 256.92 cm4 (EN 10219-2: 257 cm4).
