@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -167,6 +168,18 @@ bool segmentOpeningContact(const OpeningContactShape &opening, const QPointF &a,
     default: {
         const QPointF corner[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
         const QPointF k = corner[u - 4];
+        const QPointF d = end - pos;
+        if (std::fabs(d.x()) < std::fabs(d.y())) {
+            // A steep segment is moved sideways, on the side of the corner, until its line
+            // passes both corners of that side: shifting it up or down would take it along
+            // itself (through tan 90°, without limit for a vertical one) and never off the
+            // opening.
+            const double slope = d.x() / d.y();
+            const double atTop = k.x() - slope * (y - pos.y());
+            const double atBottom = k.x() - slope * (y + h - pos.y());
+            pos.setX(k.x() <= x ? std::min(atTop, atBottom) : std::max(atTop, atBottom));
+            return std::fabs(pos.x() - px) >= tolerance;
+        }
         const double dx = k.x() - pos.x();
         double t = std::tan(QLineF(pos, end).angle() * M_PI / 180.0) * dx;
         if (u == 4 || u == 6)

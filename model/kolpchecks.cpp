@@ -330,8 +330,10 @@ void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
     in->kShape = kShape;
     in->It = It;
     in->Wt = Wt;
-    if (fireCase && b > 0.0 && h >= 0.0)
-        torsionConstant(b, h, in->It, in->Wt);
+    // In fire the torsion values belong to the residual section, like A and W: those of the
+    // full section would understate the torsion stress of the charred member.
+    if (fireCase && bb > 0.0 && hh >= 0.0)
+        torsionConstant(bb, hh, in->It, in->Wt);
 
     double fm = 0.0, ft = 0.0, fc = 0.0, fv = 0.0, fc90 = 0.0;
     materialValues2(materialType, grade, in->serviceClass, 6, bb, hh, &fm, &ft, &fc, &fv, &fc90,

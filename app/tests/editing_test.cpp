@@ -19,6 +19,7 @@
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
 
+#include <cstdlib>
 #include <QAction>
 #include <QFile>
 #include <QGraphicsItem>
@@ -224,7 +225,11 @@ TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
         EXPECT_EQ(Prop_Sheet_Window()->screenRect().size(), QSize(630, 530));
         EXPECT_TRUE(QFile::exists(exchange));
         EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_IMPERFEKTION)), -1);
+        // The "eye" (display standard of the action attributes) is greyed: the program
+        // offers one standard only, so there is nothing to choose.
         EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_VIEW)), -1);
+        if (const char *dir = std::getenv("KOLPS_PICTURE_DIR"))
+            Prop_Sheet_Window()->grab().save(QString::fromLocal8Bit(dir) + "/actionsdialog.png");
         std::snprintf(Einw_Editor().einwirkungen.first->name, 28, "%-24s", "Neuer Name");
         press(EINW_BTN_CANCEL);
     });

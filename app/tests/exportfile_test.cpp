@@ -65,8 +65,7 @@ TEST_F(ExportFileOfTheProgram, CarriesTheActionsAndChecks)
     ASSERT_NE(path, nullptr);
     const std::string exportPath = path;
     ASSERT_TRUE(QFile::exists(QFile::decodeName(exportPath.c_str())));
-    KVTExportFile file;
-    Init_KVTExportFile(&file);
+    KVTExportFile file;  // the read sets the record up itself
     ASSERT_EQ(Read_KVTExportFile(exportPath.c_str(), nullptr, &file, nullptr, nullptr), 1);
     auto *actions = static_cast<EinwirkungsGruppe *>(file.actions);
     auto *checks = static_cast<NachweisGruppe *>(file.checks);

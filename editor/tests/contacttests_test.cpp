@@ -61,6 +61,21 @@ TEST(ContactTests, SegmentOpeningContact)
     EXPECT_FALSE(segmentOpeningContact(rect, {0, 0}, {0, 0}, pos, {200, 50}));
     EXPECT_EQ(pos, QPointF(100, 50));
 
+    // A vertical segment dragged across the opening, nearer its left side, goes sideways onto
+    // the left edge (x 0) and keeps its height; a steep one so that its line passes both left
+    // corners: from (20, -50) with slope dx/dy = 0.1 it passes (0, 100) with the start at
+    // x = 0 - 0.1 * 150 = -15 (through (0, 0) only, at -5, it would still cut the opening).
+    pos = QPointF(30, -50);
+    EXPECT_TRUE(segmentOpeningContact(rect, {0, 0}, {0, 0}, pos, {30, 150}));
+    EXPECT_EQ(pos, QPointF(0, -50));
+    pos = QPointF(70, -50);
+    EXPECT_TRUE(segmentOpeningContact(rect, {0, 0}, {0, 0}, pos, {70, 150}));
+    EXPECT_EQ(pos, QPointF(100, -50));
+    pos = QPointF(20, -50);
+    EXPECT_TRUE(segmentOpeningContact(rect, {0, 0}, {0, 0}, pos, {40, 150}));
+    EXPECT_NEAR(pos.x(), -15.0, 1e-9);
+    EXPECT_EQ(pos.y(), -50.0);
+
     // Without a record behind the opening nothing is tested.
     OpeningContactShape bare = rect;
     bare.hasRecord = false;

@@ -132,6 +132,7 @@ TEST_F(LineSupport, CommitStopsAMovedLineAtAnOpeningInEveryDirection)
     LochRectItem *o = opening(hole.x(), hole.y(), hole.width(), hole.height());
     struct Case {
         QPointF a, b;
+        QPointF moved{-250, -100};  // the moved line runs 150 into the opening
     } cases[] = {
         {{-1000, -100}, {-600, 100}},  // top-left to bottom-right
         {{-600, 100}, {-1000, -100}},  // bottom-right to top-left
@@ -139,12 +140,16 @@ TEST_F(LineSupport, CommitStopsAMovedLineAtAnOpeningInEveryDirection)
         {{-600, -100}, {-1000, 100}},  // top-right to bottom-left
         {{-1000, 0}, {-600, 0}},
         {{-600, 0}, {-1000, 0}},
+        // vertical and steep, moved across the opening's top and bottom edges
+        {{-800, -300}, {-800, 300}, {100, -300}},
+        {{-800, 300}, {-800, -300}, {300, -300}},
+        {{-850, -300}, {-750, 300}, {100, -300}},
     };
     for (const Case &c : cases) {
         KOLP_LINESUPPORT *r = nullptr;
         LineSupportItem *item = lineSupport(c.a.x(), c.a.y(), c.b.x(), c.b.y(), &r);
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        item->setPos(-250, -100);  // the moved line runs 150 into the opening
+        item->setPos(c.moved);
         item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
         const QPointF proposed = item->pos();
         QPointF p = proposed;

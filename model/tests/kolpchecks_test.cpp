@@ -251,10 +251,14 @@ TEST_F(BeamInput, FireCaseReducesTheSection)
     EXPECT_DOUBLE_EQ(in.A, 22000.0);
     EXPECT_NEAR(in.Wb, 366666.667, 1e-3);
     EXPECT_NEAR(in.Wh, 806666.667, 1e-3);
-    double It = 0, Wt = 0;
-    torsionConstant(100.0, 240.0, It, Wt);
+    // The torsion values are those of the residual 100 x 220 section too, below the full ones.
+    double It = 0, Wt = 0, fullIt = 0, fullWt = 0;
+    torsionConstant(100.0, 220.0, It, Wt);
+    torsionConstant(100.0, 240.0, fullIt, fullWt);
     EXPECT_DOUBLE_EQ(in.It, It);
     EXPECT_DOUBLE_EQ(in.Wt, Wt);
+    EXPECT_LT(in.It, fullIt);
+    EXPECT_LT(in.Wt, fullWt);
 
     // +n (index 2) burns the width, -m (index 1) the depth as well; a depth beyond the dimension
     // leaves 0, not less: b = 100 - 30 = 70, h = 240 - 20 - 230 -> 0.

@@ -102,6 +102,10 @@ protected:
     }
     void TearDown() override
     {
+        // Fields registered by the test point into the fixture; they are released (and their
+        // values written back, as a closing page does) while the fixture still lives.
+        for (int d = 0; d < LAYOUT_PAGE_DEPTHS; ++d)
+            Release_Page_Values(d, 1);
         Layout_Select_Area(-1);
         while (Count_Layout_Areas() > 0)
             Unregister_Layout_Area();

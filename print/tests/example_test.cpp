@@ -7,6 +7,9 @@
 #include "Meba76qt/clt/cltcatalog.h"
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastfall.h"
+#include "orvoextr/lastmodell.h"
 #include "platform/text/dostext.h"
 
 #include <QStandardItemModel>
@@ -19,7 +22,18 @@
 
 namespace {
 
-class Example : public PrintFixture {};
+class Example : public PrintFixture {
+protected:
+    // The example's actions and checks read by the test are the test's to free.
+    void TearDown() override
+    {
+        Free_NachweisGruppe(Global_NachweisGruppe);
+        Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+        Global_NachweisGruppe = nullptr;
+        Global_EinwirkungsGruppe = nullptr;
+        PrintFixture::TearDown();
+    }
+};
 
 // The bounds of the white fill inside the wall's box (the window).
 bool windowBox(const LaidOutGraphic &g, const QRectF &wall, QRectF *box)

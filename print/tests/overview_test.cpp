@@ -262,6 +262,7 @@ TEST_F(Overview, DimensionSwitchesAddTheWallPinsOncePerKind)
     // "Vermaßung Öffnungen" without openings adds nothing
     qDeleteAll(d.openings);
     d.openings.clear();
+    qDeleteAll(d.pointSupports);
     d.pointSupports.clear();
     auto graphic = [] {
         const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });

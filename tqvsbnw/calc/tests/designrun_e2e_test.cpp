@@ -259,6 +259,9 @@ TEST_P(PlateStripMoments, RowsHoldTheMomentsInKNmPerM)
     d.wall.layup.f_tor = 2.5;
     d.wall.layup.f_r = 1.25;
     plateStrip();
+    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
+    middle->isFixPoint = 1;
+    d.detailPoints = {middle};
     calc_mode = CALC_PLATTE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
@@ -273,6 +276,26 @@ TEST_P(PlateStripMoments, RowsHoldTheMomentsInKNmPerM)
     EXPECT_LT(std::fabs(row[10]), 0.2);                // m_yy of a strip bent in x
     EXPECT_LT(std::fabs(row[11]), 0.05);               // no twisting
     EXPECT_LT(std::fabs(row[12]), 0.1);                // v_x, N/mm: none at mid-span
+
+    // The detail point's force line in the check list, read as the engineer reads it: the
+    // collective 1.35 LF1 gives m_xx = 1.35 * 2.00 = 2.70 kNm/m at mid-span, with k_mod 0.60 of
+    // the permanent action; the same line in both unit modes.
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const std::string label = "Schnittgr\224\341en:  mxx = ";
+    const size_t line = list.find(label);
+    ASSERT_NE(line, std::string::npos) << list;
+    double mxx = 0.0, myy = 0.0, mxy = 0.0, vx = 0.0, vy = 0.0;
+    ASSERT_EQ(std::sscanf(list.c_str() + line + label.size(),
+                          "%lf kNm/m, myy = %lf kNm/m, mxy = %lf kNm/m, Vx = %lf N/mm, "
+                          "Vy = %lf N/mm",
+                          &mxx, &myy, &mxy, &vx, &vy),
+              5)
+        << list.substr(line, 200);
+    EXPECT_NEAR(std::fabs(mxx), 2.7, 2.7 * 0.02) << list.substr(line, 200);
+    EXPECT_NE(list.find("N/mm, k\316\\mod\316r = 0.60\n", line), std::string::npos)
+        << list.substr(line, 200);
+    EXPECT_LT(std::fabs(myy), 0.2);
+    EXPECT_LT(std::fabs(vx), 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripMoments, ::testing::Values(0, 1),
