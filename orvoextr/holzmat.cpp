@@ -1,8 +1,7 @@
 // Timber material codes: families, grade records, names and the choice list.
 #include "orvoextr/holzmat.h"
 
-#include "platform/orvowin/px/pxgraf.h"
-#include "platform/orvowin/stringlist.h"
+#include "orvoextr/gradelist.h"
 
 namespace {
 
@@ -162,15 +161,7 @@ const char *Get_Material_Family_Name(int family)
 
 int Fill_Material_Stringlist(PS_STRINGLIST *list, const int *codes, int count, int selected)
 {
-    if (!codes || count <= 0)
-        return 0;
-    int position = 0;
-    for (int i = 0; i < count; ++i) {
-        Fill_Stringlist_of_PS(list, BLACK_CI, Get_Material_Grade_Name(codes[i]));
-        if (codes[i] == selected)
-            position = i;
-    }
-    return position;
+    return Fill_Grade_Stringlist(list, codes, count, selected, Get_Material_Grade_Name);
 }
 
 int Get_Material_Code_At(int position, const int *codes, int count)
