@@ -96,7 +96,9 @@ bool readSource(const std::string &folder, const std::string &file,
     const bool tabulated = file == "upn.csv" || file == "tee.csv";
     const bool tubes = file == "tubes.csv";
     const bool hollow = file == "hollow.csv";
-    const char type = file == "upn.csv" ? 'U' : file == "tee.csv" ? 'T' : tubes ? 'K' : hollow ? 'R' : 'D';
+    const bool angles = file == "angles.csv";
+    const char type = file == "upn.csv" ? 'U' : file == "tee.csv" ? 'T' : tubes ? 'K' : hollow ? 'R'
+                      : angles ? 'L' : 'D';
     int series = 0;
     std::vector<double> thicknesses;
     std::string line;
@@ -134,6 +136,7 @@ bool readSource(const std::string &folder, const std::string &file,
             for (size_t i = 2; ok && i < 8 && i < cells.size(); ++i)
                 ok = n[i] >= 0.0 && (i > 5 || n[i] > 0.0);
             ok = ok && (!hollow || 2.0 * n[4] < std::min(n[2], n[3]));
+            ok = ok && (!angles || n[4] < std::min(n[2], n[3]));
             if (ok) {
                 SHIPPED_PROFILE p{};
                 p.name = cells[0];
@@ -152,6 +155,8 @@ bool readSource(const std::string &folder, const std::string &file,
                         v[STEEL_PROFILE_SLOPE] = 8.0f;  // UPN up to 300: 8 % flange slope
                 } else if (hollow) {
                     Hollow_Section_Values(n[2], n[3], n[4], v);
+                } else if (angles) {
+                    Angle_Section_Values(n[2], n[3], n[4], n[5], n[6], v);
                 } else {
                     Rolled_I_Section_Values(n[2], n[3], n[4], n[5], n[6], v);
                 }
@@ -242,6 +247,91 @@ void Hollow_Section_Values(double h, double b, double t, float v[39])
     v[STEEL_PROFILE_IT] = float((t * t * t * p / 3.0 + 2.0 * k * am) / 1e4);
     v[STEEL_PROFILE_R1] = float(ro / 10.0);
     v[STEEL_PROFILE_R2] = float(ri / 10.0);
+}
+
+namespace {
+
+// A polygon with some corners rounded: each rounded corner (a right angle) becomes an arc of 64
+// chords tangent to both edges.
+std::vector<std::pair<double, double>> roundedPolygon(const std::vector<std::pair<double, double>> &corners,
+                                                      const std::vector<double> &radii)
+{
+    std::vector<std::pair<double, double>> out;
+    const size_t n = corners.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto &v = corners[i], &prev = corners[(i + n - 1) % n], &next = corners[(i + 1) % n];
+        const double r = radii[i];
+        if (r <= 0.0) {
+            out.push_back(v);
+            continue;
+        }
+        double d1x = v.first - prev.first, d1y = v.second - prev.second;
+        double d2x = next.first - v.first, d2y = next.second - v.second;
+        const double l1 = std::hypot(d1x, d1y), l2 = std::hypot(d2x, d2y);
+        d1x /= l1, d1y /= l1, d2x /= l2, d2y /= l2;
+        const double cx = v.first - r * d1x + r * d2x, cy = v.second - r * d1y + r * d2y;
+        const double a1 = std::atan2(v.second - r * d1y - cy, v.first - r * d1x - cx);
+        double turn = std::atan2(v.second + r * d2y - cy, v.first + r * d2x - cx) - a1;
+        turn = std::remainder(turn, 2.0 * pi);
+        for (int k = 0; k <= 64; ++k)
+            out.emplace_back(cx + r * std::cos(a1 + turn * k / 64), cy + r * std::sin(a1 + turn * k / 64));
+    }
+    return out;
+}
+
+} // namespace
+
+void Angle_Section_Values(double h, double b, double t, double r1, double r2, float v[39])
+{
+    std::fill(v, v + 39, 0.0f);
+    // In the catalogue's place: y across (the vertical leg at y = b), z down (the horizontal leg
+    // at z = h).
+    const std::vector<std::pair<double, double>> outline = roundedPolygon(
+        {{b, h}, {0, h}, {0, h - t}, {b - t, h - t}, {b - t, 0}, {b, 0}}, {0, 0, r2, r1, r2, 0});
+    double a = 0, sy = 0, sz = 0, iyy = 0, izz = 0, iyz = 0;  // Green's theorem over the outline
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const double y0 = outline[i].first, z0 = outline[i].second;
+        const double y1 = outline[(i + 1) % outline.size()].first, z1 = outline[(i + 1) % outline.size()].second;
+        const double c = y0 * z1 - y1 * z0;
+        a += c / 2.0;
+        sy += (y0 + y1) * c / 6.0;
+        sz += (z0 + z1) * c / 6.0;
+        iyy += (z0 * z0 + z0 * z1 + z1 * z1) * c / 12.0;
+        izz += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12.0;
+        iyz += (y0 * z1 + 2.0 * y0 * z0 + 2.0 * y1 * z1 + y1 * z0) * c / 24.0;
+    }
+    const double ys = sy / a, zs = sz / a;
+    iyy -= a * zs * zs;
+    izz -= a * ys * ys;
+    iyz -= a * ys * zs;
+    const double alpha = std::atan2(-2.0 * iyz, iyy - izz) / 2.0;
+    const double m = (iyy + izz) / 2.0, r = std::sqrt((iyy - izz) * (iyy - izz) / 4.0 + iyz * iyz);
+    double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+    for (const auto &p : outline) {
+        const double u = (p.first - ys) * std::cos(alpha) + (p.second - zs) * std::sin(alpha);
+        const double w = (p.second - zs) * std::cos(alpha) - (p.first - ys) * std::sin(alpha);
+        uMin = std::min(uMin, u), uMax = std::max(uMax, u), vMin = std::min(vMin, w), vMax = std::max(vMax, w);
+    }
+    const double i1 = m + r, i2 = m - r;
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = v[STEEL_PROFILE_TF] = float(t / 10.0);
+    v[STEEL_PROFILE_A] = float(a / 100.0);
+    v[STEEL_PROFILE_ZS] = float(zs / 10.0);
+    v[STEEL_PROFILE_YS] = float(ys / 10.0);
+    v[STEEL_PROFILE_TAN_ALPHA] = float(std::tan(alpha));
+    v[STEEL_PROFILE_IY] = float(i1 / 1e4);
+    v[STEEL_PROFILE_IZ] = float(i2 / 1e4);
+    v[STEEL_PROFILE_WY] = float(i1 / vMax / 1e3);
+    v[STEEL_PROFILE_WY2] = float(i1 / -vMin / 1e3);
+    v[STEEL_PROFILE_WZ] = float(i2 / uMax / 1e3);
+    v[STEEL_PROFILE_WZ2] = float(i2 / -uMin / 1e3);
+    // Plate formula of the angle: a·D⁴ + ((h − t − 0.315·t)·t³ + (b − 0.315·t)·t³)/3 with the
+    // junction factor a = 0.076 and D = 2·(2t − √2·t).
+    const double d = 2.0 * (2.0 * t - std::sqrt(2.0 * t * t));
+    v[STEEL_PROFILE_IT] = float((0.076 * d * d * d * d + ((h - 1.315 * t) + (b - 0.315 * t)) * t * t * t / 3.0) / 1e4);
+    v[STEEL_PROFILE_R1] = float(r1 / 10.0);
+    v[STEEL_PROFILE_R2] = float(r2 / 10.0);
 }
 
 void Round_Tube_Values(double d, double t, float v[39])

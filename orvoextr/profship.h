@@ -8,6 +8,7 @@
 // series number of the following rows. Rows by file:
 //   rolled I and H sections   name,alt,h,b,tw,tf,r                     [mm]
 //   hollow sections           name,alt,h,b,t                           [mm] (hollow.csv 'R')
+//   angles                    name,alt,h,b,t,r1,r2                     [mm] (angles.csv 'L')
 //   tabulated sections        name,alt,h,b,tw,tf,r1,r2,A,Iy,Iz,zs,ys   [mm, cm2, cm4, cm]
 //                             (upn.csv 'U', tee.csv 'T'; the file name decides the type)
 //   round tubes               "T,<thickness 0>,<thickness 1>,..." then "D,<diameter>,<first>,<last>"
@@ -34,6 +35,12 @@ void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r,
 // up to 6, up to 10, above): A, I, elastic and plastic moduli of the rounded outlines, I_t of the
 // closed cell (t³·p/3 + 2·K·A_m).
 void Hollow_Section_Values(double h, double b, double t, float v[39]);
+// Section values of an angle with legs h (vertical) and b, thickness t, root radius r1 and toe
+// radius r2 [mm], from its outline (arcs as 64 chords each): A, centroid, principal moments
+// (I1 the larger) with the tangent of its axis' angle, moduli to the extreme outline points; I_t
+// by the plate formula with its junction term. Placed as the catalogue's L: the corner at the
+// bottom right.
+void Angle_Section_Values(double h, double b, double t, double r1, double r2, float v[39]);
 // Section values of a round tube of outer diameter D and wall t [mm] (exact ring formulas).
 void Round_Tube_Values(double d, double t, float v[39]);
 

@@ -98,7 +98,7 @@ TEST_F(ShippedProfiles, EveryCatalogueNameIsInTheTableWithTheSameNumbers)
     ASSERT_EQ(Round_Tube_Record_Range(&first, &last), 1);
     EXPECT_EQ(last - first + 1, 1237);
     for (const char *name : {"HE100B", "HEB200", "UPN100", "T100", "IPE300", "R114.3X5.0", "QR100X100X5.0",
-                             "RR200X100X8.0"})
+                             "RR200X100X8.0", "L100X10", "L20X3"})
         EXPECT_NE(Find_Steel_Profile(name), nullptr) << name;
 }
 
@@ -180,6 +180,31 @@ TEST(ProfileSectionValues, IPE200ByHandWithItsFillets)
     EXPECT_NEAR(v[STEEL_PROFILE_A], 43.2, 0.05);
     EXPECT_NEAR(v[STEEL_PROFILE_IY], 2091, 1);
     EXPECT_NEAR(v[STEEL_PROFILE_IZ], 705, 1);
+
+    // Equal angles (EN 10056-1): L 100 x 10 (r1 12, r2 6) A 19.2 cm2, e 2.82 cm, I_y = I_z 177,
+    // I_u 280, I_v 73.0 cm4; L 50 x 5 (r1 7, r2 3.5) A 4.80, e 1.40, I_u 17.4, I_v 4.59.
+    struct Angle {
+        double b, t, r1, r2, a, e, iu, iv;
+    } angles[] = {{100, 10, 12, 6, 19.2, 2.82, 280, 73.0}, {50, 5, 7, 3.5, 4.80, 1.40, 17.4, 4.59}};
+    for (const Angle &l : angles) {
+        Angle_Section_Values(l.b, l.b, l.t, l.r1, l.r2, v);
+        EXPECT_NEAR(v[STEEL_PROFILE_A], l.a, 0.005 * l.a) << l.b;
+        EXPECT_NEAR(v[STEEL_PROFILE_ZS], l.b / 10 - l.e, 0.005) << l.b;  // centroid from the top
+        EXPECT_NEAR(v[STEEL_PROFILE_YS], l.b / 10 - l.e, 0.005) << l.b;
+        EXPECT_NEAR(v[STEEL_PROFILE_IY], l.iu, 0.01 * l.iu) << l.b;
+        EXPECT_NEAR(v[STEEL_PROFILE_IZ], l.iv, 0.01 * l.iv) << l.b;
+        EXPECT_NEAR(std::fabs(v[STEEL_PROFILE_TAN_ALPHA]), 1.0, 1e-6) << l.b;
+        // I_y of the legs' axes: (I_u + I_v)/2 = 177 for L 100 x 10.
+    }
+    Angle_Section_Values(100, 100, 10, 12, 6, v);
+    EXPECT_NEAR((v[STEEL_PROFILE_IY] + v[STEEL_PROFILE_IZ]) / 2, 177, 0.5);
+    // Without radii the outline is two plates: A = (2·100 − 10)·10, I_u + I_v = 2·I_y.
+    Angle_Section_Values(100, 100, 10, 0, 0, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 19.0, 1e-5);
+    const double e = (100 * 10 * 50 + 90 * 10 * 5) / 1900.0;  // mm from the back of a leg
+    const double iy = 10 * std::pow(100, 3) / 12 + 1000 * std::pow(50 - e, 2) + 90 * 1000 / 12.0 +
+                      900 * std::pow(e - 5, 2);
+    EXPECT_NEAR((v[STEEL_PROFILE_IY] + v[STEEL_PROFILE_IZ]) / 2, iy / 1e4, 1e-3);
 
     // Round tube D 114.3, t 5: A = π(11.43² − 10.43²)/4 = 17.169 cm2,
     // I = π(11.43⁴ − 10.43⁴)/64 = 256.92 cm4 (EN 10219-2: 257 cm4).
