@@ -228,6 +228,12 @@ TEST_F(Catalogue, ProfileManager2PresenceAndSettings)
     EXPECT_EQ(Profile_Manager2_Installed(), 0);
 
     EXPECT_EQ(Shapeview_Installed(), 0);
+    std::filesystem::create_directories(dir.file("exec/7Q-QELM"));
+    const std::string viewer = dir.write("exec/7Q-QELM/Shapeview", "#!/bin/sh\n");
+    chmod(viewer.c_str(), 0755);
+    EXPECT_EQ(Shapeview_Installed(), 0);  // decided once
+    Reset_Steel_Profile_State();
+    EXPECT_EQ(Shapeview_Installed(), 1);  // independent of the switch
 
     EXPECT_EQ(Get_Profile_Manager_Default(), nullptr);
     Set_Profile_Manager_Default("HE 100 B");
