@@ -42,14 +42,6 @@ void setUnknown(float *values, char *code)
     std::strcpy(code, "ERR");
 }
 
-float readFloat(const unsigned char *b)
-{
-    const uint32_t bits = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
 FILE *openTable()
 {
     const char *data = KVTGetEnv("DATA");
@@ -183,7 +175,7 @@ int Search_Profile_File(const char *name, FILE *fp, int count, float *values, ch
         return 0;
     }
     for (int k = 0; k < PROFILE_VALUE_COUNT; ++k)
-        values[k] = readFloat(record + 16 + 4 * k);
+        values[k] = Profile_File_Float(record + 16 + 4 * k);
     std::memcpy(code, record + 156, 4);
     code[4] = '\0';
     return found;

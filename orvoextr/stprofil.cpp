@@ -78,15 +78,6 @@ char *copyName(const unsigned char *bytes, int length)
     return text;
 }
 
-float readFloat(const unsigned char *bytes)
-{
-    const uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                          uint32_t(bytes[3]) << 24;
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
 bool readRecordAt(FILE *fp, long index, STEEL_PROFILE *p)
 {
     return std::fseek(fp, index * STEEL_PROFILE_RECORD_SIZE, SEEK_SET) == 0 &&
@@ -138,7 +129,7 @@ PROFILE_VALUE_RECORD *findInProfileTable(const char *name)
         valueRecord.type = char(record[159]);
         std::snprintf(valueRecord.name, sizeof valueRecord.name, "%s", Pad_Blanks(key, 15));
         for (int k = 0; k < 27; ++k)
-            valueRecord.values[k] = readFloat(record + 16 + 4 * k);
+            valueRecord.values[k] = Profile_File_Float(record + 16 + 4 * k);
         found = &valueRecord;
         break;
     }
@@ -177,7 +168,7 @@ int Read_Steel_Profile_Record(FILE *fp, STEEL_PROFILE *p)
     if (std::fread(values, 1, sizeof values, fp) != sizeof values)
         return 0;
     for (int k = 0; k < STEEL_PROFILE_VALUES; ++k)
-        p->values[k] = readFloat(values + 4 * k);
+        p->values[k] = Profile_File_Float(values + 4 * k);
     p->values[12] *= 0.1f;
     p->values[13] *= 0.1f;
     if (p->type == 'Z')
@@ -451,6 +442,15 @@ void Reset_Steel_Profile_State(void)
     shapeviewPresent = -1;
     storeSetting(managerDefault, nullptr);
     storeSetting(managerFilter, nullptr);
+}
+
+float Profile_File_Float(const unsigned char *bytes)
+{
+    const uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                          uint32_t(bytes[3]) << 24;
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 long Steel_Catalogue_Opens(void)

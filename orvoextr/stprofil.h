@@ -126,6 +126,9 @@ double Steel_Profile_Elastic_Modulus(const float *values, bool strongAxis);
 int Steel_Profile_Count(void);
 const STEEL_PROFILE *Steel_Profile_At(int index);
 
+// A little-endian IEEE single of the profile files (catalogue and PROFIL).
+float Profile_File_Float(const unsigned char *bytes);
+
 // Test support: forget the cache (records stay allocated, so held pointers remain valid), the
 // switch and the presence answers; counters of catalogue opens and record reads.
 void Reset_Steel_Profile_State(void);
