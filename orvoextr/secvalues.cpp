@@ -192,22 +192,22 @@ int Calc_Profile_Section_Values(int type, const float *d, int request, PROFILE_S
             double width = b, height = h;
             switch (type) {
             case 1:
-                plates = {{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}};
+                plates = std::vector<Plate>{{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}};
                 break;
             case 2:
-                plates = {{b, tf, 0, -(h - tf) / 2}, {tw, h - tf, 0, tf / 2}};
+                plates = std::vector<Plate>{{b, tf, 0, -(h - tf) / 2}, {tw, h - tf, 0, tf / 2}};
                 break;
             case 3:
-                plates = {{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2},
+                plates = std::vector<Plate>{{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2},
                           {tw, h - 2 * tf, (b - tw) / 2, 0}};
                 break;
             case 5:
-                plates = {{tw, h, (b - tw) / 2, 0}, {b - tw, tf, -tw / 2, (h - tf) / 2}};
+                plates = std::vector<Plate>{{tw, h, (b - tw) / 2, 0}, {b - tw, tf, -tw / 2, (h - tf) / 2}};
                 corners = {{b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, h / 2 - tf},
                            {b / 2 - tw, h / 2 - tf}, {b / 2 - tw, -h / 2}};
                 break;
             case 6:
-                plates = {{(b + tw) / 2, tf, (b - tw) / 4, -(h - tf) / 2},
+                plates = std::vector<Plate>{{(b + tw) / 2, tf, (b - tw) / 4, -(h - tf) / 2},
                           {(b + tw) / 2, tf, -(b - tw) / 4, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}};
                 corners = {{-tw / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, -h / 2 + tf},
                            {tw / 2, -h / 2 + tf}, {tw / 2, h / 2}, {-b / 2, h / 2},
@@ -215,7 +215,7 @@ int Calc_Profile_Section_Values(int type, const float *d, int request, PROFILE_S
                 break;
             default: {  // 13: welded I with unequal flanges
                 const double hh = d[0], t1 = d[1], t2 = d[2], w = d[3], b1 = d[4], b2 = d[5];
-                plates = {{b1, t1, 0, -(hh - t1) / 2}, {w, hh - t1 - t2, 0, (t1 - t2) / 2},
+                plates = std::vector<Plate>{{b1, t1, 0, -(hh - t1) / 2}, {w, hh - t1 - t2, 0, (t1 - t2) / 2},
                           {b2, t2, 0, (hh - t2) / 2}};
                 width = std::max(b1, b2);
                 height = hh;
