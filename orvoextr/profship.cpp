@@ -97,6 +97,7 @@ bool readSource(const std::string &folder, const std::string &file,
     const bool tubes = file == "tubes.csv";
     const bool hollow = file == "hollow.csv";
     const bool angles = file == "angles.csv";
+    const bool sloped = file == "din-i.csv";
     const char type = file == "upn.csv" ? 'U' : file == "tee.csv" ? 'T' : tubes ? 'K' : hollow ? 'R'
                       : angles ? 'L' : 'D';
     int series = 0;
@@ -132,7 +133,7 @@ bool readSource(const std::string &folder, const std::string &file,
                 profiles.push_back(p);
             }
         } else {
-            ok = ok && cells.size() == (tabulated ? 13u : hollow ? 5u : 7u) && !cells[0].empty();
+            ok = ok && cells.size() == (tabulated ? 13u : hollow ? 5u : sloped ? 8u : 7u) && !cells[0].empty();
             for (size_t i = 2; ok && i < 8 && i < cells.size(); ++i)
                 ok = n[i] >= 0.0 && (i > 5 || n[i] > 0.0);
             ok = ok && (!hollow || 2.0 * n[4] < std::min(n[2], n[3]));
@@ -155,6 +156,8 @@ bool readSource(const std::string &folder, const std::string &file,
                         v[STEEL_PROFILE_SLOPE] = 8.0f;  // UPN up to 300: 8 % flange slope
                 } else if (hollow) {
                     Hollow_Section_Values(n[2], n[3], n[4], v);
+                } else if (sloped) {
+                    Sloped_I_Section_Values(n[2], n[3], n[4], n[5], n[6], n[7], 14.0, v);
                 } else if (angles) {
                     Angle_Section_Values(n[2], n[3], n[4], n[5], n[6], v);
                 } else {
@@ -251,12 +254,13 @@ void Hollow_Section_Values(double h, double b, double t, float v[39])
 
 namespace {
 
-// A polygon with some corners rounded: each rounded corner (a right angle) becomes an arc of 64
-// chords tangent to both edges.
-std::vector<std::pair<double, double>> roundedPolygon(const std::vector<std::pair<double, double>> &corners,
-                                                      const std::vector<double> &radii)
+using Outline = std::vector<std::pair<double, double>>;
+
+// A polygon with some corners rounded: each rounded corner becomes an arc of 64 chords tangent
+// to both edges (centre on the corner's bisector at r / sin(φ/2)).
+Outline roundedPolygon(const Outline &corners, const std::vector<double> &radii)
 {
-    std::vector<std::pair<double, double>> out;
+    Outline out;
     const size_t n = corners.size();
     for (size_t i = 0; i < n; ++i) {
         const auto &v = corners[i], &prev = corners[(i + n - 1) % n], &next = corners[(i + 1) % n];
@@ -265,18 +269,75 @@ std::vector<std::pair<double, double>> roundedPolygon(const std::vector<std::pai
             out.push_back(v);
             continue;
         }
-        double d1x = v.first - prev.first, d1y = v.second - prev.second;
-        double d2x = next.first - v.first, d2y = next.second - v.second;
-        const double l1 = std::hypot(d1x, d1y), l2 = std::hypot(d2x, d2y);
-        d1x /= l1, d1y /= l1, d2x /= l2, d2y /= l2;
-        const double cx = v.first - r * d1x + r * d2x, cy = v.second - r * d1y + r * d2y;
-        const double a1 = std::atan2(v.second - r * d1y - cy, v.first - r * d1x - cx);
-        double turn = std::atan2(v.second + r * d2y - cy, v.first + r * d2x - cx) - a1;
-        turn = std::remainder(turn, 2.0 * pi);
+        double d1y = v.first - prev.first, d1z = v.second - prev.second;
+        double d2y = next.first - v.first, d2z = next.second - v.second;
+        const double l1 = std::hypot(d1y, d1z), l2 = std::hypot(d2y, d2z);
+        d1y /= l1, d1z /= l1, d2y /= l2, d2z /= l2;
+        const double phi = std::acos(std::clamp(-(d1y * d2y + d1z * d2z), -1.0, 1.0));
+        double by = d2y - d1y, bz = d2z - d1z;
+        const double lb = std::hypot(by, bz);
+        by /= lb, bz /= lb;
+        const double tangent = r / std::tan(phi / 2.0), centre = r / std::sin(phi / 2.0);
+        const double cy = v.first + by * centre, cz = v.second + bz * centre;
+        const double a1 = std::atan2(v.second - tangent * d1z - cz, v.first - tangent * d1y - cy);
+        const double a2 = std::atan2(v.second + tangent * d2z - cz, v.first + tangent * d2y - cy);
+        const double turn = std::remainder(a2 - a1, 2.0 * pi);
         for (int k = 0; k <= 64; ++k)
-            out.emplace_back(cx + r * std::cos(a1 + turn * k / 64), cy + r * std::sin(a1 + turn * k / 64));
+            out.emplace_back(cy + r * std::cos(a1 + turn * k / 64), cz + r * std::sin(a1 + turn * k / 64));
     }
     return out;
+}
+
+// Area, centroid and second moments about the centroid (iyy about the y axis, from z) of a
+// simple polygon by Green's theorem; the sign of the area follows the orientation.
+struct OutlineValues {
+    double a, ys, zs, iyy, izz, iyz;
+};
+
+OutlineValues outlineValues(const Outline &p)
+{
+    double a = 0, sy = 0, sz = 0, iyy = 0, izz = 0, iyz = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const double y0 = p[i].first, z0 = p[i].second;
+        const double y1 = p[(i + 1) % p.size()].first, z1 = p[(i + 1) % p.size()].second;
+        const double c = y0 * z1 - y1 * z0;
+        a += c / 2.0;
+        sy += (y0 + y1) * c / 6.0;
+        sz += (z0 + z1) * c / 6.0;
+        iyy += (z0 * z0 + z0 * z1 + z1 * z1) * c / 12.0;
+        izz += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12.0;
+        iyz += (y0 * z1 + 2.0 * y0 * z0 + 2.0 * y1 * z1 + y1 * z0) * c / 24.0;
+    }
+    if (a == 0.0)
+        return {0, 0, 0, 0, 0, 0};
+    const double ys = sy / a, zs = sz / a;
+    return {a, ys, zs, iyy - a * zs * zs, izz - a * ys * ys, iyz - a * ys * zs};
+}
+
+// The part of the polygon on the side coordinate < limit (coordinate 0: y, 1: z).
+Outline clipBelow(const Outline &p, int coordinate, double limit)
+{
+    Outline out;
+    auto c = [coordinate](const std::pair<double, double> &q) { return coordinate ? q.second : q.first; };
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto &a = p[i], &b = p[(i + 1) % p.size()];
+        const bool ina = c(a) < limit, inb = c(b) < limit;
+        if (ina)
+            out.push_back(a);
+        if (ina != inb) {
+            const double f = (limit - c(a)) / (c(b) - c(a));
+            out.emplace_back(a.first + f * (b.first - a.first), a.second + f * (b.second - a.second));
+        }
+    }
+    return out;
+}
+
+// Plastic modulus of a section symmetric to the line coordinate = mid: twice the first moment
+// of the half before it about it.
+double symmetricPlasticModulus(const Outline &p, int coordinate, double mid)
+{
+    const OutlineValues half = outlineValues(clipBelow(p, coordinate, mid));
+    return 2.0 * std::fabs(half.a) * std::fabs(mid - (coordinate ? half.zs : half.ys));
 }
 
 } // namespace
@@ -286,24 +347,11 @@ void Angle_Section_Values(double h, double b, double t, double r1, double r2, fl
     std::fill(v, v + 39, 0.0f);
     // In the catalogue's place: y across (the vertical leg at y = b), z down (the horizontal leg
     // at z = h).
-    const std::vector<std::pair<double, double>> outline = roundedPolygon(
+    const Outline outline = roundedPolygon(
         {{b, h}, {0, h}, {0, h - t}, {b - t, h - t}, {b - t, 0}, {b, 0}}, {0, 0, r2, r1, r2, 0});
-    double a = 0, sy = 0, sz = 0, iyy = 0, izz = 0, iyz = 0;  // Green's theorem over the outline
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const double y0 = outline[i].first, z0 = outline[i].second;
-        const double y1 = outline[(i + 1) % outline.size()].first, z1 = outline[(i + 1) % outline.size()].second;
-        const double c = y0 * z1 - y1 * z0;
-        a += c / 2.0;
-        sy += (y0 + y1) * c / 6.0;
-        sz += (z0 + z1) * c / 6.0;
-        iyy += (z0 * z0 + z0 * z1 + z1 * z1) * c / 12.0;
-        izz += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12.0;
-        iyz += (y0 * z1 + 2.0 * y0 * z0 + 2.0 * y1 * z1 + y1 * z0) * c / 24.0;
-    }
-    const double ys = sy / a, zs = sz / a;
-    iyy -= a * zs * zs;
-    izz -= a * ys * ys;
-    iyz -= a * ys * zs;
+    const OutlineValues o = outlineValues(outline);
+    const double a = std::fabs(o.a), ys = o.ys, zs = o.zs;
+    const double iyy = std::fabs(o.iyy), izz = std::fabs(o.izz), iyz = o.a < 0 ? -o.iyz : o.iyz;
     const double alpha = std::atan2(-2.0 * iyz, iyy - izz) / 2.0;
     const double m = (iyy + izz) / 2.0, r = std::sqrt((iyy - izz) * (iyy - izz) / 4.0 + iyz * iyz);
     double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
@@ -332,6 +380,34 @@ void Angle_Section_Values(double h, double b, double t, double r1, double r2, fl
     v[STEEL_PROFILE_IT] = float((0.076 * d * d * d * d + ((h - 1.315 * t) + (b - 0.315 * t)) * t * t * t / 3.0) / 1e4);
     v[STEEL_PROFILE_R1] = float(r1 / 10.0);
     v[STEEL_PROFILE_R2] = float(r2 / 10.0);
+}
+
+void Sloped_I_Section_Values(double h, double b, double tw, double tf, double r1, double r2,
+                             double slope, float v[39])
+{
+    std::fill(v, v + 39, 0.0f);
+    // The inner flange faces fall by slope % towards the tips; tf is the thickness a quarter of
+    // the width from the tip.
+    const double k = slope / 100.0, reach = (b - tw) / 2.0;
+    const double tTip = tf - k * b / 4.0, tWeb = tf + k * (reach - b / 4.0);
+    const double yr = b / 2.0 + tw / 2.0, yl = b / 2.0 - tw / 2.0;
+    const Outline outline = roundedPolygon(
+        {{0, 0}, {b, 0}, {b, tTip}, {yr, tWeb}, {yr, h - tWeb}, {b, h - tTip}, {b, h}, {0, h},
+         {0, h - tTip}, {yl, h - tWeb}, {yl, tWeb}, {0, tTip}},
+        {0, 0, r2, r1, r1, r2, 0, 0, r2, r1, r1, r2});
+    const OutlineValues o = outlineValues(outline);
+    const double a = std::fabs(o.a), iy = std::fabs(o.iyy), iz = std::fabs(o.izz);
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = float(tw / 10.0);
+    v[STEEL_PROFILE_TF] = float(tf / 10.0);
+    v[STEEL_PROFILE_A] = float(a / 100.0);
+    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+    v[STEEL_PROFILE_WPLY] = float(symmetricPlasticModulus(outline, 1, h / 2.0) / 1e3);
+    v[STEEL_PROFILE_WPLZ] = float(symmetricPlasticModulus(outline, 0, b / 2.0) / 1e3);
+    v[STEEL_PROFILE_R1] = float(r1 / 10.0);
+    v[STEEL_PROFILE_R2] = float(r2 / 10.0);
+    v[STEEL_PROFILE_SLOPE] = float(slope);
 }
 
 void Round_Tube_Values(double d, double t, float v[39])

@@ -9,6 +9,7 @@
 //   rolled I and H sections   name,alt,h,b,tw,tf,r                     [mm]
 //   hollow sections           name,alt,h,b,t                           [mm] (hollow.csv 'R')
 //   angles                    name,alt,h,b,t,r1,r2                     [mm] (angles.csv 'L')
+//   I sections, 14 % slope    name,alt,h,b,tw,tf,r1,r2                 [mm] (din-i.csv 'D')
 //   tabulated sections        name,alt,h,b,tw,tf,r1,r2,A,Iy,Iz,zs,ys   [mm, cm2, cm4, cm]
 //                             (upn.csv 'U', tee.csv 'T'; the file name decides the type)
 //   round tubes               "T,<thickness 0>,<thickness 1>,..." then "D,<diameter>,<first>,<last>"
@@ -41,6 +42,11 @@ void Hollow_Section_Values(double h, double b, double t, float v[39]);
 // by the plate formula with its junction term. Placed as the catalogue's L: the corner at the
 // bottom right.
 void Angle_Section_Values(double h, double b, double t, double r1, double r2, float v[39]);
+// Section values of an I section with flange slope (per cent) [mm]: tf the flange thickness a
+// quarter of the width from the tip, root radius r1 and toe radius r2; A, I, elastic and plastic
+// moduli from the outline. No torsion or warping constant (0: not given).
+void Sloped_I_Section_Values(double h, double b, double tw, double tf, double r1, double r2,
+                             double slope, float v[39]);
 // Section values of a round tube of outer diameter D and wall t [mm] (exact ring formulas).
 void Round_Tube_Values(double d, double t, float v[39]);
 

@@ -98,7 +98,7 @@ TEST_F(ShippedProfiles, EveryCatalogueNameIsInTheTableWithTheSameNumbers)
     ASSERT_EQ(Round_Tube_Record_Range(&first, &last), 1);
     EXPECT_EQ(last - first + 1, 1237);
     for (const char *name : {"HE100B", "HEB200", "UPN100", "T100", "IPE300", "R114.3X5.0", "QR100X100X5.0",
-                             "RR200X100X8.0", "L100X10", "L20X3"})
+                             "RR200X100X8.0", "L100X10", "L20X3", "I80", "I600"})
         EXPECT_NE(Find_Steel_Profile(name), nullptr) << name;
 }
 
@@ -205,6 +205,35 @@ TEST(ProfileSectionValues, IPE200ByHandWithItsFillets)
     const double iy = 10 * std::pow(100, 3) / 12 + 1000 * std::pow(50 - e, 2) + 90 * 1000 / 12.0 +
                       900 * std::pow(e - 5, 2);
     EXPECT_NEAR((v[STEEL_PROFILE_IY] + v[STEEL_PROFILE_IZ]) / 2, iy / 1e4, 1e-3);
+
+    // I sections with 14 % flange slope (DIN 1025-1 table values): I 100 A 10.6, I_y 171, I_z 12.2;
+    // I 200 A 33.4, I_y 2140, I_z 117, W_pl,y 2·S_y = 2·125 = 250; I 300 A 69.0, I_y 9800, I_z 451.
+    struct Sloped {
+        double h, b, tw, tf, r1, r2, a, iy, iz;
+    } sloped[] = {{100, 50, 4.5, 6.8, 4.5, 2.7, 10.6, 171, 12.2},
+                  {200, 90, 7.5, 11.3, 7.5, 4.5, 33.4, 2140, 117},
+                  {300, 125, 10.8, 16.2, 10.8, 6.5, 69.0, 9800, 451}};
+    for (const Sloped &i : sloped) {
+        Sloped_I_Section_Values(i.h, i.b, i.tw, i.tf, i.r1, i.r2, 14, v);
+        EXPECT_NEAR(v[STEEL_PROFILE_A], i.a, 0.005 * i.a) << i.h;
+        EXPECT_NEAR(v[STEEL_PROFILE_IY], i.iy, 0.005 * i.iy) << i.h;
+        EXPECT_NEAR(v[STEEL_PROFILE_IZ], i.iz, 0.006 * i.iz) << i.h;
+        EXPECT_FLOAT_EQ(v[STEEL_PROFILE_SLOPE], 14.0f);
+    }
+    Sloped_I_Section_Values(200, 90, 7.5, 11.3, 7.5, 4.5, 14, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], 250.0, 1.5);
+    // Without slope and radii the outline gives the plate values exactly.
+    Sloped_I_Section_Values(200, 100, 6, 10, 0, 0, 0, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_A], 30.8, 1e-4);
+    EXPECT_NEAR(v[STEEL_PROFILE_IY], (100 * std::pow(200, 3) - 94 * std::pow(180, 3)) / 12 / 1e4, 1e-2);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], (100 * 10 * 190 + 6 * 90 * 90) / 1e3, 1e-3);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLZ], (2 * 10 * 100 * 100 / 4.0 + 180 * 36 / 4.0) / 1e3, 1e-3);
+    // With radii and no slope it agrees with the closed form of the rolled sections (IPE 200).
+    float closed[39];
+    Rolled_I_Section_Values(200, 100, 5.6, 8.5, 12, closed);
+    Sloped_I_Section_Values(200, 100, 5.6, 8.5, 12, 0, 0, v);
+    for (int k : {STEEL_PROFILE_A, STEEL_PROFILE_IY, STEEL_PROFILE_IZ, STEEL_PROFILE_WPLY, STEEL_PROFILE_WPLZ})
+        EXPECT_NEAR(v[k], closed[k], 1e-4 * closed[k]) << k;
 
     // Round tube D 114.3, t 5: A = π(11.43² − 10.43²)/4 = 17.169 cm2,
     // I = π(11.43⁴ − 10.43⁴)/64 = 256.92 cm4 (EN 10219-2: 257 cm4).
