@@ -93,7 +93,8 @@ bool readSource(const std::string &folder, const std::string &file,
         error = "Die Profilquelle " + file + " kann nicht gelesen werden.";
         return false;
     }
-    const bool tabulated = file == "upn.csv" || file == "tee.csv";
+    const bool tabulated = file == "tee.csv";
+    const bool channels = file == "upn.csv";
     const bool tubes = file == "tubes.csv";
     const bool hollow = file == "hollow.csv";
     const bool angles = file == "angles.csv";
@@ -133,7 +134,8 @@ bool readSource(const std::string &folder, const std::string &file,
                 profiles.push_back(p);
             }
         } else {
-            ok = ok && cells.size() == (tabulated ? 13u : hollow ? 5u : sloped ? 8u : 7u) && !cells[0].empty();
+            ok = ok && cells.size() == (tabulated ? 13u : hollow ? 5u : sloped ? 8u : channels ? 10u : 7u) &&
+                 !cells[0].empty();
             for (size_t i = 2; ok && i < 8 && i < cells.size(); ++i)
                 ok = n[i] >= 0.0 && (i > 5 || n[i] > 0.0);
             ok = ok && (!hollow || 2.0 * n[4] < std::min(n[2], n[3]));
@@ -152,10 +154,10 @@ bool readSource(const std::string &folder, const std::string &file,
                     v[STEEL_PROFILE_R1] = float(n[6] / 10.0);
                     v[STEEL_PROFILE_R2] = float(n[7] / 10.0);
                     setModuli(v, n[9], n[11], n[2] / 10.0, n[10], n[12], n[3] / 10.0);
-                    if (type == 'U')
-                        v[STEEL_PROFILE_SLOPE] = 8.0f;  // UPN up to 300: 8 % flange slope
                 } else if (hollow) {
                     Hollow_Section_Values(n[2], n[3], n[4], v);
+                } else if (channels) {
+                    Channel_Section_Values(n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], v);
                 } else if (sloped) {
                     Sloped_I_Section_Values(n[2], n[3], n[4], n[5], n[6], n[7], 14.0, v);
                 } else if (angles) {
@@ -340,6 +342,26 @@ double symmetricPlasticModulus(const Outline &p, int coordinate, double mid)
     return 2.0 * std::fabs(half.a) * std::fabs(mid - (coordinate ? half.zs : half.ys));
 }
 
+// Plastic modulus about the equal-area line coordinate = m between lo and hi (bisection): the
+// first moments of the two parts about it.
+double equalAreaPlasticModulus(const Outline &p, int coordinate, double lo, double hi)
+{
+    const double total = std::fabs(outlineValues(p).a);
+    for (int step = 0; step < 60; ++step) {
+        const double m = (lo + hi) / 2.0;
+        (std::fabs(outlineValues(clipBelow(p, coordinate, m)).a) < total / 2.0 ? lo : hi) = m;
+    }
+    const double m = (lo + hi) / 2.0;
+    const OutlineValues below = outlineValues(clipBelow(p, coordinate, m));
+    const double cBelow = coordinate ? below.zs : below.ys;
+    // The part beyond the line: the rest of the first moment about the line.
+    const OutlineValues all = outlineValues(p);
+    const double cAll = coordinate ? all.zs : all.ys;
+    const double aBelow = std::fabs(below.a), aAll = std::fabs(all.a);
+    const double sAbove = aAll * (cAll - m) - aBelow * (cBelow - m);
+    return aBelow * std::fabs(m - cBelow) + std::fabs(sAbove);
+}
+
 } // namespace
 
 void Angle_Section_Values(double h, double b, double t, double r1, double r2, float v[39])
@@ -380,6 +402,31 @@ void Angle_Section_Values(double h, double b, double t, double r1, double r2, fl
     v[STEEL_PROFILE_IT] = float((0.076 * d * d * d * d + ((h - 1.315 * t) + (b - 0.315 * t)) * t * t * t / 3.0) / 1e4);
     v[STEEL_PROFILE_R1] = float(r1 / 10.0);
     v[STEEL_PROFILE_R2] = float(r2 / 10.0);
+}
+
+void Channel_Section_Values(double h, double b, double tw, double tf, double r1, double r2,
+                            double slope, double reference, float v[39])
+{
+    std::fill(v, v + 39, 0.0f);
+    // The web at y = 0 .. tw, the flanges towards y = b; tf is the thickness at `reference` from
+    // the tip, the inner faces falling by slope % towards the tips.
+    const double k = slope / 100.0;
+    const double tTip = tf - k * reference, tWeb = tf + k * (b - tw - reference);
+    const Outline outline = roundedPolygon(
+        {{0, 0}, {b, 0}, {b, tTip}, {tw, tWeb}, {tw, h - tWeb}, {b, h - tTip}, {b, h}, {0, h}},
+        {0, 0, r2, r1, r1, r2, 0, 0});
+    const OutlineValues o = outlineValues(outline);
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = float(tw / 10.0);
+    v[STEEL_PROFILE_TF] = float(tf / 10.0);
+    v[STEEL_PROFILE_A] = float(std::fabs(o.a) / 100.0);
+    setModuli(v, std::fabs(o.iyy) / 1e4, h / 20.0, h / 10.0, std::fabs(o.izz) / 1e4, o.ys / 10.0, b / 10.0);
+    v[STEEL_PROFILE_WPLY] = float(symmetricPlasticModulus(outline, 1, h / 2.0) / 1e3);
+    v[STEEL_PROFILE_WPLZ] = float(equalAreaPlasticModulus(outline, 0, 0.0, b) / 1e3);
+    v[STEEL_PROFILE_R1] = float(r1 / 10.0);
+    v[STEEL_PROFILE_R2] = float(r2 / 10.0);
+    v[STEEL_PROFILE_SLOPE] = float(slope);
 }
 
 void Sloped_I_Section_Values(double h, double b, double tw, double tf, double r1, double r2,

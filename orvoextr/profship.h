@@ -11,7 +11,8 @@
 //   angles                    name,alt,h,b,t,r1,r2                     [mm] (angles.csv 'L')
 //   I sections, 14 % slope    name,alt,h,b,tw,tf,r1,r2                 [mm] (din-i.csv 'D')
 //   tabulated sections        name,alt,h,b,tw,tf,r1,r2,A,Iy,Iz,zs,ys   [mm, cm2, cm4, cm]
-//                             (upn.csv 'U', tee.csv 'T'; the file name decides the type)
+//                             (tee.csv 'T'; the file name decides the type)
+//   channels                  name,alt,h,b,tw,tf,r1,r2,slope,reference [mm, %] (upn.csv 'U')
 //   round tubes               "T,<thickness 0>,<thickness 1>,..." then "D,<diameter>,<first>,<last>"
 // The files are read in name order; the sources of rolled sections are all others.
 #pragma once
@@ -47,6 +48,12 @@ void Angle_Section_Values(double h, double b, double t, double r1, double r2, fl
 // moduli from the outline. No torsion or warping constant (0: not given).
 void Sloped_I_Section_Values(double h, double b, double tw, double tf, double r1, double r2,
                              double slope, float v[39]);
+// Section values of a channel with flange slope (per cent) [mm]: tf the flange thickness at the
+// distance reference from the tip, root radius r1, toe radius r2; A, centroid from the back, I,
+// elastic moduli to both faces, plastic moduli (about the weak axis at the equal-area line) from
+// the outline. No torsion or warping constant (0: not given).
+void Channel_Section_Values(double h, double b, double tw, double tf, double r1, double r2,
+                            double slope, double reference, float v[39]);
 // Section values of a round tube of outer diameter D and wall t [mm] (exact ring formulas).
 void Round_Tube_Values(double d, double t, float v[39]);
 

@@ -235,6 +235,33 @@ TEST(ProfileSectionValues, IPE200ByHandWithItsFillets)
     for (int k : {STEEL_PROFILE_A, STEEL_PROFILE_IY, STEEL_PROFILE_IZ, STEEL_PROFILE_WPLY, STEEL_PROFILE_WPLZ})
         EXPECT_NEAR(v[k], closed[k], 1e-4 * closed[k]) << k;
 
+    // UPN channels (EN 10365 table values): A, I_y, I_z, e_y from the back of the web.
+    struct Channel {
+        double h, b, tw, tf, r1, r2, slope, reference, a, iy, iz, e;
+    } channels[] = {{100, 50, 6, 8.5, 8.5, 4.5, 8, 25, 13.5, 206, 29.3, 1.55},
+                    {200, 75, 8.5, 11.5, 11.5, 6, 8, 37.5, 32.2, 1910, 148, 2.01},
+                    {300, 100, 10, 16, 16, 8, 8, 50, 58.8, 8030, 495, 2.70},
+                    {380, 102, 13.5, 16, 16, 8, 5, 44.25, 80.4, 15760, 615, 2.38}};
+    for (const Channel &c : channels) {
+        Channel_Section_Values(c.h, c.b, c.tw, c.tf, c.r1, c.r2, c.slope, c.reference, v);
+        EXPECT_NEAR(v[STEEL_PROFILE_A], c.a, 0.005 * c.a) << c.h;
+        EXPECT_NEAR(v[STEEL_PROFILE_IY], c.iy, 0.005 * c.iy) << c.h;
+        EXPECT_NEAR(v[STEEL_PROFILE_IZ], c.iz, 0.008 * c.iz) << c.h;
+        EXPECT_NEAR(v[STEEL_PROFILE_YS], c.e, 0.011) << c.h;
+        EXPECT_NEAR(v[STEEL_PROFILE_WZ2], v[STEEL_PROFILE_IZ] / (c.b / 10 - v[STEEL_PROFILE_YS]), 1e-3);
+    }
+    Channel_Section_Values(200, 75, 8.5, 11.5, 11.5, 6, 8, 37.5, v);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], 228.0, 1.5);  // 2·S_y = 2·114 cm3
+    // Plates without slope and radii (web 10 x 200, flanges 90 x 10, b 100): A = 3800, the
+    // equal-area line lies in the web at y = 1900/200 = 9.5 mm; W_pl,z is the sum of the first
+    // moments of both parts about it.
+    Channel_Section_Values(200, 100, 10, 10, 0, 0, 0, 0, v);
+    const double m = 9.5;  // 200·m = 3800/2
+    const double left = 200 * m * m / 2;
+    const double right = 200 * (10 - m) * (10 - m) / 2 + 2 * 10 * 90 * (10 + 45 - m);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLZ], (left + right) / 1e3, 1e-3);
+    EXPECT_NEAR(v[STEEL_PROFILE_WPLY], (100 * 10 * 190 + 10 * 90 * 90) / 1e3, 1e-3);
+
     // Round tube D 114.3, t 5: A = π(11.43² − 10.43²)/4 = 17.169 cm2,
     // I = π(11.43⁴ − 10.43⁴)/64 = 256.92 cm4 (EN 10219-2: 257 cm4).
     Round_Tube_Values(114.3, 5.0, v);
