@@ -1,6 +1,7 @@
 // Section models: the setters' index checks, the catalogue builders by type letter (parallel and
 // sloped flanges, the channel's reference distance, angle fillets, tee stems, tubes, flat bars,
 // letters without a model) and the four-arc ellipse.
+#include "kvtlib/kvtmem.h"
 #include "orvoextr/secmodel.h"
 #include "orvoextr/stprofil.h"
 
@@ -46,6 +47,25 @@ TEST(SectionModel, SettersCheckTheirIndices)
     EXPECT_EQ(m->lines[0]->t_end, 0.5);
     EXPECT_EQ(m->lines[0]->fillet_2_end, 4.0);
     Free_Section_Model(nullptr);
+}
+
+TEST(SectionModel, FailedAllocationLeavesNothing)
+{
+    for (int failAt = 1; failAt <= 5; ++failAt) {
+        const long before = KVTMemLiveBlocks();
+        KVTMemFailAt(failAt);
+        SECTION_MODEL *m = New_Section_Model(3, 2);  // five blocks, each may fail
+        KVTMemFailAt(0);
+        EXPECT_EQ(m, nullptr) << failAt;
+        EXPECT_EQ(KVTMemLiveBlocks(), before) << failAt;
+        Free_Section_Model(m);
+    }
+    STEEL_PROFILE p{};
+    p.type = 'D';
+    p.values[0] = 10;
+    KVTMemFailAt(3);
+    EXPECT_EQ(Make_Profile_Section_Model(&p), nullptr);
+    KVTMemFailAt(0);
 }
 
 TEST(SectionModel, DoubleTWithParallelAndSlopedFlanges)
