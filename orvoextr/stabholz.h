@@ -108,3 +108,76 @@ void Print_Zul_Check_Description(int point, const StabCheck *check, int torsionA
 void Print_Zul_Check_Description_Old(int point, const StabCheck *check, int torsionAllowed);
 int Calc_Stab_Edge_Stresses(double N, double Meta, double Mzeta, const StabNodeHead *head,
                             const StabCheckData *data, double out[4]);
+
+// ---- Design strengths (ultimate limit state and fire) -------------------------------------------
+
+// Flags of a check call.
+enum {
+    STAB_NO_BUCKLING_ETA = 0x8,
+    STAB_LTB = 0x10,
+    STAB_NO_BUCKLING_ZETA = 0x20,
+    STAB_FIRE = 0x10000,
+    STAB_FIRE_REDUCED_SECTION = 0x20000,
+    STAB_CENTRE = 0x100000,
+    STAB_EN_SET = 0x200000
+};
+
+struct StabDesignInput {
+    int flags = 0;  // 1 buckling eta, 2 buckling zeta, 4 LTB, 0x400 centre, 0x800 fire,
+                    // 0x2000000 uniaxial, 0x4000000 DIN EN 1995
+    int notchPosition = 0;
+    int exposure = -1;
+    int fireMethod = 1;
+    int kfiClass = 0;
+    double gammaM = 1.0, kmod = 1.0;
+    double kRed = 1.0;  // k_red (DIN) or k_m (DIN EN 1995)
+    double khEta = 1.0, khZeta = 1.0, khT = 1.0, kcrEta = 1.0, kcrZeta = 1.0, kShape = 1.0;
+    double fmEta = 16, fmZeta = 16, ft0 = 10, fc0 = 17, fv = 2.7;  // characteristic, MN/m2
+    double notchDepth = 0, charring = 0;                           // cm
+    double kcEta = 1.0, kcZeta = 1.0, kcritEta = 1.0, kcritZeta = 1.0;
+    const double *replacement = nullptr;
+    int replacementCount = 0, replacementMask = 0;
+    double charTop = 0, charLeft = 0, charBottom = 0, charRight = 0;
+};
+
+struct StabFireValues {
+    double eEta = 0, eZeta = 0;                                  // cm
+    double fmEta = 0, fmZeta = 0, fc0 = 0, ft0 = 0, fv = 0;      // design values, MN/m2
+    double kcEta = 1, kcZeta = 1, kcritEta = 1, kcritZeta = 1;
+    int sides = 0;
+    int sectionType = 1;
+    double dims[6] = {0, 0, 0, 0, 0, 0};  // rectangle b, d; circle d, inner d
+};
+
+struct StabDesignResult {
+    unsigned code = 0;
+    double fmEta = 1, fmZeta = 16, ft0 = 16, fc0 = 10, fv = 17, ftor = 17;
+    double sigmaN = 0;
+    double sigmaEtaTop = 0, sigmaEtaBottom = 0;   // at the W_eta- / W_eta+ faces
+    double sigmaZetaLeft = 0, sigmaZetaRight = 0; // at the W_zeta+ / W_zeta- faces
+    double sigmaMin = 0, sigmaMax = 0;
+    double tauTor = 0, tau = 0;
+    double uCompression = 0, uTension = 0, uShear = 0, u = 0;
+};
+
+// Forces F: N, V_eta, V_zeta, T (kN, kNm), M_eta, M_zeta (kNm). 1 (0 without a result record).
+int Check_Stab_Design(const double F[6], const StabDesignInput *in, const StabFireValues *fire,
+                      int sectionType, const float *dims, StabDesignResult *out);
+int Check_Stab_Design_Cold(const double F[6], const StabDesignInput *in, int sectionType,
+                           const float *dims, StabDesignResult *out);
+// Fire strengths by the method of reduced properties: 0, or 2 with 0.0001 x the inputs.
+int Calc_Fire_Strengths_EN(int method, int kfiClass, int exposure, int sides, double d, double b,
+                           double fm, double fc, double ft, double *fmFi, double *fcFi, double *ftFi);
+int Calc_Fire_Strengths_ENV(int method, int kfiClass, int exposure, int sides, double d, double b,
+                            double fm, double fc, double ft, double *fmFi, double *fcFi, double *ftFi);
+// k_fi class of a timber material code.
+int Get_Kfi_Class(int materialCode);
+int Build_Fire_Record(const StabDesignInput *in, int apply, const float *dims, StabFireValues *out);
+
+// Outputs: sigma_max, sigma_min, tau_d, tau_tor,d, U compression, U tension, U shear, U.
+int Check_Stab_Node(const StabNodeHead *head, const StabCheckData *data, double N, double Veta,
+                    double Vzeta, double T, double Meta, double Mzeta, double gammaM, double kmod,
+                    double out[8], int biaxial, int flags, int precomputed);
+int Check_Stab_Node_Entry(double N, double Veta, double Vzeta, double T, double Meta, double Mzeta,
+                          const StabNodeHead *head, const StabCheckData *data, double gammaM,
+                          double kmod, double out[8], int biaxial, int flags);

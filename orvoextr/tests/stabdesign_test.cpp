@@ -1,0 +1,228 @@
+// Timber member check against design strengths (DIN EN 1995 set), fire strengths and the fire
+// check with the reduced cross section.
+#include "orvoextr/stabholz.h"
+
+#include "orvoextr/tests/stabfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// C24: f_m,k 24, f_t,0,k 14, f_c,0,k 21, f_v,k 4; k_mod 0.8, gamma_M 1.3.
+const double fmd = 0.8 * 24 / 1.3, fcd = 0.8 * 21 / 1.3, ftd = 0.8 * 14 / 1.3, fvd = 0.8 * 4 / 1.3;
+
+class StabDesign : public StabPointTest {
+protected:
+    void SetUp() override
+    {
+        StabPointTest::SetUp();
+        set(6, 1);
+        set(44, 1);
+        set(52, 4005);
+        set(55, 24);
+        set(56, 24);
+        set(57, 14);
+        set(58, 21);
+        set(59, 4);
+    }
+    int check(double N, double V, double T, double M, int flags = STAB_EN_SET)
+    {
+        return Check_Stab_Node_Entry(N, 0, V, T, M, 0, &head, &data, 1.3, 0.8, out, 1, flags);
+    }
+    double out[8];
+};
+
+TEST_F(StabDesign, DesignStrengthsAndBendingWithCompression)
+{
+    EXPECT_NEAR(fmd, 14.769, 1e-3);
+    EXPECT_NEAR(fcd, 12.923, 1e-3);
+    EXPECT_NEAR(ftd, 8.615, 1e-3);
+
+    // N = -50 kN: sigma_N = -2.5; M_eta = 10 kNm: sigma_m = 15 MN/m2. Without buckling the
+    // axial term is squared.
+    ASSERT_EQ(check(-50, 0, 0, 10), 0x100001);
+    const double u0 = std::pow(2.5 / fcd, 2) + 15 / fmd;
+    EXPECT_NEAR(u0, 1.0530, 1e-4);
+    EXPECT_NEAR(out[4], u0, 1e-9);
+    EXPECT_NEAR(out[7], u0, 1e-9);
+    EXPECT_NEAR(out[0], 12.5, 1e-9);   // -2.5 + 15
+    EXPECT_NEAR(out[1], -17.5, 1e-9);
+    const std::string p = point();
+    EXPECT_NE(p.find("   Festigkeitskennwerte (Biegung) in MN/m\316/2\316r:  f\316\\m,\301,d\316r = "
+                     "f\316\\m,\323,d\316r = 14.77, f\316\\t,0,d\316r = 8.62, f\316\\c,0,d\316r = 12.92\n"),
+              std::string::npos)
+        << p;
+    EXPECT_NE(p.find(",  0.00 \363 \314\316\\m,\323,d\316r \363 0.00\n"), std::string::npos);
+    EXPECT_NE(p.find("   Biegung und Druck (um \301-Achse, oben, links):  U\316\\\314\316r = 1.053\n"),
+              std::string::npos)
+        << p;
+
+    StabDesignInput in;
+    in.flags = 0x4000000;
+    in.gammaM = 1.3;
+    in.kmod = 0.8;
+    in.fmEta = in.fmZeta = 24;
+    in.ft0 = 14;
+    in.fc0 = 21;
+    in.fv = 4;
+    const double F[6] = {-50, 0, 0, 0, 10, 0};
+    StabDesignResult r;
+    ASSERT_EQ(Check_Stab_Design_Cold(F, &in, 1, dims(), &r), 1);
+    EXPECT_EQ(r.code & 0xFFFF, 0x10u | 0x100 | 0x400 | 0x1 | 0x40);
+    EXPECT_NEAR(r.sigmaN, -2.5, 1e-9);
+    EXPECT_NEAR(r.sigmaEtaTop, -15, 1e-9);
+    EXPECT_NEAR(r.sigmaEtaBottom, 15, 1e-9);
+
+    // Buckling about eta with k_c,eta 0.8: the axial term is not squared.
+    set(47, 1);
+    set(66, 0.8f);
+    check(-50, 0, 0, 10);
+    EXPECT_NEAR(out[7], 2.5 / (0.8 * fcd) + 15 / fmd, 1e-6);
+    EXPECT_NEAR(out[7], 1.2574, 1e-4);
+    EXPECT_NE(point().find("(um \301-Achse, Knicken, oben, links)"), std::string::npos);
+
+    // Tension: N = +50 kN against f_t,0,d.
+    check(50, 0, 0, 10);
+    EXPECT_NEAR(out[5], 2.5 / ftd + 15 / fmd, 1e-6);
+    EXPECT_NEAR(out[5], 1.3058, 1e-4);
+    EXPECT_EQ(out[4], 0);
+}
+
+TEST_F(StabDesign, LateralTorsionalBucklingAboutEtaAlone)
+{
+    set(49, 1);
+    set(68, 0.9f);
+    set(69, 0.9f);
+    StabDesignInput in;
+    in.flags = 0x4000000 | 4;
+    in.gammaM = 1.3;
+    in.kmod = 0.8;
+    in.fmEta = in.fmZeta = 24;
+    in.fc0 = 21;
+    in.kcritEta = in.kcritZeta = 0.9;
+    const double F[6] = {-50, 0, 0, 0, 10, 0};
+    StabDesignResult r;
+    Check_Stab_Design_Cold(F, &in, 1, dims(), &r);
+    // Pass 1 with k_crit 0.9, nothing squared (no bending about zeta).
+    EXPECT_TRUE(r.code & 0x4000);
+    EXPECT_NEAR(r.uCompression, 2.5 / fcd + 15 / (0.9 * fmd), 1e-9);
+    check(-50, 0, 0, 10);
+    EXPECT_NEAR(out[4], 2.5 / fcd + 15 / (0.9 * fmd), 1e-6);
+    EXPECT_NE(point().find(", Kippen, oben, links)"), std::string::npos);
+}
+
+TEST_F(StabDesign, ShearAndTorsion)
+{
+    StabDesignInput in;
+    in.flags = 0x4000000;
+    in.fv = 4;
+    in.kShape = 0;  // f_tor,d = 0
+    const double F[6] = {0, 0, 10, 1, 0, 0};
+    StabDesignResult r;
+    Check_Stab_Design_Cold(F, &in, 1, dims(), &r);
+    double v[10];
+    Calc_Stab_Section_Values(1, dims(), v);
+    const double tau = 1.5 * 10 * 10 / 200.0, tor = 1000.0 / v[1];
+    EXPECT_NEAR(r.tau, tau, 1e-9);
+    EXPECT_NEAR(r.tauTor, tor, 1e-9);
+    EXPECT_TRUE(r.code & 0x40);
+    EXPECT_NEAR(r.uShear, (tor + std::sqrt(tor * tor + 4 * tau * tau)) / (2 * 4), 1e-9);
+    // k_cr 0.67 narrows the shear area: tau / 0.67.
+    in.kShape = 1;
+    in.kcrZeta = 0.67;
+    Check_Stab_Design_Cold(F, &in, 1, dims(), &r);
+    EXPECT_NEAR(r.tau, tau / 0.67, 1e-6);
+    const double a = tor / 4, b = tau / 0.67 / 4;
+    EXPECT_NEAR(r.uShear, (a + std::sqrt(a * a + 4 * b * b)) / 2, 1e-6);
+}
+
+TEST(StabFire, StrengthsOfReducedProperties)
+{
+    double m, c, t;
+    // b 10, d 20, four sides: r = 60 / 200 = 0.3 per cm.
+    EXPECT_EQ(Calc_Fire_Strengths_EN(1, 0, 0, 0, 20, 10, 24, 21, 14, &m, &c, &t), 0);
+    EXPECT_NEAR(m, 1.25 * 24 * 0.85, 1e-9);
+    EXPECT_NEAR(m, 25.5, 1e-9);
+    EXPECT_NEAR(c, 1.25 * 21 * 0.76, 1e-9);
+    EXPECT_NEAR(t, 1.25 * 14 * (1 - 30.0 / 330), 1e-9);
+    EXPECT_NEAR(t, 15.909, 1e-3);
+    // Top protected: p = b + 2d = 50.
+    Calc_Fire_Strengths_EN(1, 2, 1, 0, 20, 10, 24, 21, 14, &m, &c, &t);
+    EXPECT_NEAR(m, 1.15 * 24 * (1 - 25.0 / 200), 1e-9);
+    // Sides by bits: top and bottom (b each) = 20.
+    Calc_Fire_Strengths_EN(1, 3, 1000, 5, 20, 10, 24, 21, 14, &m, &c, &t);
+    EXPECT_NEAR(m, 24 * (1 - 10.0 / 200), 1e-9);
+    // Older variant.
+    EXPECT_EQ(Calc_Fire_Strengths_ENV(1, 2, 0, 0, 20, 10, 24, 21, 14, &m, &c, &t), 0);
+    EXPECT_NEAR(m, 1.15 * 24 * (1 - 30.0 / 225), 1e-9);
+    EXPECT_NEAR(c, 1.15 * 21 * (1 - 30.0 / 125), 1e-9);
+    EXPECT_NEAR(t, 1.15 * 14 * (1 - 30.0 / 333), 1e-9);
+    Calc_Fire_Strengths_ENV(1, -1, 0, 0, 20, 10, 24, 21, 14, &m, &c, &t);
+    EXPECT_NEAR(m, 24 * (1 - 30.0 / 225), 1e-9);
+    // Method 2: factors 1.
+    Calc_Fire_Strengths_EN(2, 0, 0, 0, 20, 10, 24, 21, 14, &m, &c, &t);
+    EXPECT_NEAR(m, 30, 1e-9);
+    EXPECT_NEAR(c, 26.25, 1e-9);
+    // Failures: 2 and 0.0001 x the inputs.
+    EXPECT_EQ(Calc_Fire_Strengths_EN(1, 0, 0, 0, 20, 0, 24, 21, 14, &m, &c, &t), 2);
+    EXPECT_NEAR(m, 0.0024, 1e-12);
+    EXPECT_NEAR(t, 0.0014, 1e-12);
+    EXPECT_EQ(Calc_Fire_Strengths_EN(1, 0, 0, 0, 2, 2, 24, 21, 14, &m, &c, &t), 2);  // r = 2
+}
+
+TEST_F(StabDesign, FireWithReducedCrossSection)
+{
+    // t = 3 cm on four sides, d_ef = 3 + 0.7: 2.6 x 12.6 cm; strengths k_fi f_k = 1.25 x 24.
+    set(46, 1);
+    set(53, 0);
+    set(80, 3);
+    check(0, 0, 0, 1, 0x230000);
+    const double W = 2.6 * 12.6 * 12.6 / 6;
+    EXPECT_NEAR(out[5], 1000.0 / W / 30.0, 1e-4);
+    EXPECT_NEAR(out[5], 0.4845, 1e-4);
+    // The fire switch off: no result, nothing written.
+    point();
+    set(46, 0);
+    EXPECT_EQ(check(0, 0, 0, 1, 0x230000), 0);
+    EXPECT_EQ(point(), "");
+    EXPECT_EQ(out[7], 0);
+}
+
+TEST_F(StabDesign, FireWithPrecomputedValuesHasNoShearCheck)
+{
+    set(46, 1);
+    set(53, 0);
+    set(80, 3);
+    set(85, 0.95f);  // 1 after adding 0.1
+    // Method 1 values: d 14, b 4, e 0/0, f_m 20, 20, f_t 12, f_c 18.
+    const float fire[8] = {14, 4, 0, 0, 20, 20, 12, 18};
+    for (int i = 0; i < 8; ++i)
+        set(86 + i, fire[i]);
+    check(0, 10, 1, 1, 0x210000);
+    const double W = 4.0 * 14 * 14 / 6;
+    EXPECT_NEAR(out[5], 1000.0 / W / 20.0, 1e-4);
+    EXPECT_EQ(out[6], 0);  // f_v,d 0: no shear check
+    EXPECT_EQ(point().find("Querkraft und Torsion"), std::string::npos);
+}
+
+TEST_F(StabDesign, SwitchedOffAndEmptySections)
+{
+    set(44, 0);
+    EXPECT_EQ(check(-50, 0, 0, 10), 0);
+    EXPECT_EQ(point(), "");
+    set(44, 1);
+    hookAnswer = 0;  // records not used here; a null head gives no result
+    EXPECT_EQ(Check_Stab_Node_Entry(-50, 0, 0, 0, 10, 0, nullptr, nullptr, 1.3, 0.8, out, 1,
+                                    STAB_EN_SET), 0);
+    // Zero dimensions: the factor 1e6 in place of every inverse, finite large utilisations.
+    dims()[0] = dims()[1] = 0;
+    check(-50, 10, 1, 10);
+    for (double o : out)
+        EXPECT_TRUE(std::isfinite(o));
+    EXPECT_GT(out[7], 1e6);
+}
+
+}  // namespace
