@@ -181,3 +181,44 @@ int Check_Stab_Node(const StabNodeHead *head, const StabCheckData *data, double 
 int Check_Stab_Node_Entry(double N, double Veta, double Vzeta, double T, double Meta, double Mzeta,
                           const StabNodeHead *head, const StabCheckData *data, double gammaM,
                           double kmod, double out[8], int biaxial, int flags);
+
+// ---- Deflections ----------------------------------------------------------------------------
+
+enum {
+    DEFL_PART_1 = 0x1000,      // DIN part A, DIN EN 1995 w_inst
+    DEFL_PART_2 = 0x2000,      // part B, w_fin
+    DEFL_PART_3 = 0x4000,      // quasi-permanent or w_net,fin, with precamber
+    DEFL_UNIAXIAL = 0x2000000, // the n direction alone
+    DEFL_EN_SET = 0x4000000
+};
+
+struct DeflectionLimits {
+    unsigned flags = 0;
+    double lvM = 1.0;                       // m
+    double ratioM[3] = {300, 200, 200};
+    double w0M = 0;                         // cm
+    double lvN = 1.0;
+    double ratioN[3] = {300, 200, 200};
+    double w0N = 0;
+};
+
+struct DeflectionResult {
+    int code = 0;
+    unsigned flags = 0;  // 1 m evaluated, 2 n evaluated, plus the part bit
+    double w0M = 0, wM = 0, wReqM = 0, uM = 0;  // mm, ratio
+    double w0N = 0, wN = 0, wReqN = 0, uN = 0;
+    double u = 0;
+};
+
+// w: deflections (mm) in the m and n directions. 1024, 2048 or 8192 for the part computed, else 0.
+int Calc_Deflection_Ratios(const double w[2], const DeflectionLimits *limits, DeflectionResult *out);
+// u: six deflection values (the second u_m, the third u_n, mm). out: w_0,m, w_m, w_m,req, U_m,
+// w_0,n, w_n, w_n,req, U_n, U. The part code with 0x100000, or 0.
+int Check_Stab_Deflection(const StabNodeHead *head, const StabCheckData *data, unsigned flags,
+                          const double u[6], double out[9], unsigned *resultFlags);
+int Check_Stab_Deflection_DIN(const double u[6], const StabNodeHead *head,
+                              const StabCheckData *data, int kind, int part, double out[9],
+                              int biaxial);
+int Check_Stab_Deflection_EN(const double u[6], const StabNodeHead *head,
+                             const StabCheckData *data, int kind, int part, unsigned enabled,
+                             double out[9], unsigned *resultFlags, int biaxial);
