@@ -222,3 +222,15 @@ int Check_Stab_Deflection_DIN(const double u[6], const StabNodeHead *head,
 int Check_Stab_Deflection_EN(const double u[6], const StabNodeHead *head,
                              const StabCheckData *data, int kind, int part, unsigned enabled,
                              double out[9], unsigned *resultFlags, int biaxial);
+
+// ---- Check descriptions ---------------------------------------------------------------------
+
+// The description flags of a check kind (flag 1 from the design-check run): -1 for the
+// allowable-stress kinds 21..25 (their own description) and for kinds without description.
+int Get_Stab_Check_Kind_Flags(int kind, int flag, int fireMethod);
+void Print_Stab_Check_Kind(int point, const StabCheck *check, int flag);
+void Print_Stab_Check_Description(int point, const StabCheck *check, int biaxial, int flags);
+// Residual section and strengths precomputed by the design-check run (items 81..93 for method 1,
+// 94..105 for method 2).
+void Print_Fire_Section_Data(int flags, int sectionType, int method, int biaxial,
+                             int notchPosition, double notchDepth, const StabCheckData *data);

@@ -225,4 +225,129 @@ TEST_F(StabDesign, SwitchedOffAndEmptySections)
     EXPECT_GT(out[7], 1e6);
 }
 
+TEST(StabCheckKind, DescriptionFlagsPerKind)
+{
+    struct {
+        int kind, flag, method, flags;
+    } cases[] = {{121, 1, 1, 0},         {122, 1, 1, 0},          {123, 0, 1, 0},
+                 {124, 1, 1, 0x10000},   {124, 1, 2, 0x30000},    {125, 1, 1, 0x28},
+                 {125, 0, 1, 0x08},      {221, 1, 1, 0x200000},   {222, 0, 1, 0x200000},
+                 {224, 1, 1, 0x210000},  {224, 1, 2, 0x230000},   {225, 1, 1, 0x200028},
+                 {225, 0, 1, 0x200008},  {223, 1, 1, -1},         {21, 1, 1, -1},
+                 {126, 1, 1, -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Get_Stab_Check_Kind_Flags(c.kind, c.flag, c.method), c.flags) << c.kind;
+}
+
+TEST_F(StabDesign, DescriptionBlocks)
+{
+    set(54, 0.7f);
+    set(60, 1);
+    set(61, 1);
+    set(62, 1);
+    set(63, 0.67f);
+    set(64, 0.67f);
+    set(65, 1.5f);
+    StabCheck check{221, 1, 1};
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Tragf\204higkeit\n"
+                      "   Reduktionsfaktoren f\201r Normalspannungsnachweis:  k\316\\m\316r = 0.700,  "
+                      "k\316\\h\316r = 1.000,  k\316\\h,t\316r = 1.000\n"
+                      "   Reduktionsfaktoren f\201r Schubspannungsnachweis:  k\316\\cr\316r = 0.670,  "
+                      "k\316\\shape\316r = 1.500\n"
+                      "   Festigkeitskennwerte in MN/m\316/2\316r:  f\316\\m,\301,k\316r = "
+                      "f\316\\m,\323,k\316r = 24.00, f\316\\t,0,k\316r = 14.00, f\316\\c,0,k\316r = "
+                      "21.00, f\316\\v,k\316r = 4.00\n");
+
+    // Buckling about both axes and lateral-torsional buckling.
+    set(47, 1);
+    set(48, 1);
+    set(49, 1);
+    set(66, 0.8f);
+    set(67, 0.5f);
+    set(68, 0.9f);
+    set(69, 1);
+    Print_Stab_Check_Kind(1, &check, 1);
+    std::string s = desc();
+    EXPECT_EQ(s.substr(0, s.find("   Reduktions")),
+              "   Nachweis der Tragf\204higkeit:  mit Knicken um \301/\323 und Kippen\n"
+              "   Beiwerte f\201r Stabilit\204t:  k\316\\c,\301\316r = 0.800, k\316\\c,\323\316r = "
+              "0.500, k\316\\crit,\301\316r = 0.900, k\316\\crit,\323\316r = 1.000\n");
+    // Kind 225 without flexural buckling: lateral-torsional buckling alone.
+    check.kind = 225;
+    Print_Stab_Check_Kind(1, &check, 1);
+    s = desc();
+    EXPECT_EQ(s.substr(0, s.find('\n')), "   Nachweis der Tragf\204higkeit:  mit Kippen");
+
+    // Fire switched off: one line.
+    check.kind = 224;
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Tragf\204higkeit (Brandschutz) wird nicht gef\201hrt\n");
+    // Other kinds write nothing.
+    check.kind = 223;
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "");
+}
+
+TEST_F(StabDesign, FireDescriptionWithPrecomputedValuesAndNotch)
+{
+    set(46, 1);
+    set(85, 1);
+    set(7, 1);
+    set(24, 2);
+    const float fire[8] = {14, 4, 0, 1.5f, 20, 20, 12, 18};
+    for (int i = 0; i < 8; ++i)
+        set(86 + i, fire[i]);
+    StabCheck check{224, 1, 1};
+    Print_Stab_Check_Kind(1, &check, 1);
+    const std::string s = desc();
+    EXPECT_NE(s.find("   Brandschutznachweis:  Methode mit reduzierten Eigenschaften\n"
+                     "   Kerben werden beim Brandnachweis nicht ber\201cksichtigt.\n"
+                     "   Rechteck:  b = 4.0 cm,  d = 14.0 cm\n"
+                     "   Exzentrizit\204t der Normalkraft:  e\316\\\323\316r = 1.50 cm\n"
+                     "   Kennwerte: A = 56.0 cm"),
+              std::string::npos)
+        << s;
+    const std::string tail = "f\316\\t,0,d\316r = 12.00, f\316\\c,0,d\316r = 18.00\n"
+                             "   Eine Schubbeanspruchung darf vernachl\204ssigt werden. \n";
+    ASSERT_GE(s.size(), tail.size());
+    EXPECT_EQ(s.substr(s.size() - tail.size()), tail);
+
+    // Without precomputed values: the section with notch and charring.
+    set(85, 0);
+    set(53, 0);
+    set(80, 3);
+    check.fireMethod = 2;
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_NE(desc().find("   Brandschutznachweis:  Methode mit reduziertem Querschnitt\n"
+                          "   Einkerbung:  e = 2.0 cm (oben)"),
+              std::string::npos);
+}
+
+TEST_F(StabDesign, DeflectionDescriptionPrintsTheLimitUsed)
+{
+    set(45, 1);
+    set(70, 1.3f);
+    set(71, 5);
+    set(75, 5);
+    set(72, 300);
+    set(76, 0);  // not given: the check uses 300
+    StabCheck check{222, 1, 1};
+    Print_Stab_Check_Kind(1, &check, 1);
+    const std::string s = desc();
+    EXPECT_NE(s.find("   Nachweis der Verformungen:  \300\316\\M,EMod\316r = 1.30\n"
+                     "   Vergleichsl\204ngen:  L\316\\v,m\316r = L\316\\v,n\316r = 5.000 m\n"
+                     "   Grenzwert Teil A in m-Richtung:  u\316\\m\316r/\300\316\\M,EMod\316r = "
+                     "w\316\\m,inst\316r \210 w\316\\m,inst,req\316r = L\316\\v,m\316r/300 = 16.7 mm\n"
+                     "   Grenzwert Teil A in n-Richtung:  u\316\\n\316r/\300\316\\M,EMod\316r = "
+                     "w\316\\n,inst\316r \210 w\316\\n,inst,req\316r = L\316\\v,n\316r/300 = 16.7 mm\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("Grenzwert Teil C in n-Richtung:"), std::string::npos);
+    EXPECT_NE(s.find("L\316\\v,n\316r/200 = 25.0 mm\n"), std::string::npos);
+    set(45, 0);
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Verformungen:  wird nicht gef\201hrt\n");
+}
+
 }  // namespace
