@@ -350,4 +350,63 @@ TEST_F(StabDesign, DeflectionDescriptionPrintsTheLimitUsed)
     EXPECT_EQ(desc(), "   Nachweis der Verformungen:  wird nicht gef\201hrt\n");
 }
 
+TEST(StabFire, RecordOfTheResidualSection)
+{
+    StabDesignInput in;
+    in.flags = 0x4000000;
+    in.exposure = 0;
+    in.charring = 3;
+    in.fmZeta = 24;
+    in.fc0 = 21;
+    in.ft0 = 14;
+    in.kcEta = 0.7;
+    const float d[12] = {10, 20};
+    StabFireValues f;
+    EXPECT_EQ(Build_Fire_Record(&in, 0, d, &f), 0);
+    ASSERT_EQ(Build_Fire_Record(&in, 1, d, &f), 1);
+    // 4 x 14 cm left; r = 2 (4 + 14) / 56 per cm.
+    const double r = 36.0 / 56.0;
+    EXPECT_NEAR(f.dims[0], 4, 1e-12);
+    EXPECT_NEAR(f.dims[1], 14, 1e-12);
+    EXPECT_EQ(f.sides, 15);
+    EXPECT_EQ(f.sectionType, 1);
+    EXPECT_NEAR(f.fmEta, 1.25 * 24 * (1 - 100 * r / 200), 1e-9);
+    EXPECT_EQ(f.fmZeta, f.fmEta);
+    EXPECT_NEAR(f.ft0, 1.25 * 14 * (1 - 100 * r / 330), 1e-9);
+    EXPECT_EQ(f.kcEta, 0.7);
+    in.charring = 5;  // nothing left of the width: no record
+    EXPECT_EQ(Build_Fire_Record(&in, 1, d, &f), 0);
+}
+
+TEST_F(StabDesign, DinSetColdAndFire)
+{
+    set(8, 1);
+    set(16, 1005);
+    set(19, 24);
+    set(20, 24);
+    set(21, 14);
+    set(22, 21);
+    set(23, 2.7f);
+    ASSERT_EQ(check(-50, 0, 0, 10, 0), 0x100001);
+    EXPECT_NEAR(out[7], std::pow(2.5 / fcd, 2) + 15 / fmd, 1e-9);
+    // Fire, reduced properties after the older rule: 4 x 14 cm, f_m,fi = 1.25 x 24 (1 - r/2.25).
+    set(11, 1);
+    set(17, 0);
+    set(39, 3);
+    check(0, 0, 0, 1, 0x10000);
+    const double r = 36.0 / 56.0, fmFi = 1.25 * 24 * (1 - 100 * r / 225);
+    EXPECT_NEAR(fmFi, 21.4286, 1e-4);
+    EXPECT_NEAR(out[5], 1000.0 / (4.0 * 14 * 14 / 6) / fmFi, 1e-4);
+    EXPECT_NEAR(out[5], 0.3571, 1e-4);
+    // Description of kind 121 with k_red.
+    set(18, 0.7f);
+    StabCheck kind{121, 1, 1};
+    Print_Stab_Check_Kind(1, &kind, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Tragf\204higkeit\n"
+                      "   Reduktionsfaktor f\201r Normalspannungsnachweis:  k\316\\red\316r = 0.700\n"
+                      "   Festigkeitskennwerte in MN/m\316/2\316r:  f\316\\m,\301,k\316r = "
+                      "f\316\\m,\323,k\316r = 24.00, f\316\\t,0,k\316r = 14.00, f\316\\c,0,k\316r = "
+                      "21.00, f\316\\v,k\316r = 2.70\n");
+}
+
 }  // namespace
