@@ -7,6 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
+void Stab_Precamber(const StabCheckData *data, bool en, double *w0m, double *w0n)
+{
+    // Direction 1: against n, 2: against m, 3: along n, 4: along m.
+    const double w0 = Stab_Item(data, en ? 79 : 38);
+    const int dir = Stab_Switch(data, en ? 50 : 15);
+    *w0m = dir == 2 ? -w0 : dir == 4 ? w0 : 0.0;
+    *w0n = dir == 1 ? -w0 : dir == 3 ? w0 : 0.0;
+}
+
 int Calc_Deflection_Ratios(const double w[2], const DeflectionLimits *lim, DeflectionResult *out)
 {
     if (!out)
@@ -77,14 +86,7 @@ int Check_Stab_Deflection(const StabNodeHead *head, const StabCheckData *data, u
     take(base + 4, lim.lvN);
     for (int i = 0; i < 3; ++i)
         take(base + 5 + i, lim.ratioN[i]);
-    const double w0 = Stab_Item(data, en ? 79 : 38);
-    switch (Stab_Switch(data, en ? 50 : 15)) {
-    case 1: lim.w0N = -w0; break;
-    case 2: lim.w0M = -w0; break;
-    case 3: lim.w0N = w0; break;
-    case 4: lim.w0M = w0; break;
-    default: break;
-    }
+    Stab_Precamber(data, en, &lim.w0M, &lim.w0N);
 
     const char *R = Stab_Result_Prefix();
     const bool uniaxial = (flags & DEFL_UNIAXIAL) != 0;

@@ -34,26 +34,25 @@ void stabilityLine(bool bEta, bool bZeta, bool ltb, bool en, const double k[4])
 // The strength line with the subscript ("k" characteristic, "d" design).
 void strengthLine(const char *sub, double fmEta, double fmZeta, double ft, double fc)
 {
+    Stab_Desc(" %sFestigkeitskennwerte in MN/m\316/2\316r:  %s", Stab_Description_Prefix(),
+              Stab_Strength_Text(sub, fmEta, fmZeta, ft, fc).c_str());
+}
+
+// "k_<name>,eta = a, k_<name>,zeta = b", or "k_<name> = a" when both are equal.
+void factorPair(const char *name, double a, double b)
+{
     const StabAxisNames &ax = Get_Stab_Axis_Names();
-    Stab_Desc(" %sFestigkeitskennwerte in MN/m\316/2\316r:", Stab_Description_Prefix());
-    if (fmEta == fmZeta)
-        Stab_Desc("  f\316\\m,%s,%s\316r = f\316\\m,%s,%s\316r = %.2f", ax.eta, sub, ax.zeta, sub, fmEta);
+    if (a != b)
+        Stab_Desc("k\316\\%s,%s\316r = %.3f, k\316\\%s,%s\316r = %.3f", name, ax.eta, a, name, ax.zeta, b);
     else
-        Stab_Desc("  f\316\\m,%s,%s\316r = %.2f, f\316\\m,%s,%s\316r = %.2f", ax.eta, sub, fmEta,
-                  ax.zeta, sub, fmZeta);
-    Stab_Desc(", f\316\\t,0,%s\316r = %.2f, f\316\\c,0,%s\316r = %.2f", sub, ft, sub, fc);
+        Stab_Desc("k\316\\%s\316r = %.3f", name, a);
 }
 
 void khLine(const StabCheckData *data)
 {
-    const StabAxisNames &ax = Get_Stab_Axis_Names();
     Stab_Desc(" %sReduktionsfaktoren f\201r Normalspannungsnachweis:  k\316\\m\316r = %.3f,  ",
               Stab_Description_Prefix(), Stab_Item(data, 54));
-    if (Stab_Item(data, 60) != Stab_Item(data, 61))
-        Stab_Desc("k\316\\h,%s\316r = %.3f, k\316\\h,%s\316r = %.3f", ax.eta, Stab_Item(data, 60),
-                  ax.zeta, Stab_Item(data, 61));
-    else
-        Stab_Desc("k\316\\h\316r = %.3f", Stab_Item(data, 60));
+    factorPair("h", Stab_Item(data, 60), Stab_Item(data, 61));
     Stab_Desc(",  k\316\\h,t\316r = %.3f", Stab_Item(data, 62));
 }
 
@@ -112,12 +111,8 @@ void Print_Fire_Section_Data(int flags, int type, int method, int biaxial, int n
     }
     const double eEta = Stab_Item(data, base + 2), eZeta = Stab_Item(data, base + 3);
     if (eEta != 0 || eZeta != 0) {
-        const StabAxisNames &ax = Get_Stab_Axis_Names();
         Stab_Desc(" %sExzentrizit\204t der Normalkraft:", P);
-        if (eEta != 0)
-            Stab_Desc("  e\316\\%s\316r = %.2f cm", ax.eta, eEta);
-        if (eZeta != 0)
-            Stab_Desc("%s e\316\\%s\316r = %.2f cm", eEta != 0 ? "," : " ", ax.zeta, eZeta);
+        Print_Stab_Eccentricity_Values(eEta, eZeta);
         Stab_Desc("\n");
     }
     Print_Stab_Section_Values(type, dims, biaxial);
@@ -201,12 +196,10 @@ void deflectionDescription(const StabCheck *check, const StabCheckData *data)
             return;
         }
         gammaAndLengths(data, 29, 30, 34);
-        const double w0 = 10.0 * Stab_Item(data, 38);
-        const int dir = Stab_Switch(data, 15);
-        const double w0m = dir == 2 ? -w0 : dir == 4 ? w0 : 0.0;
-        const double w0n = dir == 1 ? -w0 : dir == 3 ? w0 : 0.0;
+        double w0m, w0n;
+        Stab_Precamber(data, false, &w0m, &w0n);
         Stab_Desc(" %s\232berh\224hungen:  w\316\\0,%s\316r = %.2f mm,  w\316\\0,%s\316r = %.2f mm\n", P,
-                  ax.m, w0m + 0.0, ax.n, w0n + 0.0);
+                  ax.m, 10.0 * w0m + 0.0, ax.n, 10.0 * w0n + 0.0);
         for (int i = 0; i < 2; ++i) {
             const char *d = i ? ax.n : ax.m;
             const int lv = i ? 34 : 30;
@@ -238,12 +231,10 @@ void deflectionDescription(const StabCheck *check, const StabCheckData *data)
             limitLine(captions[part], formats[part], data, 71, 72 + part, part, ax.m, "m");
             limitLine(captions[part], formats[part], data, 75, 76 + part, part, ax.n, "n");
         }
-        const double w0 = 10.0 * Stab_Item(data, 79);
-        const int dir = Stab_Switch(data, 50);
-        const double w0m = dir == 2 ? -w0 : dir == 4 ? w0 : 0.0;
-        const double w0n = dir == 1 ? -w0 : dir == 3 ? w0 : 0.0;
+        double w0m, w0n;
+        Stab_Precamber(data, true, &w0m, &w0n);
         Stab_Desc(" %s\232berh\224hungen:  w\316\\%s,0\316r = %.2f mm,  w\316\\%s,0\316r = %.2f mm\n", P,
-                  ax.m, w0m + 0.0, ax.n, w0n + 0.0);
+                  ax.m, 10.0 * w0m + 0.0, ax.n, 10.0 * w0n + 0.0);
     }
 }
 
@@ -311,11 +302,7 @@ void Print_Stab_Check_Description(int point, const StabCheck *check, int biaxial
     if (en) {
         khLine(data);
         Stab_Desc("\n %sReduktionsfaktoren f\201r Schubspannungsnachweis:  ", P);
-        if (Stab_Item(data, 63) != Stab_Item(data, 64))
-            Stab_Desc("k\316\\cr,%s\316r = %.3f, k\316\\cr,%s\316r = %.3f", ax.eta, Stab_Item(data, 63),
-                      ax.zeta, Stab_Item(data, 64));
-        else
-            Stab_Desc("k\316\\cr\316r = %.3f", Stab_Item(data, 63));
+        factorPair("cr", Stab_Item(data, 63), Stab_Item(data, 64));
         Stab_Desc(",  k\316\\shape\316r = %.3f\n", Stab_Item(data, 65));
     } else {
         Stab_Desc(" %sReduktionsfaktor f\201r Normalspannungsnachweis:  k\316\\red\316r = %.3f\n", P,

@@ -340,21 +340,6 @@ double positiveItem(const StabCheckData *data, int item, double fallback)
     return v > 0 ? v : fallback;
 }
 
-void printStrengthLine(const char *lead, const char *sub, double fmEta, double fmZeta, double ft,
-                       double fc, bool newline)
-{
-    const StabAxisNames &ax = Get_Stab_Axis_Names();
-    Stab_Point("%s", lead);
-    if (fmEta == fmZeta)
-        Stab_Point("f\316\\m,%s,%s\316r = f\316\\m,%s,%s\316r = %.2f", ax.eta, sub, ax.zeta, sub,
-                   fmEta);
-    else
-        Stab_Point("f\316\\m,%s,%s\316r = %.2f, f\316\\m,%s,%s\316r = %.2f", ax.eta, sub, fmEta,
-                   ax.zeta, sub, fmZeta);
-    Stab_Point(", f\316\\t,0,%s\316r = %.2f, f\316\\c,0,%s\316r = %.2f%s", sub, ft, sub, fc,
-               newline ? "\n" : "");
-}
-
 }  // namespace
 
 int Check_Stab_Node(const StabNodeHead *head, const StabCheckData *data, double N, double Veta,
@@ -470,8 +455,8 @@ int Check_Stab_Node(const StabNodeHead *head, const StabCheckData *data, double 
             std::copy(o, o + 8, out);
         }
         const char *S = "\314", *LE = "\363";
-        printStrengthLine((std::string(R) + "Festigkeitskennwerte (Biegung) in MN/m\316/2\316r:  ").c_str(),
-                          "d", r.fmEta, r.fmZeta, r.ft0, r.fc0, true);
+        Stab_Point("%sFestigkeitskennwerte (Biegung) in MN/m\316/2\316r:  %s\n", R,
+                   Stab_Strength_Text("d", r.fmEta, r.fmZeta, r.ft0, r.fc0).c_str());
         Stab_Point("%sNormalspannungen in MN/m\316/2\316r:  %s\316\\0,d\316r = %.2f", R, S, r.sigmaN);
         Stab_Point(",  %.2f %s %s\316\\m,%s,d\316r %s %.2f",
                    std::min(r.sigmaEtaTop, r.sigmaEtaBottom), LE, S, ax.eta, LE,

@@ -91,6 +91,22 @@ void Stab_Point(const char *format, ...)
     va_end(args);
 }
 
+std::string Stab_Strength_Text(const char *sub, double fmEta, double fmZeta, double ft, double fc)
+{
+    char buf[256];
+    const StabAxisNames &ax = axisNames;
+    int n;
+    if (fmEta == fmZeta)
+        n = std::snprintf(buf, sizeof buf, "f\316\\m,%s,%s\316r = f\316\\m,%s,%s\316r = %.2f", ax.eta,
+                          sub, ax.zeta, sub, fmEta);
+    else
+        n = std::snprintf(buf, sizeof buf, "f\316\\m,%s,%s\316r = %.2f, f\316\\m,%s,%s\316r = %.2f",
+                          ax.eta, sub, fmEta, ax.zeta, sub, fmZeta);
+    std::snprintf(buf + n, sizeof buf - n, ", f\316\\t,0,%s\316r = %.2f, f\316\\c,0,%s\316r = %.2f",
+                  sub, ft, sub, fc);
+    return buf;
+}
+
 const char *Get_Stab_Grade_Name(unsigned grade) { return grade < 16 ? gradeNames[grade] : "?"; }
 const char *Get_Moisture_Class_Name(unsigned c) { return c < 3 ? moistureNames[c] : "?"; }
 
@@ -210,6 +226,11 @@ int Calc_Notch_Fire_Reduction_Uniform(int apply, int notchPosition, double e, in
 void Print_Stab_Eccentricity(double eEta, double eZeta)
 {
     Stab_Desc(",  Exzentrizit\204t der Normalkraft:");
+    Print_Stab_Eccentricity_Values(eEta, eZeta);
+}
+
+void Print_Stab_Eccentricity_Values(double eEta, double eZeta)
+{
     if (eEta != 0)
         Stab_Desc("  e\316\\%s\316r = %.2f cm", axisNames.eta, eEta);
     if (eZeta != 0)

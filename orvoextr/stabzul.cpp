@@ -227,28 +227,23 @@ int Check_Stab_Zul(double N, double Qeta, double Qzeta, double T, double Meta, d
         const char *S = "\314", *TAU = "\326";
         Stab_Point("%s", R);
         const char *sep = "";
-        if (haveZ) {
+        // Tension (Z) or compression (D): in the separate check the normal force against the
+        // allowable stress first, then the combined stress against zul sigma_B.
+        auto normalRatio = [&](char letter, double combined, double allowable) {
             if (separate) {
-                Stab_Point("%s%s\316\\N\316r/zul %s\316\\Z\316r = %.2f/%.2f = %.3f", sep, S, S,
-                           std::fabs(sNw), z.sigmaZ, std::fabs(sNw) / z.sigmaZ);
+                Stab_Point("%s%s\316\\N\316r/zul %s\316\\%c\316r = %.2f/%.2f = %.3f", sep, S, S,
+                           letter, std::fabs(sNw), allowable, std::fabs(sNw) / allowable);
                 sep = ",  ";
             }
-            const double allow = separate ? z.sigmaB : z.sigmaZ;
-            Stab_Point("%s%s\316\\Z\316r/zul %s\316\\Z\316r = %.2f/%.2f = %.3f", sep, S, S, sZc,
-                       allow, sZc / allow);
+            const double allow = separate ? z.sigmaB : allowable;
+            Stab_Point("%s%s\316\\%c\316r/zul %s\316\\%c\316r = %.2f/%.2f = %.3f", sep, S, letter, S,
+                       letter, combined, allow, combined / allow);
             sep = ",  ";
-        }
-        if (haveD) {
-            if (separate) {
-                Stab_Point("%s%s\316\\N\316r/zul %s\316\\D\316r = %.2f/%.2f = %.3f", sep, S, S,
-                           std::fabs(sNw), z.sigmaD, std::fabs(sNw) / z.sigmaD);
-                sep = ",  ";
-            }
-            const double allow = separate ? z.sigmaB : z.sigmaD;
-            Stab_Point("%s%s\316\\D\316r/zul %s\316\\D\316r = %.2f/%.2f = %.3f", sep, S, S, sDc,
-                       allow, sDc / allow);
-            sep = ",  ";
-        }
+        };
+        if (haveZ)
+            normalRatio('Z', sZc, z.sigmaZ);
+        if (haveD)
+            normalRatio('D', sDc, z.sigmaD);
         if (haveT && haveQ) {
             if (haveZ || haveD)
                 Stab_Point("\n%s", R);
