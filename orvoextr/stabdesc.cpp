@@ -163,6 +163,16 @@ void limitLine(const char *caption, const char *format, const StabCheckData *dat
     Stab_Desc(format, udir, "\300", dir, "\210", dir, dir, ratio, 1000.0 * lv / ratio);
 }
 
+// The same for formats that name the direction twice before the implies sign.
+void limitLineTwice(const char *caption, const char *format, const StabCheckData *data, int lvItem,
+                    int ratioItem, int part, const char *dir, const char *udir)
+{
+    const double lv = Stab_Item(data, lvItem) > 0 ? Stab_Item(data, lvItem) : 1.0;
+    const double ratio = usedRatio(Stab_Item(data, ratioItem), part);
+    Stab_Desc(caption, Stab_Description_Prefix(), dir);
+    Stab_Desc(format, udir, "\300", dir, dir, "\210", dir, dir, ratio, 1000.0 * lv / ratio);
+}
+
 void deflectionDescription(const StabCheck *check, const StabCheckData *data)
 {
     const StabAxisNames &ax = Get_Stab_Axis_Names();
@@ -180,15 +190,8 @@ void deflectionDescription(const StabCheck *check, const StabCheckData *data)
         limitLine(" %sGrenzwert Teil A in %s-Richtung:", a, data, 34, 35, 0, ax.n, "n");
         const char *b = "  u\316\\%s\316r/%s\316\\M,EMod\316r = w\316\\fin,%s\316r-w\316\\G,inst,%s\316r "
                         "%s w\316\\B,%s,req\316r = L\316\\v,%s\316r/%.0f = %.1f mm\n";
-        // Part B names the direction once more (fin and G,inst).
-        for (int i = 0; i < 2; ++i) {
-            const char *dir = i ? ax.n : ax.m;
-            const int lv = i ? 34 : 30;
-            const double l = Stab_Item(data, lv) > 0 ? Stab_Item(data, lv) : 1.0;
-            const double ratio = usedRatio(Stab_Item(data, lv + 2), 1);
-            Stab_Desc(" %sGrenzwert Teil B in %s-Richtung:", P, dir);
-            Stab_Desc(b, i ? "n" : "m", "\300", dir, dir, "\210", dir, dir, ratio, 1000.0 * l / ratio);
-        }
+        limitLineTwice(" %sGrenzwert Teil B in %s-Richtung:", b, data, 30, 32, 1, ax.m, "m");
+        limitLineTwice(" %sGrenzwert Teil B in %s-Richtung:", b, data, 34, 36, 1, ax.n, "n");
     } else if (check->kind == 123) {
         Stab_Desc(" %sNachweis der Verformungen (quasist\204ndige BS):", P);
         if (!Stab_Switch(data, 10)) {
@@ -200,16 +203,10 @@ void deflectionDescription(const StabCheck *check, const StabCheckData *data)
         Stab_Precamber(data, false, &w0m, &w0n);
         Stab_Desc(" %s\232berh\224hungen:  w\316\\0,%s\316r = %.2f mm,  w\316\\0,%s\316r = %.2f mm\n", P,
                   ax.m, 10.0 * w0m + 0.0, ax.n, 10.0 * w0n + 0.0);
-        for (int i = 0; i < 2; ++i) {
-            const char *d = i ? ax.n : ax.m;
-            const int lv = i ? 34 : 30;
-            const double l = Stab_Item(data, lv) > 0 ? Stab_Item(data, lv) : 1.0;
-            const double ratio = usedRatio(Stab_Item(data, lv + 3), 2);
-            Stab_Desc(" %sGrenzwert in %s-Richtung:", P, d);
-            Stab_Desc("  u\316\\%s\316r/%s\316\\M,EMod\316r = w\316\\fin,%s\316r-w\316\\0,%s\316r %s "
-                      "w\316\\%s,req\316r = L\316\\v,%s\316r/%.0f = %.1f mm\n",
-                      i ? "n" : "m", "\300", d, d, "\210", d, d, ratio, 1000.0 * l / ratio);
-        }
+        const char *q = "  u\316\\%s\316r/%s\316\\M,EMod\316r = w\316\\fin,%s\316r-w\316\\0,%s\316r %s "
+                        "w\316\\%s,req\316r = L\316\\v,%s\316r/%.0f = %.1f mm\n";
+        limitLineTwice(" %sGrenzwert in %s-Richtung:", q, data, 30, 33, 2, ax.m, "m");
+        limitLineTwice(" %sGrenzwert in %s-Richtung:", q, data, 34, 37, 2, ax.n, "n");
     } else {
         Stab_Desc(" %sNachweis der Verformungen:", P);
         if (!Stab_Switch(data, 45)) {

@@ -114,4 +114,28 @@ TEST_F(StabDeflection, UniaxialWithPrecamber)
     EXPECT_EQ(Calc_Deflection_Ratios(w, &lim, &r), 0);
 }
 
+TEST_F(StabDeflection, QuasiPermanentDescription)
+{
+    set(10, 1);
+    set(29, 1);
+    set(30, 5);
+    set(33, 0);  // not given: 200
+    set(34, 4);
+    set(37, 250);
+    set(15, 2);
+    set(38, 1.5f);
+    StabCheck check{123, 1, 1};
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Verformungen (quasist\204ndige BS):  \300\316\\M,EMod\316r = 1.00\n"
+                      "   Vergleichsl\204ngen:  L\316\\v,m\316r = 5.000 m,  L\316\\v,n\316r = 4.000 m\n"
+                      "   \232berh\224hungen:  w\316\\0,m\316r = -15.00 mm,  w\316\\0,n\316r = 0.00 mm\n"
+                      "   Grenzwert in m-Richtung:  u\316\\m\316r/\300\316\\M,EMod\316r = "
+                      "w\316\\fin,m\316r-w\316\\0,m\316r \210 w\316\\m,req\316r = L\316\\v,m\316r/200 = 25.0 mm\n"
+                      "   Grenzwert in n-Richtung:  u\316\\n\316r/\300\316\\M,EMod\316r = "
+                      "w\316\\fin,n\316r-w\316\\0,n\316r \210 w\316\\n,req\316r = L\316\\v,n\316r/250 = 16.0 mm\n");
+    set(10, 0);
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Verformungen (quasist\204ndige BS): wird nicht gef\201hrt\n");
+}
+
 }  // namespace
