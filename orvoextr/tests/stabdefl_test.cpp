@@ -138,4 +138,32 @@ TEST_F(StabDeflection, QuasiPermanentDescription)
     EXPECT_EQ(desc(), "   Nachweis der Verformungen (quasist\204ndige BS): wird nicht gef\201hrt\n");
 }
 
+TEST_F(StabDeflection, RareCombinationDescription)
+{
+    set(9, 1);
+    set(29, 1.3f);
+    set(30, 5);
+    set(31, 300);
+    set(32, 0);  // not given: 200
+    set(34, 5);
+    set(35, 300);
+    set(36, 150);
+    StabCheck check{122, 1, 1};
+    Print_Stab_Check_Kind(1, &check, 1);
+    const std::string s = desc();
+    EXPECT_NE(s.find("   Grenzwert Teil A in m-Richtung:  u\316\\m\316r/\300\316\\M,EMod\316r = "
+                     "w\316\\Q,inst,m\316r \210 w\316\\A,m,req\316r = L\316\\v,m\316r/300 = 16.7 mm\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("   Grenzwert Teil B in m-Richtung:  u\316\\m\316r/\300\316\\M,EMod\316r = "
+                     "w\316\\fin,m\316r-w\316\\G,inst,m\316r \210 w\316\\B,m,req\316r = L\316\\v,m\316r/200 = 25.0 mm\n"
+                     "   Grenzwert Teil B in n-Richtung:  u\316\\n\316r/\300\316\\M,EMod\316r = "
+                     "w\316\\fin,n\316r-w\316\\G,inst,n\316r \210 w\316\\B,n,req\316r = L\316\\v,n\316r/150 = 33.3 mm\n"),
+              std::string::npos)
+        << s;
+    set(9, 0);
+    Print_Stab_Check_Kind(1, &check, 1);
+    EXPECT_EQ(desc(), "   Nachweis der Verformungen (seltene BS):  wird nicht gef\201hrt\n");
+}
+
 }  // namespace

@@ -318,6 +318,26 @@ TEST_F(StabSection, OmegaOnlyForCompressionAndSwitchesBySection)
     EXPECT_EQ(o[5], 0);
 }
 
+TEST_F(StabSection, NormalForceCheckedSeparately)
+{
+    // N = -10 kN (sigma_N -0.5), M = 5 kNm (+-7.5): sigma_N/zul sigma_D = 0.5/8.5 and the
+    // combined stress 8.0 against zul sigma_B 10.
+    set(2, 1);
+    double o[7];
+    Check_Stab_Zul(-10, 0, 0, 0, 5, 0, &head, &data, 1, o, o + 1, o + 2, o + 3, o + 4, o + 5, o + 6,
+                   0, 0x100008);
+    EXPECT_NEAR(o[3], 8.0, 1e-9);
+    EXPECT_NEAR(o[6], 0.8, 1e-9);
+    const std::string p = point();
+    EXPECT_NE(p.find("   Spannung aus Normalkraft:  \314" + E + "N" + R + " = -0.50 MN/m" + SQ + "\n"),
+              std::string::npos)
+        << p;
+    EXPECT_NE(p.find("\314" + E + "N" + R + "/zul \314" + E + "D" + R + " = 0.50/8.50 = 0.059,  \314" +
+                     E + "D" + R + "/zul \314" + E + "D" + R + " = 8.00/10.00 = 0.800\n"),
+              std::string::npos)
+        << p;
+}
+
 TEST(StabZul, EdgeStresses)
 {
     StabNodeHead head{};
