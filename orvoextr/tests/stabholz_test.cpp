@@ -120,6 +120,23 @@ TEST_F(StabSection, MaterialLinesByCodes)
     EXPECT_EQ(s.substr(0, s.find("   Rechteck")), "   Material:  Holz NH S10 trocken\n");
 }
 
+TEST_F(StabSection, OlderMaterialLineAndPlainSectionIgnoreTheNotch)
+{
+    set(6, 1);
+    set(7, 1);
+    set(24, 2);
+    head.moistureClass = 1;
+    Print_Stab_Material_Old(1, 0);
+    std::string s = desc();
+    EXPECT_EQ(s.substr(0, s.find("   Kennwerte")),
+              "   Material:  Holz NH S10 allseitig bewittert\n   Rechteck:  b = 10.0 cm,  d = 20.0 cm\n");
+    Print_Stab_Section_Plain(&head, &data, 0);
+    s = desc();
+    EXPECT_EQ(s.substr(0, s.find("   Kennwerte")), "   Rechteck:  b = 10.0 cm,  d = 20.0 cm\n");
+    Print_Stab_Section_Of_Node(&head, &data, 0);
+    EXPECT_NE(desc().find("   Rechteck:  b = 10.0 cm,  d = 18.0 cm\n"), std::string::npos);
+}
+
 TEST_F(StabSection, NoRecordsWriteNothing)
 {
     hookAnswer = 0;
@@ -242,6 +259,22 @@ TEST_F(StabSection, ZulDescriptionOfNHS10)
     EXPECT_EQ(desc(), "");
 }
 
+TEST_F(StabSection, OlderZulDescriptionHasNoOmegaLine)
+{
+    set(1, 1.5f);
+    set(2, 1);
+    set(3, 1);
+    set(4, 1);
+    head.gradeIndex = 13;  // LH Gr. C, m = 1
+    const StabCheck check{21, 0.5, 1};
+    Print_Zul_Check_Description_Old(1, &check, 1);
+    EXPECT_EQ(desc(), "   Bemessung f\201r Zug/Druck/Biegung/Querkraft/Torsion (m=1):  \300" + E + "M" +
+                          R + " = 0.50\n"
+                          "   Zul\204ssige Spannungen:  zul \314" + E + "Z" + R + " = 7.5, zul \314" +
+                          E + "D" + R + " = 10.0, zul \314" + E + "B" + R + " = 12.5, zul \326" + E +
+                          "Q" + R + " = 1.0, zul \326" + E + "T" + R + " = 1.0 MN/m" + SQ + "\n");
+}
+
 TEST_F(StabSection, UniaxialBendingGivesBothRatios)
 {
     set(2, 1);
@@ -336,6 +369,22 @@ TEST_F(StabSection, NormalForceCheckedSeparately)
                      E + "D" + R + "/zul \314" + E + "D" + R + " = 8.00/10.00 = 0.800\n"),
               std::string::npos)
         << p;
+}
+
+TEST_F(StabSection, CircleBendsAboutTheResultantMoment)
+{
+    // d 10 cm: W = pi d^3 / 32 = 98.17 cm3; M = sqrt(0.3^2 + 0.4^2) = 0.5 kNm -> 5.093 MN/m2.
+    head.sectionType = 4;
+    dims()[0] = 10;
+    dims()[1] = 0;
+    set(2, 1);
+    double o[7];
+    Check_Stab_Zul(0, 0, 0, 0, 0.3, 0.4, &head, &data, 1, o, o + 1, o + 2, o + 3, o + 4, o + 5,
+                   o + 6, 1, 0);
+    const double W = M_PI * 1000 / 32;
+    EXPECT_NEAR(o[0], 500 / W, 1e-6);
+    EXPECT_NEAR(o[1], -500 / W, 1e-6);
+    EXPECT_NEAR(o[0], 5.093, 1e-3);
 }
 
 TEST(StabZul, EdgeStresses)
