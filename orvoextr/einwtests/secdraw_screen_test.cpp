@@ -108,3 +108,69 @@ TEST_F(ProfileScreen, ISectionPicture)
 }
 
 }  // namespace
+
+// The print-list graphic of an I section and of a box's outline set on a page of the viewer.
+#include "orvoextr/secoutline.h"
+#include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string codesOf(void (*fn)(FILE *))
+{
+    FILE *f = std::tmpfile();
+    fn(f);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+}
+
+TEST(ProfileGraficPage, ISectionAndHollowSectionOnAPage)
+{
+    const std::string ipe = codesOf([](FILE *f) { Grafic_Steel_Profile(f, "IPE300", 0, 0, 6, 12); });
+    const std::string rhs = codesOf([](FILE *f) {
+        Begin_Outlines(2, 1);
+        Next_Outline();
+        for (const double *p : {(const double[]){0, 0}, (const double[]){20, 0},
+                                (const double[]){20, 10}, (const double[]){0, 10}})
+            Add_Outline_Point(p[0], p[1], 0);
+        Close_Outline(1);
+        Next_Outline();
+        for (const double *p : {(const double[]){1, 1}, (const double[]){19, 1},
+                                (const double[]){19, 9}, (const double[]){1, 9}})
+            Add_Outline_Point(p[0], p[1], 0);
+        Close_Outline(-1);
+        Finish_Outlines();
+        Grafic_Section_Outlines(f, 0, 0, 12, 6);
+        Free_Section_Outlines();
+    });
+    ASSERT_FALSE(ipe.empty());
+    ASSERT_FALSE(rhs.empty());
+    const std::string page = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 6 0 12\n" + ipe + " -1\n" +
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 12 0 6\n" + rhs + " -1\n";
+    PvlDocument doc;
+    doc.readText(page, QString(), QString());
+    PvlLayout layout(doc);
+    const QImage image = PvlPainter(layout).render(0, 100);
+    ASSERT_FALSE(image.isNull());
+    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
+    image.save(KOLPS_BINARY_DIR "/pictures/profile_printlist_page.png");
+    // Both graphics were laid out and painted: filled and edged pixels on the page.
+    int dark = 0, filled = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const int g = qGray(image.pixel(x, y));
+            dark += g < 128;
+            filled += g >= 128 && g < 250;
+        }
+    EXPECT_GT(dark, 500);
+    EXPECT_GT(filled, 2000);
+}
+
+}  // namespace
