@@ -1,5 +1,7 @@
 #include "secdraw.h"
 
+#include "cfixed.h"
+
 #include "secmodel.h"
 #include "secoutline.h"
 #include "stprofil.h"
@@ -8,7 +10,6 @@
 #include "platform/orvowin/px/pxlineal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -44,14 +45,10 @@ const Draw_Colors &Colors()
     return g_colors;
 }
 
-// " %f" in the "C" numeric format, whatever the process locale.
+// " %f" in the "C" numeric format.
 void Put_Real(FILE *f, double v)
 {
-    char buf[64];
-    buf[0] = ' ';
-    const auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, v, std::chars_format::fixed, 6);
-    *r.ptr = '\0';
-    std::fputs(buf, f);
+    Put_C_Fixed(f, " ", v, 6);
 }
 
 void Put_Points(FILE *f, const std::vector<double> &x, const std::vector<double> &y)
