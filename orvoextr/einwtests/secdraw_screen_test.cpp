@@ -2,6 +2,7 @@
 // round bar as a circle touching the shorter side, the default colours and a picture of an I
 // section with its ruler.
 #include "orvoextr/secdraw.h"
+#include "mutools/tests/pvlbytes.h"
 #include "orvoextr/secmodel.h"
 #include "orvoextr/stprofil.h"
 #include "platform/orvowin/px/pxgraf.h"
@@ -119,22 +120,11 @@ TEST_F(ProfileScreen, ISectionPicture)
 
 namespace {
 
-std::string codesOf(void (*fn)(FILE *))
-{
-    FILE *f = std::tmpfile();
-    fn(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
-}
 
 TEST(ProfileGraficPage, ISectionAndHollowSectionOnAPage)
 {
-    const std::string ipe = codesOf([](FILE *f) { Grafic_Steel_Profile(f, "IPE300", 0, 0, 6, 12); });
-    const std::string rhs = codesOf([](FILE *f) {
+    const std::string ipe = bytesOf([](FILE *f) { Grafic_Steel_Profile(f, "IPE300", 0, 0, 6, 12); });
+    const std::string rhs = bytesOf([](FILE *f) {
         Begin_Outlines(2, 1);
         Next_Outline();
         for (const double *p : {(const double[]){0, 0}, (const double[]){20, 0},

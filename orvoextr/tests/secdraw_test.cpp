@@ -2,6 +2,8 @@
 // bar byte for byte, the style of the model graphic, the joints of an I section left out, the top
 // face at the top, outer contours and holes in their colours, and nothing for missing input.
 #include "orvoextr/secdraw.h"
+#include "mutools/tests/pvlbytes.h"
+#include "orvoextr/tests/sectionmodelfixture.h"
 #include "orvoextr/secmodel.h"
 #include "orvoextr/secoutline.h"
 #include "orvoextr/stprofil.h"
@@ -17,21 +19,7 @@
 
 namespace {
 
-using ModelPtr = std::unique_ptr<SECTION_MODEL, void (*)(SECTION_MODEL *)>;
 
-// Captures what a writer puts into an open file.
-template <typename Fn>
-std::string written(Fn fn)
-{
-    FILE *f = std::tmpfile();
-    fn(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
-}
 
 struct Edge {
     double xa, ya, xb, yb;
@@ -63,7 +51,7 @@ TEST_F(ProfileGrafic, FlatBarCodes)
     f.type = 'F';
     f.values[STEEL_PROFILE_H] = 2;
     f.values[STEEL_PROFILE_B] = 10;
-    const std::string s = written([&](FILE *file) { Grafic_Bar_Profile(file, &f, 0, 0, 10, 10); });
+    const std::string s = bytesOf([&](FILE *file) { Grafic_Bar_Profile(file, &f, 0, 0, 10, 10); });
     EXPECT_EQ(s, " 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 4\n"
                  " 10.000000 2.000000\n 10.000000 0.000000\n 0.000000 0.000000\n 0.000000 2.000000\n"
                  " 61\n 50 0 0 0\n 60\n"
@@ -73,8 +61,8 @@ TEST_F(ProfileGrafic, FlatBarCodes)
                  "1 0.000000 2.000000 10.000000 2.000000\n");
     // Other types, no record, no file: nothing.
     f.type = 'D';
-    EXPECT_EQ(written([&](FILE *file) { Grafic_Bar_Profile(file, &f, 0, 0, 10, 10); }), "");
-    EXPECT_EQ(written([&](FILE *file) { Grafic_Bar_Profile(file, nullptr, 0, 0, 10, 10); }), "");
+    EXPECT_EQ(bytesOf([&](FILE *file) { Grafic_Bar_Profile(file, &f, 0, 0, 10, 10); }), "");
+    EXPECT_EQ(bytesOf([&](FILE *file) { Grafic_Bar_Profile(file, nullptr, 0, 0, 10, 10); }), "");
     Grafic_Bar_Profile(nullptr, &f, 0, 0, 10, 10);
 }
 
@@ -84,7 +72,7 @@ TEST_F(ProfileGrafic, ModelInItsStyleWithoutInnerJointsTopFaceUp)
     ASSERT_NE(ipe, nullptr);
     ModelPtr m(Make_Profile_Section_Model(ipe), Free_Section_Model);
     Set_Profile_Grafic_Style(1, 2, 3, 4, 5, 6, 3, 7);
-    const std::string s = written([&](FILE *file) { Grafic_Section_Model(file, m.get(), 0, 0, 30, 30); });
+    const std::string s = bytesOf([&](FILE *file) { Grafic_Section_Model(file, m.get(), 0, 0, 30, 30); });
     EXPECT_EQ(s.rfind("  4 3\n 20 7\n 61\n 50 1 2 3\n 59\n 20 33\n 60\n 18 ", 0), 0u) << s.substr(0, 80);
     EXPECT_NE(s.find(" 61\n 50 4 5 6\n 60\n"), std::string::npos);
     // s = min(30/15, 30/30) = 1; a point (y, z) goes to (15 − y, 30 − z): the top face z = 0 is
@@ -119,9 +107,9 @@ TEST_F(ProfileGrafic, ModelInItsStyleWithoutInnerJointsTopFaceUp)
                      k.ya < 29.9 && k.ya > 0.1)
             << k.xa << " " << k.ya << " " << k.xb << " " << k.yb;
     // The named profile through the catalogue writes the same.
-    EXPECT_EQ(written([&](FILE *file) { Grafic_Steel_Profile(file, "IPE300", 0, 0, 30, 30); }), s);
-    EXPECT_EQ(written([&](FILE *file) { Grafic_Steel_Profile(file, "NOSUCH1", 0, 0, 30, 30); }), "");
-    EXPECT_EQ(written([&](FILE *file) { Grafic_Section_Model(file, nullptr, 0, 0, 30, 30); }), "");
+    EXPECT_EQ(bytesOf([&](FILE *file) { Grafic_Steel_Profile(file, "IPE300", 0, 0, 30, 30); }), s);
+    EXPECT_EQ(bytesOf([&](FILE *file) { Grafic_Steel_Profile(file, "NOSUCH1", 0, 0, 30, 30); }), "");
+    EXPECT_EQ(bytesOf([&](FILE *file) { Grafic_Section_Model(file, nullptr, 0, 0, 30, 30); }), "");
 }
 
 TEST_F(ProfileGrafic, OutlineSetOuterContourAndHole)
@@ -135,7 +123,7 @@ TEST_F(ProfileGrafic, OutlineSetOuterContourAndHole)
     for (const auto &p : outer) Add_Outline_Point(1 + p[0] * 0.9, 1 + p[1] * 0.8, 0);
     Close_Outline(-1);
     ASSERT_EQ(Finish_Outlines(), 1);
-    const std::string s = written([&](FILE *file) { Grafic_Section_Outlines(file, 0, 0, 40, 40); });
+    const std::string s = bytesOf([&](FILE *file) { Grafic_Section_Outlines(file, 0, 0, 40, 40); });
     EXPECT_EQ(s.rfind(" 4 2\n 61\n 50 104 156 104\n 59\n 20 33\n 60\n 18 4\n", 0), 0u) << s.substr(0, 60);
     EXPECT_NE(s.find(" 61\n 50 255 255 255\n 59\n 20  0\n 60\n 18 4\n"), std::string::npos);
     EXPECT_EQ(edges(s).size(), 8u);
@@ -143,7 +131,7 @@ TEST_F(ProfileGrafic, OutlineSetOuterContourAndHole)
     EXPECT_NE(s.find("\n 40.000000 20.000000\n"), std::string::npos);
     EXPECT_NE(s.find("\n 0.000000 0.000000\n"), std::string::npos);
     Free_Section_Outlines();
-    EXPECT_EQ(written([&](FILE *file) { Grafic_Section_Outlines(file, 0, 0, 40, 40); }), "");
+    EXPECT_EQ(bytesOf([&](FILE *file) { Grafic_Section_Outlines(file, 0, 0, 40, 40); }), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "orvoextr/secmodel.h"
 #include "orvoextr/secoutline.h"
 #include "orvoextr/stprofil.h"
+#include "orvoextr/tests/sectionmodelfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 namespace {
 
 const double PI = 3.14159265358979323846;
-using ModelPtr = std::unique_ptr<SECTION_MODEL, void (*)(SECTION_MODEL *)>;
 
 // Closed box by its centre lines: outer h × b, wall thickness t.
 ModelPtr boxModel(double b, double h, double t)
@@ -40,16 +40,6 @@ ModelPtr tubeModel(double d, double t)
     Set_Section_Model_Line(m.get(), 0, 0, 1, -r, t, t, 0, 0, 0, 0, 0, 0);
     Set_Section_Model_Line(m.get(), 1, 1, 0, -r, t, t, 0, 0, 0, 0, 0, 0);
     return m;
-}
-
-ModelPtr profileModel(int type, int series, std::initializer_list<std::pair<int, float>> values)
-{
-    STEEL_PROFILE p{};
-    p.type = type;
-    p.series = series;
-    for (const auto &v : values)
-        p.values[v.first] = v.second;
-    return ModelPtr(Make_Profile_Section_Model(&p), Free_Section_Model);
 }
 
 class SectionOutlines : public ::testing::Test {

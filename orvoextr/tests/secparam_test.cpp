@@ -4,6 +4,7 @@
 // the box, tube and welded I with their areas.
 #include "orvoextr/secmodel.h"
 #include "orvoextr/secoutline.h"
+#include "orvoextr/tests/sectionmodelfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 namespace {
 
 const double PI = 3.14159265358979323846;
-using ModelPtr = std::unique_ptr<SECTION_MODEL, void (*)(SECTION_MODEL *)>;
 ModelPtr own(SECTION_MODEL *m) { return ModelPtr(m, Free_Section_Model); }
 
 std::vector<int> lineCounts(const SECTION_MODEL *m)

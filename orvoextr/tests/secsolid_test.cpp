@@ -4,6 +4,7 @@
 #include "orvoextr/secmodel.h"
 #include "orvoextr/secoutline.h"
 #include "orvoextr/secsolid.h"
+#include "mutools/tests/pvlbytes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,7 @@ const double EX[3] = {1, 0, 0}, EY[3] = {0, 1, 0}, EZ[3] = {0, 0, 1};
 
 std::vector<std::string> solidLines(SECTION_MODEL *model)
 {
-    FILE *f = std::tmpfile();
-    Write_Member_Solid(model, f, 7, 1, P, Q, EX, EY, EZ);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += static_cast<char>(c);
-    std::fclose(f);
+    const std::string s = bytesOf([&](FILE *f) { Write_Member_Solid(model, f, 7, 1, P, Q, EX, EY, EZ); });
     std::vector<std::string> lines;
     std::istringstream in(s);
     for (std::string l; std::getline(in, l);)
