@@ -5,6 +5,8 @@
 #include "orvoextr/stprofil.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -257,20 +259,227 @@ SECTION_MODEL *Make_Profile_Section_Model(const STEEL_PROFILE *profile)
         const Wall walls[] = {{0, 1, h, h, 0, 0, 0, 0, 0, 0, 0}};
         return buildModel(nodes, 2, walls, 1);
     }
-    case 'E': {
-        const double ay = (b - tf) / 2.0, az = (h - tf) / 2.0, yc = b / 2.0, zc = h / 2.0;
-        double c = 0, o = 0, riseY = 0, riseZ = 0;
-        Solve_Ellipse_Arcs(az, ay, &c, &o, &riseY, &riseZ);
-        const double nodes[][2] = {{yc + c, zc + o}, {yc - c, zc + o}, {yc - c, zc - o}, {yc + c, zc - o}};
-        const Wall walls[] = {
-            {0, 1, tf, tf, 0, 0, 0, 0, 0, 0, -riseZ},
-            {1, 2, tf, tf, 0, 0, 0, 0, 0, 0, -riseY},
-            {2, 3, tf, tf, 0, 0, 0, 0, 0, 0, -riseZ},
-            {3, 0, tf, tf, 0, 0, 0, 0, 0, 0, -riseY},
-        };
-        return buildModel(nodes, 4, walls, 4);
-    }
+    case 'E':
+        return Make_Ellipse_Tube_Model(h, b, tf);
     default:
         return nullptr;
     }
+}
+
+SECTION_MODEL *Make_Ellipse_Tube_Model(double h, double b, double t)
+{
+    const double ay = (b - t) / 2.0, az = (h - t) / 2.0, yc = b / 2.0, zc = h / 2.0;
+    double c = 0, o = 0, riseY = 0, riseZ = 0;
+    Solve_Ellipse_Arcs(az, ay, &c, &o, &riseY, &riseZ);
+    const double nodes[][2] = {{yc + c, zc + o}, {yc - c, zc + o}, {yc - c, zc - o}, {yc + c, zc - o}};
+    const Wall walls[] = {
+        {0, 1, t, t, 0, 0, 0, 0, 0, 0, -riseZ},
+        {1, 2, t, t, 0, 0, 0, 0, 0, 0, -riseY},
+        {2, 3, t, t, 0, 0, 0, 0, 0, 0, -riseZ},
+        {3, 0, t, t, 0, 0, 0, 0, 0, 0, -riseY},
+    };
+    return buildModel(nodes, 4, walls, 4);
+}
+
+// ---- Sections given by their dimensions: walls without fillets, end angles 0.
+
+namespace {
+
+Wall plate(int start, int end, double t, double rise = 0.0)
+{
+    return Wall{start, end, t, t, 0, 0, 0, 0, 0, 0, rise};
+}
+
+SECTION_MODEL *build(const std::vector<std::array<double, 2>> &nodes, const std::vector<Wall> &walls)
+{
+    return buildModel(reinterpret_cast<const double(*)[2]>(nodes.data()), static_cast<int>(nodes.size()),
+                      walls.data(), static_cast<int>(walls.size()));
+}
+
+}  // namespace
+
+SECTION_MODEL *Make_Unequal_I_Model(double h, double b1, double b2, double t1, double t2, double tw)
+{
+    const double w = std::max(b1, b2), yw = w / 2.0;
+    return build({{yw + b1 / 2, t1 / 2}, {yw, t1 / 2}, {yw - b1 / 2, t1 / 2},
+                  {yw + b2 / 2, h - t2 / 2}, {yw, h - t2 / 2}, {yw - b2 / 2, h - t2 / 2}},
+                 {plate(0, 1, t1), plate(1, 2, t1), plate(1, 4, tw), plate(3, 4, t2), plate(4, 5, t2)});
+}
+
+SECTION_MODEL *Make_Box_Model(double h, double b, double tf, double tw)
+{
+    return build({{b - tw / 2, tf / 2}, {tw / 2, tf / 2}, {b - tw / 2, h - tf / 2}, {tw / 2, h - tf / 2}},
+                 {plate(0, 1, tf), plate(0, 2, tw), plate(1, 3, tw), plate(2, 3, tf)});
+}
+
+SECTION_MODEL *Make_Channel_Model(double h, double b, double tf, double tw)
+{
+    return build({{b - tw / 2, tf / 2}, {0, tf / 2}, {b - tw / 2, h - tf / 2}, {0, h - tf / 2}},
+                 {plate(0, 1, tf), plate(0, 2, tw), plate(2, 3, tf)});
+}
+
+SECTION_MODEL *Make_Tee_Model(double h, double b, double tf, double tw)
+{
+    return build({{b, tf / 2}, {b / 2, tf / 2}, {0, tf / 2}, {b / 2, h}},
+                 {plate(0, 1, tf), plate(1, 2, tf), plate(1, 3, tw)});
+}
+
+SECTION_MODEL *Make_Angle_Model(double h, double b, double t1, double t2)
+{
+    return build({{b - t2 / 2, 0}, {b - t2 / 2, h - t1 / 2}, {0, h - t1 / 2}},
+                 {plate(0, 1, t2), plate(1, 2, t1)});
+}
+
+SECTION_MODEL *Make_Z_Model(double h, double b, double tf, double tw)
+{
+    return build({{b, tf / 2}, {b / 2, tf / 2}, {b / 2, h - tf / 2}, {0, h - tf / 2}},
+                 {plate(0, 1, tf), plate(1, 2, tw), plate(2, 3, tf)});
+}
+
+SECTION_MODEL *Make_Flat_Model(double h, double t)
+{
+    return build({{t / 2, 0}, {t / 2, h}}, {plate(0, 1, t)});
+}
+
+SECTION_MODEL *Make_Tube_Model(double h, double b, double t)
+{
+    if (h != b)
+        return Make_Ellipse_Tube_Model(h, b, t);
+    const double rise = -(h - t) / 2.0;
+    return build({{h - t / 2, h / 2}, {t / 2, h / 2}}, {plate(0, 1, t, rise), plate(1, 0, t, rise)});
+}
+
+SECTION_MODEL *Make_Twin_Web_Model(double h, double b, double tf, double tw, double e)
+{
+    if (e > tw / 2) {
+        const double zt = tf / 2, zb = h - tf / 2;
+        return build({{b, zt}, {b - e, zt}, {e, zt}, {0, zt}, {b, zb}, {b - e, zb}, {e, zb}, {0, zb}},
+                     {plate(0, 1, tf), plate(1, 2, tf), plate(2, 3, tf), plate(1, 5, tw), plate(2, 6, tw),
+                      plate(4, 5, tf), plate(5, 6, tf), plate(6, 7, tf)});
+    }
+    return build({{b, tf / 2}, {0, tf / 2}, {b, h - tf / 2}, {0, h - tf / 2}},
+                 {plate(0, 1, tf), plate(0, 2, tw), plate(1, 3, tw), plate(2, 3, tf)});
+}
+
+namespace {
+
+// Top plate of the girders: its nodes right to left and walls, the webs' top node indices.
+struct Girder_Top {
+    std::vector<std::array<double, 2>> nodes;
+    std::vector<Wall> walls;
+    int right = 0, left = 0;
+    double yr = 0, yl = 0;
+    bool overhang = false;
+};
+
+Girder_Top girderTop(double b, double t1, double tw, double f)
+{
+    Girder_Top g;
+    g.overhang = f > tw / 2;
+    const double z = t1 / 2;
+    if (g.overhang) {
+        g.yr = b - f;
+        g.yl = f;
+        g.nodes = {{b, z}, {g.yr, z}, {g.yl, z}, {0, z}};
+        g.walls = {plate(0, 1, t1), plate(1, 2, t1), plate(2, 3, t1)};
+        g.right = 1;
+        g.left = 2;
+    } else {
+        g.yr = b - tw / 2;
+        g.yl = tw / 2;
+        g.nodes = {{g.yr, z}, {g.yl, z}};
+        g.walls = {plate(0, 1, t1)};
+        g.right = 0;
+        g.left = 1;
+    }
+    return g;
+}
+
+}  // namespace
+
+SECTION_MODEL *Make_Box_Girder_Model(double h, double b, double t1, double t2, double tw, double f,
+                                     double g)
+{
+    Girder_Top top = girderTop(b, t1, tw, f);
+    std::vector<std::array<double, 2>> nodes = top.nodes;
+    std::vector<Wall> walls = top.walls;
+    const int n0 = static_cast<int>(nodes.size());
+    if (g > t2 / 2) {
+        // Bottom plate raised to z = h − g between the webs; the webs go on to z = h as legs.
+        const double zp = h - g;
+        nodes.insert(nodes.end(), {{top.yr, zp}, {top.yl, zp}, {top.yr, h}, {top.yl, h}});
+        walls.push_back(plate(top.right, n0, tw));
+        walls.push_back(plate(top.left, n0 + 1, tw));
+        walls.push_back(plate(n0, n0 + 1, t2));
+        walls.push_back(plate(n0, n0 + 2, tw));
+        walls.push_back(plate(n0 + 1, n0 + 3, tw));
+    } else {
+        const double zp = h - t2 / 2;
+        nodes.insert(nodes.end(), {{top.yr, zp}, {top.yl, zp}});
+        walls.push_back(plate(top.right, n0, tw));
+        walls.push_back(plate(top.left, n0 + 1, tw));
+        walls.push_back(plate(n0, n0 + 1, t2));
+    }
+    return build(nodes, walls);
+}
+
+SECTION_MODEL *Make_Twin_Web_Plate_Model(double h, double b, double t1, double t2, double tw, double f,
+                                         double g, double p)
+{
+    Girder_Top top = girderTop(b, t1, tw, f);
+    std::vector<std::array<double, 2>> nodes = top.nodes;
+    std::vector<Wall> walls = top.walls;
+    const bool outer = g > tw / 2;
+    const bool inner = outer ? p > g + tw / 2 : p > tw;
+    const double zp = (outer || inner) ? h - t2 / 2 : h;
+    // Per web (sign +1 right, −1 left, outward = away from the middle): the plate's tips.
+    struct Web_Bottom {
+        int web = -1;
+        std::vector<std::array<double, 2>> tips;  // right to left
+    };
+    Web_Bottom wb[2];
+    const double yw[2] = {top.yr, top.yl};
+    for (int k = 0; k < 2; ++k) {
+        const double out = k == 0 ? 1.0 : -1.0;
+        if (outer) {
+            const double tipOut = yw[k] + out * g;
+            if (inner) {
+                const double tipIn = tipOut - out * p;
+                wb[k].tips = {{tipOut, zp}, {tipIn, zp}};
+            } else {
+                wb[k].tips = {{tipOut, zp}};
+            }
+        } else if (inner) {
+            const double from = top.overhang ? yw[k] : (k == 0 ? b : 0.0);
+            wb[k].tips = {{from - out * p, zp}};
+        }
+    }
+    // Bottom nodes right to left: for each web its plate tips and the web's foot, in y order.
+    const int n0 = static_cast<int>(nodes.size());
+    std::vector<std::array<double, 2>> bottom;
+    int foot[2];
+    for (int k = 0; k < 2; ++k) {
+        std::vector<std::array<double, 2>> pts = wb[k].tips;
+        pts.push_back({yw[k], zp});
+        std::sort(pts.begin(), pts.end(), [](const std::array<double, 2> &a, const std::array<double, 2> &c) {
+            return a[0] > c[0];
+        });
+        for (const auto &q : pts) {
+            if (q[0] == yw[k])
+                foot[k] = n0 + static_cast<int>(bottom.size());
+            bottom.push_back(q);
+        }
+    }
+    nodes.insert(nodes.end(), bottom.begin(), bottom.end());
+    walls.push_back(plate(top.right, foot[0], tw));
+    walls.push_back(plate(top.left, foot[1], tw));
+    // Bottom plate walls right to left between neighbouring nodes of the same web.
+    int idx = n0;
+    for (int k = 0; k < 2; ++k) {
+        const int count = static_cast<int>(wb[k].tips.size()) + 1;
+        for (int i = 0; i + 1 < count; ++i)
+            walls.push_back(plate(idx + i, idx + i + 1, t2));
+        idx += count;
+    }
+    return build(nodes, walls);
 }

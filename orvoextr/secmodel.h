@@ -52,3 +52,29 @@ SECTION_MODEL *Make_Profile_Section_Model(const STEEL_PROFILE *profile);
 // Two circular arcs in place of the ellipse y²/a_y² + z²/a_z² = 1, through its vertices and
 // meeting tangentially at (c, o) on it: c, o and the rises a_y − c and a_z − o.
 void Solve_Ellipse_Arcs(double az, double ay, double *c, double *o, double *riseY, double *riseZ);
+
+// Elliptical tube of outside height h and width b, wall t: the four-arc ellipse about
+// (b/2, h/2) (catalogue type E).
+SECTION_MODEL *Make_Ellipse_Tube_Model(double h, double b, double t);
+
+// Sections given by their dimensions (walls without fillets, end angles 0, y across from 0,
+// z down from 0 at the top face); null only when memory is short.
+SECTION_MODEL *Make_Unequal_I_Model(double h, double b1, double b2, double t1, double t2, double tw);
+SECTION_MODEL *Make_Box_Model(double h, double b, double tf, double tw);
+SECTION_MODEL *Make_Channel_Model(double h, double b, double tf, double tw);
+SECTION_MODEL *Make_Tee_Model(double h, double b, double tf, double tw);
+SECTION_MODEL *Make_Angle_Model(double h, double b, double t1, double t2);
+SECTION_MODEL *Make_Z_Model(double h, double b, double tf, double tw);
+SECTION_MODEL *Make_Flat_Model(double h, double t);
+// Circular tube when h = b (two half-circle walls), else elliptical.
+SECTION_MODEL *Make_Tube_Model(double h, double b, double t);
+// Two webs at e from the flange edges; a closed box when e <= tw/2.
+SECTION_MODEL *Make_Twin_Web_Model(double h, double b, double tf, double tw, double e);
+// Box girder: webs at f from the top plate's edges (overhangs when f > tw/2), bottom plate raised
+// to h − g between the webs when g > t2/2.
+SECTION_MODEL *Make_Box_Girder_Model(double h, double b, double t1, double t2, double tw, double f,
+                                     double g);
+// Open twin-web girder with a bottom plate under each web: g outward of the web, p the plate
+// length from its outer tip (or, without outer part, from the web or the top plate's edge).
+SECTION_MODEL *Make_Twin_Web_Plate_Model(double h, double b, double t1, double t2, double tw,
+                                         double f, double g, double p);

@@ -4,6 +4,7 @@
 #include "kvtlib/kvtmem.h"
 #include "orvoextr/secmodel.h"
 #include "orvoextr/stprofil.h"
+#include "orvoextr/tests/sectionmodelfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,6 @@
 #include <memory>
 
 namespace {
-
-using ModelPtr = std::unique_ptr<SECTION_MODEL, void (*)(SECTION_MODEL *)>;
-
-ModelPtr build(int type, int series, std::initializer_list<std::pair<int, float>> values)
-{
-    STEEL_PROFILE p{};
-    p.type = type;
-    p.series = series;
-    for (const auto &v : values)
-        p.values[v.first] = v.second;
-    return ModelPtr(Make_Profile_Section_Model(&p), Free_Section_Model);
-}
 
 TEST(SectionModel, SettersCheckTheirIndices)
 {
@@ -71,7 +60,7 @@ TEST(SectionModel, FailedAllocationLeavesNothing)
 TEST(SectionModel, DoubleTWithParallelAndSlopedFlanges)
 {
     // IPE-like: h 30, b 15, tw 0.71, tf 1.07, r1 1.5.
-    ModelPtr m = build('D', 1, {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}});
+    ModelPtr m = profileModel('D', 1, {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}});
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->node_count, 6);
     ASSERT_EQ(m->line_count, 5);
@@ -91,7 +80,7 @@ TEST(SectionModel, DoubleTWithParallelAndSlopedFlanges)
     EXPECT_NEAR(m->lines[0]->fillet_2_end, 1.5, 1e-6);
 
     // 14 % flange slope: α = atan(0.14)/2, the thickness tf at a quarter of the width.
-    m = build('D', 5, {{0, 20}, {1, 9}, {2, 0.75f}, {3, 1.13f}, {37, 14}});
+    m = profileModel('D', 5, {{0, 20}, {1, 9}, {2, 0.75f}, {3, 1.13f}, {37, 14}});
     const double alpha = std::atan(0.14) / 2, t = std::tan(alpha);
     const double zTip = 1.13 / 2 - 9.0 / 4 * t, zWeb = 1.13 / 2 + 9.0 / 4 * t;
     EXPECT_NEAR(m->nodes[0]->z, zTip, 1e-6);
@@ -111,7 +100,7 @@ TEST(SectionModel, ChannelReferenceDistanceBySeriesAndHeight)
     const double b = 10, tw = 1, tf = 1.6, slope = 5;
     const double t = std::tan(std::atan2(slope, 100.0) / 2), q = b - tw / 2;
     for (float h : {30.0f, 32.0f}) {
-        ModelPtr m = build('U', 15, {{0, h}, {1, float(b)}, {2, float(tw)}, {3, float(tf)}, {37, float(slope)}});
+        ModelPtr m = profileModel('U', 15, {{0, h}, {1, float(b)}, {2, float(tw)}, {3, float(tf)}, {37, float(slope)}});
         ASSERT_NE(m, nullptr);
         const double e = h > 30 ? q / 2 : b / 2;
         EXPECT_NEAR(m->nodes[0]->z, tf / 2 - e * t, 1e-6) << h;
@@ -119,21 +108,21 @@ TEST(SectionModel, ChannelReferenceDistanceBySeriesAndHeight)
         EXPECT_NEAR(m->nodes[1]->y, q, 1e-6);
         EXPECT_EQ(m->nodes[1]->line_count, 2);
     }
-    ModelPtr m = build('U', 16, {{0, 30}, {1, float(b)}, {2, float(tw)}, {3, float(tf)}, {37, float(slope)}});
+    ModelPtr m = profileModel('U', 16, {{0, 30}, {1, float(b)}, {2, float(tw)}, {3, float(tf)}, {37, float(slope)}});
     EXPECT_NEAR(m->nodes[0]->z, tf / 2 - q / 2 * t, 1e-6);  // series 16 always from Q/2
 }
 
 TEST(SectionModel, AngleTeeTubeFlatAndLettersWithoutModel)
 {
     // Series 60 with r3 = 0: side-2 fillets at the tips only; other series: none on side 2.
-    ModelPtr m = build('L', 60, {{0, 10}, {1, 10}, {2, 1}, {26, 1.2f}, {27, 0.6f}});
+    ModelPtr m = profileModel('L', 60, {{0, 10}, {1, 10}, {2, 1}, {26, 1.2f}, {27, 0.6f}});
     EXPECT_NEAR(m->lines[0]->fillet_2_start, 0.6, 1e-6);
     EXPECT_EQ(m->lines[0]->fillet_2_end, 0.0);
     EXPECT_EQ(m->lines[1]->fillet_2_start, 0.0);
     EXPECT_NEAR(m->lines[1]->fillet_2_end, 0.6, 1e-6);
-    m = build('L', 60, {{0, 10}, {1, 10}, {2, 1}, {26, 1.2f}, {27, 0.6f}, {28, 0.3f}});
+    m = profileModel('L', 60, {{0, 10}, {1, 10}, {2, 1}, {26, 1.2f}, {27, 0.6f}, {28, 0.3f}});
     EXPECT_NEAR(m->lines[0]->fillet_2_end, 0.3, 1e-6);
-    m = build('L', 32, {{0, 10}, {1, 10}, {2, 1}, {26, 1.2f}, {27, 0.6f}, {28, 0.3f}});
+    m = profileModel('L', 32, {{0, 10}, {1, 10}, {2, 1}, {26, 1.2f}, {27, 0.6f}, {28, 0.3f}});
     for (int j : {0, 1}) {
         EXPECT_EQ(m->lines[j]->fillet_2_start, 0.0);
         EXPECT_EQ(m->lines[j]->fillet_2_end, 0.0);
@@ -141,36 +130,36 @@ TEST(SectionModel, AngleTeeTubeFlatAndLettersWithoutModel)
     EXPECT_NEAR(m->nodes[2]->z, 9.5, 1e-6);
 
     // Tee with 2 % stem slope: Δ = 2·0.01·(h − z_web).
-    m = build('T', 19, {{0, 10}, {1, 10}, {2, 1.1f}, {3, 1.1f}, {38, 2}});
+    m = profileModel('T', 19, {{0, 10}, {1, 10}, {2, 1.1f}, {3, 1.1f}, {38, 2}});
     const double delta = 0.02 * (10 - 0.55);
     EXPECT_NEAR(m->lines[2]->t_start, 1.1 + delta, 1e-6);
     EXPECT_NEAR(m->lines[2]->t_end, 1.1 - delta, 1e-6);
     EXPECT_NEAR(m->nodes[3]->z, 10.0, 0.0);
 
     // Round tube D 11.43, t 0.5: two half circles on the centre-line diameter.
-    m = build('K', 24, {{0, 11.43f}, {2, 0.5f}});
+    m = profileModel('K', 24, {{0, 11.43f}, {2, 0.5f}});
     ASSERT_EQ(m->line_count, 2);
     for (int j : {0, 1})
         EXPECT_NEAR(m->lines[j]->rise, -(11.43 - 0.5) / 2, 1e-6);
     EXPECT_EQ(m->lines[1]->start, 1);
 
-    m = build('F', 30, {{0, 1}, {1, 10}});
+    m = profileModel('F', 30, {{0, 1}, {1, 10}});
     ASSERT_EQ(m->line_count, 1);
     EXPECT_NEAR(m->lines[0]->t_start, 1.0, 0.0);
     EXPECT_NEAR(m->nodes[1]->y, 10.0, 0.0);
 
-    m = build('R', 26, {{0, 20}, {1, 10}, {2, 0.5f}, {26, 1}, {27, 0.5f}});
+    m = profileModel('R', 26, {{0, 20}, {1, 10}, {2, 0.5f}, {26, 1}, {27, 0.5f}});
     ASSERT_EQ(m->line_count, 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m->nodes[i]->line_count, 2);
 
-    m = build('Z', 50, {{0, 30}, {1, 19}, {2, 1}, {3, 1}});
+    m = profileModel('Z', 50, {{0, 30}, {1, 19}, {2, 1}, {3, 1}});
     EXPECT_NEAR(m->nodes[0]->y, 19.0, 0.0);
     EXPECT_NEAR(m->nodes[1]->y, 9.5, 0.0);
 
-    EXPECT_EQ(build('O', 30, {{0, 5}}), nullptr);
-    EXPECT_EQ(build('X', 1, {{0, 5}}), nullptr);
-    EXPECT_EQ(build(0, 1, {{0, 5}}), nullptr);
+    EXPECT_EQ(profileModel('O', 30, {{0, 5}}), nullptr);
+    EXPECT_EQ(profileModel('X', 1, {{0, 5}}), nullptr);
+    EXPECT_EQ(profileModel(0, 1, {{0, 5}}), nullptr);
     EXPECT_EQ(Make_Profile_Section_Model(nullptr), nullptr);
 }
 
@@ -194,7 +183,7 @@ TEST(SectionModel, FourArcEllipse)
     // E record (h 12, b 20, wall 1): the arcs pass through the vertices of the centre-line
     // ellipse and meet tangentially at the four nodes (the two arc centres and the node on one
     // line).
-    ModelPtr m = build('E', 44, {{0, 12}, {1, 20}, {3, 1}});
+    ModelPtr m = profileModel('E', 44, {{0, 12}, {1, 20}, {3, 1}});
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->line_count, 4);
     double centre[4][2], middle[4][2];
