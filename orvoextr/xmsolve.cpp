@@ -39,14 +39,21 @@ void orthonormal(int axis, const double *const *against, int count, double *out)
         for (int i = 0; i < 4; i++) out[i] /= l;
 }
 
-void count_call(int iflag) {
+} // namespace
+
+void Count_Solve_Call(int iflag) {
     XMasque_Module &m = Masque_Module();
     if (!m.solve_counting) return;
     if (iflag == 1) m.solve_residuals++;
     if (iflag == 2) m.solve_jacobians++;
 }
 
-} // namespace
+int Stop_Masque_Solver(XMasque_Solve_Context *c, int n, const double *x, const double *f) {
+    c->stopped = 1;
+    memcpy(c->x_stop, x, n * sizeof(double));
+    memcpy(c->f_stop, f, n * sizeof(double));
+    return -1;
+}
 
 void Reset_Solve_Counters(void) {
     Masque_Module().solve_residuals = 0;
@@ -200,7 +207,7 @@ int Estimate_Masque_Strain(XMasque *mask, const double *t, XMasque_Strain_Soluti
 static int strain_residual(void *p, int n, const double *x, double *f, double *fj, int ld,
                            int iflag) {
     XMasque_Solve_Context *c = (XMasque_Solve_Context *)p;
-    count_call(iflag);
+    Count_Solve_Call(iflag);
     XMasque_Strain s;
     Strain_From_Solve_Variables(x, n, &s);
     if (iflag == 1) {
@@ -210,12 +217,7 @@ static int strain_residual(void *p, int n, const double *x, double *f, double *f
         double rs[4] = {c->sN * r[0], c->sM * (r[1] - r[0] * c->zr),
                         c->sM * (r[2] + r[0] * c->yr), c->sB * r[3]};
         for (int i = 0; i < n; i++) f[i] = rs[i] - c->target[i];
-        if (c->tol2 >= dot(f, f, n)) {
-            c->stopped = 1;
-            memcpy(c->x_stop, x, n * sizeof(double));
-            memcpy(c->f_stop, f, n * sizeof(double));
-            return -1;
-        }
+        if (c->tol2 >= dot(f, f, n)) return Stop_Masque_Solver(c, n, x, f);
         return iflag;
     }
     if (iflag == 2) {

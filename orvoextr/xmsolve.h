@@ -57,6 +57,10 @@ struct XMasque_Solve_Context {
 void Reset_Solve_Counters(void);
 void Get_Solve_Counters(long *residuals, long *jacobians);
 int Set_Solve_Counting(int on);
+// For the residual functions: counts an evaluation (iflag 1 residual, 2 Jacobian) while counting
+// is on; keeps the point where the tolerance was met and returns -1 to stop the solver.
+void Count_Solve_Call(int iflag);
+int Stop_Masque_Solver(XMasque_Solve_Context *ctx, int n, const double *x, const double *f);
 
 // Normalised target u and an orthonormal basis b1, b2, b3 of its complement; returns the pivot
 // axis 1 to 4. target NULL: the context's target.
@@ -88,3 +92,61 @@ int Strain_Residual_3(void *p, int n, const double *x, double *fvec, double *fja
 int Solve_Masque_Strain(XMasque *mask, const double *target, const XMasque_Solve_Control *control,
                         double element_factor, XMasque_Strain_Solution *solution, int mode);
 int Get_Masque_Strain(XMasque *mask, const double *target, XMasque_Strain *out);
+
+// ---- ultimate load factor along a load ----
+
+struct XMasque_Limit_Solution {
+    double phi, t;
+    double N, My, Mz, B;
+    double residual;
+    int32_t iterations;
+    double load_factor;
+    int32_t status;
+};
+
+// The strain utilisation that the capacity solves drive to (process-wide, initially 1.0).
+double Get_Masque_Utilisation_Target(void);
+void Set_Masque_Utilisation_Target(double target);
+
+// (L·R)/(L·L) over n components, 1e10 when (L·L)·1e10 does not exceed |L·R|.
+double Masque_Load_Factor(const double *load, const double *res, int n);
+
+// Mode bits of the capacity solve: 1 the result's strain state is the start of the direct
+// solve; 2 give up after the direct solve; 4 skip the limit-strain solve.
+int Calc_Masque_Capacity(XMasque *mask, const double *load, double element_factor,
+                         const XMasque_Solve_Control *control, XMasque_Capacity *result, int mode,
+                         double utilisation_target);
+int Get_Masque_Capacity(XMasque *mask, const double *load, double element_factor,
+                        const XMasque_Solve_Control *control, XMasque_Capacity *result, int mode);
+int Solve_Masque_Capacity(XMasque *mask, const double *load, const XMasque_Solve_Control *control,
+                          double element_factor, double yr, double zr, XMasque_Capacity *result,
+                          int mode, double utilisation_target);
+int Capacity_Residual_4(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac,
+                        int iflag);
+int Capacity_Residual_3(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac,
+                        int iflag);
+
+// With fallback through the ultimate load factor unless mode bit 1 is set.
+int Find_Masque_Strain(XMasque *mask, const double *target, double element_factor,
+                       const XMasque_Solve_Control *control, XMasque_Strain_Solution *solution,
+                       int mode);
+
+// ---- ultimate state in limit-strain coordinates (t, phi) ----
+
+int Solve_Masque_Limit_State(XMasque *mask, const double *load,
+                             const XMasque_Solve_Control *control, double element_factor,
+                             double yr, double zr, XMasque_Limit_Solution *solution, int mode);
+int Calc_Limit_Capacity(XMasque *mask, const double *load, double element_factor,
+                        const XMasque_Solve_Control *control, XMasque_Limit_Solution *solution,
+                        int mode);
+// out: phi, t.
+int Estimate_Limit_State(XMasque *mask, const double *load, double *out, double element_factor,
+                         double yr, double zr);
+// Residual of the two variables x = (t, phi); at iflag 3 it limits the proposed step.
+int Limit_Residual(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac,
+                   int iflag);
+// R = (N, My, Mz) is moved to the reference point and normalised in place.
+int Direction_Residual_2(XMasque_Solve_Context *ctx, double *res, double *out, double t);
+
+// Test seam: entries into Solve_Masque_Limit_State since the process started.
+long Get_Limit_Solve_Entries(void);

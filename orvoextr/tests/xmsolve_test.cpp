@@ -8,6 +8,7 @@
 #include "orvoextr/tests/xmfixture.h"
 #include "orvoextr/xmeval.h"
 #include "orvoextr/xmlaw.h"
+#include "orvoextr/xmlimit.h"
 #include "orvoextr/xmsolve.h"
 
 namespace {
@@ -23,6 +24,19 @@ XMasque *steel_rectangle(double eu = 150) {
     XMasque_Params p;
     Make_Bilinear_Line_Params(210000, 235, eu, 0, &p);
     rect(m, line(m, 2, p), -0.05, 0.05, -0.1, 0.1);
+    return m;
+}
+
+// "C30/37" 0.3 (y) × 0.5 (z) with two bars of "BSt 500 S" of 10 cm² each near both faces.
+XMasque *rc_rectangle() {
+    XMasque *m = Create_Masque(1, 0);
+    XMasque_Line *c = Clone_Masque_Line(Find_Predefined_Line("C30/37"));
+    XMasque_Line *s = Clone_Masque_Line(Find_Predefined_Line("BSt 500 S"));
+    Add_Masque_Line(m, c);
+    Add_Masque_Line(m, s);
+    rect(m, c, -0.15, 0.15, -0.25, 0.25);
+    bar(m, s, 0, -0.2, 0.002);
+    bar(m, s, 0, 0.2, 0.002);
     return m;
 }
 
@@ -219,6 +233,262 @@ TEST_F(MasqueSolveTest, ScalesAndEstimate) {
     double mz[4] = {0, 0, 3, 0};
     ASSERT_EQ(1, Estimate_Masque_Strain(m, mz, &s));
     EXPECT_NEAR(pi, s.strain.phi, 1e-12);
+    Free_Masque(m);
+}
+
+// ---------------------------------------------------------------- ultimate load factor
+
+XMasque_Capacity capacity_preset() {
+    XMasque_Capacity q;
+    memset(&q, 0, sizeof q);
+    q.status = 1;
+    return q;
+}
+
+TEST_F(MasqueSolveTest, PlasticRectangleUltimateLoadFactor) {
+    // (λN/N_pl)² + λM/M_pl = 1 with N_pl 4700, M_pl 235: λ = 1.9468 for (−1000, 100)
+    XMasque *m = steel_rectangle();
+    const double a = 1000.0 * 1000 / (4700.0 * 4700), b = 100.0 / 235;
+    const double lambda = (-b + sqrt(b * b + 4 * a)) / (2 * a);
+    ASSERT_NEAR(1.9468, lambda, 1e-4);
+    struct Case {
+        double load[4];
+        double factor;
+    } cases[] = {
+        {{-1000, 100, 0, 0}, lambda},
+        {{-0.1, 0.01, 0, 0}, lambda * 1e4},                 // scaled up, scaled back
+        {{-1000 * lambda, 100 * lambda, 0, 0}, 1.0},        // at its capacity
+        {{0, 0, -50, 0}, 117.5 / 50},                       // M_pl,z = f·h·b²/4
+        {{-2350, 0, 0, 0}, 2.0},                            // pure compression
+    };
+    for (const Case &k : cases) {
+        XMasque_Capacity q = capacity_preset();
+        ASSERT_EQ(1, Get_Masque_Capacity(m, k.load, 1.0, nullptr, &q, 0)) << k.load[0];
+        EXPECT_NEAR(k.factor, q.load_factor, 1e-3 * k.factor) << k.load[0];
+        EXPECT_EQ(0, q.status);
+        EXPECT_NEAR(1.0, q.utilisation, 1e-3);
+        EXPECT_GT(q.iterations, 0);
+        EXPECT_GE(q.strain.phi, 0.0);
+        EXPECT_LT(q.strain.phi, 2 * pi);
+        // the resultants reported are those of the strain state and lie along the load
+        double r[4];
+        Eval_Masque_Resultants(m, &q.strain, 1.0, r);
+        EXPECT_NEAR(r[0], q.N, 1e-9 * (1 + fabs(r[0])));
+        EXPECT_NEAR(k.factor * k.load[0], q.N, 2e-3 * (1 + fabs(q.N)));
+        EXPECT_NEAR(k.factor * k.load[1], q.My, 2e-3 * (1 + fabs(q.My)));
+    }
+    EXPECT_EQ(1.0, Get_Masque_Utilisation_Target());
+
+    // a zero load: the resultant turns to the N axis and the capped factor comes back scaled
+    XMasque_Capacity q = capacity_preset();
+    double zero[4] = {0, 0, 0, 0};
+    Get_Masque_Capacity(m, zero, 1.0, nullptr, &q, 0);
+    EXPECT_EQ(1e16, q.load_factor);
+
+    // missing pieces leave the record as preset
+    q = capacity_preset();
+    EXPECT_EQ(0, Get_Masque_Capacity(nullptr, zero, 1.0, nullptr, &q, 0));
+    EXPECT_EQ(0, Get_Masque_Capacity(m, nullptr, 1.0, nullptr, &q, 0));
+    EXPECT_EQ(0, q.load_factor);
+    Free_Masque(m);
+}
+
+TEST_F(MasqueSolveTest, ConcreteRectangleInCompressionReachesThePlateau) {
+    // "C30/37" 0.3 × 0.5: N_u = −f_cd·b·h = −30000·0.15 = −4500 kN (plateau of the law)
+    XMasque *m = Create_Masque(1, 0);
+    XMasque_Line *c = Clone_Masque_Line(Find_Predefined_Line("C30/37"));
+    Add_Masque_Line(m, c);
+    rect(m, c, -0.15, 0.15, -0.25, 0.25);
+    double load[4] = {-1000, 0, 0, 0};
+    XMasque_Capacity q = capacity_preset();
+    ASSERT_EQ(1, Get_Masque_Capacity(m, load, 1.0, nullptr, &q, 0));
+    EXPECT_NEAR(4.5, q.load_factor, 4.5e-3);
+    EXPECT_NEAR(-4500, q.N, 4.5);
+    Free_Masque(m);
+}
+
+TEST_F(MasqueSolveTest, CapacityModesAndFallbacks) {
+    XMasque *m = steel_rectangle();
+    double load[4] = {-1000, 100, 0, 0};
+    // a control that lets the direct solve take a single step: it fails
+    XMasque_Solve_Control one = {1e-12, 1};
+    long before = Get_Limit_Solve_Entries();
+    XMasque_Capacity q = capacity_preset();
+    EXPECT_EQ(0, Get_Masque_Capacity(m, load, 1.0, &one, &q, 2));
+    EXPECT_GT(q.status, 0);
+    EXPECT_EQ(1, q.iterations);
+    EXPECT_EQ(before, Get_Limit_Solve_Entries());
+
+    // a start far beyond every limit (no stress, no tangent) makes the direct solve fail; mode 4
+    // never enters the limit-strain solve, and the iteration on the load factor still finds the
+    // capacity
+    const XMasque_Strain dead = {0, 1e4, 0, 0};
+    q = capacity_preset();
+    q.strain = dead;
+    EXPECT_EQ(1, Get_Masque_Capacity(m, load, 1.0, nullptr, &q, 1 | 4));
+    EXPECT_EQ(before, Get_Limit_Solve_Entries());
+    EXPECT_NEAR(1.9468, q.load_factor, 0.01 * 1.9468);
+    EXPECT_LE(q.utilisation, 1.0 + 1e-3);
+    EXPECT_GT(q.iterations, 1);
+
+    // without bit 4 the limit-strain solve runs once
+    q = capacity_preset();
+    q.strain = dead;
+    Get_Masque_Capacity(m, load, 1.0, nullptr, &q, 1);
+    EXPECT_EQ(before + 1, Get_Limit_Solve_Entries());
+    EXPECT_NEAR(1.9468, q.load_factor, 0.01 * 1.9468);
+
+    // a utilisation target of 0.5 (half the limit strain, still far beyond f_y): nearly the same
+    // plastic factor, reported with utilisation 0.5; the process-wide target is restored
+    q = capacity_preset();
+    EXPECT_EQ(1, Calc_Masque_Capacity(m, load, 1.0, nullptr, &q, 0, 0.5));
+    EXPECT_EQ(0.5, q.utilisation);
+    EXPECT_NEAR(1.9468, q.load_factor, 2e-3);
+    EXPECT_EQ(1.0, Get_Masque_Utilisation_Target());
+    Free_Masque(m);
+}
+
+// ---------------------------------------------------------------- limit-strain coordinates
+
+TEST_F(MasqueSolveTest, LimitStateStartAndSolve) {
+    XMasque *m = steel_rectangle();
+    double out[2];
+    struct Case {
+        double load[4];
+        double t;
+    } cases[] = {
+        {{-500, 0, 0, 0}, 1},     // pure compression
+        {{500, 1, 0, 0}, 20},     // N > 0 with small moments
+        {{0, 0, 0, 0}, 16},       // zero load: probes at 15.5 and 16.5 do not improve
+    };
+    for (const Case &k : cases) {
+        ASSERT_EQ(1, Estimate_Limit_State(m, k.load, out, 1.0, 0, 0));
+        EXPECT_NEAR(k.t, out[1], 1e-12) << k.load[0];
+    }
+    EXPECT_EQ(0, out[0]);
+    // the solve itself, on the limit planes of the strain-limit hull (which run from uniform
+    // compression to uniform tension for a steel-only section): the interaction root again,
+    // phi in [0, 2π)
+    m->flags |= XMASQUE_LIMIT_SWITCH;
+    // a start on fully yielded probes (every fibre beyond f_y at t0 1.95) bends about the
+    // load's moment: φ π/2 for My > 0
+    m->flags |= XMASQUE_LIMIT_SWITCH;
+    double ld[4] = {-1000, 100, 0, 0};
+    ASSERT_EQ(1, Estimate_Limit_State(m, ld, out, 1.0, 0, 0));
+    EXPECT_NEAR(pi / 2, out[0], 1e-12);
+    EXPECT_NEAR(16 + atan2(-1000, 100) * 30 / pi, out[1], 1e-12);
+    Free_Masque(m);
+
+    // the solve itself on a reinforced concrete section agrees with the direct solve
+    m = rc_rectangle();
+    XMasque_Capacity q = capacity_preset();
+    ASSERT_EQ(1, Get_Masque_Capacity(m, ld, 1.0, nullptr, &q, 2));
+    double load[4] = {-1000, 100, 0, 0};
+    XMasque_Limit_Solution S;
+    memset(&S, 0, sizeof S);
+    S.status = 1;
+    ASSERT_EQ(1, Calc_Limit_Capacity(m, load, 1.0, nullptr, &S, 0));
+    EXPECT_EQ(0, S.status);
+    EXPECT_NEAR(q.load_factor, S.load_factor, 1e-3 * q.load_factor);
+    EXPECT_GE(S.phi, 0.0);
+    EXPECT_LT(S.phi, 2 * pi);
+    double neg[4] = {-1000, -100, 0, 0};
+    ASSERT_EQ(1, Calc_Limit_Capacity(m, neg, 1.0, nullptr, &S, 0));
+    EXPECT_NEAR(q.load_factor, S.load_factor, 1e-3 * q.load_factor);
+    EXPECT_NEAR(3 * pi / 2, S.phi, 1e-3);
+    Free_Masque(m);
+}
+
+TEST_F(MasqueSolveTest, LimitStepIsShortenedAndTried) {
+    XMasque_Solve_Context c;
+    memset(&c, 0, sizeof c);
+    struct Case {
+        double t, dt;
+    } cases[] = {{0.2, 0.5}, {2, 1}, {10, 2}, {31, 1}, {16, 2}};
+    for (const Case &k : cases) {
+        double x[2] = {k.t, 1.0}, step[2] = {5, 0};
+        EXPECT_EQ(3, Limit_Residual(&c, 2, x, step, nullptr, 2, 3));
+        EXPECT_NEAR(k.dt, step[0], 1e-12) << k.t;
+        EXPECT_EQ(0, step[1]);
+    }
+    double x[2] = {16, 0}, step[2] = {0, 1};
+    Limit_Residual(&c, 2, x, step, nullptr, 2, 3);
+    EXPECT_NEAR(0.35, step[1], 1e-12);
+    double small[2] = {0.1, 0.1};
+    Limit_Residual(&c, 2, x, small, nullptr, 2, 3);
+    EXPECT_EQ(0.1, small[0]);
+
+    // in a solve every trial point is the accepted point less the shortened step
+    struct Recorder {
+        XMasque_Solve_Context ctx;
+        double x[2], step[2];
+        int pending, checked, mismatches;
+    };
+    static Recorder rec;
+    memset(&rec, 0, sizeof rec);
+    XMasque *m = steel_rectangle();
+    rec.ctx.mask = m;
+    rec.ctx.element_factor = 1.0;
+    rec.ctx.tol2 = 1e-16;
+    double load[4] = {-1000, 100, 0, 0};
+    memcpy(rec.ctx.target, load, sizeof load);
+    auto wrapper = [](void *p, int n, const double *x, double *f, double *fj, int ld, int iflag) {
+        Recorder *r = (Recorder *)p;
+        if (iflag == 1 && r->pending) {
+            r->checked++;
+            if (x[0] != r->x[0] - r->step[0] || x[1] != r->x[1] - r->step[1]) r->mismatches++;
+            r->pending = 0;
+        }
+        int ret = Limit_Residual(&r->ctx, n, x, f, fj, ld, iflag);
+        if (iflag == 3) {
+            memcpy(r->x, x, sizeof r->x);
+            memcpy(r->step, f, sizeof r->step);
+            r->pending = 1;
+        }
+        return ret;
+    };
+    double v[2] = {1.0, 0.3}, f[2], fjac[4], wa[15];
+    int count = 0;
+    Hybrj1_Ex(wrapper, &rec, 2, v, f, fjac, 2, 1e-10, 50, &count, wa, 15);
+    EXPECT_GT(rec.checked, 2);
+    EXPECT_EQ(0, rec.mismatches);
+    Free_Masque(m);
+}
+
+TEST_F(MasqueSolveTest, FindStrainAndItsFallback) {
+    XMasque *m = steel_rectangle(20);
+    // near the plastic moment (M_pl 235 less the elastic core's share 0.25 for ε_y/ε_u 1.119/20)
+    double load[4] = {0, 234.5, 0, 0};
+    XMasque_Solve_Control control = {1e-8, 100};
+    XMasque_Strain_Solution s = preset();
+    ASSERT_EQ(1, Find_Masque_Strain(m, load, 1.0, &control, &s, 0));
+    double r[4];
+    Eval_Masque_Resultants(m, &s.strain, 1.0, r);
+    EXPECT_NEAR(234.5, r[1], 1e-3);
+
+    // beyond the capacity ((4500/4700)² + 20/235 > 1): the fallback through the load factor runs
+    // (more evaluations than with mode bit 1, which forbids it), both fail, the pre-strain factor
+    // is 1 afterwards
+    double over[4] = {-4500, 20, 0, 0};
+    long with_fallback, without;
+    Set_Solve_Counting(1);
+    Reset_Solve_Counters();
+    s = preset();
+    EXPECT_EQ(0, Find_Masque_Strain(m, over, 1.0, nullptr, &s, 2));
+    Get_Solve_Counters(&without, nullptr);
+    Reset_Solve_Counters();
+    s = preset();
+    EXPECT_EQ(0, Find_Masque_Strain(m, over, 1.0, nullptr, &s, 0));
+    Get_Solve_Counters(&with_fallback, nullptr);
+    Set_Solve_Counting(0);
+    EXPECT_GT(with_fallback, without);
+    EXPECT_GT(s.status, 0);
+    EXPECT_EQ(1.0, Get_Masque_Prestrain_Factor());
+
+    s = preset();
+    s.status = 7;
+    EXPECT_EQ(0, Find_Masque_Strain(m, nullptr, 1.0, nullptr, &s, 0));
+    EXPECT_EQ(1, s.status);
     Free_Masque(m);
 }
 
