@@ -150,3 +150,23 @@ int Direction_Residual_2(XMasque_Solve_Context *ctx, double *res, double *out, d
 
 // Test seam: entries into Solve_Masque_Limit_State since the process started.
 long Get_Limit_Solve_Entries(void);
+
+// ---- reinforcement design for a safety factor ----
+
+struct XMasque_Design_Result {
+    XMasque_Capacity capacity;
+    double rebar_factor;
+    int32_t design_state; // 0 found, 1 lower bound governs, 2 upper bound too small, 4096 no state
+};
+
+// γ: the given factor when positive, else 1.75 above a steel strain of 3 mm/m rising linearly to
+// 2.1 at 0. extremes may be NULL.
+int Get_Safety_Factor(XMasque *mask, const XMasque_Strain *strain, double given, double *factor,
+                      XMasque_Extremes *extremes);
+// design: lower bound of ρ, upper bound, a value for the result requests, fixed safety factor.
+int Design_Masque_Reinforcement(XMasque *mask, const double *load, const double *design,
+                                const XMasque_Solve_Control *control,
+                                XMasque_Design_Result *result);
+// Variables (−eps0, ky, kz, ln ρ).
+int Design_Residual(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac,
+                    int iflag);

@@ -492,4 +492,93 @@ TEST_F(MasqueSolveTest, FindStrainAndItsFallback) {
     Free_Masque(m);
 }
 
+// ---------------------------------------------------------------- reinforcement design
+
+TEST_F(MasqueSolveTest, SafetyFactorFromTheSteelStrain) {
+    XMasque *m = steel_rectangle();
+    struct Case {
+        double eps, gamma;
+    } cases[] = {{3, 1.75}, {3.000000000000001, 1.75}, {10, 1.75}, {1.5, 1.925}, {0, 2.1}, {-1, 2.1}};
+    for (const Case &k : cases) {
+        XMasque_Strain s = {0, k.eps, 0, 0}; // uniform: the steel's greatest strain is eps0
+        double g = 0;
+        XMasque_Extremes e;
+        EXPECT_EQ(1, Get_Safety_Factor(m, &s, 0.0, &g, &e));
+        EXPECT_NEAR(k.gamma, g, 1e-15) << k.eps;
+        EXPECT_EQ(k.eps, e.max2);
+    }
+    XMasque_Strain s = {0, 1.5, 0, 0};
+    double g = 0;
+    EXPECT_EQ(1, Get_Safety_Factor(m, &s, 1.3, &g, nullptr));
+    EXPECT_EQ(1.3, g);
+    EXPECT_EQ(0, Get_Safety_Factor(nullptr, &s, 1.3, &g, nullptr));
+    EXPECT_EQ(1.3, g);
+    Free_Masque(m);
+}
+
+// The concrete rectangle with both bars designable (marked: option flags set).
+XMasque *designable_rc() {
+    XMasque *m = rc_rectangle();
+    XMasque_Options marked = {1, 1.0};
+    Set_Masque_Group_Options(Get_Masque_Group(m, 1), &marked);
+    Set_Masque_Group_Options(Get_Masque_Group(m, 2), &marked);
+    return m;
+}
+
+double capacity_at(XMasque *m, const double *load, double rho) {
+    XMasque_Capacity q = capacity_preset();
+    EXPECT_EQ(1, Calc_Masque_Capacity(m, load, rho, nullptr, &q, 0, 1.0));
+    return q.load_factor;
+}
+
+TEST_F(MasqueSolveTest, ReinforcementDesignReachesGammaTimesTheLoad) {
+    XMasque *m = designable_rc();
+    double load[4] = {-500, 300, 0, 0};
+    struct Case {
+        double design[4];
+    } cases[] = {{{0, 10, 0, 1.5}}, {{-1, 10, 0, 1.5}}, {{0, 10, 0, 0}}};
+    for (const Case &k : cases) {
+        XMasque_Design_Result d;
+        memset(&d, 0, sizeof d);
+        ASSERT_EQ(1, Design_Masque_Reinforcement(m, load, k.design, nullptr, &d)) << k.design[3];
+        EXPECT_EQ(0, d.design_state);
+        EXPECT_GT(d.rebar_factor, 0.0);
+        EXPECT_LT(d.rebar_factor, 10.0);
+        double g = k.design[3];
+        if (g <= 0) Get_Safety_Factor(m, &d.capacity.strain, 0.0, &g, nullptr);
+        EXPECT_NEAR(g, capacity_at(m, load, d.rebar_factor), 1e-3 * g) << k.design[3];
+        EXPECT_GT(d.capacity.iterations, 0);
+    }
+
+    // the upper bound fits within 0.1 %: taken at once
+    const double at_one = capacity_at(m, load, 1.0);
+    double fits[4] = {0, 1, 0, at_one * 1.0005};
+    XMasque_Design_Result d;
+    memset(&d, 0, sizeof d);
+    ASSERT_EQ(1, Design_Masque_Reinforcement(m, load, fits, nullptr, &d));
+    EXPECT_EQ(0, d.design_state);
+    EXPECT_EQ(1.0, d.rebar_factor);
+
+    // too small an upper bound: state 2 with the state at the upper bound
+    double small[4] = {0, 0.01, 0, 1.5};
+    Design_Masque_Reinforcement(m, load, small, nullptr, &d);
+    EXPECT_EQ(2, d.design_state);
+    EXPECT_EQ(0.01, d.rebar_factor);
+    EXPECT_NEAR(capacity_at(m, load, 0.01), d.capacity.load_factor, 1e-6);
+
+    // the lower bound governs a small load; an upper bound below it counts as the lower bound
+    double light[4] = {-50, 10, 0, 0};
+    double lower[4] = {2, 1, 0, 1.5};
+    ASSERT_EQ(1, Design_Masque_Reinforcement(m, light, lower, nullptr, &d));
+    EXPECT_EQ(1, d.design_state);
+    EXPECT_EQ(2.0, d.rebar_factor);
+
+    // missing inputs
+    memset(&d, 0, sizeof d);
+    EXPECT_EQ(0, Design_Masque_Reinforcement(m, nullptr, lower, nullptr, &d));
+    EXPECT_EQ(1, d.capacity.status);
+    EXPECT_EQ(0, Design_Masque_Reinforcement(m, load, lower, nullptr, nullptr));
+    Free_Masque(m);
+}
+
 } // namespace
