@@ -9,6 +9,7 @@
 #include "orvoextr/xmeval.h"
 #include "orvoextr/xmlaw.h"
 #include "orvoextr/xmlimit.h"
+#include "orvoextr/xmresult.h"
 #include "orvoextr/xmsolve.h"
 
 namespace {
@@ -578,6 +579,116 @@ TEST_F(MasqueSolveTest, ReinforcementDesignReachesGammaTimesTheLoad) {
     EXPECT_EQ(0, Design_Masque_Reinforcement(m, nullptr, lower, nullptr, &d));
     EXPECT_EQ(1, d.capacity.status);
     EXPECT_EQ(0, Design_Masque_Reinforcement(m, load, lower, nullptr, nullptr));
+    Free_Masque(m);
+}
+
+// ---------------------------------------------------------------- analysis results
+
+XMasque_Analysis_Result cleared() {
+    XMasque_Analysis_Result r;
+    memset(&r, 0, sizeof r);
+    return r;
+}
+
+TEST_F(MasqueSolveTest, OutlinePointsAndExtremePoints) {
+    // a circle of radius 0.5 at (1, 2) and a bar at (3, 4): 32 polygon points of the circle's
+    // area, then the bar; the state ε = y shows each point's y
+    XMasque *m = Create_Masque(1, 0);
+    XMasque_Params p;
+    Make_Bilinear_Line_Params(210000, 235, 150, 0, &p);
+    XMasque_Line *l = line(m, 2, p);
+    XMasque_Group *c = Create_Masque_Circle(0, l, node(m, 1, 2), 0.5);
+    Add_Masque_Group(m, c);
+    bar(m, l, 3, 4, 0.001);
+    const double R = 0.5 * sqrt((pi / 16) / sin(pi / 16));
+    XMasque_Strain y_strain = {0, 0, 1, 0};
+    Make_Bilinear_Line_Params(210000, 235, 150, 0, &p);
+    XMasque_Analysis_Result r = cleared();
+    ASSERT_EQ(1, Fill_Outline_Values(m, &y_strain, &r));
+    EXPECT_NEAR(1 + R, r.strains[0], 1e-14);
+    EXPECT_NEAR(1, r.strains[8], 1e-14);
+    EXPECT_NEAR(1 - R, r.strains[16], 1e-14);
+    EXPECT_NEAR(3, r.strains[32], 1e-14);
+    EXPECT_EQ(0, r.strains[33]);
+    EXPECT_NEAR(235000, r.stresses[32], 1e-6); // 3 mm/m lies beyond f_y/E: f_y in kN/m²
+    EXPECT_NEAR(210000, r.stresses[8], 1e-6); // ε 1 mm/m below f_y/E: E·ε
+
+    // compression point: the circle's point of least strain; tension point: the bar
+    r.work = r.eps_s_min = r.eps_c_min = r.eps_c_max = 1e10;
+    ASSERT_EQ(1, Find_Extreme_Points(m, &(const XMasque_Strain &)XMasque_Strain{0, -2, 1, 0}, &r));
+    EXPECT_NEAR(1 - R, r.work, 1e-14);
+    EXPECT_NEAR(2, r.eps_s_min, 1e-12);
+    EXPECT_EQ(3, r.eps_c_min);
+    EXPECT_EQ(4, r.eps_c_max);
+    // no strain anywhere: nothing written
+    r.work = r.eps_s_min = r.eps_c_min = r.eps_c_max = 1e10;
+    XMasque_Strain none = {0, 0, 0, 0};
+    ASSERT_EQ(1, Find_Extreme_Points(m, &none, &r));
+    EXPECT_EQ(1e10, r.work);
+    EXPECT_EQ(1e10, r.eps_c_max);
+
+    // 224 more bars make 257 points: the request fails
+    XMasque_Group *g = Create_Masque_Point_Group(0, l);
+    for (int i = 0; i < 224; i++) Add_Masque_Group_Point(g, node(m, 0, i), 0.001);
+    Add_Masque_Group(m, g);
+    EXPECT_EQ(0, Fill_Outline_Values(m, &y_strain, &r));
+    Free_Masque(m);
+}
+
+TEST_F(MasqueSolveTest, ResultRequests) {
+    XMasque *m = steel_rectangle();
+    // request 2: the elastic state for (N 100, My 10) about the centroid
+    double load[4] = {100, 10, 0, 0};
+    XMasque_Analysis_Result r = cleared();
+    ASSERT_EQ(1, Result_Strain_From_Resultants(m, load, &r));
+    EXPECT_NEAR(90, r.phi_deg, 1e-6);
+    EXPECT_NEAR(100 / (210000 * 0.02), r.eps0, 1e-8);
+    EXPECT_NEAR(100, r.N, 1e-6);
+    EXPECT_NEAR(10, r.My, 1e-6);
+    EXPECT_NEAR(0, fmod(r.na_angle, 180.0), 1e-9);        // the zero line runs along y
+    EXPECT_NEAR(-r.eps0 / (10 / (210000 * 0.1 * 0.008 / 12)), r.na_z, 1e-9);
+    EXPECT_NEAR(r.eps0 - 0.1 * 10 / (210000 * 0.1 * 0.008 / 12), r.eps_s_min, 1e-8);
+    EXPECT_NEAR(r.eps_s_min, r.strains[0], 1e-8);         // first corner (−0.05, −0.1)
+
+    // request 3: the ultimate state, resultants divided by the load factor give the load back
+    double ult[4] = {-1000, 100, 0, 0};
+    r = cleared();
+    ASSERT_EQ(1, Result_Capacity(m, ult, &r));
+    EXPECT_NEAR(1.9468, r.load_factor, 2e-3);
+    EXPECT_NEAR(-1000, r.N, 1);
+    EXPECT_NEAR(100, r.My, 0.1);
+    EXPECT_NEAR(150, std::max(fabs(r.eps_s_min), fabs(r.eps_s_max)), 0.2); // limit strain reached
+
+    // request 5 on an all-compressed state: no tension, lever arm 0, depths measured to the origin
+    double edges[3] = {pi / 2, -3, -1};
+    r = cleared();
+    ASSERT_EQ(1, Result_Lever_Arm(m, edges, 16, &r));
+    EXPECT_EQ(0, r.N);
+    EXPECT_LT(r.load_factor, 0);
+    EXPECT_EQ(0, r.na_angle);
+    EXPECT_EQ(0, r.work);
+    EXPECT_EQ(0, r.eps_c_max);
+    Free_Masque(m);
+
+    // request 4 without the linear shortcut: the design of the reinforcement
+    m = designable_rc();
+    double dl[4] = {-500, 300, 0, 0}, P[4] = {0, 10, 0, 1.5};
+    r = cleared();
+    ASSERT_EQ(1, Result_Design(m, dl, P, &r));
+    XMasque_Design_Result D;
+    memset(&D, 0, sizeof D);
+    double again[4] = {-500, 300, 0, 0};
+    // the centroid of the concrete is the origin, so the load is the same
+    ASSERT_EQ(1, Design_Masque_Reinforcement(m, again, P, nullptr, &D));
+    EXPECT_NEAR(D.rebar_factor, r.rebar_factor, 2e-3 * D.rebar_factor);
+    EXPECT_NEAR(1.5, r.load_factor, 1.5e-3);
+    EXPECT_NEAR(-500, r.N, 1);
+    EXPECT_NEAR(300, r.My, 0.5);
+    EXPECT_EQ(0, r.na_angle);
+
+    // missing pieces
+    EXPECT_EQ(0, Result_Capacity(nullptr, dl, &r));
+    EXPECT_EQ(0, Result_Lever_Arm(m, nullptr, 16, &r));
     Free_Masque(m);
 }
 
