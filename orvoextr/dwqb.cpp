@@ -88,6 +88,7 @@ void Reset_DWQB_Module_For_Tests(void)
     dwqb.provider = nullptr;
     dwqb.provider_key = 0.0;
     DWQB_Run_Mode = 0;
+    Release_DWQB_Run_Blocks();
 }
 
 namespace {
@@ -196,15 +197,6 @@ int Save_DWQB_Arrays(void)
         s.line_t[j] = static_cast<float>(l->t_mittel);
         s.n_lines_saved = j + 1;
     }
-    return 0;
-}
-
-int Calc_DWQB_Values_Into(DWQB_Values *values)
-{
-    // The records of the section-value run (root part, properties, shear centre) are built by
-    // that run; while one of them is missing there is nothing to hand out.
-    if (!values || !dwqb.root_part || !dwqb.properties || !dwqb.shear_centre)
-        return 0;
     return 0;
 }
 

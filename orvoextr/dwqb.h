@@ -128,6 +128,11 @@ struct DWQB_Line {
     DWQB_Outline_Segment seg[10];
     void *result;        // the line's element record in the result buffer
     double frac_anf, frac_end;
+    // Centre-line run: walk direction (0 unwalked, +1 from anf, -1 from end) and the values at
+    // the eleven points s = 0, 0.1, ..., 1 from anf to end.
+    int32_t walk;
+    double s_y[11], s_z[11], s_omega[11];
+    double f_z[11], f_y[11], f_omega[11];
 };
 
 // Key of the last section built by a caller. The key data and len are compared bytewise as one
@@ -174,6 +179,29 @@ enum {
     DWQB_STATUS_DISCONNECTED = 4,
     DWQB_STATUS_MOMENT = 5,
     DWQB_STATUS_MISSING_NODE = 6,
+    DWQB_STATUS_NO_MEMORY = 7,
+};
+
+// Indices of DWQB_Section::values.
+enum {
+    DWQB_VAL_A = 0, DWQB_VAL_YS = 1, DWQB_VAL_ZS = 2, DWQB_VAL_SZ = 3, DWQB_VAL_SY = 4,
+    DWQB_VAL_IY0 = 5, DWQB_VAL_IZ0 = 6, DWQB_VAL_IYZ0 = 7, DWQB_VAL_IT = 8,
+    DWQB_VAL_IY = 9, DWQB_VAL_IZ = 10, DWQB_VAL_IYZ = 11, DWQB_VAL_IP = 12,
+    DWQB_VAL_ALPHA = 13, DWQB_VAL_I1 = 14, DWQB_VAL_I2 = 15,
+    DWQB_VAL_W1O = 16, DWQB_VAL_W1U = 17, DWQB_VAL_W2O = 18, DWQB_VAL_W2U = 19,
+    DWQB_VAL_R_ETA = 20, DWQB_VAL_R_ZETA = 21, DWQB_VAL_YM = 22, DWQB_VAL_ZM = 23,
+    DWQB_VAL_IP2 = 24, DWQB_VAL_R_OMEGA = 25, DWQB_VAL_IOMEGA_Z = 26, DWQB_VAL_IOMEGA_Y = 27,
+    DWQB_VAL_IOMEGA_S = 28, DWQB_VAL_IOMEGA = 29, DWQB_VAL_Y_PL = 30, DWQB_VAL_Z_PL = 31,
+    DWQB_VAL_KYY = 32, DWQB_VAL_KZZ = 33, DWQB_VAL_WPL_Y = 34, DWQB_VAL_WPL_Z = 35,
+    DWQB_VAL_OMEGA_MIN = 36, DWQB_VAL_OMEGA_MAX = 37, DWQB_VAL_TAU_CELL_MIN = 38,
+    DWQB_VAL_TAU_CELL_MAX = 39, DWQB_VAL_F_MIN = 40, DWQB_VAL_F_MAX = 41, DWQB_VAL_TAU_MIN = 42,
+    DWQB_VAL_TAU_MAX = 43, DWQB_VAL_TMAX = 48,
+};
+
+// Bits of DWQB_Section::flags that mark values given by the caller.
+enum : int32_t {
+    DWQB_GIVEN_BASIC = 0x2, DWQB_GIVEN_IT = 0x4, DWQB_GIVEN_IOMEGA = 0x8,
+    DWQB_GIVEN_PLASTIC = 0x10, DWQB_GIVEN_SHEAR_CENTRE = 0x20,
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -388,6 +416,164 @@ DWQB_Provider_Table *Get_DWQB_Provider(void);
 void *Get_DWQB_Provider_Object(double *key);
 void *Peek_DWQB_Provider_Object(void);
 int Call_DWQB_Provider(void *object, void *a, void *b, void *c, void *d, void *e);
+
+// ---------------------------------------------------------------------------------------------
+// Section values
+
+// Properties of a sums record (38 doubles in this order).
+struct DWQB_Properties {
+    double A, ys, zs, Sz, Sy;
+    double Iy0, Iz0, Iyz0, Iy, Iz, Iyz;
+    double alpha, I1, I2;
+    double r_zeta_int, r_eta_int;
+    double dy_min, dy_max, dz_min, dz_max; // extreme coordinates relative to the centroid
+    double t_min, t_max;                   // third range of the sums (wall thickness)
+    double Wy_min, Wy_max, Wz_min, Wz_max; // Iy/(zmin-zs), Iy/(zmax-zs), Iz/(ymin-ys), Iz/(ymax-ys)
+    double Wf1_min, Wf1_max, Wf2_min, Wf2_max; // unsymmetric bending
+    double eta_min, eta_max, zeta_min, zeta_max;
+    double W1_min, W1_max, W2_min, W2_max;     // I1/zeta min, I1/zeta max, I2/eta min, I2/eta max
+};
+
+struct DWQB_Shear_Centre {
+    double yM, zM, omega_min, omega_max, I_omega, I_omega_S, I_omega_z, I_omega_y, r_omega;
+};
+
+struct DWQB_Axes {
+    double A, ys, zs, Sz, Sy, Iy0, Iz0, Iyz0, Iy, Iz, Iyz, alpha, I1, I2;
+};
+
+// Values record of a part (the published section values and those handed to other callers).
+struct DWQB_Values {
+    int32_t n_children, n_cells;
+    double ymin, ymax, zmin, zmax;
+    double dy_min, dy_max, dz_min, dz_max;
+    double eta_min, eta_max, zeta_min, zeta_max;
+    double b, h, b_eta, h_zeta;
+    double t_min, t_max;
+    double u_out, u_cell, u;
+    double A, ys, zs, alpha, Iy0, Iz0, Iyz0, Iy, Iz, Iyz;
+    double iy, iz, iyz;
+    double Wy_max, Wy_min, Wz_max, Wz_min, Wy, Wz;  // absolute values; Wy, Wz the smaller
+    double I1, I2, Ip, IM;
+    double i1, i2, ip;
+    double W1_max, W1_min, W2_max, W2_min, W1, W2;
+    double yM, zM, dyM, dzM, etaM, zetaM;
+    double I_omega_S, I_omega, iM_omega;
+    double I_omega_z, I_omega_y, omega_min, omega_max, W_omega_min, W_omega_max, W_omega;
+    double It, It_open, It_cell;
+    double kyy, kzz, kyz, Ay, Az, k_eta, k_zeta, A_eta, A_zeta;
+    double iM;
+    double beta_zeta, beta_eta, r_omega;
+};
+
+// Runs the section-value computation on the current section; 0 on success, else the status.
+int _Init_Result_Buffer(void);
+// The run, then the profile conversion's cached section is invalidated.
+int Init_DWQB_Result_Buffer(void);
+
+// Rectangle moments of a wall of width t around the chord (y1, z1)-(y2, z2) about the origin:
+// 12 times the integrals of z^2, y^2 and yz.
+void Calc_DWQB_Rect_Moments(double y1, double z1, double y2, double z2, double t, double *izz12,
+                            double *iyy12, double *iyz12);
+// Moments of the piece of an axis from its start to the parameter x about the origin: area and the
+// integrals of y, z, y^2, z^2, yz (the last three may be null).
+void Calc_DWQB_Piece_Moments(const DWQB_Arc *arc, double x, double *area, double *sy,
+                             double *sz, double *syy, double *szz, double *syz);
+// Principal axes of a sums record {A, int y, int z, int y^2, int yz, int z^2} about the origin.
+void Calc_DWQB_Axes(const double sums[6], DWQB_Axes *out);
+// Principal angle and moments of a centroidal tensor (alpha within [-pi/4, pi/4], I1 the moment
+// about the axis nearer to y).
+void DWQB_Principal(double Iy, double Iz, double Iyz, double *alpha, double *I1, double *I2);
+// Keeps an inertia tensor invertible: 1 when unchanged, 0 when its smaller principal value was
+// raised to 1e-6 of the larger; k = 1/(Imax Imin).
+int Regularise_DWQB_Tensor(double *Iy, double *Iz, double *Iyz, double *k);
+// Moments, principal axes, moduli and Wagner integrals of the centre lines into the values.
+void Calc_DWQB_Moments(void);
+void Fill_DWQB_Values(const DWQB_Part *part, const DWQB_Properties *p, const DWQB_Shear_Centre *sc,
+                      DWQB_Values *out);
+void Publish_DWQB_Values(void);
+
+// Callbacks over the result-buffer tree; any may be null.
+struct DWQB_Walk_Table {
+    int (*root_enter)(DWQB_Part *root, void *user);
+    int (*part_enter)(DWQB_Part *part, void *user);
+    int (*element)(DWQB_Line *line, int kind, void *user);
+    int (*entry)(DWQB_Shear_Line *entry, void *user);
+    int (*part_leave)(DWQB_Part *part, void *user);
+    int (*root_leave)(DWQB_Part *root, void *user);
+    void *root_user, *part_user, *element_user, *entry_user;
+};
+int Walk_DWQB_Part(const DWQB_Walk_Table *table, DWQB_Part *part);
+int Walk_DWQB_Part_Tree(const DWQB_Walk_Table *table);
+void Sum_DWQB_Part(DWQB_Part *part);
+void Sum_DWQB_Part_Shear(DWQB_Part *part);
+void Calc_DWQB_Properties(DWQB_Part *root, const double *sums, DWQB_Properties *out);
+int Get_DWQB_Shear_Line_Position(int nummer, int *direction);
+// Extremes of the five shear coefficients over all walls (n points per wall, 11 when n < 2).
+int Get_DWQB_Extreme_Values(int mode, int n, double *min_out, double value, double *max_out,
+                            int option);
+// Element step of the extremes: the walk record is handed through the user datum.
+int DWQB_Extreme_Step(DWQB_Line *line, int kind, void *walk);
+// Outline walk for the extreme fibres of the properties step (fibre context of that step).
+void Calc_DWQB_Extreme_Fibres(DWQB_Part *part, void *fibres);
+// Root part of the last outline-mode run, or null.
+DWQB_Part *Get_DWQB_Root_Part(void);
+
+// Cell systems.
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *cell, int side_flags);
+// Cell buffer: count; the table copied into cells and side_flags (room for the count each, or
+// null), the matrix and the three right-hand sides, the capacity in cells.
+int Get_DWQB_Cells_Buffer(DWQB_Line **cells, int *side_flags, double **matrix, double **rhs,
+                          int *capacity);
+void Set_DWQB_Cells_Count(int ncells);
+// Callbacks of the cell collection: per cell start and end (cell = the wall whose outline is the
+// cell's boundary, with the side flags), and per wall of the cell.
+struct DWQB_Cell_Walk {
+    int (*cell_start)(DWQB_Line *cell, int side_flags, void *user);
+    int (*wall)(DWQB_Line *wall, DWQB_Line *cell, int side_flags, void *user2);
+    int (*cell_end)(DWQB_Line *cell, int side_flags, void *user);
+    void *user, *user2;
+};
+int Collect_DWQB_Cells(DWQB_Part *part, const DWQB_Cell_Walk *walk);
+int Visit_DWQB_Cell(DWQB_Part *part, DWQB_Line *cell, int side_flags, const DWQB_Cell_Walk *walk);
+// End callback that appends the cell to the cell buffer.
+int Collect_DWQB_Cell_End(DWQB_Line *cell, int side_flags, void *user);
+// Index of the cell of a wall side in the cell buffer, or -1.
+int Find_DWQB_Cell_Index(const DWQB_Line *outline, int side_flags);
+// Per-wall steps of the cell systems (element callbacks of Walk_DWQB_Part; each returns 1).
+int Assemble_DWQB_Cell_Wall(DWQB_Line *wall, int kind, void *user);
+int Distribute_DWQB_Cell_Wall(DWQB_Line *wall, int kind, void *user);
+int Assemble_DWQB_Cell_Wall_1(DWQB_Line *wall, int kind, void *user);
+int Distribute_DWQB_Cell_Wall_1(DWQB_Line *wall, int kind, void *user);
+// user: the factor (double*).
+int Scale_DWQB_Torsion_Flow(DWQB_Line *wall, int kind, void *user);
+// Makes the warping values of the part's walls continuous over its nodes.
+void _Calc_Part_Warping(DWQB_Part *part);
+// Walk along a chain of directed cell edges: the next wall and its sign (+1 when its anf is the
+// edge's start); with cell >= 0 only walls that also lie in that cell's chain.
+DWQB_Line *Next_DWQB_Chain_Wall(DWQB_Cell_Edge **cursor, int cell, int *sign);
+// Gaussian elimination without pivoting; rows with a zero diagonal are skipped (solution 0).
+// rhs holds ncols columns of n values, overwritten by the solutions.
+void Solve_DWQB_System(double *m, int n, double *rhs, int ncols);
+void Solve_DWQB_System_1(double *m, int n, double *rhs);
+// Centre-line warping ordinates and constants; cell_flow holds one torsion flow per cell.
+void Calc_DWQB_Warping(const double *cell_flow, int n_cells, double A, double ys, double zs,
+                       double It, int flags);
+// The next start of a shear-chain walk: a node with mark 1, else a cell cut (with its wall).
+DWQB_Node *Next_DWQB_Walk_Start(DWQB_Line **cut);
+// Entries of the last cell search (the breadth-first tree).
+DWQB_Cell_Node *Get_DWQB_Cell_Nodes(int *count);
+
+// Plastic section values and plate chains.
+void Calc_DWQB_Plastic(double A, double y0, double z0);
+int Calc_DWQB_Plate_Chains(int outline, int wide);
+DWQB_Line *Find_DWQB_Continuation(DWQB_Line *first, DWQB_Line *added, DWQB_Node *node);
+
+// Steps completed by the outline mode and the member sections.
+int Calc_DWQB_Shear_Flows(void);
+int Calc_DWQB_Warping_Flows(void);
+void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
+void Reset_Profile_Section_Cache(void);
 
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.

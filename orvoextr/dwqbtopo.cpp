@@ -457,3 +457,10 @@ int _Winged_Edge_Structure(void)
                            n_nodes, n_cells, n_lines, n_parts, euler);
     return n_parts;
 }
+
+DWQB_Cell_Node *Get_DWQB_Cell_Nodes(int *count)
+{
+    if (count)
+        *count = cell_nodes_count;
+    return cell_nodes;
+}

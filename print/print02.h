@@ -54,6 +54,23 @@ struct ObjectResultSeries {
 // entries (null included).
 void plotSegmentValues(int kind, int index, void *series, double *first, double *second);
 
+// Fills the series of a beam for its components a and b (-1 none) from the records of its
+// beam-result list, in list order, null records and records without nodes skipped. A record is
+// walked backwards when its last node differs from the first node of the next record that has
+// nodes; x runs along the net nodes (mm) and two records meet at one shared x. yMin/yMax become
+// the diagram's range (both curves, 0 included, 10 % margins), smallest/largest the values'
+// extremes (1e21/-1e21 without points). newArrays makes new arrays (always when array b is
+// wanted and missing); otherwise those of the previous call with the same points are refilled.
+// A value missing from its buffer counts as 0 in the curve and not in the range.
+void collectBeamSeries(ObjectResultSeries &series, float &yMin, float &yMax, float &smallest,
+                       float &largest, bool newArrays);
+// The same for a line support: values as the buffer stores them (kN/m, kNm/m), the
+// direction-dependent components multiplied by direction; a record without results is a flat zero over its FE
+// line's length (two points). yMin/yMax are the values' extremes (not widened). integral, when
+// given, receives the trapezoid integral of curve a over the plotted x (kN/m x mm).
+void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yMax, float *integral,
+                              bool newArrays, int direction = 1);
+
 // "%s_cut_%d_%d_%d_%d.pvl": "%PROJ%" (prefixFlag not 0) or the component identifier, then the
 // four numbers in this order.
 QString cutListFileName(int prefixFlag, int a, int b, int c, int d);

@@ -8,8 +8,13 @@
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastfall.h"
 #include "platform/text/dostext.h"
+#include "kvtlib/kvtpvl.h"
+#include "platform/orvogrft/pvllayout.h"
+#include "tqvsbnw/resultindex.h"
 
 #include <cstdlib>
+#include <algorithm>
+#include <vector>
 
 #include <cstdio>
 
@@ -77,6 +82,29 @@ std::string dosText(const QString &text)
     std::string out = dos ? dos : "";
     std::free(dos);
     return out;
+}
+
+void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table)
+{
+    PVL_endText(fp);
+    std::vector<const void *> printed;
+    const int entries = std::min(resultItemCount, static_cast<int>(resultItemTable.size()));
+    for (int e = 0; e < entries; ++e) {
+        APP_Result_Buffer *b = resultItemTable[static_cast<size_t>(e)].buffer;
+        if (!b || Get_Result_LType(b->resultType) != 2 || b->owner != ownerKind)
+            continue;
+        for (int k = 0; k < b->rowCount(); ++k) {
+            const void *owner = b->rows[static_cast<size_t>(k)];
+            if (!owner || std::find(printed.begin(), printed.end(), owner) != printed.end())
+                continue;
+            char caption[200] = "";
+            if (!loadCaseCaption(owner, caption, sizeof caption))
+                continue;
+            if (table(owner, b, k, caption))
+                printed.push_back(owner);
+        }
+    }
+    PVL_setFlags(fp, 2);
 }
 
 } // namespace print02

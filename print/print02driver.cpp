@@ -304,14 +304,8 @@ void MEBA95_DATA::Print_PvlPrint()
 }
 
 // ---- Diagram and contour blocks -------------------------------------------------------------
-// The result diagrams of beams, line supports and joints and the contour pictures of the area
-// results come with their own writers; until then these blocks write nothing.
+// The result diagrams of joints come with their own writer; until then these blocks write
+// nothing.
 
-void MEBA95_DATA::printLoadCaseAreaResults(FILE *) {}
-void MEBA95_DATA::printCheckAreaResults(FILE *, Nachweis *) {}
-void MEBA95_DATA::printBeamLoadCaseResults(FILE *) {}
-void MEBA95_DATA::printBeamCheckResults(FILE *, APP_Result_Buffer *, int) {}
-void MEBA95_DATA::printLineSupportLoadCaseResults(FILE *) {}
-void MEBA95_DATA::printLineSupportCheckResults(FILE *, APP_Result_Buffer *, int) {}
 void MEBA95_DATA::printJointLoadCaseResults(FILE *) {}
 void MEBA95_DATA::printJointCheckResults(FILE *, APP_Result_Buffer *, int) {}

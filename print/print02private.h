@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class QString;
@@ -29,6 +30,14 @@ int analysisLoadCasePosition(const Lastfall *loadCase);
 // The caption of a load case ("<number> <kind>: <name>") or of a group ("<number> Gruppe: <name>")
 // of the actions model, as the load-case tables head it; false for another owner.
 bool loadCaseCaption(const void *owner, char *buffer, int size);
+
+// Walks the load cases of the result-source table: every row owner of a load-case buffer (layout
+// family 2) of the owner kind, each once, under the first buffer that holds it.
+// table(owner, buffer, row, caption) writes the heading and the block and answers false when it
+// wrote nothing (the owner then counts as not printed). Starts with the end of the running text
+// and ends with the return to the normal layout.
+using LoadCaseBlock = std::function<bool(const void *owner, APP_Result_Buffer *buffer, int row, const char *caption)>;
+void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table);
 
 // A text of the data model as the print list's 8-bit text.
 std::string dosText(const QString &text);

@@ -22,37 +22,8 @@ using print01::setColumn;
 
 namespace {
 
-constexpr int kCaptionSize = 200;
 constexpr int kNameCell = 20;   // 19 characters and the terminating zero
 constexpr int kDirectionCell = 10;
-
-// Walks the load cases of the result-source table: every row owner of a load-case buffer (layout
-// family 2) of the owner kind, each once, under the first buffer that holds it. table(owner,
-// buffer, row, caption) writes the heading and the table and answers false when it wrote nothing
-// (the owner then counts as not printed). Ends with the return to the normal layout.
-template <typename Table>
-void walkLoadCases(FILE *fp, int ownerKind, Table table)
-{
-    PVL_endText(fp);
-    std::vector<const void *> printed;
-    const int entries = std::min(resultItemCount, static_cast<int>(resultItemTable.size()));
-    for (int e = 0; e < entries; ++e) {
-        APP_Result_Buffer *b = resultItemTable[static_cast<size_t>(e)].buffer;
-        if (!b || Get_Result_LType(b->resultType) != 2 || b->owner != ownerKind)
-            continue;
-        for (int k = 0; k < b->rowCount(); ++k) {
-            const void *owner = b->rows[static_cast<size_t>(k)];
-            if (!owner || std::find(printed.begin(), printed.end(), owner) != printed.end())
-                continue;
-            char caption[kCaptionSize] = "";
-            if (!print02::loadCaseCaption(owner, caption, sizeof caption))
-                continue;
-            if (table(owner, b, k, caption))
-                printed.push_back(owner);
-        }
-    }
-    PVL_setFlags(fp, 2);
-}
 
 // The sums of load case position n in kN: loads x, y, z, then the support reactions x, y, z.
 // A folded plate's analysis has a plate pass and an in-plane pass, each with its sums of every
@@ -140,7 +111,7 @@ int largestComponent(const std::vector<ValueColumn> &columns)
 
 void MEBA95_DATA::printLoadSumTables(FILE *fp)
 {
-    walkLoadCases(fp, 1, [fp](const void *owner, APP_Result_Buffer *, int, const char *caption) {
+    print02::walkLoadCases(fp, 1, [fp](const void *owner, APP_Result_Buffer *, int, const char *caption) {
         // The sums belong to the load case's own place in the analysis, not to the count of
         // tables printed so far (a group or another order would shift them).
         double s[6];
@@ -170,7 +141,7 @@ void MEBA95_DATA::printPointSupportLoadCaseResults(FILE *fp)
         valueColumns.insert(valueColumns.end(), {{"Fx", "[kN]", 6}, {"Fy", "[kN]", 7}, {"Mz", "[kNm]", 11}});
     if (print01::plateMode())
         valueColumns.insert(valueColumns.end(), {{"Fz", "[kN]", 8}, {"Mx", "[kNm]", 9}, {"My", "[kNm]", 10}});
-    walkLoadCases(fp, 4, [&](const void *, APP_Result_Buffer *b, int k, const char *caption) {
+    print02::walkLoadCases(fp, 4, [&](const void *, APP_Result_Buffer *b, int k, const char *caption) {
         SupportRows rows;
         if (valueColumns.empty() || !collectSupportRows(b, k, largestComponent(valueColumns) + 1, rows))
             return false;

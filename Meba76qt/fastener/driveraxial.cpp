@@ -659,78 +659,129 @@ double axialCapacityEc5(FastenerCapacityInput in, double tp, double fc90,
     return faxRk;
 }
 
+void startDriverRecord(const FastenerCapacityInput &in, FastenerDriverResult *result)
+{
+    if (!result)
+        return;
+    clearDriverResult(result);
+    fastenerMessageCount1 = 0;
+    fastenerMessageCount2 = 0;
+    const FREE_MATERIAL *fm = &in.freeMaterial;
+    result->rhoK1 = fastenermath::memberDensity(in.material1, in.grade1, in.t1, fm);
+    result->rhoK2 = fastenermath::memberDensity(in.material2, in.grade2, in.t2, fm);
+}
+
+void memberKmodValues(const FastenerCapacityInput &in, FastenerDriverResult *result)
+{
+    if (!result)
+        return;
+    FastenerDriverResult &r = *result;
+    const bool metal1 = isMetalPlate(in.material1);
+    const bool metal2 = isMetalPlate(in.material2);
+    if (!in.computeKmod && in.kmodGiven >= 1e-7) {
+        r.kmod1 = r.kmod2 = in.kmodGiven;
+        return;
+    }
+    if (!metal2)
+        r.kmod2 = memberKmod(in.material2, in.grade2, in.serviceClass2, in);
+    r.kmod1 = metal1 ? r.kmod2 : memberKmod(in.material1, in.grade1, in.serviceClass1, in);
+    if (metal2)
+        r.kmod2 = r.kmod1;
+}
+
+bool memberCompressionFc90(const FastenerCapacityInput &in, int member, double *fc)
+{
+    const int material = member == 1 ? in.material1 : in.material2;
+    if (isMetalPlate(material))
+        return false;
+    double value = 0;
+    bool has = false;
+    if (material == MAT_FREI || material == -999) {
+        // user-defined values: f_c,90,k of the free material record
+        value = 1000 * in.freeMaterial.fc90k;
+        has = true;
+    } else if (member == 1) {
+        has = memberFc90(in.material1, in.grade1, in.serviceClass1,
+                         std::max(propertyCodeOf(in.material1), 0), in.t1, &value);
+    } else {
+        const int code1 = isMetalPlate(in.material1) ? -1 : propertyCodeOf(in.material1);
+        int code2 = propertyCodeOf(in.material2);
+        if (code2 < 0)
+            code2 = std::max(code1, 0);
+        has = memberFc90(in.material2, in.grade2, in.serviceClass2, code2, in.t2, &value);
+    }
+    if (has && fc)
+        *fc = value;
+    return has;
+}
+
+double axialPointSidePenetration(const FastenerCapacityInput &in, double rhoK1, double rhoK2)
+{
+    double tp = in.t2;
+    if (isPenetrationType(in.fastenerType))
+        thicknessReductionFactor(in.fastenerType, in.fu, in.shearPlanes, in.d, in.length,
+                                 in.screwAngle, 0, in.stainless, in.threadedRod, 0, in.t1, in.t2,
+                                 rhoK1, rhoK2, in.material1, in.material2, in.grade1, in.grade2,
+                                 &in.userEmbedment, nullptr, &tp, nullptr, nullptr, nullptr,
+                                 nullptr);
+    return tp;
+}
+
+void applyPenetrationGeometry(FastenerCapacityInput &in, double penetration, double *t1e,
+                              double *t2e)
+{
+    in.boltDiameter = in.d;
+    in.headDiameter = std::max(in.headDiameter, in.d);
+    const double s = std::sin(in.screwAngle * kPi / 180);
+    const bool specialNail = isSpecialNail(in.fastenerType);
+    double e1 = in.t1;
+    double e2 = in.t2;
+    if (in.shearPlanes == 1) {
+        e2 = std::min(in.t2, penetration);
+        if (!(specialNail && e2 > in.length) && in.length * s > in.t1 + e2)
+            in.length = (in.t1 + e2) / s;
+    } else if (in.shearPlanes == 2) {
+        if (!(specialNail && in.t2 > in.length) && penetration < in.t1 / s) {
+            in.length -= in.t1 / s - penetration;
+            e1 = penetration;
+        }
+    }
+    in.threadLength = std::min(in.threadLength, in.length);
+    fastenermath::store(t1e, e1);
+    fastenermath::store(t2e, e2);
+}
+
 int fastenerAxialCapacity(FastenerCapacityInput in, FastenerDriverResult *result)
 {
     if (!result)
         return 0;
     FastenerDriverResult &r = *result;
-    clearDriverResult(result);
-    fastenerMessageCount1 = 0;
-    fastenerMessageCount2 = 0;
-    const FREE_MATERIAL *fm = &in.freeMaterial;
-    r.rhoK1 = fastenermath::memberDensity(in.material1, in.grade1, in.t1, fm);
-    r.rhoK2 = fastenermath::memberDensity(in.material2, in.grade2, in.t2, fm);
+    startDriverRecord(in, result);
     r.gammaM = 1.0;
     r.gammaMConnector = 1.0;
 
     const bool metal1 = isMetalPlate(in.material1);
-    const bool metal2 = isMetalPlate(in.material2);
-    if (!in.computeKmod && in.kmodGiven >= 1e-7) {
-        r.kmod1 = r.kmod2 = in.kmodGiven;
-    } else {
-        if (!metal2)
-            r.kmod2 = memberKmod(in.material2, in.grade2, in.serviceClass2, in);
-        r.kmod1 = metal1 ? r.kmod2 : memberKmod(in.material1, in.grade1, in.serviceClass1, in);
-        if (metal2)
-            r.kmod2 = r.kmod1;
-    }
+    memberKmodValues(in, result);
 
     const int kind = in.fastenerType;
     if (!isScrewWithAngle(kind))
         in.screwAngle = 90.0;
-    const bool penetrationType = isPenetrationType(kind);
-    if (penetrationType && in.d > 0 && in.length > 0) {
+    if (isPenetrationType(kind) && in.d > 0 && in.length > 0) {
         thicknessReductionFactor(kind, in.fu, in.shearPlanes, in.d, in.length, in.screwAngle,
                                  in.predrilled, in.stainless, 0, 0, in.t1, in.t2, r.rhoK1,
                                  r.rhoK2, in.material1, in.material2, in.grade1, in.grade2,
                                  &in.userEmbedment, nullptr, &r.penetration, &r.penetrationKind,
                                  nullptr, &r.t1Req, &r.t2Req);
-        in.boltDiameter = in.d;
-        in.headDiameter = std::max(in.headDiameter, in.d);
-        const double s = std::sin(in.screwAngle * kPi / 180);
-        const bool specialNail = isSpecialNail(kind);
-        if (in.shearPlanes == 1) {
-            const double t2e = std::min(in.t2, r.penetration);
-            if (!(specialNail && t2e > in.length) && in.length * s > in.t1 + t2e)
-                in.length = (in.t1 + t2e) / s;
-        } else if (in.shearPlanes == 2) {
-            if (!(specialNail && in.t2 > in.length) && r.penetration < in.t1 / s)
-                in.length -= in.t1 / s - r.penetration;
-        }
-        in.threadLength = std::min(in.threadLength, in.length);
+        applyPenetrationGeometry(in, r.penetration, nullptr, nullptr);
     }
 
     // f_c,90 of the member under a washer (kN/m2); a member without a value is left out.
-    const int code1 = metal1 ? -1 : propertyCodeOf(in.material1);
     double fc1 = 0;
-    bool has1 = false;
-    if (!metal1) {
-        if (in.grade1 == 14 || in.grade1 == -999) {
-            fc1 = 1000 * in.freeMaterial.fc90k;
-            has1 = true;
-        } else {
-            has1 = memberFc90(in.material1, in.grade1, in.serviceClass1, std::max(code1, 0),
-                              in.t1, &fc1);
-        }
-    }
+    const bool has1 = memberCompressionFc90(in, 1, &fc1);
     double fc2 = 0;
     bool has2 = false;
-    if (in.shearPlanes == 1 || metal1) {
-        int code2 = propertyCodeOf(in.material2);
-        if (code2 < 0)
-            code2 = std::max(code1, 0);
-        has2 = memberFc90(in.material2, in.grade2, in.serviceClass2, code2, in.t2, &fc2);
-    }
+    if (in.shearPlanes == 1 || metal1)
+        has2 = memberCompressionFc90(in, 2, &fc2);
     double fc = 0;
     if (metal1)
         fc = has2 ? fc2 : 0;
@@ -740,14 +791,7 @@ int fastenerAxialCapacity(FastenerCapacityInput in, FastenerDriverResult *result
         fc = has1 ? fc1 : 0;
     const double fc90 = fc / 1000;
 
-    double tp = in.t2;
-    if (penetrationType)
-        thicknessReductionFactor(kind, in.fu, in.shearPlanes, in.d, in.length, in.screwAngle, 0,
-                                 in.stainless, in.threadedRod, 0, in.t1, in.t2, r.rhoK1,
-                                 r.rhoK2, in.material1, in.material2, in.grade1, in.grade2,
-                                 &in.userEmbedment, nullptr, &tp, nullptr, nullptr, nullptr,
-                                 nullptr);
-
+    const double tp = axialPointSidePenetration(in, r.rhoK1, r.rhoK2);
     r.faxRk = axialOfRules(in, tp, fc90, result);
     if (in.resultsInKN) {
         r.faxRk /= 1000;

@@ -66,6 +66,27 @@ double axialCapacityEc5(FastenerCapacityInput input, double tp, double fc90,
 // when resultsInKN is set. Returns 0; nothing for a null record.
 int fastenerAxialCapacity(FastenerCapacityInput input, FastenerDriverResult *result);
 
+// Pieces of the driver's preparation, shared with fastenerCapacityDriver:
+// A fresh computation: the record zeroed, both message counts 0, rhoK1 and rhoK2 of the members
+// (the free material record for the user-defined materials). Nothing for a null record.
+void startDriverRecord(const FastenerCapacityInput &input, FastenerDriverResult *result);
+// k_mod of both members: kmodGiven for both when computeKmod is 0 and a value is given, else
+// materialKmod of each member; a metal member takes the other member's value.
+void memberKmodValues(const FastenerCapacityInput &input, FastenerDriverResult *result);
+// f_c,90,k of member 1 or 2 in thousandths of N/mm2 (the free material record's value for the
+// free (14) and undefined (-999) materials); false, nothing written, for a metal member or one
+// without a value.
+bool memberCompressionFc90(const FastenerCapacityInput &input, int member, double *fc);
+// The point-side penetration tp of a nail, staple or screw handed to the axial routines (not
+// predrilled); t2 for every other fastener.
+double axialPointSidePenetration(const FastenerCapacityInput &input, double rhoK1,
+                                 double rhoK2);
+// The fastener geometry after the penetration analysis: boltDiameter = d, headDiameter at least
+// d, the length cut to what the members hold (single shear: t1 + min(t2, penetration); double
+// shear: the point short in the second side member), threadLength at most the length. t1e and
+// t2e (may be null) receive the effective member thicknesses.
+void applyPenetrationGeometry(FastenerCapacityInput &input, double penetration, double *t1e,
+                              double *t2e);
 // The rope-effect share min(s baseValue, F / 4) with the share s of the fastener type, member 1
 // and the rules in force, and F the axial capacity run again with tp and fc90 (the connector
 // nail under an annex: 0.6 F). Written to ropeEffect and returned; 0.0 without writing where no

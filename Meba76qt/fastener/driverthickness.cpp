@@ -27,15 +27,12 @@ bool isProductScrew(int kind)
     return isSpaxScrew(kind) || isAssyScrew(kind) || isTopixScrew(kind);
 }
 
+// f_h,k by fastener kind first (the order of the thickness routines).
 double embedment(int kind, double d, int predrilled, double alpha, double t, double rho,
                  int material, int grade, const UserEmbedment *user, int *status = nullptr)
 {
-    double fh = 0;
-    int s = fastenerEmbedmentStrength(&fh, d, kind, predrilled, alpha, t, rho, material, grade,
-                                      user);
-    if (status)
-        *status = s;
-    return fh;
+    return fastenerEmbedmentValue(d, kind, predrilled, alpha, t, rho, material, grade, user,
+                                  status);
 }
 
 // The fastener and member data that every required-thickness routine hands on.
@@ -408,6 +405,18 @@ double nailShearPlaneCapacity(int arrangement, double d, double fu, double l, in
     return r;
 }
 
+double simplifiedEmbedmentStrength(int kind, double d, double rho, int material, double alpha,
+                                   double *k90Out, double *fh0Out)
+{
+    double k90 = embedmentK90(d, material);
+    if (activeEc5Nad && d <= 8 && kind == VM_STABDUEBEL)
+        k90 = 1;
+    const double fh0 = 0.082 * (1 - 0.01 * d) * rho;
+    fastenermath::store(k90Out, k90);
+    fastenermath::store(fh0Out, fh0);
+    return fh0 / (k90 * fastenermath::sin2(alpha) + fastenermath::cos2(alpha));
+}
+
 double simplifiedShearCapacity(int kind, int shearPlanes, int predrilled, double d, double t,
                                int stainless, int fittedBolt, int threadedRod, double alpha,
                                double fu, int material, int grade, double rho,
@@ -423,11 +432,9 @@ double simplifiedShearCapacity(int kind, int shearPlanes, int predrilled, double
                                                 grade, 0, nullptr);
     const double my = fastenerYieldMoment(kind, d, fu, stainless == 1 ? 1 : 0, threadedRod,
                                           WOOD_SCREW_YIELD_HALF);
-    double k90 = embedmentK90(d, material);
-    if (activeEc5Nad && d <= 8 && kind == VM_STABDUEBEL)
-        k90 = 1;
-    const double fh0 = 0.082 * (1 - 0.01 * d) * rho;
-    const double fhAlpha = fh0 / (k90 * fastenermath::sin2(alpha) + fastenermath::cos2(alpha));
+    double k90 = 0;
+    double fh0 = 0;
+    const double fhAlpha = simplifiedEmbedmentStrength(kind, d, rho, material, alpha, &k90, &fh0);
     const double k = treq > t ? t / treq : 1;
     const double r = k * std::sqrt(2 * my * fhAlpha * d);
     if (result) {

@@ -109,6 +109,11 @@ double nailShearPlaneCapacity(int arrangement, double d, double fu, double l, in
                               int grade1, int grade2, const UserEmbedment *user1,
                               const UserEmbedment *user2, FastenerDriverResult *result);
 
+// f_h,alpha,k = f_h,0,k / (k90 sin^2 alpha + cos^2 alpha) with f_h,0,k = 0.082 (1 - 0.01 d) rho
+// and k90 by material (1 for d <= 8 without annex, and for dowels d <= 8 with one); k90Out and
+// fh0Out may be null.
+double simplifiedEmbedmentStrength(int kind, double d, double rho, int material, double alpha,
+                                   double *k90Out, double *fh0Out);
 // R = k sqrt(2 M_y,k f_h,alpha,k d) per shear plane with both members of one kind, f_h,0,k =
 // 0.082 (1 - 0.01 d) rho and k90 by material. The record (may be null) receives fuUsed, myRk,
 // k, k90, fh0, fh2 (= f_h,alpha,k) and raises t1Req and t2Req to t_req.

@@ -22,6 +22,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlgraphic.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
@@ -722,6 +723,111 @@ TEST_F(WindowTest, ShippedExamplePrintList)
 
     w.reset();
     dropExampleChecks();
+}
+
+// The code line of a drawing block that begins with start; null when there is none.
+const std::string *codeLine(const PvlBlock &block, const std::string &start)
+{
+    for (const std::string &line : block.codes)
+        if (line.compare(0, start.size(), start) == 0)
+            return &line;
+    return nullptr;
+}
+
+// The support diagrams of the example's load cases in the print list, in both unit systems of
+// the analysis: the foot support (fixed along and across the line) carries the top edge's
+// 20 kN/m across the line, so the diagram pm integrates to 20 kN/m x 4 m = 80 kN in load case 1,
+// and the left edge's 5 kN/m x 2.8 m = 14 kN along the line in load case 2. The numbers are the
+// same in both unit systems.
+TEST_F(WindowTest, ShippedExampleSupportDiagrams)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    std::vector<double> first;
+    for (int units : {1, 0}) {
+        SCOPED_TRACE(units);
+        meba95_data.unitsKNm = units;
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        DRUCKEIN_DATA &o = meba95_data.druckEinData;
+        o.printLoadCaseResults = 1;
+        o.lineLoadCaseFlags = 0x1;
+        o.lineSupportLoadCaseFlags = 0x2;
+        o.areaLoadCaseFlags = 0x1 | 0x8;  // the displacement pictures
+        w->printPreviewAct->trigger();
+        if (QWidget *viewer = Last_PVL_View_Window())
+            viewer->close();
+        QFile file(pvl_file_name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string list = file.readAll().toStdString();
+        const size_t chapter = list.find("Linienlagerergebnisse");
+        ASSERT_NE(chapter, std::string::npos);
+        // Per load case the diagrams pl and pm of the support, each with its integral.
+        std::vector<std::pair<std::string, double>> integrals;
+        for (size_t at = list.find("\256p", chapter); at != std::string::npos; at = list.find("\256p", at + 1)) {
+            const std::string name = list.substr(at + 1, 2);
+            const size_t intAt = list.find("Int = ", at);
+            ASSERT_NE(intAt, std::string::npos);
+            integrals.push_back({name, std::atof(list.c_str() + intAt + 6)});
+        }
+        ASSERT_EQ(integrals.size(), 4u);
+        EXPECT_EQ(integrals[0].first, "pl");
+        EXPECT_EQ(integrals[1].first, "pm");
+        // The integral is the area under the analysis's per-length support forces at the net
+        // nodes (as the result view integrates them); it meets the load within 0.3 % (80.101
+        // and 13.960 kN in this net); the load-sum table gives the reactions exactly.
+        EXPECT_NEAR(std::fabs(integrals[0].second), 0.0, 0.05);
+        EXPECT_NEAR(std::fabs(integrals[1].second), 80.0, 0.25);
+        EXPECT_NEAR(std::fabs(integrals[2].second), 14.0, 0.05);
+        EXPECT_NEAR(std::fabs(integrals[3].second), 0.0, 0.05);
+        EXPECT_NE(list.find("pm [kN/m]", chapter), std::string::npos);
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_NEAR(integrals[i].second, first[i], 1e-3) << i;
+        for (const auto &entry : integrals)
+            first.push_back(entry.second);
+    }
+    // The page of the first load case's support diagrams as a picture.
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+    const PvlLayout layout(doc);
+    int page = -1;
+    for (const PvlOutlineEntry &e : layout.outline())
+        if (page < 0 && e.text.contains(QStringLiteral("Linienlagerergebnisse")))
+            page = e.page;
+    ASSERT_GE(page, 0);
+    EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/supportdiagrams.png")));
+
+    // The pictures of the first load case's displacements: u_y, the second picture, has its
+    // largest magnitude under the loaded top edge, at the top of the picture as on screen.
+    std::vector<const PvlItem *> pictures;
+    int picturePage = -1;
+    for (size_t p = 0; p < layout.pages().size(); ++p)
+        for (const PvlItem &item : layout.pages()[p].items)
+            if (item.kind == PvlItem::Graphic && codeLine(doc.blocks()[size_t(item.block)], " 72 ")) {
+                if (pictures.empty())
+                    picturePage = int(p);
+                pictures.push_back(&item);
+            }
+    ASSERT_GE(pictures.size(), 2u);
+    const PvlItem &uy = *pictures[1];
+    const std::string *range = codeLine(doc.blocks()[size_t(uy.block)], " 72 ");
+    double lo = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(range->c_str(), " 72 %lf %lf", &lo, &hi), 2);
+    const QColor largest = std::fabs(hi) > std::fabs(lo) ? pvlContourColour(11, 12) : pvlContourColour(0, 12);
+    double top = 1e9;
+    const PvlPage &onPage = layout.pages()[size_t(picturePage)];
+    for (const PvlItem &item : onPage.items)
+        if (&item == &uy)
+            for (int k = item.shapeBegin; k < item.shapeEnd; ++k) {
+                const PvlShape &shape = onPage.shapes[size_t(k)];
+                if (shape.kind == PvlShape::Fill && shape.color.rgb() == largest.rgb() &&
+                    shape.points.boundingRect().right() < uy.x + uy.w)
+                    top = std::min(top, shape.points.boundingRect().center().y());
+            }
+    EXPECT_LT(top, uy.y + uy.h * 0.25) << lo << " " << hi;
+    EXPECT_TRUE(PvlPainter(layout).render(picturePage, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/contourpictures.png")));
 }
 
 // The run command's example run: kolpsexample calculates the shipped example, saves the picture

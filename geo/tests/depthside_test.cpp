@@ -105,8 +105,9 @@ TEST(DepthSide, ArrowsOfSectionsWithoutValues)
         EXPECT_EQ(countLines(text, " 18 7 "), c.arrows);
         // Filled with pattern 0 and outlined: seven lines each.
         EXPECT_EQ(countLines(text, " 20  0"), c.arrows);
-        if (c.arrows > 0)
+        if (c.arrows > 0) {
             EXPECT_TRUE(labels(text).empty());
+        }
     }
     // The arrow of the right side points at the axis: its tip on the axis, its tail to the right.
     Diagram one({{0.0, 0.1, -1.0e100, 0.0}});
@@ -261,8 +262,9 @@ TEST(DepthSide, ColoursAndPatterns)
         EXPECT_EQ(countLines(text, "61"), c.signMark ? 1 : 0);
         if (c.colourMode == 0 && c.kind == 0)
             for (const std::string &l : linesOf(text))
-                if (l.compare(0, 3, "50 ") == 0)
+                if (l.compare(0, 3, "50 ") == 0) {
                     EXPECT_EQ(l, "50 0 0 0");
+                }
     }
     // The sign mark: the groups, a blank disc and its circle, the sign after the state is back.
     Diagram one({{0.0, 4.0, 10.0, 10.0}}, 0, 1);

@@ -1,14 +1,20 @@
-// Support of the depth-diagram tests: the lines of a print list (captured from its writer) and
-// the small records most cases start from.
+// Support of the geotechnics tests: the lines and the first table of a print list (captured from
+// its writer), data-file streams with the messages of their reader, and the small depth-diagram
+// records most cases start from.
 #pragma once
 
 #include "geo/depthdiagram.h"
+#include "mutools/mumessage.h"
+#include "platform/orvowin/message.h"
 #include "testdata/support/captured.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +67,70 @@ inline int countLines(const std::string &text, const std::string &prefix)
         n += line.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
     return n;
 }
+
+// The first table of a print list: its column count, headings line, units line (none for a
+// table printed without units), its row lines and the print list after it.
+struct PrintedTable {
+    int columns = 0;
+    std::string headings, units;
+    std::vector<std::string> rows;
+    std::string after;
+};
+
+inline PrintedTable firstTable(const std::string &text, bool withUnits = true)
+{
+    PrintedTable t;
+    const std::vector<std::string> lines = linesOf(text);
+    const int at = lineAt(lines, "#SHOWTABLE");
+    if (at < 0)
+        return t;
+    std::istringstream layout(lines[static_cast<size_t>(at + 2)]);
+    int v = 0;
+    for (int k = 0; k < 5; ++k)
+        layout >> v;
+    t.columns = v + 1;
+    t.headings = lines[static_cast<size_t>(at + 4)];
+    size_t i = static_cast<size_t>(at + 5);
+    if (withUnits)
+        t.units = lines[i++];
+    for (; i < lines.size() && lines[i] != "#END_OF_TEXT"; ++i)
+        t.rows.push_back(lines[i]);
+    for (; i < lines.size(); ++i)
+        t.after += lines[i] + "\n";
+    return t;
+}
+
+// A data-file stream over the text (a temporary file, rewound), and what a stream holds.
+inline FILE *streamOf(const std::string &text)
+{
+    FILE *f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+inline std::string contentOf(FILE *f)
+{
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::getc(f)) != EOF;)
+        s.push_back(static_cast<char>(c));
+    return s;
+}
+
+// A fixture that collects the messages of the data-file reader.
+class DataFileMessages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvt::setPrintMessageSink([this](const QString &text) { messages.push_back(text.toStdString()); });
+        Set_Message_Mode(MESSAGE_STDOUT);
+    }
+    void TearDown() override { kvt::setPrintMessageSink(nullptr); }
+    std::vector<std::string> messages;
+};
 
 // A diagram with one right section per depth pair and the eh values at their ends.
 struct Diagram {

@@ -21,6 +21,7 @@
 #include "nadfixture.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -340,6 +341,67 @@ TEST_F(NadSheets, AnnexDocumentsAreEditedInThisProgram)
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(readText(dram / "NADS" / "1.NAD"), saved);
   EXPECT_DOUBLE_EQ(getEc0Nad()->buildingPersistent[0][0], 1.45);
+}
+
+// The other pages of the annex: a radio button above the page shows the EC9 page over the same
+// working copy; a value typed there is kept while the EC0 page is shown again and typed into,
+// and OK saves both in the edited copy.
+TEST_F(NadSheets, AnnexDocumentsShowEachPageOnTheWorkingCopy)
+{
+  auto press = [](int handle) {
+    QWidget *w = Prop_Sheet_Control_Widget(handle);
+    ASSERT_NE(w, nullptr);
+    const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
+                     w->mapTo(w->window(), w->rect().center());
+    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+  };
+  auto fieldBound = [](const double *value) {
+    return findItem([value](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number == value; });
+  };
+  auto okButton = [] {
+    return findItem([](const View_Area_Item *i) { return i->type == VA_PICTURE_BUTTON && i->font == 2; });
+  };
+  const double ec0Before = getEc0Nad()->buildingPersistent[0][0];
+  double *gammaM1 = nullptr;
+  const int ok = withSteps(
+      {[&] {
+         const Found f = findItem([](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number; });
+         ASSERT_NE(f.item, nullptr);
+         EXPECT_DOUBLE_EQ(*f.item->number, ec0Before);  // the EC0 page first
+         press(annexDocumentPageButton(5));  // "EC9"
+       },
+       [&] {
+         Prop_Sheet_Window()->grab().save("/tmp/nadannexdocuments_ec9.png");
+         const Found f = findItem([](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number; });
+         ASSERT_NE(f.item, nullptr);
+         gammaM1 = f.item->number;  // the first field of the EC9 page lives in the working copy
+         EXPECT_EQ(fieldBound(gammaM1).area, f.area);
+         *gammaM1 = 1.23;
+         press(annexDocumentPageButton(0));
+       },
+       [&] {
+         ASSERT_EQ(fieldBound(gammaM1).item, nullptr);  // the EC0 page again
+         const Found f = findItem([](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number; });
+         ASSERT_NE(f.item, nullptr);
+         EXPECT_DOUBLE_EQ(*f.item->number, ec0Before);
+         *f.item->number = 1.40;
+         press(annexDocumentPageButton(5));
+       },
+       [&] {
+         const Found f = fieldBound(gammaM1);
+         ASSERT_NE(f.item, nullptr);
+         EXPECT_DOUBLE_EQ(*f.item->number, 1.23);  // kept while the other page was shown
+         clickItem(okButton(), 20, 10);
+       }},
+      [] { return annexDocumentsSheet(); });
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(annexDocumentPageButton(6), -1);
+  NadParameterSet copy{};
+  resetNadParameterSet(&copy);
+  ASSERT_EQ(loadNadFile(1, nullptr, &copy), 1);
+  EXPECT_DOUBLE_EQ(copy.ec0.buildingPersistent[0][0], 1.40);
+  EXPECT_DOUBLE_EQ(copy.ec9.gammaM0, 1.23);  // the first field of the EC9 page: gamma_M0
 }
 
 TEST_F(NadSheets, FlagStripRowsAndFallback)

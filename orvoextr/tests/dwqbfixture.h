@@ -59,6 +59,29 @@ protected:
         Wall(5, 6, 5, t, 0, r3);
     }
 
+    // Closed rectangular tube b x hh (centre lines) of thickness tt, corner at the origin.
+    static void Build_Tube(double b, double hh, double tt)
+    {
+        Add_DWQB_Node(1, 0, 0);
+        Add_DWQB_Node(2, b, 0);
+        Add_DWQB_Node(3, b, hh);
+        Add_DWQB_Node(4, 0, hh);
+        for (int i = 1; i <= 4; ++i)
+            Wall(i, i, i % 4 + 1, tt);
+    }
+
+    // Channel: web (t 0.6) on y = 0 from z = -10 to 10, flanges (t 1) 8 long towards +y.
+    static void Build_Channel()
+    {
+        Add_DWQB_Node(1, 8, 10);
+        Add_DWQB_Node(2, 0, 10);
+        Add_DWQB_Node(3, 0, -10);
+        Add_DWQB_Node(4, 8, -10);
+        Wall(1, 1, 2, 1.0);
+        Wall(2, 2, 3, 0.6);
+        Wall(3, 3, 4, 1.0);
+    }
+
     // Builds the topology and the outlines; returns what they printed.
     static std::string Outlines()
     {
