@@ -46,6 +46,18 @@ void moved(const XMasque_Solve_Context *c, const double *r, double *out) {
     out[3] = r[3];
 }
 
+// Context of the direction solves: moments about (yr, zr), scales 1.
+XMasque_Solve_Context direction_context(XMasque *mask, double x, double yr, double zr) {
+    XMasque_Solve_Context ctx;
+    memset(&ctx, 0, sizeof ctx);
+    ctx.mask = mask;
+    ctx.element_factor = x;
+    ctx.yr = yr;
+    ctx.zr = zr;
+    ctx.sN = ctx.sM = ctx.sB = 1.0;
+    return ctx;
+}
+
 int capacity_residual(void *p, int n, const double *x, double *f, double *fj, int ld, int iflag) {
     XMasque_Solve_Context *c = (XMasque_Solve_Context *)p;
     if (iflag != 1 && iflag != 2) return iflag;
@@ -135,13 +147,7 @@ int Solve_Masque_Capacity(XMasque *mask, const double *L, const XMasque_Solve_Co
     int n = Masque_Has_Initial_Planes(mask) ? 4 : 3;
     double saved = Get_Masque_Utilisation_Target();
     Set_Masque_Utilisation_Target(c);
-    XMasque_Solve_Context ctx;
-    memset(&ctx, 0, sizeof ctx);
-    ctx.mask = mask;
-    ctx.element_factor = x;
-    ctx.yr = yr;
-    ctx.zr = zr;
-    ctx.sN = ctx.sM = ctx.sB = 1.0;
+    XMasque_Solve_Context ctx = direction_context(mask, x, yr, zr);
     if (!(mode & 1)) {
         memset(Q, 0, sizeof *Q);
         Q->status = 1;
@@ -533,13 +539,7 @@ int Solve_Masque_Limit_State(XMasque *mask, const double *L, const XMasque_Solve
                              double x, double yr, double zr, XMasque_Limit_Solution *S, int mode) {
     limit_solve_entries++;
     if (!mask || !L || !S) return 0;
-    XMasque_Solve_Context ctx;
-    memset(&ctx, 0, sizeof ctx);
-    ctx.mask = mask;
-    ctx.element_factor = x;
-    ctx.yr = yr;
-    ctx.zr = zr;
-    ctx.sN = ctx.sM = ctx.sB = 1.0;
+    XMasque_Solve_Context ctx = direction_context(mask, x, yr, zr);
     double tol = control ? control->tol : 1e-4;
     int max_iter = control ? control->max_iter : 100;
     ctx.tol2 = tol * tol;
