@@ -55,6 +55,7 @@ XMasque_Solve_Context direction_context(XMasque *mask, double x, double yr, doub
     ctx.yr = yr;
     ctx.zr = zr;
     ctx.sN = ctx.sM = ctx.sB = 1.0;
+    ctx.w1 = ctx.w2 = 1.0;
     return ctx;
 }
 
@@ -466,6 +467,55 @@ int Limit_Residual(void *p, int n, const double *x, double *f, double *fj, int l
     return iflag;
 }
 
+int Angle_Residual_2(XMasque_Solve_Context *c, double *R, double *out) {
+    if (!c || !R) return 0;
+    double N = c->sN * R[0], My = c->sM * (R[1] - R[0] * c->zr), Mz = c->sM * (R[2] + R[0] * c->yr);
+    R[0] = N;
+    R[1] = My;
+    R[2] = Mz;
+    R[3] *= c->sB;
+    if (!out) return 1;
+    double m = sqrt(My * My + Mz * Mz), mT = c->target_moment;
+    const double *T = c->target;
+    out[0] = c->w1 * atan2(N * mT - m * T[0], N * T[0] + m * mT);
+    out[1] = c->w2 * atan2(T[1] * Mz - My * T[2], My * T[1] + Mz * T[2]);
+    return 1;
+}
+
+namespace {
+
+int limit_angles(XMasque_Solve_Context *c, double t, double phi, double *f) {
+    double plane[2] = {phi, t}, R[4];
+    if (!Eval_Limit_Plane_Resultants(c->mask, plane, c->element_factor, R)) return 0;
+    return Angle_Residual_2(c, R, f);
+}
+
+} // namespace
+
+int Limit_Residual_Angles(void *p, int n, const double *x, double *f, double *fj, int ld,
+                          int iflag) {
+    XMasque_Solve_Context *c = (XMasque_Solve_Context *)p;
+    if (iflag == 3) return Limit_Residual(p, n, x, f, fj, ld, iflag);
+    if (iflag != 1 && iflag != 2) return iflag;
+    Count_Solve_Call(iflag);
+    if (iflag == 1) {
+        if (!limit_angles(c, x[0], x[1], f)) {
+            f[0] = f[1] = 0.0;
+            return iflag;
+        }
+        if (c->tol2 >= f[0] * f[0] + f[1] * f[1]) return Stop_Masque_Solver(c, 2, x, f);
+        return iflag;
+    }
+    fj[0] = fj[1] = fj[ld] = fj[ld + 1] = 0.0;
+    double f0[2], fm[2], fp[2];
+    if (!limit_angles(c, x[0], x[1], f0)) return iflag;
+    if (limit_angles(c, x[0] - 1e-4, x[1], fm))
+        for (int i = 0; i < 2; i++) fj[i] = (f0[i] - fm[i]) * 10000.0;
+    if (limit_angles(c, x[0], x[1] + 1e-4, fp))
+        for (int i = 0; i < 2; i++) fj[i + ld] = (fp[i] - f0[i]) * 10000.0;
+    return iflag;
+}
+
 int Estimate_Limit_State(XMasque *mask, const double *L, double *out, double x, double yr,
                          double zr) {
     if (!out) return 0;
@@ -551,6 +601,7 @@ int Solve_Masque_Limit_State(XMasque *mask, const double *L, const XMasque_Solve
         v[1] = e[0];
     }
     moved(&ctx, L, ctx.target);
+    ctx.target_moment = sqrt(ctx.target[1] * ctx.target[1] + ctx.target[2] * ctx.target[2]);
     double f[2], fjac[4], wa[15];
     int count = 0;
     int info = Hybrj1_Ex(Limit_Residual, &ctx, 2, v, f, fjac, 2, tol * 0.001, max_iter, &count, wa, 15);

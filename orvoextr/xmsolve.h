@@ -46,6 +46,8 @@ struct XMasque_Solve_Context {
     double sN, sM, sB;  // component scales
     double u[4], b1[4], b2[4], b3[4];
     int basis_valid;
+    double w1, w2;         // angle weights of the angle residual
+    double target_moment;  // |(My, Mz)| of the target about the reference point
     // The point and residual at which a residual function stopped the solver: the solver itself
     // keeps its last accepted point, not the one being tried.
     int stopped;
@@ -147,6 +149,13 @@ int Limit_Residual(void *p, int n, const double *x, double *fvec, double *fjac, 
                    int iflag);
 // R = (N, My, Mz) is moved to the reference point and normalised in place.
 int Direction_Residual_2(XMasque_Solve_Context *ctx, double *res, double *out, double t);
+
+// Angle form of the limit-state residual: the angle between (N, |M|) of the resultants and of
+// the target, and the angle between the moment vectors (weights w1, w2 of the context).
+// res = (N, My, Mz, B) is scaled and moved to the reference point in place; out may be NULL.
+int Angle_Residual_2(XMasque_Solve_Context *ctx, double *res, double *out);
+int Limit_Residual_Angles(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac,
+                          int iflag);
 
 // Test seam: entries into Solve_Masque_Limit_State since the process started.
 long Get_Limit_Solve_Entries(void);

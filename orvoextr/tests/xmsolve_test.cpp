@@ -400,6 +400,32 @@ TEST_F(MasqueSolveTest, LimitStateStartAndSolve) {
     Free_Masque(m);
 }
 
+TEST_F(MasqueSolveTest, AngleResidual) {
+    // target (−1000, 100, 0) about the origin: resultants along it give (0, 0); a resultant with
+    // (N, |M|) turned by 45° and the moment turned by 90° gives (45°, 90°) in radians
+    XMasque_Solve_Context c;
+    memset(&c, 0, sizeof c);
+    c.sN = c.sM = c.sB = 1.0;
+    c.w1 = c.w2 = 1.0;
+    c.target[0] = -1;
+    c.target[1] = 1;
+    c.target_moment = 1;
+    double along[4] = {-3, 3, 0, 0}, out[2];
+    ASSERT_EQ(1, Angle_Residual_2(&c, along, out));
+    EXPECT_NEAR(0, out[0], 1e-15);
+    EXPECT_NEAR(0, out[1], 1e-15);
+    double turned[4] = {0, 0, 2, 0}; // (N, m) = (0, 2) is 45° from (−1, 1); Mz ⟂ My
+    Angle_Residual_2(&c, turned, out);
+    EXPECT_NEAR(pi / 4, out[0], 1e-15); // from the resultants (90°) to the target (135°)
+    EXPECT_NEAR(pi / 2, out[1], 1e-15);
+    // moments are taken about the reference point and scaled in place
+    c.zr = 0.5;
+    c.sM = 2;
+    double r[4] = {-2, 0, 0, 0};
+    EXPECT_EQ(1, Angle_Residual_2(&c, r, nullptr));
+    EXPECT_EQ(2, r[1]);
+}
+
 TEST_F(MasqueSolveTest, LimitStepIsShortenedAndTried) {
     XMasque_Solve_Context c;
     memset(&c, 0, sizeof c);
