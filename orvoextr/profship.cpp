@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <dirent.h>
 
@@ -70,19 +71,43 @@ void put32(unsigned char *p, float value)
         p[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
-bool writeFile(const std::string &path, const std::vector<unsigned char> &bytes, std::string &error)
+// Writes bytes to path + ".tmp"; on failure no temp file is left.
+bool writeTemp(const std::string &path, const std::vector<unsigned char> &bytes, std::string &error)
 {
     const std::string temp = path + ".tmp";
     FILE *fp = std::fopen(temp.c_str(), "wb");
     bool ok = fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
     if (fp)
         ok = std::fclose(fp) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!ok) {
         std::remove(temp.c_str());
         error = "Die Datei " + path + " kann nicht geschrieben werden.";
-        return false;
     }
-    return true;
+    return ok;
+}
+
+// Writes the files as one: all are written to temp files first, and only when every one was
+// written do they replace the previous files, so a failed run leaves the previous pair as it was.
+bool writeFiles(const std::vector<std::pair<std::string, const std::vector<unsigned char> *>> &files,
+                std::string &error)
+{
+    size_t written = 0;
+    while (written < files.size() && writeTemp(files[written].first, *files[written].second, error))
+        ++written;
+    size_t renamed = 0;
+    if (written == files.size()) {
+        for (; renamed < files.size(); ++renamed) {
+            const std::string &path = files[renamed].first;
+            if (std::rename((path + ".tmp").c_str(), path.c_str()) != 0) {
+                error = "Die Datei " + path + " kann nicht geschrieben werden.";
+                break;
+            }
+        }
+    }
+    // The temp files this run wrote and did not put in place.
+    for (size_t i = renamed; i < written; ++i)
+        std::remove((files[i].first + ".tmp").c_str());
+    return renamed == files.size();
 }
 
 bool readSource(const std::string &folder, const std::string &file,
@@ -574,6 +599,5 @@ bool Write_Profile_Files(const std::vector<SHIPPED_PROFILE> &profiles, const std
         rec[159] = static_cast<unsigned char>(table[i].p->type);
         profil.insert(profil.end(), rec, rec + sizeof rec);
     }
-    return writeFile(folder + "/Steelcat.bin", catalogue, error) &&
-           writeFile(folder + "/PROFIL", profil, error);
+    return writeFiles({{folder + "/Steelcat.bin", &catalogue}, {folder + "/PROFIL", &profil}}, error);
 }
