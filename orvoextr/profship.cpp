@@ -49,6 +49,19 @@ void setModuli(float v[39], double iy, double zs, double h, double iz, double ys
     v[STEEL_PROFILE_WZ2] = b - ys > 0.0 ? float(iz / (b - ys)) : 0.0f;
 }
 
+// A doubly symmetric I section from its dimensions [mm], area [mm2] and moments [mm4]: the
+// dimensions, area, centroid and the elastic moduli in cm units.
+void setSymmetricI(float v[39], double h, double b, double tw, double tf, double a, double iy,
+                   double iz)
+{
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = float(tw / 10.0);
+    v[STEEL_PROFILE_TF] = float(tf / 10.0);
+    v[STEEL_PROFILE_A] = float(a / 100.0);
+    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+}
+
 // The spandrel of a fillet or a rounded corner (square r x r less a quarter circle): area, its
 // centroid's distance r(10 − 3π)/(12 − 3π) from both walls, and its own second moment about the
 // centroid (r⁴(1 − 5π/16) about a wall less the parallel-axis part).
@@ -225,12 +238,7 @@ void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r,
     const double it = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + hw * tw * tw * tw / 3.0 +
                       2.0 * (tw / tf) * (0.145 + 0.1 * r / tf) * d * d * d * d;
     const double iw = tf * b * b * b * (h - tf) * (h - tf) / 24.0;
-    v[STEEL_PROFILE_H] = float(h / 10.0);
-    v[STEEL_PROFILE_B] = float(b / 10.0);
-    v[STEEL_PROFILE_TW] = float(tw / 10.0);
-    v[STEEL_PROFILE_TF] = float(tf / 10.0);
-    v[STEEL_PROFILE_A] = float(a / 100.0);
-    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+    setSymmetricI(v, h, b, tw, tf, a, iy, iz);
     v[STEEL_PROFILE_WPLY] = float(wply / 1e3);
     v[STEEL_PROFILE_WPLZ] = float(wplz / 1e3);
     v[STEEL_PROFILE_IT] = float(it / 1e4);
@@ -469,12 +477,7 @@ void Sloped_I_Section_Values(double h, double b, double tw, double tf, double r1
         {0, 0, r2, r1, r1, r2, 0, 0, r2, r1, r1, r2});
     const OutlineValues o = outlineValues(outline);
     const double a = std::fabs(o.a), iy = std::fabs(o.iyy), iz = std::fabs(o.izz);
-    v[STEEL_PROFILE_H] = float(h / 10.0);
-    v[STEEL_PROFILE_B] = float(b / 10.0);
-    v[STEEL_PROFILE_TW] = float(tw / 10.0);
-    v[STEEL_PROFILE_TF] = float(tf / 10.0);
-    v[STEEL_PROFILE_A] = float(a / 100.0);
-    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+    setSymmetricI(v, h, b, tw, tf, a, iy, iz);
     v[STEEL_PROFILE_WPLY] = float(symmetricPlasticModulus(outline, 1, h / 2.0) / 1e3);
     v[STEEL_PROFILE_WPLZ] = float(symmetricPlasticModulus(outline, 0, b / 2.0) / 1e3);
     v[STEEL_PROFILE_R1] = float(r1 / 10.0);
