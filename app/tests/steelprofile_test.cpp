@@ -48,15 +48,7 @@ protected:
 
         // The example as the run command opens it, with a steel beam HE100B added below its
         // top edge.
-        for (const char *name : {"wand_00.inp", "wand.kvt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
-                                    dir.path() + QLatin1Char('/') + QLatin1String(name)));
-        qputenv("EXEC", QFile::encodeName(dir.path()));
-        const QByteArray identifier = QFile::encodeName(dir.path() + QStringLiteral("/wand"));
-        Set_CurOb_Component(identifier.constData());
-        std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
-                                    const_cast<char *>("0"), const_cast<char *>("0")};
-        setComponentFromArguments(4, argv.data());
+        ASSERT_TRUE(startShippedExample(dir.path()));
         ASSERT_EQ(meba95_data.read_data(), 51);
         auto *steel = new KOLP_BEAM(-1800, -1000, 1800, -1000, 1, -99, nullptr);
         steel->materialType = MAT_STAHLBLECH;
