@@ -468,9 +468,9 @@ void MainWindow::startPrint()
         return;
     if (!meba95_data.printScreens.isEmpty() && !renderPrintScreens())
         return;
-    printAll(einModel);
+    meba95_data.printAll(einModel);
     if (from && from == printAct)
-        Print_PvlPrint();
+        meba95_data.Print_PvlPrint();
     else if (from && from == printPreviewAct)
-        Print_PvlView();
+        meba95_data.Print_PvlView();
 }

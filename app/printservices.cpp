@@ -1,100 +1,15 @@
 #include "app/printservices.h"
 
 #include "editor/formwidgets.h"
-#include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
-#include "platform/orvowin/pvlview.h"
-#include "platform/orvowin/script.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QImage>
-#include <QImageWriter>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QSaveFile>
-#include <QTransform>
 #include <QVBoxLayout>
-
-QStringList &printServiceCalls()
-{
-    static QStringList calls;
-    return calls;
-}
-
-void printAll(QStandardItemModel *)
-{
-    printServiceCalls() << QStringLiteral("printAll");
-}
-
-namespace {
-
-// The list to print or show; the message when it is missing.
-bool printListExists()
-{
-    if (QFileInfo::exists(pvl_file_name))
-        return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Fehler"),
-                    QStringLiteral("Die Druckliste kann nicht erzeugt werden!"), QMessageBox::Ok);
-    box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
-    kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
-    return false;
-}
-
-const char *projectPath()
-{
-    const char *p = KVTComponentPath();
-    return p ? p : "";
-}
-
-} // namespace
-
-int Print_PvlPrint()
-{
-    printServiceCalls() << QStringLiteral("Print_PvlPrint");
-    if (!printListExists())
-        return 0;
-    return Quick_PVL_Print(projectPath(), QFile::encodeName(pvl_file_name).constData());
-}
-
-int Print_PvlView()
-{
-    printServiceCalls() << QStringLiteral("Print_PvlView");
-    if (!printListExists())
-        return 0;
-    return Quick_PVL_View(projectPath(), QFile::encodeName(pvl_file_name).constData());
-}
-
-QString cutListFileName(int prefixFlag, int number, int key1, int key2, int quantity)
-{
-    const QString prefix = prefixFlag != 0 ? QStringLiteral("%PROJ%") : component_base;
-    return QStringLiteral("%1_cut_%2_%3_%4_%5.pvl").arg(prefix).arg(number).arg(key1).arg(key2).arg(quantity);
-}
-
-int rotatePictureFile(const char *fileName)
-{
-    if (!fileName || !*fileName)
-        return 0;
-    const QString name = QFile::decodeName(fileName);
-    QImage picture;
-    if (!picture.load(name))
-        return 0;
-    const QImage turned = picture.transformed(QTransform().rotate(270));
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly))
-        return 0;
-    QImageWriter writer(&out, QFileInfo(name).suffix().toLatin1());
-    if (!writer.write(turned)) {
-        out.cancelWriting();
-        return 0;
-    }
-    return out.commit() ? 1 : 0;
-}
 
 // ---- Dialogs ------------------------------------------------------------------------------
 

@@ -44,6 +44,8 @@ struct KOLP_CUTLINE;
 struct DRUCKSCREEN_DATA;
 struct ANSICHT_DATA;
 struct PrintLoadWalk;
+struct Nachweis;
+struct APP_Result_Buffer;
 
 // Calculation modes: in-plane (Scheibe), plate (Platte), folded plate (Faltwerk).
 enum CALCULATION_MODES { CALC_SCHEIBE = 0, CALC_PLATTE = 1, CALC_FALTWERK = 2 };
@@ -243,6 +245,40 @@ public:
     void printSingleLoadTable(int &state, FILE *fp, KOLP_SINGLELOAD *load, PrintLoadWalk &walk);
     // Corner-point tables of polygonal partial loads, under the title printed once per level.
     void printPartLoadPolygons(int &state, FILE *fp, const KOLP_PARTLOAD *load);
+
+    // ---- Result print list (defined in print/) ----------------------------------------------
+    // The whole print list of the component into pvl_file_name (written beside it and renamed
+    // over it when complete): remarks, annex, input, loads, check settings, load-case and check
+    // results, selected graphics, detail checks and the summary. M is the input tree's model,
+    // kept as printModel. 0 when written, -1 when the list could not be created or written (the
+    // message on standard output; an earlier list stays as it was). The message log prints on
+    // the console while the list is written.
+    int printAll(QStandardItemModel *M);
+    // Shows or prints pvl_file_name under the busy picture; the box "Die Druckliste kann nicht
+    // erzeugt werden!" when it is missing.
+    void Print_PvlView();
+    void Print_PvlPrint();
+    // The bodies of the chapters "Lastfallergebnisse" and "Nachweisergebnisse".
+    void printLoadCaseChapter(FILE *fp);
+    void printCheckChapter(FILE *fp);
+    // The chapter "Ausgewählte Grafiken" of the marked print screens (with printScreens set).
+    void printSelectedGraphics(FILE *fp);
+    // Per load case the load and reaction sums (kN), and the point-support reactions.
+    void printLoadSumTables(FILE *fp);
+    void printPointSupportLoadCaseResults(FILE *fp);
+    // The smallest and largest point-support reactions of the check in the buffer's row.
+    void printPointSupportCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row);
+    // The deflections at the wall's check points of a deflection check.
+    void printCheckPointResults(FILE *fp, Nachweis *check);
+    // The diagram and contour blocks of areas, beams, line supports and joints.
+    void printLoadCaseAreaResults(FILE *fp);
+    void printCheckAreaResults(FILE *fp, Nachweis *check);
+    void printBeamLoadCaseResults(FILE *fp);
+    void printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row);
+    void printLineSupportLoadCaseResults(FILE *fp);
+    void printLineSupportCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row);
+    void printJointLoadCaseResults(FILE *fp);
+    void printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row);
 
     // Empties the results of kolp (MEBA95_KOLP::clearResults: the net, the settings, the input
     // geometry and the load-case numbers stay); returns 1.

@@ -269,11 +269,16 @@ int Get_Point_Export_Flags(int i) { return filterAnswer(exportSide, i); }
 
 void Print_Point_Max_Ausnutzung(int, double U) { Print_Max_Ausnutzung(printSide.spool, CHECK_INDENT, U); }
 
+bool utilisationSatisfied(double U)
+{
+    return U < 1.0005;
+}
+
 void Print_Max_Ausnutzung(FILE *stream, const char *prefix, double U)
 {
     if (!stream)
         return;
-    const bool satisfied = U < 1.0005;
+    const bool satisfied = utilisationSatisfied(U);
     fprintf(stream, "%sMax. Ausnutzung:  U = %.3f  %s  1   %s   \316bNachweis %serf\201llt\316r\n",
             prefix ? prefix : "", U, satisfied ? "\363" : ">", "\210", satisfied ? "" : "nicht ");
 }

@@ -56,6 +56,8 @@ int Get_Point_Export_Flags(int i);
 // "%sMax. Ausnutzung:  U = %.3f  <relation>  1   <arrow>   Nachweis [nicht ]erfüllt" in the
 // print-list character set: below 1.0005 the less-or-equal byte 0xF3 (satisfied), else ">".
 void Print_Max_Ausnutzung(FILE *stream, const char *prefix, double U);
+// The verdict of a utilisation: satisfied below 1.0005 (a value that is not a number is not).
+bool utilisationSatisfied(double U);
 // The standard indents of check lines: three blanks, and two blanks for the detail modules.
 const char *Get_Check_Line_Indent();
 const char *Get_Check_Line_Indent2();

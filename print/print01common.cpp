@@ -48,9 +48,9 @@ Columns::~Columns()
     Safe_Free(&c);
 }
 
-void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows)
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows, int flags)
 {
-    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    PvlTabelle(fp, ncols, nrows, columns.c, nullptr, nullptr, 0, flags, nullptr, nullptr, 0, nullptr);
 }
 
 bool inPlaneMode()

@@ -46,8 +46,8 @@ struct Columns {
     Columns &operator=(const Columns &) = delete;
     PvlTabellenSpalte *c = nullptr;
 };
-// The table of the first ncols columns with nrows rows.
-void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows);
+// The table of the first ncols columns with nrows rows, with PvlTabelle's option bits.
+void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows, int flags = 0);
 
 // The calculation mode has the in-plane (Scheibe, Faltwerk) or the plate (Platte, Faltwerk) part.
 bool inPlaneMode();

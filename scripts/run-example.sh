@@ -3,8 +3,9 @@
 # programs expect (EXEC, DATA, DRAM, TEMP) laid out in a scratch folder: solvex analyses the
 # example wall, then kolpsapp opens the example component and starts its calculation at once
 # (kolpsexample: "Berechnung starten" with meshex, solvex and the design checks, then the area
-# view of load case 1). Without a display this runs under xvfb-run: once the results show, a
-# picture of the screen is saved into the work folder and the program ends.
+# view of load case 1), and writes the print list of the results as kolpsapp.pdf in the work
+# folder. Without a display this runs under xvfb-run: once the results show, a picture of the
+# screen is saved into the work folder and the program ends.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -39,16 +40,21 @@ run_solvex() {
 # Runs inside xvfb-run: kolpsexample calculates the example, saves the screen with its results
 # and ends.
 screenshot_kolpsapp() {
-  local picture="$work/kolpsapp.png" rc
-  rm -f "$picture"
+  local picture="$work/kolpsapp.png" pdf="$work/kolpsapp.pdf" rc
+  rm -f "$picture" "$pdf"
   set +e
-  (cd "$work" && exec timeout 600 "$prog/kolpsexample" "$work/wand" 0 0 "$picture")
+  (cd "$work" && exec timeout 600 "$prog/kolpsexample" "$work/wand" 0 0 "$picture" "$pdf")
   rc=$?
   set -e
   if [ "$rc" = 0 ] && [ -f "$picture" ]; then
     echo "kolpsapp calculated the example component; picture of its results: $picture"
   else
     echo "kolpsapp did not show the results of the example (code $rc)"
+  fi
+  if [ -f "$pdf" ]; then
+    echo "print list of the results: $pdf"
+  else
+    echo "kolpsapp did not write the print list of the example"
   fi
   [ -f "$picture" ]
 }
@@ -68,7 +74,8 @@ if [ -x "$prog/kolpsexample" ]; then
     exec xvfb-run -a -s "-screen 0 1920x1200x24" bash "$self" "$build_dir" --screenshot
   fi
   cd "$work"
-  exec "$prog/kolpsexample" "$work/wand" 0 0
+  echo "the print list of the results is written as $work/kolpsapp.pdf"
+  exec "$prog/kolpsexample" "$work/wand" 0 0 "$work/kolpsapp.pdf"
 elif [ ! -x "$prog/solvex" ]; then
   echo "No program is built yet; the libraries are built and their tests run with: scripts/setup.sh test"
 fi

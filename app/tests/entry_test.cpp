@@ -12,25 +12,40 @@
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "model/programfolders.h"
+#include "nad/naddisplay.h"
+#include "nad/nadprint.h"
+#include "nad/naselectdialog.h"
+#include "nad/nadset.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
 #include "platform/orvowin/message.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlgraphic.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
+#include "testdata/support/captured.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -374,6 +389,70 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     dropExampleChecks();
 }
 
+// The start installs the counter of the component's active checks by type: the annex print of the
+// shipped example (check 221, a timber wall) holds the timber tables before the checks editor was
+// ever opened, and the next print after the user picked the other shipped annex shows its values.
+TEST_F(WindowTest, ShippedExamplePrintsTheTimberAnnexTables)
+{
+    for (const char *name : {"wand_00.inp", "wand.kvt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                                dir.path() + QLatin1Char('/') + QLatin1String(name)));
+    QList<QPair<const char *, QByteArray>> saved;
+    for (const char *name : {"EXEC", "DATA", "DRAM"})
+        saved.append({name, qgetenv(name)});
+    qputenv("EXEC", QFile::encodeName(dir.path()));
+    qputenv("DATA", QByteArrayLiteral(KOLPS_SOURCE_DIR "/data"));
+    qputenv("DRAM", QFile::encodeName(dir.path()));
+    const QByteArray identifier = QFile::encodeName(dir.path() + QStringLiteral("/wand"));
+    Set_CurOb_Component(identifier.constData());
+    std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
+                                const_cast<char *>("0"), const_cast<char *>("0")};
+    setComponentFromArguments(4, argv.data());
+    resetNadModule();
+    setNadCheckCounter(nullptr);
+    ASSERT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(countEc5Checks(), 0);  // nothing counts before the start installs the counter
+
+    installEditorsAndCalculation();
+    EXPECT_EQ(countEc5Checks(), 1);
+    EXPECT_EQ(countEc2Checks() + countEc3Checks() + countEc9Checks(), 0);
+    // An inactive check does not count.
+    Nachweis *check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    Set_Nachweis_Aktiv(check, 0);
+    EXPECT_EQ(countEc5Checks(), 0);
+    Set_Nachweis_Aktiv(check, 1);
+    const auto print = [] { return captured(printAllNadTables); };
+    const std::string german = print();
+    EXPECT_NE(german.find(" Ausgew\204hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n"),
+              std::string::npos);
+    EXPECT_NE(german.find(" k\316\\cr\316r = 2.0/fv,k   f\201r Nadelholz\n"), std::string::npos);
+    EXPECT_NE(german.find(" (NA.20)  \n"), std::string::npos);
+    EXPECT_EQ(german.find("EN 1992"), std::string::npos);
+    EXPECT_EQ(german.find("EN 1993"), std::string::npos);
+
+    // The user picks "EC-Standardparameter" in the annex selection.
+    NA_SelectDialog dialog;
+    dialog.show();
+    QRadioButton *standard = nullptr;
+    for (QRadioButton *b : dialog.annexButtons())
+        if (b->text() == QStringLiteral("EC-Standardparameter"))
+            standard = b;
+    ASSERT_NE(standard, nullptr);
+    standard->setChecked(true);
+    dialog.storedata();
+    const std::string other = print();
+    EXPECT_NE(other.find(" EC-Standardparameter\n"), std::string::npos);
+    EXPECT_NE(other.find("k\316\\cr\316r = 0.67   f\201r Voll- und Brettschichtholz\n"), std::string::npos);
+    EXPECT_EQ(other.find("2.0/fv,k"), std::string::npos);
+    EXPECT_EQ(other.find("(NA.20)"), std::string::npos);
+    EXPECT_EQ(other.find("Gipskarton"), std::string::npos);
+
+    setNadCheckCounter(nullptr);
+    resetNadModule();
+    for (const auto &e : saved)
+        qputenv(e.first, e.second);
+}
+
 // The shipped example end to end: "Berechnung starten" runs meshex, solvex and the design-check
 // run on it; the load sums of the analysis are the hand values of its loads (20 kN/m over the
 // 4 m top edge, 5 kN/m over the 2.8 m left edge), the supports carry them, and the area view
@@ -525,6 +604,260 @@ TEST_F(WindowTest, ShippedExampleCalculates)
 
     w.reset();
     dropExampleChecks();
+}
+
+// The print list of the calculated example, as "Druckvorschau" writes it and hands it to the
+// viewer: the load sums of each load case are the hand sums of its line load (80 kN down on the
+// top edge, 14 kN along the left edge), the supports' sum its negative; the check "Tragfähigkeit"
+// has its heading in the check results; the summary shows the component's largest utilisation;
+// the contents list the chapters in their order.
+TEST_F(WindowTest, ShippedExamplePrintList)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    meba95_data.druckEinData.printLoadCaseResults = 1;
+    meba95_data.druckEinData.printLoadSums = 1;
+    const int views = Count_PVL_View_Calls();
+    // The installation's data: the check definitions the list describes (in the component's data
+    // folder), the drawings it names.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
+    if (QWidget *viewer = Last_PVL_View_Window())
+        viewer->close();
+    QFile file(pvl_file_name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string list = file.readAll().toStdString();
+
+    // Per load case its heading, then the rows "Lasten" and "Auflager" with x, y, z in kN.
+    const double hand[2][3] = {{0.0, 80.0, 0.0}, {14.0, 0.0, 0.0}};
+    const size_t sumsAt = list.find(". Lastsummen");
+    ASSERT_NE(sumsAt, std::string::npos);
+    size_t at = sumsAt;
+    for (int lc = 0; lc < 2; ++lc) {
+        SCOPED_TRACE(lc + 1);
+        at = list.find("#SHOWTABLE", at);
+        ASSERT_NE(at, std::string::npos);
+        double loads[3] = {0, 0, 0}, reactions[3] = {0, 0, 0};
+        const size_t rowAt = list.find("  Lasten ", at);
+        ASSERT_EQ(std::sscanf(list.c_str() + rowAt, " Lasten %lf %lf %lf", &loads[0], &loads[1], &loads[2]), 3);
+        const size_t reactionAt = list.find("  Auflager ", rowAt);
+        ASSERT_EQ(std::sscanf(list.c_str() + reactionAt, " Auflager %lf %lf %lf", &reactions[0], &reactions[1],
+                              &reactions[2]),
+                  3);
+        // The sum line below them (its sign byte first): equilibrium in every direction.
+        const size_t sumAt = list.find('\n', reactionAt) + 1;
+        double total[3] = {1, 1, 1};
+        ASSERT_EQ(std::sscanf(list.c_str() + sumAt + 3, "%lf %lf %lf", &total[0], &total[1], &total[2]), 3);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(std::fabs(loads[k]), hand[lc][k], 1e-3) << k;
+            EXPECT_NEAR(reactions[k], -loads[k], 1e-3) << k;
+            EXPECT_NEAR(total[k], 0.0, 1e-3) << k;
+        }
+        at = reactionAt;
+    }
+
+    // One level-2 heading of the check among the check results.
+    const size_t checksAt = list.find(". Nachweisergebnisse");
+    const size_t summaryAt = list.find(". Zusammenfassung");
+    ASSERT_TRUE(checksAt != std::string::npos && summaryAt != std::string::npos && checksAt < summaryAt);
+    const std::string checkChapter = list.substr(checksAt, summaryAt - checksAt);
+    size_t headings = 0;
+    for (size_t p = checkChapter.find("\316H\316@"); p != std::string::npos; p = checkChapter.find("\316H\316@", p + 1))
+        headings += checkChapter.compare(checkChapter.find(". ", p) + 2, 13, "Tragf\204higkeit") == 0;
+    EXPECT_EQ(headings, 1u);
+
+    // The summary: the component's largest utilisation, which the check summary of the nodes holds.
+    const APP_Result_Buffer *summary = nullptr;
+    for (APP_Result_Buffer *b : appResultList)
+        if (b->owner == 1 && b->resultType % 100 == 15)
+            summary = b;
+    ASSERT_NE(summary, nullptr);
+    double largest = 0.0;
+    for (int i = 0; i < summary->npoint; ++i)
+        largest = std::max(largest, summary->values[size_t(i) * summary->ncomp + 36]);
+    EXPECT_NEAR(meba95_data.checkValue, largest, 1e-9);
+    char line[160];
+    std::snprintf(line, sizeof line, "Ges\316r\316b = %.3f %s 1 \210 ", meba95_data.checkValue,
+                  meba95_data.checkValue < 1.0005 ? "\363" : ">");
+    EXPECT_NE(list.find(line, summaryAt), std::string::npos) << line;
+
+    // The viewer's contents: the chapters in their order; the first page as a picture.
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+    const PvlLayout layout(doc);
+    const QString outline = layout.outlineDump();
+    int previous = -1;
+    for (const char *chapter : {"Eingabedaten Wandscheibe aus Brettsperrholz", "Systembeschreibung",
+                                "Einwirkungen / Lasten", "Nachweise", "Lastfallergebnisse", "Lastsummen",
+                                "Nachweisergebnisse", "Zusammenfassung"}) {
+        const int found = outline.indexOf(QString::fromLatin1(chapter), previous + 1);
+        EXPECT_GT(found, previous) << chapter << "\n" << outline.toStdString();
+        previous = std::max(found, previous);
+    }
+    ASSERT_FALSE(layout.pages().empty());
+    EXPECT_TRUE(PvlPainter(layout).render(int(layout.pages().size()) - 1, 80)
+                    .save(QStringLiteral(KOLPS_BINARY_DIR "/app/examplelist.png")));
+
+    w.reset();
+    dropExampleChecks();
+}
+
+// The code line of a drawing block that begins with start; null when there is none.
+const std::string *codeLine(const PvlBlock &block, const std::string &start)
+{
+    for (const std::string &line : block.codes)
+        if (line.compare(0, start.size(), start) == 0)
+            return &line;
+    return nullptr;
+}
+
+// The support diagrams of the example's load cases in the print list, in both unit systems of
+// the analysis: the foot support (fixed along and across the line) carries the top edge's
+// 20 kN/m across the line, so the diagram pm integrates to 20 kN/m x 4 m = 80 kN in load case 1,
+// and the left edge's 5 kN/m x 2.8 m = 14 kN along the line in load case 2. The numbers are the
+// same in both unit systems.
+TEST_F(WindowTest, ShippedExampleSupportDiagrams)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    std::vector<double> first;
+    for (int units : {1, 0}) {
+        SCOPED_TRACE(units);
+        meba95_data.unitsKNm = units;
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        DRUCKEIN_DATA &o = meba95_data.druckEinData;
+        o.printLoadCaseResults = 1;
+        o.lineLoadCaseFlags = 0x1;
+        o.lineSupportLoadCaseFlags = 0x2;
+        o.areaLoadCaseFlags = 0x1 | 0x8;  // the displacement pictures
+        w->printPreviewAct->trigger();
+        if (QWidget *viewer = Last_PVL_View_Window())
+            viewer->close();
+        QFile file(pvl_file_name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string list = file.readAll().toStdString();
+        const size_t chapter = list.find("Linienlagerergebnisse");
+        ASSERT_NE(chapter, std::string::npos);
+        // Per load case the diagrams pl and pm of the support, each with its integral.
+        std::vector<std::pair<std::string, double>> integrals;
+        for (size_t at = list.find("\256p", chapter); at != std::string::npos; at = list.find("\256p", at + 1)) {
+            const std::string name = list.substr(at + 1, 2);
+            const size_t intAt = list.find("Int = ", at);
+            ASSERT_NE(intAt, std::string::npos);
+            integrals.push_back({name, std::atof(list.c_str() + intAt + 6)});
+        }
+        ASSERT_EQ(integrals.size(), 4u);
+        EXPECT_EQ(integrals[0].first, "pl");
+        EXPECT_EQ(integrals[1].first, "pm");
+        // The integral is the area under the analysis's per-length support forces at the net
+        // nodes (as the result view integrates them); it meets the load within 0.3 % (80.101
+        // and 13.960 kN in this net); the load-sum table gives the reactions exactly.
+        EXPECT_NEAR(std::fabs(integrals[0].second), 0.0, 0.05);
+        EXPECT_NEAR(std::fabs(integrals[1].second), 80.0, 0.25);
+        EXPECT_NEAR(std::fabs(integrals[2].second), 14.0, 0.05);
+        EXPECT_NEAR(std::fabs(integrals[3].second), 0.0, 0.05);
+        EXPECT_NE(list.find("pm [kN/m]", chapter), std::string::npos);
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_NEAR(integrals[i].second, first[i], 1e-3) << i;
+        for (const auto &entry : integrals)
+            first.push_back(entry.second);
+    }
+    // The page of the first load case's support diagrams as a picture.
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+    const PvlLayout layout(doc);
+    int page = -1;
+    for (const PvlOutlineEntry &e : layout.outline())
+        if (page < 0 && e.text.contains(QStringLiteral("Linienlagerergebnisse")))
+            page = e.page;
+    ASSERT_GE(page, 0);
+    EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/supportdiagrams.png")));
+
+    // The pictures of the first load case's displacements: u_y, the second picture, has its
+    // largest magnitude under the loaded top edge, at the top of the picture as on screen.
+    std::vector<const PvlItem *> pictures;
+    int picturePage = -1;
+    for (size_t p = 0; p < layout.pages().size(); ++p)
+        for (const PvlItem &item : layout.pages()[p].items)
+            if (item.kind == PvlItem::Graphic && codeLine(doc.blocks()[size_t(item.block)], " 72 ")) {
+                if (pictures.empty())
+                    picturePage = int(p);
+                pictures.push_back(&item);
+            }
+    ASSERT_GE(pictures.size(), 2u);
+    const PvlItem &uy = *pictures[1];
+    const std::string *range = codeLine(doc.blocks()[size_t(uy.block)], " 72 ");
+    double lo = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(range->c_str(), " 72 %lf %lf", &lo, &hi), 2);
+    const QColor largest = std::fabs(hi) > std::fabs(lo) ? pvlContourColour(11, 12) : pvlContourColour(0, 12);
+    double top = 1e9;
+    const PvlPage &onPage = layout.pages()[size_t(picturePage)];
+    for (const PvlItem &item : onPage.items)
+        if (&item == &uy)
+            for (int k = item.shapeBegin; k < item.shapeEnd; ++k) {
+                const PvlShape &shape = onPage.shapes[size_t(k)];
+                if (shape.kind == PvlShape::Fill && shape.color.rgb() == largest.rgb() &&
+                    shape.points.boundingRect().right() < uy.x + uy.w)
+                    top = std::min(top, shape.points.boundingRect().center().y());
+            }
+    EXPECT_LT(top, uy.y + uy.h * 0.25) << lo << " " << hi;
+    EXPECT_TRUE(PvlPainter(layout).render(picturePage, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/contourpictures.png")));
+}
+
+// The run command's example run: kolpsexample calculates the shipped example, saves the picture
+// of its results and writes the print list as a PDF file whose text holds the result chapters.
+TEST(Entry, ExampleRunWritesThePrintListAsPdf)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty() || (qgetenv("DISPLAY").isEmpty() && xvfb.isEmpty()))
+        GTEST_SKIP() << "needs pdftotext and a display or xvfb-run";
+    QTemporaryDir dir;
+    for (const char *name : {"wand_00.inp", "wand.kvt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                                dir.filePath(QLatin1String(name))));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("EXEC"), QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath());
+    env.insert(QStringLiteral("DATA"), QStringLiteral(KOLPS_SOURCE_DIR "/data"));
+    env.insert(QStringLiteral("DRAM"), dir.path());
+    env.insert(QStringLiteral("TEMP"), dir.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    const QString pdf = dir.filePath(QStringLiteral("kolpsapp.pdf"));
+    QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), dir.filePath(QStringLiteral("wand")),
+                        QStringLiteral("0"), QStringLiteral("0"), dir.filePath(QStringLiteral("kolpsapp.png")), pdf};
+    if (qgetenv("DISPLAY").isEmpty()) {
+        args.prepend(QStringLiteral("-a"));
+        args.prepend(xvfb);
+    }
+    const QString program = args.takeFirst();
+    p.start(program, args);
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("kolpsexample: print list of the results saved as ") + pdf));
+    QProcess text;
+    text.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    int previous = -1;
+    for (const char *chapter : {"Lastfallergebnisse", "Lastsummen", "Nachweisergebnisse", "Zusammenfassung",
+                                "Gesamtausnutzung aller Nachweise"}) {
+        const int at = words.indexOf(QLatin1String(chapter));
+        EXPECT_GT(at, previous) << chapter;
+        previous = std::max(previous, at);
+    }
 }
 
 // A mechanism in the window: the example's only line support made free along its length holds

@@ -464,6 +464,9 @@ TEST(ClipboardBetweenProcesses, SecondProcessPastesWhatTheFirstCopied)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("KOLPS_CLIPBOARD_DIR"), flags.path());
+    // The two processes run their one test each whatever shard of the binary this test runs in.
+    for (const char *name : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QLatin1String(name));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);

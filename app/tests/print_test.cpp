@@ -4,12 +4,14 @@
 #include "app/tests/resultfixture.h"
 #include "editor/formwidgets.h"
 #include "kvtlib/kvtmem.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpainter.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -328,12 +330,19 @@ TEST_F(PrintTest, PrintSettingsDialog)
 TEST_F(PrintTest, WithoutScreensStraightToThePrintList)
 {
     openWithResults();
+    const int views = Count_PVL_View_Calls();
     w->printPreviewAct->trigger();
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
+    // The list was written and handed to the viewer with the component's path.
+    EXPECT_TRUE(QFileInfo::exists(pvl_file_name));
+    EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
+    EXPECT_EQ(QString::fromLocal8Bit(Last_PVL_View_Project()), component_base);
+    EXPECT_EQ(QString::fromLocal8Bit(Last_PVL_View_File()), pvl_file_name);
     printServiceCalls().clear();
-    KVTScriptAnswer(QMessageBox::Ok);   // no list file: its message
+    KVTScriptAnswer(0);   // the print dialog: cancelled
     w->printAct->trigger();
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlPrint"}));
+    EXPECT_EQ(KVTScriptPending(), 0);
     // Input the calculation start refuses (no check defined): nothing printed.
     printServiceCalls().clear();
     meba95_data.calc_state &= ~0x10;

@@ -1,12 +1,17 @@
 // kolpsexample: kolpsapp on a component with the calculation started at once. The main window
 // opens, "Berechnung starten" runs the analysis (meshex, solvex) and the design-check run, and
-// the window shows the results of the first load case in its area view. With a picture name as
-// fifth argument the screen is saved into that PNG file a moment after the results show, and the
-// program ends (exit code 0 when the picture was saved).
+// the window shows the results of the first load case in its area view. A name ending in ".pdf"
+// asks for the print list too: it is written after the calculation (with the load-case results
+// and the load sums asked for in the print settings) and exported as that PDF file through the
+// print-list viewer. With a picture name the screen is saved into that PNG file a moment after
+// the results show, and the program ends (exit code 0 when the picture, and the PDF when asked
+// for, were saved).
 //
-//   kolpsexample identifier 0 variant-index [picture.png]
+//   kolpsexample identifier 0 variant-index [picture.png] [list.pdf]
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "model/kolpdata.h"
+#include "platform/orvowin/pvlview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +29,24 @@ namespace {
 // Time for the views to render the results before the screen is taken.
 const int RENDER_DELAY_MS = 2500;
 
-void calculateAndShow(MainWindow *w, const QString &picture)
+// The print list of the calculated component as a PDF file; true when written.
+bool writePrintListPdf(MainWindow *w, const QString &pdf)
+{
+    meba95_data.druckEinData.printLoadCaseResults = 1;
+    meba95_data.druckEinData.printLoadSums = 1;
+    // The print start without the viewer: the print graphics and the list.
+    w->startPrint();
+    const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                                       QFile::encodeName(pvl_file_name).constData(),
+                                       QFile::encodeName(pdf).constData()) == 1;
+    std::printf(written ? "kolpsexample: print list of the results saved as %s\n"
+                        : "kolpsexample: the print list %s could not be saved\n",
+                pdf.toLocal8Bit().constData());
+    std::fflush(stdout);
+    return written;
+}
+
+void calculateAndShow(MainWindow *w, const QString &picture, const QString &pdf, bool *pdfWritten)
 {
     w->calcAct->trigger();
     const int results = w->modeCombo->findData(1);
@@ -37,6 +59,8 @@ void calculateAndShow(MainWindow *w, const QString &picture)
     } else {
         std::printf("kolpsexample: the calculation left no results to show\n");
     }
+    if (!pdf.isEmpty())
+        *pdfWritten = writePrintListPdf(w, pdf);
     if (picture.isEmpty())
         return;
     QTimer::singleShot(RENDER_DELAY_MS, w, [w, picture] {
@@ -57,14 +81,19 @@ void calculateAndShow(MainWindow *w, const QString &picture)
 
 int main(int argc, char **argv)
 {
-    const QString picture = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    QString picture, pdf;
+    for (int i = 4; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? pdf : picture) = name;
+    }
     int result = -1;
-    const int end = kolpsMain(std::min(argc, 4), argv, [&picture, &result](MainWindow *w) {
+    bool pdfWritten = false;
+    const int end = kolpsMain(std::min(argc, 4), argv, [&picture, &pdf, &pdfWritten, &result](MainWindow *w) {
         // Once the event loop runs and the window has painted.
-        QTimer::singleShot(500, w, [w, picture] { calculateAndShow(w, picture); });
+        QTimer::singleShot(500, w, [w, picture, pdf, &pdfWritten] { calculateAndShow(w, picture, pdf, &pdfWritten); });
         result = 0;
     });
     if (picture.isEmpty() || result < 0)
         return end;
-    return QFile::exists(picture) ? 0 : 1;
+    return QFile::exists(picture) && (pdf.isEmpty() || pdfWritten) ? 0 : 1;
 }

@@ -143,6 +143,9 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
     for (int c = 1; c <= std::min(d->curveCount, 2) && d->values; ++c) {
         std::fprintf(fp, "50 %d %d %d\n 6 %lf\n", colours[c - 1][0], colours[c - 1][1],
                      colours[c - 1][2], 0.02);
+        // The second curve (the maximum of a min/max diagram) is dashed, the first solid.
+        if (c == 2)
+            std::fprintf(fp, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
         for (int i = 0; i < d->segmentCount; ++i) {
             double x0 = 0, x1 = 0, v0 = 0, v1 = 0;
             d->values(0, i, d->context, &x0, &x1);
@@ -151,6 +154,7 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
         }
     }
 
+    std::fprintf(fp, " 38 %d %s %d\n", 0, " ", 0);
     std::fprintf(fp, "50 0 0 0\n 6 %lf\n 13 %lf\n 7 0\n", 0.0, textHeight * 0.8);
     text(fp, left - 0.1, py(d->maxValue), 212, number(d->maxValue));
     if (d->minValue != d->maxValue)

@@ -38,7 +38,8 @@ struct XYPlotDescriptor {
 // write returned; 0 without file.
 int printXYPlotSimpleHeader(FILE *fp, XYPlotDescriptor *descriptor, int mode, float factor,
                             float width, float height, const char *title, int count);
-// One diagram of the open group: frame, zero line, the curves from the callback over the
+// One diagram of the open group: frame, zero line, the curves from the callback (curve 2
+// dashed; no curve below one segment) over the
 // descriptor's x length and value range (which always contains 0), the extreme values at the
 // value axis and the label beside the diagram. 0 without file or descriptor.
 int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *descriptor, const char *label);

@@ -74,3 +74,26 @@ TEST(XYPlot, TitleFramesCurvesAndLabels)
     d.values = nullptr;
     EXPECT_EQ(codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, nullptr); }), 1).size(), 5u);
 }
+
+TEST(XYPlot, SecondCurveDashedAndEmptyDiagrams)
+{
+    XYSeries s{{0, 1000, 3000}, {10, -20, 30}, {40, 0, 5}};
+    XYPlotDescriptor d = xyDescriptor(s, -20, 40);
+    printXYPlotSimpleHeader(nullptr, &d, 0, 0.6f, 16.0f, 3.0f, "0 1 0\n x\n", 1);
+    const std::string frame = captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); });
+    // The dash pattern sits between the first curve's lines and the second's, and is reset
+    // before the texts.
+    const size_t dash = frame.find(" 38 2 0.1 0.1 0\n");
+    ASSERT_NE(dash, std::string::npos);
+    EXPECT_EQ(codes(frame.substr(0, dash), 1).size(), 4u + 1u + 2u);
+    EXPECT_EQ(codes(frame.substr(dash), 1).size(), 2u);
+    EXPECT_NE(frame.find(" 38 0   0\n", dash), std::string::npos);
+    // Utilisations stand upright like code 28732: the larger value higher.
+    d.axisCode = XYPLOT_AXIS_UTILISATION;
+    const auto upright = codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); }), 1);
+    EXPECT_GT(upright[5][1], upright[5][3]);
+    // No segment: the frame and the zero line alone.
+    d.segmentCount = 0;
+    const std::string empty = captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); });
+    EXPECT_EQ(codes(empty, 1).size(), 5u);
+}

@@ -32,8 +32,9 @@ TEST(XYPlotView, DiagramAndLabelsAreDrawn)
     EXPECT_TRUE(shown("Schnitt 1"));
     EXPECT_TRUE(shown("pl [kN/m]"));
     EXPECT_TRUE(shown("-20.000 / 40.000"));
-    // Frame, zero line and 2 x 3 curve segments.
-    EXPECT_EQ(l.of("gline").size(), 4u + 1u + 6u);
+    // Frame, zero line and 3 segments of the solid first curve; the second curve is dashed, so
+    // each of its 3 segments reaches the page as several dashes.
+    EXPECT_GT(l.of("gline").size(), 4u + 1u + 3u + 3u);
     PvlPainter painter(*l.layout);
     const QImage page = painter.render(0, 100);
     page.save(QDir::temp().filePath("pvlview-xyplot.png"));

@@ -1,0 +1,85 @@
+// The result print list's shared pieces that are not members of the project data object: the
+// values of one diagram along a beam, line support or joint (ObjectResultSeries) with the value
+// source of the XY diagrams, the names of the cut lists written beside the list, turning a
+// picture file, and the log of the print-list calls. The members of MEBA95_DATA that write the
+// result print list and hand it to the viewer are declared in model/kolpdata.h.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct APP_Result_Buffer;
+struct FeBeamResult;
+struct FeLineResult;
+struct FeSpringResult;
+
+// The values of one diagram along one object for one result source. The three result lists
+// refer to records of the analysis results (not owned); exactly one of them is filled, the one of
+// the object's kind. The three value arrays are owned: released by newArrays and the destructor.
+struct ObjectResultSeries {
+    ObjectResultSeries() = default;
+    ~ObjectResultSeries();
+    ObjectResultSeries(const ObjectResultSeries &) = delete;
+    ObjectResultSeries &operator=(const ObjectResultSeries &) = delete;
+
+    // Releases the arrays held and makes new ones of points doubles each (array b only when
+    // componentB is not -1); segmentCount becomes points - 1. A failed allocation ends the
+    // program with the message of the guarded allocation.
+    void newArrays(int points);
+    // Releases the three arrays.
+    void freeArrays();
+    // True when none of the three result lists holds an entry (no diagram).
+    bool empty() const { return beamResults.empty() && lineResults.empty() && springResults.empty(); }
+
+    int objectIndex = -1;                          // position in the beam, support or joint list
+    std::vector<FeBeamResult *> beamResults;       // null entries are lines without results
+    std::vector<FeLineResult *> lineResults;
+    std::vector<FeSpringResult *> springResults;
+    int row = 0;                                   // row of the result source in the buffer
+    int componentA = -1;                           // first curve
+    int componentB = -1;                           // second curve, -1 for none
+    APP_Result_Buffer *buffer = nullptr;
+    double *x = nullptr;                           // position of each point
+    double *a = nullptr;                           // component a at each point
+    double *b = nullptr;                           // component b at each point
+    int segmentCount = 0;                          // points - 1
+};
+
+// The value source of the XY diagrams (the argument order of their callback): the entries index
+// and index + 1 of one array of the series into first and second. Kind 0 the positions (0, 0
+// without them), 1 array a, 2 array b, -1 the pair -1, -1; any other positive kind, or 1 and 2
+// without their array, 0, 0. Nothing is written for a kind below -1 or a series without result
+// entries (null included).
+void plotSegmentValues(int kind, int index, void *series, double *first, double *second);
+
+// Fills the series of a beam for its components a and b (-1 none) from the records of its
+// beam-result list, in list order, null records and records without nodes skipped. A record is
+// walked backwards when its last node differs from the first node of the next record that has
+// nodes; x runs along the net nodes (mm) and two records meet at one shared x. yMin/yMax become
+// the diagram's range (both curves, 0 included, 10 % margins), smallest/largest the values'
+// extremes (1e21/-1e21 without points). newArrays makes new arrays (always when array b is
+// wanted and missing); otherwise those of the previous call with the same points are refilled.
+// A value missing from its buffer counts as 0 in the curve and not in the range.
+void collectBeamSeries(ObjectResultSeries &series, float &yMin, float &yMax, float &smallest,
+                       float &largest, bool newArrays);
+// The same for a line support: values as the buffer stores them (kN/m, kNm/m), the
+// direction-dependent components multiplied by direction; a record without results is a flat zero over its FE
+// line's length (two points). yMin/yMax are the values' extremes (not widened). integral, when
+// given, receives the trapezoid integral of curve a over the plotted x (kN/m x mm).
+void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yMax, float *integral,
+                              bool newArrays, int direction = 1);
+
+// "%s_cut_%d_%d_%d_%d.pvl": "%PROJ%" (prefixFlag not 0) or the component identifier, then the
+// four numbers in this order.
+QString cutListFileName(int prefixFlag, int a, int b, int c, int d);
+
+// Turns the picture by 270 degrees about its centre (smooth resampling) and saves it over the
+// file, in the format of its suffix; written beside it first and renamed when complete. 1 when
+// done, 0 when the picture cannot be read or written (the file is then unchanged).
+int rotatePictureFile(const char *fileName);
+
+// The print-list calls made so far ("printAll", "Print_PvlPrint", "Print_PvlView"), oldest first,
+// so that a caller can follow what was asked.
+QStringList &printServiceCalls();

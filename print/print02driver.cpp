@@ -1,0 +1,311 @@
+// The result print list: printAll writes the whole list of the component in one pass (remarks,
+// annex, input, loads, check settings, load-case and check results, the selected graphics, the
+// detail checks and the summary); Print_PvlView and Print_PvlPrint hand it to the viewer or the
+// printer.
+// nwsection.h first: its records use a name that Qt defines as a macro.
+#include "orvoextr/nwsection.h"
+
+#include "print/print02.h"
+#include "print/print02private.h"
+
+#include "kvtlib/kvtpvl.h"
+#include "model/kolpdata.h"
+#include "model/programfolders.h"
+#include "mutools/mumessage.h"
+#include "mutools/mupvlplot.h"
+#include "mutools/mupvlwrt.h"
+#include "mutools/usercomment.h"
+#include "nachweise/nchwedit.h"
+#include "nad/nadprint.h"
+#include "nad/nadset.h"
+#include "orvoextr/appresult.h"
+#include "orvoextr/einwblock.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
+#include "platform/orvogrft/pvllayout.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
+#include "tqvsbnw/resultindex.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSplashScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char *serviceClassText(int serviceClass)
+{
+    switch (serviceClass) {
+    case 1:
+        return "Nutzungsklasse 1";
+    case 2:
+        return "Nutzungsklasse 2";
+    case 3:
+        return "Nutzungsklasse 3";
+    default:
+        return "undefiniert";
+    }
+}
+
+// The summary line with the overall utilisation u: fulfilled below the limit of the detail list.
+void printSummaryLine(FILE *fp, double u)
+{
+    char verdict[96];
+    if (utilisationSatisfied(u))
+        std::snprintf(verdict, sizeof verdict, "\316{C %d 0 160 0}\316Hok.\316{C %d}", 1, 768);
+    else
+        std::snprintf(verdict, sizeof verdict, "\316{C %d 230 0 0}\316Hnicht ok. !!\316{C %d}", 1, 768);
+    Print_Pvl_Text(fp, "\316" "bGesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316" "b = %.3lf %s 1 \210 %s", u,
+                   utilisationSatisfied(u) ? "\363" : ">", verdict);
+}
+
+// The legend picture of the load types.
+void printLoadTypeLegend(FILE *fp)
+{
+    const double scale = 1.0;
+    Open_Pvl_Grafic(fp, 0, 0, 13.0, 3.8, scale, 0.0, nullptr);
+    Fprintf_If_Open(Grafic_File, " 27 %.1f %.1f %%FONT%%\\%s\n", 0 * scale, 3.8 * scale, "LOADTYPS.OCM");
+    Fprintf_If_Open(Grafic_File, " -1\n");
+}
+
+// The list is written under a temporary name beside it and renamed over it only when complete,
+// so that a failed write keeps the previous list.
+class ListFile {
+public:
+    explicit ListFile(const QString &name) : target_(QFile::encodeName(name).toStdString())
+    {
+        std::string pattern = target_ + ".tmp-XXXXXX";
+        const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return;
+        temp_ = pattern;
+        fp_ = fdopen(fd, "w");
+        if (!fp_) {
+            close(fd);
+            unlink(temp_.c_str());
+        }
+    }
+    ~ListFile()
+    {
+        if (fp_) {
+            std::fclose(fp_);
+            unlink(temp_.c_str());
+        }
+    }
+    ListFile(const ListFile &) = delete;
+    ListFile &operator=(const ListFile &) = delete;
+
+    FILE *file() const { return fp_; }
+    // Closes the file; true when everything was written and the list replaced.
+    bool finish()
+    {
+        bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
+        ok = std::fclose(fp_) == 0 && ok;
+        fp_ = nullptr;
+        // The list keeps the permissions of a file the user created.
+        ok = ok && chmod(temp_.c_str(), 0644 & ~currentUmask()) == 0;
+        ok = ok && std::rename(temp_.c_str(), target_.c_str()) == 0;
+        if (!ok)
+            unlink(temp_.c_str());
+        return ok;
+    }
+
+private:
+    static mode_t currentUmask()
+    {
+        const mode_t m = umask(0);
+        umask(m);
+        return m;
+    }
+    std::string target_;
+    std::string temp_;
+    FILE *fp_ = nullptr;
+};
+
+void reportListNotCreated()
+{
+    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", QFile::encodeName(pvl_file_name).constData());
+    std::fflush(stdout);
+}
+
+// Busy picture, then the viewer or the printer on the list; the warning box when it is missing.
+void handOver(int (*call)(const char *, const char *))
+{
+    QSplashScreen splash(QPixmap(QStringLiteral(":/pvlbusy.png")));
+    splash.show();
+    QCoreApplication::processEvents();
+    if (!QFileInfo::exists(pvl_file_name)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("ABBRUCH"),
+                        QStringLiteral("Die Druckliste kann nicht erzeugt werden!"), QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
+    } else {
+        call(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData());
+    }
+    splash.hide();
+}
+
+} // namespace
+
+int MEBA95_DATA::printAll(QStandardItemModel *M)
+{
+    printServiceCalls() << QStringLiteral("printAll");
+    printModel = M;
+    // Messages go to the console while the list is written; the previous mode comes back after.
+    const int console = Get_Message_Console();
+    Set_Message_Console(1);
+    struct RestoreConsole {
+        int mode;
+        ~RestoreConsole() { Set_Message_Console(mode); }
+    } restore{console};
+
+    ListFile list(pvl_file_name);
+    FILE *fp = list.file();
+    if (!fp) {
+        reportListNotCreated();
+        return -1;
+    }
+    Set_Grafic_RGB_Mode(1);
+    PVL_setFlags(fp, 640);
+    PVL_setLayout(fp, 4115);
+    Init_Pvl_Writer(3, 2, 1);
+    std::fprintf(fp, "#CONTENTS\n");
+    std::fprintf(fp, " %s", print02::dosText(basic_name).c_str());
+    std::fprintf(fp, " \n");
+
+    if (druckEinData.printRemarks && !druckEinData.remarksText.isEmpty()) {
+        PVL_printf(fp, "\316HVorbemerkungen\n");
+        Print_Wrapped_Text(fp, print02::dosText(druckEinData.remarksText).c_str());
+        PVL_endText(fp);
+    }
+    if (activeEc5Nad && druckEinData.printAnnexParams) {
+        Print_Pvl_Text(fp, "   \n");
+        printEc5Nad(fp);
+        printEc9Nad(fp);
+    }
+    static const char *const inputTitles[3] = {"Eingabedaten Wandscheibe aus Brettsperrholz",
+                                               "Eingabedaten Platte aus Brettsperrholz",
+                                               "Eingabedaten Platte/Scheibe aus Brettsperrholz"};
+    if (calc_mode >= CALC_SCHEIBE && calc_mode <= CALC_FALTWERK)
+        Print_Pvl_Heading(fp, 1, "%s", inputTitles[calc_mode]);
+    if (activeEc5Nad)
+        Print_Pvl_Text(fp, "Nachweise nach DIN EN 1995, %s, %s", currentNadLabel(),
+                       serviceClassText(wall.serviceClass));
+    Print_Pvl_Heading(fp, 2, "%s", "Berechnungseinstellungen");
+    if (kolp.gaussRadius > 0.1)
+        Print_Pvl_Text(fp, "Netzdichtefaktor = %.0lf [-], Gl\204ttungsradius = %.0lf [mm] ", kolp.density,
+                       kolp.gaussRadius);
+    else
+        Print_Pvl_Text(fp, "Netzdichtefaktor = %.0lf [-]", kolp.density);
+    printSystemDescription(fp);
+    Print_Pvl_Heading(fp, 1, "%s", "Einwirkungen / Lasten");
+    Print_Einwirkungen(fp);
+    if (!lineLoads.isEmpty())
+        printLoadTypeLegend(fp);
+    printLoadTree(fp);
+    Print_Pvl_Heading(fp, 1, "%s", "Nachweise");
+    Print_Nachweise(fp);
+    if (druckEinData.printLoadCaseResults && (calc_state & 0x08)) {
+        Print_Pvl_Heading(fp, 1, "%s", "Lastfallergebnisse");
+        printLoadCaseChapter(fp);
+    }
+    if (calc_state & 0x10) {
+        Print_Pvl_Heading(fp, 1, "%s", "Nachweisergebnisse");
+        printCheckChapter(fp);
+    }
+    printSelectedGraphics(fp);
+    if (druckEinData.printDetailPoints && hasDetailPoints() == 1) {
+        Print_Pvl_Heading(fp, 1, "%s", "Detailnachweispunkte");
+        PVL_setBookmark(fp, 3, "Detailnachweispunkte");
+        std::fprintf(fp, "\n#INCLUDE\n%%PROJ%%NWLB.PVL\n");
+    }
+    Print_Pvl_Heading(fp, 1, "%s", "Zusammenfassung");
+    printSummaryLine(fp, checkValue);
+    Close_Pvl_Bookmarks(fp);
+    if (!list.finish()) {
+        reportListNotCreated();
+        return -1;
+    }
+    return 0;
+}
+
+void MEBA95_DATA::printLoadCaseChapter(FILE *fp)
+{
+    const DRUCKEIN_DATA &o = druckEinData;
+    if ((o.areaLoadCaseFlags & 0x1) && (o.areaLoadCaseFlags & (0x2 | 0x8))) {
+        Print_Pvl_Heading(fp, 2, "%s", "Fl\204chenergebnisse");
+        printLoadCaseAreaResults(fp);
+    }
+    if (o.lineLoadCaseFlags & 0x1) {
+        if (!lineSupports.isEmpty() && (o.lineSupportLoadCaseFlags & 0x2)) {
+            Print_Pvl_Heading(fp, 2, "%s", "Linienlagerergebnisse");
+            printLineSupportLoadCaseResults(fp);
+        }
+        if (!beams.isEmpty() && (o.lineLoadCaseFlags & 0x2)) {
+            Print_Pvl_Heading(fp, 2, "%s", "Stabergebnisse");
+            printBeamLoadCaseResults(fp);
+        }
+        if (!joints.isEmpty() && (o.jointLoadCaseFlags & (0x2 | 0x8))) {
+            Print_Pvl_Heading(fp, 2, "%s", "Fugenergebnisse");
+            printJointLoadCaseResults(fp);
+        }
+    }
+    if (!pointSupports.isEmpty() && (o.pointSupportLoadCaseFlags & 0x1)) {
+        Print_Pvl_Heading(fp, 2, "%s", "Punktlagerergebnisse");
+        printPointSupportLoadCaseResults(fp);
+    }
+    if (!kolp.summaries.isEmpty() && o.printLoadSums) {
+        Print_Pvl_Heading(fp, 1, "%s", "Lastsummen");
+        printLoadSumTables(fp);
+    }
+}
+
+void MEBA95_DATA::printCheckChapter(FILE *fp)
+{
+    NachweisGruppe *group = Global_NachweisGruppe;
+    const int count = Count_NachweisGruppe_Nachweise(group);
+    for (int i = 0; i < count; ++i) {
+        Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
+        if (!n)
+            continue;
+        Print_Pvl_Heading(fp, 2, "%s", n->head.name ? n->head.name : "");
+        if (Get_Nachweis_Typ(n) == 224 && !joints.isEmpty())
+            Print_Pvl_Text(fp, "\316" "bAchtung! Fugen werden im Brandfall nicht nachgewiesen!\316r");
+        printCheckAreaResults(fp, n);
+        printCheckPointResults(fp, n);
+        int layout = 0, row = 0;
+        printBeamCheckResults(fp, findResultNode(2, n, &layout, &row), row);
+        printLineSupportCheckResults(fp, findResultNode(3, n, &layout, &row), row);
+        printJointCheckResults(fp, findResultNode(7, n, &layout, &row), row);
+        printPointSupportCheckResults(fp, findResultNode(4, n, &layout, &row), row);
+    }
+}
+
+void MEBA95_DATA::Print_PvlView()
+{
+    printServiceCalls() << QStringLiteral("Print_PvlView");
+    handOver(Quick_PVL_View);
+}
+
+void MEBA95_DATA::Print_PvlPrint()
+{
+    printServiceCalls() << QStringLiteral("Print_PvlPrint");
+    handOver(Quick_PVL_Print);
+}
+
+// ---- Diagram and contour blocks -------------------------------------------------------------
+// The result diagrams of joints come with their own writer; until then these blocks write
+// nothing.
+
+void MEBA95_DATA::printJointLoadCaseResults(FILE *) {}
+void MEBA95_DATA::printJointCheckResults(FILE *, APP_Result_Buffer *, int) {}

@@ -1,0 +1,108 @@
+// The chapter of the selected print graphics: the pictures of area results written by the print
+// start, and the cut-line diagrams as the lists that the print start wrote beside the list.
+#include "print/print01private.h"
+#include "print/print02.h"
+#include "print/print02private.h"
+
+#include "kvtlib/kvtpvl.h"
+#include "model/kolpdata.h"
+#include "model/kolpviews.h"
+#include "mutools/mumessage.h"
+#include "mutools/mupvlplot.h"
+#include "mutools/mupvlwrt.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void writePicture(FILE *fp, const DRUCKSCREEN_DATA *s)
+{
+    const double bw = s->rotate90 ? s->graphicHeight : s->graphicWidth;
+    const double bh = s->rotate90 ? s->graphicWidth : s->graphicHeight;
+    Open_Pvl_Grafic(fp, 0, 0, bw, bh, 1.0, 0.0, nullptr);
+    PVL_PICTURE_OPTIONS options{};
+    options.flags = 8;
+    options.resolution = 300;
+    options.scale1 = options.scale2 = 1.0;
+    options.size1 = bw;
+    options.size2 = bh;
+    PVL_writePicture(fp, 0, bh, s->pictureFile, &options);
+    if (s->frameOn)
+        Grafic_Rect(0, 0, bw, bh);
+    Fprintf_If_Open(Grafic_File, " -1\n");
+}
+
+// The table of the cut line's points; false when the cut line is gone.
+bool writeCutLineCoordinates(FILE *fp, const KOLP_CUTLINE *line)
+{
+    if (!line)
+        return false;
+    Print_Pvl_Heading(fp, 3, "%s",
+                      "Koordinaten der Schnittlinie (Ursprung im Knotenpunkt, x nach rechts, y nach oben)");
+    std::vector<double> x, y;
+    for (const QPointF &p : line->points) {
+        x.push_back(p.x());
+        y.push_back(p.y());
+    }
+    print01::Columns columns(3);
+    print01::setColumn(columns.c[0], "Nr", "ZZ", 3, nullptr);
+    print01::setColumn(columns.c[1], "x\316\\k\316r", "mm", 7, x.data(), 1);
+    print01::setColumn(columns.c[2], "y\316\\k\316r", "mm", 7, y.data(), 1);
+    print01::writeTable(fp, columns, 3, static_cast<int>(x.size()), PVL_TABLE_LAYOUT_FLAGS);
+    return true;
+}
+
+void writeCutLineScreen(FILE *fp, const DRUCKSCREEN_DATA *s)
+{
+    const LINIENPLOT_DATA *lines = s->linePlot;
+    bool anyRow = false;
+    for (int i = 0; lines && i < lines->values2.size() && !anyRow; ++i)
+        anyRow = lines->values2[i] != 0;
+    if (!anyRow)
+        return;
+    if (s->printCutCoordinates) {
+        const int index = meba95_data.cutLineIndex(lines->elementId);
+        const KOLP_CUTLINE *line = index >= 0 ? meba95_data.cutLines[index] : nullptr;
+        if (!writeCutLineCoordinates(fp, line))
+            Put_Message("Druckliste: Die Schnittlinie %d der Druckgrafik %d gibt es nicht mehr; "
+                              "ihre Koordinaten fehlen.",
+                              lines->elementId, s->id);
+    }
+    const QByteArray name =
+        QFile::encodeName(cutListFileName(1, s->id, s->treeType, s->view ? s->view->viewOpt2 : 0, s->resultType));
+    std::fprintf(fp, "\n#INCLUDE\n%s\n", name.constData());
+}
+
+} // namespace
+
+void MEBA95_DATA::printSelectedGraphics(FILE *fp)
+{
+    bool anyMarked = false;
+    for (const DRUCKSCREEN_DATA *s : printScreens)
+        anyMarked = anyMarked || (s && s->screenActive);
+    if (!druckEinData.printScreens || !anyMarked)
+        return;
+    Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Grafiken");
+    for (const DRUCKSCREEN_DATA *s : printScreens) {
+        if (!s || !s->screenActive)
+            continue;
+        if (s->captionOn) {
+            Print_Pvl_Heading(fp, 2, "%s", print02::dosText(s->captionLarge).c_str());
+            Print_Pvl_Text(fp, "\316\010%s\316\015", print02::dosText(s->captionMedium).c_str());
+            Print_Pvl_Text(fp, "%s", print02::dosText(s->captionSmall).c_str());
+        }
+        if (s->kind == 0 || s->kind == 1)
+            writePicture(fp, s);
+        else if (s->kind == 5)
+            writeCutLineScreen(fp, s);
+        if (s->subCaptionOn) {
+            Print_Pvl_Title(fp, "%s", print02::dosText(s->subCaptionLarge).c_str());
+            Print_Pvl_Text(fp, "\316\010%s\316\015", print02::dosText(s->subCaptionMedium).c_str());
+            Print_Pvl_Text(fp, "%s", print02::dosText(s->subCaptionSmall).c_str());
+        }
+    }
+}

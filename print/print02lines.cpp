@@ -1,0 +1,568 @@
+// The line diagrams of the result print list: the internal forces, deformations and design
+// results along every beam and the support forces along every line support, for every load case
+// and for every design check, drawn as groups of XY diagrams.
+#include "print/print02.h"
+#include "print/print01private.h"
+#include "print/print02private.h"
+
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "fe/femodel.h"
+#include "fe/kolpnet.h"
+#include "kvtlib/kvtpvl.h"
+#include "model/kolpdata.h"
+#include "model/kolprecords.h"
+#include "mutools/mupvlwrt.h"
+#include "orvoextr/appresult.h"
+#include "orvoextr/lastmodell.h"
+#include "platform/orvogrft/pvllayout.h"
+#include "platform/orvogrft/xyplot.h"
+#include "tqvsbnw/resultindex.h"
+#include "views/charthelpers.h"
+#include "views/resultlabels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const FeNetNode *node(int number)
+{
+    return meba95_data.kolp.findNetNode(number);
+}
+
+double nodeDistance(int from, int to)
+{
+    const FeNetNode *a = node(from);
+    const FeNetNode *b = node(to);
+    return a && b ? std::hypot(b->x - a->x, b->y - a->y) : 0.0;
+}
+
+// Component c of the value vector at (row, column) of the series' buffer; false when the buffer
+// does not hold it.
+bool componentValue(const ObjectResultSeries &s, int column, int c, double *value)
+{
+    int components = 0;
+    const double *v = print02::resultVector(s.buffer, s.row, column, &components);
+    if (!v || c < 0 || c >= components)
+        return false;
+    *value = v[c];
+    return true;
+}
+
+// Makes the arrays for points when asked, or when array b is wanted but missing.
+void prepareArrays(ObjectResultSeries &s, int points, bool fresh)
+{
+    if (fresh || !s.x || !s.a || (s.componentB >= 0 && !s.b))
+        s.newArrays(points);
+    s.segmentCount = std::max(points - 1, 0);
+}
+
+// Whether entry j of the records is walked backwards: its last node differs from the first node
+// of the next entry that has nodes; with no such entry it is walked forwards.
+template <typename Record, typename HasNodes>
+bool walkedBackwards(const std::vector<Record *> &records, size_t j, HasNodes hasNodes)
+{
+    for (size_t n = j + 1; n < records.size(); ++n)
+        if (records[n] && hasNodes(records[n]))
+            return records[j]->nodeNumbers.last() != records[n]->nodeNumbers.first();
+    return false;
+}
+
+// Walks the records with nodes: for each point in plotted order (slot k, running length s) it
+// calls point(k, s, column); between records no length is added. Records for which place
+// returns true were handled by it (it advances k and s itself).
+template <typename Record, typename HasNodes, typename Point>
+void walkPoints(const std::vector<Record *> &records, HasNodes hasNodes, Point point, int &k, double &s,
+                size_t j)
+{
+    const Record *r = records[j];
+    const int n = r->nodeNumbers.size();
+    const bool backwards = walkedBackwards(records, j, hasNodes);
+    for (int i = 0; i < n; ++i) {
+        const int e = backwards ? n - 1 - i : i;
+        point(k, s, r->firstResultIndex + e);
+        if (backwards && e > 0)
+            s += nodeDistance(r->nodeNumbers[e], r->nodeNumbers[e - 1]);
+        else if (!backwards && e < n - 1)
+            s += nodeDistance(r->nodeNumbers[e], r->nodeNumbers[e + 1]);
+        ++k;
+    }
+}
+
+bool beamHasNodes(const FeBeamResult *r)
+{
+    return !r->nodeNumbers.isEmpty();
+}
+
+bool lineHasNodes(const FeLineResult *r)
+{
+    return r->valid && !r->nodeNumbers.isEmpty();
+}
+
+} // namespace
+
+void collectBeamSeries(ObjectResultSeries &s, float &yMin, float &yMax, float &smallest, float &largest,
+                       bool newArrays)
+{
+    yMin = 1e21f;
+    yMax = -1e21f;
+    int count = 0;
+    const int components[2] = {s.componentA, s.componentB};
+    for (const FeBeamResult *r : s.beamResults) {
+        if (!r || !beamHasNodes(r))
+            continue;
+        count += r->nodeNumbers.size();
+        for (int j = 0; j < r->nodeNumbers.size(); ++j)
+            for (int c : components) {
+                double v = 0.0;
+                if (c >= 0 && componentValue(s, r->firstResultIndex + j, c, &v)) {
+                    yMin = std::min(yMin, static_cast<float>(v));
+                    yMax = std::max(yMax, static_cast<float>(v));
+                }
+            }
+    }
+    smallest = yMin;
+    largest = yMax;
+    includeZeroInRange(&yMin, &yMax);
+    prepareArrays(s, count, newArrays);
+    int k = 0;
+    double length = 0.0;
+    for (size_t j = 0; j < s.beamResults.size(); ++j) {
+        if (!s.beamResults[j] || !beamHasNodes(s.beamResults[j]))
+            continue;
+        walkPoints(s.beamResults, beamHasNodes, [&s](int slot, double at, int column) {
+            s.x[slot] = at;
+            double v = 0.0;
+            if (s.componentA >= 0)
+                s.a[slot] = componentValue(s, column, s.componentA, &v) ? v : 0.0;
+            if (s.componentB >= 0 && s.b)
+                s.b[slot] = componentValue(s, column, s.componentB, &v) ? v : 0.0;
+        }, k, length, j);
+    }
+}
+
+void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, float *integral,
+                              bool newArrays, int direction)
+{
+    auto printed = [&s, direction](int column, int c, double *v) {
+        if (c < 0 || !componentValue(s, column, c, v))
+            return false;
+        // The check run stores support forces in kN/m and moments in kNm/m in either unit
+        // system of the analysis: printed as stored, only the direction applied.
+        *v *= isDirectionDependentComponent(static_cast<unsigned>(c)) ? direction : 1;
+        return true;
+    };
+    yMin = 1e21f;
+    yMax = -1e21f;
+    int count = 0;
+    const int components[2] = {s.componentA, s.componentB};
+    for (const FeLineResult *r : s.lineResults) {
+        if (!r)
+            continue;
+        if (!lineHasNodes(r)) {
+            count += 2;
+            continue;
+        }
+        count += r->nodeNumbers.size();
+        for (int j = 0; j < r->nodeNumbers.size(); ++j)
+            for (int c : components) {
+                double v = 0.0;
+                if (printed(r->firstResultIndex + j, c, &v)) {
+                    yMin = std::min(yMin, static_cast<float>(v));
+                    yMax = std::max(yMax, static_cast<float>(v));
+                }
+            }
+    }
+    prepareArrays(s, count, newArrays);
+    int k = 0;
+    double length = 0.0;
+    for (size_t j = 0; j < s.lineResults.size(); ++j) {
+        const FeLineResult *r = s.lineResults[j];
+        if (!r)
+            continue;
+        if (!lineHasNodes(r)) {
+            // A placeholder carries the FE line's index itself as its line number.
+            const double L = r->valid ? meba95_data.feModel.lineLength(r->lineNumber - 1)
+                                      : meba95_data.feModel.lineLength(r->lineNumber);
+            for (int i = 0; i < 2; ++i) {
+                s.x[k] = length;
+                if (s.componentA >= 0)
+                    s.a[k] = 0.0;
+                if (s.componentB >= 0 && s.b)
+                    s.b[k] = 0.0;
+                if (i == 0)
+                    length += L;
+                ++k;
+            }
+            continue;
+        }
+        walkPoints(s.lineResults, lineHasNodes, [&](int slot, double at, int column) {
+            s.x[slot] = at;
+            double v = 0.0;
+            if (s.componentA >= 0)
+                s.a[slot] = printed(column, s.componentA, &v) ? v : 0.0;
+            if (s.componentB >= 0 && s.b)
+                s.b[slot] = printed(column, s.componentB, &v) ? v : 0.0;
+        }, k, length, j);
+    }
+    if (integral) {
+        // The area under the plotted curve: records walked backwards and the flat zero pieces of
+        // lines without results in their plotted place; steps of length 0 add nothing.
+        double sum = 0.0;
+        if (s.componentA >= 0)
+            for (int p = 1; p < count; ++p)
+                sum += 0.5 * (s.a[p - 1] + s.a[p]) * (s.x[p] - s.x[p - 1]);
+        *integral = static_cast<float>(sum);
+    }
+}
+
+namespace {
+
+constexpr float kLoadCaseFactor = 0.5f;
+constexpr float kCheckFactor = 0.6f;
+
+// One diagram of a block: its components, label and value axis. twoValues: the label takes
+// smallest and largest (else largest alone).
+struct Diagram {
+    int a;
+    int b;
+    const char *label;
+    int axis = XYPLOT_AXIS_INVERTED;
+    bool twoValues = true;
+};
+
+std::vector<FeBeamResult *> beamRecords(const KOLP_BEAM *beam)
+{
+    const QList<FeBeamResult *> list = meba95_data.kolp.beamResults(beam->feLines());
+    return std::vector<FeBeamResult *>(list.begin(), list.end());
+}
+
+double objectLength(double x1, double y1, double x2, double y2)
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+// Writes one block of beam diagrams: the header after the first collection, then every diagram.
+// A beam whose series has no point writes nothing.
+void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
+                    const std::vector<Diagram> &diagrams, float factor, float width, float height)
+{
+    const KOLP_BEAM *beam = meba95_data.beams[index];
+    if (diagrams.empty() || !beam)
+        return;
+    ObjectResultSeries s;
+    s.objectIndex = index;
+    s.beamResults = beamRecords(beam);
+    s.row = row;
+    s.buffer = buffer;
+    XYPlotDescriptor d;
+    d.values = plotSegmentValues;
+    d.context = &s;
+    d.length = static_cast<float>(objectLength(beam->x1, beam->y1, beam->x2, beam->y2));
+    char title[400];
+    std::snprintf(title, sizeof title, titleFormat, beam->name);
+    bool first = true;
+    for (const Diagram &g : diagrams) {
+        s.componentA = g.a;
+        s.componentB = g.b;
+        float smallest = 0, largest = 0;
+        collectBeamSeries(s, d.minValue, d.maxValue, smallest, largest, first);
+        if (first) {
+            if (!std::any_of(s.beamResults.begin(), s.beamResults.end(),
+                             [](const FeBeamResult *r) { return r && beamHasNodes(r); }))
+                return;  // no result point: no block (never labels of 1e21)
+            d.segmentCount = s.segmentCount;
+            printXYPlotSimpleHeader(fp, &d, 0, factor, width, height, title, static_cast<int>(diagrams.size()));
+            first = false;
+        }
+        d.curveCount = g.b >= 0 ? 2 : 1;
+        d.axisCode = g.axis;
+        char label[300];
+        if (g.twoValues)
+            std::snprintf(label, sizeof label, g.label, double(smallest), double(largest));
+        else
+            std::snprintf(label, sizeof label, g.label, double(largest));
+        printXYPlotSimpleFrame(fp, &d, label);
+    }
+}
+
+bool metalBeam(const KOLP_BEAM *beam)
+{
+    return beam && isMetalPlate(beam->materialType);
+}
+
+// The line support's sign of the direction-dependent quantities, from the first node of its
+// first record (as the result view takes it); +1 without one.
+int supportDirection(const KOLP_LINESUPPORT *support, const std::vector<FeLineResult *> &records)
+{
+    if (!records.empty() && records.front() && !records.front()->nodeNumbers.isEmpty())
+        if (const FeNetNode *n = node(records.front()->nodeNumbers.first()))
+            return support->orientationAt(n->x, n->y);
+    return 1;
+}
+
+// One diagram of a line support with the bearing that shows it and whether its label has "Int".
+struct SupportDiagram {
+    int a;
+    int b;
+    int bearing;
+    const char *label;
+    bool integral;
+};
+
+// Writes the block of one line support: the title and header (also with no diagram), then the
+// diagrams of its directions that are not free. A support whose series has no point writes
+// nothing.
+void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, bool check)
+{
+    const KOLP_LINESUPPORT *support = meba95_data.lineSupports[index];
+    if (!support)
+        return;
+    const DRUCKEIN_DATA &o = meba95_data.druckEinData;
+    const int mx = support->modeAlong, my = support->modeAcross, mz = support->modeZ;
+    const int rx = support->modeRotAlong, ry = support->modeRotAcross, rz = support->modeRotZ;
+    std::vector<SupportDiagram> diagrams;
+    if (check) {
+        if (print01::inPlaneMode())
+            diagrams.insert(diagrams.end(),
+                            {{6, 18, mx, "0 1 2\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n", false},
+                             {7, 19, my, "0 1 2\n pm [kN/m]\n min/max\n%.3lf / %.3lf", false},
+                             {11, 23, rz, "0 1 2\n mz [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
+        if (print01::plateMode())
+            diagrams.insert(diagrams.end(),
+                            {{8, 20, mz, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n", false},
+                             {9, 21, rx, "0 1 2\n mt [kNm/m]\n min/max\n%.3lf / %.3lf", false},
+                             {10, 22, ry, "0 1 2\n my [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
+    } else {
+        if (print01::inPlaneMode())
+            diagrams.insert(diagrams.end(),
+                            {{6, -1, mx, "0 1 3\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
+                             {7, -1, my, "0 1 3\n pm [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
+                             {11, -1, rz, "0 1 2\n mz [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
+        if (print01::plateMode())
+            diagrams.insert(diagrams.end(),
+                            {{8, -1, mz, "0 1 3\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
+                             {9, -1, rx, "0 1 2\n mt [kNm/m]\n min/max\n%.3lf / %.3lf", false},
+                             {10, -1, ry, "0 1 3\n my [kNm/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true}});
+    }
+    int groupSize = 0;
+    for (const SupportDiagram &g : diagrams)
+        groupSize += g.bearing != 0;
+
+    ObjectResultSeries s;
+    s.objectIndex = index;
+    const QList<FeLineResult *> list = meba95_data.kolp.lineSupportResults(support->feLines());
+    s.lineResults.assign(list.begin(), list.end());
+    s.row = row;
+    s.buffer = buffer;
+    const int direction = supportDirection(support, s.lineResults);
+    XYPlotDescriptor d;
+    d.values = plotSegmentValues;
+    d.context = &s;
+    d.curveCount = check ? 2 : 1;
+    d.length = static_cast<float>(objectLength(support->x1, support->y1, support->x2, support->y2));
+    char title[400];
+    std::snprintf(title, sizeof title,
+                  check ? "0 1 0\n Bemessungslagergr\224\341en min/max %s\n" : "0 1 0\n Auflagergr\224\341en %s\n",
+                  support->name);
+    bool first = true;
+    for (const SupportDiagram &g : diagrams) {
+        s.componentA = g.a;
+        s.componentB = g.b;
+        float integral = 0.0f;
+        collectLineSupportSeries(s, d.minValue, d.maxValue, g.integral ? &integral : nullptr, first, direction);
+        if (first) {
+            if (std::none_of(s.lineResults.begin(), s.lineResults.end(), [](const FeLineResult *r) { return r; }))
+                return;  // no result point: no block (never labels of 1e21)
+            d.segmentCount = s.segmentCount;
+            printXYPlotSimpleHeader(fp, &d, 0, check ? kCheckFactor : kLoadCaseFactor,
+                                    float(check ? o.extremePlotWidth : o.linePlotWidth),
+                                    float(check ? o.extremePlotHeight : o.linePlotHeight), title, groupSize);
+            first = false;
+        }
+        if (g.bearing == 0)
+            continue;
+        if (d.minValue > d.maxValue)
+            d.minValue = d.maxValue = 0.0f;  // only lines without results: the flat zero line
+        char label[300];
+        // The integral of kN/m over mm, in kN (kNm for my).
+        std::snprintf(label, sizeof label, g.label, double(d.minValue), double(d.maxValue), integral / 1000.0);
+        printXYPlotSimpleFrame(fp, &d, label);
+    }
+}
+
+const Nachweis *checkOfRow(APP_Result_Buffer *buffer, int row)
+{
+    if (!buffer || row < 0 || row >= buffer->rowCount())
+        return nullptr;
+    return static_cast<const Nachweis *>(buffer->rows[static_cast<size_t>(row)]);
+}
+
+} // namespace
+
+void MEBA95_DATA::printBeamLoadCaseResults(FILE *fp)
+{
+    std::vector<Diagram> diagrams;
+    if (print01::inPlaneMode())
+        diagrams.insert(diagrams.end(), {{6, -1, "0 1 2\n N [kN]\n min/max\n%.3lf / %.3lf"},
+                                         {7, -1, "0 1 2\n Vy [kN]\n min/max\n%.3lf / %.3lf"},
+                                         {11, -1, "0 1 2\n Mz [kNm]\n min/max\n%.3lf / %.3lf"},
+                                         {0, -1, "0 1 2\n ux [mm]\n min/max\n%.3lf / %.3lf"},
+                                         {1, -1, "0 1 2\n uy [mm]\n min/max\n%.3lf / %.3lf"}});
+    if (print01::plateMode())
+        diagrams.insert(diagrams.end(), {{8, -1, "0 1 2\n Vz [kN]\n min/max\n%.3lf / %.3lf"},
+                                         {10, -1, "0 1 2\n My [kNm]\n min/max\n%.3lf / %.3lf"},
+                                         {2, -1, "0 1 2\n uz [mm]\n min/max\n%.3lf / %.3lf"}});
+    print02::walkLoadCases(fp, 2, [&](const void *, APP_Result_Buffer *b, int row, const char *caption) {
+        if (beams.isEmpty())
+            return false;
+        Print_Pvl_Heading(fp, 3, "%s", caption);
+        for (int i = 0; i < beams.size(); ++i)
+            writeBeamBlock(fp, i, b, row, "0 1 0\n Schnittgr\224\341en %s\n", diagrams, kLoadCaseFactor,
+                           float(druckEinData.linePlotWidth), float(druckEinData.linePlotHeight));
+        return true;
+    });
+}
+
+void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row)
+{
+    if (!buffer || !fp)
+        return;
+    PVL_endText(fp);
+    const DRUCKEIN_DATA &o = druckEinData;
+    const Nachweis *check = checkOfRow(buffer, row);
+    const int type = check ? Get_Nachweis_Typ(check) : 0;
+    int flags = 0;
+    bool wanted = false;
+    const char *heading = nullptr;
+    switch (type) {
+    case 211:
+    case 221:
+        flags = o.ulsBeamFlags;
+        wanted = o.printUlsResults && o.ulsLineResults && (flags & 0x2A);
+        heading = "Tragf\204higkeit Stabergebnisse";
+        break;
+    case 224:
+        flags = o.fireBeamFlags;
+        wanted = o.printFireResults && o.fireLineResults && (flags & 0x2A);
+        heading = "Brandschutz Stabergebnisse";
+        break;
+    case 222:
+        // Deformation checks print like the determination of internal forces, under their own
+        // heading, so that the options the print dialog offers for them act.
+        flags = o.deflectionBeamFlags & 0x0A;
+        wanted = o.printDeflectionResults && o.deflectionLineResults && flags;
+        heading = "Verformung Stabergebnisse";
+        break;
+    case 999:
+        flags = o.forceBeamFlags & 0x0A;
+        wanted = o.printForceResults && o.forceLineResults && flags;
+        heading = "Schnittgr\224\341enermittlung Stabergebnisse";
+        break;
+    default:
+        break;
+    }
+    if (!wanted || beams.isEmpty())
+        return;
+    Print_Pvl_Heading(fp, 3, "%s", heading);
+    const bool design = type == 211 || type == 221 || type == 224;
+
+    const Diagram N{6, 18, "0 1 2\n N [kN]\n min/max\n%.3lf / %.3lf"};
+    const Diagram Vy{7, 19, "0 1 2\n Vy [kN]\n min/max\n%.3lf / %.3lf"};
+    const Diagram Vz{8, 20, "0 1 2\n Vz [kN]\n min/max\n%.3lf / %.3lf"};
+    const Diagram Mt{9, 21, "0 1 2\n Mt [kNm]\n min/max\n%.3lf / %.3lf"};
+    const Diagram My{10, 22, "0 1 2\n My [kNm]\n min/max\n%.3lf / %.3lf"};
+    const Diagram Mz{11, 23, "0 1 2\n Mz [kNm]\n min/max\n%.3lf / %.3lf"};
+    std::vector<Diagram> timberForces, metalForces, deformations, timberDesign, metalDesign;
+    if (print01::inPlaneMode()) {
+        timberForces.insert(timberForces.end(), {N, Vy, Mz});
+        metalForces.insert(metalForces.end(), {N, Vy, Mz});
+        deformations.insert(deformations.end(), {{0, 12, "0 1 2\n ux [mm]\n min/max\n%.3lf / %.3lf"},
+                                                 {1, 13, "0 1 2\n uy [mm]\n min/max\n%.3lf / %.3lf"}});
+    }
+    if (print01::plateMode()) {
+        timberForces.insert(timberForces.end(), {Vz, My});
+        metalForces.insert(metalForces.end(), {Vz, Mt, My});
+        deformations.push_back({2, 14, "0 1 2\n uz [mm]\n min/max\n%.3lf / %.3lf"});
+    }
+    timberDesign.push_back({26, 27, "0 1 2\n \314\316\\c0/t0\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"});
+    timberDesign.push_back({28, -1, "0 1 2\n \326\316\\z\316r [N/mm\375]\n max\n%.3lf / %.3lf"});
+    if (print01::plateMode())
+        timberDesign.push_back({29, -1, "0 1 2\n \326\316\\t\316r [N/mm\375]\n max\n%.3lf / %.3lf"});
+    timberDesign.push_back({31, -1, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
+    timberDesign.push_back({32, -1, "0 1 2\n U\316\\\326\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
+    timberDesign.push_back({24, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
+    metalDesign = {{24, 25, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
+                   {26, -1, "0 1 2\n \326\316\\z\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
+                   {29, -1, "0 1 2\n \314\316\\sv\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
+                   {31, -1, "0 1 2\n U\316\\c/t\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false},
+                   {27, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false}};
+
+    const float w = float(o.extremePlotWidth), h = float(o.extremePlotHeight);
+    Print_Pvl_Heading(fp, 3, "%s", "Stabergebnisse");
+    for (int i = 0; i < beams.size(); ++i) {
+        const bool metal = metalBeam(beams[i]);
+        if (metal != (type == 211))
+            continue;
+        if (flags & 0x08)
+            writeBeamBlock(fp, i, buffer, row, "0 1 0\n Bemessungsschnittgr\224\341en min/max %s\n",
+                           metal ? metalForces : timberForces, kCheckFactor, w, h);
+        if (flags & 0x02)
+            writeBeamBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor, w, h);
+        if (design && (flags & 0x20))
+            writeBeamBlock(fp, i, buffer, row, "0 1 0\n Bemessungsergebnisse %s\n",
+                           metal ? metalDesign : timberDesign, kCheckFactor, w, h);
+    }
+}
+
+void MEBA95_DATA::printLineSupportLoadCaseResults(FILE *fp)
+{
+    print02::walkLoadCases(fp, 3, [&](const void *, APP_Result_Buffer *b, int row, const char *caption) {
+        if (lineSupports.isEmpty())
+            return false;
+        Print_Pvl_Heading(fp, 3, "%s", caption);
+        for (int i = 0; i < lineSupports.size(); ++i)
+            writeSupportBlock(fp, i, b, row, false);
+        return true;
+    });
+}
+
+void MEBA95_DATA::printLineSupportCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row)
+{
+    if (!buffer || !fp)
+        return;
+    const DRUCKEIN_DATA &o = druckEinData;
+    const Nachweis *check = checkOfRow(buffer, row);
+    bool wanted = false;
+    const char *heading = nullptr;
+    switch (check ? Get_Nachweis_Typ(check) : 0) {
+    case 221:
+        wanted = o.printUlsResults && o.ulsLineResults && (o.ulsLineSupportFlags & 0x08);
+        heading = "Tragf\204higkeit Linienlagerergebnisse";
+        break;
+    case 224:
+        wanted = o.printFireResults && o.fireLineResults && (o.fireLineSupportFlags & 0x08);
+        heading = "Brandschutz Linienlagerergebnisse";
+        break;
+    case 222:
+        wanted = o.printDeflectionResults && o.deflectionLineResults && (o.deflectionLineSupportFlags & 0x08);
+        heading = "Verformung Linienlagerergebnisse";
+        break;
+    case 999:
+        wanted = o.printForceResults && o.forceLineResults && (o.forceLineSupportFlags & 0x08);
+        heading = "Schnittgr\224\341enermittlung Linienlagerergebnisse";
+        break;
+    default:
+        break;
+    }
+    if (!wanted || !(calc_state & 0x10))
+        return;
+    PVL_endText(fp);
+    if (buffer->owner != 3 || Get_Result_LType(buffer->resultType) != 15 || lineSupports.isEmpty())
+        return;
+    Print_Pvl_Heading(fp, 3, "%s", heading);
+    for (int i = 0; i < lineSupports.size(); ++i)
+        writeSupportBlock(fp, i, buffer, row, true);
+}

@@ -1,0 +1,45 @@
+// What the writers of the result print list share: the value vectors of the result buffers read
+// with their bounds, and the load cases of the analysis behind the rows of a buffer.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+class QString;
+
+struct APP_Result_Buffer;
+struct Lastfall;
+struct LastfallGruppe;
+
+namespace print02 {
+
+// The value vector of (row, column) of the buffer and its number of components; null (and 0)
+// when the buffer is missing or the row or the column lies outside it.
+const double *resultVector(APP_Result_Buffer *buffer, int row, int column, int *components);
+
+// The load case or load-case group of the actions model that the row owner is; null for any
+// other record (a design check, an unknown or a null pointer).
+Lastfall *modelLoadCase(const void *owner);
+LastfallGruppe *modelLoadCaseGroup(const void *owner);
+
+// The position of the load case in the analysis's load-case order, -1 when the analysis has no
+// such load case.
+int analysisLoadCasePosition(const Lastfall *loadCase);
+
+// The caption of a load case ("<number> <kind>: <name>") or of a group ("<number> Gruppe: <name>")
+// of the actions model, as the load-case tables head it; false for another owner.
+bool loadCaseCaption(const void *owner, char *buffer, int size);
+
+// Walks the load cases of the result-source table: every row owner of a load-case buffer (layout
+// family 2) of the owner kind, each once, under the first buffer that holds it.
+// table(owner, buffer, row, caption) writes the heading and the block and answers false when it
+// wrote nothing (the owner then counts as not printed). Starts with the end of the running text
+// and ends with the return to the normal layout.
+using LoadCaseBlock = std::function<bool(const void *owner, APP_Result_Buffer *buffer, int row, const char *caption)>;
+void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table);
+
+// A text of the data model as the print list's 8-bit text.
+std::string dosText(const QString &text);
+
+} // namespace print02

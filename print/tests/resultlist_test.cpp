@@ -1,0 +1,258 @@
+// The whole result print list: order and conditions of its chapters, the summary line, a list
+// that cannot be written, and handing it to the viewer and the printer.
+#include "print/tests/resultfixture.h"
+
+#include "model/programfolders.h"
+#include "mutools/mumessage.h"
+#include "nad/nadset.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
+#include "print/print02.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <sys/resource.h>
+#include <csignal>
+
+#include <QApplication>
+#include <QDir>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A numbered heading's text as the writer sets it ("\316@2.1. " and the text).
+std::string heading(const std::string &text)
+{
+    return ". " + text;
+}
+
+class ResultList : public ResultListFixture {
+protected:
+    void SetUp() override
+    {
+        ResultListFixture::SetUp();
+        savedName = basic_name;
+        savedNad = activeEc5Nad;
+        activeEc5Nad = nullptr;
+        basic_name = QString::fromUtf8("Wand \303\204");  // "Wand Ä"
+        printServiceCalls().clear();
+    }
+    void TearDown() override
+    {
+        basic_name = savedName;
+        activeEc5Nad = savedNad;
+        ResultListFixture::TearDown();
+    }
+    // printAll's list, or "<kein>" when it returned -1.
+    std::string list()
+    {
+        if (meba95_data.printAll(nullptr) != 0)
+            return "<kein>";
+        return fileBytes(QFile::encodeName(pvl_file_name).toStdString());
+    }
+    QString savedName;
+    NadEc5Params *savedNad = nullptr;
+};
+
+TEST_F(ResultList, ChaptersOfAListWithoutResults)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.druckEinData.printRemarks = 1;
+    d.druckEinData.remarksText = QString::fromUtf8("Statik f\303\274r das Haus");
+    d.druckEinData.printAnnexParams = 1;   // no annex applies: neither tables nor the DIN line
+    d.druckEinData.printDetailPoints = 1;  // no detail points: no chapter
+    d.druckEinData.printLoadCaseResults = 1;
+    const std::string b = list();
+    EXPECT_EQ(b.rfind("#SETFLAGS\n 640\n\n#SETLAYOUT\n 4115\n#CONTENTS\n Wand \216 \n", 0), 0u) << b.substr(0, 80);
+    EXPECT_NE(inOrder(b, {"\316HVorbemerkungen\n", "Statik f\201r das Haus",
+                          heading("Eingabedaten Wandscheibe aus Brettsperrholz"),
+                          heading("Berechnungseinstellungen"), "Netzdichtefaktor = 2 [-]\n",
+                          "Systembeschreibung", heading("Einwirkungen / Lasten"), heading("Nachweise"),
+                          heading("Zusammenfassung"), "Gesamtausnutzung aller Nachweise"}),
+              std::string::npos);
+    for (const char *absent : {"DIN EN 1995", "Lastfallergebnisse", "Nachweisergebnisse", "Detailnachweispunkte",
+                               "#INCLUDE", "LOADTYPS.OCM", "Ausgew\204hlte Grafiken"})
+        EXPECT_FALSE(has(b, absent)) << absent;
+    // Written beside the list and renamed over it: no temporary file is left.
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList({QStringLiteral("*tmp-*")}, QDir::Files),
+              QStringList());
+}
+
+TEST_F(ResultList, SettingsLinesByModeAnnexAndSmoothing)
+{
+    MEBA95_DATA &d = meba95_data;
+    activeEc5Nad = getEc5Nad();
+    struct Case {
+        CALCULATION_MODES mode;
+        int serviceClass;
+        double radius;
+        const char *title, *annex, *density;
+    };
+    const Case cases[] = {
+        {CALC_SCHEIBE, 1, 0.1, "Eingabedaten Wandscheibe aus Brettsperrholz", "Deutschland, Nutzungsklasse 1",
+         "Netzdichtefaktor = 2 [-]\n"},
+        {CALC_PLATTE, 3, 0.5, "Eingabedaten Platte aus Brettsperrholz", "Deutschland, Nutzungsklasse 3",
+         "Netzdichtefaktor = 2 [-], Gl\204ttungsradius = 0 [mm] \n"},
+        {CALC_FALTWERK, 0, 250, "Eingabedaten Platte/Scheibe aus Brettsperrholz", "Deutschland, undefiniert",
+         "Gl\204ttungsradius = 250 [mm] \n"},
+        {CALC_SCHEIBE, 4, 0, "Eingabedaten Wandscheibe", "Deutschland, undefiniert", "Netzdichtefaktor = 2 [-]\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        calc_mode = c.mode;
+        d.wall.serviceClass = c.serviceClass;
+        d.kolp.gaussRadius = c.radius;
+        const std::string b = list();
+        EXPECT_NE(inOrder(b, {heading(c.title), std::string("Nachweise nach DIN EN 1995, ") + c.annex,
+                              heading("Berechnungseinstellungen"), c.density}),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ResultList, LegendOfTheLoadTypesWithALineLoad)
+{
+    EXPECT_FALSE(has(list(), "LOADTYPS"));
+    meba95_data.lineLoads << new KOLP_LINELOAD(-2500, 1400, 2500, 1400, 1, 0, nullptr);
+    EXPECT_TRUE(has(list(), "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 13.000000 0.000000 3.800000\n"
+                            " 27 0.0 3.8 %FONT%\\LOADTYPS.OCM\n -1\n"));
+}
+
+TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
+{
+    MEBA95_DATA &d = meba95_data;
+    Lastfall *lc = loadCase(1, "Eigengewicht");
+    Nachweis *uls = check(221, "Tragf\204higkeit");
+    Nachweis *fire = check(224, "Brandschutz");
+    d.kolp.summaries << FeSummary();
+    buffer(1, 2, {lc}, 1, 12);
+    d.druckEinData.printLoadCaseResults = 1;
+    d.druckEinData.printLoadSums = 1;
+    d.pointSupports << new KOLP_POINTSUPPORT(0, -1400, 1);
+    d.druckEinData.pointSupportLoadCaseFlags = 1;
+    d.calc_state = 0x08 | 0x10;
+    std::string b = list();
+    EXPECT_NE(inOrder(b, {heading("Lastfallergebnisse"), heading("Punktlagerergebnisse"), heading("Lastsummen"),
+                          heading("1 : Eigengewicht"), heading("Nachweisergebnisse"),
+                          heading(uls->head.name), heading(fire->head.name), heading("Zusammenfassung")}),
+              std::string::npos);
+    // Level 1 for the sums, level 2 for the blocks before them (numbers 5.1. and 6.).
+    EXPECT_TRUE(has(b, "\316@5.1. Punktlagerergebnisse"));
+    EXPECT_TRUE(has(b, "\316@6. Lastsummen"));
+    EXPECT_FALSE(has(b, "Brandfall"));
+    // The fire warning only where joints exist; the load-case chapter only when asked for.
+    d.joints << new KOLP_FUGE(-2500, 0, 2500, 0, 1, nullptr);
+    d.druckEinData.printLoadCaseResults = 0;
+    d.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1, 0.0, 0.0, 0.0);
+    d.druckEinData.printDetailPoints = 1;
+    b = list();
+    EXPECT_FALSE(has(b, "Lastfallergebnisse"));
+    EXPECT_NE(inOrder(b, {heading(fire->head.name),
+                          "\316bAchtung! Fugen werden im Brandfall nicht nachgewiesen!\316r",
+                          heading("Detailnachweispunkte"), "#BOOKMARK\n 3\n Detailnachweispunkte\n",
+                          "\n#INCLUDE\n%PROJ%NWLB.PVL\n", heading("Zusammenfassung")}),
+              std::string::npos);
+    EXPECT_EQ(countOf(b, "Brandfall"), 1u);
+}
+
+TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
+{
+    const std::string ok = "\316{C 1 0 160 0}\316Hok.\316{C 768}";
+    const std::string notOk = "\316{C 1 230 0 0}\316Hnicht ok. !!\316{C 768}";
+    struct Case {
+        double u;
+        const char *shown;
+        bool satisfied;
+    };
+    // 1.0005 prints as 1.000 but is not below the limit; 1.009 was "ok." by the old limit.
+    const Case cases[] = {{1.0004, "1.000 \363 1", true}, {1.0005, "1.000 > 1", false}, {1.0006, "1.001 > 1", false},
+                          {1.009, "1.009 > 1", false}, {0.25, "0.250 \363 1", true},
+                          {std::numeric_limits<double>::quiet_NaN(), "nan > 1", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        meba95_data.checkValue = c.u;
+        const std::string b = list();
+        EXPECT_TRUE(has(b, std::string("\316bGesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316b = ") + c.shown +
+                               " \210 " + (c.satisfied ? ok : notOk)));
+    }
+}
+
+TEST_F(ResultList, AListThatCannotBeCreatedKeepsTheOldOne)
+{
+    Set_Message_Console(0);
+    // The folder of the list does not exist.
+    setComponentFileNames(QString::fromStdString(dir.file("fehlt/W1")), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(meba95_data.printAll(nullptr), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Fehler: Druckdatei: " + QFile::encodeName(pvl_file_name).toStdString() +
+                  " konnte nicht angelegt werden\n");
+    EXPECT_EQ(Get_Message_Console(), 0);
+    EXPECT_FALSE(QFileInfo::exists(pvl_file_name));
+
+    // A list that cannot be written to its end (the file size limit of the process stands for a
+    // full disk): -1, and the list written before stays byte for byte.
+    setComponentFileNames(QString::fromStdString(dir.file("W1")), 0);
+    ASSERT_EQ(meba95_data.printAll(nullptr), 0);
+    EXPECT_EQ(Get_Message_Console(), 0);
+    const std::string before = fileBytes(QFile::encodeName(pvl_file_name).toStdString());
+    ASSERT_GT(before.size(), 2048u);
+    meba95_data.checkValue = 2.0;
+    testing::internal::CaptureStdout();
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2048;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = meba95_data.printAll(nullptr);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(has(out, "konnte nicht angelegt werden"));
+    EXPECT_EQ(fileBytes(QFile::encodeName(pvl_file_name).toStdString()), before);
+    EXPECT_EQ(Get_Message_Console(), 0);
+    // No temporary file is left beside the list.
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList({QStringLiteral("*tmp-*")}, QDir::Files),
+              QStringList());
+}
+
+TEST_F(ResultList, ViewAndPrintHandTheListOver)
+{
+    // Without a list: the warning box, no viewer or printer.
+    const int views = Count_PVL_View_Calls();
+    for (void (MEBA95_DATA::*call)() : {&MEBA95_DATA::Print_PvlView, &MEBA95_DATA::Print_PvlPrint}) {
+        QString title, text;
+        kvt::scriptAction([&](QWidget *box) {
+            title = box->windowTitle();
+            text = static_cast<QMessageBox *>(box)->text();
+            return int(QMessageBox::Ok);
+        });
+        (meba95_data.*call)();
+        EXPECT_EQ(title, QStringLiteral("ABBRUCH"));
+        EXPECT_EQ(text, QStringLiteral("Die Druckliste kann nicht erzeugt werden!"));
+    }
+    EXPECT_EQ(Count_PVL_View_Calls(), views);
+    // With the list: one viewer call with the component path and the list.
+    ASSERT_EQ(meba95_data.printAll(nullptr), 0);
+    meba95_data.Print_PvlView();
+    EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
+    EXPECT_EQ(std::string(Last_PVL_View_Project()), QFile::encodeName(component_base).toStdString());
+    EXPECT_EQ(std::string(Last_PVL_View_File()), QFile::encodeName(pvl_file_name).toStdString());
+    if (QWidget *viewer = Last_PVL_View_Window())
+        viewer->close();
+    // The printer: its dialog answered with cancel.
+    KVTScriptAnswer(0);
+    meba95_data.Print_PvlPrint();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(printServiceCalls(), QStringList({"Print_PvlView", "Print_PvlPrint", "printAll", "Print_PvlView",
+                                                "Print_PvlPrint"}));
+    // No splash screen is left behind.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->inherits("QSplashScreen"));
+}
+
+} // namespace
