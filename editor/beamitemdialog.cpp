@@ -269,6 +269,8 @@ void BeamItemDialog::accept()
     record->raiseByKh = ui->cb_kh->isChecked() ? 1 : 0;
     if (entry) {
         record->profile = *entry;
+        // The section values of the new profile and orientation (area, moments, modulus).
+        record->calcSectionValues();
         const double b = std::trunc(10.0 * entry->values[STEEL_PROFILE_B]);
         const double h = std::trunc(10.0 * entry->values[STEEL_PROFILE_H]);
         record->b = turned ? h : b;

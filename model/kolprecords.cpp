@@ -80,11 +80,14 @@ bool KOLP_BEAM::profileUnknown() const
 void KOLP_BEAM::calcSectionValues()
 {
     if (materialType == MAT_STAHLBLECH || materialType == MAT_ALUBLECH) {
-        // The row holds cm units: lengths x 10, area x 100, second moments x 10000.
-        const double d1 = profile.values[STEEL_PROFILE_H] * 10.0;
-        const double d2 = profile.values[STEEL_PROFILE_B] * 10.0;
-        const double i1 = profile.values[STEEL_PROFILE_IY] * 10000.0;
-        const double i2 = profile.values[STEEL_PROFILE_IZ] * 10000.0;
+        // The row holds cm units: lengths x 10, area x 100, second moments x 10000. Upright
+        // (not turned) the profile's web lies in the wall plane: b is the flange width, h the
+        // profile height and Iy, the in-plane moment, the strong-axis one; turned, the two
+        // dimensions and moments exchange (as the beam dialog shows them).
+        const double d1 = profile.values[STEEL_PROFILE_B] * 10.0;
+        const double d2 = profile.values[STEEL_PROFILE_H] * 10.0;
+        const double i1 = profile.values[STEEL_PROFILE_IZ] * 10000.0;
+        const double i2 = profile.values[STEEL_PROFILE_IY] * 10000.0;
         if (notRotated == 0) {
             b = d2;
             h = d1;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <dirent.h>
 
@@ -48,6 +49,19 @@ void setModuli(float v[39], double iy, double zs, double h, double iz, double ys
     v[STEEL_PROFILE_WZ2] = b - ys > 0.0 ? float(iz / (b - ys)) : 0.0f;
 }
 
+// A doubly symmetric I section from its dimensions [mm], area [mm2] and moments [mm4]: the
+// dimensions, area, centroid and the elastic moduli in cm units.
+void setSymmetricI(float v[39], double h, double b, double tw, double tf, double a, double iy,
+                   double iz)
+{
+    v[STEEL_PROFILE_H] = float(h / 10.0);
+    v[STEEL_PROFILE_B] = float(b / 10.0);
+    v[STEEL_PROFILE_TW] = float(tw / 10.0);
+    v[STEEL_PROFILE_TF] = float(tf / 10.0);
+    v[STEEL_PROFILE_A] = float(a / 100.0);
+    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+}
+
 // The spandrel of a fillet or a rounded corner (square r x r less a quarter circle): area, its
 // centroid's distance r(10 − 3π)/(12 − 3π) from both walls, and its own second moment about the
 // centroid (r⁴(1 − 5π/16) about a wall less the parallel-axis part).
@@ -70,19 +84,43 @@ void put32(unsigned char *p, float value)
         p[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
-bool writeFile(const std::string &path, const std::vector<unsigned char> &bytes, std::string &error)
+// Writes bytes to path + ".tmp"; on failure no temp file is left.
+bool writeTemp(const std::string &path, const std::vector<unsigned char> &bytes, std::string &error)
 {
     const std::string temp = path + ".tmp";
     FILE *fp = std::fopen(temp.c_str(), "wb");
     bool ok = fp && std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
     if (fp)
         ok = std::fclose(fp) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!ok) {
         std::remove(temp.c_str());
         error = "Die Datei " + path + " kann nicht geschrieben werden.";
-        return false;
     }
-    return true;
+    return ok;
+}
+
+// Writes the files as one: all are written to temp files first, and only when every one was
+// written do they replace the previous files, so a failed run leaves the previous pair as it was.
+bool writeFiles(const std::vector<std::pair<std::string, const std::vector<unsigned char> *>> &files,
+                std::string &error)
+{
+    size_t written = 0;
+    while (written < files.size() && writeTemp(files[written].first, *files[written].second, error))
+        ++written;
+    size_t renamed = 0;
+    if (written == files.size()) {
+        for (; renamed < files.size(); ++renamed) {
+            const std::string &path = files[renamed].first;
+            if (std::rename((path + ".tmp").c_str(), path.c_str()) != 0) {
+                error = "Die Datei " + path + " kann nicht geschrieben werden.";
+                break;
+            }
+        }
+    }
+    // The temp files this run wrote and did not put in place.
+    for (size_t i = renamed; i < written; ++i)
+        std::remove((files[i].first + ".tmp").c_str());
+    return renamed == files.size();
 }
 
 bool readSource(const std::string &folder, const std::string &file,
@@ -200,12 +238,7 @@ void Rolled_I_Section_Values(double h, double b, double tw, double tf, double r,
     const double it = 2.0 / 3.0 * (b - 0.63 * tf) * tf * tf * tf + hw * tw * tw * tw / 3.0 +
                       2.0 * (tw / tf) * (0.145 + 0.1 * r / tf) * d * d * d * d;
     const double iw = tf * b * b * b * (h - tf) * (h - tf) / 24.0;
-    v[STEEL_PROFILE_H] = float(h / 10.0);
-    v[STEEL_PROFILE_B] = float(b / 10.0);
-    v[STEEL_PROFILE_TW] = float(tw / 10.0);
-    v[STEEL_PROFILE_TF] = float(tf / 10.0);
-    v[STEEL_PROFILE_A] = float(a / 100.0);
-    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+    setSymmetricI(v, h, b, tw, tf, a, iy, iz);
     v[STEEL_PROFILE_WPLY] = float(wply / 1e3);
     v[STEEL_PROFILE_WPLZ] = float(wplz / 1e3);
     v[STEEL_PROFILE_IT] = float(it / 1e4);
@@ -444,12 +477,7 @@ void Sloped_I_Section_Values(double h, double b, double tw, double tf, double r1
         {0, 0, r2, r1, r1, r2, 0, 0, r2, r1, r1, r2});
     const OutlineValues o = outlineValues(outline);
     const double a = std::fabs(o.a), iy = std::fabs(o.iyy), iz = std::fabs(o.izz);
-    v[STEEL_PROFILE_H] = float(h / 10.0);
-    v[STEEL_PROFILE_B] = float(b / 10.0);
-    v[STEEL_PROFILE_TW] = float(tw / 10.0);
-    v[STEEL_PROFILE_TF] = float(tf / 10.0);
-    v[STEEL_PROFILE_A] = float(a / 100.0);
-    setModuli(v, iy / 1e4, h / 20.0, h / 10.0, iz / 1e4, b / 20.0, b / 10.0);
+    setSymmetricI(v, h, b, tw, tf, a, iy, iz);
     v[STEEL_PROFILE_WPLY] = float(symmetricPlasticModulus(outline, 1, h / 2.0) / 1e3);
     v[STEEL_PROFILE_WPLZ] = float(symmetricPlasticModulus(outline, 0, b / 2.0) / 1e3);
     v[STEEL_PROFILE_R1] = float(r1 / 10.0);
@@ -574,6 +602,5 @@ bool Write_Profile_Files(const std::vector<SHIPPED_PROFILE> &profiles, const std
         rec[159] = static_cast<unsigned char>(table[i].p->type);
         profil.insert(profil.end(), rec, rec + sizeof rec);
     }
-    return writeFile(folder + "/Steelcat.bin", catalogue, error) &&
-           writeFile(folder + "/PROFIL", profil, error);
+    return writeFiles({{folder + "/Steelcat.bin", &catalogue}, {folder + "/PROFIL", &profil}}, error);
 }

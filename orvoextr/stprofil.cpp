@@ -196,10 +196,14 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
         std::fclose(fp);
         return nullptr;
     }
-    bool found = readRecordAt(fp, 0, p) && sameName(p->name, name);
-    if (!found && std::fseek(fp, -STEEL_PROFILE_RECORD_SIZE, SEEK_END) == 0) {
-        const long last = std::ftell(fp) / STEEL_PROFILE_RECORD_SIZE;
-        found = Read_Steel_Profile_Record(fp, p) == 1 && sameName(p->name, name);
+    // Whole records only: a partial record at the end of a damaged file is ignored.
+    long size = 0;
+    if (std::fseek(fp, 0, SEEK_END) == 0)
+        size = std::ftell(fp);
+    const long last = size / STEEL_PROFILE_RECORD_SIZE - 1;
+    bool found = last >= 0 && readRecordAt(fp, 0, p) && sameName(p->name, name);
+    if (!found && last >= 0) {
+        found = readRecordAt(fp, last, p) && sameName(p->name, name);
         // Bisection over the primary names; files of one or two records go straight to the scan.
         long lo = 0, hi = last, mid = last / 2;
         while (!found && mid != 0) {
@@ -226,7 +230,7 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
     if (!found) {
         // Alternative names are only found by a pass over the whole file.
         std::rewind(fp);
-        while (Read_Steel_Profile_Record(fp, p) == 1) {
+        for (long i = 0; i <= last && Read_Steel_Profile_Record(fp, p) == 1; ++i) {
             if (p->alt_name && sameName(p->alt_name, name)) {
                 found = true;
                 break;

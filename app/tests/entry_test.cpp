@@ -355,16 +355,7 @@ TEST_F(WindowTest, ShippedExampleIsTheWritersFile)
 
 TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
 {
-    for (const char *name : {"wand_00.inp", "wand.kvt"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
-                                dir.path() + QLatin1Char('/') + QLatin1String(name)));
-    qputenv("EXEC", QFile::encodeName(dir.path()));
-    const QByteArray identifier = QFile::encodeName(dir.path() + QStringLiteral("/wand"));
-    Set_CurOb_Component(identifier.constData());
-    std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
-                                const_cast<char *>("0"), const_cast<char *>("0")};
-    setComponentFromArguments(4, argv.data());
-    qunsetenv("EXEC");
+    ASSERT_TRUE(startShippedExample(dir.path()));
     EXPECT_EQ(basic_name, QStringLiteral("Beispielwand"));
     EXPECT_EQ(mainWindowTitle(), QStringLiteral("7Q-KOLP, Beispielwand [*]"));
 
@@ -475,17 +466,9 @@ class ShippedExampleRun {
 public:
     explicit ShippedExampleRun(const QString &folder)
     {
-        for (const char *name : {"wand_00.inp", "wand.kvt"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
-                                    folder + QLatin1Char('/') + QLatin1String(name)));
         for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
             saved.append({name, qgetenv(name)});
-        qputenv("EXEC", QFile::encodeName(folder));
-        const QByteArray identifier = QFile::encodeName(folder + QStringLiteral("/wand"));
-        Set_CurOb_Component(identifier.constData());
-        std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
-                                    const_cast<char *>("0"), const_cast<char *>("0")};
-        setComponentFromArguments(4, argv.data());
+        EXPECT_TRUE(startShippedExample(folder));
         // The analysis programs of the build, the scratch folders in the test's folder.
         const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
         qputenv("EXEC", QFile::encodeName(exec));

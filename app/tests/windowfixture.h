@@ -5,6 +5,7 @@
 
 #include "app/calcseam.h"
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "editor/displaysettings.h"
 #include "editor/elementitem.h"
 #include "editor/toolboxdata.h"
@@ -31,12 +32,36 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The scene item of an element node, as a graphics item (null without one).
 inline QGraphicsItem *sceneItemOf(QStandardItem *node)
 {
     auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
     return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+}
+
+// Copies the shipped example wall into folder and makes it the component as the run command
+// "kolpsapp <folder>/wand 0 0" does, with EXEC naming folder while it starts (EXEC is put back
+// afterwards). False when a file cannot be copied.
+inline bool startShippedExample(const QString &folder)
+{
+    for (const char *name : {"wand_00.inp", "wand.kvt"})
+        if (!QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                         folder + QLatin1Char('/') + QLatin1String(name)))
+            return false;
+    const QByteArray savedExec = qgetenv("EXEC");
+    qputenv("EXEC", QFile::encodeName(folder));
+    const QByteArray identifier = QFile::encodeName(folder + QStringLiteral("/wand"));
+    Set_CurOb_Component(identifier.constData());
+    std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
+                                const_cast<char *>("0"), const_cast<char *>("0")};
+    setComponentFromArguments(4, argv.data());
+    if (savedExec.isNull())
+        qunsetenv("EXEC");
+    else
+        qputenv("EXEC", savedExec);
+    return true;
 }
 
 // The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.

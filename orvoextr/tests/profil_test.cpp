@@ -71,6 +71,11 @@ TEST_F(ProfileTable, NamesAreTrimmedCutAtABlankAndComparedWithoutCase)
                  {"IPE3300", 0}, {"", 0}};
     for (const Case &c : cases)
         EXPECT_EQ(Lookup_Profile(c.name, values, code), c.record) << c.name;
+    // A name longer than the 36-character key is cut, never written beyond it.
+    const std::string overlong = "IPE300" + std::string(60, 'X');
+    EXPECT_EQ(Lookup_Profile(overlong.c_str(), values, code), 0);
+    EXPECT_STREQ(code, "ERR");
+    EXPECT_EQ(Lookup_Profile("IPE300", values, code), 3);
 }
 
 TEST_F(ProfileTable, UnknownNameEmptiesTheCacheAndMissingFilesLeaveValuesAlone)

@@ -6,6 +6,7 @@
 #include "kvtlib/kvtmem.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -60,6 +61,18 @@ TEST_F(ShippedProfiles, BadSourcesAndUnwritableFoldersGiveGermanMessages)
     profiles.resize(1);
     EXPECT_FALSE(Write_Profile_Files(profiles, dir.file("none"), error));
     EXPECT_NE(error.find("nicht geschrieben"), std::string::npos);
+
+    // A run that cannot write the second file keeps both previous files as they were and
+    // leaves no temp file behind.
+    std::filesystem::create_directories(dir.file("old/PROFIL.tmp"));
+    dir.write("old/Steelcat.bin", "previous catalogue");
+    dir.write("old/PROFIL", "previous table");
+    error.clear();
+    EXPECT_FALSE(Write_Profile_Files(profiles, dir.file("old"), error));
+    EXPECT_NE(error.find("PROFIL kann nicht geschrieben"), std::string::npos) << error;
+    EXPECT_EQ(readBytes(dir.file("old/Steelcat.bin")), "previous catalogue");
+    EXPECT_EQ(readBytes(dir.file("old/PROFIL")), "previous table");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("old/Steelcat.bin.tmp")));
 }
 
 TEST_F(ShippedProfiles, EveryCatalogueNameIsInTheTableWithTheSameNumbers)

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <strings.h>
+
 namespace {
 
 // Seven records in catalogue order (case-insensitive), rotation counts varying, HE200A with the
@@ -181,6 +183,28 @@ TEST_F(Catalogue, OlderValueRecordFromTheCatalogue)
     EXPECT_FLOAT_EQ(r.values[0], -1.0f);  // untouched
 }
 
+// Names longer than the value record's fields: the table key is cut to 15 characters, the
+// record's name to 19; the values beside the name stay intact.
+TEST_F(Catalogue, NamesLongerThanTheValueRecordFieldsAreCut)
+{
+    std::vector<float> v(27, 0.0f);
+    v[0] = 12.5f;
+    writeTable(tableRecord("ABCDEFGHIJKLMNO", v));
+    PROFILE_VALUE_RECORD *r = Find_Profile_Value_Record("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "ABCDEFGHIJKLMNO");
+    EXPECT_FLOAT_EQ(r->values[0], 12.5f);
+
+    const std::string alt = "HEB300-WITH-A-VERY-LONG-NAME-X";  // 30 characters
+    writeCatalogue({{"HE300B", alt, 0, 2, 3, {{0, 30.0f}}}});
+    PROFILE_VALUE_RECORD c{};
+    ASSERT_EQ(Get_Steel_Profile_Values("HE300B", &c), 1);
+    EXPECT_EQ(std::string(c.name), alt.substr(0, 19));
+    EXPECT_EQ(c.type, 'D');
+    EXPECT_FLOAT_EQ(c.values[0], 30.0f);
+    EXPECT_EQ(Find_Steel_Profile(alt.c_str()), Find_Steel_Profile("HE300B"));
+}
+
 TEST_F(Catalogue, ValueRecordFromTableWhileSwitchedOffFromCatalogueWhenOnAndInstalled)
 {
     std::vector<float> v300(27, 0.0f), v330(27, 0.0f);
@@ -272,6 +296,59 @@ TEST_F(Catalogue, MissingOrDamagedCatalogueAnswersNoneWithAGermanMessage)
     unsetenv("DATA");
     EXPECT_NE(std::string(Steel_Catalogue_Problem()).find("DATA"), std::string::npos);
     EXPECT_EQ(Find_Steel_Profile("HE100B"), nullptr);
+}
+
+// Damaged files: the whole records before a partial one are still served, the partial record
+// (and a file shorter than one record) never, whatever its bytes say.
+TEST_F(Catalogue, WholeRecordsOfADamagedFileAreFoundThePartialOneNever)
+{
+    std::string bytes;
+    for (const CatalogueRow &row : sevenRows())
+        bytes += catalogueRecord(row);
+    struct Case {
+        const char *what;
+        size_t size;
+        int count;                        // whole records
+        std::vector<const char *> found;  // names served
+        std::vector<const char *> none;   // names not served
+    };
+    const Case cases[] = {
+        {"empty", 0, 0, {}, {"HE100B", "HEB100", "Z30"}},
+        {"shorter than one record", 100, 0, {}, {"HE100B", "HEB100"}},
+        {"one record and a piece", 300, 1, {"HE100B", "HEB100"}, {"HE200A", "HEA200"}},
+        {"six records and a piece", bytes.size() - 60, 6,
+         {"HE100B", "HEA200", "IPE300", "L100X10", "UPN100"}, {"Z30"}},
+    };
+    for (const Case &c : cases) {
+        Reset_Steel_Profile_State();
+        dir.write("data/Steelcat.bin", bytes.substr(0, c.size));
+        EXPECT_EQ(Steel_Profile_Count(), c.count) << c.what;
+        EXPECT_EQ(Steel_Profile_At(c.count), nullptr) << c.what;
+        for (const char *name : c.found) {
+            const STEEL_PROFILE *p = Find_Steel_Profile(name);
+            EXPECT_NE(p, nullptr) << c.what << " " << name;
+            if (p) {
+                EXPECT_TRUE(strcasecmp(p->name, name) == 0 ||
+                            (p->alt_name && strcasecmp(p->alt_name, name) == 0))
+                    << c.what << " " << name;
+            }
+        }
+        for (const char *name : c.none)
+            EXPECT_EQ(Find_Steel_Profile(name), nullptr) << c.what << " " << name;
+        if (c.size % STEEL_PROFILE_RECORD_SIZE != 0 || c.size == 0) {
+            EXPECT_NE(std::string(Steel_Catalogue_Problem()).find("besch\204digt"),
+                      std::string::npos)
+                << c.what;
+        }
+    }
+    // Nothing of a missing catalogue is remembered: once DATA names a folder holding it, the
+    // profile is there.
+    Reset_Steel_Profile_State();
+    unsetenv("DATA");
+    EXPECT_EQ(Find_Steel_Profile("HE100B"), nullptr);
+    setenv("DATA", dir.file("data").c_str(), 1);
+    dir.write("data/Steelcat.bin", bytes);
+    EXPECT_NE(Find_Steel_Profile("HE100B"), nullptr);
 }
 
 TEST(ProfileShearAreas, RulesBySeries)
