@@ -1,0 +1,114 @@
+// Member sections: the cross section a steel or aluminium member carries (a standard profile by
+// name or a parametric shape, optionally tapered), its description at a position along the
+// member, the conversion of that description into the current thin-walled section and the
+// evaluation of member stresses on the section's stress-point table.
+//
+// Lengths are in cm throughout (the unit of the profile table). Operations return 1 for success
+// and 0 for failure unless said otherwise.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "dwqb.h"
+
+struct ImportedSection;
+
+struct MemberSection {
+    int32_t type;      // parametric shape type 0..12, 999 imported
+    int32_t grade;
+    int32_t setting;
+    int32_t mode;      // 0 standard profile by name, else parametric of shape type
+    int32_t family;
+    int32_t entry;
+    int32_t tapered;
+    int32_t entry2;
+    int32_t profileNumber;
+    int32_t word6;
+    int32_t turned;
+    int32_t word8;
+    int32_t word9;
+    double aux_values[10];
+    double start[10];  // dimensions at x = 0 (cm)
+    double end[10];    // dimensions at x = 1 (cm)
+    char name[36];
+    ImportedSection *imported;
+};
+
+// Seven words: family (the caller's), grade, a caller's word, profile number, a caller's word,
+// kind (0 standard, 1..13 parametric, 99 imported, negative: given by values), extra.
+struct SectionDescription {
+    int32_t family, grade, word2, profileNumber, word4, kind, extra;
+};
+
+// D0..D7 of a parametric kind, or for a negative kind the values A (m2), I (m4), W1, W2 (m3).
+struct ShapeDimensions {
+    float d[8];
+};
+
+enum { MEMBER_SECTION_IMPORTED = 999, MEMBER_SECTION_PADDED_NAME = 40 };
+
+int Init_Member_Section(MemberSection *rec);
+int Set_Member_Section(MemberSection *rec, int grade, int setting, const char *name);
+int Copy_Member_Section(MemberSection *dst, const MemberSection *src);
+ImportedSection *Release_Member_Section(MemberSection *rec);
+int Write_Member_Section(FILE *fp, const MemberSection *rec);
+int Read_Member_Section(FILE *fp, MemberSection *rec);
+// paddedName holds MEMBER_SECTION_PADDED_NAME characters.
+int Get_Member_Section_At(const MemberSection *rec, double x, SectionDescription *descr,
+                          ShapeDimensions *dims, char *paddedName);
+int Cut_Member_Section(MemberSection *rec, double a, double b);
+int Copy_Member_Section_At(MemberSection *dst, const MemberSection *src, double x);
+// placement: null or {dy, dz, angle}; mode: the stress-evaluation mode. 1 when built or current.
+int Make_Member_Section_DWQB(const MemberSection *rec, double x, const double *placement, int mode);
+int Make_Section_DWQB(const double *placement, const SectionDescription *descr,
+                      const ShapeDimensions *dims, const char *paddedName, int mode);
+
+// ---- Conversion into the current thin-walled section ---------------------------------------
+
+// Options of the conversion: bits 0x2, 0x4, 0x8, 0x10 let table values of a standard profile
+// override computed ones; bits 0x2000 ... 0x10000 ask for parametric section values.
+extern int32_t Profile_Converter_Options;
+
+// 0 on success (or unchanged key with a valid section), positive on failure.
+int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
+                      const char *paddedName, const ShapeDimensions *dims, int mode,
+                      FILE *exchange, FILE *messages);
+int Make_Profile_DWQB_Plain(const SectionDescription *descr, const char *paddedName,
+                            const ShapeDimensions *dims, int mode, FILE *exchange,
+                            FILE *messages);
+int Clear_Profile_Stress_Table(void);
+// The profile values and name of a parametric kind; the number of values set.
+int Parametric_Profile_Values(int kind, float *values, const float *dims, char *name);
+
+// Test support: sections built since start (every rebuild counts), and the module reset.
+int Profile_Section_Builds(void);
+void Reset_Profile_Converter_For_Tests(void);
+
+// ---- Member stresses -------------------------------------------------------------------------
+
+enum { MEMBER_STRESS_POINTS = 3300 };
+
+struct DWQB_Stress_Results {
+    double sigma[MEMBER_STRESS_POINTS], tau[MEMBER_STRESS_POINTS], sigma_v[MEMBER_STRESS_POINTS];
+    double sigma_min, sigma_max, tau_min, tau_max, sv_min, sv_max;
+    double sigma_abs, tau_abs, sv_abs;
+    int32_t i_sigma_min, i_sigma_max, i_tau_min, i_tau_max, i_sv_min, i_sv_max;
+    int32_t i_sigma_abs, i_tau_abs, i_sv_abs;
+};
+extern DWQB_Stress_Results DWQB_Current_Stress_Results;
+
+int Evaluate_Member_Stresses(double N, double V1, double V2, double T, double M1, double M2,
+                             double Tw, double B);
+int Evaluate_Member_Stresses_Plain(double N, double V1, double V2, double T, double M1,
+                                   double M2, double B);
+int Get_Plate_Row_Stresses(int row, double *ct, double *sigmaStart, double *sigmaEnd);
+int Transform_Section_Forces(double *N, double *V1, double *V2, double *T, double *M1,
+                             double *M2, double *Tw, double *B, double angle, int mode);
+int Shift_Section_Forces(double a, double b, double c, double angle, double d, double e,
+                         double f, double g, double *N, double *V1, double *V2, double *W,
+                         double *M1, double *M2, double *T, double *B);
+int Unshift_Section_Forces(double a, double b, double c, double angle, double d, double e,
+                           double f, double g, double *N, double *V1, double *V2, double *W,
+                           double *M1, double *M2, double *T, double *B);
+void Reset_Member_Stress_Results_For_Tests(void);
