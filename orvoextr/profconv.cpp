@@ -167,6 +167,82 @@ bool buildShape(int shape, const float *P, int profileNumber)
     }
 }
 
+// The composite shapes Q31, Q23, Q24 and Q22 from their values; false for other names.
+bool buildComposite(const char *name, const float *Pin)
+{
+    double P[8];
+    for (int i = 0; i < 8; ++i)
+        P[i] = Pin[i];
+    const bool q31 = startsWith(name, "Q31"), q23 = startsWith(name, "Q23");
+    const bool q24 = startsWith(name, "Q24"), q22 = startsWith(name, "Q22");
+    if (q22) {
+        const double cf1 = (P[4] / 2 - P[3] / 2 - std::min(P[1], P[3])) / P[1];
+        const double cw = (P[0] - 2 * std::min({P[1], P[2], P[3]}) - P[1] - P[2]) / P[3];
+        const double cf2 = (P[5] / 2 - P[3] / 2 - std::min(P[2], P[3])) / P[2];
+        const double n[6][2] = {{P[4] / 2, P[1] / 2 - P[0]}, {0, P[1] / 2 - P[0]},
+                                {-P[4] / 2, P[1] / 2 - P[0]}, {P[5] / 2, -P[2] / 2},
+                                {0, -P[2] / 2}, {-P[5] / 2, -P[2] / 2}};
+        const Wall w[5] = {{1, 2, P[1], 0, cf1}, {3, 2, P[1], 0, cf1}, {2, 5, P[3], 2, cw},
+                           {4, 5, P[2], 0, cf2}, {6, 5, P[2], 0, cf2}};
+        addWalls(n, 6, w, 5);
+        return true;
+    }
+    if (!q31 && !q23 && !q24)
+        return false;
+    if (P[2] == 0.0)
+        P[2] = 0.001;
+    if (!q31 && P[3] == 0.0)
+        P[3] = 0.001;
+    const double w = P[6] / 2, zt = P[5] / 2 - P[7], mh = std::min({P[1], P[5], w});
+    const double top[5] = {P[4] / 2, P[4] / 2 - P[2], 0, P[2] - P[4] / 2, -P[4] / 2};
+    double n[11][2];
+    for (int k = 0; k < 5; ++k)
+        n[k][0] = top[k], n[k][1] = zt;
+    int nNodes = 10;
+    Wall walls[10];
+    if (q31) {
+        for (int k = 0; k < 5; ++k)
+            n[5 + k][0] = top[k], n[5 + k][1] = -P[1] / 2;
+        const double c[5] = {(P[2] - w / 2) / P[1], (P[4] - 2 * P[2] - w) / P[1],
+                             (P[7] - 2 * mh - P[1] - P[5]) / w, (P[2] - w / 2) / P[5],
+                             (P[4] - 2 * P[2] - w) / P[5]};
+        const Wall ws[10] = {{6, 7, P[1], 0, c[0]},  {8, 7, P[1], 2, c[1]}, {7, 2, w, 2, c[2]},
+                             {1, 2, P[5], 0, c[3]},  {2, 3, P[5], 2, c[4]}, {10, 9, P[1], 0, c[0]},
+                             {8, 9, P[1], 2, c[1]},  {9, 4, w, 2, c[2]},    {5, 4, P[5], 0, c[3]},
+                             {4, 3, P[5], 2, c[4]}};
+        std::copy(ws, ws + 10, walls);
+    } else if (q23) {
+        const double a = P[4] / 2 - P[2];
+        const double bottom[6] = {a + P[3], a, a + P[3] - P[0], -(a + P[3] - P[0]), -a, -a - P[3]};
+        for (int k = 0; k < 6; ++k)
+            n[5 + k][0] = bottom[k], n[5 + k][1] = -P[1] / 2;
+        nNodes = 11;
+        const double c[5] = {(P[3] - w / 2) / P[1], (P[3] - w / 2) / P[1],
+                             (P[7] - 2 * mh - P[1] - P[5]) / w, (P[2] - w / 2) / P[5],
+                             (P[4] - w) / P[5]};
+        const Wall ws[10] = {{6, 7, P[1], 0, c[0]},  {8, 7, P[1], 0, c[1]},  {7, 2, w, 2, c[2]},
+                             {1, 2, P[5], 0, c[3]},  {2, 3, P[5], 2, c[4]},  {11, 10, P[1], 0, c[0]},
+                             {9, 10, P[1], 0, c[1]}, {10, 4, w, 2, c[2]},    {5, 4, P[5], 0, c[3]},
+                             {4, 3, P[5], 2, c[4]}};
+        std::copy(ws, ws + 10, walls);
+    } else {
+        const double a = P[4] / 2 - P[2];
+        const double lower[5][2] = {{a, -P[3]}, {0, -P[3]}, {-a, -P[3]}, {a, 0}, {-a, 0}};
+        for (int k = 0; k < 5; ++k)
+            n[5 + k][0] = lower[k][0], n[5 + k][1] = lower[k][1];
+        const double c[5] = {(P[3] - P[1] / 2) / w, (P[0] - w) / P[1],
+                             (P[7] - P[3] - P[1] - P[5]) / w, (P[2] - w / 2) / P[5],
+                             (P[4] - w) / P[5]};
+        const Wall ws[10] = {{9, 6, w, 0, c[0]},    {7, 6, P[1], 2, c[1]}, {6, 2, w, 2, c[2]},
+                             {1, 2, P[5], 0, c[3]}, {2, 3, P[5], 2, c[4]}, {10, 8, w, 0, c[0]},
+                             {7, 8, P[1], 2, c[1]}, {8, 4, w, 2, c[2]},    {5, 4, P[5], 0, c[3]},
+                             {4, 3, P[5], 2, c[4]}};
+        std::copy(ws, ws + 10, walls);
+    }
+    addWalls(n, nNodes, walls, 10);
+    return true;
+}
+
 // Section by values (no walls): values, and two or four stress points.
 void buildByValues(const float *P, int mode, const double *placement)
 {
@@ -512,7 +588,8 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
     }
     if (shape == SHAPE_UNKNOWN)
         shape = shapeByName(key.name);
-    buildShape(shape, P, key.profileNumber);
+    if (!buildShape(shape, P, key.profileNumber))
+        buildComposite(key.name, P);
     std::strncpy(S.name, key.name, 27);
     S.name[27] = '\0';
 

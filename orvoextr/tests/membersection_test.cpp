@@ -21,6 +21,16 @@ std::vector<float> ipe300Values()
     return v;
 }
 
+// A channel 100 x 50 with table values chosen apart, so that every exchange shows.
+std::vector<float> u100Values()
+{
+    std::vector<float> v(35, 0.0f);
+    v[0] = 10, v[1] = 5, v[2] = 0.6f, v[3] = 0.85f, v[4] = 13.5f, v[6] = 5, v[7] = 1.55f;
+    v[13] = 206, v[14] = -41.2f, v[15] = 41.2f, v[17] = 49, v[18] = 29.3f;
+    v[19] = -8.5f, v[20] = 19, v[22] = 16.2f;
+    return v;
+}
+
 class MemberSectionTest : public ProfileFiles {
 protected:
     void SetUp() override
@@ -46,7 +56,7 @@ protected:
                    tableRecord("HEB100", {10, 10, 0.6f, 1.0f}) +
                    tableRecord("IPE300", ipe300Values()) +
                    tableRecord("L100X10", {10, 10, 1.0f, 1.0f}, "S  L") +
-                   tableRecord("U100", {10, 5, 0.6f, 0.85f}, "S  U"));
+                   tableRecord("U100", u100Values(), "S  U"));
     }
     static std::string padded(const char *prefix, const char *name)
     {
@@ -340,6 +350,28 @@ TEST_F(MemberSectionTest, AngleWithoutFlangeThicknessAndRoundTube)
         EXPECT_NEAR(std::hypot(S.node_y[k], S.node_z[k]), 5.465, 1e-5) << k;
 }
 
+TEST_F(MemberSectionTest, CompositeShapes)
+{
+    // kind, D0..D7, height of the box, wall, its plate kind and c/t by hand.
+    const struct { int kind; std::vector<float> d; int walls; double height; int wall, cls; double ct; } cases[] = {
+        {13, {20, 1, 1, 0.6f, 10, 10}, 5, 20, 2, 2, (20 - 1.2 - 2) / 0.6},    // Q22 = the I above
+        {13, {20, 1, 1, 0.6f, 10, 10}, 5, 20, 0, 0, (5 - 0.3 - 0.6) / 1.0},
+        {8, {0, 1, 2, 0, 20, 1, 1.2f, 30}, 10, 30, 0, 0, (2 - 0.3) / 1.0},     // Q31
+        {8, {0, 1, 2, 0, 20, 1, 1.2f, 30}, 10, 30, 2, 2, (30 - 1.2 - 2) / 0.6},
+        {9, {3, 1, 2, 1.5f, 20, 1, 1.2f, 30}, 10, 30, 1, 0, (1.5 - 0.3) / 1.0}, // Q23
+        {10, {10, 1, 2, 4, 20, 1, 1.2f, 30}, 10, 30, 1, 2, (10 - 0.6) / 1.0},   // Q24
+        {10, {10, 1, 2, 4, 20, 1, 1.2f, 30}, 10, 30, 0, 0, (4 - 0.5) / 0.6},
+    };
+    for (const auto &c : cases) {
+        Reset_Profile_Section_Cache();
+        ASSERT_EQ(buildParametric(c.kind, c.d), 0) << c.kind;
+        EXPECT_EQ(DWQB_Current_Section.n_lines_saved, c.walls) << c.kind;
+        EXPECT_NEAR(values()[DWQB_VAL_ZMAX] - values()[DWQB_VAL_ZMIN], c.height, 1e-5) << c.kind;
+        EXPECT_EQ(table().row_class[c.wall], c.cls) << c.kind;
+        EXPECT_NEAR(table().ct[c.wall], c.ct, 1e-5) << c.kind << " wall " << c.wall;
+    }
+}
+
 TEST_F(MemberSectionTest, SameKeyBuildsOnceAndFailedKeysStayFailed)
 {
     writeFixtureTable();
@@ -399,6 +431,21 @@ TEST_F(MemberSectionTest, TurnedChannelRotatesAndExchangesTableValues)
     EXPECT_NEAR(values()[DWQB_VAL_ZMAX] - values()[DWQB_VAL_ZMIN], 5, 1e-9);
     EXPECT_NEAR(values()[DWQB_VAL_YMAX], 5, 1e-9);
     EXPECT_NEAR(values()[DWQB_VAL_ZMAX], 2.5, 1e-9);
+    // Table values turned with the section: centroid (0.95, 0) -> (0, 0.95), axes exchanged.
+    const struct { int index; double plain, turned; } rows[] = {
+        {DWQB_VAL_YS, 2.5 - 1.55, 0},   {DWQB_VAL_ZS, 0, 2.5 - 1.55},
+        {DWQB_VAL_I1, 206, 29.3},       {DWQB_VAL_I2, 29.3, 206},
+        {DWQB_VAL_W1O, 41.2, 8.5},      {DWQB_VAL_W1U, -41.2, -19},
+        {DWQB_VAL_W2O, 19, 41.2},       {DWQB_VAL_W2U, -8.5, -41.2},
+        {DWQB_VAL_WPL_Y, 49, 16.2},     {DWQB_VAL_WPL_Z, 16.2, 49},
+    };
+    for (const auto &r : rows)
+        EXPECT_NEAR(values()[r.index], r.turned, 1e-5) << r.index;
+    ASSERT_EQ(Make_Profile_DWQB(nullptr, &d, padded("", "U100").c_str(), nullptr, 1, nullptr,
+                                nullptr),
+              0);
+    for (const auto &r : rows)
+        EXPECT_NEAR(values()[r.index], r.plain, 1e-5) << r.index;
 }
 
 TEST_F(MemberSectionTest, SolidRectangleIsEvaluatedWithFourCornerPoints)
