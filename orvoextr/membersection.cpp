@@ -22,7 +22,7 @@ int32_t defaultProfileNumber()
 
 void fillStandardDimensions(MemberSection *rec)
 {
-    if (rec->mode != 0 || rec->type == MEMBER_SECTION_IMPORTED)
+    if (rec->mode != 0 || rec->type == MEMBER_SECTION_TYPE_IMPORTED)
         return;
     float values[PROFILE_VALUE_COUNT] = {};
     char code[8] = {};
@@ -157,7 +157,7 @@ int Read_Member_Section(FILE *fp, MemberSection *rec)
     if (std::fscanf(fp, "%d", &position) != 1)
         return 0;
     // No store of imported sections exists in this program: a stored position cannot be found.
-    if (r.type == MEMBER_SECTION_IMPORTED && position != 0)
+    if (r.type == MEMBER_SECTION_TYPE_IMPORTED && position != 0)
         return 0;
     r.imported = nullptr;
     Release_Member_Section(rec);
@@ -179,7 +179,7 @@ int Get_Member_Section_At(const MemberSection *rec, double x, SectionDescription
     descr->profileNumber = 0;
     descr->kind = -1;
     descr->extra = 0;
-    if (r.type == MEMBER_SECTION_IMPORTED)
+    if (r.type == MEMBER_SECTION_TYPE_IMPORTED)
         return 0;  // imported sections have no store in this program
     if (r.mode != 0) {
         if (r.type < 0 || r.type > 12)

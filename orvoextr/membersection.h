@@ -46,7 +46,7 @@ struct ShapeDimensions {
     float d[8];
 };
 
-enum { MEMBER_SECTION_IMPORTED = 999, MEMBER_SECTION_PADDED_NAME = 40 };
+enum { MEMBER_SECTION_TYPE_IMPORTED = 999, MEMBER_SECTION_PADDED_NAME = 40 };
 
 int Init_Member_Section(MemberSection *rec);
 int Set_Member_Section(MemberSection *rec, int grade, int setting, const char *name);
@@ -112,3 +112,11 @@ int Unshift_Section_Forces(double a, double b, double c, double angle, double d,
                            double f, double g, double *N, double *V1, double *V2, double *W,
                            double *M1, double *M2, double *T, double *B);
 void Reset_Member_Stress_Results_For_Tests(void);
+
+// ---- The member check's access -------------------------------------------------------------
+
+struct MEMBER_SECTION_SERVICE;
+// Installs these member sections as the member check's section library (build, section values,
+// elastic stresses, plate elements, profile family, cache reset); returns the one installed
+// before.
+const MEMBER_SECTION_SERVICE *Install_Member_Section_Service(void);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "orvoextr/stmember.h"
 #include "profilefixture.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST_F(MemberSectionTest, TurnedProfileHasThePaddedName)
     EXPECT_EQ(std::strlen(name), 39u);
     EXPECT_EQ(d.kind, 0);
     EXPECT_EQ(d.profileNumber, 4);
-    rec.type = MEMBER_SECTION_IMPORTED;  // no store of imported sections: cannot be described
+    rec.type = MEMBER_SECTION_TYPE_IMPORTED;  // no store of imported sections: cannot be described
     EXPECT_EQ(Get_Member_Section_At(&rec, 0.0, &d, &dims, name), 0);
 }
 
@@ -317,6 +318,41 @@ TEST_F(MemberSectionTest, DesignRunSequenceGivesTheFlangeStress)
     // N = 100 kN adds N/A everywhere.
     Evaluate_Member_Stresses(100, 0, 0, 0, 10000, 0, 0, 0);
     EXPECT_NEAR(R.sigma_max, 100 / 53.81 + 10000.0 * 15 / 8356, 1e-6);
+}
+
+TEST_F(MemberSectionTest, MemberCheckReachesTheSectionThroughItsService)
+{
+    writeFixtureTable();
+    const MEMBER_SECTION_SERVICE *before = Install_Member_Section_Service();
+    const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();
+    ASSERT_NE(svc, nullptr);
+    const MEMBER_SECTION_HEAD head = {2, 5, 0, 3, 0, 0};
+    MEMBER_SECTION_DATA data{};
+    ASSERT_EQ(svc->build(&head, "    IPE300", &data, 1), 1);
+    EXPECT_NEAR(svc->values()[DWQB_VAL_A], 53.81, 1e-4);
+    const double f[8] = {0, 0, 0, 0, 10000, 0, 0, 0};  // M_y 100 kNm in kNcm
+    MEMBER_ELASTIC_STRESSES st;
+    ASSERT_EQ(svc->stresses(f, &st), 1);
+    EXPECT_NEAR(st.sigma_max, 10000.0 * 15 / 8356, 1e-6);
+    EXPECT_NEAR(st.sigma_abs, 10000.0 * 15 / 8356, 1e-6);
+    EXPECT_NEAR(st.points[0][1], 15, 1e-6);  // z of the maximum from the centroid
+    EXPECT_NEAR(st.points[0][2], st.sigma_max, 1e-12);
+    // Plate elements: flanges and web, end stresses at the flange axes z = ±14.465 in N/mm2.
+    const SECTION_CLASS_ROW *rows = nullptr;
+    ASSERT_EQ(svc->classRows(&rows), 5);
+    const double edge = 10000.0 * 14.465 / 8356 * 10;
+    EXPECT_EQ(rows[2].kind, 2);
+    EXPECT_NEAR(rows[2].ct, (30 - 2.14 - 3.0) / 0.71, 1e-5);
+    EXPECT_NEAR(std::fabs(rows[2].sigma_a), edge, 1e-3);
+    EXPECT_NEAR(rows[2].sigma_a, -rows[2].sigma_b, 1e-3);
+    EXPECT_NEAR(std::fabs(rows[0].sigma_a), edge, 1e-3);
+    EXPECT_EQ(rows[0].kind, 0);
+    // A bare name is padded; an unknown one is not buildable.
+    Reset_Profile_Section_Cache();
+    EXPECT_EQ(svc->build(&head, "IPE300", &data, 1), 1);
+    const MEMBER_SECTION_HEAD unknown = {2, 5, 0, 9, 0, 0};
+    EXPECT_EQ(svc->build(&unknown, "    HEB999", &data, 1), 0);
+    Set_Member_Section_Service(before);
 }
 
 TEST_F(MemberSectionTest, ParametricIUsesTheSmallerThicknessAsRadius)
