@@ -27,12 +27,9 @@ void fillStandardDimensions(MemberSection *rec)
     float values[PROFILE_VALUE_COUNT] = {};
     char code[8] = {};
     rec->profileNumber = Lookup_Profile(rec->name, values, code);
-    // Depth, width, web and flange thickness of the profile.
-    rec->start[0] = values[0];
-    rec->start[1] = values[1];
-    rec->start[5] = values[3];
-    rec->start[6] = values[2];
-    std::memcpy(rec->end, rec->start, sizeof rec->end);
+    UniformDimensions first, second;
+    Get_Uniform_Dimensions(rec, &first, &second);
+    Apply_Uniform_Dimensions(rec, &first, &second);
 }
 
 void interpolate(const double *s, const double *e, double x, double *out)

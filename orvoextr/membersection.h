@@ -64,6 +64,33 @@ int Make_Member_Section_DWQB(const MemberSection *rec, double x, const double *p
 int Make_Section_DWQB(const double *placement, const SectionDescription *descr,
                       const ShapeDimensions *dims, const char *paddedName, int mode);
 
+// ---- Common dimensions and round tubes --------------------------------------------------------
+
+// Ten values of an I-like shape (cm): depth, top width, web, top flange, bottom width, a second
+// width, two further widths or offsets, two flange thicknesses.
+struct UniformDimensions {
+    double u[10];
+};
+
+// Two sets from the record; the second equals the first unless parametric and tapered.
+int Get_Uniform_Dimensions(const MemberSection *rec, UniformDimensions *first,
+                           UniformDimensions *second);
+int Apply_Uniform_Dimensions(MemberSection *rec, const UniformDimensions *first,
+                             const UniformDimensions *second);
+int Set_Parametric_Member_Section(MemberSection *rec, int grade, int setting, int type,
+                                  int tapered, const UniformDimensions *dimsStart,
+                                  const UniformDimensions *dimsEnd);
+// Member type of a profile's shape (0..12), -1 for none.
+int Profile_Member_Type(const char *name);
+int Get_Rectangle_Dimensions(const MemberSection *rec, double x, double *depth, double *width);
+
+enum { TUBE_DIAMETERS = 55, TUBE_THICKNESSES = 38 };
+// name receives at least 16 characters: the stored name, or " ??? ".
+int Find_Tube_Profile_Name(int diameterIndex, int thicknessIndex, char *name);
+int Parse_Tube_Profile_Name(const char *name, int *diameterIndex, int *position,
+                            int *thicknessIndex);
+int Clamp_Tube_Indexes(int *diameterIndex, int *thicknessIndex, int *position);
+
 // ---- Conversion into the current thin-walled section ---------------------------------------
 
 // Options of the conversion: bits 0x2, 0x4, 0x8, 0x10 let table values of a standard profile

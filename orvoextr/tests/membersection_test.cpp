@@ -117,6 +117,82 @@ TEST_F(MemberSectionTest, SetFillsTheProfileDimensions)
     EXPECT_LE(rec.profileNumber, 0);  // unknown profile
 }
 
+TEST_F(MemberSectionTest, CommonDimensionsCarryAShapeOver)
+{
+    writeFixtureTable();
+    MemberSection rec;
+    Set_Member_Section(&rec, 5, 100, "IPE300");
+    UniformDimensions a, b;
+    ASSERT_EQ(Get_Uniform_Dimensions(&rec, &a, &b), 1);
+    rec.mode = 1, rec.type = 8;
+    ASSERT_EQ(Apply_Uniform_Dimensions(&rec, &a, &b), 1);
+    const double standard[8] = {30, 15, 15, 0.71, 1.07, 1.07, 1.42, 1.42};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(rec.start[i], standard[i], 1e-6) << i;
+    // A parametric I: the second width and the offsets come from the width.
+    MemberSection par;
+    const UniformDimensions i20 = {{20, 10, 0.6, 1.0, 10, 4, 2, 2, 1.0, 1.0}};
+    Set_Parametric_Member_Section(&par, 5, 100, 0, 0, &i20, &i20);
+    EXPECT_DOUBLE_EQ(par.start[0], 20);
+    EXPECT_DOUBLE_EQ(par.start[6], 0.6);
+    ASSERT_EQ(Get_Uniform_Dimensions(&par, &a, &b), 1);
+    par.type = 8;
+    Apply_Uniform_Dimensions(&par, &a, &b);
+    EXPECT_DOUBLE_EQ(par.start[2], 4.0);  // 0.4 * width
+    EXPECT_DOUBLE_EQ(par.start[6], 2.0);  // 0.2 * width
+    EXPECT_DOUBLE_EQ(par.start[7], 2.0);
+    // Unknown profile: the defaults.
+    Set_Member_Section(&rec, 5, 100, "NIX1");
+    EXPECT_EQ(rec.start[0], 20);
+    EXPECT_EQ(rec.start[1], 10);
+}
+
+TEST_F(MemberSectionTest, RectanglesAndMemberTypes)
+{
+    MemberSection rec;
+    const UniformDimensions u = {{20, 10, 6, 1, 10, 4, 2, 2, 1, 1}};
+    const UniformDimensions v = {{40, 10, 8, 1, 10, 4, 2, 2, 1, 1}};
+    Set_Parametric_Member_Section(&rec, 5, 100, 10, 1, &u, &v);  // depth 20 -> 40, width 6 -> 8
+    double d = -1, w = -1;
+    EXPECT_EQ(Get_Rectangle_Dimensions(&rec, 0.5, &d, &w), 1);
+    EXPECT_DOUBLE_EQ(d, 30);
+    EXPECT_DOUBLE_EQ(w, 7);
+    rec.type = 0;
+    EXPECT_EQ(Get_Rectangle_Dimensions(&rec, 0.5, &d, &w), 0);
+    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(w, 0.0);
+    EXPECT_EQ(Profile_Member_Type("IPE300"), 0);
+    EXPECT_EQ(Profile_Member_Type("L20X3"), 4);
+    EXPECT_EQ(Profile_Member_Type("XYZ"), -1);
+}
+
+TEST_F(MemberSectionTest, RoundTubeNamesAndIndexes)
+{
+    int d = 0, pos = 0, t = 0;
+    EXPECT_EQ(Parse_Tube_Profile_Name("R114.3X5.0", &d, &pos, &t), 1);
+    EXPECT_EQ(d, 28);
+    EXPECT_EQ(t, 13);
+    EXPECT_EQ(pos, 8);
+    EXPECT_EQ(Parse_Tube_Profile_Name("114.3X5.0", &d, &pos, &t), 0);
+    EXPECT_EQ(d, -1);
+    EXPECT_EQ(Parse_Tube_Profile_Name("R114.3X1.0", &d, &pos, &t), 0);  // not in the range
+    EXPECT_EQ(d, 28);
+    EXPECT_EQ(t, -1);
+    d = 60, t = 40;
+    Clamp_Tube_Indexes(&d, &t, &pos);
+    EXPECT_EQ(d, 54);
+    EXPECT_EQ(t, 32);
+    EXPECT_EQ(pos, 20);
+    writeTable(tableRecord("IPE300", {30}) + tableRecord("R10.2X1.0", {1.02f}) +
+               tableRecord("R114.3X5.0", {11.43f}));
+    char name[40];
+    EXPECT_EQ(Find_Tube_Profile_Name(28, 13, name), 1);
+    EXPECT_EQ(std::string(name), "R114.3X5.0     ");
+    EXPECT_EQ(Find_Tube_Profile_Name(28, 14, name), 0);
+    EXPECT_STREQ(name, " ??? ");
+    EXPECT_EQ(Find_Tube_Profile_Name(28, 2, name), 0);  // outside the diameter's range
+}
+
 TEST_F(MemberSectionTest, TaperedRecordsInterpolateAndCut)
 {
     MemberSection rec;
