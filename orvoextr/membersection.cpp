@@ -86,12 +86,26 @@ int Set_Member_Section(MemberSection *rec, int grade, int setting, const char *n
     return 1;
 }
 
+int Set_Imported_Member_Section(MemberSection *rec, int grade, int setting, ImportedSection *entry)
+{
+    if (!rec)
+        return 0;
+    Release_Member_Section(rec);
+    Init_Member_Section(rec);
+    rec->type = MEMBER_SECTION_TYPE_IMPORTED;
+    rec->grade = grade;
+    rec->setting = setting;
+    rec->imported = Ref_Imported_Section(entry, 1);
+    return 1;
+}
+
 int Copy_Member_Section(MemberSection *dst, const MemberSection *src)
 {
     if (!dst || !src)
         return 0;
     if (dst != src)
         std::memcpy(dst, src, sizeof *dst);
+    Ref_Imported_Section(dst->imported, 1);
     return 1;
 }
 
@@ -101,7 +115,7 @@ ImportedSection *Release_Member_Section(MemberSection *rec)
         return nullptr;
     ImportedSection *old = rec->imported;
     rec->imported = nullptr;
-    return old;
+    return Ref_Imported_Section(old, -1);
 }
 
 int Write_Member_Section(FILE *fp, const MemberSection *rec)
@@ -122,8 +136,7 @@ int Write_Member_Section(FILE *fp, const MemberSection *rec)
         ok = ok && std::fputc('\n', fp) != EOF;
     }
     ok = ok && Write_Bracketed_String(fp, rec->name) == 0 && std::fputc('\n', fp) != EOF;
-    // The position in the store of imported sections; this program keeps no such store.
-    ok = ok && std::fprintf(fp, "%d\n", 0) > 0;
+    ok = ok && std::fprintf(fp, "%d\n", Imported_Section_Position(rec->imported)) > 0;
     return ok ? 1 : 0;
 }
 
@@ -153,11 +166,13 @@ int Read_Member_Section(FILE *fp, MemberSection *rec)
     int position = 0;
     if (std::fscanf(fp, "%d", &position) != 1)
         return 0;
-    // No store of imported sections exists in this program: a stored position cannot be found.
-    if (r.type == MEMBER_SECTION_TYPE_IMPORTED && position != 0)
-        return 0;
     r.imported = nullptr;
-    Release_Member_Section(rec);
+    if (r.type == MEMBER_SECTION_TYPE_IMPORTED && position != 0) {
+        r.imported = Imported_Section_At(position);
+        if (!r.imported)
+            return 0;
+        Ref_Imported_Section(r.imported, 1);
+    }
     *rec = r;
     return 1;
 }
@@ -176,8 +191,14 @@ int Get_Member_Section_At(const MemberSection *rec, double x, SectionDescription
     descr->profileNumber = 0;
     descr->kind = -1;
     descr->extra = 0;
-    if (r.type == MEMBER_SECTION_TYPE_IMPORTED)
-        return 0;  // imported sections have no store in this program
+    if (r.type == MEMBER_SECTION_TYPE_IMPORTED) {
+        const int position = Imported_Section_Position(r.imported);
+        if (position < 1)
+            return 0;  // no longer in the store
+        std::snprintf(paddedName, MEMBER_SECTION_PADDED_NAME, "    #Q%06d", position);
+        descr->kind = 99;
+        return 1;
+    }
     if (r.mode != 0) {
         if (r.type < 0 || r.type > 12)
             return 0;
@@ -228,6 +249,7 @@ int Copy_Member_Section_At(MemberSection *dst, const MemberSection *src, double 
         interpolate(src->start, src->end, x, r.start);
     std::memcpy(r.end, r.start, sizeof r.end);
     *dst = r;
+    Ref_Imported_Section(dst->imported, 1);
     return 1;
 }
 

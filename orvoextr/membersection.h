@@ -12,7 +12,7 @@
 
 #include "dwqb.h"
 
-struct ImportedSection;
+#include "qimport.h"
 
 struct MemberSection {
     int32_t type;      // parametric shape type 0..12, 999 imported
@@ -50,6 +50,7 @@ enum { MEMBER_SECTION_TYPE_IMPORTED = 999, MEMBER_SECTION_PADDED_NAME = 40 };
 
 int Init_Member_Section(MemberSection *rec);
 int Set_Member_Section(MemberSection *rec, int grade, int setting, const char *name);
+int Set_Imported_Member_Section(MemberSection *rec, int grade, int setting, ImportedSection *entry);
 int Copy_Member_Section(MemberSection *dst, const MemberSection *src);
 ImportedSection *Release_Member_Section(MemberSection *rec);
 int Write_Member_Section(FILE *fp, const MemberSection *rec);

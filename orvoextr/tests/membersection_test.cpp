@@ -79,7 +79,7 @@ protected:
 
 TEST_F(MemberSectionTest, InitGivesTheDefaultIpe300)
 {
-    MemberSection rec;
+    MemberSection rec{};
     ASSERT_EQ(Init_Member_Section(&rec), 1);
     EXPECT_STREQ(rec.name, "IPE300");
     EXPECT_EQ(rec.profileNumber, 311);  // no table: the original number
@@ -103,7 +103,7 @@ TEST_F(MemberSectionTest, InitGivesTheDefaultIpe300)
 TEST_F(MemberSectionTest, SetFillsTheProfileDimensions)
 {
     writeFixtureTable();
-    MemberSection rec;
+    MemberSection rec{};
     ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE300"), 1);
     EXPECT_EQ(rec.profileNumber, 3);
     EXPECT_EQ(rec.setting, 100);
@@ -120,7 +120,7 @@ TEST_F(MemberSectionTest, SetFillsTheProfileDimensions)
 TEST_F(MemberSectionTest, CommonDimensionsCarryAShapeOver)
 {
     writeFixtureTable();
-    MemberSection rec;
+    MemberSection rec{};
     Set_Member_Section(&rec, 5, 100, "IPE300");
     UniformDimensions a, b;
     ASSERT_EQ(Get_Uniform_Dimensions(&rec, &a, &b), 1);
@@ -130,7 +130,7 @@ TEST_F(MemberSectionTest, CommonDimensionsCarryAShapeOver)
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(rec.start[i], standard[i], 1e-6) << i;
     // A parametric I: the second width and the offsets come from the width.
-    MemberSection par;
+    MemberSection par{};
     const UniformDimensions i20 = {{20, 10, 0.6, 1.0, 10, 4, 2, 2, 1.0, 1.0}};
     Set_Parametric_Member_Section(&par, 5, 100, 0, 0, &i20, &i20);
     EXPECT_DOUBLE_EQ(par.start[0], 20);
@@ -149,7 +149,7 @@ TEST_F(MemberSectionTest, CommonDimensionsCarryAShapeOver)
 
 TEST_F(MemberSectionTest, RectanglesAndMemberTypes)
 {
-    MemberSection rec;
+    MemberSection rec{};
     const UniformDimensions u = {{20, 10, 6, 1, 10, 4, 2, 2, 1, 1}};
     const UniformDimensions v = {{40, 10, 8, 1, 10, 4, 2, 2, 1, 1}};
     Set_Parametric_Member_Section(&rec, 5, 100, 10, 1, &u, &v);  // depth 20 -> 40, width 6 -> 8
@@ -195,7 +195,7 @@ TEST_F(MemberSectionTest, RoundTubeNamesAndIndexes)
 
 TEST_F(MemberSectionTest, TaperedRecordsInterpolateAndCut)
 {
-    MemberSection rec;
+    MemberSection rec{};
     Init_Member_Section(&rec);
     rec.mode = 1, rec.type = 0, rec.tapered = 1;
     rec.start[0] = 30, rec.end[0] = 50;
@@ -216,7 +216,7 @@ TEST_F(MemberSectionTest, TaperedRecordsInterpolateAndCut)
     Cut_Member_Section(&cut, 1e-7, 0.5);
     EXPECT_DOUBLE_EQ(cut.start[0], 30);
     EXPECT_DOUBLE_EQ(cut.end[0], 40);
-    MemberSection at;
+    MemberSection at{};
     Copy_Member_Section_At(&at, &rec, 0.5);
     EXPECT_DOUBLE_EQ(at.start[0], 40);
     EXPECT_DOUBLE_EQ(at.end[0], 40);
@@ -224,7 +224,7 @@ TEST_F(MemberSectionTest, TaperedRecordsInterpolateAndCut)
 
 TEST_F(MemberSectionTest, DimensionTableOfTheParametricTypes)
 {
-    MemberSection rec;
+    MemberSection rec{};
     Init_Member_Section(&rec);
     rec.mode = 1;
     for (int i = 0; i < 10; ++i)
@@ -256,7 +256,7 @@ TEST_F(MemberSectionTest, DimensionTableOfTheParametricTypes)
 
 TEST_F(MemberSectionTest, TurnedProfileHasThePaddedName)
 {
-    MemberSection rec;
+    MemberSection rec{};
     Init_Member_Section(&rec);
     std::strcpy(rec.name, "L100X10");
     rec.turned = 1;
@@ -275,7 +275,7 @@ TEST_F(MemberSectionTest, TurnedProfileHasThePaddedName)
 
 TEST_F(MemberSectionTest, TextFormIsExactAndReadsBack)
 {
-    MemberSection rec;
+    MemberSection rec{};
     Init_Member_Section(&rec);
     rec.start[0] = 12.5;
     TempDir tmp{"msect"};
@@ -317,7 +317,7 @@ TEST_F(MemberSectionTest, TextFormIsExactAndReadsBack)
     for (const auto &r : reads) {
         const std::string p = tmp.write("r.txt", r.text);
         FILE *in = std::fopen(p.c_str(), "rb");
-        MemberSection m;
+        MemberSection m{};
         Init_Member_Section(&m);
         EXPECT_EQ(Read_Member_Section(in, &m), r.ok) << r.text;
         if (r.ok)
@@ -371,7 +371,7 @@ TEST_F(MemberSectionTest, DesignRunSequenceGivesTheFlangeStress)
 {
     writeFixtureTable();
     Reset_Profile_Section_Cache();
-    MemberSection rec;
+    MemberSection rec{};
     Init_Member_Section(&rec);
     ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE300"), 1);
     ASSERT_EQ(Make_Member_Section_DWQB(&rec, 0.5, nullptr, 1), 1);
