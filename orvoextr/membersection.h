@@ -91,6 +91,12 @@ int Find_Tube_Profile_Name(int diameterIndex, int thicknessIndex, char *name);
 int Parse_Tube_Profile_Name(const char *name, int *diameterIndex, int *position,
                             int *thicknessIndex);
 int Clamp_Tube_Indexes(int *diameterIndex, int *thicknessIndex, int *position);
+struct PS_STRINGLIST;
+// The diameter texts (mm, right-aligned in six characters), or the thickness texts of one
+// diameter's range (right-aligned in four), appended to a property sheet's string list; the
+// number of texts added.
+int Fill_Tube_Diameter_List(PS_STRINGLIST *list);
+int Fill_Tube_Thickness_List(int diameterIndex, PS_STRINGLIST *list);
 
 // ---- Conversion into the current thin-walled section ---------------------------------------
 

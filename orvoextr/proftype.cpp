@@ -9,6 +9,7 @@
 
 #include "membersection.h"
 #include "platform/orvowin/environment.h"
+#include "platform/orvowin/stringlist.h"
 #include "profil.h"
 
 namespace {
@@ -289,4 +290,30 @@ int Clamp_Tube_Indexes(int *d, int *t, int *position)
     if (position)
         *position = *t - r.first;
     return 1;
+}
+
+int Fill_Tube_Diameter_List(PS_STRINGLIST *list)
+{
+    if (!list)
+        return 0;
+    int n = 0;
+    for (const TubeDiameter &d : kDiameters) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%6.1f", d.d);
+        n += Fill_Stringlist_of_PS(list, 0, text) > 0;
+    }
+    return n;
+}
+
+int Fill_Tube_Thickness_List(int d, PS_STRINGLIST *list)
+{
+    if (!list || d < 0 || d >= TUBE_DIAMETERS)
+        return 0;
+    int n = 0;
+    for (int t = kDiameters[d].first; t <= kDiameters[d].last; ++t) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%4.1f", kThicknesses[t]);
+        n += Fill_Stringlist_of_PS(list, 0, text) > 0;
+    }
+    return n;
 }

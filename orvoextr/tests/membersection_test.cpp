@@ -8,6 +8,7 @@
 #include <string>
 
 #include "orvoextr/stmember.h"
+#include "platform/orvowin/stringlist.h"
 #include "profilefixture.h"
 
 namespace {
@@ -191,6 +192,17 @@ TEST_F(MemberSectionTest, RoundTubeNamesAndIndexes)
     EXPECT_EQ(Find_Tube_Profile_Name(28, 14, name), 0);
     EXPECT_STREQ(name, " ??? ");
     EXPECT_EQ(Find_Tube_Profile_Name(28, 2, name), 0);  // outside the diameter's range
+
+    PS_STRINGLIST *list = Create_Stringlist_of_PS();
+    EXPECT_EQ(Fill_Tube_Diameter_List(list), 55);
+    EXPECT_STREQ(Stringlist_Text_of_PS(list, 0), "  10.2");
+    EXPECT_STREQ(Stringlist_Text_of_PS(list, 54), "1016.0");
+    Truncate_Stringlist_of_PS(list, 0);
+    EXPECT_EQ(Fill_Tube_Thickness_List(28, list), 26);  // 114.3: indices 5..30
+    EXPECT_STREQ(Stringlist_Text_of_PS(list, 0), " 2.0");
+    EXPECT_STREQ(Stringlist_Text_of_PS(list, 25), "32.0");
+    EXPECT_EQ(Fill_Tube_Thickness_List(55, list), 0);
+    Free_Stringlist_of_PS(list);
 }
 
 TEST_F(MemberSectionTest, TaperedRecordsInterpolateAndCut)
