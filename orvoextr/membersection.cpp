@@ -266,8 +266,11 @@ int Make_Member_Section_DWQB(const MemberSection *rec, double x, const double *p
 int Make_Section_DWQB(const double *placement, const SectionDescription *descr,
                       const ShapeDimensions *dims, const char *paddedName, int mode)
 {
-    // Imported sections (kind 99) would be read from the exchange file; without one the
-    // conversion fails.
-    return Make_Profile_DWQB(placement, descr, paddedName, dims, mode, nullptr, nullptr) == 0 ? 1
-                                                                                            : 0;
+    // Imported sections (kind 99) are read from the exchange file; without it the conversion
+    // fails.
+    FILE *exchange = descr && descr->kind == 99 ? Open_QELM_File("r") : nullptr;
+    const int res = Make_Profile_DWQB(placement, descr, paddedName, dims, mode, exchange, nullptr);
+    if (exchange)
+        std::fclose(exchange);
+    return res == 0 ? 1 : 0;
 }

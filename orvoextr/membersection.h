@@ -98,6 +98,23 @@ struct PS_STRINGLIST;
 int Fill_Tube_Diameter_List(PS_STRINGLIST *list);
 int Fill_Tube_Thickness_List(int diameterIndex, PS_STRINGLIST *list);
 
+// ---- Sections of the exchange file QELM.EIN ------------------------------------------------------
+
+// Copies at most 100 characters as the exchange-file name (initially "QELM.EIN"); the buffer, or
+// null for a null name.
+const char *Set_QELM_File_Name(const char *name);
+// Opens the exchange file beside the component's files.
+FILE *Open_QELM_File(const char *mode);
+// 1 when EXEC/7Q-QELM holds the programs Q and Shapeview, both executable.
+int Qelm_Full_Installed(void);
+// 0 while the options are off; else Qelm_Full_Installed, decided once.
+int Qelm_Full_Available(void);
+void Enable_Qelm_Options(void);
+// Reads one section block (the file at the line after its keyword line) into the saved arrays of
+// the current section; kenns: 100 ints, params: 100 records of nine doubles. 0 success, 1 failure.
+int Read_Imported_Section(FILE *fp, FILE *messages, int *kenns, double (*params)[9]);
+void Reset_Qelm_State_For_Tests(void);
+
 // ---- Conversion into the current thin-walled section ---------------------------------------
 
 // Options of the conversion: bits 0x2, 0x4, 0x8, 0x10 let table values of a standard profile

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kvtlib/kvtread.h"
 #include "membersection.h"
 #include "profil.h"
 #include "secvalues.h"
@@ -453,7 +454,6 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
                       const char *paddedName, const ShapeDimensions *dims, int mode,
                       FILE *exchange, FILE *messages)
 {
-    (void)exchange;
     if (!descr || !paddedName)
         return 1;
     ProfileKey key;
@@ -576,8 +576,44 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
         T.kind = mode;
         return 0;
     }
-    if (key.kind == 99)
-        return fail(99);  // no exchange file of imported sections in this program
+    if (key.kind == 99) {
+        if (!exchange || !Find_Keyword_Line(exchange, key.name, 1))
+            return fail(99);
+        int kenns[DWQB_SAVED_MAX];
+        double params[DWQB_SAVED_MAX][9];
+        if (Read_Imported_Section(exchange, messages, kenns, params) != 0)
+            return fail(99);
+        for (int i = 0; i < S.n_nodes_saved; ++i)
+            Add_DWQB_Node(S.node_nr[i], S.node_y[i], S.node_z[i]);
+        for (int i = 0; i < S.n_lines_saved; ++i)
+            Add_DWQB_Line(S.line_nr[i], kenns[i], S.node_nr[S.line_anf[i]],
+                          S.node_nr[S.line_end[i]], params[i]);
+        if (key.placed) {
+            // The imported section keeps its coordinates; only a placement moves it.
+            const double p[3] = {key.dy, key.dz, key.angle};
+            Move_DWQB_Section(p);
+            const double c = std::cos(key.angle), sn = std::sin(key.angle);
+            auto move = [&](double y, double z, double &yo, double &zo) {
+                yo = c * (y + key.dy) - sn * (z + key.dz);
+                zo = sn * (y + key.dy) + c * (z + key.dz);
+            };
+            for (int i = 0; i < S.n_nodes_saved; ++i) {
+                double y, z;
+                move(S.node_y[i], S.node_z[i], y, z);
+                S.node_y[i] = static_cast<float>(y), S.node_z[i] = static_cast<float>(z);
+            }
+            if (S.flags & DWQB_GIVEN_SHEAR_CENTRE)
+                move(S.values[DWQB_VAL_YM], S.values[DWQB_VAL_ZM], S.values[DWQB_VAL_YM],
+                     S.values[DWQB_VAL_ZM]);
+        }
+        int res = _Init_Result_Buffer();
+        if (res > 0)
+            return fail(res);
+        if ((res = Fill_DWQB_Stress_Table()) > 0 || (res = Fill_DWQB_Plate_Rows()) > 0)
+            return fail(res);
+        T.kind = mode;
+        return 0;
+    }
 
     S.id1 = 0;
     int shape = key.profileNumber > 0 || key.kind == 0 ? Profile_Family(key.name) : SHAPE_UNKNOWN;

@@ -602,6 +602,122 @@ TEST_F(MemberSectionTest, SectionByValuesInCm)
     EXPECT_NEAR(values()[DWQB_VAL_W1U], -1000, 1e-2);
 }
 
+// ---- Sections of the exchange file -------------------------------------------------------------
+
+class QelmReaderTest : public MemberSectionTest {
+protected:
+    void SetUp() override
+    {
+        MemberSectionTest::SetUp();
+        Reset_Qelm_State_For_Tests();
+    }
+    void TearDown() override
+    {
+        Reset_Qelm_State_For_Tests();
+        MemberSectionTest::TearDown();
+    }
+    void installFull()
+    {
+        std::filesystem::create_directories(dir.file("exec/7Q-QELM"));
+        for (const char *p : {"exec/7Q-QELM/Q", "exec/7Q-QELM/Shapeview"})
+            chmod(dir.write(p, "#!/bin/sh\n").c_str(), 0755);
+        Enable_Qelm_Options();
+    }
+    FILE *open(const std::string &text)
+    {
+        return std::fopen(dir.write("block.txt", text).c_str(), "rb");
+    }
+    int read(const std::string &text, FILE *messages = nullptr)
+    {
+        FILE *fp = open(text);
+        const int r = Read_Imported_Section(fp, messages, kenns, params);
+        rest.clear();
+        char line[256];
+        if (std::fgets(line, sizeof line, fp))
+            rest = line;
+        std::fclose(fp);
+        return r;
+    }
+    static std::string nodes(int n)
+    {
+        std::string s = " " + std::to_string(n) + " /\n";
+        for (int i = 1; i <= n; ++i)
+            s += " " + std::to_string(i) + " 0 " + std::to_string(i) + " /\n";
+        return s;
+    }
+    int kenns[100];
+    double params[100][9];
+    std::string rest;  // the line after the block as read
+};
+
+const char *kPlate = "1 1 /\n'Blech 200x10' /\n 2 /\n 1 0 0 /\n 2 0 20 /\n 1 /\n 1 1 2 1.0 /\n";
+
+TEST_F(QelmReaderTest, BlockWithAndWithoutExtendedData)
+{
+    installFull();
+    ASSERT_EQ(Qelm_Full_Available(), 1);
+    const std::string ext = " 1 /\n 7 0 0 0 1 2 3 4 5 6 7 8 9 /\n 12 5.5 /\n";
+    // Only the type on the first line: no extended data even with the full installation.
+    std::string plain = kPlate;
+    plain.replace(0, 3, "1 /");
+    ASSERT_EQ(read(plain + ext), 0);
+    EXPECT_EQ(rest, " 1 /\n");
+    EXPECT_STREQ(DWQB_Current_Section.name, "Blech 200x10");
+    EXPECT_EQ(DWQB_Current_Section.n_nodes_saved, 2);
+    EXPECT_EQ(DWQB_Current_Section.n_lines_saved, 1);
+    EXPECT_EQ(kenns[0], 0);
+    EXPECT_EQ(params[0][0], 1.0);
+    EXPECT_EQ(params[0][2], 0.0);
+    // With the flag: the wall values reordered, flags 4 | 8 with one value give I_t alone.
+    ASSERT_EQ(read(kPlate + ext), 0);
+    EXPECT_EQ(kenns[0], 7);
+    const double order[9] = {1, 2, 3, 8, 9, 4, 5, 6, 7};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(params[0][k], order[k]) << k;
+    EXPECT_EQ(DWQB_Current_Section.flags, 4);
+    EXPECT_EQ(DWQB_Current_Section.values[DWQB_VAL_IT], 5.5);
+    EXPECT_EQ(DWQB_Current_Section.values[DWQB_VAL_IOMEGA], 0.0);
+}
+
+TEST_F(QelmReaderTest, LimitsAndBrokenBlocks)
+{
+    TempDir tmp{"qmsg"};
+    FILE *msg = std::fopen(tmp.file("m.txt").c_str(), "w+");
+    const std::string head = "1 /\n'" + std::string(30, 'N') + "' /\n";
+    EXPECT_EQ(read(head + nodes(100) + " 1 /\n 1 1 100 0.5 /\n", msg), 0);
+    EXPECT_EQ(std::string(DWQB_Current_Section.name), std::string(27, 'N'));
+    EXPECT_EQ(read(head + nodes(101), msg), 1);
+    EXPECT_EQ(DWQB_Current_Section.n_nodes_saved, 0);
+    std::string walls = " 101 /\n";
+    EXPECT_EQ(read(head + nodes(2) + walls, msg), 1);
+    EXPECT_EQ(read(head + nodes(2) + " 1 /\n 1 1 3 0.5 /\n", msg), 1);  // end node 3 missing
+    EXPECT_EQ(read(head + nodes(2) + " 1 /\n 1 1 x /\n", msg), 1);
+    EXPECT_EQ(read("x /\n"), 1);
+    EXPECT_EQ(read(head + " 1 /\n" + std::string(120, '1') + "\n"), 1);  // line too long
+    std::rewind(msg);
+    std::string text(512, '\0');
+    text.resize(std::fread(&text[0], 1, text.size(), msg));
+    std::fclose(msg);
+    EXPECT_EQ(text, " Es sind zuviele Knoten im 7Q-QELM-Profil vorhanden.\n"
+                    " Es sind zuviele Kanten im 7Q-QELM-Profil vorhanden.\n");
+}
+
+TEST_F(QelmReaderTest, ImportedSectionKeepsItsCoordinates)
+{
+    FILE *fp = open(std::string("#Q000001\n") + kPlate + "#Q000002\n");
+    SectionDescription d{2, 5, 0, 0, 0, 99, 0};
+    ASSERT_EQ(Make_Profile_DWQB(nullptr, &d, "    #Q000001", nullptr, 1, fp, nullptr), 0);
+    EXPECT_STREQ(DWQB_Current_Section.name, "Blech 200x10");
+    EXPECT_NEAR(values()[DWQB_VAL_ZMIN], 0, 1e-9);
+    EXPECT_NEAR(values()[DWQB_VAL_ZMAX], 20, 1e-9);
+    EXPECT_NEAR(values()[DWQB_VAL_A], 20, 1e-9);
+    EXPECT_NEAR(values()[DWQB_VAL_ZS], 10, 1e-9);
+    EXPECT_EQ(table().kind, 1);
+    EXPECT_EQ(Make_Profile_DWQB(nullptr, &d, "    #Q000009", nullptr, 1, fp, nullptr), 99);
+    std::fclose(fp);
+    EXPECT_EQ(Make_Profile_DWQB(nullptr, &d, "    #Q000002", nullptr, 1, nullptr, nullptr), 99);
+}
+
 // ---- Member stresses on a hand-made table ---------------------------------------------------
 
 class MemberStressTest : public ::testing::Test {
