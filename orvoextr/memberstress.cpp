@@ -50,13 +50,7 @@ int Evaluate_Member_Stresses(double N, double V1, double V2, double T, double M1
         return 0;
     }
     const double c = S.cos_alpha, s = S.sin_alpha;
-    switch (S.kind) {
-    case 1: case 3: break;
-    case 2:
-        turn(M1, M2, c, s);
-        turn(V1, V2, c, s);
-        break;
-    case 4:
+    if (S.kind == 4) {
         if (std::fabs(S.alpha) > 0.001) {
             const double *v = DWQB_Current_Section.values;
             const double g = v[DWQB_VAL_IY] != 0.0 ? -v[DWQB_VAL_IYZ] / v[DWQB_VAL_IY] : 0.0;
@@ -64,17 +58,8 @@ int Evaluate_Member_Stresses(double N, double V1, double V2, double T, double M1
             M1 = m * (c + g * s), M2 = m * (g * c - s);
             V1 = vz * (s - g * c), V2 = vz * (c + g * s);
         }
-        break;
-    case 5: case 6: case 7:
-        V2 = std::hypot(V1, V2), V1 = 0.0, T = std::fabs(T);
-        if (S.kind == 6)
-            turn(M1, M2, c, s);
-        if (S.kind == 7)
-            M1 = std::hypot(M1, M2), M2 = 0.0;
-        break;
-    default:
-        N = V1 = V2 = T = M1 = M2 = Tw = B = 0.0;
-        break;
+    } else {
+        Transform_Section_Forces(&N, &V1, &V2, &T, &M1, &M2, &Tw, &B, std::atan2(s, c), S.kind);
     }
     for (int i = 0; i < n; ++i) {
         R.sigma[i] = N * S.s_N[i] + M1 * S.s_M1[i] + M2 * S.s_M2[i] + B * S.s_B[i];
