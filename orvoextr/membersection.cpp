@@ -103,8 +103,9 @@ int Copy_Member_Section(MemberSection *dst, const MemberSection *src)
 {
     if (!dst || !src)
         return 0;
-    if (dst != src)
-        std::memcpy(dst, src, sizeof *dst);
+    if (dst == src)
+        return 1;  // a record copied onto itself gains no reference
+    std::memcpy(dst, src, sizeof *dst);
     Ref_Imported_Section(dst->imported, 1);
     return 1;
 }

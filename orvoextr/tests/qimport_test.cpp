@@ -95,6 +95,7 @@ TEST_F(ImportStore, MemberSectionsCountTheirReferences)
     EXPECT_EQ(c->references, 1);
     Copy_Member_Section(&copy, &rec);
     Copy_Member_Section_At(&at, &rec, 0.5);
+    Copy_Member_Section(&rec, &rec);
     EXPECT_EQ(c->references, 3);
     SectionDescription d{};
     ShapeDimensions dims{};
