@@ -402,8 +402,3 @@ int Init_DWQB_Result_Buffer(void)
     Reset_Profile_Section_Cache();
     return res;
 }
-
-void Reset_Profile_Section_Cache(void)
-{
-    // The profile conversion keeps no section yet.
-}
