@@ -756,3 +756,32 @@ void Free_DWQB_Line_Value_Subs(DWQB_Line_Values *rec);
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.
 void Reset_DWQB_Module_For_Tests(void);
+
+// ---------------------------------------------------------------------------------------------
+// Cross-section masks of the section (nonlinear analysis)
+
+struct XMasque_Params;
+struct XMasque_Group;
+struct DWQB_Masque_Build;
+
+// Builds the mask of the current outline-mode section: every wall an area group on its own line
+// "DWQB" with a fitted warping plane. Without a law block the mask goes into the section-mask slot
+// with the default steel law, with one into the second slot. 1 on success, 0 on failure (the
+// slot's failure flag is then set).
+int Make_DWQB_Masque(const XMasque_Params *block);
+// Shear-line entry callback of the build (context: the build record); 0 stops the build.
+int Add_DWQB_Wall_To_Masque(DWQB_Shear_Line *entry, void *context);
+// Makes the fitted planes of a freshly built mask free of mean and first moments over the root
+// part and scales them to the wall warping. Returns 1.
+int Adjust_DWQB_Masque_Planes(DWQB_Part *root, DWQB_Masque_Build *context);
+// Second mask with the bilinear law of five values (strength, modulus in the caller's unit, limit
+// strain, hardening ratio, option value); built on demand and cached for the same values.
+XMasque *Get_Bilinear_Masque(const double *params);
+// The second mask when masks are offered and its build did not fail, else null (never builds).
+XMasque *Get_Current_DWQB_Masque(void);
+// The section's own mask (built with the default law on demand), or null.
+XMasque *Get_DWQB_Section_Masque(void);
+// First group of the mask with the number, or null.
+XMasque_Group *Find_Masque_Element(XMasque *mask, int nummer);
+// Test support: forgets the default law block and the cached law values.
+void Reset_DWQB_Masque_Defaults_For_Tests(void);
