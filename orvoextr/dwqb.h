@@ -785,3 +785,19 @@ XMasque *Get_DWQB_Section_Masque(void);
 XMasque_Group *Find_Masque_Element(XMasque *mask, int nummer);
 // Test support: forgets the default law block and the cached law values.
 void Reset_DWQB_Masque_Defaults_For_Tests(void);
+
+// Capacity of the section's own mask for one bending direction and evaluation.
+struct DWQB_Capacity {
+    double y0, z0, angle;     // reference point (cm) and angle of the bending axis
+    double capacity;          // load factor of the load σu ×1e6 (plastic modulus, cm³); -1 unbuilt
+    double y_cross, z_cross;  // where the zero-strain line crosses y = y0 or z = z0 (cm)
+    double theta;             // angle of the zero-strain line to the bending axis
+    double ratio_mz, ratio_b; // Mz ×1e6/σu and B ×1e8/σu of the ultimate state
+    double kappa, scale;      // of the ultimate strain state
+};
+// Eight records: bending angles 0, π/2, α, α + π/2 with a given start (1-4), then without (5-8).
+// 1 when computed, 0 when masks are not offered or the section's mask cannot be built.
+int Calc_DWQB_Capacities(DWQB_Capacity records[8]);
+// Both evaluations of one direction about (y0, z0) cm at the angle; su the law's ultimate stress.
+int Calc_DWQB_Capacity_Direction(XMasque *mask, DWQB_Capacity records[2], double su, double y0,
+                                 double z0, double angle);

@@ -5,6 +5,10 @@
 #include "orvoextr/dwqbintern.h"
 #include "orvoextr/stguete.h"
 #include "orvoextr/xmasque.h"
+#include "orvoextr/xmeval.h"
+#include "orvoextr/xmlaw.h"
+#include "orvoextr/xmsolve.h"
+#include "orvoextr/xmstrain.h"
 
 #include <cmath>
 #include <cstring>
@@ -208,6 +212,9 @@ int Adjust_DWQB_Masque_Planes(DWQB_Part *root, DWQB_Masque_Build *c)
         const double kz = (c02 * r0 + c12 * r1 + c22 * r2) / det;
         for (int i = 0; i < n; ++i) {
             XMasque_Group *g = Get_Masque_Group(c->mask, i);
+            // A wall without area (kenn 1) has no loop: its group stays without a plane.
+            if (Get_Masque_Area_Edge_Count(g) == 0)
+                continue;
             XMasque_Plane p = g->plane;
             p.pflags |= XMASQUE_PLANE_ACTIVE;
             p.e0 += e0 * 0.0001;
@@ -328,4 +335,116 @@ void Reset_DWQB_Masque_Defaults_For_Tests(void)
 {
     default_made = false;
     std::memcpy(cached, initial_cache, sizeof cached);
+}
+
+namespace {
+void Clear_Capacity(DWQB_Capacity *r)
+{
+    std::memset(r, 0, sizeof *r);
+    r->capacity = -1.0;
+}
+
+// One evaluation: kind 0 starts from a given bending state (mode 1), kind 1 from the solver's
+// own estimate. The switches, options and result scales are restored on every exit.
+void Calc_Capacity_Record(XMasque *mask, DWQB_Capacity *rec, const XMasque_Options *options,
+                          double su, double y0, double z0, double angle, const double *scales,
+                          int kind)
+{
+    rec->y0 = y0, rec->z0 = z0, rec->angle = angle;
+    XMasque_Options o = *options;
+    o.flags &= ~XMASQUE_OPT_PLANES;
+    Set_Masque_Options(mask, &o);
+    const double s0[4] = {1, 1, kind == 1 ? 1.0 : 0.0, 0};
+    Set_Result_Scales(s0);
+    const uint32_t sw = Get_Masque_Switches();
+    Set_Masque_Switches(sw & ~XMASQUE_SWITCH_PLANES);
+    auto restore = [&]() {
+        Set_Masque_Switches(sw);
+        Set_Masque_Options(mask, options);
+        Set_Result_Scales(scales);
+    };
+    const double load[4] = {0.0, su, 0.0, 0.0};
+    const XMasque_Solve_Control control = {1e-6, 100};
+    XMasque_Capacity res;
+    std::memset(&res, 0, sizeof res);
+    res.load_factor = -1.0;
+    res.status = 1;
+    if (kind == 0)
+        res.strain = {M_PI / 2, 0.0, 0.01, 0.0};
+    if (!Get_Masque_Capacity(mask, load, 1.0, &control, &res, kind == 0 ? 1 : 0) ||
+        res.status != 0) {
+        restore();
+        return;
+    }
+    rec->capacity = res.load_factor * 1e6;
+    XMasque_Neutral_Axis na;
+    if (Get_Neutral_Axis(mask, &res.strain, &na)) {
+        const double b = na.y, c = na.z, cp = std::cos(angle), sp = std::sin(angle);
+        const double fy = y0 + 100 * (b * cp - c * sp), fz = z0 + 100 * (b * sp + c * cp);
+        const double d = angle + na.direction, cd = std::cos(d), sd = std::sin(d);
+        if (std::fabs(cd) > std::fabs(sd))
+            rec->y_cross = y0, rec->z_cross = fz + (y0 - fy) * sd / cd;
+        else
+            rec->z_cross = z0, rec->y_cross = fy + (z0 - fz) * cd / sd;
+        rec->theta = na.direction;
+    }
+    rec->kappa = res.strain.kappa;
+    rec->scale = res.strain.scale;
+    o.flags |= XMASQUE_OPT_PLANES;
+    Set_Masque_Options(mask, &o);
+    const double s1[4] = {1, 1, 1, 1};
+    Set_Result_Scales(s1);
+    Set_Masque_Switches(sw | XMASQUE_SWITCH_PLANES);
+    double r[4] = {0, 0, 0, 0};
+    if (Eval_Masque_Resultants(mask, &res.strain, 1.0, r) && su != 0.0) {
+        rec->ratio_mz = r[2] * 1e6 / su;
+        rec->ratio_b = r[3] * 1e8 / su;
+    }
+    restore();
+}
+} // namespace
+
+int Calc_DWQB_Capacity_Direction(XMasque *mask, DWQB_Capacity records[2], double su, double y0,
+                                 double z0, double angle)
+{
+    if (!records)
+        return 0;
+    Clear_Capacity(&records[0]);
+    Clear_Capacity(&records[1]);
+    if (!mask)
+        return 0;
+    const XMasque_Axis saved = mask->axis;
+    Set_Masque_Axis(mask, y0 * 0.01, z0 * 0.01, angle, 0);
+    XMasque_Options o;
+    Get_Masque_Options(mask, &o);
+    double buf[4];
+    const double *scales = Get_Result_Scales(buf);
+    for (int kind = 0; kind < 2; ++kind)
+        Calc_Capacity_Record(mask, &records[kind], &o, su, y0, z0, angle, scales, kind);
+    Set_Masque_Axis_Record(mask, &saved, 0);
+    return 1;
+}
+
+int Calc_DWQB_Capacities(DWQB_Capacity records[8])
+{
+    if (!records)
+        return 0;
+    for (int i = 0; i < 8; ++i)
+        Clear_Capacity(&records[i]);
+    XMasque *mask = Get_DWQB_Section_Masque();
+    if (!mask)
+        return 0;
+    const XMasque_Params &law = default_law;
+    const double su = law.betaZ + (law.epsu - law.epsZ) * law.steigung;
+    double ys = 0, zs = 0, alpha = 0;
+    if (const DWQB_Properties *p = static_cast<const DWQB_Properties *>(dwqb.properties))
+        ys = p->ys, zs = p->zs, alpha = p->alpha;
+    const double angles[4] = {0.0, M_PI / 2, alpha, alpha + M_PI / 2};
+    for (int i = 0; i < 4; ++i) {
+        DWQB_Capacity pair[2];
+        Calc_DWQB_Capacity_Direction(mask, pair, su, ys, zs, angles[i]);
+        records[i] = pair[0];
+        records[4 + i] = pair[1];
+    }
+    return 1;
 }

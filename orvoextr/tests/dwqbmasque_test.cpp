@@ -4,6 +4,7 @@
 #include "orvoextr/stguete.h"
 #include "orvoextr/tests/dwqbfixture.h"
 #include "orvoextr/xmasque.h"
+#include "orvoextr/xmlaw.h"
 
 #include <cmath>
 
@@ -207,4 +208,76 @@ TEST_F(DwqbMasqueTest, BilinearMasqueIsCachedForTheSameValues)
     // Clear_DWQB releases both slots.
     Clear_DWQB();
     EXPECT_EQ(dwqb.mask2, nullptr);
+}
+
+// A flat bar 20 × 1 cm along z: the load factor of the moment σu is the plastic modulus,
+// W_pl,y = t·h²/4 = 100 cm³ and W_pl,z = h·t²/4 = 5 cm³.
+TEST_F(DwqbMasqueTest, DirectionCapacitiesArePlasticModuli)
+{
+    DWQB_Capacity rec[8];
+    profileManagerSwitch = 0;
+    EXPECT_EQ(Calc_DWQB_Capacities(rec), 0);
+    EXPECT_EQ(rec[0].capacity, -1.0);
+    Build_Bar(1.0);
+    profileManagerSwitch = 1;
+    ASSERT_EQ(Run_Outline(), 0);
+    DWQB_Current_Section.flags &= ~DWQB_FLAG_OUTLINE;
+    const uint32_t sw = Get_Masque_Switches();
+    double scales_before[4];
+    EXPECT_EQ(Get_Result_Scales(scales_before), nullptr);
+    const int ok = Calc_DWQB_Capacities(rec);
+    profileManagerSwitch = 0;
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(Get_Masque_Switches(), sw);
+    EXPECT_EQ(Get_Result_Scales(scales_before), nullptr);
+    XMasque_Options o;
+    ASSERT_EQ(Get_Masque_Options(dwqb.mask, &o), 1);
+    EXPECT_EQ(o.flags & XMASQUE_OPT_PLANES, 0);
+    EXPECT_EQ(dwqb.mask->axis.y0, 0.0);
+    EXPECT_EQ(dwqb.mask->axis.angle, 0.0);
+    const double alpha = DWQB_Current_Section.values[DWQB_VAL_ALPHA];
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(rec[4 * k + 0].capacity, 100.0, 0.1) << k;
+        EXPECT_NEAR(rec[4 * k + 1].capacity, 5.0, 0.005) << k;
+        EXPECT_EQ(rec[4 * k + 1].angle, M_PI / 2);
+        EXPECT_EQ(rec[4 * k + 2].angle, alpha);
+        EXPECT_GT(rec[4 * k + 2].capacity, 0.0);
+        // Bending about y: the zero-strain line is the y axis through the centroid.
+        EXPECT_NEAR(rec[4 * k].z_cross, 0.0, 1e-6) << k;
+        EXPECT_NEAR(rec[4 * k].ratio_mz, 0.0, 1e-6) << k;
+    }
+}
+
+// An arc wall is sampled along its arc pieces (2·n sub-pieces each) and its loop covers the
+// outline area; a wall with kenn 1 gets its line and group but no loop and no plane.
+TEST_F(DwqbMasqueTest, ArcWallLoopAndWallWithoutArea)
+{
+    Add_DWQB_Node(1, -10, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Add_DWQB_Node(3, 10, -10);
+    Wall(1, 1, 2, 1.0, 10.0); // half circle of radius 10
+    const double par[9] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
+    Add_DWQB_Line(2, 1, 2, 3, par);
+    ASSERT_EQ(Run_Outline(), 0);
+    ASSERT_EQ(Make_DWQB_Masque(nullptr), 1);
+    XMasque *m = dwqb.mask;
+    ASSERT_EQ(Get_Masque_Group_Count(m), 2);
+    const XMasque_Group *arc = Find_Masque_Element(m, 1), *bare = Find_Masque_Element(m, 2);
+    ASSERT_NE(arc, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_STREQ(bare->line->name, "DWQB");
+    EXPECT_EQ(Get_Masque_Area_Edge_Count(bare), 0);
+    EXPECT_FALSE(bare->plane.pflags & XMASQUE_PLANE_ACTIVE);
+    // Nodes: one start node, then one per sub-piece of every piece.
+    int want = 1;
+    for (const DWQB_Outline_Segment &s : Line(1)->seg)
+        if (DWQB_Segment_Valid(&s))
+            want += s.n * 2 > 1 ? s.n * 2 : 1;
+    EXPECT_EQ(Get_Masque_Node_Count(m), want);
+    EXPECT_EQ(Get_Masque_Area_Edge_Count(arc), want);
+    EXPECT_GT(want, 40);
+    // Half ring π·10·1 = 31.416 cm², less the chord error of the outline sampling.
+    const double S0 = static_cast<DWQB_Element *>(Line(1)->result)->sums[0];
+    EXPECT_NEAR(S0, M_PI * 10, 0.002 * M_PI * 10);
+    EXPECT_NEAR(Loop_Area(arc) * 1e4, S0, 0.01 * S0);
 }
