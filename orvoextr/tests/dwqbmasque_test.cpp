@@ -118,7 +118,7 @@ TEST_F(DwqbMasqueTest, ISectionGetsFlangeAndWebGroupsWithBalancedWarpingPlanes)
     ASSERT_EQ(Make_DWQB_Masque(nullptr), 1);
     XMasque *m = dwqb.mask;
     ASSERT_EQ(Get_Masque_Group_Count(m), 5);
-    double sum[3] = {0, 0, 0}, area = 0;
+    double sum[3] = {0, 0, 0}, area = 0, sq = 0;
     for (int nr = 1; nr <= 5; ++nr) {
         const XMasque_Group *g = Find_Masque_Element(m, nr);
         ASSERT_NE(g, nullptr) << nr;
@@ -127,6 +127,9 @@ TEST_F(DwqbMasqueTest, ISectionGetsFlangeAndWebGroupsWithBalancedWarpingPlanes)
         EXPECT_NEAR(Loop_Area(g), S[0] * 1e-4, 1e-10) << nr;
         double mom[3];
         Plane_Moments(g->plane, S, mom);
+        const double e0 = g->plane.e0 / 1e-4, ky = g->plane.ky / 0.01, kz = g->plane.kz / 0.01;
+        sq += e0 * e0 * S[0] + ky * ky * S[3] + kz * kz * S[5] +
+              2 * (e0 * ky * S[1] + e0 * kz * S[2] + ky * kz * S[4]);
         for (int k = 0; k < 3; ++k)
             sum[k] += mom[k];
         // Flange halves (1, 2, 4, 5) warp about the web; the web (3) stays flat.
@@ -139,6 +142,10 @@ TEST_F(DwqbMasqueTest, ISectionGetsFlangeAndWebGroupsWithBalancedWarpingPlanes)
     // The groups cover the section: A = 2·15·1.07 + (30 - 2·1.07)·0.71 cm² without fillets.
     EXPECT_NEAR(area, DWQB_Current_Section.values[DWQB_VAL_A] * 1e-4, 1e-9);
     EXPECT_NEAR(area, (2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71) * 1e-4, 1e-9);
+    // Scaled to the wall warping: ∫ω_fit² dA is the warping constant of the I section,
+    // t_f·b³·h_s²/24 with h_s = 30 - 1.07 between the flange centre lines.
+    const double hs = 30 - 1.07, Iw = 1.07 * 15 * 15 * 15 * hs * hs / 24;
+    EXPECT_NEAR(sq, Iw, 0.01 * Iw);
     // Free of mean and first moments over the section (∫ω dA ~ 1e2 cm⁴ scale).
     EXPECT_NEAR(sum[0], 0.0, 1e-8);
     EXPECT_NEAR(sum[1], 0.0, 1e-7);
