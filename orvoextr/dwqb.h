@@ -769,6 +769,9 @@ struct DWQB_Masque_Build;
 // with the default steel law, with one into the second slot. 1 on success, 0 on failure (the
 // slot's failure flag is then set).
 int Make_DWQB_Masque(const XMasque_Params *block);
+// Part-enter callback of a mask walk: counts the mask and creates the next empty mask of the
+// build (numbered by the count); 1 when it exists.
+int Start_DWQB_Masque_Walk(DWQB_Part *part, void *context);
 // Shear-line entry callback of the build (context: the build record); 0 stops the build.
 int Add_DWQB_Wall_To_Masque(DWQB_Shear_Line *entry, void *context);
 // Makes the fitted planes of a freshly built mask free of mean and first moments over the root

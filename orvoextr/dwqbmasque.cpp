@@ -158,6 +158,15 @@ void Fit_Wall_Plane(DWQB_Masque_Build *c, const DWQB_Element *E, XMasque_Plane *
 }
 } // namespace
 
+int Start_DWQB_Masque_Walk(DWQB_Part *, void *context)
+{
+    DWQB_Masque_Build *c = static_cast<DWQB_Masque_Build *>(context);
+    if (!c)
+        return 0;
+    c->mask = Create_Masque(++c->n_masks, 0);
+    return c->mask != nullptr;
+}
+
 int Add_DWQB_Wall_To_Masque(DWQB_Shear_Line *entry, void *context)
 {
     DWQB_Masque_Build *c = static_cast<DWQB_Masque_Build *>(context);
@@ -253,8 +262,7 @@ int Make_DWQB_Masque(const XMasque_Params *block)
     if (const DWQB_Shear_Centre *sc = Get_DWQB_Shear_Centre())
         c.yM = sc->yM, c.zM = sc->zM;
     DWQB_Part *root = Get_DWQB_Root_Part();
-    if (ok && root && root->kind == 3) {
-        c.mask = Create_Masque(++c.n_masks, 0);
+    if (ok && root && root->kind == 3 && Start_DWQB_Masque_Walk(root, &c)) {
         DWQB_Walk_Table t;
         std::memset(&t, 0, sizeof t);
         t.entry = Add_DWQB_Wall_To_Masque;

@@ -58,6 +58,7 @@ TEST_F(DwqbMasqueTest, StraightWallGivesOneClosedGroupWithTheWallArea)
     EXPECT_EQ(Get_Masque_Switches(), sw);
     XMasque *m = dwqb.mask;
     ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->hdr.nummer, 1);
     ASSERT_EQ(Get_Masque_Line_Count(m), 1);
     ASSERT_EQ(Get_Masque_Group_Count(m), 1);
     const XMasque_Line *line = Get_Masque_Line(m, 0);
