@@ -89,6 +89,7 @@ void Reset_DWQB_Module_For_Tests(void)
     dwqb.provider_key = 0.0;
     DWQB_Run_Mode = 0;
     Release_DWQB_Run_Blocks();
+    Reset_DWQB_Masque_Defaults_For_Tests();
 }
 
 namespace {

@@ -756,3 +756,51 @@ void Free_DWQB_Line_Value_Subs(DWQB_Line_Values *rec);
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.
 void Reset_DWQB_Module_For_Tests(void);
+
+// ---------------------------------------------------------------------------------------------
+// Cross-section masks of the section (nonlinear analysis)
+
+struct XMasque_Params;
+struct XMasque_Group;
+struct DWQB_Masque_Build;
+
+// Builds the mask of the current outline-mode section: every wall an area group on its own line
+// "DWQB" with a fitted warping plane. Without a law block the mask goes into the section-mask slot
+// with the default steel law, with one into the second slot. 1 on success, 0 on failure (the
+// slot's failure flag is then set).
+int Make_DWQB_Masque(const XMasque_Params *block);
+// Part-enter callback of a mask walk: counts the mask and creates the next empty mask of the
+// build (numbered by the count); 1 when it exists.
+int Start_DWQB_Masque_Walk(DWQB_Part *part, void *context);
+// Shear-line entry callback of the build (context: the build record); 0 stops the build.
+int Add_DWQB_Wall_To_Masque(DWQB_Shear_Line *entry, void *context);
+// Makes the fitted planes of a freshly built mask free of mean and first moments over the root
+// part and scales them to the wall warping. Returns 1.
+int Adjust_DWQB_Masque_Planes(DWQB_Part *root, DWQB_Masque_Build *context);
+// Second mask with the bilinear law of five values (strength, modulus in the caller's unit, limit
+// strain, hardening ratio, option value); built on demand and cached for the same values.
+XMasque *Get_Bilinear_Masque(const double *params);
+// The second mask when masks are offered and its build did not fail, else null (never builds).
+XMasque *Get_Current_DWQB_Masque(void);
+// The section's own mask (built with the default law on demand), or null.
+XMasque *Get_DWQB_Section_Masque(void);
+// First group of the mask with the number, or null.
+XMasque_Group *Find_Masque_Element(XMasque *mask, int nummer);
+// Test support: forgets the default law block and the cached law values.
+void Reset_DWQB_Masque_Defaults_For_Tests(void);
+
+// Capacity of the section's own mask for one bending direction and evaluation.
+struct DWQB_Capacity {
+    double y0, z0, angle;     // reference point (cm) and angle of the bending axis
+    double capacity;          // load factor of the load σu ×1e6 (plastic modulus, cm³); -1 unbuilt
+    double y_cross, z_cross;  // where the zero-strain line crosses y = y0 or z = z0 (cm)
+    double theta;             // angle of the zero-strain line to the bending axis
+    double ratio_mz, ratio_b; // Mz ×1e6/σu and B ×1e8/σu of the ultimate state
+    double kappa, scale;      // of the ultimate strain state
+};
+// Eight records: bending angles 0, π/2, α, α + π/2 with a given start (1-4), then without (5-8).
+// 1 when computed, 0 when masks are not offered or the section's mask cannot be built.
+int Calc_DWQB_Capacities(DWQB_Capacity records[8]);
+// Both evaluations of one direction about (y0, z0) cm at the angle; su the law's ultimate stress.
+int Calc_DWQB_Capacity_Direction(XMasque *mask, DWQB_Capacity records[2], double su, double y0,
+                                 double z0, double angle);
