@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <vector>
 
 struct APP_Result_Buffer;
@@ -15,6 +16,7 @@ struct FeBeamResult;
 struct FeLineResult;
 struct FeSpringResult;
 struct KOLP_FUGE;
+struct FugeForceBlock;
 
 // The values of one diagram along one object for one result source. The three result lists
 // refer to records of the analysis results (not owned); exactly one of them is filled, the one of
@@ -81,6 +83,11 @@ void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yM
 // (1e21/-1e21 without points). Without a row for the source the arrays are not filled.
 void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,
                         float &smallest, float &largest, bool newArrays);
+
+// The text "Bemessungsschnittgrößen" and the one-row table of a joint's design internal forces
+// at its governing point by the calculation mode: V_n,d, M_l,d, M_m,d (plate) and N_l,d, V_m,d,
+// M_n,d (in plane), forces in kN/m and moments in kNm/m, width 10, 3 decimals.
+void printJointDesignForces(FILE *fp, const FugeForceBlock &forces);
 
 // "%s_cut_%d_%d_%d_%d.pvl": "%PROJ%" (prefixFlag not 0) or the component identifier, then the
 // four numbers in this order.

@@ -816,6 +816,45 @@ void MEBA95_DATA::printJointLoadCaseResults(FILE *fp)
     });
 }
 
+void MEBA95_DATA::printGoverningJointBlocks(FILE *fp, const KOLP_FUGE *joint, APP_Result_Buffer *buffer, int row)
+{
+    // A stamp stands in the point's row only where a state became governing (else -1); the
+    // joint's stamp counts only when its block holds a governing point.
+    const JointDesignResult &fastener = joint->fastenerResult;
+    const bool fastenerStamped = fastener.governingPoint >= 0 && fastener.sequenceNumber != -1;
+    for (const FeSpringResult *r : springRecords(joint)) {
+        if (!springHasPoints(r))
+            continue;
+        for (int j = 0; j < r->positions.size(); ++j) {
+            int components = 0;
+            const double *v = print02::resultVector(buffer, row, r->firstResultPoint + j, &components);
+            if (!v || components <= 26 || !fastenerStamped || v[26] != double(fastener.sequenceNumber))
+                continue;
+            switch (joint->connectionType) {
+            case FUGE_VG_SCHRAUBEN_45:
+                printFastenerCheckScrewCross(fp, joint);
+                break;
+            case FUGE_STOSSBRETT_OBEN:
+            case FUGE_STOSSBRETT_UNTEN:
+                printFastenerCheckBoardOneSide(fp, joint);
+                break;
+            case FUGE_STOSSBRETT_BEIDSEITIG:
+                printFastenerCheckBoardsBothSides(fp, joint);
+                break;
+            case FUGE_SLOT:
+                printFastenerCheckSlot(fp, joint);
+                break;
+            case FUGE_XFIX_C45:
+            case FUGE_XFIX_C90:
+                printFastenerCheckXfix(fp, joint);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
 void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row)
 {
     if (!buffer || !fp)
@@ -872,5 +911,7 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Bemessungsergebnisse %s\n",
                             {jointDesignDiagrams(joint->connectionType)}, kCheckFactor, w, h);
+        if (type == 221 && (flags & 0x40) && joint->bemessen)
+            printGoverningJointBlocks(fp, joint, buffer, row);
     }
 }

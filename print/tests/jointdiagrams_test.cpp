@@ -7,6 +7,10 @@
 #include "fe/idgroup.h"
 #include "model/kolpchecks.h"
 #include "model/kolpfuge.h"
+#include "model/programfolders.h"
+
+#include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -283,6 +287,216 @@ TEST_F(JointDiagrams, LoadCaseBlocksByFlagsAndMode)
             EXPECT_NE(inOrder(out, {text("N [kN]"), text("-2.000 / 0.000")}), std::string::npos);
         EXPECT_TRUE(has(out, "#SETFLAGS\n 2\n"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The governing fastener blocks: a 1000 mm joint at spacing 100 whose fastener check governs at
+// point 3 (relative position (3 + 0.5) / 10, s = 350 mm).
+class FastenerBlocks : public JointDiagrams {
+protected:
+    void SetUp() override
+    {
+        JointDiagrams::SetUp();
+        joint()->y2 = 1000.0;
+        joint()->bemessen = 1;
+        joint()->fastenerResult.governingPoint = 3;
+        sibling_data_folder = "/inst/7q-tqv90/data/";
+    }
+    void TearDown() override
+    {
+        sibling_data_folder.clear();
+        JointDiagrams::TearDown();
+    }
+    template <typename Block>
+    static std::string print(Block block)
+    {
+        return bytesOf([block](FILE *fp) { (meba95_data.*block)(fp, joint()); });
+    }
+    static size_t columnsOfLastTable(const std::string &out)
+    {
+        const std::vector<PvlBlock> t = tablesOf(out);
+        return t.empty() ? 0 : t.back().tabs.size() + 1;  // the tab stops stand between the columns
+    }
+};
+
+TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
+{
+    JointDesignResult &r = joint()->fastenerResult;
+    FugeNachweisBoardInput &in = joint()->governingInput.values.board;
+    in.leverBoard = 120;
+    in.edgeDistanceCopy = 30;
+    in.leverPanel = 75;
+    r.axialCapacity = 0.0001;
+    r.fastenerUtilisation = 1.005;
+    joint()->governingForces.ml = -2e-5;  // opens the upper board: a couple
+    std::string out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_NE(inOrder(out, {"Verbindungsmittel mit maximaler Ausnutzung bei s = 350 mm",
+                            "Negative Momente werden in ein Kr\204ftepaar", "e\316\\M\316r = 75 mm",
+                            "von 100 mm ergeben sich 10.000 Verbindungsmittel pro Meter",
+                            "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm",
+                            "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n"
+                            "27 0 2.200000 /inst/7q-tqv90/data/trsv_ubertragg_fugenquerkraefte.ocm\n-1\n",
+                            "Bemessungsschnittgr\224\341en",
+                            "Maximale Ausnutzung der Verbindungsmittel U\316\\max\316r = 1.00 \363 1 => "
+                            "\316bNachweis erf\201llt"}),
+              std::string::npos);
+    EXPECT_FALSE(has(out, "!!"));
+    EXPECT_FALSE(has(out, "Axialkr\204fte"));
+    EXPECT_EQ(columnsOfLastTable(out), 11u);
+
+    r.fastenerUtilisation = 1.0051;
+    r.axialCapacity = 0.00009;
+    joint()->governingForces.ml = 0.0;
+    out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_NE(inOrder(out, {"= 1.01 > 1 => \316bNachweis nicht erf\201llt", "!!",
+                            "\316bVerbindungsmittel kann keine Axialkr\204fte aufnehmen!"}),
+              std::string::npos);
+    EXPECT_FALSE(has(out, "Momente werden"));
+    EXPECT_FALSE(has(out, "wird erh\224ht"));
+
+    // Spacing 0: no count (no division by 0).
+    joint()->spacing = 0.0;
+    out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_FALSE(has(out, "Verbindungsmittelabstand"));
+}
+
+TEST_F(FastenerBlocks, BlocksByConnectionType)
+{
+    JointDesignResult &r = joint()->fastenerResult;
+    // Crossed screws: the yield-moment columns only when |U_My| > 1e-6.
+    for (double uMy : {0.0, 1e-6, -2e-6}) {
+        r.momentUtilisation = uMy;
+        const std::string out = print(&MEBA95_DATA::printFastenerCheckScrewCross);
+        EXPECT_EQ(columnsOfLastTable(out), uMy < -1e-6 ? 13u : 10u) << uMy;
+        EXPECT_TRUE(has(out, "10.000 Verbindungsmittelpaare pro Meter"));
+        EXPECT_TRUE(has(out, "27 0 2.850000 /inst/7q-tqv90/data/trsv_wirkg_fgkr.ocm\n"));
+        EXPECT_TRUE(has(out, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5.750000 0 2.850000\n"));
+    }
+    // X-fix: the type in the title, no 1-m text and no count.
+    for (int type : {4, 5}) {
+        joint()->connectionType = type;
+        const std::string out = print(&MEBA95_DATA::printFastenerCheckXfix);
+        EXPECT_TRUE(has(out, type == 4 ? "X-fix C45 - Verbinder" : "X-fix C90 - Verbinder"));
+        EXPECT_FALSE(has(out, "1 m L\204nge"));
+        EXPECT_FALSE(has(out, "pro Meter"));
+        EXPECT_EQ(columnsOfLastTable(out), 9u);
+    }
+    // SLOT: no table of design internal forces, four columns.
+    std::string out = print(&MEBA95_DATA::printFastenerCheckSlot);
+    EXPECT_FALSE(has(out, "Bemessungsschnittgr"));
+    EXPECT_EQ(tablesOf(out).size(), 1u);
+    EXPECT_EQ(columnsOfLastTable(out), 4u);
+    // Both faces: the count from the input's spacing, not the joint's.
+    joint()->governingInput.spacing = 150.0;
+    out = print(&MEBA95_DATA::printFastenerCheckBoardsBothSides);
+    EXPECT_TRUE(has(out, "von 150 mm ergeben sich 6.667 Verbindungsmittel pro Meter"));
+    EXPECT_FALSE(has(out, "Axialkr\204fte"));
+}
+
+TEST_F(FastenerBlocks, DesignForcesByModeWithUnits)
+{
+    FugeForceBlock f{};
+    f.pl = 12.5;   // N_l,d
+    f.pm = -3.25;  // V_m,d
+    f.pn = 1.5;    // V_n,d
+    f.ml = 0.75;   // M_l,d
+    f.mm = -0.5;   // M_m,d
+    f.mn = 2.125;  // M_n,d
+    struct Case {
+        CALCULATION_MODES mode;
+        std::vector<std::string> headings;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {CALC_SCHEIBE, {"N", "V", "M"}, {"12.500", "-3.250", "2.125"}},
+        {CALC_PLATTE, {"V", "M", "M"}, {"1.500", "0.750", "-0.500"}},
+        {CALC_FALTWERK, {"V", "M", "M", "N", "V", "M"}, {"1.500", "0.750", "-0.500", "12.500", "-3.250", "2.125"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        calc_mode = c.mode;
+        const std::string out = bytesOf([&f](FILE *fp) { printJointDesignForces(fp, f); });
+        const std::vector<PvlBlock> t = tablesOf(out);
+        ASSERT_EQ(t.size(), 1u);
+        ASSERT_EQ(t[0].tabs.size() + 1, c.values.size());
+        EXPECT_LT(out.find("Bemessungsschnittgr\224\341en"), out.find(c.values[0]));
+        size_t at = 0;
+        for (const std::string &v : c.values) {
+            at = out.find(v, at);
+            ASSERT_NE(at, std::string::npos) << v;
+        }
+        // Forces per metre of joint in kN/m, moments in kNm/m: never "kNm" over a force.
+        EXPECT_EQ(countOf(out, "kNm/m"), c.mode == CALC_FALTWERK ? 3u : (c.mode == CALC_SCHEIBE ? 1u : 2u));
+        EXPECT_EQ(countOf(out, "kN/m"), c.values.size() - countOf(out, "kNm/m"));
+    }
+}
+
+TEST_F(FastenerBlocks, BlockStandsAtThePointWithTheStamp)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 6;
+    joint()->fastenerResult.sequenceNumber = 41;
+    joint()->fastenerResult.governingPoint = 2;
+    APP_Result_Buffer *b = checkBuffer(221);
+    for (int j = 0; j < 4; ++j)
+        value(b, 0, j, 26) = -1.0;
+    value(b, 0, 2, 26) = 41.0;
+    struct Case {
+        int flags;
+        int designed;
+        size_t fastenerBlocks;
+        bool checkDiagrams;
+    };
+    for (const Case &c : {Case{0x40, 1, 1, false}, Case{0x60, 1, 1, true}, Case{0x60, 0, 0, false}}) {
+        meba95_data.druckEinData.ulsJointFlags = c.flags;
+        joint()->bemessen = c.designed;
+        const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+        EXPECT_EQ(countOf(out, "Verbindungsmittel mit maximaler Ausnutzung"), c.fastenerBlocks) << c.flags;
+        EXPECT_EQ(has(out, "Bemessungsergebnisse"), c.checkDiagrams) << c.flags;
+    }
+    // A joint stamp of -1 never matches the rows' -1.
+    joint()->fastenerResult.sequenceNumber = -1;
+    joint()->bemessen = 1;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_FALSE(has(out, "Verbindungsmittel mit maximaler Ausnutzung"));
+}
+
+} // namespace
+
+namespace {
+
+// A page of a designed joint as the viewer lays it out: the force diagrams along the joint and
+// the governing fastener block with its drawing, saved for a look.
+TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 0;
+    joint()->fastenerResult.sequenceNumber = 7;
+    joint()->fastenerResult.governingPoint = 2;
+    joint()->fastenerResult.fastenerUtilisation = 0.62;
+    joint()->governingForces.pl = 4.2;
+    APP_Result_Buffer *b = checkBuffer(221);
+    const double pl[4] = {-3.0, 1.5, 4.2, 2.0};
+    for (int j = 0; j < 4; ++j) {
+        value(b, 0, j, 6) = pl[j];
+        value(b, 0, j, 18) = pl[j] + 1.0;
+        value(b, 0, j, 26) = j == 2 ? 7.0 : -1.0;
+    }
+    meba95_data.druckEinData.ulsJointFlags = 0x48;
+    meba95_data.druckEinData.extremePlotWidth = 16;
+    meba95_data.druckEinData.extremePlotHeight = 3;
+    sibling_data_folder = QString(KOLPS_SOURCE_DIR) + "/data/fugen/";
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    PvlDocument doc;
+    doc.readText(out);
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    const QImage image = PvlPainter(layout).render(0, 100);
+    EXPECT_FALSE(image.isNull());
+    image.save(QDir::temp().filePath(QStringLiteral("print99-joint.png")));
 }
 
 } // namespace
