@@ -10,6 +10,7 @@
 #include "print/print01private.h"
 #include "print/print02private.h"
 
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
@@ -263,4 +264,184 @@ void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
                     {"U\316\\kom\316r", "-", 5, 2, 1, r.connectorInteraction},
                     {"U", "-", 5, 2, 1, r.connectorUtilisation}});
     print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+}
+
+// ---- The governing splice board of a joint (connection types 0 to 2) ---------------------------
+
+namespace {
+
+const char *const kStress = "N/mm\316/2\316r";
+
+// The net sections of the board check from the joint-check input: along the joint (l) the net
+// section per metre of joint, across it (m) the half net board; a one-sided board's list starts
+// with its lever.
+struct BoardSections {
+    double A1, W1, I1, A2, W2, I2;
+};
+
+BoardSections boardSections(const KOLP_FUGE *joint)
+{
+    const FugeNachweisBoardInput &b = joint->governingInput.values.board;
+    const double *s = b.section + (joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1);
+    return {s[5], s[6], s[7], s[1], s[2], s[3]};
+}
+
+void sectionLine(FILE *fp, double A, double W, double I, const char *addition)
+{
+    Print_Pvl_Text(fp, "A\316\\n\316r = %.0lf mm\316/2\316r/m, W\316\\n\316r = %.0lf mm\316/3\316r/m, I\316\\n\316r = %.0lf "
+                       "mm\316/4\316r/m%s",
+                   A, W, I, addition);
+}
+
+// The across-joint force of the m check: p_l of the point's forces, half of it per board on
+// both faces.
+double acrossNormalForce(const KOLP_FUGE *joint)
+{
+    const double pl = joint->governingBoardForces.pl;
+    return joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0.5 * pl : pl;
+}
+
+// The m section of a timber board is printed when it carries a moment or a normal force (m_md
+// is 0: the check across the joint has no bending).
+bool hasAcrossSection(double mmd, double nm)
+{
+    return std::fabs(mmd) > 0.001 || nm != 0.0;
+}
+
+// The heading of a board block: the position of the point where the board check governs.
+double governingBoardPosition(const KOLP_FUGE *joint)
+{
+    return joint->relativePosition(joint->boardResult.governingPoint) * joint->length();
+}
+
+// The l table of a timber board (14 columns); both faces lead with k_mod and print per board
+// (kN, kNm).
+void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
+{
+    const bool compression = r.boardNormalForce < 0.0;
+    const double sigmaN = compression ? r.sigmaC : r.sigmaT;
+    std::vector<Cell> cells;
+    if (bothFaces)
+        cells = {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                 {"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
+                 {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment}};
+    else
+        cells = {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
+                 {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
+                 {"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
+    cells.insert(cells.end(), {{"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd},
+                               {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd},
+                               {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd},
+                               {"f\316\\v\207,d\316r", kStress, 5, 2, 0, r.fvd1},
+                               {"f\316\\v\206,d\316r", kStress, 5, 2, 0, r.fvd2},
+                               {"\314\316\\t,d\316r", kStress, 6, 2, 2, sigmaN},
+                               {"\314\316\\m,d\316r", kStress, 6, 2, 2, r.sigmaM},
+                               {"\326\316\\\207,d\316r", kStress, 6, 2, 2, r.tau1},
+                               {"\326\316\\\206,d\316r", kStress, 5, 2, 2, r.tau2},
+                               {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
+                               {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
+    writeCells(fp, cells);
+}
+
+// The m table of a timber board (9 columns); the stress column by the m check's own force.
+void timberAcrossTable(FILE *fp, const JointDesignResult &r, double nm, bool bothFaces)
+{
+    writeCells(fp, {bothFaces ? Cell{"n\316\\m,d\316r", "kN/m", 6, 2, 0, nm} : Cell{"n\316\\l,d\316r", "kN/m", 7, 3, 0, nm},
+                    {"m\316\\m,d\316r", "kNm/m", 7, 3, 0, 0.0},
+                    {"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd2},
+                    {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd2},
+                    {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd2},
+                    {"\314\316\\t,d\316r", kStress, 6, 2, 2, nm < 0.0 ? r.sigmaC2 : r.sigmaT2},
+                    {"\314\316\\m,d\316r", kStress, 6, 2, 2, 0.0},
+                    {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation2},
+                    {"U\316\\Deckbrett\316r", "-", 5, 3, 1, r.boardUtilisation}});
+}
+
+void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
+{
+    const JointDesignResult &r = joint->boardResult;
+    const BoardSections b = boardSections(joint);
+    Print_Pvl_Text(fp, "\316_Beanspruchung in l-Richtung (Fugenrichtung)");
+    sectionLine(fp, b.A1, b.W1, b.I1, "");
+    timberAlongTable(fp, r, bothFaces);
+    const double nm = acrossNormalForce(joint);
+    if (!hasAcrossSection(0.0, nm))
+        return;
+    Print_Pvl_Text(fp, "\316_Beanspruchung in m-Richtung (senkrecht zur Fugenrichtung)");
+    sectionLine(fp, b.A2, b.W2, b.I2, "");
+    timberAcrossTable(fp, r, nm, bothFaces);
+}
+
+}  // namespace
+
+void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->boardResult;
+    const FugeNachweisBoardInput &in = joint->governingInput.values.board;
+    const FugeForceBlock &f = joint->governingBoardForces;
+    Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingBoardPosition(joint));
+    if (momentOpensBoard(joint->connectionType, f.ml)) {
+        Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
+                           "Platte zerlegt.\nDas Sto\341brett erh\204lt dann ein Moment aus exzentrischer Krafteinleitung.",
+                       joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
+        Print_Pvl_Text(fp, "n\316\\y,d\316r wird erh\224ht um: m\316\\l,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+                       in.section[0]);
+    }
+    if (std::fabs(f.pn) > 1e-7)
+        Print_Pvl_Text(fp, "m\316\\l,d\316r wird erh\224ht um: q\316\\z,d\316r e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
+                       in.edgeDistanceCopy);
+    if (isMetalPlate(joint->boardMaterial)) {
+        writeCells(fp, {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
+                        {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
+                        {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
+                        {"f\316\\v,d\316r", kStress, 6, 2, 0, r.tauyd},
+                        {"\314\316\\l-y,d\316r", kStress, 7, 2, 0, r.sigma1},
+                        {"\326\316\\l-v,d\316r", kStress, 7, 2, 2, r.tau1},
+                        {"\314\316\\l-sv,d\316r", kStress, 7, 2, 2, r.sigmaV1},
+                        {"U\316\\l-\314sv\316r", "-", 5, 2, 1, r.equivalentUtilisation1},
+                        {"\314\316\\m-y,d\316r", kStress, 7, 2, 0, std::max(r.sigma2, r.sigma3)},
+                        {"\326\316\\m-v,d\316r", kStress, 7, 2, 2, std::max(r.tau2, r.tau3)},
+                        {"\314\316\\m-sv,d\316r", kStress, 7, 2, 2, std::max(r.sigmaV2, r.sigmaV3)},
+                        {"U\316\\m-\314sv\316r", "-", 5, 2, 1,
+                         std::max(r.equivalentUtilisation2, r.equivalentUtilisation3)},
+                        {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
+                        {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
+    } else {
+        timberSections(fp, joint, false);
+    }
+    print02::verdictLine(fp, "der Fuge", r.connectorUtilisation);
+}
+
+void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->boardResult;
+    const FugeNachweisBoardInput &in = joint->governingInput.values.board;
+    const BoardSections b = boardSections(joint);
+    Print_Pvl_Heading(fp, 3, "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingBoardPosition(joint));
+    sectionLine(fp, b.A1, b.W1, b.I1, " (Nachweis f\201r ein Sto\341brett)");
+    Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: m\316\\l,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+                   in.restThickness + joint->governingInput.boardThickness);
+    Print_Pvl_Text(fp, "m\316\\m,d\316r = q\316\\z,d\316r/2 e\316\\z\316r + n\316\\m,d\316r t/2 mit e\316\\z\316r = %.0lf mm",
+                   in.edgeDistanceCopy);
+    if (isMetalPlate(joint->boardMaterial)) {
+        writeCells(fp, {{"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
+                        {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment},
+                        {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
+                        {"f\316\\v,d\316r", kStress, 6, 2, 0, r.tauyd},
+                        {"\314\316\\y,d\316r", kStress, 7, 2, 0, r.sigma1},
+                        {"\326\316\\v,d\316r", kStress, 7, 2, 2, r.tau1},
+                        {"\314\316\\sv,d\316r", kStress, 7, 2, 2, r.sigmaV1},
+                        {"U\316\\\314sv\316r", "-", 5, 2, 1, r.equivalentUtilisation1},
+                        {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
+                        {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
+    } else {
+        timberSections(fp, joint, true);
+    }
+    print02::verdictLine(fp, "der Fuge", r.connectorUtilisation);
 }

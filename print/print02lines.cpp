@@ -822,36 +822,52 @@ void MEBA95_DATA::printGoverningJointBlocks(FILE *fp, const KOLP_FUGE *joint, AP
     // joint's stamp counts only when its block holds a governing point.
     const JointDesignResult &fastener = joint->fastenerResult;
     const bool fastenerStamped = fastener.governingPoint >= 0 && fastener.sequenceNumber != -1;
+    const JointDesignResult &board = joint->boardResult;
+    const bool boardStamped = board.governingPoint >= 0 && board.sequenceNumber != -1;
     for (const FeSpringResult *r : springRecords(joint)) {
         if (!springHasPoints(r))
             continue;
         for (int j = 0; j < r->positions.size(); ++j) {
             int components = 0;
             const double *v = print02::resultVector(buffer, row, r->firstResultPoint + j, &components);
-            if (!v || components <= 26 || !fastenerStamped || v[26] != double(fastener.sequenceNumber))
+            if (!v)
                 continue;
-            switch (joint->connectionType) {
-            case FUGE_VG_SCHRAUBEN_45:
-                printFastenerCheckScrewCross(fp, joint);
-                break;
-            case FUGE_STOSSBRETT_OBEN:
-            case FUGE_STOSSBRETT_UNTEN:
-                printFastenerCheckBoardOneSide(fp, joint);
-                break;
-            case FUGE_STOSSBRETT_BEIDSEITIG:
-                printFastenerCheckBoardsBothSides(fp, joint);
-                break;
-            case FUGE_SLOT:
-                printFastenerCheckSlot(fp, joint);
-                break;
-            case FUGE_XFIX_C45:
-            case FUGE_XFIX_C90:
-                printFastenerCheckXfix(fp, joint);
-                break;
-            default:
-                break;
+            if (components > 26 && fastenerStamped && v[26] == double(fastener.sequenceNumber)) {
+                if (!printFastenerBlock(fp, joint))
+                    continue;  // no fastener block of this type: no board block either
+            }
+            if (components > 27 && boardStamped && v[27] == double(board.sequenceNumber)) {
+                if (joint->connectionType == FUGE_STOSSBRETT_OBEN || joint->connectionType == FUGE_STOSSBRETT_UNTEN)
+                    printSpliceBoardCheck(fp, joint);
+                else if (joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG)
+                    printSpliceBoardsCheck(fp, joint);
             }
         }
+    }
+}
+
+bool MEBA95_DATA::printFastenerBlock(FILE *fp, const KOLP_FUGE *joint)
+{
+    switch (joint->connectionType) {
+    case FUGE_VG_SCHRAUBEN_45:
+        printFastenerCheckScrewCross(fp, joint);
+        return true;
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+        printFastenerCheckBoardOneSide(fp, joint);
+        return true;
+    case FUGE_STOSSBRETT_BEIDSEITIG:
+        printFastenerCheckBoardsBothSides(fp, joint);
+        return true;
+    case FUGE_SLOT:
+        printFastenerCheckSlot(fp, joint);
+        return true;
+    case FUGE_XFIX_C45:
+    case FUGE_XFIX_C90:
+        printFastenerCheckXfix(fp, joint);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -500,3 +500,83 @@ TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)
 }
 
 } // namespace
+
+namespace {
+
+// The governing splice board: governs at point 5 (s = 550 mm) while the fastener governs at 3.
+TEST_F(FastenerBlocks, SpliceBoardBlocks)
+{
+    JointDesignResult &r = joint()->boardResult;
+    r.governingPoint = 5;
+    r.boardNormalForce = -8.0;  // compression
+    r.sigmaC = 3.25;
+    r.sigmaT = 9.99;
+    r.sigmaM = 1.75;
+    r.connectorUtilisation = 1.005;
+    FugeNachweisBoardInput &in = joint()->governingInput.values.board;
+    in.edgeDistanceCopy = 40;
+    joint()->governingBoardForces.pn = 2.0;  // eccentric: m_l,d raised by q_z e_z
+    std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_TRUE(has(out, "Sto\341bretts mit maximaler Ausnutzung bei s = 550 mm"));
+    EXPECT_TRUE(has(out, "e\316\\z\316r = 40 mm"));
+    EXPECT_FALSE(has(out, "Momente werden"));
+    // n_l < 0: sigma t shows sigma c, sigma m keeps sigma m; no m section without n_m.
+    std::vector<PvlBlock> t = tablesOf(out);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
+    EXPECT_EQ(t[0].lines[0].find("9.99"), std::string::npos);
+    EXPECT_TRUE(has(out, "= 1.00 \363 1 => \316bNachweis erf\201llt"));
+    EXPECT_FALSE(has(out, "!!"));
+
+    // The m section by the across force: p_l of the point's forces.
+    for (double pl : {0.0, -1e-7}) {
+        joint()->governingBoardForces.pl = pl;
+        out = print(&MEBA95_DATA::printSpliceBoardCheck);
+        EXPECT_EQ(has(out, "m-Richtung"), pl != 0.0) << pl;
+        EXPECT_EQ(tablesOf(out).size(), pl != 0.0 ? 2u : 1u) << pl;
+    }
+
+    // Both faces: the values line twice, sigma m kept, verdict not fulfilled.
+    joint()->connectionType = 2;
+    r.connectorUtilisation = 1.0051;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_NE(inOrder(out, {"(Nachweis f\201r ein Sto\341brett)", "l-Richtung", "mm\316/4\316r/m",
+                            "= 1.01 > 1 => \316bNachweis nicht erf\201llt", "!!"}),
+              std::string::npos);
+    t = tablesOf(out);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
+
+    // Metal board: one table, no section headings (14 columns one face, 10 both faces).
+    joint()->boardMaterial = 12;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_FALSE(has(out, "Richtung"));
+    EXPECT_EQ(tablesOf(out).size(), 1u);
+    EXPECT_EQ(columnsOfLastTable(out), 10u);
+    joint()->connectionType = 0;
+    out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_EQ(tablesOf(out).size(), 1u);
+    EXPECT_EQ(columnsOfLastTable(out), 14u);
+}
+
+TEST_F(FastenerBlocks, BoardBlockStandsAtTheBoardStamp)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 2;
+    joint()->fastenerResult.sequenceNumber = 41;
+    joint()->boardResult.sequenceNumber = 42;
+    joint()->boardResult.governingPoint = 1;
+    APP_Result_Buffer *b = checkBuffer(221);
+    for (int j = 0; j < 4; ++j) {
+        value(b, 0, j, 26) = j == 3 ? 41.0 : -1.0;
+        value(b, 0, j, 27) = j == 0 ? 42.0 : 0.0;
+    }
+    meba95_data.druckEinData.ulsJointFlags = 0x40;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_EQ(countOf(out, "Verbindungsmittel mit maximaler Ausnutzung"), 1u);
+    EXPECT_EQ(countOf(out, "Nachweis der eingelassenen Sto\341bretter"), 1u);
+    // Column 0 (the board's) comes after column 1 in the walk of the reversed first line.
+    EXPECT_NE(inOrder(out, {"Sto\341bretter", "Verbindungsmittel mit"}), std::string::npos);
+}
+
+} // namespace
