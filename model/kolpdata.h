@@ -279,6 +279,21 @@ public:
     void printLineSupportCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row);
     void printJointLoadCaseResults(FILE *fp);
     void printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row);
+    // The verification of the governing fastener of a designed joint, one block per connection
+    // type: the values the joint check stored in the joint, at its governing point.
+    void printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint);
+    void printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *joint);
+    void printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *joint);
+    void printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint);
+    void printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint);
+    // The verification of the governing splice board: one face (types 0, 1), both faces (type 2).
+    void printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint);
+    void printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint);
+    // The blocks of the governing fastener (and splice board) at the result points of the check's
+    // row that carry the joint's stamps.
+    void printGoverningJointBlocks(FILE *fp, const KOLP_FUGE *joint, APP_Result_Buffer *buffer, int row);
+    // The fastener block of the joint's connection type; false for a type without one.
+    bool printFastenerBlock(FILE *fp, const KOLP_FUGE *joint);
 
     // Empties the results of kolp (MEBA95_KOLP::clearResults: the net, the settings, the input
     // geometry and the load-case numbers stay); returns 1.

@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <vector>
 
 struct APP_Result_Buffer;
 struct FeBeamResult;
 struct FeLineResult;
 struct FeSpringResult;
+struct KOLP_FUGE;
+struct FugeForceBlock;
 
 // The values of one diagram along one object for one result source. The three result lists
 // refer to records of the analysis results (not owned); exactly one of them is filled, the one of
@@ -70,6 +73,21 @@ void collectBeamSeries(ObjectResultSeries &series, float &yMin, float &yMax, flo
 // given, receives the trapezoid integral of curve a over the plotted x (kN/m x mm).
 void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yMax, float *integral,
                               bool newArrays, int direction = 1);
+
+// The same for a joint: its spring-line records in list order (null records skipped); a record
+// with result points is walked backwards when it is not the last and its last node differs from
+// the first node of the next record; x = joint length x relative position of each point. A record
+// without result points adds two zero points one spring-line length apart at the running
+// position (0 at the start, half a fastener spacing after the last point). yMin/yMax become the
+// range (both curves, 0 included, 10 % margins), smallest/largest the values' extremes
+// (1e21/-1e21 without points). Without a row for the source the arrays are not filled.
+void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,
+                        float &smallest, float &largest, bool newArrays);
+
+// The text "Bemessungsschnittgrößen" and the one-row table of a joint's design internal forces
+// at its governing point by the calculation mode: V_n,d, M_l,d, M_m,d (plate) and N_l,d, V_m,d,
+// M_n,d (in plane), forces in kN/m and moments in kNm/m, width 10, 3 decimals.
+void printJointDesignForces(FILE *fp, const FugeForceBlock &forces);
 
 // "%s_cut_%d_%d_%d_%d.pvl": "%PROJ%" (prefixFlag not 0) or the component identifier, then the
 // four numbers in this order.

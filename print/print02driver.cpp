@@ -307,5 +307,3 @@ void MEBA95_DATA::Print_PvlPrint()
 // The result diagrams of joints come with their own writer; until then these blocks write
 // nothing.
 
-void MEBA95_DATA::printJointLoadCaseResults(FILE *) {}
-void MEBA95_DATA::printJointCheckResults(FILE *, APP_Result_Buffer *, int) {}

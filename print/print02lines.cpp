@@ -9,7 +9,9 @@
 #include "fe/femodel.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
+#include "model/kolpchecks.h"
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 #include "model/kolprecords.h"
 #include "mutools/mupvlwrt.h"
 #include "orvoextr/appresult.h"
@@ -220,6 +222,95 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
 
 namespace {
 
+// A joint's spring-line record that carries result points (placeholders carry none).
+bool springHasPoints(const FeSpringResult *r)
+{
+    return r && r->valid && !r->positions.isEmpty();
+}
+
+// Length of the spring line of a record without result points: its first two net nodes; a
+// placeholder names the model line (lineNumber = FE line index + 1) instead of net nodes.
+double springLineLength(const FeSpringResult *r)
+{
+    if (!r->valid)
+        return meba95_data.feModel.lineLength(r->lineNumber - 1);
+    return r->nodeNumbers.size() >= 2 ? nodeDistance(r->nodeNumbers[0], r->nodeNumbers[1]) : 0.0;
+}
+
+} // namespace
+
+void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yMin, float &yMax,
+                        float &smallest, float &largest, bool newArrays)
+{
+    yMin = 1e21f;
+    yMax = -1e21f;
+    const int components[2] = {s.componentA, s.componentB};
+    int m = 0, e = 0;
+    for (const FeSpringResult *r : s.springResults) {
+        if (!r)
+            continue;
+        if (!springHasPoints(r)) {
+            ++e;
+            continue;
+        }
+        m += r->positions.size();
+        for (int j = 0; j < r->positions.size(); ++j)
+            for (int c : components) {
+                double v = 0.0;
+                if (c >= 0 && componentValue(s, r->firstResultPoint + j, c, &v)) {
+                    yMin = std::min(yMin, static_cast<float>(v));
+                    yMax = std::max(yMax, static_cast<float>(v));
+                }
+            }
+    }
+    smallest = yMin;
+    largest = yMax;
+    includeZeroInRange(&yMin, &yMax);
+    const int t = m + 2 * e;
+    prepareArrays(s, t, newArrays);
+    if (!joint || !s.buffer || s.row < 0 || s.row >= s.buffer->rowCount() || t == 0)
+        return;
+    const double L = joint->length();
+    double p = 0.0;  // the running position starts at the joint's start
+    int i = 0;
+    auto put = [&s](int at, int column, bool zero) {
+        double v = 0.0;
+        if (s.componentA >= 0)
+            s.a[at] = !zero && componentValue(s, column, s.componentA, &v) ? v : 0.0;
+        if (s.componentB >= 0 && s.b)
+            s.b[at] = !zero && componentValue(s, column, s.componentB, &v) ? v : 0.0;
+    };
+    for (size_t k = 0; k < s.springResults.size(); ++k) {
+        const FeSpringResult *r = s.springResults[k];
+        if (!r)
+            continue;
+        if (!springHasPoints(r)) {
+            s.x[i] = p;
+            s.x[i + 1] = p + springLineLength(r);
+            put(i, 0, true);
+            put(i + 1, 0, true);
+            i += 2;
+            continue;
+        }
+        const FeSpringResult *next = nullptr;
+        for (size_t n = k + 1; n < s.springResults.size() && !next; ++n)
+            next = s.springResults[n];
+        const bool backwards = next && !r->nodeNumbers.isEmpty() && !next->nodeNumbers.isEmpty()
+                               && r->nodeNumbers.last() != next->nodeNumbers.first();
+        const int n = r->positions.size();
+        for (int q = 0; q < n; ++q) {
+            const int j = backwards ? n - 1 - q : q;
+            s.x[i] = L * r->positions[j];
+            put(i, r->firstResultPoint + j, false);
+            if (i < t - 1)
+                p = s.x[i] + joint->spacing / 2.0;
+            ++i;
+        }
+    }
+}
+
+namespace {
+
 constexpr float kLoadCaseFactor = 0.5f;
 constexpr float kCheckFactor = 0.6f;
 
@@ -400,6 +491,131 @@ const Nachweis *checkOfRow(APP_Result_Buffer *buffer, int row)
     return static_cast<const Nachweis *>(buffer->rows[static_cast<size_t>(row)]);
 }
 
+
+// The spring-line records of a joint in chain order (placeholders where a line has none).
+std::vector<FeSpringResult *> springRecords(const KOLP_FUGE *joint)
+{
+    const QList<FeSpringResult *> list = meba95_data.kolp.springResults(jointFeLines(joint), meba95_data.feModel);
+    return std::vector<FeSpringResult *>(list.begin(), list.end());
+}
+
+// Writes one block of joint diagrams: the parts one after another after a single header, each
+// part's first diagram with new arrays. A joint without result points, or a buffer without the
+// row, writes nothing.
+void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
+                     const std::vector<std::vector<Diagram>> &parts, float factor, float width, float height)
+{
+    const KOLP_FUGE *joint = meba95_data.joints[index];
+    size_t count = 0;
+    for (const std::vector<Diagram> &part : parts)
+        count += part.size();
+    if (count == 0 || !joint || !buffer || row < 0 || row >= buffer->rowCount())
+        return;
+    ObjectResultSeries s;
+    s.objectIndex = index;
+    s.springResults = springRecords(joint);
+    if (std::none_of(s.springResults.begin(), s.springResults.end(), springHasPoints))
+        return;  // no result point: no block (never labels of 1e21)
+    s.row = row;
+    s.buffer = buffer;
+    XYPlotDescriptor d;
+    d.values = plotSegmentValues;
+    d.context = &s;
+    d.length = static_cast<float>(joint->length());
+    char title[400];
+    std::snprintf(title, sizeof title, titleFormat, joint->name);
+    bool header = true;
+    for (const std::vector<Diagram> &part : parts) {
+        bool fresh = true;
+        for (const Diagram &g : part) {
+            s.componentA = g.a;
+            s.componentB = g.b;
+            float smallest = 0, largest = 0;
+            collectJointSeries(joint, s, d.minValue, d.maxValue, smallest, largest, fresh);
+            fresh = false;
+            if (header) {
+                d.segmentCount = s.segmentCount;
+                printXYPlotSimpleHeader(fp, &d, 0, factor, width, height, title, static_cast<int>(count));
+                header = false;
+            }
+            d.curveCount = g.b >= 0 ? 2 : 1;
+            d.axisCode = g.axis;
+            char label[300];
+            if (g.twoValues)
+                std::snprintf(label, sizeof label, g.label, double(smallest), double(largest));
+            else
+                std::snprintf(label, sizeof label, g.label, double(largest));
+            printXYPlotSimpleFrame(fp, &d, label);
+        }
+    }
+}
+
+// A utilisation or design-value diagram of the joint check (one curve, label with the largest).
+Diagram jointMax(int component, const char *label)
+{
+    return {component, -1, label, XYPLOT_AXIS_UTILISATION, false};
+}
+
+// The check-result diagrams of the joint's connection type; empty for a type outside 0..6.
+std::vector<Diagram> jointDesignDiagrams(int connectionType)
+{
+    const bool inPlane = print01::inPlaneMode(), plate = print01::plateMode();
+    const Diagram U = jointMax(24, "0 1 2\n U [-]\n max\n %.3lf");
+    const Diagram Fv = jointMax(36, "0 1 2\n U\316\\Fv\316r [-]\n max\n %.3lf");
+    const Diagram Fax = jointMax(37, "0 1 2\n U\316\\Fax\316r [-]\n max\n %.3lf");
+    const Diagram Fx{51, -1, "0 1 2\n F\316\\x,d\316r [-]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false};
+    std::vector<Diagram> g;
+    switch (connectionType) {
+    case 6:
+        g = {Fax, jointMax(39, "0 1 2\n U\316\\m\316r [-]\n max\n %.3lf")};
+        if (inPlane)
+            g.push_back(Fv);
+        break;
+    case 3:
+        g = {Fx};
+        break;
+    case 4:
+    case 5:
+        g = {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [-]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false},
+             jointMax(53, "0 1 2\n U\316\\x\316r [-]\n max\n %.3lf"),
+             jointMax(54, "0 1 2\n U\316\\y\316r [-]\n max\n %.3lf"),
+             jointMax(55, "0 1 2\n U\316\\xy\316r [-]\n max\n %.3lf")};
+        break;
+    case 0:
+    case 1:
+    case 2:
+        g = {{28, 29, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n max\n %.3lf / %.3lf"}};
+        if (inPlane)
+            g.push_back({31, -1, "0 1 2\n \326\316\\sc\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false});
+        if (plate)
+            g.push_back({30, -1, "0 1 2\n \326\316\\pl\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false});
+        g.push_back(jointMax(42, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf"));
+        if (inPlane)
+            g.push_back(jointMax(44, "0 1 2\n U\316\\\326 sc\316r [-]\n max\n %.3lf"));
+        if (plate)
+            g.push_back(jointMax(43, "0 1 2\n U\316\\\326 pl\316r [-]\n max\n %.3lf"));
+        g.insert(g.end(), {Fv, Fax, jointMax(38, "0 1 2\n U\316\\kom\316r [-]\n max\n %.3lf"),
+                           jointMax(35, "0 1 2\n U\316\\VM\316r [-]\n max\n %.3lf"),
+                           jointMax(48, "0 1 2\n U\316\\Deckbr\316r [-]\n max\n %.3lf")});
+        break;
+    default:
+        return {};
+    }
+    g.push_back(U);
+    return g;
+}
+
+// The in-plane part (modes 0, 2) and the plate part (modes 1, 2) of a block.
+std::vector<std::vector<Diagram>> jointParts(const std::vector<Diagram> &inPlane, const std::vector<Diagram> &plate)
+{
+    std::vector<std::vector<Diagram>> parts;
+    if (print01::inPlaneMode())
+        parts.push_back(inPlane);
+    if (print01::plateMode())
+        parts.push_back(plate);
+    return parts;
+}
+
 } // namespace
 
 void MEBA95_DATA::printBeamLoadCaseResults(FILE *fp)
@@ -565,4 +781,153 @@ void MEBA95_DATA::printLineSupportCheckResults(FILE *fp, APP_Result_Buffer *buff
     Print_Pvl_Heading(fp, 3, "%s", heading);
     for (int i = 0; i < lineSupports.size(); ++i)
         writeSupportBlock(fp, i, buffer, row, true);
+}
+
+void MEBA95_DATA::printJointLoadCaseResults(FILE *fp)
+{
+    const int flags = druckEinData.jointLoadCaseFlags;
+    std::vector<Diagram> inPlaneForces, inPlaneDeformations, plateForces, plateDeformations;
+    if (flags & 0x02) {
+        inPlaneForces = {{6, -1, "0 1 2\n N [kN]\n min/max\n%.3lf / %.3lf"},
+                         {7, -1, "0 1 2\n Vy [kN]\n min/max\n%.3lf / %.3lf"},
+                         {11, -1, "0 1 2\n Mz [kNm]\n min/max\n%.3lf / %.3lf"}};
+        plateForces = {{8, -1, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf"},
+                       {9, -1, "0 1 2\n ml [kNm/m]\n min/max\n%.3lf / %.3lf"},
+                       {10, -1, "0 1 2\n mm [kNm/m]\n min/max\n%.3lf / %.3lf"}};
+    }
+    if (flags & 0x08) {
+        inPlaneDeformations = {{0, -1, "0 1 2\n \243ux [mm]\n min/max\n%.3lf / %.3lf"},
+                               {1, -1, "0 1 2\n \243uy [mm]\n min/max\n%.3lf / %.3lf"}};
+        plateDeformations = {{2, -1, "0 1 2\n \243uz [mm]\n min/max\n%.3lf / %.3lf"}};
+    }
+    std::vector<std::vector<Diagram>> parts;
+    if (print01::inPlaneMode())
+        parts.insert(parts.end(), {inPlaneForces, inPlaneDeformations});
+    if (print01::plateMode())
+        parts.insert(parts.end(), {plateForces, plateDeformations});
+    print02::walkLoadCases(fp, 7, [&](const void *, APP_Result_Buffer *b, int row, const char *caption) {
+        if (joints.isEmpty())
+            return false;
+        Print_Pvl_Heading(fp, 3, "%s", caption);
+        for (int i = 0; i < joints.size(); ++i)
+            writeJointBlock(fp, i, b, row, "0 1 0\n Schnittgr\224\341en %s\n", parts, kLoadCaseFactor,
+                            float(druckEinData.linePlotWidth), float(druckEinData.linePlotHeight));
+        return true;
+    });
+}
+
+void MEBA95_DATA::printGoverningJointBlocks(FILE *fp, const KOLP_FUGE *joint, APP_Result_Buffer *buffer, int row)
+{
+    // A stamp stands in the point's row only where a state became governing (else -1); the
+    // joint's stamp counts only when its block holds a governing point.
+    const JointDesignResult &fastener = joint->fastenerResult;
+    const bool fastenerStamped = fastener.governingPoint >= 0 && fastener.sequenceNumber != -1;
+    const JointDesignResult &board = joint->boardResult;
+    const bool boardStamped = board.governingPoint >= 0 && board.sequenceNumber != -1;
+    for (const FeSpringResult *r : springRecords(joint)) {
+        if (!springHasPoints(r))
+            continue;
+        for (int j = 0; j < r->positions.size(); ++j) {
+            int components = 0;
+            const double *v = print02::resultVector(buffer, row, r->firstResultPoint + j, &components);
+            if (!v)
+                continue;
+            if (components > 26 && fastenerStamped && v[26] == double(fastener.sequenceNumber)) {
+                if (!printFastenerBlock(fp, joint))
+                    continue;  // no fastener block of this type: no board block either
+            }
+            if (components > 27 && boardStamped && v[27] == double(board.sequenceNumber)) {
+                if (joint->connectionType == FUGE_STOSSBRETT_OBEN || joint->connectionType == FUGE_STOSSBRETT_UNTEN)
+                    printSpliceBoardCheck(fp, joint);
+                else if (joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG)
+                    printSpliceBoardsCheck(fp, joint);
+            }
+        }
+    }
+}
+
+bool MEBA95_DATA::printFastenerBlock(FILE *fp, const KOLP_FUGE *joint)
+{
+    switch (joint->connectionType) {
+    case FUGE_VG_SCHRAUBEN_45:
+        printFastenerCheckScrewCross(fp, joint);
+        return true;
+    case FUGE_STOSSBRETT_OBEN:
+    case FUGE_STOSSBRETT_UNTEN:
+        printFastenerCheckBoardOneSide(fp, joint);
+        return true;
+    case FUGE_STOSSBRETT_BEIDSEITIG:
+        printFastenerCheckBoardsBothSides(fp, joint);
+        return true;
+    case FUGE_SLOT:
+        printFastenerCheckSlot(fp, joint);
+        return true;
+    case FUGE_XFIX_C45:
+    case FUGE_XFIX_C90:
+        printFastenerCheckXfix(fp, joint);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, int row)
+{
+    if (!buffer || !fp)
+        return;
+    PVL_endText(fp);
+    const DRUCKEIN_DATA &o = druckEinData;
+    const Nachweis *check = checkOfRow(buffer, row);
+    const int type = check ? Get_Nachweis_Typ(check) : 0;
+    int flags = 0;
+    const char *heading = nullptr;
+    if (type == 221 && o.printUlsResults && o.ulsLineResults && (o.ulsJointFlags & 0x6A)) {
+        flags = o.ulsJointFlags;
+        heading = "Tragf\204higkeit Fugenergebnisse";
+    } else if (type == 999 && o.printForceResults && o.forceLineResults && (o.forceJointFlags & 0x0A)) {
+        flags = o.forceJointFlags & 0x0A;
+        heading = "Schnittgr\224\341enermittlung Fugenergebnisse";
+    }
+    if (!heading || joints.isEmpty())
+        return;
+    Print_Pvl_Heading(fp, 3, "%s", heading);
+    const float w = float(o.extremePlotWidth), h = float(o.extremePlotHeight);
+    std::vector<std::vector<Diagram>> forces, deformations;
+    if (type == 221) {
+        forces = jointParts({{6, 18, "0 1 2\n pl [[kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {7, 19, "0 1 2\n pm [[kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {11, 23, "0 1 2\n mn [kNm/m]\n min/max\n%.3lf / %.3lf"}},
+                            {{8, 20, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {9, 21, "0 1 2\n ml [kNm/m]\n min/max\n%.3lf / %.3lf"},
+                             {10, 22, "0 1 2\n mm [kNm/m]\n min/max\n%.3lf / %.3lf"}});
+        deformations = jointParts({{0, 12, "0 1 2\n \243ux [mm]\n min/max\n%.3lf / %.3lf"},
+                                   {1, 13, "0 1 2\n \243uy [mm]\n min/max\n%.3lf / %.3lf"}},
+                                  {{2, 14, "0 1 2\n \243uz [mm]\n min/max\n%.3lf / %.3lf"}});
+    } else {
+        // The joint buffers hold forces per metre of joint (kN/m, kNm/m) in both chapters.
+        forces = jointParts({{6, 18, "0 1 2\n N [kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {7, 19, "0 1 2\n Vy [kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {11, 23, "0 1 2\n Mz [kNm/m]\n min/max\n%.3lf / %.3lf"}},
+                            {{8, 20, "0 1 2\n Vz [kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {10, 22, "0 1 2\n My [kNm/m]\n min/max\n%.3lf / %.3lf"}});
+        deformations = jointParts({{0, 12, "0 1 2\n ux [mm]\n min/max\n%.3lf / %.3lf"},
+                                   {1, 13, "0 1 2\n uy [mm]\n min/max\n%.3lf / %.3lf"}},
+                                  {{2, 14, "0 1 2\n uz [mm]\n min/max\n%.3lf / %.3lf"}});
+    }
+    for (int i = 0; i < joints.size(); ++i) {
+        const KOLP_FUGE *joint = joints[i];
+        if (!joint)
+            continue;
+        if (flags & 0x08)
+            writeJointBlock(fp, i, buffer, row, "0 1 0\n Bemessungsschnittgr\224\341en min/max %s\n", forces,
+                            kCheckFactor, w, h);
+        if (flags & 0x02)
+            writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
+                            w, h);
+        if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0)
+            writeJointBlock(fp, i, buffer, row, "0 1 0\n Bemessungsergebnisse %s\n",
+                            {jointDesignDiagrams(joint->connectionType)}, kCheckFactor, w, h);
+        if (type == 221 && (flags & 0x40) && joint->bemessen)
+            printGoverningJointBlocks(fp, joint, buffer, row);
+    }
 }

@@ -39,6 +39,10 @@ bool loadCaseCaption(const void *owner, char *buffer, int size);
 using LoadCaseBlock = std::function<bool(const void *owner, APP_Result_Buffer *buffer, int row, const char *caption)>;
 void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table);
 
+// The verdict of a joint's governing check: "Maximale Ausnutzung <subject> U max = %.2lf ..."
+// fulfilled up to 1.005 (with the relation sign), else "nicht erfüllt" marked "!!".
+void verdictLine(FILE *fp, const char *subject, double value);
+
 // A text of the data model as the print list's 8-bit text.
 std::string dosText(const QString &text);
 

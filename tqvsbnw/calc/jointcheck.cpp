@@ -223,11 +223,6 @@ void crossedScrewValues(const FugeNachweisInput &in, const JointForces &f, Joint
 }
 
 // Whether the moment about the joint line opens (tension) or closes the board's side.
-bool momentOpensBoard(int type, double ml)
-{
-    return type == FUGE_STOSSBRETT_OBEN ? ml < -1e-5 : ml > 1e-5;
-}
-
 bool momentClosesBoard(int type, double ml)
 {
     return type == FUGE_STOSSBRETT_OBEN ? ml > 1e-5 : ml < -1e-5;
@@ -488,6 +483,11 @@ void storeState(FugeResultBlock &block, const JointDesignResult &result, int loc
 }
 
 }  // namespace
+
+bool momentOpensBoard(int type, double ml)
+{
+    return type == FUGE_STOSSBRETT_OBEN ? ml < -1e-5 : ml > 1e-5;
+}
 
 // ---- Design values ----------------------------------------------------------------------------
 

@@ -79,6 +79,11 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
 int checkJointPoint(int checkType, int point, const double *row, double *out,
                     int loadDurationClass);
 
+// Whether the moment about the joint line m_l opens the face of a one-sided splice board (type 0:
+// m_l below -1e-5, type 1 (and any other): above 1e-5), so that it is taken as a couple of
+// tension in the board and compression in the panel.
+bool momentOpensBoard(int type, double ml);
+
 // The design values of one point: zeroes result, then computes by the input's connection type
 // (none above 6). 0.
 int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,

@@ -1,0 +1,447 @@
+// The verification of a designed joint's governing fastener in the result print list: one block
+// per connection type with the position of the governing point, the texts and formulas of the
+// check, a picture for two types, the design internal forces of the point, a one-row table of the
+// stored design values and the verdict. Everything printed is what the joint check stored in the
+// joint; nothing is read from the result buffers.
+// Before the Qt headers: the check engine has members named like a Qt keyword macro.
+#include "tqvsbnw/calc/jointcheck.h"
+
+#include "print/print02.h"
+#include "print/print01private.h"
+#include "print/print02private.h"
+
+#include "Meba76qt/HolzGueten/holzguete.h"
+#include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/programfolders.h"
+#include "mutools/mupvlwrt.h"
+#include "platform/text/dostext.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One column of a fastener table: heading, unit, width, decimals, extreme mark and value.
+struct Cell {
+    const char *heading;
+    const char *unit;
+    int width;
+    int decimals;
+    int mark;
+    double value;
+};
+
+// Writes the one-row table of the cells (print-list options 0x40).
+void writeCells(FILE *fp, const std::vector<Cell> &cells)
+{
+    const int n = static_cast<int>(cells.size());
+    print01::Columns columns(22);
+    double *values = print01::allocateCells<double>(nullptr, cells.size());
+    for (int i = 0; i < n; ++i) {
+        const Cell &c = cells[static_cast<size_t>(i)];
+        values[i] = c.value;
+        print01::setColumn(columns.c[i], c.heading, c.unit, c.width, &values[i], c.decimals);
+        columns.c[i].firstMarking = c.mark;
+    }
+    PvlTabelle(fp, n, 1, columns.c, nullptr, nullptr, n, 0x40, nullptr, nullptr, 0, nullptr);
+    print01::freeCells(values);
+}
+
+// The heading of a block: the title's last number is the position of the governing point along
+// the joint (mm from its start).
+double governingFastenerPosition(const KOLP_FUGE *joint)
+{
+    return joint->relativePosition(joint->fastenerResult.governingPoint) * joint->length();
+}
+
+// "Bei einem Verbindungsmittelabstand ..." with the spacing a (mm); nothing for a spacing that
+// gives no count.
+void countText(FILE *fp, double a, bool pairs)
+{
+    if (!(a > 0.0))
+        return;
+    Print_Pvl_Text(fp, "Bei einem Verbindungsmittelabstand von %.0lf mm ergeben sich %.3lf Verbindungsmittel%s pro Meter",
+                   a, 1000.0 / a, pairs ? "paare" : "");
+}
+
+// The raw picture record of a drawing of the data folder, named with ".ocm".
+void picture(FILE *fp, const char *file, double width, double height)
+{
+    char *folder = toDosText(sibling_data_folder);
+    const std::string name = std::string(folder ? folder : "") + file;
+    std::free(folder);
+    std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    std::fprintf(fp, "-1\n");
+    std::fprintf(fp, "0 %lf 0 %lf\n", width, height);
+    std::fprintf(fp, "27 0 %lf %s.ocm\n", height, name.c_str());
+    std::fprintf(fp, "-1\n");
+}
+
+}  // namespace
+
+namespace print02 {
+
+void verdictLine(FILE *fp, const char *subject, double value)
+{
+    char text[300];
+    if (value > 1.005) {
+        std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U\316\\max\316r = %.2lf > 1 => \316bNachweis nicht erf\201llt\316r",
+                      subject, value);
+        Print_Pvl_Warning(fp, text, 0);
+    } else {
+        std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U\316\\max\316r = %.2lf %s 1 => \316bNachweis erf\201llt\316r",
+                      subject, value, "\363");
+        Print_Pvl_Warning(fp, text, 1);
+    }
+}
+
+}  // namespace print02
+
+namespace {
+
+const char *const kConnection = "der Verbindung";
+const char *const kFasteners = "der Verbindungsmittel";
+
+// The table of the splice-board fasteners (types 0 to 2).
+void boardFastenerTable(FILE *fp, const KOLP_FUGE *joint)
+{
+    const JointDesignResult &r = joint->fastenerResult;
+    writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                    {"n\316\\m,d\316r", "kN/m", 7, 4, 0, r.acrossForce},
+                    {"n\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
+                    {"Z\316\\d\316r", "N", 5, 0, 0, r.axialForce},
+                    {"F\316\\v,d\316r", "N", 5, 0, 0, r.lateralForce},
+                    {"F\316\\vR,d\316r", "N", 5, 0, 0, r.lateralCapacity},
+                    {"F\316\\axR,d\316r", "N", 5, 0, 0, r.axialCapacity},
+                    {"U\316\\Fv\316r", "-", 5, 2, 1, r.lateralUtilisation},
+                    {"U\316\\Fax\316r", "-", 5, 2, 1, r.axialUtilisation},
+                    {"U\316\\kom\316r", "-", 5, 2, 1, r.interactionUtilisation},
+                    {"U\316\\VM\316r", "-", 5, 2, 1, r.fastenerUtilisation}});
+}
+
+}  // namespace
+
+void printJointDesignForces(FILE *fp, const FugeForceBlock &forces)
+{
+    // Forces per metre of joint in kN/m, moments in kNm/m, as the joint check stores them.
+    std::vector<Cell> cells;
+    if (print01::plateMode())
+        cells.insert(cells.end(), {{"V\316\\n,d\316r", "kN/m", 10, 3, 0, forces.pn},
+                                   {"M\316\\l,d\316r", "kNm/m", 10, 3, 0, forces.ml},
+                                   {"M\316\\m,d\316r", "kNm/m", 10, 3, 0, forces.mm}});
+    if (print01::inPlaneMode())
+        cells.insert(cells.end(), {{"N\316\\l,d\316r", "kN/m", 10, 3, 0, forces.pl},
+                                   {"V\316\\m,d\316r", "kN/m", 10, 3, 0, forces.pm},
+                                   {"M\316\\n,d\316r", "kNm/m", 10, 3, 0, forces.mn}});
+    Print_Pvl_Text(fp, "Bemessungsschnittgr\224\341en");
+    if (!cells.empty())
+        writeCells(fp, cells);
+}
+
+void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->fastenerResult;
+    Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingFastenerPosition(joint));
+    Print_Pvl_Text(fp, "\316bNachweis der Kr\204fte im Schraubenkreuz");
+    Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)");
+    countText(fp, joint->spacing, true);
+    Print_Pvl_Text(fp, "U\316\\Fv\316r  = F\316\\xy,d\316r / (2 F\316\\v,Rd\316r)");
+    Print_Pvl_Text(fp, "U\316\\Fax\316r = (F\316\\y,d\316r + F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r)");
+    Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + ((F\316\\y,d\316r + "
+                       "F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r))\316/2\316r");
+    picture(fp, "trsv_wirkg_fgkr", 5.75, 2.85);
+    printJointDesignForces(fp, joint->governingForces);
+    const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
+    std::vector<Cell> cells{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
+    if (moment)
+        cells.insert(cells.end(), {{"M\316\\y,d\316r", "Nm", 5, 2, 0, r.moment},
+                                   {"M\316\\yR,d\316r", "Nm", 5, 2, 0, r.momentCapacity}});
+    cells.insert(cells.end(), {{"F\316\\xy,d\316r", "N", 5, 0, 0, r.forceL},
+                               {"F\316\\y,d\316r", "N", 5, 0, 0, r.forceM},
+                               {"F\316\\z,d\316r", "N", 5, 0, 0, r.forceN},
+                               {"F\316\\v,Rd\316r", "N", 5, 0, 0, r.lateralCapacity},
+                               {"F\316\\ax,Rd\316r", "N", 5, 0, 0, r.axialCapacity}});
+    if (moment)
+        cells.push_back({"U\316\\My\316r", "-", 5, 2, 1, r.momentUtilisation});
+    cells.insert(cells.end(), {{"U\316\\Fv\316r", "-", 5, 2, 1, r.lateralUtilisation},
+                               {"U\316\\Fax\316r", "-", 5, 2, 1, r.axialUtilisation},
+                               {"U\316\\kom\316r", "-", 5, 2, 1, r.interactionUtilisation},
+                               {"U", "-", 5, 2, 1, r.connectorUtilisation}});
+    writeCells(fp, cells);
+    print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+}
+
+void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->fastenerResult;
+    const FugeNachweisBoardInput &in = joint->governingInput.values.board;
+    Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingFastenerPosition(joint));
+    Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
+    if (momentOpensBoard(joint->connectionType, joint->governingForces.ml)) {
+        Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
+                           "Platte zerlegt.",
+                       joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
+        Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: m\316\\yy,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+                       in.leverPanel);
+    }
+    countText(fp, joint->spacing, false);
+    Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    picture(fp, "trsv_ubertragg_fugenquerkraefte", 6.31, 2.2);
+    printJointDesignForces(fp, joint->governingForces);
+    boardFastenerTable(fp, joint);
+    print02::verdictLine(fp, kFasteners, r.fastenerUtilisation);
+    if (r.axialCapacity < 0.0001)
+        Print_Pvl_Text(fp, "\316bVerbindungsmittel kann keine Axialkr\204fte aufnehmen!");
+}
+
+void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const FugeNachweisBoardInput &in = joint->governingInput.values.board;
+    Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingFastenerPosition(joint));
+    Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
+    countText(fp, joint->governingInput.spacing, false);
+    Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm, e\316\\M\316r = %.0lf mm", in.leverBoard,
+                   in.edgeDistanceCopy, in.restThickness + joint->governingInput.boardThickness);
+    Print_Pvl_Text(fp, "n\316\\l,d\316r wird erh\224ht um: m\316\\d\316r / e\316\\M\316r");
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt ((n\316\\m,d\316r/2 + m\316\\l,d\316r/e\316\\M\316r)\375 + "
+                       "(n\316\\l,d\316r/2)\375) e\316\\x\316r");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    printJointDesignForces(fp, joint->governingForces);
+    boardFastenerTable(fp, joint);
+    print02::verdictLine(fp, kFasteners, joint->fastenerResult.fastenerUtilisation);
+}
+
+void MEBA95_DATA::printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->fastenerResult;
+    Print_Pvl_Heading(fp, 3, "Nachweis der Rothoblaas SLOT90 - Verbinder mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingFastenerPosition(joint));
+    Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
+    countText(fp, joint->spacing, false);
+    Print_Pvl_Text(fp, "U  = F\316\\xy,d\316r / F\316\\v,Rd\316r");
+    writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                    {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
+                    {"F\316\\x,Rd\316r", "N", 5, 0, 0, r.connectorCapacity1},
+                    {"U", "-", 5, 2, 1, r.connectorUtilisation}});
+    print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+}
+
+void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->fastenerResult;
+    Print_Pvl_Heading(fp, 3, "Nachweis der X-fix C%s - Verbinder mit maximaler Ausnutzung bei s = %.0lf mm",
+                      joint->connectionType == FUGE_XFIX_C45 ? "45" : "90", governingFastenerPosition(joint));
+    Print_Pvl_Text(fp, "U\316\\x\316r  = F\316\\x,d\316r / F\316\\x,Rd\316r");
+    Print_Pvl_Text(fp, "U\316\\y\316r  = F\316\\y,d\316r / F\316\\y,Rd\316r");
+    Print_Pvl_Text(fp, "U\316\\kom\316r  = U\316\\x\316r\375 + U\316\\y\316r\375");
+    printJointDesignForces(fp, joint->governingForces);
+    writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                    {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
+                    {"F\316\\x,Rd\316r", "N", 5, 0, 0, r.connectorCapacity1},
+                    {"F\316\\y,d\316r", "N", 5, 0, 0, r.connectorForce2},
+                    {"F\316\\y,Rd\316r", "N", 5, 0, 0, r.connectorCapacity2},
+                    {"U\316\\x\316r", "-", 5, 2, 1, r.connectorUtilisation1},
+                    {"U\316\\y\316r", "-", 5, 2, 1, r.connectorUtilisation2},
+                    {"U\316\\kom\316r", "-", 5, 2, 1, r.connectorInteraction},
+                    {"U", "-", 5, 2, 1, r.connectorUtilisation}});
+    print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+}
+
+// ---- The governing splice board of a joint (connection types 0 to 2) ---------------------------
+
+namespace {
+
+const char *const kStress = "N/mm\316/2\316r";
+
+// The net sections of the board check from the joint-check input: along the joint (l) the net
+// section per metre of joint, across it (m) the half net board; a one-sided board's list starts
+// with its lever.
+struct BoardSections {
+    double A1, W1, I1, A2, W2, I2;
+};
+
+BoardSections boardSections(const KOLP_FUGE *joint)
+{
+    const FugeNachweisBoardInput &b = joint->governingInput.values.board;
+    const double *s = b.section + (joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1);
+    return {s[5], s[6], s[7], s[1], s[2], s[3]};
+}
+
+void sectionLine(FILE *fp, double A, double W, double I, const char *addition)
+{
+    Print_Pvl_Text(fp, "A\316\\n\316r = %.0lf mm\316/2\316r/m, W\316\\n\316r = %.0lf mm\316/3\316r/m, I\316\\n\316r = %.0lf "
+                       "mm\316/4\316r/m%s",
+                   A, W, I, addition);
+}
+
+// The across-joint force of the m check: p_l of the point's forces, half of it per board on
+// both faces.
+double acrossNormalForce(const KOLP_FUGE *joint)
+{
+    const double pl = joint->governingBoardForces.pl;
+    return joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0.5 * pl : pl;
+}
+
+// The m section of a timber board is printed when it carries a moment or a normal force (m_md
+// is 0: the check across the joint has no bending).
+bool hasAcrossSection(double mmd, double nm)
+{
+    return std::fabs(mmd) > 0.001 || nm != 0.0;
+}
+
+// The heading of a board block: the position of the point where the board check governs.
+double governingBoardPosition(const KOLP_FUGE *joint)
+{
+    return joint->relativePosition(joint->boardResult.governingPoint) * joint->length();
+}
+
+// The l table of a timber board (14 columns); both faces lead with k_mod and print per board
+// (kN, kNm).
+void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
+{
+    const bool compression = r.boardNormalForce < 0.0;
+    const double sigmaN = compression ? r.sigmaC : r.sigmaT;
+    std::vector<Cell> cells;
+    if (bothFaces)
+        cells = {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                 {"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
+                 {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment}};
+    else
+        cells = {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
+                 {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
+                 {"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
+    cells.insert(cells.end(), {{"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd},
+                               {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd},
+                               {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd},
+                               {"f\316\\v\207,d\316r", kStress, 5, 2, 0, r.fvd1},
+                               {"f\316\\v\206,d\316r", kStress, 5, 2, 0, r.fvd2},
+                               {"\314\316\\t,d\316r", kStress, 6, 2, 2, sigmaN},
+                               {"\314\316\\m,d\316r", kStress, 6, 2, 2, r.sigmaM},
+                               {"\326\316\\\207,d\316r", kStress, 6, 2, 2, r.tau1},
+                               {"\326\316\\\206,d\316r", kStress, 5, 2, 2, r.tau2},
+                               {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
+                               {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
+    writeCells(fp, cells);
+}
+
+// The m table of a timber board (9 columns); the stress column by the m check's own force.
+void timberAcrossTable(FILE *fp, const JointDesignResult &r, double nm, bool bothFaces)
+{
+    writeCells(fp, {bothFaces ? Cell{"n\316\\m,d\316r", "kN/m", 6, 2, 0, nm} : Cell{"n\316\\l,d\316r", "kN/m", 7, 3, 0, nm},
+                    {"m\316\\m,d\316r", "kNm/m", 7, 3, 0, 0.0},
+                    {"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd2},
+                    {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd2},
+                    {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd2},
+                    {"\314\316\\t,d\316r", kStress, 6, 2, 2, nm < 0.0 ? r.sigmaC2 : r.sigmaT2},
+                    {"\314\316\\m,d\316r", kStress, 6, 2, 2, 0.0},
+                    {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation2},
+                    {"U\316\\Deckbrett\316r", "-", 5, 3, 1, r.boardUtilisation}});
+}
+
+void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
+{
+    const JointDesignResult &r = joint->boardResult;
+    const BoardSections b = boardSections(joint);
+    Print_Pvl_Text(fp, "\316_Beanspruchung in l-Richtung (Fugenrichtung)");
+    sectionLine(fp, b.A1, b.W1, b.I1, "");
+    timberAlongTable(fp, r, bothFaces);
+    const double nm = acrossNormalForce(joint);
+    if (!hasAcrossSection(0.0, nm))
+        return;
+    Print_Pvl_Text(fp, "\316_Beanspruchung in m-Richtung (senkrecht zur Fugenrichtung)");
+    sectionLine(fp, b.A2, b.W2, b.I2, "");
+    timberAcrossTable(fp, r, nm, bothFaces);
+}
+
+}  // namespace
+
+void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->boardResult;
+    const FugeNachweisBoardInput &in = joint->governingInput.values.board;
+    const FugeForceBlock &f = joint->governingBoardForces;
+    Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingBoardPosition(joint));
+    if (momentOpensBoard(joint->connectionType, f.ml)) {
+        Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
+                           "Platte zerlegt.\nDas Sto\341brett erh\204lt dann ein Moment aus exzentrischer Krafteinleitung.",
+                       joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
+        Print_Pvl_Text(fp, "n\316\\y,d\316r wird erh\224ht um: m\316\\l,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+                       in.section[0]);
+    }
+    if (std::fabs(f.pn) > 1e-7)
+        Print_Pvl_Text(fp, "m\316\\l,d\316r wird erh\224ht um: q\316\\z,d\316r e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
+                       in.edgeDistanceCopy);
+    if (isMetalPlate(joint->boardMaterial)) {
+        writeCells(fp, {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
+                        {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
+                        {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
+                        {"f\316\\v,d\316r", kStress, 6, 2, 0, r.tauyd},
+                        {"\314\316\\l-y,d\316r", kStress, 7, 2, 0, r.sigma1},
+                        {"\326\316\\l-v,d\316r", kStress, 7, 2, 2, r.tau1},
+                        {"\314\316\\l-sv,d\316r", kStress, 7, 2, 2, r.sigmaV1},
+                        {"U\316\\l-\314sv\316r", "-", 5, 2, 1, r.equivalentUtilisation1},
+                        {"\314\316\\m-y,d\316r", kStress, 7, 2, 0, std::max(r.sigma2, r.sigma3)},
+                        {"\326\316\\m-v,d\316r", kStress, 7, 2, 2, std::max(r.tau2, r.tau3)},
+                        {"\314\316\\m-sv,d\316r", kStress, 7, 2, 2, std::max(r.sigmaV2, r.sigmaV3)},
+                        {"U\316\\m-\314sv\316r", "-", 5, 2, 1,
+                         std::max(r.equivalentUtilisation2, r.equivalentUtilisation3)},
+                        {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
+                        {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
+    } else {
+        timberSections(fp, joint, false);
+    }
+    print02::verdictLine(fp, "der Fuge", r.connectorUtilisation);
+}
+
+void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!fp || !joint)
+        return;
+    const JointDesignResult &r = joint->boardResult;
+    const FugeNachweisBoardInput &in = joint->governingInput.values.board;
+    const BoardSections b = boardSections(joint);
+    Print_Pvl_Heading(fp, 3, "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = %.0lf mm",
+                      governingBoardPosition(joint));
+    sectionLine(fp, b.A1, b.W1, b.I1, " (Nachweis f\201r ein Sto\341brett)");
+    Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: m\316\\l,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+                   in.restThickness + joint->governingInput.boardThickness);
+    Print_Pvl_Text(fp, "m\316\\m,d\316r = q\316\\z,d\316r/2 e\316\\z\316r + n\316\\m,d\316r t/2 mit e\316\\z\316r = %.0lf mm",
+                   in.edgeDistanceCopy);
+    if (isMetalPlate(joint->boardMaterial)) {
+        writeCells(fp, {{"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
+                        {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment},
+                        {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
+                        {"f\316\\v,d\316r", kStress, 6, 2, 0, r.tauyd},
+                        {"\314\316\\y,d\316r", kStress, 7, 2, 0, r.sigma1},
+                        {"\326\316\\v,d\316r", kStress, 7, 2, 2, r.tau1},
+                        {"\314\316\\sv,d\316r", kStress, 7, 2, 2, r.sigmaV1},
+                        {"U\316\\\314sv\316r", "-", 5, 2, 1, r.equivalentUtilisation1},
+                        {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
+                        {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
+    } else {
+        timberSections(fp, joint, true);
+    }
+    print02::verdictLine(fp, "der Fuge", r.connectorUtilisation);
+}

@@ -1,0 +1,582 @@
+// The joint diagrams of the result print list: the series along a joint's spring lines, the
+// blocks of the design checks and of the load cases, and their selection by options and mode.
+#include "print/print02.h"
+#include "print/tests/resultfixture.h"
+
+#include "fe/femodel.h"
+#include "fe/idgroup.h"
+#include "model/kolpchecks.h"
+#include "model/kolpfuge.h"
+#include "model/programfolders.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+// A vertical joint from (0, 0) to (0, 2000) mm in two FE lines (0: 0 to 1000, 1: 1000 to 2000)
+// with net nodes 1..3 every 1000 mm. The first spring line is stored against the chain (nodes 2,
+// 1; its points at 0.45 and 0.15 of the joint, columns 0 and 1), the second with it (nodes 2, 3;
+// points at 0.55 and 0.85, columns 2 and 3). Fastener spacing 100 mm.
+class JointDiagrams : public ResultListFixture {
+protected:
+    void SetUp() override
+    {
+        ResultListFixture::SetUp();
+        MEBA95_DATA &d = meba95_data;
+        FeModel &m = d.feModel;
+        m.points = {{0, 0}, {0, 1000}, {0, 2000}};
+        m.lines = {new IdGroup(0, 1, 0, 0.0), new IdGroup(1, 2, 1, 0.0)};
+        group = new IdGroup(0, 2, 0, 0.0);  // the joint's line, split into the two pieces
+        group->ids = {0, 1};
+        group->children = {m.lines[0], m.lines[1]};
+        for (int n = 1; n <= 3; ++n) {
+            FeNetNode node;
+            node.number = n;
+            node.y = 1000.0 * (n - 1);
+            d.kolp.netNodes << node;
+        }
+        addSpring(1, {2, 1}, 0, {0.45, 0.15});
+        addSpring(2, {2, 3}, 2, {0.55, 0.85});
+        d.joints << new KOLP_FUGE(0, 0, 0, 2000, 1, group);
+        joint()->spacing = 100.0;
+        std::snprintf(joint()->name, KOLP_NAME_SIZE, "%s", "Sto\341");
+        DRUCKEIN_DATA &o = d.druckEinData;
+        o.printUlsResults = o.printForceResults = 1;
+        o.ulsLineResults = o.forceLineResults = 1;
+        calc_mode = CALC_SCHEIBE;
+    }
+    void TearDown() override
+    {
+        ResultListFixture::TearDown();
+        delete group;
+    }
+    static void addSpring(int line, QList<int> nodes, int first, QList<double> positions)
+    {
+        FeSpringResult r;
+        r.lineNumber = line;
+        r.nodeNumbers = nodes;
+        r.firstResultPoint = first;
+        r.positions = positions;
+        r.jointIndex = 0;
+        meba95_data.kolp.springResultList << r;
+    }
+    static KOLP_FUGE *joint() { return meba95_data.joints[0]; }
+    static ObjectResultSeries &series(ObjectResultSeries &s, APP_Result_Buffer *b, int a, int second = -1)
+    {
+        const QList<FeSpringResult *> r = meba95_data.kolp.springResults(jointFeLines(joint()), meba95_data.feModel);
+        s.springResults.assign(r.begin(), r.end());
+        s.buffer = b;
+        s.componentA = a;
+        s.componentB = second;
+        return s;
+    }
+    static size_t blocks(const std::string &out) { return countOf(out, "#SHOWGRAFIC"); }
+    static std::string text(const std::string &line) { return "\256" + line + "\257"; }
+    // A check buffer (owner kind 7) of one check with every component of column j = 0.1 (j + 1).
+    APP_Result_Buffer *checkBuffer(int type)
+    {
+        APP_Result_Buffer *b = buffer(7, 15, {check(type, "N")}, 4, 56);
+        for (int j = 0; j < 4; ++j)
+            for (int c = 0; c < 56; ++c)
+                value(b, 0, j, c) = 0.1 * (j + 1);
+        return b;
+    }
+
+    IdGroup *group = nullptr;
+};
+
+TEST_F(JointDiagrams, SeriesReadsSpringLinesAlongTheJoint)
+{
+    APP_Result_Buffer *b = buffer(7, 2, {loadCase(1, "G")}, 4, 24);
+    for (int j = 0; j < 4; ++j) {
+        value(b, 0, j, 6) = 1.0 + j;
+        value(b, 0, j, 18) = 0.5;
+    }
+    ObjectResultSeries s;
+    float yMin, yMax, smallest, largest;
+    collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(s.segmentCount, 3);
+    // The first line walked backwards (its last node 1 is not the next line's first node 2):
+    // x = 2000 mm x relative position.
+    const double x[4] = {300, 900, 1100, 1700};
+    const double a[4] = {2, 1, 3, 4};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], a[k]) << k;
+    }
+    // All values positive: the range reaches below 0 by a tenth of the span 0 .. 4; the label
+    // quotes the values' extremes.
+    EXPECT_FLOAT_EQ(smallest, 1.0f);
+    EXPECT_FLOAT_EQ(largest, 4.0f);
+    EXPECT_FLOAT_EQ(yMin, -0.4f);
+    EXPECT_FLOAT_EQ(yMax, 4.4f);
+
+    // Two components: the range covers both curves.
+    collectJointSeries(joint(), series(s, b, 18, 6), yMin, yMax, smallest, largest, true);
+    EXPECT_FLOAT_EQ(smallest, 0.5f);
+    EXPECT_DOUBLE_EQ(s.b[0], 2.0);
+
+    // The last line is never walked backwards, whatever its nodes.
+    meba95_data.kolp.springResultList[1].nodeNumbers = {3, 2};
+    collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, true);
+    EXPECT_DOUBLE_EQ(s.x[2], 1100.0);
+    EXPECT_DOUBLE_EQ(s.a[3], 4.0);
+    EXPECT_DOUBLE_EQ(s.x[0], 300.0);  // the first still backwards: 1 is not 3
+
+    // A small span: 0 .. 0.01 becomes 0.12 around its middle 0.005; the label keeps 0.01.
+    for (int j = 0; j < 4; ++j)
+        value(b, 0, j, 6) = 0.01;
+    collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, false);
+    EXPECT_NEAR(yMin, -0.055f, 1e-6);
+    EXPECT_NEAR(yMax, 0.065f, 1e-6);
+    EXPECT_FLOAT_EQ(largest, 0.01f);
+}
+
+TEST_F(JointDiagrams, SpringLineWithoutPointsIsAFlatZeroPiece)
+{
+    APP_Result_Buffer *b = buffer(7, 2, {loadCase(1, "G")}, 4, 24);
+    for (int j = 0; j < 4; ++j)
+        value(b, 0, j, 6) = 1.0 + j;
+    ObjectResultSeries s;
+    float yMin, yMax, smallest, largest;
+    // Second line without record: t = 2 + 2 points; the zero piece starts half a spacing after
+    // the last point (900 + 50) and is one line length (1000 mm) long.
+    meba95_data.kolp.springResultList.removeLast();
+    collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(s.segmentCount, 3);
+    const double x[4] = {300, 900, 950, 1950};
+    const double a[4] = {2, 1, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], a[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(largest, 2.0f);  // the zero points are not values
+
+    // A line without points first: it starts at the joint's start (0 .. 1000).
+    meba95_data.kolp.springResultList.clear();
+    addSpring(2, {2, 3}, 2, {0.55, 0.85});
+    collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(s.segmentCount, 3);
+    EXPECT_DOUBLE_EQ(s.x[0], 0.0);
+    EXPECT_DOUBLE_EQ(s.x[1], 1000.0);
+    EXPECT_DOUBLE_EQ(s.x[2], 1100.0);
+    EXPECT_DOUBLE_EQ(s.a[2], 3.0);
+
+    // No row for the source: nothing filled, nothing read past the buffer; no block printed.
+    s.row = 5;
+    collectJointSeries(joint(), s, yMin, yMax, smallest, largest, true);
+    meba95_data.kolp.springResultList.clear();
+    meba95_data.druckEinData.jointLoadCaseFlags = 0x0A;
+    const std::string out = bytesOf([](FILE *fp) { meba95_data.printJointLoadCaseResults(fp); });
+    EXPECT_EQ(blocks(out), 0u);  // a joint without any result point prints no block
+}
+
+TEST_F(JointDiagrams, CheckBlocksByTypeFlagsModeAndConnection)
+{
+    struct Case {
+        int type;
+        int uls, force;
+        CALCULATION_MODES mode;
+        int connection;
+        int designed;
+        size_t frames;  // diagrams after one header; 0: no block
+    };
+    const Case cases[] = {
+        {221, 0x08, 0, CALC_SCHEIBE, 0, 1, 3},
+        {221, 0x08, 0, CALC_PLATTE, 0, 1, 3},
+        {221, 0x08, 0, CALC_FALTWERK, 0, 1, 6},
+        {221, 0x02, 0, CALC_SCHEIBE, 0, 1, 2},
+        {221, 0x02, 0, CALC_PLATTE, 0, 1, 1},
+        {221, 0x02, 0, CALC_FALTWERK, 0, 1, 3},
+        {221, 0x20, 0, CALC_SCHEIBE, 6, 1, 4},
+        {221, 0x20, 0, CALC_FALTWERK, 6, 1, 4},
+        {221, 0x20, 0, CALC_PLATTE, 6, 1, 3},
+        {221, 0x20, 0, CALC_SCHEIBE, 3, 1, 2},
+        {221, 0x20, 0, CALC_SCHEIBE, 4, 1, 6},
+        {221, 0x20, 0, CALC_PLATTE, 5, 1, 6},
+        {221, 0x20, 0, CALC_SCHEIBE, 0, 1, 10},
+        {221, 0x20, 0, CALC_PLATTE, 1, 1, 10},
+        {221, 0x20, 0, CALC_FALTWERK, 2, 1, 12},
+        {221, 0x20, 0, CALC_FALTWERK, 7, 1, 0},   // unknown connection type: no block
+        {221, 0x20, 0, CALC_SCHEIBE, 0, 0, 0},    // joint not designed
+        {221, 0, 0x0A, CALC_SCHEIBE, 0, 1, 0},    // only the other chapter's flags
+        {999, 0x0A, 0, CALC_SCHEIBE, 0, 1, 0},
+        {999, 0, 0x08, CALC_SCHEIBE, 0, 1, 3},
+        {999, 0, 0x08, CALC_PLATTE, 0, 1, 2},
+        {999, 0, 0x08, CALC_FALTWERK, 0, 1, 5},
+        {999, 0, 0x02, CALC_SCHEIBE, 0, 1, 2},
+        {999, 0, 0x02, CALC_PLATTE, 0, 1, 1},
+        {999, 0, 0x02, CALC_FALTWERK, 0, 1, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " uls " << c.uls << " force " << c.force << " mode "
+                                        << c.mode << " type " << c.connection);
+        clearResults();
+        addSpring(1, {2, 1}, 0, {0.45, 0.15});
+        addSpring(2, {2, 3}, 2, {0.55, 0.85});
+        APP_Result_Buffer *b = checkBuffer(c.type);
+        calc_mode = c.mode;
+        meba95_data.druckEinData.ulsJointFlags = c.uls;
+        meba95_data.druckEinData.forceJointFlags = c.force;
+        joint()->connectionType = c.connection;
+        joint()->bemessen = c.designed;
+        const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+        EXPECT_EQ(blocks(out), c.frames ? c.frames + 1 : 0u);
+        const bool heading = (c.type == 221 && c.uls) || (c.type == 999 && c.force);
+        EXPECT_EQ(has(out, c.type == 221 ? "Tragf\204higkeit Fugenergebnisse"
+                                         : "Schnittgr\224\341enermittlung Fugenergebnisse"),
+                  heading);
+        if (c.connection == 6 && c.mode == CALC_PLATTE)
+            EXPECT_FALSE(has(out, "Fv"));
+    }
+}
+
+TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
+{
+    APP_Result_Buffer *b = checkBuffer(221);
+    value(b, 0, 2, 18) = 7.25;   // pl max
+    value(b, 0, 1, 6) = -3.5;    // pl min
+    value(b, 0, 3, 24) = 0.95;   // U
+    joint()->bemessen = 1;
+    joint()->connectionType = 3;
+    meba95_data.druckEinData.ulsJointFlags = 0x28;
+    std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_NE(inOrder(out, {text("Bemessungsschnittgr\224\341en min/max Sto\341"), text("pl [[kN/m]"),
+                            text("-3.500 / 7.250"), text("mn [kNm/m]"), text("Bemessungsergebnisse Sto\341"),
+                            text("U [-]"), text("0.950")}),
+              std::string::npos);
+
+    // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
+    APP_Result_Buffer *f = checkBuffer(999);
+    value(f, 0, 2, 18) = 7.25;
+    meba95_data.druckEinData.forceJointFlags = 0x08;
+    calc_mode = CALC_FALTWERK;
+    out = bytesOf([f](FILE *fp) { meba95_data.printJointCheckResults(fp, f, 0); });
+    EXPECT_NE(inOrder(out, {text("N [kN/m]"), text("0.100 / 7.250"), text("Vy [kN/m]"), text("Mz [kNm/m]"),
+                            text("Vz [kN/m]"), text("My [kNm/m]")}),
+              std::string::npos);
+    EXPECT_FALSE(has(out, "[N]"));
+}
+
+TEST_F(JointDiagrams, LoadCaseBlocksByFlagsAndMode)
+{
+    Lastfall *lc = loadCase(1, "Wind");
+    APP_Result_Buffer *b = buffer(7, 2, {lc}, 4, 24);
+    value(b, 0, 0, 6) = -2.0;
+    buffer(7, 2, {lc}, 4, 24);   // the same load case in a second joint buffer: one heading
+    buffer(2, 2, {loadCase(2, "Schnee")}, 4, 24);  // a beam buffer: nothing here
+    struct Case {
+        CALCULATION_MODES mode;
+        int flags;
+        size_t frames;
+    };
+    const Case cases[] = {{CALC_SCHEIBE, 0x0A, 5}, {CALC_SCHEIBE, 0x02, 3}, {CALC_PLATTE, 0x0A, 4},
+                          {CALC_PLATTE, 0x08, 1}, {CALC_FALTWERK, 0x0A, 9}, {CALC_FALTWERK, 0x00, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " flags " << c.flags);
+        calc_mode = c.mode;
+        meba95_data.druckEinData.jointLoadCaseFlags = c.flags;
+        const std::string out = bytesOf([](FILE *fp) { meba95_data.printJointLoadCaseResults(fp); });
+        EXPECT_EQ(countOf(out, "Wind"), 1u);
+        EXPECT_FALSE(has(out, "Schnee"));
+        EXPECT_EQ(blocks(out), c.frames ? c.frames + 1 : 0u);
+        if (c.frames)
+            EXPECT_EQ(countOf(out, text("Schnittgr\224\341en Sto\341")), 1u);
+        if (c.mode == CALC_SCHEIBE && (c.flags & 0x02))
+            EXPECT_NE(inOrder(out, {text("N [kN]"), text("-2.000 / 0.000")}), std::string::npos);
+        EXPECT_TRUE(has(out, "#SETFLAGS\n 2\n"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The governing fastener blocks: a 1000 mm joint at spacing 100 whose fastener check governs at
+// point 3 (relative position (3 + 0.5) / 10, s = 350 mm).
+class FastenerBlocks : public JointDiagrams {
+protected:
+    void SetUp() override
+    {
+        JointDiagrams::SetUp();
+        joint()->y2 = 1000.0;
+        joint()->bemessen = 1;
+        joint()->fastenerResult.governingPoint = 3;
+        sibling_data_folder = "/inst/7q-tqv90/data/";
+    }
+    void TearDown() override
+    {
+        sibling_data_folder.clear();
+        JointDiagrams::TearDown();
+    }
+    template <typename Block>
+    static std::string print(Block block)
+    {
+        return bytesOf([block](FILE *fp) { (meba95_data.*block)(fp, joint()); });
+    }
+    static size_t columnsOfLastTable(const std::string &out)
+    {
+        const std::vector<PvlBlock> t = tablesOf(out);
+        return t.empty() ? 0 : t.back().tabs.size() + 1;  // the tab stops stand between the columns
+    }
+};
+
+TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
+{
+    JointDesignResult &r = joint()->fastenerResult;
+    FugeNachweisBoardInput &in = joint()->governingInput.values.board;
+    in.leverBoard = 120;
+    in.edgeDistanceCopy = 30;
+    in.leverPanel = 75;
+    r.axialCapacity = 0.0001;
+    r.fastenerUtilisation = 1.005;
+    joint()->governingForces.ml = -2e-5;  // opens the upper board: a couple
+    std::string out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_NE(inOrder(out, {"Verbindungsmittel mit maximaler Ausnutzung bei s = 350 mm",
+                            "Negative Momente werden in ein Kr\204ftepaar", "e\316\\M\316r = 75 mm",
+                            "von 100 mm ergeben sich 10.000 Verbindungsmittel pro Meter",
+                            "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm",
+                            "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n"
+                            "27 0 2.200000 /inst/7q-tqv90/data/trsv_ubertragg_fugenquerkraefte.ocm\n-1\n",
+                            "Bemessungsschnittgr\224\341en",
+                            "Maximale Ausnutzung der Verbindungsmittel U\316\\max\316r = 1.00 \363 1 => "
+                            "\316bNachweis erf\201llt"}),
+              std::string::npos);
+    EXPECT_FALSE(has(out, "!!"));
+    EXPECT_FALSE(has(out, "Axialkr\204fte"));
+    EXPECT_EQ(columnsOfLastTable(out), 11u);
+
+    r.fastenerUtilisation = 1.0051;
+    r.axialCapacity = 0.00009;
+    joint()->governingForces.ml = 0.0;
+    out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_NE(inOrder(out, {"= 1.01 > 1 => \316bNachweis nicht erf\201llt", "!!",
+                            "\316bVerbindungsmittel kann keine Axialkr\204fte aufnehmen!"}),
+              std::string::npos);
+    EXPECT_FALSE(has(out, "Momente werden"));
+    EXPECT_FALSE(has(out, "wird erh\224ht"));
+
+    // Spacing 0: no count (no division by 0).
+    joint()->spacing = 0.0;
+    out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_FALSE(has(out, "Verbindungsmittelabstand"));
+}
+
+TEST_F(FastenerBlocks, BlocksByConnectionType)
+{
+    JointDesignResult &r = joint()->fastenerResult;
+    // Crossed screws: the yield-moment columns only when |U_My| > 1e-6.
+    for (double uMy : {0.0, 1e-6, -2e-6}) {
+        r.momentUtilisation = uMy;
+        const std::string out = print(&MEBA95_DATA::printFastenerCheckScrewCross);
+        EXPECT_EQ(columnsOfLastTable(out), uMy < -1e-6 ? 13u : 10u) << uMy;
+        EXPECT_TRUE(has(out, "10.000 Verbindungsmittelpaare pro Meter"));
+        EXPECT_TRUE(has(out, "27 0 2.850000 /inst/7q-tqv90/data/trsv_wirkg_fgkr.ocm\n"));
+        EXPECT_TRUE(has(out, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5.750000 0 2.850000\n"));
+    }
+    // X-fix: the type in the title, no 1-m text and no count.
+    for (int type : {4, 5}) {
+        joint()->connectionType = type;
+        const std::string out = print(&MEBA95_DATA::printFastenerCheckXfix);
+        EXPECT_TRUE(has(out, type == 4 ? "X-fix C45 - Verbinder" : "X-fix C90 - Verbinder"));
+        EXPECT_FALSE(has(out, "1 m L\204nge"));
+        EXPECT_FALSE(has(out, "pro Meter"));
+        EXPECT_EQ(columnsOfLastTable(out), 9u);
+    }
+    // SLOT: no table of design internal forces, four columns.
+    std::string out = print(&MEBA95_DATA::printFastenerCheckSlot);
+    EXPECT_FALSE(has(out, "Bemessungsschnittgr"));
+    EXPECT_EQ(tablesOf(out).size(), 1u);
+    EXPECT_EQ(columnsOfLastTable(out), 4u);
+    // Both faces: the count from the input's spacing, not the joint's.
+    joint()->governingInput.spacing = 150.0;
+    out = print(&MEBA95_DATA::printFastenerCheckBoardsBothSides);
+    EXPECT_TRUE(has(out, "von 150 mm ergeben sich 6.667 Verbindungsmittel pro Meter"));
+    EXPECT_FALSE(has(out, "Axialkr\204fte"));
+}
+
+TEST_F(FastenerBlocks, DesignForcesByModeWithUnits)
+{
+    FugeForceBlock f{};
+    f.pl = 12.5;   // N_l,d
+    f.pm = -3.25;  // V_m,d
+    f.pn = 1.5;    // V_n,d
+    f.ml = 0.75;   // M_l,d
+    f.mm = -0.5;   // M_m,d
+    f.mn = 2.125;  // M_n,d
+    struct Case {
+        CALCULATION_MODES mode;
+        std::vector<std::string> headings;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {CALC_SCHEIBE, {"N", "V", "M"}, {"12.500", "-3.250", "2.125"}},
+        {CALC_PLATTE, {"V", "M", "M"}, {"1.500", "0.750", "-0.500"}},
+        {CALC_FALTWERK, {"V", "M", "M", "N", "V", "M"}, {"1.500", "0.750", "-0.500", "12.500", "-3.250", "2.125"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        calc_mode = c.mode;
+        const std::string out = bytesOf([&f](FILE *fp) { printJointDesignForces(fp, f); });
+        const std::vector<PvlBlock> t = tablesOf(out);
+        ASSERT_EQ(t.size(), 1u);
+        ASSERT_EQ(t[0].tabs.size() + 1, c.values.size());
+        EXPECT_LT(out.find("Bemessungsschnittgr\224\341en"), out.find(c.values[0]));
+        size_t at = 0;
+        for (const std::string &v : c.values) {
+            at = out.find(v, at);
+            ASSERT_NE(at, std::string::npos) << v;
+        }
+        // Forces per metre of joint in kN/m, moments in kNm/m: never "kNm" over a force.
+        EXPECT_EQ(countOf(out, "kNm/m"), c.mode == CALC_FALTWERK ? 3u : (c.mode == CALC_SCHEIBE ? 1u : 2u));
+        EXPECT_EQ(countOf(out, "kN/m"), c.values.size() - countOf(out, "kNm/m"));
+    }
+}
+
+TEST_F(FastenerBlocks, BlockStandsAtThePointWithTheStamp)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 6;
+    joint()->fastenerResult.sequenceNumber = 41;
+    joint()->fastenerResult.governingPoint = 2;
+    APP_Result_Buffer *b = checkBuffer(221);
+    for (int j = 0; j < 4; ++j)
+        value(b, 0, j, 26) = -1.0;
+    value(b, 0, 2, 26) = 41.0;
+    struct Case {
+        int flags;
+        int designed;
+        size_t fastenerBlocks;
+        bool checkDiagrams;
+    };
+    for (const Case &c : {Case{0x40, 1, 1, false}, Case{0x60, 1, 1, true}, Case{0x60, 0, 0, false}}) {
+        meba95_data.druckEinData.ulsJointFlags = c.flags;
+        joint()->bemessen = c.designed;
+        const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+        EXPECT_EQ(countOf(out, "Verbindungsmittel mit maximaler Ausnutzung"), c.fastenerBlocks) << c.flags;
+        EXPECT_EQ(has(out, "Bemessungsergebnisse"), c.checkDiagrams) << c.flags;
+    }
+    // A joint stamp of -1 never matches the rows' -1.
+    joint()->fastenerResult.sequenceNumber = -1;
+    joint()->bemessen = 1;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_FALSE(has(out, "Verbindungsmittel mit maximaler Ausnutzung"));
+}
+
+} // namespace
+
+namespace {
+
+// A page of a designed joint as the viewer lays it out: the force diagrams along the joint and
+// the governing fastener block with its drawing, saved for a look.
+TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 0;
+    joint()->fastenerResult.sequenceNumber = 7;
+    joint()->fastenerResult.governingPoint = 2;
+    joint()->fastenerResult.fastenerUtilisation = 0.62;
+    joint()->governingForces.pl = 4.2;
+    APP_Result_Buffer *b = checkBuffer(221);
+    const double pl[4] = {-3.0, 1.5, 4.2, 2.0};
+    for (int j = 0; j < 4; ++j) {
+        value(b, 0, j, 6) = pl[j];
+        value(b, 0, j, 18) = pl[j] + 1.0;
+        value(b, 0, j, 26) = j == 2 ? 7.0 : -1.0;
+    }
+    meba95_data.druckEinData.ulsJointFlags = 0x48;
+    meba95_data.druckEinData.extremePlotWidth = 16;
+    meba95_data.druckEinData.extremePlotHeight = 3;
+    sibling_data_folder = QString(KOLPS_SOURCE_DIR) + "/data/fugen/";
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    PvlDocument doc;
+    doc.readText(out);
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    const QImage image = PvlPainter(layout).render(0, 100);
+    EXPECT_FALSE(image.isNull());
+    image.save(QDir::temp().filePath(QStringLiteral("print99-joint.png")));
+}
+
+} // namespace
+
+namespace {
+
+// The governing splice board: governs at point 5 (s = 550 mm) while the fastener governs at 3.
+TEST_F(FastenerBlocks, SpliceBoardBlocks)
+{
+    JointDesignResult &r = joint()->boardResult;
+    r.governingPoint = 5;
+    r.boardNormalForce = -8.0;  // compression
+    r.sigmaC = 3.25;
+    r.sigmaT = 9.99;
+    r.sigmaM = 1.75;
+    r.connectorUtilisation = 1.005;
+    FugeNachweisBoardInput &in = joint()->governingInput.values.board;
+    in.edgeDistanceCopy = 40;
+    joint()->governingBoardForces.pn = 2.0;  // eccentric: m_l,d raised by q_z e_z
+    std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_TRUE(has(out, "Sto\341bretts mit maximaler Ausnutzung bei s = 550 mm"));
+    EXPECT_TRUE(has(out, "e\316\\z\316r = 40 mm"));
+    EXPECT_FALSE(has(out, "Momente werden"));
+    // n_l < 0: sigma t shows sigma c, sigma m keeps sigma m; no m section without n_m.
+    std::vector<PvlBlock> t = tablesOf(out);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
+    EXPECT_EQ(t[0].lines[0].find("9.99"), std::string::npos);
+    EXPECT_TRUE(has(out, "= 1.00 \363 1 => \316bNachweis erf\201llt"));
+    EXPECT_FALSE(has(out, "!!"));
+
+    // The m section by the across force: p_l of the point's forces.
+    for (double pl : {0.0, -1e-7}) {
+        joint()->governingBoardForces.pl = pl;
+        out = print(&MEBA95_DATA::printSpliceBoardCheck);
+        EXPECT_EQ(has(out, "m-Richtung"), pl != 0.0) << pl;
+        EXPECT_EQ(tablesOf(out).size(), pl != 0.0 ? 2u : 1u) << pl;
+    }
+
+    // Both faces: the values line twice, sigma m kept, verdict not fulfilled.
+    joint()->connectionType = 2;
+    r.connectorUtilisation = 1.0051;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_NE(inOrder(out, {"(Nachweis f\201r ein Sto\341brett)", "l-Richtung", "mm\316/4\316r/m",
+                            "= 1.01 > 1 => \316bNachweis nicht erf\201llt", "!!"}),
+              std::string::npos);
+    t = tablesOf(out);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
+
+    // Metal board: one table, no section headings (14 columns one face, 10 both faces).
+    joint()->boardMaterial = 12;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_FALSE(has(out, "Richtung"));
+    EXPECT_EQ(tablesOf(out).size(), 1u);
+    EXPECT_EQ(columnsOfLastTable(out), 10u);
+    joint()->connectionType = 0;
+    out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_EQ(tablesOf(out).size(), 1u);
+    EXPECT_EQ(columnsOfLastTable(out), 14u);
+}
+
+TEST_F(FastenerBlocks, BoardBlockStandsAtTheBoardStamp)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 2;
+    joint()->fastenerResult.sequenceNumber = 41;
+    joint()->boardResult.sequenceNumber = 42;
+    joint()->boardResult.governingPoint = 1;
+    APP_Result_Buffer *b = checkBuffer(221);
+    for (int j = 0; j < 4; ++j) {
+        value(b, 0, j, 26) = j == 3 ? 41.0 : -1.0;
+        value(b, 0, j, 27) = j == 0 ? 42.0 : 0.0;
+    }
+    meba95_data.druckEinData.ulsJointFlags = 0x40;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_EQ(countOf(out, "Verbindungsmittel mit maximaler Ausnutzung"), 1u);
+    EXPECT_EQ(countOf(out, "Nachweis der eingelassenen Sto\341bretter"), 1u);
+    // Column 0 (the board's) comes after column 1 in the walk of the reversed first line.
+    EXPECT_NE(inOrder(out, {"Sto\341bretter", "Verbindungsmittel mit"}), std::string::npos);
+}
+
+} // namespace
