@@ -12,6 +12,8 @@
 #include "model/kolpdata.h"
 #include "model/programfolders.h"
 #include "nachweise/nchwedit.h"
+#include "nachweise/nchweinst.h"
+#include "nad/naddisplay.h"
 #include "nad/naselectdialog.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
@@ -95,6 +97,9 @@ void installEditorsAndCalculation()
     // services; without them its actions-and-checks section stays empty.
     Install_Loadcase_Export_Services();
     Install_Nachweis_Export_Services();
+    // The annex prints (load factors, the tables of the Eurocodes) follow the checks the
+    // component holds.
+    setNadCheckCounter(Count_Active_Group_Nachweise_Of_Typ);
 }
 
 std::unique_ptr<QTranslator> installQtBaseTranslator()

@@ -33,7 +33,8 @@ void installBeamDialogs();
 
 // Installs the program's actions and checks editors, the analysis and the design-check run after
 // it as the main window's commands reach them (tests restore the defaults with empty functions),
-// and the services through which a check run's export file carries the actions and checks.
+// the services through which a check run's export file carries the actions and checks, and the
+// counter of the component's active checks by type that the annex prints follow.
 void installEditorsAndCalculation();
 
 // The whole start-up; returns the process exit code (0 after the usage text, else 1). shown, when

@@ -79,6 +79,10 @@ function(kolps_test_flags target)
   if(KOLPS_TEST_PCH AND count GREATER_EQUAL 6)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${F_PCH})
   endif()
+  if(KOLPS_TEST_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${KOLPS_TEST_UNITY_BATCH})
+  endif()
 endfunction()
 
 # kolps_add_gtest(<target> [XVFB] [SHARDS n]): registers the GoogleTest binary with CTest. Each

@@ -1,6 +1,7 @@
 // Depth diagram records; see depthdiagram.h.
 #include "geo/depthdiagram.h"
 
+#include "mutools/mupvlwrt.h"
 #include "mutools/mutra.h"
 
 #include <cstring>
@@ -111,7 +112,92 @@ void freeDepthDiagram(DEPTH_DIAGRAM *d)
     freeSections(&d->leftSections, &d->leftCount);
 }
 
-int depthDiagram(FILE *, DEPTH_DIAGRAM_STYLE, const ERDDRUCK *, int, const DEPTH_DIAGRAM *)
+void copyDepthSection(DEPTH_SECTION *target, const DEPTH_SECTION *source)
 {
-    return 0;
+    if (target == source)
+        return;
+    char *descriptions[5], *references[5];
+    for (int i = 0; i < 5; ++i) {
+        descriptions[i] = source->descriptions[i] ? Safe_Strdup(source->descriptions[i]) : nullptr;
+        references[i] = source->references[i] ? Safe_Strdup(source->references[i]) : nullptr;
+    }
+    freeDepthSection(target);
+    *target = *source;
+    for (int i = 0; i < 5; ++i) {
+        target->descriptions[i] = descriptions[i];
+        target->references[i] = references[i];
+    }
+}
+
+namespace {
+
+DEPTH_SECTION *copiedSections(int count, const DEPTH_SECTION *source)
+{
+    if (source == nullptr || count <= 0)
+        return nullptr;
+    DEPTH_SECTION *sections = newSections(count);
+    for (int i = 0; i < count; ++i)
+        copyDepthSection(&sections[i], &source[i]);
+    return sections;
+}
+
+}  // namespace
+
+void copyDepthDiagram(DEPTH_DIAGRAM *target, const DEPTH_DIAGRAM *source)
+{
+    if (target == source)
+        return;
+    freeDepthDiagram(target);
+    *target = *source;
+    target->leftSections = copiedSections(source->leftCount, source->leftSections);
+    target->leftCount = target->leftSections != nullptr ? source->leftCount : 0;
+    target->rightSections = copiedSections(source->rightCount, source->rightSections);
+    target->rightCount = target->rightSections != nullptr ? source->rightCount : 0;
+}
+
+void printDepthDiagramLegend(FILE *file, int rightSide, int count, const DEPTH_DIAGRAM *diagrams)
+{
+    Clear_Pvl_Symbols();
+    for (int k = 0; diagrams != nullptr && k < count; ++k) {
+        const DEPTH_DIAGRAM &d = diagrams[k];
+        if (!d.active)
+            continue;
+        char symbol[64];
+        std::snprintf(symbol, sizeof symbol, "%.20s\316\\%.20s\316r",
+                      rightSide ? d.rightSymbol : d.leftSymbol,
+                      rightSide ? d.rightSubscript : d.leftSubscript);
+        Add_Pvl_Symbol(symbol, "%.100s", rightSide ? d.rightLegend : d.leftLegend);
+    }
+    Print_Pvl_Symbols(file);
+}
+
+void depthDiagramValues(const DEPTH_SECTION *s, int kind, double *top, double *bottom)
+{
+    switch (kind) {
+    case 2:
+        *top = s->evTop;
+        *bottom = s->evBottom;
+        break;
+    case 4:
+        *top = s->ewTop;
+        *bottom = s->ewBottom;
+        break;
+    case 6:
+        *top = s->referenceTop;
+        *bottom = s->referenceBottom;
+        break;
+    case 7:
+        *top = s->ehTop - s->referenceTop;
+        *bottom = s->ehBottom - s->referenceBottom;
+        break;
+    default:
+        *top = s->ehTop;
+        *bottom = s->ehBottom;
+        break;
+    }
+}
+
+int depthDiagramShowsExtra(int kind, int showExtra)
+{
+    return showExtra || kind == 5 ? 1 : 0;
 }

@@ -116,9 +116,65 @@ void freeDepthSection(DEPTH_SECTION *section);
 // Frees the texts of every section and both arrays, right side first; both counts become 0.
 void freeDepthDiagram(DEPTH_DIAGRAM *diagram);
 
-// Lays out and draws a row of count diagrams over one depth window into the print list (file
-// none: layout only). Answers 1 when the row was not drawn because it does not fit, -1 when it
-// was drawn after shrinking the gaps, otherwise 0. The drawing is not built yet: it draws
-// nothing and answers 0.
+// Copies every number field; each of the ten texts of the target is freed and replaced by a copy
+// of the source's text.
+void copyDepthSection(DEPTH_SECTION *target, const DEPTH_SECTION *source);
+// Copies the number fields and the texts; each side of the source with sections gets a new array
+// of copied sections in the target (the target's own sections are released first); a side without
+// sections leaves the target's side without sections.
+void copyDepthDiagram(DEPTH_DIAGRAM *target, const DEPTH_DIAGRAM *source);
+// The legend of the active diagrams' symbols of one side (rightSide 1: right, 0: left): the
+// symbol with its subscript and the side's legend text; an empty legend when none is active.
+void printDepthDiagramLegend(FILE *file, int rightSide, int count, const DEPTH_DIAGRAM *diagrams);
+
+// The pair a diagram of this kind plots: kind 2 evTop/evBottom, 4 ewTop/ewBottom, 6
+// referenceTop/referenceBottom, 7 eh minus reference, any other ehTop/ehBottom.
+void depthDiagramValues(const DEPTH_SECTION *section, int kind, double *top, double *bottom);
+// Whether the extra pair (evTop/evBottom) is drawn too: showExtra set or kind 5.
+int depthDiagramShowsExtra(int kind, int showExtra);
+
+// Lays out a row of count diagrams over one depth window and draws it as one graphic block into
+// the print list (file none: layout only, the row results are set). soil (or none) gives the
+// levels marked on the depth axis: topLevel, the layer boundaries and waterLevel.
+// Answers 1 when the row was not drawn because it does not fit (more rows needed, or the width
+// is exceeded at a fixed valueScale), -1 when it was drawn after the gaps were shrunk, 0 when
+// drawn as it is (also for a count of 0 or less), or the result of a side that failed.
 int depthDiagram(FILE *file, DEPTH_DIAGRAM_STYLE style, const ERDDRUCK *soil, int count,
                  const DEPTH_DIAGRAM *diagrams);
+
+// Row results of the last depthDiagram call (process-wide, GUI thread).
+// Horizontal scale in cm per value unit; -1.0 before any call.
+double getDepthDiagramScale(void);
+// Width in cm of the last printed row; 0.0 before any.
+double getDepthDiagramWidth(void);
+// Rows the row needs at the automatic scale.
+int getDepthDiagramRows(void);
+// Index of the last diagram that fits at a fixed valueScale (-1: not even the first). A caller
+// that prints several rows presets it to -100, which the next call keeps unless it finds a break.
+int getDepthDiagramBreakIndex(void);
+void presetDepthDiagramBreakIndex(int index);
+
+// One side of one diagram into the open graphic block (called by depthDiagram for the left side 0
+// and the right side 1 of each active diagram with sections): the areas between axis and value
+// line, joining and closing lines, labels in the column axisX + d (sideMax + gv), marks of the
+// kind, arrows of sections without values. axisX, sideMax, gv, u (1 cm across) and w (1 cm along
+// the depth) are drawing units, t the text height in depth units. Answers 0, or 1 when the area
+// limit of the side was reached.
+int drawDepthDiagramSide(const DEPTH_DIAGRAM *diagram, int count, const DEPTH_SECTION *sections,
+                         double factor, int decimals, int patternA, int patternB, int colourMode,
+                         double missingValue, int kind, int showExtra, int side, double axisX,
+                         double sideMax, double gv, double t, double u, double w,
+                         const DEPTH_DIAGRAM_STYLE *style);
+// One direction arrow with its tip at (x, depth), pointing at the axis from the side.
+void drawDepthDiagramArrow(int side, double x, double depth, double u, double w);
+
+// Earth-pressure diagrams in the print list.
+// Lays the row out without printing; rows and scale (each optional) get the rows needed and the
+// horizontal scale. Answers depthDiagram's result.
+int Measure_Erddruck_Diagram(DEPTH_DIAGRAM_STYLE style, const ERDDRUCK *soil, int count,
+                             const DEPTH_DIAGRAM *diagrams, int *rows, double *scale);
+// Prints the row; a row too wide for the page is printed in several rows, all at the scale
+// found for the whole row, with a row position after each. Answers the last depthDiagram result
+// (0 everything printed, 1 a row did not fit).
+int Print_Erddruck_Diagram(FILE *file, DEPTH_DIAGRAM_STYLE style, const ERDDRUCK *soil,
+                           int count, const DEPTH_DIAGRAM *diagrams);

@@ -48,6 +48,15 @@ enum { ERDDRUCK_GROUP_LOAD, ERDDRUCK_GROUP_ENTRY, ERDDRUCK_GROUP_LAYER, ERDDRUCK
 enum { ERDDRUCK_SLOT_INIT, ERDDRUCK_SLOT_COPY, ERDDRUCK_SLOT_READ, ERDDRUCK_SLOT_WRITE,
        ERDDRUCK_SLOT_RELEASE };
 
+// The spatial case (an element of finite width); only values above 0 count as given.
+struct ERDDRUCK_RAUM {
+    double auxDouble1, auxDouble2, auxDouble3, auxDouble4;
+    double perElementSwitch;  // above 0: ordinates per element width (kN/m), forces in kN
+    double spacingPart1;      // with spacingPart2 both above 0: their sum is the spacing a
+    double spacingPart2;
+    int user;
+};
+
 struct ERDDRUCK {
     int auxInt1;
     int loadCount;
@@ -86,8 +95,30 @@ ERDDRUCK_SCHICHT *Init_Erddruck_Layer(ERDDRUCK_SCHICHT *layer, ERDDRUCK_CALLBACK
 // then the five-value entries, the layers and the record.
 void Init_Erddruck(ERDDRUCK *record, int loadCount, int entryCount, int layerCount,
                    ERDDRUCK_CALLBACKS *callbacks);
+// Copies every field of the layer but the user int, then calls the layer copy slot with
+// (target, source), else sets the target's user int to 0. Answers the target (or the slot's
+// answer).
+ERDDRUCK_SCHICHT *Copy_Erddruck_Layer(ERDDRUCK_SCHICHT *target, const ERDDRUCK_SCHICHT *source,
+                                      ERDDRUCK_CALLBACKS *callbacks);
+// Calls the layer release slot when set, then sets the user int to 0. Answers 0.
+int Free_Erddruck_Layer(ERDDRUCK_SCHICHT *layer, ERDDRUCK_CALLBACKS *callbacks);
+// The spatial record: defaults with the init slot of the spatial group (else user int 0), a copy
+// of every field but the user int with its copy slot (else user int 0), and the release slot,
+// which leaves the user int as it is. Init and copy answer the record (or the slot's answer),
+// the release answers 0.
+ERDDRUCK_RAUM *Init_Erddruck_Raum(ERDDRUCK_RAUM *record, ERDDRUCK_CALLBACKS *callbacks);
+ERDDRUCK_RAUM *Copy_Erddruck_Raum(ERDDRUCK_RAUM *target, const ERDDRUCK_RAUM *source,
+                                  ERDDRUCK_CALLBACKS *callbacks);
+int Free_Erddruck_Raum(ERDDRUCK_RAUM *record, ERDDRUCK_CALLBACKS *callbacks);
 // Releases the record's three arrays (release slots first; the user ints of the first
-// layerCount layers and of the record become 0 without them). The counts stay; a null record
-// does nothing.
+// layerCount layers and of the record become 0 without them; layerCount is bounded by the
+// record's own layer count). The counts stay, the arrays become none; a null record does
+// nothing, and neither does a second release.
 void Free_Erddruck_Count(ERDDRUCK *record, int layerCount);
 void Free_Erddruck(ERDDRUCK *record);
+// Deep copy with the source's callback table: the target is released, initialised with the
+// source's counts (its init slots run) and gets every field of the source and its entries but
+// the user ints; the copy slots run per entry and for the record (else the user ints become 0).
+// An array that the source no longer holds (released) is copied as an empty array. A copy onto
+// itself changes nothing.
+void Copy_Erddruck(ERDDRUCK *target, const ERDDRUCK *source);

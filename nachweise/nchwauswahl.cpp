@@ -1,6 +1,8 @@
 // Standard factor rows, Lastfall selection and the selection list; see nchwauswahl.h.
 #include "nachweise/nchwauswahl.h"
 
+#include "nachweise/nchwbruecke.h"
+
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwzustand.h"
 
@@ -53,7 +55,7 @@ NchwFaktorzeile *allocRows(int n)
         KVTCalloc(SRC, __LINE__, "null", n, sizeof(NchwFaktorzeile)));
 }
 
-int bemessungssituation = 0;
+int bemessungssituation = -1;
 
 // ---- selection list ---------------------------------------------------------------------------
 
@@ -247,7 +249,7 @@ NchwFaktorzeile *Get_Nchw_Lastfall_Auswahl(NchwTreeNachweis *check, int *count, 
         if (!lf->selected)
             continue;
         if (lf->gruppe && lf->gruppe->typ > 100) {
-            const int s = Get_Kind_Situation(lf->gruppe->typ);
+            const int s = Get_Bemessungssituation_Of_Typ(lf->gruppe->typ);
             if (s > 0 && !all) {
                 lf->selected = 0;
                 continue;
@@ -284,7 +286,8 @@ NchwFaktorzeile *Get_Nchw_Lastfall_Auswahl(NchwTreeNachweis *check, int *count, 
     }
     Set_Bemessungssituation(situation);
 
-    const int regel = check && check->typ ? check->typ->regelDefault : 0;
+    const int typ = check && check->typ ? check->typ->nachweistyp : 0;
+    const int *options = check ? check->werte : nullptr;
     int used = 0;
     for (int i = 0; i < n; ++i) {
         const NchwLastfall *lf = Get_Nchw_Lastfall(i);
@@ -293,7 +296,7 @@ NchwFaktorzeile *Get_Nchw_Lastfall_Auswahl(NchwTreeNachweis *check, int *count, 
         NchwFaktorzeile row = {lf->nummer, 0, 0, 0, 0};
         const bool bridge = lf->gruppe && lf->gruppe->typ > 100;
         if (bridge)
-            Get_Kombinationsfaktoren(regel, lf->gruppe->typ, nullptr, &row.psiLead, &row.psiAcc,
+            Get_Kombinationsfaktoren(typ, lf->gruppe->typ, options, &row.psiLead, &row.psiAcc,
                                      &row.gammaSup, &row.gammaInf);
         if (!all && !(bridge && (row.psiLead > 0 || row.psiAcc > 0) &&
                       (row.gammaSup > 0 || row.gammaInf > 0)))
@@ -412,16 +415,24 @@ KombinationsfaktorenHook kombiHook = nullptr;
 
 void Set_Kombinationsfaktoren_Hook(KombinationsfaktorenHook hook) { kombiHook = hook; }
 
-void Get_Kombinationsfaktoren(int regel, int kind, const void *settings, double *f1, double *f2,
-                              double *f3, double *f4)
+void Get_Kombinationsfaktoren(int nachweistyp, int kind, const int *options, double *f1,
+                              double *f2, double *f3, double *f4)
 {
     if (kombiHook) {
-        kombiHook(regel, kind, settings, f1, f2, f3, f4);
+        kombiHook(nachweistyp, kind, options, f1, f2, f3, f4);
         return;
     }
-    for (double *f : {f1, f2, f3, f4})
-        if (f)
-            *f = 0.0;
+    Bruecken_Vorbereitung();
+    const int regel = Bruecken_Regel(nachweistyp, options);
+    if (regel < 0)
+        return;
+    double f[4] = {1.0, 1.0, 1.0, 0.0};
+    if (regel > 0)
+        Bruecken_Regel_Faktoren(regel, nachweistyp, kind, options, f);
+    double *out[4] = {f1, f2, f3, f4};
+    for (int i = 0; i < 4; ++i)
+        if (out[i])
+            *out[i] = f[i];
 }
 
 void Set_Bemessungssituation(int situation)

@@ -40,15 +40,18 @@ void Draw_Nchw_Lastfall_Auswahl_Callback(int value, int scrollX, int scrollY, in
 
 // ---- combination factors of bridge folders ---------------------------------------------------
 
-// The four factors the combination rule gives an action of the folder kind code. No bridge
-// rules in this system: all four are 0.
-void Get_Kombinationsfaktoren(int regel, int kind, const void *settings, double *f1, double *f2,
-                              double *f3, double *f4);
+// The four factors psiDom, psiSub, gammaSup, gammaInf of a load case of the folder kind code
+// under the bridge rules of the check type (nchwbruecke.h); options are the check's option
+// values (null: all 0). A check type without bridge rules gives 1, 1, 1, 0; check types 571
+// and 572 with an option 1 that names no rule leave the outputs as they are.
+void Get_Kombinationsfaktoren(int nachweistyp, int kind, const int *options, double *f1,
+                              double *f2, double *f3, double *f4);
 // Tests: a function that answers in place of the rules (NULL: the rules).
-typedef void (*KombinationsfaktorenHook)(int regel, int kind, const void *settings, double *f1,
-                                         double *f2, double *f3, double *f4);
+typedef void (*KombinationsfaktorenHook)(int nachweistyp, int kind, const int *options,
+                                         double *f1, double *f2, double *f3, double *f4);
 void Set_Kombinationsfaktoren_Hook(KombinationsfaktorenHook hook);
 // Stores the design situation (0 ordinary, 1 accidental, 2 seismic) for the factor rules; only
-// for the applications 114 and 115 (CurOb_Application_Number), else nothing happens.
+// for the applications 114 and 115 (CurOb_Application_Number), else nothing happens. It starts
+// at -1 (unset: neither accidental nor seismic).
 void Set_Bemessungssituation(int situation);
 int Get_Bemessungssituation(void);

@@ -10,6 +10,8 @@
 #include "nachweise/nchwzustand.h"
 
 #include "kvtlib/kvtmem.h"
+#include "orvoextr/einwgruppe.h"
+#include "orvoextr/lastmodell.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/files.h"
 
@@ -365,6 +367,17 @@ int Count_Nachweise_Of_Typ(int nachweistyp)
     int n = 0;
     for (const NchwTreeNachweis *c = First_Nchw_Nachweis(); c; c = c->next)
         n += (c->flags & 1) && c->typ && c->typ->nachweistyp == nachweistyp;
+    return n;
+}
+
+int Count_Active_Group_Nachweise_Of_Typ(int nachweistyp)
+{
+    int n = 0;
+    const int count = Count_NachweisGruppe_Nachweise(Global_NachweisGruppe);
+    for (int i = 0; i < count; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, i);
+        n += check && Is_Nachweis_Aktiv(check) && Get_Nachweis_Typ(check) == nachweistyp;
+    }
     return n;
 }
 

@@ -108,6 +108,9 @@ int Compare_Faktorzeilen(const NchwFaktorzeile *a, int countA, const NchwFaktorz
 // four-line "Warnung" when the total exceeds the limit. Returns the total (0 without a limit).
 int Warn_Lkom_Limit(void);
 int Count_Nachweise_Of_Typ(int nachweistyp);
+// The active checks of a type in the component's check group (Global_NachweisGruppe), whether or
+// not the check editor was opened; the annex prints count their Eurocodes' checks through it.
+int Count_Active_Group_Nachweise_Of_Typ(int nachweistyp);
 int Count_Nchw_Nachweise(void);
 int Count_Active_Nchw_Nachweise(void);
 

@@ -256,11 +256,11 @@ int Nchw_Lastfall_Label_Width(void) { return lastfallBreite; }
 int Count_Nchw_Veraenderliche(void) { return veraenderliche; }
 int Nchw_Max_Alternativ_Set(void) { return maxSet; }
 
-int Get_Kind_Situation(int typ)
+int Get_Bemessungssituation_Of_Typ(int typ)
 {
-    if (typ == 'w')
+    if (typ == 119)
         return 2;
-    return typ == 'x' ? 1 : 0;
+    return typ == 120 ? 1 : 0;
 }
 
 int Is_Alternative_Folder_Type(int typ)

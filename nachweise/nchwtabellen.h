@@ -103,9 +103,9 @@ int Count_Nchw_Veraenderliche(void);
 // Highest alternative set number in use: 10 + the number of alternative folders.
 int Nchw_Max_Alternativ_Set(void);
 
-// Kind letter of a folder type code: the situation of its actions, 2 seismic ("w"), 1
-// accidental ("x"), 0 otherwise.
-int Get_Kind_Situation(int typ);
+// The design situation the load cases of a folder type code bring: 2 seismic for 119
+// ("alternative Erdbebenlast"), 1 accidental for 120 ("alternative Sonderlast"), 0 otherwise.
+int Get_Bemessungssituation_Of_Typ(int typ);
 // 1 for the bridge folder type codes whose load cases are alternatives (110, 111, 115, 118,
 // 119, 120, 121), else 0.
 int Is_Alternative_Folder_Type(int typ);

@@ -246,7 +246,7 @@ NchwTreeLastkollektivZeile *Build_Lkom_Zeilen(int regel, int leading, const doub
 }
 
 NchwTreeLastkollektivZeile *Build_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *typ, int *count,
-                                                            int leading)
+                                                            int leading, const int *options)
 {
     *count = 0;
     Zeile *rows = allocRows(selectedLastfaelle());
@@ -261,7 +261,7 @@ NchwTreeLastkollektivZeile *Build_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *ty
         if (lf->gruppe && lf->gruppe->typ > 100) {
             // The factor rule may leave outputs it does not use unwritten.
             double psiLead = 0, psiAcc = 0, gammaUnf = 0, gammaFav = 0;
-            Get_Kombinationsfaktoren(typ ? typ->nachweistyp : 0, lf->gruppe->typ, nullptr,
+            Get_Kombinationsfaktoren(typ ? typ->nachweistyp : 0, lf->gruppe->typ, options,
                                      &psiLead, &psiAcc, &gammaUnf, &gammaFav);
             const NchwEinwirkung *e = lf->einwirkung;
             const bool favourable = e && e->kind == 1 && !lf->unguenstig;
@@ -280,7 +280,8 @@ NchwTreeLastkollektivZeile *Calc_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *typ
                                                            int leading)
 {
     *count = 0;
-    return udefCheck ? Build_Lkom_Zeilen_Kombifaktoren(typ, count, leading) : nullptr;
+    return udefCheck ? Build_Lkom_Zeilen_Kombifaktoren(typ, count, leading, udefCheck->werte)
+                     : nullptr;
 }
 
 NchwTreeLastkollektivZeile *Calc_Udef_Lkom_Zeilen(const NchwTypDef *typ, int *count, int regel,

@@ -29,9 +29,10 @@ NchwTreeLastkollektivZeile *Calc_Udef_Lkom_Zeilen(const NchwTypDef *typ, int *co
 NchwTreeLastkollektivZeile *Build_Lkom_Zeilen(int regel, int leading, const double *gammaFav,
                                               const double *gammaUnf, const double *psiLead,
                                               const double *psiAcc, int *count, double scale);
-// One row per selected load case from the combination factors of its bridge folder.
+// One row per selected load case from the combination factors of its bridge folder; options
+// are the check's option values (null: all 0).
 NchwTreeLastkollektivZeile *Build_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *typ, int *count,
-                                                            int leading);
+                                                            int leading, const int *options);
 // The same when a check is set with Set_Udef_Lkom_Check, else NULL.
 NchwTreeLastkollektivZeile *Calc_Lkom_Zeilen_Kombifaktoren(const NchwTypDef *typ, int *count,
                                                            int leading);

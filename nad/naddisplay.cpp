@@ -5,11 +5,13 @@
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
 #include "nad/nadhooks.h"
+#include "nad/nadset.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/environment.h"
 #include "platform/os/find.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -238,6 +240,195 @@ int countOtherAnnexChecks(void)
   return countTypes({988, 989, 998, 999});
 }
 
+
+// ---- Literature lines -------------------------------------------------------------------------
+
+namespace {
+
+struct ReferenceText {
+  int code;
+  std::initializer_list<const char *> lines;
+  std::initializer_list<const char *> germanLines;
+};
+
+const char kEc0Title[] = "EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;";
+
+const ReferenceText kReferences[] = {
+    {0,
+     {"DIN 1045 Beton und Stahlbeton: Bemessung und Ausf\201hrung, Ausgabe Juli 1988",
+      "K.Velmark, T.Osgund: Erl\204uterungen zu DIN 1045 Beton und Stahlbeton, Ausgabe 07.88,",
+      "  Heft 400, Deutscher Ausschuss f\201r Stahlbeton, Beuth Verlag GmbH, 1989"},
+     {}},
+    {2, {"DIN-Fachbericht 102: Betonbr\201cken, M\204rz 2009"}, {}},
+    {3,
+     {"\231NORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive Durchbildung.",
+      "  \231sterreichisches Normungsinstitut, Ausgabe: 2001-06-01"},
+     {}},
+    {4,
+     {"EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetonbauteilen -",
+      "  Teil 1-1: Allgemeine Bemessungsregeln und Regeln f\201r den Hochbau;",
+      "  Deutsche Fassung EN 1992-1-1:2004 + AC:2010, Ausgabe Januar 2011"},
+     {"EN 1992-1-1/NA, Nationaler Anhang zur EN 1992-1-1, Ausgabe April 2013"}},
+    {5, {"DIN-Fachbericht 101: Einwirkungen auf Br\201cken, M\204rz 2009"}, {}},
+    {8,
+     {"DIN 1055-100 Einwirkungen auf Tragwerke - Teil 100:",
+      "  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, Ausgabe M\204rz 2001"},
+     {}},
+    {9,
+     {"DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen Sicherheitskonzepts,",
+      "  Ausgabe September 2007"},
+     {}},
+    {11,
+     {kEc0Title, "  Deutsche Fassung EN 1990:2002 + A1:2005 + A1:2005/AC:2010, Ausgabe Dezember 2010"},
+     {"EN 1990/NA, Nationaler Anhang zur EN 1990, Ausgabe Dezember 2010"}},
+    {12,
+     {"EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -",
+      "  Teil 1-1: Allgemeine Bemessungsregeln und Regeln f\201r den Hochbau;",
+      "  Deutsche Fassung EN 1993-1-1:2005 + AC:2009, Ausgabe Dezember 2010",
+      "  EN 1993-1-1/A1, Erg\204nzungen zur EN 1993-1-1, Ausgabe Juli 2014"},
+     {"EN 1993-1-1/NA, Nationaler Anhang zur EN 1993-1-1, Ausgabe Oktober 2022"}},
+    {13,
+     {"EN 1993-1-8, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -",
+      "  Teil 1-8: Bemessung von Anschl\201ssen;",
+      "  Deutsche Fassung EN 1993-1-8:2005 + AC:2009, Ausgabe Dezember 2010"},
+     {"EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe November 2020"}},
+    {14, {"DIN 4085, Baugrund - Berechnung des Erddrucks, August 2017"}, {}},
+    {15, {"DIN 1054, Baugrund - Sicherheitsnachweise im Erd- und Grundbau, April 2021"}, {}},
+    {16,
+     {"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008",
+      "DIN 18800-2: Stahlbauten - Teil 2: Stabilit\204tsf\204lle - Knicken von St\204ben und Stabwerken,",
+      "  Ausgabe November 2008",
+      "DIN 18800-3: Stahlbauten - Teil 3: Stabilit\204tsf\204lle - Plattenbeulen, Ausgabe November 2008"},
+     {}},
+    {17,
+     {"DIN 1052 Teil 1: Holzbauwerke - Berechnung und Ausf\201hrung, Ausgabe April 1988",
+      "DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausf\201hrung - \216nderung 1, Ausgabe Oktober 1996"},
+     {}},
+    {18,
+     {"DIN 1052: Entwurf, Berechnung und Bemessung von Holzbauwerken - Allgemeine Bemessungsregeln",
+      "  und Bemessungsregeln f\201r den Hochbau, Ausgabe Dezember 2008"},
+     {}},
+    {19,
+     {"EN 1995-1-1, Eurocode 5: Bemessung und Konstruktion von Holzbauten -",
+      "  Teil 1-1: Allgemeines - Allgemeine Regeln und Regeln f\201r den Hochbau;",
+      "  Deutsche Fassung EN 1995-1-1:2004 + AC:2006 + A1:2008, Ausgabe Dezember 2010"},
+     {"EN 1995-1-1/NA, Nationaler Anhang zur EN 1995-1-1, Ausgabe Dezember 2010",
+      "DIN 1052-10: Herstellung und Ausf\201hrung von Holzbauwerken -",
+      "  Teil 10: Erg\204nzende Bestimmungen, Ausgabe Mai 2012"}},
+    {20,
+     {"EN 1995-1-2, Eurocode 5: Bemessung und Konstruktion von Holzbauten -",
+      "  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung f\201r den Brandfall;",
+      "  Deutsche Fassung EN 1995-1-2:2004 + AC:2009, Ausgabe Dezember 2010"},
+     {"EN 1995-1-2/NA, Nationaler Anhang zur EN 1995-1-2, Ausgabe Dezember 2010"}},
+    {21,
+     {"EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
+      "  Teil 2: Betonbr\201cken - Bemessungs- und Konstruktionsregeln;",
+      "  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010"},
+     {"EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013"}},
+    {22,
+     {"EN 1996-1-1, Eurocode 6: Bemessung und Konstruktion von Mauerwerksbauten -",
+      "  Teil 1-1: Allgemeine Regeln f\201r bewehrtes und unbewehrtes Mauerwerk;",
+      "  Deutsche Fassung EN 1996-1-1:2005 + A1:2012, Ausgabe Februar 2013"},
+     {"EN 1996-1-1/NA, Nationaler Anhang zur EN 1996-1-1, Ausgabe Dezember 2019"}},
+    {23,
+     {"EN 1991, Eurocode 1: Einwirkungen auf Tragwerke;",
+      "  Deutsche Fassung EN 1991:2010, Ausgabe Dezember 2010"},
+     {"EN 1991/NA, Nationaler Anhang zur EN 1991, Ausgabe Dezember 2010"}},
+    {24,
+     {"EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: Plattenf\224rmige Bauteile;",
+      "  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019"},
+     {"EN 1993-1-5/NA, Nationaler Anhang zur EN 1993-1-5, Ausgabe Dezember 2010"}},
+    {25, {"DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008"}, {}},
+    {26,
+     {"EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: Erm\201dung;",
+      "  Deutsche Fassung EN 1993-1-9:2006 + AC:2009, Ausgabe Dezember 2010"},
+     {"EN 1993-1-9/NA, Nationaler Anhang zur EN 1993-1-9, Ausgabe Dezember 2010"}},
+    {27,
+     {"EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;",
+      "  Deutsche Fassung EN 1993-6:2007 + AC:2009, Ausgabe Dezember 2010"},
+     {"EN 1993-6/NA, Nationaler Anhang zur EN 1993-6, Ausgabe Dezember 2010"}},
+    {28,
+     {"EN 1991-3, Eurocode 1: Einwirkungen auf Tragwerke -",
+      "  Teil 3: Einwirkungen infolge von Kranen und Maschinen;",
+      "  Deutsche Fassung EN 1991-3:2006, Ausgabe Dezember 2010"},
+     {"EN 1991-3/NA, Nationaler Anhang zur EN 1991-3, Ausgabe Dezember 2010"}},
+    {29,
+     {"EN 1999-1-1, Eurocode 9: Bemessung und Konstruktion von Aluminiumtragwerken -",
+      "  Teil 1-1: Allgemeine Bemessungsregeln;",
+      "  Deutsche Fassung EN 1999-1-1:2007 + A1:2009 + A2:2013, Ausgabe M\204rz 2014"},
+     {"EN 1999-1-1/NA, Nationaler Anhang zur EN 1999-1-1, Ausgabe Mai 2013",
+      "EN 1999-1-1/NA - A1:2014 + A2:2015 + A3:2015, \216nderungen"}},
+    {30,
+     {"DAfStb-Richtlinie: Betonbau beim Umgang mit wassergef\204hrdenden Stoffen (WU-Richtlinie)",
+      "  Ausgabe Dezember 2017"},
+     {}},
+    {31,
+     {"EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine Regeln -",
+      "  Tragwerksbemessung f\201r den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010"},
+     {"EN 1993-1-2/NA, Nationaler Anhang zur EN 1993-1-2, Ausgabe Dezember 2010"}},
+    {32,
+     {"EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -",
+      "  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010"},
+     {"EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015"}},
+    {33,
+     {"prEN 1993-1-14, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -",
+      "  Teil 1-14: Bemessung mithilfe von Finite-Element-Berechnung;",
+      "  Deutsche und englische Fassung prEN 1993-1-14:2023, Ausgabe September 2023"},
+     {}},
+};
+
+enum { REFERENCE_BUFFERS = 10, REFERENCE_LINE_SIZE = 110 };
+char referenceBuffers[REFERENCE_BUFFERS][REFERENCE_LINE_SIZE];
+
+} // namespace
+
+int standardReferenceLines(int code, StandardReferenceLines *lines)
+{
+  const bool german = std::strcmp(currentNadName(), "Deutschland") == 0;
+  std::memset(referenceBuffers, 0, sizeof referenceBuffers);
+  int n = 0;
+  auto add = [&n](const char *text) {
+    if (n < 6)
+      std::snprintf(referenceBuffers[n++], REFERENCE_LINE_SIZE, "%s", text);
+  };
+  if (code < 0 || code > 33) {
+    add("");
+  } else if (code == 1) {
+    add("DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,");
+    if (getDin1045Edition()) {
+      add("  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005");
+      add("Erl\204uterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss f\201r Stahlbeton, Beuth Verlag GmbH, 2003");
+      add("Berichtigung 1 zum DAfStb-Heft 525, Mai 2005");
+    } else {
+      add("  Ausgabe August 2008");
+      add("Erl\204uterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss f\201r Stahlbeton, Beuth Verlag GmbH, 2010");
+    }
+  } else if (code == 10) {
+    const bool env = getEnv1992Switch() != 0;
+    add(env ? "ENV 1992-1-2, Eurocode 2 (Vornorm): Planung von Stahlbeton- und Spannbetontragwerken -"
+            : "EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -");
+    add("  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung f\201r den Brandfall;");
+    add(env ? "  Deutsche Fassung ENV 1992-1-2:1995, Ausgabe Mai 1997"
+            : "  Deutsche Fassung EN 1992-1-2:2004 + AC:2008, Ausgabe Dezember 2010");
+    if (german)
+      add(env ? "ENV 1992-1-2/NA, Nationaler Anhang zur DIN V ENV 1992-1-2, DIN-Fachbericht 92, 2000"
+              : "EN 1992-1-2/NA, Nationaler Anhang zur EN 1992-1-2, Ausgabe Dezember 2010");
+  } else {
+    for (const ReferenceText &t : kReferences) {
+      if (t.code != code)
+        continue;
+      for (const char *line : t.lines)
+        add(line);
+      if (german)
+        for (const char *line : t.germanLines)
+          add(line);
+    }
+  }
+  if (lines)
+    for (int i = 0; i < n; ++i)
+      lines->line[i] = referenceBuffers[i];
+  return n;
+}
 // ---- Designations -----------------------------------------------------------------------------
 
 namespace {

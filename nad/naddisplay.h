@@ -55,6 +55,16 @@ int countOtherAnnexChecks(void);
 // Designation of a standard by its code: long or short form, with or without its edition. The
 // text lives in one static buffer until the next call; "" for an unknown code.
 const char *standardDesignation(int code, int withEdition, int shortForm);
+
+// The literature lines naming a standard: title, edition, amendments and commentaries, and for
+// the annex "Deutschland" (exact name) the national annex and supplementary standards. The lines
+// live in ten static buffers of 110 bytes until the next call, which overwrites them; the first
+// n pointers of lines are set. Returns n: 0 for the codes 6 and 7, one empty line for an unknown
+// code (above 33 or negative).
+struct StandardReferenceLines {
+  const char *line[6];
+};
+int standardReferenceLines(int code, StandardReferenceLines *lines);
 void setDin1045Edition(int edition);
 int getDin1045Edition(void);
 void setEnv1992Switch(int value);

@@ -49,8 +49,11 @@ NadEc0Params *initEc0Nad(NadEc0Params *r)
                            {0.7, 0.7, 0.6, 0.6}, {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},
                            {0.5, 0.2, 0, 0.5}, {0.7, 0.5, 0.2, 0.5}, {0.6, 0.2, 0, 0},
                            {0.6, 0.5, 0, 0}, {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5}});
+  // EN 1990 Table A2.4(B): gamma_Q 1.35 for road and pedestrian traffic, 1.45 for rail traffic
+  // (LM71, SW/0), 1.20 for SW/2, 1.50 for other variable actions; settlements 1.20 linear,
+  // 1.35 non-linear.
   setRows(r->bridgePersistent, {{1.35, 1.0}, {1.0, 1.0}, {1.0, 1.0}, {1.2, 1.0}, {1.2, 0},
-                                {1.35, 0}, {1.5, 0}, {1.5, 0}, {1.45, 0}, {1.2, 0}, {1.5, 0},
+                                {1.35, 0}, {1.35, 0}, {1.35, 0}, {1.45, 0}, {1.2, 0}, {1.5, 0},
                                 {1.5, 0}, {1.5, 0}, {0, 0}, {0, 0}});
   setBridgeUnitRows(r->bridgeAccidental);
   setBridgeUnitRows(r->bridgeEarthquake);
@@ -232,4 +235,52 @@ void copyEc0Nad(NadEc0Params *dst, const NadEc0Params *src)
 int checkEc0Nad(void)
 {
   return 0;
+}
+
+namespace {
+
+// One group of the record: its first value number and its table.
+template <size_t Rows, size_t Cols>
+double *inGroup(double (&table)[Rows][Cols], int first, int i, bool *hit)
+{
+  const int n = static_cast<int>(Rows * Cols);
+  if (*hit || i < first || i >= first + n)
+    return nullptr;
+  *hit = true;
+  const int k = i - first;
+  return &table[k / Cols][k % Cols];
+}
+
+} // namespace
+
+double *ec0Value(NadEc0Params *r, int i)
+{
+  if (!r || i < 1 || i > 383)
+    return nullptr;
+  if (i >= 381)
+    return &r->railAlpha[i - 381];
+  bool hit = false;
+  double *v = nullptr;
+  auto take = [&](double *p) {
+    if (p)
+      v = p;
+  };
+  take(inGroup(r->buildingPersistent, 1, i, &hit));
+  take(inGroup(r->buildingAccidental, 15, i, &hit));
+  take(inGroup(r->buildingEarthquake, 29, i, &hit));
+  take(inGroup(r->buildingServiceability, 43, i, &hit));
+  take(inGroup(r->buildingPsi, 57, i, &hit));
+  take(inGroup(r->bridgePersistent, 105, i, &hit));
+  take(inGroup(r->bridgeAccidental, 135, i, &hit));
+  take(inGroup(r->bridgeEarthquake, 165, i, &hit));
+  take(inGroup(r->bridgeServiceability, 195, i, &hit));
+  take(inGroup(r->roadPsi, 225, i, &hit));
+  take(inGroup(r->footPsi, 267, i, &hit));
+  take(inGroup(r->railPsi, 288, i, &hit));
+  return v;
+}
+
+const double *ec0Value(const NadEc0Params *r, int i)
+{
+  return ec0Value(const_cast<NadEc0Params *>(r), i);
 }

@@ -37,6 +37,14 @@ enum NadEc0BuildingAction {
   NAD_EC0_EARTHQUAKE = 6     // "Erdbeben"
 };
 
+// Value i (1..383) of the record in its order (the position a factor has in the annex tables):
+// 1-14 building persistent, 15-28 accidental, 29-42 earthquake, 43-56 serviceability rows
+// (F,sup, F,inf), 57-104 building psi rows (psi0, psi1, psi2, psi2E), 105-134, 135-164, 165-194,
+// 195-224 the four bridge groups (F,sup, F,inf), 225-266 road, 267-287 foot, 288-380 railway
+// psi rows (psi0, psi1, psi2), 381-383 alpha. Null for a null record or an i outside 1..383.
+double *ec0Value(NadEc0Params *rec, int i);
+const double *ec0Value(const NadEc0Params *rec, int i);
+
 // Writes the defaults: version 0, the EN 1990 recommended values with the German choices for
 // settlements and other actions.
 NadEc0Params *initEc0Nad(NadEc0Params *rec);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "nad/nadec0.h"
+#include "nad/nadec2.h"
+#include "nad/nadec3.h"
+#include "nad/nadec5.h"
 #include "nad/nadec6.h"
 #include "nad/nadec9.h"
 
@@ -64,3 +67,62 @@ void buildEc9NadPage(int area, NadEc9Params *rec, int editable);
 void buildEc6NadPage(int area, NadEc6Params *rec, int editable);
 // The open switch of the EC6 page's section (starts open).
 int *ec6SectionOpen(void);
+
+// ---- EC5 page ---------------------------------------------------------------------------------------
+// The EC5 page: the nine sections of the display options, each opened and closed by the check box
+// on its bar (a closed section takes 25 pixels); the pictures of the sections are cut-outs of
+// kEc5PictureFile with the fields laid over them. Fields, check boxes and radio buttons are
+// active when editable is not 0; the two k_cr fields only while kcrRule is 1 at the build.
+void buildEc5NadPage(int area, NadEc5Params *rec, int editable);
+// Draw callback of the picture items: data is the picture number 1 to 9; others draw nothing.
+void drawEc5NadPicture(int x1, int y1, int x2, int y2, void *data);
+// Width, height and top of picture number's cut-out (0 for an unknown number).
+void ec5PictureCut(int number, int *width, int *height, int *top);
+extern const char *const kEc5PictureFile;
+// The picture drawer the EC5 pictures go through (null: pxDrawPartialTransparentDIB).
+typedef int (*NadPictureDrawer)(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
+                                int y1, int x2, int y2, int mode, int value, int r, int g, int b);
+void setEc5PictureDrawer(NadPictureDrawer drawer);
+// The check box "k_cr nach NA-DE anwenden" switched on (value not 0) or off: kcrRule of the
+// record on the page becomes 2 or 1; returns it.
+int onEc5KcrRuleChanged(int value);
+// One row of the annex table: with a positive height the chapter and explanation columns shaded
+// from y - 10 to y + height (y + 2 for a height of 1); labels at x 10, 67 and 206. Returns
+// y + height.
+int addEc5TableRow(int area, int y, int height, const char *chapter, const char *parameter,
+                   const char *explanation, int font);
+// The open switch of the section at a display position (all start open).
+int *ec5SectionOpen(int position);
+
+// ---- EC3 pages --------------------------------------------------------------------------------------
+// The EC3-1 page from y 20 and the EC3-8 page below it in one view area.
+void buildEc3NadPages(int area, NadEc3Params *rec, int editable);
+// The two pages from y on; y is left at the next free row.
+void buildEc3_1NadPage(int area, int &y, NadEc3_1Params *part, int editable);
+void buildEc3_8NadPage(int area, int &y, NadEc3_8Params *part, int editable);
+// Rows of the two pages as addEc5TableRow; the EC3-1 row starts its shading 2 pixels lower in
+// the font 4098. Both return y + height (y + 2 for a height of 1, y for 0).
+int addEc3_1TableRow(int area, int y, int height, const char *chapter, const char *parameter,
+                     const char *explanation, int font);
+int addEc3_8TableRow(int area, int y, int height, const char *chapter, const char *parameter,
+                     const char *explanation, int font);
+// Open switches: 0 EN 1993-1-1, 1 EN 1993-1-2, 2 EN 1993-1-8, 3 EN 1993-1-5, 4 EN 1993-1-9,
+// 5 EN 1993-6; 0 and 2 start open.
+int *ec3SectionOpen(int section);
+
+// ---- EC2 page ---------------------------------------------------------------------------------------
+// The EC2 page: the sections EN 1992-1-1 (open), EN 1992-1-2 (closed; with display position 27)
+// and EN 1992-2 (open; with position 31), their rows as the 33 display switches show them. A
+// form switch shows two radio buttons: the one on the line "= Funktion von x" stores 2 (the
+// value is the coefficient x of the formula beside it), the one on the field's line stores 1
+// (the value itself); that line reads "mit x =" while the switch is 2 and "=" while it is 1.
+// Every field and radio is active when editable is not 0, except the torsion radios (they show
+// the shear row's switch) and gamma_M,fi (fixed at 1.0 by the record check). No ranges are set.
+void buildEc2NadPage(int area, NadEc2Params *rec, int editable);
+// One row of the annex table: with a nonzero height the chapter (x 4-56) and explanation
+// (x 200-382) columns shaded from y - 5 to y + height; labels at x 10, 67 and 206. Returns
+// y + height.
+int addEc2TableRow(int area, int y, int height, const char *chapter, const char *parameter,
+                   const char *explanation, int font);
+// Open switches: 0 EN 1992-1-1, 1 EN 1992-1-2 (starts closed), 2 EN 1992-2.
+int *ec2SectionOpen(int section);

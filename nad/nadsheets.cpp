@@ -468,7 +468,30 @@ int nextUserAnnexNumber()
   return highest + 1;
 }
 
+// The pages of an annex the sheet edits: the radio button's text and the page's builder over
+// the working copy of the annex.
+struct AnnexDocumentPage {
+  const char *label;
+  void (*build)(int area, NadParameterSet *set, int editable);
+};
+
+const AnnexDocumentPage kAnnexPages[] = {
+    {"EC0", [](int area, NadParameterSet *set, int on) { fillEc0FactorArea(area, &set->ec0, on); }},
+    {"EC2", [](int area, NadParameterSet *set, int on) { buildEc2NadPage(area, &set->ec2, on); }},
+    {"EC3", [](int area, NadParameterSet *set, int on) { buildEc3NadPages(area, &set->ec3, on); }},
+    {"EC5", [](int area, NadParameterSet *set, int on) { buildEc5NadPage(area, &set->ec5, on); }},
+    {"EC6", [](int area, NadParameterSet *set, int on) { buildEc6NadPage(area, &set->ec6, on); }},
+    {"EC9", [](int area, NadParameterSet *set, int on) { buildEc9NadPage(area, &set->ec9, on); }},
+};
+const int kAnnexPageCount = int(sizeof kAnnexPages / sizeof kAnnexPages[0]);
+int annexPageButtons[kAnnexPageCount];
+
 } // namespace
+
+int annexDocumentPageButton(int page)
+{
+  return page >= 0 && page < kAnnexPageCount ? annexPageButtons[page] : -1;
+}
 
 int annexDocumentsSheet(void)
 {
@@ -479,7 +502,8 @@ int annexDocumentsSheet(void)
   static NadParameterSet work{};
   work = activeNadSet;
 
-  enum { W = 460, H = 560, CODE_PAGE = 1, CODE_BUTTONS = 2, CODE_CLOSE = 3 };
+  enum { W = 460, H = 580, TOP = 96, CODE_PAGE = 1, CODE_BUTTONS = 2, CODE_CLOSE = 3,
+         CODE_CHOICE = 4 };
   int x1, y1, x2, y2;
   placeAroundCentre(&documentsCentre, W, H, &x1, &y1, &x2, &y2);
   if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Anwendungsdokumente bearbeiten", 10, 1))
@@ -487,11 +511,22 @@ int annexDocumentsSheet(void)
   Set_Windows_Break_Button(CODE_CLOSE);
   Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);
   int page = -1, lower = -1;
-  if (!defineUpperAndLowerAreas(&documentsCentre, x1, y1, x2, y2, 72, CODE_PAGE, CODE_BUTTONS,
+  if (!defineUpperAndLowerAreas(&documentsCentre, x1, y1, x2, y2, TOP, CODE_PAGE, CODE_BUTTONS,
                                 &page, &lower))
     return 0;
   Set_View_Area_Back_Color(page, paper());
-  fillEc0FactorArea(page, &work.ec0, 1);
+  // One radio button per page of the annex; the page shown is built over the working copy, so
+  // that values typed on one page are kept when another is shown.
+  static int shown = 0;
+  shown = 0;
+  const int choiceWidth = (x2 - x1 - 20) / kAnnexPageCount;
+  for (int k = 0; k < kAnnexPageCount; ++k) {
+    annexPageButtons[k] = Add_Alternativ_Button_to_PS(x1 + 10 + k * choiceWidth, y1 + TOP - 22, 1,
+                                                      CODE_CHOICE, 1, k, 0, 0, &shown);
+    Add_Aligned_Connected_Text_to_Button_of_PS(annexPageButtons[k], kAnnexPages[k].label, 4096,
+                                               BLACK_CI);
+  }
+  kAnnexPages[shown].build(page, &work, 1);
   static int action = 0;
   static int active = 1;
   action = 0;
@@ -505,7 +540,23 @@ int annexDocumentsSheet(void)
                         number > 0 ? "OK speichert die Werte in diesem Anhang."
                                    : "Mitgeliefert: OK legt eine bearbeitete Kopie an.",
                         4096, 0);
-  const int result = runPageSheet(page, CODE_PAGE, lower, CODE_BUTTONS, action, false);
+  int result = 0;
+  for (;;) {
+    const int code = Edit_Prop_Sheet();
+    if (code == CODE_CHOICE) {
+      kAnnexPages[shown].build(page, &work, 1);
+    } else if (code == CODE_PAGE) {
+      Edit_View_Area(page);
+    } else if (code == CODE_BUTTONS) {
+      Edit_View_Area(lower);
+      if (action == 2 || action == 1) {
+        result = action == 2 ? 1 : 0;
+        break;
+      }
+    } else {
+      break;  // the close box and Esc end the sheet like cancel
+    }
+  }
   Undefine_View_Area(page);
   Undefine_View_Area(lower);
   End_Sheet_Centre(&documentsCentre);

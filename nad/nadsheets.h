@@ -33,12 +33,16 @@ int nadSelectionSheet(void);
 // OK, 0 after cancel.
 int nadDisplayOptionsSheet(void);
 
-// "Anwendungsdokumente bearbeiten", in this program: the sheet of the current annex's EC0 factors
-// (buildings and bridges) on a working copy. OK writes a user annex over its file; a shipped
+// "Anwendungsdokumente bearbeiten", in this program: the pages of the current annex (EC0
+// factors of buildings and bridges, EC2, EC3, EC5, EC6, EC9), one at a time by radio button, on a
+// working copy. OK writes a user annex over its file; a shipped
 // annex is never changed: its edited copy becomes the next user annex, named
 // "<annex> (bearbeitet)". 1 when an annex file was written, 0 after cancel or a failed write
 // (with its message).
 int annexDocumentsSheet(void);
+// The radio button of page k of the open annex documents sheet (0 EC0, 1 EC2, 2 EC3, 3 EC5,
+// 4 EC6, 5 EC9); -1 for another k.
+int annexDocumentPageButton(int page);
 
 // A name shortened from its end, with "..." appended, until it is at most width pixels wide in
 // the font (8-bit texts).

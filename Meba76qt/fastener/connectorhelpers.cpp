@@ -1,5 +1,6 @@
 #include "Meba76qt/fastener/connectorhelpers.h"
 
+#include "Meba76qt/fastener/driverpenetration.h"
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/fastenertype.h"
 #include "nad/nadec5.h"
@@ -156,8 +157,8 @@ double connectorAngleFactor(double dc, double alphaDeg)
 double ringConnectorCapacity(double dc, double he, double alphaDeg, double t1, double t2,
                              double rhok, FastenerDriverResult *result)
 {
-    const double t1Req = std::max(3 * he, 24.0);
-    const double t2Req = std::max(5 * he, 24.0);
+    const double t1Req = connectorMinThickness3(he);
+    const double t2Req = connectorMinThickness5(he);
     double k1 = 1;
     if (t1 < t1Req || t2 < t2Req)
         k1 = std::min({1.0, t1 / t1Req, t2 / t2Req});
@@ -178,7 +179,7 @@ double ringConnectorCapacity(double dc, double he, double alphaDeg, double t1, d
 double shearPlateCapacity(double dc, double he, double alphaDeg, double, double t, double rhok,
                           FastenerDriverResult *result)
 {
-    const double tReq = std::max(5 * he, 24.0);
+    const double tReq = connectorMinThickness5(he);
     const double k1 = std::min(1.0, t / tReq);
     const double k3 = std::min(rhok / 350, 1.75);
     const double ka = connectorAngleFactor(dc, alphaDeg);

@@ -105,6 +105,18 @@ double screwEmbedmentThreeAngles(double d, double rho, double a, double b, doubl
               * (2.5 * cos2(c) + sin2(c)));
 }
 
+double fastenerEmbedmentValue(double d, int type, int predrilled, double alpha, double t,
+                              double rho, int material, int grade, const UserEmbedment *user,
+                              int *status)
+{
+    double fh = 0;
+    const int s = fastenerEmbedmentStrength(&fh, d, type, predrilled, alpha, t, rho, material,
+                                            grade, user);
+    if (status)
+        *status = s;
+    return fh;
+}
+
 double embedmentK90(double d, int material)
 {
     if (!activeEc5Nad && d <= 8)

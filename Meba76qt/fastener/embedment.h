@@ -19,6 +19,12 @@ int fastenerEmbedmentStrength(double *fh, double d, int type, int predrilled, do
                               double t, double rho, int material, int grade,
                               const UserEmbedment *user);
 
+// The same as a value: f_h,k (0 when it cannot be determined); the notice code goes to status
+// when given.
+double fastenerEmbedmentValue(double d, int type, int predrilled, double alpha, double t,
+                              double rho, int material, int grade, const UserEmbedment *user,
+                              int *status = nullptr);
+
 // Beech LVL (Baubuche) after its assessment: beta is the angle between fastener and the board
 // plane, epsilon the angle between fastener axis and grain. k and k90 may be null.
 double beechLvlEmbedmentStrength(int type, int material, int grade, double rho, double d,

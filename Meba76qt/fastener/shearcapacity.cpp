@@ -202,10 +202,8 @@ Basis computeBasis(const FastenerConnection &c, bool doubleShear,
 
 } // namespace
 
-double ropeEffect(int fastenerType, double johansenPart, double axialCapacity)
+double ropeEffectContribution(int fastenerType, double johansenPart, double axialCapacity)
 {
-    if (fastenerType == VM_KLAMMER)
-        axialCapacity /= 2;
     if (fastenerType == VM_SIMPSON_CNA)
         return 0.6 * axialCapacity;
     double k = 1.0;
@@ -218,6 +216,14 @@ double ropeEffect(int fastenerType, double johansenPart, double axialCapacity)
     else if (fastenerType == VM_BOLZEN)
         k = 0.25;
     return std::min(axialCapacity / 4, k * johansenPart);
+}
+
+double ropeEffect(int fastenerType, double johansenPart, double axialCapacity)
+{
+    // A staple's two legs share the axial capacity of the joint.
+    if (fastenerType == VM_KLAMMER)
+        axialCapacity /= 2;
+    return ropeEffectContribution(fastenerType, johansenPart, axialCapacity);
 }
 
 double cltEmbedmentStrength(const KOLP_AUFBAU *layup, int fastenerType, double d,

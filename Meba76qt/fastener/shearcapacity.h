@@ -66,8 +66,11 @@ double fastenerCapacityDoubleShear(const FastenerConnection *connection,
 double cltEmbedmentStrength(const KOLP_AUFBAU *layup, int fastenerType, double d,
                             double depthFrom, double depthTo, int predrilled, double alpha,
                             double epsilon, int narrowFace);
-// Rope-effect addition min(F_ax,Rk / 4, k johansenPart) by fastener type (F_ax,Rk halved for
-// staples); Simpson CNA: 0.6 F_ax,Rk without a limit.
+// Rope-effect addition min(F_ax / 4, k johansenPart) by fastener type: k 0.15 for nails and
+// staples, 0.4 for the connector screw, 0.5 for special nails, 0.25 for bolts, 1.0 for screws and
+// every other code; the connector nail (Simpson CNA) adds 0.6 F_ax without a limit.
+double ropeEffectContribution(int fastenerType, double johansenPart, double axialCapacity);
+// The same with F_ax,Rk halved for staples (the joint engine's form).
 double ropeEffect(int fastenerType, double johansenPart, double axialCapacity);
 // Steel-to-timber connection: plate class, M_y, f_h and t of the timber member, then the lengths
 // of the embedment zones min(0.4 t, t), min(1.4 sqrt(M/(f_h d)), t), min(2 sqrt(M/(f_h d)), t),

@@ -12,6 +12,10 @@
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "model/programfolders.h"
+#include "nad/naddisplay.h"
+#include "nad/nadprint.h"
+#include "nad/naselectdialog.h"
+#include "nad/nadset.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
@@ -23,6 +27,7 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
+#include "testdata/support/captured.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -34,6 +39,7 @@
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -390,6 +396,70 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     KVTScriptClear();
     w.reset();
     dropExampleChecks();
+}
+
+// The start installs the counter of the component's active checks by type: the annex print of the
+// shipped example (check 221, a timber wall) holds the timber tables before the checks editor was
+// ever opened, and the next print after the user picked the other shipped annex shows its values.
+TEST_F(WindowTest, ShippedExamplePrintsTheTimberAnnexTables)
+{
+    for (const char *name : {"wand_00.inp", "wand.kvt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
+                                dir.path() + QLatin1Char('/') + QLatin1String(name)));
+    QList<QPair<const char *, QByteArray>> saved;
+    for (const char *name : {"EXEC", "DATA", "DRAM"})
+        saved.append({name, qgetenv(name)});
+    qputenv("EXEC", QFile::encodeName(dir.path()));
+    qputenv("DATA", QByteArrayLiteral(KOLPS_SOURCE_DIR "/data"));
+    qputenv("DRAM", QFile::encodeName(dir.path()));
+    const QByteArray identifier = QFile::encodeName(dir.path() + QStringLiteral("/wand"));
+    Set_CurOb_Component(identifier.constData());
+    std::vector<char *> argv = {const_cast<char *>("kolpsapp"), const_cast<char *>(identifier.constData()),
+                                const_cast<char *>("0"), const_cast<char *>("0")};
+    setComponentFromArguments(4, argv.data());
+    resetNadModule();
+    setNadCheckCounter(nullptr);
+    ASSERT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(countEc5Checks(), 0);  // nothing counts before the start installs the counter
+
+    installEditorsAndCalculation();
+    EXPECT_EQ(countEc5Checks(), 1);
+    EXPECT_EQ(countEc2Checks() + countEc3Checks() + countEc9Checks(), 0);
+    // An inactive check does not count.
+    Nachweis *check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    Set_Nachweis_Aktiv(check, 0);
+    EXPECT_EQ(countEc5Checks(), 0);
+    Set_Nachweis_Aktiv(check, 1);
+    const auto print = [] { return captured(printAllNadTables); };
+    const std::string german = print();
+    EXPECT_NE(german.find(" Ausgew\204hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n"),
+              std::string::npos);
+    EXPECT_NE(german.find(" k\316\\cr\316r = 2.0/fv,k   f\201r Nadelholz\n"), std::string::npos);
+    EXPECT_NE(german.find(" (NA.20)  \n"), std::string::npos);
+    EXPECT_EQ(german.find("EN 1992"), std::string::npos);
+    EXPECT_EQ(german.find("EN 1993"), std::string::npos);
+
+    // The user picks "EC-Standardparameter" in the annex selection.
+    NA_SelectDialog dialog;
+    dialog.show();
+    QRadioButton *standard = nullptr;
+    for (QRadioButton *b : dialog.annexButtons())
+        if (b->text() == QStringLiteral("EC-Standardparameter"))
+            standard = b;
+    ASSERT_NE(standard, nullptr);
+    standard->setChecked(true);
+    dialog.storedata();
+    const std::string other = print();
+    EXPECT_NE(other.find(" EC-Standardparameter\n"), std::string::npos);
+    EXPECT_NE(other.find("k\316\\cr\316r = 0.67   f\201r Voll- und Brettschichtholz\n"), std::string::npos);
+    EXPECT_EQ(other.find("2.0/fv,k"), std::string::npos);
+    EXPECT_EQ(other.find("(NA.20)"), std::string::npos);
+    EXPECT_EQ(other.find("Gipskarton"), std::string::npos);
+
+    setNadCheckCounter(nullptr);
+    resetNadModule();
+    for (const auto &e : saved)
+        qputenv(e.first, e.second);
 }
 
 // The shipped example end to end: "Berechnung starten" runs meshex, solvex and the design-check

@@ -3,11 +3,13 @@
 #include "geo/depthdiagram.h"
 #include "geo/erddruck.h"
 
+#include "mutools/mupvlwrt.h"
 #include "mutools/mutra.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -73,11 +75,107 @@ TEST(DepthDiagram, SectionsAreOwnedAndReleased)
     EXPECT_EQ(d.leftSections, nullptr);
     EXPECT_EQ(d.rightSections, nullptr);
     EXPECT_EQ(Get_Alloc_Count(), live);
+}
 
-    // Not drawn yet: nothing to answer but 0.
-    DEPTH_DIAGRAM_STYLE style;
-    initDepthDiagramStyle(&style);
-    EXPECT_EQ(depthDiagram(nullptr, style, nullptr, 1, &d), 0);
+// The pair each kind plots, and whether the extra pair (ev) is drawn with it.
+TEST(DepthDiagram, KindRule)
+{
+    DEPTH_SECTION s;
+    initDepthSections(1, &s);
+    s.ehTop = 1.0;
+    s.ehBottom = 2.0;
+    s.evTop = 3.0;
+    s.evBottom = 4.0;
+    s.ewTop = 5.0;
+    s.ewBottom = 6.0;
+    s.referenceTop = 0.25;
+    s.referenceBottom = 0.5;
+    struct Case {
+        int kind;
+        double top, bottom;
+        int extra;
+    } cases[] = {{0, 1, 2, 0}, {1, 1, 2, 0}, {2, 3, 4, 0}, {3, 1, 2, 0},  {4, 5, 6, 0},
+                 {5, 1, 2, 1}, {6, 0.25, 0.5, 0}, {7, 0.75, 1.5, 0}, {9, 1, 2, 0}};
+    for (const Case &c : cases) {
+        double top = 0, bottom = 0;
+        depthDiagramValues(&s, c.kind, &top, &bottom);
+        EXPECT_EQ(top, c.top) << c.kind;
+        EXPECT_EQ(bottom, c.bottom) << c.kind;
+        EXPECT_EQ(depthDiagramShowsExtra(c.kind, 0), c.extra) << c.kind;
+        EXPECT_EQ(depthDiagramShowsExtra(c.kind, 1), 1) << c.kind;
+    }
+}
+
+TEST(DepthDiagram, CopiesOwnTheirTexts)
+{
+    const int live = Get_Alloc_Count();
+    DEPTH_SECTION a, b;
+    initDepthSections(1, &a);
+    initDepthSections(1, &b);
+    a.ehTop = 12.5;
+    a.descriptions[1] = Safe_Strdup("K_agh");
+    a.references[4] = Safe_Strdup("DIN 4085");
+    b.descriptions[1] = Safe_Strdup("old");  // freed before it is replaced
+    b.references[0] = Safe_Strdup("gone");   // the source has none here
+    copyDepthSection(&b, &a);
+    EXPECT_EQ(b.ehTop, 12.5);
+    EXPECT_EQ(b.references[0], nullptr);
+    freeDepthSection(&a);
+    ASSERT_NE(b.descriptions[1], nullptr);
+    EXPECT_STREQ(b.descriptions[1], "K_agh");
+    EXPECT_STREQ(b.references[4], "DIN 4085");
+    copyDepthSection(&b, &b);
+    EXPECT_STREQ(b.descriptions[1], "K_agh");
+    freeDepthSection(&b);
+    EXPECT_EQ(Get_Alloc_Count(), live);
+
+    // A diagram: a side without sections in the source empties the target's side.
+    DEPTH_DIAGRAM source, target;
+    initDepthDiagram(&source, 0, 2);
+    initDepthDiagram(&target, 3, 1);
+    std::strcpy(source.rightSymbol, "e");
+    source.rightSections[1].zBottom = 4.0;
+    source.rightSections[1].descriptions[0] = Safe_Strdup("K");
+    target.leftSections[2].references[2] = Safe_Strdup("lost");
+    copyDepthDiagram(&target, &source);
+    EXPECT_EQ(target.leftCount, 0);
+    EXPECT_EQ(target.leftSections, nullptr);
+    ASSERT_EQ(target.rightCount, 2);
+    EXPECT_NE(target.rightSections, source.rightSections);
+    EXPECT_EQ(target.rightSections[1].zBottom, 4.0);
+    EXPECT_STREQ(target.rightSymbol, "e");
+    freeDepthDiagram(&source);
+    EXPECT_STREQ(target.rightSections[1].descriptions[0], "K");
+    freeDepthDiagram(&target);
+    EXPECT_EQ(Get_Alloc_Count(), live);
+}
+
+TEST(DepthDiagram, LegendOfTheActiveDiagrams)
+{
+    DEPTH_DIAGRAM d[3];
+    for (DEPTH_DIAGRAM &one : d)
+        initDepthDiagram(&one, 0, 0);
+    std::strcpy(d[0].rightSymbol, "e");
+    std::strcpy(d[0].rightSubscript, "ah");
+    std::strcpy(d[0].rightLegend, "aktiver Erddruck 100%");
+    std::strcpy(d[1].rightSymbol, "x");
+    d[1].active = 0;
+    std::strcpy(d[2].leftSymbol, "w");
+    std::strcpy(d[2].rightSymbol, "e");
+    std::strcpy(d[2].rightSubscript, "0h");
+    printDepthDiagramLegend(nullptr, 1, 3, d);
+    ASSERT_EQ(Count_Pvl_Symbols(), 2);
+    EXPECT_STREQ(Get_Pvl_Symbol(0), "e\316\\ah\316r");
+    EXPECT_STREQ(Get_Pvl_Symbol(1), "e\316\\0h\316r");
+    // The legend text is printed as it is, never read as a format.
+    EXPECT_NE(std::string(Get_Pvl_Symbol_Line(0)).find("aktiver Erddruck 100%"), std::string::npos);
+    printDepthDiagramLegend(nullptr, 0, 3, d);
+    ASSERT_EQ(Count_Pvl_Symbols(), 2);
+    EXPECT_STREQ(Get_Pvl_Symbol(1), "w\316\\\316r");
+    for (DEPTH_DIAGRAM &one : d)
+        one.active = 0;
+    printDepthDiagramLegend(nullptr, 1, 3, d);
+    EXPECT_EQ(Count_Pvl_Symbols(), 0);
 }
 
 TEST(Erddruck, OneLayerWithoutCallbacks)

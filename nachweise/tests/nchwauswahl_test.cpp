@@ -60,9 +60,11 @@ TEST_F(NchwAuswahlTest, SeismicAndAccidentalFoldersTogetherWarnOrAreDeselected)
     int count = 0;
     NchwFaktorzeile *rows = Get_Nchw_Lastfall_Auswahl(&check, &count, 1);
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(count, 3);  // every selected Lastfall; no bridge rules: factors 0
+    EXPECT_EQ(count, 3);  // every selected Lastfall; a check without bridge rules: 1, 1, 1, 0
     EXPECT_EQ(rows[1].nummer, 3);
-    EXPECT_DOUBLE_EQ(rows[1].gammaSup, 0.0);
+    EXPECT_DOUBLE_EQ(rows[1].psiLead, 1.0);
+    EXPECT_DOUBLE_EQ(rows[1].gammaSup, 1.0);
+    EXPECT_DOUBLE_EQ(rows[1].gammaInf, 0.0);
     KVTFree("t", 0, "null", rows);
     EXPECT_EQ(shown.substr(0, shown.find('\n')),
               "Warnung|Die aktuelle Auswahl enth\xC3\xA4lt sowohl Sonderlasten als");

@@ -3,13 +3,18 @@
 // settings) before and after each test.
 #pragma once
 
+#include "nachweise/nchwbruecke.h"
+#include "nachweise/nchwdienste.h"
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwfaktorliste.h"
 #include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwwerte.h"
 #include "nachweise/nchwzustand.h"
 
+#include "mutools/viewarea.h"
+#include "orvoextr/einwtree.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
@@ -97,6 +102,17 @@ inline NchwTreeNachweis *fixtureCheck(NchwTypDef *t, int nummer)
     n->flags = 1;
     std::snprintf(n->name, sizeof n->name, "Nachweis %d", nummer);
     return n;
+}
+
+// The items of the type in the view area, in the order they were added.
+inline std::vector<View_Area_Item *> areaItems(int area, int type)
+{
+    std::vector<View_Area_Item *> list;
+    const Scrollable_View_Area *s = View_Area_Slot(area);
+    for (View_Area_Item *i = s ? s->first : nullptr; i; i = i->next)
+        if (i->type == type)
+            list.push_back(i);
+    return list;
 }
 
 // The texts of a string list control.
@@ -190,6 +206,33 @@ protected:
 
     TempDir dir{"nchw"};
     std::string savedPath;
+};
+
+// A check-editor test with the actions editor's tree: the check module's services installed;
+// afterwards the tree, the check editor's tables, the user factors and the factor editor are
+// emptied and the services restored.
+class NchwEinwTest : public NchwTest {
+protected:
+    void SetUp() override
+    {
+        NchwTest::SetUp();
+        savedServices = Einw_Nchw_Services;
+        Install_Einw_Nchw_Services();
+        Reset_Benutzerfaktoren();
+        Reset_Faktoren_Editor();
+    }
+    void TearDown() override
+    {
+        Reset_Benutzerfaktoren();
+        Reset_Faktoren_Editor();
+        Free_Einw_Tree();
+        Init_Nchw_Einwirkungen(0);
+        Init_Nchw_LastfallGruppen(0);
+        Init_Nchw_Lastfaelle(0);
+        Einw_Nchw_Services = savedServices;
+        NchwTest::TearDown();
+    }
+    EinwNchwServices savedServices{};
 };
 
 // A check-editor test on offscreen sheets: the pictures of the data folder, no extra buttons of

@@ -56,12 +56,7 @@ protected:
     }
     static std::vector<View_Area_Item *> items(int type)
     {
-        std::vector<View_Area_Item *> list;
-        const Scrollable_View_Area *s = View_Area_Slot(Nchw_Global_Settings_Area());
-        for (View_Area_Item *i = s ? s->first : nullptr; i; i = i->next)
-            if (i->type == type)
-                list.push_back(i);
-        return list;
+        return areaItems(Nchw_Global_Settings_Area(), type);
     }
     static View_Area_Item *withText(int type, const char *text)
     {

@@ -163,9 +163,10 @@ TEST_F(NchwTabellenTest, BridgeFoldersOfAlternativeKindsGetSetsWithoutFoldersThe
         EXPECT_EQ(Is_Alternative_Folder_Type(t), 1) << t;
     for (int t : {0, 1, 101, 109, 112, 122})
         EXPECT_EQ(Is_Alternative_Folder_Type(t), 0) << t;
-    EXPECT_EQ(Get_Kind_Situation('w'), 2);
-    EXPECT_EQ(Get_Kind_Situation('x'), 1);
-    EXPECT_EQ(Get_Kind_Situation('e'), 0);
+    EXPECT_EQ(Get_Bemessungssituation_Of_Typ(119), 2);
+    EXPECT_EQ(Get_Bemessungssituation_Of_Typ(120), 1);
+    for (int typ : {0, 1, 101, 118, 121, 127})
+        EXPECT_EQ(Get_Bemessungssituation_Of_Typ(typ), 0) << typ;
 }
 
 TEST_F(NchwTabellenTest, ATableWithoutArrayIgnoresAddsAndFinds)

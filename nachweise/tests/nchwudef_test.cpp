@@ -268,7 +268,7 @@ TEST_F(NchwUdefTest, NationalAnnexAccompanyingPsiForTheLeadingAction)
     expectRows(calc(2, 5, 1, 1, 0), {{2, 1, 0.3, 1, 0.3}, {7, 1, 0, 1, 0}}, "W, switch 2");
 }
 
-void fakeFactors(int, int kind, const void *, double *psiLead, double *psiAcc, double *gammaUnf,
+void fakeFactors(int, int kind, const int *, double *psiLead, double *psiAcc, double *gammaUnf,
                  double *gammaFav)
 {
     *psiLead = kind == 105 ? 1.0 : 0;

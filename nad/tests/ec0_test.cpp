@@ -6,6 +6,7 @@
 #include "nadfixture.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -140,4 +141,48 @@ TEST_F(Ec0Block, OldDefaultsFileSearchesItsSectionWithinTheBlock)
   EXPECT_EQ(compareEc0Nad(&unchanged, &defaults), 0);
   EXPECT_EQ(unchanged.version, 0);
   std::fclose(fp);
+}
+
+TEST_F(Ec0Block, ValueNumbersReachEveryFieldInRecordOrder)
+{
+  NadEc0Params r;
+  initEc0Nad(&r);
+  struct Case {
+    int i;
+    const double *field;
+  } cases[] = {{1, &r.buildingPersistent[0][0]},   {14, &r.buildingPersistent[6][1]},
+               {15, &r.buildingAccidental[0][0]},   {56, &r.buildingServiceability[6][1]},
+               {57, &r.buildingPsi[0][0]},          {104, &r.buildingPsi[11][3]},
+               {105, &r.bridgePersistent[0][0]},    {129, &r.bridgePersistent[12][0]},
+               {135, &r.bridgeAccidental[0][0]},    {193, &r.bridgeEarthquake[14][0]},
+               {224, &r.bridgeServiceability[14][1]}, {225, &r.roadPsi[0][0]},
+               {266, &r.roadPsi[13][2]},            {267, &r.footPsi[0][0]},
+               {287, &r.footPsi[6][2]},             {288, &r.railPsi[0][0]},
+               {372, &r.railPsi[28][0]},            {380, &r.railPsi[30][2]},
+               {381, &r.railAlpha[0]},              {383, &r.railAlpha[2]}};
+  for (const Case &c : cases)
+    EXPECT_EQ(ec0Value(&r, c.i), c.field) << "v[" << c.i << "]";
+  // 383 distinct places, each a double of the record
+  std::set<const double *> seen;
+  for (int i = 1; i <= 383; ++i) {
+    const double *p = ec0Value(&r, i);
+    ASSERT_NE(p, nullptr) << i;
+    EXPECT_GE(reinterpret_cast<const char *>(p), reinterpret_cast<const char *>(&r));
+    EXPECT_LT(reinterpret_cast<const char *>(p), reinterpret_cast<const char *>(&r + 1));
+    seen.insert(p);
+  }
+  EXPECT_EQ(seen.size(), 383u);
+  EXPECT_EQ(ec0Value(&r, 0), nullptr);
+  EXPECT_EQ(ec0Value(&r, 384), nullptr);
+  EXPECT_EQ(ec0Value(static_cast<NadEc0Params *>(nullptr), 5), nullptr);
+  // the defaults as EN 1990 A2 tables them: road gr1a TS psi0 0.75, UDL 0.40 (A2.1); G 1.35,
+  // gamma_Q of road and of pedestrian traffic 1.35, rail traffic 1.45, other variable 1.50
+  // (A2.4(B))
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 225), 0.75);
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 228), 0.40);
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 105), 1.35);
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 117), 1.35);
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 119), 1.35);
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 121), 1.45);
+  EXPECT_DOUBLE_EQ(*ec0Value(&r, 125), 1.50);
 }

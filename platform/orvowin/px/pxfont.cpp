@@ -281,8 +281,9 @@ QChar pxGlyph(unsigned char code) { return QChar(kGlyphs[code]); }
 QChar pxPrintGlyph(unsigned char code)
 {
     // The print font keeps the signs of code page 437 at these positions, which the print-list
-    // writers use (comparison signs, infinity), and ψ at 0xB8.
+    // writers use (alpha, comparison signs, infinity), and ψ at 0xB8.
     switch (code) {
+    case 0xE0: return QChar(0x03B1);  // α
     case 0xEC: return QChar(0x221E);  // ∞
     case 0xF2: return QChar(0x2265);  // ≥
     case 0xF3: return QChar(0x2264);  // ≤

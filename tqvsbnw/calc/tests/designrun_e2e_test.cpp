@@ -19,7 +19,11 @@
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/nwreport.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
+#include "platform/pvlview/pvldocument.h"
+
+#include <QWidget>
 
 #include <cmath>
 #include <cstdio>
@@ -207,12 +211,14 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportExtremization)
 // The plate strip of the analysis tests (4000 x 1000 mm, hinged on the short edges, 1 kN/m2
 // normal to the panel, a fixed plate check point in the middle) in the mode Platte with the
 // check 221 of 1.35 G: the mid-span moment is q L^2 / 8, and the plate check's utilisation at
-// that node follows from the node's moment by laminated-plate theory.
+// that node follows from the node's moment by laminated-plate theory. A detail point of level
+// "maximal" there draws the layer diagrams of both directions into the check list.
 TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
 {
     d.wall.layup.f_v = 2.5;
     d.wall.layup.f_tor = 2.5;
     d.wall.layup.f_r = 1.25;
+    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0)};
     plateStrip();
     calc_mode = CALC_PLATTE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
@@ -243,6 +249,37 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
     // The check engine keeps the collective's factors as float: 1.35f is 1.35 (1 + 1.8e-8).
     EXPECT_NEAR(summary->values[size_t(mid) * summary->ncomp + 36], U, 1e-7 * U);
     EXPECT_GE(d.checkValue, U - 1e-9);
+
+    // The check list: one graphic block per direction with the diagrams sigma, tau and U in
+    // this order, each followed by its table; the viewer reads and shows the list.
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    size_t at = 0;
+    for (const char *direction : {"x", "y"}) {
+        SCOPED_TRACE(direction);
+        at = list.find("#SHOWGRAFIC\n", at);
+        ASSERT_NE(at, std::string::npos);
+        const size_t end = list.find("\n -1\n", at);
+        ASSERT_NE(end, std::string::npos);
+        size_t from = at;
+        for (const std::string sub : {std::string("m") + direction + ",d",
+                                      std::string(direction) + ",d", std::string("Total")}) {
+            from = list.find("228 \256" + sub + "\257", from);
+            EXPECT_LT(from, end) << sub;
+        }
+        at = list.find(std::string("Biegesteifigkeit B\316\\") + direction, end);
+        EXPECT_NE(at, std::string::npos);
+    }
+    EXPECT_EQ(list.find("#SHOWGRAFIC\n", at), std::string::npos);
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(QString::fromLocal8Bit(listPath)));
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
+    const int views = Count_PVL_View_Calls();
+    EXPECT_EQ(Quick_PVL_View(dir.path().c_str(), listPath), 1);
+    EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
+    if (QWidget *view = Last_PVL_View_Window())
+        view->close();
 }
 
 // The plate strip in both unit systems of the analysis: the result rows that the plate check

@@ -17,8 +17,12 @@
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
 #include "orvoextr/lastmodell.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/nachweisinput.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -975,6 +979,87 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     EXPECT_NEAR(yRows[0][1], 0.0, 5e-4);  // no y layer above the face
     EXPECT_NEAR(yRows[3][4], 4.0 * 200.0 / IY, 5e-4);
     EXPECT_NEAR(xRows[3][5], FRD, 5e-3);  // rolling shear in the cross layer
+}
+
+// The layer diagrams of both directions at the level "maximal", laid out as the print-list viewer
+// does: per direction one graphic of three depth diagrams (sigma, tau, U) in 15 cm, its depth
+// axis labelled in mm without decimals at the layup's faces (-60 and 60 mm) and at the top level
+// 0, and the value table below it; the y diagram begins below the x table.
+TEST_F(PlatePoint, LayerDiagramsLaidOutBetweenTheirTables)
+{
+    openDetailSection();
+    addDetailPoint(1, 2);
+    const std::string lines = plateLines(PANEL_CHECK_ULS, 1);
+    size_t at = 0;
+    const char *const subscripts[2][3] = {{"mx,d", "x,d", "Total"}, {"my,d", "y,d", "Total"}};
+    for (int direction = 0; direction < 2; ++direction) {
+        SCOPED_TRACE(direction);
+        at = lines.find("#SHOWGRAFIC\n", at);
+        ASSERT_NE(at, std::string::npos) << lines;
+        const size_t end = lines.find("\n -1\n", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string block = lines.substr(at, end - at);
+        size_t from = 0;
+        for (const char *sub : subscripts[direction]) {
+            from = block.find(std::string("228 \256") + sub + "\257", from);
+            EXPECT_NE(from, std::string::npos) << sub;
+        }
+        for (const char *label : {"\256-60 mm\257", "\2560 mm\257", "\25660 mm\257"})
+            EXPECT_NE(block.find(label), std::string::npos) << label;
+        at = end;
+    }
+    EXPECT_EQ(lines.find("#SHOWGRAFIC\n", at), std::string::npos);
+
+    std::fflush(Get_NWND_File());
+    PvlDocument doc;
+    doc.readText(contentsOf(Get_NWND_File()));
+    const PvlLayout layout(doc);
+    std::vector<std::pair<int, const PvlItem *>> graphics, xTable, yTable;
+    for (size_t page = 0; page < layout.pages().size(); ++page)
+        for (const PvlItem &item : layout.pages()[page].items) {
+            if (item.kind == PvlItem::Graphic)
+                graphics.emplace_back(int(page), &item);
+            if (item.kind != PvlItem::Text)
+                continue;
+            if (graphics.size() == 1)
+                xTable.emplace_back(int(page), &item);
+            else if (graphics.size() == 2)
+                yTable.emplace_back(int(page), &item);
+        }
+    ASSERT_EQ(graphics.size(), 2u);
+    ASSERT_FALSE(xTable.empty());
+    ASSERT_FALSE(yTable.empty());
+    auto holdsTitle = [](const std::vector<std::pair<int, const PvlItem *>> &items) {
+        for (const auto &t : items)
+            if (t.second->text.contains(QStringLiteral("Biegesteifigkeit")))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holdsTitle(xTable));
+    EXPECT_TRUE(holdsTitle(yTable));
+    // Down the page: x diagram, x table, y diagram, y table. A graphic box ends 0.7 cm below
+    // its depth window (foot space and 0.5 cm); the row moves back by 0.5 cm and the caller by
+    // one line, so a table begins just below the window it belongs to.
+    auto below = [](const std::pair<int, const PvlItem *> &a, double y, int page) {
+        return a.first > page || a.second->y >= y - 1e-6;
+    };
+    const PvlItem &gx = *graphics[0].second, &gy = *graphics[1].second;
+    for (const auto &t : xTable)
+        EXPECT_TRUE(below(t, gx.y + gx.h - 0.7, graphics[0].first)) << t.second->text.toStdString();
+    const auto &lastX = xTable.back();
+    EXPECT_TRUE(below(graphics[1], lastX.second->y + lastX.second->h, lastX.first));
+    for (const auto &t : yTable)
+        EXPECT_TRUE(below(t, gy.y + gy.h - 0.7, graphics[1].first)) << t.second->text.toStdString();
+    // Drawn at once or after shrinking: with the automatic scale the row is as wide as the
+    // style's 15 cm plus the room of the depth labels (one axis gap, 2 cm), the text width.
+    EXPECT_NEAR(getDepthDiagramWidth(), 17.0, 1e-9);
+    EXPECT_NEAR(gx.w, 17.0, 1e-6);
+
+    // A look at the pages with the diagrams.
+    for (int page : {graphics[0].first, graphics[1].first}) {
+        const QImage image = PvlPainter(layout).render(page, 150);
+        image.save(QDir::temp().filePath(QStringLiteral("print115-layers-%1.png").arg(page)));
+    }
 }
 
 TEST_F(PlatePoint, FoldedPlateEnvelopesBothChecks)

@@ -180,6 +180,11 @@ TEST_F(PxText, GlyphTableAndCodes)
     EXPECT_EQ(pxGlyphCode(QChar(u'Θ')), 0xA9);
     EXPECT_EQ(pxGlyphCode(QChar(u'²')), 0xFD);
     EXPECT_EQ(pxGlyphCode(QChar(0x4E00)), -1);
+    // The print font: alpha, the comparison signs and psi of the print-list writers.
+    EXPECT_EQ(pxPrintGlyph(0xE0), QChar(0x03B1));
+    EXPECT_EQ(pxPrintGlyph(0xF2), QChar(0x2265));
+    EXPECT_EQ(pxPrintGlyph(0xB8), QChar(0x03C8));
+    EXPECT_EQ(pxPrintGlyph(0x81), QChar(0x00FC));
 }
 
 TEST_F(PxText, TextSitsOnItsBaseLine)

@@ -1,0 +1,888 @@
+// Steel and aluminium member check: check kinds and settings, check flags, the general section,
+// the elastic check with DIN 18800 elements 747/749/750, flexural buckling against hand values of
+// χ, the plastic N-V-M interaction against hand calculations, width-to-thickness limits with
+// ε = √(235/f_y), and a member section checked through an installed section library.
+#include "orvoextr/stmember.h"
+
+#include "orvoextr/alguete.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/tests/checkfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const double EPS = 1e-9;
+
+class MemberCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Member_Check_Settings(); }
+    void TearDown() override
+    {
+        Set_Member_Section_Service(nullptr);
+        Reset_Member_Check_Settings();
+    }
+};
+
+// An option word as the data record keeps it: EN half high, DIN half low, plus 0.1.
+double word(int en, int din) { return (double)(((uint32_t)en << 16) | (uint32_t)din) + 0.1; }
+
+MEMBER_SECTION_DATA dataWith(double A, double B, double C, double D)
+{
+    MEMBER_SECTION_DATA d = {};
+    d.options[0] = A;
+    d.options[1] = B;
+    d.options[2] = C;
+    d.options[3] = D;
+    return d;
+}
+
+}  // namespace
+
+TEST_F(MemberCheckTest, CheckKindOfACheckDefinition)
+{
+    struct Case { int typ; int n; int o[3]; int kind; };
+    const Case cases[] = {
+        {211, 0, {0, 0, 0}, 1},         {211, 1, {1, 0, 0}, 0x10001},
+        {211, 1, {0, 0, 0}, 1},         {212, 0, {0, 0, 0}, 0x10001},
+        {213, 0, {0, 0, 0}, 0x10001},   {214, 0, {0, 0, 0}, 0x10001},
+        {261, 0, {0, 0, 0}, 2},         {261, 1, {1, 0, 0}, 0x10002},
+        {262, 0, {0, 0, 0}, 0x10002},   {264, 0, {0, 0, 0}, 0x10002},
+        {263, 3, {1, 1, 1}, 0},         {211, 2, {0, 1, 0}, 0x20001},
+        {212, 3, {0, 1, 1}, 0x70001},   {212, 2, {0, 0, 1}, 0x10001},  // o[2] needs n > 2
+    };
+    for (const Case &c : cases) {
+        NachweisData n = {};
+        n.typ = c.typ;
+        n.nInts = c.n;
+        int o[3] = {c.o[0], c.o[1], c.o[2]};
+        n.ints = c.n > 0 ? o : nullptr;
+        EXPECT_EQ(Get_Check_Material_Kind(&n), c.kind) << c.typ << " n " << c.n;
+    }
+    EXPECT_EQ(Get_Check_Material_Kind(nullptr), 0);
+    NachweisData fire = {};
+    fire.typ = 214;
+    int kind[2];
+    Get_Check_Material_Kind_Ex(&fire, kind);
+    EXPECT_EQ(kind[0], 0x10001);
+    EXPECT_EQ(kind[1], 0x10000);
+    fire.typ = 212;
+    Get_Check_Material_Kind_Ex(&fire, kind);
+    EXPECT_EQ(kind[1], 0);
+}
+
+TEST_F(MemberCheckTest, GradeCodesModesAndSwitches)
+{
+    const int en[2] = {1, 0}, alu[2] = {2, 0}, din[2] = {0, 0};
+    EXPECT_EQ(Get_Member_Grade_Code(nullptr, 5), 0x10005);
+    EXPECT_EQ(Get_Member_Grade_Code(en, 0x12345), 0x12345);
+    EXPECT_EQ(Get_Member_Grade_Code(alu, 5), 5);
+    EXPECT_EQ(Get_Member_Grade_Code(din, 5), 5);
+    EXPECT_EQ(Make_Grade_Code(0x30001, 7), 0x10007);
+    EXPECT_DOUBLE_EQ(Get_Member_fy(din, 5, 0.0), 240.0);
+    EXPECT_DOUBLE_EQ(Get_Member_fy(en, 0x10005, 50.0), 215.0);  // above the 40 mm limit
+    EXPECT_DOUBLE_EQ(Get_Member_fy(nullptr, 5, 0.0), 235.0);
+    double G = 0;
+    EXPECT_DOUBLE_EQ(Get_Member_E_G(nullptr, 5, &G), 210000.0);
+    EXPECT_DOUBLE_EQ(G, 81000.0);
+    EXPECT_STREQ(Get_Member_Grade_Name(nullptr, 5), "?????");
+
+    EXPECT_EQ(Get_Section_Mode(1, 0), 4);
+    EXPECT_EQ(Get_Section_Mode(12, 1), 7);
+    EXPECT_EQ(Get_Section_Mode(1, 1), 1);
+    static int resets;
+    resets = 0;
+    MEMBER_SECTION_SERVICE svc = {};
+    svc.resetProfileCache = []() { ++resets; };
+    Set_Member_Section_Service(&svc);
+    EXPECT_EQ(Set_Section_Mode(2), SECTION_MODE_UNSET);
+    EXPECT_EQ(Get_Section_Mode(12, 1), 2);
+    EXPECT_EQ(Set_Section_Mode(2), 2);  // unchanged: the cache stays
+    EXPECT_EQ(resets, 1);
+    Set_Member_Section_Service(nullptr);
+
+    EXPECT_DOUBLE_EQ(Get_Alu_Yield_C(), 1.2);
+    EXPECT_DOUBLE_EQ(Set_Alu_Yield_C(1.5), 1.2);
+    EXPECT_DOUBLE_EQ(Set_Alu_Yield_C(0.0), 1.5);
+    EXPECT_DOUBLE_EQ(Get_Alu_Yield_C(), 1.2);
+
+    EXPECT_EQ(Get_Kept_Plastic_Results(), nullptr);
+    EXPECT_EQ(Set_Keep_Plastic_Results(7), 0);
+    EXPECT_EQ(Get_Keep_Plastic_Results(), 1);
+    EXPECT_NE(Get_Kept_Plastic_Results(), nullptr);
+
+    double f[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(Scale_Internal_Forces(f, 2.0), f);
+    EXPECT_DOUBLE_EQ(f[7], 16.0);
+    EXPECT_EQ(Scale_Internal_Forces(nullptr, 2.0), nullptr);
+}
+
+TEST_F(MemberCheckTest, OptionWordsKeepTheDinHalfBesideAHighEnHalf)
+{
+    // 0x10000307 + 0.1 in a float reads back as 0x10000300: elements 747/749/750 would be lost.
+    MEMBER_SECTION_DATA d = dataWith(0, 0, 0, 0x10000307 + 0.1);
+    EXPECT_EQ(Get_Member_Option(&d, 3, 0), 0x307);
+    EXPECT_EQ(Get_Member_Option(&d, 3, 1), 0x1000);
+    EXPECT_EQ(Get_Member_Option(&d, 3, 2), 0x1000);
+}
+
+TEST_F(MemberCheckTest, CheckFlagsOfTheOptionWords)
+{
+    struct Case {
+        const char *what;
+        int kind0, kind1;
+        int type, shape, profile;
+        const char *name;
+        double A, B, C, D;
+        uint32_t method;
+        int biaxial;
+        int flags;
+    };
+    const char *family1 = "    IPE200";  // rolled I-section of the catalogue
+    const char *other = "    U100";
+    const Case cases[] = {
+        {"EN catalogue, class check", 1, 0, 1, 0, 1, family1, word(2, 0), word(1, 0), word(7, 0), 0, 0, 0, 0x101c},
+        {"DIN interaction", 0, 0, 1, 1, 0, nullptr, word(0, 1), 0, word(0, 7), word(0, 1), 0, 0, 0x1},
+        {"DIN biaxial, family 1", 0, 0, 1, 1, 1, family1, word(0, 1), 0, word(0, 7), word(0, 1), 0, 1, 0x3fc},
+        {"DIN biaxial, other", 0, 0, 1, 1, 1, other, word(0, 1), 0, word(0, 7), word(0, 1), 0, 1, 0x37c},
+        {"DIN shape 6", 0, 0, 1, 6, 0, nullptr, word(0, 1), 0, 0, 0, 0, 0, 0x3fc & ~0x80},
+        {"EN TSV prepared", 1, 0, 1, 0, 0, nullptr, word(3, 0), 0, word(7, 0), word(0x1000, 0), 0x1000003, 0, 0x300000},
+        {"EN TSV unprepared", 1, 0, 1, 0, 0, nullptr, word(3, 0), 0, word(7, 0), word(0x1000, 0), 0, 0, 0x1c},
+        {"EN TSV kind 4", 1, 0, 1, 0, 0, nullptr, word(3, 0), 0, word(7, 0), 0, 0x1000004, 0, 0x1c},
+        {"EN strain iteration", 1, 0, 1, 0, 0, nullptr, word(4, 0), 0, word(7, 0), 0, 0x1000000, 0, 0x400000},
+        {"DIN El. 750, family 1", 0, 0, 1, 0, 1, family1, word(0, 2), 0, word(0, 7), word(0, 4), 0, 0, 0x39c},
+        {"DIN El. 750, other", 0, 0, 1, 0, 1, other, word(0, 2), 0, word(0, 7), word(0, 4), 0, 0, 0x31c},
+        {"flat bar class check", 1, 0, 11, 0, 0, nullptr, word(2, 0), word(1, 0), word(1, 0), 0, 0, 0, 0x4},
+        {"general plane", 1, 0, -1, 0, 0, nullptr, 0, 0, word(1, 0), word(0x300, 0), 0, 0, 0x4},
+        {"general biaxial", 1, 0, -1, 0, 0, nullptr, 0, 0, word(4, 0), word(0x300, 0), 0, 1, 0x30004},
+        {"no section checks", 0x20001, 0, 1, 0, 0, nullptr, word(2, 0), word(1, 0), word(7, 0), word(0x700, 0), 0, 0, 0x70000},
+        {"limited, plane", 0x10001, 0, 1, 0, 0, nullptr, 0, 0, 0, word(0x300, 0), 0, 0, 0x20000},
+        {"limited, biaxial", 0x10001, 0, 1, 0, 0, nullptr, 0, 0, 0, word(0x300, 0), 0, 1, 0},
+        {"no buckling", 0x40001, 0, 1, 0, 0, nullptr, 0, 0, 0, word(0x300, 0), 0, 0, 0},
+        {"DIN: no buckling", 0, 0, 1, 0, 0, nullptr, 0, 0, 0, word(0, 0x300), 0, 0, 0},
+        {"fire", 1, 0x10000, 1, 0, 0, nullptr, 0, 0, 0, word(0x2000, 0), 0, 0, 0x400},
+        {"fire not permitted", 1, 0, 1, 0, 0, nullptr, 0, 0, 0, word(0x2000, 0), 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const int kind[2] = {c.kind0, c.kind1};
+        MEMBER_SECTION_HEAD head = {2, 5, c.shape, c.profile, c.type, 0};
+        MEMBER_SECTION_DATA d = dataWith(c.A, c.B, c.C, c.D);
+        d.method_word = c.method;
+        EXPECT_EQ(Get_Member_Check_Flags(kind, &head, c.name, &d, c.biaxial), c.flags) << c.what;
+    }
+}
+
+// General section: A_gen 0.01 m², W_o 0.001 m³, W_u 0.002 m³; N = 100 kN, M_y = 20 kNm.
+TEST_F(MemberCheckTest, GeneralSectionWithoutSectionModel)
+{
+    int builds = 0;
+    static int *counter;
+    counter = &builds;
+    MEMBER_SECTION_SERVICE svc = {};
+    svc.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) {
+        ++*counter;
+        return 0;
+    };
+    Set_Member_Section_Service(&svc);
+
+    MEMBER_SECTION_HEAD head = {2, 5, 0, 0, -1, 0};
+    MEMBER_SECTION_DATA d = dataWith(0, 0, word(0, 1), 0);
+    d.A_gen = 0.01f;
+    d.W_o = 0.001f;
+    d.W_u = 0.002f;
+    const double forces[8] = {100, 0, 0, 0, 20, 0, 0, 0};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *report = std::tmpfile();
+    int res = Check_Steel_Member_Core(nullptr, forces, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, report);
+    EXPECT_EQ(res, 0x2900);
+    EXPECT_NEAR(out[0], -10.0, 1e-4);  // (10000 - 20000)·0.001 MN/m²
+    EXPECT_NEAR(out[1], 20.0, 1e-4);
+    EXPECT_NEAR(out[4], 20.0, 1e-4);
+    EXPECT_NEAR(out[8], 20.0 / (240.0 / 1.1), 1e-6);  // 0.0917, DIN grade 5 at t = 0: f_y 240
+    EXPECT_NEAR(r.U_max, out[8], EPS);
+    EXPECT_EQ(r.class_index, -1);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(contentsOf(report),
+              "  Schnittgr\224\341en:  N = 100.00 kN,  Q = 0.00 kN,  M = 20.00 kNm\n"
+              "  Spannungen (elast.):  \314\316\\o\316r = -10.00 MN/m\316/2\316r,  \314\316\\u\316r = "
+              "20.00 MN/m\316/2\316r,  \314/\314\316\\R,d\316r = 20.0/218.2 = 0.092\n");
+    std::fclose(report);
+
+    d.options[2] = 0;
+    res = Check_Steel_Member_Core(nullptr, forces, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(res, 0x100);
+    EXPECT_NEAR(out[0], -10.0, 1e-4);
+    EXPECT_NEAR(out[1], 20.0, 1e-4);
+    EXPECT_EQ(out[8], 0.0);
+
+    // Without an area the edge stresses come from the moduli alone.
+    d.A_gen = 0.0f;
+    Check_Steel_Member_Core(nullptr, forces, &head, "", &d, 1.1, 1.1, out, 0, 0, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(out[0], -20.0, 1e-4);
+    EXPECT_NEAR(out[1], 10.0, 1e-4);
+}
+
+namespace {
+
+MEMBER_ELASTIC_INPUT elasticInput(double sigma, double tau, double sigma_v)
+{
+    MEMBER_ELASTIC_INPUT in = {};
+    in.sigma = sigma;
+    in.tau = tau;
+    in.sigma_v = sigma_v;
+    in.fyd = 200.0;
+    return in;
+}
+
+std::string elasticReport(int flags, const MEMBER_ELASTIC_INPUT &in, MEMBER_ELASTIC_OUTPUT *out,
+                          int *flagsOut, double U = 0.0, int *level = nullptr)
+{
+    FILE *f = std::tmpfile();
+    *flagsOut = Check_Member_Elastic(flags, &in, U, level, out, f);
+    std::string s = contentsOf(f);
+    std::fclose(f);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(MemberCheckTest, ElasticCheckElements747And749)
+{
+    MEMBER_ELASTIC_OUTPUT o;
+    int fl;
+    // |σ| exactly 0.5·f_y,d: element 747 needs no equivalent-stress check.
+    std::string s = elasticReport(0x3c, elasticInput(100.0, 80.0, 150.0), &o, &fl);
+    EXPECT_EQ(s, "  \314/\314\316\\R,d\316r = 100.0/200.0 = 0.500,  \326/\326\316\\R,d\316r = 80.0/115.5 = "
+                 "0.693  (El. 747)\n");
+    EXPECT_EQ(o.U_v, 0.0);
+    EXPECT_NEAR(o.U, 80.0 / (200.0 / std::sqrt(3.0)), 1e-12);
+    EXPECT_EQ(fl & 0x60, 0x20);
+
+    // Above it the check runs; |σ| exactly 0.8·f_y,d in plane checking raises the limit to 1.1·f_y,d.
+    s = elasticReport(0x54, elasticInput(160.0, 80.0, 200.0), &o, &fl);
+    EXPECT_DOUBLE_EQ(o.sigvRd, 220.0);
+    EXPECT_NEAR(o.U_v, 200.0 / 220.0, 1e-12);
+    EXPECT_EQ(s, "  \314/\314\316\\R,d\316r = 160.0/200.0 = 0.800,  \314\316\\v\316r/\314\316\\vR,d\316r = "
+                 "200.0/220.0 = 0.909  (El. 749)\n");
+    s = elasticReport(0x54, elasticInput(160.0001, 80.0, 200.0), &o, &fl);
+    EXPECT_DOUBLE_EQ(o.sigvRd, 200.0);
+    EXPECT_EQ(fl & 0x40, 0);
+
+    // Biaxial: a zero modulus skips the edge test, four moduli decide it.
+    MEMBER_ELASTIC_INPUT in = elasticInput(100.0, 10.0, 100.0);
+    in.biaxial = 1;
+    Check_Member_Elastic(0x50, &in, 0.0, nullptr, &o, nullptr);
+    EXPECT_DOUBLE_EQ(o.sigvRd, 220.0);
+    in.W[0] = 100;
+    in.W[1] = -100;
+    in.W[2] = 50;
+    in.W[3] = -50;
+    in.M_y = 17.0;  // 1000·17/100 = 170 > 160
+    Check_Member_Elastic(0x50, &in, 0.0, nullptr, &o, nullptr);
+    EXPECT_DOUBLE_EQ(o.sigvRd, 200.0);
+
+    // Aluminium: σ_v,R,d = f_y,d·√1.2.
+    in = elasticInput(100.0, 10.0, 100.0);
+    in.standard = 2;
+    Check_Member_Elastic(0x10, &in, 0.0, nullptr, &o, nullptr);
+    EXPECT_DOUBLE_EQ(o.sigvRd, 200.0 * 1.0954451150103321);
+
+    // The plastic U stays when the elastic ones are smaller.
+    Check_Member_Elastic(0x4, &in, 0.9, nullptr, &o, nullptr);
+    EXPECT_DOUBLE_EQ(o.U, 0.9);
+}
+
+TEST_F(MemberCheckTest, ElasticCheckElement750)
+{
+    // σ_pl = |N·(1/A)| + |M_y·(1/W_y)| (·0.001): A 100 cm², W_pl 1000 cm³, N 0, M_y 190 kNm →
+    // 190 MN/m²; the elastic σ 210 > f_y,d 200 is replaced by it only above U = 1.
+    MEMBER_ELASTIC_INPUT in = elasticInput(210.0, 0.0, 210.0);
+    in.inv_A = 100.0;
+    in.inv_Wy = 1000.0;
+    in.M_y = 190.0;
+    MEMBER_ELASTIC_OUTPUT o;
+    int fl;
+    int level = 0;
+    std::string s = elasticReport(0x94, in, &o, &fl, 0.0, &level);
+    EXPECT_NEAR(o.U_sig, 0.95, 1e-12);
+    EXPECT_NEAR(o.U_v, 0.95, 1e-12);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(fl & 0x80, 0x80);
+    EXPECT_EQ(s, "  \314/\314\316\\R,d\316r = 190.0/200.0 = 0.950,  \314\316\\v\316r/\314\316\\vR,d\316r = "
+                 "190.0/200.0 = 0.950  (El. 750)\n");
+
+    // At U = 1.0 exactly the elastic values stay.
+    in.sigma = in.sigma_v = 200.0;
+    level = 0;
+    Check_Member_Elastic(0x94, &in, 0.0, &level, &o, nullptr);
+    EXPECT_DOUBLE_EQ(o.U_sig, 1.0);
+    EXPECT_EQ(level, 0);
+
+    // A plastic modulus not above 0 switches element 750 off; so does a section that is no rolled
+    // I-section or no catalogue profile.
+    double v[SV_COUNT] = {};
+    v[SV_A] = 100.0;
+    v[SV_WPLY] = 0.0;
+    v[SV_W1O] = 500.0;
+    v[SV_W1U] = -500.0;
+    EXPECT_EQ(Member_Section_Factors(0x94, 1, 1, 0, v, &in), 0x14);
+    EXPECT_DOUBLE_EQ(in.inv_A, 100.0);
+    v[SV_WPLY] = 1000.0;
+    EXPECT_EQ(Member_Section_Factors(0x94, 1, 1, 0, v, &in), 0x94);
+    EXPECT_DOUBLE_EQ(in.inv_Wy, 1000.0);
+    EXPECT_EQ(Member_Section_Factors(0x94, 0, 1, 0, v, &in), 0x94);
+    EXPECT_DOUBLE_EQ(in.inv_Wy, 1000000.0 / 625.0);  // DIN: min(W_pl, 1.25·W_el)
+    EXPECT_EQ(Member_Section_Factors(0x94, 1, 3, 0, v, &in), 0x14);
+    EXPECT_EQ(Member_Section_Factors(0x94, 1, 0, 0, v, &in), 0x14);
+}
+
+namespace {
+
+// Section values of a rolled I-section (I-profile 300 of the catalogue, built in cm).
+void ipeValues(double *v)
+{
+    for (int i = 0; i < SV_COUNT; ++i)
+        v[i] = 0.0;
+    v[SV_A] = 53.8;
+    v[SV_IM] = v[SV_I1] = 8356.0;
+    v[SV_IN] = v[SV_I2] = 604.0;
+    v[SV_YMIN] = -7.5;
+    v[SV_YMAX] = 7.5;
+    v[SV_ZMIN] = -15.0;
+    v[SV_ZMAX] = 15.0;
+    v[SV_TMAX] = 1.07;
+    v[SV_W1O] = -557.07;
+    v[SV_W1U] = 557.07;
+    v[SV_W2O] = -80.53;
+    v[SV_W2U] = 80.53;
+}
+
+}  // namespace
+
+TEST_F(MemberCheckTest, BucklingReductionFactorAgainstHandValues)
+{
+    // χ(λ̄ = 1, curve b): Φ = 0.5·(1 + 0.34·0.8 + 1) = 1.136, χ = 1/(1.136 + √(1.136² − 1)) = 0.5970.
+    double Phi;
+    EXPECT_NEAR(Buckling_Reduction(1.0, 0.34, &Phi), 0.5970, 5e-5);
+    EXPECT_NEAR(Phi, 1.136, 1e-12);
+    EXPECT_DOUBLE_EQ(Buckling_Reduction(0.1, 0.76, nullptr), 1.0);
+    EXPECT_DOUBLE_EQ(Buckling_Reduction(0.2, 0.49, nullptr), 1.0);
+
+    struct Case { int turned, grade, type; double hb, tf; int count, curve; };
+    const Case cases[] = {
+        {0, 5, 1, 1.2, 40, 1, 2}, {1, 5, 1, 1.2, 40, 1, 3},    // h/b 1.2 uses the row h/b ≤ 1.2
+        {0, 5, 1, 2.0, 40, 1, 1}, {1, 5, 1, 2.0, 40, 1, 2},
+        {0, 12, 1, 2.0, 40, 1, 0}, {1, 13, 1, 2.0, 40, 1, 0},  // S460
+        {0, 12, 1, 1.0, 120, 1, 3}, {0, 0, 1, 1.0, 120, 1, 4},
+        {0, 5, 1, 2.0, 120, 1, -1}, {0, 5, 8, 2.0, 10, 1, -1}, {0, 5, 5, 2.0, 10, 1, 2},
+        {0, 5, 7, 1.0, 10, 1, 3},
+        {0, 5, 1, 2.0, 50, 0, 3}, {1, 5, 1, 2.0, 50, 0, 4},    // welded I-section
+        {0, 5, 2, 2.0, 30, 0, 2}, {0, 5, 11, 2.0, 30, 0, 3}, {0, 5, 6, 2.0, 30, 0, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Get_Buckling_Curve(c.turned, c.grade, c.type, c.hb, c.tf, c.count), c.curve)
+            << c.turned << " " << c.grade << " " << c.type << " " << c.hb << " " << c.tf;
+    EXPECT_STREQ(Buckling_Curve_Name(-1), "?");
+    EXPECT_DOUBLE_EQ(Buckling_Imperfection(-1), 0.76);
+    EXPECT_DOUBLE_EQ(Buckling_Imperfection(4), 0.76);
+}
+
+TEST_F(MemberCheckTest, BucklingInAndOutOfThePlane)
+{
+    double v[SV_COUNT];
+    ipeValues(v);
+    const int kind[2] = {1, 0};
+    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    MEMBER_SECTION_DATA d = {};
+    d.beta_in = d.beta_out = 1.0f;
+    d.L_in = d.L_out = 5.0f;
+    double Ub = -1;
+    FILE *f = std::tmpfile();
+    int axes = Check_Member_Buckling(kind, -500.0, &head, "    IPE300", &d, 1.1, 0x30000, 0, v, 1, &Ub, f);
+    EXPECT_EQ(axes, 0x30000);
+    // In the plane (curve a): λ̄ = 500/(√(8356/53.8)·π·√(210000/235)) = 0.4272, Φ = 0.6151,
+    // χ = 0.9455, N_pl,d = 53.8·23.5/1.1 = 1149.36 kN, N_b,Rd = 1086.70 kN, U = 0.4601.
+    // Out of the plane (curve b): λ̄ = 1.5890, χ = 0.3115, U = 500/(0.3115·1149.36) = 1.3967.
+    EXPECT_NEAR(Ub, 1.3967, 5e-4);
+    std::string s = contentsOf(f);
+    std::fclose(f);
+    EXPECT_EQ(s,
+              "  Knicken in der Ebene:  L\316\\cr\316r = \273 * L = 1.00 * 500 cm = 500 cm,  \305\316\\quer\316r = "
+              "0.427, \272[a] = 0.21\n"
+              "      \277 = 0.615,  N\316\\b,Rd\316r = \274 * N\316\\pl,d\316r = 0.945 * 1149.36 kN = 1086.70 kN  "
+              "\210  U\316\\b,Rd\316r = 0.460\n"
+              "  Knicken aus der Ebene heraus:  L\316\\cr\316r = \273 * L = 1.00 * 500 cm = 500 cm,  "
+              "\305\316\\quer\316r = 1.589, \272[b] = 0.34\n"
+              "      \277 = 1.999,  N\316\\b,Rd\316r = \274 * N\316\\pl,d\316r = 0.311 * 1149.36 kN = 357.98 kN  "
+              "\210  U\316\\b,Rd\316r = 1.397\n");
+
+    // Only the plane axis requested.
+    Check_Member_Buckling(kind, -500.0, &head, "    IPE300", &d, 1.1, 0x10000, 0, v, 1, &Ub, nullptr);
+    EXPECT_NEAR(Ub, 0.4601, 5e-5);
+
+    // Tension and N = 0: no check, the axes count as done.
+    f = std::tmpfile();
+    EXPECT_EQ(Check_Member_Buckling(kind, 0.0, &head, "    IPE300", &d, 1.1, 0x10000, 0, v, 1, &Ub, f), 0x10000);
+    EXPECT_EQ(Ub, 0.0);
+    EXPECT_EQ(contentsOf(f), "  Knicken:  N = 0.00 kN > 0,  Nachweis nicht erforderlich !!!\n");
+    std::fclose(f);
+
+    // A turned profile swaps the curves; a turned axis without second moment is skipped.
+    v[SV_IN] = 0.0;
+    EXPECT_EQ(Check_Member_Buckling(kind, -500.0, &head, "-   IPE300", &d, 1.1, 0x30000, 0, v, 1, &Ub, nullptr),
+              0x10000);
+    // In the plane with the turned flag, h/b = 15/30: curve c, λ̄ 0.4272 → Φ = 0.6469, χ = 0.8828,
+    // U = 500/(0.8828·1149.36) = 0.4928.
+    EXPECT_NEAR(Ub, 0.4928, 1e-4);
+}
+
+TEST_F(MemberCheckTest, PlasticInteractionAgainstHandCalculations)
+{
+    // Type 1: A 40, web 20·1, W_pl 500, f_y 25: M_pl = 12500; V = v·20·1·25/√3.
+    const double S[6] = {40, 20, 1, 500, 25, 0};
+    auto shear = [](double v) { return v * 500.0 / std::sqrt(3.0); };
+    struct Case { double N, V, Mgr; };
+    const Case cases[] = {
+        {100, 0, 12500.0},                       // n = 0.1 exactly: n ≤ 0.1 rules
+        {100, shear(0.33), 12500.0},             // v = 0.33 exactly: full M_pl
+        {100, shear(0.5), 12500.0 * 0.815 / 0.88},
+        {200, 0, 11111.111111},                  // 12500·0.8/0.9
+        {200, shear(0.5), 10265.625},            // 12500·1.25·(1 − 0.178 − 0.165)
+    };
+    for (const Case &c : cases) {
+        double Mgr, U;
+        int flag;
+        EXPECT_EQ(Calc_Plastic_Interaction(nullptr, c.N, 1000.0, c.V, S, 1, &Mgr, &flag, &U, nullptr), 0);
+        EXPECT_NEAR(Mgr, c.Mgr, 1e-4) << c.N << " " << c.V;
+        EXPECT_EQ(flag, 0);
+    }
+    double Mgr, U, pair[2];
+    int flag;
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 100, -1000.0, 0, S, 1, &Mgr, &flag, &U, pair), 0);
+    EXPECT_DOUBLE_EQ(Mgr, -12500.0);
+    EXPECT_DOUBLE_EQ(U, 0.1);
+    // |M| = M_gr: the flag comes through U ≥ 1.
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 100, 12500.0, 0, S, 1, &Mgr, &flag, &U, pair), 0);
+    EXPECT_EQ(flag, 1);
+    EXPECT_DOUBLE_EQ(U, 1.0);
+    // n ≤ 0.1, v > 1: code 2 with U = v/0.9.
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 50, 0, shear(1.2), S, 1, &Mgr, &flag, &U, pair), 2);
+    EXPECT_NEAR(U, 1.2 / 0.9, 1e-12);
+    EXPECT_NEAR(pair[0], 1.2 / 0.9, 1e-12);
+    EXPECT_DOUBLE_EQ(pair[1], 0.9);
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 1100, 0, 0, S, 1, &Mgr, &flag, &U, pair), 1);
+    EXPECT_NEAR(U, 1.1, 1e-12);
+
+    // Type 5: tube d 10, t 1, f_y 25: N_pl = π·25·10 = 785.4, M_pl = 2500; n = 0.5 →
+    // M_gr = 2500·cos(π/4) = 1767.77; the cap 1.25·S6·f_y·1e-6 = 1.25 for S6 = 40000.
+    double tube[6] = {10, 1, 0, 0, 25, 1e9};
+    const double Npl = M_PI * 250.0;
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, -0.5 * Npl, 100.0, 0, tube, 5, &Mgr, &flag, &U, nullptr), 0);
+    EXPECT_NEAR(Mgr, 2500.0 * std::cos(M_PI / 4.0), 1e-9);
+    tube[5] = 40000;
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, -0.5 * Npl, 1.0, 0, tube, 5, &Mgr, &flag, &U, nullptr), 0);
+    EXPECT_NEAR(Mgr, 1.25, 1e-12);
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 2600.0, 0, tube, 5, &Mgr, &flag, &U, pair), 4);
+    EXPECT_NEAR(U, 2600.0 / 2500.0, 1e-12);
+
+    // Type 4 fails at n > 0.999 already: A' = 2·10 + 5 = 25, N_pl = 625.
+    const double minor[6] = {10, 5, 20, 0, 25, 1e9};
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0.9995 * 625.0, 0, 0, minor, 4, &Mgr, &flag, &U, pair), 1);
+    // n = af = 0.2 → M_0 = 0.25·20·0.8·625 = 2500.
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 125.0, 10.0, 0, minor, 4, &Mgr, &flag, &U, pair), 0);
+    EXPECT_NEAR(Mgr, 2500.0, 1e-9);
+
+    // Type 3: A 40, A_w 20, h 30, f_y 25, N = 0: M_gr = 0.25·30·1.5·1000 = 11250.
+    const double t3[6] = {40, 20, 30, 0, 25, 0};
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 10.0, 0, t3, 3, &Mgr, &flag, &U, pair), 0);
+    EXPECT_NEAR(Mgr, 11250.0, 1e-9);
+
+    // Type 2, doubly symmetric: flanges 10 and 10, web 20, h 30, f_y 25, N = 0 (middle rule):
+    // M_pl = A_f·f_y·h + A_w·f_y·h/4 = 7500 + 3750 = 11250.
+    const double t2[6] = {10, 10, 20, 30, 25, 0};
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 10.0, 0, t2, 2, &Mgr, &flag, &U, pair), 0);
+    EXPECT_NEAR(Mgr, 11250.0, 1e-9);
+    // Tension beyond 2·a1 − 1 = −0.5: third rule, M0·0.5·(1 + n) with n = −0.6 → 6000.
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 600, 10.0, 0, t2, 2, &Mgr, &flag, &U, pair), 0);
+    EXPECT_NEAR(Mgr, 6000.0, 1e-9);
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, -1100, 10.0, 0, t2, 2, &Mgr, &flag, &U, pair), 3);
+
+    // Type 6 and zero divisors: −1 with U = 0.
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 10.0, 0, S, 6, &Mgr, &flag, &U, pair), -1);
+    EXPECT_EQ(U, 0.0);
+    const double zero[6] = {0, 20, 1, 500, 25, 0};
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 10.0, 0, zero, 1, &Mgr, &flag, &U, pair), -1);
+    EXPECT_EQ(U, 0.0);
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 10.0, 0, tube, 5, &Mgr, &flag, &U, nullptr), 0);
+    tube[5] = 0;
+    EXPECT_EQ(Calc_Plastic_Interaction(nullptr, 0, 10.0, 0, tube, 5, &Mgr, &flag, &U, nullptr), -1);
+}
+
+namespace {
+
+PLATE_CLASS_LIMITS limitsOf(int standard, int kind, double fy, double E, double sa, double sb,
+                            int flags = 0, double fyd = 0.0)
+{
+    PLATE_CLASS_ELEMENT e = {standard, flags, kind, fy, E, fyd, sa, sb, 1.0, 1.0};
+    PLATE_CLASS_LIMITS L;
+    EXPECT_EQ(Calc_Plate_Class_Limits(&e, &L), 1);
+    return L;
+}
+
+}  // namespace
+
+TEST_F(MemberCheckTest, WidthToThicknessLimits)
+{
+    struct Case {
+        const char *what;
+        int standard, kind;
+        double fy, E, sa, sb;
+        int flags;
+        double fyd;
+        double l1, l2, l3;
+    };
+    const double eps355 = std::sqrt(235.0 / 355.0);
+    const Case cases[] = {
+        {"internal ψ = 1", 1, 2, 235, 210000, -100, -100, 0, 0, 33, 38, 42},
+        {"internal ψ = −1", 1, 2, 235, 210000, -100, 100, 0, 0, 72, 83, 42 / 0.34},
+        {"internal ψ < −1", 1, 2, 235, 210000, -100, 300, 0, 0, 72, 83, 42 / 0.34},
+        {"outstand ψ = 1", 1, 0, 235, 210000, -100, -100, 0, 0, 9, 10, 21 * std::sqrt(0.43)},
+        {"tube", 1, -1, 235, 210000, -100, -100, 0, 0, 50, 70, 90},
+        {"internal S355", 1, 2, 355, 210000, -100, -100, 0, 0, 33 * eps355, 38 * eps355, 42 * eps355},
+        {"DIN outstand", 0, 0, 240, 210000, -218.18, -218.18, 0, 218.18, 9, 11, 19.6876 * std::sqrt(0.43)},
+        {"EN 1999 internal A", 2, 2, 250, 70000, -100, -100, 0, 0, 11, 16, 22},
+        {"EN 1999 outstand A", 2, 0, 250, 70000, -100, -100, 0, 0, 3, 4.5, 6},
+        {"EN 1999 outstand B welded", 2, 0, 250, 70000, -100, -100, 0x3000, 0, 3, 3.5, 4},
+        {"EN 1999 tube", 2, -1, 250, 70000, -100, -100, 0, 0, 121.0 / 9, 256.0 / 9, 484.0 / 9},
+    };
+    for (const Case &c : cases) {
+        PLATE_CLASS_LIMITS L = limitsOf(c.standard, c.kind, c.fy, c.E, c.sa, c.sb, c.flags, c.fyd);
+        EXPECT_NEAR(L.limit[0], c.l1, 1e-9) << c.what;
+        EXPECT_NEAR(L.limit[1], c.l2, 1e-9) << c.what;
+        EXPECT_NEAR(L.limit[2], c.l3, 1e-9) << c.what;
+    }
+    EXPECT_NEAR(42 / 0.34, 123.5294, 1e-4);
+    EXPECT_NEAR(21 * std::sqrt(0.43), 13.7706, 1e-4);
+
+    // No compression: limits 0, ψ −1000.
+    PLATE_CLASS_LIMITS L = limitsOf(1, 2, 235, 210000, 50, 100);
+    EXPECT_EQ(L.limit[2], 0.0);
+    EXPECT_EQ(L.psi, -1000.0);
+    // Edges swapped give the same limits (the outstand kinds exchange with them).
+    PLATE_CLASS_LIMITS a = limitsOf(1, 0, 235, 210000, -100, -20);
+    PLATE_CLASS_LIMITS b = limitsOf(1, 1, 235, 210000, -20, -100);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(a.limit[i], b.limit[i]);
+    EXPECT_DOUBLE_EQ(a.psi, 0.2);
+    // DIN below the design strength raises only the class-3 limit: ε3 = √(218.18/109.09).
+    L = limitsOf(0, 0, 240, 210000, -109.09, -109.09, 0, 218.18);
+    EXPECT_NEAR(L.limit[0], 9.0, 1e-9);
+    EXPECT_NEAR(L.eps3, std::sqrt(2.0), 1e-9);
+    // EN 1993 raises it only with flag 1.
+    EXPECT_DOUBLE_EQ(limitsOf(1, 2, 235, 210000, -100, -100, 0, 200).eps3, 1.0);
+    EXPECT_NEAR(limitsOf(1, 2, 235, 210000, -100, -100, 1, 200).eps3, std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(Calc_Plate_Class_Limits(nullptr, nullptr), 0);
+}
+
+TEST_F(MemberCheckTest, SectionClassRatiosOverTheElements)
+{
+    const SECTION_CLASS_ROW rows[] = {
+        {0, -100, -100, 9},   // outstand c/t 9
+        {2, -100, -100, 40},  // internal c/t 40
+        {2, 50, 50, 80},      // in tension: no limits, no ratio
+        {-2, -100, -100, 99},
+    };
+    SECTION_CLASS_SETTINGS s = {1, 0, 235, 210000, 235, 1.0, 4, rows};
+    double r[15];
+    ASSERT_EQ(Calc_Section_Class_Ratios(&s, r), 1);
+    EXPECT_NEAR(r[0], 1.0, 1e-9);
+    EXPECT_NEAR(r[1], 0.9, 1e-9);
+    EXPECT_NEAR(r[2], 9.0 / (21.0 * std::sqrt(0.43)), 1e-9);  // 0.6536
+    EXPECT_NEAR(r[3], 40.0 / 33.0, 1e-9);                    // 1.2121
+    EXPECT_NEAR(r[4], 40.0 / 38.0, 1e-9);                    // 1.0526
+    EXPECT_NEAR(r[5], 40.0 / 42.0, 1e-9);                    // 0.9524
+    EXPECT_NEAR(r[6], 40.0 / 33.0, 1e-9);
+    EXPECT_NEAR(r[12], 1.0, 1e-12);
+    EXPECT_EQ(Calc_Section_Class_Ratios(nullptr, r), 0);
+}
+
+TEST_F(MemberCheckTest, PlateStressesOnBothFacesAndOverTheThickness)
+{
+    double s[PLATE_STRESS_COUNT];
+    const double nx[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+    Calc_Plate_Stresses(nx, s, 10.0);
+    EXPECT_NEAR(s[0], 1.0, 1e-12);
+    EXPECT_NEAR(s[7], 1.0, 1e-12);
+    EXPECT_NEAR(s[19], 1.0, 1e-12);
+    EXPECT_EQ(s[24], 1.0);  // the lower face wins the tie
+
+    const double mx[8] = {0, 0, 0, 0, 0, 10, 0, 0};
+    Calc_Plate_Stresses(mx, s, 10.0);
+    EXPECT_NEAR(s[0], -6.0, 1e-12);
+    EXPECT_NEAR(s[7], 6.0, 1e-12);
+
+    // Pure transverse shear: τ_xz = 0.0015·(100/10)·100 = 1.5, σ_v = √3·1.5 at ζ = 0.
+    const double qx[8] = {0, 0, 0, 100, 0, 0, 0, 0};
+    Calc_Plate_Stresses(qx, s, 10.0);
+    EXPECT_NEAR(s[14], 1.5, 1e-12);
+    EXPECT_NEAR(s[19], 1.5 * std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(s[24], 0.0, 1e-9);
+    EXPECT_NEAR(s[18], 1.5, 1e-12);
+    EXPECT_EQ(s[23], 0.0);
+
+    // Mohr's circle: n = (300, 100, 100): R = √2, σ_1 = 2 + √2, direction 22.5°.
+    const double n3[8] = {300, 100, 100, 0, 0, 0, 0, 0};
+    Calc_Plate_Stresses(n3, s, 10.0);
+    EXPECT_NEAR(s[5], std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(s[3], 2.0 + std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(s[6], 22.5, 1e-9);
+
+    Calc_Plate_Stresses(n3, s, 0.0);
+    for (int i = 0; i <= 20; ++i)  // the stresses; 21..25 are positions
+        EXPECT_EQ(s[i], 0.0) << i;
+
+    // Interior maximum of σ_v with bending and transverse shear: compare with a fine scan.
+    const double mixed[8] = {50, -20, 10, 80, 30, 2, -1, 0.5};
+    Calc_Plate_Stresses(mixed, s, 4.0);
+    double best = 0.0;
+    for (int i = -2000; i <= 2000; ++i) {
+        double z = i / 2000.0, k = 100.0 / 4.0;
+        double sx = 0.001 * k * 50 + z * 0.006 * k * k * 2, sy = 0.001 * k * -20 + z * 0.006 * k * k * -1;
+        double t = 0.001 * k * 10 + z * 0.006 * k * k * 0.5;
+        double q = 1 - z * z, txz = 0.0015 * k * 80 * q, tyz = 0.0015 * k * 30 * q;
+        best = std::max(best, sx * sx + sy * sy - sx * sy + 3 * (t * t + txz * txz + tyz * tyz));
+    }
+    EXPECT_NEAR(s[19], std::sqrt(best), 1e-4);
+}
+
+TEST_F(MemberCheckTest, PlateUtilisationAndLimits)
+{
+    double s[PLATE_STRESS_COUNT], U[7];
+    const double f[8] = {100, 0, 0, 0, 0, 10, 0, 0};  // faces −5 and +7 MN/m²
+    Calc_Plate_Stresses(f, s, 10.0);
+    const int flags = 0x100 | 0x200 | 0x8 | 0x10;
+    const double limits[4] = {160, 160, 92.4, 176};
+    ASSERT_EQ(Calc_Plate_Stress_Utilisation(&flags, limits, s, U), 1);
+    EXPECT_NEAR(U[0], 5.0 / 160, 1e-12);   // 0.03125
+    EXPECT_NEAR(U[1], 7.0 / 160, 1e-12);   // 0.04375
+    EXPECT_NEAR(U[2], 3.5 / 92.4, 1e-12);  // R of the lower face
+    EXPECT_NEAR(U[3], 7.0 / 176, 1e-12);
+    EXPECT_NEAR(U[4], 7.0 / 160, 1e-12);
+    EXPECT_NEAR(U[5], 7.0 / 160, 1e-12);
+    EXPECT_EQ(U[6], 1.0);
+    EXPECT_EQ(Calc_Plate_Stress_Utilisation(nullptr, limits, s, U), 0);
+
+    // A limit of 0 clears its flag.
+    MEMBER_SECTION_HEAD head = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, 0, 0};
+    PLATE_RECORD plate = {1.0, {160, 180, 0, 180, 92.4, 104, 176, 198}};
+    int fl[4];
+    double lim[4];
+    Get_Plate_Stress_Limits(&head, &plate, 0.0, 0, fl, lim);
+    EXPECT_EQ(fl[0], 1);
+    EXPECT_EQ(fl[1], 0);
+    EXPECT_NEAR(lim[2], 92.4, 1e-5);
+    Get_Plate_Stress_Limits(&head, &plate, 2.0, 1, fl, lim);
+    EXPECT_EQ(fl[1], 1);
+    EXPECT_DOUBLE_EQ(lim[1], 90.0);
+
+    FILE *fp = std::tmpfile();
+    const int all[4] = {1, 1, 1, 1};
+    const double lv[4] = {160, 160, 92.4, 176};
+    Print_Stress_Check_Limits(fp, all, lv, 1, 1.1);
+    const int two[4] = {0, 1, 1, 0};
+    Print_Stress_Check_Limits(fp, two, lv, 0, 1.0);
+    const int none[4] = {0, 0, 0, 0};
+    Print_Stress_Check_Limits(fp, none, lv, 0, 1.0);
+    EXPECT_EQ(contentsOf(fp),
+              "   Nachweis der Druck/Zug/Schub/Vergleichsspannung:  \300\316\\M\316r = 1.10\n"
+              "   Zul\204ssige Spannungen LF HZ:  zul \314\316\\D\316r = 160.0, zul \314\316\\Z\316r = 160.0, "
+              "zul \326 = 92.4, zul \314\316\\V\316r = 176.0 MN/m\316/2\316r\n"
+              "   Nachweis der Zug/Schubspannung:  \300\316\\M\316r = 1.00\n"
+              "   Zul\204ssige Spannungen LF H:  zul \314\316\\Z\316r = 160.0, zul \326 = 92.4 MN/m\316/2\316r\n"
+              "   Nachweis der :  \300\316\\M\316r = 1.00\n"
+              "   Zul\204ssige Spannungen LF H:   MN/m\316/2\316r\n");
+    std::fclose(fp);
+
+    // Design strengths of the grade: S235 (EN) at d = 10 cm = 100 mm (above 40 mm: f_y 215), γ 1.1.
+    PLATE_POINT point = {10.0, 0x10005, 1.1, 0x100 | 0x200 | 0x8 | 0x10};
+    ASSERT_EQ(Check_Plate_Point_Stresses(&point, f, s, U), 1);
+    EXPECT_NEAR(U[1], 7.0 / (215.0 / 1.1), 1e-12);
+    EXPECT_NEAR(U[2], 3.5 / (215.0 / 1.1 / std::sqrt(3.0)), 1e-12);
+}
+
+namespace {
+
+// The section library of the tests: a rolled I-section (I 8356 cm⁴, faces at z = ±15 cm) whose
+// normal stresses follow N/A + M_y·z/I; the shear stress is left 0.
+const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
+{
+    static MEMBER_SECTION_SERVICE ok, broken;
+    static double values[SV_COUNT];
+    ipeValues(values);
+    ok.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
+    ok.values = []() -> const double * { return values; };
+    ok.stresses = [](const double *f, MEMBER_ELASTIC_STRESSES *st) {
+        *st = {};
+        double sN = f[0] / values[SV_A], sM = f[4] * 15.0 / values[SV_IM];
+        st->sigma_max = std::max(sN + sM, sN - sM);
+        st->sigma_min = std::min(sN + sM, sN - sM);
+        st->sigma_abs = std::max(std::fabs(st->sigma_max), std::fabs(st->sigma_min));
+        st->sigma_v = st->sigma_abs;
+        return 1;
+    };
+    ok.profileFamily = [](const char *name) { return std::strncmp(name, "IPE", 3) == 0 ? 1 : 0; };
+    broken = ok;
+    broken.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 0; };
+    return buildable ? &ok : &broken;
+}
+
+}  // namespace
+
+TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
+{
+    Set_Member_Section_Service(ipeService(true));
+    const int kind[2] = {1, 0};
+    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    MEMBER_SECTION_DATA d = dataWith(word(2, 2), 0, word(1, 0), 0);
+    const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    int res = Check_Steel_Member_Core(kind, forces, &head, "    IPE300", &d, 1.0, 1.0, out, 0, 0, &r, nullptr, fp);
+    // σ_max = 10000·15/8356 kN/cm² ·10 = 179.5 MN/m², U = 179.5/235 = 0.764.
+    const double sigma = 10000.0 * 15.0 / 8356.0 * 10.0;
+    EXPECT_EQ(res, 0x2f00);
+    EXPECT_NEAR(out[8], 0.764, 1e-3);
+    EXPECT_NEAR(out[8], sigma / 235.0, 1e-12);
+    EXPECT_NEAR(out[4], sigma, 1e-9);
+    EXPECT_NEAR(out[0], -sigma, 1e-9);  // (σ_max − σ_min)·M_y > 0: σ_1 = σ_min
+    EXPECT_NEAR(out[1], sigma, 1e-9);
+    EXPECT_EQ(r.flags0, 0x4);
+    EXPECT_NEAR(r.fyd, 23.5, 1e-12);
+    EXPECT_NEAR(r.U_max, out[8], 1e-12);
+    EXPECT_EQ(contentsOf(fp),
+              "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
+              "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
+              "-179.51 MN/m\316/2\316r\n"
+              "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
+              "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
+              "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n");
+    std::fclose(fp);
+
+    // Buckling out of the plane and the class check join in (no plate elements: ratios 0).
+    d.options[1] = word(1, 0);
+    d.options[3] = word(0x200, 0);
+    d.beta_out = 1.0f;
+    d.L_out = 5.0f;
+    const double compressed[8] = {-500, 0, 0, 0, 100, 0, 0, 0};
+    res = Check_Steel_Member_Core(kind, compressed, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 0, &r, nullptr,
+                                  nullptr);
+    EXPECT_EQ(res, 0x2f00 | 0x1000 | 0x20000);
+    EXPECT_NEAR(r.U_b, 1.3967, 5e-4);
+    EXPECT_EQ(r.class_index, 2);
+    EXPECT_NEAR(r.U_max, r.U_b, 1e-12);
+
+    // Unbuildable section: 0x1f008000 and zero outputs.
+    Set_Member_Section_Service(ipeService(false));
+    res = Check_Steel_Member_Core(kind, forces, &head, "    IPE300", &d, 1.0, 1.0, out, 0, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(res, 0x1f008000);
+    for (double x : out)
+        EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(r.result, 0x1f008000);
+    Set_Member_Section_Service(nullptr);
+    EXPECT_EQ(Check_Steel_Member(kind, forces, &head, "    IPE300", &d, 1.0, out, 0, 0, nullptr), 0x1f008000);
+}
+
+TEST_F(MemberCheckTest, InteractionRoadAndItsFailure)
+{
+    Set_Member_Section_Service(ipeService(true));
+    MEMBER_SECTION_HEAD head = {2, 5, 1, 0, 1, 0};
+    // DIN, parametric interaction of shape 1: A 40, web 20·1, W_pl 500, f_y 27.5 / γ 1.1 = 25.
+    MEMBER_SECTION_DATA d = dataWith(word(0, 1), 0, word(0, 7), 0);
+    const float p[6] = {40, 20, 1, 500, 27.5f, 0};
+    for (int i = 0; i < 6; ++i)
+        d.p[i] = p[i];
+    const double forces[8] = {100, 0, 0, 0, 6250, 0, 0, 0};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    int res = Check_Steel_Member_Core(nullptr, forces, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, fp);
+    EXPECT_EQ(res, 0x4f00);
+    EXPECT_NEAR(out[5], 12500.0, 1e-3);
+    EXPECT_NEAR(out[8], 0.5, 1e-6);
+    std::string s = contentsOf(fp);
+    std::fclose(fp);
+    EXPECT_NE(s.find("  Ausnutzung aus Interaktion:  M\316\\gr\316r = 12500.00 kNm  \210  U\316\\\314\316r = 0.500\n"),
+              std::string::npos)
+        << s;
+
+    // The required plastic capacity: U > 0.999 asks for plastic resistance (class 2, index 1), with
+    // options bit 2 for plastic rotation (class 1, index 0).
+    d.options[1] = word(0, 1);
+    const double full[8] = {100, 0, 0, 0, 12500, 0, 0, 0};
+    Check_Steel_Member_Core(nullptr, full, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(r.class_index, 1);
+    res = Check_Steel_Member_Core(nullptr, full, &head, "", &d, 1.1, 1.1, out, 4, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(r.class_index, 0);
+    EXPECT_EQ(res, 0x5f00);
+
+    // A zero web makes the formulas unusable: "unbekannter Fehler", elastic check instead.
+    d.options[1] = 0;
+    d.p[1] = 0;
+    fp = std::tmpfile();
+    res = Check_Steel_Member_Core(nullptr, forces, &head, "", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, fp);
+    EXPECT_EQ(res, 0x11008700 | 0x800 | 0x2000);
+    EXPECT_EQ(r.flags & 0x1, 0);
+    // Set E without element 750; element 747 stays (τ = 0: no equivalent-stress check).
+    EXPECT_EQ(r.flags & 0x3fc, 0x33c);
+    s = contentsOf(fp);
+    std::fclose(fp);
+    EXPECT_NE(s.find("  \316bFehler\316r in Interaktion:  unbekannter Fehler !!!\n"), std::string::npos) << s;
+}
+
+TEST_F(MemberCheckTest, BiaxialReportWithWarpingAndClassLine)
+{
+    Set_Member_Section_Service(ipeService(true));
+    const int kind[2] = {0, 1};  // DIN 18800, accidental combination
+    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    MEMBER_SECTION_DATA d = dataWith(word(0, 2), word(0, 1), word(0, 1), 0);
+    const double forces[8] = {-10, 1, 2, 0.5, 3, 4, 0.25, 0.1};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    int res = Check_Steel_Member_Core(kind, forces, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 1, &r, nullptr, fp);
+    EXPECT_EQ(res, 0x3f00);
+    // σ = −10/53.8 ± 300·15/8356 kN/cm²: σ_max 3.53, σ_min −7.24 MN/m²; f_y,d = 240/1.1 (t 10.7 mm).
+    const double smin = (-10.0 / 53.8 - 300.0 * 15.0 / 8356.0) * 10.0;
+    EXPECT_NEAR(out[0], smin, 1e-9);  // biaxial: σ_1 = σ_min
+    EXPECT_NEAR(out[8], -smin / (240.0 / 1.1), 1e-12);
+    EXPECT_EQ(r.class_index, 2);
+    EXPECT_EQ(contentsOf(fp),
+              "  au\341ergew\224hnliche Kombination:  \300\316\\M\316r = 1.10\n"
+              "  Schnittkr\204fte:  N = -10.00 kN,  Q\316\\\301\316r = 1.00 kN,  Q\316\\\323\316r = 2.00 kN\n"
+              "  Momente:  T = 0.750 kNm,  M\316\\\301\316r = 3.00 kNm,  M\316\\\323\316r = 4.00 kNm\n"
+              "  W\224lbkrafttorsion:  T\316\\p\316r = 0.500 kNm,  T\316\\s\316r = 0.250 kNm,  M\316\\\320\316r = 0.100 "
+              "kNm\316/2\316r\n"
+              "  Normalspannungen (elast.):  \314\316\\max\316r = 3.53 MN/m\316/2\316r,  \314\316\\min\316r = -7.24 "
+              "MN/m\316/2\316r\n"
+              "  extr. Spannungen (elast.):  \314 = 7.24 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
+              "\314\316\\v\316r = 7.24 MN/m\316/2\316r\n"
+              "  \314/\314\316\\R,d\316r = 7.2/218.2 = 0.033\n"
+              "  Ausnutzung b/t (DIN 18800, Tab. 12-14, \276 = 0.000):  b/t\316\\o-o\316r = 0.000,  b/t\316\\--o\316r = "
+              "0.000\n");
+    std::fclose(fp);
+
+    // Aluminium: f_o of the aluminium grade, σ_v,R,d = f_y,d·√1.2.
+    const int alu[2] = {2, 0};
+    d = dataWith(word(2, 0), 0, word(4, 0), 0);
+    res = Check_Steel_Member_Core(alu, forces, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, nullptr);
+    EXPECT_EQ(res, 0x2f00);
+    const double fyd = Get_AlGuete_f0(5) / 1.1;
+    EXPECT_NEAR(r.sigvRd, 0.1 * fyd * 1.0954451150103321, 1e-12);
+    EXPECT_NEAR(out[8], -smin / (fyd * 1.0954451150103321), 1e-12);
+}

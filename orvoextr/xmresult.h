@@ -1,0 +1,40 @@
+// Analysis results of the current cross-section mask: the record that the result requests fill
+// and the five request operations. Until the section solvers are in place every request answers
+// failure (0) and leaves its record cleared.
+#pragma once
+
+#include "orvoextr/xmasque.h"
+
+#define XMASQUE_OUTLINE_POINTS 256
+
+struct XMasque_Analysis_Result {
+    double N_req, My_req, Mz_req; // requested resultants
+    double N, My, Mz;             // resultants of the reported state about the centroid
+    double load_factor;
+    double spare1;
+    double phi_deg;               // direction of the strain state in degrees
+    double na_angle;              // neutral-axis angle in degrees
+    double na_y, na_z;            // point of the neutral axis nearest to the origin
+    double eps0;                  // strain of the state at the origin
+    double work;
+    double eps_s_min, eps_c_min, eps_c_max, eps_s_max; // strain extremes by material kind
+    double rebar_factor;
+    double spare2;
+    double y_s, z_s;              // centroid used
+    double strains[XMASQUE_OUTLINE_POINTS];
+    double stresses[XMASQUE_OUTLINE_POINTS];
+    double spare3;
+};
+
+// request: phi (radians), strain A, strain B; flags 16 or 32.
+int Result_Strain_From_Edges(XMasque *mask, const double *request, int flags,
+                             XMasque_Analysis_Result *result);
+// resultants: N, My, Mz, B (changed).
+int Result_Strain_From_Resultants(XMasque *mask, double *resultants,
+                                  XMasque_Analysis_Result *result);
+int Result_Capacity(XMasque *mask, double *load, XMasque_Analysis_Result *result);
+// design: lower bound, upper bound, a, safety factor.
+int Result_Design(XMasque *mask, double *load, const double *design,
+                  XMasque_Analysis_Result *result);
+int Result_Lever_Arm(XMasque *mask, const double *request, int flags,
+                     XMasque_Analysis_Result *result);
