@@ -227,6 +227,11 @@ public:
 
     // EditorHost and the slots of the element commands.
     QPixmap woodPixmap() const override;
+    bool isAreaViewVisible(int view) const override;
+    int writeAreaViewPng(int view, const char *fileName) override;
+    void setAreaViewCamera(int view, ANSICHT_DATA *stored, bool withSlider) override;
+    QComboBox *resultCombo(int which) override;
+    int resultViewMode() const override;
     KOLP_TreeItem *createBeam(bool interactive, int openingId, double x1, double y1, double x2,
                               double y2) override;
     KOLP_TreeItem *newOpening(bool interactive);

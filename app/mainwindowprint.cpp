@@ -7,6 +7,8 @@
 #include "app/mainwindowprint.h"
 #include "app/orvosplitter.h"
 #include "app/printservices.h"
+#include "print/druareadialog.h"
+#include "print/viewsettingsdialog.h"
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
 #include "model/kolpdata.h"
@@ -31,6 +33,45 @@
 #include <cstring>
 
 // ---- Print screens ------------------------------------------------------------------------
+
+// Shown in the window (also while the window itself is not on screen, as in a run without
+// display).
+bool MainWindow::isAreaViewVisible(int view) const
+{
+    return view == 0 ? areaViewContour.isVisibleTo(this) : view == 1 && areaViewDeform.isVisibleTo(this);
+}
+
+void MainWindow::setAreaViewCamera(int view, ANSICHT_DATA *stored, bool withSlider)
+{
+    if (view == 0 || view == 1)
+        (view == 0 ? areaViewContour : areaViewDeform).setCameraSetting(stored, withSlider);
+}
+
+QComboBox *MainWindow::resultCombo(int which)
+{
+    switch (which) {
+    case 0:
+        return resultTypeCombo;
+    case 1:
+        return loadCaseCombo;
+    case 2:
+        return resultQuantityCombo;
+    default:
+        return nullptr;
+    }
+}
+
+int MainWindow::resultViewMode() const
+{
+    return viewMode();
+}
+
+int MainWindow::writeAreaViewPng(int view, const char *fileName)
+{
+    if (view != 0 && view != 1)
+        return 0;
+    return (view == 0 ? areaViewContour : areaViewDeform).writeScreenPng(fileName, nullptr, nullptr);
+}
 
 int MainWindow::runScreenDialog(QDialog *dialog, const char *what)
 {
@@ -134,7 +175,7 @@ void MainWindow::addDruScreenArea()
     case 0: {
         areaViewContour.getCameraSetting(s->view);
         s->view->viewKind = 0;
-        keepScreen(s, runScreenDialog(new DruAreaDialog(this, s), "Druckgrafik"));
+        keepScreen(s, DruScreenAreaEinstellungen(s));
         break;
     }
     case 1:

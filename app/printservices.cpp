@@ -60,20 +60,6 @@ void DruScreenDialog::done(int result)
     QDialog::done(result);
 }
 
-DruAreaDialog::DruAreaDialog(QWidget *parent, DRUCKSCREEN_DATA *s)
-    : DruScreenDialog(parent, s, QStringLiteral("Druckgrafik"))
-{
-    cb_rotate = new QCheckBox(QStringLiteral("um 90° drehen"), this);
-    cb_rotate->setChecked(screen && screen->rotate90 != 0);
-    form->addRow(cb_rotate);
-    form->addRow(okCancel(this));
-}
-
-void DruAreaDialog::writeScreen()
-{
-    screen->rotate90 = cb_rotate->isChecked() ? 1 : 0;
-}
-
 DruLineDialog::DruLineDialog(QWidget *parent, DRUCKSCREEN_DATA *s)
     : DruScreenDialog(parent, s, QStringLiteral("Druckgrafik Linienplot"))
 {
@@ -113,17 +99,4 @@ void DruckEinDialog2::done(int result)
     if (result == QDialog::Accepted && options)
         options->printScreens = cb_screens->isChecked() ? 1 : 0;
     QDialog::done(result);
-}
-
-ViewSettingsDialog::ViewSettingsDialog(QWidget *parent) : QDialog(parent)
-{
-    setWindowTitle(QStringLiteral("Ansicht laden"));
-    auto *layout = new QVBoxLayout(this);
-    lw_views = new QListWidget(this);
-    for (const ANSICHT_DATA *v : meba95_data.viewList)
-        if (v)
-            lw_views->addItem(v->name);
-    layout->addWidget(lw_views);
-    layout->addWidget(okCancel(this));
-    fitWindowTitle(this);
 }

@@ -37,18 +37,6 @@ protected:
     virtual void writeScreen() {}
 };
 
-// The settings of an area print screen, and whether the picture is turned.
-class DruAreaDialog : public DruScreenDialog {
-    Q_OBJECT
-public:
-    DruAreaDialog(QWidget *parent, DRUCKSCREEN_DATA *screen);
-
-    QCheckBox *cb_rotate;
-
-protected:
-    void writeScreen() override;
-};
-
 // The settings of a line print screen, and which of its plots are selected.
 class DruLineDialog : public DruScreenDialog {
     Q_OBJECT
@@ -70,13 +58,4 @@ public:
 
     DRUCKEIN_DATA *options;
     QCheckBox *cb_screens;
-};
-
-// The stored result views, by name.
-class ViewSettingsDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit ViewSettingsDialog(QWidget *parent);
-
-    QListWidget *lw_views;
 };

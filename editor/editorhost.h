@@ -10,6 +10,8 @@
 #include <QPixmap>
 
 class KOLP_TreeItem;
+class QComboBox;
+struct ANSICHT_DATA;
 class KOLPItem;
 struct DetailPunkt;
 struct KOLP_BEAM;
@@ -64,6 +66,19 @@ public:
     virtual KOLP_TreeItem *addDetailPointBeamItem(DetailPunkt *, KOLP_BEAM *) { return nullptr; }
     // The wall item of the editor scene (the scene is its scene); null by default.
     virtual KOLPItem *wallItem() { return nullptr; }
+
+    // The result area views of the print graphics; view 0 is the contour view, 1 the
+    // deformation view. Whether the view is shown (false by default), and its picture written to
+    // fileName (1 when written; by default nothing is written and 0 returned).
+    virtual bool isAreaViewVisible(int /*view*/) const { return false; }
+    virtual int writeAreaViewPng(int /*view*/, const char * /*fileName*/) { return 0; }
+    // Puts the stored camera on the area view (withSlider: also the exaggeration slider).
+    virtual void setAreaViewCamera(int /*view*/, ANSICHT_DATA * /*stored*/, bool /*withSlider*/) {}
+    // The result combos: 0 the result type, 1 the load case or extremization, 2 the result
+    // quantity (null by default); and the view mode, the data of the mode combo's entry (-1 by
+    // default).
+    virtual QComboBox *resultCombo(int /*which*/) { return nullptr; }
+    virtual int resultViewMode() const { return -1; }
 };
 
 // The registered main window, or null.

@@ -2,7 +2,9 @@
 #include "model/resultcaptions.h"
 
 #include "model/kolptreeitem.h"
+#include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "kvtlib/ptrarr.h"
 
 namespace {
 
@@ -291,4 +293,36 @@ const Nachweis *resultRecordCheck(const void *record, int subType)
     if (subType == Lastfallkollektiv)
         return static_cast<const Lastkollektiv *>(record)->owner;
     return static_cast<const Nachweis *>(record);
+}
+
+namespace {
+
+bool holdsExtremization(const PTRARR *list, const void *record)
+{
+    for (int i = 0; i < Get_PtrArr_Count(list); ++i) {
+        const auto *e = static_cast<const Extremierung *>(Get_PtrArr_Item(list, i));
+        if (e && (e == record || holdsExtremization(e->unter, record)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const Nachweis *currentResultRecordCheck(const void *record)
+{
+    const NachweisGruppe *group = Global_NachweisGruppe;
+    if (!record || !group)
+        return nullptr;
+    for (int i = 0; i < Get_PtrArr_Count(group->nachweise); ++i) {
+        const auto *n = static_cast<const Nachweis *>(Get_PtrArr_Item(group->nachweise, i));
+        if (!n)
+            continue;
+        if (n == record || holdsExtremization(n->extremierungen, record))
+            return n;
+        for (int k = 0; k < Get_PtrArr_Count(n->lastkollektive); ++k)
+            if (Get_PtrArr_Item(n->lastkollektive, k) == record)
+                return n;
+    }
+    return nullptr;
 }

@@ -35,3 +35,7 @@ bool beamResultCaption(QString &out, int treeType, int checkType, int resultType
 // The check that a result row record belongs to, by its sub-node type: an extremization's or a
 // load collective's check; any other type names the check itself. Null for a null record.
 const Nachweis *resultRecordCheck(const void *record, int subType);
+// The check of the current check group that the record is, or whose extremization (at any depth)
+// or own load collective it is, found by comparing pointers, so that a stale record is never
+// followed. Null when no current check holds it.
+const Nachweis *currentResultRecordCheck(const void *record);

@@ -11,6 +11,17 @@
 #include "kvtlib/kvtpvl.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "tqvsbnw/resultindex.h"
+#include "model/programfolders.h"
+#include "mutools/mupvlplot.h"
+#include "mutools/mupvlwrt.h"
+#include "platform/orvowin/script.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSplashScreen>
 
 #include <cstdlib>
 #include <algorithm>
@@ -105,6 +116,59 @@ void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table)
         }
     }
     PVL_setFlags(fp, 2);
+}
+
+void beginList(FILE *fp, int flags)
+{
+    Set_Grafic_RGB_Mode(1);
+    PVL_setFlags(fp, flags);
+    PVL_setLayout(fp, 0x1013);
+    Init_Pvl_Writer(3, 2, 1);
+    std::fprintf(fp, "#CONTENTS\n");
+    std::fprintf(fp, " %s", dosText(basic_name).c_str());
+    std::fprintf(fp, " \n");
+}
+
+void writeCaptionLines(FILE *fp, bool sub, const QString &large, const QString &medium, const QString &small)
+{
+    if (sub)
+        Print_Pvl_Title(fp, "%s", dosText(large).c_str());
+    else
+        Print_Pvl_Heading(fp, 2, "%s", dosText(large).c_str());
+    Print_Pvl_Text(fp, "\316\010%s\316\015", dosText(medium).c_str());
+    Print_Pvl_Text(fp, "%s", dosText(small).c_str());
+}
+
+void writePictureBlock(FILE *fp, double width, double height, bool turned, bool frame, const char *picture)
+{
+    const double bw = turned ? height : width;
+    const double bh = turned ? width : height;
+    Open_Pvl_Grafic(fp, 0, 0, bw, bh, 1.0, 0.0, nullptr);
+    PVL_PICTURE_OPTIONS options{};
+    options.flags = 8;
+    options.resolution = 300;
+    options.scale1 = options.scale2 = 1.0;
+    options.size1 = bw;
+    options.size2 = bh;
+    PVL_writePicture(fp, 0, bh, picture, &options);
+    if (frame)
+        Grafic_Rect(0, 0, bw, bh);
+    Fprintf_If_Open(Grafic_File, " -1\n");
+}
+
+void writeAndHandOver(const QString &listFile, const QString &failureText, const std::function<bool()> &write,
+                      int (*call)(const char *, const char *))
+{
+    QSplashScreen splash(QPixmap(QStringLiteral(":/pvlbusy.png")));
+    splash.show();
+    QCoreApplication::processEvents();
+    if (write() && QFileInfo::exists(listFile)) {
+        call(QFile::encodeName(component_base).constData(), QFile::encodeName(listFile).constData());
+    } else {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("ABBRUCH"), failureText, QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
+    }
+    splash.hide();
 }
 
 } // namespace print02

@@ -139,20 +139,11 @@ void reportListNotCreated()
     std::fflush(stdout);
 }
 
-// Busy picture, then the viewer or the printer on the list; the warning box when it is missing.
+// The viewer or the printer on the list.
 void handOver(int (*call)(const char *, const char *))
 {
-    QSplashScreen splash(QPixmap(QStringLiteral(":/pvlbusy.png")));
-    splash.show();
-    QCoreApplication::processEvents();
-    if (!QFileInfo::exists(pvl_file_name)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("ABBRUCH"),
-                        QStringLiteral("Die Druckliste kann nicht erzeugt werden!"), QMessageBox::Ok);
-        kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
-    } else {
-        call(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData());
-    }
-    splash.hide();
+    print02::writeAndHandOver(pvl_file_name, QStringLiteral("Die Druckliste kann nicht erzeugt werden!"),
+                              [] { return true; }, call);
 }
 
 } // namespace
@@ -175,13 +166,7 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         reportListNotCreated();
         return -1;
     }
-    Set_Grafic_RGB_Mode(1);
-    PVL_setFlags(fp, 640);
-    PVL_setLayout(fp, 4115);
-    Init_Pvl_Writer(3, 2, 1);
-    std::fprintf(fp, "#CONTENTS\n");
-    std::fprintf(fp, " %s", print02::dosText(basic_name).c_str());
-    std::fprintf(fp, " \n");
+    print02::beginList(fp, 640);
 
     if (druckEinData.printRemarks && !druckEinData.remarksText.isEmpty()) {
         PVL_printf(fp, "\316HVorbemerkungen\n");

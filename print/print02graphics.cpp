@@ -19,23 +19,6 @@
 
 namespace {
 
-void writePicture(FILE *fp, const DRUCKSCREEN_DATA *s)
-{
-    const double bw = s->rotate90 ? s->graphicHeight : s->graphicWidth;
-    const double bh = s->rotate90 ? s->graphicWidth : s->graphicHeight;
-    Open_Pvl_Grafic(fp, 0, 0, bw, bh, 1.0, 0.0, nullptr);
-    PVL_PICTURE_OPTIONS options{};
-    options.flags = 8;
-    options.resolution = 300;
-    options.scale1 = options.scale2 = 1.0;
-    options.size1 = bw;
-    options.size2 = bh;
-    PVL_writePicture(fp, 0, bh, s->pictureFile, &options);
-    if (s->frameOn)
-        Grafic_Rect(0, 0, bw, bh);
-    Fprintf_If_Open(Grafic_File, " -1\n");
-}
-
 // The table of the cut line's points; false when the cut line is gone.
 bool writeCutLineCoordinates(FILE *fp, const KOLP_CUTLINE *line)
 {
@@ -90,19 +73,14 @@ void MEBA95_DATA::printSelectedGraphics(FILE *fp)
     for (const DRUCKSCREEN_DATA *s : printScreens) {
         if (!s || !s->screenActive)
             continue;
-        if (s->captionOn) {
-            Print_Pvl_Heading(fp, 2, "%s", print02::dosText(s->captionLarge).c_str());
-            Print_Pvl_Text(fp, "\316\010%s\316\015", print02::dosText(s->captionMedium).c_str());
-            Print_Pvl_Text(fp, "%s", print02::dosText(s->captionSmall).c_str());
-        }
+        if (s->captionOn)
+            print02::writeCaptionLines(fp, false, s->captionLarge, s->captionMedium, s->captionSmall);
         if (s->kind == 0 || s->kind == 1)
-            writePicture(fp, s);
+            print02::writePictureBlock(fp, s->graphicWidth, s->graphicHeight, s->rotate90 != 0, s->frameOn != 0,
+                                       s->pictureFile);
         else if (s->kind == 5)
             writeCutLineScreen(fp, s);
-        if (s->subCaptionOn) {
-            Print_Pvl_Title(fp, "%s", print02::dosText(s->subCaptionLarge).c_str());
-            Print_Pvl_Text(fp, "\316\010%s\316\015", print02::dosText(s->subCaptionMedium).c_str());
-            Print_Pvl_Text(fp, "%s", print02::dosText(s->subCaptionSmall).c_str());
-        }
+        if (s->subCaptionOn)
+            print02::writeCaptionLines(fp, true, s->subCaptionLarge, s->subCaptionMedium, s->subCaptionSmall);
     }
 }

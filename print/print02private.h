@@ -46,4 +46,24 @@ void verdictLine(FILE *fp, const char *subject, double value);
 // A text of the data model as the print list's 8-bit text.
 std::string dosText(const QString &text);
 
+// The head of a print list: the layout flags (the result list 640, a single graphic 0x380), the
+// layout 0x1013, the writer's start and the contents line with the component's name.
+void beginList(FILE *fp, int flags);
+
+// The three caption lines of a print graphic: above the picture (sub false) a level-2 heading,
+// the medium line in the 0xCE 0x08 ... 0xCE 0x0D markup and the small line as plain text; below
+// it (sub true) a title paragraph in place of the heading. The texts are printed as they are
+// ("%" included).
+void writeCaptionLines(FILE *fp, bool sub, const QString &large, const QString &medium, const QString &small);
+
+// The graphic block of a picture of width x height cm (swapped when turned), its picture record
+// and, with frame, the frame around the box.
+void writePictureBlock(FILE *fp, double width, double height, bool turned, bool frame, const char *picture);
+
+// Shows the busy picture while write() makes the list file, then hands the file to call (the
+// viewer or the printer) when write() answered true and the file exists; otherwise the warning
+// box "ABBRUCH" with failureText. The busy picture goes when the call returns.
+void writeAndHandOver(const QString &listFile, const QString &failureText, const std::function<bool()> &write,
+                      int (*call)(const char *, const char *));
+
 } // namespace print02

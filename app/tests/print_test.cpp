@@ -2,9 +2,15 @@
 #include "app/mainwindowprint.h"
 #include "app/printservices.h"
 #include "app/tests/resultfixture.h"
+#include "editor/editorhost.h"
 #include "editor/formwidgets.h"
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
+#include "print/druareadialog.h"
+#include "ui_druareadialog.h"
+#include "print/viewsettingsdialog.h"
+#include "ui_viewsettingsdialog.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpainter.h"
 
@@ -106,6 +112,43 @@ TEST_F(PrintTest, AreaCommandByMode)
     KVTScriptAnswer(0);
     w->addDruScreenArea();
     EXPECT_EQ(meba95_data.printScreens.size(), 2);
+}
+
+// "Konturen": the print-graphic command opens the area dialog; its preview captures the contour
+// view and shows a list of the one 12 x 5 cm picture; OK keeps the contour graphic.
+TEST_F(PrintTest, AreaDialogPreviewCapturesTheContourView)
+{
+    openWithResults();
+    setEditorHost(w.get());  // as the program start registers its window
+    selectMode(1);
+    ASSERT_TRUE(w->isAreaViewVisible(0));
+    ASSERT_FALSE(w->isAreaViewVisible(1));
+    w->areaViewContour.log.calls.clear();
+    const int views = Count_PVL_View_Calls();
+    QByteArray list;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *dialog = qobject_cast<DruAreaDialog *>(box);
+        if (!dialog)
+            return 0;
+        EXPECT_TRUE(dialog->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/druareadialog.png")));
+        dialog->ui->pbViewer->click();
+        QFile file(tmp_pvl_file_name);
+        if (file.open(QIODevice::ReadOnly))
+            list = file.readAll();
+        return 1;
+    });
+    w->druScreenAreaAct->trigger();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    const DRUCKSCREEN_DATA *s = meba95_data.printScreens[0];
+    EXPECT_EQ(s->kind, 0);
+    EXPECT_EQ(w->areaViewContour.log.calls.count(
+                  QStringLiteral("writeScreenPng(%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1)))),
+              1);
+    EXPECT_EQ(w->areaViewDeform.log.count(QStringLiteral("writeScreenPng")), 0);
+    EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
+    EXPECT_EQ(QString::fromLocal8Bit(Last_PVL_View_File()), tmp_pvl_file_name);
+    EXPECT_TRUE(list.contains("Ausgew\204hlte Grafiken"));
+    EXPECT_TRUE(list.contains("75 8 0 5 12 5 \256%PROJ%_dru95_scr_" + QByteArray::number(s->id) + ".png\257\n"));
 }
 
 TEST_F(PrintTest, LineDiagramsAndOtherElementsInLines)
@@ -302,6 +345,27 @@ TEST_F(PrintTest, StoredViews)
     KVTScriptAnswer(1);
     w->ViewSettings();
     EXPECT_TRUE(w->isWindowModified());
+
+    // A view applied in the dialog sets the three combos to its entries; Cancel keeps it applied.
+    setEditorHost(w.get());  // as the program start registers its window
+    const int quantity = w->resultQuantityCombo->currentIndex();
+    ASSERT_GT(w->resultQuantityCombo->count(), 1);
+    w->resultQuantityCombo->setCurrentIndex(quantity == 0 ? 1 : 0);
+    int rows = -1;
+    kvt::scriptAction([&rows](QWidget *box) {
+        if (auto *d = qobject_cast<ViewSettingsDialog *>(box)) {
+            rows = d->ui->tblViewSettings->rowCount();
+            EXPECT_TRUE(d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/viewsettingsdialog.png")));
+            emit d->ui->tblViewSettings->cellClicked(0, 0);
+        }
+        return 0;
+    });
+    w->ViewSettings();
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(w->resultTypeCombo->currentIndex(), v->viewOpt1);
+    EXPECT_EQ(w->loadCaseCombo->currentIndex(), v->viewOpt2);
+    EXPECT_EQ(w->resultQuantityCombo->currentIndex(), quantity);
+    EXPECT_EQ(meba95_data.viewList.size(), 1);
 }
 
 TEST_F(PrintTest, PrintSettingsDialog)

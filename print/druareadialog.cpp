@@ -1,0 +1,152 @@
+#include "print/druareadialog.h"
+
+#include "ui_druareadialog.h"
+
+#include "editor/editorhost.h"
+#include "model/kolpdata.h"
+#include "model/kolpviews.h"
+#include "mutools/mupvlwrt.h"
+#include "platform/orvowin/pvlview.h"
+#include "print/print02.h"
+#include "print/print02private.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+DruAreaDialog::DruAreaDialog(QWidget *parent, DRUCKSCREEN_DATA *record)
+    : QDialog(parent), ui(new Ui_DruAreaDialog), record_(record)
+{
+    ui->setupUi(this);
+    connect(ui->buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
+    connect(ui->buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(ui->pbReset, SIGNAL(clicked()), this, SLOT(initSettings()));
+    connect(ui->pbViewer, SIGNAL(clicked()), this, SLOT(pvlPreview()));
+    connect(ui->pbPrinter, SIGNAL(clicked()), this, SLOT(pvlPreview()));
+    connect(ui->cbUeberAuto, &QCheckBox::stateChanged, this, &DruAreaDialog::setActivitys);
+    connect(ui->cbUnterAuto, &QCheckBox::stateChanged, this, &DruAreaDialog::setActivitys);
+    for (QPushButton *b : {ui->pbCopyUber1, ui->pbCopyUber2, ui->pbCopyUber3, ui->pbCopyUnter1, ui->pbCopyUnter2,
+                           ui->pbCopyUnter3})
+        connect(b, SIGNAL(clicked()), this, SLOT(setActivitys()));
+    initSettings();
+    setActivitys();
+    adjustSize();
+}
+
+DruAreaDialog::~DruAreaDialog()
+{
+    delete ui;
+}
+
+void DruAreaDialog::initSettings()
+{
+    if (!record_)
+        return;
+    ui->spSizeBreite->setValue(record_->graphicWidth);
+    ui->spSizeHoehe->setValue(record_->graphicHeight);
+    ui->cbDreh90->setChecked(record_->rotate90 != 0);
+    ui->cbRahmen->setChecked(record_->frameOn != 0);
+    ui->cbUeberAuto->setChecked(record_->captionOn != 0);
+    ui->cbUnterAuto->setChecked(record_->subCaptionOn != 0);
+    ui->leUber1->setText(record_->captionLarge);
+    ui->leUber2->setText(record_->captionMedium);
+    ui->leUber3->setText(record_->captionSmall);
+    ui->leUnter1->setText(record_->subCaptionLarge);
+    ui->leUnter2->setText(record_->subCaptionMedium);
+    ui->leUnter3->setText(record_->subCaptionSmall);
+}
+
+void DruAreaDialog::setActivitys()
+{
+    ui->wdUber->setEnabled(ui->cbUeberAuto->isChecked());
+    ui->wdUnter->setEnabled(ui->cbUnterAuto->isChecked());
+    if (!record_)
+        return;
+    const QObject *from = sender();
+    const struct {
+        QPushButton *button;
+        QLineEdit *line;
+        const QString &text;
+    } copies[] = {{ui->pbCopyUber1, ui->leUber1, record_->captionLarge},
+                  {ui->pbCopyUber2, ui->leUber2, record_->captionMedium},
+                  {ui->pbCopyUber3, ui->leUber3, record_->captionSmall},
+                  {ui->pbCopyUnter1, ui->leUnter1, record_->subCaptionLarge},
+                  {ui->pbCopyUnter2, ui->leUnter2, record_->subCaptionMedium},
+                  {ui->pbCopyUnter3, ui->leUnter3, record_->subCaptionSmall}};
+    for (const auto &c : copies)
+        if (from == c.button)
+            c.line->setText(c.text);
+}
+
+void DruAreaDialog::shrink()
+{
+    adjustSize();
+}
+
+void DruAreaDialog::accept()
+{
+    if (record_) {
+        record_->graphicWidth = ui->spSizeBreite->value();
+        record_->graphicHeight = ui->spSizeHoehe->value();
+        record_->rotate90 = ui->cbDreh90->isChecked() ? 1 : 0;
+        record_->frameOn = ui->cbRahmen->isChecked() ? 1 : 0;
+        record_->captionOn = ui->cbUeberAuto->isChecked() ? 1 : 0;
+        record_->subCaptionOn = ui->cbUnterAuto->isChecked() ? 1 : 0;
+        record_->captionLarge = ui->leUber1->text();
+        record_->captionMedium = ui->leUber2->text();
+        record_->captionSmall = ui->leUber3->text();
+        record_->subCaptionLarge = ui->leUnter1->text();
+        record_->subCaptionMedium = ui->leUnter2->text();
+        record_->subCaptionSmall = ui->leUnter3->text();
+    }
+    QDialog::accept();
+}
+
+void DruAreaDialog::pvlPreview()
+{
+    const QObject *from = sender();
+    // Another sender (a direct call) writes the list and shows nothing.
+    int (*call)(const char *, const char *) = [](const char *, const char *) { return 0; };
+    if (from == ui->pbViewer)
+        call = Quick_PVL_View;
+    else if (from == ui->pbPrinter)
+        call = Quick_PVL_Print;
+    print02::writeAndHandOver(tmp_pvl_file_name, QStringLiteral("Die Druckdatei kann nicht erzeugt werden!"),
+                              [this] { return writePvlFile(); }, call);
+}
+
+bool DruAreaDialog::writePvlFile()
+{
+    if (!record_)
+        return false;
+    const bool turned = ui->cbDreh90->isChecked();
+    // A picture is turned only right after it was captured: turning the file left from an
+    // earlier preview again at every run would leave it in any of four positions.
+    if (EditorHost *host = editorHost()) {
+        const int view = host->isAreaViewVisible(0) ? 0 : host->isAreaViewVisible(1) ? 1 : -1;
+        if (view >= 0) {
+            const QByteArray picture = druPictureNamePng(0, nullptr, record_->id, -1);
+            if (host->writeAreaViewPng(view, picture.constData()) && turned)
+                rotatePictureFile(picture.constData());
+        }
+    }
+    const QByteArray listName = QFile::encodeName(tmp_pvl_file_name);
+    FILE *fp = std::fopen(listName.constData(), "w");
+    if (!fp) {
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", listName.constData());
+        std::fflush(stdout);
+        return false;
+    }
+    print02::beginList(fp, 0x380);
+    Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Grafiken");
+    if (ui->cbUeberAuto->isChecked())
+        print02::writeCaptionLines(fp, false, ui->leUber1->text(), ui->leUber2->text(), ui->leUber3->text());
+    const QByteArray printedName = druPictureNamePng(1, nullptr, record_->id, -1);
+    print02::writePictureBlock(fp, ui->spSizeBreite->value(), ui->spSizeHoehe->value(), turned,
+                               ui->cbRahmen->isChecked(), printedName.constData());
+    if (ui->cbUnterAuto->isChecked())
+        print02::writeCaptionLines(fp, true, ui->leUnter1->text(), ui->leUnter2->text(), ui->leUnter3->text());
+    Close_Pvl_Bookmarks(fp);
+    std::fclose(fp);
+    return true;
+}
