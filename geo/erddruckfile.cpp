@@ -2,6 +2,7 @@
 // erddruckfile.h.
 #include "geo/erddruckfile.h"
 
+#include "geo/datafields.h"
 #include "geo/erddruck.h"
 #include "mutools/datafile.h"
 #include "mutools/mutra.h"
@@ -11,19 +12,12 @@
 
 namespace {
 
-// One stored value: where it lies in its record, its type ('d' or 'i'), the data version from
-// which it is stored (0.0: always) and the value an older file gives it.
-struct Field {
-    size_t offset;
-    char type;
-    double since;
-    double defaultValue;
-};
+using Field = DataField;
 
-#define D(T, f) {offsetof(T, f), 'd', 0.0, 0.0}
-#define I(T, f) {offsetof(T, f), 'i', 0.0, 0.0}
-#define DS(T, f, since, def) {offsetof(T, f), 'd', since, def}
-#define IS(T, f, since, def) {offsetof(T, f), 'i', since, def}
+#define D DATA_D
+#define I DATA_I
+#define DS DATA_DS
+#define IS DATA_IS
 
 const Field LOAD_FIELDS[] = {
     D(ERDDRUCK_LAST, auxDouble1), D(ERDDRUCK_LAST, auxDouble2), D(ERDDRUCK_LAST, auxDouble3),
@@ -81,57 +75,6 @@ const Field RAUM_FIELDS[] = {
 #undef DS
 #undef IS
 
-template <size_t N>
-constexpr int countOf(const Field (&)[N])
-{
-    return static_cast<int>(N);
-}
-
-const void *at(const void *object, const Field &f)
-{
-    return static_cast<const char *>(object) + f.offset;
-}
-
-void *at(void *object, const Field &f)
-{
-    return static_cast<char *>(object) + f.offset;
-}
-
-// Writes the fields first..last-1 of the object; 1 at the first failure.
-int writeFields(const void *object, const Field *fields, int first, int last)
-{
-    for (int i = first; i < last; ++i)
-        if (Write_Data_Value(at(object, fields[i]), fields[i].type) != 0)
-            return 1;
-    return 0;
-}
-
-// Reads one value into the object; a double that is not a finite number counts as unreadable.
-// A failed value keeps what the object held.
-int readField(void *object, const Field &f)
-{
-    if (f.type == 'i') {
-        int v = 0;
-        if (Read_Data_Value(&v, 'i', f.since, f.defaultValue) != 0)
-            return 1;
-        *static_cast<int *>(at(object, f)) = v;
-        return 0;
-    }
-    double v = 0.0;
-    if (Read_Data_Value(&v, 'd', f.since, f.defaultValue) != 0 || !std::isfinite(v))
-        return 1;
-    *static_cast<double *>(at(object, f)) = v;
-    return 0;
-}
-
-int readFields(void *object, const Field *fields, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (readField(object, fields[i]) != 0)
-            return 1;
-    return 0;
-}
-
 ERDDRUCK_CALLBACK slotOf(const ERDDRUCK_CALLBACKS *table, int group, int slot)
 {
     return table != nullptr ? table->slot[group][slot] : nullptr;
@@ -146,7 +89,7 @@ int writeEntries(const T *entries, int count, const Field *fields, int fieldCoun
 {
     int result = 0;
     for (int i = 0; entries != nullptr && i < count; ++i) {
-        if (writeFields(&entries[i], fields, 0, fieldCount) != 0) {
+        if (Write_Data_Fields(&entries[i], fields, 0, fieldCount) != 0) {
             result = 1;
             continue;
         }
@@ -178,7 +121,7 @@ int readEntries(int *count, T **entries, const Field *fields, int fieldCount,
     for (int i = 0; i < n; ++i) {
         T *entry = &(*entries)[i];
         defaults(entry, table);
-        if (readFields(entry, fields, fieldCount) != 0)
+        if (Read_Data_Fields(entry, fields, fieldCount) != 0)
             continue;
         if (read != nullptr)
             read(entry, nullptr);
@@ -224,33 +167,33 @@ int Write_Erddruck(FILE *file, const ERDDRUCK *r, const ERDDRUCK_RAUM *spatial)
     const int layerCount = r->layers != nullptr ? r->layerCount : 0;
     if (Write_Data_Value(&loadCount, 'i') != 0)
         return 1;
-    result |= writeEntries(r->loads, loadCount, LOAD_FIELDS, countOf(LOAD_FIELDS),
+    result |= writeEntries(r->loads, loadCount, LOAD_FIELDS, Data_Field_Count(LOAD_FIELDS),
                            slotOf(table, ERDDRUCK_GROUP_LOAD, ERDDRUCK_SLOT_WRITE), true);
     Write_Data_Newline();
 
-    if (writeFields(r, RECORD_HEAD_FIELDS, 0, countOf(RECORD_HEAD_FIELDS)) != 0 ||
+    if (Write_Data_Fields(r, RECORD_HEAD_FIELDS, 0, Data_Field_Count(RECORD_HEAD_FIELDS)) != 0 ||
         Write_Data_Value(&entryCount, 'i') != 0)
         return 1;
-    result |= writeEntries(r->entries, entryCount, ENTRY_FIELDS, countOf(ENTRY_FIELDS),
+    result |= writeEntries(r->entries, entryCount, ENTRY_FIELDS, Data_Field_Count(ENTRY_FIELDS),
                            slotOf(table, ERDDRUCK_GROUP_ENTRY, ERDDRUCK_SLOT_WRITE), false);
     Write_Data_Newline();
 
     if (Write_Data_Value(&layerCount, 'i') != 0)
         return 1;
-    result |= writeEntries(r->layers, layerCount, LAYER_FIELDS, countOf(LAYER_FIELDS),
+    result |= writeEntries(r->layers, layerCount, LAYER_FIELDS, Data_Field_Count(LAYER_FIELDS),
                            slotOf(table, ERDDRUCK_GROUP_LAYER, ERDDRUCK_SLOT_WRITE), false);
     Write_Data_Newline();
 
-    if (writeFields(r, RECORD_TAIL_FIELDS, 0, 2) != 0)
+    if (Write_Data_Fields(r, RECORD_TAIL_FIELDS, 0, 2) != 0)
         return 1;
     Write_Data_Newline();
-    if (writeFields(r, RECORD_TAIL_FIELDS, 2, countOf(RECORD_TAIL_FIELDS)) != 0)
+    if (Write_Data_Fields(r, RECORD_TAIL_FIELDS, 2, Data_Field_Count(RECORD_TAIL_FIELDS)) != 0)
         return 1;
     Write_Data_Newline();
     if (ERDDRUCK_CALLBACK write = slotOf(table, ERDDRUCK_GROUP_RECORD, ERDDRUCK_SLOT_WRITE))
         write(const_cast<ERDDRUCK *>(r), nullptr);
 
-    if (writeFields(spatial, RAUM_FIELDS, 0, countOf(RAUM_FIELDS)) != 0)
+    if (Write_Data_Fields(spatial, RAUM_FIELDS, 0, Data_Field_Count(RAUM_FIELDS)) != 0)
         return 1;
     Write_Data_Newline();
     if (ERDDRUCK_CALLBACK write = slotOf(table, ERDDRUCK_GROUP_RAUM, ERDDRUCK_SLOT_WRITE))
@@ -272,27 +215,27 @@ int Read_Erddruck(FILE *file, ERDDRUCK *r, ERDDRUCK_RAUM *spatial, ERDDRUCK_CALL
     Free_Erddruck_Count(r, r->layerCount);
     Init_Erddruck(r, 0, 0, 0, table);
 
-    if (readField(r, {offsetof(ERDDRUCK, auxInt1), 'i', 1.27, 0.0}) != 0)
+    if (Read_Data_Field(r, {offsetof(ERDDRUCK, auxInt1), 'i', 1.27, 0.0}) != 0)
         return 1;
-    if (readEntries(&r->loadCount, &r->loads, LOAD_FIELDS, countOf(LOAD_FIELDS), loadDefaults,
+    if (readEntries(&r->loadCount, &r->loads, LOAD_FIELDS, Data_Field_Count(LOAD_FIELDS), loadDefaults,
                     table, ERDDRUCK_GROUP_LOAD) != 0)
         return 1;
-    if (readFields(r, RECORD_HEAD_FIELDS, countOf(RECORD_HEAD_FIELDS)) != 0)
+    if (Read_Data_Fields(r, RECORD_HEAD_FIELDS, Data_Field_Count(RECORD_HEAD_FIELDS)) != 0)
         return 1;
-    if (readEntries(&r->entryCount, &r->entries, ENTRY_FIELDS, countOf(ENTRY_FIELDS),
+    if (readEntries(&r->entryCount, &r->entries, ENTRY_FIELDS, Data_Field_Count(ENTRY_FIELDS),
                     entryDefaults, table, ERDDRUCK_GROUP_ENTRY) != 0)
         return 1;
-    if (readEntries(&r->layerCount, &r->layers, LAYER_FIELDS, countOf(LAYER_FIELDS),
+    if (readEntries(&r->layerCount, &r->layers, LAYER_FIELDS, Data_Field_Count(LAYER_FIELDS),
                     layerDefaults, table, ERDDRUCK_GROUP_LAYER) != 0)
         return 1;
-    if (readFields(r, RECORD_TAIL_FIELDS, countOf(RECORD_TAIL_FIELDS)) != 0)
+    if (Read_Data_Fields(r, RECORD_TAIL_FIELDS, Data_Field_Count(RECORD_TAIL_FIELDS)) != 0)
         return 1;
     if (ERDDRUCK_CALLBACK read = slotOf(table, ERDDRUCK_GROUP_RECORD, ERDDRUCK_SLOT_READ))
         read(r, nullptr);
     else
         r->user = 0;
 
-    if (readFields(spatial, RAUM_FIELDS, countOf(RAUM_FIELDS)) != 0)
+    if (Read_Data_Fields(spatial, RAUM_FIELDS, Data_Field_Count(RAUM_FIELDS)) != 0)
         return 1;
     if (ERDDRUCK_CALLBACK read = slotOf(table, ERDDRUCK_GROUP_RAUM, ERDDRUCK_SLOT_READ))
         read(spatial, nullptr);
@@ -322,7 +265,7 @@ int writeBlock(const char *name, const void *record, const int *auxInt1, const F
 {
     Write_Data_Comment(name);
     Begin_Struct_Write(1.0);
-    if (Write_Data_Value(auxInt1, 'i') != 0 || writeFields(record, fields, 0, count) != 0)
+    if (Write_Data_Value(auxInt1, 'i') != 0 || Write_Data_Fields(record, fields, 0, count) != 0)
         return 1;
     End_Struct_Write();
     return 0;
@@ -332,7 +275,7 @@ int readBlock(void *record, int *auxInt1, const Field *fields, int count)
 {
     Begin_Struct_Read(1.0);
     *auxInt1 = Read_Data_Int();
-    if (readFields(record, fields, count) != 0)
+    if (Read_Data_Fields(record, fields, count) != 0)
         return 1;
     End_Struct_Read();
     return 0;
@@ -373,23 +316,23 @@ ERDDR_UMLAGERUNG *Copy_Erddr_Umlagerung(ERDDR_UMLAGERUNG *target, const ERDDR_UM
 int Write_Erddr_Verdichtung(const ERDDR_VERDICHTUNG *r)
 {
     return writeBlock("ERDDR_VERDICHTUNG", r, &r->auxInt1, VERDICHTUNG_FIELDS,
-                      countOf(VERDICHTUNG_FIELDS));
+                      Data_Field_Count(VERDICHTUNG_FIELDS));
 }
 
 int Write_Erddr_Umlagerung(const ERDDR_UMLAGERUNG *r)
 {
     return writeBlock("ERDDR_UMLAGERUNG", r, &r->auxInt1, UMLAGERUNG_FIELDS,
-                      countOf(UMLAGERUNG_FIELDS));
+                      Data_Field_Count(UMLAGERUNG_FIELDS));
 }
 
 int Read_Erddr_Verdichtung(ERDDR_VERDICHTUNG *r)
 {
-    return readBlock(r, &r->auxInt1, VERDICHTUNG_FIELDS, countOf(VERDICHTUNG_FIELDS));
+    return readBlock(r, &r->auxInt1, VERDICHTUNG_FIELDS, Data_Field_Count(VERDICHTUNG_FIELDS));
 }
 
 int Read_Erddr_Umlagerung(ERDDR_UMLAGERUNG *r)
 {
-    return readBlock(r, &r->auxInt1, UMLAGERUNG_FIELDS, countOf(UMLAGERUNG_FIELDS));
+    return readBlock(r, &r->auxInt1, UMLAGERUNG_FIELDS, Data_Field_Count(UMLAGERUNG_FIELDS));
 }
 
 int Free_Erddr_Verdichtung(void)

@@ -132,3 +132,30 @@ void Print_GSB_1054_1976(FILE *fp, int headingLevel, const GSB_1054_1976 *record
 const double (*Standard_Actions_1054_2005(void))[TSB_LOAD_CASES];
 const double (*Standard_Resistances_1054_2005(void))[TSB_LOAD_CASES];
 const double (*Standard_GSB_1054_1976(void))[TSB_LOAD_CASES];
+
+// ---- property-sheet pages and the editing dialog -----------------------------------------------
+// Pages of the factors in the selected view area at (x, y): the height used (the y of the last
+// row minus y). The area key is not used by the page itself. The fields are bound to the record's
+// doubles; a value other than its standard value is red; the link restores the page's half of
+// the record to the standard values.
+int Draw_Actions_Page_1054_2021(int area, int x, int y, TSB_1054_EC7 *record);
+int Draw_Actions_Page_1054_2010(int area, int x, int y, TSB_1054_EC7 *record);
+int Draw_Resistances_Page_1054_2021(int area, int x, int y, TSB_1054_EC7 *record);
+int Draw_Resistances_Page_1054_2010(int area, int x, int y, TSB_1054_EC7 *record);
+int Draw_Actions_Page_1054_2005(int area, int x, int y, TSB_1054_2005 *record);
+int Draw_Resistances_Page_1054_2005(int area, int x, int y, TSB_1054_2005 *record);
+// Always 323.
+int Draw_GSB_Page_1054_1976(int area, int x, int y, GSB_1054_1976 *record);
+// Page callbacks of the dialog: select the area and draw the record being edited at (10, 30);
+// 0 when none is set.
+int Draw_Actions_Page(int area);
+int Draw_Resistances_Page(int area);
+int Draw_GSB_Page(int area);
+// Edits the record of one edition (0 1976-11, 1 2005-01, 2 2010-12, 3 2021-04) on a tabbed sheet.
+// 1 confirmed (the records keep the edits); 0 cancelled (every record passed is put back) or
+// nothing to edit (no sheet).
+int Edit_Sicherheitsbeiwerte_1054(GSB_1054_1976 *record1976, TSB_1054_2005 *record2005,
+                                  TSB_1054_EC7 *record2010, TSB_1054_EC7 *record2021,
+                                  int edition);
+// Height and width the last call set on its sheet (for the callers' layout and the tests).
+void Sicherheitsbeiwerte_1054_Sheet_Size(int *height, int *width, const char **title);

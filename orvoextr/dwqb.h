@@ -248,12 +248,20 @@ struct DWQB_Element {
     DWQB_Line *line;
     DWQB_Shear_Line *entry;
     double sums[DWQB_N_SUMS];
-    double w_anf, w_end, w_spare1, w_spare2;
-    double qs1_anf, qs1_end, qs1_mid, qs2_anf, qs2_end, qs2_mid;
-    double qv_anf, qv_end, qv_mid, qt_anf, qt_end;
+    // The 28 work values of the outline walks: omega at the start and end with the pole reference
+    // point; three flow shapes (start value, end value, and at s = -0.6, -0.2, 0.2, 0.6 the excess
+    // over the straight line between them): first and second unit shear flow, warping shear flow;
+    // the closed-cell torsion flow and its copy used in omega; integrals of ds/t, q_y/t, q_z/t and
+    // q_omega/t over the wall.
+    double w_anf, w_end, w_ref_y, w_ref_z;
+    double qs1_anf, qs1_end, qs1_mid[4];
+    double qs2_anf, qs2_end, qs2_mid[4];
+    double qv_anf, qv_end, qv_mid[4];
+    double qt_anf, qt_end;
     double f_ds, f_s1, f_s2, f_v;
-    double w_more[9];
 };
+static_assert(sizeof(DWQB_Element) == 4 * 4 + 2 * sizeof(void *) + (50 + 28) * sizeof(double),
+              "an element holds its sums and 28 work values");
 
 // Size of the result buffer for a section with the given numbers of parts and walls: the root,
 // the list of all walls, one record per part, one element per wall, then the pointer arrays.
@@ -569,11 +577,181 @@ void Calc_DWQB_Plastic(double A, double y0, double z0);
 int Calc_DWQB_Plate_Chains(int outline, int wide);
 DWQB_Line *Find_DWQB_Continuation(DWQB_Line *first, DWQB_Line *added, DWQB_Node *node);
 
-// Steps completed by the outline mode and the member sections.
+// Steps completed by the outline mode and the member sections (the flow walks answer 0 when a
+// cell system found no room).
 int Calc_DWQB_Shear_Flows(void);
 int Calc_DWQB_Warping_Flows(void);
-void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
+int Calc_DWQB_Warping_Sums(void);
+
+// Outline-mode flows, warping and shear centre.
+// omega of the wall at s about the origin (swept area, start value, closed-cell term).
+double Get_DWQB_Omega(DWQB_Line *line, double s);
+// out: omega, pole y, pole z, warping shear flow, 1/t at s. normalised: about the shear centre
+// divided by I_omega and the flow per thickness; else about (y0, z0) shifted by the centroid
+// (mode 1) or the shear centre (mode 2). Returns 1.
+int Get_DWQB_Outline_Stress_Point(DWQB_Line *line, int mode, double *out, double s, double y0,
+                                  double z0, int normalised);
+// Shear-centre record of a sums record.
+void Calc_DWQB_Shear_Centre(const double *sums, DWQB_Shear_Centre *out);
+// Integrals [28] ... [34] of omega over one wall (dA = t ds, y and z on the axis).
+void Calc_DWQB_Wall_Warping_Sums(DWQB_Line *line, double out[7]);
+// Shear-centre record of the last outline-mode run, or null.
+const DWQB_Shear_Centre *Get_DWQB_Shear_Centre(void);
+
+// Stress coefficients.
+// Flow through fa (s = -1), fe (s = 1) and the straight line plus c[k] at s = -0.6, -0.2, 0.2, 0.6.
+double Interp_DWQB_Flow(double fa, double fe, const double c[4], double s);
+// Shear coefficients at s: V1 and V2 flows (turned by the angle, plus alpha for kind 1), the cell
+// torsion term, the open-section torsion term, 1/t; per thickness: stresses instead of flows.
+int Get_DWQB_Shear_Coeffs(DWQB_Line *line, int angle_kind, double s, double angle,
+                          int per_thickness, double out[5]);
 void Reset_Profile_Section_Cache(void);
+
+// ---------------------------------------------------------------------------------------------
+// Stress coefficients and stress points
+
+// Bits of DWQB_Stress_Point::sp_flags: parts left out.
+enum : int32_t { DWQB_SP_NO_NORMAL = 1, DWQB_SP_NO_SHEAR = 2, DWQB_SP_NO_WARPING = 4 };
+
+// All stress coefficients of one point of one wall. Coordinate types: 0 reference coordinates,
+// 1 relative to the centroid, 2 relative to the shear centre; angle kinds: 0 from the y axis,
+// 1 from the principal axis (alpha is added).
+struct DWQB_Stress_Point {
+    int32_t sp_flags, sp_line;
+    double sp_y, sp_z;
+    double sp_s, sp_q;
+    int32_t sp_axes_type, sp_angle_kind, sp_warp_type;
+    double sp_ref_y, sp_ref_z, sp_angle, sp_warp_y, sp_warp_z;
+    double sp_ref_y0, sp_ref_z0, sp_warp_y0, sp_warp_z0;
+    double sp_t, sp_inv_t;
+    double sp_omega;
+    double sp_cN, sp_cM1, sp_cM2;
+    double sp_cV1, sp_cV2, sp_cMt;
+    double sp_cB, sp_cMw;
+};
+
+int Get_DWQB_Ref_Point(int type, double y, double z, double *y0, double *z0);
+int Get_DWQB_Abs_Angle(int kind, double angle, double *out);
+// 1/A, zeta/I1, -eta/I2 of a point in reference coordinates.
+void Get_DWQB_Normal_Coeffs(double y, double z, double out[3]);
+// cN, cM1, cM2 with the moment reference point (yr, zr) of the coordinate type and the moment
+// axes of the angle kind and angle.
+void Get_DWQB_Normal_Coeffs_Ref(double y, double z, int type, double yr, double zr, int kind,
+                                double angle, double out[3]);
+int Get_DWQB_Shear_Flow_Coeffs(DWQB_Line *line, double s, int kind, double angle, double out[5]);
+int Get_DWQB_Shear_Stress_Coeffs(DWQB_Line *line, double s, int kind, double angle, double out[5]);
+int Get_DWQB_Shear_Flow_Extremes(int kind, double angle, int n, double min[5], double max[5]);
+int Get_DWQB_Shear_Stress_Extremes(int kind, double angle, int n, double min[5], double max[5]);
+int Get_DWQB_Warping_Coeffs(DWQB_Line *line, double s, int type, double y0, double z0,
+                            double out[5]);
+int Get_DWQB_Warping_Coeffs_Normalised(DWQB_Line *line, double s, double out[5]);
+int Get_DWQB_Warping_Flow_Extremes(int type, double y0, double z0, int n, double min[5],
+                                   double max[5]);
+int Get_DWQB_Warping_Stress_Extremes(int type, double y0, double z0, int n, double min[5],
+                                     double max[5]);
+// Element step of the warping extremes (walk record through the user datum).
+int Get_DWQB_Outline_Extremes(DWQB_Line *line, int kind, void *walk);
+int Get_DWQB_Normal_Coeff_Extremes(int type, double yr, double zr, int kind, double angle,
+                                   double min[3], double max[3]);
+void Get_DWQB_Arc_Axis_Point(const DWQB_Arc *arc, double *y, double *z, double s);
+// Boundary of the part of the wall's outline region with along-parameter at most x, edge by
+// edge, to fn; 0 when fn refused in a straight piece or for a null wall.
+int Walk_DWQB_Line_Region(DWQB_Line *line, double x, DWQB_Piece_Fn fn, void *user);
+int Calc_DWQB_Stress_Point(int nummer, double y, double z, int sp_flags, int axes_type,
+                           double ref_y, double ref_z, int angle_kind, double angle, int warp_type,
+                           double warp_y, double warp_z, DWQB_Stress_Point *out);
+// forces: N, M1, M2, V1, V2, Mt, B, Mw; out: sigma, tau, sigma_v.
+int Calc_DWQB_Stresses(const DWQB_Stress_Point *sp, const double forces[8], double out[3]);
+
+// ---------------------------------------------------------------------------------------------
+// Member stress-point table: 11 points along every saved wall (row) and three across it (axis,
+// left face, right face) with their coordinates and stress coefficients for unit forces. Point
+// index = row * 33 + point * 3 + position; the flow arrays are indexed by row * 11 + point.
+
+enum { DWQB_TABLE_ROWS = DWQB_SAVED_MAX, DWQB_TABLE_POINTS = DWQB_SAVED_MAX * 33 };
+
+struct DWQB_Stress_Table {
+    int32_t kind;                       // written by the profile conversion
+    int32_t n_rows, n_points, n_values;
+    int32_t row_class[DWQB_TABLE_ROWS]; // 0/1 outstand free at start/end, 2 internal, -2 none
+    int32_t unused[2];
+    int32_t row_points[DWQB_TABLE_ROWS][2];
+    double alpha, ys, zs, yM, zM;
+    double ct[DWQB_TABLE_ROWS];
+    double frac[DWQB_TABLE_ROWS][2];
+    double row_tq[DWQB_TABLE_ROWS];
+    double row_omega_anf[DWQB_TABLE_ROWS], row_omega_end[DWQB_TABLE_ROWS];
+    double py[DWQB_TABLE_POINTS], pz[DWQB_TABLE_POINTS];
+    double p_omega[DWQB_TABLE_POINTS], p_t[DWQB_TABLE_POINTS];
+    double q_flow[3][DWQB_SAVED_MAX * 11];
+    double s_N[DWQB_TABLE_POINTS], s_M1[DWQB_TABLE_POINTS], s_M2[DWQB_TABLE_POINTS];
+    double s_B[DWQB_TABLE_POINTS];
+    double t_V1[DWQB_TABLE_POINTS], t_V2[DWQB_TABLE_POINTS], t_T[DWQB_TABLE_POINTS];
+    double t_W[DWQB_TABLE_POINTS];
+    double cos_alpha, sin_alpha;
+};
+
+extern DWQB_Stress_Table DWQB_Current_Stress_Table;
+
+// 0 on success or without rows; 10 when a saved line number names no wall.
+int Fill_DWQB_Stress_Table(void);
+// Plate-chain data of every row; 0 on success or without rows; 11 when a wall is missing.
+int Fill_DWQB_Plate_Rows(void);
+
+// ---------------------------------------------------------------------------------------------
+// Per-wall values of the outline mode and their sorted list for the plastic analysis
+
+struct DWQB_Line_Values {
+    int32_t nummer, kenn;
+    double ys_w, zs_w;   // centroid of the wall's outline region (sub-record: of its axis piece)
+    double dir;          // direction angle (sub-record: tangent at its middle)
+    double shear[6];     // sums [35] ... [40]: q_y dy, q_z dy, q_y dz, q_z dz, two warping-flow
+    double it_share;     // the wall's open torsion term / the section's torsion constant
+    double qc_y, qc_z;   // closed-cell torsion flow times L cos, L sin of the direction
+    double A_w, inv_A1, inv_A2;
+    double k_t;
+    double omega_w;      // mean omega about the shear centre
+    double t_w, L;
+    struct DWQB_Line_Value_Subs *sub; // sub-records of an arc wall, or null
+};
+
+// Block of sub-records: the header, then count records.
+struct DWQB_Line_Value_Subs {
+    DWQB_Line_Values *first;
+    int32_t count, capacity;
+};
+
+// Totals of a value list about its pole.
+enum {
+    DWQB_TOT_QY_DY, DWQB_TOT_QZ_DY, DWQB_TOT_QY_DZ, DWQB_TOT_QZ_DZ, DWQB_TOT_M_Y, DWQB_TOT_M_Z,
+    DWQB_TOT_W_Y, DWQB_TOT_W_Z, DWQB_TOT_M_W, DWQB_TOT_QC_Y, DWQB_TOT_QC_Z, DWQB_TOT_M_T,
+    DWQB_N_TOTALS = 16,
+};
+
+struct DWQB_Line_Value_List {
+    DWQB_Line_Values *items;
+    int32_t count, capacity;
+    int32_t n_cells;
+    double yP, zP;
+    double totals[DWQB_N_TOTALS];
+};
+
+void Calc_DWQB_Fillet_Torsion(DWQB_Line *line, double *it_fillet);
+int Fill_DWQB_Line_Values(DWQB_Line *line, DWQB_Line_Values *rec);
+int Init_DWQB_Line_Values(DWQB_Line *line, DWQB_Line_Values *rec);
+// Entry callback of Walk_DWQB_Part_Tree; user: DWQB_Line_Value_Fill.
+struct DWQB_Line_Value_Fill {
+    DWQB_Line_Values *records;
+    int next, capacity;
+};
+int Add_DWQB_Line_Values(DWQB_Shear_Line *entry, void *fill);
+void Sum_DWQB_Line_Values(DWQB_Line_Value_List *list, double *weight, const DWQB_Line_Values *rec,
+                          double yP, double zP);
+void Shift_DWQB_Line_Values(DWQB_Line_Values *rec, double a, double b, double c, double d);
+int Build_DWQB_Line_Value_List(DWQB_Line_Value_List **list, int min_capacity);
+int Sort_DWQB_Line_Value_List(DWQB_Line_Value_List *list);
+void Free_DWQB_Line_Value_List(DWQB_Line_Value_List *list);
+void Free_DWQB_Line_Value_Subs(DWQB_Line_Values *rec);
 
 // Test support: empties the module state (lists, free lists, caches, slots, switches of the
 // model) as at program start; the records of the free lists are kept.

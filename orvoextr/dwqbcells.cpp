@@ -75,6 +75,12 @@ int Get_DWQB_Cells_Buffer(DWQB_Line **cells, int *side_flags, double **matrix, d
     return cb.ncells;
 }
 
+void Release_DWQB_Cells_Buffer(void)
+{
+    KVTFree(kTag, __LINE__, "null", cb.block);
+    cb = Cells_Buffer{};
+}
+
 void Set_DWQB_Cells_Count(int ncells)
 {
     cb.ncells = ncells < 0 ? 0 : ncells;

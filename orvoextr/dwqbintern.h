@@ -101,6 +101,7 @@ int DWQB_Out_Of_Memory(const char *what);
 int Outline_Run();
 // Test support: gives the growable blocks of the run back (matrix, result buffer, shear lines).
 void Release_DWQB_Run_Blocks(void);
+void Release_DWQB_Cells_Buffer(void);
 void Release_DWQB_Result_Blocks(void);
 
 // Spreads from the nodes with mark 1 over the walls: every wall at such a node whose visited flag
@@ -126,3 +127,18 @@ template <class Flag, class Visit> void DWQB_Spread(Flag flag, Visit visit)
 // Orientation of a wall in the chain of cell i of the last cell search: +1 along the chain,
 // -1 against it, 0 when the wall is not in it.
 int DWQB_Cell_Sign(int cell, const DWQB_Line *line);
+
+// List of all walls of the last outline-mode run (a part record whose children are the
+// elements), or null.
+DWQB_Part *Get_DWQB_All_Walls(void);
+
+// Walk record of the extremes of the shear coefficients over the walls.
+struct DWQB_Extreme_Walk {
+    int angle_kind, n, per_thickness;
+    double angle;
+    int initialised;
+    double min[5], max[5];
+};
+
+// The section properties of the last outline-mode run with the caller's given basic values.
+DWQB_Properties Get_DWQB_Given_Properties(void);

@@ -468,6 +468,11 @@ DWQB_Part *Get_DWQB_Root_Part(void)
     return root;
 }
 
+DWQB_Part *Get_DWQB_All_Walls(void)
+{
+    return root ? all_walls : nullptr;
+}
+
 int Get_DWQB_Shear_Line_Position(int nummer, int *direction)
 {
     DWQB_Line *w = Find_DWQB_Line(nummer);
@@ -583,26 +588,10 @@ int Outline_Run()
     Sum_DWQB_Part(root);
     Calc_DWQB_Properties(root, root->sums, &properties);
     Calc_DWQB_Axes(root->sums + DWQB_SUM_LINE, &axes);
-    Calc_DWQB_Shear_Flows();
-    Calc_DWQB_Warping_Flows();
+    // A cell system without room refuses the section instead of handing out open-section flows.
+    if (!Calc_DWQB_Shear_Flows() || !Calc_DWQB_Warping_Flows())
+        return DWQB_Out_Of_Memory("Zellpuffer");
     return 0;
-}
-
-int Calc_DWQB_Shear_Flows(void)
-{
-    // The outline-mode shear walks fill nothing yet.
-    return 1;
-}
-
-int Calc_DWQB_Warping_Flows(void)
-{
-    return 1;
-}
-
-void Calc_DWQB_Fillet_Torsion(DWQB_Line *, double *it_fillet)
-{
-    if (it_fillet)
-        *it_fillet = 0.0;
 }
 
 void Fill_DWQB_Values(const DWQB_Part *part, const DWQB_Properties *p, const DWQB_Shear_Centre *sc,
@@ -668,28 +657,6 @@ int Calc_DWQB_Values_Into(DWQB_Values *values)
     return 1;
 }
 
-// Extreme values of the shear coefficients over the walls.
-struct DWQB_Extreme_Walk {
-    int angle_kind, n, per_thickness;
-    double angle;
-    int initialised;
-    double min[5], max[5];
-};
-
-int DWQB_Extreme_Step(DWQB_Line *, int, void *user)
-{
-    // Walls carry no outline-mode shear flows yet: each widens the records to include 0.
-    DWQB_Extreme_Walk *w = static_cast<DWQB_Extreme_Walk *>(user);
-    for (int i = 0; i < 5; ++i) {
-        if (!w->initialised || w->min[i] > 0.0)
-            w->min[i] = 0.0;
-        if (!w->initialised || w->max[i] < 0.0)
-            w->max[i] = 0.0;
-    }
-    w->initialised = 1;
-    return 1;
-}
-
 int Get_DWQB_Extreme_Values(int mode, int n, double *min_out, double value, double *max_out,
                             int option)
 {
@@ -707,13 +674,9 @@ int Get_DWQB_Extreme_Values(int mode, int n, double *min_out, double value, doub
     return 1;
 }
 
-void Publish_DWQB_Values(void)
+DWQB_Properties Get_DWQB_Given_Properties(void)
 {
-    DWQB_Section &S = DWQB_Current_Section;
-    double *v = S.values;
     const DWQB_Run_State &r = dwqb_run;
-    Save_DWQB_Arrays();
-    S.n_cells = 0;
     DWQB_Properties p = properties;
     if (r.flags & DWQB_GIVEN_BASIC) {
         const double *u = r.user;
@@ -734,6 +697,17 @@ void Publish_DWQB_Values(void)
             p.Iy = p.Iy0 = p.I1, p.Iz = p.Iz0 = p.I2, p.Iyz = p.Iyz0 = 0.0;
         }
     }
+    return p;
+}
+
+void Publish_DWQB_Values(void)
+{
+    DWQB_Section &S = DWQB_Current_Section;
+    double *v = S.values;
+    const DWQB_Run_State &r = dwqb_run;
+    Save_DWQB_Arrays();
+    S.n_cells = 0;
+    DWQB_Properties p = Get_DWQB_Given_Properties();
     if (!root || !dwqb.shear_centre)
         return;
     DWQB_Values vals;

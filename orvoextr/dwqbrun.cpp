@@ -340,6 +340,7 @@ void Release_DWQB_Run_Blocks(void)
     cell_matrix = nullptr;
     cell_matrix_cap = 0;
     Release_DWQB_Result_Blocks();
+    Release_DWQB_Cells_Buffer();
 }
 
 int DWQB_Out_Of_Memory(const char *what)

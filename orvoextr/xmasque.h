@@ -355,6 +355,15 @@ int Trim_Masque_Segments(XMasque *mask, int mode);
 int Scan_Masque_Initial_Planes(XMasque *mask);
 int Get_Masque_Group_Strain_Range(const XMasque_Group *group, double *least, double *greatest);
 int Sum_Masque_Strains(const XMasque_Strain *a, const XMasque_Strain *b, XMasque_Strain *out);
+// The strain state that acts on a group: the state itself, or with the group line's pre-strain
+// (mask flag 0x4000 decides how) and the group's initial plane (options 0x2000, switch, plane).
+int Get_Masque_Group_Strain(const XMasque *mask, const XMasque_Strain *strain,
+                            const XMasque_Group *group, XMasque_Strain *out);
+// Least and greatest strain of a state (direction relative to the present axis) over a group's
+// nodes, with the yr where they occur in the state's own direction; 0 for a group without nodes.
+int Get_Masque_Group_Strain_Bounds(XMasque *mask, const XMasque_Strain *strain,
+                                   const XMasque_Group *group, double *lo, double *hi,
+                                   double *at_lo, double *at_hi);
 int Calc_Masque_Group_Strain_Extremes(XMasque *mask, const XMasque_Strain *strain,
                                       const XMasque_Group *group, XMasque_Extremes *extremes);
 int Calc_Masque_Strain_Extremes(XMasque *mask, const XMasque_Strain *strain,

@@ -121,8 +121,8 @@ int Eval_Law_Segment(const XMasque_Segment *g, double weight, double strain, dou
     return 1;
 }
 
-// The first piece whose eps_hi is not below the (factored) strain, or NULL.
-static const XMasque_Segment *find_piece(const XMasque_Law *law, double factored) {
+const XMasque_Segment *Find_Law_Segment(const XMasque_Law *law, double factored) {
+    if (!law) return nullptr;
     int n = law->n_segments < XMASQUE_MAX_SEGMENTS ? law->n_segments : XMASQUE_MAX_SEGMENTS;
     for (int i = 0; i < n; i++)
         if (factored <= law->segments[i].eps_hi) return &law->segments[i];
@@ -132,7 +132,7 @@ static const XMasque_Segment *find_piece(const XMasque_Law *law, double factored
 int Eval_Masque_Law(const XMasque_Law *law, double weight, double strain, double *stress,
                     double *slope) {
     if (!law) return 1;
-    const XMasque_Segment *g = find_piece(law, strain * Get_Strain_Factors(strain, nullptr, nullptr));
+    const XMasque_Segment *g = Find_Law_Segment(law, strain * Get_Strain_Factors(strain, nullptr, nullptr));
     if (g) Eval_Law_Segment(g, weight, strain, stress, slope);
     return 1;
 }
@@ -140,7 +140,7 @@ int Eval_Masque_Law(const XMasque_Law *law, double weight, double strain, double
 // Stress of a law at a total strain; 0 where no piece applies.
 static double law_stress(const XMasque_Law *law, double strain) {
     double sigma = 0.0;
-    const XMasque_Segment *g = find_piece(law, strain * Get_Strain_Factors(strain, nullptr, nullptr));
+    const XMasque_Segment *g = Find_Law_Segment(law, strain * Get_Strain_Factors(strain, nullptr, nullptr));
     if (g) Eval_Law_Segment(g, 1.0, strain, &sigma, nullptr);
     return sigma;
 }

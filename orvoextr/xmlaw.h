@@ -40,6 +40,9 @@ int Eval_Law_Segment(const XMasque_Segment *segment, double weight, double strai
 int Eval_Masque_Law(const XMasque_Law *law, double weight, double strain, double *stress,
                     double *slope);
 
+// The first piece whose eps_hi is not below the factored strain, or NULL.
+const XMasque_Segment *Find_Law_Segment(const XMasque_Law *law, double factored);
+
 // A fresh piece: every real 0 except inv_width 1.0, kind -1.
 void Reset_Law_Segment(XMasque_Segment *segment);
 

@@ -282,12 +282,12 @@ static int plane_strain(const XMasque *mask, const XMasque_Group *group, double 
     return 1;
 }
 
-int Calc_Masque_Group_Strain_Extremes(XMasque *mask, const XMasque_Strain *strain,
-                                      const XMasque_Group *group, XMasque_Extremes *extremes) {
-    if (!mask || !strain || !group || !extremes) return 0;
+int Get_Masque_Group_Strain(const XMasque *mask, const XMasque_Strain *strain,
+                            const XMasque_Group *group, XMasque_Strain *out) {
+    if (!mask || !strain || !group || !out) return 0;
     const XMasque_Line *line = group->line;
-    int typ = line ? (int)(line->flags & XMASQUE_LINE_TYP_MASK) : 0;
-    if (typ != 1 && typ != 2) return 1;
+    *out = *strain;
+    if (!line) return 1;
 
     const XMasque_Module &st = Masque_Module();
     const XMasque_Strain &pre = line->law.prestrain;
@@ -323,7 +323,6 @@ int Calc_Masque_Group_Strain_Extremes(XMasque *mask, const XMasque_Strain *strai
             use_plane = false;
     }
 
-    XMasque_Strain s = *strain;
     if (use_pre || use_plane) {
         XMasque_Strain base = *strain, extra;
         base.phi = 0.0;
@@ -332,43 +331,59 @@ int Calc_Masque_Group_Strain_Extremes(XMasque *mask, const XMasque_Strain *strai
             Sum_Masque_Strains(&pre_strain, &plane, &extra);
         else
             extra = use_pre ? pre_strain : plane;
-        Sum_Masque_Strains(&base, &extra, &s);
+        Sum_Masque_Strains(&base, &extra, out);
     }
+    return 1;
+}
 
+int Get_Masque_Group_Strain_Bounds(XMasque *mask, const XMasque_Strain *s,
+                                   const XMasque_Group *group, double *lo, double *hi,
+                                   double *at_lo, double *at_hi) {
+    if (!mask || !s || !group || !lo || !hi || !at_lo || !at_hi) return 0;
     double least, greatest;
-    if (!Get_Masque_Group_Strain_Range(group, &least, &greatest)) return 1;
-
-    double lo, hi, at_lo, at_hi;
-    XMasque_Axis saved = mask->axis;
-    bool turned = false;
-    if (s.kappa == 0.0) {
-        lo = hi = s.eps0;
-        at_lo = least;
-        at_hi = greatest;
-    } else {
-        if (fabs(s.phi) > 1e-10) {
-            Set_Masque_Axis(mask, saved.y0, saved.z0, saved.angle + s.phi, 0);
-            Prepare_Masque(mask, 0);
-            Get_Masque_Group_Strain_Range(group, &least, &greatest);
-            turned = true;
-        }
-        double a = s.eps0 + s.kappa * least, b = s.eps0 + s.kappa * greatest;
-        if (a <= b) {
-            lo = a, at_lo = least, hi = b, at_hi = greatest;
-        } else {
-            lo = b, at_lo = greatest, hi = a, at_hi = least;
-        }
+    if (!Get_Masque_Group_Strain_Range(group, &least, &greatest)) return 0;
+    if (s->kappa == 0.0) {
+        *lo = *hi = s->eps0;
+        *at_lo = least;
+        *at_hi = greatest;
+        return 1;
     }
+    XMasque_Axis saved = mask->axis;
+    bool turned = fabs(s->phi) > 1e-10;
+    if (turned) {
+        Set_Masque_Axis(mask, saved.y0, saved.z0, saved.angle + s->phi, 0);
+        Prepare_Masque(mask, 0);
+        Get_Masque_Group_Strain_Range(group, &least, &greatest);
+    }
+    double a = s->eps0 + s->kappa * least, b = s->eps0 + s->kappa * greatest;
+    if (a <= b) {
+        *lo = a, *at_lo = least, *hi = b, *at_hi = greatest;
+    } else {
+        *lo = b, *at_lo = greatest, *hi = a, *at_hi = least;
+    }
+    if (turned) {
+        Set_Masque_Axis_Record(mask, &saved, 0);
+        Prepare_Masque(mask, 0);
+    }
+    return 1;
+}
+
+int Calc_Masque_Group_Strain_Extremes(XMasque *mask, const XMasque_Strain *strain,
+                                      const XMasque_Group *group, XMasque_Extremes *extremes) {
+    if (!mask || !strain || !group || !extremes) return 0;
+    const XMasque_Line *line = group->line;
+    int typ = line ? (int)(line->flags & XMASQUE_LINE_TYP_MASK) : 0;
+    if (typ != 1 && typ != 2) return 1;
+    XMasque_Strain s;
+    Get_Masque_Group_Strain(mask, strain, group, &s);
+    double lo, hi, at_lo, at_hi;
+    if (!Get_Masque_Group_Strain_Bounds(mask, &s, group, &lo, &hi, &at_lo, &at_hi)) return 1;
     double &mn = typ == 1 ? extremes->min1 : extremes->min2;
     double &mx = typ == 1 ? extremes->max1 : extremes->max2;
     double &at_mn = typ == 1 ? extremes->at_min1 : extremes->at_min2;
     double &at_mx = typ == 1 ? extremes->at_max1 : extremes->at_max2;
     if (lo < mn) mn = lo, at_mn = at_lo;
     if (hi > mx) mx = hi, at_mx = at_hi;
-    if (turned) {
-        Set_Masque_Axis_Record(mask, &saved, 0);
-        Prepare_Masque(mask, 0);
-    }
     return 1;
 }
 

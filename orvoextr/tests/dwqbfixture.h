@@ -82,6 +82,18 @@ protected:
         Wall(3, 3, 4, 1.0);
     }
 
+    // Runs the section values in outline mode; the result, what it printed in *out.
+    static int Run_Outline(std::string *out = nullptr)
+    {
+        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
+        testing::internal::CaptureStdout();
+        const int r = _Init_Result_Buffer();
+        const std::string s = testing::internal::GetCapturedStdout();
+        if (out)
+            *out = s;
+        return r;
+    }
+
     // Builds the topology and the outlines; returns what they printed.
     static std::string Outlines()
     {

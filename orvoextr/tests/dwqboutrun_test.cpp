@@ -13,16 +13,7 @@ double *V() { return DWQB_Current_Section.values; }
 
 class OutlineRunTest : public DwqbTest {
 protected:
-    static int Run(std::string *out = nullptr)
-    {
-        DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-        testing::internal::CaptureStdout();
-        const int r = _Init_Result_Buffer();
-        const std::string s = testing::internal::GetCapturedStdout();
-        if (out)
-            *out = s;
-        return r;
-    }
+    static int Run(std::string *out = nullptr) { return Run_Outline(out); }
     static std::vector<DWQB_Shear_Line> Entries()
     {
         std::vector<DWQB_Shear_Line> e;
@@ -66,9 +57,20 @@ TEST_F(OutlineRunTest, ISectionWithAndWithoutFillets)
         EXPECT_EQ(V()[DWQB_VAL_YMIN], -15.0);
         EXPECT_EQ(V()[DWQB_VAL_ZMAX], 0.0);
         EXPECT_EQ(V()[DWQB_VAL_TMAX], t);
-        // Shear flows, shear centre and warping come with the outline-mode walks: 0 for now.
-        for (int i : {DWQB_VAL_YM, DWQB_VAL_IOMEGA, DWQB_VAL_F_MIN, DWQB_VAL_TAU_MAX})
-            EXPECT_EQ(V()[i], 0.0) << i;
+        // Shear centre and warping integrate along the wall axes: the centre-line values.
+        EXPECT_NEAR(V()[DWQB_VAL_YM], -7.5, 1e-9);
+        EXPECT_NEAR(V()[DWQB_VAL_ZM], -15.0, 1e-9);
+        const double Iw = t * b * b * b * (h - t) * (h - t) / 24;
+        EXPECT_NEAR(V()[DWQB_VAL_IOMEGA], Iw, 1e-6 * Iw);
+        EXPECT_NEAR(V()[DWQB_VAL_OMEGA_MIN], -b / 2 * (h - t) / 2, 1e-9);
+        EXPECT_NEAR(V()[DWQB_VAL_OMEGA_MAX], b / 2 * (h - t) / 2, 1e-9);
+        // Flow extremes with the wall axes' moments: under V_y the flange middle carries
+        // t (b/2)(b/4) / I2 = 0.05 (I2 = 601.875), tau = 0.05 / t; under V_z the web middle
+        // (b t (h - t)/2 + s ((h - t)/2)^2/2) / (I1 s) = 0.052964 with one sign only.
+        const double I2 = 601.875;
+        EXPECT_NEAR(V()[DWQB_VAL_F_MIN], -t * b * b / 8 / I2, 1e-9);
+        EXPECT_NEAR(V()[DWQB_VAL_TAU_MIN], -0.052964, 1e-6);
+        EXPECT_NEAR(V()[DWQB_VAL_TAU_MAX], b * b / 8 / I2, 1e-9);
         for (double v : DWQB_Current_Section.values)
             ASSERT_TRUE(std::isfinite(v));
         // The shear chains start at free ends; every chain has its first and last entry.
@@ -229,7 +231,9 @@ TEST_F(OutlineRunTest, ShearChainMessagesWhenTheWallCountsAreWrong)
     Node(5)->n_lines = 2;
     std::string out;
     ASSERT_EQ(Run(&out), 0);
-    EXPECT_EQ(out, "_Init_Result_Buffer: Linie 5 kann nicht in Schub-Gruppe eingefuegt werden\n");
+    // The wall left out of the chains is also missing in the warping walk.
+    EXPECT_EQ(out, "_Init_Result_Buffer: Linie 5 kann nicht in Schub-Gruppe eingefuegt werden\n"
+                   "_Calc_Part_Warping: mlines(=4) != nlines(=5)\n");
     EXPECT_EQ(V()[DWQB_VAL_A], 0.0); // no wall got its sums
     for (double v : DWQB_Current_Section.values)
         ASSERT_TRUE(std::isfinite(v));
@@ -242,7 +246,7 @@ TEST_F(OutlineRunTest, ShearChainMessagesWhenTheWallCountsAreWrong)
     Node(1)->n_lines = Node(2)->n_lines = 0;
     ASSERT_EQ(Run(&out), 0);
     EXPECT_EQ(out, "_Init_Result_Buffer: (1 Teile, 1 Linien, 0 Schub-Linien) != (1 Teile, 1 "
-                   "Linien, 1 Schub-Linien)\n");
+                   "Linien, 1 Schub-Linien)\n_Calc_Part_Warping: mlines(=0) != nlines(=1)\n");
     EXPECT_NEAR(V()[DWQB_VAL_A], 10.0, 1e-12); // the sums run on what was placed
 }
 

@@ -48,18 +48,6 @@ struct LawLine {
     int n() const { return line.law.n_segments; }
 };
 
-XMasque_Node *node(XMasque *m, double y, double z) {
-    XMasque_Node *n = Create_Masque_Node(0, y, z);
-    Add_Masque_Node(m, n);
-    return n;
-}
-
-XMasque_Line *line(XMasque *m, uint32_t typ, const XMasque_Params &p) {
-    XMasque_Line *l = Create_Masque_Line(0, typ, nullptr, &p);
-    Add_Masque_Line(m, l);
-    return l;
-}
-
 XMasque_Group *points(XMasque *m, XMasque_Line *l, std::initializer_list<XMasque_Node *> nodes) {
     XMasque_Group *g = Create_Masque_Point_Group(0, l);
     for (XMasque_Node *n : nodes) Add_Masque_Group_Point(g, n, 1.0);
