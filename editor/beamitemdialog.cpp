@@ -57,8 +57,11 @@ template <std::size_t N> void appendGrades(QComboBox *box, const char *const (&n
 }
 
 // Refusal of a profile name the catalogue does not hold.
+// Names the catalogue's own fault when it cannot serve (missing or damaged file).
 QString unknownProfileText(const QString &name)
 {
+    if (const char *problem = Steel_Catalogue_Problem())
+        return fromDosText(problem);
     return QStringLiteral("Das Profil %1 ist im Profilkatalog nicht vorhanden.").arg(name);
 }
 

@@ -17,14 +17,13 @@
 //         ...  // take the profile over
 #pragma once
 
-// Window titles of the two managers.
-extern const char *const profileManagerTitleNew;  // "KVT - Profilmanager 2.0"
-extern const char *const profileManagerTitleOld;  // "KVT - Profilmanager"
-// The answer line keeps at most this many characters.
-enum { PROFILE_ANSWER_SIZE = 100 };
+// Window titles, the argument builder and the answer reader shared with the member sections'
+// launcher.
+#include "orvoextr/profmgr.h"
 
 // The families the manager may offer (null: no filter argument) and the profile it preselects
-// (null: no default argument); each replaces the one before and is kept for later starts.
+// (null: no default argument); each replaces the one before and is kept for later starts. They
+// are the settings of the member sections (Set_Profile_Manager_Filter/_Default): one state.
 void setProfileManagerFilter(const char *filter);
 void setProfileManagerDefault(const char *profile);
 

@@ -1698,6 +1698,15 @@ void endOfReading(MEBA95_DATA &d, FILE *f, int v)
 // chosen.
 void warnUnknownProfiles(const MEBA95_DATA &d)
 {
+    // A catalogue that cannot serve is named once instead of every beam's profile.
+    const char *problem = Steel_Catalogue_Problem();
+    for (const KOLP_BEAM *b : d.beams)
+        if (problem && b != nullptr && b->profileUnknown()) {
+            showBox("Warnung", 2,
+                    std::string(problem) + " Die Stahl- und Aluminiumst\204be werden mit dem "
+                                           "Ersatzprofil berechnet und nicht nachgewiesen.");
+            return;
+        }
     for (const KOLP_BEAM *b : d.beams)
         if (b != nullptr && b->profileUnknown())
             showBox("Warnung", 2,

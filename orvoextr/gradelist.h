@@ -12,6 +12,13 @@
 
 enum { USER_GRADE_BIT = 0x8000 };
 
+struct PS_STRINGLIST;
+
+// Appends the name of each of the n codes to a property sheet's string list (colour BLACK_CI);
+// the last position holding the selected code, 0 when none holds it, without codes or for n <= 0.
+int Fill_Grade_Stringlist(PS_STRINGLIST *sheet, const int *codes, int n, int selected,
+                          const char *(*name)(int code));
+
 // The code under which a user grade is stored.
 inline int userGradeCode(int code)
 {

@@ -247,6 +247,8 @@ FILE *Get_NWND_File() { return printSide.spool; }
 FILE *Get_EXND_File() { return exportSide.spool; }
 void Close_NWND_Spool() { closeSpool(printSide); }
 void Close_EXND_Spool() { closeSpool(exportSide); }
+FILE *Check_Description_Stream = nullptr;
+
 FILE *Get_Point_Print_Stream() { return printSide.current; }
 FILE *Get_Point_Export_Stream() { return exportSide.current; }
 

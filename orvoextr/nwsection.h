@@ -34,6 +34,9 @@ void Close_EXND_Spool();
 // the point is not printed / exported or filtered out).
 FILE *Get_Point_Print_Stream();
 FILE *Get_Point_Export_Stream();
+// The print-list file of the check descriptions of the timber member checks (process-wide, null
+// by default; nothing here opens it): with null the checks describe nothing.
+extern FILE *Check_Description_Stream;
 
 // ---- Headings of a point during a check ---------------------------------------------------------
 

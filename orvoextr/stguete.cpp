@@ -239,17 +239,23 @@ const StGuete *Get_StGuete_Default(int standard)
     return standard == 1 ? &kEnDefault : &kDinDefault;
 }
 
-int Fill_StGuete_Stringlist(PS_STRINGLIST *sheet, const int *codes, int n, int selected)
+int Fill_Grade_Stringlist(PS_STRINGLIST *sheet, const int *codes, int n, int selected,
+                          const char *(*name)(int code))
 {
     if (!codes || n <= 0)
         return 0;
     int position = 0;
     for (int i = 0; i < n; ++i) {
-        Fill_Stringlist_of_PS(sheet, BLACK_CI, Get_StGuete_Name(codes[i]));
+        Fill_Stringlist_of_PS(sheet, BLACK_CI, name(codes[i]));
         if (codes[i] == selected)
             position = i;
     }
     return position;
+}
+
+int Fill_StGuete_Stringlist(PS_STRINGLIST *sheet, const int *codes, int n, int selected)
+{
+    return Fill_Grade_Stringlist(sheet, codes, n, selected, Get_StGuete_Name);
 }
 
 int Get_StGuete_Code_At(int pos, const int *codes, int n)

@@ -1,91 +1,464 @@
-// Steel profiles by name: a built-in table of common rolled sections with their tabulated
-// section values (EN 10365, the T section EN 10055), looked up by primary or alternative name.
+// Steel profiles by name: the catalogue Steelcat.bin with its cache, the older table PROFIL, the
+// switch between them, the presence tests of the outside programs and the shear areas.
 #include "orvoextr/stprofil.h"
 
+#include "kvtlib/kvtmem.h"
+#include "kvtlib/kvtread.h"
+#include "orvoextr/dwqb.h"
+#include "platform/orvowin/environment.h"
+
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
 
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// A double-T section ('D'): h, b, tw, tf [cm], A [cm2], I_y, I_z [cm4]; the remaining values
-// are zero.
-STEEL_PROFILE makeProfile(const char *name, const char *alt, float h, float b, float tw, float tf,
-                          float a, float iy, float iz)
+const char typeLetters[] = "DUTLRKZEFO";
+const int nameArea = 39;
+
+STEEL_PROFILE *cacheFirst = nullptr;
+STEEL_PROFILE *cacheLast = nullptr;
+int manager2Switch = 0;
+int tarvexPresent = -1;     // -1: not decided yet
+int shapeviewPresent = -1;
+char *managerDefault = nullptr;
+char *managerFilter = nullptr;
+PROFILE_VALUE_RECORD valueRecord;
+long catalogueOpens = 0;
+long recordReads = 0;
+
+std::string dataFile(const char *file)
 {
-    STEEL_PROFILE p{};
-    p.name = name;
-    p.alt_name = alt;
-    p.type = 'D';
-    p.values[STEEL_PROFILE_H] = h;
-    p.values[STEEL_PROFILE_B] = b;
-    p.values[STEEL_PROFILE_TW] = tw;
-    p.values[STEEL_PROFILE_TF] = tf;
-    p.values[STEEL_PROFILE_A] = a;
-    p.values[STEEL_PROFILE_IY] = iy;
-    p.values[STEEL_PROFILE_IZ] = iz;
+    const char *data = KVTGetEnv("DATA");
+    return data ? std::string(data) + "/" + file : std::string();
+}
+
+FILE *openCatalogue()
+{
+    const std::string path = dataFile("Steelcat.bin");
+    if (path.empty())
+        return nullptr;
+    FILE *fp = std::fopen(path.c_str(), "rb");
+    if (fp)
+        ++catalogueOpens;
+    return fp;
+}
+
+bool sameName(const char *a, const char *b)
+{
+    return a && b && strcasecmp(a, b) == 0;
+}
+
+// strcasecmp as the catalogue orders: both names lower-cased character by character.
+int compareNames(const char *a, const char *b)
+{
+    return strcasecmp(a ? a : "", b ? b : "");
+}
+
+void releaseNames(STEEL_PROFILE *p)
+{
+    KVTFree(__FILE__, __LINE__, "null", const_cast<char *>(p->name));
+    KVTFree(__FILE__, __LINE__, "null", const_cast<char *>(p->alt_name));
+    p->name = nullptr;
+    p->alt_name = nullptr;
+}
+
+char *copyName(const unsigned char *bytes, int length)
+{
+    char *text = static_cast<char *>(KVTMalloc(__FILE__, __LINE__, "null", size_t(length) + 1));
+    if (text) {
+        std::memcpy(text, bytes, size_t(length));
+        text[length] = '\0';
+    }
+    return text;
+}
+
+bool readRecordAt(FILE *fp, long index, STEEL_PROFILE *p)
+{
+    return std::fseek(fp, index * STEEL_PROFILE_RECORD_SIZE, SEEK_SET) == 0 &&
+           Read_Steel_Profile_Record(fp, p) == 1;
+}
+
+bool executableFile(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+int programPresent(const char *relativePath)
+{
+    const char *exec = KVTGetEnv("EXEC");
+    return exec && executableFile(std::string(exec) + "/" + relativePath) ? 1 : 0;
+}
+
+void storeSetting(char *&slot, const char *text)
+{
+    KVTFree(__FILE__, __LINE__, "null", slot);
+    slot = text ? KVTStrdup(__FILE__, __LINE__, "null", text) : nullptr;
+}
+
+// The older table: the first record whose upper-cased name begins with the key.
+PROFILE_VALUE_RECORD *findInProfileTable(const char *name)
+{
+    char key[16];
+    const char *trimmed = Trim_Blanks(name);
+    int length = int(std::strlen(trimmed));
+    if (length == 0)
+        return nullptr;
+    length = std::min(length, 15);
+    for (int i = 0; i < length; ++i)
+        key[i] = char(std::toupper(static_cast<unsigned char>(trimmed[i])));
+    key[length] = '\0';
+    const std::string path = dataFile("PROFIL");
+    FILE *fp = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!fp)
+        return nullptr;
+    unsigned char record[160];
+    PROFILE_VALUE_RECORD *found = nullptr;
+    while (std::fread(record, 1, sizeof record, fp) == sizeof record) {
+        char stored[15];
+        for (int i = 0; i < 15; ++i)
+            stored[i] = char(std::toupper(record[i]));
+        if (std::memcmp(stored, key, size_t(length)) != 0)
+            continue;
+        valueRecord.type = char(record[159]);
+        std::snprintf(valueRecord.name, sizeof valueRecord.name, "%s", Pad_Blanks(key, 15));
+        for (int k = 0; k < 27; ++k)
+            valueRecord.values[k] = Profile_File_Float(record + 16 + 4 * k);
+        found = &valueRecord;
+        break;
+    }
+    std::fclose(fp);
+    return found;
+}
+
+} // namespace
+
+int Read_Steel_Profile_Record(FILE *fp, STEEL_PROFILE *p)
+{
+    if (!fp || !p)
+        return 0;
+    releaseNames(p);
+    unsigned char head[5];
+    unsigned char names[nameArea];
+    unsigned char values[4 * STEEL_PROFILE_VALUES];
+    if (std::fread(head, 1, sizeof head, fp) != sizeof head ||
+        std::fread(names, 1, sizeof names, fp) != sizeof names)
+        return 0;
+    ++recordReads;
+    p->type = head[0] < 160 ? typeLetters[head[0] >> 4] : 0;
+    p->series = head[3];
+    p->flag_a = head[4] >> 7 & 1;
+    p->flag_b = head[4] >> 6 & 1;
+    p->code_1 = head[4] >> 3 & 7;
+    p->code_2 = head[4] & 7;
+    // Within a byte a rotation repeats every 8 bits; names are kept inside the 39-byte area.
+    const int n = (head[0] & 15) % 8;
+    const int c = std::min<int>(head[1], nameArea);
+    const int d = std::min<int>(head[2], nameArea - c);
+    for (int i = 0; i < c + d; ++i)
+        names[i] = static_cast<unsigned char>((names[i] >> n | names[i] << (8 - n)) & 0xff);
+    p->alt_name = d > 0 ? copyName(names + c, d) : nullptr;
+    p->name = c > 0 ? copyName(names, c) : nullptr;
+    if (std::fread(values, 1, sizeof values, fp) != sizeof values)
+        return 0;
+    for (int k = 0; k < STEEL_PROFILE_VALUES; ++k)
+        p->values[k] = Profile_File_Float(values + 4 * k);
+    p->values[12] *= 0.1f;
+    p->values[13] *= 0.1f;
+    if (p->type == 'Z')
+        p->values[STEEL_PROFILE_B] = 2.0f * p->values[STEEL_PROFILE_B] - p->values[STEEL_PROFILE_TW];
+    return 1;
+}
+
+void Free_Steel_Profile(STEEL_PROFILE *profile)
+{
+    if (!profile)
+        return;
+    releaseNames(profile);
+    KVTFree(__FILE__, __LINE__, "null", profile);
+}
+
+STEEL_PROFILE *Load_Steel_Profile(const char *name)
+{
+    if (!name)
+        return nullptr;
+    FILE *fp = openCatalogue();
+    if (!fp)
+        return nullptr;
+    auto *p = static_cast<STEEL_PROFILE *>(KVTCalloc(__FILE__, __LINE__, "null", 1, sizeof(STEEL_PROFILE)));
+    if (!p) {
+        std::fclose(fp);
+        return nullptr;
+    }
+    bool found = readRecordAt(fp, 0, p) && sameName(p->name, name);
+    if (!found && std::fseek(fp, -STEEL_PROFILE_RECORD_SIZE, SEEK_END) == 0) {
+        const long last = std::ftell(fp) / STEEL_PROFILE_RECORD_SIZE;
+        found = Read_Steel_Profile_Record(fp, p) == 1 && sameName(p->name, name);
+        // Bisection over the primary names; files of one or two records go straight to the scan.
+        long lo = 0, hi = last, mid = last / 2;
+        while (!found && mid != 0) {
+            if (!readRecordAt(fp, mid, p))
+                break;
+            const int cmp = compareNames(p->name, name);
+            if (cmp == 0) {
+                found = true;
+            } else if (cmp > 0) {
+                const long next = (lo + mid) / 2;
+                if (next == mid)
+                    break;
+                hi = mid;
+                mid = next;
+            } else {
+                const long next = (hi + mid) / 2;
+                if (next == mid)
+                    break;
+                lo = mid;
+                mid = next;
+            }
+        }
+    }
+    if (!found) {
+        // Alternative names are only found by a pass over the whole file.
+        std::rewind(fp);
+        while (Read_Steel_Profile_Record(fp, p) == 1) {
+            if (p->alt_name && sameName(p->alt_name, name)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    std::fclose(fp);
+    if (!found) {
+        Free_Steel_Profile(p);
+        return nullptr;
+    }
+    p->next = nullptr;
     return p;
 }
 
-// The same for a family other than the double-T sections ('U' channels, 'T' sections), which
-// are symmetric about one axis only: zs the centroid's distance from the top (along h), ys from
-// the back (along b) [cm], 0 where the centroid lies in the middle.
-STEEL_PROFILE makeProfile(char type, const char *name, float h, float b, float tw, float tf,
-                          float a, float iy, float iz, float zs, float ys)
+const STEEL_PROFILE *Find_Steel_Profile(const char *name)
 {
-    STEEL_PROFILE p = makeProfile(name, nullptr, h, b, tw, tf, a, iy, iz);
-    p.type = type;
-    p.values[STEEL_PROFILE_ZS] = zs;
-    p.values[STEEL_PROFILE_YS] = ys;
+    if (!name)
+        return nullptr;
+    for (const STEEL_PROFILE *p = cacheFirst; p; p = p->next)
+        if (sameName(p->name, name) || (p->alt_name && sameName(p->alt_name, name)))
+            return p;
+    STEEL_PROFILE *p = Load_Steel_Profile(name);
+    if (!p)
+        return nullptr;
+    if (cacheLast)
+        cacheLast->next = p;
+    else
+        cacheFirst = p;
+    cacheLast = p;
     return p;
 }
 
-const STEEL_PROFILE builtInProfiles[] = {
-    makeProfile("HE100B", "HEB100", 10.0f, 10.0f, 0.6f, 1.0f, 26.0f, 449.5f, 167.3f),
-    makeProfile("HE120B", "HEB120", 12.0f, 12.0f, 0.65f, 1.1f, 34.0f, 864.4f, 317.5f),
-    makeProfile("HE140B", "HEB140", 14.0f, 14.0f, 0.7f, 1.2f, 43.0f, 1509.0f, 549.7f),
-    makeProfile("HE160B", "HEB160", 16.0f, 16.0f, 0.8f, 1.3f, 54.3f, 2492.0f, 889.2f),
-    makeProfile("HE200B", "HEB200", 20.0f, 20.0f, 0.9f, 1.5f, 78.1f, 5696.0f, 2003.0f),
-    makeProfile("HE100A", "HEA100", 9.6f, 10.0f, 0.5f, 0.8f, 21.2f, 349.2f, 133.8f),
-    makeProfile("HE200A", "HEA200", 19.0f, 20.0f, 0.65f, 1.0f, 53.8f, 3692.0f, 1336.0f),
-    makeProfile("IPE100", nullptr, 10.0f, 5.5f, 0.41f, 0.57f, 10.3f, 171.0f, 15.92f),
-    makeProfile("IPE200", nullptr, 20.0f, 10.0f, 0.56f, 0.85f, 28.5f, 1943.0f, 142.4f),
-    makeProfile('U', "UPN100", 10.0f, 5.0f, 0.6f, 0.85f, 13.5f, 206.0f, 29.3f, 0.0f, 1.55f),
-    makeProfile('T', "T100", 10.0f, 10.0f, 1.1f, 1.1f, 20.9f, 179.0f, 88.3f, 2.74f, 0.0f),
-};
+int Get_Steel_Profile_Values(const char *name, PROFILE_VALUE_RECORD *record)
+{
+    const STEEL_PROFILE *p = Find_Steel_Profile(name);
+    if (!p || !record)
+        return 0;
+    record->type = char(p->type);
+    for (int k = 0; k <= 8; ++k)
+        record->values[k] = p->values[k];
+    for (int k = 9; k <= 25; ++k)
+        record->values[k] = p->values[k + 1];
+    record->values[26] = p->values[27];
+    std::snprintf(record->name, sizeof record->name, "%s",
+                  p->alt_name ? p->alt_name : "neues Profil   ");
+    return 1;
+}
 
-}  // namespace
+PROFILE_VALUE_RECORD *Find_Profile_Value_Record(const char *name)
+{
+    if (!name)
+        return nullptr;
+    if (Profile_Manager2_Installed())
+        return Get_Steel_Profile_Values(name, &valueRecord) ? &valueRecord : nullptr;
+    return findInProfileTable(name);
+}
+
+int Calc_Profile_Shear_Areas(const STEEL_PROFILE *profile, double *webArea, double *shearY,
+                             double *shearZ)
+{
+    double web = 0.0, y = 0.0, z = 0.0;
+    int rule = 0;
+    if (profile) {
+        const float *v = profile->values;
+        const double h = v[STEEL_PROFILE_H], b = v[STEEL_PROFILE_B], tw = v[STEEL_PROFILE_TW],
+                     tf = v[STEEL_PROFILE_TF], a = v[STEEL_PROFILE_A], r = v[STEEL_PROFILE_R1];
+        const int s = profile->series;
+        auto in = [s](std::initializer_list<int> list) {
+            return std::find(list.begin(), list.end(), s) != list.end();
+        };
+        rule = 1;
+        if ((s >= 1 && s <= 14) || (s >= 35 && s <= 40) || in({45, 46, 47, 53, 58})) {
+            web = tw * (h - 2.0 * tf);
+            y = 2.0 * b * tf;
+            z = a - 2.0 * b * tf + (tw + 2.0 * r) * tf;
+        } else if ((s >= 15 && s <= 18) || in({34, 54, 55, 59})) {
+            web = tw * (h - 2.0 * tf);
+            y = 2.0 * b * tf;
+            z = a - 2.0 * b * tf + (tw + r) * tf;
+        } else if ((s >= 19 && s <= 23) || in({48, 49, 50})) {
+            web = tw * (h - tf);
+            y = b * tf;
+            z = a - b * tf + (tw + 2.0 * r) * tf / 2.0;
+        } else if (in({24, 25, 41, 44})) {
+            y = z = a * 0.6366197723677421;
+        } else if ((s >= 26 && s <= 29) || in({31, 42, 43})) {
+            y = b + h != 0.0 ? a * b / (b + h) : 0.0;
+            z = b + h != 0.0 ? a * h / (b + h) : 0.0;
+        } else if (in({32, 33, 51, 52, 60})) {
+            y = tf * b;
+            z = tf * h;
+        } else if (!in({30, 56, 57})) {
+            rule = 0;
+        }
+    }
+    if (webArea)
+        *webArea = web;
+    if (shearY)
+        *shearY = y;
+    if (shearZ)
+        *shearZ = z;
+    return rule;
+}
+
+void Enable_Profile_Manager2(void)
+{
+    manager2Switch = 1;
+    profileManagerSwitch = 1;
+}
+
+int Profile_Manager2_Installed(void)
+{
+    if (!manager2Switch)
+        return 0;
+    if (tarvexPresent < 0)
+        tarvexPresent = programPresent("Tarvex");
+    return tarvexPresent;
+}
+
+int Shapeview_Installed(void)
+{
+    if (shapeviewPresent < 0)
+        shapeviewPresent = programPresent("7Q-QELM/Shapeview");
+    return shapeviewPresent;
+}
+
+void Set_Profile_Manager_Default(const char *name)
+{
+    storeSetting(managerDefault, name);
+    for (char *c = managerDefault; c && *c; ++c)
+        if (*c == ' ')
+            *c = '~';
+}
+
+void Set_Profile_Manager_Filter(const char *filter)
+{
+    storeSetting(managerFilter, filter);
+}
+
+const char *Get_Profile_Manager_Default(void)
+{
+    return managerDefault;
+}
+
+const char *Get_Profile_Manager_Filter(void)
+{
+    return managerFilter;
+}
 
 double Steel_Profile_Elastic_Modulus(const float *values, bool strongAxis)
 {
-    const double tabulated = values[strongAxis ? STEEL_PROFILE_WY : STEEL_PROFILE_WZ];
-    if (tabulated > 0.0)
-        return tabulated;
+    const double w1 = values[strongAxis ? STEEL_PROFILE_WY : STEEL_PROFILE_WZ];
+    const double w2 = values[strongAxis ? STEEL_PROFILE_WY2 : STEEL_PROFILE_WZ2];
+    if (w1 > 0.0 || w2 > 0.0)
+        return w1 > 0.0 && w2 > 0.0 ? std::min(w1, w2) : std::max(w1, w2);
     const double depth = values[strongAxis ? STEEL_PROFILE_H : STEEL_PROFILE_B];
     const double centroid = values[strongAxis ? STEEL_PROFILE_ZS : STEEL_PROFILE_YS];
     const double outer = centroid > 0.0 ? std::max(centroid, depth - centroid) : depth / 2.0;
     return outer > 0.0 ? values[strongAxis ? STEEL_PROFILE_IY : STEEL_PROFILE_IZ] / outer : 0.0;
 }
 
-const STEEL_PROFILE *Find_Steel_Profile(const char *name)
+const char *Steel_Catalogue_Problem(void)
 {
-    if (name == nullptr)
-        return nullptr;
-    for (const STEEL_PROFILE &p : builtInProfiles) {
-        if (strcasecmp(p.name, name) == 0 || (p.alt_name && strcasecmp(p.alt_name, name) == 0))
-            return &p;
-    }
+    if (!KVTGetEnv("DATA"))
+        return "Der Profilkatalog Steelcat.bin ist nicht zu finden: der Datenordner (DATA) ist "
+               "nicht angegeben.";
+    FILE *fp = openCatalogue();
+    if (!fp)
+        return "Der Profilkatalog Steelcat.bin fehlt im Datenordner oder kann nicht gelesen "
+               "werden.";
+    long size = -1;
+    if (std::fseek(fp, 0, SEEK_END) == 0)
+        size = std::ftell(fp);
+    std::fclose(fp);
+    if (size <= 0 || size % STEEL_PROFILE_RECORD_SIZE != 0)
+        return "Der Profilkatalog Steelcat.bin ist besch\204digt (leer oder unvollst\204ndig).";
     return nullptr;
 }
 
 int Steel_Profile_Count(void)
 {
-    return int(sizeof builtInProfiles / sizeof builtInProfiles[0]);
+    FILE *fp = openCatalogue();
+    if (!fp)
+        return 0;
+    long size = 0;
+    if (std::fseek(fp, 0, SEEK_END) == 0)
+        size = std::ftell(fp);
+    std::fclose(fp);
+    return size > 0 ? int(size / STEEL_PROFILE_RECORD_SIZE) : 0;
 }
 
 const STEEL_PROFILE *Steel_Profile_At(int index)
 {
-    if (index < 0 || index >= Steel_Profile_Count())
+    if (index < 0)
         return nullptr;
-    return &builtInProfiles[index];
+    FILE *fp = openCatalogue();
+    if (!fp)
+        return nullptr;
+    STEEL_PROFILE record{};
+    const bool read = readRecordAt(fp, index, &record);
+    std::fclose(fp);
+    const STEEL_PROFILE *p = read && record.name ? Find_Steel_Profile(record.name) : nullptr;
+    releaseNames(&record);
+    return p;
+}
+
+void Reset_Steel_Profile_State(void)
+{
+    cacheFirst = cacheLast = nullptr;
+    manager2Switch = 0;
+    tarvexPresent = -1;
+    shapeviewPresent = -1;
+    storeSetting(managerDefault, nullptr);
+    storeSetting(managerFilter, nullptr);
+}
+
+float Profile_File_Float(const unsigned char *bytes)
+{
+    const uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                          uint32_t(bytes[3]) << 24;
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+long Steel_Catalogue_Opens(void)
+{
+    return catalogueOpens;
+}
+
+long Steel_Catalogue_Record_Reads(void)
+{
+    return recordReads;
 }

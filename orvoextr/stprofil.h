@@ -1,39 +1,57 @@
-// Steel profiles by name: the catalogue profile record that beams copy into their own record,
-// and the lookup Find_Steel_Profile.
+// Steel profiles by name: the catalogue Steelcat.bin of rolled and cold-formed profiles, its
+// process-wide cache of the profiles found, the older profile table PROFIL, the switch between
+// the two, the presence tests of the outside profile manager and section viewer, the settings
+// handed to the profile manager, and the shear areas of a catalogue profile.
 //
-// Until the steel-profile catalogue file is read, the lookup answers from a small built-in
-// table of common rolled sections (HE-B, HE-A, IPE, a UPN channel and a T section). Section
-// values are in centimetre units as in the catalogue: value 0 the height h, 1 the width b, 2 the
-// web thickness, 3 the flange thickness, 4 the area A [cm2], 5 and 6 the second moments I_y
-// (strong axis) and I_z [cm4], 7 and 8 the elastic section moduli W_y and W_z [cm3], 9 and 10
-// the centroid's distance from the top of the section (along h) and from its back (along b)
-// [cm]. A value 0 is not given: a row without W takes I over the largest distance of an outer
-// fibre from the centroid, a row without a centroid distance has its centroid in the middle of
-// that dimension (a symmetric section).
+// Steelcat.bin (in the folder named by DATA) is a flat sequence of 200-byte records sorted by
+// primary name without regard to case:
+//   byte 0    high nibble: type code 0..9 (D U T L R K Z E F O), low nibble: rotation count n
+//   byte 1    length c of the primary name, byte 2 length d of the alternative name (0: none)
+//   byte 3    series number (shear-area rule, section-model details)
+//   byte 4    bit 7 flag A, bit 6 flag B, bits 5..3 code 1, bits 2..0 code 2
+//   bytes 5..43   the two names one behind the other, each byte rotated left by n bits
+//   bytes 44..199 39 little-endian floats; values 12 and 13 are stored times 10, and value 1 of
+//                 a Z section is the width of one flange over the web (read as the overall width)
+// One length unit throughout, cm (areas cm2, moduli cm3, moments cm4, warping constant cm6).
+// The value places (STEEL_PROFILE_* below) are those the member sections read as ProfileValues.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 enum {
     STEEL_PROFILE_VALUES = 39,
-    STEEL_PROFILE_H = 0,
-    STEEL_PROFILE_B = 1,
-    STEEL_PROFILE_TW = 2,
-    STEEL_PROFILE_TF = 3,
-    STEEL_PROFILE_A = 4,
-    STEEL_PROFILE_IY = 5,
-    STEEL_PROFILE_IZ = 6,
-    STEEL_PROFILE_WY = 7,
-    STEEL_PROFILE_WZ = 8,
-    STEEL_PROFILE_ZS = 9,
-    STEEL_PROFILE_YS = 10
+    STEEL_PROFILE_RECORD_SIZE = 200,
+    STEEL_PROFILE_H = 0,           // height; thickness of a flat bar, diameter of K and O
+    STEEL_PROFILE_B = 1,           // width
+    STEEL_PROFILE_TW = 2,          // web thickness; wall of R, K, L
+    STEEL_PROFILE_TF = 3,          // flange thickness; wall of E
+    STEEL_PROFILE_A = 4,           // area [cm2]
+    STEEL_PROFILE_ZS = 6,          // centroid below the top face [cm]
+    STEEL_PROFILE_YS = 7,          // centroid from the back (y = 0 side) [cm]
+    STEEL_PROFILE_TAN_ALPHA = 8,   // tangent of the principal-axis angle
+    STEEL_PROFILE_IY = 14,         // principal moment I1 (strong axis) [cm4]
+    STEEL_PROFILE_WY = 15,         // W1 to the first face [cm3]
+    STEEL_PROFILE_WY2 = 16,        // W1 to the second face [cm3]
+    STEEL_PROFILE_WPLY = 18,       // plastic modulus about the strong axis [cm3]
+    STEEL_PROFILE_IZ = 19,         // principal moment I2 (weak axis) [cm4]
+    STEEL_PROFILE_WZ = 20,         // W2 to the first face [cm3]
+    STEEL_PROFILE_WZ2 = 21,        // W2 to the second face [cm3]
+    STEEL_PROFILE_WPLZ = 23,       // plastic modulus about the weak axis [cm3]
+    STEEL_PROFILE_IT = 24,         // torsion constant [cm4]
+    STEEL_PROFILE_IW = 25,         // warping constant [cm6]
+    STEEL_PROFILE_R1 = 26,         // root radius; outer corner radius of R
+    STEEL_PROFILE_R2 = 27,         // toe radius; inner corner radius of R
+    STEEL_PROFILE_R3 = 28,         // stem-tip radius of T; outer corner radius of L (series 60)
+    STEEL_PROFILE_SLOPE = 37,      // flange slope [%]
+    STEEL_PROFILE_STEM_SLOPE = 38  // slope of each stem face of T [%]
 };
 
-// One catalogue profile. The names belong to the catalogue; a copy of the record shares them.
+// One catalogue profile. The names belong to the cache; a copy of the record shares them.
 struct STEEL_PROFILE {
     const char *name;      // primary name ("HE100B")
     const char *alt_name;  // alternative name ("HEB100") or null
-    int32_t type;          // type letter as a character code ('D' double-T, 'U', 'T', ...)
+    int32_t type;          // type letter as a character code ('D' double-T, 'U', 'T', ...); 0 none
     int32_t series;
     int32_t flag_a;
     int32_t flag_b;
@@ -43,17 +61,76 @@ struct STEEL_PROFILE {
     const STEEL_PROFILE *next;  // next record of the cache
 };
 
-// The profile whose primary or alternative name equals name without regard to case; null when
-// no profile has that name (or name is null). The record stays valid for the whole process and
-// must not be changed.
-const STEEL_PROFILE *Find_Steel_Profile(const char *name);
+// The profile value record of the older lookup: type letter, name, 27 values.
+struct PROFILE_VALUE_RECORD {
+    char type;
+    char name[20];
+    float values[27];
+};
 
-// The elastic section modulus [cm3] of a profile row about its strong axis y (strongAxis) or
-// its weak axis z: the row's W when it holds one, else I over the largest distance of an outer
-// fibre from the centroid; 0 for a row without depth.
+// The profile whose primary or alternative name equals name without regard to case: from the
+// cache, else from Steelcat.bin (then appended to the cache). Null when no profile has that name,
+// for a null name, without DATA or without a readable catalogue; names not found are searched
+// again at every call. The record stays valid for the whole process and must not be changed.
+const STEEL_PROFILE *Find_Steel_Profile(const char *name);
+// The file search alone: a newly allocated record (free it with Free_Steel_Profile) or null.
+STEEL_PROFILE *Load_Steel_Profile(const char *name);
+void Free_Steel_Profile(STEEL_PROFILE *profile);
+// Reads the next record of an open catalogue into profile (its former names released first).
+// 1 when a record was read, 0 at the end of the file or on a short read.
+int Read_Steel_Profile_Record(FILE *fp, STEEL_PROFILE *profile);
+
+// The older value record from the catalogue profile: values 0..8 = catalogue 0..8, 9..25 =
+// catalogue 10..26, 26 = catalogue 27; name = the alternative name or "neues Profil   ". 1 when
+// found, 0 (record untouched) when not.
+int Get_Steel_Profile_Values(const char *name, PROFILE_VALUE_RECORD *record);
+// The process-wide value record for name: from the catalogue while profile manager 2 is on and
+// installed, else from the first PROFIL record whose name begins with the trimmed, upper-cased
+// name (at most 15 characters). Null when not found or without a name.
+PROFILE_VALUE_RECORD *Find_Profile_Value_Record(const char *name);
+
+// Web area and shear areas [cm2] of a catalogue profile by its series number; 1 when the series
+// has a rule, else 0. The three results are 0 first in every case.
+int Calc_Profile_Shear_Areas(const STEEL_PROFILE *profile, double *webArea, double *shearY,
+                             double *shearZ);
+
+// Profile manager 2 (EXEC/Tarvex, which keeps Steelcat.bin): the switch (off at start; switching
+// on also sets profileManagerSwitch of the member sections) and the presence test: 0 while
+// switched off, else whether EXEC/Tarvex exists and is executable, decided once per process.
+void Enable_Profile_Manager2(void);
+int Profile_Manager2_Installed(void);
+// Whether the section viewer EXEC/7Q-QELM/Shapeview exists, decided once per process.
+int Shapeview_Installed(void);
+
+// The default profile and the filter handed to the profile manager ("DEFAULT=...",
+// "FILTER=..."); null clears. Blanks of the default are stored as '~'. The getters give null
+// when nothing is stored.
+void Set_Profile_Manager_Default(const char *name);
+void Set_Profile_Manager_Filter(const char *filter);
+const char *Get_Profile_Manager_Default(void);
+const char *Get_Profile_Manager_Filter(void);
+
+// A German message (8-bit DOS text) when the catalogue cannot serve: DATA not set, Steelcat.bin
+// missing or unreadable, or damaged (empty, or its size no multiple of 200 bytes); null when it
+// is readable.
+const char *Steel_Catalogue_Problem(void);
+
+// The elastic section modulus [cm3] of a profile about its strong axis (strongAxis) or weak
+// axis: the smaller tabulated modulus of the two faces where the row holds one, else I over the
+// largest distance of an outer fibre from the centroid; 0 for a row without depth.
 double Steel_Profile_Elastic_Modulus(const float *values, bool strongAxis);
 
-// The profiles of the catalogue in catalogue order, for lists that offer them (the profile
-// manager): their number, and the profile at index (null outside 0 .. count - 1).
+// The profiles of the catalogue in file order, for lists that offer them: their number (file
+// size / 200, 0 without a catalogue), and the cached profile of record index (null outside
+// 0 .. count - 1).
 int Steel_Profile_Count(void);
 const STEEL_PROFILE *Steel_Profile_At(int index);
+
+// A little-endian IEEE single of the profile files (catalogue and PROFIL).
+float Profile_File_Float(const unsigned char *bytes);
+
+// Test support: forget the cache (records stay allocated, so held pointers remain valid), the
+// switch and the presence answers; counters of catalogue opens and record reads.
+void Reset_Steel_Profile_State(void);
+long Steel_Catalogue_Opens(void);
+long Steel_Catalogue_Record_Reads(void);

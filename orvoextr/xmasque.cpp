@@ -48,6 +48,7 @@ static XMasque_Module start_state() {
     m.group_default = {0, 1.0};
     m.factors = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
     m.prestrain_factor = 1.0;
+    m.utilisation_target = 1.0;
     for (double &s : m.result_scales) s = 1.0;
     m.unit_linear = unit_law(0, 0, 0, 0, 1, 1, 1);
     m.unit_plane = unit_law(0, 0, -1.0, 0, 1, 1, 1);

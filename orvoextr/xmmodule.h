@@ -14,6 +14,9 @@ struct XMasque_Module {
     double prestrain_factor;
     double result_scales[4];
     int scales_active;
+    double utilisation_target; // strain utilisation that the capacity solves drive to
+    long solve_residuals, solve_jacobians;
+    int solve_counting;
     XMasque_Law unit_linear, unit_plane, unit_moment, unit_area;
 };
 

@@ -1381,6 +1381,18 @@ TEST_F(DataFile, UnknownProfileIsKeptAndNamed)
     EXPECT_TRUE(meba95_data.beams[0]->profileUnknown());
     ASSERT_EQ(meba95_data.write_data(), 0);
     EXPECT_TRUE(readAll(data_file_name).contains("\n IPE300X\n"));
+    // Without a catalogue the one box names the catalogue's fault instead of the profile.
+    resetProject();
+    writeAll(data_file_name, file);
+    const std::string savedData = std::getenv("DATA") ? std::getenv("DATA") : "";
+    setenv("DATA", (data_file_name + ".nodata").toLocal8Bit().constData(), 1);
+    out.clear();
+    EXPECT_EQ(countBoxes([] { meba95_data.read_data(); }, &out), 1);
+    EXPECT_NE(out.find("Der Profilkatalog Steelcat.bin fehlt im Datenordner"), std::string::npos) << out;
+    if (savedData.empty())
+        unsetenv("DATA");
+    else
+        setenv("DATA", savedData.c_str(), 1);
     // a known profile opens without a word
     resetProject();
     file.replace(" IPE300X\n", " HE100B\n");

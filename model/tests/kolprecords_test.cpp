@@ -169,14 +169,15 @@ TEST(KolpBeam, MetalSectionsFromTheProfileRow)
     beam.setProfile(QStringLiteral("IPE200"));
     beam.materialType = 12;
     beam.grade = 5;
-    // IPE 200 (EN 10365): h 200, b 100 mm, A 28.5 cm2, I_y 1943 cm4, I_z 142.4 cm4.
+    // IPE 200 (EN 10365): h 200, b 100 mm, A 28.5 cm2, I_y 1943 cm4, I_z 142.4 cm4; the shipped
+    // catalogue holds the values with the root fillets: A 2848.4 mm2, I_y 1943.17e4, I_z 142.37e4.
     beam.notRotated = 1;
     beam.calcSectionValues();
-    EXPECT_NEAR(beam.A, 2850.0, 1e-3);
+    EXPECT_NEAR(beam.A, 2848.41, 0.01);
     EXPECT_NEAR(beam.b, 200.0, 1e-4);
     EXPECT_NEAR(beam.h, 100.0, 1e-4);
-    EXPECT_NEAR(beam.Iy, 142.4e4, 1.0);
-    EXPECT_NEAR(beam.Iz, 1943e4, 1.0);
+    EXPECT_NEAR(beam.Iy, 142.368e4, 100.0);
+    EXPECT_NEAR(beam.Iz, 1943.17e4, 100.0);
     EXPECT_DOUBLE_EQ(beam.E, 210000.0);
     EXPECT_EQ(beam.E, Get_StGuete_Data(5 | 0x10000)->E);
 
@@ -185,8 +186,8 @@ TEST(KolpBeam, MetalSectionsFromTheProfileRow)
     beam.calcSectionValues();
     EXPECT_NEAR(beam.b, 100.0, 1e-4);
     EXPECT_NEAR(beam.h, 200.0, 1e-4);
-    EXPECT_NEAR(beam.Iy, 1943e4, 1.0);
-    EXPECT_NEAR(beam.Iz, 142.4e4, 1.0);
+    EXPECT_NEAR(beam.Iy, 1943.17e4, 100.0);
+    EXPECT_NEAR(beam.Iz, 142.368e4, 100.0);
 
     beam.materialType = 16;
     beam.calcSectionValues();

@@ -59,6 +59,12 @@ inline void resetProject()
     d.loadedCalcState = 0;
     d.checkValue = 0.0;
     d.lastId = 0;
+    // The analysis options of a fresh process ("Cheatcodes"): kN and m, E by gamma, shear-flexible.
+    d.unitsKNm = 1;
+    d.emodByGamma = 1;
+    d.shearFlexible = 1;
+    d.plateTheory = 0;
+    d.shearForceMethod = 0;
     d.actionsPresent = d.checksPresent = 0;
     calc_mode = CALC_SCHEIBE;
     Global_EinwirkungsGruppe = nullptr;

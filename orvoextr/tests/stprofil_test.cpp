@@ -1,29 +1,316 @@
-// Steel profiles by name: primary and alternative names without regard to case, the tabulated
-// values of HE100B and unknown names.
-#include "orvoextr/stprofil.h"
+// The steel-profile catalogue: search order and record reads, names in other case and
+// alternative names through the cache, small files, name rotation, conversions on reading, the
+// older value record, the choice between catalogue and PROFIL, the presence test of the
+// profile manager, shear areas, and missing or damaged catalogues.
+#include "orvoextr/tests/profilefixture.h"
 
-#include <gtest/gtest.h>
+#include "kvtlib/kvtmem.h"
 
-TEST(FindSteelProfile, NamesAndValues)
+#include <cmath>
+
+namespace {
+
+// Seven records in catalogue order (case-insensitive), rotation counts varying, HE200A with the
+// alternative name HEA200.
+std::vector<CatalogueRow> sevenRows()
 {
-    const STEEL_PROFILE *p = Find_Steel_Profile("HE100B");
+    return {
+        {"HE100B", "HEB100", 0, 0, 3, {{0, 10.0f}, {4, 26.0f}}},
+        {"HE200A", "HEA200", 0, 3, 2, {{0, 19.0f}, {4, 53.8f}, {10, 10.5f}, {27, 1.8f}}},
+        {"IPE200", "", 0, 5, 1, {{0, 20.0f}}},
+        {"ipe300", "", 0, 11, 1, {{0, 30.0f}}},
+        {"L100X10", "", 3, 8, 32, {{0, 10.0f}}},
+        {"UPN100", "", 1, 1, 15, {{0, 10.0f}}},
+        {"Z30", "", 6, 7, 50, {{1, 10.0f}, {2, 1.0f}, {12, 120.0f}, {13, -35.0f}}},
+    };
+}
+
+class Catalogue : public ProfileFiles {
+protected:
+    void SetUp() override
+    {
+        ProfileFiles::SetUp();
+        writeCatalogue(sevenRows());
+    }
+    // Record reads of one file search for name (the cache bypassed).
+    long readsToLoad(const char *name, bool *found = nullptr)
+    {
+        const long before = Steel_Catalogue_Record_Reads();
+        STEEL_PROFILE *p = Load_Steel_Profile(name);
+        if (found)
+            *found = p != nullptr;
+        Free_Steel_Profile(p);
+        return Steel_Catalogue_Record_Reads() - before;
+    }
+};
+
+TEST_F(Catalogue, EndRecordsAreFoundWithoutBisectionAndInnerOnesByIt)
+{
+    bool found = false;
+    EXPECT_EQ(readsToLoad("HE100B", &found), 1);  // record 0
+    EXPECT_TRUE(found);
+    EXPECT_EQ(readsToLoad("Z30", &found), 2);  // record 0, then the last
+    EXPECT_TRUE(found);
+    // Inner records: the two ends and a few bisection steps, never the whole file.
+    for (const char *name : {"HE200A", "IPE200", "IPE300", "L100X10", "UPN100"}) {
+        const long reads = readsToLoad(name, &found);
+        EXPECT_TRUE(found) << name;
+        EXPECT_LE(reads, 5) << name;
+    }
+}
+
+TEST_F(Catalogue, OtherCaseAndAlternativeNamesThroughTheCache)
+{
+    const STEEL_PROFILE *p = Find_Steel_Profile("IPE300");  // stored as "ipe300", rotation 11
     ASSERT_NE(p, nullptr);
-    EXPECT_STREQ(p->name, "HE100B");
-    EXPECT_EQ(p->type, 'D');
-    // EN 10365 HE 100 B: h = b = 100 mm, A = 26.0 cm2, I_y = 449.5 cm4, I_z = 167.3 cm4.
-    EXPECT_FLOAT_EQ(p->values[STEEL_PROFILE_H], 10.0f);
-    EXPECT_FLOAT_EQ(p->values[STEEL_PROFILE_B], 10.0f);
-    EXPECT_FLOAT_EQ(p->values[STEEL_PROFILE_A], 26.0f);
-    EXPECT_FLOAT_EQ(p->values[STEEL_PROFILE_IY], 449.5f);
-    EXPECT_FLOAT_EQ(p->values[STEEL_PROFILE_IZ], 167.3f);
+    EXPECT_STREQ(p->name, "ipe300");
+    EXPECT_FLOAT_EQ(p->values[0], 30.0f);
 
-    EXPECT_EQ(Find_Steel_Profile("he100b"), p);
-    EXPECT_EQ(Find_Steel_Profile("HEB100"), p);
-    EXPECT_EQ(Find_Steel_Profile("heb100"), p);
-    // Repeated lookups give the same record.
-    EXPECT_EQ(Find_Steel_Profile("IPE200"), Find_Steel_Profile("ipe200"));
+    // An alternative name costs the search by primary name and then the scan.
+    bool found = false;
+    const long primary = readsToLoad("HE200A");
+    EXPECT_GE(readsToLoad("hea200", &found), primary + 2);  // the scan ends at record 1
 
-    EXPECT_EQ(Find_Steel_Profile("XYZ999"), nullptr);
-    EXPECT_EQ(Find_Steel_Profile(""), nullptr);
+    EXPECT_TRUE(found);
+    const STEEL_PROFILE *h = Find_Steel_Profile("hea200");
+    ASSERT_NE(h, nullptr);
+    EXPECT_STREQ(h->name, "HE200A");
+    EXPECT_STREQ(h->alt_name, "HEA200");
+    EXPECT_EQ(h->type, 'D');
+    EXPECT_EQ(h->series, 2);
+    const long opens = Steel_Catalogue_Opens();
+    EXPECT_EQ(Find_Steel_Profile("HE200A"), h);
+    EXPECT_EQ(Find_Steel_Profile("HEA200"), h);
+    EXPECT_EQ(Find_Steel_Profile("ipe300"), p);
+    EXPECT_EQ(Steel_Catalogue_Opens(), opens);
+
+    // Names not found are not remembered: every request opens the file again.
+    EXPECT_EQ(Find_Steel_Profile("IPE999"), nullptr);
+    EXPECT_EQ(Find_Steel_Profile("IPE999"), nullptr);
+    EXPECT_EQ(Steel_Catalogue_Opens(), opens + 2);
     EXPECT_EQ(Find_Steel_Profile(nullptr), nullptr);
 }
+
+TEST_F(Catalogue, FilesOfOneAndTwoRecordsGoFromTheEndChecksToTheScan)
+{
+    for (size_t count : {1u, 2u}) {
+        std::vector<CatalogueRow> rows = sevenRows();
+        rows.resize(count);
+        writeCatalogue(rows);
+        bool found = false;
+        // Both end checks (one record is read twice), then the pass: HEB100 is the alternative
+        // name of record 0, an unknown name costs every record.
+        EXPECT_EQ(readsToLoad("HEB100", &found), 3) << count;
+        EXPECT_TRUE(found);
+        EXPECT_EQ(readsToLoad("XYZ", &found), long(2 + count)) << count;
+        EXPECT_FALSE(found);
+    }
+}
+
+TEST_F(Catalogue, RotationCountsAndConversionsOnReading)
+{
+    // Counts 0 and 8 leave the bytes as stored; 3 and 11 both rotate by three.
+    CatalogueRow plain{"ABC", "", 0, 8, 1, {}};
+    plain.rotateStored = false;
+    CatalogueRow three{"ABD", "", 0, 3, 1, {}};
+    CatalogueRow eleven{"ABE", "", 0, 11, 1, {}};
+    CatalogueRow zero{"ABF", "", 0, 0, 1, {}};
+    writeCatalogue({plain, three, eleven, zero});
+    for (const char *name : {"ABC", "ABD", "ABE", "ABF"})
+        EXPECT_NE(Find_Steel_Profile(name), nullptr) << name;
+
+    writeCatalogue(sevenRows());
+    const STEEL_PROFILE *z = Find_Steel_Profile("Z30");
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->type, 'Z');
+    EXPECT_FLOAT_EQ(z->values[STEEL_PROFILE_B], 19.0f);  // 2·10 − 1
+    EXPECT_FLOAT_EQ(z->values[12], 12.0f);               // stored as 120
+    EXPECT_FLOAT_EQ(z->values[13], -3.5f);
+    EXPECT_EQ(Find_Steel_Profile("L100X10")->type, 'L');
+    EXPECT_EQ(Find_Steel_Profile("UPN100")->type, 'U');
+}
+
+TEST_F(Catalogue, FlagsCodesAndTypeCodesWithoutLetter)
+{
+    CatalogueRow row{"X1", "", 10, 0, 61, {}};
+    std::string bytes = catalogueRecord(row);
+    bytes[4] = char(0x80 | 0x40 | 5 << 3 | 6);
+    dir.write("data/Steelcat.bin", bytes);
+    const STEEL_PROFILE *p = Find_Steel_Profile("x1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->type, 0);
+    EXPECT_EQ(p->series, 61);
+    EXPECT_EQ(p->flag_a, 1);
+    EXPECT_EQ(p->flag_b, 1);
+    EXPECT_EQ(p->code_1, 5);
+    EXPECT_EQ(p->code_2, 6);
+}
+
+TEST_F(Catalogue, OverlongNameLengthsStayInsideTheNameArea)
+{
+    CatalogueRow row{"LONG", "", 0, 0, 1, {{0, 7.0f}}};
+    std::string bytes = catalogueRecord(row);
+    std::memset(&bytes[5], 'X', 39);
+    bytes[1] = char(30);
+    bytes[2] = char(30);  // 30 + 30 > 39: the alternative name is cut to 9 bytes
+    dir.write("data/Steelcat.bin", bytes);
+    auto *p = static_cast<STEEL_PROFILE *>(KVTCalloc(__FILE__, __LINE__, "null", 1, sizeof(STEEL_PROFILE)));
+    FILE *fp = std::fopen(dir.file("data/Steelcat.bin").c_str(), "rb");
+    ASSERT_EQ(Read_Steel_Profile_Record(fp, p), 1);
+    EXPECT_EQ(std::strlen(p->name), 30u);
+    EXPECT_EQ(std::strlen(p->alt_name), 9u);
+    EXPECT_FLOAT_EQ(p->values[0], 7.0f);
+    EXPECT_EQ(Read_Steel_Profile_Record(fp, p), 0);  // end of the file
+    std::fclose(fp);
+    Free_Steel_Profile(p);
+}
+
+TEST_F(Catalogue, OlderValueRecordFromTheCatalogue)
+{
+    PROFILE_VALUE_RECORD r{};
+    ASSERT_EQ(Get_Steel_Profile_Values("IPE200", &r), 1);
+    EXPECT_STREQ(r.name, "neues Profil   ");
+    EXPECT_EQ(r.type, 'D');
+    ASSERT_EQ(Get_Steel_Profile_Values("HE200A", &r), 1);
+    EXPECT_STREQ(r.name, "HEA200");
+    EXPECT_FLOAT_EQ(r.values[0], 19.0f);
+    EXPECT_FLOAT_EQ(r.values[9], 10.5f);   // catalogue value 10
+    EXPECT_FLOAT_EQ(r.values[26], 1.8f);   // catalogue value 27
+    r.values[0] = -1.0f;
+    EXPECT_EQ(Get_Steel_Profile_Values("NONE", &r), 0);
+    EXPECT_FLOAT_EQ(r.values[0], -1.0f);  // untouched
+}
+
+TEST_F(Catalogue, ValueRecordFromTableWhileSwitchedOffFromCatalogueWhenOnAndInstalled)
+{
+    std::vector<float> v300(27, 0.0f), v330(27, 0.0f);
+    v300[0] = 30.0f;
+    v300[26] = 2.5f;
+    v330[0] = 33.0f;
+    writeTable(tableRecord("IPE300", v300, "S  D") + tableRecord("IPE330", v330, "S  U"));
+    installTarvex();
+
+    // Switched off: PROFIL, the first name beginning with the key.
+    PROFILE_VALUE_RECORD *r = Find_Profile_Value_Record(" ipe3 ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->type, 'D');
+    EXPECT_STREQ(r->name, "IPE3           ");
+    EXPECT_FLOAT_EQ(r->values[0], 30.0f);
+    EXPECT_FLOAT_EQ(r->values[26], 2.5f);
+    r = Find_Profile_Value_Record("IPE33");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->type, 'U');
+    EXPECT_EQ(Find_Profile_Value_Record("IPE4"), nullptr);
+    EXPECT_EQ(Find_Profile_Value_Record("   "), nullptr);
+    EXPECT_EQ(Find_Profile_Value_Record(nullptr), nullptr);
+
+    Enable_Profile_Manager2();
+    r = Find_Profile_Value_Record("IPE300");
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "neues Profil   ");
+    EXPECT_EQ(Find_Profile_Value_Record("IPE3"), nullptr);  // the catalogue has no prefix match
+}
+
+TEST_F(Catalogue, ProfileManager2PresenceAndSettings)
+{
+    installTarvex();
+    EXPECT_EQ(Profile_Manager2_Installed(), 0);  // switched off
+    EXPECT_EQ(profileManagerSwitch, 0);
+    Enable_Profile_Manager2();
+    EXPECT_EQ(profileManagerSwitch, 1);
+    EXPECT_EQ(Profile_Manager2_Installed(), 1);
+    std::remove(dir.file("exec/Tarvex").c_str());
+    EXPECT_EQ(Profile_Manager2_Installed(), 1);  // decided once
+
+    Reset_Steel_Profile_State();
+    Enable_Profile_Manager2();
+    dir.write("exec/Tarvex", "not executable");
+    EXPECT_EQ(Profile_Manager2_Installed(), 0);
+
+    EXPECT_EQ(Shapeview_Installed(), 0);
+    std::filesystem::create_directories(dir.file("exec/7Q-QELM"));
+    const std::string viewer = dir.write("exec/7Q-QELM/Shapeview", "#!/bin/sh\n");
+    chmod(viewer.c_str(), 0755);
+    EXPECT_EQ(Shapeview_Installed(), 0);  // decided once
+    Reset_Steel_Profile_State();
+    EXPECT_EQ(Shapeview_Installed(), 1);  // independent of the switch
+
+    EXPECT_EQ(Get_Profile_Manager_Default(), nullptr);
+    Set_Profile_Manager_Default("HE 100 B");
+    EXPECT_STREQ(Get_Profile_Manager_Default(), "HE~100~B");
+    Set_Profile_Manager_Filter("DRKUL");
+    EXPECT_STREQ(Get_Profile_Manager_Filter(), "DRKUL");
+    Set_Profile_Manager_Default(nullptr);
+    EXPECT_EQ(Get_Profile_Manager_Default(), nullptr);
+}
+
+TEST_F(Catalogue, MissingOrDamagedCatalogueAnswersNoneWithAGermanMessage)
+{
+    EXPECT_EQ(Steel_Catalogue_Problem(), nullptr);
+    EXPECT_EQ(Steel_Profile_Count(), 7);
+    EXPECT_STREQ(Steel_Profile_At(6)->name, "Z30");
+    EXPECT_EQ(Steel_Profile_At(1), Find_Steel_Profile("HEA200"));
+    EXPECT_EQ(Steel_Profile_At(7), nullptr);
+    EXPECT_EQ(Steel_Profile_At(-1), nullptr);
+
+    // Damaged: the last record cut short. Nothing beyond the file is read.
+    std::string bytes;
+    for (const CatalogueRow &row : sevenRows())
+        bytes += catalogueRecord(row);
+    dir.write("data/Steelcat.bin", bytes.substr(0, bytes.size() - 60));
+    EXPECT_NE(std::string(Steel_Catalogue_Problem()).find("besch\204digt"), std::string::npos);
+    EXPECT_EQ(Find_Steel_Profile("NONE"), nullptr);
+    dir.write("data/Steelcat.bin", "");
+    EXPECT_NE(Steel_Catalogue_Problem(), nullptr);
+    EXPECT_EQ(Find_Steel_Profile("IPE200"), nullptr);
+    EXPECT_EQ(Steel_Profile_Count(), 0);
+
+    std::remove(dir.file("data/Steelcat.bin").c_str());
+    EXPECT_NE(std::string(Steel_Catalogue_Problem()).find("fehlt"), std::string::npos);
+    EXPECT_EQ(Find_Steel_Profile("HE100B"), nullptr);
+    EXPECT_EQ(Steel_Profile_At(0), nullptr);
+    unsetenv("DATA");
+    EXPECT_NE(std::string(Steel_Catalogue_Problem()).find("DATA"), std::string::npos);
+    EXPECT_EQ(Find_Steel_Profile("HE100B"), nullptr);
+}
+
+TEST(ProfileShearAreas, RulesBySeries)
+{
+    // IPE 300 (cm): web 0.71·(30 − 2.14) = 19.78, y 2·15·1.07 = 32.1,
+    // z 53.81 − 32.1 + (0.71 + 3.0)·1.07 = 25.68 (EN 10365: A_v,z 25.68 cm2).
+    STEEL_PROFILE p{};
+    p.values[STEEL_PROFILE_H] = 30.0f;
+    p.values[STEEL_PROFILE_B] = 15.0f;
+    p.values[STEEL_PROFILE_TW] = 0.71f;
+    p.values[STEEL_PROFILE_TF] = 1.07f;
+    p.values[STEEL_PROFILE_A] = 53.81f;
+    p.values[STEEL_PROFILE_R1] = 1.5f;
+    struct Case {
+        int series, rule;
+        double web, y, z;
+    } cases[] = {
+        {1, 1, 19.7806, 32.1, 25.6797},
+        {58, 1, 19.7806, 32.1, 25.6797},
+        {15, 1, 19.7806, 32.1, 53.81 - 32.1 + 2.21 * 1.07},
+        {19, 1, 0.71 * 28.93, 16.05, 53.81 - 16.05 + 3.71 * 1.07 / 2},
+        {24, 1, 0.0, 53.81 * 2 / M_PI, 53.81 * 2 / M_PI},
+        {26, 1, 0.0, 53.81 * 15 / 45, 53.81 * 30 / 45},
+        {60, 1, 0.0, 1.07 * 15, 1.07 * 30},
+        {30, 1, 0.0, 0.0, 0.0},
+        {0, 0, 0.0, 0.0, 0.0},
+        {61, 0, 0.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        p.series = c.series;
+        double web = -1, y = -1, z = -1;
+        EXPECT_EQ(Calc_Profile_Shear_Areas(&p, &web, &y, &z), c.rule) << c.series;
+        EXPECT_NEAR(web, c.web, 1e-3) << c.series;
+        EXPECT_NEAR(y, c.y, 1e-3) << c.series;
+        EXPECT_NEAR(z, c.z, 1e-3) << c.series;
+    }
+    double web = -1, y = -1, z = -1;
+    EXPECT_EQ(Calc_Profile_Shear_Areas(nullptr, &web, &y, &z), 0);
+    EXPECT_EQ(web + y + z, 0.0);
+}
+
+}  // namespace

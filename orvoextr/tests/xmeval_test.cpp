@@ -28,32 +28,6 @@ XMasque_Line *add_line(XMasque *m, const XMasque_Line *model) {
     return l;
 }
 
-// An area group of a polygon given by its corners (in the order given).
-XMasque_Group *area(XMasque *m, XMasque_Line *l, std::initializer_list<std::pair<double, double>> pts) {
-    XMasque_Group *g = Create_Masque_Area(0, l);
-    std::vector<XMasque_Node *> nodes;
-    for (auto &p : pts) nodes.push_back(node(m, p.first, p.second));
-    for (size_t i = 0; i < nodes.size(); i++) {
-        XMasque_Edge *e = Create_Masque_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
-        Add_Masque_Edge(m, e);
-        Add_Masque_Area_Edge(g, e);
-    }
-    Add_Masque_Group(m, g);
-    return g;
-}
-
-// The rectangle y0..y1 × z0..z1, clockwise (encloses positive material).
-XMasque_Group *rect(XMasque *m, XMasque_Line *l, double y0, double y1, double z0, double z1) {
-    return area(m, l, {{y0, z0}, {y0, z1}, {y1, z1}, {y1, z0}});
-}
-
-XMasque_Group *bar(XMasque *m, XMasque_Line *l, double y, double z, double a) {
-    XMasque_Group *g = Create_Masque_Point_Group(0, l);
-    Add_Masque_Group_Point(g, node(m, y, z), a);
-    Add_Masque_Group(m, g);
-    return g;
-}
-
 // Replaces a prepared line's law by sigma = E·eps everywhere.
 void make_linear(XMasque *m, XMasque_Line *l, double E) {
     Prepare_Masque(m, 0);

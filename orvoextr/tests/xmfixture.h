@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "kvtlib/kvtmem.h"
 #include "orvoextr/xmasque.h"
 
@@ -32,6 +36,32 @@ inline XMasque_Line *line(XMasque *m, uint32_t typ, const XMasque_Params &p) {
     XMasque_Line *l = Create_Masque_Line(0, typ, nullptr, &p);
     Add_Masque_Line(m, l);
     return l;
+}
+
+// An area group of a polygon given by its corners (in the order given).
+inline XMasque_Group *area(XMasque *m, XMasque_Line *l, std::initializer_list<std::pair<double, double>> pts) {
+    XMasque_Group *g = Create_Masque_Area(0, l);
+    std::vector<XMasque_Node *> nodes;
+    for (auto &p : pts) nodes.push_back(node(m, p.first, p.second));
+    for (size_t i = 0; i < nodes.size(); i++) {
+        XMasque_Edge *e = Create_Masque_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
+        Add_Masque_Edge(m, e);
+        Add_Masque_Area_Edge(g, e);
+    }
+    Add_Masque_Group(m, g);
+    return g;
+}
+
+// The rectangle y0..y1 × z0..z1, clockwise (encloses positive material).
+inline XMasque_Group *rect(XMasque *m, XMasque_Line *l, double y0, double y1, double z0, double z1) {
+    return area(m, l, {{y0, z0}, {y0, z1}, {y1, z1}, {y1, z0}});
+}
+
+inline XMasque_Group *bar(XMasque *m, XMasque_Line *l, double y, double z, double a) {
+    XMasque_Group *g = Create_Masque_Point_Group(0, l);
+    Add_Masque_Group_Point(g, node(m, y, z), a);
+    Add_Masque_Group(m, g);
+    return g;
 }
 
 class MasqueFixture : public ::testing::Test {

@@ -281,9 +281,11 @@ TEST_F(MasqueLawTest, CurrentMaskAndResultRequests) {
     XMasque_Analysis_Result r;
     memset(&r, 0xff, sizeof r);
     const double x[6] = {100, 20, 30, 0, 0, 0};
-    EXPECT_EQ(1, Get_Masque_Result(2, x, &r));
-    EXPECT_EQ(0.0, r.N_req); // the solver reported failure: the record is cleared
+    EXPECT_EQ(1, Get_Masque_Result(9, x, &r)); // an unknown request does nothing more
     EXPECT_EQ((uint32_t)XMASQUE_KEEP, m->flags);
+    memset(&r, 0xff, sizeof r);
+    EXPECT_EQ(1, Get_Masque_Result(2, x, &r));
+    EXPECT_EQ(0.0, r.N_req); // an empty mask carries no load: the record is cleared
     EXPECT_EQ(1, Clear_Current_Masque());
     EXPECT_EQ(nullptr, Get_Current_Masque());
     Set_Current_Masque(m, 0, 0);

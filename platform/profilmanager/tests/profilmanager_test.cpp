@@ -36,7 +36,11 @@ TEST(ProfilManager, FilterChoosesFamilies)
     EXPECT_TRUE(rows.contains(QStringLiteral("UPN100")));
     EXPECT_FALSE(rows.contains(QStringLiteral("T100")));
     EXPECT_TRUE(profileManagerRows(false, QString()).contains(QStringLiteral("T100")));
-    EXPECT_EQ(profileManagerRows(true, QStringLiteral("u")), QStringList({"UPN100"}));
+    // The shipped catalogue's channels, in catalogue order.
+    EXPECT_EQ(profileManagerRows(true, QStringLiteral("u")),
+              QStringList({"UPN100", "UPN120", "UPN140", "UPN160", "UPN180", "UPN200", "UPN220",
+                           "UPN240", "UPN260", "UPN280", "UPN300", "UPN320", "UPN350", "UPN380",
+                           "UPN80"}));
     EXPECT_TRUE(profileManagerRows(true, QString()).isEmpty());
 }
 

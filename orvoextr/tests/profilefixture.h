@@ -1,0 +1,130 @@
+// Profile lookups against files of the test: DATA and EXEC name folders of one TempDir, the
+// catalogue and table state is forgotten before and after every test, and writers for catalogue
+// records (rotated names, alternative names) and PROFIL records.
+#pragma once
+
+#include "orvoextr/dwqb.h"
+#include "orvoextr/profil.h"
+#include "orvoextr/stprofil.h"
+#include "testdata/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+struct CatalogueRow {
+    std::string name;
+    std::string alt;
+    int code = 0;      // type code 0..15
+    int rotation = 0;  // rotation count 0..15
+    int series = 1;
+    std::vector<std::pair<int, float>> values;  // stored values by place
+    bool rotateStored = true;  // false: the name bytes stay as they are
+};
+
+inline void putFloat(std::string &bytes, size_t at, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = char(bits >> (8 * i) & 0xff);
+}
+
+// One 200-byte record; the name bytes rotated left by the rotation count mod 8.
+inline std::string catalogueRecord(const CatalogueRow &row)
+{
+    std::string r(STEEL_PROFILE_RECORD_SIZE, '\0');
+    r[0] = char(row.code << 4 | row.rotation);
+    r[1] = char(row.name.size());
+    r[2] = char(row.alt.size());
+    r[3] = char(row.series);
+    const std::string names = row.name + row.alt;
+    const int n = row.rotateStored ? row.rotation % 8 : 0;
+    for (size_t k = 0; k < names.size(); ++k) {
+        const unsigned c = static_cast<unsigned char>(names[k]);
+        r[5 + k] = char((c << n | c >> (8 - n)) & 0xff);
+    }
+    for (const auto &v : row.values)
+        putFloat(r, 44 + 4 * size_t(v.first), v.second);
+    return r;
+}
+
+// One PROFIL record: name blank-padded to 16 bytes, values 0.., code of four characters.
+inline std::string tableRecord(const std::string &name, const std::vector<float> &values,
+                               const char *code = "S  D")
+{
+    std::string r(PROFILE_RECORD_SIZE, '\0');
+    std::memset(&r[0], ' ', 16);
+    std::memcpy(&r[0], name.data(), name.size());
+    for (size_t k = 0; k < values.size(); ++k)
+        putFloat(r, 16 + 4 * k, values[k]);
+    std::memcpy(&r[156], code, 4);
+    return r;
+}
+
+class ProfileFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        save("DATA", savedData, hadData);
+        save("EXEC", savedExec, hadExec);
+        std::filesystem::create_directories(dir.file("data"));
+        std::filesystem::create_directories(dir.file("exec"));
+        setenv("DATA", dir.file("data").c_str(), 1);
+        setenv("EXEC", dir.file("exec").c_str(), 1);
+        resetState();
+    }
+    void TearDown() override
+    {
+        resetState();
+        restore("DATA", savedData, hadData);
+        restore("EXEC", savedExec, hadExec);
+    }
+    static void resetState()
+    {
+        Reset_Steel_Profile_State();
+        Reset_Profile_Table_State();
+        profileManagerSwitch = 0;
+    }
+
+    void writeCatalogue(const std::vector<CatalogueRow> &rows)
+    {
+        std::string bytes;
+        for (const CatalogueRow &row : rows)
+            bytes += catalogueRecord(row);
+        dir.write("data/Steelcat.bin", bytes);
+    }
+    void writeTable(const std::string &bytes) { dir.write("data/PROFIL", bytes); }
+    // The profile manager 2 program in EXEC, executable.
+    void installTarvex()
+    {
+        const std::string path = dir.write("exec/Tarvex", "#!/bin/sh\n");
+        chmod(path.c_str(), 0755);
+    }
+
+    TempDir dir{"profiles"};
+
+private:
+    static void save(const char *name, std::string &value, bool &had)
+    {
+        const char *v = std::getenv(name);
+        had = v != nullptr;
+        value = v ? v : "";
+    }
+    static void restore(const char *name, const std::string &value, bool had)
+    {
+        if (had)
+            setenv(name, value.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    std::string savedData, savedExec;
+    bool hadData = false, hadExec = false;
+};
