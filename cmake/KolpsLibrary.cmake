@@ -85,6 +85,17 @@ function(kolps_test_flags target)
   endif()
 endfunction()
 
+# kolps_test_own_units(files...): test sources of the calling folder that the batch build of the
+# tests (KOLPS_TEST_UNITY) compiles on their own: their file-local helpers share names with those
+# of other sources of the same binary, or a Qt header seen earlier in the batch would change them
+# (Qt's "slots" keyword).
+function(kolps_test_own_units)
+  foreach(f IN LISTS ARGN)
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${f} PROPERTIES
+                                SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # kolps_add_gtest(<target> [XVFB] [SHARDS n]): registers the GoogleTest binary with CTest. Each
 # binary runs whole, in a shuffled order (--gtest_shuffle), so that a test depending on what an
 # earlier one left behind fails. The order's seed is KOLPS_TEST_SEED (default 1, so that every
