@@ -8,6 +8,7 @@
 #include "model/kolpfuge.h"
 #include "orvoextr/lastmodell.h"
 #include "platform/text/dostext.h"
+#include "tqvsbnw/designrun.h"
 
 #include <QMessageBox>
 
@@ -59,6 +60,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        resetDesignRun();  // no unchecked notes of an earlier run: the fake run makes none
         setDesignRun([this] { ++designRuns; });
     }
     void TearDown() override
