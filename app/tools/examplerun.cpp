@@ -1,9 +1,9 @@
 // kolpsexample: kolpsapp on a component with the calculation started at once. The main window
 // opens, "Berechnung starten" runs the analysis (meshex, solvex) and the design-check run, and
 // the window shows the results of the first load case in its area view. A name ending in ".pdf"
-// asks for the print list too: it is written after the calculation (with the load-case results
-// and the load sums asked for in the print settings) and exported as that PDF file through the
-// print-list viewer. With a picture name the screen is saved into that PNG file a moment after
+// asks for the print list too: it is written after the calculation (with the load-case results,
+// the line-support diagrams and the load sums asked for in the print settings) and exported as
+// that PDF file through the print-list viewer. With a picture name the screen is saved into that PNG file a moment after
 // the results show, and the program ends (exit code 0 when the picture, and the PDF when asked
 // for, were saved).
 //
@@ -34,6 +34,9 @@ bool writePrintListPdf(MainWindow *w, const QString &pdf)
 {
     meba95_data.druckEinData.printLoadCaseResults = 1;
     meba95_data.druckEinData.printLoadSums = 1;
+    // The support forces along the line supports as diagrams of each load case.
+    meba95_data.druckEinData.lineLoadCaseFlags |= 0x1;
+    meba95_data.druckEinData.lineSupportLoadCaseFlags |= 0x2;
     // The print start without the viewer: the print graphics and the list.
     w->startPrint();
     const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
