@@ -15,6 +15,7 @@
 #include "nachweise/nchweinst.h"
 #include "nad/naddisplay.h"
 #include "nad/naselectdialog.h"
+#include "orvoextr/appresultfile.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
 #include "platform/orvowin/curob.h"
@@ -158,6 +159,9 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
         QApplication::exec();
     }
     window.reset();
+    // The result buffers of the last run go with the window (their list is a static object,
+    // destroyed at exit without its buffers).
+    Free_APP_Result_Buffers();
     font.reset();
     translator.reset();
     app.reset();

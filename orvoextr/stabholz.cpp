@@ -114,7 +114,9 @@ const char *Get_Moisture_Class_Name(unsigned c) { return c < 3 ? moistureNames[c
 
 void Calc_Stab_Section_Values(int type, const float *dims, double values[10])
 {
-    float in[12] = {0};
+    // The twelve stored dimensions, and room for all thirteen inputs the section routine reads
+    // for given values (the last, W_z,2, stays 0: not given).
+    float in[13] = {0};
     if (dims)
         std::copy(dims, dims + 12, in);
     if (type == 2) {

@@ -832,6 +832,12 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     env.insert(QStringLiteral("DRAM"), dir.path());
     env.insert(QStringLiteral("TEMP"), dir.path());
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // Under the sanitizer: Mesa's software renderer leaves two blocks behind when it is unloaded
+    // with the child's GL display, in frames without a module name that no suppression can
+    // match; the child runs without the leak check (memory errors still end it with a failure).
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir.path());
     const QString pdf = dir.filePath(QStringLiteral("kolpsapp.pdf"));
