@@ -251,14 +251,12 @@ TEST_F(BeamInput, FireCaseReducesTheSection)
     EXPECT_DOUBLE_EQ(in.A, 22000.0);
     EXPECT_NEAR(in.Wb, 366666.667, 1e-3);
     EXPECT_NEAR(in.Wh, 806666.667, 1e-3);
-    // The torsion values are those of the residual 100 x 220 section too, below the full ones.
-    double It = 0, Wt = 0, fullIt = 0, fullWt = 0;
-    torsionConstant(100.0, 220.0, It, Wt);
-    torsionConstant(100.0, 240.0, fullIt, fullWt);
-    EXPECT_DOUBLE_EQ(in.It, It);
-    EXPECT_DOUBLE_EQ(in.Wt, Wt);
-    EXPECT_LT(in.It, fullIt);
-    EXPECT_LT(in.Wt, fullWt);
+    // The torsion values are those of the residual 100 x 220 section too, by hand with
+    // n = 2.2: k1 = (1 - 0.63/2.2 + 0.052/2.2^5)/3 = 0.238215, I_t = k1 * 220 * 100^3 =
+    // 52.407e6 mm4; k2 = k1 / (1 - 0.65/(1 + 2.2^3)) = 0.252294, W_t = k2 * 220 * 100^2 =
+    // 555047 mm3 (Timoshenko's table between h/b 2.0 and 2.5: beta 0.229..0.249).
+    EXPECT_NEAR(in.It, 52.407326e6, 1.0);
+    EXPECT_NEAR(in.Wt, 555046.86, 0.1);
 
     // +n (index 2) burns the width, -m (index 1) the depth as well; a depth beyond the dimension
     // leaves 0, not less: b = 100 - 30 = 70, h = 240 - 20 - 230 -> 0.

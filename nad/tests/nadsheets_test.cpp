@@ -19,6 +19,7 @@
 #include "platform/orvowin/script.h"
 
 #include "nadfixture.h"
+#include "testdata/support/sheetsteps.h"
 
 #include <QImage>
 #include <QWidget>
@@ -348,14 +349,6 @@ TEST_F(NadSheets, AnnexDocumentsAreEditedInThisProgram)
 // and OK saves both in the edited copy.
 TEST_F(NadSheets, AnnexDocumentsShowEachPageOnTheWorkingCopy)
 {
-  auto press = [](int handle) {
-    QWidget *w = Prop_Sheet_Control_Widget(handle);
-    ASSERT_NE(w, nullptr);
-    const QPoint c = Prop_Sheet_Window()->screenRect().topLeft() +
-                     w->mapTo(w->window(), w->rect().center());
-    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
-    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
-  };
   auto fieldBound = [](const double *value) {
     return findItem([value](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number == value; });
   };
@@ -369,7 +362,7 @@ TEST_F(NadSheets, AnnexDocumentsShowEachPageOnTheWorkingCopy)
          const Found f = findItem([](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number; });
          ASSERT_NE(f.item, nullptr);
          EXPECT_DOUBLE_EQ(*f.item->number, ec0Before);  // the EC0 page first
-         press(annexDocumentPageButton(5));  // "EC9"
+         clickControl(annexDocumentPageButton(5));  // "EC9"
        },
        [&] {
          Prop_Sheet_Window()->grab().save("/tmp/nadannexdocuments_ec9.png");
@@ -378,7 +371,7 @@ TEST_F(NadSheets, AnnexDocumentsShowEachPageOnTheWorkingCopy)
          gammaM1 = f.item->number;  // the first field of the EC9 page lives in the working copy
          EXPECT_EQ(fieldBound(gammaM1).area, f.area);
          *gammaM1 = 1.23;
-         press(annexDocumentPageButton(0));
+         clickControl(annexDocumentPageButton(0));
        },
        [&] {
          ASSERT_EQ(fieldBound(gammaM1).item, nullptr);  // the EC0 page again
@@ -386,7 +379,7 @@ TEST_F(NadSheets, AnnexDocumentsShowEachPageOnTheWorkingCopy)
          ASSERT_NE(f.item, nullptr);
          EXPECT_DOUBLE_EQ(*f.item->number, ec0Before);
          *f.item->number = 1.40;
-         press(annexDocumentPageButton(5));
+         clickControl(annexDocumentPageButton(5));
        },
        [&] {
          const Found f = fieldBound(gammaM1);
