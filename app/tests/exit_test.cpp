@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QEventLoop>
 #include <QtTest/QTest>
 
 #include <csignal>
@@ -34,18 +35,31 @@ constexpr int Stayed = -1;
 // the code of exit(code), Stayed when f left the program running.
 int exitCodeOf(const std::function<void()> &f)
 {
-    QTimer stay;
-    stay.setSingleShot(true);
-    QObject::connect(&stay, &QTimer::timeout, [] { QCoreApplication::exit(Stayed); });
+    // f runs in a loop nested in the application's loop: QCoreApplication::exit/quit end every
+    // running loop of the thread with their code, and the nested loop tells whether an exit was
+    // already asked for, so a slow run after f cannot overwrite the program's code with Stayed.
+    // (The application's exec is needed: only it clears the "quit now" mark a former exit left.)
+    int code = Stayed;
     QTimer::singleShot(0, [&] {
-        f();
-        stay.start(50);
+        QEventLoop loop;
+        QTimer stay;
+        stay.setSingleShot(true);
+        QObject::connect(&stay, &QTimer::timeout, [&loop] {
+            if (loop.isRunning())
+                loop.exit(Stayed);
+        });
+        QTimer::singleShot(0, &loop, [&] {
+            f();
+            stay.start(50);
+        });
+        code = loop.exec();
+        if (code == Stayed)
+            QCoreApplication::exit(Stayed);
     });
     const bool quitOnLast = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
-    const int code = QApplication::exec();
+    QApplication::exec();
     QApplication::setQuitOnLastWindowClosed(quitOnLast);
-    stay.stop();
     return code;
 }
 
