@@ -81,6 +81,11 @@ int Apply_Uniform_Dimensions(MemberSection *rec, const UniformDimensions *first,
 int Set_Parametric_Member_Section(MemberSection *rec, int grade, int setting, int type,
                                   int tapered, const UniformDimensions *dimsStart,
                                   const UniformDimensions *dimsEnd);
+// Changes the record to shape type 0..12 or 999 (imported): a standard profile takes the profile
+// at its entry of the family of the new type (types 0..5) or the round tube of its two list
+// indexes (type 6), else becomes parametric; the dimensions are carried over through the
+// UniformDimensions. 0 for a null record or another type (the record unchanged).
+int Change_Member_Section_Type(int type, MemberSection *rec);
 // Member type of a profile's shape (0..12), -1 for none.
 int Profile_Member_Type(const char *name);
 int Get_Rectangle_Dimensions(const MemberSection *rec, double x, double *depth, double *width);
