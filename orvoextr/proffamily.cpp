@@ -1,6 +1,7 @@
 // The thirteen family lists of standard-profile names (the list file beside PROFIL, written by the
 // profile generator from the table) and the change of a member section's shape type, which picks
 // the new profile from these lists or carries the dimensions over to a parametric shape.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kvtlib/kvttext.h"
 #include "membersection.h"
 #include "platform/orvowin/environment.h"
 #include "profil.h"
@@ -213,7 +215,7 @@ int Change_Member_Section_Type(int type, MemberSection *rec)
             rec->family = family;
             // An empty family (no list data) keeps the name and its entry.
             if (size > 0) {
-                const int e = rec->entry < 0 ? 0 : rec->entry >= size ? size - 1 : rec->entry;
+                const int e = std::clamp(rec->entry, 0, size - 1);
                 setName(rec, Profile_Family_Entry(family, e));
                 rec->entry = e;
             }
@@ -226,14 +228,12 @@ int Change_Member_Section_Type(int type, MemberSection *rec)
             rec->family = 4096;
             rec->tapered = 0;
         } else {
-            int d = rec->entry < 0 ? 0 : rec->entry > TUBE_DIAMETERS - 1 ? TUBE_DIAMETERS - 1 : rec->entry;
-            int t = rec->entry2 < 0 ? 0 : rec->entry2 > TUBE_THICKNESSES - 1 ? TUBE_THICKNESSES - 1
-                                                                              : rec->entry2;
+            const int d = std::clamp(rec->entry, 0, TUBE_DIAMETERS - 1);
+            const int t = std::clamp(rec->entry2, 0, TUBE_THICKNESSES - 1);
             char name[40];
             // A found name is blank-padded as stored; the record keeps the name alone.
             if (Find_Tube_Profile_Name(d, t, name))
-                for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n)
-                    name[n - 1] = '\0';
+                Trim_String(name, TRIM_TRAILING);
             setName(rec, name);
         }
         rec->type = 6;

@@ -83,7 +83,7 @@ enum { PROFILE_FAMILIES = 13 };
 int Profile_List_Family(const char *name, char typeLetter);
 // Names in a family; 0 for an empty or unknown family.
 int Profile_Family_Size(int family);
-// The name at entry (0..) of a family, null outside.
+// The name at entry (0..) of a family, null outside; valid until the lists are loaded again.
 const char *Profile_Family_Entry(int family, int entry);
 void Reset_Profile_Family_Lists(void);
 

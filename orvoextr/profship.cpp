@@ -1,4 +1,4 @@
-// The shipped profile data: sources, section values and the two lookup files.
+// The shipped profile data: sources, section values, the two lookup files and the family lists.
 #include "orvoextr/profship.h"
 
 #include "orvoextr/profil.h"

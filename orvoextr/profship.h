@@ -2,7 +2,8 @@
 // dimensions of the published standards), computes the section values the sources do not
 // tabulate, and writes the two lookup files Steelcat.bin (the catalogue, see stprofil.h) and
 // PROFIL (the standard-profile table, see profil.h) with the same numbers at the places the two
-// lookups map onto each other.
+// lookups map onto each other, and beside them the family lists of profile names PROFLIST (see
+// profil.h).
 //
 // Source files: lines starting with '#' are comments, except "# series,<n>" which gives the
 // series number of the following rows. Rows by file:
