@@ -67,14 +67,6 @@ bool Read_Lines(long n, Parse parse)
     return true;
 }
 
-void Centroid(const ImportedSection *entry, double *ey, double *ez)
-{
-    CNumericLocale c;
-    *ey = *ez = 0.0;
-    Get_Imported_Value(entry, ".EY_", ey);
-    Get_Imported_Value(entry, ".EZ_", ez);
-}
-
 int Node_Index(const std::vector<IMPORTED_NODE> &nodes, int number)
 {
     for (size_t i = 0; i < nodes.size(); ++i)
@@ -167,7 +159,8 @@ bool Read_New_Lines(const ImportedSection *entry, std::vector<New_Line> &lines)
         New_Line l{};
         if (std::sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &l.number, &l.a, &l.b,
                         &l.i4, &l.i5, &l.v6, &l.v7, &l.v8, &l.kind, &l.v10, &l.v11, &l.v12, &l.v13,
-                        &l.i14, &l.v15, &l.v16) != 16)
+                        &l.i14, &l.v15, &l.v16) != 16 ||
+            !All_Finite({l.v6, l.v7, l.v8, l.v10, l.v11, l.v12, l.v13, l.v15, l.v16}))
             return false;
         lines.push_back(l);
     }
@@ -182,7 +175,8 @@ bool Read_Nodes(const ImportedSection *entry, std::vector<IMPORTED_NODE> &nodes)
         return false;
     return Read_Lines(n, [&](const char *line) {
         IMPORTED_NODE node{};
-        if (std::sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
+        if (std::sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3 ||
+            !All_Finite({node.y, node.z}))
             return false;
         nodes.push_back(node);
         return true;
@@ -210,7 +204,8 @@ bool Read_New_Polygons(const ImportedSection *entry, std::vector<Contour> &conto
         const bool ok = Read_Lines(count, [&](const char *pl) {
             int number = 0;
             Polygon_Point p{};
-            if (std::sscanf(pl, "%d%lf%lf%lf", &number, &p.y, &p.z, &p.arc) != 4)
+            if (std::sscanf(pl, "%d%lf%lf%lf", &number, &p.y, &p.z, &p.arc) != 4 ||
+                !All_Finite({p.y, p.z, p.arc}))
                 return false;
             c.points.push_back(p);
             return true;
@@ -224,6 +219,15 @@ bool Read_New_Polygons(const ImportedSection *entry, std::vector<Contour> &conto
 
 }  // namespace
 
+bool Imported_Centroid(const ImportedSection *entry, double *ey, double *ez)
+{
+    CNumericLocale c;
+    *ey = *ez = 0.0;
+    Get_Imported_Value(entry, ".EY_", ey);
+    Get_Imported_Value(entry, ".EZ_", ez);
+    return All_Finite({*ey, *ez});
+}
+
 int Read_Imported_Walls(const ImportedSection *entry, std::vector<IMPORTED_NODE> &nodes,
                         std::vector<IMPORTED_WALL> &walls)
 {
@@ -236,7 +240,7 @@ int Read_Imported_Walls(const ImportedSection *entry, std::vector<IMPORTED_NODE>
     return Read_Lines(m, [&](const char *line) {
         IMPORTED_WALL w{};
         int a = 0, b = 0;
-        if (std::sscanf(line, "%d%d%d%lf", &w.number, &a, &b, &w.t) != 4)
+        if (std::sscanf(line, "%d%d%d%lf", &w.number, &a, &b, &w.t) != 4 || !All_Finite({w.t}))
             return false;
         w.a = Node_Index(nodes, a);
         w.b = Node_Index(nodes, b);
@@ -270,10 +274,9 @@ int Prepare_Section_Lines(const ImportedSection *entry)
         return 0;
     std::vector<IMPORTED_NODE> nodes;
     std::vector<IMPORTED_WALL> walls;
-    if (!Read_Imported_Walls(entry, nodes, walls))
-        return 0;
     double ey, ez;
-    Centroid(entry, &ey, &ez);
+    if (!Read_Imported_Walls(entry, nodes, walls) || !Imported_Centroid(entry, &ey, &ez))
+        return 0;
     for (IMPORTED_NODE &n : nodes) {
         n.y -= ey;
         n.z -= ez;
@@ -340,9 +343,8 @@ int Prepare_Section_Polygons(const ImportedSection *entry)
     g_polygons = Polygon_Cache{};
     CNumericLocale c;
     double ey, ez;
-    Centroid(entry, &ey, &ez);
     int n = 0;
-    if (!Find_Imported_Keyword(entry, "POLYS", &n))
+    if (!Imported_Centroid(entry, &ey, &ez) || !Find_Imported_Keyword(entry, "POLYS", &n))
         return 0;
     n = std::min(n, MAX_POLYGONS - 1);
     std::vector<std::vector<Polygon_Point>> polygons;
@@ -355,7 +357,8 @@ int Prepare_Section_Polygons(const ImportedSection *entry)
         const bool ok = Read_Lines(k, [&](const char *pl) {
             int number = 0;
             Polygon_Point q{};
-            if (std::sscanf(pl, "%d%lf%lf%lf", &number, &q.y, &q.z, &q.arc) != 4)
+            if (std::sscanf(pl, "%d%lf%lf%lf", &number, &q.y, &q.z, &q.arc) != 4 ||
+                !All_Finite({q.y, q.z, q.arc}))
                 return false;
             q.y -= ey;
             q.z -= ez;
@@ -440,7 +443,8 @@ SECTION_MODEL *Imported_Section_To_Shape(const ImportedSection *entry)
     lines.erase(std::remove_if(lines.begin(), lines.end(), [](const New_Line &l) { return l.kind != 0; }),
                 lines.end());
     double ey, ez;
-    Centroid(entry, &ey, &ez);
+    if (!Imported_Centroid(entry, &ey, &ez))
+        return nullptr;
     SECTION_MODEL *model = New_Section_Model(int(nodes.size()), int(lines.size()));
     if (!model)
         return nullptr;
@@ -479,7 +483,8 @@ int Draw_Imported_Section(FILE *file, const ImportedSection *entry, double x1, d
             return 0;
     }
     double ey, ez;
-    Centroid(entry, &ey, &ez);
+    if (!Imported_Centroid(entry, &ey, &ez))
+        return 0;
     Begin_Outlines(int(contours.size()), 1);
     for (const Contour &c : contours) {
         Next_Outline();

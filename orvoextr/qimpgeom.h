@@ -8,7 +8,9 @@
 // counts in it only bound the reading, a line that does not parse ends it as a failure.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 struct ImportedSection;
@@ -31,6 +33,16 @@ struct IMPORTED_WALL {
     double t;  // thickness
 };
 
+// True when every value is a finite number: the export text may spell "inf" or "nan", which the
+// readers take as damage.
+inline bool All_Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 // Reads the NODES and LINES blocks (coordinates as written); 1 when both exist, every announced
 // line parses and both ends of every wall are nodes of the list (found by number), else 0.
 int Read_Imported_Walls(const ImportedSection *entry, std::vector<IMPORTED_NODE> &nodes,
@@ -41,6 +53,9 @@ int Read_Imported_Walls(const ImportedSection *entry, std::vector<IMPORTED_NODE>
 // zero length (corners unchanged).
 int Wall_Strip_Corners(double ya, double za, double yb, double zb, double t, double y[4],
                        double z[4]);
+
+// The centroid (".EY_", ".EZ_"; 0 when absent); false when a value is not a finite number.
+bool Imported_Centroid(const ImportedSection *entry, double *ey, double *ez);
 
 // Line cache (one entry at a time): the number of wall lines of a type-1 entry, 0 on failure
 // (cache cleared). A repeated call for the cached entry answers at once.

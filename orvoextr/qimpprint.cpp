@@ -23,7 +23,7 @@ const char *const OMEGA = "\320";
 double Value_Or_Zero(const ImportedSection *entry, const char *key)
 {
     double v = 0.0;
-    return Get_Imported_Value(entry, key, &v) ? v : 0.0;
+    return Get_Imported_Value(entry, key, &v) && std::isfinite(v) ? v : 0.0;
 }
 
 // The caption lines of a section block (or the empty caption with QPRINT_NO_CAPTION).
@@ -54,7 +54,7 @@ void Put_Value_Lines(FILE *f, const ImportedSection *entry, const Value_Line *li
 {
     for (size_t i = 0; i < n; ++i) {
         double v;
-        if (Get_Imported_Value(entry, lines[i].key, &v))
+        if (Get_Imported_Value(entry, lines[i].key, &v) && std::isfinite(v))
             std::fprintf(f, lines[i].format, lines[i].absolute ? std::fabs(v) : v);
     }
 }
@@ -184,7 +184,8 @@ int Print_Thin_Walled_Section(FILE *f, const ImportedSection *entry, int flags)
 
     // Principal axes directions y and z through the centroid with its mark.
     double ey, ez;
-    if (Get_Imported_Value(entry, ".EY_", &ey) && Get_Imported_Value(entry, ".EZ_", &ez)) {
+    if (Get_Imported_Value(entry, ".EY_", &ey) && Get_Imported_Value(entry, ".EZ_", &ez) &&
+        All_Finite({ey, ez})) {
         const double left = cy + W / 2.0, right = cy - W / 2.0;
         const double upper = cz + H / 2.0, lower = cz - H / 2.0;
         Print_Axis_Arrow(f, ey, ez, ey + 1000.0, ez, "m", left, right, upper, lower, 10.0, s);
@@ -311,7 +312,7 @@ int Print_Thin_Walled_Section_Shape(FILE *f, const ImportedSection *entry, int f
     Put_Value_Lines(f, entry, values, sizeof values / sizeof *values);
     if (flags & QPRINT_SHEAR_CENTRE) {
         double v;
-        if (Get_Imported_Value(entry, ".CM_", &v))
+        if (Get_Imported_Value(entry, ".CM_", &v) && std::isfinite(v))
             std::fprintf(f, " W\224lbtr\204gheitsmoment        I\316\\%s\316r  = %12.2f cm\316/6\316r\n",
                          OMEGA, v);
         static const Value_Line lengths[] = {
@@ -320,7 +321,7 @@ int Print_Thin_Walled_Section_Shape(FILE *f, const ImportedSection *entry, int f
             {".r2_", " Querschnittsstrecke        r\316\\\323\316r  = %12.2f cm\n", false},
         };
         Put_Value_Lines(f, entry, lengths, sizeof lengths / sizeof *lengths);
-        if (Get_Imported_Value(entry, ".rom", &v))
+        if (Get_Imported_Value(entry, ".rom", &v) && std::isfinite(v))
             std::fprintf(f, " Querschnittsstrecke        r\316\\%s\316r  = %12.2f\n", OMEGA, v);
     }
     std::fputs("#END_OF_TEXT\n", f);
@@ -390,6 +391,8 @@ void Draw_Imported_Picture(const ImportedSection *entry, int x1, int y1, int x2,
         return;
 
     const double s = std::min(x2 - x1, y2 - y1) - 2.0 * margin;
+    if (!(s > 0.0))
+        return;  // no room inside the margin (or corners given the wrong way round)
     const double cx = x1 + margin + (x2 - x1 - 2.0 * margin) / 2.0;
     const double cy = y1 + margin + (y2 - y1 - 2.0 * margin) / 2.0;
     auto X = [&](double y) { return static_cast<int>(std::lround(cx + s * y)); };
@@ -404,7 +407,8 @@ void Draw_Imported_Picture(const ImportedSection *entry, int x1, int y1, int x2,
         for (int i = 0; i < count; ++i) {
             const char *line = Next_Imported_Line();
             double ya, za, yb, zb, t, y[4], z[4];
-            if (!line || std::sscanf(line, "%lf%lf%lf%lf%lf", &ya, &za, &yb, &zb, &t) != 5)
+            if (!line || std::sscanf(line, "%lf%lf%lf%lf%lf", &ya, &za, &yb, &zb, &t) != 5 ||
+                !All_Finite({ya, za, yb, zb, t}))
                 break;
             if (!Wall_Strip_Corners(ya, za, yb, zb, t, y, z))
                 continue;
@@ -431,7 +435,7 @@ void Draw_Imported_Picture(const ImportedSection *entry, int x1, int y1, int x2,
             for (int k = 0; k < n; ++k) {
                 double y, z;
                 line = Next_Imported_Line();
-                if (!line || std::sscanf(line, "%lf%lf", &y, &z) != 2) {
+                if (!line || std::sscanf(line, "%lf%lf", &y, &z) != 2 || !All_Finite({y, z})) {
                     ok = false;
                     break;
                 }

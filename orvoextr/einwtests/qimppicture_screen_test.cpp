@@ -65,6 +65,9 @@ TEST_F(ImportedPicture, WallsOfAThinWalledSection)
     EXPECT_EQ(pixel(500, 200), kBackground);
     Draw_Imported_Picture(nullptr, 400, 100, 600, 300, 10, 3);
     EXPECT_EQ(pixel(500, 200), kBackground);
+    // No room inside the margin: the background only.
+    Draw_Imported_Picture(e, 700, 100, 715, 115, 10, 3);
+    EXPECT_EQ(pixel(707, 107), kBackground);
     expectCallersView();
 }
 

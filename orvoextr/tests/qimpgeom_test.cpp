@@ -70,6 +70,8 @@ TEST_F(ImportGeometry, DamagedLineBlocksFail)
         "x\nNODES 2\n1 0 0\n2 10 0\n",                      // no LINES
         "x\nNODES 99999\n1 0 0\n2 10 0\nLINES 1\n7 1 2 2\n", // count beyond the text
         "x\nNODES 2\n1 0 0\n2 10 0\nLINES 3\n7 1 2 2\n",    // lines missing
+        "x\nNODES 2\n1 0 0\n2 inf 0\nLINES 1\n7 1 2 2\n",  // not a number
+        "x\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n7 1 2 2\nVALUES\n.EY_nan\n",
     };
     for (const char *text : bad) {
         ImportedSection *e = importedEntry(1, "B", text);
@@ -270,7 +272,8 @@ TEST_F(ImportGeometry, SectionModelOfTheWallLines)
           std::string("x\nNODES 2\n1 0 0\n2 1 0\n"),
           std::string("x\nNEWLINES\n1 1 4 0 0 1 1 0 0 0 0 0 0 1 0 0\n-1\nNODES 2\n1 0 0\n2 1 0\n"),
           std::string("x\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0\nNODES 2\n1 0 0\n2 1 0\n"),
-          std::string("x\nNEWLINES\n1 1 2 0 0 1 1 0\n-1\nNODES 2\n1 0 0\n2 1 0\n")})
+          std::string("x\nNEWLINES\n1 1 2 0 0 1 1 0\n-1\nNODES 2\n1 0 0\n2 1 0\n"),
+          std::string("x\nNEWLINES\n1 1 2 0 0 1 1 nan 0 0 0 0 0 1 0 0\n-1\nNODES 2\n1 0 0\n2 1 0\n")})
         EXPECT_EQ(Imported_Section_To_Shape(importedEntry(1, "B", bad)), nullptr) << bad;
     EXPECT_EQ(Imported_Section_To_Shape(nullptr), nullptr);
 }

@@ -184,7 +184,8 @@ TEST_F(ImportPrint, PlainFormEdgeCases)
     // without lines or nodes, a single point, a missing entry or file.
     for (const char *bad : {"x\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 5 1\n",
                             "x\nNODES 2\n1 0 0\n2 1O 0\nLINES 1\n1 1 2 1\n", "x\nNODES 2\n1 0 0\n2 10 0\n",
-                            "x\nLINES 1\n1 1 2 1\n", "x\nNODES 1\n1 0 0\nLINES 0\n"}) {
+                            "x\nLINES 1\n1 1 2 1\n", "x\nNODES 1\n1 0 0\nLINES 0\n",
+                            "x\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 inf\n"}) {
         ImportedSection *e = importedEntry(1, "B", bad);
         int written = 9;
         EXPECT_EQ(bytesOf([&](FILE *f) { written = Print_Thin_Walled_Section(f, e, 0); }), "") << bad;
@@ -266,7 +267,7 @@ TEST_F(ImportPrint, ThickWalledValueTable)
 {
     ImportedSection *e = importedEntry(2, "Vollquerschnitt",
                                        "x\nPOLYS 0\n3\n1 0 0 0\n2 1 0 0\n3 0 1 0\nVALUES\n.A__150\n"
-                                       ".ALF-12.5\n.I115000.25\n.W2--300\n.I22 800\n.IT_99\n");
+                                       ".ALF-12.5\n.I115000.25\n.W2--300\n.I22 800\n.IT_99\n.W1+inf\n");
     EXPECT_EQ(bytesOf([&](FILE *f) { Print_Thick_Walled_Section(f, e); }),
               "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Vollquerschnitt         \n"
               " importiert aus dem Programm \316H\316_7Q-QELM\316r,  Typ: dickwandig (ohne Abbildung)\n"
