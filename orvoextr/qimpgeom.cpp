@@ -183,6 +183,20 @@ bool Read_Nodes(const ImportedSection *entry, std::vector<IMPORTED_NODE> &nodes)
     });
 }
 
+// The next count lines as polygon points (number, y, z, arc value); false for a damaged line.
+bool Read_Polygon_Points(long count, std::vector<Polygon_Point> &points)
+{
+    return Read_Lines(count, [&](const char *line) {
+        int number = 0;
+        Polygon_Point p{};
+        if (std::sscanf(line, "%d%lf%lf%lf", &number, &p.y, &p.z, &p.arc) != 4 ||
+            !All_Finite({p.y, p.z, p.arc}))
+            return false;
+        points.push_back(p);
+        return true;
+    });
+}
+
 struct Contour {
     int flag;
     std::vector<Polygon_Point> points;
@@ -201,16 +215,7 @@ bool Read_New_Polygons(const ImportedSection *entry, std::vector<Contour> &conto
             return true;
         if (got != 2 || count < 0)
             return false;
-        const bool ok = Read_Lines(count, [&](const char *pl) {
-            int number = 0;
-            Polygon_Point p{};
-            if (std::sscanf(pl, "%d%lf%lf%lf", &number, &p.y, &p.z, &p.arc) != 4 ||
-                !All_Finite({p.y, p.z, p.arc}))
-                return false;
-            c.points.push_back(p);
-            return true;
-        });
-        if (!ok)
+        if (!Read_Polygon_Points(count, c.points))
             return false;
         contours.push_back(std::move(c));
     }
@@ -354,19 +359,12 @@ int Prepare_Section_Polygons(const ImportedSection *entry)
         if (!line || std::sscanf(line, "%d", &k) != 1 || k < 0)
             return 0;
         std::vector<Polygon_Point> read;
-        const bool ok = Read_Lines(k, [&](const char *pl) {
-            int number = 0;
-            Polygon_Point q{};
-            if (std::sscanf(pl, "%d%lf%lf%lf", &number, &q.y, &q.z, &q.arc) != 4 ||
-                !All_Finite({q.y, q.z, q.arc}))
-                return false;
+        if (!Read_Polygon_Points(k, read))
+            return 0;
+        for (Polygon_Point &q : read) {
             q.y -= ey;
             q.z -= ez;
-            read.push_back(q);
-            return true;
-        });
-        if (!ok)
-            return 0;
+        }
         std::vector<Polygon_Point> points;
         for (size_t i = 0; i < read.size(); ++i) {
             points.push_back(read[i]);
