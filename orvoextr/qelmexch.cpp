@@ -409,7 +409,7 @@ int arrayValues(QELM_EXPORT_VALUES *out, void *data)
 
 } // namespace
 
-int Set_Export_File_Name(const char *name) { return setSetting(exportName, name, true); }
+int Set_Qelm_Export_File_Name(const char *name) { return setSetting(exportName, name, true); }
 int Set_Caller_Name(const char *name) { return setSetting(callerName, name, false); }
 int Set_Conversion_Ending(const char *ending) { return setSetting(conversionEnding, ending, true); }
 

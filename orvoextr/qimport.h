@@ -51,7 +51,7 @@ void Clear_Imported_Sections(void);
 
 // Settings, at most 100 characters each. The export file name and the ending are file-name
 // suffixes: an empty text or one holding '/' is refused (0) and the old setting stays.
-int Set_Export_File_Name(const char *name);
+int Set_Qelm_Export_File_Name(const char *name);
 int Set_Caller_Name(const char *name);  // handed to 7Q-QELM (default "7Q-TRAV")
 int Set_Conversion_Ending(const char *ending);
 
