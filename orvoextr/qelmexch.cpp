@@ -127,6 +127,14 @@ struct Point {
 
 // The block after a keyword: count lines parsed by parse; false when the keyword, a line or a
 // value is missing, so that a damaged block is written as a missing one.
+// The next line of the text searched last; none at the end and for a line that may have been
+// cut, so that a number is never read from part of one.
+const char *nextLine()
+{
+    const char *line = Next_Imported_Line();
+    return line && std::strlen(line) < size_t(IMPORTED_LINE_MAX) ? line : nullptr;
+}
+
 template <typename T, typename Parse>
 bool readBlock(const ImportedSection *e, const char *keyword, std::vector<T> &items, Parse parse)
 {
@@ -134,7 +142,7 @@ bool readBlock(const ImportedSection *e, const char *keyword, std::vector<T> &it
     if (!Find_Imported_Keyword(e, keyword, &count) || count < 0)
         return false;
     for (int i = 0; i < count; ++i) {
-        const char *line = Next_Imported_Line();
+        const char *line = nextLine();
         T item{};
         if (!line || !parse(line, item))
             return false;
@@ -172,7 +180,7 @@ bool writeThinWalled(FILE *fp, const ImportedSection *e, bool full)
     std::vector<NewWall> extended;
     bool haveNew = Find_Imported_Keyword(e, "NEWLINES", nullptr) != 0;
     while (haveNew && extended.size() < walls.size()) {
-        const char *l = Next_Imported_Line();
+        const char *l = nextLine();
         NewWall w{};
         if (!l || std::sscanf(l, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf", &w.r, &w.a, &w.b,
                               &w.x[0], &w.x[1], &w.x[2], &w.kind, &w.y[0], &w.y[1], &w.y[2],
@@ -199,7 +207,7 @@ bool writeThinWalled(FILE *fp, const ImportedSection *e, bool full)
     // I_omega), 4 (I_t) or 0, by how many values the FEMVALUES line holds.
     int code = 0;
     double out[8] = {};
-    const char *l = Find_Imported_Keyword(e, "FEMVALUES", nullptr) ? Next_Imported_Line() : nullptr;
+    const char *l = Find_Imported_Keyword(e, "FEMVALUES", nullptr) ? nextLine() : nullptr;
     if (l) {
         int c = 0;
         double p[10] = {};
@@ -227,13 +235,13 @@ bool writePolygons(FILE *fp, const ImportedSection *e)
     std::vector<std::vector<Point>> polygons;
     bool ok = Find_Imported_Keyword(e, "POLYS", &n) && n >= 0 && n < INT_MAX;
     for (long long i = 0; ok && i <= n; ++i) {
-        const char *l = Next_Imported_Line();
+        const char *l = nextLine();
         int k = 0;
         ok = l && std::sscanf(l, "%d", &k) == 1 && k >= 0;
         std::vector<Point> points;
         for (int j = 0; ok && j < k; ++j) {
             Point p{};
-            l = Next_Imported_Line();
+            l = nextLine();
             ok = l && std::sscanf(l, "%d%lf%lf%lf", &p.nr, &p.y, &p.z, &p.f) == 4;
             points.push_back(p);
         }

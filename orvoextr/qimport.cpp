@@ -11,7 +11,7 @@ ImportedSection *first = nullptr, *last = nullptr;
 // Line cursor of the keyword search: the next line of the text searched last.
 const char *cursor = nullptr;
 // The line Next_Imported_Line hands out (without its line end).
-char lineBuffer[256];
+char lineBuffer[IMPORTED_LINE_MAX + 1];
 
 void setName(ImportedSection *e, const char *name)
 {

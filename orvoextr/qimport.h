@@ -33,6 +33,9 @@ int Imported_Section_Position(const ImportedSection *entry);
 ImportedSection *Imported_Section_At(int position);
 int Count_Imported_Sections(void);
 int Find_Imported_Keyword(const ImportedSection *entry, const char *keyword, int *value);
+// Lines are handed out without their line end and cut to IMPORTED_LINE_MAX characters: a line
+// that reaches that length may have lost its end, and readers of numbers refuse it.
+enum { IMPORTED_LINE_MAX = 255 };
 const char *Next_Imported_Line(void);
 int Get_Imported_Value(const ImportedSection *entry, const char *key, double *value);
 void Clear_Print_Marks(void);

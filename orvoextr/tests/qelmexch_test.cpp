@@ -124,6 +124,13 @@ TEST_F(QelmExchangeTest, ExchangeFileWithAndWithoutTheFullInstallation)
                              " 44 1.000000 2.000000 5.000000 6.000000 7.000000 8.000000 "
                              "9.000000 10.000000 /\n";
     EXPECT_EQ(readFile(comp("QELM.EIN")), withFlag(head1 + plate + full + rest, 1));
+
+    // A node line too long to be read whole is a damaged block, written as a missing one.
+    Clear_Imported_Sections();
+    entry(1, "Lang", "\nOBJECT\n1 0 0\n\xAE" + pad24("Lang") + "\xAF\nNODES 1\n1 0 " +
+                         std::string(300, '1') + "\n");
+    ASSERT_EQ(Write_QELM_File(), 1);
+    EXPECT_EQ(readFile(comp("QELM.EIN")), "\n#Q000001\n 1 1 /\n '" + pad24("Lang") + "' /\n -1\n");
 }
 
 TEST_F(QelmExchangeTest, GivenValuesCodeFollowsTheFemValuesLine)
@@ -316,12 +323,15 @@ TEST_F(QelmExchangeTest, ExportFileFromArraysIsExactAndReadsBack)
     // Without a name of the request: the current object's basic name, else "QImport"; a name
     // longer than 24 characters is cut.
     const QELM_EXPORT_ARRAYS unnamed = {nullptr, 5, 2, 1, nodes, lines, nullptr};
-    const char *basic = CurOb_Basicname();
-    ImportedSection *u = Write_Export_File_From_Arrays(&unnamed);
-    ASSERT_NE(u, nullptr);
-    const std::string expected = basic && *basic ? basic : "QImport";
-    EXPECT_EQ(std::string(Imported_Section_Name(u)), pad24(expected.substr(0, 24)));
+    const std::string savedObject = CurOb_Component();
+    Set_CurOb_Component(comp("").c_str());
+    EXPECT_STREQ(Imported_Section_Name(Write_Export_File_From_Arrays(&unnamed)),
+                 pad24("B001").c_str());
     EXPECT_EQ(readFile(comp("XPRT.TMP")).find("\nFEMVALUES"), std::string::npos);
+    Set_CurOb_Component(nullptr);
+    EXPECT_STREQ(Imported_Section_Name(Write_Export_File_From_Arrays(&unnamed)),
+                 pad24("QImport").c_str());
+    Set_CurOb_Component(savedObject.c_str());
     const QELM_EXPORT_ARRAYS longName = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 5, 2, 1, nodes, lines, nullptr};
     EXPECT_STREQ(Imported_Section_Name(Write_Export_File_From_Arrays(&longName)),
                  "ABCDEFGHIJKLMNOPQRSTUVWX");
