@@ -396,6 +396,11 @@ TEST_F(QelmExchangeTest, MissingProgramShowsTheInstallationError)
     testing::internal::CaptureStdout();
     EXPECT_EQ(Run_Qelm(1, e), nullptr);  // EXEC names a folder without the program
     EXPECT_EQ(testing::internal::GetCapturedStdout(), box);
+    std::filesystem::create_directories(dir.file("exec/7Q-QELM"));
+    chmod(dir.write("exec/7Q-QELM/Q", kScript).c_str(), 0644);  // present but not a program
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run_Qelm(1, e), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), box);
     unsetenv("EXEC");
     testing::internal::CaptureStdout();
     EXPECT_EQ(Run_Qelm(1, nullptr), nullptr);
