@@ -35,7 +35,7 @@ const char kExportDefault[] = "XPRT.TMP";
 const char kCallerDefault[] = "7Q-TRAV";
 const char kEndingDefault[] = ".GRQ";
 const char kConversionHeader[] = "ZEMRA-QELM-ConversionFile V.1\n";
-enum { SETTING_SIZE = 101, NAME_LENGTH = 24 };
+enum { SETTING_SIZE = 101 };
 // Nodes and walls the section reader of the exchange file takes.
 const int kMaxItems = 100;
 
@@ -103,7 +103,7 @@ void emptyEntry(ImportedSection *e)
     e->text = nullptr;
     e->length = 0;
     e->type = 0;
-    std::snprintf(e->name, sizeof e->name, "%-24.24s", "");
+    Format_Imported_Name(e->name, "");
 }
 
 // ---- QELM.EIN ----------------------------------------------------------------------------------
@@ -308,11 +308,8 @@ int writeExport(FILE *fp, void *context)
     const int number = r.number < 1 ? 1001 : r.number;
     const char *basic = CurOb_Basicname();
     const char *source = r.name && *r.name ? r.name : basic && *basic ? basic : "QImport";
-    char name[NAME_LENGTH + 1];
-    std::snprintf(name, sizeof name, "%-24.24s", source);
-    for (char &c : name)  // the name must stay one bracketed name on its line
-        if (c == '\xAE' || c == '\xAF' || c == '\n' || c == '\r')
-            c = ' ';
+    char name[IMPORTED_NAME_LENGTH + 1];
+    Format_Imported_Name(name, source);
     if (!put(fp, "\nOBJECT\n%d %d %d\n", 1, number - 1, number) ||
         Write_Bracketed_String(fp, name) != 0 || !put(fp, "\n"))
         return 0;
@@ -488,7 +485,7 @@ int Read_Export_File(ImportedSection *e)
     long size = -1;
     const bool ok = Find_Keyword_Line(fp, "OBJECT", 1) &&
                     std::fscanf(fp, "%d%d%d", &type, &a, &b) == 3 &&
-                    Read_Bracketed_Name(fp, name) == NAME_LENGTH &&
+                    Read_Bracketed_Name(fp, name) == IMPORTED_NAME_LENGTH &&
                     std::fseek(fp, 0, SEEK_END) == 0 && (size = std::ftell(fp)) >= 0 &&
                     size < INT32_MAX;
     char *text = ok ? static_cast<char *>(std::malloc(size_t(size) + 1)) : nullptr;
@@ -506,8 +503,7 @@ int Read_Export_File(ImportedSection *e)
     }
     text[n] = '\0';
     e->type = type;
-    std::memcpy(e->name, name, NAME_LENGTH);
-    e->name[NAME_LENGTH] = '\0';
+    Format_Imported_Name(e->name, name);
     e->text = text;
     e->length = int32_t(n + 1);
     return 1;
@@ -583,7 +579,7 @@ int Read_Conversion_File(int variant)
         int type = 0, length = 0;
         char name[KVT_NAME_SIZE];
         if (!Find_Keyword_Line(fp, key, 0) || std::fscanf(fp, "%d%d", &type, &length) != 2 ||
-            Read_Bracketed_Name(fp, name) != NAME_LENGTH)
+            Read_Bracketed_Name(fp, name) != IMPORTED_NAME_LENGTH)
             break;
         // A stored length must fit into the rest of the file.
         const long at = std::ftell(fp);
@@ -604,8 +600,7 @@ int Read_Conversion_File(int variant)
             break;
         }
         e->type = type;
-        std::memcpy(e->name, name, NAME_LENGTH);
-        e->name[NAME_LENGTH] = '\0';
+        Format_Imported_Name(e->name, name);
         e->text = text;
         e->length = length;
         ++loaded;

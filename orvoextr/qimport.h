@@ -17,6 +17,11 @@ struct ImportedSection {
     int32_t detached;    // unlinked from the store, kept for its references
 };
 
+enum { IMPORTED_NAME_LENGTH = 24 };
+// The stored form of a name: blank-padded or cut to 24 characters, with the bytes 0xAE and 0xAF
+// and line ends made blanks (they would end the bracketed name in the files); out holds 25.
+void Format_Imported_Name(char *out, const char *name);
+
 ImportedSection *New_Imported_Section(void);
 // Sets the entry's text (copied; length includes the zero); 0 when memory is short.
 int Set_Imported_Section_Text(ImportedSection *entry, const char *text);

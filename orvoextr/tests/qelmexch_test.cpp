@@ -249,6 +249,18 @@ TEST_F(QelmExchangeTest, DamagedConversionFileLoadsTheEntriesBeforeTheDamage)
     EXPECT_EQ(Read_Conversion_File(-1), 0);
     EXPECT_EQ(Count_Imported_Sections(), 0);
 
+    // A name holding a bracket byte is stored with a blank in its place, so that the file
+    // still reads back whole.
+    ASSERT_EQ(Rename_Imported_Section(entry(1, "X", "\nOBJECT\n1 0 0\n\xAE" + pad24("X") + "\xAF\n"),
+                                      "X\xAFY"),
+              1);
+    entry(1, "B", "\nB\n");
+    ASSERT_EQ(Write_Conversion_File(-1), 1);
+    ASSERT_EQ(Read_Conversion_File(-1), 2);
+    EXPECT_STREQ(Imported_Section_Name(Imported_Section_At(1)), pad24("X Y").c_str());
+    EXPECT_STREQ(Imported_Section_At(1)->text, ("\nOBJECT\n1 0 0\n\xAE" + pad24("X Y") + "\xAF\n").c_str());
+    Clear_Imported_Sections();
+
     // A failed write keeps the old file and says so (the o-umlaut of "können" as 0x94).
     entry(1, "A", "\nA\n");
     KVTSetComponentPath(dir.file("missing/B001").c_str());
@@ -308,6 +320,10 @@ TEST_F(QelmExchangeTest, ExportFileFromArraysIsExactAndReadsBack)
     EXPECT_STREQ(e->text, golden.c_str());
     EXPECT_EQ(e->length, int(golden.size()) + 1);
     EXPECT_EQ(Imported_Section_Position(e), 1);
+    // The name on the line after the numbers is the one a renaming changes.
+    ASSERT_EQ(Rename_Imported_Section(e, "Flansch"), 1);
+    EXPECT_EQ(std::string(e->text).substr(0, 47), "\nOBJECT\n1 1000 1001\n\xAE" + pad24("Flansch") + "\xAF\n");
+    ASSERT_EQ(Rename_Imported_Section(e, "Steg"), 1);
 
     // Read back through the exchange file with the full installation: the values reach it.
     installScript(true);
