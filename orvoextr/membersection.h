@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "dwqb.h"
 
@@ -64,6 +65,12 @@ int Copy_Member_Section_At(MemberSection *dst, const MemberSection *src, double 
 int Make_Member_Section_DWQB(const MemberSection *rec, double x, const double *placement, int mode);
 int Make_Section_DWQB(const double *placement, const SectionDescription *descr,
                       const ShapeDimensions *dims, const char *paddedName, int mode);
+// The store of imported sections around the member sections: load it from the component's
+// conversion file, save it (unreferenced entries dropped), and let 7Q-QELM edit the imported
+// section of a record (type 999 only); each rewrites the exchange file QELM.EIN.
+int Load_Imported_Sections(void);
+int Save_Imported_Sections(void);
+int Edit_Imported_Member_Section(MemberSection *rec);
 
 // ---- Common dimensions and round tubes --------------------------------------------------------
 
@@ -108,8 +115,11 @@ int Fill_Tube_Thickness_List(int diameterIndex, PS_STRINGLIST *list);
 // Copies at most 100 characters as the exchange-file name (initially "QELM.EIN"); the buffer, or
 // null for a null name.
 const char *Set_QELM_File_Name(const char *name);
+const char *QELM_File_Name(void);
 // Opens the exchange file beside the component's files.
 FILE *Open_QELM_File(const char *mode);
+// The path of a program file of 7Q-QELM (EXEC/7Q-QELM/file); empty when EXEC is unset or empty.
+std::string Qelm_Program_File(const char *file);
 // 1 when EXEC/7Q-QELM holds the programs Q and Shapeview, both executable.
 int Qelm_Full_Installed(void);
 // 0 while the options are off; else Qelm_Full_Installed, decided once.
