@@ -79,6 +79,11 @@ const double *Member_Section_Values(void)
     return service() && service()->values ? service()->values() : nullptr;
 }
 
+double Make_Member_Option(int en, int din)
+{
+    return double((uint32_t(en) & 0xffff) << 16 | (uint32_t(din) & 0xffff)) + 0.1;
+}
+
 int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard)
 {
     if (!data || i < 0 || i > 3 || !(data->options[i] >= 0.0) || data->options[i] >= 4294967296.0)

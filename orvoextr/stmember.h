@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 
+struct DWQB_Line_Values;
 struct Nachweis;
 struct NachweisData;
 
@@ -153,6 +154,14 @@ uint32_t Get_Section_Method(const MEMBER_SECTION_HEAD *head, const MEMBER_SECTIO
 float *Get_Section_Method_Params(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data);
 
 double *Scale_Internal_Forces(double *forces, double factor);
+// Shear stress of one part of a thin-walled section (one item of its line-value list) under the
+// eight forces (N, V_y, V_z, T_t, M_y, M_z, T_w, B; kN, kNcm): result (nine values, zeroed first)
+// = line number, y, z, omega of the part, its shear flows s_1, s_2 (both shear forces and both
+// torsion moments), its share s_3 of the primary torsion moment, the largest shear stress
+// tau = tau_T + sqrt((s_1 k_1)^2 + (s_2 k_2)^2 + tau_T^2) with tau_T = w |s_3| / 2 (kN/cm2), and
+// sqrt(3) tau / f_y,d (0 when f_y,d is 0). 1, or 0 when a pointer is null.
+int Calc_TSG_Shear_Stress(const double *forces, const DWQB_Line_Values *point, double fyd,
+                          double *result);
 void Trace_Plastic_Overflow(void);
 
 // ---- Check flags --------------------------------------------------------------------------------
@@ -189,6 +198,9 @@ enum {
     MEMBER_PLASTIC_FAILED = 0x11008000
 };
 
+// An option word as the data record keeps it: the EN half (kinds 1 and 2) high, the DIN half
+// (kind 0) low, plus 0.1.
+double Make_Member_Option(int en, int din);
 // The option word i (0..3 = A..D) of the data record, the half of the kind.
 int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard);
 // The standard of a kind pointer: 0, 1 or 2.

@@ -5,11 +5,15 @@
 #include "orvoextr/stmember.h"
 
 #include "orvoextr/alguete.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/membersection.h"
+#include "orvoextr/profil.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -119,6 +123,54 @@ TEST_F(MemberCheckTest, GradeCodesModesAndSwitches)
     EXPECT_EQ(Scale_Internal_Forces(f, 2.0), f);
     EXPECT_DOUBLE_EQ(f[7], 16.0);
     EXPECT_EQ(Scale_Internal_Forces(nullptr, 2.0), nullptr);
+}
+
+// The shear stress of a part from its line values: a shear flow alone gives tau = |s k|, the
+// primary torsion adds tau_T = w |c_t T_t| / 2 in front of and under the root; the forces sit in
+// their places of the eight-force record (V_y 1, V_z 2, T_t 3, T_w 6).
+TEST_F(MemberCheckTest, ShearStressOfAPartFromItsLineValues)
+{
+    DWQB_Line_Values p = {};
+    p.nummer = 4;
+    p.ys_w = 1.5;
+    p.zs_w = -2.5;
+    p.omega_w = 3.0;
+    p.shear[0] = 1.0;  // c_y1
+    p.inv_A1 = 0.1;    // k_1
+    double forces[8] = {100.0, 10.0, 0.0, 0.0, 50.0, 60.0, 0.0, 0.0};
+    double r[9];
+    std::fill(r, r + 9, 7.0);
+    ASSERT_EQ(Calc_TSG_Shear_Stress(forces, &p, 23.5, r), 1);
+    const double first[9] = {4, 1.5, -2.5, 3.0, 10.0, 0.0, 0.0, 1.0, std::sqrt(3.0) / 23.5};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(r[k], first[k], EPS) << k;
+
+    p.it_share = 1.0;  // c_t
+    p.k_t = 2.0;       // w
+    forces[3] = 3.0;   // T_t
+    ASSERT_EQ(Calc_TSG_Shear_Stress(forces, &p, 0.0, r), 1);
+    EXPECT_NEAR(r[6], 3.0, EPS);
+    EXPECT_NEAR(r[7], 3.0 + std::sqrt(10.0), EPS);
+    EXPECT_EQ(r[8], 0.0);  // no utilisation without f_y,d
+
+    // The second flow and the warping and closed-cell coefficients: s_1 = c_y1 V_y + c_w1 T_w +
+    // c_t1 T_t, s_2 = c_z2 V_z + c_w2 T_w + c_t2 T_t.
+    p.shear[3] = 0.5;
+    p.shear[4] = 2.0;
+    p.shear[5] = -1.0;
+    p.qc_y = 0.25;
+    p.qc_z = 4.0;
+    p.inv_A2 = 0.2;
+    forces[2] = 8.0;
+    forces[6] = 1.0;
+    ASSERT_EQ(Calc_TSG_Shear_Stress(forces, &p, 23.5, r), 1);
+    EXPECT_NEAR(r[4], 10.0 + 2.0 + 0.75, EPS);
+    EXPECT_NEAR(r[5], 4.0 - 1.0 + 12.0, EPS);
+    EXPECT_NEAR(r[7], 3.0 + std::sqrt(1.275 * 1.275 + 3.0 * 3.0 + 9.0), EPS);
+
+    EXPECT_EQ(Calc_TSG_Shear_Stress(nullptr, &p, 23.5, r), 0);
+    EXPECT_EQ(Calc_TSG_Shear_Stress(forces, nullptr, 23.5, r), 0);
+    EXPECT_EQ(Calc_TSG_Shear_Stress(forces, &p, 23.5, nullptr), 0);
 }
 
 TEST_F(MemberCheckTest, OptionWordsKeepTheDinHalfBesideAHighEnHalf)
@@ -796,6 +848,66 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     EXPECT_EQ(r.result, 0x1f008000);
     Set_Member_Section_Service(nullptr);
     EXPECT_EQ(Check_Steel_Member(kind, forces, &head, "    IPE300", &d, 1.0, out, 0, 0, nullptr), 0x1f008000);
+}
+
+// The IPE 300 of the shipped profile table (DATA of the tests: the source's data folder) through
+// the installed member sections, as the design run sets them up: EN, gamma_M 1.0, plane, the
+// sigma check of C: M_y = 100 kNm gives sigma = 10000 15 / 8356 kN/cm2 = 179.5 MN/m2 on the
+// flange faces (EN 10365: I_y 8356 cm4, h 300 mm), U = 179.5 / 235 = 0.764. A name the table
+// lacks cannot be built: 0x1f008000 and zero outputs.
+TEST_F(MemberCheckTest, ShippedIpe300ThroughTheMemberSections)
+{
+    Reset_Profile_Table_State();
+    Reset_Profile_Converter_For_Tests();
+    Install_Member_Section_Service();
+    Profile_Converter_Options = 0x1E01E;
+    DWQB_Run_Mode = 1;
+    MemberSection rec;
+    Init_Member_Section(&rec);
+    ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE300"), 1);
+    SectionDescription descr{};
+    ShapeDimensions dims{};
+    char name[MEMBER_SECTION_PADDED_NAME + 4] = "";
+    ASSERT_EQ(Get_Member_Section_At(&rec, 0.0, &descr, &dims, name), 1);
+    EXPECT_EQ(std::string(name).substr(0, 11), "    IPE300 ");
+    EXPECT_GT(descr.profileNumber, 0);
+    MEMBER_SECTION_HEAD head = {2, descr.grade, descr.word2, descr.profileNumber, descr.kind,
+                                descr.word4};
+    MEMBER_SECTION_DATA d = dataWith(word(2, 2), 0, word(1, 0), 0);
+    std::memcpy(d.dims, dims.d, sizeof d.dims);
+    const int kind[2] = {1, 0};
+    const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    const int res = Check_Steel_Member_Core(kind, forces, &head, name, &d, 1.0, 1.0, out, 0, 0, &r,
+                                            nullptr, fp);
+    const double sigma = 10000.0 * 15.0 / 8356.0 * 10.0;
+    EXPECT_EQ(res, 0x2f00);
+    EXPECT_NEAR(out[8], 0.764, 1e-3);
+    EXPECT_NEAR(out[8], sigma / 235.0, 1e-4);
+    EXPECT_NEAR(out[1], sigma, 0.05);
+    EXPECT_NEAR(out[0], -sigma, 0.05);
+    EXPECT_NEAR(r.fyd, 23.5, 1e-12);  // t_max 10.7 mm: f_y 235
+    EXPECT_EQ(contentsOf(fp),
+              "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
+              "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
+              "-179.51 MN/m\316/2\316r\n"
+              "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
+              "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
+              "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n");
+    std::fclose(fp);
+
+    ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE301"), 1);
+    ASSERT_EQ(Get_Member_Section_At(&rec, 0.0, &descr, &dims, name), 1);
+    EXPECT_EQ(Check_Steel_Member_Core(kind, forces, &head, name, &d, 1.0, 1.0, out, 0, 0, &r,
+                                      nullptr, nullptr),
+              0x1f008000);
+    for (double x : out)
+        EXPECT_EQ(x, 0.0);
+    Release_Member_Section(&rec);
+    Reset_Profile_Converter_For_Tests();
+    Reset_Profile_Table_State();
 }
 
 TEST_F(MemberCheckTest, InteractionRoadAndItsFailure)
