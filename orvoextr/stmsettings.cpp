@@ -184,18 +184,18 @@ void Get_Nachweis_Material_Kind_Ex(const Nachweis *n, int kind[2])
     Get_Check_Material_Kind_Ex(n ? Get_Nachweis_Data(n) : nullptr, kind);
 }
 
-void Set_Section_Method(MEMBER_SECTION_HEAD *, MEMBER_SECTION_DATA *data, uint32_t word)
+void Set_Section_Method(SectionDescription *, MEMBER_SECTION_DATA *data, uint32_t word)
 {
     if (data)
         data->method_word = word;
 }
 
-uint32_t Get_Section_Method(const MEMBER_SECTION_HEAD *, const MEMBER_SECTION_DATA *data)
+uint32_t Get_Section_Method(const SectionDescription *, const MEMBER_SECTION_DATA *data)
 {
     return data ? data->method_word : 0;
 }
 
-float *Get_Section_Method_Params(MEMBER_SECTION_HEAD *, MEMBER_SECTION_DATA *data)
+float *Get_Section_Method_Params(SectionDescription *, MEMBER_SECTION_DATA *data)
 {
     return data ? data->method_params : nullptr;
 }

@@ -221,7 +221,7 @@ TEST_F(MemberCheckTest, CheckFlagsOfTheOptionWords)
     };
     for (const Case &c : cases) {
         const int kind[2] = {c.kind0, c.kind1};
-        MEMBER_SECTION_HEAD head = {2, 5, c.shape, c.profile, c.type, 0};
+        SectionDescription head = {2, 5, c.shape, c.profile, 0, c.type, 0};
         MEMBER_SECTION_DATA d = dataWith(c.A, c.B, c.C, c.D);
         d.method_word = c.method;
         EXPECT_EQ(Get_Member_Check_Flags(kind, &head, c.name, &d, c.biaxial), c.flags) << c.what;
@@ -235,13 +235,13 @@ TEST_F(MemberCheckTest, GeneralSectionWithoutSectionModel)
     static int *counter;
     counter = &builds;
     MEMBER_SECTION_SERVICE svc = {};
-    svc.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) {
+    svc.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) {
         ++*counter;
         return 0;
     };
     Set_Member_Section_Service(&svc);
 
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 0, -1, 0};
+    SectionDescription head = {2, 5, 0, 0, 0, -1, 0};
     MEMBER_SECTION_DATA d = dataWith(0, 0, word(0, 1), 0);
     d.A_gen = 0.01f;
     d.W_o = 0.001f;
@@ -449,7 +449,7 @@ TEST_F(MemberCheckTest, BucklingInAndOutOfThePlane)
     double v[SV_COUNT];
     ipeValues(v);
     const int kind[2] = {1, 0};
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    SectionDescription head = {2, 5, 0, 1, 0, 1, 0};
     MEMBER_SECTION_DATA d = {};
     d.beta_in = d.beta_out = 1.0f;
     d.L_in = d.L_out = 5.0f;
@@ -730,7 +730,7 @@ TEST_F(MemberCheckTest, PlateUtilisationAndLimits)
     EXPECT_EQ(Calc_Plate_Stress_Utilisation(nullptr, limits, s, U), 0);
 
     // A limit of 0 clears its flag.
-    MEMBER_SECTION_HEAD head = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, 0, 0};
+    SectionDescription head = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, 0, 0, 0};
     PLATE_RECORD plate = {1.0, {160, 180, 0, 180, 92.4, 104, 176, 198}};
     int fl[4];
     double lim[4];
@@ -776,7 +776,7 @@ const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
     static MEMBER_SECTION_SERVICE ok, broken;
     static double values[SV_COUNT];
     ipeValues(values);
-    ok.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
+    ok.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
     ok.values = []() -> const double * { return values; };
     ok.stresses = [](const double *f, MEMBER_ELASTIC_STRESSES *st) {
         *st = {};
@@ -789,7 +789,7 @@ const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
     };
     ok.profileFamily = [](const char *name) { return std::strncmp(name, "IPE", 3) == 0 ? 1 : 0; };
     broken = ok;
-    broken.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 0; };
+    broken.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) { return 0; };
     return buildable ? &ok : &broken;
 }
 
@@ -799,7 +799,7 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
 {
     Set_Member_Section_Service(ipeService(true));
     const int kind[2] = {1, 0};
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    SectionDescription head = {2, 5, 0, 1, 0, 1, 0};
     MEMBER_SECTION_DATA d = dataWith(word(2, 2), 0, word(1, 0), 0);
     const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};
     double out[9];
@@ -871,10 +871,10 @@ TEST_F(MemberCheckTest, ShippedIpe300ThroughTheMemberSections)
     ASSERT_EQ(Get_Member_Section_At(&rec, 0.0, &descr, &dims, name), 1);
     EXPECT_EQ(std::string(name).substr(0, 11), "    IPE300 ");
     EXPECT_GT(descr.profileNumber, 0);
-    MEMBER_SECTION_HEAD head = {2, descr.grade, descr.word2, descr.profileNumber, descr.kind,
-                                descr.word4};
+    SectionDescription head = descr;
+    head.family = 2;
     MEMBER_SECTION_DATA d = dataWith(word(2, 2), 0, word(1, 0), 0);
-    std::memcpy(d.dims, dims.d, sizeof d.dims);
+    d.dims = dims;
     const int kind[2] = {1, 0};
     const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};
     double out[9];
@@ -913,7 +913,7 @@ TEST_F(MemberCheckTest, ShippedIpe300ThroughTheMemberSections)
 TEST_F(MemberCheckTest, InteractionRoadAndItsFailure)
 {
     Set_Member_Section_Service(ipeService(true));
-    MEMBER_SECTION_HEAD head = {2, 5, 1, 0, 1, 0};
+    SectionDescription head = {2, 5, 1, 0, 0, 1, 0};
     // DIN, parametric interaction of shape 1: A 40, web 20·1, W_pl 500, f_y 27.5 / γ 1.1 = 25.
     MEMBER_SECTION_DATA d = dataWith(word(0, 1), 0, word(0, 7), 0);
     const float p[6] = {40, 20, 1, 500, 27.5f, 0};
@@ -961,7 +961,7 @@ TEST_F(MemberCheckTest, BiaxialReportWithWarpingAndClassLine)
 {
     Set_Member_Section_Service(ipeService(true));
     const int kind[2] = {0, 1};  // DIN 18800, accidental combination
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    SectionDescription head = {2, 5, 0, 1, 0, 1, 0};
     MEMBER_SECTION_DATA d = dataWith(word(0, 2), word(0, 1), word(0, 1), 0);
     const double forces[8] = {-10, 1, 2, 0.5, 3, 4, 0.25, 0.1};
     double out[9];

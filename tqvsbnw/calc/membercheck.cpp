@@ -547,20 +547,18 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
                      const MemberSection *section, double gammaM, double N, double M1, double M2,
                      double V1, double V2, double *out, SteelMemberResult *result)
 {
-    SectionDescription descr{};
-    ShapeDimensions dims{};
     char name[MEMBER_SECTION_PADDED_NAME + 4] = "";
-    MEMBER_SECTION_HEAD head{};
+    SectionDescription head{};
     MEMBER_SECTION_DATA data{};
-    head.family = -1;
-    if (Get_Member_Section_At(section, 0.0, &descr, &dims, name)) {
+    if (!Get_Member_Section_At(section, 0.0, &head, &data.dims, name)) {
+        // No section: an empty record (a partly filled one could read as a general section,
+        // which the member check rates without any section value).
+        head = SectionDescription{};
+        head.family = -1;
+        data = MEMBER_SECTION_DATA{};
+        name[0] = '\0';
+    } else {
         head.family = 2;
-        head.grade = descr.grade;
-        head.shape = descr.word2;
-        head.profileNumber = descr.profileNumber;
-        head.kind = descr.kind;
-        head.option = descr.word4;
-        std::memcpy(data.dims, dims.d, sizeof data.dims);
         // The design run's checks: elastic (A 2), no class check of its own (B 0), sigma, tau
         // and sigma_v (C 7); with a timber annex the EN options of D.
         data.options[0] = Make_Member_Option(2, 2);
@@ -578,8 +576,8 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
         return 1;
     result->U = steelRoundedUtilisation(checked.U_max);
     result->Usigv = steelRoundedUtilisation(checked.U);
-    result->Uct =
-        steelRoundedUtilisation(steelClassUtilisation(checked.U_class, flags, head.kind, data.dims));
+    result->Uct = steelRoundedUtilisation(
+        steelClassUtilisation(checked.U_class, flags, head.kind, data.dims.d));
     return flags;
 }
 
