@@ -18,14 +18,14 @@
 // that would be infinite is 0.
 #pragma once
 
-#include "orvoextr/nwengine.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 struct BeamNachweisInput;
+struct ExtrInfo_Entry;
 struct MemberSection;
+struct NachweisData;
 struct NachweisGruppe;
 
 // Check types of the member checks.
