@@ -769,6 +769,15 @@ TEST_F(MemberCheckTest, PlateUtilisationAndLimits)
 
 namespace {
 
+// The report of a plane check of IPE 300 (EN, gamma_M 1.0) under M_y = 100 kNm.
+const char *const IPE300_PLANE_REPORT =
+    "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
+    "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
+    "-179.51 MN/m\316/2\316r\n"
+    "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
+    "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
+    "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n";
+
 // The section library of the tests: a rolled I-section (I 8356 cm⁴, faces at z = ±15 cm) whose
 // normal stresses follow N/A + M_y·z/I; the shear stress is left 0.
 const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
@@ -817,13 +826,7 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     EXPECT_EQ(r.flags0, 0x4);
     EXPECT_NEAR(r.fyd, 23.5, 1e-12);
     EXPECT_NEAR(r.U_max, out[8], 1e-12);
-    EXPECT_EQ(contentsOf(fp),
-              "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
-              "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
-              "-179.51 MN/m\316/2\316r\n"
-              "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
-              "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
-              "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n");
+    EXPECT_EQ(contentsOf(fp), IPE300_PLANE_REPORT);
     std::fclose(fp);
 
     // Buckling out of the plane and the class check join in (no plate elements: ratios 0).
@@ -889,13 +892,7 @@ TEST_F(MemberCheckTest, ShippedIpe300ThroughTheMemberSections)
     EXPECT_NEAR(out[1], sigma, 0.05);
     EXPECT_NEAR(out[0], -sigma, 0.05);
     EXPECT_NEAR(r.fyd, 23.5, 1e-12);  // t_max 10.7 mm: f_y 235
-    EXPECT_EQ(contentsOf(fp),
-              "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
-              "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
-              "-179.51 MN/m\316/2\316r\n"
-              "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
-              "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
-              "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n");
+    EXPECT_EQ(contentsOf(fp), IPE300_PLANE_REPORT);
     std::fclose(fp);
 
     ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE301"), 1);

@@ -691,12 +691,14 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
 }
 
 // Steel beams under a check 211 whose sections the member check cannot build: one whose profile
-// the profile table of the member sections lacks (no table in this component's data folder),
-// one whose profile the catalogue lacks. Neither gets a row; each is named once in the run's
+// the profile table of the member sections lacks (the data folder holds the catalogue, no
+// table), one whose profile the catalogue lacks. Neither gets a row; each is named once in the run's
 // message table and in the block "Nicht nachgewiesen" at the end of the check list, with its
 // reason. A timber check (221) alone leaves no note.
 TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
 {
+    // the catalogue, without the profile table
+    std::filesystem::copy_file(KOLPS_SOURCE_DIR "/data/Steelcat.bin", dir.path() + "/Steelcat.bin");
     auto steel = [](double y, int number, const char *profile) {
         auto *beam = new KOLP_BEAM(-2000, y, 2000, y, number, -99, nullptr);
         beam->materialType = MAT_STAHLBLECH;

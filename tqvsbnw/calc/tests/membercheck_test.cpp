@@ -405,6 +405,14 @@ protected:
         beam->setProfile(QString::fromLatin1(profile));
         beam->calcSectionValues();
     }
+    // IPE 300 upright under the in-plane moment M_z = 100 kNm alone.
+    void upright100()
+    {
+        makeSteel("IPE300", 1);
+        for (double &v : values)
+            v = 0.0;
+        values[11] = 100.0;
+    }
     std::string detailLines(int type, int point)
     {
         std::fflush(Get_NWND_File());
@@ -582,10 +590,7 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
 {
     Ec3Scope ec3(1.0);
     AnnexScope annex(true);
-    makeSteel("IPE300", 1);
-    for (double &v : values)
-        v = 0.0;
-    values[11] = 100.0;
+    upright100();
     const int flags = checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL);
     EXPECT_EQ(flags, 0x2f00);  // checked, elastic check done and governing
     const double sigma = 10000.0 * 15.0 / 8356.0 * 10.0;
@@ -764,10 +769,7 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
 {
     Ec3Scope ec3(1.0);
     AnnexScope annex(true);
-    makeSteel("IPE300", 1);
-    for (double &v : values)
-        v = 0.0;
-    values[11] = 100.0;
+    upright100();
     openDetailSection();
     const std::string level0 =
         "   U\316\\c/t\316r = 0.000 ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
