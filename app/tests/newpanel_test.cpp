@@ -581,8 +581,10 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
             const double N = 1.35 * f[6], Mz = 1.35 * f[11] * 100.0;
             *byHand = std::max(*byHand, (std::fabs(N) / 53.81 + std::fabs(Mz) * 15.0 / 8356.0) *
                                             10.0 / fyd);
-            largest = std::max(largest,
-                               summary->values[size_t(i * summary->pointStride) + 24 + STEEL_U]);
+            // the column the beam view offers as "U" and the governing U of the row
+            const double *row = &summary->values[size_t(i * summary->pointStride)];
+            EXPECT_NEAR(row[27], row[24 + STEEL_U], 1e-12) << i;
+            largest = std::max(largest, row[27]);
         }
         return largest;
     };

@@ -82,14 +82,18 @@ enum MemberCheckColumn {
     MEMBER_U_SIGMA2 = 7,
     MEMBER_U_TAU = 8
 };
-// The same row of a steel or aluminium point.
+// The same row of a steel or aluminium point. The result views, captions and print lists of the
+// beams read the summary of this row as min/max sigma, tau, U, max |sigma|, sigma_v, U_c/t
+// (columns 24..29 and 31): the section utilisation U_sigma_v stands at 3 and sigma_v,d at 5, so
+// that the column shown as "U" carries a utilisation (with the run's elastic check and no
+// buckling check it equals the governing U at 8, which the extremum tracker keeps).
 enum SteelCheckColumn {
     STEEL_SIGMA_MIN = 0,
     STEEL_SIGMA_MAX = 1,
     STEEL_TAU = 2,
-    STEEL_SIGMA_V = 3,
+    STEEL_U_SIGMA_V = 3,
     STEEL_SIGMA_X = 4,
-    STEEL_U_SIGMA_V = 5,
+    STEEL_SIGMA_V = 5,
     STEEL_U_CT = 6,
     STEEL_U_CT2 = 7,
     STEEL_U = 8

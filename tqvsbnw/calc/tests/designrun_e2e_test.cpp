@@ -672,6 +672,8 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
         const double U = std::max({face, std::sqrt(sj * sj + 3.0 * tj * tj),
                                    std::sqrt(3.0) * tmax}) * 10.0 / fyd;
         EXPECT_NEAR(s[24 + STEEL_U], U, 0.01 * U) << i;
+        // the column the beam views show as "U" (27) holds the same utilisation
+        EXPECT_NEAR(s[27], s[24 + STEEL_U], 1e-12) << i;
         largest = std::max(largest, U);
         bendingShare = std::max(bendingShare, std::fabs(Mz) * 15.0 / I * 10.0 / fyd / U);
     }

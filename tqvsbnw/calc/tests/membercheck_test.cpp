@@ -594,7 +594,8 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
     const int flags = checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL);
     EXPECT_EQ(flags, 0x2f00);  // checked, elastic check done and governing
     const double sigma = 10000.0 * 15.0 / 8356.0 * 10.0;
-    const double expected[9] = {-sigma, sigma, 0.0, sigma, sigma, sigma / 235.0, 0.0, 0.0,
+    // sigma_min, sigma_max, tau, U_sigma_v, sigma_x, sigma_v, U_c/t twice, U
+    const double expected[9] = {-sigma, sigma, 0.0, sigma / 235.0, sigma, sigma, 0.0, 0.0,
                                 sigma / 235.0};
     for (int k = 0; k < 9; ++k)
         EXPECT_NEAR(row.value[k], expected[k], 1e-3 * std::max(1.0, std::fabs(expected[k])))
