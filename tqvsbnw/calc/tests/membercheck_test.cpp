@@ -612,6 +612,17 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
     EXPECT_NEAR(row.value[STEEL_U], weak / 235.0, 1e-3);
     EXPECT_NEAR(row.value[STEEL_U], 0.529, 1e-3);
     EXPECT_NEAR(meba95_data.checkValue, sigma / 235.0, 1e-4);  // the larger one stays
+
+    // Aluminium 3004 H14 (f_0 180 N/mm2) of the same shape is checked to EN 1999-1-1 with the
+    // gamma_M the run hands over for every metal member (the steel one, 1.0 here): the same
+    // stress against 180 N/mm2.
+    upright100();
+    beam->materialType = MAT_ALUBLECH;
+    beam->grade = 0;
+    beam->calcSectionValues();
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0x2f00);
+    EXPECT_NEAR(row.value[STEEL_U], sigma / 180.0, 1e-3);
+    EXPECT_NEAR(row.value[STEEL_U], 0.997, 1e-3);
 }
 
 // The design-run form of the member check on sections it cannot have, and the small rules of
