@@ -486,13 +486,16 @@ struct PvlLayoutRun {
         const double fw = std::fabs(b.frame[1] - b.frame[0]), fh = std::fabs(b.frame[3] - b.frame[2]);
         double w = fw, h = fh, unit = 1;
         if (b.graphicKind > 3) {
-            if (fw > 0 && fh > 0) {
-                const double area = b.graphicKind / double(PVL_PICTURE_FACTOR);
-                w = std::sqrt(area * fw / fh);
-                h = area / w;
-                unit = w / fw;
+            // w = sqrt(area · fw / fh), h = area / w: the same cm per unit across and down,
+            // computed so that no product of the frame's extents can overflow
+            const double area = b.graphicKind / double(PVL_PICTURE_FACTOR);
+            const double u = fw > 0 && fh > 0 ? std::sqrt(area / fw) / std::sqrt(fh) : 0;
+            if (u > 0 && std::isfinite(u) && std::isfinite(fw * u) && std::isfinite(fh * u)) {
+                w = fw * u;
+                h = fh * u;
+                unit = u;
             } else {
-                logOnce("Bildgröße bei Rahmen ohne Fläche übergangen", b.file);
+                logOnce("Bildgröße nicht verwendbar, Rahmen in cm gelesen", b.file);
             }
         }
         // the upper captions stay with the drawing (unless it fills a page of its own)

@@ -156,6 +156,14 @@ TEST_F(PvlGraphic, ASizeNumberOnTheKindLineGivesThePicturesPaperSize)
     ASSERT_EQ(flat.of("box").size(), 1u);
     EXPECT_TRUE(flat.of("box")[0].rest.startsWith("0.00 5.00"));
     EXPECT_EQ(flat.layout->log().size(), 1u);
+    // extreme extents: the picture is 7·10^300 x 7·10^-300 cm, shrunk to the text width
+    Laid thin("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n83790\n0 1e300 0 1e-300\n 1  0 0 1e300 1e-300\n -1\n");
+    ASSERT_EQ(thin.of("box").size(), 1u);
+    EXPECT_TRUE(thin.of("box")[0].rest.startsWith("17.00 0.00")) << thin.of("box")[0].rest.toStdString();
+    ASSERT_EQ(thin.of("gline").size(), 1u);
+    const std::vector<QPointF> p = points(thin.of("gline")[0]);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_TRUE(near(p[1], {19.5, 1.5})) << p[1].x() << "," << p[1].y();
 }
 
 TEST_F(PvlGraphic, TextsAreAlignedTurnedSizedAndStyled)
