@@ -7,6 +7,7 @@
 #include "secmodel.h"
 #include "secoutline.h"
 
+#include "platform/orvogrft/pvllayout.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/os/numlocale.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-int g_picture_factor = 1710;
+int g_picture_factor = PVL_PICTURE_FACTOR;
 
 const char *const OMEGA = "\320";
 

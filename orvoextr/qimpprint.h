@@ -41,7 +41,8 @@ void Print_Axis_Arrow(FILE *file, double y0, double z0, double y1, double z1, co
                       double left, double right, double upper, double lower, double scale,
                       double unit);
 
-// The factor of the plain drawing's size number (1710 at start); values below 1 are ignored.
+// The factor of the plain drawing's size number (PVL_PICTURE_FACTOR, 1710, at start: the factor
+// the print-list viewer reads the size number with); values below 1 are ignored.
 void Set_Picture_Factor(int n);
 int Picture_Factor(void);
 

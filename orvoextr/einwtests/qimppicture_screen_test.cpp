@@ -8,6 +8,7 @@
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
+#include "platform/pvlview/tests/pvltestsupport.h"
 
 #include <QColor>
 #include <QDir>
@@ -90,7 +91,9 @@ TEST_F(ImportedPicture, PolygonsOfASolidSection)
 }
 
 // The plain and the shape form of the angle and the value table of a solid section on pages of
-// the print-list viewer.
+// the print-list viewer. The plain form's drawing has the paper size its size number gives: the
+// angle's box with its margin is square (W = H = 11 cm + 2.47 cm), so 7 x 7 cm (83790 = 1710 · 7 · 7),
+// and the point and line tables stand right of it at the 8.5 cm margin.
 TEST_F(ImportedPicture, PrintFormsOnAPage)
 {
     ImportedSection *angle = importedEntry(1, "L-Winkel", angleExportText());
@@ -109,6 +112,23 @@ TEST_F(ImportedPicture, PrintFormsOnAPage)
         const QImage image = PvlPainter(layout).render(0, 100);
         ASSERT_FALSE(image.isNull());
         image.save(QString(KOLPS_BINARY_DIR "/pictures/imported_section_page_%1.png").arg(++n));
+        if (n == 1) {
+            const Laid laid(page);
+            const std::vector<DumpRow> boxes = laid.of("box");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0].rest.startsWith("7.00 7.00")) << boxes[0].rest.toStdString();
+            EXPECT_DOUBLE_EQ(boxes[0].x, 2.5);
+            // the tables from 1 cm below the anchor set before the captions (the page's top)
+            EXPECT_NEAR(laid.text("Punktkoordinaten").y, 1.5 + 1.0, 0.006);
+            EXPECT_NEAR(laid.text("Punktkoordinaten").x, 11.0, 0.006);
+            int beside = 0;
+            for (const DumpRow &r : laid.of("text"))
+                if (r.page == boxes[0].page && r.y >= boxes[0].y && r.y < boxes[0].y + 7.0) {
+                    EXPECT_GE(r.x, 2.5 + 7.0) << r.rest.toStdString();
+                    ++beside;
+                }
+            EXPECT_GE(beside, 10);  // two headings, two heading and unit lines each, 3 + 2 rows
+        }
         int dark = 0;
         for (int y = 0; y < image.height(); y += 2)
             for (int x = 0; x < image.width(); x += 2)

@@ -25,6 +25,11 @@
 
 #include <cstdio>
 
+// The picture factor of graphics blocks that give their size on the kind line: a kind number above
+// 3 is a size number, the picture's paper area in cm² times this factor (the frame then only gives
+// the aspect ratio and the axis directions). The writers of such blocks and the viewer share it.
+constexpr int PVL_PICTURE_FACTOR = 1710;
+
 void PVL_setFlags(FILE *fp, int flags);
 void PVL_reserveSpaceCM(FILE *fp, double cm);
 void PVL_setYPositionCM(FILE *fp, int mode, double cm);

@@ -65,8 +65,9 @@ struct PvlBlock {
     std::vector<std::string> headings;
 
     // Graphic and Stripe
-    int graphicKind = -1;
-    std::array<double, 4> frame{{0, 17, 0, 5}};  // x1 x2 y1 y2, cm (stripe: in stripe units)
+    int graphicKind = -1;     // above 3: the picture's size number (see PVL_PICTURE_FACTOR)
+    std::array<double, 4> frame{{0, 17, 0, 5}};  // x1 x2 y1 y2, cm (stripe: in stripe units; a
+                                                 // sized graphic: in drawing units)
     double value = 0;         // kind 3's value line
     double stripeHeight = 0;  // a stripe given by its height (units)
     bool stripeFrame = false; // a stripe given by a frame (sets the unit)

@@ -4,6 +4,9 @@
 // A code's point (x, y) maps into the block's box: page X = box left + (x - x1) · sign(x2 - x1),
 // page Y = box bottom - (y - y1) · sign(y2 - y1) (times the box's scale); a stripe counts its
 // units from its frame's corner (or from 0, 0) with y upwards. Glyphs are never mirrored.
+// The frame is in cm, except in a block whose kind line holds a size number (above 3): its box
+// is size / PVL_PICTURE_FACTOR cm² large at the frame's aspect ratio and the frame's units are
+// stretched onto it; lengths of the codes (text heights, pen widths, dashes) stay paper cm.
 //
 // The drawing state (pen and fill colour, fill pattern, pen class and width, dash pattern, text
 // height, angle, style, font and background) starts fresh in every block; " 30" pushes and " 31"

@@ -1,5 +1,6 @@
 // Page layout of print lists (see pvlpagelayout.h).
 #include "platform/pvlview/pvlpagelayout.h"
+#include "platform/orvogrft/pvllayout.h"
 #include "platform/os/readrule.h"
 
 #include <QDebug>
@@ -480,13 +481,29 @@ struct PvlLayoutRun {
             logOnce("Grafik mit ungültiger Zahl übergangen", b.file);
             return;
         }
+        // the frame in cm, or with a size number on the kind line in drawing units of the
+        // picture's size
+        const double fw = std::fabs(b.frame[1] - b.frame[0]), fh = std::fabs(b.frame[3] - b.frame[2]);
+        double w = fw, h = fh, unit = 1;
+        if (b.graphicKind > 3) {
+            // w = sqrt(area · fw / fh), h = area / w: the same cm per unit across and down,
+            // computed so that no product of the frame's extents can overflow
+            const double area = b.graphicKind / double(PVL_PICTURE_FACTOR);
+            const double u = fw > 0 && fh > 0 ? std::sqrt(area / fw) / std::sqrt(fh) : 0;
+            if (u > 0 && std::isfinite(u) && std::isfinite(fw * u) && std::isfinite(fh * u)) {
+                w = fw * u;
+                h = fh * u;
+                unit = u;
+            } else {
+                logOnce("Bildgröße nicht verwendbar, Rahmen in cm gelesen", b.file);
+            }
+        }
         // the upper captions stay with the drawing (unless it fills a page of its own)
-        const double w = std::fabs(b.frame[1] - b.frame[0]), h = std::fabs(b.frame[3] - b.frame[2]);
         const double above = captionsHeight(b.captions, tableCell);
         if (above + h <= g.height)
             room(above + h);
         captions(b.captions, tableCell);
-        box(w, h, index);
+        box(w, h, index, unit);
         captions(b.captionsBelow, tableCell);
         at.y += g.spaceAfterGraphic;
     }

@@ -52,7 +52,8 @@ struct PvlItem {
     double lineWidth = 0.02;
     int block = -1;         // graphic: the document block it shows
     double scale = 1;       // graphic: drawing scale (below 1 when shrunk to fit the page)
-    double unit = 1;        // graphic: cm per drawing unit (a stripe's units; 1 in a graphic)
+    double unit = 1;        // graphic: cm per drawing unit (a stripe's units, a sized graphic's;
+                            // 1 in a graphic whose frame is in cm)
     int shapeBegin = 0, shapeEnd = 0;  // graphic: its drawing, shapes of the page
 };
 

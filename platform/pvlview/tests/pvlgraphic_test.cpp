@@ -107,6 +107,65 @@ TEST_F(PvlGraphic, CodePointsMapIntoTheBoxByTheFrameDirections)
     }
 }
 
+TEST_F(PvlGraphic, ASizeNumberOnTheKindLineGivesThePicturesPaperSize)
+{
+    // A size number n (kind above 3) gives n / 1710 cm² at the frame's aspect ratio; the frame's
+    // units are stretched onto that box, axis directions kept, pen widths and texts stay paper cm.
+    // Other kinds read the frame in cm: -1 shrinks its 135 cm to the 17 cm text width (scale
+    // 17/135, pen 0.03 cm -> 0.004 cm), 1 and 3 (with its value line) stay 4 x 2 cm.
+    const struct {
+        const char *head;  // kind line, frame and a kind 3's value
+        const char *box;   // "w h" of the box, cm
+        QPointF a, b;      // the line from the frame's (x1, y1) to its middle
+        const char *width;
+    } cases[] = {
+        {"83790\n67.5 -67.5 67.5 -67.5", "7.00 7.00", {2.5, 8.5}, {6.0, 5.0}, "0.030"},  // 1710·7·7
+        {"54720\n0 140 0 70", "8.00 4.00", {2.5, 5.5}, {6.5, 3.5}, "0.030"},             // 1710·8·4
+        {"-1\n67.5 -67.5 67.5 -67.5", "17.00 17.00", {2.5, 18.5}, {11.0, 10.0}, "0.004"},
+        {"1\n0 4 0 2", "4.00 2.00", {2.5, 3.5}, {4.5, 2.5}, "0.030"},
+        {"3\n0 4 0 2\n50", "4.00 2.00", {2.5, 3.5}, {4.5, 2.5}, "0.030"},
+    };
+    for (const auto &c : cases) {
+        const std::string head = c.head;
+        const std::string frame = head.substr(head.find('\n') + 1);
+        const std::vector<double> f = pvlNumbers(frame);
+        const double mx = (f[0] + f[1]) / 2, my = (f[2] + f[3]) / 2;
+        Laid l("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n" + head + "\n 6 0.03\n 13 0.5\n" +
+               " 1  " + std::to_string(f[0]) + " " + std::to_string(f[2]) + " " + std::to_string(mx) + " " +
+               std::to_string(my) + "\n 9 " + std::to_string(mx) + " " + std::to_string(my) + " 0 0 201 \256T\257\n -1\n");
+        const std::vector<DumpRow> boxes = l.of("box");
+        ASSERT_EQ(boxes.size(), 1u) << c.head;
+        EXPECT_TRUE(boxes[0].rest.startsWith(c.box)) << c.head << ": " << boxes[0].rest.toStdString();
+        EXPECT_DOUBLE_EQ(boxes[0].x, 2.5);
+        EXPECT_DOUBLE_EQ(boxes[0].y, 1.5);
+        const std::vector<DumpRow> lines = l.of("gline");
+        ASSERT_EQ(lines.size(), 1u) << c.head;
+        const std::vector<QPointF> p = points(lines[0]);
+        ASSERT_EQ(p.size(), 2u);
+        EXPECT_TRUE(near(p[0], c.a)) << c.head << " " << p[0].x() << "," << p[0].y();
+        EXPECT_TRUE(near(p[1], c.b)) << c.head << " " << p[1].x() << "," << p[1].y();
+        EXPECT_EQ(attr(lines[0], "w"), c.width) << c.head;
+        if (c.width == std::string("0.030")) {
+            ASSERT_EQ(l.of("gtext").size(), 1u);
+            EXPECT_EQ(attr(l.of("gtext")[0], "h"), "0.50") << c.head;
+        }
+        EXPECT_TRUE(l.layout->log().empty()) << c.head;
+    }
+    // a size number with a frame without area: the frame is read in cm, with a log line
+    Laid flat("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n83790\n0 0 0 5\n -1\n");
+    ASSERT_EQ(flat.of("box").size(), 1u);
+    EXPECT_TRUE(flat.of("box")[0].rest.startsWith("0.00 5.00"));
+    EXPECT_EQ(flat.layout->log().size(), 1u);
+    // extreme extents: the picture is 7·10^300 x 7·10^-300 cm, shrunk to the text width
+    Laid thin("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n83790\n0 1e300 0 1e-300\n 1  0 0 1e300 1e-300\n -1\n");
+    ASSERT_EQ(thin.of("box").size(), 1u);
+    EXPECT_TRUE(thin.of("box")[0].rest.startsWith("17.00 0.00")) << thin.of("box")[0].rest.toStdString();
+    ASSERT_EQ(thin.of("gline").size(), 1u);
+    const std::vector<QPointF> p = points(thin.of("gline")[0]);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_TRUE(near(p[1], {19.5, 1.5})) << p[1].x() << "," << p[1].y();
+}
+
 TEST_F(PvlGraphic, TextsAreAlignedTurnedSizedAndStyled)
 {
     Laid l(graphic("0 10 0 5",
