@@ -478,9 +478,11 @@ int KVTRegisterWindowTitle(const char *title)
     QString t = QString::fromLatin1(title);
     if (!ownTitles().contains(t))
         ownTitles() << t;
+    // Watch before the title is published: a show request can only come once another program
+    // sees the title, and one written before the watcher existed would never be noticed.
+    watchShowRequests();
     if (!writeOwnTitles())
         return 0;
-    watchShowRequests();
     return 1;
 }
 
