@@ -207,12 +207,6 @@ void expectGoverningUtilisationByHand(const APP_Result_Buffer &area, const APP_R
     EXPECT_NEAR(program, hand, 0.02 * hand) << "node " << node;
 }
 
-void dropExampleChecks()
-{
-    Free_NachweisGruppe(Global_NachweisGruppe);
-    Global_NachweisGruppe = nullptr;
-}
-
 } // namespace
 
 TEST(Entry, WithoutArgumentPrintsUsageAndEndsWithZero)
@@ -457,41 +451,6 @@ TEST_F(WindowTest, ShippedExamplePrintsTheTimberAnnexTables)
 // run on it; the load sums of the analysis are the hand values of its loads (20 kN/m over the
 // 4 m top edge, 5 kN/m over the 2.8 m left edge), the supports carry them, and the area view
 // shows the results of load case 1.
-namespace {
-
-// The shipped example as the run command opens it, in the test's folder: the analysis programs
-// of the build, the real calculation and design-check run behind the window's seams. The
-// environment is put back when it goes.
-class ShippedExampleRun {
-public:
-    explicit ShippedExampleRun(const QString &folder)
-    {
-        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
-            saved.append({name, qgetenv(name)});
-        EXPECT_TRUE(startShippedExample(folder));
-        // The analysis programs of the build, the scratch folders in the test's folder.
-        const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
-        qputenv("EXEC", QFile::encodeName(exec));
-        setProgramFolders(exec);
-        for (const char *name : {"DRAM", "TEMP", "DATA"})
-            qputenv(name, QFile::encodeName(folder));
-        setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
-        installDesignRunSources();
-        setDesignRun(startDesignRun);
-    }
-    ~ShippedExampleRun()
-    {
-        setDesignRun({});
-        for (const auto &e : saved)
-            qputenv(e.first, e.second);
-    }
-
-private:
-    QList<QPair<const char *, QByteArray>> saved;
-};
-
-} // namespace
-
 TEST_F(WindowTest, ShippedExampleCalculates)
 {
     ShippedExampleRun run(dir.path());

@@ -21,6 +21,8 @@
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/script.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QDir>
@@ -62,6 +64,44 @@ inline bool startShippedExample(const QString &folder)
     else
         qputenv("EXEC", savedExec);
     return true;
+}
+
+// The shipped example as the run command opens it, in the test's folder: the analysis programs
+// of the build, the real calculation and design-check run behind the window's seams. The
+// environment is put back when it goes.
+class ShippedExampleRun {
+public:
+    explicit ShippedExampleRun(const QString &folder)
+    {
+        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+            saved.append({name, qgetenv(name)});
+        EXPECT_TRUE(startShippedExample(folder));
+        // The analysis programs of the build, the scratch folders in the test's folder.
+        const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
+        qputenv("EXEC", QFile::encodeName(exec));
+        setProgramFolders(exec);
+        for (const char *name : {"DRAM", "TEMP", "DATA"})
+            qputenv(name, QFile::encodeName(folder));
+        setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
+        installDesignRunSources();
+        setDesignRun(startDesignRun);
+    }
+    ~ShippedExampleRun()
+    {
+        setDesignRun({});
+        for (const auto &e : saved)
+            qputenv(e.first, e.second);
+    }
+
+private:
+    QList<QPair<const char *, QByteArray>> saved;
+};
+
+// Frees the checks the shipped example read (the project reset only forgets them).
+inline void dropExampleChecks()
+{
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
 }
 
 // The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.

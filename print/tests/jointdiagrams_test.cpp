@@ -535,6 +535,14 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
         EXPECT_EQ(has(out, "m-Richtung"), pl != 0.0) << pl;
         EXPECT_EQ(tablesOf(out).size(), pl != 0.0 ? 2u : 1u) << pl;
     }
+    // A compressive across force: the check rates its magnitude as a tension stress (sigma_t,2
+    // = 2.04 beside U 0.33); the stress column shows that stress, not the empty sigma_c,2.
+    joint()->governingBoardForces.pl = -6.0;
+    r.sigmaT2 = 2.04;
+    r.sigmaUtilisation2 = 0.33;
+    t = tablesOf(print(&MEBA95_DATA::printSpliceBoardCheck));
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NE(inOrder(t[1].lines[0], {"-6.000", "2.04", "0.33"}), std::string::npos) << t[1].lines[0];
 
     // Both faces: the values line twice, sigma m kept, verdict not fulfilled.
     joint()->connectionType = 2;
