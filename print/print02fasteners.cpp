@@ -297,7 +297,7 @@ void sectionLine(FILE *fp, double A, double W, double I, const char *addition)
 // both faces.
 double acrossNormalForce(const KOLP_FUGE *joint)
 {
-    const double pl = joint->governingBoardForces.pl;
+    const double pl = joint->boardResult.forces.pl;
     return joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0.5 * pl : pl;
 }
 
@@ -389,7 +389,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
         return;
     const JointDesignResult &r = joint->boardResult;
     const FugeNachweisBoardInput &in = joint->governingInput.values.board;
-    const FugeForceBlock &f = joint->governingBoardForces;
+    const FugeForceBlock &f = joint->boardResult.forces;
     Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
     if (momentOpensBoard(joint->connectionType, f.ml)) {

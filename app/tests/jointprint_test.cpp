@@ -18,6 +18,7 @@
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
+#include "testdata/support/captured.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +67,16 @@ std::vector<double> rowNumbers(const std::string &row)
     for (double x; in >> x;)
         numbers.push_back(x);
     return numbers;
+}
+
+// The print-list text without the numbers of its headings (each print counts them on).
+std::string unnumbered(std::string text)
+{
+    for (size_t at = text.find("\316@"); at != std::string::npos; at = text.find("\316@", at + 2)) {
+        const size_t end = text.find_first_not_of("0123456789.", at + 2);
+        text.erase(at + 2, end - (at + 2));
+    }
+    return text;
 }
 
 // The tables of the block that starts with the paragraph holding title, up to the next heading.
@@ -260,11 +272,23 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
         ASSERT_GT(area, 0.0);
         v = rowNumbers(tables[1].lines.at(0));
         ASSERT_EQ(v.size(), 9u) << tables[1].lines[0];
-        EXPECT_NEAR(v[0], joint->governingBoardForces.pl, 0.0005);
+        EXPECT_NEAR(v[0], joint->boardResult.forces.pl, 0.0005);
         EXPECT_NEAR(v[5], 1000.0 * std::fabs(v[0]) / area, 0.006);
         EXPECT_GT(v[5], 0.0);
         EXPECT_NEAR(v[7], v[5] / v[3], 0.006);
         EXPECT_NEAR(v[8], board.boardUtilisation, 0.0005);
+
+        // Read back from its joint result file, as the window does when it opens the component
+        // with its results, the joint prints the same blocks.
+        KOLP_FUGE reread = *joint;
+        reread.resetResults();
+        std::memset(&reread.boardResult, 0, sizeof reread.boardResult);
+        std::memset(&reread.governingForces, 0, sizeof reread.governingForces);
+        ASSERT_EQ(readJointResultFile(0, &reread), 1);
+        for (auto block : {&MEBA95_DATA::printFastenerCheckBoardOneSide, &MEBA95_DATA::printSpliceBoardCheck})
+            EXPECT_EQ(unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, &reread); })),
+                      unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, joint); })));
+
         const PvlLayout layout(doc);
         int page = -1;
         for (size_t p = 0; p < layout.pages().size() && page < 0; ++p)
