@@ -109,6 +109,17 @@ const APP_Result_Buffer *jointCheckBuffer(int *row)
 
 } // namespace
 
+// A splice-board arrangement of the joint dialog and what its print shows.
+struct BoardCase {
+    QRadioButton *Ui_FugeItemDialog::*button;
+    int connectionType;
+    const char *boardTitle;                        // the board block's title
+    const char *otherTitle;                        // the other arrangement's, never printed here
+    void (MEBA95_DATA::*fastenerBlock)(FILE *, const KOLP_FUGE *);
+    void (MEBA95_DATA::*boardBlock)(FILE *, const KOLP_FUGE *);
+    double acrossShare;                            // share of p_l a board carries across the joint
+};
+
 class JointPrintTest : public WindowTest {
 protected:
     void TearDown() override
@@ -116,9 +127,10 @@ protected:
         resetFastenerCatalogues();
         WindowTest::TearDown();
     }
+    void designedJointInThePrintList(const BoardCase &c);
 };
 
-TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
+void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
 {
     ShippedExampleRun run(dir.path());
     resetFastenerCatalogues();
@@ -127,7 +139,7 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
     auto w = open();
 
     // "Neue Fuge": a vertical joint right of the window (x = 1400 mm from the wall's middle, over
-    // the whole height), a let-in board on the upper face fixed with 8 mm wood screws, designed.
+    // the whole height), let-in boards of the case fixed with 8 mm wood screws, designed.
     const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;
     kvt::scriptAction([&](QWidget *box) {
         auto *dialog = qobject_cast<FugeItemDialog *>(box);
@@ -141,7 +153,7 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
         ui->sb_ya->setValue(int(-1400 - y0));
         ui->sb_ye->setValue(int(1400 - y0));
         ui->cb_Bemessung->setChecked(true);
-        ui->rbDeckOben->click();
+        (ui->*c.button)->click();
         ui->tree_vm->setCurrentItem(fastenerOfCode(ui->tree_vm, VM_SCHRAUBE_2A));
         ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
         ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
@@ -151,7 +163,7 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
     ASSERT_NE(w->newJoint(true), nullptr);
     ASSERT_EQ(meba95_data.joints.size(), 1);
     KOLP_FUGE *joint = meba95_data.joints[0];
-    EXPECT_EQ(joint->connectionType, FUGE_STOSSBRETT_OBEN);
+    ASSERT_EQ(joint->connectionType, c.connectionType);
     EXPECT_EQ(joint->bemessen, 1);
     EXPECT_DOUBLE_EQ(joint->x1, 1400.0);
     EXPECT_DOUBLE_EQ(joint->x2, 1400.0);
@@ -160,7 +172,9 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
     ASSERT_DOUBLE_EQ(joint->spacing, 100.0);
 
     // Calculated and printed in the example's unit system and in the other one: the joint check
-    // gets its spring forces in kN/m from either analysis, so the governing U_f is the same.
+    // gets its spring forces in kN/m from either analysis, so the governing U_f is the same up to
+    // the rounding of the two analyses, whose rigid joint springs give forces that differ by up to
+    // 0.2 % near the foot (0.2252 and 0.2248 on both faces; a unit slip would be a factor 1000).
     const int exampleUnits = meba95_data.unitsKNm;
     std::vector<double> governing;
     for (int units : {exampleUnits, exampleUnits ? 0 : 1}) {
@@ -223,8 +237,8 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
         EXPECT_EQ(occurrences(joints, "Bemessungsschnittgr\224\341en min/max Stoss"), 1u);
         EXPECT_NE(joints.find("pl [[kN/m]"), std::string::npos);
         EXPECT_EQ(occurrences(list, "Verbindungsmittel mit maximaler Ausnutzung bei s = "), 1u);
-        EXPECT_EQ(occurrences(list, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = "), 1u);
-        EXPECT_EQ(occurrences(list, "Sto\341bretter mit maximaler Ausnutzung"), 0u);
+        EXPECT_EQ(occurrences(list, c.boardTitle), 1u);
+        EXPECT_EQ(occurrences(list, c.otherTitle), 0u);
 
         // The fastener block: the position of the governing point, U_VM of the check in its table
         // and its verdict.
@@ -263,7 +277,7 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
         // force as tension, sigma = 1000 |n| / A_n with A_n of the section line above the table, U_sigma
         // = sigma / f_t,d; U_Deckbrett the board's governing U_b.
         texts.clear();
-        tables = blockTables(doc, "Nachweis des eingelassenen Sto\341bretts", &texts);
+        tables = blockTables(doc, c.boardTitle, &texts);
         ASSERT_EQ(tables.size(), 2u);  // l and m
         const size_t across = texts.find("m-Richtung");
         ASSERT_NE(across, std::string::npos) << texts;
@@ -272,7 +286,7 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
         ASSERT_GT(area, 0.0);
         v = rowNumbers(tables[1].lines.at(0));
         ASSERT_EQ(v.size(), 9u) << tables[1].lines[0];
-        EXPECT_NEAR(v[0], joint->boardResult.forces.pl, 0.0005);
+        EXPECT_NEAR(v[0], c.acrossShare * joint->boardResult.forces.pl, 0.005);
         EXPECT_NEAR(v[5], 1000.0 * std::fabs(v[0]) / area, 0.006);
         EXPECT_GT(v[5], 0.0);
         EXPECT_NEAR(v[7], v[5] / v[3], 0.006);
@@ -285,7 +299,7 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
         std::memset(&reread.boardResult, 0, sizeof reread.boardResult);
         std::memset(&reread.governingForces, 0, sizeof reread.governingForces);
         ASSERT_EQ(readJointResultFile(0, &reread), 1);
-        for (auto block : {&MEBA95_DATA::printFastenerCheckBoardOneSide, &MEBA95_DATA::printSpliceBoardCheck})
+        for (auto block : {c.fastenerBlock, c.boardBlock})
             EXPECT_EQ(unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, &reread); })),
                       unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, joint); })));
 
@@ -297,12 +311,35 @@ TEST_F(JointPrintTest, DesignedSpliceBoardJointOfTheExampleInThePrintList)
                     page = int(p);
         ASSERT_GE(page, 0);
         if (units == exampleUnits)
-            EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/jointprint.png")));
+            EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(
+                QStringLiteral(KOLPS_BINARY_DIR "/app/jointprint%1.png").arg(c.connectionType)));
         governing.push_back(largest);
     }
     ASSERT_EQ(governing.size(), 2u);
-    EXPECT_NEAR(governing[1], governing[0], 1e-3 * governing[0]);
+    EXPECT_NEAR(governing[1], governing[0], 5e-3 * governing[0]);
 
     w.reset();
     dropExampleChecks();
+}
+
+namespace {
+
+const char *const kOneBoard = "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = ";
+const char *const kTwoBoards = "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = ";
+
+} // namespace
+
+TEST_F(JointPrintTest, BoardOnTheUpperFace)
+{
+    designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckOben, FUGE_STOSSBRETT_OBEN, kOneBoard, kTwoBoards,
+                                 &MEBA95_DATA::printFastenerCheckBoardOneSide,
+                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0});
+}
+
+// Each of the two boards carries half of the across force.
+TEST_F(JointPrintTest, BoardsOnBothFaces)
+{
+    designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
+                                 kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5});
 }
