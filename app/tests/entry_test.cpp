@@ -700,12 +700,7 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
         o.lineLoadCaseFlags = 0x1;
         o.lineSupportLoadCaseFlags = 0x2;
         o.areaLoadCaseFlags = 0x1 | 0x8;  // the displacement pictures
-        w->printPreviewAct->trigger();
-        if (QWidget *viewer = Last_PVL_View_Window())
-            viewer->close();
-        QFile file(pvl_file_name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::string list = file.readAll().toStdString();
+        const std::string list = previewedPrintList(*w);
         const size_t chapter = list.find("Linienlagerergebnisse");
         ASSERT_NE(chapter, std::string::npos);
         // Per load case the diagrams pl and pm of the support, each with its integral.

@@ -19,6 +19,7 @@
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "testdata/support/captured.h"
+#include "testdata/support/treeitems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,15 +35,6 @@
 #include <vector>
 
 namespace {
-
-QTreeWidgetItem *fastenerOfCode(QTreeWidget *tree, int code)
-{
-    for (int g = 0; g < tree->topLevelItemCount(); ++g)
-        for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i)
-            if (tree->topLevelItem(g)->child(i)->data(0, Qt::UserRole).toInt() == code)
-                return tree->topLevelItem(g)->child(i);
-    return nullptr;
-}
 
 size_t occurrences(const std::string &text, const std::string &what)
 {
@@ -154,7 +146,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ui->sb_ye->setValue(int(1400 - y0));
         ui->cb_Bemessung->setChecked(true);
         (ui->*c.button)->click();
-        ui->tree_vm->setCurrentItem(fastenerOfCode(ui->tree_vm, VM_SCHRAUBE_2A));
+        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
         ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
         ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
         dialog->accept();
@@ -225,12 +217,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         o.printUlsResults = 1;
         o.ulsLineResults = 1;
         o.ulsJointFlags = 0x08 | 0x40;
-        w->printPreviewAct->trigger();
-        if (QWidget *viewer = Last_PVL_View_Window())
-            viewer->close();
-        QFile file(pvl_file_name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::string list = file.readAll().toStdString();
+        const std::string list = previewedPrintList(*w);
         const size_t chapter = list.find("Tragf\204higkeit Fugenergebnisse");
         ASSERT_NE(chapter, std::string::npos);
         const std::string joints = list.substr(chapter);

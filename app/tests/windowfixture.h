@@ -20,6 +20,7 @@
 #include "model/tests/projectreset.h"
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The scene item of an element node, as a graphics item (null without one).
@@ -96,6 +98,17 @@ public:
 private:
     QList<QPair<const char *, QByteArray>> saved;
 };
+
+// "Druckvorschau" of the window: the print list it writes and hands to the viewer (closed again)
+// as text; empty when no list was written.
+inline std::string previewedPrintList(MainWindow &w)
+{
+    w.printPreviewAct->trigger();
+    if (QWidget *viewer = Last_PVL_View_Window())
+        viewer->close();
+    QFile file(pvl_file_name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 // Frees the checks the shipped example read (the project reset only forgets them).
 inline void dropExampleChecks()
