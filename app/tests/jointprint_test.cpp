@@ -71,6 +71,18 @@ std::string unnumbered(std::string text)
     return text;
 }
 
+// The value under "max" in the label of the diagram whose label starts with name (-1 without).
+double labelMaximum(const std::string &list, const std::string &name)
+{
+    const size_t at = list.find("\256" + name + "\257");
+    const size_t max = at == std::string::npos ? at : list.find("\256max\257", at);
+    const size_t value = max == std::string::npos ? max : list.find('\256', max + 1);
+    double v = -1.0;
+    if (value != std::string::npos)
+        std::sscanf(list.c_str() + value + 1, "%lf", &v);
+    return v;
+}
+
 // The tables of the block that starts with the paragraph holding title, up to the next heading.
 std::vector<PvlBlock> blockTables(const PvlDocument &doc, const std::string &title, std::string *texts)
 {
@@ -211,18 +223,23 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         EXPECT_EQ(boardStamps, 1);
         EXPECT_EQ(fastenerAt, fastener.governingPoint);
 
-        // "Druckvorschau" with the joint results of the load-bearing check: the force diagrams and
-        // the governing blocks.
+        // "Druckvorschau" with the joint results of the load-bearing check: the force diagrams,
+        // the diagrams of the check's results and the governing blocks.
         DRUCKEIN_DATA &o = meba95_data.druckEinData;
         o.printUlsResults = 1;
         o.ulsLineResults = 1;
-        o.ulsJointFlags = 0x08 | 0x40;
+        o.ulsJointFlags = 0x08 | 0x20 | 0x40;
         const std::string list = previewedPrintList(*w);
         const size_t chapter = list.find("Tragf\204higkeit Fugenergebnisse");
         ASSERT_NE(chapter, std::string::npos);
         const std::string joints = list.substr(chapter);
         EXPECT_EQ(occurrences(joints, "Bemessungsschnittgr\224\341en min/max Stoss"), 1u);
         EXPECT_NE(joints.find("pl [[kN/m]"), std::string::npos);
+        // The largest values along the joint in the labels of the check diagrams: U_VM the
+        // governing U_f, U_Deckbr the governing U_b.
+        EXPECT_EQ(occurrences(joints, "Bemessungsergebnisse Stoss"), 1u);
+        EXPECT_NEAR(labelMaximum(joints, "U\316\\VM\316r [-]"), largest, 0.0005);
+        EXPECT_NEAR(labelMaximum(joints, "U\316\\Deckbr\316r [-]"), board.boardUtilisation, 0.0005);
         EXPECT_EQ(occurrences(list, "Verbindungsmittel mit maximaler Ausnutzung bei s = "), 1u);
         EXPECT_EQ(occurrences(list, c.boardTitle), 1u);
         EXPECT_EQ(occurrences(list, c.otherTitle), 0u);
