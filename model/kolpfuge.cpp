@@ -49,7 +49,6 @@ KOLP_FUGE::KOLP_FUGE(double x1_, double y1_, double x2_, double y2_, int number_
     std::memset(&boardResult, 0, sizeof boardResult);
     std::memset(&governingInput, 0, sizeof governingInput);
     std::memset(&governingForces, 0, sizeof governingForces);
-    std::memset(&governingBoardForces, 0, sizeof governingBoardForces);
     for (FugeSlotData *s : {&slot, &slotGoverning}) {
         *s = FugeSlotData{};
         s->connectorHeight = 89.0;

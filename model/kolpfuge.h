@@ -6,7 +6,8 @@
 // with their governing twins. The joint result file "%s95_fug%02d_%03d.erg" keeps
 // screws45Governing, fastenerResult, boardResult, governingInput and governingForces as raw
 // bytes in this order. The result blocks hold the joint check's result of the governing point
-// (utilisations first, the rest reserved for later fields). Lengths mm, angles degrees, forces N.
+// (utilisations first, then the point's spring forces, the rest reserved for later fields).
+// Lengths mm, angles degrees, forces N.
 #pragma once
 
 #include "Meba76qt/fastener/fastenercapacity.h"
@@ -34,6 +35,17 @@ enum FugeConnectionType {
 // How a joint spring is obtained: 0 "frei" (the user value), 1 "auto", 2 "gelenkig", 3 "starr".
 enum FugeSpringMode { FUGE_FEDER_FREI = 0, FUGE_FEDER_AUTO = 1, FUGE_FEDER_GELENKIG = 2,
                       FUGE_FEDER_STARR = 3 };
+
+// Spring forces of a check point per unit joint length (JointForces): along the joint line,
+// across it in the panel plane, normal to the panel [kN/m]; moments about the joint line, about
+// the across axis and the normal [kNm/m]; the load-duration class of the result.
+struct alignas(8) FugeForceBlock {
+    double pl, pm, pn;
+    double ml, mm, mn;
+    int32_t loadDurationClass;
+    int32_t reserved;
+};
+using JointForces = FugeForceBlock;
 
 // Result of the joint check at one check point (JointDesignResult), kept as the governing
 // fastener state in fastenerResult and the governing board state in boardResult. All zero before
@@ -118,7 +130,13 @@ struct alignas(8) FugeResultBlock {
     double equivalentUtilisation2;
     double equivalentUtilisation3;
 
-    unsigned char reserved[832 - 3 * sizeof(double) - 2 * sizeof(int32_t) - 75 * sizeof(double)];
+    // The spring forces of the point, set when the state is stored: a stored state carries the
+    // forces it was computed from into the joint result file (the board blocks of the print list
+    // read the board state's).
+    FugeForceBlock forces;
+
+    unsigned char reserved[832 - 3 * sizeof(double) - 2 * sizeof(int32_t) - 75 * sizeof(double) -
+                           sizeof(FugeForceBlock)];
 };
 using JointDesignResult = FugeResultBlock;
 
@@ -188,17 +206,6 @@ struct alignas(8) FugeNachweisInput {
     double torsionShapeFactor;          // of the board section b x t (types 0 to 2)
     FastenerCapacityResult capacity;    // types 0 to 2 and 6
 };
-
-// Spring forces of a check point per unit joint length (JointForces): along the joint line,
-// across it in the panel plane, normal to the panel [kN/m]; moments about the joint line, about
-// the across axis and the normal [kNm/m]; the load-duration class of the result.
-struct alignas(8) FugeForceBlock {
-    double pl, pm, pn;
-    double ml, mm, mn;
-    int32_t loadDurationClass;
-    int32_t reserved;
-};
-using JointForces = FugeForceBlock;
 
 // One-sided splice board (connection types 0 and 1): the capacity record, then the board values.
 struct FugeOneSideData {
@@ -281,7 +288,7 @@ struct FugeBoardSection2 {
 
 static_assert(sizeof(FugeResultBlock) == 832, "joint result file block");
 static_assert(offsetof(FugeResultBlock, governingPoint) == 24, "joint result layout");
-static_assert(offsetof(FugeResultBlock, reserved) == 32 + 75 * sizeof(double),
+static_assert(offsetof(FugeResultBlock, forces) == 32 + 75 * sizeof(double),
               "joint result layout");
 static_assert(sizeof(FugeScrew45Data) == 752, "joint result file block");
 static_assert(sizeof(FugeNachweisInput) == 1152, "joint result file block");
@@ -414,7 +421,6 @@ struct KOLP_FUGE {
     FugeResultBlock boardResult;
     FugeNachweisInput governingInput;
     FugeForceBlock governingForces;
-    FugeForceBlock governingBoardForces;
 
     // Working values of the connection computation and their copies at the governing check
     // point.

@@ -297,7 +297,7 @@ void sectionLine(FILE *fp, double A, double W, double I, const char *addition)
 // both faces.
 double acrossNormalForce(const KOLP_FUGE *joint)
 {
-    const double pl = joint->governingBoardForces.pl;
+    const double pl = joint->boardResult.forces.pl;
     return joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? 0.5 * pl : pl;
 }
 
@@ -343,7 +343,16 @@ void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
     writeCells(fp, cells);
 }
 
-// The m table of a timber board (9 columns); the stress column by the m check's own force.
+// The normal stress of the m check as the joint check computed and rated it. The check takes the
+// magnitude of the across force (a tension stress sigma_t,2 whatever the force's sign) and fills
+// sigma_c,2 only for a negative stress: the column shows the stress the check stored, never the
+// empty one of the other sign (a compressive n_m would otherwise print 0 beside its U).
+double acrossStress(const JointDesignResult &r)
+{
+    return r.sigmaC2 < 0.0 ? r.sigmaC2 : r.sigmaT2;
+}
+
+// The m table of a timber board (9 columns).
 void timberAcrossTable(FILE *fp, const JointDesignResult &r, double nm, bool bothFaces)
 {
     writeCells(fp, {bothFaces ? Cell{"n\316\\m,d\316r", "kN/m", 6, 2, 0, nm} : Cell{"n\316\\l,d\316r", "kN/m", 7, 3, 0, nm},
@@ -351,7 +360,7 @@ void timberAcrossTable(FILE *fp, const JointDesignResult &r, double nm, bool bot
                     {"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd2},
                     {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd2},
                     {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd2},
-                    {"\314\316\\t,d\316r", kStress, 6, 2, 2, nm < 0.0 ? r.sigmaC2 : r.sigmaT2},
+                    {"\314\316\\t,d\316r", kStress, 6, 2, 2, acrossStress(r)},
                     {"\314\316\\m,d\316r", kStress, 6, 2, 2, 0.0},
                     {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation2},
                     {"U\316\\Deckbrett\316r", "-", 5, 3, 1, r.boardUtilisation}});
@@ -380,7 +389,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
         return;
     const JointDesignResult &r = joint->boardResult;
     const FugeNachweisBoardInput &in = joint->governingInput.values.board;
-    const FugeForceBlock &f = joint->governingBoardForces;
+    const FugeForceBlock &f = joint->boardResult.forces;
     Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
     if (momentOpensBoard(joint->connectionType, f.ml)) {

@@ -9,6 +9,7 @@
 #include "Meba76qt/fastener/fastenercatalog.h"
 #include "model/kolpclipboard.h"
 #include "model/kolpfuge.h"
+#include "testdata/support/treeitems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +29,6 @@ QByteArray recordBytes(const KOLP_FUGE &joint)
     QDataStream s(&bytes, QIODevice::WriteOnly);
     writeRecord(s, joint);
     return bytes;
-}
-
-QTreeWidgetItem *fastenerItem(QTreeWidget *tree, int code)
-{
-    for (int g = 0; g < tree->topLevelItemCount(); ++g)
-        for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i)
-            if (tree->topLevelItem(g)->child(i)->data(0, Qt::UserRole).toInt() == code)
-                return tree->topLevelItem(g)->child(i);
-    return nullptr;
 }
 
 } // namespace
@@ -84,7 +76,7 @@ TEST_F(JointDesignTest, NewJointDesignedSavedAndReopened)
         if (!dialog)
             return int(QDialog::Rejected);
         Ui_FugeItemDialog *ui = dialog->form();
-        ui->tree_vm->setCurrentItem(fastenerItem(ui->tree_vm, VM_NAGEL));
+        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_NAGEL));
         for (int i = 0; i < ui->cob_vm_d->count(); ++i)
             nails << ui->cob_vm_d->itemText(i);
         ui->cb_Bemessung->setChecked(true);
@@ -92,7 +84,7 @@ TEST_F(JointDesignTest, NewJointDesignedSavedAndReopened)
         ui->rbDeckSperrholz->click();
         ui->rb_deckbrett_para->click();
         ui->sb_deck_t->setValue(24.0);
-        ui->tree_vm->setCurrentItem(fastenerItem(ui->tree_vm, VM_SCHRAUBE_2A));
+        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
         for (int i = 0; i < ui->cob_vm_d->count(); ++i)
             screws << ui->cob_vm_d->itemText(i);
         ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));

@@ -21,7 +21,10 @@
 #include "model/tests/projectreset.h"
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QDir>
@@ -64,6 +67,55 @@ inline bool startShippedExample(const QString &folder)
     else
         qputenv("EXEC", savedExec);
     return true;
+}
+
+// The shipped example as the run command opens it, in the test's folder: the analysis programs
+// of the build, the real calculation and design-check run behind the window's seams. The
+// environment is put back when it goes.
+class ShippedExampleRun {
+public:
+    explicit ShippedExampleRun(const QString &folder)
+    {
+        for (const char *name : {"EXEC", "DRAM", "TEMP", "DATA"})
+            saved.append({name, qgetenv(name)});
+        EXPECT_TRUE(startShippedExample(folder));
+        // The analysis programs of the build, the scratch folders in the test's folder.
+        const QString exec = QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath();
+        qputenv("EXEC", QFile::encodeName(exec));
+        setProgramFolders(exec);
+        for (const char *name : {"DRAM", "TEMP", "DATA"})
+            qputenv(name, QFile::encodeName(folder));
+        setCalLastfaelle([](bool onlyLoad) { return meba95_data.cal_lastfaelle(onlyLoad); });
+        installDesignRunSources();
+        setDesignRun(startDesignRun);
+    }
+    ~ShippedExampleRun()
+    {
+        setDesignRun({});
+        for (const auto &e : saved)
+            qputenv(e.first, e.second);
+    }
+
+private:
+    QList<QPair<const char *, QByteArray>> saved;
+};
+
+// "Druckvorschau" of the window: the print list it writes and hands to the viewer (closed again)
+// as text; empty when no list was written.
+inline std::string previewedPrintList(MainWindow &w)
+{
+    w.printPreviewAct->trigger();
+    if (QWidget *viewer = Last_PVL_View_Window())
+        viewer->close();
+    QFile file(pvl_file_name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// Frees the checks the shipped example read (the project reset only forgets them).
+inline void dropExampleChecks()
+{
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
 }
 
 // The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.

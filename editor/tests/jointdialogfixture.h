@@ -13,6 +13,7 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/tempdir.h"
+#include "testdata/support/treeitems.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -89,17 +90,6 @@ struct OwnLayup : JointDialog {
     }
     KOLP_WAND savedWall;
 };
-
-inline QTreeWidgetItem *treeItemWithData(QTreeWidget *tree, int data)
-{
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = tree->topLevelItem(g);
-        for (int i = 0; i < group->childCount(); ++i)
-            if (group->child(i)->data(0, Qt::UserRole).toInt() == data)
-                return group->child(i);
-    }
-    return nullptr;
-}
 
 // Makes the fastener of the code current in the tree; codes the tree does not offer are added
 // under the first group, as a loaded joint may carry them. The tree's slots do not run (the

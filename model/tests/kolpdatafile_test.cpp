@@ -392,6 +392,8 @@ TEST_F(DataFile, JointResultFile)
     KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
     joint.fastenerResult.fastenerUtilisation = 0.75;
     joint.boardResult.governingPoint = 4;
+    joint.boardResult.forces.pl = -6.25;  // the board point's forces go with its state
+    joint.boardResult.forces.ml = -0.5;
     joint.governingForces.mn = 9.5;
     joint.governingForces.loadDurationClass = 7;
     joint.screws45Governing.threadOverlap = 60.0;
@@ -412,6 +414,8 @@ TEST_F(DataFile, JointResultFile)
     ASSERT_EQ(readJointResultFile(2, &back), 1);
     EXPECT_DOUBLE_EQ(back.fastenerResult.fastenerUtilisation, 0.75);
     EXPECT_EQ(back.boardResult.governingPoint, 4);
+    EXPECT_DOUBLE_EQ(back.boardResult.forces.pl, -6.25);
+    EXPECT_DOUBLE_EQ(back.boardResult.forces.ml, -0.5);
     EXPECT_DOUBLE_EQ(back.governingForces.mn, 9.5);
     EXPECT_EQ(back.governingForces.loadDurationClass, 7);
     EXPECT_DOUBLE_EQ(back.screws45Governing.threadOverlap, 60.0);

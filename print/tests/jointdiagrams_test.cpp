@@ -515,7 +515,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     r.connectorUtilisation = 1.005;
     FugeNachweisBoardInput &in = joint()->governingInput.values.board;
     in.edgeDistanceCopy = 40;
-    joint()->governingBoardForces.pn = 2.0;  // eccentric: m_l,d raised by q_z e_z
+    joint()->boardResult.forces.pn = 2.0;  // eccentric: m_l,d raised by q_z e_z
     std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
     EXPECT_TRUE(has(out, "Sto\341bretts mit maximaler Ausnutzung bei s = 550 mm"));
     EXPECT_TRUE(has(out, "e\316\\z\316r = 40 mm"));
@@ -530,11 +530,19 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
 
     // The m section by the across force: p_l of the point's forces.
     for (double pl : {0.0, -1e-7}) {
-        joint()->governingBoardForces.pl = pl;
+        joint()->boardResult.forces.pl = pl;
         out = print(&MEBA95_DATA::printSpliceBoardCheck);
         EXPECT_EQ(has(out, "m-Richtung"), pl != 0.0) << pl;
         EXPECT_EQ(tablesOf(out).size(), pl != 0.0 ? 2u : 1u) << pl;
     }
+    // A compressive across force: the check rates its magnitude as a tension stress (sigma_t,2
+    // = 2.04 beside U 0.33); the stress column shows that stress, not the empty sigma_c,2.
+    joint()->boardResult.forces.pl = -6.0;
+    r.sigmaT2 = 2.04;
+    r.sigmaUtilisation2 = 0.33;
+    t = tablesOf(print(&MEBA95_DATA::printSpliceBoardCheck));
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NE(inOrder(t[1].lines[0], {"-6.000", "2.04", "0.33"}), std::string::npos) << t[1].lines[0];
 
     // Both faces: the values line twice, sigma m kept, verdict not fulfilled.
     joint()->connectionType = 2;

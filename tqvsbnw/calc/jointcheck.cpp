@@ -440,7 +440,7 @@ void clearNonFinite(JointDesignResult &r)
 {
     double *first = &r.gammaM;
     double *end = first + 75;
-    static_assert(offsetof(JointDesignResult, reserved) ==
+    static_assert(offsetof(JointDesignResult, forces) ==
                       offsetof(JointDesignResult, gammaM) + 75 * sizeof(double),
                   "the doubles of the result");
     for (double *v = first; v != end; ++v)
@@ -472,10 +472,11 @@ int firstPointOfJoint(int jointIndex)
     return first;
 }
 
-void storeState(FugeResultBlock &block, const JointDesignResult &result, int localPoint,
-                double *out, int index)
+void storeState(FugeResultBlock &block, const JointDesignResult &result, const JointForces &forces,
+                int localPoint, double *out, int index)
 {
     block = result;
+    block.forces = forces;
     block.sequenceNumber = nextElementId();
     block.governingPoint = localPoint;
     if (out)
@@ -586,7 +587,7 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
                 joint->twoSidesGoverning = joint->twoSides;
             else
                 joint->oneSideGoverning = joint->oneSide;
-            storeState(joint->fastenerResult, result, localPoint, out, JOINT_ROW_FASTENER_STATE);
+            storeState(joint->fastenerResult, result, forces, localPoint, out, JOINT_ROW_FASTENER_STATE);
             joint->governingInput = input;
             joint->governingForces = forces;
             changed = true;
@@ -596,9 +597,8 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
                 joint->boardTwoSidesGoverning = joint->boardTwoSides;
             else
                 joint->boardOneSideGoverning = joint->boardOneSide;
-            storeState(joint->boardResult, result, localPoint, out, JOINT_ROW_BOARD_STATE);
+            storeState(joint->boardResult, result, forces, localPoint, out, JOINT_ROW_BOARD_STATE);
             joint->governingInput = input;
-            joint->governingBoardForces = forces;
             changed = true;
         }
         break;
@@ -614,7 +614,7 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
                 joint->screws45Governing = joint->screws45;
             else
                 joint->connectorGoverning = joint->connector;
-            storeState(joint->fastenerResult, result, localPoint, out, JOINT_ROW_FASTENER_STATE);
+            storeState(joint->fastenerResult, result, forces, localPoint, out, JOINT_ROW_FASTENER_STATE);
             joint->governingInput = input;
             joint->governingForces = forces;
             changed = true;

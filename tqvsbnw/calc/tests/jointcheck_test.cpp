@@ -565,7 +565,7 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
     EXPECT_EQ(joint->boardResult.sequenceNumber, before + 2);
     EXPECT_DOUBLE_EQ(joint->boardOneSideGoverning.netArea, 20000.0);
     EXPECT_DOUBLE_EQ(joint->oneSideGoverning.leverPanel, 60.0);
-    EXPECT_DOUBLE_EQ(joint->governingBoardForces.pm, 6.0);
+    EXPECT_DOUBLE_EQ(joint->boardResult.forces.pm, 6.0);
     // A larger shear of the board raises the board state only when U_b grows; the fastener
     // state stays.
     row[10] = 5.0;  // m_m

@@ -1,0 +1,349 @@
+// A designed joint end to end: the shipped example with a vertical splice-board joint drawn in
+// the joint dialog, "Berechnung starten" (meshex, solvex and the design-check run with the
+// example's check "Tragfähigkeit"), then "Druckvorschau": the print list holds the joint's
+// diagrams, one governing fastener block and one splice-board block, with the values the check
+// kept in the joint.
+// Before the Qt headers: the check engine has members named like a Qt keyword macro.
+#include "tqvsbnw/calc/jointcheck.h"
+
+#include "app/tests/windowfixture.h"
+
+#include "Meba76qt/HolzGueten/vmnamen.h"
+#include "Meba76qt/fastener/fastenercatalog.h"
+#include "editor/fugeitemdialog.h"
+#include "editor/fugeitemdialogform.h"
+#include "model/kolpchecks.h"
+#include "orvoextr/appresult.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/pvlview/pvldocument.h"
+#include "platform/pvlview/pvlpagelayout.h"
+#include "platform/pvlview/pvlpainter.h"
+#include "testdata/support/captured.h"
+#include "testdata/support/treeitems.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+size_t occurrences(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The numbers of a table row of the print list (each markup byte "\316" dropped with its code).
+std::vector<double> rowNumbers(const std::string &row)
+{
+    std::string plain;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '\316')
+            ++i;
+        else
+            plain += row[i];
+    }
+    std::istringstream in(plain);
+    std::vector<double> numbers;
+    for (double x; in >> x;)
+        numbers.push_back(x);
+    return numbers;
+}
+
+// The print-list text without the numbers of its headings (each print counts them on).
+std::string unnumbered(std::string text)
+{
+    for (size_t at = text.find("\316@"); at != std::string::npos; at = text.find("\316@", at + 2)) {
+        const size_t end = text.find_first_not_of("0123456789.", at + 2);
+        text.erase(at + 2, end - (at + 2));
+    }
+    return text;
+}
+
+// The value under "max" in the label of the diagram whose label starts with name (-1 without).
+double labelMaximum(const std::string &list, const std::string &name)
+{
+    const size_t at = list.find("\256" + name + "\257");
+    const size_t max = at == std::string::npos ? at : list.find("\256max\257", at);
+    const size_t value = max == std::string::npos ? max : list.find('\256', max + 1);
+    double v = -1.0;
+    if (value != std::string::npos)
+        std::sscanf(list.c_str() + value + 1, "%lf", &v);
+    return v;
+}
+
+// The tables of the block that starts with the paragraph holding title, up to the next heading.
+std::vector<PvlBlock> blockTables(const PvlDocument &doc, const std::string &title, std::string *texts)
+{
+    std::vector<PvlBlock> tables;
+    bool inBlock = false;
+    for (const PvlBlock &b : doc.blocks()) {
+        const std::string first = b.lines.empty() ? std::string() : b.lines.front();
+        if (b.kind == PvlBlock::Paragraph && first.find("\316H") != std::string::npos) {
+            if (inBlock)
+                break;
+            inBlock = first.find(title) != std::string::npos;
+        } else if (inBlock && b.kind == PvlBlock::Table) {
+            tables.push_back(b);
+        } else if (inBlock && b.kind == PvlBlock::Paragraph) {
+            *texts += first + "\n";
+        }
+    }
+    return tables;
+}
+
+// The joint's design-check buffer of the check (detail kind 7) and its row.
+const APP_Result_Buffer *jointCheckBuffer(int *row)
+{
+    int layout = 0;
+    Nachweis *check = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    return findResultNode(7, check, &layout, row);
+}
+
+} // namespace
+
+// A splice-board arrangement of the joint dialog and what its print shows.
+struct BoardCase {
+    QRadioButton *Ui_FugeItemDialog::*button;
+    int connectionType;
+    const char *boardTitle;                        // the board block's title
+    const char *otherTitle;                        // the other arrangement's, never printed here
+    void (MEBA95_DATA::*fastenerBlock)(FILE *, const KOLP_FUGE *);
+    void (MEBA95_DATA::*boardBlock)(FILE *, const KOLP_FUGE *);
+    double acrossShare;                            // share of p_l a board carries across the joint
+};
+
+class JointPrintTest : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        resetFastenerCatalogues();
+        WindowTest::TearDown();
+    }
+    void designedJointInThePrintList(const BoardCase &c);
+};
+
+void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
+{
+    ShippedExampleRun run(dir.path());
+    resetFastenerCatalogues();
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the catalogues, drawings and check definitions
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    auto w = open();
+
+    // "Neue Fuge": a vertical joint right of the window (x = 1400 mm from the wall's middle, over
+    // the whole height), let-in boards of the case fixed with 8 mm wood screws, designed.
+    const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *dialog = qobject_cast<FugeItemDialog *>(box);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        Ui_FugeItemDialog *ui = dialog->form();
+        ui->le_name->setText(QStringLiteral("Stoss"));
+        ui->rb_Koor->click();
+        ui->sb_xa->setValue(int(1400 - x0));
+        ui->sb_xe->setValue(int(1400 - x0));
+        ui->sb_ya->setValue(int(-1400 - y0));
+        ui->sb_ye->setValue(int(1400 - y0));
+        ui->cb_Bemessung->setChecked(true);
+        (ui->*c.button)->click();
+        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
+        ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
+        ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
+        dialog->accept();
+        return dialog->result();
+    });
+    ASSERT_NE(w->newJoint(true), nullptr);
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    KOLP_FUGE *joint = meba95_data.joints[0];
+    ASSERT_EQ(joint->connectionType, c.connectionType);
+    EXPECT_EQ(joint->bemessen, 1);
+    EXPECT_DOUBLE_EQ(joint->x1, 1400.0);
+    EXPECT_DOUBLE_EQ(joint->x2, 1400.0);
+    EXPECT_DOUBLE_EQ(joint->length(), 2800.0);
+
+    ASSERT_DOUBLE_EQ(joint->spacing, 100.0);
+
+    // Calculated and printed in the example's unit system and in the other one: the joint check
+    // gets its spring forces in kN/m from either analysis, so the governing U_f is the same up to
+    // the rounding of the two analyses, whose rigid joint springs give forces that differ by up to
+    // 0.2 % near the foot (0.2252 and 0.2248 on both faces; a unit slip would be a factor 1000).
+    const int exampleUnits = meba95_data.unitsKNm;
+    std::vector<double> governing;
+    for (int units : {exampleUnits, exampleUnits ? 0 : 1}) {
+        SCOPED_TRACE(units);
+        meba95_data.unitsKNm = units;
+        w->setDirty(1, 1, 1);  // as the settings do when the unit system changes
+        ASSERT_TRUE(w->calcAct->isEnabled());
+        w->calcAct->trigger();
+        ASSERT_FALSE(designRunAborted());
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+
+        // The check kept the governing states of the fastener and of the board.
+        const JointDesignResult &fastener = joint->fastenerResult;
+        const JointDesignResult &board = joint->boardResult;
+        ASSERT_GE(fastener.governingPoint, 0);
+        ASSERT_GE(board.governingPoint, 0);
+        ASSERT_GT(fastener.sequenceNumber, 0);
+        ASSERT_GT(board.sequenceNumber, 0);
+        EXPECT_GT(fastener.fastenerUtilisation, 0.0);
+
+        // The check's row of the joint buffer: U_f (component 24 + 11) at every point of the joint,
+        // the largest is the governing fastener's; the stamps stand at exactly one point each.
+        int row = 0;
+        const APP_Result_Buffer *buffer = jointCheckBuffer(&row);
+        ASSERT_NE(buffer, nullptr);
+        ASSERT_GT(buffer->ncomp, 24 + JOINT_ROW_UF);
+        const int points = jointResultPointCount(joint);
+        ASSERT_EQ(buffer->npoint, points);
+        double largest = 0.0;
+        int fastenerStamps = 0, boardStamps = 0, fastenerAt = -1;
+        for (int p = 0; p < points; ++p) {
+            const double *v = buffer->values.data() + size_t(row) * buffer->layerStride + size_t(p) * buffer->pointStride;
+            largest = std::max(largest, v[24 + JOINT_ROW_UF]);
+            if (v[24 + JOINT_ROW_FASTENER_STATE] == double(fastener.sequenceNumber)) {
+                ++fastenerStamps;
+                fastenerAt = p;
+            }
+            boardStamps += v[24 + JOINT_ROW_BOARD_STATE] == double(board.sequenceNumber) ? 1 : 0;
+        }
+        EXPECT_NEAR(fastener.fastenerUtilisation, largest, 1e-9);
+        EXPECT_EQ(fastenerStamps, 1);
+        EXPECT_EQ(boardStamps, 1);
+        EXPECT_EQ(fastenerAt, fastener.governingPoint);
+
+        // "Druckvorschau" with the joint results of the load-bearing check: the force diagrams,
+        // the diagrams of the check's results and the governing blocks.
+        DRUCKEIN_DATA &o = meba95_data.druckEinData;
+        o.printUlsResults = 1;
+        o.ulsLineResults = 1;
+        o.ulsJointFlags = 0x08 | 0x20 | 0x40;
+        const std::string list = previewedPrintList(*w);
+        const size_t chapter = list.find("Tragf\204higkeit Fugenergebnisse");
+        ASSERT_NE(chapter, std::string::npos);
+        const std::string joints = list.substr(chapter);
+        EXPECT_EQ(occurrences(joints, "Bemessungsschnittgr\224\341en min/max Stoss"), 1u);
+        EXPECT_NE(joints.find("pl [[kN/m]"), std::string::npos);
+        // The largest values along the joint in the labels of the check diagrams: U_VM the
+        // governing U_f, U_Deckbr the governing U_b.
+        EXPECT_EQ(occurrences(joints, "Bemessungsergebnisse Stoss"), 1u);
+        EXPECT_NEAR(labelMaximum(joints, "U\316\\VM\316r [-]"), largest, 0.0005);
+        EXPECT_NEAR(labelMaximum(joints, "U\316\\Deckbr\316r [-]"), board.boardUtilisation, 0.0005);
+        EXPECT_EQ(occurrences(list, "Verbindungsmittel mit maximaler Ausnutzung bei s = "), 1u);
+        EXPECT_EQ(occurrences(list, c.boardTitle), 1u);
+        EXPECT_EQ(occurrences(list, c.otherTitle), 0u);
+
+        // The fastener block: the position of the governing point, U_VM of the check in its table
+        // and its verdict.
+        char text[200];
+        std::snprintf(text, sizeof text, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
+                      joint->relativePosition(fastener.governingPoint) * joint->length());
+        const size_t block = list.find(text);
+        ASSERT_NE(block, std::string::npos) << text;
+        std::snprintf(text, sizeof text, "Maximale Ausnutzung der Verbindungsmittel U\316\\max\316r = %.2lf",
+                      largest);
+        EXPECT_NE(list.find(text, block), std::string::npos) << text;
+
+        PvlDocument doc;
+        ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+
+        // The fastener table by hand from its own numbers (k_mod, n_m,d, n_l,d, Z_d, F_v,d, F_vR,d,
+        // F_axR,d, U_Fv, U_Fax, U_kom, U_VM): F_v,d = sqrt(n_m,d^2 + n_l,d^2) e with e = 100 mm,
+        // U_Fv = F_v,d / F_vR,d, and U_VM the governing U_f of the check.
+        std::string texts;
+        std::vector<PvlBlock> tables = blockTables(doc, "Verbindungsmittel mit maximaler Ausnutzung", &texts);
+        ASSERT_EQ(tables.size(), 2u);  // the design forces, the fastener values
+        std::vector<double> v = rowNumbers(tables[1].lines.at(0));
+        ASSERT_EQ(v.size(), 11u) << tables[1].lines[0];
+        EXPECT_NEAR(v[4], std::hypot(v[1], v[2]) * joint->spacing, 1.0);
+        EXPECT_NEAR(v[7], v[4] / v[5], 0.006);
+        EXPECT_NEAR(v[10], largest, 0.005);
+        EXPECT_NEAR(v[10], std::max({v[7], v[8], v[9]}), 0.005);
+        // The design forces of the governing point: N_l,d, V_m,d, M_n,d of the wall.
+        const std::vector<double> forces = rowNumbers(tables[0].lines.at(0));
+        ASSERT_EQ(forces.size(), 3u);
+        EXPECT_NEAR(forces[0], joint->governingForces.pl, 0.0005);
+        EXPECT_NEAR(forces[0], v[2], 0.0005);
+
+        // The board block's m table by hand from its own numbers (n_l,d, m_m,d, f_m,d, f_t,d, f_c,d,
+        // sigma_t,d, sigma_m,d, U_sigma, U_Deckbrett): the check rates the magnitude of the across
+        // force as tension, sigma = 1000 |n| / A_n with A_n of the section line above the table, U_sigma
+        // = sigma / f_t,d; U_Deckbrett the board's governing U_b.
+        texts.clear();
+        tables = blockTables(doc, c.boardTitle, &texts);
+        ASSERT_EQ(tables.size(), 2u);  // l and m
+        const size_t across = texts.find("m-Richtung");
+        ASSERT_NE(across, std::string::npos) << texts;
+        double area = 0.0;
+        ASSERT_EQ(std::sscanf(texts.c_str() + texts.find("A\316\\n\316r = ", across), "A\316\\n\316r = %lf", &area), 1);
+        ASSERT_GT(area, 0.0);
+        v = rowNumbers(tables[1].lines.at(0));
+        ASSERT_EQ(v.size(), 9u) << tables[1].lines[0];
+        EXPECT_NEAR(v[0], c.acrossShare * joint->boardResult.forces.pl, 0.005);
+        EXPECT_NEAR(v[5], 1000.0 * std::fabs(v[0]) / area, 0.006);
+        EXPECT_GT(v[5], 0.0);
+        EXPECT_NEAR(v[7], v[5] / v[3], 0.006);
+        EXPECT_NEAR(v[8], board.boardUtilisation, 0.0005);
+
+        // Read back from its joint result file, as the window does when it opens the component
+        // with its results, the joint prints the same blocks.
+        KOLP_FUGE reread = *joint;
+        reread.resetResults();
+        std::memset(&reread.boardResult, 0, sizeof reread.boardResult);
+        std::memset(&reread.governingForces, 0, sizeof reread.governingForces);
+        ASSERT_EQ(readJointResultFile(0, &reread), 1);
+        for (auto block : {c.fastenerBlock, c.boardBlock})
+            EXPECT_EQ(unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, &reread); })),
+                      unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, joint); })));
+
+        const PvlLayout layout(doc);
+        int page = -1;
+        for (size_t p = 0; p < layout.pages().size() && page < 0; ++p)
+            for (const PvlItem &item : layout.pages()[p].items)
+                if (item.kind == PvlItem::Text && item.text == QStringLiteral("Verbindungsmittel") && item.bold)
+                    page = int(p);
+        ASSERT_GE(page, 0);
+        if (units == exampleUnits)
+            EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(
+                QStringLiteral(KOLPS_BINARY_DIR "/app/jointprint%1.png").arg(c.connectionType)));
+        governing.push_back(largest);
+    }
+    ASSERT_EQ(governing.size(), 2u);
+    EXPECT_NEAR(governing[1], governing[0], 5e-3 * governing[0]);
+
+    w.reset();
+    dropExampleChecks();
+}
+
+namespace {
+
+const char *const kOneBoard = "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = ";
+const char *const kTwoBoards = "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = ";
+
+} // namespace
+
+TEST_F(JointPrintTest, BoardOnTheUpperFace)
+{
+    designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckOben, FUGE_STOSSBRETT_OBEN, kOneBoard, kTwoBoards,
+                                 &MEBA95_DATA::printFastenerCheckBoardOneSide,
+                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0});
+}
+
+// Each of the two boards carries half of the across force.
+TEST_F(JointPrintTest, BoardsOnBothFaces)
+{
+    designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
+                                 kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5});
+}
