@@ -11,43 +11,7 @@
 #include <QStringList>
 
 class QCheckBox;
-class QDoubleSpinBox;
-class QFormLayout;
-class QListWidget;
-class QStandardItemModel;
 struct DRUCKEIN_DATA;
-struct DRUCKSCREEN_DATA;
-
-// The common settings of a print screen: printed or not, width and height in cm. The rows are
-// laid out by the dialogs; accepted, the values are written into the screen.
-class DruScreenDialog : public QDialog {
-    Q_OBJECT
-public:
-    DruScreenDialog(QWidget *parent, DRUCKSCREEN_DATA *screen, const QString &title);
-    void done(int result) override;
-
-    DRUCKSCREEN_DATA *screen;
-    QFormLayout *form;
-    QCheckBox *cb_active;
-    QDoubleSpinBox *sb_width;
-    QDoubleSpinBox *sb_height;
-
-protected:
-    // The dialog's own rows into the screen (accepted only).
-    virtual void writeScreen() {}
-};
-
-// The settings of a line print screen, and which of its plots are selected.
-class DruLineDialog : public DruScreenDialog {
-    Q_OBJECT
-public:
-    DruLineDialog(QWidget *parent, DRUCKSCREEN_DATA *screen);
-
-    QListWidget *lw_plots;
-
-protected:
-    void writeScreen() override;
-};
 
 // The print settings: whether the print screens go into the print list.
 class DruckEinDialog2 : public QDialog {
