@@ -5,7 +5,8 @@
 #include "app/mainwindow.h"
 
 #include "app/orvosplitter.h"
-#include "app/printservices.h"
+#include "print/druckeindialog2.h"
+#include "print/print02.h"
 #include "print/druareadialog.h"
 #include "print/drulinedialog.h"
 #include "print/viewsettingsdialog.h"

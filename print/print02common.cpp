@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -169,6 +170,22 @@ void writeAndHandOver(const QString &listFile, const QString &failureText, const
         kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
     }
     splash.hide();
+}
+
+bool confirmDeleting(bool *warning, const QString &question, const char *context, const char *what)
+{
+    if (!*warning)
+        return true;
+    QMessageBox box;
+    box.setText(question);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    auto *dontAsk = new QCheckBox(QCoreApplication::translate(context, "Diese Warnung nicht mehr anzeigen"));
+    box.setCheckBox(dontAsk);
+    const bool remove = kvt::execModal(&box, QMessageBox::Cancel, what) == QMessageBox::Ok;
+    if (dontAsk->isChecked())
+        *warning = false;
+    return remove;
 }
 
 } // namespace print02

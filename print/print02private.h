@@ -66,4 +66,10 @@ void writePictureBlock(FILE *fp, double width, double height, bool turned, bool 
 void writeAndHandOver(const QString &listFile, const QString &failureText, const std::function<bool()> &write,
                       int (*call)(const char *, const char *));
 
+// The question before a table row is deleted: while *warning is on, the box with the question,
+// Ok and Cancel (Ok the default) and the check box "Diese Warnung nicht mehr anzeigen" (translated
+// in context); a ticked check box switches *warning off whatever the answer. True when the row
+// goes: answered Ok, or the warning off. what names the wait in the line written without user.
+bool confirmDeleting(bool *warning, const QString &question, const char *context, const char *what);
+
 } // namespace print02

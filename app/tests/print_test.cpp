@@ -1,7 +1,9 @@
 // Print screens, stored views and the print start of the main window.
 #include "print/drulinedialog.h"
 #include "ui_drulinedialog.h"
-#include "app/printservices.h"
+#include "ui_druckeindialog2.h"
+#include "print/druckeindialog2.h"
+#include "print/print02.h"
 #include "app/tests/resultfixture.h"
 #include "editor/editorhost.h"
 #include "editor/formwidgets.h"
@@ -390,7 +392,10 @@ TEST_F(PrintTest, PrintSettingsDialog)
     w->setWindowModified(false);
     int shownWidth = 0, titleWidth = 0;
     kvt::scriptAction([&](QWidget *box) {
-        static_cast<DruckEinDialog2 *>(box)->cb_screens->setChecked(true);
+        auto *dialog = static_cast<DruckEinDialog2 *>(box);
+        dialog->ui->gbDruScreen->setChecked(true);
+        EXPECT_TRUE(box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/druckeindialog2.png")));
+        dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
         // The whole title "Druckeinstellungen" fits the title bar at the smallest width the
         // dialog can take.
         shownWidth = box->minimumSize().expandedTo(box->minimumSizeHint()).width();
