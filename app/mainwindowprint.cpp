@@ -317,15 +317,7 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
         for (int i : selected)
             cutLineView.setPrintScreen(c, s, plot->values1[i]);
         CutLinePlotContext context;
-        context.line = c;
-        context.segments = c->sampleCount - 1;
-        XYPlotDescriptor d;
-        d.segmentCount = c->sampleCount - 1;
-        d.curveCount = 1;
-        d.values = cutLinePlotValues;
-        d.context = &context;
-        d.length = static_cast<float>(c->length);
-        d.axisCode = XYPLOT_AXIS_UPRIGHT;
+        XYPlotDescriptor d = cutLinePlotDescriptor(&context, c, XYPLOT_AXIS_UPRIGHT);
         context.state = 0;
         const QByteArray title = "0 1 0\n " + QByteArray(c->name) + "\n";
         printXYPlotSimpleHeader(f, &d, 0, 0.5, static_cast<float>(s->graphicWidth),

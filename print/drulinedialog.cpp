@@ -42,6 +42,21 @@ void cutLinePlotValues(int axis, int index, void *context, double *first, double
     *second = index + 1 < n ? values[index + 1] : values[0];
 }
 
+XYPlotDescriptor cutLinePlotDescriptor(CutLinePlotContext *context, KOLP_CUTLINE *line, int axisCode)
+{
+    context->line = line;
+    context->segments = line->sampleCount - 1;
+    XYPlotDescriptor d;
+    d.segmentCount = context->segments;
+    d.curveCount = 1;
+    d.values = cutLinePlotValues;
+    d.context = context;
+    d.zero = 0;
+    d.length = static_cast<float>(line->length);
+    d.axisCode = axisCode;
+    return d;
+}
+
 QByteArray cutLinePlotLabel(const QByteArray &name, double min, double max, double pos, double neg)
 {
     auto f = [](double v, int decimals) { return QByteArray::number(v, 'f', decimals); };
@@ -236,13 +251,7 @@ void DruLineDialog::accept()
 
 void DruLineDialog::pvlPreview()
 {
-    const QObject *from = sender();
-    // Another sender (a direct call) writes the list and shows nothing.
-    int (*call)(const char *, const char *) = [](const char *, const char *) { return 0; };
-    if (from == ui->pbViewer)
-        call = Quick_PVL_View;
-    else if (from == ui->pbPrinter)
-        call = Quick_PVL_Print;
+    const print02::ListCall call = print02::previewCall(sender(), ui->pbViewer, ui->pbPrinter);
     print02::writeAndHandOver(tmp_pvl_file_name, QStringLiteral("Die Druckliste kann nicht erzeugt werden!"),
                               [this] { return writePvlFile(); }, call);
 }
@@ -251,13 +260,9 @@ bool DruLineDialog::writePvlFile()
 {
     if (!record_)
         return false;
-    const QByteArray listName = QFile::encodeName(tmp_pvl_file_name);
-    FILE *fp = std::fopen(listName.constData(), "w");
-    if (!fp) {
-        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", listName.constData());
-        std::fflush(stdout);
+    FILE *fp = print02::createListFile(tmp_pvl_file_name);
+    if (!fp)
         return false;
-    }
     print02::beginList(fp, 0x280);
     Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Lastfallgrafiken");
     // Both caption groups are in the preview whatever their switches; the switches decide for
@@ -314,16 +319,7 @@ void DruLineDialog::writeCutLine(FILE *fp, KOLP_CUTLINE *line)
     };
     compute(selected.first());
     CutLinePlotContext context;
-    context.line = line;
-    context.segments = line->sampleCount - 1;
-    XYPlotDescriptor d;
-    d.segmentCount = line->sampleCount - 1;
-    d.curveCount = 1;
-    d.values = cutLinePlotValues;
-    d.context = &context;
-    d.zero = 0;
-    d.length = static_cast<float>(line->length);
-    d.axisCode = XYPLOT_AXIS_INVERTED;
+    XYPlotDescriptor d = cutLinePlotDescriptor(&context, line, XYPLOT_AXIS_INVERTED);
     const QByteArray title = "0 1 0\n " + QByteArray(line->name) + "\n";
     printXYPlotSimpleHeader(fp, &d, 0, 0.5f, static_cast<float>(ui->spSizeBreite->value()),
                             static_cast<float>(ui->spSizeHoehe->value()), title.constData(), selected.size());

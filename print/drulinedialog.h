@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/orvogrft/xyplot.h"
+
 #include <cstdio>
 
 class Ui_DruLineDialog;
@@ -30,6 +32,11 @@ struct CutLinePlotContext {
 // array[index + 1], or array[0] for the last sample. Another negative axis, a missing cut line
 // or array, or an index outside the samples leave both unchanged.
 void cutLinePlotValues(int axis, int index, void *context, double *first, double *second);
+
+// The descriptor of a cut line's XY diagrams (one curve, the values from cutLinePlotValues) on
+// the context, which gets the cut line; the segment count and the x length from the line's
+// current samples, the axis code as given. The caller sets the extremes before each frame.
+XYPlotDescriptor cutLinePlotDescriptor(CutLinePlotContext *context, KOLP_CUTLINE *line, int axisCode);
 
 // The label of one diagram from the row name in 8-bit print-list text: "min/max" with both
 // values (3 decimals) and the integral (2 decimals): its total when the diagram has a positive

@@ -14,6 +14,7 @@
 #include "model/programfolders.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 
 #include <QCoreApplication>
@@ -186,6 +187,26 @@ bool confirmDeleting(bool *warning, const QString &question, const char *context
     if (dontAsk->isChecked())
         *warning = false;
     return remove;
+}
+
+ListCall previewCall(const QObject *sender, const QObject *viewer, const QObject *printer)
+{
+    if (sender && sender == viewer)
+        return Quick_PVL_View;
+    if (sender && sender == printer)
+        return Quick_PVL_Print;
+    return [](const char *, const char *) { return 0; };
+}
+
+FILE *createListFile(const QString &name)
+{
+    const QByteArray file = QFile::encodeName(name);
+    FILE *fp = std::fopen(file.constData(), "w");
+    if (!fp) {
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", file.constData());
+        std::fflush(stdout);
+    }
+    return fp;
 }
 
 } // namespace print02
