@@ -232,6 +232,7 @@ public:
     void setAreaViewCamera(int view, ANSICHT_DATA *stored, bool withSlider) override;
     QComboBox *resultCombo(int which) override;
     int resultViewMode() const override;
+    void setCutLinePrintScreen(KOLP_CUTLINE *line, DRUCKSCREEN_DATA *screen, int component) override;
     KOLP_TreeItem *createBeam(bool interactive, int openingId, double x1, double y1, double x2,
                               double y2) override;
     KOLP_TreeItem *newOpening(bool interactive);

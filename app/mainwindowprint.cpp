@@ -4,10 +4,11 @@
 // printed or shown.
 #include "app/mainwindow.h"
 
-#include "app/mainwindowprint.h"
 #include "app/orvosplitter.h"
-#include "app/printservices.h"
+#include "print/druckeindialog2.h"
+#include "print/print02.h"
 #include "print/druareadialog.h"
+#include "print/drulinedialog.h"
 #include "print/viewsettingsdialog.h"
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
@@ -64,6 +65,11 @@ QComboBox *MainWindow::resultCombo(int which)
 int MainWindow::resultViewMode() const
 {
     return viewMode();
+}
+
+void MainWindow::setCutLinePrintScreen(KOLP_CUTLINE *line, DRUCKSCREEN_DATA *screen, int component)
+{
+    cutLineView.setPrintScreen(line, screen, component);
 }
 
 int MainWindow::writeAreaViewPng(int view, const char *fileName)
@@ -287,43 +293,6 @@ void MainWindow::addViewSetting()
 
 // ---- Print start --------------------------------------------------------------------------
 
-void cutLinePlotSegment(int kind, int index, void *context, double *first, double *second)
-{
-    if (kind == -1) {
-        if (first)
-            *first = -1;
-        if (second)
-            *second = -1;
-        return;
-    }
-    const auto *c = static_cast<const CutLinePlotContext *>(context);
-    if (kind < -1 || !c || !c->line || !first || !second)
-        return;
-    const KOLP_CUTLINE *line = c->line;
-    const double *values = kind == 0 ? line->sampleS : line->sampleValue;
-    const int n = line->sampleCount;
-    if (!values || index < 0 || index >= n)
-        return;
-    *first = values[index];
-    *second = index + 1 < n ? values[index + 1] : values[0];
-}
-
-QByteArray cutLinePlotLabel(const QString &plotName, double min, double max, double pos, double neg)
-{
-    QString name = plotName;
-    name.replace(QLatin1Char(' '), QLatin1Char('\n'));
-    char *dos = toDosText(name);
-    const QByteArray n(dos ? dos : "");
-    std::free(dos);
-    auto f = [](double v, int decimals) { return QByteArray::number(v, 'f', decimals); };
-    QByteArray label = "0 1 3\n " + n + "\n min/max\n" + f(min, 3) + " / " + f(max, 3) + "\n Int = ";
-    if (pos > 0 && neg < 0)
-        label += f(pos + neg, 2);
-    else
-        label += f(neg, 2) + " + " + f(pos, 2) + " = " + f(pos + neg, 2);
-    return label;
-}
-
 bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
 {
     const int index = meba95_data.cutLineIndex(s->linePlot->elementId);
@@ -348,15 +317,7 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
         for (int i : selected)
             cutLineView.setPrintScreen(c, s, plot->values1[i]);
         CutLinePlotContext context;
-        context.line = c;
-        context.segments = c->sampleCount - 1;
-        XYPlotDescriptor d;
-        d.segmentCount = c->sampleCount - 1;
-        d.curveCount = 1;
-        d.values = cutLinePlotSegment;
-        d.context = &context;
-        d.length = static_cast<float>(c->length);
-        d.axisCode = XYPLOT_AXIS_UPRIGHT;
+        XYPlotDescriptor d = cutLinePlotDescriptor(&context, c, XYPLOT_AXIS_UPRIGHT);
         context.state = 0;
         const QByteArray title = "0 1 0\n " + QByteArray(c->name) + "\n";
         printXYPlotSimpleHeader(f, &d, 0, 0.5, static_cast<float>(s->graphicWidth),
@@ -369,9 +330,13 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
             d.length = static_cast<float>(c->length);
             d.minValue = static_cast<float>(c->minValue);
             d.maxValue = static_cast<float>(c->maxValue);
-            const QByteArray label = cutLinePlotLabel(plot->captions.value(i), c->minValue,
-                                                      c->maxValue, c->positiveIntegral,
-                                                      c->negativeIntegral);
+            // The blanks of the plot name become line breaks of the label.
+            QString name = plot->captions.value(i);
+            name.replace(QLatin1Char(' '), QLatin1Char('\n'));
+            char *dos = toDosText(name);
+            const QByteArray label = cutLinePlotLabel(QByteArray(dos ? dos : ""), c->minValue, c->maxValue,
+                                                      c->positiveIntegral, c->negativeIntegral);
+            std::free(dos);
             printXYPlotSimpleFrame(f, &d, label.constData());
         }
     }

@@ -15,6 +15,8 @@ struct ANSICHT_DATA;
 class KOLPItem;
 struct DetailPunkt;
 struct KOLP_BEAM;
+struct KOLP_CUTLINE;
+struct DRUCKSCREEN_DATA;
 struct KOLP_WAND_NW_VERF_PLATTE_POINT;
 struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
 
@@ -79,6 +81,10 @@ public:
     // default).
     virtual QComboBox *resultCombo(int /*which*/) { return nullptr; }
     virtual int resultViewMode() const { return -1; }
+    // The cut-line view computes the diagram of the result component along the cut line for the
+    // print screen; the cut line then holds its samples, extremes and integrals. Nothing by
+    // default.
+    virtual void setCutLinePrintScreen(KOLP_CUTLINE * /*line*/, DRUCKSCREEN_DATA * /*screen*/, int /*component*/) {}
 };
 
 // The registered main window, or null.

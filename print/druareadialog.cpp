@@ -104,13 +104,7 @@ void DruAreaDialog::accept()
 
 void DruAreaDialog::pvlPreview()
 {
-    const QObject *from = sender();
-    // Another sender (a direct call) writes the list and shows nothing.
-    int (*call)(const char *, const char *) = [](const char *, const char *) { return 0; };
-    if (from == ui->pbViewer)
-        call = Quick_PVL_View;
-    else if (from == ui->pbPrinter)
-        call = Quick_PVL_Print;
+    const print02::ListCall call = print02::previewCall(sender(), ui->pbViewer, ui->pbPrinter);
     print02::writeAndHandOver(tmp_pvl_file_name, QStringLiteral("Die Druckdatei kann nicht erzeugt werden!"),
                               [this] { return writePvlFile(); }, call);
 }
@@ -130,13 +124,9 @@ bool DruAreaDialog::writePvlFile()
                 rotatePictureFile(picture.constData());
         }
     }
-    const QByteArray listName = QFile::encodeName(tmp_pvl_file_name);
-    FILE *fp = std::fopen(listName.constData(), "w");
-    if (!fp) {
-        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", listName.constData());
-        std::fflush(stdout);
+    FILE *fp = print02::createListFile(tmp_pvl_file_name);
+    if (!fp)
         return false;
-    }
     print02::beginList(fp, 0x380);
     Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Grafiken");
     if (ui->cbUeberAuto->isChecked())

@@ -14,11 +14,13 @@
 #include "model/programfolders.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -169,6 +171,42 @@ void writeAndHandOver(const QString &listFile, const QString &failureText, const
         kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
     }
     splash.hide();
+}
+
+bool confirmDeleting(bool *warning, const QString &question, const char *context, const char *what)
+{
+    if (!*warning)
+        return true;
+    QMessageBox box;
+    box.setText(question);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    auto *dontAsk = new QCheckBox(QCoreApplication::translate(context, "Diese Warnung nicht mehr anzeigen"));
+    box.setCheckBox(dontAsk);
+    const bool remove = kvt::execModal(&box, QMessageBox::Cancel, what) == QMessageBox::Ok;
+    if (dontAsk->isChecked())
+        *warning = false;
+    return remove;
+}
+
+ListCall previewCall(const QObject *sender, const QObject *viewer, const QObject *printer)
+{
+    if (sender && sender == viewer)
+        return Quick_PVL_View;
+    if (sender && sender == printer)
+        return Quick_PVL_Print;
+    return [](const char *, const char *) { return 0; };
+}
+
+FILE *createListFile(const QString &name)
+{
+    const QByteArray file = QFile::encodeName(name);
+    FILE *fp = std::fopen(file.constData(), "w");
+    if (!fp) {
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", file.constData());
+        std::fflush(stdout);
+    }
+    return fp;
 }
 
 } // namespace print02

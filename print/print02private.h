@@ -12,6 +12,8 @@ struct APP_Result_Buffer;
 struct Lastfall;
 struct LastfallGruppe;
 
+class QObject;
+
 namespace print02 {
 
 // The value vector of (row, column) of the buffer and its number of components; null (and 0)
@@ -65,5 +67,20 @@ void writePictureBlock(FILE *fp, double width, double height, bool turned, bool 
 // box "ABBRUCH" with failureText. The busy picture goes when the call returns.
 void writeAndHandOver(const QString &listFile, const QString &failureText, const std::function<bool()> &write,
                       int (*call)(const char *, const char *));
+
+// The hand-over of a print-graphic dialog's preview buttons: the viewer for the viewer button, the
+// printer for the printer button, a call that shows nothing for another sender (a direct call).
+using ListCall = int (*)(const char *, const char *);
+ListCall previewCall(const QObject *sender, const QObject *viewer, const QObject *printer);
+
+// Creates the list file for writing; when it cannot be created the standard-output line
+// "Fehler: Druckdatei: <name> konnte nicht angelegt werden" and null.
+FILE *createListFile(const QString &name);
+
+// The question before a table row is deleted: while *warning is on, the box with the question,
+// Ok and Cancel (Ok the default) and the check box "Diese Warnung nicht mehr anzeigen" (translated
+// in context); a ticked check box switches *warning off whatever the answer. True when the row
+// goes: answered Ok, or the warning off. what names the wait in the line written without user.
+bool confirmDeleting(bool *warning, const QString &question, const char *context, const char *what);
 
 } // namespace print02

@@ -9,6 +9,7 @@
 #include "model/resultcaptions.h"
 #include "orvoextr/lastmodell.h"
 #include "platform/orvowin/script.h"
+#include "print/print02private.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,20 +151,9 @@ void ViewSettingsDialog::applyView(int row)
 
 void ViewSettingsDialog::removeRow(int row)
 {
-    if (!confirmDeleting) {
+    if (print02::confirmDeleting(&confirmDeleting, QStringLiteral("Ausgewählte Ansicht wirklich löschen?"),
+                                 "ViewSettingsDialog", "Ansicht löschen"))
         ui->tblViewSettings->removeRow(row);
-        return;
-    }
-    QMessageBox box;
-    box.setText(QStringLiteral("Ausgewählte Ansicht wirklich löschen?"));
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
-    auto *dontAsk = new QCheckBox(QCoreApplication::translate("ViewSettingsDialog", "Diese Warnung nicht mehr anzeigen"));
-    box.setCheckBox(dontAsk);
-    if (kvt::execModal(&box, QMessageBox::Cancel, "Ansicht löschen") == QMessageBox::Ok)
-        ui->tblViewSettings->removeRow(row);
-    if (dontAsk->isChecked())
-        confirmDeleting = false;
 }
 
 void ViewSettingsDialog::accept()

@@ -16,6 +16,8 @@
 #include "nad/nadprint.h"
 #include "nad/naselectdialog.h"
 #include "nad/nadset.h"
+#include "print/druckeindialog2.h"
+#include "ui_druckeindialog2.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/lastfall.h"
 #include "orvoextr/lastmodell.h"
@@ -676,6 +678,62 @@ const std::string *codeLine(const PvlBlock &block, const std::string &start)
         if (line.compare(0, start.size(), start) == 0)
             return &line;
     return nullptr;
+}
+
+// The print settings end to end: "System grafisch" unticked in the print-settings dialog and OK,
+// the project saved and opened again: the box is still unticked and the print list has no system
+// graphic; "Restore Defaults" and OK bring it back.
+TEST_F(WindowTest, PrintSettingsKeptInTheProjectDecideTheSystemGraphic)
+{
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    auto w = open();
+    bool shownTicked = true;
+    auto settings = [&](const std::function<void(DruckEinDialog2 *)> &edit) {
+        kvt::scriptAction([&edit, &shownTicked](QWidget *box) {
+            auto *d = qobject_cast<DruckEinDialog2 *>(box);
+            if (!d)
+                return 0;
+            shownTicked = d->ui->gbSystemGraf->isChecked();
+            edit(d);
+            d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            return 1;
+        });
+        w->DruckEinstellungen();
+        EXPECT_EQ(KVTScriptPending(), 0);
+    };
+    auto restoreDefaults = [](DruckEinDialog2 *d) {
+        d->ui->buttonBox->button(QDialogButtonBox::RestoreDefaults)->click();
+    };
+    // The level-2 heading of the system graphic (not the chapter "Eingabedaten Wandscheibe ...").
+    auto systemGraphic = [&w] {
+        w->printPreviewAct->trigger();
+        if (QWidget *viewer = Last_PVL_View_Window())
+            viewer->close();
+        QFile file(pvl_file_name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().contains(". Wandscheibe\n");
+    };
+    settings(restoreDefaults);
+    EXPECT_EQ(meba95_data.druckEinData.systemPlotFlags, 0xBF);
+    EXPECT_TRUE(systemGraphic());
+    settings([](DruckEinDialog2 *d) { d->ui->gbSystemGraf->setChecked(false); });
+    EXPECT_EQ(meba95_data.druckEinData.systemPlotFlags, 0xBE);
+    EXPECT_TRUE(w->isWindowModified());
+    ASSERT_EQ(meba95_data.write_data(), 0);
+
+    // Opened again from the file.
+    w.reset();
+    resetWindowProject();
+    dropExampleChecks();
+    w = open();
+    EXPECT_EQ(meba95_data.druckEinData.systemPlotFlags, 0xBE);
+    EXPECT_FALSE(systemGraphic());
+    settings(restoreDefaults);
+    EXPECT_FALSE(shownTicked);
+    EXPECT_TRUE(systemGraphic());
+    w.reset();
+    dropExampleChecks();
 }
 
 // The support diagrams of the example's load cases in the print list, in both unit systems of

@@ -1,6 +1,9 @@
 // Print screens, stored views and the print start of the main window.
-#include "app/mainwindowprint.h"
-#include "app/printservices.h"
+#include "print/drulinedialog.h"
+#include "ui_drulinedialog.h"
+#include "ui_druckeindialog2.h"
+#include "print/druckeindialog2.h"
+#include "print/print02.h"
 #include "app/tests/resultfixture.h"
 #include "editor/editorhost.h"
 #include "editor/formwidgets.h"
@@ -191,6 +194,7 @@ TEST_F(PrintTest, LineDiagramsAndOtherElementsInLines)
 TEST_F(PrintTest, LineCommandInContoursUsesTheCutLines)
 {
     openWithResults();
+    setEditorHost(w.get());  // as the program start registers its window
     selectMode(1);
     // Without a cut line nothing happens.
     w->addDruScreenLine();
@@ -201,7 +205,20 @@ TEST_F(PrintTest, LineCommandInContoursUsesTheCutLines)
     w->addCutLine(c1);
     w->addCutLine(c2);
     w->cutLineTable->setCurrentCell(-1, -1);
-    kvt::scriptAction([](QWidget *box) {
+    int views = Count_PVL_View_Calls();
+    kvt::scriptAction([&](QWidget *box) {
+        auto *dialog = qobject_cast<DruLineDialog *>(box);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return 0;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Schnittlinie drucken"));
+        EXPECT_TRUE(dialog->ui->cbCutKoorTab->isVisibleTo(dialog));
+        EXPECT_GT(dialog->ui->tbwValues->rowCount(), 0);
+        // The preview has the main window's cut-line view compute each ticked row's diagram.
+        w->cutLineView.log.calls.clear();
+        dialog->ui->pbViewer->click();
+        EXPECT_FALSE(w->cutLineView.log.calls.filter(QStringLiteral("setPrintScreen")).isEmpty());
+        EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
         EXPECT_TRUE(box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/drulinedialog.png")));
         return 1;
     });
@@ -375,7 +392,10 @@ TEST_F(PrintTest, PrintSettingsDialog)
     w->setWindowModified(false);
     int shownWidth = 0, titleWidth = 0;
     kvt::scriptAction([&](QWidget *box) {
-        static_cast<DruckEinDialog2 *>(box)->cb_screens->setChecked(true);
+        auto *dialog = static_cast<DruckEinDialog2 *>(box);
+        dialog->ui->gbDruScreen->setChecked(true);
+        EXPECT_TRUE(box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/druckeindialog2.png")));
+        dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
         // The whole title "Druckeinstellungen" fits the title bar at the smallest width the
         // dialog can take.
         shownWidth = box->minimumSize().expandedTo(box->minimumSizeHint()).width();
@@ -500,43 +520,6 @@ protected:
     }
     KOLP_CUTLINE *line = nullptr;
 };
-
-TEST_F(CutLineListTest, SegmentsOfTheDiagram)
-{
-    KOLP_CUTLINE c(1);
-    setSamples(&c);
-    CutLinePlotContext context;
-    context.line = &c;
-    double a = 7, b = 7;
-    cutLinePlotSegment(-1, 0, &context, &a, &b);
-    EXPECT_EQ(a, -1);
-    EXPECT_EQ(b, -1);
-    cutLinePlotSegment(0, 1, &context, &a, &b);
-    EXPECT_EQ(a, 500);
-    EXPECT_EQ(b, 1000);
-    cutLinePlotSegment(1, 0, &context, &a, &b);
-    EXPECT_EQ(a, 1);
-    EXPECT_EQ(b, -1);
-    // The last sample pairs with the first.
-    cutLinePlotSegment(2, 2, &context, &a, &b);
-    EXPECT_EQ(a, 3);
-    EXPECT_EQ(b, 1);
-    a = b = 7;
-    cutLinePlotSegment(-2, 0, &context, &a, &b);
-    cutLinePlotSegment(0, 3, &context, &a, &b);
-    EXPECT_EQ(a, 7);
-    EXPECT_EQ(b, 7);
-}
-
-TEST_F(CutLineListTest, Labels)
-{
-    EXPECT_EQ(cutLinePlotLabel(QStringLiteral("n x"), -1, 3, 12.5, -2.5),
-              QByteArray("0 1 3\n n\nx\n min/max\n-1.000 / 3.000\n Int = 10.00"));
-    EXPECT_EQ(cutLinePlotLabel(QStringLiteral("Mx"), 0, 3, 12.5, 0),
-              QByteArray("0 1 3\n Mx\n min/max\n0.000 / 3.000\n Int = 0.00 + 12.50 = 12.50"));
-    EXPECT_EQ(cutLinePlotLabel(QStringLiteral("σ"), -3, 0, 0, -4.25).right(26),
-              QByteArray("Int = -4.25 + 0.00 = -4.25"));
-}
 
 TEST_F(CutLineListTest, ListFileOfTheSelectedPlots)
 {
