@@ -271,32 +271,6 @@ namespace {
 // (the right edge of every annex page).
 enum { EXPLANATION_X = 206, EXPLANATION_RIGHT = 382, EXPLANATION_WIDTH = 382 - 206 - 4 };
 
-// The text broken at blanks into lines no wider than width pixels in font; a word wider than
-// the width stands alone on its line.
-std::vector<std::string> linesOfWidth(const char *text, int width, int font)
-{
-  std::vector<std::string> lines;
-  std::string line;
-  const std::string all(text);
-  size_t at = 0;
-  while (at <= all.size()) {
-    size_t end = all.find(' ', at);
-    if (end == std::string::npos)
-      end = all.size();
-    const std::string word = all.substr(at, end - at);
-    const std::string joined = line.empty() ? word : line + " " + word;
-    if (!line.empty() && Text_Width_Font(joined.c_str(), font) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = joined;
-    }
-    at = end + 1;
-  }
-  lines.push_back(line);
-  return lines;
-}
-
 // One row of the table: chapter, parameter and explanation at y; an explanation wider than its
 // column goes on over further lines of the row's height. Returns the y below the row.
 int annexTableRow(int area, int y, int height, const char *chapter, const char *parameter,
@@ -304,8 +278,7 @@ int annexTableRow(int area, int y, int height, const char *chapter, const char *
 {
   const PageColours &c = colours();
   const std::vector<std::string> lines =
-      explanation && *explanation && height > 0
-          ? linesOfWidth(explanation, EXPLANATION_WIDTH, font)
+      height > 0 ? View_Area_Text_Lines(explanation, font, EXPLANATION_WIDTH)
           : std::vector<std::string>{explanation ? explanation : ""};
   const int bottom = y + height * int(lines.size());
   if (height != 0) {
