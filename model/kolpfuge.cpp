@@ -309,3 +309,10 @@ double KOLP_FUGE::federCmn() const { return springByMode(modeCmn, userCmn, autoC
 double KOLP_FUGE::federCpn() const { return springByMode(modeCpn, userCpn, autoCpn()); }
 double KOLP_FUGE::federCml() const { return springByMode(modeCml, userCml, autoCml()); }
 double KOLP_FUGE::federCmm() const { return springByMode(modeCmm, userCmm, autoCm()); }
+
+FugeSprings KOLP_FUGE::springsInPrintUnits() const
+{
+    return FugeSprings{{modeCpl, modeCpm, modeCpn, modeCml, modeCmm, modeCmn},
+                       {federCpl() * 1000, federCpm() * 1000, federCpn() * 1000,
+                        federCml() / 1000, federCmm() / 1000, federCmn() / 1000}};
+}

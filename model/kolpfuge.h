@@ -47,6 +47,16 @@ struct alignas(8) FugeForceBlock {
 };
 using JointForces = FugeForceBlock;
 
+// The six springs of a joint in the order of its axes (translations along l, across m and
+// normal n, then the rotations about l, m and n) with their modes, the values in the units the
+// print lists give them: translations in kN/m2 (the stored N/mm2 times 1000), rotations in
+// kNm/m (the stored Nmm/mm divided by 1000). Both are per unit length of the joint, whatever
+// the unit system of the analysis.
+struct FugeSprings {
+    int mode[6];
+    double value[6];
+};
+
 // Result of the joint check at one check point (JointDesignResult), kept as the governing
 // fastener state in fastenerResult and the governing board state in boardResult. All zero before
 // each point; forces per fastener N (moment Nm), board forces kN/m and kNm/m, stresses and
@@ -382,6 +392,7 @@ struct KOLP_FUGE {
     double federCpn() const;
     double federCml() const;
     double federCmm() const;
+    FugeSprings springsInPrintUnits() const;
 
     char name[KOLP_NAME_SIZE];     // "Fuge %d" / "Fuge"
     FugeFastenerData fastener;

@@ -530,6 +530,34 @@ void placeLabel(Scrollable_View_Area *s, View_Area_Item *item, int x, int y, con
 }
 } // namespace
 
+std::vector<std::string> View_Area_Text_Lines(const char *text, int font, int width)
+{
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flushWord = [&] {
+        if (word.empty())
+            return;
+        const std::string joined = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && Text_Width_Font(joined.c_str(), font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = joined;
+        }
+        word.clear();
+    };
+    for (const char *c = text ? text : ""; *c; ++c) {
+        if (*c == ' ')
+            flushWord();
+        else
+            word += *c;
+    }
+    flushWord();
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
 int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, int colour,
                            int rightAlign)
 {

@@ -15,6 +15,8 @@
 #include "platform/orvowin/stringlist.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 enum { VIEW_AREA_MAX = 20 };
 
@@ -124,6 +126,9 @@ void Set_View_Area_Help_Key(int index, intptr_t value, intptr_t *target);
 // ---- items (content coordinates) -----------------------------------------------------------------
 int Add_Label_to_View_Area(int index, int x, int y, const char *text, int font, int colour,
                            int rightAlign);
+// The text broken at blanks into lines no wider than width pixels in font, for labels one under
+// the other; a word wider than that keeps its own line. One empty line for an empty text.
+std::vector<std::string> View_Area_Text_Lines(const char *text, int font, int width);
 int Add_Line_to_View_Area(int index, int x1, int y1, int x2, int y2, int colour);
 int Add_Picture_to_View_Area(int index, const char *file, int x1, int y1, int x2, int y2,
                              int transparent);

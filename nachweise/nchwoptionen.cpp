@@ -176,35 +176,6 @@ void addOptionBild(int area, int x, int y, int kind, int on, int colour)
     Add_Owned_Drawing_to_View_Area(area, x, y - 10, x + 10, y, b, drawOptionBild);
 }
 
-// The text in lines no wider than width (a single word wider than that keeps its own line).
-std::vector<std::string> wrapLines(const char *text, int font, int width)
-{
-    std::vector<std::string> lines;
-    std::string line, word;
-    auto flushWord = [&] {
-        if (word.empty())
-            return;
-        const std::string joined = line.empty() ? word : line + ' ' + word;
-        if (!line.empty() && Text_Width_Font(joined.c_str(), font) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        word.clear();
-    };
-    for (const char *c = text ? text : ""; *c; ++c) {
-        if (*c == ' ')
-            flushWord();
-        else
-            word += *c;
-    }
-    flushWord();
-    if (!line.empty() || lines.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 void Set_Nchw_Optionen_Area(int area)
@@ -244,7 +215,7 @@ void Show_Nachweis_Optionen(void)
             y += 15;
     };
     auto value = [&](const char *text, int font) {
-        for (const std::string &line : wrapLines(text, font, room)) {
+        for (const std::string &line : View_Area_Text_Lines(text, font, room)) {
             Add_Label_to_View_Area(area, vx, y, line.c_str(), font, black, 0);
             y += 15;
         }

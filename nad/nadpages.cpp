@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -265,21 +267,33 @@ void fillEc0FactorArea(int area, NadEc0Params *rec, int editable)
 
 namespace {
 
+// The explanation column of the EC9 and EC6 tables: its text starts at 206, the column ends at 382
+// (the right edge of every annex page).
+enum { EXPLANATION_X = 206, EXPLANATION_RIGHT = 382, EXPLANATION_WIDTH = 382 - 206 - 4 };
+
+// One row of the table: chapter, parameter and explanation at y; an explanation wider than its
+// column goes on over further lines of the row's height. Returns the y below the row.
 int annexTableRow(int area, int y, int height, const char *chapter, const char *parameter,
                   const char *explanation, int font)
 {
   const PageColours &c = colours();
+  const std::vector<std::string> lines =
+      height > 0 ? View_Area_Text_Lines(explanation, font, EXPLANATION_WIDTH)
+          : std::vector<std::string>{explanation ? explanation : ""};
+  const int bottom = y + height * int(lines.size());
   if (height != 0) {
-    Add_Rect_to_View_Area(area, 4, y - 5, 56, y + height, c.lightRow);
-    Add_Rect_to_View_Area(area, 200, y - 5, 382, y + height, c.lightRow);
+    Add_Rect_to_View_Area(area, 4, y - 5, 56, bottom, c.lightRow);
+    Add_Rect_to_View_Area(area, 200, y - 5, EXPLANATION_RIGHT, bottom, c.lightRow);
   }
   if (chapter && *chapter)
     Add_Label_to_View_Area(area, 10, y, chapter, font, c.black, 0);
   if (parameter && *parameter)
     Add_Label_to_View_Area(area, 67, y, parameter, font, c.black, 0);
-  if (explanation && *explanation)
-    Add_Label_to_View_Area(area, 206, y, explanation, font, c.black, 0);
-  return y + height;
+  for (size_t k = 0; k < lines.size(); ++k)
+    if (!lines[k].empty())
+      Add_Label_to_View_Area(area, EXPLANATION_X, y + height * int(k), lines[k].c_str(), font,
+                             c.black, 0);
+  return bottom;
 }
 
 // The shaded title row "Kapitel", "Parameter", "Erl\204uterung" with its black line below.

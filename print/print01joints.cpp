@@ -64,12 +64,11 @@ void jointTable(FILE *fp, const QVector<KOLP_FUGE *> &joints)
         coords[1][i] = j->y1;
         coords[2][i] = j->x2;
         coords[3][i] = j->y2;
-        springText(springs[0] + i * kSpringCell, j->modeCpl, j->federCpl() * 1000);
-        springText(springs[1] + i * kSpringCell, j->modeCpm, j->federCpm() * 1000);
-        springText(springs[2] + i * kSpringCell, j->modeCmn, j->federCmn() / 1000);
-        springText(springs[3] + i * kSpringCell, j->modeCpn, j->federCpn() * 1000);
-        springText(springs[4] + i * kSpringCell, j->modeCml, j->federCml() / 1000);
-        springText(springs[5] + i * kSpringCell, j->modeCmm, j->federCmm() / 1000);
+        // The columns c_p,l, c_p,m, c_m,n, c_p,n, c_m,l, c_m,m from the springs in axis order.
+        const FugeSprings c = j->springsInPrintUnits();
+        const int column[6] = {0, 1, 3, 4, 5, 2};
+        for (int k = 0; k < 6; ++k)
+            springText(springs[column[k]] + i * kSpringCell, c.mode[k], c.value[k]);
     }
     PvlTabellenSpalte *columns = nullptr;
     Alloc_Pvl_Columns(kColumns, &columns);

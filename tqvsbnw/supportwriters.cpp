@@ -350,10 +350,26 @@ bool supportComponentPasses(int point, int i)
     if (i < 0 || placeInGroup(i) < 0)
         return false;
     const SupportTableLayout &l = supportLayoutForPoint(point);
+    // A support holds a fixed direction still; a joint's nodes move with the panel however
+    // rigid the joint is, so its displacement rows stay.
+    const bool joint = runningKind == 6 || runningKind == 7;
     if (i < 6)
-        return (l.flags & 1) && condition(point, i) >= 0.0;
+        return (l.flags & 1) && (joint || condition(point, i) >= 0.0);
     return (l.flags & 2) && condition(point, i - 6) != 0.0;
 }
+
+namespace {
+
+// A spring constant with two decimals; one that would read 0.00 with two significant digits,
+// so that a soft spring never prints as none.
+std::string springNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, value < 0.005 ? "%.2g" : "%.2f", value);
+    return text;
+}
+
+}  // namespace
 
 void supportBearingBlock(int point)
 {
@@ -373,15 +389,14 @@ void supportBearingBlock(int point)
                          : runningMode == 1 ? wallEntries
                                             : foldedSet;
     const int count = folded ? 6 : 3;
-    // Spring units: displacement springs, rotation springs.
+    // Spring units: displacement springs, rotation springs. Line supports, spring lines and
+    // joints are springs per unit length (the joint's at its result points too), a point
+    // support is one spring.
     const char *uUnit = "MN/m\316/2\316r";
     const char *vUnit = "MNm/m";
     if (runningKind == 4) {
         uUnit = "MN/m";
         vUnit = "MNm";
-    } else if (runningKind == 7 && runningMode != 0) {
-        uUnit = "MN/m";
-        vUnit = "MNm/-";
     }
     for (int k = 0; k < count; ++k) {
         const int i = entries[k];
@@ -397,8 +412,8 @@ void supportBearingBlock(int point)
         else if (c == 0.0)
             std::fputs("----", file);
         else
-            std::fprintf(file, "C\316\\%c,%c\316r = %.2f %s", i < 3 ? 'u' : 'v', axis, c * 0.001,
-                         i < 3 ? uUnit : vUnit);
+            std::fprintf(file, "C\316\\%c,%c\316r = %s %s", i < 3 ? 'u' : 'v', axis,
+                         springNumber(c * 0.001).c_str(), i < 3 ? uUnit : vUnit);
     }
     std::fputs("\n#END_OF_TEXT\n", file);
 }

@@ -499,6 +499,16 @@ TEST_F(NadPages, Ec9AndEc6PagesFollowTheirSwitches)
   EXPECT_EQ(f[0]->x1, 136);
   EXPECT_TRUE(hasLabel("Kapitel"));
   EXPECT_TRUE(hasLabel("Bolzenverbindungen"));
+  // Every text of the explanation column ends inside the column (its right edge 382): the
+  // heading of 6.2, wider than the column, goes on over a second line of its row, and the rows
+  // below move down by that line.
+  for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
+    if (i->type == VA_LABEL && i->x1 >= 200)
+      EXPECT_LE(i->x1 + Text_Width_Font(i->text, i->font), 382 - 4) << i->text;
+  EXPECT_TRUE(hasLabel("Beanspruchbarkeit der"));
+  EXPECT_TRUE(hasLabel("Querschnitte"));
+  EXPECT_FALSE(hasLabel("Beanspruchbarkeit der Querschnitte"));
+  EXPECT_EQ(f[3]->y1 - f[2]->y1, 3 * 18);  // gamma_M2, the heading's two lines, C
 
   NadEc6Params ec6{};
   initEc6Nad(&ec6);

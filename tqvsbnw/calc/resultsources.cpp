@@ -17,6 +17,7 @@
 #include "model/kolprecords.h"
 #include "orvoextr/appstore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -230,6 +231,30 @@ void lineSupportConditions(const FeLineResult &r, double *c)
     c[3] = supportCondition(s->modeRotAlong, s->kRotAlong);
     c[4] = supportCondition(s->modeRotAcross, s->kRotAcross);
     c[5] = supportCondition(s->modeRotZ, s->kRotZ);
+}
+
+// The six conditions of a joint in the order of the row's components (along the joint, across
+// it, normal to the panel; rotations about the same axes): rigid -1, hinged 0, a spring its
+// stiffness per unit length (kN/m2, kNm/m). Unknown joint: left as they are.
+void jointConditions(const KOLP_FUGE *joint, double *c)
+{
+    if (!joint)
+        return;
+    const FugeSprings springs = joint->springsInPrintUnits();
+    for (int k = 0; k < 6; ++k) {
+        if (springs.mode[k] == FUGE_FEDER_STARR)
+            c[k] = -1.0;
+        else if (springs.mode[k] == FUGE_FEDER_GELENKIG)
+            c[k] = 0.0;
+        else
+            c[k] = std::max(springs.value[k], 0.0);
+    }
+}
+
+void springLineConditions(const FeSpringResult &r, double *c)
+{
+    const int j = jointIndexByFeLine(r.lineNumber - 1);
+    jointConditions(j >= 0 ? meba95_data.joints.at(j) : nullptr, c);
 }
 
 // Row of kinds 2, 3 and 6: the node's motion and the record's values at the node.
@@ -649,7 +674,7 @@ void springLinePointSource(APP_Point_Rows *out)
 
 int springLinePointPosition(int i, int *key, double *values, void *)
 {
-    return stationRow<FeSpringResult>(kolp().springResultList, i, key, values, nullptr);
+    return stationRow(kolp().springResultList, i, key, values, springLineConditions);
 }
 
 const double *springLinePointValues(int lc, int point)
@@ -775,6 +800,7 @@ int jointPointPosition(int i, int *key, double *values, void *)
     values[0] = joint ? joint->length() * p.t : 0.0;
     for (int c = 1; c <= 6; ++c)
         values[c] = c;
+    jointConditions(joint, values + 1);
     return 1;
 }
 

@@ -35,6 +35,11 @@ int netNodeCoordinates(int i, int *key, double *values, void *user);
 int areaDetailPointNode(int i, int *a, int *b, void *user);
 int memberPointPosition(int i, int *key, double *values, void *user);
 int memberDetailPointNode(int i, int *a, int *b, void *user);
+// The point rows of the supports and joints: station in mm (point supports: X, Y, Z in m), then
+// six conditions from the line support, point support or joint the point belongs to: fixed or
+// rigid -1, free or hinged 0, a spring its stiffness (line supports and joints per unit length
+// in kN/m2 and kNm/m, point supports in kN/m and kNm). A line-support or joint point that
+// belongs to none keeps 1 ... 6, a point-support point zeros.
 int lineSupportPointPosition(int i, int *key, double *values, void *user);
 int pointSupportPointKey(int i, int *key, double *values, void *user);
 int springLinePointPosition(int i, int *key, double *values, void *user);

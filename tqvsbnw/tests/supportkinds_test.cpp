@@ -48,9 +48,11 @@ TEST_F(SupportWriters, BearingBlocksByKindAndMode)
         {3, 1, lineRow(1000, -1, 0, 5000, 1, 2, 2000),
          "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   e-Verschiebung: fest,  f-Verschiebung: ----,  "
          "g-Verdrehung: C\316\\v,g\316r = 2.00 MNm/m\n#END_OF_TEXT\n"},
-        {7, 1, lineRow(1000, -1, 0, 5000, 1, 2, 2000),
-         "\n#SHOWTABLE\n1 0 0\n Federangaben\n0 0 -1 -1\n   e-Verschiebung: fest,  f-Verschiebung: ----,  "
-         "g-Verdrehung: C\316\\v,g\316r = 2.00 MNm/-\n#END_OF_TEXT\n"},
+        // A joint's springs are per unit length of the joint; a soft one keeps two digits.
+        {7, 1, lineRow(1000, -1, 3.5f, 5000, 1, 2, 2000),
+         "\n#SHOWTABLE\n1 0 0\n Federangaben\n0 0 -1 -1\n   e-Verschiebung: fest,  f-Verschiebung: "
+         "C\316\\u,f\316r = 0.0035 MN/m\316/2\316r,  g-Verdrehung: C\316\\v,g\316r = 2.00 MNm/m\n"
+         "#END_OF_TEXT\n"},
         // A point support of a wall: its rows hold x, y, normal; the wall's y is t, its normal s.
         {4, 1, Row{0, 0, 0, 3000, -1, 0, 0, 0, 1500},
          "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   r-Verschiebung: C\316\\u,r\316r = 3.00 MN/m,  "
@@ -63,9 +65,9 @@ TEST_F(SupportWriters, BearingBlocksByKindAndMode)
          "MN/m\316/2\316r,  f-Verschiebung: ----,  g-Verschiebung: fest\n   e-Verdrehung: ----,  "
          "f-Verdrehung: ----,  g-Verdrehung: C\316\\v,g\316r = 4.00 MNm/m\n#END_OF_TEXT\n"},
         {7, 2, lineRow(0, 1000, 0, 0, -1, 0, 2000),
-         "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   e-Verschiebung: C\316\\u,e\316r = 1.00 MN/m,  "
-         "f-Verschiebung: ----,  g-Verschiebung: ----\n   e-Verdrehung: fest,  f-Verdrehung: ----,  "
-         "g-Verdrehung: C\316\\v,g\316r = 2.00 MNm/-\n#END_OF_TEXT\n"},
+         "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   e-Verschiebung: C\316\\u,e\316r = 1.00 "
+         "MN/m\316/2\316r,  f-Verschiebung: ----,  g-Verschiebung: ----\n   e-Verdrehung: fest,  "
+         "f-Verdrehung: ----,  g-Verdrehung: C\316\\v,g\316r = 2.00 MNm/m\n#END_OF_TEXT\n"},
         // Six free directions: no block at all.
         {3, 2, lineRow(0, 0, 0, 0, 0, 0, 0), ""},
     };
@@ -189,6 +191,15 @@ TEST_F(SupportWriters, ComponentFilterByCondition)
                                              {12, true}, {40, true}};
     for (const auto &e : expected)
         EXPECT_EQ(supportComponentPasses(0, e.first), e.second) << e.first;
+    // The same conditions at a joint (kinds 6 and 7): a rigid joint does not hold its nodes
+    // still, so u_e is listed; the hinged direction f carries no force.
+    for (int kind : {6, 7}) {
+        Free_Point_System();
+        setUpPoints(kind, 1, PointSetup{{lineRow(0, -1, 0, 3, 0, 0, 2000)}, {7}});
+        for (const auto &e : expected)
+            EXPECT_EQ(supportComponentPasses(0, e.first), e.second || e.first == 0)
+                << kind << " " << e.first;
+    }
 }
 
 TEST_F(SupportWriters, ExtremeRowsHeadingsAndCollectiveRows)

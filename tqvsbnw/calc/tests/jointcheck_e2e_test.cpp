@@ -7,9 +7,14 @@
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
+#include "kvtlib/kvtfile.h"
+#include "model/kolppoints.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
 {
@@ -99,4 +104,65 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
     EXPECT_NEAR(middle[0], hand, 0.02 * hand);
     EXPECT_NEAR(middle[1], hand, 0.02 * hand);
     EXPECT_NEAR(middle[0], middle[1], 1e-3 * hand);
+}
+
+// A detail point on a joint of the tension wall gives the joint's sections in the check list
+// (its spring line node by node and its result points), each with the "Federangaben" block of
+// the joint's springs per unit length: along the joint 50 N/mm2 = 50 MN/m2, across it rigid,
+// about the panel normal 2.5e5 Nmm/mm = 250 kNm/m = 0.25 MNm/m. The same in both unit systems
+// of the analysis; the displacement rows of the rigid direction stay in the joint's tables.
+TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
+{
+    tensionWall();
+    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+    joint->connectionType = FUGE_XFIX_C45;
+    joint->spacing = 100.0;
+    joint->modeCpl = FUGE_FEDER_FREI;
+    joint->userCpl = 50.0;
+    joint->modeCpm = FUGE_FEDER_STARR;
+    joint->modeCmn = FUGE_FEDER_FREI;
+    joint->userCmn = 2.5e5;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    d.joints = {joint};
+    d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 1, 0.0, 0.0, 0.0)};
+    const std::string block =
+        " Federangaben\n0 0 -1 -1\n   e-Verschiebung: C\316\\u,e\316r = 50.00 MN/m\316/2\316r,  "
+        "f-Verschiebung: fest,  g-Verdrehung: C\316\\v,g\316r = 0.25 MNm/m\n#END_OF_TEXT\n";
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        d.unitsKNm = knm;
+        Free_APP_Result_Buffers();
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        ASSERT_EQ(d.kolp.springResultList.size(), 1);
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+
+        const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+        ASSERT_FALSE(list.empty());
+        std::vector<size_t> blocks;
+        for (size_t at = list.find(" Federangaben\n"); at != std::string::npos;
+             at = list.find(" Federangaben\n", at + 1))
+            blocks.push_back(at);
+        ASSERT_FALSE(blocks.empty()) << list;
+        for (size_t at : blocks) {
+            EXPECT_EQ(list.compare(at, block.size(), block), 0) << list.substr(at, 300);
+            // The values read back from the print: the hand values to the last printed digit.
+            double along = 0.0, rotation = 0.0;
+            ASSERT_EQ(std::sscanf(list.c_str() + at + std::strlen(" Federangaben\n0 0 -1 -1\n"),
+                                  "   e-Verschiebung: C\316\\u,e\316r = %lf MN/m\316/2\316r,  "
+                                  "f-Verschiebung: fest,  g-Verdrehung: C\316\\v,g\316r = %lf",
+                                  &along, &rotation),
+                      2);
+            EXPECT_NEAR(along, 50.0, 0.005);
+            EXPECT_NEAR(rotation, 0.25, 0.005);
+            // The section's load-case table lists u_f although the joint is rigid across.
+            const size_t cases = list.find(" Lastfallergebnisse\n", at);
+            ASSERT_NE(cases, std::string::npos);
+            const size_t heads = list.find("u\316\\f\316r", cases);
+            EXPECT_NE(heads, std::string::npos);
+            EXPECT_LT(heads, list.find("#END_OF_TEXT", cases));
+        }
+        std::printf("units %s: %zu Federangaben blocks in the check list\n", knm ? "kN-m" : "N-mm",
+                    blocks.size());
+    }
 }

@@ -436,7 +436,10 @@ TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
     jointPointPosition(1, &key, v, nullptr);
     EXPECT_EQ(key, 1);
     EXPECT_DOUBLE_EQ(v[0], 750.0);
-    EXPECT_EQ(v[6], 6.0);
+    // The conditions of a new joint: rigid but about its own axis, where it is hinged.
+    const double fresh[6] = {-1, -1, -1, 0, -1, -1};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(v[c + 1], fresh[c]) << c;
 
     // Point 0 at t = 0.25 between node 1 (d 0) and node 2 (d 0.5): the mean of both ends, node
     // 2's motion taken relative to its twin (whose values differ by 300 from node 2's).
@@ -483,4 +486,51 @@ TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
     row = jointPointValues(0, 0);
     EXPECT_DOUBLE_EQ(row[0], wallOf(2, 0, 0) - wallOf(5, 0, 0));
     EXPECT_DOUBLE_EQ(row[6], fieldOf(1, 0, 0));
+}
+
+// The point rows of a joint's spring line (kind 6, node by node) and of its result points
+// (kind 7) carry the joint's springs in the order along, across, normal, then the rotations:
+// rigid -1, hinged 0, a spring per unit length in kN/m2 (the stored N/mm2 x 1000) and kNm/m (the
+// stored Nmm/mm / 1000). The springs are the joint's, whatever the units of the analysis.
+TEST_F(ResultSources, JointPointRowsCarryTheJointsSprings)
+{
+    auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, d.feModel.lines[0]);
+    joint->modeCpl = FUGE_FEDER_FREI;
+    joint->userCpl = 50.0;     // 50 N/mm2 = 50000 kN/m2
+    joint->modeCpm = FUGE_FEDER_STARR;
+    joint->modeCpn = FUGE_FEDER_GELENKIG;
+    joint->modeCml = FUGE_FEDER_FREI;
+    joint->userCml = 2.5e5;    // 250 kNm/m
+    joint->modeCmm = FUGE_FEDER_FREI;
+    joint->userCmm = 3.0e3;    // 3 kNm/m
+    joint->modeCmn = FUGE_FEDER_FREI;
+    joint->userCmn = 1.2e6;    // 1200 kNm/m
+    d.joints << joint;
+    FeSpringResult r = springRecord(1, {1, 2, 3}, true);
+    r.jointIndex = 0;
+    r.positions = {0.25, 0.75};
+    d.kolp.springResultList << r << springRecord(2, {3, 4}, false);
+
+    const double springs[6] = {50000.0, -1.0, 0.0, 250.0, 3.0, 1200.0};
+    for (int knm : {1, 0}) {
+        d.unitsKNm = knm;
+        int key = 0;
+        double v[7] = {};
+        // Kind 6: node 2 of the joint's record, at s = 500 mm.
+        ASSERT_EQ(springLinePointPosition(1, &key, v, nullptr), 1);
+        EXPECT_EQ(key, 1);
+        EXPECT_DOUBLE_EQ(v[0], 500.0);
+        for (int c = 0; c < 6; ++c)
+            EXPECT_DOUBLE_EQ(v[c + 1], springs[c]) << "kind 6, knm " << knm << ", condition " << c;
+        // Kind 7: the result point at t = 0.75.
+        ASSERT_EQ(jointPointPosition(1, &key, v, nullptr), 1);
+        EXPECT_DOUBLE_EQ(v[0], 750.0);
+        for (int c = 0; c < 6; ++c)
+            EXPECT_DOUBLE_EQ(v[c + 1], springs[c]) << "kind 7, knm " << knm << ", condition " << c;
+        // The record of line 2 belongs to no joint: it keeps its place holders.
+        ASSERT_EQ(springLinePointPosition(3, &key, v, nullptr), 1);
+        EXPECT_EQ(key, 2);
+        EXPECT_EQ(v[6], 6.0);
+    }
+    d.unitsKNm = 1;
 }
