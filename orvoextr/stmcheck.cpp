@@ -5,6 +5,7 @@
 
 #include "orvoextr/alguete.h"
 #include "orvoextr/nwsection.h"
+#include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
 #include "orvoextr/stprofil.h"
 
@@ -15,19 +16,6 @@
 namespace {
 
 const double INV_SQRT3 = 0.5773502691896258;
-
-// Print-list symbols and markup (8-bit print-list text).
-#define SIGMA "\314"
-#define TAU "\326"
-#define ETA "\301"
-#define ZETA "\323"
-#define GAMMA "\300"
-#define EPSILON "\276"
-#define ARROW "\210"
-#define SUB "\316\\"
-#define SUP "\316/"
-#define BOLD "\316b"
-#define NORMAL "\316r"
 
 // The five report symbols: ratio, shear force, primary and secondary torsion, bimoment.
 struct SymbolSet {
