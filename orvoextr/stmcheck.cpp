@@ -8,6 +8,7 @@
 #include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
 #include "orvoextr/stprofil.h"
+#include "orvoextr/tsv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,29 @@ const SymbolSet DIN_SYMBOLS = {"b/t", "Q", "T" SUB "p" NORMAL, "T" SUB "s" NORMA
 const SymbolSet &symbolsFor(int standard)
 {
     return (standard != 0 || (Get_Symbol_Set() & 1)) ? EN_SYMBOLS : DIN_SYMBOLS;
+}
+
+// The report line (format with the indent) that says why the partial internal forces method gave
+// no complete result: by the first missing bit of its result flags; none for a complete result.
+const char *tsvFailureReason(int ok, uint32_t flags, uint32_t kind)
+{
+    static const char *const failed =
+        "%s" BOLD "Unbekannter Fehler" NORMAL " in Teilschnittgr\224\341enverfahren !!!\n";
+    if (ok != 1)
+        return failed;
+    if (!(flags & TSV_APPLIED))
+        return "%s" BOLD "Der Querschnitt kann nicht nachgewiesen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_SHEAR_OK))
+        return "%s" BOLD "Die Schubspannungen k\224nnen vom Querschnitt nicht aufgenommen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_N_RANGE))
+        return kind == 1 || kind == 14 || kind == 15
+                   ? "%s" BOLD "Die Biegemomente k\224nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" NORMAL "\n"
+                   : "%s" BOLD "Die Gurtbiegemomente k\224nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_M_RANGE))
+        return "%s" BOLD "Die Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_U_FOUND))
+        return "%s" BOLD "Das y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen werden !!!" NORMAL "\n";
+    return (flags & TSV_U_VALID) ? nullptr : failed;
 }
 
 // The elastic set of a standard: σ_v only for EN 1993, all elastic checks otherwise.
@@ -600,20 +624,56 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTI
             Get_Kept_Plastic_Results()[1] = list;
         else
             Free_TSV_Line_List(list);
-    } else if (flags & (CHK_PLO | CHK_TSV)) {
-        // The strain iteration and the partial internal forces method need a plastic model of the
-        // section that no section library of this program prepares: their failure path.
-        if (report) {
-            if (flags & CHK_PLO)
-                std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
-                             " im Verfahren der Dehnungsiteration !!!\n", indent);
-            else
-                std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
-                             " in Teilschnittgr\224\341enverfahren !!!\n%s" BOLD
-                             "Der Nachweis wird elastisch gef\201hrt !!!\n", indent, indent);
+    } else if (flags & CHK_TSV) {
+        // Partial internal forces method on the plate model prepared in the data record; without
+        // the limitation after element 755 switched off, the moments are raised where the plastic
+        // shape factor exceeds 1.25 (M_pl limited to 1.25·M_el).
+        double tf[8];
+        std::memcpy(tf, sf, sizeof tf);
+        if (!(flags & CHK_NO_EL755)) {
+            const double ay = data->method_params[14], az = data->method_params[15];
+            if (ay > 1.25)
+                tf[4] *= 0.8 * ay;
+            if (az > 1.25)
+                tf[5] *= 0.8 * az, tf[7] *= 0.8 * az;
         }
+        const double fyr[2] = {0.1 * fy, 0.1 * fyd};
+        TSV_RESULT tr;
+        const int ok = Calc_TSV_Utilisation(tf, fyr, head, data, name, &tr);
+        const bool valid = ok == 1 && (tr.flags & TSV_U_VALID);
+        if (ok == 1)
+            Print_TSV_Result(report, 0, indent, &tr);
+        if (report) {
+            const char *reason = tsvFailureReason(ok, tr.flags, data->method_word & 0xf);
+            if (reason)
+                std::fprintf(report, reason, indent);
+            if (!valid)
+                std::fprintf(report, "%s" BOLD "Der Nachweis wird elastisch gef\201hrt !!!\n", indent);
+        }
+        if (valid) {
+            U = tr.U;
+            if (U > 0.999)
+                level = std::max(level, raised);
+            else if (sigv > 1.001 * fyd)
+                level = std::max(level, 1);
+            out[5] = std::fabs(tf[4] < 0.0 ? tr.M_min_s : tr.M_max_s) * 0.01;
+            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            if (result)
+                result->tsv = tr;
+            if (U > 990000.0)
+                Trace_Plastic_Overflow();
+        } else {
+            res |= MEMBER_PLASTIC_FAILED;
+            flags = (flags & ~CHK_TSV) | (E & ~CHK_EL750);
+        }
+    } else if (flags & CHK_PLO) {
+        // The strain iteration needs the plastic limit state of the section, which this program
+        // does not compute yet: its failure path.
+        if (report)
+            std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
+                         " im Verfahren der Dehnungsiteration !!!\n", indent);
         res |= MEMBER_PLASTIC_FAILED;
-        flags = (flags & ~(CHK_PLO | CHK_TSV)) | (E & ~CHK_EL750);
+        flags = (flags & ~CHK_PLO) | (E & ~CHK_EL750);
     }
 
     // Elastic check.

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "orvoextr/tsv.h"
+
 struct Nachweis;
 struct NachweisData;
 
@@ -101,6 +103,7 @@ struct MEMBER_CHECK_RESULT {
     int32_t class_index;  // 2 - level of the width-to-thickness check; -1 when it did not run
     int32_t kind0, kind1;
     LINE_SECTION_RESULT lines;  // result of the line-section method
+    TSV_RESULT tsv;             // result of the partial internal forces method
     double points[7][5];  // y, z (cm, from the centroid), σ, τ, σ_v (kN/cm2) of the extreme points
     double fyd, tauRd, sigvRd;           // design strengths of the elastic check, kN/cm2
     double U_sig, U_tau, U_v, U_el;      // elastic utilisations and their maximum

@@ -602,8 +602,8 @@ int Iterate_TSV_Load_Factor(const double *forces, const double *fy, const TSV_GE
 
 void TSV_Trace_Overflow(void) { std::fputs("tsv: result->U > 0.99e6\n", stdout); }
 
-int Calc_TSV_Utilisation(const double *forces, const double *fy, MEMBER_SECTION_HEAD *head,
-                         MEMBER_SECTION_DATA *data, const char *, TSV_RESULT *result)
+int Calc_TSV_Utilisation(const double *forces, const double *fy, const MEMBER_SECTION_HEAD *head,
+                         const MEMBER_SECTION_DATA *data, const char *, TSV_RESULT *result)
 {
     TSV_GEOMETRY g{};
     const uint32_t word = Get_Section_Method(head, data);
@@ -616,7 +616,7 @@ int Calc_TSV_Utilisation(const double *forces, const double *fy, MEMBER_SECTION_
         g.ys = v[SV_YS], g.zs = v[SV_ZS];
         g.yM = v[SV_YM], g.zM = v[SV_ZM];
     }
-    const float *p = Get_Section_Method_Params(head, data);
+    const float *p = data ? data->method_params : nullptr;
     if (p) {
         double *to[14] = {&g.yR,  &g.zR,  &g.y_o, &g.z_o, &g.b_o, &g.t_o, &g.y_u,
                           &g.z_u, &g.b_u, &g.t_u, &g.y_s, &g.z_s, &g.h_s, &g.t_s};

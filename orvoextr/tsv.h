@@ -106,8 +106,8 @@ double TSV_Effective_Utilisation(const TSV_RESULT *result);
 
 // Builds the geometry from the method word and block and the current section values (the caller
 // built the member section just before) and runs the load-factor search.
-int Calc_TSV_Utilisation(const double *forces, const double *fy, MEMBER_SECTION_HEAD *head,
-                         MEMBER_SECTION_DATA *data, const char *name, TSV_RESULT *result);
+int Calc_TSV_Utilisation(const double *forces, const double *fy, const MEMBER_SECTION_HEAD *head,
+                         const MEMBER_SECTION_DATA *data, const char *name, TSV_RESULT *result);
 int Iterate_TSV_Load_Factor(const double *forces, const double *fy, const TSV_GEOMETRY *geometry,
                             TSV_RESULT *result);
 void TSV_Trace_Overflow(void);

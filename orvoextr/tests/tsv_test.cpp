@@ -399,7 +399,8 @@ TEST(TsvSectionKinds, AcceptedKinds)
 
 namespace {
 
-// The print-list text with its markup and symbol bytes written out: _{..} subscript, "=>", "<=",
+// The print-list text with its markup and symbol bytes written out: _{..} subscript, <b> bold,
+// "=>", "<=",
 // "tau", "sigma", "eta" and the German letters.
 std::string readable(const std::string &s)
 {
@@ -408,7 +409,7 @@ std::string readable(const std::string &s)
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c == 0316 && i + 1 < s.size()) {
             const char m = s[++i];
-            o += m == '\\' ? "_{" : m == '/' ? "^{" : m == 'r' ? "}" : std::string("<?>");
+            o += m == '\\' ? "_{" : m == '/' ? "^{" : m == 'r' ? "}" : m == 'b' ? "<b>" : std::string("<?>");
             continue;
         }
         switch (c) {
@@ -420,6 +421,7 @@ std::string readable(const std::string &s)
         case 0224: o += "\xc3\xb6"; break;  // ö
         case 0341: o += "\xc3\x9f"; break;  // ß
         case 0204: o += "\xc3\xa4"; break;  // ä
+        case 0201: o += "\xc3\xbc"; break;  // ü
         default: o += char(c);
         }
     }
@@ -514,4 +516,52 @@ TEST(TsvPrint, TubeAndFlatBar)
               "  Ausnutzung aus y-Biegung:  N = 117.50 kN,  M_{y} = 1.00 kNm  =>  U_{My} = 0.592\n"
               "  Ausnutzung aus y/z-Biegung:  M_{z} = 0.10 kNm,  U_{My} = 0.592  =>  U_{Myz} = 0.683\n"
               "  Ausnutzung aus Schub und Biegung:  U_{sigma} = 0.683\n");
+}
+
+// ---- Member check with the method -----------------------------------------------------------------
+
+TEST_F(TsvSectionTest, MemberCheckReportsThePlasticUtilisation)
+{
+    const int kind[2] = {1, 0};  // EN 1993: option A in the high half
+    const MEMBER_SECTION_HEAD head{2, 5, 0, 3, 0, 0};
+    MEMBER_SECTION_DATA data{};
+    data.options[0] = double(3 << 16) + 0.1;
+    ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
+    ASSERT_LT(data.method_params[14], 1.25f);  // no raise after element 755
+    const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};  // M_y 100 kNm
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    const int res = Check_Steel_Member_Core(kind, forces, &head, "    IPE300", &data, 1.0, 1.0, out, 0, 0, &r,
+                                            nullptr, fp);
+    // f_y 235 N/mm² (t 10.7 mm): U = 10000/M_pl of the plates, M_gr = M_pl.
+    EXPECT_EQ(res & 0x4800, 0x4800);
+    EXPECT_EQ(res & MEMBER_PLASTIC_FAILED & ~0x8000, 0);
+    EXPECT_EQ(r.flags0 & CHK_TSV, CHK_TSV);
+    EXPECT_GE(out[8], 10000 / MPL_I - 1e-9);
+    EXPECT_LE(out[8], 10000 / MPL_I / 0.995);
+    EXPECT_NEAR(out[5], MPL_I * 0.01, 1e-4);  // plates from float slots
+    EXPECT_EQ(r.tsv.U, out[8]);
+    const std::string report = readable(contentsOf(fp));
+    std::fclose(fp);
+    EXPECT_NE(report.find("Ausnutzung y-Moment (Schwerpunkt):  -144.03 kNm <= M_{y,s} <= 144.03 kNm  =>  "
+                          "U_{My} = 0.694\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("U_{sigma,pl} = 0.69"), std::string::npos);
+
+    // A block without plates: the method fails, the check is elastic.
+    for (int i = 0; i < 16; ++i)
+        data.method_params[i] = 0.0f;
+    fp = std::tmpfile();
+    const int failed = Check_Steel_Member_Core(kind, forces, &head, "    IPE300", &data, 1.0, 1.0, out, 0, 0, &r,
+                                               nullptr, fp);
+    const std::string text = readable(contentsOf(fp));
+    std::fclose(fp);
+    EXPECT_EQ(failed & MEMBER_PLASTIC_FAILED, MEMBER_PLASTIC_FAILED);
+    EXPECT_NE(text.find("  <b>Der Querschnitt kann nicht nachgewiesen werden !!!}\n"
+                        "  <b>Der Nachweis wird elastisch geführt !!!\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(out[8], 10000.0 * 15 / 8356 / 23.5, 1e-3);  // σ/f_y of the elastic check
 }
