@@ -18,18 +18,6 @@ namespace {
 
 const double INV_SQRT3 = 0.5773502691896258;
 
-// The five report symbols: ratio, shear force, primary and secondary torsion, bimoment.
-struct SymbolSet {
-    const char *ratio, *shear, *tp, *ts, *bimoment;
-};
-const SymbolSet EN_SYMBOLS = {"c/t", "V", "T" SUB "t" NORMAL, "T" SUB "w" NORMAL, "B"};
-const SymbolSet DIN_SYMBOLS = {"b/t", "Q", "T" SUB "p" NORMAL, "T" SUB "s" NORMAL, "M" SUB "\320" NORMAL};
-
-const SymbolSet &symbolsFor(int standard)
-{
-    return (standard != 0 || (Get_Symbol_Set() & 1)) ? EN_SYMBOLS : DIN_SYMBOLS;
-}
-
 // The report line (format with the indent) that says why the partial internal forces method gave
 // no complete result: by the first missing bit of its result flags; none for a complete result.
 const char *tsvFailureReason(int ok, uint32_t flags, uint32_t kind)
@@ -405,7 +393,7 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTI
     const int *k = kind ? kind : NO_KIND;
     const int standard = Member_Standard(kind);
     const int E = elasticSet(standard);
-    const SymbolSet &sym = symbolsFor(standard);
+    const MEMBER_SYMBOLS &sym = *Get_Member_Symbols(standard);
     const char *indent = Get_Check_Line_Indent2();
     double local[9];
     if (!out)

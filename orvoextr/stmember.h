@@ -155,6 +155,13 @@ void Set_Section_Method(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data, ui
 uint32_t Get_Section_Method(const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data);
 float *Get_Section_Method_Params(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data);
 
+// The five report symbols of a standard: ratio, shear force, primary and secondary torsion,
+// bimoment (EN 1993/1999, or DIN 18800 unless the symbol set switch has bit 0).
+struct MEMBER_SYMBOLS {
+    const char *ratio, *shear, *tp, *ts, *bimoment;
+};
+const MEMBER_SYMBOLS *Get_Member_Symbols(int standard);
+
 double *Scale_Internal_Forces(double *forces, double factor);
 void Trace_Plastic_Overflow(void);
 
