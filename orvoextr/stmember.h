@@ -442,3 +442,33 @@ int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, doubl
                                  const MEMBER_SECTION_HEAD *head, const char *name,
                                  const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
                                  int biaxial, FILE *report);
+
+// ---- Report texts of a member check point -------------------------------------------------------
+
+// The descriptive blocks of a member check point, into the report of the current check point (the
+// _To forms into the given stream). The node's records come from the node-data callback: section
+// head record, section data record, profile name. Lines start with " " and the check indent.
+void Print_Member_Section(const int *kind, int node, const MEMBER_SECTION_HEAD *head,
+                          const MEMBER_SECTION_DATA *data, const char *name, int biaxial);
+void Print_Member_Section_To(FILE *fp, const int *kind, int node, const MEMBER_SECTION_HEAD *head,
+                             const MEMBER_SECTION_DATA *data, const char *name, int biaxial);
+void Print_Member_Material_Interaction(const int *kind, int node, int biaxial);
+void Print_Member_Material_Interaction_To(FILE *fp, const int *kind, int node, int biaxial);
+// Without a check definition record nothing is printed.
+void Print_Member_Check_Methods(int node, const NachweisData *check, void *, void *, void *, int biaxial);
+void Print_Member_Check_Methods_To(FILE *fp, int node, const NachweisData *check, int biaxial);
+// Plate material of a node (its section head record and plate record).
+void Print_Member_Material(const int *kind, int node);
+void Print_Member_Material_To(FILE *fp, const int *kind, int node);
+void Print_Elastic_Check_Line(int node, const NachweisData *check);
+void Print_Elastic_Check_Line_To(FILE *fp, int node, const NachweisData *check);
+// Node kind 5 (steel or aluminium member): the section; other kinds print nothing.
+void Print_Node_Section(int node, int biaxial);
+void Print_Node_Section_To(FILE *fp, int node, int biaxial);
+// The four extreme edge stresses σ = N·0.001/A ± M·0.001/|W| (general section: A_gen, W_o, W_u of
+// the data record; else A and the four elastic moduli of the section model, terms with a modulus 0
+// left out); 1 when computed, 0 (stresses 0) for a head family other than 2, 5, 8 or a section
+// that cannot be built.
+int Calc_Section_Edge_Stresses(int unused, double N, double My, double Mz, const MEMBER_SECTION_HEAD *head,
+                               const char *name, const MEMBER_SECTION_DATA *data, double *s1, double *s2,
+                               double *s3, double *s4, int biaxial, void *context, void *window);

@@ -4,6 +4,8 @@
 
 #include "orvoextr/membersection.h"
 #include "orvoextr/stmember.h"
+#include "orvoextr/lastmodell.h"
+#include "orvoextr/nwrun.h"
 #include "checkfixture.h"
 #include "profilefixture.h"
 
@@ -422,6 +424,11 @@ std::string readable(const std::string &s)
         case 0341: o += "\xc3\x9f"; break;  // ß
         case 0204: o += "\xc3\xa4"; break;  // ä
         case 0201: o += "\xc3\xbc"; break;  // ü
+        case 0300: o += "gamma"; break;
+        case 0272: o += "alpha"; break;
+        case 0275: o += "delta"; break;
+        case 0323: o += "zeta"; break;
+        case 0370: o += "\xc2\xb0"; break;  // °
         default: o += char(c);
         }
     }
@@ -564,4 +571,53 @@ TEST_F(TsvSectionTest, MemberCheckReportsThePlasticUtilisation)
               std::string::npos)
         << text;
     EXPECT_NEAR(out[8], 10000.0 * 15 / 8356 / 23.5, 1e-3);  // σ/f_y of the elastic check
+}
+
+namespace {
+MEMBER_SECTION_HEAD tsvNodeHead;
+MEMBER_SECTION_DATA tsvNodeData;
+} // namespace
+
+TEST_F(TsvSectionTest, MethodBlockOfTheCheckReport)
+{
+    tsvNodeHead = MEMBER_SECTION_HEAD{5, 5, 0, 3, 0, 0};
+    tsvNodeData = {};
+    tsvNodeData.options[0] = double(3 << 16) + 0.1;
+    ASSERT_EQ(Calc_TSV_Section(1, &tsvNodeHead, &tsvNodeData, "    IPE300"), 3);
+    Get_APP_Callbacks().nodeData = [](int, void **r1, void **r2, void **r3) {
+        *r1 = &tsvNodeHead, *r2 = &tsvNodeData, *r3 = const_cast<char *>("    IPE300");
+        return 1;
+    };
+    static double gamma[1] = {1.0};
+    static NachweisData check{};
+    check.typ = 211, check.nDoubles = 1, check.doubles = gamma;
+    FILE *fp = std::tmpfile();
+    Print_Member_Check_Methods_To(fp, 1, &check, 0);
+    const int kind[2] = {1, 0};
+    Print_Member_Material_Interaction_To(fp, kind, 1, 0);
+    const std::string s = readable(contentsOf(fp));
+    std::fclose(fp);
+    Clear_APP_Callbacks();
+    // Limit forces in kN, m: flange N_pl = 0.15·0.0107·235000 = 377.2, M_pl = N_pl·b/4 = 14.14,
+    // V_pl = b·t·f_y/√3 = 217.8, M_pl,xp = τ·t²·(2b - t)/4 = 1.12; web V_pl = 0.2893·0.0071·135677
+    // = 278.7; torsion shares b·t³/Σ = 0.39, 0.22; element 755: 0.8·α_pl,z = 0.8·1.494 = 1.195.
+    EXPECT_EQ(s,
+              "   Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren mit Umlagerung:\n"
+              "    gamma_{M} = 1.00,  f_{y,d} = 235.00 MN/m^{2},  tau_{R,d} = 135.68 MN/m^{2}\n"
+              "    Faktoren der Biegemomente wegen der Begrenzung nach El. 755:  gamma_{Meta} = 1.000,  "
+              "gamma_{Mzeta} = 1.195\n"
+              "    plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"
+              "     V_{pl,o} = 217.8,  M_{pl,xp,o} = 1.12,  N_{pl,o} = 377.2,  M_{pl,o} = 14.14,  "
+              "I_{T,o}/I_{T} = 0.39,  delta_{o} = 0.00\n"
+              "     V_{pl,s} = 278.7,  M_{pl,xp,s} = 0.98,  N_{pl,s} = 482.7,  M_{pl,s} = 34.91,  I_{T,s}/I_{T} = 0.22\n"
+              "     V_{pl,u} = 217.8,  M_{pl,xp,u} = 1.12,  N_{pl,u} = 377.2,  M_{pl,u} = 14.14,  "
+              "I_{T,u}/I_{T} = 0.39,  delta_{u} = 0.00\n"
+              "   keine Grenzwerte grenz (c/t)\n"
+              "   Material (EN 1993):  Stahl S235,  t_{max} = 11 mm,  f_{y,k} = 235 MN/m^{2}\n"
+              "   Profil IPE300, Biegung um die y-Achse\n"
+              "   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel alpha = 0.00 °:\n"
+              "    b_{o} = 15.00 cm,  t_{o} = 1.07 cm,  y_{o} = 0.00 cm,  z_{o} = -14.47 cm\n"
+              "    h_{s} = 28.93 cm,  t_{s} = 0.71 cm\n"
+              "    b_{u} = 15.00 cm,  t_{u} = 1.07 cm,  y_{u} = 0.00 cm,  z_{u} = 14.47 cm\n"
+              "   Plastischer Formbeiwert:  alpha_{pl} = 1.097\n");
 }
