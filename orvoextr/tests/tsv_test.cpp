@@ -621,3 +621,21 @@ TEST_F(TsvSectionTest, MethodBlockOfTheCheckReport)
               "    b_{u} = 15.00 cm,  t_{u} = 1.07 cm,  y_{u} = 0.00 cm,  z_{u} = 14.47 cm\n"
               "   Plastischer Formbeiwert:  alpha_{pl} = 1.097\n");
 }
+
+TEST_F(TsvSectionTest, CatalogueProfileOfTheSteelCatalogue)
+{
+    // The same I profile from the steel-profile catalogue (values in cm as the table's).
+    writeCatalogue({{"IPE300", "", 0, 0, 1, {{0, 30.0f}, {1, 15.0f}, {2, 0.71f}, {3, 1.07f}}}});
+    installTarvex();
+    Enable_Profile_Manager2();
+    float v[PROFILE_VALUE_COUNT];
+    char code[8];
+    ASSERT_EQ(Lookup_Profile("IPE300", v, code), PROFILE_CATALOGUE_RESULT);
+    const MEMBER_SECTION_HEAD head{2, 5, 0, PROFILE_CATALOGUE_RESULT, 0, 0};
+    MEMBER_SECTION_DATA data{};
+    ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
+    EXPECT_EQ(data.method_word, 0x1000013u);
+    EXPECT_FLOAT_EQ(data.method_params[10], 28.93f);
+    const double *values = Get_Member_Section_Service()->values();
+    EXPECT_NEAR(values[SV_ZMAX] - values[SV_ZMIN], 30.0, 1e-5);
+}
