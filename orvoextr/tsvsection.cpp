@@ -49,6 +49,13 @@ void plainI(PlateBlock &B, double h, double b, double s, double t, double web)
     B.web(0, 0, web, s);
 }
 
+// Angle: the leg of width b as the lower flange, the other leg as the web.
+void angleModel(PlateBlock &B, double h, double b, double s, double t)
+{
+    B.lower(0, (h - t) / 2, b, t);
+    B.web((b - s) / 2, -t / 2, h - t, s);
+}
+
 // Rolled I calibrated to its catalogue area and plastic moduli; false when the values do not fit.
 bool calibratedI(PlateBlock &B, const float *v)
 {
@@ -113,8 +120,7 @@ int profileModel(PlateBlock &B, int type, const float *v, bool turned, bool P, b
     case 5:
         if (P)
             return 0;
-        B.lower(0, (h - t) / 2, b, t);
-        B.web((b - s) / 2, -t / 2, h - t, s);
+        angleModel(B, h, b, s, t);
         return 2;
     case 6:
         if (P)
@@ -165,8 +171,7 @@ int plateModel(PlateBlock &B, int kind, const float *d, bool P)
     case 5:
         if (P)
             return 0;
-        B.lower(0, (h - t) / 2, b, t);
-        B.web((b - s) / 2, -t / 2, h - t, s);
+        angleModel(B, h, b, s, t);
         return 2;
     case 6:
         if (P)

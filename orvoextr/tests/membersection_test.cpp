@@ -9,7 +9,7 @@
 
 #include "orvoextr/stmember.h"
 #include "platform/orvowin/stringlist.h"
-#include "profilefixture.h"
+#include "membersectionfixture.h"
 
 namespace {
 
@@ -23,24 +23,8 @@ std::vector<float> u100Values()
     return v;
 }
 
-class MemberSectionTest : public ProfileFiles {
+class MemberSectionTest : public MemberSectionFiles {
 protected:
-    void SetUp() override
-    {
-        ProfileFiles::SetUp();
-        Reset_DWQB_Module_For_Tests();
-        Reset_Profile_Converter_For_Tests();
-        Reset_Member_Stress_Results_For_Tests();
-        DWQB_Run_Mode = 1;
-        Profile_Converter_Options = 0x1E01E;
-    }
-    void TearDown() override
-    {
-        DWQB_Run_Mode = 0;
-        Reset_Profile_Converter_For_Tests();
-        Reset_DWQB_Module_For_Tests();
-        ProfileFiles::TearDown();
-    }
     // HE100B, HEB100, IPE300 (record 3), L100X10, U100.
     void writeFixtureTable()
     {

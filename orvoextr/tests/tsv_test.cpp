@@ -7,7 +7,7 @@
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/nwrun.h"
 #include "checkfixture.h"
-#include "profilefixture.h"
+#include "membersectionfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -236,16 +236,11 @@ TEST(TsvLoadFactor, OverflowIsTracedOnce)
 
 // ---- Plate model of member sections -------------------------------------------------------------
 
-class TsvSectionTest : public ProfileFiles {
+class TsvSectionTest : public MemberSectionFiles {
 protected:
     void SetUp() override
     {
-        ProfileFiles::SetUp();
-        Reset_DWQB_Module_For_Tests();
-        Reset_Profile_Converter_For_Tests();
-        Reset_Member_Stress_Results_For_Tests();
-        DWQB_Run_Mode = 1;
-        Profile_Converter_Options = 0x1E01E;
+        MemberSectionFiles::SetUp();
         writeTable(tableRecord("HE100B", {10, 10, 0.6f, 1.0f}) + tableRecord("HEB100", {10, 10, 0.6f, 1.0f}) +
                    tableRecord("IPE300", ipe300Values()));
         before = Install_Member_Section_Service();
@@ -253,10 +248,7 @@ protected:
     void TearDown() override
     {
         Set_Member_Section_Service(before);
-        DWQB_Run_Mode = 0;
-        Reset_Profile_Converter_For_Tests();
-        Reset_DWQB_Module_For_Tests();
-        ProfileFiles::TearDown();
+        MemberSectionFiles::TearDown();
     }
     static MEMBER_SECTION_HEAD plates(int kind) { return MEMBER_SECTION_HEAD{2, 5, 0, 0, kind, 0}; }
     static MEMBER_SECTION_DATA dims(std::initializer_list<float> d)
