@@ -110,6 +110,44 @@ TEST(TsvPlateModel, ShearOfTheWebReducesItsYieldStrength)
     EXPECT_NEAR(one.M_max, FY * 2 * 15 * 1.07 * 14.465, 1e-8);
 }
 
+TEST(TsvPlateModel, FlangeInsideTheWebCarriesTheNormalForce)
+{
+    // Turned I 30 x 15 x 0.71 x 1.07 as two plates: the I web lies at z = 0 inside the "web" of
+    // both flanges (length 15, thickness 2.14). M_pl = f_y·2.14·15²/4 = 2828.81 kNcm (the flanges
+    // about their weak axes); the middle plate takes a normal force up to its N_pl = 482.70
+    // without reducing it.
+    TSV_GEOMETRY g{};
+    g.kind = 2;
+    g.b_u = 28.93, g.t_u = 0.71;
+    g.h_s = 15, g.t_s = 2.14;
+    const double Mpl = FY * 2.14 * 15 * 15 / 4, Npl = 28.93 * 0.71 * FY;
+    TSV_RESULT r = analyse(g, Forces().My(1000));
+    EXPECT_NEAR(r.M_max, Mpl, 1e-9);
+    EXPECT_NEAR(r.M_min, -Mpl, 1e-9);
+    EXPECT_NEAR(r.U, 1000 / Mpl, 1e-12);
+    r = analyse(g, Forces().N(Npl).My(1000));
+    EXPECT_NEAR(r.M_max, Mpl, 1e-9);
+    EXPECT_NEAR(r.U_N, Npl / (Npl + 15 * 2.14 * FY), 1e-12);
+}
+
+TEST(TsvPlateModel, WeakAxisMomentBendsTheFlanges)
+{
+    // M_z 1000 kNcm: each flange takes half; flange M_pl = b·N_pl/4 = 1414.41 -> U_MS = 0.3535,
+    // and its normal-force range shrinks to ±√(1 - m)·N_pl. A model turned by α = 90° sees M_y
+    // of the principal axes as this M_z.
+    const double m = 500 / (15 * 377.175 / 4);
+    TSV_RESULT r = analyse(iModel(), Forces().Mz(1000));
+    EXPECT_NEAR(r.M_o, 500, 1e-9);
+    EXPECT_NEAR(r.M_u, 500, 1e-9);
+    EXPECT_NEAR(r.U_MS, m, 1e-12);
+    EXPECT_NEAR(r.N_o_max, std::sqrt(1 - m) * 377.175, 1e-9);
+    EXPECT_NEAR(r.N_o_min, -std::sqrt(1 - m) * 377.175, 1e-9);
+    EXPECT_NEAR(r.U, m, 1e-12);
+    TSV_GEOMETRY turned = iModel();
+    turned.alpha = M_PI / 2;
+    EXPECT_NEAR(analyse(turned, Forces().My(-1000)).U_MS, m, 1e-12);
+}
+
 TEST(TsvPlateModel, IncompleteModelsAndTemplate)
 {
     // Only the web present.
