@@ -475,10 +475,11 @@ void Print_Member_Check_Methods_To(FILE *fp, int node, const NachweisData *check
                          gammaM != 0.0 ? n.data->p[4] / gammaM * 0.001 : 0.0);
         } else if (flags & CHK_PLO) {
             std::fprintf(fp, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", ind);
+            // Block of the strain iteration: 1, 1, then its tolerance, limit strain, hardening, ...
             if (n.data->method_word & 2)
                 std::fputs(", ohne Iteration der Schubausnutzung", fp);
             else
-                std::fprintf(fp, ", Iteration der Schubausnutzung (tol = %.3g)", double(m[0]));
+                std::fprintf(fp, ", Iteration der Schubausnutzung (tol = %.3g)", double(m[2]));
             strengthsLine(fp, ind, gammaM, fyd, tauRd);
         } else if (flags & CHK_LINES) {
             std::fprintf(fp, " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgr\224\341enverfahren", ind);

@@ -216,6 +216,24 @@ TEST_F(MemberReportTest, MaterialInteractionAndMethods)
     EXPECT_EQ(text([](FILE *fp) { Print_Elastic_Check_Line_To(fp, 1, &check); }),
               "   Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \300\316\\M\316r = 1.10,  Ausnutzung aus "
               "\314, \314\316\\v\316r\n");
+    // Strain iteration (A = 4, prepared block 1, 1, tol 0.001, ...) in biaxial checking with
+    // buckling about both axes (EN only): f_y,d = 235/1.1, τ_R,d = f_y,d/√3, L_cr = β·L.
+    nodeData.options[0] = double(4 << 16) + 0.1;
+    nodeData.options[3] = double(0x300 << 16) + 0.1;
+    nodeData.method_word = 0x1000000;
+    nodeData.method_params[0] = nodeData.method_params[1] = 1.0f;
+    nodeData.method_params[2] = 0.001f;
+    nodeData.beta_in = 0.7f, nodeData.L_in = 4.0f, nodeData.beta_out = 1.0f, nodeData.L_out = 5.0f;
+    EXPECT_EQ(text([](FILE *fp) { Print_Member_Check_Methods_To(fp, 1, &check, 1); }),
+              "   Plastischer Querschnittsnachweis: Dehnungsiteration, Iteration der Schubausnutzung (tol = 0.001):\n"
+              "    \300\316\\M\316r = 1.10,  f\316\\y,d\316r = 213.64 MN/m\316/2\316r,  \326\316\\R,d\316r = 123.34 "
+              "MN/m\316/2\316r\n"
+              "   keine Grenzwerte grenz (c/t)\n"
+              "   Knicken um die \301-Achse:  L\316\\cr\316r = \273 * L = 0.70 * 400 cm = 280 cm\n"
+              "   Knicken um die \323-Achse:  L\316\\cr\316r = \273 * L = 1.00 * 500 cm = 500 cm\n");
+    nodeData.options[3] = 0.1;
+    nodeData.method_word = 0;
+
     // Without a check definition nothing is printed.
     EXPECT_EQ(text([](FILE *fp) { Print_Member_Check_Methods_To(fp, 1, nullptr, 0); }), "");
     EXPECT_EQ(text([](FILE *fp) { Print_Elastic_Check_Line_To(fp, 1, nullptr); }), "");
