@@ -49,11 +49,23 @@ void plainI(PlateBlock &B, double h, double b, double s, double t, double web)
     B.web(0, 0, web, s);
 }
 
-// Angle: the leg of width b as the lower flange, the other leg as the web.
-void angleModel(PlateBlock &B, double h, double b, double s, double t)
+// Angle (not with option bit 0): the leg of width b as the lower flange, the other as the web.
+int angleModel(PlateBlock &B, double h, double b, double s, double t, bool P)
 {
+    if (P)
+        return 0;
     B.lower(0, (h - t) / 2, b, t);
     B.web((b - s) / 2, -t / 2, h - t, s);
+    return 2;
+}
+
+// M section (only with option bit 0): an I whose web is doubled.
+int mModel(PlateBlock &B, double h, double b, double s, double t, bool P)
+{
+    if (!P)
+        return 0;
+    plainI(B, h, b, 2 * s, t, h - 2 * t);
+    return 3;
 }
 
 // Rolled I calibrated to its catalogue area and plastic moduli; false when the values do not fit.
@@ -111,17 +123,11 @@ int profileModel(PlateBlock &B, int type, const float *v, bool turned, bool P, b
         B.web((b - s) / 2, 0, h - 2 * t, s);
         return 3;
     case 4:
-        if (!P)
-            return 0;
         if (turned)
             std::swap(h, b), std::swap(s, t);
-        plainI(B, h, b, 2 * s, t, h - 2 * t);
-        return 3;
+        return mModel(B, h, b, s, t, P);
     case 5:
-        if (P)
-            return 0;
-        angleModel(B, h, b, s, t);
-        return 2;
+        return angleModel(B, h, b, s, t, P);
     case 6:
         if (P)
             return 0;
@@ -164,15 +170,9 @@ int plateModel(PlateBlock &B, int kind, const float *d, bool P)
         B.web((b - s) / 2, 0, h - 2 * t, s);
         return 3;
     case 4:
-        if (!P)
-            return 0;
-        plainI(B, h, b, 2 * s, t, h - 2 * t);
-        return 3;
+        return mModel(B, h, b, s, t, P);
     case 5:
-        if (P)
-            return 0;
-        angleModel(B, h, b, s, t);
-        return 2;
+        return angleModel(B, h, b, s, t, P);
     case 6:
         if (P)
             return 0;
