@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "dwqb.h"
 
@@ -64,6 +65,12 @@ int Copy_Member_Section_At(MemberSection *dst, const MemberSection *src, double 
 int Make_Member_Section_DWQB(const MemberSection *rec, double x, const double *placement, int mode);
 int Make_Section_DWQB(const double *placement, const SectionDescription *descr,
                       const ShapeDimensions *dims, const char *paddedName, int mode);
+// The store of imported sections around the member sections: load it from the component's
+// conversion file, save it (unreferenced entries dropped), and let 7Q-QELM edit the imported
+// section of a record (type 999 only); each rewrites the exchange file QELM.EIN.
+int Load_Imported_Sections(void);
+int Save_Imported_Sections(void);
+int Edit_Imported_Member_Section(MemberSection *rec);
 
 // ---- Common dimensions and round tubes --------------------------------------------------------
 
@@ -81,6 +88,11 @@ int Apply_Uniform_Dimensions(MemberSection *rec, const UniformDimensions *first,
 int Set_Parametric_Member_Section(MemberSection *rec, int grade, int setting, int type,
                                   int tapered, const UniformDimensions *dimsStart,
                                   const UniformDimensions *dimsEnd);
+// Changes the record to shape type 0..12 or 999 (imported): a standard profile takes the profile
+// at its entry of the family of the new type (types 0..5) or the round tube of its two list
+// indexes (type 6), else becomes parametric; the dimensions are carried over through the
+// UniformDimensions. 0 for a null record or another type (the record unchanged).
+int Change_Member_Section_Type(int type, MemberSection *rec);
 // Member type of a profile's shape (0..12), -1 for none.
 int Profile_Member_Type(const char *name);
 int Get_Rectangle_Dimensions(const MemberSection *rec, double x, double *depth, double *width);
@@ -103,8 +115,11 @@ int Fill_Tube_Thickness_List(int diameterIndex, PS_STRINGLIST *list);
 // Copies at most 100 characters as the exchange-file name (initially "QELM.EIN"); the buffer, or
 // null for a null name.
 const char *Set_QELM_File_Name(const char *name);
+const char *QELM_File_Name(void);
 // Opens the exchange file beside the component's files.
 FILE *Open_QELM_File(const char *mode);
+// The path of a program file of 7Q-QELM (EXEC/7Q-QELM/file); empty when EXEC is unset or empty.
+std::string Qelm_Program_File(const char *file);
 // 1 when EXEC/7Q-QELM holds the programs Q and Shapeview, both executable.
 int Qelm_Full_Installed(void);
 // 0 while the options are off; else Qelm_Full_Installed, decided once.

@@ -384,6 +384,7 @@ void Reset_Profile_Table_State(void)
     KVTFree(__FILE__, __LINE__, "null", entries);
     entries = nullptr;
     entryCount = entryCapacity = 0;
+    Reset_Profile_Family_Lists();
 }
 
 long Profile_Table_Opens(void)

@@ -72,8 +72,23 @@ void Get_Profile_Entry_Ref(int *result, float *values, const int *n, int *shape,
 void Get_Profile_Entry_By_Key_Ref(int *result, const int *key, float *values, const int *n,
                                   int *shape, char *name, int nameLength);
 
-// Test support: empty the lookup cache and the list; how often PROFIL was opened; the rounds of
-// the last search.
+// The family lists of standard-profile names: families 1..13 (halved I, C channels, DIL, wide
+// flange, I, angles, M, rectangular hollow, S, T, U channels, W, Z), each in the order of the
+// table, from the list file beside PROFIL. Loaded on first use and again when DATA names another
+// folder; a missing or damaged file leaves every family empty.
+#define PROFILE_FAMILY_LIST_FILE "PROFLIST"
+enum { PROFILE_FAMILIES = 13 };
+// The family (1..13) of a table name by its first letters, rectangular hollow sections also by
+// the type letter 'R' of their profile code; 0 for a name of no family (round tubes, flats).
+int Profile_List_Family(const char *name, char typeLetter);
+// Names in a family; 0 for an empty or unknown family.
+int Profile_Family_Size(int family);
+// The name at entry (0..) of a family, null outside; valid until the lists are loaded again.
+const char *Profile_Family_Entry(int family, int entry);
+void Reset_Profile_Family_Lists(void);
+
+// Test support: empty the lookup cache and the list and forget the family lists; how often PROFIL
+// was opened; the rounds of the last search.
 void Reset_Profile_Table_State(void);
 long Profile_Table_Opens(void);
 int Profile_Search_Rounds(void);

@@ -1,6 +1,7 @@
-// The shipped profile data: sources, section values and the two lookup files.
+// The shipped profile data: sources, section values, the two lookup files and the family lists.
 #include "orvoextr/profship.h"
 
+#include "orvoextr/profil.h"
 #include "orvoextr/stprofil.h"
 
 #include <algorithm>
@@ -576,6 +577,7 @@ bool Write_Profile_Files(const std::vector<SHIPPED_PROFILE> &profiles, const std
     std::sort(table.begin(), table.end(),
               [](const TableRow &a, const TableRow &b) { return a.name < b.name; });
     std::vector<unsigned char> profil;
+    std::vector<std::pair<std::string, char>> listed;
     for (size_t i = 0; i < table.size(); ++i) {
         if (i > 0 && table[i].name == table[i - 1].name) {
             error = "Der Profilname " + table[i].name + " kommt mehrfach vor.";
@@ -601,6 +603,12 @@ bool Write_Profile_Files(const std::vector<SHIPPED_PROFILE> &profiles, const std
         rec[158] = ' ';
         rec[159] = static_cast<unsigned char>(table[i].p->type);
         profil.insert(profil.end(), rec, rec + sizeof rec);
+        listed.emplace_back(table[i].name, table[i].p->type);
     }
-    return writeFiles({{folder + "/Steelcat.bin", &catalogue}, {folder + "/PROFIL", &profil}}, error);
+    const std::string text = Profile_Family_List_Text(listed);
+    const std::vector<unsigned char> lists(text.begin(), text.end());
+    return writeFiles({{folder + "/Steelcat.bin", &catalogue},
+                       {folder + "/PROFIL", &profil},
+                       {folder + "/" PROFILE_FAMILY_LIST_FILE, &lists}},
+                      error);
 }

@@ -2,7 +2,8 @@
 // dimensions of the published standards), computes the section values the sources do not
 // tabulate, and writes the two lookup files Steelcat.bin (the catalogue, see stprofil.h) and
 // PROFIL (the standard-profile table, see profil.h) with the same numbers at the places the two
-// lookups map onto each other.
+// lookups map onto each other, and beside them the family lists of profile names PROFLIST (see
+// profil.h).
 //
 // Source files: lines starting with '#' are comments, except "# series,<n>" which gives the
 // series number of the following rows. Rows by file:
@@ -18,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SHIPPED_PROFILE {
@@ -61,7 +63,12 @@ void Round_Tube_Values(double d, double t, float v[39]);
 // or holds a bad row (the file and line are named).
 bool Read_Profile_Sources(const std::string &folder, std::vector<SHIPPED_PROFILE> &profiles,
                           std::string &error);
-// Writes folder/Steelcat.bin and folder/PROFIL (each through a temporary file and a rename);
-// false with a German message in error.
+// Writes folder/Steelcat.bin, folder/PROFIL and the family lists folder/PROFLIST (each through a
+// temporary file and a rename; all three or none); false with a German message in error.
 bool Write_Profile_Files(const std::vector<SHIPPED_PROFILE> &profiles, const std::string &folder,
                          std::string &error);
+
+// Text of the family-list file (see profil.h) from the table's names in table order, each with the
+// type letter of its profile code: a comment line, then for each family 1..13 the line
+// "FAMILIE <family> <count>" followed by its names, one a line.
+std::string Profile_Family_List_Text(const std::vector<std::pair<std::string, char>> &table);

@@ -48,15 +48,22 @@ const char *Set_QELM_File_Name(const char *name)
     return qelmName;
 }
 
+const char *QELM_File_Name(void) { return qelmName; }
+
 FILE *Open_QELM_File(const char *mode) { return KVTOpenComponentFile(qelmName, mode); }
+
+std::string Qelm_Program_File(const char *file)
+{
+    const char *exec = KVTGetEnv("EXEC");
+    if (!exec || !*exec || !file)
+        return std::string();
+    return std::string(exec) + "/7Q-QELM/" + file;
+}
 
 int Qelm_Full_Installed(void)
 {
-    const char *exec = KVTGetEnv("EXEC");
-    if (!exec)
-        return 0;
-    const std::string dir = std::string(exec) + "/7Q-QELM/";
-    return osAccess((dir + "Q").c_str(), 1) == 0 && osAccess((dir + "Shapeview").c_str(), 1) == 0;
+    const std::string q = Qelm_Program_File("Q"), viewer = Qelm_Program_File("Shapeview");
+    return !q.empty() && osAccess(q.c_str(), 1) == 0 && osAccess(viewer.c_str(), 1) == 0;
 }
 
 int Qelm_Full_Available(void)

@@ -11,12 +11,15 @@ ImportedSection *first = nullptr, *last = nullptr;
 // Line cursor of the keyword search: the next line of the text searched last.
 const char *cursor = nullptr;
 // The line Next_Imported_Line hands out (without its line end).
-char lineBuffer[256];
+char lineBuffer[IMPORTED_LINE_MAX + 1];
 
-void setName(ImportedSection *e, const char *name)
+// A name byte that would end the bracketed name or its line becomes a blank.
+char nameByte(char c)
 {
-    std::snprintf(e->name, sizeof e->name, "%-24.24s", name ? name : "");
+    return c == '\xAE' || c == '\xAF' || c == '\n' || c == '\r' || c == '\0' ? ' ' : c;
 }
+
+void setName(ImportedSection *e, const char *name) { Format_Imported_Name(e->name, name); }
 
 void unlink(ImportedSection *e)
 {
@@ -41,6 +44,13 @@ const char *nextLine(const char *p)
 }
 
 } // namespace
+
+void Format_Imported_Name(char *out, const char *name)
+{
+    std::snprintf(out, IMPORTED_NAME_LENGTH + 1, "%-24.24s", name ? name : "");
+    for (int i = 0; i < IMPORTED_NAME_LENGTH; ++i)
+        out[i] = nameByte(out[i]);
+}
 
 ImportedSection *New_Imported_Section(void)
 {
@@ -253,11 +263,15 @@ int Rename_Imported_Section(ImportedSection *e, const char *name)
     const char *p = nextLine(e->text);
     while (p && std::strncmp(p, "OBJECT", 6) != 0)
         p = nextLine(p);
+    // The name follows the three numbers on their line (7Q-QELM) or stands on the line after
+    // them (the export files written here): the first of the two lines that holds 0xAE.
     p = p ? nextLine(p) : nullptr;
-    if (!p)
-        return 0;
-    const size_t lineLength = std::strcspn(p, "\n");
-    const char *open = static_cast<const char *>(std::memchr(p, 0xAE, lineLength));
+    size_t lineLength = p ? std::strcspn(p, "\n") : 0;
+    const char *open = p ? static_cast<const char *>(std::memchr(p, 0xAE, lineLength)) : nullptr;
+    if (p && !open && (p = nextLine(p)) != nullptr) {
+        lineLength = std::strcspn(p, "\n");
+        open = static_cast<const char *>(std::memchr(p, 0xAE, lineLength));
+    }
     const char *close = open ? static_cast<const char *>(
                                    std::memchr(open + 1, 0xAF, lineLength - size_t(open + 1 - p)))
                              : nullptr;
@@ -266,7 +280,7 @@ int Rename_Imported_Section(ImportedSection *e, const char *name)
     char *dst = e->text + (open + 1 - e->text);
     const size_t room = size_t(close - open - 1), n = std::strlen(name ? name : "");
     for (size_t i = 0; i < room; ++i)
-        dst[i] = i < n ? name[i] : ' ';
+        dst[i] = i < n ? nameByte(name[i]) : ' ';
     return 1;
 }
 

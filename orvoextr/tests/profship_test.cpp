@@ -35,7 +35,7 @@ TEST_F(ShippedProfiles, CommittedFilesAreWhatTheSourcesGive)
     std::string error;
     ASSERT_TRUE(Read_Profile_Sources(shippedData + "/profiles", profiles, error)) << error;
     ASSERT_TRUE(Write_Profile_Files(profiles, dir.file("data"), error)) << error;
-    for (const char *file : {"Steelcat.bin", "PROFIL"}) {
+    for (const char *file : {"Steelcat.bin", "PROFIL", PROFILE_FAMILY_LIST_FILE}) {
         const std::string made = readBytes(dir.file("data/") + file);
         EXPECT_FALSE(made.empty()) << file;
         EXPECT_TRUE(made == readBytes(shippedData + "/" + file))
