@@ -22,19 +22,15 @@ void paddedName(const char *name, char *out)
         std::snprintf(out, MEMBER_SECTION_PADDED_NAME + 4, "    %s", name ? name : "");
 }
 
-int build(const MEMBER_SECTION_HEAD *head, const char *name, const MEMBER_SECTION_DATA *data,
+int build(const SectionDescription *head, const char *name, const MEMBER_SECTION_DATA *data,
           int mode)
 {
     if (!head)
         return 0;
-    SectionDescription descr{head->family, head->grade, head->shape, head->profileNumber,
-                             0,            head->kind,  0};
-    ShapeDimensions dims{};
-    if (data)
-        std::memcpy(dims.d, data->dims, sizeof dims.d);
+    const ShapeDimensions none{};
     char padded[MEMBER_SECTION_PADDED_NAME + 4];
     paddedName(name, padded);
-    return Make_Section_DWQB(nullptr, &descr, &dims, padded, mode);
+    return Make_Section_DWQB(nullptr, head, data ? &data->dims : &none, padded, mode);
 }
 
 const double *values(void) { return DWQB_Current_Section.values; }

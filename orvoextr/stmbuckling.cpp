@@ -77,7 +77,7 @@ double Buckling_Reduction(double lambda, double alpha, double *PhiOut)
     return std::min(1.0, 1.0 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
 }
 
-int Check_Member_Buckling(const int *kind, double N, const MEMBER_SECTION_HEAD *head,
+int Check_Member_Buckling(const int *kind, double N, const SectionDescription *head,
                           const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                           int flags, int biaxial, const double *v, int family, double *U_b,
                           FILE *report)

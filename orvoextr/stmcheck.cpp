@@ -50,7 +50,7 @@ const MEMBER_SECTION_SERVICE *&service()
     return s;
 }
 
-bool catalogueProfile(const MEMBER_SECTION_HEAD *head)
+bool catalogueProfile(const SectionDescription *head)
 {
     return head->kind != MEMBER_SECTION_IMPORTED && head->profileNumber > 0;
 }
@@ -77,6 +77,11 @@ const MEMBER_SECTION_SERVICE *Get_Member_Section_Service(void) { return service(
 const double *Member_Section_Values(void)
 {
     return service() && service()->values ? service()->values() : nullptr;
+}
+
+double Make_Member_Option(int en, int din)
+{
+    return double((uint32_t(en) & 0xffff) << 16 | (uint32_t(din) & 0xffff)) + 0.1;
 }
 
 int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard)
@@ -107,7 +112,7 @@ int Member_Profile_Family(const char *name)
     }
 }
 
-int Get_Member_Check_Flags(const int *kind, const MEMBER_SECTION_HEAD *head, const char *name,
+int Get_Member_Check_Flags(const int *kind, const SectionDescription *head, const char *name,
                            const MEMBER_SECTION_DATA *data, int biaxial)
 {
     if (!head || !data)
@@ -151,7 +156,7 @@ int Get_Member_Check_Flags(const int *kind, const MEMBER_SECTION_HEAD *head, con
             flags |= CHK_FIRE;
 
         if (flags & CHK_INTERACTION) {
-            if (!biaxial && head->shape >= 1 && head->shape <= 5)
+            if (!biaxial && head->word2 >= 1 && head->word2 <= 5)
                 flags &= ~(CHK_ELASTIC_ALL | CHK_TSV);
             else
                 flags = (flags & ~CHK_INTERACTION) | E;
@@ -347,7 +352,7 @@ int Check_Member_Elastic(int flags, const MEMBER_ELASTIC_INPUT *in, double U, in
 }
 
 int Check_General_Section(const int *kind, int flags, double N, double M_y,
-                          const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data,
+                          const SectionDescription *head, const MEMBER_SECTION_DATA *data,
                           double gammaM, double *out, FILE *report)
 {
     double s1 = 0.0, s2 = 0.0;
@@ -384,7 +389,7 @@ int Check_General_Section(const int *kind, int flags, double N, double M_y,
     return MEMBER_GENERAL | MEMBER_ELASTIC_DONE | MEMBER_ELASTIC_GOVERNS;
 }
 
-int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTION_HEAD *head,
+int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescription *head,
                             const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                             double gammaMb, double *out, int options, int biaxial,
                             MEMBER_CHECK_RESULT *result, double *U_b, FILE *report)
@@ -549,7 +554,7 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTI
         S[4] = gammaM > 0.0 ? S[4] / gammaM : 0.0;
         double Mgr = 0.0, pair[2] = {0.0, 0.0};
         int exceeded = 0;
-        int code = Calc_Plastic_Interaction(nullptr, N, My, Vz, S, head->shape, &Mgr, &exceeded, &U, pair);
+        int code = Calc_Plastic_Interaction(nullptr, N, My, Vz, S, head->word2, &Mgr, &exceeded, &U, pair);
         if (code == 0) {
             level = U > 0.999 ? raised : (sigv > 1.001 * fyd ? 1 : 0);
             out[5] = Mgr;
@@ -745,7 +750,7 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const MEMBER_SECTI
     return finish();
 }
 
-int Check_Steel_Member(const int *kind, const double *forces, const MEMBER_SECTION_HEAD *head,
+int Check_Steel_Member(const int *kind, const double *forces, const SectionDescription *head,
                        const char *name, const MEMBER_SECTION_DATA *data, double gammaM, double *out,
                        int options, int biaxial, MEMBER_CHECK_RESULT *result)
 {

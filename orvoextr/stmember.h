@@ -18,23 +18,20 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "orvoextr/membersection.h"
 #include "orvoextr/tsv.h"
 
+struct DWQB_Line_Values;
 struct Nachweis;
 struct NachweisData;
 
 // ---- Records ------------------------------------------------------------------------------------
 
-// The fields of a member section's head record that the member checks read.
-struct MEMBER_SECTION_HEAD {
-    int32_t family;         // 5 steel or aluminium member, 6 parametric member section
-    int32_t grade;          // grade code (16 bits)
-    int32_t shape;          // interaction shape code 1..5; for plate nodes the stress flag word
-    int32_t profileNumber;  // above 0: a catalogue profile whose name the caller passes
-    int32_t kind;           // section type 0..14, negative: general section, 99 imported
-    int32_t option;         // option word of plate nodes
-};
-
+// The head record of a member section is the member sections' SectionDescription: family 5
+// steel or aluminium member, 6 parametric member section (the design run writes 2); grade code;
+// word2 the interaction shape code 1..5 (for plate nodes the stress flag word); profileNumber
+// above 0 for a catalogue profile whose name the caller passes; word4 the option word of plate
+// nodes; kind the section type 0..14, negative: general section, 99 imported.
 enum {
     MEMBER_SECTION_GENERAL = -1,
     MEMBER_SECTION_FLAT_BAR = 11,
@@ -47,7 +44,7 @@ enum {
 // plus 0.1 and read by truncation (high 16 bits for the EN kinds 1 and 2, low 16 bits for kind 0):
 // a float would lose the low bits of the DIN half once the EN half uses bit 12 or above.
 struct MEMBER_SECTION_DATA {
-    float dims[8];          // plate dimensions d1..d8, cm
+    ShapeDimensions dims;   // plate dimensions d1..d8, cm
     double options[4];      // option words A (method), B (class check), C (stress checks), D
     float A_gen;            // general section: area, m2
     float W_o, W_u;         // general section: section moduli of the upper and lower edge, m3
@@ -151,9 +148,9 @@ void Get_Check_Material_Kind_Ex(const NachweisData *check, int kind[2]);
 int Get_Nachweis_Material_Kind(const Nachweis *n);
 void Get_Nachweis_Material_Kind_Ex(const Nachweis *n, int kind[2]);
 
-void Set_Section_Method(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data, uint32_t word);
-uint32_t Get_Section_Method(const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data);
-float *Get_Section_Method_Params(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data);
+void Set_Section_Method(SectionDescription *head, MEMBER_SECTION_DATA *data, uint32_t word);
+uint32_t Get_Section_Method(const SectionDescription *head, const MEMBER_SECTION_DATA *data);
+float *Get_Section_Method_Params(SectionDescription *head, MEMBER_SECTION_DATA *data);
 
 // The five report symbols of a standard: ratio, shear force, primary and secondary torsion,
 // bimoment (EN 1993/1999, or DIN 18800 unless the symbol set switch has bit 0).
@@ -163,6 +160,14 @@ struct MEMBER_SYMBOLS {
 const MEMBER_SYMBOLS *Get_Member_Symbols(int standard);
 
 double *Scale_Internal_Forces(double *forces, double factor);
+// Shear stress of one part of a thin-walled section (one item of its line-value list) under the
+// eight forces (N, V_y, V_z, T_t, M_y, M_z, T_w, B; kN, kNcm): result (nine values, zeroed first)
+// = line number, y, z, omega of the part, its shear flows s_1, s_2 (both shear forces and both
+// torsion moments), its share s_3 of the primary torsion moment, the largest shear stress
+// tau = tau_T + sqrt((s_1 k_1)^2 + (s_2 k_2)^2 + tau_T^2) with tau_T = w |s_3| / 2 (kN/cm2), and
+// sqrt(3) tau / f_y,d (0 when f_y,d is 0). 1, or 0 when a pointer is null.
+int Calc_TSG_Shear_Stress(const double *forces, const DWQB_Line_Values *point, double fyd,
+                          double *result);
 void Trace_Plastic_Overflow(void);
 
 // ---- Check flags --------------------------------------------------------------------------------
@@ -199,6 +204,9 @@ enum {
     MEMBER_PLASTIC_FAILED = 0x11008000
 };
 
+// An option word as the data record keeps it: the EN half (kinds 1 and 2) high, the DIN half
+// (kind 0) low, plus 0.1.
+double Make_Member_Option(int en, int din);
 // The option word i (0..3 = A..D) of the data record, the half of the kind.
 int Get_Member_Option(const MEMBER_SECTION_DATA *data, int i, int standard);
 // The standard of a kind pointer: 0, 1 or 2.
@@ -209,7 +217,7 @@ int Member_Standard(const int *kind);
 int Member_Profile_Family(const char *catalogueName);
 
 // The partial checks of a member section (flags above).
-int Get_Member_Check_Flags(const int *kind, const MEMBER_SECTION_HEAD *head, const char *name,
+int Get_Member_Check_Flags(const int *kind, const SectionDescription *head, const char *name,
                            const MEMBER_SECTION_DATA *data, int biaxial);
 
 // ---- Elastic stress check -----------------------------------------------------------------------
@@ -261,7 +269,7 @@ enum {
 // Buckling check of a compressed member (flags 0x10000 / 0x20000) with the section values
 // (49 values); returns the axis flags computed, U_b through the pointer. family: the catalogue
 // profile family (used for a catalogue profile only).
-int Check_Member_Buckling(const int *kind, double N, const MEMBER_SECTION_HEAD *head,
+int Check_Member_Buckling(const int *kind, double N, const SectionDescription *head,
                           const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                           int flags, int biaxial, const double *values, int family, double *U_b,
                           FILE *report);
@@ -320,7 +328,7 @@ struct MEMBER_ELASTIC_STRESSES {
 // width-to-thickness check (count, rows through the pointer). Installed by the library; while
 // none is installed no section other than a general one can be built.
 struct MEMBER_SECTION_SERVICE {
-    int (*build)(const MEMBER_SECTION_HEAD *head, const char *name, const MEMBER_SECTION_DATA *data,
+    int (*build)(const SectionDescription *head, const char *name, const MEMBER_SECTION_DATA *data,
                  int mode);
     const double *(*values)(void);
     int (*stresses)(const double *forces, MEMBER_ELASTIC_STRESSES *out);
@@ -348,13 +356,13 @@ const MEMBER_SECTION_SERVICE *Get_Member_Section_Service(void);
 // Checks one member section for one combination of the eight forces (N, V_y, V_z, T_t, M_y, M_z,
 // T_w in kN, kNm; B in kNm2). out receives σ_1, σ_2, τ, σ_v, σ_gov (MN/m2), M_gr (kNm), U_oo, U_o,
 // U (nine doubles, zeroed first). Returns the result flag word.
-int Check_Steel_Member(const int *kind, const double *forces, const MEMBER_SECTION_HEAD *head,
+int Check_Steel_Member(const int *kind, const double *forces, const SectionDescription *head,
                        const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                        double *out, int options, int biaxial, MEMBER_CHECK_RESULT *result);
 
 // The common body: γ_M for the section checks and for buckling, U_b through the pointer, the
 // report into the given stream (none: no report).
-int Check_Steel_Member_Core(const int *kind, const double *forces, const MEMBER_SECTION_HEAD *head,
+int Check_Steel_Member_Core(const int *kind, const double *forces, const SectionDescription *head,
                             const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                             double gammaMb, double *out, int options, int biaxial,
                             MEMBER_CHECK_RESULT *result, double *U_b, FILE *report);
@@ -362,7 +370,7 @@ int Check_Steel_Member_Core(const int *kind, const double *forces, const MEMBER_
 // The general-section check (negative section type): edge stresses from A_gen, W_o, W_u and,
 // with flag 0x4, the stress check. Returns the result flags (0x100 or 0x2900).
 int Check_General_Section(const int *kind, int flags, double N, double M_y,
-                          const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data,
+                          const SectionDescription *head, const MEMBER_SECTION_DATA *data,
                           double gammaM, double *out, FILE *report);
 
 // ---- Steel plates -------------------------------------------------------------------------------
@@ -389,7 +397,7 @@ int Calc_Plate_Stress_Utilisation(const int *flags, const double *limits, const 
                                   double *U);
 int Check_Plate_Point_Stresses(const PLATE_POINT *point, const double *forces, double *stresses,
                                double *U);
-void Get_Plate_Stress_Limits(const MEMBER_SECTION_HEAD *head, const PLATE_RECORD *plate,
+void Get_Plate_Stress_Limits(const SectionDescription *head, const PLATE_RECORD *plate,
                              double factor, int hz, int *flags, double *limits);
 int Is_HZ_Check_Type(int type);
 void Print_Stress_Check_Limits(FILE *fp, const int *flags, const double *limits, int hz,
@@ -409,10 +417,10 @@ int Calc_Line_Section_Utilisation(const double *forces, const double *fy,
                                   const LINE_SECTION_GEOMETRY *geometry, LINE_SECTION_RESULT *result,
                                   void *extra);
 int Calc_Line_Section_Utilisation_Ex(const double *forces, const double *fy,
-                                     const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data,
+                                     const SectionDescription *head, const MEMBER_SECTION_DATA *data,
                                      LINE_SECTION_RESULT *result, void *extra);
-int Is_Line_Section_Applicable(const MEMBER_SECTION_HEAD *head, int flag, const char *name);
-int Set_Line_Section_Method(const int *index, MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+int Is_Line_Section_Applicable(const SectionDescription *head, int flag, const char *name);
+int Set_Line_Section_Method(const int *index, SectionDescription *head, MEMBER_SECTION_DATA *data,
                             const char *name);
 TSV_Line_List *Alloc_TSV_Line_List(TSV_Line_List *list, int capacity);
 void Free_TSV_Line_List(TSV_Line_List *list);
@@ -434,12 +442,12 @@ void Print_Node_Stress_Limits_To(FILE *fp, int node, const NachweisData *check);
 // Permissible-stress check of a member section (head family 5 or 6): forces N, V_y, V_z, T (kN,
 // kNm); out receives σ_max, σ_min, τ, σ_D, σ_Z, σ_v, U (MN/m2). Returns the flag word.
 int Check_Member_Stresses(double N, double Vy, double Vz, double T, double My, double Mz,
-                          const MEMBER_SECTION_HEAD *head, const char *name,
+                          const SectionDescription *head, const char *name,
                           const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
                           void *unused, int biaxial);
 // The same with the report into the given stream.
 int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, double My, double Mz,
-                                 const MEMBER_SECTION_HEAD *head, const char *name,
+                                 const SectionDescription *head, const char *name,
                                  const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
                                  int biaxial, FILE *report);
 
@@ -448,9 +456,9 @@ int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, doubl
 // The descriptive blocks of a member check point, into the report of the current check point (the
 // _To forms into the given stream). The node's records come from the node-data callback: section
 // head record, section data record, profile name. Lines start with " " and the check indent.
-void Print_Member_Section(const int *kind, int node, const MEMBER_SECTION_HEAD *head,
+void Print_Member_Section(const int *kind, int node, const SectionDescription *head,
                           const MEMBER_SECTION_DATA *data, const char *name, int biaxial);
-void Print_Member_Section_To(FILE *fp, const int *kind, int node, const MEMBER_SECTION_HEAD *head,
+void Print_Member_Section_To(FILE *fp, const int *kind, int node, const SectionDescription *head,
                              const MEMBER_SECTION_DATA *data, const char *name, int biaxial);
 void Print_Member_Material_Interaction(const int *kind, int node, int biaxial);
 void Print_Member_Material_Interaction_To(FILE *fp, const int *kind, int node, int biaxial);
@@ -469,6 +477,6 @@ void Print_Node_Section_To(FILE *fp, int node, int biaxial);
 // the data record; else A and the four elastic moduli of the section model, terms with a modulus 0
 // left out); 1 when computed, 0 (stresses 0) for a head family other than 2, 5, 8 or a section
 // that cannot be built.
-int Calc_Section_Edge_Stresses(int unused, double N, double My, double Mz, const MEMBER_SECTION_HEAD *head,
+int Calc_Section_Edge_Stresses(int unused, double N, double My, double Mz, const SectionDescription *head,
                                const char *name, const MEMBER_SECTION_DATA *data, double *s1, double *s2,
                                double *s3, double *s4, int biaxial, void *context, void *window);

@@ -77,14 +77,14 @@ int Calc_Line_Section_Utilisation(const double *forces, const double *fy,
 }
 
 int Calc_Line_Section_Utilisation_Ex(const double *forces, const double *fy,
-                                     const MEMBER_SECTION_HEAD *head, const MEMBER_SECTION_DATA *data,
+                                     const SectionDescription *head, const MEMBER_SECTION_DATA *data,
                                      LINE_SECTION_RESULT *result, void *extra)
 {
     LINE_SECTION_GEOMETRY g = geometryOfSection(Get_Section_Method(head, data));
     return Calc_Line_Section_Utilisation(forces, fy, &g, result, extra);
 }
 
-int Is_Line_Section_Applicable(const MEMBER_SECTION_HEAD *head, int, const char *name)
+int Is_Line_Section_Applicable(const SectionDescription *head, int, const char *name)
 {
     const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();
     if (!head || !svc || !svc->externalSection || !svc->externalSection())
@@ -98,7 +98,7 @@ int Is_Line_Section_Applicable(const MEMBER_SECTION_HEAD *head, int, const char 
     return head->kind != MEMBER_SECTION_FLAT_BAR && head->kind != MEMBER_SECTION_ROUND_BAR ? 1 : 0;
 }
 
-int Set_Line_Section_Method(const int *index, MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+int Set_Line_Section_Method(const int *index, SectionDescription *head, MEMBER_SECTION_DATA *data,
                             const char *name)
 {
     const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();

@@ -201,14 +201,14 @@ int Check_Plate_Point_Stresses(const PLATE_POINT *point, const double *forces, d
 
 int Is_HZ_Check_Type(int type) { return type == 902 || type == 904; }
 
-void Get_Plate_Stress_Limits(const MEMBER_SECTION_HEAD *head, const PLATE_RECORD *plate, double factor,
+void Get_Plate_Stress_Limits(const SectionDescription *head, const PLATE_RECORD *plate, double factor,
                              int hz, int *flags, double *limits)
 {
     static const int BITS[4] = {0x100, 0x200, 0x8, 0x10};
     if (!(factor > 0.0))
         factor = 1.0;
     for (int i = 0; i < 4; ++i) {
-        flags[i] = head && (head->shape & BITS[i]) ? 1 : 0;
+        flags[i] = head && (head->word2 & BITS[i]) ? 1 : 0;
         limits[i] = plate ? plate->limits[2 * i + (hz ? 1 : 0)] / factor : 0.0;
         if (!(limits[i] > 0.0))
             flags[i] = 0;
@@ -259,7 +259,7 @@ static void printNodeLimits(FILE *fp, int node, const NachweisData *check, bool 
     void *head = nullptr, *record = nullptr, *name = nullptr;
     if (!fp || !check || !Get_Nachweis_Node_Data(node, &head, &record, &name) || !head || !record)
         return;
-    const MEMBER_SECTION_HEAD *h = static_cast<const MEMBER_SECTION_HEAD *>(head);
+    const SectionDescription *h = static_cast<const SectionDescription *>(head);
     if (h->family != 5 && h->family != 6)
         return;
     int hz = Is_HZ_Check_Type(check->typ);
@@ -306,7 +306,7 @@ void Print_Node_Stress_Limits_To(FILE *fp, int node, const NachweisData *check)
 }
 
 int Check_Member_Stresses(double N, double Vy, double Vz, double T, double My, double Mz,
-                          const MEMBER_SECTION_HEAD *head, const char *name, const MEMBER_SECTION_DATA *data,
+                          const SectionDescription *head, const char *name, const MEMBER_SECTION_DATA *data,
                           double factor, int hz, double *out, void *, int biaxial)
 {
     return Check_Member_Stresses_Report(N, Vy, Vz, T, My, Mz, head, name, data, factor, hz, out, biaxial,
@@ -314,7 +314,7 @@ int Check_Member_Stresses(double N, double Vy, double Vz, double T, double My, d
 }
 
 int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, double My, double Mz,
-                                 const MEMBER_SECTION_HEAD *head, const char *name,
+                                 const SectionDescription *head, const char *name,
                                  const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
                                  int biaxial, FILE *report)
 {
@@ -360,7 +360,7 @@ int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, doubl
     } else {
         double v[7] = {0, 0, 0, 0, 0, 0, 0};
         if (svc && svc->parametricValues)
-            svc->parametricValues(head->kind, data->dims, v, 7);
+            svc->parametricValues(head->kind, data->dims.d, v, 7);
         const double A = v[0], WT = v[1], As = v[6];
         const double W1 = std::fabs(v[2]), W2 = std::fabs(v[3]), W3 = std::fabs(v[4]), W4 = std::fabs(v[5]);
         auto term = [](double x, double W) { return W != 0.0 ? x / W : 0.0; };

@@ -22,7 +22,7 @@ const double DEG = 57.29577951308232;
 #define MNM2 " MN/m" SUP "2" NORMAL
 
 struct NodeRecords {
-    const MEMBER_SECTION_HEAD *head = nullptr;
+    const SectionDescription *head = nullptr;
     const MEMBER_SECTION_DATA *data = nullptr;
     const char *name = nullptr;
 };
@@ -32,14 +32,14 @@ bool nodeRecords(int node, NodeRecords &n)
     void *r1 = nullptr, *r2 = nullptr, *r3 = nullptr;
     if (!Get_Nachweis_Node_Data(node, &r1, &r2, &r3) || !r1 || !r2)
         return false;
-    n.head = static_cast<const MEMBER_SECTION_HEAD *>(r1);
+    n.head = static_cast<const SectionDescription *>(r1);
     n.data = static_cast<const MEMBER_SECTION_DATA *>(r2);
     n.name = r3 ? static_cast<const char *>(r3) : "";
     return true;
 }
 
 // The section values of the member section, built as the check builds it; null on failure.
-const double *buildSection(const MEMBER_SECTION_HEAD *head, const char *name, const MEMBER_SECTION_DATA *data,
+const double *buildSection(const SectionDescription *head, const char *name, const MEMBER_SECTION_DATA *data,
                            int biaxial)
 {
     const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();
@@ -184,7 +184,7 @@ double firstFactor(const NachweisData *check)
 
 // ---- Section ----------------------------------------------------------------------------------------
 
-void Print_Member_Section_To(FILE *fp, const int *kind, int, const MEMBER_SECTION_HEAD *head,
+void Print_Member_Section_To(FILE *fp, const int *kind, int, const SectionDescription *head,
                              const MEMBER_SECTION_DATA *data, const char *name, int biaxial)
 {
     if (!fp || !head || !data)
@@ -220,7 +220,7 @@ void Print_Member_Section_To(FILE *fp, const int *kind, int, const MEMBER_SECTIO
         if (type == 0)
             return;
     }
-    parametricSection(fp, ind, type, data->dims, biaxial);
+    parametricSection(fp, ind, type, data->dims.d, biaxial);
     if (type == 0)
         return;
     std::fprintf(fp, " %sQuerschnittswerte:  ", ind);
@@ -243,7 +243,7 @@ void Print_Member_Section_To(FILE *fp, const int *kind, int, const MEMBER_SECTIO
                  ind, v[SV_IT], v[SV_IOMEGA]);
 }
 
-void Print_Member_Section(const int *kind, int node, const MEMBER_SECTION_HEAD *head,
+void Print_Member_Section(const int *kind, int node, const SectionDescription *head,
                           const MEMBER_SECTION_DATA *data, const char *name, int biaxial)
 {
     Print_Member_Section_To(Get_Point_Print_Stream(), kind, node, head, data, name, biaxial);
@@ -274,7 +274,7 @@ void Print_Member_Material_Interaction_To(FILE *fp, const int *kind, int node, i
 
     const float *p = n.data->p;
     if (flags & CHK_INTERACTION) {
-        const int shape = n.head->shape;
+        const int shape = n.head->word2;
         std::fprintf(fp, " %sInteraktionsbedingung %d:", ind, shape);
         static const char *const titles[6] = {
             nullptr,
@@ -470,7 +470,7 @@ void Print_Member_Check_Methods_To(FILE *fp, int node, const NachweisData *check
             std::fprintf(fp,
                          standard != 0 ? " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d"
                                        : " %sPlastischer Nachweis (El. 757):  Interaktion %d",
-                         ind, n.head->shape);
+                         ind, n.head->word2);
             std::fprintf(fp, ",  " GAMMA SUB "M" NORMAL " = %.2f,  %s" SUB "S,d" NORMAL " = %.1f" MNM2 "\n", gammaM, BETA,
                          gammaM != 0.0 ? n.data->p[4] / gammaM * 0.001 : 0.0);
         } else if (flags & CHK_PLO) {
@@ -534,7 +534,7 @@ void Print_Member_Material_To(FILE *fp, const int *kind, int node)
     void *r1 = nullptr, *r2 = nullptr, *r3 = nullptr;
     if (!fp || !Get_Nachweis_Node_Data(node, &r1, &r2, &r3) || !r1 || !r2)
         return;
-    const MEMBER_SECTION_HEAD *head = static_cast<const MEMBER_SECTION_HEAD *>(r1);
+    const SectionDescription *head = static_cast<const SectionDescription *>(r1);
     const double d = static_cast<const PLATE_RECORD *>(r2)->d;
     const int code = Get_Member_Grade_Code(kind, head->grade);
     std::fprintf(fp, " %sMaterial%s:  %s %s,  d = %.1f mm,  f" SUB "y,k" NORMAL " = %.0f" MNM2 "\n",
@@ -582,7 +582,7 @@ void Print_Node_Section(int node, int biaxial) { Print_Node_Section_To(Get_Point
 
 // ---- Edge stresses ---------------------------------------------------------------------------------
 
-int Calc_Section_Edge_Stresses(int, double N, double My, double Mz, const MEMBER_SECTION_HEAD *head,
+int Calc_Section_Edge_Stresses(int, double N, double My, double Mz, const SectionDescription *head,
                                const char *name, const MEMBER_SECTION_DATA *data, double *s1, double *s2,
                                double *s3, double *s4, int biaxial, void *, void *)
 {

@@ -1,12 +1,15 @@
 // Member check settings, grade accessors by check kind, check kind words of a check definition,
 // the plastic-method word of a member section and small services.
 #include "orvoextr/stmember.h"
+#include "orvoextr/dwqb.h"
 
 #include "orvoextr/alguete.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -182,18 +185,18 @@ void Get_Nachweis_Material_Kind_Ex(const Nachweis *n, int kind[2])
     Get_Check_Material_Kind_Ex(n ? Get_Nachweis_Data(n) : nullptr, kind);
 }
 
-void Set_Section_Method(MEMBER_SECTION_HEAD *, MEMBER_SECTION_DATA *data, uint32_t word)
+void Set_Section_Method(SectionDescription *, MEMBER_SECTION_DATA *data, uint32_t word)
 {
     if (data)
         data->method_word = word;
 }
 
-uint32_t Get_Section_Method(const MEMBER_SECTION_HEAD *, const MEMBER_SECTION_DATA *data)
+uint32_t Get_Section_Method(const SectionDescription *, const MEMBER_SECTION_DATA *data)
 {
     return data ? data->method_word : 0;
 }
 
-float *Get_Section_Method_Params(MEMBER_SECTION_HEAD *, MEMBER_SECTION_DATA *data)
+float *Get_Section_Method_Params(SectionDescription *, MEMBER_SECTION_DATA *data)
 {
     return data ? data->method_params : nullptr;
 }
@@ -204,6 +207,35 @@ double *Scale_Internal_Forces(double *forces, double factor)
         for (int i = 0; i < 8; ++i)
             forces[i] *= factor;
     return forces;
+}
+
+int Calc_TSG_Shear_Stress(const double *forces, const DWQB_Line_Values *point, double fyd,
+                          double *result)
+{
+    if (!forces || !point || !result)
+        return 0;
+    std::fill(result, result + 9, 0.0);
+    const double Vy = forces[1], Vz = forces[2], Tt = forces[3], Tw = forces[6];
+    result[0] = point->nummer;
+    result[1] = point->ys_w;
+    result[2] = point->zs_w;
+    result[3] = point->omega_w;
+    // The two shear flows of the part from both shear forces and both torsion moments, and the
+    // part's share of the primary torsion moment.
+    const double *c = point->shear;  // q_y dy, q_z dy, q_y dz, q_z dz, warping 1 and 2
+    const double s1 = c[0] * Vy + c[1] * Vz + c[4] * Tw + point->qc_y * Tt;
+    const double s2 = c[2] * Vy + c[3] * Vz + c[5] * Tw + point->qc_z * Tt;
+    const double s3 = point->it_share * Tt;
+    const double tauT = 0.5 * point->k_t * std::fabs(s3);
+    const double a = s1 * point->inv_A1, b = s2 * point->inv_A2;
+    const double tau = tauT + std::sqrt(a * a + b * b + tauT * tauT);
+    result[4] = s1;
+    result[5] = s2;
+    result[6] = s3;
+    result[7] = tau;
+    if (fyd != 0.0)
+        result[8] = tau * 1.7320508075688772 / fyd;
+    return 1;
 }
 
 void Trace_Plastic_Overflow(void) { std::fputs("  pl: U > 0.99e6\n", stdout); }

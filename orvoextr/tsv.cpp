@@ -602,7 +602,7 @@ int Iterate_TSV_Load_Factor(const double *forces, const double *fy, const TSV_GE
 
 void TSV_Trace_Overflow(void) { std::fputs("tsv: result->U > 0.99e6\n", stdout); }
 
-int Calc_TSV_Utilisation(const double *forces, const double *fy, const MEMBER_SECTION_HEAD *head,
+int Calc_TSV_Utilisation(const double *forces, const double *fy, const SectionDescription *head,
                          const MEMBER_SECTION_DATA *data, const char *, TSV_RESULT *result)
 {
     TSV_GEOMETRY g{};

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 
-struct MEMBER_SECTION_HEAD;
+struct SectionDescription;
 struct MEMBER_SECTION_DATA;
 
 enum {
@@ -83,15 +83,15 @@ struct TSV_RESULT {
 
 // Builds the model with options 0; 3 when built, 2 when the method does not apply or an input is
 // missing.
-int Calc_TSV_Section(int index, const MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+int Calc_TSV_Section(int index, const SectionDescription *head, MEMBER_SECTION_DATA *data,
                      const char *name);
 // Option bit 0: also the turned or hollow readings (and refuse some plain ones); bit 1: calibrate
 // rolled I profiles to their catalogue section values. name: the profile designation ('-' first
 // when turned, the profile name from the fifth character).
-int Build_TSV_Section(int index, const MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+int Build_TSV_Section(int index, const SectionDescription *head, MEMBER_SECTION_DATA *data,
                       const char *name, int options);
-int Is_TSV_Section(const MEMBER_SECTION_HEAD *head, int flag, const char *name, int options);
-int Is_TSV_Section_Kind(const MEMBER_SECTION_HEAD *head, int flag, const char *name);
+int Is_TSV_Section(const SectionDescription *head, int flag, const char *name, int options);
+int Is_TSV_Section_Kind(const SectionDescription *head, int flag, const char *name);
 
 // ---- Analysis -----------------------------------------------------------------------------------
 
@@ -106,7 +106,7 @@ double TSV_Effective_Utilisation(const TSV_RESULT *result);
 
 // Builds the geometry from the method word and block and the current section values (the caller
 // built the member section just before) and runs the load-factor search.
-int Calc_TSV_Utilisation(const double *forces, const double *fy, const MEMBER_SECTION_HEAD *head,
+int Calc_TSV_Utilisation(const double *forces, const double *fy, const SectionDescription *head,
                          const MEMBER_SECTION_DATA *data, const char *name, TSV_RESULT *result);
 int Iterate_TSV_Load_Factor(const double *forces, const double *fy, const TSV_GEOMETRY *geometry,
                             TSV_RESULT *result);

@@ -222,7 +222,7 @@ int plateModel(PlateBlock &B, int kind, const float *d, bool P)
 
 // Shape factor about one principal axis: the plastic limit moment over M = f_y·W_el (0 when the
 // analysis gives none).
-float shapeFactor(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data, const char *name,
+float shapeFactor(SectionDescription *head, MEMBER_SECTION_DATA *data, const char *name,
                   double fy, int at, double W)
 {
     double forces[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -237,12 +237,12 @@ float shapeFactor(MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data, const ch
 
 } // namespace
 
-int Build_TSV_Section(int index, const MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+int Build_TSV_Section(int index, const SectionDescription *head, MEMBER_SECTION_DATA *data,
                       const char *name, int options)
 {
     if (!head || !data || !name)
         return 2;
-    MEMBER_SECTION_HEAD h = *head;
+    SectionDescription h = *head;
     Set_Section_Method(&h, data, 0);
     float *p = Get_Section_Method_Params(&h, data);
     std::memset(p, 0, 16 * sizeof(float));
@@ -266,7 +266,7 @@ int Build_TSV_Section(int index, const MEMBER_SECTION_HEAD *head, MEMBER_SECTION
             kind = profileModel(B, type, v, turnedName(name), P, (options & 2) != 0);
         }
     } else {
-        kind = plateModel(B, head->kind, data->dims, P);
+        kind = plateModel(B, head->kind, data->dims.d, P);
     }
     if (kind == 0) {
         std::memset(p, 0, 16 * sizeof(float));
@@ -290,13 +290,13 @@ int Build_TSV_Section(int index, const MEMBER_SECTION_HEAD *head, MEMBER_SECTION
     return 3;
 }
 
-int Calc_TSV_Section(int index, const MEMBER_SECTION_HEAD *head, MEMBER_SECTION_DATA *data,
+int Calc_TSV_Section(int index, const SectionDescription *head, MEMBER_SECTION_DATA *data,
                      const char *name)
 {
     return Build_TSV_Section(index, head, data, name, 0);
 }
 
-int Is_TSV_Section(const MEMBER_SECTION_HEAD *head, int flag, const char *name, int options)
+int Is_TSV_Section(const SectionDescription *head, int flag, const char *name, int options)
 {
     if (!head || !flag || !name || head->kind == MEMBER_SECTION_IMPORTED)
         return 0;
@@ -322,7 +322,7 @@ int Is_TSV_Section(const MEMBER_SECTION_HEAD *head, int flag, const char *name, 
     }
 }
 
-int Is_TSV_Section_Kind(const MEMBER_SECTION_HEAD *head, int flag, const char *name)
+int Is_TSV_Section_Kind(const SectionDescription *head, int flag, const char *name)
 {
     if (!head || !flag || !name || head->kind == MEMBER_SECTION_IMPORTED)
         return 0;

@@ -584,8 +584,9 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_LT(largest, 99.9);
     expectGoverningUtilisationByHand(*area, *summary);
 
-    // A steel beam and the check of steel and aluminium beams, which the run cannot make: the
-    // status names the unchecked beam instead of a plain "abgeschlossen".
+    // A steel beam and the check of steel and aluminium beams, whose section the run cannot
+    // build (the component's data folder holds no profile table): the status names the
+    // unchecked beam instead of a plain "abgeschlossen".
     auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
     steel->materialType = MAT_STAHLBLECH;
     steel->setProfile(QStringLiteral("HE100B"));

@@ -8,11 +8,17 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "app/editorsseam.h"
 #include "app/startup.h"
+#include "app/beamdialogseam.h"
+#include "editor/beamitemdialog.h"
+#include "editor/beamitemdialogform.h"
+#include "editor/detailpunktdialogs.h"
+#include "editor/detailpunktforms.h"
 #include "editor/kolpitemdialog.h"
 #include "editor/kolpitemdialogform.h"
 #include "editor/linesupportitemdialog.h"
 #include "editor/linesupportitemdialogform.h"
 #include "editor/lineloaditemdialog.h"
+#include "editor/profilemanager.h"
 #include "editor/lineloaditemdialogform.h"
 #include "editor/matfreikolpdialog.h"
 #include "editor/matfreikolpdialogform.h"
@@ -36,7 +42,12 @@
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
 #include "testdata/support/sheetsteps.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/profmgr.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/designrun.h"
+#include "tqvsbnw/nachweisinput.h"
+#include "testdata/support/tempdir.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,6 +61,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -101,6 +114,17 @@ void ownLayupStrengths(MatfreiKolpDialog &m)
     m.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
 }
 
+// A click on a row of the type tree of "einen neuen Nachweis hinzufügen" (rows of the shipped
+// tree, closed: 999, the folder "Holzbau", the folder "Stahl und Aluminium").
+void clickTypeRow(int row)
+{
+    const Scrollable_View_Area *a = View_Area_Slot(Nchw_Typ_Baum_Area());
+    ASSERT_NE(a, nullptr);
+    const int y = a->y1 + NCHW_BAUM_KOPF + NCHW_BAUM_ZEILE * row + 7;
+    KVTPostMouse(KVT_LEFT_DOWN, a->x1 + 60, y);
+    KVTPostMouse(KVT_LEFT_UP, a->x1 + 60, y);
+}
+
 class NewPanelTest : public WindowTest {
 protected:
     void SetUp() override
@@ -133,6 +157,87 @@ protected:
         WindowTest::TearDown();
     }
 
+    // The new component: Scheibe 5000 x 2800, service class 1, an own layup 40/20/40 of C24
+    // with the outer layers in x and the shear and torsional strengths a product line declares.
+    static void scriptNewScheibe()
+    {
+        acceptDialog<KOLPItemDialog>([](KOLPItemDialog &d) {
+            Ui_KOLPItemDialog &ui = *d.ui;
+            ui.rbCalcScheibe->setChecked(true);
+            ui.rb_form_rechteck->setChecked(true);
+            ui.sb_breite->setValue(5000);
+            ui.sb_hoehe->setValue(2800);
+            ui.rb_nkl1->setChecked(true);
+            ui.rb_decklagen_x->setChecked(true);
+            ui.cb_hersteller_benutzerdef->setChecked(true);
+            acceptDialog<MatfreiKolpDialog>([](MatfreiKolpDialog &m) {
+                QTableWidget *t = m.ui->table_schicht;
+                while (t->rowCount() > 0)
+                    m.delSchicht(t->rowCount() - 1, 4);
+                const double d[3] = {40, 20, 40};
+                for (int i = 0; i < 3; ++i) {
+                    m.new_schicht();
+                    QAbstractItemModel *cells = t->model();
+                    cells->setData(cells->index(i, 0), QStringLiteral("Nadelvollholz"), Qt::EditRole);
+                    cells->setData(cells->index(i, 1), QStringLiteral("C24"), Qt::EditRole);
+                    cells->setData(cells->index(i, 3), d[i], Qt::EditRole);
+                }
+                ownLayupStrengths(m);
+            });
+            ui.pb_hersteller_benutzerdef->click();
+            ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+        });
+    }
+    // The line support along the left edge, held in x, y and the rotation.
+    static void addLeftEdgeSupport(MainWindow &w)
+    {
+        acceptDialog<LineSupportItemDialog>([](LineSupportItemDialog &d) {
+            d.ui->rb_Koor->setChecked(true);
+            d.ui->rbLineVertikal->setChecked(true);
+            d.ui->fillLineInput(-2500, -1400, -2500, 1400, 0);
+            d.ui->rb_xFest->setChecked(true);
+            d.ui->rb_yFest->setChecked(true);
+            d.ui->rb_mzFest->setChecked(true);
+            d.accept();
+        });
+        w.lineSupportAct->trigger();
+    }
+    // "Einwirkungsverwaltung": past the assistant, a new action (the first is permanent) and a
+    // load case under it, "Bearbeitung beenden".
+    static void addActionWithLoadCase(MainWindow &w)
+    {
+        auto pressEinw = [](int code) { clickControl(Einw_Dialog_Button(code)); };
+        runDialog({[] {
+                      EXPECT_EQ(sheetTitle(), QStringLiteral("Assistent zur Laststrukturierung"));
+                      KVTPostKey(27);
+                  },
+                  [&] {
+                      EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Einwirkungen"));
+                      pressEinw(EINW_BTN_EINWIRKUNG);
+                  },
+                  [&] { pressEinw(EINW_BTN_LASTFALL); },
+                  [&] { pressEinw(EINW_BTN_FINISH); }},
+                 [&] { w.einwirkungenAct->trigger(); });
+    }
+    // The line load 10 kN/m in x on the right edge, in the first load case.
+    static void addRightEdgeLoad(MainWindow &w)
+    {
+        acceptDialog<LineLoadItemDialog>([](LineLoadItemDialog &d) {
+            Ui_LineLoadItemDialog &ui = *d.ui;
+            ui.cob_Einwirkung->setCurrentIndex(0);
+            ui.cob_Lastfall->setCurrentIndex(0);
+            ui.cob_Lasttyp->setCurrentIndex(ui.cob_Lasttyp->findData(0));
+            ui.rb_Koor->setChecked(true);
+            ui.rbLineVertikal->setChecked(true);
+            ui.fillLineInput(2500, -1400, 2500, 1400, 0);
+            ui.cbLoadParallelConstant->setChecked(true);
+            ui.sb_qlxa->setValue(10.0);
+            ui.sb_qmya->setValue(0.0);
+            d.accept();
+        });
+        w.lineLoadAct->trigger();
+    }
+
     QList<QPair<const char *, QByteArray>> saved;
 };
 
@@ -143,32 +248,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     // 1. The new component: the wall settings come first. Scheibe 5000 x 2800, service class 1,
     //    an own layup 40/20/40 of C24 with the outer layers in x and the shear and torsional
     //    strengths a product line declares.
-    acceptDialog<KOLPItemDialog>([](KOLPItemDialog &d) {
-        Ui_KOLPItemDialog &ui = *d.ui;
-        ui.rbCalcScheibe->setChecked(true);
-        ui.rb_form_rechteck->setChecked(true);
-        ui.sb_breite->setValue(5000);
-        ui.sb_hoehe->setValue(2800);
-        ui.rb_nkl1->setChecked(true);
-        ui.rb_decklagen_x->setChecked(true);
-        ui.cb_hersteller_benutzerdef->setChecked(true);
-        acceptDialog<MatfreiKolpDialog>([](MatfreiKolpDialog &m) {
-            QTableWidget *t = m.ui->table_schicht;
-            while (t->rowCount() > 0)
-                m.delSchicht(t->rowCount() - 1, 4);
-            const double d[3] = {40, 20, 40};
-            for (int i = 0; i < 3; ++i) {
-                m.new_schicht();
-                QAbstractItemModel *cells = t->model();
-                cells->setData(cells->index(i, 0), QStringLiteral("Nadelvollholz"), Qt::EditRole);
-                cells->setData(cells->index(i, 1), QStringLiteral("C24"), Qt::EditRole);
-                cells->setData(cells->index(i, 3), d[i], Qt::EditRole);
-            }
-            ownLayupStrengths(m);
-        });
-        ui.pb_hersteller_benutzerdef->click();
-        ui.buttonBox->button(QDialogButtonBox::Ok)->click();
-    });
+    scriptNewScheibe();
     auto w = open();
     ASSERT_FALSE(w->startCancelled);
     EXPECT_EQ(KVTScriptPending(), 0);
@@ -183,16 +263,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     EXPECT_EQ(wall.outerLayerAxis, 0);
 
     // The line support along the left edge, held in x, y and the rotation.
-    acceptDialog<LineSupportItemDialog>([](LineSupportItemDialog &d) {
-        d.ui->rb_Koor->setChecked(true);
-        d.ui->rbLineVertikal->setChecked(true);
-        d.ui->fillLineInput(-2500, -1400, -2500, 1400, 0);
-        d.ui->rb_xFest->setChecked(true);
-        d.ui->rb_yFest->setChecked(true);
-        d.ui->rb_mzFest->setChecked(true);
-        d.accept();
-    });
-    w->lineSupportAct->trigger();
+    addLeftEdgeSupport(*w);
     ASSERT_EQ(meba95_data.lineSupports.size(), 1);
     const KOLP_LINESUPPORT *support = meba95_data.lineSupports[0];
     EXPECT_DOUBLE_EQ(support->x1, -2500.0);
@@ -212,18 +283,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
 
     // 3. "Einwirkungsverwaltung": past the assistant, a new action (the first is permanent) and
     //    a load case under it, "Bearbeitung beenden".
-    auto pressEinw = [](int code) { clickControl(Einw_Dialog_Button(code)); };
-    runDialog({[] {
-                  EXPECT_EQ(sheetTitle(), QStringLiteral("Assistent zur Laststrukturierung"));
-                  KVTPostKey(27);
-              },
-              [&] {
-                  EXPECT_EQ(sheetTitle(), QStringLiteral("Verwaltung der Einwirkungen"));
-                  pressEinw(EINW_BTN_EINWIRKUNG);
-              },
-              [&] { pressEinw(EINW_BTN_LASTFALL); },
-              [&] { pressEinw(EINW_BTN_FINISH); }},
-             [&] { w->einwirkungenAct->trigger(); });
+    addActionWithLoadCase(*w);
     ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 1);
     Einwirkung *G = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
     EXPECT_EQ(G->actionType, 1);
@@ -234,20 +294,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     EXPECT_TRUE(w->lineLoadAct->isEnabled());
 
     // 4. The line load 10 kN/m in x on the right edge, in that load case.
-    acceptDialog<LineLoadItemDialog>([](LineLoadItemDialog &d) {
-        Ui_LineLoadItemDialog &ui = *d.ui;
-        ui.cob_Einwirkung->setCurrentIndex(0);
-        ui.cob_Lastfall->setCurrentIndex(0);
-        ui.cob_Lasttyp->setCurrentIndex(ui.cob_Lasttyp->findData(0));
-        ui.rb_Koor->setChecked(true);
-        ui.rbLineVertikal->setChecked(true);
-        ui.fillLineInput(2500, -1400, 2500, 1400, 0);
-        ui.cbLoadParallelConstant->setChecked(true);
-        ui.sb_qlxa->setValue(10.0);
-        ui.sb_qmya->setValue(0.0);
-        d.accept();
-    });
-    w->lineLoadAct->trigger();
+    addRightEdgeLoad(*w);
     ASSERT_EQ(meba95_data.lineLoads.size(), 1);
     const KOLP_LINELOAD *load = meba95_data.lineLoads[0];
     EXPECT_EQ(load->loadCase, g->head.ID);
@@ -259,13 +306,6 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     // 5. The checks editor: the general settings first (no check yet), then a check of type 221
     //    from the shipped type tree ("Holzbau"), "Ende Nachweise".
     // rows of the type tree: 999, the folder "Holzbau", its types
-    auto clickTypeRow = [](int row) {
-        const Scrollable_View_Area *a = View_Area_Slot(Nchw_Typ_Baum_Area());
-        ASSERT_NE(a, nullptr);
-        const int y = a->y1 + NCHW_BAUM_KOPF + NCHW_BAUM_ZEILE * row + 7;
-        KVTPostMouse(KVT_LEFT_DOWN, a->x1 + 60, y);
-        KVTPostMouse(KVT_LEFT_UP, a->x1 + 60, y);
-    };
     QString options;
     runDialog({[] {
                   EXPECT_EQ(sheetTitle(), QStringLiteral("Allgemeine Nachweiseinstellungen"));
@@ -362,6 +402,7 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     w->resultTypeCombo->setCurrentIndex(checkEntry);
     EXPECT_GE(w->resultQuantityCombo->findText(QStringLiteral("U")), 0);
 
+    auto pressEinw = [](int code) { clickControl(Einw_Dialog_Button(code)); };
     // 7. A second action (variable, category A "Wohn-, Büroräume" picked on its page) with a
     //    load case: the check's standard extremization lists it.
     runDialog({[&] { pressEinw(EINW_BTN_EINWIRKUNG); },
@@ -419,5 +460,157 @@ TEST_F(NewPanelTest, FromTheEmptyFolderToTheUtilisation)
     again->calcAct->trigger();
     ASSERT_FALSE(designRunAborted());
     EXPECT_NEAR(largestUtilisation(), U, 1e-6 * U);
+    again.reset();
+}
+
+// The user's road of a steel beam: a new Scheibe with the support, the action and the load of
+// the panel road; a beam "Stahlprofil" S235 along the middle of the wall whose profile IPE 300
+// the profile manager hands over; the check 211 from "Stahl und Aluminium" of the shipped type
+// tree; "Berechnen". The largest beam utilisation is the hand value of the beam's forces (EN
+// 1993-1-1, the timber annex being active): the wall's tension N and the in-plane M_z about the
+// profile's strong axis, |N| / A + |M_z| 15 / I (A 53.81 cm2, I 8356 cm4) against f_y,d = 235 /
+// gamma_M0; the check list carries the steel lines; saved and reopened, "Berechnen" gives the
+// same utilisation.
+TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
+{
+    for (const char *file : {"PROFIL", "Steelcat.bin"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/") + QLatin1String(file),
+                                dir.path() + QLatin1Char('/') + QLatin1String(file)));
+    const BeamDialogMakers previousMakers = setBeamDialogMakers({});
+    installBeamDialogs();
+    resetProfileManagerKind();
+    profileManagerSwitch = 0;
+    struct Restore {
+        BeamDialogMakers makers;
+        ~Restore()
+        {
+            resetProfileManagerKind();
+            profileManagerSwitch = 0;
+            setBeamDialogMakers(makers);
+        }
+    } restore{previousMakers};
+
+    scriptNewScheibe();
+    auto w = open();
+    ASSERT_FALSE(w->startCancelled);
+    addLeftEdgeSupport(*w);
+    addActionWithLoadCase(*w);
+    addRightEdgeLoad(*w);
+    ASSERT_EQ(meba95_data.lineLoads.size(), 1);
+
+    // The beam: "Neuer Stab", material "Stahlprofil", S235, from (-2000, 0) to (2000, 0), the
+    // profile from the manager (a stand-in in EXEC answering IPE300 through TEMP/PROFIL), a
+    // detail point in its middle.
+    TempDir managerFolder{"kolps-manager"};
+    const std::string manager = managerFolder.write("Tarvex", profileManagerStandIn());
+    std::filesystem::permissions(manager, std::filesystem::perms::owner_all);
+    managerFolder.write("answer", "IPE300\n");
+    TempDir scratch{"kolps-scratch"};
+    const QByteArray programs = qgetenv("EXEC"), temp = qgetenv("TEMP");
+    qputenv("EXEC", QFile::encodeName(managerFolder.path().c_str()));
+    qputenv("TEMP", QFile::encodeName(scratch.path().c_str()));
+    acceptDialog<BeamItemDialog>([](BeamItemDialog &d) {
+        Ui_BeamItemDialog &ui = *d.ui;
+        ui.cob_Mat->setCurrentIndex(ui.cob_Mat->findData(MAT_STAHLBLECH));
+        ui.cob_Guete->setCurrentIndex(ui.cob_Guete->findData(5));
+        ui.cb_dreh90->setChecked(false);
+        ui.input.rb_Koor->setChecked(true);
+        ui.input.fillLineInput(-2000, 0, 2000, 0, 0);
+        ui.pb_profilmanager->click();
+        EXPECT_EQ(ui.pb_profilmanager->text(), QStringLiteral("IPE300"));
+        // a detail point in the middle ("standard") for the lines of the check list
+        acceptDialog<DetailPunktDialog>([](DetailPunktDialog &p) {
+            p.AddPoint();
+            p.ui->twDtlPoints->item(0, 0)->setData(Qt::EditRole, 2000.0);
+            p.accept();
+        });
+        ui.pbDetailPkt->click();
+        d.accept();
+    });
+    w->beamAct->trigger();
+    qputenv("EXEC", programs);
+    qputenv("TEMP", temp);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    const KOLP_BEAM *beam = meba95_data.beams[0];
+    EXPECT_EQ(beam->materialType, MAT_STAHLBLECH);
+    EXPECT_EQ(beam->grade, 5);
+    EXPECT_STREQ(beam->profileName, "IPE300");
+    EXPECT_NE(beam->notRotated, 0);
+    EXPECT_DOUBLE_EQ(beam->x1, -2000.0);
+    EXPECT_DOUBLE_EQ(beam->x2, 2000.0);
+    EXPECT_EQ(beam->detailPoints.size(), 1);
+
+    // The check 211 from the folder "Stahl und Aluminium".
+    runDialog({[] {
+                  EXPECT_EQ(sheetTitle(), QStringLiteral("Allgemeine Nachweiseinstellungen"));
+                  KVTPostKey(13);
+              },
+              [] { clickControl(Nchw_Dialog_Button(NCHW_BTN_NACHWEIS)); },
+              [] { clickTypeRow(2); },  // the folder "Stahl und Aluminium" opens
+              [] { clickTypeRow(3); },  // its type
+              [] {
+                  ASSERT_NE(Nchw_Struktur_Auswahl(), nullptr);
+                  EXPECT_EQ(Nchw_Struktur_Auswahl()->id, 211);
+                  clickControl(Nchw_Typ_Auswahl_OK_Button());
+              },
+              [] { clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE)); }},
+             [&] { w->nachweiseAct->trigger(); });
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    EXPECT_EQ(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)->typ, 211);
+
+    // "Berechnen" and the hand value of every beam point.
+    BeamNachweisInput in;
+    in.materialType = MAT_STAHLBLECH;
+    in.fyk = 235.0;
+    const double fyd = metalMemberFactors(&in, 0).fyd;
+    auto largestBeamUtilisation = [fyd](double *byHand) {
+        const APP_Result_Buffer *cases = nullptr, *summary = nullptr;
+        for (APP_Result_Buffer *b : appResultList) {
+            if (b->owner == 2 && b->resultType % 100 == 2)
+                cases = b;
+            if (b->owner == 2 && b->resultType % 100 == 15)
+                summary = b;
+        }
+        if (!cases || !summary || cases->npoint != summary->npoint)
+            return -1.0;
+        double largest = 0.0;
+        *byHand = 0.0;
+        for (int i = 0; i < cases->npoint; ++i) {
+            const double *f = &cases->values[size_t(i * cases->pointStride)];
+            const double N = 1.35 * f[6], Mz = 1.35 * f[11] * 100.0;
+            *byHand = std::max(*byHand, (std::fabs(N) / 53.81 + std::fabs(Mz) * 15.0 / 8356.0) *
+                                            10.0 / fyd);
+            // the column the beam view offers as "U" and the governing U of the row
+            const double *row = &summary->values[size_t(i * summary->pointStride)];
+            EXPECT_NEAR(row[27], row[24 + STEEL_U], 1e-12) << i;
+            largest = std::max(largest, row[27]);
+        }
+        return largest;
+    };
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    double hand = 0.0;
+    const double U = largestBeamUtilisation(&hand);
+    EXPECT_GT(hand, 0.0);
+    EXPECT_NEAR(U, hand, 0.01 * hand);
+    QFile checkList(QFile::decodeName(KVTComponentFile("NWLB.PVL")));
+    ASSERT_TRUE(checkList.open(QIODevice::ReadOnly));
+    const std::string list = checkList.readAll().toStdString();
+    EXPECT_NE(list.find("U\316\\c/t\316r = "), std::string::npos);
+
+    // Saved and reopened: the same utilisation.
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    resetWindowProject();
+    auto again = open();
+    ASSERT_FALSE(again->startCancelled);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    EXPECT_STREQ(meba95_data.beams[0]->profileName, "IPE300");
+    again->calcAct->trigger();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_NEAR(largestBeamUtilisation(&hand), U, 1e-9 * U);
     again.reset();
 }

@@ -25,15 +25,6 @@
 
 namespace {
 
-// The manager in EXEC/Tarvex: registers its window title and hands EXEC/answer over as its
-// result file TEMP/PROFIL.
-std::string managerScript()
-{
-    return std::string("#!/bin/sh\nprintf '%s\\n' '") + profileManagerTitleNew +
-           "' >> \"$KVT_WINDOW_REGISTRY/$$\"\n"
-           "if [ -f \"$EXEC/answer\" ]; then cp \"$EXEC/answer\" \"$TEMP/PROFIL\"; fi\n";
-}
-
 class SteelProfileInExample : public WindowTest {
 protected:
     void SetUp() override
@@ -62,7 +53,7 @@ protected:
         qputenv("DATA", QByteArrayLiteral(KOLPS_SOURCE_DIR "/data"));
         qputenv("EXEC", QFile::encodeName(exec.path().c_str()));
         qputenv("TEMP", QFile::encodeName(temp.path().c_str()));
-        const std::string manager = exec.write("Tarvex", managerScript());
+        const std::string manager = exec.write("Tarvex", profileManagerStandIn());
         std::filesystem::permissions(manager, std::filesystem::perms::owner_all);
     }
     void TearDown() override

@@ -17,6 +17,7 @@
 #include "model/programfolders.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/profmgr.h"
 #include "model/tests/projectreset.h"
 #include "orvoextr/appresultfile.h"
 #include "platform/orvowin/curob.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The scene item of an element node, as a graphics item (null without one).
@@ -85,6 +87,15 @@ inline void resetWindowProject()
     resetProject();
     Free_APP_Result_Buffers();
     resultItemCount = 0;
+}
+
+// The profile manager's stand-in for EXEC/Tarvex: registers its window title and hands
+// EXEC/answer over as its result file TEMP/PROFIL.
+inline std::string profileManagerStandIn()
+{
+    return std::string("#!/bin/sh\nprintf '%s\\n' '") + profileManagerTitleNew +
+           "' >> \"$KVT_WINDOW_REGISTRY/$$\"\n"
+           "if [ -f \"$EXEC/answer\" ]; then cp \"$EXEC/answer\" \"$TEMP/PROFIL\"; fi\n";
 }
 
 class WindowTest : public ::testing::Test {

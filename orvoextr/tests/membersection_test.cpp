@@ -388,7 +388,7 @@ TEST_F(MemberSectionTest, MemberCheckReachesTheSectionThroughItsService)
     const MEMBER_SECTION_SERVICE *before = Install_Member_Section_Service();
     const MEMBER_SECTION_SERVICE *svc = Get_Member_Section_Service();
     ASSERT_NE(svc, nullptr);
-    const MEMBER_SECTION_HEAD head = {2, 5, 0, 3, 0, 0};
+    const SectionDescription head = {2, 5, 0, 3, 0, 0, 0};
     MEMBER_SECTION_DATA data{};
     ASSERT_EQ(svc->build(&head, "    IPE300", &data, 1), 1);
     EXPECT_NEAR(svc->values()[DWQB_VAL_A], 53.81, 1e-4);
@@ -412,7 +412,7 @@ TEST_F(MemberSectionTest, MemberCheckReachesTheSectionThroughItsService)
     // A bare name is padded; an unknown one is not buildable.
     Reset_Profile_Section_Cache();
     EXPECT_EQ(svc->build(&head, "IPE300", &data, 1), 1);
-    const MEMBER_SECTION_HEAD unknown = {2, 5, 0, 9, 0, 0};
+    const SectionDescription unknown = {2, 5, 0, 9, 0, 0, 0};
     EXPECT_EQ(svc->build(&unknown, "    HEB999", &data, 1), 0);
     Set_Member_Section_Service(before);
 }

@@ -5,11 +5,15 @@
 #include "orvoextr/stmember.h"
 
 #include "orvoextr/alguete.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/membersection.h"
+#include "orvoextr/profil.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -121,6 +125,54 @@ TEST_F(MemberCheckTest, GradeCodesModesAndSwitches)
     EXPECT_EQ(Scale_Internal_Forces(nullptr, 2.0), nullptr);
 }
 
+// The shear stress of a part from its line values: a shear flow alone gives tau = |s k|, the
+// primary torsion adds tau_T = w |c_t T_t| / 2 in front of and under the root; the forces sit in
+// their places of the eight-force record (V_y 1, V_z 2, T_t 3, T_w 6).
+TEST_F(MemberCheckTest, ShearStressOfAPartFromItsLineValues)
+{
+    DWQB_Line_Values p = {};
+    p.nummer = 4;
+    p.ys_w = 1.5;
+    p.zs_w = -2.5;
+    p.omega_w = 3.0;
+    p.shear[0] = 1.0;  // c_y1
+    p.inv_A1 = 0.1;    // k_1
+    double forces[8] = {100.0, 10.0, 0.0, 0.0, 50.0, 60.0, 0.0, 0.0};
+    double r[9];
+    std::fill(r, r + 9, 7.0);
+    ASSERT_EQ(Calc_TSG_Shear_Stress(forces, &p, 23.5, r), 1);
+    const double first[9] = {4, 1.5, -2.5, 3.0, 10.0, 0.0, 0.0, 1.0, std::sqrt(3.0) / 23.5};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(r[k], first[k], EPS) << k;
+
+    p.it_share = 1.0;  // c_t
+    p.k_t = 2.0;       // w
+    forces[3] = 3.0;   // T_t
+    ASSERT_EQ(Calc_TSG_Shear_Stress(forces, &p, 0.0, r), 1);
+    EXPECT_NEAR(r[6], 3.0, EPS);
+    EXPECT_NEAR(r[7], 3.0 + std::sqrt(10.0), EPS);
+    EXPECT_EQ(r[8], 0.0);  // no utilisation without f_y,d
+
+    // The second flow and the warping and closed-cell coefficients: s_1 = c_y1 V_y + c_w1 T_w +
+    // c_t1 T_t, s_2 = c_z2 V_z + c_w2 T_w + c_t2 T_t.
+    p.shear[3] = 0.5;
+    p.shear[4] = 2.0;
+    p.shear[5] = -1.0;
+    p.qc_y = 0.25;
+    p.qc_z = 4.0;
+    p.inv_A2 = 0.2;
+    forces[2] = 8.0;
+    forces[6] = 1.0;
+    ASSERT_EQ(Calc_TSG_Shear_Stress(forces, &p, 23.5, r), 1);
+    EXPECT_NEAR(r[4], 10.0 + 2.0 + 0.75, EPS);
+    EXPECT_NEAR(r[5], 4.0 - 1.0 + 12.0, EPS);
+    EXPECT_NEAR(r[7], 3.0 + std::sqrt(1.275 * 1.275 + 3.0 * 3.0 + 9.0), EPS);
+
+    EXPECT_EQ(Calc_TSG_Shear_Stress(nullptr, &p, 23.5, r), 0);
+    EXPECT_EQ(Calc_TSG_Shear_Stress(forces, nullptr, 23.5, r), 0);
+    EXPECT_EQ(Calc_TSG_Shear_Stress(forces, &p, 23.5, nullptr), 0);
+}
+
 TEST_F(MemberCheckTest, OptionWordsKeepTheDinHalfBesideAHighEnHalf)
 {
     // 0x10000307 + 0.1 in a float reads back as 0x10000300: elements 747/749/750 would be lost.
@@ -169,7 +221,7 @@ TEST_F(MemberCheckTest, CheckFlagsOfTheOptionWords)
     };
     for (const Case &c : cases) {
         const int kind[2] = {c.kind0, c.kind1};
-        MEMBER_SECTION_HEAD head = {2, 5, c.shape, c.profile, c.type, 0};
+        SectionDescription head = {2, 5, c.shape, c.profile, 0, c.type, 0};
         MEMBER_SECTION_DATA d = dataWith(c.A, c.B, c.C, c.D);
         d.method_word = c.method;
         EXPECT_EQ(Get_Member_Check_Flags(kind, &head, c.name, &d, c.biaxial), c.flags) << c.what;
@@ -183,13 +235,13 @@ TEST_F(MemberCheckTest, GeneralSectionWithoutSectionModel)
     static int *counter;
     counter = &builds;
     MEMBER_SECTION_SERVICE svc = {};
-    svc.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) {
+    svc.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) {
         ++*counter;
         return 0;
     };
     Set_Member_Section_Service(&svc);
 
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 0, -1, 0};
+    SectionDescription head = {2, 5, 0, 0, 0, -1, 0};
     MEMBER_SECTION_DATA d = dataWith(0, 0, word(0, 1), 0);
     d.A_gen = 0.01f;
     d.W_o = 0.001f;
@@ -397,7 +449,7 @@ TEST_F(MemberCheckTest, BucklingInAndOutOfThePlane)
     double v[SV_COUNT];
     ipeValues(v);
     const int kind[2] = {1, 0};
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    SectionDescription head = {2, 5, 0, 1, 0, 1, 0};
     MEMBER_SECTION_DATA d = {};
     d.beta_in = d.beta_out = 1.0f;
     d.L_in = d.L_out = 5.0f;
@@ -678,7 +730,7 @@ TEST_F(MemberCheckTest, PlateUtilisationAndLimits)
     EXPECT_EQ(Calc_Plate_Stress_Utilisation(nullptr, limits, s, U), 0);
 
     // A limit of 0 clears its flag.
-    MEMBER_SECTION_HEAD head = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, 0, 0};
+    SectionDescription head = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, 0, 0, 0};
     PLATE_RECORD plate = {1.0, {160, 180, 0, 180, 92.4, 104, 176, 198}};
     int fl[4];
     double lim[4];
@@ -717,6 +769,15 @@ TEST_F(MemberCheckTest, PlateUtilisationAndLimits)
 
 namespace {
 
+// The report of a plane check of IPE 300 (EN, gamma_M 1.0) under M_y = 100 kNm.
+const char *const IPE300_PLANE_REPORT =
+    "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
+    "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
+    "-179.51 MN/m\316/2\316r\n"
+    "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
+    "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
+    "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n";
+
 // The section library of the tests: a rolled I-section (I 8356 cm⁴, faces at z = ±15 cm) whose
 // normal stresses follow N/A + M_y·z/I; the shear stress is left 0.
 const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
@@ -724,7 +785,7 @@ const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
     static MEMBER_SECTION_SERVICE ok, broken;
     static double values[SV_COUNT];
     ipeValues(values);
-    ok.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
+    ok.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
     ok.values = []() -> const double * { return values; };
     ok.stresses = [](const double *f, MEMBER_ELASTIC_STRESSES *st) {
         *st = {};
@@ -737,7 +798,7 @@ const MEMBER_SECTION_SERVICE *ipeService(bool buildable)
     };
     ok.profileFamily = [](const char *name) { return std::strncmp(name, "IPE", 3) == 0 ? 1 : 0; };
     broken = ok;
-    broken.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 0; };
+    broken.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) { return 0; };
     return buildable ? &ok : &broken;
 }
 
@@ -747,7 +808,7 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
 {
     Set_Member_Section_Service(ipeService(true));
     const int kind[2] = {1, 0};
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    SectionDescription head = {2, 5, 0, 1, 0, 1, 0};
     MEMBER_SECTION_DATA d = dataWith(word(2, 2), 0, word(1, 0), 0);
     const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};
     double out[9];
@@ -765,13 +826,7 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     EXPECT_EQ(r.flags0, 0x4);
     EXPECT_NEAR(r.fyd, 23.5, 1e-12);
     EXPECT_NEAR(r.U_max, out[8], 1e-12);
-    EXPECT_EQ(contentsOf(fp),
-              "  Schnittgr\224\341en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"
-              "  Normalspannungen (elast.):  \314\316\\max\316r = 179.51 MN/m\316/2\316r,  \314\316\\min\316r = "
-              "-179.51 MN/m\316/2\316r\n"
-              "  extr. Spannungen (elast.):  \314 = 179.51 MN/m\316/2\316r,  \326 = 0.00 MN/m\316/2\316r,  "
-              "\314\316\\v\316r = 179.51 MN/m\316/2\316r\n"
-              "  \314/\314\316\\R,d\316r = 179.5/235.0 = 0.764\n");
+    EXPECT_EQ(contentsOf(fp), IPE300_PLANE_REPORT);
     std::fclose(fp);
 
     // Buckling out of the plane and the class check join in (no plate elements: ratios 0).
@@ -798,10 +853,64 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     EXPECT_EQ(Check_Steel_Member(kind, forces, &head, "    IPE300", &d, 1.0, out, 0, 0, nullptr), 0x1f008000);
 }
 
+// The IPE 300 of the shipped profile table (DATA of the tests: the source's data folder) through
+// the installed member sections, as the design run sets them up: EN, gamma_M 1.0, plane, the
+// sigma check of C: M_y = 100 kNm gives sigma = 10000 15 / 8356 kN/cm2 = 179.5 MN/m2 on the
+// flange faces (EN 10365: I_y 8356 cm4, h 300 mm), U = 179.5 / 235 = 0.764. A name the table
+// lacks cannot be built: 0x1f008000 and zero outputs.
+TEST_F(MemberCheckTest, ShippedIpe300ThroughTheMemberSections)
+{
+    Reset_Profile_Table_State();
+    Reset_Profile_Converter_For_Tests();
+    Install_Member_Section_Service();
+    Profile_Converter_Options = 0x1E01E;
+    DWQB_Run_Mode = 1;
+    MemberSection rec;
+    Init_Member_Section(&rec);
+    ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE300"), 1);
+    SectionDescription descr{};
+    ShapeDimensions dims{};
+    char name[MEMBER_SECTION_PADDED_NAME + 4] = "";
+    ASSERT_EQ(Get_Member_Section_At(&rec, 0.0, &descr, &dims, name), 1);
+    EXPECT_EQ(std::string(name).substr(0, 11), "    IPE300 ");
+    EXPECT_GT(descr.profileNumber, 0);
+    SectionDescription head = descr;
+    head.family = 2;
+    MEMBER_SECTION_DATA d = dataWith(word(2, 2), 0, word(1, 0), 0);
+    d.dims = dims;
+    const int kind[2] = {1, 0};
+    const double forces[8] = {0, 0, 0, 0, 100, 0, 0, 0};
+    double out[9];
+    MEMBER_CHECK_RESULT r;
+    FILE *fp = std::tmpfile();
+    const int res = Check_Steel_Member_Core(kind, forces, &head, name, &d, 1.0, 1.0, out, 0, 0, &r,
+                                            nullptr, fp);
+    const double sigma = 10000.0 * 15.0 / 8356.0 * 10.0;
+    EXPECT_EQ(res, 0x2f00);
+    EXPECT_NEAR(out[8], 0.764, 1e-3);
+    EXPECT_NEAR(out[8], sigma / 235.0, 1e-4);
+    EXPECT_NEAR(out[1], sigma, 0.05);
+    EXPECT_NEAR(out[0], -sigma, 0.05);
+    EXPECT_NEAR(r.fyd, 23.5, 1e-12);  // t_max 10.7 mm: f_y 235
+    EXPECT_EQ(contentsOf(fp), IPE300_PLANE_REPORT);
+    std::fclose(fp);
+
+    ASSERT_EQ(Set_Member_Section(&rec, 5, 100, "IPE301"), 1);
+    ASSERT_EQ(Get_Member_Section_At(&rec, 0.0, &descr, &dims, name), 1);
+    EXPECT_EQ(Check_Steel_Member_Core(kind, forces, &head, name, &d, 1.0, 1.0, out, 0, 0, &r,
+                                      nullptr, nullptr),
+              0x1f008000);
+    for (double x : out)
+        EXPECT_EQ(x, 0.0);
+    Release_Member_Section(&rec);
+    Reset_Profile_Converter_For_Tests();
+    Reset_Profile_Table_State();
+}
+
 TEST_F(MemberCheckTest, InteractionRoadAndItsFailure)
 {
     Set_Member_Section_Service(ipeService(true));
-    MEMBER_SECTION_HEAD head = {2, 5, 1, 0, 1, 0};
+    SectionDescription head = {2, 5, 1, 0, 0, 1, 0};
     // DIN, parametric interaction of shape 1: A 40, web 20·1, W_pl 500, f_y 27.5 / γ 1.1 = 25.
     MEMBER_SECTION_DATA d = dataWith(word(0, 1), 0, word(0, 7), 0);
     const float p[6] = {40, 20, 1, 500, 27.5f, 0};
@@ -849,7 +958,7 @@ TEST_F(MemberCheckTest, BiaxialReportWithWarpingAndClassLine)
 {
     Set_Member_Section_Service(ipeService(true));
     const int kind[2] = {0, 1};  // DIN 18800, accidental combination
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 1, 1, 0};
+    SectionDescription head = {2, 5, 0, 1, 0, 1, 0};
     MEMBER_SECTION_DATA d = dataWith(word(0, 2), word(0, 1), word(0, 1), 0);
     const double forces[8] = {-10, 1, 2, 0.5, 3, 4, 0.25, 0.1};
     double out[9];

@@ -32,7 +32,7 @@ struct LineFixture {
         external = 1;
         calls = 0;
         service = {};
-        service.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
+        service.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) { return 1; };
         service.values = []() -> const double * { return values; };
         service.stresses = [](const double *, MEMBER_ELASTIC_STRESSES *st) {
             *st = {};
@@ -113,7 +113,7 @@ TEST_F(LineSectionTest, WithoutAnAnalysisNothingIsComputed)
     EXPECT_EQ(r.U_pl, -1.0);
     EXPECT_EQ(r.flags, 0u);
     EXPECT_EQ(Calc_Line_Section_Utilisation(nullptr, fy, nullptr, &r, nullptr), 0);
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 0, 1, 0};
+    SectionDescription head = {2, 5, 0, 0, 0, 1, 0};
     MEMBER_SECTION_DATA data = {};
     EXPECT_EQ(Set_Line_Section_Method(nullptr, &head, &data, ""), 2);
     EXPECT_EQ(Is_Line_Section_Applicable(&head, 0, ""), 0);
@@ -139,7 +139,7 @@ TEST_F(LineSectionTest, WarpingBoundAndMethodWord)
     Calc_Line_Section_Utilisation(forces, fy, &final, &r, nullptr);
     EXPECT_EQ(LineFixture::lastOptions, 4u);
 
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 0, 1, 0};
+    SectionDescription head = {2, 5, 0, 0, 0, 1, 0};
     MEMBER_SECTION_DATA data = {};
     const int index = 0x123456;
     EXPECT_EQ(Set_Line_Section_Method(&index, &head, &data, ""), 5);
@@ -219,7 +219,7 @@ TEST_F(LineSectionTest, MemberCheckThroughTheLineSectionMethod)
 {
     LineFixture::install();
     const int kind[2] = {1, 0};
-    MEMBER_SECTION_HEAD head = {2, 5, 0, 0, 1, 0};
+    SectionDescription head = {2, 5, 0, 0, 0, 1, 0};
     MEMBER_SECTION_DATA data = {};
     data.options[0] = (double)(5u << 16) + 0.1;
     data.options[2] = (double)(7u << 16) + 0.1;

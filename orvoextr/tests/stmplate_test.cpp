@@ -15,7 +15,7 @@
 
 namespace {
 
-MEMBER_SECTION_HEAD nodeHead;
+SectionDescription nodeHead;
 PLATE_RECORD nodePlate;
 MEMBER_SECTION_DATA nodeData;
 bool memberNode;
@@ -73,7 +73,7 @@ TEST_F(NodeStressTest, PlateMaterialAndLimitLines)
               "zul \326 = 94.5, zul \314\316\\V\316r = 180.0 MN/m\316/2\316r\n");
     check.typ = 901;
     check.nDoubles = 0;
-    nodeHead.shape = 0x100;
+    nodeHead.word2 = 0x100;
     EXPECT_EQ(printed(Print_Plate_Stress_Limits_To, 4, &check),
               "   Nachweis der Druckspannung:  \300\316\\M\316r = 1.00\n"
               "   Zul\204ssige Spannungen LF H:  zul \314\316\\D\316r = 160.0 MN/m\316/2\316r\n");
@@ -109,7 +109,7 @@ TEST_F(NodeStressTest, MemberLimitsFromTheDataRecord)
 TEST_F(NodeStressTest, MemberStressCheckOfAGeneralSection)
 {
     // A 0.01 m², W_o 0.001, W_u 0.002 m³, N 100 kN, M_y 20 kNm: edges −10 and +20 MN/m².
-    MEMBER_SECTION_HEAD head = {5, 5, 0, 0, -1, 0};
+    SectionDescription head = {5, 5, 0, 0, 0, -1, 0};
     MEMBER_SECTION_DATA d = {};
     d.A_gen = 0.01f;
     d.W_o = 0.001f;
@@ -155,7 +155,7 @@ TEST_F(NodeStressTest, MemberStressCheckOfAParametricRectangle)
         return 0;
     };
     Set_Member_Section_Service(&svc);
-    MEMBER_SECTION_HEAD head = {6, 5, 0, 0, 1, 0};
+    SectionDescription head = {6, 5, 0, 0, 0, 1, 0};
     MEMBER_SECTION_DATA d = {};
     for (int i = 0; i < 4; ++i) {
         d.stress_flags[i] = 1;

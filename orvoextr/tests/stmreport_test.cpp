@@ -21,14 +21,14 @@ bool buildable = true;
 const MEMBER_SECTION_SERVICE *handService()
 {
     static MEMBER_SECTION_SERVICE s;
-    s.build = [](const MEMBER_SECTION_HEAD *, const char *, const MEMBER_SECTION_DATA *, int) {
+    s.build = [](const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int) {
         return buildable ? 1 : 0;
     };
     s.values = []() -> const double * { return sectionValues; };
     return &s;
 }
 
-MEMBER_SECTION_HEAD nodeHead;
+SectionDescription nodeHead;
 MEMBER_SECTION_DATA nodeData;
 const char *nodeName = "    ";
 
@@ -41,7 +41,7 @@ protected:
             v = 0.0;
         buildable = true;
         before = Set_Member_Section_Service(handService());
-        nodeHead = MEMBER_SECTION_HEAD{5, 5, 0, 0, 1, 0};
+        nodeHead = SectionDescription{5, 5, 0, 0, 0, 1};
         nodeData = {};
         Get_APP_Callbacks().nodeData = [](int, void **r1, void **r2, void **r3) {
             *r1 = &nodeHead;
@@ -72,7 +72,7 @@ protected:
 TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
 {
     double s[4];
-    MEMBER_SECTION_HEAD general{2, 5, 0, 0, -1, 0};
+    SectionDescription general{2, 5, 0, 0, 0, -1};
     MEMBER_SECTION_DATA data{};
     data.A_gen = 0.01f, data.W_o = 0.001f, data.W_u = -0.002f;
     // σ_N = 100·0.001/0.01 = 10; lower edge 10 + 20·0.001/0.002, upper 10 - 20·0.001/0.001.
@@ -83,7 +83,7 @@ TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
     EXPECT_NEAR(s[1], 20, 1e-5);
     EXPECT_NEAR(s[2], -10, 1e-5);
     EXPECT_NEAR(s[3], -10, 1e-5);
-    MEMBER_SECTION_HEAD other = general;
+    SectionDescription other = general;
     other.family = 3;
     EXPECT_EQ(Calc_Section_Edge_Stresses(0, 100, 20, 0, &other, "    ", &data, &s[0], &s[1], &s[2], &s[3], 0,
                                          nullptr, nullptr),
@@ -92,7 +92,7 @@ TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
         EXPECT_EQ(x, 0.0);
 
     // Built section: A 50, W_1..W_4 = 100, -200, 40, -80; N 100, M_y 20, M_z 7.
-    MEMBER_SECTION_HEAD built{5, 5, 0, 0, 1, 0};
+    SectionDescription built{5, 5, 0, 0, 0, 1};
     sectionValues[SV_A] = 50;
     sectionValues[SV_W1O] = 100, sectionValues[SV_W1U] = -200;
     sectionValues[SV_W2O] = 40, sectionValues[SV_W2U] = -80;
@@ -116,7 +116,7 @@ TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
 
 TEST_F(MemberReportTest, SectionBlockInPlaneAndBiaxialChecking)
 {
-    nodeData.dims[0] = 30, nodeData.dims[1] = 15, nodeData.dims[2] = 0.71f, nodeData.dims[3] = 1.07f;
+    nodeData.dims.d[0] = 30, nodeData.dims.d[1] = 15, nodeData.dims.d[2] = 0.71f, nodeData.dims.d[3] = 1.07f;
     sectionValues[SV_A] = 53.8, sectionValues[SV_IM] = 8356, sectionValues[SV_IN] = 604;
     sectionValues[SV_IMN] = 10, sectionValues[SV_ALPHA] = 0.01;
     sectionValues[SV_I1] = 8357, sectionValues[SV_I2] = 603, sectionValues[SV_IT] = 20.12;
@@ -181,11 +181,11 @@ TEST_F(MemberReportTest, MaterialInteractionAndMethods)
 {
     // EN 1993, S235 at t_max 1.07 cm; parametric interaction of shape 1 in plane checking.
     sectionValues[SV_TMAX] = 1.07;
-    nodeHead.shape = 1;
+    nodeHead.word2 = 1;
     nodeData.options[0] = double(1 << 16) + 0.1;  // A = 1 in the EN half
     nodeData.p[0] = 0.005381f, nodeData.p[1] = 0.2893f, nodeData.p[2] = 0.0071f, nodeData.p[3] = 0.0006284f;
     nodeData.p[4] = 235000.0f;
-    nodeData.dims[0] = 30, nodeData.dims[1] = 15, nodeData.dims[2] = 0.71f, nodeData.dims[3] = 1.07f;
+    nodeData.dims.d[0] = 30, nodeData.dims.d[1] = 15, nodeData.dims.d[2] = 0.71f, nodeData.dims.d[3] = 1.07f;
     const std::string s = text([](FILE *fp) {
         const int kind[2] = {1, 0};
         Print_Member_Material_Interaction_To(fp, kind, 1, 0);

@@ -288,13 +288,13 @@ protected:
         Set_Member_Section_Service(before);
         MemberSectionFiles::TearDown();
     }
-    static MEMBER_SECTION_HEAD plates(int kind) { return MEMBER_SECTION_HEAD{2, 5, 0, 0, kind, 0}; }
+    static SectionDescription plates(int kind) { return SectionDescription{2, 5, 0, 0, 0, kind}; }
     static MEMBER_SECTION_DATA dims(std::initializer_list<float> d)
     {
         MEMBER_SECTION_DATA data{};
         int i = 0;
         for (float v : d)
-            data.dims[i++] = v;
+            data.dims.d[i++] = v;
         return data;
     }
     const MEMBER_SECTION_SERVICE *before = nullptr;
@@ -302,7 +302,7 @@ protected:
 
 TEST_F(TsvSectionTest, CatalogueIProfile)
 {
-    const MEMBER_SECTION_HEAD head{2, 5, 0, 3, 0, 0};
+    const SectionDescription head{2, 5, 0, 3, 0, 0};
     MEMBER_SECTION_DATA data{};
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
     EXPECT_EQ(data.method_word, 0x1000013u);
@@ -349,7 +349,7 @@ TEST_F(TsvSectionTest, CatalogueIProfile)
     EXPECT_FLOAT_EQ(data.method_params[11], 2 * 1.07f);
 
     // The lookup returns another record number: refused with word and block cleared.
-    const MEMBER_SECTION_HEAD other{2, 5, 0, 2, 0, 0};
+    const SectionDescription other{2, 5, 0, 2, 0, 0};
     EXPECT_EQ(Calc_TSV_Section(1, &other, &data, "    IPE300"), 2);
     EXPECT_EQ(data.method_word, 0u);
     for (float x : data.method_params)
@@ -358,7 +358,7 @@ TEST_F(TsvSectionTest, CatalogueIProfile)
 
 TEST_F(TsvSectionTest, PlateDimensionKinds)
 {
-    MEMBER_SECTION_HEAD head = plates(1);
+    SectionDescription head = plates(1);
     MEMBER_SECTION_DATA data = dims({30, 15, 0.71f, 1.07f});
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    "), 3);
     EXPECT_EQ(data.method_word, 0x1000013u);
@@ -399,7 +399,7 @@ TEST_F(TsvSectionTest, PlateDimensionKinds)
 
 TEST_F(TsvSectionTest, FlatBarShapeFactorsOfARectangle)
 {
-    MEMBER_SECTION_HEAD head = plates(11);
+    SectionDescription head = plates(11);
     MEMBER_SECTION_DATA data = dims({10, 1});
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    "), 3);
     EXPECT_EQ(data.method_word, 0x100001fu);
@@ -411,7 +411,7 @@ TEST_F(TsvSectionTest, FlatBarShapeFactorsOfARectangle)
 TEST(TsvSectionKinds, AcceptedKinds)
 {
     for (int kind = 0; kind <= 15; ++kind) {
-        const MEMBER_SECTION_HEAD head{2, 5, 0, 0, kind, 0};
+        const SectionDescription head{2, 5, 0, 0, 0, kind};
         const bool plain = kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 7 ||
                            kind == 11 || kind == 12 || kind == 13;
         EXPECT_EQ(Is_TSV_Section_Kind(&head, 1, "    "), plain ? 1 : 0) << kind;
@@ -420,9 +420,9 @@ TEST(TsvSectionKinds, AcceptedKinds)
         EXPECT_EQ(Is_TSV_Section(&head, 1, "    ", 1), withP ? 1 : 0) << kind;
         EXPECT_EQ(Is_TSV_Section(&head, 1, "    ", 0), plain ? 1 : 0) << kind;
     }
-    const MEMBER_SECTION_HEAD imported{2, 5, 0, 0, 99, 0};
+    const SectionDescription imported{2, 5, 0, 0, 0, 99};
     EXPECT_EQ(Is_TSV_Section_Kind(&imported, 1, "    "), 0);
-    const MEMBER_SECTION_HEAD i{2, 5, 0, 0, 1, 0};
+    const SectionDescription i{2, 5, 0, 0, 0, 1};
     EXPECT_EQ(Is_TSV_Section_Kind(&i, 0, "    "), 0);
     EXPECT_EQ(Is_TSV_Section(&i, 1, nullptr, 0), 0);
 }
@@ -560,7 +560,7 @@ TEST(TsvPrint, TubeAndFlatBar)
 TEST_F(TsvSectionTest, MemberCheckReportsThePlasticUtilisation)
 {
     const int kind[2] = {1, 0};  // EN 1993: option A in the high half
-    const MEMBER_SECTION_HEAD head{2, 5, 0, 3, 0, 0};
+    const SectionDescription head{2, 5, 0, 3, 0, 0};
     MEMBER_SECTION_DATA data{};
     data.options[0] = double(3 << 16) + 0.1;
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
@@ -604,13 +604,13 @@ TEST_F(TsvSectionTest, MemberCheckReportsThePlasticUtilisation)
 }
 
 namespace {
-MEMBER_SECTION_HEAD tsvNodeHead;
+SectionDescription tsvNodeHead;
 MEMBER_SECTION_DATA tsvNodeData;
 } // namespace
 
 TEST_F(TsvSectionTest, MethodBlockOfTheCheckReport)
 {
-    tsvNodeHead = MEMBER_SECTION_HEAD{5, 5, 0, 3, 0, 0};
+    tsvNodeHead = SectionDescription{5, 5, 0, 3, 0, 0};
     tsvNodeData = {};
     tsvNodeData.options[0] = double(3 << 16) + 0.1;
     ASSERT_EQ(Calc_TSV_Section(1, &tsvNodeHead, &tsvNodeData, "    IPE300"), 3);
@@ -661,7 +661,7 @@ TEST_F(TsvSectionTest, CatalogueProfileOfTheSteelCatalogue)
     float v[PROFILE_VALUE_COUNT];
     char code[8];
     ASSERT_EQ(Lookup_Profile("IPE300", v, code), PROFILE_CATALOGUE_RESULT);
-    const MEMBER_SECTION_HEAD head{2, 5, 0, PROFILE_CATALOGUE_RESULT, 0, 0};
+    const SectionDescription head{2, 5, 0, PROFILE_CATALOGUE_RESULT, 0, 0};
     MEMBER_SECTION_DATA data{};
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
     EXPECT_EQ(data.method_word, 0x1000013u);

@@ -669,7 +669,7 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     fillJointCheckRow(result, out);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
                               result, forces, out);
-    showElementProgress("Fuge", record, point);
+    showElementProgress("Holz", "Fuge", record, point);
     return JOINT_RESULT_FLAGS;
 }
 

@@ -9,7 +9,9 @@
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/chkinput.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/membersection.h"
 #include "orvoextr/nwsection.h"
+#include "orvoextr/stmember.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
@@ -229,6 +231,29 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
     }
 }
 
+// The lines of the steel check by the point's detail level (0, 1, 2): gamma_M and the design
+// strengths with the edge stresses, the governing and the equivalent stress, the utilisations.
+void writeSteelLines(FILE *file, int level, int materialType, const SteelMemberResult &r)
+{
+    const MetalMemberFactors &m = r.factors;
+    if (level == 2)
+        std::fprintf(file,
+                     " %s\300 = %.2lf, f\316\\y,d\316r= %.0lf N/mm\375, t\316\\y,d\316r= %.0lf "
+                     "N/mm\375, \314\316\\min,d\316r= %.2lf N/mm\375, \314\316\\max,d\316r= "
+                     "%.2lf N/mm\375, \326d\316r= %.2lf N/mm\375\n",
+                     SHORT_INDENT, materialType == MAT_ALUBLECH ? m.gammaAluminium : m.gammaSteel,
+                     m.fyd, m.tauYd, r.sigmaMin, r.sigmaMax, r.tau);
+    if (level == 1 || level == 2)
+        std::fprintf(file,
+                     " %s\314\316\\x,d\316r= %.2lf N/mm\375, \314\316\\v,d\316r= %.2lf "
+                     "N/mm\375\n",
+                     SHORT_INDENT, r.sigmaX, r.sigmaV);
+    std::fprintf(file,
+                 "%sU\316\\c/t\316r = %.3lf ,U\316\\\314v\316r = %.3lf  \210 \316bU \316b= "
+                 "%.3lf\316r\n",
+                 INDENT, r.Uct, r.Usigv, r.U);
+}
+
 // ---- Lookups and run state -----------------------------------------------------------------------
 
 // The detail point of a beam whose run index is the point: beams in list order, each beam's
@@ -258,6 +283,33 @@ void fillRow(MemberCheckRow *row, const MemberDesignResult &r)
     v[MEMBER_U_SIGMA] = r.Usigma;
     v[MEMBER_U_SIGMA2] = r.Usigma;
     v[MEMBER_U_TAU] = r.Utau;
+}
+
+void fillSteelRow(MemberCheckRow *row, const SteelMemberResult &r)
+{
+    double *v = row->value;
+    v[STEEL_SIGMA_MIN] = r.sigmaMin;
+    v[STEEL_SIGMA_MAX] = r.sigmaMax;
+    v[STEEL_TAU] = r.tau;
+    v[STEEL_SIGMA_V] = r.sigmaV;
+    v[STEEL_SIGMA_X] = r.sigmaX;
+    v[STEEL_U_SIGMA_V] = r.Usigv;
+    v[STEEL_U_CT] = r.Uct;
+    v[STEEL_U_CT2] = r.Uct;
+    v[STEEL_U] = r.U;
+}
+
+// The member section of a metal beam (its profile by name and its grade) in the record, built
+// at mid-length with the design run's settings of the member sections; 1 when it could be built.
+int buildBeamSection(MemberSection *section, int grade, const char *profileName)
+{
+    Install_Member_Section_Service();
+    Profile_Converter_Options = 0x1E01E;
+    DWQB_Run_Mode = 1;
+    Reset_Profile_Section_Cache();
+    Init_Member_Section(section);
+    Set_Member_Section(section, grade, 100, profileName);
+    return Make_Member_Section_DWQB(section, 0.5, nullptr, Get_Section_Mode(0, 1));
 }
 
 // The engine's row of check values as the member check's record of them.
@@ -327,13 +379,20 @@ std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks)
     for (const KOLP_BEAM *beam : meba95_data.beams) {
         if (!beam || !isMetalPlate(beam->materialType))
             continue;
-        std::string note = std::string("Stab \"") + beam->name + "\": nicht nachgewiesen (";
-        if (beam->profileUnknown())
-            note += std::string("Profil \"") + beam->profileName +
-                    "\" nicht im Profilkatalog, bitte ein Profil w\204hlen)";
-        else
-            note += "der Nachweis von Stahl- und Aluminiumst\204ben ist nicht verf\201gbar)";
-        notes.push_back(note);
+        const std::string head = std::string("Stab \"") + beam->name + "\": nicht nachgewiesen (";
+        if (beam->profileUnknown()) {
+            notes.push_back(head + "Profil \"" + beam->profileName +
+                            "\" nicht im Profilkatalog, bitte ein Profil w\204hlen)");
+            continue;
+        }
+        // The member check builds the same section at every point of the beam: when it cannot
+        // be built here, none of the beam's points was checked.
+        MemberSection section;
+        const int built = buildBeamSection(&section, beam->grade, beam->profileName);
+        Release_Member_Section(&section);
+        if (built != 1)
+            notes.push_back(head + "Querschnitt des Profils \"" + beam->profileName +
+                            "\" nicht erstellbar)");
     }
     return notes;
 }
@@ -343,9 +402,6 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
 {
     int record = -1;
     if (!beamPointLocation(point, &record, nullptr, nullptr))
-        return 0;
-    // Steel and aluminium need the member-check library: no check, nothing written or stored.
-    if (checkType == MEMBER_CHECK_STEEL)
         return 0;
     BeamNachweisInput in;
     if (!fillBeamNachweisInput(record, &in, false))
@@ -364,6 +420,20 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     const bool timber = checkType == MEMBER_CHECK_ULS || checkType == MEMBER_CHECK_FIRE;
     const int mode = designRunCalculationMode();
     FILE *detailFile = Get_Point_Print_Stream();
+    // A point whose detail point is in no beam list writes the lines of level 0.
+    const int level = detail ? detail->level : 0;
+    if (checkType == MEMBER_CHECK_STEEL) {
+        SteelMemberResult s;
+        const int flags = steelMemberDesignValues(&in, &forces, &s);
+        if (!(flags & MEMBER_RESULT_STEEL))
+            return 0;  // not checked: nothing stored, the run names the beam
+        meba95_data.checkValue = std::max(meba95_data.checkValue, s.U);
+        if (detailFile != nullptr)
+            writeSteelLines(detailFile, level, in.materialType, s);
+        fillSteelRow(row, s);
+        showElementProgress("Stahl", "Stab", record, point);
+        return flags;
+    }
     if (detailFile != nullptr) {
         if (timber || checkType == MEMBER_CHECK_DEFLECTION) {
             double kmod = 0.0;
@@ -387,15 +457,13 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
         timberMemberDesignValues(&in, &forces, &r);
     }
     meba95_data.checkValue = std::max(meba95_data.checkValue, r.U);
-    // A point whose detail point is in no beam list writes the lines of level 0.
-    const int level = detail ? detail->level : 0;
     if (detailFile != nullptr && checkType == MEMBER_CHECK_FIRE && level >= 1)
         std::fprintf(detailFile, "%sBrandquerschnitt \210 b/h = %.1lf/%.1lf mm\n", INDENT, in.b,
                      in.h);
     if (detailFile != nullptr)
         writeTimberLines(detailFile, mode, level, r);
     fillRow(row, r);
-    showElementProgress("Stab", record, point);
+    showElementProgress("Holz", "Stab", record, point);
     return MEMBER_RESULT_TIMBER;
 }
 
@@ -443,11 +511,98 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *in, int loadDurat
     return m;
 }
 
-void showElementProgress(const char *element, int record, int point)
+int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
+                            SteelMemberResult *r)
+{
+    *r = SteelMemberResult();
+    MemberSection section;
+    buildBeamSection(&section, in->grade, in->profileName);
+    r->factors = metalMemberFactors(in, f->loadDurationClass);
+    // The analysis bends the beam in the panel's plane (M_z, V_y) about the axis whose second
+    // moment it took as Iy of the beam: upright (web in the wall plane) the profile's strong
+    // axis, which is the member check's y axis; turned, its weak axis (z).
+    double N1, M1, M2, V1, V2;
+    if (in->rotated == 0) {
+        N1 = f->N, M1 = f->Mz, M2 = f->My, V1 = f->Vy, V2 = f->Vz;
+    } else {
+        N1 = f->N, M1 = f->My, M2 = f->Mz, V1 = f->Vz, V2 = f->Vy;
+    }
+    double out[9];
+    const int flags = steelMemberCheck(activeEc5Nad != nullptr, in->materialType == MAT_ALUBLECH,
+                                       accidental(f->loadDurationClass), &section,
+                                       r->factors.gammaSteel, N1, M1, M2, V1, V2, out, r);
+    Release_Member_Section(&section);
+    if (flags & MEMBER_RESULT_STEEL) {
+        r->sigmaMax = std::max(out[0], out[1]);
+        r->sigmaMin = std::min(out[0], out[1]);
+        r->sigmaX = out[4];
+        r->tau = out[2];
+        r->sigmaV = out[3];
+    }
+    r->flags = flags;
+    return flags;
+}
+
+int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
+                     const MemberSection *section, double gammaM, double N, double M1, double M2,
+                     double V1, double V2, double *out, SteelMemberResult *result)
+{
+    char name[MEMBER_SECTION_PADDED_NAME + 4] = "";
+    SectionDescription head{};
+    MEMBER_SECTION_DATA data{};
+    if (!Get_Member_Section_At(section, 0.0, &head, &data.dims, name)) {
+        // No section: an empty record (a partly filled one could read as a general section,
+        // which the member check rates without any section value).
+        head = SectionDescription{};
+        head.family = -1;
+        data = MEMBER_SECTION_DATA{};
+        name[0] = '\0';
+    } else {
+        head.family = 2;
+        // The design run's checks: elastic (A 2), no class check of its own (B 0), sigma, tau
+        // and sigma_v (C 7); with a timber annex the EN options of D.
+        data.options[0] = Make_Member_Option(2, 2);
+        data.options[1] = Make_Member_Option(0, 0);
+        data.options[2] = Make_Member_Option(7, 7);
+        data.options[3] = annex ? Make_Member_Option(0x1000, 0x1000) : Make_Member_Option(0, 0);
+    }
+    const int kind[2] = {aluminium ? 2 : annex ? 1 : 0, accidentalCombination ? 1 : 0};
+    // The member check's order: N, V_y, V_z, T_t, M_y, M_z, T_w, B.
+    const double forces[8] = {N, V2, V1, 0.0, M1, M2, 0.0, 0.0};
+    MEMBER_CHECK_RESULT checked;
+    const int flags =
+        Check_Steel_Member(kind, forces, &head, name, &data, gammaM, out, 0, 1, &checked);
+    if (!(flags & MEMBER_RESULT_STEEL))
+        return 1;
+    result->U = steelRoundedUtilisation(checked.U_max);
+    result->Usigv = steelRoundedUtilisation(checked.U);
+    result->Uct = steelRoundedUtilisation(
+        steelClassUtilisation(checked.U_class, flags, head.kind, data.dims.d));
+    return flags;
+}
+
+double steelRoundedUtilisation(double U)
+{
+    return U > 1.0 && U < 1.0000001 ? 1.0 : U;
+}
+
+double steelClassUtilisation(double Uct, int flags, int kind, const float *dims)
+{
+    if ((flags & MEMBER_PLASTIC_DONE) || kind != 1 || !dims)
+        return Uct;
+    const double twice7 = 2.0 * dims[6] * 10.0;
+    const double eps = 1.192e-7;
+    if (std::fabs(twice7 - dims[0] * 10.0) <= eps || std::fabs(twice7 - dims[1] * 10.0) <= eps)
+        return 0.5 * Uct;
+    return Uct;
+}
+
+void showElementProgress(const char *material, const char *element, int record, int point)
 {
     if (meba95_data.statusLabel == nullptr)
         return;
-    meba95_data.statusLabel->setText(QStringLiteral("Nachweis Holz Tragfähigkeit ") +
+    meba95_data.statusLabel->setText(QStringLiteral("Nachweis ") + QString::fromUtf8(material) +
+                                     QStringLiteral(" Tragfähigkeit ") +
                                      QString::fromUtf8(element) + QLatin1Char(' ') +
                                      QString::number(record + 1) + QStringLiteral(" Knoten ") +
                                      QString::number(point + 1) + QLatin1Char(' '));

@@ -7,23 +7,25 @@
 // library opened, raises the component's maximum utilisation, shows the progress and hands back
 // one MemberCheckRow.
 //
-// Steel and aluminium beams (211) need the member-check library of the member sections; until it
-// is part of the program their points are not checked: checkMemberPoint answers 0 and nothing is
-// stored (a point that was not checked must not look like one that passed with U = 0), and the
-// run names each such beam "nicht nachgewiesen" (uncheckedMemberNotes).
+// Steel and aluminium beams (211) hand their profile, grade and internal forces to the member
+// check of the member sections (elastic sigma, tau and sigma_v check, width-to-thickness check).
+// A point whose section the member sections cannot build is not checked: checkMemberPoint
+// answers 0 and stores nothing (a point that was not checked must not look like one that passed
+// with U = 0), and the run names each such beam "nicht nachgewiesen" (uncheckedMemberNotes).
 //
 // Forces kN, moments kNm (N negative in compression), lengths mm, stresses N/mm2. A utilisation
 // that would be infinite or not a number (a zero section value or strength) is 99.9; a stress
 // that would be infinite is 0.
 #pragma once
 
-#include "orvoextr/nwengine.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 struct BeamNachweisInput;
+struct ExtrInfo_Entry;
+struct MemberSection;
+struct NachweisData;
 struct NachweisGruppe;
 
 // Check types of the member checks.
@@ -80,6 +82,22 @@ enum MemberCheckColumn {
     MEMBER_U_SIGMA2 = 7,
     MEMBER_U_TAU = 8
 };
+// The same row of a steel or aluminium point. The result views, captions and print lists of the
+// beams read the summary of this row as min/max sigma, tau, U, max |sigma|, sigma_v, U_c/t
+// (columns 24..29 and 31): the section utilisation U_sigma_v stands at 3 and sigma_v,d at 5, so
+// that the column shown as "U" carries a utilisation (with the run's elastic check and no
+// buckling check it equals the governing U at 8, which the extremum tracker keeps).
+enum SteelCheckColumn {
+    STEEL_SIGMA_MIN = 0,
+    STEEL_SIGMA_MAX = 1,
+    STEEL_TAU = 2,
+    STEEL_U_SIGMA_V = 3,
+    STEEL_SIGMA_X = 4,
+    STEEL_SIGMA_V = 5,
+    STEEL_U_CT = 6,
+    STEEL_U_CT2 = 7,
+    STEEL_U = 8
+};
 struct MemberCheckRow {
     double value[9] = {};
 };
@@ -99,16 +117,17 @@ bool memberComponentChecked(int calculationMode, int component);
 // ---- The check ---------------------------------------------------------------------------------
 
 // Checks kind-2 point (0-based) for the check type with the point's 12 result components and
-// the load-duration class. Returns 0x300000 after a timber or fire check, 0 when nothing was
-// checked (point on no beam, another type, 222, the beam's fire check off, a steel or aluminium
-// point); the row is then untouched.
+// the load-duration class. Returns 0x300000 after a timber or fire check, 0x100 with the member
+// check's result flags after a steel or aluminium check, 0 when nothing was checked (point on no
+// beam, another type, 222, the beam's fire check off, a metal section that cannot be built); the
+// row is then untouched.
 int checkMemberPoint(int checkType, int point, const double *values, MemberCheckRow *row,
                      int loadDurationClass);
 
 // The beams a run with these checks leaves unchecked, one 8-bit German line each, in the order
-// of the beam list: every steel or aluminium beam when a check of type 211 is in the group (the
-// member check of metal sections is not part of the program), a beam whose profile the
-// catalogue lacks with that reason. Empty without such a check or beam.
+// of the beam list: when a check of type 211 is in the group, every steel or aluminium beam whose
+// profile the catalogue lacks or whose section the member sections cannot build, with that
+// reason. Empty without such a check or beam.
 std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks);
 
 // Design values of the timber check (EN 1995-1-1 6.1.6, 6.2.3, 6.2.4, 6.1.7, 6.1.8). The result
@@ -133,9 +152,42 @@ struct MetalMemberFactors {
 };
 MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDurationClass);
 
-// The status-line progress of a member or joint point check: "Nachweis Holz Tragfähigkeit
-// <element> <record + 1> Knoten <point + 1> " (element "Stab" or "Fuge").
-void showElementProgress(const char *element, int record, int point);
+// Design values of a steel or aluminium point (N/mm2): the factors of metalMemberFactors, the
+// member check's edge stresses (sigma_min,d the smaller, sigma_max,d the larger), the
+// governing normal stress sigma_x,d, tau_d, sigma_v,d, and its utilisations U (governing),
+// U_sigma_v (section) and U_c/t (width-to-thickness); flags: the member check's result flags.
+struct SteelMemberResult {
+    MetalMemberFactors factors;
+    double sigmaX = 0.0, sigmaMin = 0.0, sigmaMax = 0.0, tau = 0.0, sigmaV = 0.0;
+    double U = 0.0, Usigv = 0.0, Uct = 0.0;
+    int flags = 0;
+};
+// Builds the point's member section (profile name and grade of the input, at mid-length) and
+// checks it with the forces: EN 1993-1-1 with a timber annex (EN 1999-1-1 for aluminium), else
+// DIN 18800; gamma_M of steel for every metal member. The result is zeroed first; the flags of
+// steelMemberCheck are returned (bit 0x100 set when the section was checked).
+int steelMemberDesignValues(const BeamNachweisInput *input, const MemberForces *forces,
+                            SteelMemberResult *result);
+// Checks the section at position 0 of a member section with N, M_1, M_2, V_1, V_2 (kN, kNm) as
+// the member check's N, M_y, M_z, V_z, V_y, biaxially, with the design run's check options:
+// EN 1999-1-1 for aluminium, else EN 1993-1-1 with a timber annex (annex), else DIN 18800.
+// out receives the member check's nine values (sigma_1, sigma_2, tau, sigma_v, sigma_gov, M_gr,
+// U_oo, U_o, U); U, U_sigma_v and U_c/t go into the result. Returns 1 when the member check did
+// not check the section (nothing written), else its result flags.
+int steelMemberCheck(bool annex, bool aluminium, bool accidental, const MemberSection *section,
+                     double gammaM, double N, double M1, double M2, double V1, double V2,
+                     double *out, SteelMemberResult *result);
+// U_c/t of the member check's width-to-thickness utilisation: halved for a section of kind 1
+// whose seventh dimension is half of its first or second (dimensions in cm, compared in mm) when
+// no plastic method ran (no 0x4000 in the flags).
+double steelClassUtilisation(double Uct, int flags, int kind, const float *dims);
+// A utilisation above 1 and below 1.0000001 (rounding) is 1.
+double steelRoundedUtilisation(double U);
+
+// The status-line progress of a member or joint point check: "Nachweis <material> Tragfähigkeit
+// <element> <record + 1> Knoten <point + 1> " (material "Holz" or "Stahl", element "Stab" or
+// "Fuge").
+void showElementProgress(const char *material, const char *element, int record, int point);
 
 // The internal-force line of a detail section in the forms of the calculation mode (0 Scheibe:
 // N, V_y, M_z; 1 Platte: V_z, M_t, M_y; 2 Faltwerk: all six), with k_mod when given. The joint

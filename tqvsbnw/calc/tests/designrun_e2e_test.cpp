@@ -3,6 +3,7 @@
 // check group; the run leaves the load-case buffers of every kind with the analysis values, and
 // the in-plane panel check its utilisation and its check list.
 #include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/tests/designrunfixture.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/defaulthooks.h"
@@ -22,6 +23,7 @@
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "platform/pvlview/pvldocument.h"
+#include "tqvsbnw/nachweisinput.h"
 
 #include <QWidget>
 
@@ -29,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -612,12 +615,92 @@ TEST_F(DesignRunEndToEnd, FixedDetailPointBesideTheWindowReadsItsOwnNode)
     EXPECT_NEAR(v[3], nxx, 0.006) << list.substr(row, 200);
 }
 
-// Steel beams under a check 211, which the program cannot check yet: one with a catalogue
-// profile, one whose profile the catalogue lacks. Neither gets a row; each is named once in the
-// run's message table and in the block "Nicht nachgewiesen" at the end of the check list, with
-// its reason. A timber check (221) alone leaves no note.
+// An S235 IPE 300 of the shipped profile table along the middle of the tension wall (upright: web
+// in the wall plane), checked by 211 with the collective 1.35 LF1 (EN 1993-1-1: a timber annex
+// is active). Every beam point gets U = sigma_v,max / f_y,d of its forces N, V_y, M_z by hand:
+// the in-plane moment bends the profile about its strong axis (as the analysis does: I 8356 cm4),
+// so the flange faces (z = 15 cm) carry |N| / A + |M_z| 15 / I; at the web junction (flange axis
+// z = 14.465 cm) sigma_v = sqrt(sigma^2 + 3 tau^2) with tau = V_y S_f / (I t_w), S_f = 15 1.07
+// 14.465 cm3; and the web centre tau_max sqrt(3) with S = S_f + 0.71 14.465^2 / 2.
+TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
+{
+    for (const char *file : {"PROFIL", "Steelcat.bin"})
+        std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
+                                   dir.path() + "/" + file);
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->grade = 5;  // S235
+    beam->notRotated = 1;
+    beam->setProfile(QStringLiteral("IPE300"));
+    beam->calcSectionValues();
+    ASSERT_FALSE(beam->profileUnknown());
+    auto *middle = new DetailPunkt(nullptr, "S1", 2, 2, 0.0, 0.0, 2000.0);
+    middle->isFixPoint = 1;
+    beam->detailPoints = {middle};
+    d.beams = {beam};
+    Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 0));
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steel, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+
+    APP_Result_Buffer *cases = bufferOf(2);
+    APP_Result_Buffer *summary = bufferOf(2, 15);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(cases->npoint, 2);
+    ASSERT_EQ(summary->ncomp, 24 + 9);
+    BeamNachweisInput in;
+    in.materialType = MAT_STAHLBLECH;
+    in.fyk = 235.0;
+    const double fyd = metalMemberFactors(&in, 0).fyd;
+    const double A = 53.81, I = 8356.0, tw = 0.71, zf = 14.465, Sf = 15.0 * 1.07 * zf;
+    const double Smax = Sf + tw * zf * zf / 2.0;
+    double largest = 0.0, bendingShare = 0.0;
+    for (int i = 0; i < cases->npoint; ++i) {
+        const double *f = &cases->values[size_t(i * cases->pointStride)];
+        const double *s = &summary->values[size_t(i * summary->pointStride)];
+        const double N = 1.35 * f[6], Vy = 1.35 * f[7], Mz = 1.35 * f[11] * 100.0;  // kN, kNcm
+        const double face = std::fabs(N) / A + std::fabs(Mz) * 15.0 / I;
+        const double sj = std::fabs(N) / A + std::fabs(Mz) * zf / I;
+        const double tj = std::fabs(Vy) * Sf / (I * tw);
+        const double tmax = std::fabs(Vy) * Smax / (I * tw);
+        const double U = std::max({face, std::sqrt(sj * sj + 3.0 * tj * tj),
+                                   std::sqrt(3.0) * tmax}) * 10.0 / fyd;
+        EXPECT_NEAR(s[24 + STEEL_U], U, 0.01 * U) << i;
+        // the column the beam views show as "U" (27) holds the same utilisation
+        EXPECT_NEAR(s[27], s[24 + STEEL_U], 1e-12) << i;
+        largest = std::max(largest, U);
+        bendingShare = std::max(bendingShare, std::fabs(Mz) * 15.0 / I * 10.0 / fyd / U);
+    }
+    // M_z takes a share of U above the tolerance: rated about the weak axis (W 80.5 cm3 in place
+    // of 557 cm3) its stress would be 6.9 times larger, U larger by 5.9 times that share, and
+    // the comparison above would fail.
+    EXPECT_GT(bendingShare, 0.01);
+    EXPECT_GE(d.checkValue, largest * 0.99);
+
+    // The check list holds the steel lines of the detail point (level "maximal").
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    EXPECT_NE(list.find("   \300 = "), std::string::npos) << list;
+    EXPECT_NE(list.find(" N/mm\375, \314\316\\v,d\316r= "), std::string::npos) << list;
+    EXPECT_NE(list.find("   U\316\\c/t\316r = 0.000 ,U\316\\\314v\316r = "), std::string::npos);
+    delete middle;
+    beam->detailPoints.clear();
+}
+
+// Steel beams under a check 211 whose sections the member check cannot build: one whose profile
+// the profile table of the member sections lacks (the data folder holds the catalogue, no
+// table), one whose profile the catalogue lacks. Neither gets a row; each is named once in the run's
+// message table and in the block "Nicht nachgewiesen" at the end of the check list, with its
+// reason. A timber check (221) alone leaves no note.
 TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
 {
+    // the catalogue, without the profile table
+    std::filesystem::copy_file(KOLPS_SOURCE_DIR "/data/Steelcat.bin", dir.path() + "/Steelcat.bin");
     auto steel = [](double y, int number, const char *profile) {
         auto *beam = new KOLP_BEAM(-2000, y, 2000, y, number, -99, nullptr);
         beam->materialType = MAT_STAHLBLECH;
@@ -635,8 +718,8 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
 
-    const std::string first = "Stab \"Stab 1\": nicht nachgewiesen (der Nachweis von Stahl- und "
-                              "Aluminiumst\204ben ist nicht verf\201gbar)";
+    const std::string first = "Stab \"Stab 1\": nicht nachgewiesen (Querschnitt des Profils "
+                              "\"HE100B\" nicht erstellbar)";
     const std::string second = "Stab \"Stab 2\": nicht nachgewiesen (Profil \"IPE300X\" nicht im "
                                "Profilkatalog, bitte ein Profil w\204hlen)";
     ASSERT_EQ(designRunUncheckedNotes(), (std::vector<std::string>{first, second}));

@@ -19,7 +19,9 @@
 #include "nad/nadec9.h"
 #include "nad/nadset.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/membersection.h"
 #include "orvoextr/nwsection.h"
+#include "orvoextr/profil.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/nachweisinput.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -286,6 +289,35 @@ TEST(MetalMember, PartialFactorsAndDesignYieldStrength)
     activeEc9Nad = savedEc9;
 }
 
+// No profile table for the member sections while it lives (DATA unset), restored afterwards.
+struct NoProfileTable {
+    std::string saved = std::getenv("DATA") ? std::getenv("DATA") : "";
+    NoProfileTable()
+    {
+        unsetenv("DATA");
+        Reset_Profile_Table_State();
+    }
+    ~NoProfileTable()
+    {
+        if (!saved.empty())
+            setenv("DATA", saved.c_str(), 1);
+        Reset_Profile_Table_State();
+    }
+};
+
+// A steel annex with the given gamma_M0 while it lives.
+struct Ec3Scope {
+    NadEc3Params *saved = activeEc3Nad;
+    NadEc3Params rec{};
+    explicit Ec3Scope(double gammaM0)
+    {
+        initEc3Nad(&rec);
+        rec.part1.gammaM0 = gammaM0;
+        activeEc3Nad = &rec;
+    }
+    ~Ec3Scope() { activeEc3Nad = saved; }
+};
+
 // ---- The point check in the project --------------------------------------------------------------
 
 int runMode = 0;
@@ -363,6 +395,23 @@ protected:
         collective = Create_Lastkollektiv(0, 5, 5, "Wind");
         Print_Lastkollektiv_Header(1, collective);
         ASSERT_NE(Get_Point_Print_Stream(), nullptr);
+    }
+    // The beam as S235 of the profile table; notRotated 1: upright, web in the wall plane.
+    void makeSteel(const char *profile, int notRotated)
+    {
+        beam->materialType = MAT_STAHLBLECH;
+        beam->grade = 5;
+        beam->notRotated = notRotated;
+        beam->setProfile(QString::fromLatin1(profile));
+        beam->calcSectionValues();
+    }
+    // IPE 300 upright under the in-plane moment M_z = 100 kNm alone.
+    void upright100()
+    {
+        makeSteel("IPE300", 1);
+        for (double &v : values)
+            v = 0.0;
+        values[11] = 100.0;
     }
     std::string detailLines(int type, int point)
     {
@@ -451,16 +500,19 @@ TEST_F(MemberPoint, EachMomentTakesTheLeverArmOfTheAnalysis)
 TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
 {
     // A point on no beam or beyond the records; deflection; an unknown type; fire with the
-    // beam's fire check off; steel and aluminium until the member-check library is there.
+    // beam's fire check off; a steel section the member sections cannot build (no profile
+    // table).
     EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 0, values, &row, LDC_MITTEL), 0);
     EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_ULS, 5, values, &row, LDC_MITTEL), 0);
     EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_DEFLECTION, 3, values, &row, LDC_MITTEL), 0);
     EXPECT_EQ(checkMemberPoint(999, 3, values, &row, LDC_MITTEL), 0);
     beam->checkSettings.fireCheck = 0;
     EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_FIRE, 3, values, &row, LDC_MITTEL), 0);
-    beam->materialType = MAT_STAHLBLECH;
-    beam->setProfile(QStringLiteral("HE100B"));
-    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0);
+    makeSteel("HE100B", 1);
+    {
+        NoProfileTable none;
+        EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0);
+    }
     for (double v : row.value)
         EXPECT_EQ(v, 7.0);
     EXPECT_EQ(meba95_data.checkValue, 0.0);
@@ -471,6 +523,7 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     // 968 000 mm3, M_y with 220 * 120^2 / 6 = 528 000 mm3; f_d,fi = 1.15 f_k = 27.6 N/mm2; k_mod
     // 1.0 in the row.
     beam->materialType = MAT_BSH_EC;
+    beam->grade = 2;
     beam->b = 120.0;
     beam->h = 240.0;
     beam->calcSectionValues();
@@ -500,21 +553,115 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3).find("Brandquerschnitt"), std::string::npos);
 }
 
-TEST_F(MemberPoint, StoredRowsOfSteelPointsStayEmptyThroughTheRoutines)
+TEST_F(MemberPoint, SteelPointsThroughTheRoutines)
 {
-    // The point routine of a 211 check at a steel point: applicable, yet nothing checked.
+    // The point routines of a 211 check at a steel point: the row of a checked section, the
+    // row untouched when the section cannot be built.
     checkMaterialClassHook = [](int, int) { return 2; };
+    makeSteel("IPE300", 1);
     NachweisData *steel = Create_NachweisData(211, 10, 10, nullptr);
     runMode = 2;
     double out[9];
     for (double &v : out)
         v = 7.0;
-    EXPECT_EQ(memberExtremizationPoint(steel, 3, 6, 1, values, out, nullptr, nullptr), 0);
-    EXPECT_EQ(memberLoadCollectivePoint(steel, 3, values, out, nullptr, nullptr), 0);
+    {
+        NoProfileTable none;
+        EXPECT_EQ(memberExtremizationPoint(steel, 3, 6, 1, values, out, nullptr, nullptr), 0);
+        EXPECT_EQ(memberLoadCollectivePoint(steel, 3, values, out, nullptr, nullptr), 0);
+    }
     for (double v : out)
         EXPECT_EQ(v, 7.0);
     EXPECT_EQ(label.text(), QString());
+    EXPECT_EQ(memberExtremizationPoint(steel, 3, 6, 1, values, out, nullptr, nullptr) &
+                  MEMBER_RESULT_STEEL,
+              MEMBER_RESULT_STEEL);
+    EXPECT_GT(out[STEEL_U], 0.0);
+    EXPECT_NE(out[STEEL_U], 7.0);
     Free_NachweisData(steel);
+}
+
+// S235 IPE 300 of the shipped profile table (EN 10365: A 53.81 cm2, I_y 8356, I_z 603.8 cm4, h
+// 300, b 150 mm) with a timber annex (EN 1993-1-1) and gamma_M0 1.0: f_y,d = 235 N/mm2. Upright
+// the analysis bends the beam in the wall plane (M_z) about the profile's strong axis:
+// M_z = 100 kNm gives sigma = 10000 15 / 8356 kN/cm2 = 179.51 N/mm2 on both flanges, U = 0.764.
+// Turned, M_z = 10 kNm bends it about the weak axis: 1000 7.5 / 603.8 = 124.22 N/mm2 at the
+// flange tips, U = 0.529.
+TEST_F(MemberPoint, SteelRowFlagsAndProgress)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    upright100();
+    const int flags = checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL);
+    EXPECT_EQ(flags, 0x2f00);  // checked, elastic check done and governing
+    const double sigma = 10000.0 * 15.0 / 8356.0 * 10.0;
+    // sigma_min, sigma_max, tau, U_sigma_v, sigma_x, sigma_v, U_c/t twice, U
+    const double expected[9] = {-sigma, sigma, 0.0, sigma / 235.0, sigma, sigma, 0.0, 0.0,
+                                sigma / 235.0};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(row.value[k], expected[k], 1e-3 * std::max(1.0, std::fabs(expected[k])))
+            << "column " << k;
+    EXPECT_NEAR(row.value[STEEL_U], 0.764, 1e-3);
+    EXPECT_NEAR(meba95_data.checkValue, row.value[STEEL_U], 1e-12);
+    EXPECT_EQ(label.text(), QStringLiteral("Nachweis Stahl Tragfähigkeit Stab 2 Knoten 4 "));
+
+    makeSteel("IPE300", 0);
+    values[11] = 10.0;
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0x2f00);
+    const double weak = 1000.0 * 7.5 / 603.8 * 10.0;
+    EXPECT_NEAR(row.value[STEEL_SIGMA_MAX], weak, 1e-3 * weak);
+    EXPECT_NEAR(row.value[STEEL_U], weak / 235.0, 1e-3);
+    EXPECT_NEAR(row.value[STEEL_U], 0.529, 1e-3);
+    EXPECT_NEAR(meba95_data.checkValue, sigma / 235.0, 1e-4);  // the larger one stays
+
+    // Aluminium 3004 H14 (f_0 180 N/mm2) of the same shape is checked to EN 1999-1-1 with the
+    // gamma_M the run hands over for every metal member (the steel one, 1.0 here): the same
+    // stress against 180 N/mm2.
+    upright100();
+    beam->materialType = MAT_ALUBLECH;
+    beam->grade = 0;
+    beam->calcSectionValues();
+    EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0x2f00);
+    EXPECT_NEAR(row.value[STEEL_U], sigma / 180.0, 1e-3);
+    EXPECT_NEAR(row.value[STEEL_U], 0.997, 1e-3);
+}
+
+// The design-run form of the member check on sections it cannot have, and the small rules of
+// its utilisations.
+TEST(SteelMember, UnavailableSectionsAndUtilisationRules)
+{
+    // A parametric type outside the dimension table: no section at position 0, the member
+    // check still runs (and cannot build it): 1, nothing written.
+    MemberSection section;
+    Init_Member_Section(&section);
+    section.mode = 1;
+    section.type = 13;
+    double out[9];
+    SteelMemberResult r;
+    r.U = r.Usigv = r.Uct = 5.0;
+    EXPECT_EQ(steelMemberCheck(true, false, false, &section, 1.0, 0.0, 100.0, 0.0, 0.0, 0.0, out,
+                               &r),
+              1);
+    for (double v : out)
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(r.U, 5.0);
+
+    // U_c/t is halved for kind 1 when twice the seventh dimension is the first or the second,
+    // unless a plastic method ran; a hair above 1 is 1.
+    const float dims[8] = {20.0f, 10.0f, 1.0f, 1.0f, 0.0f, 0.0f, 5.0f, 0.0f};
+    const float other[8] = {20.0f, 10.0f, 1.0f, 1.0f, 0.0f, 0.0f, 10.0f, 0.0f};
+    const float none[8] = {20.0f, 10.0f, 1.0f, 1.0f, 0.0f, 0.0f, 6.0f, 0.0f};
+    const struct {
+        int flags, kind;
+        const float *dims;
+        double Uct;
+    } cases[] = {{0x2f00, 1, dims, 0.4},  {0x2f00, 1, other, 0.4}, {0x2f00, 1, none, 0.8},
+                 {0x6f00, 1, dims, 0.8},  {0x2f00, 0, dims, 0.8},  {0x2f00, 1, nullptr, 0.8}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(steelClassUtilisation(0.8, c.flags, c.kind, c.dims), c.Uct)
+            << c.flags << " " << c.kind;
+    EXPECT_EQ(steelRoundedUtilisation(1.00000005), 1.0);
+    EXPECT_EQ(steelRoundedUtilisation(1.0000002), 1.0000002);
+    EXPECT_EQ(steelRoundedUtilisation(0.99999995), 0.99999995);
 }
 
 TEST_F(MemberPoint, ComponentsCheckedByMode)
@@ -625,8 +772,48 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
     values[11] = 10.0;
     EXPECT_EQ(detailLines(MEMBER_CHECK_DEFLECTION, 3), SCHEIBE_FORCES);
     EXPECT_EQ(flags, 0);
-    EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), "");
+}
+
+// The steel lines follow the member check's own report: level 0 the utilisations, level 1 also
+// the governing and the equivalent stress, level 2 first gamma_M with f_y,d, tau_y,d = f_y,d /
+// sqrt(3) and the stresses (IPE 300 upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51 N/mm2).
+TEST_F(MemberPoint, SteelDetailLinesByLevel)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    upright100();
+    openDetailSection();
+    const std::string level0 =
+        "   U\316\\c/t\316r = 0.000 ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
+    const std::string level1 =
+        "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + level0;
+    const std::string level2 =
+        "   \300 = 1.00, f\316\\y,d\316r= 235 N/mm\375, t\316\\y,d\316r= 136 N/mm\375, "
+        "\314\316\\min,d\316r= -179.51 N/mm\375, \314\316\\max,d\316r= 179.51 N/mm\375, "
+        "\326d\316r= 0.00 N/mm\375\n" +
+        level1;
+    auto endsWith = [](const std::string &text, const std::string &end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_EQ(flags, 0x2f00);
+    // the member check's report: biaxial forces, stresses, the check of sigma
+    EXPECT_EQ(lines.find("Schnittgr\224\341en:  N = "), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Normalspannungen (elast.)"), std::string::npos) << lines;
+    EXPECT_TRUE(endsWith(lines, level0)) << lines;
+    EXPECT_FALSE(endsWith(lines, level1)) << lines;
+    addDetailPoint(3, 1);
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_TRUE(endsWith(lines, level1)) << lines;
+    EXPECT_FALSE(endsWith(lines, level2)) << lines;
+    beam->detailPoints[0]->level = 2;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_TRUE(endsWith(lines, level2)) << lines;
+    // a section that cannot be built adds no steel line
+    NoProfileTable none;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0);
+    EXPECT_EQ(lines.find("U\316\\c/t"), std::string::npos) << lines;
 }
 
 }  // namespace
