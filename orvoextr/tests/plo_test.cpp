@@ -1,0 +1,218 @@
+// Plastic limit state of thin-walled sections by strain iteration on the section's mask.
+#include "orvoextr/plo.h"
+
+#include "kvtlib/kvtmem.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/xmasque.h"
+#include "orvoextr/xmlaw.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+class PloTest : public DwqbTest {
+protected:
+    void SetUp() override
+    {
+        DwqbTest::SetUp();
+        Reset_Masque_Module_For_Tests();
+    }
+    void TearDown() override
+    {
+        DwqbTest::TearDown();
+        Reset_Masque_Module_For_Tests();
+    }
+    // One straight wall along z, 20 × 1 cm, centred on the origin.
+    static void Bar()
+    {
+        Add_DWQB_Node(1, 0, -10);
+        Add_DWQB_Node(2, 0, 10);
+        Wall(1, 1, 2, 1.0);
+        ASSERT_EQ(Run_Outline(), 0);
+    }
+    static PLO_Material Steel()
+    {
+        PLO_Material m = PLO_MATERIAL_TEMPLATE;
+        m.fy = 23.5, m.E = 21000, m.eps_u = 150, m.hardening = 0.001;
+        return m;
+    }
+    static PLO_Options Options(int flags = 0, double tol = 0.001)
+    {
+        return PLO_Options{flags, 0, 0, 0, 0, 0, tol, 100.0, 0};
+    }
+};
+
+// The hardening lifts the stress at the limit strain by 0.001·(150 − 1.12)/150 ≈ 0.1 %.
+constexpr double kHardening = 1e-3;
+} // namespace
+
+TEST_F(PloTest, BendingOnlyReachesThePlasticMomentOfTheRectangle)
+{
+    Bar();
+    // M_pl = f_y·t·h²/4 = 23.5·1·400/4 = 2350 kNcm; half of it: U 0.5.
+    const double F[8] = {0, 0, 0, 0, 1175, 0, 0, 0};
+    const PLO_Material m = Steel();
+    const PLO_Options o = Options();
+    PLO_Result r;
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F, &m, &o, &r, nullptr), 1);
+    EXPECT_EQ(r.flags & (PLO_NO_SHEAR_LOAD | PLO_NO_NORMAL_LOAD), PLO_NO_SHEAR_LOAD);
+    EXPECT_EQ(r.flags & PLO_SOLVED, PLO_SOLVED);
+    EXPECT_NE(r.flags & PLO_STARTED, 0);
+    // A flat bar has practically no warping stiffness: no warping equilibrium.
+    EXPECT_NE(r.flags & PLO_NO_WARPING, 0);
+    EXPECT_DOUBLE_EQ(r.lambda, 1e5);
+    EXPECT_NEAR(r.U, 0.5, 1e-3);
+    EXPECT_NEAR(r.lambda_sigma, 2.0, 2.0 * 1.5 * kHardening);
+    EXPECT_DOUBLE_EQ(r.lambda_min, r.lambda_sigma);
+    // Limit forces: λσ·M, no normal force; the neutral axis through the centroid along y.
+    EXPECT_NEAR(r.My_pl, r.lambda_sigma * 1175, 2.0);
+    EXPECT_NEAR(r.N_pl, 0.0, 0.5);
+    EXPECT_NEAR(r.z0, 0.0, 1e-3);
+    EXPECT_NEAR(std::fabs(std::cos(r.axis_angle)), 1.0, 1e-6);
+    EXPECT_EQ(r.Vz_pl, 0.0);
+}
+
+TEST_F(PloTest, ShearReducesTheStrengthToTheFixedPoint)
+{
+    Bar();
+    const PLO_Material m = Steel();
+    const PLO_Options o = Options();
+    PLO_Result r;
+    // Shear only: the wall's shear stress is the mean V/A = 5 kN/cm², umax = √3·5/23.5 = 0.3685;
+    // λ = 1/umax.
+    const double umax = std::sqrt(3.0) * 5 / 23.5;
+    const double FV[8] = {0, 0, 100, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Calc_DWQB_PLO_Result(FV, &m, &o, &r, nullptr), 1);
+    EXPECT_EQ(r.flags & (PLO_NO_SHEAR_LOAD | PLO_NO_NORMAL_LOAD), PLO_NO_NORMAL_LOAD);
+    EXPECT_NEAR(r.lambda, 1.0 / umax, 1e-9);
+    EXPECT_NEAR(r.U, umax, 1e-9);
+    EXPECT_NEAR(r.Vz_pl, 100 / umax, 1e-6);
+
+    // Nothing at all: λ = 100/tol.
+    const double F0[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F0, &m, &o, &r, nullptr), 1);
+    EXPECT_EQ(r.flags & (PLO_NO_SHEAR_LOAD | PLO_NO_NORMAL_LOAD), PLO_NO_SHEAR_LOAD | PLO_NO_NORMAL_LOAD);
+    EXPECT_DOUBLE_EQ(r.lambda, 1e5);
+    // A tolerance of 0 works as 1e-6: λ = 1e8.
+    const PLO_Options o0 = Options(0, 0.0);
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F0, &m, &o0, &r, nullptr), 1);
+    EXPECT_DOUBLE_EQ(r.lambda, 1e8);
+
+    // M_y 1175 with V_z 100: the whole wall's strength falls to f_y·√(1 − (λ·umax)²), so
+    // λ = 2·√(1 − λ²·umax²), i.e. λ = 2/√(1 + 4·umax²) = 1.6106 and U = 0.6209.
+    const double F[8] = {0, 0, 100, 0, 1175, 0, 0, 0};
+    const double lam = 2.0 / std::sqrt(1.0 + 4.0 * umax * umax);
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F, &m, &o, &r, nullptr), 1);
+    EXPECT_EQ(r.flags & (PLO_NO_SHEAR_LOAD | PLO_NO_NORMAL_LOAD | PLO_QUICK), 0);
+    EXPECT_NEAR(r.lambda, lam, lam * 2 * kHardening);
+    EXPECT_NEAR(r.U, 1.0 / lam, 2 * kHardening);
+    // The accepted factor is on the safe side: λ ≤ λσ within the tolerance.
+    EXPECT_LE(r.lambda, r.lambda_sigma + 1e-3 * lam);
+    EXPECT_NEAR(r.Vz_pl, 100 * r.lambda, 1e-9);
+
+    // Quick estimate with a small shear: one evaluation at x = 1 + (√(1/umax) − 1)/2 and U from
+    // both factors.
+    const double Fq[8] = {0, 0, 10, 0, 1175, 0, 0, 0};
+    const PLO_Options oq = Options(PLO_OPT_QUICK);
+    ASSERT_EQ(Calc_DWQB_PLO_Result(Fq, &m, &oq, &r, nullptr), 1);
+    EXPECT_NE(r.flags & PLO_QUICK, 0);
+    const double x = 1.0 + (std::sqrt(1.0 / (0.1 * umax)) - 1.0) / 2.0;
+    EXPECT_NEAR(r.lambda, x, 1e-9);
+    const double u1 = 1.0 / x, u2 = 1.0 / r.lambda_sigma;
+    EXPECT_NEAR(r.U, std::sqrt(u1 * u1 + (1 - u1 * u1) * u2 * u2), 1e-12);
+}
+
+TEST_F(PloTest, ISectionReachesItsPlasticModulus)
+{
+    Build_I(0.0);
+    ASSERT_EQ(Run_Outline(), 0);
+    // W_pl,y of the outline (flanges 15 × 1.07 at 28.93 apart, web 0.71 × 27.86 between them):
+    // 15·1.07·28.93 + 0.71·27.86²/4 = 602.10 cm³; M = f_y·W_pl/2 gives U 0.5.
+    const double Wpl = 15 * 1.07 * 28.93 + 0.71 * 27.86 * 27.86 / 4;
+    const double F[8] = {0, 0, 0, 0, 23.5 * Wpl / 2, 0, 0, 0};
+    const PLO_Material m = Steel();
+    PLO_Result r;
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F, &m, nullptr, &r, nullptr), 1);
+    EXPECT_NEAR(r.U, 0.5, 0.5 * 2 * kHardening);
+}
+
+TEST_F(PloTest, LineListStateRestoredAndFailures)
+{
+    Bar();
+    const PLO_Material m = Steel();
+    const PLO_Options o = Options();
+    const double F[8] = {0, 0, 100, 0, 1175, 0, 0, 0};
+    PLO_Result r;
+    const uint32_t sw = Get_Masque_Switches();
+    double sc[4];
+    const double *scales = Get_Result_Scales(sc);
+    PLO_Line_List *lines = nullptr;
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F, &m, &o, &r, &lines), 1);
+    const long live = KVTMemLiveBlocks();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->count, 1);
+    EXPECT_EQ(lines->items[0].nummer, 1);
+    EXPECT_EQ(lines->items[0].t_w, 1.0);
+    EXPECT_NEAR(lines->items[0].row[TSG_ROW_TAU], 5.0, 1e-9);
+    EXPECT_EQ(Find_PLO_Line_Result(lines, 1), &lines->items[0]);
+    EXPECT_EQ(Find_PLO_Line_Result(lines, 2), nullptr);
+    EXPECT_EQ(Get_Masque_Switches(), sw);
+    double sc2[4];
+    EXPECT_EQ(Get_Result_Scales(sc2) != nullptr, scales != nullptr);
+    XMasque_Options before;
+    const double mat[5] = {m.fy, m.E, m.eps_u, m.hardening, m.mask_value};
+    ASSERT_EQ(Get_Masque_Options(Get_Bilinear_Masque(mat), &before), 1);
+
+    // A failed table (its block cannot be allocated): 0, U −1, the slot empty (the list given in
+    // it freed), state restored.
+    KVTMemFailAt(2);
+    EXPECT_EQ(Calc_DWQB_PLO_Result(F, &m, &o, &r, &lines), 0);
+    KVTMemFailAt(0);
+    EXPECT_EQ(lines, nullptr);
+    EXPECT_EQ(r.U, -1.0);
+    EXPECT_EQ(KVTMemLiveBlocks(), live - 2);
+    EXPECT_EQ(Get_Masque_Switches(), sw);
+    EXPECT_EQ(Get_Result_Scales(sc2) != nullptr, scales != nullptr);
+    XMasque_Options after;
+    ASSERT_EQ(Get_Masque_Options(Get_Bilinear_Masque(mat), &after), 1);
+    EXPECT_EQ(after.flags, before.flags);
+    EXPECT_EQ(after.value, before.value);
+
+    // Missing records.
+    EXPECT_EQ(Calc_DWQB_PLO_Result(F, &m, &o, nullptr, nullptr), 0);
+    EXPECT_EQ(Calc_DWQB_PLO_Result(nullptr, &m, &o, &r, nullptr), 0);
+    EXPECT_EQ(r.U, -1.0);
+    EXPECT_EQ(Calc_DWQB_PLO_Result(F, nullptr, &o, &r, nullptr), 0);
+}
+
+TEST_F(PloTest, WallWithoutMaskGroupIsReportedAndSkipped)
+{
+    Bar();
+    const double mat[5] = {23.5, 21000, 150, 0.001, 0};
+    TSG_Table *t = nullptr;
+    DWQB_Line_Value_List *list = nullptr;
+    ASSERT_EQ(Build_DWQB_Line_Value_List(&list, 0), 1);
+    const double F[8] = {0, 0, 100, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Make_TSG_Table(F, list, 23.5, &t, 0, 0), 1);
+    TSG_Row(t, 0)[TSG_ROW_LINE] = 7;
+    testing::internal::CaptureStderr();
+    XMasque *mask = Get_DWQB_PLO_TSG_Querschnitt(mat, t, 1.0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(mask, nullptr);
+    EXPECT_EQ(err, "*** Get_DWQB_PLO_TSG_Querschnitt: Linie 7 nicht gefunden !!!\n");
+    // Wall 1 keeps its unreduced law; with its own number its strength becomes √(1 − u²)·f_y
+    // (u = λ·√3·5/23.5) with the hardening slope of the unreduced f_y.
+    XMasque_Params want;
+    ASSERT_EQ(Make_Bilinear_Line_Params(210000, 235, 150, 0.001 * 235000 / 150, &want), 1);
+    EXPECT_DOUBLE_EQ(Get_Masque_Line(mask, 0)->params.betaZ, want.betaZ);
+    TSG_Row(t, 0)[TSG_ROW_LINE] = 1;
+    Get_DWQB_PLO_TSG_Querschnitt(mat, t, 2.0);
+    const double u = 2.0 * std::sqrt(3.0) * 5 / 23.5;
+    ASSERT_EQ(Make_Bilinear_Line_Params(210000, 235 * std::sqrt(1 - u * u), 150, 0.001 * 235000 / 150, &want), 1);
+    EXPECT_DOUBLE_EQ(Get_Masque_Line(mask, 0)->params.betaZ, want.betaZ);
+    EXPECT_DOUBLE_EQ(Get_Masque_Line(mask, 0)->params.steigung, want.steigung);
+    EXPECT_EQ(Get_DWQB_PLO_TSG_Querschnitt(nullptr, t, 1.0), nullptr);
+    Free_TSG_Table(t);
+    Free_DWQB_Line_Value_List(list);
+}
