@@ -113,3 +113,37 @@ int Is_PLO_Applicable(const SectionDescription *head, const MEMBER_SECTION_DATA 
 int Init_Member_PLO_Settings(const PLO_Settings *settings, SectionDescription *head, MEMBER_SECTION_DATA *data,
                              const char *name);
 
+
+// ---- Report and node results of the limit state ----
+
+struct DWQB_OUTLINE_TRIANGULATION;
+struct DWQB_OUTLINE_TRIANGULATION_NODE;
+struct XMasque_Group;
+
+// Strain (per mille) and stresses (sigma, tau, sigma_v; kN/cm2) of a triangulation node in the
+// limit state: the strain plane on the mask's law of the node's wall, tau = lambda times the wall's
+// shear stress of the list. 1, or 0 with the outputs zeroed.
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_OUTLINE_TRIANGULATION_NODE *node, const XMasque *mask,
+                                                    const XMasque_Group *group, const PLO_Result *result,
+                                                    const PLO_Line_List *lines, double *eps, double *stress);
+// The same on the current mask.
+int Calc_DWQB_PLO_Node_Result(const DWQB_OUTLINE_TRIANGULATION_NODE *node, const PLO_Result *result,
+                              const PLO_Line_List *lines, double *eps, double *stress);
+// Least and greatest strain and stresses over all nodes (or the nodes of one wall by its position
+// or number); 1 when every node was evaluated, outputs 0 when none was.
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_OUTLINE_TRIANGULATION *tri,
+                                                           const PLO_Result *result, const PLO_Line_List *lines,
+                                                           double *epsMin, double *epsMax, double *lo, double *hi);
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_POS_PLO_Result_MinMax(const DWQB_OUTLINE_TRIANGULATION *tri, int row,
+                                                               const PLO_Result *result,
+                                                               const PLO_Line_List *lines, double *epsMin,
+                                                               double *epsMax, double *lo, double *hi);
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_OUTLINE_TRIANGULATION *tri, int nummer,
+                                                              const PLO_Result *result,
+                                                              const PLO_Line_List *lines, double *epsMin,
+                                                              double *epsMax, double *lo, double *hi);
+// The limit state into the print list (each line starts with the prefix): neutral axis, twist,
+// with a line list the limit strains and stresses of the section and of each wall, load factors,
+// warping imbalance and utilisation. 1, or 0 without file or result.
+int Print_DWQB_PLO_Result(FILE *fp, int unused, const char *prefix, const double *forces, const PLO_Result *result,
+                          const PLO_Line_List *lines);

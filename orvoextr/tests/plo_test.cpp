@@ -8,6 +8,8 @@
 #include "orvoextr/xmlaw.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -215,4 +217,130 @@ TEST_F(PloTest, WallWithoutMaskGroupIsReportedAndSkipped)
     EXPECT_EQ(Get_DWQB_PLO_TSG_Querschnitt(nullptr, t, 1.0), nullptr);
     Free_TSG_Table(t);
     Free_DWQB_Line_Value_List(list);
+}
+
+namespace {
+// The print with its markup and symbol bytes written out.
+std::string Readable(const std::string &s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = s[i];
+        if (c == 0xCE && i + 1 < s.size()) {
+            const char n = s[++i];
+            out += n == '\\' ? "_{" : n == '/' ? "^{" : n == 'r' ? "}" : n == 'b' ? "*{" : "?";
+            continue;
+        }
+        switch (c) {
+        case 0xCC: out += "<sigma>"; break;
+        case 0xD6: out += "<tau>"; break;
+        case 0xBE: out += "<eps>"; break;
+        case 0xCA: out += "<theta>"; break;
+        case 0xBA: out += "<alpha>"; break;
+        case 0xA3: out += "<Delta>"; break;
+        case 0x89: out += "<permille>"; break;
+        case 0xF8: out += "<deg>"; break;
+        case 0x94: out += "oe"; break;
+        default: out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string Print(const double *F, const PLO_Result &r, const PLO_Line_List *lines)
+{
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *fp = open_memstream(&buf, &len);
+    Print_DWQB_PLO_Result(fp, 0, "  ", F, &r, lines);
+    std::fclose(fp);
+    std::string s(buf, len);
+    std::free(buf);
+    return Readable(s);
+}
+} // namespace
+
+// Report of the bar under M_y 1175 and V_z 100 (λ = λσ = 1.610, U = 0.621; hand values in the
+// shear test): the wall's τ = λ·5 = 8.05 kN/cm² = 80.48 MN/m², its reduced strength
+// 235·√(1 − (1.610·0.3685)²) = 189.2 MN/m², σ_v = √(189.2² + 3·80.48²) = 235.0 at the edges and
+// √3·80.48 = 139.39 at the neutral axis; the strains reach the limit strain ±150 ‰.
+TEST_F(PloTest, ReportOfTheLimitState)
+{
+    Bar();
+    const PLO_Material m = Steel();
+    const PLO_Options o = Options();
+    const double F[8] = {0, 0, 100, 0, 1175, 0, 0, 0};
+    PLO_Result r;
+    PLO_Line_List *lines = nullptr;
+    ASSERT_EQ(Calc_DWQB_PLO_Result(F, &m, &o, &r, &lines), 1);
+    const std::string factors =
+        "  Lastfaktor der Schubspannungen (plast.): f_{<tau>,pl} = 1.610\n"
+        "  max. Lastfaktor der Normalspannungen (plast.): f_{<sigma>,pl} = 1.610\n"
+        "  Verwoelbungsungleichgewicht:  <Delta>B = 0.000 kNm^{2}\n"
+        "  Ausnutzung (ohne Verwoelbungsgleichgewicht):  U_{<sigma>,pl} = 0.621\n";
+    const std::string axis = "  Nulllinie der Grenzdehnungen (plast.):  y_{0} = ";
+    // Without a line list: the neutral axis (through the centroid), the factors and U.
+    std::string out = Print(F, r, nullptr);
+    ASSERT_EQ(out.compare(0, axis.size(), axis), 0) << out;
+    const size_t nl = out.find('\n');
+    EXPECT_EQ(out.substr(nl + 1), factors);
+    EXPECT_NEAR(std::fabs(r.y0), 0.0, 0.005);
+    EXPECT_NEAR(std::fabs(r.z0), 0.0, 0.005);
+
+    // With the line list: the section's and the wall's limit strains and stresses.
+    const std::string stresses =
+        "  Grenzdehnungen des Querschnitts (plast.):  <eps>_{min} = -150.00 <permille>, <eps>_{max} = 150.00 <permille>\n"
+        "  Grenznormalspannungen des Querschnitts (plast.):  <sigma>_{min} = -189.20 MN/m^{2}, <sigma>_{max} = 189.20 MN/m^{2}\n"
+        "  Grenzschubspannungen des Querschnitts (plast.):  <tau>_{min} = 80.48 MN/m^{2}, <tau>_{max} = 80.48 MN/m^{2}\n"
+        "  Grenzvergleichsspannungen des Querschnitts (plast.):  <sigma>_{V,min} = 139.39 MN/m^{2}, <sigma>_{V,max} = 235.00 MN/m^{2}\n"
+        "  Grenzspannungen der Linien des Querschnitts (plast.) in MN/m^{2}:\n"
+        "    1:  <sigma>_{min} = -189.20,  <sigma>_{max} = 189.20,  <tau> = 80.48,  <sigma>_{V,min} = 139.39,  <sigma>_{V,max} = 235.00\n";
+    out = Print(F, r, lines);
+    EXPECT_EQ(out.substr(out.find('\n') + 1), stresses + factors);
+
+    // A result that never reached the solver stops after the stress blocks; a weld seam prints
+    // only λ·τ of its row (1.610·2 kN/cm² = 32.20 MN/m²).
+    PLO_Line_List weld = *lines;
+    PLO_Line_Item items[2] = {lines->items[0], {}};
+    items[1].nummer = 7, items[1].kenn = 1, items[1].row[TSG_ROW_TAU] = 2.0;
+    weld.items = items, weld.count = 2;
+    PLO_Result r2 = r;
+    r2.flags &= ~PLO_SOLVED;
+    out = Print(F, r2, &weld);
+    EXPECT_EQ(out.substr(out.find('\n') + 1),
+              stresses + "    7:  Schweissnaht:  <tau> = " + [&] {
+                  char b[32];
+                  std::snprintf(b, sizeof b, "%.2f", r.lambda * 20);
+                  return std::string(b);
+              }() + "\n");
+    EXPECT_NEAR(r.lambda * 20, 32.20, 0.01);
+
+    // With warping equilibrium and the quick mark: the twist line, no imbalance line.
+    r2 = r;
+    r2.flags &= ~PLO_NO_WARPING;
+    r2.flags |= PLO_QUICK;
+    r2.strain[3] = 12340.0;
+    out = Print(F, r2, nullptr);
+    EXPECT_NE(out.find("\n  Verdrillungsableitung des Grenzzustands (plast.):  <theta> = 1.234 <permille>/cm^{2}\n"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("  max. Lastfaktor der Normalspannungen (plast.): f_{<sigma>,pl} = 1.610\n"
+                       "  Ausnutzung (ohne Iteration der Schubausnutzung):  U_{<sigma>,pl} = 0.621\n"),
+              std::string::npos);
+    EXPECT_EQ(out.find("Verwoelbungsungleichgewicht"), std::string::npos) << out;
+
+    // Bending only, shear only, nothing: the load-factor lines by what is present.
+    const double FM[8] = {0, 0, 0, 0, 1175, 0, 0, 0}, FV[8] = {0, 0, 100, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Calc_DWQB_PLO_Result(FM, &m, &o, &r, nullptr), 1);
+    out = Print(FM, r, nullptr);
+    EXPECT_NE(out.find("  Keine Schubspannungen vorhanden.\n  max. Lastfaktor der Normalspannungen (plast.): "
+                       "f_{<sigma>,pl} = "),
+              std::string::npos) << out;
+    ASSERT_EQ(Calc_DWQB_PLO_Result(FV, &m, &o, &r, nullptr), 1);
+    EXPECT_EQ(Print(FV, r, nullptr), "  max. Lastfaktor der Schubspannungen (plast.): f_{<tau>,pl} = 2.714\n"
+                                     "  Keine Normalspannungen vorhanden.\n"
+                                     "  Verwoelbungsungleichgewicht:  <Delta>B = 0.000 kNm^{2}\n"
+                                     "  Ausnutzung (ohne Verwoelbungsgleichgewicht):  U_{<sigma>,pl} = 0.369\n");
+    EXPECT_EQ(Print_DWQB_PLO_Result(nullptr, 0, "", F, &r, nullptr), 0);
+    EXPECT_EQ(Print_DWQB_PLO_Result(stdout, 0, "", F, nullptr, nullptr), 0);
+    Free_PLO_Line_Results(lines);
 }
