@@ -4,6 +4,8 @@
 #include "orvoextr/stmember.h"
 
 #include "orvoextr/alguete.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/membersection.h"
 #include "orvoextr/nwsection.h"
 #include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
@@ -413,8 +415,9 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         result->kind1 = k[1];
     }
     if (Get_Keep_Plastic_Results()) {
-        // The kept line list of the last check is released; the strain iteration keeps none here.
+        // The kept line lists of the last check are released.
         void **kept = Get_Kept_Plastic_Results();
+        Free_PLO_Line_Results(static_cast<PLO_Line_List *>(kept[0]));
         Free_TSV_Line_List(static_cast<TSV_Line_List *>(kept[1]));
         kept[0] = kept[1] = nullptr;
     }
@@ -660,13 +663,50 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
             flags = (flags & ~CHK_TSV) | (E & ~CHK_EL750);
         }
     } else if (flags & CHK_PLO) {
-        // The strain iteration needs the plastic limit state of the section, which this program
-        // does not compute yet: its failure path.
-        if (report)
-            std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
-                         " im Verfahren der Dehnungsiteration !!!\n", indent);
-        res |= MEMBER_PLASTIC_FAILED;
-        flags = (flags & ~CHK_PLO) | (E & ~CHK_EL750);
+        // Strain iteration: the plastic limit state of the built section with the settings of the
+        // prepared method block (tolerance, limit strain, hardening, mask value), forces in the
+        // force mode of the section model (a model without stress table has none: the forces
+        // stay as they are rather than being cleared).
+        double pf[8];
+        std::memcpy(pf, sf, sizeof pf);
+        const DWQB_Stress_Table &S = DWQB_Current_Stress_Table;
+        if (S.kind >= 2 && S.kind <= 7)
+            Transform_Section_Forces(&pf[0], &pf[1], &pf[2], &pf[3], &pf[4], &pf[5], &pf[6], &pf[7],
+                                     std::atan2(S.sin_alpha, S.cos_alpha), S.kind);
+        const float *plo = data->method_params;
+        PLO_Material pm = PLO_MATERIAL_TEMPLATE;
+        pm.fy_k = 0.1 * fy, pm.fy = 0.1 * fyd, pm.E = 0.1 * Emod;
+        pm.eps_u = plo[3], pm.hardening = plo[4], pm.mask_value = plo[5];
+        const PLO_Options po{static_cast<int32_t>(data->method_word), v[SV_ALPHA], v[SV_YS], v[SV_ZS],
+                             v[SV_YM], v[SV_ZM], plo[2], 100.0, 0.0};
+        const bool wantList = report || Get_Keep_Plastic_Results();
+        PLO_Line_List *list = nullptr;
+        PLO_Result pr;
+        const int ok = Calc_DWQB_PLO_Result(pf, &pm, &po, &pr, wantList ? &list : nullptr);
+        if (ok && (pr.flags & 0x1000000)) {
+            Print_DWQB_PLO_Result(report, 0, indent, pf, &pr, list);
+            U = pr.U;
+            if (U > 0.999)
+                level = std::max(level, raised);
+            else if (sigv > 1.001 * fyd)
+                level = std::max(level, 1);
+            out[5] = std::fabs(pr.My_pl) * 0.01;
+            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            if (result)
+                result->plo = pr;
+            if (U > 990000.0)
+                Trace_Plastic_Overflow();
+        } else {
+            if (report)
+                std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
+                             " im Verfahren der Dehnungsiteration !!!\n", indent);
+            res |= MEMBER_PLASTIC_FAILED;
+            flags = (flags & ~CHK_PLO) | (E & ~CHK_EL750);
+        }
+        if (list && Get_Keep_Plastic_Results())
+            Get_Kept_Plastic_Results()[0] = list;
+        else
+            Free_PLO_Line_Results(list);
     }
 
     // Elastic check.

@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "orvoextr/membersection.h"
+#include "orvoextr/plo.h"
 #include "orvoextr/tsv.h"
 
 struct DWQB_Line_Values;
@@ -101,6 +102,7 @@ struct MEMBER_CHECK_RESULT {
     int32_t kind0, kind1;
     LINE_SECTION_RESULT lines;  // result of the line-section method
     TSV_RESULT tsv;             // result of the partial internal forces method
+    PLO_Result plo;             // result of the strain iteration
     double points[7][5];  // y, z (cm, from the centroid), σ, τ, σ_v (kN/cm2) of the extreme points
     double fyd, tauRd, sigvRd;           // design strengths of the elastic check, kN/cm2
     double U_sig, U_tau, U_v, U_el;      // elastic utilisations and their maximum

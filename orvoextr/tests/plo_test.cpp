@@ -1,12 +1,16 @@
 // Plastic limit state of thin-walled sections by strain iteration on the section's mask.
 #include "orvoextr/plo.h"
 
+#include "orvoextr/dwqbintern.h"
+#include "orvoextr/stmember.h"
+
 #include "kvtlib/kvtmem.h"
 #include "orvoextr/dwqb.h"
 #include "orvoextr/tests/dwqbfixture.h"
 #include "orvoextr/xmasque.h"
 #include "orvoextr/xmlaw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -343,4 +347,76 @@ TEST_F(PloTest, ReportOfTheLimitState)
     EXPECT_EQ(Print_DWQB_PLO_Result(nullptr, 0, "", F, &r, nullptr), 0);
     EXPECT_EQ(Print_DWQB_PLO_Result(stdout, 0, "", F, nullptr, nullptr), 0);
     Free_PLO_Line_Results(lines);
+}
+
+namespace {
+// The member check's section service with a build that makes the 20 × 1 cm bar in outline mode.
+int buildBar(const SectionDescription *, const char *, const MEMBER_SECTION_DATA *, int)
+{
+    Reset_DWQB_Module_For_Tests();
+    Add_DWQB_Node(1, 0, -10);
+    Add_DWQB_Node(2, 0, 10);
+    const double par[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    Add_DWQB_Line(1, 0, 1, 2, par);
+    DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
+    testing::internal::CaptureStdout();
+    const int r = _Init_Result_Buffer();
+    testing::internal::GetCapturedStdout();
+    return r == 0 ? 1 : 0;
+}
+} // namespace
+
+TEST_F(PloTest, MemberCheckRunsTheStrainIteration)
+{
+    const MEMBER_SECTION_SERVICE *before = Install_Member_Section_Service();
+    MEMBER_SECTION_SERVICE svc = *Get_Member_Section_Service();
+    svc.build = buildBar;
+    Set_Member_Section_Service(&svc);
+    // S235 to EN (f_y 235 N/mm² at t 10 mm), γ_M 1.0, option A = 4 with the strain iteration's
+    // method block (tolerance 0.001, limit strain 150, hardening 0.001), no elastic checks.
+    const SectionDescription head{2, 5, 0, 0, 0, 11, 0};
+    MEMBER_SECTION_DATA data{};
+    data.options[0] = Make_Member_Option(4, 4);
+    data.method_word = 0x1000000;
+    const float block[6] = {1, 1, 0.001f, 150, 0.001f, 0};
+    std::copy(block, block + 6, data.method_params);
+    const int kind[2] = {1, 0};
+    // M_y 11.75 kNm, V_z 100 kN: U = 1/λ = 0.621 (hand value of the shear test above).
+    const double F[8] = {0, 0, 100, 0, 11.75, 0, 0, 0};
+    double out[9];
+    MEMBER_CHECK_RESULT result;
+    FILE *fp = std::tmpfile();
+    const int res = Check_Steel_Member_Core(kind, F, &head, "", &data, 1.0, 1.0, out, 0, 1, &result, nullptr, fp);
+    std::rewind(fp);
+    std::string text;
+    for (int c; (c = std::fgetc(fp)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(fp);
+    EXPECT_EQ(res & 0x4800, 0x4800) << std::hex << res;
+    EXPECT_EQ(res & MEMBER_PLASTIC_FAILED, 0) << std::hex << res;
+    const double umax = std::sqrt(3.0) * 5 / 23.5, lam = 2.0 / std::sqrt(1.0 + 4.0 * umax * umax);
+    EXPECT_NEAR(out[8], 1.0 / lam, 2e-3);
+    EXPECT_EQ(result.plo.U, out[8]);
+    // M_gr = |M_y,pl|·0.01 = λσ·11.75 kNm.
+    EXPECT_NEAR(out[5], result.plo.lambda_sigma * 11.75, 0.02);
+    EXPECT_NE(Readable(text).find("Ausnutzung (ohne Verwoelbungsgleichgewicht):  U_{<sigma>,pl} = 0.621\n"),
+              std::string::npos)
+        << Readable(text);
+
+    // Without a mask (outline mode off) the iteration fails over to the elastic check.
+    svc.build = [](const SectionDescription *h, const char *n, const MEMBER_SECTION_DATA *d, int m) {
+        const int r = buildBar(h, n, d, m);
+        DWQB_Current_Section.flags &= ~DWQB_FLAG_OUTLINE;
+        return r;
+    };
+    fp = std::tmpfile();
+    const int res2 = Check_Steel_Member_Core(kind, F, &head, "", &data, 1.0, 1.0, out, 0, 1, &result, nullptr, fp);
+    std::rewind(fp);
+    text.clear();
+    for (int c; (c = std::fgetc(fp)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(fp);
+    EXPECT_EQ(res2 & MEMBER_PLASTIC_FAILED, MEMBER_PLASTIC_FAILED) << std::hex << res2;
+    EXPECT_NE(text.find("im Verfahren der Dehnungsiteration !!!"), std::string::npos);
+    Set_Member_Section_Service(before);
 }
