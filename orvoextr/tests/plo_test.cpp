@@ -94,6 +94,10 @@ TEST_F(PloTest, ShearReducesTheStrengthToTheFixedPoint)
     EXPECT_NEAR(r.lambda, 1.0 / umax, 1e-9);
     EXPECT_NEAR(r.U, umax, 1e-9);
     EXPECT_NEAR(r.Vz_pl, 100 / umax, 1e-6);
+    // Shear above the limit: V_z 300 gives umax = 1.106 and U ≥ 1.
+    const double FV3[8] = {0, 0, 300, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Calc_DWQB_PLO_Result(FV3, &m, &o, &r, nullptr), 1);
+    EXPECT_NEAR(r.U, 3 * umax, 1e-9);
 
     // Nothing at all: λ = 100/tol.
     const double F0[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -419,4 +423,32 @@ TEST_F(PloTest, MemberCheckRunsTheStrainIteration)
     EXPECT_EQ(res2 & MEMBER_PLASTIC_FAILED, MEMBER_PLASTIC_FAILED) << std::hex << res2;
     EXPECT_NE(text.find("im Verfahren der Dehnungsiteration !!!"), std::string::npos);
     Set_Member_Section_Service(before);
+}
+
+TEST_F(PloTest, MemberSettingsOnlyWhereTheMethodApplies)
+{
+    SectionDescription head{2, 5, 0, 0, 0, 1, 0};
+    MEMBER_SECTION_DATA data{};
+    // Masks are offered only in outline mode.
+    EXPECT_EQ(Is_PLO_Applicable(&head, &data, ""), 0);
+    EXPECT_EQ(Init_Member_PLO_Settings(nullptr, &head, &data, ""), 2);
+    Bar();
+    EXPECT_EQ(Is_PLO_Applicable(&head, &data, nullptr), 0);
+    const PLO_Settings s{0x123, 0.002, 100, 0.01, 2};
+    ASSERT_EQ(Init_Member_PLO_Settings(&s, &head, &data, ""), 4);
+    EXPECT_EQ(data.method_word, 0x1000123u);
+    const float want[6] = {1, 1, 0.002f, 100, 0.01f, 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(data.method_params[i], want[i]) << i;
+    ASSERT_EQ(Init_Member_PLO_Settings(nullptr, &head, &data, ""), 4);
+    EXPECT_EQ(data.method_params[2], 0.001f);
+    EXPECT_EQ(data.method_params[3], 150.0f);
+    // Flat and round bars (section kinds 11, 12) have no strain iteration; their block is cleared.
+    for (int kind : {11, 12}) {
+        head.kind = kind;
+        EXPECT_EQ(Init_Member_PLO_Settings(&s, &head, &data, ""), 2) << kind;
+        EXPECT_EQ(data.method_params[2], 0.0f);
+    }
+    head.kind = MEMBER_SECTION_IMPORTED;
+    EXPECT_EQ(Is_PLO_Applicable(&head, &data, ""), 1);
 }
