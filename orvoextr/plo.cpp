@@ -4,6 +4,7 @@
 #include "orvoextr/dwqb.h"
 #include "orvoextr/dwqbintern.h"
 #include "orvoextr/profil.h"
+#include "orvoextr/brentstep.h"
 #include "orvoextr/stmember.h"
 #include "orvoextr/xmasque.h"
 #include "orvoextr/xmeval.h"
@@ -138,32 +139,7 @@ int brent(const Run &run, double lo, double hi, double tol, double t1, Eval *Rb,
             }
             return bisect(run, lo, hi, tol, Rb, Rc, lambda);
         }
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            double p, q, r;
-            const double s = fb / fa;
-            if (a == c) {
-                p = 2.0 * xm * s;
-                q = 1.0 - s;
-            } else {
-                q = fa / fc;
-                r = fb / fc;
-                p = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-                q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-            }
-            if (p > 0.0)
-                q = -q;
-            p = std::fabs(p);
-            if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
+        Brent_Step(a, b, c, fa, fb, fc, xm, tol1, d, e);
         a = b, fa = fb;
         b += std::fabs(d) > tol1 ? d : (xm > 0.0 ? tol1 : -tol1);
         // Warm start between the two bracketing results.

@@ -2,6 +2,7 @@
 // utilisation as the inverse of the plastic limit load factor found by a load-factor search.
 #include "orvoextr/tsv.h"
 
+#include "orvoextr/brentstep.h"
 #include "orvoextr/stmember.h"
 
 #include <algorithm>
@@ -518,34 +519,7 @@ private:
             const double xm = 0.5 * (c - b);
             if (std::fabs(xm) <= tol1)
                 break;
-            if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-                double p, q, r;
-                const double s = fb / fa;
-                if (a == c) {
-                    p = 2.0 * xm * s;
-                    q = 1.0 - s;
-                } else {
-                    q = fa / fc;
-                    r = fb / fc;
-                    p = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-                    q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-                }
-                if (p > 0.0)
-                    q = -q;
-                p = std::fabs(p);
-                const double min1 = 3.0 * xm * q - std::fabs(tol1 * q);
-                const double min2 = std::fabs(e * q);
-                if (2.0 * p < std::min(min1, min2)) {
-                    e = d;
-                    d = p / q;
-                } else {
-                    d = xm;
-                    e = d;
-                }
-            } else {
-                d = xm;
-                e = d;
-            }
+            Brent_Step(a, b, c, fa, fb, fc, xm, tol1, d, e);
             a = b, fa = fb;
             b += std::fabs(d) > tol1 ? d : (xm >= 0.0 ? tol1 : -tol1);
             double U;

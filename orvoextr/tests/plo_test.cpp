@@ -17,24 +17,12 @@
 #include <string>
 
 namespace {
-class PloTest : public DwqbTest {
+class PloTest : public DwqbMaskTest {
 protected:
-    void SetUp() override
-    {
-        DwqbTest::SetUp();
-        Reset_Masque_Module_For_Tests();
-    }
-    void TearDown() override
-    {
-        DwqbTest::TearDown();
-        Reset_Masque_Module_For_Tests();
-    }
-    // One straight wall along z, 20 × 1 cm, centred on the origin.
+    // One straight wall along z, 20 × 1 cm, centred on the origin, in outline mode.
     static void Bar()
     {
-        Add_DWQB_Node(1, 0, -10);
-        Add_DWQB_Node(2, 0, 10);
-        Wall(1, 1, 2, 1.0);
+        Build_Bar(1.0);
         ASSERT_EQ(Run_Outline(), 0);
     }
     static PLO_Material Steel()
