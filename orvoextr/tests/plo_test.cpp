@@ -431,6 +431,13 @@ TEST_F(PloTest, MemberSettingsOnlyWhereTheMethodApplies)
     ASSERT_EQ(Init_Member_PLO_Settings(nullptr, &head, &data, ""), 4);
     EXPECT_EQ(data.method_params[2], 0.001f);
     EXPECT_EQ(data.method_params[3], 150.0f);
+    // The prepared block drives the limit state: M_y = M_pl/2 of the bar gives U 0.5.
+    const double F[8] = {0, 0, 0, 0, 1175, 0, 0, 0};
+    const PLO_Material m = Steel();
+    PLO_Result r;
+    ASSERT_EQ(Calc_DWQB_PLO_Result_Member(F, &m, &head, &data, nullptr, &r, nullptr), 1);
+    EXPECT_NEAR(r.U, 0.5, 1e-3);
+    EXPECT_DOUBLE_EQ(r.lambda, 100.0 / double(0.001f)); // the tolerance of the float block
     // Flat and round bars (section kinds 11, 12) have no strain iteration; their block is cleared.
     for (int kind : {11, 12}) {
         head.kind = kind;
