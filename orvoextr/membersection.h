@@ -144,6 +144,9 @@ int Make_Profile_DWQB_Plain(const SectionDescription *descr, const char *paddedN
                             const ShapeDimensions *dims, int mode, FILE *exchange,
                             FILE *messages);
 int Clear_Profile_Stress_Table(void);
+// The name of the imported section (kind 99) that is the current section; empty when the current
+// section is none.
+const char *Current_Imported_Section_Name(void);
 // The profile values and name of a parametric kind; the number of values set.
 int Parametric_Profile_Values(int kind, float *values, const float *dims, char *name);
 

@@ -671,6 +671,11 @@ void Reset_Profile_Section_Cache(void)
 
 int Profile_Section_Builds(void) { return conv.builds; }
 
+const char *Current_Imported_Section_Name(void)
+{
+    return conv.saved.kind == 99 && DWQB_Current_Stress_Table.kind != 0 ? conv.saved.name : "";
+}
+
 void Reset_Profile_Converter_For_Tests(void)
 {
     conv = ConverterState();

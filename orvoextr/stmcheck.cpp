@@ -4,9 +4,13 @@
 #include "orvoextr/stmember.h"
 
 #include "orvoextr/alguete.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/membersection.h"
 #include "orvoextr/nwsection.h"
+#include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
 #include "orvoextr/stprofil.h"
+#include "orvoextr/tsv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,29 +20,27 @@ namespace {
 
 const double INV_SQRT3 = 0.5773502691896258;
 
-// Print-list symbols and markup (8-bit print-list text).
-#define SIGMA "\314"
-#define TAU "\326"
-#define ETA "\301"
-#define ZETA "\323"
-#define GAMMA "\300"
-#define EPSILON "\276"
-#define ARROW "\210"
-#define SUB "\316\\"
-#define SUP "\316/"
-#define BOLD "\316b"
-#define NORMAL "\316r"
-
-// The five report symbols: ratio, shear force, primary and secondary torsion, bimoment.
-struct SymbolSet {
-    const char *ratio, *shear, *tp, *ts, *bimoment;
-};
-const SymbolSet EN_SYMBOLS = {"c/t", "V", "T" SUB "t" NORMAL, "T" SUB "w" NORMAL, "B"};
-const SymbolSet DIN_SYMBOLS = {"b/t", "Q", "T" SUB "p" NORMAL, "T" SUB "s" NORMAL, "M" SUB "\320" NORMAL};
-
-const SymbolSet &symbolsFor(int standard)
+// The report line (format with the indent) that says why the partial internal forces method gave
+// no complete result: by the first missing bit of its result flags; none for a complete result.
+const char *tsvFailureReason(int ok, uint32_t flags, uint32_t kind)
 {
-    return (standard != 0 || (Get_Symbol_Set() & 1)) ? EN_SYMBOLS : DIN_SYMBOLS;
+    static const char *const failed =
+        "%s" BOLD "Unbekannter Fehler" NORMAL " in Teilschnittgr\224\341enverfahren !!!\n";
+    if (ok != 1)
+        return failed;
+    if (!(flags & TSV_APPLIED))
+        return "%s" BOLD "Der Querschnitt kann nicht nachgewiesen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_SHEAR_OK))
+        return "%s" BOLD "Die Schubspannungen k\224nnen vom Querschnitt nicht aufgenommen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_N_RANGE))
+        return kind == 1 || kind == 14 || kind == 15
+                   ? "%s" BOLD "Die Biegemomente k\224nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" NORMAL "\n"
+                   : "%s" BOLD "Die Gurtbiegemomente k\224nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_M_RANGE))
+        return "%s" BOLD "Die Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!" NORMAL "\n";
+    if (!(flags & TSV_U_FOUND))
+        return "%s" BOLD "Das y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen werden !!!" NORMAL "\n";
+    return (flags & TSV_U_VALID) ? nullptr : failed;
 }
 
 // The elastic set of a standard: σ_v only for EN 1993, all elastic checks otherwise.
@@ -398,7 +400,7 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
     const int *k = kind ? kind : NO_KIND;
     const int standard = Member_Standard(kind);
     const int E = elasticSet(standard);
-    const SymbolSet &sym = symbolsFor(standard);
+    const MEMBER_SYMBOLS &sym = *Get_Member_Symbols(standard);
     const char *indent = Get_Check_Line_Indent2();
     double local[9];
     if (!out)
@@ -413,8 +415,9 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         result->kind1 = k[1];
     }
     if (Get_Keep_Plastic_Results()) {
-        // The kept line list of the last check is released; the strain iteration keeps none here.
+        // The kept line lists of the last check are released.
         void **kept = Get_Kept_Plastic_Results();
+        Free_PLO_Line_Results(static_cast<PLO_Line_List *>(kept[0]));
         Free_TSV_Line_List(static_cast<TSV_Line_List *>(kept[1]));
         kept[0] = kept[1] = nullptr;
     }
@@ -617,20 +620,93 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
             Get_Kept_Plastic_Results()[1] = list;
         else
             Free_TSV_Line_List(list);
-    } else if (flags & (CHK_PLO | CHK_TSV)) {
-        // The strain iteration and the partial internal forces method need a plastic model of the
-        // section that no section library of this program prepares: their failure path.
+    } else if (flags & CHK_TSV) {
+        // Partial internal forces method on the plate model prepared in the data record; without
+        // the limitation after element 755 switched off, the moments are raised where the plastic
+        // shape factor exceeds 1.25 (M_pl limited to 1.25·M_el).
+        double tf[8];
+        std::memcpy(tf, sf, sizeof tf);
+        if (!(flags & CHK_NO_EL755)) {
+            const double ay = data->method_params[14], az = data->method_params[15];
+            if (ay > 1.25)
+                tf[4] *= 0.8 * ay;
+            if (az > 1.25)
+                tf[5] *= 0.8 * az, tf[7] *= 0.8 * az;
+        }
+        const double fyr[2] = {0.1 * fy, 0.1 * fyd};
+        TSV_RESULT tr;
+        const int ok = Calc_TSV_Utilisation(tf, fyr, head, data, name, &tr);
+        const bool valid = ok == 1 && (tr.flags & TSV_U_VALID);
+        if (ok == 1)
+            Print_TSV_Result(report, 0, indent, &tr);
         if (report) {
-            if (flags & CHK_PLO)
+            const char *reason = tsvFailureReason(ok, tr.flags, data->method_word & 0xf);
+            if (reason)
+                std::fprintf(report, reason, indent);
+            if (!valid)
+                std::fprintf(report, "%s" BOLD "Der Nachweis wird elastisch gef\201hrt !!!\n", indent);
+        }
+        if (valid) {
+            U = tr.U;
+            if (U > 0.999)
+                level = std::max(level, raised);
+            else if (sigv > 1.001 * fyd)
+                level = std::max(level, 1);
+            out[5] = std::fabs(tf[4] < 0.0 ? tr.M_min_s : tr.M_max_s) * 0.01;
+            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            if (result)
+                result->tsv = tr;
+            if (U > 990000.0)
+                Trace_Plastic_Overflow();
+        } else {
+            res |= MEMBER_PLASTIC_FAILED;
+            flags = (flags & ~CHK_TSV) | (E & ~CHK_EL750);
+        }
+    } else if (flags & CHK_PLO) {
+        // Strain iteration: the plastic limit state of the built section with the settings of the
+        // prepared method block (tolerance, limit strain, hardening, mask value), forces in the
+        // force mode of the section model (a model without stress table has none: the forces
+        // stay as they are rather than being cleared).
+        double pf[8];
+        std::memcpy(pf, sf, sizeof pf);
+        const DWQB_Stress_Table &S = DWQB_Current_Stress_Table;
+        if (S.kind >= 2 && S.kind <= 7)
+            Transform_Section_Forces(&pf[0], &pf[1], &pf[2], &pf[3], &pf[4], &pf[5], &pf[6], &pf[7],
+                                     std::atan2(S.sin_alpha, S.cos_alpha), S.kind);
+        const float *plo = data->method_params;
+        PLO_Material pm = PLO_MATERIAL_TEMPLATE;
+        pm.fy_k = 0.1 * fy, pm.fy = 0.1 * fyd, pm.E = 0.1 * Emod;
+        pm.eps_u = plo[3], pm.hardening = plo[4], pm.mask_value = plo[5];
+        const PLO_Options po{static_cast<int32_t>(data->method_word), v[SV_ALPHA], v[SV_YS], v[SV_ZS],
+                             v[SV_YM], v[SV_ZM], plo[2], 100.0, 0.0};
+        const bool wantList = report || Get_Keep_Plastic_Results();
+        PLO_Line_List *list = nullptr;
+        PLO_Result pr;
+        const int ok = Calc_DWQB_PLO_Result(pf, &pm, &po, &pr, wantList ? &list : nullptr);
+        if (ok && (pr.flags & 0x1000000)) {
+            Print_DWQB_PLO_Result(report, 0, indent, pf, &pr, list);
+            U = pr.U;
+            if (U > 0.999)
+                level = std::max(level, raised);
+            else if (sigv > 1.001 * fyd)
+                level = std::max(level, 1);
+            out[5] = std::fabs(pr.My_pl) * 0.01;
+            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            if (result)
+                result->plo = pr;
+            if (U > 990000.0)
+                Trace_Plastic_Overflow();
+        } else {
+            if (report)
                 std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
                              " im Verfahren der Dehnungsiteration !!!\n", indent);
-            else
-                std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
-                             " in Teilschnittgr\224\341enverfahren !!!\n%s" BOLD
-                             "Der Nachweis wird elastisch gef\201hrt !!!\n", indent, indent);
+            res |= MEMBER_PLASTIC_FAILED;
+            flags = (flags & ~CHK_PLO) | (E & ~CHK_EL750);
         }
-        res |= MEMBER_PLASTIC_FAILED;
-        flags = (flags & ~(CHK_PLO | CHK_TSV)) | (E & ~CHK_EL750);
+        if (list && Get_Keep_Plastic_Results())
+            Get_Kept_Plastic_Results()[0] = list;
+        else
+            Free_PLO_Line_Results(list);
     }
 
     // Elastic check.

@@ -19,6 +19,8 @@
 #include <cstdio>
 
 #include "orvoextr/membersection.h"
+#include "orvoextr/plo.h"
+#include "orvoextr/tsv.h"
 
 struct DWQB_Line_Values;
 struct Nachweis;
@@ -99,6 +101,8 @@ struct MEMBER_CHECK_RESULT {
     int32_t class_index;  // 2 - level of the width-to-thickness check; -1 when it did not run
     int32_t kind0, kind1;
     LINE_SECTION_RESULT lines;  // result of the line-section method
+    TSV_RESULT tsv;             // result of the partial internal forces method
+    PLO_Result plo;             // result of the strain iteration
     double points[7][5];  // y, z (cm, from the centroid), σ, τ, σ_v (kN/cm2) of the extreme points
     double fyd, tauRd, sigvRd;           // design strengths of the elastic check, kN/cm2
     double U_sig, U_tau, U_v, U_el;      // elastic utilisations and their maximum
@@ -149,6 +153,13 @@ void Get_Nachweis_Material_Kind_Ex(const Nachweis *n, int kind[2]);
 void Set_Section_Method(SectionDescription *head, MEMBER_SECTION_DATA *data, uint32_t word);
 uint32_t Get_Section_Method(const SectionDescription *head, const MEMBER_SECTION_DATA *data);
 float *Get_Section_Method_Params(SectionDescription *head, MEMBER_SECTION_DATA *data);
+
+// The five report symbols of a standard: ratio, shear force, primary and secondary torsion,
+// bimoment (EN 1993/1999, or DIN 18800 unless the symbol set switch has bit 0).
+struct MEMBER_SYMBOLS {
+    const char *ratio, *shear, *tp, *ts, *bimoment;
+};
+const MEMBER_SYMBOLS *Get_Member_Symbols(int standard);
 
 double *Scale_Internal_Forces(double *forces, double factor);
 // Shear stress of one part of a thin-walled section (one item of its line-value list) under the
@@ -441,3 +452,33 @@ int Check_Member_Stresses_Report(double N, double Vy, double Vz, double T, doubl
                                  const SectionDescription *head, const char *name,
                                  const MEMBER_SECTION_DATA *data, double factor, int hz, double *out,
                                  int biaxial, FILE *report);
+
+// ---- Report texts of a member check point -------------------------------------------------------
+
+// The descriptive blocks of a member check point, into the report of the current check point (the
+// _To forms into the given stream). The node's records come from the node-data callback: section
+// head record, section data record, profile name. Lines start with " " and the check indent.
+void Print_Member_Section(const int *kind, int node, const SectionDescription *head,
+                          const MEMBER_SECTION_DATA *data, const char *name, int biaxial);
+void Print_Member_Section_To(FILE *fp, const int *kind, int node, const SectionDescription *head,
+                             const MEMBER_SECTION_DATA *data, const char *name, int biaxial);
+void Print_Member_Material_Interaction(const int *kind, int node, int biaxial);
+void Print_Member_Material_Interaction_To(FILE *fp, const int *kind, int node, int biaxial);
+// Without a check definition record nothing is printed.
+void Print_Member_Check_Methods(int node, const NachweisData *check, void *, void *, void *, int biaxial);
+void Print_Member_Check_Methods_To(FILE *fp, int node, const NachweisData *check, int biaxial);
+// Plate material of a node (its section head record and plate record).
+void Print_Member_Material(const int *kind, int node);
+void Print_Member_Material_To(FILE *fp, const int *kind, int node);
+void Print_Elastic_Check_Line(int node, const NachweisData *check);
+void Print_Elastic_Check_Line_To(FILE *fp, int node, const NachweisData *check);
+// Node kind 5 (steel or aluminium member): the section; other kinds print nothing.
+void Print_Node_Section(int node, int biaxial);
+void Print_Node_Section_To(FILE *fp, int node, int biaxial);
+// The four extreme edge stresses σ = N·0.001/A ± M·0.001/|W| (general section: A_gen, W_o, W_u of
+// the data record; else A and the four elastic moduli of the section model, terms with a modulus 0
+// left out); 1 when computed, 0 (stresses 0) for a head family other than 2, 5, 8 or a section
+// that cannot be built.
+int Calc_Section_Edge_Stresses(int unused, double N, double My, double Mz, const SectionDescription *head,
+                               const char *name, const MEMBER_SECTION_DATA *data, double *s1, double *s2,
+                               double *s3, double *s4, int biaxial, void *context, void *window);

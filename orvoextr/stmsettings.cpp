@@ -5,6 +5,7 @@
 
 #include "orvoextr/alguete.h"
 #include "orvoextr/lastmodell.h"
+#include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
 
 #include <algorithm>
@@ -238,3 +239,10 @@ int Calc_TSG_Shear_Stress(const double *forces, const DWQB_Line_Values *point, d
 }
 
 void Trace_Plastic_Overflow(void) { std::fputs("  pl: U > 0.99e6\n", stdout); }
+
+const MEMBER_SYMBOLS *Get_Member_Symbols(int standard)
+{
+    static const MEMBER_SYMBOLS EN = {"c/t", "V", "T" SUB "t" NORMAL, "T" SUB "w" NORMAL, "B"};
+    static const MEMBER_SYMBOLS DIN = {"b/t", "Q", "T" SUB "p" NORMAL, "T" SUB "s" NORMAL, "M" SUB "\320" NORMAL};
+    return (standard != 0 || (Get_Symbol_Set() & 1)) ? &EN : &DIN;
+}

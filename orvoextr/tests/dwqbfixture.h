@@ -3,6 +3,7 @@
 #pragma once
 
 #include "orvoextr/dwqb.h"
+#include "orvoextr/xmasque.h"
 
 #include <gtest/gtest.h>
 
@@ -146,5 +147,27 @@ protected:
             }
             EXPECT_GT(area, 0.0);
         }
+    }
+};
+
+// The same with the mask library put back to its start values around each test.
+class DwqbMaskTest : public DwqbTest {
+protected:
+    void SetUp() override
+    {
+        DwqbTest::SetUp();
+        Reset_Masque_Module_For_Tests();
+    }
+    void TearDown() override
+    {
+        DwqbTest::TearDown();
+        Reset_Masque_Module_For_Tests();
+    }
+    // One straight wall along z, 20 long and t thick, centred on the origin.
+    static void Build_Bar(double thick)
+    {
+        Add_DWQB_Node(1, 0, -10);
+        Add_DWQB_Node(2, 0, 10);
+        Wall(1, 1, 2, thick);
     }
 };

@@ -9,25 +9,8 @@
 #include <cmath>
 
 namespace {
-class DwqbMasqueTest : public DwqbTest {
+class DwqbMasqueTest : public DwqbMaskTest {
 protected:
-    void SetUp() override
-    {
-        DwqbTest::SetUp();
-        Reset_Masque_Module_For_Tests();
-    }
-    void TearDown() override
-    {
-        DwqbTest::TearDown();
-        Reset_Masque_Module_For_Tests();
-    }
-    // One straight wall along z, 20 long and t thick, centred on the origin.
-    static void Build_Bar(double thick)
-    {
-        Add_DWQB_Node(1, 0, -10);
-        Add_DWQB_Node(2, 0, 10);
-        Wall(1, 1, 2, thick);
-    }
     // Area of a group's edge loop (m²), by the shoelace formula.
     static double Loop_Area(const XMasque_Group *g)
     {

@@ -9,19 +9,9 @@
 
 #include "orvoextr/stmember.h"
 #include "platform/orvowin/stringlist.h"
-#include "profilefixture.h"
+#include "membersectionfixture.h"
 
 namespace {
-
-// EN 10365 values of IPE 300 in cm at the table places.
-std::vector<float> ipe300Values()
-{
-    std::vector<float> v(35, 0.0f);
-    v[0] = 30, v[1] = 15, v[2] = 0.71f, v[3] = 1.07f, v[4] = 53.81f, v[6] = 15, v[7] = 7.5f;
-    v[13] = 8356, v[14] = -557.1f, v[15] = 557.1f, v[17] = 628.4f, v[18] = 603.8f;
-    v[19] = -80.5f, v[20] = 80.5f, v[22] = 125.2f, v[23] = 20.12f, v[24] = 125.9e3f, v[25] = 1.5f;
-    return v;
-}
 
 // A channel 100 x 50 with table values chosen apart, so that every exchange shows.
 std::vector<float> u100Values()
@@ -33,24 +23,8 @@ std::vector<float> u100Values()
     return v;
 }
 
-class MemberSectionTest : public ProfileFiles {
+class MemberSectionTest : public MemberSectionFiles {
 protected:
-    void SetUp() override
-    {
-        ProfileFiles::SetUp();
-        Reset_DWQB_Module_For_Tests();
-        Reset_Profile_Converter_For_Tests();
-        Reset_Member_Stress_Results_For_Tests();
-        DWQB_Run_Mode = 1;
-        Profile_Converter_Options = 0x1E01E;
-    }
-    void TearDown() override
-    {
-        DWQB_Run_Mode = 0;
-        Reset_Profile_Converter_For_Tests();
-        Reset_DWQB_Module_For_Tests();
-        ProfileFiles::TearDown();
-    }
     // HE100B, HEB100, IPE300 (record 3), L100X10, U100.
     void writeFixtureTable()
     {

@@ -69,6 +69,16 @@ inline std::string tableRecord(const std::string &name, const std::vector<float>
     return r;
 }
 
+// EN 10365 values of IPE 300 in cm at the table places.
+inline std::vector<float> ipe300Values()
+{
+    std::vector<float> v(35, 0.0f);
+    v[0] = 30, v[1] = 15, v[2] = 0.71f, v[3] = 1.07f, v[4] = 53.81f, v[6] = 15, v[7] = 7.5f;
+    v[13] = 8356, v[14] = -557.1f, v[15] = 557.1f, v[17] = 628.4f, v[18] = 603.8f;
+    v[19] = -80.5f, v[20] = 80.5f, v[22] = 125.2f, v[23] = 20.12f, v[24] = 125.9e3f, v[25] = 1.5f;
+    return v;
+}
+
 class ProfileFiles : public ::testing::Test {
 protected:
     void SetUp() override
