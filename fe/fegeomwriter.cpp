@@ -469,7 +469,9 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         for (const KOLP_FUGE *j : d.joints) {
             if (j == nullptr)
                 continue;
-            const double s = 1000.0 * f.lineTranslation / gamma;
+            // The joint's springs are in kN/m2 and kNm/m (per unit length of the joint), the
+            // units of the line factors' kN-m side.
+            const double s = f.lineTranslation / gamma;
             const double r = f.lineRotation / gamma;
             for (int id : jointLines[k]) {
                 if (plate)
