@@ -23,9 +23,6 @@ const int nameArea = 39;
 
 STEEL_PROFILE *cacheFirst = nullptr;
 STEEL_PROFILE *cacheLast = nullptr;
-// Records a reset forgot: kept reachable here, so that pointers held to them stay valid.
-STEEL_PROFILE *retiredFirst = nullptr;
-STEEL_PROFILE *retiredLast = nullptr;
 int manager2Switch = 0;
 int tarvexPresent = -1;     // -1: not decided yet
 int shapeviewPresent = -1;
@@ -443,14 +440,13 @@ const STEEL_PROFILE *Steel_Profile_At(int index)
 
 void Reset_Steel_Profile_State(void)
 {
-    if (cacheFirst) {
-        if (retiredLast)
-            retiredLast->next = cacheFirst;
-        else
-            retiredFirst = cacheFirst;
-        retiredLast = cacheLast;
+    // The cache owns its records: forgetting them frees each with its names.
+    while (cacheFirst) {
+        STEEL_PROFILE *p = cacheFirst;
+        cacheFirst = const_cast<STEEL_PROFILE *>(p->next);
+        Free_Steel_Profile(p);
     }
-    cacheFirst = cacheLast = nullptr;
+    cacheLast = nullptr;
     manager2Switch = 0;
     tarvexPresent = -1;
     shapeviewPresent = -1;

@@ -71,7 +71,8 @@ struct PROFILE_VALUE_RECORD {
 // The profile whose primary or alternative name equals name without regard to case: from the
 // cache, else from Steelcat.bin (then appended to the cache). Null when no profile has that name,
 // for a null name, without DATA or without a readable catalogue; names not found are searched
-// again at every call. The record stays valid for the whole process and must not be changed.
+// again at every call. The record stays valid for the whole process (until a test resets the
+// cache) and must not be changed.
 const STEEL_PROFILE *Find_Steel_Profile(const char *name);
 // The file search alone: a newly allocated record (free it with Free_Steel_Profile) or null.
 STEEL_PROFILE *Load_Steel_Profile(const char *name);
@@ -129,8 +130,9 @@ const STEEL_PROFILE *Steel_Profile_At(int index);
 // A little-endian IEEE single of the profile files (catalogue and PROFIL).
 float Profile_File_Float(const unsigned char *bytes);
 
-// Test support: forget the cache (records stay allocated, so held pointers remain valid), the
-// switch and the presence answers; counters of catalogue opens and record reads.
+// Test support: forget the cache, the switch and the presence answers; counters of catalogue
+// opens and record reads. The cached records are freed with their names: pointers to them and
+// copies of them (which share the names) taken before the reset are no longer valid.
 void Reset_Steel_Profile_State(void);
 long Steel_Catalogue_Opens(void);
 long Steel_Catalogue_Record_Reads(void);

@@ -93,6 +93,27 @@ TEST_F(Catalogue, OtherCaseAndAlternativeNamesThroughTheCache)
     EXPECT_EQ(Find_Steel_Profile(nullptr), nullptr);
 }
 
+// The cache owns its records: a reset frees each with its names, and the next request reads the
+// profile from the file again.
+TEST_F(Catalogue, ResetFreesTheCachedRecordsWithTheirNames)
+{
+    const long before = KVTMemLiveBlocks();
+    for (const char *name : {"HE100B", "HEA200", "IPE300"})
+        ASSERT_NE(Find_Steel_Profile(name), nullptr) << name;
+    // HE100B and HE200A: record, name and alternative name; ipe300: record and name.
+    EXPECT_EQ(KVTMemLiveBlocks() - before, 3 + 3 + 2);
+
+    Reset_Steel_Profile_State();
+    EXPECT_EQ(KVTMemLiveBlocks(), before);
+    const long opens = Steel_Catalogue_Opens();
+    const STEEL_PROFILE *h = Find_Steel_Profile("HEA200");
+    ASSERT_NE(h, nullptr);
+    EXPECT_STREQ(h->name, "HE200A");
+    EXPECT_FLOAT_EQ(h->values[0], 19.0f);
+    EXPECT_EQ(Steel_Catalogue_Opens(), opens + 1);
+    EXPECT_EQ(KVTMemLiveBlocks() - before, 3);
+}
+
 TEST_F(Catalogue, FilesOfOneAndTwoRecordsGoFromTheEndChecksToTheScan)
 {
     for (size_t count : {1u, 2u}) {
