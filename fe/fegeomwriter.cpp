@@ -469,8 +469,8 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         for (const KOLP_FUGE *j : d.joints) {
             if (j == nullptr)
                 continue;
-            // The joint's springs are in kN/m2 and kNm/m (per unit length of the joint), the
-            // units of the line factors' kN-m side.
+            // The joint's springs are in kN/m2 and kNm/m per unit length of the joint; the line
+            // factors bring them to the analysis units (N-mm: x 0.001 to N/mm2, x 1000 to Nmm/mm).
             const double s = f.lineTranslation / gamma;
             const double r = f.lineRotation / gamma;
             for (int id : jointLines[k]) {
