@@ -81,14 +81,15 @@ void FugeItemDialog::cal_federn()
         if (row.automatic->isChecked())
             row.value->setValue(value);
     };
+    // In the units of the fields' labels (kN/m2, kNm/m), as the analysis and the print use them.
     if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK) {
-        show(ui->cpl, scratch->autoCpl());
-        show(ui->cpm, scratch->autoCpm());
-        show(ui->cmn, scratch->autoCm());
+        show(ui->cpl, scratch->automaticSpring(FUGE_AXIS_PL));
+        show(ui->cpm, scratch->automaticSpring(FUGE_AXIS_PM));
+        show(ui->cmn, scratch->automaticSpring(FUGE_AXIS_MN));
     }
     if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
-        show(ui->cpn, scratch->autoCpn());
-        show(ui->cml, scratch->autoCml());
-        show(ui->cmm, scratch->autoCm());
+        show(ui->cpn, scratch->automaticSpring(FUGE_AXIS_PN));
+        show(ui->cml, scratch->automaticSpring(FUGE_AXIS_ML));
+        show(ui->cmm, scratch->automaticSpring(FUGE_AXIS_MM));
     }
 }

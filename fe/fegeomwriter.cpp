@@ -469,7 +469,9 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         for (const KOLP_FUGE *j : d.joints) {
             if (j == nullptr)
                 continue;
-            const double s = 1000.0 * f.lineTranslation / gamma;
+            // The joint's springs are in kN/m2 and kNm/m per unit length of the joint; the line
+            // factors bring them to the analysis units (N-mm: x 0.001 to N/mm2, x 1000 to Nmm/mm).
+            const double s = f.lineTranslation / gamma;
             const double r = f.lineRotation / gamma;
             for (int id : jointLines[k]) {
                 if (plate)

@@ -14,20 +14,25 @@
 
 namespace {
 
-// The spring of one direction by its mode.
-double springByMode(int mode, double userValue, double autoValue)
+// Unit changes of the automatic springs into the units of the value fields.
+constexpr double kTranslationToFieldUnits = 1000.0;  // N/mm2 -> kN/m2
+constexpr double kRotationToFieldUnits = 0.001;      // Nmm/mm -> kNm/m
+
+bool isTranslation(int axis)
 {
-    switch (mode) {
-    case FUGE_FEDER_AUTO:
-        return autoValue;
-    case FUGE_FEDER_GELENKIG:
-        return 0.0;
-    case FUGE_FEDER_STARR:
-        return 1.3e6;
-    default:
-        return userValue;
-    }
+    return axis == FUGE_AXIS_PL || axis == FUGE_AXIS_PM || axis == FUGE_AXIS_PN;
 }
+
+// The mode and user fields of each spring in axis order (FugeSpringAxis).
+const struct {
+    int KOLP_FUGE::*mode;
+    double KOLP_FUGE::*user;
+} kSpringFields[6] = {{&KOLP_FUGE::modeCpl, &KOLP_FUGE::userCpl},
+                      {&KOLP_FUGE::modeCpm, &KOLP_FUGE::userCpm},
+                      {&KOLP_FUGE::modeCpn, &KOLP_FUGE::userCpn},
+                      {&KOLP_FUGE::modeCml, &KOLP_FUGE::userCml},
+                      {&KOLP_FUGE::modeCmm, &KOLP_FUGE::userCmm},
+                      {&KOLP_FUGE::modeCmn, &KOLP_FUGE::userCmn}};
 
 void resetResultBlock(FugeResultBlock &block)
 {
@@ -185,8 +190,9 @@ double crossedSpring(const KOLP_FUGE &work)
 
 }  // namespace
 
-// Automatic springs per unit length of the joint (N/mm per mm, Nmm per mm). A spacing <= 0
-// (damaged file) gives 0.0 for every spring.
+// Automatic springs per unit length of the joint from K_ser in N/mm, spacings and lengths in mm
+// and moduli in N/mm2: translations K n / s in N/mm per mm = N/mm2, rotations in Nmm per radian
+// and mm = Nmm/mm (= N). A spacing <= 0 (damaged file) gives 0.0 for every spring.
 double KOLP_FUGE::autoCpl() const
 {
     if (!(spacing > 0))
@@ -292,7 +298,9 @@ double KOLP_FUGE::autoCm() const
     case FUGE_STOSSBRETT_BEIDSEITIG: {
         const FugeBoardSection2 &b = connected(*this, true).boardTwoSides;
         const double t = boardThickness, c = b.restThickness;
-        return (t * t * t / 6 + t * c * c * 0.5) * b.eL / 1000 * 2 / spacing;
+        // The boards' bending stiffness per mm of joint (two boards at the lever c / 2, E in
+        // N/mm2: Nmm) over the spacing: Nmm/mm like the one-sided board.
+        return (t * t * t / 6 + t * c * c * 0.5) * b.eL * 2 / spacing;
     }
     case FUGE_XFIX_C45:
     case FUGE_XFIX_C90:
@@ -303,16 +311,54 @@ double KOLP_FUGE::autoCm() const
     }
 }
 
-double KOLP_FUGE::federCpl() const { return springByMode(modeCpl, userCpl, autoCpl()); }
-double KOLP_FUGE::federCpm() const { return springByMode(modeCpm, userCpm, autoCpm()); }
-double KOLP_FUGE::federCmn() const { return springByMode(modeCmn, userCmn, autoCm()); }
-double KOLP_FUGE::federCpn() const { return springByMode(modeCpn, userCpn, autoCpn()); }
-double KOLP_FUGE::federCml() const { return springByMode(modeCml, userCml, autoCml()); }
-double KOLP_FUGE::federCmm() const { return springByMode(modeCmm, userCmm, autoCm()); }
+double KOLP_FUGE::automaticSpring(int axis) const
+{
+    switch (axis) {
+    case FUGE_AXIS_PL:
+        return autoCpl() * kTranslationToFieldUnits;
+    case FUGE_AXIS_PM:
+        return autoCpm() * kTranslationToFieldUnits;
+    case FUGE_AXIS_PN:
+        return autoCpn() * kTranslationToFieldUnits;
+    case FUGE_AXIS_ML:
+        return autoCml() * kRotationToFieldUnits;
+    case FUGE_AXIS_MM:
+    case FUGE_AXIS_MN:
+        return autoCm() * kRotationToFieldUnits;
+    default:
+        return 0.0;
+    }
+}
+
+double KOLP_FUGE::spring(int axis) const
+{
+    if (axis < 0 || axis > 5)
+        return 0.0;
+    switch (this->*kSpringFields[axis].mode) {
+    case FUGE_FEDER_AUTO:
+        return automaticSpring(axis);
+    case FUGE_FEDER_GELENKIG:
+        return 0.0;
+    case FUGE_FEDER_STARR:
+        return isTranslation(axis) ? FUGE_RIGID_TRANSLATION : FUGE_RIGID_ROTATION;
+    default:
+        return this->*kSpringFields[axis].user;
+    }
+}
+
+double KOLP_FUGE::federCpl() const { return spring(FUGE_AXIS_PL); }
+double KOLP_FUGE::federCpm() const { return spring(FUGE_AXIS_PM); }
+double KOLP_FUGE::federCmn() const { return spring(FUGE_AXIS_MN); }
+double KOLP_FUGE::federCpn() const { return spring(FUGE_AXIS_PN); }
+double KOLP_FUGE::federCml() const { return spring(FUGE_AXIS_ML); }
+double KOLP_FUGE::federCmm() const { return spring(FUGE_AXIS_MM); }
 
 FugeSprings KOLP_FUGE::springsInPrintUnits() const
 {
-    return FugeSprings{{modeCpl, modeCpm, modeCpn, modeCml, modeCmm, modeCmn},
-                       {federCpl() * 1000, federCpm() * 1000, federCpn() * 1000,
-                        federCml() / 1000, federCmm() / 1000, federCmn() / 1000}};
+    FugeSprings out{};
+    for (int axis = 0; axis < 6; ++axis) {
+        out.mode[axis] = this->*kSpringFields[axis].mode;
+        out.value[axis] = spring(axis);
+    }
+    return out;
 }

@@ -47,11 +47,20 @@ struct alignas(8) FugeForceBlock {
 };
 using JointForces = FugeForceBlock;
 
-// The six springs of a joint in the order of its axes (translations along l, across m and
-// normal n, then the rotations about l, m and n) with their modes, the values in the units the
-// print lists give them: translations in kN/m2 (the stored N/mm2 times 1000), rotations in
-// kNm/m (the stored Nmm/mm divided by 1000). Both are per unit length of the joint, whatever
-// the unit system of the analysis.
+// The springs of a joint by their axes: translations along l, across m and normal n, then the
+// rotations about l, m and n.
+enum FugeSpringAxis { FUGE_AXIS_PL = 0, FUGE_AXIS_PM, FUGE_AXIS_PN, FUGE_AXIS_ML, FUGE_AXIS_MM,
+                      FUGE_AXIS_MN };
+
+// The joint springs are per unit length of the joint, in the units of the dialog's value fields:
+// translations in kN/m2 (kN/m per m of joint), rotations in kNm/m (kNm per radian and m of
+// joint), whatever the unit system of the analysis. "starr" stands for these values:
+// 1.3e9 kN/m2 = 1.3e6 N/mm2 and 1.3e6 kNm/m.
+constexpr double FUGE_RIGID_TRANSLATION = 1.3e9;
+constexpr double FUGE_RIGID_ROTATION = 1.3e6;
+
+// The six springs of a joint in axis order (FugeSpringAxis) with their modes, in kN/m2 and
+// kNm/m as above; the print lists and the check list read them from here.
 struct FugeSprings {
     int mode[6];
     double value[6];
@@ -378,14 +387,22 @@ struct KOLP_FUGE {
     // Relative position (0 to 1) along the joint of result point i: the points lie one spacing
     // apart, centred on the joint; 0.5 when fewer than two spacings fit (or without a spacing).
     double relativePosition(int i) const;
-    // The joint's springs by their modes (FugeSpringMode): "frei" the user value, "auto" the
-    // automatic value below, "gelenkig" 0.0, "starr" 1.3e6.
-    // Automatic spring values (autoCm serves c_m,n and c_m,m).
+    // Automatic spring values from the connection, per unit length of the joint, with lengths in
+    // mm and forces in N: translations in N/mm2, rotations in Nmm/mm (autoCm serves c_m,n and
+    // c_m,m).
     double autoCpl() const;
     double autoCpm() const;
     double autoCpn() const;
     double autoCml() const;
     double autoCm() const;
+    // The automatic value of one spring (FugeSpringAxis) converted into the units of the value
+    // fields: translations x 1000 (N/mm2 -> kN/m2), rotations / 1000 (Nmm/mm -> kNm/m). The
+    // only place where the automatic values change their unit.
+    double automaticSpring(int axis) const;
+    // The joint's springs by their modes (FugeSpringMode) in kN/m2 and kNm/m: "frei" the user
+    // value, "auto" automaticSpring, "gelenkig" 0.0, "starr" FUGE_RIGID_TRANSLATION or
+    // FUGE_RIGID_ROTATION.
+    double spring(int axis) const;
     double federCpl() const;
     double federCpm() const;
     double federCmn() const;
@@ -422,6 +439,7 @@ struct KOLP_FUGE {
     int lineInput;                 // 0 coordinates, 1 length and angle
     int bemessen;                  // "Fuge bemessen"
     int modeCpl, modeCpm, modeCmn, modeCpn, modeCml, modeCmm;  // FugeSpringMode
+    // The user's springs as typed in the dialog: translations kN/m2, rotations kNm/m.
     double userCpl, userCpm, userCmn, userCpn, userCml, userCmm;
     int autoClip;                  // cut the joint line at openings and panel edges
     IdGroup *lineGroup;            // FE lines of the joint, set by the analysis export

@@ -122,9 +122,11 @@ TEST_F(JointDesignTest, NewJointDesignedSavedAndReopened)
                                   newtons(computed.oneSide.capacity.faxkT2),
                                   newtons(computed.oneSide.capacity.faxkC),
                                   newtons(computed.oneSide.headCapacity)}));
-    // c_p,l on "auto": the box showed the joint's automatic value, which OK stored.
+    // c_p,l on "auto": the box showed the joint's automatic value in kN/m2 (the N/mm2 of the
+    // formula x 1000), which OK stored; the joint's spring is that value.
     EXPECT_GT(joint->userCpl, 0.0);
-    EXPECT_NEAR(joint->userCpl, joint->autoCpl(), 0.005);
+    EXPECT_NEAR(joint->userCpl, joint->autoCpl() * 1000, 0.005);
+    EXPECT_NEAR(joint->federCpl(), joint->userCpl, 0.005);
 
     // Saved and read again: the same record.
     const QByteArray saved = recordBytes(*joint);

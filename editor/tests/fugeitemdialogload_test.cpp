@@ -927,7 +927,8 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
     EXPECT_DOUBLE_EQ(scratch.edgeDistance, int(jointEdge) + 50);
 
     // The automatic springs: the values of a record written the same way, in the "auto" rows
-    // of the calculation mode only, and only while the joint is designed.
+    // of the calculation mode only, and only while the joint is designed; in the units of the
+    // rows' labels: N/mm2 x 1000 = kN/m2, Nmm/mm / 1000 = kNm/m.
     ui->sb_Vm_a1->setValue(100);
     ui->sb_deck_t->setValue(24.0);
     for (const FugeSpringRow *row : {&ui->cpl, &ui->cpm, &ui->cmn, &ui->cpn, &ui->cml, &ui->cmm}) {
@@ -937,8 +938,9 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
     ui->cmm.rigid->setChecked(true);
     KOLP_FUGE same(0, 0, 0, 0, 0, nullptr);
     dialog->writeToJoint(&same);
-    const double cpl = same.autoCpl(), cpm = same.autoCpm(), cm = same.autoCm();
-    const double cpn = same.autoCpn(), cml = same.autoCml();
+    const double cpl = same.autoCpl() * 1000, cpm = same.autoCpm() * 1000;
+    const double cm = same.autoCm() / 1000;
+    const double cpn = same.autoCpn() * 1000, cml = same.autoCml() / 1000;
     ASSERT_GT(cpl, 1.0);
 
     // Without "Fuge bemessen" nothing changes; the scratch joint still draws an element number.
@@ -983,6 +985,45 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
         b->setChecked(false);
     }
     EXPECT_EQ(dialog->connectionTypeFromDialog(), -1);
+}
+
+// An X-fix C 90 at s = 400 on "auto": 2e4 / 400 = 50 N/mm2 shows as 50000.00 under "[kN/m²]",
+// the value the joint then gives the analysis and the print; a user value stays as typed, and a
+// row turned from "auto" to "frei" keeps the same spring.
+TEST_F(JointLists, AutomaticSpringsShowInTheUnitsOfTheirLabels)
+{
+    meba95_data.wall.layup.d_gesamt = 140.0;
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = jointNode(&r);
+    r->connectionType = FUGE_XFIX_C90;
+    r->spacing = 400;
+    r->autoA1 = 0;
+    r->bemessen = 1;
+    r->modeCpl = r->modeCpm = FUGE_FEDER_AUTO;
+    r->modeCmn = FUGE_FEDER_FREI;
+    r->userCmn = 250.0;
+    calc_mode = CALC_SCHEIBE;
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    ASSERT_TRUE(ui->rbX_FIX_C90->isChecked());
+    ASSERT_EQ(ui->sb_Vm_a1->value(), 400);
+    dialog.cal_federn();
+    EXPECT_TRUE(ui->cpl.label->text().contains(QStringLiteral("[kN/m²]")));
+    EXPECT_TRUE(ui->cmn.label->text().contains(QStringLiteral("[kNm/m]")));
+    EXPECT_DOUBLE_EQ(ui->sb_Feder_cpl->value(), 50000.0);
+    EXPECT_DOUBLE_EQ(ui->sb_Feder_cpm->value(), 50000.0);
+    EXPECT_DOUBLE_EQ(ui->sb_Feder_cmn->value(), 250.0);
+    // The joint of the form's connection gives the analysis the value shown.
+    KOLP_FUGE written(0, 0, 0, 0, 0, nullptr);
+    dialog.writeToJoint(&written);
+    written.modeCpl = FUGE_FEDER_AUTO;
+    EXPECT_DOUBLE_EQ(written.federCpl(), ui->sb_Feder_cpl->value());
+    // Turned to "frei", the row shows the value it had: the same spring, now the user's.
+    ui->cpl.free->setChecked(true);
+    EXPECT_FALSE(ui->sb_Feder_cpl->isHidden());
+    EXPECT_DOUBLE_EQ(ui->sb_Feder_cpl->value(), 50000.0);
+    ui->tabWidget->setCurrentIndex(0);
+    saveDialogPicture(dialog, "fugeitemdialog_federn_auto.png");
 }
 
 TEST_F(OwnLayup, MinimumAlongTheJointAndLineAngles)

@@ -6,6 +6,7 @@
 #include "fe/fenetreader.h"
 #include "fe/lineclip.h"
 #include "fe/kolpnet.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -268,6 +270,86 @@ TEST_F(Panel, JointSpringsAndSplitLines)
     text = write(FeModel::MODE_SCHEIBE);
     EXPECT_EQ(text.find("SPLITLINES"), std::string::npos);
     EXPECT_EQ(text.find("SPRINGLINES"), std::string::npos);
+}
+
+// The joint's springs reach SPRINGLINES in kN/m2 and kNm/m in kN and m (x 1) and as N/mm2 and
+// Nmm/mm in N and mm (translations x 0.001, rotations x 1000), whatever their source: the user's
+// value as typed in the dialog, or an automatic value (N/mm2, Nmm/mm) converted once.
+TEST_F(Panel, JointSpringsReachTheAnalysisInOneUnit)
+{
+    // Three C24 layers of 40 mm: H = 120.
+    d.wall.userLayup = 1;
+    d.wall.layup = makeLayup({{40, 1}, {40, 0}, {40, 1}});
+    cltSectionValues(&d.wall.layup);
+    ASSERT_DOUBLE_EQ(d.wall.layup.d_gesamt, 120.0);
+    KOLP_FUGE &j = *joint;
+    const struct {
+        const char *what;
+        void (*setUp)(KOLP_FUGE &);
+        int mode;
+        double knm[3];  // kN/m2, kNm/m
+        double nmm[3];  // N/mm2, Nmm/mm
+    } cases[] = {
+        {"user values",
+         [](KOLP_FUGE &f) {
+             f.modeCpl = f.modeCpm = f.modeCmn = FUGE_FEDER_FREI;
+             f.userCpl = 10000.0;  // 10 000 kN/m2 = 10 N/mm2
+             f.userCpm = 2500.0;
+             f.userCmn = 250.0;  // 250 kNm/m = 2.5e5 Nmm/mm
+         },
+         FeModel::MODE_SCHEIBE, {1.0e4, 2.5e3, 250.0}, {10.0, 2.5, 2.5e5}},
+        {"X-fix at s = 400: 2e4 / 400 = 50 N/mm2",
+         [](KOLP_FUGE &f) {
+             f.connectionType = FUGE_XFIX_C90;
+             f.spacing = 400;
+             f.modeCpl = f.modeCpm = f.modeCmn = FUGE_FEDER_AUTO;
+         },
+         FeModel::MODE_SCHEIBE, {5.0e4, 5.0e4, 0.0}, {50.0, 50.0, 0.0}},
+        // Two 24 mm C24 boards (E = 11000 N/mm2) at s = 100, c = 120 - 48 = 72:
+        // (24^3 / 6 + 24 72^2 / 2) 11000 2 / 100 = 64512 x 220 = 1.419264e7 Nmm/mm = 14192.64 kNm/m.
+        {"two-sided boards, rotation about m",
+         [](KOLP_FUGE &f) {
+             f.connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
+             f.boardMaterial = MAT_NADELHOLZ;
+             f.boardGrade = 5;
+             f.boardThickness = 24;
+             f.spacing = 100;
+             f.modeCpn = FUGE_FEDER_GELENKIG;
+             f.modeCml = FUGE_FEDER_FREI;
+             f.userCml = 40.0;
+             f.modeCmm = FUGE_FEDER_AUTO;
+         },
+         FeModel::MODE_PLATTE, {0.0, 40.0, 14192.64}, {0.0, 4.0e4, 1.419264e7}},
+        // One 24 mm C24 board: EI = 11000 x 24^3 / 12 = 1.2672e7 Nmm; about l EI 0.5 / (2 x 30)
+        // = 105600 Nmm/mm = 105.6 kNm/m, about m EI 0.5 / 100 x 0.5 = 31680 Nmm/mm = 31.68 kNm/m.
+        {"one-sided board, rotations",
+         [](KOLP_FUGE &f) {
+             f.connectionType = FUGE_STOSSBRETT_OBEN;
+             f.edgeDistance = 30;
+             f.modeCml = f.modeCmm = FUGE_FEDER_AUTO;
+         },
+         FeModel::MODE_PLATTE, {0.0, 105.6, 31.68}, {0.0, 1.056e5, 3.168e4}},
+    };
+    for (const auto &c : cases) {
+        c.setUp(j);
+        for (int knm = 0; knm < 2; ++knm) {
+            d.unitsKNm = knm;
+            const double *want = knm ? c.knm : c.nmm;
+            const std::vector<std::string> lines = blockLines(write(c.mode), "SPRINGLINES");
+            ASSERT_FALSE(lines.empty()) << c.what;
+            for (const std::string &line : lines) {
+                const std::vector<double> v = numbersOf(line);
+                ASSERT_EQ(v.size(), 7u) << line;
+                // In-plane: c_p,l, c_p,m, c_m,n at 1, 2, 6; plate: c_p,n, c_m,l, c_m,m at 3, 4, 5.
+                const int at[3] = {c.mode == FeModel::MODE_PLATTE ? 3 : 1,
+                                   c.mode == FeModel::MODE_PLATTE ? 4 : 2,
+                                   c.mode == FeModel::MODE_PLATTE ? 5 : 6};
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(v[at[k]], want[k], 1e-6 * std::max(1.0, want[k]))
+                        << c.what << (knm ? " kN-m " : " N-mm ") << line;
+            }
+        }
+    }
 }
 
 TEST_F(Panel, BeamSectionValues)

@@ -157,14 +157,18 @@ TEST(KolpFuge, SpringsByModeAndResultPositions)
         {&KOLP_FUGE::modeCml, &KOLP_FUGE::userCml, &KOLP_FUGE::federCml},
         {&KOLP_FUGE::modeCmm, &KOLP_FUGE::userCmm, &KOLP_FUGE::federCmm},
     };
-    // Mode 0 "frei" the user value, 1 "auto" (0.0 for an unknown connection type), 2 "gelenkig"
-    // 0.0, 3 "starr" 1.3e6; another value counts as "frei".
+    // Mode 0 "frei" the user value (kN/m2, kNm/m as typed), 1 "auto" (0.0 for an unknown
+    // connection type), 2 "gelenkig" 0.0, 3 "starr": 1.3e9 kN/m2 (= 1.3e6 N/mm2) for the
+    // translations (the first, second and fourth getter), 1.3e6 kNm/m for the rotations;
+    // another value counts as "frei".
     j.connectionType = 7;
-    const struct {
-        int mode;
-        double value;
-    } modes[] = {{0, 10000.0}, {1, 0.0}, {2, 0.0}, {3, 1.3e6}, {7, 10000.0}};
     for (int s = 0; s < 6; ++s) {
+        const bool translation = s == 0 || s == 1 || s == 3;
+        const struct {
+            int mode;
+            double value;
+        } modes[] = {{0, 10000.0}, {1, 0.0}, {2, 0.0}, {3, translation ? 1.3e9 : 1.3e6},
+                     {7, 10000.0}};
         for (const auto &m : modes) {
             j.*(springs[s].mode) = m.mode;
             EXPECT_DOUBLE_EQ((j.*(springs[s].feder))(), m.value) << s << " mode " << m.mode;

@@ -495,6 +495,7 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     j->modeCpl = j->modeCpm = j->modeCpn = j->modeCml = j->modeCmn = j->modeCmm =
         FUGE_FEDER_AUTO;
     // The getters work on a copy: read the working members after a computation of our own.
+    // The formulas give N/mm2 and Nmm/mm; the getters return kN/m2 (x 1000) and kNm/m (/ 1000).
     const double cpl = j->federCpl();
     j->setupConnection();
     const FugeFastenerData &f = j->fastener;
@@ -502,14 +503,14 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
                                          f.grade1, f.thickness1, f.material2, f.grade2,
                                          f.thickness2, nullptr);
     EXPECT_GT(k, 0.0);
-    EXPECT_DOUBLE_EQ(cpl, 2 * k * 0.5 / 80);
+    EXPECT_DOUBLE_EQ(cpl, 2 * k * 0.5 / 80 * 1000);
     EXPECT_DOUBLE_EQ(j->federCpm(), cpl);
     // c_p,n: K_ax(min(L - t, l_ef)) n / s with K_ax = 25 d l.
     ASSERT_GE(j->oneSide.capacity.faxkT2, 0.01);
-    EXPECT_DOUBLE_EQ(j->federCpn(), 25 * 6 * std::min(100 - 24.0, 60.0) * 2 / 80);
+    EXPECT_DOUBLE_EQ(j->federCpn(), 25 * 6 * std::min(100 - 24.0, 60.0) * 2 / 80 * 1000);
     const FugeBoardSection1 &b = j->boardOneSide;
-    EXPECT_DOUBLE_EQ(j->federCml(), b.eiL * 0.5 / (30 * 2));
-    EXPECT_DOUBLE_EQ(j->federCmm(), b.eiM * 0.5 / 80 * 0.5);
+    EXPECT_DOUBLE_EQ(j->federCml(), b.eiL * 0.5 / (30 * 2) / 1000);
+    EXPECT_DOUBLE_EQ(j->federCmm(), b.eiM * 0.5 / 80 * 0.5 / 1000);
     EXPECT_GT(b.eiM, 0.0);
     // No edge distance: no lever, 0.0 instead of a division by zero.
     j->edgeDistance = 0;
@@ -524,14 +525,16 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     const double k2 = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1,
                                           f.grade1, f.thickness1, f.material2, f.grade2,
                                           f.thickness2, nullptr);
-    EXPECT_DOUBLE_EQ(cpl2, k2 * 2 / 80);
+    EXPECT_DOUBLE_EQ(cpl2, k2 * 2 / 80 * 1000);
     const double kLayer = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1,
                                               f.grade1, f.thickness1, MAT_NADELHOLZ, 5,
                                               f.thickness2, nullptr);
-    EXPECT_DOUBLE_EQ(j->federCml(), 72.0 * 72.0 * (kLayer / 80) * 0.25);
+    EXPECT_DOUBLE_EQ(j->federCml(), 72.0 * 72.0 * (kLayer / 80) * 0.25 / 1000);
     const double e = j->boardTwoSides.eL;
+    // Two boards at the lever c / 2: (t^3 / 6 + t c^2 / 2) E 2 / s in Nmm/mm, / 1000 in kNm/m.
+    EXPECT_DOUBLE_EQ(j->autoCm(), (24.0 * 24 * 24 / 6 + 24 * 72.0 * 72 * 0.5) * e * 2 / 80);
     EXPECT_DOUBLE_EQ(j->federCmm(),
-                     (24.0 * 24 * 24 / 6 + 24 * 72.0 * 72 * 0.5) * e / 1000 * 2 / 80);
+                     (24.0 * 24 * 24 / 6 + 24 * 72.0 * 72 * 0.5) * e * 2 / 80 / 1000);
 
     // Crossed screws: 2 K / s along, (K_ax(min(L/2, l_ef)) + K) / sqrt 2 / s across.
     setOwnLayup(5);
@@ -543,10 +546,10 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     const double k3 = fastenerSlipModulus(g.fastenerType, g.predrilled, g.d, g.material1,
                                           g.grade1, g.thickness1, g.material2, g.grade2,
                                           g.thickness2, nullptr);
-    EXPECT_DOUBLE_EQ(x->federCpl(), 2 * k3 / 100);
+    EXPECT_DOUBLE_EQ(x->federCpl(), 2 * k3 / 100 * 1000);
     const double across = (25 * 8 * 150.0 + k3) / std::sqrt(2.0) / 100;
-    EXPECT_DOUBLE_EQ(x->federCpm(), across);
-    EXPECT_DOUBLE_EQ(x->federCml(), 300.0 * 300 * across * 0.25);
+    EXPECT_DOUBLE_EQ(x->federCpm(), across * 1000);
+    EXPECT_DOUBLE_EQ(x->federCml(), 300.0 * 300 * across * 0.25 / 1000);
 }
 
 TEST_F(JointConnection, FastenerRecord)

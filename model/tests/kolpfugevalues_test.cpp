@@ -151,11 +151,14 @@ TEST_F(KolpFugeValues, AutomaticSpringsOfTheConnectors)
     auto j = std::make_unique<KOLP_FUGE>(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
     j->modeCpl = j->modeCpm = j->modeCmn = j->modeCpn = j->modeCml = j->modeCmm =
         FUGE_FEDER_AUTO;
-    // X-fix at s 400: 2e4 / 400 in l and m, nothing out of plane.
+    // X-fix at s 400: 2e4 / 400 = 50 N/mm2 in l and m, nothing out of plane; the springs of
+    // the joint carry it as 5.0e4 kN/m2.
     j->connectionType = FUGE_XFIX_C90;
     j->spacing = 400;
-    EXPECT_DOUBLE_EQ(j->federCpl(), 50.0);
-    EXPECT_DOUBLE_EQ(j->federCpm(), 50.0);
+    EXPECT_DOUBLE_EQ(j->autoCpl(), 50.0);
+    EXPECT_DOUBLE_EQ(j->autoCpm(), 50.0);
+    EXPECT_DOUBLE_EQ(j->federCpl(), 5.0e4);
+    EXPECT_DOUBLE_EQ(j->federCpm(), 5.0e4);
     EXPECT_DOUBLE_EQ(j->federCpn(), 0.0);
     EXPECT_DOUBLE_EQ(j->federCmn(), 0.0);
     EXPECT_DOUBLE_EQ(j->federCmm(), 0.0);
@@ -165,7 +168,8 @@ TEST_F(KolpFugeValues, AutomaticSpringsOfTheConnectors)
     double rho = 0;
     ASSERT_TRUE(materialDensity(MAT_BRETTSPERRHOLZ, 5, 100, &rho, nullptr));
     ASSERT_GT(rho, 0.0);
-    EXPECT_DOUBLE_EQ(j->federCpl(), rho / 20 * 1000 / 400);
+    EXPECT_DOUBLE_EQ(j->autoCpl(), rho / 20 * 1000 / 400);
+    EXPECT_DOUBLE_EQ(j->federCpl(), rho / 20 * 1000 / 400 * 1000);
     EXPECT_DOUBLE_EQ(j->federCpm(), 0.0);
     EXPECT_DOUBLE_EQ(j->federCpn(), 0.0);
     EXPECT_DOUBLE_EQ(j->federCmn(), 0.0);

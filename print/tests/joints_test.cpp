@@ -40,16 +40,21 @@ TEST_F(Joints, NoJointsNoSection)
 
 TEST_F(Joints, TableColumnsByModeAndSpringTexts)
 {
+    // The user's values print as typed in the dialog (kN/m2, kNm/m); an automatic value in the
+    // same units: the X-fix at s = 400 has 2e4 / 400 = 50 N/mm2 = 50000 kN/m2.
     KOLP_FUGE *j = addJoint(FUGE_SLOT);
     j->modeCpl = FUGE_FEDER_FREI;
-    j->userCpl = 25.0;          // kN/m2 x 1000
+    j->userCpl = 25000.0;       // kN/m2
     j->modeCpm = FUGE_FEDER_STARR;
     j->modeCmn = FUGE_FEDER_FREI;
-    j->userCmn = 25000.0;       // kNm/m / 1000
+    j->userCmn = 25.0;          // kNm/m
     j->modeCpn = FUGE_FEDER_GELENKIG;
     j->modeCml = FUGE_FEDER_FREI;
-    j->userCml = 1e12;          // too long for "%8.0lf"
+    j->userCml = 1e9;           // too long for "%8.0lf"
     j->modeCmm = FUGE_FEDER_STARR;
+    KOLP_FUGE *x = addJoint(FUGE_XFIX_C90);
+    x->spacing = 400;
+    x->modeCpl = x->modeCpm = FUGE_FEDER_AUTO;
     const struct {
         CALCULATION_MODES mode;
         bool inPlane, plate;
@@ -64,6 +69,7 @@ TEST_F(Joints, TableColumnsByModeAndSpringTexts)
         EXPECT_EQ(b.find("Feder-p\316\\n\316r") != std::string::npos, c.plate);
         EXPECT_EQ(b.find("Feder-m\316\\m\316r") != std::string::npos, c.plate);
         EXPECT_EQ(b.find("   25000") != std::string::npos, c.inPlane) << b;
+        EXPECT_EQ(countOf(b, "   50000"), c.inPlane ? 2u : 0u);
         EXPECT_EQ(b.find("      25 ") != std::string::npos || b.find("      25\n") != std::string::npos,
                   c.inPlane);
         EXPECT_EQ(b.find("  starr ") != std::string::npos, true);

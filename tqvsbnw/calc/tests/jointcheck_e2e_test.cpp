@@ -108,9 +108,11 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
 
 // A detail point on a joint of the tension wall gives the joint's sections in the check list
 // (its spring line node by node and its result points), each with the "Federangaben" block of
-// the joint's springs per unit length: along the joint 50 N/mm2 = 50 MN/m2, across it rigid,
-// about the panel normal 2.5e5 Nmm/mm = 250 kNm/m = 0.25 MNm/m. The same in both unit systems
-// of the analysis; the displacement rows of the rigid direction stay in the joint's tables.
+// the joint's springs per unit length as the user typed them: along the joint 10 000 kN/m2 =
+// 10 MN/m2, across it rigid, about the panel normal 250 kNm/m = 0.25 MNm/m. The analysis gets
+// the same values (kN-m: 1.0e4 kN/m2 and 250 kNm/m; N-mm: 10 N/mm2 and 2.5e5 Nmm/mm). The same
+// in both unit systems of the analysis; the displacement rows of the rigid direction stay in
+// the joint's tables.
 TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
 {
     tensionWall();
@@ -118,15 +120,15 @@ TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
     joint->connectionType = FUGE_XFIX_C45;
     joint->spacing = 100.0;
     joint->modeCpl = FUGE_FEDER_FREI;
-    joint->userCpl = 50.0;
+    joint->userCpl = 10000.0;  // kN/m2
     joint->modeCpm = FUGE_FEDER_STARR;
     joint->modeCmn = FUGE_FEDER_FREI;
-    joint->userCmn = 2.5e5;
+    joint->userCmn = 250.0;    // kNm/m
     joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
     d.joints = {joint};
     d.detailPoints = {new DetailPunkt(nullptr, "D1", 0, 1, 0.0, 0.0, 0.0)};
     const std::string block =
-        " Federangaben\n0 0 -1 -1\n   e-Verschiebung: C\316\\u,e\316r = 50.00 MN/m\316/2\316r,  "
+        " Federangaben\n0 0 -1 -1\n   e-Verschiebung: C\316\\u,e\316r = 10.00 MN/m\316/2\316r,  "
         "f-Verschiebung: fest,  g-Verdrehung: C\316\\v,g\316r = 0.25 MNm/m\n#END_OF_TEXT\n";
     for (int knm : {1, 0}) {
         SCOPED_TRACE(knm);
@@ -134,6 +136,17 @@ TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
         Free_APP_Result_Buffers();
         ASSERT_EQ(d.cal_lastfaelle(false), 1);
         ASSERT_EQ(d.kolp.springResultList.size(), 1);
+        // The in-plane spring records the analysis read: c_p,l, c_p,m (rigid), c_m,n.
+        const std::vector<std::string> records =
+            blockLines(readFile(femBase() + ".inp"), "SPRINGLINES");
+        ASSERT_FALSE(records.empty());
+        for (const std::string &r : records) {
+            const std::vector<double> v = numbersOf(r);
+            ASSERT_EQ(v.size(), 7u) << r;
+            EXPECT_NEAR(v[1], knm ? 1.0e4 : 10.0, 1e-6 * v[1]) << r;
+            EXPECT_NEAR(v[2], knm ? 1.3e9 : 1.3e6, 1e-6 * v[2]) << r;
+            EXPECT_NEAR(v[6], knm ? 250.0 : 2.5e5, 1e-6 * v[6]) << r;
+        }
         startDesignRun();
         ASSERT_FALSE(designRunAborted());
 
@@ -153,7 +166,7 @@ TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
                                   "f-Verschiebung: fest,  g-Verdrehung: C\316\\v,g\316r = %lf",
                                   &along, &rotation),
                       2);
-            EXPECT_NEAR(along, 50.0, 0.005);
+            EXPECT_NEAR(along, 10.0, 0.005);
             EXPECT_NEAR(rotation, 0.25, 0.005);
             // The section's load-case table lists u_f although the joint is rigid across.
             const size_t cases = list.find(" Lastfallergebnisse\n", at);

@@ -490,21 +490,23 @@ TEST_F(ResultSources, JointPointsInterpolateAcrossTheJoint)
 
 // The point rows of a joint's spring line (kind 6, node by node) and of its result points
 // (kind 7) carry the joint's springs in the order along, across, normal, then the rotations:
-// rigid -1, hinged 0, a spring per unit length in kN/m2 (the stored N/mm2 x 1000) and kNm/m (the
-// stored Nmm/mm / 1000). The springs are the joint's, whatever the units of the analysis.
+// rigid -1, hinged 0, a spring per unit length in kN/m2 and kNm/m as typed in the joint dialog
+// (an automatic value converted: the X-fix at s = 400, 50 N/mm2 = 50000 kN/m2). The springs are
+// the joint's, whatever the units of the analysis.
 TEST_F(ResultSources, JointPointRowsCarryTheJointsSprings)
 {
     auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, d.feModel.lines[0]);
-    joint->modeCpl = FUGE_FEDER_FREI;
-    joint->userCpl = 50.0;     // 50 N/mm2 = 50000 kN/m2
+    joint->connectionType = FUGE_XFIX_C90;
+    joint->spacing = 400;
+    joint->modeCpl = FUGE_FEDER_AUTO;
     joint->modeCpm = FUGE_FEDER_STARR;
     joint->modeCpn = FUGE_FEDER_GELENKIG;
     joint->modeCml = FUGE_FEDER_FREI;
-    joint->userCml = 2.5e5;    // 250 kNm/m
+    joint->userCml = 250.0;    // kNm/m
     joint->modeCmm = FUGE_FEDER_FREI;
-    joint->userCmm = 3.0e3;    // 3 kNm/m
+    joint->userCmm = 3.0;
     joint->modeCmn = FUGE_FEDER_FREI;
-    joint->userCmn = 1.2e6;    // 1200 kNm/m
+    joint->userCmn = 1200.0;
     d.joints << joint;
     FeSpringResult r = springRecord(1, {1, 2, 3}, true);
     r.jointIndex = 0;
