@@ -296,6 +296,25 @@ int annexTableRow(int area, int y, int height, const char *chapter, const char *
   return bottom;
 }
 
+// A heading of the explanation column beside its row (a group's title, placed by the page, not
+// through the row): each text broken to the column's width as the rows' explanations are.
+std::vector<std::string> explanationHeading(std::initializer_list<const char *> texts, int font)
+{
+  std::vector<std::string> lines;
+  for (const char *text : texts)
+    for (std::string &line : View_Area_Text_Lines(text, font, EXPLANATION_WIDTH))
+      lines.push_back(std::move(line));
+  return lines;
+}
+
+// The lines in the explanation column from y, step pixels apart.
+void placeExplanationLines(int area, int y, int step, const std::vector<std::string> &lines, int font)
+{
+  for (size_t k = 0; k < lines.size(); ++k)
+    Add_Label_to_View_Area(area, EXPLANATION_X, y + step * int(k), lines[k].c_str(), font,
+                           colours().black, 0);
+}
+
 // The shaded title row "Kapitel", "Parameter", "Erl\204uterung" with its black line below.
 void columnTitles(int area, int y, int height)
 {
@@ -417,15 +436,19 @@ void buildEc6NadPage(int area, NadEc6Params *rec, int editable)
     addEc6TableRow(area, 39, 11, "", "", "", FONT_NORMAL);
     columnTitles(area, 50, 30);
     if (shown[0]) {
-      addEc6TableRow(area, 80, 23, "2.4.3", "", "", FONT_NORMAL);
-      Add_Label_to_View_Area(area, 206, 75, "Materialsicherheitsbeiwerte", FONT_BOLD, c.black, 0);
-      Add_Label_to_View_Area(area, 206, 86, "im Grenzzustand der Tragf\204higkeit", FONT_BOLD,
-                             c.black, 0);
-      addEc6TableRow(area, 103, 24, "(1)", "", "", FONT_NORMAL);
-      gammaLabel(area, 127, 103, "M");
-      Add_Label_to_View_Area(area, 206, 109, "Bemessungssituation:", FONT_BOLD, c.black, 0);
-      Add_Line_to_View_Area(area, 67, 110, 186, 110, c.grey);
-      int y = 127;
+      // the headings of the two groups take two lines each (11 pixels apart) in a row of 23;
+      // a line more makes the row and everything below it 11 pixels lower
+      enum { HEADING_STEP = 11 };
+      const std::vector<std::string> uls = explanationHeading(
+          {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragf\204higkeit"}, FONT_BOLD);
+      const int below = HEADING_STEP * std::max(0, int(uls.size()) - 2);
+      addEc6TableRow(area, 80, 23 + below, "2.4.3", "", "", FONT_NORMAL);
+      placeExplanationLines(area, 75, HEADING_STEP, uls, FONT_BOLD);
+      addEc6TableRow(area, 103 + below, 24, "(1)", "", "", FONT_NORMAL);
+      gammaLabel(area, 127, 103 + below, "M");
+      Add_Label_to_View_Area(area, 206, 109 + below, "Bemessungssituation:", FONT_BOLD, c.black, 0);
+      Add_Line_to_View_Area(area, 67, 110 + below, 186, 110 + below, c.grey);
+      int y = 127 + below;
       auto situation = [&](const char *text, double *v) {
         Add_Float_to_View_Area(area, 106, y, v, "%5.2f", FONT_NORMAL, c.black, &active);
         y = addEc6TableRow(area, y, 18, "", "", text, FONT_BOLD);
@@ -437,11 +460,11 @@ void buildEc6NadPage(int area, NadEc6Params *rec, int editable)
       }
       y = addEc6TableRow(area, y, 7, "", "", "", FONT_NORMAL) + 10;
       const int sls = y;
-      y = addEc6TableRow(area, sls, 23, "2.4.4", "", "", FONT_NORMAL);
-      Add_Label_to_View_Area(area, 206, sls - 5, "Materialsicherheitsbeiwert", FONT_BOLD, c.black,
-                             0);
-      Add_Label_to_View_Area(area, 206, sls + 6, "im Grenzzustand der Gebrauchstaugl.", FONT_BOLD,
-                             c.black, 0);
+      const std::vector<std::string> slsHeading = explanationHeading(
+          {"Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl."}, FONT_BOLD);
+      y = addEc6TableRow(area, sls, 23 + HEADING_STEP * std::max(0, int(slsHeading.size()) - 2),
+                         "2.4.4", "", "", FONT_NORMAL);
+      placeExplanationLines(area, sls - 5, HEADING_STEP, slsHeading, FONT_BOLD);
       gammaLabel(area, 67, sls, "M");
       Add_Float_to_View_Area(area, 106, sls, &rec->gammaMMasonrySls, "%5.2f", FONT_NORMAL,
                              c.black, &active);

@@ -437,13 +437,15 @@ public:
         list.push_back(i);
     return list;
   }
-  bool hasLabel(const char *text) const
+  int labels(const char *text) const
   {
+    int n = 0;
     for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
       if (i->type == VA_LABEL && i->text && std::strcmp(i->text, text) == 0)
-        return true;
-    return false;
+        ++n;
+    return n;
   }
+  bool hasLabel(const char *text) const { return labels(text) > 0; }
   int area = -1;
 };
 
@@ -517,6 +519,16 @@ TEST_F(NadPages, Ec9AndEc6PagesFollowTheirSwitches)
   ASSERT_EQ(f.size(), 4u);  // no application chosen: every row
   EXPECT_EQ(f[0]->number, &ec6.gammaMMasonry);
   EXPECT_EQ(f[3]->number, &ec6.gammaMMasonrySls);
+  // The group headings beside the rows keep to the column as well: "im Grenzzustand der
+  // Gebrauchstaugl." (190 pixels in the bold font) and "... der Tragf\204higkeit" (174) are wider
+  // than its 172 and go on over a third line; the rows below move down by it (11 pixels each).
+  for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
+    if (i->type == VA_LABEL && i->x1 >= 200)
+      EXPECT_LE(i->x1 + Text_Width_Font(i->text, i->font), 382 - 4) << i->text;
+  EXPECT_EQ(labels("im Grenzzustand der"), 2);
+  EXPECT_TRUE(hasLabel("Gebrauchstaugl."));
+  EXPECT_EQ(f[0]->y1, 127 + 11);
+  EXPECT_EQ(f[3]->y1 - f[2]->y1, 18 + 7 + 10);
   Scrollable_View_Area *s = View_Area_Slot(area);
   View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
   pxScreenImage().save("/tmp/nadec6page.png");

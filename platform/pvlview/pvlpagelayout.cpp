@@ -43,6 +43,12 @@ struct LineStyle {
     double height = 0.38;
     bool bold = false;
     std::vector<double> tabs;    // tab positions in cells from left
+    // Table lines: every character takes its whole cell, raised and lowered ones too (drawn at
+    // their narrower advance), so that the cells stay on the columns the writer padded them to.
+    bool grid = false;
+    // Heading and unit lines of a table: each cell begins with 0xCE r and was centred by its
+    // visible width, which counts every fifth raised or lowered character of the cell as none.
+    bool headingCells = false;
 };
 
 } // namespace
@@ -146,7 +152,7 @@ struct PvlLayoutRun {
                 }
                 run.kind = PvlItem::Text;
                 run.text = pvlGlyphs(bytes.substr(from, to - from));
-                run.x = s.left + (runStart + static_cast<double>(from) * advance) * s.cell;
+                run.x = s.left + (runStart + static_cast<double>(from) * (s.grid ? 1.0 : advance)) * s.cell;
                 run.y = top;
                 run.h = s.height;
                 run.cell = s.cell * advance;
@@ -168,20 +174,33 @@ struct PvlLayoutRun {
             return s.left + c * s.cell;
         };
         auto fraction = [](double v, double missing) { return v < 0 ? missing : std::clamp(v, 0.0, 1.0); };
+        int scriptInCell = 0;  // raised and lowered characters since the heading cell began
         for (size_t i = 0; i < text.size(); ++i) {
             const unsigned char ch = static_cast<unsigned char>(text[i]);
             if (ch != 0xCE) {
                 if (bytes.empty())
                     runStart = col;
                 bytes.push_back(static_cast<char>(ch));
-                col += a.shift ? g.scriptAdvance : 1.0;
+                col += a.shift && !s.grid ? g.scriptAdvance : 1.0;
+                if (a.shift)
+                    ++scriptInCell;
                 continue;
             }
             if (i + 1 >= text.size())
                 break;
             const char code = text[++i];
             switch (code) {
-            case 'r': flush(); a = {s.bold, false, false, 0, Qt::black}; break;
+            case 'r':
+                flush();
+                if (s.headingCells && !a.bold && !a.underline && !a.small && a.shift == 0) {
+                    // 0xCE r with nothing open: the next heading cell begins where the writer's
+                    // count of the cell before ends
+                    col -= static_cast<double>(scriptInCell / 5);
+                    scriptInCell = 0;
+                    runStart = col;
+                }
+                a = {s.bold, false, false, 0, Qt::black};
+                break;
             case 'b': flush(); a.bold = !a.bold; break;
             case 'H': flush(); a.bold = true; break;
             case 'u': case '_': flush(); a.underline = true; break;
@@ -344,15 +363,18 @@ struct PvlLayoutRun {
             lines({c.text}, captionStyle(c.kind, tableCell));
     }
 
-    // The number of character cells a line takes (markup takes none, raised and lowered
-    // characters 0.8).
-    double cellsOf(const std::string &text) const
+    // The number of character cells a line takes as line() lays it out: markup takes none,
+    // raised and lowered characters 0.8 in running text and a whole cell in table lines (less
+    // one in five of a heading cell's).
+    double cellsOf(const std::string &text, bool grid, bool headingCells) const
     {
         double n = 0;
-        bool script = false;
+        bool script = false, open = false;
+        int scriptInCell = 0;
         for (size_t i = 0; i < text.size(); ++i) {
             if (static_cast<unsigned char>(text[i]) != 0xCE) {
-                n += script ? g.scriptAdvance : 1.0;
+                n += script && !grid ? g.scriptAdvance : 1.0;
+                scriptInCell += script ? 1 : 0;
                 continue;
             }
             if (i + 1 >= text.size())
@@ -362,9 +384,15 @@ struct PvlLayoutRun {
                 const size_t close = text.find('}', i);
                 i = close == std::string::npos ? text.size() : close;
             } else if (code == '/' || code == '\\' || code == 'T') {
-                script = true;
+                script = open = true;
+            } else if (code == 'b' || code == 'H' || code == 'u' || code == '_' || code == 's') {
+                open = true;
             } else if (code == 'r') {
-                script = false;
+                if (headingCells && !open) {
+                    n -= static_cast<double>(scriptInCell / 5);
+                    scriptInCell = 0;
+                }
+                script = open = false;
             }
         }
         return n;
@@ -375,15 +403,18 @@ struct PvlLayoutRun {
         double cell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
         double widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
         for (const std::string &l : b.headings)
-            widest = std::max(widest, cellsOf(l));
+            widest = std::max(widest, cellsOf(l, true, true));
         for (const std::string &l : b.lines)
-            widest = std::max(widest, cellsOf(l));
+            widest = std::max(widest, cellsOf(l, true, false));
         const double avail = areaRight() - areaLeft();
         if (widest > 0 && widest * cell > avail + 1e-9)
             cell = avail / widest;  // shrunk to fit a narrower text area
         LineStyle s = styleOf(0, areaLeft(), areaRight());
         s.height *= cell / s.cell;
         s.cell = cell;
+        s.grid = true;
+        LineStyle headingStyle = s;
+        headingStyle.headingCells = true;
         // the captions stay on the page of the heading and the first row
         const double firstLines = b.headings.empty() && b.lines.empty()
                                       ? 0
@@ -396,6 +427,7 @@ struct PvlLayoutRun {
         }
         const double right = std::min(areaRight(), s.left + std::ceil(widest) * cell);
         s.right = b.framed ? right : s.right;
+        headingStyle.right = s.right;
         const double headH = s.height * static_cast<double>(b.headings.size());
         double frameTop = at.y;
         auto rule = [&](double x1, double y1, double x2, double y2) {
@@ -419,7 +451,7 @@ struct PvlLayoutRun {
         auto heading = [&]() {
             frameTop = at.y;
             for (const std::string &h : b.headings) {
-                line(h, s);
+                line(h, headingStyle);
                 at.y += s.height;
             }
             if (b.framed && !b.headings.empty())

@@ -133,4 +133,43 @@ TEST(PvlTable, WidthFlagsAndCaptionForms)
     }
 }
 
+// A heading line as the table writer writes it: each cell behind 0xCE r, centred in its column by
+// its visible width (lowered characters count whole, one in five of a cell's counts as none).
+// Every heading word stands where the writer put it, however many lowered characters precede it;
+// running text keeps the narrower advance of lowered characters.
+TEST(PvlTable, HeadingCellsWithIndicesStayOverTheirColumns)
+{
+    const std::string bytes =
+        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 4\n 7.000000 14.000000 21.000000 28.000000\n"
+        " \316r   Nr  \316r  U\316\\Fv\316r  \316r F\316\\v,Rd\316r \316r s\316\\m,d,l\316r \316r  U\316\\Fax\316r \n"
+        " \316r  [-]  \316r  [-]  \316r  [N]  \316r[N/mm\316/2\316r]\316r  [-] \n"
+        "      1  0.215   2839   2.07  0.331\n"
+        "#END_OF_TEXT\n" +
+        para(" U\316\\Fv\316r w\n");
+    Laid l(bytes);
+    auto xOf = [&](const QString &text, size_t k = 0) {
+        const std::vector<DumpRow> t = l.texts(text);
+        return k < t.size() ? t[k].x : -1.0;
+    };
+    // column starts 0, 7, 14, 21, 28 cells; the heading text begins after its centring blanks
+    struct Word {
+        QString text;
+        size_t occurrence;
+        double cells;
+    };
+    const Word words[] = {
+        {"Nr", 0, 3},     {"U", 0, 7 + 2},  {"Fv", 0, 7 + 3},  {"F", 0, 14 + 1}, {"v,Rd", 0, 14 + 2},
+        {"s", 0, 21 + 1}, {"m,d,l", 0, 21 + 2}, {"U", 1, 28 + 2}, {"Fax", 0, 28 + 3},
+        // the unit line (the raised 2 a whole cell) and the values, right-aligned in their columns
+        {"[N/mm", 0, 21}, {"2", 0, 26}, {"]", 0, 27}, {"[-]", 2, 30},
+        {"1", 0, 7 - 1}, {"0.215", 0, 14 - 5}, {"2839", 0, 21 - 4}, {"2.07", 0, 28 - 4}, {"0.331", 0, 35 - 5},
+    };
+    for (const Word &w : words)
+        EXPECT_NEAR(xOf(w.text, w.occurrence), 2.5 + w.cells * kCell, 0.006) << w.text.toStdString();
+    EXPECT_TRUE(l.texts("Fv")[0].words().contains("down"));
+    EXPECT_EQ(l.texts("Fv")[0].words().front(), "c=0.13");  // drawn at 0.8 of the cell
+    // the paragraph: 1 + 2 x 0.8 + 1 cells of 17 / 96 cm before "w"
+    EXPECT_NEAR(l.text("w").x, 2.5 + 3.6 * 17.0 / 96, 0.006);
+}
+
 } // namespace
