@@ -16,9 +16,13 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "testdata/support/tempdir.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +177,14 @@ protected:
     }
     void TearDown() override
     {
+        // Viewer windows a test opened have no owner: they go with the test, or the end of the
+        // program would find them unfreed.
+        QList<QPointer<QWidget>> viewers;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->inherits("PvlViewWindow"))
+                viewers << window;
+        for (const QPointer<QWidget> &window : viewers)
+            delete window.data();
         resetProject();
         resetDrawingState();
         setComponentFileNames(QString(), 0);
