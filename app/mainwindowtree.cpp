@@ -94,7 +94,9 @@ void MainWindow::removeElementRow(QStandardItem *node)
     removeTreeRow(node);
 }
 
-// A beam with its list entry and the detail points on it.
+// A beam with its list entry and the detail points on it. Each point with a row leaves the
+// beam's list before its row frees it: a new beam is in no project list yet, where the row
+// would look for it; the beam's row frees the points left without a row.
 void MainWindow::removeBeamRow(QStandardItem *node)
 {
     takeListEntry(node);
@@ -107,6 +109,7 @@ void MainWindow::removeBeamRow(QStandardItem *node)
             for (int r = 0; r < detailBeamGroup->rowCount(); ++r) {
                 QStandardItem *child = detailBeamGroup->child(r);
                 if (child && variantPointer(child->data(RecordRole)) == p) {
+                    beam->detailPoints.removeAll(p);
                     removeElementRow(child);
                     break;
                 }

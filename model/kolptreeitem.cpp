@@ -125,7 +125,10 @@ void removePrintScreens(int kind, int elementId)
 }
 
 // Releases a beam record: empties the slot of its opening (searched from the node's
-// grandparent), removes its print screens and list entry, frees the record.
+// grandparent), removes its print screens and list entry, frees the record with the detail
+// points that have no tree row of their own (a point with a row is freed by its row, as a
+// shortened beam or the detail-point dialog does it). Points without a row are those a beam
+// dialog makes while no main window is registered to give them one.
 void releaseBeam(QStandardItem *node, KOLP_BEAM *beam)
 {
     if (beam->ownerOpening != -99) {
@@ -148,6 +151,9 @@ void releaseBeam(QStandardItem *node, KOLP_BEAM *beam)
     }
     removePrintScreens(3, beam->id);
     removeAll(meba95_data.beams, beam);
+    for (DetailPunkt *p : qAsConst(beam->detailPoints))
+        if (p && !p->treeItem)
+            delete p;
     delete beam;
 }
 

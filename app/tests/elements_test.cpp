@@ -274,7 +274,6 @@ TEST_F(ElementsTest, LoadsLieBelowTheirLoadCaseAndMoveWhenItChanges)
 
 TEST_F(ElementsTest, NewElementsArePlacedNumberedAndDiscardedWhenRejected)
 {
-    resetNewElementPlacement();  // other tests of the process have placed elements before
     writeElements();
     auto w = open();
     const int before = meba95_data.openings.size();

@@ -9,8 +9,10 @@
 #include "app/editorsseam.h"
 #include "app/startup.h"
 #include "app/beamdialogseam.h"
+#include "editor/beamitem.h"
 #include "editor/beamitemdialog.h"
 #include "editor/beamitemdialogform.h"
+#include "editor/detailpointitems.h"
 #include "editor/detailpunktdialogs.h"
 #include "editor/detailpunktforms.h"
 #include "editor/kolpitemdialog.h"
@@ -52,6 +54,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -613,4 +616,65 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
     ASSERT_FALSE(designRunAborted());
     EXPECT_NEAR(largestBeamUtilisation(&hand), U, 1e-9 * U);
     again.reset();
+}
+
+// Detail points made in a new beam's dialog ("Neuer Stab", button "Detailpunkte"), with the
+// window registered as the program start does: each point has its row among the beam points
+// and its item on the beam, as a point of a stored beam has; a rejected new beam takes the
+// points its dialog made with it. (Without a registered window the points have no row; the
+// beam's row frees them then.)
+TEST_F(NewPanelTest, DetailPointsOfANewBeamHaveTheirRowsAndGoWithARejectedBeam)
+{
+    const BeamDialogMakers previousMakers = setBeamDialogMakers({});
+    installBeamDialogs();
+    struct Restore {
+        BeamDialogMakers makers;
+        ~Restore() { setBeamDialogMakers(makers); }
+    } restore{previousMakers};
+    scriptNewScheibe();
+    auto w = open();
+    ASSERT_FALSE(w->startCancelled);
+    setEditorHost(w.get());  // as the program start registers its window (its end unregisters)
+
+    auto newBeamWithPoint = [](double s, bool keep) {
+        acceptDialog<BeamItemDialog>([s, keep](BeamItemDialog &d) {
+            d.ui->input.rb_Koor->setChecked(true);
+            d.ui->input.fillLineInput(-2000, 0, 2000, 0, 0);
+            acceptDialog<DetailPunktDialog>([s](DetailPunktDialog &p) {
+                p.AddPoint();
+                p.ui->twDtlPoints->item(0, 0)->setData(Qt::EditRole, s);
+                p.accept();
+            });
+            d.ui->pbDetailPkt->click();
+            if (keep)
+                d.accept();
+            else
+                d.reject();
+        });
+    };
+    newBeamWithPoint(1500.0, true);
+    w->beamAct->trigger();
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    const KOLP_BEAM *beam = meba95_data.beams[0];
+    ASSERT_EQ(beam->detailPoints.size(), 1);
+    const DetailPunkt *point = beam->detailPoints[0];
+    EXPECT_DOUBLE_EQ(point->s, 1500.0);
+    EXPECT_DOUBLE_EQ(point->x, -500.0);  // -2000 + 1500 / 4000 * 4000
+    ASSERT_EQ(w->detailBeamGroup->rowCount(), 1);
+    EXPECT_EQ(point->treeItem, w->detailBeamGroup->child(0));
+    EXPECT_EQ(variantPointer(point->treeItem->data(RecordRole)), point);
+    auto *beamItem = static_cast<BeamItem *>(sceneItemOf(w->beamGroup->child(0)));
+    ASSERT_EQ(beamItem->detailItems.size(), 1);
+    EXPECT_EQ(beamItem->detailItems[0]->pos(), QPointF(point->x, point->y));
+
+    // A second new beam with a point, rejected: the first beam and its point stay alone.
+    const int items = w->scene->items().size();
+    newBeamWithPoint(500.0, false);
+    w->beamAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    EXPECT_EQ(meba95_data.beams[0]->detailPoints, (QList<DetailPunkt *>{const_cast<DetailPunkt *>(point)}));
+    EXPECT_EQ(w->beamGroup->rowCount(), 1);
+    EXPECT_EQ(w->detailBeamGroup->rowCount(), 1);
+    EXPECT_EQ(w->scene->items().size(), items);
 }

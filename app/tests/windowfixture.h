@@ -158,6 +158,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir::setCurrent(dir.path());
         resetWindowProject();
+        // New elements are numbered and placed as in a fresh process.
+        resetNewElementPlacement();
         base = dir.path() + QStringLiteral("/B7");
         setComponentFileNames(base, 0);
         KVTSetComponentPath(QFile::encodeName(base).constData());

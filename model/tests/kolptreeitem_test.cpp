@@ -41,6 +41,7 @@ TEST(KolpTreeItem, ModelUsesThePrototypeClone)
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolploads.h"
+#include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "testdata/support/tempdir.h"
@@ -352,6 +353,27 @@ TEST_F(TreePayload, CheckPointsAndNodesWithoutPayload)
     EXPECT_EQ(scenesDeleted, 2);
     meba95_data.openings.clear();
     delete l;
+}
+
+// A beam's detail points without a tree row belong to the beam and go with its row; a point
+// with its own row is left to that row. Each point's name shares a string the test holds, so
+// the string is detached again exactly when its point is freed.
+TEST_F(TreePayload, BeamFreesItsDetailPointsWithoutARowOnly)
+{
+    KOLP_BEAM *b = beam(21, -99);
+    const QString loose = QString::number(4711), rowed = QString::number(4712);
+    auto *withoutRow = new DetailPunkt(nullptr, loose, 1, 1, 500.0, 0.0, 500.0);
+    auto *withRow = new DetailPunkt(nullptr, rowed, 1, 1, 250.0, 0.0, 250.0);
+    b->detailPoints << withoutRow << withRow;
+    withRow->treeItem = node(wall, DetailPointBeamItemType, withRow);
+    ASSERT_FALSE(loose.isDetached());
+
+    removeTreeRow(node(beams, BeamItemType, b));
+    EXPECT_TRUE(meba95_data.beams.isEmpty());
+    EXPECT_TRUE(loose.isDetached());
+    EXPECT_FALSE(rowed.isDetached());
+    removeTreeRow(withRow->treeItem);
+    EXPECT_TRUE(rowed.isDetached());
 }
 
 class TreeSelection : public WidgetTest {};
