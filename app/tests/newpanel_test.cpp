@@ -13,6 +13,7 @@
 #include "editor/beamitemdialog.h"
 #include "editor/beamitemdialogform.h"
 #include "editor/detailpointitems.h"
+#include "editor/graphicsscene.h"
 #include "editor/detailpunktdialogs.h"
 #include "editor/detailpunktforms.h"
 #include "editor/kolpitemdialog.h"
