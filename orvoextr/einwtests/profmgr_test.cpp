@@ -147,18 +147,21 @@ TEST_F(ProfileManagerLaunch, OlderManagerWhileSwitchedOffOrWithoutTransfer)
     EXPECT_STREQ(startProfileManager2(1), "IPE300");
     EXPECT_EQ(args(), std::vector<std::string>({exec.file("PROFILE"), "TRANSFER"}));
 
-    // Transfer 0: the older manager with its path only, no wait and no answer read.
+    // Transfer 0: the older manager with its path only, no wait and no answer read. The manager
+    // stays open for 3 s, so a return well before that shows the launch did not wait for it,
+    // however slow the machine is.
+    install("PROFILE", profileManagerTitleOld, 3.0);
     std::remove(exec.file("args").c_str());
     std::remove(exec.file("answer").c_str());
     temp.write("PROFIL", "HEA100\n");
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(startProfileManager2(0), nullptr);
-    EXPECT_LT(t.elapsed(), 250);
+    EXPECT_LT(t.elapsed(), 2000);
     EXPECT_EQ(args(3000), std::vector<std::string>({exec.file("PROFILE")}));
     EXPECT_TRUE(std::filesystem::exists(temp.file("PROFIL")));
     // The manager ends on its own before its folders go.
-    for (int i = 0; i < 100 && FindKVTWindow(profileManagerTitleOld, 19); ++i)
+    for (int i = 0; i < 300 && FindKVTWindow(profileManagerTitleOld, 19); ++i)
         KVTSleep(20);
 }
 
