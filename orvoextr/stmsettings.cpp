@@ -1,15 +1,12 @@
 // Member check settings, grade accessors by check kind, check kind words of a check definition,
 // the plastic-method word of a member section and small services.
 #include "orvoextr/stmember.h"
-#include "orvoextr/dwqb.h"
 
 #include "orvoextr/alguete.h"
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/printmarks.h"
 #include "orvoextr/stguete.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -207,35 +204,6 @@ double *Scale_Internal_Forces(double *forces, double factor)
         for (int i = 0; i < 8; ++i)
             forces[i] *= factor;
     return forces;
-}
-
-int Calc_TSG_Shear_Stress(const double *forces, const DWQB_Line_Values *point, double fyd,
-                          double *result)
-{
-    if (!forces || !point || !result)
-        return 0;
-    std::fill(result, result + 9, 0.0);
-    const double Vy = forces[1], Vz = forces[2], Tt = forces[3], Tw = forces[6];
-    result[0] = point->nummer;
-    result[1] = point->ys_w;
-    result[2] = point->zs_w;
-    result[3] = point->omega_w;
-    // The two shear flows of the part from both shear forces and both torsion moments, and the
-    // part's share of the primary torsion moment.
-    const double *c = point->shear;  // q_y dy, q_z dy, q_y dz, q_z dz, warping 1 and 2
-    const double s1 = c[0] * Vy + c[1] * Vz + c[4] * Tw + point->qc_y * Tt;
-    const double s2 = c[2] * Vy + c[3] * Vz + c[5] * Tw + point->qc_z * Tt;
-    const double s3 = point->it_share * Tt;
-    const double tauT = 0.5 * point->k_t * std::fabs(s3);
-    const double a = s1 * point->inv_A1, b = s2 * point->inv_A2;
-    const double tau = tauT + std::sqrt(a * a + b * b + tauT * tauT);
-    result[4] = s1;
-    result[5] = s2;
-    result[6] = s3;
-    result[7] = tau;
-    if (fyd != 0.0)
-        result[8] = tau * 1.7320508075688772 / fyd;
-    return 1;
 }
 
 void Trace_Plastic_Overflow(void) { std::fputs("  pl: U > 0.99e6\n", stdout); }

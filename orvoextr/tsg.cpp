@@ -5,12 +5,42 @@
 #include "orvoextr/stmember.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const char *const kTag = "tsg";
 
 int itemLeaves(const DWQB_Line_Values &item) { return Count_TSG_Leaves(item.sub); }
 } // namespace
+
+int Calc_TSG_Shear_Stress(const double *forces, const DWQB_Line_Values *point, double fyd,
+                          double *result)
+{
+    if (!forces || !point || !result)
+        return 0;
+    std::fill(result, result + 9, 0.0);
+    const double Vy = forces[1], Vz = forces[2], Tt = forces[3], Tw = forces[6];
+    result[0] = point->nummer;
+    result[1] = point->ys_w;
+    result[2] = point->zs_w;
+    result[3] = point->omega_w;
+    // The two shear flows of the part from both shear forces and both torsion moments, and the
+    // part's share of the primary torsion moment.
+    const double *c = point->shear;  // q_y dy, q_z dy, q_y dz, q_z dz, warping 1 and 2
+    const double s1 = c[0] * Vy + c[1] * Vz + c[4] * Tw + point->qc_y * Tt;
+    const double s2 = c[2] * Vy + c[3] * Vz + c[5] * Tw + point->qc_z * Tt;
+    const double s3 = point->it_share * Tt;
+    const double tauT = 0.5 * point->k_t * std::fabs(s3);
+    const double a = s1 * point->inv_A1, b = s2 * point->inv_A2;
+    const double tau = tauT + std::sqrt(a * a + b * b + tauT * tauT);
+    result[4] = s1;
+    result[5] = s2;
+    result[6] = s3;
+    result[7] = tau;
+    if (fyd != 0.0)
+        result[8] = tau * 1.7320508075688772 / fyd;
+    return 1;
+}
 
 int Count_TSG_Leaves(const DWQB_Line_Value_Subs *subs)
 {
