@@ -99,11 +99,16 @@ TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
     ASSERT_EQ(Calc_Section_Edge_Stresses(0, 100, 20, 7, &built, "    ", &data, &s[0], &s[1], &s[2], &s[3], 1,
                                          nullptr, nullptr),
               1);
+    // By hand: σ_N = 100·0.001/50 = 0.002; M_y/|W_1| = 0.2, M_y/|W_2| = 0.1, M_z/|W_3| = 0.175,
+    // M_z/|W_4| = 0.0875 (each ·0.001): corners 0.002 + (0.1 − 0.175)·0.001 = 0.001925,
+    // 0.002 + (0.1 + 0.0875)·0.001 = 0.0021875, 0.002 + (0.0875 − 0.2)·0.001 = 0.0018875,
+    // 0.002 − (0.2 + 0.175)·0.001 = 0.001625.
     const double expected[4] = {0.001925, 0.0021875, 0.0018875, 0.001625};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(s[i], expected[i], 1e-12) << i;
     sectionValues[SV_W1O] = 0, sectionValues[SV_W2U] = 0;
     Calc_Section_Edge_Stresses(0, 100, 20, 7, &built, "    ", &data, &s[0], &s[1], &s[2], &s[3], 1, nullptr, nullptr);
+    // Without W_1 and W_4 their terms drop: 0.001925, 0.002 + 0.0001, 0.002, 0.002 − 0.000175.
     const double without[4] = {0.001925, 0.0021, 0.002, 0.001825};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(s[i], without[i], 1e-12) << i;

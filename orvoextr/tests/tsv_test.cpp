@@ -65,6 +65,8 @@ TEST(TsvPlateModel, IModelRangesAgainstPlasticValues)
     int iterate = -1;
     TSV_RESULT r = analyse(iModel(), Forces().My(MPL_I / 2), &iterate);
     EXPECT_EQ(iterate, 1);
+    // Plate yield forces by hand: flange 15·1.07·23.5 = 16.05·23.5 = 377.175 kN, web
+    // 28.93·0.71·23.5 = 20.5403·23.5 = 482.69705 kN; whole section 2·377.175 + 482.69705.
     EXPECT_NEAR(r.N_o_max, 377.175, 1e-9);
     EXPECT_NEAR(r.N_s_max, 482.69705, 1e-9);
     EXPECT_NEAR(r.N_max, 1237.04705, 1e-9);
@@ -329,7 +331,8 @@ TEST_F(TsvSectionTest, CatalogueIProfile)
     EXPECT_GE(p[15], 0.995 * alpha2 - 1e-5);
     EXPECT_LE(p[15], alpha2 + 1e-5);
 
-    // Calibrated plates reproduce the area and the plastic modulus of the catalogue.
+    // Calibrated plates reproduce the area and the plastic modulus of the catalogue (IPE 300 in the
+    // steel tables: A = 53.81 cm², W_pl,y = 628.4 cm³).
     ASSERT_EQ(Build_TSV_Section(1, &head, &data, "    IPE300", 2), 3);
     TSV_GEOMETRY g{};
     g.kind = 3;
