@@ -503,22 +503,19 @@ void Print_Member_Check_Methods_To(FILE *fp, int node, const NachweisData *check
         std::fprintf(fp, " %s%sGrenzwerte grenz (%s)\n", ind, (flags & CHK_CLASS) ? "" : "keine ", sym.ratio);
     }
     if (!(kind[0] & 0x40000)) {
-        if (flags & CHK_BUCKLING_IN) {
+        // The buckling length L_cr = β·L of one axis (L in m, printed in cm).
+        auto bucklingLine = [&](const char *axis, const char *plane, double beta, double L) {
             if (biaxial)
-                std::fprintf(fp, " %sKnicken um die %s-Achse", ind, ETA);
+                std::fprintf(fp, " %sKnicken um die %s-Achse", ind, axis);
             else
-                std::fprintf(fp, " %sKnicken in der Ebene", ind);
-            std::fprintf(fp, ":  L" SUB "cr" NORMAL " = %s * L = %.2f * %.0f cm = %.0f cm\n", BETA, n.data->beta_in,
-                         n.data->L_in * 100.0, n.data->beta_in * n.data->L_in * 100.0);
-        }
-        if (flags & CHK_BUCKLING_OUT) {
-            if (biaxial)
-                std::fprintf(fp, " %sKnicken um die %s-Achse", ind, ZETA);
-            else
-                std::fprintf(fp, " %sKnicken aus der Ebene heraus", ind);
-            std::fprintf(fp, ":  L" SUB "cr" NORMAL " = %s * L = %.2f * %.0f cm = %.0f cm\n", BETA, n.data->beta_out,
-                         n.data->L_out * 100.0, n.data->beta_out * n.data->L_out * 100.0);
-        }
+                std::fprintf(fp, " %sKnicken %s", ind, plane);
+            std::fprintf(fp, ":  L" SUB "cr" NORMAL " = %s * L = %.2f * %.0f cm = %.0f cm\n", BETA, beta, L * 100.0,
+                         beta * L * 100.0);
+        };
+        if (flags & CHK_BUCKLING_IN)
+            bucklingLine(ETA, "in der Ebene", n.data->beta_in, n.data->L_in);
+        if (flags & CHK_BUCKLING_OUT)
+            bucklingLine(ZETA, "aus der Ebene heraus", n.data->beta_out, n.data->L_out);
     }
 }
 

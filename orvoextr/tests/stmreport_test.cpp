@@ -236,6 +236,14 @@ TEST_F(MemberReportTest, MaterialInteractionAndMethods)
               "   keine Grenzwerte grenz (c/t)\n"
               "   Knicken um die \301-Achse:  L\316\\cr\316r = \273 * L = 0.70 * 400 cm = 280 cm\n"
               "   Knicken um die \323-Achse:  L\316\\cr\316r = \273 * L = 1.00 * 500 cm = 500 cm\n");
+    // In plane checking the same lengths name the planes.
+    const std::string plane = text([](FILE *fp) { Print_Member_Check_Methods_To(fp, 1, &check, 0); });
+    EXPECT_NE(plane.find("   Knicken in der Ebene:  L\316\\cr\316r = \273 * L = 0.70 * 400 cm = 280 cm\n"),
+              std::string::npos)
+        << plane;
+    EXPECT_NE(plane.find("   Knicken aus der Ebene heraus:  L\316\\cr\316r = \273 * L = 1.00 * 500 cm = 500 cm\n"),
+              std::string::npos)
+        << plane;
     nodeData.options[3] = 0.1;
     nodeData.method_word = 0;
 
