@@ -12,6 +12,7 @@
 
 #include "kvtlib/kvttext.h"
 #include "membersection.h"
+#include "mutools/mulines.h"
 #include "platform/orvowin/environment.h"
 #include "profil.h"
 #include "profship.h"
@@ -44,8 +45,7 @@ bool readLists(const std::string &path, std::vector<std::string> (&out)[PROFILE_
     bool seen[PROFILE_FAMILIES] = {};
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        Strip_Line_End(&line);
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream head(line);
@@ -60,8 +60,7 @@ bool readLists(const std::string &path, std::vector<std::string> (&out)[PROFILE_
         for (long i = 0; i < count; ++i) {
             if (!std::getline(in, line))
                 return false;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+            Strip_Line_End(&line);
             if (line.empty() || line.size() > 35 || line.find(' ') != std::string::npos)
                 return false;
             list.push_back(line);
