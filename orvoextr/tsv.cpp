@@ -192,26 +192,22 @@ void plates(const ModelForces &F, const TSV_GEOMETRY &g, double fy, TSV_RESULT *
     if (upIn || loIn) {
         auto minCand = [&](double v) { Mmin = std::min(Mmin, v); };
         auto maxCand = [&](double v) { Mmax = std::max(Mmax, v); };
-        if (upIn) {
-            const double x = 2.0 * e_o * ns / g.h_s;
-            for (double Nu : {Nu0, Nu1}) {
-                const double a = N - x - Nu, b = N + x - Nu;
-                if (No0 <= a && a <= No1)
-                    minCand(a * e_o + Nu * e_u + W(x));
-                if (No0 <= b && b <= No1)
-                    maxCand(b * e_o + Nu * e_u - W(x));
+        // A flange inside the web's height (lever e, force range n0..n1) with the other flange (lever
+        // eOther) at either end of its range: the web's neutral axis at the flange.
+        auto flangeInWeb = [&](double e, double n0, double n1, double eOther, double other0, double other1) {
+            const double x = 2.0 * e * ns / g.h_s;
+            for (double o : {other0, other1}) {
+                const double a = N - x - o, b = N + x - o;
+                if (n0 <= a && a <= n1)
+                    minCand(a * e + o * eOther + W(x));
+                if (n0 <= b && b <= n1)
+                    maxCand(b * e + o * eOther - W(x));
             }
-        }
-        if (loIn) {
-            const double x = 2.0 * e_u * ns / g.h_s;
-            for (double No : {No0, No1}) {
-                const double a = N - x - No, b = N + x - No;
-                if (Nu0 <= a && a <= Nu1)
-                    minCand(No * e_o + a * e_u + W(x));
-                if (Nu0 <= b && b <= Nu1)
-                    maxCand(No * e_o + b * e_u - W(x));
-            }
-        }
+        };
+        if (upIn)
+            flangeInWeb(e_o, No0, No1, e_u, Nu0, Nu1);
+        if (loIn)
+            flangeInWeb(e_u, Nu0, Nu1, e_o, No0, No1);
         for (double No : {No0, No1})
             for (double Nu : {Nu0, Nu1}) {
                 const double Ns = N - No - Nu;
