@@ -545,11 +545,28 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
     out[2] = tau;
     out[3] = sigv;
 
-    // Plastic method: the parametric interaction; the other methods have no section preparation
-    // in this program and fail over to the elastic check.
+    // Plastic method: the parametric interaction, the line-section method, the partial internal
+    // forces method or the strain iteration; a method that fails hands over to the elastic check.
     res = MEMBER_ROAD;
     int level = 0;
     const int raised = (options & 4) ? 2 : 1;
+    // A plastic utilisation found: it governs, with its limit moment M_pl (kNcm) in out[5] (kNm).
+    auto acceptPlastic = [&](double Upl, double Mpl) {
+        U = Upl;
+        if (U > 0.999)
+            level = std::max(level, raised);
+        else if (sigv > 1.001 * fyd)
+            level = std::max(level, 1);
+        out[5] = std::fabs(Mpl) * 0.01;
+        res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+        if (U > 990000.0)
+            Trace_Plastic_Overflow();
+    };
+    // A plastic method without a result: the elastic checks of the standard take its place.
+    auto plasticFailed = [&](int method) {
+        res |= MEMBER_PLASTIC_FAILED;
+        flags = (flags & ~method) | (E & ~CHK_EL750);
+    };
     if (flags & CHK_INTERACTION) {
         double S[6];
         for (int i = 0; i < 6; ++i)
@@ -597,24 +614,15 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         const bool wantList = report || Get_Keep_Plastic_Results();
         int ok = Calc_Line_Section_Utilisation_Ex(sf, fyr, head, data, &lr, wantList ? &list : nullptr);
         if (ok && (lr.flags & LINE_RESULT_VALID)) {
-            U = lr.U_pl;
-            if (U > 0.999)
-                level = std::max(level, raised);
-            else if (sigv > 1.001 * fyd)
-                level = std::max(level, 1);
-            out[5] = std::fabs(lr.My) * 0.01;
-            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            acceptPlastic(lr.U_pl, lr.My);
             if (result)
                 result->lines = lr;
-            if (U > 990000.0)
-                Trace_Plastic_Overflow();
             Print_Line_Section_Result(report, 0, indent, sf, &lr, list);
         } else {
             if (report)
                 std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
                              " im Teilschnittgr\224\341en-Verfahren !!!\n", indent);
-            res |= MEMBER_PLASTIC_FAILED;
-            flags = (flags & ~CHK_LINES) | (E & ~CHK_EL750);
+            plasticFailed(CHK_LINES);
         }
         if (list && Get_Keep_Plastic_Results())
             Get_Kept_Plastic_Results()[1] = list;
@@ -647,20 +655,11 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
                 std::fprintf(report, "%s" BOLD "Der Nachweis wird elastisch gef\201hrt !!!\n", indent);
         }
         if (valid) {
-            U = tr.U;
-            if (U > 0.999)
-                level = std::max(level, raised);
-            else if (sigv > 1.001 * fyd)
-                level = std::max(level, 1);
-            out[5] = std::fabs(tf[4] < 0.0 ? tr.M_min_s : tr.M_max_s) * 0.01;
-            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            acceptPlastic(tr.U, tf[4] < 0.0 ? tr.M_min_s : tr.M_max_s);
             if (result)
                 result->tsv = tr;
-            if (U > 990000.0)
-                Trace_Plastic_Overflow();
         } else {
-            res |= MEMBER_PLASTIC_FAILED;
-            flags = (flags & ~CHK_TSV) | (E & ~CHK_EL750);
+            plasticFailed(CHK_TSV);
         }
     } else if (flags & CHK_PLO) {
         // Strain iteration: the plastic limit state of the built section with the settings of the
@@ -685,23 +684,14 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         const int ok = Calc_DWQB_PLO_Result(pf, &pm, &po, &pr, wantList ? &list : nullptr);
         if (ok && (pr.flags & 0x1000000)) {
             Print_DWQB_PLO_Result(report, 0, indent, pf, &pr, list);
-            U = pr.U;
-            if (U > 0.999)
-                level = std::max(level, raised);
-            else if (sigv > 1.001 * fyd)
-                level = std::max(level, 1);
-            out[5] = std::fabs(pr.My_pl) * 0.01;
-            res |= MEMBER_ELASTIC_DONE | MEMBER_PLASTIC_DONE;
+            acceptPlastic(pr.U, pr.My_pl);
             if (result)
                 result->plo = pr;
-            if (U > 990000.0)
-                Trace_Plastic_Overflow();
         } else {
             if (report)
                 std::fprintf(report, "%s" BOLD "Unbekannter Fehler" NORMAL
                              " im Verfahren der Dehnungsiteration !!!\n", indent);
-            res |= MEMBER_PLASTIC_FAILED;
-            flags = (flags & ~CHK_PLO) | (E & ~CHK_EL750);
+            plasticFailed(CHK_PLO);
         }
         if (list && Get_Keep_Plastic_Results())
             Get_Kept_Plastic_Results()[0] = list;
