@@ -54,6 +54,17 @@ struct Polygon_Cache {
     std::vector<std::vector<Polygon_Point>> polygons;
 } g_polygons;
 
+// The unit vector of (y, z); false for a length of zero (or not a number).
+bool Unit(double y, double z, double *uy, double *uz)
+{
+    const double len = std::hypot(y, z);
+    if (!(len > 0.0))
+        return false;
+    *uy = y / len;
+    *uz = z / len;
+    return true;
+}
+
 // The next n lines of the text, each handed to parse; false at the first missing line or the first
 // one parse rejects.
 template <typename Parse>
@@ -83,12 +94,9 @@ bool Cached_Line(const ImportedSection *entry, int i, int kind, const IMPORTED_W
         return false;
     const IMPORTED_WALL &w = g_lines.walls[size_t(i)];
     const IMPORTED_NODE &a = g_lines.nodes[size_t(w.a)], &b = g_lines.nodes[size_t(w.b)];
-    const double len = std::hypot(b.y - a.y, b.z - a.z);
-    if (!(len > 0.0))
+    if (!Unit(b.y - a.y, b.z - a.z, dy, dz))
         return false;
     *wall = &w;
-    *dy = (b.y - a.y) / len;
-    *dz = (b.z - a.z) / len;
     return true;
 }
 
@@ -127,16 +135,6 @@ const std::vector<Polygon_Point> *Cached_Polygon(const ImportedSection *entry, i
     if (!g_polygons.key.holds(entry) || p < 0 || p >= int(g_polygons.polygons.size()))
         return nullptr;
     return &g_polygons.polygons[size_t(p)];
-}
-
-bool Unit(double y, double z, double *uy, double *uz)
-{
-    const double len = std::hypot(y, z);
-    if (!(len > 0.0))
-        return false;
-    *uy = y / len;
-    *uz = z / len;
-    return true;
 }
 
 // A NEWLINES line: its sixteen values, or the end line (first value negative).
@@ -259,10 +257,10 @@ int Read_Imported_Walls(const ImportedSection *entry, std::vector<IMPORTED_NODE>
 int Wall_Strip_Corners(double ya, double za, double yb, double zb, double t, double y[4],
                        double z[4])
 {
-    const double len = std::hypot(yb - ya, zb - za);
-    if (!(len > 0.0))
+    double dy, dz;
+    if (!Unit(yb - ya, zb - za, &dy, &dz))
         return 0;
-    const double my = (zb - za) / len * t / 2.0, mz = -(yb - ya) / len * t / 2.0;
+    const double my = dz * t / 2.0, mz = -dy * t / 2.0;
     const double py[4] = {ya + my, yb + my, yb - my, ya - my};
     const double pz[4] = {za + mz, zb + mz, zb - mz, za - mz};
     std::copy(py, py + 4, y);
