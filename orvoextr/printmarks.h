@@ -14,6 +14,7 @@
 #define DELTA "\275"
 #define DELTA_CAPITAL "\243"
 #define THETA "\312"
+#define OMEGA "\320"
 #define PER_MILLE "\211"
 #define DEGREE "\370"
 #define LESS_EQUAL "\363"

@@ -1,6 +1,7 @@
 // Print output and pixel picture of imported cross sections.
 #include "qimpprint.h"
 
+#include "printmarks.h"
 #include "qimpgeom.h"
 #include "qimport.h"
 #include "secdraw.h"
@@ -18,8 +19,6 @@
 namespace {
 
 int g_picture_factor = PVL_PICTURE_FACTOR;
-
-const char *const OMEGA = "\320";
 
 double Value_Or_Zero(const ImportedSection *entry, const char *key)
 {

@@ -211,6 +211,6 @@ void Trace_Plastic_Overflow(void) { std::fputs("  pl: U > 0.99e6\n", stdout); }
 const MEMBER_SYMBOLS *Get_Member_Symbols(int standard)
 {
     static const MEMBER_SYMBOLS EN = {"c/t", "V", "T" SUB "t" NORMAL, "T" SUB "w" NORMAL, "B"};
-    static const MEMBER_SYMBOLS DIN = {"b/t", "Q", "T" SUB "p" NORMAL, "T" SUB "s" NORMAL, "M" SUB "\320" NORMAL};
+    static const MEMBER_SYMBOLS DIN = {"b/t", "Q", "T" SUB "p" NORMAL, "T" SUB "s" NORMAL, "M" SUB OMEGA NORMAL};
     return (standard != 0 || (Get_Symbol_Set() & 1)) ? &EN : &DIN;
 }
