@@ -48,12 +48,8 @@ void DruAreaDialog::initSettings()
     ui->cbRahmen->setChecked(record_->frameOn != 0);
     ui->cbUeberAuto->setChecked(record_->captionOn != 0);
     ui->cbUnterAuto->setChecked(record_->subCaptionOn != 0);
-    ui->leUber1->setText(record_->captionLarge);
-    ui->leUber2->setText(record_->captionMedium);
-    ui->leUber3->setText(record_->captionSmall);
-    ui->leUnter1->setText(record_->subCaptionLarge);
-    ui->leUnter2->setText(record_->subCaptionMedium);
-    ui->leUnter3->setText(record_->subCaptionSmall);
+    print02::loadCaptionLines(*record_, {ui->leUber1, ui->leUber2, ui->leUber3,
+                                         ui->leUnter1, ui->leUnter2, ui->leUnter3});
 }
 
 void DruAreaDialog::setActivitys()
@@ -92,12 +88,8 @@ void DruAreaDialog::accept()
         record_->frameOn = ui->cbRahmen->isChecked() ? 1 : 0;
         record_->captionOn = ui->cbUeberAuto->isChecked() ? 1 : 0;
         record_->subCaptionOn = ui->cbUnterAuto->isChecked() ? 1 : 0;
-        record_->captionLarge = ui->leUber1->text();
-        record_->captionMedium = ui->leUber2->text();
-        record_->captionSmall = ui->leUber3->text();
-        record_->subCaptionLarge = ui->leUnter1->text();
-        record_->subCaptionMedium = ui->leUnter2->text();
-        record_->subCaptionSmall = ui->leUnter3->text();
+        print02::storeCaptionLines(*record_, {ui->leUber1, ui->leUber2, ui->leUber3,
+                                              ui->leUnter1, ui->leUnter2, ui->leUnter3});
     }
     QDialog::accept();
 }

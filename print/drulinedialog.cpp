@@ -114,12 +114,8 @@ void DruLineDialog::initSettings()
     ui->cbCutKoorTab->setChecked(record_->printCutCoordinates != 0);
     ui->cbUeberAuto->setChecked(record_->captionOn != 0);
     ui->cbUnterAuto->setChecked(record_->subCaptionOn != 0);
-    ui->leUber1->setText(record_->captionLarge);
-    ui->leUber2->setText(record_->captionMedium);
-    ui->leUber3->setText(record_->captionSmall);
-    ui->leUnter1->setText(record_->subCaptionLarge);
-    ui->leUnter2->setText(record_->subCaptionMedium);
-    ui->leUnter3->setText(record_->subCaptionSmall);
+    print02::loadCaptionLines(*record_, {ui->leUber1, ui->leUber2, ui->leUber3,
+                                         ui->leUnter1, ui->leUnter2, ui->leUnter3});
     // The table and the title once: "Standardeinstellungen" leaves the rows as the user set them.
     QTableWidget *table = ui->tbwValues;
     if (table->rowCount() != 0)
@@ -230,12 +226,8 @@ void DruLineDialog::accept()
         record_->printCutCoordinates = ui->cbCutKoorTab->isChecked() ? 1 : 0;
         record_->captionOn = ui->cbUeberAuto->isChecked() ? 1 : 0;
         record_->subCaptionOn = ui->cbUnterAuto->isChecked() ? 1 : 0;
-        record_->captionLarge = ui->leUber1->text();
-        record_->captionMedium = ui->leUber2->text();
-        record_->captionSmall = ui->leUber3->text();
-        record_->subCaptionLarge = ui->leUnter1->text();
-        record_->subCaptionMedium = ui->leUnter2->text();
-        record_->subCaptionSmall = ui->leUnter3->text();
+        print02::storeCaptionLines(*record_, {ui->leUber1, ui->leUber2, ui->leUber3,
+                                              ui->leUnter1, ui->leUnter2, ui->leUnter3});
         if (LINIENPLOT_DATA *plot = record_->linePlot) {
             const QTableWidget *table = ui->tbwValues;
             for (int i = 0; i < table->rowCount() && i < plot->captions.size(); ++i) {

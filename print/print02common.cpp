@@ -3,6 +3,7 @@
 #include "print/print02private.h"
 
 #include "model/kolpdata.h"
+#include "model/kolpviews.h"
 #include "model/kolptrees.h"
 #include "orvoextr/appresult.h"
 #include "orvoextr/einwgruppe.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -207,6 +209,26 @@ FILE *createListFile(const QString &name)
         std::fflush(stdout);
     }
     return fp;
+}
+
+namespace {
+
+QString DRUCKSCREEN_DATA::*const kCaptionTexts[6] = {
+    &DRUCKSCREEN_DATA::captionLarge,    &DRUCKSCREEN_DATA::captionMedium,    &DRUCKSCREEN_DATA::captionSmall,
+    &DRUCKSCREEN_DATA::subCaptionLarge, &DRUCKSCREEN_DATA::subCaptionMedium, &DRUCKSCREEN_DATA::subCaptionSmall};
+
+} // namespace
+
+void loadCaptionLines(const DRUCKSCREEN_DATA &record, QLineEdit *const (&lines)[6])
+{
+    for (int i = 0; i < 6; ++i)
+        lines[i]->setText(record.*kCaptionTexts[i]);
+}
+
+void storeCaptionLines(DRUCKSCREEN_DATA &record, QLineEdit *const (&lines)[6])
+{
+    for (int i = 0; i < 6; ++i)
+        record.*kCaptionTexts[i] = lines[i]->text();
 }
 
 } // namespace print02

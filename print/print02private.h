@@ -12,7 +12,9 @@ struct APP_Result_Buffer;
 struct Lastfall;
 struct LastfallGruppe;
 
+class QLineEdit;
 class QObject;
+struct DRUCKSCREEN_DATA;
 
 namespace print02 {
 
@@ -82,5 +84,11 @@ FILE *createListFile(const QString &name);
 // in context); a ticked check box switches *warning off whatever the answer. True when the row
 // goes: answered Ok, or the warning off. what names the wait in the line written without user.
 bool confirmDeleting(bool *warning, const QString &question, const char *context, const char *what);
+
+// The six caption lines of a print graphic's dialog in the record's order: the large, medium and
+// small upper captions, then the three lower ones. load fills the lines from the record, store
+// writes them back.
+void loadCaptionLines(const DRUCKSCREEN_DATA &record, QLineEdit *const (&lines)[6]);
+void storeCaptionLines(DRUCKSCREEN_DATA &record, QLineEdit *const (&lines)[6]);
 
 } // namespace print02
