@@ -1,6 +1,7 @@
 // The beam points of the design-check run (detail kind 2); see memberkind.h.
 #include "tqvsbnw/memberkind.h"
 
+#include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/memberlookups.h"
@@ -648,10 +649,17 @@ int memberNodeData(int point, void **r1, void **r2, void **r3)
     return 1;
 }
 
-void memberPointLabel(char *text, int size, int, int, int key, const float *row)
+void memberPointLabel(char *text, int size, int point, int, int key, const float *row)
 {
-    if (text && size > 0)
-        std::snprintf(text, size_t(size), "Stab %d bei s = %.2f m", key, row ? double(row[0]) : 0.0);
+    if (!text || size <= 0)
+        return;
+    // The point file keys a point by its analysis line and its station on that line; the user
+    // knows the beam and the position along it.
+    int number = key;
+    double s = row ? double(row[0]) : 0.0;
+    if (int (*place)(int, int *, double *) = designRunEnvironment().memberPointPlace)
+        place(point, &number, &s);
+    std::snprintf(text, size_t(size), "Stab %d bei s = %.2f m", number, s);
 }
 
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType)

@@ -103,7 +103,8 @@ const int *memberParameterRecord(int point);
 // The engine's node-data slot of the kind: r1 the point's parameter record, r2 and r3 null (a
 // beam point has no further records); 1.
 int memberNodeData(int point, void **r1, void **r2, void **r3);
-// "Stab %d bei s = %.2f m".
+// "Stab %d bei s = %.2f m" with the number of the point's beam and the position along it that
+// the run's memberPointPlace gives (without it the key and the first value of the point's row).
 void memberPointLabel(char *text, int size, int point, int output, int key, const float *row);
 // The check-type descriptor of kind 2 for check type t.
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType);

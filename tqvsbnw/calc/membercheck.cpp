@@ -1,6 +1,7 @@
 // The point check of the beams; see membercheck.h.
 #include "tqvsbnw/calc/membercheck.h"
 
+#include "tqvsbnw/calc/interaction.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/memberkind.h"
@@ -124,7 +125,9 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
     const double ry = quotient(tauY, r->fvdy);
     const double rz = quotient(tauZ, r->fvdz);
     const double rtor = quotient(tauTor, in.kShape * std::min(r->fvdy, r->fvdz));
-    const double Utau = worst({ry, rz, rtor, ry * ry + rz * rz + rtor * rtor});
+    // Shear and torsion interact with the torsion ratio linear and the shear ratios squared
+    // (German annex to EN 1995-1-1, 6.1.7 and 6.1.8); above 1 the factor of the overload.
+    const double Utau = worst({ry, rz, rtor, interactionUtilisation(rtor, ry * ry + rz * rz)});
     const double Usigma = worst({Uc, Ut});
     const double U = worst({Usigma, Utau});
 
@@ -233,7 +236,7 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
 
 // The lines of the steel check by the point's detail level (0, 1, 2): gamma_M and the design
 // strengths with the edge stresses, the governing and the equivalent stress, the utilisations.
-void writeSteelLines(FILE *file, int level, int materialType, const SteelMemberResult &r)
+void writeSteelLines(FILE *file, int level, const SteelMemberResult &r)
 {
     const MetalMemberFactors &m = r.factors;
     if (level == 2)
@@ -241,8 +244,7 @@ void writeSteelLines(FILE *file, int level, int materialType, const SteelMemberR
                      " %s\300 = %.2lf, f\316\\y,d\316r= %.0lf N/mm\375, t\316\\y,d\316r= %.0lf "
                      "N/mm\375, \314\316\\min,d\316r= %.2lf N/mm\375, \314\316\\max,d\316r= "
                      "%.2lf N/mm\375, \326d\316r= %.2lf N/mm\375\n",
-                     SHORT_INDENT, materialType == MAT_ALUBLECH ? m.gammaAluminium : m.gammaSteel,
-                     m.fyd, m.tauYd, r.sigmaMin, r.sigmaMax, r.tau);
+                     SHORT_INDENT, m.gammaM, m.fyd, m.tauYd, r.sigmaMin, r.sigmaMax, r.tau);
     if (level == 1 || level == 2)
         std::fprintf(file,
                      " %s\314\316\\x,d\316r= %.2lf N/mm\375, \314\316\\v,d\316r= %.2lf "
@@ -429,7 +431,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
             return 0;  // not checked: nothing stored, the run names the beam
         meba95_data.checkValue = std::max(meba95_data.checkValue, s.U);
         if (detailFile != nullptr)
-            writeSteelLines(detailFile, level, in.materialType, s);
+            writeSteelLines(detailFile, level, s);
         fillSteelRow(row, s);
         showElementProgress("Stahl", "Stab", record, point);
         return flags;
@@ -505,8 +507,9 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *in, int loadDurat
         m.gammaAluminium = acc ? gammaM(in->materialType, in->grade, 1) : activeEc9Nad->gammaM0;
     else
         m.gammaAluminium = 1.1;
-    m.fyd = in->materialType == MAT_ALUBLECH ? in->f0k / m.gammaAluminium
-                                             : in->fyk / m.gammaSteel;
+    const bool aluminium = in->materialType == MAT_ALUBLECH;
+    m.gammaM = aluminium ? m.gammaAluminium : m.gammaSteel;
+    m.fyd = (aluminium ? in->f0k : in->fyk) / m.gammaM;
     m.tauYd = m.fyd / std::sqrt(3.0);
     return m;
 }
@@ -530,7 +533,7 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     double out[9];
     const int flags = steelMemberCheck(activeEc5Nad != nullptr, in->materialType == MAT_ALUBLECH,
                                        accidental(f->loadDurationClass), &section,
-                                       r->factors.gammaSteel, N1, M1, M2, V1, V2, out, r);
+                                       r->factors.gammaM, N1, M1, M2, V1, V2, out, r);
     Release_Member_Section(&section);
     if (flags & MEMBER_RESULT_STEEL) {
         r->sigmaMax = std::max(out[0], out[1]);

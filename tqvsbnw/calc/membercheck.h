@@ -131,7 +131,10 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
 std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks);
 
 // Design values of the timber check (EN 1995-1-1 6.1.6, 6.2.3, 6.2.4, 6.1.7, 6.1.8). The result
-// is zeroed first; a metal material leaves it zeroed. 0.
+// is zeroed first; a metal material leaves it zeroed. 0. Shear and torsion: U_tau = max(r_y,
+// r_z, r_tor, I) with the German annex's interaction I = r_tor + r_y^2 + r_z^2 (r = tau / f_v,d,
+// r_tor = tau_tor,d / (k_shape f_v,d)); above 1 I becomes the overload factor of
+// interactionUtilisation (interaction.h).
 int timberMemberDesignValues(const BeamNachweisInput *input, const MemberForces *forces,
                              MemberDesignResult *result);
 // The same in fire (input: the residual section) with k_mod,fi = 1.0, k_fi of the material and
@@ -139,14 +142,16 @@ int timberMemberDesignValues(const BeamNachweisInput *input, const MemberForces 
 int timberMemberFireDesignValues(const BeamNachweisInput *input, const MemberForces *forces,
                                  MemberDesignResult *result);
 
-// The partial factors of a steel or aluminium member and its design yield strength (for the
-// detail line of the steel check): gamma_M of steel is the steel annex's gamma_M0 (its accidental
-// value for load-duration classes 6 and 7), 1.25 without a steel annex; gamma_M of aluminium the
-// aluminium annex's value (accidental: the timber annex's value for metal plates), 1.1 without an
-// aluminium annex; f_y,d = f_y / gamma_M (steel) or f_o / gamma_M (aluminium).
+// The partial factors of a steel or aluminium member and its design yield strength: gamma_M of
+// steel is the steel annex's gamma_M0 (its accidental value for load-duration classes 6 and 7),
+// 1.25 without a steel annex; gamma_M of aluminium the aluminium annex's value (accidental: the
+// timber annex's value for metal plates), 1.1 without an aluminium annex. gammaM is the one of
+// the member's material, with which it is checked and which its detail line prints; f_y,d =
+// f_y / gamma_M (steel) or f_o / gamma_M (aluminium).
 struct MetalMemberFactors {
     double gammaSteel = 0.0;
     double gammaAluminium = 0.0;
+    double gammaM = 0.0;
     double fyd = 0.0;
     double tauYd = 0.0;  // f_y,d / sqrt(3)
 };
@@ -164,8 +169,9 @@ struct SteelMemberResult {
 };
 // Builds the point's member section (profile name and grade of the input, at mid-length) and
 // checks it with the forces: EN 1993-1-1 with a timber annex (EN 1999-1-1 for aluminium), else
-// DIN 18800; gamma_M of steel for every metal member. The result is zeroed first; the flags of
-// steelMemberCheck are returned (bit 0x100 set when the section was checked).
+// DIN 18800; gamma_M of the member's material (MetalMemberFactors::gammaM). The result is zeroed
+// first; the flags of steelMemberCheck are returned (bit 0x100 set when the section was
+// checked).
 int steelMemberDesignValues(const BeamNachweisInput *input, const MemberForces *forces,
                             SteelMemberResult *result);
 // Checks the section at position 0 of a member section with N, M_1, M_2, V_1, V_2 (kN, kNm) as

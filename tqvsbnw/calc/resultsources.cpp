@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -420,6 +421,7 @@ void installDesignRunSources()
     e.sources[6] = {springLinePointSource, springLinePointValues};
     e.sources[7] = {jointPointSource, jointPointValues};
     e.memberMaterialClass = memberClass;
+    e.memberPointPlace = memberPointPlace;
     e.prepareCheckSections = prepareCheckSections;
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
@@ -583,6 +585,26 @@ int beamPointLocation(int point, int *record, int *position, int *materialClass)
         const KOLP_BEAM *beam = beamOfMemberPoint(point);
         *materialClass = !beam ? 0 : isMetalPlate(beam->materialType) ? 2 : 1;
     }
+    return 1;
+}
+
+int memberPointPlace(int point, int *beamNumber, double *s)
+{
+    const KOLP_BEAM *beam = beamOfMemberPoint(point);
+    int node = 0;
+    memberResultPointLocation(point, nullptr, nullptr, &node);
+    const FeNetNode *n = kolp().nodeAt(node - 1);
+    if (!beam || !n)
+        return 0;
+    // The tree shows a beam by its name, "Stab <n>" unless the user renamed it; a renamed beam
+    // is counted by its place in the beam list.
+    int number = 0, used = 0;
+    if (std::sscanf(beam->name, "Stab %d%n", &number, &used) != 1 || beam->name[used] != '\0')
+        number = int(meba95_data.beams.indexOf(const_cast<KOLP_BEAM *>(beam))) + 1;
+    if (beamNumber)
+        *beamNumber = number;
+    if (s)
+        *s = distance(beam->x1, beam->y1, n->x, n->y) * 0.001;
     return 1;
 }
 

@@ -78,6 +78,10 @@ int beamPointLocation(int point, int *record, int *position, int *materialClass)
 // The first beam whose FE lines hold the line of the beam-result record of the point; null when
 // no record holds the point or no beam the line.
 const KOLP_BEAM *beamOfMemberPoint(int point);
+// The point's beam as the user sees it in the tree, for the point labels: the number of its name
+// "Stab <n>" (a renamed beam: its place in the beam list, from 1) and the distance of the point's
+// node from the beam's start point in m. 0 (nothing written) when the point lies on no beam.
+int memberPointPlace(int point, int *beamNumber, double *s);
 
 // A joint result point: its spring record (index in the spring result list, 0 when none holds
 // the point), node segment, relative position t along the joint and the relative positions of

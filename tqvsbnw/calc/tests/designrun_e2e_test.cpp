@@ -7,10 +7,13 @@
 #include "tqvsbnw/calc/tests/designrunfixture.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/defaulthooks.h"
+#include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/tests/feproject.h"
 #include "model/tests/widgetapp.h"
@@ -343,6 +346,23 @@ INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripMoments, ::testing::Values(0, 
                              return std::string(info.param ? "kNm" : "Nmm");
                          });
 
+namespace {
+
+// Beam "Stab <number>" GL24h 120 x 240 mm from (x1, y1) to (x2, y2) mm, without fire check.
+KOLP_BEAM *glulamBeam(double x1, double y1, double x2, double y2, int number)
+{
+    auto *beam = new KOLP_BEAM(x1, y1, x2, y2, number, -99, nullptr);
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 2;
+    beam->b = 120.0;
+    beam->h = 240.0;
+    beam->calcSectionValues();
+    beam->checkSettings.fireCheck = 0;
+    return beam;
+}
+
+}  // namespace
+
 // A timber beam GL24h 120 x 240 mm along the middle of the tension wall (y = 0, from x = -2000
 // to 2000 mm) takes a share of the tension. The member check 221 of the collective 1.35 LF1
 // (permanent: k_mod of glulam in service class 1) gives every beam point the utilisation of its
@@ -351,13 +371,7 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
 {
     d.wall.layup.f_v = 2.5;
     d.wall.layup.f_tor = 2.5;
-    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
-    beam->materialType = MAT_BSH_EC;
-    beam->grade = 2;  // GL24h
-    beam->b = 120.0;
-    beam->h = 240.0;
-    beam->calcSectionValues();
-    beam->checkSettings.fireCheck = 0;
+    KOLP_BEAM *beam = glulamBeam(-2000, 0, 2000, 0, 1);
     auto *middle = new DetailPunkt(nullptr, "S1", 2, 2, 0.0, 0.0, 2000.0);
     middle->isFixPoint = 1;
     beam->detailPoints = {middle};
@@ -381,8 +395,9 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     // By hand: k_mod 0.6 (permanent, service class 1), gamma_M 1.3, f_t,0,d = 0.6 19.2 / 1.3,
     // f_m,d = 0.6 24 / 1.3, f_v,d = 0.6 3.5 / 1.3; A = 28800 mm2; the in-plane moment M_z bends
     // the beam with its depth h = 240 mm as lever arm, as the analysis does (stiffness b h^3 / 12):
-    // W = 120 240^2 / 6 = 1 152 000 mm3; k_cr 0.67 (glulam, annex default). The forces of the
-    // collective are 1.35 LF1.
+    // W = 120 240^2 / 6 = 1 152 000 mm3; k_cr 0.67 (the run's annex holds the EN values; the
+    // German annex's 2.5 / f_v,k runs in TimberBeamShearGovernsAtItsEnds). The forces of the
+    // collective are 1.35 LF1. A single shear ratio is its own utilisation (never its square).
     double kmod = 0.0;
     ASSERT_EQ(materialKmod(MAT_BSH_EC, 2, 1, 0, &kmod, nullptr), 1);
     ASSERT_DOUBLE_EQ(kmod, 0.6);
@@ -395,7 +410,7 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
         ASSERT_GT(N, 0.0) << i;  // the beam shares the tension
         const double Ut = N * 1000.0 / 28800.0 / ftd + std::fabs(Mz) * 1e6 / 1152000.0 / fmd;
         const double ry = 1.5 * std::fabs(Vy) * 1000.0 / (0.67 * 120.0 * 240.0) / fvd;
-        const double U = std::max({Ut, ry, ry * ry});
+        const double U = std::max(Ut, ry);
         // (the combined rows of the engine carry the load-case values rounded to float)
         const double sigmaMax = N * 1000.0 / 28800.0 + std::fabs(Mz) * 1e6 / 1152000.0;
         EXPECT_NEAR(s[24], U, 1e-6 * U) << i;
@@ -430,6 +445,113 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     EXPECT_NE(list.find("   U\316\\\314c0\316r = 0.000, U\316\\\314t0\316r = "), std::string::npos);
     delete middle;
     beam->detailPoints.clear();
+}
+
+// The same beam GL24h 120 x 240 mm along the middle of the plate strip (mode Platte) carries a
+// share of the load to the hinged edges. At its ends M_y vanishes and the shear force is
+// largest: there shear governs, U = U_tau. With the German annex's rule for k_cr, by hand at
+// every point (k_mod 0.6, gamma_M 1.3): r_z = 1.5 V_z / (k_cr b h) / f_v,d with k_cr = 2.5 /
+// f_v,k = 2.5 / 3.5, r_tor = tau_tor / (k_shape f_v,d) with the beam's W_t and k_shape, U_tau =
+// max(r_z, r_tor, I) with I = r_tor + r_z^2 (above 1 the factor eta); U_sigma = sigma_m,y /
+// f_m,d with W = h b^2 / 6 = 576 000 mm3.
+TEST_F(DesignRunEndToEnd, TimberBeamShearGovernsAtItsEnds)
+{
+    ASSERT_NE(activeEc5Nad, nullptr);
+    NadEc5Params german = *activeEc5Nad;
+    german.kcrRule = 2;
+    NadEc5Params *const saved = activeEc5Nad;
+    activeEc5Nad = &german;
+    struct Restore {
+        NadEc5Params *annex;
+        ~Restore() { activeEc5Nad = annex; }
+    } restore{saved};
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    KOLP_BEAM *beam = glulamBeam(-2000, 0, 2000, 0, 1);
+    d.beams = {beam};
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    APP_Result_Buffer *cases = bufferOf(2);
+    APP_Result_Buffer *summary = bufferOf(2, 15);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(cases->npoint, 2);
+    ASSERT_EQ(summary->ncomp, 24 + 9);
+    const double fvd = 0.6 * 3.5 / 1.3, fmd = 0.6 * 24.0 / 1.3;
+    ASSERT_GT(beam->Wt, 0.0);
+    ASSERT_GT(beam->kShape, 0.0);
+    int shearGoverns = 0;
+    double largestShear = 0.0;
+    for (int i = 0; i < cases->npoint; ++i) {
+        const double *f = &cases->values[size_t(i * cases->pointStride)];
+        const double *s = &summary->values[size_t(i * summary->pointStride)];
+        const double Vz = 1.35 * f[8], Mt = 1.35 * f[9], My = 1.35 * f[10];
+        const double rz = 1.5 * std::fabs(Vz) * 1000.0 / (2.5 / 3.5 * 120.0 * 240.0) / fvd;
+        const double rtor = std::fabs(Mt) * 1e6 / beam->Wt / (beam->kShape * fvd);
+        const double I = rtor + rz * rz;
+        const double Utau =
+            std::max({rz, rtor, I <= 1.0 ? I : (rtor + std::sqrt(rtor * rtor + 4 * rz * rz)) / 2});
+        const double Usigma = std::fabs(My) * 1e6 / 576000.0 / fmd;
+        const double U = std::max(Usigma, Utau);
+        // (the combined rows of the engine carry the load-case values rounded to float)
+        EXPECT_NEAR(s[24 + 8], Utau, 1e-6 * Utau + 1e-12) << i;
+        EXPECT_NEAR(s[24], U, 1e-6 * U) << i;
+        if (Utau > 2.0 * Usigma) {
+            ++shearGoverns;
+            EXPECT_NEAR(s[24], s[24 + 8], 1e-12) << i;
+        }
+        largestShear = std::max(largestShear, rz);
+    }
+    // Shear governs at both ends at least, and carries a share worth checking there.
+    EXPECT_GE(shearGoverns, 2);
+    EXPECT_GT(largestShear, 0.01);
+}
+
+// The point labels of the check list name the beam as the tree shows it and the position along
+// the whole beam from its start point: beam 1 (from x = -2000 mm) is cut into analysis lines by
+// beams 2 and 3 crossing it at x = -500 and 500 mm, so its point at s = 2000 mm lies on a line
+// that starts 1500 mm or more from the beam's start. Beam 2 starts at y = -1000 mm.
+TEST_F(DesignRunEndToEnd, MemberPointsAreLabelledByTheUsersBeam)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    KOLP_BEAM *first = glulamBeam(-2000, 0, 2000, 0, 1);
+    KOLP_BEAM *second = glulamBeam(-500, -1000, -500, 1000, 2);
+    KOLP_BEAM *third = glulamBeam(500, -1000, 500, 1000, 3);
+    auto *onFirst = new DetailPunkt(nullptr, "S1", 2, 0, 0.0, 0.0, 2000.0);
+    auto *onSecond = new DetailPunkt(nullptr, "S2", 2, 0, -500.0, -500.0, 500.0);
+    for (DetailPunkt *p : {onFirst, onSecond})
+        p->isFixPoint = 1;
+    first->detailPoints = {onFirst};
+    second->detailPoints = {onSecond};
+    d.beams = {first, second, third};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    ASSERT_GE(first->feLines().size(), 3);  // (the fixed point may cut it too)
+
+    char label[100];
+    memberPointLabel(label, sizeof label, onFirst->linkId, 1, 0, nullptr);
+    EXPECT_STREQ(label, "Stab 1 bei s = 2.00 m");
+    memberPointLabel(label, sizeof label, onSecond->linkId, 2, 0, nullptr);
+    EXPECT_STREQ(label, "Stab 2 bei s = 0.50 m");
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    EXPECT_NE(list.find("Stab 1 bei s = 2.00 m"), std::string::npos) << list;
+    EXPECT_NE(list.find("Stab 2 bei s = 0.50 m"), std::string::npos);
+    // A renamed beam is counted by its place in the list.
+    std::snprintf(second->name, sizeof second->name, "Unterzug");
+    memberPointLabel(label, sizeof label, onSecond->linkId, 2, 0, nullptr);
+    EXPECT_STREQ(label, "Stab 2 bei s = 0.50 m");
+    for (KOLP_BEAM *beam : {first, second}) {
+        qDeleteAll(beam->detailPoints);
+        beam->detailPoints.clear();
+    }
 }
 
 namespace {

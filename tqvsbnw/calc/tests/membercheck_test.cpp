@@ -163,6 +163,52 @@ TEST(TimberMember, HandCalculatedCases)
     EXPECT_NEAR(r.tauMax, 0.6 * fvd, EPS);
 }
 
+// Shear and torsion interact with torsion linear and the shear ratios squared, I = r_tor + r_y^2
+// + r_z^2; while I <= 1, U_tau = max(r_y, r_z, r_tor, I); above 1 it is the factor eta of the
+// overload, the root of r_tor / eta + (r_y^2 + r_z^2) / eta^2 = 1. The same rule in fire. The
+// forces are made from the ratios: V = r f_v,d k_cr b h / 1.5, M_t = r_tor k_shape f_v,d W_t.
+TEST(TimberMember, ShearAndTorsionInteraction)
+{
+    const struct {
+        double ry, rz, rtor, Utau;
+    } cases[] = {
+        {0.6, 0.0, 0.5, 0.86},    // 0.5 + 0.36 (squaring torsion gave 0.61)
+        {0.3, 0.2, 0.4, 0.53},    // 0.4 + 0.09 + 0.04
+        {0.0, 0.0, 0.9, 0.9},     // torsion alone: the linear ratio
+        {1.5, 0.0, 0.0, 1.5},     // one ratio above 1 stays itself (not 2.25)
+        {4.54, 0.0, 0.0, 4.54},   // a support point: not 20.59
+        {4.54, 0.01, 0.0, std::sqrt(4.54 * 4.54 + 0.01 * 0.01)},
+        {1.0, 0.0, 0.5, (0.5 + std::sqrt(4.25)) / 2.0},  // I = 1.5 > 1: eta 1.281
+        {0.8, 0.6, 0.0, 1.0},     // I = 0.64 + 0.36 = 1: both forms meet
+    };
+    const BeamNachweisInput in = glulam();
+    for (const bool fire : {false, true}) {
+        // Cold without an annex, f_v,d = 0.8 3.5 / 1.3; fire with k_fi 1.15 and gamma_M,fi 1.0.
+        AnnexScope annex(fire);
+        annex.rec().gammaMFire = 1.0;
+        const double fvd = fire ? 1.15 * 3.5 : 3.5 * FD;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << (fire ? "fire " : "") << c.ry << " " << c.rz << " "
+                                            << c.rtor);
+            const double V = 28800.0 / 1.5 / 1000.0 * fvd;
+            const MemberForces f = forcesOf(0, c.ry * V, c.rz * V, c.rtor * 1.2 * fvd, 0, 0);
+            MemberDesignResult r;
+            if (fire)
+                timberMemberFireDesignValues(&in, &f, &r);
+            else
+                timberMemberDesignValues(&in, &f, &r);
+            EXPECT_NEAR(r.fvdy, fvd, 1e-12);
+            EXPECT_NEAR(r.ry, c.ry, 1e-12);
+            EXPECT_NEAR(r.rz, c.rz, 1e-12);
+            EXPECT_NEAR(r.rtor, c.rtor, 1e-12);
+            EXPECT_NEAR(r.Utau, c.Utau, 1e-12);
+            EXPECT_NEAR(r.U, c.Utau, 1e-12);
+        }
+    }
+    // The hand value of the case above 1, as printed.
+    EXPECT_NEAR((0.5 + std::sqrt(4.25)) / 2.0, 1.281, 5e-4);
+}
+
 TEST(TimberMember, AccidentalMetalAndZeroSections)
 {
     AnnexScope annex(true);
@@ -316,6 +362,19 @@ struct Ec3Scope {
         activeEc3Nad = &rec;
     }
     ~Ec3Scope() { activeEc3Nad = saved; }
+};
+
+// An aluminium annex with the given gamma_M0 while it lives.
+struct Ec9Scope {
+    NadEc9Params *saved = activeEc9Nad;
+    NadEc9Params rec{};
+    explicit Ec9Scope(double gammaM0)
+    {
+        initEc9Nad(&rec);
+        rec.gammaM0 = gammaM0;
+        activeEc9Nad = &rec;
+    }
+    ~Ec9Scope() { activeEc9Nad = saved; }
 };
 
 // ---- The point check in the project --------------------------------------------------------------
@@ -613,16 +672,29 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
     EXPECT_NEAR(row.value[STEEL_U], 0.529, 1e-3);
     EXPECT_NEAR(meba95_data.checkValue, sigma / 235.0, 1e-4);  // the larger one stays
 
-    // Aluminium 3004 H14 (f_0 180 N/mm2) of the same shape is checked to EN 1999-1-1 with the
-    // gamma_M the run hands over for every metal member (the steel one, 1.0 here): the same
-    // stress against 180 N/mm2.
+    // Aluminium 3004 H14 (f_o 180 N/mm2) of the same shape is checked to EN 1999-1-1 with the
+    // aluminium annex's gamma_M (1.10), not the steel one (1.0 here): M_z = 83.56 kNm gives
+    // 8356 15 / 8356 kN/cm2 = 150 N/mm2, U = 150 / (180 / 1.1) = 0.917 (0.833 against the steel
+    // factor). The detail line prints the factor used and f_o,d = 163.6 N/mm2.
+    Ec9Scope ec9(1.1);
     upright100();
+    values[11] = 83.56;
     beam->materialType = MAT_ALUBLECH;
     beam->grade = 0;
     beam->calcSectionValues();
     EXPECT_EQ(checkMemberPoint(MEMBER_CHECK_STEEL, 3, values, &row, LDC_MITTEL), 0x2f00);
-    EXPECT_NEAR(row.value[STEEL_U], sigma / 180.0, 1e-3);
-    EXPECT_NEAR(row.value[STEEL_U], 0.997, 1e-3);
+    // (the section's I_y is 8356.1 cm4)
+    EXPECT_NEAR(row.value[STEEL_SIGMA_MAX], 150.0, 0.01);
+    EXPECT_NEAR(row.value[STEEL_U], 150.0 / (180.0 / 1.1), 1e-4);
+    EXPECT_NEAR(row.value[STEEL_U], 0.917, 5e-4);
+    openDetailSection();
+    addDetailPoint(3, 2);
+    const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("   \300 = 1.10, f\316\\y,d\316r= 164 N/mm\375, t\316\\y,d\316r= 94 "
+                         "N/mm\375"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("\316bU \316b= 0.917\316r\n"), std::string::npos) << lines;
 }
 
 // The design-run form of the member check on sections it cannot have, and the small rules of
