@@ -4,6 +4,8 @@
 #include "orvoextr/profship.h"
 #include "orvoextr/tests/profilefixture.h"
 #include "kvtlib/kvtmem.h"
+#include "orvoextr/dwqb.h"
+#include "orvoextr/membersection.h"
 
 #include <cmath>
 #include <filesystem>
@@ -285,3 +287,71 @@ TEST(ProfileSectionValues, IPE200ByHandWithItsFillets)
 }
 
 }  // namespace
+
+// The member section of a shipped hollow profile, as the member check builds it (run mode 1, the
+// design run's converter options), in the centre-line mode and in the outline mode that the
+// profile manager switches on: built without a message of the section model, with the table's
+// A and I and the torsion constant of the closed cell. By hand (EN 10219-2 corners: r_o 2t, r_i t
+// up to t = 6, 2.5t and 1.5t up to t = 10; centre-line radius r_c = (r_o + r_i) / 2):
+//   QR 100 x 100 x 5: u_m = 2 (95 + 95) - 2 r_c (4 - pi) = 367.12 mm, A_m = 95 95 - r_c^2 (4 - pi)
+//     = 8976.7 mm2, Bredt 4 A_m^2 t / u_m = 438.99 cm4; A = 2 t (h + b - 2t) - (4 - pi)(r_o^2 -
+//     r_i^2) = 18.356 cm2, I 271.1 cm4.
+//   RR 200 x 100 x 8: u_m = 2 (92 + 192) - 32 (4 - pi) = 540.53 mm, A_m = 92 192 - 256 (4 - pi)
+//     = 17 444.2 mm2, Bredt 1801.5 cm4; A = 16 284 - 256 (4 - pi) = 43.242 cm2, I_y 2091,
+//     I_z 705 cm4.
+// The table adds the open part t^3 u_m / 3 (1.53 and 9.23 cm4) to Bredt's value.
+TEST_F(ShippedProfiles, HollowSectionsBuildQuietlyWithTableValuesAndBredtsTorsion)
+{
+    const double pi = 3.14159265358979323846;
+    const struct {
+        const char *name;
+        double h, b, t, ro, ri, A, Iy, Iz;
+    } profiles[] = {{"QR100X100X5.0", 100, 100, 5, 10, 5, 18.356, 271.1, 271.1},
+                    {"RR200X100X8.0", 200, 100, 8, 20, 12, 43.242, 2091, 705}};
+    for (const auto &p : profiles) {
+        const double rc = (p.ro + p.ri) / 2.0;
+        const double um = 2.0 * (p.b - p.t) + 2.0 * (p.h - p.t) - 2.0 * rc * (4.0 - pi);
+        const double am = (p.b - p.t) * (p.h - p.t) - rc * rc * (4.0 - pi);
+        const double bredt = 4.0 * am * am * p.t / um / 1e4;
+        const double open = p.t * p.t * p.t * um / 3.0 / 1e4;
+        EXPECT_NEAR(2.0 * p.t * (p.h + p.b - 2.0 * p.t) / 100.0 -
+                        (4.0 - pi) * (p.ro * p.ro - p.ri * p.ri) / 100.0,
+                    p.A, 5e-4)
+            << p.name;
+        const STEEL_PROFILE *row = Find_Steel_Profile(p.name);
+        ASSERT_NE(row, nullptr) << p.name;
+        for (int outline : {0, 1}) {
+            SCOPED_TRACE(std::string(p.name) + (outline ? " outline" : " centre line"));
+            Reset_DWQB_Module_For_Tests();
+            Reset_Profile_Converter_For_Tests();
+            DWQB_Run_Mode = 1;
+            Profile_Converter_Options = 0x1E01E;
+            profileManagerSwitch = outline;
+            MemberSection section{};
+            Init_Member_Section(&section);
+            testing::internal::CaptureStdout();
+            const int set = Set_Member_Section(&section, 5, 100, p.name);
+            const int made = Make_Member_Section_DWQB(&section, 0.5, nullptr, 1);
+            // The outline mode walks the cell (winged-edge structure) for the outlines.
+            _Winged_Edge_Structure();
+            const std::string messages = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(set, 1);
+            EXPECT_EQ(made, 1);
+            EXPECT_EQ(messages, "");
+            const double *v = DWQB_Current_Section.values;
+            EXPECT_NEAR(v[DWQB_VAL_A], p.A, 5e-4);
+            EXPECT_NEAR(v[DWQB_VAL_A], row->values[STEEL_PROFILE_A], 1e-4);
+            EXPECT_NEAR(v[DWQB_VAL_I1], p.Iy, 0.001 * p.Iy);
+            EXPECT_NEAR(v[DWQB_VAL_I2], p.Iz, 0.001 * p.Iz);
+            EXPECT_NEAR(v[DWQB_VAL_I1], row->values[STEEL_PROFILE_IY], 1e-3);
+            EXPECT_NEAR(v[DWQB_VAL_I2], row->values[STEEL_PROFILE_IZ], 1e-3);
+            EXPECT_NEAR(v[DWQB_VAL_IT], bredt + open, 1e-3 * bredt);
+            EXPECT_NEAR(v[DWQB_VAL_IT], bredt, 0.006 * bredt);
+            Release_Member_Section(&section);
+        }
+    }
+    profileManagerSwitch = 0;
+    DWQB_Run_Mode = 0;
+    Reset_Profile_Converter_For_Tests();
+    Reset_DWQB_Module_For_Tests();
+}
