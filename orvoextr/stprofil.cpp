@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -38,10 +37,6 @@ long recordReads = 0;
 // Names whose records a lookup refused as damaged, as "<file>|<NAME>" (reported once each).
 std::set<std::string> damagedProfiles;
 std::string profileMessage;
-
-// Catalogue places of the two principal moments and the warping constant.
-const int catalogueIy = STEEL_PROFILE_IY, catalogueIz = STEEL_PROFILE_IZ,
-          catalogueIw = STEEL_PROFILE_IW;
 
 std::string damagedKey(const char *fileKey, const char *name)
 {
@@ -272,8 +267,8 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
     // A damaged record is never handed on: its values would reach sections and checks.
     if (found && Refuse_Damaged_Profile("Steelcat.bin", dataFile("Steelcat.bin"), at + 1,
                                         p->name ? p->name : name, p->values,
-                                        STEEL_PROFILE_VALUES, catalogueIy, catalogueIz,
-                                        catalogueIw)) {
+                                        STEEL_PROFILE_VALUES, STEEL_PROFILE_IY,
+                                        STEEL_PROFILE_IZ, STEEL_PROFILE_IW)) {
         damagedProfiles.insert(damagedKey("Steelcat.bin", name));  // also as an alternative name
         found = false;
     }
@@ -468,7 +463,7 @@ int Steel_Profile_Damaged(const char *name)
 int Profile_Value_Fault(const float *values, int count, int iy, int iz, int iw)
 {
     if (!values)
-        return 0;
+        return -1;  // no record, nothing taken over
     for (int k = 0; k < count; ++k) {
         const double v = values[k];
         ReadRange range{-1e9, 1e9};

@@ -131,7 +131,7 @@ int Steel_Profile_Damaged(const char *name);
 // below 0; the warping constant at most 1e13 cm6 and every other value within +-1e9 (cm4, cm3,
 // cm). A record that breaks it cannot belong to a real profile: a lookup refuses it, since a
 // section built from it would carry non-finite or absurd values. The place of the first value
-// that breaks the rule, -1 when the values are sound.
+// that breaks the rule, -1 when the values are sound (or none are given).
 int Profile_Value_Fault(const float *values, int count, int iy, int iz, int iw);
 // Applies Profile_Value_Fault to a record that a lookup found; when the record breaks the rule
 // it reports it through the readers' rule, once per file and name (one line "Datei <path>,
