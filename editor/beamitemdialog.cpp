@@ -56,13 +56,15 @@ template <std::size_t N> void appendGrades(QComboBox *box, const char *const (&n
         box->addItem(QString::fromLatin1(names[i]), int(i));
 }
 
-// Refusal of a profile name the catalogue does not hold.
-// Names the catalogue's own fault when it cannot serve (missing or damaged file).
-QString unknownProfileText(const QString &name)
+// Refusal of a profile name (8-bit text) the catalogue does not serve.
+// Names the catalogue's own fault when it cannot serve (missing or damaged file) and a profile
+// whose record is damaged.
+QString unknownProfileText(const char *name)
 {
-    if (const char *problem = Steel_Catalogue_Problem())
+    if (const char *problem = Steel_Profile_Problem(name))
         return fromDosText(problem);
-    return QStringLiteral("Das Profil %1 ist im Profilkatalog nicht vorhanden.").arg(name);
+    return QStringLiteral("Das Profil %1 ist im Profilkatalog nicht vorhanden.")
+        .arg(fromDosText(name));
 }
 
 } // namespace
@@ -198,7 +200,7 @@ void BeamItemDialog::applyProfileManagerResult()
     const STEEL_PROFILE *entry =
         std::strlen(name) < sizeof record->profileName ? Find_Steel_Profile(name) : nullptr;
     if (!entry) {
-        showElementMessage(QStringLiteral("Warnung"), unknownProfileText(fromDosText(name)),
+        showElementMessage(QStringLiteral("Warnung"), unknownProfileText(name),
                            QStringLiteral(":/warning_msg_symbol.png"));
         return;
     }
@@ -244,7 +246,7 @@ void BeamItemDialog::accept()
     if (steel && record && !entry) {
         // Without a catalogue row there are no sizes to store: the user picks a profile first.
         showElementMessage(QStringLiteral("Warnung"),
-                           unknownProfileText(fromDosText(record->profileName)),
+                           unknownProfileText(record->profileName),
                            QStringLiteral(":/warning_msg_symbol.png"));
         return;
     }

@@ -1707,12 +1707,18 @@ void warnUnknownProfiles(const MEBA95_DATA &d)
                                            "Ersatzprofil berechnet und nicht nachgewiesen.");
             return;
         }
-    for (const KOLP_BEAM *b : d.beams)
-        if (b != nullptr && b->profileUnknown())
-            showBox("Warnung", 2,
-                    std::string("Stab \"") + b->name + "\": Das Profil \"" + b->profileName +
-                        "\" ist nicht im Profilkatalog. Der Stab wird mit dem Ersatzprofil "
-                        "berechnet und nicht nachgewiesen, bis ein Profil gew\204hlt ist.");
+    for (const KOLP_BEAM *b : d.beams) {
+        if (b == nullptr || !b->profileUnknown())
+            continue;
+        const char *damaged = Steel_Profile_Problem(b->profileName);
+        showBox("Warnung", 2,
+                std::string("Stab \"") + b->name + "\": " +
+                    (damaged ? std::string(damaged)
+                             : std::string("Das Profil \"") + b->profileName +
+                                   "\" ist nicht im Profilkatalog.") +
+                    " Der Stab wird mit dem Ersatzprofil berechnet und nicht nachgewiesen, bis "
+                    "ein Profil gew\204hlt ist.");
+    }
 }
 
 }  // namespace

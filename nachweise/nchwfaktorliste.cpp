@@ -12,9 +12,11 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "platform/os/readrule.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -200,22 +202,40 @@ void Write_Faktorliste(FILE *file, const Faktorliste *list)
     }
 }
 
-Faktorliste *Read_Faktorliste(FILE *file, Faktorliste *old)
+Faktorliste *Read_Faktorliste(FILE *file, Faktorliste *old, const char *fileName)
 {
+    const std::string name = fileName ? fileName : "Faktorliste";
     int count = 0, typ = 0;
-    if (!file || std::fscanf(file, "%d %d", &count, &typ) != 2 || count < 0 || count > 1000000)
+    if (!file || !readScanInt(file, &count) || !readScanInt(file, &typ) || count < 0)
         return nullptr;
+    // Each entry holds three numbers: a count the rest of the file cannot hold is damage.
+    if (count > 1000000 || !readCountFits(file, count, 6)) {
+        readRefuseText(name, readLineAt(file), "Anzahl",
+                       std::to_string(count) + " Eintr\u00e4ge passen nicht in den Rest der Datei",
+                       readStops);
+        return nullptr;
+    }
     Faktorliste *l = neueListe(count, typ);
     if (!l)
         return nullptr;
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
-        FaktorEintrag &e = l->eintraege[i];
-        if (std::fscanf(file, "%d%lf%lf", &e.nummer, &e.psi, &e.gammaF) != 3) {
+        FaktorEintrag &e = l->eintraege[kept];
+        if (!readScanInt(file, &e.nummer) || std::fscanf(file, "%lf%lf", &e.psi, &e.gammaF) != 2) {
             Free_Faktorliste(l);
             return nullptr;
         }
+        // A factor that is not finite or beyond any real factor fails its line: the load case
+        // takes no factor from the list, the others are read on.
+        const int line = readLineAt(file);
+        const std::string lf = " (Lastfall " + std::to_string(e.nummer) + ")";
+        if (!readCheck(e.psi, readFactor, name, line, "\u03c8" + lf, readSkipsRecord) ||
+            !readCheck(e.gammaF, readFactor, name, line, "\u03b3F" + lf, readSkipsRecord))
+            continue;
         e.faktor = 0.0;
+        ++kept;
     }
+    l->count = kept;
     Free_Faktorliste(old);
     return l;
 }

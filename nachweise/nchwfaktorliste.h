@@ -50,8 +50,11 @@ void Update_Faktoren(void);
 // Text form: " %d %d\n" (count, type), then per entry " %d %.2f %.2f\n" (number, psi, gammaF).
 void Write_Faktorliste(FILE *file, const Faktorliste *list);
 // Reads the text form; the factors read as 0 until Init_Faktoren_Tabelle loads the list. On a
-// header or entry that cannot be read: null, and old stays the caller's; else old is freed.
-Faktorliste *Read_Faktorliste(FILE *file, Faktorliste *old);
+// header or entry that cannot be read, or a count the rest of the file cannot hold: null, and
+// old stays the caller's; else old is freed. An entry whose psi or gammaF is not finite or no
+// factor (0 to 1000) is left out with a message naming fileName (default "Faktorliste") and
+// its line; the list keeps the other entries.
+Faktorliste *Read_Faktorliste(FILE *file, Faktorliste *old, const char *fileName = nullptr);
 void Free_Faktorliste(Faktorliste *list);
 // The note on main lanes (Print_Hauptspur_Hinweis) for the standard type only; the new y.
 int Print_Hauptspur_Hinweis_Standard(int area, int y);

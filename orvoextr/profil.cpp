@@ -42,12 +42,19 @@ void setUnknown(float *values, char *code)
     std::strcpy(code, "ERR");
 }
 
-FILE *openTable()
+// The path of PROFIL in the folder named by DATA; empty without DATA.
+std::string tablePath()
 {
     const char *data = KVTGetEnv("DATA");
-    if (!data)
+    return data ? std::string(data) + "/PROFIL" : std::string();
+}
+
+FILE *openTable()
+{
+    const std::string path = tablePath();
+    if (path.empty())
         return nullptr;
-    FILE *fp = std::fopen((std::string(data) + "/PROFIL").c_str(), "rb");
+    FILE *fp = std::fopen(path.c_str(), "rb");
     if (fp)
         ++tableOpens;
     return fp;
@@ -60,19 +67,14 @@ long recordCount(FILE *fp)
     return std::ftell(fp) / PROFILE_RECORD_SIZE;
 }
 
-// The stored name of record n (from 1): its first 16 bytes cut at a blank or NUL and at 15.
+// The stored name of record n (from 1).
 bool storedName(FILE *fp, int n, char name[16])
 {
     unsigned char bytes[16];
     if (n < 1 || std::fseek(fp, long(n - 1) * PROFILE_RECORD_SIZE, SEEK_SET) != 0 ||
         std::fread(bytes, 1, sizeof bytes, fp) != sizeof bytes)
         return false;
-    int k = 0;
-    while (k < 15 && bytes[k] != ' ' && bytes[k] != '\0') {
-        name[k] = char(bytes[k]);
-        ++k;
-    }
-    name[k] = '\0';
+    std::snprintf(name, 16, "%s", Profile_Table_Record_Name(bytes).c_str());
     return true;
 }
 
@@ -136,6 +138,14 @@ int copyEntry(const ProfileEntry *e, float *values, int n, int *shape)
 
 } // namespace
 
+std::string Profile_Table_Record_Name(const unsigned char *record)
+{
+    int k = 0;
+    while (k < 15 && record[k] != ' ' && record[k] != '\0')
+        ++k;
+    return std::string(reinterpret_cast<const char *>(record), size_t(k));
+}
+
 int Search_Profile_File(const char *name, FILE *fp, int count, float *values, char *code)
 {
     char key[256];
@@ -174,8 +184,16 @@ int Search_Profile_File(const char *name, FILE *fp, int count, float *values, ch
         setUnknown(values, code);
         return 0;
     }
+    float read[PROFILE_VALUE_COUNT];
     for (int k = 0; k < PROFILE_VALUE_COUNT; ++k)
-        values[k] = Profile_File_Float(record + 16 + 4 * k);
+        read[k] = Profile_File_Float(record + 16 + 4 * k);
+    if (Refuse_Damaged_Profile("PROFIL", tablePath(), found,
+                               Profile_Table_Record_Name(record).c_str(), read, PROFILE_VALUE_COUNT,
+                               PROFILE_TABLE_IY, PROFILE_TABLE_IZ, PROFILE_TABLE_IW)) {
+        setUnknown(values, code);
+        return 0;
+    }
+    std::copy(read, read + PROFILE_VALUE_COUNT, values);
     std::memcpy(code, record + 156, 4);
     code[4] = '\0';
     return found;

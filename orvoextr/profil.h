@@ -14,12 +14,16 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 enum {
     PROFILE_VALUE_COUNT = 35,
     PROFILE_RECORD_SIZE = 160,
     PROFILE_CATALOGUE_RESULT = 65536,  // Lookup_Profile: found in the steel-profile catalogue
-    PROFILE_ENTRY_KEY_BASE = 131072
+    PROFILE_ENTRY_KEY_BASE = 131072,
+    PROFILE_TABLE_IY = 13,  // P13 I1, P18 I2, P24 I_w: the places Profile_Value_Fault checks
+    PROFILE_TABLE_IZ = 18,
+    PROFILE_TABLE_IW = 24
 };
 
 // Shape codes of Profile_Family (one numbering with the parametric kinds of member sections).
@@ -42,8 +46,11 @@ enum {
 int Lookup_Profile(const char *name, float *values, char *code);
 // Bisection over the count records of an open PROFIL (at most 11 rounds, three names probed a
 // round); the name is cut at its first blank and compared without regard to its case. The
-// record number, or 0 with values 0 and code "ERR".
+// record number, or 0 with values 0 and code "ERR" (also for a record whose values break
+// Profile_Value_Fault, reported once with its record number).
 int Search_Profile_File(const char *name, FILE *fp, int count, float *values, char *code);
+// The name of a PROFIL record (its first 16 bytes cut at a blank or NUL and at 15 characters).
+std::string Profile_Table_Record_Name(const unsigned char *record);
 // 1 when Search_Profile_File finds nothing.
 int Profile_Missing(const char *name, FILE *fp, int count, float *values, char *code);
 // The shape code of a name: by the catalogue's type letter while the catalogue is installed and

@@ -472,7 +472,14 @@ void Print_Member_Material(const int *kind, int node);
 void Print_Member_Material_To(FILE *fp, const int *kind, int node);
 void Print_Elastic_Check_Line(int node, const NachweisData *check);
 void Print_Elastic_Check_Line_To(FILE *fp, int node, const NachweisData *check);
-// Node kind 5 (steel or aluminium member): the section; other kinds print nothing.
+// The section of a parametric member section (node kind 6): its records are those of a timber
+// member point (StabNodeHead, StabCheckData of stabholz.h), and its description is the plain
+// section description of the timber member checks (section line and "Kennwerte", without notch
+// and fire). Nothing for a node without records.
+void Print_Parametric_Member_Section(int node, int biaxial);
+void Print_Parametric_Member_Section_To(FILE *fp, int node, int biaxial);
+// Node kind 5 (steel or aluminium member): the section; kind 6 (parametric member section):
+// Print_Parametric_Member_Section; other kinds print nothing.
 void Print_Node_Section(int node, int biaxial);
 void Print_Node_Section_To(FILE *fp, int node, int biaxial);
 // The four extreme edge stresses σ = N·0.001/A ± M·0.001/|W| (general section: A_gen, W_o, W_u of

@@ -1,6 +1,7 @@
 // Descriptive blocks of a steel or aluminium member check point in the check report: the section
 // with its values, the material, the interaction condition or plastic method with its settings,
-// the elastic check line and the buckling lengths; and the edge stresses of a section.
+// the elastic check line and the buckling lengths; the section of a parametric member section;
+// and the edge stresses of a section.
 #include "orvoextr/stmember.h"
 
 #include "orvoextr/lastmodell.h"
@@ -8,6 +9,7 @@
 #include "orvoextr/nwhooks.h"
 #include "orvoextr/nwsection.h"
 #include "orvoextr/printmarks.h"
+#include "orvoextr/stabholz.h"
 #include "orvoextr/tsv.h"
 
 #include <cmath>
@@ -565,14 +567,34 @@ void Print_Elastic_Check_Line(int node, const NachweisData *check)
     Print_Elastic_Check_Line_To(Get_Point_Print_Stream(), node, check);
 }
 
+void Print_Parametric_Member_Section_To(FILE *fp, int node, int biaxial)
+{
+    StabNodeHead *head = nullptr;
+    StabCheckData *data = nullptr;
+    if (!fp || !Get_Stab_Node_Records(node, &head, &data))
+        return;
+    // The timber section description writes into the description stream: lend it fp.
+    FILE *description = Check_Description_Stream;
+    Check_Description_Stream = fp;
+    Set_Stab_Axis_Names();
+    Print_Stab_Section_Plain(head, data, biaxial);
+    Check_Description_Stream = description;
+}
+
+void Print_Parametric_Member_Section(int node, int biaxial)
+{
+    Print_Parametric_Member_Section_To(Get_Point_Print_Stream(), node, biaxial);
+}
+
 void Print_Node_Section_To(FILE *fp, int node, int biaxial)
 {
     NodeRecords n;
     if (!fp || !nodeRecords(node, n))
         return;
-    // Kind 6 (parametric member section) has a print of the member-section library, not built.
     if (n.head->family == 5)
         Print_Member_Section_To(fp, nullptr, node, n.head, n.data, n.name, biaxial);
+    else if (n.head->family == 6)
+        Print_Parametric_Member_Section_To(fp, node, biaxial);
 }
 
 void Print_Node_Section(int node, int biaxial) { Print_Node_Section_To(Get_Point_Print_Stream(), node, biaxial); }

@@ -5,11 +5,14 @@
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "orvoextr/dwqb.h"
+#include "orvoextr/profil.h"
 #include "platform/orvowin/environment.h"
+#include "platform/os/readrule.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include <strings.h>
@@ -31,6 +34,17 @@ char *managerFilter = nullptr;
 PROFILE_VALUE_RECORD valueRecord;
 long catalogueOpens = 0;
 long recordReads = 0;
+// Names whose records a lookup refused as damaged, as "<file>|<NAME>" (reported once each).
+std::set<std::string> damagedProfiles;
+std::string profileMessage;
+
+std::string damagedKey(const char *fileKey, const char *name)
+{
+    std::string key = std::string(fileKey) + "|";
+    for (const char *c = name ? name : ""; *c; ++c)
+        key += char(std::toupper(static_cast<unsigned char>(*c)));
+    return key;
+}
 
 std::string dataFile(const char *file)
 {
@@ -120,16 +134,24 @@ PROFILE_VALUE_RECORD *findInProfileTable(const char *name)
         return nullptr;
     unsigned char record[160];
     PROFILE_VALUE_RECORD *found = nullptr;
-    while (std::fread(record, 1, sizeof record, fp) == sizeof record) {
+    for (long n = 1; std::fread(record, 1, sizeof record, fp) == sizeof record; ++n) {
         char stored[15];
         for (int i = 0; i < 15; ++i)
             stored[i] = char(std::toupper(record[i]));
         if (std::memcmp(stored, key, size_t(length)) != 0)
             continue;
+        float values[27];
+        for (int k = 0; k < 27; ++k)
+            values[k] = Profile_File_Float(record + 16 + 4 * k);
+        // The first record of the name decides: a damaged one is refused, not passed over for
+        // a later record that merely begins with the same letters.
+        if (Refuse_Damaged_Profile("PROFIL", path, n, Profile_Table_Record_Name(record).c_str(),
+                                   values, 27, PROFILE_TABLE_IY, PROFILE_TABLE_IZ,
+                                   PROFILE_TABLE_IW))
+            break;
         valueRecord.type = char(record[159]);
         std::snprintf(valueRecord.name, sizeof valueRecord.name, "%s", Pad_Blanks(key, 15));
-        for (int k = 0; k < 27; ++k)
-            valueRecord.values[k] = Profile_File_Float(record + 16 + 4 * k);
+        std::copy(values, values + 27, valueRecord.values);
         found = &valueRecord;
         break;
     }
@@ -201,12 +223,15 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
     if (std::fseek(fp, 0, SEEK_END) == 0)
         size = std::ftell(fp);
     const long last = size / STEEL_PROFILE_RECORD_SIZE - 1;
+    long at = 0;  // the record last read
     bool found = last >= 0 && readRecordAt(fp, 0, p) && sameName(p->name, name);
     if (!found && last >= 0) {
+        at = last;
         found = readRecordAt(fp, last, p) && sameName(p->name, name);
         // Bisection over the primary names; files of one or two records go straight to the scan.
         long lo = 0, hi = last, mid = last / 2;
         while (!found && mid != 0) {
+            at = mid;
             if (!readRecordAt(fp, mid, p))
                 break;
             const int cmp = compareNames(p->name, name);
@@ -232,12 +257,21 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
         std::rewind(fp);
         for (long i = 0; i <= last && Read_Steel_Profile_Record(fp, p) == 1; ++i) {
             if (p->alt_name && sameName(p->alt_name, name)) {
+                at = i;
                 found = true;
                 break;
             }
         }
     }
     std::fclose(fp);
+    // A damaged record is never handed on: its values would reach sections and checks.
+    if (found && Refuse_Damaged_Profile("Steelcat.bin", dataFile("Steelcat.bin"), at + 1,
+                                        p->name ? p->name : name, p->values,
+                                        STEEL_PROFILE_VALUES, STEEL_PROFILE_IY,
+                                        STEEL_PROFILE_IZ, STEEL_PROFILE_IW)) {
+        damagedProfiles.insert(damagedKey("Steelcat.bin", name));  // also as an alternative name
+        found = false;
+    }
     if (!found) {
         Free_Steel_Profile(p);
         return nullptr;
@@ -411,6 +445,63 @@ const char *Steel_Catalogue_Problem(void)
     return nullptr;
 }
 
+const char *Steel_Profile_Problem(const char *name)
+{
+    if (const char *problem = Steel_Catalogue_Problem())
+        return problem;
+    if (!name || Find_Steel_Profile(name) || !Steel_Profile_Damaged(name))
+        return nullptr;
+    profileMessage = std::string("Das Profil ") + name + " ist im Profilkatalog besch\204digt.";
+    return profileMessage.c_str();
+}
+
+int Steel_Profile_Damaged(const char *name)
+{
+    return damagedProfiles.count(damagedKey("Steelcat.bin", name)) ? 1 : 0;
+}
+
+int Profile_Value_Fault(const float *values, int count, int iy, int iz, int iw)
+{
+    if (!values)
+        return -1;  // no record, nothing taken over
+    for (int k = 0; k < count; ++k) {
+        const double v = values[k];
+        ReadRange range{-1e9, 1e9};
+        if (k <= 3)
+            range = {k == 3 ? 0.0 : 1e-6, 1000.0};
+        else if (k == STEEL_PROFILE_A)
+            range = {1e-6, 1e6};
+        else if (k == iy || k == iz)
+            range = {1e-12, 1e9};
+        else if (k == iw)
+            range = {0.0, 1e13};
+        if (!readAccepts(v, range))
+            return k;
+    }
+    return -1;
+}
+
+int Refuse_Damaged_Profile(const char *fileKey, const std::string &path, long record,
+                           const char *name, const float *values, int count, int iy, int iz,
+                           int iw)
+{
+    const int place = Profile_Value_Fault(values, count, iy, iz, iw);
+    if (place < 0)
+        return 0;
+    if (damagedProfiles.insert(damagedKey(fileKey, name)).second) {
+        static const char *const names[5] = {"h", "b", "s", "t", "A"};
+        std::string field = "Satz " + std::to_string(record) + ", " + (name ? name : "") + ", ";
+        if (place <= 4)
+            field += names[place];
+        else if (place == iy || place == iz || place == iw)
+            field += place == iy ? "I_y" : place == iz ? "I_z" : "I_w";
+        else
+            field += "Wert " + std::to_string(place);
+        readRefuse(path.empty() ? fileKey : path, 0, field, values[place], readSkipsRecord);
+    }
+    return 1;
+}
+
 int Steel_Profile_Count(void)
 {
     FILE *fp = openCatalogue();
@@ -447,6 +538,7 @@ void Reset_Steel_Profile_State(void)
         Free_Steel_Profile(p);
     }
     cacheLast = nullptr;
+    damagedProfiles.clear();
     manager2Switch = 0;
     tarvexPresent = -1;
     shapeviewPresent = -1;

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 enum {
     STEEL_PROFILE_VALUES = 39,
@@ -115,6 +116,31 @@ const char *Get_Profile_Manager_Filter(void);
 // missing or unreadable, or damaged (empty, or its size no multiple of 200 bytes); null when it
 // is readable.
 const char *Steel_Catalogue_Problem(void);
+// The message for one profile name: the catalogue's own problem when it has one, else "Das
+// Profil <name> ist im Profilkatalog beschädigt." (8-bit DOS text) when the catalogue holds the
+// name in a damaged record (looked up here), else null (the profile is found, or simply not
+// there). The text stays valid until the next call.
+const char *Steel_Profile_Problem(const char *name);
+// Whether a lookup of name refused its catalogue record as damaged (Profile_Value_Fault).
+int Steel_Profile_Damaged(const char *name);
+
+// The rule for the values of a profile record, of the catalogue and of PROFIL alike: every value
+// finite; height, width and web thickness (places 0 to 2) above 0 and the flange thickness (3)
+// not below 0, all four at most 1000 cm (10 m); the area (4) above 0 and at most 1e6 cm2; the
+// two principal moments (places iy and iz) above 0 and the warping constant (place iw) not
+// below 0; the warping constant at most 1e13 cm6 and every other value within +-1e9 (cm4, cm3,
+// cm). A record that breaks it cannot belong to a real profile: a lookup refuses it, since a
+// section built from it would carry non-finite or absurd values. The place of the first value
+// that breaks the rule, -1 when the values are sound (or none are given).
+int Profile_Value_Fault(const float *values, int count, int iy, int iz, int iw);
+// Applies Profile_Value_Fault to a record that a lookup found; when the record breaks the rule
+// it reports it through the readers' rule, once per file and name (one line "Datei <path>,
+// Satz <record>, <name>, <place>: <value> ungültig, der Satz wird übergangen", records counted
+// from 1), remembers the name as damaged and returns 1: the caller takes nothing of it. 0 for a
+// sound record. fileKey is the file's own name ("Steelcat.bin", "PROFIL").
+int Refuse_Damaged_Profile(const char *fileKey, const std::string &path, long record,
+                           const char *name, const float *values, int count, int iy, int iz,
+                           int iw);
 
 // The elastic section modulus [cm3] of a profile about its strong axis (strongAxis) or weak
 // axis: the smaller tabulated modulus of the two faces where the row holds one, else I over the

@@ -4,12 +4,14 @@
 // "%lf", integers with "%d", a line's name between the bytes 0xAE and 0xAF. Cross references are
 // internal element numbers of records that stand earlier in the stream. Everything is written and
 // read in the "C" numeric locale; the caller opens and closes the stream.
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
 #include "kvtlib/kvtmem.h"
 #include "orvoextr/xmasque.h"
 #include "platform/os/numlocale.h"
+#include "platform/os/readrule.h"
 
 #define XM_FREE(p) KVTFree(__FILE__, __LINE__, "null", (p))
 
@@ -25,6 +27,30 @@ static void read_fault(const char *format, ...) {
     vprintf(format, args);
     va_end(args);
     fflush(stdout);
+}
+
+// A number of the text under the readers' rule: finite and within its range, else a diagnostic
+// naming the step, the value and its record (and the line of the text where the stream can tell)
+// and 0; the reader then takes nothing of the record.
+static int number_ok(FILE *fp, double value, ReadRange range, const char *step, const char *what) {
+    if (readAccepts(value, range)) return 1;
+    const int line = readLineAt(fp);
+    char where[32] = "";
+    if (line > 0) snprintf(where, sizeof where, " (Zeile %d)", line);
+    if (std::isfinite(value))
+        read_fault("%s: %s = %g%s liegt nicht im Wertebereich bis %g.\n", step, what, value, where,
+                   range.hi);
+    else
+        read_fault("%s: %s = %g%s ist keine endliche Zahl.\n", step, what, value, where);
+    return 0;
+}
+
+// A count of records that the rest of the stream must be able to hold, each at least minBytes
+// long; else a diagnostic and 0.
+static int count_fits(FILE *fp, int count, int minBytes, const char *step, const char *what) {
+    if (readCountFits(fp, count, minBytes)) return 1;
+    read_fault("%s: Anzahl %d der %s passt nicht in den Rest der Datei.\n", step, count, what);
+    return 0;
 }
 
 // ---------------------------------------------------------------- headers
@@ -172,6 +198,11 @@ XMasque_Node *Read_Masque_Node(FILE *fp, XMasque *mask) {
         read_fault("Read_Masque_Node: Koordinaten des Knotens %d nicht lesbar.\n", h.nummer);
         return nullptr;
     }
+    char what[48];
+    snprintf(what, sizeof what, "Koordinate y des Knotens %d", h.nummer);
+    if (!number_ok(fp, y, readCoordinate, "Read_Masque_Node", what)) return nullptr;
+    snprintf(what, sizeof what, "Koordinate z des Knotens %d", h.nummer);
+    if (!number_ok(fp, z, readCoordinate, "Read_Masque_Node", what)) return nullptr;
     XMasque_Node *n = Create_Masque_Node(h.nummer, y, z);
     if (!n) return nullptr;
     Copy_Masque_Header(n, &h);
@@ -193,6 +224,9 @@ XMasque_Edge *Read_Masque_Edge(FILE *fp, XMasque *mask) {
         read_fault("Read_Masque_Edge: Werte der Kante %d nicht lesbar.\n", h.nummer);
         return nullptr;
     }
+    char what[40];
+    snprintf(what, sizeof what, "Stich der Kante %d", h.nummer);
+    if (!number_ok(fp, stich, readCoordinate, "Read_Masque_Edge", what)) return nullptr;
     XMasque_Node *a = Find_Masque_Node_By_Element(mask, anf);
     XMasque_Node *b = Find_Masque_Node_By_Element(mask, end);
     if (!a || !b) {
@@ -263,6 +297,9 @@ XMasque_Line *Read_Masque_Line(FILE *fp, XMasque *mask) {
                        h.nummer);
             return nullptr;
         }
+        if ((flags & XMASQUE_LINE_FILE_COUNT) &&
+            !count_fits(fp, count, 2, "Read_Masque_Line", "Parameter"))
+            return nullptr;
         double v[XMASQUE_PARAM_COUNT] = {0};
         for (int i = 0; i < count; i++) {
             double x;
@@ -271,6 +308,9 @@ XMasque_Line *Read_Masque_Line(FILE *fp, XMasque *mask) {
                            h.nummer);
                 return nullptr;
             }
+            char what[48];
+            snprintf(what, sizeof what, "Parameter %d der Linie %d", i + 1, h.nummer);
+            if (!number_ok(fp, x, readAnyValue, "Read_Masque_Line", what)) return nullptr;
             if (i < XMASQUE_PARAM_COUNT) v[i] = x;
         }
         memcpy(&params, v, sizeof v);
@@ -285,6 +325,12 @@ XMasque_Line *Read_Masque_Line(FILE *fp, XMasque *mask) {
         int ref_element;
         if (fscanf(fp, " %lf %d", &factor, &ref_element) != 2) {
             read_fault("Read_Masque_Line: Bezug der Linie %d nicht lesbar.\n", h.nummer);
+            Free_Masque_Line(line);
+            return nullptr;
+        }
+        char what[48];
+        snprintf(what, sizeof what, "Bezugsfaktor der Linie %d", h.nummer);
+        if (!number_ok(fp, factor, readAnyValue, "Read_Masque_Line", what)) {
             Free_Masque_Line(line);
             return nullptr;
         }
@@ -318,6 +364,7 @@ static int read_group_items(FILE *fp, XMasque *mask, XMasque_Group *g) {
                    g->hdr.nummer);
         return 0;
     }
+    if (!count_fits(fp, count, 2, "Read_Masque_Group", "Elemente")) return 0;
     for (int i = 0; i < count; i++) {
         int element;
         double value = 0.0;
@@ -328,6 +375,11 @@ static int read_group_items(FILE *fp, XMasque *mask, XMasque_Group *g) {
                        g->hdr.nummer);
             return 0;
         }
+        char what[64];
+        snprintf(what, sizeof what, "%s %d der Gruppe %d",
+                 g->gtype == XMASQUE_POINTS ? "Punktflaeche" : "Streifendicke", i + 1,
+                 g->hdr.nummer);
+        if (!number_ok(fp, value, readAnyValue, "Read_Masque_Group", what)) return 0;
         if (g->gtype == XMASQUE_POINTS) {
             XMasque_Node *n = Find_Masque_Node_By_Element(mask, element);
             if (n && Add_Masque_Group_Point(g, n, value)) continue;
@@ -381,6 +433,9 @@ XMasque_Group *Read_Masque_Group(FILE *fp, XMasque *mask) {
                        h.nummer);
             return nullptr;
         }
+        char what[40];
+        snprintf(what, sizeof what, "Radius des Kreises %d", h.nummer);
+        if (!number_ok(fp, radius, readLength, "Read_Masque_Group", what)) return nullptr;
         XMasque_Node *n = Find_Masque_Node_By_Element(mask, centre);
         if (!n) {
             read_fault("Read_Masque_Group: Knoten %d des Kreises %d ist nicht vorher definiert.\n",
@@ -419,6 +474,8 @@ static int read_list(FILE *fp, XMasque *mask, const char *title, T *(*read)(FILE
         read_fault("Read_Masque: Anzahl der %s nicht lesbar.\n", title);
         return 0;
     }
+    // Every record holds at least its header of three tokens.
+    if (!count_fits(fp, count, 6, "Read_Masque", title)) return 0;
     for (int i = 0; i < count; i++)
         if (!read(fp, mask)) return 0;
     return 1;

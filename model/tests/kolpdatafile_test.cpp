@@ -12,6 +12,7 @@
 #include "model/kolpviews.h"
 
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/kvtmem.h"
 #include "orvoextr/einwgruppe.h"
 #include "orvoextr/lkomregel.h"
 #include "platform/orvowin/message.h"
@@ -1397,6 +1398,50 @@ TEST_F(DataFile, UnknownProfileIsKeptAndNamed)
         unsetenv("DATA");
     else
         setenv("DATA", savedData.c_str(), 1);
+    // A profile whose catalogue record is damaged (its area not a number) is named as damaged
+    // and, like an unknown one, not taken over.
+    {
+        const QString folder = data_file_name + ".damaged";
+        QDir().mkpath(folder);
+        const std::string catalogue = (folder + "/Steelcat.bin").toStdString();
+        QFile::remove(QString::fromStdString(catalogue));
+        ASSERT_TRUE(QFile::copy(KOLPS_SOURCE_DIR "/data/Steelcat.bin", QString::fromStdString(catalogue)));
+        FILE *fp = std::fopen(catalogue.c_str(), "r+b");
+        ASSERT_NE(fp, nullptr);
+        auto *record = static_cast<STEEL_PROFILE *>(KVTCalloc(__FILE__, __LINE__, "test", 1, sizeof(STEEL_PROFILE)));
+        long index = 0;
+        while (Read_Steel_Profile_Record(fp, record) == 1 && std::strcmp(record->name, "IPE300") != 0)
+            ++index;
+        ASSERT_STREQ(record->name, "IPE300");
+        Free_Steel_Profile(record);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        std::fseek(fp, index * STEEL_PROFILE_RECORD_SIZE + 44 + 4 * STEEL_PROFILE_A, SEEK_SET);
+        std::fwrite(&nan, sizeof nan, 1, fp);  // little-endian like the file
+        std::fclose(fp);
+        setenv("DATA", folder.toLocal8Bit().constData(), 1);
+        Reset_Steel_Profile_State();
+        resetProject();
+        file.replace(" IPE300X\n", " IPE300\n");
+        writeAll(data_file_name, file);
+        out.clear();
+        EXPECT_EQ(countBoxes([] { meba95_data.read_data(); }, &out), 1);
+        EXPECT_NE(out.find("[Warnung]\nStab \"Stab\": Das Profil IPE300 ist im Profilkatalog besch"),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("digt. Der Stab wird mit dem Ersatzprofil berechnet und nicht nachgewiesen"),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("Steelcat.bin, Satz "), std::string::npos) << out;
+        ASSERT_EQ(meba95_data.beams.size(), 1);
+        EXPECT_TRUE(meba95_data.beams[0]->profileUnknown());
+        EXPECT_TRUE(std::isfinite(meba95_data.beams[0]->profile.values[STEEL_PROFILE_A]));
+        if (savedData.empty())
+            unsetenv("DATA");
+        else
+            setenv("DATA", savedData.c_str(), 1);
+        Reset_Steel_Profile_State();
+        file.replace(" IPE300\n", " IPE300X\n");
+    }
     // a known profile opens without a word
     resetProject();
     file.replace(" IPE300X\n", " HE100B\n");

@@ -12,6 +12,7 @@
 #include "mutools/viewarea.h"
 #include "orvoextr/einwtree.h"
 #include "platform/orvowin/px/pxfont.h"
+#include "platform/os/readrule.h"
 
 #include <QImage>
 
@@ -219,6 +220,42 @@ TEST_F(NchwFaktorlisteTest, TextFormReadsBackWithoutFactors)
     EXPECT_EQ(leer->typ, 1);
     Free_Faktorliste(leer);
     Free_Faktorliste(l);
+}
+
+// A factor that is not finite, negative or beyond any real factor fails its line, named with
+// the file and the line; the other lines are read on. A count the rest of the file cannot hold
+// and a cut list give no list, and the old one stays the caller's.
+TEST_F(NchwFaktorlisteTest, DamagedFactorLinesAreLeftOutWithTheirLine)
+{
+    readRefusalsTake();
+    Faktorliste *r = read(" 6 0\n 3 0.80 1.35\n 5 nan 1.50\n 7 1.00 inf\n 8 1e300 1.0\n"
+                          " 9 0.60 1.50\n 11 -0.5 1.0\n",
+                          nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(text(r), " 2 0\n 3 0.80 1.35\n 9 0.60 1.50\n");
+    const std::string skipped = " ung\u00fcltig, der Satz wird \u00fcbergangen";
+    EXPECT_EQ(readRefusalsTake(),
+              std::vector<std::string>({
+                  "Datei Faktorliste, Zeile 3, \u03c8 (Lastfall 5): nan" + skipped,
+                  "Datei Faktorliste, Zeile 4, \u03b3F (Lastfall 7): inf" + skipped,
+                  "Datei Faktorliste, Zeile 5, \u03c8 (Lastfall 8): 1e+300" + skipped,
+                  "Datei Faktorliste, Zeile 7, \u03c8 (Lastfall 11): -0.5" + skipped,
+              }));
+    // Nothing of a refused line reaches the working table: its load case stays inactive.
+    tables({3, 5, 9});
+    Init_Faktoren_Tabelle(r);
+    EXPECT_NEAR(Get_Faktoren_Eintrag(0)->faktor, 1.08, 1e-12);
+    EXPECT_EQ(Get_Nchw_Lastfall(1)->selected, 0);
+    EXPECT_DOUBLE_EQ(Get_Faktoren_Eintrag(1)->psi, 0.0);
+    EXPECT_NEAR(Get_Faktoren_Eintrag(2)->faktor, 0.9, 1e-12);
+
+    for (const char *bad : {" 2000000 0\n 3 0.80 1.35\n", " 3 0\n 3 0.80 1.35\n 5 0.9"})
+        EXPECT_EQ(read(bad, r), nullptr) << bad;
+    EXPECT_EQ(r->count, 2);
+    EXPECT_EQ(readRefusalsTake(),
+              std::vector<std::string>({"Datei Faktorliste, Zeile 1, Anzahl: 2000000 Eintr\u00e4ge "
+                                        "passen nicht in den Rest der Datei, das Lesen endet hier"}));
+    Free_Faktorliste(r);
 }
 
 TEST_F(NchwFaktorlisteTest, PrepareNewAndReset)

@@ -7,8 +7,8 @@
 namespace {
 
 // 2364 sorted records as the original table: 894 names before the round tubes, 1237 tubes from
-// record 895 ("R" and a digit), the rest after them ("RR..." sorts behind "R9..."). Value 0 is
-// the record number.
+// record 895 ("R" and a digit), the rest after them ("RR..." sorts behind "R9..."). Value 5 is
+// the record number (a place free to hold any number; the dimensions stay those of a profile).
 std::string originalLayout(std::vector<std::string> *names = nullptr)
 {
     std::string bytes;
@@ -22,7 +22,7 @@ std::string originalLayout(std::vector<std::string> *names = nullptr)
             std::snprintf(name, sizeof name, "RR%04d", n);
         if (names)
             names->push_back(name);
-        bytes += tableRecord(name, {float(n), 2.0f * float(n)}, "S  K");
+        bytes += tableRecord(name, {1, 1, 1, 0, 1, float(n), 2.0f * float(n)}, "S  K");
     }
     return bytes;
 }
@@ -39,8 +39,8 @@ TEST_F(ProfileTable, EveryRecordOfTheOriginalLayoutIsFoundWithinElevenRounds)
     for (size_t i = 0; i < names.size(); ++i) {
         const int n = int(i) + 1;
         ASSERT_EQ(Lookup_Profile(names[i].c_str(), values, code), n) << names[i];
-        EXPECT_FLOAT_EQ(values[0], float(n));
-        EXPECT_FLOAT_EQ(values[1], 2.0f * float(n));
+        EXPECT_FLOAT_EQ(values[5], float(n));
+        EXPECT_FLOAT_EQ(values[6], 2.0f * float(n));
         EXPECT_STREQ(code, "S  K");
         worst = std::max(worst, Profile_Search_Rounds());
     }

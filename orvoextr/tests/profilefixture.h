@@ -37,6 +37,20 @@ inline void putFloat(std::string &bytes, size_t at, float value)
         bytes[at + size_t(i)] = char(bits >> (8 * i) & 0xff);
 }
 
+// The places a sound profile record must fill (height, width, web thickness, area and the two
+// principal moments, above 0): a record of the tests that leaves one of them 0 gets 1 there, so
+// that it stays a profile the lookups serve. values starts at the record's first value.
+inline void fillKeyPlaces(std::string &record, size_t values, bool table)
+{
+    const int iy = table ? int(PROFILE_TABLE_IY) : int(STEEL_PROFILE_IY);
+    const int iz = table ? int(PROFILE_TABLE_IZ) : int(STEEL_PROFILE_IZ);
+    for (int place : {0, 1, 2, 4, iy, iz}) {
+        const size_t at = values + 4 * size_t(place);
+        if (record.compare(at, 4, std::string(4, '\0')) == 0)
+            putFloat(record, at, 1.0f);
+    }
+}
+
 // One 200-byte record; the name bytes rotated left by the rotation count mod 8.
 inline std::string catalogueRecord(const CatalogueRow &row)
 {
@@ -53,10 +67,12 @@ inline std::string catalogueRecord(const CatalogueRow &row)
     }
     for (const auto &v : row.values)
         putFloat(r, 44 + 4 * size_t(v.first), v.second);
+    fillKeyPlaces(r, 44, false);
     return r;
 }
 
-// One PROFIL record: name blank-padded to 16 bytes, values 0.., code of four characters.
+// One PROFIL record: name blank-padded to 16 bytes, values 0.., code of four characters; the
+// key places the values leave 0 hold 1.
 inline std::string tableRecord(const std::string &name, const std::vector<float> &values,
                                const char *code = "S  D")
 {
@@ -65,6 +81,7 @@ inline std::string tableRecord(const std::string &name, const std::vector<float>
     std::memcpy(&r[0], name.data(), name.size());
     for (size_t k = 0; k < values.size(); ++k)
         putFloat(r, 16 + 4 * k, values[k]);
+    fillKeyPlaces(r, 16, true);
     std::memcpy(&r[156], code, 4);
     return r;
 }

@@ -5,6 +5,8 @@
 
 #include "orvoextr/lastmodell.h"
 #include "orvoextr/nwrun.h"
+#include "orvoextr/nwsection.h"
+#include "orvoextr/stabholz.h"
 #include "checkfixture.h"
 
 #include <gtest/gtest.h>
@@ -250,4 +252,41 @@ TEST_F(MemberReportTest, MaterialInteractionAndMethods)
     // Without a check definition nothing is printed.
     EXPECT_EQ(text([](FILE *fp) { Print_Member_Check_Methods_To(fp, 1, nullptr, 0); }), "");
     EXPECT_EQ(text([](FILE *fp) { Print_Elastic_Check_Line_To(fp, 1, nullptr); }), "");
+}
+
+// A parametric member section (node kind 6) carries the records of a timber member point; its
+// node section is the plain section description. A solid round bar of d = 20 cm, by hand:
+// A = π·10² = 314.16 cm², A_Q = 2/3·A = 209.44 cm², I = π·20⁴/64 = 7853.98 cm⁴,
+// W = I/10 = 785.40 cm³, W_T = π·20³/16 = 1570.80 cm³.
+TEST_F(MemberReportTest, ParametricMemberSectionOfANode)
+{
+    static StabNodeHead head;
+    static StabCheckData data;
+    head = StabNodeHead{6, 1, 0, 0, {' ', ' ', ' ', ' '}, 4};
+    data = StabCheckData{};
+    Stab_Dimensions(&data)[0] = 20.0f;
+    *Stab_Item_Ref(&data, 6) = 1.0f;   // a notch the plain description leaves out
+    *Stab_Item_Ref(&data, 24) = 2.0f;
+    Get_APP_Callbacks().nodeData = [](int, void **r1, void **r2, void **r3) {
+        *r1 = &head;
+        *r2 = &data;
+        *r3 = const_cast<char *>("    ");
+        return 1;
+    };
+    FILE *description = std::tmpfile();
+    Check_Description_Stream = description;
+    EXPECT_EQ(text([](FILE *fp) { Print_Node_Section_To(fp, 1, 1); }),
+              "   Kreis:     d = 20.0 cm\n"
+              "   Kennwerte: A = 314.2 cm\316/2\316r,  A\316\\Q\316r = 209.4 cm\316/2\316r,  "
+              "W\316\\T\316r = 1570.8 cm\316/3\316r\n"
+              "              W\316\\\301-\316r/W\316\\\301+\316r = 785.4/785.4 cm\316/3\316r,  "
+              "W\316\\\323-\316r/W\316\\\323+\316r = 785.4/785.4 cm\316/3\316r\n");
+    // The description stream is only lent: it is back and holds nothing of the node.
+    EXPECT_EQ(Check_Description_Stream, description);
+    EXPECT_EQ(contentsOf(description), "");
+    Check_Description_Stream = nullptr;
+    std::fclose(description);
+
+    head.materialFamily = 3;  // another kind prints nothing
+    EXPECT_EQ(text([](FILE *fp) { Print_Node_Section_To(fp, 1, 1); }), "");
 }

@@ -5,8 +5,10 @@
 #include "orvoextr/tests/profilefixture.h"
 
 #include "kvtlib/kvtmem.h"
+#include "platform/os/readrule.h"
 
 #include <cmath>
+#include <limits>
 
 #include <strings.h>
 
@@ -370,6 +372,130 @@ TEST_F(Catalogue, WholeRecordsOfADamagedFileAreFoundThePartialOneNever)
     setenv("DATA", dir.file("data").c_str(), 1);
     dir.write("data/Steelcat.bin", bytes);
     EXPECT_NE(Find_Steel_Profile("HE100B"), nullptr);
+}
+
+// One damaged value in a record of each profile file: not a number, infinite, beyond any real
+// profile (3e38, -1e30, 20 m, 2e9 cm4), zero or negative where a profile must have size. The
+// record is refused with one line naming the file, the record, the profile and the value; no
+// lookup hands any of its values on, while the other records of the file are served.
+struct Damage {
+    int place;  // catalogue place (the table's place follows from it)
+    float value;
+    const char *field;  // as the message names it
+};
+
+std::vector<Damage> damages()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    return {
+        {STEEL_PROFILE_A, nan, "A: nan"},
+        {STEEL_PROFILE_H, inf, "h: inf"},
+        {STEEL_PROFILE_IY, 3e38f, "I_y: 3e+38"},
+        {STEEL_PROFILE_B, -1e30f, "b: -1e+30"},
+        {STEEL_PROFILE_H, 2000.0f, "h: 2000"},
+        {STEEL_PROFILE_IZ, 2e9f, "I_z: 2e+09"},
+        {STEEL_PROFILE_H, 0.0f, "h: 0"},
+        {STEEL_PROFILE_TW, -0.5f, "s: -0.5"},
+        {STEEL_PROFILE_IT, -inf, "Wert 24: -inf"},
+    };
+}
+
+// The one refusal line written since the last call ("" when none, all lines when several).
+std::string refusal()
+{
+    std::string all;
+    for (const std::string &line : readRefusalsTake())
+        all += (all.empty() ? "" : "\n") + line;
+    return all;
+}
+
+TEST_F(Catalogue, DamagedRecordIsRefusedOnceAndNothingOfItIsHandedOn)
+{
+    installTarvex();
+    for (const Damage &d : damages()) {
+        SCOPED_TRACE(d.field);
+        resetState();
+        Enable_Profile_Manager2();
+        refusal();
+        std::string bytes;
+        for (const CatalogueRow &row : sevenRows()) {
+            std::string record = catalogueRecord(row);
+            if (row.name == "IPE200")
+                putFloat(record, 44 + 4 * size_t(d.place), d.value);
+            bytes += record;
+        }
+        dir.write("data/Steelcat.bin", bytes);
+
+        EXPECT_EQ(Find_Steel_Profile("IPE200"), nullptr);
+        EXPECT_EQ(refusal(), "Datei " + dir.file("data/Steelcat.bin") + ", Satz 3, IPE200, " +
+                                 d.field + " ung\u00fcltig, der Satz wird \u00fcbergangen");
+        EXPECT_EQ(Find_Steel_Profile("ipe200"), nullptr);
+        EXPECT_EQ(refusal(), "") << "reported once";
+        EXPECT_STREQ(Steel_Profile_Problem("IPE200"),
+                     "Das Profil IPE200 ist im Profilkatalog besch\204digt.");
+        EXPECT_EQ(Steel_Profile_Problem("HE100B"), nullptr);
+        EXPECT_EQ(Steel_Profile_Problem("NONE"), nullptr);  // simply not there
+        for (const char *name : {"HE100B", "HEA200", "IPE300", "Z30"})
+            EXPECT_NE(Find_Steel_Profile(name), nullptr) << name;
+
+        // The lookups of the member sections and the value record get nothing of it.
+        float values[PROFILE_VALUE_COUNT];
+        std::fill(values, values + PROFILE_VALUE_COUNT, 7.0f);
+        char code[5];
+        EXPECT_LE(Lookup_Profile("IPE200", values, code), 0);
+        EXPECT_STREQ(code, "ERR");
+        EXPECT_EQ(std::count(values, values + PROFILE_VALUE_COUNT, 0.0f), PROFILE_VALUE_COUNT);
+        EXPECT_EQ(Add_Profile_Entry("IPE200"), 0);
+        EXPECT_EQ(Find_Profile_Value_Record("IPE200"), nullptr);
+        PROFILE_VALUE_RECORD r{};
+        EXPECT_EQ(Get_Steel_Profile_Values("IPE200", &r), 0);
+        EXPECT_EQ(refusal(), "");
+    }
+}
+
+// The same damage in PROFIL: the bisection and the older linear search both refuse the record;
+// a record cut short at the end of the file is never read.
+TEST_F(Catalogue, DamagedOrCutProfileTableRecordIsRefused)
+{
+    for (const Damage &d : damages()) {
+        SCOPED_TRACE(d.field);
+        resetState();
+        refusal();
+        // Catalogue places from 10 on sit one place lower in the table.
+        const int place = d.place < 10 ? d.place : d.place - 1;
+        std::string ipe = tableRecord("IPE300", ipe300Values());
+        putFloat(ipe, 16 + 4 * size_t(place), d.value);
+        writeTable(tableRecord("HE100B", {10, 10, 0.6f, 1.0f}) + ipe +
+                   tableRecord("U100", {10, 5, 0.6f, 0.85f}, "S  U"));
+        // Named as in the catalogue, but a plain value by its table place.
+        std::string field = d.field;
+        if (field.rfind("Wert", 0) == 0)
+            field = "Wert " + std::to_string(place) + field.substr(field.find(':'));
+
+        float values[PROFILE_VALUE_COUNT];
+        char code[5];
+        EXPECT_EQ(Lookup_Profile("IPE300", values, code), 0);
+        EXPECT_STREQ(code, "ERR");
+        EXPECT_EQ(std::count(values, values + PROFILE_VALUE_COUNT, 0.0f), PROFILE_VALUE_COUNT);
+        EXPECT_EQ(refusal(), "Datei " + dir.file("data/PROFIL") + ", Satz 2, IPE300, " + field +
+                                 " ung\u00fcltig, der Satz wird \u00fcbergangen");
+        EXPECT_EQ(Find_Profile_Value_Record("IPE3"), nullptr);
+        EXPECT_EQ(Lookup_Profile("U100", values, code), 3);
+        EXPECT_FLOAT_EQ(values[0], 10.0f);
+    }
+
+    resetState();
+    const std::string whole = tableRecord("HE100B", {10, 10, 0.6f, 1.0f}) +
+                              tableRecord("IPE300", ipe300Values());
+    writeTable(whole + tableRecord("U100", {10, 5, 0.6f, 0.85f}).substr(0, 100));
+    float values[PROFILE_VALUE_COUNT];
+    char code[5];
+    EXPECT_EQ(Lookup_Profile("IPE300", values, code), 2);
+    EXPECT_FLOAT_EQ(values[4], 53.81f);
+    EXPECT_EQ(Lookup_Profile("U100", values, code), 0);
+    EXPECT_EQ(Find_Profile_Value_Record("U100"), nullptr);
+    EXPECT_EQ(refusal(), "");
 }
 
 TEST(ProfileShearAreas, RulesBySeries)

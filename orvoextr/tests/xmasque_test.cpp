@@ -556,6 +556,31 @@ TEST_F(MasqueTest, DamagedTextsGiveNullAndLeakNothing) {
          "Kante 1 der Gruppe 1"},
         {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 2 \256A\257 0 0 0 0 0 0 0 0 0 0 1 G 1 3 2 2 7 0.1",
          "Knoten 7 des Kreises 1"},
+        // numbers that are not finite or beyond their range, counts the text cannot hold, a cut
+        {"Q 1 0 1 N 1 1 nan 0",
+         "Read_Masque_Node: Koordinate y des Knotens 1 = nan (Zeile 1) ist keine endliche Zahl."},
+        {"Q 1 0 1 N 1 1 0 1e30", "Read_Masque_Node: Koordinate z des Knotens 1 = 1e+30 (Zeile 1) "
+                                 "liegt nicht im Wertebereich bis 1.67772e+07."},
+        {"Q 1 0 2 N 1 1 0 0 N 2 2 1 0 1 E 1 3 0 1 2 inf",
+         "Read_Masque_Edge: Stich der Kante 1 = inf"},
+        {"Q 1 0 1 N 1 1 0 0\n0\n1 M 1 2 2 \256A\257 0 -inf 0 0 0 0 0 0 0 0",
+         "Read_Masque_Line: Parameter 2 der Linie 1 = -inf (Zeile 3) ist keine endliche Zahl."},
+        {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 0x800002 \256A\257 0 0 0 0 0 0 0 0 0 0 nan 0",
+         "Bezugsfaktor der Linie 1 = nan"},
+        {"Q 1 0 2 N 1 1 0 0 N 2 2 1 0 1 E 1 3 0 1 2 0 1 M 1 4 2 \256A\257 0 0 0 0 0 0 0 0 0 0 "
+         "1 G 1 5 3 4 1 3 nan",
+         "Read_Masque_Group: Streifendicke 1 der Gruppe 1 = nan (Zeile 1) ist keine endliche Zahl."},
+        {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 2 \256A\257 0 0 0 0 0 0 0 0 0 0 1 G 1 3 0 2 1 1 inf",
+         "Punktflaeche 1 der Gruppe 1 = inf"},
+        {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 2 \256A\257 0 0 0 0 0 0 0 0 0 0 1 G 1 3 2 2 1 nan",
+         "Radius des Kreises 1 = nan"},
+        {"Q 1 0 2000000000 N 1 1 0 0",
+         "Read_Masque: Anzahl 2000000000 der Querschnittsknoten passt nicht in den Rest der Datei."},
+        {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 0x400002 \256A\257 99999999 1 2",
+         "Anzahl 99999999 der Parameter passt nicht"},
+        {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 2 \256A\257 0 0 0 0 0 0 0 0 0 0 1 G 1 3 0 2 2147483647 1 1",
+         "Anzahl 2147483647 der Elemente passt nicht"},
+        {"Q 1 0 1 N 1 1 0 0 0 1 M 1 2 2 \256A\257 0 0 0 0", "Parameter 5 der Linie 1 nicht lesbar"},
     };
     for (const Case &c : cases) {
         long before = KVTMemLiveBlocks();

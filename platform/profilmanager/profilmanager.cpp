@@ -42,7 +42,10 @@ QStringList profileManagerRows(bool hasFilter, const QString &filter)
 {
     QStringList rows;
     for (int i = 0; i < Steel_Profile_Count(); ++i) {
+        // A record the catalogue refuses (damaged values, no name) is not offered.
         const STEEL_PROFILE *p = Steel_Profile_At(i);
+        if (!p)
+            continue;
         const QChar family = QChar(p->type);
         if (!hasFilter || filter.contains(family, Qt::CaseInsensitive))
             rows << QString::fromLatin1(p->name);

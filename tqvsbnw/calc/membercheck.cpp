@@ -384,7 +384,10 @@ std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks)
         const std::string head = std::string("Stab \"") + beam->name + "\": nicht nachgewiesen (";
         if (beam->profileUnknown()) {
             notes.push_back(head + "Profil \"" + beam->profileName +
-                            "\" nicht im Profilkatalog, bitte ein Profil w\204hlen)");
+                            (Steel_Profile_Damaged(beam->profileName)
+                                 ? "\" im Profilkatalog besch\204digt"
+                                 : "\" nicht im Profilkatalog") +
+                            ", bitte ein Profil w\204hlen)");
             continue;
         }
         // The member check builds the same section at every point of the beam: when it cannot

@@ -4,9 +4,12 @@
 
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,23 @@ TEST(FastenerNames, BitmapsIntoViewArea)
             EXPECT_STREQ(fastenerBitmapFile(c.type), c.file) << c.type;
         else
             EXPECT_EQ(fastenerBitmapFile(c.type), nullptr) << c.type;
+    }
+}
+
+// Every sketch the table names is shipped: the toolkit finds it in the data folder and draws it,
+// and it has the size of the sketch box (154 x 101 pixels), so that it is drawn unscaled.
+TEST(FastenerNames, EverySketchOfTheTableOpens)
+{
+    std::set<std::string> files;
+    for (int type = -2; type <= 60; ++type)
+        if (const char *file = fastenerBitmapFile(type))
+            files.insert(file);
+    EXPECT_EQ(files.size(), 15u);
+    for (const std::string &file : files) {
+        EXPECT_EQ(pxDrawTransparentDIB(file.c_str(), 0, 0, 153, 100, 201, -1, 255, 255, 255), 1)
+            << file;
+        const QImage image(QString::fromStdString(KOLPS_SOURCE_DIR "/data/" + file));
+        EXPECT_EQ(image.size(), QSize(154, 101)) << file;
     }
 }
 

@@ -1,6 +1,7 @@
 // The stand-in profile manager: its command line, the profiles of the filter's families, the
 // preselected default, the answer file and its window.
 #include "platform/orvowin/process.h"
+#include "orvoextr/stprofil.h"
 #include "platform/profilmanager/profilmanager.h"
 #include "testdata/support/tempdir.h"
 
@@ -11,6 +12,11 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
 
 TEST(ProfilManager, CommandLine)
 {
@@ -42,6 +48,36 @@ TEST(ProfilManager, FilterChoosesFamilies)
                            "UPN240", "UPN260", "UPN280", "UPN300", "UPN320", "UPN350", "UPN380",
                            "UPN80"}));
     EXPECT_TRUE(profileManagerRows(true, QString()).isEmpty());
+}
+
+// A catalogue record the lookups refuse as damaged (here UPN120 with an area that is not a
+// number) is not offered; the list of the others stays whole.
+TEST(ProfilManager, DamagedRecordIsNotOffered)
+{
+    TempDir dir;
+    QFile shipped(QStringLiteral(KOLPS_SOURCE_DIR "/data/Steelcat.bin"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    int record = -1;
+    for (int i = 0; i < Steel_Profile_Count() && record < 0; ++i)
+        if (std::strcmp(Steel_Profile_At(i)->name, "UPN120") == 0)
+            record = i;
+    ASSERT_GE(record, 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    bytes.replace(record * STEEL_PROFILE_RECORD_SIZE + 44 + 4 * STEEL_PROFILE_A, 4,
+                  QByteArray(reinterpret_cast<const char *>(&nan), 4));
+    dir.write("Steelcat.bin", bytes.toStdString());
+    const std::string savedData = std::getenv("DATA");
+    setenv("DATA", dir.path().c_str(), 1);
+    Reset_Steel_Profile_State();
+    testing::internal::CaptureStdout();
+    const QStringList rows = profileManagerRows(true, QStringLiteral("u"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rows, QStringList({"UPN100", "UPN140", "UPN160", "UPN180", "UPN200", "UPN220",
+                                 "UPN240", "UPN260", "UPN280", "UPN300", "UPN320", "UPN350",
+                                 "UPN380", "UPN80"}));
+    setenv("DATA", savedData.c_str(), 1);
+    Reset_Steel_Profile_State();
 }
 
 TEST(ProfilManager, DefaultRowByNameOrAlternative)
