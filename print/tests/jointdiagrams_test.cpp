@@ -555,7 +555,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     ASSERT_EQ(t.size(), 2u);
     EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
 
-    // Metal board: one table, no section headings (14 columns one face, 10 both faces).
+    // Metal board: one table, no section headings (15 columns one face, 10 both faces).
     joint()->boardMaterial = 12;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_FALSE(has(out, "Richtung"));
@@ -564,7 +564,43 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     joint()->connectionType = 0;
     out = print(&MEBA95_DATA::printSpliceBoardCheck);
     EXPECT_EQ(tablesOf(out).size(), 1u);
-    EXPECT_EQ(columnsOfLastTable(out), 14u);
+    EXPECT_EQ(columnsOfLastTable(out), 15u);
+}
+
+// The m stresses of a steel board on one face come from the force along the joint p_l (here
+// 17.25 kN/m on half the net half board of 368 mm2: 1000 * 17.25 / 368 = 46.88 N/mm2) while
+// n_m,d and m_l,d of the l check are 0: the table shows p_l before them, so that the printed
+// stress follows from a printed force.
+TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
+{
+    joint()->connectionType = 0;
+    joint()->boardMaterial = 12;
+    JointDesignResult &r = joint()->boardResult;
+    r.boardNormalForce = 0.0;
+    r.boardMoment = 0.0;
+    r.forces.pl = 17.25;
+    r.sigma2 = r.sigma3 = 1000.0 * 17.25 / 368.0;
+    r.sigmaV2 = r.sigma2;
+    r.equivalentUtilisation2 = r.sigma2 / 235.0;
+    const std::vector<PvlBlock> t = tablesOf(print(&MEBA95_DATA::printSpliceBoardCheck));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(inOrder(t[0].lines[0], {"17.250", "46.88", "46.88", "0.20"}), std::string::npos)
+        << t[0].lines[0];
+}
+
+// "Maximale Ausnutzung der Fuge" is the largest of all the joint's checks: the screws' 0.0785
+// where they govern over the board's 0.07 at its own point, and the board where it is larger.
+TEST_F(FastenerBlocks, JointMaximumCoversFastenersAndBoard)
+{
+    joint()->connectionType = 0;
+    joint()->fastenerResult.connectorUtilisation = 0.0785;
+    joint()->boardResult.connectorUtilisation = 0.07;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardCheck),
+                    "Maximale Ausnutzung der Fuge U\316\\max\316r = 0.08 \363 1"));
+    joint()->connectionType = 2;
+    joint()->boardResult.connectorUtilisation = 1.2;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardsCheck),
+                    "Maximale Ausnutzung der Fuge U\316\\max\316r = 1.20 > 1"));
 }
 
 TEST_F(FastenerBlocks, BoardBlockStandsAtTheBoardStamp)
