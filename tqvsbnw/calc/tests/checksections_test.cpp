@@ -6,6 +6,7 @@
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltfire.h"
+#include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "model/tests/projectreset.h"
 
@@ -78,6 +79,32 @@ TEST_F(CheckSections, RunStartValuesAndHooks)
     // The wall's own layup got its section values: d_x = 80, d_y = 20.
     EXPECT_DOUBLE_EQ(wall().layup.d_x, 80.0);
     EXPECT_DOUBLE_EQ(wall().layup.d_y, 20.0);
+}
+
+// The residual layup is cut from the own layup after its layers got the strengths of their
+// grade: C24 boards rate f_t,0,k 14.5 and f_c,0,k 21 N/mm2 (EN 338) in fire as in the
+// load-bearing check, also where the stored layup carries no strengths (as the layup dialog
+// leaves them) and the fire check would otherwise take another table's value.
+TEST_F(CheckSections, FireLayupRatesTheStrengthsOfTheOwnLayup)
+{
+    AnnexScope annex(true);
+    KOLP_WAND &w = wall();
+    w.serviceClass = 1;
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 0;
+    w.brndTfFreeV = 1;
+    w.brndK2V = 1.0;
+    prepareCheckSections();
+    ASSERT_EQ(residual().size(), 3u);
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        const double cold = cltMeanTensionStrength(&w.layup, k, w.serviceClass) / 1000.0;
+        const double fire = cltMeanTensionStrength(&w.checkLayup, k, w.serviceClass) / 1000.0;
+        EXPECT_NEAR(cold, 14.5, 1e-9);
+        EXPECT_NEAR(fire, 14.5, 1e-9);
+        EXPECT_NEAR(cltMeanCompressionStrength(&w.checkLayup, k, w.serviceClass) / 1000.0, 21.0,
+                    1e-9);
+    }
 }
 
 TEST_F(CheckSections, ProtectionTimeOfAFaceWithoutItsOwn)
