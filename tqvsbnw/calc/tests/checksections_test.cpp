@@ -82,13 +82,18 @@ TEST_F(CheckSections, RunStartValuesAndHooks)
 }
 
 // The residual layup is cut from the own layup after its layers got the strengths of their
-// grade: C24 boards rate f_t,0,k 14.5 and f_c,0,k 21 N/mm2 (EN 338) in fire as in the
-// load-bearing check, also where the stored layup carries no strengths (as the layup dialog
-// leaves them) and the fire check would otherwise take another table's value.
+// grade under the rules in force: C24 boards rate f_t,0,k 14.5 and f_c,0,k 21 N/mm2 (EN 338) in
+// fire as in the load-bearing check, also where the stored layup still carries the values of
+// another rule set (DIN 1052: f_t,0,k 14.0), which a residual cut before would keep.
 TEST_F(CheckSections, FireLayupRatesTheStrengthsOfTheOwnLayup)
 {
-    AnnexScope annex(true);
     KOLP_WAND &w = wall();
+    {
+        AnnexScope din(false);
+        cltSectionValues(&w.layup);
+        ASSERT_NEAR(w.layup.schicht[0].f_t0, 14000.0, 1e-9);
+    }
+    AnnexScope annex(true);
     w.serviceClass = 1;
     w.brndSeiteV = 1;
     w.brndProtectedV = 0;
