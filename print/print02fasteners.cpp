@@ -412,8 +412,12 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
         Print_Pvl_Text(fp, "m\316\\l,d\316r wird erh\224ht um: q\316\\z,d\316r e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
                        in.edgeDistanceCopy);
     if (isMetalPlate(joint->boardMaterial)) {
-        // The l check rates n_m,d and m_l,d, the m check (sections along the joint, each on half
-        // the net half board) the force along the joint p_l: it stands before its stresses.
+        // The l check rates n_m,d and m_l,d of the table, the m check (its sections each on half
+        // the net half board) the force along the joint p_l: named with its area, so that the
+        // printed m stresses follow from printed values.
+        Print_Pvl_Text(fp, "Spannungen in m-Richtung aus n\316\\l,d\316r = %.3lf kN/m auf A\316\\n\316r/2 = %.0lf "
+                           "mm\316/2\316r",
+                       acrossNormalForce(joint), 0.5 * boardSections(joint).A2);
         writeCells(fp, {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
                         {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
                         {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
@@ -422,7 +426,6 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
                         {"\326\316\\l-v,d\316r", kStress, 7, 2, 2, r.tau1},
                         {"\314\316\\l-sv,d\316r", kStress, 7, 2, 2, r.sigmaV1},
                         {"U\316\\l-\314sv\316r", "-", 5, 2, 1, r.equivalentUtilisation1},
-                        {"n\316\\l,d\316r", "kN/m", 7, 3, 0, acrossNormalForce(joint)},
                         {"\314\316\\m-y,d\316r", kStress, 7, 2, 0, std::max(r.sigma2, r.sigma3)},
                         {"\326\316\\m-v,d\316r", kStress, 7, 2, 2, std::max(r.tau2, r.tau3)},
                         {"\314\316\\m-sv,d\316r", kStress, 7, 2, 2, std::max(r.sigmaV2, r.sigmaV3)},

@@ -555,7 +555,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     ASSERT_EQ(t.size(), 2u);
     EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
 
-    // Metal board: one table, no section headings (15 columns one face, 10 both faces).
+    // Metal board: one table, no section headings (14 columns one face, 10 both faces).
     joint()->boardMaterial = 12;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_FALSE(has(out, "Richtung"));
@@ -564,13 +564,13 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     joint()->connectionType = 0;
     out = print(&MEBA95_DATA::printSpliceBoardCheck);
     EXPECT_EQ(tablesOf(out).size(), 1u);
-    EXPECT_EQ(columnsOfLastTable(out), 15u);
+    EXPECT_EQ(columnsOfLastTable(out), 14u);
 }
 
 // The m stresses of a steel board on one face come from the force along the joint p_l (here
-// 17.25 kN/m on half the net half board of 368 mm2: 1000 * 17.25 / 368 = 46.88 N/mm2) while
-// n_m,d and m_l,d of the l check are 0: the table shows p_l before them, so that the printed
-// stress follows from a printed force.
+// 17.25 kN/m on half the net half board of 736 mm2: 1000 * 17.25 / 368 = 46.88 N/mm2) while
+// n_m,d and m_l,d of the l check are 0: the block names p_l and the area, so that the printed
+// stress follows from printed values.
 TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
 {
     joint()->connectionType = 0;
@@ -579,13 +579,25 @@ TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
     r.boardNormalForce = 0.0;
     r.boardMoment = 0.0;
     r.forces.pl = 17.25;
+    joint()->governingInput.values.board.section[2] = 736.0;  // A_n of the net half board
     r.sigma2 = r.sigma3 = 1000.0 * 17.25 / 368.0;
     r.sigmaV2 = r.sigma2;
     r.equivalentUtilisation2 = r.sigma2 / 235.0;
-    const std::vector<PvlBlock> t = tablesOf(print(&MEBA95_DATA::printSpliceBoardCheck));
+    const std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    const std::vector<PvlBlock> t = tablesOf(out);
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_NE(inOrder(t[0].lines[0], {"17.250", "46.88", "46.88", "0.20"}), std::string::npos)
-        << t[0].lines[0];
+    EXPECT_NE(inOrder(out, {"n\316\\l,d\316r = 17.250 kN/m auf A\316\\n\316r/2 = 368 mm", "46.88", "46.88",
+                            "0.20"}),
+              std::string::npos)
+        << out;
+    // The page of the block renders within its width.
+    PvlDocument doc;
+    doc.readText(out);
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    const QImage image = PvlPainter(layout).render(0, 100);
+    EXPECT_FALSE(image.isNull());
+    image.save(QDir::temp().filePath(QStringLiteral("print99-steelboard.png")));
 }
 
 // "Maximale Ausnutzung der Fuge" is the largest of all the joint's checks: the screws' 0.0785
