@@ -2,6 +2,9 @@
 // beta = 0.65 mm/min, d_0 = 7 mm and k_0 = 1 at 30 minutes.
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/calc/panelcheck.h"
+#include "model/kolpchecks.h"
+#include "tqvsbnw/nachweisinput.h"
 #include "tqvsbnw/kindframe.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -110,6 +113,34 @@ TEST_F(CheckSections, FireLayupRatesTheStrengthsOfTheOwnLayup)
         EXPECT_NEAR(cltMeanCompressionStrength(&w.checkLayup, k, w.serviceClass) / 1000.0, 21.0,
                     1e-9);
     }
+}
+
+// The fire check of a C24 wall 30y/20x/30y/20x/30y exposed on one face for 30 minutes, through
+// the run's preparation: 0.65 * 30 + 7 = 26.5 mm off the first y layer leave 3.5 + 30 + 30 =
+// 63.5 mm of y layers; n_yy = 210 kN/m in compression gives 3.307 N/mm2 against k_fi f_c,0,k /
+// gamma_M,fi = 1.15 * 21 / 1.0: U 0.137 (0.157 without k_fi).
+TEST_F(CheckSections, FireCheckOfACharredWallCarriesKfi)
+{
+    AnnexScope annex(true);
+    annex.rec().gammaMFire = 1.0;
+    KOLP_WAND &w = wall();
+    w.layup = makeLayup({{30, 1}, {20, 0}, {30, 1}, {20, 0}, {30, 1}});
+    w.serviceClass = 1;
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 0;
+    w.brndTfFreeV = 1;
+    w.brndK2V = 1.0;
+    prepareCheckSections();
+    EXPECT_EQ(residual(), (std::vector<double>{3.5, 20, 30, 20, 30}));
+    WandNachweisInput in;
+    fillWandNachweisInput(&in);
+    PanelForces forces;
+    forces.nyy = -210.0;
+    PanelDesignResult r;
+    ASSERT_EQ(panelFireDesignValues(&in, &forces, &r), 1);
+    EXPECT_NEAR(r.normal.y.fc0d, 1.15 * 21.0, 1e-9);
+    EXPECT_NEAR(r.normal.sigmaYY, -210.0 / 63.5, 1e-9);
+    EXPECT_NEAR(r.normal.U, 0.137, 0.0005);
 }
 
 TEST_F(CheckSections, ProtectionTimeOfAFaceWithoutItsOwn)
