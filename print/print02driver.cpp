@@ -25,6 +25,7 @@
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QApplication>
@@ -216,6 +217,10 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
     }
     Print_Pvl_Heading(fp, 1, "%s", "Zusammenfassung");
     printSummaryLine(fp, checkValue);
+    // A check that could not be made is named beside the overall utilisation, not counted as 0.
+    if (calc_state & 0x10)
+        for (const std::string &note : spanlessDeflectionNotes(Global_NachweisGruppe))
+            Print_Pvl_Text(fp, "%s", note.c_str());
     Close_Pvl_Bookmarks(fp);
     if (!list.finish()) {
         reportListNotCreated();

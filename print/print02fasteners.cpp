@@ -17,6 +17,7 @@
 #include "mutools/mupvlwrt.h"
 #include "platform/text/dostext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,14 @@ void verdictLine(FILE *fp, const char *subject, double value)
 namespace {
 
 const char *const kConnection = "der Verbindung";
+
+// The joint's maximum utilisation over all its checks: the fasteners where they govern and the
+// board where it governs (each stored state holds the larger of both at its point).
+double jointMaximum(const KOLP_FUGE *joint)
+{
+    return std::max(joint->fastenerResult.connectorUtilisation,
+                    joint->boardResult.connectorUtilisation);
+}
 const char *const kFasteners = "der Verbindungsmittel";
 
 // The table of the splice-board fasteners (types 0 to 2).
@@ -403,6 +412,12 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
         Print_Pvl_Text(fp, "m\316\\l,d\316r wird erh\224ht um: q\316\\z,d\316r e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
                        in.edgeDistanceCopy);
     if (isMetalPlate(joint->boardMaterial)) {
+        // The l check rates n_m,d and m_l,d of the table, the m check (its sections each on half
+        // the net half board) the force along the joint p_l: named with its area, so that the
+        // printed m stresses follow from printed values.
+        Print_Pvl_Text(fp, "Spannungen in m-Richtung aus n\316\\l,d\316r = %.3lf kN/m auf A\316\\n\316r/2 = %.0lf "
+                           "mm\316/2\316r",
+                       acrossNormalForce(joint), 0.5 * boardSections(joint).A2);
         writeCells(fp, {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
                         {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
                         {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
@@ -421,7 +436,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
     } else {
         timberSections(fp, joint, false);
     }
-    print02::verdictLine(fp, "der Fuge", r.connectorUtilisation);
+    print02::verdictLine(fp, "der Fuge", jointMaximum(joint));
 }
 
 void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
@@ -452,5 +467,5 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     } else {
         timberSections(fp, joint, true);
     }
-    print02::verdictLine(fp, "der Fuge", r.connectorUtilisation);
+    print02::verdictLine(fp, "der Fuge", jointMaximum(joint));
 }

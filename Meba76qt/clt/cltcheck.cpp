@@ -157,6 +157,17 @@ int directionValues(const KOLP_AUFBAU *a, double boardWidth, double b, int k, in
                 r->etaTau = std::fmax(r->etaTau, c.etaTau[p]);
                 r->tauMax = std::fmax(r->tauMax, std::fabs(c.tau[p]));
             }
+            // The static moment peaks at the centroid (z = 0). Where that lies inside a layer of
+            // the direction, between its faces and its middle (a residual or asymmetric layup),
+            // the peak is sampled there too: from the upper face down to the centroid the layer
+            // adds E' u^2 / 2 with u its distance from the face; the twisting share is 0 there.
+            if (s.richtung == k && c.zPoint[0] < 0.0 && c.zPoint[2] > 0.0) {
+                const double u = c.zPoint[2] / 1000.0;
+                const double peak = S[2] - (s.E / 1000.0) * u * u / 2.0;
+                const double tau = std::fabs(V * peak / EI);
+                r->etaTau = std::fmax(r->etaTau, tau / c.fvd);
+                r->tauMax = std::fmax(r->tauMax, tau);
+            }
             if (r->etaTau > before)
                 r->tauLayer = i;
         }

@@ -4,7 +4,8 @@
 // run) spanning in direction k carries a bending moment M, a normal force N, a shear force V and
 // a twisting moment mxy. cltDirectionSectionValues computes the strip's section values and, for
 // every layer, the design strengths, the normal and shear stresses at its lower face, centre and
-// upper face, their utilisations and the governing layers. Three variants with a reduced scope
+// upper face, their utilisations and the governing layers. The shear maxima also take the peak at
+// the centroid where it lies inside a layer of the direction. Three variants with a reduced scope
 // share the computation.
 //
 // Units: M in kNm/m, N and V in kN/m, mxy in kNm/m, moduli in kN/m2, stresses and strengths in

@@ -170,6 +170,19 @@ double cltLengthInLayers(const KOLP_AUFBAU *layup, double from, double to, int o
     return length;
 }
 
+double cltLowestDensity(const KOLP_AUFBAU *layup)
+{
+    const int n = layup ? layerCount(layup) : 0;
+    double lowest = 0;
+    for (int i = 0; i < n; ++i) {
+        const KOLP_SCHICHT &s = layup->schicht[i];
+        const double rho = fastenermath::memberDensity(s.material, s.guete, s.d);
+        if (i == 0 || rho < lowest)
+            lowest = rho;
+    }
+    return lowest;
+}
+
 double cltMeanDensity(const KOLP_AUFBAU *layup, double from, double to)
 {
     if (!layup)

@@ -32,3 +32,5 @@ double cltLengthInLayers(const KOLP_AUFBAU *layup, double from, double to, int o
 // (to < from or a negative depth) stands for the whole panel. 0 when no length is counted (no
 // layers, or from at or beyond the panel thickness).
 double cltMeanDensity(const KOLP_AUFBAU *layup, double from, double to);
+// rho_k of the layers' grades, the lowest where they differ; 0 without layers.
+double cltLowestDensity(const KOLP_AUFBAU *layup);

@@ -1,6 +1,7 @@
 #include "Meba76qt/fastener/shearcapacity.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/fastener/cltspacings.h"
 #include "Meba76qt/fastener/connectorhelpers.h"
 #include "Meba76qt/fastener/embedment.h"
@@ -248,13 +249,17 @@ double cltEmbedmentStrength(const KOLP_AUFBAU *layup, int fastenerType, double d
         return 0;
     }
     const double k90 = kindSimple ? 1.1 : embedmentK90(d, MAT_BRETTSPERRHOLZ);
-    double rho = cltMeanDensity(layup, depthFrom, depthTo);
+    // An own layup has no product line behind it: its fasteners bear on the characteristic
+    // density of its layers' grade (the lowest where they differ); the density rules of a
+    // product line apply to its catalogue layups only.
+    const bool ownLayup = !cltIsCatalogueLayup(layup);
+    double rho = ownLayup ? cltLowestDensity(layup) : cltMeanDensity(layup, depthFrom, depthTo);
     double f = 0;
     if (nailLike) {
         const double minimum = kind >= 3 && kind <= 5 ? 2.8 : 2.79;
         f = isNail(fastenerType) && d < minimum ? 0 : embedmentStrengthTimber(d, rho, predrilled);
     } else if (screw) {
-        if (kind == 0) {
+        if (kind == 0 && !ownLayup) {
             double firstThree = 0;
             for (int i = 0; i < std::min(3, layup->anz_schichten); ++i)
                 firstThree += layup->schicht[i].d;

@@ -567,6 +567,54 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     EXPECT_EQ(columnsOfLastTable(out), 14u);
 }
 
+// The m stresses of a steel board on one face come from the force along the joint p_l (here
+// 17.25 kN/m on half the net half board of 736 mm2: 1000 * 17.25 / 368 = 46.88 N/mm2) while
+// n_m,d and m_l,d of the l check are 0: the block names p_l and the area, so that the printed
+// stress follows from printed values.
+TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
+{
+    joint()->connectionType = 0;
+    joint()->boardMaterial = 12;
+    JointDesignResult &r = joint()->boardResult;
+    r.boardNormalForce = 0.0;
+    r.boardMoment = 0.0;
+    r.forces.pl = 17.25;
+    joint()->governingInput.values.board.section[2] = 736.0;  // A_n of the net half board
+    r.sigma2 = r.sigma3 = 1000.0 * 17.25 / 368.0;
+    r.sigmaV2 = r.sigma2;
+    r.equivalentUtilisation2 = r.sigma2 / 235.0;
+    const std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    const std::vector<PvlBlock> t = tablesOf(out);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(inOrder(out, {"n\316\\l,d\316r = 17.250 kN/m auf A\316\\n\316r/2 = 368 mm", "46.88", "46.88",
+                            "0.20"}),
+              std::string::npos)
+        << out;
+    // The page of the block renders within its width.
+    PvlDocument doc;
+    doc.readText(out);
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    const QImage image = PvlPainter(layout).render(0, 100);
+    EXPECT_FALSE(image.isNull());
+    image.save(QDir::temp().filePath(QStringLiteral("print99-steelboard.png")));
+}
+
+// "Maximale Ausnutzung der Fuge" is the largest of all the joint's checks: the screws' 0.0785
+// where they govern over the board's 0.07 at its own point, and the board where it is larger.
+TEST_F(FastenerBlocks, JointMaximumCoversFastenersAndBoard)
+{
+    joint()->connectionType = 0;
+    joint()->fastenerResult.connectorUtilisation = 0.0785;
+    joint()->boardResult.connectorUtilisation = 0.07;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardCheck),
+                    "Maximale Ausnutzung der Fuge U\316\\max\316r = 0.08 \363 1"));
+    joint()->connectionType = 2;
+    joint()->boardResult.connectorUtilisation = 1.2;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardsCheck),
+                    "Maximale Ausnutzung der Fuge U\316\\max\316r = 1.20 > 1"));
+}
+
 TEST_F(FastenerBlocks, BoardBlockStandsAtTheBoardStamp)
 {
     joint()->y2 = 2000.0;

@@ -2,6 +2,7 @@
 // that cannot be written, and handing it to the viewer and the printer.
 #include "print/tests/resultfixture.h"
 
+#include "model/kolppoints.h"
 #include "model/programfolders.h"
 #include "mutools/mumessage.h"
 #include "nad/nadset.h"
@@ -155,6 +156,30 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
                           "\n#INCLUDE\n%PROJ%NWLB.PVL\n", heading("Zusammenfassung")}),
               std::string::npos);
     EXPECT_EQ(countOf(b, "Brandfall"), 1u);
+}
+
+// A deflection check that the plate's check points give no span is named under the overall
+// utilisation as not made, never counted as 0; a span takes the note away.
+TEST_F(ResultList, SummaryNamesADeflectionCheckWithoutSpan)
+{
+    MEBA95_DATA &d = meba95_data;
+    const CALCULATION_MODES savedMode = calc_mode;
+    calc_mode = CALC_PLATTE;
+    check(221, "Tragf\204higkeit");
+    check(222, "Holz: Durchbiegung", 1);
+    d.wall.verfNchw = 1;
+    d.calc_state = 0x10;
+    const char *note = "Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite (Nachweiseinstellungen > "
+                       "Verformungsnachweis > Nachweispunkte Platte)";
+    const std::string b = list();
+    EXPECT_NE(inOrder(b, {heading("Zusammenfassung"), "Gesamtausnutzung aller Nachweise", note}), std::string::npos)
+        << b.substr(b.rfind("Zusammenfassung"));
+    EXPECT_EQ(countOf(b, "nicht gef\201hrt: keine St\201tzweite"), 1u);
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 5000.0;
+    appendCheckPoint(d.wall.plattePoints, p);
+    EXPECT_FALSE(has(list(), "keine St\201tzweite"));
+    calc_mode = savedMode;
 }
 
 TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)

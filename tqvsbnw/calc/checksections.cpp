@@ -2,6 +2,7 @@
 #include "tqvsbnw/calc/checksections.h"
 
 #include "tqvsbnw/calc/checkdescriptors.h"
+#include "tqvsbnw/calc/panelcheckparts.h"
 
 #include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -43,7 +44,7 @@ void prepareCheckSections()
     KOLP_WAND &w = d.wall;
     // 1., 2. The component's maximum utilisation and k_fi of the panel.
     d.checkValue = 0.0;
-    w.brndResult = materialKfi(MAT_SPERRHOLZ);
+    w.brndResult = panelcheck::panelKfi();
     // 3. The user's charring rate, else the layers' own rates.
     const double beta = w.brndBetaBenutzer ? w.brndBetaNVorgabe : -1.0;
     // 4. Faces "+z" (V) and "-z" (H); without a separate t_f the protection fails at t_ch.
@@ -54,6 +55,10 @@ void prepareCheckSections()
     for (WallFace *f : {&top, &bottom})
         if (f->separateTf == 0)
             f->tF = f->tCh;
+    // The wall's own layup gets its section values (the strengths of its layers' grades) before
+    // the residual layup is copied from it, so that the fire check rates the same strengths as
+    // the load-bearing check.
+    cltSectionValues(&w.layup);
     // 5.-7. The residual layup. The depth of face "+z" is charred and removed at the face of
     // layer 0, that of "-z" at the face of the last layer: charring and removal concern the same
     // face also for an asymmetric layup.
@@ -78,8 +83,6 @@ void prepareCheckSections()
             side.dEf = effectiveCharDepth(s.charringRate, w.brndTime, tf, tch, side.k2, 2.0);
         }
     }
-    // 9. The wall's own layup.
-    cltSectionValues(&w.layup);
-    // 10. The descriptor callbacks of the run.
+    // 9. The descriptor callbacks of the run.
     installCheckTypeDescriptorHooks();
 }

@@ -1,7 +1,7 @@
 // The values a design-check run prepares before the check library run opens: the component's
-// maximum utilisation back to 0, k_fi of the panel, the residual (fire) layup of the wall, the
-// charring rate and effective charring depths of every beam, the section values of the wall's own
-// layup, and the run's check-type descriptor callbacks.
+// maximum utilisation back to 0, k_fi of the panel, the section values of the wall's own layup,
+// the residual (fire) layup of the wall built from them, the charring rate and effective
+// charring depths of every beam, and the run's check-type descriptor callbacks.
 #pragma once
 
 // Runs once at the start of every design-check run (installed into the run's environment by

@@ -66,6 +66,20 @@ double max3(double a, double b, double c)
     return std::max(a, std::max(b, c));
 }
 
+// The utilisation of two ratios in the quadratic interaction U_a^2 + U_b^2 <= 1 (EN 1995-1-1
+// (8.28)): while the interaction is at most 1, the largest of U_a, U_b and the interaction, as a
+// checking engineer recomputes it; above 1 a square would exaggerate the overload (U_a 2 would
+// read 4), so there it is the factor eta by which the forces exceed the capacity, the root of
+// the interaction (both ratios divided by eta meet it at 1): eta = sqrt(U_a^2 + U_b^2). Both
+// forms meet at 1. An undefined ratio gives an undefined result.
+double quadraticInteractionUtilisation(double a, double b)
+{
+    const double interaction = a * a + b * b;
+    if (interaction <= 1.0)
+        return max3(a, b, interaction);
+    return std::sqrt(interaction);
+}
+
 // ---- Factors ----------------------------------------------------------------------------------
 
 bool accidentalClass(int loadDurationClass)
@@ -181,7 +195,7 @@ void xfixValues(const FugeNachweisInput &in, const JointForces &f, JointDesignRe
     r.connectorUtilisation2 = guarded(U2);
     r.connectorInteraction = guarded(U1 * U1 + U2 * U2);
     r.connectorUtilisation = r.fastenerUtilisation =
-        max3(r.connectorUtilisation1, r.connectorUtilisation2, r.connectorInteraction);
+        guarded(quadraticInteractionUtilisation(U1, U2));
 }
 
 void crossedScrewValues(const FugeNachweisInput &in, const JointForces &f, JointDesignResult &r,
@@ -217,8 +231,9 @@ void crossedScrewValues(const FugeNachweisInput &in, const JointForces &f, Joint
     const double axial = S / std::sqrt(2.0) / r.axialCapacity;
     const double lateral = r.forceL / r.lateralCapacity * 0.5;
     r.interactionUtilisation = guarded(axial * axial + lateral * lateral);
-    r.fastenerUtilisation = std::max(std::max(r.momentUtilisation, r.interactionUtilisation),
-                                     std::max(r.lateralUtilisation, r.axialUtilisation));
+    r.fastenerUtilisation =
+        std::max(std::max(r.momentUtilisation, guarded(quadraticInteractionUtilisation(axial, lateral))),
+                 std::max(r.lateralUtilisation, r.axialUtilisation));
     r.connectorUtilisation = r.fastenerUtilisation;
 }
 
@@ -285,8 +300,7 @@ void boardFastenerValues(const FugeNachweisInput &in, const JointForces &f, Join
     r.lateralUtilisation = guarded(Ula);
     r.axialUtilisation = guarded(Uax);
     r.interactionUtilisation = guarded(Ula * Ula + Uax * Uax);
-    r.fastenerUtilisation =
-        max3(r.lateralUtilisation, r.axialUtilisation, r.interactionUtilisation);
+    r.fastenerUtilisation = guarded(quadraticInteractionUtilisation(Ula, Uax));
 }
 
 // Steel or aluminium board: sections 1 (across the joint) and, for one-sided boards, 2 and 3.

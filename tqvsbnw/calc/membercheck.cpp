@@ -441,9 +441,11 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     }
     if (detailFile != nullptr) {
         if (timber || checkType == MEMBER_CHECK_DEFLECTION) {
-            double kmod = 0.0;
-            materialKmod(in.materialType, in.grade, in.serviceClass, loadDurationClass, &kmod,
-                         nullptr);
+            // The fire check runs with k_mod,fi 1.0, not the collective's k_mod.
+            double kmod = 1.0;
+            if (checkType != MEMBER_CHECK_FIRE)
+                materialKmod(in.materialType, in.grade, in.serviceClass, loadDurationClass,
+                             &kmod, nullptr);
             writeInternalForces(detailFile, mode, forces, &kmod);
         } else {
             writeInternalForces(detailFile, mode, forces, nullptr);

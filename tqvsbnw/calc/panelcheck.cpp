@@ -7,8 +7,10 @@
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/nwsection.h"
+#include "orvoextr/lastmodell.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
@@ -96,6 +98,32 @@ double panelKmod(const WandNachweisInput &in, int loadDurationClass)
     return kmod;
 }
 
+double panelKfi()
+{
+    return materialKfi(MAT_SPERRHOLZ);
+}
+
+double pointKmod(const WandNachweisInput &in, int loadDurationClass, bool fire)
+{
+    return fire ? KMOD_FIRE : panelKmod(in, loadDurationClass);
+}
+
+std::string forceLineFactors(double kmod, bool fire)
+{
+    char text[96];
+    if (fire)
+        std::snprintf(text, sizeof text, "k\316\\mod,fi\316r = %.2lf, k\316\\fi\316r = %.2lf", kmod,
+                      panelKfi());
+    else
+        std::snprintf(text, sizeof text, "k\316\\mod\316r = %.2lf", kmod);
+    return text;
+}
+
+double strengthFactor(const PanelDesignResult &r)
+{
+    return r.kmod * r.kfi / r.gammaM;
+}
+
 }  // namespace panelcheck
 
 using namespace panelcheck;
@@ -122,7 +150,7 @@ void shearAndTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
     s.b = in.boardWidth;
     s.a = in.boardSpacing;
     s.fvk = layup ? layup->f_v : 0.0;
-    s.fvd = r->kmod * s.fvk / r->gammaM;
+    s.fvd = strengthFactor(*r) * s.fvk;
     if (in.shearMethod == 0) {
         const double tau = 2.0 * nxy / in.tStar;
         s.Uxy = s.Uyx = s.U = utilisation(tau, s.fvd);
@@ -145,12 +173,11 @@ void shearAndTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
 
 // ---- Detail lines ------------------------------------------------------------------------------
 
-void writeInternalForces(FILE *f, const PanelForces &forces, double kmod)
+void writeInternalForces(FILE *f, const PanelForces &forces, const std::string &factors)
 {
     std::fprintf(f,
-                 "%sSchnittgr\224\341en:  nxx = %.2f N/mm, nyy = %.2f N/mm, nxy = %.2f N/mm, "
-                 "k\316\\mod\316r = %.2lf\n",
-                 INDENT, forces.nxx, forces.nyy, forces.nxy, kmod);
+                 "%sSchnittgr\224\341en:  nxx = %.2f N/mm, nyy = %.2f N/mm, nxy = %.2f N/mm, %s\n",
+                 INDENT, forces.nxx, forces.nyy, forces.nxy, factors.c_str());
 }
 
 void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &r, bool fire)
@@ -283,7 +310,9 @@ void deflectionAgainstLimit(const DeflectionPointInput &in, DeflectionResult *r)
     r->wLim = 0.0;
     r->U = 0.0;
     const int kind = in.deflectionCheck;
-    if (in.l > 0.0 && kind >= 0 && kind <= 2) {
+    const bool asked = kind >= 0 && kind <= 2;
+    r->made = !asked || in.l > 0.0;
+    if (in.l > 0.0 && asked) {
         const double wLim = in.l / in.limits[2 * kind + (in.cantilever ? 1 : 0)];
         r->U = utilisation(r->w, wLim);
         r->wLim = finiteOr(wLim, 0.0);
@@ -314,33 +343,39 @@ int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int
 {
     if (!meba95_data.wall.verfNchw)
         return 0;
-    inPlaneDeflectionIntoRow(point, forces, flags, row);
+    const bool made = inPlaneDeflectionIntoRow(point, forces, flags, row);
     showProgress(point);
-    return PANEL_RESULT_NORMAL;
+    return made ? PANEL_RESULT_NORMAL : 0;
 }
 
 }  // namespace
 
 namespace panelcheck {
 
-void inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
+bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
 {
     DeflectionPointInput in;
     fillScheibePointInput(flags, &in, findScheibeCheckPoint(point));
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
+    if (!d.made)
+        return false;
     raiseComponentMaximum(d.U);
     storeDeflection(row, in, d, 0);
+    return true;
 }
 
-void plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
+bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
 {
     DeflectionPointInput in;
     fillPlattePointInput(flags, &in, findPlatteCheckPoint(point));
     DeflectionResult d;
     plateDeflection(&in, &forces, &d);
+    if (!d.made)
+        return false;
     raiseComponentMaximum(d.U);
     storeDeflection(row, in, d, 1);
+    return true;
 }
 
 void fillInPlaneRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
@@ -367,6 +402,45 @@ void fillInPlaneRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
 }
 
 }  // namespace panelcheck
+
+namespace {
+
+// Whether one of the check points gives a span.
+template <class Points>
+bool anySpan(const Points &points)
+{
+    for (const auto &p : points)
+        if (p.l > 0.0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> spanlessDeflectionNotes(const NachweisGruppe *checks)
+{
+    std::vector<std::string> notes;
+    const KOLP_WAND &w = meba95_data.wall;
+    if (!w.verfNchw)
+        return notes;
+    // The point lists the calculation mode's deflection checks take their spans from.
+    std::vector<const char *> missing;
+    if (calc_mode != CALC_PLATTE && !anySpan(w.scheibePoints))
+        missing.push_back("Scheibe");
+    if (calc_mode != CALC_SCHEIBE && !anySpan(w.plattePoints))
+        missing.push_back("Platte");
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (!check || check->typ != PANEL_CHECK_DEFLECTION)
+            continue;
+        const std::string name = check->head.name ? check->head.name : "";
+        for (const char *points : missing)
+            notes.push_back(name + ": nicht gef\201hrt: keine St\201tzweite (Nachweiseinstellungen > "
+                            "Verformungsnachweis > Nachweispunkte " + points + ")");
+    }
+    return notes;
+}
 
 double rectPolarMoment(double b, double h)
 {
@@ -400,8 +474,8 @@ int panelNormalStresses(const KOLP_AUFBAU *layup, const WandNachweisInput *in,
             layup ? cltMeanCompressionStrength(layup, key, in->serviceClass) / 1000.0 : nan;
         const double ft0k =
             layup ? cltMeanTensionStrength(layup, key, in->serviceClass) / 1000.0 : nan;
-        const double fc0d = r->kmod * fc0k / r->gammaM;
-        const double ft0d = r->kmod * ft0k / r->gammaM;
+        const double fc0d = strengthFactor(*r) * fc0k;
+        const double ft0d = strengthFactor(*r) * ft0k;
         f->fc0k = finiteOr(fc0k, 0.0);
         f->ft0k = finiteOr(ft0k, 0.0);
         f->fc0d = finiteOr(fc0d, 0.0);
@@ -426,7 +500,7 @@ int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *in, const Pa
     t.b = in->boardWidth;
     t.a = in->boardSpacing;
     t.ftork = layup ? layup->f_tor : 0.0;
-    const double ftord = r->kmod * t.ftork / r->gammaM;
+    const double ftord = strengthFactor(*r) * t.ftork;
     t.Ip = rectPolarMoment(t.b, t.b);
     t.Mphi = 0.0;
     t.bMethod = 0.0;
@@ -468,7 +542,8 @@ int panelFireDesignValues(const WandNachweisInput *in, PanelForces *forces,
 {
     const KOLP_AUFBAU *layup = in->fireLayup;
     r->gammaM = activeEc5Nad != nullptr ? activeEc5Nad->gammaMFire : 1.0;
-    r->kmod = 1.0;
+    r->kmod = KMOD_FIRE;
+    r->kfi = panelKfi();
     forces->loadDurationClass = FIRE_CLASS;
     panelNormalStresses(layup, in, forces, r);
     shearAndTorsion(layup, *in, *forces, r);
@@ -496,17 +571,17 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
 
     PanelForces forces = forcesOfRow(values, loadDurationClass, true, false);
 
+    const bool fire = checkType == PANEL_CHECK_FIRE;
     FILE *detailFile = Get_Point_Print_Stream();
     double kmod = 0.0;
     if (detailFile != nullptr) {
-        kmod = panelKmod(in, loadDurationClass);
-        writeInternalForces(detailFile, forces, kmod);
+        kmod = pointKmod(in, loadDurationClass, fire);
+        writeInternalForces(detailFile, forces, forceLineFactors(kmod, fire));
     }
 
     if (checkType == PANEL_CHECK_DEFLECTION)
         return checkDeflection(point, forces, row, deflectionFlags);
 
-    const bool fire = checkType == PANEL_CHECK_FIRE;
     PanelDesignResult r;
     if (fire) {
         if (!meba95_data.wall.brndNchw)

@@ -16,10 +16,13 @@
 #include "Meba76qt/clt/cltcheck.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct DEPTH_DIAGRAM;
 struct DeflectionPointInput;
 struct DetailPunkt;
+struct NachweisGruppe;
 struct KOLP_AUFBAU;
 struct WandNachweisInput;
 
@@ -61,6 +64,7 @@ struct PanelForces {
 struct PanelDesignResult {
     double gammaM = 0.0;
     double kmod = 0.0;
+    double kfi = 1.0;  // the 20 % fractile factor of the fire checks; 1 in the load-bearing check
     double U = 0.0;
 
     struct Normal {
@@ -108,6 +112,9 @@ struct DeflectionResult {
     double w = 0.0;
     double wLim = 0.0;
     double U = 0.0;
+    // False where the check asks for a deflection kind but the point has no span (no deflection
+    // check point): the check cannot be made there, which is no utilisation of 0.
+    bool made = true;
 };
 
 // The row of 20 values a point check returns. Columns for 221 / 224 and for 222:
@@ -147,8 +154,9 @@ struct AreaCheckRow {
 
 // Checks point (0-based net node index) for the check type with the point's 18 extremized
 // components (0..2 u_x, u_y, u_z; 6..8 n_xx, n_yy, n_xy are read). Returns the result flags:
-// 0x700000 for 221 and 224, 0x100000 for 222, 0 when nothing was checked (another type, or the
-// deflection or fire check switched off; the row then stays untouched).
+// 0x700000 for 221 and 224, 0x100000 for 222, 0 when nothing was checked (another type, the
+// deflection or fire check switched off, or a deflection without a span; the row then stays
+// untouched).
 int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow *row,
                     int loadDurationClass, int deflectionFlags);
 
@@ -168,8 +176,9 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
 // Design values of the load-bearing check (layup: the wall's own or the catalogue one). 1.
 int panelDesignValues(const WandNachweisInput *input, const PanelForces *forces,
                       PanelDesignResult *result);
-// The same on the residual layup with the fire partial factor and k_mod 1.0; sets the force
-// record's load-duration class to 8. 1.
+// The same on the residual layup with the fire partial factor, k_mod,fi 1.0 and k_fi of the
+// panel on every strength (f_d,fi = k_mod,fi k_fi f_k / gamma_M,fi); sets the force record's
+// load-duration class to 8. 1.
 int panelFireDesignValues(const WandNachweisInput *input, PanelForces *forces,
                           PanelDesignResult *result);
 // The normal-stress and the torsion parts on the given layup. 1.
@@ -177,7 +186,7 @@ int panelNormalStresses(const KOLP_AUFBAU *layup, const WandNachweisInput *input
                         const PanelForces *forces, PanelDesignResult *result);
 int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *input,
                  const PanelForces *forces, PanelDesignResult *result);
-// The in-plane deflection along the point's direction against l/n. 1.
+// The in-plane deflection along the point's direction against l/n (not made without a span). 1.
 int panelDeflection(const DeflectionPointInput *input, const PanelForces *forces,
                     DeflectionResult *result);
 
@@ -205,6 +214,11 @@ void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
 // initialised without sections: two sections per layer of the first n, the last layer first.
 void fillLayerStressCurves(const KOLP_DIRECTION_VALUES *record, int n, int direction,
                            DEPTH_DIAGRAM *diagrams);
+
+// One note per deflection check of the group that cannot be made because the calculation mode's
+// deflection check points give no span ("nicht geführt: keine Stützweite", 8-bit texts naming the
+// check and where the spans are set); none while the wall's deflection check is switched off.
+std::vector<std::string> spanlessDeflectionNotes(const NachweisGruppe *checks);
 
 // Polar second moment of a b x h rectangle: b h (b^2 + h^2) / 12.
 double rectPolarMoment(double b, double h);

@@ -6,6 +6,7 @@
 #include "tqvsbnw/calc/panelcheck.h"
 
 #include <cstdio>
+#include <string>
 
 struct DeflectionPointInput;
 
@@ -38,6 +39,17 @@ PanelForces forcesOfRow(const double *values, int loadDurationClass, bool normal
 
 // k_mod of the panel for the detail lines (glulam, grade 0).
 double panelKmod(const WandNachweisInput &in, int loadDurationClass);
+// k_mod,fi of the fire checks and k_fi of the panel (boards and glued products, EN 1995-1-2
+// Table 2.1), which every fire strength carries.
+const double KMOD_FIRE = 1.0;
+double panelKfi();
+// k_mod the point check uses: k_mod,fi in fire, else that of the load-duration class.
+double pointKmod(const WandNachweisInput &in, int loadDurationClass, bool fire);
+// The factors closing the internal-force line: "k_mod = ..." of the load-bearing check, in fire
+// "k_mod,fi = ..., k_fi = ..." (the factors the strengths were computed with).
+std::string forceLineFactors(double kmod, bool fire);
+// k_mod k_fi / gamma_M of the result: the factor from f_k to f_d.
+double strengthFactor(const PanelDesignResult &r);
 
 void raiseComponentMaximum(double U);
 void showProgress(int point);
@@ -52,10 +64,12 @@ void showProgressText(int checkType, int point, const ProgressTexts &texts);
 // node, deflection flags), raising the component maximum, written into the row: the in-plane one
 // zeroes column 13 and puts its pair into columns 1-2, 5-6 or 9-10 and U into 15, the plate one
 // zeroes column 14 and uses columns 3-4, 7-8 or 11-12 and 16.
-void inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row);
-void plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row);
-// w_lim = l/n and U = w/w_lim for a deflection w already in result (both 0 without a length
-// or deflection kind).
+// Both return false, touching neither the row nor the maximum, where the check is not made (a
+// deflection kind without a span).
+bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row);
+bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row);
+// w_lim = l/n and U = w/w_lim for a deflection w already in result (both 0 without a deflection
+// kind); a deflection kind without a span leaves the check not made (made false, U 0).
 void deflectionAgainstLimit(const DeflectionPointInput &in, DeflectionResult *result);
 
 // The row of the in-plane check.

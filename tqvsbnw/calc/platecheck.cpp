@@ -9,7 +9,6 @@
 #include "orvoextr/nwsection.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
-#include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
@@ -75,22 +74,22 @@ void directionRecords(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
 
 // The forces as the result rows hold them in either unit mode of the analysis: moments in kNm/m,
 // normal and shear forces in N/mm (= kN/m).
-void writePlateForces(FILE *f, const PanelForces &forces, double kmod)
+void writePlateForces(FILE *f, const PanelForces &forces, const std::string &factors)
 {
     std::fprintf(f,
                  "%sSchnittgr\224\341en:  mxx = %.2f kNm/m, myy = %.2f kNm/m, mxy = %.2f kNm/m, "
-                 "Vx = %.2f N/mm, Vy = %.2f N/mm, k\316\\mod\316r = %.2lf\n",
-                 INDENT, forces.mxx, forces.myy, forces.mxy, forces.vx, forces.vy, kmod);
+                 "Vx = %.2f N/mm, Vy = %.2f N/mm, %s\n",
+                 INDENT, forces.mxx, forces.myy, forces.mxy, forces.vx, forces.vy, factors.c_str());
 }
 
-void writeFoldedPlateForces(FILE *f, const PanelForces &forces, double kmod)
+void writeFoldedPlateForces(FILE *f, const PanelForces &forces, const std::string &factors)
 {
     std::fprintf(f,
                  "%sSchnittgr\224\341en: nxx = %.2f N/mm, nyy = %.2f N/mm, nxy = %.2f N/mm, "
                  "mxx = %.2f kNm/m, myy = %.2f kNm/m, mxy = %.2f kNm/m, Vx = %.2f N/mm, "
-                 "Vy = %.2f N/mm, k\316\\mod\316r = %.2lf\n",
+                 "Vy = %.2f N/mm, %s\n",
                  INDENT, forces.nxx, forces.nyy, forces.nxy, forces.mxx, forces.myy, forces.mxy,
-                 forces.vx, forces.vy, kmod);
+                 forces.vx, forces.vy, factors.c_str());
 }
 
 // The plate lines of the level: at "standard" and "maximal" the two depth diagrams (tables at
@@ -196,8 +195,9 @@ int plateFireDesignValues(const WandNachweisInput *in, const PanelForces *forces
                           PanelDesignResult *r)
 {
     r->gammaM = activeEc5Nad != nullptr ? activeEc5Nad->gammaMFire : 1.0;
-    r->kmod = 1.0;
-    directionRecords(in->fireLayup, *in, *forces, FIRE_CLASS, materialKfi(MAT_SPERRHOLZ), 1.0, r);
+    r->kmod = KMOD_FIRE;
+    r->kfi = panelKfi();
+    directionRecords(in->fireLayup, *in, *forces, FIRE_CLASS, r->kfi, r->kmod, r);
     return 1;
 }
 
@@ -221,22 +221,22 @@ int checkPlatePoint(int checkType, int point, const double *values, AreaCheckRow
     const PanelForces forces =
         forcesOfRow(values, loadDurationClass, calc_mode == CALC_FALTWERK, true);
 
+    const bool fire = checkType == PANEL_CHECK_FIRE;
     FILE *detailFile = Get_Point_Print_Stream();
     double kmod = 0.0;
     if (detailFile != nullptr) {
-        kmod = panelKmod(in, loadDurationClass);
-        writePlateForces(detailFile, forces, kmod);
+        kmod = pointKmod(in, loadDurationClass, fire);
+        writePlateForces(detailFile, forces, forceLineFactors(kmod, fire));
     }
 
     if (checkType == PANEL_CHECK_DEFLECTION) {
         if (!meba95_data.wall.verfNchw)
             return 0;
-        plateDeflectionIntoRow(point, forces, deflectionFlags, row);
+        const bool made = plateDeflectionIntoRow(point, forces, deflectionFlags, row);
         showProgress(point);
-        return PANEL_RESULT_NORMAL;
+        return made ? PANEL_RESULT_NORMAL : 0;
     }
 
-    const bool fire = checkType == PANEL_CHECK_FIRE;
     PanelDesignResult r;
     if (fire) {
         if (!meba95_data.wall.brndNchw)
@@ -265,23 +265,23 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
     const DetailPunkt *detail = findDetailPunkt(point);
     PanelForces forces = forcesOfRow(values, loadDurationClass, true, true);
 
+    const bool fire = checkType == PANEL_CHECK_FIRE;
     FILE *detailFile = Get_Point_Print_Stream();
     double kmod = 0.0;
     if (detailFile != nullptr) {
-        kmod = panelKmod(in, loadDurationClass);
-        writeFoldedPlateForces(detailFile, forces, kmod);
+        kmod = pointKmod(in, loadDurationClass, fire);
+        writeFoldedPlateForces(detailFile, forces, forceLineFactors(kmod, fire));
     }
 
     if (checkType == PANEL_CHECK_DEFLECTION) {
         if (!meba95_data.wall.verfNchw)
             return 0;
-        inPlaneDeflectionIntoRow(point, forces, deflectionFlags, row);
-        plateDeflectionIntoRow(point, forces, deflectionFlags, row);
+        const bool inPlane = inPlaneDeflectionIntoRow(point, forces, deflectionFlags, row);
+        const bool plate = plateDeflectionIntoRow(point, forces, deflectionFlags, row);
         showProgress(point);
-        return PANEL_RESULT_NORMAL;
+        return inPlane || plate ? PANEL_RESULT_NORMAL : 0;
     }
 
-    const bool fire = checkType == PANEL_CHECK_FIRE;
     PanelDesignResult r;
     if (fire) {
         if (!meba95_data.wall.brndNchw)

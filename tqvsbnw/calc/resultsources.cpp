@@ -4,6 +4,7 @@
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
@@ -406,6 +407,16 @@ int jointPointOfDetail(int i)
     return best;
 }
 
+// What the run leaves out, named once in the message table and in the check list: beams whose
+// section cannot be built and deflection checks without a span.
+std::vector<std::string> runUncheckedNotes(const NachweisGruppe *checks)
+{
+    std::vector<std::string> notes = uncheckedMemberNotes(checks);
+    const std::vector<std::string> deflection = spanlessDeflectionNotes(checks);
+    notes.insert(notes.end(), deflection.begin(), deflection.end());
+    return notes;
+}
+
 }  // namespace
 
 // ---- Installation -------------------------------------------------------------------------------
@@ -425,7 +436,7 @@ void installDesignRunSources()
     e.prepareCheckSections = prepareCheckSections;
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
-    e.uncheckedNotes = uncheckedMemberNotes;
+    e.uncheckedNotes = runUncheckedNotes;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

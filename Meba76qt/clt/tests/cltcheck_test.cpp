@@ -86,6 +86,34 @@ TEST(CltCheck, NormalForceShearAndTwisting)
     EXPECT_NEAR(r.layerChecks[1].eta[1], r.layerChecks[1].etaTau[1], 0);
 }
 
+// An asymmetric layup 40x/10y/10x (all C24): the x centroid lies 27 mm below the top face, inside
+// layer 0 between its middle (20) and its lower face (40). Per mm of width I = 40^3/12 + 40 * 7^2
+// + 10^3/12 + 10 * 28^2 = 15216.67 mm4; the static moment peaks there with 27^2 / 2 = 364.5 mm3,
+// above the middle's 20 * 17 = 340 and the lower face's 40 * 7 = 280: V = 10 kN/m gives
+// tau = 10 * 364.5 / 15216.67 = 0.2395 N/mm2 (the three points alone 0.2234, 7 % low). A strong
+// cross layer (f_R 10) leaves the governing shear in layer 0: f_v,d = 4.0 * 0.8 / 1.3.
+TEST(CltCheck, ShearPeakAtACentroidInsideALayer)
+{
+    AnnexScope annex(true);
+    KOLP_AUFBAU a = makeLayup({{40, 0}, {10, 1}, {10, 0}});
+    a.G_R = 50000;
+    a.f_r = 10.0;
+    cltSectionValues(&a);
+    ASSERT_NEAR(a.schicht[0].z, 7.0, 1e-9);  // layer 0 spans z = -13 to 27
+    const double I = 40.0 * 40 * 40 / 12 + 40 * 49 + 1000.0 / 12 + 10 * 784;
+    KOLP_DIRECTION_VALUES r;
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 0, 10, 0, &r), 1);
+    EXPECT_NEAR(r.layerChecks[0].tau[1], 10 * 340 / I, 1e-9);
+    EXPECT_NEAR(r.layerChecks[0].tau[0], 10 * 280 / I, 1e-9);
+    EXPECT_NEAR(r.tauMax, 10 * 364.5 / I, 1e-9);
+    EXPECT_NEAR(r.etaTau, 10 * 364.5 / I / (4.0 * 0.8 / 1.3), 1e-9);
+    EXPECT_EQ(r.tauLayer, 0);
+    // The symmetric layup keeps its peak at the middle of the centre layer: nothing added.
+    const KOLP_AUFBAU sym = layup404();
+    ASSERT_EQ(cltDirectionSectionValues(&sym, 150, 1000, 0, 1, 2, 1.0, 1.0, 1.3, 0, 0, 20, 0, &r), 1);
+    EXPECT_NEAR(r.tauMax, 20 * 13.2 / EI, 1e-12);
+}
+
 // Twisting alone (mxy = 5 kNm/m, V = 0, kmod 0.8, gamma_M 1.3), by hand: D = d^3/12 G_m / 1000
 // red [N mm/mm] with red = 1 / (1 + 5.34 (t_max/a)^1.33) (three groups); mxy = 5000 N mm/mm, so
 // tau = 5000 (G_i / G_m) z / (d^3/12 red) = 5 * 690000 z / D.

@@ -3,11 +3,14 @@
 // hand.
 #include "Meba76qt/fastener/shearcapacity.h"
 
+#include "Meba76qt/clt/cltcatalog.h"
+
 #include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 #include "Meba76qt/fastener/tests/layupfixture.h"
 #include "Meba76qt/fastener/embedment.h"
+#include "Meba76qt/fastener/fastenermath.h"
 #include "Meba76qt/fastenertype.h"
 
 #include <gtest/gtest.h>
@@ -281,9 +284,27 @@ TEST(ShearCapacity, CltEmbedmentStrength)
     EXPECT_NEAR(cltEmbedmentStrength(&kind1, VM_SCHRAUBE_1A, 6, 0, 60, 0, 0, 0, 0),
                 0.082 * kRho * std::pow(6.0, -0.3) / 2.5, 1e-9);
     EXPECT_EQ(cltEmbedmentStrength(&kind1, VM_SCHRAUBE_1A, 6, 0, 23, 0, 0, right, 0), 0.0);
-    // Layup kind 0: rho 400 once the screw reaches beyond the first three layers.
-    EXPECT_NEAR(cltEmbedmentStrength(&kind0, VM_SCHRAUBE_1A, 6, 0, 120, 0, 0, right, 0),
+    // Product line 0 rates its catalogue layups with rho 400 once the screw reaches beyond the
+    // first three layers; an own layup (whatever its line field) has no basis for that rule and
+    // takes the characteristic density of its layers' grade, C24 350 (the lowest where grades
+    // differ: a C30 layer, 380, does not raise it).
+    const KOLP_AUFBAU *catalogue = cltTypeRecord(0, 0);
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_TRUE(cltIsCatalogueLayup(catalogue));
+    double firstThree = 0;
+    for (int i = 0; i < 3; ++i)
+        firstThree += catalogue->schicht[i].d;
+    EXPECT_NEAR(cltEmbedmentStrength(catalogue, VM_SCHRAUBE_1A, 6, 0, firstThree + 10, 0, 0, right,
+                                     0),
                 0.082 * 400 * std::pow(6.0, -0.3), 1e-9);
+    ASSERT_FALSE(cltIsCatalogueLayup(&kind0));
+    EXPECT_NEAR(cltEmbedmentStrength(&kind0, VM_SCHRAUBE_1A, 6, 0, 120, 0, 0, right, 0),
+                0.082 * kRho * std::pow(6.0, -0.3), 1e-9);
+    KOLP_AUFBAU mixed = kind0;
+    mixed.schicht[1].guete = 7;  // C30
+    ASSERT_NEAR(fastenermath::memberDensity(MAT_NADELHOLZ, 7, 40), 380, 1e-9);
+    EXPECT_NEAR(cltEmbedmentStrength(&mixed, VM_SCHRAUBE_1A, 6, 40, 80, 0, 0, right, 0),
+                0.082 * kRho * std::pow(6.0, -0.3), 1e-9);
     // Dowels: kind 1 with k90 = 1.35 + 0.015 d, kind 0 with 1.1, kind 6 32 (1 - 0.015 d).
     const double k90 = 1.35 + 0.015 * 12;
     EXPECT_NEAR(cltEmbedmentStrength(&kind1, VM_STABDUEBEL, 12, 0, 120, 0, right, right, 0),

@@ -431,6 +431,23 @@ TEST_F(AreaKindRun, DetailPointLevelsReachTheirNearestNodes)
     EXPECT_EQ(writeAreaDetailPoints(nullptr), 0);
 }
 
+namespace {
+
+// A deflection check point with a span on net node 0 while it lives: the deflection check is
+// made only where a span is given.
+struct SpanAtNode0 {
+    SpanAtNode0()
+    {
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+        p.l = 3000.0;
+        p.nodeIndex = 0;
+        meba95_data.wall.scheibePoints.append(p);
+    }
+    ~SpanAtNode0() { meba95_data.wall.scheibePoints.removeLast(); }
+};
+
+}  // namespace
+
 TEST_F(AreaKindRun, DeflectionKindComesFromTheResultsOwnCheck)
 {
     // Check 222 asks for w_inst; an extremization of combination kind 1 selects it and fills the
@@ -447,6 +464,7 @@ TEST_F(AreaKindRun, DeflectionKindComesFromTheResultsOwnCheck)
     Lastkollektiv *lk = New_Nachweis_Lastkollektiv(deflection, 0, 2, 2, "LK");
     const int saved = meba95_data.wall.verfNchw;
     meba95_data.wall.verfNchw = 1;
+    SpanAtNode0 span;
     mode = 0;
     double values[18] = {};
     values[0] = 2.0;
@@ -523,6 +541,7 @@ TEST_F(AreaKindRun, DeflectionKindOfALoadCollectiveGroup)
     EXPECT_EQ(deflectionKindFlag(deflection, g->extremierung), 0x1000);
     const int saved = meba95_data.wall.verfNchw;
     meba95_data.wall.verfNchw = 1;
+    SpanAtNode0 span;
     mode = 0;
     double values[18] = {};
     values[0] = 2.0;

@@ -2,10 +2,14 @@
 // beta = 0.65 mm/min, d_0 = 7 mm and k_0 = 1 at 30 minutes.
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/calc/panelcheck.h"
+#include "model/kolpchecks.h"
+#include "tqvsbnw/nachweisinput.h"
 #include "tqvsbnw/kindframe.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltfire.h"
+#include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "model/tests/projectreset.h"
 
@@ -78,6 +82,65 @@ TEST_F(CheckSections, RunStartValuesAndHooks)
     // The wall's own layup got its section values: d_x = 80, d_y = 20.
     EXPECT_DOUBLE_EQ(wall().layup.d_x, 80.0);
     EXPECT_DOUBLE_EQ(wall().layup.d_y, 20.0);
+}
+
+// The residual layup is cut from the own layup after its layers got the strengths of their
+// grade under the rules in force: C24 boards rate f_t,0,k 14.5 and f_c,0,k 21 N/mm2 (EN 338) in
+// fire as in the load-bearing check, also where the stored layup still carries the values of
+// another rule set (DIN 1052: f_t,0,k 14.0), which a residual cut before would keep.
+TEST_F(CheckSections, FireLayupRatesTheStrengthsOfTheOwnLayup)
+{
+    KOLP_WAND &w = wall();
+    {
+        AnnexScope din(false);
+        cltSectionValues(&w.layup);
+        ASSERT_NEAR(w.layup.schicht[0].f_t0, 14000.0, 1e-9);
+    }
+    AnnexScope annex(true);
+    w.serviceClass = 1;
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 0;
+    w.brndTfFreeV = 1;
+    w.brndK2V = 1.0;
+    prepareCheckSections();
+    ASSERT_EQ(residual().size(), 3u);
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        const double cold = cltMeanTensionStrength(&w.layup, k, w.serviceClass) / 1000.0;
+        const double fire = cltMeanTensionStrength(&w.checkLayup, k, w.serviceClass) / 1000.0;
+        EXPECT_NEAR(cold, 14.5, 1e-9);
+        EXPECT_NEAR(fire, 14.5, 1e-9);
+        EXPECT_NEAR(cltMeanCompressionStrength(&w.checkLayup, k, w.serviceClass) / 1000.0, 21.0,
+                    1e-9);
+    }
+}
+
+// The fire check of a C24 wall 30y/20x/30y/20x/30y exposed on one face for 30 minutes, through
+// the run's preparation: 0.65 * 30 + 7 = 26.5 mm off the first y layer leave 3.5 + 30 + 30 =
+// 63.5 mm of y layers; n_yy = 210 kN/m in compression gives 3.307 N/mm2 against k_fi f_c,0,k /
+// gamma_M,fi = 1.15 * 21 / 1.0: U 0.137 (0.157 without k_fi).
+TEST_F(CheckSections, FireCheckOfACharredWallCarriesKfi)
+{
+    AnnexScope annex(true);
+    annex.rec().gammaMFire = 1.0;
+    KOLP_WAND &w = wall();
+    w.layup = makeLayup({{30, 1}, {20, 0}, {30, 1}, {20, 0}, {30, 1}});
+    w.serviceClass = 1;
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 0;
+    w.brndTfFreeV = 1;
+    w.brndK2V = 1.0;
+    prepareCheckSections();
+    EXPECT_EQ(residual(), (std::vector<double>{3.5, 20, 30, 20, 30}));
+    WandNachweisInput in;
+    fillWandNachweisInput(&in);
+    PanelForces forces;
+    forces.nyy = -210.0;
+    PanelDesignResult r;
+    ASSERT_EQ(panelFireDesignValues(&in, &forces, &r), 1);
+    EXPECT_NEAR(r.normal.y.fc0d, 1.15 * 21.0, 1e-9);
+    EXPECT_NEAR(r.normal.sigmaYY, -210.0 / 63.5, 1e-9);
+    EXPECT_NEAR(r.normal.U, 0.137, 0.0005);
 }
 
 TEST_F(CheckSections, ProtectionTimeOfAFaceWithoutItsOwn)

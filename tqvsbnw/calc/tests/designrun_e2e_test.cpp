@@ -865,3 +865,41 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
     startDesignRun();
     EXPECT_TRUE(designRunUncheckedNotes().empty());
 }
+
+// The plate strip with "Holz: Durchbiegung" whose only plate check point gives no span (l = 0):
+// the check has no span and is not made. The run names it once, in its message table and in the block "Nicht
+// nachgewiesen" of the check list, and no node gets a utilisation of it; a check point with a
+// span takes the note away.
+TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
+{
+    d.wall.verfNchw = 1;
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    static_cast<NachweisData *>(deflection->data)->ints[0] = 1;  // w_inst
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1"), 2, lc, 1.0,
+                            1.0);
+    plateStrip();
+    ASSERT_EQ(d.wall.plattePoints.size(), 1);
+    d.wall.plattePoints[0].l = 0.0;
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const std::string note = "Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite "
+                             "(Nachweiseinstellungen > Verformungsnachweis > Nachweispunkte Platte)";
+    ASSERT_EQ(designRunUncheckedNotes(), std::vector<std::string>{note});
+    const std::string table = readFile(KVTComponentFile("ORVONWER.TMP"));
+    EXPECT_NE(table.find(" " + note + "\n"), std::string::npos) << table;
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const std::string head = "\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n";
+    const size_t block = list.rfind(head);
+    ASSERT_NE(block, std::string::npos) << list;
+    EXPECT_EQ(list.substr(block + head.size()), "   " + note + "\n#END_OF_TEXT\n");
+
+    // The check point with the span of the strip: the check is made, nothing named.
+    d.wall.plattePoints[0].l = 4000.0;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+}

@@ -147,14 +147,17 @@ TEST_F(JointCheck, ConnectorTypes)
         EXPECT_DOUBLE_EQ(r.kmod, KMOD);
     }
 
-    // X-fix: F_1 = p_l e, F_2 = p_m e; R = 13000 * 0.8 / 1.3 = 8000 N.
+    // X-fix: F_1 = p_l e, F_2 = p_m e; R = 13000 * 0.8 / 1.3 = 8000 N. U is the interaction
+    // U_1^2 + U_2^2 while it is at most 1, above it the factor eta = sqrt(U_1^2 + U_2^2) by which
+    // the forces exceed the capacity (not the square of the overload).
     struct Case {
         int type;
         double pl, pm;
         double U1, U2, U;
     };
     const Case cases[] = {
-        {FUGE_XFIX_C45, 72.0, -72.0, 0.9, 0.9, 1.62},         // the interaction governs
+        {FUGE_XFIX_C45, 72.0, -72.0, 0.9, 0.9, std::sqrt(1.62)},  // interaction 1.62 > 1: eta
+        {FUGE_XFIX_C45, 48.0, 56.0, 0.6, 0.7, 0.85},          // the interaction 0.85 governs
         {FUGE_XFIX_C90, 20.0, 60.0, 0.25, 0.75, 0.75},        // U_2 governs
         {FUGE_XFIX_C90, -40.0, 0.0, 0.5, 0.0, 0.5},           // U_1 governs
     };
@@ -221,6 +224,18 @@ TEST_F(JointCheck, CrossedScrews)
     EXPECT_NEAR(r.lateralUtilisation, 3000.0 / Rla * 0.5, 1e-12);
     EXPECT_NEAR(r.interactionUtilisation, std::pow(3000.0 / Rla * 0.5, 2), 1e-12);
     EXPECT_NEAR(r.connectorUtilisation, 50.0 / 32.0, 1e-12);
+
+    // An interaction above 1 counts as eta = sqrt(interaction): lateral term 2 and axial term
+    // 0.1 give 4.01, the fasteners U = sqrt(4.01) = 2.0025, not 4.01.
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.pl = 4.0 * Rla / E;                        // F_l / R_la,d * 0.5 = 2
+    forces.pm = 0.1 * std::sqrt(2.0) * Rax / E;       // F_m / sqrt 2 / R_ax,d = 0.1
+    r = run();
+    EXPECT_NEAR(r.lateralUtilisation, 2.0, 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, 4.01, 1e-12);
+    EXPECT_NEAR(r.connectorUtilisation, std::sqrt(4.01), 1e-12);
+    EXPECT_NEAR(r.fastenerUtilisation, std::sqrt(4.01), 1e-12);
 }
 
 TEST_F(JointCheck, SpliceBoardOnTopTimber)
@@ -243,6 +258,23 @@ TEST_F(JointCheck, SpliceBoardOnTopTimber)
     EXPECT_NEAR(r.axialUtilisation, Uax, 1e-12);
     EXPECT_NEAR(r.interactionUtilisation, Ula * Ula + Uax * Uax, 1e-12);
     EXPECT_NEAR(r.fastenerUtilisation, Ula, 1e-12);  // 0.5139 > 0.4796 > 0.4643
+
+    // Overloaded fasteners: U_Fv 2.00 and U_ax 0.10 give the interaction 4.01 > 1, printed as
+    // eta = sqrt(4.01) = 2.0025 (U_max 2.00, not 4.01); the component's maximum follows.
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.pm = 2.0 * Rla / E;                 // F_la = 2 R_la,d
+    forces.pn = 0.1 * Raxb / (2.0 * E);        // F_ax = 2 |p_n| e = 0.1 R_ax,d
+    JointDesignResult over = run();
+    EXPECT_NEAR(over.lateralUtilisation, 2.0, 1e-12);
+    EXPECT_NEAR(over.axialUtilisation, 0.1, 1e-12);
+    EXPECT_NEAR(over.interactionUtilisation, 4.01, 1e-12);
+    EXPECT_NEAR(over.fastenerUtilisation, std::sqrt(4.01), 1e-12);
+    EXPECT_NEAR(over.connectorUtilisation, std::max(std::sqrt(4.01), over.boardUtilisation), 1e-12);
+    forces.pl = 2.0;
+    forces.pm = 6.0;
+    forces.pn = 5.0;
+    r = run();
 
     // Board: N_b = p_m = 6, M_b = 0 - |p_n a_2| / 1000 = -0.1 kNm/m; sigma_N = 0.3 (tension),
     // sigma_m = 0.1 / 80000 * 1e6 = 1.25; U_sigma,1 = 0.3 / 6.1538 + 1.25 / 12.3077 = 0.1503;

@@ -609,6 +609,9 @@ TEST_F(MemberPoint, WhatIsNotCheckedLeavesTheRow)
     const std::string lines = detailLines(MEMBER_CHECK_FIRE, 3);
     EXPECT_NE(lines.find("   Brandquerschnitt \210 b/h = 120.0/220.0 mm\n"), std::string::npos)
         << lines;
+    // The force line names the k_mod the fire check used (k_mod,fi 1.0), not the collective's.
+    EXPECT_NE(lines.find("k\316\\mod\316r = 1.00\n"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("k\316\\mod\316r = 0.80"), std::string::npos) << lines;
     EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3).find("Brandquerschnitt"), std::string::npos);
 }
 

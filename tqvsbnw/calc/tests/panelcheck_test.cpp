@@ -248,6 +248,7 @@ TEST_F(PanelValues, LayerGroupsGiveTheGluePlanes)
     EXPECT_NEAR(rectPolarMoment(150.0, 150.0), Ip, 1e-3);
 }
 
+// f_d,fi = k_mod,fi k_fi f_k / gamma_M,fi on every strength, k_fi 1.15 of the panel.
 TEST_F(PanelValues, FireUsesTheResidualLayupAndTheFireFactor)
 {
     KOLP_AUFBAU residual = layupOf({0, 1, 0});
@@ -259,14 +260,34 @@ TEST_F(PanelValues, FireUsesTheResidualLayupAndTheFireFactor)
     EXPECT_EQ(panelFireDesignValues(&in, &forces, &r), 1);
     EXPECT_EQ(forces.loadDurationClass, 8);
     EXPECT_NEAR(r.kmod, 1.0, EPS);
+    EXPECT_NEAR(r.kfi, 1.15, EPS);
     EXPECT_NEAR(r.gammaM, 1.1, EPS);
     EXPECT_NEAR(r.normal.sigmaXX, 1.0, EPS);
-    EXPECT_NEAR(r.normal.Ux, 1.0 / (14.0 / 1.1), EPS);
+    EXPECT_NEAR(r.normal.Ux, 1.0 / (1.15 * 14.0 / 1.1), EPS);
+    EXPECT_NEAR(r.normal.x.fc0d, 1.15 * 21.0 / 1.1, EPS);
+    EXPECT_NEAR(r.shear.fvd, 1.15 * 2.5 / 1.1, EPS);
+    EXPECT_NEAR(r.torsion.ftord, 1.15 * 2.5 / 1.1, EPS);
 
     activeEc5Nad = nullptr;  // without annex gamma_M,fi is 1.0
     EXPECT_EQ(panelFireDesignValues(&in, &forces, &r), 1);
     EXPECT_NEAR(r.gammaM, 1.0, EPS);
-    EXPECT_NEAR(r.normal.Ux, 1.0 / 14.0, EPS);
+    EXPECT_NEAR(r.normal.Ux, 1.0 / (1.15 * 14.0), EPS);
+
+    // A C24 wall 30y-20x-30y-20x-30y charred 26.5 mm from one face after 30 minutes: the y
+    // layers keep 3.5 + 30 + 30 = 63.5 mm; n_yy = -210 N/mm, gamma_M,fi 1.0:
+    // sigma = 3.307 N/mm2 against 1.15 * 21 = 24.15 N/mm2, U = 0.137 (0.157 without k_fi).
+    KOLP_AUFBAU wall = layupOf({1, 0, 1, 0, 1}, 30.0);
+    wall.schicht[0].d = 3.5;
+    wall.schicht[1].d = wall.schicht[3].d = 20.0;
+    wall.d_x = 40.0;
+    wall.d_y = 63.5;
+    in.fireLayup = &wall;
+    forces.nxx = 0.0;
+    forces.nyy = -210.0;
+    EXPECT_EQ(panelFireDesignValues(&in, &forces, &r), 1);
+    EXPECT_NEAR(r.normal.sigmaYY, -210.0 / 63.5, EPS);
+    EXPECT_NEAR(r.normal.Uy, 210.0 / 63.5 / 24.15, EPS);
+    EXPECT_NEAR(r.normal.U, 0.137, 0.0005);
 }
 
 TEST_F(PanelValues, ZeroDivisorsGiveTheNeutralUtilisation)
@@ -307,7 +328,7 @@ TEST(PanelDeflection, AlongThePointDirectionAgainstLOverN)
         {90.0, 2000.0, 1, 1, 4.0, 2000.0 / 100},
         {45.0, 1500.0, 2, 0, 7.0 / std::sqrt(2.0), 1500.0 / 300},
         {0.0, 3000.0, 2, 1, 3.0, 3000.0 / 150},
-        {0.0, -1.0, 0, 0, 3.0, 0.0},    // no check point: along x, no limit
+        {0.0, -1.0, 0, 0, 3.0, 0.0},    // no check point: along x, no limit, not made
         {0.0, 3000.0, -1, 0, 3.0, 0.0},  // no deflection kind
     };
     PanelForces f;
@@ -326,6 +347,7 @@ TEST(PanelDeflection, AlongThePointDirectionAgainstLOverN)
         EXPECT_NEAR(r.w, c.w, EPS);
         EXPECT_NEAR(r.wLim, c.wLim, EPS);
         EXPECT_NEAR(r.U, c.wLim > 0 ? c.w / c.wLim : 0.0, EPS);
+        EXPECT_EQ(r.made, c.l > 0.0 || c.kind < 0);
     }
 }
 
@@ -538,33 +560,39 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
 
 TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
 {
-    // gamma_M,fi 1.1 and k_mod 1.0: f_t0,d 12.727, f_c0,d 19.091, f_v,d = f_tor,d 2.273.
+    // gamma_M,fi 1.1, k_mod,fi 1.0 and k_fi 1.15 on every strength: f_d = 1.15 f_k / 1.1, f_t0,d
+    // 14.636, f_c0,d 21.955, f_v,d = f_tor,d 2.614. The force line names the factors used (the
+    // collective's k_mod 0.80 does not enter the fire check).
+    const std::string forces =
+        "   Schnittgr\224\341en:  nxx = -100.00 N/mm, nyy = 50.00 N/mm, nxy = 32.00 N/mm, "
+        "k\316\\mod,fi\316r = 1.00, k\316\\fi\316r = 1.15\n";
     openDetailSection();
     addDetailPoint(1, 0);
     EXPECT_EQ(detailLines(PANEL_CHECK_FIRE, 1),
-              std::string(FORCES_221) +
+              forces +
                   "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375 "
-                  "\210 \316bU\316\\\314\316r \316b= 0.098\316r\n"
+                  "\210 \316bU\316\\\314\316r \316b= 0.085\316r\n"
                   "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375 "
-                  "\210 \316bU\316\\\326\316r \316b= 0.352\316r, \326\316\\tor\316r = 0.320 "
-                  "N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.141 \210 \316bU \316b= "
-                  "0.352\316r\n");
+                  "\210 \316bU\316\\\326\316r \316b= 0.306\316r, \326\316\\tor\316r = 0.320 "
+                  "N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.122 \210 \316bU \316b= "
+                  "0.306\316r\n");
+    EXPECT_EQ(row.value[AREA_KMOD], 1.0);
 
     meba95_data.detailPoints[0]->level = 1;
     EXPECT_NE(detailLines(PANEL_CHECK_FIRE, 1)
                   .find("   n\316\\xy\316r = 32.000 N/mm\375, \326\316\\tor\316r = 0.320 N/mm\375, "
-                        "\316bU\316\\\326,tor\316r \316b= 0.141 \210 \316bU \316b= 0.352\316r\n"),
+                        "\316bU\316\\\326,tor\316r \316b= 0.122 \210 \316bU \316b= 0.306\316r\n"),
               std::string::npos);
 
     meba95_data.detailPoints[0]->level = 2;
     const std::string lines = detailLines(PANEL_CHECK_FIRE, 1);
-    EXPECT_NE(lines.find("\300 = 1.10, f\316\\c0,d,x\316r = 19.091 N/mm\375, f\316\\t0,d,x\316r = "
-                         "12.727 N/mm\375, f\316\\c0,d,y\316r = 19.091 N/mm\375, "
-                         "f\316\\t0,d,y\316r = 12.727 N/mm\375\n"),
+    EXPECT_NE(lines.find("\300 = 1.10, f\316\\c0,d,x\316r = 21.955 N/mm\375, f\316\\t0,d,x\316r = "
+                         "14.636 N/mm\375, f\316\\c0,d,y\316r = 21.955 N/mm\375, "
+                         "f\316\\t0,d,y\316r = 14.636 N/mm\375\n"),
               std::string::npos);
     EXPECT_NE(lines.find("   n\316\\xy\316r = 32.000 N/mm\375, M\316\\\332\316r = 720000.000 "
-                         "Nmm, \326\316\\tor\316r = 0.320 N/mm\375, f\316\\tor,d\316r = 2.273 "
-                         "N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.141\n"),
+                         "Nmm, \326\316\\tor\316r = 0.320 N/mm\375, f\316\\tor,d\316r = 2.614 "
+                         "N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.122\n"),
               std::string::npos);
 }
 
@@ -795,11 +823,12 @@ TEST(PlateDeflection, UzAgainstLOverN)
     EXPECT_NEAR(r.w, 6.0, EPS);
     EXPECT_NEAR(r.wLim, 30.0, EPS);
     EXPECT_NEAR(r.U, 0.2, EPS);
-    in.l = -1.0;  // no check point
+    EXPECT_TRUE(r.made);
+    in.l = -1.0;  // no check point: no span, the check is not made
     EXPECT_EQ(plateDeflection(&in, &f, &r), 1);
     EXPECT_NEAR(r.w, 6.0, EPS);
     EXPECT_EQ(r.wLim, 0.0);
-    EXPECT_EQ(r.U, 0.0);
+    EXPECT_FALSE(r.made);
 }
 
 class PlatePoint : public PanelPoint {
@@ -907,6 +936,47 @@ TEST_F(PlatePoint, DeflectionRowOfThePlatePoint)
     EXPECT_NEAR(meba95_data.checkValue, 0.4, EPS);
     meba95_data.wall.verfNchw = 0;
     EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
+}
+
+// A plate whose deflection check has no check point has no span: the check is not made there
+// (row and maximum untouched, no U of 0), and the run names it once; with a span of 5000 mm
+// w_inst 10.1 mm rates against l/300 = 16.67 mm, U = 0.606.
+TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
+{
+    NachweisGruppe *checks = Create_NachweisGruppe_Empty();
+    New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                Create_NachweisData(221, 10, 10, nullptr));
+    New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                Create_NachweisData(222, 10, 10, nullptr));
+    values[2] = -10.1;
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(row.value[k], 7.0) << "column " << k;
+    EXPECT_EQ(meba95_data.checkValue, 0.0);
+    EXPECT_EQ(spanlessDeflectionNotes(checks),
+              std::vector<std::string>{"Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite "
+                                       "(Nachweiseinstellungen > Verformungsnachweis > "
+                                       "Nachweispunkte Platte)"});
+    // Mode Faltwerk takes the spans of both lists.
+    calc_mode = CALC_FALTWERK;
+    EXPECT_EQ(spanlessDeflectionNotes(checks).size(), 2u);
+    EXPECT_EQ(checkFoldedPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
+    calc_mode = CALC_PLATTE;
+
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 5000.0;
+    p.nodeIndex = 1;
+    appendCheckPoint(meba95_data.wall.plattePoints, p);
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0x100000);
+    EXPECT_NEAR(row.value[AREA_U_DEFLECTION + 1], 10.1 / (5000.0 / 300.0), EPS);
+    EXPECT_NEAR(meba95_data.checkValue, 0.606, 0.0005);
+    EXPECT_TRUE(spanlessDeflectionNotes(checks).empty());
+
+    // Without the deflection check nothing is named.
+    meba95_data.wall.plattePoints.clear();
+    meba95_data.wall.verfNchw = 0;
+    EXPECT_TRUE(spanlessDeflectionNotes(checks).empty());
+    Free_NachweisGruppe(checks);
 }
 
 const char *const PLATE_FORCES =
