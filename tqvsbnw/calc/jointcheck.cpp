@@ -6,6 +6,7 @@
 // is chosen.
 #include "tqvsbnw/calc/jointcheck.h"
 
+#include "tqvsbnw/calc/interaction.h"
 #include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
@@ -71,13 +72,12 @@ double max3(double a, double b, double c)
 // checking engineer recomputes it; above 1 a square would exaggerate the overload (U_a 2 would
 // read 4), so there it is the factor eta by which the forces exceed the capacity, the root of
 // the interaction (both ratios divided by eta meet it at 1): eta = sqrt(U_a^2 + U_b^2). Both
-// forms meet at 1. An undefined ratio gives an undefined result.
+// forms meet at 1 (interactionUtilisation without a linear part). An undefined ratio gives an
+// undefined result.
 double quadraticInteractionUtilisation(double a, double b)
 {
-    const double interaction = a * a + b * b;
-    if (interaction <= 1.0)
-        return max3(a, b, interaction);
-    return std::sqrt(interaction);
+    const double u = interactionUtilisation(0.0, a * a + b * b);
+    return u <= 1.0 ? max3(a, b, u) : u;
 }
 
 // ---- Factors ----------------------------------------------------------------------------------
