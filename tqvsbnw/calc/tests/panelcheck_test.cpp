@@ -208,7 +208,7 @@ TEST_F(PanelValues, OwnLayupOfAVersion50FileTakesTheStandardStrengths)
     QStringList messages;
     for (int i = 0; i < 3; ++i)
         kvt::scriptAction([&messages](QWidget *box) {
-            messages << messageText(box);
+            messages << kvt::messageText(box);
             return 1;
         });
     ASSERT_EQ(meba95_data.read_data(), 50);
