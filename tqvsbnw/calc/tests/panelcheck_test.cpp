@@ -226,6 +226,7 @@ TEST_F(PanelValues, OwnLayupOfAVersion50FileTakesTheStandardStrengths)
 
     in.layup = &meba95_data.wall.layup;
     in.shearMethod = 1;
+    activeEc5Nad = &annex;  // reading took the shipped annex
     const PanelDesignResult r = design(0.0, 0.0, 30.0);
     EXPECT_NEAR(r.shear.tauYX, 0.75, EPS);
     EXPECT_NEAR(r.shear.U, 0.75 / 1.6, EPS);
