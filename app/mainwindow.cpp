@@ -21,6 +21,7 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "print/druckeindialog2.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -126,8 +127,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     loadMainWindowCatalogues();
     viewPlotSizes = {100, 0, 0, 50, 0};
     readVersion = meba95_data.read_data();
-    if (meba95_data.newProject)
+    if (meba95_data.newProject) {
         readVersion = 0;
+        // A new component prints its results as the print settings' "Standardwerte" say.
+        setStandardPrintOptions(meba95_data.druckEinData);
+    }
 
     setupCentralWidget();
     createActions();

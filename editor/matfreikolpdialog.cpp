@@ -114,10 +114,13 @@ void MatfreiKolpDialog::initSettings()
     ui->name->setText(fromDosText(layup->name));
     ui->cb_schmal_verleimt->setChecked(layup->schmal_verleimt != 0);
     ui->cb_Klebstoff->setChecked(layup->klebstoff_temp != 0);
-    ui->sb_schubfestigkeit->setValue(layup->f_v);
-    ui->sb_torsionsschubfestigkeit->setValue(layup->f_tor);
-    ui->sb_rollschubfestigkeit->setValue(layup->f_r);
-    ui->sb_beta->setValue(layup->beta_n);
+    // A new own layup shows the standard product values; values given stay.
+    KOLP_AUFBAU shown = *layup;
+    cltOwnLayupDefaults(&shown);
+    ui->sb_schubfestigkeit->setValue(shown.f_v);
+    ui->sb_torsionsschubfestigkeit->setValue(shown.f_tor);
+    ui->sb_rollschubfestigkeit->setValue(shown.f_r);
+    ui->sb_beta->setValue(shown.beta_n);
 
     QTableWidget *table = ui->table_schicht;
     table->setRowCount(0);

@@ -19,6 +19,7 @@
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
+#include "model/programfolders.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwgruppe.h"
 #include "platform/orvowin/message.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -419,9 +421,11 @@ bool writeSettings(FILE *f, int *n, MEBA95_DATA &d, const QByteArray &remarks)
     W(" %d %d %d %d  %d %d %d %d  %d %d %d %d %d %.3lf %.3lf %d %d %d %d %d %d %d 0 -1 -1\n",
       *g[13], *g[14], *g[16], *g[11], *g[15], *g[0], *g[1], *g[2], *g[4], *g[5], *g[6], *g[7],
       *g[26], *gv[0], *gv[1], *g[27], *g[28], *g[29], *g[30], *g[31], *g[10], *g[9]);
-    W(" %d %d %d %d   %d %d %d %d  %.3lf %.3lf %.3lf %.3lf %d 0 0 0 0 0 0 0 0 0 0 -1 -1\n",
+    // The three words after the joint sketch sizes sit in slots that files before them filled
+    // with 0, which those files therefore still read as before.
+    W(" %d %d %d %d   %d %d %d %d  %.3lf %.3lf %.3lf %.3lf %d %d %d %d 0 0 0 0 0 0 0 -1 -1\n",
       *g[17], *g[18], *g[20], *g[19], *g[21], *g[22], *g[25], *g[24], *gv[2], *gv[3], *gv[4],
-      *gv[5], *g[23]);
+      *gv[5], *g[23], *g[3], *g[8], *g[12]);
     return dataFileWriteToken(f, n, "U1", remarks.constData());
 }
 
@@ -610,6 +614,7 @@ public:
     int line = 1;
     int v = 0;
     DataFileSource source;
+    bool ownLayupDefaulted = false;  // the active own layup took the standard strengths
 
     // Checks a field of the record read on line at against the range it can have; a refused
     // value counts as a refusal of the record.
@@ -805,7 +810,7 @@ bool DataFileReader::wall()
         if (!values(x, 32))
             return false;
     }
-    // The product values: an older file has none and keeps what the layup had.
+    // The product values (from version 51 on).
     if (v >= 51) {
         if (!values(x, 7))
             return false;
@@ -816,6 +821,10 @@ bool DataFileReader::wall()
         a.G_R = x[4];
         a.klebstoff_temp = toInt(x[5]);
         a.schmal_verleimt = toInt(x[6]);
+    } else {
+        // A layup without its strengths would rate shear against zero: it takes the values of
+        // a new own layup, and the user hears of it when the wall uses it.
+        ownLayupDefaulted = cltOwnLayupDefaults(&a) && w.userLayup != 0;
     }
     // The layer values and the derived section values are not stored: compute them again.
     cltSectionValues(&a);
@@ -1659,6 +1668,9 @@ bool DataFileReader::settings(int &remarkLength)
         for (int i = 0; i < 4; ++i)
             *gv[2 + i] = x[8 + i];
         *g[23] = toInt(x[12]);
+        *g[3] = toInt(x[13]);
+        *g[8] = toInt(x[14]);
+        *g[12] = toInt(x[15]);
     } else if (v >= 25) {
         deriveGraphicWords(p);
     }
@@ -1782,6 +1794,17 @@ int MEBA95_DATA::read_data()
     newProject = 0;
     endOfReading(*this, f, r.v);
     std::fclose(f);
+    if (r.ownLayupDefaulted) {
+        char values[96];
+        std::snprintf(values, sizeof values, "f_v,k = %.2f, f_R,k = %.2f, f_tor,k = %.2f N/mm\375",
+                      wall.layup.f_v, wall.layup.f_r, wall.layup.f_tor);
+        showBox("Warnung", 2,
+                "Bauteil \"" + dosFileName(basic_name) + "\", eigener Aufbau \"" +
+                    wall.layup.name +
+                    "\": Die Datei enth\204lt keine Schub-, Rollschub- und "
+                    "Torsionsschubfestigkeit des Aufbaus. Es wurden Standardwerte eingesetzt (" +
+                    values + "); bitte pr\201fen.");
+    }
     warnUnknownProfiles(*this);
     return r.v;
 }

@@ -15,6 +15,8 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,10 +134,45 @@ int folderKind(FILE *fp, int level)
 
 enum BookmarkUse { kFolder, kNone, kGiven };
 
+// The headings waiting for their section's first content, outermost first.
+struct PendingHeading {
+    FILE *fp;
+    int level;
+    std::string text;
+};
+std::vector<PendingHeading> pendingHeadings;
+
+void heading(FILE *fp, int level, BookmarkUse use, int kind, const std::string &text);
+
+// Prints the waiting headings of fp (those of another list are dropped).
+void printPending(FILE *fp)
+{
+    const std::vector<PendingHeading> waiting = std::move(pendingHeadings);
+    pendingHeadings.clear();
+    for (const PendingHeading &h : waiting)
+        if (h.fp == fp)
+            heading(h.fp, h.level, kFolder, 0, h.text);
+}
+
+// Drops the waiting headings of level and deeper: their sections ended empty.
+void dropPendingFrom(int level)
+{
+    pendingHeadings.erase(std::remove_if(pendingHeadings.begin(), pendingHeadings.end(),
+                                         [level](const PendingHeading &h) { return h.level >= level; }),
+                          pendingHeadings.end());
+}
+
 void heading(FILE *fp, int level, BookmarkUse use, int kind, const std::string &text)
 {
     if (!fp || level < 0)
         return;
+    // A heading ends the empty sections of its level and deeper and is the first content of the
+    // sections above it.
+    if (!pendingHeadings.empty()) {
+        if (level > 0)
+            dropPendingFrom(level);
+        printPending(fp);
+    }
     if (use == kFolder)
         kind = folderKind(fp, level);
     if (level == 0) {
@@ -418,6 +455,7 @@ void Init_Pvl_Writer(int deepest, int code, int switches)
     textAfterBlank = (switches & 1) != 0;
     unnumbered = (switches & 2) != 0;
     openBookmark = -1;
+    pendingHeadings.clear();
 }
 
 void Set_Pvl_Heading_Widths(const int *codes)
@@ -458,6 +496,28 @@ void Print_Pvl_Heading(FILE *fp, int level, const char *format, ...)
     const std::string text = formatted(format, ap);
     va_end(ap);
     heading(fp, level, kFolder, 0, text);
+}
+
+void Print_Pvl_Heading_If_Content(FILE *fp, int level, const char *format, ...)
+{
+    if (!fp || level < 1)
+        return;
+    va_list ap;
+    va_start(ap, format);
+    const std::string text = formatted(format, ap);
+    va_end(ap);
+    dropPendingFrom(level);
+    pendingHeadings.push_back({fp, level, text});
+}
+
+void Print_Pvl_Pending_Headings(FILE *fp)
+{
+    printPending(fp);
+}
+
+void Drop_Pvl_Pending_Headings(void)
+{
+    pendingHeadings.clear();
 }
 
 void Print_Pvl_Heading_NoBookmark(FILE *fp, int level, const char *format, ...)

@@ -60,6 +60,13 @@ const char *Get_Pvl_Heading_Number(void);
 void Print_Pvl_Heading(FILE *fp, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 void Print_Pvl_Heading_NoBookmark(FILE *fp, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 void Print_Pvl_Heading_Bookmark(FILE *fp, int level, int kind, const char *format, ...) __attribute__((format(printf, 4, 5)));
+// A heading printed only when its section prints something: it waits for the next heading of
+// a deeper level (or Print_Pvl_Pending_Headings, before a section's text) and goes unprinted,
+// without a number, when a heading of its own or a higher level, Drop_Pvl_Pending_Headings or a
+// new list (Init_Pvl_Writer) comes first.
+void Print_Pvl_Heading_If_Content(FILE *fp, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
+void Print_Pvl_Pending_Headings(FILE *fp);
+void Drop_Pvl_Pending_Headings(void);
 // Counts a heading (counters, number, bookmark) without printing it.
 void Count_Pvl_Heading(FILE *fp, int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 void Close_Pvl_Bookmarks(FILE *fp);

@@ -116,9 +116,12 @@ bool DruAreaDialog::writePvlFile()
                 rotatePictureFile(picture.constData());
         }
     }
-    FILE *fp = print02::createListFile(tmp_pvl_file_name);
-    if (!fp)
+    print02::ListFile list(tmp_pvl_file_name);
+    FILE *fp = list.file();
+    if (!fp) {
+        print02::reportListNotCreated(tmp_pvl_file_name);
         return false;
+    }
     print02::beginList(fp, 0x380);
     Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Grafiken");
     if (ui->cbUeberAuto->isChecked())
@@ -129,6 +132,10 @@ bool DruAreaDialog::writePvlFile()
     if (ui->cbUnterAuto->isChecked())
         print02::writeCaptionLines(fp, true, ui->leUnter1->text(), ui->leUnter2->text(), ui->leUnter3->text());
     Close_Pvl_Bookmarks(fp);
-    std::fclose(fp);
+    // A short write (a full disk) gives no preview: the caller says "ABBRUCH".
+    if (!list.finish()) {
+        print02::reportListNotCreated(tmp_pvl_file_name);
+        return false;
+    }
     return true;
 }

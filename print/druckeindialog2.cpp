@@ -181,6 +181,19 @@ const std::vector<OptionWidget> &optionWidgets()
     return table;
 }
 
+// A load scale factor is shown doubled.
+int storedScale(int shown)
+{
+    return shown / 2;
+}
+
+// The extreme-value plots take the line plots' size.
+void followLinePlotSize(DRUCKEIN_DATA &o)
+{
+    o.extremePlotWidth = o.linePlotWidth;
+    o.extremePlotHeight = o.linePlotHeight;
+}
+
 bool isChecked(const QWidget *w)
 {
     if (const auto *box = qobject_cast<const QGroupBox *>(w))
@@ -229,6 +242,29 @@ void screenSource(const DRUCKSCREEN_DATA *s, QString *name, int *checkType)
 }
 
 } // namespace
+
+void setStandardPrintOptions(DRUCKEIN_DATA &o)
+{
+    for (const OptionWidget &f : optionWidgets()) {
+        if (!f.hasDefault)
+            continue;
+        switch (f.kind) {
+        case OptionWidget::Switch:
+            o.*f.word = f.defaultValue != 0 ? 1 : 0;
+            break;
+        case OptionWidget::Bit:
+            o.*f.word = f.defaultValue != 0 ? (o.*f.word | f.bit) : (o.*f.word & ~f.bit);
+            break;
+        case OptionWidget::Size:
+            o.*f.size = f.defaultValue;
+            break;
+        case OptionWidget::Scale:
+            o.*f.word = storedScale(static_cast<int>(f.defaultValue));
+            break;
+        }
+    }
+    followLinePlotSize(o);
+}
 
 DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *options)
     : QDialog(parent), ui(new Ui_DruckEinDialog2), options_(options)
@@ -443,12 +479,11 @@ void DruckEinDialog2::accept()
                 break;
             case OptionWidget::Scale:
                 if (const auto *box = qobject_cast<const QSpinBox *>(w))
-                    o.*f.word = box->value() / 2;
+                    o.*f.word = storedScale(box->value());
                 break;
             }
         }
-        o.extremePlotWidth = o.linePlotWidth;
-        o.extremePlotHeight = o.linePlotHeight;
+        followLinePlotSize(o);
         o.screenPlacement = ui->rbDruScreenKat->isChecked() ? 0 : 1;
         if (remarksConfirmed_)
             o.remarksText = remarks_;

@@ -16,6 +16,11 @@ class QWidget;
 class Ui_DruckEinDialog2;
 struct DRUCKEIN_DATA;
 
+// Writes the dialog's "Standardwerte" into the options as "Standardwerte" and OK store them;
+// an option without a standard value keeps its value, the remarks stay. A new component starts
+// with them.
+void setStandardPrintOptions(DRUCKEIN_DATA &options);
+
 class DruckEinDialog2 : public QDialog {
     Q_OBJECT
 public:

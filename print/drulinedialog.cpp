@@ -252,9 +252,12 @@ bool DruLineDialog::writePvlFile()
 {
     if (!record_)
         return false;
-    FILE *fp = print02::createListFile(tmp_pvl_file_name);
-    if (!fp)
+    print02::ListFile list(tmp_pvl_file_name);
+    FILE *fp = list.file();
+    if (!fp) {
+        print02::reportListNotCreated(tmp_pvl_file_name);
         return false;
+    }
     print02::beginList(fp, 0x280);
     Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Lastfallgrafiken");
     // Both caption groups are in the preview whatever their switches; the switches decide for
@@ -270,7 +273,11 @@ bool DruLineDialog::writePvlFile()
     }
     print02::writeCaptionLines(fp, true, ui->leUnter1->text(), ui->leUnter2->text(), ui->leUnter3->text());
     Close_Pvl_Bookmarks(fp);
-    std::fclose(fp);
+    // A short write (a full disk) gives no preview: the caller says "ABBRUCH".
+    if (!list.finish()) {
+        print02::reportListNotCreated(tmp_pvl_file_name);
+        return false;
+    }
     return true;
 }
 

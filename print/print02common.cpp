@@ -33,6 +33,10 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace print02 {
 
 const double *resultVector(APP_Result_Buffer *buffer, int row, int column, int *components)
@@ -200,15 +204,49 @@ ListCall previewCall(const QObject *sender, const QObject *viewer, const QObject
     return [](const char *, const char *) { return 0; };
 }
 
-FILE *createListFile(const QString &name)
+ListFile::ListFile(const QString &name) : target_(QFile::encodeName(name).toStdString())
 {
-    const QByteArray file = QFile::encodeName(name);
-    FILE *fp = std::fopen(file.constData(), "w");
-    if (!fp) {
-        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", file.constData());
-        std::fflush(stdout);
+    std::string pattern = target_ + ".tmp-XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return;
+    temp_ = pattern;
+    fp_ = fdopen(fd, "w");
+    if (!fp_) {
+        close(fd);
+        unlink(temp_.c_str());
     }
-    return fp;
+}
+
+ListFile::~ListFile()
+{
+    if (fp_) {
+        std::fclose(fp_);
+        unlink(temp_.c_str());
+    }
+}
+
+bool ListFile::finish()
+{
+    if (!fp_)
+        return false;
+    bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
+    ok = std::fclose(fp_) == 0 && ok;
+    fp_ = nullptr;
+    // The list keeps the permissions of a file the user created.
+    const mode_t mask = umask(0);
+    umask(mask);
+    ok = ok && chmod(temp_.c_str(), 0644 & ~mask) == 0;
+    ok = ok && std::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (!ok)
+        unlink(temp_.c_str());
+    return ok;
+}
+
+void reportListNotCreated(const QString &name)
+{
+    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", QFile::encodeName(name).constData());
+    std::fflush(stdout);
 }
 
 namespace {

@@ -39,9 +39,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,64 +77,9 @@ void printLoadTypeLegend(FILE *fp)
     Fprintf_If_Open(Grafic_File, " -1\n");
 }
 
-// The list is written under a temporary name beside it and renamed over it only when complete,
-// so that a failed write keeps the previous list.
-class ListFile {
-public:
-    explicit ListFile(const QString &name) : target_(QFile::encodeName(name).toStdString())
-    {
-        std::string pattern = target_ + ".tmp-XXXXXX";
-        const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
-            return;
-        temp_ = pattern;
-        fp_ = fdopen(fd, "w");
-        if (!fp_) {
-            close(fd);
-            unlink(temp_.c_str());
-        }
-    }
-    ~ListFile()
-    {
-        if (fp_) {
-            std::fclose(fp_);
-            unlink(temp_.c_str());
-        }
-    }
-    ListFile(const ListFile &) = delete;
-    ListFile &operator=(const ListFile &) = delete;
-
-    FILE *file() const { return fp_; }
-    // Closes the file; true when everything was written and the list replaced.
-    bool finish()
-    {
-        bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
-        ok = std::fclose(fp_) == 0 && ok;
-        fp_ = nullptr;
-        // The list keeps the permissions of a file the user created.
-        ok = ok && chmod(temp_.c_str(), 0644 & ~currentUmask()) == 0;
-        ok = ok && std::rename(temp_.c_str(), target_.c_str()) == 0;
-        if (!ok)
-            unlink(temp_.c_str());
-        return ok;
-    }
-
-private:
-    static mode_t currentUmask()
-    {
-        const mode_t m = umask(0);
-        umask(m);
-        return m;
-    }
-    std::string target_;
-    std::string temp_;
-    FILE *fp_ = nullptr;
-};
-
 void reportListNotCreated()
 {
-    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", QFile::encodeName(pvl_file_name).constData());
-    std::fflush(stdout);
+    print02::reportListNotCreated(pvl_file_name);
 }
 
 // The viewer or the printer on the list.
@@ -161,7 +103,7 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         ~RestoreConsole() { Set_Message_Console(mode); }
     } restore{console};
 
-    ListFile list(pvl_file_name);
+    print02::ListFile list(pvl_file_name);
     FILE *fp = list.file();
     if (!fp) {
         reportListNotCreated();
@@ -201,13 +143,16 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
     printLoadTree(fp);
     Print_Pvl_Heading(fp, 1, "%s", "Nachweise");
     Print_Nachweise(fp);
+    // A chapter or a check with nothing to print writes no heading.
     if (druckEinData.printLoadCaseResults && (calc_state & 0x08)) {
-        Print_Pvl_Heading(fp, 1, "%s", "Lastfallergebnisse");
+        Print_Pvl_Heading_If_Content(fp, 1, "%s", "Lastfallergebnisse");
         printLoadCaseChapter(fp);
+        Drop_Pvl_Pending_Headings();
     }
     if (calc_state & 0x10) {
-        Print_Pvl_Heading(fp, 1, "%s", "Nachweisergebnisse");
+        Print_Pvl_Heading_If_Content(fp, 1, "%s", "Nachweisergebnisse");
         printCheckChapter(fp);
+        Drop_Pvl_Pending_Headings();
     }
     printSelectedGraphics(fp);
     if (druckEinData.printDetailPoints && hasDetailPoints() == 1) {
@@ -268,9 +213,11 @@ void MEBA95_DATA::printCheckChapter(FILE *fp)
         Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
         if (!n)
             continue;
-        Print_Pvl_Heading(fp, 2, "%s", n->head.name ? n->head.name : "");
-        if (Get_Nachweis_Typ(n) == 224 && !joints.isEmpty())
+        Print_Pvl_Heading_If_Content(fp, 2, "%s", n->head.name ? n->head.name : "");
+        if (Get_Nachweis_Typ(n) == 224 && !joints.isEmpty()) {
+            Print_Pvl_Pending_Headings(fp);
             Print_Pvl_Text(fp, "\316" "bAchtung! Fugen werden im Brandfall nicht nachgewiesen!\316r");
+        }
         printCheckAreaResults(fp, n);
         printCheckPointResults(fp, n);
         int layout = 0, row = 0;
@@ -292,8 +239,4 @@ void MEBA95_DATA::Print_PvlPrint()
     printServiceCalls() << QStringLiteral("Print_PvlPrint");
     handOver(Quick_PVL_Print);
 }
-
-// ---- Diagram and contour blocks -------------------------------------------------------------
-// The result diagrams of joints come with their own writer; until then these blocks write
-// nothing.
 

@@ -894,8 +894,8 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
     const float w = float(o.extremePlotWidth), h = float(o.extremePlotHeight);
     std::vector<std::vector<Diagram>> forces, deformations;
     if (type == 221) {
-        forces = jointParts({{6, 18, "0 1 2\n pl [[kN/m]\n min/max\n%.3lf / %.3lf"},
-                             {7, 19, "0 1 2\n pm [[kN/m]\n min/max\n%.3lf / %.3lf"},
+        forces = jointParts({{6, 18, "0 1 2\n pl [kN/m]\n min/max\n%.3lf / %.3lf"},
+                             {7, 19, "0 1 2\n pm [kN/m]\n min/max\n%.3lf / %.3lf"},
                              {11, 23, "0 1 2\n mn [kNm/m]\n min/max\n%.3lf / %.3lf"}},
                             {{8, 20, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf"},
                              {9, 21, "0 1 2\n ml [kNm/m]\n min/max\n%.3lf / %.3lf"},

@@ -75,9 +75,29 @@ void writeAndHandOver(const QString &listFile, const QString &failureText, const
 using ListCall = int (*)(const char *, const char *);
 ListCall previewCall(const QObject *sender, const QObject *viewer, const QObject *printer);
 
-// Creates the list file for writing; when it cannot be created the standard-output line
-// "Fehler: Druckdatei: <name> konnte nicht angelegt werden" and null.
-FILE *createListFile(const QString &name);
+// A print list written under a temporary name beside it and renamed over it only when
+// complete, so that a failed write (a full disk) keeps the previous list and is never taken for
+// a whole one. file() is null when the temporary file cannot be made; a list not finished is
+// removed.
+class ListFile {
+public:
+    explicit ListFile(const QString &name);
+    ~ListFile();
+    ListFile(const ListFile &) = delete;
+    ListFile &operator=(const ListFile &) = delete;
+
+    FILE *file() const { return fp_; }
+    // Closes the file; true when everything was written and the list replaced.
+    bool finish();
+
+private:
+    std::string target_;
+    std::string temp_;
+    FILE *fp_ = nullptr;
+};
+
+// The standard-output line "Fehler: Druckdatei: <name> konnte nicht angelegt werden".
+void reportListNotCreated(const QString &name);
 
 // The question before a table row is deleted: while *warning is on, the box with the question,
 // Ok and Cancel (Ok the default) and the check box "Diese Warnung nicht mehr anzeigen" (translated

@@ -1,11 +1,11 @@
 // The entry points of the detail-kind modules that the frame dispatches to, their default
 // detail-point records and the support rule of the load-case kind hook.
 //
-// The kind modules with their checks complete these functions; until then an entry runs no
-// checks (the run still builds each kind's load-case buffer before it dispatches) and the default
-// records are plain static records. The area kind (kind 1) checks the panel with the data
-// layer's checks: its entries are defined there (tqvsbnw/calc/areakind.h) and installed into the
-// frame's entry table by installDesignRunSources.
+// The member entries (memberkind.cpp) and the support and joint entries (supportkinds.cpp) run
+// their kinds' checks; the default records are plain static records. The area kind (kind 1)
+// checks the panel with the data layer's checks: its entries are defined there
+// (tqvsbnw/calc/areakind.h) and installed into the frame's entry table by
+// installDesignRunSources.
 #pragma once
 
 struct APP_DetailPoint;

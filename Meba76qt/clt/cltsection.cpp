@@ -200,6 +200,22 @@ void cltThicknessSums(KOLP_AUFBAU *a)
     a->d_gesamt = dx + dy;
 }
 
+bool cltOwnLayupDefaults(KOLP_AUFBAU *a)
+{
+    bool strength = false;
+    auto fill = [](double &value, double standard) {
+        if (value > 0.0)
+            return false;
+        value = standard;
+        return true;
+    };
+    strength = fill(a->f_v, 2.5) || strength;
+    strength = fill(a->f_r, 1.0) || strength;
+    strength = fill(a->f_tor, 2.5) || strength;
+    fill(a->beta_n, 0.7);
+    return strength;
+}
+
 void cltSectionValues(KOLP_AUFBAU *a)
 {
     if (!a)

@@ -62,6 +62,14 @@ double cltShearCorrectionY(const KOLP_AUFBAU *a);
 // 0.25), d_x and d_y (the x and the y layers), d_gesamt = d_x + d_y; all 0 without layers.
 void cltThicknessSums(KOLP_AUFBAU *a);
 
+// The product values a new own layup starts with, which its layers do not give: the in-plane
+// shear strength f_v,k 2.5, the rolling shear strength f_R,k 1.0 and the torsional shear strength
+// of the glued crossings f_tor,k 2.5 N/mm2 (typical values of the catalogue's product lines,
+// which the user checks against the product's approval) and the notional charring rate beta_n
+// 0.7 mm/min. Sets each of these four that is not
+// positive and keeps a value given; returns true when it set one of the three strengths.
+bool cltOwnLayupDefaults(KOLP_AUFBAU *a);
+
 // Computes every derived field of a free layup in place: layer moduli and strengths from the
 // material tables (no product rule), GA, d_x, d_y, d_gesamt (0 without layers), centroids and
 // positions, static moments and both shear correction factors.

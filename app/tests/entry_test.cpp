@@ -9,9 +9,11 @@
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
 #include "fe/kolpnet.h"
+#include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "model/programfolders.h"
+#include "model/tests/printoptionfields.h"
 #include "nad/naddisplay.h"
 #include "nad/nadprint.h"
 #include "nad/naselectdialog.h"
@@ -42,6 +44,7 @@
 #include <QStandardItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -73,11 +76,22 @@ std::pair<QString, int> runProgram(const QString &folder, const QStringList &arg
     return {QString::fromLocal8Bit(p.readAllStandardOutput()), p.exitCode()};
 }
 
+// The example's detail point: the place of the largest utilisation of its check (model mm), 400
+// mm above the window near its left edge, where the load of the top edge runs round the window
+// (U 0.240; the net node nearest to it, as ShippedExampleCalculates finds by hand).
+const struct {
+    const char *name;
+    double x, y;
+} kExamplePoint = {"\xc3\x9c" "ber dem Fenster", -500.0, -1000.0};
+
 // The example wall: 4000 x 2800 with a 1200 x 1200 window in the middle, 600 mm above the
 // foot, and a line support along the foot (y grows downwards: the foot is y = +1400). Load case
-// 1 ("Auflast", permanent) is 20 kN/m in y along the top edge, load case 2 ("Wind", variable)
-// 5 kN/m in x along the left edge; the check "Tragfähigkeit" (221) extremizes 1.0/1.35 G and
-// 0/1.5 W.
+// 1 ("Auflast" of the permanent action "Auflast") is 20 kN/m in y along the top edge, load case
+// 2 ("Wind von links" of the variable action "Wind", category wind loads) 5 kN/m in x along the
+// left edge; the check "Tragfähigkeit" (221) extremizes 1.0/1.35 G and 0/1.5 W. The print
+// options are the print settings' "Standardwerte" (the check's utilisation contours among them),
+// and a detail point of the check level "maximal" at the place of the largest utilisation prints
+// the check's formula lines.
 void fillExampleWall()
 {
     MEBA95_DATA &d = meba95_data;
@@ -87,9 +101,9 @@ void fillExampleWall()
     d.lineSupports << new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
 
     EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
-    Einwirkung *g = New_Einwirkung(actions, 0, 1, 1, 1, 10, "Eigengewicht und Auflast", 0, nullptr);
+    Einwirkung *g = New_Einwirkung(actions, 0, 1, 1, 1, 10, "Auflast", 0, nullptr);
     New_Lastfall(g, 1, 1, 11, "Auflast", 0, nullptr, nullptr);
-    Einwirkung *w = New_Einwirkung(actions, 1, 2, 1, 2, 12, "Wind", 0, nullptr);
+    Einwirkung *w = New_Einwirkung(actions, 1, 2, 8, 2, 12, "Wind", 0, nullptr);
     w->duration = 3;
     New_Lastfall(w, 1, 2, 13, "Wind von links", 0, nullptr, nullptr);
     Global_EinwirkungsGruppe = actions;
@@ -110,6 +124,10 @@ void fillExampleWall()
     Add_Extremierung_Zeile(e, 1, g, 1.0, 1.35, 1.0, 1.0);
     Add_Extremierung_Zeile(e, 1, w, 0.0, 1.5, 0.6, 1.0);
     Global_NachweisGruppe = checks;
+
+    setStandardPrintOptions(d.druckEinData);
+    d.detailPoints << new DetailPunkt(nullptr, QString::fromUtf8(kExamplePoint.name), 0, 2, kExamplePoint.x,
+                                      kExamplePoint.y, 0.0);
 }
 
 // The largest utilisation of check 221 at its node by hand, from the node's forces of the two
@@ -312,6 +330,13 @@ TEST_F(WindowTest, NewComponentOpensWallSettingsWithoutCancelBeforeTheWindowShow
     EXPECT_TRUE(seen);
     EXPECT_TRUE(w->startCancelled);
     EXPECT_FALSE(w->isVisible());
+    // The new component prints as the print settings' "Standardwerte" say (its check results with
+    // the utilisation contours), not with every option off.
+    DRUCKEIN_DATA standard;
+    setStandardPrintOptions(standard);
+    const DRUCKEIN_DATA &o = meba95_data.druckEinData;
+    EXPECT_EQ(o.ulsAreaFlags, 0x29);
+    expectSamePrintOptions(o, standard);
 }
 
 TEST_F(WindowTest, ApplicationNumberChoosesTheModeOfANewComponentOnly)
@@ -379,7 +404,7 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     // Its opening and its line support show in the tree and the scene.
     EXPECT_EQ(w->lochGroup->rowCount(), 1);
     EXPECT_EQ(w->lineSupportGroup->rowCount(), 1);
-    EXPECT_EQ(w->scene->items().size(), 5);  // wall, opening, support, two line loads
+    EXPECT_EQ(w->scene->items().size(), 6);  // wall, opening, support, two line loads, detail point
     KVTScriptClear();
     w.reset();
     dropExampleChecks();
@@ -545,6 +570,13 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_GT(largest, 0.0);
     EXPECT_LT(largest, 99.9);
     expectGoverningUtilisationByHand(*area, *summary);
+    // The example's detail point of level "maximal" stands on the node of the largest
+    // utilisation, so that the print list gives the formula lines of the governing place.
+    ASSERT_EQ(meba95_data.detailPoints.size(), 1);
+    const DetailPunkt *point = meba95_data.detailPoints[0];
+    EXPECT_EQ(point->level, 2);
+    ASSERT_GE(point->linkId, 0);
+    EXPECT_NEAR(summary->values[size_t(point->linkId) * summary->ncomp + 36], largest, 1e-12);
 
     // A steel beam and the check of steel and aluminium beams, whose section the run cannot
     // build (the component's data folder holds no profile table): the status names the
@@ -625,15 +657,18 @@ TEST_F(WindowTest, ShippedExamplePrintList)
         at = reactionAt;
     }
 
-    // One level-2 heading of the check among the check results.
+    // One level-2 heading of the check among the check results, its contour block under it.
     const size_t checksAt = list.find(". Nachweisergebnisse");
     const size_t summaryAt = list.find(". Zusammenfassung");
     ASSERT_TRUE(checksAt != std::string::npos && summaryAt != std::string::npos && checksAt < summaryAt);
     const std::string checkChapter = list.substr(checksAt, summaryAt - checksAt);
     size_t headings = 0;
-    for (size_t p = checkChapter.find("\316H\316@"); p != std::string::npos; p = checkChapter.find("\316H\316@", p + 1))
-        headings += checkChapter.compare(checkChapter.find(". ", p) + 2, 13, "Tragf\204higkeit") == 0;
+    for (size_t p = checkChapter.find("\316H\316@"); p != std::string::npos; p = checkChapter.find("\316H\316@", p + 1)) {
+        const size_t text = checkChapter.find(". ", p) + 2;
+        headings += checkChapter.compare(text, 15, "Tragf\204higkeit\316r") == 0;
+    }
     EXPECT_EQ(headings, 1u);
+    EXPECT_NE(checkChapter.find("Tragf\204higkeit Fl\204chenergebnisse"), std::string::npos);
 
     // The summary: the component's largest utilisation, which the check summary of the nodes holds.
     const APP_Result_Buffer *summary = nullptr;
@@ -874,13 +909,23 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     text.start(pdftotext, {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // The check chapter shows where and why: the utilisation contours of the check, then the
+    // formula lines of the detail point at the governing place, whose largest utilisation is the
+    // component's.
     int previous = -1;
-    for (const char *chapter : {"Lastfallergebnisse", "Lastsummen", "Nachweisergebnisse", "Zusammenfassung",
-                                "Gesamtausnutzung aller Nachweise"}) {
-        const int at = words.indexOf(QLatin1String(chapter));
+    for (const char *chapter : {"Lastfallergebnisse", "Lastsummen", "Nachweisergebnisse",
+                                "Tragf\u00e4higkeit Fl\u00e4chenergebnisse", "Gesamtausnutzung U",
+                                "Detailnachweispunkte", "Nachweis der Lastkombinationen", "fv,d =",
+                                "Max. Ausnutzung: U =", "Zusammenfassung", "Gesamtausnutzung aller Nachweise"}) {
+        const int at = words.indexOf(QString::fromUtf8(chapter), previous + 1);
         EXPECT_GT(at, previous) << chapter;
         previous = std::max(previous, at);
     }
+    const QRegularExpression pointMaximum(QStringLiteral("Max\\. Ausnutzung: U = ([0-9.]+)"));
+    const QRegularExpression overall(QStringLiteral("u\\s*max,Ges\\s*= ([0-9.]+)"));
+    const QRegularExpressionMatch point = pointMaximum.match(words), total = overall.match(words);
+    ASSERT_TRUE(point.hasMatch() && total.hasMatch()) << words.toStdString();
+    EXPECT_EQ(point.captured(1), total.captured(1));
 }
 
 // A mechanism in the window: the example's only line support made free along its length holds

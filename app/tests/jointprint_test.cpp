@@ -90,7 +90,10 @@ std::vector<PvlBlock> blockTables(const PvlDocument &doc, const std::string &tit
     bool inBlock = false;
     for (const PvlBlock &b : doc.blocks()) {
         const std::string first = b.lines.empty() ? std::string() : b.lines.front();
-        if (b.kind == PvlBlock::Paragraph && first.find("\316H") != std::string::npos) {
+        // A heading paragraph ends the block: levels 2 and deeper in bold ("\316H"), level 1 by
+        // its number ("\316@"), such as the detail points' chapter after the check results.
+        if (b.kind == PvlBlock::Paragraph &&
+            (first.find("\316H") != std::string::npos || first.find("\316@") != std::string::npos)) {
             if (inBlock)
                 break;
             inBlock = first.find(title) != std::string::npos;
@@ -234,7 +237,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ASSERT_NE(chapter, std::string::npos);
         const std::string joints = list.substr(chapter);
         EXPECT_EQ(occurrences(joints, "Bemessungsschnittgr\224\341en min/max Stoss"), 1u);
-        EXPECT_NE(joints.find("pl [[kN/m]"), std::string::npos);
+        EXPECT_NE(joints.find("pl [kN/m]"), std::string::npos);
         // The largest values along the joint in the labels of the check diagrams: U_VM the
         // governing U_f, U_Deckbr the governing U_b.
         EXPECT_EQ(occurrences(joints, "Bemessungsergebnisse Stoss"), 1u);

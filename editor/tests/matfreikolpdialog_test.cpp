@@ -183,6 +183,23 @@ TEST_F(MatfreiTest, LoadsTheRecordAndAddsRowsByIndex)
     EXPECT_DOUBLE_EQ(d.ui->sb_summe_d->value(), 999.0);
 }
 
+// A new own layup (no product values yet) shows the standard values and OK stores them, so
+// that no check rates it against a strength of zero; values given stay (above).
+TEST_F(MatfreiTest, NewLayupStartsWithTheStandardValues)
+{
+    KOLP_AUFBAU fresh{};
+    MatfreiKolpDialog d(nullptr, &fresh);
+    EXPECT_DOUBLE_EQ(d.ui->sb_schubfestigkeit->value(), 2.5);
+    EXPECT_DOUBLE_EQ(d.ui->sb_rollschubfestigkeit->value(), 1.0);
+    EXPECT_DOUBLE_EQ(d.ui->sb_torsionsschubfestigkeit->value(), 2.5);
+    EXPECT_DOUBLE_EQ(d.ui->sb_beta->value(), 0.7);
+    d.storedata();
+    EXPECT_DOUBLE_EQ(fresh.f_v, 2.5);
+    EXPECT_DOUBLE_EQ(fresh.f_r, 1.0);
+    EXPECT_DOUBLE_EQ(fresh.f_tor, 2.5);
+    EXPECT_DOUBLE_EQ(fresh.beta_n, 0.7);
+}
+
 TEST_F(MatfreiTest, ChoosingHardwoodPutsItsFirstGrade)
 {
     MatfreiKolpDialog d(nullptr, &record);

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tests/printoptionfields.h"
 #include "model/tests/projectreset.h"
 
 #include <cmath>
@@ -998,6 +999,41 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     EXPECT_EQ(readAll(data_file_name), first);
 }
 
+// Every field of the print options set to its own value, none a default: saved and reopened,
+// each comes back (the check-result words of force results, ULS areas and ULS point supports
+// among them, which once were not written).
+TEST_F(DataFile, PrintOptionsComeBackFieldByField)
+{
+    DRUCKEIN_DATA &p = meba95_data.druckEinData;
+    int k = 0;
+    for (const PrintOptionField &f : printOptionFields()) {
+        ++k;
+        if (f.word)
+            p.*f.word = 1000 + k;
+        else
+            p.*f.size = 1.25 + 0.5 * k;
+    }
+    p.remarksText = QStringLiteral("Vorbemerkung");
+    const DRUCKEIN_DATA written = p;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    resetProject();
+    ASSERT_EQ(meba95_data.read_data(), 51);
+    expectSamePrintOptions(p, written);
+    EXPECT_EQ(p.remarksText, written.remarksText);
+
+    // The values the user set: force results on, ULS areas 0x29, ULS point supports 0x01.
+    resetProject();
+    p.printForceResults = 1;
+    p.ulsAreaFlags = 0x29;
+    p.ulsPointSupportFlags = 0x01;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    resetProject();
+    ASSERT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(p.printForceResults, 1);
+    EXPECT_EQ(p.ulsAreaFlags, 0x29);
+    EXPECT_EQ(p.ulsPointSupportFlags, 0x01);
+}
+
 TEST_F(DataFile, LoadStructureRoundTrips)
 {
     // Two actions; a folder whose parent follows it; a load case in the child folder.
@@ -1346,17 +1382,19 @@ TEST_F(DataFile, OlderVersions)
         // Before version 27 the service class goes into the check definition.
         EXPECT_EQ(serviceIndex, v >= 7 && v < 27 ? 1 : -7);
     }
-    // The layup's product values from version 51 on; before, the reset layup's.
+    // The layup's product values from version 51 on; before, the strengths and the charring
+    // rate of a new own layup (told only when the wall uses the own layup, which it does not
+    // here).
     for (int v : {30, 50, 51}) {
         SCOPED_TRACE(v);
         resetProject();
         writeAll(data_file_name, oldFile(v));
-        ASSERT_EQ(meba95_data.read_data(), v);
+        EXPECT_EQ(countBoxes([v] { ASSERT_EQ(meba95_data.read_data(), v); }), 0);
         const KOLP_AUFBAU &a = meba95_data.wall.layup;
-        EXPECT_DOUBLE_EQ(a.f_v, v >= 51 ? 2.5 : 0.0);
-        EXPECT_DOUBLE_EQ(a.f_r, v >= 51 ? 1.2 : 0.0);
-        EXPECT_DOUBLE_EQ(a.f_tor, v >= 51 ? 2.0 : 0.0);
-        EXPECT_DOUBLE_EQ(a.beta_n, v >= 51 ? 0.7 : 0.0);
+        EXPECT_DOUBLE_EQ(a.f_v, 2.5);
+        EXPECT_DOUBLE_EQ(a.f_r, v >= 51 ? 1.2 : 1.0);
+        EXPECT_DOUBLE_EQ(a.f_tor, v >= 51 ? 2.0 : 2.5);
+        EXPECT_DOUBLE_EQ(a.beta_n, 0.7);
         EXPECT_DOUBLE_EQ(a.G_R, v >= 51 ? 50000.0 : 0.0);
         EXPECT_EQ(a.klebstoff_temp, v >= 51 ? 1 : 0);
     }

@@ -79,6 +79,44 @@ TEST_F(PvlWriter, HeadingNumbersAndBookmarks)
     });
 }
 
+// Headings of sections that may stay empty: written, with their number, only when a heading of
+// a deeper level (or the section's text) follows; an empty section takes no number.
+TEST_F(PvlWriter, HeadingsOfEmptySectionsAreNotWritten)
+{
+    const std::string bytes = bytesOf([](FILE *fp) {
+        Print_Pvl_Heading(fp, 1, "Eingabe");
+        Print_Pvl_Heading_If_Content(fp, 1, "Ergebnisse");
+        Print_Pvl_Heading_If_Content(fp, 2, "Leer A");
+        Print_Pvl_Heading_If_Content(fp, 2, "Voll B");
+        Print_Pvl_Heading(fp, 3, "Tabelle");
+        EXPECT_STREQ(Get_Pvl_Heading_Number(), "2.1.1.");
+        Print_Pvl_Heading_If_Content(fp, 2, "Leer C");
+        Print_Pvl_Heading_If_Content(fp, 2, "Text D");
+        Print_Pvl_Pending_Headings(fp);
+        EXPECT_STREQ(Get_Pvl_Heading_Number(), "2.2.");
+        Print_Pvl_Heading_If_Content(fp, 1, "Leeres Kapitel");
+        Print_Pvl_Heading_If_Content(fp, 2, "Leer E");
+        Print_Pvl_Heading(fp, 1, "Zusammenfassung");
+        EXPECT_STREQ(Get_Pvl_Heading_Number(), "3.");
+        Print_Pvl_Heading_If_Content(fp, 1, "Am Ende verworfen");
+        Drop_Pvl_Pending_Headings();
+        Print_Pvl_Heading(fp, 2, "Anhang");
+        EXPECT_STREQ(Get_Pvl_Heading_Number(), "3.1.");
+    });
+    for (const char *written : {"1.\316tEingabe", "2.\316tErgebnisse", "2.1.\316tVoll B", "2.1.1.\316tTabelle",
+                                "2.2.\316tText D", "3.\316tZusammenfassung", "3.1.\316tAnhang"})
+        EXPECT_EQ(countOf(bytes, written), 1u) << written;
+    for (const char *dropped : {"Leer", "Leeres Kapitel", "verworfen"})
+        EXPECT_EQ(countOf(bytes, dropped), 0u) << dropped;
+    EXPECT_LT(bytes.find("Ergebnisse"), bytes.find("Voll B"));
+    EXPECT_LT(bytes.find("Voll B"), bytes.find("Tabelle"));
+
+    // A new list forgets a heading still waiting.
+    bytesOf([](FILE *fp) { Print_Pvl_Heading_If_Content(fp, 1, "Alt"); });
+    Init_Pvl_Writer(3, 1, 0);
+    EXPECT_EQ(countOf(bytesOf([](FILE *fp) { Print_Pvl_Heading(fp, 2, "Neu"); }), "Alt"), 0u);
+}
+
 TEST_F(PvlWriter, LevelOneHeadingBytes)
 {
     const std::string bytes = bytesOf([](FILE *fp) { Print_Pvl_Heading(fp, 1, "%s", "Eingabe"); });

@@ -289,4 +289,19 @@ TEST_F(AreaDialog, ListThatCannotBeCreatedIsReported)
     EXPECT_EQ(record->graphicWidth, 12.0);
 }
 
+// A preview that cannot be written to its end (the file size limit stands for a full disk) is no
+// preview: "ABBRUCH", no viewer, the previous preview kept whole, the dialog open.
+TEST_F(AreaDialog, ShortWriteIsReportedNotShown)
+{
+    const std::string whole = preview();
+    ASSERT_GT(whole.size(), 200u);
+    dialog->show();
+    ui->leUber1->setText(QStringLiteral("neu"));
+    const auto [title, views] = previewOnAFullDisk(ui->pbViewer);
+    EXPECT_EQ(title, QStringLiteral("ABBRUCH"));
+    EXPECT_EQ(views, 0);
+    EXPECT_EQ(list(), whole);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
+#include "model/tests/printoptionfields.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "print/druareadialog.h"
@@ -593,6 +594,42 @@ TEST_F(PrintSettings, RestoreDefaultsThenOkStoresTheDefaults)
     for (const auto &s : sizes)
         EXPECT_EQ(s.value, s.expected) << s.name;
     EXPECT_EQ(o.remarksText, QStringLiteral("gespeichert"));
+}
+
+// The standard options a new component starts with are the record that "Standardwerte" and OK
+// store, field by field, from any record (fields without a standard value keep theirs).
+TEST_F(PrintSettings, StandardOptionsAreWhatStandardwerteAndOkStore)
+{
+    for (int start : {0, 1}) {
+        SCOPED_TRACE(start);
+        DRUCKEIN_DATA base;
+        int k = 0;
+        if (start == 1) {
+            // Switches alternate on and off; sizes differ from every standard size.
+            for (const PrintOptionField &f : printOptionFields()) {
+                ++k;
+                if (f.word)
+                    base.*f.word = k % 2;
+                else
+                    base.*f.size = 4.0 + 0.25 * k;
+            }
+            base.ulsAreaFlags = 0x100 | 0x02;      // a bit no widget owns, a bit the standard clears
+            base.deflectionAreaFlags = 0x01 | 0x08;  // the print bit without standard value stays
+        }
+        DRUCKEIN_DATA standard = base;
+        setStandardPrintOptions(standard);
+        meba95_data.druckEinData = base;
+        auto d = open();
+        d->ui->buttonBox->button(QDialogButtonBox::RestoreDefaults)->click();
+        d->accept();
+        expectSamePrintOptions(meba95_data.druckEinData, standard);
+    }
+    // A new record gets the check results and the utilisation contours of the load-bearing check.
+    DRUCKEIN_DATA fresh;
+    setStandardPrintOptions(fresh);
+    EXPECT_EQ(fresh.printUlsResults, 1);
+    EXPECT_EQ(fresh.ulsAreaFlags, 0x29);
+    EXPECT_EQ(fresh.printDetailPoints, 1);
 }
 
 TEST_F(PrintSettings, RemarksEditor)

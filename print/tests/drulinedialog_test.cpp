@@ -352,6 +352,21 @@ TEST_F(LineDialog, ViewerButtonAndAListThatCannotBeCreated)
     EXPECT_TRUE(dialog->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/drulinedialog.png")));
 }
 
+// A preview cut short by a full disk (the file size limit) is no preview: "ABBRUCH", no viewer,
+// the previous preview kept whole.
+TEST_F(LineDialog, ShortWriteIsReportedNotShown)
+{
+    openCutLine();
+    const std::string whole = preview();
+    ASSERT_GT(whole.size(), 200u);
+    dialog->show();
+    const auto [title, views] = previewOnAFullDisk(ui->pbViewer);
+    EXPECT_EQ(title, QStringLiteral("ABBRUCH"));
+    EXPECT_EQ(views, 0);
+    EXPECT_EQ(fileBytes(QFile::encodeName(tmp_pvl_file_name).toStdString()), whole);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST(CutLinePlotValues, SegmentsOfTheCurrentDiagram)
 {
     KOLP_CUTLINE c(1);

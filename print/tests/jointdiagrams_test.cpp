@@ -242,10 +242,11 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     joint()->connectionType = 3;
     meba95_data.druckEinData.ulsJointFlags = 0x28;
     std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
-    EXPECT_NE(inOrder(out, {text("Bemessungsschnittgr\224\341en min/max Sto\341"), text("pl [[kN/m]"),
-                            text("-3.500 / 7.250"), text("mn [kNm/m]"), text("Bemessungsergebnisse Sto\341"),
+    EXPECT_NE(inOrder(out, {text("Bemessungsschnittgr\224\341en min/max Sto\341"), text("pl [kN/m]"),
+                            text("-3.500 / 7.250"), text("pm [kN/m]"), text("mn [kNm/m]"), text("Bemessungsergebnisse Sto\341"),
                             text("U [-]"), text("0.950")}),
               std::string::npos);
+    EXPECT_FALSE(has(out, "[[")) << "one bracket around each unit";
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
     APP_Result_Buffer *f = checkBuffer(999);

@@ -16,6 +16,10 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "testdata/support/tempdir.h"
 
+#include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QList>
@@ -26,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -34,7 +39,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 struct Polygon {
     int n;
@@ -76,6 +84,38 @@ inline std::string fileBytes(const std::string &path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Runs fn with the process's file size limit at bytes (a full disk for every file written in
+// it; the signal of an exceeded limit ignored, so that the write fails instead).
+template <class Fn>
+void withFileSizeLimit(rlim_t bytes, Fn fn)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    fn();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+}
+
+// Clicks a preview's viewer button while the disk is full (a file size limit of 100 bytes):
+// the title of the box it showed (empty without one) and the count of viewer calls it made.
+inline std::pair<QString, int> previewOnAFullDisk(QAbstractButton *viewer)
+{
+    QString title;
+    kvt::scriptAction([&title](QWidget *box) {
+        title = box->windowTitle();
+        return 0;
+    });
+    const int views = Count_PVL_View_Calls();
+    testing::internal::CaptureStdout();
+    withFileSizeLimit(100, [viewer] { viewer->click(); });
+    testing::internal::GetCapturedStdout();
+    return {title, Count_PVL_View_Calls() - views};
 }
 
 // The graphics of a laid-out print list: each graphic item with its page's shapes.

@@ -136,13 +136,16 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
     d.calc_state = 0x08 | 0x10;
     std::string b = list();
     EXPECT_NE(inOrder(b, {heading("Lastfallergebnisse"), heading("Punktlagerergebnisse"), heading("Lastsummen"),
-                          heading("1 : Eigengewicht"), heading("Nachweisergebnisse"),
-                          heading(uls->head.name), heading(fire->head.name), heading("Zusammenfassung")}),
+                          heading("1 : Eigengewicht"), heading("Zusammenfassung")}),
               std::string::npos);
     // Level 1 for the sums, level 2 for the blocks before them (numbers 5.1. and 6.).
     EXPECT_TRUE(has(b, "\316@5.1. Punktlagerergebnisse"));
     EXPECT_TRUE(has(b, "\316@6. Lastsummen"));
     EXPECT_FALSE(has(b, "Brandfall"));
+    // Checks with nothing to print (no result blocks asked for): no chapter, no check heading; the
+    // summary follows as chapter 7.
+    EXPECT_FALSE(has(b, "Nachweisergebnisse"));
+    EXPECT_TRUE(has(b, "\316@7. Zusammenfassung"));
     // The fire warning only where joints exist; the load-case chapter only when asked for.
     d.joints << new KOLP_FUGE(-2500, 0, 2500, 0, 1, nullptr);
     d.druckEinData.printLoadCaseResults = 0;
@@ -150,7 +153,12 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
     d.druckEinData.printDetailPoints = 1;
     b = list();
     EXPECT_FALSE(has(b, "Lastfallergebnisse"));
-    EXPECT_NE(inOrder(b, {heading(fire->head.name),
+    // The fire check's warning is its content: the chapter and the fire check's heading, not the
+    // empty load-bearing check's.
+    const size_t chapter = b.find(heading("Nachweisergebnisse"));
+    ASSERT_NE(chapter, std::string::npos);
+    EXPECT_EQ(b.find(heading(uls->head.name), chapter), std::string::npos);
+    EXPECT_NE(inOrder(b, {heading("Nachweisergebnisse"), heading(fire->head.name),
                           "\316bAchtung! Fugen werden im Brandfall nicht nachgewiesen!\316r",
                           heading("Detailnachweispunkte"), "#BOOKMARK\n 3\n Detailnachweispunkte\n",
                           "\n#INCLUDE\n%PROJ%NWLB.PVL\n", heading("Zusammenfassung")}),
@@ -226,15 +234,8 @@ TEST_F(ResultList, AListThatCannotBeCreatedKeepsTheOldOne)
     ASSERT_GT(before.size(), 2048u);
     meba95_data.checkValue = 2.0;
     testing::internal::CaptureStdout();
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 2048;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = meba95_data.printAll(nullptr);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
+    int result = 0;
+    withFileSizeLimit(2048, [&] { result = meba95_data.printAll(nullptr); });
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(has(out, "konnte nicht angelegt werden"));

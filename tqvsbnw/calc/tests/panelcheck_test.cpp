@@ -14,14 +14,20 @@
 #include "geo/depthdiagram.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
+#include "model/programfolders.h"
+#include "model/tests/projectreset.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
 #include "orvoextr/lastmodell.h"
+#include "platform/orvowin/message.h"
+#include "platform/orvowin/script.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
+#include "testdata/support/tempdir.h"
 #include "tqvsbnw/nachweisinput.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -168,6 +174,64 @@ TEST_F(PanelValues, HandCalculatedCases)
     // The rotated shear force keeps its sign: -n_xy at 90 degrees.
     in.fibreAngle = 90.0;
     EXPECT_NEAR(design(10.0, 20.0, 5.0).torsion.nxy, -5.0, EPS);
+}
+
+// An own layup saved by a version before its strengths were stored (version 50) would rate
+// shear against f_v,k = 0. Read, it takes the values of a new own layup (f_v,k and f_tor,k 2.5,
+// f_R,k 1.0 N/mm2) and the user is told once; the shear check then gives by hand
+// n_xy 30 kN/m / d_y 40 mm = 0.75 N/mm2 against f_v,d = 2.5 * 0.8 / 1.25 = 1.6: U 0.46875.
+TEST_F(PanelValues, OwnLayupOfAVersion50FileTakesTheStandardStrengths)
+{
+    TempDir dir{"kolps-oldlayup"};
+    resetProject();
+    setComponentFileNames(QString::fromStdString(dir.file("P")), 1);
+    basic_name = QStringLiteral("Wand EG");
+    KOLP_WAND &w = meba95_data.wall;
+    w.userLayup = 1;
+    w.layup = layupOf({0, 1, 0});
+    std::snprintf(w.layup.name, sizeof w.layup.name, "%s", "Eigen 120");
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    // The same file as version 50 wrote it: no line of product values after the layers.
+    QFile file(data_file_name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    const int productLine = 8 + 2 * 3;
+    ASSERT_EQ(lines[productLine], " 2.500000 0.000000 2.500000 0.000000 0.000000 0 0");
+    lines.removeAt(productLine);
+    lines[0] = " 50";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+
+    resetProject();
+    QStringList messages;
+    for (int i = 0; i < 3; ++i)
+        kvt::scriptAction([&messages](QWidget *box) {
+            messages << kvt::messageText(box);
+            return 1;
+        });
+    ASSERT_EQ(meba95_data.read_data(), 50);
+    KVTScriptClear();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Bauteil \"Wand EG\", eigener Aufbau \"Eigen 120\"")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("wurden Standardwerte eingesetzt")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("f_v,k = 2.50, f_R,k = 1.00, f_tor,k = 2.50 N/mm²")));
+    const KOLP_AUFBAU &a = meba95_data.wall.layup;
+    EXPECT_DOUBLE_EQ(a.f_v, 2.5);
+    EXPECT_DOUBLE_EQ(a.f_r, 1.0);
+    EXPECT_DOUBLE_EQ(a.f_tor, 2.5);
+    EXPECT_DOUBLE_EQ(a.beta_n, 0.7);
+
+    in.layup = &meba95_data.wall.layup;
+    in.shearMethod = 1;
+    activeEc5Nad = &annex;  // reading took the shipped annex
+    const PanelDesignResult r = design(0.0, 0.0, 30.0);
+    EXPECT_NEAR(r.shear.tauYX, 0.75, EPS);
+    EXPECT_NEAR(r.shear.U, 0.75 / 1.6, EPS);
+    resetProject();
+    setComponentFileNames(QString(), 0);
 }
 
 // Each direction is rated against the layers that carry it. Layup 40/40/40 mm with C24 in x
