@@ -32,7 +32,7 @@ bool DruckEinDialog2::deleteWarning = true;
 namespace {
 
 // One print option and the widget that edits it: a switch (check box or checkable group box,
-// 0/1), one bit of a flag word, a size (cm) or a load scale factor (shown doubled). The one table
+// 0/1), one bit of a flag word, a size (cm) or a load scale factor (shown as stored). The one table
 // that loading, Restore Defaults and OK all read, so that the three never disagree.
 struct OptionWidget {
     enum Kind { Switch, Bit, Size, Scale } kind;
@@ -41,7 +41,7 @@ struct OptionWidget {
     double DRUCKEIN_DATA::*size;  // size
     int bit;
     bool hasDefault;              // Restore Defaults sets it (else leaves the widget alone)
-    double defaultValue;          // checked 0/1, size in cm, scale as shown
+    double defaultValue;          // checked 0/1, size in cm, scale factor
 };
 
 constexpr int kNoDefault = -1;
@@ -281,7 +281,7 @@ void DruckEinDialog2::loadOptions()
             break;
         case OptionWidget::Scale:
             if (auto *box = qobject_cast<QSpinBox *>(w))
-                box->setValue(o.*f.word * 2);
+                box->setValue(o.*f.word);
             break;
         }
     }
@@ -443,7 +443,7 @@ void DruckEinDialog2::accept()
                 break;
             case OptionWidget::Scale:
                 if (const auto *box = qobject_cast<const QSpinBox *>(w))
-                    o.*f.word = box->value() / 2;
+                    o.*f.word = box->value();
                 break;
             }
         }
