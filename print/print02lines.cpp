@@ -413,9 +413,11 @@ void supportSignConvention(FILE *fp)
     if (conventionStated)
         return;
     conventionStated = true;
-    Print_Pvl_Text(fp, "Vorzeichen der Lagerdiagramme: die Werte sind die Kr\204fte des Bauteils auf das "
-                       "Lager in Richtung der Lagerachsen; Int ist ihr Integral \201ber die Lagerl\204nge, "
-                       "R = -Int die Lagerreaktion mit dem Vorzeichen der Tabelle \"Lastsummen\".");
+    // Two lines, each within the page's width.
+    Print_Pvl_Text(fp, "Vorzeichen der Lagerdiagramme: Kr\204fte des Bauteils auf das Lager in Richtung der "
+                       "Lagerachsen;");
+    Print_Pvl_Text(fp, "Int: ihr Integral \201ber die Lagerl\204nge; R = -Int: die Lagerreaktion, Vorzeichen wie in "
+                       "\"Lastsummen\".");
 }
 
 }  // namespace print02
