@@ -648,10 +648,12 @@ int memberNodeData(int point, void **r1, void **r2, void **r3)
     return 1;
 }
 
-void memberPointLabel(char *text, int size, int, int, int key, const float *row)
+void memberPointLabel(char *text, int size, int point, int, int key, const float *row)
 {
-    if (text && size > 0)
-        std::snprintf(text, size_t(size), "Stab %d bei s = %.2f m", key, row ? double(row[0]) : 0.0);
+    if (!text || size <= 0)
+        return;
+    const int lead = writeDetailPointLead(text, size, 2, point);
+    std::snprintf(text + lead, size_t(size - lead), "Stab %d bei s = %.2f m", key, row ? double(row[0]) : 0.0);
 }
 
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType)

@@ -103,7 +103,7 @@ const int *memberParameterRecord(int point);
 // The engine's node-data slot of the kind: r1 the point's parameter record, r2 and r3 null (a
 // beam point has no further records); 1.
 int memberNodeData(int point, void **r1, void **r2, void **r3);
-// "Stab %d bei s = %.2f m".
+// "Stab %d bei s = %.2f m", led by "Detailpunkt <Name>: " at a user's detail point.
 void memberPointLabel(char *text, int size, int point, int output, int key, const float *row);
 // The check-type descriptor of kind 2 for check type t.
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType);

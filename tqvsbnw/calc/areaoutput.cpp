@@ -106,14 +106,8 @@ void areaDetailPointLabel(char *text, int size, int point, int output, int posit
 {
     if (!text || size <= 0)
         return;
-    const std::string name = detailPointName(1, point);
-    if (name.empty()) {
-        areaPointLabel(text, size, point, output, position, xy);
-        return;
-    }
-    const int lead = std::snprintf(text, size_t(size), "Detailpunkt %s: ", name.c_str());
-    if (lead >= 0 && lead < size)
-        areaPointLabel(text + lead, size - lead, point, output, position, xy);
+    const int lead = writeDetailPointLead(text, size, 1, point);
+    areaPointLabel(text + lead, size - lead, point, output, position, xy);
 }
 
 void writeSummaryHeading(FILE *file, int kind, int point)

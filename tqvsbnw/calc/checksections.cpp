@@ -1,5 +1,6 @@
 // Section and fire values of a check run; see checksections.h.
 #include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/calc/areaoutput.h"
 
 #include "tqvsbnw/calc/checkdescriptors.h"
 
@@ -80,6 +81,7 @@ void prepareCheckSections()
     }
     // 9. The wall's own layup.
     cltSectionValues(&w.layup);
-    // 10. The descriptor callbacks of the run.
+    // 10. The descriptor callbacks of the run, and the names of the detail points for the labels.
     installCheckTypeDescriptorHooks();
+    checkDetailPointName = detailPointName;
 }
