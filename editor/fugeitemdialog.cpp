@@ -103,6 +103,8 @@ FugeItemDialog::FugeItemDialog(QWidget *parent, KOLP_TreeItem *item)
             &FugeItemDialog::setActivitys_hor_vert);
     connect(ui->rb_Koor, &QRadioButton::toggled, this, &FugeItemDialog::setActivitys);
     connect(ui->rb_l_alfa, &QRadioButton::toggled, this, &FugeItemDialog::setActivitys);
+    // The sketch's caption follows the chosen direction of the face layers.
+    connect(ui->rb_deckbrett_para, &QRadioButton::toggled, this, &FugeItemDialog::setPicTyp);
     connect(ui->sb_l, QOverload<int>::of(&QSpinBox::valueChanged), this, &FugeItemDialog::setActivitys);
     connect(ui->sb_alfa, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &FugeItemDialog::setActivitys);

@@ -184,9 +184,11 @@ public:
     // name here when a signal runs it directly (not inside another logged slot); for the
     // dialogs constructed while it is set.
     static QStringList *slotCallLog;
-    // The file name of the principle sketch of a connection type (FugeConnectionType, -1 none)
-    // for the input line (dx, dy): "<base>_<word>_<word>.png"; empty without a type.
-    static QString principleSketchName(int connectionType, int dx, int dy);
+    // The file name of the principle sketch of a connection type (FugeConnectionType, -1 none):
+    // "<base>_<word>_<word>.png" with "parallel" or "senkrecht" as the face layers are chosen to
+    // the joint ("Decklage ═ zur Fuge" or "┴"), so that the sketch's caption says what is
+    // chosen; empty without a type.
+    static QString principleSketchName(int connectionType, bool parallel);
 
 private:
     // One input connection: sender's signal to the slot (dropping the signal's arguments).

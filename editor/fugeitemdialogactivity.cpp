@@ -27,7 +27,6 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include <cmath>
 
 namespace {
 
@@ -47,16 +46,13 @@ QString fastenerItemText(int code)
 
 } // namespace
 
-QString FugeItemDialog::principleSketchName(int connectionType, int dx, int dy)
+QString FugeItemDialog::principleSketchName(int connectionType, bool parallel)
 {
     static const char *const bases[] = {"verb_oben", "verb_unten", "verb_oben_unten", "rothoblaas",
                                         "xfix45",    "xfix90",     "vschraube"};
     if (connectionType < 0 || connectionType > 6)
         return QString();
-    // The signed angle decides: up to 45 degrees (downwards included) the boards run parallel.
-    const double angle = std::atan2(double(dy), double(dx));
-    const QString word = angle <= M_PI / 4.0 ? QStringLiteral("parallel")
-                                             : QStringLiteral("senkrecht");
+    const QString word = parallel ? QStringLiteral("parallel") : QStringLiteral("senkrecht");
     return QString::fromLatin1(bases[connectionType]) + QLatin1Char('_') + word +
            QLatin1Char('_') + word + QStringLiteral(".png");
 }
@@ -164,9 +160,7 @@ void FugeItemDialog::set_tree_vm_activity()
 
 void FugeItemDialog::setPicTyp()
 {
-    const QString name = principleSketchName(connectionTypeFromDialog(),
-                                             ui->sb_xe->value() - ui->sb_xa->value(),
-                                             ui->sb_ye->value() - ui->sb_ya->value());
+    const QString name = principleSketchName(connectionTypeFromDialog(), ui->rb_deckbrett_para->isChecked());
     ui->lb_pic_fugentyp->hide();
     ui->lb_pic_fugentyp->show();
     // A sketch that cannot be loaded leaves the label empty.

@@ -37,12 +37,20 @@ int countChecks()
     return n;
 }
 
+// The point's label as its contents entry and, since a contents entry is not printed on the
+// page, once more as the printed heading of the point's block (in the heading style, without
+// the label's line end), so that every block of the list says which point it belongs to.
 void labelSection(int output, int line, const char *label, const std::string &text)
 {
     if (!*label)
         return;
     Begin_NWDP_Section(output, 0, line);
-    fprintf(Get_NWDP_File(), "\n#CONTENTS\n %s\n", label);
+    FILE *file = Get_NWDP_File();
+    fprintf(file, "\n#CONTENTS\n %s\n", label);
+    std::string heading(label);
+    while (!heading.empty() && (heading.back() == '\n' || heading.back() == ' '))
+        heading.pop_back();
+    fprintf(file, "\n#SHOWTABLE\n1 0 0\n \316H%s\316r\n0 0 -1 -1\n#END_OF_TEXT\n", heading.c_str());
     if (!text.empty()) {
         Begin_NWDP_Section(output, 0, line);
         Print_User_Comment(Get_NWDP_File(), text.c_str());

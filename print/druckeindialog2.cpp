@@ -32,7 +32,7 @@ bool DruckEinDialog2::deleteWarning = true;
 namespace {
 
 // One print option and the widget that edits it: a switch (check box or checkable group box,
-// 0/1), one bit of a flag word, a size (cm) or a load scale factor (shown doubled). The one table
+// 0/1), one bit of a flag word, a size (cm) or a load scale factor (shown as stored). The one table
 // that loading, Restore Defaults and OK all read, so that the three never disagree.
 struct OptionWidget {
     enum Kind { Switch, Bit, Size, Scale } kind;
@@ -41,7 +41,7 @@ struct OptionWidget {
     double DRUCKEIN_DATA::*size;  // size
     int bit;
     bool hasDefault;              // Restore Defaults sets it (else leaves the widget alone)
-    double defaultValue;          // checked 0/1, size in cm, scale as shown
+    double defaultValue;          // checked 0/1, size in cm, scale factor
 };
 
 constexpr int kNoDefault = -1;
@@ -181,12 +181,6 @@ const std::vector<OptionWidget> &optionWidgets()
     return table;
 }
 
-// A load scale factor is shown doubled.
-int storedScale(int shown)
-{
-    return shown / 2;
-}
-
 // The extreme-value plots take the line plots' size.
 void followLinePlotSize(DRUCKEIN_DATA &o)
 {
@@ -259,7 +253,7 @@ void setStandardPrintOptions(DRUCKEIN_DATA &o)
             o.*f.size = f.defaultValue;
             break;
         case OptionWidget::Scale:
-            o.*f.word = storedScale(static_cast<int>(f.defaultValue));
+            o.*f.word = static_cast<int>(f.defaultValue);
             break;
         }
     }
@@ -317,7 +311,7 @@ void DruckEinDialog2::loadOptions()
             break;
         case OptionWidget::Scale:
             if (auto *box = qobject_cast<QSpinBox *>(w))
-                box->setValue(o.*f.word * 2);
+                box->setValue(o.*f.word);
             break;
         }
     }
@@ -479,7 +473,7 @@ void DruckEinDialog2::accept()
                 break;
             case OptionWidget::Scale:
                 if (const auto *box = qobject_cast<const QSpinBox *>(w))
-                    o.*f.word = storedScale(box->value());
+                    o.*f.word = box->value();
                 break;
             }
         }

@@ -12,12 +12,15 @@
 #include "orvoextr/appresult.h"
 #include "orvoextr/lastmodell.h"
 #include "platform/orvogrft/pvllayout.h"
+#include "platform/pvlview/pvlgraphic.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -73,15 +76,15 @@ struct CaptionRow {
 #define U_X "u\316\\x\316r"
 #define U_Y "u\316\\y\316r"
 #define U_Z "u\316\\z\316r"
-#define MM(q) "min " q " = %.1lf mm, max " q " = %.1lf mm"
-#define KNM(q, unit) "min " q " = %.2lf " unit ", max " q " = %.2lf " unit
-#define STRESS(q) "min " q " = %.2lf N/mm\375, max " q " = %.2lf N/mm\375"
-#define RATIO(q) "min " q " = %.3lf, max " q " = %.3lf"
+#define MM(q) "min " q " = %s mm, max " q " = %s mm"
+#define KNM(q, unit) "min " q " = %s " unit ", max " q " = %s " unit
+#define STRESS(q) "min " q " = %s N/mm\375, max " q " = %s N/mm\375"
+#define RATIO(q) "min " q " = %s, max " q " = %s"
 
 const CaptionRow loadCaseRows[] = {
-    {0, "\316HVerformungen " U_X " [mm]", "min " U_X " = %.4lf mm, max " U_X " = %.4lf mm"},
-    {1, "\316HVerformungen " U_Y " [mm]", "min " U_Y " = %.4lf mm, max " U_Y " = %.4lf mm"},
-    {2, "\316HVerformungen " U_Z " [mm]", "min " U_Z " = %.4lf mm, max " U_Z " = %.4lf mm"},
+    {0, "\316HVerformungen " U_X " [mm]", MM(U_X)},
+    {1, "\316HVerformungen " U_Y " [mm]", MM(U_Y)},
+    {2, "\316HVerformungen " U_Z " [mm]", MM(U_Z)},
     {6, "\316HNormalkr\204fte n\316\\xx\316r [kN/m]", KNM("n\316\\xx\316r", "kN/m")},
     {7, "\316HNormalkr\204fte n\316\\yy\316r [kN/m]", KNM("n\316\\yy\316r", "kN/m")},
     {8, "\316HNormalkr\204fte n\316\\xy\316r [kN/m]", KNM("n\316\\xy\316r", "kN/m")},
@@ -109,7 +112,7 @@ const CaptionRow extremeRows[] = {
     {25, "\316HMomente max m\316\\xx\316r [kNm/m]", KNM("m\316\\xx\316r", "kNm/m")},
     {26, "\316HMomente max m\316\\yy\316r [kNm/m]", KNM("m\316\\yy\316r", "kNm/m")},
     {27, "\316HMomente max m\316\\xy\316r [kNm/m]", KNM("m\316\\xy\316r", "kNm/m")},
-    {36, "\316HGesamtausnutzung U", "min U = %.3lf, max U = %.3lf"},
+    {36, "\316HGesamtausnutzung U", "min U = %s, max U = %s"},
     {38, "\316HNormalspannungen \314\316\\xx,min\316r [N/mm\375]", STRESS("\314\316\\xx,min\316r")},
     {39, "\316HNormalspannungen \314\316\\yy,min\316r [N/mm\375]", STRESS("\314\316\\yy,min\316r")},
     {40, "\316HNormalspannungen \314\316\\xx,max\316r [N/mm\375]", STRESS("\314\316\\xx,max\316r")},
@@ -134,6 +137,15 @@ const CaptionRow deflectionRows[] = {
 };
 #undef W
 
+// An extreme as the picture's legend shows it: the value as the graphic carries it (four
+// decimals) in the legend's digits, so that the caption and the legend agree.
+std::string legendText(double v)
+{
+    char written[48];
+    std::snprintf(written, sizeof written, "%.4f", v);
+    return pvlLegendValue(std::strtod(written, nullptr));
+}
+
 template <size_t N>
 void setCaptions(const CaptionRow (&rows)[N], ContourPictureSettings &settings, MEBA95_KOLP &net, int component)
 {
@@ -142,7 +154,8 @@ void setCaptions(const CaptionRow (&rows)[N], ContourPictureSettings &settings, 
     for (const CaptionRow &r : rows)
         if (r.component == component) {
             std::snprintf(settings.caption[1], sizeof settings.caption[1], "%s", r.heading);
-            std::snprintf(settings.caption[2], sizeof settings.caption[2], r.minMax, lo, hi);
+            std::snprintf(settings.caption[2], sizeof settings.caption[2], r.minMax,
+                          legendText(lo).c_str(), legendText(hi).c_str());
             return;
         }
 }

@@ -63,6 +63,17 @@ bool plateMode()
     return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
 }
 
+const char *componentName()
+{
+    return calc_mode == CALC_PLATTE ? "Platte" : calc_mode == CALC_FALTWERK ? "Platte/Scheibe" : "Wandscheibe";
+}
+
+const char *componentTypeHeading()
+{
+    return calc_mode == CALC_PLATTE ? "Plattentyp"
+                                    : calc_mode == CALC_FALTWERK ? "Platten-/Scheibentyp" : "Wandtyp";
+}
+
 void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,
                const void *data, int decimals)
 {

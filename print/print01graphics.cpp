@@ -1,6 +1,6 @@
 // The overview graphics of the input print list: the fit of the wall into a drawing box, the
-// element symbols, the system graphic ("Wandscheibe") and the graphic of all joints ("Alle
-// Fugen").
+// element symbols, the system graphic (headed with the component's name) and the graphic of all
+// joints ("Alle Fugen").
 //
 // Drawing coordinates are model millimetres with x' = x and y' = maxY - y (maxY the wall's
 // largest y as an integer): the blocks are opened with y' growing upwards on paper, so model y
@@ -171,7 +171,7 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
     const double rotation = turned ? kQuarterTurns3 : 0.0;
 
     PVL_reserveSpaceCM(fp, s * (ymax - ymin));
-    Print_Pvl_Heading(fp, level, "%s", system ? "Wandscheibe" : "Alle Fugen");
+    Print_Pvl_Heading(fp, level, "%s", system ? print01::componentName() : "Alle Fugen");
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
     Print_Pvl_Text(fp, "\n \316bAnsicht Ma\341stab 1:%2.0lf\316r", 1.0 / s);

@@ -52,6 +52,11 @@ void writeTable(FILE *fp, const Columns &columns, int ncols, int nrows, int flag
 // The calculation mode has the in-plane (Scheibe, Faltwerk) or the plate (Platte, Faltwerk) part.
 bool inPlaneMode();
 bool plateMode();
+// The component's own words by calculation mode: its name ("Wandscheibe", "Platte",
+// "Platte/Scheibe") and the heading of its layup section ("Wandtyp", "Plattentyp",
+// "Platten-/Scheibentyp").
+const char *componentName();
+const char *componentTypeHeading();
 
 // One column of a print-list table: heading, unit line (or "TXT ..." for a text column whose
 // cells are width bytes), width, decimals, factor 1 and the cells.

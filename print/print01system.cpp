@@ -4,6 +4,7 @@
 #include "model/kolpdata.h"
 
 #include "Meba76qt/HolzGueten/holzbrand.h"
+#include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "Meba76qt/clt/cltcatalog.h"
@@ -499,6 +500,37 @@ void MEBA95_DATA::printBeams(FILE *fp, int level)
             printBeamFireProtection(fp, i, level + 1);
 }
 
+namespace {
+
+// The bending strength the plate check takes: the layers' f_m,k, which the product line may
+// have raised over the board grade's value by a system factor; the factor is printed with it,
+// so that f_m,d = k_mod f_m,k / gamma_M of the check can be recomputed from the list.
+void printBendingStrength(FILE *fp, const KOLP_AUFBAU *layup, int serviceClass)
+{
+    double sumT = 0.0, sumTf = 0.0, sumTBase = 0.0;
+    for (int i = 0; i < layup->anz_schichten; ++i) {
+        const KOLP_SCHICHT &s = layup->schicht[i];
+        double base = 0.0;
+        materialValues2(s.material, s.guete, serviceClass, MAT_ACTION_FLATWISE, 1.0, 1.0, &base,
+                        nullptr, nullptr, nullptr, nullptr, nullptr);
+        sumT += s.d;
+        sumTf += s.d * s.f_m / 1000.0;
+        sumTBase += s.d * base / 1000.0;
+    }
+    if (!(sumT > 0.0) || !(sumTf > 0.0))
+        return;
+    const double fmk = sumTf / sumT, base = sumTBase / sumT;
+    if (base > 0.0 && std::fabs(fmk / base - 1.0) > 0.0005)
+        Print_Pvl_Text(fp,
+                       "f\316\\m,k\316r = %.2lf N/mm\375 = k\316\\sys\316r f\316\\m,k,Brett\316r = "
+                       "%.3lf \316/.\316r %.2lf N/mm\375 (Systemfaktor des Schichtaufbaus)\n",
+                       fmk, fmk / base, base);
+    else
+        Print_Pvl_Text(fp, "f\316\\m,k\316r = %.2lf N/mm\375\n", fmk);
+}
+
+}  // namespace
+
 // ---- The chapter ---------------------------------------------------------------------------------
 
 void MEBA95_DATA::printSystemDescription(FILE *fp)
@@ -509,7 +541,7 @@ void MEBA95_DATA::printSystemDescription(FILE *fp)
     KOLP_WAND &w = wall;
     Print_Pvl_Heading(fp, 1, "%s", "Systembeschreibung");
     Print_Pvl_Text(fp, "Systeml\204nge l = %.0lf mm, Systemh\224he h = %.0lf mm", w.width, w.height);
-    Print_Pvl_Heading(fp, 2, "%s", "Wandtyp");
+    Print_Pvl_Heading(fp, 2, "%s", print01::componentTypeHeading());
     // The layup's centroids are brought up to date here, the one change this chapter makes.
     KOLP_AUFBAU *layup = const_cast<KOLP_AUFBAU *>(w.aufbau());
     const int coverInY = w.outerLayerAxis != 0;
@@ -575,6 +607,8 @@ void MEBA95_DATA::printSystemDescription(FILE *fp)
                        "f\316\\v,k\316r = %s N/mm\375, f\316\\tor,k\316r = %s N/mm\375, "
                        "f\316\\vR,k\316r = %s N/mm\375\n",
                        texts[0], texts[1], texts[2], texts[3], texts[4]);
+        if (plateMode())
+            printBendingStrength(fp, layup, w.serviceClass);
     }
     Print_Pvl_Text(fp, "Bitte die Schichtaufbauten und die Festigkeiten mit den aktuellen "
                        "Herstellerangaben \201berpr\201fen");

@@ -5,6 +5,7 @@
 // nwsection.h first: its records use a name that Qt defines as a macro.
 #include "orvoextr/nwsection.h"
 
+#include "print/print01private.h"
 #include "print/print02.h"
 #include "print/print02private.h"
 
@@ -121,11 +122,8 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         printEc5Nad(fp);
         printEc9Nad(fp);
     }
-    static const char *const inputTitles[3] = {"Eingabedaten Wandscheibe aus Brettsperrholz",
-                                               "Eingabedaten Platte aus Brettsperrholz",
-                                               "Eingabedaten Platte/Scheibe aus Brettsperrholz"};
     if (calc_mode >= CALC_SCHEIBE && calc_mode <= CALC_FALTWERK)
-        Print_Pvl_Heading(fp, 1, "%s", inputTitles[calc_mode]);
+        Print_Pvl_Heading(fp, 1, "Eingabedaten %s aus Brettsperrholz", print01::componentName());
     if (activeEc5Nad)
         Print_Pvl_Text(fp, "Nachweise nach DIN EN 1995, %s, %s", currentNadLabel(),
                        serviceClassText(wall.serviceClass));
@@ -184,6 +182,8 @@ void MEBA95_DATA::printLoadCaseChapter(FILE *fp)
     if (o.lineLoadCaseFlags & 0x1) {
         if (!lineSupports.isEmpty() && (o.lineSupportLoadCaseFlags & 0x2)) {
             Print_Pvl_Heading(fp, 2, "%s", "Linienlagerergebnisse");
+            print02::beginSupportSignChapter();
+            print02::supportSignConvention(fp);
             printLineSupportLoadCaseResults(fp);
         }
         if (!beams.isEmpty() && (o.lineLoadCaseFlags & 0x2)) {
@@ -209,6 +209,7 @@ void MEBA95_DATA::printCheckChapter(FILE *fp)
 {
     NachweisGruppe *group = Global_NachweisGruppe;
     const int count = Count_NachweisGruppe_Nachweise(group);
+    print02::beginSupportSignChapter();
     for (int i = 0; i < count; ++i) {
         Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
         if (!n)

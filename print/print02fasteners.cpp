@@ -226,9 +226,12 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     countText(fp, joint->governingInput.spacing, false);
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm, e\316\\M\316r = %.0lf mm", in.leverBoard,
                    in.edgeDistanceCopy, in.restThickness + joint->governingInput.boardThickness);
-    Print_Pvl_Text(fp, "n\316\\l,d\316r wird erh\224ht um: m\316\\d\316r / e\316\\M\316r");
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt ((n\316\\m,d\316r/2 + m\316\\l,d\316r/e\316\\M\316r)\375 + "
-                       "(n\316\\l,d\316r/2)\375) e\316\\x\316r");
+    // The forces as the check takes them (and the table below lists them): per board half the
+    // across force and the moment as the couple of both boards, the full force along the joint
+    // (on the safe side).
+    Print_Pvl_Text(fp, "n\316\\m,d\316r = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r, "
+                       "n\316\\l,d\316r = N\316\\l,d\316r (volle L\204ngskraft je Sto\341brett)");
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
     Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);

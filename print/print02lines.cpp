@@ -18,6 +18,7 @@
 #include "orvoextr/lastmodell.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/orvogrft/xyplot.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/resultindex.h"
 #include "views/charthelpers.h"
 #include "views/resultlabels.h"
@@ -394,6 +395,35 @@ int supportDirection(const KOLP_LINESUPPORT *support, const std::vector<FeLineRe
     return 1;
 }
 
+}  // namespace
+
+namespace print02 {
+
+namespace {
+bool conventionStated = false;
+}  // namespace
+
+void beginSupportSignChapter()
+{
+    conventionStated = false;
+}
+
+void supportSignConvention(FILE *fp)
+{
+    if (conventionStated)
+        return;
+    conventionStated = true;
+    // Two lines, each within the page's width.
+    Print_Pvl_Text(fp, "Vorzeichen der Lagerdiagramme: Kr\204fte des Bauteils auf das Lager in Richtung der "
+                       "Lagerachsen;");
+    Print_Pvl_Text(fp, "Int: ihr Integral \201ber die Lagerl\204nge; R = -Int: die Lagerreaktion, Vorzeichen wie in "
+                       "\"Lastsummen\".");
+}
+
+}  // namespace print02
+
+namespace {
+
 // One diagram of a line support with the bearing that shows it and whether its label has "Int".
 struct SupportDiagram {
     int a;
@@ -429,14 +459,14 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
     } else {
         if (print01::inPlaneMode())
             diagrams.insert(diagrams.end(),
-                            {{6, -1, mx, "0 1 3\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
-                             {7, -1, my, "0 1 3\n pm [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
+                            {{6, -1, mx, "0 1 4\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kN\n R = %.3lf kN", true},
+                             {7, -1, my, "0 1 4\n pm [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kN\n R = %.3lf kN", true},
                              {11, -1, rz, "0 1 2\n mz [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
         if (print01::plateMode())
             diagrams.insert(diagrams.end(),
-                            {{8, -1, mz, "0 1 3\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true},
+                            {{8, -1, mz, "0 1 4\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kN\n R = %.3lf kN", true},
                              {9, -1, rx, "0 1 2\n mt [kNm/m]\n min/max\n%.3lf / %.3lf", false},
-                             {10, -1, ry, "0 1 3\n my [kNm/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf", true}});
+                             {10, -1, ry, "0 1 3\n my [kNm/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kNm", true}});
     }
     int groupSize = 0;
     for (const SupportDiagram &g : diagrams)
@@ -478,8 +508,10 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
         if (d.minValue > d.maxValue)
             d.minValue = d.maxValue = 0.0f;  // only lines without results: the flat zero line
         char label[300];
-        // The integral of kN/m over mm, in kN (kNm for my).
-        std::snprintf(label, sizeof label, g.label, double(d.minValue), double(d.maxValue), integral / 1000.0);
+        // The integral of kN/m over mm, in kN (kNm for my); under a force diagram also the
+        // reaction R = -Int, with the sign of the load-sum table (kSupportSignConvention).
+        std::snprintf(label, sizeof label, g.label, double(d.minValue), double(d.maxValue), integral / 1000.0,
+                      -integral / 1000.0);
         printXYPlotSimpleFrame(fp, &d, label);
     }
 }
@@ -712,9 +744,11 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     timberDesign.push_back({24, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     metalDesign = {{24, 25, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
                    {26, -1, "0 1 2\n \326\316\\z\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
-                   {29, -1, "0 1 2\n \314\316\\sv\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
-                   {31, -1, "0 1 2\n U\316\\c/t\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false},
-                   {27, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false}};
+                   {29, -1, "0 1 2\n \314\316\\sv\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"}};
+    // U_c/t only where the run rates c/t; else its zeros would read as a check met.
+    if (steelClassCheckRuns())
+        metalDesign.push_back({31, -1, "0 1 2\n U\316\\c/t\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
+    metalDesign.push_back({27, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
 
     const float w = float(o.extremePlotWidth), h = float(o.extremePlotHeight);
     Print_Pvl_Heading(fp, 3, "%s", "Stabergebnisse");
@@ -727,9 +761,12 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
                            metal ? metalForces : timberForces, kCheckFactor, w, h);
         if (flags & 0x02)
             writeBeamBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor, w, h);
-        if (design && (flags & 0x20))
+        if (design && (flags & 0x20)) {
             writeBeamBlock(fp, i, buffer, row, "0 1 0\n Bemessungsergebnisse %s\n",
                            metal ? metalDesign : timberDesign, kCheckFactor, w, h);
+            if (metal && !steelClassCheckRuns())
+                Print_Pvl_Text(fp, "U\316\\c/t\316r (Grenzwerte c/t): nicht gef\201hrt");
+        }
     }
 }
 
@@ -779,6 +816,7 @@ void MEBA95_DATA::printLineSupportCheckResults(FILE *fp, APP_Result_Buffer *buff
     if (buffer->owner != 3 || Get_Result_LType(buffer->resultType) != 15 || lineSupports.isEmpty())
         return;
     Print_Pvl_Heading(fp, 3, "%s", heading);
+    print02::supportSignConvention(fp);
     for (int i = 0; i < lineSupports.size(); ++i)
         writeSupportBlock(fp, i, buffer, row, true);
 }

@@ -18,6 +18,7 @@
 #include "orvoextr/nwreport.h"
 #include "orvoextr/nwrun.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const char *checkActionsInputName = "XXAL.EIN";
@@ -34,6 +35,7 @@ KindOpsFiller checkKindOpsFiller = nullptr;
 DescriptorMaker checkDescriptorMaker = nullptr;
 DescriptorSelector checkDescriptorSelector = nullptr;
 DescriptorBlockSetter checkDescriptorBlock = nullptr;
+DetailPointNamer checkDetailPointName = nullptr;
 DetailKindOps checkKindOps{};
 Nachweis_Hook_Table checkKindResultHooks{};
 KindSummaryHooks checkKindSummary{};
@@ -364,9 +366,21 @@ void resetKindFrame()
     checkDescriptorMaker = nullptr;
     checkDescriptorSelector = nullptr;
     checkDescriptorBlock = nullptr;
+    checkDetailPointName = nullptr;
     checkKindOps = DetailKindOps{};
     checkKindSummary = KindSummaryHooks{};
     kindBuffer = kindSecond = nullptr;
     closeResultSource(&sources[0]);
     closeResultSource(&sources[1]);
+}
+
+int writeDetailPointLead(char *text, int size, int kind, int point)
+{
+    if (!text || size <= 0 || !checkDetailPointName)
+        return 0;
+    const std::string name = checkDetailPointName(kind, point);
+    if (name.empty())
+        return 0;
+    const int n = std::snprintf(text, size_t(size), "Detailpunkt %s: ", name.c_str());
+    return n < 0 ? 0 : std::min(n, size - 1);
 }

@@ -16,6 +16,7 @@
 #include "orvoextr/nwrun.h"
 
 #include <cstdio>
+#include <string>
 
 struct APP_Result_Buffer;
 struct APP_DetailPoint;
@@ -81,6 +82,14 @@ extern KindOpsFiller checkKindOpsFiller;
 extern DescriptorMaker checkDescriptorMaker;
 extern DescriptorSelector checkDescriptorSelector;
 extern DescriptorBlockSetter checkDescriptorBlock;
+// The name of the user's detail point at a check point of kind 1 (area) or 2 (beam), in the
+// 8-bit code page, empty when none stands there; installed with the project's data (null: the
+// labels carry no names).
+typedef std::string (*DetailPointNamer)(int kind, int point);
+extern DetailPointNamer checkDetailPointName;
+// Writes "Detailpunkt <Name>: " into text when a detail point of that name stands at the point;
+// the count of bytes written (0 without a name).
+int writeDetailPointLead(char *text, int size, int kind, int point);
 // The operations of the running kind, as installKindOps set them.
 extern DetailKindOps checkKindOps;
 // The result-hook table of the running kind, as setupKindRun and the kind run fill it.

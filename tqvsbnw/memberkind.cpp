@@ -659,7 +659,8 @@ void memberPointLabel(char *text, int size, int point, int, int key, const float
     double s = row ? double(row[0]) : 0.0;
     if (int (*place)(int, int *, double *) = designRunEnvironment().memberPointPlace)
         place(point, &number, &s);
-    std::snprintf(text, size_t(size), "Stab %d bei s = %.2f m", number, s);
+    const int lead = writeDetailPointLead(text, size, 2, point);
+    std::snprintf(text + lead, size_t(size - lead), "Stab %d bei s = %.2f m", number, s);
 }
 
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType)

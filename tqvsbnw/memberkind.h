@@ -104,7 +104,8 @@ const int *memberParameterRecord(int point);
 // beam point has no further records); 1.
 int memberNodeData(int point, void **r1, void **r2, void **r3);
 // "Stab %d bei s = %.2f m" with the number of the point's beam and the position along it that
-// the run's memberPointPlace gives (without it the key and the first value of the point's row).
+// the run's memberPointPlace gives (without it the key and the first value of the point's row),
+// led by "Detailpunkt <Name>: " at a user's detail point.
 void memberPointLabel(char *text, int size, int point, int output, int key, const float *row);
 // The check-type descriptor of kind 2 for check type t.
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType);

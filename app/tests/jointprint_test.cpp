@@ -270,6 +270,11 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         std::vector<double> v = rowNumbers(tables[1].lines.at(0));
         ASSERT_EQ(v.size(), 11u) << tables[1].lines[0];
         EXPECT_NEAR(v[4], std::hypot(v[1], v[2]) * joint->spacing, 1.0);
+        // and the block's printed formula is that one: n_l,d enters whole, on both faces too
+        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + n\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
+                  std::string::npos)
+            << texts;
+        EXPECT_EQ(texts.find("l,d\316r/2"), std::string::npos) << texts;
         EXPECT_NEAR(v[7], v[4] / v[5], 0.006);
         EXPECT_NEAR(v[10], largest, 0.005);
         EXPECT_NEAR(v[10], std::max({v[7], v[8], v[9]}), 0.005);

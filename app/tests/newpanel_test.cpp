@@ -603,7 +603,7 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
     QFile checkList(QFile::decodeName(KVTComponentFile("NWLB.PVL")));
     ASSERT_TRUE(checkList.open(QIODevice::ReadOnly));
     const std::string list = checkList.readAll().toStdString();
-    EXPECT_NE(list.find("U\316\\c/t\316r = "), std::string::npos);
+    EXPECT_NE(list.find("U\316\\c/t\316r nicht gef\201hrt"), std::string::npos);
 
     // Saved and reopened: the same utilisation.
     ASSERT_TRUE(w->fileSave());

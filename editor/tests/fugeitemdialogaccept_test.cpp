@@ -298,25 +298,26 @@ TEST_F(JointWork, ReducedMinimumThicknessNeedsAYes)
 
 // --- principle sketch -----------------------------------------------------------------------
 
-TEST(JointSketch, NameByConnectionTypeAndSignedAngle)
+// The sketch's word, and so its caption ("Decklagen parallel/senkrecht zur Fuge"), is the
+// chosen direction of the face layers, whatever the direction of the joint line.
+TEST(JointSketch, NameByConnectionTypeAndFaceLayers)
 {
     const struct {
-        int type, dx, dy;
+        int type;
+        bool parallel;
         const char *name;
     } cases[] = {
-        {0, 1000, 0, "verb_oben_parallel_parallel.png"},
-        {1, 1000, 1000, "verb_unten_parallel_parallel.png"},      // exactly 45 degrees
-        {2, 1000, 1001, "verb_oben_unten_senkrecht_senkrecht.png"},
-        {3, 0, 500, "rothoblaas_senkrecht_senkrecht.png"},        // straight up
-        {4, 0, -500, "xfix45_parallel_parallel.png"},             // straight down
-        {5, -500, 0, "xfix90_senkrecht_senkrecht.png"},           // right to left: pi
-        {6, 0, 0, "vschraube_parallel_parallel.png"},             // no line: angle 0
-        {-1, 1000, 0, ""},
-        {7, 1000, 0, ""},
+        {0, true, "verb_oben_parallel_parallel.png"},
+        {1, false, "verb_unten_senkrecht_senkrecht.png"},
+        {2, true, "verb_oben_unten_parallel_parallel.png"},
+        {3, false, "rothoblaas_senkrecht_senkrecht.png"},
+        {6, true, "vschraube_parallel_parallel.png"},
+        {-1, true, ""},
+        {7, true, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FugeItemDialog::principleSketchName(c.type, c.dx, c.dy), QString::fromLatin1(c.name))
-            << c.type << " " << c.dx << " " << c.dy;
+        EXPECT_EQ(FugeItemDialog::principleSketchName(c.type, c.parallel), QString::fromLatin1(c.name))
+            << c.type << " " << c.parallel;
 }
 
 TEST_F(JointWork, SketchFromTheSiblingDataFolderDesignedOrNot)
@@ -336,18 +337,27 @@ TEST_F(JointWork, SketchFromTheSiblingDataFolderDesignedOrNot)
     EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
 
-    // Not designed: the sketch still follows the connection type and the joint's direction.
+    // Not designed: the sketch still follows the connection type and the chosen face layers; a
+    // vertical joint line with the layers parallel to it keeps the "parallel" sketch.
     ui->cb_Bemessung->setChecked(false);
     typeLineQuietly(ui, 0, -1000, 0, 1000);
     ui->rbDeckUnten->setChecked(true);
     r->connectionType = FUGE_STOSSBRETT_UNTEN;
-    const QString belowName = FugeItemDialog::principleSketchName(
-        1, ui->sb_xe->value() - ui->sb_xa->value(), ui->sb_ye->value() - ui->sb_ya->value());
-    EXPECT_TRUE(belowName.startsWith(QStringLiteral("verb_unten_"))) << belowName.toStdString();
+    ui->rb_deckbrett_senk->setChecked(true);
+    ui->rb_deckbrett_para->setChecked(true);
+    const QString belowName = FugeItemDialog::principleSketchName(1, true);
+    EXPECT_EQ(belowName, QStringLiteral("verb_unten_parallel_parallel.png"));
     const QImage below(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/") + belowName);
     ASSERT_FALSE(below.isNull());
     EXPECT_EQ(ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32),
               below.convertToFormat(QImage::Format_RGB32));
+
+    // Choosing the face layers across the joint shows the "senkrecht" sketch at once.
+    ui->rb_deckbrett_senk->setChecked(true);
+    const QImage across(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/verb_unten_senkrecht_senkrecht.png"));
+    ASSERT_FALSE(across.isNull());
+    EXPECT_EQ(ui->lb_pic_fugentyp->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32),
+              across.convertToFormat(QImage::Format_RGB32));
 
     // A sketch that is not there leaves the label empty.
     sibling_data_folder = QString::fromStdString(folder->path() + "/");
@@ -359,8 +369,8 @@ TEST_F(JointWork, SketchFromTheSiblingDataFolderDesignedOrNot)
 TEST(JointSketch, EveryShippedSketchIsThere)
 {
     for (int type = 0; type <= 6; ++type)
-        for (int dy : {0, 1000}) {
-            const QString name = FugeItemDialog::principleSketchName(type, 1, dy);
+        for (bool parallel : {true, false}) {
+            const QString name = FugeItemDialog::principleSketchName(type, parallel);
             const QImage image(QStringLiteral(KOLPS_SOURCE_DIR "/data/fugen/") + name);
             EXPECT_FALSE(image.isNull()) << name.toStdString();
             // White background.

@@ -243,6 +243,8 @@ TEST_F(HookRun, TwoBlocksWriteThePrintListPostViewFilesAndSummaries)
     // Point 1 (output 10): U = 0 + 1.0004 is satisfied; its spool text follows its own output.
     EXPECT_EQ(pointText(list, "Detailnachweispunkt 10:"),
               "Detailnachweispunkt 10:  Stab 1 bei s = 1.00 m\n\n"
+              "\n#SHOWTABLE\n1 0 0\n \316HDetailnachweispunkt 10:  Stab 1 bei s = 1.00 m\316r\n0 0 -1 -1\n"
+              "#END_OF_TEXT\n"
               "Beginn Nachweis 3\n"
               "Ende Nachweis\n#END_OF_TEXT\n"
               "Kopf 2\n"

@@ -81,6 +81,11 @@ TEST_F(CheckRun, TwoBlocksWriteLabelsInRankOrder)
         at = found;
     }
     EXPECT_NE(list.find("\n#CONTENTS\n Detailnachweispunkt 10:"), std::string::npos);
+    // The contents entry is not printed on the page: the label heads the point's block as well
+    // (in the heading style, without its line end).
+    EXPECT_NE(list.find("\n#SHOWTABLE\n1 0 0\n \316HDetailnachweispunkt 10:  Stab 1 bei s = 1.00 m\316r\n"
+                        "0 0 -1 -1\n#END_OF_TEXT\n"),
+              std::string::npos);
     EXPECT_EQ(list.find("#{"), std::string::npos);
     EXPECT_EQ(KVTComponentFileExists("NWDP.TMP"), 0);
 

@@ -159,14 +159,31 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
     text(fp, left - 0.1, py(d->maxValue), 212, number(d->maxValue));
     if (d->minValue != d->maxValue)
         text(fp, left - 0.1, py(d->minValue), 212, number(d->minValue));
+    // The station axis from 0 to the length, with its unit.
+    char station[64];
+    std::snprintf(station, sizeof station, "%.0f mm", length);
     text(fp, left, bottom - 0.45, 209, "0");
-    text(fp, right, bottom - 0.45, 212, number(length));
+    text(fp, right, bottom - 0.45, 212, station);
 
     std::fprintf(fp, " 13 %lf\n", textHeight);
     double y = top - textHeight;
     for (const std::string &l : textLines(label)) {
         text(fp, right + 0.5, y, 209, l);
         y -= lineStep;
+    }
+    // Two curves: a legend tells the minimum (solid) from the maximum (dashed) in one line.
+    if (d->curveCount >= 2 && d->values && d->segmentCount > 0) {
+        const double x = right + 0.5, mid = y + 0.1;
+        for (int c = 1; c <= 2; ++c) {
+            const double at = x + (c - 1) * 1.6;
+            std::fprintf(fp, "50 %d %d %d\n 6 %lf\n", colours[c - 1][0], colours[c - 1][1],
+                         colours[c - 1][2], 0.02);
+            if (c == 2)
+                std::fprintf(fp, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+            line(fp, at, mid, at + 0.6, mid);
+            std::fprintf(fp, " 38 %d %s %d\n50 0 0 0\n 6 %lf\n", 0, " ", 0, 0.0);
+            text(fp, at + 0.7, y, 209, c == 1 ? "min" : "max");
+        }
     }
     ++group.drawn;
     return std::fprintf(fp, " -1\n");

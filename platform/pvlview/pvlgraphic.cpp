@@ -226,12 +226,6 @@ double polygonArea(const QPolygonF &p)
     return std::fabs(a) / 2;
 }
 
-QString formatValue(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3g", v);
-    return QString::fromLatin1(buf);
-}
 
 // One block's drawing.
 struct Drawer {
@@ -458,7 +452,8 @@ struct Drawer {
         }
         for (int k = 0; k <= kBands; k += 3) {
             const double v = k == kBands ? hi : lo + (hi - lo) * k / kBands;
-            text(QPointF(left + w + 0.08, box.bottom() - k * cell), formatValue(v), 209, 0);
+            text(QPointF(left + w + 0.08, box.bottom() - k * cell),
+                 QString::fromStdString(pvlLegendValue(v)), 209, 0);
             out.back().clip = QRectF();
         }
         state = keep;
@@ -815,6 +810,26 @@ QColor pvlContourColour(int band, int bands)
     for (int k = 0; k < 3; ++k)
         rgb[k] = static_cast<int>(std::lround(stops[seg][k] + (stops[seg + 1][k] - stops[seg][k]) * f));
     return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+std::string pvlLegendValue(double v)
+{
+    // Three significant digits in fixed notation (a legend of forces in the thousands reads
+    // "1235", not "1.23e+03"), at most the four decimals the graphic carries.
+    int decimals = 4;
+    if (std::isfinite(v) && std::fabs(v) >= 1e-4)
+        decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(std::fabs(v)))), 0, 4);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string text(buf);
+    // Trailing zeros dropped as "%g" drops them; a value rounded to zero has no sign.
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 double pvlTextWidth(const QString &text, bool bold, bool narrow, double capHeight)

@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct PvlItem;
@@ -69,6 +70,11 @@ QString pvlResolvePicture(const std::string &name);
 
 // The colour of a contour band k of n (0: blue, via cyan, green and yellow, n - 1: red).
 QColor pvlContourColour(int band, int bands);
+
+// The text of a value of a contour legend: three significant digits in fixed notation, at most
+// four decimals, trailing zeros dropped ("0.0343", "-1.5", "12", "1235"). The captions of the
+// printed contours quote their extremes in the same digits.
+std::string pvlLegendValue(double v);
 
 // The shapes of a graphics or stripe block laid out in box (the layout's graphic item).
 void pvlDrawBlock(const PvlBlock &block, const PvlItem &box, std::vector<PvlShape> &out, PvlLog &log);

@@ -68,14 +68,14 @@ TEST_F(Contours, CaptionAndPictureBytesOfATwoTriangleNet)
     s.resultObject = lc;
     setLoadCaseContourCaptions(s, meba95_data.kolp, 1);
     EXPECT_STREQ(s.caption[1], "\316HVerformungen u\316\\y\316r [mm]");
-    EXPECT_STREQ(s.caption[2], "min u\316\\y\316r = -1.5000 mm, max u\316\\y\316r = 2.1250 mm");
+    EXPECT_STREQ(s.caption[2], "min u\316\\y\316r = -1.5 mm, max u\316\\y\316r = 2.12 mm");
     const std::string out = bytesOf([&](FILE *fp) { nodeContourPrint(fp, s, meba95_data.kolp, outline, 1); });
     // 3000 x 2000 in 4.5 x 11: the width governs, s = 666.67 mm per cm, height 3.0 cm.
     EXPECT_DOUBLE_EQ(s.pictureHeight, 3.0);
     const std::string expected =
         "#RESERVESPACE\n 5\n"
         "#SHOWTABLE\n0 1 1\n \316HVerformungen u\316\\y\316r [mm]\n"
-        " min u\316\\y\316r = -1.5000 mm, max u\316\\y\316r = 2.1250 mm\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n"
+        " min u\316\\y\316r = -1.5 mm, max u\316\\y\316r = 2.12 mm\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n"
         "#SETYPOSCM\n 1 -0.5\n#SETFLAGS\n 2048\n\n";
     EXPECT_EQ(out.substr(0, expected.size()), expected);
     EXPECT_TRUE(has(out, " 4 1\n50 0 0 0\n 72 -1.5000 2.1250\n"
@@ -86,12 +86,19 @@ TEST_F(Contours, CaptionAndPictureBytesOfATwoTriangleNet)
     // The frame "0 W H 0" of 4.5 x 3.0 cm: y grows downward, as on screen.
     EXPECT_TRUE(has(out, "-1\n0.000000 4.500000 3.000000 0.000000\n 4 1\n"));
 
+    // Small extremes keep the legend's digits (one decimal would read "-0.0 ... 0.0 mm").
+    const double ux[4] = {-0.0481, 0.0, 0.01, 0.0343};
+    for (int n = 0; n < 4; ++n)
+        value(b, 0, n, 0) = ux[n];
+    setExtremeContourCaptions(s, meba95_data.kolp, 0);
+    EXPECT_STREQ(s.caption[2], "min u\316\\x\316r = -0.0481 mm, max u\316\\x\316r = 0.0343 mm");
+
     // Equal values at all nodes: lo = hi in both places. A buffer of fewer nodes: the missing
     // node has no value and its triangle is left out.
     for (int n = 0; n < 4; ++n)
         value(b, 0, n, 2) = 0.5;
     setLoadCaseContourCaptions(s, meba95_data.kolp, 2);
-    EXPECT_STREQ(s.caption[2], "min u\316\\z\316r = 0.5000 mm, max u\316\\z\316r = 0.5000 mm");
+    EXPECT_STREQ(s.caption[2], "min u\316\\z\316r = 0.5 mm, max u\316\\z\316r = 0.5 mm");
     EXPECT_TRUE(has(bytesOf([&](FILE *fp) { nodeContourPrint(fp, s, meba95_data.kolp, outline, 2); }),
                     " 72 0.5000 0.5000\n"));
     Lastfall *short_ = loadCase(2, "S");
@@ -168,7 +175,7 @@ TEST_F(Contours, ComponentsByCheckTypeModeAndFlags)
     EXPECT_EQ(components(out), (std::vector<int>{6, 22, 7, 23, 8, 24, 38, 39, 40, 41, 47, 48, 43, 51, 52, 53, 54, 55, 36}));
     // Every picture has its caption (the tables have a row for each drawn component).
     EXPECT_EQ(countOf(out, "#SHOWTABLE\n0 1 1\n"), 19u);
-    EXPECT_TRUE(has(out, "\316HAusnutzung U\316\\\326tor\316r\n min U\316\\\326tor\316r = 55.000, max U\316\\\326tor\316r = 55.000\n"));
+    EXPECT_TRUE(has(out, "\316HAusnutzung U\316\\\326tor\316r\n min U\316\\\326tor\316r = 55, max U\316\\\326tor\316r = 55\n"));
     // The series ends below the row, at the left margin, in the normal layout.
     const std::string end = "#SETYPOSCM\n 4 0\n#SETMARGINSCM\n 1 0 0\n#SETFLAGS\n 2\n\n";
     EXPECT_EQ(out.substr(out.size() - end.size()), end);

@@ -1,6 +1,7 @@
 // The line diagrams of the result print list: the series along beams and line supports, the
 // blocks of the load cases and of the design checks, and their selection by options and mode.
 #include "print/print02.h"
+#include "print/print02private.h"
 #include "print/tests/resultfixture.h"
 
 #include "fe/femodel.h"
@@ -194,7 +195,8 @@ TEST_F(LineDiagrams, BeamCheckBlocksBySwitchesTypeAndMaterial)
         {221, 0x20, 0, 0, 0, CALC_PLATTE, "Tragf\204higkeit Stabergebnisse", 6, false},
         {224, 0, 0x2A, 0, 0, CALC_FALTWERK, "Brandschutz Stabergebnisse", 5 + 3 + 6, false, 3},
         {211, 0x08, 0, 0, 0, CALC_FALTWERK, "Tragf\204higkeit Stabergebnisse", 6, true},
-        {211, 0x20, 0, 0, 0, CALC_SCHEIBE, "Tragf\204higkeit Stabergebnisse", 5, true},
+        // no U_c/t diagram: the run rates no c/t, a zero curve would read as a check met
+        {211, 0x20, 0, 0, 0, CALC_SCHEIBE, "Tragf\204higkeit Stabergebnisse", 4, true},
         {999, 0, 0, 0x08, 0, CALC_SCHEIBE, "Schnittgr\224\341enermittlung Stabergebnisse", 3, false},
         {999, 0, 0, 0x20, 0, CALC_SCHEIBE, nullptr, 0, false},
         {222, 0, 0, 0, 0x0A, CALC_PLATTE, "Verformung Stabergebnisse", 2 + 1, false, 2},
@@ -223,6 +225,9 @@ TEST_F(LineDiagrams, BeamCheckBlocksBySwitchesTypeAndMaterial)
         EXPECT_EQ(has(out, "Riegel"), !c.metalOnly);
         // One header per block before its diagrams.
         EXPECT_EQ(blocks(out), c.headers + c.frames);
+        const bool metalDesign = c.type == 211 && (c.uls & 0x20);
+        EXPECT_EQ(has(out, "c/t\316r (Grenzwerte c/t): nicht gef\201hrt"), metalDesign);
+        EXPECT_FALSE(has(out, "c/t\316r [-]"));
     }
     // A model without metal beams: a metal-beam check writes the two headings alone.
     o.ulsBeamFlags = 0x2A;
@@ -258,7 +263,9 @@ TEST_F(LineDiagrams, BeamCheckLabelsCurvesAndAxes)
     auto lastSegment = [&out](const std::string &label) {
         const size_t at = out.rfind("#SHOWGRAFIC", out.find(text(label)));
         const std::string frame = out.substr(at, out.find(" -1\n", at) - at);
-        return codeLines(frame.substr(frame.find("50 0 0 180")), " 1 ").back();
+        // the curves end where the dash is reset before the texts (the min/max legend follows)
+        const size_t curves = frame.find("50 0 0 180");
+        return codeLines(frame.substr(curves, frame.find(" 38 0 ", curves) - curves), " 1 ").back();
     };
     const std::vector<double> u = lastSegment("U [-]");
     EXPECT_GT(u[3], u[1]);
@@ -332,14 +339,23 @@ TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)
     EXPECT_TRUE(has(out, text("Auflagergr\224\341en Fu\341")));
     EXPECT_EQ(blocks(out), 1u);
 
-    // Fixed along the line and in z, mode 2: one header, pl then pn with their integrals.
+    // Fixed along the line and in z, mode 2: one header, pl then pn with their integrals (2 kN/m
+    // and -20 kN/m over 3 m) in kN and the reactions R = -Int with the load-sum table's sign; the
+    // chapter states the convention once.
     calc_mode = CALC_FALTWERK;
     s.modeAlong = s.modeZ = 1;
     out = block();
     EXPECT_EQ(blocks(out), 3u);
-    EXPECT_LT(inOrder(out, {text("pl [kN/m]"), text("2.000 / 2.000"), text("Int = 6.000"), text("pn [kN/m]"),
-                            text("-20.000 / -20.000"), text("Int = -60.000")}),
+    EXPECT_LT(inOrder(out, {text("pl [kN/m]"), text("2.000 / 2.000"), text("Int = 6.000 kN"), text("R = -6.000 kN"),
+                            text("pn [kN/m]"), text("-20.000 / -20.000"), text("Int = -60.000 kN"),
+                            text("R = 60.000 kN")}),
               std::string::npos);
+    const std::string chapter = bytesOf([](FILE *fp) {
+        print02::beginSupportSignChapter();
+        print02::supportSignConvention(fp);
+        print02::supportSignConvention(fp);
+    });
+    EXPECT_EQ(countOf(chapter, "Vorzeichen der Lagerdiagramme"), 1u);
     EXPECT_FALSE(has(out, "pm ["));
 
     // The buffers hold kN/m whatever the unit system of the analysis: the same print.
@@ -355,7 +371,7 @@ TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)
     // it, factor -1): the quantities along and across the line change sign, pn does not.
     s.x1 = 1500;
     out = block();
-    EXPECT_LT(inOrder(out, {text("-2.000 / -2.000"), text("Int = -6.000"), text("-20.000 / -20.000")}),
+    EXPECT_LT(inOrder(out, {text("-2.000 / -2.000"), text("Int = -6.000 kN"), text("-20.000 / -20.000")}),
               std::string::npos);
     s.x1 = 0;
 

@@ -420,7 +420,7 @@ TEST_F(PrintSettings, LoadingTheOptions)
     EXPECT_FALSE(ui->cbAreaLFschniGraf->isChecked());
     EXPECT_EQ(ui->sbGrafSystemB->value(), 99.99);
     EXPECT_EQ(ui->sbGrafSystemH->value(), 11.5);
-    EXPECT_EQ(ui->sbScaleEinEinzelLast->value(), 50);
+    EXPECT_EQ(ui->sbScaleEinEinzelLast->value(), 25);  // the stored scale as it stands
     EXPECT_TRUE(ui->rbDruScreenEnde->isChecked());
     EXPECT_FALSE(ui->rbDruScreenKat->isChecked());
     EXPECT_TRUE(ui->sb_SkizzeFugeAnsichtB->isEnabled());
@@ -453,8 +453,9 @@ TEST_F(PrintSettings, NewProjectAndOkWritesBackTheWidgets)
     calc_mode = CALC_SCHEIBE;           // the detail-point height hidden and written back unchanged
     auto d = open();
     Ui_DruckEinDialog2 *ui = d->ui;
-    EXPECT_EQ(ui->sbScaleEinEinzelLast->value(), 100);
-    EXPECT_EQ(ui->sbScaleEinGesamtLast->value(), 100);
+    // A new project's scale is the one shown and, after OK, the one stored.
+    EXPECT_EQ(ui->sbScaleEinEinzelLast->value(), 50);
+    EXPECT_EQ(ui->sbScaleEinGesamtLast->value(), 50);
     EXPECT_EQ(ui->sbGrafEinGesamtB->value(), 3.0);   // 0.0 stored, the field's minimum shown
     EXPECT_EQ(ui->sbGrafEinFugeB->value(), 3.0);
     EXPECT_EQ(ui->sb_SkizzeFugeAnsichtB->value(), 0.0);
@@ -466,8 +467,8 @@ TEST_F(PrintSettings, NewProjectAndOkWritesBackTheWidgets)
     ui->gb_NW_TragfAreaExtrePrint->setChecked(false);
     ui->rbDruScreenKat->setChecked(true);
     d->accept();
-    EXPECT_EQ(o.singleLoadPlotScale, 25);  // 51 / 2, remainder dropped
-    EXPECT_EQ(o.totalLoadPlotScale, 0);
+    EXPECT_EQ(o.singleLoadPlotScale, 51);
+    EXPECT_EQ(o.totalLoadPlotScale, 1);
     EXPECT_EQ(o.linePlotWidth, 14.5);
     EXPECT_EQ(o.extremePlotWidth, 14.5);
     EXPECT_EQ(o.extremePlotHeight, 4.0);
@@ -481,8 +482,8 @@ TEST_F(PrintSettings, NewProjectAndOkWritesBackTheWidgets)
     EXPECT_EQ(settings.value(QStringLiteral("DruckEinDialog2/size")).toSize(), d->size());
     EXPECT_TRUE(settings.contains(QStringLiteral("DruckEinDialog2/pos")));
     EXPECT_FALSE(settings.value(QStringLiteral("DruckEinDialog2/windowGeometry")).toByteArray().isEmpty());
-    // The next dialog shows the stored scale 25 as 50.
-    EXPECT_EQ(open()->ui->sbScaleEinEinzelLast->value(), 50);
+    // The next dialog shows the stored scale as it is.
+    EXPECT_EQ(open()->ui->sbScaleEinEinzelLast->value(), 51);
 }
 
 TEST_F(PrintSettings, CancelWritesNothing)
@@ -572,8 +573,8 @@ TEST_F(PrintSettings, RestoreDefaultsThenOkStoresTheDefaults)
                  {"jointPlotDimensions", o.jointPlotDimensions, 1},
                  {"jointSketchPlan", o.jointSketchPlan, 1},
                  {"jointSketchSection", o.jointSketchSection, 1},
-                 {"singleLoadPlotScale", o.singleLoadPlotScale, 25},
-                 {"totalLoadPlotScale", o.totalLoadPlotScale, 25},
+                 {"singleLoadPlotScale", o.singleLoadPlotScale, 50},
+                 {"totalLoadPlotScale", o.totalLoadPlotScale, 50},
                  {"printScreens", o.printScreens, 0},
                  {"screenPlacement", o.screenPlacement, 1}};
     for (const auto &w : words)

@@ -271,7 +271,7 @@ TEST_F(LineDialog, PreviewOfACutLineWithTwoTickedRows)
     EXPECT_EQ(host.calls, (QStringList{id + " 36", id + " 36", id + " 11"}));
     // Header block 14 cm wide; two diagrams of 14 x 4 cm; the x axis ends at the length 2000 mm.
     EXPECT_EQ(countOf(out, "0.000000 14.000000 0.000000 4.000000\n"), 2u);
-    EXPECT_EQ(countOf(out, codeText("2000.000")), 2u);
+    EXPECT_EQ(countOf(out, codeText("2000 mm")), 2u);
     // Code 36 stands upright (its maximum above its minimum), code 11 is drawn downward.
     const auto y = [&out](const std::string &text, size_t from) {
         const size_t at = out.find(" 212 " + codeText(text), from);

@@ -219,6 +219,46 @@ TEST_F(SystemDescription, SectionsInOrderAndOnlyWhenAsked)
 
 }
 
+// The plate's bending check rates f_m,d = k_mod f_m,k / gamma_M with the layers' f_m,k, which
+// Derix raises by its system factor 1 + 0.025 n (n = 5 layers: 1.125, 24 -> 27 N/mm2): the
+// list prints the value the check takes and the factor, never the grade's 24 alone.
+TEST_F(SystemDescription, PlateBendingStrengthWithItsSystemFactor)
+{
+    const KOLP_AUFBAU *layup = meba95_data.wall.aufbau();
+    ASSERT_EQ(layup->anz_schichten, 5);
+    ASSERT_DOUBLE_EQ(layup->schicht[0].f_m, 27000.0);
+    const std::string line = std::string("f\316\\m,k\316r = 27.00 N/mm") + kSquared +
+                             " = k\316\\sys\316r f\316\\m,k,Brett\316r = 1.125 \316/.\316r 24.00 N/mm" + kSquared +
+                             " (Systemfaktor des Schichtaufbaus)";
+    for (CALCULATION_MODES mode : {CALC_PLATTE, CALC_FALTWERK}) {
+        calc_mode = mode;
+        const std::string b = chapter();
+        EXPECT_NE(inOrder(b, {"Festigkeiten", line}), std::string::npos) << b.substr(b.find("Festigkeiten"), 400);
+    }
+    calc_mode = CALC_SCHEIBE;  // no bending check of the plate
+    EXPECT_FALSE(has(chapter(), "f\316\\m,k\316r"));
+}
+
+// Each mode heads the layup and the system graphic with its own words: a plate is no wall.
+TEST_F(SystemDescription, HeadingsNameTheComponentOfTheMode)
+{
+    meba95_data.druckEinData.systemPlotFlags = 0x01;
+    const struct {
+        CALCULATION_MODES mode;
+        const char *type, *graphic, *foreign;
+    } cases[] = {{CALC_SCHEIBE, "Wandtyp", "Wandscheibe", "Platte"},
+                 {CALC_PLATTE, "Plattentyp", "Platte", "Wand"},
+                 {CALC_FALTWERK, "Platten-/Scheibentyp", "Platte/Scheibe", "Wand"}};
+    for (const auto &c : cases) {
+        calc_mode = c.mode;
+        const std::string b = chapter();
+        EXPECT_NE(inOrder(b, {heading(c.type), "Statische Werte", heading(c.graphic)}),
+                  std::string::npos)
+            << c.type;
+        EXPECT_FALSE(has(b, c.foreign)) << c.type;
+    }
+}
+
 TEST_F(SystemDescription, WallFireSection)
 {
     KOLP_WAND &w = meba95_data.wall;

@@ -19,6 +19,7 @@
 #include "orvoextr/nwcaption.h"
 #include "orvoextr/nwdetail.h"
 #include "orvoextr/nwdump.h"
+#include "orvoextr/nwengine.h"
 #include "orvoextr/nwpktsys.h"
 #include "orvoextr/nwreport.h"
 #include "orvoextr/nwrun.h"
@@ -201,7 +202,7 @@ void installAreaRecordCallbacks()
 {
     Set_Point_Shape(2, 2);
     APP_Callbacks &c = Get_APP_Callbacks();
-    c.memberLabel = areaPointLabel;
+    c.memberLabel = areaDetailPointLabel;
     c.dumpColumns = areaResultMapping;
     c.nodeData = areaNodeData;
     Set_Point_Message_Callback(areaPointMessage);
@@ -229,6 +230,11 @@ void areaDescriptorBlock(int, int count)
         checkDescriptorBlock(1, count, nullptr);
     else
         setDescriptorBlock(1, count, nullptr);
+    // The sources of the extremes are recorded for printed or exported points, so that the
+    // column "Faktorisierung" of their check tables names the factored load cases of each row
+    // (as the beam and support kinds do).
+    if (count > 0)
+        Set_Nachweis_Source_Recording(Get_DetailPoint_Output_Flag() || Count_Exported_Points() > 0);
 }
 
 void runEntry(int mode)
@@ -239,17 +245,19 @@ void runEntry(int mode)
     beginPointRoutine();
     Set_Dump_Flags(7);
     initPointRoutineOnce();
-    // The flags and the table variant come back also when the run aborts.
+    // The flags, the source recording and the table variant come back also when the run aborts.
     struct Restore {
         int dump;
+        int recording;
         ~Restore()
         {
+            Set_Nachweis_Source_Recording(recording);
             Set_Dump_Flags(dump);
             Set_Point_Shape(1, 1);
             beginPointRoutine();
             setAreaTableCallbacks(nullptr);
         }
-    } restore{dump};
+    } restore{dump, Get_Nachweis_Source_Recording()};
     runDetailKind();
 }
 
@@ -567,7 +575,7 @@ void areaSummaryOfChecks(int point, int status, const double *row, const void *s
     FILE *list = Get_NWDP_File();
     if (!summary.value || status == 0 || !list)
         return;
-    writeSummaryHeading(list);
+    writeSummaryHeading(list, 1, point);
     if (materialClassOf(1, point) == 1)
         forwardAreaUtilisationSummary(point, status, row, sources);
     std::fputs("#END_OF_TEXT\n", list);

@@ -3,6 +3,7 @@
 
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
@@ -23,9 +24,12 @@
 #include "orvoextr/nwreport.h"
 #include "orvoextr/nwsection.h"
 #include "orvoextr/stguete.h"
+#include "platform/text/dostext.h"
 #include "tqvsbnw/nachweisinput.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,9 +91,30 @@ const ExtremeLine extremeLines[] = {
 
 }  // namespace
 
-void writeSummaryHeading(FILE *file)
+std::string detailPointName(int kind, int point)
 {
-    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", file);
+    const DetailPunkt *p = kind == 1 ? findDetailPunkt(point) : kind == 2 ? beamDetailPoint(point) : nullptr;
+    if (!p)
+        return std::string();
+    char *dos = toDosText(p->name);
+    const std::string name(dos ? dos : "");
+    std::free(dos);
+    return name;
+}
+
+void areaDetailPointLabel(char *text, int size, int point, int output, int position, const float *xy)
+{
+    if (!text || size <= 0)
+        return;
+    const int lead = writeDetailPointLead(text, size, 1, point);
+    areaPointLabel(text + lead, size - lead, point, output, position, xy);
+}
+
+void writeSummaryHeading(FILE *file, int kind, int point)
+{
+    const std::string name = detailPointName(kind, point);
+    std::fprintf(file, "\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise%s%s\n0 0 -1 -1\n",
+                 name.empty() ? "" : " am Detailpunkt ", name.c_str());
 }
 
 // ---- Slot 4 -------------------------------------------------------------------------------------------
@@ -217,7 +242,7 @@ void memberSummaryOfChecks(int point, int status, const double *row, const void 
     FILE *file = listFile();
     if (!summary.on || status == 0 || !file)
         return;
-    writeSummaryHeading(file);
+    writeSummaryHeading(file, 2, point);
     const int c = materialClassOf(2, point);
     if ((c == 1 || c == 2) && row)
         Print_Max_Ausnutzung(file, threeBlanks, row[8]);

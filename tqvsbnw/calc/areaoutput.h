@@ -11,6 +11,7 @@
 #include "tqvsbnw/kindframe.h"
 
 #include <cstdio>
+#include <string>
 
 struct KOLP_WAND_NW_VERF_PLATTE_POINT;
 struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
@@ -74,8 +75,16 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
 // "Zusammenfassung aller Nachweise" of a beam point with results (status nonzero) whose summary
 // switch is on (the area points' one is areaSummaryOfChecks of the area kind).
 void memberSummaryOfChecks(int point, int status, const double *row, const void *sources);
-// The heading of that summary, shared by the area and the beam points.
-void writeSummaryHeading(FILE *file);
+// The heading of that summary, shared by the area (kind 1) and the beam (kind 2) points: at a
+// user's detail point "Zusammenfassung aller Nachweise am Detailpunkt <Name>", so that the
+// point's own summary never reads like the summary of the whole component.
+void writeSummaryHeading(FILE *file, int kind, int point);
+// The name of the user's detail point at an area (kind 1) or beam (kind 2) check point, in the
+// 8-bit code page; empty when no detail point stands there.
+std::string detailPointName(int kind, int point);
+// The label of an area check point (areaPointLabel), led by "Detailpunkt <Name>: " at a user's
+// detail point.
+void areaDetailPointLabel(char *text, int size, int point, int output, int position, const float *xy);
 
 // ---- Lookups and writers ---------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Section and fire values of a check run; see checksections.h.
 #include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/calc/areaoutput.h"
 
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
@@ -83,6 +84,7 @@ void prepareCheckSections()
             side.dEf = effectiveCharDepth(s.charringRate, w.brndTime, tf, tch, side.k2, 2.0);
         }
     }
-    // 9. The descriptor callbacks of the run.
+    // 9. The descriptor callbacks of the run, and the names of the detail points for the labels.
     installCheckTypeDescriptorHooks();
+    checkDetailPointName = detailPointName;
 }

@@ -250,16 +250,20 @@ void writeSteelLines(FILE *file, int level, const SteelMemberResult &r)
                      " %s\314\316\\x,d\316r= %.2lf N/mm\375, \314\316\\v,d\316r= %.2lf "
                      "N/mm\375\n",
                      SHORT_INDENT, r.sigmaX, r.sigmaV);
+    // U_c/t only when the member check rated the width-to-thickness ratio.
+    char ct[48] = " nicht gef\201hrt";
+    if (r.flags & MEMBER_CLASS_DONE)
+        std::snprintf(ct, sizeof ct, " = %.3lf", r.Uct);
     std::fprintf(file,
-                 "%sU\316\\c/t\316r = %.3lf ,U\316\\\314v\316r = %.3lf  \210 \316bU \316b= "
+                 "%sU\316\\c/t\316r%s ,U\316\\\314v\316r = %.3lf  \210 \316bU \316b= "
                  "%.3lf\316r\n",
-                 INDENT, r.Uct, r.Usigv, r.U);
+                 INDENT, ct, r.Usigv, r.U);
 }
 
 // ---- Lookups and run state -----------------------------------------------------------------------
 
-// The detail point of a beam whose run index is the point: beams in list order, each beam's
-// points in order; null when none is.
+}  // namespace
+
 const DetailPunkt *beamDetailPoint(int point)
 {
     for (const KOLP_BEAM *beam : meba95_data.beams) {
@@ -271,6 +275,8 @@ const DetailPunkt *beamDetailPoint(int point)
     }
     return nullptr;
 }
+
+namespace {
 
 
 void fillRow(MemberCheckRow *row, const MemberDesignResult &r)
@@ -567,8 +573,9 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
         name[0] = '\0';
     } else {
         head.family = 2;
-        // The design run's checks: elastic (A 2), no class check of its own (B 0), sigma, tau
-        // and sigma_v (C 7); with a timber annex the EN options of D.
+        // The design run's checks: elastic (A 2), no class check of its own (B 0, see
+        // steelClassCheckRuns), sigma, tau and sigma_v (C 7); with a timber annex the EN options
+        // of D.
         data.options[0] = Make_Member_Option(2, 2);
         data.options[1] = Make_Member_Option(0, 0);
         data.options[2] = Make_Member_Option(7, 7);
@@ -587,6 +594,11 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
     result->Uct = steelRoundedUtilisation(
         steelClassUtilisation(checked.U_class, flags, head.kind, data.dims.d));
     return flags;
+}
+
+bool steelClassCheckRuns()
+{
+    return false;
 }
 
 double steelRoundedUtilisation(double U)

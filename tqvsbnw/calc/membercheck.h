@@ -23,10 +23,15 @@
 #include <vector>
 
 struct BeamNachweisInput;
+struct DetailPunkt;
 struct ExtrInfo_Entry;
 struct MemberSection;
 struct NachweisData;
 struct NachweisGruppe;
+
+// The detail point of a beam whose run index is the point: beams in list order, each beam's
+// points in order; null when none is.
+const DetailPunkt *beamDetailPoint(int point);
 
 // Check types of the member checks.
 enum MemberCheckType {
@@ -167,6 +172,10 @@ struct SteelMemberResult {
     double U = 0.0, Usigv = 0.0, Uct = 0.0;
     int flags = 0;
 };
+// Whether the design run's member check rates the width-to-thickness ratio (c/t) of a steel or
+// aluminium section. It does not (the elastic section check only), so U_c/t is no result of the
+// run: the lists print it as "nicht gef\201hrt", never as a value that reads as a check met.
+bool steelClassCheckRuns();
 // Builds the point's member section (profile name and grade of the input, at mid-length) and
 // checks it with the forces: EN 1993-1-1 with a timber annex (EN 1999-1-1 for aluminium), else
 // DIN 18800; gamma_M of the member's material (MetalMemberFactors::gammaM). The result is zeroed

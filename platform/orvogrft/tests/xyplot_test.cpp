@@ -54,9 +54,13 @@ TEST(XYPlot, TitleFramesCurvesAndLabels)
     EXPECT_EQ(frame.rfind("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n", 0), 0u);
     EXPECT_NE(frame.find("\256N [kN]\257"), std::string::npos);
     EXPECT_NE(frame.find("\256-20.000 / 40.000\257"), std::string::npos);
-    // Frame (4), zero line, two curves of two segments.
+    // Frame (4), zero line, two curves of two segments, the two strokes of the min/max legend.
     const auto lines = codes(frame, 1);
-    ASSERT_EQ(lines.size(), 4u + 1u + 4u);
+    ASSERT_EQ(lines.size(), 4u + 1u + 4u + 2u);
+    // The station axis ends at the length with its unit; the legend names both curves.
+    EXPECT_NE(frame.find("\2563000 mm\257"), std::string::npos);
+    EXPECT_NE(frame.find("\256min\257"), std::string::npos);
+    EXPECT_NE(frame.find("\256max\257"), std::string::npos);
     // Drawn downward: the larger value of a segment lies lower on the paper; x runs 0 ... 3000
     // over the diagram's width.
     const std::vector<double> &first = lines[5];   // 10 -> -20
@@ -73,6 +77,12 @@ TEST(XYPlot, TitleFramesCurvesAndLabels)
     EXPECT_EQ(captured([&](FILE *f) { printXYPlotSimpleFrame(f, nullptr, "x"); }), "");
     d.values = nullptr;
     EXPECT_EQ(codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, nullptr); }), 1).size(), 5u);
+    // One curve: no legend.
+    d.values = xySeriesCallback;
+    d.curveCount = 1;
+    const std::string single = captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); });
+    EXPECT_EQ(codes(single, 1).size(), 4u + 1u + 2u);
+    EXPECT_EQ(single.find("\256max\257"), std::string::npos);
 }
 
 TEST(XYPlot, SecondCurveDashedAndEmptyDiagrams)
@@ -86,7 +96,9 @@ TEST(XYPlot, SecondCurveDashedAndEmptyDiagrams)
     const size_t dash = frame.find(" 38 2 0.1 0.1 0\n");
     ASSERT_NE(dash, std::string::npos);
     EXPECT_EQ(codes(frame.substr(0, dash), 1).size(), 4u + 1u + 2u);
-    EXPECT_EQ(codes(frame.substr(dash), 1).size(), 2u);
+    // the second curve's two lines, then the legend: a solid and a dashed stroke
+    EXPECT_EQ(codes(frame.substr(dash), 1).size(), 2u + 2u);
+    EXPECT_NE(frame.find(" 38 2 0.1 0.1 0\n", frame.find("\256min\257")), std::string::npos);
     EXPECT_NE(frame.find(" 38 0   0\n", dash), std::string::npos);
     // Utilisations stand upright like code 28732: the larger value higher.
     d.axisCode = XYPLOT_AXIS_UTILISATION;

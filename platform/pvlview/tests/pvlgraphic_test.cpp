@@ -451,6 +451,16 @@ TEST_F(PvlGraphic, ContourTrianglesAreCutAtTheBandLimits)
     for (const DumpRow &r : l.of("gtext"))
         labels << r.words().last();
     EXPECT_EQ(labels, QStringList({"0", "3", "6", "9", "12"}));
+    // the legend's digits (the printed captions quote their extremes in them): three
+    // significant, fixed notation, at most four decimals, no trailing zeros, no sign on zero
+    const struct {
+        double value;
+        const char *text;
+    } digits[] = {{-0.0481, "-0.0481"}, {0.0343, "0.0343"}, {2.125, "2.12"}, {-1.5, "-1.5"},
+                  {12.0, "12"},         {1234.6, "1235"},   {0.00004, "0"},  {-0.00004, "0"},
+                  {0.0, "0"}};
+    for (const auto &d : digits)
+        EXPECT_EQ(pvlLegendValue(d.value), d.text) << d.value;
 
     // without a code 72 the block's own values give the range; equal values one colour
     Laid own(graphic("0 10 0 10", " 46 0 0 2 10 0 2 0 10 4\n"));

@@ -156,6 +156,13 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     const size_t label = list.find("#CONTENTS");
     ASSERT_NE(label, std::string::npos);
     EXPECT_EQ(list.find("#CONTENTS", label + 1), std::string::npos);
+    // Its block says which point it belongs to: the contents entry and the printed heading carry
+    // the user's name and the position, and the block's own summary is the point's.
+    EXPECT_EQ(list.compare(label, 32, "#CONTENTS\n Detailpunkt D1: Posit"), 0) << list.substr(label, 80);
+    const size_t heading = list.find("\n#SHOWTABLE\n1 0 0\n \316HDetailpunkt D1: Position ", label);
+    ASSERT_NE(heading, std::string::npos) << list.substr(label, 200);
+    EXPECT_NE(list.find(" Zusammenfassung aller Nachweise am Detailpunkt D1\n", heading), std::string::npos);
+    EXPECT_EQ(list.find("Zusammenfassung aller Nachweise\n"), std::string::npos);
     EXPECT_NE(list.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos);
     // The in-plane load-case table with both column groups and the labels.
     const size_t table = list.find(" Lastfallergebnisse\n");
@@ -170,6 +177,9 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     // row without component.
     // (the check input names the extremization by its k_mod case)
     EXPECT_NE(list.find("Extremierung 1: Fall 1 (kmod=0.60)"), std::string::npos);
+    // Its rows name their source in the column "Faktorisierung": the collective 1.35 x load case 1.
+    const size_t extremization = list.find("Extremierung 1: Fall 1 (kmod=0.60)");
+    EXPECT_NE(list.find("1.35*Lf1", extremization), std::string::npos) << list.substr(extremization, 600);
     const size_t collective = list.find("Lastkollektiv 1: LK1");
     ASSERT_NE(collective, std::string::npos);
     const size_t row = list.find("   ----   ");
@@ -637,7 +647,14 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
                       std::hypot(node->x - first->x, node->y - first->y) * 0.001);
         const size_t section = list.find(label);
         ASSERT_NE(section, std::string::npos) << label << "\n" << list;
-        EXPECT_EQ(list.find("Lagerlinie", section + 20), std::string::npos);
+        // The label heads the block on the page too (a contents entry is not printed).
+        std::string heading = std::string("\n#SHOWTABLE\n1 0 0\n \316H") + (label + 11);
+        heading.insert(heading.size() - 1, "\316r");
+        heading += "0 0 -1 -1\n#END_OF_TEXT\n";
+        EXPECT_EQ(list.compare(section + std::strlen(label), heading.size(), heading), 0)
+            << list.substr(section, 200);
+        const size_t afterHeading = section + std::strlen(label) + heading.size();
+        EXPECT_EQ(list.find("Lagerlinie", afterHeading), std::string::npos);
         // It follows the area sections.
         EXPECT_LT(list.find("Querschnittsbeschreibung"), section);
 
@@ -646,8 +663,7 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
         const std::string bearing =
             "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
             "   e-Verschiebung: fest,  f-Verschiebung: fest,  g-Verdrehung: fest\n#END_OF_TEXT\n";
-        EXPECT_EQ(list.compare(section + std::strlen(label), bearing.size(), bearing), 0)
-            << list.substr(section, 400);
+        EXPECT_EQ(list.compare(afterHeading, bearing.size(), bearing), 0) << list.substr(section, 400);
 
         // The load-case table (stops 5, 29.5, 57 with the name column) and the check table (stops
         // 9, 33.5; edge 60.5 < 106: width flag 1).
@@ -696,8 +712,8 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
             "\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n"
             "   r-Verschiebung: ----,  t-Verschiebung: C\316\\u,t\316r = 5.00 MN/m,  s-Verdrehung: "
             "----\n#END_OF_TEXT\n";
-        EXPECT_EQ(list.compare(pointSection + std::strlen(label), pointBearing.size(), pointBearing), 0)
-            << list.substr(pointSection, 400);
+        const size_t pointBlock = list.find("#END_OF_TEXT\n", pointSection) + 13;  // after its heading
+        EXPECT_EQ(list.compare(pointBlock, pointBearing.size(), pointBearing), 0) << list.substr(pointSection, 400);
     }
 }
 
@@ -807,9 +823,11 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
 
     // The check list holds the steel lines of the detail point (level "maximal").
     const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    // Its block is headed with the point's name and position, and its summary is the point's.
+    EXPECT_NE(list.find("\316HDetailpunkt S1: Stab "), std::string::npos) << list.substr(0, 400);
     EXPECT_NE(list.find("   \300 = "), std::string::npos) << list;
     EXPECT_NE(list.find(" N/mm\375, \314\316\\v,d\316r= "), std::string::npos) << list;
-    EXPECT_NE(list.find("   U\316\\c/t\316r = 0.000 ,U\316\\\314v\316r = "), std::string::npos);
+    EXPECT_NE(list.find("   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = "), std::string::npos);
     delete middle;
     beam->detailPoints.clear();
 }

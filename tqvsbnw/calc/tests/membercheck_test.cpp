@@ -851,7 +851,8 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
 
 // The steel lines follow the member check's own report: level 0 the utilisations, level 1 also
 // the governing and the equivalent stress, level 2 first gamma_M with f_y,d, tau_y,d = f_y,d /
-// sqrt(3) and the stresses (IPE 300 upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51 N/mm2).
+// sqrt(3) and the stresses (IPE 300 upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51 N/mm2);
+// U_c/t "nicht geführt": the run makes no width-to-thickness check.
 TEST_F(MemberPoint, SteelDetailLinesByLevel)
 {
     Ec3Scope ec3(1.0);
@@ -859,7 +860,7 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     upright100();
     openDetailSection();
     const std::string level0 =
-        "   U\316\\c/t\316r = 0.000 ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
+        "   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
     const std::string level1 =
         "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + level0;
     const std::string level2 =
