@@ -31,6 +31,8 @@ using namespace print01;
 namespace {
 
 const double kEmpty = 999999999.0;
+// Paper cm left around a drawing beyond its margins (see fitGraphicScale).
+const double kEdgeRoom = 0.1;
 
 struct Extent {
     double xmin = kEmpty, ymin = kEmpty, xmax = -kEmpty, ymax = -kEmpty;
@@ -90,6 +92,9 @@ void widenByLineLoad(Extent &ext, const KOLP_LINELOAD *q, double maxY, double fa
         e = std::max(q->qlStart, q->qlEnd) * f2 * factor / 500.0 / s;
     else if (counts(q->qmStart, q->qmEnd))
         e = std::max(q->qmStart, q->qmEnd) * f1 * factor / 500.0 / s;
+    // and by the value texts beyond the arrows' tails (two rows of 0.35 cm)
+    if (counts(q->qlStart, q->qlEnd) || counts(q->qmStart, q->qmEnd))
+        e = std::max(e, 0.0) + 0.6 / s;
     widenByArrow(ext, q->x1, maxY - q->y1, e, e, 1.2);
 }
 
@@ -233,8 +238,10 @@ double MEBA95_DATA::fitGraphicScale(double width, double height, double *xmin, d
     *ymin = ext.ymin;
     *xmax = ext.xmax;
     *ymax = ext.ymax;
-    const double usableWidth = width - (left + right) * 0.6;
-    const double usableHeight = height - (top + bottom) * 0.6;
+    // The box keeps kEdgeRoom right of and above the drawing (the sides without chains), so
+    // that the wall's outer lines and the ends of its chains are not cut at the box's edge.
+    const double usableWidth = width - (left + right) * 0.6 - kEdgeRoom;
+    const double usableHeight = height - (top + bottom) * 0.6 - kEdgeRoom;
     double s = fitExtent(ext, usableWidth, usableHeight);
     if (s > 0 && withLoads) {
         const bool all = !lineLoad && !singleLoad;
@@ -259,9 +266,9 @@ double MEBA95_DATA::fitGraphicScale(double width, double height, double *xmin, d
     if (!exactFit)
         s = listScale(s);
     *xmin = ext.xmin - left * 0.6 / s;
-    *xmax = ext.xmax + right * 0.6 / s;
+    *xmax = ext.xmax + (right * 0.6 + kEdgeRoom) / s;
     *ymin = ext.ymin - top * 0.6 / s;
-    *ymax = ext.ymax + bottom * 0.6 / s;
+    *ymax = ext.ymax + (bottom * 0.6 + kEdgeRoom) / s;
     return s;
 }
 

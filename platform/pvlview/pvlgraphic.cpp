@@ -441,13 +441,17 @@ struct Drawer {
 
     void legend()
     {
-        const double cell = std::min(0.3, box.height() / kBands), w = 0.35;
+        // The labels stand at the band limits, centred on them: the scale keeps half a label
+        // inside the box at either end, so that no label reaches above the box into a caption.
+        const double textHeight = 0.18, w = 0.35;
+        const double cell = std::min(0.3, std::max(0.0, box.height() - textHeight) / kBands);
+        const double base = box.bottom() - textHeight / 2;
         const double left = box.right() + 0.3;
         const State keep = state;
         state = State();
-        state.textHeight = 0.18;
+        state.textHeight = textHeight;
         for (int k = 0; k < kBands; ++k) {
-            const double bottom = box.bottom() - k * cell;
+            const double bottom = base - k * cell;
             const QRectF r(left, bottom - cell, w, cell);
             QPolygonF p({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
             fill(p, hi > lo ? pvlContourColour(k, kBands) : pvlContourColour(kBands / 2, kBands + 1), 64);
@@ -458,7 +462,7 @@ struct Drawer {
         }
         for (int k = 0; k <= kBands; k += 3) {
             const double v = k == kBands ? hi : lo + (hi - lo) * k / kBands;
-            text(QPointF(left + w + 0.08, box.bottom() - k * cell), formatValue(v), 209, 0);
+            text(QPointF(left + w + 0.08, base - k * cell), formatValue(v), 209, 0);
             out.back().clip = QRectF();
         }
         state = keep;
