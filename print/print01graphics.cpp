@@ -31,8 +31,9 @@ using namespace print01;
 namespace {
 
 const double kEmpty = 999999999.0;
-// Paper cm left around a drawing beyond its margins (see fitGraphicScale).
-const double kEdgeRoom = 0.1;
+// The fill of the element symbols: solid, with a black outline, so that they stand out from the
+// wall's wood-grain hatch (a hatch of their own colour would vanish in it).
+const int kSymbolFill = 64;
 
 struct Extent {
     double xmin = kEmpty, ymin = kEmpty, xmax = -kEmpty, ymax = -kEmpty;
@@ -117,17 +118,21 @@ void barSymbol(MEBA95_DATA &d, double x1, double y1, double x2, double y2, doubl
                int dimSwitch)
 {
     const double maxY = d.wall.maxY();
-    Grafic_Bar(x1, maxY - y1, x2, maxY - y2, width, 0);
+    Grafic_Pen_RGB(0, 0, 0);
+    Grafic_Bar(x1, maxY - y1, x2, maxY - y2, width, 1);
     if (dimSwitch) {
         addToChains(d, x1, maxY - y1);
         addToChains(d, x2, maxY - y2);
     }
 }
 
-void axisLine(const MEBA95_DATA &d, double x1, double y1, double x2, double y2)
+// The axis of an element in its colour (the pen black again afterwards).
+void axisLine(const MEBA95_DATA &d, double x1, double y1, double x2, double y2, int r, int g, int b)
 {
     const double maxY = d.wall.maxY();
+    Grafic_Pen_RGB(r, g, b);
     Grafic_Line(x1, maxY - y1, x2, maxY - y2);
+    Grafic_Pen_RGB(0, 0, 0);
 }
 
 // The pins of the chains at the wall's extent (x chain along its lower edge, y chain its height).
@@ -169,8 +174,11 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
                             0, 3, 0, nullptr, nullptr, 0, (p.systemPlotFlags & 0x80) != 0)
         : d.fitGraphicScale(p.jointPlotWidth, p.jointPlotHeight, &xmin, &ymin, &xmax, &ymax, 3, 0,
                             3, 0, nullptr, nullptr, 0, p.jointPlotOptimalScale != 0);
-    if (!(s > 0))
+    if (!(s > 0)) {
+        printScaleTooSmall(fp, system ? "Wandscheibe" : "Alle Fugen", system ? p.systemPlotWidth : p.jointPlotWidth,
+                           system ? p.systemPlotHeight : p.jointPlotHeight);
         return;
+    }
     d.graphicScale = s;
     const bool turned = system ? (p.systemPlotFlags & 0x40) != 0 : p.jointPlotRotate90 != 0;
     const double rotation = turned ? kQuarterTurns3 : 0.0;
@@ -198,12 +206,11 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
         d.drawLineSupport(i);
     if (d.dimLineSupports)
         addWallRefPoints(d);
-    if (!system) {
-        for (int i = 0; i < d.joints.size(); ++i)
-            d.drawJoint(i);
-        if (d.dimJoints)
-            addWallRefPoints(d);
-    }
+    // The joints in both graphics (dimensioned in the joints' graphic only).
+    for (int i = 0; i < d.joints.size(); ++i)
+        d.drawJoint(i);
+    if (!system && d.dimJoints)
+        addWallRefPoints(d);
     for (int i = 0; i < d.pointSupports.size(); ++i)
         d.drawPointSupport(i);
     if (system && d.dimPointSupports)
@@ -238,10 +245,8 @@ double MEBA95_DATA::fitGraphicScale(double width, double height, double *xmin, d
     *ymin = ext.ymin;
     *xmax = ext.xmax;
     *ymax = ext.ymax;
-    // The box keeps kEdgeRoom right of and above the drawing (the sides without chains), so
-    // that the wall's outer lines and the ends of its chains are not cut at the box's edge.
-    const double usableWidth = width - (left + right) * 0.6 - kEdgeRoom;
-    const double usableHeight = height - (top + bottom) * 0.6 - kEdgeRoom;
+    const double usableWidth = width - (left + right) * 0.6;
+    const double usableHeight = height - (top + bottom) * 0.6;
     double s = fitExtent(ext, usableWidth, usableHeight);
     if (s > 0 && withLoads) {
         const bool all = !lineLoad && !singleLoad;
@@ -266,9 +271,9 @@ double MEBA95_DATA::fitGraphicScale(double width, double height, double *xmin, d
     if (!exactFit)
         s = listScale(s);
     *xmin = ext.xmin - left * 0.6 / s;
-    *xmax = ext.xmax + (right * 0.6 + kEdgeRoom) / s;
+    *xmax = ext.xmax + right * 0.6 / s;
     *ymin = ext.ymin - top * 0.6 / s;
-    *ymax = ext.ymax + (bottom * 0.6 + kEdgeRoom) / s;
+    *ymax = ext.ymax + bottom * 0.6 / s;
     return s;
 }
 
@@ -328,7 +333,7 @@ void MEBA95_DATA::drawBeam(int index)
         return;
     const KOLP_BEAM *b = beams[index];
     double width;
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     if (isMetalPlate(b->materialType)) {
         Grafic_Fill_RGB(32, 126, 214);
         const float cm = b->notRotated ? b->profile.values[STEEL_PROFILE_B]
@@ -346,11 +351,10 @@ void MEBA95_DATA::drawLineSupport(int index)
     if (index < 0 || index >= lineSupports.size())
         return;
     const KOLP_LINESUPPORT *l = lineSupports[index];
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     Grafic_Fill_RGB(184, 159, 11);
     barSymbol(*this, l->x1, l->y1, l->x2, l->y2, 60, dimLineSupports);
-    Grafic_Fill_RGB(0, 128, 0);
-    axisLine(*this, l->x1, l->y1, l->x2, l->y2);
+    axisLine(*this, l->x1, l->y1, l->x2, l->y2, 0, 128, 0);
 }
 
 void MEBA95_DATA::drawJoint(int index)
@@ -369,11 +373,10 @@ void MEBA95_DATA::drawJoint(int index)
     case FUGE_VG_SCHRAUBEN_45: width = j->screws45.screwLength / 1.4142; break;
     default: break;
     }
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     Grafic_Fill_RGB(160, 160, 250);
     barSymbol(*this, j->x1, j->y1, j->x2, j->y2, width, dimJoints);
-    Grafic_Fill_RGB(0, 0, 255);
-    axisLine(*this, j->x1, j->y1, j->x2, j->y2);
+    axisLine(*this, j->x1, j->y1, j->x2, j->y2, 0, 0, 255);
 }
 
 void MEBA95_DATA::drawPointSupport(int index)
@@ -382,7 +385,7 @@ void MEBA95_DATA::drawPointSupport(int index)
         return;
     const KOLP_POINTSUPPORT *p = pointSupports[index];
     const double y = wall.maxY() - p->y;
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     Grafic_Fill_RGB(115, 79, 10);
     Grafic_Fill_Circle(p->x, y, 30);
     if (dimPointSupports)

@@ -312,8 +312,15 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
                                      all ? p.totalLoadPlotHeight : p.singleLoadPlotHeight, &xmin,
                                      &ymin, &xmax, &ymax, 2, 0, 2, 1, lineLoadRec, singleLoadRec, 1,
                                      (flags & 0x02) != 0);
-    if (!(s > 0))
+    const char *name = all ? "Alle Lasten"
+                     : partLoad ? partLoad->name
+                     : lineLoadRec ? lineLoadRec->name
+                                   : singleLoadRec->name;
+    if (!(s > 0)) {
+        printScaleTooSmall(fp, name, all ? p.totalLoadPlotWidth : p.singleLoadPlotWidth,
+                           all ? p.totalLoadPlotHeight : p.singleLoadPlotHeight);
         return;
+    }
     graphicScale = s;
     const double rotation = (flags & 0x04) ? kQuarterTurns3 : 0.0;
     const bool dims = (flags & 0x08) != 0;
@@ -321,10 +328,6 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
     PVL_reserveSpaceCM(fp, s * (ymax - ymin) + 1);
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
-    const char *name = all ? "Alle Lasten"
-                     : partLoad ? partLoad->name
-                     : lineLoadRec ? lineLoadRec->name
-                                   : singleLoadRec->name;
     Print_Pvl_Text(fp, "\n \316b%s Ma\341stab 1:%2.0lf\316r", name, 1.0 / s);
     Open_Pvl_Grafic(fp, xmin, ymin, xmax, ymax, s, rotation, nullptr);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.04);

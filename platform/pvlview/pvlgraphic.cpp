@@ -24,6 +24,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBands = 12;
+// How far the drawing of a graphic may reach beyond its box, cm.
+constexpr double kEdgeRoom = 0.1;
 constexpr size_t kMaxEmbeddedBytes = 16u << 20;
 
 std::string trimmed(const std::string &s)
@@ -263,7 +265,9 @@ struct Drawer {
     {
         PvlShape s;
         s.kind = kind;
-        s.clip = box;
+        // A drawing may reach its box's edge: the lines there (a wall's outline, the end ticks of
+        // a chain) keep their whole width.
+        s.clip = box.adjusted(-kEdgeRoom, -kEdgeRoom, kEdgeRoom, kEdgeRoom);
         return s;
     }
     void line(const QPolygonF &points, const QColor &colour, double width, bool dashes = false)

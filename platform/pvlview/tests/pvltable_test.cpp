@@ -131,20 +131,20 @@ TEST(PvlTable, WidthFlagsAndCaptionForms)
         EXPECT_NEAR(l.text("Danach").y, 1.50 + 0.38 + 0.286 + 0.4, 0.006);
         EXPECT_EQ(l.rows.size(), 7u);  // two captions, the paragraph and the footer's four words
     }
-    // a remark wider than the text area (160 characters of the remark style, 125 to the line)
+    // a remark wider than the text area (144 characters of the remark style, 125 to the line)
     // goes on over a second line, broken at a blank; the line after it moves down with it
     {
         std::string remark;
         for (int i = 0; i < 16; ++i)
-            remark += i == 0 ? "Wort" + std::to_string(i) + "xxxx" : " Wort" + std::to_string(i) + (i < 10 ? "xxx" : "xx");
-        ASSERT_EQ(remark.size(), 159u);
+            remark += i == 0 ? "Wort0xxxx" : " Wort" + std::to_string(i) + (i < 10 ? "xxx" : "xx");
+        ASSERT_EQ(remark.size(), 144u);
         Laid l("#SHOWTABLE\n 0 0 1\n " + remark + "\n0 0 -1 -1\n Zeile\n#END_OF_TEXT\n");
         for (const DumpRow &r : l.of("text"))
             EXPECT_LE(r.x + r.words().last().size() * 0.136, 19.5 + 1e-6) << r.words().last().toStdString();
         EXPECT_NEAR(l.text("Wort0xxxx").y, 1.50, 0.006);
-        EXPECT_NEAR(l.text("Wort11xx").y, 1.50, 0.006);  // 119 of 125 characters
-        EXPECT_NEAR(l.text("Wort12xx").y, 1.50 + 0.286, 0.006);
-        EXPECT_NEAR(l.text("Wort12xx").x, 2.5, 0.006);
+        EXPECT_NEAR(l.text("Wort12xx").y, 1.50, 0.006);  // 117 of 125 characters
+        EXPECT_NEAR(l.text("Wort13xx").y, 1.50 + 0.286, 0.006);
+        EXPECT_NEAR(l.text("Wort13xx").x, 2.5, 0.006);
         EXPECT_NEAR(l.text("Wort15xx").y, 1.50 + 0.286, 0.006);
         EXPECT_NEAR(l.text("Zeile").y, 1.50 + 2 * 0.286, 0.006);
     }
