@@ -243,6 +243,15 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     ASSERT_GE(plot.size(), 6u);
     EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
 
+    // a joint across the wall shows in the system graphic too: its bar and its axis in the blue
+    // pen (x = 0 from y' = 0 to 2800, drawn at 1:500), not dimensioned there
+    d.joints.append(new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr));
+    const std::string j = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
+    EXPECT_NE(j.find("51 160 160 250\n"), std::string::npos);
+    EXPECT_NE(j.find("50 0 0 255\n 1  0.000000 5.600000 0.000000 0.000000\n"), std::string::npos) << j;
+    EXPECT_EQ(countOf(j, codeText("5000")), 1u);
+    delete d.joints.takeLast();
+
     // turned by 90 degrees: the same caption and scale, the turned box
     d.druckEinData.systemPlotFlags = 0x41;
     const std::string t = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
