@@ -5,6 +5,7 @@
 #include "mutools/mutext.h"
 #include "mutools/mutra.h"
 #include "platform/orvowin/message.h"
+#include "platform/text/dostext.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -61,9 +62,10 @@ void formatText(char *buffer, const char *format, va_list args)
     std::vsnprintf(buffer, kTextSize, format, args);
 }
 
+// Messages are 8-bit texts of the procedural libraries; the console reads UTF-8.
 void writeStdout(const char *text)
 {
-    std::printf("%s\n", skipDisplayCodes(text));
+    std::printf("%s\n", fromDosText(skipDisplayCodes(text)).toUtf8().constData());
     std::fflush(stdout);
 }
 

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The step back after a heading table: the space the viewer leaves after a table, so that the
+// heading stands right on the table below it (a longer step would put that table's frame through
+// the heading's text).
+const double kHeadingStep = -0.4;
+
 // gamma with a lowered subscript.
 std::string gammaSub(const char *sub)
 {
@@ -36,7 +41,7 @@ void headingTable(FILE *fp, const char *flags, const char *line)
   std::fprintf(fp, " %s\n", line);
   std::fprintf(fp, "0 0 -1 -1\n");
   std::fprintf(fp, "#END_OF_TEXT\n");
-  PVL_setYPositionCM(fp, 1, -0.5);
+  PVL_setYPositionCM(fp, 1, kHeadingStep);
 }
 
 // The heading table of the design parameters of the annex, with the current annex name.
@@ -128,7 +133,7 @@ void printEc6Nad(FILE *fp)
   PVL_setFlags(fp, 896);
   PVL_reserveSpaceCM(fp, 6);
   annexDesignHeading(fp);
-  PVL_setYPositionCM(fp, 1, -0.5);
+  PVL_setYPositionCM(fp, 1, kHeadingStep);
   headingTable(fp, "0 0 1", standardDesignation(22, 1, 1));
   PVL_setMarginsCM(fp, 1, 0, 0);
   tableHead(fp);
@@ -840,7 +845,7 @@ void printEc2Nad(FILE *fp)
   PVL_setFlags(fp, 896);
   PVL_reserveSpaceCM(fp, 6);
   annexDesignHeading(fp);
-  PVL_setYPositionCM(fp, 1, -0.5);
+  PVL_setYPositionCM(fp, 1, kHeadingStep);
   printEc2NadBuilding(fp);
   printEc2NadFire(fp);
   printEc2NadBridges(fp);
@@ -1034,7 +1039,7 @@ void printEc3Nad(FILE *fp)
   PVL_setMarginsCM(fp, 1, 0, 0);
   PVL_reserveSpaceCM(fp, 6);
   annexDesignHeading(fp);
-  PVL_setYPositionCM(fp, 1, -0.5);
+  PVL_setYPositionCM(fp, 1, kHeadingStep);
   printEc3_1Nad(fp);
   printEc3ConnectionsNad(fp);
   printEc3PlateBucklingNad(fp);
@@ -1117,7 +1122,7 @@ int printEc5Nad(FILE *fp)
     std::fprintf(fp, " \n");
     std::fprintf(fp, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
     std::fprintf(fp, "0 0 0 0 0\n");
-    PVL_setYPositionCM(fp, 1, -0.5);
+    PVL_setYPositionCM(fp, 1, kHeadingStep);
     if (s[0])
       PVL_storeYPosition(fp, 4);
   }
@@ -1162,10 +1167,11 @@ int printEc5Nad(FILE *fp)
                    r->deflectionLimits[i][1]);
     std::fprintf(fp, "#END_OF_TEXT\n");
   }
-  // Back below the tables beside the material factors.
+  // Back below the lower of the two columns: the material factors on the left and the tables
+  // beside them (whatever their heights), with the usual space after a table.
   if (s[0] && s[1]) {
     PVL_setMarginsCM(fp, 1, 0, 0);
-    PVL_setYPositionCM(fp, 1, -6.2);
+    PVL_setYPositionCM(fp, 4, 0.4);
   }
   if (s[5]) {
     ec5CrackTableHead(fp);

@@ -93,15 +93,18 @@ void writeGroupTable(FILE *f)
 void writeHead(FILE *f)
 {
   std::fputs("#STRIPEGRAFIC\n", f);
-  std::fputs("1 0 4\n", f);
+  // The remark lines fit the page's width in the remark style (125 characters).
+  std::fputs("1 0 5\n", f);
   std::fputs(" Beschreibung der Belastungsstruktur\n", f);
   std::fputs(" \n", f);
   std::fputs(" Auf der linken Seite sind die Beziehungen der Einwirkungen, Lastfallordner und "
-             "Lastf\204lle zueinander in einer Baumstruktur dargestellt. Auf der\n", f);
-  std::fputs(" rechten Seite sind die \201berlagerungsspezifischen Eigenschaften den links "
-             "stehenden Objekten zugeordnet angegeben. Ein Lastfallordner entspricht\n", f);
-  std::fputs(" \201berlagerungstechnisch einer Extremierung der in ihm definierten Objekte und "
-             "kann seinerseits wiederum additiv oder alternativ \201berlagert werden.\n", f);
+             "Lastf\204lle zueinander in einer\n", f);
+  std::fputs(" Baumstruktur dargestellt. Auf der rechten Seite sind die \201berlagerungsspezifischen "
+             "Eigenschaften den links stehenden\n", f);
+  std::fputs(" Objekten zugeordnet angegeben. Ein Lastfallordner entspricht \201berlagerungstechnisch "
+             "einer Extremierung der in ihm\n", f);
+  std::fputs(" definierten Objekte und kann seinerseits wiederum additiv oder alternativ "
+             "\201berlagert werden.\n", f);
   std::fputs("0 0 0\n", f);
   std::fputs("-2\n", f);
   // the legend

@@ -24,7 +24,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
-#include <cstdio>
 #include <vector>
 
 bool DruckEinDialog2::deleteWarning = true;
@@ -282,8 +281,6 @@ DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *options)
     restoreWindowGeometry();
     setActivitys();
     adjustSize();
-    std::printf("DruckEinDialog2::DruckEinDialog2 08\n");
-    std::fflush(stdout);
 }
 
 DruckEinDialog2::~DruckEinDialog2()
@@ -357,7 +354,6 @@ void DruckEinDialog2::buildTable()
 
 void DruckEinDialog2::setActivitys()
 {
-    std::printf("DruckEinDialog2::setActivitys 01\n");
     ui->pb_Vorbemerkungen->setEnabled(ui->cb_Vorbemerkungen->isChecked());
     const bool plan = ui->cbSkizzeFugeAnsicht->isChecked();
     for (QWidget *w : {static_cast<QWidget *>(ui->lb_SkizzeFugeAnsichtB), static_cast<QWidget *>(ui->sb_SkizzeFugeAnsichtB),
@@ -369,8 +365,6 @@ void DruckEinDialog2::setActivitys()
                        static_cast<QWidget *>(ui->lb_SkizzeFugeSchnittH), static_cast<QWidget *>(ui->sb_SkizzeFugeSchnittH),
                        static_cast<QWidget *>(ui->lb_SkizzeFugeSchnitt)})
         w->setEnabled(section);
-    std::printf("DruckEinDialog2::setActivitys 02\n");
-    std::fflush(stdout);
 }
 
 void DruckEinDialog2::shrink()
@@ -395,8 +389,6 @@ void DruckEinDialog2::VorbemerkungenClicked()
 
 void DruckEinDialog2::slotButtonBox(QAbstractButton *button)
 {
-    std::printf("DruckEinDialog2::slotButtonBox 01\n");
-    std::fflush(stdout);
     if (button == ui->buttonBox->button(QDialogButtonBox::Help)) {
         Helpview("Menu_drucken");
     } else if (button == ui->buttonBox->button(QDialogButtonBox::RestoreDefaults)) {
@@ -414,8 +406,6 @@ void DruckEinDialog2::slotButtonBox(QAbstractButton *button)
         if (options_)
             remarks_ = options_->remarksText;
     }
-    std::printf("DruckEinDialog2::slotButtonBox 02\n");
-    std::fflush(stdout);
 }
 
 void DruckEinDialog2::tableItemClicked(int row, int column)

@@ -254,7 +254,8 @@ void nodeContourPrint(FILE *file, ContourPictureSettings &settings, MEBA95_KOLP 
         if (bottom[static_cast<size_t>(i)])
             std::fprintf(file, " %s\n", settings.caption[3 + i]);
     std::fprintf(file, "0 0 -1 -1\n#END_OF_TEXT\n");
-    PVL_setYPositionCM(file, 1, -0.5);
+    // Back by the space the viewer leaves after the captions: the picture stands right below them.
+    PVL_setYPositionCM(file, 1, -0.4);
     PVL_setFlags(file, 0x800);
 
     // The frame "0 H W 0" makes y grow downward: model y downward, as the editor and the result

@@ -105,6 +105,13 @@ void reportScaleTooSmall()
     Choose_Grafic_Scale(0.0, 0.0, 1.0, 1.0, 0, nullptr);
 }
 
+void printScaleTooSmall(FILE *fp, const char *graphic, double width, double height)
+{
+    Print_Pvl_Text(fp, "\316b%s:\316r Ben\224tigter Ma\341stab f\201r Darstellung in der Druckliste zu klein! "
+                       "(Grafikgr\224\341e %.2f x %.2f cm in den Druckeinstellungen)",
+                   graphic, width, height);
+}
+
 void emptyChain(PTRARR *chain)
 {
     if (!chain)

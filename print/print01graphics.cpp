@@ -31,6 +31,9 @@ using namespace print01;
 namespace {
 
 const double kEmpty = 999999999.0;
+// The fill of the element symbols: solid, with a black outline, so that they stand out from the
+// wall's wood-grain hatch (a hatch of their own colour would vanish in it).
+const int kSymbolFill = 64;
 
 struct Extent {
     double xmin = kEmpty, ymin = kEmpty, xmax = -kEmpty, ymax = -kEmpty;
@@ -90,6 +93,9 @@ void widenByLineLoad(Extent &ext, const KOLP_LINELOAD *q, double maxY, double fa
         e = std::max(q->qlStart, q->qlEnd) * f2 * factor / 500.0 / s;
     else if (counts(q->qmStart, q->qmEnd))
         e = std::max(q->qmStart, q->qmEnd) * f1 * factor / 500.0 / s;
+    // and by the value texts beyond the arrows' tails (two rows of 0.35 cm)
+    if (counts(q->qlStart, q->qlEnd) || counts(q->qmStart, q->qmEnd))
+        e = std::max(e, 0.0) + 0.6 / s;
     widenByArrow(ext, q->x1, maxY - q->y1, e, e, 1.2);
 }
 
@@ -112,17 +118,21 @@ void barSymbol(MEBA95_DATA &d, double x1, double y1, double x2, double y2, doubl
                int dimSwitch)
 {
     const double maxY = d.wall.maxY();
-    Grafic_Bar(x1, maxY - y1, x2, maxY - y2, width, 0);
+    Grafic_Pen_RGB(0, 0, 0);
+    Grafic_Bar(x1, maxY - y1, x2, maxY - y2, width, 1);
     if (dimSwitch) {
         addToChains(d, x1, maxY - y1);
         addToChains(d, x2, maxY - y2);
     }
 }
 
-void axisLine(const MEBA95_DATA &d, double x1, double y1, double x2, double y2)
+// The axis of an element in its colour (the pen black again afterwards).
+void axisLine(const MEBA95_DATA &d, double x1, double y1, double x2, double y2, int r, int g, int b)
 {
     const double maxY = d.wall.maxY();
+    Grafic_Pen_RGB(r, g, b);
     Grafic_Line(x1, maxY - y1, x2, maxY - y2);
+    Grafic_Pen_RGB(0, 0, 0);
 }
 
 // The pins of the chains at the wall's extent (x chain along its lower edge, y chain its height).
@@ -164,8 +174,11 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
                             0, 3, 0, nullptr, nullptr, 0, (p.systemPlotFlags & 0x80) != 0)
         : d.fitGraphicScale(p.jointPlotWidth, p.jointPlotHeight, &xmin, &ymin, &xmax, &ymax, 3, 0,
                             3, 0, nullptr, nullptr, 0, p.jointPlotOptimalScale != 0);
-    if (!(s > 0))
+    if (!(s > 0)) {
+        printScaleTooSmall(fp, system ? "Wandscheibe" : "Alle Fugen", system ? p.systemPlotWidth : p.jointPlotWidth,
+                           system ? p.systemPlotHeight : p.jointPlotHeight);
         return;
+    }
     d.graphicScale = s;
     const bool turned = system ? (p.systemPlotFlags & 0x40) != 0 : p.jointPlotRotate90 != 0;
     const double rotation = turned ? kQuarterTurns3 : 0.0;
@@ -193,12 +206,11 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
         d.drawLineSupport(i);
     if (d.dimLineSupports)
         addWallRefPoints(d);
-    if (!system) {
-        for (int i = 0; i < d.joints.size(); ++i)
-            d.drawJoint(i);
-        if (d.dimJoints)
-            addWallRefPoints(d);
-    }
+    // The joints in both graphics (dimensioned in the joints' graphic only).
+    for (int i = 0; i < d.joints.size(); ++i)
+        d.drawJoint(i);
+    if (!system && d.dimJoints)
+        addWallRefPoints(d);
     for (int i = 0; i < d.pointSupports.size(); ++i)
         d.drawPointSupport(i);
     if (system && d.dimPointSupports)
@@ -321,7 +333,7 @@ void MEBA95_DATA::drawBeam(int index)
         return;
     const KOLP_BEAM *b = beams[index];
     double width;
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     if (isMetalPlate(b->materialType)) {
         Grafic_Fill_RGB(32, 126, 214);
         const float cm = b->notRotated ? b->profile.values[STEEL_PROFILE_B]
@@ -339,11 +351,10 @@ void MEBA95_DATA::drawLineSupport(int index)
     if (index < 0 || index >= lineSupports.size())
         return;
     const KOLP_LINESUPPORT *l = lineSupports[index];
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     Grafic_Fill_RGB(184, 159, 11);
     barSymbol(*this, l->x1, l->y1, l->x2, l->y2, 60, dimLineSupports);
-    Grafic_Fill_RGB(0, 128, 0);
-    axisLine(*this, l->x1, l->y1, l->x2, l->y2);
+    axisLine(*this, l->x1, l->y1, l->x2, l->y2, 0, 128, 0);
 }
 
 void MEBA95_DATA::drawJoint(int index)
@@ -362,11 +373,10 @@ void MEBA95_DATA::drawJoint(int index)
     case FUGE_VG_SCHRAUBEN_45: width = j->screws45.screwLength / 1.4142; break;
     default: break;
     }
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     Grafic_Fill_RGB(160, 160, 250);
     barSymbol(*this, j->x1, j->y1, j->x2, j->y2, width, dimJoints);
-    Grafic_Fill_RGB(0, 0, 255);
-    axisLine(*this, j->x1, j->y1, j->x2, j->y2);
+    axisLine(*this, j->x1, j->y1, j->x2, j->y2, 0, 0, 255);
 }
 
 void MEBA95_DATA::drawPointSupport(int index)
@@ -375,7 +385,7 @@ void MEBA95_DATA::drawPointSupport(int index)
         return;
     const KOLP_POINTSUPPORT *p = pointSupports[index];
     const double y = wall.maxY() - p->y;
-    Grafic_Fill_Pattern(1);
+    Grafic_Fill_Pattern(kSymbolFill);
     Grafic_Fill_RGB(115, 79, 10);
     Grafic_Fill_Circle(p->x, y, 30);
     if (dimPointSupports)

@@ -55,15 +55,36 @@ void addToChains(MEBA95_DATA &d, double x, double y)
     Add_Dimension_Point(d.dimChainY, x, y);
 }
 
-// A value text of 0.18 cm, horizontal, centred at the drawing point.
-void valueText(double x, double y, const char *text)
+// A value text of 0.18 cm, centred at the drawing point, turned by angle (radians).
+void valueText(double x, double y, const char *text, double angle = 0.0)
 {
     Grafic_Push_State();
     Fprintf_If_Open(Grafic_File, " 13 %lf\n", 0.18);
     Fprintf_If_Open(Grafic_File, " 8 %d\n", 6);
-    Set_Grafic_Text_Angle(0.0);
+    Set_Grafic_Text_Angle(angle);
     Grafic_Text_Rotated(x, y, text);
     Grafic_Pop_State();
+}
+
+// The value texts of a line load stand beyond the tails of its arrows, away from the line, so
+// that they cover neither the arrows nor the chains: beside an upright line turned along it, left
+// of it (right when the arrows point right), above any other line (below when the arrows point
+// down). (ox, oy) is the direction in which the ordinates of the diagram are drawn and reach
+// their longest positive length (drawing units); the k-th text goes one text row further out.
+struct LoadTextPlace {
+    double x, y, angle;
+};
+LoadTextPlace loadTextPlace(double x1, double y1, double x2, double y2, double ox, double oy,
+                            double reach, double s, int k)
+{
+    const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+    const double out = 0.25 / s + k * 0.35 / s;
+    if (std::fabs(y2 - y1) > std::fabs(x2 - x1)) {
+        const double side = ox > 1e-9 && reach > 0 ? 1.0 : -1.0;
+        return {xm + side * (reach * std::fabs(ox) + out), ym, kPi / 2};
+    }
+    const double side = oy < -1e-9 && reach > 0 ? -1.0 : 1.0;
+    return {xm, ym + side * (reach * std::fabs(oy) + out), 0.0};
 }
 
 // A force arrow with its tip at the point, pointing along angle for a positive value and the
@@ -123,8 +144,22 @@ void drawLineLoad(MEBA95_DATA &d, const KOLP_LINELOAD *q, double inPlaneScale, b
         }
         const double k = inPlaneScale / 500.0 / s;
         const bool along = q->loadType == 2;
-        double textY = ym + 0.25 / s;
-        if (pairCounts(q->qmStart, q->qmEnd)) {
+        const bool across = pairCounts(q->qmStart, q->qmEnd), inLine = pairCounts(q->qlStart, q->qlEnd);
+        // The ordinates: across the line (along) or upwards for qm, leftwards for qx (along the
+        // line's own arrows for ql); the texts go beyond the longer of both diagrams.
+        const double th = std::atan2(Y2 - Y1, q->x2 - q->x1);
+        const double mx = along ? -std::sin(th) : 0.0, my = along ? std::cos(th) : 1.0;
+        const double reachM = across ? std::max({q->qmStart * f1 * k, q->qmEnd * f1 * k, 0.0}) : 0.0;
+        const double reachL = inLine && !along ? std::max({q->qlStart * f2 * k, q->qlEnd * f2 * k, 0.0}) : 0.0;
+        const bool mFurther = reachM * std::max(std::fabs(mx), std::fabs(my)) >= reachL;
+        const double ox = mFurther ? mx : -1.0, oy = mFurther ? my : 0.0;
+        const double reach = std::max(reachM, reachL);
+        int texts = 0;
+        auto placeText = [&](const char *t) {
+            const LoadTextPlace at = loadTextPlace(q->x1, Y1, q->x2, Y2, ox, oy, reach, s, texts++);
+            valueText(at.x, at.y, t, at.angle);
+        };
+        if (across) {
             const double e = q->qmStart * f1 * k, f = q->qmEnd * f1 * k;
             if (along)
                 Grafic_Load_Diagram_Normal(q->x1, Y1, q->x2, Y2, e, f);
@@ -132,10 +167,9 @@ void drawLineLoad(MEBA95_DATA &d, const KOLP_LINELOAD *q, double inPlaneScale, b
                 Grafic_Load_Diagram_Vertical(q->x1, Y1, q->x2, Y2, e, f);
             std::snprintf(text, sizeof text, "%s (%.3lf / %.3lf) %s", along ? "qm" : "qy",
                           q->qmStart * f1, q->qmEnd * f1, unit);
-            valueText(xm, textY, text);
-            textY += 0.35 / s;
+            placeText(text);
         }
-        if (pairCounts(q->qlStart, q->qlEnd)) {
+        if (inLine) {
             const double e = q->qlStart * f2 * k, f = q->qlEnd * f2 * k;
             if (along)
                 Grafic_Arrows_Along_Line(q->x1, Y1, q->x2, Y2, e, f);
@@ -143,7 +177,7 @@ void drawLineLoad(MEBA95_DATA &d, const KOLP_LINELOAD *q, double inPlaneScale, b
                 Grafic_Load_Diagram_Horizontal(q->x1, Y1, q->x2, Y2, e, f);
             std::snprintf(text, sizeof text, "%s (%.3lf / %.3lf) %s", along ? "ql" : "qx",
                           q->qlStart * f2, q->qlEnd * f2, unit);
-            valueText(xm, textY, text);
+            placeText(text);
         }
     }
     if (plate() && pairCounts(q->qzStart, q->qzEnd)) {
@@ -278,8 +312,15 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
                                      all ? p.totalLoadPlotHeight : p.singleLoadPlotHeight, &xmin,
                                      &ymin, &xmax, &ymax, 2, 0, 2, 1, lineLoadRec, singleLoadRec, 1,
                                      (flags & 0x02) != 0);
-    if (!(s > 0))
+    const char *name = all ? "Alle Lasten"
+                     : partLoad ? partLoad->name
+                     : lineLoadRec ? lineLoadRec->name
+                                   : singleLoadRec->name;
+    if (!(s > 0)) {
+        printScaleTooSmall(fp, name, all ? p.totalLoadPlotWidth : p.singleLoadPlotWidth,
+                           all ? p.totalLoadPlotHeight : p.singleLoadPlotHeight);
         return;
+    }
     graphicScale = s;
     const double rotation = (flags & 0x04) ? kQuarterTurns3 : 0.0;
     const bool dims = (flags & 0x08) != 0;
@@ -287,10 +328,6 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
     PVL_reserveSpaceCM(fp, s * (ymax - ymin) + 1);
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
-    const char *name = all ? "Alle Lasten"
-                     : partLoad ? partLoad->name
-                     : lineLoadRec ? lineLoadRec->name
-                                   : singleLoadRec->name;
     Print_Pvl_Text(fp, "\n \316b%s Ma\341stab 1:%2.0lf\316r", name, 1.0 / s);
     Open_Pvl_Grafic(fp, xmin, ymin, xmax, ymax, s, rotation, nullptr);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.04);
@@ -332,9 +369,13 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
             addWallPoints(*this);
     }
     if (dims) {
+        // The chains stand outside the loads with their texts: 0.9 cm beyond the wall or the
+        // farthest load, whichever reaches further (the box leaves 1.2 cm below and left of it).
+        const double chainX = std::min(wallRefPoints[1], ymin + 2 * 0.6 / s) - 0.9 / s;
+        const double chainY = std::min(wallRefPoints[0], xmin + 2 * 0.6 / s) - 0.9 / s;
         Grafic_Pen_RGB(0, 0, 0);
-        Grafic_Dimension_Chain(dimChainX, "mm", 2, wallRefPoints[1] - 0.9 / s, 0.1, -1.0, 0);
-        Grafic_Dimension_Chain(dimChainY, "mm", 1, wallRefPoints[0] - 0.9 / s, 0.1, -1.0, 0);
+        Grafic_Dimension_Chain(dimChainX, "mm", 2, chainX, 0.1, -1.0, 0);
+        Grafic_Dimension_Chain(dimChainY, "mm", 1, chainY, 0.1, -1.0, 0);
     }
     emptyChain(dimChainX);
     emptyChain(dimChainY);

@@ -78,6 +78,9 @@ void cellText(char *cell, int cellSize, const char *text);
 
 // Puts the message of a scale too small for the print list into the message log.
 void reportScaleTooSmall();
+// Says in the print list, where the graphic would stand, that the graphic of that name cannot be
+// drawn in its box of width x height cm.
+void printScaleTooSmall(FILE *fp, const char *graphic, double width, double height);
 // Frees the points of a dimension chain and leaves it empty (its room stays).
 void emptyChain(PTRARR *chain);
 

@@ -123,14 +123,16 @@ void fastenerCircle(double x, double y, double diameter)
 }
 
 // The scale of a sketch with half extents xh, yh in a box of W x H cm, from the list; 0 (with the
-// message) when the box leaves no room, 0 without message when there is nothing to draw.
-double sketchScale(double xh, double yh, double W, double H)
+// message, and its note in the list under the sketch's name) when the box leaves no room, 0
+// without message when there is nothing to draw.
+double sketchScale(FILE *fp, const char *name, double xh, double yh, double W, double H)
 {
     if (!(xh > 0) || !(yh > 0) || !std::isfinite(xh) || !std::isfinite(yh))
         return 0.0;
     const double s = std::min(W / (2 * xh), (H - 1.2) / (2 * yh));
     if (!(s > 0)) {
         reportScaleTooSmall();
+        printScaleTooSmall(fp, name, W, H);
         return 0.0;
     }
     return listScale(s);
@@ -321,12 +323,13 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     if (!j || !planSizes(j, &xh, &yh, &P, &Q))
         return;
     const DRUCKEIN_DATA &p = meba95_data.druckEinData;
-    const double s = sketchScale(xh, yh, p.jointSketchPlanWidth, p.jointSketchPlanHeight);
+    const char *view = j->connectionType == FUGE_STOSSBRETT_UNTEN ? "Untersicht" : "Draufsicht";
+    const double s = sketchScale(fp, view, xh, yh, p.jointSketchPlanWidth, p.jointSketchPlanHeight);
     if (!(s > 0))
         return;
     Chains c;
     Print_Pvl_Text(fp, "\316_%s Ma\341stab 1:%2.0lf",
-                   j->connectionType == FUGE_STOSSBRETT_UNTEN ? "Untersicht" : "Draufsicht", 1.0 / s);
+                   view, 1.0 / s);
     openSketch(fp, xh, yh, s);
 
     const double g = j->connectionType == FUGE_SLOT ? j->slotGap / 2 : 0.0;
@@ -378,7 +381,7 @@ void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)
     }
     const double yh = 1.1 * D;
     const DRUCKEIN_DATA &p = meba95_data.druckEinData;
-    const double s = sketchScale(xh, yh, p.jointSketchSectionWidth, p.jointSketchSectionHeight);
+    const double s = sketchScale(fp, "Schnitt", xh, yh, p.jointSketchSectionWidth, p.jointSketchSectionHeight);
     if (!(s > 0))
         return;
     Chains c;  // first: inner right chain, second: outer right chain

@@ -199,7 +199,7 @@ TEST_F(Backups, RestoreQuestion)
     const std::string out = GetCapturedStdout();
     Set_Message_Mode(mode);
     // Standard output gets the 8-bit text as it is.
-    EXPECT_NE(out.find("FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!\n"),
+    EXPECT_NE(out.find("FEHLER: Datensatz der tempor\xC3\xA4ren Sicherung nicht lesbar!\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("!!"), std::string::npos);

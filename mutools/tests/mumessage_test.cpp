@@ -294,7 +294,7 @@ TEST_F(MessageLog, ShowAsMessageBox)
     EXPECT_STREQ(Get_Channel_Message(channel, 1), "Ausnutzung 1.2");
     CaptureStdout();
     Show_Message_Channel_At(channel, MESSAGE_STDOUT);
-    EXPECT_EQ(GetCapturedStdout(), "Nachweis nicht erf\x81llt\nAusnutzung 1.2\n");
+    EXPECT_EQ(GetCapturedStdout(), "Nachweis nicht erf\xC3\xBCllt\nAusnutzung 1.2\n");
 
     // Display mode 4 leaves the message mode at 4.
     CaptureStdout();

@@ -31,7 +31,7 @@ TEST_F(NadPrint, Ec9TableOfTheDefaults)
   initEc9Nad(getEc9Nad());
   const std::string expected =
       "#SETFLAGS\n 896\n\n#RESERVESPACE\n 6\n"
-      "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n"
+      "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n"
       "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
       " Kapitel      Wert                          Bedeutung\n"
       " 6.1.3(1)     Teilsicherheitsbeiwerte f\201r   Querschnitte / Bauteile \n"
@@ -62,8 +62,8 @@ TEST_F(NadPrint, Ec6TableBySwitches)
   const std::string head =
       "#SETFLAGS\n 896\n\n#RESERVESPACE\n 6\n"
       "#SHOWTABLE\n1 1 0\n Ausgew\204hlte Bemessungsparameter des nationalen Anhangs\n"
-      " Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n"
-      "#SHOWTABLE\n0 0 1\n EC 6 (2.13)\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n"
+      " Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n"
+      "#SHOWTABLE\n0 0 1\n EC 6 (2.13)\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n"
       "#SETMARGINSCM\n 1 0 0\n"
       "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
       " Kapitel      Wert                          Bedeutung\n"
@@ -279,8 +279,8 @@ TEST_F(NadTables, Ec2TablesOfApplication94)
   setNadDisplayApplication(94);
   const std::string expected =
       "#SETFLAGS\n 896\n\n#RESERVESPACE\n 6\n"
-      "#SHOWTABLE\n1 1 0\n Ausgew\204hlte Bemessungsparameter des nationalen Anhangs\n EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n"
-      "#SHOWTABLE\n0 0 1\n EN 1992-1-1 (EC 2, Hochbau), NA EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n"
+      "#SHOWTABLE\n1 1 0\n Ausgew\204hlte Bemessungsparameter des nationalen Anhangs\n EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n"
+      "#SHOWTABLE\n0 0 1\n EN 1992-1-1 (EC 2, Hochbau), NA EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n"
       "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
       " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte f\201r Beton und Betonstahl\n"
       "              \300\316\\c\316r = 1.50   \300\316\\s\316r = 1.15         st\204ndige und vor\201bergehende Bemessungssituation\n"
@@ -418,7 +418,7 @@ TEST_F(NadTables, Ec5TablesOfTheGermanRules)
   setNadDisplayApplication(0);
   const std::string expected =
       "#SETFLAGS\n 896\n\n#SETMARGINSCM\n 1 0 0\n#RESERVESPACE\n 6\n"
-      "#SHOWTABLE\n1 3 0\n Ausgew\204hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n#SETYPOSCM\n 1 -0.5\n#STOREYPOS\n 4\n"
+      "#SHOWTABLE\n1 3 0\n Ausgew\204hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n#SETYPOSCM\n 1 -0.4\n#STOREYPOS\n 4\n"
       "#SHOWTABLE\n0 1 0\n Materialsicherheitsbeiwerte\n1 0 -1 -1 2\n 27 45\n Bemessungssituation         Holzart            Wert\n"
       " st\204ndig und vor\201bergehend   Vollholz           1.30\n"
       "                             Brettschichtholz   1.30\n"
@@ -438,7 +438,7 @@ TEST_F(NadTables, Ec5TablesOfTheGermanRules)
       " w\316\\inst\316r         l/300    l/150\n"
       " w\316\\fin\316r          l/200    l/100\n"
       " w\316\\net,fin\316r      l/300    l/150\n"
-      "#END_OF_TEXT\n#SETMARGINSCM\n 1 0 0\n#SETYPOSCM\n 1 -6.2\n"
+      "#END_OF_TEXT\n#SETMARGINSCM\n 1 0 0\n#SETYPOSCM\n 4 0.4\n"
       "#SHOWTABLE\n0 1 2\n Rissfaktor\n Rissfaktor k\316\\cr\316r zur Festlegung der effektiven Querschnittsbreite\n bei der Ermittlung der Schubspannungen aus Querkraft\n0 0 -1 -1 0\n k\316\\cr\316r = 2.0/fv,k   f\201r Nadelholz\n k\316\\cr\316r = 0.67       f\201r Laubholz\n k\316\\cr\316r = 2.5/fv,k   f\201r Brettschichtholz\n k\316\\cr\316r = 1.0        sonst\n#END_OF_TEXT\n"
       "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n k\316\\shape\316r = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n w\316\\net,fin\316r = w\316\\inst\316r + w\316\\creep\316r - w\316\\c\316r   mit w\316\\inst\316r aus\n charakteristischer Kombination\n gem\204\341 EC5 (7.2) (2.2)...(2.5)\n0 0 0 0 0\n"
@@ -476,8 +476,8 @@ TEST_F(NadTables, Ec3TablesOfApplication151)
   setNadDisplayApplication(151);
   const std::string expected =
       "#SETFLAGS\n 896\n\n#SETMARGINSCM\n 1 0 0\n#RESERVESPACE\n 6\n"
-      "#SHOWTABLE\n1 1 0\n Ausgew\204hlte Bemessungsparameter des nationalen Anhangs\n EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n"
-      "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.5\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+      "#SHOWTABLE\n1 1 0\n Ausgew\204hlte Bemessungsparameter des nationalen Anhangs\n EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n"
+      "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
       " 6.1(1)       st\204ndige/vor\201berg. Situation  Teilsicherheitsbeiwerte f\201r Baustahl\n"
       "              \300\316\\M0\316r     = 1.00                Querschnittsversagen                    \n"
       "              \300\316\\M1\316r     = 1.00                Stabilit\204tsversagen                     \n"

@@ -28,13 +28,14 @@ std::string pad(const std::string &s, size_t n) { return s + std::string(n - s.s
 std::string br(const std::string &s) { return "\256" + s + "\257"; }
 
 const std::string kHead =
-    "#STRIPEGRAFIC\n1 0 4\n Beschreibung der Belastungsstruktur\n \n"
+    "#STRIPEGRAFIC\n1 0 5\n Beschreibung der Belastungsstruktur\n \n"
     " Auf der linken Seite sind die Beziehungen der Einwirkungen, Lastfallordner und Lastf\204lle "
-    "zueinander in einer Baumstruktur dargestellt. Auf der\n"
-    " rechten Seite sind die \201berlagerungsspezifischen Eigenschaften den links stehenden Objekten "
-    "zugeordnet angegeben. Ein Lastfallordner entspricht\n"
-    " \201berlagerungstechnisch einer Extremierung der in ihm definierten Objekte und kann seinerseits "
-    "wiederum additiv oder alternativ \201berlagert werden.\n"
+    "zueinander in einer\n"
+    " Baumstruktur dargestellt. Auf der rechten Seite sind die \201berlagerungsspezifischen Eigenschaften "
+    "den links stehenden\n"
+    " Objekten zugeordnet angegeben. Ein Lastfallordner entspricht \201berlagerungstechnisch einer "
+    "Extremierung der in ihm\n"
+    " definierten Objekte und kann seinerseits wiederum additiv oder alternativ \201berlagert werden.\n"
     "0 0 0\n-2\n"
     "0 2200 0 85\n7 4\n 2 0 46 \256verwendete Symbole:\257\n"
     "27 500 89 %FONT%\\EINWIRKUNG.OCM\n 2 590 46 \256Einwirkung\257\n"

@@ -17,8 +17,9 @@ struct Group {
 };
 Group group;
 
-constexpr double textHeight = 0.3;   // cm
-constexpr double lineStep = 0.45;
+// Texts of the size of the running text; the bold title no larger than the headings above it.
+constexpr double textHeight = 0.2;   // cm
+constexpr double lineStep = 0.3;
 constexpr double axisMargin = 1.6;   // room for the value labels left of the diagram
 
 // The text lines of a title or label: the lines after the first (the line of three numbers),
@@ -89,8 +90,8 @@ int printXYPlotSimpleHeader(FILE *fp, XYPlotDescriptor *, int, float factor, flo
     const std::vector<std::string> lines = textLines(title);
     const double h = std::max(1.0, lineStep * double(lines.size()) + 0.3);
     openBlock(fp, group.width, h);
-    std::fprintf(fp, " 13 %lf\n 7 5\n", textHeight * 1.2);
-    double y = h - 0.2 - textHeight * 1.2;
+    std::fprintf(fp, " 13 %lf\n 7 5\n", textHeight);
+    double y = h - 0.2 - textHeight;
     for (const std::string &l : lines) {
         text(fp, 0.0, y, 209, l);
         y -= lineStep;

@@ -24,6 +24,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBands = 12;
+// How far the drawing of a graphic may reach beyond its box, cm.
+constexpr double kEdgeRoom = 0.1;
 constexpr size_t kMaxEmbeddedBytes = 16u << 20;
 
 std::string trimmed(const std::string &s)
@@ -257,7 +259,9 @@ struct Drawer {
     {
         PvlShape s;
         s.kind = kind;
-        s.clip = box;
+        // A drawing may reach its box's edge: the lines there (a wall's outline, the end ticks of
+        // a chain) keep their whole width.
+        s.clip = box.adjusted(-kEdgeRoom, -kEdgeRoom, kEdgeRoom, kEdgeRoom);
         return s;
     }
     void line(const QPolygonF &points, const QColor &colour, double width, bool dashes = false)
@@ -435,13 +439,17 @@ struct Drawer {
 
     void legend()
     {
-        const double cell = std::min(0.3, box.height() / kBands), w = 0.35;
+        // The labels stand at the band limits, centred on them: the scale keeps half a label
+        // inside the box at either end, so that no label reaches above the box into a caption.
+        const double textHeight = 0.18, w = 0.35;
+        const double cell = std::min(0.3, std::max(0.0, box.height() - textHeight) / kBands);
+        const double base = box.bottom() - textHeight / 2;
         const double left = box.right() + 0.3;
         const State keep = state;
         state = State();
-        state.textHeight = 0.18;
+        state.textHeight = textHeight;
         for (int k = 0; k < kBands; ++k) {
-            const double bottom = box.bottom() - k * cell;
+            const double bottom = base - k * cell;
             const QRectF r(left, bottom - cell, w, cell);
             QPolygonF p({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
             fill(p, hi > lo ? pvlContourColour(k, kBands) : pvlContourColour(kBands / 2, kBands + 1), 64);
@@ -452,7 +460,7 @@ struct Drawer {
         }
         for (int k = 0; k <= kBands; k += 3) {
             const double v = k == kBands ? hi : lo + (hi - lo) * k / kBands;
-            text(QPointF(left + w + 0.08, box.bottom() - k * cell),
+            text(QPointF(left + w + 0.08, base - k * cell),
                  QString::fromStdString(pvlLegendValue(v)), 209, 0);
             out.back().clip = QRectF();
         }

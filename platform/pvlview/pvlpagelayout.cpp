@@ -353,14 +353,60 @@ struct PvlLayoutRun {
     double captionsHeight(const std::vector<PvlCaption> &caps, double tableCell) const
     {
         double h = 0;
-        for (const PvlCaption &c : caps)
-            h += captionStyle(c.kind, tableCell).height;
+        for (const PvlCaption &c : caps) {
+            const LineStyle s = captionStyle(c.kind, tableCell);
+            h += s.height * static_cast<double>(fitted(c.text, s).size());
+        }
         return h;
     }
     void captions(const std::vector<PvlCaption> &caps, double tableCell)
     {
-        for (const PvlCaption &c : caps)
-            lines({c.text}, captionStyle(c.kind, tableCell));
+        for (const PvlCaption &c : caps) {
+            const LineStyle s = captionStyle(c.kind, tableCell);
+            lines(fitted(c.text, s), s);
+        }
+    }
+
+    // A line wider than its text area broken at blanks into lines that fit (a word wider than
+    // the area stands alone on its line). Blanks inside markup commands do not break.
+    std::vector<std::string> fitted(const std::string &text, const LineStyle &s) const
+    {
+        const double cells = (s.right - s.left) / s.cell;
+        if (cellsOf(text, s.grid, false) <= cells + 1e-9)
+            return {text};
+        std::vector<std::string> words;
+        std::string word;
+        bool command = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char ch = text[i];
+            if (ch == ' ' && !command) {
+                if (!word.empty())
+                    words.push_back(word);
+                word.clear();
+                continue;
+            }
+            if (static_cast<unsigned char>(ch) == 0xCE && i + 1 < text.size() && text[i + 1] == '{')
+                command = true;
+            else if (ch == '}')
+                command = false;
+            word.push_back(ch);
+        }
+        if (!word.empty())
+            words.push_back(word);
+        std::vector<std::string> out;
+        std::string current;
+        for (const std::string &w : words) {
+            const std::string longer = current.empty() ? w : current + ' ' + w;
+            if (!current.empty() && cellsOf(longer, s.grid, false) > cells + 1e-9) {
+                out.push_back(current);
+                current = w;
+            } else {
+                current = longer;
+            }
+        }
+        if (!current.empty() || out.empty())
+            out.push_back(current);
+        return out;
     }
 
     // The number of character cells a line takes as line() lays it out: markup takes none,
@@ -396,6 +442,21 @@ struct PvlLayoutRun {
             }
         }
         return n;
+    }
+
+    // A table row that begins with a shaded band across the whole row ("{R n}" without column
+    // bounds, after blanks): the heading row of a group of rows.
+    static bool groupRow(const std::string &row)
+    {
+        const size_t first = row.find_first_not_of(' ');
+        if (first == std::string::npos ||
+            (row.compare(first, 4, "\316{\316R") != 0 && row.compare(first, 3, "\316{R") != 0))
+            return false;
+        const size_t letter = row.find('R', first);
+        const size_t close = row.find('}', letter);
+        if (close == std::string::npos)
+            return false;
+        return pvlNumbers(row.substr(letter + 1, close - letter - 1)).size() <= 1;
     }
 
     void table(const PvlBlock &b)
@@ -437,6 +498,9 @@ struct PvlLayoutRun {
             l.lineWidth = g.ruleWidth;
             add(l);
         };
+        // The group rows of the frame on this page (their tops and bottoms): a shaded band
+        // across the whole row heads a group, and the column lines stop at it.
+        std::vector<std::pair<double, double>> groupRows;
         auto closeFrame = [&]() {
             if (!b.framed || at.y <= frameTop + 1e-9)
                 return;
@@ -444,9 +508,19 @@ struct PvlLayoutRun {
             rule(s.left, at.y, right, at.y);
             rule(s.left, frameTop, s.left, at.y);
             rule(right, frameTop, right, at.y);
-            for (double t : b.tabs)
-                if (t > 0 && s.left + t * cell < right - 1e-9)
-                    rule(s.left + t * cell, frameTop, s.left + t * cell, at.y);
+            for (double t : b.tabs) {
+                if (!(t > 0 && s.left + t * cell < right - 1e-9))
+                    continue;
+                double from = frameTop;
+                for (const auto &g : groupRows) {
+                    if (g.first > from + 1e-9)
+                        rule(s.left + t * cell, from, s.left + t * cell, g.first);
+                    from = std::max(from, g.second);
+                }
+                if (at.y > from + 1e-9)
+                    rule(s.left + t * cell, from, s.left + t * cell, at.y);
+            }
+            groupRows.clear();
         };
         auto heading = [&]() {
             frameTop = at.y;
@@ -465,6 +539,8 @@ struct PvlLayoutRun {
                 newPage();
                 heading();  // the heading is repeated on the next page
             }
+            if (b.framed && groupRow(r))
+                groupRows.emplace_back(at.y, at.y + s.height);
             line(r, s);
             at.y += s.height;
         }

@@ -76,7 +76,7 @@ TEST_F(Contours, CaptionAndPictureBytesOfATwoTriangleNet)
         "#RESERVESPACE\n 5\n"
         "#SHOWTABLE\n0 1 1\n \316HVerformungen u\316\\y\316r [mm]\n"
         " min u\316\\y\316r = -1.5 mm, max u\316\\y\316r = 2.12 mm\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n"
-        "#SETYPOSCM\n 1 -0.5\n#SETFLAGS\n 2048\n\n";
+        "#SETYPOSCM\n 1 -0.4\n#SETFLAGS\n 2048\n\n";
     EXPECT_EQ(out.substr(0, expected.size()), expected);
     EXPECT_TRUE(has(out, " 4 1\n50 0 0 0\n 72 -1.5000 2.1250\n"
                          " 46 0.00 0.00 -1.5000 4.50 0.00 -0.2500 4.50 3.00 0.0000\n"

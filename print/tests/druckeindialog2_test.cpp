@@ -437,10 +437,8 @@ TEST_F(PrintSettings, LoadingTheOptions)
     // In the in-plane mode the detail-point height is hidden.
     calc_mode = CALC_SCHEIBE;
     EXPECT_TRUE(open()->ui->sbDetailpointGrafH->isHidden());
-    EXPECT_NE(inOrder(out, {"DruckEinDialog2::setActivitys 01\n", "DruckEinDialog2::setActivitys 02\n",
-                            "DruckEinDialog2::DruckEinDialog2 08\n"}),
-              std::string::npos)
-        << out;
+    // The dialog writes no trace lines to standard output.
+    EXPECT_EQ(out.find("DruckEinDialog2"), std::string::npos) << out;
 }
 
 TEST_F(PrintSettings, NewProjectAndOkWritesBackTheWidgets)

@@ -89,12 +89,13 @@ TEST_F(Overview, FitGraphicScaleWidensByTheLoadArrows)
     d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, &f, 1, 0);
     EXPECT_NEAR(y1, 2800 + 2 * e, 1e-6);
     EXPECT_DOUBLE_EQ(y0, -900);
-    // a line load of 20 kN/m along the top edge: 1.2 e above it
+    // a line load of 20 kN/m along the top edge: 1.2 (e + 0.6 cm for its value texts beyond
+    // the arrows) above it
     KOLP_LINELOAD q(-2000, -1400, 2000, -1400, 2, 0, nullptr);
     q.qmStart = q.qmEnd = 20;
     q.qlStart = q.qlEnd = 0;
     d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, &q, nullptr, 1, 0);
-    EXPECT_NEAR(y1, 2800 + 1.2 * 2 * e, 1e-6);
+    EXPECT_NEAR(y1, 2800 + 1.2 * (2 * e + 0.6 / 0.00304), 1e-6);
     // the plot of all loads takes every load with the factor of that plot
     d.druckEinData.totalLoadPlotScale = 100;
     d.singleLoads.append(new KOLP_SINGLELOAD(2400, 0, 3));
@@ -114,12 +115,16 @@ TEST_F(Overview, BoxWithoutRoomGivesNoScaleAndTheMessage)
     EXPECT_EQ(meba95_data.fitGraphicScale(1.5, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr,
                                           nullptr, 0, 0),
               0.0);
-    // the sizes of a new project: nothing of the graphic is written
+    // the sizes of a new project: no graphic, the list says why where it would stand
     meba95_data.druckEinData.printJointPlot = 1;
     meba95_data.joints.append(new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr));
     const std::string bytes = bytesOf([](FILE *fp) { meba95_data.printAllJointsGraphic(fp, 2); });
     kvt::setPrintMessageSink(nullptr);
-    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(bytes.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(bytes.find("\316bAlle Fugen:\316r Ben\224tigter Ma\341stab f\201r Darstellung in der Druckliste zu "
+                         "klein! (Grafikgr\224\341e 0.00 x 0.00 cm in den Druckeinstellungen)"),
+              std::string::npos)
+        << bytes;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("Benötigter Maßstab für Darstellung in der Druckliste zu klein!")));
 }
@@ -187,7 +192,9 @@ TEST_F(Overview, BarWidthsOfBeamsSupportsAndJoints)
     const std::string ls = symbolBytes([&] { d.drawLineSupport(0); });
     EXPECT_NEAR(polygons(ls)[0].height() / 0.002, 60, 1e-6);
     EXPECT_NE(ls.find("51 184 159 11\n"), std::string::npos);
-    EXPECT_NE(ls.find("51 0 128 0\n 1  -2.000000 2.800000 2.000000 2.800000\n"), std::string::npos) << ls;
+    // solid with a black outline, the axis in the green pen
+    EXPECT_NE(ls.find(" 20  64\n51 184 159 11\n"), std::string::npos) << ls;
+    EXPECT_NE(ls.find("50 0 128 0\n 1  -2.000000 2.800000 2.000000 2.800000\n50 0 0 0\n"), std::string::npos) << ls;
 
     KOLP_FUGE *j = new KOLP_FUGE(-1000, 0, 1000, 0, 3, nullptr);
     d.joints.append(j);
@@ -206,7 +213,7 @@ TEST_F(Overview, BarWidthsOfBeamsSupportsAndJoints)
     d.pointSupports.append(new KOLP_POINTSUPPORT(500, 0, 4));
     d.dimPointSupports = 1;
     const std::string ps = symbolBytes([&] { d.drawPointSupport(0); });
-    EXPECT_NE(ps.find(" 20  1\n51 115 79 10\n 18 32"), std::string::npos);
+    EXPECT_NE(ps.find(" 20  64\n51 115 79 10\n 18 32"), std::string::npos);
     EXPECT_NEAR(polygons(ps)[0].width(), 30 * 0.002, 1e-6);
     EXPECT_EQ(Get_PtrArr_Count(d.dimChainX), 1);
 }
@@ -235,6 +242,15 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     EXPECT_NE(plot.find("*ENTITIES\n"), std::string::npos);
     ASSERT_GE(plot.size(), 6u);
     EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
+
+    // a joint across the wall shows in the system graphic too: its bar and its axis in the blue
+    // pen (x = 0 from y' = 0 to 2800, drawn at 1:500), not dimensioned there
+    d.joints.append(new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr));
+    const std::string j = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
+    EXPECT_NE(j.find("51 160 160 250\n"), std::string::npos);
+    EXPECT_NE(j.find("50 0 0 255\n 1  0.000000 5.600000 0.000000 0.000000\n"), std::string::npos) << j;
+    EXPECT_EQ(countOf(j, codeText("5000")), 1u);
+    delete d.joints.takeLast();
 
     // turned by 90 degrees: the same caption and scale, the turned box
     d.druckEinData.systemPlotFlags = 0x41;

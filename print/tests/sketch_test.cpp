@@ -147,7 +147,7 @@ TEST_F(Sketch, SlotSizesScaleTitleAndReserve)
     EXPECT_NE(p.find("\n-3.960000 5.160000 "), std::string::npos) << p;
 }
 
-TEST_F(Sketch, SizeZeroOrUnknownTypeWritesNothing)
+TEST_F(Sketch, SizeZeroSaysWhyAndUnknownTypeWritesNothing)
 {
     std::vector<QString> lines;
     Set_Message_Console(0);
@@ -155,8 +155,15 @@ TEST_F(Sketch, SizeZeroOrUnknownTypeWritesNothing)
     kvt::setPrintMessageSink([&](const QString &text) { lines.push_back(text); });
     meba95_data.druckEinData.jointSketchPlanWidth = 0;
     meba95_data.druckEinData.jointSketchSectionHeight = 0;
-    EXPECT_EQ(plan(), "");
-    EXPECT_EQ(section(), "");
+    // no sketch; the list says why where it would stand
+    const std::string p = plan(), s = section();
+    EXPECT_EQ(p.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(p.find("Draufsicht:\316r Ben\224tigter Ma\341stab f\201r Darstellung in der Druckliste zu klein! "
+                     "(Grafikgr\224\341e 0.00 x "),
+              std::string::npos)
+        << p;
+    EXPECT_EQ(s.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(s.find("Schnitt:\316r Ben\224tigter Ma\341stab"), std::string::npos) << s;
     EXPECT_EQ(lines.size(), 2u);
     meba95_data.druckEinData.jointSketchPlanWidth = 8;
     joint->connectionType = 9;

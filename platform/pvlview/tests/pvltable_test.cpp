@@ -131,6 +131,23 @@ TEST(PvlTable, WidthFlagsAndCaptionForms)
         EXPECT_NEAR(l.text("Danach").y, 1.50 + 0.38 + 0.286 + 0.4, 0.006);
         EXPECT_EQ(l.rows.size(), 7u);  // two captions, the paragraph and the footer's four words
     }
+    // a remark wider than the text area (144 characters of the remark style, 125 to the line)
+    // goes on over a second line, broken at a blank; the line after it moves down with it
+    {
+        std::string remark;
+        for (int i = 0; i < 16; ++i)
+            remark += i == 0 ? "Wort0xxxx" : " Wort" + std::to_string(i) + (i < 10 ? "xxx" : "xx");
+        ASSERT_EQ(remark.size(), 144u);
+        Laid l("#SHOWTABLE\n 0 0 1\n " + remark + "\n0 0 -1 -1\n Zeile\n#END_OF_TEXT\n");
+        for (const DumpRow &r : l.of("text"))
+            EXPECT_LE(r.x + r.words().last().size() * 0.136, 19.5 + 1e-6) << r.words().last().toStdString();
+        EXPECT_NEAR(l.text("Wort0xxxx").y, 1.50, 0.006);
+        EXPECT_NEAR(l.text("Wort12xx").y, 1.50, 0.006);  // 117 of 125 characters
+        EXPECT_NEAR(l.text("Wort13xx").y, 1.50 + 0.286, 0.006);
+        EXPECT_NEAR(l.text("Wort13xx").x, 2.5, 0.006);
+        EXPECT_NEAR(l.text("Wort15xx").y, 1.50 + 0.286, 0.006);
+        EXPECT_NEAR(l.text("Zeile").y, 1.50 + 2 * 0.286, 0.006);
+    }
 }
 
 // A heading line as the table writer writes it: each cell behind 0xCE r, centred in its column by
@@ -173,3 +190,28 @@ TEST(PvlTable, HeadingCellsWithIndicesStayOverTheirColumns)
 }
 
 } // namespace
+
+// A group row (a shaded band across the whole row, as the result tables head each load
+// collective) interrupts the column lines of the frame; a band within column bounds does not.
+TEST(PvlTable, ColumnLinesStopAtGroupRows)
+{
+    Laid l("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 10\n Typ       Wert\n"
+           "   a          1\n"
+           " \316{\316R0xf00} \316bLastkollektiv 1\316r\n"
+           "   b          2\n"
+           " \316{\316R0xf00 0 5} c       3\n"
+           "#END_OF_TEXT\n");
+    const double top = 1.50, h = 0.38, x = 2.5 + 10 * kCell;
+    // the column line at tab 10: from the frame top to the group row, and from below it to the end
+    std::vector<std::pair<double, double>> pieces;
+    for (const DumpRow &r : l.of("line")) {
+        const QStringList w = r.words();
+        if (std::fabs(r.x - x) < 0.006 && std::fabs(w[0].toDouble() - x) < 0.006)
+            pieces.emplace_back(r.y, w[1].toDouble());
+    }
+    ASSERT_EQ(pieces.size(), 2u) << l.layout->dump().toStdString();
+    EXPECT_NEAR(pieces[0].first, top, 0.006);
+    EXPECT_NEAR(pieces[0].second, top + 2 * h, 0.006);  // heading and row a
+    EXPECT_NEAR(pieces[1].first, top + 3 * h, 0.006);   // below the group row
+    EXPECT_NEAR(pieces[1].second, top + 5 * h, 0.006);  // through the banded row c to the end
+}
