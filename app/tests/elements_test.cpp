@@ -596,7 +596,7 @@ TEST_F(ElementsTest, BeamsDetailPointsAndCheckPointsAppearInSceneAndTree)
     EXPECT_EQ(w->scene->items().size(), 12);
     // The editor's dialogs find the window's wall item through the host.
     EXPECT_EQ(static_cast<EditorHost *>(w.get())->wallItem(), w->wallItem);
-    // Selecting "Dtl. Area" selects the area points, a single point row nothing.
+    // Selecting "Detailpunkte Fläche" selects the area points, a single point row nothing.
     w->treeSystem->selectionModel()->select(w->detailAreaGroup->index(), QItemSelectionModel::Select);
     EXPECT_TRUE(sceneItemOf(w->detailAreaGroup->child(0))->isSelected());
     w->scene->clearSelection();

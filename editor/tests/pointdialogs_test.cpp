@@ -135,7 +135,7 @@ TEST_F(PointDialogs, SupportDialogRefusesAPositionInsideAnOpening)
     msg.arm();
     d.accept();
     EXPECT_EQ(msg.shown, 1);
-    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_TRUE(msg.title.isEmpty());
     EXPECT_TRUE(msg.picture);
     EXPECT_NE(d.result(), QDialog::Accepted);
@@ -346,7 +346,7 @@ TEST_F(LoadDialogs, RefusesAPositionInsideAnOpeningAndEnablesByMode)
     MessageCatcher msg;
     msg.arm();
     d.accept();
-    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(r->x, 0);
     EXPECT_DOUBLE_EQ(r->fz, 5);
