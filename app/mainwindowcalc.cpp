@@ -12,6 +12,7 @@
 #include "platform/text/dostext.h"
 #include "tqvsbnw/designrun.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineF>
 #include <QMessageBox>

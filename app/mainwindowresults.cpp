@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 

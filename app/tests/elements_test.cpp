@@ -277,7 +277,8 @@ TEST_F(ElementsTest, NewElementsArePlacedNumberedAndDiscardedWhenRejected)
     writeElements();
     auto w = open();
     const int before = meba95_data.openings.size();
-    // Accepted, rejected, accepted: the rejected one still used number 2 and its offset.
+    // Accepted, rejected, accepted: the rejected one still used its number and its offset. The
+    // file holds "Öffnung 1" and "Öffnung 2": the new ones take the free numbers after them.
     for (int answer : {1, 0, 1})
         KVTScriptAnswer(answer);
     KOLP_TreeItem *first = w->newOpening(true);
@@ -288,8 +289,8 @@ TEST_F(ElementsTest, NewElementsArePlacedNumberedAndDiscardedWhenRejected)
     ASSERT_EQ(meba95_data.openings.size(), before + 2);
     const KOLP_LOCH *a = meba95_data.openings[before];
     const KOLP_LOCH *c = meba95_data.openings[before + 1];
-    EXPECT_EQ(first->text(), QStringLiteral("Öffnung 1"));
-    EXPECT_EQ(third->text(), QStringLiteral("Öffnung 3"));
+    EXPECT_EQ(first->text(), QStringLiteral("Öffnung 3"));
+    EXPECT_EQ(third->text(), QStringLiteral("Öffnung 5"));
     EXPECT_DOUBLE_EQ(a->x, -2000.0 + 200.0);
     EXPECT_DOUBLE_EQ(a->y, -1400.0 + 200.0);
     EXPECT_DOUBLE_EQ(c->x, -2000.0 + 600.0);

@@ -67,7 +67,7 @@ TEST_F(WindowTest, SystemTreeHoldsTheWallAndItsGroups)
         {"Öffnungen", 65545, 65541, false},     {"Stäbe", 65554, 65553, true},
         {"Linienlager", 65548, 65543, true},   {"Fugen", 65559, 65560, true},
         {"Punktlager", 65547, 65551, true},    {"Detailpunkte Fläche", 65554, 65555, true},
-        {"Dtl Beam", 65554, 65556, true},      {"NW Verformung", 65554, 65561, true}};
+        {"Detailpunkte Stab", 65554, 65556, true},     {"NW Verformung", 65554, 65561, true}};
     ASSERT_EQ(wall->rowCount(), static_cast<int>(groups.size()));
     for (int i = 0; i < wall->rowCount(); ++i) {
         QStandardItem *g = wall->child(i);

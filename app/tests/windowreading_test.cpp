@@ -122,7 +122,8 @@ TEST_F(WindowTest, NewElementsTakeFreeNamesAndNewLoadsStartAtZero)
         for (QDoubleSpinBox *field : {d->ui->sb_qmya, d->ui->sb_qmye, d->ui->sb_qlxa, d->ui->sb_qlxe,
                                       d->ui->sb_qlza, d->ui->sb_qlze})
             shown.push_back(field->value());
-        return 1;
+        d->accept();
+        return d->result();
     });
     w->lineLoadAct->trigger();
     EXPECT_EQ(shown, (std::vector<double>{0, 0, 0, 0, 0, 0}));
@@ -132,7 +133,13 @@ TEST_F(WindowTest, NewElementsTakeFreeNamesAndNewLoadsStartAtZero)
     for (double q : {load->qmStart, load->qmEnd, load->qlStart, load->qlEnd, load->qzStart, load->qzEnd})
         EXPECT_EQ(q, 0.0);
 
-    KVTScriptAnswer(QDialog::Accepted);
+    kvt::scriptAction([](QWidget *box) {
+        auto *d = qobject_cast<QDialog *>(box);
+        if (!d)
+            return 0;
+        d->accept();
+        return d->result();
+    });
     w->singleLoadAct->trigger();
     KVTScriptClear();
     ASSERT_EQ(meba95_data.singleLoads.size(), 2);

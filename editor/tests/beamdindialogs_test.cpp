@@ -76,7 +76,7 @@ TEST_F(BeamDinTest, FormShowsTheFireGroupOnly)
                       {"cb_brnd_auto_nm", "QCheckBox", "styleSheet",
                        QString::fromLatin1(switchStyleSheet)},
                       {"sb_brnd_k2_np", "ORVOSpinBox", "decimals", 3},
-                      {"sb_brnd_tiefe_np", "QDoubleSpinBox", "maximum", 9999.0},
+                      {"sb_brnd_tiefe_np", "ORVOSpinBox", "maximum", 9999.0},
                       {"sb_lef_n", "QSpinBox", "maximum", 99999},
                       {"sb_brnd_beta_n_vorgabe", "ORVOSpinBox", "suffix",
                        QStringLiteral("  mm/min")},
