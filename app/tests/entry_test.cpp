@@ -38,6 +38,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
@@ -477,6 +478,15 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(LastfallType));
     EXPECT_EQ(w->loadCaseCombo->currentIndex(), 0);
     EXPECT_FALSE(w->areaViewContour.isHidden());
+    // The line support, entered from (-2000/1400) to (2000/1400) along the bottom edge: its
+    // diagram runs from that start A to that end E.
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(7));
+    for (int i = 0; i < w->lineResultList->count(); ++i)
+        if (w->lineResultList->item(i)->data(TypeRole).toInt() == LineSupportItemType)
+            w->lineResultList->setCurrentRow(i);
+    EXPECT_TRUE(w->lineView.positionAxisTitle.startsWith(QStringLiteral("s [mm] von A(-2000/1400) ----- E(2000/1400)")))
+        << w->lineView.positionAxisTitle.toStdString();
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
     // Its colours read as the print list's pictures: blue at the lowest value, red at the
     // highest, the bands between as on paper.
     {

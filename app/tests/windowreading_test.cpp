@@ -108,11 +108,6 @@ TEST_F(WindowTest, NewElementsTakeFreeNamesAndNewLoadsStartAtZero)
     auto w = open();
     ASSERT_EQ(meba95_data.joints.size(), 1);
     EXPECT_STREQ(meba95_data.joints[0]->name, "Fuge 1");
-
-    KVTScriptAnswer(QDialog::Accepted);
-    ASSERT_NE(w->newJoint(true), nullptr);
-    EXPECT_STREQ(meba95_data.joints.last()->name, "Fuge 2");
-
     std::vector<double> shown;
     kvt::scriptAction([&shown](QWidget *box) {
         auto *d = qobject_cast<LineLoadItemDialog *>(box);
@@ -147,4 +142,15 @@ TEST_F(WindowTest, NewElementsTakeFreeNamesAndNewLoadsStartAtZero)
     EXPECT_STREQ(single->name, "Einzellast 1");
     for (double f : {single->fx, single->fy, single->fz, single->mx, single->my, single->mz})
         EXPECT_EQ(f, 0.0);
+}
+
+TEST_F(WindowTest, NewJointBesideFuge1IsFuge2)
+{
+    writeProject([] { meba95_data.joints << new KOLP_FUGE(0, -1000, 0, 1000, 1, nullptr); });
+    auto w = open();
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    EXPECT_STREQ(meba95_data.joints[0]->name, "Fuge 1");
+    KVTScriptAnswer(QDialog::Accepted);
+    ASSERT_NE(w->newJoint(true), nullptr);
+    EXPECT_STREQ(meba95_data.joints.last()->name, "Fuge 2");
 }
