@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,25 +76,46 @@ bool isPointElement(int type)
         || type == DetailPointVerfItemType || type == SingleLoadItemType;
 }
 
-// The crossings of a line element with an opening that are no contact of its own end points:
-// a segment crossing the opening from side to side gives two, one that ends inside none.
-int openingCrossings(QGraphicsItem *opening, const QLineF &segment, double tol)
+// Whether a line element crosses an opening: it meets the opening's outline at least twice
+// (a segment that ends inside meets it once) at points that are no contact of its own end
+// points, and a piece of it between two of those points runs through the opening's inside. A
+// line lying on the opening's edge (a lintel over a door) meets the outline at the corners
+// only and crosses nothing.
+bool crossesOpening(QGraphicsItem *opening, const QLineF &segment, double tol)
 {
     auto *loch = dynamic_cast<LochRectItem *>(opening);
     const KOLP_LOCH *record = loch ? loch->record() : nullptr;
     if (!record)
-        return 0;
-    const QList<QPointF> points = lineOutlineIntersections(openingOutlinePolygon(record, false), segment);
+        return false;
+    const QPolygonF outline = openingOutlinePolygon(record, false);
+    const QList<QPointF> points = lineOutlineIntersections(outline, segment);
     if (points.size() < 2)
-        return 0;
+        return false;
     auto near = [tol](const QPointF &p, const QPointF &end) {
         return std::abs(p.x() - end.x()) < tol && std::abs(p.y() - end.y()) < tol;
     };
-    int n = 0;
+    const bool crossing = std::any_of(points.begin(), points.end(), [&](const QPointF &p) {
+        return !near(p, segment.p1()) && !near(p, segment.p2());
+    });
+    if (!crossing)
+        return false;
+    // The meeting points in their order along the segment; a piece between two of them runs
+    // inside when its middle lies inside the outline moved inwards by the tolerance.
+    const QPointF d = segment.p2() - segment.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    if (length2 <= 0.0)
+        return false;
+    std::vector<double> t;
     for (const QPointF &p : points)
-        if (!near(p, segment.p1()) && !near(p, segment.p2()))
-            ++n;
-    return n;
+        t.push_back(QPointF::dotProduct(p - segment.p1(), d) / length2);
+    std::sort(t.begin(), t.end());
+    const QPolygonF inner = offsetOutline(outline, -tol);
+    for (size_t i = 1; i < t.size(); ++i) {
+        const QPointF middle = segment.p1() + 0.5 * (t[i - 1] + t[i]) * d;
+        if (inner.containsPoint(middle, Qt::OddEvenFill))
+            return true;
+    }
+    return false;
 }
 
 // One modal box listing the faults, with the error symbol and the default button.
@@ -184,15 +206,19 @@ int MainWindow::checkItemCollisions()
             partners.removeAll(a);
         }
         for (QGraphicsItem *b : partners) {
-            int records = 0;
+            // Each pair of elements is listed once, however often the two meet.
+            bool collides = false;
             if (b->type() == LochRectItemType)
-                records = point ? 1 : openingCrossings(b, segment, tol);
+                collides = point || crossesOpening(b, segment, tol);
             else if (joint && b->type() == FugeItemType && b != a) {
                 QLineF other;
-                if (recordSegment(b, &other) && segmentsMeet(segment, other, tol))
-                    records = 1;
+                collides = recordSegment(b, &other) && segmentsMeet(segment, other, tol);
             }
-            for (int k = 0; k < records; ++k) {
+            bool listed = false;
+            for (int i = 0; i < first.size() && !listed; ++i)
+                listed = (first[i].item == a && second[i].item == b)
+                         || (first[i].item == b && second[i].item == a);
+            if (collides && !listed) {
                 first << reported(a);
                 second << reported(b);
             }

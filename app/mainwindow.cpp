@@ -49,6 +49,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 MainWindow *main_window = nullptr;
 
@@ -309,7 +310,11 @@ void MainWindow::addCutLineTableRow(QTableWidget *table, const QString &name)
 
 void MainWindow::createWallItem()
 {
-    const KOLP_WAND &wand = meba95_data.wall;
+    KOLP_WAND &wand = meba95_data.wall;
+    // A new plate is named "Platte", not by the wall's default name.
+    if (meba95_data.newProject && CurOb_Application_Number() == 107
+        && std::strcmp(wand.name, componentWord(CALC_SCHEIBE)) == 0)
+        qstrncpy(wand.name, componentWord(CALC_PLATTE), sizeof wand.name);
     QPolygonF outline;
     if (wand.shape == 0) {
         const double w = wand.width, h = wand.height;
@@ -369,9 +374,9 @@ void MainWindow::createSystemTree()
     fugeGroup = addGroupNode(wallTreeItem, QStringLiteral("Fugen"), FugeItemGroup, FugeItemType, true);
     pointSupportGroup = addGroupNode(wallTreeItem, QStringLiteral("Punktlager"),
                                      PointSupportItemGroup, PointSupportItemType, true);
-    detailAreaGroup = addGroupNode(wallTreeItem, QStringLiteral("Dtl. Area"), BeamItemGroup,
+    detailAreaGroup = addGroupNode(wallTreeItem, QStringLiteral("Detailpunkte Fläche"), BeamItemGroup,
                                    DetailPointAreaItemType, true);
-    detailBeamGroup = addGroupNode(wallTreeItem, QStringLiteral("Dtl Beam"), BeamItemGroup,
+    detailBeamGroup = addGroupNode(wallTreeItem, QStringLiteral("Detailpunkte Stab"), BeamItemGroup,
                                    DetailPointBeamItemType, true);
     verfPointGroup = addGroupNode(wallTreeItem, QStringLiteral("NW Verformung"), BeamItemGroup,
                                   DetailPointVerfItemType, true);
@@ -381,10 +386,10 @@ void MainWindow::createSystemTree()
     treeSystem->setFrameShape(QFrame::NoFrame);
 
     treeContextMenu = new QMenu(treeSystem);
-    treeDeleteAct = treeContextMenu->addAction(QStringLiteral("Loeschen"));
+    treeDeleteAct = treeContextMenu->addAction(QStringLiteral("Löschen"));
     treeEditAct = treeContextMenu->addAction(QStringLiteral("Bearbeiten"));
-    treeFrontAct = treeContextMenu->addAction(QStringLiteral("nach Vorne"));
-    treeBackAct = treeContextMenu->addAction(QStringLiteral("nach Hinten"));
+    treeFrontAct = treeContextMenu->addAction(QStringLiteral("nach vorne"));
+    treeBackAct = treeContextMenu->addAction(QStringLiteral("nach hinten"));
     treeToolBoxAct = treeContextMenu->addAction(makeStateIcon("but_hammer"),
                                                 QStringLiteral("Verschieben/Verdrehen"));
     connect(treeDeleteAct, &QAction::triggered, this, qOverload<>(&MainWindow::deleteItem));
@@ -501,7 +506,7 @@ void MainWindow::connectSignals()
     connect(zoomOutAct, &QAction::triggered, &areaViewContour, &VtkErgArea::zoomOut);
     connect(zoomFitAct, &QAction::triggered, this, &MainWindow::slotFitPage);
     connect(wallItem, &KOLPItem::doubleClicked, this, [this] { KolpEinstellungen(false); });
-    connect(calcAct, &QAction::triggered, this, &MainWindow::startCalulation);
+    connect(calcAct, &QAction::triggered, this, &MainWindow::calculateAndShowResults);
     connect(printAct, &QAction::triggered, this, &MainWindow::startPrint);
     connect(printPreviewAct, &QAction::triggered, this, &MainWindow::startPrint);
     connect(&meba95_data, &MEBA95_DATA::calc_ready, &areaViewContour, &VtkErgArea::makeFemNetz);

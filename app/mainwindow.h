@@ -319,6 +319,9 @@ public slots:
     bool fileSave();
     void createTreeSystemContextMenu(QPoint point);
     bool startCalulation();
+    // "Berechnung starten": the calculation, then the area view of the first load case once
+    // the results stand.
+    void calculateAndShowResults();
     void startPrint();
     void setCobViewMode();
     void get_values_from_CobViewMode(Nachweis *nachw, int *resultTyp, int *resultSubTyp,
@@ -437,6 +440,9 @@ private:
 
 // The scene rectangle that the view's viewport shows now (null rectangle without view).
 QRectF visibleSceneRect(QGraphicsView *view);
+
+// The name of the component kind of a calculation mode: "Wand", "Platte", "Faltwerk".
+const char *componentWord(int mode);
 
 // The main window once main has shown it; null before (and while it is being built).
 extern MainWindow *main_window;

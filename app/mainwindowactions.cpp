@@ -55,7 +55,7 @@ void MainWindow::createActions()
 {
     using K = QKeySequence;
     wandAct = makeAction(this, "icon", tr_("Wandeinstellungen"), K(), KOLPItemType);
-    deleteAct = makeAction(this, "but_trash", tr_("Loeschen"), K(K::Delete));
+    deleteAct = makeAction(this, "but_trash", tr_("Löschen"), K(K::Delete));
     saveAct = makeAction(this, "but_save", tr_("Eingabedaten speichern"), K(K::Save));
     druckEinstellungenAct = makeAction(this, "but_druein", tr_("Druckeinstellungen"));
     printAct = makeAction(this, "but_dru", tr_("Drucken"), K(K::Print));

@@ -12,6 +12,7 @@
 #include "platform/text/dostext.h"
 #include "tqvsbnw/designrun.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineF>
 #include <QMessageBox>
@@ -146,8 +147,8 @@ bool MainWindow::startCalulation()
             // What the checks left out stands in the status too, never only "abgeschlossen".
             const int left = int(designRunUncheckedNotes().size());
             statusLabel->setText(
-                left == 0 ? QStringLiteral("Berechnung der Nachweis abgeschlossen")
-                          : QStringLiteral("Berechnung der Nachweis abgeschlossen, %1 %2 nicht "
+                left == 0 ? QStringLiteral("Berechnung der Nachweise abgeschlossen")
+                          : QStringLiteral("Berechnung der Nachweise abgeschlossen, %1 %2 nicht "
                                            "nachgewiesen")
                                 .arg(left)
                                 .arg(left == 1 ? QStringLiteral("Stab")
@@ -158,4 +159,16 @@ bool MainWindow::startCalulation()
     fillLastfallCombo(resultTypeCombo, -1);
     updateUi();
     return true;
+}
+
+void MainWindow::calculateAndShowResults()
+{
+    const bool hadResults = (meba95_data.calc_state & 0x10) != 0;
+    if (!startCalulation() || hadResults || !modeCombo->isEnabled())
+        return;
+    // The results just calculated show at once: the contour view (which makes the "Ergebnisse"
+    // menu active) of the first load case.
+    const int contour = modeCombo->findData(1, Qt::UserRole, Qt::MatchExactly);
+    if (contour >= 0)
+        modeCombo->setCurrentIndex(contour);
 }

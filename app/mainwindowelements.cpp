@@ -45,6 +45,7 @@
 #include <QTreeView>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +56,27 @@ struct NewElementState {
 };
 NewElementState lochState, pointSupportState, lineSupportState, jointState, beamState,
     areaLoadState, partLoadState, lineLoadState, singleLoadState;
+
+// A numbered new element takes the next number whose name no element of its list bears yet: a
+// component read from a file already holds "Fuge 1", so the first new joint is not "Fuge 1"
+// again. The record's name "<base> <n>" is rewritten with the free number; the counter follows.
+template <class Record>
+void takeFreeNumber(Record *record, const QVector<Record *> &list, int &counter)
+{
+    const QByteArray name(record->name);
+    const int space = name.lastIndexOf(' ');
+    if (space < 0)
+        return;
+    const QByteArray base = name.left(space);
+    auto taken = [&list, record] {
+        for (const Record *r : list)
+            if (r && r != record && std::strcmp(r->name, record->name) == 0)
+                return true;
+        return false;
+    };
+    while (taken())
+        writeElementName(record->name, sizeof record->name, base.constData(), ++counter);
+}
 
 }  // namespace
 
@@ -638,6 +660,8 @@ KOLP_TreeItem *MainWindow::newOpening(bool interactive)
     const int number = interactive ? ++lochState.counter : 0;
     const double w = wallSize(wallItem).width(), h = wallSize(wallItem).height();
     auto *record = new KOLP_LOCH(lochState.offset - w / 2, lochState.offset - h / 2, 800, 600, number);
+    if (interactive)
+        takeFreeNumber(record, meba95_data.openings, lochState.counter);
     KOLP_TreeItem *node = finishNewElement(addLochItem(record), interactive, false,
                                            &MainWindow::LochEinstellungen);
     if (node)
@@ -651,6 +675,8 @@ KOLP_TreeItem *MainWindow::newPointSupport(bool interactive)
     const int number = interactive ? ++pointSupportState.counter : 0;
     const double o = pointSupportState.offset;
     auto *record = new KOLP_POINTSUPPORT(o - 100, o - 100, number);
+    if (interactive)
+        takeFreeNumber(record, meba95_data.pointSupports, pointSupportState.counter);
     KOLP_TreeItem *node = finishNewElement(addPointSupportItem(record), interactive, false,
                                            &MainWindow::PointSupportEinstellungen);
     if (node)
@@ -664,6 +690,8 @@ KOLP_TreeItem *MainWindow::newLineSupport(bool interactive)
     const int number = interactive ? ++lineSupportState.counter : 0;
     const double o = lineSupportState.offset;
     auto *record = new KOLP_LINESUPPORT(o - 100, o - 100, o + 100, o - 100, number, nullptr);
+    if (interactive)
+        takeFreeNumber(record, meba95_data.lineSupports, lineSupportState.counter);
     KOLP_TreeItem *node = finishNewElement(addLineSupportItem(record), interactive, true,
                                            &MainWindow::LineSupportEinstellungen);
     if (node)
@@ -677,6 +705,8 @@ KOLP_TreeItem *MainWindow::newJoint(bool interactive)
     const int number = interactive ? ++jointState.counter : 0;
     const double o = jointState.offset, h = wallSize(wallItem).height();
     auto *record = new KOLP_FUGE(o, -h / 2, o, h / 2, number, nullptr);
+    if (interactive)
+        takeFreeNumber(record, meba95_data.joints, jointState.counter);
     KOLP_TreeItem *node = finishNewElement(addFugeItem(record), interactive, true,
                                            &MainWindow::FugeEinstellungen);
     if (node)
@@ -695,6 +725,8 @@ KOLP_TreeItem *MainWindow::createBeam(bool interactive, int openingId, double x1
     }
     const int number = interactive ? ++beamState.counter : 0;
     auto *record = new KOLP_BEAM(x1 + o, y1 + o, x2 + o, y2 + o, number, openingId, nullptr);
+    if (interactive)
+        takeFreeNumber(record, meba95_data.beams, beamState.counter);
     KOLP_TreeItem *node = finishNewElement(addBeamItem(record), interactive, true,
                                            &MainWindow::BeamEinstellungen);
     if (node)
@@ -706,6 +738,8 @@ KOLP_TreeItem *MainWindow::newAreaLoad(KOLP_AREALOAD *record, bool numbered)
 {
     if (!record)
         record = new KOLP_AREALOAD(numbered ? ++areaLoadState.counter : -1, 0);
+        if (numbered)
+            takeFreeNumber(record, meba95_data.areaLoads, areaLoadState.counter);
     KOLP_TreeItem *node = addAreaLoadItem(record);
     if (node)
         meba95_data.areaLoads.append(record);
@@ -719,6 +753,8 @@ KOLP_TreeItem *MainWindow::newPartLoad(KOLP_PARTLOAD *record, bool numbered)
         const double o = partLoadState.offset;
         record = new KOLP_PARTLOAD(o - wallSize(wallItem).width() / 2, o - wallSize(wallItem).height() / 2, 900, 700,
                                    0, 0, numbered ? ++partLoadState.counter : -1);
+        if (numbered)
+            takeFreeNumber(record, meba95_data.partLoads, partLoadState.counter);
     }
     KOLP_TreeItem *node = addPartLoadItem(record);
     if (node)
@@ -733,6 +769,8 @@ KOLP_TreeItem *MainWindow::newLineLoad(KOLP_LINELOAD *record, bool numbered)
         const double o = lineLoadState.offset;
         record = new KOLP_LINELOAD(o - 500, o - 100, o + 500, o - 100,
                                    numbered ? ++lineLoadState.counter : -1, 0, nullptr);
+        if (numbered)
+            takeFreeNumber(record, meba95_data.lineLoads, lineLoadState.counter);
     }
     KOLP_TreeItem *node = addLineLoadItem(record);
     if (node)
@@ -746,6 +784,8 @@ KOLP_TreeItem *MainWindow::newSingleLoad(KOLP_SINGLELOAD *record, bool numbered)
     if (!record) {
         const double o = singleLoadState.offset;
         record = new KOLP_SINGLELOAD(o - 1000, o - 100, numbered ? ++singleLoadState.counter : -1);
+        if (numbered)
+            takeFreeNumber(record, meba95_data.singleLoads, singleLoadState.counter);
     }
     KOLP_TreeItem *node = addSingleLoadItem(record);
     if (node)

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -315,7 +316,8 @@ void MainWindow::showLineMode(QObject *from, void *source, int value, int H, int
                 direction = support->orientationAt(n->x, n->y);
         if (source)
             lineView.showLineSupportDiagram(source, 3, value, subCode(), fromDosText(support->name),
-                                            &results, viewPlotSizes, direction);
+                                            &results, viewPlotSizes, direction,
+                                            QLineF(support->x1, support->y1, support->x2, support->y2));
     } else if (record && entryType == FugeItemType) {
         auto *joint = static_cast<KOLP_FUGE *>(record);
         refill(8, joint->connectionType);
@@ -324,6 +326,14 @@ void MainWindow::showLineMode(QObject *from, void *source, int value, int H, int
         if (source)
             lineView.showJointDiagram(source, 7, value, subCode(), fromDosText(joint->name), &results,
                                       viewPlotSizes, joint);
+        // The forces of a fire check are offered, but the joints are not checked in fire: the
+        // status line says so, as the print list does.
+        const int sub = loadCaseCombo->currentData(TypeRole).toInt();
+        const bool checkSource = resultTypeCombo->currentData(TypeRole).toInt() == NachweisType
+                                 && (sub == ExtremierungType || sub == Lastfallkollektiv
+                                     || sub == ZusammenfassungType);
+        if (source && checkSource && Get_Nachweis_Typ(resultRecordCheck(source, sub)) == 224)
+            statusLabel->setText(QStringLiteral("Achtung! Fugen werden im Brandfall nicht nachgewiesen!"));
     } else if (record && entryType == BeamItemType) {
         auto *beam = static_cast<KOLP_BEAM *>(record);
         refill(6, BeamItemType);
@@ -331,7 +341,7 @@ void MainWindow::showLineMode(QObject *from, void *source, int value, int H, int
         const QList<FeBeamResult *> results = kolp.beamResults(beam->feLines());
         if (source)
             lineView.showBeamDiagram(source, 2, value, subCode(), fromDosText(beam->name), &results,
-                                     viewPlotSizes);
+                                     viewPlotSizes, QLineF(beam->x1, beam->y1, beam->x2, beam->y2));
     }
     if (viewPlotSizes.value(0) <= 9)
         VsplitterViewPlot->setSizes({200, 0, 0, 100, 0});

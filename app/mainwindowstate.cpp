@@ -134,6 +134,22 @@ void MainWindow::set_calc_modus(int mode)
     calc_mode = static_cast<CALCULATION_MODES>(mode);
     if (modeLabel)
         modeLabel->setText(QString::fromLatin1(texts[mode]));
+    // The component is named by what it is: a wall (Scheibe), a plate or a folded plate.
+    static const char *const settings[] = {"Wandeinstellungen", "Platteneinstellungen",
+                                           "Faltwerkeinstellungen"};
+    if (wandAct) {
+        wandAct->setText(QString::fromUtf8(settings[mode]));
+        wandAct->setToolTip(wandAct->text());
+    }
+}
+
+const char *componentWord(int mode)
+{
+    switch (mode) {
+    case CALC_PLATTE: return "Platte";
+    case CALC_FALTWERK: return "Faltwerk";
+    default: return "Wand";
+    }
 }
 
 void MainWindow::set_statusKosLabel(double x, double y)

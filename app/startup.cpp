@@ -114,6 +114,13 @@ std::unique_ptr<QTranslator> installQtBaseTranslator()
     return translator;
 }
 
+void installUserLocale()
+{
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(numbers);
+}
+
 int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &shown)
 {
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
@@ -135,7 +142,7 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
         return 0;
     }
     setComponentFromArguments(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installUserLocale();
     std::unique_ptr<QTranslator> translator = installQtBaseTranslator();
     initProgramHelp();
     auto font = std::make_unique<QFont>(QStringLiteral("Arial"), 10);

@@ -23,6 +23,11 @@ void setComponentFromArguments(int argc, char **argv);
 // there (Qt's English texts stay).
 std::unique_ptr<QTranslator> installQtBaseTranslator();
 
+// The window's one way of writing numbers, as the print list and the data files write them: a
+// decimal point and no group separator (the default QLocale of the widgets). A comma is never
+// read as a group separator; the decimal fields (ORVOSpinBox) take it as the decimal point.
+void installUserLocale();
+
 // Names the program's help: the pages of "7Q_KOLPS.HLP" in the folder "help" of the private data
 // path (DATA/help/7Q_KOLPS/<topic>.html). Returns 1 when that folder exists.
 int initProgramHelp();

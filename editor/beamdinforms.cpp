@@ -292,7 +292,7 @@ void Ui_BeamDinDialog::retranslateUi(QDialog *dialog)
         return tr(formRichText(runs).toUtf8().constData());
     };
     dialog->setWindowTitle(tr("Nachweiseinstellungen Stab [*]"));
-    gb_Tragfaehigkeit->setTitle(tr("Traghähigkeitsnachweise"));
+    gb_Tragfaehigkeit->setTitle(tr("Tragfähigkeitsnachweise"));
     gb_NwKnick_n->setTitle(tr("Knicksicherheit um n-Achse"));
     gb_NwKnick_m->setTitle(tr("Knicksicherheit um m-Achse"));
     gb_NwBDK->setTitle(tr("Biegedrillknicken"));
@@ -315,7 +315,7 @@ void Ui_BeamDinDialog::retranslateUi(QDialog *dialog)
                         sb_brnd_beta_n_vorgabe, lbNwVerformung_7, lbNwVerformung_8,
                         lbNwVerformung_9, lbBrand_3, lbBrand_4, lbBrand_5, lbBrand_6,
                         lbNwVerformung_10, lbBrand_7},
-                       "Branbdbean-");
+                       "Brandbean-");
     lbBrand->setToolTip(tr(plainFireTip));
     lbBrand_2->setToolTip(tr(plainFireTip));
     sb_brnd_time->setToolTip(
@@ -378,14 +378,14 @@ void Ui_BeamStDinDialog::retranslateUi(QDialog *dialog)
         return QCoreApplication::translate("BeamStDinDialog", text);
     };
     dialog->setWindowTitle(tr("Nachweiseinstellungen Stab [*]"));
-    gb_Tragfaehigkeit->setTitle(tr("Traghähigkeitsnachweise"));
+    gb_Tragfaehigkeit->setTitle(tr("Tragfähigkeitsnachweise"));
     cb_plastisch->setText(tr("plastischer Querschnittsnachweis (EC3-1-1 6.2.1(6)"));
     label->setText(tr(formRichText({{"Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", 0,
                                      false, false}})
                           .toUtf8()
                           .constData()));
     cb_elastisch->setText(tr("elastischer Querschnittsnachweis (EC3-1-1 6.2.1(5)"));
-    cb_klassifizierung->setText(tr("Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)"));
+    cb_klassifizierung->setText(tr("Grenzwerte c/t (EC3-1-1 Tabelle 5.2)"));
     cb_knicktEbene->setText(tr("Knicksicherheit in der Ebene (Knicklänge = Stablänge)"));
     cb_knicktSenkrecht->setText(
         tr("Knicksicherheit aus der Ebene heraus (Knicklänge = Stablänge)"));

@@ -141,7 +141,8 @@ ORVOSpinBox *formK2Box(QWidget *parent, const char *name)
 
 QDoubleSpinBox *formDepthBox(QWidget *parent, const char *name)
 {
-    QDoubleSpinBox *s = makeNamed<QDoubleSpinBox>(parent, name);
+    // The decimal box of the forms: a point shown, a point or a comma taken.
+    QDoubleSpinBox *s = makeNamed<ORVOSpinBox>(parent, name);
     s->setDecimals(3);
     s->setRange(0.0, 9999.0);
     return s;

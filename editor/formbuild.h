@@ -88,7 +88,7 @@ QDoubleSpinBox *formDepthBox(QWidget *parent, const char *name);
 // The texts the fire tables of the wall and beam check settings share, set through Qt's
 // translation in the form's context: the duration label "geforderte Brandschutzdauer t_f =" and
 // "Minuten", the user charring rate option and its label and suffix, and the column headings
-// (firstHeading over the side column: "Brandbean-" or the beam form's "Branbdbean-",
+// (firstHeading over the side column: "Brandbean-",
 // then "spruchung", "geschützt", "mit t_ch [min]", "t_f", "(t_f = t_ch)", "k2", "Abbrandtiefe",
 // "d_ef [mm]").
 struct FireTableTexts {

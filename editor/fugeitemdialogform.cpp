@@ -422,14 +422,14 @@ void Ui_FugeItemDialog::retranslateUi(QDialog *dialog)
 
     groupBox_3->setTitle(tr("Verbindungstyp"));
     rbDeckOben->setText(tr("eingelassenes Stoßbrett oben"));
-    rbDeckUnten->setText(tr("eingelassene Stoßbrett unten"));
+    rbDeckUnten->setText(tr("eingelassenes Stoßbrett unten"));
     rbDeckBeidseitg->setText(tr("eingelassene Stoßbretter beidseitig"));
     rbVollgewinde->setText(tr("Vollgewindeschrauben unter 45°"));
     rbSLOT->setText(tr("Rothoblaas SLOT (nur Scheibenschub)"));
     rbX_FIX_C45->setText(tr("X-fix C 45 (Scheibenschub  und Normalkraft)"));
     rbX_FIX_C90->setText(tr("X-fix C 90 (Scheibenschub  und Normalkraft)"));
     groupBox_6->setTitle(tr("Prinzipskizze"));
-    gbDeckbrett->setTitle(tr("Stossbrett"));
+    gbDeckbrett->setTitle(tr("Stoßbrett"));
     rbDeckSperrholz->setText(tr("Sperrholz"));
     rbDeckNH->setText(tr("Nadelholz"));
     rbDeckOSB->setText(tr("OSB"));

@@ -175,7 +175,7 @@ void Ui_MatfreiKolpDialog::retranslateUi(QDialog *dialog)
     dialog->setWindowTitle(tr("Freies Material [*]"));
     label->setText(tr("Name"));
     groupBox_2->setTitle(tr("Parameter"));
-    cb_Klebstoff->setText(tr("Klebstoff temeraturbeständig"));
+    cb_Klebstoff->setText(tr("Klebstoff temperaturbeständig"));
     cb_schmal_verleimt->setText(tr("Schmalflächen verleimt"));
     label_2->setText(tr("Schubfestigkeit"));
     label_4->setText(tr("N/mm²"));

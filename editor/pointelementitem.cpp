@@ -30,6 +30,13 @@ bool PointElementItem::recordPosition(QPointF *p) const
     return true;
 }
 
+void PointElementItem::placeAt(const QPointF &p)
+{
+    placing = true;
+    setPos(p);
+    placing = false;
+}
+
 void PointElementItem::setRecordPosition(const QPointF &p)
 {
     double *x = nullptr, *y = nullptr;
@@ -120,7 +127,7 @@ bool PointElementItem::collidesWithOpening(const LochRectItem *opening, QPointF 
 
 QVariant PointElementItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change != ItemPositionChange || !scene())
+    if (change != ItemPositionChange || !scene() || placing)
         return QGraphicsItem::itemChange(change, value);
     if (dirtyOnEveryMove())
         emit dirty(1, 1, 1);

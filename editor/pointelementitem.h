@@ -32,6 +32,10 @@ public:
     // The record's x and y, which the analysis uses (the position filter may have drawn the item
     // elsewhere); false without a record.
     bool recordPosition(QPointF *pos) const;
+    // Puts the item at a typed or stored position past the position filter: what is drawn is
+    // what is stored, also beyond the wall's edge (the check before the calculation names it).
+    // Only a drag goes through the filter.
+    void placeAt(const QPointF &pos);
 
     // Tests pos against the openings of the scene, topmost first, and corrects it at the first
     // opening it lies in (collidesWithOpening). Returns 1 on a collision and then gives the
@@ -77,4 +81,7 @@ protected:
     // Draws " (x/y)" (the rounded scene position) when showXY and the name one line above it
     // when showName, with the painter's font at fontSize points, scaled against the view's zoom.
     void paintLabels(QPainter *painter, bool showXY, bool showName);
+
+private:
+    bool placing = false;  // placeAt at work: the filter stands aside
 };

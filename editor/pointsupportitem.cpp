@@ -34,7 +34,7 @@ PointSupportItem::PointSupportItem(QObject *wallItem, const QString &itemName, d
     m_collisionRand = 0;
     m_shapeMode = 0;
     setToolTip(name);
-    setPos(x, y);
+    placeAt(QPointF(x, y));
 }
 
 KOLP_POINTSUPPORT *PointSupportItem::dataRecord() const

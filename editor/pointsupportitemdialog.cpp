@@ -131,7 +131,7 @@ void PointSupportItemDialog::accept()
     setDosName(record->name, sizeof record->name, ui->le_name->text());
 
     applyItemName(item, treeItem, ui->le_name->text());
-    item->setPos(record->x, record->y);
+    item->placeAt(QPointF(record->x, record->y));
     item->angle = record->alpha;
     item->condX = record->modeX;
     item->condY = record->modeY;

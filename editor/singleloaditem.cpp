@@ -41,7 +41,7 @@ SingleLoadItem::SingleLoadItem(QObject *wallItem, const QString &itemName, doubl
     m_shapeMode = 0;
     symbolSize = int(std::trunc(0.25 * displaySettings.symbol_size[DK_POINTLOAD]));
     fontSize = int(std::trunc(0.25 * displaySettings.font_size[DK_POINTLOAD]));
-    setPos(x, y);
+    placeAt(QPointF(x, y));
 }
 
 KOLP_SINGLELOAD *SingleLoadItem::dataRecord() const

@@ -141,7 +141,7 @@ void SingleLoadItemDialog::accept()
     item->My = record->my;
     item->Mz = record->mz;
     applyItemName(item, treeItem, ui->le_name->text());
-    item->setPos(record->x, record->y);
+    item->placeAt(QPointF(record->x, record->y));
     item->update();
 
     giveChosenLoadCase(item, &item->loadCaseItem, &record->loadCase);

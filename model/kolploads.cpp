@@ -1,4 +1,5 @@
-// Load records: constructors with their defaults.
+// Load records: constructors with their defaults. A new load carries nothing until the user
+// types its values (a default of some kN would load the model unasked).
 #include "model/kolploads.h"
 
 #include "model/kolpdata.h"
@@ -14,7 +15,7 @@ KOLP_AREALOAD::KOLP_AREALOAD(int number, int kind_)
 
 KOLP_PARTLOAD::KOLP_PARTLOAD(double x_, double y_, double b_, double h_, double, double,
                              int number)
-    : qx1(0.0), qx2(0.0), qx3(0.0), qy1(0.0), qy2(0.0), qy3(0.0), qz1(5.0), qz2(5.0), qz3(5.0),
+    : qx1(0.0), qx2(0.0), qx3(0.0), qy1(0.0), qy2(0.0), qy3(0.0), qz1(0.0), qz2(0.0), qz3(0.0),
       ref2(-1), ref3(-1), id(0), loadCase(-1), linkId(-99), shape(0), constant(1), p1(1), p2(2),
       p3(3), opt2(1), b(b_), h(h_), x(x_), y(y_), r1(0.0), r2(0.0), r3(0.0),
       resultant{0.0, 0.0, 0.0}, r4(0.0)
@@ -25,8 +26,8 @@ KOLP_PARTLOAD::KOLP_PARTLOAD(double x_, double y_, double b_, double h_, double,
 
 KOLP_LINELOAD::KOLP_LINELOAD(double x1_, double y1_, double x2_, double y2_, int number,
                              int loadType_, IdGroup *feLine_)
-    : x1(x1_), y1(y1_), x2(x2_), y2(y2_), qmStart(5.0), qmEnd(5.0), qlStart(0.0), qlEnd(0.0),
-      qzStart(5.0), qzEnd(5.0), cutWithOpenings(0), ref2(-1), ref3(-1), id(0), loadCase(-1),
+    : x1(x1_), y1(y1_), x2(x2_), y2(y2_), qmStart(0.0), qmEnd(0.0), qlStart(0.0), qlEnd(0.0),
+      qzStart(0.0), qzEnd(0.0), cutWithOpenings(0), ref2(-1), ref3(-1), id(0), loadCase(-1),
       linkId(-99), loadType(loadType_), inputMode(0), orientation(0), qmConstant(1),
       qlConstant(1), feLine(feLine_)
 {
@@ -35,7 +36,7 @@ KOLP_LINELOAD::KOLP_LINELOAD(double x1_, double y1_, double x2_, double y2_, int
 }
 
 KOLP_SINGLELOAD::KOLP_SINGLELOAD(double x_, double y_, int number)
-    : x(x_), y(y_), fx(5.0), fy(5.0), mz(0.0), fz(5.0), mx(0.0), my(0.0), reserved(0.0),
+    : x(x_), y(y_), fx(0.0), fy(0.0), mz(0.0), fz(0.0), mx(0.0), my(0.0), reserved(0.0),
       alpha(0.0), holeDiameter(0.0), inputMode(0), bearingForce(0), ref2(-1), ref3(-1), id(0),
       loadCase(-1), linkId(-99)
 {

@@ -437,10 +437,10 @@ QString elementTypeName(int type)
 {
     switch (type) {
     case KOLPItemType: return QStringLiteral("Brettsperrholzwand");
-    case LochRectItemType: return QStringLiteral("Oeffnung");
+    case LochRectItemType: return QStringLiteral("Öffnung");
     case LochKreisItemType: return QStringLiteral("Kreisloch");
-    case LineSupportItemType: return QStringLiteral("Linenlager");
-    case LineLoadItemType: return QStringLiteral("LineLast");
+    case LineSupportItemType: return QStringLiteral("Linienlager");
+    case LineLoadItemType: return QStringLiteral("Linienlast");
     case LochRectItemGroup: return QStringLiteral("Rechtecklochgruppe");
     case LochKreisItemGroup: return QStringLiteral("Kreisöffnungsgruppe");
     case PointSupportItemGroup: return QStringLiteral("Punktlagergruppe");
@@ -451,8 +451,8 @@ QString elementTypeName(int type)
     case SingleLoadItemGroup: return QStringLiteral("Punktlastgruppe");
     case BeamItemType: return QStringLiteral("Stab");
     case BeamItemGroup: return QStringLiteral("Stabgruppe");
-    case AreaLoadItemType: return QStringLiteral("AreaLast");
-    case PartLoadItemType: return QStringLiteral("TeilLast");
+    case AreaLoadItemType: return QStringLiteral("Flächenlast");
+    case PartLoadItemType: return QStringLiteral("Teilflächenlast");
     case FugeItemType: return QStringLiteral("Fuge");
     case GesamteBelastungType: return QStringLiteral("Gesamte Belastung");
     case EinwirkungsType: return QStringLiteral("Einwirkung");

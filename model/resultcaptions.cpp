@@ -19,8 +19,9 @@ bool component(int t, QString &name, QString &unit)
     if (t < 0 || t > 13 || names[t] == nullptr)
         return false;
     name = QString::fromLatin1(names[t]);
+    // Forces per length in kN/m beside the moments in kNm/m, as the print list writes them.
     unit = t <= 2 ? QStringLiteral("[mm]")
-                  : (t >= 9 && t <= 11) ? QStringLiteral("[kNm/m]") : QStringLiteral("[N/mm]");
+                  : (t >= 9 && t <= 11) ? QStringLiteral("[kNm/m]") : QStringLiteral("[kN/m]");
     return true;
 }
 

@@ -125,9 +125,9 @@ void areaChecks(QComboBox *box, int calc, const Choice &c, const KOLP_WAND *wall
                          {"Uτxy", 53, -1}, {"Uτyx", 54, -1}, {"Uτtor", 55, -1}, {"U", 36, -1}});
         } else {
             append(box, {{"σxx,min", 38, -1}, {"σyy,min", 39, -1}, {"σxx,max", 40, -1},
-                         {"σyy,max", 41, -1}, {"τxz", 47, -1}, {"τyz", 48, -1},
-                         {"Uσxx", 51, -1}, {"Uσyy", 52, -1}, {"Uτxz", 53, -1},
-                         {"Uτyz", 54, -1}, {"U", 36, -1}});
+                         {"σyy,max", 41, -1}, {"τxy", 47, -1}, {"τyx", 48, -1},
+                         {"Uσxx", 51, -1}, {"Uσyy", 52, -1}, {"Uτxy", 53, -1},
+                         {"Uτyx", 54, -1}, {"U", 36, -1}});
         }
     } else if (c.checkType == 222) {
         const bool inst = hasInstDeflectionCheck(c.data) != 0;
@@ -215,16 +215,16 @@ void beamChecks(QComboBox *box, int calc, int checkType)
 {
     append(box, {{"", SEP, -1}});
     if (checkType == 211) {
-        append(box, {{"min/maxσ", 24, 25}, {"τy ", 26, -1}, {"σ sv", 29, -1}});
+        append(box, {{"σ min/max", 24, 25}, {"τz", 26, -1}, {"σ sv", 29, -1}});
         if (calc != CALC_FALTWERK)
-            append(box, {{"Uct", 31, -1}});
+            append(box, {{"Uc/t", 31, -1}});
         append(box, {{"U", 27, -1}});
     } else if (checkType == 221 || checkType == 224) {
         if (calc == CALC_PLATTE)
-            append(box, {{"σ c0/t0", 26, 27}, {"τy", 28, -1}, {"τt", 29, -1}, {"Uσ", 31, -1},
+            append(box, {{"σ c0/t0", 26, 27}, {"τz", 28, -1}, {"τt", 29, -1}, {"Uσ", 31, -1},
                          {"Uτ", 32, -1}, {"U", 24, -1}});
         else
-            append(box, {{"σ c0/t0", 26, 27}, {"τy", 28, -1}, {"Uσ", 30, -1}, {"Uτ", 32, -1},
+            append(box, {{"σ c0/t0", 26, 27}, {"τz", 28, -1}, {"Uσ", 30, -1}, {"Uτ", 32, -1},
                          {"U", 24, -1}});
     }
 }

@@ -1,6 +1,6 @@
 // The consistency report of the check definitions: four examinations of the checks, their
 // extremization rules, load collectives and object selections, each finding one line of a view
-// area, and the sheet "Überpüfung des aktuellen Zustandes" that shows them.
+// area, and the sheet "Überprüfung des aktuellen Zustandes" that shows them.
 #pragma once
 
 // Line styles of the report.

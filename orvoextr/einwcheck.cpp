@@ -290,7 +290,7 @@ void Check_Einw_Zustand(void)
 {
   int x, y;
   Define_Einw_Sheet(&g_checkCentre.x, &g_checkCentre.y, 550, 350,
-                    "\232berp\201fung des aktuellen Zustandes", &x, &y);
+                    "\232berpr\201fung des aktuellen Zustandes", &x, &y);
   int w = std::min(550, NPIXEL_X - 15), h = std::min(350, NPIXEL_Y - 15);
   const int area = Define_View_Area(x + 8, y + 40, x + w - 8, y + h - 8, 0, 1);
   Set_View_Area_Back_Color(area, Nearest_Color_Index(255, 251, 240));

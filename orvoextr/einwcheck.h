@@ -1,5 +1,5 @@
 // Tools of the actions dialog that look at the whole load structure of the actions editor
-// (einwtree.h): the consistency check "Überpüfung des aktuellen Zustandes", the overview of all
+// (einwtree.h): the consistency check "Überprüfung des aktuellen Zustandes", the overview of all
 // load cases, the renumbering sheet, the sheet that chooses the standard by which the action
 // attributes are shown, and the load-case limit warning; further the "EINWIRK-ARGS" block that
 // carries the dialog's options to an external actions editor.

@@ -502,7 +502,7 @@ void Print_Member_Check_Methods_To(FILE *fp, int node, const NachweisData *check
             elasticHead(fp, ind, standard, gammaM);
             elasticTail(fp, ind, flags);
         }
-        std::fprintf(fp, " %s%sGrenzwerte grenz (%s)\n", ind, (flags & CHK_CLASS) ? "" : "keine ", sym.ratio);
+        std::fprintf(fp, " %s%sGrenzwerte (%s)\n", ind, (flags & CHK_CLASS) ? "" : "keine ", sym.ratio);
     }
     if (!(kind[0] & 0x40000)) {
         // The buckling length L_cr = β·L of one axis (L in m, printed in cm).

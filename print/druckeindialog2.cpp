@@ -21,9 +21,12 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 bool DruckEinDialog2::deleteWarning = true;
@@ -263,6 +266,14 @@ DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *options)
     : QDialog(parent), ui(new Ui_DruckEinDialog2), options_(options)
 {
     ui->setupUi(this);
+    // The tabs scroll inside the dialog, so that OK and Abbrechen stay on a low screen.
+    tabScroll = new QScrollArea(this);
+    tabScroll->setObjectName(QStringLiteral("tabScrollArea"));
+    tabScroll->setWidgetResizable(true);
+    tabScroll->setFrameShape(QFrame::NoFrame);
+    tabScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delete ui->verticalLayout->replaceWidget(ui->tabWidget, tabScroll);
+    tabScroll->setWidget(ui->tabWidget);
     connect(ui->cb_Vorbemerkungen, SIGNAL(stateChanged(int)), this, SLOT(setActivitys()));
     connect(ui->tblDruScreen, SIGNAL(cellClicked(int, int)), this, SLOT(tableItemClicked(int, int)));
     connect(ui->tblDruScreen, SIGNAL(cellDoubleClicked(int, int)), this, SLOT(tableItemDoubleClicked(int, int)));
@@ -280,7 +291,7 @@ DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *options)
     ui->tblDruScreen->adjustSize();
     restoreWindowGeometry();
     setActivitys();
-    adjustSize();
+    shrink();
 }
 
 DruckEinDialog2::~DruckEinDialog2()
@@ -369,7 +380,26 @@ void DruckEinDialog2::setActivitys()
 
 void DruckEinDialog2::shrink()
 {
+    // The whole tabs when the screen has room for them, else the screen's height with the
+    // tabs scrolling; never wider than the tabs need.
+    const QSize tabs = ui->tabWidget->sizeHint();
+    tabScroll->setMinimumWidth(tabs.width() + tabScroll->verticalScrollBar()->sizeHint().width());
     adjustSize();
+    const QMargins m = layout()->contentsMargins();
+    const int wanted = m.top() + tabs.height() + layout()->spacing()
+                       + ui->buttonBox->sizeHint().height() + m.bottom();
+    QScreen *screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    int room = wanted;
+    if (screen) {
+        // The window frame's own height, from the platform once the dialog has been shown.
+        const int frame = isVisible() ? frameGeometry().height() - height() : 40;
+        room = screen->availableGeometry().height() - frame;
+    }
+    resize(width(), std::max(minimumSizeHint().height(), std::min(wanted, room)));
+    if (screen && frameGeometry().bottom() > screen->availableGeometry().bottom())
+        move(x(), screen->availableGeometry().top());
 }
 
 void DruckEinDialog2::VorbemerkungenClicked()

@@ -12,6 +12,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QScrollArea;
 class QWidget;
 class Ui_DruckEinDialog2;
 struct DRUCKEIN_DATA;
@@ -52,6 +53,7 @@ public slots:
     void tableItemDoubleClicked(int row, int column);
 
 private:
+    QScrollArea *tabScroll = nullptr;  // holds the tabs
     void loadOptions();
     void buildTable();
     void restoreWindowGeometry();

@@ -15,11 +15,16 @@ QString pick(const char *const *table, int n, int component)
     return QString::fromUtf8(table[component]);
 }
 
-// Check components 24-31 of the check types 221 and 224, and of the check type 211.
+// Check components 24-31 of the check types 221 and 224 along a joint, and check components
+// from 24 of a timber beam (221, 224) and of a steel or aluminium beam (211), named as the
+// quantity list and the print list name them.
 const char *const check221[] = {"U [-]", "k mod [-]", "σ c0/t0 [N/mm²]", "σ t0 [N/mm²]",
                                 "τ y [N/mm²]", "σ mz [N/mm²]", "U σ [-]", "U τ [-]"};
-const char *const check211[] = {"min/maxσ [N/mm²]", "maxσ [N/mm²]", "τy [N/mm²]", "U [-]",
-                                "max|σ| [N/mm²]", "σsv [N/mm²]"};
+const char *const timberBeamCheck[] = {"U [-]",          "kmod [-]",       "σ c0/t0 [N/mm²]",
+                                       "σ c0/t0 [N/mm²]", "τz [N/mm²]",    "τt [N/mm²]",
+                                       "Uσ [-]",          "Uσ [-]",         "Uτ [-]"};
+const char *const check211[] = {"σ min/max [N/mm²]", "σ max [N/mm²]", "τz [N/mm²]", "U [-]",
+                                "max|σ| [N/mm²]",    "σ sv [N/mm²]",  "Uc/t [-]",   "Uc/t [-]"};
 
 QString checkComponent(const char *const *table, int n, int component)
 {
@@ -51,7 +56,7 @@ QString jointResultLabel(int component, int checkType)
         "min/max pn [kN/m]",  "min/max mt [kNm/m]", "min/max Mm [kNm/m]", "min/max Mn [kNm/m]",
         nullptr,              nullptr,              nullptr,              nullptr,
         nullptr,              nullptr,              "max pl [kN/m]",      "max pm [kN/m]",
-        "max pn [kN]/m",      "max mt [kNm/m]",     "max Mm [kNm/m]",     "max Mn [kNm]"};
+        "max pn [kN/m]",      "max mt [kNm/m]",     "max Mm [kNm/m]",     "max Mn [kNm/m]"};
     if (checkType == -1)
         return pick(loadCase, 12, component);
     if (component >= 24)
@@ -75,9 +80,9 @@ QString beamResultLabel(int component, int checkType)
         return pick(loadCase, 12, component);
     if (component >= 24) {
         if (checkType == 221 || checkType == 224)
-            return checkComponent(check221, 8, component);
+            return checkComponent(timberBeamCheck, 9, component);
         if (checkType == 211)
-            return checkComponent(check211, 6, component);
+            return checkComponent(check211, 8, component);
         return none;
     }
     return pick(check, 24, component);

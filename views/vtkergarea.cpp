@@ -42,6 +42,7 @@
 #include <vtkScalarBarActor.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
+#include <vtkTextActor.h>
 #include <vtkTextProperty.h>
 #include <vtkUnstructuredGrid.h>
 #include <vtkWarpScalar.h>
@@ -120,11 +121,11 @@ void vtkSliderCallbackDef::Execute(vtkObject *caller, unsigned long, void *)
 
 // ---- Automatic exaggeration ------------------------------------------------------------------
 
-double deformationScale(APP_Result_Buffer *buffer, int item)
+namespace {
+
+// The diagonal of the buffer's points in millimetres (positions are stored in metres).
+double bufferDiagonal(const APP_Result_Buffer *buffer)
 {
-    if (!buffer)
-        return 1.0;
-    // Extent of the buffer's points in millimetres.
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (int i = 0; i < buffer->npoint && !buffer->positions.empty(); ++i) {
         const double *p = buffer->positions.data() + size_t(i) * size_t(buffer->npos);
@@ -139,11 +140,18 @@ double deformationScale(APP_Result_Buffer *buffer, int item)
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     }
-    const double D = std::sqrt((xmax - xmin) * (xmax - xmin) + (ymax - ymin) * (ymax - ymin));
+    return std::sqrt((xmax - xmin) * (xmax - xmin) + (ymax - ymin) * (ymax - ymin));
+}
 
+} // namespace
+
+double largestDisplacement(APP_Result_Buffer *buffer, int item)
+{
+    if (!buffer)
+        return 0.0;
     const int family = Get_Result_LType(buffer->resultType);
     if (family != 2 && family != 7)
-        return 1.0;
+        return 0.0;
     const int first = family == 2 ? 0 : 16;  // check envelopes keep their displacements at 16
     Result_Values block;
     Get_APP_Result_Row(buffer, item, &block);
@@ -160,9 +168,21 @@ double deformationScale(APP_Result_Buffer *buffer, int item)
         }
         M = std::max(M, m);
     }
-    if (!(M > 0.0) || !std::isfinite(M))
+    return std::isfinite(M) ? M : 0.0;
+}
+
+double deformationScale(APP_Result_Buffer *buffer, int item)
+{
+    const double M = largestDisplacement(buffer, item);
+    if (!(M > 0.0))
         return 1.0;
-    return 0.08 * D / M;
+    return 0.08 * bufferDiagonal(buffer) / M;
+}
+
+QString displacementText(double largest)
+{
+    const char *name = calc_mode == CALC_PLATTE ? "max |uz|" : "max |u|";
+    return QStringLiteral("%1 = %2 mm").arg(QLatin1String(name)).arg(largest, 0, 'f', 3);
 }
 
 // ---- Construction ----------------------------------------------------------------------------
@@ -181,6 +201,7 @@ struct VtkErgArea::SliderLook {
     bool handleSize;
     const char *tube, *caps, *knob;
     int animation;
+    const char *labelFormat;  // printf form of the value shown at the knob; null: none shown
 };
 
 VtkErgArea::VtkErgArea()
@@ -201,6 +222,13 @@ VtkErgArea::VtkErgArea()
     scalarBar = vtkSmartPointer<vtkScalarBarActor>::New();
     sliderWidget = vtkSliderWidget::New();
     sliderRep = vtkSmartPointer<vtkSliderRepresentation2D>::New();
+    displacementLabel = vtkSmartPointer<vtkTextActor>::New();
+    displacementLabel->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
+    displacementLabel->GetPositionCoordinate()->SetValue(0.01, 0.025);
+    vtkTextProperty *text = displacementLabel->GetTextProperty();
+    text->SetColor(0, 0, 0);
+    text->SetFontSize(14);
+    text->ShadowOff();
     setRenderWindow(renderWindow);
 
     fontDir = systemFontsFolder();
@@ -314,22 +342,50 @@ void VtkErgArea::fitInView()
     onLookAtXY();
     renderer->ResetCamera();
     // Fitting moves the camera only: the slider and the exaggeration in force stay as they are.
-    // The wall's width plus 20 % fills the view, or its height when the view is narrower.
     const int *size = renderer->GetSize();
     double w = size[0], h = size[1];
     if (w <= 0 || h <= 0) {
         w = width() * devicePixelRatioF();
         h = height() * devicePixelRatioF();
     }
-    const double B = meba95_data.wall.breite();
-    const double H = meba95_data.wall.hoehe();
+    // What is drawn (the deformed shape with its displacements), else the wall.
+    double b[6];
+    actor->GetBounds(b);
+    if (!(b[1] > b[0]) || !(b[3] > b[2]) || !std::isfinite(b[1] - b[0] + b[3] - b[2])) {
+        b[0] = 0.0;
+        b[1] = meba95_data.wall.breite();
+        b[2] = -meba95_data.wall.hoehe();
+        b[3] = 0.0;
+    }
+    if (w <= 0 || h <= 0 || !(b[1] > b[0]) || !(b[3] > b[2])) {
+        render();
+        return;
+    }
+    const FitArea area = fitArea();
+    // The shape fills the free part of the view (right of the legend, left of the slider,
+    // above the displacement line): the parallel scale is half the view's height in model units.
+    const double scale = std::max((b[1] - b[0]) * h / (2.0 * (area.right - area.left) * w),
+                                  (b[3] - b[2]) / (2.0 * (area.top - area.bottom)));
+    const double unitsPerPixel = 2.0 * scale / h;
     vtkCamera *c = renderer->GetActiveCamera();
-    if (w > 0 && 1.2 * B * h > H * w)
-        c->SetParallelScale(0.6 * B * h / w);
-    else if (H > 0)
-        c->SetParallelScale(0.5 * H);
-    c->Zoom(0.92);
+    double focal[3], position[3];
+    c->GetFocalPoint(focal);
+    c->GetPosition(position);
+    const double dz = position[2] - focal[2];
+    focal[0] = 0.5 * (b[0] + b[1]) - (0.5 * (area.left + area.right) - 0.5) * w * unitsPerPixel;
+    focal[1] = 0.5 * (b[2] + b[3]) - (0.5 * (area.bottom + area.top) - 0.5) * h * unitsPerPixel;
+    c->SetFocalPoint(focal);
+    c->SetPosition(focal[0], focal[1], focal[2] + dz);
+    c->SetParallelScale(scale);
+    renderer->ResetCameraClippingRange();
     render();
+}
+
+VtkErgArea::FitArea VtkErgArea::fitArea()
+{
+    // The legend with its labels takes the left 17 % from 10 % to 90 % of the height (its
+    // title above), the slider the right edge, the displacement line the bottom 8 %.
+    return {0.17, 0.93, 0.08, 0.92};
 }
 
 int VtkErgArea::getCameraSetting(ANSICHT_DATA *view)
@@ -514,15 +570,16 @@ void VtkErgArea::installStyle(const ResultSource &source)
     interactor->SetInteractorStyle(style);
 }
 
-void VtkErgArea::configureLegend(double min, double max, bool hue)
+void VtkErgArea::configureLegend(double min, double max)
 {
     scalarBar->SetLookupTable(mapper->GetLookupTable());
     scalarBar->SetTitle("Legende");
     scalarBar->SetNumberOfLabels(8);
     auto lut = vtkSmartPointer<vtkLookupTable>::New();
     lut->SetTableRange(min, max);
-    if (hue)
-        lut->SetHueRange(0, 0.6667);
+    // Blue at the lowest value, red at the highest, as the contour pictures of the print list
+    // read: an engineer looks for red where a utilisation or displacement is largest.
+    lut->SetHueRange(0.6667, 0);
     lut->SetSaturationRange(1, 1);
     lut->SetValueRange(1, 1);
     lut->SetNanColor(0.85, 0.85, 0.85, 1.0);  // nodes without a value
@@ -560,6 +617,7 @@ void VtkErgArea::showActors(bool withLegend)
 {
     renderWindow->AddRenderer(renderer);
     renderer->AddActor(actor);
+    renderer->RemoveActor2D(displacementLabel);
     if (withLegend)
         renderer->AddActor2D(scalarBar);
     else
@@ -572,7 +630,10 @@ void VtkErgArea::configureSlider(const SliderLook &look, vtkCommand *callback)
     sliderRep->SetMinimumValue(look.minimum);
     sliderRep->SetMaximumValue(look.maximum);
     sliderRep->SetValue(look.value);
-    sliderRep->SetTitleText("Ueberhoehung");
+    sliderRep->SetTitleText("\u00dcberh\u00f6hung");
+    sliderRep->SetShowSliderLabel(look.labelFormat ? 1 : 0);
+    if (look.labelFormat)
+        sliderRep->SetLabelFormat(look.labelFormat);
     sliderRep->GetPoint1Coordinate()->SetCoordinateSystemToNormalizedViewport();
     sliderRep->GetPoint1Coordinate()->SetValue(0.96, look.y1, 0);
     sliderRep->GetPoint2Coordinate()->SetCoordinateSystemToNormalizedViewport();
@@ -626,13 +687,14 @@ void VtkErgArea::showResult(void *object, int id, int comp, bool force)
     mapper->SetScalarMode(VTK_SCALAR_MODE_USE_POINT_DATA);
     mapper->SetColorMode(VTK_COLOR_MODE_MAP_SCALARS);
     mapper->Update();
-    configureLegend(min, max, true);
+    configureLegend(min, max);
     showActors(source.buffer != nullptr);
 
     auto callback = vtkSmartPointer<vtkSliderCallbackErg>::New();
     callback->target = warpScalar;
+    // The relief's slider adds to a lift of its own scale: its bare number would tell nothing.
     configureSlider({-100, 100, 0, -0.1, 1.1, true, "cobalt", "ultramarine", "navy",
-                     animateOff},
+                     animateOff, nullptr},
                     callback);
     renderer->ResetCamera();
     render();
@@ -725,13 +787,19 @@ void VtkErgArea::showDeformation(void *object, int id, int comp, bool force)
     mapper->SetColorMode(VTK_COLOR_MODE_MAP_SCALARS);
     mapper->Update();
     renderer->RemoveActor2D(scalarBar);
-    configureLegend(min, max, false);
+    configureLegend(min, max);
     showActors(source.buffer != nullptr);
+    if (source.buffer) {
+        displacementLabel->SetInput(
+            displacementText(largestDisplacement(source.buffer, source.item)).toUtf8().constData());
+        renderer->AddActor2D(displacementLabel);
+    }
 
     auto callback = vtkSmartPointer<vtkSliderCallbackDef>::New();
     callback->target = warpVector;
+    // The deformed shape's slider is the exaggeration itself.
     configureSlider({-10 * f, 10 * f, f, 0.0, 1.0, false, "indian_red", "indian_red", "maroon",
-                     animate},
+                     animate, "%.4g-fach"},
                     callback);
     renderer->ResetCamera();
     mapper->Update();

@@ -33,6 +33,7 @@ class vtkRenderer;
 class vtkScalarBarActor;
 class vtkSliderRepresentation2D;
 class vtkSliderWidget;
+class vtkTextActor;
 class vtkUnstructuredGrid;
 class vtkWarpScalar;
 class vtkWarpVector;
@@ -62,6 +63,11 @@ public:
 // family and calc_mode). 1 (true scale) without buffer, for a largest displacement of 0 and for
 // layout families other than 2 and 7.
 double deformationScale(APP_Result_Buffer *buffer, int item);
+// The largest displacement of the item in mm, by layout family and calc_mode as above (0 when
+// there is none to read).
+double largestDisplacement(APP_Result_Buffer *buffer, int item);
+// The statement of the deformed shape: "max |u| = 2.000 mm" ("max |uz|" in plate mode).
+QString displacementText(double largest);
 
 // The check type of the result a print screen shows: of the check behind its result object when
 // the screen shows a check result, else 0 (no check).
@@ -80,6 +86,9 @@ public:
     vtkSmartPointer<vtkDataSetMapper> mapper;
     vtkSmartPointer<vtkScalarBarActor> scalarBar;
     vtkSmartPointer<vtkSliderRepresentation2D> sliderRep;
+    // The largest displacement of the deformed shape, written below the legend (deformed shape
+    // only).
+    vtkSmartPointer<vtkTextActor> displacementLabel;
     QString fontDir;                // fonts folder with a closing slash, empty when none
     QString fontCalibri;
     QString fontArial;
@@ -123,6 +132,13 @@ public:
     int printScreen(int kind, const char *fileName, double *minOut, double *maxOut,
                     DRUCKSCREEN_DATA *screen, QString *text);
 
+    // The part of the view, in normalized viewport coordinates, that a fitted shape fills: free
+    // of the legend, the slider and the displacement line.
+    struct FitArea {
+        double left, right, bottom, top;
+    };
+    static FitArea fitArea();
+
 public slots:
     void set_lbl_message(QLabel *label);
     void setNetzEnabled(bool on);
@@ -154,7 +170,7 @@ private:
     // The grid of the net's triangles on points (elements with a missing corner are skipped).
     void buildGrid();
     void installStyle(const ResultSource &source);
-    void configureLegend(double min, double max, bool hue);
+    void configureLegend(double min, double max);
     void showActors(bool withLegend);
     void configureSlider(const SliderLook &look, vtkCommand *callback);
     void render();

@@ -105,6 +105,7 @@ struct VtkErgLine::Chain {
     int sign1 = 1, sign2 = 1;
     bool linesWithoutNodes = false;   // line supports: such a line keeps its length in s
     bool integral = false;
+    QPointF along;                    // the entered direction from A to E; null: none given
 };
 
 struct VtkErgLine::Collected {
@@ -168,12 +169,14 @@ void VtkErgLine::writeElementDiagramPng(const char *file, void *object, int kind
     if (kind == 3 && index >= 0 && index < meba95_data.lineSupports.size() && feNet) {
         const KOLP_LINESUPPORT *support = meba95_data.lineSupports[index];
         showLineSupportDiagram(object, 3, component, companion, fromRecordName(support->name),
-                               feNet->lineSupportResults(support->feLines()), {}, 1);
+                               feNet->lineSupportResults(support->feLines()), {}, 1,
+                               QLineF(support->x1, support->y1, support->x2, support->y2));
         writeScreenPng(file, 0, 0);
     } else if (kind == 2 && index >= 0 && index < meba95_data.beams.size() && feNet) {
         const KOLP_BEAM *beam = meba95_data.beams[index];
         showBeamDiagram(object, 2, component, companion, fromRecordName(beam->name),
-                        feNet->beamResults(beam->feLines()), {});
+                        feNet->beamResults(beam->feLines()), {},
+                        QLineF(beam->x1, beam->y1, beam->x2, beam->y2));
         writeScreenPng(file, 0, 0);
     }
     printing = false;
@@ -193,14 +196,16 @@ void VtkErgLine::writePrintScreenDiagramPng(const char *file, int, int, DRUCKSCR
             const KOLP_LINESUPPORT *support = meba95_data.lineSupports[i];
             showLineSupportDiagram(screen->resultObject, 3, component, companion,
                                    fromRecordName(support->name),
-                                   feNet->lineSupportResults(support->feLines()), {}, 1);
+                                   feNet->lineSupportResults(support->feLines()), {}, 1,
+                                   QLineF(support->x1, support->y1, support->x2, support->y2));
         }
     } else if (screen->kind == 3 && feNet) {
         const int i = meba95_data.beamIndex(id);
         if (i >= 0 && i < meba95_data.beams.size() && screen->resultObject) {
             const KOLP_BEAM *beam = meba95_data.beams[i];
             showBeamDiagram(screen->resultObject, 2, component, companion,
-                            fromRecordName(beam->name), feNet->beamResults(beam->feLines()), {});
+                            fromRecordName(beam->name), feNet->beamResults(beam->feLines()), {},
+                            QLineF(beam->x1, beam->y1, beam->x2, beam->y2));
         }
     }
     writeScreenPng(file, 0, 0);
@@ -298,6 +303,19 @@ bool runsBackwards(const QPointF &a, const QPointF &b, const QPointF &direction)
     return QPointF::dotProduct(b - a, direction) < 0.0;
 }
 
+// The records from the element's start A to its end E as entered: a chain whose records follow
+// each other the other way is turned round, and each record then runs along too.
+void orderAlong(QVector<VtkErgLineChainRecord> &records, bool withoutNodes, const MEBA95_KOLP *net,
+                const QLineF &entered, QPointF *along)
+{
+    *along = entered.p2() - entered.p1();
+    if (along->isNull())
+        return;
+    const QPointF stored = chainDirection(records, withoutNodes, net);
+    if (QPointF::dotProduct(stored, *along) < 0.0)
+        std::reverse(records.begin(), records.end());
+}
+
 } // namespace
 
 void VtkErgLine::collectChain(const Chain &chain, Collected &out)
@@ -310,7 +328,9 @@ void VtkErgLine::collectChain(const Chain &chain, Collected &out)
     const bool withCompanion = chain.companion >= 0;
     // Each record is drawn in the direction of the element, whatever the order of its nodes
     // in the result file and whatever record follows it (a line inside an opening has none).
-    const QPointF direction = chainDirection(chain.records, chain.linesWithoutNodes, feNet);
+    const QPointF direction = chain.along.isNull()
+                                  ? chainDirection(chain.records, chain.linesWithoutNodes, feNet)
+                                  : chain.along;
     for (int k = 0; k < chain.records.size() && blockOk; ++k) {
         const Chain::Record &rec = chain.records[k];
         if (!rec.present)
@@ -428,7 +448,7 @@ void VtkErgLine::drawChain(Chain &chain, void *object, int kind, int sign,
 
 void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, int companion,
                                         const QString &name, const QList<FeLineResult *> &lines,
-                                        const QList<int> &sizes, int sign)
+                                        const QList<int> &sizes, int sign, const QLineF &entered)
 {
     log.record(QStringLiteral("showLineSupportDiagram(%1,%2,%3,%4,%5)")
                    .arg(kind)
@@ -444,13 +464,14 @@ void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, i
     chain.companion = companion;
     chain.linesWithoutNodes = true;
     chain.integral = true;
+    orderAlong(chain.records, true, feNet, entered, &chain.along);
     drawChain(chain, object, kind, sign, lineSupportResultLabel, integralUnitLabel(component),
               sizes);
 }
 
 void VtkErgLine::showBeamDiagram(void *object, int kind, int component, int companion,
                                  const QString &name, const QList<FeBeamResult *> &lines,
-                                 const QList<int> &sizes)
+                                 const QList<int> &sizes, const QLineF &entered)
 {
     log.record(QStringLiteral("showBeamDiagram(%1,%2,%3,%4)")
                    .arg(kind)
@@ -463,6 +484,7 @@ void VtkErgLine::showBeamDiagram(void *object, int kind, int component, int comp
         chain.records.append(chainRecord(l, true, l ? l->firstResultIndex : 0));
     chain.component = component;
     chain.companion = companion;
+    orderAlong(chain.records, false, feNet, entered, &chain.along);
     drawChain(chain, object, kind, 1, beamResultLabel, QString(), sizes);
 }
 
@@ -657,18 +679,18 @@ void VtkErgLine::buildChart(const Collected &data, int component, int companion,
 
 void VtkErgLine::showBeamDiagram(void *object, int kind, int component, int companion,
                                  const QString &name, const QList<FeBeamResult *> *lines,
-                                 const QList<int> &sizes)
+                                 const QList<int> &sizes, const QLineF &entered)
 {
     showBeamDiagram(object, kind, component, companion, name,
-                    lines ? *lines : QList<FeBeamResult *>(), sizes);
+                    lines ? *lines : QList<FeBeamResult *>(), sizes, entered);
 }
 
 void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, int companion,
                                         const QString &name, const QList<FeLineResult *> *lines,
-                                        const QList<int> &sizes, int sign)
+                                        const QList<int> &sizes, int sign, const QLineF &entered)
 {
     showLineSupportDiagram(object, kind, component, companion, name,
-                           lines ? *lines : QList<FeLineResult *>(), sizes, sign);
+                           lines ? *lines : QList<FeLineResult *>(), sizes, sign, entered);
 }
 
 void VtkErgLine::showJointDiagram(void *object, int kind, int component, int companion,

@@ -10,6 +10,7 @@
 #include "views/resultviewlog.h"
 
 #include <QList>
+#include <QLineF>
 #include <QString>
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -64,12 +65,16 @@ public:
     int writeScreenPng(const char *file, int, int);
     // The diagrams of a line support (kind 3, sign: orientation of the support, -1 or 1), a beam
     // (kind 2), a joint (kind 7) and of a joint over its result nodes (as a line support).
+    // entered, the element's line from its start A to its end E as the user entered it, sets
+    // the diagram's direction (an analysis line may run the other way, an edge of the wall
+    // for one); without it the result records' own order stands.
     void showLineSupportDiagram(void *object, int kind, int component, int companion,
                                 const QString &name, const QList<FeLineResult *> &lines,
-                                const QList<int> &sizes, int sign);
+                                const QList<int> &sizes, int sign,
+                                const QLineF &entered = QLineF());
     void showBeamDiagram(void *object, int kind, int component, int companion,
                          const QString &name, const QList<FeBeamResult *> &lines,
-                         const QList<int> &sizes);
+                         const QList<int> &sizes, const QLineF &entered = QLineF());
     void showJointDiagram(void *object, int kind, int component, int companion,
                           const QString &name, const QList<FeSpringResult *> &lines,
                           const QList<int> &sizes, KOLP_FUGE *joint);
@@ -79,10 +84,11 @@ public:
     // The same with the line results passed by the address of their list (null: none).
     void showBeamDiagram(void *object, int kind, int component, int companion,
                          const QString &name, const QList<FeBeamResult *> *lines,
-                         const QList<int> &sizes);
+                         const QList<int> &sizes, const QLineF &entered = QLineF());
     void showLineSupportDiagram(void *object, int kind, int component, int companion,
                                 const QString &name, const QList<FeLineResult *> *lines,
-                                const QList<int> &sizes, int sign);
+                                const QList<int> &sizes, int sign,
+                                const QLineF &entered = QLineF());
     void showJointDiagram(void *object, int kind, int component, int companion,
                           const QString &name, const QList<FeSpringResult *> *lines,
                           const QList<int> &sizes, KOLP_FUGE *joint);

@@ -234,7 +234,7 @@ TEST_F(CalcStartTest, SuccessfulAnalysisRunsTheChecksAndUpdatesTheWindow)
     EXPECT_EQ(designRuns, 1);
     EXPECT_EQ(seenRange, 3);
     EXPECT_EQ(meba95_data.calc_state & 0x18, 0x18);
-    EXPECT_EQ(w->statusLabel->text().toStdString(), "Berechnung der Nachweis abgeschlossen");
+    EXPECT_EQ(w->statusLabel->text().toStdString(), "Berechnung der Nachweise abgeschlossen");
     // Refilled from the check results (none here: the fake run makes none).
     EXPECT_EQ(w->resultTypeCombo->findText(QStringLiteral("alt")), -1);
     EXPECT_FALSE(w->calcAct->isEnabled());

@@ -277,7 +277,8 @@ TEST_F(ElementsTest, NewElementsArePlacedNumberedAndDiscardedWhenRejected)
     writeElements();
     auto w = open();
     const int before = meba95_data.openings.size();
-    // Accepted, rejected, accepted: the rejected one still used number 2 and its offset.
+    // Accepted, rejected, accepted: the rejected one still used its number and its offset. The
+    // file holds "Öffnung 1" and "Öffnung 2": the new ones take the free numbers after them.
     for (int answer : {1, 0, 1})
         KVTScriptAnswer(answer);
     KOLP_TreeItem *first = w->newOpening(true);
@@ -288,8 +289,8 @@ TEST_F(ElementsTest, NewElementsArePlacedNumberedAndDiscardedWhenRejected)
     ASSERT_EQ(meba95_data.openings.size(), before + 2);
     const KOLP_LOCH *a = meba95_data.openings[before];
     const KOLP_LOCH *c = meba95_data.openings[before + 1];
-    EXPECT_EQ(first->text(), QStringLiteral("Öffnung 1"));
-    EXPECT_EQ(third->text(), QStringLiteral("Öffnung 3"));
+    EXPECT_EQ(first->text(), QStringLiteral("Öffnung 3"));
+    EXPECT_EQ(third->text(), QStringLiteral("Öffnung 5"));
     EXPECT_DOUBLE_EQ(a->x, -2000.0 + 200.0);
     EXPECT_DOUBLE_EQ(a->y, -1400.0 + 200.0);
     EXPECT_DOUBLE_EQ(c->x, -2000.0 + 600.0);
@@ -596,7 +597,7 @@ TEST_F(ElementsTest, BeamsDetailPointsAndCheckPointsAppearInSceneAndTree)
     EXPECT_EQ(w->scene->items().size(), 12);
     // The editor's dialogs find the window's wall item through the host.
     EXPECT_EQ(static_cast<EditorHost *>(w.get())->wallItem(), w->wallItem);
-    // Selecting "Dtl. Area" selects the area points, a single point row nothing.
+    // Selecting "Detailpunkte Fläche" selects the area points, a single point row nothing.
     w->treeSystem->selectionModel()->select(w->detailAreaGroup->index(), QItemSelectionModel::Select);
     EXPECT_TRUE(sceneItemOf(w->detailAreaGroup->child(0))->isSelected());
     w->scene->clearSelection();

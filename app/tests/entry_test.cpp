@@ -40,6 +40,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardItem>
 #include <QPushButton>
@@ -54,6 +55,9 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <vtkDataSetMapper.h>
+#include <vtkLookupTable.h>
 
 namespace {
 
@@ -348,12 +352,17 @@ TEST_F(WindowTest, ApplicationNumberChoosesTheModeOfANewComponentOnly)
         auto w = open();
         EXPECT_FALSE(w->startCancelled);
         EXPECT_EQ(calc_mode, mode) << application;
+        // A new plate is a "Platte" with its "Platteneinstellungen", a new wall a "Wand".
+        EXPECT_STREQ(meba95_data.wall.name, mode == CALC_PLATTE ? "Platte" : "Wand");
+        EXPECT_EQ(w->wandAct->text(), mode == CALC_PLATTE ? QStringLiteral("Platteneinstellungen")
+                                                          : QStringLiteral("Wandeinstellungen"));
     }
     // An existing component keeps its stored mode.
     writeDescription(106);
     writeProject([] { calc_mode = CALC_PLATTE; });
     auto w = open();
     EXPECT_EQ(calc_mode, CALC_PLATTE);
+    EXPECT_EQ(w->wandAct->text(), QStringLiteral("Platteneinstellungen"));
     EXPECT_EQ(KVTScriptPending(), 0);
 }
 
@@ -483,10 +492,42 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     ShippedExampleRun run(dir.path());
     auto w = open();
     ASSERT_TRUE(w->calcAct->isEnabled());
+    EXPECT_FALSE(w->ergMenu->isEnabled());
     w->calcAct->trigger();
     EXPECT_FALSE(designRunAborted());
     EXPECT_TRUE(meba95_data.calc_state & 0x10);
-    EXPECT_TRUE(meba95_data.statusLabel->text().startsWith(QStringLiteral("Berechnung der Nachweis")));
+    EXPECT_TRUE(meba95_data.statusLabel->text().startsWith(QStringLiteral("Berechnung der Nachweise")));
+    // The results show at once: the contour view of load case 1, the menu "Ergebnisse" active.
+    EXPECT_EQ(w->modeCombo->currentData().toInt(), 1);
+    EXPECT_TRUE(w->ergMenu->isEnabled());
+    EXPECT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(LastfallType));
+    EXPECT_EQ(w->loadCaseCombo->currentIndex(), 0);
+    EXPECT_FALSE(w->areaViewContour.isHidden());
+    // The line support, entered from (-2000/1400) to (2000/1400) along the bottom edge: its
+    // diagram runs from that start A to that end E.
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(7));
+    for (int i = 0; i < w->lineResultList->count(); ++i)
+        if (w->lineResultList->item(i)->data(TypeRole).toInt() == LineSupportItemType)
+            w->lineResultList->setCurrentRow(i);
+    EXPECT_TRUE(w->lineView.positionAxisTitle.startsWith(QStringLiteral("s [mm] von A(-2000/1400) ----- E(2000/1400)")))
+        << w->lineView.positionAxisTitle.toStdString();
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+    // Its colours read as the print list's pictures: blue at the lowest value, red at the
+    // highest, the bands between as on paper.
+    {
+        auto *lut = vtkLookupTable::SafeDownCast(w->areaViewContour.mapper->GetLookupTable());
+        ASSERT_NE(lut, nullptr);
+        const double *range = lut->GetTableRange();
+        ASSERT_LT(range[0], range[1]);
+        for (int band = 0; band < 5; ++band) {
+            double rgb[3];
+            lut->GetColor(range[0] + 0.25 * band * (range[1] - range[0]), rgb);
+            const QColor paper = pvlContourColour(band, 5);
+            EXPECT_NEAR(rgb[0], paper.redF(), 0.03) << band;
+            EXPECT_NEAR(rgb[1], paper.greenF(), 0.03) << band;
+            EXPECT_NEAR(rgb[2], paper.blueF(), 0.03) << band;
+        }
+    }
 
     // Load and reaction sums of the in-plane pass (kN with "Berechnung in kN und m").
     const double unit = meba95_data.unitsKNm ? 1.0 : 1000.0;
@@ -595,7 +636,7 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_FALSE(designRunAborted());
     EXPECT_EQ(designRunUncheckedNotes().size(), 1u);
     EXPECT_EQ(meba95_data.statusLabel->text(),
-              QStringLiteral("Berechnung der Nachweis abgeschlossen, 1 Stab nicht nachgewiesen"));
+              QStringLiteral("Berechnung der Nachweise abgeschlossen, 1 Stab nicht nachgewiesen"));
 
     w.reset();
     dropExampleChecks();
@@ -977,7 +1018,7 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
     EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
     EXPECT_FALSE(designRunAborted());
     EXPECT_TRUE(meba95_data.calc_state & 0x10);
-    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Berechnung der Nachweis abgeschlossen"));
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Berechnung der Nachweise abgeschlossen"));
     EXPECT_TRUE(w->modeCombo->isEnabled());
     const QList<FeSummary> &sums = meba95_data.kolp.summaries;
     ASSERT_EQ(sums.size(), 2);

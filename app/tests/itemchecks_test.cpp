@@ -134,7 +134,7 @@ TEST_F(ItemChecksTest, PointSupportInAnOpening)
     EXPECT_EQ(collisions(), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 1 Kollision(en)"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("P1 (Punktlager) kollidiert mit L1(Oeffnung)\n"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("P1 (Punktlager) kollidiert mit L1(Öffnung)\n"));
     // The items are back in their normal outline.
     for (QGraphicsItem *i : w->scene->items()) {
         if (auto *o = dynamic_cast<ElementItemBase *>(i)) {
@@ -151,18 +151,23 @@ TEST_F(ItemChecksTest, LineElementsCrossingAnOpening)
         int records;
     };
     const std::vector<Case> cases = {
-        {"line support from side to side", [] { lineSupport("S", -1200, -300, -200, -300); }, 2},
+        // Each element crossing the opening is listed once, though it meets the edge twice.
+        {"line support from side to side", [] { lineSupport("S", -1200, -300, -200, -300); }, 1},
         {"line support ending inside", [] { lineSupport("S", -1200, -300, -700, -300); }, 0},
         {"line support starting on the edge", [] { lineSupport("S", -1000, -300, -200, -300); }, 1},
         {"line support starting 9 before the edge", [] { lineSupport("S", -1009, -300, -200, -300); }, 1},
-        {"line support starting 11 before the edge", [] { lineSupport("S", -1011, -300, -200, -300); }, 2},
+        {"line support starting 11 before the edge", [] { lineSupport("S", -1011, -300, -200, -300); }, 1},
         {"line support with automatic cut", [] { lineSupport("S", -1200, -300, -200, -300, 1); }, 0},
-        {"beam in the same place", [] { beam("S", -1200, -300, -200, -300); }, 2},
-        {"line load", [] { lineLoad("S", -1200, -300, -200, -300, 0); }, 2},
+        {"beam in the same place", [] { beam("S", -1200, -300, -200, -300); }, 1},
+        {"line load", [] { lineLoad("S", -1200, -300, -200, -300, 0); }, 1},
         {"line load with automatic cut", [] { lineLoad("S", -1200, -300, -200, -300, 1); }, 0},
-        {"joint", [] { joint("S", -1200, -300, -200, -300); }, 2},
+        {"joint", [] { joint("S", -1200, -300, -200, -300); }, 1},
         {"joint with automatic cut", [] { joint("S", -1200, -300, -200, -300, 1); }, 0},
         {"line support beside the opening", [] { lineSupport("S", -1200, 300, -200, 300); }, 0},
+        // A lintel on the opening's edge, longer than the opening, lies on the edge: no crossing.
+        {"beam on the top edge", [] { beam("S", -1200, -500, -200, -500); }, 0},
+        {"beam on the bottom edge", [] { beam("S", -1200, -100, -200, -100); }, 0},
+        {"beam 11 inside the top edge", [] { beam("S", -1200, -489, -200, -489); }, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +178,7 @@ TEST_F(ItemChecksTest, LineElementsCrossingAnOpening)
         EXPECT_EQ(collisions(), c.records);
         if (c.records > 0) {
             const QString type = elementTypeName(item(QStringLiteral("S"))->type());
-            const QString line = QStringLiteral("S (") + type + QStringLiteral(") kollidiert mit L1(Oeffnung)\n");
+            const QString line = QStringLiteral("S (") + type + QStringLiteral(") kollidiert mit L1(Öffnung)\n");
             EXPECT_EQ(boxes[0].text, line.repeated(c.records));
         }
         w.reset();
@@ -190,10 +195,11 @@ TEST_F(ItemChecksTest, JointsThatMeet)
     const QString ab = QStringLiteral("A (Fuge) kollidiert mit B(Fuge)\n");
     const QString ba = QStringLiteral("B (Fuge) kollidiert mit A(Fuge)\n");
     const std::vector<Case> cases = {
-        {"meeting at an end", [] { joint("A", 0, 0, 1000, 0); joint("B", 1000, 0, 1000, 800); }, {ab, ba}},
+        // A pair of joints that meet is one collision, listed once (A with B or B with A).
+        {"meeting at an end", [] { joint("A", 0, 0, 1000, 0); joint("B", 1000, 0, 1000, 800); }, {ab}},
         {"meeting, B cut automatically", [] { joint("A", 0, 0, 1000, 0); joint("B", 1000, 0, 1000, 800, 1); }, {ab}},
-        {"crossing", [] { joint("A", 0, 0, 1000, 0); joint("B", 500, -400, 500, 400); }, {ab, ba}},
-        {"parallel 5 apart", [] { joint("A", 0, 0, 1000, 0); joint("B", 0, 5, 1000, 5); }, {ab, ba}},
+        {"crossing", [] { joint("A", 0, 0, 1000, 0); joint("B", 500, -400, 500, 400); }, {ab}},
+        {"parallel 5 apart", [] { joint("A", 0, 0, 1000, 0); joint("B", 0, 5, 1000, 5); }, {ab}},
         {"parallel 20 apart", [] { joint("A", 0, 0, 1000, 0); joint("B", 0, 20, 1000, 20); }, {}},
     };
     for (const Case &c : cases) {
@@ -208,8 +214,9 @@ TEST_F(ItemChecksTest, JointsThatMeet)
             QStringList expected;
             for (const QString &l : c.lines)
                 expected << l.chopped(1);
-            shown.sort();
-            expected.sort();
+            // Which of the two stands first depends on the scene's order.
+            if (shown == QStringList{ba.chopped(1)})
+                shown = QStringList{ab.chopped(1)};
             EXPECT_EQ(shown, expected);
         }
         w.reset();
@@ -245,8 +252,8 @@ TEST_F(ItemChecksTest, RectangularWallKeepsAMarginOfFive)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Punktlager: P2\n"));
 }
 
-// Point elements whose records lie below the wall's bottom edge (y = 1400) are drawn on the
-// edge by the position filter; the calculation start lists each of them by its record.
+// Point elements whose records lie below the wall's bottom edge (y = 1400) are drawn where they
+// are stored, beyond the edge; the calculation start lists each of them by its record.
 TEST_F(ItemChecksTest, PointElementsBeyondTheEdgeAreListedByTheirRecords)
 {
     openScene([] {
@@ -255,7 +262,8 @@ TEST_F(ItemChecksTest, PointElementsBeyondTheEdgeAreListedByTheirRecords)
         pointSupport("P2", 0, 1000);
     });
     EXPECT_EQ(meba95_data.pointSupports[0]->y, 1500.0);
-    EXPECT_LE(item(QStringLiteral("P1"))->pos().y(), 1400.0);
+    EXPECT_EQ(item(QStringLiteral("P1"))->pos(), QPointF(0, 1500));
+    EXPECT_EQ(item(QStringLiteral("F1"))->pos(), QPointF(1000, 1500));
     addChecks();
     setLayup({0, 1, 0});
     clearBoxes();
@@ -301,7 +309,7 @@ TEST_F(ItemChecksTest, LineElementsAndWhatIsNotTested)
     EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 2 Objekt(e) außerhalb der Wand"));
     QStringList lines = boxes[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.sort();
-    EXPECT_EQ(lines, QStringList({QStringLiteral("Linenlager: LL"), QStringLiteral("Stab: Stab 1")}));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Linienlager: LL"), QStringLiteral("Stab: Stab 1")}));
     EXPECT_TRUE(boxes[0].text.endsWith(QLatin1Char('\n')));
 }
 

@@ -203,12 +203,13 @@ TEST(ElementStream, NamesShortAndForeignStreams)
     // A stream cut in the middle leaves the later fields at their constructor values.
     KOLP_LINELOAD full(10, 20, 30, 40, 1, 0, nullptr);
     full.qzEnd = -9.0;
+
     full.cutWithOpenings = 1;
     const QByteArray bytes = bytesOf(full);
     KOLP_LINELOAD cut(0, 0, 0, 0, 2, 0, nullptr);
     readBytes(bytes.left(bytes.size() - 12), cut);  // qzEnd and the flag are missing
     EXPECT_EQ(cut.x2, 30.0);
-    EXPECT_EQ(cut.qzEnd, 5.0);
+    EXPECT_EQ(cut.qzEnd, 0.0);
     EXPECT_EQ(cut.cutWithOpenings, 0);
 
     // A point count the stream cannot hold reads no points.

@@ -66,8 +66,8 @@ TEST_F(WindowTest, SystemTreeHoldsTheWallAndItsGroups)
     const std::vector<Group> groups = {
         {"Öffnungen", 65545, 65541, false},     {"Stäbe", 65554, 65553, true},
         {"Linienlager", 65548, 65543, true},   {"Fugen", 65559, 65560, true},
-        {"Punktlager", 65547, 65551, true},    {"Dtl. Area", 65554, 65555, true},
-        {"Dtl Beam", 65554, 65556, true},      {"NW Verformung", 65554, 65561, true}};
+        {"Punktlager", 65547, 65551, true},    {"Detailpunkte Fläche", 65554, 65555, true},
+        {"Detailpunkte Stab", 65554, 65556, true},     {"NW Verformung", 65554, 65561, true}};
     ASSERT_EQ(wall->rowCount(), static_cast<int>(groups.size()));
     for (int i = 0; i < wall->rowCount(); ++i) {
         QStandardItem *g = wall->child(i);
@@ -132,7 +132,7 @@ TEST_F(WindowTest, ActionsSitInOneMenuAndItsToolbar)
     using K = QKeySequence;
     const std::vector<Row> rows = {
         {w->wandAct, "Wandeinstellungen", "icon", K(), 65540},
-        {w->deleteAct, "Loeschen", "but_trash", K(K::Delete), -1},
+        {w->deleteAct, "Löschen", "but_trash", K(K::Delete), -1},
         {w->saveAct, "Eingabedaten speichern", "but_save", K(K::Save), -1},
         {w->druckEinstellungenAct, "Druckeinstellungen", "but_druein", K(), -1},
         {w->printAct, "Drucken", "but_dru", K(K::Print), -1},

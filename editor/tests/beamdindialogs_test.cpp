@@ -65,8 +65,8 @@ TEST_F(BeamDinTest, FormShowsTheFireGroupOnly)
     EXPECT_FALSE(ui.gb_brnd_nchw->isHidden());
     EXPECT_FALSE(ui.sb_brnd_time->isEnabled());
     EXPECT_EQ(ui.sb_brnd_time->value(), 30);
-    EXPECT_EQ(ui.gb_Tragfaehigkeit->title(), QStringLiteral("Traghähigkeitsnachweise"));
-    EXPECT_TRUE(ui.lbNwVerformung_7->text().contains(QStringLiteral("Branbdbean-")));
+    EXPECT_EQ(ui.gb_Tragfaehigkeit->title(), QStringLiteral("Tragfähigkeitsnachweise"));
+    EXPECT_TRUE(ui.lbNwVerformung_7->text().contains(QStringLiteral("Brandbean-")));
     EXPECT_TRUE(ui.lb_brand->text().contains(QStringLiteral("&quot;Tragfähigkeitsnachweise&quot;")));
     checkFormRows(d, {{"BeamDinDialog", "BeamDinDialog", nullptr, {}},
                       {"cb_brnd_seite_mp", "QCheckBox", "text", QStringLiteral("Seite +m")},
@@ -76,7 +76,7 @@ TEST_F(BeamDinTest, FormShowsTheFireGroupOnly)
                       {"cb_brnd_auto_nm", "QCheckBox", "styleSheet",
                        QString::fromLatin1(switchStyleSheet)},
                       {"sb_brnd_k2_np", "ORVOSpinBox", "decimals", 3},
-                      {"sb_brnd_tiefe_np", "QDoubleSpinBox", "maximum", 9999.0},
+                      {"sb_brnd_tiefe_np", "ORVOSpinBox", "maximum", 9999.0},
                       {"sb_lef_n", "QSpinBox", "maximum", 99999},
                       {"sb_brnd_beta_n_vorgabe", "ORVOSpinBox", "suffix",
                        QStringLiteral("  mm/min")},
@@ -327,9 +327,9 @@ TEST_F(BeamDinTest, SteelFlagsRoundTrip)
         checkFormRows(d, {{"cb_plastisch", "QCheckBox", "text",
                            QStringLiteral("plastischer Querschnittsnachweis (EC3-1-1 6.2.1(6)")},
                           {"cb_klassifizierung", "QCheckBox", "text",
-                           QStringLiteral("Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)")},
+                           QStringLiteral("Grenzwerte c/t (EC3-1-1 Tabelle 5.2)")},
                           {"gb_Tragfaehigkeit", "QGroupBox", "title",
-                           QStringLiteral("Traghähigkeitsnachweise")}});
+                           QStringLiteral("Tragfähigkeitsnachweise")}});
         EXPECT_FALSE(d.ui->buttonBox->button(QDialogButtonBox::Help));
         saveDialogPicture(d, "beamstdindialog.png");
         ui.cb_plastisch->setChecked(true);

@@ -336,7 +336,7 @@ TEST_F(BeamDialog, CollisionIsRefusedAndCancelKeepsTheRecord)
         return int(QMessageBox::Ok);
     });
     d.accept();
-    EXPECT_EQ(text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_EQ(icon, int(QMessageBox::Critical));
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_TRUE(BeamSnapshot(*r) == before);

@@ -199,7 +199,7 @@ TEST_F(ElementItemTest, ContextMenuCarriesTheTreeItemsIndex)
     item->setTreeItem(tree);
     QMenu menu;
     QAction *actions[5];
-    const char *texts[] = {"Loeschen", "Bearbeiten", "nach Vorne", "nach Hinten",
+    const char *texts[] = {"Löschen", "Bearbeiten", "nach vorne", "nach hinten",
                            "Verschieben/Verdrehen"};
     for (int i = 0; i < 5; ++i)
         actions[i] = menu.addAction(QString::fromLatin1(texts[i]));

@@ -55,7 +55,7 @@ TEST_F(JointDialog, FormOfTheDialog)
         "<html><head/><body><p>Federsteifigkeit = Null </p><p>bedeudet &quot;Vollgelenk&quot;"
         "</p></body></html>");
     checkFormRows(bare, {
-        {"rbDeckUnten", "QRadioButton", "text", QStringLiteral("eingelassene Stoßbrett unten")},
+        {"rbDeckUnten", "QRadioButton", "text", QStringLiteral("eingelassenes Stoßbrett unten")},
         {"rbX_FIX_C45", "QRadioButton", "text",
          QStringLiteral("X-fix C 45 (Scheibenschub  und Normalkraft)")},
         {"gbAnordnung", "QGroupBox", "title", QStringLiteral("Verbindungsmittelanordung")},

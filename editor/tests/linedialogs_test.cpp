@@ -153,7 +153,7 @@ TEST_F(LineDialogs, SupportAcrossAnOpeningIsRefusedUnlessCut)
     msg.arm();
     d.accept();
     EXPECT_EQ(msg.shown, 1);
-    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_FALSE(msg.image.isNull());
     EXPECT_EQ(msg.image, QPixmap(QStringLiteral(":/tip_msg_symbol.png")).toImage());
     EXPECT_NE(d.result(), QDialog::Accepted);
@@ -380,7 +380,7 @@ TEST_F(LineDialogs, LoadCollisionOnlyWithoutTheAutomaticCut)
     msg.arm();
     d.accept();
     EXPECT_EQ(msg.shown, 1);
-    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(r->y1, 500);
     d.ui->cbMetaLine->setChecked(true);

@@ -102,7 +102,7 @@ TEST(MatfreiForm, WidgetsSettingsAndTexts)
         {"label", "QLabel", "text", QString::fromUtf8("Name")},
         {"name", "QLineEdit", "text", QString()},
         {"groupBox_2", "QGroupBox", "title", QString::fromUtf8("Parameter")},
-        {"cb_Klebstoff", "QCheckBox", "text", QString::fromUtf8("Klebstoff temeraturbeständig")},
+        {"cb_Klebstoff", "QCheckBox", "text", QString::fromUtf8("Klebstoff temperaturbeständig")},
         {"cb_schmal_verleimt", "QCheckBox", "text", QString::fromUtf8("Schmalflächen verleimt")},
         {"label_2", "QLabel", "text", QString::fromUtf8("Schubfestigkeit")},
         {"label_3", "QLabel", "text", QString::fromUtf8("Rollschubfestigkeit")},

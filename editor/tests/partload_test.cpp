@@ -360,7 +360,7 @@ TEST_F(PartLoads, OkRefusesWhatLeavesNoLoadPlane)
         EXPECT_EQ(m.texts, QStringList{c.message});
         EXPECT_EQ(m.titles, QStringList{QStringLiteral("Fehler")});
         EXPECT_EQ(d.result(), 0);
-        EXPECT_EQ(r->qz2, 5.0);
+        EXPECT_EQ(r->qz2, 0.0);  // the 9 typed is not taken
         EXPECT_EQ(r->constant, 0);
         EXPECT_TRUE(item->flags() & QGraphicsItem::ItemSendsGeometryChanges);
     }

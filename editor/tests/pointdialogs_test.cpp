@@ -135,7 +135,7 @@ TEST_F(PointDialogs, SupportDialogRefusesAPositionInsideAnOpening)
     msg.arm();
     d.accept();
     EXPECT_EQ(msg.shown, 1);
-    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_TRUE(msg.title.isEmpty());
     EXPECT_TRUE(msg.picture);
     EXPECT_NE(d.result(), QDialog::Accepted);
@@ -346,12 +346,12 @@ TEST_F(LoadDialogs, RefusesAPositionInsideAnOpeningAndEnablesByMode)
     MessageCatcher msg;
     msg.arm();
     d.accept();
-    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Oeffnung"));
+    EXPECT_EQ(msg.text, QStringLiteral("Kollision mit Element: Öffnung 1 vom Typ: Öffnung"));
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(r->x, 0);
-    EXPECT_DOUBLE_EQ(r->fz, 5);
+    EXPECT_DOUBLE_EQ(r->fz, 0);  // the 9 typed is not taken
     EXPECT_EQ(l->pos(), QPointF(0, 0));
-    EXPECT_EQ(l->Fz, 5.0);
+    EXPECT_EQ(l->Fz, 0.0);
 }
 
 TEST_F(PointDialogs, DialogsWithoutRecordOpenAndCloseAsCancelled)
@@ -368,7 +368,9 @@ TEST_F(PointDialogs, DialogsWithoutRecordOpenAndCloseAsCancelled)
     }
 }
 
-TEST_F(PointDialogs, DialogPositionPassesTheItemsFilterWhileTheRecordKeepsTheInput)
+// A position typed into the dialog is drawn where it is stored, also in the margin band that a
+// drag keeps clear: what is drawn is what the analysis uses.
+TEST_F(PointDialogs, DialogPositionIsDrawnWhereItIsStored)
 {
     KOLP_POINTSUPPORT *r = nullptr;
     PointSupportItem *s = support(0, 0, &r);
@@ -377,7 +379,7 @@ TEST_F(PointDialogs, DialogPositionPassesTheItemsFilterWhileTheRecordKeepsTheInp
     d.ui->sb_x->setValue(left + 50);  // inside the margin band
     d.accept();
     EXPECT_DOUBLE_EQ(r->x, left + 50);
-    EXPECT_EQ(s->pos().x(), qRound(wall->boundingRect().left() + 100));
+    EXPECT_EQ(s->pos().x(), left + 50);
     // Released inside the wall, the item writes its place back.
     QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
     release.setButton(Qt::LeftButton);

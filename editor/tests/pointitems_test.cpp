@@ -255,6 +255,7 @@ TEST_F(PointItems, SharedMembersOfTheLoadAndDetailPointItems)
 
     KOLP_SINGLELOAD *r = nullptr;
     SingleLoadItem *l = load(0, 0, &r);
+    r->fx = 5.0;
     PointSupportItem *s = support(50, 50);
     EXPECT_EQ(l->type(), 65550);
     EXPECT_EQ(s->type(), 65551);

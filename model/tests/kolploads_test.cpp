@@ -34,9 +34,9 @@ TEST(KolpPartLoad, Defaults)
     EXPECT_DOUBLE_EQ(p.h, 700.0);
     EXPECT_EQ(p.shape, 0);
     EXPECT_EQ(p.constant, 1);
-    EXPECT_DOUBLE_EQ(p.qz1, 5.0);
-    EXPECT_DOUBLE_EQ(p.qz2, 5.0);
-    EXPECT_DOUBLE_EQ(p.qz3, 5.0);
+    EXPECT_DOUBLE_EQ(p.qz1, 0.0);
+    EXPECT_DOUBLE_EQ(p.qz2, 0.0);
+    EXPECT_DOUBLE_EQ(p.qz3, 0.0);
     EXPECT_DOUBLE_EQ(p.qx1, 0.0);
     EXPECT_EQ(p.p1, 1);
     EXPECT_EQ(p.p2, 2);
@@ -52,13 +52,14 @@ TEST(KolpLineLoad, Defaults)
 {
     KOLP_LINELOAD l(0, 0, 1000, 0, -1, 0, nullptr);
     EXPECT_STREQ(l.name, "Linienlast");
-    // The first pair acts across the line (m, y), the second along it (l, x).
-    EXPECT_DOUBLE_EQ(l.qmStart, 5.0);
-    EXPECT_DOUBLE_EQ(l.qmEnd, 5.0);
+    // The first pair acts across the line (m, y), the second along it (l, x); a new load
+    // carries nothing until values are typed.
+    EXPECT_DOUBLE_EQ(l.qmStart, 0.0);
+    EXPECT_DOUBLE_EQ(l.qmEnd, 0.0);
     EXPECT_DOUBLE_EQ(l.qlStart, 0.0);
     EXPECT_DOUBLE_EQ(l.qlEnd, 0.0);
-    EXPECT_DOUBLE_EQ(l.qzStart, 5.0);
-    EXPECT_DOUBLE_EQ(l.qzEnd, 5.0);
+    EXPECT_DOUBLE_EQ(l.qzStart, 0.0);
+    EXPECT_DOUBLE_EQ(l.qzEnd, 0.0);
     EXPECT_EQ(l.loadType, 0);
     EXPECT_EQ(l.feLine, nullptr);
     EXPECT_EQ(l.qmConstant, 1);
@@ -74,9 +75,9 @@ TEST(KolpSingleLoad, Defaults)
     EXPECT_EQ(s.id, before + 1);
     EXPECT_DOUBLE_EQ(s.x, 10.0);
     EXPECT_DOUBLE_EQ(s.y, 20.0);
-    EXPECT_DOUBLE_EQ(s.fx, 5.0);
-    EXPECT_DOUBLE_EQ(s.fy, 5.0);
-    EXPECT_DOUBLE_EQ(s.fz, 5.0);
+    EXPECT_DOUBLE_EQ(s.fx, 0.0);
+    EXPECT_DOUBLE_EQ(s.fy, 0.0);
+    EXPECT_DOUBLE_EQ(s.fz, 0.0);
     EXPECT_DOUBLE_EQ(s.mx, 0.0);
     EXPECT_DOUBLE_EQ(s.my, 0.0);
     EXPECT_DOUBLE_EQ(s.mz, 0.0);

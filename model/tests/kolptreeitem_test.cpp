@@ -405,6 +405,6 @@ TEST(ElementTypeName, NamesAndFallbacks)
     EXPECT_EQ(elementTypeName(65539), QStringLiteral("leer"));
     EXPECT_EQ(elementTypeName(75535), QStringLiteral("undefiniert"));
     EXPECT_EQ(elementTypeName(65646), QStringLiteral("Schnittlinie"));
-    EXPECT_EQ(elementTypeName(LineSupportItemType), QStringLiteral("Linenlager"));
+    EXPECT_EQ(elementTypeName(LineSupportItemType), QStringLiteral("Linienlager"));
     EXPECT_EQ(elementTypeName(LochKreisItemGroup), QStringLiteral("Kreisöffnungsgruppe"));
 }

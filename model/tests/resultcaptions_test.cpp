@@ -31,7 +31,7 @@ TEST(ResultCaption, LoadCaseForms)
     ASSERT_TRUE(resultCaption(out, &v, LastfallType, 0, 0, 11, false));
     EXPECT_EQ(out, QStringLiteral("mxy = 1.5 [kNm/m]"));
     ASSERT_TRUE(resultCaption(out, nullptr, LastfallType, 0, 0, 13, false));
-    EXPECT_EQ(out, QStringLiteral("qy \n[N/mm]"));
+    EXPECT_EQ(out, QStringLiteral("qy \n[kN/m]"));
 
     out = QStringLiteral("alt");
     EXPECT_FALSE(resultCaption(out, nullptr, LastfallType, 0, 0, 4, false));
@@ -55,9 +55,9 @@ TEST(ResultCaption, CheckKeys)
         {221, ZusammenfassungType, 18, nullptr, "max uz \n[mm]"},
         {221, ExtremierungType, 25, nullptr, "max mxx\n[kNm/m]"},
         {221, ExtremierungType, 27, nullptr, "max mxy\n[kNm/m]"},
-        {224, ExtremierungType, 6, nullptr, "min nxx\n[N/mm]"},
-        {222, ExtremierungType, 29, &v, "max qy = 0.8 [N/mm]"},
-        {221, Lastfallkollektiv, 6, nullptr, "nxx\n[N/mm]"},
+        {224, ExtremierungType, 6, nullptr, "min nxx\n[kN/m]"},
+        {222, ExtremierungType, 29, &v, "max qy = 0.8 [kN/m]"},
+        {221, Lastfallkollektiv, 6, nullptr, "nxx\n[kN/m]"},
         {221, Lastfallkollektiv, 1, nullptr, "uy \n[mm]"},
         {222, 0, 43, nullptr, "wz,fin \n[mm]"},
         {222, 0, 43, &v, "wz,fin = 0.8 [mm]"},
@@ -216,7 +216,7 @@ TEST_F(PrintScreenRows, EveryRowHasItsOwnCaption)
     EXPECT_EQ(types(), (std::vector<int>{6, 7, 8, 22, 23, 24, 38, 39, 40, 41, 47, 48, 49, 43, 51,
                                          52, 53, 54, 55, 36}));
     const QStringList &c = screen.linePlot->captions;
-    EXPECT_EQ(c.at(2), QStringLiteral("nxy\n[N/mm]"));
+    EXPECT_EQ(c.at(2), QStringLiteral("nxy\n[kN/m]"));
     EXPECT_EQ(c.at(3), QString());
     EXPECT_EQ(c.at(5), QString());
     EXPECT_EQ(c.last(), QStringLiteral("U [-]"));

@@ -103,8 +103,8 @@ TEST_F(Catalogue, AreaListsOfTheStressCheck)
               (QStringList{"min mxx 9", "min myy 10", "min mxy 11", "max mxx 25", "max myy 26",
                            "max mxy 27", "min qx 12", "min qy 13", "max qx 28", "max qy 29",
                            "min uz 2", "max uz 18", "--", "σxx,min 38", "σyy,min 39",
-                           "σxx,max 40", "σyy,max 41", "τxz 47", "τyz 48", "Uσxx 51",
-                           "Uσyy 52", "Uτxz 53", "Uτyz 54", "U 36"}));
+                           "σxx,max 40", "σyy,max 41", "τxy 47", "τyx 48", "Uσxx 51",
+                           "Uσyy 52", "Uτxy 53", "Uτyx 54", "U 36"}));
     EXPECT_EQ(fill(CALC_FALTWERK, 1, LC, 0),
               (QStringList{"nxx 6", "nyy 7", "nxy 8", "mxx 9", "myy 10", "mxy 11", "qx 12",
                            "qy 13", "ux 0", "uy 1", "uz 2"}));
@@ -132,8 +132,8 @@ TEST_F(Catalogue, DeflectionAndOtherChecks)
         EXPECT_TRUE(fill(CALC_SCHEIBE, view, SUM, 211).isEmpty()) << view;
     EXPECT_EQ(fill(CALC_SCHEIBE, 6, SUM, 211),
               (QStringList{"min/max N 6/18", "min/max Vy 7/19", "min/max Mz 11/23",
-                           "min/max ux 0/12", "min/max uy 1/13", "--", "min/maxσ 24/25",
-                           "τy  26", "σ sv 29", "Uct 31", "U 27"}));
+                           "min/max ux 0/12", "min/max uy 1/13", "--", "σ min/max 24/25",
+                           "τz 26", "σ sv 29", "Uc/t 31", "U 27"}));
     EXPECT_EQ(box.currentIndex(), 0);
     // A check without parameter record, or no source at all: nothing.
     check.data = nullptr;
@@ -148,7 +148,7 @@ TEST_F(Catalogue, BeamsLinesAndJoints)
     EXPECT_EQ(box.currentIndex(), -1);  // the Platte beam list has no code 6
     EXPECT_EQ(fill(CALC_FALTWERK, 6, LC, 0).at(box.currentIndex()), QStringLiteral("N 6"));
     EXPECT_EQ(fill(CALC_PLATTE, 6, SUM, 221).mid(4),
-              (QStringList{"--", "σ c0/t0 26/27", "τy 28", "τt 29", "Uσ 31", "Uτ 32", "U 24"}));
+              (QStringList{"--", "σ c0/t0 26/27", "τz 28", "τt 29", "Uσ 31", "Uτ 32", "U 24"}));
     EXPECT_EQ(fill(CALC_PLATTE, 5, LC, 0),
               (QStringList{"pn 8", "ml 9", "mm 10", "uz 2", "φ x 3", "φ y 4"}));
 

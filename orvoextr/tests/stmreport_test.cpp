@@ -213,13 +213,13 @@ TEST_F(MemberReportTest, MaterialInteractionAndMethods)
     EXPECT_EQ(text([](FILE *fp) { Print_Member_Check_Methods_To(fp, 1, &check, 0); }),
               "   Plastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion 1,  \300\316\\M\316r = 1.10,  "
               "\273\316\\S,d\316r = 213.6 MN/m\316/2\316r\n"
-              "   keine Grenzwerte grenz (c/t)\n");
+              "   keine Grenzwerte (c/t)\n");
     nodeData.options[0] = 0.1;
     nodeData.options[2] = double(5 << 16) + 0.1;  // σ and σ_v
     EXPECT_EQ(text([](FILE *fp) { Print_Member_Check_Methods_To(fp, 1, &check, 0); }),
               "   Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \300\316\\M\316r = 1.10,  Ausnutzung aus "
               "\314, \314\316\\v\316r\n"
-              "   keine Grenzwerte grenz (c/t)\n");
+              "   keine Grenzwerte (c/t)\n");
     EXPECT_EQ(text([](FILE *fp) { Print_Elastic_Check_Line_To(fp, 1, &check); }),
               "   Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \300\316\\M\316r = 1.10,  Ausnutzung aus "
               "\314, \314\316\\v\316r\n");
@@ -235,7 +235,7 @@ TEST_F(MemberReportTest, MaterialInteractionAndMethods)
               "   Plastischer Querschnittsnachweis: Dehnungsiteration, Iteration der Schubausnutzung (tol = 0.001):\n"
               "    \300\316\\M\316r = 1.10,  f\316\\y,d\316r = 213.64 MN/m\316/2\316r,  \326\316\\R,d\316r = 123.34 "
               "MN/m\316/2\316r\n"
-              "   keine Grenzwerte grenz (c/t)\n"
+              "   keine Grenzwerte (c/t)\n"
               "   Knicken um die \301-Achse:  L\316\\cr\316r = \273 * L = 0.70 * 400 cm = 280 cm\n"
               "   Knicken um die \323-Achse:  L\316\\cr\316r = \273 * L = 1.00 * 500 cm = 500 cm\n");
     // In plane checking the same lengths name the planes.

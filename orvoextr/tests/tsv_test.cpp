@@ -645,7 +645,7 @@ TEST_F(TsvSectionTest, MethodBlockOfTheCheckReport)
               "     V_{pl,s} = 278.7,  M_{pl,xp,s} = 0.98,  N_{pl,s} = 482.7,  M_{pl,s} = 34.91,  I_{T,s}/I_{T} = 0.22\n"
               "     V_{pl,u} = 217.8,  M_{pl,xp,u} = 1.12,  N_{pl,u} = 377.2,  M_{pl,u} = 14.14,  "
               "I_{T,u}/I_{T} = 0.39,  delta_{u} = 0.00\n"
-              "   keine Grenzwerte grenz (c/t)\n"
+              "   keine Grenzwerte (c/t)\n"
               "   Material (EN 1993):  Stahl S235,  t_{max} = 11 mm,  f_{y,k} = 235 MN/m^{2}\n"
               "   Profil IPE300, Biegung um die y-Achse\n"
               "   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel alpha = 0.00 °:\n"

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString compactName(const QString &name)
@@ -38,6 +40,56 @@ ProfileManagerArgs parseProfileManagerArgs(const QStringList &args)
     return a;
 }
 
+namespace {
+
+// A profile name as family and size: "HE1000A" is the family "HE…A" of size 1000, "IPE300" the
+// family "IPE" of size 300, "L100x10" the family "L" of size 100 with the rest "x10".
+struct ProfileKey {
+    QString family;
+    double size = -1.0;
+    QString rest;
+};
+
+ProfileKey profileKey(const QString &name)
+{
+    ProfileKey k;
+    int i = 0;
+    while (i < name.size() && !name[i].isDigit())
+        ++i;
+    const QString prefix = name.left(i);
+    int j = i;
+    while (j < name.size() && (name[j].isDigit() || name[j] == QLatin1Char('.')))
+        ++j;
+    bool ok = false;
+    const double size = name.mid(i, j - i).toDouble(&ok);
+    k.size = ok ? size : -1.0;
+    const QString after = name.mid(j);
+    // Letters behind the size name the series (HE...A, HE...B); anything else is a further size.
+    bool letters = true;
+    for (QChar c : after)
+        letters = letters && c.isLetter();
+    k.family = letters ? prefix + QLatin1Char(' ') + after : prefix;
+    k.rest = letters ? QString() : after;
+    return k;
+}
+
+// Family by text, then size by number, then the rest with its numbers by number.
+bool profileBefore(const QString &a, const QString &b)
+{
+    const ProfileKey x = profileKey(a), y = profileKey(b);
+    if (x.family != y.family)
+        return x.family < y.family;
+    if (x.size != y.size)
+        return x.size < y.size;
+    const ProfileKey rx = profileKey(QStringLiteral("_") + x.rest.mid(1));
+    const ProfileKey ry = profileKey(QStringLiteral("_") + y.rest.mid(1));
+    if (rx.size != ry.size)
+        return rx.size < ry.size;
+    return a < b;
+}
+
+} // namespace
+
 QStringList profileManagerRows(bool hasFilter, const QString &filter)
 {
     QStringList rows;
@@ -50,6 +102,7 @@ QStringList profileManagerRows(bool hasFilter, const QString &filter)
         if (!hasFilter || filter.contains(family, Qt::CaseInsensitive))
             rows << QString::fromLatin1(p->name);
     }
+    std::stable_sort(rows.begin(), rows.end(), profileBefore);
     return rows;
 }
 
@@ -89,6 +142,8 @@ ProfileManagerWindow::ProfileManagerWindow(const ProfileManagerArgs &args, QWidg
     list->setCurrentRow(profileManagerDefaultRow(rows, args.defaultProfile));
     layout->addWidget(list);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // The program runs without Qt's German translations: its buttons speak German themselves.
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -25,8 +25,9 @@ struct ProfileManagerArgs {
 // The arguments after the program name; unknown ones are ignored.
 ProfileManagerArgs parseProfileManagerArgs(const QStringList &args);
 
-// The names of the catalogue profiles whose family letter is in filter (case-insensitive), in
-// catalogue order; every profile when hasFilter is false.
+// The names of the catalogue profiles whose family letter is in filter (case-insensitive),
+// sorted by family (HE...A, HE...B, IPE) and within a family by size (HE100A before HE1000A);
+// every profile when hasFilter is false.
 QStringList profileManagerRows(bool hasFilter, const QString &filter);
 
 // The row of rows naming the profile (name compared without blanks and case, primary or

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -46,7 +48,7 @@ const WidgetEntry kInventory[] = {
     {"tabWidget", "QTabWidget", "DruckEinDialog2", nullptr},
     {"tab_1", "QWidget", "DruckEinDialog2", "Eingabedaten"},
     {"groupBox_4", "QGroupBox", "tab_1", "Allgemeines"},
-    {"cb_Vorbemerkungen", "QCheckBox", "groupBox_4", "Vorbemerkungens drucken"},
+    {"cb_Vorbemerkungen", "QCheckBox", "groupBox_4", "Vorbemerkungen drucken"},
     {"pb_Vorbemerkungen", "QPushButton", "groupBox_4", "Vorbemerkungen"},
     {"cb_paramNA", "QCheckBox", "groupBox_4", "Parameter des nationalen Anhangs drucken"},
     {"gbSystemGraf", "QGroupBox", "tab_1", "System grafisch"},
@@ -127,7 +129,7 @@ const WidgetEntry kInventory[] = {
     {"gb_NW_TragfAreaExtrePrint", "QGroupBox", "gb_NW_Tragf", "Flächenelemente"},
     {"label_15", "QLabel", "gb_NW_TragfAreaExtrePrint", "extremale Schnittgrößen"},
     {"cb_NW_TragfAreaExtreSchni", "QCheckBox", "gb_NW_TragfAreaExtrePrint", ""},
-    {"lbAreaExtreVerfGrafel_19", "QLabel", "gb_NW_TragfAreaExtrePrint", "extremale Verformungenen"},
+    {"lbAreaExtreVerfGrafel_19", "QLabel", "gb_NW_TragfAreaExtrePrint", "extremale Verformungen"},
     {"cb_NW_TragfAreaExtreVerf", "QCheckBox", "gb_NW_TragfAreaExtrePrint", ""},
     {"label_16", "QLabel", "gb_NW_TragfAreaExtrePrint", "Nachweisergebnisse"},
     {"cb_NW_TragfAreaExtreErg", "QCheckBox", "gb_NW_TragfAreaExtrePrint", ""},
@@ -154,7 +156,7 @@ const WidgetEntry kInventory[] = {
     {"gb_NW_BrandAreaExtrePrint", "QGroupBox", "gb_NW_Brand", "Flächenelemente"},
     {"label_19", "QLabel", "gb_NW_BrandAreaExtrePrint", "extremale Schnittgrößen"},
     {"cb_NW_BrandAreaExtreSchni", "QCheckBox", "gb_NW_BrandAreaExtrePrint", ""},
-    {"lbAreaExtreVerfGrafel_20", "QLabel", "gb_NW_BrandAreaExtrePrint", "extremale Verformungenen"},
+    {"lbAreaExtreVerfGrafel_20", "QLabel", "gb_NW_BrandAreaExtrePrint", "extremale Verformungen"},
     {"cb_NW_BrandAreaExtreVerf", "QCheckBox", "gb_NW_BrandAreaExtrePrint", ""},
     {"label_20", "QLabel", "gb_NW_BrandAreaExtrePrint", "Nachweisergebnisse"},
     {"cb_NW_BrandAreaExtreErg", "QCheckBox", "gb_NW_BrandAreaExtrePrint", ""},
@@ -173,7 +175,7 @@ const WidgetEntry kInventory[] = {
     {"gb_NW_VerfAreaExtrePrint", "QGroupBox", "gb_NW_Verf", "Flächenelemente"},
     {"label_23", "QLabel", "gb_NW_VerfAreaExtrePrint", "extremale Schnittgrößen"},
     {"cb_NW_VerfAreaExtreSchni", "QCheckBox", "gb_NW_VerfAreaExtrePrint", ""},
-    {"lbAreaExtreVerfGrafel_21", "QLabel", "gb_NW_VerfAreaExtrePrint", "extremale Verformungenen"},
+    {"lbAreaExtreVerfGrafel_21", "QLabel", "gb_NW_VerfAreaExtrePrint", "extremale Verformungen"},
     {"cb_NW_VerfAreaExtreVerf", "QCheckBox", "gb_NW_VerfAreaExtrePrint", ""},
     {"label_24", "QLabel", "gb_NW_VerfAreaExtrePrint", "Nachweisergebnisse (grafisch)"},
     {"cb_NW_VerfAreaExtreErgGraf", "QCheckBox", "gb_NW_VerfAreaExtrePrint", ""},
@@ -192,7 +194,7 @@ const WidgetEntry kInventory[] = {
     {"gb_NW_999AreaExtrePrint", "QGroupBox", "gb_NW_999", "Flächenelemente"},
     {"label_26", "QLabel", "gb_NW_999AreaExtrePrint", "extremale Schnittgrößen"},
     {"cb_NW_999AreaExtreSchni", "QCheckBox", "gb_NW_999AreaExtrePrint", ""},
-    {"lbAreaExtreVerfGrafel_22", "QLabel", "gb_NW_999AreaExtrePrint", "extremale Verformungenen"},
+    {"lbAreaExtreVerfGrafel_22", "QLabel", "gb_NW_999AreaExtrePrint", "extremale Verformungen"},
     {"cb_NW_999AreaExtreVerf", "QCheckBox", "gb_NW_999AreaExtrePrint", ""},
     {"gb_NW_999LineExtrePrint", "QGroupBox", "gb_NW_999", "Linienergebnisse"},
     {"lbLinesupportNWschniGraf_4", "QLabel", "gb_NW_999LineExtrePrint", "Linienlager"},
@@ -785,6 +787,37 @@ TEST_F(PrintSettings, DoubleClickOpensThePrintGraphicDialogOfTheRow)
     EXPECT_EQ(area->graphicWidth, 7.5);  // stored at once, also after Cancel
     d->reject();
     EXPECT_EQ(area->graphicWidth, 7.5);
+}
+
+// On a screen lower than the tabs (the offscreen screen is 800 x 600, lower than 1280 x 800)
+// the dialog keeps to the screen: the tabs scroll, OK and Abbrechen stay in sight.
+TEST_F(PrintSettings, FitsTheScreenWithItsButtonsInSight)
+{
+    auto d = open();
+    d->show();
+    QCoreApplication::processEvents();
+    d->shrink();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(d->ui->tabWidget->sizeHint().height(), screen.height())
+        << "the tabs fit this screen whole; the case is not shown";
+    EXPECT_LE(d->frameGeometry().height(), screen.height());
+    // Top and bottom edge on the screen (this screen is narrower than 1280: the width is not
+    // asked here).
+    EXPECT_GE(d->frameGeometry().top(), screen.top());
+    EXPECT_LE(d->frameGeometry().bottom(), screen.bottom());
+    auto *scroll = d->findChild<QScrollArea *>(QStringLiteral("tabScrollArea"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), d->ui->tabWidget);
+    EXPECT_TRUE(scroll->verticalScrollBar()->maximum() > 0);
+    for (QDialogButtonBox::StandardButton b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+        QWidget *button = d->ui->buttonBox->button(b);
+        const QRect inDialog(button->mapTo(d.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(d->rect().contains(inDialog)) << b;
+        EXPECT_TRUE(button->isVisible());
+    }
+    // The whole width of the tabs: no column cut off.
+    EXPECT_GE(scroll->viewport()->width(), d->ui->tabWidget->minimumSizeHint().width());
+    d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/printsettingsfit.png"));
 }
 
 TEST_F(PrintSettings, HelpAndGeometry)

@@ -4,12 +4,16 @@
 #include "views/tests/viewfixture.h"
 
 #include <vtkCommand.h>
+#include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkRenderer.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
 #include <vtkWarpScalar.h>
 #include <vtkWarpVector.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,35 +44,56 @@ protected:
 
 } // namespace
 
-TEST_F(Camera, FitPutsTheWallIntoTheView)
+TEST_F(Camera, FitPutsTheShapeBesideTheLegend)
 {
     view.showResult(&loadCase, 1, 6, true);
     showAt(view, 1000, 500);
     ASSERT_EQ(view.renderer->GetSize()[0], 1000);
     ASSERT_EQ(view.renderer->GetSize()[1], 500);
-    const struct {
-        double width, height;
-    } walls[] = {{5000, 2800}, {1000, 3000}};
-    for (const auto &w : walls) {
-        meba95_data.wall.width = w.width;
-        meba95_data.wall.height = w.height;
-        view.sliderRep->SetValue(30);
-        view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
-        view.fitInView();
-        // 1.2 x 5000 x 500 > 2800 x 1000: 0.6 x 5000 x 500 / 1000 = 1500; 1000 x 3000: 0.5 x 3000.
-        EXPECT_NEAR(cam()->GetParallelScale(), 1500 / 0.92, 1e-9) << w.width;
-        EXPECT_EQ(viewUp(), (std::vector<double>{0, 1, 0}));
-        // Fitting moves the camera only: the slider and the elevation it set stay.
-        EXPECT_EQ(view.sliderRep->GetValue(), 30.0);
-        EXPECT_EQ(view.warpScalar->GetScaleFactor(), -31.0);
-    }
-    // The deformed shape keeps its exaggeration and the slider shows it.
+    // The shape's bounds in pixels: inside the free part of the view, filling it in one
+    // direction; the legend (left 17 %) and the slider (right 7 %) stay clear.
+    auto check = [this](double w, double h) {
+        double b[6];
+        view.actor->GetBounds(b);
+        double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+        for (double x : {b[0], b[1]})
+            for (double y : {b[2], b[3]}) {
+                view.renderer->SetWorldPoint(x, y, 0.0, 1.0);
+                view.renderer->WorldToDisplay();
+                const double *d = view.renderer->GetDisplayPoint();
+                for (int k = 0; k < 2; ++k) {
+                    lo[k] = std::min(lo[k], d[k]);
+                    hi[k] = std::max(hi[k], d[k]);
+                }
+            }
+        const VtkErgArea::FitArea a = VtkErgArea::fitArea();
+        EXPECT_GE(lo[0], a.left * w - 1);
+        EXPECT_LE(hi[0], a.right * w + 1);
+        EXPECT_GE(lo[1], a.bottom * h - 1);
+        EXPECT_LE(hi[1], a.top * h + 1);
+        const bool fillsWidth = std::abs(hi[0] - lo[0] - (a.right - a.left) * w) < 2;
+        const bool fillsHeight = std::abs(hi[1] - lo[1] - (a.top - a.bottom) * h) < 2;
+        EXPECT_TRUE(fillsWidth || fillsHeight) << lo[0] << " " << hi[0] << " " << lo[1] << " " << hi[1];
+    };
+    view.sliderRep->SetValue(30);
+    view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
+    view.fitInView();
+    check(1000, 500);
+    EXPECT_EQ(viewUp(), (std::vector<double>{0, 1, 0}));
+    // Fitting moves the camera only: the slider and the elevation it set stay.
+    EXPECT_EQ(view.sliderRep->GetValue(), 30.0);
+    EXPECT_EQ(view.warpScalar->GetScaleFactor(), -31.0);
+
+    // The deformed shape keeps its exaggeration and the slider shows it; the shape with its
+    // displacements is what is fitted.
     view.showDeformation(&loadCase, 1, 6, true);
     const double f = view.warpVector->GetScaleFactor();
     EXPECT_EQ(view.sliderRep->GetValue(), f);
     view.fitInView();
+    check(1000, 500);
     EXPECT_EQ(view.sliderRep->GetValue(), f);
     EXPECT_EQ(view.warpVector->GetScaleFactor(), f);
+    EXPECT_TRUE(view.writeScreenPng(KOLPS_BINARY_DIR "/views/deformedfit.png", nullptr, nullptr));
 }
 
 TEST_F(Camera, PrincipalViewsAndZoom)

@@ -7,6 +7,7 @@
 #include <vtkPointData.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
+#include <vtkTextActor.h>
 #include <vtkUnstructuredGrid.h>
 #include <vtkWarpVector.h>
 
@@ -47,7 +48,12 @@ TEST_F(Deformation, AutomaticExaggerationOfAnInPlaneDisplacement)
     EXPECT_DOUBLE_EQ(view.sliderRep->GetMinimumValue(), -2000.0);
     EXPECT_DOUBLE_EQ(view.sliderRep->GetMaximumValue(), 2000.0);
     EXPECT_DOUBLE_EQ(view.sliderRep->GetValue(), 200.0);
-    EXPECT_STREQ(view.sliderRep->GetTitleText(), "Ueberhoehung");
+    EXPECT_STREQ(view.sliderRep->GetTitleText(), "\u00dcberh\u00f6hung");
+    // The slider reads the exaggeration as a factor; the view states the largest displacement.
+    EXPECT_TRUE(view.sliderRep->GetShowSliderLabel());
+    EXPECT_STREQ(view.sliderRep->GetLabelFormat(), "%.4g-fach");
+    EXPECT_STREQ(view.displacementLabel->GetInput(), "max |u| = 2.000 mm");
+    EXPECT_TRUE(view.renderer->HasViewProp(view.displacementLabel));
     EXPECT_DOUBLE_EQ(view.warpVector->GetScaleFactor(), 200.0);
     // The slider value is the exaggeration.
     view.sliderRep->SetValue(-50);
@@ -61,6 +67,8 @@ TEST_F(Deformation, LargestMagnitudeByModeAndFamily)
     calc_mode = CALC_PLATTE;
     APP_Result_Buffer *plate = areaBuffer(2, 18, {{5, 5, -4}, {0, 0, -1}, {}, {}});
     EXPECT_DOUBLE_EQ(deformationScale(plate, 0), 100.0);
+    EXPECT_DOUBLE_EQ(largestDisplacement(plate, 0), 4.0);
+    EXPECT_EQ(displacementText(4.0), QStringLiteral("max |uz| = 4.000 mm"));
     // Folded plate: |(2, 4, 4)| = 6.
     calc_mode = CALC_FALTWERK;
     APP_Result_Buffer *folded = areaBuffer(2, 18, {{2, 4, 4}, {}, {}, {0, 0, 5}});
@@ -130,6 +138,7 @@ TEST_F(Deformation, WithoutLoadCaseResultsThereAreNoVectors)
 TEST_F(Deformation, NoBufferGivesTheNetAtTrueScale)
 {
     view.showDeformation(&loadCase, 1, 0, true);
+    EXPECT_FALSE(view.renderer->HasViewProp(view.displacementLabel));
     EXPECT_EQ(view.warpVector->GetScaleFactor(), 1.0);
     EXPECT_EQ(view.grid->GetNumberOfCells(), 2);
     EXPECT_EQ(view.lastObject, nullptr);  // the deformation display does not record its result

@@ -89,7 +89,7 @@ TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
     i->SetEventInformation(int(std::lround(p[0])) - 1, int(std::lround(p[1])) + 1);
     i->InvokeEvent(vtkCommand::LeftButtonPressEvent);
     i->InvokeEvent(vtkCommand::LeftButtonReleaseEvent);
-    EXPECT_TRUE(label.text().endsWith(QStringLiteral("nxx = 10 [N/mm]"))) << label.text().toStdString();
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("nxx = 10 [kN/m]"))) << label.text().toStdString();
     EXPECT_TRUE(label.text().contains(QStringLiteral(" Knoten %1(").arg(corner + 1)))
         << label.text().toStdString();
 

@@ -192,6 +192,36 @@ TEST_F(LineDiagram, LineBeforeAnOpeningKeepsItsDirection)
     EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(3000/100) ----- E(0/100)"));
 }
 
+// A support entered from x = 4000 to x = 0 whose analysis lines run the other way (one line,
+// or two in the stored order): the diagram runs from its start A (4000) to its end E (0) as
+// entered; without the entered line the stored order stands.
+TEST_F(LineDiagram, DiagramRunsFromTheEnteredStartToTheEnteredEnd)
+{
+    nodesAlongX(5);
+    lineRecord({1, 2, 3, 4, 5}, {10, 20, 30, 40, 50});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    const QLineF entered(4000, 100, 0, 100);
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1, entered);
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(4000/100) ----- E(0/100)"));
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000, 3000, 4000}));
+    EXPECT_EQ(column(2), (std::vector<double>{50, 40, 30, 20, 10}));
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1);
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(4000/100)"));
+
+    kolp.lineResultList.clear();
+    Free_APP_Result_Buffers();
+    lineRecord({1, 2, 3}, {10, 20, 30});
+    lineRecord({3, 4, 5}, {30, 40, 50});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1, entered);
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(4000/100) ----- E(0/100)"));
+    EXPECT_EQ(column(2), (std::vector<double>{50, 40, 30, 30, 20, 10}));
+    // Entered as stored: nothing turns.
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("LL 1"), allLines(), {}, 1,
+                                QLineF(0, 100, 4000, 100));
+    EXPECT_EQ(column(2), (std::vector<double>{10, 20, 30, 30, 40, 50}));
+}
+
 TEST_F(LineDiagram, ScaleAndSignByElementAndComponent)
 {
     nodesAlongX(2);

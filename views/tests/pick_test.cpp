@@ -92,12 +92,12 @@ TEST_F(Pick, ClickOnTheSurfaceReadsElementNodePositionAndValue)
     // Just beside the centre, inside element 1 (display y upward).
     const auto c = display(150, 80);
     click(c.first, c.second + 1);
-    EXPECT_EQ(label.text(), QStringLiteral("Element 1 Knoten 7(150 mm /80 mm): nxx = 1.25 [N/mm]"));
+    EXPECT_EQ(label.text(), QStringLiteral("Element 1 Knoten 7(150 mm /80 mm): nxx = 1.25 [kN/m]"));
     click(c.first + 1, c.second);
-    EXPECT_EQ(label.text(), QStringLiteral("Element 2 Knoten 7(150 mm /80 mm): nxx = 1.25 [N/mm]"));
+    EXPECT_EQ(label.text(), QStringLiteral("Element 2 Knoten 7(150 mm /80 mm): nxx = 1.25 [kN/m]"));
     // Beside the surface: the label stays.
     click(3, 3);
-    EXPECT_EQ(label.text(), QStringLiteral("Element 2 Knoten 7(150 mm /80 mm): nxx = 1.25 [N/mm]"));
+    EXPECT_EQ(label.text(), QStringLiteral("Element 2 Knoten 7(150 mm /80 mm): nxx = 1.25 [kN/m]"));
 }
 
 TEST_F(Pick, ClicksCountUntilTheMouseMoves)

@@ -143,14 +143,16 @@ TEST_F(Surface, LegendLookupTableAndSlider)
     EXPECT_EQ(view.scalarBar->GetLookupTable(), lut);
     EXPECT_EQ(lut->GetTableRange()[0], -2.0);
     EXPECT_EQ(lut->GetTableRange()[1], 6.0);
-    EXPECT_EQ(lut->GetHueRange()[0], 0.0);
-    EXPECT_EQ(lut->GetHueRange()[1], 0.6667);
+    // Red at the highest value, blue at the lowest, as on paper.
+    expectRedHighBlueLow(lut, -2.0, 6.0);
     EXPECT_EQ(view.mapper->GetScalarRange()[0], -2.0);
     EXPECT_EQ(view.mapper->GetScalarRange()[1], 6.0);
     EXPECT_EQ(view.sliderRep->GetMinimumValue(), -100.0);
     EXPECT_EQ(view.sliderRep->GetMaximumValue(), 100.0);
     EXPECT_EQ(view.sliderRep->GetValue(), 0.0);
-    EXPECT_STREQ(view.sliderRep->GetTitleText(), "Ueberhoehung");
+    EXPECT_STREQ(view.sliderRep->GetTitleText(), "\u00dcberh\u00f6hung");
+    // The relief's slider shows no bare number: its "0" meant nothing to a reader.
+    EXPECT_FALSE(view.sliderRep->GetShowSliderLabel());
     EXPECT_TRUE(view.sliderWidget->GetEnabled());
     EXPECT_TRUE(view.renderer->HasViewProp(view.scalarBar));
     EXPECT_TRUE(view.renderer->HasViewProp(view.actor));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkLookupTable.h>
 #include <vtkPointSet.h>
 #include <vtkPoints.h>
 
@@ -96,6 +97,19 @@ protected:
         return rows;
     }
 };
+
+// The legend's colours run from blue at the lowest value over cyan, green and yellow to red at
+// the highest, the scale of the print list's contour pictures.
+inline void expectRedHighBlueLow(vtkLookupTable *lut, double lo, double hi)
+{
+    const double expected[5][3] = {{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    for (int k = 0; k < 5; ++k) {
+        double rgb[3];
+        lut->GetColor(lo + 0.25 * k * (hi - lo), rgb);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(rgb[c], expected[k][c], 0.03) << "band " << k << " channel " << c;
+    }
+}
 
 // Point i of a filter's output.
 inline std::vector<double> outputPoint(vtkPointSet *data, int i)

@@ -42,11 +42,11 @@ TEST(ProfilManager, FilterChoosesFamilies)
     EXPECT_TRUE(rows.contains(QStringLiteral("UPN100")));
     EXPECT_FALSE(rows.contains(QStringLiteral("T100")));
     EXPECT_TRUE(profileManagerRows(false, QString()).contains(QStringLiteral("T100")));
-    // The shipped catalogue's channels, in catalogue order.
+    // The shipped catalogue's channels by size (the catalogue holds them as text: UPN80 last).
     EXPECT_EQ(profileManagerRows(true, QStringLiteral("u")),
-              QStringList({"UPN100", "UPN120", "UPN140", "UPN160", "UPN180", "UPN200", "UPN220",
-                           "UPN240", "UPN260", "UPN280", "UPN300", "UPN320", "UPN350", "UPN380",
-                           "UPN80"}));
+              QStringList({"UPN80", "UPN100", "UPN120", "UPN140", "UPN160", "UPN180", "UPN200",
+                           "UPN220", "UPN240", "UPN260", "UPN280", "UPN300", "UPN320", "UPN350",
+                           "UPN380"}));
     EXPECT_TRUE(profileManagerRows(true, QString()).isEmpty());
 }
 
@@ -73,11 +73,40 @@ TEST(ProfilManager, DamagedRecordIsNotOffered)
     testing::internal::CaptureStdout();
     const QStringList rows = profileManagerRows(true, QStringLiteral("u"));
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(rows, QStringList({"UPN100", "UPN140", "UPN160", "UPN180", "UPN200", "UPN220",
-                                 "UPN240", "UPN260", "UPN280", "UPN300", "UPN320", "UPN350",
-                                 "UPN380", "UPN80"}));
+    EXPECT_EQ(rows, QStringList({"UPN80", "UPN100", "UPN140", "UPN160", "UPN180", "UPN200",
+                                 "UPN220", "UPN240", "UPN260", "UPN280", "UPN300", "UPN320",
+                                 "UPN350", "UPN380"}));
     setenv("DATA", savedData.c_str(), 1);
     Reset_Steel_Profile_State();
+}
+
+// Family by family, each by size: HE100A before HE1000A, all HE...A before the first HE...B.
+TEST(ProfilManager, ProfilesSortedByFamilyThenSize)
+{
+    const QStringList rows = profileManagerRows(true, QStringLiteral("DRKUL"));
+    const int he100a = rows.indexOf(QStringLiteral("HE100A"));
+    const int he1000a = rows.indexOf(QStringLiteral("HE1000A"));
+    const int he120a = rows.indexOf(QStringLiteral("HE120A"));
+    const int he100b = rows.indexOf(QStringLiteral("HE100B"));
+    ASSERT_GE(he100a, 0);
+    ASSERT_GE(he1000a, 0);
+    ASSERT_GE(he100b, 0);
+    EXPECT_LT(he100a, he120a);
+    EXPECT_LT(he120a, he1000a);
+    EXPECT_LT(he1000a, he100b);
+    // Within one family the sizes rise.
+    double last = 0.0;
+    for (const QString &r : rows) {
+        if (!r.startsWith(QLatin1String("IPE")))
+            continue;
+        bool ok = false;
+        const double size = r.mid(3).toDouble(&ok);
+        if (!ok)
+            continue;
+        EXPECT_GT(size, last) << r.toStdString();
+        last = size;
+    }
+    EXPECT_GT(last, 0.0);
 }
 
 TEST(ProfilManager, DefaultRowByNameOrAlternative)
