@@ -83,6 +83,7 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     ShippedExampleRun run(dir.path());
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
     auto w = open();
+    const int shippedPoints = meba95_data.detailPoints.size();
     // A detail point of the panel below the window's lower left corner, kept in the project.
     meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Brüstung links"), 0, 2, -700.0, 900.0, 0.0);
     ASSERT_EQ(meba95_data.write_data(), 0);
@@ -90,7 +91,7 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     resetWindowProject();
     dropExampleChecks();
     w = open();
-    ASSERT_EQ(meba95_data.detailPoints.size(), 1);
+    ASSERT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
 
     // The print settings: the dialog's defaults, then every chapter and option ticked but the

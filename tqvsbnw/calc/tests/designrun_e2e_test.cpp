@@ -548,16 +548,16 @@ TEST_F(DesignRunEndToEnd, MemberPointsAreLabelledByTheUsersBeam)
 
     char label[100];
     memberPointLabel(label, sizeof label, onFirst->linkId, 1, 0, nullptr);
-    EXPECT_STREQ(label, "Stab 1 bei s = 2.00 m");
+    EXPECT_STREQ(label, "Detailpunkt S1: Stab 1 bei s = 2.00 m");
     memberPointLabel(label, sizeof label, onSecond->linkId, 2, 0, nullptr);
-    EXPECT_STREQ(label, "Stab 2 bei s = 0.50 m");
+    EXPECT_STREQ(label, "Detailpunkt S2: Stab 2 bei s = 0.50 m");
     const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
     EXPECT_NE(list.find("Stab 1 bei s = 2.00 m"), std::string::npos) << list;
     EXPECT_NE(list.find("Stab 2 bei s = 0.50 m"), std::string::npos);
     // A renamed beam is counted by its place in the list.
     std::snprintf(second->name, sizeof second->name, "Unterzug");
     memberPointLabel(label, sizeof label, onSecond->linkId, 2, 0, nullptr);
-    EXPECT_STREQ(label, "Stab 2 bei s = 0.50 m");
+    EXPECT_STREQ(label, "Detailpunkt S2: Stab 2 bei s = 0.50 m");
     for (KOLP_BEAM *beam : {first, second}) {
         qDeleteAll(beam->detailPoints);
         beam->detailPoints.clear();
