@@ -474,6 +474,9 @@ struct DWQB_Values {
     double beta_zeta, beta_eta, r_omega;
 };
 
+// Whether the current section can be computed: 0 when it has walls, each of them of some length
+// and thickness; else the status (also kept as the module's status).
+int Check_DWQB_Walls(void);
 // Runs the section-value computation on the current section; 0 on success, else the status.
 int _Init_Result_Buffer(void);
 // The run, then the profile conversion's cached section is invalidated.

@@ -350,14 +350,8 @@ int DWQB_Out_Of_Memory(const char *what)
     return DWQB_STATUS_NO_MEMORY;
 }
 
-int _Init_Result_Buffer(void)
+int Check_DWQB_Walls(void)
 {
-    DWQB_Section &S = DWQB_Current_Section;
-    DWQB_Run_State &r = dwqb_run;
-    std::memcpy(r.user, S.values, sizeof r.user);
-    r.flags = S.flags;
-    const bool outline = DWQB_Outline_Mode();
-    r.thick = DWQB_Run_Mode != 0 || (S.flags & DWQB_FLAG_THICK);
     if (dwqb.status != 0)
         return dwqb.status;
     if (!Get_DWQB_First_Node() || !Get_DWQB_First_Line()) {
@@ -375,6 +369,19 @@ int _Init_Result_Buffer(void)
             return DWQB_STATUS_THICKNESS;
         }
     }
+    return 0;
+}
+
+int _Init_Result_Buffer(void)
+{
+    DWQB_Section &S = DWQB_Current_Section;
+    DWQB_Run_State &r = dwqb_run;
+    std::memcpy(r.user, S.values, sizeof r.user);
+    r.flags = S.flags;
+    const bool outline = DWQB_Outline_Mode();
+    r.thick = DWQB_Run_Mode != 0 || (S.flags & DWQB_FLAG_THICK);
+    if (const int status = Check_DWQB_Walls())
+        return status;
     for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)
         l->length = std::hypot(l->end->y - l->anf->y, l->end->z - l->anf->z);
     if (outline) {

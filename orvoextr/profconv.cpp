@@ -628,6 +628,11 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
         buildComposite(key.name, P);
     std::strncpy(S.name, key.name, 27);
     S.name[27] = '\0';
+    // A name the profile table does not hold builds its shape from zero dimensions: walls without
+    // length or thickness fail the conversion here, before the outline box walks the faces of a
+    // ring that has collapsed into a point.
+    if (const int status = Check_DWQB_Walls())
+        return fail(status);
 
     // Centre the bounding box at the origin, turned by 90 degrees when asked.
     double ymin = 0, zmin = 0, ymax = 0, zmax = 0;

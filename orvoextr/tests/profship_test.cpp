@@ -355,3 +355,37 @@ TEST_F(ShippedProfiles, HollowSectionsBuildQuietlyWithTableValuesAndBredtsTorsio
     Reset_Profile_Converter_For_Tests();
     Reset_DWQB_Module_For_Tests();
 }
+
+// A closed profile written in a form the profile table does not hold ("QR100X100X5" for
+// QR100X100X5.0, a blank inside the name) takes its shape from the name's letters and zero
+// dimensions: its walls collapse into a point. The conversion fails (the member check then names
+// the section as not buildable) without a message of the section model in either mode; in the
+// outline mode the collapsed ring once had two faces of area 0, both counted as cells
+// ("4 + 2 - 4 - 1 = 1 != 0", for the round tube "16 + 2 - 16 - 1").
+TEST_F(ShippedProfiles, ClosedProfilesTheTableLacksFailWithoutSectionModelMessages)
+{
+    for (const char *name : {"QR100X100X5", "RR200X100X8", "QR 100X100X5.0", "R114.3X5"}) {
+        for (int outline : {0, 1}) {
+            SCOPED_TRACE(std::string(name) + (outline ? " outline" : " centre line"));
+            Reset_DWQB_Module_For_Tests();
+            Reset_Profile_Converter_For_Tests();
+            DWQB_Run_Mode = 1;
+            profileManagerSwitch = outline;
+            MemberSection section{};
+            Init_Member_Section(&section);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(Set_Member_Section(&section, 5, 100, name), 1);
+            const int made = Make_Member_Section_DWQB(&section, 0.5, nullptr, 1);
+            const std::string messages = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(section.profileNumber, 0);
+            EXPECT_EQ(made, 0);
+            EXPECT_EQ(messages, "");
+            EXPECT_EQ(DWQB_Current_Stress_Table.kind, 0);
+            Release_Member_Section(&section);
+        }
+    }
+    profileManagerSwitch = 0;
+    DWQB_Run_Mode = 0;
+    Reset_Profile_Converter_For_Tests();
+    Reset_DWQB_Module_For_Tests();
+}
