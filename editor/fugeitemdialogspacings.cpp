@@ -181,7 +181,7 @@ const char *const kRule = "kolpsRule";
 void markRuleMinimum(QSpinBox *box)
 {
     const QVariant minimum = box->property(kRuleMinimum);
-    const bool below = minimum.isValid() && box->value() < minimum.toInt();
+    const bool below = box->isEnabled() && minimum.isValid() && box->value() < minimum.toInt();
     box->setStyleSheet(below ? QStringLiteral("QSpinBox { color: #c00000; }") : QString());
     box->setToolTip(below ? QStringLiteral("unter dem Mindestwert %1 mm: %2")
                                 .arg(minimum.toInt())
@@ -241,6 +241,7 @@ void FugeItemDialog::set_min_a1()
     if (ui->cb_Vm_a1->isChecked())
         ui->sb_Vm_a1->setValue(ui->sb_Vm_a1->property(kRuleMinimum).toInt());
     ui->sb_Vm_a1->setEnabled(!ui->cb_Vm_a1->isChecked());
+    markRuleMinimum(ui->sb_Vm_a1);
 }
 
 void FugeItemDialog::set_min_a2()
@@ -254,6 +255,7 @@ void FugeItemDialog::set_min_a2()
     } else {
         ui->sb_Vm_a2->setEnabled(ui->cob_reihig->currentData(Qt::UserRole).toInt() >= 2);
     }
+    markRuleMinimum(ui->sb_Vm_a2);
 }
 
 void FugeItemDialog::showBoardWidthMinimum()
@@ -281,6 +283,7 @@ void FugeItemDialog::adaptBoardWidth()
     ui->cb_Vm_rand->setEnabled(!min);
     ui->cb_Vm_a2->setEnabled(!min);
     ui->sb_deck_b->setEnabled(!min && ui->cbDeckbrett_min->isEnabled());
+    markRuleMinimum(ui->sb_deck_b);
 }
 
 void FugeItemDialog::followMinEdgeDistance()
@@ -294,4 +297,5 @@ void FugeItemDialog::adaptEdgeDistance()
 {
     followMinEdgeDistance();
     ui->sb_VM_rand->setEnabled(!ui->cb_Vm_rand->isChecked());
+    markRuleMinimum(ui->sb_VM_rand);
 }

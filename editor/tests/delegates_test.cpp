@@ -4,11 +4,10 @@
 #include "editor/orvospinbox.h"
 #include "editor/tablewidget.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/typedtext.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -180,13 +179,8 @@ TEST(SpinBoxDelegate, TypedButUnconfirmedNumberIsStoredWhenTheEditorCloses)
         table.editItem(table.item(1, 0));
         box = table.viewport()->findChild<ORVOSpinBox *>();
         ASSERT_TRUE(box);
-        QLineEdit *cellEdit = box->findChild<QLineEdit *>();
-        cellEdit->selectAll();
-        for (const QChar ch : QString::fromUtf8(c.typed)) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(cellEdit, &press);
-        }
-        EXPECT_EQ(cellEdit->text(), QString::fromUtf8(c.typed));
+        typeIntoNumberField(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->findChild<QLineEdit *>()->text(), QString::fromUtf8(c.typed));
         QString message;
         kvt::scriptAction([&message](QWidget *m) {
             if (auto *b = qobject_cast<QMessageBox *>(m))

@@ -766,6 +766,7 @@ TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
     EXPECT_TRUE(ui->sb_deck_b->toolTip().contains(QStringLiteral("Mindestwert %1 mm").arg(std::ceil(width))))
         << ui->sb_deck_b->toolTip().toStdString();
     EXPECT_FALSE(ui->sb_deck_b->styleSheet().isEmpty()) << "shown in red";
+    ui->tabWidget->setCurrentIndex(1);
     dialog.show();
     dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/fugedialog_unter_minimum.png"));
 
