@@ -4,6 +4,7 @@
 #include "platform/orvowin/numberfields.h"
 
 #include "platform/orvowin/script.h"
+#include "testdata/support/typedtext.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -53,17 +54,6 @@ struct Form {
         QObject::connect(&dialog, &QDialog::accepted, [this] { ++accepted; });
     }
 };
-
-void typeInto(QAbstractSpinBox *field, const QString &text)
-{
-    auto *edit = field->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
 
 } // namespace
 
@@ -133,7 +123,7 @@ TEST(NumberFields, GuardedOkRefusesAndKeepsTheText)
     Form f;
     kvt::guardNumberFields(&f.dialog);
     f.dialog.show();
-    typeInto(f.thickness, QStringLiteral("1e308"));
+    typeIntoNumberField(f.thickness, QStringLiteral("1e308"));
     EXPECT_EQ(f.thickness->text(), QStringLiteral("1e308"));
     QStringList shown;
     kvt::scriptAction([&shown](QWidget *box) {
@@ -152,10 +142,10 @@ TEST(NumberFields, GuardedOkRefusesAndKeepsTheText)
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(f.thickness, &out);
     EXPECT_EQ(f.thickness->text(), QStringLiteral("1e308"));
-    typeInto(f.thickness, QString::fromUtf8("1,25e2"));
+    typeIntoNumberField(f.thickness, QString::fromUtf8("1,25e2"));
     QApplication::sendEvent(f.thickness, &out);
     EXPECT_DOUBLE_EQ(f.thickness->value(), 125.0);
-    typeInto(f.count, QString::fromUtf8("5"));
+    typeIntoNumberField(f.count, QString::fromUtf8("5"));
     f.buttons->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(f.accepted, 1);
     EXPECT_EQ(f.count->value(), 5);
