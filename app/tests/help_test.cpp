@@ -36,7 +36,7 @@ std::map<QString, QString> topicsOfTheSources()
 {
     static const char *const markers[] = {"Helpview(",         "Add_Help_to_PS(", "Add_Einw_Sheet_Buttons(",
                                           "ElementItemDialog(", "HELP_KEY",        "helpKey",
-                                          "helpTopic"};
+                                          "helpTopic",         "setHelpTopic("};
     const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][A-Za-z0-9_]*)\""));
     std::map<QString, QString> topics;
     QDirIterator it(QStringLiteral(KOLPS_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -189,6 +189,12 @@ TEST_F(WindowTest, F1InEveryDialogShowsItsTopic)
         {"Menu_bildschirm", [](MainWindow &m) { m.GridEinstellungen(); }},
         {"toolbox", [](MainWindow &m) { m.EditToolBox(); }},
         {"Menu_drucken", [](MainWindow &m) { m.DruckEinstellungen(); }},
+        // the exit question of a window with unsaved input ("abbrechen" keeps it)
+        {"haupt",
+         [](MainWindow &m) {
+             m.setDirty(0, 0, 1);
+             m.ExitClicked();
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.topic);
