@@ -316,6 +316,9 @@ void guardNumberField(QAbstractSpinBox *field)
     if (!field || field->property(kGuarded).toBool() || !specOf(field, &spec))
         return;
     field->setProperty(kGuarded, true);
+    // The value changes when the typed text is taken, not with each key: a half-typed or refused
+    // text never reaches the value (nor the fields that follow it) bounded to the range.
+    field->setKeyboardTracking(false);
     auto *guard = new FieldGuard(field);
     field->installEventFilter(guard);
     if (QLineEdit *edit = editOf(field)) {

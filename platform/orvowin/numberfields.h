@@ -36,8 +36,8 @@ void refuseNumberField(QAbstractSpinBox *field, const QString &message);
 // its layout (or the label whose buddy it is), on one line without a closing ":" or "=".
 QString numberFieldName(const QAbstractSpinBox *field);
 
-// Guards one field (a cell editor, say): any text can be typed; leaving the field sets a number
-// it takes as its value and keeps a refused text as typed, marked red with the message as tool
+// Guards one field (a cell editor, say): any text can be typed, and the value changes only when
+// a text is taken (no keyboard tracking); leaving the field sets a number it takes as its value and keeps a refused text as typed, marked red with the message as tool
 // tip; Return in it shows the refusal at once.
 void guardNumberField(QAbstractSpinBox *field);
 
