@@ -1,4 +1,5 @@
 #include "app/exitdialog.h"
+#include "platform/orvowin/helpview.h"
 
 #include <QFont>
 #include <QIcon>
@@ -57,6 +58,7 @@ void Ui::ExitDialog::setupUi(QDialog *dialog)
 ExitDialog::ExitDialog()
 {
     setupUi(this);
+    kvt::setHelpTopic(this, "haupt");  // F1
     for (QPushButton *b : {butAbbruch, butExitNoSave, butExitSave})
         connect(b, &QPushButton::clicked, this, &ExitDialog::button_slot);
 }

@@ -1,5 +1,6 @@
-// Leaving the main window and saving the project: the action "Ende" with its exit dialog, the
-// window's close box and the action "Eingabedaten speichern".
+// Leaving the main window and saving the project: the action "Ende" with its exit dialog (asked
+// only when something is unsaved), the window's close box and the action "Eingabedaten
+// speichern", which saves the results with the data file they belong to.
 //
 // A save that fails keeps everything the user entered: write_data leaves the previous data file
 // and shows one box naming the file; the window then stays open and keeps its modified mark.
@@ -49,6 +50,22 @@ void writeResultBufferFile()
     osReplaceFile(QFile::encodeName(appbuf_file_name).constData(), writeResultBuffers, nullptr);
 }
 
+// Saving the project: the window settings, the data file and, with it, the results that belong
+// to it (the design-check result buffers and the copy of the print list), so that a later start
+// finds the results the saved data file announces. False when the data file could not be
+// written (write_data has named it); nothing else is written then.
+bool writeProjectFiles(MainWindow &w)
+{
+    w.saveWindowSettings();
+    if (meba95_data.write_data() != 0)
+        return false;
+    writeResultBufferFile();
+    // The print list's copy; a missing print list means there is nothing to copy.
+    KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+    return true;
+}
+
 } // namespace
 
 void MainWindow::disconnectSelectionSync()
@@ -60,6 +77,13 @@ void MainWindow::disconnectSelectionSync()
 
 void MainWindow::ExitClicked()
 {
+    // Nothing unsaved (neither input nor results since the data file was read or written):
+    // the program ends without a question and keeps the results that belong to the file.
+    if (!isWindowModified() && meba95_data.calc_state == meba95_data.loadedCalcState) {
+        disconnectSelectionSync();
+        QCoreApplication::quit();
+        return;
+    }
     ExitDialog dialog;
     switch (kvt::execModal(&dialog, 0, "Beenden")) {
     case 2:
@@ -70,13 +94,8 @@ void MainWindow::ExitClicked()
         QCoreApplication::quit();
         break;
     case 1:
-        saveWindowSettings();
-        if (meba95_data.write_data() != 0)
+        if (!writeProjectFiles(*this))
             return;  // write_data has named the file; the window and its input stay
-        writeResultBufferFile();
-        // The print list's copy; a missing print list means there is nothing to copy.
-        KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
-                    QFile::encodeName(kvt_pvl_file_name).constData(), 0);
         disconnectSelectionSync();
         QCoreApplication::quit();
         break;
@@ -97,8 +116,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::fileSave()
 {
-    saveWindowSettings();
-    if (meba95_data.write_data() != 0)
+    if (!writeProjectFiles(*this))
         return false;  // the modified mark stays: the input is not on disk
     setDirty(-1, -1, 0);
     return true;

@@ -20,6 +20,7 @@
 #include "orvoextr/lastmodell.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/pvlview.h"
 #include "platform/os/numlocale.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/calc/resultsources.h"
@@ -65,6 +66,8 @@ int initProgramHelp()
 {
     const char *data = CurOb_Privat_Datapath();
     const std::string folder = std::string(data ? data : ".") + "/help";
+    // F1 in the print-list viewer: the page of printing and the print list.
+    Set_PVL_View_Help("Menu_drucken");
     return Init_Helpview(folder.c_str(), "7Q_KOLPS.HLP");
 }
 

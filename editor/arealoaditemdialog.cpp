@@ -9,12 +9,15 @@
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
+#include "orvoextr/lastfall.h"
+#include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 
 AreaLoadItemDialog::AreaLoadItemDialog(QWidget *parent, QStandardItemModel *model,
@@ -53,6 +56,16 @@ AreaLoadItemDialog::AreaLoadItemDialog(QWidget *parent, QStandardItemModel *mode
 
     connect(ui->cob_Einwirkung, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             QOverload<int>::of(&AreaLoadItemDialog::update_cob_Lastfall));
+    // A load without load case is new: its weight follows the action until the user types one.
+    weightFollowsAction = record && record->loadCase < 0;
+    defaultWeight = record ? record->gamma : 0.0;
+    weightOfAction();
+    connect(ui->cob_Einwirkung, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { weightOfAction(); });
+    connect(ui->sb_wichte, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] {
+        if (!settingWeight)
+            weightFollowsAction = false;
+    });
     connectHelp(ui->buttonBox);
     adjustSize();
 }
@@ -72,12 +85,54 @@ void AreaLoadItemDialog::update_cob_Lastfall()
     update_cob_Lastfall(-1);
 }
 
+const Einwirkung *AreaLoadItemDialog::chosenAction() const
+{
+    const QStandardItem *node = variantToItem(ui->cob_Einwirkung->currentData(Qt::UserRole));
+    return node ? static_cast<const Einwirkung *>(variantPointer(node->data(ModelRecordRole)))
+                : nullptr;
+}
+
+void AreaLoadItemDialog::weightOfAction()
+{
+    const Einwirkung *action = chosenAction();
+    if (!weightFollowsAction || !action)
+        return;
+    settingWeight = true;
+    ui->sb_wichte->setValue(action->actionType == 1 ? defaultWeight : 0.0);
+    settingWeight = false;
+}
+
+bool AreaLoadItemDialog::confirmWeight()
+{
+    const Einwirkung *action = chosenAction();
+    const double weight = ui->sb_wichte->value();
+    if (!action || action->actionType == 1 || weight == 0.0)
+        return true;
+    const QString kind = action->actionType == 2 ? QStringLiteral("veränderlichen")
+                                                 : QStringLiteral("nicht ständigen");
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Hinweis"),
+                    QStringLiteral("Die Wichte %1 kN/m³ fügt der %2 Einwirkung „%3“ das "
+                                   "Eigengewicht der Platte hinzu.\nDas Eigengewicht gehört zu "
+                                   "einer ständigen Einwirkung.\n\nWichte trotzdem übernehmen?")
+                        .arg(weight, 0, 'f', 3)
+                        .arg(kind, ui->cob_Einwirkung->currentText()),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    if (kvt::execModal(&box, QMessageBox::No, "Wichte bei nicht ständiger Einwirkung") ==
+        QMessageBox::Yes)
+        return true;
+    ui->sb_wichte->setFocus();
+    return false;
+}
+
 void AreaLoadItemDialog::accept()
 {
     if (!record) {
         QDialog::reject();
         return;
     }
+    if (!confirmWeight())
+        return;
     record->qx = ui->sb_qx->value();
     record->qy = ui->sb_qy->value();
     record->qz = ui->sb_qz->value();

@@ -3,6 +3,7 @@
 
 #include "editor/brandschutzplattedialogform.h"
 #include "editor/orvospinbox.h"
+#include "platform/orvowin/helpview.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -34,6 +35,7 @@ BrandSchutzPlatteDialog::BrandSchutzPlatteDialog(QWidget *parent, int *boardType
       thickness(thickness), k2(k2), factor(*k2)
 {
     ui->setupUi(this);
+    kvt::setHelpTopic(this, "din");  // F1: the check settings it belongs to
     ui->rb_GipsPlatte_Typ_F->setChecked(*boardType == BOARD_GYPSUM_TYPE_F);
     ui->rb_Steinwolle_D20->setChecked(*boardType == BOARD_ROCK_WOOL);
     ui->sb_brnd_platte_d->setValue(*thickness);

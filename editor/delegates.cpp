@@ -5,6 +5,7 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "model/codenames.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/text/dostext.h"
 
 #include <QAbstractItemModel>
@@ -42,7 +43,7 @@ void SpinBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 }
 
 QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                       const QModelIndex &) const
+                                       const QModelIndex &index) const
 {
     auto *editor = new ORVOSpinBox(parent);
     // The locale first: the decimals and the range are then applied under it.
@@ -53,6 +54,11 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     editor->setSingleStep(step);
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignRight);
+    // A refused text is named by its column.
+    if (index.model())
+        editor->setProperty("fieldName",
+                            index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    kvt::guardNumberField(editor);
     return editor;
 }
 
@@ -66,8 +72,14 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                    const QModelIndex &index) const
 {
     auto *spinBox = static_cast<QDoubleSpinBox *>(editor);
-    spinBox->interpretText();
-    model->setData(index, spinBox->value(), Qt::EditRole);
+    // The cell takes the number typed or keeps its value with a message, never a bounded one.
+    const kvt::NumberFieldReading r = kvt::readNumberField(spinBox);
+    if (!r.ok) {
+        kvt::refuseNumberField(spinBox, r.message);
+        return;
+    }
+    spinBox->setValue(r.value);
+    model->setData(index, r.value, Qt::EditRole);
 }
 
 void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -28,7 +28,9 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    // Takes what was typed so far, confirmed or not.
+    // Takes the number typed so far, confirmed or not; a text the cell does not take (no number,
+    // out of range, too many decimals) is refused with a message naming the column and its
+    // range, and the cell keeps its value.
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -119,6 +119,11 @@ public:
     // edge distance's "min"; the edge distance following its minimum.
     void adaptBoardWidth();
     void adaptEdgeDistance();
+    // The rule minima of the board width and of the first row's edge distance on their fields.
+    void showBoardWidthMinimum();
+    // One line per spacing, edge distance or board width below its rule minimum (field, value,
+    // minimum, rule); empty when none is.
+    QStringList valuesBelowMinimum() const;
     // The head-end thread length only for the thread kinds with a thread at the head.
     void spaxThreadKindChanged();
     void assyThreadKindChanged();

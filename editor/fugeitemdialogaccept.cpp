@@ -44,6 +44,22 @@ struct ItemPlace {
     QLineF line;
 };
 
+// Values below their rule minimum: kept when the user says so, else the dialog stays open.
+bool keepValuesBelowMinimum(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Werte unter dem Mindestwert"),
+                    lines.join(QLatin1Char('\n')) +
+                        QStringLiteral("\n\nWerte so beibehalten? Mit \"Nein\" bleibt der "
+                                       "Dialog offen; \"min\" setzt einen Wert auf seinen "
+                                       "Mindestwert."),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return kvt::execModal(&box, QMessageBox::No, "Fuge Werte unter dem Mindestwert") ==
+           QMessageBox::Yes;
+}
+
 } // namespace
 
 void FugeItemDialog::accept()
@@ -53,6 +69,9 @@ void FugeItemDialog::accept()
         return;
     }
     if (fugeError != 0 && ui->cb_Bemessung->isChecked() && !confirmCalculationError(fugeError))
+        return;
+    // The minima matter for a designed joint only.
+    if (ui->cb_Bemessung->isChecked() && !keepValuesBelowMinimum(valuesBelowMinimum()))
         return;
 
     const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;

@@ -87,7 +87,7 @@ void FugeItemDialog::setActivitys()
     set_tree_vm_activity();
 
     if (splice)
-        ui->sb_deck_b->setMinimum(spinBoxInt(computeMinBoardWidth(nullptr, nullptr)));
+        showBoardWidthMinimum();
 
     // Springs: the box of each direction by calculation mode; "auto" only for a designed joint.
     const bool inPlane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;

@@ -63,11 +63,11 @@ void FugeItemDialog::writeToJoint(KOLP_FUGE *joint)
     else if (ui->rbVmWechselseitig->isChecked())
         target->twoSides.staggered = 1;
 
-    // The first row never nearer to the joint edge than the fastener rules allow.
-    double boardEdge = 0.0, jointEdge = 0.0;
-    computeMinBoardWidth(&boardEdge, &jointEdge);
+    // The edge distance in the board by the fastener rules; the first row's distance from the
+    // joint edge stays as entered (OK asks before it keeps one below its minimum).
+    double boardEdge = 0.0;
+    computeMinBoardWidth(&boardEdge, nullptr);
     target->minEdgeDistance = boardEdge;
-    target->edgeDistance = std::max(target->edgeDistance, jointEdge);
 }
 
 void FugeItemDialog::cal_federn()

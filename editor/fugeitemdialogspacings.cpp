@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,56 @@ double FugeItemDialog::computeMinBoardWidth(double *boardEdge, double *jointEdge
     return width;
 }
 
+namespace {
+
+const char *const kRuleMinimum = "kolpsRuleMinimum";
+const char *const kRule = "kolpsRule";
+
+// Shows whether the field lies below its rule minimum: red, with the minimum and its rule in the
+// tool tip. The field keeps its value and its own range; only its "min" box makes it follow.
+void markRuleMinimum(QSpinBox *box)
+{
+    const QVariant minimum = box->property(kRuleMinimum);
+    const bool below = box->isEnabled() && minimum.isValid() && box->value() < minimum.toInt();
+    box->setStyleSheet(below ? QStringLiteral("QSpinBox { color: #c00000; }") : QString());
+    box->setToolTip(below ? QStringLiteral("unter dem Mindestwert %1 mm: %2")
+                                .arg(minimum.toInt())
+                                .arg(box->property(kRule).toString())
+                          : QString());
+}
+
+void setRuleMinimum(QSpinBox *box, double minimum, const QString &rule)
+{
+    if (!box->property(kRuleMinimum).isValid())
+        QObject::connect(box, QOverload<int>::of(&QSpinBox::valueChanged), box,
+                         [box] { markRuleMinimum(box); });
+    box->setProperty(kRuleMinimum, spinBoxInt(std::ceil(minimum - 1e-9)));
+    box->setProperty(kRule, rule);
+    markRuleMinimum(box);
+}
+
+} // namespace
+
+QStringList FugeItemDialog::valuesBelowMinimum() const
+{
+    const std::pair<QSpinBox *, const char *> fields[] = {
+        {ui->sb_Vm_a1, "Verbindungsmittelabstand in Fugenrichtung a1"},
+        {ui->sb_Vm_a2, "Reihenabstand a2"},
+        {ui->sb_VM_rand, "Verbindungsmittelabstand vom Fugenrand (1. Reihe)"},
+        {ui->sb_deck_b, "Breite des Stoßbretts"}};
+    QStringList lines;
+    for (const auto &f : fields) {
+        const QVariant minimum = f.first->property(kRuleMinimum);
+        if (f.first->isEnabled() && minimum.isValid() && f.first->value() < minimum.toInt())
+            lines << QStringLiteral("%1: %2 mm, Mindestwert %3 mm (%4)")
+                         .arg(QString::fromUtf8(f.second))
+                         .arg(f.first->value())
+                         .arg(minimum.toInt())
+                         .arg(f.first->property(kRule).toString());
+    }
+    return lines;
+}
+
 double FugeItemDialog::minA1ForConnection()
 {
     if (ui->rbSLOT->isChecked())
@@ -181,48 +232,70 @@ double FugeItemDialog::minA1ForConnection()
 
 void FugeItemDialog::set_min_a1()
 {
-    ui->sb_Vm_a1->setMinimum(spinBoxInt(minA1ForConnection()));
+    const QString rule = ui->rbSLOT->isChecked() ? QStringLiteral("Mindestabstand des SLOT-Verbinders")
+                         : ui->rbX_FIX_C45->isChecked() || ui->rbX_FIX_C90->isChecked()
+                             ? QStringLiteral("Mindestabstand des X-fix-Verbinders")
+                             : QStringLiteral("Mindestabstand a1 nach den Regeln für "
+                                              "Brettsperrholz und Stoßbrett");
+    setRuleMinimum(ui->sb_Vm_a1, minA1ForConnection(), rule);
     if (ui->cb_Vm_a1->isChecked())
-        ui->sb_Vm_a1->setValue(ui->sb_Vm_a1->minimum());
+        ui->sb_Vm_a1->setValue(ui->sb_Vm_a1->property(kRuleMinimum).toInt());
     ui->sb_Vm_a1->setEnabled(!ui->cb_Vm_a1->isChecked());
+    markRuleMinimum(ui->sb_Vm_a1);
 }
 
 void FugeItemDialog::set_min_a2()
 {
-    ui->sb_Vm_a2->setMinimum(spinBoxInt(computeMinA2()));
+    setRuleMinimum(ui->sb_Vm_a2, computeMinA2(),
+                   QStringLiteral("Mindestabstand a2 der Reihen nach den Regeln für "
+                                  "Brettsperrholz und Stoßbrett"));
     if (ui->cb_Vm_a2->isChecked()) {
-        ui->sb_Vm_a2->setValue(ui->sb_Vm_a2->minimum());
+        ui->sb_Vm_a2->setValue(ui->sb_Vm_a2->property(kRuleMinimum).toInt());
         ui->sb_Vm_a2->setEnabled(false);
     } else {
         ui->sb_Vm_a2->setEnabled(ui->cob_reihig->currentData(Qt::UserRole).toInt() >= 2);
     }
+    markRuleMinimum(ui->sb_Vm_a2);
+}
+
+void FugeItemDialog::showBoardWidthMinimum()
+{
+    double boardEdge = 0.0, jointEdge = 0.0;
+    const double width = computeMinBoardWidth(&boardEdge, &jointEdge);
+    setRuleMinimum(ui->sb_deck_b, width,
+                   QStringLiteral("Reihenabstände + 2 × (Randabstand im Stoßbrett %1 mm + "
+                                  "Randabstand zum Fugenrand %2 mm) + 1 mm")
+                       .arg(boardEdge, 0, 'f', 1)
+                       .arg(jointEdge, 0, 'f', 1));
+    setRuleMinimum(ui->sb_VM_rand, jointEdge,
+                   QStringLiteral("Randabstand a3,t/a4,t der Verbindungsmittel im Brettsperrholz"));
 }
 
 void FugeItemDialog::adaptBoardWidth()
 {
-    ui->sb_deck_b->setMinimum(spinBoxInt(computeMinBoardWidth(nullptr, nullptr)));
+    showBoardWidthMinimum();
     const bool min = ui->cbDeckbrett_min->isChecked();
     if (min) {
-        ui->sb_deck_b->setValue(ui->sb_deck_b->minimum());
+        ui->sb_deck_b->setValue(ui->sb_deck_b->property(kRuleMinimum).toInt());
         ui->cb_Vm_rand->setChecked(true);
         ui->cb_Vm_a2->setChecked(true);
     }
     ui->cb_Vm_rand->setEnabled(!min);
     ui->cb_Vm_a2->setEnabled(!min);
     ui->sb_deck_b->setEnabled(!min && ui->cbDeckbrett_min->isEnabled());
+    markRuleMinimum(ui->sb_deck_b);
 }
 
 void FugeItemDialog::followMinEdgeDistance()
 {
-    if (ui->cb_Vm_rand->isChecked()) {
-        double jointEdge = 0.0;
-        computeMinBoardWidth(nullptr, &jointEdge);
-        ui->sb_VM_rand->setValue(spinBoxInt(jointEdge));
-    }
+    showBoardWidthMinimum();
+    if (ui->cb_Vm_rand->isChecked())
+        ui->sb_VM_rand->setValue(ui->sb_VM_rand->property(kRuleMinimum).toInt());
 }
 
 void FugeItemDialog::adaptEdgeDistance()
 {
     followMinEdgeDistance();
     ui->sb_VM_rand->setEnabled(!ui->cb_Vm_rand->isChecked());
+    markRuleMinimum(ui->sb_VM_rand);
 }

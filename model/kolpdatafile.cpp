@@ -596,6 +596,9 @@ int MEBA95_DATA::write_data()
         return 1;
     }
     calc_state |= 0x02;
+    // The results on disk now belong to the data file just written: leaving without a further
+    // save keeps them.
+    loadedCalcState = calc_state;
     emit data_saved();
     return 0;
 }

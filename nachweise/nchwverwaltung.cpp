@@ -625,6 +625,8 @@ int run()
                 moveSelection(LAST_SHEET_KEY == 328 ? -1 : 1);
             else if (LAST_SHEET_KEY == 339)
                 code = NCHW_BTN_LOESCHEN;
+            else if (LAST_SHEET_KEY == 315)
+                code = NCHW_BTN_HILFE;  // F1
         }
         NchwPageState &s = Nchw_Page_State();
         switch (code) {

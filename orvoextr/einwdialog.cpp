@@ -419,6 +419,8 @@ int run()
     if (code == EINW_BTN_KEY) {
       if (LAST_SHEET_KEY == 339)
         code = EINW_BTN_DELETE;
+      else if (LAST_SHEET_KEY == 315)
+        code = EINW_BTN_HELP;  // F1
       else if (LAST_SHEET_KEY == 328 || LAST_SHEET_KEY == 336)
         moveSelection(LAST_SHEET_KEY == 328 ? -1 : 1);
     }

@@ -9,6 +9,7 @@
 #include "platform/orvowin/pvlview.h"
 #include "print/print02.h"
 #include "print/print02private.h"
+#include "platform/orvowin/helpview.h"
 
 #include <QFile>
 
@@ -18,6 +19,7 @@ DruAreaDialog::DruAreaDialog(QWidget *parent, DRUCKSCREEN_DATA *record)
     : QDialog(parent), ui(new Ui_DruAreaDialog), record_(record)
 {
     ui->setupUi(this);
+    kvt::setHelpTopic(this, "Menu_drucken");  // F1
     connect(ui->buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
     connect(ui->buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
     connect(ui->pbReset, SIGNAL(clicked()), this, SLOT(initSettings()));

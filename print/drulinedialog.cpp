@@ -12,6 +12,7 @@
 #include "print/print02.h"
 #include "print/print02private.h"
 #include "views/resultlabels.h"
+#include "platform/orvowin/helpview.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -82,6 +83,7 @@ DruLineDialog::DruLineDialog(QWidget *parent, DRUCKSCREEN_DATA *record)
     : QDialog(parent), ui(new Ui_DruLineDialog), record_(record)
 {
     ui->setupUi(this);
+    kvt::setHelpTopic(this, "Menu_drucken");  // F1
     connect(ui->buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
     connect(ui->buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
     connect(ui->pbReset, SIGNAL(clicked()), this, SLOT(initSettings()));

@@ -10,6 +10,7 @@
 #include "orvoextr/lastmodell.h"
 #include "platform/orvowin/script.h"
 #include "print/print02private.h"
+#include "platform/orvowin/helpview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,7 @@ void ViewSettingsDialog::resetDeleteConfirmation()
 ViewSettingsDialog::ViewSettingsDialog(QWidget *parent) : QDialog(parent), ui(new Ui_ViewSettingsDialog)
 {
     ui->setupUi(this);
+    kvt::setHelpTopic(this, "Menu_berechnung");  // F1: the result views
     QTableWidget *table = ui->tblViewSettings;
     connect(table, SIGNAL(cellClicked(int, int)), this, SLOT(tableItemClicked(int, int)));
     int row = 0;

@@ -5,6 +5,8 @@
 
 #include "app/beamdialogseam.h"
 #include "editor/arealoaditem.h"
+#include "editor/arealoaditemdialog.h"
+#include "editor/arealoaditemdialogform.h"
 #include "editor/beamitem.h"
 #include "editor/detailpointitems.h"
 #include "editor/detailpunktdialogs.h"
@@ -16,6 +18,7 @@
 #include "editor/lineloaditem.h"
 #include "editor/linesupportitem.h"
 #include "editor/lochrectitem.h"
+#include "editor/orvospinbox.h"
 #include "editor/pointsupportitem.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -36,6 +39,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -848,4 +852,59 @@ TEST_F(ElementsTest, CheckSettingsOfSelectedBeamsTakeTheFirstAcceptedDialog)
     EXPECT_EQ(w->DinEinstellungen(), 0);
     EXPECT_DOUBLE_EQ(betaN, -1.0);
     EXPECT_TRUE(wallDialog);
+}
+
+// "Neue Flächenlast/Eigengewicht" with a variable action: the unit weight starts at 0, so the
+// panel's weight is not counted again; the permanent action gives the default 5 kN/m³. A weight
+// typed for the variable action gets the hint, "Nein" keeps the dialog, "Ja" takes the weight.
+TEST_F(ElementsTest, NewAreaLoadOfAVariableActionStartsWithoutWeight)
+{
+    writeElements([] {
+        EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
+        Einwirkung *permanent = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
+        New_Lastfall(permanent, 1, 1, 11, "LF1", 0, nullptr, nullptr);
+        Einwirkung *variable = New_Einwirkung(g, 1, 2, 1, 2, 12, "Nutzlasten", 0, nullptr);
+        New_Lastfall(variable, 1, 2, 13, "Nutzlast", 0, nullptr, nullptr);
+        Global_EinwirkungsGruppe = g;
+    });
+    auto w = open();
+    std::vector<double> weights;  // shown: permanent, variable, permanent again
+    QString hint;
+    int hints = 0;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *d = qobject_cast<AreaLoadItemDialog *>(box);
+        if (!d)
+            return 0;
+        QComboBox *actions = d->ui->cob_Einwirkung;
+        weights.push_back(d->ui->sb_wichte->value());
+        actions->setCurrentIndex(1);
+        weights.push_back(d->ui->sb_wichte->value());
+        actions->setCurrentIndex(0);
+        weights.push_back(d->ui->sb_wichte->value());
+        actions->setCurrentIndex(1);
+        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+            d->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/areaload_variable.png"));
+        // A typed weight: the hint, "Nein" keeps the dialog open, "Ja" takes it.
+        d->ui->sb_wichte->setValue(2.5);
+        for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)})
+            kvt::scriptAction([&hint, &hints, answer](QWidget *m) {
+                if (auto *b = qobject_cast<QMessageBox *>(m))
+                    hint = b->text();
+                ++hints;
+                return answer;
+            });
+        d->accept();
+        EXPECT_NE(d->result(), int(QDialog::Accepted));
+        EXPECT_EQ(hints, 1);
+        d->accept();
+        EXPECT_EQ(hints, 2);
+        return d->result();
+    });
+    ASSERT_NE(w->newAreaLoad(nullptr, true), nullptr);
+    EXPECT_EQ(weights, (std::vector<double>{5.0, 0.0, 5.0}));
+    EXPECT_TRUE(hint.contains(QStringLiteral("veränderlichen Einwirkung"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("Eigengewicht"))) << hint.toStdString();
+    ASSERT_EQ(meba95_data.areaLoads.size(), 1);
+    EXPECT_DOUBLE_EQ(meba95_data.areaLoads[0]->gamma, 2.5);
+    EXPECT_EQ(meba95_data.areaLoads[0]->loadCase, 13);
 }

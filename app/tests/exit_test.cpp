@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -356,4 +357,43 @@ TEST_F(ExitTest, FailedResultBufferWriteKeepsThePreviousFile)
     const QFileInfo buffer(appbuf_file_name);
     EXPECT_EQ(buffer.dir().entryList({buffer.fileName() + QLatin1Char('*')}, QDir::Files),
               QStringList(buffer.fileName()));
+}
+
+// The shipped example calculated, saved ("Eingabedaten speichern") and left with "Ende": nothing
+// is unsaved, so the program ends without the exit question, and the results that belong to the
+// saved input stay on disk and are read again when the component is reopened. A change after
+// the save brings the question back.
+TEST_F(WindowTest, SavedResultsSurviveTheExit)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    w->saveAct->trigger();
+    EXPECT_FALSE(w->isWindowModified());
+    const QStringList results = {fem_base_name + QStringLiteral(".fem"), fem_base_name + QStringLiteral(".net"),
+                                 fem_base_name + QStringLiteral(".inp"), appbuf_file_name};
+    for (const QString &f : results)
+        ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
+
+    // No exit dialog: an unscripted one would answer "abbrechen" and the window would stay.
+    EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), 0);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    for (const QString &f : results)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    w.reset();
+
+    // Reopened: the results are read, not thrown away.
+    resetWindowProject();
+    w = open();
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+    EXPECT_TRUE(meba95_data.calc_state & 0x08);
+
+    // Unsaved input: the question comes; "abbrechen" keeps the window.
+    w->setDirty(0, 0, 1);
+    clickInExitDialog(&ExitDialog::butAbbruch);
+    EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), Stayed);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    w.reset();
+    dropExampleChecks();
 }

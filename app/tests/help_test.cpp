@@ -2,12 +2,18 @@
 // sheets, the help topics of the dialogs) and every check type's topic in the shipped check
 // definitions has its page under data/help, and the help viewer shows it; "Hilfe" in the main
 // window opens the main page through the program's own help set-up.
+#include "app/beamdialogseam.h"
 #include "app/startup.h"
+#include "model/kolploads.h"
+#include "model/kolppoints.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
@@ -15,8 +21,10 @@
 #include <QSignalBlocker>
 #include <QTextBrowser>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -28,7 +36,7 @@ std::map<QString, QString> topicsOfTheSources()
 {
     static const char *const markers[] = {"Helpview(",         "Add_Help_to_PS(", "Add_Einw_Sheet_Buttons(",
                                           "ElementItemDialog(", "HELP_KEY",        "helpKey",
-                                          "helpTopic"};
+                                          "helpTopic",         "setHelpTopic("};
     const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][A-Za-z0-9_]*)\""));
     std::map<QString, QString> topics;
     QDirIterator it(QStringLiteral(KOLPS_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -132,6 +140,101 @@ TEST_F(WindowTest, HelpCommandShowsTheMainPage)
     EXPECT_TRUE(kvt::helpWindow()->isVisible());
     EXPECT_TRUE(shownText().contains(QStringLiteral("Arbeitsablauf"))) << shownText().toStdString();
     kvt::helpWindow()->hide();
+    w.reset();
+    qputenv("DATA", saved);
+    Set_CurOb_Component(QFile::encodeName(base).constData());
+}
+
+// F1 in each dialog the window opens shows the help window with that dialog's own topic, in
+// front of the dialog (a transient window of it); F1 in the print-list viewer shows the page of
+// printing.
+TEST_F(WindowTest, F1InEveryDialogShowsItsTopic)
+{
+    const QByteArray saved = qgetenv("DATA");
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    Set_CurOb_Component(QFile::encodeName(base).constData());
+    ASSERT_EQ(initProgramHelp(), 1);
+    const BeamDialogMakers previous = setBeamDialogMakers({});
+    installBeamDialogs();
+    writeProject([] {
+        MEBA95_DATA &d = meba95_data;
+        d.wall.width = 4000.0;
+        d.wall.height = 2800.0;
+        d.openings << new KOLP_LOCH(-1500.0, -1000.0, 600.0, 400.0, 1);
+        d.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+        d.lineSupports << new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
+        setSelfWeightAction();
+        auto *load = new KOLP_LINELOAD(-2000.0, -1400.0, 2000.0, -1400.0, 1, 0, nullptr);
+        load->loadCase = 11;
+        d.lineLoads << load;
+        d.beams << new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
+    });
+    auto w = open();
+    auto child = [](KOLP_TreeItem *group) { return static_cast<KOLP_TreeItem *>(group->child(0)); };
+    struct Case {
+        const char *topic;
+        std::function<void(MainWindow &)> open;
+    };
+    const std::vector<Case> cases = {
+        {"wand", [](MainWindow &m) { m.KolpEinstellungen(false); }},
+        {"loch", [&](MainWindow &m) { m.LochEinstellungen(child(m.lochGroup)); }},
+        {"punktlager", [&](MainWindow &m) { m.PointSupportEinstellungen(child(m.pointSupportGroup)); }},
+        {"linienlager", [&](MainWindow &m) { m.LineSupportEinstellungen(child(m.lineSupportGroup)); }},
+        {"linienlast",
+         [](MainWindow &m) {
+             QStandardItem *lc = m.gesamteBelastungItem->child(0)->child(0);
+             m.LineLoadEinstellungen(static_cast<KOLP_TreeItem *>(lc->child(0)));
+         }},
+        {"stab", [&](MainWindow &m) { m.BeamEinstellungen(child(m.beamGroup)); }},
+        {"Menu_bildschirm", [](MainWindow &m) { m.GridEinstellungen(); }},
+        {"toolbox", [](MainWindow &m) { m.EditToolBox(); }},
+        {"Menu_drucken", [](MainWindow &m) { m.DruckEinstellungen(); }},
+        // the exit question of a window with unsaved input ("abbrechen" keeps it)
+        {"haupt",
+         [](MainWindow &m) {
+             m.setDirty(0, 0, 1);
+             m.ExitClicked();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.topic);
+        if (QWidget *h = kvt::helpWindow())
+            h->hide();
+        QString title;
+        bool inFront = false;
+        kvt::scriptAction([&](QWidget *box) {
+            QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(focus, &f1);
+            QWidget *help = kvt::helpWindow();
+            if (help && help->isVisible())
+                title = help->windowTitle();
+            inFront = help && help->windowHandle() && box->windowHandle() &&
+                      box->windowHandle()->isAncestorOf(help->windowHandle(), QWindow::IncludeTransients);
+            return int(QDialog::Rejected);
+        });
+        c.open(*w);
+        KVTScriptClear();
+        EXPECT_EQ(title, QStringLiteral("Hilfe – %1").arg(QLatin1String(c.topic)));
+        EXPECT_TRUE(inFront);
+    }
+
+    // The print-list viewer.
+    const QString list = dir.path() + QStringLiteral("/liste.pvl");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Kapitel.pvl"), list));
+    kvt::helpWindow()->hide();
+    if (Quick_PVL_View(QFile::encodeName(dir.path()).constData(), QFile::encodeName(list).constData()) == 1) {
+        QWidget *viewer = Last_PVL_View_Window();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(viewer->focusWidget() ? viewer->focusWidget() : viewer, &f1);
+        EXPECT_EQ(kvt::helpWindow()->windowTitle(), QStringLiteral("Hilfe – Menu_drucken"));
+        EXPECT_TRUE(kvt::helpWindow()->isVisible());
+        viewer->close();
+    } else {
+        ADD_FAILURE() << "the viewer did not open";
+    }
+    kvt::helpWindow()->hide();
+    setBeamDialogMakers(previous);
     w.reset();
     qputenv("DATA", saved);
     Set_CurOb_Component(QFile::encodeName(base).constData());

@@ -90,6 +90,8 @@ TEST_F(JointDesignTest, NewJointDesignedSavedAndReopened)
         ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
         ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
         ui->cpl.automatic->setChecked(true);
+        // The board, its edge distances and rows at their minima ("min"): nothing lies below.
+        ui->cbDeckbrett_min->setChecked(true);
         if (!ui->vm_erg_widerstand->isHidden())
             for (QLabel *l : {ui->lb_FvRk, ui->lb_Faxk_t1, ui->lb_Faxk_t2, ui->lb_Faxk_c,
                               ui->lb_FheadRk})

@@ -164,6 +164,8 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
         ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
         ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
+        // The board, its edge distances and rows at their minima ("min"): nothing lies below.
+        ui->cbDeckbrett_min->setChecked(true);
         dialog->accept();
         return dialog->result();
     });

@@ -3,9 +3,12 @@
 #include "editor/delegates.h"
 #include "editor/orvospinbox.h"
 #include "editor/tablewidget.h"
+#include "platform/orvowin/script.h"
+#include "testdata/support/typedtext.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -160,14 +163,35 @@ TEST(SpinBoxDelegate, TypedButUnconfirmedNumberIsStoredWhenTheEditorCloses)
     table.setCurrentCell(1, 0);
     EXPECT_DOUBLE_EQ(table.item(0, 0)->data(Qt::EditRole).toDouble(), 37.25);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Out of range: bounded by the editor.
-    table.editItem(table.item(1, 0));
-    box = table.viewport()->findChild<ORVOSpinBox *>();
-    ASSERT_TRUE(box);
-    box->findChild<QLineEdit *>()->selectAll();
-    QTest::keyClicks(box, "250");
-    table.setCurrentCell(0, 0);
-    EXPECT_DOUBLE_EQ(table.item(1, 0)->data(Qt::EditRole).toDouble(), 100.0);
+    // Out of range, or a minus the field cannot take: refused with a message naming the column
+    // and its range, the cell keeps its value (never the bound, never the number without sign).
+    table.setHorizontalHeaderLabels({QStringLiteral("d [mm]")});
+    struct Refused {
+        const char *typed;
+        const char *message;
+    };
+    for (const Refused &c : {Refused{"250", "„d [mm]“: 250 liegt außerhalb des zulässigen Bereichs 0.00 bis 100.00"},
+                             Refused{"−40", "„d [mm]“: −40 liegt außerhalb des zulässigen Bereichs"},
+                             Refused{"1e308", "1e308 liegt außerhalb"}}) {
+        SCOPED_TRACE(c.typed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        table.setCurrentCell(1, 0);
+        table.editItem(table.item(1, 0));
+        box = table.viewport()->findChild<ORVOSpinBox *>();
+        ASSERT_TRUE(box);
+        typeIntoNumberField(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->findChild<QLineEdit *>()->text(), QString::fromUtf8(c.typed));
+        QString message;
+        kvt::scriptAction([&message](QWidget *m) {
+            if (auto *b = qobject_cast<QMessageBox *>(m))
+                message = b->text();
+            return int(QMessageBox::Ok);
+        });
+        table.setCurrentCell(0, 0);
+        KVTScriptClear();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << message.toStdString();
+        EXPECT_DOUBLE_EQ(table.item(1, 0)->data(Qt::EditRole).toDouble(), 1.0);
+    }
 }
 
 TEST(SpinBoxDelegate, ValueChangedAnnouncesCommitData)

@@ -975,12 +975,18 @@ TEST_F(OwnLayup, MinimumSpacingsAndBoardWidth)
     line(1000, 0);
 
     // Connectors: 320 for SLOT, 300 for X-fix, whatever the fastener.
+    // (The field keeps its value below the minimum and names the minimum and its rule.)
+    ui->cb_Vm_a1->setChecked(false);
+    ui->sb_Vm_a1->setValue(100);
     ui->rbSLOT->setChecked(true);
     dialog.set_min_a1();
-    EXPECT_EQ(ui->sb_Vm_a1->minimum(), 320);
+    EXPECT_EQ(ui->sb_Vm_a1->value(), 100);
+    EXPECT_TRUE(ui->sb_Vm_a1->toolTip().contains(QStringLiteral("Mindestwert 320 mm: Mindestabstand des SLOT")))
+        << ui->sb_Vm_a1->toolTip().toStdString();
     ui->rbX_FIX_C90->setChecked(true);
     dialog.set_min_a1();
-    EXPECT_EQ(ui->sb_Vm_a1->minimum(), 300);
+    EXPECT_TRUE(ui->sb_Vm_a1->toolTip().contains(QStringLiteral("Mindestwert 300 mm: Mindestabstand des X-fix")))
+        << ui->sb_Vm_a1->toolTip().toStdString();
     EXPECT_DOUBLE_EQ(dialog.computeMinA2(), 0.0);
 
     // One splice board along the joint: a1 the larger, a2 the smaller of CLT and board; the
@@ -1022,16 +1028,16 @@ TEST_F(OwnLayup, MinimumSpacingsAndBoardWidth)
     EXPECT_TRUE(ui->sb_Vm_a2->isEnabled());
     ui->cb_Vm_a1->setChecked(true);
     dialog.set_min_a1();
-    EXPECT_EQ(ui->sb_Vm_a1->value(), int(dialog.computeMinA1()));
+    EXPECT_EQ(ui->sb_Vm_a1->value(), int(std::ceil(dialog.computeMinA1() - 1e-9)));
     EXPECT_FALSE(ui->sb_Vm_a1->isEnabled());
     ui->cbDeckbrett_min->setChecked(true);
     dialog.adaptBoardWidth();
-    EXPECT_EQ(ui->sb_deck_b->value(), int(dialog.computeMinBoardWidth(nullptr, nullptr)));
+    EXPECT_EQ(ui->sb_deck_b->value(), int(std::ceil(dialog.computeMinBoardWidth(nullptr, nullptr) - 1e-9)));
     EXPECT_FALSE(ui->sb_deck_b->isEnabled());
     EXPECT_TRUE(ui->cb_Vm_rand->isChecked() && ui->cb_Vm_a2->isChecked());
     EXPECT_FALSE(ui->cb_Vm_rand->isEnabled() || ui->cb_Vm_a2->isEnabled());
     dialog.adaptEdgeDistance();
-    EXPECT_EQ(ui->sb_VM_rand->value(), int(ec));
+    EXPECT_EQ(ui->sb_VM_rand->value(), int(std::ceil(ec - 1e-9)));
     EXPECT_FALSE(ui->sb_VM_rand->isEnabled());
     ui->cbDeckbrett_min->setChecked(false);
     dialog.adaptBoardWidth();

@@ -653,8 +653,13 @@ TEST_F(JointLive, AnErrorShowsOnlyTheRedBoxAndOkAsksFirst)
     EXPECT_EQ(texts, QStringList{fastenerMessageString(code, 30)});
     EXPECT_STREQ(r->name, "Fuge 1");
     answerBox(&texts, QMessageBox::Ok);
+    // The 90 mm board asks for larger spacings than the joint has: kept on "Ja".
+    QStringList minima;
+    answerBox(&minima, QMessageBox::Yes);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(minima.size(), 1);
+    EXPECT_TRUE(minima[0].contains(QStringLiteral("Mindestwert"))) << minima[0].toStdString();
     EXPECT_STREQ(r->name, "Fuge kurz");
     // The connection inputs went through the record writer.
     EXPECT_DOUBLE_EQ(r->boardThickness, 90.0);
@@ -743,4 +748,71 @@ TEST(JointHelp, TheShippedPageOfTheTopic)
         w->hide();
     if (!before.isEmpty())
         Init_Helpview(QFile::encodeName(QFileInfo(before).path()).constData(), "7Q_KOLPS.HLP");
+}
+
+// A splice board joint with "min" unticked: the edge distance 0 and the board width 100 lie below
+// their rule minima. Nothing raises them: the fields show red with the minimum and its rule, OK
+// asks, "Nein" keeps the dialog open, "Ja" stores the values as typed. Only "min" makes a value
+// follow its minimum.
+TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    ui->cb_Bemessung->setChecked(true);
+    ui->rbDeckOben->setChecked(true);
+    ui->cbDeckbrett_min->setChecked(false);
+    ui->cb_Vm_rand->setChecked(false);
+    dialog.setActivitys();
+    ui->sb_VM_rand->setValue(0);
+    ui->sb_deck_b->setValue(100);
+    double boardEdge = 0.0, jointEdge = 0.0;
+    const double width = dialog.computeMinBoardWidth(&boardEdge, &jointEdge);
+    ASSERT_GT(jointEdge, 1.0);
+    ASSERT_GT(width, 100.0);
+    EXPECT_EQ(ui->sb_VM_rand->value(), 0);
+    EXPECT_EQ(ui->sb_deck_b->value(), 100);
+    EXPECT_TRUE(ui->sb_deck_b->toolTip().contains(QStringLiteral("Mindestwert %1 mm").arg(std::ceil(width))))
+        << ui->sb_deck_b->toolTip().toStdString();
+    EXPECT_FALSE(ui->sb_deck_b->styleSheet().isEmpty()) << "shown in red";
+    ui->tabWidget->setCurrentIndex(1);
+    dialog.show();
+    dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/fugedialog_unter_minimum.png"));
+
+    // The question is answered "Nein", then "Ja"; a box of a failed calculation before it is
+    // confirmed.
+    QStringList questions;
+    for (int i = 0; i < 6; ++i)
+        kvt::scriptAction([&questions](QWidget *box) {
+            if (box->windowTitle() != QStringLiteral("Werte unter dem Mindestwert"))
+                return int(QMessageBox::Ok);
+            if (auto *m = qobject_cast<QMessageBox *>(box))
+                questions << m->text();
+            return questions.size() == 1 ? int(QMessageBox::No) : int(QMessageBox::Yes);
+        });
+    dialog.accept();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(ui->sb_deck_b->value(), 100);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].contains(
+        QStringLiteral("Breite des Stoßbretts: 100 mm, Mindestwert %1 mm").arg(std::ceil(width))))
+        << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].contains(
+        QStringLiteral("Verbindungsmittelabstand vom Fugenrand (1. Reihe): 0 mm, Mindestwert %1 mm")
+            .arg(std::ceil(jointEdge - 1e-9))))
+        << questions[0].toStdString();
+    EXPECT_DOUBLE_EQ(r->edgeDistance, 0.0);
+    EXPECT_DOUBLE_EQ(r->boardWidth, 100.0);
+    KVTScriptClear();
+
+    // "min" makes them follow.
+    ui->cbDeckbrett_min->setChecked(true);
+    dialog.adaptBoardWidth();
+    dialog.adaptEdgeDistance();
+    EXPECT_EQ(ui->sb_deck_b->value(), int(std::ceil(width)));
+    EXPECT_EQ(ui->sb_VM_rand->value(), int(std::ceil(jointEdge - 1e-9)));
+    EXPECT_TRUE(dialog.valuesBelowMinimum().isEmpty());
 }

@@ -914,14 +914,14 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
     EXPECT_DOUBLE_EQ(scratch.y1, 20.0);
     EXPECT_DOUBLE_EQ(scratch.x2, 510.0);
 
-    // The edge distance: raised to the first row's minimum distance, a larger one kept.
+    // The edge distance as entered, also below the first row's minimum distance (OK asks).
     double jointEdge = 0.0;
     dialog->computeMinBoardWidth(nullptr, &jointEdge);
     ASSERT_GT(jointEdge, 10.0);
     ui->cb_Vm_rand->setChecked(false);
     ui->sb_VM_rand->setValue(1);
     dialog->writeToJoint(&scratch);
-    EXPECT_DOUBLE_EQ(scratch.edgeDistance, jointEdge);
+    EXPECT_DOUBLE_EQ(scratch.edgeDistance, 1.0);
     ui->sb_VM_rand->setValue(int(jointEdge) + 50);
     dialog->writeToJoint(&scratch);
     EXPECT_DOUBLE_EQ(scratch.edgeDistance, int(jointEdge) + 50);
@@ -1049,8 +1049,9 @@ TEST_F(OwnLayup, MinimumAlongTheJointAndLineAngles)
     EXPECT_DOUBLE_EQ(dialog.minA1ForConnection(), 300.0);
     ui->rbDeckOben->setChecked(true);
     EXPECT_DOUBLE_EQ(dialog.minA1ForConnection(), dialog.computeMinA1());
+    ui->cb_Vm_a1->setChecked(true);
     dialog.set_min_a1();
-    EXPECT_EQ(ui->sb_Vm_a1->minimum(), int(dialog.computeMinA1()));
+    EXPECT_EQ(ui->sb_Vm_a1->value(), int(std::ceil(dialog.computeMinA1() - 1e-9)));
 }
 
 TEST_F(JointLists, PicturesOfALoadedJoint)

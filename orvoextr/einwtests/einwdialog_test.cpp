@@ -5,6 +5,7 @@
 
 #include "orvoextr/einwdialog.h"
 #include "orvoextr/einwpages.h"
+#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/px/pxwindow.h"
 
 #include <QImage>
@@ -295,4 +296,47 @@ TEST_F(DialogTest, ExistingChecksShowTheHintAndColoursComeBack)
   TREEVIEW_COLOURS after;
   getTreeViewColours(&after);
   EXPECT_EQ(after.background, before.background);
+}
+
+// A new action's name field has the focus: what is typed goes into it, and Return takes the name
+// and leaves the dialog open (it never ends the dialog with the name lost). The same for a new
+// load case; F1 opens the dialog's help topic; "Bearbeitung beenden" then keeps both names.
+TEST_F(DialogTest, ReturnInANewNameKeepsTheDialogAndTheName)
+{
+  structure();
+  auto type = [](const char *text) {
+    for (const char *k = text; *k; ++k)
+      KVTPostKey(static_cast<unsigned char>(*k));
+    KVTPostKey(13);
+  };
+  bool stayed = false;
+  QString help;
+  Set_Einw_Help_Key("XEINW_GLOBAL");
+  const int result = run({[] { press(EINW_BTN_EINWIRKUNG); },
+                          [&] { type("Nutzlasten"); },
+                          [&] {
+                            stayed = Einw_Shown_Page() == EINW_PAGE_EINWIRKUNG;
+                            grab("einwdialog_neuer_name.png");
+                            press(EINW_BTN_LASTFALL);
+                          },
+                          [&] { type("B\201ro"); },
+                          // F1: the dialog's help topic
+                          [] { KVTPostKey(315); },
+                          [&] {
+                            help = kvt::helpWindow() && kvt::helpWindow()->isVisible()
+                                       ? kvt::helpWindow()->windowTitle()
+                                       : QString();
+                            press(EINW_BTN_FINISH);
+                          }},
+                         nullptr);
+  EXPECT_TRUE(help.endsWith(QStringLiteral("XEINW_GLOBAL"))) << help.toStdString();
+  if (kvt::helpWindow())
+    kvt::helpWindow()->hide();
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(actions().size(), 3u);
+  EXPECT_EQ(trimmed(actions()[2]->name), "Nutzlasten");
+  ASSERT_EQ(loadCases().size(), 3u);
+  EXPECT_EQ(trimmed(loadCases()[2]->name), "B\201ro");
+  EXPECT_EQ(loadCases()[2]->einwirkung, actions()[2]);
 }

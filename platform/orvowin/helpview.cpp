@@ -4,13 +4,18 @@
 #include "platform/text/dostext.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -76,12 +81,70 @@ QString notice(const QString &topic)
     return text;
 }
 
+const char *const kTopicProperty = "kvtHelpTopic";
+
+// The Help button of the window's button box (the first box that has one), or null.
+QAbstractButton *helpButtonOf(QWidget *window)
+{
+    for (QDialogButtonBox *box : window->findChildren<QDialogButtonBox *>())
+        if (QAbstractButton *b = box->button(QDialogButtonBox::Help))
+            return b;
+    return nullptr;
+}
+
+// F1 in a window that has help of its own: the window's topic, else its Help button.
+class HelpKey : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+            return false;
+        QWidget *top = static_cast<QWidget *>(watched)->window();
+        if (!top || top == window())
+            return false;
+        const QByteArray topic = top->property(kTopicProperty).toByteArray();
+        if (!topic.isEmpty()) {
+            Helpview(topic.constData());
+            return true;
+        }
+        if (QAbstractButton *help = helpButtonOf(top); help && help->isEnabled()) {
+            help->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+// A modal dialog blocks every window that is not its own: the help window, opened from it,
+// becomes a transient window of the dialog so that it shows in front of it and takes input while
+// the dialog runs. Without a modal dialog it stands on its own again.
+void attachToModal(QTextBrowser *w)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    w->winId(); // the native window, to take the transient parent
+    QWindow *own = w->windowHandle();
+    QWindow *parent = modal && modal != w ? modal->window()->windowHandle() : nullptr;
+    if (own && own->transientParent() != parent) {
+        const bool visible = w->isVisible();
+        // the blocked state of a window is decided when it is shown
+        if (visible)
+            w->hide();
+        own->setTransientParent(parent);
+    }
+}
+
 } // namespace
 
 int Init_Helpview(const char *path, const char *file)
 {
     folder() = folderOfFile(QFile::decodeName(path ? path : ""),
                             QFile::decodeName(file ? file : ""));
+    kvt::installHelpKey();
     return QFileInfo(folder()).isDir() ? 1 : 0;
 }
 
@@ -120,6 +183,7 @@ int Helpview(const char *topic)
         w->setHtml(notice(key));
     }
     w->setWindowTitle(QString::fromUtf8("Hilfe – %1").arg(key));
+    attachToModal(w);
     if (w->isMinimized())
         w->showNormal();
     else
@@ -139,6 +203,21 @@ QWidget *helpWindow()
 QString helpFolder()
 {
     return folder();
+}
+
+void installHelpKey()
+{
+    static QPointer<HelpKey> filter;
+    if (filter || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    filter = new HelpKey(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void setHelpTopic(QWidget *window, const char *topic)
+{
+    if (window)
+        window->setProperty(kTopicProperty, QByteArray(topic ? topic : ""));
 }
 
 } // namespace kvt

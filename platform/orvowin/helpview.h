@@ -11,7 +11,8 @@ class QString;
 class QWidget;
 
 // Sets the help folder (see above). Returns 1 when the folder exists, else 0 (Helpview then
-// shows its notice).
+// shows its notice). With a QApplication it also makes F1 the help key of every dialog (see
+// kvt::installHelpKey).
 int Init_Helpview(const char *path, const char *file);
 
 // Opens the help window on the topic's page, or brings the open window up on it. A topic
@@ -31,5 +32,13 @@ namespace kvt {
 QWidget *helpWindow();
 // The folder Init_Helpview set (empty before).
 QString helpFolder();
+
+// Makes F1 the help key of every window but the main window (once per application): F1 in a
+// window that names a topic (setHelpTopic) opens that topic; in a dialog whose button box has a
+// Help button it presses that button, so the dialog opens its own topic. Other windows keep the
+// key (a property sheet reads it from its input queue).
+void installHelpKey();
+// The topic F1 opens in window (a top-level widget); an empty topic takes it back.
+void setHelpTopic(QWidget *window, const char *topic);
 
 } // namespace kvt

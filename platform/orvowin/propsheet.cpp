@@ -673,6 +673,11 @@ int Edit_Prop_Sheet(void)
             break;
         case KVT_KEY: {
             const int key = getkey();
+            if (const int code = ps::typeIntoField(*s, key); code != -2) {
+                if (code != -1)
+                    return code;
+                break;
+            }
             if (key == 27) {
                 if (s->escCode)
                     return *s->escCode;
@@ -684,6 +689,8 @@ int Edit_Prop_Sheet(void)
                 const int code = ps::pressFocused(*s);
                 if (code != -1)
                     return code;
+            } else if (key == 315 && ps::pressHelp(*s)) {
+                // F1 opened the sheet's help topic; the sheet waits on
             } else if (key == 9 || key == 271) {
                 ps::focusNext(*s, key == 271);
             } else if (key == ' ') {

@@ -223,7 +223,9 @@ void commitField(Control &c, const QString &text)
     ps::syncControl(c);
 }
 
-int editField(Control &c)
+// The editor on the field. firstKey: a key the user already typed while the field had the
+// focus (0: none); it edits the selected text as it would inside the editor.
+int editField(Control &c, int firstKey = 0)
 {
     auto *e = qobject_cast<QLineEdit *>(c.widget.data());
     if (!e)
@@ -233,6 +235,13 @@ int editField(Control &c)
     e->setReadOnly(false);
     e->setFocus();
     e->selectAll(); // typing replaces the value; a click into the field places the cursor
+    if (firstKey == 8) {
+        e->backspace();
+    } else if (firstKey > 0) {
+        const QChar ch = pxGlyph(static_cast<unsigned char>(firstKey));
+        if (!ch.isNull())
+            e->insert(QString(ch));
+    }
     int endKey = 0;
     bool escaped = false;
     const int capacity = c.kind == Kind::Text ? c.capacity : 64;
@@ -508,6 +517,41 @@ int pressFocused(Sheet &s)
     }
     default: return -1;
     }
+}
+
+int typeIntoField(Sheet &s, int key)
+{
+    const bool typing = key == 13 || key == 8 || (key >= 32 && key <= 255 && key != 127);
+    if (!typing)
+        return -2;
+    for (int h : s.controls) {
+        Control *c = control(h);
+        if (!c || c->activity != 1 || (c->kind != Kind::Text && c->kind != Kind::Float))
+            continue;
+        auto *e = qobject_cast<QLineEdit *>(c->widget.data());
+        // the focus the dialog gave the field, whether or not its window is active
+        if (!e || e->window()->focusWidget() != e)
+            continue;
+        if (key != 13)
+            return editField(*c, key);
+        // Return takes the field as it stands and leaves the sheet open.
+        e->deselect();
+        if (s.window)
+            s.window->setFocus();
+        commitField(*c, e->text());
+        return c->code;
+    }
+    return -2;
+}
+
+bool pressHelp(Sheet &s)
+{
+    for (int h : s.controls)
+        if (Control *c = control(h); c && c->kind == Kind::Help && c->activity == 1) {
+            Helpview(c->topic.constData());
+            return true;
+        }
+    return false;
 }
 
 } // namespace ps

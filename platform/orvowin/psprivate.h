@@ -156,6 +156,12 @@ void syncBar(Control &bar);
 int barDrag(Control &bar, int x, int y);
 void focusNext(Sheet &s, bool back);
 int pressFocused(Sheet &s);
+// A key typed while a field of the sheet has the keyboard focus (a dialog gave it, or Tab): a
+// character or backspace starts the field's editor with it, Return takes the field as it stands.
+// The field's code (-1: none), or -2 when no field has the focus or the key is no typing.
+int typeIntoField(Sheet &s, int key);
+// F1: opens the topic of the sheet's first active help button; false without one.
+bool pressHelp(Sheet &s);
 
 // Tables (pstable.cpp): the widget follows the cells; a click edits the cell under the point
 // (-1: no code, else the table's code).

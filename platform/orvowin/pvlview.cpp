@@ -1,6 +1,7 @@
 // Print-list viewer and printing of print lists (see pvlview.h).
 #include "platform/orvowin/pvlview.h"
 
+#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlviewwindow.h"
 #include "platform/orvowin/script.h"
@@ -79,6 +80,7 @@ void kvt::pvlFileBox(const char *title, const std::string &line)
 
 namespace {
 QPointer<QWidget> lastWindow;
+std::string helpTopic;
 }
 
 int Quick_PVL_View(const char *projectPath, const char *listFile)
@@ -94,6 +96,8 @@ int Quick_PVL_View(const char *projectPath, const char *listFile)
         return 0;
     }
     auto *window = new PvlViewWindow(std::move(document), local(listFile));
+    if (!helpTopic.empty())
+        kvt::setHelpTopic(window, helpTopic.c_str());
     window->show();
     window->raise();
     lastWindow = window;
@@ -101,6 +105,8 @@ int Quick_PVL_View(const char *projectPath, const char *listFile)
 }
 
 QWidget *Last_PVL_View_Window(void) { return lastWindow.data(); }
+
+void Set_PVL_View_Help(const char *topic) { helpTopic = topic ? topic : ""; }
 
 const char *Last_PVL_View_Project(void) { return lastProject.c_str(); }
 const char *Last_PVL_View_File(void) { return lastFile.c_str(); }

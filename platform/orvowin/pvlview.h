@@ -19,6 +19,8 @@ class QWidget;
 int Quick_PVL_View(const char *projectPath, const char *listFile);
 // The window the last successful Quick_PVL_View call opened, while it is open (else null).
 QWidget *Last_PVL_View_Window(void);
+// The help topic F1 opens in the viewer windows opened from now on (none before the first call).
+void Set_PVL_View_Help(const char *topic);
 
 // The arguments of the last Quick_PVL_View call (empty before the first) and the number of calls:
 // callers' tests check what they asked to be shown.

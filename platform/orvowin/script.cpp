@@ -1,6 +1,8 @@
 // Scripted answers (see script.h).
 #include "platform/orvowin/script.h"
 
+#include "platform/orvowin/numberfields.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
@@ -71,6 +73,8 @@ int execModal(QDialog *dialog, int defaultAnswer, const char *what)
 {
     if (!dialog)
         return defaultAnswer;
+    // Its number fields take what is typed or refuse it with a message.
+    guardNumberFields(dialog);
     const bool scripted = KVTScriptPending() > 0;
     if (scripted || noUserCanAnswer()) {
         QPointer<QDialog> guard(dialog);

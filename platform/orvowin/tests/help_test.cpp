@@ -1,5 +1,5 @@
 // Help viewer: Helpview("haupt") opens a non-modal window on the topic's page; an unknown topic
-// shows the German notice.
+// shows the German notice; F1 in a dialog opens the dialog's topic in front of it.
 #include "platform/orvowin/helpview.h"
 
 #include "testdata/support/tempdir.h"
@@ -7,8 +7,16 @@
 #include <QDir>
 #include <QFile>
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +93,58 @@ TEST(Helpview, AppendedHelpFilesAreSearchedAfterTheMainHelp)
     EXPECT_EQ(Helpview("haupt"), 1);  // the main help still comes first
     EXPECT_EQ(Append_Helpfile(nullptr), 0);
     EXPECT_EQ(Append_Helpfile(""), 0);
+}
+
+// F1 in a modal dialog: a dialog naming its topic opens that topic, one with a Help button in
+// its button box presses that button (the dialog's own topic); the help window then belongs to
+// the dialog (a transient window of it), so that it is in front of the dialog and is not blocked
+// while the dialog runs. After the dialog it stands on its own again.
+TEST(Helpview, F1InAModalDialogShowsItsTopicInFrontOfIt)
+{
+    ASSERT_EQ(Init_Helpview(KVT_TEST_HELP_DIR, "7Q_KOLPS.HLP"), 1);
+    struct Case {
+        const char *name;
+        bool helpButton;  // else the dialog names its topic
+    };
+    for (const Case &c : {Case{"topic", false}, Case{"Help button", true}}) {
+        SCOPED_TRACE(c.name);
+        if (QWidget *w = kvt::helpWindow())
+            w->hide();
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *field = new QLineEdit(&dialog);
+        layout->addWidget(field);
+        if (c.helpButton) {
+            auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, &dialog);
+            layout->addWidget(box);
+            QObject::connect(box, &QDialogButtonBox::helpRequested, [] { Helpview("haupt"); });
+        } else {
+            kvt::setHelpTopic(&dialog, "haupt");
+        }
+        bool shown = false, transient = false;
+        QString title;
+        QTimer::singleShot(0, &dialog, [&] {
+            field->setFocus();
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(field, &f1);
+            QWidget *help = kvt::helpWindow();
+            shown = help && help->isVisible();
+            title = help ? help->windowTitle() : QString();
+            // Qt blocks every window under a modal dialog except the dialog's own (transient).
+            transient = help && help->windowHandle() &&
+                        dialog.windowHandle()->isAncestorOf(help->windowHandle(),
+                                                            QWindow::IncludeTransients);
+            if (help && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+                help->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/help_over_dialog.png");
+            dialog.accept();
+        });
+        dialog.exec();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(title.contains(QStringLiteral("haupt"))) << title.toStdString();
+        EXPECT_TRUE(transient);
+    }
+    // Without a modal dialog the window is its own again.
+    EXPECT_EQ(Helpview("haupt"), 1);
+    EXPECT_EQ(kvt::helpWindow()->windowHandle()->transientParent(), nullptr);
+    kvt::helpWindow()->hide();
 }

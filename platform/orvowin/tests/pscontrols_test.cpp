@@ -371,6 +371,35 @@ TEST_F(ControlsTest, HelpButtonOpensTheTopicAndCommentIsToolTip)
     EXPECT_TRUE(hw->windowTitle().endsWith("haupt"));
     hw->close();
     EXPECT_GT(help, 0);
+    // F1 opens the topic of the sheet's help button; the wait goes on.
+    KVTPostKey(315);
+    click(405, 405);
+    EXPECT_EQ(Edit_Prop_Sheet(), 200);
+    EXPECT_TRUE(hw->isVisible());
+    EXPECT_TRUE(hw->windowTitle().endsWith("haupt"));
+    hw->close();
+}
+
+// A field the dialog gave the focus (a new object's name): the keys typed go into it, Return
+// takes it and returns its code; the sheet's OK code (Return elsewhere) does not end the sheet
+// with the typed text lost.
+TEST_F(ControlsTest, TypingIntoTheFocusedFieldReturnTakesIt)
+{
+    char name[25] = "neue Einwirkung";
+    const int field = Add_Text_to_PS(150, 150, 24, 1, 20, name);
+    Set_Windows_OK_Button(300);
+    Activate_Prop_Sheet();
+    auto *edit = qobject_cast<QLineEdit *>(Prop_Sheet_Control_Widget(field));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    type("Schnee");
+    KVTPostKey(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_STREQ(name, "Schnee");
+    // Without a focused field Return is the sheet's OK.
+    KVTPostKey(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), 300);
 }
 
 // ---- scrollable areas ----------------------------------------------------------------------------

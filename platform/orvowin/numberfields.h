@@ -1,0 +1,54 @@
+// The number fields of the dialogs (spin boxes) take what the user typed or refuse it: they never
+// keep a different number that merely looks plausible. Qt's spin boxes drop the keys they do not
+// expect ("1e308" becomes 1308, "−40" becomes 40), bound a number to their range and round it
+// to their decimals without a word; a guarded dialog instead lets any text be typed, reads it
+// when the field is left or the dialog's OK is pressed, and refuses a text that is no number, lies
+// outside the field's range or has more decimals than the field keeps, with a German message
+// that names the field, its range and its unit. The field then keeps the typed text and the
+// dialog stays open.
+//
+// A number is read with a point or a comma as the decimal separator, a "-" or "−" as the sign,
+// an exponent ("1e3") and the field's suffix allowed.
+#pragma once
+
+#include <QString>
+
+class QAbstractSpinBox;
+class QDialog;
+
+namespace kvt {
+
+// The reading of a typed text for a field: ok with the value, or the refusal's message.
+struct NumberFieldReading {
+    bool ok = false;
+    double value = 0.0;
+    QString message;
+};
+
+// Reads text as the value of the field (a QSpinBox or a QDoubleSpinBox); without text, the
+// text the field shows now.
+NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString &text);
+NumberFieldReading readNumberField(const QAbstractSpinBox *field);
+// The refusal: the message in a box over the field's window, then the focus back to the field.
+void refuseNumberField(QAbstractSpinBox *field, const QString &message);
+
+// The name the messages give the field: its "fieldName" property, else the label beside it in
+// its layout (or the label whose buddy it is), on one line without a closing ":" or "=".
+QString numberFieldName(const QAbstractSpinBox *field);
+
+// Guards one field (a cell editor, say): any text can be typed, and the value changes only when
+// a text is taken (no keyboard tracking); leaving the field sets a number it takes as its value and keeps a refused text as typed, marked red with the message as tool
+// tip; Return in it shows the refusal at once.
+void guardNumberField(QAbstractSpinBox *field);
+
+// Guards every number field of the dialog (once; later calls do nothing): any text can be typed,
+// and the OK of the dialog's button boxes runs the dialog's accept only when every enabled field
+// takes its text.
+void guardNumberFields(QDialog *dialog);
+
+// The check the guarded OK makes: true when every enabled field of the dialog takes its text
+// (the values are then set); else the message of the first refused field is shown, that field
+// gets the focus and false is returned.
+bool numberFieldsAccepted(QDialog *dialog);
+
+} // namespace kvt
