@@ -1,8 +1,8 @@
 #include "app/checklibraries.h"
 
 #include "nachweise/nchwedit.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include <algorithm>
 

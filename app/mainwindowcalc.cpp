@@ -7,7 +7,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolptrees.h"
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/designrun.h"

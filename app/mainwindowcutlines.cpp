@@ -8,7 +8,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
 #include "model/resultcaptions.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 

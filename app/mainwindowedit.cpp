@@ -8,9 +8,9 @@
 #include "editor/graphicsscene.h"
 #include "model/kolptrees.h"
 #include "model/kolptreeitem.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QAction>

@@ -15,8 +15,8 @@
 #include "model/kolpviews.h"
 #include "model/resultcaptions.h"
 #include "model/resultcatalog.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/resultindex.h"
 

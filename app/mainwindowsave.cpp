@@ -9,8 +9,8 @@
 #include "editor/graphicsscene.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/os/files.h"
 #include "platform/orvowin/script.h"
 

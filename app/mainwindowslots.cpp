@@ -10,8 +10,8 @@
 #include "editor/kolpitemdialog.h"
 #include "model/kolpdata.h"
 #include "nachweise/nchwdienste.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/script.h"
 
 #include <QAction>

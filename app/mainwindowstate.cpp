@@ -13,8 +13,8 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/resultcatalog.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 

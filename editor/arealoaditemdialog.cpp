@@ -9,7 +9,7 @@
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
-#include "orvoextr/lastfall.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 

@@ -9,7 +9,7 @@
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <QDataStream>
 #include <QPainter>

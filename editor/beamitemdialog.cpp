@@ -12,9 +12,9 @@
 #include "model/kolpbase.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/stguete.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 

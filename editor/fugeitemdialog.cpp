@@ -13,7 +13,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolptreeitem.h"
 #include "nad/nadset.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

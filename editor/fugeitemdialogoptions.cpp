@@ -10,7 +10,7 @@
 #include "Meba76qt/clt/kolpaufbau.h"
 #include "Meba76qt/fastener/slipmodulus.h"
 #include "Meba76qt/fastenertype.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

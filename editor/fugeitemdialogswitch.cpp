@@ -11,8 +11,8 @@
 #include "Meba76qt/fastenertype.h"
 #include "model/fugetexts.h"
 #include "model/kolpfuge.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "platform/text/dostext.h"
 
 #include <QCheckBox>

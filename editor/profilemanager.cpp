@@ -2,7 +2,7 @@
 #include "editor/profilemanager.h"
 
 #include "editor/elementitemdialog.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/environment.h"
 #include "platform/orvowin/process.h"
 

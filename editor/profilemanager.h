@@ -19,7 +19,7 @@
 
 // Window titles, the argument builder and the answer reader shared with the member sections'
 // launcher.
-#include "orvoextr/profmgr.h"
+#include "orvoextr/stab/profmgr.h"
 
 // The families the manager may offer (null: no filter argument) and the profile it preselects
 // (null: no default argument); each replaces the one before and is kept for later starts. They

@@ -3,7 +3,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/resultcaptions.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <initializer_list>
 

@@ -12,8 +12,8 @@
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "nad/nadset.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/nachweisinput.h"
 

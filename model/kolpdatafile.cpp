@@ -21,7 +21,7 @@
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "nad/nadset.h"
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/files.h"
 #include "platform/os/numlocale.h"

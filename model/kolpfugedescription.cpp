@@ -15,7 +15,7 @@
 #include "mutools/mupvldraw.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "platform/orvogrft/pvllayout.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/vmhelpers.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <QByteArray>
 

@@ -8,7 +8,7 @@
 
 #include "model/kolpbase.h"
 #include "model/kolpverbindung.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <QList>
 #include <QPolygonF>

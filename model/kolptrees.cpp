@@ -3,9 +3,9 @@
 
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/checkparams.h"
 #include "tqvsbnw/resultindex.h"

@@ -2,8 +2,8 @@
 #include "model/resultcaptions.h"
 
 #include "model/kolptreeitem.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "kvtlib/ptrarr.h"
 
 namespace {

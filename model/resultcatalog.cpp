@@ -4,7 +4,7 @@
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/resultcaptions.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 #include "nachweise/nchwblock.h"
 
 #include "nachweise/nchwtree.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/lkomregel.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/einwirkung/lkomregel.h"
 
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"

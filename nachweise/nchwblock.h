@@ -18,7 +18,7 @@
 // NachweisData, so that they survive a pass through the model.
 #pragma once
 
-#include "orvoextr/chkexchange.h"
+#include "orvoextr/einwirkung/chkexchange.h"
 
 #include <cstdio>
 
@@ -27,7 +27,7 @@
 extern int Global_Nachweis_Optionen;
 
 // ---- model side ---------------------------------------------------------------------------------
-// Write_Nachweise_Block (orvoextr/chkexchange.h) writes the block from Global_NachweisGruppe.
+// Write_Nachweise_Block (orvoextr/einwirkung/chkexchange.h) writes the block from Global_NachweisGruppe.
 // Reads versions 3 to 5 into a new group that replaces Global_NachweisGruppe (the actions and
 // load cases must be in Global_EinwirkungsGruppe already). 1 on success, also for zero checks;
 // 0 on any failure, the previous group staying in place.
@@ -43,5 +43,5 @@ void Decode_Nachweis_Optionen(int typ, const int *list, int listLength, int *par
 // ---- editor side ----------------------------------------------------------------------------------
 // Writes the block from the check editor tree and the editor's settings, after applying the
 // active national annex's factors (which regenerates the tree). readChecksBlock
-// (orvoextr/chkexchange.h) refills the tree from a block.
+// (orvoextr/einwirkung/chkexchange.h) refills the tree from a block.
 void writeChecksBlock(FILE *file);

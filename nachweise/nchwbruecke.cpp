@@ -8,8 +8,8 @@
 
 #include "mutools/viewarea.h"
 #include "nad/nadset.h"
-#include "orvoextr/chkexchange.h"
-#include "orvoextr/einwstate.h"
+#include "orvoextr/einwirkung/chkexchange.h"
+#include "orvoextr/einwirkung/einwstate.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "nachweise/nchwblock.h"
 #include "nachweise/nchwgen.h"
 #include "nachweise/nchwzustand.h"
-#include "orvoextr/lkomregel.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/lkomregel.h"
+#include "orvoextr/einwirkung/einwtree.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "nachweise/nchwzustand.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/files.h"
 

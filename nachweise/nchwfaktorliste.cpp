@@ -7,7 +7,7 @@
 #include "kvtlib/kvtmem.h"
 #include "mutools/sheetcentre.h"
 #include "mutools/viewarea.h"
-#include "orvoextr/chkexchange.h"
+#include "orvoextr/einwirkung/chkexchange.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxfont.h"

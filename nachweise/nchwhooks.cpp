@@ -1,7 +1,7 @@
 // Hooks of the check module; see nchwhooks.h.
 #include "nachweise/nchwhooks.h"
 
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 
 #include "kvtlib/kvtwin.h"
 #include "mutools/viewarea.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvogrft/treeimage.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"

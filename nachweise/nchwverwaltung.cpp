@@ -15,7 +15,7 @@
 #include "nachweise/nchwudef.h"
 #include "nachweise/nchwzustand.h"
 #include "nad/nadec0.h"
-#include "orvoextr/einwstate.h"
+#include "orvoextr/einwirkung/einwstate.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

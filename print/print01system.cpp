@@ -12,7 +12,7 @@
 #include "model/kolpchecks.h"
 #include "model/kolprecords.h"
 #include "mutools/mupvlwrt.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "print/print01private.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/nachweisinput.h"

@@ -8,8 +8,8 @@
 
 #include "model/kolpdata.h"
 #include "mutools/mupvlwrt.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <functional>

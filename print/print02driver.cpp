@@ -3,7 +3,7 @@
 // detail checks and the summary); Print_PvlView and Print_PvlPrint hand it to the viewer or the
 // printer.
 // nwsection.h first: its records use a name that Qt defines as a macro.
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/nwsection.h"
 
 #include "print/print01private.h"
 #include "print/print02.h"
@@ -19,10 +19,10 @@
 #include "nachweise/nchwedit.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/einwblock.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/einwblock.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"

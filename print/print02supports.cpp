@@ -8,9 +8,9 @@
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 #include "mutools/mupvlwrt.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "tqvsbnw/resultindex.h"
 

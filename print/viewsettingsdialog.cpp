@@ -7,7 +7,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/resultcaptions.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/script.h"
 #include "print/print02private.h"
 #include "platform/orvowin/helpview.h"

@@ -1,7 +1,7 @@
 // The default detail-point record of the area points (kind 1); see kindentries.h.
 #include "tqvsbnw/kindentries.h"
 
-#include "orvoextr/nwdetail.h"
+#include "orvoextr/extrem/nwdetail.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/kindframe.h"
 
-#include "orvoextr/extrinfo.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwsection.h"
 
 #include <cstring>
 #include <map>

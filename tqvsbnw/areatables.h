@@ -13,8 +13,8 @@
 // underscore (underline) or "{U" with two positions and "}" (an underline between them).
 #pragma once
 
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
 

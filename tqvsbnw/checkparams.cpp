@@ -2,8 +2,8 @@
 #include "tqvsbnw/checkparams.h"
 
 #include "nad/nadset.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lkomliste.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lkomliste.h"
 
 namespace {
 

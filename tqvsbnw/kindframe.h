@@ -11,9 +11,9 @@
 // All state is process-wide and lives on the GUI thread.
 #pragma once
 
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwengine.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwengine.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include <cstdio>
 #include <string>

@@ -13,7 +13,7 @@
 // kind run. All state is process-wide and lives on the GUI thread.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
 

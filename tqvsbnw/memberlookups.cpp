@@ -3,7 +3,7 @@
 
 #include "tqvsbnw/memberkind.h"
 
-#include "orvoextr/nwdetail.h"
+#include "orvoextr/extrem/nwdetail.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // Lengths mm, angles degrees, strengths N/mm2.
 #pragma once
 
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <cstdint>
 

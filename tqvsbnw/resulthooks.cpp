@@ -5,13 +5,13 @@
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
-#include "orvoextr/appresult.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lastobjekt.h"
-#include "orvoextr/nwhooks.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
+#include "orvoextr/extrem/nwhooks.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include <cstddef>
 

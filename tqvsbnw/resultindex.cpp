@@ -1,9 +1,9 @@
 // The index of the design-check results and the deflection switches.
 #include "tqvsbnw/resultindex.h"
 
-#include "orvoextr/appresult.h"
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "tqvsbnw/resulthooks.h"
 
 std::vector<ResultItem> resultItemTable;

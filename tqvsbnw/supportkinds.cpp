@@ -5,17 +5,17 @@
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/runguard.h"
 
-#include "orvoextr/chkinput.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwcaption.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwcaption.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -14,7 +14,7 @@
 // All state is process-wide and lives on the GUI thread; the writers are not reentrant.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
 

@@ -1,15 +1,15 @@
 // The report writers of the support and joint result kinds; see supportkinds.h.
 #include "tqvsbnw/supportkinds.h"
 
-#include "orvoextr/extrinfo.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwintern.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwintern.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwsection.h"
 #include "tqvsbnw/kindframe.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 //
 // The view works in the model's millimetres with y downward; a net node (x, y) is drawn at
 // (x, -y, 0). The z axis carries the lifted surface and plate deflections. The values come from
-// the application result buffers (orvoextr/appresult.h), found for a result object by
+// the application result buffers (orvoextr/extrem/appresult.h), found for a result object by
 // findResultNode.
 #pragma once
 

@@ -6,8 +6,8 @@
 #include "kvtlib/kvtmem.h"
 #include "mutools/ttool.h"
 #include "nad/nadset.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <cstdio>

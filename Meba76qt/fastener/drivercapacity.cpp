@@ -16,8 +16,8 @@
 #include "Meba76qt/fastener/withdrawal.h"
 #include "Meba76qt/fastenertype.h"
 #include "nad/nadec9.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <algorithm>
 #include <cmath>

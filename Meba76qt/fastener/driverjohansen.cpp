@@ -9,7 +9,7 @@
 #include "Meba76qt/fastener/shearcapacity.h"
 #include "Meba76qt/fastener/yieldmoment.h"
 #include "Meba76qt/fastenertype.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include "Meba76qt/fastener/minimumspacings.h"
 #include "Meba76qt/fastener/yieldmoment.h"
 #include "Meba76qt/fastenertype.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <algorithm>
 #include <cmath>

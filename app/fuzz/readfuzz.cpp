@@ -23,7 +23,7 @@
 #include "model/kolprecords.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwwerte.h"
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/curob.h"
 #include "platform/os/readrule.h"
 #include "platform/pvlview/pvlpagelayout.h"

@@ -6,7 +6,7 @@
 #include "app/tests/windowfixture.h"
 
 #include "model/kolpfuge.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/designrun.h"
 

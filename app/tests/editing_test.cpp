@@ -10,14 +10,14 @@
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
 #include "nachweise/nchwedit.h"
-#include "orvoextr/einwdialog.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwdialog.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <cstdlib>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "editor/graphicsscene.h"
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
-#include "orvoextr/appresultfile.h"
+#include "orvoextr/extrem/appresultfile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,11 +7,11 @@
 #include "app/startup.h"
 #include "tqvsbnw/designrun.h"
 #include "kvtlib/kvtexport.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/nwchannel.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/extrem/nwchannel.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "editor/fugeitemdialog.h"
 #include "editor/fugeitemdialogform.h"
 #include "model/kolpchecks.h"
-#include "orvoextr/appresult.h"
+#include "orvoextr/extrem/appresult.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"

@@ -14,8 +14,8 @@
 #include "model/kolppoints.h"
 #include "model/kolpviews.h"
 #include "model/kolptreeitem.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

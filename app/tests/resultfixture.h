@@ -8,9 +8,9 @@
 #include "editor/kolpitem.h"
 #include "model/kolprecords.h"
 #include "model/kolptrees.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QComboBox>
 #include <QListWidget>

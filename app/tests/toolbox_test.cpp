@@ -11,8 +11,8 @@
 #include "editor/tooldialog.h"
 #include "editor/tooldialogform.h"
 #include "model/kolploads.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

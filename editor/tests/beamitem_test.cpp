@@ -5,7 +5,7 @@
 #include "detailpointfixture.h"
 
 #include "editor/displaysettings.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <QBuffer>
 #include <QDataStream>

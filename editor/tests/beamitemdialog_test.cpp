@@ -12,7 +12,7 @@
 #include "editor/detailpunktdialogs.h"
 #include "editor/orvospinbox.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "tqvsbnw/nachweisinput.h"
 
 #include <QCheckBox>

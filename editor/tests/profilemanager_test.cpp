@@ -8,8 +8,8 @@
 #include "editor/beamitemdialog.h"
 #include "editor/beamitemdialogform.h"
 #include "editor/profilemanager.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,9 +13,9 @@
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "nad/nadset.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/stab/stprofil.h"
 #include "tqvsbnw/nachweisinput.h"
 
 #include <gtest/gtest.h>

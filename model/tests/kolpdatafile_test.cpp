@@ -13,8 +13,8 @@
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lkomregel.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lkomregel.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/checkparams.h"

@@ -3,8 +3,8 @@
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 
-#include "orvoextr/alguete.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 
 // Frees every record the test made and puts the project object back to a new component.
 inline void resetProject()

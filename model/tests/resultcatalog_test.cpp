@@ -3,7 +3,7 @@
 
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "widgetapp.h"
 
 #include <QComboBox>

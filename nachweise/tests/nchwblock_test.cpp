@@ -5,9 +5,9 @@
 #include "nchwfixture.h"
 
 #include "nachweise/nchwlkom.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lkomregel.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lkomregel.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include "kvtlib/kvtfile.h"
 #include "platform/orvowin/message.h"

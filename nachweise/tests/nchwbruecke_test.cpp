@@ -13,9 +13,9 @@
 #include "kvtlib/kvtmem.h"
 #include "mutools/viewarea.h"
 #include "nad/nadset.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/chkexchange.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/chkexchange.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include <array>
 #include <map>

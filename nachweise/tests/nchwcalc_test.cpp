@@ -4,8 +4,8 @@
 #include "nachweise/nchwcalc.h"
 #include "nachweise/nchweinst.h"
 
-#include "orvoextr/chkinput.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "nachweise/nchwtabellen.h"
 
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"

@@ -10,7 +10,7 @@
 #include "nachweise/nchwtabellen.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
 

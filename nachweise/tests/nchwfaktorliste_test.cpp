@@ -10,7 +10,7 @@
 
 #include "kvtlib/kvtmem.h"
 #include "mutools/viewarea.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/os/readrule.h"
 

@@ -14,7 +14,7 @@
 #include "nachweise/nchwzustand.h"
 
 #include "mutools/viewarea.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"

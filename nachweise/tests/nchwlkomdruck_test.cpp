@@ -8,8 +8,8 @@
 #include "nachweise/nchwlkomdruck.h"
 #include "nachweise/nchwseiten.h"
 
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The exchange-block steps of the editors; see chkexchange.h.
-#include "orvoextr/chkexchange.h"
+#include "orvoextr/einwirkung/chkexchange.h"
 
-#include "orvoextr/einwstate.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwtree.h"
 
 namespace {
 

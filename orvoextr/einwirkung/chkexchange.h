@@ -7,7 +7,7 @@
 // Build_Nchw_Tabellen fills the check editor's tables from the actions editor's lists.
 #pragma once
 
-#include "orvoextr/einwblock.h"
+#include "orvoextr/einwirkung/einwblock.h"
 
 #include <cstdio>
 

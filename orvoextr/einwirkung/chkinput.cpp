@@ -1,11 +1,11 @@
 // Check input file: model exchange, load-model blocks and the plain check block (see chkinput.h).
-#include "orvoextr/chkinput.h"
+#include "orvoextr/einwirkung/chkinput.h"
 
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/nwmessage.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 
 #include "kvtlib/kvtfile.h"
 #include "nad/nadec0.h"

@@ -7,7 +7,7 @@
 // every path, also when a CheckRunAbort passes) puts them back and removes the file.
 #pragma once
 
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <cstdio>
 

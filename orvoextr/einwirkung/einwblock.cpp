@@ -1,11 +1,11 @@
 // The exchange block "EINWIRK-2003" on the model side and on the editor side; see einwblock.h.
-#include "orvoextr/einwblock.h"
+#include "orvoextr/einwirkung/einwblock.h"
 
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/einwprint.h"
-#include "orvoextr/einwstate.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/einwprint.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"

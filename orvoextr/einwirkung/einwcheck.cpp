@@ -1,11 +1,11 @@
 // Tools of the actions dialog: consistency check, overview, renumbering, standard of the
 // display, limit warning and the "EINWIRK-ARGS" block; see einwcheck.h.
-#include "orvoextr/einwcheck.h"
+#include "orvoextr/einwirkung/einwcheck.h"
 
-#include "orvoextr/einwpages.h"
-#include "orvoextr/einwstate.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

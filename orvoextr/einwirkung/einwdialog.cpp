@@ -1,11 +1,11 @@
 // The dialog "Verwaltung der Einwirkungen"; see einwdialog.h.
-#include "orvoextr/einwdialog.h"
+#include "orvoextr/einwirkung/einwdialog.h"
 
-#include "orvoextr/einwpages.h"
-#include "orvoextr/einwstate.h"
-#include "orvoextr/einwstore.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwstore.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

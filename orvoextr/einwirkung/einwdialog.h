@@ -12,7 +12,7 @@
 // deleted folders, bit 12 the sheet fills the screen), the identifiers to select and the lists.
 #pragma once
 
-#include "orvoextr/einwcheck.h"
+#include "orvoextr/einwirkung/einwcheck.h"
 
 struct EinwTreeEinwirkung;
 struct EinwTreeLastfallGruppe;

@@ -1,6 +1,6 @@
 // The global action and check groups, the persistent text form of the load structure and the
 // load side of the export file's service table.
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

@@ -15,7 +15,7 @@
 // form of nachweisio.cpp.
 #pragma once
 
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <cstdio>
 

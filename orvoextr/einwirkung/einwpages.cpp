@@ -1,10 +1,10 @@
 // The property pages of the actions editor; see einwpages.h.
-#include "orvoextr/einwpages.h"
+#include "orvoextr/einwirkung/einwpages.h"
 
-#include "orvoextr/einwcheck.h"
-#include "orvoextr/einwstate.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwcheck.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

@@ -1,9 +1,9 @@
 // The print of the load structure; see einwprint.h.
-#include "orvoextr/einwprint.h"
+#include "orvoextr/einwirkung/einwprint.h"
 
-#include "orvoextr/einwpages.h"
-#include "orvoextr/einwstate.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwtree.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtread.h"

@@ -1,8 +1,8 @@
 // The actions editor's state block and small services; see einwstate.h.
-#include "orvoextr/einwstate.h"
+#include "orvoextr/einwirkung/einwstate.h"
 
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtread.h"
 

@@ -1,11 +1,11 @@
 // The definitions store of the actions dialog; see einwstore.h.
-#include "orvoextr/einwstore.h"
+#include "orvoextr/einwirkung/einwstore.h"
 
-#include "orvoextr/einwblock.h"
-#include "orvoextr/einwcheck.h"
-#include "orvoextr/einwpages.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwblock.h"
+#include "orvoextr/einwirkung/einwcheck.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvtwin.h"

@@ -1,8 +1,8 @@
 // The actions editor's nodes, state and small services; see einwtree.h. The tree window is
 // einwtreeview.cpp.
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 
-#include "orvoextr/einwpages.h"
+#include "orvoextr/einwirkung/einwpages.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

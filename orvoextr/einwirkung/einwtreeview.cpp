@@ -1,8 +1,8 @@
 // The tree window of the actions editor: building it from the node lists, emptying it, its event
 // function and its ten palette pictures.
-#include "orvoextr/einwtree.h"
-#include "orvoextr/einwpages.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"

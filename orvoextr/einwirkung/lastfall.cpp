@@ -1,6 +1,6 @@
 // Actions, load-case folders, load cases and attachments: construction, release, iterators,
 // lookups, per-list families, compaction, the permanent-load sum and the deep copy.
-#include "orvoextr/lastfall.h"
+#include "orvoextr/einwirkung/lastfall.h"
 
 #include "kvtlib/kvtmem.h"
 

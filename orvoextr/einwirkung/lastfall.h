@@ -8,7 +8,7 @@
 // Constructors return null and leave nothing allocated when anything fails.
 #pragma once
 
-#include "orvoextr/lastobjekt.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 
 // Flag bits of Einwirkung::flags.
 enum {

@@ -1,11 +1,11 @@
 // The design-check model: records, lists, rows, iteration, counts, reference removal and the
 // small callbacks of the exchange readers. See lastmodell.h.
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
-#include "orvoextr/chkexchange.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/lkomregel.h"
+#include "orvoextr/einwirkung/chkexchange.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/einwirkung/lkomregel.h"
 
 #include "kvtlib/kvtmem.h"
 #include "nad/nadhooks.h"

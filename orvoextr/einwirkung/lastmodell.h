@@ -11,7 +11,7 @@
 // taken out and freed, anything else to continue.
 #pragma once
 
-#include "orvoextr/lastfall.h"
+#include "orvoextr/einwirkung/lastfall.h"
 
 struct LastkollektivGruppe;
 struct Nchw_Parameter_Tables;

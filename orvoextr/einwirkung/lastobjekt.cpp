@@ -1,8 +1,8 @@
 // Object head, generic lists, type factories, load-case kinds and imperfection numbering.
-#include "orvoextr/lastobjekt.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // The load-structuring assistant: template table, offered flags, the two sheets, the ordering of
 // the editor's lists and the helpers of the create routines; see lastschema.h.
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtread.h"
 #include "mutools/viewarea.h"
-#include "orvoextr/einwtree.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 

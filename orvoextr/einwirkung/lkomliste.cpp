@@ -1,6 +1,6 @@
 // Explicit load-collective lists, the check-group settings record and the parameter tables of a
 // check; see lkomliste.h.
-#include "orvoextr/lkomliste.h"
+#include "orvoextr/einwirkung/lkomliste.h"
 
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/message.h"

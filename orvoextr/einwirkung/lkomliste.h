@@ -12,7 +12,7 @@
 // number, f2, f1). Read_LkomListe reports its failures through PrintMessage.
 #pragma once
 
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 struct LkomListe {
     int typeIndex;  // 0, the type index of the explicit-list operations

@@ -1,9 +1,9 @@
 // Rule-generated load-collective groups: the rule record, its persistent form, the generation
 // operations of both generation types and the generation pass; see lkomregel.h.
-#include "orvoextr/lkomregel.h"
+#include "orvoextr/einwirkung/lkomregel.h"
 
-#include "orvoextr/chkexchange.h"
-#include "orvoextr/einwgruppe.h"
+#include "orvoextr/einwirkung/chkexchange.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"

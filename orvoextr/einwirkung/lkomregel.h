@@ -10,7 +10,7 @@
 // value y, row count 3; per factor row "%d %d %.4f %.4f %.4f %.4f". Versions 1 to 3 are read too.
 #pragma once
 
-#include "orvoextr/lkomliste.h"
+#include "orvoextr/einwirkung/lkomliste.h"
 
 enum { LKOMREGEL_TAG = 100, LKOMREGEL_VERSION = 4, LKOMREGEL_GENERIERT = 1 };
 

@@ -1,7 +1,7 @@
 // Building template "DIN 1055-100 / Eurocode" of the load-structuring assistant: its page and its
 // create routine.
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"

@@ -1,8 +1,8 @@
 // Bridge templates of the load-structuring assistant: road and foot bridges (EC1/FB101 and
 // DIN 1072) and railway bridges (EC1/FB101 and DIN 1072). They share one page layout and one build
 // plan; their structure is carried by bridge-specific load-case folders.
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"

@@ -1,7 +1,7 @@
 // Steel-construction template "Stahlbau nach DIN 18800" of the load-structuring assistant:
 // permanent and general traffic loads and independent crane runways with alternative positions.
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 
 #include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"

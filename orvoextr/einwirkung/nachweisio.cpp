@@ -11,10 +11,10 @@
 // Lastkollektiv: likewise with mode bit 0 only and rows "%d %d\n%f %f".
 // LastkollektivGruppe: head, "%d" generation type, generation data (slot 5 of its operations).
 // NachweisData: "%d" and the integers, "%d" and the doubles, the parameter tables.
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/lkomregel.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/einwirkung/lkomregel.h"
 
 #include "kvtlib/kvtexport.h"
 #include "kvtlib/kvtmem.h"

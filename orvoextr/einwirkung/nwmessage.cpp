@@ -1,5 +1,5 @@
 // Message channel, recoverable abort and export sections of a check run (see nwmessage.h).
-#include "orvoextr/nwmessage.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 
 #include "kvtlib/kvtfile.h"
 #include "mutools/mutra.h"

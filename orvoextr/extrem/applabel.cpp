@@ -1,10 +1,10 @@
 // Short and long labels of result objects and the factor table _BOP.EIN.
-#include "orvoextr/appresult.h"
+#include "orvoextr/extrem/appresult.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lastobjekt.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,14 +1,14 @@
 // Application result buffers: the list, the accessors and the stores from the engine's records.
-#include "orvoextr/appresult.h"
+#include "orvoextr/extrem/appresult.h"
 
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/nwcaption.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwengine.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/nwcaption.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwengine.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,7 +8,7 @@
 // window writes it into the component's result-buffer file and reads it back.
 #pragma once
 
-#include "orvoextr/extrkern.h"
+#include "orvoextr/extrem/extrkern.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The result-buffer file of a component.
-#include "orvoextr/appresultfile.h"
+#include "orvoextr/extrem/appresultfile.h"
 
-#include "orvoextr/appresult.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/lastfall.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/einwirkung/lastfall.h"
 
 #include <cstdint>
 

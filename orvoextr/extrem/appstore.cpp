@@ -1,9 +1,9 @@
 // Fillers of the application result buffers.
-#include "orvoextr/appstore.h"
+#include "orvoextr/extrem/appstore.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwlfres.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwlfres.h"
 
 #include <algorithm>
 #include <cmath>

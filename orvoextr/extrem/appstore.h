@@ -4,7 +4,7 @@
 // buffer in memory (the load cases are its layers).
 #pragma once
 
-#include "orvoextr/appresult.h"
+#include "orvoextr/extrem/appresult.h"
 
 struct APP_DumpItem;
 struct Lastfall_Result_Set;

@@ -1,10 +1,10 @@
-#include "orvoextr/extreval.h"
+#include "orvoextr/extrem/extreval.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/ptrarr.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lastobjekt.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 
 #include <algorithm>
 #include <cstring>

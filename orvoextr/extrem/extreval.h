@@ -7,7 +7,7 @@
 // only when the envelope's is null, and then belongs to the caller as well.
 #pragma once
 
-#include "orvoextr/extrkern.h"
+#include "orvoextr/extrem/extrkern.h"
 
 struct Lastfall;
 struct Einwirkung;

@@ -1,10 +1,10 @@
-#include "orvoextr/extrinfo.h"
+#include "orvoextr/extrem/extrinfo.h"
 
 #include "kvtlib/kvtexport.h"
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lastobjekt.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 
 #include <cmath>
 #include <cstdint>

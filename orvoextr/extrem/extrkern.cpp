@@ -1,4 +1,4 @@
-#include "orvoextr/extrkern.h"
+#include "orvoextr/extrem/extrkern.h"
 
 #include <cassert>
 #include <cstring>

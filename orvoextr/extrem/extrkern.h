@@ -8,7 +8,7 @@
 // records in an ExtrInfo table where each extreme value came from.
 #pragma once
 
-#include "orvoextr/extrinfo.h"
+#include "orvoextr/extrem/extrinfo.h"
 
 struct Result_Values {
     double *values;  // first value of row 0

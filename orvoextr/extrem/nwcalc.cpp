@@ -3,9 +3,9 @@
 // group's result table), the point value callbacks, the row operations of the group table and
 // the walk over a check group. The objects themselves are nwobjekt.cpp, the point-wise variant
 // nwpunkt.cpp, the records nwresult.cpp.
-#include "orvoextr/nwintern.h"
+#include "orvoextr/extrem/nwintern.h"
 
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "tqvsbnw/libhooks.h"
 
 #include <algorithm>

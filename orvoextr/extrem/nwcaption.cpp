@@ -1,9 +1,9 @@
 // Default progress captions and flagged dump values of a check run.
-#include "orvoextr/nwcaption.h"
+#include "orvoextr/extrem/nwcaption.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
 #include "tqvsbnw/libhooks.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // Captions are formatted into a bounded buffer and cut at its end.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 // Length of the caption buffer, terminator included.
 const int APP_CAPTION_SIZE = 256;

@@ -1,12 +1,12 @@
 // Report channels, key list and closing writers of a check run.
-#include "orvoextr/nwchannel.h"
+#include "orvoextr/extrem/nwchannel.h"
 
 #include "kvtlib/kvtexport.h"
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
 
 #include <QCoreApplication>
 

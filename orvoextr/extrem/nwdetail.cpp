@@ -1,9 +1,9 @@
 // Detail and control points of a check run.
-#include "orvoextr/nwdetail.h"
+#include "orvoextr/extrem/nwdetail.h"
 
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include <algorithm>
 #include <cstdlib>

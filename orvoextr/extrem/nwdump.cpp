@@ -1,7 +1,7 @@
 // Dump rows, post-view heads and post-view file names of a check run.
-#include "orvoextr/nwdump.h"
+#include "orvoextr/extrem/nwdump.h"
 
-#include "orvoextr/appstore.h"
+#include "orvoextr/extrem/appstore.h"
 
 #include <cmath>
 #include <cstring>

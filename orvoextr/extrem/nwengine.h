@@ -11,8 +11,8 @@
 // the application layer creates per block. Failures go into the error table (nwreport.h).
 #pragma once
 
-#include "orvoextr/extrinfo.h"
-#include "orvoextr/extrkern.h"
+#include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/extrem/extrkern.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // Binary files of a check run: point system, load-case and load-collective result files.
-#include "orvoextr/nwfiles.h"
+#include "orvoextr/extrem/nwfiles.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include <algorithm>
 #include <cstdint>

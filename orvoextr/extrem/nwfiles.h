@@ -5,7 +5,7 @@
 // and selection helpers. Every word is written little-endian.
 #pragma once
 
-#include "orvoextr/appstore.h"
+#include "orvoextr/extrem/appstore.h"
 
 #include <cstdio>
 

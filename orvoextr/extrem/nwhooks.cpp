@@ -1,16 +1,16 @@
 // Default hook table of a check run: captions, post-view result files, node-point part, report
 // spools and the check-start / check-end output of the points.
-#include "orvoextr/nwhooks.h"
+#include "orvoextr/extrem/nwhooks.h"
 
-#include "orvoextr/extreval.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwcaption.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwintern.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwpvw.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/extreval.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwcaption.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwintern.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwpvw.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/nwsection.h"
 #include "tqvsbnw/libhooks.h"
 
 #include <algorithm>

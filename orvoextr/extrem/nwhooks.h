@@ -8,7 +8,7 @@
 // evaluated inside them as the descriptor's first further source.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
 

@@ -4,10 +4,10 @@
 // getter adapters of the evaluation functions and the fold of one row of check values.
 #pragma once
 
-#include "orvoextr/extreval.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwengine.h"
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/extreval.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwengine.h"
+#include "orvoextr/extrem/nwreport.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Load-case result sets of the points of a check kind.
-#include "orvoextr/nwlfres.h"
+#include "orvoextr/extrem/nwlfres.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/nwmessage.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 // Point maxima, member groups, coordinate maps and two helpers of a check run.
-#include "orvoextr/nwmaxima.h"
+#include "orvoextr/extrem/nwmaxima.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwsection.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwsection.h"
 
 #include <algorithm>
 #include <new>

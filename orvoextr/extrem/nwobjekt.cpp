@@ -3,9 +3,9 @@
 // collectives) and an extremization (alternatives with min/max tracking, or the envelope over
 // its sub-extremizations). Each runs its Init hook, evaluates into its result record, calls the
 // check type's point callbacks, runs its Exit hook and is folded into the check's envelope.
-#include "orvoextr/nwintern.h"
+#include "orvoextr/extrem/nwintern.h"
 
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "tqvsbnw/libhooks.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // The point system of a check kind (member and node points, output numbers, rank maps, blocks).
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,11 +7,11 @@
 //
 // temp.xtr is a scratch component file read back by the same process: its records keep the
 // native widths and the source tables their in-memory form.
-#include "orvoextr/nwintern.h"
+#include "orvoextr/extrem/nwintern.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "tqvsbnw/libhooks.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Post-view counters, row numbering, index file and load-collective texts of a check run.
-#include "orvoextr/nwpvw.h"
+#include "orvoextr/extrem/nwpvw.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/nwreport.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtwin.h"

@@ -3,10 +3,10 @@
 // record holds its values in one zeroed allocation followed by one status word per point; the
 // blocks inside are the views and envelopes of extrkern.h. The four Extr operations fold an
 // object's record into a check's envelope as one more alternative.
-#include "orvoextr/nwintern.h"
+#include "orvoextr/extrem/nwintern.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/nwreport.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kvtlib/kvtexport.h"
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 struct APP_DumpItem;
 typedef void (*Check_Start_Callback)(int i, NachweisData *data, Nachweis *check, void *user,

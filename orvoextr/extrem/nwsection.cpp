@@ -1,17 +1,17 @@
 // Report sections of the points of a check run.
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/nwsection.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lastobjekt.h"
-#include "orvoextr/nwintern.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwrun.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
+#include "orvoextr/extrem/nwintern.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwrun.h"
 #include "platform/orvogrft/pvllayout.h"
 
 #include <algorithm>

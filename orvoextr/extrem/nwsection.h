@@ -8,7 +8,7 @@
 // underlined.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
 #include <vector>

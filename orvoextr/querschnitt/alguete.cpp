@@ -1,8 +1,8 @@
 // Aluminium grade table and the user grade list.
-#include "orvoextr/alguete.h"
+#include "orvoextr/querschnitt/alguete.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/gradelist.h"
+#include "orvoextr/querschnitt/gradelist.h"
 
 #include <cctype>
 #include <cstring>

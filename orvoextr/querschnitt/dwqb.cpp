@@ -1,9 +1,9 @@
 // Thin-walled section model: the node and line lists, the published section record, keys of the
 // last built section, the saved arrays, line lookups, the provider slot and the message printer.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Thin-walled section model: closed cells. The cell buffer with its matrix and right-hand sides,
 // the equation solver of the cell systems, the start of the next shear-chain walk of the centre
 // lines, and the centre-line warping step (sectorial coordinates, warping constants, r_omega).
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
 

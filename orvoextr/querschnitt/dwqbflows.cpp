@@ -3,7 +3,7 @@
 // every integral over a wall uses the five-point Gauss rule on up to four intervals (straight
 // walls of constant thickness integrate omega exactly). Also the shear coefficients of a wall
 // point and their extremes.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <algorithm>
 #include <cmath>

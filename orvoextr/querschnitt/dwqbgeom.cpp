@@ -1,9 +1,9 @@
 // Thin-walled section model: geometry of a wall axis (point, parameters, tangent, walk in pieces,
 // moving the section), the two-curve intersection, the area integrals of outline edges and the
 // small helpers of the topology and outline steps.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
-#include "orvoextr/hybrjex.h"
+#include "orvoextr/querschnitt/hybrjex.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Module state of the thin-walled section model, shared by its source files (dwqb*.cpp).
 #pragma once
 
-#include "orvoextr/dwqb.h"
+#include "orvoextr/querschnitt/dwqb.h"
 
 struct DWQB_Module {
     DWQB_Node *node_head = nullptr, *node_tail = nullptr, *node_free = nullptr;

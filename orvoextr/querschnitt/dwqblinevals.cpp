@@ -1,7 +1,7 @@
 // Thin-walled section model: per-wall values of the outline mode. The Saint-Venant torsion term
 // of a wall with the extra material of the fillets at its joined ends; the compact value record of
 // every wall and the sorted list of them with its totals that the plastic analysis searches.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -2,13 +2,13 @@
 // area group bounded by its outline, on its own stress-strain line, with an initial strain plane
 // fitted to the wall's warping ordinate. Section coordinates are cm; the mask takes m (×0.01),
 // warping ordinates cm² (×0.0001).
-#include "orvoextr/dwqbintern.h"
-#include "orvoextr/stguete.h"
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmsolve.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
+#include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmsolve.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,7 +3,7 @@
 // that the regions of all walls tile the section and meet in the nodes; and the services over
 // those outlines (walking a piece in straight sub-pieces, points between axis and outline, the
 // bounding box of the section, record lookups).
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // of the section, its connected parts and their walls, each with the same sums), the shear chains
 // of every part, the sums over the wall outlines and axes, the part-tree walks and the section
 // properties of a sums record with the extreme fibres.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
 

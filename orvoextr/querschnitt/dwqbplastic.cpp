@@ -1,7 +1,7 @@
 // Thin-walled section model: plastic section values (equal-area axes and plastic moduli of the
 // centre lines) and the plate chains (collinear walls grouped into plates with their flat width,
 // thickness and end conditions for the classification of the section).
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <algorithm>
 #include <cmath>

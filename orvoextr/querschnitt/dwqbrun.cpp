@@ -2,7 +2,7 @@
 // values either on the wall axes (centre-line mode: open-section shear flows along shear chains,
 // closed-cell systems, torsion, shear centre, warping) or over the wall outlines (outline mode),
 // and finally the plate chains.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -2,7 +2,7 @@
 // warping coefficients of a wall point with their extremes over all walls, the stress point that
 // gathers every coefficient of one point, its stresses, and the walk round the part of a wall's
 // outline region up to an along-parameter.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Thin-walled section model: the member stress-point table that the steel and aluminium member
 // checks evaluate, and its plate rows for the cross-section classification.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // that closes a cycle; the winged-edge structure links every wall to its neighbours around both
 // nodes, finds the connected parts, walks every face boundary, marks each side of each wall as
 // facing a closed cell or the outside, and checks Euler's relation.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
 

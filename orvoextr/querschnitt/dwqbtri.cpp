@@ -1,8 +1,8 @@
 // Triangulation of the section outline: per wall a start strip, an end strip and a middle strip
 // between the right face (slots 1-3) and the left face (slots 8-6), each node a stress point.
-#include "orvoextr/dwqbtri.h"
+#include "orvoextr/querschnitt/dwqbtri.h"
 
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -1,7 +1,7 @@
 // Thin-walled section model: elastic section values. Moments of walls and wall pieces, principal
 // axes, the regularisation of an inertia tensor, the moment step of the centre-line run (moments,
 // principal axes, moduli, Wagner integrals) and the values record of a part.
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Timber material codes: families, grade records, names and the choice list.
-#include "orvoextr/holzmat.h"
+#include "orvoextr/querschnitt/holzmat.h"
 
-#include "orvoextr/gradelist.h"
+#include "orvoextr/querschnitt/gradelist.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Steel grade tables and the user grade list.
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/gradelist.h"
+#include "orvoextr/querschnitt/gradelist.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <cmath>

@@ -1,13 +1,13 @@
 // Cross-section mask model: records, life cycle, numbering, references, lists, options, the
 // predefined stress-strain lines and the process-wide state of the mask library.
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/xmmodule.h"
+#include "orvoextr/querschnitt/xmmodule.h"
 
 #define XM_ALLOC(n) KVTCalloc(__FILE__, __LINE__, "null", 1, (n))
 #define XM_FREE(p) KVTFree(__FILE__, __LINE__, "null", (p))

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 #include "platform/os/numlocale.h"
 #include "platform/os/readrule.h"
 

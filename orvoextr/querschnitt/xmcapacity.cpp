@@ -5,13 +5,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "orvoextr/hybrjex.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmmodule.h"
-#include "orvoextr/xmsolve.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/hybrjex.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmmodule.h"
+#include "orvoextr/querschnitt/xmsolve.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/hybrjex.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmsecval.h"
-#include "orvoextr/xmsolve.h"
+#include "orvoextr/querschnitt/hybrjex.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmsecval.h"
+#include "orvoextr/querschnitt/xmsolve.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Section evaluation for a strain state: every group with its own law, pre-strain and initial
 // plane, the turn back into the mask's axis system, the result scales and the force centres.
-#include "orvoextr/xmeval.h"
+#include "orvoextr/querschnitt/xmeval.h"
 
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 static const double two_pi = 6.283185307179586;
 

@@ -6,7 +6,7 @@
 // My = ∫σ·v dA, Mz = −∫σ·u dA, B = ∫σ·ω dA with ω the value of an initial plane.
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 // Resultants and their tangent: tangent[4·p + r] = ∂(N, My, Mz, B)[r] / ∂(eps0, ky, kz, scale)[p].
 struct XMasque_Result {

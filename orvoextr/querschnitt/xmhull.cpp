@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 static const double no_limit = XMASQUE_NO_LIMIT;
 

@@ -2,8 +2,8 @@
 // the piecewise law.
 #include <cmath>
 
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
 namespace {
 

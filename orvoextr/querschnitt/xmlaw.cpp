@@ -1,11 +1,11 @@
 // Evaluation of the piecewise stress-strain laws: shape functions, law factors, strain and
 // stress at a point, the stress of a line, the result scale vector.
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/xmmodule.h"
+#include "orvoextr/querschnitt/xmmodule.h"
 
 void Reset_Law_Segment(XMasque_Segment *segment) {
     if (!segment) return;

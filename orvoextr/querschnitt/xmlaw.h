@@ -4,7 +4,7 @@
 // Strains in mm/m, stresses in kN/m2.
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 // Factors on strain, stress and tangent at or below (lo) and above (hi) the threshold strain;
 // side_flags 0x1 lets the lower-side factors act, 0x2 the upper-side ones.

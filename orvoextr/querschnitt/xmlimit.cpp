@@ -1,10 +1,10 @@
 // Limit strain planes over the strain domains, fibre-strain states and the strain utilisation.
-#include "orvoextr/xmlimit.h"
+#include "orvoextr/querschnitt/xmlimit.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/xmeval.h"
+#include "orvoextr/querschnitt/xmeval.h"
 
 int Get_Masque_Strain_Extremes(XMasque *mask, const XMasque_Strain *strain, XMasque_Extremes *out) {
     if (!mask || !strain || !out) return 0;

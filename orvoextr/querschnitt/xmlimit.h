@@ -3,7 +3,7 @@
 // through two fibre strains and the strain utilisation of a strain state.
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 struct XMasque_Hull_Point {
     double x;   // the node's yr

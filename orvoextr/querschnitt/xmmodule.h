@@ -1,7 +1,7 @@
 // Process-wide state of the mask library in one record (internal to the mask units).
 #pragma once
 
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
 struct XMasque_Module {
     uint32_t switches;

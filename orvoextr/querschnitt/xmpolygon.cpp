@@ -1,5 +1,5 @@
 // Reinforced-concrete masks from a polygon and a list of bars.
-#include "orvoextr/xmpolygon.h"
+#include "orvoextr/querschnitt/xmpolygon.h"
 
 XMasque *Create_Polygon_Masque(int nummer, int n, const double *y, const double *z, int m,
                                const double *yb, const double *zb, const double *ab,

@@ -1,7 +1,7 @@
 // Reinforced-concrete cross-section masks built from a polygon and a list of bars.
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 // The polygon (n > 2 points y, z) becomes area group 1 of the concrete line, each bar j a point
 // group j + 2 of the steel line with its area. Missing lines are taken as "B25" and

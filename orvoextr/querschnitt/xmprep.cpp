@@ -5,10 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmmodule.h"
-#include "orvoextr/xmresult.h"
-#include "orvoextr/xmsecval.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmmodule.h"
+#include "orvoextr/querschnitt/xmresult.h"
+#include "orvoextr/querschnitt/xmsecval.h"
 
 static const double two_pi = 6.283185307179586;
 static const double deg_to_rad = 0.017453292519943295;

@@ -1,16 +1,16 @@
 // Analysis results of the current cross-section mask.
-#include "orvoextr/xmresult.h"
+#include "orvoextr/querschnitt/xmresult.h"
 
 #include <cmath>
 #include <cstring>
 #include <functional>
 
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmsecval.h"
-#include "orvoextr/xmsolve.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmsecval.h"
+#include "orvoextr/querschnitt/xmsolve.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // record).
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 #define XMASQUE_OUTLINE_POINTS 256
 

@@ -1,12 +1,12 @@
 // Weighted section values of a mask, integrated with the unit laws, and the mean pre-strain.
-#include "orvoextr/xmsecval.h"
+#include "orvoextr/querschnitt/xmsecval.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 bool Masque_Group_Selected(const XMasque_Group *group, int flags) {
     if (!group || !group->line) return false;

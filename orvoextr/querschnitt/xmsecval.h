@@ -3,7 +3,7 @@
 // mean pre-strain of the lines.
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 struct XMasque_Section_Values {
     double A;

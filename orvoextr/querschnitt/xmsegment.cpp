@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmmodule.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmmodule.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Shared machinery of the section solvers and the strain state for given resultants.
-#include "orvoextr/xmsolve.h"
+#include "orvoextr/querschnitt/xmsolve.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/hybrjex.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmmodule.h"
-#include "orvoextr/xmsecval.h"
+#include "orvoextr/querschnitt/hybrjex.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmmodule.h"
+#include "orvoextr/querschnitt/xmsecval.h"
 
 namespace {
 

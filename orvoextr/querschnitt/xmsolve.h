@@ -12,7 +12,7 @@
 
 #include <cminpack.h>
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 struct XMasque_Solve_Control {
     double tol;       // tolerance on the Euclidean norm of the residual vector

@@ -1,5 +1,5 @@
 // Strain states in direction and Cartesian form, axis moves and the zero-strain line.
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 #include <cmath>
 #include <initializer_list>

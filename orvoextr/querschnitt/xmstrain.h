@@ -3,7 +3,7 @@
 // the zero-strain line of a strain state and the coordinate bounds of a mask.
 #pragma once
 
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 // Cartesian strain state: strain at (y, z) = eps0 + ky·y + kz·z (scale on the initial planes).
 struct XMasque_Strain_Vector {

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dwqb.h"
+#include "orvoextr/querschnitt/dwqb.h"
 
 #include "qimport.h"
 

@@ -1,16 +1,16 @@
-#include "orvoextr/plo.h"
+#include "orvoextr/stab/plo.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/dwqbintern.h"
-#include "orvoextr/profil.h"
-#include "orvoextr/brentstep.h"
-#include "orvoextr/stmember.h"
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmsolve.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
+#include "orvoextr/stab/profil.h"
+#include "orvoextr/querschnitt/brentstep.h"
+#include "orvoextr/stab/stmember.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmsolve.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 #include <algorithm>
 #include <cmath>

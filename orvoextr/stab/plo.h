@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "orvoextr/tsg.h"
+#include "orvoextr/stab/tsg.h"
 
 struct SectionDescription;
 struct MEMBER_SECTION_DATA;

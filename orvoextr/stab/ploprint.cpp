@@ -1,9 +1,9 @@
-#include "orvoextr/dwqb.h"
-#include "orvoextr/dwqbtri.h"
-#include "orvoextr/plo.h"
-#include "orvoextr/printmarks.h"
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/querschnitt/dwqbtri.h"
+#include "orvoextr/stab/plo.h"
+#include "orvoextr/stab/printmarks.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
 #include <cmath>
 

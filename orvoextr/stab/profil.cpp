@@ -1,10 +1,10 @@
 // Standard profiles by name: catalogue or PROFIL lookup with its one-entry cache, shape codes,
 // and the list of profiles in use.
-#include "orvoextr/profil.h"
+#include "orvoextr/stab/profil.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvttext.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/environment.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Launch of the outside profile manager with its wait box and the answer file.
-#include "orvoextr/profmgr.h"
+#include "orvoextr/stab/profmgr.h"
 
 #include "kvtlib/kvtread.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/environment.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/process.h"

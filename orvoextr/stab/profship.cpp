@@ -1,8 +1,8 @@
 // The shipped profile data: sources, section values, the two lookup files and the family lists.
-#include "orvoextr/profship.h"
+#include "orvoextr/stab/profship.h"
 
-#include "orvoextr/profil.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/profil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <algorithm>
 #include <cmath>

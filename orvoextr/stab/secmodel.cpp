@@ -1,8 +1,8 @@
 // Centre-line models of thin-walled sections and the models of catalogue profiles.
-#include "orvoextr/secmodel.h"
+#include "orvoextr/stab/secmodel.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <algorithm>
 #include <array>

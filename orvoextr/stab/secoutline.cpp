@@ -1,6 +1,6 @@
 #include "secoutline.h"
 
-#include "dwqb.h"
+#include "orvoextr/querschnitt/dwqb.h"
 #include "kvtlib/kvtmem.h"
 #include "secmodel.h"
 

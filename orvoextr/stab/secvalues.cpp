@@ -1,5 +1,5 @@
 // Section values of member sections given by a few dimensions.
-#include "orvoextr/secvalues.h"
+#include "orvoextr/stab/secvalues.h"
 
 #include <algorithm>
 #include <cmath>

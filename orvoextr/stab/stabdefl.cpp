@@ -1,8 +1,8 @@
 // Timber member deflection checks: deflections of a member point against limits L_v / ratio in the
 // directions m and n, with precamber in the quasi-permanent (net final) part.
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/stabintern.h"
+#include "orvoextr/stab/stabintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Check descriptions of the timber member checks against design strengths, in fire and for the
 // deflections (description file).
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stabintern.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/stabintern.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Timber member check against design strengths k_mod f_k / gamma_M with buckling, lateral-torsional
 // buckling, shear and torsion, and the fire check (reduced properties or reduced cross section).
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/holzmat.h"
-#include "orvoextr/stabintern.h"
+#include "orvoextr/querschnitt/holzmat.h"
+#include "orvoextr/stab/stabintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // Timber member checks: point records, section and material description, allowable stresses.
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/holzmat.h"
-#include "orvoextr/nwhooks.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/secvalues.h"
-#include "orvoextr/stabintern.h"
+#include "orvoextr/querschnitt/holzmat.h"
+#include "orvoextr/extrem/nwhooks.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/secvalues.h"
+#include "orvoextr/stab/stabintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Timber member check by allowable stresses (grades of the allowable-stress design, omega method
 // for buckling, shear-torsion interaction).
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stabintern.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/stabintern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Flexural buckling of compressed steel and aluminium members: reduction factor χ with the
 // buckling curves a0 to d, in the plane of bending and out of it.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/alguete.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
 // Steel and aluminium member check: the check flags of a member section, the elastic stress check
 // with DIN 18800 elements 747, 749 and 750, the general-section check and the check of one member
 // section for one combination of internal forces.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/alguete.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/membersection.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/printmarks.h"
-#include "orvoextr/stguete.h"
-#include "orvoextr/stprofil.h"
-#include "orvoextr/tsv.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/printmarks.h"
+#include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/stab/stprofil.h"
+#include "orvoextr/stab/tsv.h"
 
 #include <algorithm>
 #include <cmath>

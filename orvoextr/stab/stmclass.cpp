@@ -1,7 +1,7 @@
 // Width-to-thickness limits of plate elements for the classes 1, 2 and 3 (DIN 18800, EN 1993-1-1
 // Table 5.2 with the buckling factors of EN 1993-1-5, EN 1999-1-1 Table 6.2) and the largest
 // ratios c/t over limit of the plate elements of a section.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "orvoextr/membersection.h"
-#include "orvoextr/plo.h"
-#include "orvoextr/tsv.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/stab/plo.h"
+#include "orvoextr/stab/tsv.h"
 
 struct DWQB_Line_Values;
 struct Nachweis;

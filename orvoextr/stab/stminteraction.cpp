@@ -1,7 +1,7 @@
 // Closed-form plastic N-V-M interaction of standard section types: doubly symmetric I-section
 // after DIN 18800-1 Table 16 (1), mono-symmetric I-section (2), doubly symmetric I-section with a
 // reduced web (3), I-section about its minor axis (4) and circular tube (5).
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
 #include <algorithm>
 #include <cmath>

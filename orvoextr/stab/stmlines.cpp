@@ -1,7 +1,7 @@
 // Line-section method: a thin-walled section made of lines is analysed by the section library's
 // line-section analysis (partial internal forces per line, the section's plastic load factor);
 // this module prepares the inputs, owns the line list it hands back and prints the results.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -1,12 +1,12 @@
 // Permissible-stress check of steel plates: stresses on both faces and over the thickness from
 // the plate forces, their utilisation against the permissible stresses of the load-case class
 // H or HZ, and the material and limit lines of the check.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwhooks.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwhooks.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,15 +2,15 @@
 // with its values, the material, the interaction condition or plastic method with its settings,
 // the elastic check line and the buckling lengths; the section of a parametric member section;
 // and the edge stresses of a section.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/membersection.h"
-#include "orvoextr/nwhooks.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/printmarks.h"
-#include "orvoextr/stabholz.h"
-#include "orvoextr/tsv.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/extrem/nwhooks.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/printmarks.h"
+#include "orvoextr/stab/stabholz.h"
+#include "orvoextr/stab/tsv.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Member check settings, grade accessors by check kind, check kind words of a check definition,
 // the plastic-method word of a member section and small services.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/alguete.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/printmarks.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/stab/printmarks.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <cstdio>
 

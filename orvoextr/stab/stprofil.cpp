@@ -1,11 +1,11 @@
 // Steel profiles by name: the catalogue Steelcat.bin with its cache, the older table PROFIL, the
 // switch between them, the presence tests of the outside programs and the shear areas.
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/profil.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/profil.h"
 #include "platform/orvowin/environment.h"
 #include "platform/os/readrule.h"
 

@@ -1,8 +1,8 @@
-#include "orvoextr/tsg.h"
+#include "orvoextr/stab/tsg.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/stmember.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/stmember.h"
 
 #include <algorithm>
 #include <cmath>

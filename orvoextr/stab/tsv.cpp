@@ -1,9 +1,9 @@
 // Plastic analysis of the plate model of a member section for one set of internal forces, and the
 // utilisation as the inverse of the plastic limit load factor found by a load-factor search.
-#include "orvoextr/tsv.h"
+#include "orvoextr/stab/tsv.h"
 
-#include "orvoextr/brentstep.h"
-#include "orvoextr/stmember.h"
+#include "orvoextr/querschnitt/brentstep.h"
+#include "orvoextr/stab/stmember.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Print of the result of the partial internal forces method into the check report (print-list
 // text, moments in kNm).
-#include "orvoextr/printmarks.h"
-#include "orvoextr/tsv.h"
+#include "orvoextr/stab/printmarks.h"
+#include "orvoextr/stab/tsv.h"
 
 namespace {
 

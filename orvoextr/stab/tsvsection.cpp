@@ -1,11 +1,11 @@
 // Plate model of a member section for the partial internal forces method: the plates of a
 // catalogue profile or of a section given by plate dimensions, stored in the section's method
 // word and block, and the two plastic shape factors computed with the method itself.
-#include "orvoextr/tsv.h"
+#include "orvoextr/stab/tsv.h"
 
-#include "orvoextr/profil.h"
-#include "orvoextr/stguete.h"
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/profil.h"
+#include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/stab/stmember.h"
 
 #include <algorithm>
 #include <cmath>

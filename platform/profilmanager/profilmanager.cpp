@@ -1,7 +1,7 @@
 // The stand-in profile manager's window, list and answer file.
 #include "platform/profilmanager/profilmanager.h"
 
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -7,9 +7,9 @@
 #include "Meba76qt/clt/cltcatalog.h"
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/text/dostext.h"
 
 #include <QStandardItemModel>

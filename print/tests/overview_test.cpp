@@ -6,7 +6,7 @@
 #include "kvtlib/ptrarr.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mumessage.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/message.h"
 
 #include <QRectF>

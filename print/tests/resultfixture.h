@@ -6,10 +6,10 @@
 #include "print/tests/printfixture.h"
 
 #include "fe/kolpnet.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/pvlview/pvldocument.h"
 #include "tqvsbnw/resultindex.h"
 

@@ -6,7 +6,7 @@
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <QFile>
 

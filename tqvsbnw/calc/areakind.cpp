@@ -13,17 +13,17 @@
 
 #include "nad/nadset.h"
 #include "nad/nadec5.h"
-#include "orvoextr/chkinput.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwcaption.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwengine.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/nwsection.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwcaption.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwengine.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/nwsection.h"
 
 #include <cmath>
 #include <cstdio>

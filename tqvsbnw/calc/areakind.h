@@ -6,7 +6,7 @@
 // checks, and the run's kind-operations filler.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
 

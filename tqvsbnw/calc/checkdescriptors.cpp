@@ -10,7 +10,7 @@
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
 
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <iterator>
 

@@ -13,7 +13,7 @@
 // summary row of the check group.
 #pragma once
 
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 struct NchwTypDef;
 

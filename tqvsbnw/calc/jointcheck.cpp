@@ -23,10 +23,10 @@
 #include "nad/nadec5.h"
 #include "nad/nadec9.h"
 #include "nad/nadset.h"
-#include "orvoextr/alguete.h"
-#include "orvoextr/chkinput.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <QLabel>
 #include <QString>

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "model/kolpfuge.h"
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 // The utilisation that stands for "cannot be checked".
 const double JOINT_U_UNDEFINED = 99.9;

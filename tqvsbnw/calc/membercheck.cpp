@@ -8,11 +8,11 @@
 #include "tqvsbnw/resulthooks.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
-#include "orvoextr/chkinput.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/membersection.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stmember.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/stmember.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"

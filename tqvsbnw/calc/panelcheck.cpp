@@ -6,8 +6,8 @@
 #include "tqvsbnw/calc/areaoutput.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
-#include "orvoextr/nwsection.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"

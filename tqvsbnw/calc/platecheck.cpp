@@ -6,7 +6,7 @@
 #include "tqvsbnw/calc/panelcheckparts.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/nwsection.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"

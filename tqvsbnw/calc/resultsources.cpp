@@ -16,7 +16,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
-#include "orvoextr/appstore.h"
+#include "orvoextr/extrem/appstore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/tests/runfixture.h"
 
-#include "orvoextr/appresult.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include "tqvsbnw/tests/detailsettings.h"
 

@@ -4,8 +4,8 @@
 #include "tqvsbnw/resultindex.h"
 
 #include "nad/nadset.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lkomliste.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lkomliste.h"
 
 #include <gtest/gtest.h>
 

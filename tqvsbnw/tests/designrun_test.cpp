@@ -5,11 +5,11 @@
 #include "tqvsbnw/kindentries.h"
 
 #include "mutools/mutra.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/lastobjekt.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include <vector>
 

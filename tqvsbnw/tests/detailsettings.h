@@ -2,7 +2,7 @@
 // settings (1-based setting number, value); the detail lists stay empty.
 #pragma once
 
-#include "orvoextr/nwdetail.h"
+#include "orvoextr/extrem/nwdetail.h"
 
 #include <gtest/gtest.h>
 

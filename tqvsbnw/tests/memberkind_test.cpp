@@ -8,8 +8,8 @@
 #include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/memberlookups.h"
 
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwintern.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwintern.h"
 
 namespace {
 

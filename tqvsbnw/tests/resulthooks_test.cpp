@@ -2,11 +2,11 @@
 // classes, the deflection flag, the resolution of stored rows and the growing result-item table.
 #include "tqvsbnw/tests/runfixture.h"
 
-#include "orvoextr/appresult.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/lastobjekt.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwhooks.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwhooks.h"
 #include "kvtlib/kvtparam.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // The result-buffer file as the main window reads it back, the index of the check results
 // rebuilt from the buffers read, and the lookup of a result object's buffer.
-#include "orvoextr/appresult.h"
-#include "orvoextr/appresultfile.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appresultfile.h"
 #include "tqvsbnw/resultindex.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <gtest/gtest.h>
 

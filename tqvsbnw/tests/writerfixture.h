@@ -8,11 +8,11 @@
 
 #include "tqvsbnw/supportkinds.h"
 
-#include "orvoextr/appresult.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/nwintern.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/extrem/nwintern.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include <array>
 #include <cstdio>

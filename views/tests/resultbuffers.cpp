@@ -5,7 +5,7 @@
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
-#include "orvoextr/appresult.h"
+#include "orvoextr/extrem/appresult.h"
 
 #include <cmath>
 

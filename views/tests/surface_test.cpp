@@ -3,7 +3,7 @@
 // result kind and check type of the read-out, and the plain net without results.
 #include "model/kolptreeitem.h"
 #include "model/resultcaptions.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "views/mouseinteractorstylepp.h"
 #include "views/tests/viewfixture.h"
 

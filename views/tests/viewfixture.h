@@ -5,8 +5,8 @@
 
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/appresultfile.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appresultfile.h"
 #include "views/vtkergarea.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "Meba76qt/HolzGueten/materialnamen.h"
 
 #include "annexfixture.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <gtest/gtest.h>

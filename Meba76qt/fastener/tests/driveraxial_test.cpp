@@ -5,7 +5,7 @@
 #include "Meba76qt/fastener/driveraxial.h"
 #include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Meba76qt/fastener/minimumspacings.h"
 #include "nad/nadec9.h"
 #include "nad/nadset.h"
-#include "orvoextr/alguete.h"
+#include "orvoextr/querschnitt/alguete.h"
 
 #include <gtest/gtest.h>
 

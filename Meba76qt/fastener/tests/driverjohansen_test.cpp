@@ -5,7 +5,7 @@
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 #include "Meba76qt/fastener/connectiontexts.h"
 #include "Meba76qt/fastener/embedment.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "einwfixture.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/einwblock.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwblock.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QDir>
 #include <QTemporaryDir>

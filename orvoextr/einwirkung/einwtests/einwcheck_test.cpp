@@ -3,9 +3,9 @@
 #include "einwfixture.h"
 
 #include "mutools/viewarea.h"
-#include "orvoextr/einwcheck.h"
-#include "orvoextr/einwpages.h"
-#include "orvoextr/einwstate.h"
+#include "orvoextr/einwirkung/einwcheck.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/einwstate.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxwindow.h"
 

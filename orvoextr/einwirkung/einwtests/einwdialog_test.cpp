@@ -3,8 +3,8 @@
 // keys and the hint of existing checks.
 #include "einwfixture.h"
 
-#include "orvoextr/einwdialog.h"
-#include "orvoextr/einwpages.h"
+#include "orvoextr/einwirkung/einwdialog.h"
+#include "orvoextr/einwirkung/einwpages.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/px/pxwindow.h"
 

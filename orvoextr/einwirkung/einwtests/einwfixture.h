@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/einwtree.h"
-#include "orvoextr/lastschema.h"
+#include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastschema.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"

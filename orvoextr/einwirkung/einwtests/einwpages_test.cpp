@@ -2,8 +2,8 @@
 // codes, the folder choices, the group-name sheet and pictures of the pages on a bare sheet.
 #include "einwfixture.h"
 
-#include "orvoextr/einwpages.h"
-#include "orvoextr/einwstate.h"
+#include "orvoextr/einwirkung/einwpages.h"
+#include "orvoextr/einwirkung/einwstate.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxwindow.h"

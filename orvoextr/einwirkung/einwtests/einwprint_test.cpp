@@ -1,7 +1,7 @@
 // The print of the load structure: print-list texts typed from the layout of the stripes.
 #include "einwfixture.h"
 
-#include "orvoextr/einwprint.h"
+#include "orvoextr/einwirkung/einwprint.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
 

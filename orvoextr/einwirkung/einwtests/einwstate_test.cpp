@@ -2,7 +2,7 @@
 // the lookups kept for other programs.
 #include "einwfixture.h"
 
-#include "orvoextr/einwstate.h"
+#include "orvoextr/einwirkung/einwstate.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,9 +2,9 @@
 // renaming, deleting, failures that leave the store as it was, and the sheet "Import / Export".
 #include "einwfixture.h"
 
-#include "orvoextr/einwblock.h"
-#include "orvoextr/einwstore.h"
-#include "orvoextr/einwpages.h"
+#include "orvoextr/einwirkung/einwblock.h"
+#include "orvoextr/einwirkung/einwstore.h"
+#include "orvoextr/einwirkung/einwpages.h"
 #include "platform/orvowin/px/pxwindow.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "nachweise/nchwdienste.h"
 #include "nachweise/nchwtabellen.h"
-#include "orvoextr/chkexchange.h"
+#include "orvoextr/einwirkung/chkexchange.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The check block expanded with the design factors of timber design: k_mod cases, k_def and
 // deflection parts, load-collective parameter blocks, and the factors taken from the annex.
-#include "orvoextr/chkinput.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include "nad/nadec0.h"
 #include "nad/nadec5.h"

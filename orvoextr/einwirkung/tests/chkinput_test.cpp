@@ -1,9 +1,9 @@
 // Check input file: the model exchange with its guard, the load-model blocks and the plain check
 // block.
-#include "orvoextr/chkinput.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Reading the "#NACHWEISE" block of the check input file.
-#include "orvoextr/chkinput.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 namespace {
 

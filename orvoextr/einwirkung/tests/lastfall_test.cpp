@@ -1,10 +1,10 @@
 // Records of the load structure: generic lists, kinds, imperfection numbers, construction and
 // release, iterators, lookups, compaction, the permanent-load sum, factories and the persistent
 // text form.
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include "kvtlib/kvtmem.h"
 

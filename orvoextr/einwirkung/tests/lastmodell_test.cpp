@@ -1,10 +1,10 @@
 // The design-check model: records, flags, counts, labels, iteration, copies, reference removal
 // and release under allocation failures; and the layout families of result buffers.
-#include "orvoextr/appresult.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/lkomregel.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/einwirkung/lkomregel.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

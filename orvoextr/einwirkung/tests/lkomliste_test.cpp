@@ -1,7 +1,7 @@
 // Explicit load-collective lists with their messages, the check-group settings record and the
 // parameter tables of a check.
-#include "orvoextr/lkomliste.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include "platform/orvowin/message.h"
 #include "platform/os/readrule.h"

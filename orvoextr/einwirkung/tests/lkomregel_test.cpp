@@ -1,8 +1,8 @@
 // Rule-generated load-collective groups: the rule's persistent form and its older versions, the
 // generation operations, and the generation pass through the editor steps (the check editor's
 // steps are faked here).
-#include "orvoextr/lkomregel.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lkomregel.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include "kvtlib/kvtfile.h"
 #include "testdata/support/tempdir.h"

@@ -1,7 +1,7 @@
 // Persistent text form of the checks: golden text, modes, single-precision factors, older forms,
 // failures, merging, factory tables and the round trip of a whole check group.
-#include "orvoextr/lkomregel.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lkomregel.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Message channel of a check run, its recoverable abort, and the export sections of NWEP.TMP.
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include "mutools/mutra.h"
 

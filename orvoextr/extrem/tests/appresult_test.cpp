@@ -1,17 +1,17 @@
 // Application result buffers: the list and its walks, the result-buffer file, the stores from the
 // engine's records, labels, the factor table and the fillers.
-#include "orvoextr/appresult.h"
+#include "orvoextr/extrem/appresult.h"
 
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwengine.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwengine.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // structure the check records refer to.
 #pragma once
 
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lkomliste.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lkomliste.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -2,8 +2,8 @@
 // the lines PrintMessage shows, recorded through its sink.
 #pragma once
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwmessage.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 
 #include "kvtlib/kvtfile.h"
 #include "platform/orvowin/message.h"

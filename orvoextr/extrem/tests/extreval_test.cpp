@@ -1,15 +1,15 @@
 // Evaluation of extremizations, load collectives and groups over hand-made load-case results.
 // Each expected envelope is worked out by hand in the comment next to it.
-#include "orvoextr/extreval.h"
+#include "orvoextr/extrem/extreval.h"
 
 #include "checkfixture.h"
 
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/ptrarr.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/lastobjekt.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Source tables of extreme values: pool handling, the file forms and the labels.
-#include "orvoextr/extrinfo.h"
+#include "orvoextr/extrem/extrinfo.h"
 
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

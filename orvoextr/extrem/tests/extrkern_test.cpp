@@ -1,6 +1,6 @@
 // Kernels of the result blocks: every expected value below is worked out by hand from the rules
 // of superposition (sum of factor times value) and selection (governing alternative per side).
-#include "orvoextr/extrkern.h"
+#include "orvoextr/extrem/extrkern.h"
 
 #include "kvtlib/kvtexport.h"
 

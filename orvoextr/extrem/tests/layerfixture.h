@@ -3,18 +3,18 @@
 // shapes.
 #pragma once
 
-#include "orvoextr/nwchannel.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwhooks.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwpvw.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/tests/checkrunfixture.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/extrem/nwchannel.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwhooks.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwpvw.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
 class PointLayerTest : public CheckRunTest {
 protected:

@@ -1,9 +1,9 @@
 // Progress captions of the default hooks and the report of flagged dump values.
-#include "orvoextr/nwcaption.h"
+#include "orvoextr/extrem/nwcaption.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwmessage.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Report channels and closing writers of a check run, on the fixture point system (print numbers
 // 30, 10, 20, 40 of member points 0..3, node print number 3; export numbers 7 and 5 of member
 // points 1 and 4, node export number 9).
-#include "orvoextr/nwchannel.h"
+#include "orvoextr/extrem/nwchannel.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include <gtest/gtest.h>
 

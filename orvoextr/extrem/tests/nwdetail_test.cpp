@@ -1,10 +1,10 @@
 // Detail and control points of a check run, matched to the fixture point system (member 1
 // printed at s = 0..3, member 2 point 4 exported only; node 11 printed, node 12 exported).
-#include "orvoextr/nwdetail.h"
+#include "orvoextr/extrem/nwdetail.h"
 
 #include "kvtlib/kvttext.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Dump rows, post-view heads and file names of a check run.
-#include "orvoextr/nwdump.h"
+#include "orvoextr/extrem/nwdump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The extremization engine over a fixture check type: three points, two components, load cases
 // G (1), Q1 (2), Q2 (3) with hand-made blocks, one check value per point (|component 0| / 10)
 // and a spy hook table. Every expected envelope is worked out by hand in the comment beside it.
-#include "orvoextr/nwengine.h"
+#include "orvoextr/extrem/nwengine.h"
 
 #include "checkfixture.h"
 #include "checkrunfixture.h"
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwreport.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwreport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Files of a check run: the point-system file read back by the point-system reader, load-case
 // result files filled entry by entry, the load-collective enumeration and its placeholders, and
 // the record and selection helpers.
-#include "orvoextr/nwfiles.h"
+#include "orvoextr/extrem/nwfiles.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include <gtest/gtest.h>
 

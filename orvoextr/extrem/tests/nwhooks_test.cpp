@@ -7,24 +7,24 @@
 // Component 0 of the member points: g = (0.5, 0, 0.3, 0, 0.1, 0.4), q1 = (0.5, 1.0004, 0.3,
 // 1.0005, 0.1, 0.1), q2 = 7 everywhere; component 1 of point p is 0.1 p in g and 0.01 p in q1.
 // So U = (1.0, 1.0004, 0.6, 1.0005, 0.2, 0.5) and component 1 of the collective is 0.11 p.
-#include "orvoextr/nwhooks.h"
+#include "orvoextr/extrem/nwhooks.h"
 
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwcaption.h"
-#include "orvoextr/nwchannel.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwpvw.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/layerfixture.h"
-#include "orvoextr/tests/lfresfixture.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwcaption.h"
+#include "orvoextr/extrem/nwchannel.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwpvw.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/layerfixture.h"
+#include "orvoextr/extrem/tests/lfresfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Load-case result sets on a hand-built result file: 3 load cases x 6 points x 2 components,
 // value (lc, p, c) = 100 lc + 10 p + c + 0.5.
-#include "orvoextr/nwlfres.h"
+#include "orvoextr/extrem/nwlfres.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/nwmessage.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 
-#include "orvoextr/tests/checkrunfixture.h"
-#include "orvoextr/tests/lfresfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
+#include "orvoextr/extrem/tests/lfresfixture.h"
 
 #include <gtest/gtest.h>
 

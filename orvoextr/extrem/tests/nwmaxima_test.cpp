@@ -1,13 +1,13 @@
 // Point maxima with member groups, coordinate maps, the walk over the load cases of a set and
 // whether a check has several results.
-#include "orvoextr/nwmaxima.h"
+#include "orvoextr/extrem/nwmaxima.h"
 
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The point system of a check kind: file reader, blocks, output numbers, ranks and the
 // nearest-point searches, on a hand-built point-system file.
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Post-view counters, row numbering, index file and load-collective texts.
-#include "orvoextr/nwpvw.h"
+#include "orvoextr/extrem/nwpvw.h"
 
 #include "kvtlib/kvtfile.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
-#include "orvoextr/tests/checkrunfixture.h"
+#include "orvoextr/extrem/tests/checkrunfixture.h"
 
 #include <gtest/gtest.h>
 

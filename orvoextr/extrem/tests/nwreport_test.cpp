@@ -1,10 +1,10 @@
 // The error table and the keyed report file of a check run, on component files in a scratch
 // folder.
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/nwreport.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/ptrarr.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 #include "platform/orvowin/message.h"
 
 #include <QString>

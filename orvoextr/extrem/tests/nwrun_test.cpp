@@ -2,20 +2,20 @@
 // points 0..3 at s = 0..3 on member 1, node 11 at x = 3.5 with print number 3) without a check
 // group: the labels reach the print list in rank order and the engine failure of each block is
 // reported into the error table while the run goes on.
-#include "orvoextr/nwrun.h"
+#include "orvoextr/extrem/nwrun.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvttext.h"
-#include "orvoextr/nwchannel.h"
-#include "orvoextr/nwdetail.h"
-#include "orvoextr/nwdump.h"
-#include "orvoextr/nwmessage.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwpvw.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/tests/pktsysfixture.h"
+#include "orvoextr/extrem/nwchannel.h"
+#include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwdump.h"
+#include "orvoextr/einwirkung/nwmessage.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwpvw.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/tests/pktsysfixture.h"
 
-#include "orvoextr/tests/layerfixture.h"
+#include "orvoextr/extrem/tests/layerfixture.h"
 
 #include <gtest/gtest.h>
 

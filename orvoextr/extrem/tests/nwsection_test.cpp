@@ -1,17 +1,17 @@
 // Headings of the points during a check, the Max. Ausnutzung line, the action list of a load-case
 // result set and the table of factored results.
-#include "orvoextr/nwsection.h"
+#include "orvoextr/extrem/nwsection.h"
 
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/extrinfo.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwchannel.h"
-#include "orvoextr/nwlfres.h"
-#include "orvoextr/nwpktsys.h"
-#include "orvoextr/nwreport.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/layerfixture.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwchannel.h"
+#include "orvoextr/extrem/nwlfres.h"
+#include "orvoextr/extrem/nwpktsys.h"
+#include "orvoextr/extrem/nwreport.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/layerfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // assignments (bit 28 marks an export number), optional extra blocks.
 #pragma once
 
-#include "orvoextr/nwpktsys.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Aluminium grades: rows of the table, the default record for unknown codes, the buckling class
 // and the user grade list.
-#include "orvoextr/alguete.h"
+#include "orvoextr/querschnitt/alguete.h"
 
 #include <gtest/gtest.h>
 

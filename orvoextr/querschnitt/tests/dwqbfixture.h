@@ -2,8 +2,8 @@
 // I section of a rolled profile and the area sums of the wall outlines.
 #pragma once
 
-#include "orvoextr/dwqb.h"
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Outline mode: shear flows along the shear chains, closed cells, warping sums, shear centre and
 // the fillet torsion term, against closed forms.
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include "kvtlib/kvtmem.h"
 

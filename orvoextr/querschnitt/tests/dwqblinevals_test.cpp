@@ -1,5 +1,5 @@
 // Per-wall value records of the outline mode and the sorted value list with its unit totals.
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -1,10 +1,10 @@
 // Masks of the thin-walled section: walls as area groups with their outline loops, the default
 // steel law by wall thickness, fitted warping planes, and the cached mask of a bilinear law.
-#include "orvoextr/dwqbintern.h"
-#include "orvoextr/stguete.h"
-#include "orvoextr/tests/dwqbfixture.h"
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
+#include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
 #include <cmath>
 

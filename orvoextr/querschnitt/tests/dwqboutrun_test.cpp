@@ -1,6 +1,6 @@
 // Section values in outline mode: the result-buffer tree, shear chains, sums over the wall
 // outlines, the properties of a sums record and the part-tree walks.
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -1,7 +1,7 @@
 // Building blocks of the section values: wall and piece moments, principal axes and the
 // regularised tensor, the cell buffer and solver, the warping start, plastic values and plate
 // chains, the properties of a sums record and the part-tree walks.
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -1,5 +1,5 @@
 // Plastic values and plate chains of the thin-walled model.
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include <cmath>
 

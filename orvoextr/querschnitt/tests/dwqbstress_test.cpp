@@ -1,7 +1,7 @@
 // Stress coefficients and stress points of the outline mode against hand values (cm).
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
-#include "orvoextr/dwqbintern.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
 
 #include <cmath>
 #include <string>

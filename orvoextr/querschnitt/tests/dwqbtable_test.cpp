@@ -1,5 +1,5 @@
 // Member stress-point table in both modes and its plate rows (hand values in cm).
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include <cmath>
 #include <string>

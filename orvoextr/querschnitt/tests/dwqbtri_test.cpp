@@ -1,6 +1,6 @@
 // Triangulation of the section outlines and the stresses of its nodes.
-#include "orvoextr/dwqbtri.h"
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/dwqbtri.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include "kvtlib/kvtmem.h"
 

@@ -1,5 +1,5 @@
 // Section values of the thin-walled model in centre-line mode against closed-form results (cm).
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include "kvtlib/kvtmem.h"
 

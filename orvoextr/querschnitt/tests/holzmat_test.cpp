@@ -1,6 +1,6 @@
 // Timber material codes: family ranges and their edges, codes outside every range, names, the
 // grade record, the choice list and the code at a position.
-#include "orvoextr/holzmat.h"
+#include "orvoextr/querschnitt/holzmat.h"
 #include "platform/orvowin/stringlist.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Powell hybrid solver: the same iterates as cminpack's hybrj on MINPACK's test problems, the step
 // callback, the iteration limit and the early stops.
-#include "orvoextr/hybrjex.h"
+#include "orvoextr/querschnitt/hybrjex.h"
 
 #include <gtest/gtest.h>
 

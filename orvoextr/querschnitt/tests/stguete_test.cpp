@@ -1,6 +1,6 @@
 // Steel grades: table selection by the code's high word, the thickness limit of fy, the default
 // records, design strengths and the user grade list (replace in place, delete, grow).
-#include "orvoextr/stguete.h"
+#include "orvoextr/querschnitt/stguete.h"
 
 #include "platform/orvowin/px/pxgraf.h"
 

@@ -1,8 +1,8 @@
 // Cross-section masks: numbering, references, options, predefined and bilinear lines, the text
 // format (golden text, round trip, damaged texts, failed allocations) and the German dump.
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
-#include "orvoextr/tests/xmfixture.h"
+#include "orvoextr/querschnitt/tests/xmfixture.h"
 
 #include <gtest/gtest.h>
 

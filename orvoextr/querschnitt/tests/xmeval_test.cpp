@@ -8,13 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "orvoextr/tests/xmfixture.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmpolygon.h"
-#include "orvoextr/xmsecval.h"
-#include "orvoextr/xmstrain.h"
+#include "orvoextr/querschnitt/tests/xmfixture.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmpolygon.h"
+#include "orvoextr/querschnitt/xmsecval.h"
+#include "orvoextr/querschnitt/xmstrain.h"
 
 namespace {
 

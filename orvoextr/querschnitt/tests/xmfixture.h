@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/xmasque.h"
+#include "orvoextr/querschnitt/xmasque.h"
 
 inline XMasque_Params masque_params(double betaD, double betaZ, double epsD, double epsZ,
                                     double epsu, double exponent, double steigung = 0.0) {

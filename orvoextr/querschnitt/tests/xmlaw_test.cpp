@@ -2,16 +2,16 @@
 // from the stress-strain lines and their evaluation, checked against hand values: concrete by the
 // parabola-rectangle diagram (stress fcd·(1 - (1 - eps/eps_c2)^2) up to eps_c2 = -2 mm/m, then
 // constant to -3.5 mm/m), steel bilinear with the modulus fyd/eps_yd.
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
-#include "orvoextr/tests/xmfixture.h"
+#include "orvoextr/querschnitt/tests/xmfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/xmresult.h"
+#include "orvoextr/querschnitt/xmresult.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "orvoextr/hybrjex.h"
-#include "orvoextr/tests/xmfixture.h"
-#include "orvoextr/xmeval.h"
-#include "orvoextr/xmlaw.h"
-#include "orvoextr/xmlimit.h"
-#include "orvoextr/xmresult.h"
-#include "orvoextr/xmsolve.h"
+#include "orvoextr/querschnitt/hybrjex.h"
+#include "orvoextr/querschnitt/tests/xmfixture.h"
+#include "orvoextr/querschnitt/xmeval.h"
+#include "orvoextr/querschnitt/xmlaw.h"
+#include "orvoextr/querschnitt/xmlimit.h"
+#include "orvoextr/querschnitt/xmresult.h"
+#include "orvoextr/querschnitt/xmsolve.h"
 
 namespace {
 

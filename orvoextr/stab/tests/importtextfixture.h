@@ -1,7 +1,7 @@
 // Export texts of imported sections for the tests and the store entries made of them.
 #pragma once
 
-#include "orvoextr/qimport.h"
+#include "orvoextr/stab/qimport.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // Member sections: the record and its text form, the conversion into the thin-walled section
 // (IPE 300 with its published table values, parametric shapes, solids, sections by values, the
 // cache) and the member stresses on the converted section.
-#include "orvoextr/membersection.h"
+#include "orvoextr/stab/membersection.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 #include "platform/orvowin/stringlist.h"
 #include "membersectionfixture.h"
 

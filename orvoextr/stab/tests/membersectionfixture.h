@@ -3,8 +3,8 @@
 // the design run, and are emptied again after the test.
 #pragma once
 
-#include "orvoextr/dwqb.h"
-#include "orvoextr/membersection.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/membersection.h"
 #include "profilefixture.h"
 
 class MemberSectionFiles : public ProfileFiles {

@@ -1,14 +1,14 @@
 // Plastic limit state of thin-walled sections by strain iteration on the section's mask.
-#include "orvoextr/plo.h"
+#include "orvoextr/stab/plo.h"
 
-#include "orvoextr/dwqbintern.h"
-#include "orvoextr/stmember.h"
+#include "orvoextr/querschnitt/dwqbintern.h"
+#include "orvoextr/stab/stmember.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/tests/dwqbfixture.h"
-#include "orvoextr/xmasque.h"
-#include "orvoextr/xmlaw.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/xmasque.h"
+#include "orvoextr/querschnitt/xmlaw.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Family lists of profile names and the change of a member section's shape type: the shipped lists
 // against the shipped table, fixture lists with the counts and ends of the thirteen families, the
 // carried-over dimensions, catalogue profiles, round tubes and damaged list files.
-#include "orvoextr/membersection.h"
+#include "orvoextr/stab/membersection.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The standard-profile table: bisection over a table of the original layout, the one-entry
 // cache, the catalogue path, shape codes by name, and the list of profiles in use.
-#include "orvoextr/tests/profilefixture.h"
+#include "orvoextr/stab/tests/profilefixture.h"
 
 #include <cstdio>
 

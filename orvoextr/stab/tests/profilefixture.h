@@ -3,9 +3,9 @@
 // records (rotated names, alternative names) and PROFIL records.
 #pragma once
 
-#include "orvoextr/dwqb.h"
-#include "orvoextr/profil.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/profil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>

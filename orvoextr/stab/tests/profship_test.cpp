@@ -1,11 +1,11 @@
 // The shipped profile data: the committed files are what the sources give, both lookups find
 // every name with the same numbers, and the section values agree with the published tables and
 // a hand calculation.
-#include "orvoextr/profship.h"
-#include "orvoextr/tests/profilefixture.h"
+#include "orvoextr/stab/profship.h"
+#include "orvoextr/stab/tests/profilefixture.h"
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/membersection.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/membersection.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The exchange with 7Q-QELM: the exchange file QELM.EIN, the conversion file, export files, the
 // program's start (a script in its place) and the member operations around the store.
-#include "orvoextr/membersection.h"
-#include "orvoextr/qimport.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/stab/qimport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Geometry of imported sections: the line cache with directions and corners, the polygon cache
 // with arcs subdivided, the section model of the NEWLINES walls and the print-list drawing.
-#include "orvoextr/qimpgeom.h"
+#include "orvoextr/stab/qimpgeom.h"
 #include "importtextfixture.h"
 #include "mutools/tests/pvlbytes.h"
-#include "orvoextr/secdraw.h"
-#include "orvoextr/secmodel.h"
-#include "orvoextr/secoutline.h"
+#include "orvoextr/stab/secdraw.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/secoutline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The store of imported cross sections: positions, merging, references, keyword lookups and the
 // renaming inside the export text; member sections referring to entries.
-#include "orvoextr/membersection.h"
-#include "orvoextr/qimport.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/stab/qimport.h"
 
 #include <gtest/gtest.h>
 

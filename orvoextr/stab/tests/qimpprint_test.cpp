@@ -1,11 +1,11 @@
 // Print output of imported sections: the plain form with its drawing and tables, the shape form
 // with dimensions and values, the value table of a polygon section and the marked entries.
-#include "orvoextr/qimpprint.h"
+#include "orvoextr/stab/qimpprint.h"
 #include "importtextfixture.h"
 #include "mutools/tests/pvlbytes.h"
-#include "orvoextr/qimpgeom.h"
-#include "orvoextr/secdraw.h"
-#include "orvoextr/secmodel.h"
+#include "orvoextr/stab/qimpgeom.h"
+#include "orvoextr/stab/secdraw.h"
+#include "orvoextr/stab/secmodel.h"
 
 #include <gtest/gtest.h>
 

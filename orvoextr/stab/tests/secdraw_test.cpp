@@ -1,12 +1,12 @@
 // Print-list graphic codes of profiles, section models and the outline set: the codes of a flat
 // bar byte for byte, the style of the model graphic, the joints of an I section left out, the top
 // face at the top, outer contours and holes in their colours, and nothing for missing input.
-#include "orvoextr/secdraw.h"
+#include "orvoextr/stab/secdraw.h"
 #include "mutools/tests/pvlbytes.h"
-#include "orvoextr/tests/sectionmodelfixture.h"
-#include "orvoextr/secmodel.h"
-#include "orvoextr/secoutline.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/tests/sectionmodelfixture.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/secoutline.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // sloped flanges, the channel's reference distance, angle fillets, tee stems, tubes, flat bars,
 // letters without a model) and the four-arc ellipse.
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/secmodel.h"
-#include "orvoextr/stprofil.h"
-#include "orvoextr/tests/sectionmodelfixture.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/stprofil.h"
+#include "orvoextr/stab/tests/sectionmodelfixture.h"
 
 #include <gtest/gtest.h>
 

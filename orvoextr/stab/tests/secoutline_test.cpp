@@ -1,10 +1,10 @@
 // Section outlines: contours with holes joined from section models (areas against closed forms),
 // arcs kept as rises, the arc-segment area and the point test, the outline builder's reversal,
 // arc subdivision, circles and holes, and the read operations' index checks.
-#include "orvoextr/secmodel.h"
-#include "orvoextr/secoutline.h"
-#include "orvoextr/stprofil.h"
-#include "orvoextr/tests/sectionmodelfixture.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/secoutline.h"
+#include "orvoextr/stab/stprofil.h"
+#include "orvoextr/stab/tests/sectionmodelfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // builder, circular and elliptical tubes, the closed forms that the twin-web and girder builders
 // fall back to, the eight cases of the twin-web girder with bottom plates, and the outlines of
 // the box, tube and welded I with their areas.
-#include "orvoextr/secmodel.h"
-#include "orvoextr/secoutline.h"
-#include "orvoextr/tests/sectionmodelfixture.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/secoutline.h"
+#include "orvoextr/stab/tests/sectionmodelfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Member solids: side faces per outline edge with normals away from the material, end faces with
 // holes joined by their marks, positions scaled into the member's unit, a model's outlines, and
 // the outline set released afterwards.
-#include "orvoextr/secmodel.h"
-#include "orvoextr/secoutline.h"
-#include "orvoextr/secsolid.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/secoutline.h"
+#include "orvoextr/stab/secsolid.h"
 #include "mutools/tests/pvlbytes.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // a type letter, a series and the values at their catalogue places.
 #pragma once
 
-#include "orvoextr/secmodel.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include <initializer_list>
 #include <memory>

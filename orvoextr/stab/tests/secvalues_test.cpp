@@ -1,7 +1,7 @@
 // Section values of parametric sections against hand values (cm): rectangle, square torsion
 // series, round bar and tube, T, three-plate I, given values, the requested count; and the plate
 // model of steel profiles: I, angles by principal axes, hollow sections, torsion-only requests.
-#include "orvoextr/secvalues.h"
+#include "orvoextr/stab/secvalues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Timber member deflection checks: limits L_v / ratio, the material factor of the modulus,
 // precamber, uniaxial and biaxial point lines.
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/tests/stabfixture.h"
+#include "orvoextr/stab/tests/stabfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Timber member check against design strengths (DIN EN 1995 set), fire strengths and the fire
 // check with the reduced cross section.
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/tests/stabfixture.h"
+#include "orvoextr/stab/tests/stabfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the node-data hook, a temporary description file and an open point section as the point file.
 #pragma once
 
-#include "orvoextr/stabholz.h"
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/layerfixture.h"
+#include "orvoextr/stab/stabholz.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/layerfixture.h"
 
 #include <gtest/gtest.h>
 

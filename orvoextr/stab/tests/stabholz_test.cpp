@@ -1,7 +1,7 @@
 // Timber member checks: section and material description, notch and charring, allowable stresses.
-#include "orvoextr/stabholz.h"
+#include "orvoextr/stab/stabholz.h"
 
-#include "orvoextr/tests/stabfixture.h"
+#include "orvoextr/stab/tests/stabfixture.h"
 
 #include <gtest/gtest.h>
 

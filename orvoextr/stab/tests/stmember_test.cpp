@@ -2,14 +2,14 @@
 // the elastic check with DIN 18800 elements 747/749/750, flexural buckling against hand values of
 // χ, the plastic N-V-M interaction against hand calculations, width-to-thickness limits with
 // ε = √(235/f_y), and a member section checked through an installed section library.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/alguete.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/membersection.h"
-#include "orvoextr/profil.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/querschnitt/alguete.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/stab/profil.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Line-section method: the call without an analysis, the warping bound I_T·L²/2400000, the method
 // word, the line list, the reports of a two-line answer (a sub-indexed line and a weld) and the
 // member check's road through it, with every list freed.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

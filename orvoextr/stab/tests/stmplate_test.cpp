@@ -1,12 +1,12 @@
 // Permissible stresses of plate and member nodes: the node's records through the node-data hook
 // (nothing printed without them), the material and limit lines, and the member stress check of a
 // general section and of a parametric rectangle against hand values.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/nwhooks.h"
-#include "orvoextr/tests/checkfixture.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/nwhooks.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Report texts of a member check point: the section block, material and method lines, and the
 // edge stresses of a section, on a section library of the test whose section values are set by
 // hand.
-#include "orvoextr/stmember.h"
+#include "orvoextr/stab/stmember.h"
 
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwrun.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/stabholz.h"
-#include "checkfixture.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/stabholz.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 
 #include <gtest/gtest.h>
 

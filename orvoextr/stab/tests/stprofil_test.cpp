@@ -2,7 +2,7 @@
 // alternative names through the cache, small files, name rotation, conversions on reading, the
 // older value record, the choice between catalogue and PROFIL, the presence test of the
 // profile manager, shear areas, and missing or damaged catalogues.
-#include "orvoextr/tests/profilefixture.h"
+#include "orvoextr/stab/tests/profilefixture.h"
 
 #include "kvtlib/kvtmem.h"
 #include "platform/os/readrule.h"

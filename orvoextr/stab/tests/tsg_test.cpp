@@ -1,9 +1,9 @@
 // Shear-stress tables of the parts of a thin-walled section.
-#include "orvoextr/tsg.h"
+#include "orvoextr/stab/tsg.h"
 
 #include "kvtlib/kvtmem.h"
-#include "orvoextr/dwqb.h"
-#include "orvoextr/tests/dwqbfixture.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/querschnitt/tests/dwqbfixture.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // Partial internal forces method: the plastic analysis of plate models against closed-form plastic
 // values, the load-factor search, the plate model of member sections and the result print.
-#include "orvoextr/tsv.h"
+#include "orvoextr/stab/tsv.h"
 
-#include "orvoextr/membersection.h"
-#include "orvoextr/stmember.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwrun.h"
-#include "checkfixture.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/stab/stmember.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwrun.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
 #include "membersectionfixture.h"
 
 #include <gtest/gtest.h>

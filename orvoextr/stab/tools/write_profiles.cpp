@@ -1,6 +1,6 @@
 // Writes the shipped profile files Steelcat.bin and PROFIL from the profile sources:
 // write_profiles <source folder> <output folder>
-#include "orvoextr/profship.h"
+#include "orvoextr/stab/profship.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 // EXEC and TEMP folders: which program with which arguments, the answer file, the warning while
 // a manager is open, the start without hand-over, the wait without a window, and the wait box
 // that leaves the screen as it was.
-#include "orvoextr/dwqb.h"
-#include "orvoextr/profmgr.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/profmgr.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/script.h"

@@ -1,9 +1,9 @@
 // Pictures of imported sections: the PICTURE block of an export text in a pixel window (walls of
 // a thin-walled section, polygons of a solid one) and the print-list forms on a page of the viewer.
 #include "mutools/tests/pvlbytes.h"
-#include "orvoextr/qimpgeom.h"
-#include "orvoextr/qimpprint.h"
-#include "orvoextr/tests/importtextfixture.h"
+#include "orvoextr/stab/qimpgeom.h"
+#include "orvoextr/stab/qimpprint.h"
+#include "orvoextr/stab/tests/importtextfixture.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"

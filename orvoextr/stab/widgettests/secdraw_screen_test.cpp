@@ -1,10 +1,10 @@
 // Screen drawings of profiles: scaling into the rectangle, the ruler's calls and transforms, the
 // round bar as a circle touching the shorter side, the default colours and a picture of an I
 // section with its ruler.
-#include "orvoextr/secdraw.h"
+#include "orvoextr/stab/secdraw.h"
 #include "mutools/tests/pvlbytes.h"
-#include "orvoextr/secmodel.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxlineal.h"
 
@@ -111,7 +111,7 @@ TEST_F(ProfileScreen, ISectionPicture)
 }  // namespace
 
 // The print-list graphic of an I section and of a box's outline set on a page of the viewer.
-#include "orvoextr/secoutline.h"
+#include "orvoextr/stab/secoutline.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"

@@ -1,7 +1,7 @@
 // The stand-in profile manager: its command line, the profiles of the filter's families, the
 // preselected default, the answer file and its window.
 #include "platform/orvowin/process.h"
-#include "orvoextr/stprofil.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/profilmanager/profilmanager.h"
 #include "testdata/support/tempdir.h"
 

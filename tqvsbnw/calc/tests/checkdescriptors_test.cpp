@@ -3,8 +3,8 @@
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/kindframe.h"
 
-#include "orvoextr/extrinfo.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <gtest/gtest.h>
 

@@ -3,19 +3,19 @@
 // sources of the run installed; the result buffers and the check model are freed afterwards.
 #pragma once
 
-#include "orvoextr/nwengine.h"  // before Qt, whose macros clash with its field names
+#include "orvoextr/extrem/nwengine.h"  // before Qt, whose macros clash with its field names
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
 #include "fe/tests/feproject.h"
 #include "model/tests/widgetapp.h"
-#include "orvoextr/appresult.h"
-#include "orvoextr/appresultfile.h"
-#include "orvoextr/einwgruppe.h"
-#include "orvoextr/lastfall.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/nwreport.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwreport.h"
 
 class DesignRunEndToEnd : public AnalysisRunTestOf<WidgetTest> {
 protected:

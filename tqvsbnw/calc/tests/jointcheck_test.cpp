@@ -12,8 +12,8 @@
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "nad/nadset.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/stguete.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/querschnitt/stguete.h"
 #include "tqvsbnw/designrun.h"
 #include "testdata/support/tempdir.h"
 

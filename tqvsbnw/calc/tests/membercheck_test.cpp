@@ -5,8 +5,8 @@
 #include "tqvsbnw/calc/membercheck.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/layerfixture.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/layerfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -18,10 +18,10 @@
 #include "nad/nadec3.h"
 #include "nad/nadec9.h"
 #include "nad/nadset.h"
-#include "orvoextr/lastmodell.h"
-#include "orvoextr/membersection.h"
-#include "orvoextr/nwsection.h"
-#include "orvoextr/profil.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/stab/membersection.h"
+#include "orvoextr/extrem/nwsection.h"
+#include "orvoextr/stab/profil.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/nachweisinput.h"

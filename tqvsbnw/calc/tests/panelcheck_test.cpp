@@ -5,8 +5,8 @@
 #include "tqvsbnw/calc/panelcheck.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
-#include "orvoextr/tests/checkfixture.h"
-#include "orvoextr/tests/layerfixture.h"
+#include "orvoextr/extrem/tests/checkfixture.h"
+#include "orvoextr/extrem/tests/layerfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/clt/cltcatalog.h"
@@ -18,7 +18,7 @@
 #include "model/tests/projectreset.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
-#include "orvoextr/lastmodell.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "platform/pvlview/pvlpagelayout.h"

@@ -10,8 +10,8 @@
 #include "model/kolpfuge.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
-#include "orvoextr/appstore.h"
-#include "orvoextr/nwfiles.h"
+#include "orvoextr/extrem/appstore.h"
+#include "orvoextr/extrem/nwfiles.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
