@@ -608,7 +608,10 @@ double Interp_DWQB_Flow(double fa, double fe, const double c[4], double s);
 // torsion term, the open-section torsion term, 1/t; per thickness: stresses instead of flows.
 int Get_DWQB_Shear_Coeffs(DWQB_Line *line, int angle_kind, double s, double angle,
                           int per_thickness, double out[5]);
-void Reset_Profile_Section_Cache(void);
+// Called when the result buffer is set up anew, so that a cache of sections built from profiles
+// forgets the section the buffer held; null while no such cache is linked in (the member sections
+// install it).
+extern void (*DWQB_Result_Buffer_Reset_Hook)(void);
 
 // ---------------------------------------------------------------------------------------------
 // Stress coefficients and stress points

@@ -403,9 +403,12 @@ int _Init_Result_Buffer(void)
     return 0;
 }
 
+void (*DWQB_Result_Buffer_Reset_Hook)(void) = nullptr;
+
 int Init_DWQB_Result_Buffer(void)
 {
     const int res = _Init_Result_Buffer();
-    Reset_Profile_Section_Cache();
+    if (DWQB_Result_Buffer_Reset_Hook)
+        DWQB_Result_Buffer_Reset_Hook();
     return res;
 }
