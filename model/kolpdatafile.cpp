@@ -1684,12 +1684,18 @@ bool DataFileReader::settings(int &remarkLength)
     return true;
 }
 
-// Step that ends every read: annex pointers, then the action and check groups.
-void endOfReading(MEBA95_DATA &d, FILE *f, int v)
+// Puts the active national annex in force for the timber formulas.
+void refreshAnnexPointers()
 {
     activeEc5Nad = getEc5Nad();
     activeEc3Nad = getEc3Nad();
     activeEc9Nad = getEc9Nad();
+}
+
+// Step that ends every read: annex pointers, then the action and check groups.
+void endOfReading(MEBA95_DATA &d, FILE *f, int v)
+{
+    refreshAnnexPointers();
     if (v < 7) {
         Global_EinwirkungsGruppe = Read_EinwirkungsGruppe(f);
         return;
@@ -1743,6 +1749,10 @@ int MEBA95_DATA::read_data()
     CNumericLocale cLocale;
     newProject = 1;
     lastId = -1;
+    // The annex is in force before the first record and on every way out: reading a joint's
+    // result file looks up the wall's catalogue layup, and the catalogue keeps the material
+    // values of the annex active at its first lookup for the rest of the process.
+    refreshAnnexPointers();
     const QByteArray path = QFile::encodeName(data_file_name);
     FILE *f = path.isEmpty() ? nullptr : std::fopen(path.constData(), "r");
     if (f == nullptr) {
@@ -1757,9 +1767,6 @@ int MEBA95_DATA::read_data()
         ~SourceScope() { dataFileSource = nullptr; }
     } scope(&r.source);
     auto fail = [&]() {
-        activeEc5Nad = getEc5Nad();
-        activeEc3Nad = getEc3Nad();
-        activeEc9Nad = getEc9Nad();
         std::fclose(f);
         // Keep the file the user could otherwise save over; an older copy stays.
         const QByteArray backup = path + ".bak";
@@ -1778,9 +1785,6 @@ int MEBA95_DATA::read_data()
         deleteResultFiles();
     if (r.v < 0) {
         std::fclose(f);
-        activeEc5Nad = getEc5Nad();
-        activeEc3Nad = getEc3Nad();
-        activeEc9Nad = getEc9Nad();
         return 2;
     }
     if (!r.wall() || !r.elements())

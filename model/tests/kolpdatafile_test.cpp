@@ -1,6 +1,7 @@
 // The project data file: the exact lines of a new component, saving without losing the previous
 // file, damaged and missing files, the connection and view blocks, the joint result files, a
 // round trip of every record kind and the reading of older format versions.
+#include "Meba76qt/clt/cltcatalog.h"
 #include "model/datafileio.h"
 #include "model/kolpbase.h"
 #include "model/kolpdata.h"
@@ -13,6 +14,7 @@
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"
+#include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lkomregel.h"
 #include "platform/orvowin/message.h"
@@ -435,6 +437,50 @@ TEST_F(DataFile, JointResultFile)
     KOLP_FUGE none(0, 0, 1000, 0, 1, nullptr);
     EXPECT_EQ(readJointResultFile(5, &none), 0);
     EXPECT_EQ(none.boardResult.governingPoint, -1);
+}
+
+// A component with a joint result file opened in a fresh process (no annex in force yet, the
+// layup catalogue still empty): reading the joint's result file looks up the wall's catalogue
+// layup, and the catalogue keeps the layer values of its first lookup for the whole process.
+// They must be those of the annex the reading puts in force, not the DIN 1052 ones.
+// Layup Derix X-Lam "X-140/5s" (line 1, type 11), all layers C24: f_t,0,k = 14.5 N/mm2 and
+// f_c,0,k = 21 N/mm2 (DIN 1052 has f_t,0,k = 14 N/mm2 for C24).
+TEST_F(DataFile, CatalogueLayupOfAComponentWithJointResultsHasTheAnnexValues)
+{
+    meba95_data.wall.userLayup = 0;
+    meba95_data.wall.productLine = 1;
+    meba95_data.wall.productType = 11;
+    meba95_data.joints << new KOLP_FUGE(0, 0, 1000, 0, 1, nullptr);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    ASSERT_TRUE(QFileInfo::exists(jointResultFileName(0)));
+    resetProject();
+
+    // The state of a fresh process; put back afterwards, the catalogue to be filled anew at its
+    // next lookup.
+    struct FreshProcess {
+        NadEc5Params *const savedEc5 = activeEc5Nad;
+        FreshProcess()
+        {
+            activeEc5Nad = nullptr;
+            cltCatalogueFilled = 0;
+        }
+        ~FreshProcess()
+        {
+            activeEc5Nad = savedEc5;
+            cltCatalogueFilled = 0;
+        }
+    } fresh;
+    ASSERT_GT(meba95_data.read_data(), 0);
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    ASSERT_NE(activeEc5Nad, nullptr);
+    const KOLP_AUFBAU *layup = meba95_data.wall.aufbau();
+    ASSERT_NE(layup, nullptr);
+    EXPECT_EQ(meba95_data.joints[0]->governingInput.layup, layup);
+    ASSERT_EQ(layup->anz_schichten, 5);
+    for (int i = 0; i < layup->anz_schichten; ++i) {
+        EXPECT_DOUBLE_EQ(layup->schicht[i].f_t0, 14500.0) << i;  // kN/m2
+        EXPECT_DOUBLE_EQ(layup->schicht[i].f_c0, 21000.0) << i;
+    }
 }
 
 // ---- Round trip of every record kind ---------------------------------------------------------
