@@ -46,7 +46,7 @@ int dataFileVersion = 0;
 
 namespace {
 
-enum { DATA_FILE_VERSION = 51 };
+enum { DATA_FILE_VERSION = 52 };
 
 void showBox(const char *title, int symbol, const std::string &text)
 {
@@ -160,12 +160,15 @@ bool writeWall(FILE *f, int *n, MEBA95_DATA &d)
       w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndTfFreeH, w.brndAutoH,
       w.brndPlatteH, w.brndK2V, w.brndTiefeV, w.brndPlatteWertV, w.brndPlatteWertH, w.brndK2H,
       w.brndTiefeH, w.brndNchw);
-    W(" %d %d %lf %lf %d %d %d %lf %d %lf %lf %d %lf %d %d %lf 5 6 %.3lf %.3lf %d 0 0 0 0 0\n",
+    // The standard switch of the object distance and the two deflection check switches take
+    // three of the closing zeros (from version 52 on).
+    W(" %d %d %lf %lf %d %d %d %lf %d %lf %lf %d %lf %d %d %lf 5 6 %.3lf %.3lf %d %d %d %d 0 0\n",
       w.schubZiziva, w.outline.size(), d.feModel.tolerance, d.kolp.density,
       d.kolp.defaultDensity, d.feModel.toleranceIsStandard, w.eBrettEqualBBrett,
       d.kolp.gaussRadius, d.kolp.defaultSmoothing, d.kolp.poisson, w.brndValueV,
       static_cast<int>(calc_mode), w.brndValueH, w.brndTime, w.brndBetaBenutzer,
-      w.brndBetaNVorgabe, d.inputOriginX, d.inputOriginY, d.inputOriginMode);
+      w.brndBetaNVorgabe, d.inputOriginX, d.inputOriginY, d.inputOriginMode, w.defaultFemRand,
+      w.verfNchw, w.durchbEc5Standard);
     for (const QPointF &p : w.outline)
         W(" %.2lf %.2lf%s", p.x(), p.y(), POINT_FILLER);
 
@@ -742,6 +745,12 @@ bool DataFileReader::wall()
         d.inputOriginX = x[18];
         d.inputOriginY = x[19];
         d.inputOriginMode = toInt(x[20]);
+        // From version 52 on (see below for older files).
+        if (v >= 52) {
+            w.defaultFemRand = toInt(x[21]);
+            w.verfNchw = toInt(x[22]);
+            w.durchbEc5Standard = toInt(x[23]);
+        }
         if (v <= 7) {
             d.kolp.defaultDensity = 1;
             d.feModel.toleranceIsStandard = 1;
@@ -775,6 +784,14 @@ bool DataFileReader::wall()
         }
         if (w.shape == 0)
             w.outline = wallOutlinePolygon(d);
+    }
+    if (v < 52) {
+        // An older file holds 0 in these slots, which would switch each off: it keeps the start
+        // values, as it always did.
+        const KOLP_WAND fresh;
+        w.defaultFemRand = fresh.defaultFemRand;
+        w.verfNchw = fresh.verfNchw;
+        w.durchbEc5Standard = fresh.durchbEc5Standard;
     }
     if (v <= 22) {
         w.brndTime = 30;

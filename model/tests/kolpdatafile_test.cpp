@@ -111,14 +111,14 @@ protected:
 };
 
 const std::vector<std::string> FRESH_FILE = {
-    " 51",
+    " 52",
     " Wand",
     " 1 1 11 0 0 1",
     " 5000.00 20.00 0.00 2800.00 140.00",
     " 0 0 1 1  1 1  1 100  185 185 0 0  0 0  0 0 0 0  0 0  0 0 0 0 0 0.000000 0.000000 0.000000 "
     "0.000000 0.000000 0.000000 0",
     " 1 0 10.000000 2.000000 1 1 1 0.000000 1 0.000000 2.000000 0 2.000000 30 0 0.700000 5 6 "
-    "0.000 0.000 0 0 0 0 0 0",
+    "0.000 0.000 0 1 1 1 0 0",
     " \xfe",
     " 0 0  0.000000  0.000000  0.000000  0.000000 0.000000 0",
     " 0.000000 0.000000 0.000000 0.000000 0.000000 0 0",
@@ -143,9 +143,9 @@ TEST_F(DataFile, NewComponentIsWrittenLineByLine)
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("P_01.inp")});
     QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
 
-    // And it reads back as a complete, not new, component of version 51.
+    // And it reads back as a complete, not new, component of version 52.
     resetProject();
-    EXPECT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(meba95_data.read_data(), 52);
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_STREQ(meba95_data.wall.name, "Wand");
     EXPECT_EQ(meba95_data.wall.layup.name[0], '\0');
@@ -239,7 +239,7 @@ TEST_F(DataFile, NegativeVersionAndCrLfLines)
     crlf.replace("\n", "\r\n");
     writeAll(data_file_name, crlf);
     resetProject();
-    EXPECT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(meba95_data.read_data(), 52);
     EXPECT_STREQ(meba95_data.wall.name, "Wand");
     EXPECT_EQ(meba95_data.druckEinData.remarksText, QString());
 }
@@ -250,9 +250,9 @@ TEST_F(DataFile, NamesStayOneToken)
     std::strcpy(meba95_data.wall.name, "Wand \xfd\tB");
     std::strcpy(meba95_data.wall.layup.name, "");
     ASSERT_EQ(meba95_data.write_data(), 0);
-    EXPECT_TRUE(readAll(data_file_name).startsWith(" 51\n Wand\xfe" "2\xfe" "B\n"));
+    EXPECT_TRUE(readAll(data_file_name).startsWith(" 52\n Wand\xfe" "2\xfe" "B\n"));
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 51);
+    ASSERT_EQ(meba95_data.read_data(), 52);
     EXPECT_STREQ(meba95_data.wall.name, "Wand 2 B");
     EXPECT_STREQ(meba95_data.wall.layup.name, "");
 }
@@ -269,7 +269,7 @@ TEST_F(DataFile, ToleranceIsNormalisedOnReading)
         l[5].replace(l[5].find("10.000000"), 9, c.stored);
         writeAll(data_file_name, lines(l));
         resetProject();
-        ASSERT_EQ(meba95_data.read_data(), 51);
+        ASSERT_EQ(meba95_data.read_data(), 52);
         EXPECT_DOUBLE_EQ(meba95_data.feModel.tolerance, c.read) << c.stored;
     }
 }
@@ -992,7 +992,7 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     KOLP_FUGE marker(0, 0, 0, 0, -1, nullptr);  // draws one id, as any editing would
     meba95_data.lastId = 0;
 
-    ASSERT_EQ(meba95_data.read_data(), 51);
+    ASSERT_EQ(meba95_data.read_data(), 52);
     MEBA95_DATA &d = meba95_data;
     EXPECT_EQ(d.newProject, 0);
     // Every record that draws an id drew one while read: 4 openings, a beam with 2 detail
@@ -1063,7 +1063,7 @@ TEST_F(DataFile, PrintOptionsComeBackFieldByField)
     const DRUCKEIN_DATA written = p;
     ASSERT_EQ(meba95_data.write_data(), 0);
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 51);
+    ASSERT_EQ(meba95_data.read_data(), 52);
     expectSamePrintOptions(p, written);
     EXPECT_EQ(p.remarksText, written.remarksText);
 
@@ -1074,10 +1074,83 @@ TEST_F(DataFile, PrintOptionsComeBackFieldByField)
     p.ulsPointSupportFlags = 0x01;
     ASSERT_EQ(meba95_data.write_data(), 0);
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 51);
+    ASSERT_EQ(meba95_data.read_data(), 52);
     EXPECT_EQ(p.printForceResults, 1);
     EXPECT_EQ(p.ulsAreaFlags, 0x29);
     EXPECT_EQ(p.ulsPointSupportFlags, 0x01);
+}
+
+// Every number of the wall record the user sets (wall dialog, calculation settings, check
+// settings), by name. The six deflection limits are not here: they live in the check
+// definition, which gives them back to the wall when the tree is built.
+struct WallField {
+    const char *name;
+    int KOLP_WAND::*word;     // an int field, else null
+    double KOLP_WAND::*size;  // a double field, else null
+};
+
+const std::vector<WallField> &wallFields()
+{
+#define KOLPS_INT(f) {#f, &KOLP_WAND::f, nullptr}
+#define KOLPS_DBL(f) {#f, nullptr, &KOLP_WAND::f}
+    static const std::vector<WallField> fields = {
+        KOLPS_INT(productLine), KOLPS_INT(productType), KOLPS_INT(userLayup),
+        KOLPS_INT(outerLayerAxis), KOLPS_INT(serviceClass), KOLPS_DBL(width), KOLPS_DBL(height),
+        KOLPS_DBL(femRand), KOLPS_DBL(fibreAngle), KOLPS_DBL(thickness),
+        KOLPS_INT(defaultFemRand), KOLPS_INT(nwTragfaehigkeit), KOLPS_INT(nwNormalVertikal),
+        KOLPS_INT(nwNormalKnick), KOLPS_INT(nwSchub), KOLPS_INT(brettBreite),
+        KOLPS_INT(brettAchs), KOLPS_INT(eBrettEqualBBrett), KOLPS_INT(nwTorsionSchub),
+        KOLPS_INT(nwSetting1), KOLPS_INT(nwSetting2), KOLPS_INT(schubZiziva), KOLPS_INT(brndNchw),
+        KOLPS_INT(brndTime), KOLPS_INT(brndBetaBenutzer), KOLPS_INT(brndSeiteV),
+        KOLPS_INT(brndProtectedV), KOLPS_INT(brndTchV), KOLPS_INT(brndTfV),
+        KOLPS_INT(brndTfFreeV), KOLPS_INT(brndAutoV), KOLPS_INT(brndPlatteV), KOLPS_DBL(brndK2V),
+        KOLPS_DBL(brndValueV), KOLPS_DBL(brndTiefeV), KOLPS_DBL(brndPlatteWertV),
+        KOLPS_DBL(brndPlatteWertH), KOLPS_INT(brndSeiteH), KOLPS_INT(brndProtectedH),
+        KOLPS_INT(brndTchH), KOLPS_INT(brndTfH), KOLPS_INT(brndTfFreeH), KOLPS_INT(brndAutoH),
+        KOLPS_INT(brndPlatteH), KOLPS_DBL(brndK2H), KOLPS_DBL(brndValueH), KOLPS_DBL(brndTiefeH),
+        KOLPS_DBL(brndBetaNVorgabe), KOLPS_INT(verfNchw), KOLPS_INT(durchbEc5Standard),
+    };
+#undef KOLPS_INT
+#undef KOLPS_DBL
+    return fields;
+}
+
+// Every field of the wall set to its own value, none a start value: saved and reopened, each
+// comes back (the net's standard object distance, the deflection check switch and the standard
+// deflection limits among them, which once were not written). A second pass with every switch
+// off: 0 is a value of its own, not the start value 1.
+TEST_F(DataFile, WallSettingsComeBackFieldByField)
+{
+    for (const bool zero : {false, true}) {
+        SCOPED_TRACE(zero ? "every field 0" : "every field its own value");
+        resetProject();
+        KOLP_WAND &w = meba95_data.wall;
+        int k = 0;
+        for (const WallField &f : wallFields()) {
+            ++k;
+            if (f.word)
+                w.*f.word = zero ? 0 : 1000 + k;
+            else  // a size the reader takes (above 0), exact in two decimals
+                w.*f.size = zero && f.size != &KOLP_WAND::width && f.size != &KOLP_WAND::height
+                    ? 0.0 : 1.25 + 0.5 * k;
+        }
+        std::strcpy(w.name, "Wand 7");
+        w.shape = 1;
+        w.outline = {QPointF(-100.0, -50.0), QPointF(100.0, -50.0), QPointF(0.0, 75.0)};
+        const KOLP_WAND written = w;
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        resetProject();
+        ASSERT_EQ(meba95_data.read_data(), 52);
+        for (const WallField &f : wallFields()) {
+            if (f.word)
+                EXPECT_EQ(w.*f.word, written.*f.word) << f.name;
+            else
+                EXPECT_DOUBLE_EQ(w.*f.size, written.*f.size) << f.name;
+        }
+        EXPECT_STREQ(w.name, written.name);
+        EXPECT_EQ(w.shape, 1);
+        EXPECT_EQ(w.outline, written.outline);
+    }
 }
 
 TEST_F(DataFile, LoadStructureRoundTrips)
@@ -1099,7 +1172,7 @@ TEST_F(DataFile, LoadStructureRoundTrips)
     Free_EinwirkungsGruppe(g);
     Global_EinwirkungsGruppe = nullptr;
 
-    EXPECT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(meba95_data.read_data(), 52);
     ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
     EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
     Lastfall *lf1 = Find_Lastfall_ById(Global_EinwirkungsGruppe, 11);
@@ -1166,7 +1239,7 @@ TEST_F(DataFile, CheckGroupRoundTrips)
     Global_NachweisGruppe = nullptr;
     Global_EinwirkungsGruppe = nullptr;
 
-    EXPECT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(meba95_data.read_data(), 52);
     ASSERT_NE(Global_NachweisGruppe, nullptr);
     Nachweis *back = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
     ASSERT_NE(back, nullptr);
@@ -1218,7 +1291,7 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nNACHWEISE 2\n"));
     Global_NachweisGruppe = nullptr;
     setGroupPersistence(&fake);
-    EXPECT_EQ(meba95_data.read_data(), 51);
+    EXPECT_EQ(meba95_data.read_data(), 52);
     EXPECT_EQ(meba95_data.actionsPresent, 0);
     EXPECT_EQ(meba95_data.checksPresent, 1);
     EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
@@ -1444,6 +1517,19 @@ TEST_F(DataFile, OlderVersions)
         EXPECT_DOUBLE_EQ(a.G_R, v >= 51 ? 50000.0 : 0.0);
         EXPECT_EQ(a.klebstoff_temp, v >= 51 ? 1 : 0);
     }
+    // The standard object distance and the two deflection check switches from version 52 on:
+    // the zeros in their slots are switches off there; an older file, whose writer left those
+    // zeros, keeps the start values (all on).
+    for (int v : {3, 30, 51, 52}) {
+        SCOPED_TRACE(v);
+        resetProject();
+        writeAll(data_file_name, oldFile(v));
+        ASSERT_EQ(meba95_data.read_data(), v);
+        const KOLP_WAND &w = meba95_data.wall;
+        EXPECT_EQ(w.defaultFemRand, v >= 52 ? 0 : 1);
+        EXPECT_EQ(w.verfNchw, v >= 52 ? 0 : 1);
+        EXPECT_EQ(w.durchbEc5Standard, v >= 52 ? 0 : 1);
+    }
     setCheckParameterFieldsSource(nullptr);
 }
 
@@ -1608,7 +1694,7 @@ TEST_F(DataFile, DamagedOpeningIsLeftOut)
         std::string out;
         int version = 0;
         countBoxes([&version] { version = meba95_data.read_data(); }, &out);
-        ASSERT_EQ(version, 51) << c.h;
+        ASSERT_EQ(version, 52) << c.h;
         EXPECT_NE(out.find("Datei " + QFile::encodeName(data_file_name).toStdString() + c.message),
                   std::string::npos)
             << out;
@@ -1635,7 +1721,7 @@ TEST_F(DataFile, DamagedWallAndIdCounter)
     records[3].replace(0, 2, " 40");
     writeAll(data_file_name, withOpenings(records, 1, l));
     std::string out;
-    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 51); }, &out);
+    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 52); }, &out);
     const std::string file = "Datei " + QFile::encodeName(data_file_name).toStdString();
     EXPECT_NE(out.find(file + ", Zeile 4, Zahl 1: nan ungültig, es gilt 0"), std::string::npos)
         << out;
