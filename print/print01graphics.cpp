@@ -184,7 +184,8 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
     const bool turned = system ? (p.systemPlotFlags & 0x40) != 0 : p.jointPlotRotate90 != 0;
     const double rotation = turned ? kQuarterTurns3 : 0.0;
 
-    PVL_reserveSpaceCM(fp, s * (ymax - ymin));
+    // The graphic with its heading and scale line (about 2 cm) on one page.
+    PVL_reserveSpaceCM(fp, s * (ymax - ymin) + 2);
     Print_Pvl_Heading(fp, level, "%s", system ? print01::componentName() : "Alle Fugen");
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only

@@ -435,11 +435,11 @@ void jointSignConvention(FILE *fp)
     // The spring forces keep the analysis's sign, which the joint check reads: across the joint
     // a negative force pulls the panels apart; a negative moment about the joint line opens the
     // upper face (the side of a splice board "oben"). Lines within the page's width.
-    Print_Pvl_Text(fp, "Vorzeichen der Fugendiagramme: Kr\204fte und Momente je m Fuge in den Fugenachsen "
-                       "(l l\204ngs, m quer, n senkrecht);");
+    Print_Pvl_Text(fp, "Vorzeichen der Fugendiagramme: je m Fuge in den Fugenachsen (l l\204ngs, m quer, "
+                       "n senkrecht);");
     if (print01::inPlaneMode())
-        Print_Pvl_Text(fp, "pl (N) l\204ngs der Fuge; pm (Vy) quer zur Fuge: pm < 0 Zug (die Fuge wird "
-                           "auseinandergezogen), pm > 0 Druck;");
+        Print_Pvl_Text(fp, "pm (Vy) quer zur Fuge: pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck; "
+                           "pl (N) l\204ngs;");
     if (print01::plateMode())
         Print_Pvl_Text(fp, "ml: Moment um die Fugenachse, ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an "
                            "der Unterseite.");

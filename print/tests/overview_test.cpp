@@ -245,7 +245,8 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     MEBA95_DATA &d = meba95_data;
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
-    EXPECT_NE(b.find("#RESERVESPACE\n 7.4\n"), std::string::npos);   // 0.002 x (2800 + 900)
+    // 0.002 x (2800 + 900) and 2 cm for the heading and the scale line
+    EXPECT_NE(b.find("#RESERVESPACE\n 9.4\n"), std::string::npos);
     EXPECT_NE(b.find("Wandscheibe"), std::string::npos);
     EXPECT_NE(b.find(" \316bAnsicht Ma\341stab 1:500\316r"), std::string::npos);
     const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 5.600000\n"
