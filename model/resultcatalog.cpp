@@ -216,7 +216,8 @@ void beamChecks(QComboBox *box, int calc, int checkType)
     append(box, {{"", SEP, -1}});
     if (checkType == 211) {
         append(box, {{"σ min/max", 24, 25}, {"τz", 26, -1}, {"σ sv", 29, -1}});
-        if (calc != CALC_FALTWERK)
+        // U_c/t only where the run rates c/t; else its zero curve would read as a check met.
+        if (calc != CALC_FALTWERK && steelClassCheckRuns())
             append(box, {{"Uc/t", 31, -1}});
         append(box, {{"U", 27, -1}});
     } else if (checkType == 221 || checkType == 224) {

@@ -44,6 +44,7 @@ struct OptionWidget {
     int bit;
     bool hasDefault;              // Restore Defaults sets it (else leaves the widget alone)
     double defaultValue;          // checked 0/1, size in cm, scale factor
+    double smallest = 0.0;        // size: the field's minimum (cm)
 };
 
 constexpr int kNoDefault = -1;
@@ -60,9 +61,11 @@ OptionWidget bit(const char *widget, int DRUCKEIN_DATA::*word, int mask, int wor
             (wordDefault != kNoDefault && (wordDefault & mask)) ? 1.0 : 0.0};
 }
 
-OptionWidget size(const char *widget, double DRUCKEIN_DATA::*field, double defaultValue)
+// A graphic size in cm with the field's minimum (3 cm for the graphics, 0 for the joint
+// sketches, whose 0 the list reports as a graphic that cannot be drawn).
+OptionWidget size(const char *widget, double DRUCKEIN_DATA::*field, double defaultValue, double smallest = 3.0)
 {
-    return {OptionWidget::Size, widget, nullptr, field, 0, true, defaultValue};
+    return {OptionWidget::Size, widget, nullptr, field, 0, true, defaultValue, smallest};
 }
 
 OptionWidget scale(const char *widget, int DRUCKEIN_DATA::*field, int shownDefault)
@@ -175,10 +178,10 @@ const std::vector<OptionWidget> &optionWidgets()
         sw("cbSkizzeFugeSchnitt", &D::jointSketchSection, 1),
         size("sbGrafEinFugeB", &D::jointPlotWidth, 16.0),
         size("sbGrafEinFugeH", &D::jointPlotHeight, 12.0),
-        size("sb_SkizzeFugeAnsichtB", &D::jointSketchPlanWidth, 16.0),
-        size("sb_SkizzeFugeAnsichtH", &D::jointSketchPlanHeight, 12.0),
-        size("sb_SkizzeFugeSchnittB", &D::jointSketchSectionWidth, 16.0),
-        size("sb_SkizzeFugeSchnittH", &D::jointSketchSectionHeight, 12.0),
+        size("sb_SkizzeFugeAnsichtB", &D::jointSketchPlanWidth, 16.0, 0.0),
+        size("sb_SkizzeFugeAnsichtH", &D::jointSketchPlanHeight, 12.0, 0.0),
+        size("sb_SkizzeFugeSchnittB", &D::jointSketchSectionWidth, 16.0, 0.0),
+        size("sb_SkizzeFugeSchnittH", &D::jointSketchSectionHeight, 12.0, 0.0),
     };
     return table;
 }
@@ -238,6 +241,15 @@ void screenSource(const DRUCKSCREEN_DATA *s, QString *name, int *checkType)
 }
 
 } // namespace
+
+double usableGraphicSize(const DRUCKEIN_DATA &o, double DRUCKEIN_DATA::*field)
+{
+    const double stored = o.*field;
+    for (const OptionWidget &f : optionWidgets())
+        if (f.kind == OptionWidget::Size && f.size == field)
+            return stored < f.smallest ? f.defaultValue : stored;
+    return stored;
+}
 
 void setStandardPrintOptions(DRUCKEIN_DATA &o)
 {
@@ -315,7 +327,7 @@ void DruckEinDialog2::loadOptions()
             break;
         case OptionWidget::Size:
             if (auto *box = qobject_cast<QDoubleSpinBox *>(w))
-                box->setValue(o.*f.size);
+                box->setValue(usableGraphicSize(o, f.size));
             break;
         case OptionWidget::Scale:
             if (auto *box = qobject_cast<QSpinBox *>(w))

@@ -22,6 +22,11 @@ struct DRUCKEIN_DATA;
 // with them.
 void setStandardPrintOptions(DRUCKEIN_DATA &options);
 
+// A graphic size (cm) as the dialog shows it and the list draws it: a stored size below the
+// field's minimum (0 from a file or project that never set it) is the size of "Standardwerte",
+// never the minimum, which would shrink the graphic to a stamp.
+double usableGraphicSize(const DRUCKEIN_DATA &options, double DRUCKEIN_DATA::*field);
+
 class DruckEinDialog2 : public QDialog {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
 #include "platform/orvogrft/pvllayout.h"
+#include "print/druckeindialog2.h"
 #include "print/print01private.h"
 
 #include <QPolygonF>
@@ -168,22 +169,23 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
     emptyChain(d.dimChainX);
     emptyChain(d.dimChainY);
 
+    // A size never set (below the field's minimum) is the standard size, not a stamp.
+    const double width = usableGraphicSize(p, system ? &DRUCKEIN_DATA::systemPlotWidth : &DRUCKEIN_DATA::jointPlotWidth);
+    const double height =
+        usableGraphicSize(p, system ? &DRUCKEIN_DATA::systemPlotHeight : &DRUCKEIN_DATA::jointPlotHeight);
     double xmin, ymin, xmax, ymax;
-    const double s = system
-        ? d.fitGraphicScale(p.systemPlotWidth, p.systemPlotHeight, &xmin, &ymin, &xmax, &ymax, 3,
-                            0, 3, 0, nullptr, nullptr, 0, (p.systemPlotFlags & 0x80) != 0)
-        : d.fitGraphicScale(p.jointPlotWidth, p.jointPlotHeight, &xmin, &ymin, &xmax, &ymax, 3, 0,
-                            3, 0, nullptr, nullptr, 0, p.jointPlotOptimalScale != 0);
+    const double s = d.fitGraphicScale(width, height, &xmin, &ymin, &xmax, &ymax, 3, 0, 3, 0, nullptr, nullptr, 0,
+                                       system ? (p.systemPlotFlags & 0x80) != 0 : p.jointPlotOptimalScale != 0);
     if (!(s > 0)) {
-        printScaleTooSmall(fp, system ? "Wandscheibe" : "Alle Fugen", system ? p.systemPlotWidth : p.jointPlotWidth,
-                           system ? p.systemPlotHeight : p.jointPlotHeight);
+        printScaleTooSmall(fp, system ? "Wandscheibe" : "Alle Fugen", width, height);
         return;
     }
     d.graphicScale = s;
     const bool turned = system ? (p.systemPlotFlags & 0x40) != 0 : p.jointPlotRotate90 != 0;
     const double rotation = turned ? kQuarterTurns3 : 0.0;
 
-    PVL_reserveSpaceCM(fp, s * (ymax - ymin));
+    // The graphic with its heading and scale line (about 2 cm) on one page.
+    PVL_reserveSpaceCM(fp, s * (ymax - ymin) + 2);
     Print_Pvl_Heading(fp, level, "%s", system ? print01::componentName() : "Alle Fugen");
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only

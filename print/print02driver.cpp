@@ -175,6 +175,7 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
 void MEBA95_DATA::printLoadCaseChapter(FILE *fp)
 {
     const DRUCKEIN_DATA &o = druckEinData;
+    print02::beginSignChapter();
     if ((o.areaLoadCaseFlags & 0x1) && (o.areaLoadCaseFlags & (0x2 | 0x8))) {
         Print_Pvl_Heading(fp, 2, "%s", "Fl\204chenergebnisse");
         printLoadCaseAreaResults(fp);
@@ -182,7 +183,6 @@ void MEBA95_DATA::printLoadCaseChapter(FILE *fp)
     if (o.lineLoadCaseFlags & 0x1) {
         if (!lineSupports.isEmpty() && (o.lineSupportLoadCaseFlags & 0x2)) {
             Print_Pvl_Heading(fp, 2, "%s", "Linienlagerergebnisse");
-            print02::beginSupportSignChapter();
             print02::supportSignConvention(fp);
             printLineSupportLoadCaseResults(fp);
         }
@@ -192,6 +192,7 @@ void MEBA95_DATA::printLoadCaseChapter(FILE *fp)
         }
         if (!joints.isEmpty() && (o.jointLoadCaseFlags & (0x2 | 0x8))) {
             Print_Pvl_Heading(fp, 2, "%s", "Fugenergebnisse");
+            print02::jointSignConvention(fp);
             printJointLoadCaseResults(fp);
         }
     }
@@ -209,7 +210,7 @@ void MEBA95_DATA::printCheckChapter(FILE *fp)
 {
     NachweisGruppe *group = Global_NachweisGruppe;
     const int count = Count_NachweisGruppe_Nachweise(group);
-    print02::beginSupportSignChapter();
+    print02::beginSignChapter();
     for (int i = 0; i < count; ++i) {
         Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
         if (!n)

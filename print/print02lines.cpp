@@ -400,24 +400,49 @@ int supportDirection(const KOLP_LINESUPPORT *support, const std::vector<FeLineRe
 namespace print02 {
 
 namespace {
-bool conventionStated = false;
+bool supportConventionStated = false;
+bool jointConventionStated = false;
+
+// True on the first call after the chapter began (and marks the note stated).
+bool firstInChapter(bool &stated)
+{
+    const bool first = !stated;
+    stated = true;
+    return first;
+}
 }  // namespace
 
-void beginSupportSignChapter()
+void beginSignChapter()
 {
-    conventionStated = false;
+    supportConventionStated = jointConventionStated = false;
 }
 
 void supportSignConvention(FILE *fp)
 {
-    if (conventionStated)
+    if (!firstInChapter(supportConventionStated))
         return;
-    conventionStated = true;
     // Two lines, each within the page's width.
     Print_Pvl_Text(fp, "Vorzeichen der Lagerdiagramme: Kr\204fte des Bauteils auf das Lager in Richtung der "
                        "Lagerachsen;");
     Print_Pvl_Text(fp, "Int: ihr Integral \201ber die Lagerl\204nge; R = -Int: die Lagerreaktion, Vorzeichen wie in "
                        "\"Lastsummen\".");
+}
+
+void jointSignConvention(FILE *fp)
+{
+    if (!firstInChapter(jointConventionStated))
+        return;
+    // The spring forces keep the analysis's sign, which the joint check reads: across the joint
+    // a negative force pulls the panels apart; a negative moment about the joint line opens the
+    // upper face (the side of a splice board "oben"). Lines within the page's width.
+    Print_Pvl_Text(fp, "Vorzeichen der Fugendiagramme: je m Fuge in den Fugenachsen (l l\204ngs, m quer, "
+                       "n senkrecht);");
+    if (print01::inPlaneMode())
+        Print_Pvl_Text(fp, "pm (Vy) quer zur Fuge: pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck; "
+                           "pl (N) l\204ngs;");
+    if (print01::plateMode())
+        Print_Pvl_Text(fp, "ml: Moment um die Fugenachse, ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an "
+                           "der Unterseite.");
 }
 
 }  // namespace print02
@@ -826,9 +851,10 @@ void MEBA95_DATA::printJointLoadCaseResults(FILE *fp)
     const int flags = druckEinData.jointLoadCaseFlags;
     std::vector<Diagram> inPlaneForces, inPlaneDeformations, plateForces, plateDeformations;
     if (flags & 0x02) {
-        inPlaneForces = {{6, -1, "0 1 2\n N [kN]\n min/max\n%.3lf / %.3lf"},
-                         {7, -1, "0 1 2\n Vy [kN]\n min/max\n%.3lf / %.3lf"},
-                         {11, -1, "0 1 2\n Mz [kNm]\n min/max\n%.3lf / %.3lf"}};
+        // Forces per metre of joint, as in the check chapters.
+        inPlaneForces = {{6, -1, "0 1 2\n N [kN/m]\n min/max\n%.3lf / %.3lf"},
+                         {7, -1, "0 1 2\n Vy [kN/m]\n min/max\n%.3lf / %.3lf"},
+                         {11, -1, "0 1 2\n Mz [kNm/m]\n min/max\n%.3lf / %.3lf"}};
         plateForces = {{8, -1, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf"},
                        {9, -1, "0 1 2\n ml [kNm/m]\n min/max\n%.3lf / %.3lf"},
                        {10, -1, "0 1 2\n mm [kNm/m]\n min/max\n%.3lf / %.3lf"}};
@@ -929,6 +955,7 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
     if (!heading || joints.isEmpty())
         return;
     Print_Pvl_Heading(fp, 3, "%s", heading);
+    print02::jointSignConvention(fp);
     const float w = float(o.extremePlotWidth), h = float(o.extremePlotHeight);
     std::vector<std::vector<Diagram>> forces, deformations;
     if (type == 221) {

@@ -47,10 +47,11 @@ void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table);
 // fulfilled up to 1.005 (with the relation sign), else "nicht erfüllt" marked "!!".
 void verdictLine(FILE *fp, const char *subject, double value);
 
-// The sign convention of the line-support diagrams in words, once per chapter: the first call
-// after beginSupportSignChapter writes it, later calls nothing.
-void beginSupportSignChapter();
+// The sign conventions of the line-support and of the joint diagrams in words, each once per
+// chapter: the first call after beginSignChapter writes it, later calls nothing.
+void beginSignChapter();
 void supportSignConvention(FILE *fp);
+void jointSignConvention(FILE *fp);
 
 // A text of the data model as the print list's 8-bit text.
 std::string dosText(const QString &text);

@@ -62,3 +62,8 @@ void rebuildResultItems()
     resultItemTable.clear();
     Walk_APP_Result_Buffers(indexResultItems, nullptr);
 }
+
+bool steelClassCheckRuns()
+{
+    return false;
+}

@@ -37,3 +37,9 @@ APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int
 // Empties the index and fills it anew from the application result list: every row whose source
 // record is resolved and has a short label, in buffer order and row order.
 void rebuildResultItems();
+
+// Whether the design run's member check rates the width-to-thickness ratio (c/t) of a steel or
+// aluminium section. It does not (the elastic section check only), so U_c/t is no result of the
+// run: the lists print it as "nicht gef\201hrt" and the views and print lists offer no U_c/t
+// diagram, never a value that reads as a check met.
+bool steelClassCheckRuns();

@@ -4,6 +4,7 @@
 // stay inside the printable width of the page, and no word may be printed over a word of another
 // line.
 #include "print/druckeindialog2.h"
+#include "model/kolpfuge.h"
 #include "model/kolppoints.h"
 #include "platform/orvowin/pvlview.h"
 #include "windowfixture.h"
@@ -86,12 +87,20 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     const int shippedPoints = meba95_data.detailPoints.size();
     // A detail point of the panel below the window's lower left corner, kept in the project.
     meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Brüstung links"), 0, 2, -700.0, 900.0, 0.0);
+    // A rigid joint right of the window, so that the joint pages (the graphic of all joints, the
+    // joint diagrams with their sign convention) are read too.
+    auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
+    std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    meba95_data.joints << joint;
     ASSERT_EQ(meba95_data.write_data(), 0);
     w.reset();
     resetWindowProject();
     dropExampleChecks();
     w = open();
     ASSERT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
+    ASSERT_EQ(meba95_data.joints.size(), 1);
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
 
     // The print settings: the dialog's defaults, then every chapter and option ticked but the

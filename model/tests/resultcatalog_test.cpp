@@ -130,10 +130,11 @@ TEST_F(Catalogue, DeflectionAndOtherChecks)
     EXPECT_EQ(fill(CALC_SCHEIBE, 8, COLL, 999), (QStringList{"pl 6", "pm 7", "mz 11"}));
     for (int view : {1, 5, 7, 8})
         EXPECT_TRUE(fill(CALC_SCHEIBE, view, SUM, 211).isEmpty()) << view;
+    // The steel summary offers no U_c/t: the run rates no c/t, a zero curve would read as met.
     EXPECT_EQ(fill(CALC_SCHEIBE, 6, SUM, 211),
               (QStringList{"min/max N 6/18", "min/max Vy 7/19", "min/max Mz 11/23",
                            "min/max ux 0/12", "min/max uy 1/13", "--", "σ min/max 24/25",
-                           "τz 26", "σ sv 29", "Uc/t 31", "U 27"}));
+                           "τz 26", "σ sv 29", "U 27"}));
     EXPECT_EQ(box.currentIndex(), 0);
     // A check without parameter record, or no source at all: nothing.
     check.data = nullptr;

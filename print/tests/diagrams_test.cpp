@@ -351,7 +351,7 @@ TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)
                             text("R = 60.000 kN")}),
               std::string::npos);
     const std::string chapter = bytesOf([](FILE *fp) {
-        print02::beginSupportSignChapter();
+        print02::beginSignChapter();
         print02::supportSignConvention(fp);
         print02::supportSignConvention(fp);
     });

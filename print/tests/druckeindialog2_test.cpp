@@ -456,8 +456,12 @@ TEST_F(PrintSettings, NewProjectAndOkWritesBackTheWidgets)
     // A new project's scale is the one shown and, after OK, the one stored.
     EXPECT_EQ(ui->sbScaleEinEinzelLast->value(), 50);
     EXPECT_EQ(ui->sbScaleEinGesamtLast->value(), 50);
-    EXPECT_EQ(ui->sbGrafEinGesamtB->value(), 3.0);   // 0.0 stored, the field's minimum shown
-    EXPECT_EQ(ui->sbGrafEinFugeB->value(), 3.0);
+    // 0.0 stored, below the field's minimum of 3 cm: the standard size shown (never the
+    // minimum, which would print a stamp); the sketches' fields take 0 (reported in the list).
+    EXPECT_EQ(ui->sbGrafEinGesamtB->value(), 16.0);
+    EXPECT_EQ(ui->sbGrafEinFugeB->value(), 16.0);
+    EXPECT_EQ(ui->sbGrafEinFugeH->value(), 12.0);
+    EXPECT_EQ(ui->sbGrafSystemH->value(), 12.0);
     EXPECT_EQ(ui->sb_SkizzeFugeAnsichtB->value(), 0.0);
     ui->sbScaleEinEinzelLast->setValue(51);
     ui->sbScaleEinGesamtLast->setValue(1);
@@ -475,7 +479,10 @@ TEST_F(PrintSettings, NewProjectAndOkWritesBackTheWidgets)
     EXPECT_EQ(o.ulsAreaFlags, 0x100 | 0x02);
     EXPECT_EQ(o.screenPlacement, 0);
     EXPECT_EQ(o.detailPointPlotHeight, 4.25);
-    EXPECT_EQ(o.totalLoadPlotWidth, 3.0);
+    EXPECT_EQ(o.totalLoadPlotWidth, 16.0);
+    EXPECT_EQ(o.jointPlotWidth, 16.0);
+    EXPECT_EQ(o.jointPlotHeight, 12.0);
+    EXPECT_EQ(o.jointSketchPlanWidth, 0.0);
     EXPECT_EQ(o.printLoadCaseResults, 0);
     // The geometry under the dialog's name.
     QSettings settings;

@@ -1,6 +1,7 @@
 // The joint diagrams of the result print list: the series along a joint's spring lines, the
 // blocks of the design checks and of the load cases, and their selection by options and mode.
 #include "print/print02.h"
+#include "print/print02private.h"
 #include "print/tests/resultfixture.h"
 
 #include "fe/femodel.h"
@@ -260,6 +261,53 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     EXPECT_FALSE(has(out, "[N]"));
 }
 
+// The sign of the joint diagrams is stated in words once per chapter, before the first block,
+// with the lines of the mode's quantities: across the joint (pm) negative is tension, as the
+// joint check reads it; a negative moment about the joint line opens the upper face.
+TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
+{
+    APP_Result_Buffer *b = checkBuffer(221);
+    joint()->bemessen = 1;
+    meba95_data.druckEinData.ulsJointFlags = 0x08;
+    const std::string note = "Vorzeichen der Fugendiagramme";
+    const std::string pm = "pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck";
+    const std::string ml = "ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an der Unterseite";
+    struct Case {
+        CALCULATION_MODES mode;
+        bool inPlane, plate;
+    };
+    for (const Case &c : {Case{CALC_SCHEIBE, true, false}, Case{CALC_PLATTE, false, true},
+                          Case{CALC_FALTWERK, true, true}}) {
+        SCOPED_TRACE(c.mode);
+        calc_mode = c.mode;
+        // Two checks in one chapter: one note, before the first block.
+        const std::string out = bytesOf([b](FILE *fp) {
+            print02::beginSignChapter();
+            meba95_data.printJointCheckResults(fp, b, 0);
+            meba95_data.printJointCheckResults(fp, b, 0);
+        });
+        EXPECT_EQ(countOf(out, note), 1u);
+        EXPECT_LT(out.find(note), out.find("#SHOWGRAFIC"));
+        EXPECT_EQ(has(out, pm), c.inPlane);
+        EXPECT_EQ(has(out, ml), c.plate);
+    }
+
+    // The load-case chapter states it under its heading "Fugenergebnisse", again after the check
+    // chapter had it; without joints neither heading nor note.
+    Lastfall *lc = loadCase(1, "Wind");
+    buffer(7, 2, {lc}, 4, 24);
+    DRUCKEIN_DATA &o = meba95_data.druckEinData;
+    o.lineLoadCaseFlags = 0x01;
+    o.jointLoadCaseFlags = 0x02;
+    calc_mode = CALC_SCHEIBE;
+    const std::string chapter = bytesOf([](FILE *fp) { meba95_data.printLoadCaseChapter(fp); });
+    EXPECT_EQ(countOf(chapter, note), 1u);
+    EXPECT_NE(inOrder(chapter, {"Fugenergebnisse", note, pm, "#SHOWGRAFIC"}), std::string::npos);
+    KOLP_FUGE *kept = meba95_data.joints.takeFirst();
+    EXPECT_FALSE(has(bytesOf([](FILE *fp) { meba95_data.printLoadCaseChapter(fp); }), note));
+    meba95_data.joints << kept;
+}
+
 TEST_F(JointDiagrams, LoadCaseBlocksByFlagsAndMode)
 {
     Lastfall *lc = loadCase(1, "Wind");
@@ -285,7 +333,7 @@ TEST_F(JointDiagrams, LoadCaseBlocksByFlagsAndMode)
         if (c.frames)
             EXPECT_EQ(countOf(out, text("Schnittgr\224\341en Sto\341")), 1u);
         if (c.mode == CALC_SCHEIBE && (c.flags & 0x02))
-            EXPECT_NE(inOrder(out, {text("N [kN]"), text("-2.000 / 0.000")}), std::string::npos);
+            EXPECT_NE(inOrder(out, {text("N [kN/m]"), text("-2.000 / 0.000")}), std::string::npos);
         EXPECT_TRUE(has(out, "#SETFLAGS\n 2\n"));
     }
 }

@@ -115,18 +115,40 @@ TEST_F(Overview, BoxWithoutRoomGivesNoScaleAndTheMessage)
     EXPECT_EQ(meba95_data.fitGraphicScale(1.5, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr,
                                           nullptr, 0, 0),
               0.0);
-    // the sizes of a new project: no graphic, the list says why where it would stand
-    meba95_data.druckEinData.printJointPlot = 1;
-    meba95_data.joints.append(new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr));
-    const std::string bytes = bytesOf([](FILE *fp) { meba95_data.printAllJointsGraphic(fp, 2); });
     kvt::setPrintMessageSink(nullptr);
-    EXPECT_EQ(bytes.find("#SHOWGRAFIC"), std::string::npos);
-    EXPECT_NE(bytes.find("\316bAlle Fugen:\316r Ben\224tigter Ma\341stab f\201r Darstellung in der Druckliste zu "
-                         "klein! (Grafikgr\224\341e 0.00 x 0.00 cm in den Druckeinstellungen)"),
-              std::string::npos)
-        << bytes;
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("Benötigter Maßstab für Darstellung in der Druckliste zu klein!")));
+}
+
+// The sizes of a new project or an old file (0, below the field's minimum of 3 cm): the graphic
+// of all joints is drawn at the standard size of 16 x 12 cm, as the system graphic, not as a
+// stamp and not left out; a size that was set is drawn as set.
+TEST_F(Overview, UnsetSizeDrawsAllJointsAtTheStandardSize)
+{
+    MEBA95_DATA &d = meba95_data;
+    DRUCKEIN_DATA &o = d.druckEinData;
+    o.printJointPlot = 1;
+    d.joints.append(new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr));
+    // The graphic from its scale line on (the heading's running number differs per call).
+    auto graphic = [] {
+        const std::string b = bytesOf([](FILE *fp) { meba95_data.printAllJointsGraphic(fp, 2); });
+        return b.find("Ansicht") == std::string::npos ? b : b.substr(b.find("Ansicht"));
+    };
+    o.jointPlotWidth = o.jointPlotHeight = 0.0;
+    const std::string unset = graphic();
+    EXPECT_NE(unset.find("#SHOWGRAFIC"), std::string::npos) << unset;
+    EXPECT_EQ(unset.find("zu klein"), std::string::npos);
+    o.jointPlotWidth = 16.0;
+    o.jointPlotHeight = 12.0;
+    EXPECT_EQ(graphic(), unset);
+    o.systemPlotWidth = 16.0;
+    o.systemPlotHeight = 12.0;
+    const std::string system = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
+    const auto scale = [](const std::string &b) { return b.substr(b.find("Ma\341stab 1:"), 20); };
+    EXPECT_EQ(scale(unset), scale(system));
+    // 3 cm set on purpose: a graphic of 3 x 3 cm, at a smaller scale.
+    o.jointPlotWidth = o.jointPlotHeight = 3.0;
+    EXPECT_NE(scale(graphic()), scale(unset));
 }
 
 TEST_F(Overview, WallOpeningAndBarSymbols)
@@ -223,7 +245,8 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     MEBA95_DATA &d = meba95_data;
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
-    EXPECT_NE(b.find("#RESERVESPACE\n 7.4\n"), std::string::npos);   // 0.002 x (2800 + 900)
+    // 0.002 x (2800 + 900) and 2 cm for the heading and the scale line
+    EXPECT_NE(b.find("#RESERVESPACE\n 9.4\n"), std::string::npos);
     EXPECT_NE(b.find("Wandscheibe"), std::string::npos);
     EXPECT_NE(b.find(" \316bAnsicht Ma\341stab 1:500\316r"), std::string::npos);
     const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 5.600000\n"

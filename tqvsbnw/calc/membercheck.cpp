@@ -596,11 +596,6 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
     return flags;
 }
 
-bool steelClassCheckRuns()
-{
-    return false;
-}
-
 double steelRoundedUtilisation(double U)
 {
     return U > 1.0 && U < 1.0000001 ? 1.0 : U;

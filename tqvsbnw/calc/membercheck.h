@@ -18,6 +18,8 @@
 // that would be infinite is 0.
 #pragma once
 
+#include "tqvsbnw/resultindex.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -172,10 +174,7 @@ struct SteelMemberResult {
     double U = 0.0, Usigv = 0.0, Uct = 0.0;
     int flags = 0;
 };
-// Whether the design run's member check rates the width-to-thickness ratio (c/t) of a steel or
-// aluminium section. It does not (the elastic section check only), so U_c/t is no result of the
-// run: the lists print it as "nicht gef\201hrt", never as a value that reads as a check met.
-bool steelClassCheckRuns();
+// steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.
 // Builds the point's member section (profile name and grade of the input, at mid-length) and
 // checks it with the forces: EN 1993-1-1 with a timber annex (EN 1999-1-1 for aluminium), else
 // DIN 18800; gamma_M of the member's material (MetalMemberFactors::gammaM). The result is zeroed
