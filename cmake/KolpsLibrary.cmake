@@ -28,23 +28,28 @@ function(kolps_library target)
   kolps_tests(${target} ${args})
 endfunction()
 
-# kolps_tests(<name> DEPS libs... [XVFB] [PCH headers...] [SHARDS n]): the GoogleTest binary
-# <name>_tests from tests/*.cpp, linked with the shared test support (testdata/support: the
-# temporary-folder helper and the test environment), registered with kolps_add_gtest.
+# kolps_tests(<name> DEPS libs... [DIR folder] [XVFB] [PCH headers...] [SHARDS n]): the
+# GoogleTest binary <name>_tests from tests/*.cpp (or <folder>/*.cpp: a second binary of the
+# folder, such as window tests with a QApplication of their own), linked with the shared test
+# support (testdata/support: the temporary-folder helper and the test environment), registered
+# with kolps_add_gtest.
 function(kolps_tests name)
-  cmake_parse_arguments(T "XVFB" "SHARDS" "DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "SHARDS;DIR" "DEPS;PCH" ${ARGN})
   if(NOT KOLPS_BUILD_TESTS OR TARGET ${name}_tests)
     return()
   endif()
-  file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT T_DIR)
+    set(T_DIR tests)
+  endif()
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.h)
   if(NOT tsrcs)
     return()
   endif()
   add_executable(${name}_tests ${tsrcs})
   target_link_libraries(${name}_tests PRIVATE ${T_DEPS} kolps_test_support GTest::gtest
                         Threads::Threads)
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/main.cpp)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/main.cpp)
     target_link_libraries(${name}_tests PRIVATE GTest::gtest_main)
   endif()
   target_compile_definitions(${name}_tests PRIVATE
