@@ -161,9 +161,12 @@ void takeReading(QAbstractSpinBox *field, double value)
 class FieldGuard : public QObject
 {
 public:
-    FieldGuard(QAbstractSpinBox *field) : QObject(field), field(field) {}
+    FieldGuard(QAbstractSpinBox *field) : QObject(field), watched(field) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
+        // A field being destroyed still gets its last focus-out as a plain QWidget: the cast
+        // finds no spin box then, and the guard stays out of it.
+        QAbstractSpinBox *field = qobject_cast<QAbstractSpinBox *>(watched.data());
         const bool leave = event->type() == QEvent::FocusOut;
         bool enter = false;
         if (event->type() == QEvent::KeyPress) {
@@ -184,7 +187,7 @@ public:
     }
 
 private:
-    QPointer<QAbstractSpinBox> field;
+    QPointer<QObject> watched;
     bool busy = false;
 };
 
