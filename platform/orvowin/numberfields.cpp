@@ -27,20 +27,20 @@ namespace {
 
 const char *const kGuarded = "kvtNumberFieldsGuarded";
 
-struct FieldSpec {
+struct FieldFormat {
     double minimum = 0.0, maximum = 0.0;
     int decimals = 0;
     QString prefix, suffix;
 };
 
-bool specOf(const QAbstractSpinBox *field, FieldSpec *spec)
+bool formatOf(const QAbstractSpinBox *field, FieldFormat *format)
 {
     if (auto *i = qobject_cast<const QSpinBox *>(field)) {
-        *spec = {double(i->minimum()), double(i->maximum()), 0, i->prefix(), i->suffix()};
+        *format = {double(i->minimum()), double(i->maximum()), 0, i->prefix(), i->suffix()};
         return true;
     }
     if (auto *d = qobject_cast<const QDoubleSpinBox *>(field)) {
-        *spec = {d->minimum(), d->maximum(), d->decimals(), d->prefix(), d->suffix()};
+        *format = {d->minimum(), d->maximum(), d->decimals(), d->prefix(), d->suffix()};
         return true;
     }
     return false;
@@ -107,10 +107,10 @@ QString plainLabelText(const QLabel *label)
     return text.simplified();
 }
 
-QString unitOf(const QAbstractSpinBox *field, const FieldSpec &spec)
+QString unitOf(const QAbstractSpinBox *field, const FieldFormat &format)
 {
-    if (!spec.suffix.trimmed().isEmpty())
-        return spec.suffix.trimmed();
+    if (!format.suffix.trimmed().isEmpty())
+        return format.suffix.trimmed();
     if (const QLabel *label = besideLabel(field, +1)) {
         const QString text = plainLabelText(label);
         // a unit is short and has no blank ("mm", "kN/m²", "[kN/m]")
@@ -120,12 +120,12 @@ QString unitOf(const QAbstractSpinBox *field, const FieldSpec &spec)
     return QString();
 }
 
-QString rangeText(const QAbstractSpinBox *field, const FieldSpec &spec)
+QString rangeText(const QAbstractSpinBox *field, const FieldFormat &format)
 {
-    const QString unit = unitOf(field, spec);
+    const QString unit = unitOf(field, format);
     QString text = QStringLiteral("%1 bis %2")
-                       .arg(QString::number(spec.minimum, 'f', spec.decimals),
-                            QString::number(spec.maximum, 'f', spec.decimals));
+                       .arg(QString::number(format.minimum, 'f', format.decimals),
+                            QString::number(format.maximum, 'f', format.decimals));
     if (!unit.isEmpty())
         text += QLatin1Char(' ') + unit;
     return text;
@@ -212,8 +212,8 @@ NumberFieldReading readNumberField(const QAbstractSpinBox *field)
 NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString &typed)
 {
     NumberFieldReading r;
-    FieldSpec spec;
-    if (!field || !specOf(field, &spec)) {
+    FieldFormat format;
+    if (!field || !formatOf(field, &format)) {
         r.message = QStringLiteral("Das Feld nimmt keine Zahl auf.");
         return r;
     }
@@ -221,18 +221,18 @@ NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString 
     // the text a field shows for its minimum ("1 px (fine)")
     if (!field->specialValueText().isEmpty() && text == field->specialValueText().trimmed()) {
         r.ok = true;
-        r.value = spec.minimum;
+        r.value = format.minimum;
         return r;
     }
-    if (!spec.prefix.isEmpty() && text.startsWith(spec.prefix))
-        text = text.mid(spec.prefix.size());
-    if (!spec.suffix.isEmpty() && text.endsWith(spec.suffix))
-        text.chop(spec.suffix.size());
+    if (!format.prefix.isEmpty() && text.startsWith(format.prefix))
+        text = text.mid(format.prefix.size());
+    if (!format.suffix.isEmpty() && text.endsWith(format.suffix))
+        text.chop(format.suffix.size());
     text = text.trimmed();
     text.replace(QChar(0x2212), QLatin1Char('-'));
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     const QString name = numberFieldName(field);
-    const QString range = rangeText(field, spec);
+    const QString range = rangeText(field, format);
     const QString shown = typed.trimmed();
     bool ok = false;
     const double v = text.toDouble(&ok);
@@ -241,23 +241,23 @@ NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString 
                         .arg(name, shown, range);
         return r;
     }
-    if (v < spec.minimum || v > spec.maximum) {
+    if (v < format.minimum || v > format.maximum) {
         r.message = QStringLiteral("%1: %2 liegt außerhalb des zulässigen Bereichs %3.\n"
                                    "Der Wert wird nicht übernommen.")
                         .arg(name, shown, range);
         return r;
     }
-    const double scale = std::pow(10.0, spec.decimals);
+    const double scale = std::pow(10.0, format.decimals);
     const double kept = std::round(v * scale) / scale;
     if (std::fabs(kept - v) > 1e-9 * std::max(1.0, std::fabs(v))) {
-        r.message = spec.decimals == 0
+        r.message = format.decimals == 0
                         ? QStringLiteral("%1: %2 ist keine ganze Zahl.\nZulässig ist %3.")
                               .arg(name, shown, range)
                         : QStringLiteral("%1: %2 hat mehr als %3 Nachkommastelle%4.\nZulässig "
                                          "ist %5.")
                               .arg(name, shown)
-                              .arg(spec.decimals)
-                              .arg(spec.decimals == 1 ? QString() : QStringLiteral("n"))
+                              .arg(format.decimals)
+                              .arg(format.decimals == 1 ? QString() : QStringLiteral("n"))
                               .arg(range);
         return r;
     }
@@ -295,8 +295,8 @@ bool numberFieldsAccepted(QDialog *dialog)
         return true;
     const QList<QAbstractSpinBox *> fields = dialog->findChildren<QAbstractSpinBox *>();
     for (QAbstractSpinBox *f : fields) {
-        FieldSpec spec;
-        if (!f->isEnabled() || f->isReadOnly() || !specOf(f, &spec))
+        FieldFormat format;
+        if (!f->isEnabled() || f->isReadOnly() || !formatOf(f, &format))
             continue;
         const NumberFieldReading r = readNumberField(f, fieldText(f));
         markField(f, r);
@@ -306,8 +306,8 @@ bool numberFieldsAccepted(QDialog *dialog)
         }
     }
     for (QAbstractSpinBox *f : fields) {
-        FieldSpec spec;
-        if (f->isEnabled() && !f->isReadOnly() && specOf(f, &spec))
+        FieldFormat format;
+        if (f->isEnabled() && !f->isReadOnly() && formatOf(f, &format))
             takeReading(f, readNumberField(f, fieldText(f)).value);
     }
     return true;
@@ -315,8 +315,8 @@ bool numberFieldsAccepted(QDialog *dialog)
 
 void guardNumberField(QAbstractSpinBox *field)
 {
-    FieldSpec spec;
-    if (!field || field->property(kGuarded).toBool() || !specOf(field, &spec))
+    FieldFormat format;
+    if (!field || field->property(kGuarded).toBool() || !formatOf(field, &format))
         return;
     field->setProperty(kGuarded, true);
     // The value changes when the typed text is taken, not with each key: a half-typed or refused
