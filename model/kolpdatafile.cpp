@@ -1819,8 +1819,8 @@ int MEBA95_DATA::read_data()
     endOfReading(*this, f, r.v);
     std::fclose(f);
     if (r.ownLayupDefaulted) {
-        char values[96];
-        std::snprintf(values, sizeof values, "f_v,k = %.2f, f_R,k = %.2f, f_tor,k = %.2f N/mm\375",
+        char values[128];
+        std::snprintf(values, sizeof values, "f_v,k = %.2f N/mm\375, f_R,k = %.2f N/mm\375, f_tor,k = %.2f N/mm\375",
                       wall.layup.f_v, wall.layup.f_r, wall.layup.f_tor);
         showBox("Warnung", 2,
                 "Bauteil \"" + dosFileName(basic_name) + "\", eigener Aufbau \"" +

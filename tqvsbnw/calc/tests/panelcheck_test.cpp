@@ -217,7 +217,7 @@ TEST_F(PanelValues, OwnLayupOfAVersion50FileTakesTheStandardStrengths)
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Bauteil \"Wand EG\", eigener Aufbau \"Eigen 120\"")))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("wurden Standardwerte eingesetzt")));
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("f_v,k = 2.50, f_R,k = 1.00, f_tor,k = 2.50 N/mm²")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("f_v,k = 2.50 N/mm², f_R,k = 1.00 N/mm², f_tor,k = 2.50 N/mm²")));
     const KOLP_AUFBAU &a = meba95_data.wall.layup;
     EXPECT_DOUBLE_EQ(a.f_v, 2.5);
     EXPECT_DOUBLE_EQ(a.f_r, 1.0);
