@@ -736,10 +736,11 @@ KOLP_TreeItem *MainWindow::createBeam(bool interactive, int openingId, double x1
 
 KOLP_TreeItem *MainWindow::newAreaLoad(KOLP_AREALOAD *record, bool numbered)
 {
-    if (!record)
+    if (!record) {
         record = new KOLP_AREALOAD(numbered ? ++areaLoadState.counter : -1, 0);
         if (numbered)
             takeFreeNumber(record, meba95_data.areaLoads, areaLoadState.counter);
+    }
     KOLP_TreeItem *node = addAreaLoadItem(record);
     if (node)
         meba95_data.areaLoads.append(record);

@@ -87,6 +87,17 @@ function(kolps_test_flags target)
   if(KOLPS_TEST_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${KOLPS_TEST_UNITY_BATCH})
+    # GCC's -Wsubobject-linkage spares the classes of the file being compiled: a test class
+    # deriving from a fixture in its source's anonymous namespace is compiled once, in that source,
+    # and cannot meet another definition. A batch includes each source like a header, so GCC no
+    # longer sees a source's own classes as such; the batch gives each source it includes that
+    # rule back (the sources compiled on their own, the libraries and the programs keep it as is).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set_target_properties(${target} PROPERTIES
+          UNITY_BUILD_CODE_BEFORE_INCLUDE
+          "#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wsubobject-linkage\""
+          UNITY_BUILD_CODE_AFTER_INCLUDE "#pragma GCC diagnostic pop")
+    endif()
   endif()
 endfunction()
 

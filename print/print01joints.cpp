@@ -59,7 +59,10 @@ void jointTable(FILE *fp, const QVector<KOLP_FUGE *> &joints)
     for (size_t i = 0; i < n; ++i) {
         const KOLP_FUGE *j = joints[static_cast<int>(i)];
         // The name cut to the cell (19 characters and the end).
-        std::snprintf(names + i * kNameCell, kNameCell, "%s", j->name);
+        char *name = names + i * kNameCell;
+        const size_t length = strnlen(j->name, kNameCell - 1);
+        std::memcpy(name, j->name, length);
+        name[length] = '\0';
         coords[0][i] = j->x1;
         coords[1][i] = j->y1;
         coords[2][i] = j->x2;

@@ -332,15 +332,13 @@ void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
 {
     const bool compression = r.boardNormalForce < 0.0;
     const double sigmaN = compression ? r.sigmaC : r.sigmaT;
-    std::vector<Cell> cells;
-    if (bothFaces)
-        cells = {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
-                 {"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
-                 {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment}};
-    else
-        cells = {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
-                 {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
-                 {"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
+    std::vector<Cell> cells =
+        bothFaces ? std::vector<Cell>{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                                      {"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
+                                      {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment}}
+                  : std::vector<Cell>{{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
+                                      {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
+                                      {"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
     cells.insert(cells.end(), {{"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd},
                                {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd},
                                {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd},

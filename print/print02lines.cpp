@@ -624,24 +624,24 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
     std::vector<Diagram> g;
     switch (connectionType) {
     case 6:
-        g = {Fax, jointMax(39, "0 1 2\n U\316\\m\316r [-]\n max\n %.3lf")};
+        g.insert(g.end(), {Fax, jointMax(39, "0 1 2\n U\316\\m\316r [-]\n max\n %.3lf")});
         if (inPlane)
             g.push_back(Fv);
         break;
     case 3:
-        g = {Fx};
+        g.insert(g.end(), {Fx});
         break;
     case 4:
     case 5:
-        g = {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [-]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false},
-             jointMax(53, "0 1 2\n U\316\\x\316r [-]\n max\n %.3lf"),
-             jointMax(54, "0 1 2\n U\316\\y\316r [-]\n max\n %.3lf"),
-             jointMax(55, "0 1 2\n U\316\\xy\316r [-]\n max\n %.3lf")};
+        g.insert(g.end(), {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [-]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false},
+                           jointMax(53, "0 1 2\n U\316\\x\316r [-]\n max\n %.3lf"),
+                           jointMax(54, "0 1 2\n U\316\\y\316r [-]\n max\n %.3lf"),
+                           jointMax(55, "0 1 2\n U\316\\xy\316r [-]\n max\n %.3lf")});
         break;
     case 0:
     case 1:
     case 2:
-        g = {{28, 29, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n max\n %.3lf / %.3lf"}};
+        g.insert(g.end(), {{28, 29, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n max\n %.3lf / %.3lf"}});
         if (inPlane)
             g.push_back({31, -1, "0 1 2\n \326\316\\sc\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false});
         if (plate)
@@ -767,9 +767,9 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     timberDesign.push_back({31, -1, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     timberDesign.push_back({32, -1, "0 1 2\n U\316\\\326\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     timberDesign.push_back({24, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
-    metalDesign = {{24, 25, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
-                   {26, -1, "0 1 2\n \326\316\\z\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
-                   {29, -1, "0 1 2\n \314\316\\sv\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"}};
+    metalDesign.insert(metalDesign.end(), {{24, 25, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
+                                           {26, -1, "0 1 2\n \326\316\\z\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
+                                           {29, -1, "0 1 2\n \314\316\\sv\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"}});
     // U_c/t only where the run rates c/t; else its zeros would read as a check met.
     if (steelClassCheckRuns())
         metalDesign.push_back({31, -1, "0 1 2\n U\316\\c/t\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
@@ -852,17 +852,17 @@ void MEBA95_DATA::printJointLoadCaseResults(FILE *fp)
     std::vector<Diagram> inPlaneForces, inPlaneDeformations, plateForces, plateDeformations;
     if (flags & 0x02) {
         // Forces per metre of joint, as in the check chapters.
-        inPlaneForces = {{6, -1, "0 1 2\n N [kN/m]\n min/max\n%.3lf / %.3lf"},
-                         {7, -1, "0 1 2\n Vy [kN/m]\n min/max\n%.3lf / %.3lf"},
-                         {11, -1, "0 1 2\n Mz [kNm/m]\n min/max\n%.3lf / %.3lf"}};
-        plateForces = {{8, -1, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf"},
-                       {9, -1, "0 1 2\n ml [kNm/m]\n min/max\n%.3lf / %.3lf"},
-                       {10, -1, "0 1 2\n mm [kNm/m]\n min/max\n%.3lf / %.3lf"}};
+        inPlaneForces.insert(inPlaneForces.end(), {{6, -1, "0 1 2\n N [kN/m]\n min/max\n%.3lf / %.3lf"},
+                                                   {7, -1, "0 1 2\n Vy [kN/m]\n min/max\n%.3lf / %.3lf"},
+                                                   {11, -1, "0 1 2\n Mz [kNm/m]\n min/max\n%.3lf / %.3lf"}});
+        plateForces.insert(plateForces.end(), {{8, -1, "0 1 2\n pn [kN/m]\n min/max\n%.3lf / %.3lf"},
+                                               {9, -1, "0 1 2\n ml [kNm/m]\n min/max\n%.3lf / %.3lf"},
+                                               {10, -1, "0 1 2\n mm [kNm/m]\n min/max\n%.3lf / %.3lf"}});
     }
     if (flags & 0x08) {
-        inPlaneDeformations = {{0, -1, "0 1 2\n \243ux [mm]\n min/max\n%.3lf / %.3lf"},
-                               {1, -1, "0 1 2\n \243uy [mm]\n min/max\n%.3lf / %.3lf"}};
-        plateDeformations = {{2, -1, "0 1 2\n \243uz [mm]\n min/max\n%.3lf / %.3lf"}};
+        inPlaneDeformations.insert(inPlaneDeformations.end(), {{0, -1, "0 1 2\n \243ux [mm]\n min/max\n%.3lf / %.3lf"},
+                                                               {1, -1, "0 1 2\n \243uy [mm]\n min/max\n%.3lf / %.3lf"}});
+        plateDeformations.insert(plateDeformations.end(), {{2, -1, "0 1 2\n \243uz [mm]\n min/max\n%.3lf / %.3lf"}});
     }
     std::vector<std::vector<Diagram>> parts;
     if (print01::inPlaneMode())

@@ -2,8 +2,9 @@
 # One idempotent set-up for a fresh Debian 12 machine: installs the Debian packages the project
 # needs when they are missing, configures and builds. Then, by the first argument:
 #   build  only build (default)
-#   test   run every test (ctest: each test binary whole and shuffled; widget tests offscreen, VTK
-#          tests under xvfb-run), then the count of GoogleTest cases ("N passed, N failed")
+#   test   build with every compiler warning an error (KOLPS_WERROR), run every test (ctest: each
+#          test binary whole and shuffled; widget tests offscreen, VTK tests under xvfb-run), then
+#          the count of GoogleTest cases ("N passed, N failed")
 #   run    analyse the shipped example wall with solvex, open the example component in
 #          kolpsapp and calculate it (without a display: under xvfb-run, saving a picture of
 #          its results in run/)
@@ -44,7 +45,13 @@ if [ "$action" = sanitize ]; then
   build_dir=${KOLPS_ASAN_DIR:-build-asan}
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLPS_SANITIZE=ON >/dev/null
 else
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # The test command (CI) fails on any compiler warning; build and run keep the build folder's
+  # setting (off unless the test command ran there), so that switching commands rebuilds nothing.
+  werror=()
+  if [ "$action" = test ]; then
+    werror=(-DKOLPS_WERROR=ON)
+  fi
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" >/dev/null
 fi
 cmake --build "$build_dir" -j "$jobs"
 

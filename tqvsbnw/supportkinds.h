@@ -54,9 +54,9 @@ void selectSupportKind(int kind, int mode);
 int supportRunningKind();
 int supportRunningMode();
 
-// The components a mode lists: the displacement group then the force group (three each in plate
-// and wall mode, six in folded-plate mode). Count through *n.
-const int *supportColumnSet(int kind, int mode, int *n);
+// The components a mode lists, the same for every kind: the displacement group then the force
+// group (three each in plate and wall mode, six in folded-plate mode). Count through *n.
+const int *supportColumnSet(int mode, int *n);
 // Place of component i among the listed columns of its group in a column set of count
 // components (the displacement half, then the force half); -1 when not listed.
 int columnPlace(const int *set, int count, int i);

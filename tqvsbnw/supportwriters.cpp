@@ -132,7 +132,7 @@ bool anyCondition(int point)
 const int *groupSet(int g, int *n)
 {
     int count = 0;
-    const int *set = supportColumnSet(runningKind, runningMode, &count);
+    const int *set = supportColumnSet(runningMode, &count);
     *n = count / 2;
     return set + (g == 0 ? 0 : count / 2);
 }
@@ -141,7 +141,7 @@ const int *groupSet(int g, int *n)
 int placeInGroup(int i)
 {
     int count = 0;
-    const int *set = supportColumnSet(runningKind, runningMode, &count);
+    const int *set = supportColumnSet(runningMode, &count);
     return columnPlace(set, count, i);
 }
 
@@ -231,7 +231,7 @@ int supportRunningMode()
     return runningMode;
 }
 
-const int *supportColumnSet(int kind, int mode, int *n)
+const int *supportColumnSet(int mode, int *n)
 {
     if (mode == 0) {
         *n = 6;

@@ -324,9 +324,10 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
                 if (item.kind == PvlItem::Text && item.text == QStringLiteral("Verbindungsmittel") && item.bold)
                     page = int(p);
         ASSERT_GE(page, 0);
-        if (units == exampleUnits)
+        if (units == exampleUnits) {
             EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(
                 QStringLiteral(KOLPS_BINARY_DIR "/app/jointprint%1.png").arg(c.connectionType)));
+        }
         governing.push_back(largest);
     }
     ASSERT_EQ(governing.size(), 2u);

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSet>
 
 #include <cstring>
 
@@ -390,6 +391,84 @@ TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
     screen.kind = 4;
     screen.linePlot->elementId = copy->id;
     EXPECT_EQ(screen.objectName(), QString::fromLatin1(copy->name));
+}
+
+// Every element kind copied and pasted at once: each pasted element is made by its kind's
+// new-element function and shows the copied name, whatever other element bears it already; a load
+// record handed to its new-element function is taken as it is, also when it asks for a number.
+TEST_F(PasteTest, EveryElementKindPastesUnderTheCopiedName)
+{
+    writeProject([] {
+        MEBA95_DATA &d = meba95_data;
+        d.wall.width = 4000.0;
+        d.wall.height = 2800.0;
+        setSelfWeightAction();
+        d.openings << new KOLP_LOCH(-1500.0, -1000.0, 600.0, 400.0, 1);
+        d.lineSupports << new KOLP_LINESUPPORT(-2000.0, 1400.0, 2000.0, 1400.0, 1, nullptr);
+        d.pointSupports << new KOLP_POINTSUPPORT(800.0, 500.0, 1);
+        d.joints << new KOLP_FUGE(500.0, -1400.0, 500.0, 1400.0, 1, nullptr);
+        d.beams << new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
+        auto *line = new KOLP_LINELOAD(-2000.0, -1400.0, 2000.0, -1400.0, 1, 0, nullptr);
+        auto *single = new KOLP_SINGLELOAD(300.0, 300.0, 1);
+        auto *area = new KOLP_AREALOAD(1, 0);
+        auto *part = new KOLP_PARTLOAD(-500.0, 0.0, 900.0, 700.0, 0, 0, 1);
+        line->loadCase = single->loadCase = area->loadCase = part->loadCase = 11;
+        d.lineLoads << line;
+        d.singleLoads << single;
+        d.areaLoads << area;
+        d.partLoads << part;
+    });
+    auto w = open();
+    const auto names = [] {
+        const MEBA95_DATA &d = meba95_data;
+        auto of = [](const auto &list) {
+            QStringList n;
+            for (const auto *r : list)
+                n << QString::fromLatin1(r->name);
+            return n;
+        };
+        return QList<QStringList>{of(d.openings),   of(d.lineSupports), of(d.pointSupports),
+                                  of(d.joints),     of(d.beams),        of(d.lineLoads),
+                                  of(d.singleLoads), of(d.areaLoads),   of(d.partLoads)};
+    };
+    const QList<QStringList> before = names();
+    const QSet<int> kinds = {LochRectItemType,  LineSupportItemType, PointSupportItemType,
+                             FugeItemType,      BeamItemType,        LineLoadItemType,
+                             SingleLoadItemType, AreaLoadItemType,   PartLoadItemType};
+    QSet<int> selected;
+    for (QGraphicsItem *g : w->scene->items())
+        if (kinds.contains(g->type())) {
+            g->setSelected(true);
+            selected.insert(g->type());
+        }
+    ASSERT_EQ(selected, kinds);
+    w->editCopy();
+    KVTScriptClear();
+    w->editPaste();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    const QList<QStringList> after = names();
+    ASSERT_EQ(after.size(), before.size());
+    for (int k = 0; k < before.size(); ++k) {
+        ASSERT_EQ(before[k].size(), 1) << k;
+        EXPECT_EQ(after[k], (QStringList{before[k][0], before[k][0]})) << k;
+    }
+
+    // Handed to its new-element function with a number asked for, a record keeps its name.
+    const QByteArray taken[4] = {meba95_data.lineLoads[0]->name, meba95_data.singleLoads[0]->name,
+                                 meba95_data.areaLoads[0]->name, meba95_data.partLoads[0]->name};
+    auto *line = new KOLP_LINELOAD(0.0, 0.0, 1000.0, 0.0, 1, 0, nullptr);
+    auto *single = new KOLP_SINGLELOAD(0.0, 0.0, 1);
+    auto *area = new KOLP_AREALOAD(1, 0);
+    auto *part = new KOLP_PARTLOAD(0.0, 0.0, 900.0, 700.0, 0, 0, 1);
+    line->loadCase = single->loadCase = area->loadCase = part->loadCase = 11;
+    ASSERT_NE(w->newLineLoad(line, true), nullptr);
+    ASSERT_NE(w->newSingleLoad(single, true), nullptr);
+    ASSERT_NE(w->newAreaLoad(area, true), nullptr);
+    ASSERT_NE(w->newPartLoad(part, true), nullptr);
+    EXPECT_STREQ(line->name, taken[0].constData());
+    EXPECT_STREQ(single->name, taken[1].constData());
+    EXPECT_STREQ(area->name, taken[2].constData());
+    EXPECT_STREQ(part->name, taken[3].constData());
 }
 
 // Between two running components: the system clipboard of an X display (the offscreen

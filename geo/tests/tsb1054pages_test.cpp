@@ -78,8 +78,9 @@ TEST_F(Tsb1054Pages, ActionsPage2021LayoutColoursAndRestore)
     for (const Place &p : places) {
         View_Area_Item *l = label(p.text);
         ASSERT_NE(l, nullptr) << p.text;
-        if (p.x >= 0)
+        if (p.x >= 0) {
             EXPECT_EQ(l->x1, p.x) << p.text;
+        }
         EXPECT_EQ(l->y1, p.y) << p.text;
     }
     EXPECT_TRUE(lineAt(Y + 78, X + 550));

@@ -505,8 +505,9 @@ TEST_F(NadPages, Ec9AndEc6PagesFollowTheirSwitches)
   // heading of 6.2, wider than the column, goes on over a second line of its row, and the rows
   // below move down by that line.
   for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
-    if (i->type == VA_LABEL && i->x1 >= 200)
+    if (i->type == VA_LABEL && i->x1 >= 200) {
       EXPECT_LE(i->x1 + Text_Width_Font(i->text, i->font), 382 - 4) << i->text;
+    }
   EXPECT_TRUE(hasLabel("Beanspruchbarkeit der"));
   EXPECT_TRUE(hasLabel("Querschnitte"));
   EXPECT_FALSE(hasLabel("Beanspruchbarkeit der Querschnitte"));
@@ -523,8 +524,9 @@ TEST_F(NadPages, Ec9AndEc6PagesFollowTheirSwitches)
   // Gebrauchstaugl." (190 pixels in the bold font) and "... der Tragf\204higkeit" (174) are wider
   // than its 172 and go on over a third line; the rows below move down by it (11 pixels each).
   for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
-    if (i->type == VA_LABEL && i->x1 >= 200)
+    if (i->type == VA_LABEL && i->x1 >= 200) {
       EXPECT_LE(i->x1 + Text_Width_Font(i->text, i->font), 382 - 4) << i->text;
+    }
   EXPECT_EQ(labels("im Grenzzustand der"), 2);
   EXPECT_TRUE(hasLabel("Gebrauchstaugl."));
   EXPECT_EQ(f[0]->y1, 127 + 11);
@@ -894,8 +896,9 @@ TEST_F(AnnexPageHost, Ec2PageSectionsFormSwitchesAndFields)
   // Shown only: every field and radio inactive.
   buildEc2NadPage(area, &rec, 0);
   for (View_Area_Item *i = View_Area_Slot(area)->first; i; i = i->next)
-    if (i->type == VA_FLOAT || i->type == VA_RADIO)
+    if (i->type == VA_FLOAT || i->type == VA_RADIO) {
       EXPECT_EQ(*i->activity, 0);
+    }
 
   // The row 6.2.2(1) needs the positions 10 and 30; the fire section position 27.
   const struct {

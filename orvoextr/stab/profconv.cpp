@@ -514,7 +514,7 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
         std::memcpy(name, key.name, sizeof name);
         Parametric_Profile_Values(key.kind, P, D, name);
         std::memset(key.name, 0, sizeof key.name);
-        std::strncpy(key.name, name, 35);
+        std::memcpy(key.name, name, strnlen(name, sizeof key.name - 1));
         if (key.kind == 14)
             key.prefix = '-';
     }

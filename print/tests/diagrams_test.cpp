@@ -161,8 +161,9 @@ TEST_F(LineDiagrams, BeamLoadCaseDiagramsByMode)
         EXPECT_FALSE(has(out, "Wind"));
         EXPECT_EQ(blocks(out), 1 + c.frames);  // one header, then the diagrams
         EXPECT_EQ(countOf(out, text("Schnittgr\224\341en Riegel")), 1u);
-        if (c.mode != CALC_PLATTE)
+        if (c.mode != CALC_PLATTE) {
             EXPECT_TRUE(has(out, text("-12.500 / -12.500")));
+        }
         if (c.mode != CALC_SCHEIBE) {
             EXPECT_TRUE(has(out, text("My [kNm]")));
             EXPECT_TRUE(has(out, text("0.000 / 4.500")));

@@ -314,15 +314,19 @@ TEST_F(PrintSettings, FormInventoryAndStartState)
         ASSERT_NE(w, nullptr) << e.name;
         EXPECT_TRUE(w->inherits(e.cls)) << e.name;
         EXPECT_EQ(boxOf(w), QLatin1String(e.box)) << e.name;
-        if (e.text)
+        if (e.text) {
             EXPECT_EQ(textOf(w), QString::fromUtf8(e.text)) << e.name;
+        }
         // Start state: every check box and radio button off, checkable boxes on.
-        if (const auto *b = qobject_cast<const QCheckBox *>(w))
+        if (const auto *b = qobject_cast<const QCheckBox *>(w)) {
             EXPECT_FALSE(b->isChecked()) << e.name;
-        if (const auto *b = qobject_cast<const QRadioButton *>(w))
+        }
+        if (const auto *b = qobject_cast<const QRadioButton *>(w)) {
             EXPECT_FALSE(b->isChecked()) << e.name;
-        if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        }
+        if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
             EXPECT_EQ(g->isCheckable() && g->isChecked(), g->isCheckable()) << e.name;
+        }
     }
     for (QGroupBox *plain : {ui.groupBox_4, ui.gbEinGrafFugeDetail, ui.groupBox})
         EXPECT_FALSE(plain->isCheckable()) << plain->objectName().toStdString();
@@ -707,8 +711,8 @@ TEST_F(PrintSettings, TableOfTheSelectedGraphics)
     DRUCKSCREEN_DATA *b = screen(1, NachweisType, ex, 0, "Bild B");
     DRUCKSCREEN_DATA *c = screen(5, LastfallType, nullptr, 0, "Schnitt");
     DRUCKSCREEN_DATA *s = screen(0, NachweisType, &gone, 0, "Veraltet");
-    DRUCKSCREEN_DATA *l = screen(0, LastfallType, &gone, 0, "Lastfall weg");
-    DRUCKSCREEN_DATA *u = screen(9, LastfallType, nullptr, 0, "Unbekannt");
+    screen(0, LastfallType, &gone, 0, "Lastfall weg");
+    screen(9, LastfallType, nullptr, 0, "Unbekannt");
     c->screenActive = 0;
     auto d = open();
     QTableWidget *t = d->ui->tblDruScreen;

@@ -228,8 +228,9 @@ TEST_F(JointDiagrams, CheckBlocksByTypeFlagsModeAndConnection)
         EXPECT_EQ(has(out, c.type == 221 ? "Tragf\204higkeit Fugenergebnisse"
                                          : "Schnittgr\224\341enermittlung Fugenergebnisse"),
                   heading);
-        if (c.connection == 6 && c.mode == CALC_PLATTE)
+        if (c.connection == 6 && c.mode == CALC_PLATTE) {
             EXPECT_FALSE(has(out, "Fv"));
+        }
     }
 }
 
@@ -330,10 +331,12 @@ TEST_F(JointDiagrams, LoadCaseBlocksByFlagsAndMode)
         EXPECT_EQ(countOf(out, "Wind"), 1u);
         EXPECT_FALSE(has(out, "Schnee"));
         EXPECT_EQ(blocks(out), c.frames ? c.frames + 1 : 0u);
-        if (c.frames)
+        if (c.frames) {
             EXPECT_EQ(countOf(out, text("Schnittgr\224\341en Sto\341")), 1u);
-        if (c.mode == CALC_SCHEIBE && (c.flags & 0x02))
+        }
+        if (c.mode == CALC_SCHEIBE && (c.flags & 0x02)) {
             EXPECT_NE(inOrder(out, {text("N [kN/m]"), text("-2.000 / 0.000")}), std::string::npos);
+        }
         EXPECT_TRUE(has(out, "#SETFLAGS\n 2\n"));
     }
 }

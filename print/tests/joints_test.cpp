@@ -79,6 +79,16 @@ TEST_F(Joints, TableColumnsByModeAndSpringTexts)
     }
 }
 
+// The table cell holds the first 19 characters of a longer name; the joint's heading the whole.
+TEST_F(Joints, LongNameIsCutToItsTableCell)
+{
+    KOLP_FUGE *j = addJoint(FUGE_SLOT);
+    std::snprintf(j->name, sizeof j->name, "%s", "Fuge an der Nordseite mit Schraube");
+    const std::string b = print();
+    EXPECT_EQ(countOf(b, "Fuge an der Nordsei"), 2u) << b;
+    EXPECT_EQ(countOf(b, "Fuge an der Nordseite mit Schraube"), 1u);
+}
+
 TEST_F(Joints, ConnectionTextsAndJointsThatAreNotDesigned)
 {
     const char *texts[] = {"eingelassenes Sto\341brett oben", "eingelassenes Sto\341brett unten",

@@ -115,8 +115,9 @@ TEST_F(SystemDescription, CoverLayersEdgeGluingAndFibreAngle)
         w.fibreAngle = c.angle;
         b = chapter();
         EXPECT_EQ(has(b, "Fasern zus\204tzlich um"), c.text != nullptr) << c.angle;
-        if (c.text)
+        if (c.text) {
             EXPECT_TRUE(has(b, c.text)) << c.angle;
+        }
     }
 }
 

@@ -336,8 +336,6 @@ DetailKindEntries savedEntries;
 void (*failure)() = nullptr;
 bool damagePointFile = false;  // the kind-run skeleton's test spoils the kind's point file
 
-}  // namespace
-
 class DesignRunAbort : public DesignRun {
 protected:
     void SetUp() override
@@ -388,6 +386,8 @@ protected:
     }
     Lastfall_Kind_Hook hookBefore = nullptr;
 };
+
+}  // namespace
 
 TEST_F(DesignRunAbort, DamagedInputFile)
 {

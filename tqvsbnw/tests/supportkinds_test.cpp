@@ -86,7 +86,7 @@ TEST_F(SupportWriters, BearingBlocksByKindAndMode)
 TEST_F(SupportWriters, PointSupportOfAWallListsItsInPlaneComponents)
 {
     int n = 0;
-    const int *set = supportColumnSet(4, 1, &n);
+    const int *set = supportColumnSet(1, &n);
     ASSERT_EQ(n, 6);
     EXPECT_EQ(std::vector<int>(set, set + 6), (std::vector<int>{0, 1, 5, 6, 7, 11}));
     selectSupportKind(4, 1);

@@ -17,8 +17,9 @@ protected:
         ASSERT_EQ(_Init_Result_Buffer(), 0);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         // The centre-line run leaves the saved arrays to its caller (the profile conversion).
-        if (!outline)
+        if (!outline) {
             ASSERT_EQ(Save_DWQB_Arrays(), 0);
+        }
     }
     static int Row(int nummer)
     {

@@ -306,8 +306,9 @@ TEST_F(MemberSectionTest, TextFormIsExactAndReadsBack)
         MemberSection m{};
         Init_Member_Section(&m);
         EXPECT_EQ(Read_Member_Section(in, &m), r.ok) << r.text;
-        if (r.ok)
+        if (r.ok) {
             EXPECT_EQ(m.imported, nullptr);
+        }
         std::fclose(in);
     }
 }

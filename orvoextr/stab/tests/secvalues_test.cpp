@@ -24,8 +24,9 @@ TEST(SectionValues, Rectangle)
     const double expected[] = {200, -1, 666.667, -666.667, 333.333, -333.333, 133.333, 133.333,
                                6666.67, 1666.67, -1, 0, 10, -5, 5, 0, 20};
     for (int i = 0; i < 17; ++i)
-        if (expected[i] != -1)
+        if (expected[i] != -1) {
             EXPECT_NEAR(v[size_t(i)], expected[i], 0.01) << i;
+        }
     // I_t of a 10 x 20 rectangle: 0.2287·b³·h (tables: β = 0.229 for h/b = 2).
     EXPECT_NEAR(v[10], 0.2287 * 1000 * 20, 5.0);
     EXPECT_GT(v[1], 0.0);

@@ -24,7 +24,7 @@ class NodeStressTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nodeHead = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, -1, 0};
+        nodeHead = {5, 5, 0x100 | 0x200 | 0x8 | 0x10, 0, -1, 0, 0};
         nodePlate = {1.2, {160, 180, 160, 180, 92.4, 104, 176, 198}};
         nodeData = {};
         memberNode = false;

@@ -43,7 +43,7 @@ protected:
             v = 0.0;
         buildable = true;
         before = Set_Member_Section_Service(handService());
-        nodeHead = SectionDescription{5, 5, 0, 0, 0, 1};
+        nodeHead = SectionDescription{5, 5, 0, 0, 0, 1, 0};
         nodeData = {};
         Get_APP_Callbacks().nodeData = [](int, void **r1, void **r2, void **r3) {
             *r1 = &nodeHead;
@@ -74,7 +74,7 @@ protected:
 TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
 {
     double s[4];
-    SectionDescription general{2, 5, 0, 0, 0, -1};
+    SectionDescription general{2, 5, 0, 0, 0, -1, 0};
     MEMBER_SECTION_DATA data{};
     data.A_gen = 0.01f, data.W_o = 0.001f, data.W_u = -0.002f;
     // σ_N = 100·0.001/0.01 = 10; lower edge 10 + 20·0.001/0.002, upper 10 - 20·0.001/0.001.
@@ -94,7 +94,7 @@ TEST_F(MemberReportTest, EdgeStressesOfGeneralAndBuiltSections)
         EXPECT_EQ(x, 0.0);
 
     // Built section: A 50, W_1..W_4 = 100, -200, 40, -80; N 100, M_y 20, M_z 7.
-    SectionDescription built{5, 5, 0, 0, 0, 1};
+    SectionDescription built{5, 5, 0, 0, 0, 1, 0};
     sectionValues[SV_A] = 50;
     sectionValues[SV_W1O] = 100, sectionValues[SV_W1U] = -200;
     sectionValues[SV_W2O] = 40, sectionValues[SV_W2U] = -80;

@@ -290,7 +290,7 @@ protected:
         Set_Member_Section_Service(before);
         MemberSectionFiles::TearDown();
     }
-    static SectionDescription plates(int kind) { return SectionDescription{2, 5, 0, 0, 0, kind}; }
+    static SectionDescription plates(int kind) { return SectionDescription{2, 5, 0, 0, 0, kind, 0}; }
     static MEMBER_SECTION_DATA dims(std::initializer_list<float> d)
     {
         MEMBER_SECTION_DATA data{};
@@ -304,7 +304,7 @@ protected:
 
 TEST_F(TsvSectionTest, CatalogueIProfile)
 {
-    const SectionDescription head{2, 5, 0, 3, 0, 0};
+    const SectionDescription head{2, 5, 0, 3, 0, 0, 0};
     MEMBER_SECTION_DATA data{};
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
     EXPECT_EQ(data.method_word, 0x1000013u);
@@ -352,7 +352,7 @@ TEST_F(TsvSectionTest, CatalogueIProfile)
     EXPECT_FLOAT_EQ(data.method_params[11], 2 * 1.07f);
 
     // The lookup returns another record number: refused with word and block cleared.
-    const SectionDescription other{2, 5, 0, 2, 0, 0};
+    const SectionDescription other{2, 5, 0, 2, 0, 0, 0};
     EXPECT_EQ(Calc_TSV_Section(1, &other, &data, "    IPE300"), 2);
     EXPECT_EQ(data.method_word, 0u);
     for (float x : data.method_params)
@@ -414,7 +414,7 @@ TEST_F(TsvSectionTest, FlatBarShapeFactorsOfARectangle)
 TEST(TsvSectionKinds, AcceptedKinds)
 {
     for (int kind = 0; kind <= 15; ++kind) {
-        const SectionDescription head{2, 5, 0, 0, 0, kind};
+        const SectionDescription head{2, 5, 0, 0, 0, kind, 0};
         const bool plain = kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 7 ||
                            kind == 11 || kind == 12 || kind == 13;
         EXPECT_EQ(Is_TSV_Section_Kind(&head, 1, "    "), plain ? 1 : 0) << kind;
@@ -423,9 +423,9 @@ TEST(TsvSectionKinds, AcceptedKinds)
         EXPECT_EQ(Is_TSV_Section(&head, 1, "    ", 1), withP ? 1 : 0) << kind;
         EXPECT_EQ(Is_TSV_Section(&head, 1, "    ", 0), plain ? 1 : 0) << kind;
     }
-    const SectionDescription imported{2, 5, 0, 0, 0, 99};
+    const SectionDescription imported{2, 5, 0, 0, 0, 99, 0};
     EXPECT_EQ(Is_TSV_Section_Kind(&imported, 1, "    "), 0);
-    const SectionDescription i{2, 5, 0, 0, 0, 1};
+    const SectionDescription i{2, 5, 0, 0, 0, 1, 0};
     EXPECT_EQ(Is_TSV_Section_Kind(&i, 0, "    "), 0);
     EXPECT_EQ(Is_TSV_Section(&i, 1, nullptr, 0), 0);
 }
@@ -563,7 +563,7 @@ TEST(TsvPrint, TubeAndFlatBar)
 TEST_F(TsvSectionTest, MemberCheckReportsThePlasticUtilisation)
 {
     const int kind[2] = {1, 0};  // EN 1993: option A in the high half
-    const SectionDescription head{2, 5, 0, 3, 0, 0};
+    const SectionDescription head{2, 5, 0, 3, 0, 0, 0};
     MEMBER_SECTION_DATA data{};
     data.options[0] = double(3 << 16) + 0.1;
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
@@ -613,7 +613,7 @@ MEMBER_SECTION_DATA tsvNodeData;
 
 TEST_F(TsvSectionTest, MethodBlockOfTheCheckReport)
 {
-    tsvNodeHead = SectionDescription{5, 5, 0, 3, 0, 0};
+    tsvNodeHead = SectionDescription{5, 5, 0, 3, 0, 0, 0};
     tsvNodeData = {};
     tsvNodeData.options[0] = double(3 << 16) + 0.1;
     ASSERT_EQ(Calc_TSV_Section(1, &tsvNodeHead, &tsvNodeData, "    IPE300"), 3);
@@ -664,7 +664,7 @@ TEST_F(TsvSectionTest, CatalogueProfileOfTheSteelCatalogue)
     float v[PROFILE_VALUE_COUNT];
     char code[8];
     ASSERT_EQ(Lookup_Profile("IPE300", v, code), PROFILE_CATALOGUE_RESULT);
-    const SectionDescription head{2, 5, 0, PROFILE_CATALOGUE_RESULT, 0, 0};
+    const SectionDescription head{2, 5, 0, PROFILE_CATALOGUE_RESULT, 0, 0, 0};
     MEMBER_SECTION_DATA data{};
     ASSERT_EQ(Calc_TSV_Section(1, &head, &data, "    IPE300"), 3);
     EXPECT_EQ(data.method_word, 0x1000013u);

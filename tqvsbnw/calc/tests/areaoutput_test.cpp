@@ -222,6 +222,8 @@ TEST(ElementReader, TrivialPairs)
     EXPECT_EQ(b, 42);
 }
 
+namespace {
+
 // The wall's own layup 40/20/40 of C24 with the outer layers in x (d_x 80, d_y 20), boards 150
 // wide at 160, f_v,k 3.5 and f_tor,k 2.5; one detail point on net node 0.
 class SectionDescription : public AreaOutput {
@@ -273,6 +275,8 @@ protected:
     KOLP_WAND saved;
     DetailPunkt *point = nullptr;
 };
+
+}  // namespace
 
 TEST_F(SectionDescription, LinesByLevelAndShearMethod)
 {

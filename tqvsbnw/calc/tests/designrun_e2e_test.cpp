@@ -279,7 +279,7 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
         const size_t end = list.find("\n -1\n", at);
         ASSERT_NE(end, std::string::npos);
         size_t from = at;
-        for (const std::string sub : {std::string("m") + direction + ",d",
+        for (const std::string &sub : {std::string("m") + direction + ",d",
                                       std::string(direction) + ",d", std::string("Total")}) {
             from = list.find("228 \256" + sub + "\257", from);
             EXPECT_LT(from, end) << sub;
