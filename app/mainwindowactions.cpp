@@ -152,6 +152,10 @@ void MainWindow::createMenusAndToolBars()
                                 zoomInAct, zoomOutAct, zoomFitAct, gridEinstellungenAct});
 
     calcMenu = menuBar()->addMenu(tr_("Berechnung"));
+    // The calculation with its result combos, the results, print and file toolbars stand in a
+    // second row: in one row with the input toolbars they no longer fit the window's default
+    // width once the results toolbar shows, and the toolbars would fold into "»".
+    addToolBarBreak();
     calcToolBar = addToolBar(tr_("Berechnung"));
     calcToolBar->setObjectName(QStringLiteral("calcToolBar"));
     addActionsToMenuAndToolBar(calcMenu, calcToolBar, {calcAct});

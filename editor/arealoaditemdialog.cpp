@@ -110,12 +110,16 @@ bool AreaLoadItemDialog::confirmWeight()
         return true;
     const QString kind = action->actionType == 2 ? QStringLiteral("veränderlichen")
                                                  : QStringLiteral("nicht ständigen");
+    // The component as the calculation mode names it.
+    const QString component = calc_mode == CALC_SCHEIBE  ? QStringLiteral("der Wand")
+                              : calc_mode == CALC_PLATTE ? QStringLiteral("der Platte")
+                                                         : QStringLiteral("des Faltwerks");
     QMessageBox box(QMessageBox::Question, QStringLiteral("Hinweis"),
                     QStringLiteral("Die Wichte %1 kN/m³ fügt der %2 Einwirkung „%3“ das "
-                                   "Eigengewicht der Platte hinzu.\nDas Eigengewicht gehört zu "
+                                   "Eigengewicht %4 hinzu.\nDas Eigengewicht gehört zu "
                                    "einer ständigen Einwirkung.\n\nWichte trotzdem übernehmen?")
                         .arg(weight, 0, 'f', 3)
-                        .arg(kind, ui->cob_Einwirkung->currentText()),
+                        .arg(kind, ui->cob_Einwirkung->currentText(), component),
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     if (kvt::execModal(&box, QMessageBox::No, "Wichte bei nicht ständiger Einwirkung") ==

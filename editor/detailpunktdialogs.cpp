@@ -102,6 +102,9 @@ DetailPunktDialog::DetailPunktDialog(QWidget *parent, int mode_, double L, KOLP_
         table->setItemDelegateForColumn(0, spinDelegate);
         table->setItemDelegateForColumn(1, comboDelegate);
     }
+    ui->lbNode->setVisible(mode != 0);
+    ui->lbNode->setText(QStringLiteral("Ein Punkt ohne Fixpunkt wird am nächsten Netzknoten des "
+                                       "Stabes nachgewiesen; die Druckliste nennt dann beide Stellen."));
 
     table->clearContents();
     if (mode == 0) {

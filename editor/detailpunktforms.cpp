@@ -65,6 +65,11 @@ void Ui_DetailPunktDialog::setupUi(QDialog *dialog)
     twDtlPoints->setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalLayout->addWidget(twDtlPoints);
 
+    lbNode = makeFormWidget<QLabel>(dialog, "lbNode");
+    lbNode->setFont(formFont());
+    lbNode->setWordWrap(true);
+    verticalLayout->addWidget(lbNode);
+
     pbAddPoint = makeFormWidget<QPushButton>(dialog, "pbAddPoint");
     pbAddPoint->setFont(formFont());
     verticalLayout->addWidget(pbAddPoint);

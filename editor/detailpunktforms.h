@@ -21,6 +21,9 @@ class Ui_DetailPunktDialog {
 public:
     QVBoxLayout *verticalLayout = nullptr;
     QTableWidget *twDtlPoints = nullptr;
+    // Where a beam's point is checked: at the net node nearest to it unless it is a fixed point
+    // (the dialog fills it for a beam, hides it for the wall area).
+    QLabel *lbNode = nullptr;
     QPushButton *pbAddPoint = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
 

@@ -115,6 +115,8 @@ FugeItemDialog::FugeItemDialog(QWidget *parent, KOLP_TreeItem *item)
         connectFastenerInputs();
         setActivitys();
     }
+    // Filling the form chose the stored fastener; the title's mark waits for the user's change.
+    setWindowModified(false);
     adjustSize();
 }
 

@@ -247,6 +247,9 @@ KolpDinDialog::KolpDinDialog(QWidget *parent, KOLPItem *wall)
     connect(ui->cb_eBrett_equal_bBrett, &QCheckBox::stateChanged, this,
             &KolpDinDialog::setActivitys);
     connect(ui->cb_brnd_beta_benutzer, &QCheckBox::toggled, this, &KolpDinDialog::set_beta_n);
+    for (QDoubleSpinBox *box : {ui->sb_brnd_tiefe_v, ui->sb_brnd_tiefe_h})
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &KolpDinDialog::showResidualLayup);
     connect(ui->pb_brnd_platte_v, &QPushButton::clicked, this,
             &KolpDinDialog::PlatteEinstellungen);
     connect(ui->pb_brnd_platte_h, &QPushButton::clicked, this,
@@ -373,6 +376,32 @@ void KolpDinDialog::setActivitys()
     }
     for (int side = 0; side < 2; ++side)
         showCharDepth(side);
+    showResidualLayup();
+}
+
+void KolpDinDialog::showResidualLayup()
+{
+    QString text = QStringLiteral("Brandquerschnitt: ");
+    if (!layup) {
+        ui->lb_brnd_querschnitt->setText(text + QStringLiteral("nicht definierter Typ"));
+        return;
+    }
+    double depth[2] = {0.0, 0.0};
+    for (int side = 0; side < 2; ++side) {
+        const FireSide s = fireSide(ui, side);
+        if (s.seite->isChecked())
+            depth[side] = s.tiefe->value();
+    }
+    const int axis = meba95_data.wall.outerLayerAxis;
+    KOLP_AUFBAU residual{};
+    cltFireResidualLayup(&residual, layup, axis, depth[0], depth[1]);
+    QStringList layers;
+    for (int i = 0; i < residual.anz_schichten; ++i) {
+        const QString d = QString::number(residual.schicht[i].d, 'f', 1);
+        layers << (residual.schicht[i].richtung == axis ? QStringLiteral("<b>%1</b>").arg(d) : d);
+    }
+    text += layers.isEmpty() ? QStringLiteral("keine Lage") : layers.join(QLatin1Char('-')) + QStringLiteral(" mm");
+    ui->lb_brnd_querschnitt->setText(text);
 }
 
 // The effective charring depth of an exposed side whose depth is not entered by the user:

@@ -76,6 +76,10 @@ public slots:
     void setActivitysVerf();
     // The charring rate box: enabled for a user rate, else showing the layup's beta_n.
     void set_beta_n();
+    // "Brandquerschnitt": the layers left of the active layup once the charring depths of the
+    // exposed sides are removed, as the fire check takes them (layers along the outer layers'
+    // axis in bold, as in the print list).
+    void showResidualLayup();
     // Runs the protective board dialog of the side of the sending button; its result.
     int PlatteEinstellungen();
     // Help opens the help page "din".

@@ -284,6 +284,9 @@ void Ui_KolpDinDialog::setupFire(QDialog *dialog)
     horizontalSpacer_6 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     g->addItem(horizontalSpacer_6, 3, 14);
     verticalLayout_2->addLayout(gridLayout);
+    lb_brnd_querschnitt = makeNamed<QLabel>(gb, "lb_brnd_querschnitt");
+    lb_brnd_querschnitt->setTextFormat(Qt::RichText);
+    verticalLayout_2->addWidget(lb_brnd_querschnitt);
     verticalLayout_6->addWidget(gb_brnd_nchw);
 }
 

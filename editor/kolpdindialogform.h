@@ -97,6 +97,8 @@ public:
     QFrame *line_3 = nullptr;
     QFrame *line = nullptr;
     QDoubleSpinBox *sb_brnd_tiefe_h = nullptr;
+    // The residual layup of the fire check from the shown charring depths.
+    QLabel *lb_brnd_querschnitt = nullptr;
     QCheckBox *cb_brnd_protected_h = nullptr;
     QSpacerItem *horizontalSpacer_6 = nullptr;
     // Deflection check.

@@ -146,6 +146,22 @@ void LineLoadItemDialog::setActivitys()
 void LineLoadItemDialog::setAlfa()
 {
     ui->setLineAlfa();
+    // The scene shows the line as typed (the record keeps its line until OK).
+    if (item && record) {
+        QPointF a, e;
+        ui->linePoints(&a, &e);
+        item->placeLine(a.x(), a.y(), e.x(), e.y());
+        item->update();
+    }
+}
+
+void LineLoadItemDialog::reject()
+{
+    if (item && record) {
+        item->placeLine(record->x1, record->y1, record->x2, record->y2);
+        item->update();
+    }
+    ElementItemDialog::reject();
 }
 
 void LineLoadItemDialog::update_cob_Lastfall(int)

@@ -4,7 +4,8 @@
 // their "konstant" switches and the load direction (G, S, W). Only the rows of the calculation
 // mode can be edited; a vertical line cannot carry snow. OK refuses a line that runs into an
 // opening (unless it is cut automatically) with the collision message; otherwise it writes
-// record and item and, when load cases are offered, gives both the chosen load case.
+// record and item and, when load cases are offered, gives both the chosen load case. While the
+// dialog is open the item in the scene shows the line as typed; Cancel puts it back.
 #pragma once
 
 #include "editor/elementitemdialog.h"
@@ -30,6 +31,8 @@ public:
 
 public slots:
     void accept() override;
+    // Cancel: the item goes back to the record's line (the preview of the typed line ends).
+    void reject() override;
     void setAlfa();
     // The load cases of the newly chosen action; its first load case becomes current.
     void update_cob_Lastfall(int index);

@@ -255,8 +255,11 @@ void Build_Nchw_Tree(int recreate)
         }
     }
     registerPictures();
+    // The window shows the elements just added (a new check at once, not after a click).
     if (show)
         showTreeViewElement(w.tree, show, 1);
+    else
+        redrawTreeView(w.tree);
 }
 
 void Clear_Nchw_TreeView(void)

@@ -57,9 +57,10 @@ struct DesignRunEnvironment {
     // The material class of kind-2 point id (1 timber, 2 steel or aluminium, 0 no beam).
     int (*memberMaterialClass)(int point) = nullptr;
     // The beam of kind-2 point id as the user knows it: its number and the position of the point
-    // along the whole beam from its start point (m); 0 when the point lies on no beam (none: the
-    // points are named by their analysis line).
-    int (*memberPointPlace)(int point, int *beamNumber, double *s) = nullptr;
+    // along the whole beam from its start point (m), and where the user entered the point (m; -1
+    // for a point the user did not enter); 0 when the point lies on no beam (none: the points are
+    // named by their analysis line).
+    int (*memberPointPlace)(int point, int *beamNumber, double *s, double *entered) = nullptr;
     // The section and fire values of a run and its descriptor callbacks, prepared before the
     // library run opens (none: nothing prepared).
     void (*prepareCheckSections)() = nullptr;

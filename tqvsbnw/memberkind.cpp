@@ -23,6 +23,7 @@
 #include "orvoextr/extrem/nwsection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -656,11 +657,18 @@ void memberPointLabel(char *text, int size, int point, int, int key, const float
     // The point file keys a point by its analysis line and its station on that line; the user
     // knows the beam and the position along it.
     int number = key;
-    double s = row ? double(row[0]) : 0.0;
-    if (int (*place)(int, int *, double *) = designRunEnvironment().memberPointPlace)
-        place(point, &number, &s);
+    double s = row ? double(row[0]) : 0.0, entered = -1.0;
+    if (int (*place)(int, int *, double *, double *) = designRunEnvironment().memberPointPlace)
+        place(point, &number, &s, &entered);
     const int lead = writeDetailPointLead(text, size, 2, point);
-    std::snprintf(text + lead, size_t(size - lead), "Stab %d bei s = %.2f m", number, s);
+    // A point entered off the net is checked at the nearest node: the label says where it was
+    // entered.
+    if (entered >= 0.0 && std::fabs(entered - s) >= 0.0005)
+        std::snprintf(text + lead, size_t(size - lead),
+                      "Stab %d bei s = %.2f m (n\204chster Netzknoten zu s = %.2f m)", number, s,
+                      entered);
+    else
+        std::snprintf(text + lead, size_t(size - lead), "Stab %d bei s = %.2f m", number, s);
 }
 
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType)

@@ -105,7 +105,8 @@ const int *memberParameterRecord(int point);
 int memberNodeData(int point, void **r1, void **r2, void **r3);
 // "Stab %d bei s = %.2f m" with the number of the point's beam and the position along it that
 // the run's memberPointPlace gives (without it the key and the first value of the point's row),
-// led by "Detailpunkt <Name>: " at a user's detail point.
+// led by "Detailpunkt <Name>: " at a user's detail point; a detail point entered elsewhere than
+// its node adds " (nächster Netzknoten zu s = %.2f m)" with the entered position.
 void memberPointLabel(char *text, int size, int point, int output, int key, const float *row);
 // The check-type descriptor of kind 2 for check type t.
 const NachweisTypDescriptor *memberCheckTypeDescriptor(int checkType);

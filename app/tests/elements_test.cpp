@@ -904,6 +904,9 @@ TEST_F(ElementsTest, NewAreaLoadOfAVariableActionStartsWithoutWeight)
     EXPECT_EQ(weights, (std::vector<double>{5.0, 0.0, 5.0}));
     EXPECT_TRUE(hint.contains(QStringLiteral("veränderlichen Einwirkung"))) << hint.toStdString();
     EXPECT_TRUE(hint.contains(QStringLiteral("Eigengewicht"))) << hint.toStdString();
+    // The component of a Scheibe is a wall, not a plate.
+    ASSERT_EQ(calc_mode, CALC_SCHEIBE);
+    EXPECT_TRUE(hint.contains(QStringLiteral("das Eigengewicht der Wand hinzu"))) << hint.toStdString();
     ASSERT_EQ(meba95_data.areaLoads.size(), 1);
     EXPECT_DOUBLE_EQ(meba95_data.areaLoads[0]->gamma, 2.5);
     EXPECT_EQ(meba95_data.areaLoads[0]->loadCase, 13);

@@ -393,9 +393,10 @@ TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
     EXPECT_EQ(screen.objectName(), QString::fromLatin1(copy->name));
 }
 
-// Every element kind copied and pasted at once: each pasted element is made by its kind's
-// new-element function and shows the copied name, whatever other element bears it already; a load
-// record handed to its new-element function is taken as it is, also when it asks for a number.
+// Every element kind copied and pasted at once (each with the picture of its kind in the tree):
+// each pasted element is made by its kind's new-element function and shows the copied name,
+// whatever other element bears it already; a load record handed to its new-element function is
+// taken as it is, also when it asks for a number.
 TEST_F(PasteTest, EveryElementKindPastesUnderTheCopiedName)
 {
     writeProject([] {
@@ -440,6 +441,10 @@ TEST_F(PasteTest, EveryElementKindPastesUnderTheCopiedName)
         if (kinds.contains(g->type())) {
             g->setSelected(true);
             selected.insert(g->type());
+            // Every element's tree node shows its kind's picture.
+            const auto *node = static_cast<KOLP_TreeItem *>(variantPointer(g->data(ItemDataTreeItem)));
+            ASSERT_NE(node, nullptr) << g->type();
+            EXPECT_FALSE(node->icon().availableSizes().isEmpty()) << g->type();
         }
     ASSERT_EQ(selected, kinds);
     w->editCopy();

@@ -6,8 +6,11 @@
 #include "editor/graphicsview.h"
 #include "fe/kolpnet.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QToolBar>
 
 #include <vtkCommand.h>
 #include <vtkSliderRepresentation2D.h>
@@ -341,6 +344,37 @@ TEST_F(ResultViewTest, ValuesOfTheCombos)
     w->get_values_from_CobViewMode(nullptr, &type, &sub, nullptr);
     EXPECT_EQ(type, int(NachweisType));
     EXPECT_EQ(sub, int(ExtremierungType));
+}
+
+// At its default size on a 1600 x 1000 screen (960 x 600) the window shows every toolbar whole
+// after a calculation (no "»" of a folded toolbar) and the result combos at their full width, so
+// that the list of "Modus" shows "Verformung" uncut.
+TEST_F(ResultViewTest, ToolbarsFitTheDefaultWindowAfterACalculation)
+{
+    openWithSupportResults();
+    finishCalculation();
+    w->resize(960, 600);
+    w->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->ergToolBar->isVisible());
+    for (QToolBar *bar : w->findChildren<QToolBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QWidget *child : bar->findChildren<QWidget *>()) {
+            if (child->inherits("QToolBarExtension")) {
+                EXPECT_FALSE(child->isVisible()) << bar->windowTitle().toStdString();
+            }
+        }
+    }
+    for (QComboBox *c : {w->modeCombo, w->resultTypeCombo, w->loadCaseCombo, w->resultQuantityCombo}) {
+        EXPECT_TRUE(c->isVisible()) << c->toolTip().toStdString();
+        EXPECT_GE(c->width(), c->sizeHint().width()) << c->toolTip().toStdString();
+    }
+    const int verformung = w->modeCombo->findData(2);
+    ASSERT_GE(verformung, 0);
+    EXPECT_EQ(w->modeCombo->itemText(verformung), QStringLiteral("Verformung"));
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        w->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/mainwindow_960.png"));
 }
 
 TEST_F(ResultViewTest, VisibleSceneRectFollowsTheViewport)

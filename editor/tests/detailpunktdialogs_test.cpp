@@ -12,6 +12,7 @@
 #include "editor/orvospinbox.h"
 #include "platform/orvowin/script.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -216,6 +217,13 @@ TEST_F(DetailDialogs, BeamModeUsesStationsAndReplacesThePoints)
     QTableWidget *t = d.ui->twDtlPoints;
     ASSERT_EQ(t->columnCount(), 4);
     EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "s [mm]");
+    // The dialog says where a point between two nodes is checked (the wall's table does not).
+    EXPECT_FALSE(d.ui->lbNode->isHidden());
+    EXPECT_EQ(d.ui->lbNode->text(), QString::fromUtf8("Ein Punkt ohne Fixpunkt wird am nächsten "
+                                                      "Netzknoten des Stabes nachgewiesen; die "
+                                                      "Druckliste nennt dann beide Stellen."));
+    EXPECT_TRUE(DetailPunktDialog(nullptr, 0, 0, nullptr, nullptr).ui->lbNode->isHidden());
+    savePicture(d, "detailpunktdialog_stab.png");
     ASSERT_EQ(t->rowCount(), 3);
     EXPECT_EQ(shown(t, 1, 0), "1000");
     QStyleOptionViewItem option;

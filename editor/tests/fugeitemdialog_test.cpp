@@ -94,6 +94,8 @@ TEST_F(JointDialog, ConstructionOnAJointNode)
         FugeItemDialog dialog(nullptr, n);
         Ui_FugeItemDialog *ui = dialog.form();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fuge[*]"));
+        // Opened, the joint is not yet changed: the title shows "Fuge", not "Fuge*".
+        EXPECT_FALSE(dialog.isWindowModified());
         EXPECT_EQ(ui->tabWidget->count(), 3);
         EXPECT_EQ(ui->tabWidget->tabText(ui->tabWidget->currentIndex()),
                   QStringLiteral("Position/Berechnung"));

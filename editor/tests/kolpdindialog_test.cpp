@@ -370,6 +370,7 @@ TEST_F(KolpDinDialogTest, FireTableEnablingBySideProtectionFailureAndDepth)
 
 TEST_F(KolpDinDialogTest, CharringDepthAndFailureTime)
 {
+    wall().outerLayerAxis = 0;  // the outer layers (0 and 2) along x
     wall().brndTime = 30;
     wall().brndSeiteV = 1;
     auto d = open();
@@ -377,8 +378,14 @@ TEST_F(KolpDinDialogTest, CharringDepthAndFailureTime)
     // layer, plus k0 d0 = 7 mm.
     EXPECT_NEAR(d->ui->sb_brnd_tiefe_v->value(), 26.5, 1e-9);
     EXPECT_EQ(d->ui->sb_brnd_tiefe_h->value(), 0.0);  // side -z not exposed
+    // The residual layup the fire check takes: 40 - 26.5 = 13.5 mm left of layer 0, the layers in
+    // x (the outer layers' axis) in bold.
+    EXPECT_EQ(d->ui->lb_brnd_querschnitt->text(),
+              QStringLiteral("Brandquerschnitt: <b>13.5</b>-20.0-<b>40.0</b> mm"));
     d->ui->cb_brnd_seite_h->setChecked(true);
     EXPECT_NEAR(d->ui->sb_brnd_tiefe_h->value(), 26.5, 1e-9);  // symmetric layup
+    EXPECT_EQ(d->ui->lb_brnd_querschnitt->text(),
+              QStringLiteral("Brandquerschnitt: <b>13.5</b>-20.0-<b>13.5</b> mm"));
     d->ui->sb_brnd_time->setValue(20);
     EXPECT_NEAR(d->ui->sb_brnd_tiefe_v->value(), 13.0 + 7.0, 1e-9);
 
@@ -387,6 +394,9 @@ TEST_F(KolpDinDialogTest, CharringDepthAndFailureTime)
     d->ui->sb_brnd_tiefe_v->setValue(33.3);
     d->ui->sb_brnd_time->setValue(40);
     EXPECT_DOUBLE_EQ(d->ui->sb_brnd_tiefe_v->value(), 33.3);
+    // 40 min on side -z: 26 + 7 = 33 mm; 40 - 33.3 = 6.7 and 40 - 33 = 7 mm left.
+    EXPECT_EQ(d->ui->lb_brnd_querschnitt->text(),
+              QStringLiteral("Brandquerschnitt: <b>6.7</b>-20.0-<b>7.0</b> mm"));
 
     // t_f follows t_ch while the switch is off, at once when it is cleared.
     d->ui->cb_brnd_protected_v->setChecked(true);

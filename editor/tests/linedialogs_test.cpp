@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace {
 
@@ -271,6 +272,39 @@ TEST_F(LineDialogs, LoadOpensOnTheRecord)
     EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(1500, 800, 2500, 800));
     EXPECT_DOUBLE_EQ(r->qmEnd, 7.0);
     EXPECT_DOUBLE_EQ(l->qmyE, 7.0);
+}
+
+// The line load in the scene shows the line as it is typed (a new load is seen where it will
+// stand, not at its default place); the record keeps its line until OK, and Cancel or Escape
+// put the item back on it.
+TEST_F(LineDialogs, LoadPreviewFollowsTheTypedLineUntilCancel)
+{
+    KOLP_LINELOAD *r = nullptr;
+    LineLoadItem *l = loadIn(lc11, 0, 0, 1000, 0, &r);
+    for (bool escape : {false, true}) {
+        LineLoadItemDialog d(nullptr, &model, l->treeItem);
+        auto &ui = *d.ui;
+        ASSERT_TRUE(ui.rbLineHorizontal->isChecked());
+        ui.sb_xa->setValue(200);
+        ui.sb_ya->setValue(300);
+        ui.sb_xe->setValue(1500);
+        EXPECT_EQ(QLineF(l->x1(), l->y1(), l->x2(), l->y2()), QLineF(200, 300, 1500, 300)) << escape;
+        EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(0, 0, 1000, 0)) << escape;
+        if (escape) {
+            d.show();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        } else {
+            d.reject();
+        }
+        EXPECT_EQ(d.result(), QDialog::Rejected) << escape;
+        EXPECT_EQ(QLineF(l->x1(), l->y1(), l->x2(), l->y2()), QLineF(0, 0, 1000, 0)) << escape;
+    }
+    LineLoadItemDialog d(nullptr, &model, l->treeItem);
+    d.ui->sb_ya->setValue(300);
+    d.accept();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(0, 300, 1000, 300));
+    EXPECT_EQ(QLineF(l->x1(), l->y1(), l->x2(), l->y2()), QLineF(0, 300, 1000, 300));
 }
 
 TEST_F(LineDialogs, LoadGroupsFollowTheMode)

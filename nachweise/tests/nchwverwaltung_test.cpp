@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -187,6 +188,36 @@ TEST_F(NchwVerwaltungTest, SheetButtonsAndCheckPage)
     EXPECT_EQ(Count_Prop_Sheets(), 0);
     EXPECT_EQ(Nchw_Tree_Window().tree, nullptr);
     EXPECT_EQ(n->treeElement, nullptr);
+}
+
+// A check added while no object is shown (the dialog of a component without checks) stands in
+// the tree window at once, below its root.
+TEST_F(NchwVerwaltungTest, ANewCheckStandsInTheTreeAtOnce)
+{
+    definitions();
+    tables(2, 2);
+    Nachweise_Args args = Default_Nachweise_Args();
+    QStringList before, after;
+    auto shown = [] {
+        QStringList texts;
+        auto *t = qobject_cast<QTreeWidget *>(treeViewWidget(Nchw_Tree_Window().tree));
+        for (int i = 0; t && i < t->topLevelItemCount(); ++i) {
+            texts << t->topLevelItem(i)->text(0);
+            for (int k = 0; k < t->topLevelItem(i)->childCount(); ++k)
+                texts << t->topLevelItem(i)->child(k)->text(0);
+        }
+        return texts;
+    };
+    runDialog({[&] {
+                   before = shown();
+                   check(3);
+                   Build_Nchw_Tree(0);
+                   after = shown();
+                   press(NCHW_BTN_ENDE);
+               }},
+              [&] { checksDialog(&args); });
+    EXPECT_EQ(before, QStringList{"Nachweise"});
+    EXPECT_EQ(after, (QStringList{"Nachweise", "3: Wand"}));
 }
 
 TEST_F(NchwVerwaltungTest, LoadCollectiveDuplicationAndTableModes)

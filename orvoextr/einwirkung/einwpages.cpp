@@ -22,6 +22,11 @@
 
 namespace {
 
+// The ten alternative groups of the load-case page: the first button's top and the row step, so
+// that the last row ("J: ...", its label 12 pixels below its button) ends within the page's 449
+// pixels.
+constexpr int kGroupTop = 290, kGroupStep = 15;
+
 const char *const kBruecke[EINW_BRUECKEN_TYPEN] = {
     "Eigengewicht G1", "Eigengewicht G2", "Eigengewicht G3", "horizontaler Erddruck",
     "Vorspannung mit sofortigem Verbund", "Vorspannung mit nachtr\204gl. Verbund",
@@ -372,7 +377,7 @@ void drawLastfallPage(EinwTreeLastfall *l)
                     "ist, kann bei den Nachweisen nicht", "ber\201cksichtigt werden!"});
   } else {
     text(10, 246, "Lastfalltyp:");
-    text(10, 288, "Gruppenzuordnung");
+    text(10, kGroupTop - 6, "Gruppenzuordnung");
   }
   Get_Einwirkung_Choice_List(Stringlist_of_PS(p.hLEinwirkung), 0);
   Einw_Ordner_Choices(Stringlist_of_PS(p.hLOrdner), l->einwirkung, nullptr);
@@ -388,7 +393,7 @@ void drawLastfallPage(EinwTreeLastfall *l)
   for (int k = 1; k <= 10; ++k) {
     setActivity(p.hGruppe[k], a.gruppen);
     if (a.gruppen != 0)
-      text(32, 294 + 16 * (k - 1) + 12, Get_Alt_Group_Name(k - 1), a.gruppen != 1);
+      text(32, kGroupTop + kGroupStep * (k - 1) + 12, Get_Alt_Group_Name(k - 1), a.gruppen != 1);
   }
 }
 
@@ -962,7 +967,8 @@ void Build_Einw_Pages(int x, int y)
   p.hLOrdner = Add_Stringlist_to_PS(x + 10, y + 176, 0, 36, 29, 3, 0, &p.lOrdner);
   p.hLTyp = Add_Stringlist_to_PS(x + 100, y + 234, 0, 34, 10, 2, 0, &p.lTyp);
   for (int k = 1; k <= 10; ++k)
-    p.hGruppe[k] = Add_Alternativ_Button_to_PS(x + 12, y + 294 + 16 * (k - 1), 0, 35, 4, k, 0, 0, &p.lGruppe);
+    p.hGruppe[k] = Add_Alternativ_Button_to_PS(x + 12, y + kGroupTop + kGroupStep * (k - 1), 0, 35, 4, k, 0, 0,
+                                               &p.lGruppe);
   // imperfection page
   p.hMNummer = Add_Float_to_PS(x + 10, y + 28, 4, "%4.0f", 0, 39, &p.mNummer);
   p.hMName = Add_Text_to_PS(x + 60, y + 28, 24, 0, 40, p.mName);

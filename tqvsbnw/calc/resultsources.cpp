@@ -599,7 +599,7 @@ int beamPointLocation(int point, int *record, int *position, int *materialClass)
     return 1;
 }
 
-int memberPointPlace(int point, int *beamNumber, double *s)
+int memberPointPlace(int point, int *beamNumber, double *s, double *entered)
 {
     const KOLP_BEAM *beam = beamOfMemberPoint(point);
     int node = 0;
@@ -616,6 +616,14 @@ int memberPointPlace(int point, int *beamNumber, double *s)
         *beamNumber = number;
     if (s)
         *s = distance(beam->x1, beam->y1, n->x, n->y) * 0.001;
+    if (entered) {
+        *entered = -1.0;
+        for (const DetailPunkt *p : beam->detailPoints)
+            if (p && p->linkId == point) {
+                *entered = p->s * 0.001;
+                break;
+            }
+    }
     return 1;
 }
 

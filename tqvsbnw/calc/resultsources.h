@@ -79,9 +79,11 @@ int beamPointLocation(int point, int *record, int *position, int *materialClass)
 // no record holds the point or no beam the line.
 const KOLP_BEAM *beamOfMemberPoint(int point);
 // The point's beam as the user sees it in the tree, for the point labels: the number of its name
-// "Stab <n>" (a renamed beam: its place in the beam list, from 1) and the distance of the point's
-// node from the beam's start point in m. 0 (nothing written) when the point lies on no beam.
-int memberPointPlace(int point, int *beamNumber, double *s);
+// "Stab <n>" (a renamed beam: its place in the beam list, from 1), the distance of the point's
+// node from the beam's start point in m and the position s the user entered for the detail point
+// of the beam that the node stands for (m; -1 when none). 0 (nothing written) when the point lies
+// on no beam.
+int memberPointPlace(int point, int *beamNumber, double *s, double *entered);
 
 // A joint result point: its spring record (index in the spring result list, 0 when none holds
 // the point), node segment, relative position t along the joint and the relative positions of

@@ -4,6 +4,7 @@
 // the point-setting lookups of the output operations.
 #include "tqvsbnw/tests/writerfixture.h"
 
+#include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/memberlookups.h"
@@ -209,6 +210,32 @@ TEST(MemberHooks, FactorsMappingMessageAndLabel)
     const float s[1] = {2.5f};
     memberPointLabel(text, sizeof text, 0, 1, 7, s);
     EXPECT_STREQ(text, "Stab 7 bei s = 2.50 m");
+
+    // A point entered at s = 2000 mm and checked at the nearest node (2040 mm) says where it was
+    // entered; one entered on its node (within half a millimetre) or not entered by the user
+    // (-1) does not.
+    const DesignRunEnvironment saved = designRunEnvironment();
+    static double entered = 0.0;
+    DesignRunEnvironment e = saved;
+    e.memberPointPlace = [](int, int *beam, double *at, double *typed) {
+        *beam = 1;
+        *at = 2.04;
+        *typed = entered;
+        return 1;
+    };
+    setDesignRunEnvironment(e);
+    const struct {
+        double entered;
+        const char *label;
+    } places[] = {{2.0, "Stab 1 bei s = 2.04 m (n\204chster Netzknoten zu s = 2.00 m)"},
+                  {2.0396, "Stab 1 bei s = 2.04 m"},
+                  {-1.0, "Stab 1 bei s = 2.04 m"}};
+    for (const auto &p : places) {
+        entered = p.entered;
+        memberPointLabel(text, sizeof text, 0, 1, 7, s);
+        EXPECT_STREQ(text, p.label) << p.entered;
+    }
+    setDesignRunEnvironment(saved);
 }
 
 // The point's parameter record through the engine's node-data slot: without a parameter file

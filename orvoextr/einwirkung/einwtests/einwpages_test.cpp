@@ -308,6 +308,14 @@ TEST_F(PagesTest, LoadCasePageNoneOptionAndGroups)
   l->einwirkung = e2, l->typ = 2;
   Show_Einw_Page(EINW_PAGE_LASTFALL, l);
   EXPECT_EQ(ActivState_of_Button_PS(Einw_Page_Group_Button(3)), 1);
+  // All ten groups stand inside the page (at 110, 110 on the sheet at 100, 100): the last one,
+  // "J", with its label 12 pixels below its button's top and 4 pixels for the descenders.
+  for (int k = 1; k <= 10; ++k) {
+    const QWidget *b = Prop_Sheet_Control_Widget(Einw_Page_Group_Button(k));
+    ASSERT_NE(b, nullptr) << k;
+    EXPECT_LE(b->geometry().top() + 12 + 4, 10 + EINW_PAGE_HEIGHT) << k;
+    EXPECT_LE(b->geometry().bottom(), 10 + EINW_PAGE_HEIGHT) << k;
+  }
   grab("einw_page_lastfall.png");
 }
 

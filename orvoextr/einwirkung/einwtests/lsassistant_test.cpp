@@ -188,6 +188,39 @@ TEST_F(AssistantTest, FinishWithoutCountsCreatesNothingButSetsTheStandard)
   EXPECT_EQ(rows[3].text, "2: Windlast (2)");
 }
 
+// A count typed into its field and ended by Return, by Tab or by the click on "fertig" itself is
+// taken before the template creates its actions; Escape keeps the old count.
+TEST_F(AssistantTest, ACountTypedIsTakenHoweverTheFieldIsLeft)
+{
+  const struct {
+    std::vector<int> keys;  // after the typed "2"
+    double count;
+  } cases[] = {{{}, 2}, {{13}, 2}, {{9}, 2}, {{27}, 0}};
+  for (const auto &c : cases) {
+    Clear_Einw_Tree();
+    LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+    in.count[8] = 0;
+    const int r = run({[] { next1(); },
+                       [&] {
+                         Scrollable_View_Area *s = area();
+                         View_Area_Item *f = fieldOf(s, &in.count[8]);
+                         ASSERT_NE(f, nullptr);
+                         int dx = 0, dy = 0;
+                         Inquire_Prop_Sheet_Displacement(&dx, &dy);
+                         click(s->x1 + dx + f->x1 + 5, s->y1 + dy + f->y1 - 4);
+                       },
+                       [&] {
+                         KVTPostKey('2');
+                         for (int k : c.keys)
+                           KVTPostKey(k);
+                       },
+                       [] { finish2(); },
+                       [] { cancel2(); }});  // reached only when "fertig" did not end it
+    EXPECT_EQ(r, 1) << c.keys.size();
+    EXPECT_DOUBLE_EQ(in.count[8], c.count) << (c.keys.empty() ? 0 : c.keys[0]);
+  }
+}
+
 TEST_F(AssistantTest, TheCentreFollowsTheDraggedSheet)
 {
   int cx0 = 0, cy0 = 0;
