@@ -6,6 +6,7 @@
 #include "editor/graphicsview.h"
 #include "fe/kolpnet.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -373,6 +374,18 @@ TEST_F(ResultViewTest, ToolbarsFitTheDefaultWindowAfterACalculation)
     const int verformung = w->modeCombo->findData(2);
     ASSERT_GE(verformung, 0);
     EXPECT_EQ(w->modeCombo->itemText(verformung), QStringLiteral("Verformung"));
+    // The open list of "Modus" gives the row room for its picture and its whole text.
+    w->modeCombo->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView *list = w->modeCombo->view();
+    const QModelIndex row = w->modeCombo->model()->index(verformung, 0);
+    const int needed = list->fontMetrics().horizontalAdvance(QStringLiteral("Verformung")) +
+                       list->iconSize().width();
+    EXPECT_GE(list->viewport()->width(), needed);
+    EXPECT_GE(list->visualRect(row).width(), needed);
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        list->window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/modus_list.png"));
+    w->modeCombo->hidePopup();
     if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
         w->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/mainwindow_960.png"));
 }
