@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 using print01::allocateCells;
 using print01::cellText;
@@ -502,6 +504,72 @@ void MEBA95_DATA::printBeams(FILE *fp, int level)
 
 namespace {
 
+// The distinct values of the layers' moduli that pick selects (kN/m2), in N/mm2 and layer order,
+// joined by "/"; "---" without such a layer.
+template <class Pick>
+std::string moduliText(const KOLP_AUFBAU *layup, Pick pick)
+{
+    std::vector<double> seen;
+    std::string text;
+    for (int i = 0; i < layup->anz_schichten && i < KOLP_MAX_SCHICHTEN; ++i) {
+        double value = 0.0;
+        if (!pick(layup->schicht[i], &value))
+            continue;
+        value /= 1000.0;
+        bool known = false;
+        for (double v : seen)
+            known = known || std::fabs(v - value) < 0.5;
+        if (known)
+            continue;
+        seen.push_back(value);
+        char number[32];
+        std::snprintf(number, sizeof number, "%.0lf", value);
+        text += (text.empty() ? "" : "/") + std::string(number);
+    }
+    return text.empty() ? "---" : text;
+}
+
+// The section values of the layers running in the wall's direction axis ("x" or "y"), layer
+// orientation k: their stiffness centroid below the top face, the bending stiffness about it
+// with the layers' E, and the shear stiffness GA = sum G t (the cross layers with their rolling
+// shear modulus) with the shear correction factor, so that a stress or a deflection can be
+// recomputed from the list.
+void printDirectionSectionValues(FILE *fp, const KOLP_AUFBAU *layup, const char *axis, int k)
+{
+    const double zs = k == KOLP_RICHTUNG_X ? layup->z_s_x : layup->z_s_y;
+    if (std::isnan(zs)) {
+        Print_Pvl_Text(fp, "Lagen in %s-Richtung: keine\n", axis);
+        return;
+    }
+    const double kappa = k == KOLP_RICHTUNG_X ? layup->kappa_x : layup->kappa_y;
+    const double EI = cltBendingStiffness(layup, k);          // kNm2/m
+    const double GA = cltShearStiffnessR(layup, k) / 1000.0;  // kN/m
+    const std::string E = moduliText(layup, [k](const KOLP_SCHICHT &s, double *v) {
+        *v = s.E;
+        return s.richtung == k;
+    });
+    const std::string G = moduliText(layup, [k](const KOLP_SCHICHT &s, double *v) {
+        *v = s.G;
+        return s.richtung == k;
+    });
+    const std::string GR = moduliText(layup, [layup, k](const KOLP_SCHICHT &s, double *v) {
+        *v = layup->G_R > 0.01 ? layup->G_R : s.G / 10.0;
+        return s.richtung != k;
+    });
+    // The cross layers' rolling shear modulus, where there are cross layers.
+    const std::string moduli =
+        "G = " + G + " N/mm\375" +
+        (GR == "---" ? std::string() : ", G\316\\R\316r = " + GR + " N/mm\375");
+    Print_Pvl_Text(fp,
+                   "Lagen in %s-Richtung: z\316\\s,%s\316r = %.1lf mm unter der Oberseite, "
+                   "EI\316\\%s\316r = %.3lf kNm\375/m mit E = %s N/mm\375\n",
+                   axis, axis, zs, axis, EI, E.c_str());
+    Print_Pvl_Text(fp,
+                   "GA\316\\%s\316r = %.0lf kN/m mit %s; \325\316\\%s\316r = %.6lf, "
+                   "\325\316\\%s\316r GA\316\\%s\316r = %.0lf kN/m\n",
+                   axis, GA, moduli.c_str(), axis, kappa, axis, axis, kappa * GA);
+}
+
 // The bending strength the plate check takes: the layers' f_m,k, which the product line may
 // have raised over the board grade's value by a system factor; the factor is printed with it,
 // so that f_m,d = k_mod f_m,k / gamma_M of the check can be recomputed from the list.
@@ -573,8 +641,10 @@ void MEBA95_DATA::printSystemDescription(FILE *fp)
 
     if (layup) {
         Print_Pvl_Heading(fp, 2, "%s", "Statische Werte");
-        Print_Pvl_Text(fp, "Schubkorrekturfaktor \325\316\\x\316r = %.6lf, \325\316\\y\316r = %.6lf\n",
-                       layup->kappa_x, layup->kappa_y);
+        // Per wall direction: the layers running in x have the orientation of the cover layers
+        // when these run in x, the other one when they run in y.
+        printDirectionSectionValues(fp, layup, "x", coverInY ? KOLP_RICHTUNG_Y : KOLP_RICHTUNG_X);
+        printDirectionSectionValues(fp, layup, "y", coverInY ? KOLP_RICHTUNG_X : KOLP_RICHTUNG_Y);
         const double ip = rectPolarMoment(w.brettBreite, w.brettBreite);
         double tm = 0.0;
         const double tStar = cltEffectiveThickness(layup, &tm);

@@ -86,13 +86,18 @@ int directionValues(const KOLP_AUFBAU *a, double boardWidth, double b, int k, in
     if (n == 0)
         return fail(r, allMaxima);
 
+    // The layers of direction k bend about their own centroid: EI, the stresses at the layer
+    // faces (the coordinates of cltLayerDesignValues) and the static moments are all measured
+    // from it.
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, z);
     double sumT = 0.0, sumTE = 0.0;
     bool any = false;
     for (int i = 0; i < n; ++i) {
         const KOLP_SCHICHT &s = a->schicht[i];
         if (s.richtung != k)
             continue;
-        const double T = s.d / 1000.0, Z = s.z / 1000.0;
+        const double T = s.d / 1000.0, Z = z[i] / 1000.0;
         r->bendingStiffness += s.E * (T * T * T / 12.0 + T * Z * Z);
         double E = 0.0;
         materialValues(s.material, s.guete, MAT_ACTION_FLATWISE, s.d, &E, nullptr, nullptr,
@@ -146,12 +151,15 @@ int directionValues(const KOLP_AUFBAU *a, double boardWidth, double b, int k, in
             const double S[3] = {k == 0 ? s.S_x_unten : s.S_y_unten,
                                  k == 0 ? s.S_x_mitte : s.S_y_mitte,
                                  k == 0 ? s.S_x_oben : s.S_y_oben};
-            // Twisting share, linear across the depth; none without a twisting moment.
+            // Twisting share, linear across the depth from the stored reference positions (the
+            // twist does not turn about the centroid of one direction); none without a twisting
+            // moment.
             const double I =
                 (scope.torsion && mxy != 0.0) ? mxy * s.G / r->torsionalStiffness : 0.0;
+            const double zTwist[3] = {s.z - s.d / 2.0, s.z, s.z + s.d / 2.0};
             const double before = r->etaTau;
             for (int p = 0; p < 3; ++p) {
-                c.tau[p] = std::fabs(V * S[p] / EI) + I * c.zPoint[p];
+                c.tau[p] = std::fabs(V * S[p] / EI) + I * zTwist[p];
                 c.etaTau[p] = std::fabs(c.tau[p]) / c.fvd;
                 c.eta[p] = std::fmax(c.etaTau[p], c.etaSigma[p]);
                 r->etaTau = std::fmax(r->etaTau, c.etaTau[p]);

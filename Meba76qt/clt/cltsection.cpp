@@ -101,6 +101,66 @@ double sumOverDirection(const KOLP_AUFBAU *a, int k, F f)
 // Second moment of a layer of thickness d whose centre lies z from the axis (Steiner).
 double layerSecondMoment(double d, double z) { return d * d * d / 12.0 + d * z * z; }
 
+// Two axes closer than this [mm] are one: the stored positions serve unchanged.
+const double kSameAxis = 1e-6;
+
+// Every layer's centre measured from the axis at the given depth below the top face [mm, +
+// towards the top face]. Where that axis is no number, or is the one the stored positions z are
+// measured from (the top layer's centre lies half its thickness below it), the stored positions
+// are copied: a symmetric layup, whose centroids all lie at mid-depth, keeps its values
+// to the last bit.
+void positionsAbout(const KOLP_AUFBAU *a, double axis, double *z)
+{
+    const int n = layerCount(a);
+    if (n == 0)
+        return;
+    const double stored = a->schicht[0].z + a->schicht[0].d / 2.0;
+    if (std::isnan(axis) || std::fabs(axis - stored) <= kSameAxis) {
+        for (int i = 0; i < n; ++i)
+            z[i] = a->schicht[i].z;
+        return;
+    }
+    // Walk down from the axis as cltCentroids does.
+    double c = axis;
+    for (int i = 0; i < n; ++i) {
+        c -= a->schicht[i].d / 2.0;
+        z[i] = c;
+        c -= a->schicht[i].d / 2.0;
+    }
+}
+
+// Depth of the stiffness centroid of the layers of direction k below the top face: sum E t c /
+// sum E t with c the depth of the layer's centre [mm]; NaN without such a layer.
+double centroidDepth(const KOLP_AUFBAU *a, int k)
+{
+    double depth = 0.0, w = 0.0, wc = 0.0;
+    for (int i = 0; i < layerCount(a); ++i) {
+        const KOLP_SCHICHT &s = a->schicht[i];
+        if (s.richtung == k) {
+            w += s.E * s.d;
+            wc += s.E * s.d * (depth + s.d / 2.0);
+        }
+        depth += s.d;
+    }
+    return wc / w;  // 0/0 = NaN
+}
+
+// Sum of f(layer, z) over the layers of direction k, z the layer's position from the direction's
+// own centroid; 0 for a null layup.
+template <class F>
+double sumAboutCentroid(const KOLP_AUFBAU *a, int k, F f)
+{
+    if (!a)
+        return 0.0;
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, z);
+    double sum = 0.0;
+    for (int i = 0; i < layerCount(a); ++i)
+        if (a->schicht[i].richtung == k)
+            sum += f(a->schicht[i], z[i]);
+    return sum;
+}
+
 }  // namespace
 
 // ---- Positions and static moments ---------------------------------------------------------
@@ -149,16 +209,35 @@ void cltLayerPositions(KOLP_AUFBAU *a)
     cltCentroids(a, 0);
 }
 
+void cltDirectionPositions(const KOLP_AUFBAU *a, int k, double *z)
+{
+    if (a && z)
+        positionsAbout(a, centroidDepth(a, k), z);
+}
+
+void cltPositionsAboutDirection(KOLP_AUFBAU *a, int k)
+{
+    if (!a)
+        return;
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, z);
+    for (int i = 0; i < layerCount(a); ++i)
+        a->schicht[i].z = z[i];
+}
+
 void cltLayerStaticMoments(KOLP_AUFBAU *a, int mode)
 {
     if (!a || (mode != 0 && mode != 1))
         return;
+    // The bending layers of the direction turn about their own centroid.
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, mode, z);
     double S = 0.0;
     for (int i = 0; i < layerCount(a); ++i) {
         KOLP_SCHICHT &s = a->schicht[i];
         const double e = s.richtung == mode ? s.E / 1000.0 : 0.0;
         const double T = s.d / 1000.0;
-        const double Z = s.z / 1000.0;
+        const double Z = z[i] / 1000.0;
         const double top = S;
         const double middle = S - e * (T / 2.0) * (Z + T / 4.0);
         S -= e * T * Z;
@@ -264,14 +343,14 @@ double cltInPlaneSecondMoment(const KOLP_AUFBAU *a, int k, double h)
 
 double cltSecondMoment(const KOLP_AUFBAU *a, int k)
 {
-    return sumOverDirection(a, k,
-                            [](const KOLP_SCHICHT &s) { return layerSecondMoment(s.d, s.z); });
+    return sumAboutCentroid(
+        a, k, [](const KOLP_SCHICHT &s, double z) { return layerSecondMoment(s.d, z); });
 }
 
 double cltBendingStiffness(const KOLP_AUFBAU *a, int k)
 {
-    return sumOverDirection(a, k, [](const KOLP_SCHICHT &s) {
-        return s.E * layerSecondMoment(s.d / 1000.0, s.z / 1000.0);
+    return sumAboutCentroid(a, k, [](const KOLP_SCHICHT &s, double z) {
+        return s.E * layerSecondMoment(s.d / 1000.0, z / 1000.0);
     });
 }
 
@@ -279,6 +358,8 @@ double cltTransformedSecondMoment(const KOLP_AUFBAU *a, int k)
 {
     if (!a)
         return 0.0;
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, z);
     double sum = 0.0, Eref = 0.0;
     bool haveRef = false;
     for (int i = 0; i < layerCount(a); ++i) {
@@ -289,7 +370,7 @@ double cltTransformedSecondMoment(const KOLP_AUFBAU *a, int k)
             Eref = s.E;
             haveRef = true;
         }
-        sum += s.E / Eref * layerSecondMoment(s.d / 1000.0, s.z / 1000.0);
+        sum += s.E / Eref * layerSecondMoment(s.d / 1000.0, z[i] / 1000.0);
     }
     return sum;
 }
@@ -355,15 +436,21 @@ double cltPlateModulus(const KOLP_AUFBAU *a, int k)
     const int n = layerCount(a);
     if (n == 0)
         return -1.0;
+    // The layers of direction k bend about their own centroid; the modulus spreads their
+    // stiffness over the whole depth, whose second moment the analysis takes about mid-depth
+    // (d^3/12).
+    double zk[KOLP_MAX_SCHICHTEN], zm[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, zk);
+    positionsAbout(a, thicknessSum(a) / 2.0, zm);
     double I = 0.0, weighted = 0.0;
     bool any = false;
     for (int i = 0; i < n; ++i) {
         const KOLP_SCHICHT &s = a->schicht[i];
         const double t = std::fabs(s.d);
-        const double Ii = t * s.d * s.d / 12.0 + t * s.z * s.z;
-        I += Ii;
+        I += t * s.d * s.d / 12.0 + t * zm[i] * zm[i];
         if (s.richtung == k) {
-            weighted += youngsModulus(s, MAT_ACTION_FLATWISE) * Ii;
+            weighted +=
+                youngsModulus(s, MAT_ACTION_FLATWISE) * (t * s.d * s.d / 12.0 + t * zk[i] * zk[i]);
             any = true;
         }
     }
@@ -519,12 +606,15 @@ void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k,
     for (int i = 0; i < n; ++i)
         if (a->schicht[i].richtung != k && a->schicht[i].d > crossMax)
             crossMax = a->schicht[i].d;
+    // The coordinates from the centroid of the layers of direction k.
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, z);
     for (int i = 0; i < n; ++i) {
         const KOLP_SCHICHT &s = a->schicht[i];
         KOLP_LAYER_CHECK &c = checks[i];
-        c.zPoint[0] = s.z - s.d / 2.0;
-        c.zPoint[1] = s.z;
-        c.zPoint[2] = s.z + s.d / 2.0;
+        c.zPoint[0] = z[i] - s.d / 2.0;
+        c.zPoint[1] = z[i];
+        c.zPoint[2] = z[i] + s.d / 2.0;
         if (loadDurationClass == 8)
             c.kmod = kmodGiven;
         else

@@ -8,9 +8,11 @@
 // of the cross layers), the shear and gamma-method bending stiffness, the twisting stiffness and
 // the layer design strengths of the panel checks.
 //
-// Conventions: layers i = 0..n-1 from the top face; t_i thickness (mm); z_i the layer's position
-// (mm from the x centroid, positive towards the top face); E_i, G_i in kN/m2. A layer belongs to
-// direction k when its orientation equals k. The cross-layer (rolling) shear modulus is the
+// Conventions: layers i = 0..n-1 from the top face; t_i thickness (mm); z_i the layer's stored
+// position (mm from the x centroid, positive towards the top face); the values of direction k
+// (second moments, EI, static moments, shear correction, plate modulus) take every position
+// from the stiffness centroid of the layers of direction k instead; E_i, G_i in kN/m2. A layer
+// belongs to direction k when its orientation equals k. The cross-layer (rolling) shear modulus is the
 // layup's G_R when that exceeds 0.01, else G_i / 10. The glue factor g is 1 for glued narrow
 // faces and 0.25 otherwise.
 //
@@ -27,13 +29,24 @@
 
 // Sets d_gesamt to the sum of the layer thicknesses when its magnitude is below 1, the centroids
 // z_s_x and z_s_y (NaN without layers, or for a direction without layers) and every layer's z
-// measured from the x centroid.
+// measured from the x centroid (the reference positions; each direction's values are computed
+// about its own centroid, see cltDirectionPositions).
 void cltLayerPositions(KOLP_AUFBAU *a);
 // As cltLayerPositions, but the layer positions are measured from the y centroid when
 // referenceY is not 0.
 void cltCentroids(KOLP_AUFBAU *a, int referenceY);
+// Every layer's position z[0..n-1] measured from the stiffness centroid of direction k [mm, +
+// towards the top face]: the axis the layers of that direction bend about (a plate without
+// membrane-bending coupling). Where that centroid is the axis the stored positions are measured
+// from (always in a symmetric layup), the stored positions are copied unchanged; without a layer
+// of direction k too.
+void cltDirectionPositions(const KOLP_AUFBAU *a, int k, double *z);
+// Sets every layer's z to its position from the centroid of direction k (on a copy that a
+// computation of that direction reads).
+void cltPositionsAboutDirection(KOLP_AUFBAU *a, int k);
 // Static moments of the x layers (mode 0: S_x_*) or of the y layers (mode 1: S_y_*) from the top
-// face down; another mode does nothing.
+// face down, each direction about its own centroid (so 0 at the bottom face); another mode does
+// nothing.
 void cltLayerStaticMoments(KOLP_AUFBAU *a, int mode);
 // The static moments of the y layers (cltLayerStaticMoments with mode 1).
 void cltStaticMomentsY(KOLP_AUFBAU *a);
@@ -47,8 +60,8 @@ double layerShearIntegral(double E, double S, double b, double c);
 double layerShearIntegral0(double E, double b, double c);
 // Shear correction factor of direction k (layers of orientation k bend, the others shear in
 // rolling shear): kappa = EI^2 / (GA J), J the integral of S(z)^2 / G(z) over the depth, S the
-// first moment of the bending layers beyond z, each with its own modulus as in EI; a homogeneous
-// rectangle gives 5/6. 0 for a null layup, NaN for an empty one.
+// first moment of the bending layers beyond z about their own centroid, each with its own
+// modulus as in EI; a homogeneous rectangle gives 5/6. 0 for a null layup, NaN for an empty one.
 double cltShearCorrectionFactor(const KOLP_AUFBAU *a, int k);
 // The same factor under the name the catalogue derivation stores in kappa_x and kappa_y.
 double cltDerivedShearCorrection(const KOLP_AUFBAU *a, int k);
@@ -82,8 +95,9 @@ double cltDirectionThickness(const KOLP_AUFBAU *a, int k); // sum of t of direct
 double cltAxialStiffness(const KOLP_AUFBAU *a, int k);   // sum of E t of direction k
 // sum over direction k of t h^3 / 12
 double cltInPlaneSecondMoment(const KOLP_AUFBAU *a, int k, double h);
-double cltSecondMoment(const KOLP_AUFBAU *a, int k);     // sum t^3/12 + t z^2 [mm^4/mm]
-// sum over direction k of E (T^3/12 + T Z^2), T and Z in m [kNm2/m]
+// sum over direction k of t^3/12 + t z^2, z from the direction's centroid [mm^4/mm]
+double cltSecondMoment(const KOLP_AUFBAU *a, int k);
+// sum over direction k of E (T^3/12 + T Z^2), T and Z (from its centroid) in m [kNm2/m]
 double cltBendingStiffness(const KOLP_AUFBAU *a, int k);
 // The same divided by E of the first layer of direction k [m^4/m]
 double cltTransformedSecondMoment(const KOLP_AUFBAU *a, int k);
@@ -98,8 +112,9 @@ double cltShearStiffnessR(const KOLP_AUFBAU *a, int k);
 // with E_90,mean (the material's value for action code 7 where the tables have no E_90). NaN when
 // no layer is taken.
 double cltMembraneModulus(const KOLP_AUFBAU *a, int k);
-// Plate: E of the layers of direction k weighted by their second moments about the x centroid,
-// divided by the second moment of all layers; -1 for no layers or no layer of direction k.
+// Plate: E of the layers of direction k weighted by their second moments about the direction's
+// own centroid, divided by the second moment of all layers about mid-depth (d^3/12), so that the
+// analysis' E d^3/12 is the direction's EI; -1 for no layers or no layer of direction k.
 double cltPlateModulus(const KOLP_AUFBAU *a, int k);
 // Thickness-weighted E_0 of the layers of direction k; -1 for no layers or none of direction k.
 double cltDirectionMeanModulus(const KOLP_AUFBAU *a, int k);
@@ -159,7 +174,7 @@ struct KOLP_LAYER_CHECK {
     double ft0d;          // f_t,0,d
     double fc0d;          // f_c,0,d
     double fvd;           // f_v,d of a layer of the checked direction, f_R,d of a cross layer
-    double zPoint[3];     // z - t/2, z, z + t/2 [mm]
+    double zPoint[3];     // z - t/2, z, z + t/2 from the centroid of direction k [mm]
     double tau[3];        // shear stresses at the three points [N/mm2]
     double etaTau[3];     // their utilisations
     double eta[3];        // per point the larger of the shear and the normal-stress utilisation

@@ -3,8 +3,8 @@
 // factor of the natural frequency.
 //
 // The shear correction factor of direction k is kappa = EI^2 / (GA J) with J the integral over
-// the depth of S(z)^2 / G(z), S the first moment of the bending layers beyond z about the x
-// centroid, each bending layer with its own modulus (the same moduli as EI, so that a homogeneous
+// the depth of S(z)^2 / G(z), S the first moment of the bending layers beyond z about their own
+// centroid (that of the layers of direction k), each bending layer with its own modulus (the same moduli as EI, so that a homogeneous
 // rectangle gives 5/6 whatever its E). S is quadratic inside a layer, so J is summed layer by
 // layer in closed form: from the top face down to the centroid and from the bottom face up to
 // it. A pass stops at the centroid; when the centroid lies on a layer boundary the pass stops
@@ -144,9 +144,12 @@ double cltShearCorrectionFactor(const KOLP_AUFBAU *a, int k)
 {
     if (!a)
         return 0.0;
-    const double J = shearIntegralJ(a, k);
+    // The bending layers of direction k turn about their own centroid.
+    KOLP_AUFBAU about = *a;
+    cltPositionsAboutDirection(&about, k);
+    const double J = shearIntegralJ(&about, k);
     double EI, GA;
-    stiffnessSums(a, k, &EI, &GA);
+    stiffnessSums(&about, k, &EI, &GA);
     return EI * EI / (GA * J);
 }
 
@@ -188,12 +191,14 @@ double cltGammaBendingStiffness(const KOLP_AUFBAU *a, int k, double l)
     if (!a || layerCount(a) <= 2)
         return 0.0;
     const int n = layerCount(a);
+    double z[KOLP_MAX_SCHICHTEN];
+    cltDirectionPositions(a, k, z);
     double I0 = 0.0, A = 0.0;
     for (int i = 0; i < n; ++i) {
         const KOLP_SCHICHT &s = a->schicht[i];
         if (s.richtung != k)
             continue;
-        const double T = s.d / 1000.0, Z = s.z / 1000.0;
+        const double T = s.d / 1000.0, Z = z[i] / 1000.0;
         I0 += s.E * T * T * T / 12.0;
         A += s.E * T * Z * Z;
     }
@@ -277,8 +282,10 @@ double cltShearFrequencyFactor(const KOLP_AUFBAU *a, int k, double l)
 {
     if (!a)
         return 0.0;
+    KOLP_AUFBAU about = *a;
+    cltPositionsAboutDirection(&about, k);
     double EI, GA;
-    stiffnessSums(a, k, &EI, &GA);
+    stiffnessSums(&about, k, &EI, &GA);
     const double kappa = k == 0 ? a->kappa_x : a->kappa_y;
     return std::sqrt(1.0 + kPi * kPi * EI / (l * l * kappa * GA));
 }

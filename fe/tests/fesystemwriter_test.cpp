@@ -203,3 +203,26 @@ TEST_F(SystemBlock, OtherPassWritesTheCalculationParametersOnly)
     EXPECT_NE(write(0).find("MATERIAL 1"), std::string::npos);
     EXPECT_NE(write(1).find("MATERIAL 1"), std::string::npos);
 }
+
+// An asymmetric layup 30x/40y/20x (d = 90 mm, all C24): the analysis' plate stiffnesses
+// E_k d^3/12 are the directions' EI, each about its own centroid. By hand per mm of width:
+// D_x = 11000 (30^3/12 + 30*26^2 + 20^3/12 + 20*39^2) = 11000 * 53616.67 (x centroid 41 mm deep),
+// D_y = 11000 * 40^3/12 = 11000 * 5333.33 (y centroid 50 mm deep, the y layer's own centre);
+// with the cover layers along y the two change places. Whichever centroid the stored positions
+// are measured from, the record is the same.
+TEST_F(SystemBlock, AsymmetricLayupPlateStiffnessAboutEachCentroid)
+{
+    d.wall.layup = makeLayup({{30, 0}, {40, 1}, {20, 0}});
+    cltSectionValues(&d.wall.layup);
+    const double plate = 90.0 * 90 * 90 / 12;
+    const double Dx = 11000.0 * (53616.0 + 2.0 / 3), Dy = 11000.0 * 16000.0 / 3;
+    for (int cover : {0, 1}) {
+        SCOPED_TRACE(cover);
+        d.wall.outerLayerAxis = cover;
+        const std::vector<double> r = record(1);
+        ASSERT_EQ(r.size(), 14u);
+        EXPECT_NEAR(r[2] * plate, cover ? Dy : Dx, 1e-6 * Dx);
+        EXPECT_NEAR(r[11] * plate, cover ? Dx : Dy, 1e-6 * Dx);
+        EXPECT_NEAR(r[4], 90.0, 1e-12);
+    }
+}

@@ -6,6 +6,7 @@
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
+#include "Meba76qt/clt/tests/cltfixture.h"
 #include "orvoextr/querschnitt/stguete.h"
 
 #include <QFile>
@@ -149,6 +150,61 @@ TEST_F(SystemDescription, StrengthsOverTheLayersRunningInY)
     a.schicht[1].richtung = 1;
     EXPECT_TRUE(has(chapter(), std::string("f\316\\c0,k\316r = --- N/mm") + kSquared +
                                    ", f\316\\t0,k\316r = --- N/mm" + kSquared));
+}
+
+// "Statische Werte" per wall direction, for an own asymmetric layup 30x/40y/20x of C24 (E 11000,
+// G 690, G_R 50 N/mm2), by hand per metre of width (depths from the top face):
+//   x layers: z_s = (30*15 + 20*80)/50 = 41.0 mm, I = 30^3/12 + 30*26^2 + 20^3/12 + 20*39^2 =
+//     53616.67 mm4/mm, EI = 11000 N/mm2 * 53616.67 mm4/mm = 589.783 kNm2/m; GA = 690*50 + 50*40
+//     = 36500 kN/m; kappa = EI^2/(GA J) with J = int S^2/G dz integrated exactly layer by
+//     layer: 0.155947, kappa GA = 5692 kN/m;
+//   y layer: z_s = 30 + 40/2 = 50.0 mm, EI = 11000 * 40^3/12 = 58.667 kNm2/m; GA = 690*40 +
+//     50*50 = 30100 kN/m; one bending layer: kappa = 5/6 * 27600/30100 = 0.764120, kappa GA =
+//     5/6 * 27600 = 23000 kN/m.
+// With the cover layers in y the wall's x direction is that of the y layers.
+TEST_F(SystemDescription, StaticValuesPerDirectionWithTheirModuli)
+{
+    KOLP_WAND &w = meba95_data.wall;
+    w.userLayup = 1;
+    w.layup = makeLayup({{30, 0}, {40, 1}, {20, 0}});
+    w.layup.G_R = 50000.0;
+    cltSectionValues(&w.layup);
+    const std::string sq = kSquared;
+    // The two lines of a wall direction ("x" or "y") with the printed numbers.
+    auto lines = [&sq](const std::string &axis, const char *zs, const char *EI, const char *GA,
+                       const char *kappa, const char *kappaGA) {
+        const std::string sub = "\316\\" + axis + "\316r";
+        return std::vector<std::string>{
+            "Lagen in " + axis + "-Richtung: z\316\\s," + axis + "\316r = " + zs +
+                " mm unter der Oberseite, EI" + sub + " = " + EI + " kNm" + sq + "/m mit E = 11000 N/mm" +
+                sq,
+            "GA" + sub + " = " + GA + " kN/m mit G = 690 N/mm" + sq + ", G\316\\R\316r = 50 N/mm" + sq +
+                "; \325" + sub + " = " + kappa + ", \325" + sub + " GA" + sub + " = " + kappaGA +
+                " kN/m"};
+    };
+    const char *xLayers[] = {"41.0", "589.783", "36500", "0.155947", "5692"};
+    const char *yLayers[] = {"50.0", "58.667", "30100", "0.764120", "23000"};
+    for (int cover : {0, 1}) {
+        SCOPED_TRACE(cover);
+        w.outerLayerAxis = cover;
+        // With the cover layers in y the wall's x direction is bent by the y layers.
+        const char *const *inX = cover ? yLayers : xLayers;
+        const char *const *inY = cover ? xLayers : yLayers;
+        const std::vector<std::string> x = lines("x", inX[0], inX[1], inX[2], inX[3], inX[4]);
+        const std::vector<std::string> y = lines("y", inY[0], inY[1], inY[2], inY[3], inY[4]);
+        const std::string b = chapter();
+        EXPECT_NE(inOrder(b, {heading("Statische Werte"), x[0], x[1], y[0], y[1], "Brettbreite b"}),
+                  std::string::npos)
+            << x[0] << "\n" << x[1] << "\n" << b.substr(b.find("Statische Werte"), 900);
+    }
+    // A layup without y layers names the direction without values; no rolling shear modulus
+    // without cross layers: GA = 690 * 60 = 41400 kN/m.
+    w.outerLayerAxis = 0;
+    w.layup = makeLayup({{30, 0}, {30, 0}});
+    cltSectionValues(&w.layup);
+    const std::string b = chapter();
+    EXPECT_TRUE(has(b, "Lagen in y-Richtung: keine"));
+    EXPECT_TRUE(has(b, "GA\316\\x\316r = 41400 kN/m mit G = 690 N/mm" + sq + "; \325"));
 }
 
 TEST_F(SystemDescription, MissingLayupWritesTheNoteAndTheRest)

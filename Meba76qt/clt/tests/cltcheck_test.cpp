@@ -231,3 +231,65 @@ TEST(CltCheck, ReducedVariants)
     EXPECT_EQ(r.etaTau, 99.9);
     EXPECT_EQ(r.etaMax, 99.9);
 }
+
+// Bending in y of asymmetric layups with one y layer (all C24, G_R 50 N/mm2, class "mittel":
+// k_mod 0.8, gamma_M 1.3): the layer bends about its own centre, so by hand
+//   sigma = M z / I_y with I_y = t^3/12 and z = +-t/2 at its faces: M 6/t^2 (M in N mm/mm);
+//   tau = V S / I_y, S = 0 at both faces of the layer and at every free face, t^2/8 in its middle:
+//   tau_max = 1.5 V / t (V in N/mm).
+// 30x/40y/20x with the strip's m_y = 2.85 kN/m2 * (3 m)^2 / 8 = 3.20625 kNm/m:
+//   sigma = 3206.25 * 6 / 1600 = 12.023 N/mm2, U = 12.023 / (24 * 0.8 / 1.3) = 0.8141;
+// 60x/20y/20x with a quarter of it, 0.8015625 kNm/m: 801.5625 * 6 / 400 = 12.023 N/mm2.
+// V_y = 20 kN/m gives 1.5 * 20 / 40 = 0.75 and 1.5 * 20 / 20 = 1.5 N/mm2 in the middle of the
+// y layer against f_v,d = 4.0 * 0.8 / 1.3.
+TEST(CltCheck, AsymmetricLayupsBendInYAboutTheYLayers)
+{
+    AnnexScope annex(true);
+    const struct Case {
+        std::vector<LayerSpec> layers;
+        double M, t;
+    } cases[] = {
+        {{{30, 0}, {40, 1}, {20, 0}}, 3.20625, 40},
+        {{{60, 0}, {20, 1}, {20, 0}}, 3.20625 / 4, 20},
+        {{{40, 0}, {20, 1}, {40, 0}}, 1.0, 20},  // symmetric: as before
+    };
+    const double fmd = 24 * 0.8 / 1.3, fvd = 4.0 * 0.8 / 1.3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t + c.M);
+        KOLP_AUFBAU a = makeLayup(c.layers);
+        a.G_R = 50000;
+        a.f_r = 1.0;
+        cltSectionValues(&a);
+        const double sigma = c.M * 1000 * 6 / (c.t * c.t);
+        const double tauMax = 1.5 * 20 / c.t;
+        KOLP_DIRECTION_VALUES r;
+        ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 1, 1, 2, 1.0, 1.0, 1.3, c.M, 0, 20, 0, &r),
+                  1);
+        // EI in kNm2 of the 1 m strip: 11e6 kN/m2 * t^3/12 [mm4/mm] * 1e-9.
+        EXPECT_NEAR(r.bendingStiffness, 11.0e6 * c.t * c.t * c.t / 12 * 1e-9, 1e-12);
+        const KOLP_LAYER_CHECK &y = r.layerChecks[1];
+        EXPECT_NEAR(y.zPoint[0], -c.t / 2, 1e-12);
+        EXPECT_NEAR(y.zPoint[2], c.t / 2, 1e-12);
+        EXPECT_NEAR(y.sigma[2], sigma, 1e-9);
+        EXPECT_NEAR(y.sigma[0], -sigma, 1e-9);
+        EXPECT_NEAR(r.sigmaMax, sigma, 1e-9);
+        EXPECT_NEAR(r.sigmaMin, -sigma, 1e-9);
+        EXPECT_NEAR(r.etaSigma, sigma / fmd, 1e-9);
+        // Shear: 0 at the faces of the y layer and at the free faces, the peak in its middle.
+        EXPECT_NEAR(y.tau[0], 0.0, 1e-12);
+        EXPECT_NEAR(y.tau[2], 0.0, 1e-12);
+        EXPECT_NEAR(y.tau[1], tauMax, 1e-9);
+        EXPECT_NEAR(r.layerChecks[0].tau[2], 0.0, 1e-12);
+        EXPECT_NEAR(r.layerChecks[2].tau[0], 0.0, 1e-12);
+        EXPECT_NEAR(r.tauMax, tauMax, 1e-9);
+        EXPECT_NEAR(r.etaTau, tauMax / fvd, 1e-9);
+        EXPECT_EQ(r.tauLayer, 1);
+    }
+    // The strip's U_sigma,y of 30x/40y/20x: 0.814.
+    KOLP_AUFBAU a = makeLayup({{30, 0}, {40, 1}, {20, 0}});
+    cltSectionValues(&a);
+    KOLP_DIRECTION_VALUES r;
+    ASSERT_EQ(cltDirectionSectionValues(&a, 150, 1000, 1, 1, 2, 1.0, 1.0, 1.3, 3.20625, 0, 0, 0, &r),
+              1);
+    EXPECT_NEAR(r.etaSigma, 0.8141, 1e-4);
+}

@@ -4,11 +4,13 @@
 // checked against their definition integrated numerically (cltfixture.h).
 #include "Meba76qt/clt/cltsection.h"
 
+#include "Meba76qt/clt/cltcatalog.h"
 #include "cltfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -110,12 +112,114 @@ TEST(CltSection, EmptyAndOneDirectionLayups)
     EXPECT_TRUE(std::isnan(xOnly.kappa_y));
     EXPECT_FALSE(std::isnan(xOnly.kappa_x));
 
-    // No x layer: every position, static moment and both factors are NaN.
+    // No x layer: the stored positions (from the x centroid) and kappa_x are NaN; y bends about
+    // its own centroid, a homogeneous rectangle: kappa_y 5/6, S = 0 at the free bottom face.
     const KOLP_AUFBAU yOnly = prepared({{30, Y}});
     EXPECT_TRUE(std::isnan(yOnly.schicht[0].z));
-    EXPECT_TRUE(std::isnan(yOnly.schicht[0].S_y_unten));
+    EXPECT_NEAR(yOnly.schicht[0].S_y_unten, 0.0, 1e-12);
     EXPECT_TRUE(std::isnan(yOnly.kappa_x));
-    EXPECT_TRUE(std::isnan(yOnly.kappa_y));
+    EXPECT_NEAR(yOnly.kappa_y, 5.0 / 6.0, 1e-12);
+}
+
+// Each direction bends about the stiffness centroid of its own layers (a plate without
+// membrane-bending coupling), whatever the positions stored in the layup are measured from. All
+// C24 (E 11000, G 690, G_R 50 N/mm2), by hand per mm of width (depths from the top face):
+//   60x/20y/20x, d = 100: the y layer lies 60..80 deep, z_s,y = 70, I_y = 20^3/12 = 666.67;
+//     x: z_s,x = (60*30 + 20*90)/80 = 45, I_x = 60^3/12 + 60*15^2 + 20^3/12 + 20*45^2 = 72666.67.
+//   30x/40y/20x, d = 90: z_s,y = 50, I_y = 40^3/12 = 5333.33; z_s,x = (30*15 + 20*80)/50 = 41,
+//     I_x = 30^3/12 + 30*26^2 + 20^3/12 + 20*39^2 = 53616.67.
+//   40x/20y/40x, d = 100: both at 50, I_y = 666.67, I_x = 2 (40^3/12 + 40*30^2) = 82666.67.
+// With one y layer, S_y is non-zero inside that layer only (no y layer above it, all of them
+// above its lower face), so J = int S^2/G over it alone and kappa_y = 5/6 G t_y / GA_y with
+// GA_y = G t_y + G_R (d - t_y): 5/6 * 13800/17800 = 0.646067, 5/6 * 27600/30100 = 0.764120.
+// The static moment in the middle of the y layer is -E' (T/2)(T/4) = -E' T^2/8 (E' 11000 MN/m2,
+// T in m) and 0 at every free face. The plate modulus spreads EI over the whole depth:
+// E_k = E I_k / (d^3/12), so that the analysis' E_k d^3/12 is the direction's EI.
+TEST(CltSection, EachDirectionBendsAboutItsOwnCentroid)
+{
+    AnnexScope annex(true);
+    const struct Case {
+        std::vector<LayerSpec> layers;
+        int yLayer;
+        double d, zsx, zsy, Ix, Iy, kappaY;
+    } cases[] = {
+        {{{60, X}, {20, Y}, {20, X}}, 1, 100, 45, 70, 72666.0 + 2.0 / 3, 2000.0 / 3, 0.646067},
+        {{{30, X}, {40, Y}, {20, X}}, 1, 90, 41, 50, 53616.0 + 2.0 / 3, 16000.0 / 3, 0.764120},
+        {{{40, X}, {20, Y}, {40, X}}, 1, 100, 50, 50, 82666.0 + 2.0 / 3, 2000.0 / 3, 0.646067},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.d + c.zsx);
+        KOLP_AUFBAU a = prepared(c.layers);
+        EXPECT_NEAR(a.z_s_x, c.zsx, 1e-12);
+        EXPECT_NEAR(a.z_s_y, c.zsy, 1e-12);
+        // Both references of the stored positions give the same direction values.
+        for (int reference : {0, 1}) {
+            SCOPED_TRACE(reference);
+            cltCentroids(&a, reference);
+            double z[KOLP_MAX_SCHICHTEN];
+            cltDirectionPositions(&a, Y, z);
+            EXPECT_NEAR(z[c.yLayer], 0.0, 1e-12);
+            cltDirectionPositions(&a, X, z);
+            EXPECT_NEAR(z[0], c.zsx - c.layers[0].d / 2, 1e-12);
+            EXPECT_NEAR(cltSecondMoment(&a, X), c.Ix, 1e-9);
+            EXPECT_NEAR(cltSecondMoment(&a, Y), c.Iy, 1e-9);
+            // EI in kNm2/m: E [kN/m2] * I [mm4/mm] * 1e-9.
+            EXPECT_NEAR(cltBendingStiffness(&a, Y), 11.0e6 * c.Iy * 1e-9, 1e-12);
+            EXPECT_NEAR(cltTransformedSecondMoment(&a, Y), c.Iy * 1e-9, 1e-18);
+            EXPECT_NEAR(cltShearCorrectionY(&a), c.kappaY, 1e-6);
+            const double plate = c.d * c.d * c.d / 12;
+            EXPECT_NEAR(cltPlateModulus(&a, X), 11.0e6 * c.Ix / plate, 1e-6);
+            EXPECT_NEAR(cltPlateModulus(&a, Y), 11.0e6 * c.Iy / plate, 1e-6);
+            cltLayerStaticMoments(&a, 1);
+            const double T = c.layers[c.yLayer].d / 1000;
+            EXPECT_NEAR(a.schicht[c.yLayer].S_y_mitte, -11000.0 * T * T / 8, 1e-12);
+            EXPECT_NEAR(a.schicht[c.yLayer].S_y_unten, 0.0, 1e-12);
+            EXPECT_NEAR(a.schicht[2].S_y_unten, 0.0, 1e-12);
+            cltLayerStaticMoments(&a, 0);
+            EXPECT_NEAR(a.schicht[2].S_x_unten, 0.0, 1e-12);
+        }
+        EXPECT_NEAR(a.kappa_y, c.kappaY, 1e-6);
+        // The definition, integrated numerically about the y centroid.
+        cltCentroids(&a, 1);
+        EXPECT_NEAR(a.kappa_y / referenceShearCorrection(a, Y), 1.0, 1e-9);
+    }
+}
+
+// The catalogue's "CLT 110/5s" (product line 18: 20x 20y 20x 30y 20x, E 11600 N/mm2 declared,
+// G 690, G_R 50): by hand, depths from the top face, per mm of width:
+//   x layers at 10, 50, 100: z_s,x = 160/3 = 53.33, I_x = 3 * 20^3/12 + 20 (43.33^2 + 3.33^2 +
+//     46.67^2) = 83333.33;
+//   y layers at 30 (20 mm) and 75 (30 mm): z_s,y = (20*30 + 30*75)/50 = 57,
+//     I_y = 20^3/12 + 20*27^2 + 30^3/12 + 30*18^2 = 27216.67 (about the x centroid it would be
+//     27888.89, 2.5 % too stiff);
+//   kappa_y = EI^2 / (GA J) with GA = 690*50 + 50*60 = 37500 and J = int S^2/G dz, S quadratic
+//     in each layer, integrated exactly (three Gauss points per layer part): 0.156402.
+TEST(CltSection, CatalogueLayupBendsInYAboutTheYCentroid)
+{
+    AnnexScope annex(true);
+    fillCltProductCatalogue();
+    const KOLP_AUFBAU *found = nullptr;
+    for (int t = 0; t < cltProductTable[18]->anz_typen; ++t)
+        if (std::strcmp(cltProductTable[18]->typen[t].name, "CLT 110/5s") == 0)
+            found = &cltProductTable[18]->typen[t];
+    ASSERT_NE(found, nullptr);
+    KOLP_AUFBAU a = *found;
+    ASSERT_EQ(a.anz_schichten, 5);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_DOUBLE_EQ(a.schicht[i].E, 11.6e6);
+    EXPECT_NEAR(a.z_s_x, 160.0 / 3, 1e-9);
+    EXPECT_NEAR(a.z_s_y, 57.0, 1e-9);
+    EXPECT_NEAR(cltSecondMoment(&a, X), 83333.0 + 1.0 / 3, 1e-6);
+    EXPECT_NEAR(cltSecondMoment(&a, Y), 27216.0 + 2.0 / 3, 1e-6);
+    EXPECT_NEAR(a.kappa_y, 0.156402, 1e-6);
+    // The analysis record takes E_0,mean of the material tables (C24: 11000 N/mm2).
+    EXPECT_NEAR(cltPlateModulus(&a, Y), 11.0e6 * (27216.0 + 2.0 / 3) / (110.0 * 110 * 110 / 12),
+                1e-6);
+    // Free faces carry no static moment in either direction.
+    EXPECT_NEAR(a.schicht[4].S_y_unten, 0.0, 1e-12);
+    EXPECT_NEAR(a.schicht[4].S_x_unten, 0.0, 1e-12);
+    cltCentroids(&a, 1);
+    EXPECT_NEAR(a.kappa_y / referenceShearCorrection(a, Y), 1.0, 1e-9);
 }
 
 TEST(CltSection, ShearIntegralsClosedForm)
