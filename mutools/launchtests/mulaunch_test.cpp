@@ -81,7 +81,7 @@ TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
     EXPECT_EQ(screen.pixelColor(cx - 110, cy), QColor(Qt::green));
 }
 
-TEST_F(Launchers, ProgramWithoutWindowEndsTheWaitAfterThePolls)
+TEST_F(Launchers, ProgramWithoutWindowEndsTheWaitWithItsEnd)
 {
     standIn("Sheetora", "", "", "0");
     EXPECT_EQ(runSheetora1("a"), 1);
