@@ -1797,6 +1797,20 @@ int MEBA95_DATA::read_data()
     if (!r.values(&x, 1))
         return fail();
     r.v = toInt(x);
+    if (r.v > DATA_FILE_VERSION) {
+        // A newer program wrote it: read with this layout it would be misread, and the next save
+        // would drop what the newer version stored. Nothing is read and the file stays as it is;
+        // a copy is kept as for a file that cannot be read.
+        std::fclose(f);
+        const QByteArray backup = path + ".bak";
+        KVTCopyFile(path.constData(), backup.constData(), 1);
+        showBox("Fehler", 1,
+                "Die Datei " + dosFileName(data_file_name) +
+                    " wurde von einer neueren Programmversion geschrieben (Dateiversion " +
+                    std::to_string(r.v) + "). Dieses Programm liest Dateien bis Version " +
+                    std::to_string(int(DATA_FILE_VERSION)) + "; die Datei wird nicht gelesen.");
+        return 0;
+    }
     dataFileVersion = r.v;
     if (r.v < 22)
         deleteResultFiles();

@@ -85,9 +85,13 @@ void drawSquare(int cx, int cy, int k, int fill, int frame)
     pxFRct(x, cy, x + 15, cy + 15);
 }
 
-// Draws the waiting box and polls the program's window until it has closed.
-void waitWithBox(const WaitedProgram &program)
+// Draws the waiting box and polls the program's window until it has closed and the program
+// (process id pid) has ended. The program we started tells its window itself once it runs, which
+// on a busy machine may take longer than the polls for the window: until the program has ended,
+// the wait goes on, so that its result file is complete and no later start finds it still open.
+void waitWithBox(const WaitedProgram &program, int pid)
 {
+    auto runs = [pid] { return CheckKVTProcess(pid, nullptr) == 0; };
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     int white = Nearest_RGB_Color(255, 255, 255);
     int black = Nearest_RGB_Color(0, 0, 0);
@@ -111,10 +115,10 @@ void waitWithBox(const WaitedProgram &program)
     pxFlsh();
     setMouseCursor(6);
 
-    for (int poll = 0; poll < 30 && !titleShown(program); ++poll)
+    for (int poll = 0; poll < 30 && !titleShown(program) && runs(); ++poll)
         KVTSleep(100);
     int lit = 0;
-    while (titleShown(program)) {
+    while (titleShown(program) || runs()) {
         drawSquare(cx, cy, lit, white, blue);
         lit = (lit + 1) % 10;
         drawSquare(cx, cy, lit, blue, black);
@@ -143,9 +147,10 @@ int startAndWait(const WaitedProgram &program, const std::vector<std::string> &a
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     std::fflush(nullptr);
-    if (KVTSpawnvTold(1, path, argv.data()) < 0)
+    const int pid = KVTSpawnvTold(1, path, argv.data());
+    if (pid < 0)
         return 0;
-    waitWithBox(program);
+    waitWithBox(program, pid);
     return 1;
 }
 

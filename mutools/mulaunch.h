@@ -6,7 +6,9 @@
 // Programs are started with argument lists, never through a shell. The program file is
 // EXEC/<name> (an existing EXEC/<name>.exe is taken too). While Forcepik, Partpick or Sheetora
 // has its window open, a waiting box is drawn in the middle of the screen and the calling thread
-// polls the window title (the programs register their titles, see platform/orvowin/process.h).
+// polls the window title (the programs register their titles, see platform/orvowin/process.h);
+// the wait ends once the window has closed and the program has ended, however long the program
+// takes to show its window.
 // Texts shown are code page 850; the titles waited for are Latin-1.
 #pragma once
 

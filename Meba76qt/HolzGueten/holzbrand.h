@@ -12,6 +12,10 @@ double charringRateBetaN(int type, int grade);
 // k_fi: solid timber 1.25, glulam, boards and Kerto 1.15, Baubuche, Steico LVL and the Steico
 // products 1.1, Pollmeier LVL S 1.15, every other code 1.0.
 double materialKfi(int type);
+// k_fi of cross-laminated timber, which has no material code of its own in that list: the value
+// of glued laminated timber (EN 1995-1-2, Table 2.1). The panel's fire checks carry it on every
+// strength.
+constexpr double CLT_KFI = 1.15;
 
 // k0 at the fire duration t of a surface (protected or not) whose protection fails at t_ch.
 double zeroStrengthFactorK0(int protectedSurface, double t, double t_ch);

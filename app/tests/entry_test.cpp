@@ -969,6 +969,73 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     EXPECT_EQ(point.captured(1), total.captured(1));
 }
 
+// The run command's example program never sits waiting: the example with an own layup whose
+// last layer runs in y is refused at "Berechnung starten" with a modal message; kolpsexample
+// writes the message to standard error and ends at once with code 3.
+TEST(Entry, ExampleRunEndsOnAModalMessage)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (qgetenv("DISPLAY").isEmpty() && xvfb.isEmpty())
+        GTEST_SKIP() << "needs a display or xvfb-run";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand.kvt"),
+                            dir.filePath(QStringLiteral("wand.kvt"))));
+    QFile example(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    // The wall takes its own layup (x, y, y: three C24 layers of 40 mm) with its product values.
+    ASSERT_EQ(lines[2], QByteArray(" 1 1 11 0 0 1"));
+    ASSERT_TRUE(lines[7].endsWith(" 0"));
+    lines[2] = " 1 1 11 0 1 1";
+    lines[6] = " Eigen";
+    QByteArray layers = " 0 0  120.000000  0.000000  0.000000  0.000000 0.000000 3";
+    for (int direction : {0, 1, 1})
+        layers += "\n " + QByteArray::number(direction) + "  0 5  40.000000\n"
+                  " 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1";
+    lines[7] = layers;
+    lines[8] = " 2.500000 1.250000 2.500000 0.650000 50.000000 0 0";
+    QFile own(dir.filePath(QStringLiteral("wand_00.inp")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(lines.join('\n'));
+    own.close();
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("EXEC"), QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath());
+    env.insert(QStringLiteral("DATA"), QStringLiteral(KOLPS_SOURCE_DIR "/data"));
+    env.insert(QStringLiteral("DRAM"), dir.path());
+    env.insert(QStringLiteral("TEMP"), dir.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    const QString picture = dir.filePath(QStringLiteral("kolpsapp.png"));
+    QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), dir.filePath(QStringLiteral("wand")),
+                        QStringLiteral("0"), QStringLiteral("0"), picture};
+    if (qgetenv("DISPLAY").isEmpty()) {
+        args.prepend(QStringLiteral("-a"));
+        args.prepend(xvfb);
+    }
+    const QString program = args.takeFirst();
+    p.start(program, args);
+    const bool ended = p.waitForFinished(60000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    ASSERT_TRUE(ended) << "kolpsexample still waits after a minute";
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral(
+        "kolpsexample: a message stopped the run (Berechnung starten):\nFehler\n"
+        "Die erste und letzte Brettsperrholzschicht müssen immer in x-Richtung zeigen!\n")))
+        << err.toStdString();
+    EXPECT_FALSE(QFile::exists(picture));
+}
+
 // A mechanism in the window: the example's only line support made free along its length holds
 // the wall neither in x nor against rotation. "Berechnung starten" shows one German box with
 // solvex's own reason, the status line says that the calculation failed, no results are shown and

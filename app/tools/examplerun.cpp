@@ -7,11 +7,16 @@
 // the results show, and the program ends (exit code 0 when the picture, and the PDF when asked
 // for, were saved).
 //
+// Nobody answers this program: a modal message (a refused input, a failed calculation) is
+// written to standard error with its title and text, and the program ends at once with exit
+// code 3 instead of waiting for a click.
+//
 //   kolpsexample identifier 0 variant-index [picture.png] [list.pdf]
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "model/kolpdata.h"
 #include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,15 +24,30 @@
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
+#include <QString>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // Time for the views to render the results before the screen is taken.
 const int RENDER_DELAY_MS = 2500;
+
+// The exit code of a run that a modal message stopped.
+const int MESSAGE_EXIT_CODE = 3;
+
+// Every modal wait of the run: what the dialog says goes to standard error, and the run ends
+// there (the window and its data are left as they are; nothing is saved).
+void endOnMessage(QDialog *dialog, const char *what)
+{
+    std::fprintf(stderr, "kolpsexample: a message stopped the run (%s):\n%s\n", what ? what : "",
+                 kvt::dialogTexts(dialog).toUtf8().constData());
+    std::fflush(nullptr);
+    std::_Exit(MESSAGE_EXIT_CODE);
+}
 
 // The print list of the calculated component as a PDF file; true when written.
 bool writePrintListPdf(MainWindow *w, const QString &pdf)
@@ -89,6 +109,7 @@ int main(int argc, char **argv)
         const QString name = QString::fromLocal8Bit(argv[i]);
         (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? pdf : picture) = name;
     }
+    kvt::setUnattendedHandler(endOnMessage);
     int result = -1;
     bool pdfWritten = false;
     const int end = kolpsMain(std::min(argc, 4), argv, [&picture, &pdf, &pdfWritten, &result](MainWindow *w) {

@@ -244,6 +244,43 @@ TEST_F(DataFile, NegativeVersionAndCrLfLines)
     EXPECT_EQ(meba95_data.druckEinData.remarksText, QString());
 }
 
+// A file of a newer program is refused whole: one message naming the file, its version and the
+// program's, nothing read, the file byte for byte as it was (and kept once as .bak, as an
+// unreadable file is, before a save could go over it).
+TEST_F(DataFile, NewerVersionIsRefusedAndLeftAlone)
+{
+    for (int version : {53, 2147483647}) {
+        SCOPED_TRACE(version);
+        std::vector<std::string> l = FRESH_FILE;
+        l[0] = " " + std::to_string(version);
+        l[1] = " Neuer";
+        const QByteArray newer = lines(l);
+        writeAll(data_file_name, newer);
+        QFile::remove(data_file_name + QStringLiteral(".bak"));
+        resetProject();
+        dataFileVersion = 52;
+        std::strcpy(meba95_data.wall.name, "Wand");
+        meba95_data.wall.width = 1.0;
+        std::string out;
+        int result = -1;
+        EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }, &out), 1);
+        EXPECT_EQ(result, 0);
+        const std::string file = QFile::encodeName(data_file_name).toStdString();
+        EXPECT_NE(out.find("Die Datei " + file + " wurde von einer neueren Programmversion "
+                           "geschrieben (Dateiversion " + std::to_string(version) +
+                           "). Dieses Programm liest Dateien bis Version 52; die Datei wird "
+                           "nicht gelesen."),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(meba95_data.newProject, 1);
+        EXPECT_STREQ(meba95_data.wall.name, "Wand");
+        EXPECT_DOUBLE_EQ(meba95_data.wall.width, 1.0);
+        EXPECT_EQ(dataFileVersion, 52);
+        EXPECT_EQ(readAll(data_file_name), newer);
+        EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), newer);
+    }
+}
+
 TEST_F(DataFile, NamesStayOneToken)
 {
     // Superscript two (253), a tab and blanks: the name reads back whole, ² as "2".
@@ -1067,7 +1104,8 @@ TEST_F(DataFile, PrintOptionsComeBackFieldByField)
     expectSamePrintOptions(p, written);
     EXPECT_EQ(p.remarksText, written.remarksText);
 
-    // The values the user set: force results on, ULS areas 0x29, ULS point supports 0x01.
+    // A user's choice that once came back changed: force results on, ULS areas 0x29, ULS point
+    // supports 0x01.
     resetProject();
     p.printForceResults = 1;
     p.ulsAreaFlags = 0x29;

@@ -5,6 +5,7 @@
 
 #include "kvtlib/kvtexport.h"
 #include "platform/orvowin/message.h"
+#include "platform/orvowin/process.h"
 
 #include <QString>
 
@@ -82,6 +83,21 @@ TEST_F(CutImport, InfoSection)
     nextResult(kSingle + "3 Info\n" + info);
     ASSERT_EQ(Import_BeamCutResults0(&component, 0, 0, 0, 0), 2);
     EXPECT_EQ(Cut_Result_Text3(0), nullptr);
+}
+
+// On a busy machine the program may tell its window only after the launcher's polls for it
+// (3 s): the import still waits for the program's end and reads its result, and no window is
+// left open for the next start.
+TEST_F(CutImport, ProgramThatShowsItsWindowLate)
+{
+    standIn("Forcepik", "",
+            "sleep 3.5; printf '%s\\n' '" + std::string(kForcepikTitle)
+                + "' >> \"$KVT_WINDOW_REGISTRY/$$\"; "
+                  "cp \"$TEMP/next.res\" \"$TEMP/Forcepik.res\"");
+    nextResult(kSingle);
+    ASSERT_EQ(Import_BeamCutResults0(&component, 0, 0, 0, 0), 2);
+    EXPECT_STREQ(Cut_Result_Text1(0), "a");
+    EXPECT_EQ(FindKVTWindow("KVT - Schnittgr\xF6\xDF" "enauswahl", 26), 0);
 }
 
 std::string multiResult(int objects)

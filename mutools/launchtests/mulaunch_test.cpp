@@ -43,8 +43,11 @@ TEST_F(Launchers, RefusesWhileTheWindowIsOpen)
     const char *argv[] = {path.c_str(), nullptr};
     int pid = KVTSpawnv(2, path.c_str(), argv);
     ASSERT_GT(pid, 0);
-    for (int i = 0; i < 100 && !FindKVTWindow("KVT - Schnittgr\xF6\xDF" "enauswahl", 26); ++i)
+    // However busy the machine: the window is there before the second start, and the program
+    // has ended before the next test starts one.
+    for (int i = 0; i < 1500 && !FindKVTWindow("KVT - Schnittgr\xF6\xDF" "enauswahl", 26); ++i)
         KVTSleep(20);
+    ASSERT_NE(FindKVTWindow("KVT - Schnittgr\xF6\xDF" "enauswahl", 26), 0);
     QString shown;
     kvt::scriptAction([&](QWidget *box) {
         shown = kvt::messageText(box);
@@ -55,8 +58,9 @@ TEST_F(Launchers, RefusesWhileTheWindowIsOpen)
                                        "sätzen ist bereits aktiv. Bitte schließen Sie\n"
                                        "das Fenster und versuchen es erneut."));
     kill(pid, SIGTERM);
-    for (int i = 0; i < 100 && !CheckKVTProcess(pid, nullptr); ++i)
+    for (int i = 0; i < 1500 && !CheckKVTProcess(pid, nullptr); ++i)
         KVTSleep(20);
+    EXPECT_EQ(CheckKVTProcess(pid, nullptr), 1);
 }
 
 TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
@@ -77,7 +81,7 @@ TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
     EXPECT_EQ(screen.pixelColor(cx - 110, cy), QColor(Qt::green));
 }
 
-TEST_F(Launchers, ProgramWithoutWindowEndsTheWaitAfterThePolls)
+TEST_F(Launchers, ProgramWithoutWindowEndsTheWaitWithItsEnd)
 {
     standIn("Sheetora", "", "", "0");
     EXPECT_EQ(runSheetora1("a"), 1);
@@ -131,7 +135,10 @@ TEST_F(Launchers, PixmiraStartsOneViewer)
     KVTSleep(200);
     EXPECT_EQ(readFile(temp.file("pixmira.log")), "started\n");
     EXPECT_EQ(arguments("Pixmira"), (std::vector<std::string>{"/p/bild.png"}));
-    KVTSleep(1200); // the viewer ends: the next test starts from no running viewer
+    // The viewer ends (its window with it): the next test starts from no running viewer.
+    for (int i = 0; i < 1500 && FindKVTWindow("Pixmira", -1); ++i)
+        KVTSleep(20);
+    EXPECT_EQ(FindKVTWindow("Pixmira", -1), 0);
 }
 
 TEST_F(Launchers, PixmiraInstallationMessages)

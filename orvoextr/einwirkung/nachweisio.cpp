@@ -20,10 +20,12 @@
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/readrule.h"
+#include "platform/text/dostext.h"
 
 #include <cstdio>
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -103,12 +105,22 @@ bool readParams(FILE *file, KVTParam *param)
     return Loadcase_Read_KVTParam(file, 10, 10, 0, param);
 }
 
-// Head, mode, parameters and rows of an extremization or collective; each row's factors are read
-// single precision and handed to addRow with the row's target. A row naming a missing target is
-// dropped (its factors consumed); a row of another kind than 1 or 2 fails the read.
+// The name of the file a check block is read from, for the refusal lines.
+std::string sourceName(FILE *file)
+{
+    const std::string name = readStreamName(file);
+    return name.empty() ? std::string("Nachweisdaten") : name;
+}
+
+// Head, mode, parameters and rows of an extremization or collective (what names the kind in a
+// refusal); each row's factors are read single precision and handed to addRow with the row's
+// target. A row naming a missing target is dropped (its factors consumed); a row of another kind
+// than 1 or 2 fails the read. A factor that is not finite or lies outside the range of a factor
+// refuses its row under the readers' rule: the row is dropped with a line naming the file, the
+// line and the row.
 template <class Record, class AddRow>
-bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, int factors, int *mode,
-              AddRow addRow)
+bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *what, int factors,
+              int *mode, AddRow addRow)
 {
     *mode = 0;
     bool ok = readHead(file, &r->head);
@@ -120,13 +132,27 @@ bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, int factors, in
     ok = ok && readInt(file, &rows);
     for (int i = 0; ok && i < rows; ++i) {
         int kind = 0, number = 0;
-        float f[4] = {0, 0, 0, 0};
+        double v[4] = {0, 0, 0, 0};
         ok = std::fscanf(file, " %d %d", &kind, &number) == 2;
         for (int j = 0; ok && j < factors; ++j)
-            ok = std::fscanf(file, " %f", &f[j]) == 1;
+            ok = std::fscanf(file, " %lf", &v[j]) == 1;
         bool kindOk = false;
         void *target = ok ? findTarget(actions, kind, number, &kindOk) : nullptr;
         ok = ok && kindOk;
+        int refused = -1;
+        for (int j = 0; ok && refused < 0 && j < factors; ++j)
+            if (!readAccepts(v[j], readFactor))
+                refused = j;
+        if (refused >= 0) {
+            const std::string row = std::string(what) + " \u201e" +
+                                    fromDosText(r->head.name).toStdString() + "\u201c, " +
+                                    std::to_string(i + 1) + ". Zeile, Faktor " +
+                                    std::to_string(refused + 1);
+            readRefuse(sourceName(file), readLineAt(file), row, v[refused], readSkipsRecord);
+            continue;
+        }
+        // Single precision, as the factors are stored.
+        const float f[4] = {float(v[0]), float(v[1]), float(v[2]), float(v[3])};
         if (ok && target)
             ok = addRow(kind, target, f);
     }
@@ -477,9 +503,11 @@ Extremierung *Read_Extremierung(FILE *file, EinwirkungsGruppe *actions)
     if (e == nullptr)
         return nullptr;
     int mode = 0;
-    bool ok = readBody(file, actions, e, 4, &mode, [e](int kind, void *target, const float *f) {
-        return Add_Extremierung_Zeile(e, kind, target, f[0], f[1], f[2], f[3]) != 0;
-    });
+    bool ok = readBody(file, actions, e, "Extremierung", 4, &mode,
+                       [e](int kind, void *target, const float *f) {
+                           return Add_Extremierung_Zeile(e, kind, target, f[0], f[1], f[2], f[3])
+                                  != 0;
+                       });
     if (ok && (mode & 2)) {
         int subs = 0;
         ok = readInt(file, &subs);
@@ -503,9 +531,10 @@ Lastkollektiv *Read_Lastkollektiv(FILE *file, EinwirkungsGruppe *actions)
     if (k == nullptr)
         return nullptr;
     int mode = 0;
-    if (!readBody(file, actions, k, 2, &mode, [k](int kind, void *target, const float *f) {
-            return Add_Lastkollektiv_Zeile(k, kind, target, f[0], f[1]) != 0;
-        })) {
+    if (!readBody(file, actions, k, "Lastkollektiv", 2, &mode,
+                  [k](int kind, void *target, const float *f) {
+                      return Add_Lastkollektiv_Zeile(k, kind, target, f[0], f[1]) != 0;
+                  })) {
         Free_Lastkollektiv(k);
         return nullptr;
     }

@@ -478,9 +478,9 @@ struct DWQB_Values {
 // and thickness; else the status (also kept as the module's status).
 int Check_DWQB_Walls(void);
 // Runs the section-value computation on the current section; 0 on success, else the status.
+// A builder other than the profile conversion also forgets the conversion's cached section
+// (Reset_Profile_Section_Cache of the member sections) after its run.
 int _Init_Result_Buffer(void);
-// The run, then the profile conversion's cached section is invalidated.
-int Init_DWQB_Result_Buffer(void);
 
 // Rectangle moments of a wall of width t around the chord (y1, z1)-(y2, z2) about the origin:
 // 12 times the integrals of z^2, y^2 and yz.
@@ -608,10 +608,6 @@ double Interp_DWQB_Flow(double fa, double fe, const double c[4], double s);
 // torsion term, the open-section torsion term, 1/t; per thickness: stresses instead of flows.
 int Get_DWQB_Shear_Coeffs(DWQB_Line *line, int angle_kind, double s, double angle,
                           int per_thickness, double out[5]);
-// Called when the result buffer is set up anew, so that a cache of sections built from profiles
-// forgets the section the buffer held; null while no such cache is linked in (the member sections
-// install it).
-extern void (*DWQB_Result_Buffer_Reset_Hook)(void);
 
 // ---------------------------------------------------------------------------------------------
 // Stress coefficients and stress points

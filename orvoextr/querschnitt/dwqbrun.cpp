@@ -403,12 +403,3 @@ int _Init_Result_Buffer(void)
     return 0;
 }
 
-void (*DWQB_Result_Buffer_Reset_Hook)(void) = nullptr;
-
-int Init_DWQB_Result_Buffer(void)
-{
-    const int res = _Init_Result_Buffer();
-    if (DWQB_Result_Buffer_Reset_Hook)
-        DWQB_Result_Buffer_Reset_Hook();
-    return res;
-}

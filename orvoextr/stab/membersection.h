@@ -152,8 +152,8 @@ int Parametric_Profile_Values(int kind, float *values, const float *dims, char *
 
 // Test support: sections built since start (every rebuild counts), and the module reset.
 int Profile_Section_Builds(void);
-// Forgets the last section built from a profile (the next build makes it anew). Also called by the
-// section model whenever its result buffer is set up anew.
+// Forgets the last section built from a profile (the next build makes it anew). Also called by
+// every other builder of a section (the section outlines) after it has replaced the section.
 void Reset_Profile_Section_Cache(void);
 void Reset_Profile_Converter_For_Tests(void);
 

@@ -674,11 +674,6 @@ void Reset_Profile_Section_Cache(void)
     conv.saved.kind = kNoSection;
 }
 
-namespace {
-// The section model resets the cache through its hook: it sits below the member sections.
-const bool resetHookInstalled = (DWQB_Result_Buffer_Reset_Hook = Reset_Profile_Section_Cache, true);
-}
-
 int Profile_Section_Builds(void) { return conv.builds; }
 
 const char *Current_Imported_Section_Name(void)

@@ -1,6 +1,7 @@
 #include "secoutline.h"
 
 #include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/membersection.h"
 #include "kvtlib/kvtmem.h"
 #include "secmodel.h"
 
@@ -162,8 +163,10 @@ int Build_Library_Section(const SECTION_MODEL *model)
     // The wall outlines (end cuts, fillets, arcs) exist only in the library's outline mode.
     const int32_t flags = DWQB_Current_Section.flags;
     DWQB_Current_Section.flags |= DWQB_FLAG_OUTLINE;
-    const int ok = Init_DWQB_Result_Buffer() == 0;
+    const int ok = _Init_Result_Buffer() == 0;
     DWQB_Current_Section.flags = flags;
+    // The section model now holds this section, not the profile the conversion built last.
+    Reset_Profile_Section_Cache();
     return ok;
 }
 

@@ -5,7 +5,10 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,10 +72,40 @@ bool noUserCanAnswer()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
+namespace {
+UnattendedHandler unattended = nullptr;
+}
+
+void setUnattendedHandler(UnattendedHandler handler)
+{
+    unattended = handler;
+}
+
+QString dialogTexts(QDialog *dialog)
+{
+    if (!dialog)
+        return QString();
+    QStringList lines;
+    if (!dialog->windowTitle().isEmpty())
+        lines << dialog->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+        lines << box->text();
+        if (!box->informativeText().isEmpty())
+            lines << box->informativeText();
+    } else {
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                lines << label->text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 int execModal(QDialog *dialog, int defaultAnswer, const char *what)
 {
     if (!dialog)
         return defaultAnswer;
+    if (unattended)
+        unattended(dialog, what);
     // Its number fields take what is typed or refuse it with a message.
     guardNumberFields(dialog);
     const bool scripted = KVTScriptPending() > 0;

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QDialog;
+class QString;
 class QWidget;
 
 // Appends a fixed answer to the queue.
@@ -38,6 +39,16 @@ bool takeScriptedAnswer(QWidget *box, int *answer);
 // True when no user can answer (platform "offscreen" or "minimal"): an unscripted wait then
 // takes its default answer at once.
 bool noUserCanAnswer();
+
+// A program that runs with nobody to answer at all (the example run of the run command) sets a
+// handler that every modal wait calls first, with the dialog and the name of the wait; it tells
+// what the dialog says and ends the program, so that the run never sits waiting for a click.
+// Null (the default) waits as usual.
+using UnattendedHandler = void (*)(QDialog *dialog, const char *what);
+void setUnattendedHandler(UnattendedHandler handler);
+// The texts a dialog shows: its title, then its message (a message box's text and further text)
+// or else every label, one a line.
+QString dialogTexts(QDialog *dialog);
 
 // Runs the nested event loop of a modal dialog: a scripted answer (or, without user, the
 // default) ends it with done(answer) once it is shown; otherwise QDialog::exec() and the

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <unistd.h>
+
 const char readKeepsDefault[] = "der Vorgabewert bleibt";
 const char readSkipsRecord[] = "der Satz wird übergangen";
 const char readStops[] = "das Lesen endet hier";
@@ -101,6 +103,27 @@ int readLineAt(FILE *fp)
     }
     std::fseek(fp, here, SEEK_SET);
     return line;
+}
+
+std::string readStreamName(FILE *fp)
+{
+    const int fd = fp != nullptr ? fileno(fp) : -1;
+    if (fd < 0)
+        return std::string();
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    // Only a file of the file system names itself with a path; pipes and sockets do not, and a
+    // scratch file without a name (tmpfile) is marked as deleted.
+    if (n <= 0 || target[0] != '/')
+        return std::string();
+    const std::string name(target, size_t(n));
+    const std::string deleted = " (deleted)";
+    if (name.size() > deleted.size() &&
+        name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0)
+        return std::string();
+    return name;
 }
 
 long readRemainingBytes(FILE *fp)

@@ -67,6 +67,10 @@ bool readCheck(double v, ReadRange r, const std::string &file, int line, const s
 // counted from the start. 0 when the stream cannot tell.
 int readLineAt(FILE *fp);
 
+// The path of the file a stream reads, for the message lines; empty when the system cannot tell
+// (a stream in memory, a pipe).
+std::string readStreamName(FILE *fp);
+
 // Bytes from the current position to the end of a seekable stream; -1 when unknown.
 long readRemainingBytes(FILE *fp);
 // Whether count records of at least minBytes bytes each can follow in the rest of fp (true when

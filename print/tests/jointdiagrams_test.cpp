@@ -10,7 +10,6 @@
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
 
-#include <QDir>
 #include <QImage>
 
 namespace {
@@ -544,11 +543,37 @@ TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)
     const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
     PvlDocument doc;
     doc.readText(out);
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
     const PvlLayout layout(doc);
     ASSERT_FALSE(layout.pages().empty());
     const QImage image = PvlPainter(layout).render(0, 100);
-    EXPECT_FALSE(image.isNull());
-    image.save(QDir::temp().filePath(QStringLiteral("print99-joint.png")));
+    ASSERT_EQ(image.size(), QSize(827, 1169));  // A4 at 100 dpi
+    // The fastener's drawing, read from its file of data/fugen, stands on the first page as a
+    // picture (not the frame of a missing one), and its box on the page is not blank.
+    const PvlItem *drawing = nullptr;
+    for (const PvlItem &item : layout.pages()[0].items)
+        if (item.kind == PvlItem::Graphic && item.block >= 0) {
+            const PvlBlock &block = doc.blocks()[size_t(item.block)];
+            for (const std::string &code : block.codes)
+                if (code.find("trsv_ubertragg_fugenquerkraefte.ocm") != std::string::npos)
+                    drawing = &item;
+        }
+    ASSERT_NE(drawing, nullptr) << layout.dump().toStdString();
+    EXPECT_TRUE(layout.log().empty()) << layout.log().front();  // a missing one is logged
+    ASSERT_EQ(drawing->shapeEnd - drawing->shapeBegin, 1);
+    const PvlShape &picture = layout.pages()[0].shapes[size_t(drawing->shapeBegin)];
+    EXPECT_EQ(picture.kind, PvlShape::Picture);
+    EXPECT_TRUE(picture.svg || picture.image);
+    const double px = 100 / 2.54;
+    const QRect box = QRectF(drawing->x * px, drawing->y * px, drawing->w * px, drawing->h * px)
+                          .toAlignedRect()
+                          .intersected(image.rect());
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200) << "the drawing's box is blank";
+    EXPECT_TRUE(image.save(QString::fromStdString(dir.file("print99-joint.png"))));
 }
 
 } // namespace
@@ -642,14 +667,19 @@ TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
                             "0.20"}),
               std::string::npos)
         << out;
-    // The page of the block renders within its width.
+    // The page of the block renders within its width: every item inside the text area.
     PvlDocument doc;
     doc.readText(out);
     const PvlLayout layout(doc);
     ASSERT_FALSE(layout.pages().empty());
+    const PvlPageGeometry &g = layout.geometry();
+    for (const PvlItem &item : layout.pages()[0].items) {
+        EXPECT_GE(item.x, g.left - 1e-9) << item.text.toStdString();
+        EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString();
+    }
     const QImage image = PvlPainter(layout).render(0, 100);
-    EXPECT_FALSE(image.isNull());
-    image.save(QDir::temp().filePath(QStringLiteral("print99-steelboard.png")));
+    ASSERT_EQ(image.size(), QSize(827, 1169));
+    EXPECT_TRUE(image.save(QString::fromStdString(dir.file("print99-steelboard.png"))));
 }
 
 // "Maximale Ausnutzung der Fuge" is the largest of all the joint's checks: the screws' 0.0785

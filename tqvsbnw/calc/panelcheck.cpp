@@ -100,7 +100,7 @@ double panelKmod(const WandNachweisInput &in, int loadDurationClass)
 
 double panelKfi()
 {
-    return materialKfi(MAT_SPERRHOLZ);
+    return CLT_KFI;
 }
 
 double pointKmod(const WandNachweisInput &in, int loadDurationClass, bool fire)

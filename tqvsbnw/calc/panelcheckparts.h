@@ -39,8 +39,8 @@ PanelForces forcesOfRow(const double *values, int loadDurationClass, bool normal
 
 // k_mod of the panel for the detail lines (glulam, grade 0).
 double panelKmod(const WandNachweisInput &in, int loadDurationClass);
-// k_mod,fi of the fire checks and k_fi of the panel (boards and glued products, EN 1995-1-2
-// Table 2.1), which every fire strength carries.
+// k_mod,fi of the fire checks and k_fi of the panel (CLT_KFI of cross-laminated timber), which
+// every fire strength carries.
 const double KMOD_FIRE = 1.0;
 double panelKfi();
 // k_mod the point check uses: k_mod,fi in fire, else that of the load-duration class.

@@ -9,6 +9,7 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 #include "Meba76qt/fastener/tests/layupfixture.h"
+#include "Meba76qt/fastener/cltspacings.h"
 #include "Meba76qt/fastener/embedment.h"
 #include "Meba76qt/fastener/fastenermath.h"
 #include "Meba76qt/fastenertype.h"
@@ -331,4 +332,25 @@ TEST(ShearCapacity, CltEmbedmentStrength)
     fastenerShearCapacity(&c, 1, &r);
     EXPECT_EQ(r.fh2, 0.0);
     EXPECT_EQ(r.capacity, 0.0);
+}
+
+// Own layups depart on purpose from the mean density over the fastener's depth that the
+// catalogue layups take: an own layup has no product line whose tests back that mean, so every
+// fastener in its side face bears on the lowest layer density. C30 (380 kg/m3) outer layers
+// around a C24 (350 kg/m3) core, layup kind 1: a nail in the outer layer and a dowel through all
+// three take 350, by hand.
+TEST(ShearCapacity, OwnLayupNailAndDowelBearOnTheLowestLayerDensity)
+{
+    RuleSet rules(true);
+    KOLP_AUFBAU own = threeC24Layers(1);
+    own.schicht[0].guete = own.schicht[2].guete = 7;  // C30
+    ASSERT_FALSE(cltIsCatalogueLayup(&own));
+    ASSERT_NEAR(cltMeanDensity(&own, 0, 40), 380, 1e-9);  // what the catalogue rule would take
+    const double right = std::acos(0.0);
+    // Nail d = 4 mm, 40 mm deep, not predrilled: 0.082 350 4^-0.3 = 18.935 N/mm2 (20.558 with 380).
+    EXPECT_NEAR(cltEmbedmentStrength(&own, VM_NAGEL, 4, 0, 40, 0, 0, 0, 0), 18.935, 5e-4);
+    // Dowel d = 12 mm across the grain: k90 = 1.35 + 0.015 12 = 1.53,
+    // 0.082 (1 - 0.01 12) 350 / 1.53 = 16.507 N/mm2 (17.922 with 380).
+    EXPECT_NEAR(cltEmbedmentStrength(&own, VM_STABDUEBEL, 12, 0, 120, 0, right, right, 0), 16.507,
+                5e-4);
 }

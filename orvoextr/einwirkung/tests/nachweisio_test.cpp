@@ -3,7 +3,14 @@
 #include "orvoextr/einwirkung/lkomregel.h"
 #include "orvoextr/extrem/tests/checkfixture.h"
 
+#include "platform/os/readrule.h"
+#include "testdata/support/tempdir.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +149,77 @@ TEST_F(CheckText, RowsOfMissingTargetsAndBadKinds)
     Add_Extremierung_Zeile(e, 5, lf.q, 1, 1, 1, 1);
     EXPECT_EQ(writtenBy(Write_Extremierung, e), "<failed>");
     Free_Extremierung(e);
+}
+
+// The factors of a row are read under the readers' rule: a factor that is not finite, would
+// overflow single precision or lies outside the range of a factor (0 to 1000) drops its row with
+// one line naming the file, the line, the record and the row; the other rows and records stay,
+// and what is written back holds only numbers.
+TEST_F(CheckText, DamagedRowFactorsDropTheirRow)
+{
+    const std::string head = "1 0\n0x0 0 \256\257 0 0\n 2\n 0\n 4 1 1.5 1.15 1.3 1.0 1.5 1.15 1.5 "
+                             "1.15\n 0 1 1 1 1.3 1.3 1.0 0.6 0.6 0.7 0.8 0.9 1.1\n 1 300 150 200 "
+                             "100 200 100\n0x10000000 1 \256N\257 1 0\n221\n"
+                             + kDefaultData + "1\n0x0 1 \256E\257 1 0\n3\n2 101\n1 1.35 1 1\n1 2\n";
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {{"nan", "nan"},     {"inf", "inf"},       {"-inf", "-inf"},
+                 {"1e39", "1e+39"},  {"1e308", "1e+308"},  {"-0.5", "-0.5"},
+                 {"1000.5", "1000.5"}};
+    TempDir dir("kolps-checkrows");
+    const std::string path = dir.file("wand_00.inp");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Extremization row 2 and collective row 1 carry the damaged factor.
+        const std::string extremization = head + "0 " + c.typed + " 0.7 1\n1 1\n1 1.5 0 1\n";
+        const std::string text = extremization + "1\n0x0 2 \256K\257 2 0\n2\n2 101\n1 " + c.typed +
+                                 "\n1 2\n1 1.5\n0\n";
+        const int extremizationLine =
+            int(std::count(extremization.begin(), extremization.end(), '\n')) - 2;
+        const int collectiveLine = int(std::count(text.begin(), text.end(), '\n')) - 3;
+        dir.write("wand_00.inp", text);
+        readRefusalsTake();
+        testing::internal::CaptureStdout();
+        FILE *f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        NachweisGruppe *g = Read_NachweisGruppe(f, lf.group);
+        std::fclose(f);
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(g, nullptr);
+        Nachweis *n = Get_NachweisGruppe_Nachweis(g, 0);
+        Extremierung *x = Get_Nachweis_Extremierung(n, 0);
+        ASSERT_EQ(Count_Extremierung_Zeilen(x), 2);
+        EXPECT_EQ(Get_Extremierung_Zeile(x, 0)->target, lf.lc101);
+        EXPECT_EQ(Get_Extremierung_Zeile(x, 1)->target, lf.g);
+        EXPECT_EQ(Get_Extremierung_Zeile(x, 1)->f2, 1.5);
+        Lastkollektiv *k = Get_Nachweis_Lastkollektiv(n, 0);
+        ASSERT_NE(k, nullptr);
+        ASSERT_EQ(Count_Lastkollektiv_Zeilen(k), 1);
+        EXPECT_EQ(Get_Lastkollektiv_Zeile(k, 0)->target, lf.q);
+        EXPECT_EQ(readRefusalsTake(),
+                  (std::vector<std::string>{
+                      "Datei " + path + ", Zeile " + std::to_string(extremizationLine) +
+                          ", Extremierung \u201eE\u201c, 2. Zeile, Faktor 2: " + c.shown +
+                          " ung\u00fcltig, der Satz wird \u00fcbergangen",
+                      "Datei " + path + ", Zeile " + std::to_string(collectiveLine) +
+                          ", Lastkollektiv \u201eK\u201c, 1. Zeile, Faktor 2: " + c.shown +
+                          " ung\u00fcltig, der Satz wird \u00fcbergangen"}));
+        const std::string back = writtenBy(Write_NachweisGruppe, g);
+        EXPECT_EQ(back.find("nan"), std::string::npos);
+        EXPECT_EQ(back.find("inf"), std::string::npos);
+        Free_NachweisGruppe(g);
+    }
+    // The largest factor is taken.
+    dir.write("wand_00.inp", head + "0 1000 0.7 1\n1 1\n1 1.5 0 1\n0\n0\n");
+    FILE *f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    NachweisGruppe *g = Read_NachweisGruppe(f, lf.group);
+    std::fclose(f);
+    ASSERT_NE(g, nullptr);
+    Extremierung *x = Get_Nachweis_Extremierung(Get_NachweisGruppe_Nachweis(g, 0), 0);
+    ASSERT_EQ(Count_Extremierung_Zeilen(x), 3);
+    EXPECT_EQ(Get_Extremierung_Zeile(x, 1)->f2, 1000.0);
+    Free_NachweisGruppe(g);
 }
 
 TEST_F(CheckText, OlderFormsOfGroupAndCheck)

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "orvoextr/stab/secmodel.h"
+#include "orvoextr/stab/secoutline.h"
 #include "orvoextr/stab/stmember.h"
 #include "platform/orvowin/stringlist.h"
 #include "membersectionfixture.h"
@@ -494,6 +496,38 @@ TEST_F(MemberSectionTest, SameKeyBuildsOnceAndFailedKeysStayFailed)
     const int failed = Profile_Section_Builds();
     EXPECT_EQ(Make_Profile_DWQB(nullptr, &x, x1.c_str(), nullptr, 1, nullptr, nullptr), 1);
     EXPECT_EQ(Profile_Section_Builds(), failed);
+}
+
+// A section the outlines build replaces the profile's section in the section model: the next
+// conversion of the same profile builds it anew (its walls back in the model) instead of taking
+// the cached key while the model holds the box.
+TEST_F(MemberSectionTest, SectionOutlinesMakeTheProfileBuildAnew)
+{
+    writeFixtureTable();
+    SectionDescription d{2, 5, 0, 3, 0, 0, 0};
+    const std::string name = padded("", "IPE300");
+    ASSERT_EQ(Make_Profile_DWQB(nullptr, &d, name.c_str(), nullptr, 1, nullptr, nullptr), 0);
+    const int builds = Profile_Section_Builds();
+    const int walls = DWQB_Current_Section.n_lines_saved;
+    ASSERT_NE(walls, 4);
+
+    // A closed square box of four walls.
+    SECTION_MODEL *box = New_Section_Model(4, 4);
+    ASSERT_NE(box, nullptr);
+    const double corner[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (int i = 0; i < 4; ++i)
+        Set_Section_Model_Node(box, i, corner[i][0], corner[i][1]);
+    for (int j = 0; j < 4; ++j)
+        Set_Section_Model_Line(box, j, j, (j + 1) % 4, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Section_Model_To_DWQB(box), 1);
+    EXPECT_EQ(DWQB_Current_Section.n_lines_saved, 4);
+    Free_Section_Model(box);
+    Free_Section_Outlines();
+
+    ASSERT_EQ(Make_Profile_DWQB(nullptr, &d, name.c_str(), nullptr, 1, nullptr, nullptr), 0);
+    EXPECT_EQ(Profile_Section_Builds(), builds + 1);
+    EXPECT_EQ(DWQB_Current_Section.n_lines_saved, walls);
+    EXPECT_NEAR(values()[DWQB_VAL_A], 53.81, 1e-4);
 }
 
 TEST_F(MemberSectionTest, UnknownProfileNumberWritesTheMessage)

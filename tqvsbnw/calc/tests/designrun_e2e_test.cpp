@@ -461,9 +461,12 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
 // share of the load to the hinged edges. At its ends M_y vanishes and the shear force is
 // largest: there shear governs, U = U_tau. With the German annex's rule for k_cr, by hand at
 // every point (k_mod 0.6, gamma_M 1.3): r_z = 1.5 V_z / (k_cr b h) / f_v,d with k_cr = 2.5 /
-// f_v,k = 2.5 / 3.5, r_tor = tau_tor / (k_shape f_v,d) with the beam's W_t and k_shape, U_tau =
+// f_v,k = 2.5 / 3.5, r_tor = tau_tor / (k_shape f_v,d) with tau_tor = M_t / W_t, U_tau =
 // max(r_z, r_tor, I) with I = r_tor + r_z^2 (above 1 the factor eta); U_sigma = sigma_m,y /
-// f_m,d with W = h b^2 / 6 = 576 000 mm3.
+// f_m,d with W = h b^2 / 6 = 576 000 mm3. The rectangle 240 / 120 = 2: W_t = k2 h b^2 with
+// k1 = (1 - 0.63 / 2 + 0.052 / 2^5) / 3 = 0.228875 and k2 = k1 / (1 - 0.65 / (1 + 2^3)) = 0.246692
+// (Saint-Venant's table gives 0.246 for this ratio), W_t = 0.246692 240 120^2 = 852 566 mm3;
+// k_shape = 1 + 0.15 240 / 120 = 1.3.
 TEST_F(DesignRunEndToEnd, TimberBeamShearGovernsAtItsEnds)
 {
     ASSERT_NE(activeEc5Nad, nullptr);
@@ -493,8 +496,9 @@ TEST_F(DesignRunEndToEnd, TimberBeamShearGovernsAtItsEnds)
     ASSERT_GT(cases->npoint, 2);
     ASSERT_EQ(summary->ncomp, 24 + 9);
     const double fvd = 0.6 * 3.5 / 1.3, fmd = 0.6 * 24.0 / 1.3;
-    ASSERT_GT(beam->Wt, 0.0);
-    ASSERT_GT(beam->kShape, 0.0);
+    const double Wt = 852566.2, kShape = 1.3;
+    EXPECT_NEAR(beam->Wt, Wt, 0.1);
+    EXPECT_DOUBLE_EQ(beam->kShape, kShape);
     int shearGoverns = 0;
     double largestShear = 0.0;
     for (int i = 0; i < cases->npoint; ++i) {
@@ -502,7 +506,7 @@ TEST_F(DesignRunEndToEnd, TimberBeamShearGovernsAtItsEnds)
         const double *s = &summary->values[size_t(i * summary->pointStride)];
         const double Vz = 1.35 * f[8], Mt = 1.35 * f[9], My = 1.35 * f[10];
         const double rz = 1.5 * std::fabs(Vz) * 1000.0 / (2.5 / 3.5 * 120.0 * 240.0) / fvd;
-        const double rtor = std::fabs(Mt) * 1e6 / beam->Wt / (beam->kShape * fvd);
+        const double rtor = std::fabs(Mt) * 1e6 / Wt / (kShape * fvd);
         const double I = rtor + rz * rz;
         const double Utau =
             std::max({rz, rtor, I <= 1.0 ? I : (rtor + std::sqrt(rtor * rtor + 4 * rz * rz)) / 2});

@@ -9,6 +9,7 @@
 #include "orvoextr/extrem/tests/layerfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
+#include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "geo/depthdiagram.h"
@@ -324,7 +325,8 @@ TEST_F(PanelValues, FireUsesTheResidualLayupAndTheFireFactor)
     EXPECT_EQ(panelFireDesignValues(&in, &forces, &r), 1);
     EXPECT_EQ(forces.loadDurationClass, 8);
     EXPECT_NEAR(r.kmod, 1.0, EPS);
-    EXPECT_NEAR(r.kfi, 1.15, EPS);
+    EXPECT_EQ(r.kfi, CLT_KFI);  // CLT's own value, not a code of the material list
+    EXPECT_EQ(CLT_KFI, 1.15);
     EXPECT_NEAR(r.gammaM, 1.1, EPS);
     EXPECT_NEAR(r.normal.sigmaXX, 1.0, EPS);
     EXPECT_NEAR(r.normal.Ux, 1.0 / (1.15 * 14.0 / 1.1), EPS);
