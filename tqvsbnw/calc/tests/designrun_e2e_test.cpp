@@ -16,6 +16,7 @@
 #include "nad/nadset.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/tests/feproject.h"
+#include "kvtlib/kvtparam.h"
 #include "model/tests/widgetapp.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appresultfile.h"
@@ -784,7 +785,11 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
-    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    // The steel check alone leaves the panel unchecked, and says so.
+    EXPECT_EQ(designRunUncheckedNotes(), std::vector<std::string>{std::string("Bauteil \"") +
+                                                                   d.wall.name +
+                                                                   "\": von keinem Nachweis erfasst"});
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "Bauteil nicht nachgewiesen");
 
     APP_Result_Buffer *cases = bufferOf(2);
     APP_Result_Buffer *summary = bufferOf(2, 15);
@@ -836,7 +841,7 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
 // the profile table of the member sections lacks (the data folder holds the catalogue, no
 // table), one whose profile the catalogue lacks. Neither gets a row; each is named once in the run's
 // message table and in the block "Nicht nachgewiesen" at the end of the check list, with its
-// reason. A timber check (221) alone leaves no note.
+// reason. A timber check (221) alone covers no steel beam: each is named as covered by none.
 TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
 {
     // the catalogue, without the profile table
@@ -878,10 +883,13 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
             EXPECT_EQ(summary->values[size_t(i * summary->pointStride) + 24], 0.0) << i;
     }
 
-    // without the check 211 nothing is named
+    // Without the check 211 no check covers the steel beams: each is named with its profile.
     Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 1));
     startDesignRun();
-    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{"Stab 1 (HE100B): von keinem Nachweis erfasst",
+                                        "Stab 2 (IPE300X): von keinem Nachweis erfasst"}));
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "2 St\u00e4be nicht nachgewiesen");
 }
 
 // The plate strip with "Holz: Durchbiegung" whose only plate check point gives no span (l = 0):
@@ -893,7 +901,9 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
     d.wall.verfNchw = 1;
     Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
                                                        Create_NachweisData(222, 10, 10, nullptr));
-    static_cast<NachweisData *>(deflection->data)->ints[0] = 1;  // w_inst
+    // w_inst and w_fin asked: the run checks the collective as w_fin.
+    NachweisData *asked = static_cast<NachweisData *>(deflection->data);
+    asked->ints[0] = asked->ints[1] = 1;
     Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1"), 2, lc, 1.0,
                             1.0);
     plateStrip();
@@ -920,4 +930,16 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
     EXPECT_TRUE(designRunUncheckedNotes().empty());
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "");
+
+    // Asked for w_inst only, the collective (a w_fin combination in the run) selects no kind the
+    // check asks for: it is named as not made and counted as one check in the status.
+    asked->ints[1] = 0;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              std::vector<std::string>{"Holz: Durchbiegung, Lastkollektiv 1 \"LK1\": nicht "
+                                       "gef\201hrt: keine Durchbiegungsart (winst, wfin oder "
+                                       "wnet,fin) gew\204hlt"});
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "1 Nachweis nicht gef\u00fchrt");
 }
