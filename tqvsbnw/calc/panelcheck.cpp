@@ -353,14 +353,32 @@ int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int
 
 namespace panelcheck {
 
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part)
+{
+    FILE *detail = Get_Point_Print_Stream();
+    if (!detail)
+        return;
+    const char *points = part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
+    if (in.deflectionCheck < 0 || in.deflectionCheck > 2)
+        std::fprintf(detail, "%sVerformung %s: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin "
+                             "oder wnet,fin) gew\204hlt\n",
+                     INDENT, points);
+    else
+        std::fprintf(detail, "%sVerformung %s: nicht gef\201hrt: keine St\201tzweite an diesem Knoten "
+                             "(Nachweispunkte %s)\n",
+                     INDENT, points, points);
+}
+
 bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
 {
     DeflectionPointInput in;
     fillScheibePointInput(flags, &in, findScheibeCheckPoint(point));
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
-    if (!d.made)
+    if (!d.made) {
+        writeDeflectionNotMade(in, DEFLECTION_IN_PLANE);
         return false;
+    }
     raiseComponentMaximum(d.U);
     storeDeflection(row, in, d, 0);
     return true;
@@ -372,8 +390,10 @@ bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, Are
     fillPlattePointInput(flags, &in, findPlatteCheckPoint(point));
     DeflectionResult d;
     plateDeflection(&in, &forces, &d);
-    if (!d.made)
+    if (!d.made) {
+        writeDeflectionNotMade(in, DEFLECTION_PLATE);
         return false;
+    }
     raiseComponentMaximum(d.U);
     storeDeflection(row, in, d, 1);
     return true;

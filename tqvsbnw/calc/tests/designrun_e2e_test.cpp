@@ -895,7 +895,8 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
 // The plate strip with "Holz: Durchbiegung" whose only plate check point gives no span (l = 0):
 // the check has no span and is not made. The run names it once, in its message table and in the block "Nicht
 // nachgewiesen" of the check list, and no node gets a utilisation of it; a check point with a
-// span takes the note away.
+// span takes the note away, and the detail point in the middle sums the check up by its own
+// values. A check that asks for no deflection its collective gives is not made either.
 TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
 {
     d.wall.verfNchw = 1;
@@ -907,6 +908,9 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
     Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1"), 2, lc, 1.0,
                             1.0);
     plateStrip();
+    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
+    middle->isFixPoint = 1;
+    d.detailPoints = {middle};
     ASSERT_EQ(d.wall.plattePoints.size(), 1);
     d.wall.plattePoints[0].l = 0.0;
     calc_mode = CALC_PLATTE;
@@ -931,6 +935,22 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
     ASSERT_FALSE(designRunAborted());
     EXPECT_TRUE(designRunUncheckedNotes().empty());
     EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "");
+    // The detail point's summary of the check: w_fin against l/200 = 4000/200 = 20 mm and its
+    // U, no stress lines and no U of another column.
+    std::string made = readFile(KVTComponentFile("NWLB.PVL"));
+    made = made.substr(made.find("Nachweis 2:  Holz: Durchbiegung"));
+    const size_t w = made.find("   w\316\\z,fin\316r = ");
+    ASSERT_NE(w, std::string::npos) << made;
+    const double wFin = std::atof(made.c_str() + w + std::strlen("   w\316\\z,fin\316r = "));
+    EXPECT_GT(wFin, 1.0);
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "   w\316\\z,fin\316r = %.2f mm, w\316\\z,fin,req\316r = 20.00 mm\n   U\316\\z\316r = %.3f\n"
+                  "   Max. Ausnutzung:  U = %.3f",
+                  wFin, wFin / 20.0, wFin / 20.0);
+    EXPECT_NE(made.find(expected), std::string::npos) << made;
+    EXPECT_EQ(made.find("w\316\\z,inst"), std::string::npos);
+    EXPECT_EQ(made.find("N/mm\316/2\316r"), std::string::npos) << made;
 
     // Asked for w_inst only, the collective (a w_fin combination in the run) selects no kind the
     // check asks for: it is named as not made and counted as one check in the status.
@@ -942,4 +962,12 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
                                        "gef\201hrt: keine Durchbiegungsart (winst, wfin oder "
                                        "wnet,fin) gew\204hlt"});
     EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "1 Nachweis nicht gef\u00fchrt");
+    // The detail point says so where its check lines stand, and shows no U.
+    std::string notMade = readFile(KVTComponentFile("NWLB.PVL"));
+    notMade = notMade.substr(notMade.find("Nachweis 2:  Holz: Durchbiegung"));
+    EXPECT_NE(notMade.find("   Verformung Platte: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin "
+                           "oder wnet,fin) gew\204hlt\n"),
+              std::string::npos)
+        << notMade;
+    EXPECT_EQ(notMade.find("Max. Ausnutzung:  U = 0.000"), std::string::npos);
 }
