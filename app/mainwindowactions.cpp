@@ -207,6 +207,9 @@ void MainWindow::createMenusAndToolBars()
 
     setStatusBar(new QStatusBar);
     statusLabel = new QLabel(QStringLiteral("Status"), this);
+    // A long message (what a check run left out, why a check is not made) is broken into lines
+    // rather than cut at the window's edge.
+    statusLabel->setWordWrap(true);
     modeLabel = new QLabel(this);
     kosLabel = new QLabel(this);
     progressBar = new QProgressBar(this);
@@ -215,7 +218,7 @@ void MainWindow::createMenusAndToolBars()
     areaViewDeform.set_lbl_message(statusLabel);
     statusBar()->addPermanentWidget(modeLabel, 0);
     statusBar()->addPermanentWidget(kosLabel, 0);
-    statusBar()->addPermanentWidget(statusLabel, 0);
+    statusBar()->addPermanentWidget(statusLabel, 2);
     statusBar()->addPermanentWidget(progressBar, 1);
     statusBar()->setSizeGripEnabled(true);
 

@@ -144,15 +144,12 @@ bool MainWindow::startCalulation()
         runDesignRun();
         // An aborted check run has told its own message and leaves no check results.
         if (!designRunAborted()) {
-            // What the checks left out stands in the status too, never only "abgeschlossen".
-            const int left = int(designRunUncheckedNotes().size());
-            statusLabel->setText(
-                left == 0 ? QStringLiteral("Berechnung der Nachweise abgeschlossen")
-                          : QStringLiteral("Berechnung der Nachweise abgeschlossen, %1 %2 nicht "
-                                           "nachgewiesen")
-                                .arg(left)
-                                .arg(left == 1 ? QStringLiteral("Stab")
-                                               : QStringLiteral("St\u00e4be")));
+            // What the checks left out stands in the status too, never only "abgeschlossen",
+            // counted by what it is (beams, joints, the panel, checks not made).
+            const std::string left = uncheckedCountText(designRunUnchecked());
+            statusLabel->setText(left.empty() ? QStringLiteral("Berechnung der Nachweise abgeschlossen")
+                                              : QStringLiteral("Berechnung der Nachweise abgeschlossen, ") +
+                                                    QString::fromStdString(left));
             state |= 0x10;
         }
     }

@@ -18,6 +18,7 @@
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/text/dostext.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QComboBox>
@@ -187,6 +188,22 @@ void MainWindow::setCobViewMode()
             break;
         }
     }
+
+    // A deflection check that is not made (no span, no deflection kind) shows no values of
+    // its part: the reason stands in the status line while its results are chosen.
+    static QString deflectionNote;
+    QString note;
+    if (checkType == 222 && (mode == 1 || mode == 2))
+        for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE}) {
+            const std::string reason = deflectionPartNotMadeReason(check, part, source);
+            if (!reason.empty())
+                note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + fromDosText(reason.c_str());
+        }
+    if (!note.isEmpty())
+        statusLabel->setText(note);
+    else if (!deflectionNote.isEmpty() && statusLabel->text() == deflectionNote)
+        statusLabel->clear();
+    deflectionNote = note;
 
     // 7. The wall item paints for the mode.
     if (wallItem) {

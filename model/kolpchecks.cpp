@@ -1,6 +1,9 @@
 // Input records of the design checks and the FE-line lookups; see kolpchecks.h.
 #include "model/kolpchecks.h"
 
+// Before the Qt headers: the engine records have members named like a Qt keyword.
+#include "tqvsbnw/resulthooks.h"
+
 #include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -15,6 +18,8 @@
 #include "orvoextr/querschnitt/alguete.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "platform/text/dostext.h"
+#include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/einwirkung/lastobjekt.h"
 #include "tqvsbnw/nachweisinput.h"
 
 #include <algorithm>
@@ -115,6 +120,143 @@ void fillPlattePointInput(int flags, DeflectionPointInput *in,
     in->cantilever = point ? point->cantilever : 0;
     copyLimits(in);
     in->deflectionCheck = deflectionCheckOf(flags);
+}
+
+bool deflectionPartInMode(int part)
+{
+    if (part == DEFLECTION_IN_PLANE)
+        return calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+    if (part == DEFLECTION_PLATE)
+        return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+    return false;
+}
+
+namespace {
+
+template <class Points>
+bool anySpan(const Points &points)
+{
+    for (const auto &p : points)
+        if (p.l > 0.0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool deflectionPartHasSpan(int part)
+{
+    const KOLP_WAND &w = meba95_data.wall;
+    if (part == DEFLECTION_IN_PLANE)
+        return anySpan(w.scheibePoints);
+    if (part == DEFLECTION_PLATE)
+        return anySpan(w.plattePoints);
+    return false;
+}
+
+namespace {
+
+// The combination kind of a parameter record (its first integer); 0 without one.
+int combinationKind(const KVTParam *param)
+{
+    int kind = 0;
+    const int none = 0;
+    Loadcase_Get_KVTParam_Arrays(param, &kind, &none, 1, nullptr, nullptr, 0, nullptr, nullptr, 0);
+    return kind;
+}
+
+// Whether the deflection check asks for part k of its switches (0 w_inst, 1 w_fin, 2 w_net,fin).
+bool asks(const Nachweis *check, int k)
+{
+    const NachweisData *d = Get_Nachweis_Data(check);
+    return d && d->ints && d->nInts > k && d->ints[k] != 0;
+}
+
+// An extremization selects a kind of its own, through one of its parts, or, not yet split into
+// parts (the check input of the run splits it into one part per deflection the check asks for),
+// when the check asks for any.
+bool extremizationHasKind(const Nachweis *check, const Extremierung *e)
+{
+    if (!e)
+        return false;
+    if (deflectionKindFlag(check, e) != 0)
+        return true;
+    const int parts = Count_Extremierung_Unterextremierungen(e);
+    for (int i = 0; i < parts; ++i)
+        if (extremizationHasKind(check, Get_Extremierung_Unterextremierung(e, i)))
+            return true;
+    return parts == 0 && combinationKind(&e->param) == 0 && (asks(check, 0) || asks(check, 1) || asks(check, 2));
+}
+
+// The extremization or the part of it that is the record; null when neither is.
+const Extremierung *findExtremization(const Extremierung *e, const void *record)
+{
+    if (!e || e == record)
+        return e;
+    for (int i = 0; i < Count_Extremierung_Unterextremierungen(e); ++i)
+        if (const Extremierung *found = findExtremization(Get_Extremierung_Unterextremierung(e, i), record))
+            return found;
+    return nullptr;
+}
+
+// A load collective of the check selects its own kind; one without (the check input of the run
+// gives every collective of a deflection check the kind w_fin) when the check asks for w_fin.
+bool collectiveHasKind(const Nachweis *check, const Lastkollektiv *lk)
+{
+    if (!lk)
+        return false;
+    if (combinationKind(&lk->param) == 0)
+        return asks(check, 1);
+    return deflectionKindFlag(check, lk) != 0;
+}
+
+}  // namespace
+
+bool deflectionCombinationHasKind(const Nachweis *check, const void *combination)
+{
+    if (!check)
+        return false;
+    if (combination && combination != check) {
+        for (int i = 0; i < Count_Nachweis_Lastkollektive(check); ++i)
+            if (Get_Nachweis_Lastkollektiv(check, i) == combination)
+                return collectiveHasKind(check, static_cast<const Lastkollektiv *>(combination));
+        for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(check); ++i) {
+            LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(check, i);
+            for (int k = 0; g && k < Count_LastkollektivGruppe_Lastkollektive(g); ++k)
+                if (Get_LastkollektivGruppe_Lastkollektiv(g, k) == combination)
+                    return deflectionKindFlag(check, combination) != 0;
+            if (g && g->extremierung == combination)
+                return deflectionKindFlag(check, combination) != 0;
+        }
+        for (int i = 0; i < Count_Nachweis_Extremierungen(check); ++i)
+            if (const Extremierung *found = findExtremization(Get_Nachweis_Extremierung(check, i), combination))
+                return extremizationHasKind(check, found);
+        // A record the check does not list: its own kind alone.
+        return deflectionKindFlag(check, combination) != 0;
+    }
+    for (int i = 0; i < Count_Nachweis_Extremierungen(check); ++i)
+        if (extremizationHasKind(check, Get_Nachweis_Extremierung(check, i)))
+            return true;
+    for (int i = 0; i < Count_Nachweis_Lastkollektive(check); ++i)
+        if (collectiveHasKind(check, Get_Nachweis_Lastkollektiv(check, i)))
+            return true;
+    for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(check); ++i) {
+        LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(check, i);
+        if (!g)
+            continue;
+        if (deflectionKindFlag(check, g->extremierung) != 0)
+            return true;
+        for (int k = 0; k < Count_LastkollektivGruppe_Lastkollektive(g); ++k)
+            if (deflectionKindFlag(check, Get_LastkollektivGruppe_Lastkollektiv(g, k)) != 0)
+                return true;
+    }
+    return false;
+}
+
+bool deflectionPartMade(const Nachweis *check, int part, const void *combination)
+{
+    return meba95_data.wall.verfNchw && deflectionPartInMode(part) && deflectionPartHasSpan(part) &&
+           deflectionCombinationHasKind(check, combination);
 }
 
 // ---- FE lines of elements --------------------------------------------------------------------

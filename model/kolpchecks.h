@@ -5,6 +5,7 @@
 #include <QList>
 
 struct FeSpringResult;
+struct Nachweis;
 
 struct BeamNachweisInput;
 struct DeflectionPointInput;
@@ -22,6 +23,26 @@ void fillScheibePointInput(int flags, DeflectionPointInput *input,
                            const KOLP_WAND_NW_VERF_SCHEIBE_POINT *point);
 void fillPlattePointInput(int flags, DeflectionPointInput *input,
                           const KOLP_WAND_NW_VERF_PLATTE_POINT *point);
+
+// The two parts of a deflection check (type 222): the in-plane deflection at the wall's check
+// points ("Nachweispunkte Scheibe") and the plate deflection at the plate's ("Nachweispunkte
+// Platte").
+enum DeflectionPart { DEFLECTION_IN_PLANE = 0, DEFLECTION_PLATE = 1 };
+// Whether the calculation mode has the part (in-plane: Scheibe and Faltwerk, plate: Platte and
+// Faltwerk).
+bool deflectionPartInMode(int part);
+// Whether one of the part's check points gives a span (l > 0): without one the part is made
+// nowhere.
+bool deflectionPartHasSpan(int part);
+// Whether a combination of the deflection check selects a deflection kind the check asks for
+// (w_inst, w_fin or w_net,fin; deflectionKindFlag). combination is one of the check's
+// extremizations or load collectives; null stands for the whole check: some combination of it
+// (an extremization, a load collective or a group's envelope) selects one.
+bool deflectionCombinationHasKind(const Nachweis *check, const void *combination);
+// Whether the part of the check is made for the combination (null: the whole check): the wall's
+// deflection check is switched on, the mode has the part, a check point of it gives a span and
+// the combination selects a deflection kind.
+bool deflectionPartMade(const Nachweis *check, int part, const void *combination);
 
 // The FE lines of a joint in chain order (FeModel::orderedGroupLines of the last model build):
 // all ids of its group when it has pieces, else the group's own id; empty without a group.

@@ -1,6 +1,7 @@
 // The catalogue of result quantities.
 #include "model/resultcatalog.h"
 
+#include "model/kolpchecks.h"
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/resultcaptions.h"
@@ -30,6 +31,8 @@ struct Choice {
     Source source = NoSource;
     int checkType = 0;
     const NachweisData *data = nullptr;
+    const Nachweis *check = nullptr;
+    const void *record = nullptr;  // the extremization, load collective or check shown
 };
 
 void append(QComboBox *box, const Entry &e)
@@ -74,6 +77,8 @@ Choice readChoice(QComboBox *resultTypeCombo, QComboBox *loadCaseCombo)
     const Nachweis *n = resultRecordCheck(variantPointer(record), sub);
     c.checkType = Get_Nachweis_Typ(n);
     c.data = Get_Nachweis_Data(n);
+    c.check = n;
+    c.record = variantPointer(record);
     return c;
 }
 
@@ -133,7 +138,9 @@ void areaChecks(QComboBox *box, int calc, const Choice &c, const KOLP_WAND *wall
         const bool inst = hasInstDeflectionCheck(c.data) != 0;
         const bool fin = hasFinDeflectionCheck(c.data) != 0;
         const bool net = hasNetFinDeflectionCheck(c.data) != 0;
-        if (inPlane) {
+        // A part that is not made for the source (no span, no deflection kind) has no values:
+        // none of its entries is offered, so that no picture of zeros shows.
+        if (inPlane && deflectionPartMade(c.check, DEFLECTION_IN_PLANE, c.record)) {
             if (inst)
                 append(box, {{"wxy,inst", 37, -1}, {"wxy,inst,req", 38, -1}});
             if (fin)
@@ -142,7 +149,7 @@ void areaChecks(QComboBox *box, int calc, const Choice &c, const KOLP_WAND *wall
                 append(box, {{"wxy,net,fin", 45, -1}, {"wxy,net,fin,req", 46, -1}});
             append(box, {{"Uxy", 51, -1}});
         }
-        if (calc != CALC_SCHEIBE) {
+        if (calc != CALC_SCHEIBE && deflectionPartMade(c.check, DEFLECTION_PLATE, c.record)) {
             if (inst)
                 append(box, {{"wz,inst", 39, -1}, {"wz,inst,req", 40, -1}});
             if (fin)

@@ -5,6 +5,7 @@
 
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
+#include "model/kolpchecks.h"
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "mutools/mupvlplot.h"
@@ -13,6 +14,7 @@
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/pvlview/pvlgraphic.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QPolygonF>
@@ -127,7 +129,7 @@ const CaptionRow extremeRows[] = {
     {55, "\316HAusnutzung U\316\\\326tor\316r", RATIO("U\316\\\326tor\316r")},
 };
 
-#define W(q) "\316HVerformung w\316\\" q "\316r", RATIO("w\316\\" q "\316r")
+#define W(q) "\316HVerformung w\316\\" q "\316r [mm]", MM("w\316\\" q "\316r")
 const CaptionRow deflectionRows[] = {
     {37, W("y,inst")},    {38, W("y,instreq")},   {39, W("z,inst")},    {40, W("z,instreq")},
     {41, W("y,fin")},     {42, W("y,finreq")},    {43, W("z,fin")},     {44, W("z,finreq")},
@@ -333,7 +335,14 @@ void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &o
         const auto *data = static_cast<const NachweisData *>(check->data);
         const bool inst = hasInstDeflectionCheck(data), fin = hasFinDeflectionCheck(data),
                    netFin = hasNetFinDeflectionCheck(data);
-        auto deflections = [&](int first, int utilisation) {
+        auto deflections = [&](int part, int first, int utilisation) {
+            // A part that is not made has no values: its reason stands in place of pictures of
+            // zeros.
+            const std::string reason = deflectionPartNotMadeReason(check, part, nullptr);
+            if (!reason.empty()) {
+                print02::wrappedText(file, reason, "", "   ");
+                return;
+            }
             if (inst)
                 add(pictures, setDeflectionContourCaptions, {first, first + 1});
             if (fin)
@@ -343,9 +352,9 @@ void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &o
             add(pictures, setDeflectionContourCaptions, {utilisation});
         };
         if (print01::inPlaneMode())
-            deflections(37, 51);
+            deflections(DEFLECTION_IN_PLANE, 37, 51);
         if (print01::plateMode())
-            deflections(39, 52);
+            deflections(DEFLECTION_PLATE, 39, 52);
     }
     writeSeries(check, net, outline, file, pictures);
 }

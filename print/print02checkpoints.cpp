@@ -6,10 +6,12 @@
 #include "print/print01private.h"
 #include "print/print02private.h"
 
+#include "model/kolpchecks.h"
 #include "model/kolpdata.h"
 #include "mutools/mupvlwrt.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <functional>
@@ -115,14 +117,20 @@ void MEBA95_DATA::printCheckPointResults(FILE *fp, Nachweis *check)
     const bool asked[3] = {hasInstDeflectionCheck(data) != 0, hasFinDeflectionCheck(data) != 0,
                            hasNetFinDeflectionCheck(data) != 0};
     Print_Pvl_Heading(fp, 3, "%s", "Verformung Punktergebnisse ");
-    if (print01::inPlaneMode()) {
-        const PointRows rows = collectPoints(findScheibeCheckPoint, buffer, row, kInPlane.components[6] + 1);
+    // A part that is not made has no values at its points: its reason stands in place of a table
+    // of zeros.
+    auto part = [&](int which, auto find, const TableKind &kind) {
+        const std::string reason = deflectionPartNotMadeReason(check, which, nullptr);
+        if (!reason.empty()) {
+            print02::wrappedText(fp, reason, "", "   ");
+            return;
+        }
+        const PointRows rows = collectPoints(find, buffer, row, kind.components[6] + 1);
         if (rows.count() > 0)
-            writePointTable(fp, kInPlane, rows, asked);
-    }
-    if (print01::plateMode()) {
-        const PointRows rows = collectPoints(findPlatteCheckPoint, buffer, row, kPlate.components[6] + 1);
-        if (rows.count() > 0)
-            writePointTable(fp, kPlate, rows, asked);
-    }
+            writePointTable(fp, kind, rows, asked);
+    };
+    if (print01::inPlaneMode())
+        part(DEFLECTION_IN_PLANE, findScheibeCheckPoint, kInPlane);
+    if (print01::plateMode())
+        part(DEFLECTION_PLATE, findPlatteCheckPoint, kPlate);
 }

@@ -269,4 +269,39 @@ void storeCaptionLines(DRUCKSCREEN_DATA &record, QLineEdit *const (&lines)[6])
         record.*kCaptionTexts[i] = lines[i]->text();
 }
 
+std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, const std::string &first,
+                                      const std::string &indent)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty())
+            continue;
+        const std::string &lead = lines.empty() ? first : indent;
+        if (!line.empty() && lead.size() + line.size() + 1 + word.size() > width) {
+            lines.push_back(lead + line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty())
+        lines.push_back((lines.empty() ? first : indent) + line);
+    return lines;
+}
+
+void wrappedText(FILE *fp, const std::string &text, const char *first, const char *indent)
+{
+    // The characters per line of the body style count narrow letters; capitals, digits and the
+    // blanks of the markup-free texts here take more room, so four fifths of them fit.
+    const size_t width = size_t(std::max(20, Pvl_Text_Chars_Per_Line() * 4 / 5));
+    for (const std::string &line : wrapAtBlanks(text, width, first ? first : "", indent ? indent : ""))
+        Print_Pvl_Text(fp, "%s", line.c_str());
+}
+
 } // namespace print02

@@ -26,7 +26,7 @@
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
-#include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QApplication>
@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 
 namespace {
@@ -58,14 +59,16 @@ const char *serviceClassText(int serviceClass)
 }
 
 // The summary line with the overall utilisation u: fulfilled below the limit of the detail list.
-void printSummaryLine(FILE *fp, double u)
+// When the run left something unchecked, u covers only the checks made, and the line says so.
+void printSummaryLine(FILE *fp, double u, bool partial)
 {
     char verdict[96];
     if (utilisationSatisfied(u))
         std::snprintf(verdict, sizeof verdict, "\316{C %d 0 160 0}\316Hok.\316{C %d}", 1, 768);
     else
         std::snprintf(verdict, sizeof verdict, "\316{C %d 230 0 0}\316Hnicht ok. !!\316{C %d}", 1, 768);
-    Print_Pvl_Text(fp, "\316" "bGesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316" "b = %.3lf %s 1 \210 %s", u,
+    Print_Pvl_Text(fp, "\316" "bGesamtausnutzung %s u\316\\max,Ges\316r\316" "b = %.3lf %s 1 \210 %s",
+                   partial ? "der gef\201hrten Nachweise" : "aller Nachweise", u,
                    utilisationSatisfied(u) ? "\363" : ">", verdict);
 }
 
@@ -159,11 +162,16 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         std::fprintf(fp, "\n#INCLUDE\n%%PROJ%%NWLB.PVL\n");
     }
     Print_Pvl_Heading(fp, 1, "%s", "Zusammenfassung");
-    printSummaryLine(fp, checkValue);
-    // A check that could not be made is named beside the overall utilisation, not counted as 0.
-    if (calc_state & 0x10)
-        for (const std::string &note : spanlessDeflectionNotes(Global_NachweisGruppe))
-            Print_Pvl_Text(fp, "%s", note.c_str());
+    // What the checks leave out (elements no check covers, checks not made) is named beside the
+    // overall utilisation, never counted as 0.
+    const std::vector<UncheckedNote> left =
+        (calc_state & 0x10) ? uncheckedNotesOf(Global_NachweisGruppe) : std::vector<UncheckedNote>();
+    printSummaryLine(fp, checkValue, !left.empty());
+    if (!left.empty()) {
+        Print_Pvl_Text(fp, "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:");
+        for (const UncheckedNote &note : left)
+            print02::wrappedText(fp, note.text, "   ", "      ");
+    }
     Close_Pvl_Bookmarks(fp);
     if (!list.finish()) {
         reportListNotCreated();

@@ -739,8 +739,16 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     }
     if (!wanted || beams.isEmpty())
         return;
-    Print_Pvl_Heading(fp, 3, "%s", heading);
     const bool design = type == 211 || type == 221 || type == 224;
+    // The beams the check serves (211 steel and aluminium, the others timber) with a block the
+    // flags select; without one the check prints no heading either.
+    const int blockFlags = flags & (design ? 0x2A : 0x0A);
+    bool anyBlock = false;
+    for (const KOLP_BEAM *beam : beams)
+        anyBlock = anyBlock || (beam && metalBeam(beam) == (type == 211) && blockFlags);
+    if (!anyBlock)
+        return;
+    Print_Pvl_Heading(fp, 3, "%s", heading);
 
     const Diagram N{6, 18, "0 1 2\n N [kN]\n min/max\n%.3lf / %.3lf"};
     const Diagram Vy{7, 19, "0 1 2\n Vy [kN]\n min/max\n%.3lf / %.3lf"};
@@ -776,7 +784,6 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     metalDesign.push_back({27, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
 
     const float w = float(o.extremePlotWidth), h = float(o.extremePlotHeight);
-    Print_Pvl_Heading(fp, 3, "%s", "Stabergebnisse");
     for (int i = 0; i < beams.size(); ++i) {
         const bool metal = metalBeam(beams[i]);
         if (metal != (type == 211))

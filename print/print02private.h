@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QString;
 
@@ -46,6 +47,14 @@ void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table);
 // The verdict of a joint's governing check: "Maximale Ausnutzung <subject> U max = %.2lf ..."
 // fulfilled up to 1.005 (with the relation sign), else "nicht erfüllt" marked "!!".
 void verdictLine(FILE *fp, const char *subject, double value);
+// The 8-bit text as lines of the body text broken at blanks so that each stays inside the text
+// width (a word longer than a line stands alone), the first line indented by first, the others
+// by indent.
+void wrappedText(FILE *fp, const std::string &text, const char *first, const char *indent);
+// The lines of wrappedText, each at most width characters with its indent (a longer word
+// stands alone on its line).
+std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, const std::string &first,
+                                      const std::string &indent);
 
 // The sign conventions of the line-support and of the joint diagrams in words, each once per
 // chapter: the first call after beginSignChapter writes it, later calls nothing.

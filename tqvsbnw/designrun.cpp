@@ -24,6 +24,7 @@
 #include "platform/orvowin/message.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -40,6 +41,7 @@ DesignRunEnvironment environment;
 int runMode = 1;
 bool aborted = false;
 std::vector<std::string> uncheckedNotes;
+std::vector<UncheckedNote> unchecked;
 void (*inputHook)() = nullptr;
 
 // Saved by installCheckCallbacks, put back by runDesignChecks.
@@ -166,6 +168,35 @@ const std::vector<std::string> &designRunUncheckedNotes()
     return uncheckedNotes;
 }
 
+const std::vector<UncheckedNote> &designRunUnchecked()
+{
+    return unchecked;
+}
+
+std::string uncheckedCountText(const std::vector<UncheckedNote> &notes)
+{
+    std::set<std::string> subjects[4];
+    for (const UncheckedNote &n : notes)
+        subjects[n.kind].insert(n.subject);
+    std::string text;
+    auto add = [&text](const std::string &part) {
+        text += (text.empty() ? "" : ", ") + part;
+    };
+    const size_t beams = subjects[UncheckedNote::Beam].size();
+    const size_t joints = subjects[UncheckedNote::Joint].size();
+    const size_t checks = subjects[UncheckedNote::Check].size();
+    if (!subjects[UncheckedNote::Panel].empty())
+        add("Bauteil nicht nachgewiesen");
+    if (beams)
+        add(std::to_string(beams) + (beams == 1 ? " Stab" : " St\u00e4be") + " nicht nachgewiesen");
+    if (joints)
+        add(std::to_string(joints) + (joints == 1 ? " Fuge" : " Fugen") + " nicht nachgewiesen");
+    if (checks)
+        add(std::to_string(checks) + (checks == 1 ? " Nachweis" : " Nachweise") +
+            " nicht gef\u00fchrt");
+    return text;
+}
+
 int designRunMode()
 {
     return runMode;
@@ -177,6 +208,7 @@ void startDesignRun()
         return;
     aborted = false;
     uncheckedNotes.clear();
+    unchecked.clear();
     Free_APP_Result_Buffers();
     // Every kind run appends to the named list in the component folder; the previous run's list
     // goes.
@@ -241,9 +273,12 @@ int runDesignChecks(int options)
                 if (ctx.kindSlots && ctx.kindSlots[i].finisher)
                     ctx.kindSlots[i].finisher(&ctx.kindSlots[i]);
             // What the checks left out is named once, in the message table shown at the end.
-            uncheckedNotes = environment.uncheckedNotes
-                                 ? environment.uncheckedNotes(Global_NachweisGruppe)
-                                 : std::vector<std::string>();
+            unchecked = environment.uncheckedNotes
+                            ? environment.uncheckedNotes(Global_NachweisGruppe)
+                            : std::vector<UncheckedNote>();
+            uncheckedNotes.clear();
+            for (const UncheckedNote &note : unchecked)
+                uncheckedNotes.push_back(note.text);
             for (const std::string &note : uncheckedNotes)
                 Print_NWER_Message("%s", note.c_str());
             closeCheckRun();
@@ -427,6 +462,7 @@ void setDesignRunInputHook(void (*hook)())
 void resetDesignRun()
 {
     uncheckedNotes.clear();
+    unchecked.clear();
     for (int i = 0; i < 6; ++i)
         slotTable[i] = DetailKindSlot{nullptr, nullptr, finishKind, slotTable[i].kind};
     designRunContext.kindSlots = slotTable;

@@ -51,6 +51,20 @@ struct KindResultSource {
     void (*describe)(APP_Point_Rows *out) = nullptr;
     const double *(*values)(int loadCase, int point) = nullptr;
 };
+// One thing a run leaves unchecked, named once in the run's message table, in the check list
+// and in the print list's summary: an element that no check covers or whose check cannot be made
+// (a beam, a joint, the panel), or a check (or a part of it) that is not made.
+struct UncheckedNote {
+    enum Kind { Beam, Joint, Panel, Check };
+    Kind kind;
+    std::string subject;  // the element or check named; several notes of one subject count once
+    std::string text;     // the 8-bit German line
+};
+// The status of a run that leaves things unchecked, counted by what they are: "1 Stab nicht
+// nachgewiesen", "2 Fugen nicht nachgewiesen", "Bauteil nicht nachgewiesen", "1 Nachweis nicht
+// geführt", joined by ", " (UTF-8); empty for none.
+std::string uncheckedCountText(const std::vector<UncheckedNote> &notes);
+
 struct DesignRunEnvironment {
     int (*calcMode)() = nullptr;        // 0 Scheibe, 1 Platte, 2 Faltwerk
     KindResultSource sources[8];         // by kind
@@ -69,9 +83,8 @@ struct DesignRunEnvironment {
     // Writes the kinds' detail-point sections behind the checks of the check input file; 1 when
     // written (none: no section, every point takes its kind's default record).
     int (*writeDetailPoints)(FILE *file) = nullptr;
-    // The elements the run's checks leave unchecked, one 8-bit German line each (none: no
-    // element is left out).
-    std::vector<std::string> (*uncheckedNotes)(const NachweisGruppe *checks) = nullptr;
+    // The elements and checks the run's checks leave unchecked (none: nothing is left out).
+    std::vector<UncheckedNote> (*uncheckedNotes)(const NachweisGruppe *checks) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();
@@ -87,9 +100,11 @@ int mergedLoadDurationClasses();
 void startDesignRun();
 // True after a run that ended in an abort, until the next run starts.
 bool designRunAborted();
-// The elements the last run left unchecked ("nicht nachgewiesen"): each is named once in the
-// run's message table at its end and in a block at the end of the check list.
+// The elements and checks the last run left unchecked ("nicht nachgewiesen", "nicht geführt"):
+// each is named once in the run's message table at its end and in a block at the end of the
+// check list; the texts, and the notes with what each names.
 const std::vector<std::string> &designRunUncheckedNotes();
+const std::vector<UncheckedNote> &designRunUnchecked();
 // Input file, kind defaults, the kinds, closing, restoring; the result of the final walk over the
 // result buffers.
 int runDesignChecks(int options);

@@ -638,6 +638,23 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_EQ(meba95_data.statusLabel->text(),
               QStringLiteral("Berechnung der Nachweise abgeschlossen, 1 Stab nicht nachgewiesen"));
 
+    // Without the beam, a deflection check whose check points give no span: the status counts
+    // a check not made, not a beam.
+    delete meba95_data.beams.takeLast();
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 2, 3, 3, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    ASSERT_NE(deflection, nullptr);
+    static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
+    meba95_data.wall.verfNchw = 1;
+    meba95_data.wall.scheibePoints.clear();
+    meba95_data.wall.plattePoints.clear();
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    EXPECT_FALSE(designRunAborted());
+    EXPECT_TRUE(meba95_data.beams.isEmpty());
+    EXPECT_EQ(meba95_data.statusLabel->text(),
+              QString::fromUtf8("Berechnung der Nachweise abgeschlossen, 1 Nachweis nicht geführt"));
+
     w.reset();
     dropExampleChecks();
 }

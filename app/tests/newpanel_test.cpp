@@ -595,7 +595,12 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
     ASSERT_TRUE(w->calcAct->isEnabled());
     w->calcAct->trigger();
     ASSERT_FALSE(designRunAborted());
-    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    // The steel check alone leaves the panel unchecked: the run names it and nothing else.
+    EXPECT_EQ(designRunUncheckedNotes(), std::vector<std::string>{std::string("Bauteil \"") +
+                                                                   meba95_data.wall.name +
+                                                                   "\": von keinem Nachweis erfasst"});
+    EXPECT_EQ(meba95_data.statusLabel->text(),
+              QStringLiteral("Berechnung der Nachweise abgeschlossen, Bauteil nicht nachgewiesen"));
     double hand = 0.0;
     const double U = largestBeamUtilisation(&hand);
     EXPECT_GT(hand, 0.0);

@@ -402,3 +402,40 @@ TEST_F(ResultViewTest, VisibleSceneRectFollowsTheViewport)
     EXPECT_NEAR(r.height(), v->viewport()->height(), 1.0);
     EXPECT_TRUE(visibleSceneRect(nullptr).isNull());
 }
+
+// A deflection check that is not made (the wall's check points give no span, the check asks for
+// no deflection) offers none of its quantities, so that no picture of zeros shows, and the
+// status line gives the reason while its results are chosen; another source takes it away.
+TEST_F(ResultViewTest, DeflectionCheckNotMadeShowsItsReasonAndNoZeros)
+{
+    openWithSupportResults();
+    meba95_data.wall.verfNchw = 1;
+    Extremierung *deflection = addCheck("Holz: Durchbiegung", 222, 100);
+    addBuffer(1, 7, deflection, 1, 53);
+    finishCalculation();
+    w->resize(1100, 700);
+    w->show();
+    selectMode(1);
+    selectResultType(NachweisType, 100);
+    ASSERT_EQ(w->loadCaseCombo->currentData(TypeRole).toInt(), int(ExtremierungType));
+    QStringList offered;
+    for (int i = 0; i < w->resultQuantityCombo->count(); ++i)
+        offered << w->resultQuantityCombo->itemText(i);
+    for (const QString &text : offered)
+        EXPECT_FALSE(text.startsWith(QLatin1Char('w')) || text.startsWith(QLatin1Char('U'))) << text.toStdString();
+    const QString reason = QString::fromUtf8("Verformung Scheibe: nicht geführt: keine Stützweite "
+                                             "(Nachweiseinstellungen > Verformungsnachweis > Nachweispunkte Scheibe)");
+    EXPECT_EQ(w->statusLabel->text(), reason);
+    // The whole reason stands on the screen, broken into lines inside the window.
+    QCoreApplication::processEvents();
+    const QRect label(w->statusLabel->mapTo(w.get(), QPoint(0, 0)), w->statusLabel->size());
+    EXPECT_TRUE(w->rect().contains(label));
+    const QRect text = w->statusLabel->fontMetrics().boundingRect(QRect(0, 0, label.width(), 1000),
+                                                                  Qt::TextWordWrap, reason);
+    EXPECT_LE(text.height(), label.height());
+    EXPECT_LE(text.width(), label.width());
+    w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/deflectionnotmade.png"));
+
+    selectResultType(LastfallType);
+    EXPECT_NE(w->statusLabel->text(), reason);
+}

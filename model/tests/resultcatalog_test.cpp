@@ -1,7 +1,9 @@
 // The result-quantity catalogue: golden lists over calculation mode, family, source and check.
 #include "model/resultcatalog.h"
 
+#include "kvtlib/kvtparam.h"
 #include "model/kolpdata.h"
+#include "model/kolppoints.h"
 #include "model/kolptreeitem.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "widgetapp.h"
@@ -112,10 +114,24 @@ TEST_F(Catalogue, AreaListsOfTheStressCheck)
 
 TEST_F(Catalogue, DeflectionAndOtherChecks)
 {
-    EXPECT_EQ(fill(CALC_SCHEIBE, 1, COLL, 222), SCHEIBE_LC + QStringList({"--", "Uxy 51"}));
-    EXPECT_EQ(fill(CALC_PLATTE, 1, COLL, 222).mid(6), (QStringList{"--", "Uz 52"}));
-    EXPECT_EQ(fill(CALC_FALTWERK, 1, COLL, 222).mid(11), (QStringList{"--", "Uxy 51", "Uz 52"}));
+    // A part of the deflection check is offered where it is made: the wall's deflection check on,
+    // a check point of the part with a span, a collective of a kind the check asks for (1, w_inst).
+    KOLP_WAND &w = meba95_data.wall;
+    const KOLP_WAND saved = w;
+    w.verfNchw = 1;
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT inPlane;
+    inPlane.l = 3000.0;
+    w.scheibePoints.append(inPlane);
+    KOLP_WAND_NW_VERF_PLATTE_POINT plate;
+    plate.l = 3000.0;
+    w.plattePoints.append(plate);
+    Resize_KVTParam(&coll.param, 1, 0, 0);
+    coll.param.ints[0] = 1;
     switches[0] = 1;
+    EXPECT_EQ(fill(CALC_SCHEIBE, 1, COLL, 222),
+              SCHEIBE_LC + QStringList({"--", "wxy,inst 37", "wxy,inst,req 38", "Uxy 51"}));
+    EXPECT_EQ(fill(CALC_PLATTE, 1, COLL, 222).mid(6),
+              (QStringList{"--", "wz,inst 39", "wz,inst,req 40", "Uz 52"}));
     switches[1] = 1;
     calc_mode = CALC_FALTWERK;
     fillResultCombo(&box, 1, &types, &cases, nullptr, -1);
@@ -123,6 +139,22 @@ TEST_F(Catalogue, DeflectionAndOtherChecks)
               (QStringList{"--", "wxy,inst 37", "wxy,inst,req 38", "wxy,fin 41", "wxy,fin,req 42",
                            "Uxy 51", "wz,inst 39", "wz,inst,req 40", "wz,fin 43", "wz,fin,req 44",
                            "Uz 52"}));
+    // Not made, nothing of the part offered (no picture of zeros): the in-plane points without a
+    // span; a combination without a kind, or of a kind the check does not ask for (3, w_net,fin);
+    // the deflection check switched off.
+    w.scheibePoints[0].l = 0.0;
+    EXPECT_EQ(fill(CALC_FALTWERK, 1, COLL, 222).mid(11),
+              (QStringList{"--", "wz,inst 39", "wz,inst,req 40", "wz,fin 43", "wz,fin,req 44",
+                           "Uz 52"}));
+    for (int kind : {0, 3}) {
+        coll.param.ints[0] = kind;
+        EXPECT_EQ(fill(CALC_FALTWERK, 1, COLL, 222).mid(11), QStringList{"--"}) << kind;
+    }
+    coll.param.ints[0] = 1;
+    w.verfNchw = 0;
+    EXPECT_EQ(fill(CALC_PLATTE, 1, COLL, 222).mid(6), QStringList{"--"});
+    Free_KVTParam(&coll.param);
+    w = saved;
 
     EXPECT_EQ(fill(CALC_SCHEIBE, 1, COLL, 999), SCHEIBE_LC + QStringList("--"));
     EXPECT_EQ(fill(CALC_SCHEIBE, 6, COLL, 999), (QStringList{"N 6", "Vy 7", "Mz 11", "--"}));

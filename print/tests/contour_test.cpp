@@ -3,6 +3,8 @@
 #include "print/knotenkontur.h"
 #include "print/tests/resultfixture.h"
 
+#include "model/kolppoints.h"
+
 #include "model/kolpgeometry.h"
 #include "platform/pvlview/pvlgraphic.h"
 
@@ -166,7 +168,17 @@ TEST_F(Contours, ComponentsByCheckTypeModeAndFlags)
     Nachweis *uls = check(221, "T");
     componentBuffer(uls, 15);
     Nachweis *deflection = check(222, "V", 1, 1);
+    New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK");  // checked as w_fin
     componentBuffer(deflection, 15);
+    // Spans at a check point of either part: both parts are made.
+    KOLP_WAND &w = d.wall;
+    w.verfNchw = 1;
+    KOLP_WAND_NW_VERF_SCHEIBE_POINT inPlane;
+    inPlane.l = 3000.0;
+    w.scheibePoints << inPlane;
+    KOLP_WAND_NW_VERF_PLATTE_POINT plate;
+    plate.l = 3000.0;
+    w.plattePoints << plate;
     auto series = [](Nachweis *n) { return bytesOf([n](FILE *fp) { meba95_data.printCheckAreaResults(fp, n); }); };
 
     calc_mode = CALC_SCHEIBE;
@@ -187,6 +199,24 @@ TEST_F(Contours, ComponentsByCheckTypeModeAndFlags)
     out = series(deflection);
     EXPECT_TRUE(has(out, "Verformung Fl\204chenergebnisse "));
     EXPECT_EQ(components(out), (std::vector<int>{37, 38, 41, 42, 51, 39, 40, 43, 44, 52}));
+    // The deflections carry their unit.
+    EXPECT_TRUE(has(out, "\316HVerformung w\316\\y,inst\316r [mm]\n min w\316\\y,inst\316r = 37 mm, max "
+                         "w\316\\y,inst\316r = 37 mm\n"))
+        << out;
+    // Without a span at the in-plane points the in-plane part is not made: its reason stands in
+    // place of its pictures, the plate's are drawn.
+    w.scheibePoints[0].l = 0.0;
+    out = series(deflection);
+    EXPECT_EQ(components(out), (std::vector<int>{39, 40, 43, 44, 52}));
+    EXPECT_TRUE(has(out, "Verformung Scheibe: nicht gef\201hrt: keine St\201tzweite")) << out;
+    // The check asks for neither deflection: no part is made, no picture at all.
+    w.scheibePoints[0].l = 3000.0;
+    Nachweis *neither = check(222, "N");
+    New_Nachweis_Lastkollektiv(neither, 0, 1, 1, "LK");
+    componentBuffer(neither, 15);
+    out = series(neither);
+    EXPECT_TRUE(components(out).empty());
+    EXPECT_EQ(countOf(out, "nicht gef\201hrt: keine Durchbiegungsart"), 2u) << out;
 
     // Switch off, group bit off, another type: nothing.
     o.printUlsResults = 0;

@@ -221,7 +221,9 @@ TEST_F(LineDiagrams, BeamCheckBlocksBySwitchesTypeAndMaterial)
             EXPECT_EQ(blocks(out), 0u);
             continue;
         }
-        EXPECT_LT(inOrder(out, {c.heading, "\316tStabergebnisse\316r"}), std::string::npos);
+        // The type heading alone heads the beams' blocks: no second heading without content.
+        EXPECT_EQ(countOf(out, "Stabergebnisse"), 1u);
+        EXPECT_TRUE(has(out, c.heading));
         EXPECT_EQ(has(out, "Stahl"), c.metalOnly);
         EXPECT_EQ(has(out, "Riegel"), !c.metalOnly);
         // One header per block before its diagrams.
@@ -230,14 +232,23 @@ TEST_F(LineDiagrams, BeamCheckBlocksBySwitchesTypeAndMaterial)
         EXPECT_EQ(has(out, "c/t\316r (Grenzwerte c/t): nicht gef\201hrt"), metalDesign);
         EXPECT_FALSE(has(out, "c/t\316r [-]"));
     }
-    // A model without metal beams: a metal-beam check writes the two headings alone.
+    // A model without metal beams: a metal-beam check has nothing to print, not even a heading;
+    // nor has a timber check without timber beams (a steel beam only), in fire neither.
     o.ulsBeamFlags = 0x2A;
+    o.fireBeamFlags = 0x2A;
     calc_mode = CALC_SCHEIBE;
     delete meba95_data.beams.takeLast();
     APP_Result_Buffer *b = buffer(2, 15, {check(211, "M")}, 6, 33);
     const std::string out = bytesOf([b](FILE *fp) { meba95_data.printBeamCheckResults(fp, b, 0); });
-    EXPECT_LT(inOrder(out, {"Tragf\204higkeit Stabergebnisse", "\316tStabergebnisse\316r"}), std::string::npos);
+    EXPECT_FALSE(has(out, "Stabergebnisse")) << out;
     EXPECT_EQ(blocks(out), 0u);
+    meba95_data.beams[0]->materialType = 12;
+    for (int type : {221, 224}) {
+        APP_Result_Buffer *t = buffer(2, 15, {check(type, "T")}, 6, 33);
+        const std::string timber = bytesOf([t](FILE *fp) { meba95_data.printBeamCheckResults(fp, t, 0); });
+        EXPECT_FALSE(has(timber, "Stabergebnisse")) << type << timber;
+        EXPECT_EQ(blocks(timber), 0u);
+    }
     EXPECT_EQ(bytesOf([](FILE *fp) { meba95_data.printBeamCheckResults(fp, nullptr, 0); }), "");
 }
 

@@ -339,6 +339,7 @@ protected:
         d.wall.verfNchw = 1;
         calc_mode = CALC_SCHEIBE;
         deflection = check(222, "Verformung", 1, 1);
+        New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK");  // checked as w_fin
         nodes = buffer(1, 15, {deflection}, 4, 53);
         // Component k of node n holds 10 n + k / 10.
         for (int n = 0; n < 4; ++n)
@@ -352,6 +353,7 @@ protected:
         p.nodeIndex = node;
         p.x = x;
         p.y = y;
+        p.l = 3000.0;
         points << p;
     }
     static void inPlanePoint(int node, double x, double y) { addPoint(meba95_data.wall.scheibePoints, node, x, y); }
@@ -389,20 +391,25 @@ TEST_F(CheckPoints, InPlaneTableOrderedByNode)
 TEST_F(CheckPoints, ColumnsAndTablesByCheckAndMode)
 {
     inPlanePoint(3, 0, 0);
-    // Neither deflection asked: four columns.
+    // Neither deflection asked: the check is not made, its reason stands in place of a table
+    // of zeros.
     Nachweis *plain = check(222, "Verformung 2");
+    New_Nachweis_Lastkollektiv(plain, 0, 1, 1, "LK");
     buffer(1, 15, {plain}, 4, 53);
-    std::vector<WrittenTable> tables = writtenTables(block(plain));
-    ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(tables[0].headings, (Strings{"Nr", "x", "y", "U\316\\xy\316r"}));
+    const std::string notMade = block(plain);
+    std::vector<WrittenTable> tables = writtenTables(notMade);
+    EXPECT_TRUE(tables.empty());
+    EXPECT_TRUE(has(notMade, "Verformung Scheibe: nicht gef\201hrt: keine Durchbiegungsart")) << notMade;
     // A plate with in-plane points only: nothing at all.
     calc_mode = CALC_PLATTE;
     EXPECT_EQ(block(), "");
-    // A folded plate with in-plane points only: the heading and the in-plane table.
+    // A folded plate with in-plane points only: the heading and the in-plane table; the plate
+    // part without a span is not made, its reason in place of its table.
     calc_mode = CALC_FALTWERK;
     std::string out = block();
     EXPECT_TRUE(has(out, "Nachweispunkte Scheibenebene"));
-    EXPECT_FALSE(has(out, "Nachweispunkte Platte"));
+    EXPECT_EQ(writtenTables(out).size(), 1u);
+    EXPECT_TRUE(has(out, "Verformung Platte: nicht gef\201hrt: keine St\201tzweite")) << out;
     // With a plate point both tables; the plate's components 39, 40, 43, 44 and 52.
     platePoint(1, 7, 8);
     out = block();
@@ -438,7 +445,8 @@ TEST_F(CheckPoints, EachConditionOffWritesNothing)
     EXPECT_EQ(block(check(221, "Tragf\204higkeit")), "");
     EXPECT_EQ(block(check(222, "ohne Ergebnisse")), "");
     // A buffer too short for the components: the heading, no row read outside it.
-    Nachweis *shortOne = check(222, "kurz");
+    Nachweis *shortOne = check(222, "kurz", 1, 1);
+    New_Nachweis_Lastkollektiv(shortOne, 0, 1, 1, "LK");
     buffer(1, 15, {shortOne}, 4, 40);
     EXPECT_FALSE(has(block(shortOne), "#SHOWTABLE"));
 }

@@ -3,14 +3,19 @@
 #include "print/tests/resultfixture.h"
 
 #include "model/kolppoints.h"
+#include "model/kolprecords.h"
 #include "model/programfolders.h"
 #include "mutools/mumessage.h"
 #include "nad/nadset.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "print/print02.h"
+#include "print/print02private.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <QMessageBox>
 
 #include <sys/resource.h>
@@ -167,7 +172,8 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
 }
 
 // A deflection check that the plate's check points give no span is named under the overall
-// utilisation as not made, never counted as 0; a span takes the note away.
+// utilisation as not made, never counted as 0, and the overall utilisation says it covers only
+// the checks made; a span takes the note away.
 TEST_F(ResultList, SummaryNamesADeflectionCheckWithoutSpan)
 {
     MEBA95_DATA &d = meba95_data;
@@ -177,17 +183,139 @@ TEST_F(ResultList, SummaryNamesADeflectionCheckWithoutSpan)
     check(222, "Holz: Durchbiegung", 1);
     d.wall.verfNchw = 1;
     d.calc_state = 0x10;
-    const char *note = "Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite (Nachweiseinstellungen > "
-                       "Verformungsnachweis > Nachweispunkte Platte)";
     const std::string b = list();
-    EXPECT_NE(inOrder(b, {heading("Zusammenfassung"), "Gesamtausnutzung aller Nachweise", note}), std::string::npos)
+    EXPECT_NE(inOrder(b, {heading("Zusammenfassung"), "Gesamtausnutzung der gef\201hrten Nachweise",
+                          "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:",
+                          "   Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite",
+                          "Nachweispunkte Platte)"}),
+              std::string::npos)
         << b.substr(b.rfind("Zusammenfassung"));
     EXPECT_EQ(countOf(b, "nicht gef\201hrt: keine St\201tzweite"), 1u);
     KOLP_WAND_NW_VERF_PLATTE_POINT p;
     p.l = 5000.0;
     appendCheckPoint(d.wall.plattePoints, p);
-    EXPECT_FALSE(has(list(), "keine St\201tzweite"));
+    const std::string made = list();
+    EXPECT_FALSE(has(made, "keine St\201tzweite"));
+    EXPECT_TRUE(has(made, "Gesamtausnutzung aller Nachweise"));
     calc_mode = savedMode;
+}
+
+namespace {
+
+// The words of a PDF as pdftotext places them: text and left and right edge in points, with the
+// page width; empty when pdftotext is missing.
+struct PdfWord {
+    std::string text;
+    double x1 = 0, x2 = 0;
+};
+std::vector<PdfWord> pdfWords(const QString &pdf, double *pageWidth)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    std::vector<PdfWord> words;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            *pageWidth = xml.attributes().value(QLatin1String("width")).toDouble();
+        } else if (xml.name() == QLatin1String("word")) {
+            PdfWord w;
+            w.x1 = xml.attributes().value(QLatin1String("xMin")).toDouble();
+            w.x2 = xml.attributes().value(QLatin1String("xMax")).toDouble();
+            w.text = xml.readElementText().toStdString();
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+// The summary of a folded plate whose in-plane check points give no span and of a steel beam
+// that only a timber check meets, as a reader sees it in the PDF: the overall utilisation says it
+// covers the checks made, both left-outs are named in full, and no word of them leaves the text
+// width (17 cm from 2.5 cm).
+TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    MEBA95_DATA &d = meba95_data;
+    const CALCULATION_MODES savedMode = calc_mode;
+    calc_mode = CALC_FALTWERK;
+    check(221, "Tragf\204higkeit");
+    check(222, "Holz: Durchbiegung", 1);
+    d.wall.verfNchw = 1;
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 5000.0;
+    appendCheckPoint(d.wall.plattePoints, p);
+    auto *steel = new KOLP_BEAM(0, 0, 3000, 0, 1, -99, nullptr);
+    steel->materialType = 12;
+    std::snprintf(steel->name, KOLP_NAME_SIZE, "%s", "Stab 1");
+    std::snprintf(steel->profileName, KOLP_PROFILE_SIZE, "%s", "HE100B");
+    d.beams << steel;
+    d.calc_state = 0x10;
+    d.checkValue = 0.770;
+    const std::string b = list();
+    const std::string summary = b.substr(b.rfind("Zusammenfassung"));
+    EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise", "0.770",
+                                "Stab 1 (HE100B): von keinem Nachweis erfasst",
+                                "Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite",
+                                "Nachweispunkte Scheibe)"}),
+              std::string::npos)
+        << summary;
+    EXPECT_FALSE(has(summary, "Nachweispunkte Platte"));
+
+    const QString pdf = QString::fromStdString(dir.file("liste.pdf"));
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
+              1);
+    // The list kept for a look at its pages.
+    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/print/summary.pdf"));
+    QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/print/summary.pdf"));
+    double pageWidth = 0;
+    const std::vector<PdfWord> words = pdfWords(pdf, &pageWidth);
+    ASSERT_GT(pageWidth, 500.0);
+    const double cm = 72.0 / 2.54, left = 2.5 * cm - 2.0, right = 19.5 * cm + 2.0;
+    std::string text, outside;
+    for (const PdfWord &w : words) {
+        text += w.text + " ";
+        if (w.x1 < left || w.x2 > right)
+            outside += w.text + " ";
+    }
+    EXPECT_EQ(outside, "");
+    EXPECT_NE(text.find("Nicht nachgewiesen und nicht in"), std::string::npos) << text;
+    EXPECT_NE(text.find("Stab 1 (HE100B): von keinem Nachweis erfasst"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nachweispunkte Scheibe)"), std::string::npos) << text;
+    calc_mode = savedMode;
+}
+
+// The notes are broken at blanks inside the text width: each line at most the width, the first
+// indented by three blanks, the others by six, every word kept.
+TEST(SummaryWrap, LinesBreakAtBlanksInsideTheWidth)
+{
+    const std::string text = "Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite "
+                             "(Nachweiseinstellungen > Verformungsnachweis > Nachweispunkte Platte)";
+    const std::vector<std::string> lines = print02::wrapAtBlanks(text, 40, "   ", "      ");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "   Holz: Durchbiegung: nicht gef\201hrt:");
+    EXPECT_EQ(lines[1], "      keine St\201tzweite");
+    EXPECT_EQ(lines[2], "      (Nachweiseinstellungen >");
+    EXPECT_EQ(lines[3], "      Verformungsnachweis >");
+    EXPECT_EQ(lines[4], "      Nachweispunkte Platte)");
+    std::string joined;
+    for (const std::string &line : lines) {
+        EXPECT_LE(line.size(), 40u) << line;
+        joined += (joined.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_TRUE(print02::wrapAtBlanks("", 40, "", "").empty());
+    EXPECT_EQ(print02::wrapAtBlanks("kurz", 40, " ", "  "), std::vector<std::string>{" kurz"});
+    // A word longer than the width stands alone on its line.
+    EXPECT_EQ(print02::wrapAtBlanks("a Nachweiseinstellungen b", 10, "", " "),
+              (std::vector<std::string>{"a", " Nachweiseinstellungen", " b"}));
 }
 
 TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)

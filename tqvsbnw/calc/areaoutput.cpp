@@ -8,6 +8,7 @@
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
 #include "tqvsbnw/resulthooks.h"
+#include "tqvsbnw/resultindex.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/materialnamen.h"
@@ -27,6 +28,7 @@
 #include "platform/text/dostext.h"
 #include "tqvsbnw/nachweisinput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -169,6 +171,52 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
                           checkValues, checkMin, checkMax, checkSources);
 }
 
+namespace {
+
+// The summary of a deflection check at a point: per part of the mode the deflections checked
+// there with their limits (largest over the combinations) and its U, or why the part is not made
+// there; then the point's largest U. The stress lines of the load-bearing checks have no meaning
+// here.
+void writeDeflectionSummary(FILE *detail, const Nachweis *check, int count, const double *max)
+{
+    const NachweisData *data = Get_Nachweis_Data(check);
+    const bool asked[3] = {hasInstDeflectionCheck(data) != 0, hasFinDeflectionCheck(data) != 0,
+                           hasNetFinDeflectionCheck(data) != 0};
+    static const char *const kinds[3] = {"inst", "fin", "net,fin"};
+    static const int columns[3] = {AREA_W_INST, AREA_W_FIN, AREA_W_NET_FIN};
+    double U = 0.0;
+    for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE}) {
+        if (!deflectionPartInMode(part))
+            continue;
+        const char *axis = part == DEFLECTION_IN_PLANE ? "xy" : "z";
+        // A part made at the point has its limit l/n in the row; else no value of it is one.
+        bool made = false;
+        for (int k = 0; k < 3; ++k)
+            made = made || (asked[k] && valueOf(max, count, columns[k] + 2 * part + 1) > 0.0);
+        if (!made) {
+            std::string reason = deflectionPartNotMadeReason(check, part, nullptr);
+            const char *points = part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
+            if (reason.empty())
+                reason = std::string("Verformung ") + points +
+                         ": nicht gef\201hrt: keine St\201tzweite an diesem Knoten (Nachweispunkte " +
+                         points + ")";
+            std::fprintf(detail, "%s%s\n", threeBlanks, reason.c_str());
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            if (asked[k] && valueOf(max, count, columns[k] + 2 * part + 1) > 0.0)
+                std::fprintf(detail, "%sw\316\\%s,%s\316r = %.2f mm, w\316\\%s,%s,req\316r = %.2f mm\n",
+                             threeBlanks, axis, kinds[k], valueOf(max, count, columns[k] + 2 * part), axis,
+                             kinds[k], valueOf(max, count, columns[k] + 2 * part + 1));
+        const double Upart = valueOf(max, count, AREA_U_DEFLECTION + part);
+        std::fprintf(detail, "%sU\316\\%s\316r = %.3f\n", threeBlanks, axis, Upart);
+        U = std::max(U, Upart);
+    }
+    Print_Max_Ausnutzung(detail, threeBlanks, U);
+}
+
+}  // namespace
+
 void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, int, int status,
                            int, const double *, const double *, int checkValues,
                            const double *checkMin, const double *checkMax, ExtrInfo *checkSources)
@@ -176,6 +224,10 @@ void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, i
     FILE *detail = detailFile();
     if (!detail)
         return;
+    if (check && check->typ == PANEL_CHECK_DEFLECTION) {
+        writeDeflectionSummary(detail, check, checkValues, checkMax);
+        return;
+    }
     if (checkSources && areaOutputMask(point).sourceLabels)
         writeAreaExtremeValues(detail, point, check, status, checkValues, checkMin, checkMax,
                                checkSources);

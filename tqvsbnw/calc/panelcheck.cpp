@@ -311,8 +311,9 @@ void deflectionAgainstLimit(const DeflectionPointInput &in, DeflectionResult *r)
     r->U = 0.0;
     const int kind = in.deflectionCheck;
     const bool asked = kind >= 0 && kind <= 2;
-    r->made = !asked || in.l > 0.0;
-    if (in.l > 0.0 && asked) {
+    // Without a deflection kind there is no limit, without a span no l: neither is a U of 0.
+    r->made = asked && in.l > 0.0;
+    if (r->made) {
         const double wLim = in.l / in.limits[2 * kind + (in.cantilever ? 1 : 0)];
         r->U = utilisation(r->w, wLim);
         r->wLim = finiteOr(wLim, 0.0);
@@ -352,14 +353,32 @@ int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int
 
 namespace panelcheck {
 
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part)
+{
+    FILE *detail = Get_Point_Print_Stream();
+    if (!detail)
+        return;
+    const char *points = part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
+    if (in.deflectionCheck < 0 || in.deflectionCheck > 2)
+        std::fprintf(detail, "%sVerformung %s: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin "
+                             "oder wnet,fin) gew\204hlt\n",
+                     INDENT, points);
+    else
+        std::fprintf(detail, "%sVerformung %s: nicht gef\201hrt: keine St\201tzweite an diesem Knoten "
+                             "(Nachweispunkte %s)\n",
+                     INDENT, points, points);
+}
+
 bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row)
 {
     DeflectionPointInput in;
     fillScheibePointInput(flags, &in, findScheibeCheckPoint(point));
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
-    if (!d.made)
+    if (!d.made) {
+        writeDeflectionNotMade(in, DEFLECTION_IN_PLANE);
         return false;
+    }
     raiseComponentMaximum(d.U);
     storeDeflection(row, in, d, 0);
     return true;
@@ -371,8 +390,10 @@ bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, Are
     fillPlattePointInput(flags, &in, findPlatteCheckPoint(point));
     DeflectionResult d;
     plateDeflection(&in, &forces, &d);
-    if (!d.made)
+    if (!d.made) {
+        writeDeflectionNotMade(in, DEFLECTION_PLATE);
         return false;
+    }
     raiseComponentMaximum(d.U);
     storeDeflection(row, in, d, 1);
     return true;
@@ -405,39 +426,83 @@ void fillInPlaneRow(AreaCheckRow *row, const PanelDesignResult &r, double kmod)
 
 namespace {
 
-// Whether one of the check points gives a span.
-template <class Points>
-bool anySpan(const Points &points)
+// "Extremierung 2 "E"" or "Lastkollektiv 1 "LK1"", the name as the check tree shows it.
+std::string combinationName(const char *kind, const KVTExportHead &head)
 {
-    for (const auto &p : points)
-        if (p.l > 0.0)
-            return true;
-    return false;
+    std::string name = std::string(kind) + " " + std::to_string(head.number);
+    if (head.name && *head.name)
+        name += std::string(" \"") + head.name + "\"";
+    return name;
+}
+
+const char *const NOT_MADE = ": nicht gef\201hrt: ";
+const char *const SWITCHED_OFF =
+    "Verformungsnachweis ausgeschaltet (Nachweiseinstellungen > Verformungsnachweis)";
+const char *const NO_KIND = "keine Durchbiegungsart (winst, wfin oder wnet,fin) gew\204hlt";
+
+std::string noSpan(const char *points)
+{
+    return std::string("keine St\201tzweite (Nachweiseinstellungen > Verformungsnachweis > "
+                       "Nachweispunkte ") +
+           points + ")";
+}
+
+const char *partPoints(int part)
+{
+    return part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
 }
 
 }  // namespace
 
-std::vector<std::string> spanlessDeflectionNotes(const NachweisGruppe *checks)
+std::string deflectionPartNotMadeReason(const Nachweis *check, int part, const void *combination)
+{
+    if (!deflectionPartInMode(part) || deflectionPartMade(check, part, combination))
+        return std::string();
+    const std::string head = std::string("Verformung ") + partPoints(part) + NOT_MADE;
+    if (!meba95_data.wall.verfNchw)
+        return head + SWITCHED_OFF;
+    if (!deflectionPartHasSpan(part))
+        return head + noSpan(partPoints(part));
+    return head + NO_KIND;
+}
+
+std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
+                                                std::vector<std::string> *subjects)
 {
     std::vector<std::string> notes;
-    const KOLP_WAND &w = meba95_data.wall;
-    if (!w.verfNchw)
-        return notes;
-    // The point lists the calculation mode's deflection checks take their spans from.
+    // The parts of the calculation mode whose check points give no span.
     std::vector<const char *> missing;
-    if (calc_mode != CALC_PLATTE && !anySpan(w.scheibePoints))
-        missing.push_back("Scheibe");
-    if (calc_mode != CALC_SCHEIBE && !anySpan(w.plattePoints))
-        missing.push_back("Platte");
+    for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE})
+        if (deflectionPartInMode(part) && !deflectionPartHasSpan(part))
+            missing.push_back(partPoints(part));
+    const bool anyPart = missing.size() < (calc_mode == CALC_FALTWERK ? 2u : 1u);
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
         if (!check || check->typ != PANEL_CHECK_DEFLECTION)
             continue;
         const std::string name = check->head.name ? check->head.name : "";
-        for (const char *points : missing)
-            notes.push_back(name + ": nicht gef\201hrt: keine St\201tzweite (Nachweiseinstellungen > "
-                            "Verformungsnachweis > Nachweispunkte " + points + ")");
+        if (!meba95_data.wall.verfNchw) {
+            notes.push_back(name + NOT_MADE + SWITCHED_OFF);
+        } else {
+            for (const char *points : missing)
+                notes.push_back(name + NOT_MADE + noSpan(points));
+            // A combination that selects no deflection kind of the check has no limit to rate.
+            for (int k = 0; anyPart && k < Count_Nachweis_Extremierungen(check); ++k) {
+                const Extremierung *e = Get_Nachweis_Extremierung(check, k);
+                if (e && !deflectionCombinationHasKind(check, e))
+                    notes.push_back(name + ", " + combinationName("Extremierung", e->head) +
+                                    NOT_MADE + NO_KIND);
+            }
+            for (int k = 0; anyPart && k < Count_Nachweis_Lastkollektive(check); ++k) {
+                const Lastkollektiv *lk = Get_Nachweis_Lastkollektiv(check, k);
+                if (lk && !deflectionCombinationHasKind(check, lk))
+                    notes.push_back(name + ", " + combinationName("Lastkollektiv", lk->head) +
+                                    NOT_MADE + NO_KIND);
+            }
+        }
+        if (subjects)
+            subjects->resize(notes.size(), name);
     }
     return notes;
 }

@@ -24,6 +24,7 @@ struct DeflectionPointInput;
 struct DetailPunkt;
 struct NachweisGruppe;
 struct KOLP_AUFBAU;
+struct Nachweis;
 struct WandNachweisInput;
 
 // Check types of the panel checks.
@@ -112,8 +113,8 @@ struct DeflectionResult {
     double w = 0.0;
     double wLim = 0.0;
     double U = 0.0;
-    // False where the check asks for a deflection kind but the point has no span (no deflection
-    // check point): the check cannot be made there, which is no utilisation of 0.
+    // False where the point has no span (no deflection check point) or the combination selects
+    // no deflection kind: the check cannot be made there, which is no utilisation of 0.
     bool made = true;
 };
 
@@ -186,7 +187,8 @@ int panelNormalStresses(const KOLP_AUFBAU *layup, const WandNachweisInput *input
                         const PanelForces *forces, PanelDesignResult *result);
 int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *input,
                  const PanelForces *forces, PanelDesignResult *result);
-// The in-plane deflection along the point's direction against l/n (not made without a span). 1.
+// The in-plane deflection along the point's direction against l/n (not made without a span or
+// a deflection kind). 1.
 int panelDeflection(const DeflectionPointInput *input, const PanelForces *forces,
                     DeflectionResult *result);
 
@@ -215,10 +217,21 @@ void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
 void fillLayerStressCurves(const KOLP_DIRECTION_VALUES *record, int n, int direction,
                            DEPTH_DIAGRAM *diagrams);
 
-// One note per deflection check of the group that cannot be made because the calculation mode's
-// deflection check points give no span ("nicht geführt: keine Stützweite", 8-bit texts naming the
-// check and where the spans are set); none while the wall's deflection check is switched off.
-std::vector<std::string> spanlessDeflectionNotes(const NachweisGruppe *checks);
+// One note per part of a deflection check of the group that is not made, in 8-bit text naming
+// the check, what is missing and where it is set: a part of the calculation mode whose check
+// points give no span ("nicht geführt: keine Stützweite (... Nachweispunkte Scheibe)" or
+// "Platte"), and, where some part has a span, each extremization or load collective of the check
+// that selects no deflection kind the check asks for ("nicht geführt: keine Durchbiegungsart
+// ..."); while the wall's deflection check is switched off, one note per deflection check
+// saying so. subjects, when given, gets the name of the check of each note.
+std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
+                                                std::vector<std::string> *subjects = nullptr);
+
+// Why the part (DeflectionPart) of the deflection check is not made for the combination (one of
+// its extremizations or load collectives; null or the check itself: the whole check), in 8-bit
+// text without markup ("Verformung Platte: nicht geführt: keine Stützweite (...)"); empty when
+// it is made or the calculation mode has no such part.
+std::string deflectionPartNotMadeReason(const Nachweis *check, int part, const void *combination);
 
 // Polar second moment of a b x h rectangle: b h (b^2 + h^2) / 12.
 double rectPolarMoment(double b, double h);

@@ -12,6 +12,11 @@ struct DeflectionPointInput;
 
 namespace panelcheck {
 
+// The line "Verformung Scheibe: nicht geführt: ..." (part DeflectionPart) of a point whose
+// deflection check is not made, with the reason of the point's input, into the open detail
+// section; nothing without one.
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part);
+
 // Indent of the detail lines.
 extern const char *const INDENT;
 // The fire situation's load-duration class.
@@ -64,12 +69,13 @@ void showProgressText(int checkType, int point, const ProgressTexts &texts);
 // node, deflection flags), raising the component maximum, written into the row: the in-plane one
 // zeroes column 13 and puts its pair into columns 1-2, 5-6 or 9-10 and U into 15, the plate one
 // zeroes column 14 and uses columns 3-4, 7-8 or 11-12 and 16.
-// Both return false, touching neither the row nor the maximum, where the check is not made (a
-// deflection kind without a span).
+// Both return false, touching neither the row nor the maximum, where the check is not made (no
+// span or no deflection kind).
+// Where the point writes detail lines, a check not made says so there, with its reason.
 bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row);
 bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, AreaCheckRow *row);
 // w_lim = l/n and U = w/w_lim for a deflection w already in result (both 0 without a deflection
-// kind); a deflection kind without a span leaves the check not made (made false, U 0).
+// kind); without a span or without a deflection kind the check is not made (made false, U 0).
 void deflectionAgainstLimit(const DeflectionPointInput &in, DeflectionResult *result);
 
 // The row of the in-plane check.

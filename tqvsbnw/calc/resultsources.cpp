@@ -9,6 +9,8 @@
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 
+#include "orvoextr/einwirkung/lastmodell.h"
+
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
@@ -19,6 +21,7 @@
 #include "orvoextr/extrem/appstore.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -407,17 +410,59 @@ int jointPointOfDetail(int i)
     return best;
 }
 
-// What the run leaves out, named once in the message table and in the check list: beams whose
-// section cannot be built and deflection checks without a span.
-std::vector<std::string> runUncheckedNotes(const NachweisGruppe *checks)
+// Whether the group holds a check of one of the types.
+bool hasCheckType(const NachweisGruppe *checks, std::initializer_list<int> types)
 {
-    std::vector<std::string> notes = uncheckedMemberNotes(checks);
-    const std::vector<std::string> deflection = spanlessDeflectionNotes(checks);
-    notes.insert(notes.end(), deflection.begin(), deflection.end());
-    return notes;
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i)
+        if (const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i))
+            for (int t : types)
+                if (check->typ == t)
+                    return true;
+    return false;
 }
 
+const char *const NOT_COVERED = ": von keinem Nachweis erfasst";
+
 }  // namespace
+
+std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
+{
+    std::vector<UncheckedNote> notes;
+    // The elements no check of the group covers: the panel and timber beams are checked by the
+    // timber checks (221, 224; the panel also by its deflection check 222), steel and aluminium
+    // beams by 211, joints by the load-bearing check 221.
+    const bool timber = hasCheckType(checks, {221, 224});
+    if (!timber && !hasCheckType(checks, {222})) {
+        const std::string name = meba95_data.wall.name;
+        notes.push_back({UncheckedNote::Panel, name, "Bauteil \"" + name + "\"" + NOT_COVERED});
+    }
+    const bool metal = hasCheckType(checks, {211});
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        if (!beam)
+            continue;
+        const bool isMetal = isMetalPlate(beam->materialType);
+        if (isMetal ? metal : timber)
+            continue;
+        const std::string section =
+            isMetal ? std::string(beam->profileName) : std::string("Holz");
+        notes.push_back({UncheckedNote::Beam, std::string("Stab:") + beam->name,
+                         std::string(beam->name) + " (" + section + ")" + NOT_COVERED});
+    }
+    if (!hasCheckType(checks, {221}))
+        for (const KOLP_FUGE *joint : meba95_data.joints)
+            if (joint)
+                notes.push_back({UncheckedNote::Joint, joint->name,
+                                 std::string(joint->name) + NOT_COVERED});
+    // Beams a check covers but whose section cannot be built, then the checks not made.
+    for (const std::string &note : uncheckedMemberNotes(checks))
+        notes.push_back({UncheckedNote::Beam, note, note});
+    std::vector<std::string> subjects;
+    const std::vector<std::string> deflection = deflectionNotMadeNotes(checks, &subjects);
+    for (size_t i = 0; i < deflection.size(); ++i)
+        notes.push_back({UncheckedNote::Check, subjects[i], deflection[i]});
+    return notes;
+}
 
 // ---- Installation -------------------------------------------------------------------------------
 
@@ -436,7 +481,7 @@ void installDesignRunSources()
     e.prepareCheckSections = prepareCheckSections;
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
-    e.uncheckedNotes = runUncheckedNotes;
+    e.uncheckedNotes = uncheckedNotesOf;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

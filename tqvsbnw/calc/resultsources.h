@@ -14,12 +14,26 @@
 // in the modes Scheibe and Faltwerk, plate components only in Platte and Faltwerk.
 #pragma once
 
+#include "tqvsbnw/designrun.h"
+
+#include <string>
+#include <vector>
+
 struct APP_Point_Rows;
 struct KOLP_BEAM;
 struct FeSpringResult;
+struct NachweisGruppe;
 
 // Installs the sources, the calculation mode and the beam material class into the run.
 void installDesignRunSources();
+
+// What a run with these checks leaves unchecked, in this order: the panel, the beams and the
+// joints that no check of the group covers ("Stab 1 (HE100B): von keinem Nachweis erfasst"; the
+// panel and timber beams are covered by 221 and 224, the panel also by 222, steel and aluminium
+// beams by 211, joints by 221), the beams whose section cannot be built
+// (uncheckedMemberNotes) and the deflection checks not made (deflectionNotMadeNotes). The run
+// names them at its end; the print list's summary names them beside the overall utilisation.
+std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks);
 
 // ---- Descriptors ---------------------------------------------------------------------------
 

@@ -451,7 +451,8 @@ struct SpanAtNode0 {
 TEST_F(AreaKindRun, DeflectionKindComesFromTheResultsOwnCheck)
 {
     // Check 222 asks for w_inst; an extremization of combination kind 1 selects it and fills the
-    // w_inst columns and the utilisation, a collective of kind 0 selects no deflection.
+    // w_inst columns and the utilisation, a collective of kind 0 selects no deflection: the check
+    // is not made there (no result flags, the row untouched).
     Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Verformung", 222,
                                                        Create_NachweisData(222, 10, 10, nullptr));
     NachweisData *d = static_cast<NachweisData *>(deflection->data);
@@ -475,7 +476,7 @@ TEST_F(AreaKindRun, DeflectionKindComesFromTheResultsOwnCheck)
     EXPECT_NE(out[AREA_U_DEFLECTION], -7.0);
     for (double &v : out)
         v = -7.0;
-    EXPECT_EQ(areaLoadCollectivePoint(d, 0, values, out, lk, nullptr), 0x100000);
+    EXPECT_EQ(areaLoadCollectivePoint(d, 0, values, out, lk, nullptr), 0);
     EXPECT_EQ(out[AREA_U_DEFLECTION], -7.0);
     meba95_data.wall.verfNchw = saved;
 }
@@ -529,7 +530,7 @@ TEST_F(AreaKindRun, LoadCollectiveGroupEnvelopeBelongsToItsCheck)
 TEST_F(AreaKindRun, DeflectionKindOfALoadCollectiveGroup)
 {
     // Check 222 asks for w_inst; its group's envelope takes the combination kind its collectives
-    // share (1: checked), none when they differ.
+    // share (1: checked), none when they differ (not made).
     Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Verformung", 222,
                                                        Create_NachweisData(222, 10, 10, nullptr));
     NachweisData *d = static_cast<NachweisData *>(deflection->data);
@@ -554,7 +555,7 @@ TEST_F(AreaKindRun, DeflectionKindOfALoadCollectiveGroup)
     EXPECT_EQ(deflectionKindFlag(deflection, g->extremierung), 0);
     for (double &v : out)
         v = -7.0;
-    EXPECT_EQ(areaExtremizationPoint(d, 0, 6, 1, values, out, g->extremierung, nullptr), 0x100000);
+    EXPECT_EQ(areaExtremizationPoint(d, 0, 6, 1, values, out, g->extremierung, nullptr), 0);
     EXPECT_EQ(out[AREA_U_DEFLECTION], -7.0);
     meba95_data.wall.verfNchw = saved;
 }

@@ -16,6 +16,7 @@
 #include "nad/nadset.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/tests/feproject.h"
+#include "kvtlib/kvtparam.h"
 #include "model/tests/widgetapp.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appresultfile.h"
@@ -788,7 +789,11 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
-    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    // The steel check alone leaves the panel unchecked, and says so.
+    EXPECT_EQ(designRunUncheckedNotes(), std::vector<std::string>{std::string("Bauteil \"") +
+                                                                   d.wall.name +
+                                                                   "\": von keinem Nachweis erfasst"});
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "Bauteil nicht nachgewiesen");
 
     APP_Result_Buffer *cases = bufferOf(2);
     APP_Result_Buffer *summary = bufferOf(2, 15);
@@ -840,7 +845,7 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
 // the profile table of the member sections lacks (the data folder holds the catalogue, no
 // table), one whose profile the catalogue lacks. Neither gets a row; each is named once in the run's
 // message table and in the block "Nicht nachgewiesen" at the end of the check list, with its
-// reason. A timber check (221) alone leaves no note.
+// reason. A timber check (221) alone covers no steel beam: each is named as covered by none.
 TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
 {
     // the catalogue, without the profile table
@@ -882,25 +887,34 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
             EXPECT_EQ(summary->values[size_t(i * summary->pointStride) + 24], 0.0) << i;
     }
 
-    // without the check 211 nothing is named
+    // Without the check 211 no check covers the steel beams: each is named with its profile.
     Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 1));
     startDesignRun();
-    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{"Stab 1 (HE100B): von keinem Nachweis erfasst",
+                                        "Stab 2 (IPE300X): von keinem Nachweis erfasst"}));
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "2 St\u00e4be nicht nachgewiesen");
 }
 
 // The plate strip with "Holz: Durchbiegung" whose only plate check point gives no span (l = 0):
 // the check has no span and is not made. The run names it once, in its message table and in the block "Nicht
 // nachgewiesen" of the check list, and no node gets a utilisation of it; a check point with a
-// span takes the note away.
+// span takes the note away, and the detail point in the middle sums the check up by its own
+// values. A check that asks for no deflection its collective gives is not made either.
 TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
 {
     d.wall.verfNchw = 1;
     Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
                                                        Create_NachweisData(222, 10, 10, nullptr));
-    static_cast<NachweisData *>(deflection->data)->ints[0] = 1;  // w_inst
+    // w_inst and w_fin asked: the run checks the collective as w_fin.
+    NachweisData *asked = static_cast<NachweisData *>(deflection->data);
+    asked->ints[0] = asked->ints[1] = 1;
     Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1"), 2, lc, 1.0,
                             1.0);
     plateStrip();
+    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
+    middle->isFixPoint = 1;
+    d.detailPoints = {middle};
     ASSERT_EQ(d.wall.plattePoints.size(), 1);
     d.wall.plattePoints[0].l = 0.0;
     calc_mode = CALC_PLATTE;
@@ -924,4 +938,40 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
     EXPECT_TRUE(designRunUncheckedNotes().empty());
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "");
+    // The detail point's summary of the check: w_fin against l/200 = 4000/200 = 20 mm and its
+    // U, no stress lines and no U of another column.
+    std::string made = readFile(KVTComponentFile("NWLB.PVL"));
+    made = made.substr(made.find("Nachweis 2:  Holz: Durchbiegung"));
+    const size_t w = made.find("   w\316\\z,fin\316r = ");
+    ASSERT_NE(w, std::string::npos) << made;
+    const double wFin = std::atof(made.c_str() + w + std::strlen("   w\316\\z,fin\316r = "));
+    EXPECT_GT(wFin, 1.0);
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "   w\316\\z,fin\316r = %.2f mm, w\316\\z,fin,req\316r = 20.00 mm\n   U\316\\z\316r = %.3f\n"
+                  "   Max. Ausnutzung:  U = %.3f",
+                  wFin, wFin / 20.0, wFin / 20.0);
+    EXPECT_NE(made.find(expected), std::string::npos) << made;
+    EXPECT_EQ(made.find("w\316\\z,inst"), std::string::npos);
+    EXPECT_EQ(made.find("N/mm\316/2\316r"), std::string::npos) << made;
+
+    // Asked for w_inst only, the collective (a w_fin combination in the run) selects no kind the
+    // check asks for: it is named as not made and counted as one check in the status.
+    asked->ints[1] = 0;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              std::vector<std::string>{"Holz: Durchbiegung, Lastkollektiv 1 \"LK1\": nicht "
+                                       "gef\201hrt: keine Durchbiegungsart (winst, wfin oder "
+                                       "wnet,fin) gew\204hlt"});
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "1 Nachweis nicht gef\u00fchrt");
+    // The detail point says so where its check lines stand, and shows no U.
+    std::string notMade = readFile(KVTComponentFile("NWLB.PVL"));
+    notMade = notMade.substr(notMade.find("Nachweis 2:  Holz: Durchbiegung"));
+    EXPECT_NE(notMade.find("   Verformung Platte: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin "
+                           "oder wnet,fin) gew\204hlt\n"),
+              std::string::npos)
+        << notMade;
+    EXPECT_EQ(notMade.find("Max. Ausnutzung:  U = 0.000"), std::string::npos);
 }

@@ -13,6 +13,8 @@
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "geo/depthdiagram.h"
+#include "kvtlib/kvtparam.h"
+#include "model/kolpchecks.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "model/programfolders.h"
@@ -26,6 +28,7 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "testdata/support/tempdir.h"
 #include "tqvsbnw/nachweisinput.h"
+#include "tqvsbnw/resulthooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -395,7 +398,7 @@ TEST(PanelDeflection, AlongThePointDirectionAgainstLOverN)
         {45.0, 1500.0, 2, 0, 7.0 / std::sqrt(2.0), 1500.0 / 300},
         {0.0, 3000.0, 2, 1, 3.0, 3000.0 / 150},
         {0.0, -1.0, 0, 0, 3.0, 0.0},    // no check point: along x, no limit, not made
-        {0.0, 3000.0, -1, 0, 3.0, 0.0},  // no deflection kind
+        {0.0, 3000.0, -1, 0, 3.0, 0.0},  // no deflection kind: no limit, not made
     };
     PanelForces f;
     f.ux = 3.0;
@@ -413,7 +416,7 @@ TEST(PanelDeflection, AlongThePointDirectionAgainstLOverN)
         EXPECT_NEAR(r.w, c.w, EPS);
         EXPECT_NEAR(r.wLim, c.wLim, EPS);
         EXPECT_NEAR(r.U, c.wLim > 0 ? c.w / c.wLim : 0.0, EPS);
-        EXPECT_EQ(r.made, c.l > 0.0 || c.kind < 0);
+        EXPECT_EQ(r.made, c.l > 0.0 && c.kind >= 0);
     }
 }
 
@@ -565,12 +568,12 @@ TEST_F(PanelPoint, DeflectionRowByKind)
     EXPECT_EQ(bar.value(), 1);
     EXPECT_EQ(label.text(), QString());  // no progress text for deflection
 
-    // Without a deflection kind only column 13 is written.
+    // Without a deflection kind the check is not made: no result flags, the row untouched.
     for (double &v : row.value)
         v = 7.0;
-    EXPECT_EQ(checkPanelPoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0), 0x100000);
+    EXPECT_EQ(checkPanelPoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0), 0);
     for (int k = 0; k < 20; ++k)
-        EXPECT_EQ(row.value[k], k == 13 ? 0.0 : 7.0) << "column " << k;
+        EXPECT_EQ(row.value[k], 7.0) << "column " << k;
 }
 
 const char *const FORCES_221 =
@@ -1019,13 +1022,13 @@ TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
     for (int k = 0; k < 20; ++k)
         EXPECT_EQ(row.value[k], 7.0) << "column " << k;
     EXPECT_EQ(meba95_data.checkValue, 0.0);
-    EXPECT_EQ(spanlessDeflectionNotes(checks),
+    EXPECT_EQ(deflectionNotMadeNotes(checks),
               std::vector<std::string>{"Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite "
                                        "(Nachweiseinstellungen > Verformungsnachweis > "
                                        "Nachweispunkte Platte)"});
     // Mode Faltwerk takes the spans of both lists.
     calc_mode = CALC_FALTWERK;
-    EXPECT_EQ(spanlessDeflectionNotes(checks).size(), 2u);
+    EXPECT_EQ(deflectionNotMadeNotes(checks).size(), 2u);
     EXPECT_EQ(checkFoldedPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
     calc_mode = CALC_PLATTE;
 
@@ -1036,12 +1039,70 @@ TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
     EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0x100000);
     EXPECT_NEAR(row.value[AREA_U_DEFLECTION + 1], 10.1 / (5000.0 / 300.0), EPS);
     EXPECT_NEAR(meba95_data.checkValue, 0.606, 0.0005);
-    EXPECT_TRUE(spanlessDeflectionNotes(checks).empty());
+    EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
 
-    // Without the deflection check nothing is named.
+    // With the deflection check switched off the check is named as not made for that reason.
     meba95_data.wall.plattePoints.clear();
     meba95_data.wall.verfNchw = 0;
-    EXPECT_TRUE(spanlessDeflectionNotes(checks).empty());
+    EXPECT_EQ(deflectionNotMadeNotes(checks),
+              std::vector<std::string>{"Holz: Durchbiegung: nicht gef\201hrt: Verformungsnachweis "
+                                       "ausgeschaltet (Nachweiseinstellungen > Verformungsnachweis)"});
+    Free_NachweisGruppe(checks);
+}
+
+// A point with a span of 3000 mm under a combination that selects no deflection kind the check
+// asks for (flags 0) is not made: no U of 0, no limit in a column, the maximum untouched. The
+// check asks for w_inst; its load collective, which the run checks as w_fin, is named as not made;
+// its extremization of kind 1 is checked: w 6 mm against 3000/300 = 10 mm, U = 0.6.
+TEST_F(PlatePoint, DeflectionWithoutDeflectionKindIsNotMade)
+{
+    NachweisGruppe *checks = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                                  Create_NachweisData(222, 10, 10, nullptr));
+    static_cast<NachweisData *>(check->data)->ints[0] = 1;  // w_inst
+    Lastkollektiv *collective = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    Extremierung *inst = New_Nachweis_Extremierung(check, 0, 2, 2, "E");
+    const int kind = 1;
+    ASSERT_EQ(Set_KVTParam_Arrays(&inst->param, &kind, nullptr, 1, nullptr, nullptr, nullptr, 0,
+                                  nullptr, nullptr, nullptr, 0, nullptr),
+              1);
+    KOLP_WAND_NW_VERF_PLATTE_POINT p;
+    p.l = 3000.0;
+    p.nodeIndex = 1;
+    appendCheckPoint(meba95_data.wall.plattePoints, p);
+    meba95_data.wall.durchbGrenzInstN = 300.0;
+    values[2] = -6.0;
+
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0), 0);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(row.value[k], 7.0) << "column " << k;
+    EXPECT_EQ(meba95_data.checkValue, 0.0);
+    EXPECT_FALSE(deflectionPartMade(check, DEFLECTION_PLATE, collective));
+    EXPECT_EQ(deflectionPartNotMadeReason(check, DEFLECTION_PLATE, collective),
+              "Verformung Platte: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin oder "
+              "wnet,fin) gew\204hlt");
+
+    ASSERT_EQ(deflectionKindFlag(check, inst), 0x1000);
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0x100000);
+    EXPECT_NEAR(row.value[AREA_W_INST + 2], 6.0, EPS);
+    EXPECT_NEAR(row.value[AREA_WLIM_INST + 2], 10.0, EPS);
+    EXPECT_NEAR(row.value[AREA_U_DEFLECTION + 1], 0.6, EPS);
+    EXPECT_TRUE(deflectionPartMade(check, DEFLECTION_PLATE, inst));
+    EXPECT_TRUE(deflectionPartMade(check, DEFLECTION_PLATE, nullptr));
+    EXPECT_EQ(deflectionPartNotMadeReason(check, DEFLECTION_PLATE, check), "");
+    // The mode Platte has no in-plane part: nothing to name there.
+    EXPECT_EQ(deflectionPartNotMadeReason(check, DEFLECTION_IN_PLANE, collective), "");
+
+    std::vector<std::string> subjects;
+    EXPECT_EQ(deflectionNotMadeNotes(checks, &subjects),
+              std::vector<std::string>{"Holz: Durchbiegung, Lastkollektiv 1 \"LK1\": nicht "
+                                       "gef\201hrt: keine Durchbiegungsart (winst, wfin oder "
+                                       "wnet,fin) gew\204hlt"});
+    EXPECT_EQ(subjects, std::vector<std::string>{"Holz: Durchbiegung"});
+    // Asked for w_fin too, the collective is checked (as w_fin) and nothing is named.
+    static_cast<NachweisData *>(check->data)->ints[1] = 1;
+    EXPECT_TRUE(deflectionPartMade(check, DEFLECTION_PLATE, collective));
+    EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
     Free_NachweisGruppe(checks);
 }
 

@@ -1,0 +1,117 @@
+// What a check run leaves out, read in the print list of the shipped example as a reader reads
+// it: a steel beam that only the timber check "Tragfähigkeit" meets and a deflection check whose
+// check points give no span. No beam heading stands without a beam block under it, and the
+// summary names both left-outs beside the overall utilisation, every word inside the text width
+// of the page (pdftotext's word boxes).
+#include "print/druckeindialog2.h"
+#include "model/kolprecords.h"
+#include "platform/orvowin/pvlview.h"
+#include "tqvsbnw/designrun.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The text of the PDF with the words that leave the text width (17 cm from 2.5 cm).
+void pdfText(const QString &pdf, std::string *text, std::string *outside)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    const double cm = 72.0 / 2.54, left = 2.5 * cm - 2.0, right = 19.5 * cm + 2.0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word"))
+            continue;
+        const double x1 = xml.attributes().value(QLatin1String("xMin")).toDouble();
+        const double x2 = xml.attributes().value(QLatin1String("xMax")).toDouble();
+        const std::string word = xml.readElementText().toStdString();
+        *text += word + " ";
+        if (x1 < left || x2 > right)
+            *outside += word + " ";
+    }
+}
+
+} // namespace
+
+TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    auto w = open();
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
+    std::snprintf(steel->name, KOLP_NAME_SIZE, "%s", "Stab 1");
+    steel->materialType = MAT_STAHLBLECH;
+    steel->setProfile(QStringLiteral("HE100B"));
+    steel->calcSectionValues();
+    meba95_data.beams.append(steel);
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
+    meba95_data.wall.verfNchw = 1;
+    meba95_data.wall.scheibePoints.clear();
+
+    // Every chapter of the print settings ticked but the turns of the graphics by 90 degrees.
+    kvt::scriptAction([](QWidget *box) {
+        auto *d = qobject_cast<DruckEinDialog2 *>(box);
+        if (!d)
+            return 0;
+        auto *buttons = d->findChild<QDialogButtonBox *>();
+        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+        for (QGroupBox *g : d->findChildren<QGroupBox *>())
+            if (g->isCheckable())
+                g->setChecked(true);
+        for (QCheckBox *c : d->findChildren<QCheckBox *>())
+            c->setChecked(!c->objectName().contains(QLatin1String("Dreh90")));
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return 1;
+    });
+    w->DruckEinstellungen();
+    ASSERT_EQ(KVTScriptPending(), 0);
+
+    ASSERT_TRUE(w->calcAct->isEnabled());
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_EQ(meba95_data.statusLabel->text(),
+              QString::fromUtf8("Berechnung der Nachweise abgeschlossen, 1 Stab nicht nachgewiesen, "
+                                "1 Nachweis nicht geführt"));
+    w->startPrint();
+    QFile list(pvl_file_name);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const std::string pvl = list.readAll().toStdString();
+    // The timber check has no timber beam: no beam heading at all in the check results.
+    const size_t results = pvl.find("Nachweisergebnisse");
+    ASSERT_NE(results, std::string::npos);
+    EXPECT_EQ(pvl.find("Stabergebnisse", results), std::string::npos);
+
+    const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
+              1);
+    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/notchecked.pdf"));
+    QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/notchecked.pdf"));
+    std::string text, outside;
+    pdfText(pdf, &text, &outside);
+    const size_t summary = text.rfind("Zusammenfassung");
+    ASSERT_NE(summary, std::string::npos) << text;
+    const std::string tail = text.substr(summary);
+    EXPECT_NE(tail.find("Gesamtausnutzung der geführten Nachweise"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Stab 1 (HE100B): von keinem Nachweis erfasst"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Holz: Durchbiegung: nicht geführt: keine Stützweite"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Nachweispunkte Scheibe)"), std::string::npos) << tail;
+    EXPECT_EQ(outside, "");
+
+    w.reset();
+    dropExampleChecks();
+}
