@@ -87,8 +87,10 @@ void picture(FILE *fp, const char *file, double width, double height)
 // root of the sum), not the square of the overload.
 void interactionText(FILE *fp)
 {
+    // Two lines, each within the page's width.
     Print_Pvl_Text(fp, "U\316\\kom\316r \363 1: die Summe der Quadrate; U\316\\kom\316r > 1: \301 = sqrt(Summe der "
-                       "Quadrate), der Faktor, um den die Kr\204fte die Tragf\204higkeit \201berschreiten");
+                       "Quadrate),");
+    Print_Pvl_Text(fp, "der Faktor, um den die Kr\204fte die Tragf\204higkeit \201berschreiten");
 }
 
 }  // namespace

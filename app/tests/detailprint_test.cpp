@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -126,6 +127,7 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
                               std::make_pair(224, std::string("\256Brand\257"))})
         ASSERT_TRUE(addCheckLike(added.first, added.second));
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    meba95_data.hasFireCheck = 1;  // as the check tree sets it for a fire check
 
     kvt::scriptAction([](QWidget *box) {
         auto *d = qobject_cast<DruckEinDialog2 *>(box);
@@ -263,6 +265,20 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     const std::vector<double> dyFire = valuesAfter(list, "d\316\\y,fi\316r = ");
     ASSERT_FALSE(dyFire.empty());
     EXPECT_NEAR(dyFire[0], 72.0, 0.05);
+
+    // The system chapter's fire table gives that depth as d_ef of the exposed face "+z" (the
+    // cover layer of 40 mm keeps 12 mm), not the 0 of the file's unused field.
+    QProcess layout;
+    layout.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(layout.waitForFinished(120000));
+    const QStringList pageLines = QString::fromUtf8(layout.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const int fireSection = pageLines.indexOf(QRegularExpression(QStringLiteral("^\\s*Feuerwiderstandsdauer.*")));
+    ASSERT_GE(fireSection, 0);
+    const int topFace = pageLines.indexOf(QRegularExpression(QStringLiteral("^\\s*\\+z\\s.*")), fireSection);
+    ASSERT_GE(topFace, 0);
+    const QStringList cells = pageLines[topFace].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_NEAR(cells.last().toDouble(), 100.0 - dyFire[0], 0.05) << pageLines[topFace].toStdString();
 
     // The PDF's text holds only the characters of the print list.
     QProcess text;
