@@ -129,6 +129,7 @@ const CaptionRow extremeRows[] = {
     {55, "\316HAusnutzung U\316\\\326tor\316r", RATIO("U\316\\\326tor\316r")},
 };
 
+// The deflections and their limits are lengths, in mm like the displacements.
 #define W(q) "\316HVerformung w\316\\" q "\316r [mm]", MM("w\316\\" q "\316r")
 const CaptionRow deflectionRows[] = {
     {37, W("y,inst")},    {38, W("y,instreq")},   {39, W("z,inst")},    {40, W("z,instreq")},

@@ -14,6 +14,7 @@
 #include "mutools/mupvlwrt.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "print/print01private.h"
+#include "tqvsbnw/calc/checksections.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/nachweisinput.h"
 
@@ -235,9 +236,10 @@ void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
         charringRateLine(fp, true, w.brndBetaNVorgabe);
     else if (layup)
         charringRateLine(fp, false, layup->beta_n);
+    // d_ef: the depth the design-check run took off each face for the residual section below.
     const FireRow rows[2] = {
-        {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndK2V, w.brndTiefeV},
-        {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndK2H, w.brndTiefeH}};
+        {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndK2V, checkFireDepthTop()},
+        {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndK2H, checkFireDepthBottom()}};
     fireTable(fp, rows, 2);
     Print_Pvl_Text(fp, "Brandquerschnitt \210  %s", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
 }

@@ -82,6 +82,17 @@ void picture(FILE *fp, const char *file, double width, double height)
     std::fprintf(fp, "-1\n");
 }
 
+// What U_kom is, said once in a block: the sum of the squares of both ratios while it is at most
+// 1; above 1 the joint check rates the factor eta by which the forces exceed the capacity (the
+// root of the sum), not the square of the overload.
+void interactionText(FILE *fp)
+{
+    // Two lines, each within the page's width.
+    Print_Pvl_Text(fp, "U\316\\kom\316r \363 1: die Summe der Quadrate; U\316\\kom\316r > 1: \301 = sqrt(Summe der "
+                       "Quadrate),");
+    Print_Pvl_Text(fp, "der Faktor, um den die Kr\204fte die Tragf\204higkeit \201berschreiten");
+}
+
 }  // namespace
 
 namespace print02 {
@@ -114,6 +125,15 @@ double jointMaximum(const KOLP_FUGE *joint)
                     joint->boardResult.connectorUtilisation);
 }
 const char *const kFasteners = "der Verbindungsmittel";
+
+// The utilisations of the splice-board fasteners (types 0 to 2) as the table lists them.
+void boardFastenerFormulas(FILE *fp)
+{
+    Print_Pvl_Text(fp, "U\316\\Fv\316r = F\316\\v,d\316r / F\316\\vR,d\316r, U\316\\Fax\316r = Z\316\\d\316r / "
+                       "F\316\\axR,d\316r, U\316\\kom\316r = U\316\\Fv\316r\375 + U\316\\Fax\316r\375, "
+                       "U\316\\VM\316r = max(U\316\\Fv\316r; U\316\\Fax\316r; U\316\\kom\316r)");
+    interactionText(fp);
+}
 
 // The table of the splice-board fasteners (types 0 to 2).
 void boardFastenerTable(FILE *fp, const KOLP_FUGE *joint)
@@ -165,6 +185,7 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "U\316\\Fax\316r = (F\316\\y,d\316r + F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r)");
     Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + ((F\316\\y,d\316r + "
                        "F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r))\316/2\316r");
+    interactionText(fp);
     picture(fp, "trsv_wirkg_fgkr", 5.75, 2.85);
     printJointDesignForces(fp, joint->governingForces);
     const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
@@ -207,6 +228,7 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
     Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
     Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    boardFastenerFormulas(fp);
     picture(fp, "trsv_ubertragg_fugenquerkraefte", 6.31, 2.2);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
@@ -233,6 +255,7 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
                        "n\316\\l,d\316r = N\316\\l,d\316r (volle L\204ngskraft je Sto\341brett)");
     Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
     Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    boardFastenerFormulas(fp);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
     print02::verdictLine(fp, kFasteners, joint->fastenerResult.fastenerUtilisation);
@@ -265,6 +288,7 @@ void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "U\316\\x\316r  = F\316\\x,d\316r / F\316\\x,Rd\316r");
     Print_Pvl_Text(fp, "U\316\\y\316r  = F\316\\y,d\316r / F\316\\y,Rd\316r");
     Print_Pvl_Text(fp, "U\316\\kom\316r  = U\316\\x\316r\375 + U\316\\y\316r\375");
+    interactionText(fp);
     printJointDesignForces(fp, joint->governingForces);
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -337,6 +338,18 @@ double objectLength(double x1, double y1, double x2, double y2)
 }
 
 // Writes one block of beam diagrams: the header after the first collection, then every diagram.
+// The diagram's value range: the series' own minimum and maximum, which the frame writes at the
+// ends of its value axis (it takes in 0 and leaves its own margin); the range the collectors
+// widen by a tenth for the screen's chart would label the axis with values no point has. A
+// series without values keeps the collector's range.
+void plotExtremes(XYPlotDescriptor &d, float smallest, float largest)
+{
+    if (smallest <= largest && largest < 1e20f) {
+        d.minValue = smallest;
+        d.maxValue = largest;
+    }
+}
+
 // A beam whose series has no point writes nothing.
 void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
                     const std::vector<Diagram> &diagrams, float factor, float width, float height)
@@ -361,6 +374,7 @@ void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, con
         s.componentB = g.b;
         float smallest = 0, largest = 0;
         collectBeamSeries(s, d.minValue, d.maxValue, smallest, largest, first);
+        plotExtremes(d, smallest, largest);
         if (first) {
             if (!std::any_of(s.beamResults.begin(), s.beamResults.end(),
                              [](const FeBeamResult *r) { return r && beamHasNodes(r); }))
@@ -589,6 +603,7 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
             s.componentB = g.b;
             float smallest = 0, largest = 0;
             collectJointSeries(joint, s, d.minValue, d.maxValue, smallest, largest, fresh);
+            plotExtremes(d, smallest, largest);
             fresh = false;
             if (header) {
                 d.segmentCount = s.segmentCount;
@@ -605,6 +620,27 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
             printXYPlotSimpleFrame(fp, &d, label);
         }
     }
+}
+
+// The places of the joint's fasteners along it (the check's result points, one spacing apart and
+// centred on the joint), as a line under the design diagrams' title; a long row by its spacing.
+std::string fastenerPlaces(const KOLP_FUGE *joint)
+{
+    const double L = joint->length();
+    const double n = joint->spacing > 0.0 ? L / joint->spacing : 0.0;
+    const int count = n >= 2.0 && std::isfinite(n) ? int(std::floor(n)) : 1;
+    char text[200];
+    if (count > 6) {
+        std::snprintf(text, sizeof text, "Verbindungsmittel alle %.0f mm von s = %.0f bis %.0f mm", joint->spacing,
+                      joint->relativePosition(0) * L, joint->relativePosition(count - 1) * L);
+        return text;
+    }
+    std::string places = "Verbindungsmittel bei s = ";
+    for (int k = 0; k < count; ++k) {
+        std::snprintf(text, sizeof text, "%s%.0f", k ? ", " : "", joint->relativePosition(k) * L);
+        places += text;
+    }
+    return places + " mm";
 }
 
 // A utilisation or design-value diagram of the joint check (one curve, label with the largest).
@@ -986,6 +1022,7 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                                    {1, 13, "0 1 2\n uy [mm]\n min/max\n%.3lf / %.3lf"}},
                                   {{2, 14, "0 1 2\n uz [mm]\n min/max\n%.3lf / %.3lf"}});
     }
+    bool designRuleStated = false;
     for (int i = 0; i < joints.size(); ++i) {
         const KOLP_FUGE *joint = joints[i];
         if (!joint)
@@ -996,9 +1033,18 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (flags & 0x02)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
                             w, h);
-        if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0)
-            writeJointBlock(fp, i, buffer, row, "0 1 0\n Bemessungsergebnisse %s\n",
-                            {jointDesignDiagrams(joint->connectionType)}, kCheckFactor, w, h);
+        if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
+            if (!designRuleStated) {
+                // Once: what the design diagrams show between the fastener places.
+                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an seiner "
+                                   "Stelle mal seinem Abstand nachgewiesen;");
+                Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an den Stellen der Verbindungsmittel.");
+                designRuleStated = true;
+            }
+            const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";
+            writeJointBlock(fp, i, buffer, row, title.c_str(), {jointDesignDiagrams(joint->connectionType)},
+                            kCheckFactor, w, h);
+        }
         if (type == 221 && (flags & 0x40) && joint->bemessen)
             printGoverningJointBlocks(fp, joint, buffer, row);
     }

@@ -280,6 +280,11 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         EXPECT_NEAR(v[7], v[4] / v[5], 0.006);
         EXPECT_NEAR(v[10], largest, 0.005);
         EXPECT_NEAR(v[10], std::max({v[7], v[8], v[9]}), 0.005);
+        // U_kom by the check's rule, said once above the table: the sum of the squares up to 1,
+        // above it eta, the root of that sum.
+        const double squares = v[7] * v[7] + v[8] * v[8];
+        EXPECT_NEAR(v[9], squares > 1.0 ? std::sqrt(squares) : squares, 0.01);
+        EXPECT_EQ(occurrences(texts, "U\316\\kom\316r > 1: \301 = sqrt(Summe der Quadrate)"), 1u) << texts;
         // The design forces of the governing point: N_l,d, V_m,d, M_n,d of the wall.
         const std::vector<double> forces = rowNumbers(tables[0].lines.at(0));
         ASSERT_EQ(forces.size(), 3u);

@@ -199,7 +199,11 @@ TEST_F(Contours, ComponentsByCheckTypeModeAndFlags)
     out = series(deflection);
     EXPECT_TRUE(has(out, "Verformung Fl\204chenergebnisse "));
     EXPECT_EQ(components(out), (std::vector<int>{37, 38, 41, 42, 51, 39, 40, 43, 44, 52}));
-    // The deflections carry their unit.
+    // The deflections carry their unit in heading and extremes; the utilisations none.
+    EXPECT_TRUE(has(out, "\316HVerformung w\316\\z,inst\316r [mm]\n min w\316\\z,inst\316r = 39 mm, max w\316\\z,inst\316r = 39 mm\n"))
+        << out;
+    EXPECT_TRUE(has(out, "\316HAusnutzung U\316\\z\316r\n min U\316\\z\316r = 52, max U\316\\z\316r = 52\n"));
+    // The in-plane deflection carries its unit too.
     EXPECT_TRUE(has(out, "\316HVerformung w\316\\y,inst\316r [mm]\n min w\316\\y,inst\316r = 37 mm, max "
                          "w\316\\y,inst\316r = 37 mm\n"))
         << out;

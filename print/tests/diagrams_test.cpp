@@ -268,6 +268,12 @@ TEST_F(LineDiagrams, BeamCheckLabelsCurvesAndAxes)
     EXPECT_TRUE(has(out, text("N [kN]")));
     EXPECT_FALSE(has(out, "[N]"));
     EXPECT_TRUE(has(out, text("-8.000 / 6.000")));
+    // The value axis is labelled at its ends with the minimum and the maximum, not with the
+    // range padded by a tenth for the screen's chart (-9.4 and 7.4).
+    EXPECT_TRUE(has(out, text("-8.000")));
+    EXPECT_TRUE(has(out, text("6.000")));
+    EXPECT_FALSE(has(out, text("-9.400")));
+    EXPECT_FALSE(has(out, text("7.400")));
     EXPECT_TRUE(has(out, text("U [-]")));
     EXPECT_TRUE(has(out, text("0.500")));
     // The utilisation stands upright: its last segment (0.4 -> 0.5) rises on the page, while

@@ -248,6 +248,16 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
                             text("U [-]"), text("0.950")}),
               std::string::npos);
     EXPECT_FALSE(has(out, "[[")) << "one bracket around each unit";
+    // The design diagrams name the fastener places (20 at a spacing of 100 mm on 2000 mm, from
+    // 50 mm on) and the chapter says once how each fastener is checked.
+    EXPECT_TRUE(has(out, text("Verbindungsmittel alle 100 mm von s = 50 bis 1950 mm"))) << out;
+    EXPECT_EQ(out.find("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"),
+              out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
+    EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
+    joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
+    EXPECT_TRUE(has(bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); }),
+                    text("Verbindungsmittel bei s = 500, 1500 mm")));
+    joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
     APP_Result_Buffer *f = checkBuffer(999);

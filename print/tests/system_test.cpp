@@ -8,6 +8,7 @@
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "orvoextr/querschnitt/stguete.h"
+#include "tqvsbnw/calc/checksections.h"
 
 #include <QFile>
 
@@ -334,11 +335,18 @@ TEST_F(SystemDescription, WallFireSection)
     EXPECT_EQ(countOf(b, "---"), 8u) << b;
     EXPECT_TRUE(has(b, std::string("Brandquerschnitt \210  ") + cltLayupText(&w.checkLayup, w.outerLayerAxis, 0)));
 
-    // Face +z exposed, not boarded: d_ef with one decimal, the other three without value.
+    // Face +z exposed, not boarded: d_ef with one decimal, the other three without value. d_ef is
+    // the depth the design-check run took off the face for the residual section printed below
+    // it (the file's field of the same name is not what the check uses).
     w.brndSeiteV = 1;
     w.brndTiefeV = 25.44;
+    prepareCheckSections();
+    char depth[32];
+    std::snprintf(depth, sizeof depth, "%.1f", checkFireDepthTop());
+    ASSERT_GT(checkFireDepthTop(), 1.0);
     b = print();
-    EXPECT_TRUE(has(b, "25.4"));
+    EXPECT_TRUE(has(b, depth)) << depth;
+    EXPECT_FALSE(has(b, "25.4"));
     EXPECT_EQ(countOf(b, "---"), 7u);
     // Boarded too: t_ch, t_f without decimals, k2 with three.
     w.brndProtectedV = 1;

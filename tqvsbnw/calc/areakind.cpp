@@ -555,7 +555,8 @@ int areaUtilisationSummary(int point, int, const double *row, const void *source
     const ExtrInfo *table = static_cast<const ExtrInfo *>(sources);
     if (table && areaOutputMask(point).sourceLabels) {
         std::fprintf(list, "%sLastkombination Ausnutzung: ", Get_Check_Line_Indent2());
-        Print_ExtrInfo_Text(list, Get_ExtrInfo_Entry(const_cast<ExtrInfo *>(table), point, 10, 1), 8,
+        // The summary table keeps the source of each governing value in its extra entries.
+        Print_ExtrInfo_Text(list, Get_ExtrInfo_Extra_Entry(const_cast<ExtrInfo *>(table), point, 10), 8,
                             nullptr, 80, Get_Check_Line_Indent2(), 80, 0, areaComponentNames());
         std::fputs("\n", list);
     }

@@ -63,32 +63,38 @@ void checkHeading(const Nachweis *check)
     std::fputs("#END_OF_TEXT\n", file);
 }
 
-// Value j of a row of count values; 0 beyond it.
-double valueOf(const double *row, int count, int j)
+// The extreme of check value j handed to the check summary. The library hands over the start of
+// the minimum (maximum) area of the point's envelope: for each check value j the whole record of
+// the combination where j is extreme, count - 1 values each. The extreme of j itself is value j of
+// its own record, at j * count; 0 beyond the values.
+double extremeOf(const double *area, int count, int j)
 {
-    return row && j < count ? row[j] : 0.0;
+    return area && j + 1 < count ? area[j * count] : 0.0;
 }
 
-// One line of the extreme-value table of an area check.
+// One line of the extreme-value table of an area check: the minimum or the maximum of one column
+// of the check rows (AreaCheckRow), with the label and unit of what the column holds. The values
+// carry the three decimals of the formula lines above them, so that each can be found there.
 struct ExtremeLine {
     int flag;   // result-flag group; 0 always
     int kind;   // 4 minimum, 5 maximum
     int column;
     const char *format;
+    const char *fireFormat;  // the label of the fire check where it differs, else null
 };
 
 const ExtremeLine extremeLines[] = {
-    {0x100000, 4, 2, "\345\316\\xx,min\316r = %+.2f N/mm\316/2\316r"},
-    {0x100000, 4, 3, "\345\316\\yy,min\316r = %+.2f N/mm\316/2\316r"},
-    {0x100000, 5, 4, "\345\316\\xx,max\316r = %+.2f N/mm\316/2\316r"},
-    {0x100000, 5, 5, "\345\316\\yy,max\316r = %+.2f N/mm\316/2\316r"},
-    {0x200000, 5, 11, "\347\316\\xy\316r = %.2f N/mm\316/2\316r"},
-    {0x200000, 5, 12, "\347\316\\yx\316r = %.2f N/mm\316/2\316r"},
-    {0x400000, 5, 7, "\347\316\\tor\316r = %.2f N/mm\316/2\316r"},
-    {0x100000, 5, 8, "U\316\\\345,xx\316r = %.2f N/mm\316/2\316r"},
-    {0x200000, 5, 9, "U\316\\\345,yy\316r = %.2f N/mm\316/2\316r"},
-    {0x400000, 5, 19, "U\316\\\347\316r = %.2f N/mm\316/2\316r"},
-    {0, 5, 10, "U\316\\\347,tor\316r = %.2f N/mm\316/2\316r"},
+    {0x100000, 4, AREA_SIGMA_XX, "\314\316\\xx,min\316r = %+.3f N/mm\375", nullptr},
+    {0x100000, 4, AREA_SIGMA_YY, "\314\316\\yy,min\316r = %+.3f N/mm\375", nullptr},
+    {0x100000, 5, AREA_SIGMA_XX2, "\314\316\\xx,max\316r = %+.3f N/mm\375", nullptr},
+    {0x100000, 5, AREA_SIGMA_YY2, "\314\316\\yy,max\316r = %+.3f N/mm\375", nullptr},
+    {0x200000, 5, AREA_TAU_XY, "\326\316\\xy\316r = %.3f N/mm\375", nullptr},
+    {0x200000, 5, AREA_TAU_YX, "\326\316\\yx\316r = %.3f N/mm\375", nullptr},
+    {0x400000, 5, AREA_TAU_TOR, "\326\316\\tor\316r = %.3f N/mm\375", nullptr},
+    {0x100000, 5, AREA_U_SIGMA, "U\316\\\314\316r = %.3f", nullptr},
+    {0x200000, 5, AREA_U_TAU, "U\316\\\326\316r = %.3f", nullptr},
+    {0x400000, 5, AREA_U_TOR, "U\316\\tor\316r = %.3f", "U\316\\\326,tor\316r = %.3f"},
+    {0, 5, AREA_U2, "U = %.3f", nullptr},
 };
 
 }  // namespace
@@ -129,8 +135,11 @@ void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
         checkHeading(check);
 }
 
-void memberCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
+void memberCheckHeading(int point, NachweisData *data, Nachweis *check, void *, int)
 {
+    // Only the checks of the point's material: a steel point lists no timber check.
+    if (!checkApplies(point, 2, data, check))
+        return;
     MemberHeadingFlags tables;
     memberHeadingFlags(point, &tables);
     const MemberCheckOutput *output = memberCheckOutputFlags(point);
@@ -149,9 +158,21 @@ void areaExtremizationReport(int point, NachweisData *data, Nachweis *check, voi
 
 void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, void *user, int source)
 {
-    const Check_Start_Callback report = kindOpsTable[2].writeExtremizationReport;
-    if (report && checkApplies(point, 2, data, check))
+    if (!checkApplies(point, 2, data, check))
+        return;
+    if (const Check_Start_Callback report = kindOpsTable[2].writeExtremizationReport) {
         report(point, data, check, user, source);
+        return;
+    }
+    // The beam kind has no report of its own: its point's formula lines (the member check's
+    // report, the steel and timber lines) and summary still need the text block that the area
+    // kind opens, else the print list drops them as lines outside a block.
+    FILE *detail = detailFile();
+    const MemberCheckOutput *output = memberCheckOutputFlags(point);
+    const int checkType = data ? data->typ : check ? Get_Nachweis_Typ(check) : 0;
+    if (!detail || !output || !output->mask || checkType == 998 || checkType == 999)
+        return;
+    std::fputs("\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n", detail);
 }
 
 // ---- Slot 7 -------------------------------------------------------------------------------------------
@@ -231,7 +252,7 @@ void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, i
     if (checkSources && areaOutputMask(point).sourceLabels)
         writeAreaExtremeValues(detail, point, check, status, checkValues, checkMin, checkMax,
                                checkSources);
-    Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 10));
+    Print_Max_Ausnutzung(detail, threeBlanks, extremeOf(checkMax, checkValues, AREA_U2));
 }
 
 int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFlags, int count,
@@ -243,21 +264,25 @@ int writeAreaExtremeValues(FILE *file, int point, Nachweis *check, int resultFla
         return 1;
     std::vector<Extr_Result_Item> items;
     std::vector<const char *> formats;
+    const bool fire = Get_Nachweis_Typ(check) == PANEL_CHECK_FIRE;
     for (const ExtremeLine &line : extremeLines) {
         if (line.flag && !(resultFlags & line.flag))
             continue;
-        if (line.column >= count)
+        if (line.column + 1 >= count)
             continue;
         items.push_back({line.kind, line.column});
-        formats.push_back(line.format);
+        formats.push_back(fire && line.fireFormat ? line.fireFormat : line.format);
     }
     Extr_Result_Table table;
     // The lines sit inside the point's detail text: no frame of their own, the three-blank
     // indent of the check lines, each value with the source label of its extreme.
     table.flags = EXTR_TABLE_NO_FRAME | EXTR_TABLE_INDENT;
     table.indent = 3;
+    // Each extreme from the record of its own combination (extremeOf), so that value and source
+    // label belong together.
     table.minValues = minRow;
     table.maxValues = maxRow;
+    table.stride = count;
     table.sources = labels;
     table.items = items.data();
     table.formats = formats.data();
@@ -280,9 +305,9 @@ void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *, 
     std::fputs("  \316bZusammenfassung:\316r\n", detail);
     const int c = materialClassOf(2, point);
     if (c == 1)
-        Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 0));
+        Print_Max_Ausnutzung(detail, threeBlanks, extremeOf(checkMax, checkValues, 0));
     else if (c == 2)
-        Print_Max_Ausnutzung(detail, threeBlanks, valueOf(checkMax, checkValues, 8));
+        Print_Max_Ausnutzung(detail, threeBlanks, extremeOf(checkMax, checkValues, 8));
 }
 
 // ---- Slot 8 -------------------------------------------------------------------------------------------

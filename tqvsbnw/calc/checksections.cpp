@@ -37,7 +37,20 @@ double faceDepth(const KOLP_AUFBAU *layup, int faceIndex, const WallFace &f, int
     return cltEffectiveCharDepth(layup, faceIndex, duration, tf, tch, f.k2, f.k3, beta);
 }
 
+// The depths of the last run's residual layup, faces "+z" and "-z".
+double fireDepths[2] = {0.0, 0.0};
+
 }  // namespace
+
+double checkFireDepthTop()
+{
+    return fireDepths[0];
+}
+
+double checkFireDepthBottom()
+{
+    return fireDepths[1];
+}
 
 void prepareCheckSections()
 {
@@ -68,6 +81,10 @@ void prepareCheckSections()
         const double d1 = faceDepth(layup, CLT_FIRE_FACE_TOP, top, w.brndTime, beta);
         const double d2 = faceDepth(layup, CLT_FIRE_FACE_BOTTOM, bottom, w.brndTime, beta);
         cltFireResidualLayup(&w.checkLayup, layup, w.outerLayerAxis, d1, d2);
+        fireDepths[0] = d1;
+        fireDepths[1] = d2;
+    } else {
+        fireDepths[0] = fireDepths[1] = 0.0;
     }
     // 8. The beams: beta_n of the material unless given, d_ef of every exposed side.
     for (KOLP_BEAM *b : d.beams) {

@@ -7,3 +7,8 @@
 // Runs once at the start of every design-check run (installed into the run's environment by
 // installDesignRunSources). No failure result.
 void prepareCheckSections();
+
+// The charring depths d_ef (mm) the last run took off face "+z" (top) and "-z" (bottom) of the
+// wall's layup for its residual layup (0 for a face that is not exposed, and before any run).
+double checkFireDepthTop();
+double checkFireDepthBottom();

@@ -193,7 +193,7 @@ void xfixValues(const FugeNachweisInput &in, const JointForces &f, JointDesignRe
     const double U2 = std::fabs(r.connectorForce2 / r.connectorCapacity2);
     r.connectorUtilisation1 = guarded(U1);
     r.connectorUtilisation2 = guarded(U2);
-    r.connectorInteraction = guarded(U1 * U1 + U2 * U2);
+    r.connectorInteraction = guarded(interactionUtilisation(0.0, U1 * U1 + U2 * U2));
     r.connectorUtilisation = r.fastenerUtilisation =
         guarded(quadraticInteractionUtilisation(U1, U2));
 }
@@ -230,7 +230,7 @@ void crossedScrewValues(const FugeNachweisInput &in, const JointForces &f, Joint
     r.axialUtilisation = guarded(S / 0.4472135954999579 / r.axialCapacity);
     const double axial = S / std::sqrt(2.0) / r.axialCapacity;
     const double lateral = r.forceL / r.lateralCapacity * 0.5;
-    r.interactionUtilisation = guarded(axial * axial + lateral * lateral);
+    r.interactionUtilisation = guarded(interactionUtilisation(0.0, axial * axial + lateral * lateral));
     r.fastenerUtilisation =
         std::max(std::max(r.momentUtilisation, guarded(quadraticInteractionUtilisation(axial, lateral))),
                  std::max(r.lateralUtilisation, r.axialUtilisation));
@@ -299,7 +299,7 @@ void boardFastenerValues(const FugeNachweisInput &in, const JointForces &f, Join
     const double Uax = std::fabs(r.axialForce) <= 1e-4 ? 0.0 : r.axialForce / r.axialCapacity;
     r.lateralUtilisation = guarded(Ula);
     r.axialUtilisation = guarded(Uax);
-    r.interactionUtilisation = guarded(Ula * Ula + Uax * Uax);
+    r.interactionUtilisation = guarded(interactionUtilisation(0.0, Ula * Ula + Uax * Uax));
     r.fastenerUtilisation = guarded(quadraticInteractionUtilisation(Ula, Uax));
 }
 

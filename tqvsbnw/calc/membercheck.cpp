@@ -13,6 +13,7 @@
 #include "orvoextr/stab/membersection.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/stmember.h"
+#include "orvoextr/stab/stprofil.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
@@ -236,9 +237,23 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
 
 // The lines of the steel check by the point's detail level (0, 1, 2): gamma_M and the design
 // strengths with the edge stresses, the governing and the equivalent stress, the utilisations.
-void writeSteelLines(FILE *file, int level, const SteelMemberResult &r)
+void writeSteelLines(FILE *file, int level, const BeamNachweisInput &in, const SteelMemberResult &r)
 {
     const MetalMemberFactors &m = r.factors;
+    const bool aluminium = in.materialType == MAT_ALUBLECH;
+    // After the member check's own report of the forces (in its axes, y the profile's strong
+    // axis): the section values and strengths, and the normal stress with every term, so that
+    // it is recomputed by hand.
+    std::fprintf(file,
+                 "%s%s: A = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = %.0lf "
+                 "mm\316/3\316r, f\316\\%s\316r = %.0lf N/mm\375, \300\316\\%s\316r = %.2lf, f\316\\y,d\316r = "
+                 "%.1lf N/mm\375\n",
+                 INDENT, in.profileName, r.A, r.Wy, r.Wz, aluminium ? "0,k" : "y,k", aluminium ? in.f0k : in.fyk,
+                 aluminium ? "M1" : "M0", m.gammaM, m.fyd);
+    std::fprintf(file,
+                 "%s\314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = %.2lf + %.2lf + "
+                 "%.2lf = %.2lf N/mm\375, \314/f\316\\y,d\316r = %.3lf\n",
+                 INDENT, r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma, m.fyd > 0.0 ? r.sigma / m.fyd : 0.0);
     if (level == 2)
         std::fprintf(file,
                      " %s\300 = %.2lf, f\316\\y,d\316r= %.0lf N/mm\375, t\316\\y,d\316r= %.0lf "
@@ -344,9 +359,11 @@ bool memberComponentChecked(int calculationMode, int component)
 int memberExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
                              double *out, void *extremization, ExtrInfo_Entry *sources)
 {
-    memberTableExtremization(check, point, component, side, row, out, extremization, sources);
+    // A check that does not apply to the point's material (a timber check at a steel point)
+    // prints no combination rows there either.
     if (!checkAppliesToPoint(point, 2, check))
         return 0;
+    memberTableExtremization(check, point, component, side, row, out, extremization, sources);
     if (!memberComponentChecked(designRunCalculationMode(), component))
         return 0;
     Extremierung *e = static_cast<Extremierung *>(extremization);
@@ -359,10 +376,10 @@ int memberLoadCollectivePoint(NachweisData *check, int point, double *row, doubl
                               void *collective, ExtrInfo_Entry *sources)
 {
     Lastkollektiv *lk = static_cast<Lastkollektiv *>(collective);
-    if (lk)
-        memberTableCollective(check, point, row, out, collective, sources);
     if (!checkAppliesToPoint(point, 2, check))
         return 0;
+    if (lk)
+        memberTableCollective(check, point, row, out, collective, sources);
     int loadClass = 0;
     if (lk) {
         Print_Lastkollektiv_Header(point, lk);
@@ -440,7 +457,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
             return 0;  // not checked: nothing stored, the run names the beam
         meba95_data.checkValue = std::max(meba95_data.checkValue, s.U);
         if (detailFile != nullptr)
-            writeSteelLines(detailFile, level, s);
+            writeSteelLines(detailFile, level, in, s);
         fillSteelRow(row, s);
         showElementProgress("Stahl", "Stab", record, point);
         return flags;
@@ -541,6 +558,16 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     } else {
         N1 = f->N, M1 = f->My, M2 = f->Mz, V1 = f->Vz, V2 = f->Vy;
     }
+    // The section values the formula lines name: the profile's own (cm2, cm3 in its record).
+    const float *v = in->profile.values;
+    r->N = N1, r->My = M1, r->Mz = M2, r->Vz = V1, r->Vy = V2;
+    r->A = v[STEEL_PROFILE_A] * 100.0;
+    r->Wy = Steel_Profile_Elastic_Modulus(v, true) * 1000.0;
+    r->Wz = Steel_Profile_Elastic_Modulus(v, false) * 1000.0;
+    r->sigmaN = r->A > 0.0 ? std::fabs(N1) * 1000.0 / r->A : 0.0;
+    r->sigmaMy = r->Wy > 0.0 ? std::fabs(M1) * 1.0e6 / r->Wy : 0.0;
+    r->sigmaMz = r->Wz > 0.0 ? std::fabs(M2) * 1.0e6 / r->Wz : 0.0;
+    r->sigma = r->sigmaN + r->sigmaMy + r->sigmaMz;
     double out[9];
     const int flags = steelMemberCheck(activeEc5Nad != nullptr, in->materialType == MAT_ALUBLECH,
                                        accidental(f->loadDurationClass), &section,

@@ -168,10 +168,16 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDu
 // member check's edge stresses (sigma_min,d the smaller, sigma_max,d the larger), the
 // governing normal stress sigma_x,d, tau_d, sigma_v,d, and its utilisations U (governing),
 // U_sigma_v (section) and U_c/t (width-to-thickness); flags: the member check's result flags.
+// For the formula lines also the forces in the member check's axes (y the profile's strong
+// axis; kN, kNm) and the profile's A, W_y, W_z (mm2, mm3) with the normal stress
+// sigma = |N|/A + |M_y|/W_y + |M_z|/W_z of the corner where all three add up (N/mm2).
 struct SteelMemberResult {
     MetalMemberFactors factors;
     double sigmaX = 0.0, sigmaMin = 0.0, sigmaMax = 0.0, tau = 0.0, sigmaV = 0.0;
     double U = 0.0, Usigv = 0.0, Uct = 0.0;
+    double N = 0.0, My = 0.0, Mz = 0.0, Vz = 0.0, Vy = 0.0;
+    double A = 0.0, Wy = 0.0, Wz = 0.0;
+    double sigmaN = 0.0, sigmaMy = 0.0, sigmaMz = 0.0, sigma = 0.0;
     int flags = 0;
 };
 // steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.

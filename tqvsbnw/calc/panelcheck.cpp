@@ -204,19 +204,20 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
                  "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
                  INDENT, s.Uxy, s.Uyx, s.U);
     if (in.shearMethod == 1) {
-        const char *format =
-            fire ? "%sn\316\\xy\316r = %.3lf N/mm\375, M\316\\%s\316r = %.3lf Nmm, "
-                   "\326\316\\tor\316r = %.3lf N/mm\375, f\316\\tor,d\316r = %.3lf N/mm\375, "
-                   "\316bU\316\\\326,tor\316r \316b= %.3lf\n"
-                 : "%sn\316\\xy\316r = %.3lf N/mm\375, M\316\\%s\316r = %.3lf Nmm, "
-                   "\326\316\\tor\316r = %.3lf N/mm\375, f\316\\tor,d\316r = %.3lf N/mm\375, "
-                   "\316bU\316\\tor\316r \316b= %.3lf\n";
-        std::fprintf(f, format, INDENT, t.nxy, "\332", t.Mphi, t.tau, t.ftord, t.U);
+        // tau_tor = M_phi / I_p * b / 2 / n_K: every factor of the division on the line.
+        std::fprintf(f,
+                     "%sn\316\\xy\316r = %.3lf N/mm, M\316\\\332\316r = a\375 |n\316\\xy\316r| = %.3lf Nmm, "
+                     "n\316\\K\316r = %d Klebefugen, \326\316\\tor\316r = M\316\\\332\316r/I\316\\p\316r "
+                     "b/2 / n\316\\K\316r = %.3lf N/mm\375\n",
+                     INDENT, t.nxy, t.Mphi, t.glueInterfaces, t.tau);
+        std::fprintf(f, fire ? "%sf\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\\326,tor\316r \316b= %.3lf\n"
+                             : "%sf\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\tor\316r \316b= %.3lf\n",
+                     INDENT, t.ftord, t.U);
     } else {
         const char *format =
-            fire ? "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+            fire ? "%sn\316\\xy\316r = %.3lf N/mm, \326\316\\tor\316r = %.3lf N/mm\375, "
                    "f\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\\326,tor\316r \316b= %.3lf\n"
-                 : "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+                 : "%sn\316\\xy\316r = %.3lf N/mm, \326\316\\tor\316r = %.3lf N/mm\375, "
                    "f\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\tor\316r \316b= %.3lf\n";
         std::fprintf(f, format, INDENT, t.nxy, t.tau, t.ftord, t.U);
     }
@@ -239,9 +240,9 @@ void writeLevel1(FILE *f, const PanelDesignResult &r, bool fire)
                  "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
                  INDENT, s.tauXY, s.tauYX, s.Uxy, s.Uyx, s.U);
     const char *format =
-        fire ? "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+        fire ? "%sn\316\\xy\316r = %.3lf N/mm, \326\316\\tor\316r = %.3lf N/mm\375, "
                "\316bU\316\\\326,tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n"
-             : "%sn\316\\xy\316r = %.3lf N/mm\375, \326\316\\tor\316r = %.3lf N/mm\375, "
+             : "%sn\316\\xy\316r = %.3lf N/mm, \326\316\\tor\316r = %.3lf N/mm\375, "
                "\316bU\316\\tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n";
     std::fprintf(f, format, INDENT, t.nxy, t.tau, t.U, r.U);
 }
@@ -272,6 +273,11 @@ namespace panelcheck {
 void writeInPlaneDetailLines(FILE *f, int level, const WandNachweisInput &in,
                              const PanelDesignResult &r, bool fireLabels)
 {
+    // The fire check divides the forces by the thicknesses of the residual layup, which the
+    // section description (of the cold layup) does not give.
+    if (fireLabels && level >= 0 && level <= 2)
+        std::fprintf(f, "%sRestquerschnitt: d\316\\x,fi\316r = %.1lf mm, d\316\\y,fi\316r = %.1lf mm\n", INDENT,
+                     r.normal.dX, r.normal.dY);
     if (level == 2)
         writeLevel2(f, in, r, fireLabels);
     else if (level == 1)
@@ -576,6 +582,7 @@ int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *in, const Pa
     } else if (in->shearMethod == 1) {
         // Adjacent layers of equal orientation act as one; g glue planes between the groups.
         const int g = layup ? cltLayerGroupCount(layup) - 1 : 0;
+        t.glueInterfaces = g;
         t.bMethod = t.b;
         t.Mphi = t.a * t.a * nxy;
         tau = (t.Mphi / t.Ip) * t.b * 0.5 / g;

@@ -96,6 +96,7 @@ struct PanelDesignResult {
         double Mphi = 0.0;      // torsional moment of one crossing area, Nmm (method 1)
         double Ip = 0.0;        // polar moment of the crossing area, mm4
         double bMethod = 0.0;   // b in method 1, 0 in method 0
+        int glueInterfaces = 0; // glued interfaces between the layer groups (method 1 divisor)
         double ftork = 0.0, ftord = 0.0;
         double U = 0.0;
     } torsion;

@@ -573,18 +573,19 @@ TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
     DetailKindOps ops{};
     kindOpsFiller(&ops, 1);
     ASSERT_EQ(ops.writeExtremeValues, areaCheckSummary);
-    double checkMin[20] = {}, checkMax[20] = {};
-    checkMin[2] = -1.5;
-    checkMax[4] = 3.0;
-    checkMax[8] = 0.25;
+    // The envelope areas of the 20 check values (count 21): the extreme of value j at j * 21.
+    double checkMin[400] = {}, checkMax[400] = {};
+    checkMin[2 * 21] = -1.5;
+    checkMax[4 * 21] = 3.0;
+    checkMax[8 * 21] = 0.25;
     ExtrInfo *sources = Create_ExtrInfo(1, 20, 0);
     auto summary = [&](double U, ExtrInfo *labels, NachweisData *type = nullptr) {
-        checkMax[10] = U;
+        checkMax[10 * 21] = U;
         std::fflush(Get_Point_Print_Stream());
         const size_t before = contentsOf(Get_NWND_File()).size();
         std::fseek(Get_NWND_File(), 0, SEEK_END);
         ops.writeExtremeValues(0, type ? type : data(), check, nullptr, 0, 0x100000, 18, nullptr,
-                               nullptr, 20, checkMin, checkMax, labels);
+                               nullptr, 21, checkMin, checkMax, labels);
         std::fflush(Get_Point_Print_Stream());
         const std::string text = contentsOf(Get_NWND_File()).substr(before);
         std::fseek(Get_NWND_File(), 0, SEEK_END);
@@ -601,8 +602,8 @@ TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
     settings({{11, 1}, {13, 1}, {18, 1}});
     const std::string labelled = summary(0.5, sources);
     ASSERT_EQ(labelled.rfind(heading, 0), 0u) << labelled;
-    const size_t sigma = labelled.find("\345\316\\xx,min\316r = -1.50");
-    const size_t utilisation = labelled.find("U\316\\\345,xx\316r = 0.25");
+    const size_t sigma = labelled.find("\314\316\\xx,min\316r = -1.500 N/mm\375");
+    const size_t utilisation = labelled.find("U\316\\\314\316r = 0.250");
     const size_t last = labelled.find("Max. Ausnutzung:  U = 0.500");
     EXPECT_LT(sigma, utilisation);
     EXPECT_LT(utilisation, last);

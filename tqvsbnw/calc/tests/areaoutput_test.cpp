@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,51 +85,83 @@ protected:
 TEST_F(AreaOutput, ExtremeValueLinesOfTheNormalStressGroupOnly)
 {
     settings({{18, 1}});
-    double minRow[20] = {}, maxRow[20] = {};
-    minRow[2] = -1.5;
-    minRow[3] = 2.25;
-    maxRow[4] = 3.0;
-    maxRow[5] = -0.5;
-    maxRow[8] = 0.4;
-    maxRow[10] = 0.75;
-    maxRow[11] = 9.0;  // shear and torsion lines are not asked for
+    // The envelope areas as the library hands them over with the 20 check values of the panel
+    // (count 21): for each value j the record of its extreme combination, 20 values from j * 20.
+    // The extreme of j is value j of that record (at j * 21); the records' other values belong to
+    // other combinations and must not be printed (a governing-U record with sigma_xx 7, say).
+    std::vector<double> minArea(20 * 20, 0.0), maxArea(20 * 20, 0.0);
+    for (int j = 0; j < 20; ++j)
+        for (int k = 0; k < 20; ++k)
+            minArea[size_t(j * 20 + k)] = maxArea[size_t(j * 20 + k)] = 7.0;
+    auto setMin = [&](int j, double v) { minArea[size_t(j * 21)] = v; };
+    auto setMax = [&](int j, double v) { maxArea[size_t(j * 21)] = v; };
+    for (int j = 0; j < 20; ++j) {
+        setMin(j, 0.0);
+        setMax(j, 0.0);
+    }
+    setMin(2, -1.5);
+    setMin(3, 2.25);
+    setMax(4, 3.0);
+    setMax(5, -0.5);
+    setMax(8, 0.4);
+    setMax(10, 0.75);
+    setMax(11, 9.0);  // shear and torsion lines are not asked for
+    const double *minRow = minArea.data(), *maxRow = maxArea.data();
     ExtrInfo *labels = Create_ExtrInfo(1, 20, 0);
     FILE *f = std::tmpfile();
-    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 20, minRow, maxRow, labels), 1);
-    // The widest line has 21 visible characters; the others are padded to it.
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 21, minRow, maxRow, labels), 1);
+    // Each value under the label of its column (AreaCheckRow): sigma in N/mm2 with the three
+    // decimals of the formula lines, U_sigma (column 8) and U (column 10) without a unit. The
+    // widest line has 23 visible characters; the others are padded to it.
     EXPECT_EQ(contents(f),
-              "   \345\316\\xx,min\316r = -1.50 N/mm\316/2\316r\n"
-              "   \345\316\\yy,min\316r = +2.25 N/mm\316/2\316r\n"
-              "   \345\316\\xx,max\316r = +3.00 N/mm\316/2\316r\n"
-              "   \345\316\\yy,max\316r = -0.50 N/mm\316/2\316r\n"
-              "   U\316\\\345,xx\316r = 0.40 N/mm\316/2\316r   \n"
-              "   U\316\\\347,tor\316r = 0.75 N/mm\316/2\316r  \n");
+              "   \314\316\\xx,min\316r = -1.500 N/mm\375\n"
+              "   \314\316\\yy,min\316r = +2.250 N/mm\375\n"
+              "   \314\316\\xx,max\316r = +3.000 N/mm\375\n"
+              "   \314\316\\yy,max\316r = -0.500 N/mm\375\n"
+              "   U\316\\\314\316r = 0.400            \n"
+              "   U = 0.750             \n");
     std::fclose(f);
 
-    // All three groups: eleven lines in the listed order.
+    // All three groups: eleven lines in the listed order; tau_xy and tau_yx of columns 11 and 12,
+    // tau_tor of 7, U_tau of 9, U_tor of 19.
+    setMax(7, 0.125);
+    setMax(9, 0.55);
+    setMax(12, 8.0);
+    setMax(19, 0.05);
     f = std::tmpfile();
-    writeAreaExtremeValues(f, 0, check221, 0x700000, 20, minRow, maxRow, labels);
+    writeAreaExtremeValues(f, 0, check221, 0x700000, 21, minRow, maxRow, labels);
     const std::string all = contents(f);
     std::fclose(f);
     size_t lines = 0, at = 0;
-    for (const char *label : {"xx,min", "yy,min", "xx,max", "yy,max", "\347\316\\xy", "\347\316\\yx",
-                              "\347\316\\tor", "U\316\\\345,xx", "U\316\\\345,yy", "U\316\\\347\316r",
-                              "U\316\\\347,tor"}) {
+    for (const char *label : {"xx,min\316r = -1.500", "yy,min\316r = +2.250", "xx,max\316r = +3.000",
+                              "yy,max\316r = -0.500", "\326\316\\xy\316r = 9.000 N/mm\375",
+                              "\326\316\\yx\316r = 8.000 N/mm\375", "\326\316\\tor\316r = 0.125 N/mm\375",
+                              "U\316\\\314\316r = 0.400 ", "U\316\\\326\316r = 0.550 ",
+                              "U\316\\tor\316r = 0.050 ", "   U = 0.750 "}) {
         const size_t next = all.find(label, at);
-        ASSERT_NE(next, std::string::npos) << label;
+        ASSERT_NE(next, std::string::npos) << label << "\n" << all;
         at = next;
         ++lines;
     }
     EXPECT_EQ(lines, 11u);
-    EXPECT_NE(all.find("\347\316\\xy\316r = 9.00"), std::string::npos);
+    // No utilisation carries a unit; no byte of another code page (CP437 sigma and tau).
+    EXPECT_EQ(all.find("U = 0.750 N/mm"), std::string::npos);
+    EXPECT_EQ(all.find('\345'), std::string::npos);
+    EXPECT_EQ(all.find('\347'), std::string::npos);
+    // The fire check names its torsion utilisation as its formula lines do.
+    Nachweis *fire = New_NachweisGruppe_Nachweis(checks, 0, 6, 6, "Brand", 224, Create_NachweisData(224, 10, 10, nullptr));
+    f = std::tmpfile();
+    writeAreaExtremeValues(f, 0, fire, 0x700000, 21, minRow, maxRow, labels);
+    EXPECT_NE(contents(f).find("U\316\\\326,tor\316r = 0.050"), std::string::npos) << contents(f);
+    std::fclose(f);
 
     // Missing pieces give 0; the switch off writes nothing and gives 1.
     f = std::tmpfile();
-    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 20, minRow, maxRow, nullptr), 0);
-    EXPECT_EQ(writeAreaExtremeValues(f, 0, nullptr, 0x100000, 20, minRow, maxRow, labels), 0);
-    EXPECT_EQ(writeAreaExtremeValues(nullptr, 0, check221, 0x100000, 20, minRow, maxRow, labels), 0);
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 21, minRow, maxRow, nullptr), 0);
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, nullptr, 0x100000, 21, minRow, maxRow, labels), 0);
+    EXPECT_EQ(writeAreaExtremeValues(nullptr, 0, check221, 0x100000, 21, minRow, maxRow, labels), 0);
     settings({});
-    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 20, minRow, maxRow, labels), 1);
+    EXPECT_EQ(writeAreaExtremeValues(f, 0, check221, 0x100000, 21, minRow, maxRow, labels), 1);
     EXPECT_EQ(contents(f), "");
     std::fclose(f);
     Free_ExtrInfo(labels);
@@ -161,6 +194,16 @@ TEST_F(AreaOutput, CheckHeadingOnlyWithOutputOrTables)
     resetMemberLookups();
     memberCheckHeading(2, nullptr, check221, nullptr, 0);  // another point: no kept answer
     EXPECT_EQ(contents(Get_NWDP_File()), heading + heading + heading);
+    // Only the checks of the point's material: the steel check at a timber point, the timber
+    // check at a steel point print no heading; the steel check at a steel point does.
+    memberCheckHeading(2, nullptr, check211, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading + heading);
+    checkMaterialClassHook = [](int, int) { return 2; };
+    memberCheckHeading(2, nullptr, check221, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), heading + heading + heading);
+    memberCheckHeading(2, nullptr, check211, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()),
+              heading + heading + heading + "\n#SHOWTABLE\n1 0 0\n Nachweis 5:  Stahl\n0 0 -1 -1\n#END_OF_TEXT\n");
 }
 
 TEST_F(AreaOutput, ExtremizationReportOnlyForApplicableChecks)

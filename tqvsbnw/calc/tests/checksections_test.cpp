@@ -79,6 +79,8 @@ TEST_F(CheckSections, RunStartValuesAndHooks)
     // No exposed face: the residual layup is the full layup; the faces' d_ef stay.
     EXPECT_EQ(residual(), (std::vector<double>{40, 20, 40}));
     EXPECT_EQ(wall().brndTiefeV, 99.0);
+    EXPECT_EQ(checkFireDepthTop(), 0.0);  // not the file's field
+    EXPECT_EQ(checkFireDepthBottom(), 0.0);
     // The wall's own layup got its section values: d_x = 80, d_y = 20.
     EXPECT_DOUBLE_EQ(wall().layup.d_x, 80.0);
     EXPECT_DOUBLE_EQ(wall().layup.d_y, 20.0);
@@ -132,6 +134,9 @@ TEST_F(CheckSections, FireCheckOfACharredWallCarriesKfi)
     w.brndK2V = 1.0;
     prepareCheckSections();
     EXPECT_EQ(residual(), (std::vector<double>{3.5, 20, 30, 20, 30}));
+    // The depth the print list's fire table gives as d_ef: the 26.5 mm taken off face "+z".
+    EXPECT_NEAR(checkFireDepthTop(), 26.5, 1e-9);
+    EXPECT_EQ(checkFireDepthBottom(), 0.0);
     WandNachweisInput in;
     fillWandNachweisInput(&in);
     PanelForces forces;

@@ -171,7 +171,10 @@ TEST_F(JointCheck, ConnectorTypes)
         EXPECT_NEAR(r.connectorCapacity1, 8000.0, 1e-9);
         EXPECT_NEAR(r.connectorUtilisation1, c.U1, 1e-12);
         EXPECT_NEAR(r.connectorUtilisation2, c.U2, 1e-12);
-        EXPECT_NEAR(r.connectorInteraction, c.U1 * c.U1 + c.U2 * c.U2, 1e-12);
+        // U_kom by the check's rule: the interaction while at most 1, above it eta (= U).
+        const double sum = c.U1 * c.U1 + c.U2 * c.U2;
+        const double kom = sum > 1.0 ? std::sqrt(sum) : sum;
+        EXPECT_NEAR(r.connectorInteraction, kom, 1e-12);
         EXPECT_NEAR(r.connectorUtilisation, c.U, 1e-12);
         double row[32];
         fillJointCheckRow(r, row);
@@ -179,7 +182,7 @@ TEST_F(JointCheck, ConnectorTypes)
         EXPECT_NEAR(row[27], c.pl * E, 1e-9);
         EXPECT_NEAR(row[28], c.pm * E, 1e-9);
         EXPECT_NEAR(row[29], c.U1, 1e-12);
-        EXPECT_NEAR(row[31], c.U1 * c.U1 + c.U2 * c.U2, 1e-12);
+        EXPECT_NEAR(row[31], kom, 1e-12);
     }
 }
 
@@ -226,14 +229,15 @@ TEST_F(JointCheck, CrossedScrews)
     EXPECT_NEAR(r.connectorUtilisation, 50.0 / 32.0, 1e-12);
 
     // An interaction above 1 counts as eta = sqrt(interaction): lateral term 2 and axial term
-    // 0.1 give 4.01, the fasteners U = sqrt(4.01) = 2.0025, not 4.01.
+    // 0.1 give 4.01, the fasteners U = sqrt(4.01) = 2.0025, not 4.01; U_kom (table and
+    // diagram) is that eta too.
     forces = JointForces{};
     forces.loadDurationClass = 2;
     forces.pl = 4.0 * Rla / E;                        // F_l / R_la,d * 0.5 = 2
     forces.pm = 0.1 * std::sqrt(2.0) * Rax / E;       // F_m / sqrt 2 / R_ax,d = 0.1
     r = run();
     EXPECT_NEAR(r.lateralUtilisation, 2.0, 1e-12);
-    EXPECT_NEAR(r.interactionUtilisation, 4.01, 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, std::sqrt(4.01), 1e-12);
     EXPECT_NEAR(r.connectorUtilisation, std::sqrt(4.01), 1e-12);
     EXPECT_NEAR(r.fastenerUtilisation, std::sqrt(4.01), 1e-12);
 }
@@ -268,8 +272,11 @@ TEST_F(JointCheck, SpliceBoardOnTopTimber)
     JointDesignResult over = run();
     EXPECT_NEAR(over.lateralUtilisation, 2.0, 1e-12);
     EXPECT_NEAR(over.axialUtilisation, 0.1, 1e-12);
-    EXPECT_NEAR(over.interactionUtilisation, 4.01, 1e-12);
+    EXPECT_NEAR(over.interactionUtilisation, std::sqrt(4.01), 1e-12);
     EXPECT_NEAR(over.fastenerUtilisation, std::sqrt(4.01), 1e-12);
+    double overRow[32];
+    fillJointCheckRow(over, overRow);
+    EXPECT_NEAR(overRow[14], std::sqrt(4.01), 1e-12);  // the U_kom diagram's value
     EXPECT_NEAR(over.connectorUtilisation, std::max(std::sqrt(4.01), over.boardUtilisation), 1e-12);
     forces.pl = 2.0;
     forces.pm = 6.0;

@@ -859,22 +859,31 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     AnnexScope annex(true);
     upright100();
     openDetailSection();
-    const std::string level0 =
+    // Every level: the profile's section values and strengths (IPE 300: A 53.8 cm2, W_el,y 557
+    // cm3, W_el,z 80.5 cm3, EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2.
+    const std::string formula =
+        "   IPE300: A = 5381 mm\316/2\316r, W\316\\y\316r = 557074 mm\316/3\316r, W\316\\z\316r = 80504 "
+        "mm\316/3\316r, f\316\\y,k\316r = 235 N/mm\375, \300\316\\M0\316r = 1.00, f\316\\y,d\316r = 235.0 N/mm\375\n"
+        "   \314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
+        "0.00 = 179.51 N/mm\375, \314/f\316\\y,d\316r = 0.764\n";
+    const std::string level0 = formula +
         "   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
-    const std::string level1 =
-        "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + level0;
-    const std::string level2 =
+    const std::string uLine =
+        "   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
+    const std::string level1 = formula +
+        "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + uLine;
+    const std::string level2 = formula +
         "   \300 = 1.00, f\316\\y,d\316r= 235 N/mm\375, t\316\\y,d\316r= 136 N/mm\375, "
         "\314\316\\min,d\316r= -179.51 N/mm\375, \314\316\\max,d\316r= 179.51 N/mm\375, "
-        "\326d\316r= 0.00 N/mm\375\n" +
-        level1;
+        "\326d\316r= 0.00 N/mm\375\n"
+        "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + uLine;
     auto endsWith = [](const std::string &text, const std::string &end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     };
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0x2f00);
     // the member check's report: biaxial forces, stresses, the check of sigma
-    EXPECT_EQ(lines.find("Schnittgr\224\341en:  N = "), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Schnittgr\224\341en:  N = "), std::string::npos) << lines;  // the report has them
     EXPECT_NE(lines.find("Normalspannungen (elast.)"), std::string::npos) << lines;
     EXPECT_TRUE(endsWith(lines, level0)) << lines;
     EXPECT_FALSE(endsWith(lines, level1)) << lines;
@@ -885,6 +894,17 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     beam->detailPoints[0]->level = 2;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_TRUE(endsWith(lines, level2)) << lines;
+    // Both moments: M_z,d 2.31 kNm of the analysis about the strong axis, M_y,d 5.69 kNm about
+    // the weak one; by hand 2.31e6 / 557074 + 5.69e6 / 80504 = 4.15 + 70.68 = 74.83 N/mm2, U =
+    // 74.83 / 235 = 0.318.
+    values[11] = 2.31;
+    values[10] = 5.69;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("= 0.00 + 4.15 + 70.68 = 74.83 N/mm\375, \314/f\316\\y,d\316r = 0.318\n"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("\316bU \316b= 0.318"), std::string::npos) << lines;
+    values[10] = 0.0;
+    values[11] = 100.0;
     // a section that cannot be built adds no steel line
     NoProfileTable none;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);

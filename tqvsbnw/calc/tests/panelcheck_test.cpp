@@ -600,9 +600,12 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
                   "f\316\\v,d\316r = 1.600 N/mm\375\n"
                   "   U\316\\\326xy\316r = 0.250, U\316\\\326yx\316r = 0.500 \210 "
                   "\316bU\316\\\326\316r \316b= 0.500\316r\n"
-                  "   n\316\\xy\316r = 32.000 N/mm\375, M\316\\\332\316r = 720000.000 Nmm, "
-                  "\326\316\\tor\316r = 0.320 N/mm\375, f\316\\tor,d\316r = 1.600 N/mm\375, "
-                  "\316bU\316\\tor\316r \316b= 0.200\n"
+                  // Method 1: tau_tor = M_phi / I_p * b / 2 / n_K with M_phi = 150^2 * 32 and
+                  // I_p = 150^4 / 6, over the two glued interfaces of the three layers.
+                  "   n\316\\xy\316r = 32.000 N/mm, M\316\\\332\316r = a\375 |n\316\\xy\316r| = 720000.000 Nmm, "
+                  "n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = M\316\\\332\316r/I\316\\p\316r b/2 / "
+                  "n\316\\K\316r = 0.320 N/mm\375\n"
+                  "   f\316\\tor,d\316r = 1.600 N/mm\375, \316bU\316\\tor\316r \316b= 0.200\n"
                   "   \210 \316bU \316b= 0.500\316r\n");
 
     meba95_data.detailPoints[0]->level = 1;
@@ -614,7 +617,7 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
                   "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375, "
                   "U\316\\\326xy\316r = 0.250, U\316\\\326yx\316r = 0.500 \210 "
                   "\316bU\316\\\326\316r \316b= 0.500\316r\n"
-                  "   n\316\\xy\316r = 32.000 N/mm\375, \326\316\\tor\316r = 0.320 N/mm\375, "
+                  "   n\316\\xy\316r = 32.000 N/mm, \326\316\\tor\316r = 0.320 N/mm\375, "
                   "\316bU\316\\tor\316r \316b= 0.200 \210 \316bU \316b= 0.500\316r\n");
 
     meba95_data.detailPoints[0]->level = 0;
@@ -637,8 +640,10 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
         "k\316\\mod,fi\316r = 1.00, k\316\\fi\316r = 1.15\n";
     openDetailSection();
     addDetailPoint(1, 0);
+    // The residual layup's thicknesses that divide the forces: sigma_xx = -100 / 80.
+    const std::string residual = "   Restquerschnitt: d\316\\x,fi\316r = 80.0 mm, d\316\\y,fi\316r = 40.0 mm\n";
     EXPECT_EQ(detailLines(PANEL_CHECK_FIRE, 1),
-              forces +
+              forces + residual +
                   "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375 "
                   "\210 \316bU\316\\\314\316r \316b= 0.085\316r\n"
                   "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375 "
@@ -649,7 +654,7 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
 
     meba95_data.detailPoints[0]->level = 1;
     EXPECT_NE(detailLines(PANEL_CHECK_FIRE, 1)
-                  .find("   n\316\\xy\316r = 32.000 N/mm\375, \326\316\\tor\316r = 0.320 N/mm\375, "
+                  .find("   n\316\\xy\316r = 32.000 N/mm, \326\316\\tor\316r = 0.320 N/mm\375, "
                         "\316bU\316\\\326,tor\316r \316b= 0.122 \210 \316bU \316b= 0.306\316r\n"),
               std::string::npos);
 
@@ -659,10 +664,11 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
                          "14.636 N/mm\375, f\316\\c0,d,y\316r = 21.955 N/mm\375, "
                          "f\316\\t0,d,y\316r = 14.636 N/mm\375\n"),
               std::string::npos);
-    EXPECT_NE(lines.find("   n\316\\xy\316r = 32.000 N/mm\375, M\316\\\332\316r = 720000.000 "
-                         "Nmm, \326\316\\tor\316r = 0.320 N/mm\375, f\316\\tor,d\316r = 2.614 "
-                         "N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.122\n"),
+    EXPECT_NE(lines.find("n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = M\316\\\332\316r/I\316\\p\316r b/2 / "
+                         "n\316\\K\316r = 0.320 N/mm\375\n"
+                         "   f\316\\tor,d\316r = 2.614 N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.122\n"),
               std::string::npos);
+    EXPECT_EQ(lines.find(residual), 0u + forces.size()) << lines;
 }
 
 }  // namespace
