@@ -283,7 +283,11 @@ void MEBA95_DATA::drawWall()
 {
     const double maxY = wall.maxY();
     const QPolygonF outline = wallOutlinePolygon(*this);
-    Grafic_Fill_Pattern(1);
+    // The hatch runs with the fibres of the cover layers: pattern 1 draws lines across the paper,
+    // pattern 3 up the paper. A graphic turned by a quarter shows the wall's x up the paper.
+    const bool coverInY = wall.outerLayerAxis != 0;
+    const bool turned = std::fabs(std::sin(Get_Grafic_Rotation())) > 0.5;
+    Grafic_Fill_Pattern(coverInY != turned ? 3 : 1);
     Grafic_Fill_RGB(216, 168, 110);
     if (outline.isEmpty())
         return;

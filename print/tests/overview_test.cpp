@@ -7,6 +7,7 @@
 #include "mutools/mupvlplot.h"
 #include "mutools/mumessage.h"
 #include "orvoextr/stab/stprofil.h"
+#include "print/print01private.h"
 #include "platform/orvowin/message.h"
 
 #include <QRectF>
@@ -27,11 +28,11 @@ std::vector<QRectF> polygons(const std::string &bytes)
 
 // What a symbol routine writes into a block at scale 1:500 (y' up).
 template <typename Draw>
-std::string symbolBytes(Draw draw)
+std::string symbolBytes(Draw draw, double rotation = 0.0)
 {
     meba95_data.graphicScale = 0.002;
     return bytesOf([&](FILE *fp) {
-        Open_Pvl_Grafic(fp, -3000, -500, 3000, 3300, 0.002, 0.0, nullptr);
+        Open_Pvl_Grafic(fp, -3000, -500, 3000, 3300, 0.002, rotation, nullptr);
         draw();
         std::fprintf(fp, " -1\n");
     });
@@ -151,9 +152,30 @@ TEST_F(Overview, UnsetSizeDrawsAllJointsAtTheStandardSize)
     EXPECT_NE(scale(graphic()), scale(unset));
 }
 
+// The wall's hatch runs with the fibres of its cover layers as the paper shows them: pattern 1
+// (lines across the paper) for cover layers in x, pattern 3 (lines up the paper) for cover layers
+// in y, the other way round in a graphic turned by a quarter.
+TEST_F(Overview, WallHatchFollowsTheCoverLayers)
+{
+    MEBA95_DATA &d = meba95_data;
+    struct Case {
+        int axis;
+        double rotation;
+        const char *pattern;
+    } const cases[] = {{0, 0.0, " 20  1\n"}, {1, 0.0, " 20  3\n"}, {0, print01::kQuarterTurns3, " 20  3\n"},
+                       {1, print01::kQuarterTurns3, " 20  1\n"}};
+    for (const Case &c : cases) {
+        d.wall.outerLayerAxis = c.axis;
+        const std::string b = symbolBytes([&] { d.drawWall(); }, c.rotation);
+        EXPECT_NE(b.find(std::string(c.pattern) + "51 216 168 110\n"), std::string::npos)
+            << c.axis << " " << c.rotation << b;
+    }
+}
+
 TEST_F(Overview, WallOpeningAndBarSymbols)
 {
     MEBA95_DATA &d = meba95_data;
+    d.wall.outerLayerAxis = 0;
     std::string b = symbolBytes([&] { d.drawWall(); });
     EXPECT_NE(b.find(" 20  1\n51 216 168 110\n 18 4"), std::string::npos) << b;
     // filled and as a closed polyline: 4 sides, paper x -5..5, y 0..5.6
