@@ -267,11 +267,11 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     MEBA95_DATA &d = meba95_data;
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
-    // 0.002 x (2800 + 900) and 2 cm for the heading and the scale line
-    EXPECT_NE(b.find("#RESERVESPACE\n 9.4\n"), std::string::npos);
+    // 0.002 x (2800 + 900 below + 300 above) and 2 cm for the heading and the scale line
+    EXPECT_NE(b.find("#RESERVESPACE\n 10\n"), std::string::npos);
     EXPECT_NE(b.find("Wandscheibe"), std::string::npos);
     EXPECT_NE(b.find(" \316bAnsicht Ma\341stab 1:500\316r"), std::string::npos);
-    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 5.600000\n"
+    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 6.200000\n"
                              " 6 0.040000\n 6 0.010000\n50 0 0 0\n";
     const size_t block = b.find(head);
     ASSERT_NE(block, std::string::npos) << b;
@@ -375,7 +375,7 @@ TEST_F(Overview, PlotFileThatCannotBeWrittenLeavesTheOldOne)
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
     EXPECT_EQ(fileBytes(base + "02.SPF"), "old plot\n");
-    EXPECT_NE(b.find("-6.800000 5.000000 -1.800000 5.600000"), std::string::npos);
+    EXPECT_NE(b.find("-6.800000 5.000000 -1.800000 6.200000"), std::string::npos);
     EXPECT_EQ(b.substr(b.size() - 5), "\n -1\n");
     EXPECT_EQ(Plot_File, nullptr);
 }
