@@ -60,6 +60,7 @@ struct Segment {
     int page = 0;
     int order = 0;
     QPointF a, b;
+    double halfWidth = 0;  // half the stroke's width, points
     std::vector<std::shared_ptr<const Clip>> clips;  // every clip that holds at the segment
     bool visibleAt(const QPointF &p) const
     {
@@ -262,6 +263,11 @@ inline Page readSvgPage(const QByteArray &svg, int pageIndex)
                                !style.contains(QLatin1String("fill-opacity:0"));
         const auto paths = subPaths(a.value(QLatin1String("d")).toString());
         ++order;
+        double halfWidth = 0;
+        const int at = style.indexOf(QLatin1String("stroke-width:"));
+        if (at >= 0)
+            halfWidth = 0.5 * style.mid(at + 13, style.indexOf(QLatin1Char(';'), at) - at - 13).toDouble() *
+                        std::sqrt(std::fabs(level.transform.determinant()));
         for (const auto &sp : paths) {
             const QPolygonF poly = level.transform.map(sp.first);
             if (whiteFill)
@@ -269,9 +275,9 @@ inline Page readSvgPage(const QByteArray &svg, int pageIndex)
             if (!stroked)
                 continue;
             for (int i = 0; i + 1 < poly.size(); ++i)
-                page.segments.push_back({pageIndex, order, poly[i], poly[i + 1], level.clips});
+                page.segments.push_back({pageIndex, order, poly[i], poly[i + 1], halfWidth, level.clips});
             if (sp.second && poly.size() > 2)
-                page.segments.push_back({pageIndex, order, poly.last(), poly.first(), level.clips});
+                page.segments.push_back({pageIndex, order, poly.last(), poly.first(), halfWidth, level.clips});
         }
     }
     return page;
@@ -335,15 +341,20 @@ inline bool clipToRect(QPointF &a, QPointF &b, const QRectF &r)
     return true;
 }
 
-// The band of a word's box its letters take: pdftotext's box runs from the font's ascent to its
-// descent; capitals and digits begin about 0.17 of the box below its top, the base line lies
-// about 0.2 above its bottom. A frame line around a word stays outside this band; a line that
-// touches the letters enters it. A horizontal line below the base line is an underline (of the
-// text or of a marked value), which only descenders meet.
-inline QRectF inkBox(const Word &w)
+// The band of a word's box its letters take, widened by gap to the left and right: pdftotext's
+// box runs from the font's ascent to its descent and over the advances of its characters;
+// capitals and digits begin about 0.17 of the box below its top, the base line lies about 0.2
+// above its bottom, the first and last glyphs end about half a point inside the box. A frame
+// line around a word stays outside this band; a line that touches the letters enters it. A
+// horizontal line below the base line is an underline (of the text or of a marked value),
+// which only descenders meet. A word of two or more characters whose box is taller than wide is
+// set upwards (dimension texts): its letters' tops point left, its base line lies right.
+inline QRectF inkBox(const Word &w, double gap)
 {
-    const double h = w.y2 - w.y1;
-    return QRectF(QPointF(w.x1 + 0.4, w.y1 + 0.14 * h), QPointF(w.x2 - 0.4, w.y2 - 0.21 * h));
+    const double h = w.y2 - w.y1, b = w.x2 - w.x1;
+    if (w.text.size() >= 2 && h > 1.2 * b)
+        return QRectF(QPointF(w.x1 + 0.14 * b, w.y1 - gap), QPointF(w.x2 - 0.21 * b, w.y2 + gap));
+    return QRectF(QPointF(w.x1 - gap, w.y1 + 0.14 * h), QPointF(w.x2 + gap, w.y2 - 0.21 * h));
 }
 
 // The drawn segments that cross a word's letters: a visible piece inside its ink box, not
@@ -355,12 +366,13 @@ inline QStringList linesThroughWords(const std::vector<Word> &words, const std::
         if (w.page < 0 || w.page >= static_cast<int>(pages.size()))
             continue;
         const Page &page = pages[static_cast<size_t>(w.page)];
-        const QRectF ink = inkBox(w);
-        if (ink.width() <= 0 || ink.height() <= 0)
+        if (inkBox(w, 0).width() <= 0 || inkBox(w, 0).height() <= 0)
             continue;
         for (const Segment &s : page.segments) {
+            // a line whose stroke comes within a quarter point of the box's ends touches the
+            // first or last glyph
             QPointF a = s.a, b = s.b;
-            if (!clipToRect(a, b, ink))
+            if (!clipToRect(a, b, inkBox(w, 0.25 + s.halfWidth)))
                 continue;
             // visible at some point of the piece inside the box
             bool seen = false;

@@ -251,8 +251,10 @@ struct PvlLayoutRun {
                     const int p = readToInt(num(0, 0));
                     PvlItem r;
                     r.kind = PvlItem::Rect;
-                    r.x = columnX(num(1, -1), false);
-                    const double x2 = columnX(num(2, -1), true);
+                    // a band across a table row reaches the frame, half a cell outside the text
+                    const double pad = s.grid ? 0.5 * s.cell : 0.0;
+                    r.x = columnX(num(1, -1), false) - (num(1, -1) < 0 ? pad : 0.0);
+                    const double x2 = columnX(num(2, -1), true) + (num(2, -1) < 0 ? pad : 0.0);
                     const double h1 = fraction(num(3, -1), 0), h2 = fraction(num(4, -1), 1);
                     r.y = top + std::min(h1, h2) * s.height;
                     r.w = std::max(0.0, x2 - r.x);
@@ -486,9 +488,17 @@ struct PvlLayoutRun {
             at.y += g.spaceAfterTable;
             return;
         }
-        const double right = std::min(areaRight(), s.left + std::ceil(widest) * cell);
-        s.right = b.framed ? right : s.right;
+        const double textRight = std::min(areaRight(), s.left + std::ceil(widest) * cell);
+        s.right = b.framed ? textRight : s.right;
         headingStyle.right = s.right;
+        // The frame stands half a cell outside the text of the table and a column line given at
+        // a cell boundary half a cell right of it, in the blank that begins the next column:
+        // the characters on either side keep clear of the lines (a number ends at the boundary,
+        // a heading begins at the left edge). Lines between cells (x.5) stand where given.
+        const double left = s.left - 0.5 * cell, right = textRight + 0.5 * cell;
+        auto columnLine = [&](double t) {
+            return s.left + (std::fabs(t - std::round(t)) < 1e-6 ? t + 0.5 : t) * cell;
+        };
         const double headH = s.height * static_cast<double>(b.headings.size());
         double frameTop = at.y;
         auto rule = [&](double x1, double y1, double x2, double y2) {
@@ -504,21 +514,22 @@ struct PvlLayoutRun {
         auto closeFrame = [&]() {
             if (!b.framed || at.y <= frameTop + 1e-9)
                 return;
-            rule(s.left, frameTop, right, frameTop);
-            rule(s.left, at.y, right, at.y);
-            rule(s.left, frameTop, s.left, at.y);
+            rule(left, frameTop, right, frameTop);
+            rule(left, at.y, right, at.y);
+            rule(left, frameTop, left, at.y);
             rule(right, frameTop, right, at.y);
             for (double t : b.tabs) {
-                if (!(t > 0 && s.left + t * cell < right - 1e-9))
+                const double x = columnLine(t);
+                if (!(t > 0 && x < right - 0.5 * cell - 1e-9))
                     continue;
                 double from = frameTop;
                 for (const auto &g : groupRows) {
                     if (g.first > from + 1e-9)
-                        rule(s.left + t * cell, from, s.left + t * cell, g.first);
+                        rule(x, from, x, g.first);
                     from = std::max(from, g.second);
                 }
                 if (at.y > from + 1e-9)
-                    rule(s.left + t * cell, from, s.left + t * cell, at.y);
+                    rule(x, from, x, at.y);
             }
             groupRows.clear();
         };
@@ -529,7 +540,7 @@ struct PvlLayoutRun {
                 at.y += s.height;
             }
             if (b.framed && !b.headings.empty())
-                rule(s.left, at.y, right, at.y);
+                rule(left, at.y, right, at.y);
         };
         room(headH + s.height);
         heading();

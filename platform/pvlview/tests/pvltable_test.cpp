@@ -41,7 +41,8 @@ TEST(PvlTable, ColumnTableOnItsGrid)
     }
     EXPECT_FALSE(l.text("n.e.").kind.isEmpty());
     EXPECT_TRUE(l.text("20.00").words().contains("u"));  // the marked cell
-    // vertical rules at the tab positions 5 and 14 from the frame top to the table's end
+    // vertical rules at the tab positions 5 and 14 from the frame top to the table's end, each
+    // half a cell right of its boundary, in the blank that begins the next column
     const double end = headingY + 6 * 0.38;  // two heading and four row lines
     int columnRules = 0;
     bool underUnits = false, totals = false;
@@ -49,7 +50,7 @@ TEST(PvlTable, ColumnTableOnItsGrid)
         const QStringList w = r.words();
         const double x2 = w[0].toDouble(), y2 = w[1].toDouble();
         if (std::fabs(r.x - x2) < 1e-9 && std::fabs(r.y - headingY) < 0.006 && std::fabs(y2 - end) < 0.006 &&
-            (std::fabs(r.x - (2.5 + 5 * kCell)) < 0.006 || std::fabs(r.x - (2.5 + 14 * kCell)) < 0.006))
+            (std::fabs(r.x - (2.5 + 5.5 * kCell)) < 0.006 || std::fabs(r.x - (2.5 + 14.5 * kCell)) < 0.006))
             ++columnRules;
         if (std::fabs(r.y - (headingY + 2 * 0.38)) < 0.006 && std::fabs(y2 - r.y) < 1e-9 && x2 > 4.5)
             underUnits = true;
@@ -83,10 +84,10 @@ TEST(PvlTable, LongTableBreaksBetweenRowsAndRepeatsItsHeading)
     for (int i = 1; i <= 60; ++i)
         rows += static_cast<int>(l.texts("R" + QString::number(i)).size());
     EXPECT_EQ(rows, 60);
-    // each page closes its own frame
+    // each page closes its own frame (half a cell left of the text)
     int frameTops = 0;
     for (const DumpRow &r : l.of("line"))
-        if (r.x == 2.5 && r.words()[1].toDouble() == r.y && (r.y == 11.5 || r.y == 1.5))
+        if (std::fabs(r.x - (2.5 - 0.5 * kCell)) < 0.006 && r.words()[1].toDouble() == r.y && (r.y == 11.5 || r.y == 1.5))
             ++frameTops;
     EXPECT_EQ(frameTops, 2);
 
@@ -201,8 +202,8 @@ TEST(PvlTable, ColumnLinesStopAtGroupRows)
            "   b          2\n"
            " \316{\316R0xf00 0 5} c       3\n"
            "#END_OF_TEXT\n");
-    const double top = 1.50, h = 0.38, x = 2.5 + 10 * kCell;
-    // the column line at tab 10: from the frame top to the group row, and from below it to the end
+    const double top = 1.50, h = 0.38, x = 2.5 + 10.5 * kCell;
+    // the column line at tab 10 (half a cell right of it): from the frame top to the group row, and from below it to the end
     std::vector<std::pair<double, double>> pieces;
     for (const DumpRow &r : l.of("line")) {
         const QStringList w = r.words();
