@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -461,14 +462,54 @@ struct PvlLayoutRun {
         return pvlNumbers(row.substr(letter + 1, close - letter - 1)).size() <= 1;
     }
 
+    // The rows of a table without columns (no tab positions, no heading lines): the formula
+    // and check lines of a calculation. A row wider than the text area is broken at blanks, its
+    // further lines indented as it is, rather than the whole table shrunk to the widest row;
+    // only a word wider than the area shrinks the table.
+    static bool runningTable(const PvlBlock &b) { return b.tabs.empty() && b.headings.empty() && !b.framed; }
+    std::vector<std::string> runningRows(const std::string &row, const LineStyle &s) const
+    {
+        const size_t indent = std::min(row.find_first_not_of(' '), row.size());
+        LineStyle inner = s;
+        inner.left += static_cast<double>(indent) * s.cell;
+        // A symbol stays with its "=" and value, a number with its unit: the blanks beside an
+        // "=" and after a digit do not break (held as 0x01 while the row is fitted).
+        std::string text = row.substr(indent);
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == ' ' && ((i + 1 < text.size() && text[i + 1] == '=') || (i > 0 && text[i - 1] == '=') ||
+                                   (i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])))))
+                text[i] = '\x01';
+        std::vector<std::string> out = fitted(text, inner);
+        const double cells = (inner.right - inner.left) / inner.cell;
+        for (const std::string &r : out)
+            if (cellsOf(r, inner.grid, false) > cells + 1e-9) {
+                out = fitted(row.substr(indent), inner);  // held together it would not fit
+                break;
+            }
+        for (std::string &r : out) {
+            std::replace(r.begin(), r.end(), '\x01', ' ');
+            r.insert(0, indent, ' ');
+        }
+        return out;
+    }
+
     void table(const PvlBlock &b)
     {
+        const bool running = runningTable(b);
         double cell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
         double widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
         for (const std::string &l : b.headings)
             widest = std::max(widest, cellsOf(l, true, true));
-        for (const std::string &l : b.lines)
-            widest = std::max(widest, cellsOf(l, true, false));
+        for (const std::string &l : b.lines) {
+            if (!running) {
+                widest = std::max(widest, cellsOf(l, true, false));
+                continue;
+            }
+            // the indent and the widest word of a running row
+            const size_t indent = std::min(l.find_first_not_of(' '), l.size());
+            for (const std::string &r : fitted(l.substr(indent), LineStyle()))
+                widest = std::max(widest, static_cast<double>(indent) + cellsOf(r, true, false));
+        }
         const double avail = areaRight() - areaLeft();
         if (widest > 0 && widest * cell > avail + 1e-9)
             cell = avail / widest;  // shrunk to fit a narrower text area
@@ -544,16 +585,18 @@ struct PvlLayoutRun {
         };
         room(headH + s.height);
         heading();
-        for (const std::string &r : b.lines) {
-            if (at.y + s.height > bottom() + 1e-9) {
-                closeFrame();
-                newPage();
-                heading();  // the heading is repeated on the next page
+        for (const std::string &row : b.lines) {
+            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row}) {
+                if (at.y + s.height > bottom() + 1e-9) {
+                    closeFrame();
+                    newPage();
+                    heading();  // the heading is repeated on the next page
+                }
+                if (b.framed && groupRow(r))
+                    groupRows.emplace_back(at.y, at.y + s.height);
+                line(r, s);
+                at.y += s.height;
             }
-            if (b.framed && groupRow(r))
-                groupRows.emplace_back(at.y, at.y + s.height);
-            line(r, s);
-            at.y += s.height;
         }
         closeFrame();
         at.y += g.spaceAfterTable;

@@ -216,3 +216,41 @@ TEST(PvlTable, ColumnLinesStopAtGroupRows)
     EXPECT_NEAR(pieces[1].first, top + 3 * h, 0.006);   // below the group row
     EXPECT_NEAR(pieces[1].second, top + 5 * h, 0.006);  // through the banded row c to the end
 }
+
+// Formula lines (a table without columns) keep the table's size: a row wider than the text area
+// is broken at a blank, its second line indented as the row, and the rows after it move down;
+// before, the whole block shrank to the widest row (to about 70 % of its size).
+TEST(PvlTable, LongFormulaLineIsBrokenAtABlankNotShrunk)
+{
+    // 18 words of 7 characters: 143 characters behind an indent of 3 (106 fit 17 cm)
+    std::string row = "   ";
+    for (int i = 0; i < 18; ++i)
+        row += (i ? " " : "") + std::string("f") + char('a' + i) + "=1.00";
+    Laid l("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + row + "\n   U = 0.24\n#END_OF_TEXT\n");
+    EXPECT_EQ(l.text("fa=1.00").words().front(), QStringLiteral("c=%1").arg(kCell, 0, 'f', 2));
+    EXPECT_NEAR(l.text("fa=1.00").x, 2.5 + 4 * kCell, 0.006);  // the row's blank and its indent
+    // 12 words (99 characters with the indent and the row's blank) on the first line
+    EXPECT_NEAR(l.text("fl=1.00").y, 1.50, 0.006);
+    EXPECT_NEAR(l.text("fm=1.00").y, 1.50 + 0.38, 0.006);
+    EXPECT_NEAR(l.text("fm=1.00").x, 2.5 + 4 * kCell, 0.006);
+    EXPECT_NEAR(l.text("U").y, 1.50 + 2 * 0.38, 0.006);
+    for (const DumpRow &r : l.of("text"))
+        EXPECT_LE(r.x + r.words().last().size() * kCell, 19.5 + 1e-6) << r.words().last().toStdString();
+
+    // a symbol stays with its "=" and value, a value with its unit: the break falls after a comma
+    std::string values = "   ";
+    for (int i = 0; i < 12; ++i)
+        values += (i ? ", " : "") + std::string("f") + char('a' + i) + " = 12.5 N/mm";
+    Laid v("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + values + "\n#END_OF_TEXT\n");
+    for (const DumpRow &r : v.of("text")) {
+        const QString word = r.words().last();
+        if (word == QLatin1String("=") || word == QLatin1String("12.5") || word.startsWith(QLatin1String("N/mm"))) {
+            // not the first word of its line
+            bool before = false;
+            for (const DumpRow &o : v.of("text"))
+                before = before || (std::fabs(o.y - r.y) < 1e-9 && o.x < r.x);
+            EXPECT_TRUE(before) << word.toStdString() << " " << r.y;
+        }
+    }
+    EXPECT_GT(v.texts("=").back().y, 1.5 + 0.3);  // two lines
+}
