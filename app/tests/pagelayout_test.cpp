@@ -5,7 +5,10 @@
 // line, and no drawn line may run through a word (pdflayout.h).
 #include "print/druckeindialog2.h"
 #include "model/kolpfuge.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/pvlview.h"
 #include "windowfixture.h"
 
@@ -86,6 +89,14 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
     joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
     meba95_data.joints << joint;
+    // A steel beam HE100B below the top edge (checked by the steel check added below), and the
+    // wall's fire check on.
+    auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
+    steel->materialType = MAT_STAHLBLECH;
+    steel->setProfile(QStringLiteral("HE100B"));
+    steel->calcSectionValues();
+    meba95_data.beams.append(steel);
+    meba95_data.wall.brndNchw = 1;
     ASSERT_EQ(meba95_data.write_data(), 0);
     w.reset();
     resetWindowProject();
@@ -93,7 +104,16 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     w = open();
     ASSERT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
     ASSERT_EQ(meba95_data.joints.size(), 1);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    // the steel check and the fire check beside the example's "Tragfähigkeit"
+    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
+                                          Create_NachweisData(211, 10, 10, nullptr)),
+              nullptr);
+    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 3, 3, "Brand", 224,
+                                          Create_NachweisData(224, 10, 10, nullptr)),
+              nullptr);
+    w->setDirty(1, 1, 1);
 
     // The print settings: the dialog's defaults, then every chapter and option ticked but the
     // turns of the graphics by 90 degrees (the panel stands as on the screen).
