@@ -4,6 +4,7 @@
 // stay inside the printable width of the page, no word may be printed over a word of another
 // line, and no drawn line may run through a word (pdflayout.h).
 #include "print/druckeindialog2.h"
+#include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolppoints.h"
@@ -88,6 +89,13 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
     joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
     joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    joint->bemessen = 1;  // designed: its sketches and fastener pages are printed too
+    joint->spacing = 100.0;
+    joint->edgeDistance = 30.0;
+    joint->fastener.fastenerType = VM_SCHRAUBE_1A;
+    joint->fastener.d = 5;
+    joint->fastener.dk = 10;
+    joint->fastener.length = 80;
     meba95_data.joints << joint;
     // A steel beam HE100B below the top edge (checked by the steel check added below), and the
     // wall's fire check on.
@@ -135,6 +143,7 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     ASSERT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
 
+    EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
     ASSERT_TRUE(w->calcAct->isEnabled());
     w->calcAct->trigger();
     ASSERT_TRUE(meba95_data.calc_state & 0x10);

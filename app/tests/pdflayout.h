@@ -82,6 +82,7 @@ struct WhiteOut {
 struct Page {
     std::vector<Segment> segments;
     std::vector<WhiteOut> whiteOuts;
+    std::vector<QPointF> glyphs;  // the origins of the glyphs drawn (page points)
 };
 
 // The words of the PDF file with their lines; the page width in points is put into pageWidth.
@@ -255,6 +256,9 @@ inline Page readSvgPage(const QByteArray &svg, int pageIndex)
         stack.push_back(level);
         if (xml.name() == QLatin1String("defs"))
             ++defs;
+        if (defs == 0 && xml.name() == QLatin1String("use"))
+            page.glyphs.push_back(level.transform.map(QPointF(a.value(QLatin1String("x")).toDouble(),
+                                                              a.value(QLatin1String("y")).toDouble())));
         if (defs > 0 || xml.name() != QLatin1String("path"))
             continue;
         const QString style = a.value(QLatin1String("style")).toString();
@@ -341,18 +345,36 @@ inline bool clipToRect(QPointF &a, QPointF &b, const QRectF &r)
     return true;
 }
 
-// The band of a word's box its letters take, widened by gap to the left and right: pdftotext's
-// box runs from the font's ascent to its descent and over the advances of its characters;
-// capitals and digits begin about 0.17 of the box below its top, the base line lies about 0.2
-// above its bottom, the first and last glyphs end about half a point inside the box. A frame
-// line around a word stays outside this band; a line that touches the letters enters it. A
-// horizontal line below the base line is an underline (of the text or of a marked value),
-// which only descenders meet. A word of two or more characters whose box is taller than wide is
-// set upwards (dimension texts): its letters' tops point left, its base line lies right.
-inline QRectF inkBox(const Word &w, double gap)
+// Whether the word is set upwards (dimension texts): its glyphs' origins, as the page's SVG
+// places them, follow each other up the page rather than across it.
+inline bool upwards(const Word &w, const Page &page)
+{
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    int n = 0;
+    const QRectF box(QPointF(w.x1 - 0.5, w.y1 - 0.5), QPointF(w.x2 + 0.5, w.y2 + 0.5));
+    for (const QPointF &g : page.glyphs)
+        if (box.contains(g)) {
+            xmin = std::min(xmin, g.x());
+            xmax = std::max(xmax, g.x());
+            ymin = std::min(ymin, g.y());
+            ymax = std::max(ymax, g.y());
+            ++n;
+        }
+    return n >= 2 && ymax - ymin > xmax - xmin;
+}
+
+// The band of a word's box its letters take, widened by gap along the word: pdftotext's box
+// runs from the font's ascent to its descent and over the advances of its characters; capitals
+// and digits begin about 0.17 of the box below its top, the base line lies about 0.2 above its
+// bottom, the first and last glyphs end about half a point inside the box. A frame line around
+// a word stays outside this band; a line that touches the letters enters it. A line along the
+// word below its base line is an underline (of the text or of a marked value, or the dimension
+// line under a dimension text), which only descenders meet. A word set upwards has its
+// letters' tops left and its base line right.
+inline QRectF inkBox(const Word &w, bool up, double gap)
 {
     const double h = w.y2 - w.y1, b = w.x2 - w.x1;
-    if (w.text.size() >= 2 && h > 1.2 * b)
+    if (up)
         return QRectF(QPointF(w.x1 + 0.14 * b, w.y1 - gap), QPointF(w.x2 - 0.21 * b, w.y2 + gap));
     return QRectF(QPointF(w.x1 - gap, w.y1 + 0.14 * h), QPointF(w.x2 + gap, w.y2 - 0.21 * h));
 }
@@ -366,13 +388,14 @@ inline QStringList linesThroughWords(const std::vector<Word> &words, const std::
         if (w.page < 0 || w.page >= static_cast<int>(pages.size()))
             continue;
         const Page &page = pages[static_cast<size_t>(w.page)];
-        if (inkBox(w, 0).width() <= 0 || inkBox(w, 0).height() <= 0)
+        const bool up = upwards(w, page);
+        if (inkBox(w, up, 0).width() <= 0 || inkBox(w, up, 0).height() <= 0)
             continue;
         for (const Segment &s : page.segments) {
             // a line whose stroke comes within a quarter point of the box's ends touches the
             // first or last glyph
             QPointF a = s.a, b = s.b;
-            if (!clipToRect(a, b, inkBox(w, 0.25 + s.halfWidth)))
+            if (!clipToRect(a, b, inkBox(w, up, 0.25 + s.halfWidth)))
                 continue;
             // visible at some point of the piece inside the box
             bool seen = false;
