@@ -174,7 +174,10 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
     const double height =
         usableGraphicSize(p, system ? &DRUCKEIN_DATA::systemPlotHeight : &DRUCKEIN_DATA::jointPlotHeight);
     double xmin, ymin, xmax, ymax;
-    const double s = d.fitGraphicScale(width, height, &xmin, &ymin, &xmax, &ymax, 3, 0, 3, 0, nullptr, nullptr, 0,
+    // Three rows of dimensions left and below the wall, one row above it: the ends of the
+    // dimension and extension lines reach a little beyond the wall and keep clear of the title
+    // line over the graphic.
+    const double s = d.fitGraphicScale(width, height, &xmin, &ymin, &xmax, &ymax, 3, 0, 3, 1, nullptr, nullptr, 0,
                                        system ? (p.systemPlotFlags & 0x80) != 0 : p.jointPlotOptimalScale != 0);
     if (!(s > 0)) {
         printScaleTooSmall(fp, system ? "Wandscheibe" : "Alle Fugen", width, height);
@@ -226,7 +229,10 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
 
     Grafic_Pen_RGB(0, 100, 20);
     Grafic_Fill_RGB(255, 255, 255);
+    // the axis names on a white ground, readable over the wall's hatch
+    Fprintf_If_Open(Grafic_File, " 23 %d %d\n", 1, 0);
     Grafic_Axes(0.0, d.wall.maxY(), "y", "x", 0.9, kQuarterTurns3);
+    Fprintf_If_Open(Grafic_File, " 23 %d %d\n", 0, 0);
     Grafic_Pen_RGB(0, 0, 0);
     Fprintf_If_Open(fp, " -1\n");
     plot.finish();
@@ -283,7 +289,11 @@ void MEBA95_DATA::drawWall()
 {
     const double maxY = wall.maxY();
     const QPolygonF outline = wallOutlinePolygon(*this);
-    Grafic_Fill_Pattern(1);
+    // The hatch runs with the fibres of the cover layers: pattern 1 draws lines across the paper,
+    // pattern 3 up the paper. A graphic turned by a quarter shows the wall's x up the paper.
+    const bool coverInY = wall.outerLayerAxis != 0;
+    const bool turned = std::fabs(std::sin(Get_Grafic_Rotation())) > 0.5;
+    Grafic_Fill_Pattern(coverInY != turned ? 3 : 1);
     Grafic_Fill_RGB(216, 168, 110);
     if (outline.isEmpty())
         return;

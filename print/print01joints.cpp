@@ -13,6 +13,7 @@
 #include "print/print01private.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -101,6 +102,18 @@ void jointTable(FILE *fp, const QVector<KOLP_FUGE *> &joints)
         KVTFree(__FILE__, __LINE__, "printJoints", s);
 }
 
+// "x-Richtung" or "y-Richtung": the wall's axis along a joint (across it when across is set);
+// null for a joint that runs along neither axis.
+const char *jointAxisWord(const KOLP_FUGE *j, bool across)
+{
+    const double dx = std::fabs(j->x2 - j->x1), dy = std::fabs(j->y2 - j->y1);
+    if (dx <= 1e-6 * dy)
+        return across ? "x-Richtung" : "y-Richtung";
+    if (dy <= 1e-6 * dx)
+        return across ? "y-Richtung" : "x-Richtung";
+    return nullptr;
+}
+
 // The let-in cover layer of a splice-board joint and, for one-sided boards, its stiffness.
 void coverLayerLines(FILE *fp, const KOLP_FUGE *j)
 {
@@ -112,13 +125,26 @@ void coverLayerLines(FILE *fp, const KOLP_FUGE *j)
     Print_Pvl_Text(fp, "Eingelassene Decklage %s aus %s, Dicke t=%.2lf mm, Breite = %.1lf mm",
                    below ? "unten" : "oben", materialGradeText(j->boardMaterial, j->boardGrade),
                    j->boardThickness, j->boardWidth);
+    // The board's grain is stored relative to the joint; the words name the wall's axis it runs
+    // in, as the wall's own cover layers are named ("Decklagen in y-Richtung"), so that a board
+    // along a vertical joint reads y. A skew joint has no axis: only the relation is named.
+    const char *along = jointAxisWord(j, false), *across = jointAxisWord(j, true);
+    char words[64];
     if (j->boardMaterial == 6) {
-        const char *direction = below
-            ? (j->boardCrosswise ? "y-Richtung" : "x-Richtung")
-            : (j->boardCrosswise ? "y-Richtung (senkrecht zur Fuge)" : "x-Richtung (parallel zur Fuge)");
-        Print_Pvl_Text(fp, "Decklagen in %s", direction);
+        const char *axis = j->boardCrosswise ? across : along;
+        const char *relation = j->boardCrosswise ? "senkrecht zur Fuge" : "parallel zur Fuge";
+        if (!axis)
+            std::snprintf(words, sizeof words, "%s", relation);
+        else if (below)
+            std::snprintf(words, sizeof words, "in %s", axis);
+        else
+            std::snprintf(words, sizeof words, "in %s (%s)", axis, relation);
+        Print_Pvl_Text(fp, "Decklagen %s", words);
     } else if (j->boardMaterial == 0) {
-        Print_Pvl_Text(fp, "Fasern in x-Richtung (parallel zur Fuge)");
+        if (along)
+            Print_Pvl_Text(fp, "Fasern in %s (parallel zur Fuge)", along);
+        else
+            Print_Pvl_Text(fp, "Fasern parallel zur Fuge");
     }
     if (type == FUGE_STOSSBRETT_OBEN || type == FUGE_STOSSBRETT_UNTEN)
         Print_Pvl_Text(fp,

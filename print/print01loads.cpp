@@ -382,7 +382,10 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
 
     Grafic_Pen_RGB(0, 100, 20);
     Grafic_Fill_RGB(255, 255, 255);
+    // the axis names on a white ground, readable over the wall's hatch
+    Fprintf_If_Open(Grafic_File, " 23 %d %d\n", 1, 0);
     Grafic_Axes(0.0, wall.maxY(), "y", "x", 0.9, kQuarterTurns3);
+    Fprintf_If_Open(Grafic_File, " 23 %d %d\n", 0, 0);
     Grafic_Pen_RGB(0, 0, 0);
     Fprintf_If_Open(fp, " -1\n");
     plot.finish();

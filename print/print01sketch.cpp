@@ -48,18 +48,17 @@ void addPoint(PTRARR *chain, double x, double y)
     Add_Dimension_Point(chain, x, y);
 }
 
-// The fibre rule of the panels: the steeper hatch when the joint's direction, turned by a
-// quarter when the cover layers run in y, brought into (0, pi], exceeds a quarter turn.
+// The fibre rule of the panels: the angle between the joint and the fibres of the wall's cover
+// layers (x or y as stored with the wall), folded into [0, pi/2] whatever way the joint was
+// drawn; above pi/4 the cover layers run across the joint (the darker tone), else
+// along it (the cross hatch).
 void panelStyle(const KOLP_FUGE *j)
 {
-    double a = std::atan2(j->y2 - j->y1, j->x2 - j->x1);
-    if (meba95_data.wall.outerLayerAxis == 1)
-        a = a >= 1.5 * kPi ? a - kPi / 2 : a + kPi / 2;
-    double p = a;
-    do {
-        p = a;
-        a -= kPi;
-    } while (a > 0);
+    const double joint = std::atan2(j->y2 - j->y1, j->x2 - j->x1);
+    const double fibres = meba95_data.wall.outerLayerAxis == 1 ? kPi / 2 : 0.0;
+    double p = std::fmod(std::fabs(joint - fibres), kPi);
+    if (p > kPi / 2)
+        p = kPi - p;
     if (p > kPi / 4) {
         Grafic_Pen_RGB(0, 0, 0);
         Grafic_Fill_RGB(205, 133, 63);

@@ -149,13 +149,16 @@ std::string valuesOf(const Line &line, const double *values)
 // group edge goes to *lastEdge.
 std::string stopsOf(const Line &line, double first, bool labels, int *count, double *lastEdge)
 {
-    std::string s = format(" %.2f", first - 0.5);
+    // Each rule stands in the middle of the blank before its column (the blank that ends the
+    // first column, the leading blank of a group's first value, the first of the two blanks
+    // before the labels), so that it touches no character of either side.
+    std::string s = format(" %.2f", first);
     *count = 1;
     double edge = first;
     for (size_t k = 0; k < line.size(); ++k) {
         edge += line[k].width();
         if (k + 1 < line.size() || labels) {
-            s += format(" %.2f", k + 1 < line.size() ? edge : edge + 0.5);
+            s += format(" %.2f", edge + 1.0);
             ++*count;
         }
     }
@@ -243,10 +246,11 @@ int extremeHeader(Variant v, FILE *file, const AreaTableFormat *f)
     double last = 0.0;
     const std::string stops = stopsOf(lines[0], f->leftWidth - 0.5, labels, &count, &last);
     const double reach = labels ? f->tableWidth : last;
-    char head[200];
+    char head[320];
     std::snprintf(head, sizeof head,
-                  "\n#SHOWTABLE\n0 1 0\n \316b\316_Ergebnisse der Lastkombinationen\316r\n"
-                  "%s -1 -1 %d 0 0 0 0 0 0 0 %d\n",
+                  "\n#SHOWTABLE\n0 1 1\n \316b\316_Ergebnisse der Lastkombinationen\316r\n"
+                  " %s\n%s -1 -1 %d 0 0 0 0 0 0 0 %d\n",
+                  kExtremeRowLegend,
                   twoLines(v) ? "2 2" : "1 1", count, reach >= 106.0 ? 2 : 1);
     std::string s = head + stops + "\n   \316bTyp\316r    ";
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -262,19 +266,20 @@ int extremeHeader(Variant v, FILE *file, const AreaTableFormat *f)
     return put(file, s) ? 1 : 0;
 }
 
-// The underline over the component's column: its left edge + 0.7 to its right edge + 0.3, the
-// left edges counted from 9 along the shown columns of the component's line. Empty when the
-// variant does not show the component.
+// The underline under the component's value: from the middle of the column's leading blank to
+// its right edge, the left edges counted from 10 (the end of the "Typ" column, where the values
+// begin) along the shown columns of the component's line. Empty when the variant does not show
+// the component.
 std::string underlineMark(const std::vector<Line> &lines, int component)
 {
     for (const Line &line : lines) {
-        int left = 9;
+        int left = 10;
         for (const Group &g : line) {
             const int w = g.forces ? 9 : 8;
             for (int c : g.components) {
                 if (c == component) {
                     char mark[48];
-                    std::snprintf(mark, sizeof mark, "\316{U%.1f %.1f}", left + 0.7, left + w + 0.3);
+                    std::snprintf(mark, sizeof mark, "\316{U%.1f %.1f}", left + 0.5, double(left + w));
                     return mark;
                 }
                 left += w;

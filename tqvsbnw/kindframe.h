@@ -209,3 +209,7 @@ int runKindSkeleton(const KindRunSetup &setup);
 
 // Test support: the frame's run state back to its start values.
 void resetKindFrame();
+
+// The remark under the heading of every table of the combination extremes: what the underline
+// of a row marks.
+inline constexpr const char *kExtremeRowLegend = "Unterstrichen: der Wert, dessen min/max die Zeile angibt";

@@ -153,7 +153,8 @@ void ensureHeader(FILE *file, int point, int flags)
     if (M.headerPoint == point)
         return;
     M.headerPoint = point;
-    std::fputs("\n#SHOWTABLE\n0 1 0\n \316b\316_Ergebnisse der Lastkombinationen\316r\n", file);
+    std::fprintf(file, "\n#SHOWTABLE\n0 1 1\n \316b\316_Ergebnisse der Lastkombinationen\316r\n %s\n",
+                 kExtremeRowLegend);
     writeTabStops(file, tableTabStops(8.0, 8.5, 106.0, flags, 8 * groupColumns(), 9 * groupColumns(), 130.0));
     std::fputs("\n   \316bTyp\316r   ", file);
     writeHeadsAndUnits(file, flags, "  Faktorisierung", "\n         ");
@@ -454,15 +455,17 @@ void memberExtremizationRow(int point, int i, int side, const double *row, const
     if (heading && *heading)
         std::fprintf(file, " \316{\316R0xf00} \316b%s\316r\n", heading);
     if (component) {
+        // The values begin at 9, after "min"/"max" and the name; the underline runs from the
+        // middle of the column's leading blank to its right edge.
         const int k = placeInGroup(i);
         double start;
         if (i < 6)
-            start = 8 + 8 * k;
+            start = 9 + 8 * k;
         else
-            start = ((flags & 1) ? (M.mode == 2 ? 56 : 32) : 8) + 9 * k;
+            start = ((flags & 1) ? (M.mode == 2 ? 57 : 33) : 9) + 9 * k;
         const double end = start + (i < 6 ? 8 : 9);
         char markup[48];
-        std::snprintf(markup, sizeof markup, "\316{U%.1f %.1f}", start + 0.7, end + 0.3);
+        std::snprintf(markup, sizeof markup, "\316{U%.1f %.1f}", start + 0.5, end);
         std::fprintf(file, "  %s%3s %*s ", markup, side ? "max" : "min", (i == 6 || i == 9) ? -2 : -6,
                      names[i]);
     } else {

@@ -118,9 +118,10 @@ struct SupportTabStops {
     int widthFlag;
 };
 SupportTabStops supportTabStops(bool check, int flags, int displacementWidth, int forceWidth);
-// The general form: the first position, the start x of the groups, the width limit, and the
-// edge of the label column (written at the last group position + 0.5); a negative edge stands
-// for a name column of 20 characters after the groups.
+// The general form: the edge of the first column, the start x of the groups, the width limit,
+// and the edge of the label column; a negative edge stands for a name column of 20 characters
+// after the groups. The rules are written half a character right of the first edge and one
+// right of the group edges, in the blanks between the columns.
 SupportTabStops tableTabStops(double first, double start, double limit, int flags,
                               int displacementWidth, int forceWidth, double labelEdge);
 

@@ -275,20 +275,23 @@ void setSupportLabelSwitch(int on)
 SupportTabStops tableTabStops(double first, double start, double limit, int flags,
                               int displacementWidth, int forceWidth, double labelEdge)
 {
+    // Each rule stands in the middle of the blank before its column (the blank after the first
+    // column, the leading blank of the force group, the first of the two blanks before the
+    // labels), half a character right of the edges, so that it touches no character.
     SupportTabStops t{};
-    t.position[t.count++] = first;
+    t.position[t.count++] = first + 0.5;
     double last = start;
     if (flags & 1) {
         last += displacementWidth;
         if (flags & 2)
-            t.position[t.count++] = last;
+            t.position[t.count++] = last + 1.0;
     }
     if (flags & 2)
         last += forceWidth;
     double edge = last;
     if (flags & 4) {
         if (flags & 3)
-            t.position[t.count++] = last + 0.5;
+            t.position[t.count++] = last + 1.0;
         edge = labelEdge >= 0.0 ? labelEdge : last + 20.0;
     }
     t.widthFlag = edge >= limit ? 2 : 1;
@@ -497,9 +500,9 @@ void supportCheckTableHeader(int point, NachweisData *, Nachweis *check, void *,
     FILE *file = Get_NWDP_File();
     if (!l.flags || !file || !check)
         return;
-    std::fprintf(file, "\n#SHOWTABLE\n1 2 0\n Nachweis %d:  %s", check->head.number,
+    std::fprintf(file, "\n#SHOWTABLE\n1 2 1\n Nachweis %d:  %s", check->head.number,
                  check->head.name ? check->head.name : "");
-    std::fputs("\n \n \316b\316_Ergebnisse der Lastkombinationen\316r\n", file);
+    std::fprintf(file, "\n \n \316b\316_Ergebnisse der Lastkombinationen\316r\n %s\n", kExtremeRowLegend);
     writeTabStops(file, true, l.flags);
     std::fputs("\n   \316bTyp\316r    ", file);
     writeHeads(file, l.flags);
@@ -538,17 +541,19 @@ void supportExtremeRow(FILE *file, int point, int i, int side, const double *row
     const int k = placeInGroup(i);
     int nDisplacements = 0;
     groupSet(0, &nDisplacements);
+    // The values begin at 10, after the "Typ" column; the underline runs from the middle of the
+    // column's leading blank to its right edge.
     double start, end;
     if (i < 6) {
-        start = 9 + 8 * k;
+        start = 10 + 8 * k;
         end = start + 8;
     } else {
-        const int s = 9 + 8 * ((l.flags & 1) ? nDisplacements : 0);
+        const int s = 10 + 8 * ((l.flags & 1) ? nDisplacements : 0);
         start = s + 9 * k;
         end = start + 9;
     }
     char markup[48];
-    std::snprintf(markup, sizeof markup, "\316{U%.1f %.1f}", start + 0.7, end + 0.3);
+    std::snprintf(markup, sizeof markup, "\316{U%.1f %.1f}", start + 0.5, end);
     std::fprintf(file, "  %s%3s %*s ", markup, side ? "max" : "min", -7,
                  supportComponentName(runningKind, i));
     rowValues(file, l, row, source);

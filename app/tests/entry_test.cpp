@@ -30,6 +30,7 @@
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
+#include "pdflayout.h"
 #include "tqvsbnw/designrun.h"
 #include "testdata/support/captured.h"
 #include "windowfixture.h"
@@ -978,6 +979,17 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
         const int at = words.indexOf(QString::fromUtf8(chapter), previous + 1);
         EXPECT_GT(at, previous) << chapter;
         previous = std::max(previous, at);
+    }
+    // Its pages as a reader sees them: every word on the page, apart from the others and free of
+    // drawn lines.
+    if (pdflayout::toolsPresent()) {
+        const pdflayout::Faults f = pdflayout::faultsOf(pdf);
+        EXPECT_TRUE(f.ok);
+        EXPECT_TRUE(f.outside.isEmpty()) << f.outside.join('\n').toStdString();
+        EXPECT_TRUE(f.over.isEmpty()) << f.over.join('\n').toStdString();
+        EXPECT_TRUE(f.crossed.isEmpty()) << f.crossed.join('\n').toStdString();
+        QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/runlist.pdf"));
+        QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/runlist.pdf"));
     }
     const QRegularExpression pointMaximum(QStringLiteral("Max\\. Ausnutzung: U = ([0-9.]+)"));
     const QRegularExpression overall(QStringLiteral("u\\s*max,Ges\\s*= ([0-9.]+)"));

@@ -1,86 +1,82 @@
 // The whole print list of the shipped example read as a reader reads its pages: every chapter
 // ticked in the print settings, a detail point in the panel, the list exported to PDF through the
 // print-list viewer as the run command does. The words of the PDF (pdftotext's word boxes) must
-// stay inside the printable width of the page, and no word may be printed over a word of another
-// line.
+// stay inside the printable width of the page, no word may be printed over a word of another
+// line, and no drawn line may run through a word (pdflayout.h).
 #include "print/druckeindialog2.h"
+#include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolppoints.h"
+#include "model/kolprecords.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/pvlview.h"
 #include "windowfixture.h"
+
+#include "pdflayout.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QProcess>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QXmlStreamReader>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// One word of a PDF page as pdftotext places it (points from the top-left corner of the page).
-struct PdfWord {
-    int page = 0;
-    int line = 0;  // pdftotext's line of the word, unique over the document
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    QString text;
-};
-
-// The words of the PDF file with their lines; the page width in points is put into pageWidth.
-std::vector<PdfWord> pdfWords(const QString &pdf, double *pageWidth)
+// A page drawn by Qt's PDF writer, as the print-list viewer writes its pages: the checker finds
+// the line through a word and the line touching a word, and passes a frame around a word, a
+// line whose clip hides it where it would cross a word and a line under a white ground.
+TEST(PdfLayout, LinesThroughWordsAreFoundAndFramesPass)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(120000))
-        return {};
-    QXmlStreamReader xml(p.readAllStandardOutput());
-    std::vector<PdfWord> words;
-    int page = -1, line = -1;
-    auto number = [&xml](const char *name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("page")) {
-            ++page;
-            *pageWidth = number("width");
-        } else if (xml.name() == QLatin1String("line")) {
-            ++line;
-        } else if (xml.name() == QLatin1String("word")) {
-            PdfWord w;
-            w.page = page;
-            w.line = line;
-            w.x1 = number("xMin");
-            w.y1 = number("yMin");
-            w.x2 = number("xMax");
-            w.y2 = number("yMax");
-            w.text = xml.readElementText();
-            words.push_back(w);
-        }
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("lines.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        QPainter p(&writer);
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setPixelSize(10);
+        p.setFont(f);
+        p.setPen(QPen(Qt::black, 0.5));
+        // framed: a box 3 pt around the words' letters
+        p.drawText(QPointF(100, 100), QStringLiteral("Rahmen"));
+        p.drawRect(QRectF(97, 88, 42, 16));
+        // through: a vertical line through the last letter
+        p.drawText(QPointF(100, 150), QStringLiteral("0.00"));
+        p.drawLine(QPointF(121, 140), QPointF(121, 160));
+        // touching: a horizontal line along the tops of the digits
+        p.drawText(QPointF(100, 200), QStringLiteral("1.00"));
+        p.drawLine(QPointF(90, 193), QPointF(140, 193));
+        // hidden by its clip: a line across a word, clipped away left of it
+        p.drawText(QPointF(100, 250), QStringLiteral("Kapitel"));
+        p.save();
+        p.setClipRect(QRectF(0, 0, 95, 842));
+        p.drawLine(QPointF(50, 247), QPointF(200, 247));
+        p.restore();
+        // covered by a white ground painted over it
+        p.drawLine(QPointF(90, 297), QPointF(150, 297));
+        p.fillRect(QRectF(98, 290, 44, 12), Qt::white);
+        p.drawText(QPointF(100, 300), QStringLiteral("weiss"));
     }
-    return words;
+    const pdflayout::Faults f = pdflayout::faultsOf(pdf);
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(f.words, 5u);
+    ASSERT_EQ(f.crossed.size(), 2) << f.crossed.join('\n').toStdString();
+    EXPECT_TRUE(f.crossed[0].contains(QStringLiteral("\"0.00\""))) << f.crossed[0].toStdString();
+    EXPECT_TRUE(f.crossed[1].contains(QStringLiteral("\"1.00\""))) << f.crossed[1].toStdString();
 }
-
-QString describe(const PdfWord &w)
-{
-    return QStringLiteral("S. %1 \"%2\" (%3, %4 - %5, %6 pt)")
-        .arg(w.page + 1)
-        .arg(w.text)
-        .arg(w.x1, 0, 'f', 1)
-        .arg(w.y1, 0, 'f', 1)
-        .arg(w.x2, 0, 'f', 1)
-        .arg(w.y2, 0, 'f', 1);
-}
-
-} // namespace
 
 TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "needs pdftotext";
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
     ShippedExampleRun run(dir.path());
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
     auto w = open();
@@ -93,7 +89,22 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
     joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
     joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    joint->bemessen = 1;  // designed: its sketches and fastener pages are printed too
+    joint->spacing = 100.0;
+    joint->edgeDistance = 30.0;
+    joint->fastener.fastenerType = VM_SCHRAUBE_1A;
+    joint->fastener.d = 5;
+    joint->fastener.dk = 10;
+    joint->fastener.length = 80;
     meba95_data.joints << joint;
+    // A steel beam HE100B below the top edge (checked by the steel check added below), and the
+    // wall's fire check on.
+    auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
+    steel->materialType = MAT_STAHLBLECH;
+    steel->setProfile(QStringLiteral("HE100B"));
+    steel->calcSectionValues();
+    meba95_data.beams.append(steel);
+    meba95_data.wall.brndNchw = 1;
     ASSERT_EQ(meba95_data.write_data(), 0);
     w.reset();
     resetWindowProject();
@@ -101,7 +112,16 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     w = open();
     ASSERT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
     ASSERT_EQ(meba95_data.joints.size(), 1);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    // the steel check and the fire check beside the example's "Tragfähigkeit"
+    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
+                                          Create_NachweisData(211, 10, 10, nullptr)),
+              nullptr);
+    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 3, 3, "Brand", 224,
+                                          Create_NachweisData(224, 10, 10, nullptr)),
+              nullptr);
+    w->setDirty(1, 1, 1);
 
     // The print settings: the dialog's defaults, then every chapter and option ticked but the
     // turns of the graphics by 90 degrees (the panel stands as on the screen).
@@ -123,6 +143,7 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     ASSERT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
 
+    EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
     ASSERT_TRUE(w->calcAct->isEnabled());
     w->calcAct->trigger();
     ASSERT_TRUE(meba95_data.calc_state & 0x10);
@@ -136,32 +157,12 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/wholelist.pdf"));
     QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/wholelist.pdf"));
 
-    double pageWidth = 0;
-    const std::vector<PdfWord> words = pdfWords(pdf, &pageWidth);
-    ASSERT_GT(words.size(), 500u);
-    ASSERT_GT(pageWidth, 500.0);
-    // The printable width: the text area of 17 cm from 2.5 cm; a word's box may reach a little
-    // beyond its last glyph.
-    const double cm = 72.0 / 2.54, left = 2.5 * cm - 2.0, right = 19.5 * cm + 2.0;
-    QStringList outside, over;
-    for (const PdfWord &a : words)
-        if (a.x1 < left || a.x2 > right)
-            outside << describe(a);
-    // Two words of different lines overlap when their boxes share more than a sliver in both
-    // directions (boxes of neighbouring lines may touch).
-    for (size_t i = 0; i < words.size(); ++i)
-        for (size_t k = i + 1; k < words.size() && words[k].page == words[i].page; ++k) {
-            const PdfWord &a = words[i], &b = words[k];
-            if (a.line == b.line)
-                continue;
-            const double dx = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
-            const double dy = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
-            const double lower = std::min(a.y2 - a.y1, b.y2 - b.y1);
-            if (dx > 1.0 && dy > 0.25 * lower)
-                over << describe(a) + QStringLiteral(" / ") + describe(b);
-        }
-    EXPECT_TRUE(outside.isEmpty()) << outside.size() << " Wörter außerhalb:\n" << outside.join('\n').toStdString();
-    EXPECT_TRUE(over.isEmpty()) << over.size() << " Überdeckungen:\n" << over.join('\n').toStdString();
+    const pdflayout::Faults f = pdflayout::faultsOf(pdf);
+    ASSERT_TRUE(f.ok);
+    ASSERT_GT(f.words, 500u);
+    EXPECT_TRUE(f.outside.isEmpty()) << f.outside.size() << " Wörter außerhalb:\n" << f.outside.join('\n').toStdString();
+    EXPECT_TRUE(f.over.isEmpty()) << f.over.size() << " Überdeckungen:\n" << f.over.join('\n').toStdString();
+    EXPECT_TRUE(f.crossed.isEmpty()) << f.crossed.size() << " Linien durch Wörter:\n" << f.crossed.join('\n').toStdString();
 
     w.reset();
     dropExampleChecks();

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -251,8 +252,10 @@ struct PvlLayoutRun {
                     const int p = readToInt(num(0, 0));
                     PvlItem r;
                     r.kind = PvlItem::Rect;
-                    r.x = columnX(num(1, -1), false);
-                    const double x2 = columnX(num(2, -1), true);
+                    // a band across a table row reaches the frame, half a cell outside the text
+                    const double pad = s.grid ? 0.5 * s.cell : 0.0;
+                    r.x = columnX(num(1, -1), false) - (num(1, -1) < 0 ? pad : 0.0);
+                    const double x2 = columnX(num(2, -1), true) + (num(2, -1) < 0 ? pad : 0.0);
                     const double h1 = fraction(num(3, -1), 0), h2 = fraction(num(4, -1), 1);
                     r.y = top + std::min(h1, h2) * s.height;
                     r.w = std::max(0.0, x2 - r.x);
@@ -459,14 +462,54 @@ struct PvlLayoutRun {
         return pvlNumbers(row.substr(letter + 1, close - letter - 1)).size() <= 1;
     }
 
+    // The rows of a table without columns (no tab positions, no heading lines): the formula
+    // and check lines of a calculation. A row wider than the text area is broken at blanks, its
+    // further lines indented as it is, rather than the whole table shrunk to the widest row;
+    // only a word wider than the area shrinks the table.
+    static bool runningTable(const PvlBlock &b) { return b.tabs.empty() && b.headings.empty() && !b.framed; }
+    std::vector<std::string> runningRows(const std::string &row, const LineStyle &s) const
+    {
+        const size_t indent = std::min(row.find_first_not_of(' '), row.size());
+        LineStyle inner = s;
+        inner.left += static_cast<double>(indent) * s.cell;
+        // A symbol stays with its "=" and value, a number with its unit: the blanks beside an
+        // "=" and after a digit do not break (held as 0x01 while the row is fitted).
+        std::string text = row.substr(indent);
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == ' ' && ((i + 1 < text.size() && text[i + 1] == '=') || (i > 0 && text[i - 1] == '=') ||
+                                   (i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])))))
+                text[i] = '\x01';
+        std::vector<std::string> out = fitted(text, inner);
+        const double cells = (inner.right - inner.left) / inner.cell;
+        for (const std::string &r : out)
+            if (cellsOf(r, inner.grid, false) > cells + 1e-9) {
+                out = fitted(row.substr(indent), inner);  // held together it would not fit
+                break;
+            }
+        for (std::string &r : out) {
+            std::replace(r.begin(), r.end(), '\x01', ' ');
+            r.insert(0, indent, ' ');
+        }
+        return out;
+    }
+
     void table(const PvlBlock &b)
     {
+        const bool running = runningTable(b);
         double cell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
         double widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
         for (const std::string &l : b.headings)
             widest = std::max(widest, cellsOf(l, true, true));
-        for (const std::string &l : b.lines)
-            widest = std::max(widest, cellsOf(l, true, false));
+        for (const std::string &l : b.lines) {
+            if (!running) {
+                widest = std::max(widest, cellsOf(l, true, false));
+                continue;
+            }
+            // the indent and the widest word of a running row
+            const size_t indent = std::min(l.find_first_not_of(' '), l.size());
+            for (const std::string &r : fitted(l.substr(indent), LineStyle()))
+                widest = std::max(widest, static_cast<double>(indent) + cellsOf(r, true, false));
+        }
         const double avail = areaRight() - areaLeft();
         if (widest > 0 && widest * cell > avail + 1e-9)
             cell = avail / widest;  // shrunk to fit a narrower text area
@@ -486,9 +529,17 @@ struct PvlLayoutRun {
             at.y += g.spaceAfterTable;
             return;
         }
-        const double right = std::min(areaRight(), s.left + std::ceil(widest) * cell);
-        s.right = b.framed ? right : s.right;
+        const double textRight = std::min(areaRight(), s.left + std::ceil(widest) * cell);
+        s.right = b.framed ? textRight : s.right;
         headingStyle.right = s.right;
+        // The frame stands half a cell outside the text of the table and a column line given at
+        // a cell boundary half a cell right of it, in the blank that begins the next column:
+        // the characters on either side keep clear of the lines (a number ends at the boundary,
+        // a heading begins at the left edge). Lines between cells (x.5) stand where given.
+        const double left = s.left - 0.5 * cell, right = textRight + 0.5 * cell;
+        auto columnLine = [&](double t) {
+            return s.left + (std::fabs(t - std::round(t)) < 1e-6 ? t + 0.5 : t) * cell;
+        };
         const double headH = s.height * static_cast<double>(b.headings.size());
         double frameTop = at.y;
         auto rule = [&](double x1, double y1, double x2, double y2) {
@@ -504,21 +555,22 @@ struct PvlLayoutRun {
         auto closeFrame = [&]() {
             if (!b.framed || at.y <= frameTop + 1e-9)
                 return;
-            rule(s.left, frameTop, right, frameTop);
-            rule(s.left, at.y, right, at.y);
-            rule(s.left, frameTop, s.left, at.y);
+            rule(left, frameTop, right, frameTop);
+            rule(left, at.y, right, at.y);
+            rule(left, frameTop, left, at.y);
             rule(right, frameTop, right, at.y);
             for (double t : b.tabs) {
-                if (!(t > 0 && s.left + t * cell < right - 1e-9))
+                const double x = columnLine(t);
+                if (!(t > 0 && x < right - 0.5 * cell - 1e-9))
                     continue;
                 double from = frameTop;
                 for (const auto &g : groupRows) {
                     if (g.first > from + 1e-9)
-                        rule(s.left + t * cell, from, s.left + t * cell, g.first);
+                        rule(x, from, x, g.first);
                     from = std::max(from, g.second);
                 }
                 if (at.y > from + 1e-9)
-                    rule(s.left + t * cell, from, s.left + t * cell, at.y);
+                    rule(x, from, x, at.y);
             }
             groupRows.clear();
         };
@@ -529,20 +581,22 @@ struct PvlLayoutRun {
                 at.y += s.height;
             }
             if (b.framed && !b.headings.empty())
-                rule(s.left, at.y, right, at.y);
+                rule(left, at.y, right, at.y);
         };
         room(headH + s.height);
         heading();
-        for (const std::string &r : b.lines) {
-            if (at.y + s.height > bottom() + 1e-9) {
-                closeFrame();
-                newPage();
-                heading();  // the heading is repeated on the next page
+        for (const std::string &row : b.lines) {
+            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row}) {
+                if (at.y + s.height > bottom() + 1e-9) {
+                    closeFrame();
+                    newPage();
+                    heading();  // the heading is repeated on the next page
+                }
+                if (b.framed && groupRow(r))
+                    groupRows.emplace_back(at.y, at.y + s.height);
+                line(r, s);
+                at.y += s.height;
             }
-            if (b.framed && groupRow(r))
-                groupRows.emplace_back(at.y, at.y + s.height);
-            line(r, s);
-            at.y += s.height;
         }
         closeFrame();
         at.y += g.spaceAfterTable;

@@ -112,6 +112,38 @@ TEST_F(Joints, ConnectionTextsAndJointsThatAreNotDesigned)
     EXPECT_EQ(tail.find("Verbindungsmittel"), std::string::npos);
 }
 
+// The board's grain is stored relative to the joint; its words name the wall's axis it runs in
+// (the axis along a joint drawn either way, the other one across it), and only the relation
+// for a skew joint.
+TEST_F(Joints, BoardDirectionNamesTheWallsAxis)
+{
+    KOLP_FUGE *j = addJoint(FUGE_STOSSBRETT_OBEN);
+    j->boardMaterial = 6;
+    struct Case {
+        double x1, y1, x2, y2;
+        int crosswise;
+        const char *words;
+    };
+    const Case cases[] = {
+        {0, -1400, 0, 1400, 0, "Decklagen in y-Richtung (parallel zur Fuge)\n"},
+        {0, 1400, 0, -1400, 1, "Decklagen in x-Richtung (senkrecht zur Fuge)\n"},
+        {-2000, 300, 2000, 300, 0, "Decklagen in x-Richtung (parallel zur Fuge)\n"},
+        {2000, 300, -2000, 300, 1, "Decklagen in y-Richtung (senkrecht zur Fuge)\n"},
+        {0, 0, 1000, 1000, 0, "Decklagen parallel zur Fuge\n"},
+        {0, 0, 1000, 1000, 1, "Decklagen senkrecht zur Fuge\n"},
+    };
+    for (const Case &c : cases) {
+        j->x1 = c.x1;
+        j->y1 = c.y1;
+        j->x2 = c.x2;
+        j->y2 = c.y2;
+        j->boardCrosswise = c.crosswise;
+        const std::string b = print();
+        EXPECT_NE(b.find(c.words), std::string::npos) << c.words << b;
+        EXPECT_EQ(countOf(b, "Decklagen "), 1u) << c.words;
+    }
+}
+
 TEST_F(Joints, CoverLayerAndStiffnessLines)
 {
     KOLP_FUGE *top = addJoint(FUGE_STOSSBRETT_OBEN);
@@ -120,20 +152,21 @@ TEST_F(Joints, CoverLayerAndStiffnessLines)
     std::string b = print();
     EXPECT_NE(b.find("Eingelassene Decklage oben aus "), std::string::npos);
     EXPECT_NE(b.find("Dicke t=24.00 mm, Breite = 100.0 mm"), std::string::npos);
-    EXPECT_NE(b.find("Decklagen in y-Richtung (senkrecht zur Fuge)"), std::string::npos);
+    // the board across the vertical joint runs in x, as the wall's axes are named
+    EXPECT_NE(b.find("Decklagen in x-Richtung (senkrecht zur Fuge)"), std::string::npos);
     EXPECT_NE(b.find("E\316\\l\316r = "), std::string::npos);
     EXPECT_NE(b.find("\316_Verbindungsmittel"), std::string::npos);
     top->connectionType = FUGE_STOSSBRETT_UNTEN;
     top->boardCrosswise = 0;
     b = print();
     EXPECT_NE(b.find("Eingelassene Decklage unten aus "), std::string::npos);
-    EXPECT_NE(b.find("Decklagen in x-Richtung\n"), std::string::npos);
+    EXPECT_NE(b.find("Decklagen in y-Richtung\n"), std::string::npos);
     EXPECT_NE(b.find("E\316\\l\316r = "), std::string::npos);
     top->connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
     top->boardMaterial = 0;
     top->twoSides.staggered = 1;
     b = print();
-    EXPECT_NE(b.find("Fasern in x-Richtung (parallel zur Fuge)"), std::string::npos);
+    EXPECT_NE(b.find("Fasern in y-Richtung (parallel zur Fuge)"), std::string::npos);
     EXPECT_EQ(b.find("E\316\\l\316r = "), std::string::npos);
     EXPECT_NE(b.find("Verbindungsmittel wechselseitig anordnen"), std::string::npos);
     top->twoSides.staggered = 0;

@@ -7,6 +7,7 @@
 #include "mutools/mupvlplot.h"
 #include "mutools/mumessage.h"
 #include "orvoextr/stab/stprofil.h"
+#include "print/print01private.h"
 #include "platform/orvowin/message.h"
 
 #include <QRectF>
@@ -27,11 +28,11 @@ std::vector<QRectF> polygons(const std::string &bytes)
 
 // What a symbol routine writes into a block at scale 1:500 (y' up).
 template <typename Draw>
-std::string symbolBytes(Draw draw)
+std::string symbolBytes(Draw draw, double rotation = 0.0)
 {
     meba95_data.graphicScale = 0.002;
     return bytesOf([&](FILE *fp) {
-        Open_Pvl_Grafic(fp, -3000, -500, 3000, 3300, 0.002, 0.0, nullptr);
+        Open_Pvl_Grafic(fp, -3000, -500, 3000, 3300, 0.002, rotation, nullptr);
         draw();
         std::fprintf(fp, " -1\n");
     });
@@ -151,9 +152,30 @@ TEST_F(Overview, UnsetSizeDrawsAllJointsAtTheStandardSize)
     EXPECT_NE(scale(graphic()), scale(unset));
 }
 
+// The wall's hatch runs with the fibres of its cover layers as the paper shows them: pattern 1
+// (lines across the paper) for cover layers in x, pattern 3 (lines up the paper) for cover layers
+// in y, the other way round in a graphic turned by a quarter.
+TEST_F(Overview, WallHatchFollowsTheCoverLayers)
+{
+    MEBA95_DATA &d = meba95_data;
+    struct Case {
+        int axis;
+        double rotation;
+        const char *pattern;
+    } const cases[] = {{0, 0.0, " 20  1\n"}, {1, 0.0, " 20  3\n"}, {0, print01::kQuarterTurns3, " 20  3\n"},
+                       {1, print01::kQuarterTurns3, " 20  1\n"}};
+    for (const Case &c : cases) {
+        d.wall.outerLayerAxis = c.axis;
+        const std::string b = symbolBytes([&] { d.drawWall(); }, c.rotation);
+        EXPECT_NE(b.find(std::string(c.pattern) + "51 216 168 110\n"), std::string::npos)
+            << c.axis << " " << c.rotation << b;
+    }
+}
+
 TEST_F(Overview, WallOpeningAndBarSymbols)
 {
     MEBA95_DATA &d = meba95_data;
+    d.wall.outerLayerAxis = 0;
     std::string b = symbolBytes([&] { d.drawWall(); });
     EXPECT_NE(b.find(" 20  1\n51 216 168 110\n 18 4"), std::string::npos) << b;
     // filled and as a closed polyline: 4 sides, paper x -5..5, y 0..5.6
@@ -245,11 +267,11 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     MEBA95_DATA &d = meba95_data;
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
-    // 0.002 x (2800 + 900) and 2 cm for the heading and the scale line
-    EXPECT_NE(b.find("#RESERVESPACE\n 9.4\n"), std::string::npos);
+    // 0.002 x (2800 + 900 below + 300 above) and 2 cm for the heading and the scale line
+    EXPECT_NE(b.find("#RESERVESPACE\n 10\n"), std::string::npos);
     EXPECT_NE(b.find("Wandscheibe"), std::string::npos);
     EXPECT_NE(b.find(" \316bAnsicht Ma\341stab 1:500\316r"), std::string::npos);
-    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 5.600000\n"
+    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 6.200000\n"
                              " 6 0.040000\n 6 0.010000\n50 0 0 0\n";
     const size_t block = b.find(head);
     ASSERT_NE(block, std::string::npos) << b;
@@ -353,7 +375,7 @@ TEST_F(Overview, PlotFileThatCannotBeWrittenLeavesTheOldOne)
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
     EXPECT_EQ(fileBytes(base + "02.SPF"), "old plot\n");
-    EXPECT_NE(b.find("-6.800000 5.000000 -1.800000 5.600000"), std::string::npos);
+    EXPECT_NE(b.find("-6.800000 5.000000 -1.800000 6.200000"), std::string::npos);
     EXPECT_EQ(b.substr(b.size() - 5), "\n -1\n");
     EXPECT_EQ(Plot_File, nullptr);
 }

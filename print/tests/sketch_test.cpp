@@ -204,3 +204,31 @@ TEST_F(Sketch, ScrewAndBoltSymbols)
     EXPECT_NEAR(p[2].box.width(), 24, 1e-6);
     EXPECT_NEAR(p[4].box.bottom(), -50 - 3, 1e-9);
 }
+
+// The panels' style tells whether the wall's cover layers run along the joint (the cross hatch
+// 32) or across it (the tone 42), whichever way the joint was drawn.
+TEST_F(Sketch, PanelStyleFollowsTheCoverLayersAgainstTheJoint)
+{
+    struct Case {
+        double x1, y1, x2, y2;
+        int axis;  // the wall's cover layers: 0 in x, 1 in y
+        int pattern;
+    } const cases[] = {
+        {0, -1400, 0, 1400, 1, 32}, {0, 1400, 0, -1400, 1, 32}, {0, -1400, 0, 1400, 0, 42},
+        {0, 1400, 0, -1400, 0, 42}, {-900, 0, 900, 0, 0, 32},   {900, 0, -900, 0, 0, 32},
+        {-900, 0, 900, 0, 1, 42},   {900, 0, -900, 0, 1, 42},   {0, 0, 1000, 300, 0, 32},
+        {0, 0, 1000, 300, 1, 42},   {0, 0, -300, -1000, 1, 32},
+    };
+    for (const Case &c : cases) {
+        joint->x1 = c.x1;
+        joint->y1 = c.y1;
+        joint->x2 = c.x2;
+        joint->y2 = c.y2;
+        meba95_data.wall.outerLayerAxis = c.axis;
+        const std::string b = plan();
+        const std::string other = c.pattern == 32 ? " 20  42\n" : " 20  32\n";
+        EXPECT_NE(b.find(" 20  " + std::to_string(c.pattern) + "\n"), std::string::npos)
+            << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2 << " axis " << c.axis;
+        EXPECT_EQ(b.find(other), std::string::npos) << c.x1 << " " << c.y1 << " axis " << c.axis;
+    }
+}

@@ -180,15 +180,15 @@ TEST(AreaLoadCaseTable, TabStopsAndLayoutCode)
         const char *stops;
     };
     const Case cases[] = {
-        {areaPlateLoadCaseHeader, 7, "1 1 -1 -1 4 0 0 0 0 0 0 0 2", " 5.00 29.50 83.50 93.00"},
-        {areaPlateLoadCaseHeader, 3, "1 1 -1 -1 3 0 0 0 0 0 0 0 1", " 5.00 29.50 83.50"},
-        {areaPlateLoadCaseHeader, 1, "1 1 -1 -1 1 0 0 0 0 0 0 0 1", " 5.00"},
-        {areaPlateLoadCaseHeader, 5, "1 1 -1 -1 2 0 0 0 0 0 0 0 1", " 5.00 30.00"},
-        {areaWallLoadCaseHeader, 3, "1 1 -1 -1 2 0 0 0 0 0 0 0 1", " 5.00 29.50"},
+        {areaPlateLoadCaseHeader, 7, "1 1 -1 -1 4 0 0 0 0 0 0 0 2", " 5.50 30.50 84.50 93.50"},
+        {areaPlateLoadCaseHeader, 3, "1 1 -1 -1 3 0 0 0 0 0 0 0 1", " 5.50 30.50 84.50"},
+        {areaPlateLoadCaseHeader, 1, "1 1 -1 -1 1 0 0 0 0 0 0 0 1", " 5.50"},
+        {areaPlateLoadCaseHeader, 5, "1 1 -1 -1 2 0 0 0 0 0 0 0 1", " 5.50 30.50"},
+        {areaWallLoadCaseHeader, 3, "1 1 -1 -1 2 0 0 0 0 0 0 0 1", " 5.50 30.50"},
         // Folded plate: forces only are three groups (27, 54, 9), both blocks two lines.
-        {areaFoldedLoadCaseHeader, 6, "1 1 -1 -1 4 0 0 0 0 0 0 0 2", " 5.00 32.50 86.50 96.00"},
-        {areaFoldedLoadCaseHeader, 3, "2 2 -1 -1 3 0 0 0 0 0 0 0 1", " 5.00 29.50 56.50"},
-        {areaFoldedLoadCaseHeader, 1, "1 1 -1 -1 1 0 0 0 0 0 0 0 1", " 5.00"},
+        {areaFoldedLoadCaseHeader, 6, "1 1 -1 -1 4 0 0 0 0 0 0 0 2", " 5.50 33.50 87.50 96.50"},
+        {areaFoldedLoadCaseHeader, 3, "2 2 -1 -1 3 0 0 0 0 0 0 0 1", " 5.50 30.50 57.50"},
+        {areaFoldedLoadCaseHeader, 1, "1 1 -1 -1 1 0 0 0 0 0 0 0 1", " 5.50"},
     };
     for (const Case &c : cases) {
         AreaTableFormat f = formatWith(c.flags);
@@ -202,7 +202,7 @@ TEST(AreaLoadCaseTable, WallHeaderAndRowsByteExact)
 {
     AreaTableFormat f = formatWith(AREA_TABLE_DISPLACEMENTS | AREA_TABLE_LABELS);
     EXPECT_EQ(written([&](FILE *file) { areaWallLoadCaseHeader(file, &f); }),
-              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 5.00 30.00\n"
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 5.50 30.50\n"
               "   Nr     u\316\\x\316r      u\316\\y\316r      v\316\\z\316r    Bezeichnung\n"
               "          mm      mm       \211  \n");
 
@@ -240,9 +240,9 @@ TEST(AreaExtremeTable, HeaderStopsAndLayoutCode)
     // Plate with both blocks: left width 10, groups 24, 54, 9; table width 97.
     AreaTableFormat f = formatWith(3, 97.0);
     std::string h = written([&](FILE *file) { areaPlateExtremeHeader(file, 0, &f); });
-    EXPECT_EQ(h.find("\n#SHOWTABLE\n0 1 0\n \316b\316_Ergebnisse der Lastkombinationen\316r\n1 1 -1 -1"), 0u);
+    EXPECT_EQ(h.find("\n#SHOWTABLE\n0 1 1\n \316b\316_Ergebnisse der Lastkombinationen\316r\n Unterstrichen: der Wert, dessen min/max die Zeile angibt\n1 1 -1 -1"), 0u);
     EXPECT_EQ(headLine(h), "1 1 -1 -1 3 0 0 0 0 0 0 0 1");
-    EXPECT_EQ(stopLine(h), " 9.00 33.50 87.50");
+    EXPECT_EQ(stopLine(h), " 9.50 34.50 88.50");
     EXPECT_NE(h.find("\n   \316bTyp\316r        u\316\\z\316r  "), std::string::npos);
     EXPECT_EQ(h.find("Faktorisierung"), std::string::npos);
 
@@ -250,19 +250,19 @@ TEST(AreaExtremeTable, HeaderStopsAndLayoutCode)
     f = formatWith(7, 130.0);
     h = written([&](FILE *file) { areaPlateExtremeHeader(file, 0, &f); });
     EXPECT_EQ(headLine(h), "1 1 -1 -1 4 0 0 0 0 0 0 0 2");
-    EXPECT_EQ(stopLine(h), " 9.00 33.50 87.50 97.00");
+    EXPECT_EQ(stopLine(h), " 9.50 34.50 88.50 97.50");
     EXPECT_NE(h.find("  Faktorisierung\n          "), std::string::npos);
 
     // Folded one line, forces only: the last edge 9.5 + 90 = 99.5 stays below 106.
     f = formatWith(2, 100.0);
     h = written([&](FILE *file) { areaFoldedExtremeHeader(file, 0, &f); });
     EXPECT_EQ(headLine(h), "1 1 -1 -1 3 0 0 0 0 0 0 0 1");
-    EXPECT_EQ(stopLine(h), " 9.00 36.50 90.50");
+    EXPECT_EQ(stopLine(h), " 9.50 37.50 91.50");
     // Folded two lines.
     f = formatWith(3, 79.0);
     h = written([&](FILE *file) { areaFolded2ExtremeHeader(file, 0, &f); });
     EXPECT_EQ(headLine(h), "2 2 -1 -1 3 0 0 0 0 0 0 0 1");
-    EXPECT_EQ(stopLine(h), " 9.00 33.50 60.50");
+    EXPECT_EQ(stopLine(h), " 9.50 34.50 61.50");
 }
 
 TEST(AreaExtremeTable, UnderlineMarksAtTheirColumns)
@@ -274,17 +274,17 @@ TEST(AreaExtremeTable, UnderlineMarksAtTheirColumns)
         const char *mark;
     };
     const Case cases[] = {
-        {areaPlateExtremeRow, 3, 15, "\316{U78.7 87.3}"},
-        {areaPlateExtremeRow, 3, 14, "\316{U87.7 96.3}"},
-        {areaPlateExtremeRow, 2, 15, "\316{U54.7 63.3}"},
-        {areaPlateExtremeRow, 2, 14, "\316{U63.7 72.3}"},
-        {areaWallExtremeRow, 3, 5, "\316{U25.7 33.3}"},
-        {areaFoldedExtremeRow, 3, 15, "\316{U129.7 138.3}"},
-        {areaFoldedExtremeRow, 3, 14, "\316{U138.7 147.3}"},
-        {areaFoldedExtremeRow, 2, 15, "\316{U81.7 90.3}"},
-        {areaFoldedExtremeRow, 2, 14, "\316{U90.7 99.3}"},
-        {areaFolded2ExtremeRow, 3, 4, "\316{U17.7 25.3}"},   // second line, second column
-        {areaFolded2ExtremeRow, 3, 13, "\316{U69.7 78.3}"},  // first line, q_y
+        {areaPlateExtremeRow, 3, 15, "\316{U79.5 88.0}"},
+        {areaPlateExtremeRow, 3, 14, "\316{U88.5 97.0}"},
+        {areaPlateExtremeRow, 2, 15, "\316{U55.5 64.0}"},
+        {areaPlateExtremeRow, 2, 14, "\316{U64.5 73.0}"},
+        {areaWallExtremeRow, 3, 5, "\316{U26.5 34.0}"},
+        {areaFoldedExtremeRow, 3, 15, "\316{U130.5 139.0}"},
+        {areaFoldedExtremeRow, 3, 14, "\316{U139.5 148.0}"},
+        {areaFoldedExtremeRow, 2, 15, "\316{U82.5 91.0}"},
+        {areaFoldedExtremeRow, 2, 14, "\316{U91.5 100.0}"},
+        {areaFolded2ExtremeRow, 3, 4, "\316{U18.5 26.0}"},   // second line, second column
+        {areaFolded2ExtremeRow, 3, 13, "\316{U70.5 79.0}"},  // first line, q_y
         {areaPlateExtremeRow, 3, 0, ""},                     // not shown: no mark
         {areaWallExtremeRow, 1, 6, ""},                      // block off: no mark
     };
@@ -308,7 +308,7 @@ TEST(AreaExtremeTable, RowByteExact)
     values[7] = 12.5;
     values[8] = 3.0;
     EXPECT_EQ(written([&](FILE *file) { areaWallExtremeRow(file, &f, 7, 0, values, nullptr); }),
-              "  \316{U42.7 51.3}min n\316\\yy\316r     0.50   -1.25    2.00  -100.00    12.50     3.00\n");
+              "  \316{U43.5 52.0}min n\316\\yy\316r     0.50   -1.25    2.00  -100.00    12.50     3.00\n");
     EXPECT_EQ(written([&](FILE *file) { areaWallExtremeRow(file, &f, 16, 1, values, nullptr); }),
               "   ----       0.50   -1.25    2.00  -100.00    12.50     3.00\n");
 }
@@ -411,8 +411,8 @@ TEST_F(AreaTablePoint, ExtremeRowsOfAPoint)
     FILE *file = Get_NWDP_File();
     const std::string s = contentsOf(file);
     std::fseek(file, 0, SEEK_END);
-    EXPECT_EQ(s.find(" \316{\316R0xf00} \316bExtremierung 2: Schnee\316r\n  \316{U78.7 87.3}max q\316\\1\316r "), 0u);
-    EXPECT_NE(s.find("\n  \316{U9.7 17.3}min u\316\\z\316r "), std::string::npos);
+    EXPECT_EQ(s.find(" \316{\316R0xf00} \316bExtremierung 2: Schnee\316r\n  \316{U79.5 88.0}max q\316\\1\316r "), 0u);
+    EXPECT_NE(s.find("\n  \316{U10.5 18.0}min u\316\\z\316r "), std::string::npos);
     EXPECT_EQ(s.find("Extremierung", s.find("Extremierung") + 1), std::string::npos);  // an empty heading writes nothing
 
     // Forces off: the force components and q_1 write nothing.
@@ -461,7 +461,7 @@ TEST_F(AreaLoadCaseTableOfPoint, GroupedByActionFromTheKindSource)
 
     setAreaTableVariant(1);
     EXPECT_EQ(written([](FILE *f) { EXPECT_EQ(writeAreaLoadCaseTable(f, 1, AREA_TABLE_DISPLACEMENTS | AREA_TABLE_LABELS), 1); }),
-              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 5.00 30.00\n"
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 5.50 30.50\n"
               "   Nr     u\316\\x\316r      u\316\\y\316r      v\316\\z\316r    Bezeichnung\n"
               "          mm      mm       \211  \n"
               " \316{\316R0xf00} \316bEinwirkung 1: G\316r\n"

@@ -70,7 +70,7 @@ TEST_F(MemberKind, LoadCaseTables)
     setUpLoadCases();
     memberLoadCaseTable(0);
     EXPECT_EQ(report(),
-              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n"
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.50 30.50 57.50\n"
               "   Nr     u\316\\n\316r      v\316\\l\316r      v\316\\m\316r       Q\316\\\323\316r       T        "
               "M\316\\\301\316r    Bezeichnung\n"
               "          mm      \211       \211        kN       kNm      kNm \n"
@@ -83,7 +83,7 @@ TEST_F(MemberKind, LoadCaseTables)
     setUpBeam(1, detailWith({{3, 0}, {4, 1}, {5, 0}}));
     size_t before = report().size();
     memberLoadCaseTable(0);
-    EXPECT_NE(report().find("1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.00\n   Nr       N       Q\316\\\301\316r       "
+    EXPECT_NE(report().find("1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.50\n   Nr       N       Q\316\\\301\316r       "
                             "M\316\\\323\316r  \n           kN      kN       kNm \n",
                             before),
               std::string::npos)
@@ -118,13 +118,14 @@ TEST_F(MemberKind, ExtremizationRowsHeaderAndHeadings)
     memberTableExtremization(nullptr, 1, 7, 1, row, nullptr, e, nullptr);
     const std::string values = "    0.00    1.25    6.25      7.5     8.75    13.75\n";
     EXPECT_EQ(report(),
-              "\n#SHOWTABLE\n0 1 0\n \316b\316_Ergebnisse der Lastkombinationen\316r\n"
-              "1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 8.00 32.50\n   \316bTyp\316r   "
+              "\n#SHOWTABLE\n0 1 1\n \316b\316_Ergebnisse der Lastkombinationen\316r\n"
+              " Unterstrichen: der Wert, dessen min/max die Zeile angibt\n"
+              "1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 8.50 33.50\n   \316bTyp\316r   "
               "    u\316\\l\316r      u\316\\m\316r      v\316\\n\316r        N       Q\316\\\301\316r       "
               "M\316\\\323\316r  \n             mm      mm       \211        kN      kN       kNm \n"
               " \316{\316R0xf00} \316bExtremierung 2\316r\n"
-              "  \316{U41.7 50.3}max Q\316\\\301\316r " + values +
-              "  \316{U32.7 41.3}min N  " + values);
+              "  \316{U42.5 51.0}max Q\316\\\301\316r " + values +
+              "  \316{U33.5 42.0}min N  " + values);
     // Platte: N (6) is not listed; component 12 and above stand under "   ----  ".
     selectMemberMode(0);
     memberBeginExtremization(0, nullptr, check, nullptr, -1);
@@ -164,7 +165,7 @@ TEST_F(MemberKind, CollectiveRowsAndCombinationTable)
     for (size_t at = table.find("\316{U"); at != std::string::npos; at = table.find("\316{U", at + 1))
         ++rows;
     EXPECT_EQ(rows, 12);
-    EXPECT_NE(table.find("  \316{U8.7 16.3}min u\316\\n\316r    -3.00    0.00    0.00     0.00     0.00     0.00\n"),
+    EXPECT_NE(table.find("  \316{U9.5 17.0}min u\316\\n\316r    -3.00    0.00    0.00     0.00     0.00     0.00\n"),
               std::string::npos)
         << table;
     // Setting 10 = 2 and two collectives: no collective rows.

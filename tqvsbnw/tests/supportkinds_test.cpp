@@ -109,12 +109,13 @@ TEST_F(SupportWriters, TabPositions)
         int widthFlag;
     };
     const Case cases[] = {
-        {true, 3, 48, 54, {9.0, 57.5}, 2},          // folded, both groups: edge 111.5
-        {false, 7, 24, 27, {5.0, 29.5, 57.0}, 1},   // three components with names: end 76.5
-        {true, 7, 24, 27, {9.0, 33.5, 61.0}, 2},    // source labels reach 131
-        {true, 1, 48, 54, {9.0}, 1},                // displacements only: 57.5
-        {false, 6, 48, 54, {5.0, 60.0}, 1},         // forces and names: 59.5 + 20
-        {false, 3, 48, 54, {5.0, 53.5}, 2},         // 107.5
+        // the rules in the middle of the blanks between the columns
+        {true, 3, 48, 54, {9.5, 58.5}, 2},          // folded, both groups: edge 111.5
+        {false, 7, 24, 27, {5.5, 30.5, 57.5}, 1},   // three components with names: end 76.5
+        {true, 7, 24, 27, {9.5, 34.5, 61.5}, 2},    // source labels reach 131
+        {true, 1, 48, 54, {9.5}, 1},                // displacements only: 57.5
+        {false, 6, 48, 54, {5.5, 60.5}, 1},         // forces and names: 59.5 + 20
+        {false, 3, 48, 54, {5.5, 54.5}, 2},         // 107.5
     };
     for (const Case &c : cases) {
         const SupportTabStops t = supportTabStops(c.check, c.flags, c.dWidth, c.fWidth);
@@ -131,7 +132,7 @@ TEST_F(SupportWriters, LoadCaseTableOfAWallPoint)
     setUpLoadCases();
     EXPECT_EQ(supportLoadCaseTable(1), 1);
     EXPECT_EQ(report(),
-              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n"
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.50 30.50 57.50\n"
               "   Nr     u\316\\e\316r      u\316\\f\316r      v\316\\g\316r       ap\316\\e\316r      "
               "ap\316\\f\316r      am\316\\g\316r   Bezeichnung\n"
               "          mm      mm      \211       kN/m     kN/m     kNm/m\n"
@@ -148,7 +149,7 @@ TEST_F(SupportWriters, LoadCaseTableColumnsFollowSettingsAndConditions)
     setUpLoadCases();
     EXPECT_EQ(supportLoadCaseTable(0), 1);
     const std::string text = report();
-    EXPECT_NE(text.find("1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.00\n   Nr     u\316\\g\316r      v\316\\e\316r      "
+    EXPECT_NE(text.find("1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.50\n   Nr     u\316\\g\316r      v\316\\e\316r      "
                         "v\316\\f\316r  \n          mm      \211       \211   \n"),
               std::string::npos)
         << text;
@@ -167,8 +168,9 @@ TEST_F(SupportWriters, CheckTableHeaderOfAFoldedPlatePoint)
     setUpPoints(6, 2, PointSetup{{lineRow(0, -1, 0, 0, 0, 0, 1)}, {7}});
     supportCheckTableHeader(0, nullptr, check, nullptr, -1);
     EXPECT_EQ(report(),
-              "\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
-              "Lastkombinationen\316r\n1 1 -1 -1 2 0 0 0 0 0 0 0 2\n 9.00 57.50\n   \316bTyp\316r    "
+              "\n#SHOWTABLE\n1 2 1\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
+              "Lastkombinationen\316r\n Unterstrichen: der Wert, dessen min/max die Zeile angibt\n"
+              "1 1 -1 -1 2 0 0 0 0 0 0 0 2\n 9.50 58.50\n   \316bTyp\316r    "
               "    u\316\\e\316r      u\316\\f\316r      u\316\\g\316r      v\316\\e\316r      "
               "v\316\\f\316r      v\316\\g\316r       ap\316\\e\316r      ap\316\\f\316r      "
               "ap\316\\g\316r      am\316\\e\316r      am\316\\f\316r      am\316\\g\316r \n          "
@@ -217,8 +219,8 @@ TEST_F(SupportWriters, ExtremeRowsHeadingsAndCollectiveRows)
     supportExtremizationRow(nullptr, 0, 2, 1, row, nullptr, e, nullptr);
     const std::string values = "    0.00    1.25    6.25     7.50     8.75    13.75\n";
     EXPECT_EQ(report(), " \316{\316R0xf00} \316bExtremierung 4: Grund\316r\n"
-                        "  \316{U33.7 42.3}max ap\316\\e\316r " + values +
-                        "  \316{U51.7 60.3}min am\316\\g\316r " + values);
+                        "  \316{U34.5 43.0}max ap\316\\e\316r " + values +
+                        "  \316{U52.5 61.0}min am\316\\g\316r " + values);
     // A new check table starts with fresh headings; a load collective gets its own heading once.
     supportCheckTableHeader(-1, nullptr, check, nullptr, -1);
     const size_t before = report().size();
@@ -228,7 +230,7 @@ TEST_F(SupportWriters, ExtremeRowsHeadingsAndCollectiveRows)
     EXPECT_EQ(report().substr(before), " \316{\316R0xf00} \316bLastkollektiv 1: LK1\316r\n"
                                        "   ----   " + values + "   ----   " + values +
                                        " \316{\316R0xf00} \316bExtremierung 4: Grund\316r\n"
-                                       "  \316{U25.7 33.3}min v\316\\g\316r  " + values);
+                                       "  \316{U26.5 34.0}min v\316\\g\316r  " + values);
 }
 
 TEST_F(SupportWriters, CollectiveModeTwoAndCombinationExtremes)
@@ -447,7 +449,7 @@ TEST_F(DesignRunTest, LineSupportKindInARun)
         << list;
     EXPECT_NE(list.find("    1  3110.00 3111.00 3115.00  3116.00  3117.00  3121.00  LF1\n"), std::string::npos)
         << list;
-    EXPECT_NE(list.find("\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\n#SHOWTABLE\n1 2 1\n Nachweis 1:  Tragfaehigkeit\n"), std::string::npos) << list;
     EXPECT_NE(list.find(" \316{\316R0xf00} \316bLastkollektiv 1: LK1\316r\n   ----    9013.50 9016.35 9027.75  9030.60  9033.45  9044.85\n"),
               std::string::npos)
         << list;

@@ -34,7 +34,7 @@ TEST(PvlPainter, RulesAndTextReachThePixels)
     // the vertical rule of the table at its first tab position, over the table's rows
     DumpRow first;
     for (const DumpRow &r : l.of("line"))
-        if (r.words()[0].toDouble() == r.x && r.x > 3.5 && r.x < 4.0)
+        if (r.words()[0].toDouble() == r.x && r.x > 3.5 && r.x < 4.2)
             first = r;
     ASSERT_GT(first.y, 0);
     const int x = qRound(first.x * px), y1 = qRound(first.y * px), y2 = qRound(first.words()[1].toDouble() * px);

@@ -41,7 +41,8 @@ TEST(PvlTable, ColumnTableOnItsGrid)
     }
     EXPECT_FALSE(l.text("n.e.").kind.isEmpty());
     EXPECT_TRUE(l.text("20.00").words().contains("u"));  // the marked cell
-    // vertical rules at the tab positions 5 and 14 from the frame top to the table's end
+    // vertical rules at the tab positions 5 and 14 from the frame top to the table's end, each
+    // half a cell right of its boundary, in the blank that begins the next column
     const double end = headingY + 6 * 0.38;  // two heading and four row lines
     int columnRules = 0;
     bool underUnits = false, totals = false;
@@ -49,7 +50,7 @@ TEST(PvlTable, ColumnTableOnItsGrid)
         const QStringList w = r.words();
         const double x2 = w[0].toDouble(), y2 = w[1].toDouble();
         if (std::fabs(r.x - x2) < 1e-9 && std::fabs(r.y - headingY) < 0.006 && std::fabs(y2 - end) < 0.006 &&
-            (std::fabs(r.x - (2.5 + 5 * kCell)) < 0.006 || std::fabs(r.x - (2.5 + 14 * kCell)) < 0.006))
+            (std::fabs(r.x - (2.5 + 5.5 * kCell)) < 0.006 || std::fabs(r.x - (2.5 + 14.5 * kCell)) < 0.006))
             ++columnRules;
         if (std::fabs(r.y - (headingY + 2 * 0.38)) < 0.006 && std::fabs(y2 - r.y) < 1e-9 && x2 > 4.5)
             underUnits = true;
@@ -83,10 +84,10 @@ TEST(PvlTable, LongTableBreaksBetweenRowsAndRepeatsItsHeading)
     for (int i = 1; i <= 60; ++i)
         rows += static_cast<int>(l.texts("R" + QString::number(i)).size());
     EXPECT_EQ(rows, 60);
-    // each page closes its own frame
+    // each page closes its own frame (half a cell left of the text)
     int frameTops = 0;
     for (const DumpRow &r : l.of("line"))
-        if (r.x == 2.5 && r.words()[1].toDouble() == r.y && (r.y == 11.5 || r.y == 1.5))
+        if (std::fabs(r.x - (2.5 - 0.5 * kCell)) < 0.006 && r.words()[1].toDouble() == r.y && (r.y == 11.5 || r.y == 1.5))
             ++frameTops;
     EXPECT_EQ(frameTops, 2);
 
@@ -201,8 +202,8 @@ TEST(PvlTable, ColumnLinesStopAtGroupRows)
            "   b          2\n"
            " \316{\316R0xf00 0 5} c       3\n"
            "#END_OF_TEXT\n");
-    const double top = 1.50, h = 0.38, x = 2.5 + 10 * kCell;
-    // the column line at tab 10: from the frame top to the group row, and from below it to the end
+    const double top = 1.50, h = 0.38, x = 2.5 + 10.5 * kCell;
+    // the column line at tab 10 (half a cell right of it): from the frame top to the group row, and from below it to the end
     std::vector<std::pair<double, double>> pieces;
     for (const DumpRow &r : l.of("line")) {
         const QStringList w = r.words();
@@ -214,4 +215,42 @@ TEST(PvlTable, ColumnLinesStopAtGroupRows)
     EXPECT_NEAR(pieces[0].second, top + 2 * h, 0.006);  // heading and row a
     EXPECT_NEAR(pieces[1].first, top + 3 * h, 0.006);   // below the group row
     EXPECT_NEAR(pieces[1].second, top + 5 * h, 0.006);  // through the banded row c to the end
+}
+
+// Formula lines (a table without columns) keep the table's size: a row wider than the text area
+// is broken at a blank, its second line indented as the row, and the rows after it move down;
+// before, the whole block shrank to the widest row (to about 70 % of its size).
+TEST(PvlTable, LongFormulaLineIsBrokenAtABlankNotShrunk)
+{
+    // 18 words of 7 characters: 143 characters behind an indent of 3 (106 fit 17 cm)
+    std::string row = "   ";
+    for (int i = 0; i < 18; ++i)
+        row += (i ? " " : "") + std::string("f") + char('a' + i) + "=1.00";
+    Laid l("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + row + "\n   U = 0.24\n#END_OF_TEXT\n");
+    EXPECT_EQ(l.text("fa=1.00").words().front(), QStringLiteral("c=%1").arg(kCell, 0, 'f', 2));
+    EXPECT_NEAR(l.text("fa=1.00").x, 2.5 + 4 * kCell, 0.006);  // the row's blank and its indent
+    // 12 words (99 characters with the indent and the row's blank) on the first line
+    EXPECT_NEAR(l.text("fl=1.00").y, 1.50, 0.006);
+    EXPECT_NEAR(l.text("fm=1.00").y, 1.50 + 0.38, 0.006);
+    EXPECT_NEAR(l.text("fm=1.00").x, 2.5 + 4 * kCell, 0.006);
+    EXPECT_NEAR(l.text("U").y, 1.50 + 2 * 0.38, 0.006);
+    for (const DumpRow &r : l.of("text"))
+        EXPECT_LE(r.x + r.words().last().size() * kCell, 19.5 + 1e-6) << r.words().last().toStdString();
+
+    // a symbol stays with its "=" and value, a value with its unit: the break falls after a comma
+    std::string values = "   ";
+    for (int i = 0; i < 12; ++i)
+        values += (i ? ", " : "") + std::string("f") + char('a' + i) + " = 12.5 N/mm";
+    Laid v("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + values + "\n#END_OF_TEXT\n");
+    for (const DumpRow &r : v.of("text")) {
+        const QString word = r.words().last();
+        if (word == QLatin1String("=") || word == QLatin1String("12.5") || word.startsWith(QLatin1String("N/mm"))) {
+            // not the first word of its line
+            bool before = false;
+            for (const DumpRow &o : v.of("text"))
+                before = before || (std::fabs(o.y - r.y) < 1e-9 && o.x < r.x);
+            EXPECT_TRUE(before) << word.toStdString() << " " << r.y;
+        }
+    }
+    EXPECT_GT(v.texts("=").back().y, 1.5 + 0.3);  // two lines
 }

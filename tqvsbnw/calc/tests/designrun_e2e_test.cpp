@@ -168,10 +168,10 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     // The in-plane load-case table with both column groups and the labels.
     const size_t table = list.find(" Lastfallergebnisse\n");
     ASSERT_NE(table, std::string::npos);
-    // Stops: number column 5.5 (printed 5.00), u_x, u_y, v_z 3 x 8 to 29.5, n_xx, n_yy, n_xy
-    // 3 x 9 to 56.5 (printed 0.5 more with the labels); table edge 76.5: layout code 1.
+    // Stops: number column 5.5, u_x, u_y, v_z 3 x 8 to 29.5, n_xx, n_yy, n_xy 3 x 9 to 56.5; the
+    // rules in the blanks after them (30.5, 57.5); table edge 76.5: layout code 1.
     EXPECT_EQ(list.compare(table, 66,
-                           " Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n"),
+                           " Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.50 30.50 57.50\n"),
               0)
         << list.substr(table, 80);
     // The check tables: the extremization lists the named components only, the collective one
@@ -670,12 +670,13 @@ TEST_F(DesignRunEndToEnd, TensionWallSupportDetailPoint)
             "   e-Verschiebung: fest,  f-Verschiebung: fest,  g-Verdrehung: fest\n#END_OF_TEXT\n";
         EXPECT_EQ(list.compare(afterHeading, bearing.size(), bearing), 0) << list.substr(section, 400);
 
-        // The load-case table (stops 5, 29.5, 57 with the name column) and the check table (stops
-        // 9, 33.5; edge 60.5 < 106: width flag 1).
-        const size_t cases = list.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n", section);
+        // The load-case table (rules 5.5, 30.5, 57.5 with the name column) and the check table
+        // (rules 9.5, 34.5; edge 60.5 < 106: width flag 1) with the legend of its underlines.
+        const size_t cases = list.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.50 30.50 57.50\n", section);
         ASSERT_NE(cases, std::string::npos);
-        const std::string head = "\n#SHOWTABLE\n1 2 0\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
-                                 "Lastkombinationen\316r\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n";
+        const std::string head = "\n#SHOWTABLE\n1 2 1\n Nachweis 1:  Tragfaehigkeit\n \n \316b\316_Ergebnisse der "
+                                 "Lastkombinationen\316r\n Unterstrichen: der Wert, dessen min/max die Zeile angibt\n"
+                                 "1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.50 34.50\n";
         const size_t table = list.find(head, cases);
         ASSERT_NE(table, std::string::npos) << list.substr(section);
         // The rows: u_e, u_f, v_g, ap_e, ap_f, am_g of the load case and of the collective.
