@@ -383,17 +383,62 @@ TEST_F(WindowTest, SavedResultsSurviveTheExit)
         EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
     w.reset();
 
-    // Reopened: the results are read, not thrown away.
+    // Reopened: the results are read, not thrown away, and show at once as after the
+    // calculation: the contour view of load case 1 with the menu "Ergebnisse" active.
     resetWindowProject();
     w = open();
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
     EXPECT_TRUE(meba95_data.calc_state & 0x08);
+    EXPECT_EQ(w->viewMode(), 1);
+    EXPECT_TRUE(w->ergMenu->isEnabled());
+    EXPECT_FALSE(w->areaViewContour.isHidden());
+    EXPECT_EQ(w->loadCaseCombo->currentIndex(), 0);
+    EXPECT_FALSE(w->isWindowModified());
 
     // Unsaved input: the question comes; "abbrechen" keeps the window.
     w->setDirty(0, 0, 1);
     clickInExitDialog(&ExitDialog::butAbbruch);
     EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), Stayed);
     EXPECT_EQ(KVTScriptPending(), 0);
+    w.reset();
+    dropExampleChecks();
+}
+
+// The print list a save leaves beside the data file ("_KVT.pvl") is the one of the input saved:
+// after a change of the input the earlier print list (and the copy of an earlier save) no longer
+// describes the component, so the save leaves no copy; once the list is made again, the save
+// copies it. The status line says that the results no longer fit the changed input.
+TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const std::string first = previewedPrintList(*w);
+    ASSERT_FALSE(first.empty());
+    w->saveAct->trigger();
+    EXPECT_EQ(fileBytes(kvt_pvl_file_name).toStdString(), first);
+
+    // A change of the input (here of the wall): the results shown no longer belong to it.
+    EXPECT_EQ(w->statusLabel->text().left(9), QStringLiteral("Berechnun"));
+    w->setDirty(1, 1, 1);
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe"));
+    EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    w->saveAct->trigger();
+    EXPECT_TRUE(QFile::exists(pvl_file_name));  // the list itself stays for its viewer
+    EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
+
+    // A change that keeps the results (a view setting) keeps the status line.
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const QString done = w->statusLabel->text();
+    w->setDirty(0, 0, 1);
+    EXPECT_EQ(w->statusLabel->text(), done);
+    const std::string second = previewedPrintList(*w);
+    ASSERT_FALSE(second.empty());
+    w->saveAct->trigger();
+    EXPECT_EQ(fileBytes(kvt_pvl_file_name).toStdString(), second);
     w.reset();
     dropExampleChecks();
 }
