@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -216,6 +217,9 @@ TEST(Helpview, HelpWindowOpensBesideTheDialog)
         QApplication::sendEvent(field, &f1);
         help = kvt::helpWindow()->frameGeometry();
         owner = dialog.frameGeometry();
+        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/help_beside_dialog.png");
         dialog.accept();
     });
     dialog.exec();
