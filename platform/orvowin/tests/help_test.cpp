@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDialogButtonBox>
@@ -217,9 +218,15 @@ TEST(Helpview, HelpWindowOpensBesideTheDialog)
         QApplication::sendEvent(field, &f1);
         help = kvt::helpWindow()->frameGeometry();
         owner = dialog.frameGeometry();
-        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+            // both windows drawn first
+            QElapsedTimer drawn;
+            drawn.start();
+            while (drawn.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/help_beside_dialog.png");
+        }
         dialog.accept();
     });
     dialog.exec();
