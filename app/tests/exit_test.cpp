@@ -225,6 +225,10 @@ TEST_F(ExitTest, EndingWithSavingWritesEverything)
             QFile::remove(f);
         if (printList)
             writeFile(pvl_file_name, "Druckliste");
+        // An unsaved change (a view setting: the print list still fits the input) brings the
+        // exit dialog; the component itself opened unmodified.
+        EXPECT_FALSE(w->isWindowModified());
+        w->setDirty(0, 0, 1);
         clickInExitDialog(&ExitDialog::butExitSave);
         EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
         EXPECT_TRUE(QFile::exists(data_file_name));
