@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include <csignal>
@@ -398,6 +400,26 @@ TEST_F(WindowTest, SavedResultsSurviveTheExit)
     EXPECT_FALSE(w->areaViewContour.isHidden());
     EXPECT_EQ(w->loadCaseCombo->currentIndex(), 0);
     EXPECT_FALSE(w->isWindowModified());
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        // The window as the user meets it: the results read, then "Verformung" after "Linien".
+        const QString folder = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+        auto keep = [&](const char *name) {
+            QElapsedTimer drawn;
+            drawn.start();
+            while (drawn.elapsed() < 800)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            w->screen()->grabWindow(0).save(folder + QLatin1Char('/') + QLatin1String(name));
+        };
+        w->setGeometry(0, 0, 1600, 1000);
+        w->show();
+        keep("reopened.png");
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(7));
+        keep("lines.png");
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(2));
+        keep("deformed_after_lines.png");
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+        w->hide();
+    }
 
     // Unsaved input: the question comes; "abbrechen" keeps the window.
     w->setDirty(0, 0, 1);
