@@ -174,6 +174,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMyStyleSheet(QString());
     set_calc_modus(calc_mode);
     updateUi();
+    showReadResults();
+}
+
+void MainWindow::showReadResults()
+{
+    // The results read with the component show at once, as after a calculation: the contour
+    // view of the first load case, with the menu "Ergebnisse" active.
+    if (!(meba95_data.calc_state & 0x10) || !modeCombo->isEnabled())
+        return;
+    const int contour = modeCombo->findData(1, Qt::UserRole, Qt::MatchExactly);
+    if (contour >= 0)
+        modeCombo->setCurrentIndex(contour);
 }
 
 MainWindow::~MainWindow()
@@ -536,8 +548,18 @@ void MainWindow::restoreStoredResults()
         setCombosActivity(1);
         return;
     }
+    // Results the data file announces but that cannot be read are lost: the window starts
+    // modified. A component stored without results loses nothing: it opens as it was saved
+    // (the freshly copied example without the modified marker), its print list still that of
+    // its input.
+    const bool announced = (state & 0x10) != 0;
     state &= ~(0x04 | 0x08 | 0x10);
     setDirty(1, 1, 0);
+    if (!announced) {
+        setWindowModified(false);
+        printListCurrent = true;
+        updateUi();
+    }
 }
 
 void MainWindow::rebindStoredScreens()

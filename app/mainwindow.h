@@ -224,6 +224,12 @@ public:
     // keep the user's camera.
     bool contourCameraPlaced = false;
     bool deformCameraPlaced = false;
+    // Whether the print list on disk (pvl_file_name) was written from the input as it stands:
+    // set when the print list is written, cleared by every change of the input. A save copies
+    // only a current print list (kvt_pvl_file_name), else it removes the old copy.
+    bool printListCurrent = true;
+    // At the end of construction: a component read with its check results shows them.
+    void showReadResults();
 
     // EditorHost and the slots of the element commands.
     QPixmap woodPixmap() const override;
@@ -449,6 +455,9 @@ extern MainWindow *main_window;
 
 // "7Q-KOLP, " + basic_name + " [*]" (the placeholder of the modified marker).
 QString mainWindowTitle();
+// The status line once the input has changed after a calculation: the results shown no longer
+// belong to the input.
+QString resultsOutdatedText();
 // The state icon of an icon base: ":/<b>_nr.png" normal, ":/<b>_mo.png" under the mouse
 // (Active), ":/<b>_ia.png" disabled, each for both states.
 QIcon makeStateIcon(const char *base);

@@ -474,7 +474,8 @@ void MainWindow::startPrint()
         return;
     if (!meba95_data.printScreens.isEmpty() && !renderPrintScreens())
         return;
-    meba95_data.printAll(einModel);
+    // A list that could not be written leaves the earlier one, which is no longer current.
+    printListCurrent = meba95_data.printAll(einModel) == 0;
     if (from && from == printAct)
         meba95_data.Print_PvlPrint();
     else if (from && from == printPreviewAct)

@@ -155,6 +155,8 @@ void MainWindow::setCobViewMode()
         case 2: {
             CameraRecord camera;
             const bool hadCamera = areaViewDeform.getCameraSetting(&camera.view) != 0;
+            // Shown anew (from another mode) the view has no camera of its own to keep.
+            const bool wasShown = areaViewDeform.isVisible();
             areaViewContour.hide();
             view->hide();
             if (source) {
@@ -163,9 +165,14 @@ void MainWindow::setCobViewMode()
                 areaViewDeform.show();
                 resultCaption(areaViewDeform.caption, nullptr, type, checkType, sub, value, false);
                 areaViewDeform.showDeformation(source, 1, value, true);
+                // A new shape (another load case, new results) or a view shown anew is fitted;
+                // another colour of the same shape keeps the user's camera.
+                if (!wasShown || areaViewDeform.shapeChanged)
+                    deformCameraPlaced = false;
                 placeCamera(areaViewDeform, deformCameraPlaced, hadCamera, camera.view);
             }
             cutLineView.hide();
+            // Sizing the pane refits a fitted view to its new size (VtkErgArea::resizeEvent).
             VsplitterViewPlot->setSizes({0, 0, 100, 0, 0});
             break;
         }

@@ -60,9 +60,14 @@ bool writeProjectFiles(MainWindow &w)
     if (meba95_data.write_data() != 0)
         return false;
     writeResultBufferFile();
-    // The print list's copy; a missing print list means there is nothing to copy.
-    KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
-                QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+    // The print list's copy, only of a print list made from the input just saved: a print list
+    // written before the last change of the input describes another component, and the copy of
+    // an earlier save would too. A missing print list means there is nothing to copy.
+    if (w.printListCurrent && QFile::exists(pvl_file_name))
+        KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                    QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+    else
+        QFile::remove(kvt_pvl_file_name);
     return true;
 }
 

@@ -31,6 +31,10 @@
 void MainWindow::setDirty(int lf, int nw, int save)
 {
     int &state = meba95_data.calc_state;
+    // Results on screen (analysis or checks) that an input change leaves behind.
+    const bool hadResults = (state & (0x08 | 0x10)) != 0;
+    if (lf == 1 || nw == 1)
+        printListCurrent = false;
     if (lf == 1) {
         state &= ~(0x04 | 0x08);
         meba95_data.kolp.clearInputAreas();
@@ -48,7 +52,14 @@ void MainWindow::setDirty(int lf, int nw, int save)
     } else {
         setWindowModified(lf == 1 || nw == 1);
     }
+    if (hadResults && (lf == 1 || nw == 1) && statusLabel)
+        statusLabel->setText(resultsOutdatedText());
     updateUi();
+}
+
+QString resultsOutdatedText()
+{
+    return QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe");
 }
 
 void MainWindow::updateUi()

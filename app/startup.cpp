@@ -66,8 +66,8 @@ int initProgramHelp()
 {
     const char *data = CurOb_Privat_Datapath();
     const std::string folder = std::string(data ? data : ".") + "/help";
-    // F1 in the print-list viewer: the page of printing and the print list.
-    Set_PVL_View_Help("Menu_drucken");
+    // F1 in the print-list viewer: the page of the viewer (the print settings have their own).
+    Set_PVL_View_Help("druckliste");
     return Init_Helpview(folder.c_str(), "7Q_KOLPS.HLP");
 }
 

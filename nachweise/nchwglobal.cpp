@@ -343,7 +343,8 @@ int Edit_Nachweis_Global_Settings(void)
     Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);
     Set_Windows_OK_Button(CODE_OK);
     Add_Single_Button_to_PS(x1 + 8, y2 - 30, 1, CODE_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 1);
-    Add_Help_to_PS(x1 + w / 2 - 8, y2 - 30, 1, 0, 1, "XNCHW_GLOBAL");
+    // Its own page: the settings of the sheet, not the check management of "XNCHW_GLOBAL".
+    Add_Help_to_PS(x1 + w / 2 - 8, y2 - 30, 1, 0, 1, "XNCHW_ALLGEMEIN");
     Add_Single_Button_to_PS(x2 - 30, y2 - 30, 1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 1);
     Add_Escape_Area_to_PS(x1 + 9, y1 + 41, x2 - 9, y2 - 40, 1, CODE_AREA);
     sheetArea = Define_View_Area(x1 + 9, y1 + 41, x2 - 9, y2 - 40, 0, 1);

@@ -317,7 +317,8 @@ NchwTypDef *Select_Nachweistyp(void)
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);
     Add_Single_Button_to_PS(x1 + 8, y2 - 30, 1, CODE_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 1);
-    Add_Help_to_PS(x1 + W / 2 - 8, y2 - 30, 1, 0, 1, "XNCHW_GLOBAL");
+    // The page of adding a check, not the check management of "XNCHW_GLOBAL".
+    Add_Help_to_PS(x1 + W / 2 - 8, y2 - 30, 1, 0, 1, "XNCHW_NEWNCHW");
     okButton = Add_Single_Button_to_PS(x2 - 30, y2 - 30, -1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 1);
     Add_Escape_Area_to_PS(x1 + 9, y1 + 41, x1 + 9 + 313, y1 + 41 + 304, 1, CODE_AREA);
     baumArea = Define_View_Area(x1 + 9, y1 + 41, x1 + 9 + 313, y1 + 41 + 304, 0, 1);

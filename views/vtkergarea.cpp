@@ -117,6 +117,8 @@ void vtkSliderCallbackDef::Execute(vtkObject *caller, unsigned long, void *)
         target->SetScaleFactor(v);
         target->Update();
     }
+    if (line)
+        line->SetInput((lead + exaggerationText(v)).toUtf8().constData());
 }
 
 // ---- Automatic exaggeration ------------------------------------------------------------------
@@ -183,6 +185,11 @@ QString displacementText(double largest)
 {
     const char *name = calc_mode == CALC_PLATTE ? "max |uz|" : "max |u|";
     return QStringLiteral("%1 = %2 mm").arg(QLatin1String(name)).arg(largest, 0, 'f', 3);
+}
+
+QString exaggerationText(double factor)
+{
+    return QString::fromUtf8("Überhöhung %1-fach").arg(QString::asprintf("%.4g", factor));
 }
 
 // ---- Construction ----------------------------------------------------------------------------
@@ -337,17 +344,56 @@ void VtkErgArea::zoomOut()
 void VtkErgArea::fitInView()
 {
     log.record(QStringLiteral("fitInView()"));
-    if (!isVisible())
+    // A hidden view, or one without room yet (a splitter pane about to be sized), keeps its
+    // camera and fits once it is shown with its size.
+    if (!isVisible() || width() <= 0 || height() <= 0) {
+        fitPending = true;
         return;
+    }
+    fitNow();
+}
+
+bool VtkErgArea::cameraAsFitted()
+{
+    if (!fitted.valid || !renderer->IsActiveCameraCreated())
+        return false;
+    vtkCamera *c = renderer->GetActiveCamera();
+    double f[3], p[3];
+    c->GetFocalPoint(f);
+    c->GetPosition(p);
+    for (int k = 0; k < 3; ++k)
+        if (f[k] != fitted.focal[k] || p[k] != fitted.position[k])
+            return false;
+    return c->GetParallelScale() == fitted.scale;
+}
+
+void VtkErgArea::resizeEvent(QResizeEvent *event)
+{
+    // The camera the last fit placed is fitted anew for the new size; a camera the user has
+    // moved since stays.
+    const bool refit = fitPending || cameraAsFitted();
+    QVTKOpenGLNativeWidget::resizeEvent(event);
+    if (refit && isVisible() && width() > 0 && height() > 0)
+        fitNow();
+}
+
+void VtkErgArea::showEvent(QShowEvent *event)
+{
+    QVTKOpenGLNativeWidget::showEvent(event);
+    if (fitPending && width() > 0 && height() > 0)
+        fitNow();
+}
+
+void VtkErgArea::fitNow()
+{
+    fitPending = false;
     onLookAtXY();
     renderer->ResetCamera();
     // Fitting moves the camera only: the slider and the exaggeration in force stay as they are.
-    const int *size = renderer->GetSize();
-    double w = size[0], h = size[1];
-    if (w <= 0 || h <= 0) {
-        w = width() * devicePixelRatioF();
-        h = height() * devicePixelRatioF();
-    }
+    // The widget's own size: the renderer's is that of the last picture, stale while the widget
+    // is being resized or shown.
+    double w = width() * devicePixelRatioF();
+    double h = height() * devicePixelRatioF();
     // What is drawn (the deformed shape with its displacements), else the wall.
     double b[6];
     actor->GetBounds(b);
@@ -378,6 +424,10 @@ void VtkErgArea::fitInView()
     c->SetPosition(focal[0], focal[1], focal[2] + dz);
     c->SetParallelScale(scale);
     renderer->ResetCameraClippingRange();
+    fitted.valid = true;
+    c->GetFocalPoint(fitted.focal);
+    c->GetPosition(fitted.position);
+    fitted.scale = c->GetParallelScale();
     render();
 }
 
@@ -780,6 +830,10 @@ void VtkErgArea::showDeformation(void *object, int id, int comp, bool force)
     warpVector->SetScaleFactor(f);
     warpVector->Update();
     installStyle(source);
+    const ShapeKey shape{object, source.buffer, source.item, f,
+                         largestDisplacement(source.buffer, source.item)};
+    shapeChanged = !(shape == lastShape);
+    lastShape = shape;
 
     mapper->SetScalarVisibility(source.buffer ? 1 : 0);
     mapper->SetScalarRange(min, max);
@@ -789,17 +843,20 @@ void VtkErgArea::showDeformation(void *object, int id, int comp, bool force)
     renderer->RemoveActor2D(scalarBar);
     configureLegend(min, max);
     showActors(source.buffer != nullptr);
-    if (source.buffer) {
-        displacementLabel->SetInput(
-            displacementText(largestDisplacement(source.buffer, source.item)).toUtf8().constData());
-        renderer->AddActor2D(displacementLabel);
-    }
-
     auto callback = vtkSmartPointer<vtkSliderCallbackDef>::New();
     callback->target = warpVector;
+    if (source.buffer) {
+        // The exaggeration stands in the line below the legend, clear of the drawing (a label at
+        // the slider's knob would lie across the shape); it follows the slider.
+        callback->line = displacementLabel;
+        callback->lead = displacementText(largestDisplacement(source.buffer, source.item))
+                         + QStringLiteral("   ");
+        displacementLabel->SetInput((callback->lead + exaggerationText(f)).toUtf8().constData());
+        renderer->AddActor2D(displacementLabel);
+    }
     // The deformed shape's slider is the exaggeration itself.
     configureSlider({-10 * f, 10 * f, f, 0.0, 1.0, false, "indian_red", "indian_red", "maroon",
-                     animate, "%.4g-fach"},
+                     animate, nullptr},
                     callback);
     renderer->ResetCamera();
     mapper->Update();
@@ -869,6 +926,8 @@ int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, doub
     const int checkType = screenCheckType(screen);
     const QString savedCaption = caption;
     // The result shown before; the screen's own display must not take its place.
+    const ShapeKey shownShape = lastShape;
+    const bool shownShapeChanged = shapeChanged;
     void *const object = lastObject;
     const int id = lastId, comp = lastComponent;
 
@@ -903,6 +962,8 @@ int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, doub
         showDeformation(lastObject, lastId, lastComponent, true);
     if (hadCamera)
         setCameraSetting(&saved, false);
+    lastShape = shownShape;
+    shapeChanged = shownShapeChanged;
     printing = false;
     return written;
 }

@@ -50,12 +50,15 @@ public:
 };
 
 // The slider handler of the deformed shape: the vector warp's factor becomes v (the drawn
-// displacement is v times the real one, in its own direction).
+// displacement is v times the real one, in its own direction); the line below the legend, when
+// given, then reads lead and the exaggeration v.
 class vtkSliderCallbackDef : public vtkCommand {
 public:
     static vtkSliderCallbackDef *New() { return new vtkSliderCallbackDef; }
     void Execute(vtkObject *caller, unsigned long event, void *data) override;
     vtkSmartPointer<vtkWarpVector> target;
+    vtkSmartPointer<vtkTextActor> line;
+    QString lead;
 };
 
 // The automatic exaggeration of the deformed shape: 0.08 x the diagonal of the buffer's points
@@ -68,6 +71,8 @@ double deformationScale(APP_Result_Buffer *buffer, int item);
 double largestDisplacement(APP_Result_Buffer *buffer, int item);
 // The statement of the deformed shape: "max |u| = 2.000 mm" ("max |uz|" in plate mode).
 QString displacementText(double largest);
+// The exaggeration of the drawn shape: "Überhöhung 200-fach" (four significant digits).
+QString exaggerationText(double factor);
 
 // The check type of the result a print screen shows: of the check behind its result object when
 // the screen shows a check result, else 0 (no check).
@@ -86,8 +91,8 @@ public:
     vtkSmartPointer<vtkDataSetMapper> mapper;
     vtkSmartPointer<vtkScalarBarActor> scalarBar;
     vtkSmartPointer<vtkSliderRepresentation2D> sliderRep;
-    // The largest displacement of the deformed shape, written below the legend (deformed shape
-    // only).
+    // The largest displacement of the deformed shape and its exaggeration, written below the
+    // legend, clear of the drawing (deformed shape only).
     vtkSmartPointer<vtkTextActor> displacementLabel;
     QString fontDir;                // fonts folder with a closing slash, empty when none
     QString fontCalibri;
@@ -139,6 +144,13 @@ public:
     };
     static FitArea fitArea();
 
+    // Whether the last showDeformation drew another shape than the one before it (another
+    // result object, another result, another exaggeration): the main window fits such a shape
+    // into the view instead of keeping the camera of the earlier one.
+    bool shapeChanged = false;
+    // A fit asked for while the view was hidden or had no size yet, done once it has both.
+    bool fitPending = false;
+
 public slots:
     void set_lbl_message(QLabel *label);
     void setNetzEnabled(bool on);
@@ -160,8 +172,38 @@ public slots:
     // The display settings changed (contour and deformation modes).
     void displaySettingsChanged(bool on);
 
+protected:
+    // A view whose camera is still the one its last fit placed is fitted again at its new size
+    // (the panes of the main window are sized after a result view is shown); a pending fit is
+    // done once the view shows.
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     struct ResultSource;
+    // The fit itself on a shown view of non-zero size (see fitInView).
+    void fitNow();
+    // True while the camera stands where the last fit put it.
+    bool cameraAsFitted();
+    struct FittedCamera {
+        bool valid = false;
+        double focal[3] = {0, 0, 0};
+        double position[3] = {0, 0, 0};
+        double scale = 0.0;
+    } fitted;
+    // What the last deformed shape was drawn from.
+    struct ShapeKey {
+        void *object = nullptr;
+        const void *buffer = nullptr;
+        int item = -1;
+        double scale = 0.0;
+        double largest = -1.0;
+        bool operator==(const ShapeKey &o) const
+        {
+            return object == o.object && buffer == o.buffer && item == o.item && scale == o.scale
+                   && largest == o.largest;
+        }
+    } lastShape;
     struct SliderLook;
     // Steps shared by both displays: component, buffer and item, layout family, result kind and
     // check type, the scalars of every node and the lift of the points; the scalar range to

@@ -411,6 +411,10 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
     EXPECT_FALSE(w->startCancelled);
     EXPECT_EQ(w->wallItem->polygon().boundingRect(), QRectF(-2000.0, -1400.0, 4000.0, 2800.0));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Beispielwand [*]"));
+    // Stored without results, the freshly copied example has nothing unsaved: no "*" in the
+    // title, and "Ende" asks nothing.
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.calc_state, meba95_data.loadedCalcState);
     // Its opening and its line support show in the tree and the scene.
     EXPECT_EQ(w->lochGroup->rowCount(), 1);
     EXPECT_EQ(w->lineSupportGroup->rowCount(), 1);

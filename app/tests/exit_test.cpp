@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include <csignal>
@@ -225,6 +227,10 @@ TEST_F(ExitTest, EndingWithSavingWritesEverything)
             QFile::remove(f);
         if (printList)
             writeFile(pvl_file_name, "Druckliste");
+        // An unsaved change (a view setting: the print list still fits the input) brings the
+        // exit dialog; the component itself opened unmodified.
+        EXPECT_FALSE(w->isWindowModified());
+        w->setDirty(0, 0, 1);
         clickInExitDialog(&ExitDialog::butExitSave);
         EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
         EXPECT_TRUE(QFile::exists(data_file_name));
@@ -383,17 +389,82 @@ TEST_F(WindowTest, SavedResultsSurviveTheExit)
         EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
     w.reset();
 
-    // Reopened: the results are read, not thrown away.
+    // Reopened: the results are read, not thrown away, and show at once as after the
+    // calculation: the contour view of load case 1 with the menu "Ergebnisse" active.
     resetWindowProject();
     w = open();
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
     EXPECT_TRUE(meba95_data.calc_state & 0x08);
+    EXPECT_EQ(w->viewMode(), 1);
+    EXPECT_TRUE(w->ergMenu->isEnabled());
+    EXPECT_FALSE(w->areaViewContour.isHidden());
+    EXPECT_EQ(w->loadCaseCombo->currentIndex(), 0);
+    EXPECT_FALSE(w->isWindowModified());
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        // The window as the user meets it: the results read, then "Verformung" after "Linien".
+        const QString folder = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+        auto keep = [&](const char *name) {
+            QElapsedTimer drawn;
+            drawn.start();
+            while (drawn.elapsed() < 800)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            w->screen()->grabWindow(0).save(folder + QLatin1Char('/') + QLatin1String(name));
+        };
+        w->setGeometry(0, 0, 1600, 1000);
+        w->show();
+        keep("reopened.png");
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(7));
+        keep("lines.png");
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(2));
+        keep("deformed_after_lines.png");
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+        w->hide();
+    }
 
     // Unsaved input: the question comes; "abbrechen" keeps the window.
     w->setDirty(0, 0, 1);
     clickInExitDialog(&ExitDialog::butAbbruch);
     EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), Stayed);
     EXPECT_EQ(KVTScriptPending(), 0);
+    w.reset();
+    dropExampleChecks();
+}
+
+// The print list a save leaves beside the data file ("_KVT.pvl") is the one of the input saved:
+// after a change of the input the earlier print list (and the copy of an earlier save) no longer
+// describes the component, so the save leaves no copy; once the list is made again, the save
+// copies it. The status line says that the results no longer fit the changed input.
+TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const std::string first = previewedPrintList(*w);
+    ASSERT_FALSE(first.empty());
+    w->saveAct->trigger();
+    EXPECT_EQ(fileBytes(kvt_pvl_file_name).toStdString(), first);
+
+    // A change of the input (here of the wall): the results shown no longer belong to it.
+    EXPECT_EQ(w->statusLabel->text().left(9), QStringLiteral("Berechnun"));
+    w->setDirty(1, 1, 1);
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe"));
+    EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    w->saveAct->trigger();
+    EXPECT_TRUE(QFile::exists(pvl_file_name));  // the list itself stays for its viewer
+    EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
+
+    // A change that keeps the results (a view setting) keeps the status line.
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const QString done = w->statusLabel->text();
+    w->setDirty(0, 0, 1);
+    EXPECT_EQ(w->statusLabel->text(), done);
+    const std::string second = previewedPrintList(*w);
+    ASSERT_FALSE(second.empty());
+    w->saveAct->trigger();
+    EXPECT_EQ(fileBytes(kvt_pvl_file_name).toStdString(), second);
     w.reset();
     dropExampleChecks();
 }

@@ -8,10 +8,20 @@
 #include "model/kolppoints.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
+#include "editor/kolpitemdialog.h"
+#include "editor/kolpitemdialogform.h"
+#include "app/editorsseam.h"
+#include "nachweise/nchwedit.h"
+#include "nachweise/nchwverwaltung.h"
+#include "orvoextr/einwirkung/einwdialog.h"
+#include "testdata/support/sheetsteps.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QWindow>
 #include <QComboBox>
@@ -21,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -36,7 +47,9 @@ std::map<QString, QString> topicsOfTheSources()
 {
     static const char *const markers[] = {"Helpview(",         "Add_Help_to_PS(", "Add_Einw_Sheet_Buttons(",
                                           "ElementItemDialog(", "HELP_KEY",        "helpKey",
-                                          "helpTopic",         "setHelpTopic("};
+                                          "helpTopic",         "setHelpTopic(",   "HelpTopic = ",
+                                          "HelpTopic[] = ",
+                                          "Set_PVL_View_Help("};
     const QRegularExpression literal(QStringLiteral("\"([A-Za-z_][A-Za-z0-9_]*)\""));
     std::map<QString, QString> topics;
     QDirIterator it(QStringLiteral(KOLPS_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -83,6 +96,47 @@ std::set<QString> topicsOfTheCheckTypes()
     return topics;
 }
 
+// The title the help window shows for a topic: "Hilfe – " and the title of the topic's page.
+QString helpTitleOf(const QString &topic)
+{
+    QFile f(QStringLiteral("%1/7Q_KOLPS/%2.html").arg(QLatin1String(kHelpFolder), topic));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no page %1>").arg(topic);
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    const QRegularExpressionMatch m = title.match(QString::fromUtf8(f.readAll()));
+    return m.hasMatch() ? QString::fromUtf8("Hilfe – ") + m.captured(1).trimmed()
+                        : QStringLiteral("<untitled %1>").arg(topic);
+}
+
+QString shownTitle()
+{
+    QWidget *help = kvt::helpWindow();
+    return help && help->isVisible() ? help->windowTitle() : QString();
+}
+
+void hideHelp()
+{
+    if (QWidget *h = kvt::helpWindow())
+        h->hide();
+}
+
+// The help window stands on the screen and beside the window it helps with, not over it.
+void expectBeside(QWidget *window)
+{
+    QWidget *help = kvt::helpWindow();
+    ASSERT_NE(help, nullptr);
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->frameGeometry())) << help->frameGeometry().y() << "+"
+                                                       << help->frameGeometry().height();
+    // Beside it whenever one side leaves the help a readable width (360 pixels).
+    const QRect owner = window ? window->frameGeometry() : QRect();
+    const int room = std::max(screen.right() - owner.right(), owner.left() - screen.left()) - 4;
+    if (window && room >= 360) {
+        EXPECT_FALSE(help->frameGeometry().intersects(window->frameGeometry()))
+            << window->windowTitle().toStdString();
+    }
+}
+
 QString shownText()
 {
     auto *w = qobject_cast<QTextBrowser *>(kvt::helpWindow());
@@ -96,7 +150,8 @@ TEST(HelpPages, EveryTopicTheProgramNamesHasAShownPage)
     std::map<QString, QString> topics = topicsOfTheSources();
     // The scan must see the calls it is meant to see.
     for (const char *known : {"haupt", "Menu_berechnung", "wand", "fugen", "XNCHW_GLOBAL", "XEINW_GLOBAL",
-                              "NAD_SELECTION_SHEET", "USER_COMMENT"})
+                              "NAD_SELECTION_SHEET", "USER_COMMENT", "XNCHW_ALLGEMEIN", "XEINW_LASTSCHEMA",
+                              "druckliste", "profilmanager"})
         EXPECT_EQ(topics.count(QString::fromLatin1(known)), 1u) << known;
     const std::set<QString> types = topicsOfTheCheckTypes();
     EXPECT_EQ(types, (std::set<QString>{"NCHW_211", "NCHW_221", "NCHW_222", "NCHW_224", "NCHW_999"}));
@@ -108,7 +163,11 @@ TEST(HelpPages, EveryTopicTheProgramNamesHasAShownPage)
         SCOPED_TRACE(topic.toStdString() + " (" + source.toStdString() + ")");
         EXPECT_TRUE(QFile::exists(QStringLiteral("%1/7Q_KOLPS/%2.html").arg(QLatin1String(kHelpFolder), topic)));
         EXPECT_EQ(Helpview(topic.toLatin1().constData()), 1);
-        EXPECT_TRUE(kvt::helpWindow()->windowTitle().contains(topic));
+        // Titled by its topic, not by the key.
+        const QString title = helpTitleOf(topic);
+        EXPECT_FALSE(title.startsWith(QLatin1Char('<'))) << title.toStdString();
+        EXPECT_EQ(kvt::helpWindow()->windowTitle(), title);
+        EXPECT_FALSE(title.contains(topic)) << title.toStdString();
         // A page of its own: a heading and some text, not the notice of a missing page.
         const QString text = shownText();
         EXPECT_GT(text.size(), 80);
@@ -145,9 +204,9 @@ TEST_F(WindowTest, HelpCommandShowsTheMainPage)
     Set_CurOb_Component(QFile::encodeName(base).constData());
 }
 
-// F1 in each dialog the window opens shows the help window with that dialog's own topic, in
-// front of the dialog (a transient window of it); F1 in the print-list viewer shows the page of
-// printing.
+// F1 in each dialog and sheet the window opens shows the help window titled by that window's
+// own topic, in front of the dialog (a transient window of it) and beside it on the screen; F1
+// in the print-list viewer shows the page of the viewer.
 TEST_F(WindowTest, F1InEveryDialogShowsItsTopic)
 {
     const QByteArray saved = qgetenv("DATA");
@@ -169,72 +228,190 @@ TEST_F(WindowTest, F1InEveryDialogShowsItsTopic)
         d.lineLoads << load;
         d.beams << new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
     });
+    // The editors of actions and checks as the program runs them.
+    setActionsEditor(Window_Edit_Einwirkungen);
+    setChecksEditor([] { return Window_Edit_Nachweise(nullptr); });
     auto w = open();
     auto child = [](KOLP_TreeItem *group) { return static_cast<KOLP_TreeItem *>(group->child(0)); };
+    // F1 in the box: the title of the help window shown, whether it is in front of the box (a
+    // transient window of it) and beside it on the screen.
+    struct Seen {
+        QString title;
+        bool inFront = false;
+    };
+    auto pressF1 = [](QWidget *box, Seen *seen) {
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(focus, &f1);
+        QWidget *help = kvt::helpWindow();
+        seen->title = shownTitle();
+        seen->inFront = help && help->windowHandle() && box->windowHandle() &&
+                        box->windowHandle()->isAncestorOf(help->windowHandle(), QWindow::IncludeTransients);
+        expectBeside(box);
+    };
     struct Case {
         const char *topic;
         std::function<void(MainWindow &)> open;
+        // A dialog opened from the first one (its F1 is pressed instead), or none.
+        std::function<void(QWidget *)> inner;
     };
     const std::vector<Case> cases = {
-        {"wand", [](MainWindow &m) { m.KolpEinstellungen(false); }},
-        {"loch", [&](MainWindow &m) { m.LochEinstellungen(child(m.lochGroup)); }},
-        {"punktlager", [&](MainWindow &m) { m.PointSupportEinstellungen(child(m.pointSupportGroup)); }},
-        {"linienlager", [&](MainWindow &m) { m.LineSupportEinstellungen(child(m.lineSupportGroup)); }},
+        {"wand", [](MainWindow &m) { m.KolpEinstellungen(false); }, {}},
+        {"kolp_calc", [](MainWindow &m) { m.KolpEinstellungen(false); },
+         [](QWidget *box) { static_cast<KOLPItemDialog *>(box)->EditCalcDialog(); }},
+        {"detail_area", [](MainWindow &m) { m.KolpEinstellungen(false); },
+         [](QWidget *box) { static_cast<KOLPItemDialog *>(box)->EditDetailPtsDialog(); }},
+        {"kolp_frei", [](MainWindow &m) { m.KolpEinstellungen(false); },
+         [](QWidget *box) {
+             auto *d = static_cast<KOLPItemDialog *>(box);
+             d->ui->cb_hersteller_benutzerdef->setChecked(true);
+             d->ui->pb_hersteller_benutzerdef->click();
+         }},
+        {"din", [](MainWindow &m) { m.DinEinstellungen(); }, {}},
+        {"loch", [&](MainWindow &m) { m.LochEinstellungen(child(m.lochGroup)); }, {}},
+        {"punktlager", [&](MainWindow &m) { m.PointSupportEinstellungen(child(m.pointSupportGroup)); }, {}},
+        {"linienlager", [&](MainWindow &m) { m.LineSupportEinstellungen(child(m.lineSupportGroup)); }, {}},
         {"linienlast",
          [](MainWindow &m) {
              QStandardItem *lc = m.gesamteBelastungItem->child(0)->child(0);
              m.LineLoadEinstellungen(static_cast<KOLP_TreeItem *>(lc->child(0)));
-         }},
-        {"stab", [&](MainWindow &m) { m.BeamEinstellungen(child(m.beamGroup)); }},
-        {"Menu_bildschirm", [](MainWindow &m) { m.GridEinstellungen(); }},
-        {"toolbox", [](MainWindow &m) { m.EditToolBox(); }},
-        {"Menu_drucken", [](MainWindow &m) { m.DruckEinstellungen(); }},
+         },
+         {}},
+        {"flaechenlast", [](MainWindow &m) { m.areaLoadAct->trigger(); }, {}},
+        {"singlelast", [](MainWindow &m) { m.singleLoadAct->trigger(); }, {}},
+        {"fugen", [](MainWindow &m) { m.fugeAct->trigger(); }, {}},
+        {"stab", [&](MainWindow &m) { m.BeamEinstellungen(child(m.beamGroup)); }, {}},
+        {"Menu_bildschirm", [](MainWindow &m) { m.GridEinstellungen(); }, {}},
+        {"toolbox", [](MainWindow &m) { m.EditToolBox(); }, {}},
+        {"Menu_drucken", [](MainWindow &m) { m.DruckEinstellungen(); }, {}},
         // the exit question of a window with unsaved input ("abbrechen" keeps it)
         {"haupt",
          [](MainWindow &m) {
              m.setDirty(0, 0, 1);
              m.ExitClicked();
-         }},
+         },
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.topic);
-        if (QWidget *h = kvt::helpWindow())
-            h->hide();
-        QString title;
-        bool inFront = false;
+        hideHelp();
+        Seen seen;
+        if (c.inner)
+            kvt::scriptAction([&c](QWidget *box) {
+                c.inner(box);
+                return int(QDialog::Rejected);
+            });
         kvt::scriptAction([&](QWidget *box) {
-            QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
-            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-            QApplication::sendEvent(focus, &f1);
-            QWidget *help = kvt::helpWindow();
-            if (help && help->isVisible())
-                title = help->windowTitle();
-            inFront = help && help->windowHandle() && box->windowHandle() &&
-                      box->windowHandle()->isAncestorOf(help->windowHandle(), QWindow::IncludeTransients);
+            pressF1(box, &seen);
             return int(QDialog::Rejected);
         });
         c.open(*w);
+        EXPECT_EQ(KVTScriptPending(), 0);
         KVTScriptClear();
-        EXPECT_EQ(title, QStringLiteral("Hilfe – %1").arg(QLatin1String(c.topic)));
-        EXPECT_TRUE(inFront);
+        EXPECT_EQ(seen.title, helpTitleOf(QLatin1String(c.topic)));
+        EXPECT_TRUE(seen.inFront);
     }
 
-    // The print-list viewer.
+    // The editors' sheets: F1 opens the sheet's own page, and the sheet waits on.
+    auto expectHelp = [](const char *topic) {
+        return [topic] {
+            EXPECT_EQ(shownTitle(), helpTitleOf(QLatin1String(topic))) << topic;
+            expectBeside(Prop_Sheet_Window());
+            hideHelp();
+        };
+    };
+    auto f1 = [] { KVTPostKey(315); };
+    hideHelp();
+    runDialog({f1, expectHelp("XEINW_GLOBAL"), [] { clickControl(Einw_Dialog_Button(EINW_BTN_FINISH)); }},
+              [&] { w->einwirkungenAct->trigger(); });
+    runDialog({f1,
+               [&] {
+                   expectHelp("XNCHW_ALLGEMEIN")();
+                   KVTPostKey(13);
+               },
+               f1,
+               [&] {
+                   expectHelp("XNCHW_GLOBAL")();
+                   clickControl(Nchw_Dialog_Button(NCHW_BTN_NACHWEIS));
+               },
+               f1,
+               [&] {
+                   expectHelp("XNCHW_NEWNCHW")();
+                   KVTPostKey(27);
+               }},
+              [&] { w->nachweiseAct->trigger(); });
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+
+    // The print-list viewer: the page of the viewer, not that of the print settings.
     const QString list = dir.path() + QStringLiteral("/liste.pvl");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/platform/pvlview/tests/data/Kapitel.pvl"), list));
-    kvt::helpWindow()->hide();
+    hideHelp();
     if (Quick_PVL_View(QFile::encodeName(dir.path()).constData(), QFile::encodeName(list).constData()) == 1) {
         QWidget *viewer = Last_PVL_View_Window();
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(viewer->focusWidget() ? viewer->focusWidget() : viewer, &f1);
-        EXPECT_EQ(kvt::helpWindow()->windowTitle(), QStringLiteral("Hilfe – Menu_drucken"));
-        EXPECT_TRUE(kvt::helpWindow()->isVisible());
+        EXPECT_EQ(shownTitle(), helpTitleOf(QStringLiteral("druckliste")));
+        EXPECT_NE(shownTitle(), helpTitleOf(QStringLiteral("Menu_drucken")));
         viewer->close();
     } else {
         ADD_FAILURE() << "the viewer did not open";
     }
+    // The main window itself: its page by the mode it shows.
+    hideHelp();
+    w->helpAct->trigger();
+    EXPECT_EQ(shownTitle(), helpTitleOf(QStringLiteral("haupt")));
     kvt::helpWindow()->hide();
+    setActionsEditor({});
+    setChecksEditor({});
     setBeamDialogMakers(previous);
+    w.reset();
+    qputenv("DATA", saved);
+    Set_CurOb_Component(QFile::encodeName(base).constData());
+}
+
+// The load wizard, the first window of the actions of every new component: F1 (and its help
+// button) opens its own page; Esc then leads on to the actions editor with its page.
+TEST_F(WindowTest, F1InTheLoadWizardShowsItsPage)
+{
+    const QByteArray saved = qgetenv("DATA");
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    Set_CurOb_Component(QFile::encodeName(base).constData());
+    ASSERT_EQ(initProgramHelp(), 1);
+    writeProject();
+    setActionsEditor(Window_Edit_Einwirkungen);
+    auto w = open();
+    hideHelp();
+    QString wizard, editor;
+    runDialog({[] {
+                   EXPECT_EQ(Prop_Sheet_Window()->windowTitle(),
+                             QStringLiteral("Assistent zur Laststrukturierung"));
+                   KVTPostKey(315);
+               },
+               [&] {
+                   wizard = shownTitle();
+                   expectBeside(Prop_Sheet_Window());
+                   if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                       const QString folder = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+                       Prop_Sheet_Window()->grab().save(folder + QStringLiteral("/wizard.png"));
+                       kvt::helpWindow()->grab().save(folder + QStringLiteral("/wizard_help.png"));
+                   }
+                   hideHelp();
+                   KVTPostKey(27);
+               },
+               [] {
+                   EXPECT_EQ(Prop_Sheet_Window()->windowTitle(), QStringLiteral("Verwaltung der Einwirkungen"));
+                   KVTPostKey(315);
+               },
+               [&] {
+                   editor = shownTitle();
+                   clickControl(Einw_Dialog_Button(EINW_BTN_CANCEL));
+               }},
+              [&] { w->einwirkungenAct->trigger(); });
+    EXPECT_EQ(wizard, helpTitleOf(QStringLiteral("XEINW_LASTSCHEMA")));
+    EXPECT_EQ(editor, helpTitleOf(QStringLiteral("XEINW_GLOBAL")));
+    hideHelp();
+    setActionsEditor({});
     w.reset();
     qputenv("DATA", saved);
     Set_CurOb_Component(QFile::encodeName(base).constData());

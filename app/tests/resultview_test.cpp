@@ -13,7 +13,9 @@
 #include <QHeaderView>
 #include <QToolBar>
 
+#include <vtkCamera.h>
 #include <vtkCommand.h>
+#include <vtkRenderer.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
 #include <vtkWarpVector.h>
@@ -210,6 +212,43 @@ TEST_F(ResultViewTest, DeformationSliderShowsTheFactorInForce)
     w->slotFitPage();
     EXPECT_DOUBLE_EQ(deform.sliderRep->GetValue(), 50.0);
     EXPECT_DOUBLE_EQ(deform.warpVector->GetScaleFactor(), 50.0);
+}
+
+// "Verformung" is fitted whenever it is shown anew: first after the calculation, and after the
+// "Linien" view while the window changed its size (the camera a fit leaves does not move when
+// fitted again).
+TEST_F(ResultViewTest, DeformedShapeIsFittedWhenShown)
+{
+    openProject([] {
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(-1000, 1400, 1000, 1400, 1, nullptr);
+    });
+    addBuffer(1, 2, loadCase, 1, 18);
+    addBuffer(3, 2, loadCase, 2, 12);
+    finishCalculation();
+    w->resize(1600, 1000);
+    w->show();
+    VtkErgArea &deform = w->areaViewDeform;
+    auto expectFitted = [&deform](const char *step) {
+        vtkCamera *c = deform.renderer->GetActiveCamera();
+        EXPECT_FALSE(deform.fitPending) << step;
+        double focal[3], scale = c->GetParallelScale();
+        c->GetFocalPoint(focal);
+        deform.fitInView();
+        double again[3];
+        c->GetFocalPoint(again);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(again[k], focal[k], 1e-6) << step;
+        EXPECT_NEAR(c->GetParallelScale(), scale, 1e-6) << step;
+    };
+    selectMode(2);
+    ASSERT_TRUE(deform.isVisible());
+    expectFitted("first shown");
+    selectMode(7);
+    EXPECT_TRUE(deform.isHidden());
+    w->resize(1100, 900);
+    selectMode(2);
+    expectFitted("after the lines");
+    w->hide();
 }
 
 TEST_F(ResultViewTest, ContoursWithoutAndWithCutLines)

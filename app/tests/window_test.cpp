@@ -355,11 +355,11 @@ TEST_F(WindowTest, SmallStateSlots)
 
     w->show_helpview();
     ASSERT_NE(kvt::helpWindow(), nullptr);
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith(QStringLiteral("haupt")));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("haupt"));
     w->modeCombo->blockSignals(true);
     w->modeCombo->setCurrentIndex(1);
     w->show_helpview();
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith(QStringLiteral("Menu_berechnung")));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("Menu_berechnung"));
     kvt::helpWindow()->close();
 
     // "Zoom Einpassen" fits the view of the mode.

@@ -276,7 +276,7 @@ TEST_F(AreaLoads, HelpOpensFlaechenlast)
         w->setWindowTitle(QString());
     emit d.ui->buttonBox->clicked(d.ui->buttonBox->button(QDialogButtonBox::Help));
     ASSERT_TRUE(kvt::helpWindow());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith(QLatin1String("flaechenlast")));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("flaechenlast"));
     kvt::helpWindow()->hide();
 }
 

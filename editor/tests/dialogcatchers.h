@@ -48,10 +48,10 @@ inline bool helpShows(QDialogButtonBox *box, QDialogButtonBox::StandardButton wh
                       const char *topic)
 {
     if (QWidget *w = kvt::helpWindow())
-        w->setWindowTitle(QString());
+        w->hide();
     emit box->clicked(box->button(which));
     QWidget *w = kvt::helpWindow();
-    const bool shown = w && w->windowTitle().endsWith(QLatin1String(topic));
+    const bool shown = w && w->isVisible() && kvt::helpTopicShown() == QLatin1String(topic);
     if (w)
         w->hide();
     return shown;

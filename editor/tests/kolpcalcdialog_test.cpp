@@ -207,7 +207,7 @@ TEST(KolpCalcDialog, CancelWritesNothingAndHelpOpensItsPage)
     d->ui->buttonBox->button(QDialogButtonBox::Help)->click();
     ASSERT_TRUE(kvt::helpWindow());
     EXPECT_TRUE(kvt::helpWindow()->isVisible());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith("kolp_calc"));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("kolp_calc"));
     kvt::helpWindow()->close();
     d->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(d->result(), QDialog::Rejected);

@@ -739,7 +739,7 @@ TEST_F(KolpDinDialogTest, CancelKeepsSettingsAndListsAndHelpOpensItsPage)
     d->ui->pbAddPointPlatte->click();
     d->ui->buttonBox->button(QDialogButtonBox::Help)->click();
     ASSERT_TRUE(kvt::helpWindow());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith("din"));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("din"));
     kvt::helpWindow()->close();
     d->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(d->result(), QDialog::Rejected);

@@ -506,7 +506,7 @@ TEST_F(KolpItemDialogTest, HelpOpensWand)
     KOLPItemDialog d(nullptr, &wall, false);
     d.ui->buttonBox->button(QDialogButtonBox::Help)->click();
     ASSERT_TRUE(kvt::helpWindow());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith("wand"));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("wand"));
     kvt::helpWindow()->close();
     EXPECT_TRUE(d.ui->le_name->maxLength() == KOLP_NAME_SIZE - 1);
 }

@@ -451,7 +451,7 @@ TEST_F(LochDialogTest, HelpOpensTheOpeningPage)
     d.ui->buttonBox->button(QDialogButtonBox::Help)->click();
     ASSERT_TRUE(kvt::helpWindow());
     EXPECT_TRUE(kvt::helpWindow()->isVisible());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith(QStringLiteral("loch")));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("loch"));
     EXPECT_DOUBLE_EQ(loch->x, 1100.0);
     kvt::helpWindow()->close();
 }

@@ -349,7 +349,7 @@ TEST_F(MatfreiTest, HelpAndButtonIcons)
     }
     d.ui->buttonBox->button(QDialogButtonBox::Help)->click();
     ASSERT_TRUE(kvt::helpWindow());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith("kolp_frei"));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("kolp_frei"));
     kvt::helpWindow()->close();
 }
 

@@ -480,7 +480,7 @@ TEST_F(PartLoads, HelpOpensTeillastAndPolygonPicture)
         w->setWindowTitle(QString());
     emit d.ui->buttonBox->clicked(d.ui->buttonBox->button(QDialogButtonBox::Help));
     ASSERT_TRUE(kvt::helpWindow());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith(QLatin1String("teillast")));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("teillast"));
     kvt::helpWindow()->hide();
     saveDialogPicture(d, "partloaddialog_polygon.png");
 }

@@ -121,6 +121,9 @@ int textButton(int x, int y, int code, const char *text, int colour)
   return b;
 }
 
+// The help page of both pages (the help button and F1).
+const char kHelpTopic[] = "XEINW_LASTSCHEMA";
+
 // The description panel of page 1 lies below the template list (its five rows reach y 271),
 // so that the list never covers the description.
 constexpr int kPanelTop = 276;
@@ -154,6 +157,7 @@ int pageOne()
     if (offered(i))
       Fill_Stringlist_of_PS(Stringlist_of_PS(list), BLACK_CI, a.table[i].name);
   textButton(x1 + 44, y1 + 371, 1, "abbrechen", RED_CI);
+  Add_Help_to_PS(x1 + 155, y1 + 372, 1, 0, 0, kHelpTopic);
   textButton(x1 + 196, y1 + 371, 2, "weiter   ", GetKVTColor(-7));
   Activate_Prop_Sheet();
   Change_Activity_PS(list, 1); // shows the preselected line
@@ -216,6 +220,7 @@ int pageTwo()
   textButton(x1 + 23, y1 + 378, 1, "abbrechen", RED_CI);
   textButton(x1 + 120, y1 + 378, 3, "zur\201ck   ", Nearest_RGB_Color(0, 131, 255));
   textButton(x1 + 217, y1 + 378, 2, "fertig   ", GetKVTColor(-7));
+  Add_Help_to_PS(x1 + 302, y1 + 379, 1, 0, 0, kHelpTopic);
   Activate_Prop_Sheet();
   Update_View_Area(area);
   int code = 0;

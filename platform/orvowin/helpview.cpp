@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -16,6 +18,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +42,13 @@ QString folderOfFile(const QString &base, const QString &file)
     const QString name = QFileInfo(file).completeBaseName();
     QString dir = name.isEmpty() ? base : (base.isEmpty() ? name : base + QLatin1Char('/') + name);
     return QDir::cleanPath(dir);
+}
+
+// The key of the topic last shown.
+QString &shownTopic()
+{
+    static QString t;
+    return t;
 }
 
 QPointer<QTextBrowser> &window()
@@ -83,6 +94,13 @@ QString notice(const QString &topic)
 
 const char *const kTopicProperty = "kvtHelpTopic";
 
+// The window F1 was pressed in, for placing the help beside it (see ownerWindow).
+QPointer<QWidget> &f1Window()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
 // The Help button of the window's button box (the first box that has one), or null.
 QAbstractButton *helpButtonOf(QWidget *window)
 {
@@ -107,6 +125,7 @@ public:
         QWidget *top = static_cast<QWidget *>(watched)->window();
         if (!top || top == window())
             return false;
+        f1Window() = top;
         const QByteArray topic = top->property(kTopicProperty).toByteArray();
         if (!topic.isEmpty()) {
             Helpview(topic.constData());
@@ -138,7 +157,84 @@ void attachToModal(QTextBrowser *w)
     }
 }
 
+// The window the help is about: the running modal dialog, else the active window, else the
+// window F1 was pressed in; never the help window itself. Null when there is none on screen.
+QWidget *ownerWindow(QWidget *help)
+{
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow(),
+                       f1Window().data()}) {
+        QWidget *top = w ? w->window() : nullptr;
+        if (top && top != help && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+// The frame a window manager puts around the help window: the one measured once the window has
+// been shown, else room for a title bar and thin borders.
+QMargins frameOf(QWidget *w)
+{
+    const QRect frame = w->frameGeometry(), inner = w->geometry();
+    const QMargins measured(inner.left() - frame.left(), inner.top() - frame.top(),
+                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QMargins least(4, 30, 4, 4);
+    return QMargins(std::max(measured.left(), least.left()), std::max(measured.top(), least.top()),
+                    std::max(measured.right(), least.right()),
+                    std::max(measured.bottom(), least.bottom()));
+}
+
+// Puts the help window (of its wanted size) on the owner's screen beside the owner.
+void placeBeside(QWidget *w, QWidget *owner, const QSize &wanted)
+{
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameOf(w);
+    const QSize outer(wanted.width() + frame.left() + frame.right(),
+                      wanted.height() + frame.top() + frame.bottom());
+    const QRect place = kvt::helpWindowPlace(screen->availableGeometry(),
+                                             owner ? owner->frameGeometry() : QRect(), outer);
+    w->setGeometry(place.marginsRemoved(frame));
+}
+
+// The size the help window is opened with (it is made smaller only to fit the screen).
+const QSize kHelpSize(720, 640);
+
 } // namespace
+
+QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted)
+{
+    const int gap = 4;
+    int w = std::min(wanted.width(), screen.width());
+    const int h = std::min(wanted.height(), screen.height());
+    int x = 0;
+    if (!owner.isValid()) {
+        QRect r(0, 0, w, h);
+        r.moveCenter(screen.center());
+        return r;
+    }
+    const int rightRoom = screen.right() - owner.right() - gap;
+    const int leftRoom = owner.left() - screen.left() - gap;
+    if (rightRoom >= w) {
+        x = owner.right() + 1 + gap;
+    } else if (leftRoom >= w) {
+        x = owner.left() - gap - w;
+    } else {
+        // Neither side holds the whole width: the wider side, the window narrowed to it, but not
+        // below a width that still reads (it then covers as little of the owner as it can).
+        const int readable = std::min(w, 360);
+        if (rightRoom >= leftRoom) {
+            w = std::max(rightRoom, readable);
+            x = screen.right() + 1 - w;
+        } else {
+            w = std::max(leftRoom, readable);
+            x = screen.left();
+        }
+    }
+    // Level with the owner's top, moved up as far as its bottom must stay on the screen.
+    const int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - h));
+    return QRect(x, y, w, h);
+}
 
 int Init_Helpview(const char *path, const char *file)
 {
@@ -170,20 +266,32 @@ int Helpview(const char *topic)
         w->setObjectName(QStringLiteral("kvtHelpView"));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->setOpenExternalLinks(true);
-        w->resize(720, 640);
+        w->resize(kHelpSize);
         window() = w;
     }
     const QString page = pageOf(key);
+    shownTopic() = key;
+    QString topicTitle;
     if (!page.isEmpty()) {
         w->clear();
         w->setSearchPaths({QFileInfo(page).absolutePath()});
         w->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+        // The window is titled by the page's topic, not by its key.
+        topicTitle = w->documentTitle().trimmed();
+        if (topicTitle.isEmpty())
+            topicTitle = key;
     } else {
         w->setSource(QUrl());
         w->setHtml(notice(key));
+        topicTitle = QStringLiteral("Keine Hilfeseite");
     }
-    w->setWindowTitle(QString::fromUtf8("Hilfe – %1").arg(key));
+    w->setWindowTitle(QString::fromUtf8("Hilfe – %1").arg(topicTitle));
+    QWidget *owner = ownerWindow(w);
     attachToModal(w);
+    // On the screen beside the window it helps with: when it opens, and when it stands over
+    // that window (opened from another one before).
+    if (!w->isVisible() || (owner && owner->frameGeometry().intersects(w->frameGeometry())))
+        placeBeside(w, owner, kHelpSize);
     if (w->isMinimized())
         w->showNormal();
     else
@@ -203,6 +311,11 @@ QWidget *helpWindow()
 QString helpFolder()
 {
     return folder();
+}
+
+QString helpTopicShown()
+{
+    return shownTopic();
 }
 
 void installHelpKey()

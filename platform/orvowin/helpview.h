@@ -15,8 +15,10 @@ class QWidget;
 // kvt::installHelpKey).
 int Init_Helpview(const char *path, const char *file);
 
-// Opens the help window on the topic's page, or brings the open window up on it. A topic
-// without a page shows a German notice in the window instead, never an error. Returns 1 when
+// Opens the help window on the topic's page, or brings the open window up on it. The window is
+// titled "Hilfe – " and the page's title (the topic as an engineer names it; "Keine Hilfeseite"
+// for the notice) and stands on the screen beside the window it helps with (helpWindowPlace).
+// A topic without a page shows a German notice in the window instead, never an error. Returns 1 when
 // the page is shown, 0 when the notice is, -1 without QApplication (nothing is shown).
 int Helpview(const char *topic);
 
@@ -26,12 +28,25 @@ int Helpview(const char *topic);
 // (it is registered either way, so a folder made later is found).
 int Append_Helpfile(const char *path);
 
+class QRect;
+class QSize;
+
 namespace kvt {
+
+// The place of the help window (frame rectangles, wanted its size with frame) on a screen's
+// available area beside the window it helps with (owner; an invalid rectangle: centred on the
+// screen): to the right of the owner when the help fits there, else to its left, else on the
+// wider side narrowed to the room there (not below 360 pixels); level with the owner's top but
+// moved up so that it ends above the screen's bottom; never larger than the screen.
+QRect helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted);
 
 // The help window (object name "kvtHelpView"), or null before the first Helpview.
 QWidget *helpWindow();
 // The folder Init_Helpview set (empty before).
 QString helpFolder();
+// The topic key the help window was last opened on (empty before the first Helpview); the
+// window's title names the topic itself.
+QString helpTopicShown();
 
 // Makes F1 the help key of every window but the main window (once per application): F1 in a
 // window that names a topic (setHelpTopic) opens that topic; in a dialog whose button box has a

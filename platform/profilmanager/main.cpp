@@ -15,6 +15,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const ProfileManagerArgs args = parseProfileManagerArgs(app.arguments().mid(1));
     KVTRegisterWindowTitle("KVT - Profilmanager 2.0");
+    // The help pages of the program family, in the shipped data.
+    if (const char *data = KVTGetEnv("DATA"))
+        initProfileManagerHelp(QString::fromLocal8Bit(data));
     ProfileManagerWindow window(args);
     // Without a user (offscreen) the window is cancelled at once.
     if (kvt::execModal(&window, QDialog::Rejected, "Profilmanager") != QDialog::Accepted ||

@@ -2,6 +2,7 @@
 #include "platform/profilmanager/profilmanager.h"
 
 #include "orvoextr/stab/stprofil.h"
+#include "platform/orvowin/helpview.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -141,12 +142,18 @@ ProfileManagerWindow::ProfileManagerWindow(const ProfileManagerArgs &args, QWidg
     list->addItems(rows);
     list->setCurrentRow(profileManagerDefaultRow(rows, args.defaultProfile));
     layout->addWidget(list);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                       | QDialogButtonBox::Help,
+                                   this);
     // The program runs without Qt's German translations: its buttons speak German themselves.
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("Hilfe"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // "Hilfe" and F1: the page of the profile manager.
+    kvt::setHelpTopic(this, profileManagerHelpTopic);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { Helpview(profileManagerHelpTopic); });
     connect(list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     auto enableOk = [this] {
         buttons->button(QDialogButtonBox::Ok)->setEnabled(list->currentItem() != nullptr);
@@ -154,6 +161,12 @@ ProfileManagerWindow::ProfileManagerWindow(const ProfileManagerArgs &args, QWidg
     connect(list, &QListWidget::currentRowChanged, this, enableOk);
     enableOk();
     resize(320, 360);
+}
+
+int initProfileManagerHelp(const QString &dataFolder)
+{
+    const QByteArray folder = QFile::encodeName(dataFolder + QStringLiteral("/help"));
+    return Init_Helpview(folder.constData(), "7Q_KOLPS.HLP");
 }
 
 QString ProfileManagerWindow::chosenProfile() const

@@ -38,6 +38,13 @@ int profileManagerDefaultRow(const QStringList &rows, const QString &profile);
 // the file was written whole.
 bool writeProfileAnswer(const QString &tempFolder, const QString &name);
 
+// The help topic of the window (its "Hilfe" button and F1).
+constexpr const char *profileManagerHelpTopic = "profilmanager";
+
+// The help of the program: the pages of the help folder under the data folder (dataFolder/help,
+// the program's shipped DATA). Returns 1 when that folder exists.
+int initProfileManagerHelp(const QString &dataFolder);
+
 class ProfileManagerWindow : public QDialog {
     Q_OBJECT
 public:

@@ -838,7 +838,7 @@ TEST_F(PrintSettings, HelpAndGeometry)
         w->hide();
     d->ui->buttonBox->button(QDialogButtonBox::Help)->click();
     ASSERT_TRUE(kvt::helpWindow());
-    EXPECT_TRUE(kvt::helpWindow()->windowTitle().endsWith(QLatin1String("Menu_drucken")));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("Menu_drucken"));
     kvt::helpWindow()->hide();
 
     // No stored geometry: Qt's own placement at the size hint.

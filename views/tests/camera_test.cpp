@@ -5,10 +5,13 @@
 
 #include <vtkCommand.h>
 #include <vtkActor.h>
+#include <vtkPNGWriter.h>
+#include <vtkWindowToImageFilter.h>
 #include <vtkCamera.h>
 #include <vtkRenderer.h>
 #include <vtkSliderRepresentation2D.h>
 #include <vtkSliderWidget.h>
+#include <vtkTextActor.h>
 #include <vtkWarpScalar.h>
 #include <vtkWarpVector.h>
 
@@ -41,6 +44,68 @@ protected:
         return {p[0], p[1], p[2]};
     }
 };
+
+// The drawn shape's bounds, in pixels of a w x h view, lie in the free part of the view and fill
+// it in one direction.
+void expectFitted(VtkErgArea &view, double w, double h)
+{
+    double b[6];
+    view.actor->GetBounds(b);
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    for (double x : {b[0], b[1]})
+        for (double y : {b[2], b[3]}) {
+            view.renderer->SetWorldPoint(x, y, 0.0, 1.0);
+            view.renderer->WorldToDisplay();
+            const double *d = view.renderer->GetDisplayPoint();
+            for (int k = 0; k < 2; ++k) {
+                lo[k] = std::min(lo[k], d[k]);
+                hi[k] = std::max(hi[k], d[k]);
+            }
+        }
+    const VtkErgArea::FitArea a = VtkErgArea::fitArea();
+    EXPECT_GE(lo[0], a.left * w - 1);
+    EXPECT_LE(hi[0], a.right * w + 1);
+    EXPECT_GE(lo[1], a.bottom * h - 1);
+    EXPECT_LE(hi[1], a.top * h + 1);
+    const bool fillsWidth = std::abs(hi[0] - lo[0] - (a.right - a.left) * w) < 2;
+    const bool fillsHeight = std::abs(hi[1] - lo[1] - (a.top - a.bottom) * h) < 2;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << lo[0] << " " << hi[0] << " " << lo[1] << " " << hi[1];
+    // The line with the largest displacement and the exaggeration stands clear of the drawing.
+    if (view.renderer->HasViewProp(view.displacementLabel)) {
+        double box[4];
+        view.displacementLabel->GetBoundingBox(view.renderer, box);
+        EXPECT_GT(box[1], box[0]);
+        const bool apart = box[1] < lo[0] || box[0] > hi[0] || box[3] < lo[1] || box[2] > hi[1];
+        EXPECT_TRUE(apart) << box[0] << " " << box[1] << " " << box[2] << " " << box[3];
+    }
+}
+
+// Resizes a shown view and waits until it has been drawn at its new size.
+void resizeShown(VtkErgArea &view, int w, int h)
+{
+    view.resize(w, h);
+    QCoreApplication::processEvents();
+    view.renderWindow->Render();
+}
+
+// The view as the user sees it, slider included, into KOLPS_KEEP_PICTURES/<name> when that
+// folder is named.
+void keepPicture(VtkErgArea &view, const char *name)
+{
+    if (qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        return;
+    view.renderWindow->Render();
+    auto grab = vtkSmartPointer<vtkWindowToImageFilter>::New();
+    grab->SetInput(view.renderWindow);
+    grab->ReadFrontBufferOff();
+    grab->Update();
+    auto png = vtkSmartPointer<vtkPNGWriter>::New();
+    png->SetFileName((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QLatin1Char('/') + QLatin1String(name))
+                         .toLocal8Bit()
+                         .constData());
+    png->SetInputConnection(grab->GetOutputPort());
+    png->Write();
+}
 
 } // namespace
 
@@ -222,4 +287,36 @@ TEST_F(Camera, NoActiveCameraAndDamagedRecords)
     EXPECT_EQ(untouched.distance, 42.0);
     view.setCameraSetting(&good, true);  // renders, changes nothing
     EXPECT_FALSE(view.renderer->IsActiveCameraCreated());
+}
+
+// A fit asked for while the view is hidden (the main window draws a result before its pane is
+// shown and sized) is done once the view shows; a fitted view is fitted anew when its pane is
+// resized, but a camera the user has moved since stays as it is.
+TEST_F(Camera, FitWaitsForTheShownViewAndFollowsItsSize)
+{
+    view.showDeformation(&loadCase, 1, 6, true);
+    cam()->SetPosition(1, 2, 3);
+    view.fitInView();
+    EXPECT_EQ(position(), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(view.fitPending);
+    showAt(view, 1000, 500);
+    EXPECT_FALSE(view.fitPending);
+    ASSERT_EQ(view.renderer->GetSize()[0], 1000);
+    expectFitted(view, 1000, 500);
+    keepPicture(view, "deformed_shown.png");
+    // The pane gets its size after the fit: the shape is fitted to it.
+    resizeShown(view, 500, 700);
+    ASSERT_EQ(view.renderer->GetSize()[0], 500);
+    ASSERT_EQ(view.renderer->GetSize()[1], 700);
+    expectFitted(view, 500, 700);
+    keepPicture(view, "deformed_resized.png");
+    // The user zooms: a later resize keeps the zoom.
+    view.zoomIn();
+    const double scale = cam()->GetParallelScale();
+    resizeShown(view, 900, 600);
+    EXPECT_EQ(cam()->GetParallelScale(), scale);
+    // Asked on the shown view, the fit is done at once.
+    view.fitInView();
+    EXPECT_FALSE(view.fitPending);
+    expectFitted(view, 900, 600);
 }

@@ -49,16 +49,20 @@ TEST_F(Deformation, AutomaticExaggerationOfAnInPlaneDisplacement)
     EXPECT_DOUBLE_EQ(view.sliderRep->GetMaximumValue(), 2000.0);
     EXPECT_DOUBLE_EQ(view.sliderRep->GetValue(), 200.0);
     EXPECT_STREQ(view.sliderRep->GetTitleText(), "\u00dcberh\u00f6hung");
-    // The slider reads the exaggeration as a factor; the view states the largest displacement.
-    EXPECT_TRUE(view.sliderRep->GetShowSliderLabel());
-    EXPECT_STREQ(view.sliderRep->GetLabelFormat(), "%.4g-fach");
-    EXPECT_STREQ(view.displacementLabel->GetInput(), "max |u| = 2.000 mm");
+    // The line below the legend states the largest displacement and the exaggeration as a
+    // factor, clear of the drawing: no label at the slider's knob lies across the shape.
+    EXPECT_FALSE(view.sliderRep->GetShowSliderLabel());
+    EXPECT_EQ(QString::fromUtf8(view.displacementLabel->GetInput()),
+              QString::fromUtf8("max |u| = 2.000 mm   Überhöhung 200-fach"));
     EXPECT_TRUE(view.renderer->HasViewProp(view.displacementLabel));
     EXPECT_DOUBLE_EQ(view.warpVector->GetScaleFactor(), 200.0);
-    // The slider value is the exaggeration.
+    // The slider value is the exaggeration, and the line follows it.
     view.sliderRep->SetValue(-50);
     view.sliderWidget->InvokeEvent(vtkCommand::InteractionEvent);
     EXPECT_DOUBLE_EQ(view.warpVector->GetScaleFactor(), -50.0);
+    EXPECT_EQ(QString::fromUtf8(view.displacementLabel->GetInput()),
+              QString::fromUtf8("max |u| = 2.000 mm   Überhöhung -50-fach"));
+    EXPECT_EQ(exaggerationText(1234.5678), QString::fromUtf8("Überhöhung 1235-fach"));
 }
 
 TEST_F(Deformation, LargestMagnitudeByModeAndFamily)
@@ -142,4 +146,20 @@ TEST_F(Deformation, NoBufferGivesTheNetAtTrueScale)
     EXPECT_EQ(view.warpVector->GetScaleFactor(), 1.0);
     EXPECT_EQ(view.grid->GetNumberOfCells(), 2);
     EXPECT_EQ(view.lastObject, nullptr);  // the deformation display does not record its result
+}
+
+// The main window fits a new shape and keeps the user's camera for another colour of the same
+// shape: the view tells which it drew.
+TEST_F(Deformation, ANewShapeIsToldApart)
+{
+    areaBuffer(2, 18, {{0.3, 0.4, 9}, {1.2, -1.6, 0}, {0, 0, 0}, {-1, 0.5, 0}});
+    view.showDeformation(&loadCase, 1, 6, true);
+    EXPECT_TRUE(view.shapeChanged);
+    view.showDeformation(&loadCase, 1, 7, true);  // another component: the same shape
+    EXPECT_FALSE(view.shapeChanged);
+    int otherCase = 0;  // another result object: no buffer, the net at true scale
+    view.showDeformation(&otherCase, 1, 6, true);
+    EXPECT_TRUE(view.shapeChanged);
+    view.showDeformation(&loadCase, 1, 6, true);
+    EXPECT_TRUE(view.shapeChanged);
 }

@@ -324,12 +324,12 @@ TEST_F(DialogTest, ReturnInANewNameKeepsTheDialogAndTheName)
                           [] { KVTPostKey(315); },
                           [&] {
                             help = kvt::helpWindow() && kvt::helpWindow()->isVisible()
-                                       ? kvt::helpWindow()->windowTitle()
+                                       ? kvt::helpTopicShown()
                                        : QString();
                             press(EINW_BTN_FINISH);
                           }},
                          nullptr);
-  EXPECT_TRUE(help.endsWith(QStringLiteral("XEINW_GLOBAL"))) << help.toStdString();
+  EXPECT_EQ(help, QStringLiteral("XEINW_GLOBAL"));
   if (kvt::helpWindow())
     kvt::helpWindow()->hide();
   EXPECT_EQ(result, 1);

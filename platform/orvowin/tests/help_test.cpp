@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -30,7 +33,8 @@ TEST(Helpview, OpensTheTopicPage)
     EXPECT_EQ(w->objectName(), QStringLiteral("kvtHelpView"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
-    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("haupt")));
+    // Titled by the page's topic, not by its key.
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Hilfe – KOLPS Hilfe"));
     EXPECT_TRUE(w->toPlainText().contains(QStringLiteral("Hauptseite der Hilfe")));
     EXPECT_TRUE(w->source().toLocalFile().endsWith(QStringLiteral("/7Q_KOLPS/haupt.html")));
 }
@@ -49,6 +53,7 @@ TEST(Helpview, UnknownTopicShowsTheNotice)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->toPlainText().contains(QString::fromUtf8("Zum Thema „fugen“ ist keine Hilfeseite vorhanden.")));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Hilfe – Keine Hilfeseite"));
     // The same window is reused, and a good topic afterwards shows its page again.
     EXPECT_EQ(Helpview("haupt"), 1);
     EXPECT_EQ(kvt::helpWindow(), w);
@@ -140,11 +145,93 @@ TEST(Helpview, F1InAModalDialogShowsItsTopicInFrontOfIt)
         });
         dialog.exec();
         EXPECT_TRUE(shown);
-        EXPECT_TRUE(title.contains(QStringLiteral("haupt"))) << title.toStdString();
+        EXPECT_EQ(title, QString::fromUtf8("Hilfe – KOLPS Hilfe"));
         EXPECT_TRUE(transient);
     }
     // Without a modal dialog the window is its own again.
     EXPECT_EQ(Helpview("haupt"), 1);
     EXPECT_EQ(kvt::helpWindow()->windowHandle()->transientParent(), nullptr);
+    kvt::helpWindow()->hide();
+}
+
+// The place of the help window on a screen of 1600 x 1000 pixels (frame rectangles): beside the
+// dialog, right where it fits, else left, else on the wider side narrowed; never past the
+// screen's bottom or edges.
+TEST(Helpview, PlaceBesideTheDialogOnTheScreen)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    const QSize wanted(728, 674);
+    struct Case {
+        const char *name;
+        QRect dialog;
+        QRect place;
+    };
+    const Case cases[] = {
+        // room on the right: level with the dialog's top, 4 pixels apart
+        {"right", QRect(100, 100, 500, 400), QRect(604, 100, 728, 674)},
+        // no room on the right, room on the left
+        {"left", QRect(900, 50, 600, 500), QRect(168, 50, 728, 674)},
+        // a low dialog: moved up so that its bottom stays on the screen (1000 - 674 = 326)
+        {"low", QRect(100, 600, 400, 300), QRect(504, 326, 728, 674)},
+        // a wide dialog: the wider side (right: 1600 - 1350 - 4 = 246, below 360: 360 wide)
+        {"wide", QRect(150, 100, 1200, 600), QRect(1240, 100, 360, 674)},
+        // a dialog with 500 pixels free on its left: narrowed to them
+        {"narrowed", QRect(504, 0, 1000, 800), QRect(0, 0, 500, 674)},
+        // no dialog: the middle of the screen
+        {"none", QRect(), QRect(436, 163, 728, 674)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect r = kvt::helpWindowPlace(screen, c.dialog, wanted);
+        EXPECT_EQ(r, c.place);
+        EXPECT_TRUE(screen.contains(r));
+        if (c.dialog.isValid() && r.width() == wanted.width()) {
+            EXPECT_FALSE(r.intersects(c.dialog));
+        }
+    }
+    // A screen lower than the window: the window is as high as the screen.
+    const QRect small(0, 0, 800, 600);
+    const QRect r = kvt::helpWindowPlace(small, QRect(10, 10, 100, 100), wanted);
+    EXPECT_TRUE(small.contains(r));
+    EXPECT_EQ(r.height(), 600);
+    EXPECT_EQ(r.width(), 800 - 114);
+}
+
+// F1 in a dialog on the screen: the help window opens on the screen beside it, not over its
+// fields, also when the dialog stands low on the screen.
+TEST(Helpview, HelpWindowOpensBesideTheDialog)
+{
+    ASSERT_EQ(Init_Helpview(KVT_TEST_HELP_DIR, "7Q_KOLPS.HLP"), 1);
+    if (QWidget *w = kvt::helpWindow())
+        w->hide();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *field = new QLineEdit(&dialog);
+    layout->addWidget(field);
+    kvt::setHelpTopic(&dialog, "haupt");
+    dialog.setGeometry(screen.left() + 10, screen.bottom() - 220, 250, 200);
+    QRect help, owner;
+    QTimer::singleShot(0, &dialog, [&] {
+        field->setFocus();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(field, &f1);
+        help = kvt::helpWindow()->frameGeometry();
+        owner = dialog.frameGeometry();
+        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+            // both windows drawn first
+            QElapsedTimer drawn;
+            drawn.start();
+            while (drawn.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/help_beside_dialog.png");
+        }
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_TRUE(screen.contains(help)) << help.top() << " " << help.bottom();
+    EXPECT_FALSE(help.intersects(owner));
+    EXPECT_GE(help.left(), owner.right());
     kvt::helpWindow()->hide();
 }

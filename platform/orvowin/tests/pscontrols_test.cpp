@@ -368,7 +368,7 @@ TEST_F(ControlsTest, HelpButtonOpensTheTopicAndCommentIsToolTip)
     EXPECT_EQ(Edit_Prop_Sheet(), 200);
     QWidget *hw = kvt::helpWindow();
     ASSERT_NE(hw, nullptr);
-    EXPECT_TRUE(hw->windowTitle().endsWith("haupt"));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("haupt"));
     hw->close();
     EXPECT_GT(help, 0);
     // F1 opens the topic of the sheet's help button; the wait goes on.
@@ -376,7 +376,7 @@ TEST_F(ControlsTest, HelpButtonOpensTheTopicAndCommentIsToolTip)
     click(405, 405);
     EXPECT_EQ(Edit_Prop_Sheet(), 200);
     EXPECT_TRUE(hw->isVisible());
-    EXPECT_TRUE(hw->windowTitle().endsWith("haupt"));
+    EXPECT_EQ(kvt::helpTopicShown(), QStringLiteral("haupt"));
     hw->close();
 }
 

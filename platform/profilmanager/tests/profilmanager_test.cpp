@@ -1,11 +1,15 @@
 // The stand-in profile manager: its command line, the profiles of the filter's families, the
 // preselected default, the answer file and its window.
+#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/process.h"
 #include "orvoextr/stab/stprofil.h"
 #include "platform/profilmanager/profilmanager.h"
 #include "testdata/support/tempdir.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -165,4 +169,36 @@ TEST(ProfilManager, ProgramWithoutUserWritesNoAnswer)
         qunsetenv("TEMP");
     else
         qputenv("TEMP", savedTemp);
+}
+
+// F1 in the window, and its "Hilfe" button, open the page of the profile manager from the help
+// of the shipped data, titled by its topic.
+TEST(ProfilManager, F1AndHelpShowTheProfileManagerPage)
+{
+    ASSERT_EQ(initProfileManagerHelp(QStringLiteral(KOLPS_SOURCE_DIR "/data")), 1);
+    for (const bool key : {true, false}) {
+        SCOPED_TRACE(key ? "F1" : "Hilfe");
+        if (QWidget *h = kvt::helpWindow())
+            h->hide();
+        ProfileManagerWindow w(parseProfileManagerArgs({"TRANSFER", "FILTER=DRKUL"}));
+        QAbstractButton *help = w.buttons->button(QDialogButtonBox::Help);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), QStringLiteral("Hilfe"));
+        QString title;
+        QTimer::singleShot(0, &w, [&] {
+            if (key) {
+                w.list->setFocus();
+                QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                QApplication::sendEvent(w.list, &f1);
+            } else {
+                help->click();
+            }
+            QWidget *shown = kvt::helpWindow();
+            title = shown && shown->isVisible() ? shown->windowTitle() : QString();
+            w.reject();
+        });
+        w.exec();
+        EXPECT_EQ(title, QString::fromUtf8("Hilfe – Profilmanager"));
+    }
+    kvt::helpWindow()->hide();
 }
