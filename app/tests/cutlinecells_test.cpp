@@ -5,6 +5,7 @@
 #include "editor/tests/celleditorgestures.h"
 #include "testdata/support/numberfieldcheck.h"
 
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -31,6 +32,24 @@ TEST_F(CutLineCellsTest, RefusalsNameTheLabelAndTheUnit)
     KOLP_CUTLINE line(1);
     CutLineDialog d(nullptr, &line, 1000, 600);
     EXPECT_EQ(expectNumberFieldMessagesNamed(d, "Schnittlinie"), 5);
+    // the centre's fields under the column titles "x [mm]" and "y [mm]", the diameter by its
+    // own label
+    const std::pair<const char *, const char *> names[] = {
+        {"sb_x", "„x“: 1e9 liegt außerhalb des zulässigen Bereichs -9999999 bis 9999999 mm."},
+        {"sb_xm", "„Mittelpunkt x“: 1e9 liegt außerhalb des zulässigen Bereichs -9999999 bis "
+                  "9999999 mm."},
+        {"sb_ym", "„Mittelpunkt y“: 1e9 liegt außerhalb des zulässigen Bereichs -9999999 bis "
+                  "9999999 mm."},
+        {"sb_d", "„Durchmesser“: 1e9 liegt außerhalb des zulässigen Bereichs 100 bis 9999 mm."}};
+    for (const auto &n : names) {
+        auto *field = d.findChild<QAbstractSpinBox *>(QLatin1String(n.first));
+        ASSERT_TRUE(field) << n.first;
+        EXPECT_EQ(kvt::readNumberField(field, QStringLiteral("1e9"))
+                      .message.split('\n')
+                      .value(0)
+                      .toStdString(),
+                  n.second);
+    }
     auto *table = d.findChild<QTableWidget *>("tw_xy");
     table->insertRow(0);
     int columns = 0;

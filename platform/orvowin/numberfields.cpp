@@ -86,6 +86,17 @@ bool silent(const QWidget *w)
     return qobject_cast<const QAbstractSlider *>(w) != nullptr;
 }
 
+QString plainLabelText(const QLabel *label);
+
+// True for a label with a letter in its text: one that can name a field.
+bool namesSomething(const QLabel *label)
+{
+    for (const QChar c : plainLabelText(label))
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
 // The widget beside the field in its layout, step -1 before it, +1 after it; in a grid across
 // empty cells and silent widgets (an empty label, the slider coupled with the field).
 const QWidget *besideWidget(const QAbstractSpinBox *field, int step)
@@ -135,7 +146,7 @@ const QLabel *rowLabel(const QAbstractSpinBox *field)
         for (int c = column - 1; c >= 0; --c) {
             QLayoutItem *item = grid->itemAtPosition(row, c);
             auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
-            if (label && !silent(label))
+            if (label && namesSomething(label))
                 return label;
         }
         return nullptr;
@@ -190,12 +201,23 @@ GridTitles gridTitles(const QAbstractSpinBox *field)
         for (int c = column - 1; c >= 0; --c) {
             QWidget *w = at(row, c);
             if (auto *label = qobject_cast<QLabel *>(w)) {
+                if (!namesSomething(label))
+                    continue;  // a "/" between two fields
                 t.row = label;
                 break;
             }
-            if (!qobject_cast<QAbstractSpinBox *>(w))
+            if (w && !qobject_cast<QAbstractSpinBox *>(w))
                 break;
         }
+        // a row of a table of fields holds more than one field ("Durchmesser" below the
+        // "x [mm]" of the centre's row is no x)
+        bool another = false;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QWidget *w = c == column ? nullptr : at(row, c);
+            another = another || qobject_cast<QAbstractSpinBox *>(w);
+        }
+        if (!another)
+            t.column = nullptr;
         return t;
     }
     return t;
@@ -225,24 +247,31 @@ int bracketUnitAt(const QString &text)
 
 // A label's text as a name: a note in round brackets left out ("Breite [mm] (senkrecht zur
 // Ebene)"), then the unit in square brackets at its end and a closing ":" or "=".
+QString withoutClosingSign(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('=')))
+        text = text.left(text.size() - 1).trimmed();
+    return text;
+}
+
 QString labelName(QString text)
 {
     text = text.simplified();
     const int note = text.indexOf(QLatin1Char('('));
     if (note > 0)
         text = text.left(note).trimmed();
+    text = withoutClosingSign(text);
     if (const int at = bracketUnitAt(text); at > 0)
         text = text.left(at).trimmed();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('=')))
-        text = text.left(text.size() - 1).trimmed();
-    return text;
+    return withoutClosingSign(text);
 }
 
 // The unit in square brackets of a label's text, before a note in round brackets.
 QString labelUnit(QString text)
 {
     static const QRegularExpression note(QStringLiteral("\\([^()]*\\)"));
-    return bracketUnit(text.simplified().remove(note).trimmed());
+    return bracketUnit(withoutClosingSign(text.simplified().remove(note)));
 }
 
 QString bracketUnit(const QString &text)
