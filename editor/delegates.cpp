@@ -11,7 +11,6 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QLocale>
 #include <QStringListModel>
 #include <QTableView>
@@ -79,15 +78,7 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (!r.ok) {
         // The table closes the editor right after this (the cell was left): the message comes
         // once it is closed, over the window, and uses nothing of the editor.
-        QPointer<QWidget> window(editor->window());
-        const QString message = r.message;
-        QMetaObject::invokeMethod(
-            window.data(),
-            [window, message] {
-                if (window && window->isVisible())
-                    kvt::refuseNumberField(nullptr, message, window);
-            },
-            Qt::QueuedConnection);
+        kvt::refuseClosedCell(editor->window(), r.message);
         return;
     }
     spinBox->setValue(r.value);

@@ -10,6 +10,7 @@
 #include "editor/partloaditemdialog.h"
 #include "editor/partloaditemdialogform.h"
 #include "editor/tests/pointitemfixture.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/text/dostext.h"
 #include "editor/tablewidget.h"
 #include "editor/tests/celleditorgestures.h"
@@ -17,7 +18,9 @@
 #include "model/kolpdata.h"
 #include "testdata/support/tempdir.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -158,4 +161,60 @@ TEST_F(CellEditorGuardLoads, CornersOfAPolygonLoad)
     ASSERT_GE(table->rowCount(), 3);
     celledit::expectEveryGesture(d, table, 2, 1, 0, QStringLiteral("14 cm"),
                                  QStringLiteral("750,5 mm"), 750.5);
+}
+
+// OK pressed with the mouse while a cell holds a refused text: the table closes the editor as
+// the focus leaves it, the guarded OK shows the one message and the dialog stays open; with a
+// text the cell takes, OK closes the dialog with the number stored.
+TEST(CellEditorGuard, OkRightAfterACellText)
+{
+    for (const auto &c : {std::make_pair("1e308", false), std::make_pair("-250", true)}) {
+        SCOPED_TRACE(c.first);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *table = new QTableWidget(1, 2, &dialog);
+        setupPointTable(table, &dialog);
+        for (int col = 0; col < 2; ++col) {
+            table->setItem(0, col, new QTableWidgetItem);
+            table->item(0, col)->setData(Qt::EditRole, 100.0);
+        }
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        layout->addWidget(table);
+        layout->addWidget(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        kvt::guardNumberFields(&dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const QModelIndex index = table->model()->index(0, 1);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto *box = qobject_cast<ORVOSpinBox *>(table->indexWidget(index));
+        ASSERT_TRUE(box);
+        box->setFocus();
+        typeIntoNumberField(box, QString::fromLatin1(c.first));
+        QStringList shown;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&shown](QWidget *w) {
+                if (auto *m = qobject_cast<QMessageBox *>(w))
+                    shown << m->text();
+                return int(QMessageBox::Ok);
+            });
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        KVTScriptClear();
+        EXPECT_EQ(dialog.result(), c.second ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        EXPECT_EQ(dialog.isVisible(), !c.second);
+        ASSERT_EQ(shown.size(), c.second ? 0 : 1);
+        if (!c.second) {
+            EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("„y“: 1e308 liegt außerhalb")))
+                << shown[0].toStdString();
+        }
+        EXPECT_DOUBLE_EQ(table->item(0, 1)->data(Qt::EditRole).toDouble(),
+                         c.second ? -250.0 : 100.0);
+    }
 }

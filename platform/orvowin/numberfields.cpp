@@ -33,6 +33,7 @@ namespace {
 const char *const kGuarded = "kvtNumberFieldsGuarded";
 const char *const kRefusing = "kvtNumberFieldRefusing";
 const char *const kCellEditor = "kvtCellEditor";
+const char *const kRefusedCell = "kvtRefusedCell";
 
 struct FieldFormat {
     double minimum = 0.0, maximum = 0.0;
@@ -235,9 +236,9 @@ QString plainLabelText(const QLabel *label)
     return text.simplified();
 }
 
-// A unit in brackets at the end of a label or column title ("Stützweite [mm]"), or -1.
 QString bracketUnit(const QString &text);
 
+// Where a unit in brackets ends a label or column title ("Stützweite [mm]"), or -1.
 int bracketUnitAt(const QString &text)
 {
     static const QRegularExpression bracket(QStringLiteral("\\s*\\[([^\\[\\]]*)\\]\\s*$"));
@@ -245,8 +246,7 @@ int bracketUnitAt(const QString &text)
     return m.hasMatch() ? m.capturedStart() : -1;
 }
 
-// A label's text as a name: a note in round brackets left out ("Breite [mm] (senkrecht zur
-// Ebene)"), then the unit in square brackets at its end and a closing ":" or "=".
+// The text without a closing ":" or "=".
 QString withoutClosingSign(QString text)
 {
     text = text.trimmed();
@@ -255,6 +255,8 @@ QString withoutClosingSign(QString text)
     return text;
 }
 
+// A label's text as a name: a note in round brackets left out ("Breite [mm] (senkrecht zur
+// Ebene)"), then the unit in square brackets at its end and a closing ":" or "=".
 QString labelName(QString text)
 {
     text = text.simplified();
@@ -274,6 +276,7 @@ QString labelUnit(QString text)
     return bracketUnit(withoutClosingSign(text.simplified().remove(note)));
 }
 
+// The unit in brackets that ends the text ("mm" of "Stützweite [mm]"), or empty.
 QString bracketUnit(const QString &text)
 {
     const int at = bracketUnitAt(text);
@@ -290,9 +293,10 @@ bool looksLikeUnit(const QString &text)
 {
     if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
         return true;
-    static const QRegularExpression unit(QStringLiteral(
-        "^(mm|cm|dm|m|km|kN|MN|Nm|kNm|kNcm|kg|°|%|‰|min|Minuten|Pa|kPa|MPa|GPa|px|pt|°C|kJ|Jahre|rad|"
-        "N|mm²|cm²|m²|mm³|cm³|m³|mm⁴|cm⁴|m⁴)(/(mm|cm|m|min|s|h|d|a|kg|t|K|mm²|cm²|m²|m³|mm³))?$"));
+    static const QRegularExpression unit(
+        QStringLiteral("^(mm|cm|dm|m|km|kN|MN|Nm|kNm|kNcm|kg|°|%|‰|min|Minuten|Pa|kPa|MPa|GPa|"
+                       "px|pt|°C|kJ|Jahre|rad|N|mm²|cm²|m²|mm³|cm³|m³|mm⁴|cm⁴|m⁴)"
+                       "(/(mm|cm|m|min|s|h|d|a|kg|t|K|mm²|cm²|m²|m³|mm³))?$"));
     return unit.match(text).hasMatch();
 }
 
@@ -393,8 +397,9 @@ bool numberSyntax(const QString &text, int *decimals)
 // own. other gets a unit of another kind ("14 cm" in a mm field), else stays empty.
 bool stripTypedUnit(QString *text, const QString &unit, QString *other)
 {
-    static const QRegularExpression numberThenUnit(QStringLiteral(
-        "^([+-]?[0-9.]*[0-9][0-9.]*(?:[eE][+-]?[0-9]+)?)\\s*([^\\s0-9.+-][^\\s]*(?:\\s*/\\s*[^\\s]+)?)$"));
+    static const QRegularExpression numberThenUnit(
+        QStringLiteral("^([+-]?[0-9.]*[0-9][0-9.]*(?:[eE][+-]?[0-9]+)?)"
+                       "\\s*([^\\s0-9.+-][^\\s]*(?:\\s*/\\s*[^\\s]+)?)$"));
     const QRegularExpressionMatch m = numberThenUnit.match(*text);
     if (!m.hasMatch())
         return false;
@@ -410,8 +415,8 @@ bool stripTypedUnit(QString *text, const QString &unit, QString *other)
         *text = m.captured(1);
         return true;
     }
-    // letters, a degree or per cent sign: a unit; "1x2" or "12a" is no number at all
-    if (looksLikeUnit(typed) || (typed.startsWith(QLatin1Char('[')) && typed.endsWith(QLatin1Char(']'))))
+    // a unit of the program's fields ("cm", "kN", "[t]"); "12a" or "1e" is no number at all
+    if (looksLikeUnit(typed))
         *other = typed;
     return false;
 }
@@ -541,6 +546,26 @@ void refuseNumberField(QAbstractSpinBox *field, const QString &message, QWidget 
     }
 }
 
+void refuseClosedCell(QWidget *window, const QString &message)
+{
+    if (!window)
+        return;
+    window->setProperty(kRefusedCell, message);
+    QPointer<QWidget> alive(window);
+    QMetaObject::invokeMethod(
+        window,
+        [alive] {
+            // the dialog's OK may have told it already
+            if (!alive || alive->property(kRefusedCell).toString().isEmpty())
+                return;
+            const QString text = alive->property(kRefusedCell).toString();
+            alive->setProperty(kRefusedCell, QString());
+            if (alive->isVisible())
+                refuseNumberField(nullptr, text, alive);
+        },
+        Qt::QueuedConnection);
+}
+
 bool numberFieldRefusing(const QWidget *field)
 {
     return field && field->property(kRefusing).toBool();
@@ -662,6 +687,13 @@ bool numberFieldsAccepted(QDialog *dialog)
 {
     if (!dialog)
         return true;
+    // a cell left with a refused text just before OK was pressed (its message not yet shown)
+    const QString refusedCell = dialog->property(kRefusedCell).toString();
+    if (!refusedCell.isEmpty()) {
+        dialog->setProperty(kRefusedCell, QString());
+        refuseNumberField(nullptr, refusedCell, dialog);
+        return false;
+    }
     const QList<QAbstractSpinBox *> fields = dialog->findChildren<QAbstractSpinBox *>();
     // a table's cell editor that was closed (hidden, its deletion pending) holds no input
     const auto closedCellEditor = [](const QAbstractSpinBox *f) {

@@ -42,6 +42,11 @@ void refuseNumberField(QAbstractSpinBox *field, const QString &message, QWidget 
 // its layout (or the label whose buddy it is), on one line without a closing ":" or "=".
 QString numberFieldName(const QAbstractSpinBox *field);
 
+// The refusal of a text in a table cell whose editor the table has closed: the message is shown
+// over window once the editor is gone, or by the guarded OK of the dialog when that comes first
+// (the dialog then stays open).
+void refuseClosedCell(QWidget *window, const QString &message);
+
 // True while the refusal's message of the field is shown (its focus went to the message box).
 bool numberFieldRefusing(const QWidget *field);
 
