@@ -421,4 +421,15 @@ TEST(NumberFields, RefusalNamesTheLabelAndTheUnit)
               QString::fromUtf8("„Anzahl“: „3 mm“ – das Feld nimmt eine Zahl ohne Einheit auf.\n"
                                 "Zulässig ist 1 bis 9 (ohne Einheit)."));
     EXPECT_EQ(expectNumberFieldMessagesNamed(dialog, "Stützweite"), 2);
+
+    // the box as the user sees it, for a look
+    bool saved = false;
+    kvt::scriptAction([&saved](QWidget *box) {
+        saved = box->grab().save(
+            QStringLiteral(KOLPS_BINARY_DIR "/platform/orvowin/numberfield_refusal.png"));
+        return int(QMessageBox::Ok);
+    });
+    dialog.show();
+    kvt::refuseNumberField(span, kvt::readNumberField(span, QStringLiteral("14 cm")).message);
+    EXPECT_TRUE(saved);
 }
