@@ -66,6 +66,8 @@ inline Outcome edit(QTableWidget *table, int row, int column, int other, const Q
         kvt::scriptAction([&o](QWidget *w) {
             if (auto *m = qobject_cast<QMessageBox *>(w))
                 o.message = m->text();
+            // while a box waits for the user its loop deletes what the table closed meanwhile
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return int(QMessageBox::Ok);
         });
     switch (gesture) {
