@@ -267,6 +267,8 @@ void Ui_BeamDinDialog::setupFire(QDialog *dialog)
         *s.autoDepth = formSwitchBox(gb, name("cb_brnd_auto_").constData(), QSizePolicy::Maximum,
                                      QSizePolicy::Fixed);
         g->addWidget(*s.autoDepth, r, 13);
+        static const char *const sides[4] = {"Seite +m", "Seite -m", "Seite +n", "Seite -n"};
+        nameFireFields(sides[i], *s.tch, *s.tf, *s.k2, *s.tiefe);
     }
     verticalLayout_2->addLayout(gridLayout);
     lb_brnd_seiten = makeNamed<QLabel>(gb, "lb_brnd_seiten");

@@ -141,6 +141,7 @@ void Ui_BeamItemDialog::setupUi(QDialog *dialog)
     horizontalLayout_4->addWidget(buttonBox);
     verticalLayout_6->addLayout(horizontalLayout_4);
 
+    setFieldUnit({sb_E}, "N/mm²");
     retranslateUi(dialog);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

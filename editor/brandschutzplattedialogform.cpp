@@ -58,6 +58,7 @@ void Ui_BrandSchutzPlatteDialog::setupUi(QDialog *dialog)
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     verticalLayout->addWidget(buttonBox);
 
+    setFieldUnit({sb_brnd_platte_d}, "mm");
     retranslateUi(dialog);
     QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));
     QObject::connect(buttonBox, SIGNAL(rejected()), dialog, SLOT(reject()));

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QStringListModel>
 #include <QTableView>
@@ -58,7 +59,7 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     if (index.model())
         editor->setProperty("fieldName",
                             index.model()->headerData(index.column(), Qt::Horizontal).toString());
-    kvt::guardNumberField(editor);
+    kvt::guardCellEditor(editor);
     return editor;
 }
 
@@ -75,11 +76,43 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     // The cell takes the number typed or keeps its value with a message, never a bounded one.
     const kvt::NumberFieldReading r = kvt::readNumberField(spinBox);
     if (!r.ok) {
-        kvt::refuseNumberField(spinBox, r.message);
+        // The table closes the editor right after this (the cell was left): the message comes
+        // once it is closed, over the window, and uses nothing of the editor.
+        kvt::refuseClosedCell(editor->window(), r.message);
         return;
     }
     spinBox->setValue(r.value);
     model->setData(index, r.value, Qt::EditRole);
+}
+
+bool SpinBoxDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QAbstractSpinBox *>(object);
+    if (!editor)
+        return QStyledItemDelegate::eventFilter(object, event);
+    // The refusal's message box took the focus: the editor stays open with the typed text.
+    if (kvt::numberFieldRefusing(editor) &&
+        event->type() == QEvent::FocusOut)
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            // A refused text: one message, and the editor stays open with the text typed (the
+            // table would commit and close it).
+            const kvt::NumberFieldReading r = kvt::readNumberField(editor);
+            if (!r.ok) {
+                kvt::refuseNumberField(editor, r.message);
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -29,10 +29,14 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     // Takes the number typed so far, confirmed or not; a text the cell does not take (no number,
-    // out of range, too many decimals) is refused with a message naming the column and its
-    // range, and the cell keeps its value.
+    // out of range, too many decimals) is refused with a message naming the column, its range
+    // and unit, shown once the editor is closed, and the cell keeps its value.
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    // Return, Enter, Tab and Backtab with a refused text in the editor: the message, and the
+    // editor stays open with the text typed; with a number the cell takes, the table's own
+    // handling (commit, close, next cell).
+    bool eventFilter(QObject *object, QEvent *event) override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
     QString displayText(const QVariant &value, const QLocale &locale) const override;

@@ -66,6 +66,18 @@ QLabel *formLabel(QWidget *parent, const char *name)
     return l;
 }
 
+void setFieldUnit(std::initializer_list<QAbstractSpinBox *> fields, const char *unit)
+{
+    for (QAbstractSpinBox *f : fields)
+        f->setProperty("unit", QString::fromUtf8(unit));
+}
+
+void setFieldName(QAbstractSpinBox *field, const QString &name, const char *unit)
+{
+    field->setProperty("fieldName", name);
+    field->setProperty("unit", QString::fromUtf8(unit));
+}
+
 void formFreedomRows(QDialog *dialog, QGroupBox *box, QGridLayout *grid, int r, int headingSpan,
                      QLabel *&heading, const char *headingName, QLabel *&springLabel,
                      const char *springLabelName, ORVOSpinBox *&spring, const char *springName,
@@ -146,6 +158,16 @@ QDoubleSpinBox *formDepthBox(QWidget *parent, const char *name)
     s->setDecimals(3);
     s->setRange(0.0, 9999.0);
     return s;
+}
+
+void nameFireFields(const char *side, QAbstractSpinBox *tch, QAbstractSpinBox *tf,
+                    QAbstractSpinBox *k2, QAbstractSpinBox *depth)
+{
+    const QString s = QString::fromUtf8(side);
+    setFieldName(tch, QStringLiteral("tch, ") + s, "min");
+    setFieldName(tf, QStringLiteral("tf, ") + s, "min");
+    setFieldName(k2, QStringLiteral("k2, ") + s, "-");
+    setFieldName(depth, QStringLiteral("Abbrandtiefe def, ") + s, "mm");
 }
 
 void translateFireTable(const char *context, const FireTableTexts &t, const char *firstHeading)

@@ -12,6 +12,7 @@
 #include <QSizePolicy>
 
 class ORVOSpinBox;
+class QAbstractSpinBox;
 class QButtonGroup;
 class QCheckBox;
 class QDoubleSpinBox;
@@ -58,6 +59,12 @@ int spinBoxInt(double value);
 QGroupBox *formGroupBox(QDialog *dialog, const char *name);
 // A label in the form font.
 QLabel *formLabel(QWidget *parent, const char *name);
+// The unit a refused text's message names for each field whose labels do not show it ("-": a
+// number without unit).
+void setFieldUnit(std::initializer_list<QAbstractSpinBox *> fields, const char *unit);
+// The name and unit of a field that no single label beside it gives (a cell of a table of
+// fields with headings over several rows).
+void setFieldName(QAbstractSpinBox *field, const QString &name, const char *unit);
 // One degree of freedom of a support form: the heading in row r over headingSpan columns; in row
 // r + 1 the spring label, the spring box (1 decimal, 1.0 to 999999999.0, step 10) and the radio
 // buttons "fest", "frei", "Feder" (columns 2 to 4) in their own exclusive button group, a child
@@ -84,6 +91,10 @@ QPushButton *formBoardButton(QWidget *parent, const char *name);
 ORVOSpinBox *formK2Box(QWidget *parent, const char *name);
 // The charring depth field: 3 decimals, 0 to 9999 mm.
 QDoubleSpinBox *formDepthBox(QWidget *parent, const char *name);
+
+// The names and units of the fields of one side's row of a fire table ("tch, Seite +z").
+void nameFireFields(const char *side, QAbstractSpinBox *tch, QAbstractSpinBox *tf,
+                    QAbstractSpinBox *k2, QAbstractSpinBox *depth);
 
 // The texts the fire tables of the wall and beam check settings share, set through Qt's
 // translation in the form's context: the duration label "geforderte Brandschutzdauer t_f =" and

@@ -393,6 +393,8 @@ void Ui_FugeItemDialog::setupUi(QDialog *dialog)
     buttonBox = formHelpButtonBox(dialog, "buttonBox");
     verticalLayout_15->addWidget(buttonBox);
 
+    setFieldUnit({sb_frei_fuk}, "N/mm²");
+    setFieldUnit({sb_Vm_a1, sb_Vm_a2, sb_VM_rand, sb_deck_b, sb_deck_t, sb_tgap, sb_bin}, "mm");
     retranslateUi(dialog);
     tabWidget->setCurrentIndex(0);
     QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));

@@ -283,6 +283,8 @@ void Ui_KolpDinDialog::setupFire(QDialog *dialog)
     g->addWidget(cb_brnd_protected_h, 4, 3, Qt::AlignRight);
     horizontalSpacer_6 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     g->addItem(horizontalSpacer_6, 3, 14);
+    nameFireFields("Seite +z", sb_brnd_tch_v, sb_brnd_tf_v, sb_brnd_k2_v, sb_brnd_tiefe_v);
+    nameFireFields("Seite -z", sb_brnd_tch_h, sb_brnd_tf_h, sb_brnd_k2_h, sb_brnd_tiefe_h);
     verticalLayout_2->addLayout(gridLayout);
     lb_brnd_querschnitt = makeNamed<QLabel>(gb, "lb_brnd_querschnitt");
     lb_brnd_querschnitt->setTextFormat(Qt::RichText);
@@ -361,6 +363,18 @@ void Ui_KolpDinDialog::setupDeflection(QDialog *dialog)
     g->setColumnStretch(2, 1);
     g->setColumnStretch(3, 10);
     verticalLayout_7->addLayout(gridLayout_3);
+    // the limits l / n of the deflections, a number without unit
+    const struct {
+        QSpinBox *field;
+        const char *name;
+    } limits[] = {{sb_Durchb_EC5_grenz_inst_n, "winst normal"},
+                  {sb_Durchb_EC5_grenz_inst_k, "winst Kragarm"},
+                  {sb_Durchb_EC5_grenz_fin_n, "wfin normal"},
+                  {sb_Durchb_EC5_grenz_fin_k, "wfin Kragarm"},
+                  {sb_Durchb_EC5_grenz_netfin_n, "wnet,fin normal"},
+                  {sb_Durchb_EC5_grenz_netfin_k, "wnet,fin Kragarm"}};
+    for (const auto &l : limits)
+        setFieldName(l.field, QString::fromUtf8(l.name), "-");
     tabWidget->addTab(tabVerfGrenz, QString());
 
     verticalLayout_4->addWidget(tabWidget);

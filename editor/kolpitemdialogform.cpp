@@ -218,6 +218,7 @@ void Ui_KOLPItemDialog::setupUi(QDialog *dialog)
     horizontalLayout->addWidget(buttonBox);
     verticalLayout_6->addLayout(horizontalLayout);
 
+    setFieldUnit({sb_breite, sb_hoehe}, "mm");
     retranslateUi(dialog);
     QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));
     QObject::connect(buttonBox, SIGNAL(rejected()), dialog, SLOT(reject()));

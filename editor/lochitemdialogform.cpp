@@ -2,6 +2,7 @@
 #include "editor/lochitemdialogform.h"
 
 #include "editor/editorresources.h"
+#include "editor/formbuild.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -218,6 +219,10 @@ void Ui_LochItemDialog::setupUi(QDialog *dialog)
                                   QDialogButtonBox::Help);
     verticalLayout_3->addWidget(buttonBox);
 
+    // "Alle Maße in [mm]"
+    setFieldUnit({sb_x0, sb_y0, sb_breite, sb_hoehe, sb_seg_xa, sb_seg_ya, sb_seg_xe, sb_seg_ye,
+                  sb_seg_h1, sb_seg_h2},
+                 "mm");
     retranslateUi(dialog);
 
     QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));

@@ -194,6 +194,10 @@ void Ui_PartLoadItemDialog::setupUi(QDialog *dialog)
     buttonBox = formHelpButtonBox(dialog, "buttonBox");
     verticalLayout_7->addWidget(buttonBox);
 
+    // the numbers of the corner points (rows of the table) the loads act at
+    setFieldName(sb_p1, QStringLiteral("Punkt 1"), "-");
+    setFieldName(sb_p2, QStringLiteral("Punkt 2"), "-");
+    setFieldName(sb_p3, QStringLiteral("Punkt 3"), "-");
     retranslateUi(dialog);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -135,6 +135,7 @@ void Ui_ToolDialog::setupUi(QDialog *dialog)
     label_6 = toolLabel(gb_rotate, "label_6", QStringLiteral("<html><head/><body><p>Winkel [°]</p></body></html>"), false);
     sb_alfa = formSpinBox(gb_rotate, "sb_alfa", 0, 360, 10);
     angleForm->addRow(label_6, sb_alfa);
+    setFieldUnit({sb_ax, sb_ay, sb_dx, sb_dy, sb_xm, sb_ym}, "mm");
     rotateLayout->addWidget(label_5);
     rotateLayout->addLayout(centreRow);
     rotateLayout->addLayout(angleForm);

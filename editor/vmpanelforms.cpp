@@ -39,11 +39,13 @@ QSpacerItem *hSpacer()
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
-// A length field of the panels: one decimal (or decimals), showing its minimum.
+// A length field of the panels (mm): one decimal (or decimals), showing its minimum.
 ORVOSpinBox *field(QWidget *parent, const char *name, double step, int decimals = 1,
                    double minimum = 1.0, double maximum = 999.0)
 {
-    return formDecimalBox(parent, name, decimals, minimum, maximum, step, minimum);
+    ORVOSpinBox *box = formDecimalBox(parent, name, decimals, minimum, maximum, step, minimum);
+    setFieldUnit({box}, "mm");
+    return box;
 }
 
 QLabel *rightLabel(QWidget *parent, const char *name)
@@ -242,6 +244,7 @@ void Ui_vm_benutzer_klammer::setupUi(QWidget *form)
     horizontalLayout_2 = makeLayout<QHBoxLayout>("horizontalLayout_2");
     label = formLabel(form, "label");
     sb_winkel_faser = field(form, "sb_winkel_faser", 5.0, 1, 0.0, 90.0);
+    setFieldUnit({sb_winkel_faser}, "°");
     label_2 = formLabel(form, "label_2");
     horizontalLayout_2->addWidget(label);
     horizontalLayout_2->addWidget(sb_winkel_faser);

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>

@@ -170,8 +170,8 @@ TEST(SpinBoxDelegate, TypedButUnconfirmedNumberIsStoredWhenTheEditorCloses)
         const char *typed;
         const char *message;
     };
-    for (const Refused &c : {Refused{"250", "„d [mm]“: 250 liegt außerhalb des zulässigen Bereichs 0.00 bis 100.00"},
-                             Refused{"−40", "„d [mm]“: −40 liegt außerhalb des zulässigen Bereichs"},
+    for (const Refused &c : {Refused{"250", "„d“: 250 liegt außerhalb des zulässigen Bereichs 0.00 bis 100.00 mm"},
+                             Refused{"−40", "„d“: −40 liegt außerhalb des zulässigen Bereichs"},
                              Refused{"1e308", "1e308 liegt außerhalb"}}) {
         SCOPED_TRACE(c.typed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -188,6 +188,9 @@ TEST(SpinBoxDelegate, TypedButUnconfirmedNumberIsStoredWhenTheEditorCloses)
             return int(QMessageBox::Ok);
         });
         table.setCurrentCell(0, 0);
+        // the message comes once the editor is closed
+        EXPECT_TRUE(message.isEmpty());
+        QCoreApplication::processEvents();
         KVTScriptClear();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << message.toStdString();
         EXPECT_DOUBLE_EQ(table.item(1, 0)->data(Qt::EditRole).toDouble(), 1.0);

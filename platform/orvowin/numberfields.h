@@ -1,20 +1,25 @@
 // The number fields of the dialogs (spin boxes) take what the user typed or refuse it: they never
 // keep a different number that merely looks plausible. Qt's spin boxes drop the keys they do not
-// expect ("1e308" becomes 1308, "−40" becomes 40), bound a number to their range and round it
-// to their decimals without a word; a guarded dialog instead lets any text be typed, reads it
-// when the field is left or the dialog's OK is pressed, and refuses a text that is no number, lies
-// outside the field's range or has more decimals than the field keeps, with a German message
-// that names the field, its range and its unit. The field then keeps the typed text and the
-// dialog stays open.
+// expect ("1e308" becomes 1308, "−40" becomes 40), bound a number to their range, round it to
+// their decimals and read "," as a group separator without a word; a guarded dialog instead lets
+// any text be typed, reads it when the field is left, on Return, before a step (arrow keys,
+// PageUp/PageDown, the wheel, the arrows of the box) and on the dialog's OK, and refuses a text
+// that is no number, lies outside the field's range, has more decimals than the field keeps (as
+// typed: "12.25" has two) or ends with another unit than the field's, with a German message
+// that names the field by its label, its range and its unit. The field then keeps the typed text
+// and the dialog stays open; a refused step does not step.
 //
 // A number is read with a point or a comma as the decimal separator, a "-" or "−" as the sign,
-// an exponent ("1e3") and the field's suffix allowed.
+// an exponent ("1e3") and the field's suffix or its own unit typed after it ("3000 mm") allowed.
+// The unit of a field: its "unit" property ("-" for a number without unit), its suffix, a unit
+// in brackets at the end of its name ("d [mm]"), or the unit label after it in its layout.
 #pragma once
 
 #include <QString>
 
 class QAbstractSpinBox;
 class QDialog;
+class QWidget;
 
 namespace kvt {
 
@@ -29,17 +34,30 @@ struct NumberFieldReading {
 // text the field shows now.
 NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString &text);
 NumberFieldReading readNumberField(const QAbstractSpinBox *field);
-// The refusal: the message in a box over the field's window, then the focus back to the field.
-void refuseNumberField(QAbstractSpinBox *field, const QString &message);
+// The refusal: the message in a box over the field's window (over parent without a field),
+// then the focus back to the field when it still exists.
+void refuseNumberField(QAbstractSpinBox *field, const QString &message, QWidget *parent = nullptr);
 
 // The name the messages give the field: its "fieldName" property, else the label beside it in
 // its layout (or the label whose buddy it is), on one line without a closing ":" or "=".
 QString numberFieldName(const QAbstractSpinBox *field);
 
-// Guards one field (a cell editor, say): any text can be typed, and the value changes only when
-// a text is taken (no keyboard tracking); leaving the field sets a number it takes as its value and keeps a refused text as typed, marked red with the message as tool
-// tip; Return in it shows the refusal at once.
+// The refusal of a text in a table cell whose editor the table has closed: the message is shown
+// over window once the editor is gone, or by the guarded OK of the dialog when that comes first
+// (the dialog then stays open).
+void refuseClosedCell(QWidget *window, const QString &message);
+
+// True while the refusal's message of the field is shown (its focus went to the message box).
+bool numberFieldRefusing(const QWidget *field);
+
+// Guards one field: any text can be typed, and the value changes only when a text is taken (no
+// keyboard tracking); leaving the field sets a number it takes as its value and keeps a refused
+// text as typed, marked red with the message as tool tip; Return or a step in it shows the
+// refusal at once; Ctrl+A selects the number without prefix, suffix or unit.
 void guardNumberField(QAbstractSpinBox *field);
+// Guards the editor of a table cell: as a field, and once the table has closed it (hidden) the
+// dialog's OK no longer reads it.
+void guardCellEditor(QAbstractSpinBox *editor);
 
 // Guards every number field of the dialog (once; later calls do nothing): any text can be typed,
 // and the OK of the dialog's button boxes runs the dialog's accept only when every enabled field

@@ -213,7 +213,7 @@ void writeDeflectionSummary(FILE *detail, const Nachweis *check, int count, cons
         // A part made at the point has its limit l/n in the row; else no value of it is one.
         bool made = false;
         for (int k = 0; k < 3; ++k)
-            made = made || (asked[k] && valueOf(max, count, columns[k] + 2 * part + 1) > 0.0);
+            made = made || (asked[k] && extremeOf(max, count, columns[k] + 2 * part + 1) > 0.0);
         if (!made) {
             std::string reason = deflectionPartNotMadeReason(check, part, nullptr);
             const char *points = part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
@@ -225,11 +225,11 @@ void writeDeflectionSummary(FILE *detail, const Nachweis *check, int count, cons
             continue;
         }
         for (int k = 0; k < 3; ++k)
-            if (asked[k] && valueOf(max, count, columns[k] + 2 * part + 1) > 0.0)
+            if (asked[k] && extremeOf(max, count, columns[k] + 2 * part + 1) > 0.0)
                 std::fprintf(detail, "%sw\316\\%s,%s\316r = %.2f mm, w\316\\%s,%s,req\316r = %.2f mm\n",
-                             threeBlanks, axis, kinds[k], valueOf(max, count, columns[k] + 2 * part), axis,
-                             kinds[k], valueOf(max, count, columns[k] + 2 * part + 1));
-        const double Upart = valueOf(max, count, AREA_U_DEFLECTION + part);
+                             threeBlanks, axis, kinds[k], extremeOf(max, count, columns[k] + 2 * part), axis,
+                             kinds[k], extremeOf(max, count, columns[k] + 2 * part + 1));
+        const double Upart = extremeOf(max, count, AREA_U_DEFLECTION + part);
         std::fprintf(detail, "%sU\316\\%s\316r = %.3f\n", threeBlanks, axis, Upart);
         U = std::max(U, Upart);
     }

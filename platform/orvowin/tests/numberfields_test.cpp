@@ -4,6 +4,7 @@
 #include "platform/orvowin/numberfields.h"
 
 #include "platform/orvowin/script.h"
+#include "testdata/support/numberfieldcheck.h"
 #include "testdata/support/typedtext.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +155,281 @@ TEST(NumberFields, GuardedOkRefusesAndKeepsTheText)
     EXPECT_DOUBLE_EQ(f.thickness->value(), 125.0);
     EXPECT_EQ(KVTScriptPending(), 0);
     KVTScriptClear();
+}
+
+namespace steps {
+
+// The shapes of number fields the dialogs have, each in a grid row with its label and unit.
+enum Shape {
+    Length,    // "Länge": whole mm, 0 to 99999, step 10, unit label "mm"
+    LineLoad,  // "Linienlast": 3 decimals, -9999 to 9999, step 1, unit label "[kN/m]"
+    Coord,     // "x": whole numbers, -99999 to 99999, suffix " mm"
+    Rate,      // "Abbrandrate": 4 decimals, 0 to 99.99, step 0.1, suffix "  mm/min"
+    Fine,      // "Maß": one decimal, 0 to 1e9, unit label "mm"
+};
+
+struct Fields {
+    QDialog dialog;
+    QAbstractSpinBox *field[5] = {};
+    Fields()
+    {
+        auto *grid = new QGridLayout(&dialog);
+        const auto add = [&](Shape s, const char *label, QAbstractSpinBox *f, const char *unit) {
+            grid->addWidget(new QLabel(QString::fromUtf8(label), &dialog), s, 0);
+            grid->addWidget(f, s, 1);
+            if (unit)
+                grid->addWidget(new QLabel(QString::fromUtf8(unit), &dialog), s, 2);
+            field[s] = f;
+        };
+        auto *length = new QSpinBox(&dialog);
+        length->setRange(0, 99999);
+        length->setSingleStep(10);
+        length->setValue(1000);
+        add(Length, "Länge", length, "mm");
+        auto *load = new QDoubleSpinBox(&dialog);
+        load->setDecimals(3);
+        load->setRange(-9999, 9999);
+        load->setValue(5);
+        add(LineLoad, "Linienlast", load, "[kN/m]");
+        auto *coord = new QSpinBox(&dialog);
+        coord->setRange(-99999, 99999);
+        coord->setSuffix(QStringLiteral(" mm"));
+        coord->setValue(0);
+        add(Coord, "x", coord, "y");
+        auto *rate = new QDoubleSpinBox(&dialog);
+        rate->setDecimals(4);
+        rate->setSingleStep(0.1);
+        rate->setSuffix(QStringLiteral("  mm/min"));
+        rate->setValue(0.5);
+        add(Rate, "Abbrandrate", rate, nullptr);
+        auto *fine = new QDoubleSpinBox(&dialog);
+        fine->setDecimals(1);
+        fine->setRange(0, 1e9);
+        fine->setValue(1);
+        add(Fine, "Maß", fine, "mm");
+        kvt::guardNumberFields(&dialog);
+        dialog.show();
+    }
+    double value(Shape s) const
+    {
+        if (auto *i = qobject_cast<QSpinBox *>(field[s]))
+            return i->value();
+        return static_cast<QDoubleSpinBox *>(field[s])->value();
+    }
+};
+
+enum Gesture { Up, Down, PageUp, PageDown, WheelUp, WheelDown, ArrowButton, Return, Leave };
+
+void keyClick(QWidget *w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(w, &release);
+}
+
+void mouseClick(QWidget *w, const QPoint &at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void perform(QAbstractSpinBox *f, Gesture g)
+{
+    switch (g) {
+    case Up: keyClick(f, Qt::Key_Up); break;
+    case Down: keyClick(f, Qt::Key_Down); break;
+    case PageUp: keyClick(f, Qt::Key_PageUp); break;
+    case PageDown: keyClick(f, Qt::Key_PageDown); break;
+    case WheelUp:
+    case WheelDown: {
+        const QPoint at = f->rect().center();
+        QWheelEvent wheel(at, f->mapToGlobal(at), QPoint(), QPoint(0, g == WheelUp ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f, &wheel);
+        break;
+    }
+    case ArrowButton: {
+        // the upper arrow at the right end of the box
+        QStyleOptionSpinBox option;
+        option.initFrom(f);
+        option.subControls = QStyle::SC_SpinBoxUp;
+        option.frame = f->hasFrame();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up =
+            f->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, f);
+        mouseClick(f, up.center());
+        break;
+    }
+    case Return: keyClick(f, Qt::Key_Return); break;
+    case Leave: {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f, &out);
+        break;
+    }
+    }
+}
+
+// Types text into the field, performs the gesture and keeps the messages shown.
+QStringList typeAndStep(QAbstractSpinBox *f, const QString &text, Gesture g)
+{
+    QStringList messages;
+    for (int i = 0; i < 2; ++i)
+        kvt::scriptAction([&messages](QWidget *box) {
+            if (auto *m = qobject_cast<QMessageBox *>(box))
+                messages << m->text();
+            return int(QMessageBox::Ok);
+        });
+    f->setFocus();
+    typeIntoNumberField(f, text);
+    perform(f, g);
+    KVTScriptClear();
+    return messages;
+}
+
+} // namespace steps
+
+
+// A step (arrow keys, PageUp/PageDown, the wheel, the arrow of the box) reads the typed text by
+// the guard's rule first: a refused text gives its message and no step, a taken one is the
+// value the step starts from; Qt's own reading (0 for no number, the range's bound, "," as a
+// group separator) never makes a number of it.
+TEST(NumberFields, StepReadsTheTypedTextFirst)
+{
+    using namespace steps;
+    struct Case {
+        Shape shape;
+        const char *typed;
+        Gesture gesture;
+        double value;         // the value afterwards (the old one after a refusal)
+        const char *refusal;  // a part of the one message, or null for none
+    };
+    const Case cases[] = {
+        {LineLoad, "1e308", Up, 5, "1e308 liegt außerhalb des zulässigen Bereichs -9999.000 bis 9999.000 kN/m"},
+        {LineLoad, "1e308", WheelUp, 5, "außerhalb"},
+        {LineLoad, "abc", Down, 5, "„abc“ ist keine Zahl"},
+        {LineLoad, "12,5", Up, 13.5, nullptr},
+        {LineLoad, "12,5", Down, 11.5, nullptr},
+        {LineLoad, "12,5", PageUp, 22.5, nullptr},
+        {LineLoad, "−12.5", PageDown, -22.5, nullptr},
+        {LineLoad, "12,5", WheelDown, 11.5, nullptr},
+        {LineLoad, "12,5", ArrowButton, 13.5, nullptr},
+        {LineLoad, "0,0001", Up, 5, "hat mehr als 3 Nachkommastellen"},
+        {LineLoad, "10 kN/m", Up, 11, nullptr},
+        {LineLoad, "10 kN", Up, 5, "„Linienlast“: „10 kN“ – das Feld nimmt Werte in kN/m auf"},
+        {Length, "2500,5", Up, 1000, "„Länge“: 2500,5 ist keine ganze Zahl"},
+        {Length, "2.500", Up, 1000, "ist keine ganze Zahl"},
+        {Length, "2.500,5", Up, 1000, "ist keine Zahl"},
+        {Length, "2500", Up, 2510, nullptr},
+        {Length, "2500", PageDown, 2400, nullptr},
+        {Length, "3000 mm", WheelUp, 3010, nullptr},
+        {Length, "3000mm", Down, 2990, nullptr},
+        {Length, "14 cm", Up, 1000, "„Länge“: „14 cm“ – das Feld nimmt Werte in mm auf; cm wird nicht umgerechnet"},
+        {Length, "1e308", ArrowButton, 1000, "außerhalb"},
+        {Length, "99999", Up, 99999, nullptr},
+        {Coord, "2500,5", Up, 0, "„x“: 2500,5 ist keine ganze Zahl.\nZulässig ist -99999 bis 99999 mm."},
+        {Coord, "-40 mm", Down, -41, nullptr},
+        {Rate, "0,8 mm/min", Up, 0.9, nullptr},
+        {Rate, "0,8  mm/min", Return, 0.8, nullptr},
+        {Rate, "1 mm/h", Return, 0.5, "das Feld nimmt Werte in mm/min auf; mm/h wird nicht umgerechnet"},
+        // the decimals as typed, not within a tolerance of the double
+        {Fine, "78856602,95", Return, 1, "78856602,95 hat mehr als 1 Nachkommastelle"},
+        {Fine, "0.05", Return, 1, "0.05 hat mehr als 1 Nachkommastelle"},
+        {Fine, "12.50", Return, 12.5, nullptr},
+        {Fine, "1.25e1", Return, 12.5, nullptr},
+        {Fine, "1.255e1", Return, 1, "hat mehr als 1 Nachkommastelle"},
+        {Fine, "78856602,9", Leave, 78856602.9, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " gesture " + std::to_string(c.gesture) + " shape " +
+                     std::to_string(c.shape));
+        Fields f;
+        QAbstractSpinBox *field = f.field[c.shape];
+        const QString typed = QString::fromUtf8(c.typed);
+        const QStringList shown = typeAndStep(field, typed, c.gesture);
+        EXPECT_DOUBLE_EQ(f.value(c.shape), c.value);
+        if (c.refusal) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.refusal))) << shown[0].toStdString();
+            // the field keeps the text typed
+            EXPECT_EQ(field->findChild<QLineEdit *>()->text(), typed);
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << shown.value(0).toStdString();
+        }
+    }
+}
+
+// Ctrl+A in a field that shows its unit selects the number only; typing the number with the
+// unit over it is taken.
+TEST(NumberFields, SelectAllTakesTheNumberWithoutTheUnit)
+{
+    using namespace steps;
+    Fields f;
+    QAbstractSpinBox *rate = f.field[Rate];
+    QLineEdit *edit = rate->findChild<QLineEdit *>();
+    rate->setFocus();
+    keyClick(rate, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), rate->text().left(rate->text().size() - 8));
+    EXPECT_TRUE(edit->text().endsWith(QStringLiteral("  mm/min")));
+    typeText(rate, QStringLiteral("0,8 mm/min"));
+    keyClick(rate, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(static_cast<QDoubleSpinBox *>(rate)->value(), 0.8);
+    // a text without the suffix, and one with the unit typed: the number again
+    for (const char *typed : {"0,7", "0,7 mm/min"}) {
+        edit->selectAll();
+        typeText(rate, QString::fromLatin1(typed));
+        keyClick(rate, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("0,7")) << typed;
+    }
+    KVTScriptClear();
+}
+
+// Every refusal names the field by its label and gives the range with the unit: a unit label
+// beside the field, a suffix, a unit in brackets in the label; a coordinate label "y" after a
+// field is no unit.
+TEST(NumberFields, RefusalNamesTheLabelAndTheUnit)
+{
+    using namespace steps;
+    Fields f;
+    EXPECT_EQ(expectNumberFieldMessagesNamed(f.dialog, "Fields"), 5);
+    const kvt::NumberFieldReading coord = kvt::readNumberField(f.field[Coord], "1e6");
+    EXPECT_EQ(coord.message, QString::fromUtf8("„x“: 1e6 liegt außerhalb des zulässigen Bereichs "
+                                               "-99999 bis 99999 mm.\nDer Wert wird nicht übernommen."));
+    // a label broken over two lines with its unit in brackets, a number without unit
+    QDialog dialog;
+    auto *grid = new QGridLayout(&dialog);
+    grid->addWidget(new QLabel(QStringLiteral("Stützweite\n[mm]"), &dialog), 0, 0);
+    auto *span = new QSpinBox(&dialog);
+    span->setRange(100, 99999);
+    grid->addWidget(span, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Anzahl"), &dialog), 1, 0);
+    auto *count = new QSpinBox(&dialog);
+    count->setRange(1, 9);
+    count->setProperty("unit", QStringLiteral("-"));
+    grid->addWidget(count, 1, 1);
+    EXPECT_EQ(kvt::readNumberField(span, "1e308").message,
+              QString::fromUtf8("„Stützweite“: 1e308 liegt außerhalb des zulässigen Bereichs 100 "
+                                "bis 99999 mm.\nDer Wert wird nicht übernommen."));
+    EXPECT_EQ(kvt::readNumberField(count, "12").message,
+              QString::fromUtf8("„Anzahl“: 12 liegt außerhalb des zulässigen Bereichs 1 bis 9 "
+                                "(ohne Einheit).\nDer Wert wird nicht übernommen."));
+    EXPECT_EQ(kvt::readNumberField(count, "3 mm").message,
+              QString::fromUtf8("„Anzahl“: „3 mm“ – das Feld nimmt eine Zahl ohne Einheit auf.\n"
+                                "Zulässig ist 1 bis 9 (ohne Einheit)."));
+    EXPECT_EQ(expectNumberFieldMessagesNamed(dialog, "Stützweite"), 2);
+
+    // the box as the user sees it, for a look
+    bool saved = false;
+    kvt::scriptAction([&saved](QWidget *box) {
+        saved = box->grab().save(
+            QStringLiteral(KOLPS_BINARY_DIR "/platform/orvowin/numberfield_refusal.png"));
+        return int(QMessageBox::Ok);
+    });
+    dialog.show();
+    kvt::refuseNumberField(span, kvt::readNumberField(span, QStringLiteral("14 cm")).message);
+    EXPECT_TRUE(saved);
 }
