@@ -1036,9 +1036,9 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
                 // Once: what the design diagrams show between the fastener places.
-                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an seiner "
-                                   "Stelle mal seinem Abstand nachgewiesen;");
-                Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an den Stellen der Verbindungsmittel.");
+                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an");
+                Print_Pvl_Text(fp, "seiner Stelle mal seinem Abstand nachgewiesen; die Diagramme verbinden");
+                Print_Pvl_Text(fp, "die Werte an den Stellen der Verbindungsmittel.");
                 designRuleStated = true;
             }
             const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";

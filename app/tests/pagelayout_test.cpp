@@ -98,7 +98,8 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     joint->fastener.length = 80;
     meba95_data.joints << joint;
     // A steel beam HE100B below the top edge (checked by the steel check added below), and the
-    // wall's fire check on.
+    // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
     auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
     steel->materialType = MAT_STAHLBLECH;
     steel->setProfile(QStringLiteral("HE100B"));
@@ -113,7 +114,6 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
     ASSERT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
     ASSERT_EQ(meba95_data.joints.size(), 1);
     ASSERT_EQ(meba95_data.beams.size(), 1);
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
     // the steel check and the fire check beside the example's "Tragfähigkeit"
     ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
                                           Create_NachweisData(211, 10, 10, nullptr)),

@@ -10,6 +10,7 @@
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
 
+#include <algorithm>
 #include <QImage>
 
 namespace {
@@ -251,9 +252,9 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     // The design diagrams name the fastener places (20 at a spacing of 100 mm on 2000 mm, from
     // 50 mm on) and the chapter says once how each fastener is checked.
     EXPECT_TRUE(has(out, text("Verbindungsmittel alle 100 mm von s = 50 bis 1950 mm"))) << out;
-    EXPECT_EQ(out.find("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"),
-              out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
-    EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
+    EXPECT_EQ(out.find("seiner Stelle mal seinem Abstand nachgewiesen"),
+              out.rfind("seiner Stelle mal seinem Abstand nachgewiesen"));
+    EXPECT_TRUE(has(out, "seiner Stelle mal seinem Abstand nachgewiesen"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
     EXPECT_TRUE(has(bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); }),
                     text("Verbindungsmittel bei s = 500, 1500 mm")));
@@ -677,15 +678,24 @@ TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
                             "0.20"}),
               std::string::npos)
         << out;
-    // The page of the block renders within its width: every item inside the text area.
+    // The page of the block renders within its width: every text inside the text area; a table's
+    // frame stands half a character cell outside its text, no further.
     PvlDocument doc;
     doc.readText(out);
     const PvlLayout layout(doc);
     ASSERT_FALSE(layout.pages().empty());
     const PvlPageGeometry &g = layout.geometry();
+    double halfCell = 0.0;
+    for (const PvlItem &item : layout.pages()[0].items)
+        if (item.kind == PvlItem::Text)
+            halfCell = std::max(halfCell, item.cell / 2.0);
+    ASSERT_GT(halfCell, 0.0);
     for (const PvlItem &item : layout.pages()[0].items) {
-        EXPECT_GE(item.x, g.left - 1e-9) << item.text.toStdString();
-        EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString();
+        const double slack = item.kind == PvlItem::Text ? 1e-9 : halfCell + 1e-9;
+        const double right = item.kind == PvlItem::Line ? std::max(item.x, item.x2) : item.x + item.w;
+        const double left = item.kind == PvlItem::Line ? std::min(item.x, item.x2) : item.x;
+        EXPECT_GE(left, g.left - slack) << item.kind << " " << item.text.toStdString();
+        EXPECT_LE(right, g.left + g.width + slack) << item.kind << " " << item.text.toStdString();
     }
     const QImage image = PvlPainter(layout).render(0, 100);
     ASSERT_EQ(image.size(), QSize(827, 1169));
