@@ -129,21 +129,7 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
     meba95_data.hasFireCheck = 1;  // as the check tree sets it for a fire check
 
-    kvt::scriptAction([](QWidget *box) {
-        auto *d = qobject_cast<DruckEinDialog2 *>(box);
-        if (!d)
-            return 0;
-        auto *buttons = d->findChild<QDialogButtonBox *>();
-        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
-        for (QGroupBox *g : d->findChildren<QGroupBox *>())
-            if (g->isCheckable())
-                g->setChecked(true);
-        for (QCheckBox *c : d->findChildren<QCheckBox *>())
-            c->setChecked(!c->objectName().contains(QLatin1String("Dreh90")));
-        buttons->button(QDialogButtonBox::Ok)->click();
-        return 1;
-    });
-    w->DruckEinstellungen();
+    tickEveryPrintChapter(*w);
     ASSERT_EQ(KVTScriptPending(), 0);
 
     w->setDirty(1, 1, 1);

@@ -63,21 +63,7 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     meba95_data.wall.scheibePoints.clear();
 
     // Every chapter of the print settings ticked but the turns of the graphics by 90 degrees.
-    kvt::scriptAction([](QWidget *box) {
-        auto *d = qobject_cast<DruckEinDialog2 *>(box);
-        if (!d)
-            return 0;
-        auto *buttons = d->findChild<QDialogButtonBox *>();
-        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
-        for (QGroupBox *g : d->findChildren<QGroupBox *>())
-            if (g->isCheckable())
-                g->setChecked(true);
-        for (QCheckBox *c : d->findChildren<QCheckBox *>())
-            c->setChecked(!c->objectName().contains(QLatin1String("Dreh90")));
-        buttons->button(QDialogButtonBox::Ok)->click();
-        return 1;
-    });
-    w->DruckEinstellungen();
+    tickEveryPrintChapter(*w);
     ASSERT_EQ(KVTScriptPending(), 0);
 
     ASSERT_TRUE(w->calcAct->isEnabled());

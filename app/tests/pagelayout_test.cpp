@@ -125,21 +125,7 @@ TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
 
     // The print settings: the dialog's defaults, then every chapter and option ticked but the
     // turns of the graphics by 90 degrees (the panel stands as on the screen).
-    kvt::scriptAction([](QWidget *box) {
-        auto *d = qobject_cast<DruckEinDialog2 *>(box);
-        if (!d)
-            return 0;
-        auto *buttons = d->findChild<QDialogButtonBox *>();
-        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
-        for (QGroupBox *g : d->findChildren<QGroupBox *>())
-            if (g->isCheckable())
-                g->setChecked(true);
-        for (QCheckBox *c : d->findChildren<QCheckBox *>())
-            c->setChecked(!c->objectName().contains(QLatin1String("Dreh90")));
-        buttons->button(QDialogButtonBox::Ok)->click();
-        return 1;
-    });
-    w->DruckEinstellungen();
+    tickEveryPrintChapter(*w);
     ASSERT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
 

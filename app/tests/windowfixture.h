@@ -18,6 +18,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/stab/profmgr.h"
+#include "print/druckeindialog2.h"
 #include "model/tests/projectreset.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "platform/orvowin/curob.h"
@@ -27,9 +28,13 @@
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +107,27 @@ private:
 
 // "Druckvorschau" of the window: the print list it writes and hands to the viewer (closed again)
 // as text; empty when no list was written.
+// The print settings through their dialog: the defaults, then every chapter and option ticked
+// but the turns of the graphics by 90 degrees (the panel stands as on the screen).
+inline void tickEveryPrintChapter(MainWindow &w)
+{
+    kvt::scriptAction([](QWidget *box) {
+        auto *d = qobject_cast<DruckEinDialog2 *>(box);
+        if (!d)
+            return 0;
+        auto *buttons = d->findChild<QDialogButtonBox *>();
+        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+        for (QGroupBox *g : d->findChildren<QGroupBox *>())
+            if (g->isCheckable())
+                g->setChecked(true);
+        for (QCheckBox *c : d->findChildren<QCheckBox *>())
+            c->setChecked(!c->objectName().contains(QLatin1String("Dreh90")));
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return 1;
+    });
+    w.DruckEinstellungen();
+}
+
 inline std::string previewedPrintList(MainWindow &w)
 {
     w.printPreviewAct->trigger();
