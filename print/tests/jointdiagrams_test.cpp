@@ -12,12 +12,30 @@
 
 #include <QImage>
 
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
 namespace {
 
 // A vertical joint from (0, 0) to (0, 2000) mm in two FE lines (0: 0 to 1000, 1: 1000 to 2000)
 // with net nodes 1..3 every 1000 mm. The first spring line is stored against the chain (nodes 2,
 // 1; its points at 0.45 and 0.15 of the joint, columns 0 and 1), the second with it (nodes 2, 3;
 // points at 0.55 and 0.85, columns 2 and 3). Fastener spacing 100 mm.
+// The x of each diamond mark in a print-list text: a stroke from its left corner up to its top
+// (dx = dy = 0.08 cm) begins each one.
+std::vector<double> diamondCentres(const std::string &out)
+{
+    std::vector<double> centres;
+    for (size_t at = out.find(" 1  "); at != std::string::npos; at = out.find(" 1  ", at + 1)) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(out.c_str() + at, " 1  %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+            std::fabs(x2 - x1 - 0.08) < 1e-6 && std::fabs(y2 - y1 - 0.08) < 1e-6)
+            centres.push_back(x2);
+    }
+    return centres;
+}
+
 class JointDiagrams : public ResultListFixture {
 protected:
     void SetUp() override
@@ -255,8 +273,26 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
               out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
     EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
-    EXPECT_TRUE(has(bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); }),
-                    text("Verbindungsmittel bei s = 500, 1500 mm")));
+    out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_TRUE(has(out, text("Verbindungsmittel bei s = 500, 1500 mm")));
+    // Each design diagram marks the two places with a diamond (four strokes of 0.08 cm each way)
+    // at 1/4 and 3/4 of its frame; the force diagrams, drawn from the analysis's own points,
+    // carry none. The chapter names the mark once.
+    const size_t design = out.find(text("Bemessungsergebnisse Sto\341"));
+    ASSERT_NE(design, std::string::npos);
+    const size_t frameEnd = out.find(" -1\n", out.find("#SHOWGRAFIC", design + 1));
+    EXPECT_TRUE(diamondCentres(out.substr(0, design)).empty());
+    const size_t frameStart = out.find("#SHOWGRAFIC", design + 1);
+    const std::string firstDesignFrame = out.substr(frameStart, frameEnd - frameStart);
+    const std::vector<double> centres = diamondCentres(firstDesignFrame);
+    ASSERT_EQ(centres.size(), 2u);
+    double left = 0, y0 = 0, right = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(firstDesignFrame.c_str() + firstDesignFrame.find(" 1  "), " 1  %lf %lf %lf %lf", &left,
+                          &y0, &right, &y1),
+              4);
+    EXPECT_NEAR((centres[0] - left) / (right - left), 0.25, 1e-6);
+    EXPECT_NEAR((centres[1] - left) / (right - left), 0.75, 1e-6);
+    EXPECT_EQ(countOf(out, "(Raute: Stelle eines Verbindungsmittels)"), 1u);
     joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
@@ -282,6 +318,10 @@ TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
     const std::string note = "Vorzeichen der Fugendiagramme";
     const std::string pm = "pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck";
     const std::string ml = "ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an der Unterseite";
+    // Along the joint: the force on the panel left of it (looking from its start to its end),
+    // positive toward the end; the same whichever way the analysis's line runs.
+    const std::string pl = "pl: Kraft auf das Bauteil links der Fuge (Blick vom Anfangs- zum Endpunkt), pl > 0 in "
+                           "Richtung zum Endpunkt";
     struct Case {
         CALCULATION_MODES mode;
         bool inPlane, plate;
@@ -299,7 +339,9 @@ TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
         EXPECT_EQ(countOf(out, note), 1u);
         EXPECT_LT(out.find(note), out.find("#SHOWGRAFIC"));
         EXPECT_EQ(has(out, pm), c.inPlane);
+        EXPECT_EQ(has(out, pl), c.inPlane);
         EXPECT_EQ(has(out, ml), c.plate);
+        EXPECT_FALSE(has(out, "pl (N) l\204ngs;")) << "the along force has its sign";
     }
 
     // The load-case chapter states it under its heading "Fugenergebnisse", again after the check
