@@ -456,8 +456,8 @@ void jointSignConvention(FILE *fp)
         Print_Pvl_Text(fp, "pm (Vy) quer zur Fuge: pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck; "
                            "pl (N) l\204ngs:");
     if (print01::inPlaneMode())
-        Print_Pvl_Text(fp, "pl: Kraft auf das Bauteil links der Fuge (Blick vom Anfangs- zum Endpunkt), pl > 0 in "
-                           "Richtung zum Endpunkt;");
+        Print_Pvl_Text(fp, "pl: Kraft auf das Bauteil links der Fuge (Blick von Anfang nach Ende), pl > 0 zum "
+                           "Endpunkt hin;");
     if (print01::plateMode())
         Print_Pvl_Text(fp, "ml: Moment um die Fugenachse, ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an "
                            "der Unterseite.");
@@ -1057,10 +1057,11 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
                 // Once: what the design diagrams show between the fastener places.
+                // Two lines within the page's width.
                 Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an seiner "
-                                   "Stelle mal seinem Abstand nachgewiesen;");
-                Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an den Stellen der Verbindungsmittel "
-                                   "(Raute: Stelle eines Verbindungsmittels).");
+                                   "Stelle mal");
+                Print_Pvl_Text(fp, "seinem Abstand nachgewiesen; die Diagramme verbinden die Werte an diesen Stellen "
+                                   "(Rauten).");
                 designRuleStated = true;
             }
             const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";

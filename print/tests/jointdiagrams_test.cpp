@@ -269,9 +269,9 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     // The design diagrams name the fastener places (20 at a spacing of 100 mm on 2000 mm, from
     // 50 mm on) and the chapter says once how each fastener is checked.
     EXPECT_TRUE(has(out, text("Verbindungsmittel alle 100 mm von s = 50 bis 1950 mm"))) << out;
-    EXPECT_EQ(out.find("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"),
-              out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
-    EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal seinem Abstand"));
+    EXPECT_EQ(out.find("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"),
+              out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"));
+    EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
     out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
     EXPECT_TRUE(has(out, text("Verbindungsmittel bei s = 500, 1500 mm")));
@@ -292,7 +292,8 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
               4);
     EXPECT_NEAR((centres[0] - left) / (right - left), 0.25, 1e-6);
     EXPECT_NEAR((centres[1] - left) / (right - left), 0.75, 1e-6);
-    EXPECT_EQ(countOf(out, "(Raute: Stelle eines Verbindungsmittels)"), 1u);
+    EXPECT_EQ(countOf(out, "seinem Abstand nachgewiesen; die Diagramme verbinden die Werte an diesen Stellen (Rauten)."),
+              1u);
     joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
@@ -320,8 +321,8 @@ TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
     const std::string ml = "ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an der Unterseite";
     // Along the joint: the force on the panel left of it (looking from its start to its end),
     // positive toward the end; the same whichever way the analysis's line runs.
-    const std::string pl = "pl: Kraft auf das Bauteil links der Fuge (Blick vom Anfangs- zum Endpunkt), pl > 0 in "
-                           "Richtung zum Endpunkt";
+    const std::string pl = "pl: Kraft auf das Bauteil links der Fuge (Blick von Anfang nach Ende), pl > 0 zum "
+                           "Endpunkt hin";
     struct Case {
         CALCULATION_MODES mode;
         bool inPlane, plate;
@@ -573,6 +574,37 @@ namespace {
 
 // A page of a designed joint as the viewer lays it out: the force diagrams along the joint and
 // the governing fastener block with its drawing, saved for a look.
+// The design diagrams of a 2000 mm joint with two fasteners (s = 500 and 1500 mm) on a page:
+// the utilisation's diamonds lie inside the diagram's frame, at a quarter and three quarters of
+// its width.
+TEST_F(FastenerBlocks, DesignDiagramsMarkTheFastenerPlacesOnThePage)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 0;
+    joint()->spacing = 1000.0;
+    APP_Result_Buffer *b = checkBuffer(221);
+    const double U[4] = {0.3, 0.8, 0.7, 0.2};
+    for (int j = 0; j < 4; ++j)
+        value(b, 0, j, 24) = U[j];
+    meba95_data.druckEinData.ulsJointFlags = 0x20;
+    meba95_data.druckEinData.extremePlotWidth = 16;
+    meba95_data.druckEinData.extremePlotHeight = 3;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    PvlDocument doc;
+    doc.readText(out);
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    EXPECT_TRUE(layout.log().empty()) << layout.log().front();
+    EXPECT_FALSE(diamondCentres(out).empty());
+    // Every item of the page within the text area (the chapter's note included).
+    const PvlPageGeometry &g = layout.geometry();
+    for (const PvlItem &item : layout.pages()[0].items)
+        EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString();
+    const QImage image = PvlPainter(layout).render(0, 100);
+    EXPECT_TRUE(image.save(QStringLiteral(KOLPS_BINARY_DIR "/print/jointdesignmarks.png")));
+}
+
 TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)
 {
     joint()->y2 = 2000.0;
