@@ -438,8 +438,9 @@ void supportSignConvention(FILE *fp)
     // Two lines, each within the page's width.
     Print_Pvl_Text(fp, "Vorzeichen der Lagerdiagramme: Kr\204fte des Bauteils auf das Lager in Richtung der "
                        "Lagerachsen;");
-    Print_Pvl_Text(fp, "Int: ihr Integral \201ber die Lagerl\204nge; R = -Int: die Lagerreaktion, Vorzeichen wie in "
-                       "\"Lastsummen\".");
+    Print_Pvl_Text(fp, "Integral der Linie: Integral der gezeichneten Werte \201ber die Lagerl\204nge, keine "
+                       "Auflagerkraft;");
+    Print_Pvl_Text(fp, "die Auflagerkr\204fte aller Lager (mit umgekehrtem Vorzeichen) stehen in \"Lastsummen\".");
 }
 
 void jointSignConvention(FILE *fp)
@@ -453,7 +454,10 @@ void jointSignConvention(FILE *fp)
                        "n senkrecht);");
     if (print01::inPlaneMode())
         Print_Pvl_Text(fp, "pm (Vy) quer zur Fuge: pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck; "
-                           "pl (N) l\204ngs;");
+                           "pl (N) l\204ngs:");
+    if (print01::inPlaneMode())
+        Print_Pvl_Text(fp, "pl: Kraft auf das Bauteil links der Fuge (Blick von Anfang nach Ende), pl > 0 zum "
+                           "Endpunkt hin;");
     if (print01::plateMode())
         Print_Pvl_Text(fp, "ml: Moment um die Fugenachse, ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an "
                            "der Unterseite.");
@@ -498,14 +502,14 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
     } else {
         if (print01::inPlaneMode())
             diagrams.insert(diagrams.end(),
-                            {{6, -1, mx, "0 1 4\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kN\n R = %.3lf kN", true},
-                             {7, -1, my, "0 1 4\n pm [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kN\n R = %.3lf kN", true},
+                            {{6, -1, mx, "0 1 4\n pl [kN/m]\n min/max\n%.3lf / %.3lf\n Integral der Linie\n%.3lf kN", true},
+                             {7, -1, my, "0 1 4\n pm [kN/m]\n min/max\n%.3lf / %.3lf\n Integral der Linie\n%.3lf kN", true},
                              {11, -1, rz, "0 1 2\n mz [kNm/m]\n min/max\n%.3lf / %.3lf", false}});
         if (print01::plateMode())
             diagrams.insert(diagrams.end(),
-                            {{8, -1, mz, "0 1 4\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kN\n R = %.3lf kN", true},
+                            {{8, -1, mz, "0 1 4\n pn [kN/m]\n min/max\n%.3lf / %.3lf\n Integral der Linie\n%.3lf kN", true},
                              {9, -1, rx, "0 1 2\n mt [kNm/m]\n min/max\n%.3lf / %.3lf", false},
-                             {10, -1, ry, "0 1 3\n my [kNm/m]\n min/max\n%.3lf / %.3lf\n Int = %.3lf kNm", true}});
+                             {10, -1, ry, "0 1 4\n my [kNm/m]\n min/max\n%.3lf / %.3lf\n Integral der Linie\n%.3lf kNm", true}});
     }
     int groupSize = 0;
     for (const SupportDiagram &g : diagrams)
@@ -547,10 +551,11 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
         if (d.minValue > d.maxValue)
             d.minValue = d.maxValue = 0.0f;  // only lines without results: the flat zero line
         char label[300];
-        // The integral of kN/m over mm, in kN (kNm for my); under a force diagram also the
-        // reaction R = -Int, with the sign of the load-sum table (kSupportSignConvention).
-        std::snprintf(label, sizeof label, g.label, double(d.minValue), double(d.maxValue), integral / 1000.0,
-                      -integral / 1000.0);
+        // The integral of the drawn line, kN/m over mm, in kN (kNm for my). It is not given as
+        // the support's reaction: the result file holds no nodal reactions of the support, and
+        // the analysis sums its reactions from the element ends before they are averaged at the
+        // nodes, so the drawn line's integral may differ slightly from the load-sum table.
+        std::snprintf(label, sizeof label, g.label, double(d.minValue), double(d.maxValue), integral / 1000.0);
         printXYPlotSimpleFrame(fp, &d, label);
     }
 }
@@ -574,7 +579,8 @@ std::vector<FeSpringResult *> springRecords(const KOLP_FUGE *joint)
 // part's first diagram with new arrays. A joint without result points, or a buffer without the
 // row, writes nothing.
 void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
-                     const std::vector<std::vector<Diagram>> &parts, float factor, float width, float height)
+                     const std::vector<std::vector<Diagram>> &parts, float factor, float width, float height,
+                     const std::vector<double> &marks = {})
 {
     const KOLP_FUGE *joint = meba95_data.joints[index];
     size_t count = 0;
@@ -593,6 +599,8 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
     d.values = plotSegmentValues;
     d.context = &s;
     d.length = static_cast<float>(joint->length());
+    d.marks = marks.empty() ? nullptr : marks.data();
+    d.markCount = static_cast<int>(marks.size());
     char title[400];
     std::snprintf(title, sizeof title, titleFormat, joint->name);
     bool header = true;
@@ -624,6 +632,19 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
 
 // The places of the joint's fasteners along it (the check's result points, one spacing apart and
 // centred on the joint), as a line under the design diagrams' title; a long row by its spacing.
+// The stations of the joint's fasteners along it (mm), one spacing apart and centred on it; one
+// in the middle when the spacing leaves fewer than two.
+std::vector<double> fastenerStations(const KOLP_FUGE *joint)
+{
+    const double L = joint->length();
+    const double n = joint->spacing > 0.0 ? L / joint->spacing : 0.0;
+    const int count = n >= 2.0 && std::isfinite(n) ? int(std::floor(n)) : 1;
+    std::vector<double> stations;
+    for (int k = 0; k < count; ++k)
+        stations.push_back(joint->relativePosition(k) * L);
+    return stations;
+}
+
 std::string fastenerPlaces(const KOLP_FUGE *joint)
 {
     const double L = joint->length();
@@ -1036,14 +1057,16 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
                 // Once: what the design diagrams show between the fastener places.
-                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an");
-                Print_Pvl_Text(fp, "seiner Stelle mal seinem Abstand nachgewiesen; die Diagramme verbinden");
-                Print_Pvl_Text(fp, "die Werte an den Stellen der Verbindungsmittel.");
+                // Two lines within the page's width.
+                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an seiner "
+                                   "Stelle mal");
+                Print_Pvl_Text(fp, "seinem Abstand nachgewiesen; die Diagramme verbinden die Werte an diesen Stellen "
+                                   "(Rauten).");
                 designRuleStated = true;
             }
             const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";
             writeJointBlock(fp, i, buffer, row, title.c_str(), {jointDesignDiagrams(joint->connectionType)},
-                            kCheckFactor, w, h);
+                            kCheckFactor, w, h, fastenerStations(joint));
         }
         if (type == 221 && (flags & 0x40) && joint->bemessen)
             printGoverningJointBlocks(fp, joint, buffer, row);

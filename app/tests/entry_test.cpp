@@ -864,9 +864,12 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
         std::vector<std::pair<std::string, double>> integrals;
         for (size_t at = list.find("\256p", chapter); at != std::string::npos; at = list.find("\256p", at + 1)) {
             const std::string name = list.substr(at + 1, 2);
-            const size_t intAt = list.find("Int = ", at);
+            // "Integral der Linie" with its value on the label's next line.
+            const size_t intAt = list.find("Integral der Linie", at);
             ASSERT_NE(intAt, std::string::npos);
-            integrals.push_back({name, std::atof(list.c_str() + intAt + 6)});
+            const size_t valueAt = list.find("\256", intAt);
+            ASSERT_NE(valueAt, std::string::npos);
+            integrals.push_back({name, std::atof(list.c_str() + valueAt + 1)});
         }
         ASSERT_EQ(integrals.size(), 4u);
         EXPECT_EQ(integrals[0].first, "pl");

@@ -156,6 +156,28 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
     }
 
     std::fprintf(fp, " 38 %d %s %d\n", 0, " ", 0);
+    // The marks: a diamond on the first curve at each station that a segment holds.
+    if (d->marks && d->markCount > 0 && d->values && d->curveCount >= 1) {
+        std::fprintf(fp, "50 0 0 0\n 6 %lf\n", 0.02);
+        const double r = 0.08;
+        for (int k = 0; k < d->markCount; ++k) {
+            const double x = d->marks[k];
+            for (int i = 0; i < d->segmentCount; ++i) {
+                double x0 = 0, x1 = 0, v0 = 0, v1 = 0;
+                d->values(0, i, d->context, &x0, &x1);
+                if (x < std::min(x0, x1) - 1e-6 || x > std::max(x0, x1) + 1e-6)
+                    continue;
+                d->values(1, i, d->context, &v0, &v1);
+                const double t = x1 != x0 ? (x - x0) / (x1 - x0) : 0.0;
+                const double cx = px(x), cy = py(v0 + t * (v1 - v0));
+                line(fp, cx - r, cy, cx, cy + r);
+                line(fp, cx, cy + r, cx + r, cy);
+                line(fp, cx + r, cy, cx, cy - r);
+                line(fp, cx, cy - r, cx - r, cy);
+                break;
+            }
+        }
+    }
     std::fprintf(fp, "50 0 0 0\n 6 %lf\n 13 %lf\n 7 0\n", 0.0, textHeight * 0.8);
     // The value axis is labelled at the curve's minimum and maximum. Two labels that would
     // overlap (values close together) move apart about their middle by one label height, the

@@ -30,6 +30,10 @@ struct XYPlotDescriptor {
     float minValue = 0.0f;      // smallest and largest y value
     float maxValue = 0.0f;
     int axisCode = XYPLOT_AXIS_INVERTED;
+    // Stations (x values, as the callback's) where the first curve is marked with a small
+    // diamond, e.g. the places whose values the line joins; none when null or count 0.
+    const double *marks = nullptr;
+    int markCount = 0;
 };
 
 // Opens a group of count diagrams of width x height cm under the title: writes the title block

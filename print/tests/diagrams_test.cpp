@@ -357,23 +357,28 @@ TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)
     EXPECT_TRUE(has(out, text("Auflagergr\224\341en Fu\341")));
     EXPECT_EQ(blocks(out), 1u);
 
-    // Fixed along the line and in z, mode 2: one header, pl then pn with their integrals (2 kN/m
-    // and -20 kN/m over 3 m) in kN and the reactions R = -Int with the load-sum table's sign; the
-    // chapter states the convention once.
+    // Fixed along the line and in z, mode 2: one header, pl then pn with the integrals of their
+    // lines (2 kN/m x 3 m = 6 kN, -20 kN/m x 3 m = -60 kN), named as what they are and never as
+    // a reaction "R" (the reactions are those of the load-sum table); the chapter states the
+    // convention once.
     calc_mode = CALC_FALTWERK;
     s.modeAlong = s.modeZ = 1;
     out = block();
     EXPECT_EQ(blocks(out), 3u);
-    EXPECT_LT(inOrder(out, {text("pl [kN/m]"), text("2.000 / 2.000"), text("Int = 6.000 kN"), text("R = -6.000 kN"),
-                            text("pn [kN/m]"), text("-20.000 / -20.000"), text("Int = -60.000 kN"),
-                            text("R = 60.000 kN")}),
+    EXPECT_LT(inOrder(out, {text("pl [kN/m]"), text("2.000 / 2.000"), text("Integral der Linie"), text("6.000 kN"),
+                            text("pn [kN/m]"), text("-20.000 / -20.000"), text("Integral der Linie"), text("-60.000 kN")}),
               std::string::npos);
+    EXPECT_FALSE(has(out, "R = "));
+    EXPECT_FALSE(has(out, "Int = "));
     const std::string chapter = bytesOf([](FILE *fp) {
         print02::beginSignChapter();
         print02::supportSignConvention(fp);
         print02::supportSignConvention(fp);
     });
     EXPECT_EQ(countOf(chapter, "Vorzeichen der Lagerdiagramme"), 1u);
+    EXPECT_EQ(countOf(chapter, "Integral der Linie: Integral der gezeichneten Werte"), 1u);
+    EXPECT_TRUE(has(chapter, "keine Auflagerkraft"));
+    EXPECT_FALSE(has(chapter, "R = -Int"));
     EXPECT_FALSE(has(out, "pm ["));
 
     // The buffers hold kN/m whatever the unit system of the analysis: the same print.
@@ -389,7 +394,7 @@ TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)
     // it, factor -1): the quantities along and across the line change sign, pn does not.
     s.x1 = 1500;
     out = block();
-    EXPECT_LT(inOrder(out, {text("-2.000 / -2.000"), text("Int = -6.000 kN"), text("-20.000 / -20.000")}),
+    EXPECT_LT(inOrder(out, {text("-2.000 / -2.000"), text("Integral der Linie"), text("-6.000 kN"), text("-20.000 / -20.000")}),
               std::string::npos);
     s.x1 = 0;
 

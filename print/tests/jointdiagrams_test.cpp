@@ -13,12 +13,30 @@
 #include <algorithm>
 #include <QImage>
 
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
 namespace {
 
 // A vertical joint from (0, 0) to (0, 2000) mm in two FE lines (0: 0 to 1000, 1: 1000 to 2000)
 // with net nodes 1..3 every 1000 mm. The first spring line is stored against the chain (nodes 2,
 // 1; its points at 0.45 and 0.15 of the joint, columns 0 and 1), the second with it (nodes 2, 3;
 // points at 0.55 and 0.85, columns 2 and 3). Fastener spacing 100 mm.
+// The x of each diamond mark in a print-list text: a stroke from its left corner up to its top
+// (dx = dy = 0.08 cm) begins each one.
+std::vector<double> diamondCentres(const std::string &out)
+{
+    std::vector<double> centres;
+    for (size_t at = out.find(" 1  "); at != std::string::npos; at = out.find(" 1  ", at + 1)) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(out.c_str() + at, " 1  %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+            std::fabs(x2 - x1 - 0.08) < 1e-6 && std::fabs(y2 - y1 - 0.08) < 1e-6)
+            centres.push_back(x2);
+    }
+    return centres;
+}
+
 class JointDiagrams : public ResultListFixture {
 protected:
     void SetUp() override
@@ -252,12 +270,31 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     // The design diagrams name the fastener places (20 at a spacing of 100 mm on 2000 mm, from
     // 50 mm on) and the chapter says once how each fastener is checked.
     EXPECT_TRUE(has(out, text("Verbindungsmittel alle 100 mm von s = 50 bis 1950 mm"))) << out;
-    EXPECT_EQ(out.find("seiner Stelle mal seinem Abstand nachgewiesen"),
-              out.rfind("seiner Stelle mal seinem Abstand nachgewiesen"));
-    EXPECT_TRUE(has(out, "seiner Stelle mal seinem Abstand nachgewiesen"));
+    EXPECT_EQ(out.find("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"),
+              out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"));
+    EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
-    EXPECT_TRUE(has(bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); }),
-                    text("Verbindungsmittel bei s = 500, 1500 mm")));
+    out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_TRUE(has(out, text("Verbindungsmittel bei s = 500, 1500 mm")));
+    // Each design diagram marks the two places with a diamond (four strokes of 0.08 cm each way)
+    // at 1/4 and 3/4 of its frame; the force diagrams, drawn from the analysis's own points,
+    // carry none. The chapter names the mark once.
+    const size_t design = out.find(text("Bemessungsergebnisse Sto\341"));
+    ASSERT_NE(design, std::string::npos);
+    const size_t frameEnd = out.find(" -1\n", out.find("#SHOWGRAFIC", design + 1));
+    EXPECT_TRUE(diamondCentres(out.substr(0, design)).empty());
+    const size_t frameStart = out.find("#SHOWGRAFIC", design + 1);
+    const std::string firstDesignFrame = out.substr(frameStart, frameEnd - frameStart);
+    const std::vector<double> centres = diamondCentres(firstDesignFrame);
+    ASSERT_EQ(centres.size(), 2u);
+    double left = 0, y0 = 0, right = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(firstDesignFrame.c_str() + firstDesignFrame.find(" 1  "), " 1  %lf %lf %lf %lf", &left,
+                          &y0, &right, &y1),
+              4);
+    EXPECT_NEAR((centres[0] - left) / (right - left), 0.25, 1e-6);
+    EXPECT_NEAR((centres[1] - left) / (right - left), 0.75, 1e-6);
+    EXPECT_EQ(countOf(out, "seinem Abstand nachgewiesen; die Diagramme verbinden die Werte an diesen Stellen (Rauten)."),
+              1u);
     joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
@@ -283,6 +320,10 @@ TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
     const std::string note = "Vorzeichen der Fugendiagramme";
     const std::string pm = "pm < 0 Zug (die Fuge wird auseinandergezogen), pm > 0 Druck";
     const std::string ml = "ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an der Unterseite";
+    // Along the joint: the force on the panel left of it (looking from its start to its end),
+    // positive toward the end; the same whichever way the analysis's line runs.
+    const std::string pl = "pl: Kraft auf das Bauteil links der Fuge (Blick von Anfang nach Ende), pl > 0 zum "
+                           "Endpunkt hin";
     struct Case {
         CALCULATION_MODES mode;
         bool inPlane, plate;
@@ -300,7 +341,9 @@ TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
         EXPECT_EQ(countOf(out, note), 1u);
         EXPECT_LT(out.find(note), out.find("#SHOWGRAFIC"));
         EXPECT_EQ(has(out, pm), c.inPlane);
+        EXPECT_EQ(has(out, pl), c.inPlane);
         EXPECT_EQ(has(out, ml), c.plate);
+        EXPECT_FALSE(has(out, "pl (N) l\204ngs;")) << "the along force has its sign";
     }
 
     // The load-case chapter states it under its heading "Fugenergebnisse", again after the check
@@ -532,6 +575,37 @@ namespace {
 
 // A page of a designed joint as the viewer lays it out: the force diagrams along the joint and
 // the governing fastener block with its drawing, saved for a look.
+// The design diagrams of a 2000 mm joint with two fasteners (s = 500 and 1500 mm) on a page:
+// the utilisation's diamonds lie inside the diagram's frame, at a quarter and three quarters of
+// its width.
+TEST_F(FastenerBlocks, DesignDiagramsMarkTheFastenerPlacesOnThePage)
+{
+    joint()->y2 = 2000.0;
+    joint()->connectionType = 0;
+    joint()->spacing = 1000.0;
+    APP_Result_Buffer *b = checkBuffer(221);
+    const double U[4] = {0.3, 0.8, 0.7, 0.2};
+    for (int j = 0; j < 4; ++j)
+        value(b, 0, j, 24) = U[j];
+    meba95_data.druckEinData.ulsJointFlags = 0x20;
+    meba95_data.druckEinData.extremePlotWidth = 16;
+    meba95_data.druckEinData.extremePlotHeight = 3;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    PvlDocument doc;
+    doc.readText(out);
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    EXPECT_TRUE(layout.log().empty()) << layout.log().front();
+    EXPECT_FALSE(diamondCentres(out).empty());
+    // Every item of the page within the text area (the chapter's note included).
+    const PvlPageGeometry &g = layout.geometry();
+    for (const PvlItem &item : layout.pages()[0].items)
+        EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString();
+    const QImage image = PvlPainter(layout).render(0, 100);
+    EXPECT_TRUE(image.save(QStringLiteral(KOLPS_BINARY_DIR "/print/jointdesignmarks.png")));
+}
+
 TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)
 {
     joint()->y2 = 2000.0;

@@ -109,3 +109,32 @@ TEST(XYPlot, SecondCurveDashedAndEmptyDiagrams)
     const std::string empty = captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); });
     EXPECT_EQ(codes(empty, 1).size(), 5u);
 }
+
+TEST(XYPlot, MarksSitOnTheFirstCurveAtTheirStations)
+{
+    // One curve 0 -> 30 over 0 ... 3000 (x from 2 to 12 cm, values drawn upward): the mark at
+    // 1500 sits at the curve's value 15, the one past the end is left out.
+    XYSeries s{{0, 3000}, {0, 30}, {}};
+    XYPlotDescriptor d = xyDescriptor(s, 0, 30);
+    d.curveCount = 1;
+    d.axisCode = XYPLOT_AXIS_UPRIGHT;
+    const double marks[2] = {1500.0, 4000.0};
+    d.marks = marks;
+    d.markCount = 2;
+    printXYPlotSimpleHeader(nullptr, &d, 0, 0.6f, 16.0f, 3.0f, "0 1 0\n x\n", 1);
+    const std::string frame = captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); });
+    const auto lines = codes(frame, 1);
+    // Frame (4), zero line, the curve, one diamond of four strokes.
+    ASSERT_EQ(lines.size(), 4u + 1u + 1u + 4u);
+    const std::vector<double> &curve = lines[5];
+    const double cx = (curve[0] + curve[2]) / 2.0, cy = (curve[1] + curve[3]) / 2.0;
+    // The diamond's strokes meet around (cx, cy): left, top, right, bottom corner.
+    EXPECT_NEAR(lines[6][0], cx - 0.08, 1e-6);
+    EXPECT_NEAR(lines[6][1], cy, 1e-6);
+    EXPECT_NEAR(lines[7][1], cy + 0.08, 1e-6);
+    EXPECT_NEAR(lines[8][0], cx + 0.08, 1e-6);
+    EXPECT_NEAR(lines[9][1], cy - 0.08, 1e-6);
+    // Without marks: no diamond.
+    d.markCount = 0;
+    EXPECT_EQ(codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); }), 1).size(), 6u);
+}

@@ -3,6 +3,8 @@
 // coefficients), each run in its own temporary folder.
 #include "solvex_run.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -231,6 +233,47 @@ TEST_F(WallRun, JointSpringCarriesTheTensionAcrossASplitLine)
     ASSERT_GT(n_left, 0);
     ASSERT_EQ(n_left, n_right);
     EXPECT_NEAR(right / n_right - left / n_left, 6.0 / 20.0, 0.01 * 6.0 / 20.0);
+}
+
+TEST_F(WallRun, JointSpringForcesActOnThePanelLeftOfTheJoint)
+{
+    // The same wall and joint (split line 7 from point 5 at the foot to point 6 at the top, left
+    // of it the half at x < 600), the right edge pushed up by 2 per length over 800 (F = 1600):
+    // the left half takes F along the joint, so the force on it points to the joint's end; and
+    // the right half's couple F x 600 about the joint's middle pulls the joint apart at its foot.
+    const std::string base = dir + "/wand95_00_fem";
+    std::ofstream(base + ".inp")
+        << "POINTS 6\n1 0 0\n2 1200 0\n3 1200 800\n4 0 800\n5 600 0\n6 600 800\n\n"
+           "LINES 7\n1 1 5 0\n2 5 2 0\n3 2 3 0\n4 3 6 0\n5 6 4 0\n6 4 1 0\n7 5 6 0\n\n"
+           "SPLITLINES 1\n 7 0 \n\nAREAS 1\n 1 6 0 0 1 0\n1 2 3 4 5 6 \n7 \n\n"
+           "POINTSUPPORT 2\n 1 1e15 1e15 0.0 0.0 0.0 0\n 4 1e15 0 0.0 0.0 0.0 0\n\n"
+           "SPRINGLINES 1\n 7 50 20 0 0 0 1000\n\n"
+           "CALCPARAM 0\n 0 0\n\nSYSTEM 2\n\nDENSITY\n 3.0\n\n"
+           "MATERIAL 1\n 1 0  1.0e4 0.25 2 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LOADCASES 1\n\nLINELOADS 1\n 1 3 0 0 0 2 2 0 0 0 0 0 0 0 0\n";
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    const auto springs = section_rows(read(base + ".fem"), "SPRINGRESULTS_1");
+    ASSERT_GT(springs.size(), 4u);
+    const Results r = read_results(base, 1);
+    // Rows by height along the joint: (y, pl, pm).
+    std::vector<std::array<double, 3>> rows;
+    for (const auto &row : springs)
+        rows.push_back({r.xy.at(static_cast<int>(row[1])).second, row[2], row[3]});
+    std::sort(rows.begin(), rows.end());
+    double along = 0.0, moment = 0.0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const double dy = rows[i][0] - rows[i - 1][0];
+        along += dy * (rows[i][1] + rows[i - 1][1]) / 2.0;
+        moment += dy * (rows[i][2] * (rows[i][0] - 400.0) + rows[i - 1][2] * (rows[i - 1][0] - 400.0)) / 2.0;
+    }
+    for (const auto &row : rows)
+        EXPECT_GT(row[1], 0.0) << row[0];  // pl > 0: to the joint's end, on the left half
+    EXPECT_NEAR(along, 1600.0, 0.02 * 1600.0);
+    // Across: pm < 0 (tension) at the foot, pm > 0 (compression) at the top; their couple is
+    // the right half's F x 600 less what the along forces carry (none: they act on the joint line).
+    EXPECT_LT(rows.front()[2], 0.0);
+    EXPECT_GT(rows.back()[2], 0.0);
+    EXPECT_NEAR(std::fabs(moment), 1600.0 * 600.0, 0.05 * 1600.0 * 600.0);
 }
 
 TEST_F(WallRun, ShippedExampleRunsToItsEnd)
