@@ -493,10 +493,22 @@ struct PvlLayoutRun {
         return out;
     }
 
+    // The formula and check lines of a check at a detail point: a table without columns whose
+    // rows stand under a heading caption ("Nachweis der Lastkombinationen"). They are read as
+    // running text and set at its size; the other tables without columns (section values,
+    // summaries, text files shown as tables) keep the table size.
+    static bool formulaLines(const PvlBlock &b)
+    {
+        return runningTable(b) && !b.lines.empty() &&
+               std::any_of(b.captions.begin(), b.captions.end(), [](const PvlCaption &c) { return c.kind == 2; });
+    }
+
     void table(const PvlBlock &b)
     {
         const bool running = runningTable(b);
-        double cell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
+        const bool formula = formulaLines(b);
+        const double tableCell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
+        double cell = formula ? g.width / PvlPageGeometry::charsPerLine(4) : tableCell;
         double widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
         for (const std::string &l : b.headings)
             widest = std::max(widest, cellsOf(l, true, true));
@@ -513,18 +525,20 @@ struct PvlLayoutRun {
         const double avail = areaRight() - areaLeft();
         if (widest > 0 && widest * cell > avail + 1e-9)
             cell = avail / widest;  // shrunk to fit a narrower text area
-        LineStyle s = styleOf(0, areaLeft(), areaRight());
+        LineStyle s = styleOf(formula ? 4 : 0, areaLeft(), areaRight());
         s.height *= cell / s.cell;
         s.cell = cell;
         s.grid = true;
+        // the captions at the table's size (or the narrower one it was shrunk to)
+        const double captionCell = std::min(tableCell, cell);
         LineStyle headingStyle = s;
         headingStyle.headingCells = true;
         // the captions stay on the page of the heading and the first row
         const double firstLines = b.headings.empty() && b.lines.empty()
                                       ? 0
                                       : s.height * static_cast<double>(b.headings.size() + 1);
-        room(captionsHeight(b.captions, cell) + firstLines);
-        captions(b.captions, cell);
+        room(captionsHeight(b.captions, captionCell) + firstLines);
+        captions(b.captions, captionCell);
         if (b.headings.empty() && b.lines.empty()) {
             at.y += g.spaceAfterTable;
             return;

@@ -167,11 +167,14 @@ void areaBeginExtremization(int point, NachweisData *, Nachweis *, void *, int)
         t.header(Get_NWDP_File(), 0, &t);
 }
 
-void areaStaticExtremizationReport(int point, NachweisData *data, Nachweis *, void *, int)
+void areaStaticExtremizationReport(int point, NachweisData *data, Nachweis *check, void *, int)
 {
     const int checkType = data ? data->typ : 0;
     FILE *detail = Get_Point_Print_Stream();
     if (!detail || !areaPointOutputMask(point) || checkType == 998 || checkType == 999)
+        return;
+    // A check without combinations writes no formula line at the point: no heading for none.
+    if (!checkHasCombinations(check))
         return;
     std::fputs("\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n",
                detail);
@@ -613,4 +616,10 @@ void kindOpsFiller(DetailKindOps *out, int kind)
         out->writeExtremeValues = memberCheckSummary;
         out->writePointSummary = memberSummaryOfChecks;
     }
+}
+
+bool checkHasCombinations(const Nachweis *check)
+{
+    return check && Count_Nachweis_Extremierungen(check) + Count_Nachweis_Lastkollektive(check) +
+                            Count_Nachweis_LastkollektivGruppen(check) > 0;
 }

@@ -21,6 +21,9 @@ void runDetailKind();
 // each check and of all checks and the governing combination; standard adds the headings and
 // the load-case table, maximal the label column and the check tables of every result.
 void areaDetailSettings(int level, int settings[18]);
+// Whether the check has a combination to evaluate (an extremization, a load collective or a group
+// of them); a check without one writes no formula line at a detail point.
+bool checkHasCombinations(const Nachweis *check);
 // The section "1DETAILPOINTS" of the check input file: the panel's detail points at their
 // coordinates (m) with the settings of their level. 1 when the stream shows no error.
 int writeAreaDetailPoints(FILE *file);

@@ -170,7 +170,8 @@ void memberExtremizationReport(int point, NachweisData *data, Nachweis *check, v
     FILE *detail = detailFile();
     const MemberCheckOutput *output = memberCheckOutputFlags(point);
     const int checkType = data ? data->typ : check ? Get_Nachweis_Typ(check) : 0;
-    if (!detail || !output || !output->mask || checkType == 998 || checkType == 999)
+    if (!detail || !output || !output->mask || checkType == 998 || checkType == 999 ||
+        !checkHasCombinations(check))
         return;
     std::fputs("\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n", detail);
 }
@@ -193,6 +194,12 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
 }
 
 namespace {
+
+// Value j of a row of count values; 0 beyond it.
+double valueOf(const double *row, int count, int j)
+{
+    return row && j < count ? row[j] : 0.0;
+}
 
 // The summary of a deflection check at a point: per part of the mode the deflections checked
 // there with their limits (largest over the combinations) and its U, or why the part is not made

@@ -254,3 +254,33 @@ TEST(PvlTable, LongFormulaLineIsBrokenAtABlankNotShrunk)
     }
     EXPECT_GT(v.texts("=").back().y, 1.5 + 0.3);  // two lines
 }
+
+// The formula and check lines of a check at a detail point (a table without columns under a
+// heading caption) are set at the size of running text, 96 characters on 17 cm, a row wider than
+// that broken at a blank inside the right margin; the heading keeps the table's size.
+TEST(PvlTable, FormulaLinesUnderAHeadingAreSetAtTheBodySize)
+{
+    const double body = 17.0 / 96;
+    // 18 words of 7 characters behind an indent of 3: with the row's blank 11 words fit 96 cells
+    std::string row = "   ";
+    for (int i = 0; i < 18; ++i)
+        row += (i ? " " : "") + std::string("f") + char('a' + i) + "=1.00";
+    Laid l("#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n " + row +
+           "\n   U = 0.24\n#END_OF_TEXT\n");
+    EXPECT_EQ(l.text("fa=1.00").words().front(), QStringLiteral("c=%1").arg(body, 0, 'f', 2));
+    ASSERT_FALSE(l.texts("Lastkombinationen").empty()) << l.layout->dump().toStdString();
+    EXPECT_EQ(l.text("Lastkombinationen").words().front(), QStringLiteral("c=%1").arg(kCell, 0, 'f', 2));
+    EXPECT_NEAR(l.text("fa=1.00").x, 2.5 + 4 * body, 0.006);
+    EXPECT_NEAR(l.text("fk=1.00").y, l.text("fa=1.00").y, 0.006);
+    EXPECT_NEAR(l.text("fl=1.00").y, l.text("fa=1.00").y + 0.38, 0.006);  // the body's line height
+    EXPECT_NEAR(l.text("fl=1.00").x, 2.5 + 4 * body, 0.006);
+    EXPECT_NEAR(l.text("U").y, l.text("fa=1.00").y + 2 * 0.38, 0.006);
+    for (const DumpRow &r : l.of("text"))
+        if (r.words().last().startsWith(QLatin1Char('f'))) {
+            EXPECT_LE(r.x + r.words().last().size() * body, 19.5 + 1e-6) << r.words().last().toStdString();
+        }
+
+    // the same rows without the heading caption are no formula lines: the table's size
+    Laid t("#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n   U = 0.24\n#END_OF_TEXT\n");
+    EXPECT_EQ(t.text("U").words().front(), QStringLiteral("c=%1").arg(kCell, 0, 'f', 2));
+}

@@ -382,6 +382,21 @@ TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
         std::fseek(Get_NWND_File(), 0, SEEK_END);
         EXPECT_EQ(text, std::get<2>(c) ? table : "") << std::get<0>(c) << " " << std::get<1>(c);
     }
+    // A deflection check without combinations writes no formula line at the point, and so no
+    // heading over none.
+    settings({{11, 1}});
+    NachweisData deflectionData = *data();
+    deflectionData.typ = 222;
+    Nachweis *bare = New_NachweisGruppe_Nachweis(checks, 0, 7, 7, "Verformung", 222,
+                                                 Create_NachweisData(222, 10, 10, nullptr));
+    ASSERT_NE(bare, nullptr);
+    std::fflush(detail);
+    const size_t before = contentsOf(Get_NWND_File()).size();
+    std::fseek(Get_NWND_File(), 0, SEEK_END);
+    report(0, &deflectionData, bare, nullptr, 0);
+    std::fflush(detail);
+    EXPECT_EQ(contentsOf(Get_NWND_File()).substr(before), "");
+    std::fseek(Get_NWND_File(), 0, SEEK_END);
 }
 
 TEST_F(AreaKindRun, DetailPointLevelsReachTheirNearestNodes)
