@@ -195,12 +195,6 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
 
 namespace {
 
-// Value j of a row of count values; 0 beyond it.
-double valueOf(const double *row, int count, int j)
-{
-    return row && j < count ? row[j] : 0.0;
-}
-
 // The summary of a deflection check at a point: per part of the mode the deflections checked
 // there with their limits (largest over the combinations) and its U, or why the part is not made
 // there; then the point's largest U. The stress lines of the load-bearing checks have no meaning
