@@ -425,8 +425,13 @@ TEST_F(ResultViewTest, ToolbarsFitTheDefaultWindowAfterACalculation)
     if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
         list->window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/modus_list.png"));
     w->modeCombo->hidePopup();
+    QCoreApplication::processEvents();
     if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
         w->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/mainwindow_960.png"));
+    // The window goes with the fixture: its popup's and its own activation changes are delivered
+    // while both still exist, not in the next test's event loop.
+    w->hide();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ResultViewTest, VisibleSceneRectFollowsTheViewport)
