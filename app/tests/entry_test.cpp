@@ -232,6 +232,36 @@ void expectGoverningUtilisationByHand(const APP_Result_Buffer &area, const APP_R
     EXPECT_NEAR(program, hand, 0.02 * hand) << "node " << node;
 }
 
+// Starts kolpsexample on the component "wand" in folder: the program folders, the shipped data
+// and folder as user and temporary folder; picture and print-list paths follow the component's
+// arguments. Without a display it runs under xvfb-run. Under the sanitizer Mesa's software
+// renderer leaves two blocks behind when it is unloaded with the child's GL display, in frames
+// without a module name that no suppression can match: the child runs without the leak check
+// (memory errors still end it with a failure).
+void startExampleRun(QProcess &p, const QString &folder, const QStringList &outputs, const QString &xvfb)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("EXEC"), QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath());
+    env.insert(QStringLiteral("DATA"), QStringLiteral(KOLPS_SOURCE_DIR "/data"));
+    env.insert(QStringLiteral("DRAM"), folder);
+    env.insert(QStringLiteral("TEMP"), folder);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(folder);
+    QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), folder + QStringLiteral("/wand"),
+                        QStringLiteral("0"), QStringLiteral("0")};
+    args += outputs;
+    if (qgetenv("DISPLAY").isEmpty()) {
+        args.prepend(QStringLiteral("-a"));
+        args.prepend(xvfb);
+    }
+    const QString program = args.takeFirst();
+    p.start(program, args);
+}
+
 } // namespace
 
 TEST(Entry, WithoutArgumentPrintsUsageAndEndsWithZero)
@@ -943,30 +973,9 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     for (const char *name : {"wand_00.inp", "wand.kvt"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
                                 dir.filePath(QLatin1String(name))));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("EXEC"), QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath());
-    env.insert(QStringLiteral("DATA"), QStringLiteral(KOLPS_SOURCE_DIR "/data"));
-    env.insert(QStringLiteral("DRAM"), dir.path());
-    env.insert(QStringLiteral("TEMP"), dir.path());
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // Under the sanitizer: Mesa's software renderer leaves two blocks behind when it is unloaded
-    // with the child's GL display, in frames without a module name that no suppression can
-    // match; the child runs without the leak check (memory errors still end it with a failure).
-    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
     const QString pdf = dir.filePath(QStringLiteral("kolpsapp.pdf"));
-    QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), dir.filePath(QStringLiteral("wand")),
-                        QStringLiteral("0"), QStringLiteral("0"), dir.filePath(QStringLiteral("kolpsapp.png")), pdf};
-    if (qgetenv("DISPLAY").isEmpty()) {
-        args.prepend(QStringLiteral("-a"));
-        args.prepend(xvfb);
-    }
-    const QString program = args.takeFirst();
-    p.start(program, args);
+    QProcess p;
+    startExampleRun(p, dir.path(), {dir.filePath(QStringLiteral("kolpsapp.png")), pdf}, xvfb);
     ASSERT_TRUE(p.waitForFinished(300000));
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
@@ -1035,27 +1044,9 @@ TEST(Entry, ExampleRunEndsOnAModalMessage)
     own.write(lines.join('\n'));
     own.close();
 
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("EXEC"), QDir(QStringLiteral(KOLPS_PROGRAM_DIR "/..")).absolutePath());
-    env.insert(QStringLiteral("DATA"), QStringLiteral(KOLPS_SOURCE_DIR "/data"));
-    env.insert(QStringLiteral("DRAM"), dir.path());
-    env.insert(QStringLiteral("TEMP"), dir.path());
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
     const QString picture = dir.filePath(QStringLiteral("kolpsapp.png"));
-    QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), dir.filePath(QStringLiteral("wand")),
-                        QStringLiteral("0"), QStringLiteral("0"), picture};
-    if (qgetenv("DISPLAY").isEmpty()) {
-        args.prepend(QStringLiteral("-a"));
-        args.prepend(xvfb);
-    }
-    const QString program = args.takeFirst();
-    p.start(program, args);
+    QProcess p;
+    startExampleRun(p, dir.path(), {picture}, xvfb);
     const bool ended = p.waitForFinished(60000);
     if (!ended) {
         p.kill();

@@ -47,8 +47,9 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
         GTEST_SKIP() << "needs pdftotext";
     ShippedExampleRun run(dir.path());
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    auto w = open();
+    // The installation's data (the steel profile of the beam below) before anything is read.
     qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    auto w = open();
     ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
     auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
     std::snprintf(steel->name, KOLP_NAME_SIZE, "%s", "Stab 1");
