@@ -104,7 +104,7 @@ void Ui_CutLineDialog::setupUi(QDialog *dialog)
     sb_ym = coordinateBox(wd_Circle, "sb_ym", -9999999, 9999999);
     lb_d = namedLabel(wd_Circle, "lb_d", "Durchmesser");
     sb_d = coordinateBox(wd_Circle, "sb_d", 100, 9999);
-    sb_d->setProperty("unit", QStringLiteral("mm"));  // the refusal's unit: no label shows it
+    setFieldUnit({sb_d}, "mm");  // the refusal's unit: no label shows it
     gridLayout_2->addWidget(lb_center_4, 0, 1);
     gridLayout_2->addWidget(lb_center_5, 0, 3);
     gridLayout_2->addWidget(lb_center, 1, 0);

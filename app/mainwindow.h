@@ -228,6 +228,9 @@ public:
     // set when the print list is written, cleared by every change of the input. A save copies
     // only a current print list (kvt_pvl_file_name), else it removes the old copy.
     bool printListCurrent = true;
+    // The reason a deflection check is not made, as the status line shows it while its results
+    // are chosen (cleared with the choice of other results).
+    QString deflectionNote;
     // At the end of construction: a component read with its check results shows them.
     void showReadResults();
 

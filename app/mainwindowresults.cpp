@@ -198,7 +198,6 @@ void MainWindow::setCobViewMode()
 
     // A deflection check that is not made (no span, no deflection kind) shows no values of
     // its part: the reason stands in the status line while its results are chosen.
-    static QString deflectionNote;
     QString note;
     if (checkType == 222 && (mode == 1 || mode == 2))
         for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE}) {

@@ -3,6 +3,7 @@
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "tqvsbnw/resulthooks.h"
+#include "tqvsbnw/resultindex.h"
 
 #include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
@@ -165,11 +166,11 @@ int combinationKind(const KVTParam *param)
     return kind;
 }
 
-// Whether the deflection check asks for part k of its switches (0 w_inst, 1 w_fin, 2 w_net,fin).
-bool asks(const Nachweis *check, int k)
+// Whether the deflection check asks for any of the deflections the run offers.
+bool asksForAnyDeflection(const Nachweis *check)
 {
     const NachweisData *d = Get_Nachweis_Data(check);
-    return d && d->ints && d->nInts > k && d->ints[k] != 0;
+    return hasInstDeflectionCheck(d) || hasFinDeflectionCheck(d) || hasNetFinDeflectionCheck(d);
 }
 
 // An extremization selects a kind of its own, through one of its parts, or, not yet split into
@@ -185,7 +186,7 @@ bool extremizationHasKind(const Nachweis *check, const Extremierung *e)
     for (int i = 0; i < parts; ++i)
         if (extremizationHasKind(check, Get_Extremierung_Unterextremierung(e, i)))
             return true;
-    return parts == 0 && combinationKind(&e->param) == 0 && (asks(check, 0) || asks(check, 1) || asks(check, 2));
+    return parts == 0 && combinationKind(&e->param) == 0 && asksForAnyDeflection(check);
 }
 
 // The extremization or the part of it that is the record; null when neither is.
@@ -206,7 +207,7 @@ bool collectiveHasKind(const Nachweis *check, const Lastkollektiv *lk)
     if (!lk)
         return false;
     if (combinationKind(&lk->param) == 0)
-        return asks(check, 1);
+        return hasFinDeflectionCheck(Get_Nachweis_Data(check)) != 0;
     return deflectionKindFlag(check, lk) != 0;
 }
 

@@ -9,6 +9,7 @@
 #include "mutools/mupvlwrt.h"
 #include "mutools/mutra.h"
 #include "platform/orvogrft/pvllayout.h"
+#include "mutools/mutext.h"
 #include "print/print01.h"
 #include "print/print01private.h"
 
@@ -60,10 +61,7 @@ void jointTable(FILE *fp, const QVector<KOLP_FUGE *> &joints)
     for (size_t i = 0; i < n; ++i) {
         const KOLP_FUGE *j = joints[static_cast<int>(i)];
         // The name cut to the cell (19 characters and the end).
-        char *name = names + i * kNameCell;
-        const size_t length = strnlen(j->name, kNameCell - 1);
-        std::memcpy(name, j->name, length);
-        name[length] = '\0';
+        Copy_Bounded(names + i * kNameCell, j->name, kNameCell);
         coords[0][i] = j->x1;
         coords[1][i] = j->y1;
         coords[2][i] = j->x2;

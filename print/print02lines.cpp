@@ -337,7 +337,6 @@ double objectLength(double x1, double y1, double x2, double y2)
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-// Writes one block of beam diagrams: the header after the first collection, then every diagram.
 // The diagram's value range: the series' own minimum and maximum, which the frame writes at the
 // ends of its value axis (it takes in 0 and leaves its own margin); the range the collectors
 // widen by a tenth for the screen's chart would label the axis with values no point has. A
@@ -350,6 +349,7 @@ void plotExtremes(XYPlotDescriptor &d, float smallest, float largest)
     }
 }
 
+// Writes one block of beam diagrams: the header after the first collection, then every diagram.
 // A beam whose series has no point writes nothing.
 void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
                     const std::vector<Diagram> &diagrams, float factor, float width, float height)
@@ -630,10 +630,8 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
     }
 }
 
-// The places of the joint's fasteners along it (the check's result points, one spacing apart and
-// centred on the joint), as a line under the design diagrams' title; a long row by its spacing.
-// The stations of the joint's fasteners along it (mm), one spacing apart and centred on it; one
-// in the middle when the spacing leaves fewer than two.
+// The stations of the joint's fasteners along it (mm): the check's result points, one spacing
+// apart and centred on the joint; one in the middle when the spacing leaves fewer than two.
 std::vector<double> fastenerStations(const KOLP_FUGE *joint)
 {
     const double L = joint->length();
@@ -645,20 +643,19 @@ std::vector<double> fastenerStations(const KOLP_FUGE *joint)
     return stations;
 }
 
+// The fastener stations as a line under the design diagrams' title; a long row by its spacing.
 std::string fastenerPlaces(const KOLP_FUGE *joint)
 {
-    const double L = joint->length();
-    const double n = joint->spacing > 0.0 ? L / joint->spacing : 0.0;
-    const int count = n >= 2.0 && std::isfinite(n) ? int(std::floor(n)) : 1;
+    const std::vector<double> stations = fastenerStations(joint);
     char text[200];
-    if (count > 6) {
+    if (stations.size() > 6) {
         std::snprintf(text, sizeof text, "Verbindungsmittel alle %.0f mm von s = %.0f bis %.0f mm", joint->spacing,
-                      joint->relativePosition(0) * L, joint->relativePosition(count - 1) * L);
+                      stations.front(), stations.back());
         return text;
     }
     std::string places = "Verbindungsmittel bei s = ";
-    for (int k = 0; k < count; ++k) {
-        std::snprintf(text, sizeof text, "%s%.0f", k ? ", " : "", joint->relativePosition(k) * L);
+    for (size_t k = 0; k < stations.size(); ++k) {
+        std::snprintf(text, sizeof text, "%s%.0f", k ? ", " : "", stations[k]);
         places += text;
     }
     return places + " mm";
@@ -677,7 +674,7 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
     const Diagram U = jointMax(24, "0 1 2\n U [-]\n max\n %.3lf");
     const Diagram Fv = jointMax(36, "0 1 2\n U\316\\Fv\316r [-]\n max\n %.3lf");
     const Diagram Fax = jointMax(37, "0 1 2\n U\316\\Fax\316r [-]\n max\n %.3lf");
-    const Diagram Fx{51, -1, "0 1 2\n F\316\\x,d\316r [-]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false};
+    const Diagram Fx{51, -1, "0 1 2\n F\316\\x,d\316r [N]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false};
     std::vector<Diagram> g;
     switch (connectionType) {
     case 6:
@@ -690,7 +687,7 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
         break;
     case 4:
     case 5:
-        g.insert(g.end(), {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [-]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false},
+        g.insert(g.end(), {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [N]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false},
                            jointMax(53, "0 1 2\n U\316\\x\316r [-]\n max\n %.3lf"),
                            jointMax(54, "0 1 2\n U\316\\y\316r [-]\n max\n %.3lf"),
                            jointMax(55, "0 1 2\n U\316\\xy\316r [-]\n max\n %.3lf")});

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kvtlib/kvtread.h"
+#include "mutools/mutext.h"
 #include "membersection.h"
 #include "profil.h"
 #include "secvalues.h"
@@ -513,8 +514,7 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
         char name[36] = {};
         std::memcpy(name, key.name, sizeof name);
         Parametric_Profile_Values(key.kind, P, D, name);
-        std::memset(key.name, 0, sizeof key.name);
-        std::memcpy(key.name, name, strnlen(name, sizeof key.name - 1));
+        Copy_Bounded(key.name, name, sizeof key.name);
         if (key.kind == 14)
             key.prefix = '-';
     }
