@@ -157,10 +157,13 @@ void areaExtremes(int point, const Result_MinMax *extremes, Nachweis *check, Ext
                                                  : nullptr);
 }
 
-void areaBeginExtremization(int point, NachweisData *, Nachweis *, void *, int)
+void areaBeginExtremization(int point, NachweisData *, Nachweis *check, void *, int)
 {
     lastWritten = nullptr;
     lastWrittenPoint = -1;
+    // A check without combinations has no rows: no table heading over none.
+    if (!checkHasCombinations(check))
+        return;
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
     if (t.flags && t.header && Get_NWDP_File())

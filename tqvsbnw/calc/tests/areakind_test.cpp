@@ -397,6 +397,22 @@ TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
     std::fflush(detail);
     EXPECT_EQ(contentsOf(Get_NWND_File()).substr(before), "");
     std::fseek(Get_NWND_File(), 0, SEEK_END);
+    // Nor the table of the combinations' extremes (tables of displacements and forces switched
+    // on at the point): its heading stands only over a check that has combinations.
+    settings({{6, 1}, {7, 1}, {8, 1}, {11, 1}});
+    const Check_Start_Callback begin = kindOpsTable[1].beginExtremizationOutput;
+    ASSERT_NE(begin, nullptr);
+    const std::string heading = "Ergebnisse der Lastkombinationen";
+    for (Nachweis *c : {bare, check}) {
+        std::fflush(Get_NWDP_File());
+        const size_t start = contentsOf(Get_NWDP_File()).size();
+        std::fseek(Get_NWDP_File(), 0, SEEK_END);
+        begin(0, &deflectionData, c, nullptr, 0);
+        std::fflush(Get_NWDP_File());
+        const std::string written = contentsOf(Get_NWDP_File()).substr(start);
+        std::fseek(Get_NWDP_File(), 0, SEEK_END);
+        EXPECT_EQ(written.find(heading) != std::string::npos, c == check) << written;
+    }
 }
 
 TEST_F(AreaKindRun, DetailPointLevelsReachTheirNearestNodes)
