@@ -8,7 +8,13 @@
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"
+#include "platform/orvowin/px/pxwindow.h"
 #include "platform/os/paths.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRect>
 
 #include <cstdio>
 #include <cstring>
@@ -85,25 +91,86 @@ void drawSquare(int cx, int cy, int k, int fill, int frame)
     pxFRct(x, cy, x + 15, cy + 15);
 }
 
+// The box's lower part holds the button that ends the wait (screen offsets from the centre).
+const int kBoxBottom = 62;
+const QRect kEndButton(-62, 28, 124, 26);
+const char kEndText[] = "Warten beenden";
+
+// The box in a window of its own, so that it is seen above every other window and takes the
+// user's keys and clicks; application-modal, so that no other command starts while the box is
+// up. None without a widget application.
+PxScreenWindow *openBoxWindow(const QRect &box, bool *closeAsked)
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+        return nullptr;
+    auto *w = new PxScreenWindow(box, QStringLiteral("Warten"), true);
+    w->setWindowFlag(Qt::FramelessWindowHint);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setCloseHandler([closeAsked] {
+        *closeAsked = true;
+        return false;
+    });
+    w->show();
+    w->activateWindow();
+    w->setFocus();
+    return w;
+}
+
+// Waits ms milliseconds while the events go on (the windows stay painted); true as soon as the
+// user ends the wait: Escape or Return, a click on the button, or a close of the box window.
+bool userEndsWait(int ms, const QRect &button, const bool *closeAsked)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const int left = ms - static_cast<int>(clock.elapsed());
+        if (*closeAsked)
+            return true;
+        if (left <= 0)
+            return false;
+        KVTMESSAGE message;
+        InitKVTMessage(&message);
+        message.timeout = left;
+        const int kind = GetKVTMessage(KVT_KEY | KVT_LEFT_DOWN | KVT_TIMEOUT, &message);
+        if (kind == KVT_KEY) {
+            const int key = getkey();
+            if (key == 27 || key == 13)
+                return true;
+        } else if (kind == KVT_LEFT_DOWN) {
+            if (button.contains(message.x, message.y))
+                return true;
+        } else if (kind != KVT_TIMEOUT) {
+            KVTSleep(left); // no event can arrive here: a plain wait
+            return false;
+        }
+    }
+}
+
 // Draws the waiting box and polls the program's window until it has closed and the program
 // (process id pid) has ended. The program we started tells its window itself once it runs, which
 // on a busy machine may take longer than the polls for the window: until the program has ended,
 // the wait goes on, so that its result file is complete and no later start finds it still open.
-void waitWithBox(const WaitedProgram &program, int pid)
+// A program that hangs must not hold the caller for ever: the user ends the wait with the box's
+// button "Warten beenden", Escape or Return. true when the program ended, false when the user
+// ended the wait (the program goes on on its own; its result is not taken).
+bool waitWithBox(const WaitedProgram &program, int pid)
 {
     auto runs = [pid] { return CheckKVTProcess(pid, nullptr) == 0; };
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     int white = Nearest_RGB_Color(255, 255, 255);
     int black = Nearest_RGB_Color(0, 0, 0);
     int blue = Nearest_RGB_Color(0, 128, 255);
-    int saved = Save_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+    int grey = Nearest_RGB_Color(224, 224, 224);
+    const QRect box(QPoint(cx - 130, cy - 30), QPoint(cx + 130, cy + kBoxBottom));
+    const QRect button = kEndButton.translated(cx, cy);
+    int saved = Save_Screen_Rectangle(box.left(), box.top(), box.right(), box.bottom());
     pxFgc(white);
-    pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
+    pxRect(box.left(), box.top(), box.right(), box.bottom());
     pxFgc(black);
-    pxLine(cx - 130, cy - 30, cx + 130, cy - 30);
-    pxLine(cx + 130, cy - 30, cx + 130, cy + 30);
-    pxLine(cx + 130, cy + 30, cx - 130, cy + 30);
-    pxLine(cx - 130, cy + 30, cx - 130, cy - 30);
+    pxLine(box.left(), box.top(), box.right(), box.top());
+    pxLine(box.right(), box.top(), box.right(), box.bottom());
+    pxLine(box.right(), box.bottom(), box.left(), box.bottom());
+    pxLine(box.left(), box.bottom(), box.left(), box.top());
     Pop_RFont(4096);
     pxText(cx + program.offset, cy - 10, program.waitText, -1);
     pxText(cx + program.offset + 1, cy - 10, program.waitText, -1);
@@ -112,27 +179,39 @@ void waitWithBox(const WaitedProgram &program, int pid)
         pxFgc(blue);
         pxFRct(cx - 110 + 23 * k, cy, cx - 110 + 23 * k + 15, cy + 15);
     }
+    pxFgc(grey);
+    pxRect(button.left(), button.top(), button.right(), button.bottom());
+    pxFgc(black);
+    pxFRct(button.left(), button.top(), button.right(), button.bottom());
+    pxBTxt(button.left(), button.top(), button.right(), button.bottom(), kEndText, -1, 210);
+    bool closeAsked = false;
+    QPointer<PxScreenWindow> window = openBoxWindow(box, &closeAsked);
     pxFlsh();
     setMouseCursor(6);
 
-    for (int poll = 0; poll < 30 && !titleShown(program) && runs(); ++poll)
-        KVTSleep(100);
+    bool ended = false;
+    for (int poll = 0; poll < 30 && !ended && !titleShown(program) && runs(); ++poll)
+        ended = userEndsWait(100, button, &closeAsked);
     int lit = 0;
-    while (titleShown(program) || runs()) {
+    while (!ended && (titleShown(program) || runs())) {
         drawSquare(cx, cy, lit, white, blue);
         lit = (lit + 1) % 10;
         drawSquare(cx, cy, lit, blue, black);
         pxFlsh();
-        KVTSleep(120);
+        ended = userEndsWait(120, button, &closeAsked);
     }
+    if (window)
+        window->closeQuietly();
     setMouseCursor(0);
     if (saved)
         Restore_Screen_Rectangle();
     pxFlsh();
+    return !ended;
 }
 
 // Steps shared by Forcepik, Partpick and Sheetora: refuses while the program's window is open,
-// starts it with the arguments (after the program path) and waits with the box. 1 when it ran.
+// starts it with the arguments (after the program path) and waits with the box. 1 when it ran
+// to its end, 0 also when the user ended the wait.
 int startAndWait(const WaitedProgram &program, const std::vector<std::string> &arguments)
 {
     if (titleShown(program)) {
@@ -150,8 +229,7 @@ int startAndWait(const WaitedProgram &program, const std::vector<std::string> &a
     const int pid = KVTSpawnvTold(1, path, argv.data());
     if (pid < 0)
         return 0;
-    waitWithBox(program, pid);
-    return 1;
+    return waitWithBox(program, pid) ? 1 : 0;
 }
 
 int skipSpace(FILE *fp)

@@ -8,7 +8,10 @@
 // has its window open, a waiting box is drawn in the middle of the screen and the calling thread
 // polls the window title (the programs register their titles, see platform/orvowin/process.h);
 // the wait ends once the window has closed and the program has ended, however long the program
-// takes to show its window.
+// takes to show its window. The box is shown in a window of its own, modal to the application,
+// whose button "Warten beenden" (or Escape, Return) lets the user end the wait for a program that
+// hangs: the launcher then returns as for a program that could not be started, and the program
+// goes on on its own. The windows stay painted while the box waits.
 // Texts shown are code page 850; the titles waited for are Latin-1.
 #pragma once
 
@@ -32,13 +35,14 @@ int Forcepik_Installed(void);
 
 // Starts Forcepik with the export file, the four numbers and, when count is not 0, the count and
 // its texts (none for a negative count), and waits while its window is open. 1 afterwards; 0
-// when Forcepik is already running, EXEC is not set or the program cannot be started.
+// when Forcepik is already running, EXEC is not set, the program cannot be started or the user
+// ended the wait.
 int runForcepik(const char *exportFile, int number1, int number2, int number3, int number4,
                 int count, const char *const *texts);
 
 // Starts Partpick with the mode, waits while its window is open, then reads and deletes
 // TEMP/Partpick.tmp. The record, or null when Partpick is already running, EXEC or TEMP is not
-// set, the program cannot be started or the result file does not exist.
+// set, the program cannot be started, the user ended the wait or the result file does not exist.
 Picked_Component *runPartpick(int mode);
 
 // Starts Sheetora with one or two arguments (argument2 may be null) and waits while its window is

@@ -8,10 +8,18 @@
 #include "platform/orvowin/process.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include "platform/orvowin/px/pxwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QString>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +87,94 @@ TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
     EXPECT_EQ(during.pixelColor(140, 40 - 29), QColor(Qt::white)); // the box covers the red dot
     EXPECT_EQ(screen.pixelColor(cx, cy - 29), QColor(Qt::red));
     EXPECT_EQ(screen.pixelColor(cx - 110, cy), QColor(Qt::green));
+}
+
+// A started program that hangs: the box stands in a modal window of its own, painted while it
+// waits, and the user ends the wait with Escape, Return or the button "Warten beenden" (the
+// launcher then gives no result) and with nothing else; an ordinary window keeps being painted.
+TEST_F(Launchers, UserEndsTheWaitForAHangingProgram)
+{
+    class Painted : public QWidget {
+    public:
+        int paints = 0;
+    protected:
+        void paintEvent(QPaintEvent *) override { ++paints; }
+    } other;
+    other.resize(100, 80);
+    other.show();
+    int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    struct Gesture {
+        const char *name;
+        std::function<void(QWidget *box)> act;
+    };
+    auto key = [](int qtKey) {
+        return [qtKey](QWidget *box) {
+            QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        };
+    };
+    auto click = [](QPoint screenPoint) {
+        return [screenPoint](QWidget *box) {
+            const QPoint local = static_cast<PxScreenWindow *>(box)->toLocal(screenPoint);
+            QMouseEvent press(QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        };
+    };
+    const Gesture gestures[] = {{"Escape", key(Qt::Key_Escape)},
+                                {"Return", key(Qt::Key_Return)},
+                                {"Enter", key(Qt::Key_Enter)},
+                                {"button", click(QPoint(cx, cy + 40))}};
+    for (const Gesture &gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        standIn("Sheetora", "KVT - Planbearbeitung", "echo $$ > \"$TEMP/pid\"; exec sleep 30");
+        QWidget *seen = nullptr;
+        QImage during;
+        int paintsBefore = 0;
+        int step = 0;
+        QTimer timer;
+        timer.setInterval(300);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (box == nullptr)
+                return;
+            switch (step++) {
+            case 0: // a key other than the three, a click beside the button: the wait goes on
+                seen = box;
+                during = box->grab().toImage();
+                paintsBefore = other.paints;
+                other.update();
+                key(Qt::Key_A)(box);
+                click(QPoint(cx - 120, cy + 40))(box);
+                break;
+            case 1: gesture.act(box); break;
+            default: break;
+            }
+        });
+        timer.start();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(runSheetora1("plan.dat"), 0);
+        timer.stop();
+        EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_EQ(step, 2);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->size(), QSize(261, 93));
+        EXPECT_GT(other.paints, paintsBefore) << "the other window is painted during the wait";
+        if (std::string(gesture.name) == "Escape")
+            during.save("/tmp/mulaunch_waitbox_button.png");
+        // The button's grey face under the waiting squares.
+        EXPECT_EQ(during.pixelColor(130 - 56, 30 + 51), QColor(224, 224, 224));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The program still runs and shows its window: a second start is refused.
+        kvt::scriptAction([](QWidget *) { return 1; });
+        EXPECT_EQ(runSheetora1("plan.dat"), 0);
+        const int pid = std::atoi(readFile(temp.file("pid")).c_str());
+        ASSERT_GT(pid, 0);
+        kill(pid, SIGTERM);
+        for (int i = 0; i < 1500 && FindKVTWindow("KVT - Planbearbeitung", -1); ++i)
+            KVTSleep(20);
+    }
 }
 
 TEST_F(Launchers, ProgramWithoutWindowEndsTheWaitWithItsEnd)
