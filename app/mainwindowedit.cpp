@@ -6,6 +6,7 @@
 #include "app/editorsseam.h"
 #include "editor/elementitem.h"
 #include "editor/graphicsscene.h"
+#include "model/kolpdata.h"
 #include "model/kolptrees.h"
 #include "model/kolptreeitem.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
@@ -136,7 +137,9 @@ void MainWindow::nachHintenItem()
 void MainWindow::ACTEDITirkungen()
 {
     treeEin->clearSelection();
-    if (runActionsEditor() == 0)
+    // Only an edit taken over (1) changed the model; an OK without a change (2) keeps its
+    // records and the results that name them.
+    if (runActionsEditor() != 1)
         return;
     // The edit makes every result invalid, and the checks that followed it are new records: the
     // result buffers, whose rows name the old ones, go before the combos are filled again.
@@ -163,8 +166,14 @@ void MainWindow::EditNachweise()
 {
     if (!Global_NachweisGruppe)
         Global_NachweisGruppe = Create_NachweisGruppe_Empty();
-    if (runChecksEditor() == 0)
+    const QByteArray before = meba95_data.inputText();
+    if (runChecksEditor() != 1) {
+        // Nothing taken over (cancelled, or an OK without a change): the checks are the records
+        // they were. The dialog's extra buttons act at once, so what they changed still counts.
+        if (meba95_data.inputText() != before)
+            setDirty(0, 1, 1);
         return;
+    }
     QStandardItemModel *old = nachwModel;
     QItemSelectionModel *oldSelection = treeNachw->selectionModel();
     nachwModel = createCheckTreeModel();

@@ -237,9 +237,11 @@ void MainWindow::addDruScreenLine()
 void MainWindow::DruckEinstellungen()
 {
     set_DruScreens_ptr_resultSubTyp();
+    const QByteArray before = meba95_data.inputText();
     auto *dialog = new DruckEinDialog2(this, &meba95_data.druckEinData);
     if (kvt::execModal(dialog, QDialog::Rejected, "Druckeinstellungen") == 1) {
-        setWindowModified(true);
+        if (meba95_data.inputText() != before)
+            setWindowModified(true);
         updateUi();
     }
     dialog->deleteLater();

@@ -350,6 +350,9 @@ public slots:
     // set in calc_state and data_saved is emitted), 1 when the file could not be written; the
     // previous file is then unchanged and one message box names the file.
     int write_data();
+    // The text write_data would write now (empty when it cannot be formed), with no file
+    // written: what a dialog's OK changed is the difference of this text before and after.
+    QByteArray inputText();
     // Reads the project data file: its version after a complete read, 0 after a read error
     // (message box with the line), 2 for a negative version, the process-wide file version
     // when there is no file.

@@ -432,7 +432,8 @@ bool writeSettings(FILE *f, int *n, MEBA95_DATA &d, const QByteArray &remarks)
     return dataFileWriteToken(f, n, "U1", remarks.constData());
 }
 
-bool writeAll(FILE *f, int *n, MEBA95_DATA &d)
+// The whole file; with jointFiles the joint result files are written beside it.
+bool writeAll(FILE *f, int *n, MEBA95_DATA &d, bool jointFiles)
 {
     W(" %d\n", DATA_FILE_VERSION);
     if (!writeWall(f, n, d))
@@ -445,7 +446,8 @@ bool writeAll(FILE *f, int *n, MEBA95_DATA &d)
     for (int i = 0; i < d.joints.size(); ++i) {
         if (!writeJoint(f, n, d.joints[i]))
             return false;
-        writeJointResultFile(i, d.joints[i]);
+        if (jointFiles)
+            writeJointResultFile(i, d.joints[i]);
     }
     if (!writeBlock(f, n, d.areaLoads, writeAreaLoad)
         || !writeBlock(f, n, d.partLoads, writePartLoad)
@@ -592,7 +594,7 @@ int MEBA95_DATA::write_data()
         // Without check results the pictures and analysis files are stale.
         if ((calc_state & 0x10) == 0)
             deleteResultFiles();
-        return writeAll(f, &line, *this);
+        return writeAll(f, &line, *this, true);
     });
     if (!ok) {
         showWriteError(data_file_name);
@@ -604,6 +606,16 @@ int MEBA95_DATA::write_data()
     loadedCalcState = calc_state;
     emit data_saved();
     return 0;
+}
+
+QByteArray MEBA95_DATA::inputText()
+{
+    CNumericLocale cLocale;
+    const std::string text = osWrittenText([this](FILE *f) {
+        int line = 0;
+        return writeAll(f, &line, *this, false);
+    });
+    return QByteArray(text.data(), static_cast<int>(text.size()));
 }
 
 // ---- read_data --------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "kvtlib/kvtfile.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/process.h"
+#include "platform/os/files.h"
 
 #include <unistd.h>
 
@@ -75,6 +76,29 @@ int finishActions(FILE *f, const char *name, int result)
   if (result == 0)
     reportError(1);
   return result;
+}
+
+// What an editor's block writer puts out now, as text: the block before the dialog compared with
+// the block after it tells whether the user's OK changed anything. Empty when no memory stream
+// could be made (then every OK counts as a change).
+template <class Write> std::string editorBlockText(Write write)
+{
+  return osWrittenText([write](FILE *f) {
+    write(f);
+    return true;
+  });
+}
+
+// Whether the actions editor's block is the one written before the dialog, the display standard
+// taken as it was then.
+bool actionsBlockAsBefore(const std::string &before, int norm)
+{
+  EinwEditorState &s = Einw_Editor();
+  const int shown = s.norm;
+  s.norm = norm;
+  const bool same = editorBlockText(writeActionsBlock) == before;
+  s.norm = shown;
+  return same;
 }
 
 // Closes a written file; false when the stream showed an error.
@@ -201,6 +225,18 @@ int blockCheckId(const Nachweis *check)
       return id;
   }
   return -1;
+}
+
+// The model's check that the block names with the identifier (its position from 1 among the
+// checks), null for none: the inverse of blockCheckId while the model was not read back.
+Nachweis *checkAtBlockId(int id)
+{
+  for (int i = 0; id > 0 && i < Count_NachweisGruppe_Nachweise(Global_NachweisGruppe); ++i) {
+    Nachweis *n = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, i);
+    if (n && --id == 0)
+      return n;
+  }
+  return nullptr;
 }
 
 template <class T> int blockObjectId(const T *object, int first, int (*count)(const Nachweis *),
@@ -340,8 +376,18 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
     FILE *f = Pass_Model_To_Actions_Editor(name, sizeof name);
     if (!f)
       return finishActions(nullptr, nullptr, 0);
+    const int shownNorm = Einw_Editor().norm;
+    const std::string before = editorBlockText(writeActionsBlock);
     if (std::ferror(f) || actionsDialog(options ? &record : nullptr) == 0)
       return finishActions(f, name, 0);
+    // An OK that changed nothing leaves the model's records (and the results that name them)
+    // as they are. The display standard is the dialog's own (it sets it from the standards it
+    // offers); the model keeps none, so it is no change.
+    if (!before.empty() && actionsBlockAsBefore(before, shownNorm)) {
+      if (options)
+        renewSelection(options, e, l, record);
+      return finishActions(f, name, 2);
+    }
     std::fclose(f);
     f = std::fopen(name, "w");
     if (!f || writeActionsBlock(f) != 1 || !closeWritten(f))
@@ -425,10 +471,20 @@ int Edit_Nachweise(Nchw_Edit_Optionen *options)
     registerButtons();
     // no generation pass may rebuild the editor tree under the open dialog
     Block_LkomRegel_Generation(1);
+    const std::string before = editorBlockText(writeChecksBlock);
     const int result = checksDialog(options ? &args : nullptr);
+    const bool unchanged = !before.empty() && editorBlockText(writeChecksBlock) == before;
     Block_LkomRegel_Generation(0);
     if (result == 0)
       return failChecks(nullptr, name, 2, 0);
+    // An OK that changed nothing leaves the model's checks (and the results that name them)
+    // as they are.
+    if (unchanged) {
+      std::remove(name);
+      if (options)
+        options->nachweis = checkAtBlockId(args.selected[0]);
+      return 2;
+    }
     FILE *f = std::fopen(name, "w");
     if (!f)
       return failChecks(nullptr, name, 2, 0);

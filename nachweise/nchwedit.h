@@ -55,7 +55,10 @@ void Build_Einw_Dialog_Record(const Einw_Edit_Optionen *options, Einw_Dialog_Opt
 // 1). After a successful read with options, the selection is renewed (the load case selected
 // before when it still exists, else the action, else the first action with load cases and its
 // first load case), and the checks follow the changed actions (Sync_Nachweise) when the position
-// has checks. The exchange file is removed and the editor's lists freed at every ending.
+// has checks. 2 after the dialog's OK without a change: nothing is read back, the model's records
+// stay as they are (and the results that name them valid), no checks pass runs; with options
+// the selection is renewed as above. The exchange file is removed and the editor's lists freed
+// at every ending.
 int Edit_Einwirkungen(Einw_Edit_Optionen *options);
 // The main window's entry: the options from the module settings (flags | 0xA40 without bit 12,
 // the view word of the pair, no selection, the two lists); the result of Edit_Einwirkungen.
@@ -87,7 +90,9 @@ void Set_Nchw_Error_Hook(Nchw_Error_Hook hook);
 // external program CHKEDIT. 1 when the editor ran and the block was read back (a failed read
 // keeps the previous checks and calls the error hook with 2); with options the selected check
 // becomes the model's check named by the editor. 0 when nothing was edited (cancelled, no
-// program, exchange-file failures; error hook 2).
+// program, exchange-file failures; error hook 2). 2 after the dialog's OK without a change:
+// nothing is read back, the model's checks stay the records they were; with options the
+// selected check is the model's check the editor names.
 int Edit_Nachweise(Nchw_Edit_Optionen *options);
 // The main window's entry: the option word without bit 12, the given check (or NULL) and the
 // module callback; the result of Edit_Nachweise.

@@ -3,13 +3,23 @@
 // written.
 #include "app/tests/calcfixture.h"
 
+#include "app/editorsseam.h"
 #include "app/exitdialog.h"
+#include "editor/kolpitemdialog.h"
+#include "nachweise/nchwedit.h"
+#include "nachweise/nchwverwaltung.h"
+#include "orvoextr/einwirkung/einwdialog.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "testdata/support/sheetsteps.h"
+#include "editor/kolpitemdialogform.h"
 #include "editor/graphicsscene.h"
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
 #include "orvoextr/extrem/appresultfile.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -426,6 +436,102 @@ TEST_F(WindowTest, SavedResultsSurviveTheExit)
     clickInExitDialog(&ExitDialog::butAbbruch);
     EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), Stayed);
     EXPECT_EQ(KVTScriptPending(), 0);
+    w.reset();
+    dropExampleChecks();
+}
+
+// The calculated, saved example: an OK (a tick) that changes nothing in "Nachweisverwaltung",
+// the actions manager, "Wandeinstellungen" or "Druckeinstellungen" leaves the input unchanged
+// (no "*", the results and their status line in place, the checks the same records), and "Ende"
+// then keeps the result files. A changed value still counts as a change.
+TEST_F(WindowTest, AnOkThatChangesNothingKeepsTheResults)
+{
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"),
+                            dir.path() + "/nachweis.def"));
+    setActionsEditor(Window_Edit_Einwirkungen);
+    setChecksEditor([] { return Window_Edit_Nachweise(nullptr); });
+    auto w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    w->saveAct->trigger();
+    ASSERT_FALSE(w->isWindowModified());
+    const QString done = w->statusLabel->text();
+    ASSERT_NE(done, resultsOutdatedText());
+    const int mode = w->viewMode();
+    ASSERT_EQ(mode, 1);
+    NachweisGruppe *checks = Global_NachweisGruppe;
+    ASSERT_GT(Count_NachweisGruppe_Nachweise(checks), 0);
+    Nachweis *firstCheck = Get_NachweisGruppe_Nachweis(checks, 0);
+    const size_t buffers = appResultList.size();
+    ASSERT_GT(buffers, 0u);
+    const QStringList results = {fem_base_name + QStringLiteral(".fem"), appbuf_file_name};
+
+    auto okOf = [](QWidget *box) {
+        auto *buttons = box->findChild<QDialogButtonBox *>();
+        EXPECT_NE(buttons, nullptr);
+        if (buttons)
+            buttons->button(QDialogButtonBox::Ok)->click();
+        return 1;
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> ok;
+    };
+    const Case cases[] = {
+        {"Nachweisverwaltung",
+         [&] {
+             runDialog({[] { clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE)); }},
+                       [&] { w->nachweiseAct->trigger(); });
+         }},
+        {"Einwirkungsverwaltung",
+         [&] {
+             runDialog({[] { clickControl(Einw_Dialog_Button(EINW_BTN_FINISH)); }},
+                       [&] { w->einwirkungenAct->trigger(); });
+         }},
+        {"Wandeinstellungen",
+         [&] {
+             kvt::scriptAction(okOf);
+             w->KolpEinstellungen(false);
+         }},
+        {"Druckeinstellungen",
+         [&] {
+             kvt::scriptAction(okOf);
+             w->DruckEinstellungen();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ok();
+        EXPECT_EQ(KVTScriptPending(), 0);
+        KVTScriptClear();
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_TRUE(meba95_data.calc_state & 0x10);
+        EXPECT_TRUE(meba95_data.calc_state & 0x02);
+        EXPECT_EQ(w->statusLabel->text().toStdString(), done.toStdString());
+        EXPECT_TRUE(w->ergMenu->isEnabled());
+        EXPECT_EQ(w->viewMode(), mode);
+        EXPECT_EQ(Global_NachweisGruppe, checks);
+        EXPECT_EQ(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0), firstCheck);
+        EXPECT_EQ(appResultList.size(), buffers);
+    }
+    // Nothing unsaved: "Ende" asks nothing and the results stay on disk.
+    EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), 0);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    for (const QString &f : results)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+
+    // A changed value is a change: the wall's name.
+    kvt::scriptAction([&](QWidget *box) {
+        static_cast<KOLPItemDialog *>(box)->ui->le_name->setText(QStringLiteral("Wand neu"));
+        return okOf(box);
+    });
+    w->KolpEinstellungen(false);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_FALSE(meba95_data.calc_state & 0x10);
+    EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    setActionsEditor({});
+    setChecksEditor({});
     w.reset();
     dropExampleChecks();
 }

@@ -502,7 +502,7 @@ TEST_F(WindowTest, ActionsEnableTheLoadCommandsAndFillTheActionsTree)
     KVTScriptAnswer(1);
     EXPECT_EQ(w->KolpEinstellungen(false), 1);
     EXPECT_FALSE(w->partLoadAct->isEnabled());
-    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_FALSE(w->isWindowModified()) << "the dialog changed no value";
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
     Global_EinwirkungsGruppe = nullptr;
 }

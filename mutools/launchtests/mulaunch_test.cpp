@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
@@ -90,8 +91,9 @@ TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
 }
 
 // A started program that hangs: the box stands in a modal window of its own, painted while it
-// waits, and the user ends the wait with Escape, Return or the button "Warten beenden" (the
-// launcher then gives no result) and with nothing else; an ordinary window keeps being painted.
+// waits, and the user ends the wait with Escape, Return, the button "Warten beenden" or by
+// closing the box's window (the launcher then gives no result), and with nothing else; an
+// ordinary window keeps being painted.
 TEST_F(Launchers, UserEndsTheWaitForAHangingProgram)
 {
     class Painted : public QWidget {
@@ -124,7 +126,11 @@ TEST_F(Launchers, UserEndsTheWaitForAHangingProgram)
     const Gesture gestures[] = {{"Escape", key(Qt::Key_Escape)},
                                 {"Return", key(Qt::Key_Return)},
                                 {"Enter", key(Qt::Key_Enter)},
-                                {"button", click(QPoint(cx, cy + 40))}};
+                                {"button", click(QPoint(cx, cy + 40))},
+                                {"window closed", [](QWidget *box) {
+                                     QCloseEvent close;
+                                     QApplication::sendEvent(box, &close);
+                                 }}};
     for (const Gesture &gesture : gestures) {
         SCOPED_TRACE(gesture.name);
         standIn("Sheetora", "KVT - Planbearbeitung", "echo $$ > \"$TEMP/pid\"; exec sleep 30");

@@ -180,18 +180,29 @@ TEST_F(EditEntryTest, SelectionIsRenewedAndChecksFollow)
   o.flags = 0xA68;
   o.lfTypCount = 3, o.lfTypen = lf, o.ordnerTypCount = 3, o.ordnerTypen = ordner;
   o.lastfall = L2;
-  // the dialog selects the other load case: the one selected before stays selected
+  // the dialog selects the other load case: the one selected before stays selected (an OK that
+  // changed no value, 2: the selection is renewed all the same)
   EXPECT_EQ(run(&o, [] {
               Einw_Editor().currentLastfallId = 2;
               press(EINW_BTN_FINISH);
             }),
-            1);
+            2);
   EXPECT_EQ(o.lastfall, L2);
   EXPECT_EQ(o.einwirkung, Q);
   // an action without load cases gives way to the first action with load cases
   o.lastfall = nullptr;
   o.einwirkung = G;
-  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 2);
+  EXPECT_EQ(o.einwirkung, Q);
+  EXPECT_EQ(o.lastfall, L);
+  // the same after an edit taken over
+  o.lastfall = nullptr;
+  o.einwirkung = G;
+  EXPECT_EQ(run(&o, [] {
+              std::snprintf(Einw_Editor().einwirkungen.last->name, 28, "%-24s", "Verkehr");
+              press(EINW_BTN_FINISH);
+            }),
+            1);
   EXPECT_EQ(o.einwirkung, Q);
   EXPECT_EQ(o.lastfall, L);
 
@@ -203,14 +214,25 @@ TEST_F(EditEntryTest, SelectionIsRenewedAndChecksFollow)
   const QByteArray savedData(CurOb_Privat_Datapath());
   Set_CurOb_Privat_Datapath(dir.path().toLocal8Bit().constData());
   Free_Nchw_Tree();
-  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  auto renamed = [](const char *name) {
+    return [name] {
+      std::snprintf(Einw_Editor().einwirkungen.last->name, 28, "%-24s", name);
+      press(EINW_BTN_FINISH);
+    };
+  };
+  EXPECT_EQ(run(&o, renamed("Nutzlast A")), 1);
   EXPECT_EQ(Global_NachweisGruppe, nullptr);
   EXPECT_TRUE(errors.empty());
   NachweisGruppe *checks = Global_NachweisGruppe = Create_NachweisGruppe_Empty();
-  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  EXPECT_EQ(run(&o, renamed("Nutzlast B")), 1);
   EXPECT_TRUE(errors.empty()) << "an empty group has no checks to pass";
   New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Wand", 221, nullptr);
-  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 1);
+  // an OK that changed nothing: nothing is read back and no checks pass runs
+  EXPECT_EQ(run(&o, [] { press(EINW_BTN_FINISH); }), 2);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(Einw_Editor().einwirkungen.count, 0) << "the editor's lists are freed";
+  EXPECT_FALSE(QFile::exists(exchange));
+  EXPECT_EQ(run(&o, renamed("Nutzlast C")), 1);
   EXPECT_EQ(errors, std::vector<int>{3});
   EXPECT_EQ(Global_NachweisGruppe, checks);
   Free_NachweisGruppe(Global_NachweisGruppe);

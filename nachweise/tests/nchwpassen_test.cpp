@@ -186,10 +186,26 @@ TEST_F(NchwPassTest, SelectionAndDamagedReadBack)
                   clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
               }},
               [&] { result = Edit_Nachweise(&o); });
+    // Nothing changed (2): the model keeps its records, the selected one among them.
+    EXPECT_EQ(result, 2);
+    ASSERT_NE(o.nachweis, nullptr);
+    EXPECT_EQ(o.nachweis->head.number, 7);
+    EXPECT_EQ(o.nachweis, second);
+    EXPECT_EQ(o.nachweis, Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1));
+    EXPECT_FALSE(std::filesystem::exists(exchange));
+    EXPECT_TRUE(g_errors.empty());
+    // A changed name is taken over: new records, the selection named by the editor.
+    runDialog({[&] {
+                  std::snprintf(First_Nchw_Nachweis()->next->name,
+                                sizeof First_Nchw_Nachweis()->next->name, "%-50s", "Dach");
+                  clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE));
+              }},
+              [&] { result = Edit_Nachweise(&o); });
     EXPECT_EQ(result, 1);
     ASSERT_NE(o.nachweis, nullptr);
     EXPECT_EQ(o.nachweis->head.number, 7);
     EXPECT_EQ(o.nachweis, Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1));
+    EXPECT_STREQ(o.nachweis->head.name, "Dach");
 
     // a block the model cannot read: 1, error hook 2, the previous group kept
     NachweisGruppe *kept = Global_NachweisGruppe;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -201,4 +202,19 @@ int osReplaceFile(const char *path, int (*write)(FILE *fp, void *context), void 
         errno = cause != 0 ? cause : EIO;
     }
     return ok ? 1 : 0;
+}
+
+std::string osWrittenText(const std::function<bool(FILE *fp)> &write, bool *ok)
+{
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&buffer, &size);
+    bool written = memory != nullptr && write && write(memory);
+    if (memory != nullptr)
+        written = std::fclose(memory) == 0 && written;
+    std::string text = written && buffer != nullptr ? std::string(buffer, size) : std::string();
+    std::free(buffer);
+    if (ok != nullptr)
+        *ok = written;
+    return text;
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 // Copies the file source to destination (bytes and permission bits). With failIfExists nonzero
 // an existing destination is kept and the copy fails; with 0 it is replaced. Returns 1 on
@@ -38,3 +40,7 @@ int osReplaceFile(const char *path, int (*write)(FILE *fp, void *context), void 
 // The permission bits a file written anew over path gets: those of the file it replaces, or
 // 0666 less the umask for a new file (as a file created in place would get them).
 unsigned osReplacementMode(const char *path);
+
+// What write puts into a stream, as text: write gets a stream into memory. ok (may be null) is
+// false, and the text empty, when no memory stream can be made or write returned false.
+std::string osWrittenText(const std::function<bool(FILE *fp)> &write, bool *ok = nullptr);
