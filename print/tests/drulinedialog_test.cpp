@@ -189,7 +189,7 @@ TEST_F(LineDialog, OkStoresFormNamesAndMarksCancelKeepsEverything)
 {
     openCutLine();
     auto edit = [this] {
-        ui->spSizeBreite->setValue(0);
+        ui->spSizeBreite->setValue(0.5);
         ui->spSizeHoehe->setValue(4.5);
         ui->cbCutKoorTab->setChecked(true);
         ui->cbUeberAuto->setChecked(false);
@@ -214,7 +214,7 @@ TEST_F(LineDialog, OkStoresFormNamesAndMarksCancelKeepsEverything)
     edit();
     dialog->accept();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(record->graphicWidth, 0.0);
+    EXPECT_EQ(record->graphicWidth, 0.5);
     EXPECT_EQ(record->graphicHeight, 4.5);
     EXPECT_EQ(record->printCutCoordinates, 1);
     EXPECT_EQ(record->captionOn, 0);
