@@ -328,8 +328,11 @@ TEST_F(AreaDialog, GraphicOfNoSizeIsRefused)
         for (int key : {int(Qt::Key_Return), int(Qt::Key_Tab), 0}) {
             QStringList shown;
             kvt::scriptAction([&shown](QWidget *w) {
-                if (auto *m = qobject_cast<QMessageBox *>(w))
+                if (auto *m = qobject_cast<QMessageBox *>(w)) {
                     shown << m->text();
+                    if (m->text().startsWith(QString::fromUtf8("„Breite")))
+                        m->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/druarea_refusal.png"));
+                }
                 return int(QMessageBox::Ok);
             });
             field->setFocus();
