@@ -142,26 +142,14 @@ TEST(CellEditorGuard, DetailPoints)
 
 // The corners of a partial area load given as a polygon.
 struct CellEditorGuardLoads : PointItemFixture {
-    // A partial area load of the polygon with its tree node.
-    PartLoadItem *polygonLoad(const QVector<QPointF> &corners)
-    {
-        auto *r = new KOLP_PARTLOAD(0, 0, 1000, 1000, 0, 0, 1);
-        r->shape = 1;
-        r->points = QPolygonF(corners);
-        auto *item = new PartLoadItem(wall, fromDosText(r->name), QPointF(0, 0),
-                                      partLoadBoundingRect(r), r->qx1, r->qx2, r->qx3, r->qy1,
-                                      r->qy2, r->qy3, r->qz1, r->qz2, r->qz3, &scene);
-        KOLP_TreeItem *n = node(item->name, PartLoadItemType, item, r);
-        n->setData(r->loadCase, IdRole);
-        item->setTreeItem(n);
-        return item;
-    }
 };
 
 TEST_F(CellEditorGuardLoads, CornersOfAPolygonLoad)
 {
     addLoadCases(11);
-    PartLoadItem *item = polygonLoad({QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800)});
+    PartLoadItem *item =
+        partLoad(0, 0, 1000, 1000, 1, nullptr,
+                 QPolygonF({QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800)}));
     PartLoadItemDialog d(nullptr, &model, item->treeItem);
     QTableWidget *table = d.ui->twKoordinaten;
     ASSERT_GE(table->rowCount(), 3);
@@ -177,8 +165,9 @@ TEST_F(CellEditorGuardLoads, DeletingTheRowOfARefusedTextGivesNoMessage)
     addLoadCases(11);
     for (int deleted : {3, 0}) {
         SCOPED_TRACE(deleted);
-        PartLoadItem *item = polygonLoad(
-            {QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800)});
+        PartLoadItem *item = partLoad(
+            0, 0, 1000, 1000, 1, nullptr,
+            QPolygonF({QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800)}));
         PartLoadItemDialog d(nullptr, &model, item->treeItem);
         d.show();
         QApplication::setActiveWindow(&d);
@@ -186,20 +175,9 @@ TEST_F(CellEditorGuardLoads, DeletingTheRowOfARefusedTextGivesNoMessage)
         QTableWidget *table = d.ui->twKoordinaten;
         celledit::showTable(table);
         ASSERT_EQ(table->rowCount(), 4);
-        const QModelIndex index = table->model()->index(3, 1);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        auto *box = qobject_cast<ORVOSpinBox *>(table->indexWidget(index));
-        ASSERT_TRUE(box);
-        box->setFocus();
-        typeIntoNumberField(box, QStringLiteral("14 cm"));
+        ASSERT_TRUE(celledit::openAndType(table, 3, 1, QStringLiteral("14 cm")));
         QStringList shown;
-        for (int i = 0; i < 3; ++i)
-            kvt::scriptAction([&shown](QWidget *w) {
-                if (auto *m = qobject_cast<QMessageBox *>(w))
-                    shown << m->text();
-                return int(QMessageBox::Ok);
-            });
+        celledit::keepMessages(&shown, 3);
         const QRect bin = table->visualRect(table->model()->index(deleted, 2));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, bin.center());
         for (int i = 0; i < 3; ++i) {
@@ -242,20 +220,9 @@ TEST(CellEditorGuard, OkRightAfterACellText)
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        const QModelIndex index = table->model()->index(0, 1);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        auto *box = qobject_cast<ORVOSpinBox *>(table->indexWidget(index));
-        ASSERT_TRUE(box);
-        box->setFocus();
-        typeIntoNumberField(box, QString::fromLatin1(c.first));
+        ASSERT_TRUE(celledit::openAndType(table, 0, 1, QString::fromLatin1(c.first)));
         QStringList shown;
-        for (int i = 0; i < 3; ++i)
-            kvt::scriptAction([&shown](QWidget *w) {
-                if (auto *m = qobject_cast<QMessageBox *>(w))
-                    shown << m->text();
-                return int(QMessageBox::Ok);
-            });
+        celledit::keepMessages(&shown, 3);
         QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
         QTest::mouseClick(ok, Qt::LeftButton);
         for (int i = 0; i < 3; ++i) {
