@@ -421,6 +421,8 @@ TEST(NumberFields, SuffixIsNoPartOfTheTypedText)
                                               "99999 mm."));
         EXPECT_EQ(edit->text(), QStringLiteral("14 cm"));
         EXPECT_EQ(f.value(Coord), 0.0);
+        if (g == Return)
+            f.dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/platform/orvowin/numberfield_suffix.png"));
     }
 }
 
