@@ -99,7 +99,8 @@ void Ui_AreaLoadItemDialog::setupUi(QDialog *dialog)
     gridLayout->addWidget(lb_wichte, 0, 0);
     sb_qz = loadBox(groupBox_2, "sb_qz");
     gridLayout->addWidget(sb_qz, 5, 2);
-    sb_wichte = loadBox(groupBox_2, "sb_wichte");
+    // a unit weight below 0 would lift the panel: the field takes 0 and more
+    sb_wichte = formDecimalBox(groupBox_2, "sb_wichte", 4, 0, 9999, 1, 0);
     gridLayout->addWidget(sb_wichte, 0, 2);
     sb_qy = loadBox(groupBox_2, "sb_qy");
     gridLayout->addWidget(sb_qy, 4, 2);

@@ -78,7 +78,7 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (!r.ok) {
         // The table closes the editor right after this (the cell was left): the message comes
         // once it is closed, over the window, and uses nothing of the editor.
-        kvt::refuseClosedCell(editor->window(), r.message);
+        kvt::refuseClosedCell(editor->window(), r.message, index);
         return;
     }
     spinBox->setValue(r.value);

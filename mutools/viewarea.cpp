@@ -9,6 +9,8 @@
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/usersettings.h"
 #include "platform/orvowin/process.h"
+#include "platform/orvowin/numberfields.h"
+#include "platform/orvowin/px/pxfont.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -156,6 +158,7 @@ void freeItem(View_Area_Item *item)
     std::free(item->text2);
     if (item->editor)
         Free_View_Area_Editor(item->editor);
+    delete item->rule;
     delete item;
 }
 
@@ -961,6 +964,19 @@ void Set_View_Area_Item_Callback(int index, VIEW_AREA_ITEM_CALLBACK callback)
     default:
         break;
     }
+}
+
+void Set_Float_Rule_of_View_Area(int index, double minimum, double maximum, int decimals,
+                                 const char *name, const char *unit)
+{
+    View_Area_Item *item = lastOfType(index, VA_FLOAT);
+    if (!item)
+        return;
+    if (!item->rule)
+        item->rule = new kvt::NumberRule();
+    const QString plain = pxGlyphText(name ? name : "", -1).simplified();
+    *item->rule = {minimum, maximum, std::max(0, decimals), QString::fromLatin1(unit ? unit : "-"),
+                   plain.isEmpty() ? QStringLiteral("Eingabefeld") : QStringLiteral("„%1“").arg(plain)};
 }
 
 void Set_View_Area_Item_Callback(int index, VIEW_AREA_FLOAT_CALLBACK callback)

@@ -45,6 +45,10 @@ struct VIEW_AREA_MASK {
 
 struct View_Area_Editor;
 
+namespace kvt {
+struct NumberRule;
+}
+
 struct View_Area_Item {
     int type;
     int color;
@@ -64,6 +68,7 @@ struct View_Area_Item {
     intptr_t object2;  // off-picture, key, tree image
     intptr_t object3;  // target (intptr_t *), list entries (const PS_LIST_ITEM *)
     View_Area_Editor *editor;
+    kvt::NumberRule *rule;  // number field: what its editor takes (owned; null: any number)
     View_Area_Item *next;
 };
 
@@ -150,6 +155,12 @@ void Add_Selectable_Label_to_View_Area(int index, int x, int y, const char *text
                                        intptr_t *target);
 int Add_Float_to_View_Area(int index, int x, int y, double *variable, const char *format,
                            int font, int colour, int *activity);
+// The rule of the last number field of the area: its editor takes a typed text only from
+// minimum to maximum with at most decimals decimals and refuses any other with a message that
+// names the field (name: the program's 8-bit text) and gives the range and unit ("-": a number
+// without unit).
+void Set_Float_Rule_of_View_Area(int index, double minimum, double maximum, int decimals,
+                                 const char *name, const char *unit);
 void Add_Rect_to_View_Area(int index, int x1, int y1, int x2, int y2, int colour);
 int Add_Hotspot_to_View_Area(int index, int x1, int y1, int x2, int y2, intptr_t key,
                              intptr_t *target);

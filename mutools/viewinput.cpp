@@ -98,7 +98,9 @@ int editField(Geometry &g, View_Area_Item *item)
         e = Popup_String_List(sx, sy, item);
         break;
     case VA_FLOAT:
-        e = Short_Edit_Float(sx - 8, sy - 14, item->text, item->number);
+        e = item->rule ? Short_Edit_Float_Ruled(sx - 8, sy - 14, item->text, item->number,
+                                                *item->rule)
+                       : Short_Edit_Float(sx - 8, sy - 14, item->text, item->number);
         break;
     case VA_TEXT: {
         char work[WORK_BUFFER];

@@ -9,8 +9,10 @@
 #include "editor/displaysettings.h"
 #include "editor/orvospinbox.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/typedtext.h"
 
 #include <QComboBox>
 #include <QDataStream>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstring>
 
@@ -267,6 +270,41 @@ TEST_F(AreaLoads, OkWritesRecordItemAndLoadCaseAndCancelWritesNothing)
     EXPECT_EQ((QList<double>{item->qx, item->qy, item->unitWeight}), (QList<double>{1.25, -3.5, 4.8}));
 }
 
+// A negative unit weight is refused with the field's range, however it is typed and whichever
+// way the field is left; the record keeps its unit weight. 0 (no self weight) is taken.
+TEST_F(AreaLoads, NegativeUnitWeightIsRefused)
+{
+    KOLP_AREALOAD *r = nullptr;
+    AreaLoadItem *item = areaLoad(&r);
+    for (const char *typed : {"-5", "−0,5", "-1e-4"}) {
+        SCOPED_TRACE(typed);
+        AreaLoadItemDialog d(nullptr, &model, item->treeItem);
+        kvt::guardNumberFields(&d);
+        d.show();
+        ORVOSpinBox *field = d.ui->sb_wichte;
+        Messages m;
+        m.arm(2);
+        field->setFocus();
+        typeIntoNumberField(field, QString::fromUtf8(typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        KVTScriptClear();
+        ASSERT_EQ(m.texts.size(), 2) << "Return and OK each tell";
+        for (const QString &t : m.texts)
+            EXPECT_TRUE(t.contains(QString::fromUtf8("liegt außerhalb des zulässigen Bereichs "
+                                                     "0.0000 bis 9999.0000 kN/m³")))
+                << t.toStdString();
+        EXPECT_NE(d.result(), int(QDialog::Accepted));
+        EXPECT_DOUBLE_EQ(r->gamma, 5.0);
+    }
+    AreaLoadItemDialog d(nullptr, &model, item->treeItem);
+    kvt::guardNumberFields(&d);
+    typeIntoNumberField(d.ui->sb_wichte, QStringLiteral("0"));
+    d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_DOUBLE_EQ(r->gamma, 0.0);
+}
+
 TEST_F(AreaLoads, HelpOpensFlaechenlast)
 {
     KOLP_AREALOAD *r = nullptr;
@@ -313,9 +351,10 @@ TEST(AreaLoadForm, BareFormHoldsItsWidgets)
         {"sb_wichte", "ORVOSpinBox", "toolTip", QString::fromUtf8("Als Raumgewicht in [kN/m³]")},
         {"buttonBox", "QDialogButtonBox", nullptr, {}},
     });
+    // a load acts either way; a unit weight below 0 would lift the panel
     for (ORVOSpinBox *box : {ui.sb_wichte, ui.sb_qx, ui.sb_qy, ui.sb_qz}) {
         EXPECT_EQ(box->text(), QStringLiteral("0.0000")) << qPrintable(box->objectName());
-        EXPECT_EQ(box->minimum(), -9999.0);
+        EXPECT_EQ(box->minimum(), box == ui.sb_wichte ? 0.0 : -9999.0);
         EXPECT_EQ(box->maximum(), 9999.0);
         box->setValue(12345);
         EXPECT_EQ(box->value(), 9999.0);

@@ -96,6 +96,32 @@ inline Outcome edit(QTableWidget *table, int row, int column, int other, const Q
     return o;
 }
 
+// Opens the editor of the cell (row, column) and types text into it; the editor (null when the
+// cell opened none).
+inline ORVOSpinBox *openAndType(QTableWidget *table, int row, int column, const QString &text)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->setCurrentIndex(index);
+    table->edit(index);
+    auto *box = qobject_cast<ORVOSpinBox *>(table->indexWidget(index));
+    if (box) {
+        box->setFocus();
+        typeIntoNumberField(box, text);
+    }
+    return box;
+}
+
+// Answers the next count message boxes with OK and keeps their texts in shown.
+inline void keepMessages(QStringList *shown, int count)
+{
+    for (int i = 0; i < count; ++i)
+        kvt::scriptAction([shown](QWidget *w) {
+            if (auto *m = qobject_cast<QMessageBox *>(w))
+                *shown << m->text();
+            return int(QMessageBox::Ok);
+        });
+}
+
 // Every gesture after a refused and after a taken text in the cell (row, column), whose value
 // before is old; other is a column to click.
 inline void expectEveryGesture(QWidget &window, QTableWidget *table, int row, int column, int other,

@@ -147,20 +147,54 @@ struct CellEditorGuardLoads : PointItemFixture {
 TEST_F(CellEditorGuardLoads, CornersOfAPolygonLoad)
 {
     addLoadCases(11);
-    auto *r = new KOLP_PARTLOAD(0, 0, 1000, 1000, 0, 0, 1);
-    r->shape = 1;
-    r->points = QPolygonF({QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800)});
-    auto *item = new PartLoadItem(wall, fromDosText(r->name), QPointF(0, 0),
-                                  partLoadBoundingRect(r), r->qx1, r->qx2, r->qx3, r->qy1,
-                                  r->qy2, r->qy3, r->qz1, r->qz2, r->qz3, &scene);
-    KOLP_TreeItem *n = node(item->name, PartLoadItemType, item, r);
-    n->setData(r->loadCase, IdRole);
-    item->setTreeItem(n);
+    PartLoadItem *item =
+        partLoad(0, 0, 1000, 1000, 1, nullptr,
+                 QPolygonF({QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800)}));
     PartLoadItemDialog d(nullptr, &model, item->treeItem);
     QTableWidget *table = d.ui->twKoordinaten;
     ASSERT_GE(table->rowCount(), 3);
     celledit::expectEveryGesture(d, table, 2, 1, 0, QStringLiteral("14 cm"),
                                  QStringLiteral("750,5 mm"), 750.5);
+}
+
+// A click on the delete cell of the row whose cell holds a refused text: the table closes the
+// editor (the text refused) and the click deletes the row; no message follows about the value of
+// a row that is gone. A click that deletes another row leaves the refused cell: its message comes.
+TEST_F(CellEditorGuardLoads, DeletingTheRowOfARefusedTextGivesNoMessage)
+{
+    addLoadCases(11);
+    for (int deleted : {3, 0}) {
+        SCOPED_TRACE(deleted);
+        PartLoadItem *item = partLoad(
+            0, 0, 1000, 1000, 1, nullptr,
+            QPolygonF({QPointF(0, 0), QPointF(1000, 0), QPointF(1000, 800), QPointF(0, 800)}));
+        PartLoadItemDialog d(nullptr, &model, item->treeItem);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTableWidget *table = d.ui->twKoordinaten;
+        celledit::showTable(table);
+        ASSERT_EQ(table->rowCount(), 4);
+        ASSERT_TRUE(celledit::openAndType(table, 3, 1, QStringLiteral("14 cm")));
+        QStringList shown;
+        celledit::keepMessages(&shown, 3);
+        const QRect bin = table->visualRect(table->model()->index(deleted, 2));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, bin.center());
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        KVTScriptClear();
+        EXPECT_EQ(table->rowCount(), 3);
+        if (deleted == 3) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.value(0).toStdString();
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(QString::fromUtf8("„14 cm“"))) << shown[0].toStdString();
+        }
+        // the OK after it has nothing left to tell
+        EXPECT_TRUE(kvt::numberFieldsAccepted(&d));
+    }
 }
 
 // OK pressed with the mouse while a cell holds a refused text: the table closes the editor as
@@ -186,20 +220,9 @@ TEST(CellEditorGuard, OkRightAfterACellText)
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        const QModelIndex index = table->model()->index(0, 1);
-        table->setCurrentIndex(index);
-        table->edit(index);
-        auto *box = qobject_cast<ORVOSpinBox *>(table->indexWidget(index));
-        ASSERT_TRUE(box);
-        box->setFocus();
-        typeIntoNumberField(box, QString::fromLatin1(c.first));
+        ASSERT_TRUE(celledit::openAndType(table, 0, 1, QString::fromLatin1(c.first)));
         QStringList shown;
-        for (int i = 0; i < 3; ++i)
-            kvt::scriptAction([&shown](QWidget *w) {
-                if (auto *m = qobject_cast<QMessageBox *>(w))
-                    shown << m->text();
-                return int(QMessageBox::Ok);
-            });
+        celledit::keepMessages(&shown, 3);
         QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
         QTest::mouseClick(ok, Qt::LeftButton);
         for (int i = 0; i < 3; ++i) {

@@ -41,22 +41,6 @@ struct PartLoads : PointItemFixture {
         PointItemFixture::SetUp();
         lc11 = addLoadCases(11);
     }
-    // A partial load of the shape (0 rectangle, 1 polygon, 2 circle of diameter b) at (x, y).
-    PartLoadItem *partLoad(double x, double y, double b, double h, int shape,
-                           KOLP_PARTLOAD **record, const QPolygonF &points = QPolygonF())
-    {
-        auto *r = new KOLP_PARTLOAD(x, y, b, h, 0, 0, 1);
-        r->shape = shape;
-        r->points = points;
-        auto *item = new PartLoadItem(wall, fromDosText(r->name), QPointF(x, y),
-                                      partLoadBoundingRect(r), r->qx1, r->qx2, r->qx3, r->qy1,
-                                      r->qy2, r->qy3, r->qz1, r->qz2, r->qz3, &scene);
-        KOLP_TreeItem *n = node(item->name, PartLoadItemType, item, r);
-        n->setData(r->loadCase, IdRole);
-        item->setTreeItem(n);
-        *record = r;
-        return item;
-    }
 };
 
 // Answers the next message boxes (OK, or the given answer) and keeps their texts.

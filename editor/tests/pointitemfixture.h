@@ -6,6 +6,7 @@
 
 #include "editor/kolpitem.h"
 #include "editor/lochrectitem.h"
+#include "editor/partloaditem.h"
 #include "editor/pointsupportitem.h"
 #include "editor/singleloaditem.h"
 #include "model/kolpdata.h"
@@ -13,6 +14,7 @@
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
+#include "platform/text/dostext.h"
 
 #include <QGraphicsScene>
 #include <QPaintDevice>
@@ -182,6 +184,24 @@ struct PointItemFixture : ::testing::Test {
         n->setData(r->loadCase, IdRole);
         item->setTreeItem(n);
         item->setId(r->loadCase);
+        if (record)
+            *record = r;
+        return item;
+    }
+    // A partial load of the shape (0 rectangle, 1 polygon, 2 circle of diameter b) at (x, y).
+    PartLoadItem *partLoad(double x, double y, double b, double h, int shape,
+                           KOLP_PARTLOAD **record = nullptr,
+                           const QPolygonF &points = QPolygonF())
+    {
+        auto *r = new KOLP_PARTLOAD(x, y, b, h, 0, 0, 1);
+        r->shape = shape;
+        r->points = points;
+        auto *item = new PartLoadItem(wall, fromDosText(r->name), QPointF(x, y),
+                                      partLoadBoundingRect(r), r->qx1, r->qx2, r->qx3, r->qy1,
+                                      r->qy2, r->qy3, r->qz1, r->qz2, r->qz3, &scene);
+        KOLP_TreeItem *n = node(item->name, PartLoadItemType, item, r);
+        n->setData(r->loadCase, IdRole);
+        item->setTreeItem(n);
         if (record)
             *record = r;
         return item;

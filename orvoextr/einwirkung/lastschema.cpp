@@ -401,6 +401,13 @@ int countOf(double v) { return v > 0 ? int(std::ceil(v)) : 0; }
 
 int truncated(double v) { return int(v); }
 
+void countField(int area, int x, int y, double *v, const char *format, int maximum,
+                const char *name)
+{
+  Add_Float_to_View_Area(area, x, y, v, format, 4096, BLACK_CI, &alwaysOn);
+  Set_Float_Rule_of_View_Area(area, 0, maximum, 0, name, "-");
+}
+
 namespace {
 template <size_t N>
 void putName(char (&field)[N], const char *text, int width)

@@ -110,6 +110,11 @@ void Reset_Lastschema_For_Tests(void);
 namespace lastschema {
 // Objects a count creates: 0 when not above 0, else the smallest whole number not below it.
 int countOf(double v);
+// A count field of a page at (x, y): whole numbers from 0 to maximum, shown with format (wide
+// enough for maximum, so that the field shows the count it creates), named by name (the
+// program's 8-bit text) in the message that refuses any other text.
+void countField(int area, int x, int y, double *v, const char *format, int maximum,
+                const char *name);
 // A new action (name padded to 24 unless fixed), number = its place in this run.
 struct Run {
   int einwNummer = 0;

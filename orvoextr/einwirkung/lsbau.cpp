@@ -62,21 +62,24 @@ void Build_Lastschema_Page_DIN1055(int area, int firstBuild)
   auto label = [&](int x, int y, const char *text, int colour, bool heading = false) {
     Add_Label_to_View_Area(area, x, y, text, heading ? 0x11000 : 4096, colour, 0);
   };
-  auto field = [&](int x, int y, double *v, const char *format = "%3.0f") {
-    Add_Float_to_View_Area(area, x, y, v, format, 4096, black, &alwaysOn);
+  // a count of load cases: up to 999, as many as its field shows
+  auto field = [&](int x, int y, double *v, const char *name) {
+    countField(area, x, y, v, "%3.0f", 999, name);
   };
   auto row = [&](int y, const char *text, double *v, int colour, bool heading) {
     label(60, y, text, colour, heading);
-    field(16, y, v);
+    field(16, y, v, text);
   };
   auto check = [&](int x, int y, int *v) {
     Add_Checkbox_to_View_Area(area, x, y, "alternativ", 4096, black, v, &alwaysOn);
   };
-  auto laneRows = [&](int y, double lanes, double *positions, int *alternativ) {
+  auto laneRows = [&](int y, const char *vehicles, double lanes, double *positions,
+                      int *alternativ) {
     for (int k = 1; k <= countOf(lanes); ++k, y += 18) {
-      char text[24];
+      char text[24], name[48];
       std::snprintf(text, sizeof text, "- Spur %d", k);
-      field(16, y, &positions[k - 1]);
+      std::snprintf(name, sizeof name, "%s, Spur %d", vehicles, k);
+      field(16, y, &positions[k - 1], name);
       label(60, y, text, blue);
       check(140, y, &alternativ[k - 1]);
     }
@@ -91,14 +94,16 @@ void Build_Lastschema_Page_DIN1055(int area, int firstBuild)
   row(125, "Versammlungs-, Verkaufsr\204ume", &in.count[2], blue, false);
   row(143, "Lagerr\204ume", &in.count[3], blue, false);
   label(60, 166, "ver\204nderliche Verkehrslasten", blue, true);
-  label(60, 184, "Fahrzeuge bis 30 kN", blue);
-  field(200, 184, &in.lanes30, "%1.0f");
+  // the lanes: as many as the inputs hold; 12 lanes of 160 kN vehicles need two digits
+  static const char kLanes30[] = "Fahrzeuge bis 30 kN", kLanes160[] = "Fahrzeuge bis 160 kN";
+  label(60, 184, kLanes30, blue);
+  countField(area, 200, 184, &in.lanes30, "%1.0f", LANES30_MAX, kLanes30);
   label(223, 184, "Spuren", blue);
-  int b = laneRows(202, in.lanes30, in.positions30, in.alternativ30);
-  label(60, b, "Fahrzeuge bis 160 kN", blue);
-  field(200, b, &in.lanes160, "%1.0f");
+  int b = laneRows(202, kLanes30, in.lanes30, in.positions30, in.alternativ30);
+  label(60, b, kLanes160, blue);
+  countField(area, 200, b, &in.lanes160, "%2.0f", LANES160_MAX, kLanes160);
   label(223, b, "Spuren", blue);
-  b = laneRows(b + 18, in.lanes160, in.positions160, in.alternativ160);
+  b = laneRows(b + 18, kLanes160, in.lanes160, in.positions160, in.alternativ160);
 
   row(b + 3, "Dachlasten", &in.count[6], blue, false);
   check(155, b + 3, &in.alternativRoof);

@@ -117,20 +117,21 @@ void buildPage(int kind, int area, int firstBuild)
   auto label = [&](int y, const char *text, int font = 4096) {
     Add_Label_to_View_Area(area, 10, y, text, font, black, 0);
   };
-  auto field = [&](int x, int y, double *v, const char *format) {
-    Add_Float_to_View_Area(area, x, y, v, format, 4096, black, &alwaysOn);
+  // a count of two digits up to 99, of three up to 999; the lanes up to what the rows hold
+  auto field = [&](int x, int y, double *v, const char *format, const char *name, int maximum) {
+    countField(area, x, y, v, format, maximum, name);
   };
   label(25, "Basiskennwerte der Br\201cke", 0x11000);
   label(46, "Anzahl Haupttr\204ger");
-  field(140, 46, &in.girders, "%2.0f");
+  field(140, 46, &in.girders, "%2.0f", "Anzahl Haupttr\204ger", 99);
   label(64, "Anzahl Lagerachsen");
-  field(140, 64, &in.axes, "%2.0f");
+  field(140, 64, &in.axes, "%2.0f", "Anzahl Lagerachsen", 99);
   label(82, "Anzahl Felder");
-  field(140, 82, &in.spans, "%2.0f");
+  field(140, 82, &in.spans, "%2.0f", "Anzahl Felder", 99);
   int last = 82;
   if (p.lanes) {
     label(100, p.laneLabel);
-    field(140, 100, &in.lanes, "%2.0f");
+    field(140, 100, &in.lanes, "%2.0f", p.laneLabel, LANES_MAX);
     last = 100;
     const int rows = p.lanes ? countOf(in.lanes) : 0;
     int y = 122;
@@ -139,7 +140,7 @@ void buildPage(int kind, int area, int firstBuild)
         char text[48];
         std::snprintf(text, sizeof text, p.rowLabels[block], k);
         label(y, text);
-        field(235, y, &in.rows[block][k - 1], "%3.0f");
+        field(235, y, &in.rows[block][k - 1], "%3.0f", text, 999);
         last = y;
       }
       y = last + 28;
@@ -158,7 +159,7 @@ void buildPage(int kind, int area, int firstBuild)
   y += 28 - 18;
   auto count = [&](const char *text, double *v) {
     label(y, text);
-    field(199, y, v, "%2.0f");
+    field(199, y, v, "%2.0f", text, 99);
     y += 18;
   };
   if (prestressRow)

@@ -57,7 +57,7 @@ void Build_Lastschema_Page_Stahlbau(int area, int firstBuild)
   const int black = BLACK_CI;
   auto heading = [&](int y, const char *text, double *v, int colour) {
     Add_Label_to_View_Area(area, 60, y, text, 0x11000, colour, 0);
-    Add_Float_to_View_Area(area, 16, y, v, "%3.0f", 4096, black, &alwaysOn);
+    countField(area, 16, y, v, "%3.0f", 999, text);
   };
   auto check = [&](int x, int y, int *v) {
     Add_Checkbox_to_View_Area(area, x, y, "alternativ", 4096, black, v, &alwaysOn);
@@ -67,8 +67,10 @@ void Build_Lastschema_Page_Stahlbau(int area, int firstBuild)
   Add_Label_to_View_Area(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", 4096, black, 0);
   heading(66, "st\204ndige Lasten", &in.permanent, black);
   heading(89, "allgemeine additive Verkehrslasten", &in.traffic, blue);
-  Add_Label_to_View_Area(area, 16, 112, "Anzahl unabh\204ngiger Krahnbahnen", 4096, blue, 0);
-  Add_Float_to_View_Area(area, 230, 112, &in.runways, "%1.0f", 4096, black, &alwaysOn);
+  static const char kRunways[] = "Anzahl unabh\204ngiger Krahnbahnen";
+  Add_Label_to_View_Area(area, 16, 112, kRunways, 4096, blue, 0);
+  // as many runways as the positions hold; 12 need two digits
+  countField(area, 230, 112, &in.runways, "%2.0f", RUNWAYS_MAX, kRunways);
   const int rows = countOf(in.runways);
   for (int k = 1; k <= rows; ++k) {
     char text[48];

@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -34,6 +35,7 @@ const char *const kGuarded = "kvtNumberFieldsGuarded";
 const char *const kRefusing = "kvtNumberFieldRefusing";
 const char *const kCellEditor = "kvtCellEditor";
 const char *const kRefusedCell = "kvtRefusedCell";
+const char *const kRefusedCellIndex = "kvtRefusedCellIndex";
 
 struct FieldFormat {
     double minimum = 0.0, maximum = 0.0;
@@ -334,16 +336,15 @@ bool noUnit(const QString &unit)
     return unit == QLatin1String("-") || unit == QString(QChar(0x2013));
 }
 
-QString rangeText(const QAbstractSpinBox *field, const FieldFormat &format)
+QString rangeText(const NumberRule &rule)
 {
-    const QString unit = unitOf(field, format);
     QString text = QStringLiteral("%1 bis %2")
-                       .arg(QString::number(format.minimum, 'f', format.decimals),
-                            QString::number(format.maximum, 'f', format.decimals));
-    if (noUnit(unit))
+                       .arg(QString::number(rule.minimum, 'f', rule.decimals),
+                            QString::number(rule.maximum, 'f', rule.decimals));
+    if (noUnit(rule.unit))
         text += QStringLiteral(" (ohne Einheit)");
-    else if (!unit.isEmpty())
-        text += QLatin1Char(' ') + unit;
+    else if (!rule.unit.isEmpty())
+        text += QLatin1Char(' ') + rule.unit;
     return text;
 }
 
@@ -358,6 +359,9 @@ void markField(QAbstractSpinBox *field, const NumberFieldReading &r)
 {
     field->setProperty("kvtNumberRefused", !r.ok);
     if (QLineEdit *edit = editOf(field)) {
+        // a refused text stays as typed, without the suffix the field echoed after it
+        if (!r.ok && !r.typed.isEmpty() && edit->text().trimmed() != r.typed)
+            edit->setText(r.typed);
         edit->setStyleSheet(r.ok ? QString() : QStringLiteral("QLineEdit { color: #c00000; }"));
         edit->setToolTip(r.ok ? QString() : r.message);
     }
@@ -546,21 +550,40 @@ void refuseNumberField(QAbstractSpinBox *field, const QString &message, QWidget 
     }
 }
 
-void refuseClosedCell(QWidget *window, const QString &message)
+namespace {
+
+// The message of a refused cell that window still has to show, taken from it: empty when there
+// is none or when the cell's row was deleted since.
+QString takeRefusedCell(QWidget *window)
+{
+    const QString text = window->property(kRefusedCell).toString();
+    const QVariant cell = window->property(kRefusedCellIndex);
+    window->setProperty(kRefusedCell, QString());
+    window->setProperty(kRefusedCellIndex, QVariant());
+    if (cell.canConvert<QPersistentModelIndex>() && !cell.value<QPersistentModelIndex>().isValid())
+        return QString();
+    return text;
+}
+
+} // namespace
+
+void refuseClosedCell(QWidget *window, const QString &message, const QModelIndex &cell)
 {
     if (!window)
         return;
     window->setProperty(kRefusedCell, message);
+    // the cell is followed through rows inserted and deleted before the message is shown
+    window->setProperty(kRefusedCellIndex, cell.isValid() ? QVariant::fromValue(QPersistentModelIndex(cell))
+                                                          : QVariant());
     QPointer<QWidget> alive(window);
     QMetaObject::invokeMethod(
         window,
         [alive] {
             // the dialog's OK may have told it already
-            if (!alive || alive->property(kRefusedCell).toString().isEmpty())
+            if (!alive)
                 return;
-            const QString text = alive->property(kRefusedCell).toString();
-            alive->setProperty(kRefusedCell, QString());
-            if (alive->isVisible())
+            const QString text = takeRefusedCell(alive);
+            if (!text.isEmpty() && alive->isVisible())
                 refuseNumberField(nullptr, text, alive);
         },
         Qt::QueuedConnection);
@@ -574,6 +597,73 @@ bool numberFieldRefusing(const QWidget *field)
 NumberFieldReading readNumberField(const QAbstractSpinBox *field)
 {
     return readNumberField(field, field ? fieldText(field) : QString());
+}
+
+namespace {
+
+// Reads text (the prefix and suffix of its field taken off) under the rule; shown is the text the
+// messages quote.
+NumberFieldReading readUnderRule(QString text, const QString &shown, const NumberRule &rule)
+{
+    NumberFieldReading r;
+    r.typed = shown;
+    text = text.trimmed();
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    QString otherUnit;
+    stripTypedUnit(&text, rule.unit, &otherUnit);
+    const QString &name = rule.name;
+    const QString range = rangeText(rule);
+    if (!otherUnit.isEmpty()) {
+        r.message = noUnit(rule.unit) || rule.unit.isEmpty()
+                        ? QStringLiteral("%1: „%2“ – das Feld nimmt eine Zahl ohne Einheit "
+                                         "auf.\nZulässig ist %3.")
+                              .arg(name, shown, range)
+                        : QStringLiteral("%1: „%2“ – das Feld nimmt Werte in %3 auf; %4 wird "
+                                         "nicht umgerechnet.\nZulässig ist %5.")
+                              .arg(name, shown, rule.unit, otherUnit, range);
+        return r;
+    }
+    int decimals = 0;
+    if (!numberSyntax(text, &decimals)) {
+        r.message = QStringLiteral("%1: „%2“ ist keine Zahl.\nZulässig ist %3.")
+                        .arg(name, shown, range);
+        return r;
+    }
+    // a number too large for a double ("1e400") lies outside every range
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    const bool tooSmallForADouble = !ok && decimals > rule.decimals;
+    if (!tooSmallForADouble &&
+        (!ok || !std::isfinite(v) || v < rule.minimum || v > rule.maximum)) {
+        r.message = QStringLiteral("%1: %2 liegt außerhalb des zulässigen Bereichs %3.\n"
+                                   "Der Wert wird nicht übernommen.")
+                        .arg(name, shown, range);
+        return r;
+    }
+    // the decimals as typed: "78856602.95" has two, whatever a double makes of it
+    if (decimals > rule.decimals) {
+        r.message = rule.decimals == 0
+                        ? QStringLiteral("%1: %2 ist keine ganze Zahl.\nZulässig ist %3.")
+                              .arg(name, shown, range)
+                        : QStringLiteral("%1: %2 hat mehr als %3 Nachkommastelle%4.\nZulässig "
+                                         "ist %5.")
+                              .arg(name, shown)
+                              .arg(rule.decimals)
+                              .arg(rule.decimals == 1 ? QString() : QStringLiteral("n"))
+                              .arg(range);
+        return r;
+    }
+    r.ok = true;
+    r.value = v;
+    return r;
+}
+
+} // namespace
+
+NumberFieldReading readNumberText(const QString &typed, const NumberRule &rule)
+{
+    return readUnderRule(typed, typed.trimmed(), rule);
 }
 
 NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString &typed)
@@ -595,58 +685,11 @@ NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString 
         text = text.mid(format.prefix.size());
     if (!format.suffix.isEmpty() && text.endsWith(format.suffix))
         text.chop(format.suffix.size());
-    text = text.trimmed();
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const QString unit = unitOf(field, format);
-    QString otherUnit;
-    stripTypedUnit(&text, unit, &otherUnit);
-    const QString name = numberFieldName(field);
-    const QString range = rangeText(field, format);
-    const QString shown = typed.trimmed();
-    if (!otherUnit.isEmpty()) {
-        r.message = noUnit(unit) || unit.isEmpty()
-                        ? QStringLiteral("%1: „%2“ – das Feld nimmt eine Zahl ohne Einheit "
-                                         "auf.\nZulässig ist %3.")
-                              .arg(name, shown, range)
-                        : QStringLiteral("%1: „%2“ – das Feld nimmt Werte in %3 auf; %4 wird "
-                                         "nicht umgerechnet.\nZulässig ist %5.")
-                              .arg(name, shown, unit, otherUnit, range);
-        return r;
-    }
-    int decimals = 0;
-    if (!numberSyntax(text, &decimals)) {
-        r.message = QStringLiteral("%1: „%2“ ist keine Zahl.\nZulässig ist %3.")
-                        .arg(name, shown, range);
-        return r;
-    }
-    // a number too large for a double ("1e400") lies outside every range
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    const bool tooSmallForADouble = !ok && decimals > format.decimals;
-    if (!tooSmallForADouble &&
-        (!ok || !std::isfinite(v) || v < format.minimum || v > format.maximum)) {
-        r.message = QStringLiteral("%1: %2 liegt außerhalb des zulässigen Bereichs %3.\n"
-                                   "Der Wert wird nicht übernommen.")
-                        .arg(name, shown, range);
-        return r;
-    }
-    // the decimals as typed: "78856602.95" has two, whatever a double makes of it
-    if (decimals > format.decimals) {
-        r.message = format.decimals == 0
-                        ? QStringLiteral("%1: %2 ist keine ganze Zahl.\nZulässig ist %3.")
-                              .arg(name, shown, range)
-                        : QStringLiteral("%1: %2 hat mehr als %3 Nachkommastelle%4.\nZulässig "
-                                         "ist %5.")
-                              .arg(name, shown)
-                              .arg(format.decimals)
-                              .arg(format.decimals == 1 ? QString() : QStringLiteral("n"))
-                              .arg(range);
-        return r;
-    }
-    r.ok = true;
-    r.value = v;
-    return r;
+    // The prefix and the suffix are the field's own: the user typed what lies between them
+    // ("14 cm" typed over the number of "12 mm" reads "14 cm mm").
+    const NumberRule rule{format.minimum, format.maximum, format.decimals, unitOf(field, format),
+                          numberFieldName(field)};
+    return readUnderRule(text, text.trimmed(), rule);
 }
 
 QString numberFieldName(const QAbstractSpinBox *field)
@@ -688,9 +731,8 @@ bool numberFieldsAccepted(QDialog *dialog)
     if (!dialog)
         return true;
     // a cell left with a refused text just before OK was pressed (its message not yet shown)
-    const QString refusedCell = dialog->property(kRefusedCell).toString();
+    const QString refusedCell = takeRefusedCell(dialog);
     if (!refusedCell.isEmpty()) {
-        dialog->setProperty(kRefusedCell, QString());
         refuseNumberField(nullptr, refusedCell, dialog);
         return false;
     }

@@ -15,6 +15,7 @@
 // in brackets at the end of its name ("d [mm]"), or the unit label after it in its layout.
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 
 class QAbstractSpinBox;
@@ -28,10 +29,26 @@ struct NumberFieldReading {
     bool ok = false;
     double value = 0.0;
     QString message;
+    QString typed;  // the text as the user typed it (see readNumberField)
 };
 
+// The rule of a number field that is no spin box (a field drawn on a sheet): its range, the
+// decimals it keeps, its unit ("-" for a number without unit) and its name as the messages give
+// it („Windlasten“).
+struct NumberRule {
+    double minimum = 0.0, maximum = 0.0;
+    int decimals = 0;
+    QString unit;
+    QString name;
+};
+
+// Reads a typed text under the rule: as readNumberField does for a spin box.
+NumberFieldReading readNumberText(const QString &typed, const NumberRule &rule);
+
 // Reads text as the value of the field (a QSpinBox or a QDoubleSpinBox); without text, the
-// text the field shows now.
+// text the field shows now. The prefix and suffix the field shows are no part of the text the
+// messages quote, nor of the text a refused field keeps ("14 cm" typed over the number of "12 mm"
+// is refused as „14 cm“ and the field shows "14 cm", not "14 cm mm").
 NumberFieldReading readNumberField(const QAbstractSpinBox *field, const QString &text);
 NumberFieldReading readNumberField(const QAbstractSpinBox *field);
 // The refusal: the message in a box over the field's window (over parent without a field),
@@ -44,8 +61,10 @@ QString numberFieldName(const QAbstractSpinBox *field);
 
 // The refusal of a text in a table cell whose editor the table has closed: the message is shown
 // over window once the editor is gone, or by the guarded OK of the dialog when that comes first
-// (the dialog then stays open).
-void refuseClosedCell(QWidget *window, const QString &message);
+// (the dialog then stays open). A cell whose row was deleted meanwhile (the click that left the
+// cell deleted its row) gives no message: its text is gone with it.
+void refuseClosedCell(QWidget *window, const QString &message,
+                      const QModelIndex &cell = QModelIndex());
 
 // True while the refusal's message of the field is shown (its focus went to the message box).
 bool numberFieldRefusing(const QWidget *field);

@@ -380,6 +380,8 @@ void keepClick(int x, int y)
     g_keptClick = QPoint(x, y);
 }
 
+void dropKeptClick() { g_haveKeptClick = false; }
+
 } // namespace ps
 
 // ---- sheets --------------------------------------------------------------------------------------

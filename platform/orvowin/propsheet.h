@@ -347,6 +347,14 @@ extern int LAST_SHEET_EDIT_KEY;
 // a click outside return 0, Esc restoring the old value. A number that cannot be read keeps the
 // old value.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The same for a field with a rule (its range, decimals, unit and name): a text the rule refuses
+// is never taken; Enter, Tab, the cursor keys and a click outside show the refusal's message,
+// the click is dropped and the editor stays open with the text typed. Esc keeps the old value.
+namespace kvt {
+struct NumberRule;
+}
+int Short_Edit_Float_Ruled(int x, int y, const char *format, double *value,
+                           const kvt::NumberRule &rule);
 // The same for a text of visible characters in the caller's buffer; the text may be as long as
 // the field (or the capacity of Set_Short_Edit_Text_Scrollmode, for this one call).
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);

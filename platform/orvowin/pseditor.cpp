@@ -3,6 +3,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/psprivate.h"
 
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxgraf.h"
 
@@ -176,7 +177,10 @@ int runEditor(QLineEdit *edit, const QRect &box, int capacity, int *endKey, bool
 
 // ---- short editors -------------------------------------------------------------------------------
 
-int Short_Edit_Float(int x, int y, const char *format, double *value)
+namespace {
+
+// The editor of Short_Edit_Float; with a rule, a refused text is told and edited again.
+int editFloat(int x, int y, const char *format, double *value, const kvt::NumberRule *rule)
 {
     if (!value)
         return 0;
@@ -187,16 +191,43 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
         return 0;
     e->setText(start);
     e->selectAll();
-    int key = 0;
-    bool escaped = false;
-    const int r = ps::runEditor(e.get(), box, 64, &key, &escaped);
-    LAST_SHEET_EDIT_KEY = key;
-    if (!escaped) {
-        double v;
-        if (ps::readNumber(ps::glyphBytes(e->text()), &v))
-            *value = v;
+    for (;;) {
+        int key = 0;
+        bool escaped = false;
+        const int r = ps::runEditor(e.get(), box, 64, &key, &escaped);
+        LAST_SHEET_EDIT_KEY = key;
+        if (escaped)
+            return r;
+        if (!rule) {
+            double v;
+            if (ps::readNumber(ps::glyphBytes(e->text()), &v))
+                *value = v;
+            return r;
+        }
+        const kvt::NumberFieldReading reading = kvt::readNumberText(e->text(), *rule);
+        if (reading.ok) {
+            *value = reading.value;
+            return r;
+        }
+        // the click that left the field does not act: the field is not done
+        ps::dropKeptClick();
+        kvt::refuseNumberField(nullptr, reading.message, e->window());
+        e->setFocus();
+        e->selectAll();
     }
-    return r;
+}
+
+} // namespace
+
+int Short_Edit_Float(int x, int y, const char *format, double *value)
+{
+    return editFloat(x, y, format, value, nullptr);
+}
+
+int Short_Edit_Float_Ruled(int x, int y, const char *format, double *value,
+                           const kvt::NumberRule &rule)
+{
+    return editFloat(x, y, format, value, &rule);
 }
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { g_scrollCapacity = std::max(0, capacity); }

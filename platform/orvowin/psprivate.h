@@ -132,6 +132,8 @@ bool nothingCanArrive();
 int runEditor(QLineEdit *edit, const QRect &screenBox, int capacity, int *endKey, bool *escaped);
 // A click that ended an editor, to be handled by the next sheet wait.
 void keepClick(int x, int y);
+// Forgets a kept click (the editor that ended with it stays open).
+void dropKeptClick();
 
 // Reads a number as typed: blanks around it, a decimal comma counts as a point.
 bool readNumber(const QByteArray &text, double *value);

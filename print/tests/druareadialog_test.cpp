@@ -11,11 +11,18 @@
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/typedtext.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QKeyEvent>
 
 #include <fstream>
 #include <sstream>
@@ -97,8 +104,9 @@ TEST_F(AreaDialog, FormFromTheRecord)
     EXPECT_FALSE(ui->wdUnter->isEnabled());
     EXPECT_EQ(ui->leUber1->text(), QStringLiteral("Oben groß"));
     EXPECT_EQ(ui->leUnter3->text(), QStringLiteral("Unten klein"));
+    // a graphic of no size prints nothing: 0.01 cm is the smallest size the fields keep
     for (ORVOSpinBox *box : {ui->spSizeBreite, ui->spSizeHoehe}) {
-        EXPECT_EQ(box->minimum(), 0.0);
+        EXPECT_EQ(box->minimum(), 0.01);
         EXPECT_EQ(box->maximum(), 999.99);
         EXPECT_EQ(box->decimals(), 2);
         box->setValue(1500);
@@ -144,7 +152,7 @@ TEST_F(AreaDialog, CopyButtonsAndStandardSettingsRestoreFromTheRecord)
 TEST_F(AreaDialog, OkStoresTheFormAndKeepsTheKindCancelKeepsEverything)
 {
     auto edit = [this] {
-        ui->spSizeBreite->setValue(0);
+        ui->spSizeBreite->setValue(0.5);
         ui->spSizeHoehe->setValue(7.25);
         ui->cbDreh90->setChecked(true);
         ui->cbRahmen->setChecked(false);
@@ -174,7 +182,7 @@ TEST_F(AreaDialog, OkStoresTheFormAndKeepsTheKindCancelKeepsEverything)
     edit();
     dialog->accept();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(record->graphicWidth, 0.0);
+    EXPECT_EQ(record->graphicWidth, 0.5);
     EXPECT_EQ(record->graphicHeight, 7.25);
     EXPECT_EQ(record->rotate90, 1);
     EXPECT_EQ(record->frameOn, 0);
@@ -305,3 +313,50 @@ TEST_F(AreaDialog, ShortWriteIsReportedNotShown)
 }
 
 } // namespace
+
+// A graphic of no size prints nothing: OK with 0 in either size field (typed, ended by Return,
+// Tab or the OK itself) shows the refusal and keeps the dialog and the record; the smallest size
+// the fields keep, 0.01 cm, is taken.
+TEST_F(AreaDialog, GraphicOfNoSizeIsRefused)
+{
+    kvt::guardNumberFields(dialog.get());
+    dialog->show();
+    for (const char *name : {"spSizeBreite", "spSizeHoehe"}) {
+        SCOPED_TRACE(name);
+        auto *field = dialog->findChild<QDoubleSpinBox *>(QString::fromLatin1(name));
+        ASSERT_TRUE(field);
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Tab), 0}) {
+            QStringList shown;
+            kvt::scriptAction([&shown](QWidget *w) {
+                if (auto *m = qobject_cast<QMessageBox *>(w)) {
+                    shown << m->text();
+                    if (m->text().startsWith(QString::fromUtf8("„Breite")))
+                        m->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/druarea_refusal.png"));
+                }
+                return int(QMessageBox::Ok);
+            });
+            field->setFocus();
+            typeIntoNumberField(field, QStringLiteral("0"));
+            if (key) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(field, &press);
+            }
+            // Return tells at once; after Tab the OK does
+            if (key != Qt::Key_Return)
+                ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            KVTScriptClear();
+            ASSERT_EQ(shown.size(), 1) << key;
+            EXPECT_TRUE(shown[0].contains(QString::fromUtf8(
+                "0 liegt außerhalb des zulässigen Bereichs 0.01 bis 999.99 cm")))
+                << shown[0].toStdString();
+            EXPECT_NE(dialog->result(), int(QDialog::Accepted));
+            EXPECT_EQ(record->graphicWidth, 12.0);
+            EXPECT_EQ(record->graphicHeight, 5.0);
+            typeIntoNumberField(field, QStringLiteral("12"));
+        }
+    }
+    typeIntoNumberField(ui->spSizeHoehe, QStringLiteral("0,01"));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
+    EXPECT_DOUBLE_EQ(record->graphicHeight, 0.01);
+}

@@ -11,6 +11,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 
@@ -188,8 +189,13 @@ TEST_F(LineDialog, ResetKeepsTheTableAndARowTickRestoresTheFirstSubCaption)
 TEST_F(LineDialog, OkStoresFormNamesAndMarksCancelKeepsEverything)
 {
     openCutLine();
+    // a diagram of no size prints nothing: the sizes take 0.01 to 999.99 cm
+    for (QAbstractSpinBox *size : {ui->spSizeBreite, ui->spSizeHoehe}) {
+        EXPECT_FALSE(kvt::readNumberField(size, QStringLiteral("0")).ok);
+        EXPECT_TRUE(kvt::readNumberField(size, QStringLiteral("0,01")).ok);
+    }
     auto edit = [this] {
-        ui->spSizeBreite->setValue(0);
+        ui->spSizeBreite->setValue(0.5);
         ui->spSizeHoehe->setValue(4.5);
         ui->cbCutKoorTab->setChecked(true);
         ui->cbUeberAuto->setChecked(false);
@@ -214,7 +220,7 @@ TEST_F(LineDialog, OkStoresFormNamesAndMarksCancelKeepsEverything)
     edit();
     dialog->accept();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(record->graphicWidth, 0.0);
+    EXPECT_EQ(record->graphicWidth, 0.5);
     EXPECT_EQ(record->graphicHeight, 4.5);
     EXPECT_EQ(record->printCutCoordinates, 1);
     EXPECT_EQ(record->captionOn, 0);

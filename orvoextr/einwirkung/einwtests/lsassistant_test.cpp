@@ -2,10 +2,13 @@
 #include "einwfixture.h"
 
 #include "mutools/viewarea.h"
+#include "mutools/viewprivate.h"
+#include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxwindow.h"
 
 #include <QImage>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <cstring>
 #include <functional>
@@ -62,6 +65,26 @@ protected:
       if (item->type == VA_FLOAT && item->number == value)
         return item;
     return nullptr;
+  }
+  // Clicks the field of the value on page 2 (its editor opens).
+  static void clickField(const double *value)
+  {
+    Scrollable_View_Area *s = area();
+    View_Area_Item *f = fieldOf(s, value);
+    ASSERT_NE(f, nullptr);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    click(s->x1 + dx + f->x1 + 5, s->y1 + dy + f->y1 - 4);
+  }
+  // Answers the next message boxes and keeps their texts.
+  static void answerMessages(QStringList *shown, int count)
+  {
+    for (int i = 0; i < count; ++i)
+      kvt::scriptAction([shown](QWidget *w) {
+        if (auto *m = qobject_cast<QMessageBox *>(w))
+          *shown << m->text();
+        return int(QMessageBox::Ok);
+      });
   }
   int steps_ = 0;
 };
@@ -136,15 +159,7 @@ TEST_F(AssistantTest, BackAndForthKeepsTheLineAndTypedValues)
         linesOnReturn = Lastschema_Selected_Line();
         next1();
       },
-      [&] {
-        // type 5 into the field of the permanent loads
-        Scrollable_View_Area *s = area();
-        View_Area_Item *f = fieldOf(s, &in.count[0]);
-        ASSERT_NE(f, nullptr);
-        int dx = 0, dy = 0;
-        Inquire_Prop_Sheet_Displacement(&dx, &dy);
-        click(s->x1 + dx + f->x1 + 5, s->y1 + dy + f->y1 - 4);
-      },
+      [&] { clickField(&in.count[0]); },  // type 5 into the field of the permanent loads
       [] {
         KVTPostKey('5');
         KVTPostKey(13);
@@ -201,14 +216,7 @@ TEST_F(AssistantTest, ACountTypedIsTakenHoweverTheFieldIsLeft)
     LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
     in.count[8] = 0;
     const int r = run({[] { next1(); },
-                       [&] {
-                         Scrollable_View_Area *s = area();
-                         View_Area_Item *f = fieldOf(s, &in.count[8]);
-                         ASSERT_NE(f, nullptr);
-                         int dx = 0, dy = 0;
-                         Inquire_Prop_Sheet_Displacement(&dx, &dy);
-                         click(s->x1 + dx + f->x1 + 5, s->y1 + dy + f->y1 - 4);
-                       },
+                       [&] { clickField(&in.count[8]); },
                        [&] {
                          KVTPostKey('2');
                          for (int k : c.keys)
@@ -218,6 +226,104 @@ TEST_F(AssistantTest, ACountTypedIsTakenHoweverTheFieldIsLeft)
                        [] { cancel2(); }});  // reached only when "fertig" did not end it
     EXPECT_EQ(r, 1) << c.keys.size();
     EXPECT_DOUBLE_EQ(in.count[8], c.count) << (c.keys.empty() ? 0 : c.keys[0]);
+  }
+}
+
+// A count field takes a whole number from 0 to 999 as typed or refuses the text with a message
+// that names the field and its range, whichever way the field is left (Return, Enter, Tab, the
+// cursor keys, the click on "fertig"); the editor then stays open and Escape keeps the count shown, so that "fertig" builds
+// exactly the counts the page shows: 2 permanent load cases for the 2 shown, and no imposed-load
+// action for a refused text.
+TEST_F(AssistantTest, ACountFieldRefusesWhatIsNoCountAndFertigBuildsTheCountsShown)
+{
+  const struct {
+    const char *typed;
+    const char *message;
+  } texts[] = {
+      {"1e308", "„Wohn-, Büroräume“: 1e308 liegt außerhalb "
+                "des zulässigen Bereichs 0 bis 999 (ohne Einheit)."},
+      {"abc", "„abc“ ist keine Zahl.\nZulässig ist 0 bis 999 (ohne Einheit)."},
+      {"2,5", "2,5 ist keine ganze Zahl."},
+      {"-1", "-1 liegt außerhalb"},
+      {"1000", "1000 liegt außerhalb"},
+  };
+  // the keys that end an editor: Return, Enter, Tab, cursor up and down; and a click
+  enum { Return = 13, Enter = 271, Tab = 9, Up = 328, Down = 336, Fertig = 0 };
+  for (const auto &t : texts)
+    for (int gesture : {Return, Enter, Tab, Up, Down, Fertig}) {
+      SCOPED_TRACE(std::string(t.typed) + " " + std::to_string(gesture));
+      Clear_Einw_Tree();
+      LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+      in.count[0] = 2;
+      in.count[1] = 0;
+      const int actionsBefore = ed().einwirkungen.count, casesBefore = ed().lastfaelle.count;
+      QStringList shown;
+      for (int i = 0; i < 3; ++i)
+        kvt::scriptAction([&shown](QWidget *w) {
+          if (auto *m = qobject_cast<QMessageBox *>(w)) {
+            shown << m->text();
+            // the refusal over the sheet, the editor open with the text typed
+            if (shown.size() == 1) {
+              m->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/lastschema_refusal_box.png"));
+              Prop_Sheet_Window()->grab().save(
+                  QStringLiteral(KOLPS_BINARY_DIR "/lastschema_refusal_sheet.png"));
+            }
+          }
+          return int(QMessageBox::Ok);
+        });
+      const int r = run({[] { next1(); },
+                         [&] { clickField(&in.count[1]); },
+                         [&] {
+                           for (const char *c = t.typed; *c; ++c)
+                             KVTPostKey(static_cast<unsigned char>(*c));
+                           if (gesture != Fertig)
+                             KVTPostKey(gesture);
+                           else
+                             finish2();
+                         },
+                         [] { KVTPostKey(27); },  // the refused editor: the old count
+                         [] { finish2(); },
+                         [] { cancel2(); }});  // reached only when "fertig" did not end it
+      KVTScriptClear();
+      EXPECT_EQ(r, 1);
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown[0].contains(QString::fromUtf8(t.message))) << shown[0].toStdString();
+      EXPECT_DOUBLE_EQ(in.count[1], 0.0);
+      // "ständige Lasten" with its two load cases, nothing else
+      EXPECT_EQ(ed().einwirkungen.count - actionsBefore, 1);
+      EXPECT_EQ(ed().lastfaelle.count - casesBefore, 2);
+    }
+}
+
+// The widest count of each field is shown whole: 12 lanes of 160 kN vehicles read "12".
+TEST_F(AssistantTest, TheLaneCountsTakeWhatTheRowsHold)
+{
+  LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+  for (const auto &c : {std::make_pair("12", 12.0), std::make_pair("13", 0.0)}) {
+    SCOPED_TRACE(c.first);
+    in.lanes160 = 0;
+    QStringList shown;
+    answerMessages(&shown, 1);
+    std::string drawn;
+    run({[] { next1(); },
+         [&] { clickField(&in.lanes160); },
+         [&] {
+           for (const char *k = c.first; *k; ++k)
+             KVTPostKey(*k);
+           KVTPostKey(13);
+         },
+         [] { KVTPostKey(27); },
+         [&] {
+           char work[64];
+           viewarea::formatFloat(fieldOf(area(), &in.lanes160), work);
+           drawn = work;
+           cancel2();
+         },
+         [] { cancel2(); }});
+    KVTScriptClear();
+    EXPECT_DOUBLE_EQ(in.lanes160, c.second);
+    EXPECT_EQ(drawn, c.second == 12 ? "12" : " 0");
+    EXPECT_EQ(shown.size(), c.second == 12 ? 0u : 1u);
   }
 }
 

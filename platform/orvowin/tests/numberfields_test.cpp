@@ -388,6 +388,44 @@ TEST(NumberFields, SelectAllTakesTheNumberWithoutTheUnit)
     KVTScriptClear();
 }
 
+// A field that shows its unit as suffix: a unit typed over the number (Ctrl+A selects the number
+// only) is refused as typed, "14 cm" and not "14 cm mm", by Return, by leaving the field and by
+// OK; the field then shows the text typed, without the suffix after it.
+TEST(NumberFields, SuffixIsNoPartOfTheTypedText)
+{
+    using namespace steps;
+    for (Gesture g : {Return, Leave}) {
+        SCOPED_TRACE(int(g));
+        Fields f;
+        QAbstractSpinBox *coord = f.field[Coord];
+        QLineEdit *edit = coord->findChild<QLineEdit *>();
+        QStringList shown;
+        for (int i = 0; i < 2; ++i)
+            kvt::scriptAction([&shown](QWidget *box) {
+                if (auto *m = qobject_cast<QMessageBox *>(box))
+                    shown << m->text();
+                return int(QMessageBox::Ok);
+            });
+        coord->setFocus();
+        keyClick(coord, Qt::Key_A, Qt::ControlModifier);
+        typeText(coord, QStringLiteral("14 cm"));
+        ASSERT_EQ(edit->text(), QStringLiteral("14 cm mm")) << "the suffix follows the typed text";
+        perform(coord, g);
+        if (g == Leave) {
+            EXPECT_FALSE(kvt::numberFieldsAccepted(&f.dialog));
+        }
+        KVTScriptClear();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0], QString::fromUtf8("„x“: „14 cm“ – das Feld nimmt Werte in mm auf; cm "
+                                              "wird nicht umgerechnet.\nZulässig ist -99999 bis "
+                                              "99999 mm."));
+        EXPECT_EQ(edit->text(), QStringLiteral("14 cm"));
+        EXPECT_EQ(f.value(Coord), 0.0);
+        if (g == Return)
+            f.dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/platform/orvowin/numberfield_suffix.png"));
+    }
+}
+
 // Every refusal names the field by its label and gives the range with the unit: a unit label
 // beside the field, a suffix, a unit in brackets in the label; a coordinate label "y" after a
 // field is no unit.
