@@ -599,6 +599,39 @@ void printBendingStrength(FILE *fp, const KOLP_AUFBAU *layup, int serviceClass)
         Print_Pvl_Text(fp, "f\316\\m,k\316r = %.2lf N/mm\375\n", fmk);
 }
 
+// Which shear strengths the checks of the mode take. The layup's f_v,k and f_tor,k are those of
+// the panel in its plane (net shear and torsion of the glued crossings): the in-plane check takes
+// them. The plate check rates the shear of each layer with the board's own f_v,k where the layer
+// runs in the checked direction and with the rolling shear strength f_R,k where it runs across;
+// the product line's rule may give f_R,k per layer. Each value is printed with its layer, so
+// that every shear utilisation can be recomputed from the list.
+void printShearStrengthUse(FILE *fp, const KOLP_AUFBAU *layup, int coverInY)
+{
+    if (inPlaneMode())
+        Print_Pvl_Text(fp,
+                       "Nachweis Scheibe: Schub mit f\316\\v,k\316r = %.2lf N/mm\375, Torsion der "
+                       "Kreuzungsfl\204chen mit f\316\\tor,k\316r = %.2lf N/mm\375\n",
+                       layup->f_v, layup->f_tor);
+    if (!plateMode())
+        return;
+    if (!inPlaneMode())
+        Print_Pvl_Text(fp, "f\316\\v,k\316r und f\316\\tor,k\316r gelten der Scheibe, der Nachweis "
+                           "Platte nimmt sie nicht\n");
+    Print_Pvl_Text(fp, "Nachweis Platte: Schub je Lage mit f\316\\v,k\316r in Nachweisrichtung, mit "
+                       "f\316\\R,k\316r quer dazu (Rollschub):\n");
+    for (int i = 0; i < layup->anz_schichten && i < KOLP_MAX_SCHICHTEN; ++i) {
+        const KOLP_SCHICHT &s = layup->schicht[i];
+        // The wall's x layers carry the orientation code of the cover layers' axis.
+        const bool inX = s.richtung == (coverInY ? KOLP_RICHTUNG_Y : KOLP_RICHTUNG_X);
+        const int across = s.richtung == KOLP_RICHTUNG_X ? KOLP_RICHTUNG_Y : KOLP_RICHTUNG_X;
+        Print_Pvl_Text(fp,
+                       "Lage %d: d = %.1lf mm, %s in %s-Richtung: f\316\\v,k\316r = %.2lf N/mm\375, "
+                       "f\316\\R,k\316r = %.2lf N/mm\375\n",
+                       i + 1, s.d, materialGradeName(s.material, s.guete), inX ? "x" : "y",
+                       s.f_v / 1000.0, cltRollingShearStrength(layup, i, across));
+    }
+}
+
 }  // namespace
 
 // ---- The chapter ---------------------------------------------------------------------------------
@@ -679,6 +712,7 @@ void MEBA95_DATA::printSystemDescription(FILE *fp)
                        "f\316\\v,k\316r = %s N/mm\375, f\316\\tor,k\316r = %s N/mm\375, "
                        "f\316\\vR,k\316r = %s N/mm\375\n",
                        texts[0], texts[1], texts[2], texts[3], texts[4]);
+        printShearStrengthUse(fp, layup, coverInY);
         if (plateMode())
             printBendingStrength(fp, layup, w.serviceClass);
     }

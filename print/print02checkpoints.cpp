@@ -22,9 +22,10 @@ using print01::setColumn;
 
 namespace {
 
-// The rows of one table: per node position that carries a point its position and value vector.
+// The rows of one table: per node position that carries a point its position, its span l (the
+// length the limits l/n divide) and its value vector.
 struct PointRows {
-    std::vector<double> x, y;
+    std::vector<double> x, y, l;
     std::vector<const double *> v;
     int count() const { return static_cast<int>(x.size()); }
 };
@@ -46,6 +47,7 @@ PointRows collectPoints(Find find, APP_Result_Buffer *buffer, int row, int neede
             continue;
         out.x.push_back(p->x);
         out.y.push_back(p->y);
+        out.l.push_back(p->l);
         out.v.push_back(v);
     }
     return out;
@@ -60,6 +62,27 @@ struct TableKind {
 const TableKind kInPlane = {"Nachweispunkte Scheibenebene\n", "xy", {37, 38, 41, 42, 45, 46, 51}};
 const TableKind kPlate = {"Nachweispunkte Platte\n", "z", {39, 40, 43, 44, 47, 48, 52}};
 
+// Per deflection asked, its limits l/n at a span and at a cantilever and the rule by which its
+// combination factors the actions: with the span column each limit and each U of the table can
+// be recomputed.
+void writeLimitLines(FILE *fp, const TableKind &kind, const bool asked[3])
+{
+    static const char *const names[3] = {"inst", "fin", "net,fin"};
+    const KOLP_WAND &w = meba95_data.wall;
+    const double limits[3][2] = {{w.durchbGrenzInstN, w.durchbGrenzInstK},
+                                 {w.durchbGrenzFinN, w.durchbGrenzFinK},
+                                 {w.durchbGrenzNetfinN, w.durchbGrenzNetfinK}};
+    for (int d = 0; d < 3; ++d) {
+        if (!asked[d])
+            continue;
+        char text[96];
+        std::snprintf(text, sizeof text, "w\316\\%s,%s,req\316r = l/%g, am Kragarm l/%g ", kind.axis,
+                      names[d], limits[d][0], limits[d][1]);
+        print02::wrappedText(fp, text + deflectionCombinationRule(d), "", "   ");
+    }
+    Print_Pvl_Text(fp, "U\316\\%s\316r = max w/w\316\\req\316r der Durchbiegungsarten\n", kind.axis);
+}
+
 void writePointTable(FILE *fp, const TableKind &kind, const PointRows &rows, const bool asked[3])
 {
     static const char *const names[3] = {"inst", "fin", "netfin"};
@@ -69,6 +92,7 @@ void writePointTable(FILE *fp, const TableKind &kind, const PointRows &rows, con
     setColumn(columns.c[c++], "Nr", "ZZ", 3, nullptr);
     setColumn(columns.c[c++], "x", "[mm]", 4, rows.x.data());
     setColumn(columns.c[c++], "y", "[mm]", 4, rows.y.data());
+    setColumn(columns.c[c++], "l", "[mm]", 5, rows.l.data());
     std::vector<std::vector<double>> values(7);
     auto valuesOf = [&](int k) {
         for (int r = 0; r < n; ++r)
@@ -87,6 +111,7 @@ void writePointTable(FILE *fp, const TableKind &kind, const PointRows &rows, con
     std::snprintf(heading, sizeof heading, "U\316\\%s\316r", kind.axis);
     setColumn(columns.c[c++], heading, "[-]", 6, valuesOf(6), 3);
     Print_Pvl_Text(fp, "%s", kind.title);
+    writeLimitLines(fp, kind, asked);
     print01::writeTable(fp, columns, c, n);
 }
 

@@ -30,9 +30,12 @@ int hasFinDeflectionCheck(const NachweisData *data)
     return data && data->nInts > 1 && data->ints[1] != 0 ? 1 : 0;
 }
 
-int hasNetFinDeflectionCheck(const NachweisData *)
+// The run makes the w_net,fin part whenever its switch is on (deflectionKindFlag) and rates the
+// point with it: its values are offered and printed like those of the other two parts, so that
+// every U of the check can be found among the printed deflections.
+int hasNetFinDeflectionCheck(const NachweisData *data)
 {
-    return 0;
+    return data && data->nInts > 2 && data->ints[2] != 0 ? 1 : 0;
 }
 
 APP_Result_Buffer *findResultNode(int kind, const void *source, int *layout, int *row)

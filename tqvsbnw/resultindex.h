@@ -22,8 +22,8 @@ extern int resultItemCount;
 // Appends an entry; true.
 bool appendResultItem(APP_Result_Buffer *buffer, int row);
 
-// 1 when the check switches the instantaneous (first integer parameter) or the final deflection
-// check (second) on, else 0; 0 for a null record. The net final deflection is never offered.
+// 1 when the check switches the instantaneous (first integer parameter), the final (second) or
+// the net final deflection check (third) on, else 0; 0 for a null record.
 int hasInstDeflectionCheck(const NachweisData *data);
 int hasFinDeflectionCheck(const NachweisData *data);
 int hasNetFinDeflectionCheck(const NachweisData *data);

@@ -593,6 +593,34 @@ double cltScaledThicknessSum(const KOLP_AUFBAU *a)
 
 // ---- Layer design strengths ------------------------------------------------------------------
 
+double cltRollingShearStrength(const KOLP_AUFBAU *a, int layer, int k)
+{
+    if (!a || layer < 0 || layer >= layerCount(a))
+        return 0.0;
+    const KOLP_SCHICHT &s = a->schicht[layer];
+    switch (cltIsCatalogueLayup(a) ? a->hersteller : -1) {
+    case 2:
+        if (s.d < 20.0)
+            return 1.1;
+        if (s.d > 40.0)
+            return 1.0;
+        return 1.1 - (s.d - 20.0) * 0.1 / 20.0;
+    case 0:
+        return s.d <= 115.01 ? 0.85 : 0.7;
+    case 10:
+    case 11: {
+        // Thickest layer across the checked direction.
+        double crossMax = -99999.0;
+        for (int i = 0; i < layerCount(a); ++i)
+            if (a->schicht[i].richtung != k && a->schicht[i].d > crossMax)
+                crossMax = a->schicht[i].d;
+        return std::fmin(1.45 - crossMax / 100.0, 1.25);
+    }
+    default:
+        return a->f_r;
+    }
+}
+
 void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k, int serviceClass,
                           int loadDurationClass, double strengthFactor, double kmodGiven,
                           double gammaM)
@@ -600,12 +628,6 @@ void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k,
     if (!a || !checks)
         return;
     const int n = layerCount(a);
-    const int line = cltIsCatalogueLayup(a) ? a->hersteller : -1;
-    // Thickest layer across the checked direction (rolling shear of lines 10 and 11).
-    double crossMax = -99999.0;
-    for (int i = 0; i < n; ++i)
-        if (a->schicht[i].richtung != k && a->schicht[i].d > crossMax)
-            crossMax = a->schicht[i].d;
     // The coordinates from the centroid of the layers of direction k.
     double z[KOLP_MAX_SCHICHTEN];
     cltDirectionPositions(a, k, z);
@@ -623,32 +645,7 @@ void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k,
         c.fmd = s.f_m / 1000.0 * f;
         c.ft0d = s.f_t0 / 1000.0 * f;
         c.fc0d = s.f_c0 / 1000.0 * f;
-        if (s.richtung == k) {
-            c.fvd = s.f_v / 1000.0 * f;
-            continue;
-        }
-        double fr;
-        switch (line) {
-        case 2:
-            if (s.d < 20.0)
-                fr = 1.1;
-            else if (s.d > 40.0)
-                fr = 1.0;
-            else
-                fr = 1.1 - (s.d - 20.0) * 0.1 / 20.0;
-            break;
-        case 0:
-            fr = s.d <= 115.01 ? 0.85 : 0.7;
-            break;
-        case 10:
-        case 11:
-            fr = std::fmin(1.45 - crossMax / 100.0, 1.25);
-            break;
-        default:
-            fr = a->f_r;
-            break;
-        }
-        c.fvd = fr * f;
+        c.fvd = (s.richtung == k ? s.f_v / 1000.0 : cltRollingShearStrength(a, i, k)) * f;
     }
 }
 

@@ -192,6 +192,9 @@ struct KOLP_LAYER_CHECK {
 void cltLayerDesignValues(const KOLP_AUFBAU *a, KOLP_LAYER_CHECK *checks, int k, int serviceClass,
                           int loadDurationClass, double strengthFactor, double kmodGiven,
                           double gammaM);
+// The characteristic rolling shear strength f_R,k [N/mm2] that layer (index) takes as a cross
+// layer of the check of direction k, by the rule above; 0 for a layer the layup does not have.
+double cltRollingShearStrength(const KOLP_AUFBAU *a, int layer, int k);
 
 // ---- Helpers of the material code ------------------------------------------------------------
 

@@ -380,12 +380,12 @@ TEST_F(CheckPoints, InPlaneTableOrderedByNode)
     const std::vector<WrittenTable> tables = writtenTables(out);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].headings,
-              (Strings{"Nr", "x", "y", "w\316\\xy,inst\316r", "w\316\\xy,instReq\316r", "w\316\\xy,fin\316r",
+              (Strings{"Nr", "x", "y", "l", "w\316\\xy,inst\316r", "w\316\\xy,instReq\316r", "w\316\\xy,fin\316r",
                        "w\316\\xy,finReq\316r", "U\316\\xy\316r"}));
     ASSERT_EQ(tables[0].rows.size(), 2u);
-    // Node 0: x, y of the first point there, then components 37, 38, 41, 42 and 51.
-    EXPECT_EQ(words(tables[0].rows[0]), (Strings{"1", "-300", "400", "3.7", "3.8", "4.1", "4.2", "5.100"}));
-    EXPECT_EQ(words(tables[0].rows[1]), (Strings{"2", "100", "200", "23.7", "23.8", "24.1", "24.2", "25.100"}));
+    // Node 0: x, y and the span of the first point there, then components 37, 38, 41, 42 and 51.
+    EXPECT_EQ(words(tables[0].rows[0]), (Strings{"1", "-300", "400", "3000", "3.7", "3.8", "4.1", "4.2", "5.100"}));
+    EXPECT_EQ(words(tables[0].rows[1]), (Strings{"2", "100", "200", "3000", "23.7", "23.8", "24.1", "24.2", "25.100"}));
 }
 
 TEST_F(CheckPoints, ColumnsAndTablesByCheckAndMode)
@@ -416,9 +416,45 @@ TEST_F(CheckPoints, ColumnsAndTablesByCheckAndMode)
     tables = writtenTables(out);
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(tables[1].headings,
-              (Strings{"Nr", "x", "y", "w\316\\z,inst\316r", "w\316\\z,instReq\316r", "w\316\\z,fin\316r",
+              (Strings{"Nr", "x", "y", "l", "w\316\\z,inst\316r", "w\316\\z,instReq\316r", "w\316\\z,fin\316r",
                        "w\316\\z,finReq\316r", "U\316\\z\316r"}));
-    EXPECT_EQ(words(tables[1].rows[0]), (Strings{"1", "7", "8", "13.9", "14.0", "14.3", "14.4", "15.200"}));
+    EXPECT_EQ(words(tables[1].rows[0]), (Strings{"1", "7", "8", "3000", "13.9", "14.0", "14.3", "14.4", "15.200"}));
+}
+
+// The run makes and rates the w_net,fin part when its switch is on: the table shows its pair
+// (components 47, 48 of the plate), and above each table the limits l/n of every deflection
+// asked and the rule of its combination, so that each w_req and U of the rows follows from the
+// span column and printed numbers.
+TEST_F(CheckPoints, NetFinalDeflectionAndTheLimitsOfEveryKind)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.wall.durchbGrenzInstN = 300;
+    d.wall.durchbGrenzInstK = 150;
+    d.wall.durchbGrenzNetfinN = 250;
+    d.wall.durchbGrenzNetfinK = 125;
+    calc_mode = CALC_PLATTE;
+    platePoint(1, 7, 8);
+    Nachweis *all = check(222, "Verformung 3", 1, 0, 1);
+    // An extremization not split into parts yet: checked with every kind the check asks for.
+    New_Nachweis_Extremierung(all, 0, 1, 1, "E");
+    APP_Result_Buffer *b = buffer(1, 15, {all}, 4, 53);
+    for (int n = 0; n < 4; ++n)
+        for (int k = 0; k < 53; ++k)
+            value(b, 0, n, k) = 10.0 * n + k / 10.0;
+    const std::string out = block(all);
+    const std::vector<WrittenTable> tables = writtenTables(out);
+    ASSERT_EQ(tables.size(), 1u) << out;
+    EXPECT_EQ(tables[0].headings,
+              (Strings{"Nr", "x", "y", "l", "w\316\\z,inst\316r", "w\316\\z,instReq\316r",
+                       "w\316\\z,netfin\316r", "w\316\\z,netfinReq\316r", "U\316\\z\316r"}));
+    EXPECT_EQ(words(tables[0].rows[0]), (Strings{"1", "7", "8", "3000", "13.9", "14.0", "14.7", "14.8", "15.200"}));
+    EXPECT_NE(inOrder(out, {"Nachweispunkte Platte", "w\316\\z,inst,req\316r = l/300, am Kragarm l/150",
+                            "ohne Kriecheinfluss)",
+                            "w\316\\z,net,fin,req\316r = l/250, am Kragarm l/125", "k\316\\def\316r = ",
+                            "#SHOWTABLE"}),
+              std::string::npos)
+        << out;
+    EXPECT_FALSE(has(out, "w\316\\z,fin,req\316r"));
 }
 
 TEST_F(CheckPoints, EachConditionOffWritesNothing)

@@ -61,14 +61,15 @@ protected:
         return lc;
     }
     // A check of the type; its data record lives in the fixture.
-    Nachweis *check(int type, const char *name, int inst = 0, int fin = 0)
+    Nachweis *check(int type, const char *name, int inst = 0, int fin = 0, int netFin = 0)
     {
         data.push_back(std::make_unique<Data>());
         Data &d = *data.back();
         d.ints[0] = inst;
         d.ints[1] = fin;
+        d.ints[2] = netFin;
         d.record.typ = type;
-        d.record.nInts = 2;
+        d.record.nInts = 3;
         d.record.ints = d.ints;
         const int n = Count_NachweisGruppe_Nachweise(checks) + 1;
         return New_NachweisGruppe_Nachweis(checks, 0, n, n, name, type, &d.record);
@@ -106,7 +107,7 @@ protected:
 
     struct Data {
         NachweisData record{};
-        int ints[2] = {0, 0};
+        int ints[3] = {0, 0, 0};
     };
     std::vector<std::unique_ptr<Data>> data;
     EinwirkungsGruppe *actions = nullptr;

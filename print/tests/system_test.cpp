@@ -7,6 +7,7 @@
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
+#include "nad/nadset.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "tqvsbnw/calc/checksections.h"
 
@@ -151,6 +152,90 @@ TEST_F(SystemDescription, StrengthsOverTheLayersRunningInY)
     a.schicht[1].richtung = 1;
     EXPECT_TRUE(has(chapter(), std::string("f\316\\c0,k\316r = --- N/mm") + kSquared +
                                    ", f\316\\t0,k\316r = --- N/mm" + kSquared));
+}
+
+// The list names the shear strength each check takes. The layup's f_v,k and f_tor,k belong to
+// the panel in its plane: the in-plane check takes them (the typed 2.50 and 2.00 of an own
+// layup). The plate check takes per layer the board's f_v,k where the layer runs in the checked
+// direction, the rolling shear strength f_R,k where it runs across: the printed values are the
+// design values of the check at k_mod = gamma_M = 1. By hand: an own layup takes its typed
+// f_R,k = 1.10 in every layer; Merkle's "80/3s" (30x 20y 30x) its thickness rule
+// 1.1 - (d - 20) 0.1/20: 1.05 N/mm2 for 30 mm, 1.10 N/mm2 for 20 mm.
+TEST_F(SystemDescription, ShearStrengthsNameTheCheckThatTakesThem)
+{
+    // Under the annex of the Eurocode the boards' strengths are those of EN 338.
+    NadEc5Params *savedNad = activeEc5Nad;
+    activeEc5Nad = getEc5Nad();
+    KOLP_WAND &w = meba95_data.wall;
+    w.userLayup = 1;
+    w.layup = makeLayup({{30, 0}, {40, 1}, {20, 0}});
+    cltSectionValues(&w.layup);
+    activeEc5Nad = savedNad;
+    w.layup.f_v = 2.5;
+    w.layup.f_tor = 2.0;
+    w.layup.f_r = 1.1;
+    w.outerLayerAxis = 0;
+    const std::string sq = kSquared;
+    const std::string inPlane = "Nachweis Scheibe: Schub mit f\316\\v,k\316r = 2.50 N/mm" + sq +
+                                ", Torsion der Kreuzungsfl\204chen mit f\316\\tor,k\316r = 2.00 N/mm" + sq;
+    // The line of a layer with the strengths the plate check takes at k_mod = gamma_M = 1.
+    auto layerLine = [&sq](const KOLP_AUFBAU &a, int i, const char *axis) {
+        KOLP_LAYER_CHECK along[KOLP_MAX_SCHICHTEN], across[KOLP_MAX_SCHICHTEN];
+        const int k = a.schicht[i].richtung;
+        cltLayerDesignValues(&a, along, k, 1, 8, 1.0, 1.0, 1.0);
+        cltLayerDesignValues(&a, across, 1 - k, 1, 8, 1.0, 1.0, 1.0);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "Lage %d: d = %.1lf mm, C24 in %s-Richtung: f\316\\v,k\316r = %.2lf N/mm%s, "
+                      "f\316\\R,k\316r = %.2lf N/mm%s",
+                      i + 1, a.schicht[i].d, axis, along[i].fvd, sq.c_str(), across[i].fvd, sq.c_str());
+        return std::string(line);
+    };
+    calc_mode = CALC_SCHEIBE;
+    std::string b = chapter();
+    EXPECT_NE(inOrder(b, {"Festigkeiten", inPlane}), std::string::npos) << b.substr(b.find("Festigkeiten"), 600);
+    EXPECT_FALSE(has(b, "Lage 1:"));
+
+    calc_mode = CALC_PLATTE;
+    b = chapter();
+    EXPECT_FALSE(has(b, "Nachweis Scheibe"));
+    EXPECT_TRUE(has(b, "der Nachweis Platte nimmt sie nicht\n"));
+    // The board's f_v,k of C24 (EN 338 under the annex, 4.0 N/mm2), never the typed 2.50.
+    EXPECT_DOUBLE_EQ(w.layup.schicht[0].f_v, 4000.0);
+    EXPECT_NE(inOrder(b, {"Festigkeiten", layerLine(w.layup, 0, "x"), layerLine(w.layup, 1, "y"),
+                          layerLine(w.layup, 2, "x")}),
+              std::string::npos)
+        << b.substr(b.find("Festigkeiten"), 900);
+    EXPECT_TRUE(has(b, "Lage 1: d = 30.0 mm, C24 in x-Richtung: f\316\\v,k\316r = 4.00 N/mm" + sq +
+                           ", f\316\\R,k\316r = 1.10 N/mm" + sq));
+    // Cover layers in y: the first layer runs in the wall's y.
+    w.outerLayerAxis = 1;
+    calc_mode = CALC_FALTWERK;
+    b = chapter();
+    EXPECT_NE(inOrder(b, {inPlane, "Nachweis Platte: Schub je Lage", layerLine(w.layup, 0, "y"),
+                          layerLine(w.layup, 1, "x")}),
+              std::string::npos)
+        << b.substr(b.find("Festigkeiten"), 900);
+    EXPECT_FALSE(has(b, "der Nachweis Platte nimmt sie nicht\n"));
+
+    // A catalogue layup of Merkle: the rolling shear strength by the layer's thickness (the
+    // boards' f_v,k as the catalogue was derived, the value the check takes).
+    w.userLayup = 0;
+    w.outerLayerAxis = 0;
+    w.productLine = 2;
+    w.productType = 0;
+    ASSERT_EQ(w.aufbau()->anz_schichten, 3);
+    calc_mode = CALC_PLATTE;
+    b = chapter();
+    const KOLP_AUFBAU &merkle = *w.aufbau();
+    EXPECT_NE(inOrder(b, {layerLine(merkle, 0, "x"), layerLine(merkle, 1, "y"), layerLine(merkle, 2, "x")}),
+              std::string::npos)
+        << b.substr(b.find("Festigkeiten"), 900);
+    char fv[16];
+    std::snprintf(fv, sizeof fv, "%.2lf", merkle.schicht[0].f_v / 1000.0);
+    EXPECT_EQ(layerLine(merkle, 0, "x"), std::string("Lage 1: d = 30.0 mm, C24 in x-Richtung: f\316\\v,k\316r = ") +
+                                             fv + " N/mm" + sq + ", f\316\\R,k\316r = 1.05 N/mm" + sq);
+    EXPECT_TRUE(has(layerLine(merkle, 1, "y"), ", f\316\\R,k\316r = 1.10 N/mm" + sq));
 }
 
 // "Statische Werte" per wall direction, for an own asymmetric layup 30x/40y/20x of C24 (E 11000,

@@ -20,6 +20,8 @@
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/extrem/nwdetail.h"
 #include "orvoextr/extrem/nwreport.h"
@@ -193,13 +195,61 @@ void areaCheckSummary(int point, NachweisData *data, Nachweis *check, void *user
                           checkValues, checkMin, checkMax, checkSources);
 }
 
+std::string deflectionLimitText(int part, int point, int kind)
+{
+    DeflectionPointInput in;
+    const int flag = 0x1000 << kind;
+    if (part == DEFLECTION_IN_PLANE)
+        fillScheibePointInput(flag, &in, findScheibeCheckPoint(point));
+    else
+        fillPlattePointInput(flag, &in, findPlatteCheckPoint(point));
+    const double n = in.limits[2 * kind + (in.cantilever ? 1 : 0)];
+    char text[96];
+    if (in.l > 0.0)
+        std::snprintf(text, sizeof text, "l/%g = %.0f mm/%g%s", n, in.l, n,
+                      in.cantilever ? " (Kragarm)" : "");
+    else
+        std::snprintf(text, sizeof text, "l/%g", n);
+    return text;
+}
+
+std::string deflectionCombinationRule(int kind)
+{
+    // k_def and the w_net,fin choice as the check input of the run takes them.
+    NachweisBeiwerte factors;
+    Fill_NachweisBeiwerte(&factors, Global_NachweisGruppe, PANEL_CHECK_DEFLECTION, nullptr);
+    const char *const creep =
+        "st\204ndig 1 + k\316\\def\316r, ver\204nderlich 1 + \270\316\\2\316r k\316\\def\316r "
+        "(Leiteinwirkung) bzw. \270\316\\0\316r + \270\316\\2\316r k\316\\def\316r";
+    char text[320];
+    if (kind == 0)
+        std::snprintf(text, sizeof text,
+                      "(w\316\\inst\316r: charakteristische Kombination ohne Kriecheinfluss)");
+    else if (kind == 1)
+        std::snprintf(text, sizeof text, "(w\316\\fin\316r mit Kriecheinfluss: %s; k\316\\def\316r = %.2f)",
+                      creep, factors.kdef);
+    else if ((factors.sls & 0xFFFF) == 1)
+        std::snprintf(text, sizeof text,
+                      "(w\316\\net,fin\316r charakteristisch wie w\316\\fin\316r: %s; k\316\\def\316r = %.2f)",
+                      creep, factors.kdef);
+    else
+        std::snprintf(text, sizeof text,
+                      "(w\316\\net,fin\316r quasi-st\204ndig: \270\316\\2\316r (1 + k\316\\def\316r) "
+                      "\300 je Einwirkung; k\316\\def\316r = %.2f)",
+                      factors.kdef);
+    return text;
+}
+
 namespace {
 
-// The summary of a deflection check at a point: per part of the mode the deflections checked
-// there with their limits (largest over the combinations) and its U, or why the part is not made
-// there; then the point's largest U. The stress lines of the load-bearing checks have no meaning
-// here.
-void writeDeflectionSummary(FILE *detail, const Nachweis *check, int count, const double *max)
+// The summary of a deflection check at a point: per part of the mode each deflection checked
+// there (w_inst, w_fin, w_net,fin, the largest over the combinations) with the rule its
+// combination applies to the actions, its limit l/n with the point's span l and divisor n, and
+// its own U = w / (l/n); the part's U is the largest of these, so that it follows from the
+// printed numbers. A part not made says why. Then the point's largest U. The stress lines of the
+// load-bearing checks have no meaning here.
+void writeDeflectionSummary(FILE *detail, int point, const Nachweis *check, int count,
+                            const double *max)
 {
     const NachweisData *data = Get_Nachweis_Data(check);
     const bool asked[3] = {hasInstDeflectionCheck(data) != 0, hasFinDeflectionCheck(data) != 0,
@@ -225,14 +275,22 @@ void writeDeflectionSummary(FILE *detail, const Nachweis *check, int count, cons
             std::fprintf(detail, "%s%s\n", threeBlanks, reason.c_str());
             continue;
         }
-        for (int k = 0; k < 3; ++k)
-            if (asked[k] && extremeOf(max, count, columns[k] + 2 * part + 1) > 0.0)
-                std::fprintf(detail, "%sw\316\\%s,%s\316r = %.2f mm, w\316\\%s,%s,req\316r = %.2f mm\n",
-                             threeBlanks, axis, kinds[k], extremeOf(max, count, columns[k] + 2 * part), axis,
-                             kinds[k], extremeOf(max, count, columns[k] + 2 * part + 1));
-        const double Upart = extremeOf(max, count, AREA_U_DEFLECTION + part);
-        std::fprintf(detail, "%sU\316\\%s\316r = %.3f\n", threeBlanks, axis, Upart);
-        U = std::max(U, Upart);
+        for (int k = 0; k < 3; ++k) {
+            const double w = extremeOf(max, count, columns[k] + 2 * part);
+            const double wReq = extremeOf(max, count, columns[k] + 2 * part + 1);
+            if (!asked[k] || !(wReq > 0.0))
+                continue;
+            const double Ukind = w / wReq;
+            std::fprintf(detail, "%sw\316\\%s,%s\316r = %.2f mm, w\316\\%s,%s,req\316r = %s = %.2f mm "
+                                 "\210 U\316\\%s,%s\316r = %.3f\n",
+                         threeBlanks, axis, kinds[k], w, axis, kinds[k],
+                         deflectionLimitText(part, point, k).c_str(), wReq, axis, kinds[k], Ukind);
+            std::fprintf(detail, "%s   %s\n", threeBlanks, deflectionCombinationRule(k).c_str());
+        }
+        // The check's own U of the part: the largest of the kinds' quotients above.
+        const double Ucheck = extremeOf(max, count, AREA_U_DEFLECTION + part);
+        std::fprintf(detail, "%sU\316\\%s\316r = %.3f\n", threeBlanks, axis, Ucheck);
+        U = std::max(U, Ucheck);
     }
     Print_Max_Ausnutzung(detail, threeBlanks, U);
 }
@@ -247,7 +305,7 @@ void writeAreaCheckSummary(int point, NachweisData *, Nachweis *check, void *, i
     if (!detail)
         return;
     if (check && check->typ == PANEL_CHECK_DEFLECTION) {
-        writeDeflectionSummary(detail, check, checkValues, checkMax);
+        writeDeflectionSummary(detail, point, check, checkValues, checkMax);
         return;
     }
     if (checkSources && areaOutputMask(point).sourceLabels)

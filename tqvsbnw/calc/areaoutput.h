@@ -86,6 +86,16 @@ std::string detailPointName(int kind, int point);
 // detail point.
 void areaDetailPointLabel(char *text, int size, int point, int output, int position, const float *xy);
 
+// ---- Deflection lines ------------------------------------------------------------------------
+
+// The limit of a deflection kind (0 w_inst, 1 w_fin, 2 w_net,fin) of the part (DeflectionPart)
+// at the check point of net node point: "l/200 = 4000 mm/200", with " (Kragarm)" at a
+// cantilever point; "l/200" alone where the node has no check point with a span.
+std::string deflectionLimitText(int part, int point, int kind);
+// The rule by which the combination of that kind factors the actions, in brackets, with the k_def
+// the check input of the run takes (service class of the check group, active annex).
+std::string deflectionCombinationRule(int kind);
+
 // ---- Lookups and writers ---------------------------------------------------------------------
 
 // The wall's in-plane (plate) deflection check point standing on net node number, the first in

@@ -96,7 +96,7 @@ TEST_F(CheckFields, NothingWithoutAnnexGroupOrSettings)
     group->data = settings;
 }
 
-TEST(DeflectionSwitches, ReadTheFirstTwoIntegers)
+TEST(DeflectionSwitches, ReadTheFirstThreeIntegers)
 {
     Nachweis *n = Create_Nachweis(0, 1, 1, "V", 222, nullptr);
     NachweisData *d = Get_Nachweis_Data(n);
@@ -106,8 +106,11 @@ TEST(DeflectionSwitches, ReadTheFirstTwoIntegers)
     EXPECT_EQ(hasFinDeflectionCheck(d), 0);
     d->ints[1] = 3;
     EXPECT_EQ(hasFinDeflectionCheck(d), 1);
+    // The run makes the w_net,fin part when its switch is on: it is offered like the others.
+    EXPECT_EQ(hasNetFinDeflectionCheck(d), 0);
     d->ints[2] = 1;
-    EXPECT_EQ(hasNetFinDeflectionCheck(d), 0);  // never offered, even when switched on
+    EXPECT_EQ(hasNetFinDeflectionCheck(d), 1);
+    EXPECT_EQ(hasNetFinDeflectionCheck(nullptr), 0);
     EXPECT_EQ(hasInstDeflectionCheck(nullptr), 0);
     Free_Nachweis(n);
 }

@@ -950,9 +950,12 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
     EXPECT_GT(wFin, 1.0);
     char expected[160];
     std::snprintf(expected, sizeof expected,
-                  "   w\316\\z,fin\316r = %.2f mm, w\316\\z,fin,req\316r = 20.00 mm\n   U\316\\z\316r = %.3f\n"
-                  "   Max. Ausnutzung:  U = %.3f",
-                  wFin, wFin / 20.0, wFin / 20.0);
+                  "   w\316\\z,fin\316r = %.2f mm, w\316\\z,fin,req\316r = l/200 = 4000 mm/200 = 20.00 mm "
+                  "\210 U\316\\z,fin\316r = %.3f\n",
+                  wFin, wFin / 20.0);
+    EXPECT_NE(made.find(expected), std::string::npos) << made;
+    std::snprintf(expected, sizeof expected, "   U\316\\z\316r = %.3f\n   Max. Ausnutzung:  U = %.3f",
+                  wFin / 20.0, wFin / 20.0);
     EXPECT_NE(made.find(expected), std::string::npos) << made;
     EXPECT_EQ(made.find("w\316\\z,inst"), std::string::npos);
     EXPECT_EQ(made.find("N/mm\316/2\316r"), std::string::npos) << made;
@@ -975,4 +978,72 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
               std::string::npos)
         << notMade;
     EXPECT_EQ(notMade.find("Max. Ausnutzung:  U = 0.000"), std::string::npos);
+}
+
+// The plate strip (span l = 4000 mm, permanent action G only) with a deflection check that asks
+// for w_inst, w_fin and w_net,fin through one extremization: the detail point in the middle
+// prints each of the three with its combination rule and its limit, so that U_z follows from
+// the printed numbers. By hand, with one permanent action at factor 1.0: w_fin = (1 + k_def)
+// w_inst, w_net,fin = w_fin (the annex's characteristic form, as the check input writes it),
+// k_def = 0.6 for service class 1 (EN 1995-1-1 table 3.2); the limits l/300 = 13.33 mm,
+// l/200 = 20.00 mm and l/300 = 13.33 mm; U_z = max w/w_req = w_net,fin / 13.33 mm.
+TEST_F(DesignRunEndToEnd, DeflectionSummaryPrintsEachKindWithItsLimitAndRule)
+{
+    d.wall.verfNchw = 1;
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    NachweisData *asked = static_cast<NachweisData *>(deflection->data);
+    asked->ints[0] = asked->ints[1] = asked->ints[2] = 1;
+    Extremierung *e = New_Nachweis_Extremierung(deflection, 0, 1, 1, "E");
+    Add_Extremierung_Zeile(e, 1, G, 1.0, 1.0, 1.0, 1.0);
+    plateStrip();
+    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
+    middle->isFixPoint = 1;
+    d.detailPoints = {middle};
+    d.wall.plattePoints[0].l = 4000.0;
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+
+    std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    list = list.substr(list.find("Nachweis 2:  Holz: Durchbiegung"));
+    const std::string summary = list.substr(list.rfind("Zusammenfassung:"));
+    auto valueAfter = [&summary](const std::string &label) {
+        const size_t at = summary.find(label);
+        EXPECT_NE(at, std::string::npos) << label << "\n" << summary;
+        return at == std::string::npos ? 0.0 : std::atof(summary.c_str() + at + label.size());
+    };
+    const double wInst = valueAfter("   w\316\\z,inst\316r = ");
+    const double wFin = valueAfter("   w\316\\z,fin\316r = ");
+    const double wNetFin = valueAfter("   w\316\\z,net,fin\316r = ");
+    ASSERT_GT(wInst, 0.1);
+    EXPECT_NEAR(wFin, 1.6 * wInst, 0.011);
+    EXPECT_NEAR(wNetFin, wFin, 0.005);
+    // Each limit as l/n with the span and divisor, and the kind's own U = w / w_req (within the
+    // rounding of the printed w).
+    const struct {
+        const char *kind, *limit;
+        double w, wReq;
+    } kinds[] = {{"inst", "l/300 = 4000 mm/300 = 13.33 mm", wInst, 4000.0 / 300.0},
+                 {"fin", "l/200 = 4000 mm/200 = 20.00 mm", wFin, 20.0},
+                 {"net,fin", "l/300 = 4000 mm/300 = 13.33 mm", wNetFin, 4000.0 / 300.0}};
+    for (const auto &k : kinds) {
+        char label[200];
+        std::snprintf(label, sizeof label, "w\316\\z,%s,req\316r = %s \210 U\316\\z,%s\316r = ",
+                      k.kind, k.limit, k.kind);
+        EXPECT_NEAR(valueAfter(label), k.w / k.wReq, 0.001) << k.kind;
+    }
+    // Each kind with the rule of its combination and the k_def it takes.
+    EXPECT_NE(summary.find("(w\316\\inst\316r: charakteristische Kombination ohne Kriecheinfluss)"),
+              std::string::npos) << summary;
+    const std::string kdef = "k\316\\def\316r = 0.60)";
+    const size_t first = summary.find(kdef);
+    ASSERT_NE(first, std::string::npos) << summary;
+    EXPECT_NE(summary.find(kdef, first + 1), std::string::npos) << summary;
+    EXPECT_NE(summary.find("(w\316\\net,fin\316r charakteristisch wie w\316\\fin\316r"), std::string::npos)
+        << summary;
+    // U_z is the largest quotient, that of w_net,fin.
+    EXPECT_NEAR(valueAfter("   U\316\\z\316r = "), wNetFin / (4000.0 / 300.0), 0.001);
 }
