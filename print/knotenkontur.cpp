@@ -19,6 +19,7 @@
 #include "tqvsbnw/resultindex.h"
 
 #include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cstdlib>
@@ -415,9 +416,18 @@ void printGoverningAreaResults(MEBA95_DATA &d, FILE *fp)
     }
     if (asked < 2 || !NodeValues(Global_NachweisGruppe, 10).present())
         return;
+    // The headings stay on the page of their picture: the picture's height at the series' width
+    // (at most its full height) and about 3 cm for the headings and the caption.
+    const QPolygonF outline = wallOutlinePolygon(d);
+    const QRectF box = outline.boundingRect();
+    const ContourPictureSettings picture;
+    const double height = box.width() > 0.0
+                              ? std::min(picture.pictureHeight, picture.pictureWidth * box.height() / box.width())
+                              : picture.pictureHeight;
+    PVL_reserveSpaceCM(fp, height + 3.0);
     Print_Pvl_Heading(fp, 2, "%s", "Alle Nachweise");
     Print_Pvl_Heading(fp, 3, "%s", "Ma\341gebende Ausnutzung Fl\204chenergebnisse");
-    printGoverningContourPlot(Global_NachweisGruppe, d.kolp, wallOutlinePolygon(d), fp);
+    printGoverningContourPlot(Global_NachweisGruppe, d.kolp, outline, fp);
 }
 
 void MEBA95_DATA::printCheckAreaResults(FILE *fp, Nachweis *check)

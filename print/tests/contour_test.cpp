@@ -256,6 +256,10 @@ TEST_F(Contours, GoverningUtilisationOfAllChecks)
     EXPECT_EQ(governing(), "");
     o.deflectionAreaFlags = 0x21;
     const std::string out = governing();
+    // The headings keep to the page of their picture: the space reserved before them holds the
+    // picture and about 3 cm for headings and caption.
+    ASSERT_EQ(out.rfind("#RESERVESPACE\n", 0), 0u) << out.substr(0, 60);
+    EXPECT_GT(std::atof(out.c_str() + std::strlen("#RESERVESPACE\n")), 3.0);
     // One picture: its legend spans the nodes' governing U, 0 to 1.451 (the caption in the
     // legend's digits).
     EXPECT_EQ(countOf(out, "#SHOWGRAFIC"), 1u);

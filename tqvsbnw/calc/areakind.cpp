@@ -588,9 +588,14 @@ std::string governingCheckLabel(const ExtrInfo_Entry *entry)
         Format_Result_Long_Label(text, sizeof text,
                                  LABEL_CHECK_NUMBER | LABEL_CHECK_NAME | LABEL_OBJECT_TEXT | LABEL_OBJECT_NAME,
                                  family, combination);
-    if (!text[0] && check)
-        std::snprintf(text, sizeof text, "Nachweis %d: %s", check->head.number,
-                      check->head.name ? check->head.name : "");
+    if (!text[0] && check) {
+        // A point-wise extremization names no record in the chain: its factored load cases are
+        // the governing combination.
+        char factored[160] = "";
+        Format_ExtrInfo_Text(factored, sizeof factored, entry, EXTR_TEXT_OHNE_NACHWEIS, nullptr);
+        std::snprintf(text, sizeof text, "Nachweis %d: %s%s%s", check->head.number,
+                      check->head.name ? check->head.name : "", factored[0] ? ": " : "", factored);
+    }
     return text;
 }
 

@@ -75,8 +75,9 @@ void areaResultTables(int point, Nachweis_Node_Data *results);
 Point_Callback_Table *areaDefaultItem();
 
 // The check and the combination of a governing value's source chain (the summary row's extra
-// entry): "Nachweis 2: Holz: Durchbiegung: Lastkollektiv 1: Quasi", the check alone when the
-// chain names no combination; empty without a check or combination.
+// entry): "Nachweis 2: Holz: Durchbiegung: Lastkollektiv 1: Quasi"; the check with the factored
+// load cases of the chain when it names no combination record ("Nachweis 1: Tragfähigkeit:
+// 1.35*Lf1"); empty without a check or combination.
 std::string governingCheckLabel(const ExtrInfo_Entry *entry);
 // The utilisation lines of the summary of all checks at a point ("Maßgebend:" with the governing
 // check and combination, the source line of the governing combination with the point's

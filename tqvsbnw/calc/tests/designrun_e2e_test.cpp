@@ -1051,6 +1051,8 @@ TEST_F(DesignRunEndToEnd, DetailPointSumsUpEveryCheckByItsOwnU)
         APP_Result_Buffer *sums = bufferOf(1, 5);
         ASSERT_NE(sums, nullptr);
         ASSERT_GT(sums->ncomp, 10);
+        // It belongs to the project's check group, which the print finds it by.
+        EXPECT_EQ(sums->rows[0], static_cast<void *>(checks));
         EXPECT_NEAR(sums->values[size_t(mid) * sums->pointStride + 10], governing, 5e-4);
         EXPECT_GE(d.checkValue, governing - 5e-4);
     }
