@@ -11,6 +11,7 @@
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
 #include "orvoextr/extrem/appresult.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/pvlview/pvlgraphic.h"
@@ -18,6 +19,7 @@
 #include "tqvsbnw/resultindex.h"
 
 #include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cstdlib>
@@ -139,6 +141,11 @@ const CaptionRow deflectionRows[] = {
     {52, "\316HAusnutzung U\316\\z\316r", RATIO("U\316\\z\316r")},
 };
 #undef W
+
+// The summary of all checks: the governing U of every node over the checks made there.
+const CaptionRow governingRows[] = {
+    {10, "\316HMa\341gebende Ausnutzung U aller Nachweise", "min U = %s, max U = %s"},
+};
 
 // An extreme as the picture's legend shows it: the value as the graphic carries it (four
 // decimals) in the legend's digits, so that the caption and the legend agree.
@@ -378,6 +385,49 @@ void printLoadCaseContourPlots(Lastfall *loadCase, MEBA95_KOLP &net, const QPoly
             add(pictures, setLoadCaseContourCaptions, {9, 10, 11});
     }
     writeSeries(loadCase, net, outline, file, pictures);
+}
+
+void printGoverningContourPlot(const NachweisGruppe *group, MEBA95_KOLP &net, const QPolygonF &outline,
+                               FILE *file)
+{
+    if (!group || !NodeValues(group, 10).present())
+        return;
+    writeSeries(group, net, outline, file,
+                {{[](ContourPictureSettings &settings, MEBA95_KOLP &n, int component) {
+                      setCaptions(governingRows, settings, n, component);
+                  },
+                  10}});
+}
+
+void printGoverningAreaResults(MEBA95_DATA &d, FILE *fp)
+{
+    // Beside the pictures of each check, the one of the governing U over all of them, when the
+    // utilisation pictures of more than one check are printed.
+    const DRUCKEIN_DATA &o = d.druckEinData;
+    const int count = Count_NachweisGruppe_Nachweise(Global_NachweisGruppe);
+    int asked = 0;
+    for (int i = 0; i < count; ++i) {
+        const Nachweis *n = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, i);
+        const int type = n ? Get_Nachweis_Typ(n) : 0;
+        const bool on = (type == 221 && o.printUlsResults && (o.ulsAreaFlags & 0x21) == 0x21) ||
+                        (type == 224 && o.printFireResults && (o.fireAreaFlags & 0x21) == 0x21) ||
+                        (type == 222 && o.printDeflectionResults && (o.deflectionAreaFlags & 0x21) == 0x21);
+        asked += on ? 1 : 0;
+    }
+    if (asked < 2 || !NodeValues(Global_NachweisGruppe, 10).present())
+        return;
+    // The headings stay on the page of their picture: the picture's height at the series' width
+    // (at most its full height) and about 3 cm for the headings and the caption.
+    const QPolygonF outline = wallOutlinePolygon(d);
+    const QRectF box = outline.boundingRect();
+    const ContourPictureSettings picture;
+    const double height = box.width() > 0.0
+                              ? std::min(picture.pictureHeight, picture.pictureWidth * box.height() / box.width())
+                              : picture.pictureHeight;
+    PVL_reserveSpaceCM(fp, height + 3.0);
+    Print_Pvl_Heading(fp, 2, "%s", "Alle Nachweise");
+    Print_Pvl_Heading(fp, 3, "%s", "Ma\341gebende Ausnutzung Fl\204chenergebnisse");
+    printGoverningContourPlot(Global_NachweisGruppe, d.kolp, outline, fp);
 }
 
 void MEBA95_DATA::printCheckAreaResults(FILE *fp, Nachweis *check)

@@ -5,10 +5,12 @@
 
 #include <cstdio>
 
+class MEBA95_DATA;
 class MEBA95_KOLP;
 class QPolygonF;
 struct Lastfall;
 struct Nachweis;
+struct NachweisGruppe;
 
 // The pictures of one series. caption holds six lines of at most 79 characters; the caption
 // steps fill lines 2 and 3. The picture step adapts width or height to the outline's proportions
@@ -25,6 +27,13 @@ struct ContourPictureSettings {
 // object.
 void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &outline, const int *flags,
                            FILE *file);
+// The picture of the governing U of every node over all checks (column 10 of the buffer of the
+// summary of all checks, whose row is the check group); nothing without that buffer.
+void printGoverningContourPlot(const NachweisGruppe *group, MEBA95_KOLP &net, const QPolygonF &outline,
+                               FILE *file);
+// In the check results, after the checks: "Alle Nachweise" with that picture, when the area
+// utilisation pictures (flags 0x21) of more than one check (221, 222, 224) are printed.
+void printGoverningAreaResults(MEBA95_DATA &d, FILE *fp);
 void printLoadCaseContourPlots(Lastfall *loadCase, MEBA95_KOLP &net, const QPolygonF &outline,
                                const int *flags, FILE *file);
 

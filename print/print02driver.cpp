@@ -5,6 +5,7 @@
 // nwsection.h first: its records use a name that Qt defines as a macro.
 #include "orvoextr/extrem/nwsection.h"
 
+#include "print/knotenkontur.h"
 #include "print/print01private.h"
 #include "print/print02.h"
 #include "print/print02private.h"
@@ -236,6 +237,7 @@ void MEBA95_DATA::printCheckChapter(FILE *fp)
         printJointCheckResults(fp, findResultNode(7, n, &layout, &row), row);
         printPointSupportCheckResults(fp, findResultNode(4, n, &layout, &row), row);
     }
+    printGoverningAreaResults(*this, fp);
 }
 
 void MEBA95_DATA::Print_PvlView()

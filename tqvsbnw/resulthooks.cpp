@@ -275,6 +275,13 @@ int resolveResultSources(APP_Result_Buffer *b, void *)
     if (!b)
         return 1;
     const int family = b->resultType % 100;
+    // The summary of all checks belongs to the whole group: the run stored it under the group it
+    // read from the check input, which is gone once the project's group is back.
+    if (family == 5) {
+        for (int j = 0; j < b->rowCount(); ++j)
+            b->rows[size_t(j)] = Global_NachweisGruppe;
+        return 1;
+    }
     if (family != 3 && family != 7 && family != 11 && family != 15 && family != 21)
         return 1;
     for (int j = 0; j < b->rowCount(); ++j) {

@@ -662,9 +662,7 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     steel->setProfile(QStringLiteral("HE100B"));
     steel->calcSectionValues();
     meba95_data.beams.append(steel);
-    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
-                                          Create_NachweisData(211, 10, 10, nullptr)),
-              nullptr);
+    ASSERT_NE(newExampleCheck(1, "Stahl", 211), nullptr);
     w->setDirty(1, 1, 1);
     ASSERT_TRUE(w->calcAct->isEnabled());
     w->calcAct->trigger();
@@ -676,8 +674,7 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     // Without the beam, a deflection check whose check points give no span: the status counts
     // a check not made, not a beam.
     delete meba95_data.beams.takeLast();
-    Nachweis *deflection = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 2, 3, 3, "Holz: Durchbiegung", 222,
-                                                       Create_NachweisData(222, 10, 10, nullptr));
+    Nachweis *deflection = newExampleCheck(2, "Holz: Durchbiegung", 222);
     ASSERT_NE(deflection, nullptr);
     static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
     meba95_data.wall.verfNchw = 1;

@@ -57,8 +57,7 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     steel->setProfile(QStringLiteral("HE100B"));
     steel->calcSectionValues();
     meba95_data.beams.append(steel);
-    Nachweis *deflection = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Holz: Durchbiegung", 222,
-                                                       Create_NachweisData(222, 10, 10, nullptr));
+    Nachweis *deflection = newExampleCheck(1, "Holz: Durchbiegung", 222);
     static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
     meba95_data.wall.verfNchw = 1;
     meba95_data.wall.scheibePoints.clear();

@@ -16,6 +16,7 @@
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/stab/profmgr.h"
 #include "print/druckeindialog2.h"
@@ -142,6 +143,19 @@ inline void dropExampleChecks()
 {
     Free_NachweisGruppe(Global_NachweisGruppe);
     Global_NachweisGruppe = nullptr;
+}
+
+// A check added to the example at the position (numbered one above it), given a load collective
+// of the example's first load case, so that the run makes it (a check without any combination is
+// not made).
+inline Nachweis *newExampleCheck(int position, const char *name, int type)
+{
+    Nachweis *check = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, position, position + 1, position + 1, name,
+                                                  type, Create_NachweisData(type, 10, 10, nullptr));
+    if (check)
+        Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1"), 2,
+                                Get_Lastfall(Global_EinwirkungsGruppe, 0), 1.0, 1.0);
+    return check;
 }
 
 // The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.

@@ -396,10 +396,12 @@ int Store_APP_Result_LT5(NachweisGruppe_Result *r, int objtype)
     std::vector<APP_DumpItem> items;
     if (!r || !r->hasData || !storeColumns(8, 0, items))
         return 0;
+    // The summary has one row per point: a column map may name it as the first block (as the
+    // summary dump reads it) or as the second; both read the same row.
     return storeLayer(items, 5, objtype, r->rows, r->status, 0, 1, Global_NachweisGruppe,
                       [&](int i, double *target) {
-                          Pick_Result_Values(target, items.data(), int(items.size()), nullptr,
-                                             r->values + size_t(i) * size_t(r->stride));
+                          const double *row = r->values + size_t(i) * size_t(r->stride);
+                          Pick_Result_Values(target, items.data(), int(items.size()), row, row);
                       });
 }
 

@@ -236,6 +236,40 @@ TEST_F(Contours, ComponentsByCheckTypeModeAndFlags)
     EXPECT_FALSE(has(out, "#SHOWTABLE"));
 }
 
+// The governing U over all checks (column 10 of the buffer of the summary of all checks, whose
+// row is the check group) is drawn after the checks when the utilisation pictures of more than one
+// check are printed; with one check its own picture is the governing one.
+TEST_F(Contours, GoverningUtilisationOfAllChecks)
+{
+    MEBA95_DATA &d = meba95_data;
+    DRUCKEIN_DATA &o = d.druckEinData;
+    o.printUlsResults = o.printDeflectionResults = 1;
+    o.ulsAreaFlags = 0x21;
+    o.deflectionAreaFlags = 0;
+    check(221, "T");
+    check(222, "V", 1, 1);
+    APP_Result_Buffer *all = buffer(1, 5, {checks}, 4, 21);
+    const double U[4] = {0.25, 1.451, 0.6, 0.0};
+    for (int n = 0; n < 4; ++n)
+        value(all, 0, n, 10) = U[n];
+    auto governing = [] { return bytesOf([](FILE *fp) { printGoverningAreaResults(meba95_data, fp); }); };
+    EXPECT_EQ(governing(), "");
+    o.deflectionAreaFlags = 0x21;
+    const std::string out = governing();
+    // The headings keep to the page of their picture: the space reserved before them holds the
+    // picture and about 3 cm for headings and caption.
+    ASSERT_EQ(out.rfind("#RESERVESPACE\n", 0), 0u) << out.substr(0, 60);
+    EXPECT_GT(std::atof(out.c_str() + std::strlen("#RESERVESPACE\n")), 3.0);
+    // One picture: its legend spans the nodes' governing U, 0 to 1.451 (the caption in the
+    // legend's digits).
+    EXPECT_EQ(countOf(out, "#SHOWGRAFIC"), 1u);
+    EXPECT_NE(inOrder(out, {"Alle Nachweise", "Ma\341gebende Ausnutzung Fl\204chenergebnisse",
+                            "\316HMa\341gebende Ausnutzung U aller Nachweise\n min U = 0, max U = 1.45\n",
+                            "\n 72 0.0000 1.4510\n"}),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(Contours, LoadCaseSeries)
 {
     MEBA95_DATA &d = meba95_data;

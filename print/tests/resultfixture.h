@@ -32,11 +32,8 @@ protected:
     void TearDown() override
     {
         clearResults();
-        for (int i = 0; i < Count_NachweisGruppe_Nachweise(checks); ++i)
-            if (Nachweis *n = Get_NachweisGruppe_Nachweis(checks, i))
-                n->data = nullptr;  // the check data records belong to the test
+        dropChecks();
         Global_NachweisGruppe = nullptr;
-        Free_NachweisGruppe(checks);
         Global_EinwirkungsGruppe = nullptr;
         Free_EinwirkungsGruppe(actions);
         PrintFixture::TearDown();
@@ -60,6 +57,22 @@ protected:
         meba95_data.kolp.loadCaseNumbers.append(id);
         return lc;
     }
+    // Frees the check group (the check data records belong to the test).
+    void dropChecks()
+    {
+        for (int i = 0; i < Count_NachweisGruppe_Nachweise(checks); ++i)
+            if (Nachweis *n = Get_NachweisGruppe_Nachweis(checks, i))
+                n->data = nullptr;
+        Free_NachweisGruppe(checks);
+        checks = nullptr;
+    }
+    // A new empty check group in place of the old one.
+    void newChecks()
+    {
+        dropChecks();
+        checks = Create_NachweisGruppe_Empty();
+        Global_NachweisGruppe = checks;
+    }
     // A check of the type; its data record lives in the fixture.
     Nachweis *check(int type, const char *name, int inst = 0, int fin = 0, int netFin = 0)
     {
@@ -73,6 +86,14 @@ protected:
         d.record.ints = d.ints;
         const int n = Count_NachweisGruppe_Nachweise(checks) + 1;
         return New_NachweisGruppe_Nachweis(checks, 0, n, n, name, type, &d.record);
+    }
+    // The same with one load collective "LK1", so that a run makes the check (a check without
+    // any combination is not made); the collective selects no deflection kind of its own.
+    Nachweis *madeCheck(int type, const char *name, int inst = 0, int fin = 0)
+    {
+        Nachweis *n = check(type, name, inst, fin);
+        New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1");
+        return n;
     }
     // A buffer of the owner kind and result type with one row per owner, every value 0, listed
     // in the result-source table row by row.

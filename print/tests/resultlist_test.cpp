@@ -179,8 +179,8 @@ TEST_F(ResultList, SummaryNamesADeflectionCheckWithoutSpan)
     MEBA95_DATA &d = meba95_data;
     const CALCULATION_MODES savedMode = calc_mode;
     calc_mode = CALC_PLATTE;
-    check(221, "Tragf\204higkeit");
-    check(222, "Holz: Durchbiegung", 1);
+    madeCheck(221, "Tragf\204higkeit");
+    madeCheck(222, "Holz: Durchbiegung", 0, 1);
     d.wall.verfNchw = 1;
     d.calc_state = 0x10;
     const std::string b = list();
@@ -198,6 +198,69 @@ TEST_F(ResultList, SummaryNamesADeflectionCheckWithoutSpan)
     EXPECT_FALSE(has(made, "keine St\201tzweite"));
     EXPECT_TRUE(has(made, "Gesamtausnutzung aller Nachweise"));
     calc_mode = savedMode;
+}
+
+// A check without any combination is not made: the summary names it, the overall utilisation
+// covers only the checks made, and what it alone was to cover (the panel, a steel beam) is named
+// as covered by none. A check that is made takes the notes away.
+TEST_F(ResultList, SummaryNamesACheckWithoutCombination)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.calc_state = 0x10;
+    d.checkValue = 0.150;
+    const std::string fireNote = "Brandschutz: nicht gef\201hrt: weder Extremalbildungsvorschriften "
+                                 "noch Lastkollektive zugeordnet";
+    const std::string panelNote = std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst";
+    struct Case {
+        const char *name;
+        bool bearing;  // the load-bearing check with a collective beside the fire check
+        std::vector<std::string> named, absent;
+    };
+    const Case cases[] = {
+        {"beside a made check", true, {fireNote}, {panelNote}},
+        {"alone", false, {panelNote, fireNote}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newChecks();
+        if (c.bearing)
+            madeCheck(221, "Tragf\204higkeit");
+        check(224, "Brandschutz");
+        const std::string b = list();
+        const std::string summary = b.substr(b.rfind(heading("Zusammenfassung")));
+        size_t at = inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise", "0.150",
+                                      "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:"});
+        ASSERT_NE(at, std::string::npos) << summary;
+        for (const std::string &note : c.named) {
+            at = summary.find(note.substr(0, 60), at);
+            EXPECT_NE(at, std::string::npos) << note << "\n" << summary;
+        }
+        for (const std::string &note : c.absent)
+            EXPECT_FALSE(has(summary, note.substr(0, 40))) << summary;
+        EXPECT_FALSE(has(summary, "aller Nachweise"));
+    }
+    // A steel beam whose only steel check has no combination is covered by none.
+    auto *steel = new KOLP_BEAM(0, 0, 3000, 0, 1, -99, nullptr);
+    steel->materialType = 12;
+    std::snprintf(steel->name, KOLP_NAME_SIZE, "%s", "Stab 1");
+    std::snprintf(steel->profileName, KOLP_PROFILE_SIZE, "%s", "HE100B");
+    d.beams << steel;
+    newChecks();
+    madeCheck(221, "Tragf\204higkeit");
+    Nachweis *metal = check(211, "Stahl");
+    std::string summary = list();
+    summary = summary.substr(summary.rfind(heading("Zusammenfassung")));
+    EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise",
+                                "Stab 1 (HE100B): von keinem Nachweis erfasst",
+                                "Stahl: nicht gef\201hrt: weder Extremalbildungsvorschriften"}),
+              std::string::npos)
+        << summary;
+    // With its collective the steel check is made and covers the beam.
+    New_Nachweis_Lastkollektiv(metal, 0, 1, 1, "LK1");
+    summary = list();
+    summary = summary.substr(summary.rfind(heading("Zusammenfassung")));
+    EXPECT_FALSE(has(summary, "von keinem Nachweis erfasst")) << summary;
+    EXPECT_FALSE(has(summary, "Stahl: nicht gef\201hrt")) << summary;
 }
 
 namespace {
@@ -245,8 +308,8 @@ TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
     MEBA95_DATA &d = meba95_data;
     const CALCULATION_MODES savedMode = calc_mode;
     calc_mode = CALC_FALTWERK;
-    check(221, "Tragf\204higkeit");
-    check(222, "Holz: Durchbiegung", 1);
+    madeCheck(221, "Tragf\204higkeit");
+    madeCheck(222, "Holz: Durchbiegung", 0, 1);
     d.wall.verfNchw = 1;
     KOLP_WAND_NW_VERF_PLATTE_POINT p;
     p.l = 5000.0;
@@ -262,11 +325,13 @@ TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
     const std::string summary = b.substr(b.rfind("Zusammenfassung"));
     EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise", "0.770",
                                 "Stab 1 (HE100B): von keinem Nachweis erfasst",
-                                "Holz: Durchbiegung: nicht gef\201hrt: keine St\201tzweite",
+                                "Holz: Durchbiegung, Verformung Scheibe: nicht gef\201hrt: keine St\201tzweite",
                                 "Nachweispunkte Scheibe)"}),
               std::string::npos)
         << summary;
+    // The plate part is made: only the in-plane part is named, never the whole check.
     EXPECT_FALSE(has(summary, "Nachweispunkte Platte"));
+    EXPECT_FALSE(has(summary, "Holz: Durchbiegung: nicht gef\201hrt"));
 
     const QString pdf = QString::fromStdString(dir.file("liste.pdf"));
     ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),

@@ -16,6 +16,8 @@
 #include "orvoextr/einwirkung/chkinput.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/appresult.h"
+#include "orvoextr/extrem/extrinfo.h"
 #include "orvoextr/extrem/nwcaption.h"
 #include "orvoextr/extrem/nwdetail.h"
 #include "orvoextr/extrem/nwdump.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -553,12 +556,61 @@ Point_Callback_Table *areaDefaultItem()
 
 // ---- Summary of all checks --------------------------------------------------------------------------
 
+std::string governingCheckLabel(const ExtrInfo_Entry *entry)
+{
+    if (!entry || !entry->table || entry->count <= 0)
+        return std::string();
+    const ExtrInfo *t = entry->table;
+    const Nachweis *check = nullptr;
+    const void *combination = nullptr;
+    const void *summand = nullptr;
+    int family = 0;
+    int index = entry->first;
+    for (int k = 0; k < entry->count && index >= 0 && index < t->capacity; ++k) {
+        const ExtrInfo_Item &item = t->items[index];
+        if ((item.kind & EXTR_SRC_NACHWEIS) && !check)
+            check = static_cast<const Nachweis *>(item.reference);
+        else if (!combination && item.reference &&
+                 (item.kind & (EXTR_SRC_EXTREMIERUNG | EXTR_SRC_LK_PREFIX | EXTR_SRC_GRUPPE))) {
+            combination = item.reference;
+            family = (item.kind & EXTR_SRC_EXTREMIERUNG) ? 6 : (item.kind & EXTR_SRC_LK_PREFIX) ? 10 : 20;
+        } else if (!summand && (item.kind & EXTR_SRC_LASTKOLLEKTIV))
+            summand = item.reference;
+        index = item.next;
+    }
+    // A point-wise collective enters the chain as its summand only.
+    if (!combination && summand) {
+        combination = summand;
+        family = 10;
+    }
+    char text[240] = "";
+    if (combination)
+        Format_Result_Long_Label(text, sizeof text,
+                                 LABEL_CHECK_NUMBER | LABEL_CHECK_NAME | LABEL_OBJECT_TEXT | LABEL_OBJECT_NAME,
+                                 family, combination);
+    if (!text[0] && check) {
+        // A point-wise extremization names no record in the chain: its factored load cases are
+        // the governing combination.
+        char factored[160] = "";
+        Format_ExtrInfo_Text(factored, sizeof factored, entry, EXTR_TEXT_OHNE_NACHWEIS, nullptr);
+        std::snprintf(text, sizeof text, "Nachweis %d: %s%s%s", check->head.number,
+                      check->head.name ? check->head.name : "", factored[0] ? ": " : "", factored);
+    }
+    return text;
+}
+
 int areaUtilisationSummary(int point, int, const double *row, const void *sources)
 {
     FILE *list = Get_NWDP_File();
     if (!list || !row)
         return 0;
     const ExtrInfo *table = static_cast<const ExtrInfo *>(sources);
+    // The check and the combination whose U governs at the point.
+    const std::string governing =
+        table ? governingCheckLabel(Get_ExtrInfo_Extra_Entry(const_cast<ExtrInfo *>(table), point, 10))
+              : std::string();
+    if (!governing.empty())
+        std::fprintf(list, "%sMa\341gebend: %s\n", Get_Check_Line_Indent2(), governing.c_str());
     if (table && areaOutputMask(point).sourceLabels) {
         std::fprintf(list, "%sLastkombination Ausnutzung: ", Get_Check_Line_Indent2());
         // The summary table keeps the source of each governing value in its extra entries.

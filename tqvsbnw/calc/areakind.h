@@ -9,6 +9,7 @@
 #include "orvoextr/extrem/nwengine.h"
 
 #include <cstdio>
+#include <string>
 
 struct AreaTableFormat;
 struct DetailKindOps;
@@ -73,8 +74,15 @@ void areaResultTables(int point, Nachweis_Node_Data *results);
 // The default item of kind 1 (every check type without an item of its own).
 Point_Callback_Table *areaDefaultItem();
 
-// The utilisation lines of the summary of all checks at a point, and the forward through which
-// the summary reaches them (passes its arguments unchanged).
+// The check and the combination of a governing value's source chain (the summary row's extra
+// entry): "Nachweis 2: Holz: Durchbiegung: Lastkollektiv 1: Quasi"; the check with the factored
+// load cases of the chain when it names no combination record ("Nachweis 1: Tragfähigkeit:
+// 1.35*Lf1"); empty without a check or combination.
+std::string governingCheckLabel(const ExtrInfo_Entry *entry);
+// The utilisation lines of the summary of all checks at a point ("Maßgebend:" with the governing
+// check and combination, the source line of the governing combination with the point's
+// source-label switch, "Max. Ausnutzung"), and the forward through which the summary reaches them
+// (passes its arguments unchanged).
 int areaUtilisationSummary(int point, int count, const double *row, const void *sources);
 int forwardAreaUtilisationSummary(int point, int count, const double *row, const void *sources);
 // Slot 8 of the run: "Zusammenfassung aller Nachweise" with the utilisation lines, when the

@@ -4,14 +4,17 @@
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/jointcheck.h"
 #include "tqvsbnw/calc/membercheck.h"
+#include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/supportkinds.h"
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
 
+#include "model/kolpchecks.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -199,7 +202,12 @@ int areaExtremumTracker(int notFirst, NachweisData *type, int point, double *val
 {
     if (!checkAppliesToPoint(point, 1, type))
         return 0;
-    return track(notFirst, values[0], summaryRow, 10, entry, table, point, 0x100000);
+    // Each check type holds its U in a column of its own: the deflection check one per part.
+    const double U = type->typ == PANEL_CHECK_DEFLECTION
+                         ? std::max(values[AREA_U_DEFLECTION + DEFLECTION_IN_PLANE],
+                                    values[AREA_U_DEFLECTION + DEFLECTION_PLATE])
+                         : values[AREA_U];
+    return track(notFirst, U, summaryRow, 10, entry, table, point, 0x100000);
 }
 
 int memberExtremumTracker(int notFirst, NachweisData *type, int point, double *values,

@@ -40,7 +40,8 @@ const NchwTypDef *areaCheckTypeLookup(int checkType, int *objectCount);
 // tracked column of the summary row, later ones only when strictly greater; with a source table
 // the source chain of the entry goes into the same column. 0 when the check does not apply to the
 // point, else the flag word.
-// Area: values[0] into column 10, flag 0x100000.
+// Area: the check's U into column 10, flag 0x100000: values[0] (AREA_U), of the deflection check
+// (222) the larger U of its two parts (AREA_U_DEFLECTION + part).
 int areaExtremumTracker(int notFirst, NachweisData *type, int point, double *values,
                         double *summaryRow, ExtrInfo_Entry *entry, ExtrInfo *table);
 // Member: type 211 values[8] (flag 0x100), types 221, 222, 224 values[0] (flag 0x100000), into

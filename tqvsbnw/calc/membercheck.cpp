@@ -397,7 +397,7 @@ std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks)
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n && !metalCheck; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
-        metalCheck = check && check->typ == MEMBER_CHECK_STEEL;
+        metalCheck = check && check->typ == MEMBER_CHECK_STEEL && checkMadeInRun(check);
     }
     if (!metalCheck)
         return notes;

@@ -3,6 +3,7 @@
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
 
+#include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/areaoutput.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
@@ -485,14 +486,19 @@ std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
-        if (!check || check->typ != PANEL_CHECK_DEFLECTION)
+        // A check without any combination is named as such (uncheckedNotesOf), not by its parts.
+        if (!check || check->typ != PANEL_CHECK_DEFLECTION || !Is_Nachweis_Aktiv(check) ||
+            !checkHasCombinations(check))
             continue;
         const std::string name = check->head.name ? check->head.name : "";
         if (!meba95_data.wall.verfNchw) {
             notes.push_back(name + NOT_MADE + SWITCHED_OFF);
         } else {
+            // Where the other part is made, only the part without a span is not: the note names
+            // the part, so that it is not read as the whole check.
             for (const char *points : missing)
-                notes.push_back(name + NOT_MADE + noSpan(points));
+                notes.push_back(name + (anyPart ? std::string(", Verformung ") + points : std::string()) +
+                                NOT_MADE + noSpan(points));
             // A combination that selects no deflection kind of the check has no limit to rate.
             for (int k = 0; anyPart && k < Count_Nachweis_Extremierungen(check); ++k) {
                 const Extremierung *e = Get_Nachweis_Extremierung(check, k);

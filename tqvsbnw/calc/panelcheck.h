@@ -218,10 +218,11 @@ void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
 void fillLayerStressCurves(const KOLP_DIRECTION_VALUES *record, int n, int direction,
                            DEPTH_DIAGRAM *diagrams);
 
-// One note per part of a deflection check of the group that is not made, in 8-bit text naming
-// the check, what is missing and where it is set: a part of the calculation mode whose check
-// points give no span ("nicht geführt: keine Stützweite (... Nachweispunkte Scheibe)" or
-// "Platte"), and, where some part has a span, each extremization or load collective of the check
+// One note per part of an active deflection check with combinations that is not made, in 8-bit
+// text naming the check, what is missing and where it is set: a part of the calculation mode
+// whose check points give no span ("nicht geführt: keine Stützweite (... Nachweispunkte
+// Scheibe)" or "Platte"; named as the part, "<check>, Verformung Scheibe: nicht geführt: ...",
+// when the other part of the folded plate has a span), and, where some part has a span, each extremization or load collective of the check
 // that selects no deflection kind the check asks for ("nicht geführt: keine Durchbiegungsart
 // ..."); while the wall's deflection check is switched off, one note per deflection check
 // saying so. subjects, when given, gets the name of the check of each note.

@@ -410,21 +410,49 @@ int jointPointOfDetail(int i)
     return best;
 }
 
-// Whether the group holds a check of one of the types.
-bool hasCheckType(const NachweisGruppe *checks, std::initializer_list<int> types)
+// Whether the group holds a check of one of the types that the run makes: a check that is not
+// made covers nothing.
+bool hasMadeCheckType(const NachweisGruppe *checks, std::initializer_list<int> types)
 {
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i)
         if (const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i))
             for (int t : types)
-                if (check->typ == t)
+                if (check->typ == t && checkMadeInRun(check))
                     return true;
     return false;
 }
 
 const char *const NOT_COVERED = ": von keinem Nachweis erfasst";
 
+// The active checks of the group that have no combination to rate, one note each.
+void checksWithoutCombinations(const NachweisGruppe *checks, std::vector<UncheckedNote> *notes)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (!check || !Is_Nachweis_Aktiv(check) || checkHasCombinations(check))
+            continue;
+        const std::string name = check->head.name ? check->head.name : "";
+        notes->push_back({UncheckedNote::Check, name,
+                          name + ": nicht gef\201hrt: weder Extremalbildungsvorschriften noch "
+                                 "Lastkollektive zugeordnet"});
+    }
+}
+
 }  // namespace
+
+bool checkMadeInRun(const Nachweis *check)
+{
+    if (!check || !Is_Nachweis_Aktiv(check) || !checkHasCombinations(check))
+        return false;
+    if (check->typ != PANEL_CHECK_DEFLECTION)
+        return true;
+    for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE})
+        if (deflectionPartMade(check, part, nullptr))
+            return true;
+    return false;
+}
 
 std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
 {
@@ -432,12 +460,12 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     // The elements no check of the group covers: the panel and timber beams are checked by the
     // timber checks (221, 224; the panel also by its deflection check 222), steel and aluminium
     // beams by 211, joints by the load-bearing check 221.
-    const bool timber = hasCheckType(checks, {221, 224});
-    if (!timber && !hasCheckType(checks, {222})) {
+    const bool timber = hasMadeCheckType(checks, {221, 224});
+    if (!timber && !hasMadeCheckType(checks, {222})) {
         const std::string name = meba95_data.wall.name;
         notes.push_back({UncheckedNote::Panel, name, "Bauteil \"" + name + "\"" + NOT_COVERED});
     }
-    const bool metal = hasCheckType(checks, {211});
+    const bool metal = hasMadeCheckType(checks, {211});
     for (const KOLP_BEAM *beam : meba95_data.beams) {
         if (!beam)
             continue;
@@ -449,7 +477,7 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
         notes.push_back({UncheckedNote::Beam, std::string("Stab:") + beam->name,
                          std::string(beam->name) + " (" + section + ")" + NOT_COVERED});
     }
-    if (!hasCheckType(checks, {221}))
+    if (!hasMadeCheckType(checks, {221}))
         for (const KOLP_FUGE *joint : meba95_data.joints)
             if (joint)
                 notes.push_back({UncheckedNote::Joint, joint->name,
@@ -457,6 +485,7 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     // Beams a check covers but whose section cannot be built, then the checks not made.
     for (const std::string &note : uncheckedMemberNotes(checks))
         notes.push_back({UncheckedNote::Beam, note, note});
+    checksWithoutCombinations(checks, &notes);
     std::vector<std::string> subjects;
     const std::vector<std::string> deflection = deflectionNotMadeNotes(checks, &subjects);
     for (size_t i = 0; i < deflection.size(); ++i)

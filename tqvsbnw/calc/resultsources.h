@@ -21,6 +21,7 @@
 
 struct APP_Point_Rows;
 struct KOLP_BEAM;
+struct Nachweis;
 struct FeSpringResult;
 struct NachweisGruppe;
 
@@ -28,12 +29,18 @@ struct NachweisGruppe;
 void installDesignRunSources();
 
 // What a run with these checks leaves unchecked, in this order: the panel, the beams and the
-// joints that no check of the group covers ("Stab 1 (HE100B): von keinem Nachweis erfasst"; the
-// panel and timber beams are covered by 221 and 224, the panel also by 222, steel and aluminium
-// beams by 211, joints by 221), the beams whose section cannot be built
-// (uncheckedMemberNotes) and the deflection checks not made (deflectionNotMadeNotes). The run
-// names them at its end; the print list's summary names them beside the overall utilisation.
+// joints that no check made in the run covers ("Stab 1 (HE100B): von keinem Nachweis erfasst";
+// the panel and timber beams are covered by 221 and 224, the panel also by 222, steel and
+// aluminium beams by 211, joints by 221), the beams whose section cannot be built
+// (uncheckedMemberNotes), the active checks without any combination ("<Name>: nicht geführt:
+// weder Extremalbildungsvorschriften noch Lastkollektive zugeordnet") and the deflection checks
+// or parts not made (deflectionNotMadeNotes). The run names them at its end; the print list's
+// summary names them beside the overall utilisation.
 std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks);
+// Whether the run makes the check: it is active and has a combination to rate (an
+// extremization, a load collective or a group of them); a deflection check only when one of its
+// parts is made (deflectionPartMade). A check not made covers nothing.
+bool checkMadeInRun(const Nachweis *check);
 
 // ---- Descriptors ---------------------------------------------------------------------------
 

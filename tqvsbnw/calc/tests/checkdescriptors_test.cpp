@@ -188,6 +188,29 @@ TEST_F(Trackers, AreaKeepsTheLargestUtilisationInColumn10)
     EXPECT_DOUBLE_EQ(row[10], 0.2);
 }
 
+// The deflection check (222) holds its U per part in columns 15 (in-plane) and 16 (plate), its
+// column 0 is no utilisation: at a point with the load-bearing check (U 0.600) and the deflection
+// check (w_inst 29.02 mm against 20.00 mm: U_z = 1.451) the deflection governs, and its source
+// goes with it; the deflection check alone gives its own U, not 0.
+TEST_F(Trackers, AreaTakesTheDeflectionCheckByItsOwnU)
+{
+    NachweisData t221 = typeRecord(221), t222 = typeRecord(222);
+    double row[21] = {};
+    double bearing[20] = {0.6};
+    double plate[20] = {};
+    plate[15] = 0.0;
+    plate[16] = 29.02 / 20.0;
+    EXPECT_EQ(areaExtremumTracker(0, &t221, 1, bearing, row, a[0], table), 0x100000);
+    EXPECT_EQ(areaExtremumTracker(1, &t222, 1, plate, row, a[1], table), 0x100000);
+    EXPECT_NEAR(row[10], 1.451, 1e-12);
+    EXPECT_EQ(sourceOf(10), &lc[1]);
+    // In-plane part alone (a wall): U_xy = 0.3 in column 15.
+    double inPlane[20] = {};
+    inPlane[15] = 0.3;
+    EXPECT_EQ(areaExtremumTracker(0, &t222, 1, inPlane, row, nullptr, nullptr), 0x100000);
+    EXPECT_DOUBLE_EQ(row[10], 0.3);
+}
+
 TEST_F(Trackers, MemberByTypeAndMaterial)
 {
     double row[21] = {};

@@ -861,8 +861,9 @@ TEST_F(DesignRunEndToEnd, SteelBeamsAreNamedNotChecked)
     d.beams = {steel(-500.0, 1, "HE100B"), steel(500.0, 2, "IPE300X")};
     ASSERT_FALSE(d.beams[0]->profileUnknown());
     ASSERT_TRUE(d.beams[1]->profileUnknown());
-    New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Stahl", 211,
-                                Create_NachweisData(211, 10, 10, nullptr));
+    Nachweis *steelCheck = New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Stahl", 211,
+                                                       Create_NachweisData(211, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steelCheck, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
     tensionWall();
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
@@ -1046,4 +1047,145 @@ TEST_F(DesignRunEndToEnd, DeflectionSummaryPrintsEachKindWithItsLimitAndRule)
         << summary;
     // U_z is the largest quotient, that of w_net,fin.
     EXPECT_NEAR(valueAfter("   U\316\\z\316r = "), wNetFin / (4000.0 / 300.0), 0.001);
+}
+
+// The plate strip with the load-bearing check "Tragfaehigkeit" (1.35 LF1) and the deflection
+// check "Holz: Durchbiegung" (w_fin, 1.0 LF1) at one detail point in the middle: the point's
+// summary of all checks and the governing-U column of the summary buffer take each check by its
+// own U and name the check and the combination that govern. The check point's span l sets the
+// deflection limit l/200: with l = 4000 mm (20 mm) the deflection governs, with l = 40000 mm
+// (200 mm) the load-bearing check. U of the load-bearing check by hand as in
+// PlateStripPlateCheck: sigma = 1.35 m z / I at the outer face against f_m,d; U_z as the
+// deflection block at the point prints it.
+TEST_F(DesignRunEndToEnd, DetailPointSumsUpEveryCheckByItsOwnU)
+{
+    d.wall.verfNchw = 1;
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "Quasi"), 2, lc, 1.0, 1.0);
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    plateStrip();
+    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
+    middle->isFixPoint = 1;
+    d.detailPoints = {middle};
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+
+    struct Case {
+        double l;
+        bool deflectionGoverns;
+    };
+    for (const Case c : {Case{4000.0, true}, Case{40000.0, false}}) {
+        SCOPED_TRACE(c.l);
+        d.wall.plattePoints[0].l = c.l;
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+        EXPECT_TRUE(designRunUncheckedNotes().empty());
+
+        const int mid = d.kolp.nearestNetNode(0.0, 0.0);
+        APP_Result_Buffer *area = bufferOf(1);
+        ASSERT_NE(area, nullptr);
+        const double m = std::fabs(area->values[size_t(mid * 18 + 9)]);
+        const double I = 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
+        double kmod = 0.0;
+        ASSERT_EQ(materialKmod(0, 5, 1, 0, &kmod, nullptr), 1);
+        const double bearing = (1.35 * m * 1000.0 * 50.0 / I) / (kmod * 24.0 / gammaM(MAT_BSH_EC, 0, 0));
+
+        const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+        const size_t block = list.find("Nachweis 2:  Holz: Durchbiegung");
+        ASSERT_NE(block, std::string::npos);
+        const size_t uz = list.find("   U\316\\z\316r = ", block);
+        ASSERT_NE(uz, std::string::npos) << list.substr(block, 800);
+        const double Uz = std::atof(list.c_str() + uz + std::strlen("   U\316\\z\316r = "));
+        EXPECT_GT(Uz, 0.0);
+        EXPECT_EQ(Uz > bearing, c.deflectionGoverns) << Uz << " " << bearing;
+        const double governing = std::max(Uz, bearing);
+
+        const size_t summary = list.find(" Zusammenfassung aller Nachweise am Detailpunkt D1\n");
+        ASSERT_NE(summary, std::string::npos);
+        const std::string text = list.substr(summary, list.find("#END_OF_TEXT", summary) - summary);
+        char line[80];
+        std::snprintf(line, sizeof line, "Max. Ausnutzung:  U = %.3f", governing);
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        EXPECT_NE(text.find(c.deflectionGoverns ? "Nachweis 2: Holz: Durchbiegung"
+                                                : "Nachweis 1: Tragfaehigkeit"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.deflectionGoverns ? "Lastkollektiv 1: Quasi" : "Lastkollektiv 1: LK1"),
+                  std::string::npos)
+            << text;
+
+        // The buffer of the summary of all checks holds the governing U in column 10.
+        APP_Result_Buffer *sums = bufferOf(1, 5);
+        ASSERT_NE(sums, nullptr);
+        ASSERT_GT(sums->ncomp, 10);
+        // It belongs to the project's check group, which the print finds it by.
+        EXPECT_EQ(sums->rows[0], static_cast<void *>(checks));
+        EXPECT_NEAR(sums->values[size_t(mid) * sums->pointStride + 10], governing, 5e-4);
+        EXPECT_GE(d.checkValue, governing - 5e-4);
+    }
+}
+
+// A check without any combination is not made: a fire check beside the load-bearing check, the
+// fire check alone, a steel check that is the only one meeting a steel beam. Each is named in the
+// run's messages, its block "Nicht nachgewiesen" and the status; what it alone was to cover is
+// named as covered by none; the check that was made leaves nothing named.
+TEST_F(DesignRunEndToEnd, CheckWithoutCombinationIsNamedNotMade)
+{
+    const std::string fire = "Brand: nicht gef\201hrt: weder Extremalbildungsvorschriften noch "
+                             "Lastkollektive zugeordnet";
+    New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Brand", 224, Create_NachweisData(224, 10, 10, nullptr));
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    ASSERT_EQ(designRunUncheckedNotes(), std::vector<std::string>{fire});
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "1 Nachweis nicht gef\u00fchrt");
+    EXPECT_NE(readFile(KVTComponentFile("ORVONWER.TMP")).find(" " + fire + "\n"), std::string::npos);
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const std::string head = "\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n";
+    const size_t block = list.rfind(head);
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_EQ(list.substr(block + head.size()), "   " + fire + "\n#END_OF_TEXT\n");
+
+    // The fire check alone: nothing covers the panel.
+    Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 0));
+    check = nullptr;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    const std::string panel = std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst";
+    EXPECT_EQ(designRunUncheckedNotes(), (std::vector<std::string>{panel, fire}));
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()),
+              "Bauteil nicht nachgewiesen, 1 Nachweis nicht gef\u00fchrt");
+
+    // A steel beam whose only steel check has no combination (the fire check given one): the beam
+    // is covered by none, the steel check named; with a collective both notes go.
+    Lastkollektiv *fireLk = New_Nachweis_Lastkollektiv(Get_NachweisGruppe_Nachweis(checks, 0), 0, 1, 1, "LKF");
+    Add_Lastkollektiv_Zeile(fireLk, 2, lc, 1.0, 1.0);
+    std::filesystem::copy_file(KOLPS_SOURCE_DIR "/data/Steelcat.bin", dir.path() + "/Steelcat.bin");
+    auto *beam = new KOLP_BEAM(-2000, -500, 2000, -500, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->setProfile(QStringLiteral("HE100B"));
+    beam->calcSectionValues();
+    d.beams = {beam};
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 1, 3, 3, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{"Stab 1 (HE100B): von keinem Nachweis erfasst",
+                                        "Stahl: nicht gef\201hrt: weder Extremalbildungsvorschriften "
+                                        "noch Lastkollektive zugeordnet"}));
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()),
+              "1 Stab nicht nachgewiesen, 1 Nachweis nicht gef\u00fchrt");
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steel, 0, 1, 1, "LKS"), 2, lc, 1.35, 1.0);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    for (const std::string &note : designRunUncheckedNotes())
+        EXPECT_EQ(note.find("Stab 1 (HE100B)"), std::string::npos) << note;
+    for (const std::string &note : designRunUncheckedNotes())
+        EXPECT_EQ(note.find("Stahl: nicht gef"), std::string::npos) << note;
 }

@@ -1021,8 +1021,12 @@ TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
     NachweisGruppe *checks = Create_NachweisGruppe_Empty();
     New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
                                 Create_NachweisData(221, 10, 10, nullptr));
-    New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
-                                Create_NachweisData(222, 10, 10, nullptr));
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    // Without a combination the check is named as such by the run, not by its parts.
+    EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
+    static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
+    New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1");
     values[2] = -10.1;
     EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
     for (int k = 0; k < 20; ++k)
@@ -1046,6 +1050,14 @@ TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
     EXPECT_NEAR(row.value[AREA_U_DEFLECTION + 1], 10.1 / (5000.0 / 300.0), EPS);
     EXPECT_NEAR(meba95_data.checkValue, 0.606, 0.0005);
     EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
+    // The folded plate with the plate's span and none of the wall: only the in-plane part is
+    // not made, and the note names the part, not the whole check.
+    calc_mode = CALC_FALTWERK;
+    EXPECT_EQ(deflectionNotMadeNotes(checks),
+              std::vector<std::string>{"Holz: Durchbiegung, Verformung Scheibe: nicht gef\201hrt: keine "
+                                       "St\201tzweite (Nachweiseinstellungen > Verformungsnachweis > "
+                                       "Nachweispunkte Scheibe)"});
+    calc_mode = CALC_PLATTE;
 
     // With the deflection check switched off the check is named as not made for that reason.
     meba95_data.wall.plattePoints.clear();
