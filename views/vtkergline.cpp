@@ -497,7 +497,7 @@ void VtkErgLine::showJointNodeDiagram(void *object, int kind, int component, int
     // The node-by-node results of the spring lines hold one row per node of the spring result
     // list, record after record.
     for (const FeSpringResult *l : lines)
-        chain.records.append(chainRecord(l, l && l->valid, l ? meba95_data.kolp.springNodeOffset(l) : 0));
+        chain.records.append(chainRecord(l, l && l->valid, l && feNet ? feNet->springNodeOffset(l) : -1));
     chain.component = component;
     chain.companion = companion;
     chain.linesWithoutNodes = true;

@@ -410,7 +410,7 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
     DRUCKEIN_DATA &o = meba95_data.druckEinData;
     o.printUlsResults = 1;
     o.ulsLineResults = 1;
-    o.ulsJointFlags = 0x08 | 0x02;
+    o.ulsJointFlags = 0x08 | 0x02 | 0x20;
 
     const char *const names[] = {"pl [kN/m]", "pm [kN/m]", "mn [kNm/m]", "\243ux [mm]", "\243uy [mm]"};
     std::vector<std::string> labels[2];
@@ -429,6 +429,22 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
             labels[run].push_back(labelValues(list.substr(chapter), name));
             EXPECT_FALSE(labels[run].back().empty()) << name;
         }
+        // The pages of the joint results (load cases, check), saved for a look.
+        PvlDocument doc;
+        ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+        const PvlLayout layout(doc);
+        int saved = 0;
+        for (size_t p = 0; p < layout.pages().size(); ++p)
+            for (const PvlItem &item : layout.pages()[p].items)
+                if (item.kind == PvlItem::Text && item.text.contains(QStringLiteral("Fugenergebnisse"))) {
+                    // the check chapter with the page of its design diagrams after it
+                    for (size_t q = p; q < std::min(p + (saved ? 2 : 1), layout.pages().size()); ++q)
+                        EXPECT_TRUE(PvlPainter(layout).render(int(q), 80).save(
+                            QStringLiteral(KOLPS_BINARY_DIR "/app/jointwhole%1-%2-%3.png").arg(run).arg(saved).arg(q)));
+                    ++saved;
+                    break;
+                }
+        EXPECT_EQ(saved, 2);
     }
     // The same extremes along the joint at either spacing.
     EXPECT_EQ(labels[0], labels[1]);
