@@ -105,6 +105,36 @@ bool lineHasNodes(const FeLineResult *r)
     return r->valid && !r->nodeNumbers.isEmpty();
 }
 
+// The points of node-wise records (a record without nodes two, a null record none) and the
+// extremes of components a and b over their values, value(record, node position, component, &v)
+// telling a value from a missing one: [1e21, -1e21] without values.
+template <typename Record, typename HasNodes, typename Value>
+int nodeWiseExtremes(const std::vector<Record *> &records, HasNodes hasNodes, Value value, const int components[2],
+                     float &yMin, float &yMax)
+{
+    yMin = 1e21f;
+    yMax = -1e21f;
+    int count = 0;
+    for (const Record *r : records) {
+        if (!r)
+            continue;
+        if (!hasNodes(r)) {
+            count += 2;
+            continue;
+        }
+        count += r->nodeNumbers.size();
+        for (int j = 0; j < r->nodeNumbers.size(); ++j)
+            for (int k = 0; k < 2; ++k) {
+                double v = 0.0;
+                if (value(r, j, components[k], &v)) {
+                    yMin = std::min(yMin, static_cast<float>(v));
+                    yMax = std::max(yMax, static_cast<float>(v));
+                }
+            }
+    }
+    return count;
+}
+
 } // namespace
 
 void collectBeamSeries(ObjectResultSeries &s, float &yMin, float &yMax, float &smallest, float &largest,
@@ -158,27 +188,11 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
         *v *= isDirectionDependentComponent(static_cast<unsigned>(c)) ? direction : 1;
         return true;
     };
-    yMin = 1e21f;
-    yMax = -1e21f;
-    int count = 0;
     const int components[2] = {s.componentA, s.componentB};
-    for (const FeLineResult *r : s.lineResults) {
-        if (!r)
-            continue;
-        if (!lineHasNodes(r)) {
-            count += 2;
-            continue;
-        }
-        count += r->nodeNumbers.size();
-        for (int j = 0; j < r->nodeNumbers.size(); ++j)
-            for (int c : components) {
-                double v = 0.0;
-                if (printed(r->firstResultIndex + j, c, &v)) {
-                    yMin = std::min(yMin, static_cast<float>(v));
-                    yMax = std::max(yMax, static_cast<float>(v));
-                }
-            }
-    }
+    const int count = nodeWiseExtremes(
+        s.lineResults, lineHasNodes,
+        [&](const FeLineResult *r, int j, int c, double *v) { return printed(r->firstResultIndex + j, c, v); },
+        components, yMin, yMax);
     prepareArrays(s, count, newArrays);
     int k = 0;
     double length = 0.0;
@@ -331,27 +345,13 @@ bool springHasNodes(const FeSpringResult *r)
 void collectJointNodeSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yMin, float &yMax,
                             float &smallest, float &largest, bool newArrays)
 {
-    yMin = 1e21f;
-    yMax = -1e21f;
     const int components[2] = {s.componentA, s.componentB};
-    int count = 0;
-    for (const FeSpringResult *r : s.springResults) {
-        if (!r)
-            continue;
-        if (!springHasNodes(r)) {
-            count += 2;
-            continue;
-        }
-        count += r->nodeNumbers.size();
-        for (int e = 0; e < r->nodeNumbers.size(); ++e)
-            for (int c : components) {
-                double v = 0.0;
-                if (c >= 0 && componentValue(s, springNodeColumn(r, e), c, &v)) {
-                    yMin = std::min(yMin, static_cast<float>(v));
-                    yMax = std::max(yMax, static_cast<float>(v));
-                }
-            }
-    }
+    const int count = nodeWiseExtremes(
+        s.springResults, springHasNodes,
+        [&s](const FeSpringResult *r, int e, int c, double *v) {
+            return c >= 0 && componentValue(s, springNodeColumn(r, e), c, v);
+        },
+        components, yMin, yMax);
     smallest = yMin;
     largest = yMax;
     includeZeroInRange(&yMin, &yMax);
