@@ -122,6 +122,17 @@ QList<FeSpringResult *> MEBA95_KOLP::springResults(const QList<int> &lineIndices
     return out;
 }
 
+int MEBA95_KOLP::springNodeOffset(const FeSpringResult *r) const
+{
+    int first = 0;
+    for (const FeSpringResult &o : springResultList) {
+        if (&o == r)
+            return first;
+        first += o.nodeNumbers.size();
+    }
+    return -1;
+}
+
 int MEBA95_KOLP::nearestNetNode(double x, double y) const
 {
     double best = 1e300;

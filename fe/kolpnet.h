@@ -196,6 +196,10 @@ public:
     // numbers in model (point index + 1; -1 when the index is not a model line), one entry [0] in
     // each in-plane list, no positions.
     QList<FeSpringResult *> springResults(const QList<int> &lineIndices, const FeModel &model);
+    // The nodes of the spring records before r in springResultList: the column of r's first node
+    // in the node-by-node results of the joints' spring lines; -1 for a record outside the list
+    // (a placeholder).
+    int springNodeOffset(const FeSpringResult *r) const;
 
     // Index in netNodes of the node nearest to (x, y) [mm], the first of equal distance; -1
     // without nodes.

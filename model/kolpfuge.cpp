@@ -133,6 +133,28 @@ double KOLP_FUGE::relativePosition(int i) const
     return (1.0 - (c - 1.0) / n) / 2.0 + i / n;
 }
 
+std::vector<double> KOLP_FUGE::fastenerStations() const
+{
+    const double L = length();
+    const double n = spacing > 0.0 ? L / spacing : 0.0;
+    const int count = n >= 2.0 && std::isfinite(n) ? int(std::floor(n)) : 1;
+    std::vector<double> stations;
+    for (int k = 0; k < count; ++k)
+        stations.push_back(relativePosition(k) * L);
+    return stations;
+}
+
+void KOLP_FUGE::fastenerShare(double s, double *from, double *to) const
+{
+    const std::vector<double> x = fastenerStations();
+    size_t k = 0;
+    for (size_t i = 1; i < x.size(); ++i)
+        if (std::fabs(x[i] - s) < std::fabs(x[k] - s))
+            k = i;
+    *from = k == 0 ? 0.0 : (x[k - 1] + x[k]) / 2.0;
+    *to = k + 1 >= x.size() ? length() : (x[k] + x[k + 1]) / 2.0;
+}
+
 namespace {
 
 // A copy of the joint after its fastener driver (and, with board set, the board values), so that

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
+#include <vector>
 
 struct IdGroup;
 
@@ -387,6 +388,14 @@ struct KOLP_FUGE {
     // Relative position (0 to 1) along the joint of result point i: the points lie one spacing
     // apart, centred on the joint; 0.5 when fewer than two spacings fit (or without a spacing).
     double relativePosition(int i) const;
+    // The stations of the fasteners the check places along the joint [mm]: its result points,
+    // L times relativePosition(k) for k = 0 to the number of whole spacings in L less 1; one
+    // in the middle when fewer than two spacings fit (or without a spacing).
+    std::vector<double> fastenerStations() const;
+    // The share of the joint [from, to] in mm that the fastener nearest to station s carries:
+    // half the way to its neighbours on either side, the first and the last fastener to the
+    // joint's ends (a single fastener the whole joint).
+    void fastenerShare(double s, double *from, double *to) const;
     // Automatic spring values from the connection, per unit length of the joint, with lengths in
     // mm and forces in N: translations in N/mm2, rotations in Nmm/mm (autoCm serves c_m,n and
     // c_m,m).

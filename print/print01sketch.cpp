@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace print01;
 
@@ -200,23 +201,31 @@ bool planSizes(const KOLP_FUGE *j, double *xh, double *yh, double *P, double *Q)
     }
 }
 
+// The places of the fasteners as the check places them (one spacing apart, centred on the
+// joint), measured from the joint's middle, the sketch's x = 0, inside -limit < x < limit.
+std::vector<double> placesInSketch(const KOLP_FUGE *j, double limit)
+{
+    std::vector<double> places;
+    for (double s : j->fastenerStations()) {
+        const double x = s - j->length() / 2;
+        if (x > -limit && x < limit)
+            places.push_back(x);
+    }
+    return places;
+}
+
 void planScrews45(const KOLP_FUGE *j, double P, Chains &c)
 {
     const double e = j->spacing, d = j->fastener.d;
     const double h = 0.5 * j->fastener.length / kSqrt2;
     const double df = isNailOrScrew(j->fastener.fastenerType) ? j->fastener.dk : d;
-    if (e > 0) {
-        for (double x = d / 2; x < P + d; x += e) {
-            fastenerCircle(x, h, df);
-            fastenerCircle(x - d, -h, df);
-            addPoint(c.across, x, h);
+    // Each pair of crossed screws centred on its place along the joint.
+    if (e > 0)
+        for (double x : placesInSketch(j, P + d / 2)) {
+            fastenerCircle(x + d / 2, h, df);
+            fastenerCircle(x - d / 2, -h, df);
+            addPoint(c.across, x + d / 2, h);
         }
-        for (double x = d / 2 - e; x > -P - d; x -= e) {
-            fastenerCircle(x, h, df);
-            fastenerCircle(x - d, -h, df);
-            addPoint(c.across, x, h);
-        }
-    }
     addPoint(c.first, P, h);
     addPoint(c.first, P, 0);
     addPoint(c.first, P, -h);
@@ -240,7 +249,7 @@ void planBoards(const KOLP_FUGE *j, double P, Chains &c)
     const double outer = a + (n - 1) * r;
     if (e > 0) {
         bool flag = true;
-        for (double x = d - P; x < P; x += e) {
+        for (double x : placesInSketch(j, P)) {
             for (int k = 0; k < n; ++k) {
                 const double yLow = -outer + k * r, yUp = outer - k * r;
                 if (flag || !staggered)

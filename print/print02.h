@@ -83,6 +83,12 @@ void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yM
 // (1e21/-1e21 without points). Without a row for the source the arrays are not filled.
 void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,
                         float &smallest, float &largest, bool newArrays);
+// The same node by node along the whole joint from a buffer of the joints' spring lines (kind 6,
+// one column per node of the spring result list in list order): x is each node's distance from
+// the joint's start, each record walked from its end nearer the start; a record without nodes
+// (or a placeholder) adds two zero points one spring-line length apart after the last point.
+void collectJointNodeSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,
+                            float &smallest, float &largest, bool newArrays);
 
 // The text "Bemessungsschnittgrößen" and the one-row table of a joint's design internal forces
 // at its governing point by the calculation mode: V_n,d, M_l,d, M_m,d (plate) and N_l,d, V_m,d,

@@ -105,6 +105,36 @@ bool lineHasNodes(const FeLineResult *r)
     return r->valid && !r->nodeNumbers.isEmpty();
 }
 
+// The points of node-wise records (a record without nodes two, a null record none) and the
+// extremes of components a and b over their values, value(record, node position, component, &v)
+// telling a value from a missing one: [1e21, -1e21] without values.
+template <typename Record, typename HasNodes, typename Value>
+int nodeWiseExtremes(const std::vector<Record *> &records, HasNodes hasNodes, Value value, const int components[2],
+                     float &yMin, float &yMax)
+{
+    yMin = 1e21f;
+    yMax = -1e21f;
+    int count = 0;
+    for (const Record *r : records) {
+        if (!r)
+            continue;
+        if (!hasNodes(r)) {
+            count += 2;
+            continue;
+        }
+        count += r->nodeNumbers.size();
+        for (int j = 0; j < r->nodeNumbers.size(); ++j)
+            for (int k = 0; k < 2; ++k) {
+                double v = 0.0;
+                if (value(r, j, components[k], &v)) {
+                    yMin = std::min(yMin, static_cast<float>(v));
+                    yMax = std::max(yMax, static_cast<float>(v));
+                }
+            }
+    }
+    return count;
+}
+
 } // namespace
 
 void collectBeamSeries(ObjectResultSeries &s, float &yMin, float &yMax, float &smallest, float &largest,
@@ -158,27 +188,11 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
         *v *= isDirectionDependentComponent(static_cast<unsigned>(c)) ? direction : 1;
         return true;
     };
-    yMin = 1e21f;
-    yMax = -1e21f;
-    int count = 0;
     const int components[2] = {s.componentA, s.componentB};
-    for (const FeLineResult *r : s.lineResults) {
-        if (!r)
-            continue;
-        if (!lineHasNodes(r)) {
-            count += 2;
-            continue;
-        }
-        count += r->nodeNumbers.size();
-        for (int j = 0; j < r->nodeNumbers.size(); ++j)
-            for (int c : components) {
-                double v = 0.0;
-                if (printed(r->firstResultIndex + j, c, &v)) {
-                    yMin = std::min(yMin, static_cast<float>(v));
-                    yMax = std::max(yMax, static_cast<float>(v));
-                }
-            }
-    }
+    const int count = nodeWiseExtremes(
+        s.lineResults, lineHasNodes,
+        [&](const FeLineResult *r, int j, int c, double *v) { return printed(r->firstResultIndex + j, c, v); },
+        components, yMin, yMax);
     prepareArrays(s, count, newArrays);
     int k = 0;
     double length = 0.0;
@@ -307,6 +321,77 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yM
             if (i < t - 1)
                 p = s.x[i] + joint->spacing / 2.0;
             ++i;
+        }
+    }
+}
+
+namespace {
+
+// The column of node e of a spring-line record in the node-wise buffers of the joints' spring
+// lines (kind 6); -1 for a placeholder.
+int springNodeColumn(const FeSpringResult *r, int e)
+{
+    const int first = meba95_data.kolp.springNodeOffset(r);
+    return first < 0 ? -1 : first + e;
+}
+
+bool springHasNodes(const FeSpringResult *r)
+{
+    return r && r->valid && !r->nodeNumbers.isEmpty();
+}
+
+} // namespace
+
+void collectJointNodeSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yMin, float &yMax,
+                            float &smallest, float &largest, bool newArrays)
+{
+    const int components[2] = {s.componentA, s.componentB};
+    const int count = nodeWiseExtremes(
+        s.springResults, springHasNodes,
+        [&s](const FeSpringResult *r, int e, int c, double *v) {
+            return c >= 0 && componentValue(s, springNodeColumn(r, e), c, v);
+        },
+        components, yMin, yMax);
+    smallest = yMin;
+    largest = yMax;
+    includeZeroInRange(&yMin, &yMax);
+    prepareArrays(s, count, newArrays);
+    if (!joint || !s.buffer || s.row < 0 || s.row >= s.buffer->rowCount() || count == 0)
+        return;
+    auto stationOf = [joint](int number) {
+        const FeNetNode *n = node(number);
+        return n ? std::hypot(n->x - joint->x1, n->y - joint->y1) : 0.0;
+    };
+    auto put = [&s](int at, int column) {
+        double v = 0.0;
+        if (s.componentA >= 0)
+            s.a[at] = column >= 0 && componentValue(s, column, s.componentA, &v) ? v : 0.0;
+        if (s.componentB >= 0 && s.b)
+            s.b[at] = column >= 0 && componentValue(s, column, s.componentB, &v) ? v : 0.0;
+    };
+    double at = 0.0;  // the end of the last piece
+    int k = 0;
+    for (const FeSpringResult *r : s.springResults) {
+        if (!r)
+            continue;
+        if (!springHasNodes(r)) {
+            s.x[k] = at;
+            s.x[k + 1] = at + springLineLength(r);
+            put(k, -1);
+            put(k + 1, -1);
+            at = s.x[k + 1];
+            k += 2;
+            continue;
+        }
+        // Each record from its node nearer the joint's start.
+        const int n = r->nodeNumbers.size();
+        const bool backwards = stationOf(r->nodeNumbers.last()) < stationOf(r->nodeNumbers.first());
+        for (int i = 0; i < n; ++i) {
+            const int e = backwards ? n - 1 - i : i;
+            s.x[k] = stationOf(r->nodeNumbers[e]);
+            put(k, springNodeColumn(r, e));
+            at = s.x[k];
+            ++k;
         }
     }
 }
@@ -575,9 +660,27 @@ std::vector<FeSpringResult *> springRecords(const KOLP_FUGE *joint)
     return std::vector<FeSpringResult *>(list.begin(), list.end());
 }
 
+// The node-wise buffer of the joints' spring lines (kind 6) that holds the source of the joint
+// buffer's row, and its row there; null when there is none.
+APP_Result_Buffer *springLineBuffer(APP_Result_Buffer *buffer, int row, int *nodeRow)
+{
+    if (!buffer || row < 0 || row >= buffer->rowCount())
+        return nullptr;
+    int layout = 0;
+    return findResultNode(6, buffer->rows[static_cast<size_t>(row)], &layout, nodeRow);
+}
+
+// The fastener places a designed joint's diagrams mark; none for a joint not designed.
+std::vector<double> fastenerMarks(const KOLP_FUGE *joint)
+{
+    return joint && joint->bemessen ? joint->fastenerStations() : std::vector<double>();
+}
+
 // Writes one block of joint diagrams: the parts one after another after a single header, each
-// part's first diagram with new arrays. A joint without result points, or a buffer without the
-// row, writes nothing.
+// part's first diagram with new arrays. The forces and motions are drawn along the whole joint,
+// node by node from its spring lines (whatever the fastener spacing), the check's results at the
+// fastener places, where they were checked; marks, when given, are the fastener places. A joint
+// without result points, or a buffer without the row, writes nothing.
 void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
                      const std::vector<std::vector<Diagram>> &parts, float factor, float width, float height,
                      const std::vector<double> &marks = {})
@@ -588,16 +691,17 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
         count += part.size();
     if (count == 0 || !joint || !buffer || row < 0 || row >= buffer->rowCount())
         return;
-    ObjectResultSeries s;
-    s.objectIndex = index;
+    ObjectResultSeries s, nodes;
+    s.objectIndex = nodes.objectIndex = index;
     s.springResults = springRecords(joint);
+    nodes.springResults = s.springResults;
     if (std::none_of(s.springResults.begin(), s.springResults.end(), springHasPoints))
         return;  // no result point: no block (never labels of 1e21)
     s.row = row;
     s.buffer = buffer;
+    nodes.buffer = springLineBuffer(buffer, row, &nodes.row);
     XYPlotDescriptor d;
     d.values = plotSegmentValues;
-    d.context = &s;
     d.length = static_cast<float>(joint->length());
     d.marks = marks.empty() ? nullptr : marks.data();
     d.markCount = static_cast<int>(marks.size());
@@ -607,19 +711,28 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
     for (const std::vector<Diagram> &part : parts) {
         bool fresh = true;
         for (const Diagram &g : part) {
-            s.componentA = g.a;
-            s.componentB = g.b;
+            // The analysis results (components below 24) node by node where the run kept them.
+            const bool nodeWise = nodes.buffer && g.a < 24 && g.b < 24;
+            ObjectResultSeries &series = nodeWise ? nodes : s;
+            series.componentA = g.a;
+            series.componentB = g.b;
             float smallest = 0, largest = 0;
-            collectJointSeries(joint, s, d.minValue, d.maxValue, smallest, largest, fresh);
+            if (nodeWise)
+                collectJointNodeSeries(joint, series, d.minValue, d.maxValue, smallest, largest, true);
+            else
+                collectJointSeries(joint, series, d.minValue, d.maxValue, smallest, largest, fresh);
+            fresh = nodeWise;
             plotExtremes(d, smallest, largest);
-            fresh = false;
+            d.context = &series;
+            d.segmentCount = series.segmentCount;
             if (header) {
-                d.segmentCount = s.segmentCount;
                 printXYPlotSimpleHeader(fp, &d, 0, factor, width, height, title, static_cast<int>(count));
                 header = false;
             }
             d.curveCount = g.b >= 0 ? 2 : 1;
-            d.axisCode = g.axis;
+            // Every diagram of a joint puts its larger values upwards, as its utilisations do, so
+            // that forces, stresses and U on one page read in one direction.
+            d.axisCode = g.axis == XYPLOT_AXIS_UTILISATION ? g.axis : XYPLOT_AXIS_UPRIGHT;
             char label[300];
             if (g.twoValues)
                 std::snprintf(label, sizeof label, g.label, double(smallest), double(largest));
@@ -630,23 +743,10 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
     }
 }
 
-// The stations of the joint's fasteners along it (mm): the check's result points, one spacing
-// apart and centred on the joint; one in the middle when the spacing leaves fewer than two.
-std::vector<double> fastenerStations(const KOLP_FUGE *joint)
-{
-    const double L = joint->length();
-    const double n = joint->spacing > 0.0 ? L / joint->spacing : 0.0;
-    const int count = n >= 2.0 && std::isfinite(n) ? int(std::floor(n)) : 1;
-    std::vector<double> stations;
-    for (int k = 0; k < count; ++k)
-        stations.push_back(joint->relativePosition(k) * L);
-    return stations;
-}
-
 // The fastener stations as a line under the design diagrams' title; a long row by its spacing.
 std::string fastenerPlaces(const KOLP_FUGE *joint)
 {
-    const std::vector<double> stations = fastenerStations(joint);
+    const std::vector<double> stations = joint->fastenerStations();
     char text[200];
     if (stations.size() > 6) {
         std::snprintf(text, sizeof text, "Verbindungsmittel alle %.0f mm von s = %.0f bis %.0f mm", joint->spacing,
@@ -674,7 +774,7 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
     const Diagram U = jointMax(24, "0 1 2\n U [-]\n max\n %.3lf");
     const Diagram Fv = jointMax(36, "0 1 2\n U\316\\Fv\316r [-]\n max\n %.3lf");
     const Diagram Fax = jointMax(37, "0 1 2\n U\316\\Fax\316r [-]\n max\n %.3lf");
-    const Diagram Fx{51, -1, "0 1 2\n F\316\\x,d\316r [N]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false};
+    const Diagram Fx{51, -1, "0 1 2\n F\316\\x,d\316r [N]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false};
     std::vector<Diagram> g;
     switch (connectionType) {
     case 6:
@@ -687,7 +787,7 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
         break;
     case 4:
     case 5:
-        g.insert(g.end(), {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [N]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false},
+        g.insert(g.end(), {Fx, {52, -1, "0 1 2\n F\316\\y,d\316r [N]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false},
                            jointMax(53, "0 1 2\n U\316\\x\316r [-]\n max\n %.3lf"),
                            jointMax(54, "0 1 2\n U\316\\y\316r [-]\n max\n %.3lf"),
                            jointMax(55, "0 1 2\n U\316\\xy\316r [-]\n max\n %.3lf")});
@@ -695,11 +795,11 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
     case 0:
     case 1:
     case 2:
-        g.insert(g.end(), {{28, 29, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n max\n %.3lf / %.3lf"}});
+        g.insert(g.end(), {{28, 29, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n max\n %.3lf / %.3lf", XYPLOT_AXIS_UPRIGHT}});
         if (inPlane)
-            g.push_back({31, -1, "0 1 2\n \326\316\\sc\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false});
+            g.push_back({31, -1, "0 1 2\n \326\316\\sc\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false});
         if (plate)
-            g.push_back({30, -1, "0 1 2\n \326\316\\pl\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_INVERTED, false});
+            g.push_back({30, -1, "0 1 2\n \326\316\\pl\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false});
         g.push_back(jointMax(42, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf"));
         if (inPlane)
             g.push_back(jointMax(44, "0 1 2\n U\316\\\326 sc\316r [-]\n max\n %.3lf"));
@@ -936,7 +1036,8 @@ void MEBA95_DATA::printJointLoadCaseResults(FILE *fp)
         Print_Pvl_Heading(fp, 3, "%s", caption);
         for (int i = 0; i < joints.size(); ++i)
             writeJointBlock(fp, i, b, row, "0 1 0\n Schnittgr\224\341en %s\n", parts, kLoadCaseFactor,
-                            float(druckEinData.linePlotWidth), float(druckEinData.linePlotHeight));
+                            float(druckEinData.linePlotWidth), float(druckEinData.linePlotHeight),
+                            fastenerMarks(joints[i]));
         return true;
     });
 }
@@ -1047,23 +1148,25 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
             continue;
         if (flags & 0x08)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Bemessungsschnittgr\224\341en min/max %s\n", forces,
-                            kCheckFactor, w, h);
+                            kCheckFactor, w, h, fastenerMarks(joint));
         if (flags & 0x02)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
-                            w, h);
+                            w, h, fastenerMarks(joint));
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
                 // Once: what the design diagrams show between the fastener places.
                 // Two lines within the page's width.
-                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit der Kraft an seiner "
-                                   "Stelle mal");
-                Print_Pvl_Text(fp, "seinem Abstand nachgewiesen; die Diagramme verbinden die Werte an diesen Stellen "
-                                   "(Rauten).");
+                Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit dem Integral der Kraft je m");
+                Print_Pvl_Text(fp, "\201ber seinen Anteil der Fuge nachgewiesen (halber Abstand zu beiden Seiten, die");
+                Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende), mindestens mit dem Wert an seiner Stelle mal dem "
+                                   "Abstand;");
+                Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an diesen Stellen (Rauten); Schnittgr\224\341en und");
+                Print_Pvl_Text(fp, "Verformungen \201ber die ganze Fuge.");
                 designRuleStated = true;
             }
             const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";
             writeJointBlock(fp, i, buffer, row, title.c_str(), {jointDesignDiagrams(joint->connectionType)},
-                            kCheckFactor, w, h, fastenerStations(joint));
+                            kCheckFactor, w, h, joint->fastenerStations());
         }
         if (type == 221 && (flags & 0x40) && joint->bemessen)
             printGoverningJointBlocks(fp, joint, buffer, row);

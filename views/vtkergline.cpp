@@ -490,16 +490,20 @@ void VtkErgLine::showBeamDiagram(void *object, int kind, int component, int comp
 
 void VtkErgLine::showJointNodeDiagram(void *object, int kind, int component, int companion,
                                       const QString &name, const QList<FeSpringResult *> &lines,
-                                      const QList<int> &sizes, int sign)
+                                      const QList<int> &sizes, int sign, const QLineF &entered)
 {
     elementName = name;
     Chain chain;
+    // The node-by-node results of the spring lines hold one row per node of the spring result
+    // list, record after record.
     for (const FeSpringResult *l : lines)
-        chain.records.append(chainRecord(l, l && l->valid, l ? l->firstResultPoint : 0));
+        chain.records.append(chainRecord(l, l && l->valid, l && feNet ? feNet->springNodeOffset(l) : -1));
     chain.component = component;
     chain.companion = companion;
+    chain.linesWithoutNodes = true;
     chain.integral = true;
-    drawChain(chain, object, kind, sign, beamResultLabel, integralUnitLabel(component), sizes);
+    orderAlong(chain.records, true, feNet, entered, &chain.along);
+    drawChain(chain, object, kind, sign, jointResultLabel, integralUnitLabel(component), sizes);
 }
 
 void VtkErgLine::showJointDiagram(void *object, int kind, int component, int companion,
@@ -512,6 +516,13 @@ void VtkErgLine::showJointDiagram(void *object, int kind, int component, int com
                    .arg(companion)
                    .arg(name));
     elementName = name;
+    // The forces and motions (components below 24) along the whole joint, node by node from its
+    // spring lines, whatever the fastener spacing; the check's results at the fastener places.
+    if (kind == 7 && component < 24 && companion < 24 && ValueBlock(object, 6).view.values) {
+        showJointNodeDiagram(object, 6, component, companion, name, lines, sizes, 1,
+                             joint ? QLineF(joint->x1, joint->y1, joint->x2, joint->y2) : QLineF());
+        return;
+    }
     const bool withCompanion = companion >= 0;
     newTable(withCompanion);
     ValueBlock block(object, kind);

@@ -78,9 +78,11 @@ public:
     void showJointDiagram(void *object, int kind, int component, int companion,
                           const QString &name, const QList<FeSpringResult *> &lines,
                           const QList<int> &sizes, KOLP_FUGE *joint);
+    // The spring lines of a joint node by node (kind 6), from the joint's start A to its end E
+    // as entered (without it in the records' own order).
     void showJointNodeDiagram(void *object, int kind, int component, int companion,
                               const QString &name, const QList<FeSpringResult *> &lines,
-                              const QList<int> &sizes, int sign);
+                              const QList<int> &sizes, int sign, const QLineF &entered = QLineF());
     // The same with the line results passed by the address of their list (null: none).
     void showBeamDiagram(void *object, int kind, int component, int companion,
                          const QString &name, const QList<FeBeamResult *> *lines,

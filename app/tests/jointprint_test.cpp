@@ -5,6 +5,8 @@
 // kept in the joint.
 // Before the Qt headers: the check engine has members named like a Qt keyword macro.
 #include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/resultindex.h"
 
 #include "app/tests/windowfixture.h"
 
@@ -114,6 +116,35 @@ const APP_Result_Buffer *jointCheckBuffer(int *row)
     return findResultNode(7, check, &layout, row);
 }
 
+// "Neue Fuge": a vertical joint right of the window (x = 1400 mm from the wall's middle, over the
+// whole height, 2800 mm), let-in boards of the arrangement fixed with 8 mm wood screws, designed.
+void drawDesignedJoint(MainWindow &w, QRadioButton *Ui_FugeItemDialog::*button)
+{
+    const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;
+    kvt::scriptAction([&](QWidget *box) {
+        auto *dialog = qobject_cast<FugeItemDialog *>(box);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        Ui_FugeItemDialog *ui = dialog->form();
+        ui->le_name->setText(QStringLiteral("Stoss"));
+        ui->rb_Koor->click();
+        ui->sb_xa->setValue(int(1400 - x0));
+        ui->sb_xe->setValue(int(1400 - x0));
+        ui->sb_ya->setValue(int(-1400 - y0));
+        ui->sb_ye->setValue(int(1400 - y0));
+        ui->cb_Bemessung->setChecked(true);
+        (ui->*button)->click();
+        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
+        ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
+        ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
+        // The board, its edge distances and rows at their minima ("min"): nothing lies below.
+        ui->cbDeckbrett_min->setChecked(true);
+        dialog->accept();
+        return dialog->result();
+    });
+    ASSERT_NE(w.newJoint(true), nullptr);
+}
+
 } // namespace
 
 // A splice-board arrangement of the joint dialog and what its print shows.
@@ -145,31 +176,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
     auto w = open();
 
-    // "Neue Fuge": a vertical joint right of the window (x = 1400 mm from the wall's middle, over
-    // the whole height), let-in boards of the case fixed with 8 mm wood screws, designed.
-    const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;
-    kvt::scriptAction([&](QWidget *box) {
-        auto *dialog = qobject_cast<FugeItemDialog *>(box);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        Ui_FugeItemDialog *ui = dialog->form();
-        ui->le_name->setText(QStringLiteral("Stoss"));
-        ui->rb_Koor->click();
-        ui->sb_xa->setValue(int(1400 - x0));
-        ui->sb_xe->setValue(int(1400 - x0));
-        ui->sb_ya->setValue(int(-1400 - y0));
-        ui->sb_ye->setValue(int(1400 - y0));
-        ui->cb_Bemessung->setChecked(true);
-        (ui->*c.button)->click();
-        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
-        ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
-        ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
-        // The board, its edge distances and rows at their minima ("min"): nothing lies below.
-        ui->cbDeckbrett_min->setChecked(true);
-        dialog->accept();
-        return dialog->result();
-    });
-    ASSERT_NE(w->newJoint(true), nullptr);
+    drawDesignedJoint(*w, c.button);
     ASSERT_EQ(meba95_data.joints.size(), 1);
     KOLP_FUGE *joint = meba95_data.joints[0];
     ASSERT_EQ(joint->connectionType, c.connectionType);
@@ -362,4 +369,141 @@ TEST_F(JointPrintTest, BoardsOnBothFaces)
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
                                  kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
                                  &MEBA95_DATA::printSpliceBoardsCheck, 0.5});
+}
+
+namespace {
+
+// The text of the label line after the caption name and its "min/max" ("" without one).
+std::string labelValues(const std::string &list, const std::string &name)
+{
+    const size_t at = list.find("\256" + name + "\257");
+    const size_t caption = at == std::string::npos ? at : list.find("\256min/max\257", at);
+    const size_t open = caption == std::string::npos ? caption : list.find('\256', caption + 1);
+    const size_t close = open == std::string::npos ? open : list.find('\257', open);
+    return close == std::string::npos ? std::string() : list.substr(open + 1, close - open - 1);
+}
+
+double bufferValue(const APP_Result_Buffer *b, int row, int point, int component)
+{
+    return b->values[size_t(row) * size_t(b->layerStride) + size_t(point) * size_t(b->pointStride) +
+                     size_t(component)];
+}
+
+} // namespace
+
+// The joint's force and motion diagrams run along the whole joint whatever the fastener spacing,
+// and each fastener is checked with its share of the joint: the splice-board joint (rigid springs
+// across and along it, so the same analysis) at 100 mm and at 1400 mm, where the two fasteners
+// stand at s = 700 and 2100 mm with the shares 0 - 1400 and 1400 - 2800 mm.
+TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
+{
+    ShippedExampleRun run(dir.path());
+    resetFastenerCatalogues();
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    auto w = open();
+    drawDesignedJoint(*w, &Ui_FugeItemDialog::rbDeckOben);
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    KOLP_FUGE *joint = meba95_data.joints[0];
+    // Rigid in the wall's plane, so that the springs do not follow the spacing.
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    DRUCKEIN_DATA &o = meba95_data.druckEinData;
+    o.printUlsResults = 1;
+    o.ulsLineResults = 1;
+    o.ulsJointFlags = 0x08 | 0x02 | 0x20;
+
+    const char *const names[] = {"pl [kN/m]", "pm [kN/m]", "mn [kNm/m]", "\243ux [mm]", "\243uy [mm]"};
+    std::vector<std::string> labels[2];
+    int shares = 0;
+    for (int run = 0; run < 2; ++run) {
+        joint->spacing = run == 0 ? 100.0 : 1400.0;
+        SCOPED_TRACE(joint->spacing);
+        w->setDirty(1, 1, 1);
+        w->calcAct->trigger();
+        ASSERT_FALSE(designRunAborted());
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        const std::string list = previewedPrintList(*w);
+        const size_t chapter = list.find("Tragf\204higkeit Fugenergebnisse");
+        ASSERT_NE(chapter, std::string::npos);
+        for (const char *name : names) {
+            labels[run].push_back(labelValues(list.substr(chapter), name));
+            EXPECT_FALSE(labels[run].back().empty()) << name;
+        }
+        // The pages of the joint results (load cases, check), saved for a look.
+        PvlDocument doc;
+        ASSERT_TRUE(doc.read(pvl_file_name, component_base));
+        const PvlLayout layout(doc);
+        int saved = 0;
+        for (size_t p = 0; p < layout.pages().size(); ++p)
+            for (const PvlItem &item : layout.pages()[p].items)
+                if (item.kind == PvlItem::Text && item.text.contains(QStringLiteral("Fugenergebnisse"))) {
+                    // the check chapter with the page of its design diagrams after it
+                    for (size_t q = p; q < std::min(p + (saved ? 2 : 1), layout.pages().size()); ++q)
+                        EXPECT_TRUE(PvlPainter(layout).render(int(q), 80).save(
+                            QStringLiteral(KOLPS_BINARY_DIR "/app/jointwhole%1-%2-%3.png").arg(run).arg(saved).arg(q)));
+                    ++saved;
+                    break;
+                }
+        EXPECT_EQ(saved, 2);
+    }
+    // The same extremes along the joint at either spacing.
+    EXPECT_EQ(labels[0], labels[1]);
+
+    // Each load case at 1400 mm: a fastener's forces (kind 7) are the node-by-node forces along
+    // the joint (kind 6), linear between the nodes, integrated by hand over its share and divided
+    // by 1400 mm, or the value at its place where that is larger.
+    const double L = joint->length(), e = joint->spacing;
+    const QList<FeSpringResult *> records = meba95_data.kolp.springResults(jointFeLines(joint), meba95_data.feModel);
+    ASSERT_EQ(jointResultPointCount(joint), 2);
+    for (int k = 0; k < std::min(resultItemCount, int(resultItemTable.size())); ++k) {
+        const APP_Result_Buffer *points = resultItemTable[size_t(k)].buffer;
+        const int row = resultItemTable[size_t(k)].row;
+        if (!points || points->owner != 7 || Get_Result_LType(points->resultType) != 2)
+            continue;
+        int layout = 0, nodeRow = 0;
+        const APP_Result_Buffer *nodes = findResultNode(6, points->rows[size_t(row)], &layout, &nodeRow);
+        ASSERT_NE(nodes, nullptr);
+        for (int p = 0; p < 2; ++p) {
+            const double at = jointResultPointLocation(p).t * L;
+            const double from = p == 0 ? 0.0 : 1400.0, to = p == 0 ? 1400.0 : L;
+            EXPECT_NEAR(at, p == 0 ? 700.0 : 2100.0, 1e-6);
+            for (int c : {6, 7, 11}) {
+                double integral = 0.0, place = 0.0;
+                for (const FeSpringResult *r : records) {
+                    if (!r || !r->valid)
+                        continue;
+                    const int first = meba95_data.kolp.springNodeOffset(r);
+                    for (int n = 1; n < r->nodeNumbers.size(); ++n) {
+                        const FeNetNode *a = meba95_data.kolp.findNetNode(r->nodeNumbers[n - 1]);
+                        const FeNetNode *b = meba95_data.kolp.findNetNode(r->nodeNumbers[n]);
+                        ASSERT_TRUE(a && b);
+                        double sa = std::hypot(a->x - joint->x1, a->y - joint->y1);
+                        double sb = std::hypot(b->x - joint->x1, b->y - joint->y1);
+                        double va = bufferValue(nodes, nodeRow, first + n - 1, c);
+                        double vb = bufferValue(nodes, nodeRow, first + n, c);
+                        if (sb < sa) {
+                            std::swap(sa, sb);
+                            std::swap(va, vb);
+                        }
+                        if (!(sb > sa))
+                            continue;
+                        auto v = [&](double s) { return va + (vb - va) * (s - sa) / (sb - sa); };
+                        if (sa <= at && at <= sb)
+                            place = v(at);
+                        const double u0 = std::max(sa, from), u1 = std::min(sb, to);
+                        if (u1 > u0)
+                            integral += 0.5 * (v(u0) + v(u1)) * (u1 - u0);
+                    }
+                }
+                const double share = integral / e;
+                const double want = std::fabs(share) > std::fabs(place) ? share : place;
+                EXPECT_NEAR(bufferValue(points, row, p, c), want, 1e-6 + 1e-6 * std::fabs(want))
+                    << "fastener " << p << " component " << c;
+                shares += std::fabs(share) > std::fabs(place) + 1e-9 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(shares, 0);  // some fastener carries more than its place's value x e
+    w.reset();
+    dropExampleChecks();
 }

@@ -270,19 +270,20 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     // The design diagrams name the fastener places (20 at a spacing of 100 mm on 2000 mm, from
     // 50 mm on) and the chapter says once how each fastener is checked.
     EXPECT_TRUE(has(out, text("Verbindungsmittel alle 100 mm von s = 50 bis 1950 mm"))) << out;
-    EXPECT_EQ(out.find("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"),
-              out.rfind("jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"));
-    EXPECT_TRUE(has(out, "jedes Verbindungsmittel wird mit der Kraft an seiner Stelle mal"));
+    const char *const rule = "jedes Verbindungsmittel wird mit dem Integral der Kraft je m";
+    EXPECT_EQ(out.find(rule), out.rfind(rule));
+    EXPECT_TRUE(has(out, rule));
+    EXPECT_TRUE(has(out, "mindestens mit dem Wert an seiner Stelle mal dem Abstand;"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
     out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
     EXPECT_TRUE(has(out, text("Verbindungsmittel bei s = 500, 1500 mm")));
     // Each design diagram marks the two places with a diamond (four strokes of 0.08 cm each way)
-    // at 1/4 and 3/4 of its frame; the force diagrams, drawn from the analysis's own points,
-    // carry none. The chapter names the mark once.
+    // at 1/4 and 3/4 of its frame, as the three force diagrams of the designed joint do. The
+    // chapter names the mark once.
     const size_t design = out.find(text("Bemessungsergebnisse Sto\341"));
     ASSERT_NE(design, std::string::npos);
     const size_t frameEnd = out.find(" -1\n", out.find("#SHOWGRAFIC", design + 1));
-    EXPECT_TRUE(diamondCentres(out.substr(0, design)).empty());
+    EXPECT_EQ(diamondCentres(out.substr(0, design)).size(), 3 * 2u);
     const size_t frameStart = out.find("#SHOWGRAFIC", design + 1);
     const std::string firstDesignFrame = out.substr(frameStart, frameEnd - frameStart);
     const std::vector<double> centres = diamondCentres(firstDesignFrame);
@@ -293,8 +294,7 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
               4);
     EXPECT_NEAR((centres[0] - left) / (right - left), 0.25, 1e-6);
     EXPECT_NEAR((centres[1] - left) / (right - left), 0.75, 1e-6);
-    EXPECT_EQ(countOf(out, "seinem Abstand nachgewiesen; die Diagramme verbinden die Werte an diesen Stellen (Rauten)."),
-              1u);
+    EXPECT_EQ(countOf(out, "die Diagramme verbinden die Werte an diesen Stellen (Rauten);"), 1u);
     joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
@@ -392,6 +392,89 @@ TEST_F(JointDiagrams, LoadCaseBlocksByFlagsAndMode)
         }
         EXPECT_TRUE(has(out, "#SETFLAGS\n 2\n"));
     }
+}
+
+// The forces and motions of a joint run along the whole joint, node by node from its spring
+// lines (the buffers of kind 6, one column per node of the spring result list: line 1 over nodes
+// 2, 1 columns 0 and 1, line 2 over nodes 2, 3 columns 2 and 3), whatever the fastener spacing:
+// the points of kind 7 (all 0.5 here) would give a flat line from s = 300 to 1700 mm.
+TEST_F(JointDiagrams, ForcesRunAlongTheWholeJointNodeByNode)
+{
+    Lastfall *lc = loadCase(1, "G");
+    APP_Result_Buffer *points = buffer(7, 2, {lc}, 4, 24);
+    APP_Result_Buffer *nodes = buffer(6, 2, {lc}, 4, 24);
+    const double N[4] = {-2.0, 5.0, -2.0, 7.0};  // nodes 2 (s 1000), 1 (0), 2 (1000), 3 (2000)
+    for (int j = 0; j < 4; ++j) {
+        value(points, 0, j, 6) = 0.5;
+        value(nodes, 0, j, 6) = N[j];
+    }
+    ObjectResultSeries s;
+    float yMin, yMax, smallest, largest;
+    collectJointNodeSeries(joint(), series(s, nodes, 6), yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(s.segmentCount, 3);
+    const double x[4] = {0, 1000, 1000, 2000};
+    const double a[4] = {5, -2, -2, 7};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], a[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(smallest, -2.0f);
+    EXPECT_FLOAT_EQ(largest, 7.0f);
+
+    // The load-case block of a designed joint: the same line at a spacing of 100 mm (20
+    // fasteners) and of 1000 mm (two, at 500 and 1500 mm), the fastener places marked on each of
+    // its three force diagrams.
+    joint()->bemessen = 1;
+    meba95_data.druckEinData.jointLoadCaseFlags = 0x02;
+    for (const double e : {100.0, 1000.0}) {
+        SCOPED_TRACE(e);
+        joint()->spacing = e;
+        const std::string out = bytesOf([](FILE *fp) { meba95_data.printJointLoadCaseResults(fp); });
+        EXPECT_NE(inOrder(out, {text("N [kN/m]"), text("-2.000 / 7.000")}), std::string::npos);
+        EXPECT_EQ(diamondCentres(out).size(), 3 * joint()->fastenerStations().size());
+    }
+}
+
+// Every diagram of a joint check puts its larger values upwards, forces and stresses as the
+// utilisations do: in each frame the label of the larger extreme stands above the smaller's.
+TEST_F(JointDiagrams, CheckDiagramsReadInOneDirection)
+{
+    Nachweis *c = check(221, "N");
+    APP_Result_Buffer *points = buffer(7, 15, {c}, 4, 56);
+    APP_Result_Buffer *nodes = buffer(6, 15, {c}, 4, 24);
+    for (int j = 0; j < 4; ++j) {
+        for (int k = 0; k < 56; ++k)
+            value(points, 0, j, k) = 0.1 * (j + 1);
+        for (int k = 0; k < 24; ++k)
+            value(nodes, 0, j, k) = j % 2 ? -0.3 * (j + 1) : 0.2 * (j + 1);
+    }
+    joint()->bemessen = 1;
+    joint()->connectionType = 0;
+    meba95_data.druckEinData.ulsJointFlags = 0x2A;
+    const std::string out = bytesOf([points](FILE *fp) { meba95_data.printJointCheckResults(fp, points, 0); });
+    size_t frames = 0;
+    for (size_t at = out.find("#SHOWGRAFIC"); at != std::string::npos; at = out.find("#SHOWGRAFIC", at + 1)) {
+        const size_t end = out.find("#SHOWGRAFIC", at + 1);
+        const std::string frame = out.substr(at, end == std::string::npos ? end : end - at);
+        // The value-axis labels: right-aligned numbers (the station axis's ends carry "mm").
+        std::vector<std::pair<double, double>> labels;  // value, height
+        for (size_t t = frame.find(" 9 "); t != std::string::npos; t = frame.find(" 9 ", t + 1)) {
+            double x = 0, y = 0, x2 = 0, y2 = 0, v = 0;
+            int align = 0;
+            const size_t open = frame.find('\256', t), close = frame.find('\257', t);
+            const std::string word = open < close ? frame.substr(open + 1, close - open - 1) : std::string();
+            if (std::sscanf(frame.c_str() + t, " 9 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) == 5 &&
+                align == 212 && word.find("mm") == std::string::npos && std::sscanf(word.c_str(), "%lf", &v) == 1)
+                labels.push_back({v, y});
+        }
+        if (labels.size() != 2)
+            continue;
+        ++frames;
+        const auto &hi = labels[0].first > labels[1].first ? labels[0] : labels[1];
+        const auto &lo = labels[0].first > labels[1].first ? labels[1] : labels[0];
+        EXPECT_GT(hi.second, lo.second) << frame;
+    }
+    EXPECT_GE(frames, 10u);  // forces, motions and the design results of the splice board
 }
 
 } // namespace

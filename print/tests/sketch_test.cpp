@@ -118,6 +118,34 @@ TEST_F(Sketch, StaggeredBoardsOnBothSidesAlternate)
     EXPECT_EQ(circleCentres(p, 1.0 / 90).size(), 8u);
 }
 
+// The plan draws the fasteners where the check places them: one spacing apart and centred on the
+// joint (2800 mm), measured from its middle. At 1400 mm the two columns stand at s = 700 and 2100
+// mm, x = -700 and 700 (never one at the middle); the crossed screws' pairs likewise.
+TEST_F(Sketch, FastenersStandWhereTheCheckPlacesThem)
+{
+    joint->spacing = 1400;
+    auto scaleOf = [](const std::string &p) {
+        int n = 0;
+        const size_t at = p.find("Ma\341stab 1:");
+        return at != std::string::npos && std::sscanf(p.c_str() + at, "Ma\341stab 1:%d", &n) == 1 ? n : 0;
+    };
+    std::string p = plan();
+    int n = scaleOf(p);
+    ASSERT_GT(n, 0);
+    const std::set<std::pair<long, long>> boards = {{-7000, -300}, {-7050, 300}, {7000, -300}, {6950, 300}};
+    EXPECT_EQ(circleCentres(p, 1.0 / n), boards);
+
+    joint->connectionType = FUGE_VG_SCHRAUBEN_45;
+    p = plan();
+    n = scaleOf(p);
+    ASSERT_GT(n, 0);
+    std::set<long> columns;
+    for (const auto &c : circleCentres(p, 1.0 / n))
+        columns.insert(c.first);
+    // each pair's two heads d = 5 mm apart about its place
+    EXPECT_EQ(columns, (std::set<long>{-7025, -6975, 6975, 7025}));
+}
+
 TEST_F(Sketch, NailsGetNoWasher)
 {
     joint->fastener.washerUsed = 1;

@@ -82,6 +82,20 @@ void nodeMotion(int nodeNumber, int lc, double out[6])
     out[5] = wallValue(nodeNumber, lc, 3);
 }
 
+// Motion across a joint at a node of its spring line (kinds 6 and 7): the node's values minus those of its twin (the node itself
+// when it has none).
+void motionAcrossJoint(int node, int lc, double out[6])
+{
+    nodeMotion(node, lc, out);
+    const int twin = splitTwinNode(node);
+    if (twin < 0)
+        return;
+    double t[6];
+    nodeMotion(twin, lc, t);
+    for (int c = 0; c < 6; ++c)
+        out[c] -= t[c];
+}
+
 // The six values of a line or point result record, by meaning: wall-pass values 1-3 and
 // plate-pass values 1-3.
 struct PassValues {
@@ -795,8 +809,16 @@ int springLinePointPosition(int i, int *key, double *values, void *)
 const double *springLinePointValues(int lc, int point)
 {
     static double row[12];
-    return nodeWiseValues(row, kolp().springResultList, lc, point, springValues,
-                          Measure::PerLength);
+    nodeWiseValues(row, kolp().springResultList, lc, point, springValues, Measure::PerLength);
+    // A spring line moves as its joint opens: the motion across the joint, as at the joint's
+    // result points, so that both kinds draw the same line.
+    int record = -1, node = 0;
+    locate(kolp().springResultList, point, &record, nullptr, &node);
+    if (record >= 0) {
+        motionAcrossJoint(node, lc, row);
+        keepModeComponents12(row);
+    }
+    return row;
 }
 
 int lineSupportDetailPoint(int i, int *a, int *b, void *)
@@ -945,6 +967,67 @@ int splitTwinNode(int n)
     return -1;
 }
 
+namespace {
+
+// Adds to F (components 6-11) the integral over [from, to] of the forces that run linearly from
+// a at station sa to b at station sb (the part of the segment inside the interval).
+void addClippedIntegral(double sa, const double *a, double sb, const double *b, double from, double to,
+                        double *F)
+{
+    if (sb < sa) {
+        std::swap(sa, sb);
+        std::swap(a, b);
+    }
+    const double u0 = std::max(sa, from), u1 = std::min(sb, to);
+    if (!(sb > sa) || !(u1 > u0))
+        return;
+    for (int c = 6; c < 12; ++c) {
+        const double slope = (b[c] - a[c]) / (sb - sa);
+        const double v0 = a[c] + slope * (u0 - sa), v1 = a[c] + slope * (u1 - sa);
+        F[c] += 0.5 * (v0 + v1) * (u1 - u0);
+    }
+}
+
+// The forces per fastener over the spacing e (components 6-11 of row, per unit length as the row
+// holds them): the analysis's per-length forces along the whole joint, linear between the nodes
+// of its spring lines, integrated over the fastener's share of the joint, then divided by e, so
+// that the check's force x e is that integral; a force at the place that is larger than the
+// share's mean stays (never less than the value at the place x e), so that neither a peak
+// between two fasteners nor one at a fastener is missed.
+void takeFastenerShares(const JointPointLocation &p, int lc, double *row)
+{
+    const KOLP_FUGE *joint = meba95_data.joints.value(p.joint);
+    if (!joint || !(joint->spacing > 0.0))
+        return;
+    const double L = joint->length();
+    double from = 0.0, to = 0.0;
+    joint->fastenerShare(p.t * L, &from, &to);
+    auto stationOf = [&](int number) {
+        const FeNetNode *n = kolp().nodeAt(number - 1);
+        return n ? distance(joint->x1, joint->y1, n->x, n->y) : 0.0;
+    };
+    double F[12] = {};
+    for (const FeSpringResult *r : kolp().springResults(jointFeLines(joint), meba95_data.feModel)) {
+        if (!r || !r->valid)
+            continue;
+        for (int k = 1; k < r->nodeNumbers.size(); ++k) {
+            double a[12] = {}, b[12] = {};
+            putForces(a, springValues(*r, lc, k - 1), Measure::PerLength);
+            putForces(b, springValues(*r, lc, k), Measure::PerLength);
+            addClippedIntegral(stationOf(r->nodeNumbers.at(k - 1)), a, stationOf(r->nodeNumbers.at(k)), b,
+                               from, to, F);
+        }
+    }
+    keepModeComponents12(F);
+    for (int c = 6; c < 12; ++c) {
+        const double share = F[c] / joint->spacing;
+        if (std::fabs(share) > std::fabs(row[c]))
+            row[c] = share;
+    }
+}
+
+}  // namespace
+
 const double *jointPointValues(int lc, int point)
 {
     static double row[12];
@@ -953,26 +1036,15 @@ const double *jointPointValues(int lc, int point)
     if (!p.found || !p.spring)
         return row;
     const FeSpringResult &r = *p.spring;
-    // Motion across the joint at a node: the node's values minus those of its twin (zero when
-    // the node has none).
-    auto relativeMotion = [lc](int node, double out[6]) {
-        nodeMotion(node, lc, out);
-        const int twin = splitTwinNode(node);
-        if (twin < 0)
-            return;
-        double t[6];
-        nodeMotion(twin, lc, t);
-        for (int c = 0; c < 6; ++c)
-            out[c] -= t[c];
-    };
     double a[12] = {}, b[12] = {};
-    relativeMotion(p.nodeA, a);
-    relativeMotion(p.nodeB, b);
+    motionAcrossJoint(p.nodeA, lc, a);
+    motionAcrossJoint(p.nodeB, lc, b);
     putForces(a, springValues(r, lc, p.k - 1), Measure::PerLength);
     putForces(b, springValues(r, lc, p.k), Measure::PerLength);
     const double w = p.d2 - p.d1;
     for (int c = 0; c < 12; ++c)
         row[c] = std::fabs(w) < 1e-6 ? a[c] : b[c] * (p.t - p.d1) / w + a[c] * (p.d2 - p.t) / w;
     keepModeComponents12(row);
+    takeFastenerShares(p, lc, row);
     return row;
 }

@@ -366,6 +366,33 @@ TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
     EXPECT_EQ(view.table->GetNumberOfRows(), 0);
 }
 
+// A joint's forces along the whole joint, node by node from its spring line (kind 6), whatever
+// the fastener spacing: nodes at 0, 1000 and 2000 mm with N 4, -2 and 1 kN/m where the two
+// fasteners (kind 7, N 0.5 each) stand at 500 and 1500 mm. U stays at the fastener places.
+TEST_F(LineDiagram, JointForcesRunAlongTheWholeJoint)
+{
+    nodesAlongX(3);
+    KOLP_FUGE joint(0, 100, 2000, 100, 1, nullptr);
+    joint.spacing = 1000;
+    FeSpringResult spring;
+    spring.nodeNumbers = {1, 2, 3};
+    spring.positions = {0.25, 0.75};
+    kolp.springResultList = {spring};
+    FeSpringResult *stored = &kolp.springResultList[0];
+    rowsBuffer(7, {row({{6, 0.5}, {24, 0.3}}), row({{6, 0.5}, {24, 0.6}})});
+    rowsBuffer(6, {row({{6, 4}}), row({{6, -2}}), row({{6, 1}})});
+    view.showJointDiagram(&loadCase, 7, 6, -1, "Fuge 1", {stored}, {}, &joint);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000}));
+    EXPECT_EQ(column(2), (std::vector<double>{4, -2, 1}));
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(2000/100)"));
+    keep("joint-nodes.png");
+    view.showJointDiagram(&loadCase, 7, 24, -1, "Fuge 1", {stored}, {}, &joint);
+    EXPECT_EQ(column(0), (std::vector<double>{500, 1500}));
+    ASSERT_EQ(column(2).size(), 2u);
+    EXPECT_NEAR(cell(0, 2), 0.3, 1e-6);  // the table keeps floats
+    EXPECT_NEAR(cell(1, 2), 0.6, 1e-6);
+}
+
 TEST_F(LineDiagram, PicturesOfTheView)
 {
     TempDir dir("kolps-ergline");

@@ -339,7 +339,13 @@ TEST_F(ResultSources, ValueRowsByMeaningAndMode)
     d.kolp.pointResultList << point;
     expectRow(memberPointValues(1, 1), row12(2, 1, 1), "beam");
     expectRow(lineSupportPointValues(0, 0), row12(4, 0, 0, true), "line");
-    expectRow(springLinePointValues(1, 1), row12(2, 1, 1, true), "spring");
+    // A spring line's node moves as its joint opens: node 2 less its twin 5, as at the joint's
+    // result points.
+    std::vector<double> spring = row12(2, 1, 1, true);
+    const std::vector<double> twin = row12(5, 1, 1, true);
+    for (int c = 0; c < 6; ++c)
+        spring[size_t(c)] -= twin[size_t(c)];
+    expectRow(springLinePointValues(1, 1), spring, "spring");
     expectRow(pointSupportPointValues(1, 0), row12(4, 1, 0), "point");
     // A point beyond the records: zeros.
     expectRow(memberPointValues(0, 3), std::vector<double>(12, 0.0), "beyond");
@@ -535,4 +541,55 @@ TEST_F(ResultSources, JointPointRowsCarryTheJointsSprings)
         EXPECT_EQ(v[6], 6.0);
     }
     d.unitsKNm = 1;
+}
+
+// Each fastener of a joint is checked with the per-length force integrated over its share of the
+// joint (half the way to its neighbours, the end fasteners to the joint's ends) over the spacing
+// e, never with less than the value at its place: the joint (0, 0) - (1000, 0) over nodes 1 (s 0),
+// 6 (400), 2 (500), 7 (600) and 3 (1000), load case 0.
+TEST_F(ResultSources, FastenerForcesAreTheirSharesOfTheJoint)
+{
+    for (const double x : {400.0, 600.0}) {
+        FeNetNode node;
+        node.number = d.kolp.netNodes.size() + 1;
+        node.x = x;
+        d.kolp.netNodes << node;
+    }
+    auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, d.feModel.lines[0]);
+    d.joints << joint;
+    FeSpringResult r = springRecord(1, {1, 6, 2, 7, 3}, true);
+    r.jointIndex = 0;
+    d.kolp.springResultList << r;
+    auto perLength = [&](QList<QVector<double>> FeSpringResult::*field, QVector<double> values) {
+        (d.kolp.springResultList[0].*field)[0] = values;
+    };
+
+    struct Case {
+        double spacing;
+        QList<double> positions;
+        QVector<double> pl, pm;       // N/mm at the five nodes
+        std::vector<double> wantPl, wantPm;  // kN/m per fastener
+    };
+    const Case cases[] = {
+        // e = 500: fasteners at 250 and 750, shares [0, 500] and [500, 1000]. p_m 1 with a peak
+        // of 9 at s = 500 between them: integral 1 x 400 + (1 + 9) / 2 x 100 = 900 N per share,
+        // 900 / 500 = 1.8 kN/m where the place has 1. p_l 3 with a dip to -20: 3 x 400 + (3 - 20)
+        // / 2 x 100 = 350 N, 0.7 kN/m, less than the place's 3: the place's value stays.
+        {500.0, {0.25, 0.75}, {3, 3, -20, 3, 3}, {1, 1, 9, 1, 1}, {3.0, 3.0}, {1.8, 1.8}},
+        // e = 300: 3 fasteners at 200, 500, 800, shares [0, 350], [350, 650], [650, 1000]; p_m =
+        // s / 100 linear: integrals 350^2 / 200 = 612.5, (650^2 - 350^2) / 200 = 1500 and (1000^2
+        // - 650^2) / 200 = 2887.5 N over 300 mm: 2.0417, 5 (the place's) and 9.625 kN/m.
+        {300.0, {0.2, 0.5, 0.8}, {0, 0, 0, 0, 0}, {0, 4, 5, 6, 10}, {0, 0, 0}, {612.5 / 300, 5.0, 9.625}},
+    };
+    for (const Case &c : cases) {
+        joint->spacing = c.spacing;
+        d.kolp.springResultList[0].positions = c.positions;
+        perLength(&FeSpringResult::inPlane1, c.pl);
+        perLength(&FeSpringResult::inPlane2, c.pm);
+        for (int i = 0; i < c.positions.size(); ++i) {
+            const double *row = jointPointValues(0, i);
+            EXPECT_NEAR(row[6], c.wantPl[size_t(i)], 1e-9) << c.spacing << " fastener " << i;
+            EXPECT_NEAR(row[7], c.wantPm[size_t(i)], 1e-9) << c.spacing << " fastener " << i;
+        }
+    }
 }
