@@ -222,7 +222,7 @@ void beamChecks(QComboBox *box, int calc, int checkType)
 {
     append(box, {{"", SEP, -1}});
     if (checkType == 211) {
-        append(box, {{"σ min/max", 24, 25}, {"τz", 26, -1}, {"σ sv", 29, -1}});
+        append(box, {{"σ min/max", 24, 25}, {"τd", 26, -1}, {"σ sv", 29, -1}});
         // U_c/t only where the run rates c/t; else its zero curve would read as a check met.
         if (calc != CALC_FALTWERK && steelClassCheckRuns())
             append(box, {{"Uc/t", 31, -1}});

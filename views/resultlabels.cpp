@@ -23,7 +23,7 @@ const char *const check221[] = {"U [-]", "k mod [-]", "σ c0/t0 [N/mm²]", "σ t
 const char *const timberBeamCheck[] = {"U [-]",          "kmod [-]",       "σ c0/t0 [N/mm²]",
                                        "σ c0/t0 [N/mm²]", "τz [N/mm²]",    "τt [N/mm²]",
                                        "Uσ [-]",          "Uσ [-]",         "Uτ [-]"};
-const char *const check211[] = {"σ min/max [N/mm²]", "σ max [N/mm²]", "τz [N/mm²]", "U [-]",
+const char *const check211[] = {"σ min/max [N/mm²]", "σ max [N/mm²]", "τd [N/mm²]", "U [-]",
                                 "max|σ| [N/mm²]",    "σ sv [N/mm²]",  "Uc/t [-]",   "Uc/t [-]"};
 
 QString checkComponent(const char *const *table, int n, int component)

@@ -13,6 +13,8 @@
 #include "platform/text/dostext.h"
 #include "windowfixture.h"
 
+#include "pdflayout.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -111,6 +113,15 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     steel->calcSectionValues();
     steel->detailPoints << new DetailPunkt(nullptr, QStringLiteral("Stahl Mitte"), 1, 2, 0.0, 1000.0, 1800.0);
     meba95_data.beams.append(steel);
+    // An IPE300 below the window turned by 90 degrees (web normal to the wall), its detail point
+    // of level "maximal" at its middle.
+    auto *turned = new KOLP_BEAM(-1800, -1100, 1800, -1100, 2, -99, nullptr);
+    turned->materialType = MAT_STAHLBLECH;
+    turned->notRotated = 0;
+    turned->setProfile(QStringLiteral("IPE300"));
+    turned->calcSectionValues();
+    turned->detailPoints << new DetailPunkt(nullptr, QStringLiteral("Stahl unten"), 1, 2, 0.0, -1100.0, 1800.0);
+    meba95_data.beams.append(turned);
     KOLP_WAND &wall = meba95_data.wall;
     wall.brndNchw = 1;
     wall.brndTime = 30;
@@ -119,8 +130,9 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     w.reset();
     resetWindowProject();
     w = open();
-    ASSERT_EQ(meba95_data.beams.size(), 1);
+    ASSERT_EQ(meba95_data.beams.size(), 2);
     ASSERT_EQ(meba95_data.beams[0]->detailPoints.size(), 1);
+    ASSERT_EQ(meba95_data.beams[1]->notRotated, 0);
     // The steel check and the fire check with the combination rule of the example's check: its
     // block of the shipped file with another number, name and type.
     for (const auto &added : {std::make_pair(211, std::string("\256Stahl\257")),
@@ -209,42 +221,87 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     ASSERT_NE(governing, std::string::npos);
     EXPECT_NE(lineAt(list, governing).find("1.35*Lf1"), std::string::npos) << lineAt(list, governing);
 
-    // The steel point lists its own check with its combinations, none of the timber checks.
-    const std::string steelSection = list.substr(steelPoint, list.find("Zusammenfassung aller", steelPoint) - steelPoint);
+    // The steel points list their own check with its combinations, none of the timber checks,
+    // in one naming of the beam's axes (y in the wall plane, z normal to it) as the tables and
+    // diagrams: no Greek axis names, no stresses in MN/m2 beside those in N/mm2, no Latin t for
+    // tau, no half-written c/t text.
+    const std::string steelSection = list.substr(steelPoint, list.find("Detailpunkt Stahl unten", steelPoint) - steelPoint);
+    const size_t turnedPoint = list.find("Detailpunkt Stahl unten");
+    ASSERT_NE(turnedPoint, std::string::npos);
+    const std::string turnedSection = list.substr(turnedPoint, list.find("Zusammenfassung aller", turnedPoint) - turnedPoint);
     EXPECT_NE(steelSection.find("Nachweis 3:  Stahl"), std::string::npos) << steelSection;
     EXPECT_EQ(steelSection.find("Tragf\204higkeit"), std::string::npos) << steelSection;
     EXPECT_EQ(steelSection.find("Brand"), std::string::npos) << steelSection;
     EXPECT_NE(steelSection.find("Ergebnisse der Lastkombinationen"), std::string::npos);
-    // Its formula lines inside the block the list shows: the section values of HE100B (EN 10365:
-    // A 26.0 cm2, W_el,y 89.9 cm3, W_el,z 33.5 cm3) and per combination the normal stress term by
-    // term, which is the largest edge stress the member check reports (sigma_min,d, sigma_max,d).
     EXPECT_NE(steelSection.find("\316_Nachweis der Lastkombinationen"), std::string::npos) << steelSection;
-    double A = 0, Wy = 0, Wz = 0;
-    const size_t section = steelSection.find("   HE100B: A = ");
-    ASSERT_NE(section, std::string::npos) << steelSection;
-    ASSERT_EQ(std::sscanf(steelSection.c_str() + section,
-                          "   HE100B: A = %lf mm\316/2\316r, W\316\\y\316r = %lf mm\316/3\316r, W\316\\z\316r = %lf",
-                          &A, &Wy, &Wz),
-              3)
-        << lineAt(steelSection, section);
-    EXPECT_NEAR(A, 2600.0, 10.0);
-    EXPECT_NEAR(Wy, 89900.0, 100.0);
-    EXPECT_NEAR(Wz, 33500.0, 100.0);
-    const std::string sigmaKey = "\314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = ";
-    int sigmaLines = 0;
-    for (size_t at = steelSection.find(sigmaKey); at != std::string::npos; at = steelSection.find(sigmaKey, at + 1)) {
-        double a = 0, b = 0, c = 0, sum = 0, lo = 0, hi = 0;
-        ASSERT_EQ(std::sscanf(steelSection.c_str() + at + sigmaKey.size(), "%lf + %lf + %lf = %lf", &a, &b, &c, &sum), 4);
-        EXPECT_NEAR(a + b + c, sum, 0.011);
-        const size_t edges = steelSection.find("\314\316\\min,d\316r= ", at);
-        ASSERT_NE(edges, std::string::npos);
-        ASSERT_EQ(std::sscanf(steelSection.c_str() + edges,
-                              "\314\316\\min,d\316r= %lf N/mm\375, \314\316\\max,d\316r= %lf", &lo, &hi),
-                  2);
-        EXPECT_NEAR(sum, std::max(std::fabs(lo), std::fabs(hi)), 0.011) << lineAt(steelSection, at);
-        ++sigmaLines;
+    // Per point: the profile's position, its section values in its own axes against EN 10365
+    // (HE100B: A 26.0 cm2, W_el,y 89.9 cm3, W_el,z 33.5 cm3; IPE300: A 53.8 cm2, W_el,y 557 cm3,
+    // W_el,z 80.5 cm3), and per combination the normal stress term by term, each moment of the
+    // force line above it over the W of the profile axis it bends about (upright M_z about y,
+    // turned M_z about z), the sum the largest edge stress of the member check.
+    struct SteelPoint {
+        const std::string &text;
+        const char *profile;
+        bool upright;
+        double A, Wy, Wz;
+    };
+    for (const SteelPoint &p : {SteelPoint{steelSection, "HE100B", true, 2600.0, 89900.0, 33500.0},
+                                SteelPoint{turnedSection, "IPE300", false, 5380.0, 557000.0, 80500.0}}) {
+        SCOPED_TRACE(p.profile);
+        const std::string &text = p.text;
+        for (const char *old : {"MN/m", "\301", "\323", "t\316\\y,d", "nicht gef", " ,U"})
+            EXPECT_EQ(text.find(old), std::string::npos) << old << "\n" << lineAt(text, text.find(old));
+        EXPECT_NE(text.find("max M\316\\z\316r"), std::string::npos) << text;
+        const std::string position = p.upright ? "stehend (Steg in der Wandebene)" : "um 90\370 gedreht (Steg \207 Wand)";
+        const size_t section = text.find(std::string("   ") + p.profile + " " + position + ": A = ");
+        ASSERT_NE(section, std::string::npos) << text;
+        double A = 0, Wy = 0, Wz = 0;
+        ASSERT_EQ(std::sscanf(text.c_str() + text.find(": A = ", section),
+                              ": A = %lf mm\316/2\316r, W\316\\y\316r = %lf mm\316/3\316r, W\316\\z\316r = %lf", &A, &Wy, &Wz),
+                  3)
+            << lineAt(text, section);
+        EXPECT_NEAR(A, p.A, 10.0);
+        EXPECT_NEAR(Wy, p.Wy, 0.002 * p.Wy);
+        EXPECT_NEAR(Wz, p.Wz, 0.002 * p.Wz);
+        // The section description at the head of the point names both moduli by their axes and
+        // the position in the wall.
+        const size_t description = text.find("Querschnittsbeschreibung");
+        if (description != std::string::npos) {
+            const std::string head = text.substr(description, text.find("#END_OF_TEXT", description) - description);
+            EXPECT_NE(head.find("W\316\\y\316r = "), std::string::npos) << head;
+            EXPECT_NE(head.find("W\316\\z\316r = "), std::string::npos) << head;
+            EXPECT_NE(head.find("Lage in der Wand: " + position), std::string::npos) << head;
+            EXPECT_NE(head.find(std::string(p.upright ? "M\316\\z,d" : "M\316\\y,d") + "\316r biegt um die y-Achse des Profils"),
+                      std::string::npos)
+                << head;
+            EXPECT_EQ(head.find("W\316\\ny"), std::string::npos) << head;
+        }
+        const std::string sigmaKey = p.upright
+            ? "\314 = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = "
+            : "\314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = ";
+        int sigmaLines = 0;
+        for (size_t at = text.find(sigmaKey); at != std::string::npos; at = text.find(sigmaKey, at + 1)) {
+            double a = 0, b = 0, c = 0, sum = 0, lo = 0, hi = 0, Mz = 0;
+            ASSERT_EQ(std::sscanf(text.c_str() + at + sigmaKey.size(), "%lf + %lf + %lf = %lf", &a, &b, &c, &sum), 4);
+            EXPECT_NEAR(a + b + c, sum, 0.011);
+            // the force line of the combination (the wall computes in its plane: N, V_y, M_z)
+            const size_t forces = text.rfind("Schnittgr\224\341en:  N = ", at);
+            ASSERT_NE(forces, std::string::npos);
+            const size_t mz = text.find("M\316\\z,d\316r = ", forces);
+            ASSERT_LT(mz, at) << lineAt(text, forces);
+            ASSERT_EQ(std::sscanf(text.c_str() + mz, "M\316\\z,d\316r = %lf", &Mz), 1);
+            const double bending = std::fabs(Mz) * 1.0e6 / (p.upright ? Wy : Wz);
+            EXPECT_NEAR(p.upright ? b : c, bending, 0.006 + 0.001 * bending) << lineAt(text, forces) << "\n" << lineAt(text, at);
+            const size_t edges = text.find("\314\316\\min,d\316r = ", at);
+            ASSERT_NE(edges, std::string::npos);
+            ASSERT_EQ(std::sscanf(text.c_str() + edges, "\314\316\\min,d\316r = %lf N/mm\375, \314\316\\max,d\316r = %lf", &lo, &hi),
+                      2);
+            EXPECT_NEAR(sum, std::max(std::fabs(lo), std::fabs(hi)), 0.011) << lineAt(text, at);
+            EXPECT_NE(lineAt(text, text.find("U\316\\\314v\316r = ", at)).find(" \210 \316bU \316b= "), std::string::npos);
+            ++sigmaLines;
+        }
+        EXPECT_GE(sigmaLines, 2);
     }
-    EXPECT_GE(sigmaLines, 2);
 
     // The wall's fire table gives the charring depth of the residual section: 100 - 72 = 28 mm of
     // the y layers off the exposed face "+z" (the fire lines' d_y,fi).
@@ -265,6 +322,15 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     const QStringList cells = pageLines[topFace].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_FALSE(cells.isEmpty());
     EXPECT_NEAR(cells.last().toDouble(), 100.0 - dyFire[0], 0.05) << pageLines[topFace].toStdString();
+
+    // The steel points' lines stay on the page and apart (the section values and strengths on
+    // lines of their own).
+    if (pdflayout::toolsPresent()) {
+        const pdflayout::Faults f = pdflayout::faultsOf(pdf);
+        ASSERT_TRUE(f.ok);
+        EXPECT_TRUE(f.outside.isEmpty()) << f.outside.join('\n').toStdString();
+        EXPECT_TRUE(f.over.isEmpty()) << f.over.join('\n').toStdString();
+    }
 
     // The PDF's text holds only the characters of the print list.
     QProcess text;

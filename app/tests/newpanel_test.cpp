@@ -608,7 +608,9 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
     QFile checkList(QFile::decodeName(KVTComponentFile("NWLB.PVL")));
     ASSERT_TRUE(checkList.open(QIODevice::ReadOnly));
     const std::string list = checkList.readAll().toStdString();
-    EXPECT_NE(list.find("U\316\\c/t\316r nicht gef\201hrt"), std::string::npos);
+    // the point's lines with their utilisations, in N/mm2 only
+    EXPECT_NE(list.find("U\316\\\314v\316r = "), std::string::npos);
+    EXPECT_EQ(list.find("MN/m"), std::string::npos);
 
     // Saved and reopened: the same utilisation.
     ASSERT_TRUE(w->fileSave());

@@ -166,7 +166,7 @@ TEST_F(Catalogue, DeflectionAndOtherChecks)
     EXPECT_EQ(fill(CALC_SCHEIBE, 6, SUM, 211),
               (QStringList{"min/max N 6/18", "min/max Vy 7/19", "min/max Mz 11/23",
                            "min/max ux 0/12", "min/max uy 1/13", "--", "σ min/max 24/25",
-                           "τz 26", "σ sv 29", "U 27"}));
+                           "τd 26", "σ sv 29", "U 27"}));
     EXPECT_EQ(box.currentIndex(), 0);
     // A check without parameter record, or no source at all: nothing.
     check.data = nullptr;

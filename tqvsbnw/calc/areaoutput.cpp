@@ -27,6 +27,7 @@
 #include "orvoextr/extrem/nwreport.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/querschnitt/stguete.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/nachweisinput.h"
 
@@ -505,11 +506,22 @@ void printSectionDescription(int point)
                          "%.2lf N/mm\375\n",
                          twoBlanks, in.fc0k, in.fc90k, in.ft0k, in.fvk, in.fmk);
         } else if (c == 2) {
-            std::fprintf(file,
-                         " %s%s, %s, A = %.0lf mm\316/2\316r, A\316\\qz\316r = %.0lf mm\316/2\316r, "
-                         "W\316\\ny\316r = %.0lf mm\316/3\316r, f\316\\y,k\316r= %.0lf N/mm\375\n",
-                         twoBlanks, section, size, in.A, in.Aqz, in.Wb,
+            // The section values in the profile's own axes (EN 10365: y the strong axis), each
+            // named for its axis: the shear area of the in-plane force V_y is the web (A_qz)
+            // upright and the flanges (A_qy) turned; then the profile's position in the wall.
+            const bool upright = in.rotated == 0;
+            const float *v = in.profile.values;
+            std::fprintf(file, " %s%s, %s, f\316\\%s\316r = %.0lf N/mm\375\n", twoBlanks, section, size,
+                         in.materialType == MAT_ALUBLECH ? "0,k" : "y,k",
                          in.materialType == MAT_ALUBLECH ? in.f0k : in.fyk);
+            std::fprintf(file,
+                         " %sA = %.0lf mm\316/2\316r, A\316\\%s\316r = %.0lf mm\316/2\316r, W\316\\y\316r = "
+                         "%.0lf mm\316/3\316r, W\316\\z\316r = %.0lf mm\316/3\316r\n",
+                         twoBlanks, in.A, upright ? "qz" : "qy", in.Aqz,
+                         Steel_Profile_Elastic_Modulus(v, true) * 1000.0,
+                         Steel_Profile_Elastic_Modulus(v, false) * 1000.0);
+            std::fprintf(file, " %sLage in der Wand: %s\n %s%s\n", twoBlanks, steelOrientationText(in, false),
+                         twoBlanks, steelOrientationText(in, true));
         } else {
             std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);
         }

@@ -235,44 +235,46 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
     }
 }
 
-// The lines of the steel check by the point's detail level (0, 1, 2): gamma_M and the design
-// strengths with the edge stresses, the governing and the equivalent stress, the utilisations.
-void writeSteelLines(FILE *file, int level, const BeamNachweisInput &in, const SteelMemberResult &r)
+// The lines of the steel check by the point's detail level (0, 1, 2), one set in N/mm2 and in
+// the beam's axes of the tables and diagrams: the forces, the profile with its position in the
+// wall, its section values (its own axes) and strengths, the normal stress term by term (so that
+// it is recomputed by hand), at level 2 tau_y,d with the member check's edge and shear stresses,
+// at levels 1 and 2 its governing and equivalent stress, at every level the utilisations (U_c/t
+// only when the member check rated the width-to-thickness ratio).
+void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &in,
+                     const MemberForces &forces, const SteelMemberResult &r)
 {
     const MetalMemberFactors &m = r.factors;
     const bool aluminium = in.materialType == MAT_ALUBLECH;
-    // After the member check's own report of the forces (in its axes, y the profile's strong
-    // axis): the section values and strengths, and the normal stress with every term, so that
-    // it is recomputed by hand.
+    const bool upright = in.rotated == 0;
+    writeInternalForces(file, mode, forces, nullptr);
     std::fprintf(file,
-                 "%s%s: A = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = %.0lf "
-                 "mm\316/3\316r, f\316\\%s\316r = %.0lf N/mm\375, \300\316\\%s\316r = %.2lf, f\316\\y,d\316r = "
-                 "%.1lf N/mm\375\n",
-                 INDENT, in.profileName, r.A, r.Wy, r.Wz, aluminium ? "0,k" : "y,k", aluminium ? in.f0k : in.fyk,
-                 aluminium ? "M1" : "M0", m.gammaM, m.fyd);
+                 "%s%s %s: A = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
+                 "%.0lf mm\316/3\316r\n%sf\316\\%s\316r = %.0lf N/mm\375, \300\316\\%s\316r = %.2lf, "
+                 "f\316\\y,d\316r = %.1lf N/mm\375\n",
+                 INDENT, in.profileName, steelOrientationText(in, false), r.A, r.Wy, r.Wz, INDENT,
+                 aluminium ? "0,k" : "y,k", aluminium ? in.f0k : in.fyk, aluminium ? "M1" : "M0",
+                 m.gammaM, m.fyd);
+    // The strong-axis term first: upright M_z,d about y, turned M_y,d about y.
     std::fprintf(file,
-                 "%s\314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = %.2lf + %.2lf + "
-                 "%.2lf = %.2lf N/mm\375, \314/f\316\\y,d\316r = %.3lf\n",
-                 INDENT, r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma, m.fyd > 0.0 ? r.sigma / m.fyd : 0.0);
+                 "%s\314 = |N|/A + |M\316\\%s,d\316r|/W\316\\y\316r + |M\316\\%s,d\316r|/W\316\\z\316r = "
+                 "%.2lf + %.2lf + %.2lf = %.2lf N/mm\375, \314/f\316\\y,d\316r = %.3lf\n",
+                 INDENT, upright ? "z" : "y", upright ? "y" : "z", r.sigmaN, r.sigmaMy, r.sigmaMz,
+                 r.sigma, m.fyd > 0.0 ? r.sigma / m.fyd : 0.0);
     if (level == 2)
         std::fprintf(file,
-                     " %s\300 = %.2lf, f\316\\y,d\316r= %.0lf N/mm\375, t\316\\y,d\316r= %.0lf "
-                     "N/mm\375, \314\316\\min,d\316r= %.2lf N/mm\375, \314\316\\max,d\316r= "
-                     "%.2lf N/mm\375, \326d\316r= %.2lf N/mm\375\n",
-                     SHORT_INDENT, m.gammaM, m.fyd, m.tauYd, r.sigmaMin, r.sigmaMax, r.tau);
+                     "%s\326\316\\y,d\316r = %.0lf N/mm\375, \314\316\\min,d\316r = %.2lf N/mm\375, "
+                     "\314\316\\max,d\316r = %.2lf N/mm\375, \326\316\\d\316r = %.2lf N/mm\375\n",
+                     INDENT, m.tauYd, r.sigmaMin, r.sigmaMax, r.tau);
     if (level == 1 || level == 2)
         std::fprintf(file,
-                     " %s\314\316\\x,d\316r= %.2lf N/mm\375, \314\316\\v,d\316r= %.2lf "
-                     "N/mm\375\n",
-                     SHORT_INDENT, r.sigmaX, r.sigmaV);
-    // U_c/t only when the member check rated the width-to-thickness ratio.
-    char ct[48] = " nicht gef\201hrt";
+                     "%s\314\316\\x,d\316r = %.2lf N/mm\375, \314\316\\v,d\316r = %.2lf N/mm\375\n",
+                     INDENT, r.sigmaX, r.sigmaV);
+    char ct[48] = "";
     if (r.flags & MEMBER_CLASS_DONE)
-        std::snprintf(ct, sizeof ct, " = %.3lf", r.Uct);
-    std::fprintf(file,
-                 "%sU\316\\c/t\316r%s ,U\316\\\314v\316r = %.3lf  \210 \316bU \316b= "
-                 "%.3lf\316r\n",
-                 INDENT, ct, r.Usigv, r.U);
+        std::snprintf(ct, sizeof ct, "U\316\\c/t\316r = %.3lf, ", r.Uct);
+    std::fprintf(file, "%s%sU\316\\\314v\316r = %.3lf \210 \316bU \316b= %.3lf\316r\n", INDENT, ct,
+                 r.Usigv, r.U);
 }
 
 // ---- Lookups and run state -----------------------------------------------------------------------
@@ -457,7 +459,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
             return 0;  // not checked: nothing stored, the run names the beam
         meba95_data.checkValue = std::max(meba95_data.checkValue, s.U);
         if (detailFile != nullptr)
-            writeSteelLines(detailFile, level, in, s);
+            writeSteelLines(detailFile, mode, level, in, forces, s);
         fillSteelRow(row, s);
         showElementProgress("Stahl", "Stab", record, point);
         return flags;
@@ -612,8 +614,10 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
     // The member check's order: N, V_y, V_z, T_t, M_y, M_z, T_w, B.
     const double forces[8] = {N, V2, V1, 0.0, M1, M2, 0.0, 0.0};
     MEMBER_CHECK_RESULT checked;
-    const int flags =
-        Check_Steel_Member(kind, forces, &head, name, &data, gammaM, out, 0, 1, &checked);
+    // Without the member check's own report: its lines name the forces in the profile's axes and
+    // the stresses in MN/m2 beside the run's formula lines in the beam's axes and N/mm2.
+    const int flags = Check_Steel_Member_Core(kind, forces, &head, name, &data, gammaM, gammaM, out,
+                                              0, 1, &checked, nullptr, nullptr);
     if (!(flags & MEMBER_RESULT_STEEL))
         return 1;
     result->U = steelRoundedUtilisation(checked.U_max);
@@ -637,6 +641,15 @@ double steelClassUtilisation(double Uct, int flags, int kind, const float *dims)
     if (std::fabs(twice7 - dims[0] * 10.0) <= eps || std::fabs(twice7 - dims[1] * 10.0) <= eps)
         return 0.5 * Uct;
     return Uct;
+}
+
+const char *steelOrientationText(const BeamNachweisInput &in, bool axes)
+{
+    if (in.rotated == 0)
+        return axes ? "M\316\\z,d\316r biegt um die y-Achse des Profils, M\316\\y,d\316r um die z-Achse"
+                    : "stehend (Steg in der Wandebene)";
+    return axes ? "M\316\\y,d\316r biegt um die y-Achse des Profils, M\316\\z,d\316r um die z-Achse"
+                : "um 90\370 gedreht (Steg \207 Wand)";
 }
 
 void showElementProgress(const char *material, const char *element, int record, int point)

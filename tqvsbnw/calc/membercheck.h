@@ -204,6 +204,14 @@ double steelClassUtilisation(double Uct, int flags, int kind, const float *dims)
 // A utilisation above 1 and below 1.0000001 (rounding) is 1.
 double steelRoundedUtilisation(double U);
 
+// The position of a metal profile in the wall, for the print lines (8-bit text). The beam's
+// axes are those of the tables, diagrams and formula lines (y in the wall plane across the
+// beam, z normal to the wall); the section values keep the profile's own axes (EN 10365: y the
+// strong axis). Upright (the input's rotated 0) the web lies in the wall plane and M_z bends the
+// profile about its y axis; turned by 90 degrees M_y does. Without axes the text names the
+// position, with axes which moment bends about which axis of the profile.
+const char *steelOrientationText(const BeamNachweisInput &input, bool axes);
+
 // The status-line progress of a member or joint point check: "Nachweis <material> Tragfähigkeit
 // <element> <record + 1> Knoten <point + 1> " (material "Holz" or "Stahl", element "Stab" or
 // "Fuge").

@@ -71,8 +71,8 @@ TEST_F(MemberKind, LoadCaseTables)
     memberLoadCaseTable(0);
     EXPECT_EQ(report(),
               "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.50 30.50 57.50\n"
-              "   Nr     u\316\\n\316r      v\316\\l\316r      v\316\\m\316r       Q\316\\\323\316r       T        "
-              "M\316\\\301\316r    Bezeichnung\n"
+              "   Nr     u\316\\n\316r      v\316\\l\316r      v\316\\m\316r       V\316\\z\316r       M\316\\t\316r       "
+              "M\316\\y\316r    Bezeichnung\n"
               "          mm      \211       \211        kN       kNm      kNm \n"
               " \316{\316R0xf00} \316bEinwirkung 1: G\316r\n"
               "    1   102.00  103.00  104.00   108.00   109.00   110.00  LF1\n"
@@ -83,8 +83,8 @@ TEST_F(MemberKind, LoadCaseTables)
     setUpBeam(1, detailWith({{3, 0}, {4, 1}, {5, 0}}));
     size_t before = report().size();
     memberLoadCaseTable(0);
-    EXPECT_NE(report().find("1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.50\n   Nr       N       Q\316\\\301\316r       "
-                            "M\316\\\323\316r  \n           kN      kN       kNm \n",
+    EXPECT_NE(report().find("1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.50\n   Nr       N       V\316\\y\316r       "
+                            "M\316\\z\316r  \n           kN      kN       kNm \n",
                             before),
               std::string::npos)
         << report();
@@ -112,7 +112,7 @@ TEST_F(MemberKind, ExtremizationRowsHeaderAndHeadings)
     memberBeginExtremization(0, nullptr, check, nullptr, -1);
     memberTableExtremization(nullptr, 0, 7, 1, row, nullptr, e, nullptr);
     memberTableExtremization(nullptr, 0, 6, 0, row, nullptr, e, nullptr);
-    // Scheibe: Q_zeta (8) is not listed.
+    // Scheibe: V_z (8) is not listed.
     memberTableExtremization(nullptr, 0, 8, 0, row, nullptr, e, nullptr);
     // A point without output number writes nothing.
     memberTableExtremization(nullptr, 1, 7, 1, row, nullptr, e, nullptr);
@@ -121,10 +121,10 @@ TEST_F(MemberKind, ExtremizationRowsHeaderAndHeadings)
               "\n#SHOWTABLE\n0 1 1\n \316b\316_Ergebnisse der Lastkombinationen\316r\n"
               " Unterstrichen: der Wert, dessen min/max die Zeile angibt\n"
               "1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 8.50 33.50\n   \316bTyp\316r   "
-              "    u\316\\l\316r      u\316\\m\316r      v\316\\n\316r        N       Q\316\\\301\316r       "
-              "M\316\\\323\316r  \n             mm      mm       \211        kN      kN       kNm \n"
+              "    u\316\\l\316r      u\316\\m\316r      v\316\\n\316r        N       V\316\\y\316r       "
+              "M\316\\z\316r  \n             mm      mm       \211        kN      kN       kNm \n"
               " \316{\316R0xf00} \316bExtremierung 2\316r\n"
-              "  \316{U42.5 51.0}max Q\316\\\301\316r " + values +
+              "  \316{U42.5 51.0}max V\316\\y\316r " + values +
               "  \316{U33.5 42.0}min N  " + values);
     // Platte: N (6) is not listed; component 12 and above stand under "   ----  ".
     selectMemberMode(0);
@@ -137,7 +137,7 @@ TEST_F(MemberKind, ExtremizationRowsHeaderAndHeadings)
               std::string::npos)
         << report();
     EXPECT_STREQ(memberComponentName(12, 0, nullptr), nullptr);
-    EXPECT_STREQ(memberComponentName(7, 0, nullptr), "Q\316\\\301\316r");
+    EXPECT_STREQ(memberComponentName(7, 0, nullptr), "V\316\\y\316r");
 }
 
 TEST_F(MemberKind, CollectiveRowsAndCombinationTable)

@@ -835,9 +835,10 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
     // Its block is headed with the point's name and position, and its summary is the point's.
     EXPECT_NE(list.find("\316HDetailpunkt S1: Stab "), std::string::npos) << list.substr(0, 400);
-    EXPECT_NE(list.find("   \300 = "), std::string::npos) << list;
-    EXPECT_NE(list.find(" N/mm\375, \314\316\\v,d\316r= "), std::string::npos) << list;
-    EXPECT_NE(list.find("   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = "), std::string::npos);
+    EXPECT_NE(list.find("   \326\316\\y,d\316r = "), std::string::npos) << list;
+    EXPECT_NE(list.find(" N/mm\375, \314\316\\v,d\316r = "), std::string::npos) << list;
+    EXPECT_NE(list.find("   U\316\\\314v\316r = "), std::string::npos) << list;
+    EXPECT_EQ(list.find("MN/m"), std::string::npos) << list;
     delete middle;
     beam->detailPoints.clear();
 }

@@ -693,10 +693,9 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
     openDetailSection();
     addDetailPoint(3, 2);
     const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_NE(lines.find("   \300 = 1.10, f\316\\y,d\316r= 164 N/mm\375, t\316\\y,d\316r= 94 "
-                         "N/mm\375"),
-              std::string::npos)
+    EXPECT_NE(lines.find("\300\316\\M1\316r = 1.10, f\316\\y,d\316r = 163.6 N/mm\375\n"), std::string::npos)
         << lines;
+    EXPECT_NE(lines.find("   \326\316\\y,d\316r = 94 N/mm\375, "), std::string::npos) << lines;
     EXPECT_NE(lines.find("\316bU \316b= 0.917\316r\n"), std::string::npos) << lines;
 }
 
@@ -849,10 +848,13 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
     EXPECT_EQ(flags, 0);
 }
 
-// The steel lines follow the member check's own report: level 0 the utilisations, level 1 also
-// the governing and the equivalent stress, level 2 first gamma_M with f_y,d, tau_y,d = f_y,d /
-// sqrt(3) and the stresses (IPE 300 upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51 N/mm2);
-// U_c/t "nicht geführt": the run makes no width-to-thickness check.
+// The steel lines: one set in N/mm2 with the forces in the beam's axes of the tables and
+// diagrams (M_z in the wall plane), the profile's section values in its own axes with its
+// position in the wall, and none of the member check's own report (forces in its axes,
+// stresses in MN/m2). Level 0 the forces, section, sigma term by term and the utilisations;
+// level 1 also the governing and the equivalent stress; level 2 also tau_y,d = f_y,d / sqrt(3)
+// with the edge and shear stresses (IPE 300 upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51
+// N/mm2). No U_c/t: the run makes no width-to-thickness check.
 TEST_F(MemberPoint, SteelDetailLinesByLevel)
 {
     Ec3Scope ec3(1.0);
@@ -860,40 +862,46 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     upright100();
     openDetailSection();
     // Every level: the profile's section values and strengths (IPE 300: A 53.8 cm2, W_el,y 557
-    // cm3, W_el,z 80.5 cm3, EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2.
+    // cm3, W_el,z 80.5 cm3, EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2;
+    // upright the wall's M_z bends the profile about its y axis.
     const std::string formula =
-        "   IPE300: A = 5381 mm\316/2\316r, W\316\\y\316r = 557074 mm\316/3\316r, W\316\\z\316r = 80504 "
-        "mm\316/3\316r, f\316\\y,k\316r = 235 N/mm\375, \300\316\\M0\316r = 1.00, f\316\\y,d\316r = 235.0 N/mm\375\n"
-        "   \314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
+        "   Schnittgr\224\341en:  N = 0.000 kN,  V\316\\y,d\316r = 0.000 kN,  M\316\\z,d\316r = 100.000 kNm\n"
+        "   IPE300 stehend (Steg in der Wandebene): A = 5381 mm\316/2\316r, W\316\\y\316r = 557074 "
+        "mm\316/3\316r, W\316\\z\316r = 80504 mm\316/3\316r\n"
+        "   f\316\\y,k\316r = 235 N/mm\375, "
+        "\300\316\\M0\316r = 1.00, f\316\\y,d\316r = 235.0 N/mm\375\n"
+        "   \314 = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
         "0.00 = 179.51 N/mm\375, \314/f\316\\y,d\316r = 0.764\n";
-    const std::string level0 = formula +
-        "   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
-    const std::string uLine =
-        "   U\316\\c/t\316r nicht gef\201hrt ,U\316\\\314v\316r = 0.764  \210 \316bU \316b= 0.764\316r\n";
+    const std::string uLine = "   U\316\\\314v\316r = 0.764 \210 \316bU \316b= 0.764\316r\n";
+    const std::string level0 = formula + uLine;
     const std::string level1 = formula +
-        "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + uLine;
+        "   \314\316\\x,d\316r = 179.51 N/mm\375, \314\316\\v,d\316r = 179.51 N/mm\375\n" + uLine;
     const std::string level2 = formula +
-        "   \300 = 1.00, f\316\\y,d\316r= 235 N/mm\375, t\316\\y,d\316r= 136 N/mm\375, "
-        "\314\316\\min,d\316r= -179.51 N/mm\375, \314\316\\max,d\316r= 179.51 N/mm\375, "
-        "\326d\316r= 0.00 N/mm\375\n"
-        "   \314\316\\x,d\316r= 179.51 N/mm\375, \314\316\\v,d\316r= 179.51 N/mm\375\n" + uLine;
-    auto endsWith = [](const std::string &text, const std::string &end) {
-        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-    };
+        "   \326\316\\y,d\316r = 136 N/mm\375, \314\316\\min,d\316r = -179.51 N/mm\375, "
+        "\314\316\\max,d\316r = 179.51 N/mm\375, \326\316\\d\316r = 0.00 N/mm\375\n"
+        "   \314\316\\x,d\316r = 179.51 N/mm\375, \314\316\\v,d\316r = 179.51 N/mm\375\n" + uLine;
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0x2f00);
-    // the member check's report: biaxial forces, stresses, the check of sigma
-    EXPECT_EQ(lines.find("Schnittgr\224\341en:  N = "), std::string::npos) << lines;  // the report has them
-    EXPECT_NE(lines.find("Normalspannungen (elast.)"), std::string::npos) << lines;
-    EXPECT_TRUE(endsWith(lines, level0)) << lines;
-    EXPECT_FALSE(endsWith(lines, level1)) << lines;
+    EXPECT_EQ(lines, level0);
     addDetailPoint(3, 1);
-    lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_TRUE(endsWith(lines, level1)) << lines;
-    EXPECT_FALSE(endsWith(lines, level2)) << lines;
+    EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), level1);
     beam->detailPoints[0]->level = 2;
+    EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), level2);
+    // Turned by 90 degrees the wall's M_z bends the profile about its z axis and M_y about its
+    // y axis: 10e6 / 80504 = 124.22 N/mm2, U = 124.22 / 235 = 0.529.
+    makeSteel("IPE300", 0);
+    values[11] = 10.0;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_TRUE(endsWith(lines, level2)) << lines;
+    EXPECT_NE(lines.find("   IPE300 um 90\370 gedreht (Steg \207 Wand): A = 5381 mm\316/2\316r, W\316\\y\316r = "
+                         "557074 mm\316/3\316r, W\316\\z\316r = 80504 mm\316/3\316r"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("   \314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = "
+                         "0.00 + 0.00 + 124.22 = 124.22 N/mm\375, \314/f\316\\y,d\316r = 0.529\n"),
+              std::string::npos)
+        << lines;
+    makeSteel("IPE300", 1);
+    beam->detailPoints[0]->level = 0;
     // Both moments: M_z,d 2.31 kNm of the analysis about the strong axis, M_y,d 5.69 kNm about
     // the weak one; by hand 2.31e6 / 557074 + 5.69e6 / 80504 = 4.15 + 70.68 = 74.83 N/mm2, U =
     // 74.83 / 235 = 0.318.
@@ -909,7 +917,7 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     NoProfileTable none;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0);
-    EXPECT_EQ(lines.find("U\316\\c/t"), std::string::npos) << lines;
+    EXPECT_EQ(lines, "");
 }
 
 }  // namespace
