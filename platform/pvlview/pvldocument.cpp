@@ -76,6 +76,45 @@ std::vector<double> pvlNumbers(const std::string &line, bool *finite, size_t *st
     return v;
 }
 
+std::string pvlWithoutNegativeZero(const std::string &text, bool keepWidth)
+{
+    std::string out;
+    out.reserve(text.size());
+    auto digit = [&](size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (ch == 0xCE && i + 1 < text.size()) {  // markup: the byte and its letter pass as they are
+            out.push_back(text[i]);
+            out.push_back(text[++i]);
+            continue;
+        }
+        if (ch == '-' && digit(i + 1)) {
+            // A number begins here unless a letter, digit, point or underscore stands before
+            // the sign (a name such as "Lf-1", an exponent, a range "3-0").
+            const unsigned char before = i > 0 ? static_cast<unsigned char>(text[i - 1]) : ' ';
+            const bool starts = !(std::isalnum(before) || before == '.' || before == '_' || before >= 0x80) ||
+                                (i >= 2 && static_cast<unsigned char>(text[i - 2]) == 0xCE);
+            size_t k = i + 1;
+            bool zero = starts;
+            while (zero && digit(k))
+                zero = text[k++] == '0';
+            if (zero && k < text.size() && text[k] == '.') {
+                ++k;
+                while (zero && digit(k))
+                    zero = text[k++] == '0';
+            }
+            // the number ends here: no further digit, point or exponent
+            if (zero && !(k < text.size() && (text[k] == '.' || text[k] == 'e' || text[k] == 'E'))) {
+                if (keepWidth)
+                    out.push_back(' ');
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 QString pvlGlyphs(const std::string &text)
 {
     QString s;

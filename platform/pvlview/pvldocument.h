@@ -138,6 +138,10 @@ bool pvlKeywordLine(const std::string &line, std::string *word = nullptr);
 // a number. finite is set false when one of them is "nan" or "inf"; stop receives the position
 // where reading stopped (the start of the rest of the line, after blanks).
 std::vector<double> pvlNumbers(const std::string &line, bool *finite = nullptr, size_t *stop = nullptr);
+// The 8-bit print-list text with the minus sign of every number that reads as zero ("-0",
+// "-0.000") taken away, so that a value rounded to zero prints as 0.000: replaced by a blank
+// with keepWidth (the columns of a line stay where the writer padded them), else left out.
+std::string pvlWithoutNegativeZero(const std::string &text, bool keepWidth);
 // The 8-bit print-list text as the glyphs of the print font.
 QString pvlGlyphs(const std::string &text);
 // The same without the markup: the byte 0xCE with its letter, or with an embedded command

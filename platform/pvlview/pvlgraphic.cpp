@@ -633,13 +633,13 @@ struct Drawer {
         case 3:
             if (!need(3))
                 return false;
-            text(map(n[1], n[2]), pvlPlainGlyphs(c.text()), 201, code == 3 ? state.textAngle : 0);
+            text(map(n[1], n[2]), pvlPlainGlyphs(pvlWithoutNegativeZero(c.text(), false)), 201, code == 3 ? state.textAngle : 0);
             return true;
         case 9:
         case 10:
             if (!need(6))
                 return false;
-            text(map(n[1], n[2]), pvlPlainGlyphs(c.text()), readToInt(n[5]),
+            text(map(n[1], n[2]), pvlPlainGlyphs(pvlWithoutNegativeZero(c.text(), false)), readToInt(n[5]),
                  code == 10 ? state.textAngle : 0);
             return true;
         case 4:

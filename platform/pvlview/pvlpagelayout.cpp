@@ -122,8 +122,9 @@ struct PvlLayoutRun {
 
     // ---- text lines with markup -------------------------------------------------------------
 
-    void line(const std::string &text, const LineStyle &s)
+    void line(const std::string &written, const LineStyle &s)
     {
+        const std::string text = pvlWithoutNegativeZero(written, true);
         const double top = at.y;
         struct Attr {
             bool bold, underline, small;
@@ -503,41 +504,64 @@ struct PvlLayoutRun {
                std::any_of(b.captions.begin(), b.captions.end(), [](const PvlCaption &c) { return c.kind == 2; });
     }
 
-    void table(const PvlBlock &b)
+    // The size a table is set at: its character cell (shrunk when the widest row would not fit
+    // the text area) and the style of its rows.
+    struct TableMetrics {
+        bool running = false, formula = false;
+        double tableCell = 0, cell = 0, widest = 0;
+        LineStyle s;
+    };
+    TableMetrics tableMetrics(const PvlBlock &b) const
     {
-        const bool running = runningTable(b);
-        const bool formula = formulaLines(b);
-        const double tableCell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
-        double cell = formula ? g.width / PvlPageGeometry::charsPerLine(4) : tableCell;
-        double widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
+        TableMetrics m;
+        m.running = runningTable(b);
+        m.formula = formulaLines(b);
+        m.tableCell = g.width / (b.widthFlag == 2 ? g.wideTableChars : g.tableChars);
+        m.cell = m.formula ? g.width / PvlPageGeometry::charsPerLine(4) : m.tableCell;
+        m.widest = b.tabs.empty() ? 0 : *std::max_element(b.tabs.begin(), b.tabs.end());
         for (const std::string &l : b.headings)
-            widest = std::max(widest, cellsOf(l, true, true));
+            m.widest = std::max(m.widest, cellsOf(l, true, true));
         for (const std::string &l : b.lines) {
-            if (!running) {
-                widest = std::max(widest, cellsOf(l, true, false));
+            if (!m.running) {
+                m.widest = std::max(m.widest, cellsOf(l, true, false));
                 continue;
             }
             // the indent and the widest word of a running row
             const size_t indent = std::min(l.find_first_not_of(' '), l.size());
             for (const std::string &r : fitted(l.substr(indent), LineStyle()))
-                widest = std::max(widest, static_cast<double>(indent) + cellsOf(r, true, false));
+                m.widest = std::max(m.widest, static_cast<double>(indent) + cellsOf(r, true, false));
         }
         const double avail = areaRight() - areaLeft();
-        if (widest > 0 && widest * cell > avail + 1e-9)
-            cell = avail / widest;  // shrunk to fit a narrower text area
-        LineStyle s = styleOf(formula ? 4 : 0, areaLeft(), areaRight());
-        s.height *= cell / s.cell;
-        s.cell = cell;
-        s.grid = true;
+        if (m.widest > 0 && m.widest * m.cell > avail + 1e-9)
+            m.cell = avail / m.widest;  // shrunk to fit a narrower text area
+        m.s = styleOf(m.formula ? 4 : 0, areaLeft(), areaRight());
+        m.s.height *= m.cell / m.s.cell;
+        m.s.cell = m.cell;
+        m.s.grid = true;
+        return m;
+    }
+    // The height a table takes down to its first row: captions, heading lines and one row.
+    double tableStart(const PvlBlock &b, const TableMetrics &m) const
+    {
+        const double firstLines = b.headings.empty() && b.lines.empty()
+                                      ? 0
+                                      : m.s.height * static_cast<double>(b.headings.size() + 1);
+        return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) + firstLines;
+    }
+
+    void table(const PvlBlock &b)
+    {
+        const TableMetrics m = tableMetrics(b);
+        const bool running = m.running;
+        double cell = m.cell;
+        const double widest = m.widest;
+        LineStyle s = m.s;
         // the captions at the table's size (or the narrower one it was shrunk to)
-        const double captionCell = std::min(tableCell, cell);
+        const double captionCell = std::min(m.tableCell, cell);
         LineStyle headingStyle = s;
         headingStyle.headingCells = true;
         // the captions stay on the page of the heading and the first row
-        const double firstLines = b.headings.empty() && b.lines.empty()
-                                      ? 0
-                                      : s.height * static_cast<double>(b.headings.size() + 1);
-        room(captionsHeight(b.captions, captionCell) + firstLines);
+        room(tableStart(b, m));
         captions(b.captions, captionCell);
         if (b.headings.empty() && b.lines.empty()) {
             at.y += g.spaceAfterTable;
@@ -650,6 +674,27 @@ struct PvlLayoutRun {
         at.y += h * scale;
     }
 
+    // A graphic's size in cm and cm per drawing unit: its frame in cm, or with a size number on
+    // the kind line in drawing units of the picture's size. False when that size number cannot
+    // be used (the frame is then read in cm).
+    bool graphicSize(const PvlBlock &b, double &w, double &h, double &unit) const
+    {
+        const double fw = std::fabs(b.frame[1] - b.frame[0]), fh = std::fabs(b.frame[3] - b.frame[2]);
+        w = fw, h = fh, unit = 1;
+        if (b.graphicKind <= 3)
+            return true;
+        // w = sqrt(area · fw / fh), h = area / w: the same cm per unit across and down,
+        // computed so that no product of the frame's extents can overflow
+        const double area = b.graphicKind / double(PVL_PICTURE_FACTOR);
+        const double u = fw > 0 && fh > 0 ? std::sqrt(area / fw) / std::sqrt(fh) : 0;
+        if (!(u > 0 && std::isfinite(u) && std::isfinite(fw * u) && std::isfinite(fh * u)))
+            return false;
+        w = fw * u;
+        h = fh * u;
+        unit = u;
+        return true;
+    }
+
     void graphic(const PvlBlock &b, int index)
     {
         const double tableCell = g.width / g.tableChars;
@@ -657,23 +702,9 @@ struct PvlLayoutRun {
             logOnce("Grafik mit ungültiger Zahl übergangen", b.file);
             return;
         }
-        // the frame in cm, or with a size number on the kind line in drawing units of the
-        // picture's size
-        const double fw = std::fabs(b.frame[1] - b.frame[0]), fh = std::fabs(b.frame[3] - b.frame[2]);
-        double w = fw, h = fh, unit = 1;
-        if (b.graphicKind > 3) {
-            // w = sqrt(area · fw / fh), h = area / w: the same cm per unit across and down,
-            // computed so that no product of the frame's extents can overflow
-            const double area = b.graphicKind / double(PVL_PICTURE_FACTOR);
-            const double u = fw > 0 && fh > 0 ? std::sqrt(area / fw) / std::sqrt(fh) : 0;
-            if (u > 0 && std::isfinite(u) && std::isfinite(fw * u) && std::isfinite(fh * u)) {
-                w = fw * u;
-                h = fh * u;
-                unit = u;
-            } else {
-                logOnce("Bildgröße nicht verwendbar, Rahmen in cm gelesen", b.file);
-            }
-        }
+        double w = 0, h = 0, unit = 1;
+        if (!graphicSize(b, w, h, unit))
+            logOnce("Bildgröße nicht verwendbar, Rahmen in cm gelesen", b.file);
         // the upper captions stay with the drawing (unless it fills a page of its own)
         const double above = captionsHeight(b.captions, tableCell);
         if (above + h <= g.height)
@@ -705,6 +736,96 @@ struct PvlLayoutRun {
     void note(const PvlBlock &b)
     {
         lines({b.text}, styleOf(4, areaLeft(), areaRight()));
+    }
+
+    // ---- headings kept with what they head ----------------------------------------------------
+
+    // A heading of the print list: a paragraph in the first-level heading style, or one whose
+    // line begins with a heading number ("@") or the heading markup ("H").
+    static bool headingParagraph(const PvlBlock &b)
+    {
+        if (b.kind != PvlBlock::Paragraph || b.continued || b.lines.empty())
+            return false;
+        const std::string &t = b.lines.front();
+        const size_t f = t.find_first_not_of(' ');
+        if (f == std::string::npos)
+            return false;
+        return b.body.style == 5 || t.compare(f, 2, "\316@") == 0 || t.compare(f, 2, "\316H") == 0;
+    }
+
+    // The height of a paragraph's first count lines (all with count 0) with its offsets.
+    double paragraphHeight(const PvlBlock &b, size_t count) const
+    {
+        const PvlParaBody &p = b.body;
+        const LineStyle s = styleOf(p.style, areaLeft() + p.leftIndent, areaRight() - p.rightIndent);
+        const size_t n = count == 0 ? b.lines.size() : std::min(count, b.lines.size());
+        const double first = b.continued ? 0.0 : std::max(0.0, p.offset);
+        return first + s.height * p.factor * static_cast<double>(n) + (count == 0 ? p.spaceAfter + b.endOffset : 0.0);
+    }
+
+    // The height from the write position down to the first lines of a block that shows
+    // something: a table's captions, heading lines and first row, a drawing with its upper
+    // captions (the captions alone when the drawing fills a page), two lines of a paragraph.
+    double startHeight(const PvlBlock &b) const
+    {
+        const double tableCell = g.width / g.tableChars;
+        switch (b.kind) {
+        case PvlBlock::Paragraph: return paragraphHeight(b, 2);
+        case PvlBlock::Text: return styleOf(0, areaLeft(), areaRight()).height * std::min<double>(2, b.lines.size());
+        case PvlBlock::Table: return tableStart(b, tableMetrics(b));
+        case PvlBlock::Graphic: {
+            double w = 0, h = 0, unit = 1;
+            graphicSize(b, w, h, unit);
+            const double avail = areaRight() - areaLeft();
+            if (w > avail && w > 0)
+                h *= avail / w;
+            const double above = captionsHeight(b.captions, tableCell);
+            return above + h <= g.height ? above + h : above;
+        }
+        case PvlBlock::Stripe: {
+            const double span = std::fabs(b.frame[1] - b.frame[0]);
+            const double h = b.stripeFrame ? (span > 0 ? std::fabs(b.frame[3] - b.frame[2]) * g.width / span : 0.0)
+                                           : std::fabs(b.stripeHeight) * stripeUnit;
+            return captionsHeight(b.captions, tableCell) + std::min(h, g.height);
+        }
+        case PvlBlock::Note: return styleOf(4, areaLeft(), areaRight()).height;
+        case PvlBlock::Record: break;
+        }
+        return 0;
+    }
+
+    // Before the heading at blocks[i]: a new page unless the heading, the headings right below
+    // it and the first lines of the block they head fit on this page, so that no heading or
+    // caption stands alone at the foot of a page. Moves of the write position between them
+    // count; a record that jumps to a remembered place ends the look-ahead.
+    void keepWithNext(const std::vector<PvlBlock> &blocks, size_t i)
+    {
+        double need = 0;
+        for (size_t j = i; j < blocks.size(); ++j) {
+            const PvlBlock &b = blocks[j];
+            if (headingParagraph(b)) {
+                need += paragraphHeight(b, 0);
+                continue;
+            }
+            if (b.kind == PvlBlock::Paragraph && b.continued)
+                continue;
+            if (b.kind == PvlBlock::Record) {
+                const std::string &k = b.keyword;
+                if (k == "SETYPOS" || k == "SETYPOSCM") {
+                    const int mode = b.numbers.empty() ? 1 : readToInt(b.numbers[0]);
+                    if (mode == 768 || mode == 1024 || mode == 4)
+                        break;
+                    need += b.numbers.size() > 1 ? std::max(0.0, b.numbers[1]) : 0.0;
+                } else if (k == "STOREYPOS" || k == "RESTOREYPOS" || k == "RESETMAXMARGIN") {
+                    break;
+                }
+                continue;
+            }
+            need += startHeight(b);
+            break;
+        }
+        if (need <= g.height)
+            room(need);
     }
 
     void outlineEntry(const std::string &text, int kind)
@@ -811,7 +932,11 @@ PvlLayout::PvlLayout(const PvlDocument &document, const PvlPageGeometry &geometr
     for (size_t i = 0; i < blocks.size(); ++i) {
         const PvlBlock &b = blocks[i];
         switch (b.kind) {
-        case PvlBlock::Paragraph: run.paragraph(b); break;
+        case PvlBlock::Paragraph:
+            if (PvlLayoutRun::headingParagraph(b) && (i == 0 || !PvlLayoutRun::headingParagraph(blocks[i - 1])))
+                run.keepWithNext(blocks, i);
+            run.paragraph(b);
+            break;
         case PvlBlock::Text: run.text(b); break;
         case PvlBlock::Table: run.table(b); break;
         case PvlBlock::Graphic: run.graphic(b, static_cast<int>(i)); break;

@@ -205,12 +205,18 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
                  "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
                  INDENT, s.Uxy, s.Uyx, s.U);
     if (in.shearMethod == 1) {
-        // tau_tor = M_phi / I_p * b / 2 / n_K: every factor of the division on the line.
+        // tau_tor = M_phi b / (2 I_p n_K) with M_phi = a^2 |n_xy| and I_p = b^4 / 6 of one square
+        // crossing area: every quantity with its value, each formula one word (no blank inside,
+        // so that a line break never falls into a quotient), products with the sign x.
         std::fprintf(f,
-                     "%sn\316\\xy\316r = %.3lf N/mm, M\316\\\332\316r = a\375 |n\316\\xy\316r| = %.3lf Nmm, "
-                     "n\316\\K\316r = %d Klebefugen, \326\316\\tor\316r = M\316\\\332\316r/I\316\\p\316r "
-                     "b/2 / n\316\\K\316r = %.3lf N/mm\375\n",
-                     INDENT, t.nxy, t.Mphi, t.glueInterfaces, t.tau);
+                     "%sn\316\\xy\316r = %.3lf N/mm, a = %.0lf mm, "
+                     "M\316\\\332\316r = a\375\236|n\316\\xy\316r| = %.3lf Nmm\n",
+                     INDENT, t.nxy, t.a, t.Mphi);
+        std::fprintf(f,
+                     "%sb = %.0lf mm, I\316\\p\316r = b\316/4\316r/6 = %.0lf mm\316/4\316r, "
+                     "n\316\\K\316r = %d Klebefugen, \326\316\\tor\316r = "
+                     "M\316\\\332\316r\236b/(2\236I\316\\p\316r\236n\316\\K\316r) = %.3lf N/mm\375\n",
+                     INDENT, t.b, t.Ip, t.glueInterfaces, t.tau);
         std::fprintf(f, fire ? "%sf\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\\326,tor\316r \316b= %.3lf\n"
                              : "%sf\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\tor\316r \316b= %.3lf\n",
                      INDENT, t.ftord, t.U);

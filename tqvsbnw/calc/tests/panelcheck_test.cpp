@@ -600,11 +600,14 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
                   "f\316\\v,d\316r = 1.600 N/mm\375\n"
                   "   U\316\\\326xy\316r = 0.250, U\316\\\326yx\316r = 0.500 \210 "
                   "\316bU\316\\\326\316r \316b= 0.500\316r\n"
-                  // Method 1: tau_tor = M_phi / I_p * b / 2 / n_K with M_phi = 150^2 * 32 and
-                  // I_p = 150^4 / 6, over the two glued interfaces of the three layers.
-                  "   n\316\\xy\316r = 32.000 N/mm, M\316\\\332\316r = a\375 |n\316\\xy\316r| = 720000.000 Nmm, "
-                  "n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = M\316\\\332\316r/I\316\\p\316r b/2 / "
-                  "n\316\\K\316r = 0.320 N/mm\375\n"
+                  // Method 1: tau_tor = M_phi b / (2 I_p n_K) with M_phi = 150^2 * 32 = 720000 Nmm
+                  // and I_p = 150^4 / 6 = 84375000 mm4, over the two glued interfaces of the
+                  // three layers: 720000 * 150 / (2 * 84375000 * 2) = 0.320 N/mm2.
+                  "   n\316\\xy\316r = 32.000 N/mm, a = 150 mm, "
+                  "M\316\\\332\316r = a\375\236|n\316\\xy\316r| = 720000.000 Nmm\n"
+                  "   b = 150 mm, I\316\\p\316r = b\316/4\316r/6 = 84375000 mm\316/4\316r, "
+                  "n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = "
+                  "M\316\\\332\316r\236b/(2\236I\316\\p\316r\236n\316\\K\316r) = 0.320 N/mm\375\n"
                   "   f\316\\tor,d\316r = 1.600 N/mm\375, \316bU\316\\tor\316r \316b= 0.200\n"
                   "   \210 \316bU \316b= 0.500\316r\n");
 
@@ -664,8 +667,8 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
                          "14.636 N/mm\375, f\316\\c0,d,y\316r = 21.955 N/mm\375, "
                          "f\316\\t0,d,y\316r = 14.636 N/mm\375\n"),
               std::string::npos);
-    EXPECT_NE(lines.find("n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = M\316\\\332\316r/I\316\\p\316r b/2 / "
-                         "n\316\\K\316r = 0.320 N/mm\375\n"
+    EXPECT_NE(lines.find("n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = "
+                         "M\316\\\332\316r\236b/(2\236I\316\\p\316r\236n\316\\K\316r) = 0.320 N/mm\375\n"
                          "   f\316\\tor,d\316r = 2.614 N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.122\n"),
               std::string::npos);
     EXPECT_EQ(lines.find(residual), 0u + forces.size()) << lines;

@@ -1,0 +1,114 @@
+// What a checking engineer reads wrongly on a printed page: a heading alone at the foot of a
+// page with its block on the next, and a value rounded to zero printed with a minus sign.
+#include "platform/pvlview/tests/pvltestsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// n lines of running text (style 4, 0.38 cm each) from the top of the first page.
+std::string filler(int n)
+{
+    std::string lines;
+    for (int i = 0; i < n; ++i)
+        lines += " Zeile" + std::to_string(i) + "\n";
+    return para(lines);
+}
+
+// A numbered heading of the second level as the print list writes it (its own paragraph).
+std::string heading(const std::string &number, const std::string &text)
+{
+    return para(" \316H\316@" + number + "\316t" + text + "\316r\n", "0x40\n4\n0x0 1\n1 1.14\n");
+}
+
+// A drawing of 10 x 8 cm.
+const std::string kDrawing = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 1  0 0 10 8\n -1\n";
+
+TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
+{
+    // 62 lines end at 1.5 + 62 * 0.38 = 25.06 cm; the page's text ends at 27.5 cm: the heading
+    // (0.38 cm) would fit, the drawing below it (8 cm) would not.
+    {
+        Laid l(filler(62) + heading("5.1.2", "Wind von links") + kDrawing);
+        const DumpRow h = l.text("links");
+        ASSERT_EQ(l.of("box").size(), 1u);
+        EXPECT_EQ(l.of("box")[0].page, 2);
+        EXPECT_EQ(h.page, 2) << l.layout->dump().toStdString();
+        EXPECT_DOUBLE_EQ(h.y, 1.5);
+        EXPECT_LT(h.y, l.of("box")[0].y);
+    }
+    // two headings one below the other ("7.2 Stahl", "7.2.1 ...") before a table of ten rows:
+    // 66 lines end at 26.58 cm, the two headings at 27.34 cm, the first row would end at 27.72
+    // cm: both headings go with the table's first row
+    {
+        std::string rows;
+        for (int i = 0; i < 10; ++i)
+            rows += "    Stab" + std::to_string(i) + "    1.000\n";
+        Laid l(filler(66) + heading("7.2", "Stahl") + heading("7.2.1", "Biegung") +
+               "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows + "#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Stahl").page, 2);
+        EXPECT_EQ(l.text("Biegung").page, 2);
+        EXPECT_EQ(l.text("Stab0").page, 2);
+        EXPECT_LT(l.text("Stahl").y, l.text("Biegung").y);
+    }
+    // room enough for the heading and the table's first row: it stays on the page
+    {
+        Laid l(filler(40) + heading("6.", "Lastsummen") +
+               "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n    LF1    1.000\n#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Lastsummen").page, 1);
+        EXPECT_NEAR(l.text("Lastsummen").y, 1.5 + 40 * 0.38, 0.006);
+        EXPECT_EQ(l.text("LF1").page, 1);
+    }
+    // a drawing higher than a page is shrunk onto one: the heading is not pushed on for it
+    {
+        Laid l(filler(10) + heading("3.", "Schnitt") +
+               "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 40\n 1  0 0 10 40\n -1\n");
+        EXPECT_EQ(l.text("Schnitt").page, 1);
+    }
+}
+
+TEST(PvlKeep, ValuesThatReadAsZeroLoseTheirMinus)
+{
+    struct Case {
+        const char *in, *kept, *dropped;
+    } cases[] = {
+        {"-0.000", " 0.000", "0.000"},
+        {"U = -0.000 N/mm", "U =  0.000 N/mm", "U = 0.000 N/mm"},
+        {"-0", " 0", "0"},
+        {"-00.00 kN", " 00.00 kN", "00.00 kN"},
+        {"(-0.0)", "( 0.0)", "(0.0)"},
+        {"x\316r-0.000", "x\316r 0.000", "x\316r0.000"},  // after markup a number begins
+        {"-0.001", "-0.001", "-0.001"},                      // not zero
+        {"-0.5", "-0.5", "-0.5"},
+        {"-0.000e+00", "-0.000e+00", "-0.000e+00"},          // an exponent follows
+        {"Lf-0", "Lf-0", "Lf-0"},                            // a name
+        {"1e-0", "1e-0", "1e-0"},
+        {"3-0", "3-0", "3-0"},
+        {"-", "-", "-"},
+        {"- 0", "- 0", "- 0"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(pvlWithoutNegativeZero(c.in, true), c.kept) << c.in;
+        EXPECT_EQ(pvlWithoutNegativeZero(c.in, false), c.dropped) << c.in;
+    }
+
+    // In a table the value keeps its column: "0.000" ends where "-1.250" ends above it.
+    Laid t("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n    a   -1.250\n    b   -0.000\n#END_OF_TEXT\n");
+    ASSERT_EQ(t.texts("0.000").size(), 1u) << t.layout->dump().toStdString();
+    EXPECT_TRUE(t.texts("-0.000").empty());
+    const double cell = 17.0 / 106;
+    EXPECT_NEAR(t.text("0.000").x + 5 * cell, t.text("-1.250").x + 6 * cell, 0.006);
+
+    // A label of a drawing (a diagram's axis): without the sign.
+    Laid g("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 9 1 1 0 0 201 \256-0.00\257\n 9 1 3 0 0 201 \256-2.50\257\n -1\n");
+    bool zero = false, negative = false;
+    for (const DumpRow &r : g.of("gtext")) {
+        zero = zero || r.rest.endsWith(" 0.00");
+        negative = negative || r.rest.endsWith(" -2.50");
+        EXPECT_FALSE(r.rest.endsWith("-0.00")) << r.rest.toStdString();
+    }
+    EXPECT_TRUE(zero) << g.layout->dump().toStdString();
+    EXPECT_TRUE(negative);
+}
+
+}  // namespace
