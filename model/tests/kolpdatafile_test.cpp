@@ -223,12 +223,14 @@ TEST_F(DataFile, FileCutInsideTheLayerLines)
     EXPECT_EQ(meba95_data.newProject, 1);
     EXPECT_DOUBLE_EQ(meba95_data.wall.width, 5000.0);  // read before the failure: kept
     EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, 40.0);
-    // The unreadable file is kept once as .bak; a second failed read keeps that first copy.
+    // The unreadable file is kept as .bak; a second failed read of other bytes keeps that first
+    // copy and puts its own beside it.
     const QString bak = data_file_name + QStringLiteral(".bak");
     EXPECT_EQ(readAll(bak), damaged);
     writeAll(data_file_name, " 50\n Wand\n");
     countBoxes([] { meba95_data.read_data(); });
     EXPECT_EQ(readAll(bak), damaged);
+    EXPECT_EQ(readAll(bak + QStringLiteral("2")), QByteArray(" 50\n Wand\n"));
 }
 
 TEST_F(DataFile, CrLfLines)
