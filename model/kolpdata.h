@@ -161,6 +161,11 @@ public:
     QList<DRUCKSCREEN_DATA *> printScreens;
     QList<ANSICHT_DATA *> viewList;
     int newProject = 1;        // 1 until a project data file has been read completely
+    // The data file that the last read refused (written by a newer version, or damaged), and the
+    // copy of it kept beside it (empty when no copy could be made); both empty when the last read
+    // took its file or found none. A save over the refused file asks first.
+    QString refusedFile;
+    QString refusedCopy;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;
@@ -348,14 +353,18 @@ public slots:
 
     // Writes the project data file data_file_name: 0 after a complete write (then bit 0x02 is
     // set in calc_state and data_saved is emitted), 1 when the file could not be written; the
-    // previous file is then unchanged and one message box names the file.
+    // previous file is then unchanged and one message box names the file. Over a file that the
+    // last read refused it writes only when the user says yes to the question; otherwise it
+    // returns 1 and the file stays as it is.
     int write_data();
     // The text write_data would write now (empty when it cannot be formed), with no file
     // written: what a dialog's OK changed is the difference of this text before and after.
     QByteArray inputText();
     // Reads the project data file: its version after a complete read, 0 after a read error
-    // (message box with the line), 2 for a negative version, the process-wide file version
-    // when there is no file.
+    // (message box with the line; a version that is no whole number from 0 up counts as one) or
+    // for a file of a newer version, the process-wide file version when there is no file. A
+    // refused file is copied beside itself (refusedCopy) and nothing of the component is
+    // removed; the result files of a version below 22 are removed only after a complete read.
     int read_data();
 
 private:

@@ -7,8 +7,8 @@
 //
 // A save never loses the previous file: everything is written to a temporary file in the same
 // folder, every write and the close are checked, and only a complete file is renamed over the
-// data file. A file that cannot be read is copied once to "<data file>.bak" before the user can
-// save over it.
+// data file. A file that the reader refuses (damaged, or of a newer version) is copied beside
+// itself before the user can save over it, and a save over it asks first.
 #include "model/kolpdata.h"
 
 #include "Meba76qt/clt/cltsection.h"
@@ -48,12 +48,15 @@ namespace {
 
 enum { DATA_FILE_VERSION = 52 };
 
-void showBox(const char *title, int symbol, const std::string &text)
+void showBox(const char *title, int symbol, const std::string &text,
+             const std::string &second = std::string())
 {
     Init_Message();
     Set_Message_Title(title);
     Set_Message_Symbol(symbol, 1, 0, 0);
     Fill_Message(text.c_str());
+    if (!second.empty())
+        Fill_Message(second.c_str());
     Draw_Message();
 }
 
@@ -69,6 +72,45 @@ void showWriteError(const QString &fileName)
 {
     showBox("Fehler", 5,
             "Die Datei " + dosFileName(fileName) + " konnte nicht geschrieben werden.");
+}
+
+// Keeps a copy of the refused data file path beside it: "<file>.bak" when that name is free,
+// else the first free of "<file>.bak2", "<file>.bak3" ..., so that no earlier copy is ever
+// replaced; a copy that already holds the same bytes serves again. The copy's name, or empty
+// when the folder takes no copy.
+QString keepRefusedCopy(const QByteArray &path)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QByteArray copy = path + ".bak" + (n > 1 ? QByteArray::number(n) : QByteArray());
+        if (osFilesEqual(path.constData(), copy.constData())
+            || KVTCopyFile(path.constData(), copy.constData(), 1))
+            return QFile::decodeName(copy);
+        struct stat taken;
+        if (::lstat(copy.constData(), &taken) != 0)
+            return QString();  // the name is free, yet the copy failed
+    }
+    return QString();
+}
+
+// The line of the messages about a refused file that names its copy.
+std::string refusedCopyLine(const QString &copy)
+{
+    return copy.isEmpty() ? std::string("Von der Datei konnte keine Kopie angelegt werden.")
+                          : "Eine Kopie der Datei liegt in " + dosFileName(copy) + ".";
+}
+
+// Asked before a save goes over the data file that the last read refused: true for yes.
+bool askReplaceRefusedFile(const MEBA95_DATA &d)
+{
+    Init_Message();
+    Set_Message_Title("Achtung");
+    Set_Message_Symbol(3, 1, 0, 0);
+    const std::string file = "Die Datei " + dosFileName(d.refusedFile) +
+                             " wurde beim \x99" "ffnen nicht gelesen.";
+    Fill_Message(file.c_str());
+    Fill_Message(refusedCopyLine(d.refusedCopy).c_str());
+    Fill_Message("Soll sie durch die Eingabe dieses Fensters ersetzt werden?");
+    return Answer_is_Yes(0) == 1;
 }
 
 // The print options in their places of the file: the k-th int of the print group is prnOpt[k],
@@ -589,6 +631,10 @@ int MEBA95_DATA::write_data()
 {
     CNumericLocale cLocale;
     const QByteArray path = QFile::encodeName(data_file_name);
+    // A file that was refused unread is replaced only on the user's word (its copy stays).
+    if (!refusedFile.isEmpty() && refusedFile == data_file_name && QFile::exists(data_file_name)
+        && !askReplaceRefusedFile(*this))
+        return 1;
     int line = 0;
     const bool ok = !path.isEmpty() && writeFileSafely(path, "w", [this, &line](FILE *f) {
         // Without check results the pictures and analysis files are stale.
@@ -601,6 +647,8 @@ int MEBA95_DATA::write_data()
         return 1;
     }
     calc_state |= 0x02;
+    refusedFile.clear();
+    refusedCopy.clear();
     // The results on disk now belong to the data file just written: leaving without a further
     // save keeps them.
     loadedCalcState = calc_state;
@@ -1778,6 +1826,8 @@ int MEBA95_DATA::read_data()
     CNumericLocale cLocale;
     newProject = 1;
     lastId = -1;
+    refusedFile.clear();
+    refusedCopy.clear();
     // The annex is in force before the first record and on every way out: reading a joint's
     // result file looks up the wall's catalogue layup, and the catalogue keeps the material
     // values of the annex active at its first lookup for the rest of the process.
@@ -1795,41 +1845,47 @@ int MEBA95_DATA::read_data()
         explicit SourceScope(DataFileSource *s) { dataFileSource = s; }
         ~SourceScope() { dataFileSource = nullptr; }
     } scope(&r.source);
-    auto fail = [&]() {
+    // The file the user could otherwise save over is kept in a copy that replaces no earlier one,
+    // and a save over it will ask first.
+    auto refuse = [&]() {
         std::fclose(f);
-        // Keep the file the user could otherwise save over; an older copy stays.
-        const QByteArray backup = path + ".bak";
-        KVTCopyFile(path.constData(), backup.constData(), 1);
+        refusedFile = data_file_name;
+        refusedCopy = keepRefusedCopy(path);
+    };
+    auto fail = [&]() {
+        refuse();
         showBox("Fehler", 1,
-                "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(r.line));
+                "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(r.line),
+                refusedCopyLine(refusedCopy));
         return 0;
     };
 
-    double x;
-    if (!r.values(&x, 1))
+    // The version is one token of a whole number from 0 up, or the file is damaged: a fraction,
+    // a hexadecimal or overlong number, nan or a trailing sign must not pass as a version.
+    QByteArray token;
+    if (dataFileReadToken(f, &r.line, token, 64) != 1)
         return fail();
-    r.v = toInt(x);
+    --r.line;  // the message names the version line itself
+    if (token.size() >= 64 || token.contains('\0') || !readWholeNumber(token.constData(), &r.v)
+        || r.v < 0) {
+        readRefuseText(r.source.name, r.line, "Dateiversion",
+                       "\"" + token.left(32).toStdString() + "\" ungültig", readStops);
+        return fail();
+    }
+    ++r.line;
     if (r.v > DATA_FILE_VERSION) {
         // A newer program wrote it: read with this layout it would be misread, and the next save
-        // would drop what the newer version stored. Nothing is read and the file stays as it is;
-        // a copy is kept as for a file that cannot be read.
-        std::fclose(f);
-        const QByteArray backup = path + ".bak";
-        KVTCopyFile(path.constData(), backup.constData(), 1);
+        // would drop what the newer version stored. Nothing is read and the file stays as it is.
+        refuse();
         showBox("Fehler", 1,
                 "Die Datei " + dosFileName(data_file_name) +
                     " wurde von einer neueren Programmversion geschrieben (Dateiversion " +
                     std::to_string(r.v) + "). Dieses Programm liest Dateien bis Version " +
-                    std::to_string(int(DATA_FILE_VERSION)) + "; die Datei wird nicht gelesen.");
+                    std::to_string(int(DATA_FILE_VERSION)) + "; die Datei wird nicht gelesen.",
+                refusedCopyLine(refusedCopy));
         return 0;
     }
     dataFileVersion = r.v;
-    if (r.v < 22)
-        deleteResultFiles();
-    if (r.v < 0) {
-        std::fclose(f);
-        return 2;
-    }
     if (!r.wall() || !r.elements())
         return fail();
     // New ids count on from the largest id read, never from below it.
@@ -1844,6 +1900,15 @@ int MEBA95_DATA::read_data()
     newProject = 0;
     endOfReading(*this, f, r.v);
     std::fclose(f);
+    // The analysis files and pictures of a version before 22 do not fit this program. They go
+    // only now that the whole file was read: a file refused on the way leaves them all. The
+    // print screens the file itself brought stay.
+    if (r.v < 22) {
+        QList<DRUCKSCREEN_DATA *> screens;
+        screens.swap(printScreens);
+        deleteResultFiles();
+        printScreens.swap(screens);
+    }
     if (r.ownLayupDefaulted) {
         char values[128];
         std::snprintf(values, sizeof values, "f_v,k = %.2f N/mm\375, f_R,k = %.2f N/mm\375, f_tor,k = %.2f N/mm\375",

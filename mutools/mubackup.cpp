@@ -198,27 +198,7 @@ int Compare_Files(const char *path_a, const char *path_b)
 {
     if (!backupsEnabled || path_a == nullptr || path_b == nullptr)
         return 1;
-    FILE *a = std::fopen(path_a, "rb");
-    FILE *b = std::fopen(path_b, "rb");
-    int result = 1;
-    if (a != nullptr && b != nullptr) {
-        // Character by character in step: equal only when both end at the same read.
-        for (;;) {
-            const int ca = std::fgetc(a);
-            const int cb = std::fgetc(b);
-            if (ca != cb)
-                break;
-            if (ca == EOF) {
-                result = 0;
-                break;
-            }
-        }
-    }
-    if (a != nullptr)
-        std::fclose(a);
-    if (b != nullptr)
-        std::fclose(b);
-    return result;
+    return osFilesEqual(path_a, path_b) ? 0 : 1;
 }
 
 int Data_Differs_From(const char *path)

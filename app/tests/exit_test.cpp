@@ -314,6 +314,77 @@ TEST_F(ExitTest, SavingClearsTheModifiedMark)
     EXPECT_TRUE(w->saveAct->isEnabled());
 }
 
+// A data file refused at the start (here: of a newer version, with a .bak of an earlier refusal
+// beside it) is saved over only on the user's word: "Eingabedaten speichern" and "Ende mit
+// Speichern" ask, "Nein" is the default and Escape answers it, and with "Nein" the file, the
+// window and its mark stay. "Ja" writes; the earlier .bak and the refused file's copy stay.
+TEST_F(ExitTest, RefusedFileIsSavedOverOnlyOnTheUsersWord)
+{
+    const QByteArray earlier = "Sicherung einer früheren Fassung\n";
+    const QByteArray refused = " 53\n Neuer\n";
+    const QString bak = data_file_name + QStringLiteral(".bak");
+    const QString copy = data_file_name + QStringLiteral(".bak2");
+    writeFile(bak, earlier);
+    writeFile(data_file_name, refused);
+    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+    QString refusal;
+    kvt::scriptAction([&refusal, &keep](QWidget *box) {
+        refusal = kvt::messageText(box);
+        if (!keep.isEmpty())
+            box->grab().save(keep + QStringLiteral("/refusedfile.png"));
+        return 1;
+    });
+    KVTScriptAnswer(1);  // the wall settings of the component that delivered no wall
+    w = open();
+    KVTScriptClear();
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral("\nEine Kopie der Datei liegt in ") + copy +
+                                 QStringLiteral(".")))
+        << refusal.toStdString();
+    EXPECT_EQ(fileBytes(copy), refused);
+    w->setDirty(0, 0, 1);
+
+    // The question, looked at and answered by a key of the user's.
+    const QString question = QStringLiteral("Die Datei ") + data_file_name +
+                             QStringLiteral(" wurde beim Öffnen nicht gelesen.\nEine Kopie der "
+                                            "Datei liegt in ") +
+                             copy +
+                             QStringLiteral(".\nSoll sie durch die Eingabe dieses Fensters "
+                                            "ersetzt werden?");
+    int asked = 0;
+    auto answerWith = [&](int key, const char *picture) {
+        kvt::scriptAction([&, key, picture](QWidget *box) {
+            ++asked;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Achtung"));
+            EXPECT_EQ(kvt::messageText(box), question);
+            auto *no = box->findChild<QPushButton *>(QStringLiteral("kvtMessageNo"));
+            EXPECT_TRUE(no && no->isDefault());
+            if (!keep.isEmpty() && picture)
+                box->grab().save(keep + QLatin1Char('/') + QLatin1String(picture));
+            QTest::keyClick(box, Qt::Key(key));
+            EXPECT_FALSE(box->isVisible());  // the key answered
+            return static_cast<QDialog *>(box)->result();
+        });
+    };
+    answerWith(Qt::Key_Escape, "refusedquestion.png");
+    EXPECT_FALSE(w->fileSave());
+    clickInExitDialog(&ExitDialog::butExitSave);
+    answerWith(Qt::Key_Return, nullptr);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
+    KVTScriptClear();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(fileBytes(data_file_name), refused);
+    EXPECT_TRUE(w->isWindowModified());
+
+    // "Ja": written, and every copy stays as it was.
+    KVTScriptAnswer(1);
+    EXPECT_TRUE(w->fileSave());
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+    EXPECT_EQ(fileBytes(bak), earlier);
+    EXPECT_EQ(fileBytes(copy), refused);
+}
+
 TEST_F(ExitTest, CloseBoxAsksOnlyWithUnsavedChanges)
 {
     openProject();

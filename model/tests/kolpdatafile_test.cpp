@@ -223,18 +223,18 @@ TEST_F(DataFile, FileCutInsideTheLayerLines)
     EXPECT_EQ(meba95_data.newProject, 1);
     EXPECT_DOUBLE_EQ(meba95_data.wall.width, 5000.0);  // read before the failure: kept
     EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, 40.0);
-    // The unreadable file is kept once as .bak; a second failed read keeps that first copy.
+    // The unreadable file is kept as .bak; a second failed read of other bytes keeps that first
+    // copy and puts its own beside it.
     const QString bak = data_file_name + QStringLiteral(".bak");
     EXPECT_EQ(readAll(bak), damaged);
     writeAll(data_file_name, " 50\n Wand\n");
     countBoxes([] { meba95_data.read_data(); });
     EXPECT_EQ(readAll(bak), damaged);
+    EXPECT_EQ(readAll(bak + QStringLiteral("2")), QByteArray(" 50\n Wand\n"));
 }
 
-TEST_F(DataFile, NegativeVersionAndCrLfLines)
+TEST_F(DataFile, CrLfLines)
 {
-    writeAll(data_file_name, " -3\r\n");
-    EXPECT_EQ(meba95_data.read_data(), 2);
     QByteArray crlf = lines(FRESH_FILE);
     crlf.replace("\n", "\r\n");
     writeAll(data_file_name, crlf);
@@ -279,6 +279,127 @@ TEST_F(DataFile, NewerVersionIsRefusedAndLeftAlone)
         EXPECT_EQ(readAll(data_file_name), newer);
         EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), newer);
     }
+}
+
+// The results of a component: its analysis input, its result buffer and a picture.
+QStringList makeResultFiles()
+{
+    const QStringList files = {fem_base_name + QStringLiteral(".inp"), appbuf_file_name,
+                               component_base + QStringLiteral("_dru95_scr_1.png")};
+    for (const QString &f : files)
+        writeAll(f, "Ergebnis\n");
+    return files;
+}
+
+// The version token is a whole number from 0 up, or the file is damaged: refused at line 1
+// with the token named, nothing of the component removed, the file kept as it was and
+// copied, and the component new.
+TEST_F(DataFile, VersionTokenIsAWholeNumber)
+{
+    const std::string digits(10000, '7');
+    const std::string zeros = std::string(70, '0') + "21";
+    for (const std::string &token : {std::string("nan"), std::string("inf"), std::string("1e21"),
+                                    digits, std::string("5;"), std::string("-1"),
+                                    std::string("-3"), std::string("52.5"), std::string("0x34"),
+                                    std::string("21x"), zeros,
+                                    std::string("-2147483649")}) {
+        SCOPED_TRACE(token.substr(0, 40));
+        std::vector<std::string> l = FRESH_FILE;
+        l[0] = " " + token;
+        const QByteArray damaged = lines(l);
+        writeAll(data_file_name, damaged);
+        QFile::remove(data_file_name + QStringLiteral(".bak"));
+        const QStringList results = makeResultFiles();
+        resetProject();
+        std::string out;
+        int version = -1;
+        EXPECT_EQ(countBoxes([&version] { version = meba95_data.read_data(); }, &out), 1);
+        EXPECT_EQ(version, 0);
+        EXPECT_NE(out.find("Datei " + QFile::encodeName(data_file_name).toStdString() +
+                           ", Zeile 1, Dateiversion: \"" + token.substr(0, 32) +
+                           "\" ungültig, das Lesen endet hier"),
+                  std::string::npos)
+            << out.substr(0, 400);
+        EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei in Zeile 1\n"), std::string::npos);
+        EXPECT_EQ(meba95_data.newProject, 1);
+        for (const QString &f : results)
+            EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+        EXPECT_EQ(readAll(data_file_name), damaged);
+        EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), damaged);
+    }
+    // Whole numbers with a sign or leading zeros are versions as they read.
+    for (const char *token : {"+52", "052", "0000000000000000000000000000000000000052"}) {
+        std::vector<std::string> l = FRESH_FILE;
+        l[0] = std::string(" ") + token;
+        writeAll(data_file_name, lines(l));
+        resetProject();
+        EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 52); }), 0) << token;
+    }
+}
+
+// A refused file is never saved over in silence, whatever .bak already holds: the refused bytes
+// go to a copy that replaces no earlier one (and is named in the message), and a save over the
+// refused file asks first; "Nein" leaves it as it was, "Ja" writes and keeps every copy.
+TEST_F(DataFile, RefusedFileIsNeverSavedOverInSilence)
+{
+    std::vector<std::string> newerLines = FRESH_FILE;
+    newerLines[0] = " 53";
+    std::vector<std::string> damagedLines(FRESH_FILE.begin(), FRESH_FILE.begin() + 5);
+    const QString bak = data_file_name + QStringLiteral(".bak");
+    const QString bak2 = data_file_name + QStringLiteral(".bak2");
+    const std::string file = QFile::encodeName(data_file_name).toStdString();
+    for (const QByteArray &refused : {lines(newerLines), lines(damagedLines)}) {
+        SCOPED_TRACE(refused.left(4).toStdString());
+        writeAll(bak, "Sicherung einer früheren Fassung\n");
+        QFile::remove(bak2);
+        writeAll(data_file_name, refused);
+        resetProject();
+        // Read twice: the second read finds its copy in .bak2 and makes no further one.
+        for (int read = 0; read < 2; ++read) {
+            std::string out;
+            EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+            EXPECT_NE(out.find("\nEine Kopie der Datei liegt in " + file + ".bak2.\n"),
+                      std::string::npos)
+                << out;
+        }
+        EXPECT_EQ(readAll(bak), "Sicherung einer früheren Fassung\n");
+        EXPECT_EQ(readAll(bak2), refused);
+        EXPECT_FALSE(QFile::exists(data_file_name + QStringLiteral(".bak3")));
+        EXPECT_EQ(meba95_data.refusedFile, data_file_name);
+
+        int saved = 0;
+        QObject::connect(&meba95_data, &MEBA95_DATA::data_saved, [&saved] { ++saved; });
+        KVTScriptAnswer(0);  // "Nein"
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(meba95_data.write_data(), 1);
+        const std::string question = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_EQ(question, "[Achtung]\nDie Datei " + file +
+                                " wurde beim Öffnen nicht gelesen.\nEine Kopie der Datei liegt "
+                                "in " + file + ".bak2.\nSoll sie durch die Eingabe dieses "
+                                "Fensters ersetzt werden?\n(Ja/Nein: Nein)\n");
+        EXPECT_EQ(readAll(data_file_name), refused);
+        EXPECT_EQ(saved, 0);
+        EXPECT_EQ(meba95_data.calc_state & 0x02, 0);
+
+        KVTScriptAnswer(1);  // "Ja"
+        EXPECT_EQ(meba95_data.write_data(), 0);
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_EQ(saved, 1);
+        EXPECT_TRUE(readAll(data_file_name).startsWith(" 52\n"));
+        EXPECT_EQ(readAll(bak), "Sicherung einer früheren Fassung\n");
+        EXPECT_EQ(readAll(bak2), refused);
+        // Written once on the user's word, the file is the component's own again.
+        EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.write_data(), 0); }), 0);
+        QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
+    }
+    // A good file read after a refusal saves without a question.
+    writeAll(data_file_name, lines(newerLines));
+    resetProject();
+    countBoxes([] { meba95_data.read_data(); });
+    writeAll(data_file_name, lines(FRESH_FILE));
+    countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 52); });
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.write_data(), 0); }), 0);
 }
 
 TEST_F(DataFile, NamesStayOneToken)
@@ -1670,6 +1791,34 @@ TEST_F(DataFile, VersionTwoRecordsGetFreshIds)
     EXPECT_GT(d.openings[0]->id, 21);
     EXPECT_EQ(d.openings[0]->edgeBeam[1], -99);
     EXPECT_EQ(d.beams[0]->ownerOpening, -99);
+}
+
+// The analysis files and pictures of a version before 22 go once the whole file was read, never
+// when it is refused on the way; the files of a current version stay in any case.
+TEST_F(DataFile, OldVersionResultsGoOnlyAfterACompleteRead)
+{
+    const QByteArray old = oldFile(21);
+    const QList<QByteArray> oldLines = old.split('\n');
+    const struct {
+        QByteArray file;
+        int version;
+        bool removed;
+    } cases[] = {
+        {oldLines.mid(0, 7).join('\n') + '\n', 0, false},  // cut inside the layup
+        {old, 21, true},
+        {lines(FRESH_FILE), 52, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        writeAll(data_file_name, c.file);
+        const QStringList results = makeResultFiles();
+        resetProject();
+        int version = -1;
+        countBoxes([&version] { version = meba95_data.read_data(); });
+        EXPECT_EQ(version, c.version);
+        for (const QString &f : results)
+            EXPECT_EQ(QFile::exists(f), !c.removed) << f.toStdString();
+    }
 }
 
 // ---- Damaged numbers ----------------------------------------------------------------------------

@@ -55,6 +55,8 @@ inline void resetProject()
     d.inputOriginX = d.inputOriginY = 0.0;
     d.inputOriginMode = 0;
     d.newProject = 1;
+    d.refusedFile.clear();
+    d.refusedCopy.clear();
     d.calc_state = 0;
     d.loadedCalcState = 0;
     d.checkValue = 0.0;

@@ -98,6 +98,33 @@ int KVTCopyFile(const char *source, const char *destination, int failIfExists)
     return ok ? 1 : 0;
 }
 
+int osFilesEqual(const char *path_a, const char *path_b)
+{
+    if (!path_a || !path_b)
+        return 0;
+    FILE *a = std::fopen(path_a, "rb");
+    FILE *b = std::fopen(path_b, "rb");
+    int equal = 0;
+    if (a != nullptr && b != nullptr) {
+        // Byte by byte in step: equal only when both end at the same read.
+        for (;;) {
+            const int ca = std::getc(a);
+            const int cb = std::getc(b);
+            if (ca != cb)
+                break;
+            if (ca == EOF) {
+                equal = 1;
+                break;
+            }
+        }
+    }
+    if (a != nullptr)
+        std::fclose(a);
+    if (b != nullptr)
+        std::fclose(b);
+    return equal;
+}
+
 int KVTRemoveFile(const char *path, int flags)
 {
     (void)flags;

@@ -14,6 +14,9 @@
 // the same file, a write error; a partly written destination is removed again).
 int KVTCopyFile(const char *source, const char *destination, int failIfExists);
 
+// 1 when both files open and hold the same bytes, else 0 (also when either cannot be read).
+int osFilesEqual(const char *path_a, const char *path_b);
+
 // Removes one file (never a folder). flags is reserved and passed as 0 by every caller. Returns 1
 // when the file was removed, 0 when it did not exist or could not be removed.
 int KVTRemoveFile(const char *path, int flags);

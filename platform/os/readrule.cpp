@@ -155,10 +155,21 @@ bool readScanInt(FILE *fp, int *value)
     char text[32];
     if (fp == nullptr || std::fscanf(fp, " %31[-+0-9]", text) != 1)
         return false;
+    return readWholeNumber(text, value);
+}
+
+bool readWholeNumber(const char *text, int *value)
+{
+    if (text == nullptr)
+        return false;
+    // strtoll alone would pass leading blanks and stop at the first letter that is no digit.
+    const char *digits = text + (text[0] == '+' || text[0] == '-' ? 1 : 0);
+    if (*digits < '0' || *digits > '9')
+        return false;
     char *end = nullptr;
     errno = 0;
     const long long v = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX)
+    if (*end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX)
         return false;
     *value = static_cast<int>(v);
     return true;

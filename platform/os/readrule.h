@@ -81,6 +81,11 @@ bool readCountFits(FILE *fp, long long count, long long minBytes);
 // wrapped or cut. False at the end or when no integer follows.
 bool readScanInt(FILE *fp, int *value);
 
+// The integer that a whole text spells: an optional sign and decimal digits, nothing else, within
+// the int range. False for any other text ("52.5", "0x34", "5;", "1e3", "nan", an empty text),
+// and value is then left as it was.
+bool readWholeNumber(const char *text, int *value);
+
 // The integer of a finite number, clamped to the int range (nan gives 0): the one safe cast of a
 // number read from a file to int.
 int readToInt(double v);
