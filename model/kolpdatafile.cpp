@@ -25,12 +25,14 @@
 #include "platform/orvowin/message.h"
 #include "platform/os/files.h"
 #include "platform/os/numlocale.h"
+#include "platform/os/readrule.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/checkparams.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -1769,18 +1771,45 @@ void refreshAnnexPointers()
     activeEc9Nad = getEc9Nad();
 }
 
-// Step that ends every read: annex pointers, then the action and check groups.
-void endOfReading(MEBA95_DATA &d, FILE *f, int v)
+// Whether only white space is left in f.
+bool onlyWhiteSpaceLeft(FILE *f)
+{
+    int c = std::getc(f);
+    while (c != EOF && std::isspace(c))
+        c = std::getc(f);
+    if (c == EOF)
+        return true;
+    std::ungetc(c, f);
+    return false;
+}
+
+// Step that ends every read: annex pointers, then the action and check groups. A group the file
+// announces that cannot be read whole makes the file damaged: the line where reading stopped is
+// returned, and the caller refuses the file, so that it never opens as good without the group and
+// loses it at the next save. 0 when every group was read. A file that ends where a group would
+// begin holds none when its writer left the group out: the action group of the oldest versions,
+// the check group of a writer that wrote it only behind an action group.
+int endOfReading(MEBA95_DATA &d, FILE *f, int v)
 {
     refreshAnnexPointers();
+    // Without a file every group reads as none.
+    const bool none = f == nullptr || onlyWhiteSpaceLeft(f);
+    const auto damagedAt = [f] { return std::max(1, readLineAt(f)); };
     if (v < 7) {
-        Global_EinwirkungsGruppe = Read_EinwirkungsGruppe(f);
-        return;
+        Global_EinwirkungsGruppe = Read_EinwirkungsGruppe(none ? nullptr : f);
+        return none || Global_EinwirkungsGruppe != nullptr ? 0 : damagedAt();
     }
-    if (d.actionsPresent)
+    if (d.actionsPresent) {
         Global_EinwirkungsGruppe = Read_EinwirkungsGruppe(f);
-    if (d.checksPresent)
-        Global_NachweisGruppe = Read_NachweisGruppe(f, Global_EinwirkungsGruppe);
+        if (f != nullptr && Global_EinwirkungsGruppe == nullptr)
+            return damagedAt();
+    }
+    if (d.checksPresent) {
+        const bool leftOut = d.actionsPresent == 0 && none;
+        Global_NachweisGruppe = Read_NachweisGruppe(leftOut ? nullptr : f, Global_EinwirkungsGruppe);
+        if (f != nullptr && !leftOut && Global_NachweisGruppe == nullptr)
+            return damagedAt();
+    }
     if (v < 27) {
         int *serviceClassIndex = nullptr;
         getCheckParameterFields(&serviceClassIndex, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -1789,6 +1818,7 @@ void endOfReading(MEBA95_DATA &d, FILE *f, int v)
         if (serviceClassIndex)
             *serviceClassIndex = d.wall.serviceClass - 1;
     }
+    return 0;
 }
 
 // One warning per steel or aluminium beam whose profile the catalogue lacks: the name stays,
@@ -1897,8 +1927,11 @@ int MEBA95_DATA::read_data()
                                                                        : remarkLength + 10;
     if (dataFileReadText(f, &r.line, druckEinData.remarksText, bound) != 1)
         return fail();
+    if (const int damagedAt = endOfReading(*this, f, r.v)) {
+        r.line = damagedAt;
+        return fail();
+    }
     newProject = 0;
-    endOfReading(*this, f, r.v);
     std::fclose(f);
     // The analysis files and pictures of a version before 22 do not fit this program. They go
     // only now that the whole file was read: a file refused on the way leaves them all. The

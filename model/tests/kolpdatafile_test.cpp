@@ -1345,24 +1345,30 @@ TEST_F(DataFile, LoadStructureRoundTrips)
     ASSERT_EQ(meba95_data.write_data(), 0);
     EXPECT_TRUE(readAll(data_file_name).endsWith(first.mid(section)));
 
-    // A damaged load structure leaves the component without one.
-    QByteArray cut = first;
-    cut.chop(8);
-    writeAll(data_file_name, cut);
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
     Global_EinwirkungsGruppe = nullptr;
-    meba95_data.read_data();
-    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
 }
 
-TEST_F(DataFile, CheckGroupRoundTrips)
-{
+// Two actions made the global action group: "Eigengewicht" (number 1, id 10) with load case
+// "LF1" (number 1, id 11) and "Schnee" (number 2, id 12) with "LF2" (number 2, id 13).
+struct TwoActions {
     EinwirkungsGruppe *g = Create_EinwirkungsGruppe();
     Einwirkung *a = New_Einwirkung(g, 0, 1, 1, 1, 10, "Eigengewicht", 0, nullptr);
     Lastfall *lf1 = New_Lastfall(a, 1, 1, 11, "LF1", 0, nullptr, nullptr);
     Einwirkung *v = New_Einwirkung(g, 1, 2, 1, 2, 12, "Schnee", 0, nullptr);
-    New_Lastfall(v, 1, 2, 13, "LF2", 0, nullptr, nullptr);
-    Global_EinwirkungsGruppe = g;
+    TwoActions()
+    {
+        New_Lastfall(v, 1, 2, 13, "LF2", 0, nullptr, nullptr);
+        Global_EinwirkungsGruppe = g;
+    }
+};
+
+TEST_F(DataFile, CheckGroupRoundTrips)
+{
+    const TwoActions actions;
+    EinwirkungsGruppe *g = actions.g;
+    Einwirkung *a = actions.a, *v = actions.v;
+    Lastfall *lf1 = actions.lf1;
 
     NachweisGruppe *checks = Create_NachweisGruppe(0, 1, 1, "Nachweise", 0, nullptr);
     static_cast<NachweisGruppeData *>(checks->data)->moreDouble[0] = 350;
@@ -1412,17 +1418,110 @@ TEST_F(DataFile, CheckGroupRoundTrips)
     ASSERT_EQ(meba95_data.write_data(), 0);
     EXPECT_TRUE(readAll(data_file_name).endsWith(first.mid(section)));
 
-    // A damaged check section leaves the component without checks, its actions stay.
-    writeAll(data_file_name, first.left(first.indexOf("\256LK 1")));
     Free_NachweisGruppe(Global_NachweisGruppe);
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
     Global_NachweisGruppe = nullptr;
     Global_EinwirkungsGruppe = nullptr;
-    meba95_data.read_data();
-    EXPECT_EQ(Global_NachweisGruppe, nullptr);
-    EXPECT_NE(Global_EinwirkungsGruppe, nullptr);
-    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+}
+
+// Damaged action and check groups are never dropped in silence. A factor that is no number
+// ("1,5e3") or is missing drops its row with a line naming the file, the line, the row and the
+// text, and the component opens with every check, which a save writes back. A file cut inside the
+// action or the check block is refused as damaged: the message names the line where reading
+// stopped, and the component does not open as read.
+TEST_F(DataFile, DamagedGroupsAreNeverDroppedInSilence)
+{
+    const TwoActions actions;
+    EinwirkungsGruppe *g = actions.g;
+    Einwirkung *a = actions.a;
+    Lastfall *lf1 = actions.lf1;
+    NachweisGruppe *checks = Create_NachweisGruppe(0, 1, 1, "Nachweise", 0, nullptr);
+    for (int i = 1; i <= 2; ++i) {
+        Nachweis *n = New_NachweisGruppe_Nachweis(checks, 0, i, i, "N", 221, nullptr);
+        Extremierung *e = New_Nachweis_Extremierung(n, 1, i, i, "E");
+        Add_Extremierung_Zeile(e, 1, a, 1.0, i == 1 ? 1.25 : 1.35, 1.0, 1.0);
+        Add_Extremierung_Zeile(e, 2, lf1, 0.0, 1.5, 0.7, 1.0);
+    }
+    Global_EinwirkungsGruppe = g;
+    Global_NachweisGruppe = checks;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray good = readAll(data_file_name);
+    Free_NachweisGruppe(checks);
+    Free_EinwirkungsGruppe(g);
+    Global_NachweisGruppe = nullptr;
     Global_EinwirkungsGruppe = nullptr;
+    const QByteArray row = "1.000000 1.250000 1.000000 1.000000\n";
+    ASSERT_EQ(good.count(row), 1);
+    const int rowLine = good.left(good.indexOf(row)).count('\n') + 1;
+    const std::string file = QFile::encodeName(data_file_name).toStdString();
+
+    // Row 1 of the first check's extremization: factor 1 no number, factor 4 missing.
+    const struct {
+        const char *row, *what;
+    } refusedRows[] = {
+        {"1,5e3 1.250000 1.000000 1.000000\n", "Faktor 1: \u201e1,5e3\u201c ist keine Zahl"},
+        {"1.000000 1.250000 1.000000\n", "Faktor 4: fehlt"},
+    };
+    std::string out;
+    int result = -1;
+    for (const auto &c : refusedRows) {
+        SCOPED_TRACE(c.row);
+        QByteArray damaged = good;
+        damaged.replace(row, c.row);
+        writeAll(data_file_name, damaged);
+        resetProject();
+        EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }, &out), 0);
+        EXPECT_EQ(result, 52);
+        EXPECT_NE(out.find("Datei " + file + ", Zeile " + std::to_string(rowLine) +
+                           ", Extremierung \u201eE\u201c, 1. Zeile, " + c.what +
+                           ", der Satz wird \u00fcbergangen"),
+                  std::string::npos)
+            << out;
+        ASSERT_NE(Global_NachweisGruppe, nullptr);
+        ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 2);
+        const auto rows = [](int check) {
+            return Count_Extremierung_Zeilen(Get_Nachweis_Extremierung(
+                Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, check), 0));
+        };
+        EXPECT_EQ(rows(0), 1);
+        EXPECT_EQ(rows(1), 2);
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        const QByteArray saved = readAll(data_file_name);
+        EXPECT_EQ(saved.count("221\n"), 2);
+        EXPECT_EQ(saved.count("0.000000 1.500000 0.700000 1.000000\n"), 2);
+        EXPECT_EQ(saved.count("1.000000 1.350000 1.000000 1.000000\n"), 1);
+        Free_NachweisGruppe(Global_NachweisGruppe);
+        Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+        Global_NachweisGruppe = nullptr;
+        Global_EinwirkungsGruppe = nullptr;
+    }
+
+    const int checksAt = good.indexOf("\256Nachweise\257");
+    const int actionsAt = good.indexOf("\256LF2\257");
+    ASSERT_GT(checksAt, actionsAt);
+    const struct {
+        const char *what;
+        QByteArray text;
+        int line;  // where reading stops
+    } damaged[] = {
+        {"cut inside the checks", good.left(checksAt + 40), good.left(checksAt + 40).count('\n') + 1},
+        {"cut inside the actions", good.left(actionsAt), good.left(actionsAt).count('\n') + 1},
+    };
+    for (const auto &c : damaged) {
+        SCOPED_TRACE(c.what);
+        writeAll(data_file_name, c.text);
+        resetProject();
+        result = -1;
+        EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }, &out), 1);
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(c.line)),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(meba95_data.newProject, 1);
+        EXPECT_EQ(Global_NachweisGruppe, nullptr);
+        Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+        Global_EinwirkungsGruppe = nullptr;
+    }
 }
 
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
@@ -1455,7 +1554,25 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     EXPECT_EQ(meba95_data.checksPresent, 1);
     EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
     EXPECT_NE(Global_NachweisGruppe, nullptr);
+    // A writer that wrote the check group only behind an action group announced it without
+    // writing it: such a file ends after the remarks and reads as good, without checks. The
+    // same file announcing an action group is cut there: refused.
+    QByteArray announced = readAll(data_file_name);
+    announced.chop(int(std::strlen("NACHWEISE 2\n")));
+    writeAll(data_file_name, announced);
+    Global_NachweisGruppe = nullptr;
+    int result = -1;
+    EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }), 0);
+    EXPECT_EQ(result, 52);
+    EXPECT_EQ(meba95_data.checksPresent, 1);
+    EXPECT_EQ(Global_NachweisGruppe, nullptr);
+    const QByteArray checksOnly = " 0 1 0 0.000";
+    ASSERT_EQ(announced.count(checksOnly), 1);
+    writeAll(data_file_name, announced.replace(checksOnly, " 1 1 0 0.000"));
+    EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }), 1);
+    EXPECT_EQ(result, 0);
 
+    Global_NachweisGruppe = reinterpret_cast<NachweisGruppe *>(&marker);
     Global_EinwirkungsGruppe = reinterpret_cast<EinwirkungsGruppe *>(&marker);
     ASSERT_EQ(meba95_data.write_data(), 0);
     EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nEINWIRKUNGEN 1\nNACHWEISE 2\n"));

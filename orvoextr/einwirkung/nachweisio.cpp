@@ -1,7 +1,9 @@
 // Persistent text form of the checks, shared by the project data file, the export file and the
 // loading of check files. Written with printf formats and read token by token, so the readers
 // depend on the order and count of the tokens, not on the line breaks (except the first line of
-// a group, read as a line to tell the older form without group type and head).
+// a group, read as a line to tell the older form without group type and head, and the factors of
+// a row, which stand on one line as every writer puts them, so that a missing factor is found at
+// its row instead of shifting every token after it).
 //
 // NachweisGruppe: "%d %d" count and group type, head, group data (slot 5), the checks.
 // Nachweis: head, "%d" check type, check data (slot 5), then the extremizations, the collectives
@@ -115,9 +117,11 @@ std::string sourceName(FILE *file)
 // Head, mode, parameters and rows of an extremization or collective (what names the kind in a
 // refusal); each row's factors are read single precision and handed to addRow with the row's
 // target. A row naming a missing target is dropped (its factors consumed); a row of another kind
-// than 1 or 2 fails the read. A factor that is not finite or lies outside the range of a factor
-// refuses its row under the readers' rule: the row is dropped with a line naming the file, the
-// line and the row.
+// than 1 or 2 fails the read. A factor that is no number ("1,5e3"), is not finite or lies outside
+// the range of a factor, a factor missing from the row's line or one too many there refuses the
+// row under the readers' rule: the row is dropped with a line naming the file, the line, the row
+// and the value. Each factor is one token and a row's factors one line, so a refused row keeps
+// the rows after it in step.
 template <class Record, class AddRow>
 bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *what, int factors,
               int *mode, AddRow addRow)
@@ -133,22 +137,46 @@ bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *wha
     for (int i = 0; ok && i < rows; ++i) {
         int kind = 0, number = 0;
         double v[4] = {0, 0, 0, 0};
-        ok = std::fscanf(file, " %d %d", &kind, &number) == 2;
-        for (int j = 0; ok && j < factors; ++j)
-            ok = std::fscanf(file, " %lf", &v[j]) == 1;
+        std::string text[4];
+        ok = std::fscanf(file, " %d %d", &kind, &number) == 2 && readToken(file, &text[0]);
+        // The factors of a row stand on one line: a factor missing there is not taken from the
+        // next row, and a factor too many is not taken as the next row's kind.
+        int present = ok ? 1 : 0;
+        while (ok && present < factors && readTokenOnLine(file, &text[present]))
+            ++present;
+        std::string extra;
+        const bool tooMany = ok && present == factors && readTokenOnLine(file, &extra);
+        if (tooMany)
+            readSkipLine(file);
         bool kindOk = false;
         void *target = ok ? findTarget(actions, kind, number, &kindOk) : nullptr;
         ok = ok && kindOk;
         int refused = -1;
-        for (int j = 0; ok && refused < 0 && j < factors; ++j)
-            if (!readAccepts(v[j], readFactor))
+        std::string why;
+        for (int j = 0; ok && refused < 0 && j < present; ++j) {
+            if (!readNumberText(text[j], &v[j]))
+                why = "\u201e" + readTokenShown(text[j]) + "\u201c ist keine Zahl";
+            if (!why.empty() || !readAccepts(v[j], readFactor))
                 refused = j;
+        }
+        if (ok && refused < 0 && present < factors) {
+            refused = present;
+            why = "fehlt";
+        }
+        if (ok && refused < 0 && tooMany) {
+            refused = factors;
+            why = "\u201e" + readTokenShown(extra) + "\u201c, ein Faktor zu viel";
+        }
         if (refused >= 0) {
             const std::string row = std::string(what) + " \u201e" +
                                     fromDosText(r->head.name).toStdString() + "\u201c, " +
                                     std::to_string(i + 1) + ". Zeile, Faktor " +
                                     std::to_string(refused + 1);
-            readRefuse(sourceName(file), readLineAt(file), row, v[refused], readSkipsRecord);
+            const int line = readLineAt(file) - (tooMany ? 1 : 0);
+            if (why.empty())
+                readRefuse(sourceName(file), line, row, v[refused], readSkipsRecord);
+            else
+                readRefuseText(sourceName(file), line, row, why, readSkipsRecord);
             continue;
         }
         // Single precision, as the factors are stored.

@@ -389,11 +389,15 @@ bool numberSyntax(const QString &text, int *decimals)
     QString fraction = m.captured(2);
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
+    // An exponent is bounded before it is subtracted: beyond a million decimals every field
+    // refuses alike, and an exponent near the end of the range of long long would overflow.
+    constexpr long long kBound = 1000000;
     bool ok = false;
     long long exponent = m.captured(3).isEmpty() ? 0 : m.captured(3).toLongLong(&ok);
     if (!m.captured(3).isEmpty() && !ok)  // more digits than any exponent has
-        exponent = m.captured(3).startsWith(QLatin1Char('-')) ? -1000000 : 1000000;
-    *decimals = int(std::max(0LL, std::min(1000000LL, fraction.size() - exponent)));
+        exponent = m.captured(3).startsWith(QLatin1Char('-')) ? -kBound : kBound;
+    exponent = std::max(-kBound, std::min(kBound, exponent));
+    *decimals = int(std::max(0LL, std::min(kBound, fraction.size() - exponent)));
     return true;
 }
 

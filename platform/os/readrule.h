@@ -64,8 +64,26 @@ bool readCheck(double v, ReadRange r, const std::string &file, int line, const s
                const char *consequence);
 
 // The line (from 1) at the current position of a seekable stream: the line breaks before it
-// counted from the start. 0 when the stream cannot tell.
+// counted from the start. 0 when the stream cannot tell. The answer for a file is remembered, so
+// that asking again further on counts only the bytes read since: naming each of many refused
+// records costs what reading them costs, not a pass over the file each.
 int readLineAt(FILE *fp);
+
+// Reads the next token (the characters up to the next white space) as " %s" would; of a token
+// longer than any number only its start is kept, and it reads as no number. False at the end of
+// the stream.
+bool readToken(FILE *fp, std::string *token);
+// Reads the next token of the current line: blanks, tabs and a carriage return are skipped, a
+// line break is not. False, with nothing read, at the end of the line or of the stream.
+bool readTokenOnLine(FILE *fp, std::string *token);
+// Reads past the end of the current line (its line break included).
+void readSkipLine(FILE *fp);
+// The number a whole token spells (as " %lf" reads it); false when the token is empty or any of
+// its characters is left over ("1,5e3", "2x"): then it is no number, not the number of its start.
+bool readNumberText(const std::string &token, double *value);
+// A token for a message line: at most 40 characters (then "…"), bytes that are no printable
+// ASCII as '?'.
+std::string readTokenShown(const std::string &token);
 
 // The path of the file a stream reads, for the message lines; empty when the system cannot tell
 // (a stream in memory, a pipe).

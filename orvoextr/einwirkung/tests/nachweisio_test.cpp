@@ -31,6 +31,17 @@ protected:
         std::fclose(f);
         return g;
     }
+    // Reads the group from the file at path; its refusal lines are taken off standard output.
+    NachweisGruppe *readFile(const std::string &path)
+    {
+        testing::internal::CaptureStdout();
+        FILE *f = std::fopen(path.c_str(), "r");
+        NachweisGruppe *g = f != nullptr ? Read_NachweisGruppe(f, lf.group) : nullptr;
+        if (f != nullptr)
+            std::fclose(f);
+        testing::internal::GetCapturedStdout();
+        return g;
+    }
     Nachweis *readCheck(const std::string &text)
     {
         FILE *f = streamOf(text);
@@ -161,11 +172,14 @@ TEST_F(CheckText, DamagedRowFactorsDropTheirRow)
                              "1.15\n 0 1 1 1 1.3 1.3 1.0 0.6 0.6 0.7 0.8 0.9 1.1\n 1 300 150 200 "
                              "100 200 100\n0x10000000 1 \256N\257 1 0\n221\n"
                              + kDefaultData + "1\n0x0 1 \256E\257 1 0\n3\n2 101\n1 1.35 1 1\n1 2\n";
+    // A factor that is no number as a whole is named as it stands in the file.
     const struct {
         const char *typed, *shown;
-    } cases[] = {{"nan", "nan"},     {"inf", "inf"},       {"-inf", "-inf"},
-                 {"1e39", "1e+39"},  {"1e308", "1e+308"},  {"-0.5", "-0.5"},
-                 {"1000.5", "1000.5"}};
+    } cases[] = {{"nan", "nan ung\u00fcltig"},       {"inf", "inf ung\u00fcltig"},
+                 {"-inf", "-inf ung\u00fcltig"},     {"1e39", "1e+39 ung\u00fcltig"},
+                 {"1e308", "1e+308 ung\u00fcltig"},  {"-0.5", "-0.5 ung\u00fcltig"},
+                 {"1000.5", "1000.5 ung\u00fcltig"}, {"1,5e3", "\u201e1,5e3\u201c ist keine Zahl"},
+                 {"1.35x", "\u201e1.35x\u201c ist keine Zahl"}};
     TempDir dir("kolps-checkrows");
     const std::string path = dir.file("wand_00.inp");
     for (const auto &c : cases) {
@@ -179,12 +193,7 @@ TEST_F(CheckText, DamagedRowFactorsDropTheirRow)
         const int collectiveLine = int(std::count(text.begin(), text.end(), '\n')) - 3;
         dir.write("wand_00.inp", text);
         readRefusalsTake();
-        testing::internal::CaptureStdout();
-        FILE *f = std::fopen(path.c_str(), "r");
-        ASSERT_NE(f, nullptr);
-        NachweisGruppe *g = Read_NachweisGruppe(f, lf.group);
-        std::fclose(f);
-        testing::internal::GetCapturedStdout();
+        NachweisGruppe *g = readFile(path);
         ASSERT_NE(g, nullptr);
         Nachweis *n = Get_NachweisGruppe_Nachweis(g, 0);
         Extremierung *x = Get_Nachweis_Extremierung(n, 0);
@@ -200,21 +209,44 @@ TEST_F(CheckText, DamagedRowFactorsDropTheirRow)
                   (std::vector<std::string>{
                       "Datei " + path + ", Zeile " + std::to_string(extremizationLine) +
                           ", Extremierung \u201eE\u201c, 2. Zeile, Faktor 2: " + c.shown +
-                          " ung\u00fcltig, der Satz wird \u00fcbergangen",
+                          ", der Satz wird \u00fcbergangen",
                       "Datei " + path + ", Zeile " + std::to_string(collectiveLine) +
                           ", Lastkollektiv \u201eK\u201c, 1. Zeile, Faktor 2: " + c.shown +
-                          " ung\u00fcltig, der Satz wird \u00fcbergangen"}));
+                          ", der Satz wird \u00fcbergangen"}));
         const std::string back = writtenBy(Write_NachweisGruppe, g);
         EXPECT_EQ(back.find("nan"), std::string::npos);
         EXPECT_EQ(back.find("inf"), std::string::npos);
         Free_NachweisGruppe(g);
     }
+    // A row's factors stand on one line: a factor missing there or one too many drops that row
+    // alone; the rows after it are read in step (a missing factor is not taken from the next
+    // row's kind, which would shift every token after it).
+    const struct {
+        const char *row2, *what;
+    } counts[] = {{"0 1.5 0.7\n", "Faktor 4: fehlt"},
+                  {"0 1.5 0.7 1 9\n", "Faktor 5: \u201e9\u201c, ein Faktor zu viel"}};
+    for (const auto &c : counts) {
+        SCOPED_TRACE(c.row2);
+        const std::string text = head + c.row2 + "1 1\n1 1.5 0 1\n0\n0\n";
+        dir.write("wand_00.inp", text);
+        readRefusalsTake();
+        NachweisGruppe *g = readFile(path);
+        ASSERT_NE(g, nullptr);
+        Extremierung *x = Get_Nachweis_Extremierung(Get_NachweisGruppe_Nachweis(g, 0), 0);
+        ASSERT_EQ(Count_Extremierung_Zeilen(x), 2);
+        EXPECT_EQ(Get_Extremierung_Zeile(x, 1)->target, lf.g);
+        EXPECT_EQ(Get_Extremierung_Zeile(x, 1)->f4, 1.0);
+        const int line = int(std::count(head.begin(), head.end(), '\n')) + 1;
+        EXPECT_EQ(readRefusalsTake(),
+                  std::vector<std::string>{"Datei " + path + ", Zeile " + std::to_string(line) +
+                                           ", Extremierung \u201eE\u201c, 2. Zeile, " + c.what +
+                                           ", der Satz wird \u00fcbergangen"});
+        Free_NachweisGruppe(g);
+    }
+
     // The largest factor is taken.
     dir.write("wand_00.inp", head + "0 1000 0.7 1\n1 1\n1 1.5 0 1\n0\n0\n");
-    FILE *f = std::fopen(path.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    NachweisGruppe *g = Read_NachweisGruppe(f, lf.group);
-    std::fclose(f);
+    NachweisGruppe *g = readFile(path);
     ASSERT_NE(g, nullptr);
     Extremierung *x = Get_Nachweis_Extremierung(Get_NachweisGruppe_Nachweis(g, 0), 0);
     ASSERT_EQ(Count_Extremierung_Zeilen(x), 3);

@@ -117,6 +117,19 @@ TEST(NumberFields, TypedTextReadsAsTheNumberOrIsRefused)
     EXPECT_TRUE(kvt::readNumberField(f.thickness, QStringLiteral("12.0 cm")).ok);
     EXPECT_TRUE(kvt::readNumberField(f.thickness, QStringLiteral("500")).message.contains(
         QStringLiteral("„d“: 500 liegt außerhalb des zulässigen Bereichs 0.1 bis 400.0 cm")));
+    // An exponent at the ends of the range of long long is bounded before it is subtracted: a
+    // number with more decimals than the field takes, also where the field's range holds 0.
+    f.thickness->setRange(-400.0, 400.0);
+    for (const char *typed : {"1e-9223372036854775808", "0.5e-9223372036854775808",
+                              "1e-9223372036854775807", "1e-99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        const kvt::NumberFieldReading r = kvt::readNumberField(f.thickness, QString::fromUtf8(typed));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("hat mehr als 1 Nachkommastelle")))
+            << r.message.toStdString();
+    }
+    EXPECT_TRUE(kvt::readNumberField(f.thickness, QStringLiteral("1e9223372036854775807"))
+                    .message.contains(QStringLiteral("außerhalb")));
 }
 
 // The guarded dialog: "1e308" is no longer read as 1308 nor bounded to 400; OK refuses it with

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +84,94 @@ TEST(ReadRule, CountsLinesAndIntegers)
     EXPECT_FALSE(readCountFits(s.fp, 4, 2));
     EXPECT_FALSE(readCountFits(s.fp, -1, 2));
     EXPECT_FALSE(readCountFits(s.fp, 2147483647LL, 1));
+}
+
+// A factor or value token is a number only as a whole: "1,5e3" is no number (not 1 with a rest
+// that the next read stumbles over), and the token is read to its end either way.
+TEST(ReadRule, TokensAreNumbersOnlyWhole)
+{
+    Stream s("  1.35\t1,5e3\n-0.5e1 2x nan 1e400 0x10 " + std::string(300, '7') + " +\n");
+    const struct {
+        const char *token;
+        bool number;
+        double value;
+    } cases[] = {{"1.35", true, 1.35},    {"1,5e3", false, 0},  {"-0.5e1", true, -5.0},
+                 {"2x", false, 0},        {"nan", true, NAN},   {"1e400", true, HUGE_VAL},
+                 {"0x10", true, 16.0},    {nullptr, false, 0},  {"+", false, 0}};
+    std::string token;
+    for (const auto &c : cases) {
+        ASSERT_TRUE(readToken(s.fp, &token));
+        if (c.token == nullptr) {  // 300 digits: longer than any number, kept only in part
+            EXPECT_GT(token.size(), 256u);
+            EXPECT_LT(token.size(), 300u);
+        } else {
+            EXPECT_EQ(token, c.token);
+        }
+        double v = -1;
+        EXPECT_EQ(readNumberText(token, &v), c.number) << token;
+        if (c.number && std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(v));
+        } else if (c.number) {
+            EXPECT_EQ(v, c.value);
+        }
+    }
+    EXPECT_FALSE(readToken(s.fp, &token));
+    EXPECT_FALSE(readNumberText("", nullptr));
+    EXPECT_EQ(readTokenShown("1,5\x01" "e3"), "1,5?e3");
+    EXPECT_EQ(readTokenShown(std::string(50, '9')), std::string(40, '9') + "\u2026");
+}
+
+// The line at a position is the line breaks before it counted from the start, whatever was asked
+// before: forward, backward, in another stream of the same file, after the file changed, in a
+// new scratch file where an old one was.
+TEST(ReadRule, LineAtAPositionWhateverWasAskedBefore)
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += std::string(size_t(i % 7), 'x') + (i % 3 ? " 1.5\n" : "\n");
+    const auto linesBefore = [](const std::string &t, long at) {
+        return 1 + int(std::count(t.begin(), t.begin() + at, '\n'));
+    };
+    const long positions[] = {0, 5, 400, 399, 1200, 3, 1201, 1800, 900, long(text.size())};
+    for (int round = 0; round < 2; ++round) {
+        Stream s(text);
+        for (long at : positions) {
+            SCOPED_TRACE(at);
+            ASSERT_EQ(std::fseek(s.fp, at, SEEK_SET), 0);
+            EXPECT_EQ(readLineAt(s.fp), linesBefore(text, at));
+            EXPECT_EQ(std::ftell(s.fp), at);  // the position stays
+        }
+        // The same size, the line breaks elsewhere: a new scratch file in the old one's place.
+        std::reverse(text.begin(), text.end());
+    }
+    // A file on disk changed in place between two questions.
+    char name[] = "/tmp/readrule-lines-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const auto write = [&name](const std::string &t) {
+        FILE *f = std::fopen(name, "w");
+        std::fwrite(t.data(), 1, t.size(), f);
+        std::fclose(f);
+    };
+    write(text);
+    FILE *f = std::fopen(name, "r");
+    std::fseek(f, 1500, SEEK_SET);
+    EXPECT_EQ(readLineAt(f), linesBefore(text, 1500));
+    std::fclose(f);
+    std::reverse(text.begin(), text.end());
+    write(text);
+    f = std::fopen(name, "r");
+    std::fseek(f, 1600, SEEK_SET);
+    EXPECT_EQ(readLineAt(f), linesBefore(text, 1600));
+    std::fclose(f);
+    std::remove(name);
+    // A stream in memory is counted too.
+    char bytes[] = "a\nb\nc";
+    FILE *m = fmemopen(bytes, 5, "r");
+    std::fseek(m, 4, SEEK_SET);
+    EXPECT_EQ(readLineAt(m), 3);
+    std::fclose(m);
 }
 
 TEST(ReadRule, SafeIntegerOfANumber)
