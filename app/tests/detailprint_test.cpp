@@ -67,7 +67,7 @@ bool printListCharacter(QChar c)
     // pdftotext gives the font's ligatures (fl, fi) as one character.
     if (u >= 0xFB00 && u <= 0xFB06)
         return true;
-    return QStringLiteral("äöüÄÖÜß²³⁴°±½¼·•≤≥≰≅⇒→∥⊥⌀µ§‰").contains(c);
+    return QStringLiteral("äöüÄÖÜß²³⁴°±½¼·•×≤≥≰≅⇒→∥⊥⌀µ§‰").contains(c);
 }
 
 // Adds to the project's checks a check of the type and name (8-bit, in its marks) with the
@@ -185,7 +185,7 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
         const std::vector<double> sxx = valuesAfter(list, "\314\316\\xx\316r = ", start, z);
         const std::vector<double> syy = valuesAfter(list, "\314\316\\yy\316r = ", start, z);
         const std::vector<double> txy = valuesAfter(list, "\326\316\\xy\316r = ", start, z);
-        const std::vector<double> tor = valuesAfter(list, "b/2 / n\316\\K\316r = ", start, z);
+        const std::vector<double> tor = valuesAfter(list, "\236I\316\\p\316r\236n\316\\K\316r) = ", start, z);
         const std::vector<double> U = valuesAfter(list, "\210 \316bU \316b= ", start, z);
         ASSERT_GE(sxx.size(), 2u);
         ASSERT_EQ(syy.size(), sxx.size());

@@ -1571,6 +1571,8 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     writeAll(data_file_name, announced.replace(checksOnly, " 1 1 0 0.000"));
     EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }), 1);
     EXPECT_EQ(result, 0);
+    // The user has agreed to replace the refused file: the writes below go through.
+    meba95_data.refusedFile.clear();
 
     Global_NachweisGruppe = reinterpret_cast<NachweisGruppe *>(&marker);
     Global_EinwirkungsGruppe = reinterpret_cast<EinwirkungsGruppe *>(&marker);
