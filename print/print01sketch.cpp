@@ -348,7 +348,7 @@ bool numbersFit(const PTRARR *chain, int axis, double s)
         ++segments;
         char text[32];
         std::snprintf(text, sizeof text, "%.0f", std::trunc(Round_Decimals(length, 1) + 0.0001));
-        if (length * s < 0.2 * std::strlen(text))
+        if (length * s < 0.2 * std::strlen(text) - 1e-9)
             fit = false;
     }
     return fit || segments <= 1;
