@@ -101,6 +101,7 @@ protected:
         joint->fastener.d = 5;
         joint->fastener.dk = 10;
         joint->fastener.length = 80;
+        joint->fastener.lef = 50;  // the thread: without one a wood screw withdraws nothing
         meba95_data.joints << joint;
         // A steel beam HE100B below the top edge (checked by the steel check added below), and the
         // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
