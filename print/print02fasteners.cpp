@@ -179,7 +179,9 @@ void printJointDesignForces(FILE *fp, const FugeForceBlock &forces)
         cells.insert(cells.end(), {{"N\316\\l,d\316r", "kN/m", 10, 3, 0, forces.pl},
                                    {"V\316\\m,d\316r", "kN/m", 10, 3, 0, forces.pm},
                                    {"M\316\\n,d\316r", "kNm/m", 10, 3, 0, forces.mn}});
-    Print_Pvl_Text(fp, "Bemessungsschnittgr\224\341en");
+    // The signs are those stated once above the joint diagrams of the chapter; the blocks'
+    // tables keep them (n_m,d beside V_m,d).
+    Print_Pvl_Text(fp, "Bemessungsschnittgr\224\341en (Vorzeichen wie in den Fugendiagrammen)");
     if (!cells.empty())
         writeCells(fp, cells);
 }

@@ -444,7 +444,7 @@ TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
                             "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm",
                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n"
                             "27 0 2.200000 /inst/7q-tqv90/data/trsv_ubertragg_fugenquerkraefte.ocm\n-1\n",
-                            "Bemessungsschnittgr\224\341en",
+                            "Bemessungsschnittgr\224\341en (Vorzeichen wie in den Fugendiagrammen)",
                             "Maximale Ausnutzung der Verbindungsmittel U\316\\max\316r = 1.00 \363 1 \210 "
                             "\316bNachweis erf\201llt"}),
               std::string::npos);
