@@ -178,7 +178,7 @@ void fastenerLines(FILE *fp, const FugeFastenerData &f)
     } else if (isWoodScrew(type)) {
         // One formatting pass: "%%" prints the percent sign.
         Print_Pvl_Text(fp,
-                       "%s, %.1lf x %.0lf mm, d\316\\k\316r = %.1lf mm, l\316\\ef\316r = %.1lf%s, "
+                       "%s, %.1lf x %.0lf mm, d\316\\k\316r = %.1lf mm, l\316\\ef\316r = %.1lf mm%s, "
                        "M\316\\yk\316r im Gewindeteil auf 50%% abgem.",
                        name, f.d, f.length, f.dk, f.lef, commaPredrilled(f.predrilled));
         if (washer)

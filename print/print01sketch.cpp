@@ -16,11 +16,14 @@
 #include "mutools/mupvldraw.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
+#include "mutools/ttool.h"
 #include "platform/orvogrft/pvllayout.h"
 #include "print/print01private.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace print01;
@@ -138,10 +141,24 @@ double sketchScale(FILE *fp, const char *name, double xh, double yh, double W, d
     return listScale(s);
 }
 
+// The paper height of a sketch at scale s (cm): the drawing, its chains and a margin.
+double sketchHeight(double yh, double s)
+{
+    return (2 * yh + 1.2 / s) * s + 1.0;
+}
+
+// The caption of a sketch, kept on one page with its drawing: the room of both is reserved
+// before the caption, so that a drawing that goes to the next page takes its caption along.
+void sketchCaption(FILE *fp, double yh, double s, const char *caption)
+{
+    PVL_reserveSpaceCM(fp, sketchHeight(yh, s) + 0.6);
+    Print_Pvl_Text(fp, "\316_%s Ma\341stab 1:%2.0lf", caption, 1.0 / s);
+}
+
 // Reserve, block and line width of a sketch at scale s.
 void openSketch(FILE *fp, double xh, double yh, double s)
 {
-    PVL_reserveSpaceCM(fp, (2 * yh + 1.2 / s) * s + 1.0);
+    PVL_reserveSpaceCM(fp, sketchHeight(yh, s));
     Open_Pvl_Grafic(fp, -xh, -yh, xh + 1.2 / s, yh + 1.2 / s, s, 0.0, nullptr);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.04);
     Set_Dimension_Style(8);
@@ -316,8 +333,44 @@ void planXfix(const KOLP_FUGE *j, Chains &c)
     addPoint(c.across, e / 2, 0);
 }
 
-void drawChains(Chains &c, double firstX, double secondX, double acrossY)
+// Whether each number of a chain of several dimensions finds room on its own dimension at the
+// sketch's scale s: a whole number of n digits takes n 2 d = 0.2 n cm of paper (d = 0.1, as
+// Grafic_Dimension_Decimal sizes it). Numbers that do not fit are set off the line at two
+// alternating distances only, so that on short neighbouring dimensions (the rows of a board of
+// 100 mm at 1:750 are 0.3 mm apart) they would stand on each other and on the next chain. A
+// single dimension always keeps its number.
+bool numbersFit(const PTRARR *chain, int axis, double s)
 {
+    const int n = Get_PtrArr_Count(chain);
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i)
+        if (const auto *p = static_cast<const double *>(Get_PtrArr_Item(chain, i)))
+            v.push_back(p[axis]);
+    std::sort(v.begin(), v.end());
+    int segments = 0;
+    bool fit = true;
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+        const double length = v[i + 1] - v[i];
+        if (length < 0.00001)
+            continue;
+        ++segments;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", std::trunc(Round_Decimals(length, 1) + 0.0001));
+        if (length * s < 0.2 * std::strlen(text) - 1e-9)
+            fit = false;
+    }
+    return fit || segments <= 1;
+}
+
+// The chains of a sketch at scale s; a chain whose numbers do not fit is left out (the section
+// sketch dimensions the same places at its own, larger scale).
+void drawChains(Chains &c, double s, double firstX, double secondX, double acrossY)
+{
+    for (PTRARR *chain : {c.first, c.second})
+        if (!numbersFit(chain, 1, s))
+            emptyChain(chain);
+    if (!numbersFit(c.across, 0, s))
+        emptyChain(c.across);
     Grafic_Dimension_Chain(c.second, "mm", 3, secondX, 0.1, -1.0, 0);
     Grafic_Dimension_Chain(c.first, "mm", 3, firstX, 0.1, -1.0, 0);
     Grafic_Dimension_Chain(c.across, "mm", 2, acrossY, 0.1, -1.0, 0);
@@ -336,8 +389,7 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     if (!(s > 0))
         return;
     Chains c;
-    Print_Pvl_Text(fp, "\316_%s Ma\341stab 1:%2.0lf",
-                   view, 1.0 / s);
+    sketchCaption(fp, yh, s, view);
     openSketch(fp, xh, yh, s);
 
     const double g = j->connectionType == FUGE_SLOT ? j->slotGap / 2 : 0.0;
@@ -365,7 +417,7 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     default: planBoards(j, P, c); break;
     }
     Grafic_Pen_RGB(0, 0, 0);
-    drawChains(c, P + 1.5 * 0.6 / s, P + 2.5 * 0.6 / s, Q / 2 + 0.5 * 0.6 / s);
+    drawChains(c, s, P + 1.5 * 0.6 / s, P + 2.5 * 0.6 / s, Q / 2 + 0.5 * 0.6 / s);
     closeSketch(fp);
 }
 
@@ -393,7 +445,7 @@ void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)
     if (!(s > 0))
         return;
     Chains c;  // first: inner right chain, second: outer right chain
-    Print_Pvl_Text(fp, "\316_Schnitt Ma\341stab 1:%2.0lf", 1.0 / s);
+    sketchCaption(fp, yh, s, "Schnitt");
     openSketch(fp, xh, yh, s);
 
     const double g = j->connectionType == FUGE_SLOT ? j->slotGap / 2 : 0.0;
@@ -532,7 +584,7 @@ void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)
     }
     Grafic_Fill_RGB(0, 0, 0);
     Grafic_Pen_RGB(0, 0, 0);
-    drawChains(c, xw + 0.6 / s, xw + 1.2 / s, D / 2 + 0.6 / s);
+    drawChains(c, s, xw + 0.6 / s, xw + 1.2 / s, D / 2 + 0.6 / s);
     closeSketch(fp);
 }
 

@@ -101,11 +101,11 @@ void verdictLine(FILE *fp, const char *subject, double value)
 {
     char text[300];
     if (value > 1.005) {
-        std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U\316\\max\316r = %.2lf > 1 => \316bNachweis nicht erf\201llt\316r",
+        std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U\316\\max\316r = %.2lf > 1 \210 \316bNachweis nicht erf\201llt\316r",
                       subject, value);
         Print_Pvl_Warning(fp, text, 0);
     } else {
-        std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U\316\\max\316r = %.2lf %s 1 => \316bNachweis erf\201llt\316r",
+        std::snprintf(text, sizeof text, "Maximale Ausnutzung %s U\316\\max\316r = %.2lf %s 1 \210 \316bNachweis erf\201llt\316r",
                       subject, value, "\363");
         Print_Pvl_Warning(fp, text, 1);
     }
@@ -135,12 +135,25 @@ void boardFastenerFormulas(FILE *fp)
     interactionText(fp);
 }
 
+// The across force of the fastener check with the sign of the design force V_m,d, so that both
+// tables of a block keep the one sign convention of the joint diagrams (n_m,d < 0 pulls the
+// joint apart). The check takes its size (F_v,d from the squares); a moment that opens the
+// board's side adds tension.
+double signedAcrossForce(const KOLP_FUGE *joint)
+{
+    const JointDesignResult &r = joint->fastenerResult;
+    const double pm = joint->governingForces.pm;
+    const bool tension = pm < 0.0 || (joint->connectionType != FUGE_STOSSBRETT_BEIDSEITIG &&
+                                      momentOpensBoard(joint->connectionType, joint->governingForces.ml));
+    return tension ? -std::fabs(r.acrossForce) : std::fabs(r.acrossForce);
+}
+
 // The table of the splice-board fasteners (types 0 to 2).
 void boardFastenerTable(FILE *fp, const KOLP_FUGE *joint)
 {
     const JointDesignResult &r = joint->fastenerResult;
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
-                    {"n\316\\m,d\316r", "kN/m", 7, 4, 0, r.acrossForce},
+                    {"n\316\\m,d\316r", "kN/m", 7, 4, 0, signedAcrossForce(joint)},
                     {"n\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
                     {"Z\316\\d\316r", "N", 5, 0, 0, r.axialForce},
                     {"F\316\\v,d\316r", "N", 5, 0, 0, r.lateralForce},
@@ -166,7 +179,9 @@ void printJointDesignForces(FILE *fp, const FugeForceBlock &forces)
         cells.insert(cells.end(), {{"N\316\\l,d\316r", "kN/m", 10, 3, 0, forces.pl},
                                    {"V\316\\m,d\316r", "kN/m", 10, 3, 0, forces.pm},
                                    {"M\316\\n,d\316r", "kNm/m", 10, 3, 0, forces.mn}});
-    Print_Pvl_Text(fp, "Bemessungsschnittgr\224\341en");
+    // The signs are those stated once above the joint diagrams of the chapter; the blocks'
+    // tables keep them (n_m,d beside V_m,d).
+    Print_Pvl_Text(fp, "Bemessungsschnittgr\224\341en (Vorzeichen wie in den Fugendiagrammen)");
     if (!cells.empty())
         writeCells(fp, cells);
 }
@@ -251,8 +266,9 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     // The forces as the check takes them (and the table below lists them): per board half the
     // across force and the moment as the couple of both boards, the full force along the joint
     // (on the safe side).
-    Print_Pvl_Text(fp, "n\316\\m,d\316r = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r, "
-                       "n\316\\l,d\316r = N\316\\l,d\316r (volle L\204ngskraft je Sto\341brett)");
+    Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r mit dem Vorzeichen "
+                       "von V\316\\m,d\316r,");
+    Print_Pvl_Text(fp, "n\316\\l,d\316r = N\316\\l,d\316r (volle L\204ngskraft je Sto\341brett)");
     Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
     Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
     boardFastenerFormulas(fp);
@@ -354,8 +370,11 @@ double governingBoardPosition(const KOLP_FUGE *joint)
 // (kN, kNm).
 void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
 {
+    // The normal stress under the name of the strength the check rated it against: sigma_c,d
+    // (with f_c,d) for a negative board force, sigma_t,d (with f_t,d) else.
     const bool compression = r.boardNormalForce < 0.0;
     const double sigmaN = compression ? r.sigmaC : r.sigmaT;
+    const char *sigmaName = compression ? "\314\316\\c,d\316r" : "\314\316\\t,d\316r";
     std::vector<Cell> cells =
         bothFaces ? std::vector<Cell>{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                                       {"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
@@ -368,7 +387,7 @@ void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
                                {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd},
                                {"f\316\\v\207,d\316r", kStress, 5, 2, 0, r.fvd1},
                                {"f\316\\v\206,d\316r", kStress, 5, 2, 0, r.fvd2},
-                               {"\314\316\\t,d\316r", kStress, 6, 2, 2, sigmaN},
+                               {sigmaName, kStress, 6, 2, 2, sigmaN},
                                {"\314\316\\m,d\316r", kStress, 6, 2, 2, r.sigmaM},
                                {"\326\316\\\207,d\316r", kStress, 6, 2, 2, r.tau1},
                                {"\326\316\\\206,d\316r", kStress, 5, 2, 2, r.tau2},
@@ -412,6 +431,11 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
         return;
     Print_Pvl_Text(fp, "\316_Beanspruchung in m-Richtung (senkrecht zur Fugenrichtung)");
     sectionLine(fp, b.A2, b.W2, b.I2, "");
+    // n_l,d runs along the joint: whichever its direction, it pulls the board at every fastener
+    // on one side of it, so the check rates its size as a tension stress.
+    Print_Pvl_Text(fp, "\314\316\\t,d\316r = |n\316\\%s,d\316r| / A\316\\n\316r: Zug im Brett bei jeder Richtung der Kraft "
+                       "l\204ngs der Fuge",
+                   bothFaces ? "m" : "l");
     timberAcrossTable(fp, r, nm, bothFaces);
 }
 

@@ -73,83 +73,122 @@ TEST(PdfLayout, LinesThroughWordsAreFoundAndFramesPass)
     EXPECT_TRUE(f.crossed[1].contains(QStringLiteral("\"1.00\""))) << f.crossed[1].toStdString();
 }
 
-TEST_F(WindowTest, WholePrintListOfTheExampleKeepsItsWordsOnThePageAndApart)
+// The whole print list of the shipped example with a detail point of the panel, a designed joint
+// of the given fastener spacing, a steel beam with its steel check and the fire check, printed
+// through the window and exported to PDF; the file's path (empty when it could not be written),
+// kept beside the build as keepAs for a look at its pages.
+class WholeList : public WindowTest {
+protected:
+    QString printWholeList(double spacing, const QString &keepAs)
+    {
+        ShippedExampleRun run(dir.path());
+        if (!QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"))
+            return {};
+        auto w = open();
+        const int shippedPoints = meba95_data.detailPoints.size();
+        // A detail point of the panel below the window's lower left corner, kept in the project.
+        meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Brüstung links"), 0, 2, -700.0, 900.0, 0.0);
+        // A rigid joint right of the window, so that the joint pages (the graphic of all joints, the
+        // joint diagrams with their sign convention) are read too.
+        auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
+        std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
+        joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+        joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+        joint->bemessen = 1;  // designed: its sketches and fastener pages are printed too
+        joint->spacing = spacing;
+        joint->edgeDistance = 30.0;
+        joint->fastener.fastenerType = VM_SCHRAUBE_1A;
+        joint->fastener.d = 5;
+        joint->fastener.dk = 10;
+        joint->fastener.length = 80;
+        joint->fastener.lef = 50;  // the thread: without one a wood screw withdraws nothing
+        meba95_data.joints << joint;
+        // A steel beam HE100B below the top edge (checked by the steel check added below), and the
+        // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
+        qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+        auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
+        steel->materialType = MAT_STAHLBLECH;
+        steel->setProfile(QStringLiteral("HE100B"));
+        steel->calcSectionValues();
+        meba95_data.beams.append(steel);
+        meba95_data.wall.brndNchw = 1;
+        EXPECT_EQ(meba95_data.write_data(), 0);
+        w.reset();
+        resetWindowProject();
+        dropExampleChecks();
+        w = open();
+        EXPECT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
+        EXPECT_EQ(meba95_data.joints.size(), 1);
+        EXPECT_EQ(meba95_data.beams.size(), 1);
+        // the steel check and the fire check beside the example's "Tragfähigkeit"
+        EXPECT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
+                                              Create_NachweisData(211, 10, 10, nullptr)),
+                  nullptr);
+        EXPECT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 3, 3, "Brand", 224,
+                                              Create_NachweisData(224, 10, 10, nullptr)),
+                  nullptr);
+        w->setDirty(1, 1, 1);
+
+        // The print settings: the dialog's defaults, then every chapter and option ticked but the
+        // turns of the graphics by 90 degrees (the panel stands as on the screen).
+        tickEveryPrintChapter(*w);
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
+
+        EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
+        EXPECT_TRUE(w->calcAct->isEnabled());
+        w->calcAct->trigger();
+        EXPECT_TRUE(meba95_data.calc_state & 0x10);
+        w->startPrint();
+        const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
+        const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                                           QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()) == 1;
+        w.reset();
+        dropExampleChecks();
+        if (!written)
+            return {};
+        // The list kept for a look at its pages.
+        const QString kept = QStringLiteral(KOLPS_BINARY_DIR "/app/") + keepAs;
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+        return pdf;
+    }
+
+    // No word outside the printable width, over another word or crossed by a drawn line, and no
+    // drawing's caption alone at the foot of a page.
+    static void expectReadable(const QString &pdf)
+    {
+        const pdflayout::Faults f = pdflayout::faultsOf(pdf);
+        ASSERT_TRUE(f.ok);
+        ASSERT_GT(f.words, 500u);
+        EXPECT_TRUE(f.outside.isEmpty()) << f.outside.size() << " Wörter außerhalb:\n" << f.outside.join('\n').toStdString();
+        EXPECT_TRUE(f.over.isEmpty()) << f.over.size() << " Überdeckungen:\n" << f.over.join('\n').toStdString();
+        EXPECT_TRUE(f.crossed.isEmpty()) << f.crossed.size() << " Linien durch Wörter:\n" << f.crossed.join('\n').toStdString();
+        const QStringList alone = pdflayout::captionsAloneAtPageFoot(pdf);
+        EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
+    }
+};
+
+TEST_F(WholeList, OfTheExampleKeepsItsWordsOnThePageAndApart)
 {
     if (!pdflayout::toolsPresent())
         GTEST_SKIP() << "needs pdftotext and pdftocairo";
-    ShippedExampleRun run(dir.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    auto w = open();
-    const int shippedPoints = meba95_data.detailPoints.size();
-    // A detail point of the panel below the window's lower left corner, kept in the project.
-    meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Brüstung links"), 0, 2, -700.0, 900.0, 0.0);
-    // A rigid joint right of the window, so that the joint pages (the graphic of all joints, the
-    // joint diagrams with their sign convention) are read too.
-    auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
-    std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
-    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
-    joint->bemessen = 1;  // designed: its sketches and fastener pages are printed too
-    joint->spacing = 100.0;
-    joint->edgeDistance = 30.0;
-    joint->fastener.fastenerType = VM_SCHRAUBE_1A;
-    joint->fastener.d = 5;
-    joint->fastener.dk = 10;
-    joint->fastener.length = 80;
-    meba95_data.joints << joint;
-    // A steel beam HE100B below the top edge (checked by the steel check added below), and the
-    // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
-    auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
-    steel->materialType = MAT_STAHLBLECH;
-    steel->setProfile(QStringLiteral("HE100B"));
-    steel->calcSectionValues();
-    meba95_data.beams.append(steel);
-    meba95_data.wall.brndNchw = 1;
-    ASSERT_EQ(meba95_data.write_data(), 0);
-    w.reset();
-    resetWindowProject();
-    dropExampleChecks();
-    w = open();
-    ASSERT_EQ(meba95_data.detailPoints.size(), shippedPoints + 1);
-    ASSERT_EQ(meba95_data.joints.size(), 1);
-    ASSERT_EQ(meba95_data.beams.size(), 1);
-    // the steel check and the fire check beside the example's "Tragfähigkeit"
-    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 2, 2, "Stahl", 211,
-                                          Create_NachweisData(211, 10, 10, nullptr)),
-              nullptr);
-    ASSERT_NE(New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 1, 3, 3, "Brand", 224,
-                                          Create_NachweisData(224, 10, 10, nullptr)),
-              nullptr);
-    w->setDirty(1, 1, 1);
+    const QString pdf = printWholeList(100.0, QStringLiteral("wholelist.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    expectReadable(pdf);
+}
 
-    // The print settings: the dialog's defaults, then every chapter and option ticked but the
-    // turns of the graphics by 90 degrees (the panel stands as on the screen).
-    tickEveryPrintChapter(*w);
-    ASSERT_EQ(KVTScriptPending(), 0);
-    EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
-
-    EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
-    ASSERT_TRUE(w->calcAct->isEnabled());
-    w->calcAct->trigger();
-    ASSERT_TRUE(meba95_data.calc_state & 0x10);
-    w->startPrint();
-    const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
-    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
-                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
-              1);
-
-    // The list kept for a look at its pages.
-    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/wholelist.pdf"));
-    QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/wholelist.pdf"));
-
-    const pdflayout::Faults f = pdflayout::faultsOf(pdf);
-    ASSERT_TRUE(f.ok);
-    ASSERT_GT(f.words, 500u);
-    EXPECT_TRUE(f.outside.isEmpty()) << f.outside.size() << " Wörter außerhalb:\n" << f.outside.join('\n').toStdString();
-    EXPECT_TRUE(f.over.isEmpty()) << f.over.size() << " Überdeckungen:\n" << f.over.join('\n').toStdString();
-    EXPECT_TRUE(f.crossed.isEmpty()) << f.crossed.size() << " Linien durch Wörter:\n" << f.crossed.join('\n').toStdString();
-
-    w.reset();
-    dropExampleChecks();
+// A joint with 1400 mm between its fasteners: its plan sketch shrinks to 1:750, where the board's
+// 100 mm are 1.3 mm of paper; the chains' numbers must still stand apart and clear of the lines.
+TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    const QString pdf = printWholeList(1400.0, QStringLiteral("wholelist-1400.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(120000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Draufsicht Maßstab 1:750")));
+    expectReadable(pdf);
 }

@@ -467,6 +467,36 @@ inline Faults faultsOf(const QString &pdf)
     return f;
 }
 
+// The captions of drawings ("... Maßstab 1:50") that stand alone at the foot of a page: no word
+// of the page below them but the page's foot line ("... Seite 3 von 25"). A drawing always
+// has words (its dimension numbers), so a caption with its drawing on the next page has none.
+inline QStringList captionsAloneAtPageFoot(const QString &pdf)
+{
+    double pageWidth = 0;
+    const std::vector<Word> ws = words(pdf, &pageWidth);
+    // the top of each page's foot line: the lowest line holding "Seite"
+    std::map<int, double> footTop;
+    std::map<int, int> footLine;
+    for (const Word &w : ws)
+        if (w.text == QLatin1String("Seite") && (!footTop.count(w.page) || w.y1 > footTop[w.page])) {
+            footTop[w.page] = w.y1;
+            footLine[w.page] = w.line;
+        }
+    QStringList out;
+    for (size_t i = 0; i + 1 < ws.size(); ++i) {
+        const Word &w = ws[i];
+        if (w.text != QStringLiteral("Maßstab") || !ws[i + 1].text.startsWith(QLatin1String("1:")))
+            continue;
+        bool below = false;
+        for (const Word &v : ws)
+            if (v.page == w.page && v.y1 > w.y2 && (!footLine.count(v.page) || v.line != footLine[v.page]))
+                below = true;
+        if (!below)
+            out << describe(w) + QStringLiteral(" allein am Seitenende");
+    }
+    return out;
+}
+
 inline bool toolsPresent()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&

@@ -621,3 +621,32 @@ TEST(RotateTensor, ClosedForm)
     EXPECT_NEAR(x * y - tau * tau, 3 * -2 - 1.5 * 1.5, 1e-12);
     rotateTensor(1, 2, 3, 10, nullptr, nullptr, nullptr);
 }
+
+// A 5 x 80 wood screw through a 24 mm board into a panel of C24 (rho_k 350): the withdrawal in
+// the panel takes the threaded part below the board, l = 80 - max(24, 80 - l_ef), at most the
+// penetration 80 - 24 = 56 mm; EN 1995-1-1 (8.38) with alpha = 90 degrees and d < 6 (no k_d):
+// F_ax,k = 0.52 d^-0.5 l^-0.1 rho^0.8 d l. A thread length of 0 withdraws nothing, whatever the
+// penetration.
+TEST_F(JointConnection, WoodScrewWithdrawalTakesTheThreadBelowTheBoard)
+{
+    setOwnLayup(3);
+    auto j = boardJoint(80);
+    j->fastener.d = 5;
+    j->fastener.d1 = 0;
+    j->fastener.dk = 10;
+    const double rtu = 400 / 1.25 * M_PI * 25 / 4;  // 6283 N, above every value below
+    auto byHand = [](double l) { return 0.52 * std::pow(5.0, -0.5) * std::pow(l, -0.1) * std::pow(350.0, 0.8) * 5 * l; };
+    struct Case {
+        double lef, l;
+    } const cases[] = {{0, 0}, {30, 30}, {50, 50}, {70, 56}, {80, 56}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lef);
+        j->fastener.lef = c.lef;
+        ASSERT_LT(j->setupConnection(), 1);
+        const FastenerCapacityResult &r = j->oneSide.capacity;
+        EXPECT_NEAR(r.faxkT1, c.l > 0 ? byHand(c.l) : 0.0, 1e-6);
+        EXPECT_LT(r.faxkT1, rtu);
+        EXPECT_DOUBLE_EQ(r.faxkT2, r.faxkT1);
+    }
+    EXPECT_NEAR(byHand(56), 4720, 5);
+}

@@ -143,7 +143,7 @@ TEST_F(JointDescription, NailsStaplesAndWoodScrews)
     f.steelGrade = 24;
     f.washerUsed = 0;
     lines = describe();
-    EXPECT_NE(lines[0].find(", 6.0 x 100 mm, d\316\\k\316r = 12.0 mm, l\316\\ef\316r = 60.0, nicht "
+    EXPECT_NE(lines[0].find(", 6.0 x 100 mm, d\316\\k\316r = 12.0 mm, l\316\\ef\316r = 60.0 mm, nicht "
                             "vorgebohrt, M\316\\yk\316r im Gewindeteil auf 50% abgem."),
               std::string::npos)
         << lines[0];

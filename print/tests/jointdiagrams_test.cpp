@@ -527,8 +527,8 @@ TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
                             "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm",
                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n"
                             "27 0 2.200000 /inst/7q-tqv90/data/trsv_ubertragg_fugenquerkraefte.ocm\n-1\n",
-                            "Bemessungsschnittgr\224\341en",
-                            "Maximale Ausnutzung der Verbindungsmittel U\316\\max\316r = 1.00 \363 1 => "
+                            "Bemessungsschnittgr\224\341en (Vorzeichen wie in den Fugendiagrammen)",
+                            "Maximale Ausnutzung der Verbindungsmittel U\316\\max\316r = 1.00 \363 1 \210 "
                             "\316bNachweis erf\201llt"}),
               std::string::npos);
     EXPECT_FALSE(has(out, "!!"));
@@ -539,7 +539,7 @@ TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
     r.axialCapacity = 0.00009;
     joint()->governingForces.ml = 0.0;
     out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
-    EXPECT_NE(inOrder(out, {"= 1.01 > 1 => \316bNachweis nicht erf\201llt", "!!",
+    EXPECT_NE(inOrder(out, {"= 1.01 > 1 \210 \316bNachweis nicht erf\201llt", "!!",
                             "\316bVerbindungsmittel kann keine Axialkr\204fte aufnehmen!"}),
               std::string::npos);
     EXPECT_FALSE(has(out, "Momente werden"));
@@ -770,7 +770,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     ASSERT_EQ(t.size(), 1u);
     EXPECT_NE(inOrder(t[0].lines[0], {"3.25", "1.75"}), std::string::npos);
     EXPECT_EQ(t[0].lines[0].find("9.99"), std::string::npos);
-    EXPECT_TRUE(has(out, "= 1.00 \363 1 => \316bNachweis erf\201llt"));
+    EXPECT_TRUE(has(out, "= 1.00 \363 1 \210 \316bNachweis erf\201llt"));
     EXPECT_FALSE(has(out, "!!"));
 
     // The m section by the across force: p_l of the point's forces.
@@ -794,7 +794,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     r.connectorUtilisation = 1.0051;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_NE(inOrder(out, {"(Nachweis f\201r ein Sto\341brett)", "l-Richtung", "mm\316/4\316r/m",
-                            "= 1.01 > 1 => \316bNachweis nicht erf\201llt", "!!"}),
+                            "= 1.01 > 1 \210 \316bNachweis nicht erf\201llt", "!!"}),
               std::string::npos);
     t = tablesOf(out);
     ASSERT_EQ(t.size(), 2u);
@@ -892,6 +892,65 @@ TEST_F(FastenerBlocks, BoardBlockStandsAtTheBoardStamp)
     EXPECT_EQ(countOf(out, "Nachweis der eingelassenen Sto\341bretter"), 1u);
     // Column 0 (the board's) comes after column 1 in the walk of the reversed first line.
     EXPECT_NE(inOrder(out, {"Sto\341bretter", "Verbindungsmittel mit"}), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// One sign convention from table to table: the fastener table's n_m,d keeps the sign of the
+// design force V_m,d above it (the check takes its size); a moment that opens the board's face
+// adds tension (negative). The board's normal stress is named by the strength it was rated
+// against: sigma_c,d for a negative board force, sigma_t,d else; the stress from the force
+// along the joint is tension at every fastener whatever its direction, and the block says so.
+TEST_F(FastenerBlocks, OneSignConventionFromTableToTable)
+{
+    JointDesignResult &r = joint()->fastenerResult;
+    FugeForceBlock &f = joint()->governingForces;
+    struct Case {
+        double pm, ml, across;
+        const char *designForce, *fastenerForce;
+    } const cases[] = {
+        {-0.6347, 0.0, 0.6347, "-0.635", "-0.6347"},
+        {0.5, 0.0, 0.5, "0.500", "0.5000"},
+        {0.2, -1.0, 13.5333, "0.200", "-13.5333"},  // |m_l| / e_M 1000 + |p_m| (e_M = 75)
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fastenerForce);
+        f.pm = c.pm;
+        f.ml = c.ml;
+        r.acrossForce = c.across;
+        const std::vector<PvlBlock> t = tablesOf(print(&MEBA95_DATA::printFastenerCheckBoardOneSide));
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_NE(t[t.size() - 2].lines[0].find(c.designForce), std::string::npos) << t[t.size() - 2].lines[0];
+        EXPECT_NE(inOrder(t.back().lines[0], {"0.00", c.fastenerForce}), std::string::npos) << t.back().lines[0];
+    }
+
+    JointDesignResult &b = joint()->boardResult;
+    b.forces.pl = -5.674;
+    b.sigmaT2 = 5.25;
+    auto headings = [](const PvlBlock &block) {
+        std::string all;
+        for (const std::string &h : block.headings)
+            all += h + "|";
+        return all;
+    };
+    for (double force : {-8.0, 8.0}) {
+        SCOPED_TRACE(force);
+        b.boardNormalForce = force;
+        (force < 0 ? b.sigmaC : b.sigmaT) = force < 0 ? -3.25 : 3.25;
+        const std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+        const std::vector<PvlBlock> t = tablesOf(out);
+        ASSERT_EQ(t.size(), 2u);
+        const std::string along = headings(t[0]);
+        EXPECT_EQ(along.find("\314\316\\c,d\316r") != std::string::npos, force < 0) << along;
+        EXPECT_EQ(along.find("\314\316\\t,d\316r") != std::string::npos, force > 0) << along;
+        EXPECT_NE(t[0].lines[0].find(force < 0 ? "-3.25" : "3.25"), std::string::npos) << t[0].lines[0];
+        // across: the force along the joint keeps its sign, the tension stress is its size / A_n
+        EXPECT_NE(inOrder(t[1].lines[0], {"-5.674", "5.25"}), std::string::npos) << t[1].lines[0];
+        EXPECT_NE(headings(t[1]).find("\314\316\\t,d\316r"), std::string::npos);
+        EXPECT_TRUE(has(out, "\314\316\\t,d\316r = |n\316\\l,d\316r| / A\316\\n\316r: Zug im Brett bei jeder Richtung"));
+    }
 }
 
 } // namespace

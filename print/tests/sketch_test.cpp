@@ -260,3 +260,40 @@ TEST_F(Sketch, PanelStyleFollowsTheCoverLayersAgainstTheJoint)
         EXPECT_EQ(b.find(other), std::string::npos) << c.x1 << " " << c.y1 << " axis " << c.axis;
     }
 }
+
+// A wide spacing shrinks the plan: with 1400 mm between the fasteners on 16 cm it is drawn at
+// 1:750 (xh = 1.1 x 3 x 1400 = 4620: 16 / 9240 = 1 / 577.5, the next listed scale 1:750), where
+// the board's rows (20, 30, 30, 20 mm) are 0.3 to 0.4 mm of paper for numbers of 4 mm: that
+// chain is left out, the board's width (one dimension, 100) and the spacings (1400) stay. With
+// 100 mm at 1:50 (16 / 660) every chain keeps its numbers (20 mm are the 4 mm of "20"). Either way the caption reserves its drawing's room:
+// (2 yh + 1.2 / s) s + 1 cm and the caption's line, 0.6 cm.
+TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDrawing)
+{
+    auto number = [](const char *n) { return std::string("\256") + n + "\257"; };
+    struct Case {
+        double spacing, width;
+        const char *caption, *reserve;
+        bool rows;
+    } const cases[] = {
+        {100, 16, "\316_Draufsicht Ma\341stab 1:50", "#RESERVESPACE\n 7.2\n", true},        // (220 + 60) / 50 + 1.6
+        {1400, 16, "\316_Draufsicht Ma\341stab 1:750", "#RESERVESPACE\n 3.09333\n", false},  // (220 + 900) / 750 + 1.6
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.spacing);
+        joint->spacing = c.spacing;
+        meba95_data.druckEinData.jointSketchPlanWidth = c.width;
+        const std::string p = plan();
+        const size_t caption = p.find(c.caption);
+        ASSERT_NE(caption, std::string::npos) << p;
+        EXPECT_LT(p.find(c.reserve), caption) << p;
+        EXPECT_EQ(p.find(number("30")) != std::string::npos, c.rows);
+        EXPECT_EQ(p.find(number("20")) != std::string::npos, c.rows);
+        EXPECT_NE(p.find(number("100")), std::string::npos);
+        EXPECT_NE(p.find(number(std::to_string(static_cast<int>(c.spacing)).c_str())), std::string::npos);
+    }
+    // the section's caption likewise (yh = 1.1 x 100): (220 + 60) / 50 + 1.6 cm before it
+    const std::string s = section();
+    const size_t caption = s.find("\316_Schnitt Ma\341stab 1:50");
+    ASSERT_NE(caption, std::string::npos) << s;
+    EXPECT_LT(s.find("#RESERVESPACE\n 7.2\n"), caption) << s;
+}
