@@ -1,5 +1,6 @@
 // XY diagrams of the print lists, written as drawing blocks.
 #include "platform/orvogrft/xyplot.h"
+#include "platform/orvogrft/pvllayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,8 @@ int printXYPlotSimpleHeader(FILE *fp, XYPlotDescriptor *, int, float factor, flo
     group.drawn = 0;
     const std::vector<std::string> lines = textLines(title);
     const double h = std::max(1.0, lineStep * double(lines.size()) + 0.3);
+    // The title stays on the page of the first diagram below it.
+    PVL_reserveSpaceCM(fp, h + group.height);
     openBlock(fp, group.width, h);
     std::fprintf(fp, " 13 %lf\n 7 5\n", textHeight);
     double y = h - 0.2 - textHeight;

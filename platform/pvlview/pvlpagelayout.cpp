@@ -797,7 +797,8 @@ struct PvlLayoutRun {
     // Before the heading at blocks[i]: a new page unless the heading, the headings right below
     // it and the first lines of the block they head fit on this page, so that no heading or
     // caption stands alone at the foot of a page. Moves of the write position between them
-    // count; a record that jumps to a remembered place ends the look-ahead.
+    // count; a space the writer reserves for what follows ends the look-ahead with its height,
+    // a record that jumps to a remembered place ends it.
     void keepWithNext(const std::vector<PvlBlock> &blocks, size_t i)
     {
         double need = 0;
@@ -817,6 +818,10 @@ struct PvlLayoutRun {
                         break;
                     need += b.numbers.size() > 1 ? std::max(0.0, b.numbers[1]) : 0.0;
                 } else if (k == "STOREYPOS" || k == "RESTOREYPOS" || k == "RESETMAXMARGIN") {
+                    break;
+                } else if (k == "RESERVESPACE") {
+                    // the writer's own measure of what follows (a diagram below its title)
+                    need += b.numbers.empty() ? 0.0 : std::max(0.0, b.numbers[0]);
                     break;
                 }
                 continue;

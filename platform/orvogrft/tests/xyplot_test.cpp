@@ -44,7 +44,9 @@ TEST(XYPlot, TitleFramesCurvesAndLabels)
     const std::string title = captured([&](FILE *f) {
         printXYPlotSimpleHeader(f, &d, 0, 0.5f, 16.0f, 5.0f, "0 1 0\n Schnitt 1\n", 1);
     });
-    EXPECT_EQ(title.rfind("#SHOWGRAFIC\n", 0), 0u);
+    // The title reserves its own height (1 cm) and the diagram's (5 cm) before it, so that it
+    // never stands alone at the foot of a page.
+    EXPECT_EQ(title.rfind("#RESERVESPACE\n 6\n#SHOWGRAFIC\n", 0), 0u) << title;
     EXPECT_NE(title.find("\256Schnitt 1\257"), std::string::npos);
     EXPECT_EQ(title.substr(title.size() - 4), " -1\n");
 

@@ -51,6 +51,16 @@ TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
         EXPECT_EQ(l.text("Stab0").page, 2);
         EXPECT_LT(l.text("Stahl").y, l.text("Biegung").y);
     }
+    // a diagram's title is a small drawing of its own with the space of the diagram reserved
+    // before it: the heading above goes with title and diagram
+    {
+        Laid l(filler(62) + heading("5.3.2", "Wind von links") + "#RESERVESPACE\n 6\n" +
+               "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 1\n 9 0 0.5 0 0 209 \256Titel\257\n -1\n" +
+               "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 10 5\n -1\n");
+        EXPECT_EQ(l.text("links").page, 2);
+        for (const DumpRow &b : l.of("box"))
+            EXPECT_EQ(b.page, 2);
+    }
     // room enough for the heading and the table's first row: it stays on the page
     {
         Laid l(filler(40) + heading("6.", "Lastsummen") +
