@@ -61,6 +61,9 @@ public:
     int crossY = 0;
     bool showFadenkreuz = true;
     ToolBoxDATA alignData;
+    // A fit asked for while the view was hidden: it is done once the view shows with a size
+    // (a hidden view has no size of its own to fit into).
+    bool fitPending = false;
 
 signals:
     void scene_changed();
@@ -81,5 +84,10 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Shown with a viewport to fit into.
+    bool hasViewportSize() const;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 };
