@@ -185,6 +185,8 @@ void GraphicsView::fitview()
     fitInView(r.adjusted(-m, -m, m, m), Qt::KeepAspectRatio);
     zoom = transform().m11();
     fitPending = !hasViewportSize();
+    fitShown = !fitPending;
+    fitTransform = transform();
 }
 
 bool GraphicsView::hasViewportSize() const
@@ -280,7 +282,7 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
         return;
     zoom = transform().m11();
     QGraphicsView::resizeEvent(event);
-    if (fitPending && hasViewportSize())
+    if ((fitPending || (fitShown && transform() == fitTransform)) && hasViewportSize())
         fitview();
 }
 

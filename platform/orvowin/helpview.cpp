@@ -178,7 +178,9 @@ QMargins frameOf(QWidget *w)
     const QRect frame = w->frameGeometry(), inner = w->geometry();
     const QMargins measured(inner.left() - frame.left(), inner.top() - frame.top(),
                             frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QMargins least(4, 30, 4, 4);
+    // A bottom edge with a grip (openbox: 5 pixels) is allowed for: a guess too small puts the
+    // frame's bottom past the screen while the window is hidden and its frame not reported.
+    const QMargins least(4, 30, 4, 8);
     return QMargins(std::max(measured.left(), least.left()), std::max(measured.top(), least.top()),
                     std::max(measured.right(), least.right()),
                     std::max(measured.bottom(), least.bottom()));
