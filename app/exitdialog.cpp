@@ -58,7 +58,7 @@ void Ui::ExitDialog::setupUi(QDialog *dialog)
 ExitDialog::ExitDialog()
 {
     setupUi(this);
-    kvt::setHelpTopic(this, "haupt");  // F1
+    kvt::setHelpTopic(this, "programmende");  // F1: the page of this question
     for (QPushButton *b : {butAbbruch, butExitNoSave, butExitSave})
         connect(b, &QPushButton::clicked, this, &ExitDialog::button_slot);
 }

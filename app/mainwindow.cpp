@@ -183,6 +183,9 @@ void MainWindow::showReadResults()
     // view of the first load case, with the menu "Ergebnisse" active.
     if (!(meba95_data.calc_state & 0x10) || !modeCombo->isEnabled())
         return;
+    // The editor view stays hidden behind the results: it is fitted once it shows ("System",
+    // "Linien", "Punkte"), as the result views are.
+    view->fitview();
     const int contour = modeCombo->findData(1, Qt::UserRole, Qt::MatchExactly);
     if (contour >= 0)
         modeCombo->setCurrentIndex(contour);

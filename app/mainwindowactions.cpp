@@ -7,6 +7,7 @@
 #include "model/kolptreeitem.h"
 #include "model/resultcatalog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -31,6 +32,21 @@ QIcon makeStateIcon(const char *base)
 }
 
 namespace {
+
+// A result combo whose open list shows every entry whole. The list draws its rows as menu entries
+// (room for a check mark, margins beside picture and text), wider than the combo's own label:
+// opened at the combo's width it cut "Verformung" to "Ver…ung". It opens as wide as its widest row.
+class WholeEntriesComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        QAbstractItemView *list = view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
+        QComboBox::showPopup();
+    }
+};
 
 // One action with its state icon, text, standard key and data (-1: none).
 QAction *makeAction(QObject *parent, const char *iconBase, const QString &text,
@@ -97,7 +113,7 @@ void MainWindow::createActions()
     gridEinstellungenAct = makeAction(this, "but_views", tr_("Bildschirmeinstellungen"),
                                       K(K::Preferences));
 
-    modeCombo = new QComboBox(this);
+    modeCombo = new WholeEntriesComboBox(this);
     modeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     modeCombo->clear();
     struct ModeEntry {
@@ -118,9 +134,9 @@ void MainWindow::createActions()
         modeCombo->setItemData(modeCombo->count() - 1, m.data, Qt::UserRole);
     }
     modeCombo->setObjectName(QStringLiteral("resultArtCombo"));
-    resultTypeCombo = new QComboBox(this);
-    loadCaseCombo = new QComboBox(this);
-    resultQuantityCombo = new QComboBox(this);
+    resultTypeCombo = new WholeEntriesComboBox(this);
+    loadCaseCombo = new WholeEntriesComboBox(this);
+    resultQuantityCombo = new WholeEntriesComboBox(this);
     modeCombo->setToolTip(QStringLiteral("Modus"));
     resultTypeCombo->setToolTip(QStringLiteral("Ergebnistyp"));
     loadCaseCombo->setToolTip(QStringLiteral("Lastfall/Extremierung"));

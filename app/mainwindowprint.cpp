@@ -18,6 +18,7 @@
 #include "model/kolpviews.h"
 #include "model/resultcatalog.h"
 #include "platform/orvogrft/xyplot.h"
+#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 
@@ -264,6 +265,7 @@ void MainWindow::addViewSetting()
     ask.setLabelText(tr("Name:"));
     ask.setTextEchoMode(QLineEdit::Normal);
     ask.setTextValue(QStringLiteral("Ansicht"));
+    kvt::setHelpTopic(&ask, "ansicht_speichern");  // F1
     if (kvt::execModal(&ask, QDialog::Rejected, "Ansicht speichern") != QDialog::Accepted)
         return;
     const QString name = ask.textValue();

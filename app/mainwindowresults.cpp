@@ -238,6 +238,8 @@ void MainWindow::showSystemMode()
         w->setEnabled(false);
         w->hide();
     }
+    // The part of the scene the view showed is kept, unless the view is still to be fitted.
+    const bool fit = view->fitPending;
     const QRectF r = visibleSceneRect(view);
     view->show();
     QList<int> sizes = VsplitterViewPlot->sizes();
@@ -247,7 +249,9 @@ void MainWindow::showSystemMode()
     VsplitterViewPlot->setSizes(sizes);
     showEditableItems();
     areaViewContour.makeFemNetz(0);
-    if (r.isValid())
+    if (fit)
+        view->fitview();
+    else if (r.isValid())
         view->fitInView(r, Qt::KeepAspectRatio);
 }
 

@@ -28,6 +28,16 @@
 
 namespace {
 
+// The help page of the area detail points names the component the calculation mode makes of the
+// panel (wall, plate, folded plate), as the dialog's points belong to it.
+const char *areaDetailHelpTopic()
+{
+    // by CALCULATION_MODES: Scheibe, Platte, Faltwerk
+    static const char *const areaHelpTopic[] = {"detail_wand", "detail_area", "detail_faltwerk"};
+    return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK ? areaHelpTopic[calc_mode]
+                                                                  : areaHelpTopic[CALC_SCHEIBE];
+}
+
 // The wall item the points belong to: the main window's, else the beam item's wall.
 QObject *editorWall(const BeamItem *beamItem)
 {
@@ -71,7 +81,7 @@ QPointF projectOntoBeam(const QPointF &a, const QPointF &b, const QPointF &p, do
 
 DetailPunktDialog::DetailPunktDialog(QWidget *parent, int mode_, double L, KOLP_BEAM *beam_,
                                      BeamItem *beamItem_)
-    : ElementItemDialog(parent, nullptr, mode_ == 0 ? "detail_area" : "detail_beam"),
+    : ElementItemDialog(parent, nullptr, mode_ == 0 ? areaDetailHelpTopic() : "detail_beam"),
       mode(mode_), beamLength(L), beam(beam_), beamItem(beamItem_),
       ui(new Ui_DetailPunktDialog)
 {

@@ -184,6 +184,14 @@ void GraphicsView::fitview()
     const double m = 0.03 * std::max(r.width(), r.height());
     fitInView(r.adjusted(-m, -m, m, m), Qt::KeepAspectRatio);
     zoom = transform().m11();
+    fitPending = !hasViewportSize();
+    fitShown = !fitPending;
+    fitTransform = transform();
+}
+
+bool GraphicsView::hasViewportSize() const
+{
+    return isVisible() && viewport()->width() > 1 && viewport()->height() > 1;
 }
 
 void GraphicsView::update_grid_background(DARSTELLUNG_DATA &grid)
@@ -274,6 +282,15 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
         return;
     zoom = transform().m11();
     QGraphicsView::resizeEvent(event);
+    if ((fitPending || (fitShown && transform() == fitTransform)) && hasViewportSize())
+        fitview();
+}
+
+void GraphicsView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (fitPending && hasViewportSize())
+        fitview();
 }
 
 void GraphicsView::drawForeground(QPainter *painter, const QRectF &rect)

@@ -61,6 +61,10 @@ public:
     int crossY = 0;
     bool showFadenkreuz = true;
     ToolBoxDATA alignData;
+    // A fit asked for while the view was hidden: it is done once the view shows with a size
+    // (a hidden view has no size of its own to fit into). A view still at the scale its fit left
+    // is fitted again when its size changes (the pane it stands in is laid out after it shows).
+    bool fitPending = false;
 
 signals:
     void scene_changed();
@@ -81,5 +85,13 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Shown with a viewport to fit into.
+    bool hasViewportSize() const;
+    // The transform the last fit left; a zoom of the user's changes it.
+    QTransform fitTransform;
+    bool fitShown = false;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 };

@@ -19,7 +19,7 @@ DruAreaDialog::DruAreaDialog(QWidget *parent, DRUCKSCREEN_DATA *record)
     : QDialog(parent), ui(new Ui_DruAreaDialog), record_(record)
 {
     ui->setupUi(this);
-    kvt::setHelpTopic(this, "Menu_drucken");  // F1
+    kvt::setHelpTopic(this, "druckgrafik");  // F1: the page of this dialog
     connect(ui->buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
     connect(ui->buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
     connect(ui->pbReset, SIGNAL(clicked()), this, SLOT(initSettings()));

@@ -13,6 +13,7 @@
 #include "testdata/support/sheetsteps.h"
 #include "editor/kolpitemdialogform.h"
 #include "editor/graphicsscene.h"
+#include "editor/graphicsview.h"
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
 #include "orvoextr/extrem/appresultfile.h"
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <functional>
@@ -499,6 +501,29 @@ TEST_F(WindowTest, SavedResultsSurviveTheExit)
         w->modeCombo->setCurrentIndex(w->modeCombo->findData(2));
         keep("deformed_after_lines.png");
         w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+        w->hide();
+    }
+
+    // "Linien" and "System" of the reopened component show it fitted, as "Verformung" does: the
+    // whole panel in the view and filling it but for the fit's margin of 3 % of its larger side
+    // on each side (1/1.06 = 0.94 of the view's width or height).
+    for (const int mode : {7, 0}) {
+        SCOPED_TRACE(mode);
+        w.reset();
+        resetWindowProject();
+        w = open();
+        ASSERT_EQ(w->viewMode(), 1);
+        w->setGeometry(0, 0, 1600, 1000);
+        w->show();
+        QCoreApplication::processEvents();
+        w->modeCombo->setCurrentIndex(w->modeCombo->findData(mode));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->view->isVisible());
+        const QRectF panel = w->view->scene()->itemsBoundingRect();
+        const QRectF seen = visibleSceneRect(w->view);
+        EXPECT_TRUE(seen.adjusted(-1, -1, 1, 1).contains(panel))
+            << seen.width() << " x " << seen.height() << " shown of " << panel.width() << " x " << panel.height();
+        EXPECT_GT(std::max(panel.width() / seen.width(), panel.height() / seen.height()), 0.9);
         w->hide();
     }
 

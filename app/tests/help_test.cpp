@@ -31,6 +31,9 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QGroupBox>
+#include <QLabel>
 
 #include <algorithm>
 #include <functional>
@@ -129,10 +132,10 @@ void expectBeside(QWidget *window)
     const QRect screen = help->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(help->frameGeometry())) << help->frameGeometry().y() << "+"
                                                        << help->frameGeometry().height();
-    // Beside it whenever one side leaves the help a readable width (360 pixels).
+    // Beside it whenever one side leaves the help a readable width (300 pixels).
     const QRect owner = window ? window->frameGeometry() : QRect();
     const int room = std::max(screen.right() - owner.right(), owner.left() - screen.left()) - 4;
-    if (window && room >= 360) {
+    if (window && room >= 300) {
         EXPECT_FALSE(help->frameGeometry().intersects(window->frameGeometry()))
             << window->windowTitle().toStdString();
     }
@@ -260,7 +263,8 @@ TEST_F(WindowTest, F1InEveryDialogShowsItsTopic)
         {"wand", [](MainWindow &m) { m.KolpEinstellungen(false); }, {}},
         {"kolp_calc", [](MainWindow &m) { m.KolpEinstellungen(false); },
          [](QWidget *box) { static_cast<KOLPItemDialog *>(box)->EditCalcDialog(); }},
-        {"detail_area", [](MainWindow &m) { m.KolpEinstellungen(false); },
+        // the wall's detail points: the page of the wall, not of the plate
+        {"detail_wand", [](MainWindow &m) { m.KolpEinstellungen(false); },
          [](QWidget *box) { static_cast<KOLPItemDialog *>(box)->EditDetailPtsDialog(); }},
         {"kolp_frei", [](MainWindow &m) { m.KolpEinstellungen(false); },
          [](QWidget *box) {
@@ -285,8 +289,11 @@ TEST_F(WindowTest, F1InEveryDialogShowsItsTopic)
         {"Menu_bildschirm", [](MainWindow &m) { m.GridEinstellungen(); }, {}},
         {"toolbox", [](MainWindow &m) { m.EditToolBox(); }, {}},
         {"Menu_drucken", [](MainWindow &m) { m.DruckEinstellungen(); }, {}},
+        {"druckgrafik", [](MainWindow &m) { m.DruScreenAreaEinstellungen(); }, {}},
+        {"druckgrafik_schnitt", [](MainWindow &m) { m.DruScreenLineEinstellungen(); }, {}},
+        {"ansicht_speichern", [](MainWindow &m) { m.addViewSetting(); }, {}},
         // the exit question of a window with unsaved input ("abbrechen" keeps it)
-        {"haupt",
+        {"programmende",
          [](MainWindow &m) {
              m.setDirty(0, 0, 1);
              m.ExitClicked();
@@ -416,4 +423,41 @@ TEST_F(WindowTest, F1InTheLoadWizardShowsItsPage)
     w.reset();
     qputenv("DATA", saved);
     Set_CurOb_Component(QFile::encodeName(base).constData());
+}
+
+// The point support's page names only fields the dialog shows: every term in bold on the page is
+// the text of a label, group or button the user sees in the dialog.
+TEST_F(WindowTest, PointSupportPageNamesTheDialogsFields)
+{
+    writeProject([] { meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1); });
+    auto w = open();
+    QStringList shown;
+    kvt::scriptAction([&shown](QWidget *box) {
+        for (QWidget *c : box->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(box))
+                continue;
+            if (auto *l = qobject_cast<QLabel *>(c))
+                shown << QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+            else if (auto *g = qobject_cast<QGroupBox *>(c))
+                shown << g->title();
+            else if (auto *b = qobject_cast<QAbstractButton *>(c))
+                shown << b->text();
+        }
+        return int(QDialog::Rejected);
+    });
+    w->PointSupportEinstellungen(static_cast<KOLP_TreeItem *>(w->pointSupportGroup->child(0)));
+    EXPECT_EQ(KVTScriptPending(), 0);
+    ASSERT_FALSE(shown.isEmpty());
+    QFile page(QStringLiteral("%1/7Q_KOLPS/punktlager.html").arg(QLatin1String(kHelpFolder)));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QRegularExpression bold(QStringLiteral("<b>([^<]+)</b>"));
+    int terms = 0;
+    for (auto m = bold.globalMatch(QString::fromUtf8(page.readAll())); m.hasNext(); ++terms) {
+        const QString term = m.next().captured(1);
+        const bool found = std::any_of(shown.begin(), shown.end(),
+                                       [&term](const QString &t) { return t.contains(term); });
+        EXPECT_TRUE(found) << term.toStdString();
+    }
+    EXPECT_GE(terms, 3);
+    w.reset();
 }

@@ -422,6 +422,13 @@ TEST_F(ResultViewTest, ToolbarsFitTheDefaultWindowAfterACalculation)
                        list->iconSize().width();
     EXPECT_GE(list->viewport()->width(), needed);
     EXPECT_GE(list->visualRect(row).width(), needed);
+    // Each row as wide as its entry asks (the list draws its rows as menu entries, with room for
+    // a check mark and margins beside picture and text); narrower, the text is cut to "Ver…ung".
+    for (int i = 0; i < w->modeCombo->count(); ++i) {
+        const QModelIndex entry = w->modeCombo->model()->index(i, 0);
+        EXPECT_GE(list->visualRect(entry).width(), list->sizeHintForIndex(entry).width())
+            << w->modeCombo->itemText(i).toStdString();
+    }
     if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
         list->window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/modus_list.png"));
     w->modeCombo->hidePopup();

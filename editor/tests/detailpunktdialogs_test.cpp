@@ -193,9 +193,16 @@ TEST_F(DetailDialogs, CollisionRefusesAndKeepsOldPoints)
 
 TEST_F(DetailDialogs, HelpTopicsByMode)
 {
-    DetailPunktDialog area(nullptr, 0, 0, nullptr, nullptr);
-    EXPECT_TRUE(helpShows(area.ui->buttonBox, QDialogButtonBox::Help, "detail_area"));
-    EXPECT_FALSE(helpShows(area.ui->buttonBox, QDialogButtonBox::Cancel, "detail_area"));
+    // The area points' page names the component of the calculation mode.
+    const CALCULATION_MODES saved = calc_mode;
+    for (const auto &[mode, topic] : {std::pair{CALC_SCHEIBE, "detail_wand"}, std::pair{CALC_PLATTE, "detail_area"},
+                                      std::pair{CALC_FALTWERK, "detail_faltwerk"}}) {
+        calc_mode = mode;
+        DetailPunktDialog area(nullptr, 0, 0, nullptr, nullptr);
+        EXPECT_TRUE(helpShows(area.ui->buttonBox, QDialogButtonBox::Help, topic)) << topic;
+        EXPECT_FALSE(helpShows(area.ui->buttonBox, QDialogButtonBox::Cancel, topic)) << topic;
+    }
+    calc_mode = saved;
     KOLP_BEAM *r = nullptr;
     BeamItem *b = beam(-1500, 0, 1500, 0, &r);
     DetailPunktDialog onBeam(nullptr, 1, 3000, r, b);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -177,15 +178,25 @@ QMargins frameOf(QWidget *w)
     const QRect frame = w->frameGeometry(), inner = w->geometry();
     const QMargins measured(inner.left() - frame.left(), inner.top() - frame.top(),
                             frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QMargins least(4, 30, 4, 4);
+    // A bottom edge with a grip (openbox: 5 pixels) is allowed for: a guess too small puts the
+    // frame's bottom past the screen while the window is hidden and its frame not reported.
+    const QMargins least(4, 30, 4, 8);
     return QMargins(std::max(measured.left(), least.left()), std::max(measured.top(), least.top()),
                     std::max(measured.right(), least.right()),
                     std::max(measured.bottom(), least.bottom()));
 }
 
+// The window the help was last placed beside.
+QPointer<QWidget> &placedBeside()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
 // Puts the help window (of its wanted size) on the owner's screen beside the owner.
 void placeBeside(QWidget *w, QWidget *owner, const QSize &wanted)
 {
+    placedBeside() = owner;
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -200,7 +211,31 @@ void placeBeside(QWidget *w, QWidget *owner, const QSize &wanted)
 // The size the help window is opened with (it is made smaller only to fit the screen).
 const QSize kHelpSize(720, 640);
 
+// A window manager reports the frame it puts around the help window only once the window shows:
+// the help is placed with a frame it guessed. Shortly after it shows, with the frame known, a help
+// window that stands past the screen's edge (a frame higher than the guess) or over the window it
+// helps with is placed once more.
+void placeAgainWithItsFrame(QTextBrowser *w)
+{
+    for (const int delay : {60, 300, 1000})
+        QTimer::singleShot(delay, w, [w] {
+            QWidget *owner = placedBeside();
+            QScreen *screen = owner ? owner->screen() : w->screen();
+            if (!w->isVisible() || !screen)
+                return;
+            const QRect frame = w->frameGeometry();
+            const bool offScreen = !screen->availableGeometry().contains(frame);
+            const bool over = owner && owner->isVisible() && owner->frameGeometry().intersects(frame);
+            if (offScreen || over)
+                placeBeside(w, owner, kHelpSize);
+        });
+}
+
 } // namespace
+
+// The least width of the help window that still reads (a line of about 40 characters): narrower
+// room beside the owner is still used rather than covering the owner.
+const int kReadableWidth = 300;
 
 QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted)
 {
@@ -222,7 +257,7 @@ QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize 
     } else {
         // Neither side holds the whole width: the wider side, the window narrowed to it, but not
         // below a width that still reads (it then covers as little of the owner as it can).
-        const int readable = std::min(w, 360);
+        const int readable = std::min(w, kReadableWidth);
         if (rightRoom >= leftRoom) {
             w = std::max(rightRoom, readable);
             x = screen.right() + 1 - w;
@@ -290,12 +325,15 @@ int Helpview(const char *topic)
     attachToModal(w);
     // On the screen beside the window it helps with: when it opens, and when it stands over
     // that window (opened from another one before).
-    if (!w->isVisible() || (owner && owner->frameGeometry().intersects(w->frameGeometry())))
+    const bool place = !w->isVisible() || (owner && owner->frameGeometry().intersects(w->frameGeometry()));
+    if (place)
         placeBeside(w, owner, kHelpSize);
     if (w->isMinimized())
         w->showNormal();
     else
         w->show();
+    if (place)
+        placeAgainWithItsFrame(w);
     w->raise();
     w->activateWindow();
     return page.isEmpty() ? 0 : 1;

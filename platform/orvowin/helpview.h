@@ -36,7 +36,7 @@ namespace kvt {
 // The place of the help window (frame rectangles, wanted its size with frame) on a screen's
 // available area beside the window it helps with (owner; an invalid rectangle: centred on the
 // screen): to the right of the owner when the help fits there, else to its left, else on the
-// wider side narrowed to the room there (not below 360 pixels); level with the owner's top but
+// wider side narrowed to the room there (not below 300 pixels); level with the owner's top but
 // moved up so that it ends above the screen's bottom; never larger than the screen.
 QRect helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted);
 

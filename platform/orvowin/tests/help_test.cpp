@@ -173,8 +173,11 @@ TEST(Helpview, PlaceBesideTheDialogOnTheScreen)
         {"left", QRect(900, 50, 600, 500), QRect(168, 50, 728, 674)},
         // a low dialog: moved up so that its bottom stays on the screen (1000 - 674 = 326)
         {"low", QRect(100, 600, 400, 300), QRect(504, 326, 728, 674)},
-        // a wide dialog: the wider side (right: 1600 - 1350 - 4 = 246, below 360: 360 wide)
-        {"wide", QRect(150, 100, 1200, 600), QRect(1240, 100, 360, 674)},
+        // a wide dialog: the wider side (right: 1600 - 1350 - 4 = 246, below 300: 300 wide)
+        {"wide", QRect(150, 100, 1200, 600), QRect(1300, 100, 300, 674)},
+        // the main window at its first size, 960 x 600 in the middle: 1600 - 1280 - 4 = 316 on
+        // the right, 320 - 4 = 316 on the left, enough to read: beside it, not over it
+        {"main window", QRect(320, 200, 960, 600), QRect(1284, 200, 316, 674)},
         // a dialog with 500 pixels free on its left: narrowed to them
         {"narrowed", QRect(504, 0, 1000, 800), QRect(0, 0, 500, 674)},
         // no dialog: the middle of the screen
