@@ -541,13 +541,16 @@ TEST_F(CutLineListTest, ListFileOfTheSelectedPlots)
     EXPECT_TRUE(list.contains("Int = 10.00"));
     EXPECT_TRUE(list.endsWith(" -1\n"));
     EXPECT_EQ(w->cutLineView.log.count(QStringLiteral("setPrintScreen")), 2);
-    // The print-list viewer reads both as drawings.
+    // The print-list viewer reads both as drawings, the title after the reservation of its
+    // height and the diagram's (1 + 5 cm), which keeps them on one page.
     PvlDocument doc;
     doc.readText(list.toStdString());
-    ASSERT_EQ(doc.blocks().size(), 2u);
-    for (const PvlBlock &b : doc.blocks()) {
-        EXPECT_EQ(b.kind, PvlBlock::Graphic);
-        EXPECT_FALSE(b.codes.empty());
+    ASSERT_EQ(doc.blocks().size(), 3u);
+    EXPECT_EQ(doc.blocks()[0].kind, PvlBlock::Record);
+    EXPECT_EQ(doc.blocks()[0].keyword, "RESERVESPACE");
+    for (size_t i = 1; i < doc.blocks().size(); ++i) {
+        EXPECT_EQ(doc.blocks()[i].kind, PvlBlock::Graphic);
+        EXPECT_FALSE(doc.blocks()[i].codes.empty());
     }
     const PvlLayout layout(doc);
     ASSERT_FALSE(layout.pages().empty());
