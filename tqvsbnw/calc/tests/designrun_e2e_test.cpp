@@ -309,13 +309,7 @@ class PlateStripMoments : public DesignRunEndToEnd,
 TEST_P(PlateStripMoments, RowsHoldTheMomentsInKNmPerM)
 {
     d.unitsKNm = GetParam();
-    d.wall.layup.f_v = 2.5;
-    d.wall.layup.f_tor = 2.5;
-    d.wall.layup.f_r = 1.25;
-    plateStrip();
-    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
-    middle->isFixPoint = 1;
-    d.detailPoints = {middle};
+    plateStripWithMiddlePoint();
     calc_mode = CALC_PLATTE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
@@ -1065,13 +1059,7 @@ TEST_F(DesignRunEndToEnd, DetailPointSumsUpEveryCheckByItsOwnU)
                                                        Create_NachweisData(222, 10, 10, nullptr));
     static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
     Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "Quasi"), 2, lc, 1.0, 1.0);
-    d.wall.layup.f_v = 2.5;
-    d.wall.layup.f_tor = 2.5;
-    d.wall.layup.f_r = 1.25;
-    plateStrip();
-    auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
-    middle->isFixPoint = 1;
-    d.detailPoints = {middle};
+    plateStripWithMiddlePoint();
     calc_mode = CALC_PLATTE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
 

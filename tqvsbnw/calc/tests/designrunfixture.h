@@ -55,6 +55,18 @@ protected:
                 return b;
         return nullptr;
     }
+    // The plate strip with one fixed detail point "D1" in its middle.
+    DetailPunkt *plateStripWithMiddlePoint()
+    {
+        d.wall.layup.f_v = 2.5;
+        d.wall.layup.f_tor = 2.5;
+        d.wall.layup.f_r = 1.25;
+        plateStrip();
+        auto *middle = new DetailPunkt(nullptr, "D1", 0, 2, 0.0, 0.0, 0.0);
+        middle->isFixPoint = 1;
+        d.detailPoints = {middle};
+        return middle;
+    }
     EinwirkungsGruppe *actions = nullptr;
     Einwirkung *G = nullptr;
     NachweisGruppe *checks = nullptr;
