@@ -451,6 +451,11 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     EXPECT_EQ(w->statusLabel->text(),
               QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe"));
     EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    // Selecting a row of the system tree says the selection and keeps the note.
+    QItemSelectionModel *rows = w->treeSystem->selectionModel();
+    rows->select(w->wallTreeItem->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 ") + resultsOutdatedText());
     w->saveAct->trigger();
     EXPECT_TRUE(QFile::exists(pvl_file_name));  // the list itself stays for its viewer
     EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
@@ -461,6 +466,10 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     const QString done = w->statusLabel->text();
     w->setDirty(0, 0, 1);
     EXPECT_EQ(w->statusLabel->text(), done);
+    // After the new run a selection is said alone.
+    rows->clearSelection();
+    rows->select(w->wallTreeItem->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Kein Objekt ausgew\u00e4hlt."));
     const std::string second = previewedPrintList(*w);
     ASSERT_FALSE(second.empty());
     w->saveAct->trigger();
