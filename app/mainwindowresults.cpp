@@ -61,6 +61,12 @@ int MainWindow::elementListEntryType(int index) const
     return entry ? entry->data(TypeRole).toInt() : 0;
 }
 
+QString deformationOfCheckNote(const QString &check)
+{
+    return QStringLiteral("\u201EVerformung\u201C zeigt nur Lastf\u00e4lle: der Nachweis \u201E") + check +
+           QStringLiteral("\u201C hat keine Verformungen, gezeigt wird der Lastfall");
+}
+
 void MainWindow::get_values_from_CobViewMode(Nachweis *, int *resultTyp, int *resultSubTyp,
                                              int *resultValue)
 {
@@ -128,7 +134,10 @@ void MainWindow::setCobViewMode()
     // 5. Design-check sources: the deformation of a check is not shown.
     const Nachweis *check = nullptr;
     int sub = -1;
+    QString deformationNote;
     if (source && type == NachweisType && mode == 2) {
+        // The choice is changed, so the status line says why.
+        deformationNote = deformationOfCheckNote(resultTypeCombo->currentText());
         const int lastfall = resultTypeCombo->findData(int(LastfallType), TypeRole);
         if (lastfall >= 0)
             resultTypeCombo->setCurrentIndex(lastfall);
@@ -205,7 +214,9 @@ void MainWindow::setCobViewMode()
             if (!reason.empty())
                 note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + fromDosText(reason.c_str());
         }
-    if (!note.isEmpty())
+    if (!deformationNote.isEmpty())
+        statusLabel->setText(deformationNote);
+    else if (!note.isEmpty())
         statusLabel->setText(note);
     else if (!deflectionNote.isEmpty() && statusLabel->text() == deflectionNote)
         statusLabel->clear();

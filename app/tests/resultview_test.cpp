@@ -177,6 +177,15 @@ TEST_F(ResultViewTest, DeformationOfACheckSwitchesToTheFirstLoadCase)
     EXPECT_TRUE(w->areaViewDeform.isEnabled());
     EXPECT_TRUE(w->areaViewContour.isHidden());
     EXPECT_EQ(w->wallItem->viewMode, 2);
+    // The status line says why the choice changed, naming the check.
+    EXPECT_EQ(w->statusLabel->text(), deformationOfCheckNote(QStringLiteral("Spannung")));
+    EXPECT_TRUE(w->statusLabel->text().contains(QStringLiteral("\u201ESpannung\u201C")));
+
+    // Picking the check while "Verformung" stands: the load case again, and the same words.
+    w->statusLabel->clear();
+    selectResultType(NachweisType, 100);
+    EXPECT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(LastfallType));
+    EXPECT_EQ(w->statusLabel->text(), deformationOfCheckNote(QStringLiteral("Spannung")));
 }
 
 // The deformed shape of the window: the slider shows the exaggeration in force when the shape
