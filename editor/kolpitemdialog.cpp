@@ -110,6 +110,8 @@ KOLPItemDialog::KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCanc
 
     connect(ui->cb_hersteller_benutzerdef, &QCheckBox::toggled, this,
             &KOLPItemDialog::setActivitys);
+    connect(ui->cb_hersteller_benutzerdef, &QCheckBox::toggled, this,
+            &KOLPItemDialog::setKolpAufbauLabel);
     connect(ui->rb_form_rechteck, &QRadioButton::toggled, this, &KOLPItemDialog::setActivitys);
     connect(ui->rb_form_polygon, &QRadioButton::toggled, this, &KOLPItemDialog::setActivitys);
     connect(ui->pb_hersteller_benutzerdef, &QPushButton::clicked, this,
@@ -202,7 +204,10 @@ void KOLPItemDialog::setKolpAufbauLabel()
         wand().brettBreite = static_cast<int>(layup->b_x);
         wand().brettAchs = static_cast<int>(layup->e_x);
     }
-    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(layup));
+    // "Aufbau" shows the layup the component is calculated with: the own layup while
+    // "Benutzerdefiniert" is ticked, else the catalogue type chosen.
+    const bool own = ui->cb_hersteller_benutzerdef->isChecked();
+    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(own ? &wand().layup : layup));
 }
 
 void KOLPItemDialog::setActivitys()
@@ -262,6 +267,7 @@ int KOLPItemDialog::MatFreiEinstellungen()
     auto *dialog = new MatfreiKolpDialog(this, &wand().layup);
     const int result = kvt::execModal(dialog, QDialog::Rejected, "Freies Material");
     dialog->deleteLater();
+    setKolpAufbauLabel();
     return result;
 }
 

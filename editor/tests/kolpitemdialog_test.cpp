@@ -361,20 +361,46 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
     EXPECT_EQ(meba95_data.wall.productLine, KOLP_WAND().productLine);
 }
 
-TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsWhileTheLabelShowsTheCatalogue)
+TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
 {
+    // An own layup 30 x / 40 y / 20 x (90 mm in all; the margins take the record's total).
     meba95_data.wall.userLayup = 1;
     std::memset(&meba95_data.wall.layup, 0, sizeof meba95_data.wall.layup);
-    meba95_data.wall.layup.d_gesamt = 123.0;
+    KOLP_AUFBAU &own = meba95_data.wall.layup;
+    own.anz_schichten = 3;
+    const double thick[3] = {30.0, 40.0, 20.0};
+    for (int i = 0; i < 3; ++i) {
+        own.schicht[i].d = thick[i];
+        own.schicht[i].richtung = i % 2;
+    }
+    own.d_gesamt = 123.0;
+    const QString ownText =
+        QStringLiteral("<html><head/><body><p>"
+                       "<span style=\" font-size:10pt; font-weight:600;\">30.0-</span>"
+                       "<span style=\" font-size:10pt;\">-40.0-</span>"
+                       "<span style=\" font-size:10pt; font-weight:600;\">20.0</span>"
+                       "</p></body></html>");
     KOLPItemDialog d(nullptr, &wall, false);
     const KOLP_AUFBAU *catalogue =
         cltTypeRecord(meba95_data.wall.productLine, meba95_data.wall.productType);
+    ASSERT_NE(kolpAufbauLabelText(catalogue), ownText);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
+    // The board values stay those of the catalogue type.
+    EXPECT_EQ(meba95_data.wall.brettBreite, int(catalogue->b_x));
+    // Unticked: the catalogue type; ticked again: the own layup.
+    d.ui->cb_hersteller_benutzerdef->setChecked(false);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(catalogue));
+    d.ui->cb_hersteller_benutzerdef->setChecked(true);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
     EXPECT_FALSE(d.ui->cob_hersteller->isEnabled());
     EXPECT_FALSE(d.ui->hll_hersteller_typ->isEnabled());
     EXPECT_TRUE(d.ui->pb_hersteller_benutzerdef->isEnabled());
     ok(d);
     EXPECT_EQ(wall.FemRand, QMarginsF(123, 123, 123, 123));
+    // Reopened, the dialog shows the own layup again.
+    KOLPItemDialog again(nullptr, &wall, false);
+    EXPECT_EQ(again.ui->lb_KOLP_Aufbau->text(), ownText);
+    again.reject();
 
     meba95_data.wall.userLayup = 0;
     KOLPItemDialog e(nullptr, &wall, false);
