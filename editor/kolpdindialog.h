@@ -104,6 +104,9 @@ private:
     void storeSettings();
     void storeScheibePoints();
     void storePlattePoints();
+    // The first row of the plate table without a span (empty or not above 0), -1 when every
+    // row has one or the table is not built.
+    int plattePointWithoutSpan() const;
     void showCharDepth(int side);
 
     KOLP_WAND *wand = nullptr;
