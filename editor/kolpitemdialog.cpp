@@ -53,14 +53,14 @@ void setAllMargins(KOLPItem *wall, double margin)
 
 } // namespace
 
-QString kolpAufbauLabelText(const KOLP_AUFBAU *layup)
+QString kolpAufbauLabelText(const KOLP_AUFBAU *layup, int xKey)
 {
     if (!layup)
         return QString();
     QString text = QStringLiteral("<html><head/><body><p>");
     const int n = std::max(0, std::min<int>(layup->anz_schichten, KOLP_MAX_SCHICHTEN));
     for (int i = 0; i < n; ++i) {
-        const bool x = layup->schicht[i].richtung == 0;
+        const bool x = layup->schicht[i].richtung == xKey;
         const char *format;
         if (i == 0)
             format = x ? "%.1lf-" : "-%.1lf";
@@ -112,6 +112,8 @@ KOLPItemDialog::KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCanc
             &KOLPItemDialog::setActivitys);
     connect(ui->cb_hersteller_benutzerdef, &QCheckBox::toggled, this,
             &KOLPItemDialog::setKolpAufbauLabel);
+    for (QRadioButton *cover : {ui->rb_decklagen_x, ui->rb_decklagen_y})
+        connect(cover, &QRadioButton::toggled, this, &KOLPItemDialog::setKolpAufbauLabel);
     connect(ui->rb_form_rechteck, &QRadioButton::toggled, this, &KOLPItemDialog::setActivitys);
     connect(ui->rb_form_polygon, &QRadioButton::toggled, this, &KOLPItemDialog::setActivitys);
     connect(ui->pb_hersteller_benutzerdef, &QPushButton::clicked, this,
@@ -206,8 +208,11 @@ void KOLPItemDialog::setKolpAufbauLabel()
     }
     // "Aufbau" shows the layup the component is calculated with: the own layup while
     // "Benutzerdefiniert" is ticked, else the catalogue type chosen.
+    // Its bold layers are those along the panel's x, as the print list and "Brandquerschnitt"
+    // mark them: with the cover layers along y (vertical) the cross layers.
     const bool own = ui->cb_hersteller_benutzerdef->isChecked();
-    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(own ? &wand().layup : layup));
+    const int xKey = ui->rb_decklagen_x->isChecked() ? 0 : 1;  // as OK stores the cover axis
+    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(own ? &wand().layup : layup, xKey));
 }
 
 void KOLPItemDialog::setActivitys()

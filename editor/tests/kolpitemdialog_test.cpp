@@ -209,9 +209,12 @@ TEST(KolpAufbauLabel, SpansByDirection)
               "<span style=\" font-size:10pt;\">-20.0-</span>"
               "<span style=\" font-size:10pt; font-weight:600;\">40.0</span>"
               "</p></body></html>");
+    // The cover layers along y: the layers of orientation 1 run along x and are bold.
+    const QString crossBold = kolpAufbauLabelText(&a, 1);
     // Outer y layers are plain with the hyphen inside.
     for (int i = 0; i < 3; ++i)
         a.schicht[i].richtung = i == 1 ? 0 : 1;
+    EXPECT_EQ(kolpAufbauLabelText(&a), crossBold);
     EXPECT_EQ(kolpAufbauLabelText(&a),
               "<html><head/><body><p>"
               "<span style=\" font-size:10pt;\">-40.0</span>"
@@ -327,11 +330,11 @@ TEST_F(KolpItemDialogTest, CornersAreAddedAndRemoved)
 
 TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
 {
-    KOLPItemDialog d(nullptr, &wall, false);
+    KOLPItemDialog d(nullptr, &wall, false);  // cover layers along y: the cross layers bold
     const KOLP_AUFBAU *shown =
         cltTypeRecord(meba95_data.wall.productLine, meba95_data.wall.productType);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(shown));
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(shown, 1));
     EXPECT_EQ(meba95_data.wall.brettBreite, int(shown->b_x));
 
     // Another line with a different first type: the label must show that line's first type.
@@ -351,7 +354,7 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
     EXPECT_EQ(d.ui->cob_hersteller_typ->count(), cltProductLineTypeCount(other));
     EXPECT_EQ(d.ui->cob_hersteller_typ->currentIndex(), 0);
     EXPECT_EQ(d.ui->cob_hersteller_typ->currentText(), fromDosText(first->name));
-    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(first));
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(first, 1));
     EXPECT_EQ(meba95_data.wall.brettBreite, int(first->b_x));
     EXPECT_EQ(meba95_data.wall.brettAchs, int(first->e_x));
 
@@ -363,7 +366,9 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
 
 TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
 {
-    // An own layup 30 x / 40 y / 20 x (90 mm in all; the margins take the record's total).
+    // An own layup 30 x / 40 y / 20 x (90 mm in all; the margins take the record's total), the
+    // cover layers along x.
+    meba95_data.wall.outerLayerAxis = 0;
     meba95_data.wall.userLayup = 1;
     std::memset(&meba95_data.wall.layup, 0, sizeof meba95_data.wall.layup);
     KOLP_AUFBAU &own = meba95_data.wall.layup;
@@ -389,9 +394,23 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     EXPECT_EQ(meba95_data.wall.brettBreite, int(catalogue->b_x));
     // Unticked: the catalogue type; ticked again: the own layup.
     d.ui->cb_hersteller_benutzerdef->setChecked(false);
-    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(catalogue));
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(catalogue, 0));
     d.ui->cb_hersteller_benutzerdef->setChecked(true);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
+    // Cover layers along y: the layers along x are the cross layer, bold as the print list and
+    // "Brandquerschnitt" mark them (the layer whose orientation is the cover axis 1).
+    d.ui->rb_decklagen_y->setChecked(true);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(),
+              QStringLiteral("<html><head/><body><p>"
+                             "<span style=\" font-size:10pt;\">-30.0</span>"
+                             "<span style=\" font-size:10pt; font-weight:600;\">-40.0-</span>"
+                             "<span style=\" font-size:10pt;\">-20.0</span>"
+                             "</p></body></html>"));
+    const std::string printed = cltLayupText(&own, 1, 0);
+    EXPECT_EQ(printed, "30.0-" CLT_BOLD_ON "40.0" CLT_BOLD_OFF "-20.0");
+    d.ui->rb_decklagen_x->setChecked(true);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
+    EXPECT_EQ(std::string(cltLayupText(&own, 0, 0)), CLT_BOLD_ON "30.0" CLT_BOLD_OFF "-40.0-" CLT_BOLD_ON "20.0" CLT_BOLD_OFF);
     EXPECT_FALSE(d.ui->cob_hersteller->isEnabled());
     EXPECT_FALSE(d.ui->hll_hersteller_typ->isEnabled());
     EXPECT_TRUE(d.ui->pb_hersteller_benutzerdef->isEnabled());
