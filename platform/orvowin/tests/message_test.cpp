@@ -4,6 +4,8 @@
 #include "platform/orvowin/script.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -191,6 +193,16 @@ TEST_F(MessageTest, NarrowBoxKeepsItsWholeTitle)
         int shown = 0;
         kvt::scriptAction([&](QWidget *w) {
             shown = w->width();
+            if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                // The box in its window manager's frame (a run under xvfb with a window manager).
+                QElapsedTimer drawn;
+                drawn.start();
+                while (drawn.elapsed() < 800)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QGuiApplication::primaryScreen()->grabWindow(0).copy(w->frameGeometry().adjusted(-20, -20, 20, 20)).save(
+                    qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/narrow_box_" +
+                    QString::number(int(title[0])) + ".png");
+            }
             return QMessageBox::Ok;
         });
         kvt::execModal(&box, QMessageBox::Ok, "Titel");
