@@ -641,6 +641,8 @@ TEST_F(KolpDinDialogTest, RowsAddedAndDeletedReplaceThePointsOnOk)
     ASSERT_EQ(pt->rowCount(), 2);
     EXPECT_FALSE(pt->item(0, 2)->data(Qt::EditRole).isValid());
     EXPECT_TRUE(pt->item(0, 2)->text().isEmpty());
+    d->ui->tabWidget->setCurrentIndex(1);
+    saveDialogPicture(*d, "kolpdindialog_new_plate_points.png");
     QString refused;
     auto refuse = [&](QWidget *box) {
         refused = box->windowTitle() + QLatin1Char('|') + qobject_cast<QMessageBox *>(box)->text();

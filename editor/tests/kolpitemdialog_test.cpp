@@ -406,6 +406,7 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
                              "<span style=\" font-size:10pt; font-weight:600;\">-40.0-</span>"
                              "<span style=\" font-size:10pt;\">-20.0</span>"
                              "</p></body></html>"));
+    saveDialogPicture(d, "kolpitemdialog_own_layup_cover_y.png");
     const std::string printed = cltLayupText(&own, 1, 0);
     EXPECT_EQ(printed, "30.0-" CLT_BOLD_ON "40.0" CLT_BOLD_OFF "-20.0");
     d.ui->rb_decklagen_x->setChecked(true);
