@@ -657,11 +657,15 @@ TEST_F(KolpDinDialogTest, RowsAddedAndDeletedReplaceThePointsOnOk)
     EXPECT_EQ(pt->currentColumn(), 2);
     EXPECT_TRUE(host.deleted.isEmpty());
     EXPECT_EQ(wall().plattePoints.size(), 1);
-    // The first typed, the second still empty: refused at row 2.
+    // The first typed, the second still empty: the OK button is refused at row 2 and the dialog
+    // stays open.
     pt->item(0, 2)->setData(Qt::EditRole, 4000.0);
     kvt::scriptAction(refuse);
-    d->accept();
+    d->show();
+    d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(refused.contains(QStringLiteral("Zeile 2:")));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_EQ(wall().plattePoints.size(), 1);
     pt->item(1, 2)->setData(Qt::EditRole, 2500.0);
 
