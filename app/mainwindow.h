@@ -465,8 +465,8 @@ QString mainWindowTitle();
 // belong to the input.
 QString resultsOutdatedText();
 // The status note when "Verformung" is chosen with a design check as result type: a check has no
-// deformation, so the load case is shown instead.
-QString deformationOfCheckNote(const QString &check);
+// deformation, so the load case named is shown instead.
+QString deformationOfCheckNote(const QString &check, const QString &loadCase);
 // The state icon of an icon base: ":/<b>_nr.png" normal, ":/<b>_mo.png" under the mouse
 // (Active), ":/<b>_ia.png" disabled, each for both states.
 QIcon makeStateIcon(const char *base);

@@ -61,10 +61,11 @@ int MainWindow::elementListEntryType(int index) const
     return entry ? entry->data(TypeRole).toInt() : 0;
 }
 
-QString deformationOfCheckNote(const QString &check)
+QString deformationOfCheckNote(const QString &check, const QString &loadCase)
 {
     return QStringLiteral("\u201EVerformung\u201C zeigt nur Lastf\u00e4lle: der Nachweis \u201E") + check +
-           QStringLiteral("\u201C hat keine Verformungen, gezeigt wird der Lastfall");
+           QStringLiteral("\u201C hat keine Verformungen, gezeigt wird der Lastfall \u201E") + loadCase +
+           QStringLiteral("\u201C");
 }
 
 void MainWindow::get_values_from_CobViewMode(Nachweis *, int *resultTyp, int *resultSubTyp,
@@ -137,13 +138,14 @@ void MainWindow::setCobViewMode()
     QString deformationNote;
     if (source && type == NachweisType && mode == 2) {
         // The choice is changed, so the status line says why.
-        deformationNote = deformationOfCheckNote(resultTypeCombo->currentText());
+        const QString checkName = resultTypeCombo->currentText();
         const int lastfall = resultTypeCombo->findData(int(LastfallType), TypeRole);
         if (lastfall >= 0)
             resultTypeCombo->setCurrentIndex(lastfall);
         loadCaseCombo->setCurrentIndex(0);
         resultQuantityCombo->setCurrentIndex(0);
         readChoice(value, type, source);
+        deformationNote = deformationOfCheckNote(checkName, loadCaseCombo->currentText());
     }
     if (source && type == NachweisType) {
         sub = loadCaseCombo->currentData(TypeRole).toInt();

@@ -15,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -456,6 +457,14 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     rows->select(w->wallTreeItem->index(), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(w->statusLabel->text(),
               QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 ") + resultsOutdatedText());
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        w->resize(1600, 1000);
+        w->show();
+        QCoreApplication::processEvents();
+        w->statusBar()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                    "/status_selection_outdated.png");
+        w->hide();
+    }
     w->saveAct->trigger();
     EXPECT_TRUE(QFile::exists(pvl_file_name));  // the list itself stays for its viewer
     EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
