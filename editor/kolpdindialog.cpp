@@ -207,6 +207,7 @@ KolpDinDialog::KolpDinDialog(QWidget *parent, KOLPItem *wall)
 {
     ui->setupUi(this);
     layup = wand->aufbau();
+    coverAxis = wand->outerLayerAxis;
     ui->cb_NwNormalVertikal->setEnabled(false);
     ui->cb_NwNormalVertikal->hide();
     ui->cb_NwNormalKnick->setEnabled(false);
@@ -380,6 +381,14 @@ void KolpDinDialog::setActivitys()
     showResidualLayup();
 }
 
+void KolpDinDialog::useLayup(const KOLP_AUFBAU *shown, int axis)
+{
+    layup = shown;
+    coverAxis = axis;
+    set_beta_n();
+    setActivitys();
+}
+
 void KolpDinDialog::showResidualLayup()
 {
     QString text = QStringLiteral("Brandquerschnitt: ");
@@ -393,7 +402,7 @@ void KolpDinDialog::showResidualLayup()
         if (s.seite->isChecked())
             depth[side] = s.tiefe->value();
     }
-    const int axis = meba95_data.wall.outerLayerAxis;
+    const int axis = coverAxis;
     KOLP_AUFBAU residual{};
     cltFireResidualLayup(&residual, layup, axis, depth[0], depth[1]);
     QStringList layers;

@@ -196,23 +196,38 @@ void KOLPItemDialog::fill_hersteller_typ()
         ui->cob_hersteller_typ->addItem(fromDosText(line->typen[t].name), t);
 }
 
-void KOLPItemDialog::setKolpAufbauLabel()
+// The catalogue layup of the product line and type chosen in the combos, null without one.
+static const KOLP_AUFBAU *chosenCatalogueLayup(const Ui_KOLPItemDialog *ui)
 {
     const QVariant line = ui->cob_hersteller->currentData();
     const QVariant type = ui->cob_hersteller_typ->currentData();
-    const KOLP_AUFBAU *layup =
-        line.isValid() && type.isValid() ? cltTypeRecord(line.toInt(), type.toInt()) : nullptr;
-    if (layup) {
-        wand().brettBreite = static_cast<int>(layup->b_x);
-        wand().brettAchs = static_cast<int>(layup->e_x);
+    return line.isValid() && type.isValid() ? cltTypeRecord(line.toInt(), type.toInt()) : nullptr;
+}
+
+// The layup the component is calculated with as the dialog stands: the own layup while
+// "Benutzerdefiniert" is ticked, else the catalogue type chosen.
+static const KOLP_AUFBAU *chosenLayup(const Ui_KOLPItemDialog *ui)
+{
+    return ui->cb_hersteller_benutzerdef->isChecked() ? &wand().layup : chosenCatalogueLayup(ui);
+}
+
+// The cover axis as OK stores it: 0 along x, else 1.
+static int chosenCoverAxis(const Ui_KOLPItemDialog *ui)
+{
+    return ui->rb_decklagen_x->isChecked() ? 0 : 1;
+}
+
+void KOLPItemDialog::setKolpAufbauLabel()
+{
+    const KOLP_AUFBAU *catalogue = chosenCatalogueLayup(ui);
+    if (catalogue) {
+        wand().brettBreite = static_cast<int>(catalogue->b_x);
+        wand().brettAchs = static_cast<int>(catalogue->e_x);
     }
-    // "Aufbau" shows the layup the component is calculated with: the own layup while
-    // "Benutzerdefiniert" is ticked, else the catalogue type chosen.
-    // Its bold layers are those along the panel's x, as the print list and "Brandquerschnitt"
-    // mark them: with the cover layers along y (vertical) the cross layers.
-    const bool own = ui->cb_hersteller_benutzerdef->isChecked();
-    const int xKey = ui->rb_decklagen_x->isChecked() ? 0 : 1;  // as OK stores the cover axis
-    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(own ? &wand().layup : layup, xKey));
+    // "Aufbau" shows the layup the component is calculated with. Its bold layers are those along
+    // the panel's x, as the print list and "Brandquerschnitt" mark them: with the cover layers
+    // along y (vertical) the cross layers.
+    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(chosenLayup(ui), chosenCoverAxis(ui)));
 }
 
 void KOLPItemDialog::setActivitys()
@@ -279,6 +294,7 @@ int KOLPItemDialog::MatFreiEinstellungen()
 void KOLPItemDialog::DinEinstellungen()
 {
     auto *dialog = new KolpDinDialog(this, wall);
+    dialog->useLayup(chosenLayup(ui), chosenCoverAxis(ui));
     kvt::execModal(dialog, QDialog::Rejected, "Nachweiseinstellungen");
     dialog->deleteLater();
 }

@@ -8,6 +8,8 @@
 #include "Meba76qt/clt/kolpaufbau.h"
 #include "editor/editorhost.h"
 #include "editor/kolpitem.h"
+#include "editor/kolpdindialog.h"
+#include "editor/kolpdindialogform.h"
 #include "editor/kolpitemdialogform.h"
 #include "editor/orvospinbox.h"
 #include "model/kolpdata.h"
@@ -407,6 +409,16 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
                              "<span style=\" font-size:10pt;\">-20.0</span>"
                              "</p></body></html>"));
     saveDialogPicture(d, "kolpitemdialog_own_layup_cover_y.png");
+    // The check settings opened from here show the residual section of the layup and cover axis
+    // chosen here (stored: cover layers along x), the same layer bold.
+    QString residual;
+    kvt::scriptAction([&](QWidget *box) {
+        if (auto *din = qobject_cast<KolpDinDialog *>(box))
+            residual = din->ui->lb_brnd_querschnitt->text();
+        return int(QDialog::Rejected);
+    });
+    d.ui->pbDIN->click();
+    EXPECT_EQ(residual, QStringLiteral("Brandquerschnitt: 30.0-<b>40.0</b>-20.0 mm"));
     const std::string printed = cltLayupText(&own, 1, 0);
     EXPECT_EQ(printed, "30.0-" CLT_BOLD_ON "40.0" CLT_BOLD_OFF "-20.0");
     d.ui->rb_decklagen_x->setChecked(true);
