@@ -231,6 +231,9 @@ public:
     // The reason a deflection check is not made, as the status line shows it while its results
     // are chosen (cleared with the choice of other results).
     QString deflectionNote;
+    // Set when an input change dropped the results on screen, cleared when a calculation runs:
+    // the status line keeps saying so beside the selection count until then.
+    bool resultsOutdated = false;
     // At the end of construction: a component read with its check results shows them.
     void showReadResults();
 
@@ -461,6 +464,9 @@ QString mainWindowTitle();
 // The status line once the input has changed after a calculation: the results shown no longer
 // belong to the input.
 QString resultsOutdatedText();
+// The status note when "Verformung" is chosen with a design check as result type: a check has no
+// deformation, so the load case named is shown instead.
+QString deformationOfCheckNote(const QString &check, const QString &loadCase);
 // The state icon of an icon base: ":/<b>_nr.png" normal, ":/<b>_mo.png" under the mouse
 // (Active), ":/<b>_ia.png" disabled, each for both states.
 QIcon makeStateIcon(const char *base);

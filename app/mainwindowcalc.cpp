@@ -126,10 +126,13 @@ bool MainWindow::startCalulation()
     if (checkItemCollisions() != 0 || checkItemsInsideWand() != 0)
         return false;
 
+    // From here the status line speaks of this run, no longer of results an input change dropped.
+    resultsOutdated = false;
     if (!runCalLastfaelle(false)) {
         // The analysis has told its own message; nothing of its results is kept, and the status
         // line no longer speaks of an earlier run.
         setDirty(1, 1, 0);
+        resultsOutdated = false;
         statusLabel->setText(QStringLiteral("Berechnung fehlgeschlagen: es liegen keine Ergebnisse vor"));
         updateUi();
         return true;

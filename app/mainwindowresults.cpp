@@ -61,6 +61,13 @@ int MainWindow::elementListEntryType(int index) const
     return entry ? entry->data(TypeRole).toInt() : 0;
 }
 
+QString deformationOfCheckNote(const QString &check, const QString &loadCase)
+{
+    return QStringLiteral("\u201EVerformung\u201C zeigt nur Lastf\u00e4lle: der Nachweis \u201E") + check +
+           QStringLiteral("\u201C hat keine Verformungen, gezeigt wird der Lastfall \u201E") + loadCase +
+           QStringLiteral("\u201C");
+}
+
 void MainWindow::get_values_from_CobViewMode(Nachweis *, int *resultTyp, int *resultSubTyp,
                                              int *resultValue)
 {
@@ -128,13 +135,17 @@ void MainWindow::setCobViewMode()
     // 5. Design-check sources: the deformation of a check is not shown.
     const Nachweis *check = nullptr;
     int sub = -1;
+    QString deformationNote;
     if (source && type == NachweisType && mode == 2) {
+        // The choice is changed, so the status line says why.
+        const QString checkName = resultTypeCombo->currentText();
         const int lastfall = resultTypeCombo->findData(int(LastfallType), TypeRole);
         if (lastfall >= 0)
             resultTypeCombo->setCurrentIndex(lastfall);
         loadCaseCombo->setCurrentIndex(0);
         resultQuantityCombo->setCurrentIndex(0);
         readChoice(value, type, source);
+        deformationNote = deformationOfCheckNote(checkName, loadCaseCombo->currentText());
     }
     if (source && type == NachweisType) {
         sub = loadCaseCombo->currentData(TypeRole).toInt();
@@ -205,7 +216,9 @@ void MainWindow::setCobViewMode()
             if (!reason.empty())
                 note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + fromDosText(reason.c_str());
         }
-    if (!note.isEmpty())
+    if (!deformationNote.isEmpty())
+        statusLabel->setText(deformationNote);
+    else if (!note.isEmpty())
         statusLabel->setText(note);
     else if (!deflectionNote.isEmpty() && statusLabel->text() == deflectionNote)
         statusLabel->clear();

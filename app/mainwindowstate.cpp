@@ -52,8 +52,11 @@ void MainWindow::setDirty(int lf, int nw, int save)
     } else {
         setWindowModified(lf == 1 || nw == 1);
     }
-    if (hadResults && (lf == 1 || nw == 1) && statusLabel)
-        statusLabel->setText(resultsOutdatedText());
+    if (hadResults && (lf == 1 || nw == 1)) {
+        resultsOutdated = true;
+        if (statusLabel)
+            statusLabel->setText(resultsOutdatedText());
+    }
     updateUi();
 }
 

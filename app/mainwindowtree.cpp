@@ -245,12 +245,18 @@ void MainWindow::enableSelectionActions(bool on)
 void MainWindow::setSelectionStatus()
 {
     const int n = scene ? scene->selectedItems().size() : 0;
+    QString text;
     if (n == 0)
-        statusLabel->setText(QStringLiteral("Kein Objekt ausgewählt."));
+        text = QStringLiteral("Kein Objekt ausgewählt.");
     else if (n == 1)
-        statusLabel->setText(QStringLiteral("Ein Objekt ausgewählt."));
+        text = QStringLiteral("Ein Objekt ausgewählt.");
     else
-        statusLabel->setText(QString::number(n) + QStringLiteral(" Objekte ausgewählt"));
+        text = QString::number(n) + QStringLiteral(" Objekte ausgewählt");
+    // Results dropped by an input change stay said until the next calculation: a selection
+    // (in the scene or a tree) must not make the user believe the results on screen are current.
+    if (resultsOutdated)
+        text += QStringLiteral(" \u2013 ") + resultsOutdatedText();
+    statusLabel->setText(text);
 }
 
 void MainWindow::connectTreeSelections(bool on)

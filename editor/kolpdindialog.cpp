@@ -8,6 +8,7 @@
 #include "editor/brandschutzplattedialog.h"
 #include "editor/kolpdindialogform.h"
 #include "editor/orvospinbox.h"
+#include "editor/plainmessage.h"
 #include "editor/tablewidget.h"
 #include "model/codenames.h"
 #include "model/kolpdata.h"
@@ -206,6 +207,7 @@ KolpDinDialog::KolpDinDialog(QWidget *parent, KOLPItem *wall)
 {
     ui->setupUi(this);
     layup = wand->aufbau();
+    coverAxis = wand->outerLayerAxis;
     ui->cb_NwNormalVertikal->setEnabled(false);
     ui->cb_NwNormalVertikal->hide();
     ui->cb_NwNormalKnick->setEnabled(false);
@@ -379,6 +381,14 @@ void KolpDinDialog::setActivitys()
     showResidualLayup();
 }
 
+void KolpDinDialog::useLayup(const KOLP_AUFBAU *shown, int axis)
+{
+    layup = shown;
+    coverAxis = axis;
+    set_beta_n();
+    setActivitys();
+}
+
 void KolpDinDialog::showResidualLayup()
 {
     QString text = QStringLiteral("Brandquerschnitt: ");
@@ -392,7 +402,7 @@ void KolpDinDialog::showResidualLayup()
         if (s.seite->isChecked())
             depth[side] = s.tiefe->value();
     }
-    const int axis = meba95_data.wall.outerLayerAxis;
+    const int axis = coverAxis;
     KOLP_AUFBAU residual{};
     cltFireResidualLayup(&residual, layup, axis, depth[0], depth[1]);
     QStringList layers;
@@ -530,7 +540,10 @@ void KolpDinDialog::AddPointPlatte(KOLP_WAND_NW_VERF_PLATTE_POINT *p)
     t->insertRow(row);
     t->setItem(row, PC_X, valueItem(q.x - meba95_data.inputOriginX));
     t->setItem(row, PC_Y, valueItem(q.y - meba95_data.inputOriginY));
-    t->setItem(row, PC_L, valueItem(q.l));
+    // A new point's span starts empty: no number stands for a span the user has not given, and
+    // OK refuses the table until it is typed (the limit l/300 of a guessed span would pass or
+    // fail the check on a length the plate does not have).
+    t->setItem(row, PC_L, p ? valueItem(q.l) : new QTableWidgetItem);
     t->setItem(row, PC_KRAGARM, checkItem(q.cantilever));
     t->setItem(row, PC_FIXPUNKT, checkItem(q.fixedPoint));
     t->setCellWidget(row, PC_DELETE, trashCellLabel());
@@ -650,8 +663,35 @@ void KolpDinDialog::storePlattePoints()
     }
 }
 
+int KolpDinDialog::plattePointWithoutSpan() const
+{
+    if (!platteTableBuilt)
+        return -1;
+    const QTableWidget *t = ui->twPointPlatteVerf;
+    for (int row = 0; row < t->rowCount(); ++row) {
+        const QTableWidgetItem *item = t->item(row, PC_L);
+        bool ok = false;
+        const double l = item ? item->data(Qt::EditRole).toDouble(&ok) : 0.0;
+        if (!ok || !std::isfinite(l) || l <= 0.0)
+            return row;
+    }
+    return -1;
+}
+
 void KolpDinDialog::accept()
 {
+    const int missing = plattePointWithoutSpan();
+    if (missing >= 0) {
+        for (int i = 0; ui->tabWidget && i < ui->tabWidget->count(); ++i)
+            if (ui->tabWidget->widget(i)->isAncestorOf(ui->twPointPlatteVerf))
+                ui->tabWidget->setCurrentIndex(i);
+        ui->twPointPlatteVerf->setCurrentCell(missing, PC_L);
+        plainMessage(this, QStringLiteral("Eingabe nicht \u00fcbernommen"),
+                     QStringLiteral("Nachweispunkt Platte in Zeile %1: die St\u00fctzweite ist nicht "
+                                    "eingegeben. Bitte die St\u00fctzweite des Punktes eingeben.")
+                         .arg(missing + 1));
+        return;
+    }
     storeSettings();
     if (scheibeTableBuilt)
         storeScheibePoints();

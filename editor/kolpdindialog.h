@@ -64,6 +64,13 @@ public:
     KOLPItem *wall = nullptr;
     // The active layup of the wall (own or catalogue), null when the catalogue has none.
     const KOLP_AUFBAU *layup = nullptr;
+    // The axis of the cover layers (0 along x, 1 along y), the wall's outerLayerAxis.
+    int coverAxis = 0;
+
+    // Opened from the wall dialog, the fire rows and "Brandquerschnitt" show the layup and the
+    // cover axis chosen there (not stored before its OK), so that they mark the same layers as
+    // its "Aufbau".
+    void useLayup(const KOLP_AUFBAU *shown, int axis);
 
 public slots:
     // Stores the settings, replaces the point lists of the edited tables and writes the six
@@ -104,6 +111,9 @@ private:
     void storeSettings();
     void storeScheibePoints();
     void storePlattePoints();
+    // The first row of the plate table without a span (empty or not above 0), -1 when every
+    // row has one or the table is not built.
+    int plattePointWithoutSpan() const;
     void showCharDepth(int side);
 
     KOLP_WAND *wand = nullptr;

@@ -53,14 +53,14 @@ void setAllMargins(KOLPItem *wall, double margin)
 
 } // namespace
 
-QString kolpAufbauLabelText(const KOLP_AUFBAU *layup)
+QString kolpAufbauLabelText(const KOLP_AUFBAU *layup, int xKey)
 {
     if (!layup)
         return QString();
     QString text = QStringLiteral("<html><head/><body><p>");
     const int n = std::max(0, std::min<int>(layup->anz_schichten, KOLP_MAX_SCHICHTEN));
     for (int i = 0; i < n; ++i) {
-        const bool x = layup->schicht[i].richtung == 0;
+        const bool x = layup->schicht[i].richtung == xKey;
         const char *format;
         if (i == 0)
             format = x ? "%.1lf-" : "-%.1lf";
@@ -110,6 +110,10 @@ KOLPItemDialog::KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCanc
 
     connect(ui->cb_hersteller_benutzerdef, &QCheckBox::toggled, this,
             &KOLPItemDialog::setActivitys);
+    connect(ui->cb_hersteller_benutzerdef, &QCheckBox::toggled, this,
+            &KOLPItemDialog::setKolpAufbauLabel);
+    for (QRadioButton *cover : {ui->rb_decklagen_x, ui->rb_decklagen_y})
+        connect(cover, &QRadioButton::toggled, this, &KOLPItemDialog::setKolpAufbauLabel);
     connect(ui->rb_form_rechteck, &QRadioButton::toggled, this, &KOLPItemDialog::setActivitys);
     connect(ui->rb_form_polygon, &QRadioButton::toggled, this, &KOLPItemDialog::setActivitys);
     connect(ui->pb_hersteller_benutzerdef, &QPushButton::clicked, this,
@@ -192,17 +196,38 @@ void KOLPItemDialog::fill_hersteller_typ()
         ui->cob_hersteller_typ->addItem(fromDosText(line->typen[t].name), t);
 }
 
-void KOLPItemDialog::setKolpAufbauLabel()
+// The catalogue layup of the product line and type chosen in the combos, null without one.
+static const KOLP_AUFBAU *chosenCatalogueLayup(const Ui_KOLPItemDialog *ui)
 {
     const QVariant line = ui->cob_hersteller->currentData();
     const QVariant type = ui->cob_hersteller_typ->currentData();
-    const KOLP_AUFBAU *layup =
-        line.isValid() && type.isValid() ? cltTypeRecord(line.toInt(), type.toInt()) : nullptr;
-    if (layup) {
-        wand().brettBreite = static_cast<int>(layup->b_x);
-        wand().brettAchs = static_cast<int>(layup->e_x);
+    return line.isValid() && type.isValid() ? cltTypeRecord(line.toInt(), type.toInt()) : nullptr;
+}
+
+// The layup the component is calculated with as the dialog stands: the own layup while
+// "Benutzerdefiniert" is ticked, else the catalogue type chosen.
+static const KOLP_AUFBAU *chosenLayup(const Ui_KOLPItemDialog *ui)
+{
+    return ui->cb_hersteller_benutzerdef->isChecked() ? &wand().layup : chosenCatalogueLayup(ui);
+}
+
+// The cover axis as OK stores it: 0 along x, else 1.
+static int chosenCoverAxis(const Ui_KOLPItemDialog *ui)
+{
+    return ui->rb_decklagen_x->isChecked() ? 0 : 1;
+}
+
+void KOLPItemDialog::setKolpAufbauLabel()
+{
+    const KOLP_AUFBAU *catalogue = chosenCatalogueLayup(ui);
+    if (catalogue) {
+        wand().brettBreite = static_cast<int>(catalogue->b_x);
+        wand().brettAchs = static_cast<int>(catalogue->e_x);
     }
-    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(layup));
+    // "Aufbau" shows the layup the component is calculated with. Its bold layers are those along
+    // the panel's x, as the print list and "Brandquerschnitt" mark them: with the cover layers
+    // along y (vertical) the cross layers.
+    ui->lb_KOLP_Aufbau->setText(kolpAufbauLabelText(chosenLayup(ui), chosenCoverAxis(ui)));
 }
 
 void KOLPItemDialog::setActivitys()
@@ -262,12 +287,14 @@ int KOLPItemDialog::MatFreiEinstellungen()
     auto *dialog = new MatfreiKolpDialog(this, &wand().layup);
     const int result = kvt::execModal(dialog, QDialog::Rejected, "Freies Material");
     dialog->deleteLater();
+    setKolpAufbauLabel();
     return result;
 }
 
 void KOLPItemDialog::DinEinstellungen()
 {
     auto *dialog = new KolpDinDialog(this, wall);
+    dialog->useLayup(chosenLayup(ui), chosenCoverAxis(ui));
     kvt::execModal(dialog, QDialog::Rejected, "Nachweiseinstellungen");
     dialog->deleteLater();
 }

@@ -19,9 +19,11 @@ class KOLPItem;
 class QAbstractButton;
 class Ui_KOLPItemDialog;
 
-// The rich text of the layer label: one span per layer, x layers bold ("40.0-", "-20.0-",
-// "40.0"), y layers plain; empty for a null layup.
-QString kolpAufbauLabelText(const KOLP_AUFBAU *layup);
+// The rich text of the layer label: one span per layer, the layers along the panel's x bold
+// ("40.0-", "-20.0-", "40.0"), the others plain; empty for a null layup. xKey is the layer
+// orientation that runs along x: 0 with the cover layers along x, 1 with them along y, the key the
+// print list and the residual fire section mark their layers by.
+QString kolpAufbauLabelText(const KOLP_AUFBAU *layup, int xKey = 0);
 
 class KOLPItemDialog : public QDialog {
     Q_OBJECT

@@ -26,6 +26,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -653,6 +654,19 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     EXPECT_EQ(w->statusLabel->text(),
               QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe"));
     EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    // Selecting a row of the system tree says the selection and keeps the note.
+    QItemSelectionModel *rows = w->treeSystem->selectionModel();
+    rows->select(w->wallTreeItem->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 ") + resultsOutdatedText());
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        w->resize(1600, 1000);
+        w->show();
+        QCoreApplication::processEvents();
+        w->statusBar()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                    "/status_selection_outdated.png");
+        w->hide();
+    }
     w->saveAct->trigger();
     EXPECT_TRUE(QFile::exists(pvl_file_name));  // the list itself stays for its viewer
     EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
@@ -663,6 +677,10 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     const QString done = w->statusLabel->text();
     w->setDirty(0, 0, 1);
     EXPECT_EQ(w->statusLabel->text(), done);
+    // After the new run a selection is said alone.
+    rows->clearSelection();
+    rows->select(w->wallTreeItem->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Kein Objekt ausgew\u00e4hlt."));
     const std::string second = previewedPrintList(*w);
     ASSERT_FALSE(second.empty());
     w->saveAct->trigger();

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStatusBar>
 #include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
@@ -177,6 +178,26 @@ TEST_F(ResultViewTest, DeformationOfACheckSwitchesToTheFirstLoadCase)
     EXPECT_TRUE(w->areaViewDeform.isEnabled());
     EXPECT_TRUE(w->areaViewContour.isHidden());
     EXPECT_EQ(w->wallItem->viewMode, 2);
+    // The status line says why the choice changed, naming the check.
+    EXPECT_EQ(w->statusLabel->text(), deformationOfCheckNote(QStringLiteral("Spannung"), w->loadCaseCombo->currentText()));
+    EXPECT_FALSE(w->loadCaseCombo->currentText().isEmpty());
+    EXPECT_TRUE(w->statusLabel->text().endsWith(QStringLiteral("Lastfall \u201E") +
+                                                w->loadCaseCombo->currentText() + QChar(0x201C)));
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+        w->resize(1600, 1000);
+        w->show();
+        QCoreApplication::processEvents();
+        w->statusBar()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                    "/status_deformation_of_check.png");
+        w->hide();
+    }
+    EXPECT_TRUE(w->statusLabel->text().contains(QStringLiteral("\u201ESpannung\u201C")));
+
+    // Picking the check while "Verformung" stands: the load case again, and the same words.
+    w->statusLabel->clear();
+    selectResultType(NachweisType, 100);
+    EXPECT_EQ(w->resultTypeCombo->currentData(TypeRole).toInt(), int(LastfallType));
+    EXPECT_EQ(w->statusLabel->text(), deformationOfCheckNote(QStringLiteral("Spannung"), w->loadCaseCombo->currentText()));
 }
 
 // The deformed shape of the window: the slider shows the exaggeration in force when the shape

@@ -12,6 +12,7 @@
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/checkparams.h"
 
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -577,15 +579,23 @@ TEST_F(KolpDinDialogTest, CoordinatesRelativeToTheOriginAndRounded)
         d->accept();
         EXPECT_EQ(wall().plattePoints[0].y, r.stored) << r.cell;
     }
-    // Empty and invalid cells are stored as 0, that is the input origin.
+    // Empty and invalid coordinate cells are stored as 0, that is the input origin. A span that
+    // is no number, empty or not above 0 is refused: OK stores nothing until a span is typed.
     meba95_data.inputOriginX = 50;
     auto d = open();
     d->ui->twPointPlatteVerf->item(0, 0)->setData(Qt::EditRole, QString());
-    d->ui->twPointPlatteVerf->item(0, 2)->setData(Qt::EditRole, "abc");
     d->ui->twPointScheibeVerf->item(0, 0)->setData(Qt::EditRole, "x");
+    const double storedSpan = wall().plattePoints[0].l;
+    for (const QVariant &span : {QVariant("abc"), QVariant(QString()), QVariant(0.0), QVariant(-5.0)}) {
+        d->ui->twPointPlatteVerf->item(0, 2)->setData(Qt::EditRole, span);
+        d->accept();
+        EXPECT_EQ(wall().plattePoints[0].l, storedSpan) << span.toString().toStdString();
+        EXPECT_EQ(wall().plattePoints[0].x, 600.0);
+    }
+    d->ui->twPointPlatteVerf->item(0, 2)->setData(Qt::EditRole, 3000.0);
     d->accept();
     EXPECT_EQ(wall().plattePoints[0].x, 50.0);
-    EXPECT_EQ(wall().plattePoints[0].l, 0.0);
+    EXPECT_EQ(wall().plattePoints[0].l, 3000.0);
     EXPECT_EQ(wall().scheibePoints[0].x, 50.0);
 }
 
@@ -625,6 +635,40 @@ TEST_F(KolpDinDialogTest, RowsAddedAndDeletedReplaceThePointsOnOk)
     d->ui->pbAddPointPlatte->click();
     EXPECT_TRUE(wall().scheibePoints.size() == 3 && host.deleted.isEmpty());  // nothing before OK
 
+    // A new plate point's span starts empty: OK refuses the table, names the first row without
+    // a span, puts the cell current and stores nothing.
+    QTableWidget *pt = d->ui->twPointPlatteVerf;
+    ASSERT_EQ(pt->rowCount(), 2);
+    EXPECT_FALSE(pt->item(0, 2)->data(Qt::EditRole).isValid());
+    EXPECT_TRUE(pt->item(0, 2)->text().isEmpty());
+    d->ui->tabWidget->setCurrentIndex(1);
+    saveDialogPicture(*d, "kolpdindialog_new_plate_points.png");
+    QString refused;
+    auto refuse = [&](QWidget *box) {
+        refused = box->windowTitle() + QLatin1Char('|') + qobject_cast<QMessageBox *>(box)->text();
+        return int(QMessageBox::Ok);
+    };
+    kvt::scriptAction(refuse);
+    d->accept();
+    EXPECT_EQ(refused, QString::fromUtf8("Eingabe nicht übernommen|Nachweispunkt Platte in Zeile 1: "
+                                         "die Stützweite ist nicht eingegeben. Bitte die "
+                                         "Stützweite des Punktes eingeben."));
+    EXPECT_EQ(pt->currentRow(), 0);
+    EXPECT_EQ(pt->currentColumn(), 2);
+    EXPECT_TRUE(host.deleted.isEmpty());
+    EXPECT_EQ(wall().plattePoints.size(), 1);
+    // The first typed, the second still empty: the OK button is refused at row 2 and the dialog
+    // stays open.
+    pt->item(0, 2)->setData(Qt::EditRole, 4000.0);
+    kvt::scriptAction(refuse);
+    d->show();
+    d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(refused.contains(QStringLiteral("Zeile 2:")));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_EQ(wall().plattePoints.size(), 1);
+    pt->item(1, 2)->setData(Qt::EditRole, 2500.0);
+
     d->accept();
     EXPECT_EQ(host.deleted, (QList<KOLP_TreeItem *>{&old3, &old1}));  // from the end
     EXPECT_EQ(host.made, (QStringList{"S 1", "S 3", "S 9", "P 0", "P 0"}));
@@ -639,6 +683,8 @@ TEST_F(KolpDinDialogTest, RowsAddedAndDeletedReplaceThePointsOnOk)
     EXPECT_EQ(wall().scheibePoints[2].fixedPoint, 2);
     EXPECT_EQ(wall().scheibePoints[2].l, 1000.0);
     EXPECT_EQ(wall().plattePoints[1].index, 1);
+    EXPECT_EQ(wall().plattePoints[0].l, 4000.0);
+    EXPECT_EQ(wall().plattePoints[1].l, 2500.0);
 }
 
 TEST_F(KolpDinDialogTest, CalculationModeChoosesTheTables)

@@ -8,6 +8,8 @@
 #include "Meba76qt/clt/kolpaufbau.h"
 #include "editor/editorhost.h"
 #include "editor/kolpitem.h"
+#include "editor/kolpdindialog.h"
+#include "editor/kolpdindialogform.h"
 #include "editor/kolpitemdialogform.h"
 #include "editor/orvospinbox.h"
 #include "model/kolpdata.h"
@@ -209,9 +211,12 @@ TEST(KolpAufbauLabel, SpansByDirection)
               "<span style=\" font-size:10pt;\">-20.0-</span>"
               "<span style=\" font-size:10pt; font-weight:600;\">40.0</span>"
               "</p></body></html>");
+    // The cover layers along y: the layers of orientation 1 run along x and are bold.
+    const QString crossBold = kolpAufbauLabelText(&a, 1);
     // Outer y layers are plain with the hyphen inside.
     for (int i = 0; i < 3; ++i)
         a.schicht[i].richtung = i == 1 ? 0 : 1;
+    EXPECT_EQ(kolpAufbauLabelText(&a), crossBold);
     EXPECT_EQ(kolpAufbauLabelText(&a),
               "<html><head/><body><p>"
               "<span style=\" font-size:10pt;\">-40.0</span>"
@@ -327,11 +332,11 @@ TEST_F(KolpItemDialogTest, CornersAreAddedAndRemoved)
 
 TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
 {
-    KOLPItemDialog d(nullptr, &wall, false);
+    KOLPItemDialog d(nullptr, &wall, false);  // cover layers along y: the cross layers bold
     const KOLP_AUFBAU *shown =
         cltTypeRecord(meba95_data.wall.productLine, meba95_data.wall.productType);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(shown));
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(shown, 1));
     EXPECT_EQ(meba95_data.wall.brettBreite, int(shown->b_x));
 
     // Another line with a different first type: the label must show that line's first type.
@@ -351,7 +356,7 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
     EXPECT_EQ(d.ui->cob_hersteller_typ->count(), cltProductLineTypeCount(other));
     EXPECT_EQ(d.ui->cob_hersteller_typ->currentIndex(), 0);
     EXPECT_EQ(d.ui->cob_hersteller_typ->currentText(), fromDosText(first->name));
-    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(first));
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(first, 1));
     EXPECT_EQ(meba95_data.wall.brettBreite, int(first->b_x));
     EXPECT_EQ(meba95_data.wall.brettAchs, int(first->e_x));
 
@@ -361,20 +366,73 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
     EXPECT_EQ(meba95_data.wall.productLine, KOLP_WAND().productLine);
 }
 
-TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsWhileTheLabelShowsTheCatalogue)
+TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
 {
+    // An own layup 30 x / 40 y / 20 x (90 mm in all; the margins take the record's total), the
+    // cover layers along x.
+    meba95_data.wall.outerLayerAxis = 0;
     meba95_data.wall.userLayup = 1;
     std::memset(&meba95_data.wall.layup, 0, sizeof meba95_data.wall.layup);
-    meba95_data.wall.layup.d_gesamt = 123.0;
+    KOLP_AUFBAU &own = meba95_data.wall.layup;
+    own.anz_schichten = 3;
+    const double thick[3] = {30.0, 40.0, 20.0};
+    for (int i = 0; i < 3; ++i) {
+        own.schicht[i].d = thick[i];
+        own.schicht[i].richtung = i % 2;
+    }
+    own.d_gesamt = 123.0;
+    const QString ownText =
+        QStringLiteral("<html><head/><body><p>"
+                       "<span style=\" font-size:10pt; font-weight:600;\">30.0-</span>"
+                       "<span style=\" font-size:10pt;\">-40.0-</span>"
+                       "<span style=\" font-size:10pt; font-weight:600;\">20.0</span>"
+                       "</p></body></html>");
     KOLPItemDialog d(nullptr, &wall, false);
     const KOLP_AUFBAU *catalogue =
         cltTypeRecord(meba95_data.wall.productLine, meba95_data.wall.productType);
-    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(catalogue));
+    ASSERT_NE(kolpAufbauLabelText(catalogue), ownText);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
+    // The board values stay those of the catalogue type.
+    EXPECT_EQ(meba95_data.wall.brettBreite, int(catalogue->b_x));
+    // Unticked: the catalogue type; ticked again: the own layup.
+    d.ui->cb_hersteller_benutzerdef->setChecked(false);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(catalogue, 0));
+    d.ui->cb_hersteller_benutzerdef->setChecked(true);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
+    // Cover layers along y: the layers along x are the cross layer, bold as the print list and
+    // "Brandquerschnitt" mark them (the layer whose orientation is the cover axis 1).
+    d.ui->rb_decklagen_y->setChecked(true);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(),
+              QStringLiteral("<html><head/><body><p>"
+                             "<span style=\" font-size:10pt;\">-30.0</span>"
+                             "<span style=\" font-size:10pt; font-weight:600;\">-40.0-</span>"
+                             "<span style=\" font-size:10pt;\">-20.0</span>"
+                             "</p></body></html>"));
+    saveDialogPicture(d, "kolpitemdialog_own_layup_cover_y.png");
+    // The check settings opened from here show the residual section of the layup and cover axis
+    // chosen here (stored: cover layers along x), the same layer bold.
+    QString residual;
+    kvt::scriptAction([&](QWidget *box) {
+        if (auto *din = qobject_cast<KolpDinDialog *>(box))
+            residual = din->ui->lb_brnd_querschnitt->text();
+        return int(QDialog::Rejected);
+    });
+    d.ui->pbDIN->click();
+    EXPECT_EQ(residual, QStringLiteral("Brandquerschnitt: 30.0-<b>40.0</b>-20.0 mm"));
+    const std::string printed = cltLayupText(&own, 1, 0);
+    EXPECT_EQ(printed, "30.0-" CLT_BOLD_ON "40.0" CLT_BOLD_OFF "-20.0");
+    d.ui->rb_decklagen_x->setChecked(true);
+    EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
+    EXPECT_EQ(std::string(cltLayupText(&own, 0, 0)), CLT_BOLD_ON "30.0" CLT_BOLD_OFF "-40.0-" CLT_BOLD_ON "20.0" CLT_BOLD_OFF);
     EXPECT_FALSE(d.ui->cob_hersteller->isEnabled());
     EXPECT_FALSE(d.ui->hll_hersteller_typ->isEnabled());
     EXPECT_TRUE(d.ui->pb_hersteller_benutzerdef->isEnabled());
     ok(d);
     EXPECT_EQ(wall.FemRand, QMarginsF(123, 123, 123, 123));
+    // Reopened, the dialog shows the own layup again.
+    KOLPItemDialog again(nullptr, &wall, false);
+    EXPECT_EQ(again.ui->lb_KOLP_Aufbau->text(), ownText);
+    again.reject();
 
     meba95_data.wall.userLayup = 0;
     KOLPItemDialog e(nullptr, &wall, false);

@@ -4,10 +4,13 @@
 #include "platform/orvowin/numberfields.h"
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QTimer>
 
@@ -100,10 +103,40 @@ QString dialogTexts(QDialog *dialog)
     return lines.join(QLatin1Char('\n'));
 }
 
+int titleBarWidth(const QWidget *window)
+{
+    if (!window || window->windowTitle().isEmpty())
+        return 0;
+    // Title bars set their text in bold, and beside it stand the window's icon and its three
+    // buttons (minimise, maximise, close), each about as wide as two text lines are high.
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    return fm.horizontalAdvance(window->windowTitle()) + 8 * fm.height() + 16;
+}
+
+void widenForTitle(QDialog *dialog)
+{
+    // A message box sizes itself to its text and buttons and adds only 50 pixels to its title's
+    // width: a short message under a long title has its title cut by the window manager.
+    // A spacer as wide as the whole title bar keeps the title readable.
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    auto *grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
+    if (!grid || box->property("kvtTitleSpacer").toBool())
+        return;
+    const int width = titleBarWidth(box);
+    if (width <= 0)
+        return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+    box->setProperty("kvtTitleSpacer", true);
+}
+
 int execModal(QDialog *dialog, int defaultAnswer, const char *what)
 {
     if (!dialog)
         return defaultAnswer;
+    widenForTitle(dialog);
     if (unattended)
         unattended(dialog, what);
     // Its number fields take what is typed or refuse it with a message.

@@ -50,6 +50,12 @@ void setUnattendedHandler(UnattendedHandler handler);
 // or else every label, one a line.
 QString dialogTexts(QDialog *dialog);
 
+// The width a window needs for its whole title in the window manager's title bar: the title in
+// bold and the room of the icon and buttons beside it; 0 without a title.
+int titleBarWidth(const QWidget *window);
+// A message box is given at least that width (execModal does it for every box).
+void widenForTitle(QDialog *dialog);
+
 // Runs the nested event loop of a modal dialog: a scripted answer (or, without user, the
 // default) ends it with done(answer) once it is shown; otherwise QDialog::exec() and the
 // dialog's result. what names the wait in the line written without user. Returns the answer.

@@ -4,7 +4,11 @@
 #include "platform/orvowin/script.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -176,4 +180,42 @@ TEST_F(MessageTest, PrintMessageWithoutSinkWritesStandardOutput)
     PrintMessage("Zeile %s", "eins");
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "Zeile eins\n");
+}
+
+// A short message under a long title: the box is wide enough for the whole title in a bold
+// title bar with the window's icon and its three buttons beside it (at least 100 pixels for
+// them), the refusal of a number field as well as any other box.
+TEST_F(MessageTest, NarrowBoxKeepsItsWholeTitle)
+{
+    for (const char *title : {"Eingabe nicht \xc3\xbc" "bernommen", "Werte unter dem Mindestwert"}) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(title), QStringLiteral("x"),
+                        QMessageBox::Ok);
+        int shown = 0;
+        kvt::scriptAction([&](QWidget *w) {
+            shown = w->width();
+            if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                // The box in its window manager's frame (a run under xvfb with a window manager).
+                QElapsedTimer drawn;
+                drawn.start();
+                while (drawn.elapsed() < 800)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QGuiApplication::primaryScreen()->grabWindow(0).copy(w->frameGeometry().adjusted(-20, -20, 20, 20)).save(
+                    qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/narrow_box_" +
+                    QString::number(int(title[0])) + ".png");
+            }
+            return QMessageBox::Ok;
+        });
+        kvt::execModal(&box, QMessageBox::Ok, "Titel");
+        QFont bold = box.font();
+        bold.setBold(true);
+        EXPECT_GE(shown, QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100) << title;
+        // Shown again, the box keeps one spacer: its width does not grow.
+        kvt::scriptAction([&](QWidget *w) {
+            EXPECT_EQ(w->width(), shown);
+            return QMessageBox::Ok;
+        });
+        kvt::execModal(&box, QMessageBox::Ok, "Titel");
+    }
+    // A box without a title needs no room for one.
+    EXPECT_EQ(kvt::titleBarWidth(nullptr), 0);
 }
