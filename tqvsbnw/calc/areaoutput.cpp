@@ -490,9 +490,10 @@ void printSectionDescription(int point)
         }
         if (c == 1) {
             std::fprintf(file,
-                         " %s%s, b/h = %s, A\316\\n\316r = %.0lf mm\316/2\316r, W\316\\ny\316r = %.0lf "
+                         " %s%s, b/h = %s, A\316\\n\316r = %.0lf mm\316/2\316r, W\316\\z\316r = "
+                         "b\236h\375/6 = %.0lf mm\316/3\316r, W\316\\y\316r = h\236b\375/6 = %.0lf "
                          "mm\316/3\316r, W\316\\t\316r = %.0lf mm\316/3\316r\n",
-                         twoBlanks, section, size, in.A, in.Wh, in.Wt);  // W_y = b h^2 / 6
+                         twoBlanks, section, size, in.A, in.Wh, in.Wb, in.Wt);  // each W for the moment of its axis
             std::fprintf(file, " %sk\316\\cr\316r = %.2lf, k\316\\m\316r = %.2lf, k\316\\shape\316r = %.4lf\n",
                          twoBlanks, in.kcr, in.km, in.kShape);
             if (in.raiseByKh)

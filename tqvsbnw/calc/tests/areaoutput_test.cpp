@@ -415,10 +415,12 @@ TEST_F(AreaOutput, BeamSectionOfATimberBeam)
     checkMaterialClassHook = [](int, int) { return 1; };
     printSectionDescription(1);
     const std::string text = contents(Get_NWDP_File());
-    // A = b h = 20000 mm2, W_y = b h^2 / 6 = 666667 mm3.
+    // A = b h = 20000 mm2; the in-plane moment M_z bends about the depth h: W_z = b h^2 / 6 =
+    // 666667 mm3, the moment M_y across the panel about the width b: W_y = h b^2 / 6 = 333333 mm3.
     const std::string first = std::string("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung Pfette\n0 0 -1 -1\n   ") +
                               materialGradeText(0, 5) + ", b/h = 100/200, A\316\\n\316r = 20000 mm\316/2\316r, " +
-                              "W\316\\ny\316r = 666667 mm\316/3\316r, W\316\\t\316r = ";
+                              "W\316\\z\316r = b\236h\375/6 = 666667 mm\316/3\316r, W\316\\y\316r = h\236b\375/6 = " +
+                              "333333 mm\316/3\316r, W\316\\t\316r = ";
     EXPECT_EQ(text.find(first), 0u) << text;
     EXPECT_NE(text.find("\n   k\316\\cr\316r = "), std::string::npos);
     EXPECT_EQ(text.find("Erh. gem."), std::string::npos);  // no size factors asked for
