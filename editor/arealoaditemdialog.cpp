@@ -72,6 +72,9 @@ AreaLoadItemDialog::AreaLoadItemDialog(QWidget *parent, QStandardItemModel *mode
 
 AreaLoadItemDialog::~AreaLoadItemDialog()
 {
+    // Closing hides the spin boxes, and a spin box hidden with a typed text commits it: the
+    // weight's slot must not run while the base class takes the dialog down.
+    disconnect(ui->sb_wichte, nullptr, this, nullptr);
     delete ui;
 }
 
