@@ -3,7 +3,8 @@
 // Sign convention: the joint forces keep the sign of the analysis, p_m < 0 is tension across
 // the joint and p_m > 0 compression; every utilisation is |force| / capacity, so that a joint in
 // tension and one in compression are compared by the size of their U when the governing state
-// is chosen.
+// is chosen. The board force N_b of a splice board is the board's own force, positive in
+// tension (N_b = -p_m), so that a joint pulled apart is rated against f_t,d.
 #include "tqvsbnw/calc/jointcheck.h"
 
 #include "tqvsbnw/calc/interaction.h"
@@ -422,13 +423,15 @@ void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignR
         r.boardShear1 = 0.5 * std::fabs(f.mm) + 0.5 * std::fabs(f.pn);
         r.boardShear2 = 0.5 * std::fabs(f.pl) + 0.5 * std::fabs(f.mn);
     } else {
+        // The board's own force is positive in tension: a joint pulled apart (p_m < 0) pulls
+        // the board, and the couple of an opening moment adds its tension to that.
         const double zb = b.section[0];
-        Nb = f.pm;
+        Nb = -f.pm;
         Mb = 0.0;
         if (momentClosesBoard(in.connectionType, f.ml)) {
             Mb = f.ml;
         } else if (momentOpensBoard(in.connectionType, f.ml)) {
-            Nb = std::fabs(f.ml) / zb * 1000.0 + f.pm;
+            Nb = std::fabs(f.ml) / zb * 1000.0 - f.pm;
             Mb = Nb * g * 0.5 / 1000.0;
         }
         if (std::fabs(f.pn) > 1e-7) {
