@@ -322,7 +322,9 @@ void metalBoardValues(const FugeNachweisInput &in, const JointForces &f, const B
     if (bv.A1 > 0.0) {
         const double sigmaN = 1000.0 * r.boardNormalForce / bv.A1;
         const double sigmaM = bv.W1 > 0.0 ? 1e6 * r.boardMoment / bv.W1 : 0.0;
-        r.sigma1 = bv.W1 > 0.0 ? sigmaN + sigmaM : 0.0;
+        // The edge of the board where the bending stress adds to the normal stress: the board
+        // bends to either side of its axis, so the sign of M_b does not lessen the stress.
+        r.sigma1 = bv.W1 > 0.0 ? sigmaN + std::copysign(std::fabs(sigmaM), sigmaN) : 0.0;
         if (bv.W1 > 0.0) {
             (sigmaN <= 0.0 ? r.sigmaC : r.sigmaT) = sigmaN;
             r.sigmaM = std::fabs(sigmaM);

@@ -105,6 +105,16 @@ protected:
         in.capacity.faxkT2 = 5000.0;
         in.capacity.faxkC = 6000.0;
     }
+    // The splice board of the type under p_m and m_l alone (medium-term).
+    JointDesignResult boardUnder(int type, double pm, double ml)
+    {
+        spliceBoard(type);
+        forces = JointForces{};
+        forces.loadDurationClass = 2;
+        forces.pm = pm;
+        forces.ml = ml;
+        return run();
+    }
     static double design(double rk, double gamma = GAMMA) { return rk * KMOD / gamma; }
 
     NadEc5Params *saved5 = nullptr;
@@ -370,12 +380,7 @@ TEST_F(JointCheck, JointPulledApartLoadsTheBoardInTension)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        spliceBoard(FUGE_STOSSBRETT_OBEN);
-        forces = JointForces{};
-        forces.loadDurationClass = 2;
-        forces.pm = c.pm;
-        forces.ml = c.ml;
-        const JointDesignResult r = run();
+        const JointDesignResult r = boardUnder(FUGE_STOSSBRETT_OBEN, c.pm, c.ml);
         EXPECT_NEAR(r.boardNormalForce, c.Nb, 1e-12);
         EXPECT_NEAR(r.boardMoment, c.Mb, 1e-12);
         EXPECT_NEAR(r.ftd, 10.0 * KMOD / GAMMA, 1e-12);
@@ -441,6 +446,28 @@ TEST_F(JointCheck, SteelBoard)
     EXPECT_NEAR(r.boardUtilisation, std::sqrt(16.0 + 27.0) / fyd, 1e-12);
     // The fasteners hold a steel-to-timber connection: the panel's k_mod.
     EXPECT_NEAR(r.axialCapacityBoard, design(3500.0), 1e-9);
+
+    // Section 1 at the edge where bending adds to the normal stress, whatever the moment's sign:
+    // sigma_N = 1000 N_b / 20000, sigma_m = 1e6 |M_b| / 80000.
+    struct Case {
+        const char *name;
+        int type;
+        double pm, ml;   // kN/m, kNm/m
+        double sigma1;   // N/mm2
+    } cases[] = {
+        // type 1, m_l = -0.1 closes the bottom board: M_b = -0.1; N_b = 6: 0.3 + 1.25
+        {"below, tension", FUGE_STOSSBRETT_UNTEN, -6.0, -0.1, 1.55},
+        // type 0, m_l = 0.1 closes the top board: M_b = 0.1; N_b = 6: 0.3 + 1.25
+        {"on top, tension", FUGE_STOSSBRETT_OBEN, -6.0, 0.1, 1.55},
+        // N_b = -6 in compression: -0.3 - 1.25
+        {"on top, compression", FUGE_STOSSBRETT_OBEN, 6.0, 0.1, -1.55},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JointDesignResult b = boardUnder(c.type, c.pm, c.ml);
+        EXPECT_NEAR(b.sigma1, c.sigma1, 1e-12);
+        EXPECT_NEAR(b.sigmaUtilisation1, std::fabs(c.sigma1) / fyd, 1e-12);
+    }
 }
 
 TEST_F(JointCheck, ZeroCapacitiesGiveTheUndefinedUtilisation)
