@@ -3,7 +3,8 @@
 // Sign convention: the joint forces keep the sign of the analysis, p_m < 0 is tension across
 // the joint and p_m > 0 compression; every utilisation is |force| / capacity, so that a joint in
 // tension and one in compression are compared by the size of their U when the governing state
-// is chosen.
+// is chosen. The board force N_b of a splice board is the board's own force, positive in
+// tension (N_b = -p_m), so that a joint pulled apart is rated against f_t,d.
 #include "tqvsbnw/calc/jointcheck.h"
 
 #include "tqvsbnw/calc/interaction.h"
@@ -321,7 +322,9 @@ void metalBoardValues(const FugeNachweisInput &in, const JointForces &f, const B
     if (bv.A1 > 0.0) {
         const double sigmaN = 1000.0 * r.boardNormalForce / bv.A1;
         const double sigmaM = bv.W1 > 0.0 ? 1e6 * r.boardMoment / bv.W1 : 0.0;
-        r.sigma1 = bv.W1 > 0.0 ? sigmaN + sigmaM : 0.0;
+        // The edge of the board where the bending stress adds to the normal stress: the board
+        // bends to either side of its axis, so the sign of M_b does not lessen the stress.
+        r.sigma1 = bv.W1 > 0.0 ? sigmaN + std::copysign(std::fabs(sigmaM), sigmaN) : 0.0;
         if (bv.W1 > 0.0) {
             (sigmaN <= 0.0 ? r.sigmaC : r.sigmaT) = sigmaN;
             r.sigmaM = std::fabs(sigmaM);
@@ -422,13 +425,15 @@ void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignR
         r.boardShear1 = 0.5 * std::fabs(f.mm) + 0.5 * std::fabs(f.pn);
         r.boardShear2 = 0.5 * std::fabs(f.pl) + 0.5 * std::fabs(f.mn);
     } else {
+        // The board's own force is positive in tension: a joint pulled apart (p_m < 0) pulls
+        // the board, and the couple of an opening moment adds its tension to that.
         const double zb = b.section[0];
-        Nb = f.pm;
+        Nb = -f.pm;
         Mb = 0.0;
         if (momentClosesBoard(in.connectionType, f.ml)) {
             Mb = f.ml;
         } else if (momentOpensBoard(in.connectionType, f.ml)) {
-            Nb = std::fabs(f.ml) / zb * 1000.0 + f.pm;
+            Nb = std::fabs(f.ml) / zb * 1000.0 - f.pm;
             Mb = Nb * g * 0.5 / 1000.0;
         }
         if (std::fabs(f.pn) > 1e-7) {

@@ -7,6 +7,7 @@
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastenertype.h"
 #include "kvtlib/kvtfile.h"
 #include "model/kolppoints.h"
 
@@ -178,4 +179,59 @@ TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
         std::printf("units %s: %zu Federangaben blocks in the check list\n", knm ? "kN-m" : "N-mm",
                     blocks.size());
     }
+}
+
+// The tension wall cut by a joint with a 24 mm softwood board (C24) on top: the analysis gives
+// the tension across the joint as p_m < 0, and the board check rates it as the board's tension,
+// sigma_t,d = 1000 N_b / A_n with N_b = -p_m,d, against f_t,d (no bending in the wall), which
+// the board's values put below f_c,d here.
+TEST_F(DesignRunEndToEnd, SpliceBoardOfAJointPulledApartIsInTension)
+{
+    tensionWall();
+    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+    joint->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint->boardMaterial = MAT_NADELHOLZ;
+    joint->boardGrade = 5;  // C24
+    joint->boardThickness = 24;
+    joint->boardWidth = 160;
+    joint->edgeDistance = 30;
+    joint->spacing = 100.0;
+    joint->bemessen = 1;
+    FugeFastenerData &f = joint->fastener;
+    f.fastenerType = VM_SCHRAUBE_1A;
+    f.d = 6;
+    f.d1 = 4;
+    f.length = 100;
+    f.lef = 60;
+    f.dk = 12;
+    f.fuk = 400;
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    d.joints = {joint};
+    const int code = joint->setupConnection();
+    ASSERT_TRUE(code == 0 || code >= 1000) << code;
+    ASSERT_GT(joint->boardOneSide.netArea, 0.0);
+
+    d.unitsKNm = 1;
+    Free_APP_Result_Buffers();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const FugeResultBlock &r = joint->boardResult;
+    ASSERT_GE(r.governingPoint, 0);
+    // By statics the joint carries 1.35 x 10 kN/m across, as tension: a negative p_m.
+    EXPECT_LT(r.forces.pm, -0.5 * 13.5);
+    EXPECT_DOUBLE_EQ(r.boardNormalForce, -r.forces.pm);
+    EXPECT_EQ(r.boardMoment, 0.0);
+    const double A = joint->boardOneSideGoverning.netArea;  // mm2/m
+    const double sigma = 1000.0 * -r.forces.pm / A;
+    std::printf("board: p_m,d %.3f kN/m, A_n %.0f mm2/m, sigma_t,d %.4f N/mm2, f_t,d %.3f, "
+                "f_c,d %.3f N/mm2, U %.4f\n",
+                r.forces.pm, A, sigma, r.ftd, r.fcd, r.sigmaUtilisation1);
+    EXPECT_NEAR(r.sigmaT, sigma, 1e-9);
+    EXPECT_EQ(r.sigmaC, 0.0);
+    ASSERT_GT(r.ftd, 0.0);
+    EXPECT_LT(r.ftd, r.fcd);
+    EXPECT_NEAR(r.sigmaUtilisation1, sigma / r.ftd, 1e-9);
 }

@@ -105,6 +105,16 @@ protected:
         in.capacity.faxkT2 = 5000.0;
         in.capacity.faxkC = 6000.0;
     }
+    // The splice board of the type under p_m and m_l alone (medium-term).
+    JointDesignResult boardUnder(int type, double pm, double ml)
+    {
+        spliceBoard(type);
+        forces = JointForces{};
+        forces.loadDurationClass = 2;
+        forces.pm = pm;
+        forces.ml = ml;
+        return run();
+    }
     static double design(double rk, double gamma = GAMMA) { return rk * KMOD / gamma; }
 
     NadEc5Params *saved5 = nullptr;
@@ -244,12 +254,13 @@ TEST_F(JointCheck, CrossedScrews)
 
 TEST_F(JointCheck, SpliceBoardOnTopTimber)
 {
-    // p_l 2, p_m 6, p_n 5 kN/m, no moments. Fasteners: P = |p_m|, F_m 600, F_l 200,
+    // p_l 2, p_m -6 (the joint pulled apart), p_n 5 kN/m, no moments. Fasteners: P = |p_m|,
+    // F_m 600, F_l 200,
     // F_la = sqrt(600^2 + 200^2) = 632.46 N; F_ax = 500 * 40 / (40 - 20) = 1000 N against
     // R_ax,d = min(R_ax,1, R_ax,2, max(R_head, R_ax,b), R_t) = R_ax,b,d = 3500 * 0.8 / 1.3.
     spliceBoard(FUGE_STOSSBRETT_OBEN);
     forces.pl = 2.0;
-    forces.pm = 6.0;
+    forces.pm = -6.0;
     forces.pn = 5.0;
     JointDesignResult r = run();
     const double Rla = design(2000.0), Raxb = design(3500.0);
@@ -279,11 +290,11 @@ TEST_F(JointCheck, SpliceBoardOnTopTimber)
     EXPECT_NEAR(overRow[14], std::sqrt(4.01), 1e-12);  // the U_kom diagram's value
     EXPECT_NEAR(over.connectorUtilisation, std::max(std::sqrt(4.01), over.boardUtilisation), 1e-12);
     forces.pl = 2.0;
-    forces.pm = 6.0;
+    forces.pm = -6.0;
     forces.pn = 5.0;
     r = run();
 
-    // Board: N_b = p_m = 6, M_b = 0 - |p_n a_2| / 1000 = -0.1 kNm/m; sigma_N = 0.3 (tension),
+    // Board: N_b = -p_m = 6 (tension), M_b = 0 - |p_n a_2| / 1000 = -0.1 kNm/m; sigma_N = 0.3 (tension),
     // sigma_m = 0.1 / 80000 * 1e6 = 1.25; U_sigma,1 = 0.3 / 6.1538 + 1.25 / 12.3077 = 0.1503;
     // tau_1 = 5 * 1500 / 20000 = 0.375 against f_v,d,1 = 0.6154 (0.609375); tau_2 = 0.15 against
     // 2.1538; sigma_2 = 2000 / 1000 = 2 against f_t,d,2 = 4.923 (0.40625).
@@ -304,11 +315,12 @@ TEST_F(JointCheck, SpliceBoardOnTopTimber)
     EXPECT_NEAR(row[22], 0.609375, 1e-12);
     EXPECT_NEAR(row[24], 0.609375, 1e-12);
 
-    // Compression across without moment (m_l = 0): P = |p_m|, N_b = p_m, M_b = 0; U_sigma,1 is
-    // linear, |sigma_N| / f_c,d; row 4 is the larger of the two lower edges: max(-0.3, 0) = 0.
+    // Compression across (p_m 6) without moment (m_l = 0): P = |p_m|, N_b = -p_m, M_b = 0;
+    // U_sigma,1 is linear, |sigma_N| / f_c,d; row 4 is the larger of the two lower edges:
+    // max(-0.3, 0) = 0.
     forces = JointForces{};
     forces.loadDurationClass = 2;
-    forces.pm = -6.0;
+    forces.pm = 6.0;
     r = run();
     EXPECT_NEAR(r.acrossForce, 6.0, 1e-12);
     EXPECT_NEAR(r.boardNormalForce, -6.0, 1e-12);
@@ -340,6 +352,42 @@ TEST_F(JointCheck, MomentOpensOrClosesTheBoardSide)
     EXPECT_EQ(r.boardNormalForce, 0.0);
     EXPECT_NEAR(r.boardMoment, -0.6, 1e-12);
     EXPECT_NEAR(r.sigmaUtilisation1, 7.5 / design(20.0), 1e-12);
+}
+
+TEST_F(JointCheck, JointPulledApartLoadsTheBoardInTension)
+{
+    // The analysis gives p_m < 0 for a joint pulled apart; the one-sided board then carries the
+    // tension N_b = -p_m and is rated against f_t,d, a joint pressed together against f_c,d.
+    // Board on top, A_1 20000 mm2/m, W_1 80000 mm3/m, f_t,k 10, f_c,k 12, f_m,k 20 N/mm2,
+    // f_d = f_k * 0.8 / 1.3 (f_t,d 6.154, f_c,d 7.385, f_m,d 12.308 N/mm2), lever z_b 60 mm.
+    struct Case {
+        const char *name;
+        double pm, ml;       // kN/m, kNm/m
+        double Nb, Mb;       // kN/m, kNm/m
+        double sigmaT, sigmaC, U;
+    } cases[] = {
+        // sigma_t = 6 * 1000 / 20000 = 0.3 N/mm2; U = 0.3 / 6.154 = 0.04875
+        {"pulled apart", -6.0, 0.0, 6.0, 0.0, 0.3, 0.0, 0.3 / design(10.0)},
+        // sigma_c = -0.3 N/mm2; U = 0.3 / 7.385 = 0.040625
+        {"pressed together", 6.0, 0.0, -6.0, 0.0, 0.0, -0.3, 0.3 / design(12.0)},
+        // the brief's example size: V_m,d = -0.802 kN/m gives sigma_t = 802 / 20000 = 0.0401
+        {"small tension", -0.802, 0.0, 0.802, 0.0, 0.0401, 0.0, 0.0401 / design(10.0)},
+        // an opening moment m_l = -0.6 adds its couple 0.6 / 60 * 1000 = 10 to the tension 2:
+        // N_b = 12, M_b = 12 * 24 / 2 / 1000 = 0.144; sigma_t = 0.6, sigma_m = 0.144e6 / 80000
+        // = 1.8; U = 0.6 / 6.154 + 1.8 / 12.308 = 0.24375
+        {"pulled apart and opened", -2.0, -0.6, 12.0, 0.144, 0.6, 0.0,
+         0.6 / design(10.0) + 1.8 / design(20.0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JointDesignResult r = boardUnder(FUGE_STOSSBRETT_OBEN, c.pm, c.ml);
+        EXPECT_NEAR(r.boardNormalForce, c.Nb, 1e-12);
+        EXPECT_NEAR(r.boardMoment, c.Mb, 1e-12);
+        EXPECT_NEAR(r.ftd, 10.0 * KMOD / GAMMA, 1e-12);
+        EXPECT_NEAR(r.sigmaT, c.sigmaT, 1e-12);
+        EXPECT_NEAR(r.sigmaC, c.sigmaC, 1e-12);
+        EXPECT_NEAR(r.sigmaUtilisation1, c.U, 1e-12);
+    }
 }
 
 TEST_F(JointCheck, BoltAxialCapacityByHeadAndTensionOnly)
@@ -376,7 +424,7 @@ TEST_F(JointCheck, SpliceBoardsBothSides)
 
 TEST_F(JointCheck, SteelBoard)
 {
-    // Steel board on top, p_l 2, p_m 6, m_m 1, m_n 0.5: sigma_1 = 0.3, V = sqrt(1 + 2.5^2),
+    // Steel board on top, p_l 2, p_m -6 (tension), m_m 1, m_n 0.5: sigma_1 = 0.3, V = sqrt(1 + 2.5^2),
     // tau_1 = 1500 V / 20000; sections 2 and 3 on half the half board (A' = 500): sigma = 4,
     // tau_2 = 3, tau_3 = 1.5; governing the equivalent stress sqrt(4^2 + 3 * 3^2) of section 2
     // against f_y,d = f_y / 1.1.
@@ -384,7 +432,7 @@ TEST_F(JointCheck, SteelBoard)
     in.boardMaterial = MAT_STAHLBLECH;
     in.boardGrade = 0;
     forces.pl = 2.0;
-    forces.pm = 6.0;
+    forces.pm = -6.0;
     forces.mm = 1.0;
     forces.mn = 0.5;
     const JointDesignResult r = run();
@@ -398,6 +446,28 @@ TEST_F(JointCheck, SteelBoard)
     EXPECT_NEAR(r.boardUtilisation, std::sqrt(16.0 + 27.0) / fyd, 1e-12);
     // The fasteners hold a steel-to-timber connection: the panel's k_mod.
     EXPECT_NEAR(r.axialCapacityBoard, design(3500.0), 1e-9);
+
+    // Section 1 at the edge where bending adds to the normal stress, whatever the moment's sign:
+    // sigma_N = 1000 N_b / 20000, sigma_m = 1e6 |M_b| / 80000.
+    struct Case {
+        const char *name;
+        int type;
+        double pm, ml;   // kN/m, kNm/m
+        double sigma1;   // N/mm2
+    } cases[] = {
+        // type 1, m_l = -0.1 closes the bottom board: M_b = -0.1; N_b = 6: 0.3 + 1.25
+        {"below, tension", FUGE_STOSSBRETT_UNTEN, -6.0, -0.1, 1.55},
+        // type 0, m_l = 0.1 closes the top board: M_b = 0.1; N_b = 6: 0.3 + 1.25
+        {"on top, tension", FUGE_STOSSBRETT_OBEN, -6.0, 0.1, 1.55},
+        // N_b = -6 in compression: -0.3 - 1.25
+        {"on top, compression", FUGE_STOSSBRETT_OBEN, 6.0, 0.1, -1.55},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JointDesignResult b = boardUnder(c.type, c.pm, c.ml);
+        EXPECT_NEAR(b.sigma1, c.sigma1, 1e-12);
+        EXPECT_NEAR(b.sigmaUtilisation1, std::fabs(c.sigma1) / fyd, 1e-12);
+    }
 }
 
 TEST_F(JointCheck, ZeroCapacitiesGiveTheUndefinedUtilisation)
@@ -595,7 +665,7 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
     joint->boardOneSide.strengthM3 = 9.0;
     double out[32];
     const int before = d.lastId;
-    std::vector<double> row = rowWith(6.0);
+    std::vector<double> row = rowWith(-6.0);  // the joint pulled apart: the board in tension
     ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
     EXPECT_NEAR(out[11], 600.0 / design(2000.0), 1e-12);
     EXPECT_NEAR(out[22], 0.3 / design(10.0), 1e-12);
@@ -604,7 +674,7 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
     EXPECT_EQ(joint->boardResult.sequenceNumber, before + 2);
     EXPECT_DOUBLE_EQ(joint->boardOneSideGoverning.netArea, 20000.0);
     EXPECT_DOUBLE_EQ(joint->oneSideGoverning.leverPanel, 60.0);
-    EXPECT_DOUBLE_EQ(joint->boardResult.forces.pm, 6.0);
+    EXPECT_DOUBLE_EQ(joint->boardResult.forces.pm, -6.0);
     // A larger shear of the board raises the board state only when U_b grows; the fastener
     // state stays.
     row[10] = 5.0;  // m_m
