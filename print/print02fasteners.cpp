@@ -425,6 +425,11 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
     const BoardSections b = boardSections(joint);
     Print_Pvl_Text(fp, "\316_Beanspruchung in l-Richtung (Fugenrichtung)");
     sectionLine(fp, b.A1, b.W1, b.I1, "");
+    // The one-sided board's force is the board's own (tension positive), the opposite sign of the
+    // force across the joint in the design-force table above: said where both stand.
+    if (!bothFaces)
+        Print_Pvl_Text(fp, "n\316\\m,d\316r: Kraft im Brett, Zug positiv (eine auseinandergezogene Fuge, "
+                           "V\316\\m,d\316r < 0, zieht das Brett)");
     timberAlongTable(fp, r, bothFaces);
     const double nm = acrossNormalForce(joint);
     if (!hasAcrossSection(0.0, nm))

@@ -950,6 +950,8 @@ TEST_F(FastenerBlocks, OneSignConventionFromTableToTable)
         EXPECT_NE(inOrder(t[1].lines[0], {"-5.674", "5.25"}), std::string::npos) << t[1].lines[0];
         EXPECT_NE(headings(t[1]).find("\314\316\\t,d\316r"), std::string::npos);
         EXPECT_TRUE(has(out, "\314\316\\t,d\316r = |n\316\\l,d\316r| / A\316\\n\316r: Zug im Brett bei jeder Richtung"));
+        // the board force's sign stated beside the force across the joint's
+        EXPECT_TRUE(has(out, "n\316\\m,d\316r: Kraft im Brett, Zug positiv"));
     }
 }
 
