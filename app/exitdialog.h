@@ -32,7 +32,9 @@ public slots:
     void button_slot();
 };
 
+// The question "Programm beenden ohne vorherige Datensicherung": true for Yes (No is the
+// default, and Escape answers it).
+bool confirmEndWithoutSaving();
 // True when the program may end without saving: the window is not marked modified, or the
-// question "Programm beenden ohne vorherige Datensicherung" is answered with Yes (No is the
-// default).
+// question above is answered with Yes.
 bool askEndWithoutSaving(QWidget *window);

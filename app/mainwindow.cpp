@@ -554,11 +554,12 @@ void MainWindow::restoreStoredResults()
     // Results the data file announces but that cannot be read are lost: the window starts
     // modified. A component stored without results loses nothing: it opens as it was saved
     // (the freshly copied example without the modified marker), its print list still that of
-    // its input.
+    // its input. A new component is on no disk yet (nor is one that replaces a refused file):
+    // the input of its wall settings is unsaved, and leaving asks.
     const bool announced = (state & 0x10) != 0;
     state &= ~(0x04 | 0x08 | 0x10);
     setDirty(1, 1, 0);
-    if (!announced) {
+    if (!announced && !meba95_data.newProject) {
         setWindowModified(false);
         printListCurrent = true;
         updateUi();

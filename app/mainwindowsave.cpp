@@ -21,17 +21,20 @@
 
 #include <cstdio>
 
-// True when the program may end without saving: the window has no unsaved changes, or the user
-// answers the question with Yes.
-bool askEndWithoutSaving(QWidget *window)
+bool confirmEndWithoutSaving()
 {
-    if (!window->isWindowModified())
-        return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Achtung"),
                     QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"),
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return kvt::execModal(&box, QMessageBox::No, "Achtung") == QMessageBox::Yes;
+}
+
+// True when the program may end without saving: the window has no unsaved changes, or the user
+// answers the question with Yes.
+bool askEndWithoutSaving(QWidget *window)
+{
+    return !window->isWindowModified() || confirmEndWithoutSaving();
 }
 
 namespace {
@@ -50,15 +53,16 @@ void writeResultBufferFile()
     osReplaceFile(QFile::encodeName(appbuf_file_name).constData(), writeResultBuffers, nullptr);
 }
 
-// Saving the project: the window settings, the data file and, with it, the results that belong
-// to it (the design-check result buffers and the copy of the print list), so that a later start
-// finds the results the saved data file announces. False when the data file could not be
-// written (write_data has named it); nothing else is written then.
+// Saving the project: the data file, then the window settings and the results that belong to
+// it (the design-check result buffers and the copy of the print list), so that a later start
+// finds the results the saved data file announces. False when the data file was not written
+// (write_data has named it, or the user kept a refused file with "Nein"); nothing else of the
+// component is written then.
 bool writeProjectFiles(MainWindow &w)
 {
-    w.saveWindowSettings();
     if (meba95_data.write_data() != 0)
         return false;
+    w.saveWindowSettings();
     writeResultBufferFile();
     // The print list's copy, only of a print list made from the input just saved: a print list
     // written before the last change of the input describes another component, and the copy of

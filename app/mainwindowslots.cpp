@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 
 #include "app/checklibraries.h"
+#include "app/exitdialog.h"
 #include "editor/displaysettings.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
@@ -15,11 +16,39 @@
 #include "platform/orvowin/script.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// The first wall settings of a new component have no Cancel: leaving them otherwise (Escape,
+// the close box) ends the program and drops what was typed. That is done only on the user's
+// word to the exit question; "Nein" (its default) keeps the dialog with its input.
+class EndOnlyOnTheUsersWord : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool escape = event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+        const bool closing = event->type() == QEvent::Close && watched == parent();
+        if (!(escape || closing) || confirmEndWithoutSaving())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
 
 int MainWindow::KolpEinstellungen(bool disableCancel)
 {
     const QByteArray before = meba95_data.inputText();
     auto *dialog = new KOLPItemDialog(this, wallItem, disableCancel);
+    if (disableCancel)
+        dialog->installEventFilter(new EndOnlyOnTheUsersWord(dialog));
     const int result = kvt::execModal(dialog, QDialog::Rejected, "Wandeinstellungen");
     if (result == QDialog::Accepted) {
         // An OK that changed no value keeps the input unchanged and the results in place.

@@ -61,6 +61,11 @@ MEBA95_DATA::~MEBA95_DATA()
     }
 }
 
+bool MEBA95_DATA::holdsRefusedFile() const
+{
+    return !refusedFile.isEmpty() && refusedFile == data_file_name;
+}
+
 void setComponentFileNames(const QString &base, int index)
 {
     component_base = base;

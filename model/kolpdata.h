@@ -166,6 +166,9 @@ public:
     // took its file or found none. A save over the refused file asks first.
     QString refusedFile;
     QString refusedCopy;
+    // True while the component's data file is the one the last read refused: the results and
+    // pictures beside it belong to that file, and nothing removes them until a save replaces it.
+    bool holdsRefusedFile() const;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;
@@ -355,7 +358,8 @@ public slots:
     // set in calc_state and data_saved is emitted), 1 when the file could not be written; the
     // previous file is then unchanged and one message box names the file. Over a file that the
     // last read refused it writes only when the user says yes to the question; otherwise it
-    // returns 1 and the file stays as it is.
+    // returns 1 and the file stays as it is. After the yes and a complete write, the result
+    // files and pictures kept beside the refused file go (unless check results are held).
     int write_data();
     // The text write_data would write now (empty when it cannot be formed), with no file
     // written: what a dialog's OK changed is the difference of this text before and after.
@@ -365,6 +369,9 @@ public slots:
     // for a file of a newer version, the process-wide file version when there is no file. A
     // refused file is copied beside itself (refusedCopy) and nothing of the component is
     // removed; the result files of a version below 22 are removed only after a complete read.
+    // Nothing of a refused file stays in the object: the records it gave are freed, and the
+    // fields it filled and the action and check groups are as before the read (for the start of
+    // the program: a new component).
     int read_data();
 
 private:

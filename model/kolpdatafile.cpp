@@ -22,6 +22,8 @@
 #include "model/programfolders.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/files.h"
 #include "platform/os/numlocale.h"
@@ -634,7 +636,7 @@ int MEBA95_DATA::write_data()
     CNumericLocale cLocale;
     const QByteArray path = QFile::encodeName(data_file_name);
     // A file that was refused unread is replaced only on the user's word (its copy stays).
-    if (!refusedFile.isEmpty() && refusedFile == data_file_name && QFile::exists(data_file_name)
+    if (holdsRefusedFile() && QFile::exists(data_file_name)
         && !askReplaceRefusedFile(*this))
         return 1;
     int line = 0;
@@ -649,8 +651,13 @@ int MEBA95_DATA::write_data()
         return 1;
     }
     calc_state |= 0x02;
+    const bool replacedRefused = holdsRefusedFile();
     refusedFile.clear();
     refusedCopy.clear();
+    // The input now stands in the refused file's place: the results and pictures kept beside
+    // that file are not this input's.
+    if (replacedRefused && (calc_state & 0x10) == 0)
+        deleteResultFiles();
     // The results on disk now belong to the data file just written: leaving without a further
     // save keeps them.
     loadedCalcState = calc_state;
@@ -1534,9 +1541,10 @@ bool readBlock(DataFileReader &r, List &list, Make make, Read readOne)
     return true;
 }
 
-bool DataFileReader::elements()
+// Empties the record lists before a file is read: the element records belong to their tree
+// nodes and are left to them; cut lines, print screens and views belong to the lists.
+void emptyRecordLists(MEBA95_DATA &d)
 {
-    using R = DataFileReader;
     d.openings.clear();
     d.beams.clear();
     d.lineSupports.clear();
@@ -1555,7 +1563,32 @@ bool DataFileReader::elements()
     d.viewList.clear();
     d.wall.scheibePoints.clear();
     d.wall.plattePoints.clear();
+}
 
+// Frees every record of the lists: after a refused file, all of them came from that file and
+// no tree node holds them yet.
+void freeReadRecords(MEBA95_DATA &d)
+{
+    for (KOLP_BEAM *b : d.beams) {
+        qDeleteAll(b->detailPoints);
+        b->detailPoints.clear();
+    }
+    qDeleteAll(d.openings);
+    qDeleteAll(d.beams);
+    qDeleteAll(d.lineSupports);
+    qDeleteAll(d.pointSupports);
+    qDeleteAll(d.joints);
+    qDeleteAll(d.areaLoads);
+    qDeleteAll(d.partLoads);
+    qDeleteAll(d.lineLoads);
+    qDeleteAll(d.singleLoads);
+    qDeleteAll(d.detailPoints);
+    emptyRecordLists(d);
+}
+
+bool DataFileReader::elements()
+{
+    using R = DataFileReader;
     if (!readBlock<KOLP_LOCH>(*this, d.openings,
                               [] { return new KOLP_LOCH(0.0, 0.0, 0.0, 0.0, -1); }, &R::opening)
         || !readBlock<KOLP_BEAM>(*this, d.beams,
@@ -1849,6 +1882,77 @@ void warnUnknownProfiles(const MEBA95_DATA &d)
     }
 }
 
+// What a read of the data file changes in the project object besides the record lists and the
+// action and check groups, as it was before the read: a refused file puts it back, so that
+// nothing of that file stays and the window holds the new component it would hold without a
+// file.
+struct StateBeforeReading {
+    explicit StateBeforeReading(const MEBA95_DATA &d)
+        : wall(d.wall), print(d.druckEinData), tolerance(d.feModel.tolerance),
+          toleranceIsStandard(d.feModel.toleranceIsStandard), density(d.kolp.density),
+          defaultDensity(d.kolp.defaultDensity), gaussRadius(d.kolp.gaussRadius),
+          defaultSmoothing(d.kolp.defaultSmoothing), poisson(d.kolp.poisson), mode(calc_mode),
+          originX(d.inputOriginX), originY(d.inputOriginY), originMode(d.inputOriginMode),
+          calcState(d.calc_state), loadedCalcState(d.loadedCalcState), checkValue(d.checkValue),
+          actionsPresent(d.actionsPresent), checksPresent(d.checksPresent), lastId(d.lastId),
+          version(dataFileVersion), actions(Global_EinwirkungsGruppe),
+          checks(Global_NachweisGruppe)
+    {
+    }
+    // Frees what the read made and puts everything back.
+    void restore(MEBA95_DATA &d) const
+    {
+        freeReadRecords(d);
+        // The checks first: they point at the load cases of the actions.
+        if (Global_NachweisGruppe != checks)
+            Free_NachweisGruppe(Global_NachweisGruppe);
+        if (Global_EinwirkungsGruppe != actions)
+            Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+        Global_NachweisGruppe = checks;
+        Global_EinwirkungsGruppe = actions;
+        d.wall = wall;
+        d.druckEinData = print;
+        d.feModel.tolerance = tolerance;
+        d.feModel.toleranceIsStandard = toleranceIsStandard;
+        d.kolp.density = density;
+        d.kolp.defaultDensity = defaultDensity;
+        d.kolp.gaussRadius = gaussRadius;
+        d.kolp.defaultSmoothing = defaultSmoothing;
+        d.kolp.poisson = poisson;
+        calc_mode = mode;
+        d.inputOriginX = originX;
+        d.inputOriginY = originY;
+        d.inputOriginMode = originMode;
+        d.calc_state = calcState;
+        d.loadedCalcState = loadedCalcState;
+        d.checkValue = checkValue;
+        d.actionsPresent = actionsPresent;
+        d.checksPresent = checksPresent;
+        d.lastId = lastId;
+        dataFileVersion = version;
+    }
+
+    KOLP_WAND wall;
+    DRUCKEIN_DATA print;
+    double tolerance;
+    int toleranceIsStandard;
+    double density;
+    int defaultDensity;
+    double gaussRadius;
+    int defaultSmoothing;
+    double poisson;
+    CALCULATION_MODES mode;
+    double originX, originY;
+    int originMode;
+    int calcState, loadedCalcState;
+    double checkValue;
+    int actionsPresent, checksPresent;
+    int lastId;
+    int version;
+    EinwirkungsGruppe *actions;
+    NachweisGruppe *checks;
+};
+
 }  // namespace
 
 int MEBA95_DATA::read_data()
@@ -1868,6 +1972,9 @@ int MEBA95_DATA::read_data()
         endOfReading(*this, nullptr, dataFileVersion);
         return dataFileVersion;
     }
+    // Whatever the lists held goes before the file fills them; a refused file leaves them empty.
+    emptyRecordLists(*this);
+    const StateBeforeReading before(*this);
     DataFileReader r(f, *this);
     r.source.name = path.toStdString();
     // The view and connection blocks inside the records count their refusals with the reader.
@@ -1876,9 +1983,10 @@ int MEBA95_DATA::read_data()
         ~SourceScope() { dataFileSource = nullptr; }
     } scope(&r.source);
     // The file the user could otherwise save over is kept in a copy that replaces no earlier one,
-    // and a save over it will ask first.
+    // and a save over it will ask first. Nothing read from it stays: the component starts new.
     auto refuse = [&]() {
         std::fclose(f);
+        before.restore(*this);
         refusedFile = data_file_name;
         refusedCopy = keepRefusedCopy(path);
     };

@@ -187,6 +187,10 @@ int deleteResultFiles()
     // every picture of the working folder: there is nothing of ours to remove.
     if (component_base.isEmpty() || *KVTComponentPath() == '\0')
         return 0;
+    // The files beside a data file that was refused (a newer version's, or damaged) are that
+    // file's: this program cannot make them again, and the window's input is not theirs.
+    if (meba95_data.holdsRefusedFile())
+        return 0;
 
     // The plate pass of a folded-plate run leaves its results in <fem base>1.fem.
     for (const char *suffix : {".inp", ".net", ".fem", "1.fem"})

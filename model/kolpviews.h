@@ -165,7 +165,8 @@ const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int 
 // Throws the print screens away (removing their pictures) and removes the analysis files
 // <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file and every *.png file of
 // the component; missing files are skipped. Returns the number of *.png files removed. Without
-// a component identifier only the print screens go.
+// a component identifier, and while the component's data file is one the last read refused
+// (MEBA95_DATA::holdsRefusedFile), only the print screens go.
 int deleteResultFiles();
 
 // The view block of the project data file: the six lines of a view and, when linePlot is given,

@@ -19,6 +19,10 @@
 #include "orvoextr/extrem/appresultfile.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QSpinBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QApplication>
@@ -386,6 +390,194 @@ TEST_F(ExitTest, RefusedFileIsSavedOverOnlyOnTheUsersWord)
     EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
     EXPECT_EQ(fileBytes(bak), earlier);
     EXPECT_EQ(fileBytes(copy), refused);
+}
+
+// The next wall settings dialog: "Höhe" set to height, then its own OK.
+void setWallHeight(int height)
+{
+    kvt::scriptAction([height](QWidget *box) {
+        auto *d = qobject_cast<KOLPItemDialog *>(box);
+        EXPECT_NE(d, nullptr) << "another dialog: " << box->metaObject()->className();
+        if (!d)
+            return 0;
+        d->ui->sb_hoehe->setValue(height);
+        d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        return d->result();
+    });
+}
+
+// The files of the component's folder with their bytes.
+QMap<QString, QByteArray> folderFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        files.insert(name, fileBytes(folder + QLatin1Char('/') + name));
+    return files;
+}
+
+// A data file this program refuses (of a newer version, a version that is no whole number, the
+// shipped example cut inside its check block at line 86) keeps everything beside it: its
+// analysis files, result buffer and print-screen picture stay byte for byte when the window
+// opens, after an edit, after "Nein" to replacing the file (which writes no file of the
+// component at all: no settings either) and after leaving without saving. The window holds a
+// new component with the wall just typed, nothing of the refused file. Only "Ja" lets the
+// window's input take the component's place: then the results of the refused file go.
+TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
+{
+    QFile example(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QList<QByteArray> exampleLines = example.readAll().split('\n');
+    QByteArray cut;
+    for (int i = 0; i < 85; ++i)
+        cut += exampleLines.value(i) + '\n';
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } refusedFiles[] = {
+        {"newer version", " 53\n Neuer\n"},
+        {"version 52.5", "52.5\n Wand\n"},
+        {"version nan", "nan\n Wand\n"},
+        {"example cut at line 86", cut},
+    };
+    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+    for (const auto &c : refusedFiles) {
+        SCOPED_TRACE(c.what);
+        w.reset();
+        resetWindowProject();
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.path() + QLatin1Char('/') + name);
+        writeFile(data_file_name, c.bytes);
+        const QStringList beside = {fem_base_name + QStringLiteral(".fem"), fem_base_name + QStringLiteral(".net"),
+                                    fem_base_name + QStringLiteral(".inp"), appbuf_file_name,
+                                    component_base + QStringLiteral("_dru95_scr_1.png")};
+        for (const QString &f : beside)
+            writeFile(f, "Ergebnis " + QFileInfo(f).fileName().toUtf8());
+        const QMap<QString, QByteArray> before = folderFiles(dir.path());
+
+        // Open: the refusal, then the wall settings of the new component, "Höhe" 3000.
+        kvt::scriptAction([](QWidget *box) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Fehler"));
+            return 1;
+        });
+        setWallHeight(3000);
+        w = open();
+        EXPECT_EQ(KVTScriptPending(), 0);
+        // The copy of the refused file is the only new file.
+        QMap<QString, QByteArray> opened = folderFiles(dir.path());
+        EXPECT_EQ(opened.take(QFileInfo(data_file_name).fileName() + QStringLiteral(".bak")), c.bytes);
+        EXPECT_EQ(opened, before);
+        const QMap<QString, QByteArray> kept = folderFiles(dir.path());
+        const MEBA95_DATA &d = meba95_data;
+        EXPECT_DOUBLE_EQ(d.wall.height, 3000.0);
+        EXPECT_TRUE(d.openings.isEmpty() && d.pointSupports.isEmpty() && d.lineSupports.isEmpty()
+                    && d.areaLoads.isEmpty() && d.lineLoads.isEmpty() && d.singleLoads.isEmpty());
+        EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+        EXPECT_EQ(d.calc_state, 0);
+        EXPECT_TRUE(w->isWindowModified());
+        if (!keep.isEmpty() && c.bytes == cut) {
+            w->setGeometry(0, 0, 1200, 800);
+            w->show();
+            QCoreApplication::processEvents();
+            w->grab().save(keep + QStringLiteral("/refusedexample.png"));
+            w->hide();
+        }
+
+        // An edit of the new component.
+        setWallHeight(3100);
+        w->wandAct->trigger();
+        EXPECT_DOUBLE_EQ(d.wall.height, 3100.0);
+        EXPECT_EQ(folderFiles(dir.path()), kept);
+
+        // "Nein" to replacing the refused file: nothing of the component is written.
+        KVTScriptAnswer(0);
+        EXPECT_FALSE(w->fileSave());
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_EQ(folderFiles(dir.path()), kept);
+
+        // Leaving without saving: "Ende ohne zu speichern", then the close box with "Ja".
+        clickInExitDialog(&ExitDialog::butExitNoSave);
+        EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+        EXPECT_EQ(folderFiles(dir.path()), kept);
+        KVTScriptAnswer(QMessageBox::Yes);
+        EXPECT_EQ(exitCodeOf([this] { EXPECT_TRUE(w->close()); }), 32768);
+        EXPECT_EQ(folderFiles(dir.path()), kept);
+
+        // "Ja": the window's input is the component now; the refused file's results go.
+        KVTScriptAnswer(1);
+        EXPECT_TRUE(w->fileSave());
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+        // (The result buffer file is the new component's: no check results.)
+        for (const QString &f : beside)
+            EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
+                << f.toStdString();
+        EXPECT_TRUE(QFile::exists(ini_file_name));
+        KVTScriptClear();
+    }
+}
+
+// A new component in an empty folder: the input of its first wall settings is unsaved input.
+// OK marks the window modified, and "Ende" (Ctrl+Q) asks before anything is dropped; going on
+// keeps it, "Ende ohne zu speichern" leaves the folder as empty as it was. Escape or the close
+// box in that first dialog (it has no Cancel) end the program only after the exit question:
+// "Nein" keeps the dialog with what was typed.
+TEST_F(WindowTest, NewComponentInputIsNeverDroppedWithoutAQuestion)
+{
+    ASSERT_TRUE(folderFiles(dir.path()).isEmpty());
+    setWallHeight(3000);
+    auto w = open();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_DOUBLE_EQ(meba95_data.wall.height, 3000.0);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_TRUE(w->saveAct->isEnabled());
+    EXPECT_EQ(w->exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+    const QMap<QString, QByteArray> opened = folderFiles(dir.path());
+    clickInExitDialog(&ExitDialog::butAbbruch);
+    EXPECT_EQ(exitCodeOf([&w] { w->exitAct->trigger(); }), Stayed);
+    EXPECT_EQ(KVTScriptPending(), 0);  // the exit dialog came
+    clickInExitDialog(&ExitDialog::butExitNoSave);
+    EXPECT_EQ(exitCodeOf([&w] { w->exitAct->trigger(); }), 0);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(folderFiles(dir.path()), opened);
+    EXPECT_FALSE(QFile::exists(data_file_name));
+    w.reset();
+
+    // Escape, then the close box, each answered "Nein": the dialog stays with "Höhe" 3000;
+    // Escape answered "Ja" ends the start.
+    resetWindowProject();
+    QStringList questions;
+    auto question = [&questions](int answer) {
+        kvt::scriptAction([&questions, answer](QWidget *box) {
+            auto *m = qobject_cast<QMessageBox *>(box);
+            questions << box->windowTitle() + QLatin1Char('|') + (m ? m->text() : QString());
+            return answer;
+        });
+    };
+    kvt::scriptAction([](QWidget *box) {
+        auto *d = qobject_cast<KOLPItemDialog *>(box);
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return 0;
+        EXPECT_FALSE(d->ui->buttonBox->button(QDialogButtonBox::Cancel)->isEnabled());
+        d->ui->sb_hoehe->setValue(3000);
+        QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        d->close();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->ui->sb_hoehe->value(), 3000);
+        QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        return d->result();
+    });
+    question(QMessageBox::No);
+    question(QMessageBox::No);
+    question(QMessageBox::Yes);
+    w = open();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_TRUE(w->startCancelled);
+    const QString asked = QStringLiteral("Achtung|Programm beenden\nohne vorherhige\nDatensicherung ?");
+    EXPECT_EQ(questions, QStringList({asked, asked, asked}));
+    EXPECT_FALSE(QFile::exists(data_file_name));
 }
 
 TEST_F(ExitTest, CloseBoxAsksOnlyWithUnsavedChanges)

@@ -221,8 +221,10 @@ TEST_F(DataFile, FileCutInsideTheLayerLines)
     EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei in Zeile 11"), std::string::npos) << out;
     EXPECT_NE(out.find("Fehler"), std::string::npos);
     EXPECT_EQ(meba95_data.newProject, 1);
-    EXPECT_DOUBLE_EQ(meba95_data.wall.width, 5000.0);  // read before the failure: kept
-    EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, 40.0);
+    // Nothing of the damaged file stays, not even what was read before the failure: the wall
+    // is as it was before the read.
+    EXPECT_DOUBLE_EQ(meba95_data.wall.width, 1.0);
+    EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, KOLP_WAND().layup.schicht[0].d);
     // The unreadable file is kept as .bak; a second failed read of other bytes keeps that first
     // copy and puts its own beside it.
     const QString bak = data_file_name + QStringLiteral(".bak");
@@ -1518,10 +1520,56 @@ TEST_F(DataFile, DamagedGroupsAreNeverDroppedInSilence)
                   std::string::npos)
             << out;
         EXPECT_EQ(meba95_data.newProject, 1);
+        // Nothing of the refused file stays: neither group nor the calculation state it stored.
         EXPECT_EQ(Global_NachweisGruppe, nullptr);
-        Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
-        Global_EinwirkungsGruppe = nullptr;
+        EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+        EXPECT_EQ(meba95_data.calc_state, 0);
+        EXPECT_EQ(meba95_data.loadedCalcState, 0);
     }
+}
+
+// Nothing of a refused file stays in the project object: the shipped example cut inside its
+// check block (at line 86) gives no wall, element, action group, print setting or calculation
+// state; the object is the new component that a missing file gives, and a save after the user's
+// "Ja" writes that new component, not a part of the refused file.
+TEST_F(DataFile, RefusedFileLeavesTheNewComponent)
+{
+    QFile example(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QList<QByteArray> exampleLines = example.readAll().split('\n');
+    ASSERT_GT(exampleLines.size(), 90);
+    QByteArray cut;
+    for (int i = 0; i < 85; ++i)
+        cut += exampleLines[i] + '\n';
+    // The new component: what the read of a missing file leaves.
+    QFile::remove(data_file_name);
+    meba95_data.read_data();
+    const QByteArray fresh = meba95_data.inputText();
+    ASSERT_FALSE(fresh.isEmpty());
+    writeAll(data_file_name, cut);
+    std::string out;
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << out;
+    const MEBA95_DATA &d = meba95_data;
+    EXPECT_EQ(d.newProject, 1);
+    EXPECT_STREQ(d.wall.name, KOLP_WAND().name);
+    EXPECT_DOUBLE_EQ(d.wall.width, KOLP_WAND().width);
+    EXPECT_TRUE(d.openings.isEmpty() && d.beams.isEmpty() && d.lineSupports.isEmpty()
+                && d.pointSupports.isEmpty() && d.joints.isEmpty() && d.areaLoads.isEmpty()
+                && d.partLoads.isEmpty() && d.lineLoads.isEmpty() && d.singleLoads.isEmpty()
+                && d.cutLines.isEmpty() && d.printScreens.isEmpty() && d.viewList.isEmpty()
+                && d.detailPoints.isEmpty());
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_EQ(Global_NachweisGruppe, nullptr);
+    EXPECT_EQ(d.calc_state, 0);
+    EXPECT_EQ(calc_mode, CALC_SCHEIBE);
+    EXPECT_EQ(meba95_data.inputText(), fresh);
+
+    KVTScriptAnswer(1);  // "Ja" to replacing the refused file
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(readAll(data_file_name), fresh);
+    EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), cut);
 }
 
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
