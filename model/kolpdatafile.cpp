@@ -1986,8 +1986,9 @@ int MEBA95_DATA::read_data()
     // and a save over it will ask first. Nothing read from it stays: the component starts new.
     auto refuse = [&]() {
         std::fclose(f);
-        before.restore(*this);
+        // Refused first: the print screens read from it go without their pictures.
         refusedFile = data_file_name;
+        before.restore(*this);
         refusedCopy = keepRefusedCopy(path);
     };
     auto fail = [&]() {

@@ -132,8 +132,11 @@ void DRUCKSCREEN_DATA::init(bool sharedCells)
 
 DRUCKSCREEN_DATA::~DRUCKSCREEN_DATA()
 {
-    std::remove(druPictureNamePng(0, nullptr, id, -1));
-    std::remove(druPictureNameBmp(0, nullptr, id, -1));
+    // The pictures beside a refused data file are that file's (see deleteResultFiles).
+    if (!meba95_data.holdsRefusedFile()) {
+        std::remove(druPictureNamePng(0, nullptr, id, -1));
+        std::remove(druPictureNameBmp(0, nullptr, id, -1));
+    }
     delete view;
     delete linePlot;
 }

@@ -1572,6 +1572,31 @@ TEST_F(DataFile, RefusedFileLeavesTheNewComponent)
     EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), cut);
 }
 
+// A damaged file with print screens: the screens read before the damage are freed with the rest
+// of the refused file, and the pictures, analysis files and result buffer beside it stay with
+// their bytes.
+TEST_F(DataFile, RefusedFileKeepsThePicturesOfItsPrintScreens)
+{
+    buildFixture();
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    const QString picture = QFile::decodeName(druPictureNamePng(0, nullptr, meba95_data.printScreens[0]->id, -1));
+    QByteArray damaged = readAll(data_file_name);
+    damaged.chop(damaged.size() - damaged.lastIndexOf("\n", damaged.size() - 2) - 1);  // the last line
+    resetProject();
+    writeAll(data_file_name, damaged);
+    QStringList beside = makeResultFiles();
+    writeAll(picture, "Bild des Druckbildschirms\n");
+    beside << picture;
+    std::string out;
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << out;
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    for (const QString &f : beside)
+        EXPECT_EQ(readAll(f), f == picture ? QByteArray("Bild des Druckbildschirms\n") : QByteArray("Ergebnis\n"))
+            << f.toStdString();
+}
+
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
 {
     static int marker = 0;
