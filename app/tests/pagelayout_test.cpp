@@ -6,6 +6,8 @@
 #include "print/druckeindialog2.h"
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
+#include "nad/nadset.h"
+#include <cstdio>
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
@@ -136,6 +138,7 @@ protected:
         EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
 
         EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
+        { const KOLP_FUGE *jj = meba95_data.joints[0]; std::fprintf(stderr, "DEBUG annex %p rules %d head %f fhead %f wb %f ax %f faxT1 %f rtuk %f mat %d grade %d\n", (void*)activeEc5Nad, activeEc5Nad ? activeEc5Nad->nationalRules : -1, jj->oneSide.headCapacity, jj->oneSide.capacity.fheadRk, jj->oneSide.withdrawalBoard, jj->oneSide.axialCapacity, jj->oneSide.capacity.faxkT1, jj->oneSide.capacity.rtuk, jj->boardMaterial, jj->boardGrade); }
         EXPECT_TRUE(w->calcAct->isEnabled());
         w->calcAct->trigger();
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
