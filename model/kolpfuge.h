@@ -160,9 +160,12 @@ struct alignas(8) FugeResultBlock {
     double station;
     int32_t stationSet;
     int32_t reserved0;
+    // The combination whose forces the state holds ("Lastkollektiv 1: LK1", "Extremierung 2:
+    // Wind, max pm"), 8-bit text, empty in states of older result files.
+    char combination[64];
 
     unsigned char reserved[832 - 3 * sizeof(double) - 2 * sizeof(int32_t) - 75 * sizeof(double) -
-                           sizeof(FugeForceBlock) - sizeof(double) - 2 * sizeof(int32_t)];
+                           sizeof(FugeForceBlock) - sizeof(double) - 2 * sizeof(int32_t) - 64];
 };
 using JointDesignResult = FugeResultBlock;
 

@@ -491,10 +491,21 @@ int firstPointOfJoint(int jointIndex)
     return first;
 }
 
+// The combination whose row the point routine hands to the check, named for the governing
+// states (empty outside a point routine).
+char combinationName[64] = "";
+
+void nameCombination(const char *kind, int number, const char *name, const char *side)
+{
+    std::snprintf(combinationName, sizeof combinationName, "%s %d%s%s%s", kind, number,
+                  name && *name ? ": " : "", name ? name : "", side ? side : "");
+}
+
 void storeState(FugeResultBlock &block, const JointDesignResult &result, const JointForces &forces,
                 int localPoint, double *out, int index, double station = -1.0)
 {
     block = result;
+    std::snprintf(block.combination, sizeof block.combination, "%s", combinationName);
     block.forces = forces;
     block.sequenceNumber = nextElementId();
     block.governingPoint = localPoint;
@@ -790,7 +801,16 @@ int jointExtremizationPoint(NachweisData *check, int point, int component, int s
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);
     const int loadClass = e ? Get_Extremierung_KLED(e, mergedLoadDurationClasses()) : 0;
-    return checkJointPoint(check->typ, point, row, out, loadClass);
+    // The extremized force by its diagram name; a share mean as the force over the share.
+    static const char *const names[12] = {"ux", "uy", "uz", "rx", "ry", "rz", "pl", "pm", "pn", "ml", "mm", "mn"};
+    char extreme[48];
+    std::snprintf(extreme, sizeof extreme, ", %s %s%s", side ? "max" : "min", names[force],
+                  component >= JOINT_ROW_SHARES ? " (Mittel \201ber den Anteil)" : "");
+    if (e)
+        nameCombination("Extremierung", e->head.number, e->head.name, extreme);
+    const int flags = checkJointPoint(check->typ, point, row, out, loadClass);
+    combinationName[0] = '\0';
+    return flags;
 }
 
 int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
@@ -804,8 +824,11 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
             return 0;
         Print_Lastkollektiv_Header(point, lk);
         loadClass = Get_Lastkollektiv_KLED(lk, mergedLoadDurationClasses());
+        nameCombination("Lastkollektiv", lk->head.number, lk->head.name, nullptr);
     } else if (!checkAppliesToPoint(point, 7, check)) {
         return 0;
     }
-    return checkJointPoint(check->typ, point, row, out, loadClass);
+    const int flags = checkJointPoint(check->typ, point, row, out, loadClass);
+    combinationName[0] = '\0';
+    return flags;
 }
