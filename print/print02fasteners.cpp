@@ -161,7 +161,7 @@ void boardFastenerTable(FILE *fp, const KOLP_FUGE *joint)
     const JointDesignResult &r = joint->fastenerResult;
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"n\316\\m,d\316r", "kN/m", 7, 4, 0, signedAcrossForce(joint)},
-                    {"n\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
+                    {"N\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
                     {"Z\316\\d\316r", "N", 5, 0, 0, r.axialForce},
                     {"F\316\\v,d\316r", "N", 5, 0, 0, r.lateralForce},
                     {"F\316\\vR,d\316r", "N", 5, 0, 0, r.lateralCapacity},
@@ -249,8 +249,8 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
     }
     countText(fp, joint->spacing, false);
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
-    Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + N\316\\l,d\316r\375) e\316\\x\316r");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
     boardFastenerFormulas(fp);
     picture(fp, "trsv_ubertragg_fugenquerkraefte", 6.31, 2.2);
     combinationText(fp, r);
@@ -277,9 +277,9 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     // (on the safe side).
     Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r mit dem Vorzeichen "
                        "von V\316\\m,d\316r,");
-    Print_Pvl_Text(fp, "n\316\\l,d\316r = N\316\\l,d\316r (volle L\204ngskraft je Sto\341brett)");
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
-    Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    Print_Pvl_Text(fp, "N\316\\l,d\316r: volle L\204ngskraft je Sto\341brett");
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + N\316\\l,d\316r\375) e\316\\x\316r");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
     boardFastenerFormulas(fp);
     combinationText(fp, joint->fastenerResult);
     printJointDesignForces(fp, joint->governingForces);

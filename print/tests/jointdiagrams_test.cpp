@@ -996,6 +996,11 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     r.tau2 = 750.0 * 6.5 / 24000.0;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_TRUE(has(out, "= 750 (6.000 kN/m + 0.500 kNm/m) / 24000 mm\316/2\316r/m = 0.20 N/mm\316/2\316r")) << out;
+    // The fastener block names its own state's combination before its design forces.
+    std::snprintf(joint()->fastenerResult.combination, sizeof r.combination, "%s", "Extremierung 2: Wind, min pl");
+    EXPECT_NE(inOrder(print(&MEBA95_DATA::printFastenerCheckBoardsBothSides),
+                      {"Ma\341gebende Kombination: Extremierung 2: Wind, min pl", "Bemessungsschnittgr\224\341en"}),
+              std::string::npos);
     // Without a stored place (an older result file) the heading keeps the fastener point's.
     r.stationSet = 0;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
