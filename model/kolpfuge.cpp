@@ -40,6 +40,7 @@ void resetResultBlock(FugeResultBlock &block)
     block.fastenerUtilisation = 0.0;
     block.boardUtilisation = 0.0;
     block.governingPoint = -1;
+    block.stationSet = 0;
 }
 
 }  // namespace

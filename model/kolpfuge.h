@@ -154,9 +154,18 @@ struct alignas(8) FugeResultBlock {
     // forces it was computed from into the joint result file (the board blocks of the print list
     // read the board state's).
     FugeForceBlock forces;
+    // Where along the joint the state's forces act, in mm from the joint's start point, when
+    // stationSet is 1: the board's state is rated at the nodes of the fastener's share, so that
+    // its place is not the fastener's. 0 in states of older result files (the point's place).
+    double station;
+    int32_t stationSet;
+    int32_t reserved0;
+    // The combination whose forces the state holds ("Lastkollektiv 1: LK1", "Extremierung 2:
+    // Wind, max pm"), 8-bit text, empty in states of older result files.
+    char combination[64];
 
     unsigned char reserved[832 - 3 * sizeof(double) - 2 * sizeof(int32_t) - 75 * sizeof(double) -
-                           sizeof(FugeForceBlock)];
+                           sizeof(FugeForceBlock) - sizeof(double) - 2 * sizeof(int32_t) - 64];
 };
 using JointDesignResult = FugeResultBlock;
 

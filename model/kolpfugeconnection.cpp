@@ -308,10 +308,13 @@ static int boardConnection(KOLP_FUGE &joint, bool twoSided, double angle)
     r.rtuk = fastenerTensileCapacity(type, f.userAssy.threadType, d, f.stainless, f.steelGrade,
                                      f.fuk);
 
-    // Head capacity.
+    // Head capacity. A washer counts where it is wider than the hole: a record with the washer
+    // switch on but no diameter (a joint made outside the dialog, which fills in the automatic
+    // diameter) has none, and the screw's own head is pulled through the board.
     double head;
     const double boardFc90 = materialFc90k(material, grade, sc, 1) / 1000;
-    if (type == VM_BOLZEN || (isWoodScrew(type) && f.washerUsed)) {
+    const bool washer = f.washerUsed && f.washerDiameter > d + 1;
+    if (type == VM_BOLZEN || (isWoodScrew(type) && washer)) {
         double fc90 = boardFc90;
         if (type == VM_BOLZEN && !twoSided && layup->anz_schichten > 0) {
             fc90 = std::min({fc90, layup->schicht[0].f_c90 / 1000,
@@ -338,8 +341,8 @@ static int boardConnection(KOLP_FUGE &joint, bool twoSided, double angle)
     } else {
         int message = 0;
         head = fastenerHeadPullThrough(type, material, grade, t, f.userSpax.headType, d,
-                                       f.washerUsed ? f.washerDiameter : f.dk, f.d1,
-                                       f.washerUsed, f.fibreSaturated, optionAngle, &r.headOut,
+                                       washer ? f.washerDiameter : f.dk, f.d1,
+                                       washer, f.fibreSaturated, optionAngle, &r.headOut,
                                        &message);
         takeMessage(&code, message);
     }

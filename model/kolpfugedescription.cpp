@@ -252,8 +252,12 @@ void KOLP_FUGE::fastenerDescription(FILE *fp) const
         Print_Pvl_Text(fp, "k\316\\ser,quer\316r = %.2lf N/mm", k);
     }
 
-    // Rope effect.
-    if (f.ropeEffect) {
+    // Rope effect: stated only where it adds to F_v,Rk, not for the fasteners of a splice board
+    // that can take no axial force (neither head pull-through nor withdrawal in the board).
+    const bool board = connectionType >= FUGE_STOSSBRETT_OBEN && connectionType <= FUGE_STOSSBRETT_BEIDSEITIG;
+    const double axial = connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? twoSides.axialCapacity
+                                                                       : oneSide.axialCapacity;
+    if (f.ropeEffect && (!board || axial > 0.0)) {
         const bool washerKind = type == 26 || type == 27 || type == 28 || type == 30
                                 || type == 32 || type == 33;
         if (washerKind)

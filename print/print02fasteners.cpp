@@ -69,6 +69,13 @@ void countText(FILE *fp, double a, bool pairs)
                    a, 1000.0 / a, pairs ? "paare" : "");
 }
 
+// "Maßgebende Kombination: ..." of a stored state; nothing for a state without one (older files).
+void combinationText(FILE *fp, const JointDesignResult &r)
+{
+    if (r.combination[0])
+        Print_Pvl_Text(fp, "Ma\341gebende Kombination: %.63s", r.combination);
+}
+
 // The raw picture record of a drawing of the data folder, named with ".ocm".
 void picture(FILE *fp, const char *file, double width, double height)
 {
@@ -154,7 +161,7 @@ void boardFastenerTable(FILE *fp, const KOLP_FUGE *joint)
     const JointDesignResult &r = joint->fastenerResult;
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"n\316\\m,d\316r", "kN/m", 7, 4, 0, signedAcrossForce(joint)},
-                    {"n\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
+                    {"N\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
                     {"Z\316\\d\316r", "N", 5, 0, 0, r.axialForce},
                     {"F\316\\v,d\316r", "N", 5, 0, 0, r.lateralForce},
                     {"F\316\\vR,d\316r", "N", 5, 0, 0, r.lateralCapacity},
@@ -202,6 +209,7 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
                        "F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r))\316/2\316r");
     interactionText(fp);
     picture(fp, "trsv_wirkg_fgkr", 5.75, 2.85);
+    combinationText(fp, r);
     printJointDesignForces(fp, joint->governingForces);
     const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
     std::vector<Cell> cells{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
@@ -236,15 +244,16 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.",
                        joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
-        Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: m\316\\yy,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+        Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: |M\316\\l,d\316r| / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
                        in.leverPanel);
     }
     countText(fp, joint->spacing, false);
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
-    Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + N\316\\l,d\316r\375) e\316\\x\316r");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
     boardFastenerFormulas(fp);
     picture(fp, "trsv_ubertragg_fugenquerkraefte", 6.31, 2.2);
+    combinationText(fp, r);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
     print02::verdictLine(fp, kFasteners, r.fastenerUtilisation);
@@ -268,10 +277,11 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     // (on the safe side).
     Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r mit dem Vorzeichen "
                        "von V\316\\m,d\316r,");
-    Print_Pvl_Text(fp, "n\316\\l,d\316r = N\316\\l,d\316r (volle L\204ngskraft je Sto\341brett)");
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r");
-    Print_Pvl_Text(fp, "Z\316\\d\316r  = q\316\\z,d\316r/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    Print_Pvl_Text(fp, "N\316\\l,d\316r: volle L\204ngskraft je Sto\341brett");
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + N\316\\l,d\316r\375) e\316\\x\316r");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
     boardFastenerFormulas(fp);
+    combinationText(fp, joint->fastenerResult);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
     print02::verdictLine(fp, kFasteners, joint->fastenerResult.fastenerUtilisation);
@@ -363,25 +373,52 @@ bool hasAcrossSection(double mmd, double nm)
 // The heading of a board block: the position of the point where the board check governs.
 double governingBoardPosition(const KOLP_FUGE *joint)
 {
-    return joint->relativePosition(joint->boardResult.governingPoint) * joint->length();
+    // The board is rated at the nodes of the fastener's share: its state keeps where.
+    const JointDesignResult &r = joint->boardResult;
+    return r.stationSet ? r.station : joint->relativePosition(r.governingPoint) * joint->length();
 }
 
-// The l table of a timber board (14 columns); both faces lead with k_mod and print per board
-// (kN, kNm).
-void timberAlongTable(FILE *fp, const JointDesignResult &r, bool bothFaces)
+// The board's shear stresses with their formula and inputs (the names of the design-force
+// table): tau from V_1 = |M_m,d| + |V_n,d| and V_2 = |N_l,d| + |M_n,d| over the net section per
+// metre A_n, on both faces half of each per board.
+void boardShearLines(FILE *fp, const JointDesignResult &r, double A, bool bothFaces)
+{
+    const FugeForceBlock &f = r.forces;
+    const char *factor = bothFaces ? "750" : "1500";
+    if (print01::plateMode())
+        Print_Pvl_Text(fp, "\326\316\\\207,d\316r = %s (|M\316\\m,d\316r| + |V\316\\n,d\316r|) / A\316\\n\316r "
+                           "= %s (%.3lf kNm/m + %.3lf kN/m) / %.0lf mm\316/2\316r/m = %.2lf %s",
+                       factor, factor, std::fabs(f.mm), std::fabs(f.pn), A, r.tau1, kStress);
+    if (print01::inPlaneMode())
+        Print_Pvl_Text(fp, "\326\316\\\206,d\316r = %s (|N\316\\l,d\316r| + |M\316\\n,d\316r|) / A\316\\n\316r "
+                           "= %s (%.3lf kN/m + %.3lf kNm/m) / %.0lf mm\316/2\316r/m = %.2lf %s",
+                       factor, factor, std::fabs(f.pl), std::fabs(f.mn), A, r.tau2, kStress);
+}
+
+// The board's own force is named N_b,d (tension positive), apart from the force across the joint
+// V_m,d of the design-force table (the analysis's sign, < 0 pulling the joint apart): said where
+// both stand.
+void boardForceNote(FILE *fp, bool bothFaces)
+{
+    if (bothFaces)
+        Print_Pvl_Text(fp, "N\316\\b,d\316r, M\316\\b,d\316r: Kraft und Moment in einem Brett, Zug positiv");
+    else
+        Print_Pvl_Text(fp, "N\316\\b,d\316r, M\316\\b,d\316r: Kraft und Moment im Brett, Zug positiv;\neine "
+                           "auseinandergezogene Fuge (V\316\\m,d\316r < 0) zieht das Brett");
+}
+
+// The l table of a timber board (14 columns), per metre of joint (both faces: per board).
+void timberAlongTable(FILE *fp, const JointDesignResult &r)
 {
     // The normal stress under the name of the strength the check rated it against: sigma_c,d
     // (with f_c,d) for a negative board force, sigma_t,d (with f_t,d) else.
     const bool compression = r.boardNormalForce < 0.0;
     const double sigmaN = compression ? r.sigmaC : r.sigmaT;
     const char *sigmaName = compression ? "\314\316\\c,d\316r" : "\314\316\\t,d\316r";
-    std::vector<Cell> cells =
-        bothFaces ? std::vector<Cell>{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
-                                      {"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
-                                      {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment}}
-                  : std::vector<Cell>{{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
-                                      {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
-                                      {"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
+    // The board's own force and moment (per board on both faces), per metre of joint.
+    std::vector<Cell> cells{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
+                            {"N\316\\b,d\316r", "kN/m", 7, 3, 0, r.boardNormalForce},
+                            {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment}};
     cells.insert(cells.end(), {{"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd},
                                {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd},
                                {"f\316\\c,d\316r", kStress, 5, 2, 0, r.fcd},
@@ -408,7 +445,7 @@ double acrossStress(const JointDesignResult &r)
 // The m table of a timber board (9 columns).
 void timberAcrossTable(FILE *fp, const JointDesignResult &r, double nm, bool bothFaces)
 {
-    writeCells(fp, {bothFaces ? Cell{"n\316\\m,d\316r", "kN/m", 6, 2, 0, nm} : Cell{"n\316\\l,d\316r", "kN/m", 7, 3, 0, nm},
+    writeCells(fp, {bothFaces ? Cell{"N\316\\l,d\316r/2", "kN/m", 7, 3, 0, nm} : Cell{"N\316\\l,d\316r", "kN/m", 7, 3, 0, nm},
                     {"m\316\\m,d\316r", "kNm/m", 7, 3, 0, 0.0},
                     {"f\316\\m,d\316r", kStress, 5, 2, 0, r.fmd2},
                     {"f\316\\t,d\316r", kStress, 5, 2, 0, r.ftd2},
@@ -425,12 +462,9 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
     const BoardSections b = boardSections(joint);
     Print_Pvl_Text(fp, "\316_Beanspruchung in l-Richtung (Fugenrichtung)");
     sectionLine(fp, b.A1, b.W1, b.I1, "");
-    // The one-sided board's force is the board's own (tension positive), the opposite sign of the
-    // force across the joint in the design-force table above: said where both stand.
-    if (!bothFaces)
-        Print_Pvl_Text(fp, "n\316\\m,d\316r: Kraft im Brett, Zug positiv (eine auseinandergezogene Fuge, "
-                           "V\316\\m,d\316r < 0, zieht das Brett)");
-    timberAlongTable(fp, r, bothFaces);
+    boardForceNote(fp, bothFaces);
+    timberAlongTable(fp, r);
+    boardShearLines(fp, r, b.A1, bothFaces);
     const double nm = acrossNormalForce(joint);
     if (!hasAcrossSection(0.0, nm))
         return;
@@ -438,9 +472,9 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
     sectionLine(fp, b.A2, b.W2, b.I2, "");
     // n_l,d runs along the joint: whichever its direction, it pulls the board at every fastener
     // on one side of it, so the check rates its size as a tension stress.
-    Print_Pvl_Text(fp, "\314\316\\t,d\316r = |n\316\\%s,d\316r| / A\316\\n\316r: Zug im Brett bei jeder Richtung der Kraft "
-                       "l\204ngs der Fuge",
-                   bothFaces ? "m" : "l");
+    Print_Pvl_Text(fp, "\314\316\\t,d\316r = 1000 |N\316\\l,d\316r%s| / A\316\\n\316r: Zug im Brett bei jeder Richtung der "
+                       "Kraft l\204ngs der Fuge",
+                   bothFaces ? "/2" : "");
     timberAcrossTable(fp, r, nm, bothFaces);
 }
 
@@ -455,25 +489,28 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
     const FugeForceBlock &f = joint->boardResult.forces;
     Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
+    combinationText(fp, r);
     if (momentOpensBoard(joint->connectionType, f.ml)) {
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.\nDas Sto\341brett erh\204lt dann ein Moment aus exzentrischer Krafteinleitung.",
                        joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
-        Print_Pvl_Text(fp, "n\316\\y,d\316r wird erh\224ht um: m\316\\l,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+        Print_Pvl_Text(fp, "N\316\\b,d\316r = |M\316\\l,d\316r| / e\316\\M\316r - V\316\\m,d\316r mit "
+                           "e\316\\M\316r = %.0lf mm, M\316\\b,d\316r = N\316\\b,d\316r t/2",
                        in.section[0]);
     }
     if (std::fabs(f.pn) > 1e-7)
-        Print_Pvl_Text(fp, "m\316\\l,d\316r wird erh\224ht um: q\316\\z,d\316r e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
+        Print_Pvl_Text(fp, "M\316\\b,d\316r wird erh\224ht um: |V\316\\n,d\316r| e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
                        in.edgeDistanceCopy);
     if (isMetalPlate(joint->boardMaterial)) {
         // The l check rates n_m,d and m_l,d of the table, the m check (its sections each on half
         // the net half board) the force along the joint p_l: named with its area, so that the
         // printed m stresses follow from printed values.
-        Print_Pvl_Text(fp, "Spannungen in m-Richtung aus n\316\\l,d\316r = %.3lf kN/m auf A\316\\n\316r/2 = %.0lf "
+        Print_Pvl_Text(fp, "Spannungen in m-Richtung aus N\316\\l,d\316r = %.3lf kN/m auf A\316\\n\316r/2 = %.0lf "
                            "mm\316/2\316r",
                        acrossNormalForce(joint), 0.5 * boardSections(joint).A2);
-        writeCells(fp, {{"n\316\\m,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
-                        {"m\316\\l,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
+        boardForceNote(fp, false);
+        writeCells(fp, {{"N\316\\b,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
+                        {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
                         {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
                         {"f\316\\v,d\316r", kStress, 6, 2, 0, r.tauyd},
                         {"\314\316\\l-y,d\316r", kStress, 7, 2, 0, r.sigma1},
@@ -502,14 +539,16 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     const BoardSections b = boardSections(joint);
     Print_Pvl_Heading(fp, 3, "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
+    combinationText(fp, r);
     sectionLine(fp, b.A1, b.W1, b.I1, " (Nachweis f\201r ein Sto\341brett)");
-    Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: m\316\\l,d\316r / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
+    Print_Pvl_Text(fp, "N\316\\b,d\316r = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r| / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
                    in.restThickness + joint->governingInput.boardThickness);
-    Print_Pvl_Text(fp, "m\316\\m,d\316r = q\316\\z,d\316r/2 e\316\\z\316r + n\316\\m,d\316r t/2 mit e\316\\z\316r = %.0lf mm",
+    Print_Pvl_Text(fp, "M\316\\b,d\316r = N\316\\b,d\316r t/2 + |V\316\\n,d\316r|/2 e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
                    in.edgeDistanceCopy);
     if (isMetalPlate(joint->boardMaterial)) {
-        writeCells(fp, {{"n\316\\l,d\316r", "kN", 7, 3, 0, r.boardNormalForce},
-                        {"m\316\\l,d\316r", "kNm", 7, 3, 0, r.boardMoment},
+        boardForceNote(fp, true);
+        writeCells(fp, {{"N\316\\b,d\316r", "kN/m", 7, 3, 0, r.boardNormalForce},
+                        {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
                         {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
                         {"f\316\\v,d\316r", kStress, 6, 2, 0, r.tauyd},
                         {"\314\316\\y,d\316r", kStress, 7, 2, 0, r.sigma1},

@@ -543,6 +543,12 @@ void jointSignConvention(FILE *fp)
     if (print01::inPlaneMode())
         Print_Pvl_Text(fp, "pl: Kraft auf das Bauteil links der Fuge (Blick von Anfang nach Ende), pl > 0 zum "
                            "Endpunkt hin;");
+    // m_n as the analysis gives it, seen on the part pl acts on (a wall hanging on a vertical
+    // joint: the couple of p_m and the m_n of the springs sum up to the load's moment).
+    if (print01::inPlaneMode())
+        Print_Pvl_Text(fp, "mn (Mz): Moment um n auf dasselbe Bauteil, mn > 0 gegen den Uhrzeigersinn (Ansicht wie "
+                           "am Bildschirm)%s",
+                       print01::plateMode() ? ";" : ".");
     if (print01::plateMode())
         Print_Pvl_Text(fp, "ml: Moment um die Fugenachse, ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an "
                            "der Unterseite.");
@@ -1158,8 +1164,12 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                 // Two lines within the page's width.
                 Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit dem Integral der Kraft je m");
                 Print_Pvl_Text(fp, "\201ber seinen Anteil der Fuge nachgewiesen (halber Abstand zu beiden Seiten, die");
-                Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende), mindestens mit dem Wert an seiner Stelle mal dem "
-                                   "Abstand;");
+                Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende) oder mit dem Wert an seiner Stelle mal dem Abstand: "
+                                   "beide");
+                Print_Pvl_Text(fp, "werden je Lastfall mit den Faktoren der Kombination \201berlagert, der betragsgr\224\341ere "
+                                   "gilt;");
+                Print_Pvl_Text(fp, "das Sto\341brett wird an jedem Knoten der Fuge mit den Schnittgr\224\341en dort "
+                                   "nachgewiesen;");
                 Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an diesen Stellen (Rauten); Schnittgr\224\341en und");
                 Print_Pvl_Text(fp, "Verformungen \201ber die ganze Fuge.");
                 designRuleStated = true;

@@ -425,9 +425,10 @@ int finishDetailKind(DetailKindSlot *slot, const APP_Point_Rows *descriptor)
     if (!slot || !descriptor)
         return 1;
     const int kind = slot->kind;
-    const int components = kind == 1 ? 18 : 12;
     const bool known = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 7;
-    KindLayers layers{known && kind < 8 ? environment.sources[kind].values : nullptr};
+    const KindResultSource *source = known ? &environment.sources[kind] : nullptr;
+    const int components = source && source->components ? source->components() : kind == 1 ? 18 : 12;
+    KindLayers layers{source ? source->values : nullptr};
     if (slot->buffer)
         Free_APP_Result_Buffer(slot->buffer);
     if (slot->second)

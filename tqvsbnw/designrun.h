@@ -45,11 +45,13 @@ extern DesignRunContext designRunContext;
 // ---- Result sources of the kinds -------------------------------------------------------------
 
 // What the analysis results give one kind: its point descriptor (points with their key and
-// coordinates, the binding of the detail points) and its value reader (the row of 18 or 12
-// components of load-case row i at point j, owned by the reader).
+// coordinates, the binding of the detail points), its value reader (the row of components of
+// load-case row i at point j, owned by the reader) and the length of that row (none: 18 for
+// kind 1, 12 for the others).
 struct KindResultSource {
     void (*describe)(APP_Point_Rows *out) = nullptr;
     const double *(*values)(int loadCase, int point) = nullptr;
+    int (*components)() = nullptr;
 };
 // One thing a run leaves unchecked, named once in the run's message table, in the check list
 // and in the print list's summary: an element that no check covers or whose check cannot be made

@@ -6,6 +6,7 @@
 #include "tqvsbnw/runguard.h"
 
 #include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/extrem/appresult.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
@@ -33,6 +34,14 @@ struct KindDescriptors {
     NachweisTypDescriptor variantB{};
 };
 KindDescriptors descriptors[8];
+
+// The components of a load-case row of the running kind: the twelve of the tables, and for the
+// joints (kind 7) what their load-case buffer carries behind them for the joint check.
+int rowComponents()
+{
+    const APP_Result_Buffer *b = currentKindBuffer();
+    return supportRunningKind() == 7 && b && b->ncomp > 12 ? b->ncomp : 12;
+}
 
 int trackNothing(int, NachweisData *, int, double *, double *, ExtrInfo_Entry *, ExtrInfo *)
 {
@@ -139,7 +148,7 @@ void installHooks()
     c.nodeData = supportNodeData;
     c.dumpColumns = supportResultMapping;
     Set_Point_Message_Callback(supportPointMessage);
-    Set_Result_Components(12);
+    Set_Result_Components(rowComponents());
     if (f)
         Set_Point_Shape(f->rowValues, f->coordinates);
 }
@@ -185,7 +194,7 @@ const APP_DetailPoint &supportDefaultPoint()
 
 void fillComponentTables(GetResult_Table *variantA, GetResult_Table *variantB)
 {
-    *variantA = GetResult_Table{12, kindLoadCaseRows, nullptr, nullptr, kindLoadCaseValues, nullptr, nullptr, nullptr};
+    *variantA = GetResult_Table{rowComponents(), kindLoadCaseRows, nullptr, nullptr, kindLoadCaseValues, nullptr, nullptr, nullptr};
     *variantB = *variantA;
     // Variant B reads stored load-collective results from the second source. While that source
     // is the load-case buffer itself (the design-check run's flags) it holds no collective, and
@@ -258,9 +267,10 @@ int supportResultRow(int number, int, void *user, Result_Values *out)
             break;
         }
     Lastfall_Result_Row row;
-    if (!Get_Lastfall_Result_Row(number, position, set, set->blockCount, 12, &row))
+    const int n = rowComponents();
+    if (!Get_Lastfall_Result_Row(number, position, set, set->blockCount, n, &row))
         return 0;
-    *out = Result_Values{const_cast<double *>(row.values), row.count, 12, row.stride};
+    *out = Result_Values{const_cast<double *>(row.values), row.count, n, row.stride};
     return row.values != nullptr;
 }
 
@@ -369,7 +379,7 @@ void runSupportKind()
     KindRunSetup setup;
     setup.kind = f->kind;
     setup.pointsSection = f->pointsSection;
-    setup.components1 = setup.components2 = 12;
+    setup.components1 = setup.components2 = rowComponents();
     setup.groupIndexColumns = 0;
     setup.defaultPoint = &supportDefaultPoint();
     setup.installRecordCallbacks = installHooks;

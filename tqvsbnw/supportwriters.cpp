@@ -566,7 +566,9 @@ int supportExtremizationRow(NachweisData *, int point, int component, int side, 
     FILE *file = Get_NWDP_File();
     const Extremierung *e = static_cast<const Extremierung *>(extremization);
     const int output = Get_Point_Output_Index(point);
-    if (!s || !file || !e || output < 0)
+    // The table shows the twelve components; what a joint row carries behind them is the joint
+    // check's (share means, load-case factors).
+    if (!s || !file || !e || output < 0 || component > 11)
         return 0;
     const SupportTableLayout &l = supportLayoutForPoint(point);
     if (!l.flags || !supportComponentPasses(point, component) || !collectiveModeAllows(l, e->owner))

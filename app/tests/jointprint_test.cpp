@@ -280,7 +280,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ASSERT_EQ(v.size(), 11u) << tables[1].lines[0];
         EXPECT_NEAR(v[4], std::hypot(v[1], v[2]) * joint->spacing, 1.0);
         // and the block's printed formula is that one: n_l,d enters whole, on both faces too
-        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + n\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
+        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + N\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
                   std::string::npos)
             << texts;
         EXPECT_EQ(texts.find("l,d\316r/2"), std::string::npos) << texts;
@@ -450,8 +450,8 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
     EXPECT_EQ(labels[0], labels[1]);
 
     // Each load case at 1400 mm: a fastener's forces (kind 7) are the node-by-node forces along
-    // the joint (kind 6), linear between the nodes, integrated by hand over its share and divided
-    // by 1400 mm, or the value at its place where that is larger.
+    // the joint (kind 6), linear between the nodes, at its place and integrated by hand over its
+    // share and divided by 1400 mm.
     const double L = joint->length(), e = joint->spacing;
     const QList<FeSpringResult *> records = meba95_data.kolp.springResults(jointFeLines(joint), meba95_data.feModel);
     ASSERT_EQ(jointResultPointCount(joint), 2);
@@ -495,10 +495,13 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
                             integral += 0.5 * (v(u0) + v(u1)) * (u1 - u0);
                     }
                 }
+                // The load case's row holds both: the value at the place and the share's mean
+                // (the check takes the larger of both after combining them).
                 const double share = integral / e;
-                const double want = std::fabs(share) > std::fabs(place) ? share : place;
-                EXPECT_NEAR(bufferValue(points, row, p, c), want, 1e-6 + 1e-6 * std::fabs(want))
+                EXPECT_NEAR(bufferValue(points, row, p, c), place, 1e-6 + 1e-6 * std::fabs(place))
                     << "fastener " << p << " component " << c;
+                EXPECT_NEAR(bufferValue(points, row, p, JOINT_ROW_SHARES + c - 6), share, 1e-6 + 1e-6 * std::fabs(share))
+                    << "fastener " << p << " share of component " << c;
                 shares += std::fabs(share) > std::fabs(place) + 1e-9 ? 1 : 0;
             }
         }

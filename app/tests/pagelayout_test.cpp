@@ -6,6 +6,9 @@
 #include "print/druckeindialog2.h"
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
+#include "nad/nadset.h"
+#include "Meba76qt/HolzGueten/holzdichte.h"
+#include <cstdio>
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
@@ -81,6 +84,10 @@ class WholeList : public WindowTest {
 protected:
     QString printWholeList(double spacing, const QString &keepAs)
     {
+        const QByteArray dataBefore = qgetenv("DATA");
+        // A second list of one test starts from the shipped example again.
+        for (const char *name : {"wand_00.inp", "wand.kvt", "nachweis.def"})
+            QFile::remove(dir.path() + QLatin1Char('/') + QLatin1String(name));
         ShippedExampleRun run(dir.path());
         if (!QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"))
             return {};
@@ -106,6 +113,9 @@ protected:
         // A steel beam HE100B below the top edge (checked by the steel check added below), and the
         // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
         qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+        // The annex "Deutschland" read from its shipped file, as the program has it at a user's
+        // (the test process may have read the annex before, from a folder without it).
+        selectCurrentNad();
         auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
         steel->materialType = MAT_STAHLBLECH;
         steel->setProfile(QStringLiteral("HE100B"));
@@ -136,15 +146,25 @@ protected:
         EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
 
         EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
+        // The screws' heads are pulled through the plywood board (no washer): class A,
+        // F_head,k = 60e-6 rho_k^2 d_h^2 (d_h = 10 mm, below R_tu,k).
+        double rho = 0.0;
+        EXPECT_TRUE(materialDensity(MAT_SPERRHOLZ, meba95_data.joints[0]->boardGrade, 24.0, &rho, nullptr));
+        rho = std::min(rho, 500.0);
+        EXPECT_NEAR(meba95_data.joints[0]->oneSide.capacity.fheadRk, 60e-6 * rho * rho * 100.0, 1e-6);
         EXPECT_TRUE(w->calcAct->isEnabled());
         w->calcAct->trigger();
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
+        board = meba95_data.joints[0]->boardResult;
+        fastener = meba95_data.joints[0]->fastenerResult;
         w->startPrint();
         const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
         const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
                                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()) == 1;
         w.reset();
         dropExampleChecks();
+        qputenv("DATA", dataBefore);
+        selectCurrentNad();  // the annex as the other tests have it
         if (!written)
             return {};
         // The list kept for a look at its pages.
@@ -153,6 +173,8 @@ protected:
         QFile::copy(pdf, kept);
         return pdf;
     }
+
+    JointDesignResult board{}, fastener{};  // the joint's governing states of the last list
 
     // No word outside the printable width, over another word or crossed by a drawn line, and no
     // drawing's caption alone at the foot of a page.
@@ -191,4 +213,31 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     ASSERT_TRUE(text.waitForFinished(120000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Draufsicht Maßstab 1:750")));
     expectReadable(pdf);
+}
+
+// The full list's joint at 100 mm and at 1400 mm between its screws: the board, continuous along
+// the joint, is rated at every node of the joint with the analysis's values there, so that it
+// finds the same governing place and force whatever the spacing.
+TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    ASSERT_FALSE(printWholeList(100.0, QStringLiteral("wholelist.pdf")).isEmpty());
+    const JointDesignResult close = board;
+    ASSERT_FALSE(printWholeList(1400.0, QStringLiteral("wholelist-1400.pdf")).isEmpty());
+    const JointDesignResult wide = board;
+    std::printf("board at 100: U %.4f (sigma1 %.4f tau %.4f sigma2 %.4f) at s %.1f (%d), N_b %.4f, p_l %.4f, m_n %.4f\n",
+                close.boardUtilisation, close.sigmaUtilisation1, close.tauUtilisation, close.sigmaUtilisation2,
+                close.station, close.stationSet, close.boardNormalForce, close.forces.pl, close.forces.mn);
+    std::printf("board at 1400: U %.4f (sigma1 %.4f tau %.4f sigma2 %.4f) at s %.1f (%d), N_b %.4f, p_l %.4f, m_n %.4f\n",
+                wide.boardUtilisation, wide.sigmaUtilisation1, wide.tauUtilisation, wide.sigmaUtilisation2,
+                wide.station, wide.stationSet, wide.boardNormalForce, wide.forces.pl, wide.forces.mn);
+    EXPECT_EQ(close.stationSet, 1);
+    EXPECT_EQ(wide.stationSet, 1);
+    EXPECT_NEAR(close.station, wide.station, 0.5);
+    EXPECT_NEAR(close.forces.pl, wide.forces.pl, 1e-6);
+    EXPECT_NEAR(close.forces.pm, wide.forces.pm, 1e-6);
+    // Here the section along the joint governs (1000 |n_l,d| / A_2, A_2 the board's half net
+    // section, whatever the spacing): the same U.
+    EXPECT_NEAR(close.boardUtilisation, wide.boardUtilisation, 1e-9);
 }

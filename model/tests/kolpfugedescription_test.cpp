@@ -3,6 +3,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 
+#include "Meba76qt/HolzGueten/holzdichte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
 #include "Meba76qt/fastener/slipmodulus.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -399,4 +401,47 @@ TEST_F(JointDescription, SectionDrawing)
     if (const char *dir = std::getenv("KOLPS_PICTURE_DIR"))
         image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/fugeschnitt.png"));
     EXPECT_FALSE(image.isNull());
+}
+
+// The joint of the full print list: 5 x 80 mm wood screws of class 1A (d_h 10 mm) through a 24 mm
+// plywood board (grade 2) on top. Under the German annex the screw's head is pulled through the
+// board at F_head,k = 60e-6 rho_k^2 d_h^2 (class A), and the rope effect raises F_v,Rk; under
+// rules without the German annex the class values do not exist (0): the fasteners take no axial
+// force through the board, and no rope effect is stated.
+TEST_F(JointDescription, HeadPullThroughOfClassScrewsAndTheRopeEffect)
+{
+    joint->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint->boardMaterial = MAT_SPERRHOLZ;
+    joint->boardGrade = 2;
+    joint->boardThickness = 24;
+    joint->boardWidth = 100;
+    joint->edgeDistance = 30;
+    joint->spacing = 100;
+    FugeFastenerData &f = joint->fastener;
+    f.fastenerType = VM_SCHRAUBE_1A;
+    f.d = 5;
+    f.dk = 10;
+    f.length = 80;
+    f.lef = 50;
+    f.ropeEffect = 1;
+    double rho = 0.0;
+    ASSERT_TRUE(materialDensity(MAT_SPERRHOLZ, 2, 24, &rho, nullptr));
+    const double hand = 60e-6 * std::min(rho, 500.0) * std::min(rho, 500.0) * 10 * 10;
+    const std::string rope = "F\316\\v,Rk\316r wird gem\x84\xE1 DIN EN 1995, 8.2.2(2) erh\x94ht";
+    for (int german : {1, 0}) {
+        SCOPED_TRACE(german);
+        RuleSet annex(true);
+        annex.params().nationalRules = german;
+        const int code = joint->setupConnection();
+        ASSERT_TRUE(code == 0 || code >= 1000) << code;
+        const FastenerCapacityResult &r = joint->oneSide.capacity;
+        EXPECT_NEAR(r.fheadRk, german ? hand : 0.0, 1e-9);
+        EXPECT_GT(r.faxkT1, 0.0);  // the withdrawal in the panel, whatever the annex
+        const std::vector<std::string> lines = describe();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), rope), german ? 1 : 0);
+        if (german)
+            EXPECT_GT(joint->oneSide.axialCapacity, 0.0);
+        else
+            EXPECT_EQ(joint->oneSide.axialCapacity, 0.0);
+    }
 }

@@ -273,7 +273,9 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     const char *const rule = "jedes Verbindungsmittel wird mit dem Integral der Kraft je m";
     EXPECT_EQ(out.find(rule), out.rfind(rule));
     EXPECT_TRUE(has(out, rule));
-    EXPECT_TRUE(has(out, "mindestens mit dem Wert an seiner Stelle mal dem Abstand;"));
+    EXPECT_TRUE(has(out, "oder mit dem Wert an seiner Stelle mal dem Abstand: beide"));
+    EXPECT_TRUE(has(out, "werden je Lastfall mit den Faktoren der Kombination \201berlagert, der betragsgr\224\341ere gilt;"));
+    EXPECT_TRUE(has(out, "das Sto\341brett wird an jedem Knoten der Fuge"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
     out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
     EXPECT_TRUE(has(out, text("Verbindungsmittel bei s = 500, 1500 mm")));
@@ -343,6 +345,11 @@ TEST_F(JointDiagrams, SignConventionOncePerChapterByMode)
         EXPECT_EQ(has(out, pm), c.inPlane);
         EXPECT_EQ(has(out, pl), c.inPlane);
         EXPECT_EQ(has(out, ml), c.plate);
+        // m_n stated on the same part; the wall-mode note ends with it, no dangling ";".
+        EXPECT_EQ(has(out, "mn (Mz): Moment um n auf dasselbe Bauteil, mn > 0 gegen den Uhrzeigersinn"), c.inPlane);
+        if (c.mode == CALC_SCHEIBE) {
+            EXPECT_TRUE(has(out, "(Ansicht wie am Bildschirm).")) << out;
+        }
         EXPECT_FALSE(has(out, "pl (N) l\204ngs;")) << "the along force has its sign";
     }
 
@@ -814,8 +821,8 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
 
 // The m stresses of a steel board on one face come from the force along the joint p_l (here
 // 17.25 kN/m on half the net half board of 736 mm2: 1000 * 17.25 / 368 = 46.88 N/mm2) while
-// n_m,d and m_l,d of the l check are 0: the block names p_l and the area, so that the printed
-// stress follows from printed values.
+// the board's own N_b,d and M_b,d of the l check are 0: the block names N_l,d and the area, so
+// that the printed stress follows from printed values, and states the board force's sign.
 TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
 {
     joint()->connectionType = 0;
@@ -831,8 +838,9 @@ TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
     const std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
     const std::vector<PvlBlock> t = tablesOf(out);
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_NE(inOrder(out, {"n\316\\l,d\316r = 17.250 kN/m auf A\316\\n\316r/2 = 368 mm", "46.88", "46.88",
-                            "0.20"}),
+    EXPECT_NE(inOrder(out, {"N\316\\l,d\316r = 17.250 kN/m auf A\316\\n\316r/2 = 368 mm",
+                            "N\316\\b,d\316r, M\316\\b,d\316r: Kraft und Moment im Brett, Zug positiv", "46.88",
+                            "46.88", "0.20"}),
               std::string::npos)
         << out;
     // The page of the block renders within its width: every text inside the text area; a table's
@@ -949,10 +957,54 @@ TEST_F(FastenerBlocks, OneSignConventionFromTableToTable)
         // across: the force along the joint keeps its sign, the tension stress is its size / A_n
         EXPECT_NE(inOrder(t[1].lines[0], {"-5.674", "5.25"}), std::string::npos) << t[1].lines[0];
         EXPECT_NE(headings(t[1]).find("\314\316\\t,d\316r"), std::string::npos);
-        EXPECT_TRUE(has(out, "\314\316\\t,d\316r = |n\316\\l,d\316r| / A\316\\n\316r: Zug im Brett bei jeder Richtung"));
-        // the board force's sign stated beside the force across the joint's
-        EXPECT_TRUE(has(out, "n\316\\m,d\316r: Kraft im Brett, Zug positiv"));
+        EXPECT_TRUE(has(out, "\314\316\\t,d\316r = 1000 |N\316\\l,d\316r| / A\316\\n\316r: Zug im Brett bei jeder Richtung"));
+        // the board's own force named apart from the force across the joint, its sign stated
+        EXPECT_TRUE(has(out, "N\316\\b,d\316r, M\316\\b,d\316r: Kraft und Moment im Brett, Zug positiv"));
+        EXPECT_NE(headings(t[0]).find("N\316\\b,d\316r"), std::string::npos);
+        EXPECT_EQ(headings(t[0]).find("n\316\\m,d\316r"), std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The board block of a state rated at a node of the joint: its heading names that node's place
+// (not the fastener's), the combination of its forces is named, and the shear stress along the
+// joint follows from the printed formula and inputs: the check's V_2 = |N_l,d| + |M_n,d| (wall
+// mode), tau = 1500 (6.000 + 0.500) / 24000 = 0.41 N/mm2 (both faces: half per board, 750).
+TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
+{
+    calc_mode = CALC_SCHEIBE;
+    JointDesignResult &r = joint()->boardResult;
+    r.stationSet = 1;
+    r.station = 1850.0;
+    std::snprintf(r.combination, sizeof r.combination, "%s", "Lastkollektiv 1: LK1");
+    r.forces.pl = -6.0;
+    r.forces.mn = 0.5;
+    r.tau2 = 1500.0 * 6.5 / 24000.0;
+    joint()->governingInput.values.board.section[6] = 24000.0;  // A_n per metre (one face: after the lever)
+    std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_NE(inOrder(out, {"Sto\341bretts mit maximaler Ausnutzung bei s = 1850 mm",
+                            "Ma\341gebende Kombination: Lastkollektiv 1: LK1",
+                            "\326\316\\\206,d\316r = 1500 (|N\316\\l,d\316r| + |M\316\\n,d\316r|) / A\316\\n\316r = 1500 "
+                            "(6.000 kN/m + 0.500 kNm/m) / 24000 mm\316/2\316r/m = 0.41 N/mm\316/2\316r"}),
+              std::string::npos)
+        << out;
+    joint()->connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
+    joint()->governingInput.values.board.section[5] = 24000.0;  // both faces: no lever in front
+    r.tau2 = 750.0 * 6.5 / 24000.0;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_TRUE(has(out, "= 750 (6.000 kN/m + 0.500 kNm/m) / 24000 mm\316/2\316r/m = 0.20 N/mm\316/2\316r")) << out;
+    // The fastener block names its own state's combination before its design forces.
+    std::snprintf(joint()->fastenerResult.combination, sizeof r.combination, "%s", "Extremierung 2: Wind, min pl");
+    EXPECT_NE(inOrder(print(&MEBA95_DATA::printFastenerCheckBoardsBothSides),
+                      {"Ma\341gebende Kombination: Extremierung 2: Wind, min pl", "Bemessungsschnittgr\224\341en"}),
+              std::string::npos);
+    // Without a stored place (an older result file) the heading keeps the fastener point's.
+    r.stationSet = 0;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_EQ(out.find("bei s = 1850 mm"), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/memberkind.h"
@@ -170,6 +171,9 @@ void setDescriptorBlock(int kind, int count, const void *)
     DescriptorSet *s = setOf(kind);
     if (!s)
         return;
+    // A joint row carries the share means and the load cases' factors behind its twelve.
+    if (kind == 7)
+        jointAccessA.components = jointAccessB.components = jointRowComponents();
     for (int i = 0; i < s->count; ++i) {
         s->a[i].points = s->b[i].points = count;
         s->a[i].pointObjects = s->b[i].pointObjects = nullptr;

@@ -491,15 +491,79 @@ int firstPointOfJoint(int jointIndex)
     return first;
 }
 
+// The combination whose row the point routine hands to the check, named for the governing
+// states (empty outside a point routine).
+char combinationName[64] = "";
+
+void nameCombination(const char *kind, int number, const char *name, const char *side)
+{
+    std::snprintf(combinationName, sizeof combinationName, "%s %d%s%s%s", kind, number,
+                  name && *name ? ": " : "", name ? name : "", side ? side : "");
+}
+
 void storeState(FugeResultBlock &block, const JointDesignResult &result, const JointForces &forces,
-                int localPoint, double *out, int index)
+                int localPoint, double *out, int index, double station = -1.0)
 {
     block = result;
+    std::snprintf(block.combination, sizeof block.combination, "%s", combinationName);
     block.forces = forces;
     block.sequenceNumber = nextElementId();
     block.governingPoint = localPoint;
+    block.station = station >= 0.0 ? station : 0.0;
+    block.stationSet = station >= 0.0 ? 1 : 0;
     if (out)
         out[index] = block.sequenceNumber;
+}
+
+bool isSpliceBoard(int connectionType)
+{
+    return connectionType == FUGE_STOSSBRETT_OBEN || connectionType == FUGE_STOSSBRETT_UNTEN ||
+           connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+}
+
+// The spring forces of six values in the order p_l, p_m, p_n, m_l, m_m, m_n.
+JointForces forcesOf(const double *v, int loadDurationClass)
+{
+    JointForces f{};
+    f.pl = v[0];
+    f.pm = v[1];
+    f.pn = v[2];
+    f.ml = v[3];
+    f.mm = v[4];
+    f.mn = v[5];
+    f.loadDurationClass = loadDurationClass;
+    return f;
+}
+
+// The forces the fasteners of a point carry under a combination: per force the larger in size of
+// the combined value at the fastener's place and the combined mean over its share of the joint,
+// with its sign, so that neither a peak at the fastener nor one between two fasteners is lost and
+// load cases of opposite signs cancel as they do in the joint.
+JointForces fastenerForces(const double *row, int loadDurationClass)
+{
+    double v[6];
+    for (int c = 0; c < 6; ++c) {
+        const double place = row[6 + c], share = row[JOINT_ROW_SHARES + c];
+        v[c] = std::fabs(share) > std::fabs(place) ? share : place;
+    }
+    return forcesOf(v, loadDurationClass);
+}
+
+// Takes the board entries of the engine's row from the board's own result and makes U the larger
+// of the fasteners' and the board's.
+void takeBoardIntoRow(const JointDesignResult &fastener, const JointDesignResult &b, double *out)
+{
+    JointDesignResult board = b;
+    board.fastenerUtilisation = fastener.fastenerUtilisation;
+    board.connectorUtilisation = std::max(fastener.fastenerUtilisation, b.boardUtilisation);
+    double row[JOINT_ROW_SIZE];
+    fillJointCheckRow(board, row);
+    for (int i : {int(JOINT_ROW_U), int(JOINT_ROW_LOWER_EDGE), int(JOINT_ROW_UPPER_EDGE),
+                  int(JOINT_ROW_TAU1), int(JOINT_ROW_TAU2), int(JOINT_ROW_USIGMA1),
+                  int(JOINT_ROW_USIGMA2), int(JOINT_ROW_USIGMA), int(JOINT_ROW_UTAU1),
+                  int(JOINT_ROW_UTAU2), int(JOINT_ROW_UTAU), int(JOINT_ROW_UB),
+                  int(JOINT_ROW_UB) + 1, int(JOINT_ROW_UB) + 2})
+        out[i] = row[i];
 }
 
 }  // namespace
@@ -507,6 +571,28 @@ void storeState(FugeResultBlock &block, const JointDesignResult &result, const J
 bool momentOpensBoard(int type, double ml)
 {
     return type == FUGE_STOSSBRETT_OBEN ? ml < -1e-5 : ml > 1e-5;
+}
+
+JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
+                                int loadDurationClass)
+{
+    JointBoardState best;
+    std::memset(&best, 0, sizeof best);
+    const JointPointLocation p = jointResultPointLocation(point);
+    const KOLP_FUGE *joint = p.found ? meba95_data.joints.value(p.joint) : nullptr;
+    best.forces = forcesOf(row + 6, loadDurationClass);
+    best.station = joint ? p.t * joint->length() : 0.0;
+    jointDesignValues(&input, &best.forces, &best.result);
+    const int loadCases = jointRowComponents() - JOINT_ROW_FACTORS;
+    for (const JointNodeForces &node : jointShareNodeForces(point, row + JOINT_ROW_FACTORS, loadCases)) {
+        JointBoardState s;
+        s.forces = forcesOf(node.forces, loadDurationClass);
+        s.station = node.station;
+        jointDesignValues(&input, &s.forces, &s.result);
+        if (s.result.boardUtilisation > best.result.boardUtilisation)
+            best = s;
+    }
+    return best;
 }
 
 // ---- Design values ----------------------------------------------------------------------------
@@ -591,8 +677,11 @@ void fillJointCheckRow(const JointDesignResult &r, double *out)
 
 bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
                                const FugeNachweisInput &input, const JointDesignResult &result,
-                               const JointForces &forces, double *out)
+                               const JointForces &forces, double *out, const JointBoardState *board)
 {
+    const JointDesignResult &boardResult = board ? board->result : result;
+    const JointForces &boardForces = board ? board->forces : forces;
+    const double boardStation = board ? board->station : -1.0;
     if (!joint)
         return false;
     bool changed = false;
@@ -611,12 +700,13 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
             joint->governingForces = forces;
             changed = true;
         }
-        if (governs(result.boardUtilisation, joint->boardResult.boardUtilisation)) {
+        if (governs(boardResult.boardUtilisation, joint->boardResult.boardUtilisation)) {
             if (twoSides)
                 joint->boardTwoSidesGoverning = joint->boardTwoSides;
             else
                 joint->boardOneSideGoverning = joint->boardOneSide;
-            storeState(joint->boardResult, result, forces, localPoint, out, JOINT_ROW_BOARD_STATE);
+            storeState(joint->boardResult, boardResult, boardForces, localPoint, out, JOINT_ROW_BOARD_STATE,
+                       boardStation);
             joint->governingInput = input;
             changed = true;
         }
@@ -663,14 +753,7 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     FugeNachweisInput input;
     fillFugeNachweisInput(record, jointIndex, &input);
 
-    JointForces forces{};
-    forces.pl = row[6];
-    forces.pm = row[7];
-    forces.pn = row[8];
-    forces.ml = row[9];
-    forces.mm = row[10];
-    forces.mn = row[11];
-    forces.loadDurationClass = loadDurationClass;
+    const JointForces forces = fastenerForces(row, loadDurationClass);
     if (checkType != JOINT_CHECK_TYPE)
         return 0;
 
@@ -681,13 +764,21 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
 
     JointDesignResult result;
     std::memset(&result, 0, sizeof result);
-    if (joint->bemessen)
+    JointBoardState board;
+    std::memset(&board, 0, sizeof board);
+    const bool spliceBoard = isSpliceBoard(input.connectionType);
+    if (joint->bemessen) {
         jointDesignValues(&input, &forces, &result);
+        if (spliceBoard)
+            board = jointBoardState(input, point, row, loadDurationClass);
+    }
 
-    meba95_data.checkValue = std::max(meba95_data.checkValue, result.connectorUtilisation);
     fillJointCheckRow(result, out);
+    if (joint->bemessen && spliceBoard)
+        takeBoardIntoRow(result, board.result, out);
+    meba95_data.checkValue = std::max(meba95_data.checkValue, out[JOINT_ROW_U]);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
-                              result, forces, out);
+                              result, forces, out, spliceBoard ? &board : nullptr);
     showElementProgress("Holz", "Fuge", record, point);
     return JOINT_RESULT_FLAGS;
 }
@@ -697,14 +788,29 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
 int jointExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
                             double *out, void *extremization, ExtrInfo_Entry *sources)
 {
-    supportExtremizationRow(check, point, component, side, row, out, extremization, sources);
+    // The share means (12-17) are extremized as the forces they stand for; the load cases'
+    // factors behind them are no forces to extremize.
+    if (component >= JOINT_ROW_FACTORS)
+        return 0;
+    const int force = component >= JOINT_ROW_SHARES ? component - JOINT_ROW_SHARES + 6 : component;
+    if (component < JOINT_ROW_SHARES)
+        supportExtremizationRow(check, point, component, side, row, out, extremization, sources);
     if (!checkAppliesToPoint(point, 7, check) ||
-        !memberComponentChecked(designRunCalculationMode(), component))
+        !memberComponentChecked(designRunCalculationMode(), force))
         return 0;
     Extremierung *e = static_cast<Extremierung *>(extremization);
     Print_Extremierung_Header(point, component, side, e);
     const int loadClass = e ? Get_Extremierung_KLED(e, mergedLoadDurationClasses()) : 0;
-    return checkJointPoint(check->typ, point, row, out, loadClass);
+    // The extremized force by its diagram name; a share mean as the force over the share.
+    static const char *const names[12] = {"ux", "uy", "uz", "rx", "ry", "rz", "pl", "pm", "pn", "ml", "mm", "mn"};
+    char extreme[48];
+    std::snprintf(extreme, sizeof extreme, ", %s %s%s", side ? "max" : "min", names[force],
+                  component >= JOINT_ROW_SHARES ? " (Mittel \201ber den Anteil)" : "");
+    if (e)
+        nameCombination("Extremierung", e->head.number, e->head.name, extreme);
+    const int flags = checkJointPoint(check->typ, point, row, out, loadClass);
+    combinationName[0] = '\0';
+    return flags;
 }
 
 int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double *out,
@@ -718,8 +824,11 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
             return 0;
         Print_Lastkollektiv_Header(point, lk);
         loadClass = Get_Lastkollektiv_KLED(lk, mergedLoadDurationClasses());
+        nameCombination("Lastkollektiv", lk->head.number, lk->head.name, nullptr);
     } else if (!checkAppliesToPoint(point, 7, check)) {
         return 0;
     }
-    return checkJointPoint(check->typ, point, row, out, loadClass);
+    const int flags = checkJointPoint(check->typ, point, row, out, loadClass);
+    combinationName[0] = '\0';
+    return flags;
 }

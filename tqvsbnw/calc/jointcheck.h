@@ -8,7 +8,14 @@
 // values back to the engine.
 //
 // Forces: the spring forces per unit joint length of the point's result row (components 6-11:
-// p_l, p_m, p_n, m_l, m_m, m_n); a force per fastener is spring force x spacing e. The forces keep
+// p_l, p_m, p_n, m_l, m_m, m_n, at the fastener's place; 12-17 the same as means over the
+// fastener's share of the joint; then the factors of the load cases, see jointPointValues). The
+// fasteners take per force the larger in size of the combined place value and the combined
+// share mean (the combination's factors apply to each before the larger is taken); a force per
+// fastener is that force x spacing e. A splice board is continuous along the joint: it is rated
+// at the place and at every node of the fastener's share with the combination's forces there
+// (the factors of the row combine the nodes' load-case values), whatever the spacing, and its
+// governing state keeps the place where it was found. The forces keep
 // the sign the analysis gives them: across the joint (p_m) a negative force pulls the panels
 // apart (tension), a positive one presses them together (compression). A utilisation is always
 // the magnitude of force over capacity, so that the largest U governs whatever the sign. A utilisation
@@ -73,7 +80,7 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
 
 // ---- The check ------------------------------------------------------------------------------
 
-// Checks kind-7 point `point` with the result row `row` (12 values): 0 when the point belongs to
+// Checks kind-7 point `point` with the result row `row` (jointRowComponents values): 0 when the point belongs to
 // no spring result or joint, or the check type is not 221; else fills out (32 values) and
 // returns JOINT_RESULT_FLAGS. A joint whose "Fuge bemessen" switch is off gives a zero row.
 int checkJointPoint(int checkType, int point, const double *row, double *out,
@@ -92,11 +99,27 @@ int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,
 // Fills the engine's row from a result; sequence numbers are not written (index 2 gets -1).
 void fillJointCheckRow(const JointDesignResult &result, double *out);
 
+// The splice board of a point under a combination: its result, the forces it was rated with and
+// their station along the joint (mm from the joint's start point).
+struct JointBoardState {
+    JointDesignResult result;
+    JointForces forces;
+    double station;
+};
+// Rates the board of kind-7 point `point` under the combined row (jointPointValues' layout) at
+// the point's place and at every node of the fastener's share (jointShareNodeForces with the
+// row's factors): the state of the largest U_b, the place's on a tie.
+JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
+                                int loadDurationClass);
+
 // Takes a point's result into the joint's governing states when it is strictly greater than the
 // one kept (types 0-2: the fastener state by U_f and the board state by U_b; types 3-6: the
 // fastener state by U), with the current connection block copied into its governing twin and a
 // new record id in the result and in out[2] (fastener) or out[3] (board). localPoint is the
-// point's index along the joint. Writes the joint's result file when a state changed; true then.
+// point's index along the joint. The board state comes from board when given (with its forces
+// and station), else from result and forces. Writes the joint's result file when a state
+// changed; true then.
 bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
                                const FugeNachweisInput &input, const JointDesignResult &result,
-                               const JointForces &forces, double *out);
+                               const JointForces &forces, double *out,
+                               const JointBoardState *board = nullptr);

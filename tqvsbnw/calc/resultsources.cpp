@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -518,7 +519,7 @@ void installDesignRunSources()
     e.sources[3] = {lineSupportPointSource, lineSupportPointValues};
     e.sources[4] = {pointSupportPointSource, pointSupportPointValues};
     e.sources[6] = {springLinePointSource, springLinePointValues};
-    e.sources[7] = {jointPointSource, jointPointValues};
+    e.sources[7] = {jointPointSource, jointPointValues, jointRowComponents};
     e.memberMaterialClass = memberClass;
     e.memberPointPlace = memberPointPlace;
     e.prepareCheckSections = prepareCheckSections;
@@ -988,24 +989,28 @@ void addClippedIntegral(double sa, const double *a, double sb, const double *b, 
     }
 }
 
-// The forces per fastener over the spacing e (components 6-11 of row, per unit length as the row
-// holds them): the analysis's per-length forces along the whole joint, linear between the nodes
-// of its spring lines, integrated over the fastener's share of the joint, then divided by e, so
-// that the check's force x e is that integral; a force at the place that is larger than the
-// share's mean stays (never less than the value at the place x e), so that neither a peak
-// between two fasteners nor one at a fastener is missed.
-void takeFastenerShares(const JointPointLocation &p, int lc, double *row)
+// The stations of a joint's spring-line nodes: distance from the joint's start point in mm.
+double jointStation(const KOLP_FUGE *joint, int nodeNumber)
 {
+    const FeNetNode *n = kolp().nodeAt(nodeNumber - 1);
+    return n ? distance(joint->x1, joint->y1, n->x, n->y) : 0.0;
+}
+
+// The mean forces of the fastener over its share of the joint (components 12-17 of the row for
+// the forces 6-11, per unit length as the row holds them): the analysis's per-length forces
+// along the whole joint, linear between the nodes of its spring lines, integrated over the
+// fastener's share of the joint and divided by the spacing e, so that the mean x e is that
+// integral. Without a spacing the share is the place itself.
+void takeFastenerShareMeans(const JointPointLocation &p, int lc, double *row)
+{
+    for (int c = 0; c < 6; ++c)
+        row[JOINT_ROW_SHARES + c] = row[6 + c];
     const KOLP_FUGE *joint = meba95_data.joints.value(p.joint);
     if (!joint || !(joint->spacing > 0.0))
         return;
     const double L = joint->length();
     double from = 0.0, to = 0.0;
     joint->fastenerShare(p.t * L, &from, &to);
-    auto stationOf = [&](int number) {
-        const FeNetNode *n = kolp().nodeAt(number - 1);
-        return n ? distance(joint->x1, joint->y1, n->x, n->y) : 0.0;
-    };
     double F[12] = {};
     for (const FeSpringResult *r : kolp().springResults(jointFeLines(joint), meba95_data.feModel)) {
         if (!r || !r->valid)
@@ -1014,24 +1019,29 @@ void takeFastenerShares(const JointPointLocation &p, int lc, double *row)
             double a[12] = {}, b[12] = {};
             putForces(a, springValues(*r, lc, k - 1), Measure::PerLength);
             putForces(b, springValues(*r, lc, k), Measure::PerLength);
-            addClippedIntegral(stationOf(r->nodeNumbers.at(k - 1)), a, stationOf(r->nodeNumbers.at(k)), b,
-                               from, to, F);
+            addClippedIntegral(jointStation(joint, r->nodeNumbers.at(k - 1)), a,
+                               jointStation(joint, r->nodeNumbers.at(k)), b, from, to, F);
         }
     }
     keepModeComponents12(F);
-    for (int c = 6; c < 12; ++c) {
-        const double share = F[c] / joint->spacing;
-        if (std::fabs(share) > std::fabs(row[c]))
-            row[c] = share;
-    }
+    for (int c = 0; c < 6; ++c)
+        row[JOINT_ROW_SHARES + c] = F[6 + c] / joint->spacing;
 }
 
 }  // namespace
 
+int jointRowComponents()
+{
+    return JOINT_ROW_FACTORS + std::max(0, designRunContext.loadCaseCount);
+}
+
 const double *jointPointValues(int lc, int point)
 {
-    static double row[12];
-    std::memset(row, 0, sizeof row);
+    static std::vector<double> values;
+    values.assign(size_t(jointRowComponents()), 0.0);
+    double *row = values.data();
+    if (lc >= 0 && lc < int(values.size()) - JOINT_ROW_FACTORS)
+        row[JOINT_ROW_FACTORS + lc] = 1.0;
     const JointPointLocation p = jointResultPointLocation(point);
     if (!p.found || !p.spring)
         return row;
@@ -1045,6 +1055,43 @@ const double *jointPointValues(int lc, int point)
     for (int c = 0; c < 12; ++c)
         row[c] = std::fabs(w) < 1e-6 ? a[c] : b[c] * (p.t - p.d1) / w + a[c] * (p.d2 - p.t) / w;
     keepModeComponents12(row);
-    takeFastenerShares(p, lc, row);
+    takeFastenerShareMeans(p, lc, row);
     return row;
+}
+
+std::vector<JointNodeForces> jointShareNodeForces(int point, const double *factors, int count)
+{
+    std::vector<JointNodeForces> nodes;
+    const JointPointLocation p = jointResultPointLocation(point);
+    const KOLP_FUGE *joint = p.found ? meba95_data.joints.value(p.joint) : nullptr;
+    if (!joint || !factors)
+        return nodes;
+    const double L = joint->length();
+    double from = 0.0, to = L;
+    if (joint->spacing > 0.0)
+        joint->fastenerShare(p.t * L, &from, &to);
+    for (const FeSpringResult *r : kolp().springResults(jointFeLines(joint), meba95_data.feModel)) {
+        if (!r || !r->valid)
+            continue;
+        for (int k = 0; k < r->nodeNumbers.size(); ++k) {
+            const double s = jointStation(joint, r->nodeNumbers.at(k));
+            if (s < from - 1e-6 || s > to + 1e-6)
+                continue;
+            double sum[12] = {};
+            for (int lc = 0; lc < count; ++lc) {
+                if (factors[lc] == 0.0)
+                    continue;
+                double v[12] = {};
+                putForces(v, springValues(*r, lc, k), Measure::PerLength);
+                for (int c = 6; c < 12; ++c)
+                    sum[c] += factors[lc] * v[c];
+            }
+            keepModeComponents12(sum);
+            JointNodeForces n;
+            n.station = s;
+            std::copy(sum + 6, sum + 12, n.forces);
+            nodes.push_back(n);
+        }
+    }
+    return nodes;
 }

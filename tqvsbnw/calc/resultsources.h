@@ -11,7 +11,10 @@
 // Value rows: kind 1 has 18 components (ux, uy, uz, three rotations, nxx, nyy, nxy, mxx, myy,
 // mxy, qx, qy, four zeros; moments / 1000), the other kinds 12 (three displacements, three
 // rotations, three forces / 1000, three moments / 1 000 000). Wall components are filled only
-// in the modes Scheibe and Faltwerk, plate components only in Platte and Faltwerk.
+// in the modes Scheibe and Faltwerk, plate components only in Platte and Faltwerk. Kind 7 (the
+// joints) carries more behind its twelve (jointRowComponents): the means of the forces over the
+// fastener's share of the joint and the factor of every load case, so that the joint check can
+// combine what a sum of rows cannot hold (see jointPointValues).
 #pragma once
 
 #include "tqvsbnw/designrun.h"
@@ -82,7 +85,29 @@ const double *memberPointValues(int loadCase, int point);
 const double *lineSupportPointValues(int loadCase, int point);
 const double *pointSupportPointValues(int loadCase, int point);
 const double *springLinePointValues(int loadCase, int point);
+// Kind 7: components 0-11 at the point's place (the fastener's), interpolated between the nodes
+// of its spring line as for the other kinds; 12-17 the forces 6-11 as means over the
+// fastener's share of the joint (half the way to its neighbours, the end fasteners to the
+// joint's ends): the integral of the per-length forces over the share divided by the spacing e
+// (the place's own values without a spacing); JOINT_ROW_FACTORS + i the factor of load case i,
+// 1 in load case i's own row and 0 in the others. The check library combines every component
+// of the rows with the combination's factors, so that a combined row holds the combined place
+// values, the combined share means and the factors themselves.
+enum { JOINT_ROW_SHARES = 12, JOINT_ROW_FACTORS = 18 };
 const double *jointPointValues(int loadCase, int point);
+// The length of a kind-7 row: JOINT_ROW_FACTORS + the run's load-case count.
+int jointRowComponents();
+// The spring forces p_l, p_m, p_n, m_l, m_m, m_n (kN/m, kNm/m) of a combination at a node of the
+// joint's spring lines and the node's station along the joint (mm from its start point).
+struct JointNodeForces {
+    double station;
+    double forces[6];
+};
+// The forces at every node of the joint's spring lines within the share of kind-7 point `point`
+// (the whole joint without a spacing), combined from the load cases with factors[0 .. count - 1]
+// (a combined row's factors, JOINT_ROW_FACTORS on); a node on the border of two shares belongs to
+// both. Empty for a point that no joint holds.
+std::vector<JointNodeForces> jointShareNodeForces(int point, const double *factors, int count);
 
 // ---- Lookups -------------------------------------------------------------------------------
 

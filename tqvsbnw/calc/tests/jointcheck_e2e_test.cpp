@@ -235,3 +235,86 @@ TEST_F(DesignRunEndToEnd, SpliceBoardOfAJointPulledApartIsInTension)
     EXPECT_LT(r.ftd, r.fcd);
     EXPECT_NEAR(r.sigmaUtilisation1, sigma / r.ftd, 1e-9);
 }
+
+// The splice board is continuous along the joint: it is checked at every node of the joint's
+// spring lines with the analysis's values there, whatever the fastener spacing. The tension wall
+// with a trapezoidal load (0 kN/m at the top, 20 kN/m at the foot of the right edge) pulls the
+// joint apart unevenly, most at the node 400 mm above the foot (s = 2400 mm); with screws at
+// 100 mm and at 1400 mm (two fasteners, at 700 and 2100 mm, neither near that node) the board is
+// rated there with the same force N_b = -p_m,d, and its U is the largest of its three parts over
+// the nodes by hand: sigma_t = 1000 N_b / A_n against f_t,d, tau = 1.5 x 1000 (|p_l,d| + |m_n,d|)
+// / A_n against f_v,d, sigma_2 = 1000 |p_l,d| / A_2 against f_t,d,2 (no bending in the wall).
+// The net section A_n per metre of joint loses the holes of the fasteners, more at 100 mm.
+TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpacing)
+{
+    tensionWall();
+    d.lineLoads[0]->qlStart = 0.0;
+    d.lineLoads[0]->qlEnd = 20.0;
+    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+    joint->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint->boardMaterial = MAT_NADELHOLZ;
+    joint->boardGrade = 5;  // C24
+    joint->boardThickness = 24;
+    joint->boardWidth = 160;
+    joint->edgeDistance = 30;
+    joint->bemessen = 1;
+    FugeFastenerData &f = joint->fastener;
+    f.fastenerType = VM_SCHRAUBE_1A;
+    f.d = 6;
+    f.d1 = 4;
+    f.length = 100;
+    f.lef = 60;
+    f.dk = 12;
+    f.fuk = 400;
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    d.joints = {joint};
+    d.unitsKNm = 1;
+
+    std::vector<double> U, Nb;
+    for (double spacing : {100.0, 1400.0}) {
+        SCOPED_TRACE(spacing);
+        joint->spacing = spacing;
+        joint->resetResults();
+        const int code = joint->setupConnection();
+        ASSERT_TRUE(code == 0 || code >= 1000) << code;
+        Free_APP_Result_Buffers();
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+        const FugeResultBlock &r = joint->boardResult;
+        ASSERT_GE(r.governingPoint, 0);
+        U.push_back(r.boardUtilisation);
+        Nb.push_back(r.boardNormalForce);
+
+        // By hand over the nodes of the joint's spring lines (N/mm = kN/m, Nmm/mm / 1000 = kNm/m).
+        const FugeBoardSection1 &b = joint->boardOneSideGoverning;
+        double hand = 0.0, handTension = 0.0, peak = 0.0;
+        for (const FeSpringResult *s : d.kolp.springResults(jointFeLines(joint), d.feModel)) {
+            if (!s || !s->valid)
+                continue;
+            for (int k = 0; k < s->nodeNumbers.size(); ++k) {
+                const double pl = 1.35 * s->inPlane1[0][k], pm = 1.35 * s->inPlane2[0][k];
+                const double mn = 1.35 * s->inPlane3[0][k] / 1000.0;
+                const double tension = std::max(0.0, 1000.0 * -pm / b.netArea / r.ftd);
+                const double tau = 1500.0 * (std::fabs(pl) + std::fabs(mn)) / b.netArea / r.fvd2;
+                const double along = 1000.0 * std::fabs(pl) / b.halfNetArea / r.ftd2;
+                hand = std::max({hand, tension, tau, along});
+                if (tension > handTension) {
+                    handTension = tension;
+                    peak = -pm;
+                }
+            }
+        }
+        std::printf("e = %.0f mm: U_b %.4f, by hand %.4f (tension alone %.4f)\n", spacing,
+                    r.boardUtilisation, hand, handTension);
+        // The check library holds the collective's factor in single precision (1.35f).
+        EXPECT_NEAR(r.boardUtilisation, hand, 1e-7 * hand);
+        EXPECT_NEAR(r.boardNormalForce, peak, 1e-7 * peak);
+        // The place printed with the board's block: the node of the peak, 400 mm above the foot.
+        EXPECT_EQ(r.stationSet, 1);
+        EXPECT_NEAR(r.station, 2400.0, 1.0);
+    }
+    ASSERT_EQ(U.size(), 2u);
+    EXPECT_NEAR(Nb[0], Nb[1], 1e-9);
+}

@@ -3,6 +3,7 @@
 // and governing states. No annex is active: gamma_M 1.3 (timber and connections), gamma_M2 1.25
 // and gamma_M0 1.1 (steel); k_mod 0.8 (medium-term, service class 1) for panel and board.
 #include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -548,11 +549,12 @@ protected:
         setComponentFileNames(QString(), 0);
         JointCheck::TearDown();
     }
-    // A result row with the across force p_m.
+    // A result row with the across force p_m at the place and as the share's mean (the kind's
+    // whole row: the factors of the run's load cases behind it).
     std::vector<double> rowWith(double pm)
     {
-        std::vector<double> row(12, 0.0);
-        row[7] = pm;
+        std::vector<double> row(size_t(jointRowComponents()), 0.0);
+        row[7] = row[JOINT_ROW_SHARES + 1] = pm;
         return row;
     }
 
@@ -701,9 +703,12 @@ TEST_F(JointPointCheck, PointRoutinesFilterByModeAndShowProgress)
     struct Case {
         int mode, component, flags;
     };
+    // The share means (12-17) as the forces they stand for; the load cases' factors (18 on) are
+    // no forces to extremize.
     for (const Case &c : {Case{0, 7, JOINT_RESULT_FLAGS}, Case{0, 11, JOINT_RESULT_FLAGS},
                           Case{0, 8, 0}, Case{1, 10, JOINT_RESULT_FLAGS}, Case{1, 11, 0},
-                          Case{2, 5, 0}, Case{2, 9, JOINT_RESULT_FLAGS}}) {
+                          Case{2, 5, 0}, Case{2, 9, JOINT_RESULT_FLAGS}, Case{0, 13, JOINT_RESULT_FLAGS},
+                          Case{0, 14, 0}, Case{1, 16, JOINT_RESULT_FLAGS}, Case{2, 18, 0}}) {
         mode = c.mode;
         EXPECT_EQ(jointExtremizationPoint(check221, 1, c.component, 1, row.data(), out, nullptr,
                                           nullptr),

@@ -2,6 +2,8 @@
 // kinds byte by byte, the value rows (by meaning, per calculation mode, with their divisors), the
 // binding of beam detail points, and the joint values across the joint.
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/designrun.h"
 
 #include "fe/idgroup.h"
 #include "fe/kolpnet.h"
@@ -543,10 +545,11 @@ TEST_F(ResultSources, JointPointRowsCarryTheJointsSprings)
     d.unitsKNm = 1;
 }
 
-// Each fastener of a joint is checked with the per-length force integrated over its share of the
-// joint (half the way to its neighbours, the end fasteners to the joint's ends) over the spacing
-// e, never with less than the value at its place: the joint (0, 0) - (1000, 0) over nodes 1 (s 0),
-// 6 (400), 2 (500), 7 (600) and 3 (1000), load case 0.
+// A joint point's row carries the forces at the fastener's place (components 6-11) and the
+// per-length forces integrated over the fastener's share of the joint (half the way to its
+// neighbours, the end fasteners to the joint's ends) over the spacing e (12-17), then the factor
+// of each load case (1 for its own): the joint (0, 0) - (1000, 0) over nodes 1 (s 0), 6 (400),
+// 2 (500), 7 (600) and 3 (1000), load case 0 of two.
 TEST_F(ResultSources, FastenerForcesAreTheirSharesOfTheJoint)
 {
     for (const double x : {400.0, 600.0}) {
@@ -568,28 +571,87 @@ TEST_F(ResultSources, FastenerForcesAreTheirSharesOfTheJoint)
         double spacing;
         QList<double> positions;
         QVector<double> pl, pm;       // N/mm at the five nodes
-        std::vector<double> wantPl, wantPm;  // kN/m per fastener
+        std::vector<double> placePl, sharePl, placePm, sharePm;  // kN/m per fastener
     };
     const Case cases[] = {
         // e = 500: fasteners at 250 and 750, shares [0, 500] and [500, 1000]. p_m 1 with a peak
         // of 9 at s = 500 between them: integral 1 x 400 + (1 + 9) / 2 x 100 = 900 N per share,
         // 900 / 500 = 1.8 kN/m where the place has 1. p_l 3 with a dip to -20: 3 x 400 + (3 - 20)
-        // / 2 x 100 = 350 N, 0.7 kN/m, less than the place's 3: the place's value stays.
-        {500.0, {0.25, 0.75}, {3, 3, -20, 3, 3}, {1, 1, 9, 1, 1}, {3.0, 3.0}, {1.8, 1.8}},
+        // / 2 x 100 = 350 N, 0.7 kN/m, where the place has 3.
+        {500.0, {0.25, 0.75}, {3, 3, -20, 3, 3}, {1, 1, 9, 1, 1}, {3.0, 3.0}, {0.7, 0.7}, {1.0, 1.0}, {1.8, 1.8}},
         // e = 300: 3 fasteners at 200, 500, 800, shares [0, 350], [350, 650], [650, 1000]; p_m =
         // s / 100 linear: integrals 350^2 / 200 = 612.5, (650^2 - 350^2) / 200 = 1500 and (1000^2
-        // - 650^2) / 200 = 2887.5 N over 300 mm: 2.0417, 5 (the place's) and 9.625 kN/m.
-        {300.0, {0.2, 0.5, 0.8}, {0, 0, 0, 0, 0}, {0, 4, 5, 6, 10}, {0, 0, 0}, {612.5 / 300, 5.0, 9.625}},
+        // - 650^2) / 200 = 2887.5 N over 300 mm: 2.0417, 5 and 9.625 kN/m at the places 2, 5, 8.
+        {300.0, {0.2, 0.5, 0.8}, {0, 0, 0, 0, 0}, {0, 4, 5, 6, 10}, {0, 0, 0}, {0, 0, 0}, {2.0, 5.0, 8.0},
+         {612.5 / 300, 5.0, 9.625}},
     };
+    designRunContext.loadCaseCount = 2;
+    ASSERT_EQ(jointRowComponents(), 20);
     for (const Case &c : cases) {
         joint->spacing = c.spacing;
         d.kolp.springResultList[0].positions = c.positions;
         perLength(&FeSpringResult::inPlane1, c.pl);
         perLength(&FeSpringResult::inPlane2, c.pm);
         for (int i = 0; i < c.positions.size(); ++i) {
+            const size_t k = size_t(i);
             const double *row = jointPointValues(0, i);
-            EXPECT_NEAR(row[6], c.wantPl[size_t(i)], 1e-9) << c.spacing << " fastener " << i;
-            EXPECT_NEAR(row[7], c.wantPm[size_t(i)], 1e-9) << c.spacing << " fastener " << i;
+            EXPECT_NEAR(row[6], c.placePl[k], 1e-9) << c.spacing << " fastener " << i;
+            EXPECT_NEAR(row[JOINT_ROW_SHARES], c.sharePl[k], 1e-9) << c.spacing << " fastener " << i;
+            EXPECT_NEAR(row[7], c.placePm[k], 1e-9) << c.spacing << " fastener " << i;
+            EXPECT_NEAR(row[JOINT_ROW_SHARES + 1], c.sharePm[k], 1e-9) << c.spacing << " fastener " << i;
+            EXPECT_EQ(row[JOINT_ROW_FACTORS], 1.0);
+            EXPECT_EQ(row[JOINT_ROW_FACTORS + 1], 0.0);
         }
     }
+    designRunContext.loadCaseCount = 0;
+}
+
+// Two load cases whose forces run differently along the joint and combine with opposite signs
+// (the joint of FastenerForcesAreTheirSharesOfTheJoint, e = 500, the fastener at s = 250 with the
+// share [0, 500]). p_l of LC1: 3 with a dip to -20 at s = 500, share mean 0.7, place 3; of LC2:
+// -0.5 with a dip to -20.5, share mean (-0.5 x 400 + (-0.5 - 20.5) / 2 x 100) / 500 = -2.5, place
+// -0.5. Each is combined with the combination's factors, the larger size taken after combining:
+// 1.0 LC1 + 1.0 LC2: place 2.5, share -1.8 -> 2.5; 0.5 LC1 + 1.0 LC2: place 1.0, share -2.15 ->
+// -2.15. (Taking the larger per load case first gave 3 - 2.5 = 0.5 and 1.5 - 2.5 = -1.0.)
+TEST_F(ResultSources, CombinedFastenerForcesTakeTheLargerOfCombinedShareAndPlace)
+{
+    for (const double x : {400.0, 600.0}) {
+        FeNetNode node;
+        node.number = d.kolp.netNodes.size() + 1;
+        node.x = x;
+        d.kolp.netNodes << node;
+    }
+    auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, d.feModel.lines[0]);
+    joint->connectionType = FUGE_SLOT;
+    joint->slot.fxRk = 20000.0;
+    joint->bemessen = 1;
+    joint->spacing = 500.0;
+    d.joints << joint;
+    FeSpringResult r = springRecord(1, {1, 6, 2, 7, 3}, true);
+    r.jointIndex = 0;
+    r.positions = {0.25, 0.75};
+    r.inPlane1 = {{3, 3, -20, 3, 3}, {-0.5, -0.5, -20.5, -0.5, -0.5}};
+    r.inPlane2 = {{1, 1, 9, 1, 1}, {0, 0, 0, 0, 0}};  // p_m: the slot's force, U above 0
+    d.kolp.springResultList << r;
+    designRunContext.loadCaseCount = 2;
+    const int n = jointRowComponents();
+
+    const struct {
+        double f1, f2, pl, pm;
+    } cases[] = {{1.0, 1.0, 2.5, 1.8}, {0.5, 1.0, -2.15, 0.9}};
+    for (const auto &c : cases) {
+        std::vector<double> row(size_t(n), 0.0);
+        const double *a = jointPointValues(0, 0);
+        for (int k = 0; k < n; ++k)
+            row[size_t(k)] += c.f1 * a[k];
+        const double *b = jointPointValues(1, 0);
+        for (int k = 0; k < n; ++k)
+            row[size_t(k)] += c.f2 * b[k];
+        joint->resetResults();
+        double out[JOINT_ROW_SIZE];
+        ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+        EXPECT_NEAR(joint->governingForces.pl, c.pl, 1e-9) << c.f1 << " LC1 + " << c.f2 << " LC2";
+        EXPECT_NEAR(joint->governingForces.pm, c.pm, 1e-9) << c.f1 << " LC1 + " << c.f2 << " LC2";
+    }
+    designRunContext.loadCaseCount = 0;
 }
