@@ -83,8 +83,8 @@ void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yM
 // The same for a joint at its fastener places, where the check computed its results: the points
 // of its spring-line records (null records and records without points add nothing), x = joint
 // length x relative position, in order along the joint. The check's results (component a from 24)
-// are steps over each place's share of the joint (KOLP_FUGE::fastenerShare); other components
-// join the places. yMin/yMax become the range (both curves, 0 included, 10 % margins),
+// are steps over each place's share of the joint (jointPlaceShare: half way to the neighbouring
+// places, the first and the last to the joint's ends); other components join the places. yMin/yMax become the range (both curves, 0 included, 10 % margins),
 // smallest/largest the values' extremes (1e21/-1e21 without points). Without a row for the
 // source the arrays are not filled.
 void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,

@@ -368,9 +368,9 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yM
     smallest = yMin;
     largest = yMax;
     includeZeroInRange(&yMin, &yMax);
-    // The check's results hold over each fastener's share of the joint (fastenerShare), as the
-    // check takes them: a step over each share. The forces of older results are joined from
-    // place to place.
+    // The check's results hold over each fastener's share of the joint (jointPlaceShare), as the
+    // check takes them: a step over each place's share. The forces of older results are joined
+    // from place to place.
     const bool steps = s.componentA >= 24;
     const int m = static_cast<int>(places.size());
     const int t = steps ? 2 * m : m;
@@ -385,6 +385,9 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yM
         if (s.componentB >= 0 && s.b)
             s.b[at] = componentValue(s, column, s.componentB, &v) ? v : 0.0;
     };
+    std::vector<double> xs;
+    for (const std::pair<double, int> &place : places)
+        xs.push_back(place.first);
     for (int i = 0; i < m; ++i) {
         const double x = places[size_t(i)].first;
         const int column = places[size_t(i)].second;
@@ -393,7 +396,7 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yM
             continue;
         }
         double from = 0.0, to = 0.0;
-        joint->fastenerShare(x, &from, &to);
+        jointPlaceShare(xs, size_t(i), L, &from, &to);
         put(2 * i, from, column);
         put(2 * i + 1, to, column);
     }
@@ -1298,14 +1301,14 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                             w, h, fastenerMarks(joint));
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
-                // Once: what the design diagrams show between the fastener places.
-                // Two lines within the page's width.
+                // Once: what the design diagrams show between the fastener places, in lines
+                // within the page's width.
                 Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit dem Integral der Kraft je m");
                 Print_Pvl_Text(fp, "\201ber seinen Anteil der Fuge nachgewiesen (halber Abstand zu beiden Seiten, die");
                 Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende), mindestens mit dem Wert an seiner Stelle mal dem "
                                    "Abstand;");
-                Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an diesen Stellen (Rauten); Schnittgr\224\341en und");
-                Print_Pvl_Text(fp, "Verformungen \201ber die ganze Fuge.");
+                Print_Pvl_Text(fp, "die Diagramme zeigen jeden Wert \201ber diesem Anteil (Rauten an den Stellen);");
+                Print_Pvl_Text(fp, "Schnittgr\224\341en und Verformungen \201ber die ganze Fuge.");
                 designRuleStated = true;
             }
             const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";

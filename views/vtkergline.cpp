@@ -541,8 +541,8 @@ void VtkErgLine::showJointDiagram(void *object, int kind, int component, int com
     for (const FeSpringResult *l : lines) {
         if (!blockOk)
             break;
-        if (!l)
-            continue;
+        if (!l || !l->valid)
+            continue;  // a placeholder holds no result point
         for (int i = 0; i < l->positions.size(); ++i) {
             const double *values = block.row(l->firstResultPoint + i);
             if (!values) {
@@ -556,9 +556,13 @@ void VtkErgLine::showJointDiagram(void *object, int kind, int component, int com
                      [](const std::pair<double, const double *> &a, const std::pair<double, const double *> &b) {
                          return a.first < b.first;
                      });
+    std::vector<double> xs;
+    for (const std::pair<double, const double *> &place : places)
+        xs.push_back(place.first);
     double s = 0.0;
     int r = 0;
-    for (const std::pair<double, const double *> &place : places) {
+    for (size_t k = 0; k < places.size(); ++k) {
+        const std::pair<double, const double *> &place = places[k];
         const double w1 = block.value(place.second, component);
         valueMin = std::min(valueMin, w1);
         valueMax = std::max(valueMax, w1);
@@ -571,7 +575,7 @@ void VtkErgLine::showJointDiagram(void *object, int kind, int component, int com
         s = place.first;
         if (steps) {
             double from = s, to = s;
-            joint->fastenerShare(place.first, &from, &to);
+            jointPlaceShare(xs, k, L, &from, &to);
             setRow(data.table, r++, from, w1, w2);
             s = to;
         }

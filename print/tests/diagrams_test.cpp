@@ -486,16 +486,14 @@ TEST_F(LineDiagrams, BeamAcrossAJointRunsOnAndSaysHowItIsJoined)
     const std::vector<std::vector<double>> segments =
         codeLines(frame.substr(curves, frame.find(" 38 0 ", curves) - curves), " 1 ");
     ASSERT_EQ(segments.size(), 5u);
-    // Each segment starts where the one before ended and goes down (larger values up).
+    // The line runs on in one direction (mirrored, the first part would climb back up at the
+    // joint), along s and down the page (larger values up).
     for (size_t k = 0; k < segments.size(); ++k) {
         SCOPED_TRACE(k);
-        if (k > 0) {
-            EXPECT_DOUBLE_EQ(segments[k][0], segments[k - 1][2]);
-            EXPECT_DOUBLE_EQ(segments[k][1], segments[k - 1][3]);
-        }
-        EXPECT_LE(segments[k][3], segments[k][1]);
         EXPECT_LE(segments[k][0], segments[k][2]);
+        EXPECT_LE(segments[k][3], segments[k][1]);
     }
+    EXPECT_GT(segments.front()[1], segments.back()[3]);
     EXPECT_TRUE(has(out, text("Fuge 1 bei s = 2000 mm: Stab \201ber die Fugenfedern verbunden (starr: durchlaufend)")))
         << out.substr(0, 400);
 

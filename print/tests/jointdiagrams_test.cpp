@@ -192,8 +192,7 @@ TEST_F(JointDiagrams, SeriesHoldsOnlyTheFastenerPlaces)
 
 // The check's results of a joint at a spacing of 500 mm (four fasteners at 250, 750, 1250 and
 // 1750 mm): each value holds over its fastener's share (0-500, 500-1000, 1000-1500, 1500-2000),
-// the way the check takes it; no point at s = 0 rises from a zero no check wrote, and a first
-// line without places leaves its share empty.
+// the way the check takes it; no point at s = 0 rises from a zero no check wrote.
 TEST_F(JointDiagrams, DesignResultsAreStepsOverTheFastenersShares)
 {
     meba95_data.kolp.springResultList.clear();
@@ -213,12 +212,18 @@ TEST_F(JointDiagrams, DesignResultsAreStepsOverTheFastenersShares)
     }
     EXPECT_FLOAT_EQ(smallest, 0.1f);
 
+    // A first line without places (as one too short to hold a fastener) lies in the share of the
+    // first fastener there is (1250 mm: half way to 1750 is 1500): the diagram begins at s = 0
+    // with its value, never with a zero that no check wrote.
     meba95_data.kolp.springResultList[0].positions.clear();
     collectJointSeries(joint(), series(s, b, 24), yMin, yMax, smallest, largest, true);
     ASSERT_EQ(s.segmentCount, 3);
-    EXPECT_DOUBLE_EQ(s.x[0], 1000.0);
-    EXPECT_DOUBLE_EQ(s.a[0], 0.3);
-    EXPECT_DOUBLE_EQ(s.x[3], 2000.0);
+    const double shortX[4] = {0, 1500, 1500, 2000};
+    const double shortU[4] = {0.3, 0.3, 0.4, 0.4};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], shortX[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], shortU[k]) << k;
+    }
     EXPECT_FLOAT_EQ(smallest, 0.3f);
 
     // On the list: both curves of the stress diagram (min and max) carry a diamond at each of
@@ -366,7 +371,7 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
               4);
     EXPECT_NEAR((centres[0] - left) / (right - left), 0.25, 1e-6);
     EXPECT_NEAR((centres[1] - left) / (right - left), 0.75, 1e-6);
-    EXPECT_EQ(countOf(out, "die Diagramme verbinden die Werte an diesen Stellen (Rauten);"), 1u);
+    EXPECT_EQ(countOf(out, "die Diagramme zeigen jeden Wert \201ber diesem Anteil (Rauten an den Stellen);"), 1u);
     joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).
