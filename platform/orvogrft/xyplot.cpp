@@ -69,10 +69,11 @@ int line(FILE *fp, double x1, double y1, double x2, double y2)
     return std::fprintf(fp, " 1  %lf %lf %lf %lf\n", x1, y1, x2, y2);
 }
 
+// A value as the axis writes it; a value that rounds to zero is "0.000", never "-0.000".
 std::string number(double v)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", v);
+    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(v) < 0.0005 ? 0.0 : v);
     return buffer;
 }
 

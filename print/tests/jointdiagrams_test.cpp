@@ -266,6 +266,9 @@ TEST_F(JointDiagrams, MotionsThatPrintAsZeroAreDrawnFlat)
         EXPECT_DOUBLE_EQ(g[1], strokes[4][1]);
         EXPECT_DOUBLE_EQ(g[3], strokes[4][1]);
     }
+    // The value axis names its one value once, without a sign.
+    EXPECT_EQ(countOf(frame, text("0.000")), 1u);
+    EXPECT_EQ(countOf(frame, text("-0.000")), 0u);
 }
 
 TEST_F(JointDiagrams, CheckBlocksByTypeFlagsModeAndConnection)
