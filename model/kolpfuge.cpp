@@ -145,6 +145,12 @@ std::vector<double> KOLP_FUGE::fastenerStations() const
     return stations;
 }
 
+void jointPlaceShare(const std::vector<double> &x, size_t k, double L, double *from, double *to)
+{
+    *from = k == 0 || k >= x.size() ? 0.0 : (x[k - 1] + x[k]) / 2.0;
+    *to = k + 1 >= x.size() ? L : (x[k] + x[k + 1]) / 2.0;
+}
+
 void KOLP_FUGE::fastenerShare(double s, double *from, double *to) const
 {
     const std::vector<double> x = fastenerStations();
@@ -152,8 +158,7 @@ void KOLP_FUGE::fastenerShare(double s, double *from, double *to) const
     for (size_t i = 1; i < x.size(); ++i)
         if (std::fabs(x[i] - s) < std::fabs(x[k] - s))
             k = i;
-    *from = k == 0 ? 0.0 : (x[k - 1] + x[k]) / 2.0;
-    *to = k + 1 >= x.size() ? length() : (x[k] + x[k + 1]) / 2.0;
+    jointPlaceShare(x, k, length(), from, to);
 }
 
 namespace {

@@ -33,6 +33,12 @@ enum FugeConnectionType {
     FUGE_VG_SCHRAUBEN_45 = 6
 };
 
+// The share [from, to] in mm of place k of the places x along a joint of length L (in order
+// along the joint): half the way to its neighbours on either side, the first and the last place
+// to the joint's ends. The fasteners' shares (KOLP_FUGE::fastenerShare) and the steps of the
+// joint's check diagrams follow this one rule.
+void jointPlaceShare(const std::vector<double> &x, size_t k, double L, double *from, double *to);
+
 // How a joint spring is obtained: 0 "frei" (the user value), 1 "auto", 2 "gelenkig", 3 "starr".
 enum FugeSpringMode { FUGE_FEDER_FREI = 0, FUGE_FEDER_AUTO = 1, FUGE_FEDER_GELENKIG = 2,
                       FUGE_FEDER_STARR = 3 };

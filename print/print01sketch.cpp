@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace print01;
@@ -333,6 +334,31 @@ void planXfix(const KOLP_FUGE *j, Chains &c)
     addPoint(c.across, e / 2, 0);
 }
 
+// The lengths of a chain's dimensions along one axis (0 x, 1 y), in order; points closer than
+// 0.00001 mm make none.
+std::vector<double> chainLengths(const PTRARR *chain, int axis)
+{
+    const int n = Get_PtrArr_Count(chain);
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i)
+        if (const auto *p = static_cast<const double *>(Get_PtrArr_Item(chain, i)))
+            v.push_back(p[axis]);
+    std::sort(v.begin(), v.end());
+    std::vector<double> lengths;
+    for (size_t i = 0; i + 1 < v.size(); ++i)
+        if (v[i + 1] - v[i] >= 0.00001)
+            lengths.push_back(v[i + 1] - v[i]);
+    return lengths;
+}
+
+// A dimension's number as the chain writes it.
+std::string dimensionNumber(double length)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", std::trunc(Round_Decimals(length, 1) + 0.0001));
+    return text;
+}
+
 // Whether each number of a chain of several dimensions finds room on its own dimension at the
 // sketch's scale s: a whole number of n digits takes n 2 d = 0.2 n cm of paper (d = 0.1, as
 // Grafic_Dimension_Decimal sizes it). Numbers that do not fit are set off the line at two
@@ -341,39 +367,45 @@ void planXfix(const KOLP_FUGE *j, Chains &c)
 // single dimension always keeps its number.
 bool numbersFit(const PTRARR *chain, int axis, double s)
 {
-    const int n = Get_PtrArr_Count(chain);
-    std::vector<double> v;
-    for (int i = 0; i < n; ++i)
-        if (const auto *p = static_cast<const double *>(Get_PtrArr_Item(chain, i)))
-            v.push_back(p[axis]);
-    std::sort(v.begin(), v.end());
-    int segments = 0;
+    const std::vector<double> lengths = chainLengths(chain, axis);
     bool fit = true;
-    for (size_t i = 0; i + 1 < v.size(); ++i) {
-        const double length = v[i + 1] - v[i];
-        if (length < 0.00001)
-            continue;
-        ++segments;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.0f", std::trunc(Round_Decimals(length, 1) + 0.0001));
-        if (length * s < 0.2 * std::strlen(text) - 1e-9)
+    for (double length : lengths)
+        if (length * s < 0.2 * dimensionNumber(length).size() - 1e-9)
             fit = false;
-    }
-    return fit || segments <= 1;
+    return fit || lengths.size() <= 1;
 }
 
-// The chains of a sketch at scale s; a chain whose numbers do not fit is left out (the section
-// sketch dimensions the same places at its own, larger scale).
-void drawChains(Chains &c, double s, double firstX, double secondX, double acrossY)
+// The chains of a sketch at scale s. A chain whose numbers do not fit is not drawn; its
+// dimensions (the end and edge distances among them) are named in a line under the sketch
+// instead, returned as "quer zur Fuge: 20 / 30 / 30 / 20 mm" (along the joint "l\204ngs der
+// Fuge").
+std::vector<std::string> drawChains(Chains &c, double s, double firstX, double secondX, double acrossY)
 {
+    std::vector<std::string> leftOut;
+    auto leaveOut = [&leftOut](PTRARR *chain, int axis, const char *direction) {
+        std::string text = direction;
+        const std::vector<double> lengths = chainLengths(chain, axis);
+        for (size_t i = 0; i < lengths.size(); ++i)
+            text += (i ? " / " : " ") + dimensionNumber(lengths[i]);
+        leftOut.push_back(text + " mm");
+        emptyChain(chain);
+    };
     for (PTRARR *chain : {c.first, c.second})
         if (!numbersFit(chain, 1, s))
-            emptyChain(chain);
+            leaveOut(chain, 1, "quer zur Fuge:");
     if (!numbersFit(c.across, 0, s))
-        emptyChain(c.across);
+        leaveOut(c.across, 0, "l\204ngs der Fuge:");
     Grafic_Dimension_Chain(c.second, "mm", 3, secondX, 0.1, -1.0, 0);
     Grafic_Dimension_Chain(c.first, "mm", 3, firstX, 0.1, -1.0, 0);
     Grafic_Dimension_Chain(c.across, "mm", 2, acrossY, 0.1, -1.0, 0);
+    return leftOut;
+}
+
+// The lines under a sketch that name the dimensions of its chains left out.
+void leftOutDimensions(FILE *fp, const std::vector<std::string> &leftOut)
+{
+    for (const std::string &line : leftOut)
+        Print_Pvl_Text(fp, "Ma\341e %s", line.c_str());
 }
 
 } // namespace
@@ -417,8 +449,10 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     default: planBoards(j, P, c); break;
     }
     Grafic_Pen_RGB(0, 0, 0);
-    drawChains(c, s, P + 1.5 * 0.6 / s, P + 2.5 * 0.6 / s, Q / 2 + 0.5 * 0.6 / s);
+    const std::vector<std::string> leftOut =
+        drawChains(c, s, P + 1.5 * 0.6 / s, P + 2.5 * 0.6 / s, Q / 2 + 0.5 * 0.6 / s);
     closeSketch(fp);
+    leftOutDimensions(fp, leftOut);
 }
 
 void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)
@@ -584,8 +618,9 @@ void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)
     }
     Grafic_Fill_RGB(0, 0, 0);
     Grafic_Pen_RGB(0, 0, 0);
-    drawChains(c, s, xw + 0.6 / s, xw + 1.2 / s, D / 2 + 0.6 / s);
+    const std::vector<std::string> leftOut = drawChains(c, s, xw + 0.6 / s, xw + 1.2 / s, D / 2 + 0.6 / s);
     closeSketch(fp);
+    leftOutDimensions(fp, leftOut);
 }
 
 namespace {

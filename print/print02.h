@@ -40,6 +40,10 @@ struct ObjectResultSeries {
     std::vector<FeBeamResult *> beamResults;       // null entries are lines without results
     std::vector<FeLineResult *> lineResults;
     std::vector<FeSpringResult *> springResults;
+    // The object's start and end as entered [mm]: beams and line supports are drawn from the
+    // start to the end, whichever way their analysis lines run. Both equal (as made): the
+    // records' chain order.
+    double startX = 0.0, startY = 0.0, endX = 0.0, endY = 0.0;
     int row = 0;                                   // row of the result source in the buffer
     int componentA = -1;                           // first curve
     int componentB = -1;                           // second curve, -1 for none
@@ -58,9 +62,11 @@ struct ObjectResultSeries {
 void plotSegmentValues(int kind, int index, void *series, double *first, double *second);
 
 // Fills the series of a beam for its components a and b (-1 none) from the records of its
-// beam-result list, in list order, null records and records without nodes skipped. A record is
-// walked backwards when its last node differs from the first node of the next record that has
-// nodes; x runs along the net nodes (mm) and two records meet at one shared x. yMin/yMax become
+// beam-result list, null records and records without nodes skipped. With the object's start and
+// end given, the records are taken in the order of their middles along the entered line and each
+// is walked from its end nearer the start; else in list order, a record walked backwards when its
+// last node differs from the first node of the next record that has nodes. x runs along the net
+// nodes (mm) from the start and two records meet at one shared x. yMin/yMax become
 // the diagram's range (both curves, 0 included, 10 % margins), smallest/largest the values'
 // extremes (1e21/-1e21 without points). newArrays makes new arrays (always when array b is
 // wanted and missing); otherwise those of the previous call with the same points are refilled.
@@ -74,13 +80,13 @@ void collectBeamSeries(ObjectResultSeries &series, float &yMin, float &yMax, flo
 void collectLineSupportSeries(ObjectResultSeries &series, float &yMin, float &yMax, float *integral,
                               bool newArrays, int direction = 1);
 
-// The same for a joint: its spring-line records in list order (null records skipped); a record
-// with result points is walked backwards when it is not the last and its last node differs from
-// the first node of the next record; x = joint length x relative position of each point. A record
-// without result points adds two zero points one spring-line length apart at the running
-// position (0 at the start, half a fastener spacing after the last point). yMin/yMax become the
-// range (both curves, 0 included, 10 % margins), smallest/largest the values' extremes
-// (1e21/-1e21 without points). Without a row for the source the arrays are not filled.
+// The same for a joint at its fastener places, where the check computed its results: the points
+// of its spring-line records (null records and records without points add nothing), x = joint
+// length x relative position, in order along the joint. The check's results (component a from 24)
+// are steps over each place's share of the joint (jointPlaceShare: half way to the neighbouring
+// places, the first and the last to the joint's ends); other components join the places. yMin/yMax become the range (both curves, 0 included, 10 % margins),
+// smallest/largest the values' extremes (1e21/-1e21 without points). Without a row for the
+// source the arrays are not filled.
 void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,
                         float &smallest, float &largest, bool newArrays);
 // The same node by node along the whole joint from a buffer of the joints' spring lines (kind 6,

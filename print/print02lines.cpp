@@ -7,6 +7,7 @@
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/femodel.h"
+#include "fe/idgroup.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpchecks.h"
@@ -74,16 +75,12 @@ bool walkedBackwards(const std::vector<Record *> &records, size_t j, HasNodes ha
     return false;
 }
 
-// Walks the records with nodes: for each point in plotted order (slot k, running length s) it
-// calls point(k, s, column); between records no length is added. Records for which place
-// returns true were handled by it (it advances k and s itself).
-template <typename Record, typename HasNodes, typename Point>
-void walkPoints(const std::vector<Record *> &records, HasNodes hasNodes, Point point, int &k, double &s,
-                size_t j)
+// Walks record j: for each point in plotted order (slot k, running length s) it calls
+// point(k, s, column); between records no length is added.
+template <typename Record, typename Point>
+void walkPoints(const Record *r, bool backwards, Point point, int &k, double &s)
 {
-    const Record *r = records[j];
     const int n = r->nodeNumbers.size();
-    const bool backwards = walkedBackwards(records, j, hasNodes);
     for (int i = 0; i < n; ++i) {
         const int e = backwards ? n - 1 - i : i;
         point(k, s, r->firstResultIndex + e);
@@ -95,6 +92,70 @@ void walkPoints(const std::vector<Record *> &records, HasNodes hasNodes, Point p
     }
 }
 
+// One record of the walk along an object: its index in the record list and whether it is walked
+// from its last node.
+struct RecordWalk {
+    size_t index;
+    bool backwards;
+};
+
+// The present records of an object in plotted order. With the object's start and end given, the
+// records follow the entered line from its start, ordered by where their middles lie along it,
+// and each runs from its end nearer the start: so the diagram reads from the start to the end
+// whichever way the analysis's lines run (a record without known ends keeps its place after the
+// record before it). Without them the list order stands, each record chained to the next one
+// with nodes (walkedBackwards). ends(record, &a, &b) gives a record's first and last point.
+template <typename Record, typename HasNodes, typename Ends>
+std::vector<RecordWalk> walkOrder(const ObjectResultSeries &s, const std::vector<Record *> &records,
+                                  HasNodes hasNodes, Ends ends)
+{
+    const double dx = s.endX - s.startX, dy = s.endY - s.startY;
+    const bool entered = dx != 0.0 || dy != 0.0;
+    std::vector<RecordWalk> walk;
+    std::vector<double> along;
+    double last = -1e300;
+    for (size_t j = 0; j < records.size(); ++j) {
+        if (!records[j])
+            continue;
+        bool backwards = hasNodes(records[j]) && walkedBackwards(records, j, hasNodes);
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        if (entered && ends(records[j], &ax, &ay, &bx, &by)) {
+            backwards = (bx - ax) * dx + (by - ay) * dy < 0.0;
+            last = ((ax + bx) / 2.0 - s.startX) * dx + ((ay + by) / 2.0 - s.startY) * dy;
+        }
+        walk.push_back({j, backwards});
+        along.push_back(last);
+    }
+    if (entered) {
+        std::vector<size_t> order(walk.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&along](size_t a, size_t b) { return along[a] < along[b]; });
+        std::vector<RecordWalk> sorted;
+        for (size_t i : order)
+            sorted.push_back(walk[i]);
+        walk.swap(sorted);
+    }
+    return walk;
+}
+
+// The first and last net node of a record with nodes.
+template <typename Record>
+bool nodeEnds(const Record *r, double *ax, double *ay, double *bx, double *by)
+{
+    if (r->nodeNumbers.isEmpty())
+        return false;
+    const FeNetNode *a = node(r->nodeNumbers.first());
+    const FeNetNode *b = node(r->nodeNumbers.last());
+    if (!a || !b)
+        return false;
+    *ax = a->x;
+    *ay = a->y;
+    *bx = b->x;
+    *by = b->y;
+    return true;
+}
+
 bool beamHasNodes(const FeBeamResult *r)
 {
     return !r->nodeNumbers.isEmpty();
@@ -103,6 +164,33 @@ bool beamHasNodes(const FeBeamResult *r)
 bool lineHasNodes(const FeLineResult *r)
 {
     return r->valid && !r->nodeNumbers.isEmpty();
+}
+
+// The FE line index of a line-support record: a placeholder carries the index itself as its line
+// number.
+int lineIndexOf(const FeLineResult *r)
+{
+    return r->valid ? r->lineNumber - 1 : r->lineNumber;
+}
+
+// The ends of a line-support record: its first and last node, or for a record without results
+// its FE line's end points.
+bool lineEnds(const FeLineResult *r, double *ax, double *ay, double *bx, double *by)
+{
+    if (lineHasNodes(r))
+        return nodeEnds(r, ax, ay, bx, by);
+    const FeModel &model = meba95_data.feModel;
+    const int i = lineIndexOf(r);
+    if (i < 0 || i >= model.lines.size())
+        return false;
+    const IdGroup *line = model.lines[i];
+    if (line->start < 0 || line->start >= model.points.size() || line->end < 0 || line->end >= model.points.size())
+        return false;
+    *ax = model.points[line->start].x();
+    *ay = model.points[line->start].y();
+    *bx = model.points[line->end].x();
+    *by = model.points[line->end].y();
+    return true;
 }
 
 // The points of node-wise records (a record without nodes two, a null record none) and the
@@ -163,17 +251,17 @@ void collectBeamSeries(ObjectResultSeries &s, float &yMin, float &yMax, float &s
     prepareArrays(s, count, newArrays);
     int k = 0;
     double length = 0.0;
-    for (size_t j = 0; j < s.beamResults.size(); ++j) {
-        if (!s.beamResults[j] || !beamHasNodes(s.beamResults[j]))
+    for (const RecordWalk &w : walkOrder(s, s.beamResults, beamHasNodes, nodeEnds<FeBeamResult>)) {
+        if (!beamHasNodes(s.beamResults[w.index]))
             continue;
-        walkPoints(s.beamResults, beamHasNodes, [&s](int slot, double at, int column) {
+        walkPoints(s.beamResults[w.index], w.backwards, [&s](int slot, double at, int column) {
             s.x[slot] = at;
             double v = 0.0;
             if (s.componentA >= 0)
                 s.a[slot] = componentValue(s, column, s.componentA, &v) ? v : 0.0;
             if (s.componentB >= 0 && s.b)
                 s.b[slot] = componentValue(s, column, s.componentB, &v) ? v : 0.0;
-        }, k, length, j);
+        }, k, length);
     }
 }
 
@@ -196,14 +284,10 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
     prepareArrays(s, count, newArrays);
     int k = 0;
     double length = 0.0;
-    for (size_t j = 0; j < s.lineResults.size(); ++j) {
-        const FeLineResult *r = s.lineResults[j];
-        if (!r)
-            continue;
+    for (const RecordWalk &w : walkOrder(s, s.lineResults, lineHasNodes, lineEnds)) {
+        const FeLineResult *r = s.lineResults[w.index];
         if (!lineHasNodes(r)) {
-            // A placeholder carries the FE line's index itself as its line number.
-            const double L = r->valid ? meba95_data.feModel.lineLength(r->lineNumber - 1)
-                                      : meba95_data.feModel.lineLength(r->lineNumber);
+            const double L = meba95_data.feModel.lineLength(lineIndexOf(r));
             for (int i = 0; i < 2; ++i) {
                 s.x[k] = length;
                 if (s.componentA >= 0)
@@ -216,14 +300,14 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
             }
             continue;
         }
-        walkPoints(s.lineResults, lineHasNodes, [&](int slot, double at, int column) {
+        walkPoints(r, w.backwards, [&](int slot, double at, int column) {
             s.x[slot] = at;
             double v = 0.0;
             if (s.componentA >= 0)
                 s.a[slot] = printed(column, s.componentA, &v) ? v : 0.0;
             if (s.componentB >= 0 && s.b)
                 s.b[slot] = printed(column, s.componentB, &v) ? v : 0.0;
-        }, k, length, j);
+        }, k, length);
     }
     if (integral) {
         // The area under the plotted curve: records walked backwards and the flat zero pieces of
@@ -246,6 +330,7 @@ bool springHasPoints(const FeSpringResult *r)
 
 // Length of the spring line of a record without result points: its first two net nodes; a
 // placeholder names the model line (lineNumber = FE line index + 1) instead of net nodes.
+// (The node-wise series draws such a line as a flat zero piece.)
 double springLineLength(const FeSpringResult *r)
 {
     if (!r->valid)
@@ -261,16 +346,14 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yM
     yMin = 1e21f;
     yMax = -1e21f;
     const int components[2] = {s.componentA, s.componentB};
-    int m = 0, e = 0;
+    // The fastener places with results (x from the joint's start, buffer column), along the joint.
+    std::vector<std::pair<double, int>> places;
+    const double L = joint ? joint->length() : 0.0;
     for (const FeSpringResult *r : s.springResults) {
-        if (!r)
+        if (!springHasPoints(r))
             continue;
-        if (!springHasPoints(r)) {
-            ++e;
-            continue;
-        }
-        m += r->positions.size();
-        for (int j = 0; j < r->positions.size(); ++j)
+        for (int j = 0; j < r->positions.size(); ++j) {
+            places.emplace_back(L * r->positions[j], r->firstResultPoint + j);
             for (int c : components) {
                 double v = 0.0;
                 if (c >= 0 && componentValue(s, r->firstResultPoint + j, c, &v)) {
@@ -278,50 +361,44 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &s, float &yM
                     yMax = std::max(yMax, static_cast<float>(v));
                 }
             }
+        }
     }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const std::pair<double, int> &a, const std::pair<double, int> &b) { return a.first < b.first; });
     smallest = yMin;
     largest = yMax;
     includeZeroInRange(&yMin, &yMax);
-    const int t = m + 2 * e;
+    // The check's results hold over each fastener's share of the joint (jointPlaceShare), as the
+    // check takes them: a step over each place's share. The forces of older results are joined
+    // from place to place.
+    const bool steps = s.componentA >= 24;
+    const int m = static_cast<int>(places.size());
+    const int t = steps ? 2 * m : m;
     prepareArrays(s, t, newArrays);
     if (!joint || !s.buffer || s.row < 0 || s.row >= s.buffer->rowCount() || t == 0)
         return;
-    const double L = joint->length();
-    double p = 0.0;  // the running position starts at the joint's start
-    int i = 0;
-    auto put = [&s](int at, int column, bool zero) {
+    auto put = [&s](int at, double x, int column) {
         double v = 0.0;
+        s.x[at] = x;
         if (s.componentA >= 0)
-            s.a[at] = !zero && componentValue(s, column, s.componentA, &v) ? v : 0.0;
+            s.a[at] = componentValue(s, column, s.componentA, &v) ? v : 0.0;
         if (s.componentB >= 0 && s.b)
-            s.b[at] = !zero && componentValue(s, column, s.componentB, &v) ? v : 0.0;
+            s.b[at] = componentValue(s, column, s.componentB, &v) ? v : 0.0;
     };
-    for (size_t k = 0; k < s.springResults.size(); ++k) {
-        const FeSpringResult *r = s.springResults[k];
-        if (!r)
-            continue;
-        if (!springHasPoints(r)) {
-            s.x[i] = p;
-            s.x[i + 1] = p + springLineLength(r);
-            put(i, 0, true);
-            put(i + 1, 0, true);
-            i += 2;
+    std::vector<double> xs;
+    for (const std::pair<double, int> &place : places)
+        xs.push_back(place.first);
+    for (int i = 0; i < m; ++i) {
+        const double x = places[size_t(i)].first;
+        const int column = places[size_t(i)].second;
+        if (!steps) {
+            put(i, x, column);
             continue;
         }
-        const FeSpringResult *next = nullptr;
-        for (size_t n = k + 1; n < s.springResults.size() && !next; ++n)
-            next = s.springResults[n];
-        const bool backwards = next && !r->nodeNumbers.isEmpty() && !next->nodeNumbers.isEmpty()
-                               && r->nodeNumbers.last() != next->nodeNumbers.first();
-        const int n = r->positions.size();
-        for (int q = 0; q < n; ++q) {
-            const int j = backwards ? n - 1 - q : q;
-            s.x[i] = L * r->positions[j];
-            put(i, r->firstResultPoint + j, false);
-            if (i < t - 1)
-                p = s.x[i] + joint->spacing / 2.0;
-            ++i;
-        }
+        double from = 0.0, to = 0.0;
+        jointPlaceShare(xs, size_t(i), L, &from, &to);
+        put(2 * i, from, column);
+        put(2 * i + 1, to, column);
     }
 }
 
@@ -402,12 +479,14 @@ constexpr float kLoadCaseFactor = 0.5f;
 constexpr float kCheckFactor = 0.6f;
 
 // One diagram of a block: its components, label and value axis. twoValues: the label takes
-// smallest and largest (else largest alone).
+// smallest and largest (else largest alone). Every line diagram (beams, supports, joints) puts
+// its larger values upwards, as its utilisations do, so that the diagrams of one page read in one
+// direction.
 struct Diagram {
     int a;
     int b;
     const char *label;
-    int axis = XYPLOT_AXIS_INVERTED;
+    int axis = XYPLOT_AXIS_UPRIGHT;
     bool twoValues = true;
 };
 
@@ -434,6 +513,67 @@ void plotExtremes(XYPlotDescriptor &d, float smallest, float largest)
     }
 }
 
+// The lines under a beam block's title that say how the analysis joins the beam across each
+// joint it crosses. The analysis splits the beam where it crosses a joint: the part before ends
+// on the net node of its side of the split line, the part after begins on that node's copy
+// across it, and no beam element spans the joint. The two parts are joined only through the
+// joint's springs between the node and its copy (lumped there when rigid): a joint rigid in the
+// translations of the calculation's plane holds both parts together, so that the beam runs on
+// across it ("durchlaufend"); softer springs let the parts move against each other by the
+// joint's motion ("nachgiebig"). Each part's rotation is held by the panel on its own side, so
+// the joint's rotation spring makes no hinge of it.
+std::vector<std::string> beamJointLines(const KOLP_BEAM *beam)
+{
+    std::vector<std::string> lines;
+    const double bx = beam->x2 - beam->x1, by = beam->y2 - beam->y1;
+    for (const KOLP_FUGE *joint : meba95_data.joints) {
+        if (!joint)
+            continue;
+        const double jx = joint->x2 - joint->x1, jy = joint->y2 - joint->y1;
+        const double det = bx * jy - by * jx;
+        if (std::fabs(det) < 1e-9 * std::hypot(bx, by) * std::hypot(jx, jy) || det == 0.0)
+            continue;  // parallel: no crossing
+        const double dx = joint->x1 - beam->x1, dy = joint->y1 - beam->y1;
+        const double t = (dx * jy - dy * jx) / det;  // along the beam
+        const double u = (dx * by - dy * bx) / det;  // along the joint
+        const double eps = 1e-6;
+        if (t <= eps || t >= 1.0 - eps || u <= eps || u >= 1.0 - eps)
+            continue;
+        bool rigid = true;
+        if (print01::inPlaneMode())
+            rigid = rigid && joint->spring(FUGE_AXIS_PL) >= FUGE_RIGID_TRANSLATION
+                    && joint->spring(FUGE_AXIS_PM) >= FUGE_RIGID_TRANSLATION;
+        if (print01::plateMode())
+            rigid = rigid && joint->spring(FUGE_AXIS_PN) >= FUGE_RIGID_TRANSLATION;
+        char line[300];
+        std::snprintf(line, sizeof line,
+                      " %s bei s = %.0f mm: Stab \201ber die Fugenfedern verbunden (%s)", joint->name,
+                      t * std::hypot(bx, by), rigid ? "starr: durchlaufend" : "nachgiebig");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The title of a beam block: the title format with the beam's name, then the lines of the joints
+// it crosses (the count of text lines in the title's first line grows by theirs).
+std::string beamTitle(const char *titleFormat, const KOLP_BEAM *beam)
+{
+    char title[400];
+    std::snprintf(title, sizeof title, titleFormat, beam->name);
+    std::string text = title;
+    const std::vector<std::string> joints = beamJointLines(beam);
+    int extra = 0;
+    if (joints.empty() || std::sscanf(title, "0 1 %d", &extra) != 1)
+        return text;
+    const size_t head = text.find('\n');
+    if (head == std::string::npos)
+        return text;
+    text = "0 1 " + std::to_string(extra + int(joints.size())) + text.substr(head);
+    for (const std::string &line : joints)
+        text += line + "\n";
+    return text;
+}
+
 // Writes one block of beam diagrams: the header after the first collection, then every diagram.
 // A beam whose series has no point writes nothing.
 void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
@@ -445,14 +585,17 @@ void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, con
     ObjectResultSeries s;
     s.objectIndex = index;
     s.beamResults = beamRecords(beam);
+    s.startX = beam->x1;
+    s.startY = beam->y1;
+    s.endX = beam->x2;
+    s.endY = beam->y2;
     s.row = row;
     s.buffer = buffer;
     XYPlotDescriptor d;
     d.values = plotSegmentValues;
     d.context = &s;
     d.length = static_cast<float>(objectLength(beam->x1, beam->y1, beam->x2, beam->y2));
-    char title[400];
-    std::snprintf(title, sizeof title, titleFormat, beam->name);
+    const std::string title = beamTitle(titleFormat, beam);
     bool first = true;
     for (const Diagram &g : diagrams) {
         s.componentA = g.a;
@@ -465,7 +608,8 @@ void writeBeamBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, con
                              [](const FeBeamResult *r) { return r && beamHasNodes(r); }))
                 return;  // no result point: no block (never labels of 1e21)
             d.segmentCount = s.segmentCount;
-            printXYPlotSimpleHeader(fp, &d, 0, factor, width, height, title, static_cast<int>(diagrams.size()));
+            printXYPlotSimpleHeader(fp, &d, 0, factor, width, height, title.c_str(),
+                                    static_cast<int>(diagrams.size()));
             first = false;
         }
         d.curveCount = g.b >= 0 ? 2 : 1;
@@ -610,6 +754,10 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
     s.objectIndex = index;
     const QList<FeLineResult *> list = meba95_data.kolp.lineSupportResults(support->feLines());
     s.lineResults.assign(list.begin(), list.end());
+    s.startX = support->x1;
+    s.startY = support->y1;
+    s.endX = support->x2;
+    s.endY = support->y2;
     s.row = row;
     s.buffer = buffer;
     const int direction = supportDirection(support, s.lineResults);
@@ -617,6 +765,7 @@ void writeSupportBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, 
     d.values = plotSegmentValues;
     d.context = &s;
     d.curveCount = check ? 2 : 1;
+    d.axisCode = XYPLOT_AXIS_UPRIGHT;  // larger values up, as in every line diagram
     d.length = static_cast<float>(objectLength(support->x1, support->y1, support->x2, support->y2));
     char title[400];
     std::snprintf(title, sizeof title,
@@ -736,9 +885,7 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
                 header = false;
             }
             d.curveCount = g.b >= 0 ? 2 : 1;
-            // Every diagram of a joint puts its larger values upwards, as its utilisations do, so
-            // that forces, stresses and U on one page read in one direction.
-            d.axisCode = g.axis == XYPLOT_AXIS_UTILISATION ? g.axis : XYPLOT_AXIS_UPRIGHT;
+            d.axisCode = g.axis;
             char label[300];
             if (g.twoValues)
                 std::snprintf(label, sizeof label, g.label, double(smallest), double(largest));
@@ -1160,8 +1307,8 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                             w, h, fastenerMarks(joint));
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
-                // Once: what the design diagrams show between the fastener places.
-                // Two lines within the page's width.
+                // Once: what the design diagrams show between the fastener places, in lines
+                // within the page's width.
                 Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit dem Integral der Kraft je m");
                 Print_Pvl_Text(fp, "\201ber seinen Anteil der Fuge nachgewiesen (halber Abstand zu beiden Seiten, die");
                 Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende) oder mit dem Wert an seiner Stelle mal dem Abstand: "
@@ -1170,8 +1317,8 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                                    "gilt;");
                 Print_Pvl_Text(fp, "das Sto\341brett wird an jedem Knoten der Fuge mit den Schnittgr\224\341en dort "
                                    "nachgewiesen;");
-                Print_Pvl_Text(fp, "die Diagramme verbinden die Werte an diesen Stellen (Rauten); Schnittgr\224\341en und");
-                Print_Pvl_Text(fp, "Verformungen \201ber die ganze Fuge.");
+                Print_Pvl_Text(fp, "die Diagramme zeigen jeden Wert \201ber diesem Anteil (Rauten an den Stellen);");
+                Print_Pvl_Text(fp, "Schnittgr\224\341en und Verformungen \201ber die ganze Fuge.");
                 designRuleStated = true;
             }
             const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";

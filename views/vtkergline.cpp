@@ -443,7 +443,7 @@ void VtkErgLine::drawChain(Chain &chain, void *object, int kind, int sign,
     data.block = &block;
     collectChain(chain, data);
     valueAxisTitle = label(chain.component, block.checkType);
-    buildChart(data, chain.component, chain.companion, false, integralUnit, sizes);
+    buildChart(data, chain.companion, false, integralUnit, sizes);
 }
 
 void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, int companion,
@@ -529,60 +529,58 @@ void VtkErgLine::showJointDiagram(void *object, int kind, int component, int com
     Collected data;
     data.block = &block;
     const double L = joint ? joint->length() : 0.0;
-    const double halfSpacing = joint ? joint->spacing / 2 : 0.0;
-    double s = 0.0;
-    int r = 0;
+    // The check computed its results at the fastener places only: a line without places adds
+    // nothing. Each check value (from 24) holds over its fastener's share of the joint (a step),
+    // as the check takes it; the crosses of the screwed joint stand at the places themselves, and
+    // the forces of results without node-wise rows join the places.
+    const bool crosses = joint && joint->connectionType == 6
+                         && (component == 24 || (component >= 36 && component <= 39));
+    const bool steps = joint && !crosses && component >= 24;
+    std::vector<std::pair<double, const double *>> places;
     bool blockOk = block.view.values != nullptr;
-    bool advanced = false;
     for (const FeSpringResult *l : lines) {
         if (!blockOk)
             break;
-        if (!l)
-            continue;
-        if (l->positions.isEmpty()) {
-            // No result point on this line: a zero stretch as long as its first two nodes lie
-            // apart (net nodes; a placeholder names model points).
-            double d = 0.0;
-            if (l->nodeNumbers.size() >= 2) {
-                if (l->valid) {
-                    const FeNetNode *a = netNode(feNet, l->nodeNumbers[0]);
-                    const FeNetNode *b = netNode(feNet, l->nodeNumbers[1]);
-                    if (a && b)
-                        d = std::hypot(b->x - a->x, b->y - a->y);
-                } else if (l->nodeNumbers[0] > 0 && l->nodeNumbers[1] > 0) {
-                    d = meba95_data.feModel.pointDistance(l->nodeNumbers[0] - 1,
-                                                          l->nodeNumbers[1] - 1);
-                }
-            }
-            setRow(data.table, r++, s, 0.0, 0.0);
-            setRow(data.table, r++, s + d, 0.0, 0.0);
-            advanced = false;
-            continue;
-        }
+        if (!l || !l->valid)
+            continue;  // a placeholder holds no result point
         for (int i = 0; i < l->positions.size(); ++i) {
             const double *values = block.row(l->firstResultPoint + i);
             if (!values) {
                 blockOk = false;
                 break;
             }
-            s = L * l->positions[i];
-            const double w1 = block.value(values, component);
-            valueMin = std::min(valueMin, w1);
-            valueMax = std::max(valueMax, w1);
-            double w2 = 0.0;
-            if (withCompanion) {
-                w2 = block.value(values, companion);
-                companionMin = std::min(companionMin, w2);
-                companionMax = std::max(companionMax, w2);
-            }
-            setRow(data.table, r++, s, w1, w2);
-            s += halfSpacing;
-            advanced = true;
+            places.emplace_back(L * l->positions[i], values);
         }
     }
-    // s goes on by half a spacing after every row but the diagram's last.
-    if (advanced)
-        s -= halfSpacing;
+    std::stable_sort(places.begin(), places.end(),
+                     [](const std::pair<double, const double *> &a, const std::pair<double, const double *> &b) {
+                         return a.first < b.first;
+                     });
+    std::vector<double> xs;
+    for (const std::pair<double, const double *> &place : places)
+        xs.push_back(place.first);
+    double s = 0.0;
+    int r = 0;
+    for (size_t k = 0; k < places.size(); ++k) {
+        const std::pair<double, const double *> &place = places[k];
+        const double w1 = block.value(place.second, component);
+        valueMin = std::min(valueMin, w1);
+        valueMax = std::max(valueMax, w1);
+        double w2 = 0.0;
+        if (withCompanion) {
+            w2 = block.value(place.second, companion);
+            companionMin = std::min(companionMin, w2);
+            companionMax = std::max(companionMax, w2);
+        }
+        s = place.first;
+        if (steps) {
+            double from = s, to = s;
+            jointPlaceShare(xs, k, L, &from, &to);
+            setRow(data.table, r++, from, w1, w2);
+            s = to;
+        }
+        setRow(data.table, r++, s, w1, w2);
+    }
     data.rows = r;
     data.s = s;
     if (joint) {
@@ -592,12 +590,10 @@ void VtkErgLine::showJointDiagram(void *object, int kind, int component, int com
         data.ey = joint->y2;
     }
     valueAxisTitle = jointResultLabel(component, block.checkType);
-    const bool crosses = joint && joint->connectionType == 6
-                         && (component == 24 || (component >= 36 && component <= 39));
-    buildChart(data, component, companion, crosses, QString(), sizes);
+    buildChart(data, companion, crosses, QString(), sizes);
 }
 
-void VtkErgLine::buildChart(const Collected &data, int component, int companion, bool points,
+void VtkErgLine::buildChart(const Collected &data, int companion, bool points,
                             const QString &integralUnit, const QList<int> &sizes)
 {
     const bool withCompanion = companion >= 0;
@@ -654,8 +650,9 @@ void VtkErgLine::buildChart(const Collected &data, int component, int companion,
         range[0] = std::min(range[0], companionMin);
         range[1] = std::max(range[1], companionMax);
     }
-    const bool inverted = !isUninvertedLineComponent(unsigned(component)) && invertValueAxis;
-    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, inverted);
+    // Every line diagram (supports, beams, joints) puts its larger values upwards, as the print
+    // list does, so that screen and print read in one direction.
+    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, false);
     styleChartAxes(chart->GetAxis(vtkAxis::BOTTOM), chart->GetAxis(vtkAxis::LEFT), fontFile);
 
     auto mm = [](double v) { return QString::number(v, 'f', 0); };

@@ -116,7 +116,7 @@ private:
     // Signs, table, values and chart of a node-chain diagram; label names the value axis.
     void drawChain(Chain &chain, void *object, int kind, int sign, QString (*label)(int, int),
                    const QString &integralUnit, const QList<int> &sizes);
-    void buildChart(const Collected &data, int component, int companion, bool points,
+    void buildChart(const Collected &data, int companion, bool points,
                     const QString &integralUnit, const QList<int> &sizes);
     bool printing = false;
 };

@@ -69,10 +69,11 @@ int line(FILE *fp, double x1, double y1, double x2, double y2)
     return std::fprintf(fp, " 1  %lf %lf %lf %lf\n", x1, y1, x2, y2);
 }
 
+// A value as the axis writes it; a value that rounds to zero is "0.000", never "-0.000".
 std::string number(double v)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", v);
+    std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(v) < 0.0005 ? 0.0 : v);
     return buffer;
 }
 
@@ -122,7 +123,12 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
     lo -= pad;
     hi += pad;
     const bool inverted = d->axisCode == XYPLOT_AXIS_INVERTED;
+    // Values that all print as 0.000 are drawn on the zero line: the noise of a rigid joint's
+    // motions is no result to draw at full height under a label of zeros.
+    const bool flat = std::fabs(d->minValue) < 0.0005 && std::fabs(d->maxValue) < 0.0005;
     auto py = [&](double v) {
+        if (flat)
+            v = 0.0;
         const double t = inverted ? (hi - v) / (hi - lo) : (v - lo) / (hi - lo);
         return bottom + t * (top - bottom);
     };
@@ -159,8 +165,8 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
     }
 
     std::fprintf(fp, " 38 %d %s %d\n", 0, " ", 0);
-    // The marks: a diamond on the first curve at each station that a segment holds.
-    if (d->marks && d->markCount > 0 && d->values && d->curveCount >= 1) {
+    // The marks: a diamond on each curve at each station that a segment holds.
+    for (int c = 1; c <= std::min(d->curveCount, 2) && d->marks && d->markCount > 0 && d->values; ++c) {
         std::fprintf(fp, "50 0 0 0\n 6 %lf\n", 0.02);
         const double r = 0.08;
         for (int k = 0; k < d->markCount; ++k) {
@@ -170,7 +176,7 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
                 d->values(0, i, d->context, &x0, &x1);
                 if (x < std::min(x0, x1) - 1e-6 || x > std::max(x0, x1) + 1e-6)
                     continue;
-                d->values(1, i, d->context, &v0, &v1);
+                d->values(c, i, d->context, &v0, &v1);
                 const double t = x1 != x0 ? (x - x0) / (x1 - x0) : 0.0;
                 const double cx = px(x), cy = py(v0 + t * (v1 - v0));
                 line(fp, cx - r, cy, cx, cy + r);

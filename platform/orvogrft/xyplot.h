@@ -30,8 +30,8 @@ struct XYPlotDescriptor {
     float minValue = 0.0f;      // smallest and largest y value
     float maxValue = 0.0f;
     int axisCode = XYPLOT_AXIS_INVERTED;
-    // Stations (x values, as the callback's) where the first curve is marked with a small
-    // diamond, e.g. the places whose values the line joins; none when null or count 0.
+    // Stations (x values, as the callback's) where every curve is marked with a small diamond,
+    // e.g. the places whose values the line joins; none when null or count 0.
     const double *marks = nullptr;
     int markCount = 0;
 };
@@ -45,5 +45,6 @@ int printXYPlotSimpleHeader(FILE *fp, XYPlotDescriptor *descriptor, int mode, fl
 // One diagram of the open group: frame, zero line, the curves from the callback (curve 2
 // dashed; no curve below one segment) over the
 // descriptor's x length and value range (which always contains 0), the extreme values at the
-// value axis and the label beside the diagram. 0 without file or descriptor.
+// value axis and the label beside the diagram. A range whose ends both print as 0.000 (below
+// 0.0005 in size) draws its curves on the zero line. 0 without file or descriptor.
 int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *descriptor, const char *label);

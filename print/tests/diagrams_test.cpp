@@ -276,8 +276,8 @@ TEST_F(LineDiagrams, BeamCheckLabelsCurvesAndAxes)
     EXPECT_FALSE(has(out, text("7.400")));
     EXPECT_TRUE(has(out, text("U [-]")));
     EXPECT_TRUE(has(out, text("0.500")));
-    // The utilisation stands upright: its last segment (0.4 -> 0.5) rises on the page, while
-    // N (axis code 28733) draws its larger values lower.
+    // The utilisation stands upright: its last segment (0.4 -> 0.5) rises on the page, and so
+    // does N: every line diagram puts its larger values up.
     auto lastSegment = [&out](const std::string &label) {
         const size_t at = out.rfind("#SHOWGRAFIC", out.find(text(label)));
         const std::string frame = out.substr(at, out.find(" -1\n", at) - at);
@@ -288,7 +288,7 @@ TEST_F(LineDiagrams, BeamCheckLabelsCurvesAndAxes)
     const std::vector<double> u = lastSegment("U [-]");
     EXPECT_GT(u[3], u[1]);
     const std::vector<double> n = lastSegment("N [kN]");
-    EXPECT_LT(n[3], n[1]);  // the maximum curve (drawn last) 5 -> 6 goes down the page
+    EXPECT_GT(n[3], n[1]);  // the maximum curve (drawn last) 5 -> 6 goes up the page
     EXPECT_TRUE(has(out, text("Bemessungsschnittgr\224\341en min/max Riegel")));
     EXPECT_TRUE(has(out, text("Bemessungsergebnisse Riegel")));
 }
@@ -338,6 +338,173 @@ TEST_F(LineDiagrams, SupportIntegralFollowsThePlottedCurve)
         EXPECT_NEAR(s.a[k], a[k], 1e-12) << k;
     }
     EXPECT_NEAR(integral, 3375.0f, 0.01);
+}
+
+// The shipped example's support: entered from x = -2000 to 2000 at y = 1400, its analysis lines
+// running the other way (from x = 2000), wind from the left: uplift -21.35 kN/m at the windward
+// end x = -2000, pressure 18.67 kN/m at the leeward end x = 2000. The diagram runs from the
+// entered start, so the uplift stands at s = 0, the pressure at s = 4000, and the step where a
+// joint at x = 1400 splits the support stands at s = 3400, on the print and on the beam alike.
+TEST_F(LineDiagrams, SupportAndBeamRunFromTheEnteredStartWhateverTheAnalysisLine)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.kolp.netNodes.clear();
+    d.kolp.lineResultList.clear();
+    d.kolp.beamResultList.clear();
+    const double xs[5] = {2000, 1400, 1400, 0, -2000};  // nodes 1 .. 5 in analysis order
+    for (int n = 1; n <= 5; ++n) {
+        FeNetNode node;
+        node.number = n;
+        node.x = xs[n - 1];
+        node.y = 1400;
+        d.kolp.netNodes << node;
+    }
+    FeLineResult l;
+    l.lineNumber = 1;
+    l.nodeNumbers = {1, 2};
+    l.firstResultIndex = 0;
+    d.kolp.lineResultList << l;
+    l.lineNumber = 2;
+    l.nodeNumbers = {3, 4, 5};
+    l.firstResultIndex = 2;
+    d.kolp.lineResultList << l;
+    FeBeamResult br;
+    br.lineNumber = 1;
+    br.nodeNumbers = {1, 2};
+    br.firstResultIndex = 0;
+    d.kolp.beamResultList << br;
+    br.lineNumber = 2;
+    br.nodeNumbers = {3, 4, 5};
+    br.firstResultIndex = 2;
+    d.kolp.beamResultList << br;
+    for (KOLP_LINESUPPORT *s : {d.lineSupports[0]}) {
+        s->x1 = -2000;
+        s->x2 = 2000;
+        s->y1 = s->y2 = 1400;
+    }
+    KOLP_BEAM &beam = *d.beams[0];
+    beam.x1 = -2000;
+    beam.x2 = 2000;
+    beam.y1 = beam.y2 = 1400;
+    // pm (7) at the columns of nodes 1 .. 5; the first node is no start point: printed as stored.
+    const double pm[5] = {18.67, 10.0, 12.0, 0.0, -21.35};
+    APP_Result_Buffer *b = buffer(3, 2, {loadCase(1, "Wind von links")}, 5, 12);
+    APP_Result_Buffer *beamBuffer = buffer(2, 2, {loadCase(1, "Wind von links")}, 5, 12);
+    for (int j = 0; j < 5; ++j)
+        value(b, 0, j, 7) = value(beamBuffer, 0, j, 7) = pm[j];
+
+    const double x[5] = {0, 2000, 3400, 3400, 4000};
+    const double a[5] = {-21.35, 0.0, 12.0, 10.0, 18.67};
+    ObjectResultSeries s;
+    float yMin, yMax, integral = 0;
+    supportSeries(s, b, 7);
+    s.startX = -2000;
+    s.startY = s.endY = 1400;
+    s.endX = 2000;
+    collectLineSupportSeries(s, yMin, yMax, &integral, true);
+    ASSERT_EQ(s.segmentCount, 4);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], a[k]) << k;
+    }
+    // The integral does not depend on the direction: trapezoids over 2 m, 1.4 m and 0.6 m.
+    EXPECT_NEAR(integral, (-21.35 / 2 * 2000 + 12.0 / 2 * 1400 + (10.0 + 18.67) / 2 * 600), 0.01);
+
+    ObjectResultSeries beamS;
+    float smallest, largest;
+    beamSeries(beamS, beamBuffer, 7, -1);
+    beamS.startX = -2000;
+    beamS.startY = beamS.endY = 1400;
+    beamS.endX = 2000;
+    collectBeamSeries(beamS, yMin, yMax, smallest, largest, true);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(beamS.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(beamS.a[k], a[k]) << k;
+    }
+
+    // The block of the list takes the support's entered line: its first segment starts at the
+    // uplift, its last ends at the pressure (the axis puts larger values up).
+    d.lineSupports[0]->modeAcross = 1;
+    d.lineSupports[0]->modeAlong = d.lineSupports[0]->modeRotZ = 0;
+    const std::string out = bytesOf([](FILE *fp) { meba95_data.printLineSupportLoadCaseResults(fp); });
+    const size_t at = out.rfind("#SHOWGRAFIC", out.find(text("pm [kN/m]")));
+    const std::string frame = out.substr(at, out.find(" -1\n", at) - at);
+    const size_t curves = frame.find("50 0 0 180");
+    const std::vector<std::vector<double>> segments =
+        codeLines(frame.substr(curves, frame.find(" 38 0 ", curves) - curves), " 1 ");
+    ASSERT_EQ(segments.size(), 4u);
+    // x0 y0 x1 y1 in cm: the first point at the frame's left edge and lowest, the last the
+    // highest at the right edge; the step at s = 3400 goes down from 12 to 10.
+    EXPECT_LT(segments.front()[0], segments.back()[2]);
+    EXPECT_LT(segments.front()[1], segments.back()[3]);
+    EXPECT_GT(segments[2][1], segments[2][3]);
+    EXPECT_DOUBLE_EQ(segments[2][0], segments[2][2]);
+    EXPECT_TRUE(has(out, text("-21.350 / 18.670")));
+}
+
+// A beam across a rigid joint as the analysis leaves it: split at the joint into two lines, the
+// first ending on node 4 at x = 2000, the second beginning on node 5, the copy of node 4 across
+// the split line at the same place (the net numbers the copies after the area's nodes). The
+// beam runs on through the joint: drawn from its start, N falls steadily from 4 to 0 kN with no
+// step at the joint, and the block says how the analysis joins the two parts.
+TEST_F(LineDiagrams, BeamAcrossAJointRunsOnAndSaysHowItIsJoined)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.kolp.netNodes.clear();
+    d.kolp.beamResultList.clear();
+    const double xs[6] = {0, 1000, 3000, 2000, 2000, 4000};  // node 5 doubles node 4
+    for (int n = 1; n <= 6; ++n) {
+        FeNetNode node;
+        node.number = n;
+        node.x = xs[n - 1];
+        d.kolp.netNodes << node;
+    }
+    FeBeamResult br;
+    br.lineNumber = 1;
+    br.nodeNumbers = {1, 2, 4};
+    br.firstResultIndex = 0;
+    d.kolp.beamResultList << br;
+    br.lineNumber = 2;
+    br.nodeNumbers = {5, 3, 6};
+    br.firstResultIndex = 3;
+    d.kolp.beamResultList << br;
+    KOLP_BEAM &beam = *d.beams[0];
+    beam.x2 = 4000;
+    APP_Result_Buffer *b = buffer(2, 2, {loadCase(1, "G")}, 6, 12);
+    const double N[6] = {4, 3, 2, 2, 1, 0};  // N = 4 - x / 1000 kN at nodes 1, 2, 4, 5, 3, 6
+    for (int j = 0; j < 6; ++j)
+        value(b, 0, j, 6) = N[j];
+    auto *joint = new KOLP_FUGE(2000, -500, 2000, 500, 1, nullptr);
+    std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge 1");
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    d.joints << joint;
+
+    const std::string out = bytesOf([](FILE *fp) { meba95_data.printBeamLoadCaseResults(fp); });
+    const size_t at = out.rfind("#SHOWGRAFIC", out.find(text("N [kN]")));
+    const std::string frame = out.substr(at, out.find(" -1\n", at) - at);
+    const size_t curves = frame.find("50 0 0 180");
+    const std::vector<std::vector<double>> segments =
+        codeLines(frame.substr(curves, frame.find(" 38 0 ", curves) - curves), " 1 ");
+    ASSERT_EQ(segments.size(), 5u);
+    // The line runs on in one direction (mirrored, the first part would climb back up at the
+    // joint), along s and down the page (larger values up).
+    for (size_t k = 0; k < segments.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LE(segments[k][0], segments[k][2]);
+        EXPECT_LE(segments[k][3], segments[k][1]);
+    }
+    EXPECT_GT(segments.front()[1], segments.back()[3]);
+    EXPECT_TRUE(has(out, text("Fuge 1 bei s = 2000 mm: Stab \201ber die Fugenfedern verbunden (starr: durchlaufend)")))
+        << out.substr(0, 400);
+
+    // A joint with a spring of its own across: the parts move against each other by its motion.
+    joint->modeCpm = FUGE_FEDER_FREI;
+    joint->userCpm = 5000.0;
+    const std::string soft = bytesOf([](FILE *fp) { meba95_data.printBeamLoadCaseResults(fp); });
+    EXPECT_TRUE(has(soft, text("Fuge 1 bei s = 2000 mm: Stab \201ber die Fugenfedern verbunden (nachgiebig)")));
+    // A joint that ends short of the beam, or runs along it, is not crossed.
+    joint->y2 = -100;
+    EXPECT_FALSE(has(bytesOf([](FILE *fp) { meba95_data.printBeamLoadCaseResults(fp); }), "Fugenfedern"));
 }
 
 TEST_F(LineDiagrams, SupportLoadCaseBlockByBearings)

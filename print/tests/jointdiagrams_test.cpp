@@ -152,35 +152,34 @@ TEST_F(JointDiagrams, SeriesReadsSpringLinesAlongTheJoint)
     EXPECT_FLOAT_EQ(largest, 0.01f);
 }
 
-TEST_F(JointDiagrams, SpringLineWithoutPointsIsAFlatZeroPiece)
+// The points of a joint stand at its fastener places only, where its results were computed: a
+// spring line without places adds nothing (no zero that no check wrote).
+TEST_F(JointDiagrams, SeriesHoldsOnlyTheFastenerPlaces)
 {
     APP_Result_Buffer *b = buffer(7, 2, {loadCase(1, "G")}, 4, 24);
     for (int j = 0; j < 4; ++j)
         value(b, 0, j, 6) = 1.0 + j;
     ObjectResultSeries s;
     float yMin, yMax, smallest, largest;
-    // Second line without record: t = 2 + 2 points; the zero piece starts half a spacing after
-    // the last point (900 + 50) and is one line length (1000 mm) long.
+    // Second line without record: the first line's two places alone.
     meba95_data.kolp.springResultList.removeLast();
     collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, true);
-    ASSERT_EQ(s.segmentCount, 3);
-    const double x[4] = {300, 900, 950, 1950};
-    const double a[4] = {2, 1, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(s.x[k], x[k]) << k;
-        EXPECT_DOUBLE_EQ(s.a[k], a[k]) << k;
-    }
-    EXPECT_FLOAT_EQ(largest, 2.0f);  // the zero points are not values
+    ASSERT_EQ(s.segmentCount, 1);
+    EXPECT_DOUBLE_EQ(s.x[0], 300.0);
+    EXPECT_DOUBLE_EQ(s.x[1], 900.0);
+    EXPECT_DOUBLE_EQ(s.a[0], 2.0);
+    EXPECT_DOUBLE_EQ(s.a[1], 1.0);
+    EXPECT_FLOAT_EQ(smallest, 1.0f);
 
-    // A line without points first: it starts at the joint's start (0 .. 1000).
+    // A line without points first: the diagram begins at the first place, s = 1100, not at 0.
     meba95_data.kolp.springResultList.clear();
+    addSpring(1, {2, 1}, 0, {});
     addSpring(2, {2, 3}, 2, {0.55, 0.85});
     collectJointSeries(joint(), series(s, b, 6), yMin, yMax, smallest, largest, true);
-    ASSERT_EQ(s.segmentCount, 3);
-    EXPECT_DOUBLE_EQ(s.x[0], 0.0);
-    EXPECT_DOUBLE_EQ(s.x[1], 1000.0);
-    EXPECT_DOUBLE_EQ(s.x[2], 1100.0);
-    EXPECT_DOUBLE_EQ(s.a[2], 3.0);
+    ASSERT_EQ(s.segmentCount, 1);
+    EXPECT_DOUBLE_EQ(s.x[0], 1100.0);
+    EXPECT_DOUBLE_EQ(s.a[0], 3.0);
+    EXPECT_DOUBLE_EQ(s.x[1], 1700.0);
 
     // No row for the source: nothing filled, nothing read past the buffer; no block printed.
     s.row = 5;
@@ -189,6 +188,87 @@ TEST_F(JointDiagrams, SpringLineWithoutPointsIsAFlatZeroPiece)
     meba95_data.druckEinData.jointLoadCaseFlags = 0x0A;
     const std::string out = bytesOf([](FILE *fp) { meba95_data.printJointLoadCaseResults(fp); });
     EXPECT_EQ(blocks(out), 0u);  // a joint without any result point prints no block
+}
+
+// The check's results of a joint at a spacing of 500 mm (four fasteners at 250, 750, 1250 and
+// 1750 mm): each value holds over its fastener's share (0-500, 500-1000, 1000-1500, 1500-2000),
+// the way the check takes it; no point at s = 0 rises from a zero no check wrote.
+TEST_F(JointDiagrams, DesignResultsAreStepsOverTheFastenersShares)
+{
+    meba95_data.kolp.springResultList.clear();
+    addSpring(1, {2, 1}, 0, {0.375, 0.125});
+    addSpring(2, {2, 3}, 2, {0.625, 0.875});
+    joint()->spacing = 500.0;
+    APP_Result_Buffer *b = checkBuffer(221);  // column j: 0.1 (j + 1)
+    ObjectResultSeries s;
+    float yMin, yMax, smallest, largest;
+    collectJointSeries(joint(), series(s, b, 24), yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(s.segmentCount, 7);
+    const double x[8] = {0, 500, 500, 1000, 1000, 1500, 1500, 2000};
+    const double u[8] = {0.2, 0.2, 0.1, 0.1, 0.3, 0.3, 0.4, 0.4};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], u[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(smallest, 0.1f);
+
+    // A first line without places (as one too short to hold a fastener) lies in the share of the
+    // first fastener there is (1250 mm: half way to 1750 is 1500): the diagram begins at s = 0
+    // with its value, never with a zero that no check wrote.
+    meba95_data.kolp.springResultList[0].positions.clear();
+    collectJointSeries(joint(), series(s, b, 24), yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(s.segmentCount, 3);
+    const double shortX[4] = {0, 1500, 1500, 2000};
+    const double shortU[4] = {0.3, 0.3, 0.4, 0.4};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(s.x[k], shortX[k]) << k;
+        EXPECT_DOUBLE_EQ(s.a[k], shortU[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(smallest, 0.3f);
+
+    // On the list: both curves of the stress diagram (min and max) carry a diamond at each of
+    // the four places.
+    meba95_data.kolp.springResultList[0].positions = {0.375, 0.125};
+    joint()->bemessen = 1;
+    joint()->connectionType = 0;
+    meba95_data.druckEinData.ulsJointFlags = 0x20;
+    const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    const size_t sigma = out.rfind("#SHOWGRAFIC", out.find(text("\314\316\\min/max\316r [N/mm\375]")));
+    ASSERT_NE(sigma, std::string::npos);
+    const std::string frame = out.substr(sigma, out.find(" -1\n", sigma) - sigma);
+    EXPECT_EQ(diamondCentres(frame).size(), 2 * 4u);
+}
+
+// A rigid joint's motions are noise far below what the list prints: labelled 0.000 / 0.000, they
+// are drawn on the zero line, not at the frame's full height.
+TEST_F(JointDiagrams, MotionsThatPrintAsZeroAreDrawnFlat)
+{
+    Lastfall *lc = loadCase(1, "G");
+    buffer(7, 2, {lc}, 4, 24);
+    APP_Result_Buffer *nodes = buffer(6, 2, {lc}, 4, 24);
+    const double du[4] = {-0.0004, 0.0003, -0.0001, 0.0004};
+    for (int j = 0; j < 4; ++j)
+        value(nodes, 0, j, 0) = du[j];
+    meba95_data.druckEinData.jointLoadCaseFlags = 0x08;
+    const std::string out = bytesOf([](FILE *fp) { meba95_data.printJointLoadCaseResults(fp); });
+    const size_t label = out.find(text("\243ux [mm]"));
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_TRUE(has(out, text("-0.000 / 0.000")) || has(out, text("0.000 / 0.000")));
+    const size_t at = out.rfind("#SHOWGRAFIC", label);
+    const std::string frame = out.substr(at, out.find(" -1\n", at) - at);
+    const size_t curves = frame.find("50 0 0 180");
+    const std::vector<std::vector<double>> segments =
+        codeLines(frame.substr(curves, frame.find(" 38 0 ", curves) - curves), " 1 ");
+    ASSERT_EQ(segments.size(), 3u);
+    // The zero line is the frame's fifth stroke (after the four sides).
+    const std::vector<std::vector<double>> strokes = codeLines(frame, " 1 ");
+    for (const std::vector<double> &g : segments) {
+        EXPECT_DOUBLE_EQ(g[1], strokes[4][1]);
+        EXPECT_DOUBLE_EQ(g[3], strokes[4][1]);
+    }
+    // The value axis names its one value once, without a sign.
+    EXPECT_EQ(countOf(frame, text("0.000")), 1u);
+    EXPECT_EQ(countOf(frame, text("-0.000")), 0u);
 }
 
 TEST_F(JointDiagrams, CheckBlocksByTypeFlagsModeAndConnection)
@@ -280,12 +360,12 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
     EXPECT_TRUE(has(out, text("Verbindungsmittel bei s = 500, 1500 mm")));
     // Each design diagram marks the two places with a diamond (four strokes of 0.08 cm each way)
-    // at 1/4 and 3/4 of its frame, as the three force diagrams of the designed joint do. The
-    // chapter names the mark once.
+    // at 1/4 and 3/4 of its frame, as the three force diagrams of the designed joint do on both
+    // their curves (min and max). The chapter names the mark once.
     const size_t design = out.find(text("Bemessungsergebnisse Sto\341"));
     ASSERT_NE(design, std::string::npos);
     const size_t frameEnd = out.find(" -1\n", out.find("#SHOWGRAFIC", design + 1));
-    EXPECT_EQ(diamondCentres(out.substr(0, design)).size(), 3 * 2u);
+    EXPECT_EQ(diamondCentres(out.substr(0, design)).size(), 3 * 2 * 2u);
     const size_t frameStart = out.find("#SHOWGRAFIC", design + 1);
     const std::string firstDesignFrame = out.substr(frameStart, frameEnd - frameStart);
     const std::vector<double> centres = diamondCentres(firstDesignFrame);
@@ -296,7 +376,7 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
               4);
     EXPECT_NEAR((centres[0] - left) / (right - left), 0.25, 1e-6);
     EXPECT_NEAR((centres[1] - left) / (right - left), 0.75, 1e-6);
-    EXPECT_EQ(countOf(out, "die Diagramme verbinden die Werte an diesen Stellen (Rauten);"), 1u);
+    EXPECT_EQ(countOf(out, "die Diagramme zeigen jeden Wert \201ber diesem Anteil (Rauten an den Stellen);"), 1u);
     joint()->spacing = 100.0;
 
     // Determination of internal forces: the same buffers per metre of joint (not N, not kNm).

@@ -264,7 +264,8 @@ TEST_F(Sketch, PanelStyleFollowsTheCoverLayersAgainstTheJoint)
 // A wide spacing shrinks the plan: with 1400 mm between the fasteners on 16 cm it is drawn at
 // 1:750 (xh = 1.1 x 3 x 1400 = 4620: 16 / 9240 = 1 / 577.5, the next listed scale 1:750), where
 // the board's rows (20, 30, 30, 20 mm) are 0.3 to 0.4 mm of paper for numbers of 4 mm: that
-// chain is left out, the board's width (one dimension, 100) and the spacings (1400) stay. With
+// chain is not drawn but named in a line under the sketch (the end distances 20 mm to the board's
+// edges among them), the board's width (one dimension, 100) and the spacings (1400) stay. With
 // 100 mm at 1:50 (16 / 660) every chain keeps its numbers (20 mm are the 4 mm of "20"). Either way the caption reserves its drawing's room:
 // (2 yh + 1.2 / s) s + 1 cm and the caption's line, 0.6 cm.
 TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDrawing)
@@ -288,6 +289,9 @@ TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDr
         EXPECT_LT(p.find(c.reserve), caption) << p;
         EXPECT_EQ(p.find(number("30")) != std::string::npos, c.rows);
         EXPECT_EQ(p.find(number("20")) != std::string::npos, c.rows);
+        // A chain left out is named under the sketch, its end distances with it.
+        EXPECT_EQ(p.find("Ma\341e quer zur Fuge: 20 / 30 / 30 / 20 mm") != std::string::npos, !c.rows) << p;
+        EXPECT_EQ(p.find("Ma\341e"), p.rfind("Ma\341e")) << "one line: the other chains keep their numbers";
         EXPECT_NE(p.find(number("100")), std::string::npos);
         EXPECT_NE(p.find(number(std::to_string(static_cast<int>(c.spacing)).c_str())), std::string::npos);
     }

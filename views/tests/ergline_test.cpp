@@ -127,10 +127,11 @@ TEST_F(LineDiagram, LineSupportOrderPositionsAndIntegral)
     // Integral of the kN/m values over mm: (10 + 50) / 2 x 4 m = 120 kN.
     EXPECT_NEAR(view.positiveArea, 0.120 * 1000, 1e-9);
     EXPECT_EQ(title(), QStringLiteral("min/max = 10.0000 / 50.0000 ,  \u222B = 120.000 [kN]"));
-    // Larger values downward; one plot of the zero line, one of the values in (0, 0, 180).
+    // Larger values upward, as on the print; one plot of the zero line, one of the values in
+    // (0, 0, 180).
     vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
-    EXPECT_DOUBLE_EQ(left->GetMinimum(), 55.0);
-    EXPECT_DOUBLE_EQ(left->GetMaximum(), -5.0);
+    EXPECT_DOUBLE_EQ(left->GetMinimum(), -5.0);
+    EXPECT_DOUBLE_EQ(left->GetMaximum(), 55.0);
     ASSERT_EQ(view.chart->GetNumberOfPlots(), 2);
     unsigned char c[4];
     view.chart->GetPlot(1)->GetColor(c);
@@ -286,7 +287,7 @@ TEST_F(LineDiagram, ZeroCrossingCompanionAndLinesWithoutNodes)
     EXPECT_EQ(int(c[0]) * 1000000 + int(c[1]) * 1000 + int(c[2]), 255);
     view.chart->GetPlot(2)->GetColor(c);
     EXPECT_EQ(int(c[0]) * 1000000 + int(c[1]) * 1000 + int(c[2]), 255000000);
-    EXPECT_DOUBLE_EQ(view.chart->GetAxis(vtkAxis::LEFT)->GetMinimum(), 4000 + 500);
+    EXPECT_DOUBLE_EQ(view.chart->GetAxis(vtkAxis::LEFT)->GetMinimum(), -1000 - 500);
     keep("linesupport-companion.png");
 
     // A line without result nodes between two lines: two zero rows, its length kept in s. The
@@ -333,10 +334,12 @@ TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
     vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
     EXPECT_LT(left->GetMinimum(), left->GetMaximum());
     keep("joint-crosses.png");
+    // Any other value of the check: a line of steps over the fasteners' shares, larger values
+    // upward as on the print.
     view.showJointDiagram(&loadCase, 7, 25, -1, "Fuge 1", {&spring}, {}, &joint);
     EXPECT_NE(vtkPlotLine::SafeDownCast(view.chart->GetPlot(1)), nullptr);
     left = view.chart->GetAxis(vtkAxis::LEFT);
-    EXPECT_GT(left->GetMinimum(), left->GetMaximum());
+    EXPECT_LT(left->GetMinimum(), left->GetMaximum());
 
     // Beams: null records are skipped.
     FeBeamResult beam;
@@ -361,7 +364,7 @@ TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
     EXPECT_EQ(title().left(13), QStringLiteral("min/max = 100"));  // the start values
     KOLP_FUGE point(100, 100, 100, 100, 2, nullptr);
     view.showJointDiagram(&loadCase, 7, 24, -1, "F", {&spring}, {}, &point);
-    EXPECT_EQ(column(0), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(column(0), (std::vector<double>(6, 0.0)));
     view.showJointDiagram(&other, 7, 24, -1, "F", {}, {}, nullptr);
     EXPECT_EQ(view.table->GetNumberOfRows(), 0);
 }
@@ -387,10 +390,81 @@ TEST_F(LineDiagram, JointForcesRunAlongTheWholeJoint)
     EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(0/100) ----- E(2000/100)"));
     keep("joint-nodes.png");
     view.showJointDiagram(&loadCase, 7, 24, -1, "Fuge 1", {stored}, {}, &joint);
-    EXPECT_EQ(column(0), (std::vector<double>{500, 1500}));
-    ASSERT_EQ(column(2).size(), 2u);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 1000, 2000}));
+    ASSERT_EQ(column(2).size(), 4u);
     EXPECT_NEAR(cell(0, 2), 0.3, 1e-6);  // the table keeps floats
-    EXPECT_NEAR(cell(1, 2), 0.6, 1e-6);
+    EXPECT_NEAR(cell(1, 2), 0.3, 1e-6);
+    EXPECT_NEAR(cell(2, 2), 0.6, 1e-6);
+    EXPECT_NEAR(cell(3, 2), 0.6, 1e-6);
+}
+
+// The joint's check results stand at its fastener places only: four fasteners on 2800 mm at a
+// spacing of 700 mm (350, 1050, 1750, 2450), the first spring line (0 .. 700) without a place.
+// Each value holds over its fastener's share, from s = 0 to 700 for the first; no zero at s = 0
+// that no check wrote. The forces along the joint put larger values upward, as the print does.
+TEST_F(LineDiagram, JointDesignValuesAtTheFastenerPlacesOnly)
+{
+    for (double x : {0.0, 700.0, 2800.0})
+        addNode(x, 100);
+    KOLP_FUGE joint(0, 100, 2800, 100, 1, nullptr);
+    joint.spacing = 700;
+    joint.connectionType = 0;
+    FeSpringResult first, second;
+    first.nodeNumbers = {1, 2};
+    second.nodeNumbers = {2, 3};
+    second.positions = {0.125, 0.375, 0.625, 0.875};
+    kolp.springResultList = {first, second};
+    rowsBuffer(7, {row({{28, 0.4}}), row({{28, 0.9}}), row({{28, 0.6}}), row({{28, 0.2}})});
+    rowsBuffer(6, {row({{0, -0.002}}), row({{0, 0.001}}), row({{0, 0.001}}), row({{0, 0.004}})});
+    const QList<FeSpringResult *> lines = {&kolp.springResultList[0], &kolp.springResultList[1]};
+    view.showJointDiagram(&loadCase, 7, 28, -1, "Fuge 1", lines, {}, &joint);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 700, 700, 1400, 1400, 2100, 2100, 2800}));
+    const std::vector<double> u = column(2);
+    const double expected[8] = {0.4, 0.4, 0.9, 0.9, 0.6, 0.6, 0.2, 0.2};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_NEAR(u[size_t(k)], expected[k], 1e-6) << k;
+    vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
+    EXPECT_LT(left->GetMinimum(), left->GetMaximum());
+    keep("joint-design-steps.png");
+
+    view.showJointDiagram(&loadCase, 7, 0, -1, "Fuge 1", lines, {}, &joint);
+    EXPECT_EQ(column(2).front(), -0.002f);
+    left = view.chart->GetAxis(vtkAxis::LEFT);
+    EXPECT_LT(left->GetMinimum(), left->GetMaximum());
+    keep("joint-motion.png");
+}
+
+// The shipped example's support: entered from x = -2000 to 2000 at y = 1400, its analysis lines
+// running from x = 2000 (split where a joint at x = 1400 crosses), wind from the left: the uplift
+// -21.35 kN/m of the windward end stands at s = 0, the pressure 18.67 kN/m at s = 4000 and the
+// step at the joint at s = 3400. The beam on the same line reads the same way.
+TEST_F(LineDiagram, SupportOfTheExampleRunsFromItsEnteredStart)
+{
+    for (double x : {2000.0, 1400.0, 1400.0, 0.0, -2000.0})
+        addNode(x, 1400);
+    lineRecord({1, 2}, {18.67, 10.0});
+    lineRecord({3, 4, 5}, {12.0, 0.0, -21.35});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    const QLineF entered(-2000, 1400, 2000, 1400);
+    view.showLineSupportDiagram(&loadCase, 3, 6, -1, QStringLiteral("Lagerlinie 1"), allLines(), {}, 1, entered);
+    EXPECT_EQ(view.positionAxisTitle, QStringLiteral("s [mm] von A(-2000/1400) ----- E(2000/1400)"));
+    EXPECT_EQ(column(0), (std::vector<double>{0, 2000, 3400, 3400, 4000}));
+    const std::vector<double> pl = column(2);
+    const double expected[5] = {-21.35, 0.0, 12.0, 10.0, 18.67};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(pl[size_t(k)], expected[k], 1e-5) << k;
+    keep("support-example.png");
+
+    Free_APP_Result_Buffers();
+    FeBeamResult a, b;
+    a.nodeNumbers = {1, 2};
+    b.nodeNumbers = {3, 4, 5};
+    b.firstResultIndex = 2;
+    rowsBuffer(2, {row({{6, 18.67}}), row({{6, 10}}), row({{6, 12}}), row({{6, 0}}), row({{6, -21.35}})});
+    view.showBeamDiagram(&loadCase, 2, 6, -1, "Riegel", {&a, &b}, {}, entered);
+    EXPECT_EQ(column(0), (std::vector<double>{0, 2000, 3400, 3400, 4000}));
+    EXPECT_NEAR(column(2).front(), -21.35, 1e-5);
+    EXPECT_NEAR(column(2).back(), 18.67, 1e-5);
 }
 
 TEST_F(LineDiagram, PicturesOfTheView)
