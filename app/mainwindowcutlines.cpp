@@ -22,9 +22,7 @@ int newCutLineNumber = 0;
 int MainWindow::CutLineEinstellungen(KOLP_CUTLINE *q)
 {
     auto *dialog = new CutLineDialog(this, q, wallItem->breite(), wallItem->hoehe());
-    const int result = kvt::execModal(dialog, QDialog::Rejected, "Schnittlinie");
-    if (result == QDialog::Accepted)
-        setDirty(-1, -1, 1);
+    const int result = runInputDialog(dialog, "Schnittlinie", -1, -1, 1);
     dialog->deleteLater();
     return result;
 }
@@ -44,6 +42,8 @@ void MainWindow::addCutLine()
         return;
     }
     addCutLine(line);
+    // The line is new to the input, which the dialog's comparison of the input cannot see.
+    setDirty(-1, -1, 1);
 }
 
 void MainWindow::addCutLine(KOLP_CUTLINE *l)
