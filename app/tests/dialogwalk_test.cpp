@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QtTest/QTest>
@@ -289,83 +290,201 @@ protected:
     BeamDialogMakers previousBeamDialogs;
 };
 
+// The rows are looked up anew for each dialog: a dialog that fails the test is followed by a
+// fresh component.
+using Row = std::function<QStandardItem *(MainWindow &)>;
+
+Row firstChild(KOLP_TreeItem *MainWindow::*group)
+{
+    return [group](MainWindow &m) { return (m.*group)->child(0); };
+}
+
+Row firstLoad(int type)
+{
+    return [type](MainWindow &m) { return firstRowOfType(m.gesamteBelastungItem, type); };
+}
+
+const Row wallRow = [](MainWindow &m) -> QStandardItem * { return m.wallTreeItem; };
+const Row openingRow = firstChild(&MainWindow::lochGroup);
+const Row beamRow = firstChild(&MainWindow::beamGroup);
+const Row lineSupportRow = firstChild(&MainWindow::lineSupportGroup);
+const Row pointSupportRow = firstChild(&MainWindow::pointSupportGroup);
+const Row jointRow = firstChild(&MainWindow::fugeGroup);
+const Row detailPointRow = firstChild(&MainWindow::detailAreaGroup);
+const Row areaLoadRow = firstLoad(AreaLoadItemType);
+const Row partLoadRow = firstLoad(PartLoadItemType);
+const Row lineLoadRow = firstLoad(LineLoadItemType);
+const Row singleLoadRow = firstLoad(SingleLoadItemType);
+
+// A double click of the user on a cell of a table.
+void doubleClickCell(QTableWidget *table, int row, int column)
+{
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->item(row, column), nullptr);
+    const QPoint at = table->visualItemRect(table->item(row, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A scene item selected alone (the commands on the selection act on it).
+void selectAlone(MainWindow &m, const Row &row)
+{
+    m.scene->clearSelection();
+    sceneItemOf(row(m))->setSelected(true);
+}
+
+using Change = std::function<void(QWidget *)>;
+using Open = std::function<void(MainWindow &)>;
+// Opens a dialog whose closing (with its change) was queued: how, then the change.
+using DialogRun = std::function<void(MainWindow &, Close, const Change &, const char *picture)>;
+
+DialogRun plainDialog(Open open)
+{
+    return [open](MainWindow &m, Close how, const Change &change, const char *picture) {
+        queueClose(how, change, picture);
+        open(m);
+    };
+}
+DialogRun action(QAction *MainWindow::*a)
+{
+    return plainDialog([a](MainWindow &m) { (m.*a)->trigger(); });
+}
+DialogRun systemTreeRow(Row row)
+{
+    return plainDialog([row](MainWindow &m) { doubleClickRow(m.treeSystem, row(m)); });
+}
+DialogRun loadTreeRow(Row row)
+{
+    return plainDialog([row](MainWindow &m) { doubleClickRow(m.treeEin, row(m)); });
+}
+DialogRun sceneItem(Row row)
+{
+    return plainDialog([row](MainWindow &m) { doubleClickItem(sceneItemOf(row(m))); });
+}
+// "Bearbeiten" of the system tree's context menu on the row.
+DialogRun treeEdit(Row row)
+{
+    return plainDialog([row](MainWindow &m) {
+        m.treeEditAct->setData(QVariant::fromValue(QModelIndex(row(m)->index())));
+        m.treeEditAct->trigger();
+    });
+}
+// A command on the selected scene item.
+DialogRun onSelected(Row row, QAction *MainWindow::*a)
+{
+    return plainDialog([row, a](MainWindow &m) {
+        selectAlone(m, row);
+        (m.*a)->trigger();
+        m.scene->clearSelection();
+    });
+}
+// "Druckeinstellungen", in it a double click on the print screen's row: the screen's dialog
+// (with the change) is closed first, then the print settings.
+DialogRun printScreenInPrintSettings()
+{
+    return [](MainWindow &m, Close how, const Change &change, const char *picture) {
+        queueClose(how, [](QWidget *box) {
+            auto *table = box->findChild<QTableWidget *>(QStringLiteral("tblDruScreen"));
+            auto *pages = box->findChild<QTabWidget *>();
+            for (int i = 0; table && pages && i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(table))
+                    pages->setCurrentIndex(i);
+            ASSERT_NE(table, nullptr);
+            // The table's signal of a double click on the row's source cell.
+            emit table->cellDoubleClicked(0, 1);
+        });
+        queueClose(how, change, picture);
+        m.druckEinstellungenAct->trigger();
+    };
+}
+// The toolbox: "Anwenden" with what it shows (no shift entered), then OK.
+DialogRun toolboxApplied(Row row)
+{
+    return [row](MainWindow &m, Close how, const Change &change, const char *picture) {
+        queueClose(how, [change](QWidget *box) {
+            if (change)
+                change(box);
+            box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+        }, picture);
+        selectAlone(m, row);
+        m.toolBoxAct->trigger();
+        m.scene->clearSelection();
+    };
+}
+// A property-sheet editor ("Einwirkungsverwaltung", "Nachweisverwaltung"): its tick.
+DialogRun sheet(Open open, int (*button)(int), int tick)
+{
+    return [open, button, tick](MainWindow &m, Close, const Change &, const char *) {
+        runDialog({[button, tick] { clickControl(button(tick)); }}, [&m, open] { open(m); });
+    };
+}
+
+struct Walk {
+    const char *name;
+    int mode;        // 0 "System" (the scene and the input menus), 1 the contour view
+    DialogRun run;
+    bool sheetOnly;  // a property sheet: its tick, no Return
+    const char *picture;
+};
+
 TEST_F(DialogWalkTest, AnOkWithoutAChangeChangesNothingInAnyDialog)
 {
     openCalculatedExample();
     if (HasFatalFailure())
         return;
-    // The rows are looked up anew for each dialog: a dialog that fails the test is followed by
-    // a fresh component.
-    using Row = std::function<QStandardItem *(MainWindow &)>;
-    auto group = [](KOLP_TreeItem *MainWindow::*g) {
-        return Row([g](MainWindow &m) { return (m.*g)->child(0); });
+    const Open actionsTree = [](MainWindow &m) { doubleClickRow(m.treeEin, m.gesamteBelastungItem); };
+    const Open checksTree = [](MainWindow &m) {
+        doubleClickRow(m.treeNachw, m.nachwRoot);
     };
-    auto load = [](int type) {
-        return Row([type](MainWindow &m) { return firstRowOfType(m.gesamteBelastungItem, type); });
-    };
-    const Row wall = [](MainWindow &m) { return m.wallTreeItem; };
-    const Row opening = group(&MainWindow::lochGroup), beam = group(&MainWindow::beamGroup),
-              lineSupport = group(&MainWindow::lineSupportGroup),
-              pointSupport = group(&MainWindow::pointSupportGroup), joint = group(&MainWindow::fugeGroup),
-              detailPoint = group(&MainWindow::detailAreaGroup);
-    const Row areaLoad = load(AreaLoadItemType), partLoad = load(PartLoadItemType),
-              lineLoad = load(LineLoadItemType), singleLoad = load(SingleLoadItemType);
-
-    using Open = std::function<void(MainWindow &)>;
-    struct Walk {
-        const char *name;
-        Open open;
-        bool inSystemView;  // opened from the scene, which the view "System" shows
-        const char *picture;
-    };
-    auto action = [](QAction *MainWindow::*a) { return Open([a](MainWindow &m) { (m.*a)->trigger(); }); };
-    auto systemRow = [](Row row) { return Open([row](MainWindow &m) { doubleClickRow(m.treeSystem, row(m)); }); };
-    auto loadRow = [](Row row) { return Open([row](MainWindow &m) { doubleClickRow(m.treeEin, row(m)); }); };
-    auto sceneItem = [](Row row) { return Open([row](MainWindow &m) { doubleClickItem(sceneItemOf(row(m))); }); };
-    auto treeEdit = [](Row row) {
-        return Open([row](MainWindow &m) {
-            m.treeEditAct->setData(QVariant::fromValue(QModelIndex(row(m)->index())));
-            m.treeEditAct->trigger();
-        });
-    };
-    const Walk plain[] = {
-        {"Nachweiseinstellungen", action(&MainWindow::dinEinstellungenAct), false, "walk_nachweiseinstellungen.png"},
-        {"Wandeinstellungen", action(&MainWindow::wandAct), false, nullptr},
-        {"Druckeinstellungen", action(&MainWindow::druckEinstellungenAct), false, nullptr},
-        {"Ansicht laden", action(&MainWindow::viewSettingsAct), false, nullptr},
-        {"Bildschirmeinstellungen", action(&MainWindow::gridEinstellungenAct), false, nullptr},
-        {"Baum: Wand", systemRow(wall), false, nullptr},
-        {"Baum: \u00d6ffnung", systemRow(opening), false, "walk_oeffnung.png"},
-        {"Baum: Stab", systemRow(beam), false, nullptr},
-        {"Baum: Linienlager", systemRow(lineSupport), false, nullptr},
-        {"Baum: Punktlager", systemRow(pointSupport), false, nullptr},
-        {"Baum: Fuge", systemRow(joint), false, nullptr},
-        {"Baum: Fl\u00e4chenlast", loadRow(areaLoad), false, nullptr},
-        {"Baum: Teilfl\u00e4chenlast", loadRow(partLoad), false, nullptr},
-        {"Baum: Linienlast", loadRow(lineLoad), false, nullptr},
-        {"Baum: Einzellast", loadRow(singleLoad), false, nullptr},
-        {"Bearbeiten: Wand", treeEdit(wall), false, nullptr},
-        {"Bearbeiten: \u00d6ffnung", treeEdit(opening), false, nullptr},
-        {"Szene: Wand", Open([](MainWindow &m) { doubleClickItem(m.wallItem); }), true, nullptr},
-        {"Szene: \u00d6ffnung", sceneItem(opening), true, nullptr},
-        {"Szene: Stab", sceneItem(beam), true, nullptr},
-        {"Szene: Linienlager", sceneItem(lineSupport), true, nullptr},
-        {"Szene: Punktlager", sceneItem(pointSupport), true, nullptr},
-        {"Szene: Fuge", sceneItem(joint), true, nullptr},
-        {"Szene: Detailnachweispunkt", sceneItem(detailPoint), true, nullptr},
-        {"Szene: Fl\u00e4chenlast", sceneItem(areaLoad), true, nullptr},
-        {"Szene: Teilfl\u00e4chenlast", sceneItem(partLoad), true, nullptr},
-        {"Szene: Linienlast", sceneItem(lineLoad), true, nullptr},
-        {"Szene: Einzellast", sceneItem(singleLoad), true, nullptr},
+    const Walk walks[] = {
+        {"Nachweiseinstellungen", 0, action(&MainWindow::dinEinstellungenAct), false, "walk_nachweiseinstellungen.png"},
+        {"Nachweiseinstellungen Stab", 0, onSelected(beamRow, &MainWindow::dinEinstellungenAct), false, nullptr},
+        {"Wandeinstellungen", 0, action(&MainWindow::wandAct), false, nullptr},
+        {"Einwirkungsverwaltung", 0, sheet([](MainWindow &m) { m.einwirkungenAct->trigger(); }, Einw_Dialog_Button, EINW_BTN_FINISH), true, nullptr},
+        {"Nachweisverwaltung", 0, sheet([](MainWindow &m) { m.nachweiseAct->trigger(); }, Nchw_Dialog_Button, NCHW_BTN_ENDE), true, nullptr},
+        {"Verschieben/Verdrehen", 0, onSelected(pointSupportRow, &MainWindow::toolBoxAct), false, nullptr},
+        {"Verschieben/Verdrehen: Anwenden", 0, toolboxApplied(pointSupportRow), false, nullptr},
+        {"Bildschirmeinstellungen", 1, action(&MainWindow::gridEinstellungenAct), false, nullptr},
+        {"Druckeinstellungen", 1, action(&MainWindow::druckEinstellungenAct), false, nullptr},
+        {"Druckeinstellungen: Druckgrafik", 1, printScreenInPrintSettings(), false, nullptr},
+        {"Ansicht laden", 1, action(&MainWindow::viewSettingsAct), false, nullptr},
+        {"Schnitttabelle: Schnittlinie", 1, plainDialog([](MainWindow &m) { doubleClickCell(m.cutLineTable, 0, 0); }), false, nullptr},
+        {"Baum: Wand", 1, systemTreeRow(wallRow), false, nullptr},
+        {"Baum: \u00d6ffnung", 1, systemTreeRow(openingRow), false, "walk_oeffnung.png"},
+        {"Baum: Stab", 1, systemTreeRow(beamRow), false, nullptr},
+        {"Baum: Linienlager", 1, systemTreeRow(lineSupportRow), false, nullptr},
+        {"Baum: Punktlager", 1, systemTreeRow(pointSupportRow), false, nullptr},
+        {"Baum: Fuge", 1, systemTreeRow(jointRow), false, nullptr},
+        {"Baum: Gesamte Belastung", 1, sheet(actionsTree, Einw_Dialog_Button, EINW_BTN_FINISH), true, nullptr},
+        {"Baum: Fl\u00e4chenlast", 1, loadTreeRow(areaLoadRow), false, nullptr},
+        {"Baum: Teilfl\u00e4chenlast", 1, loadTreeRow(partLoadRow), false, nullptr},
+        {"Baum: Linienlast", 1, loadTreeRow(lineLoadRow), false, nullptr},
+        {"Baum: Einzellast", 1, loadTreeRow(singleLoadRow), false, nullptr},
+        {"Baum: Nachweise", 1, sheet(checksTree, Nchw_Dialog_Button, NCHW_BTN_ENDE), true, nullptr},
+        {"Bearbeiten: Wand", 0, treeEdit(wallRow), false, nullptr},
+        {"Bearbeiten: \u00d6ffnung", 0, treeEdit(openingRow), false, nullptr},
+        {"Bearbeiten: Fuge", 0, treeEdit(jointRow), false, nullptr},
+        {"Szene: Wand", 0, plainDialog([](MainWindow &m) { doubleClickItem(m.wallItem); }), false, nullptr},
+        {"Szene: \u00d6ffnung", 0, sceneItem(openingRow), false, nullptr},
+        {"Szene: Stab", 0, sceneItem(beamRow), false, nullptr},
+        {"Szene: Linienlager", 0, sceneItem(lineSupportRow), false, nullptr},
+        {"Szene: Punktlager", 0, sceneItem(pointSupportRow), false, nullptr},
+        {"Szene: Fuge", 0, sceneItem(jointRow), false, nullptr},
+        {"Szene: Detailnachweispunkt", 0, sceneItem(detailPointRow), false, nullptr},
+        {"Szene: Fl\u00e4chenlast", 0, sceneItem(areaLoadRow), false, nullptr},
+        {"Szene: Teilfl\u00e4chenlast", 0, sceneItem(partLoadRow), false, nullptr},
+        {"Szene: Linienlast", 0, sceneItem(lineLoadRow), false, nullptr},
+        {"Szene: Einzellast", 0, sceneItem(singleLoadRow), false, nullptr},
     };
     std::vector<std::string> changed;
     for (const Close how : {Close::Ok, Close::Return}) {
-        for (const Walk &c : plain) {
+        for (const Walk &c : walks) {
+            if (c.sheetOnly && how == Close::Return)
+                continue;
             const std::string name = std::string(c.name) + (how == Close::Ok ? " (OK)" : " (Return)");
             SCOPED_TRACE(name);
-            setMode(*w, c.inSystemView ? 0 : 1);
-            queueClose(how, {}, how == Close::Ok ? c.picture : nullptr);
-            c.open(*w);
+            setMode(*w, c.mode);
+            c.run(*w, how, {}, how == Close::Ok ? c.picture : nullptr);
             if (!expectNothingChanged()) {
                 changed.push_back(name);
                 reopenCalculatedExample();
@@ -375,6 +494,63 @@ TEST_F(DialogWalkTest, AnOkWithoutAChangeChangesNothingInAnyDialog)
         }
     }
     EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
+}
+
+// A changed value still counts, one of each kind of dialog: an input change marks "*" and drops
+// the results; a change of a cut line, a stored view or a print screen marks "*" and keeps them.
+TEST_F(DialogWalkTest, AChangedValueIsStillAChange)
+{
+    openCalculatedExample();
+    if (HasFatalFailure())
+        return;
+    auto text = [](const char *field, const QString &value) {
+        return Change([field, value](QWidget *box) {
+            auto *line = box->findChild<QLineEdit *>(QLatin1String(field));
+            ASSERT_NE(line, nullptr) << field;
+            line->setText(value);
+        });
+    };
+    auto number = [](const char *field, int step) {
+        return Change([field, step](QWidget *box) {
+            auto *spin = box->findChild<QSpinBox *>(QLatin1String(field));
+            ASSERT_NE(spin, nullptr) << field;
+            spin->setValue(spin->value() + step);
+        });
+    };
+    const Change renameView = [](QWidget *box) {
+        auto *table = box->findChild<QTableWidget *>(QStringLiteral("tblViewSettings"));
+        ASSERT_NE(table, nullptr);
+        table->item(0, 0)->setText(QStringLiteral("Ansicht neu"));
+    };
+    struct Case {
+        const char *name;
+        int mode;
+        DialogRun run;
+        Change change;
+        bool dropsResults;
+    };
+    const Case cases[] = {
+        {"\u00d6ffnung", 0, sceneItem(openingRow), text("le_name", "T\u00fcr"), true},
+        {"Linienlast", 1, loadTreeRow(lineLoadRow), text("le_name", "Auflast oben"), true},
+        {"Nachweiseinstellungen", 0, action(&MainWindow::dinEinstellungenAct), number("sb_brnd_time", 30), true},
+        {"Nachweiseinstellungen Stab", 0, onSelected(beamRow, &MainWindow::dinEinstellungenAct), number("sb_brnd_time", 30), true},
+        {"Verschieben/Verdrehen: Anwenden", 0, toolboxApplied(pointSupportRow), number("sb_dx", 100), true},
+        {"Schnittlinie", 1, plainDialog([](MainWindow &m) { doubleClickCell(m.cutLineTable, 0, 0); }), text("le_name", "Schnitt oben"), false},
+        {"Ansicht laden", 1, action(&MainWindow::viewSettingsAct), renameView, false},
+        {"Druckgrafik", 1, printScreenInPrintSettings(), text("leUber1", "Konturen neu"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setMode(*w, c.mode);
+        c.run(*w, Close::Ok, c.change, nullptr);
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(!(meba95_data.calc_state & 0x10), c.dropsResults);
+        EXPECT_EQ(w->statusLabel->text().contains(resultsOutdatedText()), c.dropsResults);
+        reopenCalculatedExample();
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 }  // namespace dialogwalk
