@@ -198,8 +198,10 @@ protected:
             for (const char *field : {"sb_xa", "sb_xe"})
                 box->findChild<QSpinBox *>(QLatin1String(field))->setValue(1300);
         });
+        ASSERT_FALSE(w->isWindowModified());
         w->fugeAct->trigger();
         ASSERT_EQ(meba95_data.joints.size(), 1);
+        EXPECT_TRUE(w->isWindowModified());  // a new element is a change
         queueClose(Close::Ok, [](QWidget *box) {
             box->findChild<QSpinBox *>(QStringLiteral("sb_x"))->setValue(1700);
             box->findChild<QDoubleSpinBox *>(QStringLiteral("sb_fy"))->setValue(5.0);
@@ -218,8 +220,11 @@ protected:
         queueClose(Close::Ok, [](QWidget *box) {
             box->findChild<QSpinBox *>(QStringLiteral("sb_y"))->setValue(-1000);
         });
+        w->saveAct->trigger();
         w->cutLineAct->trigger();
         ASSERT_EQ(meba95_data.cutLines.size(), 1);
+        EXPECT_TRUE(w->isWindowModified());  // a new cut line is a change
+        EXPECT_TRUE(meba95_data.calc_state & 0x10);
         queueClose(Close::Ok);
         w->addViewAct->trigger();
         ASSERT_EQ(meba95_data.viewList.size(), 1);
