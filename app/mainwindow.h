@@ -13,6 +13,7 @@
 #include "views/vtkergarea.h"
 #include "views/vtkergline.h"
 
+#include <QByteArray>
 #include <QItemSelection>
 #include <QList>
 #include <QMainWindow>
@@ -416,6 +417,13 @@ private:
                                 QStandardItem **loadCaseItem,
                                 int (MainWindow::*settings)(KOLP_TreeItem *));
     int runElementDialog(QDialog *dialog, const char *what);
+    // Runs the modal dialog (what names its wait); when it is accepted, setDirtyIfChanged with
+    // the input as it stood before. Returns the dialog's answer; the caller deletes the dialog.
+    int runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save);
+    // setDirty(lf, nw, save) when the input (MEBA95_DATA::inputText, the text a save would
+    // write) differs from before: an OK or an Apply that changed no value changes nothing, and
+    // the results and the files that belong to them stay.
+    void setDirtyIfChanged(const QByteArray &before, int lf, int nw, int save);
     int finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
                          const char *what);
     KOLP_TreeItem *finishNewElement(KOLP_TreeItem *node, bool interactive, bool lineEntry,

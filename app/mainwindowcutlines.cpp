@@ -6,6 +6,7 @@
 #include "app/orvosplitter.h"
 #include "editor/kolpitem.h"
 #include "model/kolpdata.h"
+#include "model/kolpgeometry.h"
 #include "model/kolpviews.h"
 #include "model/resultcaptions.h"
 #include "orvoextr/einwirkung/lastmodell.h"
@@ -21,10 +22,12 @@ int newCutLineNumber = 0;
 
 int MainWindow::CutLineEinstellungen(KOLP_CUTLINE *q)
 {
-    auto *dialog = new CutLineDialog(this, q, wallItem->breite(), wallItem->hoehe());
-    const int result = kvt::execModal(dialog, QDialog::Rejected, "Schnittlinie");
-    if (result == QDialog::Accepted)
-        setDirty(-1, -1, 1);
+    // The straight forms run across the wall's outline as the input gives it (the wall item's
+    // breite and hoehe measure its bounding rectangle, which its pen widens and which follows
+    // the drawing): an OK without a change builds the same points again.
+    const QSizeF wall = wallOutlinePolygon(meba95_data).boundingRect().size();
+    auto *dialog = new CutLineDialog(this, q, wall.width(), wall.height());
+    const int result = runInputDialog(dialog, "Schnittlinie", -1, -1, 1);
     dialog->deleteLater();
     return result;
 }
@@ -44,6 +47,8 @@ void MainWindow::addCutLine()
         return;
     }
     addCutLine(line);
+    // The line is new to the input, which the dialog's comparison of the input cannot see.
+    setDirty(-1, -1, 1);
 }
 
 void MainWindow::addCutLine(KOLP_CUTLINE *l)

@@ -170,8 +170,7 @@ void MainWindow::EditNachweise()
     if (runChecksEditor() != 1) {
         // Nothing taken over (cancelled, or an OK without a change): the checks are the records
         // they were. The dialog's extra buttons act at once, so what they changed still counts.
-        if (meba95_data.inputText() != before)
-            setDirty(0, 1, 1);
+        setDirtyIfChanged(before, 0, 1, 1);
         return;
     }
     QStandardItemModel *old = nachwModel;

@@ -166,9 +166,14 @@ KOLP_TreeItem *MainWindow::fileLoadNode(KOLP_TreeItem *node, ElementItemBase *it
                                         int (MainWindow::*settings)(KOLP_TreeItem *))
 {
     node->setData(loadCase, IdRole);
-    if (loadCase == -1 && (this->*settings)(node) == 0) {
-        delete node;
-        return nullptr;
+    if (loadCase == -1) {
+        if ((this->*settings)(node) == 0) {
+            delete node;
+            return nullptr;
+        }
+        // The load is new to the input (its record joins the project's list after this), which
+        // the dialog's own comparison of the input cannot see.
+        setDirty(1, 1, 1);
     }
     node->setData(item->getId(), IdRole);
     QStandardItem *caseNode = findTreeItem(gesamteBelastungItem, LastfallType, item->getId());
@@ -439,9 +444,7 @@ void MainWindow::populateElements()
 
 int MainWindow::runElementDialog(QDialog *dialog, const char *what)
 {
-    const int result = kvt::execModal(dialog, QDialog::Rejected, what);
-    if (result == QDialog::Accepted)
-        setDirty(1, 1, 1);
+    const int result = runInputDialog(dialog, what, 1, 1, 1);
     dialog->deleteLater();
     return result;
 }
@@ -474,8 +477,8 @@ int MainWindow::BeamEinstellungen(KOLP_TreeItem *item)
     const BeamDialogMaker make = beamDialogMakers().beam;
     if (QDialog *dialog = make ? make(this, item) : nullptr)
         return runElementDialog(dialog, "Stab");
-    // No beam dialog in this program: the beam stands as it is, as after an accepted dialog.
-    setDirty(1, 1, 1);
+    // No beam dialog in this program: the beam stands as it is, as after an accepted dialog
+    // that changed nothing.
     return QDialog::Accepted;
 }
 
@@ -496,6 +499,7 @@ int MainWindow::FugeEinstellungen(KOLP_TreeItem *item)
 int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
                                  const char *what)
 {
+    const QByteArray before = meba95_data.inputText();
     const int result = kvt::execModal(dialog, QDialog::Rejected, what);
     if (result != QDialog::Accepted) {
         dialog->deleteLater();
@@ -537,7 +541,6 @@ int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type,
         node->setData(QVariant(), SceneItemRole);
         node->setData(QVariant(), RecordRole);
         removeTreeRow(node);
-        setDirty(1, 1, 1);
     } else {
         if (item && type == AreaLoadItemType) {
             auto *area = static_cast<AreaLoadItem *>(item);
@@ -548,8 +551,8 @@ int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type,
             }
             area->update(QRectF());
         }
-        setDirty(1, 1, 1);
     }
+    setDirtyIfChanged(before, 1, 1, 1);
     dialog->deleteLater();
     return result;
 }
@@ -593,6 +596,7 @@ int MainWindow::DinEinstellungen()
     int result = QDialog::Rejected;
     bool taken = false;
     KOLP_NW_SETTINGS accepted;
+    const QByteArray before = meba95_data.inputText();
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     for (QGraphicsItem *g : selected) {
         if (g->type() != BeamItemType)
@@ -618,14 +622,15 @@ int MainWindow::DinEinstellungen()
         result = kvt::execModal(dialog, QDialog::Rejected, "Nachweiseinstellungen Stab");
         dialog->deleteLater();
         if (result == QDialog::Accepted) {
-            setDirty(1, 1, 1);
             beam->checkSettings = copy;
             accepted = copy;
             taken = true;
         }
     }
-    if (taken)
+    if (taken) {
+        setDirtyIfChanged(before, 1, 1, 1);
         return result;
+    }
     return runElementDialog(new KolpDinDialog(this, wallItem), "Nachweiseinstellungen");
 }
 
@@ -651,6 +656,9 @@ KOLP_TreeItem *MainWindow::finishNewElement(KOLP_TreeItem *node, bool interactiv
         removeTreeRow(node);
         return nullptr;
     }
+    // The element is new to the input (its record joins the project's list after this), which
+    // the dialog's own comparison of the input cannot see.
+    setDirty(1, 1, 1);
     return node;
 }
 

@@ -238,23 +238,17 @@ void MainWindow::addDruScreenLine()
 void MainWindow::DruckEinstellungen()
 {
     set_DruScreens_ptr_resultSubTyp();
-    const QByteArray before = meba95_data.inputText();
     auto *dialog = new DruckEinDialog2(this, &meba95_data.druckEinData);
-    if (kvt::execModal(dialog, QDialog::Rejected, "Druckeinstellungen") == 1) {
-        if (meba95_data.inputText() != before)
-            setWindowModified(true);
+    if (runInputDialog(dialog, "Druckeinstellungen", -1, -1, 1) == QDialog::Accepted)
         updateUi();
-    }
     dialog->deleteLater();
 }
 
 void MainWindow::ViewSettings()
 {
     auto *dialog = new ViewSettingsDialog(this);
-    if (kvt::execModal(dialog, QDialog::Rejected, "Ansicht laden") == 1) {
-        setWindowModified(true);
+    if (runInputDialog(dialog, "Ansicht laden", -1, -1, 1) == QDialog::Accepted)
         updateUi();
-    }
     dialog->deleteLater();
 }
 

@@ -45,15 +45,11 @@ protected:
 
 int MainWindow::KolpEinstellungen(bool disableCancel)
 {
-    const QByteArray before = meba95_data.inputText();
     auto *dialog = new KOLPItemDialog(this, wallItem, disableCancel);
     if (disableCancel)
         dialog->installEventFilter(new EndOnlyOnTheUsersWord(dialog));
-    const int result = kvt::execModal(dialog, QDialog::Rejected, "Wandeinstellungen");
+    const int result = runInputDialog(dialog, "Wandeinstellungen", 1, 1, 1);
     if (result == QDialog::Accepted) {
-        // An OK that changed no value keeps the input unchanged and the results in place.
-        if (meba95_data.inputText() != before)
-            setDirty(1, 1, 1);
         if (Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe) >= 1)
             partLoadAct->setEnabled(calc_mode != CALC_SCHEIBE);
         if (displaySettings.maserung_on && wallItem) {

@@ -60,6 +60,21 @@ void MainWindow::setDirty(int lf, int nw, int save)
     updateUi();
 }
 
+void MainWindow::setDirtyIfChanged(const QByteArray &before, int lf, int nw, int save)
+{
+    if (meba95_data.inputText() != before)
+        setDirty(lf, nw, save);
+}
+
+int MainWindow::runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save)
+{
+    const QByteArray before = meba95_data.inputText();
+    const int result = kvt::execModal(dialog, QDialog::Rejected, what);
+    if (result == QDialog::Accepted)
+        setDirtyIfChanged(before, lf, nw, save);
+    return result;
+}
+
 QString resultsOutdatedText()
 {
     return QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe");

@@ -12,6 +12,7 @@
 #include "editor/pointsupportitem.h"
 #include "editor/singleloaditem.h"
 #include "editor/toolboxdata.h"
+#include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
@@ -166,6 +167,7 @@ void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
         return;
     auto *base = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
     auto *g = base ? qobject_cast<QGraphicsItem *>(base) : nullptr;
+    const QByteArray before = meba95_data.inputText();
     const QTransform t = rotation(data);
     const bool rotate = !data.align && data.move == 0 && data.rotate != 0;
     const bool change = data.align || data.move != 0 || data.rotate != 0;
@@ -250,5 +252,5 @@ void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
     default:
         break;
     }
-    setDirty(1, 1, 1);
+    setDirtyIfChanged(before, 1, 1, 1);
 }

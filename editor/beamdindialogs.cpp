@@ -271,7 +271,9 @@ void BeamDinDialog::accept()
         r.boarded = flag(f.boarded->isChecked());
         r.tCh = f.tCh->value();
         r.tF = f.tF->value();
-        r.separateTf = flag(f.separateTf->isChecked());
+        // A switch left on keeps its stored value (a new beam's settings hold 10), so that an
+        // OK without a change leaves the input unchanged.
+        r.separateTf = f.separateTf->isChecked() ? (r.separateTf != 0 ? r.separateTf : 1) : 0;
         r.k2 = f.k2->value();
         r.dEf = f.dEf->value();
         r.depthEditable = flag(f.depthEditable->isChecked());

@@ -233,6 +233,13 @@ KolpDinDialog::KolpDinDialog(QWidget *parent, KOLPItem *wall)
     setActivitys();
     set_beta_n();
     setActivitysVerf();
+    {
+        QSpinBox *boxes[6];
+        double *members[6];
+        limitFields(ui, wand, boxes, members);
+        for (int i = 0; i < 6; ++i)
+            shownLimits[i] = boxes[i]->value();
+    }
 
     for (QCheckBox *box : {ui->cb_NwNormalVertikal, ui->cb_NwTorsionSchub, ui->cb_brnd_seite_v,
                            ui->cb_brnd_protected_v, ui->cb_brnd_tf_free_v, ui->cb_brnd_auto_v,
@@ -607,7 +614,8 @@ void KolpDinDialog::storeSettings()
     double *members[6];
     limitFields(ui, wand, boxes, members);
     for (int i = 0; i < 6; ++i)
-        *members[i] = boxes[i]->value();
+        if (boxes[i]->value() != shownLimits[i])
+            *members[i] = boxes[i]->value();
 }
 
 // Removes the scene items and tree rows of a list's points (from the end; points without a
@@ -702,12 +710,12 @@ void KolpDinDialog::accept()
     getCheckParameterFields(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             nullptr, nullptr, &limits[0], &limits[1], &limits[2], &limits[3],
                             &limits[4], &limits[5]);
-    const double values[6] = {wand->durchbGrenzInstN,   wand->durchbGrenzInstK,
-                              wand->durchbGrenzFinN,    wand->durchbGrenzFinK,
-                              wand->durchbGrenzNetfinN, wand->durchbGrenzNetfinK};
+    QSpinBox *boxes[6];
+    double *members[6];
+    limitFields(ui, wand, boxes, members);
     for (int i = 0; i < 6; ++i) {
-        if (limits[i])
-            *limits[i] = values[i];
+        if (limits[i] && boxes[i]->value() != shownLimits[i])
+            *limits[i] = *members[i];
     }
     QDialog::accept();
 }

@@ -119,4 +119,8 @@ private:
     KOLP_WAND *wand = nullptr;
     bool scheibeTableBuilt = false;
     bool platteTableBuilt = false;
+    // The six limit boxes as the dialog opened (the recommended values with the EC5 switch):
+    // OK stores a limit only when its box was changed, so that an OK without a change leaves
+    // the limits of the check definition as they are stored.
+    int shownLimits[6] = {};
 };

@@ -515,12 +515,16 @@ void DruckEinDialog2::accept()
             o.remarksText = remarks_;
     }
     // The list in table order with the print marks; the records of removed rows are released
-    // (their pictures with them).
+    // (their pictures with them). A mark left as it was keeps its value (a new screen's 1), so
+    // that an OK without a change leaves the input unchanged; a mark set here stores 2.
     QList<DRUCKSCREEN_DATA *> kept;
     const QTableWidget *table = ui->tblDruScreen;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (DRUCKSCREEN_DATA *s = rowScreen(table, row)) {
-            s->screenActive = table->item(row, 5)->checkState() == Qt::Unchecked ? 0 : 2;
+            if (table->item(row, 5)->checkState() == Qt::Unchecked)
+                s->screenActive = 0;
+            else if (s->screenActive == 0)
+                s->screenActive = 2;
             kept << s;
         }
     }

@@ -551,7 +551,9 @@ TEST_F(ElementsTest, CheckSettingsWithoutBeamsAreTheWalls)
     meba95_data.calc_state = 0x10;
     EXPECT_EQ(w->DinEinstellungen(), 1);
     EXPECT_TRUE(wallDialog);
-    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+    // Closed with 1 but nothing changed: the results stay.
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);
+    EXPECT_FALSE(w->isWindowModified());
 }
 
 TEST_F(ElementsTest, BeamsDetailPointsAndCheckPointsAppearInSceneAndTree)

@@ -358,10 +358,19 @@ TEST_F(PrintTest, StoredViews)
     EXPECT_TRUE(w->viewSettingsAct->isEnabled());
     EXPECT_FALSE(w->isWindowModified());
 
-    // "Ansicht laden" accepted marks the window.
+    // "Ansicht laden" accepted without a change leaves the window unmarked; a view renamed in
+    // it marks the window.
     KVTScriptAnswer(1);
     w->ViewSettings();
+    EXPECT_FALSE(w->isWindowModified());
+    kvt::scriptAction([](QWidget *box) {
+        box->findChild<QTableWidget *>(QStringLiteral("tblViewSettings"))->item(0, 0)->setText(QStringLiteral("Unten"));
+        static_cast<QDialog *>(box)->accept();
+        return 1;
+    });
+    w->ViewSettings();
     EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(v->name, QStringLiteral("Unten"));
 
     // A view applied in the dialog sets the three combos to its entries; Cancel keeps it applied.
     setEditorHost(w.get());  // as the program start registers its window

@@ -133,11 +133,11 @@ TEST_F(ToolboxTest, MoveAndAlign)
     EXPECT_EQ(meba95_data.beams[0]->x2, -1500.0);
     EXPECT_EQ(meba95_data.beams[0]->y1, 1000.0);
 
-    // A group row changes nothing but the results go.
+    // A group row changes nothing, and the results stay.
     meba95_data.calc_state = 0x10;
     apply(w->lochGroup, moveBy(100, 0));
     EXPECT_EQ(meba95_data.openings[0]->x, 4000.0);
-    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);
 }
 
 TEST_F(ToolboxTest, Rotate)

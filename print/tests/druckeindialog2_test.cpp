@@ -763,11 +763,13 @@ TEST_F(PrintSettings, TableOfTheSelectedGraphics)
     t->item(0, 5)->setCheckState(Qt::Unchecked);  // b
     t->item(2, 5)->setCheckState(Qt::Checked);    // c
     d->accept();
-    // The new order, the marks 0/2; the removed records are deleted (u and l).
+    // The new order, the marks 0/2 where they changed, a mark left as it was keeps its value
+    // (a new screen's 1: an OK without a change changes no input); the removed records are
+    // deleted (u and l).
     EXPECT_EQ(meba95_data.printScreens, (QList<DRUCKSCREEN_DATA *>{b, a, c, s}));
     EXPECT_EQ(b->screenActive, 0);
     EXPECT_EQ(c->screenActive, 2);
-    EXPECT_EQ(a->screenActive, 2);
+    EXPECT_EQ(a->screenActive, 1);
 
     // A second dialog deletes without asking too.
     d = open();
