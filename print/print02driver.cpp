@@ -60,9 +60,14 @@ const char *serviceClassText(int serviceClass)
 }
 
 // The summary line with the overall utilisation u: fulfilled below the limit of the detail list.
-// When the run left something unchecked, u covers only the checks made, and the line says so.
-void printSummaryLine(FILE *fp, double u, bool partial)
+// When the run left something unchecked, u covers only the checks made, and the line says so;
+// when it made no check, there is no u to rate and no verdict.
+void printSummaryLine(FILE *fp, double u, bool partial, bool noneMade)
 {
+    if (noneMade) {
+        Print_Pvl_Text(fp, "\316" "bGesamtausnutzung: kein Nachweis gef\201hrt\316r");
+        return;
+    }
     char verdict[96];
     if (utilisationSatisfied(u))
         std::snprintf(verdict, sizeof verdict, "\316{C %d 0 160 0}\316Hok.\316{C %d}", 1, 768);
@@ -165,11 +170,14 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
     Print_Pvl_Heading(fp, 1, "%s", "Zusammenfassung");
     // What the checks leave out (elements no check covers, checks not made) is named beside the
     // overall utilisation, never counted as 0.
+    const bool results = (calc_state & 0x10) != 0;
     const std::vector<UncheckedNote> left =
-        (calc_state & 0x10) ? uncheckedNotesOf(Global_NachweisGruppe) : std::vector<UncheckedNote>();
-    printSummaryLine(fp, checkValue, !left.empty());
+        results ? uncheckedNotesOf(Global_NachweisGruppe) : std::vector<UncheckedNote>();
+    const bool noneMade = results && !anyCheckMade(Global_NachweisGruppe);
+    printSummaryLine(fp, checkValue, !left.empty(), noneMade);
     if (!left.empty()) {
-        Print_Pvl_Text(fp, "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:");
+        Print_Pvl_Text(fp, noneMade ? "Nicht nachgewiesen:"
+                                    : "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:");
         for (const UncheckedNote &note : left)
             print02::wrappedText(fp, note.text, "   ", "      ");
     }

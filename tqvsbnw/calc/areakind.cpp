@@ -160,12 +160,14 @@ void areaExtremes(int point, const Result_MinMax *extremes, Nachweis *check, Ext
                                                  : nullptr);
 }
 
-void areaBeginExtremization(int point, NachweisData *, Nachweis *check, void *, int)
+void areaBeginExtremization(int point, NachweisData *data, Nachweis *check, void *, int)
 {
     lastWritten = nullptr;
     lastWrittenPoint = -1;
-    // A check without combinations has no rows: no table heading over none.
-    if (!checkHasCombinations(check))
+    // A check without combinations has no rows, and a check of another material (the steel
+    // check at a panel point) writes none here: no table heading over none.
+    if (!checkHasCombinations(check) ||
+        !checkAppliesToPoint(point, 1, data ? data : check ? Get_Nachweis_Data(check) : nullptr))
         return;
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
@@ -673,8 +675,39 @@ void kindOpsFiller(DetailKindOps *out, int kind)
     }
 }
 
+namespace {
+
+// An extremization rates something when it or one of its sub-extremizations has a row.
+bool extremizationHasRows(const Extremierung *e)
+{
+    if (!e)
+        return false;
+    if (Count_Extremierung_Zeilen(e) > 0)
+        return true;
+    for (int i = 0; i < Count_Extremierung_Unterextremierungen(e); ++i)
+        if (extremizationHasRows(Get_Extremierung_Unterextremierung(e, i)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool checkHasCombinations(const Nachweis *check)
 {
-    return check && Count_Nachweis_Extremierungen(check) + Count_Nachweis_Lastkollektive(check) +
-                            Count_Nachweis_LastkollektivGruppen(check) > 0;
+    if (!check)
+        return false;
+    for (int i = 0; i < Count_Nachweis_Extremierungen(check); ++i)
+        if (extremizationHasRows(Get_Nachweis_Extremierung(check, i)))
+            return true;
+    for (int i = 0; i < Count_Nachweis_Lastkollektive(check); ++i)
+        if (Count_Lastkollektiv_Zeilen(Get_Nachweis_Lastkollektiv(check, i)) > 0)
+            return true;
+    // A group counts with a generated collective that has a row.
+    for (int i = 0; i < Count_Nachweis_LastkollektivGruppen(check); ++i) {
+        LastkollektivGruppe *g = Get_Nachweis_LastkollektivGruppe(check, i);
+        for (int k = 0; k < Count_LastkollektivGruppe_Lastkollektive(g); ++k)
+            if (Count_Lastkollektiv_Zeilen(Get_LastkollektivGruppe_Lastkollektiv(g, k)) > 0)
+                return true;
+    }
+    return false;
 }

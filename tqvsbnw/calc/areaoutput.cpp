@@ -5,6 +5,7 @@
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/panelcheckparts.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
 #include "tqvsbnw/resulthooks.h"
@@ -132,6 +133,8 @@ void writeSummaryHeading(FILE *file, int kind, int point)
 
 void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 {
+    // A deflection part not made is named once by each check at the point.
+    panelcheck::resetDeflectionNotMadeLines();
     AreaTableFormat tables;
     areaCheckTableFormat(point, &tables);
     if (areaPointOutputMask(point) || tables.flags)

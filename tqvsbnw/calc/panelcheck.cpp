@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace panelcheck {
 
@@ -366,13 +368,33 @@ int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int
 
 namespace panelcheck {
 
-void writeDeflectionNotMade(const DeflectionPointInput &in, int part)
+namespace {
+
+// The point and the (part, reason) pairs named there by the check being written.
+int notMadePoint = -1;
+std::set<std::pair<int, bool>> notMadeNamed;
+
+}  // namespace
+
+void resetDeflectionNotMadeLines()
+{
+    notMadePoint = -1;
+    notMadeNamed.clear();
+}
+
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part, int point)
 {
     FILE *detail = Get_Point_Print_Stream();
     if (!detail)
         return;
+    const bool noKind = in.deflectionCheck < 0 || in.deflectionCheck > 2;
+    if (point != notMadePoint)
+        resetDeflectionNotMadeLines();
+    notMadePoint = point;
+    if (!notMadeNamed.insert({part, noKind}).second)
+        return;
     const char *points = part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
-    if (in.deflectionCheck < 0 || in.deflectionCheck > 2)
+    if (noKind)
         std::fprintf(detail, "%sVerformung %s: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin "
                              "oder wnet,fin) gew\204hlt\n",
                      INDENT, points);
@@ -389,7 +411,7 @@ bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, A
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
     if (!d.made) {
-        writeDeflectionNotMade(in, DEFLECTION_IN_PLANE);
+        writeDeflectionNotMade(in, DEFLECTION_IN_PLANE, point);
         return false;
     }
     raiseComponentMaximum(d.U);
@@ -404,7 +426,7 @@ bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, Are
     DeflectionResult d;
     plateDeflection(&in, &forces, &d);
     if (!d.made) {
-        writeDeflectionNotMade(in, DEFLECTION_PLATE);
+        writeDeflectionNotMade(in, DEFLECTION_PLATE, point);
         return false;
     }
     raiseComponentMaximum(d.U);

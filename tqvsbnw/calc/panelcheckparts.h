@@ -14,8 +14,12 @@ namespace panelcheck {
 
 // The line "Verformung Scheibe: nicht geführt: ..." (part DeflectionPart) of a point whose
 // deflection check is not made, with the reason of the point's input, into the open detail
-// section; nothing without one.
-void writeDeflectionNotMade(const DeflectionPointInput &in, int part);
+// section; nothing without one. A part is named once for each reason while one check writes
+// its combinations at the point (resetDeflectionNotMadeLines), not at every combination.
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part, int point);
+// Forgets which parts the current check has named at its point: a check's output at a point
+// begins.
+void resetDeflectionNotMadeLines();
 
 // Indent of the detail lines.
 extern const char *const INDENT;

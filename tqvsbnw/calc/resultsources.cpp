@@ -8,6 +8,7 @@
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/resultindex.h"
 
 #include "orvoextr/einwirkung/lastmodell.h"
 
@@ -439,7 +440,8 @@ bool hasMadeCheckType(const NachweisGruppe *checks, std::initializer_list<int> t
 
 const char *const NOT_COVERED = ": von keinem Nachweis erfasst";
 
-// The active checks of the group that have no combination to rate, one note each.
+// The active checks of the group that have no combination to rate, one note each: none given,
+// or only combinations without a row.
 void checksWithoutCombinations(const NachweisGruppe *checks, std::vector<UncheckedNote> *notes)
 {
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
@@ -448,9 +450,63 @@ void checksWithoutCombinations(const NachweisGruppe *checks, std::vector<Uncheck
         if (!check || !Is_Nachweis_Aktiv(check) || checkHasCombinations(check))
             continue;
         const std::string name = check->head.name ? check->head.name : "";
+        const bool given = Count_Nachweis_Objekte(check, OBJ_EXTREMIERUNGEN | OBJ_LASTKOLLEKTIVE | OBJ_GRUPPEN) > 0;
         notes->push_back({UncheckedNote::Check, name,
-                          name + ": nicht gef\201hrt: weder Extremalbildungsvorschriften noch "
-                                 "Lastkollektive zugeordnet"});
+                          name + (given ? ": nicht gef\201hrt: die zugeordneten Extremalbildungsvorschriften "
+                                          "und Lastkollektive enthalten keine Zeile"
+                                        : ": nicht gef\201hrt: weder Extremalbildungsvorschriften noch "
+                                          "Lastkollektive zugeordnet")});
+    }
+}
+
+// Whether a timber beam asks for its own fire check (its settings' "Brandschutz").
+bool timberBeamWithFireCheck()
+{
+    for (const KOLP_BEAM *beam : meba95_data.beams)
+        if (beam && !isMetalPlate(beam->materialType) && beam->checkSettings.fireCheck)
+            return true;
+    return false;
+}
+
+const char *const FIRE_SWITCHED_OFF =
+    ": nicht gef\201hrt: Brandschutznachweis ausgeschaltet (Nachweiseinstellungen > Brandschutz)";
+
+// The parts of made checks that the run leaves out, each named once as a part: the panel of a
+// fire check whose panel fire check is switched off while a beam's is on, the joints in fire
+// (the fire check does not rate joints) and the width-to-thickness limits of a steel check.
+void partsNotMade(const NachweisGruppe *checks, std::vector<UncheckedNote> *notes)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    // A steel or aluminium beam that the steel check rates (one whose section cannot be built is
+    // named as a beam already).
+    bool metalBeam = false;
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        if (!beam || !isMetalPlate(beam->materialType))
+            continue;
+        const std::string quoted = std::string("\"") + beam->name + "\"";
+        bool named = false;
+        for (const UncheckedNote &note : *notes)
+            named = named || (note.kind == UncheckedNote::Beam && note.text.find(quoted) != std::string::npos);
+        metalBeam = metalBeam || !named;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (!check || !checkMadeInRun(check))
+            continue;
+        const std::string name = check->head.name ? check->head.name : "";
+        if (check->typ == PANEL_CHECK_FIRE) {
+            if (!meba95_data.wall.brndNchw) {
+                const std::string part = name + ", Bauteil \"" + meba95_data.wall.name + "\"";
+                notes->push_back({UncheckedNote::Part, part, part + FIRE_SWITCHED_OFF});
+            }
+            if (!meba95_data.joints.isEmpty())
+                notes->push_back({UncheckedNote::Part, name + ", Fugen",
+                                  name + ", Fugen: nicht gef\201hrt: Fugen werden im Brandfall nicht "
+                                         "nachgewiesen"});
+        }
+        if (check->typ == MEMBER_CHECK_STEEL && metalBeam && !steelClassCheckRuns())
+            notes->push_back({UncheckedNote::Part, name + ", Grenzwerte c/t",
+                              name + ", Grenzwerte c/t: nicht gef\201hrt"});
     }
 }
 
@@ -460,10 +516,22 @@ bool checkMadeInRun(const Nachweis *check)
 {
     if (!check || !Is_Nachweis_Aktiv(check) || !checkHasCombinations(check))
         return false;
+    // A fire check whose panel fire check is switched off rates only the beams that ask for one.
+    if (check->typ == PANEL_CHECK_FIRE)
+        return meba95_data.wall.brndNchw || timberBeamWithFireCheck();
     if (check->typ != PANEL_CHECK_DEFLECTION)
         return true;
     for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE})
         if (deflectionPartMade(check, part, nullptr))
+            return true;
+    return false;
+}
+
+bool anyCheckMade(const NachweisGruppe *checks)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i)
+        if (checkMadeInRun(Get_NachweisGruppe_Nachweis(checks, i)))
             return true;
     return false;
 }
@@ -500,10 +568,28 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     for (const std::string &note : uncheckedMemberNotes(checks))
         notes.push_back({UncheckedNote::Beam, note, note});
     checksWithoutCombinations(checks, &notes);
+    // A fire check with combinations whose fire check is switched off everywhere.
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (check && check->typ == PANEL_CHECK_FIRE && Is_Nachweis_Aktiv(check) &&
+            checkHasCombinations(check) && !checkMadeInRun(check)) {
+            const std::string name = check->head.name ? check->head.name : "";
+            notes.push_back({UncheckedNote::Check, name, name + FIRE_SWITCHED_OFF});
+        }
+    }
+    // A deflection note of a check made elsewhere (a part, "<check>, Verformung Scheibe: ...", or
+    // a combination) names a part not made; one of a check not made at all names a check.
     std::vector<std::string> subjects;
     const std::vector<std::string> deflection = deflectionNotMadeNotes(checks, &subjects);
-    for (size_t i = 0; i < deflection.size(); ++i)
-        notes.push_back({UncheckedNote::Check, subjects[i], deflection[i]});
+    for (size_t i = 0; i < deflection.size(); ++i) {
+        const std::string &text = deflection[i];
+        if (checkMadeInRun(Find_NachweisGruppe_Nachweis_ByName(checks, subjects[i].c_str())))
+            notes.push_back({UncheckedNote::Part, text.substr(0, text.find(": nicht gef\201hrt")), text});
+        else
+            notes.push_back({UncheckedNote::Check, subjects[i], text});
+    }
+    partsNotMade(checks, &notes);
     return notes;
 }
 
@@ -525,6 +611,7 @@ void installDesignRunSources()
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
     e.uncheckedNotes = uncheckedNotesOf;
+    e.anyCheckMade = anyCheckMade;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

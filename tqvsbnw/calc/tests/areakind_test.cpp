@@ -4,6 +4,7 @@
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
@@ -13,6 +14,7 @@
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/einwirkung/lkomliste.h"
 #include "orvoextr/extrem/nwchannel.h"
@@ -357,6 +359,9 @@ TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
     ASSERT_EQ(Open_Print_Channel(), 1);
     ASSERT_EQ(Open_NWND_Spool(), 1);
     Lastkollektiv *lk = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    // One row, so that the collective has something to rate (its target is not read here).
+    Lastfall lc{};
+    Add_Lastkollektiv_Zeile(lk, 2, &lc, 1.35, 1.0);
     Print_Lastkollektiv_Header(0, lk);
     FILE *detail = Get_Point_Print_Stream();
     ASSERT_NE(detail, nullptr);
@@ -650,4 +655,35 @@ TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
     steel.typ = 211;
     EXPECT_EQ(summary(0.5, sources, &steel), "");
     Free_ExtrInfo(sources);
+}
+
+// A check counts as made only with a combination that has a row: a collective or an
+// extremization without rows (nested or not) and a group that generates nothing rate nothing.
+TEST(CheckCombinations, ACombinationCountsWithARow)
+{
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Nachweis *n = Create_Nachweis(0, 1, 1, "Tragf\204higkeit", 221, Create_NachweisData(221, 10, 10, nullptr));
+    EXPECT_FALSE(checkHasCombinations(n));
+    EXPECT_FALSE(checkHasCombinations(nullptr));
+    Lastkollektiv *lk = New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1");
+    Extremierung *e = New_Nachweis_Extremierung(n, 0, 1, 1, "E1");
+    Extremierung *sub = Create_Extremierung(0, 2, 2, "E1.1");
+    ASSERT_EQ(Add_Extremierung_Unterextremierung(e, sub), 1);
+    New_Nachweis_LastkollektivGruppe(n, 0, 1, 1, "G1", 0, nullptr);
+    EXPECT_FALSE(checkHasCombinations(n));
+    EXPECT_FALSE(checkMadeInRun(n));
+    // A row of the sub-extremization makes the extremization rate something.
+    Add_Extremierung_Zeile(sub, 1, G, 1.35, 1.5, 1.0, 1.0);
+    EXPECT_TRUE(checkHasCombinations(n));
+    EXPECT_TRUE(checkMadeInRun(n));
+    ASSERT_EQ(Delete_Extremierung_Zeile(sub, Get_Extremierung_Zeile(sub, 0)), 1);
+    EXPECT_FALSE(checkHasCombinations(n));
+    Add_Lastkollektiv_Zeile(lk, 1, G, 1.35, 1.0);
+    EXPECT_TRUE(checkHasCombinations(n));
+    // An inactive check is not made, whatever it holds.
+    Set_Nachweis_Aktiv(n, 0);
+    EXPECT_FALSE(checkMadeInRun(n));
+    Free_Nachweis(n);
+    Free_EinwirkungsGruppe(actions);
 }
