@@ -230,7 +230,10 @@ void MEBA95_DATA::printCheckChapter(FILE *fp)
     print02::beginSignChapter();
     for (int i = 0; i < count; ++i) {
         Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
-        if (!n)
+        // A check the run did not make (switched off, without a combination to rate) has no
+        // results: it is left out here, never given headings with nothing under them; the
+        // summary names it with why.
+        if (!n || !checkMadeInRun(n))
             continue;
         Print_Pvl_Heading_If_Content(fp, 2, "%s", n->head.name ? n->head.name : "");
         if (Get_Nachweis_Typ(n) == 224 && !joints.isEmpty()) {

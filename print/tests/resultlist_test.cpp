@@ -133,7 +133,8 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
     MEBA95_DATA &d = meba95_data;
     Lastfall *lc = loadCase(1, "Eigengewicht");
     Nachweis *uls = check(221, "Tragf\204higkeit");
-    Nachweis *fire = check(224, "Brandschutz");
+    Nachweis *fire = madeCheck(224, "Brandschutz");
+    d.wall.brndNchw = 1;
     d.kolp.summaries << FeSummary();
     buffer(1, 2, {lc}, 1, 12);
     d.druckEinData.printLoadCaseResults = 1;
@@ -161,7 +162,7 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
     b = list();
     EXPECT_FALSE(has(b, "Lastfallergebnisse"));
     // The fire check's warning is its content: the chapter and the fire check's heading, not the
-    // empty load-bearing check's.
+    // load-bearing check's, which is not made.
     const size_t chapter = b.find(heading("Nachweisergebnisse"));
     ASSERT_NE(chapter, std::string::npos);
     EXPECT_EQ(b.find(heading(uls->head.name), chapter), std::string::npos);
@@ -170,7 +171,41 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
                           heading("Detailnachweispunkte"), "#BOOKMARK\n 3\n Detailnachweispunkte\n",
                           "\n#INCLUDE\n%PROJ%NWLB.PVL\n", heading("Zusammenfassung")}),
               std::string::npos);
-    EXPECT_EQ(countOf(b, "Brandfall"), 1u);
+    // Once in the check's chapter, once as the part the summary names.
+    EXPECT_EQ(countOf(b, "Brandfall"), 2u);
+}
+
+// Checks switched off or not made have nothing to print: no chapter and no heading of theirs,
+// even with their area results asked for; a made fire check of the beams alone (the panel's fire
+// check switched off) has no area pictures and no heading of them. The summary names them.
+TEST_F(ResultList, ChecksNotMadeGetNoEmptyChapters)
+{
+    MEBA95_DATA &d = meba95_data;
+    DRUCKEIN_DATA &o = d.druckEinData;
+    o.printUlsResults = o.printFireResults = 1;
+    o.ulsAreaFlags = o.fireAreaFlags = 0x1 | 0x20;
+    d.calc_state = 0x10;
+    check(221, "Tragf\204higkeit");
+    Nachweis *fire = madeCheck(224, "Brandschutz");
+    d.wall.brndNchw = 0;
+    std::string b = list();
+    EXPECT_FALSE(has(b, "Nachweisergebnisse")) << b;
+    EXPECT_FALSE(has(b, "Fl\204chenergebnisse")) << b;
+    const std::string summary = b.substr(b.rfind(heading("Zusammenfassung")));
+    EXPECT_NE(inOrder(summary, {"Tragf\204higkeit: nicht gef\201hrt", "Brandschutz: nicht gef\201hrt"}),
+              std::string::npos)
+        << summary;
+    // A timber beam that asks for its fire check: the fire check is made, for the beam alone.
+    auto *beam = new KOLP_BEAM(0, 0, 3000, 0, 1, -99, nullptr);
+    std::snprintf(beam->name, KOLP_NAME_SIZE, "%s", "Stab 1");
+    beam->checkSettings.fireCheck = 1;
+    d.beams << beam;
+    ASSERT_TRUE(checkMadeInRun(fire));
+    b = list();
+    EXPECT_FALSE(has(b, "Fl\204chenergebnisse")) << b;
+    EXPECT_NE(inOrder(b, {heading("Zusammenfassung"), "Brandschutz, Bauteil",
+                          "nicht gef\201hrt: Brandschutznachweis ausgeschaltet"}),
+              std::string::npos);
 }
 
 // A deflection check that the plate's check points give no span is named under the overall

@@ -408,11 +408,18 @@ TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
     const Check_Start_Callback begin = kindOpsTable[1].beginExtremizationOutput;
     ASSERT_NE(begin, nullptr);
     const std::string heading = "Ergebnisse der Lastkombinationen";
-    for (Nachweis *c : {bare, check}) {
+    // Nor over a steel check at a panel point, which rates no panel point: its collective has a
+    // row, but nothing stands under the heading.
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 0, 8, 8, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steel, 0, 1, 1, "LKS"), 2, &lc, 1.35, 1.0);
+    NachweisData steelData = *data();
+    steelData.typ = 211;
+    for (Nachweis *c : {bare, check, steel}) {
         std::fflush(Get_NWDP_File());
         const size_t start = contentsOf(Get_NWDP_File()).size();
         std::fseek(Get_NWDP_File(), 0, SEEK_END);
-        begin(0, &deflectionData, c, nullptr, 0);
+        begin(0, c == steel ? &steelData : &deflectionData, c, nullptr, 0);
         std::fflush(Get_NWDP_File());
         const std::string written = contentsOf(Get_NWDP_File()).substr(start);
         std::fseek(Get_NWDP_File(), 0, SEEK_END);
