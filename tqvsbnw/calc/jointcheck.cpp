@@ -684,7 +684,7 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     if (joint->bemessen)
         jointDesignValues(&input, &forces, &result);
 
-    meba95_data.checkValue = std::max(meba95_data.checkValue, result.connectorUtilisation);
+    raiseOverallUtilisation(result.connectorUtilisation, 7, point);
     fillJointCheckRow(result, out);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
                               result, forces, out);

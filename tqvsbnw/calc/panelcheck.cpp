@@ -5,6 +5,7 @@
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/areaoutput.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/extrem/nwsection.h"
@@ -295,9 +296,9 @@ void writeInPlaneDetailLines(FILE *f, int level, const WandNachweisInput &in,
         writeLevel0(f, r, fireLabels);
 }
 
-void raiseComponentMaximum(double U)
+void raiseComponentMaximum(double U, int point)
 {
-    meba95_data.checkValue = std::max(meba95_data.checkValue, U);
+    raiseOverallUtilisation(U, 1, point);
 }
 
 void showProgress(int point)
@@ -414,7 +415,7 @@ bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, A
         writeDeflectionNotMade(in, DEFLECTION_IN_PLANE, point);
         return false;
     }
-    raiseComponentMaximum(d.U);
+    raiseComponentMaximum(d.U, point);
     storeDeflection(row, in, d, 0);
     return true;
 }
@@ -429,7 +430,7 @@ bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, Are
         writeDeflectionNotMade(in, DEFLECTION_PLATE, point);
         return false;
     }
-    raiseComponentMaximum(d.U);
+    raiseComponentMaximum(d.U, point);
     storeDeflection(row, in, d, 1);
     return true;
 }
@@ -696,7 +697,7 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
     } else {
         panelDesignValues(&in, &forces, &r);
     }
-    raiseComponentMaximum(r.U);
+    raiseComponentMaximum(r.U, point);
     if (detailFile != nullptr && detail != nullptr)
         writeInPlaneDetailLines(detailFile, detail->level, in, r, fire);
     static const ProgressTexts texts = {

@@ -60,7 +60,8 @@ std::string forceLineFactors(double kmod, bool fire);
 // k_mod k_fi / gamma_M of the result: the factor from f_k to f_d.
 double strengthFactor(const PanelDesignResult &r);
 
-void raiseComponentMaximum(double U);
+// Raises the overall utilisation to U of panel node point (raiseOverallUtilisation).
+void raiseComponentMaximum(double U, int point);
 void showProgress(int point);
 // The progress label of a point check (UTF-8 texts of the load-bearing and the fire check): the
 // running text with the node number + 1 and a blank, or at the last net node the finished text.

@@ -4,6 +4,7 @@
 // envelope with the in-plane check. See panelcheck.h.
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/extrem/nwsection.h"
@@ -245,7 +246,7 @@ int checkPlatePoint(int checkType, int point, const double *values, AreaCheckRow
     } else {
         plateDesignValues(&in, &forces, &r);
     }
-    raiseComponentMaximum(r.plate.U);
+    raiseComponentMaximum(r.plate.U, point);
     if (detailFile != nullptr && detail != nullptr)
         writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r);
     showProgressText(checkType, point, PLATE_PROGRESS);
@@ -287,15 +288,15 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
         if (!meba95_data.wall.brndNchw)
             return 0;
         panelFireDesignValues(&in, &forces, &r);
-        raiseComponentMaximum(r.U);
+        raiseComponentMaximum(r.U, point);
         plateFireDesignValues(&in, &forces, &r);
     } else {
         panelDesignValues(&in, &forces, &r);
-        raiseComponentMaximum(r.U);
+        raiseComponentMaximum(r.U, point);
         plateDesignValues(&in, &forces, &r);
     }
     const double U = std::max(r.U, r.plate.U);
-    raiseComponentMaximum(r.plate.U);
+    raiseComponentMaximum(r.plate.U, point);
     if (detailFile != nullptr && detail != nullptr) {
         // The in-plane lines carry the torsion labels of the other check type here.
         writeInPlaneDetailLines(detailFile, detail->level, in, r, !fire);

@@ -527,6 +527,63 @@ bool checkMadeInRun(const Nachweis *check)
     return false;
 }
 
+namespace {
+
+OverallGoverning governing;
+
+}  // namespace
+
+void resetOverallUtilisation()
+{
+    meba95_data.checkValue = 0.0;
+    governing = OverallGoverning();
+}
+
+void raiseOverallUtilisation(double U, int kind, int point)
+{
+    MEBA95_DATA &d = meba95_data;
+    // As std::max: a value that is not a number leaves the maximum.
+    if (!(d.checkValue < U))
+        return;
+    d.checkValue = U;
+    const Nachweis *check = Get_Calculating_Nachweis();
+    governing = OverallGoverning();
+    governing.U = U;
+    governing.check = check && check->head.name ? check->head.name : "";
+    governing.checkType = check ? Get_Nachweis_Typ(check) : 0;
+    governing.kind = kind;
+    char place[160] = "";
+    if (kind == 1) {
+        governing.element = std::string("Bauteil \"") + d.wall.name + "\"";
+        if (point >= 0 && point < kolp().netNodes.size()) {
+            const FeNetNode &n = kolp().netNodes.at(point);
+            std::snprintf(place, sizeof place, "Knoten %d bei x = %.0f mm, y = %.0f mm", n.number, n.x, n.y);
+        }
+    } else if (kind == 2) {
+        if (const KOLP_BEAM *beam = beamOfMemberPoint(point))
+            governing.element = beam->name;
+        double s = 0.0;
+        if (memberPointPlace(point, nullptr, &s, nullptr))
+            std::snprintf(place, sizeof place, "s = %.0f mm", s * 1000.0);
+    } else if (kind == 7) {
+        const JointPointLocation location = jointResultPointLocation(point);
+        int record = 0, jointIndex = -1;
+        jointPointLocation(point, &record, &jointIndex);
+        if (location.found && jointIndex >= 0 && jointIndex < d.joints.size() && d.joints.at(jointIndex)) {
+            const KOLP_FUGE *joint = d.joints.at(jointIndex);
+            governing.element = joint->name;
+            std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm",
+                          location.t * distance(joint->x1, joint->y1, joint->x2, joint->y2));
+        }
+    }
+    governing.place = place;
+}
+
+const OverallGoverning &overallGoverning()
+{
+    return governing;
+}
+
 bool anyCheckMade(const NachweisGruppe *checks)
 {
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;

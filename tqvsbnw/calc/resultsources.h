@@ -50,6 +50,28 @@ bool checkMadeInRun(const Nachweis *check);
 // Whether the run makes any check of the group (checkMadeInRun).
 bool anyCheckMade(const NachweisGruppe *checks);
 
+// ---- The overall utilisation and what governs it -----------------------------------------------
+
+// Where the overall utilisation u_max,Ges of the last run stands: its value, the check (name and
+// type), the kind of check point (1 panel node, 2 beam point, 7 joint point), the element
+// ("Bauteil "Wand"", "Stab 1", "Fuge rechts") and the place on it ("Knoten 12 bei x = 1000 mm,
+// y = 1400 mm", "s = 2100 mm").
+struct OverallGoverning {
+    double U = 0.0;
+    std::string check;
+    int checkType = 0;
+    int kind = 0;
+    std::string element;
+    std::string place;
+};
+// Sets the overall utilisation to 0 and forgets what governed it (a run begins).
+void resetOverallUtilisation();
+// Raises the overall utilisation (meba95_data.checkValue) to U at check point point of the kind,
+// rated by the check the run is making; the first of equal values keeps governing.
+void raiseOverallUtilisation(double U, int kind, int point);
+// What governs the overall utilisation of the last run (an empty check when none was raised).
+const OverallGoverning &overallGoverning();
+
 // ---- Descriptors ---------------------------------------------------------------------------
 
 void areaPointSource(APP_Point_Rows *out);
