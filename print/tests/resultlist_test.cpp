@@ -37,6 +37,24 @@ std::string heading(const std::string &text)
     return ". " + text;
 }
 
+// The text lines of the summary chapter joined by blanks, so that a note reads whole wherever
+// the line width broke it.
+std::string summaryWords(const std::string &b)
+{
+    const size_t at = b.rfind(heading("Zusammenfassung"));
+    std::string words;
+    size_t line = at == std::string::npos ? b.size() : b.find('\n', at);
+    while (line != std::string::npos && line + 1 < b.size()) {
+        const size_t end = b.find('\n', line + 1);
+        const std::string text = b.substr(line + 1, (end == std::string::npos ? b.size() : end) - line - 1);
+        const size_t first = text.find_first_not_of(' ');
+        if (!text.empty() && text[0] == ' ' && first != std::string::npos)
+            words += (words.empty() ? "" : " ") + text.substr(first);
+        line = end;
+    }
+    return words;
+}
+
 class ResultList : public ResultListFixture {
 protected:
     void SetUp() override
@@ -203,9 +221,9 @@ TEST_F(ResultList, ChecksNotMadeGetNoEmptyChapters)
     ASSERT_TRUE(checkMadeInRun(fire));
     b = list();
     EXPECT_FALSE(has(b, "Fl\204chenergebnisse")) << b;
-    EXPECT_NE(inOrder(b, {heading("Zusammenfassung"), "Brandschutz, Bauteil",
-                          "nicht gef\201hrt: Brandschutznachweis ausgeschaltet"}),
-              std::string::npos);
+    EXPECT_TRUE(has(summaryWords(b), std::string("Brandschutz, Bauteil \"") + d.wall.name +
+                                         "\": nicht gef\201hrt: Brandschutznachweis ausgeschaltet"))
+        << summaryWords(b);
 }
 
 // A deflection check that the plate's check points give no span is named under the overall
@@ -333,7 +351,7 @@ TEST_F(ResultList, SummaryNamesPartsNotMadeAndAFireCheckSwitchedOff)
     madeCheck(221, "Tragf\204higkeit");
     madeCheck(224, "Brandschutz");
     d.wall.brndNchw = 0;
-    auto summaryOf = [this](const std::string &b) { return b.substr(b.rfind(heading("Zusammenfassung"))); };
+    auto summaryOf = [](const std::string &b) { return summaryWords(b); };
     std::string summary = summaryOf(list());
     EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise", "0.420",
                                 "Brandschutz: nicht gef\201hrt: Brandschutznachweis ausgeschaltet",
@@ -345,11 +363,12 @@ TEST_F(ResultList, SummaryNamesPartsNotMadeAndAFireCheckSwitchedOff)
     d.wall.brndNchw = 1;
     summary = summaryOf(list());
     EXPECT_TRUE(has(summary, "Gesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316b = 0.420")) << summary;
+    EXPECT_FALSE(has(summary, "Ma\341gebend"));  // no run of this session: nothing known of it
     EXPECT_FALSE(has(summary, "Nicht nachgewiesen"));
     // A joint: the fire check does not rate it.
     d.joints << new KOLP_FUGE(-2500, 0, 2500, 0, 1, nullptr);
     const std::string b = list();
-    EXPECT_EQ(countOf(b, "Fugen werden im Brandfall nicht nachgewiesen"), 2u);  // the check chapter's warning and the note
+    EXPECT_EQ(countOf(b, "Brandfall"), 2u);  // the check chapter's warning and the note
     summary = summaryOf(b);
     EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise",
                                 "Brandschutz, Fugen: nicht gef\201hrt: Fugen werden im Brandfall nicht nachgewiesen"}),

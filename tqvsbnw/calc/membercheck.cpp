@@ -209,7 +209,7 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
 {
     if (level == 2)
         std::fprintf(file,
-                     " %s\300 = %.2lf, f\316\\c0,d\316r= %.2lf N/mm\375, f\316\\c90,d\316r= %.2lf "
+                     " %s\300\316\\M\316r = %.2lf, f\316\\c0,d\316r= %.2lf N/mm\375, f\316\\c90,d\316r= %.2lf "
                      "N/mm\375, f\316\\t0,d\316r= %.2lf N/mm\375, f\316\\v,d\316r= %.2lf "
                      "N/mm\375, f\316\\m,d\316r= %.2lf N/mm\375\n",
                      SHORT_INDENT, r.gammaM, r.fc0d, r.fc90d, r.ft0d, r.fvdz,

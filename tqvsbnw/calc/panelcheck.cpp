@@ -191,10 +191,11 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
     const PanelDesignResult::Torsion &t = r.torsion;
     std::fprintf(f,
                  "%s\314\316\\xx\316r = %.3lf N/mm\375, \314\316\\yy\316r = %.3lf N/mm\375, "
-                 "\300 = %.2lf, f\316\\c0,d,x\316r = %.3lf N/mm\375, f\316\\t0,d,x\316r = %.3lf "
+                 "\300\316\\%s\316r = %.2lf, f\316\\c0,d,x\316r = %.3lf N/mm\375, f\316\\t0,d,x\316r = %.3lf "
                  "N/mm\375, f\316\\c0,d,y\316r = %.3lf N/mm\375, f\316\\t0,d,y\316r = %.3lf "
                  "N/mm\375\n",
-                 INDENT, n.sigmaXX, n.sigmaYY, r.gammaM, n.x.fc0d, n.x.ft0d, n.y.fc0d, n.y.ft0d);
+                 INDENT, n.sigmaXX, n.sigmaYY, fire ? "M,fi" : "M", r.gammaM, n.x.fc0d, n.x.ft0d, n.y.fc0d,
+                 n.y.ft0d);
     std::fprintf(f,
                  "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
                  "\316bU\316\\\314\316r \316b= %.3lf\316r\n",

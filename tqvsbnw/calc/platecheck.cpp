@@ -109,7 +109,7 @@ void writePlateDetailLines(FILE *f, int level, const KOLP_AUFBAU *layup,
         std::fprintf(f,
                      "%s\314\316\\xx,min\316r = %.3lf N/mm\375, \314\316\\xx,max\316r = %.3lf "
                      "N/mm\375, \314\316\\yy,min\316r = %.3lf N/mm\375, \314\316\\yy,max\316r = "
-                     "%.3lf N/mm\375, \300 = %.2lf\n",
+                     "%.3lf N/mm\375, \300\316\\M\316r = %.2lf\n",
                      INDENT, p.x.sigmaMin, p.x.sigmaMax, p.y.sigmaMin, p.y.sigmaMax, r.gammaM);
         std::fprintf(f,
                      "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "

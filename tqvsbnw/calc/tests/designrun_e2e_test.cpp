@@ -442,7 +442,7 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     const char *listPath = KVTComponentFile("NWLB.PVL");
     ASSERT_NE(listPath, nullptr);
     const std::string list = readFile(listPath);
-    EXPECT_NE(list.find("   \300 = 1.30, f\316\\c0,d\316r= 11.08 N/mm\375, f\316\\c90,d\316r= "
+    EXPECT_NE(list.find("   \300\316\\M\316r = 1.30, f\316\\c0,d\316r= 11.08 N/mm\375, f\316\\c90,d\316r= "
                         "1.15 N/mm\375, f\316\\t0,d\316r= 8.86 N/mm\375, f\316\\v,d\316r= 1.62 "
                         "N/mm\375, f\316\\m,d\316r= 11.08 N/mm\375\n"),
               std::string::npos)
