@@ -694,3 +694,28 @@ TEST(CheckCombinations, ACombinationCountsWithARow)
     Free_Nachweis(n);
     Free_EinwirkungsGruppe(actions);
 }
+
+// The "Maßgebend:" line of a collective that two groups of the check generate alike (number 1
+// "GK" in each) names the group it came from, so that the two are told apart.
+TEST_F(AreaKindRun, GoverningCollectiveIsNamedWithItsGroup)
+{
+    LastkollektivGruppe *first = New_Nachweis_LastkollektivGruppe(check, 0, 4, 4, "kmod mittel", 0, nullptr);
+    LastkollektivGruppe *second = New_Nachweis_LastkollektivGruppe(check, 0, 5, 5, "kmod kurz", 0, nullptr);
+    Lastkollektiv *a = addMember(first, 1, 0);
+    Lastkollektiv *b = addMember(second, 1, 0);
+    ASSERT_TRUE(a && b);
+    ExtrInfo *table = Create_ExtrInfo(2, 1, 11);
+    ASSERT_NE(table, nullptr);
+    auto label = [&](int row, Lastkollektiv *lk) {
+        ExtrInfo_Entry *entry = Get_ExtrInfo_Extra_Entry(table, row, 10);
+        const ExtrInfo_Source checkItem{EXTR_SRC_NACHWEIS, 1.0f, 1.0f, check};
+        const ExtrInfo_Source collective{EXTR_SRC_LASTKOLLEKTIV, 1.0f, 1.0f, lk};
+        EXPECT_EQ(Set_ExtrInfo_Source(&checkItem, entry), 1);
+        EXPECT_EQ(Set_ExtrInfo_Source(&collective, entry), 1);
+        return governingCheckLabel(entry);
+    };
+    const std::string name = std::string("Nachweis ") + std::to_string(check->head.number) + ": " + check->head.name;
+    EXPECT_EQ(label(0, a), name + ": Lastkollektiv-Generierung 4: kmod mittel: Lastkollektiv 1: GK");
+    EXPECT_EQ(label(1, b), name + ": Lastkollektiv-Generierung 5: kmod kurz: Lastkollektiv 1: GK");
+    Free_ExtrInfo(table);
+}
