@@ -148,8 +148,9 @@ bool MainWindow::startCalulation()
         // An aborted check run has told its own message and leaves no check results.
         if (!designRunAborted()) {
             // What the checks left out stands in the status too, never only "abgeschlossen",
-            // counted by what it is (beams, joints, the panel, checks not made).
-            const std::string left = uncheckedCountText(designRunUnchecked());
+            // counted by what it is (beams, joints, the panel, checks and parts not made), or
+            // that no check was made at all.
+            const std::string left = designRunUncheckedText();
             statusLabel->setText(left.empty() ? QStringLiteral("Berechnung der Nachweise abgeschlossen")
                                               : QStringLiteral("Berechnung der Nachweise abgeschlossen, ") +
                                                     QString::fromStdString(left));

@@ -455,7 +455,8 @@ void MEBA95_DATA::printCheckAreaResults(FILE *fp, Nachweis *check)
     default:
         break;
     }
-    if (!flags || !(*flags & 0x1))
+    // A check without node results (the fire check of the beams alone) has no pictures here.
+    if (!flags || !(*flags & 0x1) || !NodeValues(check, 0).present())
         return;
     const QPolygonF outline = wallOutlinePolygon(*this);
     Print_Pvl_Heading(fp, 3, "%s", heading);

@@ -60,9 +60,14 @@ const char *serviceClassText(int serviceClass)
 }
 
 // The summary line with the overall utilisation u: fulfilled below the limit of the detail list.
-// When the run left something unchecked, u covers only the checks made, and the line says so.
-void printSummaryLine(FILE *fp, double u, bool partial)
+// When the run left something unchecked, u covers only the checks made, and the line says so;
+// when it made no check, there is no u to rate and no verdict.
+void printSummaryLine(FILE *fp, double u, bool partial, bool noneMade)
 {
+    if (noneMade) {
+        Print_Pvl_Text(fp, "\316" "bGesamtausnutzung: kein Nachweis gef\201hrt\316r");
+        return;
+    }
     char verdict[96];
     if (utilisationSatisfied(u))
         std::snprintf(verdict, sizeof verdict, "\316{C %d 0 160 0}\316Hok.\316{C %d}", 1, 768);
@@ -71,6 +76,65 @@ void printSummaryLine(FILE *fp, double u, bool partial)
     Print_Pvl_Text(fp, "\316" "bGesamtausnutzung %s u\316\\max,Ges\316r\316" "b = %.3lf %s 1 \210 %s",
                    partial ? "der gef\201hrten Nachweise" : "aller Nachweise", u,
                    utilisationSatisfied(u) ? "\363" : ">", verdict);
+}
+
+// The print setting under which the list shows the value that governs the overall utilisation
+// ("Druckeinstellungen > Tragf\204higkeit > Linienergebnisse > Fugen Nachweisergebnisse"); empty
+// when the list shows it.
+std::string settingShowing(const DRUCKEIN_DATA &o, const OverallGoverning &g)
+{
+    const char *tab = nullptr;
+    int print = 0, area = 0, line = 0, beam = 0, joint = 0;
+    switch (g.checkType) {
+    case 211:
+    case 221:
+        tab = "Tragf\204higkeit";
+        print = o.printUlsResults, area = o.ulsAreaFlags, line = o.ulsLineResults, beam = o.ulsBeamFlags;
+        joint = o.ulsJointFlags;
+        break;
+    case 224:
+        tab = "Brandschutz";
+        print = o.printFireResults, area = o.fireAreaFlags, line = o.fireLineResults, beam = o.fireBeamFlags;
+        break;
+    case 222:
+        tab = "Verformung";
+        print = o.printDeflectionResults, area = o.deflectionAreaFlags, line = o.deflectionLineResults;
+        beam = o.deflectionBeamFlags;
+        break;
+    default:
+        return std::string();
+    }
+    bool shown = false;
+    const char *item = nullptr;
+    if (g.kind == 1) {
+        shown = print && (area & 0x1) && (area & (g.checkType == 222 ? 0x60 : 0x20));
+        item = g.checkType == 222 ? "Fl\204chenelemente > Nachweisergebnisse (grafisch)"
+                                  : "Fl\204chenelemente > Nachweisergebnisse";
+    } else if (g.kind == 2) {
+        shown = print && line && (beam & 0x20);
+        item = "Linienergebnisse > St\204be Nachweisergebnisse";
+    } else if (g.kind == 7) {
+        shown = print && line && (joint & 0x60);
+        item = "Linienergebnisse > Fugen Nachweisergebnisse";
+    }
+    if (shown || !item)
+        return std::string();
+    return std::string("Druckeinstellungen > ") + tab + " > " + item;
+}
+
+// What governs the overall utilisation: the check, the element and the place of u_max,Ges, and
+// the print setting that shows it where this list does not.
+void printGoverning(FILE *fp, const DRUCKEIN_DATA &o, const OverallGoverning &g)
+{
+    std::string text = "Ma\341gebend: Nachweis \"" + g.check + "\"";
+    if (!g.element.empty())
+        text += ", " + g.element;
+    if (!g.place.empty())
+        text += ", " + g.place;
+    print02::wrappedText(fp, text, "", "   ");
+    const std::string setting = settingShowing(o, g);
+    if (!setting.empty())
+        print02::wrappedText(fp, "In dieser Druckliste nicht ausgegeben (" + setting + ")", "   ", "   ");
 }
 
 // The legend picture of the load types.
@@ -165,11 +229,18 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
     Print_Pvl_Heading(fp, 1, "%s", "Zusammenfassung");
     // What the checks leave out (elements no check covers, checks not made) is named beside the
     // overall utilisation, never counted as 0.
+    const bool results = (calc_state & 0x10) != 0;
     const std::vector<UncheckedNote> left =
-        (calc_state & 0x10) ? uncheckedNotesOf(Global_NachweisGruppe) : std::vector<UncheckedNote>();
-    printSummaryLine(fp, checkValue, !left.empty());
+        results ? uncheckedNotesOf(Global_NachweisGruppe) : std::vector<UncheckedNote>();
+    const bool noneMade = results && !anyCheckMade(Global_NachweisGruppe);
+    printSummaryLine(fp, checkValue, !left.empty(), noneMade);
+    // What governs is known for the run of this session only (not for results read from a file).
+    const OverallGoverning &governing = overallGoverning();
+    if (results && !noneMade && !governing.check.empty() && governing.U == checkValue)
+        printGoverning(fp, druckEinData, governing);
     if (!left.empty()) {
-        Print_Pvl_Text(fp, "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:");
+        Print_Pvl_Text(fp, noneMade ? "Nicht nachgewiesen:"
+                                    : "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:");
         for (const UncheckedNote &note : left)
             print02::wrappedText(fp, note.text, "   ", "      ");
     }
@@ -222,7 +293,10 @@ void MEBA95_DATA::printCheckChapter(FILE *fp)
     print02::beginSignChapter();
     for (int i = 0; i < count; ++i) {
         Nachweis *n = Get_NachweisGruppe_Nachweis(group, i);
-        if (!n)
+        // A check the run did not make (switched off, without a combination to rate) has no
+        // results: it is left out here, never given headings with nothing under them; the
+        // summary names it with why.
+        if (!n || !checkMadeInRun(n))
             continue;
         Print_Pvl_Heading_If_Content(fp, 2, "%s", n->head.name ? n->head.name : "");
         if (Get_Nachweis_Typ(n) == 224 && !joints.isEmpty()) {

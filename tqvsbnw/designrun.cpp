@@ -42,6 +42,8 @@ int runMode = 1;
 bool aborted = false;
 std::vector<std::string> uncheckedNotes;
 std::vector<UncheckedNote> unchecked;
+// The last run made no check at all.
+bool madeNone = false;
 void (*inputHook)() = nullptr;
 
 // Saved by installCheckCallbacks, put back by runDesignChecks.
@@ -175,7 +177,7 @@ const std::vector<UncheckedNote> &designRunUnchecked()
 
 std::string uncheckedCountText(const std::vector<UncheckedNote> &notes)
 {
-    std::set<std::string> subjects[4];
+    std::set<std::string> subjects[5];
     for (const UncheckedNote &n : notes)
         subjects[n.kind].insert(n.subject);
     std::string text;
@@ -194,7 +196,16 @@ std::string uncheckedCountText(const std::vector<UncheckedNote> &notes)
     if (checks)
         add(std::to_string(checks) + (checks == 1 ? " Nachweis" : " Nachweise") +
             " nicht gef\u00fchrt");
+    const size_t parts = subjects[UncheckedNote::Part].size();
+    if (parts)
+        add(std::to_string(parts) + (parts == 1 ? " Nachweisteil" : " Nachweisteile") +
+            " nicht gef\u00fchrt");
     return text;
+}
+
+std::string designRunUncheckedText()
+{
+    return madeNone ? std::string("kein Nachweis gef\u00fchrt") : uncheckedCountText(unchecked);
 }
 
 int designRunMode()
@@ -209,6 +220,7 @@ void startDesignRun()
     aborted = false;
     uncheckedNotes.clear();
     unchecked.clear();
+    madeNone = false;
     Free_APP_Result_Buffers();
     // Every kind run appends to the named list in the component folder; the previous run's list
     // goes.
@@ -276,6 +288,7 @@ int runDesignChecks(int options)
             unchecked = environment.uncheckedNotes
                             ? environment.uncheckedNotes(Global_NachweisGruppe)
                             : std::vector<UncheckedNote>();
+            madeNone = environment.anyCheckMade && !environment.anyCheckMade(Global_NachweisGruppe);
             uncheckedNotes.clear();
             for (const UncheckedNote &note : unchecked)
                 uncheckedNotes.push_back(note.text);

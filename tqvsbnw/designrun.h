@@ -55,17 +55,19 @@ struct KindResultSource {
 };
 // One thing a run leaves unchecked, named once in the run's message table, in the check list
 // and in the print list's summary: an element that no check covers or whose check cannot be made
-// (a beam, a joint, the panel), or a check (or a part of it) that is not made.
+// (a beam, a joint, the panel), a check that is not made, or a part of a made check that is not.
 struct UncheckedNote {
-    enum Kind { Beam, Joint, Panel, Check };
+    enum Kind { Beam, Joint, Panel, Check, Part };
     Kind kind;
     std::string subject;  // the element or check named; several notes of one subject count once
     std::string text;     // the 8-bit German line
 };
 // The status of a run that leaves things unchecked, counted by what they are: "1 Stab nicht
 // nachgewiesen", "2 Fugen nicht nachgewiesen", "Bauteil nicht nachgewiesen", "1 Nachweis nicht
-// geführt", joined by ", " (UTF-8); empty for none.
+// geführt", "1 Nachweisteil nicht geführt", joined by ", " (UTF-8); empty for none.
 std::string uncheckedCountText(const std::vector<UncheckedNote> &notes);
+// The same for the last run; "kein Nachweis geführt" alone when it made no check at all.
+std::string designRunUncheckedText();
 
 struct DesignRunEnvironment {
     int (*calcMode)() = nullptr;        // 0 Scheibe, 1 Platte, 2 Faltwerk
@@ -87,6 +89,8 @@ struct DesignRunEnvironment {
     int (*writeDetailPoints)(FILE *file) = nullptr;
     // The elements and checks the run's checks leave unchecked (none: nothing is left out).
     std::vector<UncheckedNote> (*uncheckedNotes)(const NachweisGruppe *checks) = nullptr;
+    // Whether the run makes any check of the group (none: every run makes one).
+    bool (*anyCheckMade)(const NachweisGruppe *checks) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();

@@ -510,3 +510,58 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
     w.reset();
     dropExampleChecks();
 }
+
+// The summary points at what governs the overall utilisation: the splice-board joint at a spacing
+// of 1400 mm (fasteners at s = 700 and 2100 mm) governs the example wall; the summary names the
+// check, the joint and the fastener's place, and, where the joint results are not ticked in the
+// print settings, which setting shows them.
+TEST_F(JointPrintTest, SummaryNamesTheGoverningJointAndTheSettingThatShowsIt)
+{
+    ShippedExampleRun run(dir.path());
+    resetFastenerCatalogues();
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    auto w = open();
+    drawDesignedJoint(*w, &Ui_FugeItemDialog::rbDeckOben);
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    KOLP_FUGE *joint = meba95_data.joints[0];
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->spacing = 1400.0;
+    DRUCKEIN_DATA &o = meba95_data.druckEinData;
+    o.printUlsResults = 1;
+    o.ulsLineResults = 1;
+    o.ulsJointFlags = 0x08 | 0x02 | 0x20;
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    ASSERT_FALSE(designRunAborted());
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    // The joint governs: its fastener's U is the overall utilisation.
+    ASSERT_GT(joint->fastenerResult.connectorUtilisation, 0.0);
+    EXPECT_EQ(meba95_data.checkValue, joint->fastenerResult.connectorUtilisation);
+    const double s = jointResultPointLocation(joint->fastenerResult.governingPoint).t * joint->length();
+    char place[64];
+    std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm", s);
+    const std::string governing =
+        std::string("Ma\341gebend: Nachweis \"Tragf\204higkeit\", ") + joint->name + ", " + place;
+    std::string list = previewedPrintList(*w);
+    std::string summary = list.substr(list.rfind("Zusammenfassung"));
+    EXPECT_NE(summary.find(governing), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("nicht ausgegeben"), std::string::npos) << summary;
+    // The joint's check results not ticked: the summary says which setting shows them.
+    o.ulsJointFlags = 0x08 | 0x02;
+    list = previewedPrintList(*w);
+    summary = list.substr(list.rfind("Zusammenfassung"));
+    EXPECT_NE(summary.find(governing), std::string::npos) << summary;
+    EXPECT_NE(summary.find("In dieser Druckliste nicht ausgegeben (Druckeinstellungen > Tragf\204higkeit >"),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("Linienergebnisse > Fugen Nachweisergebnisse)"), std::string::npos) << summary;
+    if (!qgetenv("KOLPS_KEEP_PICTURES").isEmpty()) {
+        const QString pdf = QStringLiteral(KOLPS_BINARY_DIR "/app/governingjoint.pdf");
+        QFile::remove(pdf);
+        Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
+                      QFile::encodeName(pdf).constData());
+    }
+    w.reset();
+    dropExampleChecks();
+}

@@ -595,12 +595,16 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
     ASSERT_TRUE(w->calcAct->isEnabled());
     w->calcAct->trigger();
     ASSERT_FALSE(designRunAborted());
-    // The steel check alone leaves the panel unchecked: the run names it and nothing else.
-    EXPECT_EQ(designRunUncheckedNotes(), std::vector<std::string>{std::string("Bauteil \"") +
-                                                                   meba95_data.wall.name +
-                                                                   "\": von keinem Nachweis erfasst"});
+    // The steel check alone leaves the panel unchecked, and it does not rate the c/t limits of
+    // the beam: the run names both and nothing else.
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{std::string("Bauteil \"") + meba95_data.wall.name +
+                                            "\": von keinem Nachweis erfasst",
+                                        "Stahl/Aluminium: Tragf\204higkeit von St\204ben, Grenzwerte c/t: "
+                                        "nicht gef\201hrt"}));
     EXPECT_EQ(meba95_data.statusLabel->text(),
-              QStringLiteral("Berechnung der Nachweise abgeschlossen, Bauteil nicht nachgewiesen"));
+              QString::fromUtf8("Berechnung der Nachweise abgeschlossen, Bauteil nicht nachgewiesen, "
+                                "1 Nachweisteil nicht gef\u00fchrt"));
     double hand = 0.0;
     const double U = largestBeamUtilisation(&hand);
     EXPECT_GT(hand, 0.0);

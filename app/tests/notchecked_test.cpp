@@ -101,3 +101,46 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     w.reset();
     dropExampleChecks();
 }
+
+// The example with its load-bearing check switched off and a fire check without any combination:
+// no check is made. The status says so, not "abgeschlossen" beside a count, and the summary gives
+// no overall utilisation and no verdict, only what is not checked.
+TEST_F(WindowTest, ExampleWithoutAnyCheckMadeSaysSo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+    Set_Nachweis_Aktiv(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0), 0);
+    Nachweis *fire = newExampleCheck(1, "Brandschutz", 224);
+    Free_Lastkollektiv(Remove_Nachweis_Lastkollektiv(fire, 0));
+    tickEveryPrintChapter(*w);
+    ASSERT_EQ(KVTScriptPending(), 0);
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_EQ(meba95_data.statusLabel->text(),
+              QString::fromUtf8("Berechnung der Nachweise abgeschlossen, kein Nachweis geführt"));
+    w->startPrint();
+    const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
+              1);
+    if (!qgetenv("KOLPS_KEEP_PICTURES").isEmpty()) {
+        QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/nocheckmade.pdf"));
+        QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/nocheckmade.pdf"));
+    }
+    std::string text, outside;
+    pdfText(pdf, &text, &outside);
+    const std::string tail = text.substr(text.rfind("Zusammenfassung"));
+    EXPECT_NE(tail.find("Gesamtausnutzung: kein Nachweis geführt Nicht nachgewiesen:"), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Brandschutz: nicht geführt: weder Extremalbildungsvorschriften noch"), std::string::npos)
+        << tail;
+    for (const char *absent : {"max,Ges", "ok.", "Maßgebend"})
+        EXPECT_EQ(tail.find(absent), std::string::npos) << absent << "\n" << tail;
+    // No chapter of check results: neither check has any.
+    EXPECT_EQ(text.find("Nachweisergebnisse"), std::string::npos);
+    EXPECT_EQ(outside, "");
+    w.reset();
+    dropExampleChecks();
+}

@@ -206,10 +206,34 @@ int calcObjects(Nachweis *check, int source, Owned_Nachweis_Result &result)
 
 }  // namespace
 
+namespace {
+
+Nachweis *calculatingCheck = nullptr;
+
+// Names the check being calculated while it lives, also when the run aborts.
+class Calculating_Scope {
+public:
+    explicit Calculating_Scope(Nachweis *check) : previous_(calculatingCheck) { calculatingCheck = check; }
+    ~Calculating_Scope() { calculatingCheck = previous_; }
+    Calculating_Scope(const Calculating_Scope &) = delete;
+    Calculating_Scope &operator=(const Calculating_Scope &) = delete;
+
+private:
+    Nachweis *previous_;
+};
+
+}  // namespace
+
+Nachweis *Get_Calculating_Nachweis(void)
+{
+    return calculatingCheck;
+}
+
 int _Calc_Nachweis_Result(Nachweis *check, NachweisGruppe_Result *table, int source)
 {
     if (!check)
         return 0;
+    const Calculating_Scope calculating(check);
     // Without data or descriptor there are no tables: no hook is called, every object fails.
     Engine_Check c;
     c.open(check, source);

@@ -232,6 +232,9 @@ int Set_Nachweis_Source_Recording(int on);
 int Get_Nachweis_Source_Recording(void);
 // The check whose total step runs (null otherwise).
 Nachweis *Get_Current_Nachweis(void);
+// The check being calculated (Calc_Nachweis_Result: from its Init_Nachweis to its total step,
+// its point routines included; null otherwise).
+Nachweis *Get_Calculating_Nachweis(void);
 // Test support: switch off, no current check.
 void Reset_Nachweis_Engine_State(void);
 

@@ -87,12 +87,13 @@ protected:
         const int n = Count_NachweisGruppe_Nachweise(checks) + 1;
         return New_NachweisGruppe_Nachweis(checks, 0, n, n, name, type, &d.record);
     }
-    // The same with one load collective "LK1", so that a run makes the check (a check without
-    // any combination is not made); the collective selects no deflection kind of its own.
+    // The same with one load collective "LK1" of one row (1.35 times the permanent action), so
+    // that a run makes the check (a check without a combination to rate is not made, and an
+    // empty collective rates nothing); the collective selects no deflection kind of its own.
     Nachweis *madeCheck(int type, const char *name, int inst = 0, int fin = 0)
     {
         Nachweis *n = check(type, name, inst, fin);
-        New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1");
+        Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1"), 1, action, 1.35, 1.0);
         return n;
     }
     // A buffer of the owner kind and result type with one row per owner, every value 0, listed

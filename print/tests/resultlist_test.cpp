@@ -11,6 +11,8 @@
 #include "platform/orvowin/script.h"
 #include "print/print02.h"
 #include "print/print02private.h"
+#include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/designrun.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -33,6 +35,24 @@ namespace {
 std::string heading(const std::string &text)
 {
     return ". " + text;
+}
+
+// The text lines of the summary chapter joined by blanks, so that a note reads whole wherever
+// the line width broke it.
+std::string summaryWords(const std::string &b)
+{
+    const size_t at = b.rfind(heading("Zusammenfassung"));
+    std::string words;
+    size_t line = at == std::string::npos ? b.size() : b.find('\n', at);
+    while (line != std::string::npos && line + 1 < b.size()) {
+        const size_t end = b.find('\n', line + 1);
+        const std::string text = b.substr(line + 1, (end == std::string::npos ? b.size() : end) - line - 1);
+        const size_t first = text.find_first_not_of(' ');
+        if (!text.empty() && text[0] == ' ' && first != std::string::npos)
+            words += (words.empty() ? "" : " ") + text.substr(first);
+        line = end;
+    }
+    return words;
 }
 
 class ResultList : public ResultListFixture {
@@ -131,7 +151,8 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
     MEBA95_DATA &d = meba95_data;
     Lastfall *lc = loadCase(1, "Eigengewicht");
     Nachweis *uls = check(221, "Tragf\204higkeit");
-    Nachweis *fire = check(224, "Brandschutz");
+    Nachweis *fire = madeCheck(224, "Brandschutz");
+    d.wall.brndNchw = 1;
     d.kolp.summaries << FeSummary();
     buffer(1, 2, {lc}, 1, 12);
     d.druckEinData.printLoadCaseResults = 1;
@@ -159,7 +180,7 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
     b = list();
     EXPECT_FALSE(has(b, "Lastfallergebnisse"));
     // The fire check's warning is its content: the chapter and the fire check's heading, not the
-    // empty load-bearing check's.
+    // load-bearing check's, which is not made.
     const size_t chapter = b.find(heading("Nachweisergebnisse"));
     ASSERT_NE(chapter, std::string::npos);
     EXPECT_EQ(b.find(heading(uls->head.name), chapter), std::string::npos);
@@ -168,7 +189,41 @@ TEST_F(ResultList, ChaptersOfResultsAndDetailPoints)
                           heading("Detailnachweispunkte"), "#BOOKMARK\n 3\n Detailnachweispunkte\n",
                           "\n#INCLUDE\n%PROJ%NWLB.PVL\n", heading("Zusammenfassung")}),
               std::string::npos);
-    EXPECT_EQ(countOf(b, "Brandfall"), 1u);
+    // Once in the check's chapter, once as the part the summary names.
+    EXPECT_EQ(countOf(b, "Brandfall"), 2u);
+}
+
+// Checks switched off or not made have nothing to print: no chapter and no heading of theirs,
+// even with their area results asked for; a made fire check of the beams alone (the panel's fire
+// check switched off) has no area pictures and no heading of them. The summary names them.
+TEST_F(ResultList, ChecksNotMadeGetNoEmptyChapters)
+{
+    MEBA95_DATA &d = meba95_data;
+    DRUCKEIN_DATA &o = d.druckEinData;
+    o.printUlsResults = o.printFireResults = 1;
+    o.ulsAreaFlags = o.fireAreaFlags = 0x1 | 0x20;
+    d.calc_state = 0x10;
+    check(221, "Tragf\204higkeit");
+    Nachweis *fire = madeCheck(224, "Brandschutz");
+    d.wall.brndNchw = 0;
+    std::string b = list();
+    EXPECT_FALSE(has(b, "Nachweisergebnisse")) << b;
+    EXPECT_FALSE(has(b, "Fl\204chenergebnisse")) << b;
+    const std::string summary = b.substr(b.rfind(heading("Zusammenfassung")));
+    EXPECT_NE(inOrder(summary, {"Tragf\204higkeit: nicht gef\201hrt", "Brandschutz: nicht gef\201hrt"}),
+              std::string::npos)
+        << summary;
+    // A timber beam that asks for its fire check: the fire check is made, for the beam alone.
+    auto *beam = new KOLP_BEAM(0, 0, 3000, 0, 1, -99, nullptr);
+    std::snprintf(beam->name, KOLP_NAME_SIZE, "%s", "Stab 1");
+    beam->checkSettings.fireCheck = 1;
+    d.beams << beam;
+    ASSERT_TRUE(checkMadeInRun(fire));
+    b = list();
+    EXPECT_FALSE(has(b, "Fl\204chenergebnisse")) << b;
+    EXPECT_TRUE(has(summaryWords(b), std::string("Brandschutz, Bauteil \"") + d.wall.name +
+                                         "\": nicht gef\201hrt: Brandschutznachweis ausgeschaltet"))
+        << summaryWords(b);
 }
 
 // A deflection check that the plate's check points give no span is named under the overall
@@ -211,14 +266,24 @@ TEST_F(ResultList, SummaryNamesACheckWithoutCombination)
     const std::string fireNote = "Brandschutz: nicht gef\201hrt: weder Extremalbildungsvorschriften "
                                  "noch Lastkollektive zugeordnet";
     const std::string panelNote = std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst";
+    // Alone, the fire check leaves no check made: no overall utilisation and no verdict.
     struct Case {
         const char *name;
         bool bearing;  // the load-bearing check with a collective beside the fire check
-        std::vector<std::string> named, absent;
+        std::vector<std::string> head, named, absent;
     };
     const Case cases[] = {
-        {"beside a made check", true, {fireNote}, {panelNote}},
-        {"alone", false, {panelNote, fireNote}, {}},
+        {"beside a made check",
+         true,
+         {"Gesamtausnutzung der gef\201hrten Nachweise", "0.150",
+          "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:"},
+         {fireNote},
+         {panelNote}},
+        {"alone",
+         false,
+         {"\316bGesamtausnutzung: kein Nachweis gef\201hrt\316r\n", "Nicht nachgewiesen:\n"},
+         {panelNote, fireNote},
+         {"u\316\\max,Ges", "0.150", "ok."}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,8 +293,10 @@ TEST_F(ResultList, SummaryNamesACheckWithoutCombination)
         check(224, "Brandschutz");
         const std::string b = list();
         const std::string summary = b.substr(b.rfind(heading("Zusammenfassung")));
-        size_t at = inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise", "0.150",
-                                      "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:"});
+        size_t at = 0;
+        for (const std::string &part : c.head)
+            if (at != std::string::npos)
+                at = summary.find(part, at);
         ASSERT_NE(at, std::string::npos) << summary;
         for (const std::string &note : c.named) {
             at = summary.find(note.substr(0, 60), at);
@@ -255,12 +322,72 @@ TEST_F(ResultList, SummaryNamesACheckWithoutCombination)
                                 "Stahl: nicht gef\201hrt: weder Extremalbildungsvorschriften"}),
               std::string::npos)
         << summary;
-    // With its collective the steel check is made and covers the beam.
-    New_Nachweis_Lastkollektiv(metal, 0, 1, 1, "LK1");
+    // An empty collective rates nothing: the steel check is still not made, its collective named
+    // as empty.
+    Lastkollektiv *lk = New_Nachweis_Lastkollektiv(metal, 0, 1, 1, "LK1");
+    summary = list();
+    summary = summary.substr(summary.rfind(heading("Zusammenfassung")));
+    EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise",
+                                "Stab 1 (HE100B): von keinem Nachweis erfasst",
+                                "Stahl: nicht gef\201hrt: die zugeordneten Extremalbildungsvorschriften"}),
+              std::string::npos)
+        << summary;
+    // With a row the steel check is made and covers the beam.
+    Add_Lastkollektiv_Zeile(lk, 1, action, 1.35, 1.0);
     summary = list();
     summary = summary.substr(summary.rfind(heading("Zusammenfassung")));
     EXPECT_FALSE(has(summary, "von keinem Nachweis erfasst")) << summary;
     EXPECT_FALSE(has(summary, "Stahl: nicht gef\201hrt")) << summary;
+}
+
+// Beside the overall utilisation, "aller Nachweise" stands only when every check, part and
+// element was checked: a fire check switched off in the settings is named as not made, the
+// joints that the fire check does not rate and the c/t limits of a steel check as parts.
+TEST_F(ResultList, SummaryNamesPartsNotMadeAndAFireCheckSwitchedOff)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.calc_state = 0x10;
+    d.checkValue = 0.420;
+    madeCheck(221, "Tragf\204higkeit");
+    madeCheck(224, "Brandschutz");
+    d.wall.brndNchw = 0;
+    auto summaryOf = [](const std::string &b) { return summaryWords(b); };
+    std::string summary = summaryOf(list());
+    EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise", "0.420",
+                                "Brandschutz: nicht gef\201hrt: Brandschutznachweis ausgeschaltet",
+                                "(Nachweiseinstellungen > Brandschutz)"}),
+              std::string::npos)
+        << summary;
+    EXPECT_EQ(uncheckedCountText(uncheckedNotesOf(checks)), "1 Nachweis nicht gef\u00fchrt");
+    // Switched on: made, and all is checked.
+    d.wall.brndNchw = 1;
+    summary = summaryOf(list());
+    EXPECT_TRUE(has(summary, "Gesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316b = 0.420")) << summary;
+    EXPECT_FALSE(has(summary, "Ma\341gebend"));  // no run of this session: nothing known of it
+    EXPECT_FALSE(has(summary, "Nicht nachgewiesen"));
+    // A joint: the fire check does not rate it.
+    d.joints << new KOLP_FUGE(-2500, 0, 2500, 0, 1, nullptr);
+    const std::string b = list();
+    EXPECT_EQ(countOf(b, "Brandfall"), 2u);  // the check chapter's warning and the note
+    summary = summaryOf(b);
+    EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise",
+                                "Brandschutz, Fugen: nicht gef\201hrt: Fugen werden im Brandfall nicht nachgewiesen"}),
+              std::string::npos)
+        << summary;
+    EXPECT_EQ(uncheckedCountText(uncheckedNotesOf(checks)), "1 Nachweisteil nicht gef\u00fchrt");
+    qDeleteAll(d.joints);
+    d.joints.clear();
+    // A steel beam under a made steel check: its c/t limits are not rated.
+    auto *steel = new KOLP_BEAM(0, 0, 3000, 0, 1, -99, nullptr);
+    steel->materialType = 12;
+    std::snprintf(steel->name, KOLP_NAME_SIZE, "%s", "Stab 1");
+    d.beams << steel;
+    madeCheck(211, "Stahl");
+    summary = summaryOf(list());
+    EXPECT_NE(inOrder(summary, {"Gesamtausnutzung der gef\201hrten Nachweise",
+                                "Stahl, Grenzwerte c/t: nicht gef\201hrt"}),
+              std::string::npos)
+        << summary;
 }
 
 namespace {
@@ -329,9 +456,12 @@ TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
                                 "Nachweispunkte Scheibe)"}),
               std::string::npos)
         << summary;
-    // The plate part is made: only the in-plane part is named, never the whole check.
+    // The plate part is made: only the in-plane part is named, never the whole check, and the
+    // status counts it as a part.
     EXPECT_FALSE(has(summary, "Nachweispunkte Platte"));
     EXPECT_FALSE(has(summary, "Holz: Durchbiegung: nicht gef\201hrt"));
+    EXPECT_EQ(uncheckedCountText(uncheckedNotesOf(checks)),
+              "1 Stab nicht nachgewiesen, 1 Nachweisteil nicht gef\u00fchrt");
 
     const QString pdf = QString::fromStdString(dir.file("liste.pdf"));
     ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),

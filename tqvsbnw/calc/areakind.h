@@ -22,8 +22,10 @@ void runDetailKind();
 // each check and of all checks and the governing combination; standard adds the headings and
 // the load-case table, maximal the label column and the check tables of every result.
 void areaDetailSettings(int level, int settings[18]);
-// Whether the check has a combination to evaluate (an extremization, a load collective or a group
-// of them); a check without one writes no formula line at a detail point.
+// Whether the check has a combination to evaluate: an extremization with a row (its own or a
+// sub-extremization's), a load collective with a row or a group that generates one. An empty
+// combination (its rows dropped as damaged, or never given) rates nothing; a check without a
+// combination to evaluate writes no formula line at a detail point and is not made.
 bool checkHasCombinations(const Nachweis *check);
 // The section "1DETAILPOINTS" of the check input file: the panel's detail points at their
 // coordinates (m) with the settings of their level. 1 when the stream shows no error.

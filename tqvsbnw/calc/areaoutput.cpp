@@ -5,6 +5,7 @@
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/panelcheckparts.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/memberlookups.h"
 #include "tqvsbnw/resulthooks.h"
@@ -132,6 +133,12 @@ void writeSummaryHeading(FILE *file, int kind, int point)
 
 void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 {
+    // A deflection part not made is named once by each check at the point.
+    panelcheck::resetDeflectionNotMadeLines();
+    // A check without a combination to rate writes nothing at the point: no heading over none
+    // (the block "Nicht nachgewiesen" names it).
+    if (!checkHasCombinations(check))
+        return;
     AreaTableFormat tables;
     areaCheckTableFormat(point, &tables);
     if (areaPointOutputMask(point) || tables.flags)
@@ -140,8 +147,9 @@ void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
 
 void memberCheckHeading(int point, NachweisData *data, Nachweis *check, void *, int)
 {
-    // Only the checks of the point's material: a steel point lists no timber check.
-    if (!checkApplies(point, 2, data, check))
+    // Only the checks of the point's material: a steel point lists no timber check; and only
+    // checks with a combination to rate.
+    if (!checkApplies(point, 2, data, check) || !checkHasCombinations(check))
         return;
     MemberHeadingFlags tables;
     memberHeadingFlags(point, &tables);

@@ -4,6 +4,7 @@
 
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 #include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -57,7 +58,7 @@ void prepareCheckSections()
     MEBA95_DATA &d = meba95_data;
     KOLP_WAND &w = d.wall;
     // 1., 2. The component's maximum utilisation and k_fi of the panel.
-    d.checkValue = 0.0;
+    resetOverallUtilisation();
     w.brndResult = panelcheck::panelKfi();
     // 3. The user's charring rate, else the layers' own rates.
     const double beta = w.brndBetaBenutzer ? w.brndBetaNVorgabe : -1.0;

@@ -776,7 +776,7 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     fillJointCheckRow(result, out);
     if (joint->bemessen && spliceBoard)
         takeBoardIntoRow(result, board.result, out);
-    meba95_data.checkValue = std::max(meba95_data.checkValue, out[JOINT_ROW_U]);
+    raiseOverallUtilisation(out[JOINT_ROW_U], 7, point);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
                               result, forces, out, spliceBoard ? &board : nullptr);
     showElementProgress("Holz", "Fuge", record, point);

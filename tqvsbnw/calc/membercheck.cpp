@@ -209,7 +209,7 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
 {
     if (level == 2)
         std::fprintf(file,
-                     " %s\300 = %.2lf, f\316\\c0,d\316r= %.2lf N/mm\375, f\316\\c90,d\316r= %.2lf "
+                     " %s\300\316\\M\316r = %.2lf, f\316\\c0,d\316r= %.2lf N/mm\375, f\316\\c90,d\316r= %.2lf "
                      "N/mm\375, f\316\\t0,d\316r= %.2lf N/mm\375, f\316\\v,d\316r= %.2lf "
                      "N/mm\375, f\316\\m,d\316r= %.2lf N/mm\375\n",
                      SHORT_INDENT, r.gammaM, r.fc0d, r.fc90d, r.ft0d, r.fvdz,
@@ -457,7 +457,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
         const int flags = steelMemberDesignValues(&in, &forces, &s);
         if (!(flags & MEMBER_RESULT_STEEL))
             return 0;  // not checked: nothing stored, the run names the beam
-        meba95_data.checkValue = std::max(meba95_data.checkValue, s.U);
+        raiseOverallUtilisation(s.U, 2, point);
         if (detailFile != nullptr)
             writeSteelLines(detailFile, mode, level, in, forces, s);
         fillSteelRow(row, s);
@@ -488,7 +488,7 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     } else {
         timberMemberDesignValues(&in, &forces, &r);
     }
-    meba95_data.checkValue = std::max(meba95_data.checkValue, r.U);
+    raiseOverallUtilisation(r.U, 2, point);
     if (detailFile != nullptr && checkType == MEMBER_CHECK_FIRE && level >= 1)
         std::fprintf(detailFile, "%sBrandquerschnitt \210 b/h = %.1lf/%.1lf mm\n", INDENT, in.b,
                      in.h);

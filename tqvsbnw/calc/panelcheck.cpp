@@ -5,6 +5,7 @@
 
 #include "tqvsbnw/calc/areakind.h"
 #include "tqvsbnw/calc/areaoutput.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/extrem/nwsection.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace panelcheck {
 
@@ -188,10 +191,11 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
     const PanelDesignResult::Torsion &t = r.torsion;
     std::fprintf(f,
                  "%s\314\316\\xx\316r = %.3lf N/mm\375, \314\316\\yy\316r = %.3lf N/mm\375, "
-                 "\300 = %.2lf, f\316\\c0,d,x\316r = %.3lf N/mm\375, f\316\\t0,d,x\316r = %.3lf "
+                 "\300\316\\%s\316r = %.2lf, f\316\\c0,d,x\316r = %.3lf N/mm\375, f\316\\t0,d,x\316r = %.3lf "
                  "N/mm\375, f\316\\c0,d,y\316r = %.3lf N/mm\375, f\316\\t0,d,y\316r = %.3lf "
                  "N/mm\375\n",
-                 INDENT, n.sigmaXX, n.sigmaYY, r.gammaM, n.x.fc0d, n.x.ft0d, n.y.fc0d, n.y.ft0d);
+                 INDENT, n.sigmaXX, n.sigmaYY, fire ? "M,fi" : "M", r.gammaM, n.x.fc0d, n.x.ft0d, n.y.fc0d,
+                 n.y.ft0d);
     std::fprintf(f,
                  "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
                  "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
@@ -293,9 +297,9 @@ void writeInPlaneDetailLines(FILE *f, int level, const WandNachweisInput &in,
         writeLevel0(f, r, fireLabels);
 }
 
-void raiseComponentMaximum(double U)
+void raiseComponentMaximum(double U, int point)
 {
-    meba95_data.checkValue = std::max(meba95_data.checkValue, U);
+    raiseOverallUtilisation(U, 1, point);
 }
 
 void showProgress(int point)
@@ -366,13 +370,33 @@ int checkDeflection(int point, const PanelForces &forces, AreaCheckRow *row, int
 
 namespace panelcheck {
 
-void writeDeflectionNotMade(const DeflectionPointInput &in, int part)
+namespace {
+
+// The point and the (part, reason) pairs named there by the check being written.
+int notMadePoint = -1;
+std::set<std::pair<int, bool>> notMadeNamed;
+
+}  // namespace
+
+void resetDeflectionNotMadeLines()
+{
+    notMadePoint = -1;
+    notMadeNamed.clear();
+}
+
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part, int point)
 {
     FILE *detail = Get_Point_Print_Stream();
     if (!detail)
         return;
+    const bool noKind = in.deflectionCheck < 0 || in.deflectionCheck > 2;
+    if (point != notMadePoint)
+        resetDeflectionNotMadeLines();
+    notMadePoint = point;
+    if (!notMadeNamed.insert({part, noKind}).second)
+        return;
     const char *points = part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
-    if (in.deflectionCheck < 0 || in.deflectionCheck > 2)
+    if (noKind)
         std::fprintf(detail, "%sVerformung %s: nicht gef\201hrt: keine Durchbiegungsart (winst, wfin "
                              "oder wnet,fin) gew\204hlt\n",
                      INDENT, points);
@@ -389,10 +413,10 @@ bool inPlaneDeflectionIntoRow(int point, const PanelForces &forces, int flags, A
     DeflectionResult d;
     panelDeflection(&in, &forces, &d);
     if (!d.made) {
-        writeDeflectionNotMade(in, DEFLECTION_IN_PLANE);
+        writeDeflectionNotMade(in, DEFLECTION_IN_PLANE, point);
         return false;
     }
-    raiseComponentMaximum(d.U);
+    raiseComponentMaximum(d.U, point);
     storeDeflection(row, in, d, 0);
     return true;
 }
@@ -404,10 +428,10 @@ bool plateDeflectionIntoRow(int point, const PanelForces &forces, int flags, Are
     DeflectionResult d;
     plateDeflection(&in, &forces, &d);
     if (!d.made) {
-        writeDeflectionNotMade(in, DEFLECTION_PLATE);
+        writeDeflectionNotMade(in, DEFLECTION_PLATE, point);
         return false;
     }
-    raiseComponentMaximum(d.U);
+    raiseComponentMaximum(d.U, point);
     storeDeflection(row, in, d, 1);
     return true;
 }
@@ -674,7 +698,7 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
     } else {
         panelDesignValues(&in, &forces, &r);
     }
-    raiseComponentMaximum(r.U);
+    raiseComponentMaximum(r.U, point);
     if (detailFile != nullptr && detail != nullptr)
         writeInPlaneDetailLines(detailFile, detail->level, in, r, fire);
     static const ProgressTexts texts = {

@@ -14,8 +14,12 @@ namespace panelcheck {
 
 // The line "Verformung Scheibe: nicht geführt: ..." (part DeflectionPart) of a point whose
 // deflection check is not made, with the reason of the point's input, into the open detail
-// section; nothing without one.
-void writeDeflectionNotMade(const DeflectionPointInput &in, int part);
+// section; nothing without one. A part is named once for each reason while one check writes
+// its combinations at the point (resetDeflectionNotMadeLines), not at every combination.
+void writeDeflectionNotMade(const DeflectionPointInput &in, int part, int point);
+// Forgets which parts the current check has named at its point: a check's output at a point
+// begins.
+void resetDeflectionNotMadeLines();
 
 // Indent of the detail lines.
 extern const char *const INDENT;
@@ -56,7 +60,8 @@ std::string forceLineFactors(double kmod, bool fire);
 // k_mod k_fi / gamma_M of the result: the factor from f_k to f_d.
 double strengthFactor(const PanelDesignResult &r);
 
-void raiseComponentMaximum(double U);
+// Raises the overall utilisation to U of panel node point (raiseOverallUtilisation).
+void raiseComponentMaximum(double U, int point);
 void showProgress(int point);
 // The progress label of a point check (UTF-8 texts of the load-bearing and the fire check): the
 // running text with the node number + 1 and a blank, or at the last net node the finished text.

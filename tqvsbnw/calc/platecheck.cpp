@@ -4,6 +4,7 @@
 // envelope with the in-plane check. See panelcheck.h.
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/extrem/nwsection.h"
@@ -108,7 +109,7 @@ void writePlateDetailLines(FILE *f, int level, const KOLP_AUFBAU *layup,
         std::fprintf(f,
                      "%s\314\316\\xx,min\316r = %.3lf N/mm\375, \314\316\\xx,max\316r = %.3lf "
                      "N/mm\375, \314\316\\yy,min\316r = %.3lf N/mm\375, \314\316\\yy,max\316r = "
-                     "%.3lf N/mm\375, \300 = %.2lf\n",
+                     "%.3lf N/mm\375, \300\316\\M\316r = %.2lf\n",
                      INDENT, p.x.sigmaMin, p.x.sigmaMax, p.y.sigmaMin, p.y.sigmaMax, r.gammaM);
         std::fprintf(f,
                      "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
@@ -245,7 +246,7 @@ int checkPlatePoint(int checkType, int point, const double *values, AreaCheckRow
     } else {
         plateDesignValues(&in, &forces, &r);
     }
-    raiseComponentMaximum(r.plate.U);
+    raiseComponentMaximum(r.plate.U, point);
     if (detailFile != nullptr && detail != nullptr)
         writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r);
     showProgressText(checkType, point, PLATE_PROGRESS);
@@ -287,15 +288,15 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
         if (!meba95_data.wall.brndNchw)
             return 0;
         panelFireDesignValues(&in, &forces, &r);
-        raiseComponentMaximum(r.U);
+        raiseComponentMaximum(r.U, point);
         plateFireDesignValues(&in, &forces, &r);
     } else {
         panelDesignValues(&in, &forces, &r);
-        raiseComponentMaximum(r.U);
+        raiseComponentMaximum(r.U, point);
         plateDesignValues(&in, &forces, &r);
     }
     const double U = std::max(r.U, r.plate.U);
-    raiseComponentMaximum(r.plate.U);
+    raiseComponentMaximum(r.plate.U, point);
     if (detailFile != nullptr && detail != nullptr) {
         // The in-plane lines carry the torsion labels of the other check type here.
         writeInPlaneDetailLines(detailFile, detail->level, in, r, !fire);

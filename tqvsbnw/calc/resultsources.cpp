@@ -8,6 +8,7 @@
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
+#include "tqvsbnw/resultindex.h"
 
 #include "orvoextr/einwirkung/lastmodell.h"
 
@@ -440,7 +441,8 @@ bool hasMadeCheckType(const NachweisGruppe *checks, std::initializer_list<int> t
 
 const char *const NOT_COVERED = ": von keinem Nachweis erfasst";
 
-// The active checks of the group that have no combination to rate, one note each.
+// The active checks of the group that have no combination to rate, one note each: none given,
+// or only combinations without a row.
 void checksWithoutCombinations(const NachweisGruppe *checks, std::vector<UncheckedNote> *notes)
 {
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
@@ -449,9 +451,63 @@ void checksWithoutCombinations(const NachweisGruppe *checks, std::vector<Uncheck
         if (!check || !Is_Nachweis_Aktiv(check) || checkHasCombinations(check))
             continue;
         const std::string name = check->head.name ? check->head.name : "";
+        const bool given = Count_Nachweis_Objekte(check, OBJ_EXTREMIERUNGEN | OBJ_LASTKOLLEKTIVE | OBJ_GRUPPEN) > 0;
         notes->push_back({UncheckedNote::Check, name,
-                          name + ": nicht gef\201hrt: weder Extremalbildungsvorschriften noch "
-                                 "Lastkollektive zugeordnet"});
+                          name + (given ? ": nicht gef\201hrt: die zugeordneten Extremalbildungsvorschriften "
+                                          "und Lastkollektive enthalten keine Zeile"
+                                        : ": nicht gef\201hrt: weder Extremalbildungsvorschriften noch "
+                                          "Lastkollektive zugeordnet")});
+    }
+}
+
+// Whether a timber beam asks for its own fire check (its settings' "Brandschutz").
+bool timberBeamWithFireCheck()
+{
+    for (const KOLP_BEAM *beam : meba95_data.beams)
+        if (beam && !isMetalPlate(beam->materialType) && beam->checkSettings.fireCheck)
+            return true;
+    return false;
+}
+
+const char *const FIRE_SWITCHED_OFF =
+    ": nicht gef\201hrt: Brandschutznachweis ausgeschaltet (Nachweiseinstellungen > Brandschutz)";
+
+// The parts of made checks that the run leaves out, each named once as a part: the panel of a
+// fire check whose panel fire check is switched off while a beam's is on, the joints in fire
+// (the fire check does not rate joints) and the width-to-thickness limits of a steel check.
+void partsNotMade(const NachweisGruppe *checks, std::vector<UncheckedNote> *notes)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    // A steel or aluminium beam that the steel check rates (one whose section cannot be built is
+    // named as a beam already).
+    bool metalBeam = false;
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        if (!beam || !isMetalPlate(beam->materialType))
+            continue;
+        const std::string quoted = std::string("\"") + beam->name + "\"";
+        bool named = false;
+        for (const UncheckedNote &note : *notes)
+            named = named || (note.kind == UncheckedNote::Beam && note.text.find(quoted) != std::string::npos);
+        metalBeam = metalBeam || !named;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (!check || !checkMadeInRun(check))
+            continue;
+        const std::string name = check->head.name ? check->head.name : "";
+        if (check->typ == PANEL_CHECK_FIRE) {
+            if (!meba95_data.wall.brndNchw) {
+                const std::string part = name + ", Bauteil \"" + meba95_data.wall.name + "\"";
+                notes->push_back({UncheckedNote::Part, part, part + FIRE_SWITCHED_OFF});
+            }
+            if (!meba95_data.joints.isEmpty())
+                notes->push_back({UncheckedNote::Part, name + ", Fugen",
+                                  name + ", Fugen: nicht gef\201hrt: Fugen werden im Brandfall nicht "
+                                         "nachgewiesen"});
+        }
+        if (check->typ == MEMBER_CHECK_STEEL && metalBeam && !steelClassCheckRuns())
+            notes->push_back({UncheckedNote::Part, name + ", Grenzwerte c/t",
+                              name + ", Grenzwerte c/t: nicht gef\201hrt"});
     }
 }
 
@@ -461,10 +517,79 @@ bool checkMadeInRun(const Nachweis *check)
 {
     if (!check || !Is_Nachweis_Aktiv(check) || !checkHasCombinations(check))
         return false;
+    // A fire check whose panel fire check is switched off rates only the beams that ask for one.
+    if (check->typ == PANEL_CHECK_FIRE)
+        return meba95_data.wall.brndNchw || timberBeamWithFireCheck();
     if (check->typ != PANEL_CHECK_DEFLECTION)
         return true;
     for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE})
         if (deflectionPartMade(check, part, nullptr))
+            return true;
+    return false;
+}
+
+namespace {
+
+OverallGoverning governing;
+
+}  // namespace
+
+void resetOverallUtilisation()
+{
+    meba95_data.checkValue = 0.0;
+    governing = OverallGoverning();
+}
+
+void raiseOverallUtilisation(double U, int kind, int point)
+{
+    MEBA95_DATA &d = meba95_data;
+    // As std::max: a value that is not a number leaves the maximum.
+    if (!(d.checkValue < U))
+        return;
+    d.checkValue = U;
+    const Nachweis *check = Get_Calculating_Nachweis();
+    governing = OverallGoverning();
+    governing.U = U;
+    governing.check = check && check->head.name ? check->head.name : "";
+    governing.checkType = check ? Get_Nachweis_Typ(check) : 0;
+    governing.kind = kind;
+    char place[160] = "";
+    if (kind == 1) {
+        governing.element = std::string("Bauteil \"") + d.wall.name + "\"";
+        if (point >= 0 && point < kolp().netNodes.size()) {
+            const FeNetNode &n = kolp().netNodes.at(point);
+            std::snprintf(place, sizeof place, "Knoten %d bei x = %.0f mm, y = %.0f mm", n.number, n.x, n.y);
+        }
+    } else if (kind == 2) {
+        if (const KOLP_BEAM *beam = beamOfMemberPoint(point))
+            governing.element = beam->name;
+        double s = 0.0;
+        if (memberPointPlace(point, nullptr, &s, nullptr))
+            std::snprintf(place, sizeof place, "s = %.0f mm", s * 1000.0);
+    } else if (kind == 7) {
+        const JointPointLocation location = jointResultPointLocation(point);
+        int record = 0, jointIndex = -1;
+        jointPointLocation(point, &record, &jointIndex);
+        if (location.found && jointIndex >= 0 && jointIndex < d.joints.size() && d.joints.at(jointIndex)) {
+            const KOLP_FUGE *joint = d.joints.at(jointIndex);
+            governing.element = joint->name;
+            std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm",
+                          location.t * distance(joint->x1, joint->y1, joint->x2, joint->y2));
+        }
+    }
+    governing.place = place;
+}
+
+const OverallGoverning &overallGoverning()
+{
+    return governing;
+}
+
+bool anyCheckMade(const NachweisGruppe *checks)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i)
+        if (checkMadeInRun(Get_NachweisGruppe_Nachweis(checks, i)))
             return true;
     return false;
 }
@@ -501,10 +626,28 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     for (const std::string &note : uncheckedMemberNotes(checks))
         notes.push_back({UncheckedNote::Beam, note, note});
     checksWithoutCombinations(checks, &notes);
+    // A fire check with combinations whose fire check is switched off everywhere.
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (check && check->typ == PANEL_CHECK_FIRE && Is_Nachweis_Aktiv(check) &&
+            checkHasCombinations(check) && !checkMadeInRun(check)) {
+            const std::string name = check->head.name ? check->head.name : "";
+            notes.push_back({UncheckedNote::Check, name, name + FIRE_SWITCHED_OFF});
+        }
+    }
+    // A deflection note of a check made elsewhere (a part, "<check>, Verformung Scheibe: ...", or
+    // a combination) names a part not made; one of a check not made at all names a check.
     std::vector<std::string> subjects;
     const std::vector<std::string> deflection = deflectionNotMadeNotes(checks, &subjects);
-    for (size_t i = 0; i < deflection.size(); ++i)
-        notes.push_back({UncheckedNote::Check, subjects[i], deflection[i]});
+    for (size_t i = 0; i < deflection.size(); ++i) {
+        const std::string &text = deflection[i];
+        if (checkMadeInRun(Find_NachweisGruppe_Nachweis_ByName(checks, subjects[i].c_str())))
+            notes.push_back({UncheckedNote::Part, text.substr(0, text.find(": nicht gef\201hrt")), text});
+        else
+            notes.push_back({UncheckedNote::Check, subjects[i], text});
+    }
+    partsNotMade(checks, &notes);
     return notes;
 }
 
@@ -526,6 +669,7 @@ void installDesignRunSources()
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
     e.uncheckedNotes = uncheckedNotesOf;
+    e.anyCheckMade = anyCheckMade;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

@@ -35,15 +35,45 @@ void installDesignRunSources();
 // joints that no check made in the run covers ("Stab 1 (HE100B): von keinem Nachweis erfasst";
 // the panel and timber beams are covered by 221 and 224, the panel also by 222, steel and
 // aluminium beams by 211, joints by 221), the beams whose section cannot be built
-// (uncheckedMemberNotes), the active checks without any combination ("<Name>: nicht geführt:
-// weder Extremalbildungsvorschriften noch Lastkollektive zugeordnet") and the deflection checks
-// or parts not made (deflectionNotMadeNotes). The run names them at its end; the print list's
-// summary names them beside the overall utilisation.
+// (uncheckedMemberNotes), the active checks without a combination to rate ("<Name>: nicht
+// geführt: weder Extremalbildungsvorschriften noch Lastkollektive zugeordnet", or "... die
+// zugeordneten Extremalbildungsvorschriften und Lastkollektive enthalten keine Zeile"), a fire
+// check switched off in the settings ("... Brandschutznachweis ausgeschaltet
+// (Nachweiseinstellungen > Brandschutz)"), the deflection checks or parts not made
+// (deflectionNotMadeNotes; a note naming a part is a part), and the parts of made checks that
+// are not rated: the panel of a fire check switched off for it alone, the joints in fire and the
+// c/t limits of a steel check. The run names them at its end; the print list's summary names
+// them beside the overall utilisation.
 std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks);
-// Whether the run makes the check: it is active and has a combination to rate (an
-// extremization, a load collective or a group of them); a deflection check only when one of its
-// parts is made (deflectionPartMade). A check not made covers nothing.
+// Whether the run makes the check: it is active and has a combination to rate
+// (checkHasCombinations); a fire check only while the panel's fire check or a timber beam's is
+// switched on; a deflection check only when one of its parts is made (deflectionPartMade). A
+// check not made covers nothing.
 bool checkMadeInRun(const Nachweis *check);
+// Whether the run makes any check of the group (checkMadeInRun).
+bool anyCheckMade(const NachweisGruppe *checks);
+
+// ---- The overall utilisation and what governs it -----------------------------------------------
+
+// Where the overall utilisation u_max,Ges of the last run stands: its value, the check (name and
+// type), the kind of check point (1 panel node, 2 beam point, 7 joint point), the element
+// ("Bauteil "Wand"", "Stab 1", "Fuge rechts") and the place on it ("Knoten 12 bei x = 1000 mm,
+// y = 1400 mm", "s = 2100 mm").
+struct OverallGoverning {
+    double U = 0.0;
+    std::string check;
+    int checkType = 0;
+    int kind = 0;
+    std::string element;
+    std::string place;
+};
+// Sets the overall utilisation to 0 and forgets what governed it (a run begins).
+void resetOverallUtilisation();
+// Raises the overall utilisation (meba95_data.checkValue) to U at check point point of the kind,
+// rated by the check the run is making; the first of equal values keeps governing.
+void raiseOverallUtilisation(double U, int kind, int point);
+// What governs the overall utilisation of the last run (an empty check when none was raised).
+const OverallGoverning &overallGoverning();
 
 // ---- Descriptors ---------------------------------------------------------------------------
 

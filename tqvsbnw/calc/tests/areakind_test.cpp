@@ -4,6 +4,7 @@
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resulthooks.h"
@@ -13,6 +14,7 @@
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
 #include "orvoextr/extrem/extrinfo.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/einwirkung/lkomliste.h"
 #include "orvoextr/extrem/nwchannel.h"
@@ -357,6 +359,9 @@ TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
     ASSERT_EQ(Open_Print_Channel(), 1);
     ASSERT_EQ(Open_NWND_Spool(), 1);
     Lastkollektiv *lk = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    // One row, so that the collective has something to rate (its target is not read here).
+    Lastfall lc{};
+    Add_Lastkollektiv_Zeile(lk, 2, &lc, 1.35, 1.0);
     Print_Lastkollektiv_Header(0, lk);
     FILE *detail = Get_Point_Print_Stream();
     ASSERT_NE(detail, nullptr);
@@ -403,11 +408,18 @@ TEST_F(AreaKindRun, ExtremizationReportSkipsTheTypes998And999)
     const Check_Start_Callback begin = kindOpsTable[1].beginExtremizationOutput;
     ASSERT_NE(begin, nullptr);
     const std::string heading = "Ergebnisse der Lastkombinationen";
-    for (Nachweis *c : {bare, check}) {
+    // Nor over a steel check at a panel point, which rates no panel point: its collective has a
+    // row, but nothing stands under the heading.
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 0, 8, 8, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steel, 0, 1, 1, "LKS"), 2, &lc, 1.35, 1.0);
+    NachweisData steelData = *data();
+    steelData.typ = 211;
+    for (Nachweis *c : {bare, check, steel}) {
         std::fflush(Get_NWDP_File());
         const size_t start = contentsOf(Get_NWDP_File()).size();
         std::fseek(Get_NWDP_File(), 0, SEEK_END);
-        begin(0, &deflectionData, c, nullptr, 0);
+        begin(0, c == steel ? &steelData : &deflectionData, c, nullptr, 0);
         std::fflush(Get_NWDP_File());
         const std::string written = contentsOf(Get_NWDP_File()).substr(start);
         std::fseek(Get_NWDP_File(), 0, SEEK_END);
@@ -650,4 +662,60 @@ TEST_F(AreaKindRun, CheckSummaryInTheOpenDetailSection)
     steel.typ = 211;
     EXPECT_EQ(summary(0.5, sources, &steel), "");
     Free_ExtrInfo(sources);
+}
+
+// A check counts as made only with a combination that has a row: a collective or an
+// extremization without rows (nested or not) and a group that generates nothing rate nothing.
+TEST(CheckCombinations, ACombinationCountsWithARow)
+{
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Nachweis *n = Create_Nachweis(0, 1, 1, "Tragf\204higkeit", 221, Create_NachweisData(221, 10, 10, nullptr));
+    EXPECT_FALSE(checkHasCombinations(n));
+    EXPECT_FALSE(checkHasCombinations(nullptr));
+    Lastkollektiv *lk = New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1");
+    Extremierung *e = New_Nachweis_Extremierung(n, 0, 1, 1, "E1");
+    Extremierung *sub = Create_Extremierung(0, 2, 2, "E1.1");
+    ASSERT_EQ(Add_Extremierung_Unterextremierung(e, sub), 1);
+    New_Nachweis_LastkollektivGruppe(n, 0, 1, 1, "G1", 0, nullptr);
+    EXPECT_FALSE(checkHasCombinations(n));
+    EXPECT_FALSE(checkMadeInRun(n));
+    // A row of the sub-extremization makes the extremization rate something.
+    Add_Extremierung_Zeile(sub, 1, G, 1.35, 1.5, 1.0, 1.0);
+    EXPECT_TRUE(checkHasCombinations(n));
+    EXPECT_TRUE(checkMadeInRun(n));
+    ASSERT_EQ(Delete_Extremierung_Zeile(sub, Get_Extremierung_Zeile(sub, 0)), 1);
+    EXPECT_FALSE(checkHasCombinations(n));
+    Add_Lastkollektiv_Zeile(lk, 1, G, 1.35, 1.0);
+    EXPECT_TRUE(checkHasCombinations(n));
+    // An inactive check is not made, whatever it holds.
+    Set_Nachweis_Aktiv(n, 0);
+    EXPECT_FALSE(checkMadeInRun(n));
+    Free_Nachweis(n);
+    Free_EinwirkungsGruppe(actions);
+}
+
+// The "Maßgebend:" line of a collective that two groups of the check generate alike (number 1
+// "GK" in each) names the group it came from, so that the two are told apart.
+TEST_F(AreaKindRun, GoverningCollectiveIsNamedWithItsGroup)
+{
+    LastkollektivGruppe *first = New_Nachweis_LastkollektivGruppe(check, 0, 4, 4, "kmod mittel", 0, nullptr);
+    LastkollektivGruppe *second = New_Nachweis_LastkollektivGruppe(check, 0, 5, 5, "kmod kurz", 0, nullptr);
+    Lastkollektiv *a = addMember(first, 1, 0);
+    Lastkollektiv *b = addMember(second, 1, 0);
+    ASSERT_TRUE(a && b);
+    ExtrInfo *table = Create_ExtrInfo(2, 1, 11);
+    ASSERT_NE(table, nullptr);
+    auto label = [&](int row, Lastkollektiv *lk) {
+        ExtrInfo_Entry *entry = Get_ExtrInfo_Extra_Entry(table, row, 10);
+        const ExtrInfo_Source checkItem{EXTR_SRC_NACHWEIS, 1.0f, 1.0f, check};
+        const ExtrInfo_Source collective{EXTR_SRC_LASTKOLLEKTIV, 1.0f, 1.0f, lk};
+        EXPECT_EQ(Set_ExtrInfo_Source(&checkItem, entry), 1);
+        EXPECT_EQ(Set_ExtrInfo_Source(&collective, entry), 1);
+        return governingCheckLabel(entry);
+    };
+    const std::string name = std::string("Nachweis ") + std::to_string(check->head.number) + ": " + check->head.name;
+    EXPECT_EQ(label(0, a), name + ": Lastkollektiv-Generierung 4: kmod mittel: Lastkollektiv 1: GK");
+    EXPECT_EQ(label(1, b), name + ": Lastkollektiv-Generierung 5: kmod kurz: Lastkollektiv 1: GK");
+    Free_ExtrInfo(table);
 }

@@ -55,6 +55,9 @@ protected:
                                                Create_NachweisData(221, 10, 10, nullptr));
         check211 = New_NachweisGruppe_Nachweis(checks, 0, 5, 5, "Stahl", 211,
                                                Create_NachweisData(211, 10, 10, nullptr));
+        // Each with a collective of one row, so that it has something to rate.
+        for (Nachweis *n : {check221, check211})
+            Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(n, 0, 1, 1, "LK1"), 2, &loadCase, 1.35, 1.0);
         checkMaterialClassHook = [](int, int) { return 1; };
     }
     void TearDown() override
@@ -77,6 +80,7 @@ protected:
     TempDir dir;
     NachweisGruppe *checks = nullptr;
     Nachweis *check221 = nullptr;
+    Lastfall loadCase{};  // the target of the collectives' rows (not read here)
     Nachweis *check211 = nullptr;
 };
 
@@ -202,8 +206,19 @@ TEST_F(AreaOutput, CheckHeadingOnlyWithOutputOrTables)
     memberCheckHeading(2, nullptr, check221, nullptr, 0);
     EXPECT_EQ(contents(Get_NWDP_File()), heading + heading + heading);
     memberCheckHeading(2, nullptr, check211, nullptr, 0);
-    EXPECT_EQ(contents(Get_NWDP_File()),
-              heading + heading + heading + "\n#SHOWTABLE\n1 0 0\n Nachweis 5:  Stahl\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const std::string written =
+        heading + heading + heading + "\n#SHOWTABLE\n1 0 0\n Nachweis 5:  Stahl\n0 0 -1 -1\n#END_OF_TEXT\n";
+    EXPECT_EQ(contents(Get_NWDP_File()), written);
+    // A check without a combination to rate (its collective empty) writes no heading at either
+    // kind of point.
+    Nachweis *bare = New_NachweisGruppe_Nachweis(checks, 0, 7, 7, "Leer", 221, Create_NachweisData(221, 10, 10, nullptr));
+    New_Nachweis_Lastkollektiv(bare, 0, 1, 1, "LK1");
+    settings({{11, 1}});
+    checkMaterialClassHook = [](int, int) { return 1; };
+    areaCheckHeading(3, nullptr, bare, nullptr, 0);
+    resetMemberLookups();
+    memberCheckHeading(3, nullptr, bare, nullptr, 0);
+    EXPECT_EQ(contents(Get_NWDP_File()), written);
 }
 
 TEST_F(AreaOutput, ExtremizationReportOnlyForApplicableChecks)

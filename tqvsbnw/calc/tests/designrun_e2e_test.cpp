@@ -442,7 +442,7 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     const char *listPath = KVTComponentFile("NWLB.PVL");
     ASSERT_NE(listPath, nullptr);
     const std::string list = readFile(listPath);
-    EXPECT_NE(list.find("   \300 = 1.30, f\316\\c0,d\316r= 11.08 N/mm\375, f\316\\c90,d\316r= "
+    EXPECT_NE(list.find("   \300\316\\M\316r = 1.30, f\316\\c0,d\316r= 11.08 N/mm\375, f\316\\c90,d\316r= "
                         "1.15 N/mm\375, f\316\\t0,d\316r= 8.86 N/mm\375, f\316\\v,d\316r= 1.62 "
                         "N/mm\375, f\316\\m,d\316r= 11.08 N/mm\375\n"),
               std::string::npos)
@@ -784,11 +784,13 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
-    // The steel check alone leaves the panel unchecked, and says so.
-    EXPECT_EQ(designRunUncheckedNotes(), std::vector<std::string>{std::string("Bauteil \"") +
-                                                                   d.wall.name +
-                                                                   "\": von keinem Nachweis erfasst"});
-    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "Bauteil nicht nachgewiesen");
+    // The steel check alone leaves the panel unchecked, and says so; the c/t limits of the beam
+    // are not rated, a part of the steel check not made.
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst",
+                                        "Stahl, Grenzwerte c/t: nicht gef\201hrt"}));
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()),
+              "Bauteil nicht nachgewiesen, 1 Nachweisteil nicht gef\u00fchrt");
 
     APP_Result_Buffer *cases = bufferOf(2);
     APP_Result_Buffer *summary = bufferOf(2, 15);
@@ -1162,6 +1164,8 @@ TEST_F(DesignRunEndToEnd, CheckWithoutCombinationIsNamedNotMade)
     d.beams = {beam};
     Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 1, 3, 3, "Stahl", 211,
                                                   Create_NachweisData(211, 10, 10, nullptr));
+    // The panel's fire check switched on, so that the fire check is made and covers the panel.
+    d.wall.brndNchw = 1;
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
     EXPECT_EQ(designRunUncheckedNotes(),
@@ -1177,4 +1181,95 @@ TEST_F(DesignRunEndToEnd, CheckWithoutCombinationIsNamedNotMade)
         EXPECT_EQ(note.find("Stab 1 (HE100B)"), std::string::npos) << note;
     for (const std::string &note : designRunUncheckedNotes())
         EXPECT_EQ(note.find("Stahl: nicht gef"), std::string::npos) << note;
+}
+
+namespace {
+
+size_t occurrences(const std::string &text, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+// A check counts as made only with a combination that has a row, and a fire check only while
+// the fire check is switched on in the settings: the tension wall's load-bearing check whose
+// collective lost its row, then a fire check with a collective but switched off. Each run makes
+// no check: the check is named with its reason, the panel as covered by none, and the status
+// says that no check was made. The fire check switched on is made and leaves nothing named.
+TEST_F(DesignRunEndToEnd, ChecksWithoutRowsOrSwitchedOffAreNotMade)
+{
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    Lastkollektiv *k = Get_Nachweis_Lastkollektiv(check, 0);
+    ASSERT_EQ(Delete_Lastkollektiv_Zeile(k, Get_Lastkollektiv_Zeile(k, 0)), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    const std::string panel = std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst";
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{panel, "Tragfaehigkeit: nicht gef\201hrt: die zugeordneten "
+                                               "Extremalbildungsvorschriften und Lastkollektive "
+                                               "enthalten keine Zeile"}));
+    EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
+
+    // The fire check with a collective of one row, switched off for the panel and no beam.
+    Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 0));
+    check = nullptr;
+    Nachweis *fire = New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Brand", 224,
+                                                 Create_NachweisData(224, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(fire, 0, 1, 1, "LKF"), 2, lc, 1.0, 1.0);
+    d.wall.brndNchw = 0;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{panel, "Brand: nicht gef\201hrt: Brandschutznachweis ausgeschaltet "
+                                               "(Nachweiseinstellungen > Brandschutz)"}));
+    EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
+    d.wall.brndNchw = 1;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    EXPECT_EQ(designRunUncheckedText(), "");
+    EXPECT_GT(d.checkValue, 0.0);
+}
+
+// The plate strip as a folded plate whose in-plane check points give no span while its plate
+// point has one (l = 4000 mm): the deflection check is made for the plate part. The status counts
+// the in-plane part once, as a part, not as a check; the detail point names it once where the
+// check writes its combinations (not at every component of the extremization) and once in the
+// check's summary.
+TEST_F(DesignRunEndToEnd, FoldedPlateNamesADeflectionPartNotMadeOnce)
+{
+    d.wall.verfNchw = 1;
+    Nachweis *deflection = New_NachweisGruppe_Nachweis(checks, 0, 2, 2, "Holz: Durchbiegung", 222,
+                                                       Create_NachweisData(222, 10, 10, nullptr));
+    static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
+    Add_Extremierung_Zeile(New_Nachweis_Extremierung(deflection, 0, 1, 1, "E"), 1, G, 1.0, 1.0, 1.0, 1.0);
+    plateStripWithMiddlePoint();
+    d.wall.plattePoints[0].l = 4000.0;
+    d.wall.scheibePoints.clear();
+    calc_mode = CALC_FALTWERK;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              std::vector<std::string>{"Holz: Durchbiegung, Verformung Scheibe: nicht gef\201hrt: keine "
+                                       "St\201tzweite (Nachweiseinstellungen > Verformungsnachweis > "
+                                       "Nachweispunkte Scheibe)"});
+    EXPECT_EQ(designRunUncheckedText(), "1 Nachweisteil nicht gef\u00fchrt");
+
+    std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const size_t begin = list.find("Nachweis 2:  Holz: Durchbiegung");
+    ASSERT_NE(begin, std::string::npos) << list;
+    list = list.substr(begin);
+    const size_t summary = list.find("Zusammenfassung:");
+    ASSERT_NE(summary, std::string::npos) << list;
+    const std::string line = "Verformung Scheibe: nicht gef\201hrt";
+    EXPECT_EQ(occurrences(list.substr(0, summary), line), 1u) << list.substr(0, summary);
+    EXPECT_EQ(occurrences(list.substr(summary, list.find("#END_OF_TEXT", summary) - summary), line), 1u);
+    // The plate part is made at the point.
+    EXPECT_NE(list.find("U\316\\z\316r = ", summary), std::string::npos) << list.substr(summary);
 }

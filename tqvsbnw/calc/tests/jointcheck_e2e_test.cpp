@@ -105,6 +105,35 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
     EXPECT_NEAR(middle[0], hand, 0.02 * hand);
     EXPECT_NEAR(middle[1], hand, 0.02 * hand);
     EXPECT_NEAR(middle[0], middle[1], 1e-3 * hand);
+
+    // What governs the overall utilisation is named with its check, element and place: with the
+    // shear and torsion strengths of the layup given, the joint governs.
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.wall.layup.f_r = 1.25;
+    joint->resetResults();
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    const OverallGoverning &g = overallGoverning();
+    EXPECT_EQ(g.U, d.checkValue);
+    EXPECT_EQ(g.check, "Tragfaehigkeit");
+    EXPECT_EQ(g.kind, 7);
+    EXPECT_EQ(g.element, std::string(joint->name));
+    // The place is the result point of the largest U along the joint (the first of equal ones),
+    // at its distance from the joint's start (0, -1400) along its 2800 mm.
+    APP_Result_Buffer *summary = bufferOf(7, 15);
+    ASSERT_NE(summary, nullptr);
+    int at = 0;
+    for (int i = 1; i < summary->npoint; ++i)
+        if (summary->values[size_t(i) * summary->pointStride + 24] >
+            summary->values[size_t(at) * summary->pointStride + 24])
+            at = i;
+    EXPECT_NEAR(summary->values[size_t(at) * summary->pointStride + 24], g.U, 1e-12);
+    const JointPointLocation location = jointResultPointLocation(at);
+    ASSERT_TRUE(location.found);
+    char place[64];
+    std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm", location.t * 2800.0);
+    EXPECT_EQ(g.place, place);
 }
 
 // A detail point on a joint of the tension wall gives the joint's sections in the check list

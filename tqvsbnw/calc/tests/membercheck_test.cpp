@@ -804,7 +804,7 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
     beam->detailPoints[0]->level = 2;
     const std::string level2 = detailLines(MEMBER_CHECK_ULS, 3);
     EXPECT_EQ(level2, std::string(SCHEIBE_FORCES) +
-                          "   \300 = 1.30, f\316\\c0,d\316r= 14.77 N/mm\375, f\316\\c90,d\316r= "
+                          "   \300\316\\M\316r = 1.30, f\316\\c0,d\316r= 14.77 N/mm\375, f\316\\c90,d\316r= "
                           "1.54 N/mm\375, f\316\\t0,d\316r= 11.82 N/mm\375, f\316\\v,d\316r= 2.15 "
                           "N/mm\375, f\316\\m,d\316r= 14.77 N/mm\375\n" +
                           SCHEIBE_STRESSES + UTILISATION);

@@ -591,7 +591,7 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
     EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
               std::string(FORCES_221) +
                   "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375, "
-                  "\300 = 1.25, f\316\\c0,d,x\316r = 13.440 N/mm\375, f\316\\t0,d,x\316r = 8.960 "
+                  "\300\316\\M\316r = 1.25, f\316\\c0,d,x\316r = 13.440 N/mm\375, f\316\\t0,d,x\316r = 8.960 "
                   "N/mm\375, f\316\\c0,d,y\316r = 13.440 N/mm\375, f\316\\t0,d,y\316r = 8.960 "
                   "N/mm\375\n"
                   "   U\316\\\314x\316r = 0.093, U\316\\\314y\316r = 0.140 \210 "
@@ -663,7 +663,7 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
 
     meba95_data.detailPoints[0]->level = 2;
     const std::string lines = detailLines(PANEL_CHECK_FIRE, 1);
-    EXPECT_NE(lines.find("\300 = 1.10, f\316\\c0,d,x\316r = 21.955 N/mm\375, f\316\\t0,d,x\316r = "
+    EXPECT_NE(lines.find("\300\316\\M,fi\316r = 1.10, f\316\\c0,d,x\316r = 21.955 N/mm\375, f\316\\t0,d,x\316r = "
                          "14.636 N/mm\375, f\316\\c0,d,y\316r = 21.955 N/mm\375, "
                          "f\316\\t0,d,y\316r = 14.636 N/mm\375\n"),
               std::string::npos);
@@ -1029,7 +1029,9 @@ TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
     // Without a combination the check is named as such by the run, not by its parts.
     EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
     static_cast<NachweisData *>(deflection->data)->ints[1] = 1;  // w_fin
-    New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1");
+    // A collective with a row (its target is not read here): the check has something to rate.
+    Lastfall loadCase{};
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(deflection, 0, 1, 1, "LK1"), 2, &loadCase, 1.0, 1.0);
     values[2] = -10.1;
     EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0);
     for (int k = 0; k < 20; ++k)
@@ -1083,6 +1085,10 @@ TEST_F(PlatePoint, DeflectionWithoutDeflectionKindIsNotMade)
     static_cast<NachweisData *>(check->data)->ints[0] = 1;  // w_inst
     Lastkollektiv *collective = New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
     Extremierung *inst = New_Nachweis_Extremierung(check, 0, 2, 2, "E");
+    // One row each (their target is not read here), so that both have something to rate.
+    Lastfall loadCase{};
+    Add_Lastkollektiv_Zeile(collective, 2, &loadCase, 1.0, 1.0);
+    Add_Extremierung_Zeile(inst, 2, &loadCase, 1.0, 1.0, 1.0, 1.0);
     const int kind = 1;
     ASSERT_EQ(Set_KVTParam_Arrays(&inst->param, &kind, nullptr, 1, nullptr, nullptr, nullptr, 0,
                                   nullptr, nullptr, nullptr, 0, nullptr),
@@ -1133,7 +1139,7 @@ const char *const PLATE_FORCES =
 const char *const PLATE_LEVEL0 =
     "   \314\316\\xx,min\316r = -0.865 N/mm\375, \314\316\\xx,max\316r = 0.865 N/mm\375, "
     "\314\316\\yy,min\316r = -1.875 N/mm\375, \314\316\\yy,max\316r = 1.875 N/mm\375, "
-    "\300 = 1.25\n"
+    "\300\316\\M\316r = 1.25\n"
     "   U\316\\\314x\316r = 0.056, U\316\\\314y\316r = 0.122 \210 "
     "\316bU\316\\\314\316r \316b= 0.122\316r\n"
     "   \326\316\\xy\316r = 0.115 N/mm\375, \326\316\\yx\316r = 0.150 N/mm\375 \210 "
