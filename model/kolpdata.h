@@ -25,6 +25,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QModelIndex;
@@ -166,6 +168,12 @@ public:
     // took its file or found none. A save over the refused file asks first.
     QString refusedFile;
     QString refusedCopy;
+    // What the readers skipped or kept at a default while the last read took its file: one line
+    // each (file, line, field, what and why), empty when every row was taken as it stands. The
+    // window shows them and counts the component as changed. skippedReported counts them all,
+    // also those beyond the kept lines.
+    std::vector<std::string> skippedRows;
+    long skippedReported = 0;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;
@@ -365,6 +373,8 @@ public slots:
     // for a file of a newer version, the process-wide file version when there is no file. A
     // refused file is copied beside itself (refusedCopy) and nothing of the component is
     // removed; the result files of a version below 22 are removed only after a complete read.
+    // The refusal box names why, as the readers' lines say; what a complete read skipped is
+    // left in skippedRows. A file is complete only where its last group ends at its end.
     int read_data();
 
 private:
