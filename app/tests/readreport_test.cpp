@@ -1,6 +1,7 @@
 // What the readers skip while kolpsapp reads a file reaches the window: the data file's skipped
 // rows in one warning with the component marked changed and its stored results set aside (not
 // deleted), and the lines of files read later in one warning of their own.
+#include "platform/orvowin/message.h"
 #include "platform/os/readrule.h"
 #include "windowfixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
     EXPECT_EQ(boxes[0],
               QStringLiteral("Warnung|Die Eingabedatei ") + data_file_name +
                   QStringLiteral(" wurde nicht vollständig übernommen:\nDatei ") + data_file_name +
-                  QStringLiteral(", Zeile %1, Kollektiv „Standardkombination“, 1. Zeile, Faktor "
+                  QStringLiteral(", Zeile %1, Extremierung „Standardkombination“, 1. Zeile, Faktor "
                                  "1: „1,5e3“ ist keine Zahl, der Satz wird übergangen\n"
                                  "Das Bauteil gilt als geändert. Die gespeicherten Ergebnisse "
                                  "passen nicht mehr zur Eingabe; sie werden erst nach einer neuen "

@@ -102,19 +102,21 @@ protected:
         KVTScriptClear();
         return boxes;
     }
-    // Reads the data file, answering every box with OK; the title and text of each box shown.
+    // Reads the data file, answering every box with OK; the title and text of each box shown
+    // ("Title|line\nline"), as the boxes of a process without windows print them: the title in
+    // brackets, then the lines up to the next box.
     QStringList readBoxes(int *version)
     {
+        std::string out;
+        const int shown = countBoxes([version] { *version = meba95_data.read_data(); }, &out);
         QStringList boxes;
-        for (int i = 0; i < 4; ++i)
-            kvt::scriptAction([&boxes](QWidget *box) {
-                boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-                return 1;
-            });
-        testing::internal::CaptureStdout();
-        *version = meba95_data.read_data();
-        testing::internal::GetCapturedStdout();
-        KVTScriptClear();
+        for (const QString &l : QString::fromStdString(out).split('\n')) {
+            if (l.startsWith('[') && l.endsWith(']'))
+                boxes << l.mid(1, l.size() - 2) + QStringLiteral("|");
+            else if (!boxes.isEmpty() && !l.isEmpty())
+                boxes.last() += (boxes.last().endsWith('|') ? QString() : QStringLiteral("\n")) + l;
+        }
+        EXPECT_EQ(boxes.size(), shown);
         return boxes;
     }
     QStringList folderEntries() const
@@ -2204,10 +2206,11 @@ TEST_F(DataFile, FileEndsWhereItsLastGroupEnds)
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Fehler|Fehler beim Lesen der Eingabedatei in Zeile ")))
             << boxes[0].toStdString();
-        if (c.why)
-            EXPECT_TRUE(boxes[0].contains(QString::fromStdString(", " + std::string(c.why) +
+        if (c.why) {
+            EXPECT_TRUE(boxes[0].contains(QString::fromStdString(": " + std::string(c.why) +
                                                                  ", das Lesen endet hier")))
                 << boxes[0].toStdString();
+        }
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("das Lesen endet hier"))) << boxes[0].toStdString();
         EXPECT_EQ(meba95_data.refusedFile, data_file_name);
         EXPECT_EQ(readAll(data_file_name), damaged);
@@ -2246,7 +2249,7 @@ TEST_F(DataFile, SkippedRowsAreLeftForTheWindow)
     EXPECT_EQ(meba95_data.skippedRows[0],
               "Datei " + QFile::encodeName(data_file_name).toStdString() + ", Zeile " +
                   std::to_string(row + 1) +
-                  ", Kollektiv „Standardkombination“, 1. Zeile, Faktor 1: „1,5e3“ ist keine "
+                  ", Extremierung „Standardkombination“, 1. Zeile, Faktor 1: „1,5e3“ ist keine "
                   "Zahl, der Satz wird übergangen");
     freeGroups();
     // A file read whole leaves nothing behind from the read before.
