@@ -93,6 +93,8 @@ void MainWindow::showSkippedRows()
     showReadLines(QStringLiteral("Die Eingabedatei ") + data_file_name +
                       QStringLiteral(" wurde nicht vollst\u00e4ndig \u00fcbernommen:"),
                   meba95_data.skippedRows, meba95_data.skippedReported,
-                  "Das Bauteil gilt als ge\u00e4ndert. Die gespeicherten Ergebnisse passen nicht "
-                  "mehr zur Eingabe; sie werden erst nach einer neuen Berechnung wieder gezeigt.");
+                  resultsOutdated ? "Das Bauteil gilt als ge\u00e4ndert. Die gespeicherten "
+                                    "Ergebnisse passen nicht mehr zur Eingabe; sie werden erst "
+                                    "nach einer neuen Berechnung wieder gezeigt."
+                                  : "Das Bauteil gilt als ge\u00e4ndert.");
 }

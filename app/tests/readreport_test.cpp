@@ -84,10 +84,16 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
 TEST_F(WindowTest, SkippedRowsWithoutResults)
 {
     ASSERT_GT(startDamagedExample(dir.path(), false), 0);
-    KVTScriptAnswer(1);
+    QString text;
+    kvt::scriptAction([&text](QWidget *box) {
+        text = kvt::messageText(box);
+        return 1;
+    });
     auto w = open();
     EXPECT_EQ(KVTScriptPending(), 0);
     KVTScriptClear();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("übergangen\nDas Bauteil gilt als geändert.")))
+        << text.toStdString();
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Es liegen keine Ergebnisse vor"));
     dropExampleChecks();
