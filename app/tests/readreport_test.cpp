@@ -118,6 +118,7 @@ TEST_F(WindowTest, LinesOfFilesReadLaterComeInOneWarning)
     readReport("Nationaler Anhang: Wert nan ungültig, der Vorgabewert 1.5 bleibt");
     EXPECT_TRUE(boxes.isEmpty());  // shown once the event loop runs
     QCoreApplication::processEvents();
+    testing::internal::GetCapturedStdout();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], QStringLiteral("Warnung|Beim Lesen einer Datei wurde nicht alles "
                                        "übernommen:\nDatei a.prf, Zeile 3, Profil: „x“ ist keine "
@@ -133,6 +134,7 @@ TEST_F(WindowTest, LinesOfFilesReadLaterComeInOneWarning)
             box->grab().save(keep + QStringLiteral("/readlines_long.png"));
         return 1;
     });
+    testing::internal::CaptureStdout();
     {
         ReadReportCollector collected;
         readReport("gesammelt");

@@ -2128,7 +2128,9 @@ TEST_F(DataFile, RefusalBoxSaysWhy)
         EXPECT_EQ(version, 0);
         ASSERT_EQ(boxes.size(), 1);
         const QStringList text = boxes[0].split('\n');
-        ASSERT_EQ(text.size(), 3) << boxes[0].toStdString();
+        EXPECT_EQ(text.size(), 3) << boxes[0].toStdString();
+        if (text.size() != 3)
+            continue;
         EXPECT_EQ(text[0], QStringLiteral("Fehler|Fehler beim Lesen der Eingabedatei in Zeile ") +
                                QString::number(c.stoppedAt));
         EXPECT_EQ(text[1].toStdString(), "Datei " + file + ", Zeile " +
@@ -2183,9 +2185,10 @@ TEST_F(DataFile, FileEndsWhereItsLastGroupEnds)
              ASSERT_GE(at, 0);
              l[at] = "0 0";
          }, "„0x10000000“ nach dem Ende der letzten Gruppe"},
-        {"a 0 line lost in the action block", [](QList<QByteArray> &l) {
-             const int at = lineIndex(l, "0", lineIndex(l, "U1"));
+        {"the last 0 line of the action block lost", [](QList<QByteArray> &l) {
+             const int at = lineIndex(l, "1 0", 60) - 1;
              ASSERT_GE(at, 0);
+             ASSERT_EQ(l[at], "0");
              l.removeAt(at);
          }, nullptr},
         {"text after the last group", [](QList<QByteArray> &l) {
@@ -2203,7 +2206,11 @@ TEST_F(DataFile, FileEndsWhereItsLastGroupEnds)
         const QStringList boxes = readBoxes(&version);
         EXPECT_EQ(version, 0);
         EXPECT_EQ(meba95_data.newProject, 1);
-        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.size(), 1);
+        if (boxes.size() != 1) {
+            freeGroups();
+            continue;
+        }
         EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Fehler|Fehler beim Lesen der Eingabedatei in Zeile ")))
             << boxes[0].toStdString();
         if (c.why) {
