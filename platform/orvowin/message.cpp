@@ -71,6 +71,7 @@ public:
             scroll->setObjectName(QStringLiteral("kvtMessageScroll"));
             scroll->setWidget(text_);
             scroll->setWidgetResizable(true);
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             text_->setText(state().lines.join(QLatin1Char('\n')));
             const QFontMetrics fm(text_->font());
             const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
