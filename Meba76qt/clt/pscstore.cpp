@@ -230,7 +230,7 @@ int read_storobs(const char *kind)
             std::fseek(fp, next, SEEK_SET);
             pos = next;
             // The entry is not listed: the user hears of it with the lines of the other readers.
-            if ((false)) readRefuseText(s.path, readLineAt(fp) - 1, "Vorlage",
+            readRefuseText(s.path, readLineAt(fp) - 1, "Vorlage",
                            "Kopfzeile ohne ihre Namens- und Zeitzeile", readSkipsRecord);
             continue;
         }
