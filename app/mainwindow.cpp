@@ -160,7 +160,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     VsplitterViewPlot->setSizes({height(), 0, 0, 0, 0});
     set_statusKosLabel(meba95_data.inputOriginX, meba95_data.inputOriginY);
     connectSignals();
-    restoreStoredResults();
+    // Results are restored only for input taken from the file as it stands.
+    if (meba95_data.skippedRows.empty())
+        restoreStoredResults();
+    else
+        setStoredResultsAside();
     statusLabel->setText((meba95_data.calc_state & 0x10) ? QStringLiteral("Ergebnisse eingelesen")
                                                          : QStringLiteral("Es liegen keine Ergebnisse vor"));
     fillLastfallCombo(resultTypeCombo, -1);
@@ -175,6 +179,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     set_calc_modus(calc_mode);
     updateUi();
     showReadResults();
+    if (!meba95_data.skippedRows.empty())
+        showSkippedRows();
 }
 
 void MainWindow::showReadResults()

@@ -237,6 +237,12 @@ public:
     bool resultsOutdated = false;
     // At the end of construction: a component read with its check results shows them.
     void showReadResults();
+    // When the readers skipped rows of the data file or kept a default in place of a value: in
+    // place of restoreStoredResults the component is marked changed and its stored results are
+    // set aside as outdated (kept on disk, neither shown nor printed); at the end of
+    // construction the lines are shown in one message.
+    void setStoredResultsAside();
+    void showSkippedRows();
 
     // EditorHost and the slots of the element commands.
     QPixmap woodPixmap() const override;

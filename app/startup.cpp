@@ -154,6 +154,7 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
     setNaSelectDialogMaker(makeNaSelectDialog);
     installBeamDialogs();
     installEditorsAndCalculation();
+    installReadReportBox();
 
     auto window = std::make_unique<MainWindow>();
     window->setWindowTitle(mainWindowTitle());

@@ -45,4 +45,9 @@ void installEditorsAndCalculation();
 // The whole start-up; returns the process exit code (0 after the usage text, else 1). shown, when
 // given, is called once the main window shows, before the event loop runs (a driver that works
 // the window, as the example run does).
+// Shows what a reader skipped in a file read on the user's behalf after the start (an annex,
+// a catalogue, a profile list): the lines the readers' rule stores, in one message once the
+// event loop runs again.
+void installReadReportBox();
+
 int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &shown = {});

@@ -62,15 +62,26 @@ int dataFileReadValues(FILE *file, int *line, double *values, int count)
 {
     if (file == nullptr || line == nullptr)
         return 0;
+    const DataFileSource fallback;
+    const DataFileSource &s = dataFileSource ? *dataFileSource : fallback;
+    // Each number is one whole token: "1,5e3" is no number (not 1 followed by a damaged rest),
+    // and the line that stops the reading says which token it found.
+    std::string token;
     for (int i = 0; i < count; ++i) {
-        if (std::fscanf(file, " %lf", &values[i]) != 1)
+        if (!readToken(file, &token)) {
+            readRefuseText(s.name, *line, "Zahl " + std::to_string(i + 1),
+                           "Dateiende statt einer Zahl", readStops);
             return 0;
+        }
+        if (!readNumberText(token, &values[i])) {
+            readRefuseText(s.name, *line, "Zahl " + std::to_string(i + 1),
+                           "\u201e" + readTokenShown(token) + "\u201c ist keine Zahl", readStops);
+            return 0;
+        }
     }
     for (int i = 0; i < count; ++i) {
         if (readAccepts(values[i]))
             continue;
-        const DataFileSource fallback;
-        const DataFileSource &s = dataFileSource ? *dataFileSource : fallback;
         readRefuse(s.name, *line, "Zahl " + std::to_string(i + 1), values[i],
                    s.consequence ? s.consequence : "es gilt 0");
         values[i] = 0.0;

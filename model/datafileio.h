@@ -47,7 +47,8 @@ struct DataFileSource {
 extern DataFileSource *dataFileSource;
 
 // Reads count numbers into values (integers are read as reals, exactly); advances *line and
-// returns 1 when all count were read, else 0. A number that is not finite or beyond
+// returns 1 when all count were read, else 0 after a line saying why (the end of the file, or a
+// token that is no whole number such as "1,5e3"). A number that is not finite or beyond
 // readValueLimit is refused: reported with the file, the line and its place in the line,
 // counted in dataFileSource, and replaced by 0.
 int dataFileReadValues(FILE *file, int *line, double *values, int count);

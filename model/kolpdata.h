@@ -25,6 +25,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QModelIndex;
@@ -169,6 +171,12 @@ public:
     // True while the component's data file is the one the last read refused: the results and
     // pictures beside it belong to that file, and nothing removes them until a save replaces it.
     bool holdsRefusedFile() const;
+    // What the readers skipped or kept at a default while the last read took its file: one line
+    // each (file, line, field, what and why), empty when every row was taken as it stands. The
+    // window shows them and counts the component as changed. skippedReported counts them all,
+    // also those beyond the kept lines.
+    std::vector<std::string> skippedRows;
+    long skippedReported = 0;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;
@@ -372,6 +380,8 @@ public slots:
     // Nothing of a refused file stays in the object: the records it gave are freed, and the
     // fields it filled and the action and check groups are as before the read (for the start of
     // the program: a new component).
+    // The refusal box names why, as the readers' lines say; what a complete read skipped is
+    // left in skippedRows. A file is complete only where its last group ends at its end.
     int read_data();
 
 private:

@@ -64,6 +64,20 @@ void showBox(const char *title, int symbol, const std::string &text,
     Draw_Message();
 }
 
+// The box of a refused data file: the line where reading stopped, why (the readers' lines, in
+// UTF-8) and where the copy of the file lies.
+void showRefusal(int line, const std::vector<std::string> &why, const std::string &copyLine)
+{
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Set_Message_Symbol(1, 1, 0, 0);
+    Fill_Message(("Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(line)).c_str());
+    for (const std::string &l : why)
+        Fill_Message_Utf8(l.c_str());
+    Fill_Message(copyLine.c_str());
+    Draw_Message();
+}
+
 std::string dosFileName(const QString &name)
 {
     char *dos = toDosText(name);
@@ -699,6 +713,12 @@ public:
                        source.consequence ? source.consequence : readKeepsDefault))
             ++source.refused;
     }
+    // Checks the fields of the line just read against the range they can have.
+    void checkLine(std::initializer_list<double> fields, ReadRange range, const char *field)
+    {
+        for (double value : fields)
+            check(value, range, line - 1, field);
+    }
     // The same for a field that falls back to fallback when refused.
     void keep(double &value, ReadRange range, double fallback, const char *field)
     {
@@ -1077,6 +1097,7 @@ bool DataFileReader::beam(KOLP_BEAM *b)
     b->y1 = x[1];
     b->x2 = x[2];
     b->y2 = x[3];
+    checkLine({b->x1, b->y1, b->x2, b->y2}, readCoordinate, "Stab Endpunkt");
     if (!values(x, 6))
         return false;
     b->materialType = toInt(x[1]);
@@ -1091,6 +1112,8 @@ bool DataFileReader::beam(KOLP_BEAM *b)
     b->A = x[2];
     b->h = x[3];
     b->Iy = x[4];
+    const int sectionLine = line - 1;
+    checkLine({b->b, b->h}, readLength, "Stab Querschnitt");
     if (!values(x, 32))
         return false;
     b->id = toInt(x[0]);
@@ -1151,6 +1174,11 @@ bool DataFileReader::beam(KOLP_BEAM *b)
         b->ownerOpening = -99;
     }
     b->calcSectionValues();
+    // The section values are written with the beam: a section whose values no reader takes back
+    // (b h^3 / 12 beyond any real number of a file) is refused now, not at the next open.
+    if (readAccepts(b->b, readLength) && readAccepts(b->h, readLength))
+        for (double value : {b->A, b->Iy, b->Iz, b->It, b->Wt})
+            check(value, readAnyValue, sectionLine, "Stab Querschnittswerte");
     return true;
 }
 
@@ -1163,6 +1191,7 @@ bool DataFileReader::lineSupport(KOLP_LINESUPPORT *s)
     s->y1 = x[1];
     s->x2 = x[2];
     s->y2 = x[3];
+    checkLine({s->x1, s->y1, s->x2, s->y2}, readCoordinate, "Linienlager Endpunkt");
     if (!values(x, 3))
         return false;
     s->modeAlong = toInt(x[0]);
@@ -1207,6 +1236,7 @@ bool DataFileReader::pointSupport(KOLP_POINTSUPPORT *s)
     s->x = x[0];
     s->y = x[1];
     s->alpha = x[2];
+    checkLine({s->x, s->y}, readCoordinate, "Punktlager");
     if (!values(x, 3))
         return false;
     s->modeX = toInt(x[0]);
@@ -1252,6 +1282,7 @@ bool DataFileReader::joint(KOLP_FUGE *j)
     j->y1 = x[1];
     j->x2 = x[2];
     j->y2 = x[3];
+    checkLine({j->x1, j->y1, j->x2, j->y2}, readCoordinate, "Fuge Endpunkt");
     if (!values(x, 4))
         return false;
     j->connectionType = toInt(x[0]);
@@ -1345,6 +1376,7 @@ bool DataFileReader::partLoad(KOLP_PARTLOAD *l)
     l->y = x[1];
     l->b = x[2];
     l->h = x[3];
+    checkLine({l->x, l->y, l->b, l->h}, readCoordinate, "Teilflächenlast");
     if (!values(x, 6))
         return false;
     l->r1 = x[0];
@@ -1379,6 +1411,7 @@ bool DataFileReader::lineLoad(KOLP_LINELOAD *l)
     l->y1 = x[1];
     l->x2 = x[2];
     l->y2 = x[3];
+    checkLine({l->x1, l->y1, l->x2, l->y2}, readCoordinate, "Linienlast Endpunkt");
     if (!values(x, 4))
         return false;
     l->qmStart = x[0];
@@ -1415,6 +1448,7 @@ bool DataFileReader::singleLoad(KOLP_SINGLELOAD *l)
         return false;
     l->x = x[0];
     l->y = x[1];
+    checkLine({l->x, l->y}, readCoordinate, "Einzellast");
     if (!values(x, 3))
         return false;
     l->fx = x[0];
@@ -1962,6 +1996,8 @@ int MEBA95_DATA::read_data()
     lastId = -1;
     refusedFile.clear();
     refusedCopy.clear();
+    skippedRows.clear();
+    skippedReported = 0;
     // The annex is in force before the first record and on every way out: reading a joint's
     // result file looks up the wall's catalogue layup, and the catalogue keeps the material
     // values of the annex active at its first lookup for the rest of the process.
@@ -1977,6 +2013,9 @@ int MEBA95_DATA::read_data()
     const StateBeforeReading before(*this);
     DataFileReader r(f, *this);
     r.source.name = path.toStdString();
+    // Every line a reader reports while this file is read is shown with it: in the refusal box,
+    // or left in skippedRows for the window.
+    ReadReportCollector collected;
     // The view and connection blocks inside the records count their refusals with the reader.
     struct SourceScope {
         explicit SourceScope(DataFileSource *s) { dataFileSource = s; }
@@ -1992,10 +2031,24 @@ int MEBA95_DATA::read_data()
         refusedCopy = keepRefusedCopy(path);
     };
     auto fail = [&]() {
+        // The box says why, as the readers' lines do; a step that stopped without a line of its
+        // own is named here.
+        std::vector<std::string> why = collected.take();
+        const auto stops = [](const std::string &l) {
+            const std::string tail = std::string(", ") + readStops;
+            return l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (std::none_of(why.begin(), why.end(), stops)) {
+            const bool atEnd = onlyWhiteSpaceLeft(f);
+            readRefuseText(r.source.name, r.line, std::string(),
+                           atEnd ? "die Datei endet vor dem Ende ihrer Daten"
+                                 : "Eintrag passt nicht zum Aufbau der Datei",
+                           readStops);
+            for (std::string &l : collected.take())
+                why.push_back(std::move(l));
+        }
         refuse();
-        showBox("Fehler", 1,
-                "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(r.line),
-                refusedCopyLine(refusedCopy));
+        showRefusal(r.line, why, refusedCopyLine(refusedCopy));
         return 0;
     };
 
@@ -2040,6 +2093,17 @@ int MEBA95_DATA::read_data()
         r.line = damagedAt;
         return fail();
     }
+    // The last group ends at the end of the file: text after it is a group the counts did not
+    // announce (a count made smaller, a line lost above), which the next save would drop.
+    if (!onlyWhiteSpaceLeft(f)) {
+        r.line = std::max(1, readLineAt(f));
+        std::string token;
+        readToken(f, &token);
+        readRefuseText(r.source.name, r.line, std::string(),
+                       "\u201e" + readTokenShown(token) + "\u201c nach dem Ende der letzten Gruppe",
+                       readStops);
+        return fail();
+    }
     newProject = 0;
     std::fclose(f);
     // The analysis files and pictures of a version before 22 do not fit this program. They go
@@ -2063,5 +2127,7 @@ int MEBA95_DATA::read_data()
                     values + "); bitte pr\201fen.");
     }
     warnUnknownProfiles(*this);
+    skippedReported = collected.reported();
+    skippedRows = collected.take();
     return r.v;
 }

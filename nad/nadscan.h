@@ -6,8 +6,9 @@
 //
 // A value no annex may hold is refused where it is read: a number that is not finite (nan, inf)
 // leaves its target at the default the reader started from, and so does a partial factor that is
-// not positive (nadKeepPositive). Each refusal prints one warning line on standard output and is
-// counted, so that the writer can tell a set it must not write (nadRefusedValues).
+// not positive (nadKeepPositive). Each refusal is one line of the readers' rule (standard output
+// and the window's message) and is counted, so that the writer can tell a set it must not write
+// (nadRefusedValues).
 #pragma once
 
 #include <cmath>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/os/readrule.h"
 
 // Refusals so far in this process, and whether they are reported (the writer's check reads its
 // own output back quietly).
@@ -26,9 +29,10 @@ inline void nadReportRefusal(const char *what, double value, double kept)
   ++nadRefusedValues;
   if (nadRefusalsQuiet)
     return;
-  std::printf("Nationaler Anhang: %s %g ungültig, der Vorgabewert %g bleibt\n", what, value,
-              kept);
-  std::fflush(stdout);
+  char line[200];
+  std::snprintf(line, sizeof line, "Nationaler Anhang: %s %g ungültig, der Vorgabewert %g bleibt",
+                what, value, kept);
+  readReport(line);
 }
 
 // Stores v in *value when it is finite; otherwise reports it and keeps *value.

@@ -7,6 +7,7 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/environment.h"
 #include "platform/os/numlocale.h"
+#include "platform/os/readrule.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -228,6 +229,9 @@ int read_storobs(const char *kind)
             !readLine(fp, timeLine) || !startsWith(timeLine, "~~~~~ ")) {
             std::fseek(fp, next, SEEK_SET);
             pos = next;
+            // The entry is not listed: the user hears of it with the lines of the other readers.
+            readRefuseText(s.path, readLineAt(fp) - 1, "Vorlage",
+                           "Kopfzeile ohne ihre Namens- und Zeitzeile", readSkipsRecord);
             continue;
         }
         PSC_StorOb *ob = static_cast<PSC_StorOb *>(std::calloc(1, sizeof(PSC_StorOb)));

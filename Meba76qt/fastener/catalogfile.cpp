@@ -7,6 +7,7 @@
 #include "platform/orvowin/environment.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/readrule.h"
+#include "platform/text/dostext.h"
 
 #include <cerrno>
 #include <climits>
@@ -175,7 +176,12 @@ bool File::readCounts(int32_t *format, int32_t *count)
 
 void File::report(const char *reason, bool atEnd) const
 {
-    PrintMessage("Katalogdatei %s, Zeile %d: %s", name_, lineNumber_ + (atEnd ? 1 : 0), reason);
+    const std::string line = "Katalogdatei " + std::string(name_) + ", Zeile " +
+                             std::to_string(lineNumber_ + (atEnd ? 1 : 0)) + ": " + reason;
+    PrintMessage("%s", line.c_str());
+    // The user hears of the catalogue left empty in the window's message as well, not only on
+    // the message line.
+    readReport(fromDosText(line.c_str()).toStdString() + ", die Liste bleibt leer");
 }
 
 } // namespace catalogfile

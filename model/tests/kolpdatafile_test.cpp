@@ -36,6 +36,7 @@
 #include <cstddef>
 #include <limits>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,23 @@ protected:
         if (output)
             *output = out;
         KVTScriptClear();
+        return boxes;
+    }
+    // Reads the data file, answering every box with OK; the title and text of each box shown
+    // ("Title|line\nline"), as the boxes of a process without windows print them: the title in
+    // brackets, then the lines up to the next box.
+    QStringList readBoxes(int *version)
+    {
+        std::string out;
+        const int shown = countBoxes([version] { *version = meba95_data.read_data(); }, &out);
+        QStringList boxes;
+        for (const QString &l : QString::fromStdString(out).split('\n')) {
+            if (l.startsWith('[') && l.endsWith(']'))
+                boxes << l.mid(1, l.size() - 2) + QStringLiteral("|");
+            else if (!boxes.isEmpty() && !l.isEmpty())
+                boxes.last() += (boxes.last().endsWith('|') ? QString() : QStringLiteral("\n")) + l;
+        }
+        EXPECT_EQ(boxes.size(), shown);
         return boxes;
     }
     QStringList folderEntries() const
@@ -2150,6 +2168,206 @@ TEST_F(DataFile, OutlineLeavesOutGeometryBeyondTheRange)
     }
     meba95_data.wall.width = 1e308;
     EXPECT_TRUE(wallOutlinePolygon(meba95_data).isEmpty());
+}
+
+// The box of a refused file says why, as the reader's line on the console does: the line where
+// reading stopped first, then the reader's line (file, line, field, what), then the copy.
+TEST_F(DataFile, RefusalBoxSaysWhy)
+{
+    const std::string file = QFile::encodeName(data_file_name).toStdString();
+    struct Case {
+        int line;                 // the line changed (from 1), or cut before when cut
+        const char *text;         // its new text
+        bool cut;
+        int stoppedAt;
+        const char *why;
+    } cases[] = {
+        {1, " 52.5", false, 1, "Dateiversion: \"52.5\" ungültig"},
+        {3, " 1,5e3 1 11 0 0 1", false, 3, "Zahl 1: „1,5e3“ ist keine Zahl"},
+        {4, " 5000.00 20.00 0.00 2800x 140.00", false, 4, "Zahl 4: „2800x“ ist keine Zahl"},
+        {4, nullptr, true, 4, "Zahl 1: Dateiende statt einer Zahl"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> l = FRESH_FILE;
+        if (c.cut)
+            l.resize(size_t(c.line - 1));
+        else
+            l[size_t(c.line - 1)] = c.text;
+        writeAll(data_file_name, lines(l));
+        resetProject();
+        int version = -1;
+        const QStringList boxes = readBoxes(&version);
+        EXPECT_EQ(version, 0);
+        ASSERT_EQ(boxes.size(), 1);
+        const QStringList text = boxes[0].split('\n');
+        EXPECT_EQ(text.size(), 3) << boxes[0].toStdString();
+        if (text.size() != 3)
+            continue;
+        EXPECT_EQ(text[0], QStringLiteral("Fehler|Fehler beim Lesen der Eingabedatei in Zeile ") +
+                               QString::number(c.stoppedAt));
+        EXPECT_EQ(text[1].toStdString(), "Datei " + file + ", Zeile " +
+                                             std::to_string(c.stoppedAt) + ", " + c.why +
+                                             ", das Lesen endet hier");
+        EXPECT_TRUE(text[2].startsWith(QStringLiteral("Eine Kopie der Datei liegt in ")));
+        EXPECT_TRUE(meba95_data.skippedRows.empty());
+    }
+}
+
+// The shipped example with its lines changed by edit, as the component's data file.
+void writeDamagedExample(const std::function<void(QList<QByteArray> &)> &edit)
+{
+    QList<QByteArray> l =
+        readAll(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp")).split('\n');
+    ASSERT_GT(l.size(), 90);
+    edit(l);
+    writeAll(data_file_name, l.join('\n'));
+}
+
+// The index of the line that is exactly text, searched from from on (-1 when none is).
+int lineIndex(const QList<QByteArray> &l, const QByteArray &text, int from = 0)
+{
+    for (int i = from; i < l.size(); ++i)
+        if (l[i] == text)
+            return i;
+    return -1;
+}
+
+void freeGroups()
+{
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_EinwirkungsGruppe = nullptr;
+}
+
+// A file whose groups do not end at its end is refused: a check count made smaller leaves the
+// check "Tragfähigkeit" after the group, a lost "0" line in the action block shifts every group
+// after it, and text after the last group is no group the counts announce. Each would otherwise
+// open as good and lose what is left over at the next save.
+TEST_F(DataFile, FileEndsWhereItsLastGroupEnds)
+{
+    const std::string file = QFile::encodeName(data_file_name).toStdString();
+    struct Case {
+        const char *what;
+        std::function<void(QList<QByteArray> &)> edit;
+        const char *why;
+    } cases[] = {
+        {"check count 0", [](QList<QByteArray> &l) {
+             const int at = lineIndex(l, "1 0", 60);
+             ASSERT_GE(at, 0);
+             l[at] = "0 0";
+         }, "„0x10000000“ nach dem Ende der letzten Gruppe"},
+        {"the last 0 line of the action block lost", [](QList<QByteArray> &l) {
+             const int at = lineIndex(l, "1 0", 60) - 1;
+             ASSERT_GE(at, 0);
+             ASSERT_EQ(l[at], "0");
+             l.removeAt(at);
+         }, nullptr},
+        {"text after the last group", [](QList<QByteArray> &l) {
+             while (!l.isEmpty() && l.last().isEmpty())
+                 l.removeLast();
+             l << "Nachtrag" << "";
+         }, "„Nachtrag“ nach dem Ende der letzten Gruppe"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDamagedExample(c.edit);
+        const QByteArray damaged = readAll(data_file_name);
+        resetProject();
+        int version = -1;
+        const QStringList boxes = readBoxes(&version);
+        EXPECT_EQ(version, 0);
+        EXPECT_EQ(meba95_data.newProject, 1);
+        EXPECT_EQ(boxes.size(), 1);
+        if (boxes.size() != 1) {
+            freeGroups();
+            continue;
+        }
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Fehler|Fehler beim Lesen der Eingabedatei in Zeile ")))
+            << boxes[0].toStdString();
+        if (c.why) {
+            EXPECT_TRUE(boxes[0].contains(QString::fromStdString(": " + std::string(c.why) +
+                                                                 ", das Lesen endet hier")))
+                << boxes[0].toStdString();
+        }
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("das Lesen endet hier"))) << boxes[0].toStdString();
+        EXPECT_EQ(meba95_data.refusedFile, data_file_name);
+        EXPECT_EQ(readAll(data_file_name), damaged);
+        freeGroups();
+    }
+    // The example as shipped, with or without blank lines after its last group, is taken whole.
+    for (const char *tail : {"", "\n\n  \n"}) {
+        writeDamagedExample([tail](QList<QByteArray> &l) { l.last() += tail; });
+        resetProject();
+        int version = -1;
+        EXPECT_TRUE(readBoxes(&version).isEmpty());
+        EXPECT_EQ(version, 52);
+        EXPECT_TRUE(meba95_data.skippedRows.empty());
+        EXPECT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
+        freeGroups();
+    }
+}
+
+// A row the action reader skips (a factor written "1,5e3" in the example's
+// "Standardkombination") does not pass in silence: the file opens, and its line is left for the
+// window, which shows it and counts the component as changed.
+TEST_F(DataFile, SkippedRowsAreLeftForTheWindow)
+{
+    int row = -1;
+    writeDamagedExample([&row](QList<QByteArray> &l) {
+        row = lineIndex(l, "1.000000 1.350000 1.000000 1.000000");
+        ASSERT_GE(row, 0);
+        l[row] = "1,5e3 1.350000 1.000000 1.000000";
+    });
+    resetProject();
+    int version = -1;
+    EXPECT_TRUE(readBoxes(&version).isEmpty());
+    EXPECT_EQ(version, 52);
+    ASSERT_EQ(meba95_data.skippedRows.size(), 1u);
+    EXPECT_EQ(meba95_data.skippedReported, 1);
+    EXPECT_EQ(meba95_data.skippedRows[0],
+              "Datei " + QFile::encodeName(data_file_name).toStdString() + ", Zeile " +
+                  std::to_string(row + 1) +
+                  ", Extremierung „Standardkombination“, 1. Zeile, Faktor 1: „1,5e3“ ist keine "
+                  "Zahl, der Satz wird übergangen");
+    freeGroups();
+    // A file read whole leaves nothing behind from the read before.
+    writeDamagedExample([](QList<QByteArray> &) {});
+    resetProject();
+    meba95_data.skippedRows = {"alt"};
+    EXPECT_TRUE(readBoxes(&version).isEmpty());
+    EXPECT_TRUE(meba95_data.skippedRows.empty());
+    freeGroups();
+}
+
+// Every field of a version-3 file is read under the readers' rule: a beam of height 2^31, whose
+// second moment (b h^3 / 12 = 8.25e28 mm4) no reader takes back, is left out with its line when
+// read, not when the saved file is opened next.
+TEST_F(DataFile, BeamSectionOfAnOldVersionUnderTheReadersRule)
+{
+    QByteArray text = oldFile(3);
+    const QByteArray section = " 100.000 11000.000 20000.000 200.000 66666666.667";
+    ASSERT_TRUE(text.contains(section));
+    text.replace(section, " 100.000 11000.000 20000.000 2147483648 66666666.667");
+    writeAll(data_file_name, text);
+    resetProject();
+    int version = -1;
+    EXPECT_TRUE(readBoxes(&version).isEmpty());
+    EXPECT_EQ(version, 3);
+    EXPECT_EQ(meba95_data.beams.size(), 0);
+    ASSERT_EQ(meba95_data.skippedRows.size(), 1u);
+    EXPECT_NE(meba95_data.skippedRows[0].find(
+                  ", Stab Querschnitt: 2.14748e+09 ungültig, der Satz wird übergangen"),
+              std::string::npos)
+        << meba95_data.skippedRows[0];
+    // What was taken is saved and opened again without a refusal.
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    resetProject();
+    EXPECT_TRUE(readBoxes(&version).isEmpty());
+    EXPECT_EQ(version, 52);
+    EXPECT_TRUE(meba95_data.skippedRows.empty());
+    freeGroups();
 }
 
 }  // namespace

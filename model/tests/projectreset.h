@@ -57,6 +57,8 @@ inline void resetProject()
     d.newProject = 1;
     d.refusedFile.clear();
     d.refusedCopy.clear();
+    d.skippedRows.clear();
+    d.skippedReported = 0;
     d.calc_state = 0;
     d.loadedCalcState = 0;
     d.checkValue = 0.0;

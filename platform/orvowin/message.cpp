@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -60,7 +63,27 @@ public:
         text_ = new QLabel(this);
         text_->setObjectName(QStringLiteral("kvtMessageText"));
         text_->setTextFormat(Qt::PlainText);
-        row->addWidget(text_, 1);
+        if (kind != KindWait && state().lines.size() > messageScrollLines) {
+            // A long list (the rows a reader skipped) scrolls inside a box that fits the screen;
+            // its lines can be selected and copied.
+            text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            auto *scroll = new QScrollArea(this);
+            scroll->setObjectName(QStringLiteral("kvtMessageScroll"));
+            scroll->setWidget(text_);
+            scroll->setWidgetResizable(true);
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            text_->setText(state().lines.join(QLatin1Char('\n')));
+            const QFontMetrics fm(text_->font());
+            const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const QRect screen = QGuiApplication::primaryScreen()
+                                     ? QGuiApplication::primaryScreen()->availableGeometry()
+                                     : QRect(0, 0, 1280, 1024);
+            const int width = std::min(text_->sizeHint().width() + bar + 8, screen.width() * 4 / 5);
+            scroll->setMinimumSize(width, fm.lineSpacing() * messageScrollLines);
+            row->addWidget(scroll, 1);
+        } else {
+            row->addWidget(text_, 1);
+        }
         outer->addLayout(row);
         if (kind == KindOk) {
             auto *ok = addButton(QStringLiteral("OK"), QStringLiteral("kvtMessageOk"), 1);
@@ -179,6 +202,11 @@ void Init_Message(void)
 void Fill_Message(const char *line)
 {
     state().lines << fromDosText(line);
+}
+
+void Fill_Message_Utf8(const char *line)
+{
+    state().lines << QString::fromUtf8(line ? line : "");
 }
 
 void Set_Message_Title(const char *title)

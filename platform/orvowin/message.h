@@ -21,6 +21,11 @@ class QWidget;
 void Init_Message(void);
 // Appends one line (null counts as an empty line). The text is taken as it is, never as a format.
 void Fill_Message(const char *line);
+// Appends one line written in UTF-8 (the readers' message lines, whose quotes and ellipsis the
+// 8-bit text cannot carry). A box of more than messageScrollLines lines shows them in a
+// scrollable area.
+void Fill_Message_Utf8(const char *line);
+constexpr int messageScrollLines = 20;
 // Title of the box (null or empty: "Meldung").
 void Set_Message_Title(const char *title);
 // Symbol of the box: 0 the box's own (none; a question mark for Answer_is_Yes), 1 information,

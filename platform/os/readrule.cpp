@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <atomic>
 
 #include <fcntl.h>
 #include <stdio_ext.h>
@@ -18,23 +19,33 @@ const char readKeepsDefault[] = "der Vorgabewert bleibt";
 const char readSkipsRecord[] = "der Satz wird übergangen";
 const char readStops[] = "das Lesen endet hier";
 
+// Hands a line to the collector of this thread; false when none is active.
+bool readCollect(const std::string &line);
+
 namespace {
 
 std::mutex storeMutex;
 std::vector<std::string> store;
 long refusals = 0;
+std::atomic<void (*)()> storeHook{nullptr};
 
-// At most this many lines are kept for showing; a damaged file must not fill the memory.
-constexpr size_t kKeptLines = 200;
+// The innermost collector of this thread, or null.
+thread_local ReadReportCollector *collector = nullptr;
 
 bool report(const std::string &line)
 {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    std::lock_guard<std::mutex> lock(storeMutex);
-    ++refusals;
-    if (store.size() < kKeptLines)
-        store.push_back(line);
+    if (readCollect(line))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(storeMutex);
+        ++refusals;
+        if (store.size() < kReadKeptLines)
+            store.push_back(line);
+    }
+    if (void (*hook)() = storeHook.load())
+        hook();
     return false;
 }
 
@@ -132,6 +143,49 @@ bool readRefuseText(const std::string &file, int line, const std::string &field,
                     const std::string &what, const char *consequence)
 {
     return report(place(file, line, field) + ": " + what + ", " + consequence);
+}
+
+bool readCollect(const std::string &line)
+{
+    ReadReportCollector *c = collector;
+    if (c == nullptr)
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(storeMutex);
+        ++refusals;
+    }
+    ++c->reported_;
+    if (c->lines_.size() < kReadKeptLines)
+        c->lines_.push_back(line);
+    return true;
+}
+
+ReadReportCollector::ReadReportCollector() : outer_(collector)
+{
+    collector = this;
+}
+
+ReadReportCollector::~ReadReportCollector()
+{
+    collector = outer_;
+}
+
+std::vector<std::string> ReadReportCollector::take()
+{
+    std::vector<std::string> lines;
+    lines.swap(lines_);
+    reported_ = 0;
+    return lines;
+}
+
+void setReadReportHook(void (*hook)())
+{
+    storeHook.store(hook);
+}
+
+bool readReport(const std::string &line)
+{
+    return report(line);
 }
 
 std::vector<std::string> readRefusalsTake()

@@ -54,10 +54,46 @@ bool readRefuse(const std::string &file, int line, const std::string &field, dou
 bool readRefuseText(const std::string &file, int line, const std::string &field,
                     const std::string &what, const char *consequence);
 
+// Reports a line of a reader's own wording (a reader that names neither file nor field): on
+// standard output, counted and kept as the lines above. Returns false.
+bool readReport(const std::string &line);
+
 // The message lines since the last readRefusalsTake(), taken out of the store.
 std::vector<std::string> readRefusalsTake();
 // Refusals so far in this process.
 long readRefusalCount();
+
+// Called after a line went to the store (not to a collector): the program that shows the lines
+// to its user installs it, so that a file read on the user's behalf never skips rows in
+// silence. It may be called on any thread; null removes it.
+void setReadReportHook(void (*hook)());
+
+// Collects the lines reported on its thread while it lives, for the one message that shows them
+// once the file they came from is read: while a collector is active on a thread, that thread's
+// lines go to the innermost collector instead of the store (they still go to standard output
+// and are counted). At most kReadKeptLines lines are kept; the rest are only counted.
+class ReadReportCollector {
+public:
+    ReadReportCollector();
+    ~ReadReportCollector();
+    ReadReportCollector(const ReadReportCollector &) = delete;
+    ReadReportCollector &operator=(const ReadReportCollector &) = delete;
+
+    // The lines kept so far, taken out of the collector.
+    std::vector<std::string> take();
+    // The lines reported to this collector (kept or not) since it began or was last taken.
+    long reported() const { return reported_; }
+
+private:
+    friend bool readCollect(const std::string &line);
+    ReadReportCollector *outer_;
+    std::vector<std::string> lines_;
+    long reported_ = 0;
+};
+
+// The most lines a store or a collector keeps for showing: a damaged file must not fill the
+// memory (or a message box).
+constexpr size_t kReadKeptLines = 200;
 
 // Checks v for field and reports it when refused; true when v is taken over.
 bool readCheck(double v, ReadRange r, const std::string &file, int line, const std::string &field,

@@ -3,6 +3,7 @@
 #include "Meba76qt/clt/pscstore.h"
 
 #include "Meba76qt/clt/kolpaufbau.h"
+#include "platform/os/readrule.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,20 @@ TEST_F(PscStore, PathAndNewEntryBytes)
     ASSERT_EQ(PSC_ListedCount(), 1);
     EXPECT_STREQ(PSC_ListedStorob(0)->savedText, "gespeichert am Montag, 1. 1. 2024 9:07 Uhr");
     EXPECT_FALSE(exists(path + "~"));
+}
+
+// A header without its name and time lines is not listed, and not in silence: one line of the
+// readers' rule names the file and the header's line.
+TEST_F(PscStore, DamagedHeaderIsNamed)
+{
+    writeFile(path, kForeign);
+    readRefusalsTake();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read_storobs("ANDERES"), 2);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readRefusalsTake(),
+              std::vector<std::string>{"Datei " + path + ", Zeile 7, Vorlage: Kopfzeile ohne ihre "
+                                       "Namens- und Zeitzeile, der Satz wird übergangen"});
 }
 
 TEST_F(PscStore, ForeignEntriesAreNotListedAndKeptThroughEveryRewrite)

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -58,6 +60,41 @@ TEST(ReadRule, RefusalLinesNameFileLineAndField)
     EXPECT_EQ(readRefusalCount(), before + 2);
     EXPECT_EQ(readRefusalsTake().size(), 2u);
     EXPECT_TRUE(readRefusalsTake().empty());
+}
+
+// A collector takes the lines of its own thread while it lives (the innermost of nested ones),
+// keeps at most kReadKeptLines of them and counts the rest; other threads' lines go to the
+// store, whose hook is called for each.
+TEST(ReadRule, CollectorTakesItsThreadsLines)
+{
+    readRefusalsTake();
+    static int hooked = 0;
+    hooked = 0;
+    setReadReportHook([] { ++hooked; });
+    testing::internal::CaptureStdout();
+    {
+        ReadReportCollector outer;
+        readReport("außen");
+        {
+            ReadReportCollector inner;
+            readReport("innen");
+            std::thread([] { readReport("anderer Faden"); }).join();
+            EXPECT_EQ(inner.take(), std::vector<std::string>{"innen"});
+        }
+        for (size_t i = 0; i < kReadKeptLines + 5; ++i)
+            readReport("Zeile " + std::to_string(i));
+        EXPECT_EQ(outer.reported(), long(kReadKeptLines) + 6);
+        const std::vector<std::string> kept = outer.take();
+        ASSERT_EQ(kept.size(), kReadKeptLines);
+        EXPECT_EQ(kept[0], "außen");
+        EXPECT_EQ(outer.reported(), 0);
+    }
+    readReport("danach");
+    const std::string out = testing::internal::GetCapturedStdout();
+    setReadReportHook(nullptr);
+    EXPECT_EQ(readRefusalsTake(), (std::vector<std::string>{"anderer Faden", "danach"}));
+    EXPECT_EQ(hooked, 2);
+    EXPECT_NE(out.find("innen\n"), std::string::npos);  // every line still on the console
 }
 
 TEST(ReadRule, CountsLinesAndIntegers)

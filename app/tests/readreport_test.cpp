@@ -1,0 +1,153 @@
+// What the readers skip while kolpsapp reads a file reaches the window: the data file's skipped
+// rows in one warning with the component marked changed and its stored results set aside (not
+// deleted), and the lines of files read later in one warning of their own.
+#include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
+#include "windowfixture.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+
+// The shipped example in the test's folder with the factor of action 1 in its
+// "Standardkombination" row written "1,5e3" and, when results is set, the check results
+// announced (calc_state 0x1A) with their files on disk. The line (from 1) of the factor row.
+int startDamagedExample(const QString &folder, bool results)
+{
+    EXPECT_TRUE(startShippedExample(folder));
+    QFile f(data_file_name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> l = f.readAll().split('\n');
+    f.close();
+    int row = -1;
+    for (int i = 0; i < l.size(); ++i) {
+        if (l[i] == "1.000000 1.350000 1.000000 1.000000") {
+            l[i] = "1,5e3 1.350000 1.000000 1.000000";
+            row = i + 1;
+        }
+        // The settings line that holds calc_state as its 29th number.
+        const QList<QByteArray> t = l[i].simplified().split(' ');
+        if (results && t.size() == 32 && t.last() == "-1" && l[i].startsWith(" 0 16.000"))
+            l[i].replace(" 3.000 0 1 1 -1", " 3.000 26 1 1 -1");
+    }
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(l.join('\n'));
+    return row;
+}
+
+} // namespace
+
+TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
+{
+    const int row = startDamagedExample(dir.path(), true);
+    ASSERT_GT(row, 0);
+    const QStringList results = {fem_base_name + QStringLiteral(".inp"), appbuf_file_name};
+    for (const QString &r : results)
+        writeFile(r, "Ergebnis\n");
+    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+    QStringList boxes;
+    kvt::scriptAction([&](QWidget *box) {
+        boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+        if (!keep.isEmpty())
+            box->grab().save(keep + QStringLiteral("/skippedrows.png"));
+        return 1;
+    });
+    auto w = open();
+    KVTScriptClear();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0],
+              QStringLiteral("Warnung|Die Eingabedatei ") + data_file_name +
+                  QStringLiteral(" wurde nicht vollständig übernommen:\nDatei ") + data_file_name +
+                  QStringLiteral(", Zeile %1, Extremierung „Standardkombination“, 1. Zeile, Faktor "
+                                 "1: „1,5e3“ ist keine Zahl, der Satz wird übergangen\n"
+                                 "Das Bauteil gilt als geändert. Die gespeicherten Ergebnisse "
+                                 "passen nicht mehr zur Eingabe; sie werden erst nach einer neuen "
+                                 "Berechnung wieder gezeigt.")
+                      .arg(row));
+    // Changed: the mark, the save enabled; the results neither shown nor deleted, and leaving
+    // without a save keeps them with the file.
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_TRUE(w->saveAct->isEnabled());
+    EXPECT_EQ(meba95_data.calc_state & (0x04 | 0x08 | 0x10), 0);
+    EXPECT_EQ(meba95_data.loadedCalcState, meba95_data.calc_state);
+    EXPECT_FALSE(w->modeCombo->isEnabled());
+    EXPECT_TRUE(w->calcAct->isEnabled());
+    EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    for (const QString &r : results)
+        EXPECT_TRUE(QFile::exists(r)) << r.toStdString();
+    dropExampleChecks();
+}
+
+// Without results on disk the component still counts as changed; the status says there are none.
+TEST_F(WindowTest, SkippedRowsWithoutResults)
+{
+    ASSERT_GT(startDamagedExample(dir.path(), false), 0);
+    QString text;
+    kvt::scriptAction([&text](QWidget *box) {
+        text = kvt::messageText(box);
+        return 1;
+    });
+    auto w = open();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    KVTScriptClear();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("übergangen\nDas Bauteil gilt als geändert.")))
+        << text.toStdString();
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Es liegen keine Ergebnisse vor"));
+    dropExampleChecks();
+}
+
+// A file read later on the user's behalf (an annex, a catalogue, a profile list) reports into
+// the readers' store: its lines, of one turn of the event loop, come in one warning; a long list
+// scrolls in a box that fits the screen.
+TEST_F(WindowTest, LinesOfFilesReadLaterComeInOneWarning)
+{
+    readRefusalsTake();
+    installReadReportBox();
+    QStringList boxes;
+    bool scrolls = false;
+    kvt::scriptAction([&](QWidget *box) {
+        boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+        scrolls = box->findChild<QScrollArea *>() != nullptr;
+        return 1;
+    });
+    testing::internal::CaptureStdout();
+    readRefuseText("a.prf", 3, "Profil", "„x“ ist keine Zahl", readSkipsRecord);
+    readReport("Nationaler Anhang: Wert nan ungültig, der Vorgabewert 1.5 bleibt");
+    EXPECT_TRUE(boxes.isEmpty());  // shown once the event loop runs
+    QCoreApplication::processEvents();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QStringLiteral("Warnung|Beim Lesen einer Datei wurde nicht alles "
+                                       "übernommen:\nDatei a.prf, Zeile 3, Profil: „x“ ist keine "
+                                       "Zahl, der Satz wird übergangen\nNationaler Anhang: Wert "
+                                       "nan ungültig, der Vorgabewert 1.5 bleibt"));
+    EXPECT_FALSE(scrolls);
+    // A long list scrolls; the lines of a collector (a data file being read) stay out of it.
+    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+    kvt::scriptAction([&](QWidget *box) {
+        boxes << kvt::messageText(box);
+        scrolls = box->findChild<QScrollArea *>() != nullptr;
+        if (!keep.isEmpty())
+            box->grab().save(keep + QStringLiteral("/readlines_long.png"));
+        return 1;
+    });
+    testing::internal::CaptureStdout();
+    {
+        ReadReportCollector collected;
+        readReport("gesammelt");
+        EXPECT_EQ(collected.take(), std::vector<std::string>{"gesammelt"});
+    }
+    for (int i = 1; i <= 30; ++i)
+        readRefuse("b.dat", i, "Wert", 1e300, readKeepsDefault);
+    QCoreApplication::processEvents();
+    testing::internal::GetCapturedStdout();
+    setReadReportHook(nullptr);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1].count('\n'), 30);
+    EXPECT_FALSE(boxes[1].contains(QStringLiteral("gesammelt")));
+    EXPECT_TRUE(scrolls);
+    KVTScriptClear();
+}
