@@ -1878,7 +1878,7 @@ int MEBA95_DATA::read_data()
     // The file the user could otherwise save over is kept in a copy that replaces no earlier one,
     // and a save over it will ask first.
     auto refuse = [&]() {
-        std::fclose(f);
+        readClose(f);
         refusedFile = data_file_name;
         refusedCopy = keepRefusedCopy(path);
     };
@@ -1932,7 +1932,7 @@ int MEBA95_DATA::read_data()
         return fail();
     }
     newProject = 0;
-    std::fclose(f);
+    readClose(f);
     // The analysis files and pictures of a version before 22 do not fit this program. They go
     // only now that the whole file was read: a file refused on the way leaves them all. The
     // print screens the file itself brought stay.

@@ -12,6 +12,7 @@
 #include "orvoextr/einwirkung/einwdialog.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/einwstate.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/einwirkung/einwtree.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
@@ -69,7 +70,7 @@ void reportError(int code)
 int finishActions(FILE *f, const char *name, int result)
 {
   if (f)
-    std::fclose(f);
+    readClose(f);
   if (name && *name)
     std::remove(name);
   Free_Einw_Tree();
@@ -289,7 +290,7 @@ void registerButtons()
 int failChecks(FILE *f, const char *name, int code, int result)
 {
   if (f)
-    std::fclose(f);
+    readClose(f);
   if (name && *name)
     std::remove(name);
   reportError(code);
@@ -303,7 +304,7 @@ bool readChecksBack(const char *name)
   if (!f)
     return false;
   const bool ok = Read_Nachweise_Block(f) == 1;
-  std::fclose(f);
+  readClose(f);
   return ok;
 }
 
@@ -388,7 +389,7 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
         renewSelection(options, e, l, record);
       return finishActions(f, name, 2);
     }
-    std::fclose(f);
+    readClose(f);
     f = std::fopen(name, "w");
     if (!f || writeActionsBlock(f) != 1 || !closeWritten(f))
       return finishActions(nullptr, name, 0);
@@ -407,7 +408,7 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
   if (!f)
     return finishActions(nullptr, name, 0);
   const int read = Read_Einwirkungen_Block(f);
-  std::fclose(f);
+  readClose(f);
   std::remove(name);
   if (read == 1 && options)
     renewSelection(options, e, l, record);
@@ -511,7 +512,7 @@ int Edit_Nachweise(Nchw_Edit_Optionen *options)
   const bool read = Read_Nachweise_Block(f) == 1;
   if (!read)
     return failChecks(f, name, 2, 1);
-  std::fclose(f);
+  readClose(f);
   if (options) {
     options->nachweis = args.selected[0] >= 0 ? Find_NachweisGruppe_Nachweis_ById(
                                                     Global_NachweisGruppe, args.selected[0])
