@@ -117,15 +117,21 @@ int titleBarWidth(const QWidget *window)
 
 void widenForTitle(QDialog *dialog)
 {
+    const int width = titleBarWidth(dialog);
+    if (width <= 0)
+        return;
     // A message box sizes itself to its text and buttons and adds only 50 pixels to its title's
     // width: a short message under a long title has its title cut by the window manager.
-    // A spacer as wide as the whole title bar keeps the title readable.
+    // A spacer as wide as the whole title bar keeps the title readable. Any other dialog (an
+    // input dialog asking for a name: "Ansicht speichern") is at least that wide.
     auto *box = qobject_cast<QMessageBox *>(dialog);
     auto *grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
-    if (!grid || box->property("kvtTitleSpacer").toBool())
+    if (!box) {
+        if (dialog->minimumWidth() < width && dialog->maximumWidth() >= width)
+            dialog->setMinimumWidth(width);
         return;
-    const int width = titleBarWidth(box);
-    if (width <= 0)
+    }
+    if (!grid || box->property("kvtTitleSpacer").toBool())
         return;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
