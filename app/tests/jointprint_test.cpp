@@ -438,10 +438,13 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
             for (const PvlItem &item : layout.pages()[p].items)
                 if (item.kind == PvlItem::Text && item.text.contains(QStringLiteral("Fugenergebnisse"))) {
                     // the check chapter with the page of its design diagrams after it
-                    for (size_t q = p; q < std::min(p + (saved ? 2 : 1), layout.pages().size()); ++q)
-                        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+                    for (size_t q = p; q < std::min(p + (saved ? 2 : 1), layout.pages().size()); ++q) {
+                        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
                             EXPECT_TRUE(PvlPainter(layout).render(int(q), 80).save(
-                                qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/jointwhole%1-%2-%3.png").arg(run).arg(saved).arg(q)));
+                                qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                QStringLiteral("/jointwhole%1-%2-%3.png").arg(run).arg(saved).arg(q)));
+                        }
+                    }
                     ++saved;
                     break;
                 }

@@ -4,6 +4,7 @@
 #include "platform/orvowin/numberfields.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -30,6 +32,23 @@ std::deque<Entry> &queue()
     static std::deque<Entry> q;
     return q;
 }
+
+// Widens its dialog to the width of its whole title as the dialog shows.
+class TitleWidth : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show && !event->spontaneous()) {
+            const int width = std::min(kvt::titleBarWidth(dialog), dialog->maximumWidth());
+            if (dialog->width() < width)
+                dialog->resize(width, dialog->height());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -127,8 +146,12 @@ void widenForTitle(QDialog *dialog)
     auto *box = qobject_cast<QMessageBox *>(dialog);
     auto *grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
     if (!box) {
-        if (dialog->minimumWidth() < width && dialog->maximumWidth() >= width)
-            dialog->setMinimumWidth(width);
+        // A layout that fixes the dialog's smallest size (QInputDialog makes one as it shows)
+        // overrides a minimum width: the dialog is widened as it shows instead.
+        if (!dialog->property("kvtTitleWidth").toBool()) {
+            dialog->installEventFilter(new TitleWidth(dialog));
+            dialog->setProperty("kvtTitleWidth", true);
+        }
         return;
     }
     if (!grid || box->property("kvtTitleSpacer").toBool())
