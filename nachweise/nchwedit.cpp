@@ -264,7 +264,6 @@ void annexActionIfSet()
   if (g_settings.annexValue != 0)
     Edit_Annex_Button();
 }
-void detailAction() { Edit_Detailpunkte_Button(); }
 
 // The extra buttons of the check dialog, once per program run; again when the list was
 // emptied since (Clear_Nachweise_Dialog_Buttons), so the dialog never opens without them.
@@ -280,11 +279,13 @@ void registerButtons()
   else if ((o & 0x20) && g_settings.annexValue != 0)
     Add_Nachweise_Dialog_Button("NAD/Nad-EC2-Button.bmp",
                                 "Parameter der nationalen\nAnwendungsdokumente", annexActionIfSet);
+  // The detail-point button acts through a detail-point hook; none is installed in this
+  // system (Edit_Detailpunkte_Button answers 0), so the button shows greyed, without action.
   if (o & 0x08)
     Add_Nachweise_Dialog_Button("dtlnchwb.bmp",
                                 (o & 0x40) ? "Kontrollpunkte\nbearbeiten"
                                            : "Detailnachweispunkte\nbearbeiten",
-                                detailAction);
+                                nullptr);
 }
 
 int failChecks(FILE *f, const char *name, int code, int result)
