@@ -86,8 +86,10 @@ int PVLTablePropSheet(const char *title, int, const PVL_TABLE *table, const int 
     for (int r = 0; r < table->rowCount && cellsHeight < room.height(); ++r)
         cellsHeight += grid->rowHeight(r);
     grid->setFixedSize(std::min(cellsWidth, room.width()), std::min(cellsHeight, room.height()));
-    kvt::widenForTitle(&dialog);
-    QRect place(QPoint(), dialog.sizeHint().expandedTo(dialog.minimumSize()).boundedTo(room.size()));
+    // at least as wide as its whole title (execModal widens it so as it shows)
+    const QSize wanted(std::max(dialog.sizeHint().width(), kvt::titleBarWidth(&dialog)),
+                       dialog.sizeHint().height());
+    QRect place(QPoint(), wanted.boundedTo(room.size()));
     grid->setMinimumSize(0, 0);
     grid->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     place.moveCenter(room.center());

@@ -450,10 +450,14 @@ TEST(NumberFields, SuffixIsNoPartOfTheTypedText)
         limits.show();
         QLineEdit *limitEdit = limit->findChild<QLineEdit *>();
         const QStringList refused = typeAndStep(limit, QStringLiteral("0"), g);
-        ASSERT_EQ(refused.size(), 1);
-        EXPECT_EQ(refused[0], QString::fromUtf8("„Grenzwert“: 0 liegt außerhalb des zulässigen "
-                                                "Bereichs 1 bis 1000 (ohne Einheit).\nDer Wert "
-                                                "wird nicht übernommen."));
+        // Return tells why at once; leaving the field marks it, and OK tells
+        ASSERT_EQ(refused.size(), g == Return ? 1 : 0);
+        if (g == Return)
+            EXPECT_EQ(refused[0].toStdString(), "„Grenzwert“: 0 liegt außerhalb des zulässigen "
+                                                "Bereichs 1 bis 1000.\nDer Wert wird nicht "
+                                                "übernommen.");
+        else
+            EXPECT_FALSE(kvt::numberFieldsAccepted(&limits));
         EXPECT_EQ(limitEdit->text(), QStringLiteral("l / 0"));
         EXPECT_EQ(limit->value(), 300);
     }
