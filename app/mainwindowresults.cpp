@@ -251,8 +251,10 @@ void MainWindow::showSystemMode()
         w->setEnabled(false);
         w->hide();
     }
-    // The part of the scene the view showed is kept, unless the view is still to be fitted.
-    const bool fit = view->fitPending;
+    // The part of the scene the view showed is kept, unless the view is still to be fitted or
+    // still shows its last fit: that is fitted anew, to the pane and the items as they are now
+    // (a new calculation and the panes of the result views change both while it is hidden).
+    const bool fit = view->fitPending || view->asFitted();
     const QRectF r = visibleSceneRect(view);
     view->show();
     QList<int> sizes = VsplitterViewPlot->sizes();

@@ -282,7 +282,7 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
         return;
     zoom = transform().m11();
     QGraphicsView::resizeEvent(event);
-    if ((fitPending || (fitShown && transform() == fitTransform)) && hasViewportSize())
+    if ((fitPending || asFitted()) && hasViewportSize())
         fitview();
 }
 

@@ -65,6 +65,8 @@ public:
     // (a hidden view has no size of its own to fit into). A view still at the scale its fit left
     // is fitted again when its size changes (the pane it stands in is laid out after it shows).
     bool fitPending = false;
+    // True while the view is at the scale its last fit left (the user has not zoomed since).
+    bool asFitted() const { return fitShown && transform() == fitTransform; }
 
 signals:
     void scene_changed();

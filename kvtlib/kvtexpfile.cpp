@@ -6,6 +6,7 @@
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "platform/os/paths.h"
+#include "platform/os/readrule.h"
 
 #include <cstring>
 
@@ -853,7 +854,7 @@ int Read_KVTExportFile(const char *path, const int *pattern, KVTExportFile *file
         return 0;
     }
     int ok = readSections(fp, file) && readBlocks(fp, pattern, file, filter, filterData);
-    std::fclose(fp);
+    readClose(fp);
     if (!ok)
         Free_KVTExportFile(file);
     return ok;

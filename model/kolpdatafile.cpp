@@ -2024,7 +2024,7 @@ int MEBA95_DATA::read_data()
     // The file the user could otherwise save over is kept in a copy that replaces no earlier one,
     // and a save over it will ask first. Nothing read from it stays: the component starts new.
     auto refuse = [&]() {
-        std::fclose(f);
+        readClose(f);
         // Refused first: the print screens read from it go without their pictures.
         refusedFile = data_file_name;
         before.restore(*this);
@@ -2105,7 +2105,7 @@ int MEBA95_DATA::read_data()
         return fail();
     }
     newProject = 0;
-    std::fclose(f);
+    readClose(f);
     // The analysis files and pictures of a version before 22 do not fit this program. They go
     // only now that the whole file was read: a file refused on the way leaves them all. The
     // print screens the file itself brought stay.

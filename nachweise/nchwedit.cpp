@@ -12,6 +12,7 @@
 #include "orvoextr/einwirkung/einwdialog.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/einwstate.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/einwirkung/einwtree.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
@@ -69,7 +70,7 @@ void reportError(int code)
 int finishActions(FILE *f, const char *name, int result)
 {
   if (f)
-    std::fclose(f);
+    readClose(f);
   if (name && *name)
     std::remove(name);
   Free_Einw_Tree();
@@ -263,7 +264,6 @@ void annexActionIfSet()
   if (g_settings.annexValue != 0)
     Edit_Annex_Button();
 }
-void detailAction() { Edit_Detailpunkte_Button(); }
 
 // The extra buttons of the check dialog, once per program run; again when the list was
 // emptied since (Clear_Nachweise_Dialog_Buttons), so the dialog never opens without them.
@@ -279,17 +279,19 @@ void registerButtons()
   else if ((o & 0x20) && g_settings.annexValue != 0)
     Add_Nachweise_Dialog_Button("NAD/Nad-EC2-Button.bmp",
                                 "Parameter der nationalen\nAnwendungsdokumente", annexActionIfSet);
+  // The detail-point button acts through a detail-point hook; none is installed in this
+  // system (Edit_Detailpunkte_Button answers 0), so the button shows greyed, without action.
   if (o & 0x08)
     Add_Nachweise_Dialog_Button("dtlnchwb.bmp",
                                 (o & 0x40) ? "Kontrollpunkte\nbearbeiten"
                                            : "Detailnachweispunkte\nbearbeiten",
-                                detailAction);
+                                nullptr);
 }
 
 int failChecks(FILE *f, const char *name, int code, int result)
 {
   if (f)
-    std::fclose(f);
+    readClose(f);
   if (name && *name)
     std::remove(name);
   reportError(code);
@@ -303,7 +305,7 @@ bool readChecksBack(const char *name)
   if (!f)
     return false;
   const bool ok = Read_Nachweise_Block(f) == 1;
-  std::fclose(f);
+  readClose(f);
   return ok;
 }
 
@@ -388,7 +390,7 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
         renewSelection(options, e, l, record);
       return finishActions(f, name, 2);
     }
-    std::fclose(f);
+    readClose(f);
     f = std::fopen(name, "w");
     if (!f || writeActionsBlock(f) != 1 || !closeWritten(f))
       return finishActions(nullptr, name, 0);
@@ -407,7 +409,7 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
   if (!f)
     return finishActions(nullptr, name, 0);
   const int read = Read_Einwirkungen_Block(f);
-  std::fclose(f);
+  readClose(f);
   std::remove(name);
   if (read == 1 && options)
     renewSelection(options, e, l, record);
@@ -511,7 +513,7 @@ int Edit_Nachweise(Nchw_Edit_Optionen *options)
   const bool read = Read_Nachweise_Block(f) == 1;
   if (!read)
     return failChecks(f, name, 2, 1);
-  std::fclose(f);
+  readClose(f);
   if (options) {
     options->nachweis = args.selected[0] >= 0 ? Find_NachweisGruppe_Nachweis_ById(
                                                     Global_NachweisGruppe, args.selected[0])

@@ -185,7 +185,9 @@ void addExtraButtons(int right, int y)
         pxDrawTransparentDIB(b->picture, bx + dx, y + dy, bx + dx + BUTTON - 1, y + dy + BUTTON - 1,
                              201, 0, 192, 192, 192);
         const PS_RASTER raster = {BUTTON - 6, BUTTON - 6, PS_SYMBOL_NONE};
-        const int h = Add_Single_Button_to_PS(bx, y, 1, NCHW_BTN_EXTRA + i, nullptr, &raster, 0);
+        // a button without an action is shown greyed: a click on it would do nothing
+        const int h = Add_Single_Button_to_PS(bx, y, b->action ? 1 : -1, NCHW_BTN_EXTRA + i,
+                                              nullptr, &raster, 0);
         Snap_Colored_Layout_of_Single_Button(h);
         Set_Comment_to_Button_PS(h, b->text);
         g_dialog.buttons[NCHW_BTN_EXTRA + i] = h;

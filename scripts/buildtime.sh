@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
-# Measures a cold build and test run: clones the repository into a scratch folder, then runs the
-# README's test command there with an empty compiler cache on a fixed number of cores, and prints
-# the configure, build and test times with the ten slowest objects and the ten slowest tests.
+# Measures one cold `scripts/setup.sh test`, the README's test command: clones the repository into
+# a scratch folder and runs that command there once, with an empty compiler cache on a fixed
+# number of cores. It prints the whole run (the figure the README gives), split into configure,
+# build and tests, with the ten slowest build steps and the ten slowest tests, and ends with the
+# test command's exit code.
 #
-#   scripts/buildtime.sh [-j JOBS] [-c CPUS] [-r COMMIT] [-d SCRATCH]
+#   scripts/buildtime.sh [-j JOBS] [-c CPUS] [-r COMMIT] [-d SCRATCH] [-s SETUP]
 #     -j JOBS     build and test jobs (KOLPS_JOBS); default 2
 #     -c CPUS     cores to pin to (taskset list); default the last JOBS cores of the machine
 #     -r COMMIT   commit to measure; default HEAD of this repository
 #     -d SCRATCH  scratch folder (must not exist yet); default a new folder under /tmp
+#     -s SETUP    the command run in place of scripts/setup.sh, relative to the clone (for a dry
+#                 run of this script itself); default scripts/setup.sh
 #
-# The compiler cache stays switched on but points at an empty scratch CCACHE_DIR, so the run pays
-# the full compile and also the cache's own cost, as a fresh CI machine does. The Debian-package
-# step of setup.sh finds everything installed and is not part of the figures.
+# The configure step is timed on its own with the test command's own settings (KOLPS_WERROR=ON),
+# so that the test command's configure finds nothing to change and builds everything once. The
+# tests' time is CTest's own "Total Test time"; the build is the rest of the test command. The
+# compiler cache stays switched on but points at an empty scratch CCACHE_DIR, so the run pays the
+# full compile and also the cache's own cost, as a fresh CI machine does. The Debian-package step
+# of setup.sh finds everything installed and is not part of the figures.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=2
 cpus=""
 commit=HEAD
 scratch=""
-while getopts "j:c:r:d:" opt; do
+setup=scripts/setup.sh
+while getopts "j:c:r:d:s:" opt; do
   case "$opt" in
     j) jobs=$OPTARG ;;
     c) cpus=$OPTARG ;;
     r) commit=$OPTARG ;;
     d) scratch=$OPTARG ;;
-    *) echo "usage: $0 [-j JOBS] [-c CPUS] [-r COMMIT] [-d SCRATCH]" >&2; exit 2 ;;
+    s) setup=$OPTARG ;;
+    *) echo "usage: $0 [-j JOBS] [-c CPUS] [-r COMMIT] [-d SCRATCH] [-s SETUP]" >&2; exit 2 ;;
   esac
 done
 if [ -z "$cpus" ]; then
@@ -49,30 +58,36 @@ span() { awk -v a="$1" -v b="$2" 'BEGIN { s = b - a; printf "%d min %04.1f s", i
 
 cd "$scratch/src"
 t0=$(now)
-"${pin[@]}" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log.configure" 2>&1
+"${pin[@]}" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLPS_WERROR=ON \
+  >"$log.configure" 2>&1
 t1=$(now)
-"${pin[@]}" scripts/setup.sh build >"$log.build" 2>&1
-t2=$(now)
 rc=0
-"${pin[@]}" scripts/setup.sh test >"$log.test" 2>&1 || rc=$?
-t3=$(now)
+"${pin[@]}" "$setup" test >"$log.test" 2>&1 || rc=$?
+t2=$(now)
+# CTest's "Total Test time (real) =  53.21 sec"; without it (the build failed) no tests ran.
+tests=$(awk '/Total Test time \(real\)/ { v = $(NF - 1) } END { print v + 0 }' "$log.test")
+tb=$(awk -v a="$t2" -v s="$tests" 'BEGIN { printf "%.3f", a - s }')
 
 echo "commit     $sha"
 echo "cores      $cpus (KOLPS_JOBS=$jobs), empty ccache in $CCACHE_DIR"
-echo "configure  $(span "$t0" "$t1")"
-echo "build      $(span "$t1" "$t2")"
-echo "test       $(span "$t2" "$t3")  (exit code $rc)"
-echo "total      $(span "$t0" "$t3")"
+echo "cold $setup test: $(span "$t0" "$t2")  (exit code $rc)"
+echo "  configure  $(span "$t0" "$t1")"
+echo "  build      $(span "$t1" "$tb")"
+echo "  tests      $(span "$tb" "$t2")"
 echo "closing lines of the test run:"
 grep -E "tests passed|passed, .* failed|Total Test time" "$log.test" | sed 's/^/  /' || true
+# The lists are cut with awk, which reads its whole input: head would end the pipe early and
+# sort's broken pipe would end the script (pipefail) before the test run's code.
 echo "ten slowest build steps (s):"
-# .ninja_log: start and end in ms, then the output file; the last entry of each output counts.
-awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%8.1f  %s\n", t[o], o }' \
-  build/.ninja_log | sort -rn | head -10
+if [ -f build/.ninja_log ]; then
+  # .ninja_log: start and end in ms, then the output file; the last entry of each output counts.
+  awk -F'\t' 'NR > 1 { t[$4] = ($2 - $1) / 1000 } END { for (o in t) printf "%8.1f  %s\n", t[o], o }' \
+    build/.ninja_log | sort -rn | awk 'NR <= 10'
+fi
 echo "ten slowest tests (s):"
 if [ -f build/Testing/Temporary/CTestCostData.txt ]; then
   awk '/^---/ { exit } NF >= 3 { printf "%8.1f  %s\n", $3, $1 }' \
-    build/Testing/Temporary/CTestCostData.txt | sort -rn | head -10
+    build/Testing/Temporary/CTestCostData.txt | sort -rn | awk 'NR <= 10'
 fi
-echo "logs: $log.configure $log.build $log.test"
+echo "logs: $log.configure $log.test"
 exit $rc

@@ -13,6 +13,7 @@
 #include "orvoextr/extrem/nwdetail.h"
 #include "orvoextr/extrem/nwhooks.h"
 #include "orvoextr/extrem/nwmaxima.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/einwirkung/nwmessage.h"
 #include "orvoextr/extrem/nwpktsys.h"
 #include "orvoextr/extrem/nwreport.h"
@@ -108,7 +109,7 @@ int openCheckRun(int mode, int options, int flags)
     FILE *file = KVTOpenComponentFile(checkActionsInputName, "r");
     const int ok = file && Read_Einwirkungen(file, &Global_EinwirkungsGruppe);
     if (file)
-        std::fclose(file);
+        readClose(file);
     if (!ok) {
         Print_NW_Message(0, 3, "Fehler beim Lesen der Einwirkungen !!!");
         return 0;
@@ -309,14 +310,14 @@ int runKindSkeleton(const KindRunSetup &setup)
     FILE *actions = KVTOpenComponentFile(checkActionsInputName, "r");
     const int checksRead = actions && (!setup.readChecks || setup.readChecks(actions));
     if (actions)
-        std::fclose(actions);
+        readClose(actions);
     if (!checksRead)
         readFailure();
     // 6. The kind's detail points.
     FILE *detail = KVTOpenComponentFile(checkPointsInputName, "r");
     const int detailRead = detail && Read_DetailPoints(detail, setup.pointsSection, setup.defaultPoint, nullptr);
     if (detail)
-        std::fclose(detail);
+        readClose(detail);
     if (!detailRead)
         readFailure();
     // 7. Point-group index and both sources.

@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -1118,4 +1119,52 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
 
     w.reset();
     dropExampleChecks();
+}
+
+// After a new calculation of a component with a cut line, "System" shows the panel fitted to
+// its pane (the whole panel in the view and filling it but for the fit's margin), as "F" would.
+TEST_F(WindowTest, SystemIsFittedAfterARecalculationWithACutLine)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    w->setGeometry(0, 0, 1600, 1000);
+    w->show();
+    w->slotFitPage();  // as the start-up does
+    QCoreApplication::processEvents();
+    const auto fitted = [&w](const char *when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->view->isVisible());
+        const QRectF panel = w->view->scene()->itemsBoundingRect();
+        const QRectF seen = visibleSceneRect(w->view);
+        const QString sizes = QStringLiteral("%1 x %2 shown of %3 x %4")
+                                  .arg(seen.width()).arg(seen.height())
+                                  .arg(panel.width()).arg(panel.height());
+        EXPECT_TRUE(seen.adjusted(-1, -1, 1, 1).contains(panel)) << sizes.toStdString();
+        EXPECT_GT(std::max(panel.width() / seen.width(), panel.height() / seen.height()), 0.9)
+            << sizes.toStdString();
+        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+            w->screen()->grabWindow(0).save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                            QStringLiteral("/system_%1.png").arg(when));
+    };
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    QCoreApplication::processEvents();
+    // a horizontal cut line through the wall, drawn in "System"
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(0));
+    auto *c = new KOLP_CUTLINE(1);
+    c->points << QPointF(-1500, 0) << QPointF(1500, 0);
+    w->addCutLine(c);
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(1));
+    QCoreApplication::processEvents();
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(0));
+    fitted("before");
+    // an input change drops the results; the new calculation shows the contours with the cut
+    // line's diagram, then "System"
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    QCoreApplication::processEvents();
+    w->modeCombo->setCurrentIndex(w->modeCombo->findData(0));
+    fitted("after");
 }

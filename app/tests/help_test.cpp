@@ -6,6 +6,8 @@
 #include "app/startup.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
+#include "model/kolptreeitem.h"
+#include "model/resultcaptions.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
 #include "editor/kolpitemdialog.h"
@@ -423,6 +425,24 @@ TEST_F(WindowTest, F1InTheLoadWizardShowsItsPage)
     w.reset();
     qputenv("DATA", saved);
     Set_CurOb_Component(QFile::encodeName(base).constData());
+}
+
+// The cut line's page gives the integral in the units the diagram gives it: a force in N/mm
+// integrated over s in mm is a force in N, a moment in kNm/m one in kNm.
+TEST(HelpPages, CutLinePageNamesTheIntegralsUnits)
+{
+    QString force, moment;
+    ASSERT_TRUE(resultCaptionUnits(force, LastfallType, 0, 6));   // nxx
+    ASSERT_TRUE(resultCaptionUnits(moment, LastfallType, 0, 9));  // mxx
+    EXPECT_EQ(force, QStringLiteral("[N]"));
+    EXPECT_EQ(moment, QStringLiteral("[kNm]"));
+    QFile page(QStringLiteral("%1/7Q_KOLPS/Menu_ergebnisse.html").arg(QLatin1String(kHelpFolder)));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text =
+        QTextDocumentFragment::fromHtml(QString::fromUtf8(page.readAll())).toPlainText().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("resultierende Kraft in N"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("resultierende Moment in kNm"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kraft in kN"))) << text.toStdString();
 }
 
 // The point support's page names only fields the dialog shows: every term in bold on the page is

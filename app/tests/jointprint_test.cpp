@@ -336,9 +336,9 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
                 if (item.kind == PvlItem::Text && item.text == QStringLiteral("Verbindungsmittel") && item.bold)
                     page = int(p);
         ASSERT_GE(page, 0);
-        if (units == exampleUnits) {
+        if (units == exampleUnits && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
             EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(
-                QStringLiteral(KOLPS_BINARY_DIR "/app/jointprint%1.png").arg(c.connectionType)));
+                qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/jointprint%1.png").arg(c.connectionType)));
         }
         governing.push_back(largest);
     }
@@ -438,9 +438,13 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
             for (const PvlItem &item : layout.pages()[p].items)
                 if (item.kind == PvlItem::Text && item.text.contains(QStringLiteral("Fugenergebnisse"))) {
                     // the check chapter with the page of its design diagrams after it
-                    for (size_t q = p; q < std::min(p + (saved ? 2 : 1), layout.pages().size()); ++q)
-                        EXPECT_TRUE(PvlPainter(layout).render(int(q), 80).save(
-                            QStringLiteral(KOLPS_BINARY_DIR "/app/jointwhole%1-%2-%3.png").arg(run).arg(saved).arg(q)));
+                    for (size_t q = p; q < std::min(p + (saved ? 2 : 1), layout.pages().size()); ++q) {
+                        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                            EXPECT_TRUE(PvlPainter(layout).render(int(q), 80).save(
+                                qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                QStringLiteral("/jointwhole%1-%2-%3.png").arg(run).arg(saved).arg(q)));
+                        }
+                    }
                     ++saved;
                     break;
                 }

@@ -19,11 +19,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <cstring>
@@ -323,6 +326,16 @@ TEST_F(PrintTest, StoredViews)
         kvt::scriptAction([name, answer](QWidget *box) {
             auto *d = static_cast<QInputDialog *>(box);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Ansicht speichern"));
+            // the whole title shows in the title bar
+            EXPECT_GE(d->width(), kvt::titleBarWidth(d));
+            if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                QElapsedTimer drawn;  // the frame of the window manager drawn first
+                drawn.start();
+                while (drawn.elapsed() < 300)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                d->screen()->grabWindow(0).save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                                "/ansicht_speichern.png");
+            }
             EXPECT_EQ(d->labelText(), QStringLiteral("Name:"));
             EXPECT_EQ(d->textValue(), QStringLiteral("Ansicht"));
             d->setTextValue(name);

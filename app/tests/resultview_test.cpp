@@ -511,3 +511,4 @@ TEST_F(ResultViewTest, DeflectionCheckNotMadeShowsItsReasonAndNoZeros)
     selectResultType(LastfallType);
     EXPECT_NE(w->statusLabel->text(), reason);
 }
+

@@ -84,7 +84,8 @@ TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
     EXPECT_EQ(runSheetora("plan.dat", nullptr), 1);
     EXPECT_EQ(arguments("Sheetora"), (std::vector<std::string>{"plan.dat"}));
     ASSERT_FALSE(during.isNull());
-    during.save("/tmp/mulaunch_waitbox.png");
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        during.save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/mulaunch_waitbox.png");
     EXPECT_EQ(during.pixelColor(140, 40 - 29), QColor(Qt::white)); // the box covers the red dot
     EXPECT_EQ(screen.pixelColor(cx, cy - 29), QColor(Qt::red));
     EXPECT_EQ(screen.pixelColor(cx - 110, cy), QColor(Qt::green));
@@ -167,8 +168,8 @@ TEST_F(Launchers, UserEndsTheWaitForAHangingProgram)
         ASSERT_NE(seen, nullptr);
         EXPECT_EQ(seen->size(), QSize(261, 93));
         EXPECT_GT(other.paints, paintsBefore) << "the other window is painted during the wait";
-        if (std::string(gesture.name) == "Escape")
-            during.save("/tmp/mulaunch_waitbox_button.png");
+        if (std::string(gesture.name) == "Escape" && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+            during.save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/mulaunch_waitbox_button.png");
         // The button's grey face under the waiting squares.
         EXPECT_EQ(during.pixelColor(130 - 56, 30 + 51), QColor(224, 224, 224));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

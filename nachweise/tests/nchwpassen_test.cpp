@@ -133,6 +133,12 @@ TEST_F(NchwPassTest, InternalEditCancelledAndFinished)
                   EXPECT_TRUE(std::filesystem::exists(exchange));
                   // two extra buttons from 0x29 and the annex value: annex and detail points
                   EXPECT_EQ(Count_Nachweise_Dialog_Buttons(), 2);
+                  // the annex button acts; the detail points have no hook in this system: that
+                  // button shows greyed instead of answering a click with nothing
+                  EXPECT_EQ(ActivState_of_Button_PS(Nchw_Dialog_Button(NCHW_BTN_EXTRA)), 1);
+                  EXPECT_STREQ(Get_Nachweise_Dialog_Button(1)->picture, "dtlnchwb.bmp");
+                  EXPECT_EQ(Get_Nachweise_Dialog_Button(1)->action, nullptr);
+                  EXPECT_EQ(ActivState_of_Button_PS(Nchw_Dialog_Button(NCHW_BTN_EXTRA + 1)), -1);
                   newEditorCheck(3);
                   clickControl(Nchw_Dialog_Button(NCHW_BTN_ABBRECHEN));
               }}),

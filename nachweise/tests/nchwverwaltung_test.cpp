@@ -137,6 +137,7 @@ TEST_F(NchwVerwaltungTest, SheetButtonsAndCheckPage)
     NchwTreeNachweis *n = check(2);
     Add_Nachweise_Dialog_Button("dtlnchwb.bmp", "Kontrollpunkte\nbearbeiten", extraAction);
     Add_Nachweise_Dialog_Button("dtlnchwb.bmp", "zweiter", extraAction);
+    Add_Nachweise_Dialog_Button("dtlnchwb.bmp", "ohne Aktion", nullptr);
     Nachweise_Args args = Default_Nachweise_Args();
     args.optionFlags = 0x0FA0;
     args.selected[0] = 1;
@@ -155,7 +156,10 @@ TEST_F(NchwVerwaltungTest, SheetButtonsAndCheckPage)
                    QWidget *b48 = Prop_Sheet_Control_Widget(Nchw_Dialog_Button(48));
                    ASSERT_TRUE(b47 && b48);
                    EXPECT_EQ(b48->x() - b47->x(), 37);
-                   EXPECT_EQ(b47->x(), NCHW_DIALOG_WIDTH - (2 * 37 + 10));
+                   EXPECT_EQ(b47->x(), NCHW_DIALOG_WIDTH - (3 * 37 + 10));
+                   // a button without an action is greyed
+                   EXPECT_EQ(activity(47), 1);
+                   EXPECT_EQ(activity(49), -1);
                    EXPECT_TRUE(b47->toolTip().startsWith("Kontrollpunkte"));
                    // the tree: root, the check, its load collective
                    const auto rows = treeViewTestRows(Nchw_Tree_Window().tree);

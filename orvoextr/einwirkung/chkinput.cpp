@@ -11,6 +11,7 @@
 #include "nad/nadec0.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
+#include "platform/os/readrule.h"
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
 #include "platform/orvowin/message.h"
@@ -1033,7 +1034,7 @@ int Read_Nachweis_Input_File(const char *name, const Nachweistyp_Factory *factor
                                           "#NACHWEISE", objectKind,
                                           READ_ALLE_OBJEKTE};
         ok = Read_Nachweis_Input_Args(&args);
-        std::fclose(file);
+        readClose(file);
     }
     if (!ok)
         Print_NW_Message(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");

@@ -203,9 +203,48 @@ void placeBeside(QWidget *w, QWidget *owner, const QSize &wanted)
     const QMargins frame = frameOf(w);
     const QSize outer(wanted.width() + frame.left() + frame.right(),
                       wanted.height() + frame.top() + frame.bottom());
+    const int ownerTitle = owner ? owner->geometry().top() - owner->frameGeometry().top() : 0;
     const QRect place = kvt::helpWindowPlace(screen->availableGeometry(),
-                                             owner ? owner->frameGeometry() : QRect(), outer);
+                                             owner ? owner->frameGeometry() : QRect(), outer,
+                                             ownerTitle);
     w->setGeometry(place.marginsRemoved(frame));
+}
+
+// The window the help was opened for closes (hides, not minimised): its help goes with it, so
+// that the help of a closed dialog does not stay on the screen.
+class OwnerWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Hide && !event->spontaneous()) ||
+            event->type() == QEvent::Destroy) {
+            QWidget *help = window();
+            if (help && watched == owner.data() && help->isVisible())
+                help->close();
+        }
+        return false;
+    }
+    void watch(QWidget *w)
+    {
+        if (owner == w)
+            return;
+        if (owner)
+            owner->removeEventFilter(this);
+        owner = w;
+        if (w)
+            w->installEventFilter(this);
+    }
+    QPointer<QWidget> owner;
+};
+
+OwnerWatch &ownerWatch()
+{
+    static QPointer<OwnerWatch> watch;
+    if (!watch)
+        watch = new OwnerWatch(QCoreApplication::instance());
+    return *watch;
 }
 
 // The size the help window is opened with (it is made smaller only to fit the screen).
@@ -237,11 +276,12 @@ void placeAgainWithItsFrame(QTextBrowser *w)
 // room beside the owner is still used rather than covering the owner.
 const int kReadableWidth = 300;
 
-QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted)
+QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted,
+                           int ownerTitle)
 {
     const int gap = 4;
     int w = std::min(wanted.width(), screen.width());
-    const int h = std::min(wanted.height(), screen.height());
+    int h = std::min(wanted.height(), screen.height());
     int x = 0;
     if (!owner.isValid()) {
         QRect r(0, 0, w, h);
@@ -267,7 +307,12 @@ QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize 
         }
     }
     // Level with the owner's top, moved up as far as its bottom must stay on the screen.
-    const int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - h));
+    int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - h));
+    // Over the owner: below its title bar, so that its buttons (close, maximise) stay free.
+    if (QRect(x, y, w, h).intersects(owner) && y < owner.top() + ownerTitle) {
+        y = std::min(owner.top() + std::max(0, ownerTitle), screen.bottom());
+        h = std::min(h, screen.bottom() + 1 - y);
+    }
     return QRect(x, y, w, h);
 }
 
@@ -322,6 +367,7 @@ int Helpview(const char *topic)
     }
     w->setWindowTitle(QString::fromUtf8("Hilfe – %1").arg(topicTitle));
     QWidget *owner = ownerWindow(w);
+    ownerWatch().watch(owner);
     attachToModal(w);
     // On the screen beside the window it helps with: when it opens, and when it stands over
     // that window (opened from another one before).

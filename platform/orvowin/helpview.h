@@ -17,7 +17,8 @@ int Init_Helpview(const char *path, const char *file);
 
 // Opens the help window on the topic's page, or brings the open window up on it. The window is
 // titled "Hilfe – " and the page's title (the topic as an engineer names it; "Keine Hilfeseite"
-// for the notice) and stands on the screen beside the window it helps with (helpWindowPlace).
+// for the notice) and stands on the screen beside the window it helps with (helpWindowPlace). It
+// closes with that window: a dialog's help goes when the dialog closes.
 // A topic without a page shows a German notice in the window instead, never an error. Returns 1 when
 // the page is shown, 0 when the notice is, -1 without QApplication (nothing is shown).
 int Helpview(const char *topic);
@@ -37,8 +38,11 @@ namespace kvt {
 // available area beside the window it helps with (owner; an invalid rectangle: centred on the
 // screen): to the right of the owner when the help fits there, else to its left, else on the
 // wider side narrowed to the room there (not below 300 pixels); level with the owner's top but
-// moved up so that it ends above the screen's bottom; never larger than the screen.
-QRect helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted);
+// moved up so that it ends above the screen's bottom; never larger than the screen. A help that
+// covers part of the owner (a maximised main window) starts below the owner's title bar
+// (ownerTitle pixels high), clear of its buttons.
+QRect helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted,
+                      int ownerTitle = 0);
 
 // The help window (object name "kvtHelpView"), or null before the first Helpview.
 QWidget *helpWindow();

@@ -359,9 +359,12 @@ void markField(QAbstractSpinBox *field, const NumberFieldReading &r)
 {
     field->setProperty("kvtNumberRefused", !r.ok);
     if (QLineEdit *edit = editOf(field)) {
-        // a refused text stays as typed, without the suffix the field echoed after it
-        if (!r.ok && !r.typed.isEmpty() && edit->text().trimmed() != r.typed)
-            edit->setText(r.typed);
+        // a refused text stays as typed, after the field's prefix ("l / 0") and without the
+        // suffix the field echoed after it
+        FieldFormat format;
+        const QString kept = formatOf(field, &format) ? format.prefix + r.typed : r.typed;
+        if (!r.ok && !r.typed.isEmpty() && edit->text().trimmed() != kept.trimmed())
+            edit->setText(kept);
         edit->setStyleSheet(r.ok ? QString() : QStringLiteral("QLineEdit { color: #c00000; }"));
         edit->setToolTip(r.ok ? QString() : r.message);
     }

@@ -244,7 +244,7 @@ int editField(Control &c, int firstKey = 0)
     }
     int endKey = 0;
     bool escaped = false;
-    const int capacity = c.kind == Kind::Text ? c.capacity : 64;
+    const int capacity = c.kind == Kind::Text ? c.capacity : e->maxLength();
     ps::runEditor(e, ps::screenRect(c), capacity, &endKey, &escaped);
     e->deselect();
     if (Sheet *s = ps::sheetOf(c); s && s->window)

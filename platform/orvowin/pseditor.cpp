@@ -167,6 +167,8 @@ int runEditor(QLineEdit *edit, const QRect &box, int capacity, int *endKey, bool
                 const QChar ch = pxGlyph(static_cast<unsigned char>(key));
                 if (room > 0 && !ch.isNull())
                     edit->insert(QString(ch));
+                else if (!ch.isNull())
+                    QApplication::beep();  // the text is full: the key is not taken
             }
             break;
         }
@@ -194,7 +196,7 @@ int editFloat(int x, int y, const char *format, double *value, const kvt::Number
     for (;;) {
         int key = 0;
         bool escaped = false;
-        const int r = ps::runEditor(e.get(), box, 64, &key, &escaped);
+        const int r = ps::runEditor(e.get(), box, e->maxLength(), &key, &escaped);
         LAST_SHEET_EDIT_KEY = key;
         if (escaped)
             return r;

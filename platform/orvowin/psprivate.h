@@ -128,7 +128,9 @@ bool nothingCanArrive();
 
 // The editor loop on a line edit: keys from the input queue edit it. Ends with Enter, Tab,
 // Shift+Tab, up or down (1), Esc (0, *escaped set) or a click outside box (0, the click is kept
-// for the next sheet wait). capacity limits the characters. endKey gets the ending key (0 click).
+// for the next sheet wait). capacity limits the characters (a key beyond it is refused with the
+// system's beep); a number's editor passes the line edit's own limit, so that the whole typed
+// text is read ("0…07" reads 7). endKey gets the ending key (0 click).
 int runEditor(QLineEdit *edit, const QRect &screenBox, int capacity, int *endKey, bool *escaped);
 // A click that ended an editor, to be handled by the next sheet wait.
 void keepClick(int x, int y);

@@ -170,7 +170,7 @@ int editCell(Control &c, int row, int column)
     int endKey = 0;
     bool escaped = false;
     const ps::TableData::Column &col = t.columns[size_t(column)];
-    const int capacity = col.format.isEmpty() ? col.width : 32;
+    const int capacity = col.format.isEmpty() ? col.width : edit.maxLength();
     const int taken = ps::runEditor(&edit, screen, capacity, &endKey, &escaped);
     if (s->window)
         s->window->setFocus();

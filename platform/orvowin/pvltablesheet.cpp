@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,10 +30,12 @@ int PVLTablePropSheet(const char *title, int, const PVL_TABLE *table, const int 
         return 0;
     QDialog dialog;
     dialog.setWindowTitle(fromDosText(title ? title : ""));
+    // The room of the window: the layout's rectangle, else the screen.
+    QRect room = dialog.screen()->availableGeometry();
     if (layout) {
         const int x1 = layout[1], y1 = layout[2], x2 = layout[3], y2 = layout[4];
         if (x2 > x1 && y2 > y1)
-            dialog.setGeometry(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+            room = QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     }
     auto *box = new QVBoxLayout(&dialog);
     char plain[256];
@@ -71,6 +75,25 @@ int PVLTablePropSheet(const char *title, int, const PVL_TABLE *table, const int 
     auto *close = new QPushButton(QStringLiteral("Schließen"), &dialog);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     box->addWidget(close, 0, Qt::AlignRight);
+    // As large as its cells need, within the room and centred in it: two lines of messages
+    // get a small window, a long table the whole room (and its scroll bar).
+    int cellsWidth = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columns; ++c)
+        cellsWidth += grid->columnWidth(c);
+    int cellsHeight = 2 * grid->frameWidth() + grid->horizontalScrollBar()->sizeHint().height();
+    if (!grid->horizontalHeader()->isHidden())
+        cellsHeight += grid->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < table->rowCount && cellsHeight < room.height(); ++r)
+        cellsHeight += grid->rowHeight(r);
+    grid->setFixedSize(std::min(cellsWidth, room.width()), std::min(cellsHeight, room.height()));
+    // at least as wide as its whole title (execModal widens it so as it shows)
+    const QSize wanted(std::max(dialog.sizeHint().width(), kvt::titleBarWidth(&dialog)),
+                       dialog.sizeHint().height());
+    QRect place(QPoint(), wanted.boundedTo(room.size()));
+    grid->setMinimumSize(0, 0);
+    grid->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    place.moveCenter(room.center());
+    dialog.setGeometry(place);
     // Esc closes (QDialog's reject)
     QTableWidget *outer = g_shown;
     g_shown = grid;

@@ -4,6 +4,7 @@
 #include "platform/orvowin/numberfields.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -30,6 +32,23 @@ std::deque<Entry> &queue()
     static std::deque<Entry> q;
     return q;
 }
+
+// Widens its dialog to the width of its whole title as the dialog shows.
+class TitleWidth : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show && !event->spontaneous()) {
+            const int width = std::min(kvt::titleBarWidth(dialog), dialog->maximumWidth());
+            if (dialog->width() < width)
+                dialog->resize(width, dialog->height());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -117,15 +136,25 @@ int titleBarWidth(const QWidget *window)
 
 void widenForTitle(QDialog *dialog)
 {
+    const int width = titleBarWidth(dialog);
+    if (width <= 0)
+        return;
     // A message box sizes itself to its text and buttons and adds only 50 pixels to its title's
     // width: a short message under a long title has its title cut by the window manager.
-    // A spacer as wide as the whole title bar keeps the title readable.
+    // A spacer as wide as the whole title bar keeps the title readable. Any other dialog (an
+    // input dialog asking for a name: "Ansicht speichern") is at least that wide.
     auto *box = qobject_cast<QMessageBox *>(dialog);
     auto *grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
-    if (!grid || box->property("kvtTitleSpacer").toBool())
+    if (!box) {
+        // A layout that fixes the dialog's smallest size (QInputDialog makes one as it shows)
+        // overrides a minimum width: the dialog is widened as it shows instead.
+        if (!dialog->property("kvtTitleWidth").toBool()) {
+            dialog->installEventFilter(new TitleWidth(dialog));
+            dialog->setProperty("kvtTitleWidth", true);
+        }
         return;
-    const int width = titleBarWidth(box);
-    if (width <= 0)
+    }
+    if (!grid || box->property("kvtTitleSpacer").toBool())
         return;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());

@@ -53,7 +53,8 @@ QString dialogTexts(QDialog *dialog);
 // The width a window needs for its whole title in the window manager's title bar: the title in
 // bold and the room of the icon and buttons beside it; 0 without a title.
 int titleBarWidth(const QWidget *window);
-// A message box is given at least that width (execModal does it for every box).
+// A dialog is given at least that width (execModal does it for every dialog; a message box gets
+// a spacer of that width, as it sizes itself to its text).
 void widenForTitle(QDialog *dialog);
 
 // Runs the nested event loop of a modal dialog: a scripted answer (or, without user, the

@@ -80,10 +80,14 @@ struct LineMemo {
             ::close(fd);
         fd = -1;
     }
+    bool isOf(const struct stat &st) const
+    {
+        return fd >= 0 && dev == st.st_dev && ino == st.st_ino;
+    }
     bool holds(const struct stat &st) const
     {
-        return fd >= 0 && dev == st.st_dev && ino == st.st_ino && size == st.st_size &&
-               modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec;
+        return isOf(st) && size == st.st_size && modified.tv_sec == st.st_mtim.tv_sec &&
+               modified.tv_nsec == st.st_mtim.tv_nsec;
     }
 };
 
@@ -226,13 +230,16 @@ int readLineAt(FILE *fp)
         const long tail = long(m.before.size());
         // A short step forward, the common case of a reader naming record after record, is one
         // read: the remembered bytes before the step and the step itself.
+        // Only the memo of this very file counts: at its remembered place past the end of its
+        // file (nothing remembered before it) any other stream would match an empty step.
+        const bool same = m.holds(st);
         std::string step;
-        if (m.holds(st) && here >= m.at && here - m.at <= kOneRead)
+        if (same && here >= m.at && here - m.at <= kOneRead)
             step = bytesAt(fd, m.at - tail, here - m.at + tail);
-        const bool stepped = long(step.size()) == here - m.at + tail &&
+        const bool stepped = same && long(step.size()) == here - m.at + tail &&
                              step.compare(0, size_t(tail), m.before) == 0;
         const bool known =
-            stepped || (step.empty() && m.holds(st) && bytesAt(fd, m.at - tail, tail) == m.before);
+            stepped || (same && step.empty() && bytesAt(fd, m.at - tail, tail) == m.before);
         int line = 1;
         if (stepped)
             line = m.line + int(std::count(step.begin() + tail, step.end(), '\n'));
@@ -270,6 +277,17 @@ int readLineAt(FILE *fp)
     }
     std::fseek(fp, here, SEEK_SET);
     return line;
+}
+
+int readClose(FILE *fp)
+{
+    if (fp == nullptr)
+        return EOF;
+    struct stat st;
+    const int fd = fileno(fp);
+    if (fd >= 0 && fstat(fd, &st) == 0 && lineMemo.isOf(st))
+        lineMemo.forget();
+    return std::fclose(fp);
 }
 
 bool readToken(FILE *fp, std::string *token)

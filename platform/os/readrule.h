@@ -102,8 +102,12 @@ bool readCheck(double v, ReadRange r, const std::string &file, int line, const s
 // The line (from 1) at the current position of a seekable stream: the line breaks before it
 // counted from the start. 0 when the stream cannot tell. The answer for a file is remembered, so
 // that asking again further on counts only the bytes read since: naming each of many refused
-// records costs what reading them costs, not a pass over the file each.
+// records costs what reading them costs, not a pass over the file each. The memo keeps the file
+// open until the reader closes its stream with readClose (or another file is named).
 int readLineAt(FILE *fp);
+// Closes a stream a reader is done with, as fclose does (its result), and lets go of the file
+// readLineAt remembered for it: a file deleted afterwards gives its space back at once.
+int readClose(FILE *fp);
 
 // Reads the next token (the characters up to the next white space) as " %s" would; of a token
 // longer than any number only its start is kept, and it reads as no number. False at the end of

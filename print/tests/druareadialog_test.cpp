@@ -330,8 +330,9 @@ TEST_F(AreaDialog, GraphicOfNoSizeIsRefused)
             kvt::scriptAction([&shown](QWidget *w) {
                 if (auto *m = qobject_cast<QMessageBox *>(w)) {
                     shown << m->text();
-                    if (m->text().startsWith(QString::fromUtf8("„Breite")))
-                        m->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/druarea_refusal.png"));
+                    if (m->text().startsWith(QString::fromUtf8("„Breite")) &&
+                        !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+                        m->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/druarea_refusal.png");
                 }
                 return int(QMessageBox::Ok);
             });

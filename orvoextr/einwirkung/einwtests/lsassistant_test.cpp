@@ -125,7 +125,8 @@ TEST_F(AssistantTest, PageOneShowsTheOfferedTemplateAndCancels)
     for (int y = rect.top() + 276; y < rect.top() + 362; ++y)
       for (int x = rect.left() + 10; x < rect.left() + 320; ++x)
         dark += qGray(img.pixel(x, y)) < 100;
-    Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/lastschema_page1.png"));
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+      Prop_Sheet_Window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/lastschema_page1.png");
     cancel1();
   }});
   EXPECT_EQ(r, 0);
@@ -178,7 +179,8 @@ TEST_F(AssistantTest, BackAndForthKeepsTheLineAndTypedValues)
        [&] {
          View_Area_Item *f = fieldOf(area(), &in.count[0]);
          shown = f ? *f->number : -2;
-         Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/lastschema_page2.png"));
+         if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+           Prop_Sheet_Window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/lastschema_page2.png");
          cancel2();
        }});
   EXPECT_DOUBLE_EQ(shown, 5.0);
@@ -263,10 +265,9 @@ TEST_F(AssistantTest, ACountFieldRefusesWhatIsNoCountAndFertigBuildsTheCountsSho
           if (auto *m = qobject_cast<QMessageBox *>(w)) {
             shown << m->text();
             // the refusal over the sheet, the editor open with the text typed
-            if (shown.size() == 1) {
-              m->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/lastschema_refusal_box.png"));
-              Prop_Sheet_Window()->grab().save(
-                  QStringLiteral(KOLPS_BINARY_DIR "/lastschema_refusal_sheet.png"));
+            if (shown.size() == 1 && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+              m->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/lastschema_refusal_box.png");
+              Prop_Sheet_Window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/lastschema_refusal_sheet.png");
             }
           }
           return int(QMessageBox::Ok);

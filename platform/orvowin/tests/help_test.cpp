@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTimer>
@@ -22,6 +23,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(Helpview, OpensTheTopicPage)
 {
@@ -173,19 +176,23 @@ TEST(Helpview, PlaceBesideTheDialogOnTheScreen)
         {"left", QRect(900, 50, 600, 500), QRect(168, 50, 728, 674)},
         // a low dialog: moved up so that its bottom stays on the screen (1000 - 674 = 326)
         {"low", QRect(100, 600, 400, 300), QRect(504, 326, 728, 674)},
-        // a wide dialog: the wider side (right: 1600 - 1350 - 4 = 246, below 300: 300 wide)
-        {"wide", QRect(150, 100, 1200, 600), QRect(1300, 100, 300, 674)},
+        // a wide dialog: the wider side (right: 1600 - 1350 - 4 = 246, below 300: 300 wide),
+        // over the dialog's edge but below its title bar
+        {"wide", QRect(150, 100, 1200, 600), QRect(1300, 124, 300, 674)},
         // the main window at its first size, 960 x 600 in the middle: 1600 - 1280 - 4 = 316 on
         // the right, 320 - 4 = 316 on the left, enough to read: beside it, not over it
         {"main window", QRect(320, 200, 960, 600), QRect(1284, 200, 316, 674)},
         // a dialog with 500 pixels free on its left: narrowed to them
         {"narrowed", QRect(504, 0, 1000, 800), QRect(0, 0, 500, 674)},
+        // the main window maximised (its title bar 24 pixels high): over it on the right, but
+        // below its title bar, clear of its buttons
+        {"maximised", QRect(0, 0, 1600, 1000), QRect(1300, 24, 300, 674)},
         // no dialog: the middle of the screen
         {"none", QRect(), QRect(436, 163, 728, 674)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect r = kvt::helpWindowPlace(screen, c.dialog, wanted);
+        const QRect r = kvt::helpWindowPlace(screen, c.dialog, wanted, 24);
         EXPECT_EQ(r, c.place);
         EXPECT_TRUE(screen.contains(r));
         if (c.dialog.isValid() && r.width() == wanted.width()) {
@@ -198,6 +205,42 @@ TEST(Helpview, PlaceBesideTheDialogOnTheScreen)
     EXPECT_TRUE(small.contains(r));
     EXPECT_EQ(r.height(), 600);
     EXPECT_EQ(r.width(), 800 - 114);
+}
+
+// The help of a dialog closes with the dialog (accepted, rejected, closed): it does not stay on
+// the screen after it, nor does the next dialog's help stand beside an old one. A help opened
+// from no window stays.
+TEST(Helpview, HelpClosesWithItsDialog)
+{
+    ASSERT_EQ(Init_Helpview(KVT_TEST_HELP_DIR, "7Q_KOLPS.HLP"), 1);
+    for (const char *end : {"accept", "reject", "close"}) {
+        SCOPED_TRACE(end);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, &dialog);
+        layout->addWidget(box);
+        QObject::connect(box, &QDialogButtonBox::helpRequested, [] { Helpview("haupt"); });
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            box->button(QDialogButtonBox::Help)->click();
+            shown = kvt::helpWindow() && kvt::helpWindow()->isVisible();
+            if (std::string(end) == "accept")
+                dialog.accept();
+            else if (std::string(end) == "reject")
+                dialog.reject();
+            else
+                dialog.close();
+        });
+        dialog.exec();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(kvt::helpWindow()->isVisible());
+    }
+    EXPECT_EQ(Helpview("haupt"), 1);
+    QDialog later;
+    later.show();
+    later.hide();
+    EXPECT_TRUE(kvt::helpWindow()->isVisible()) << "a help of no dialog stays";
+    kvt::helpWindow()->hide();
 }
 
 // F1 in a dialog on the screen: the help window opens on the screen beside it, not over its
@@ -236,5 +279,32 @@ TEST(Helpview, HelpWindowOpensBesideTheDialog)
     EXPECT_TRUE(screen.contains(help)) << help.top() << " " << help.bottom();
     EXPECT_FALSE(help.intersects(owner));
     EXPECT_GE(help.left(), owner.right());
+    kvt::helpWindow()->hide();
+}
+
+// Over a maximised window (the main window) the help stands below the window's title bar, so
+// that the title bar's buttons stay free.
+TEST(Helpview, HelpOverAMaximisedWindowLeavesItsTitleBar)
+{
+    ASSERT_EQ(Init_Helpview(KVT_TEST_HELP_DIR, "7Q_KOLPS.HLP"), 1);
+    if (QWidget *w = kvt::helpWindow())
+        w->hide();
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("KOLPS"));
+    main.showMaximized();
+    main.activateWindow();
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(Helpview("haupt"), 1);
+    while (shown.elapsed() < 1800)  // placed again once the frame is known
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QRect help = kvt::helpWindow()->frameGeometry();
+    EXPECT_GE(help.top(), main.geometry().top()) << "below the title bar of the main window";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(help));
+    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/help_over_maximised.png");
     kvt::helpWindow()->hide();
 }

@@ -403,7 +403,8 @@ TEST(NumberFields, SelectAllTakesTheNumberWithoutTheUnit)
 
 // A field that shows its unit as suffix: a unit typed over the number (Ctrl+A selects the number
 // only) is refused as typed, "14 cm" and not "14 cm mm", by Return, by leaving the field and by
-// OK; the field then shows the text typed, without the suffix after it.
+// OK; the field then shows the text typed, without the suffix after it. A field with a prefix
+// (the deflection limit "l / 300") keeps its prefix before the refused text.
 TEST(NumberFields, SuffixIsNoPartOfTheTypedText)
 {
     using namespace steps;
@@ -434,8 +435,31 @@ TEST(NumberFields, SuffixIsNoPartOfTheTypedText)
                                               "99999 mm."));
         EXPECT_EQ(edit->text(), QStringLiteral("14 cm"));
         EXPECT_EQ(f.value(Coord), 0.0);
+        if (g == Return && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
+            f.dialog.grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/numberfield_suffix.png");
+
+        QDialog limits;
+        auto *row = new QHBoxLayout(&limits);
+        row->addWidget(new QLabel(QStringLiteral("Grenzwert"), &limits));
+        auto *limit = new QSpinBox(&limits);
+        limit->setRange(1, 1000);
+        limit->setPrefix(QStringLiteral("l / "));
+        limit->setValue(300);
+        row->addWidget(limit);
+        kvt::guardNumberFields(&limits);
+        limits.show();
+        QLineEdit *limitEdit = limit->findChild<QLineEdit *>();
+        const QStringList refused = typeAndStep(limit, QStringLiteral("0"), g);
+        // Return tells why at once; leaving the field marks it, and OK tells
+        ASSERT_EQ(refused.size(), g == Return ? 1 : 0);
         if (g == Return)
-            f.dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/platform/orvowin/numberfield_suffix.png"));
+            EXPECT_EQ(refused[0].toStdString(), "„Grenzwert“: 0 liegt außerhalb des zulässigen "
+                                                "Bereichs 1 bis 1000.\nDer Wert wird nicht "
+                                                "übernommen.");
+        else
+            EXPECT_FALSE(kvt::numberFieldsAccepted(&limits));
+        EXPECT_EQ(limitEdit->text(), QStringLiteral("l / 0"));
+        EXPECT_EQ(limit->value(), 300);
     }
 }
 
@@ -476,8 +500,8 @@ TEST(NumberFields, RefusalNamesTheLabelAndTheUnit)
     // the box as the user sees it, for a look
     bool saved = false;
     kvt::scriptAction([&saved](QWidget *box) {
-        saved = box->grab().save(
-            QStringLiteral(KOLPS_BINARY_DIR "/platform/orvowin/numberfield_refusal.png"));
+        const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+        saved = keep.isEmpty() || box->grab().save(keep + "/numberfield_refusal.png");
         return int(QMessageBox::Ok);
     });
     dialog.show();

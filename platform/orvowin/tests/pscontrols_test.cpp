@@ -93,10 +93,13 @@ TEST_F(ControlsTest, FloatFieldReadsPointOrCommaAndKeepsUnreadable)
     auto *edit = qobject_cast<QLineEdit *>(Prop_Sheet_Control_Widget(field));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "1.50");
+    // a long text is read whole: 70 zeros and a 7 are 7, not the first 64 zeros
+    const std::string longSeven = std::string(70, '0') + "7";
     struct Case {
         const char *typed;
         double expected;
-    } cases[] = {{"2.25", 2.25}, {"3,5", 3.5}, {"abc", 3.5}, {"", 3.5}, {" -0,125 ", -0.125}};
+    } cases[] = {{"2.25", 2.25}, {"3,5", 3.5}, {"abc", 3.5}, {"", 3.5}, {longSeven.c_str(), 7},
+                 {" -0,125 ", -0.125}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         click(160, 158);
@@ -526,11 +529,14 @@ TEST(ShortEdit, FloatEndKeysAndValues)
         {"3", 336, "%.2lf", true, 3},
         {"4", 0, "%.2lf", false, 4},       // a click elsewhere takes the value, returns 0
         {"x", 13, "%s%n", true, 4},        // no double format: shown plainly; unreadable kept
+        {nullptr, 13, "%.2lf", true, 7},   // 70 zeros and a 7: read whole
     };
+    const std::string longSeven = std::string(70, '0') + "7";
     double v = 3.0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
-        type(c.typed);
+        const char *typed = c.typed ? c.typed : longSeven.c_str();
+        SCOPED_TRACE(typed);
+        type(typed);
         if (c.end)
             KVTPostKey(c.end);
         else

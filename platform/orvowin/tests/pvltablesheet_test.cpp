@@ -4,7 +4,10 @@
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/usersettings.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -13,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -49,6 +53,53 @@ TEST(TableSheet, ShowsTheGoldenTableAndClosesOnSchliessen)
     EXPECT_EQ(PVL_Table_Sheet_Widget(), nullptr);
     EXPECT_EQ(PVLTablePropSheet("leer", 0, nullptr, layout), 0);
     deletePVLTable(t);
+}
+
+// A table of one or two lines (the messages of a check run) opens small, in the middle of its
+// room (here the whole screen), not over the whole of it; a long table takes the whole room.
+TEST(TableSheet, OpensAsLargeAsItsLinesWithinItsRoom)
+{
+    const int layout[13] = {768, 20, 20, 1259, 1003, 639, 511, 0, 0, 1, 0, 0, 0};
+    const QRect room(20, 20, 1240, 984);
+    for (const int lines : {2, 300}) {
+        SCOPED_TRACE(lines);
+        std::string text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+        for (int i = 0; i < lines; ++i)
+            text += " Nachweis " + std::to_string(i + 1) + ": Warnung, Wert au\xe1" "erhalb\n";
+        text += "#END_OF_TEXT\n";
+        FILE *fp = fmemopen(&text[0], text.size(), "r");
+        ASSERT_NE(fp, nullptr);
+        PVL_TABLE *t = readPVLTableFromFILE(fp);
+        std::fclose(fp);
+        ASSERT_NE(t, nullptr);
+        QRect shown;
+        int rows = 0;
+        kvt::scriptAction([&](QWidget *box) {
+            shown = box->geometry();
+            rows = PVL_Table_Sheet_Widget()->rowCount();
+            if (lines == 2 && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                QElapsedTimer drawn;  // the frame of the window manager drawn first
+                drawn.start();
+                while (drawn.elapsed() < 300)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                box->screen()->grabWindow(0).save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                                  "/table_two_lines.png");
+            }
+            return 0;
+        });
+        EXPECT_EQ(PVLTablePropSheet("Fehlermeldungen und Warnungen", 0, t, layout), 1);
+        deletePVLTable(t);
+        EXPECT_EQ(rows, lines);
+        EXPECT_TRUE(room.contains(shown));
+        if (lines == 2) {
+            EXPECT_LT(shown.height(), 300);
+            EXPECT_LT(shown.width(), room.width());
+            EXPECT_LE(std::abs(shown.center().x() - room.center().x()), 1);
+            EXPECT_LE(std::abs(shown.center().y() - room.center().y()), 1);
+        } else {
+            EXPECT_EQ(shown.height(), room.height());
+        }
+    }
 }
 
 TEST(UserSettings, EnvironmentOverridesAndCuts)

@@ -211,6 +211,45 @@ TEST(ReadRule, LineAtAPositionWhateverWasAskedBefore)
     std::fclose(m);
 }
 
+// The line remembered for one file is no answer for another: at the remembered place past the end
+// of the first file a second stream has lines of its own. The file stays held only until its
+// reader closes it: a deleted file is then no longer open anywhere in the process.
+TEST(ReadRule, RememberedLineBelongsToItsFileUntilItIsClosed)
+{
+    Stream shortFile("a\nb\n");
+    ASSERT_EQ(std::fseek(shortFile.fp, 5000, SEEK_SET), 0);
+    EXPECT_EQ(readLineAt(shortFile.fp), 3);
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "12.5 7\n";
+    Stream longFile(text);
+    ASSERT_EQ(std::fseek(longFile.fp, 5000, SEEK_SET), 0);
+    EXPECT_EQ(readLineAt(longFile.fp), 1 + 5000 / 7);
+
+    char name[] = "/tmp/readrule-closed-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, text.data(), text.size()), ssize_t(text.size()));
+    close(fd);
+    FILE *f = std::fopen(name, "r");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 70, SEEK_SET);
+    EXPECT_EQ(readLineAt(f), 11);
+    std::remove(name);
+    EXPECT_EQ(readClose(f), 0);
+    // no descriptor of this process points at the deleted file
+    int held = 0;
+    for (int d = 0; d < 1024; ++d) {
+        char link[64], target[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", d);
+        const ssize_t n = readlink(link, target, sizeof target - 1);
+        if (n > 0 && std::string(target, size_t(n)).find(name) != std::string::npos)
+            ++held;
+    }
+    EXPECT_EQ(held, 0) << "the deleted file is still held open";
+    EXPECT_EQ(readClose(nullptr), EOF);
+}
+
 TEST(ReadRule, SafeIntegerOfANumber)
 {
     EXPECT_EQ(readToInt(3.9), 3);
