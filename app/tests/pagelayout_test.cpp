@@ -147,11 +147,26 @@ protected:
         dropExampleChecks();
         if (!written)
             return {};
+        keepListFiles(keepAs);
         // The list kept for a look at its pages.
         const QString kept = QStringLiteral(KOLPS_BINARY_DIR "/app/") + keepAs;
         QFile::remove(kept);
         QFile::copy(pdf, kept);
         return pdf;
+    }
+
+    // Under KOLPS_KEEP_PICTURES the print list's files (the list, the files it includes, its
+    // drawings) are kept in a folder named after the PDF, for reading the list as written.
+    void keepListFiles(const QString &keepAs) const
+    {
+        const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+        if (keep.isEmpty())
+            return;
+        QDir target(keep + QLatin1Char('/') + QFileInfo(keepAs).completeBaseName());
+        target.removeRecursively();
+        QDir().mkpath(target.path());
+        for (const QFileInfo &f : QDir(dir.path()).entryInfoList(QDir::Files))
+            QFile::copy(f.filePath(), target.filePath(f.fileName()));
     }
 
     // No word outside the printable width, over another word or crossed by a drawn line, and no

@@ -753,6 +753,56 @@ struct PvlLayoutRun {
         return b.body.style == 5 || t.compare(f, 2, "\316@") == 0 || t.compare(f, 2, "\316H") == 0;
     }
 
+    // A table of captions only (no heading lines, no rows): the title of what follows ("Nachweis
+    // 2: Stahl" with its kind, the caption of a contour picture drawn below it).
+    static bool captionTable(const PvlBlock &b)
+    {
+        return b.kind == PvlBlock::Table && !b.captions.empty() && b.headings.empty() && b.lines.empty() &&
+               b.captionsBelow.empty();
+    }
+
+    // A drawing that holds texts only: the title of the diagram drawn below it.
+    static bool titleGraphic(const PvlBlock &b)
+    {
+        if (b.kind != PvlBlock::Graphic || !b.valid || !b.captions.empty() || !b.captionsBelow.empty())
+            return false;
+        bool text = false;
+        for (const std::string &c : b.codes) {
+            const std::vector<double> n = pvlNumbers(c);
+            if (n.empty())
+                continue;
+            const int code = readToInt(n[0]);
+            if (code == 2 || code == 3 || code == 9 || code == 10) {
+                text = true;
+                continue;
+            }
+            // what sets the look of the texts: line width, font, text size and angle, text
+            // ground, pen; the end
+            static const std::set<int> style = {-1, 4, 6, 7, 8, 13, 14, 23, 50, 51};
+            if (!style.count(code))
+                return false;
+        }
+        return text;
+    }
+
+    // What heads the blocks after it and goes to the next page with their first lines.
+    static bool headingBlock(const PvlBlock &b)
+    {
+        return headingParagraph(b) || captionTable(b) || titleGraphic(b);
+    }
+
+    // The height a heading block takes with the space after it.
+    double headingHeight(const PvlBlock &b) const
+    {
+        if (b.kind == PvlBlock::Paragraph)
+            return paragraphHeight(b, 0);
+        if (b.kind == PvlBlock::Table)
+            return tableStart(b, tableMetrics(b)) + g.spaceAfterTable;
+        double w = 0, h = 0, unit = 1;
+        graphicSize(b, w, h, unit);
+        return h + g.spaceAfterGraphic;
+    }
+
     // The height of a paragraph's first count lines (all with count 0) with its offsets.
     double paragraphHeight(const PvlBlock &b, size_t count) const
     {
@@ -764,7 +814,7 @@ struct PvlLayoutRun {
     }
 
     // The height from the write position down to the first lines of a block that shows
-    // something: a table's captions, heading lines and first row, a drawing with its upper
+    // something: a table's captions, heading lines and first rows, a drawing with its upper
     // captions (the captions alone when the drawing fills a page), two lines of a paragraph.
     double startHeight(const PvlBlock &b) const
     {
@@ -794,18 +844,21 @@ struct PvlLayoutRun {
         return 0;
     }
 
-    // Before the heading at blocks[i]: a new page unless the heading, the headings right below
-    // it and the first lines of the block they head fit on this page, so that no heading or
-    // caption stands alone at the foot of a page. Moves of the write position between them
-    // count; a space the writer reserves for what follows ends the look-ahead with its height,
-    // a record that jumps to a remembered place ends it.
+    // Before the heading block at blocks[i]: a new page unless the heading, the headings right
+    // below it and the first lines of the block they head fit on this page, so that no heading,
+    // caption or diagram title stands alone at the foot of a page. Moves of the write position
+    // between them count, a space the writer reserves for what follows counts from where it
+    // stands; remembering the write position or narrowing the margins (a row of pictures side
+    // by side begins) moves nothing, a record that jumps to a remembered place ends the look.
     void keepWithNext(const std::vector<PvlBlock> &blocks, size_t i)
     {
-        double need = 0;
+        double down = 0;  // from the write position to the block looked at
+        double need = 0;  // what must fit below the write position
         for (size_t j = i; j < blocks.size(); ++j) {
             const PvlBlock &b = blocks[j];
-            if (headingParagraph(b)) {
-                need += paragraphHeight(b, 0);
+            if (headingBlock(b)) {
+                down += headingHeight(b);
+                need = std::max(need, down);
                 continue;
             }
             if (b.kind == PvlBlock::Paragraph && b.continued)
@@ -814,19 +867,19 @@ struct PvlLayoutRun {
                 const std::string &k = b.keyword;
                 if (k == "SETYPOS" || k == "SETYPOSCM") {
                     const int mode = b.numbers.empty() ? 1 : readToInt(b.numbers[0]);
-                    if (mode == 768 || mode == 1024 || mode == 4)
+                    if (mode == 1024 || mode == 4)
                         break;
-                    need += b.numbers.size() > 1 ? std::max(0.0, b.numbers[1]) : 0.0;
-                } else if (k == "STOREYPOS" || k == "RESTOREYPOS" || k == "RESETMAXMARGIN") {
+                    if (mode != 768)
+                        down = std::max(0.0, down + (b.numbers.size() > 1 ? b.numbers[1] : 0.0));
+                } else if (k == "RESTOREYPOS" || k == "RESETMAXMARGIN") {
                     break;
                 } else if (k == "RESERVESPACE") {
                     // the writer's own measure of what follows (a diagram below its title)
-                    need += b.numbers.empty() ? 0.0 : std::max(0.0, b.numbers[0]);
-                    break;
+                    need = std::max(need, down + (b.numbers.empty() ? 0.0 : std::max(0.0, b.numbers[0])));
                 }
                 continue;
             }
-            need += startHeight(b);
+            need = std::max(need, down + startHeight(b));
             break;
         }
         if (need <= g.height)
@@ -938,13 +991,21 @@ PvlLayout::PvlLayout(const PvlDocument &document, const PvlPageGeometry &geometr
         const PvlBlock &b = blocks[i];
         switch (b.kind) {
         case PvlBlock::Paragraph:
-            if (PvlLayoutRun::headingParagraph(b) && (i == 0 || !PvlLayoutRun::headingParagraph(blocks[i - 1])))
+            if (PvlLayoutRun::headingBlock(b))
                 run.keepWithNext(blocks, i);
             run.paragraph(b);
             break;
         case PvlBlock::Text: run.text(b); break;
-        case PvlBlock::Table: run.table(b); break;
-        case PvlBlock::Graphic: run.graphic(b, static_cast<int>(i)); break;
+        case PvlBlock::Table:
+            if (PvlLayoutRun::headingBlock(b))
+                run.keepWithNext(blocks, i);
+            run.table(b);
+            break;
+        case PvlBlock::Graphic:
+            if (PvlLayoutRun::headingBlock(b))
+                run.keepWithNext(blocks, i);
+            run.graphic(b, static_cast<int>(i));
+            break;
         case PvlBlock::Stripe:
             run.stripe(b, static_cast<int>(i),
                        i + 1 >= blocks.size() || blocks[i + 1].kind != PvlBlock::Stripe);

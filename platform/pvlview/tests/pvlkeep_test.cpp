@@ -61,6 +61,39 @@ TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
         for (const DumpRow &b : l.of("box"))
             EXPECT_EQ(b.page, 2);
     }
+    // the contour pictures below a heading: the writer remembers the write position for the
+    // pictures side by side and reserves their space, then comes each picture's caption table
+    // and its drawing; remembering the position moves nothing, so the heading goes with them
+    {
+        const std::string picture = "#SHOWTABLE\n0 1 1\n \316HVerformungen u\316\\x\316r [mm]\n"
+                                    " min u = 0 mm\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n" +
+                                    kDrawing;
+        Laid l(filler(62) + heading("5.1.2", "Wind von links") + "#STOREYPOS\n 1\n#RESERVESPACE\n 5.15\n" +
+               picture + "#RESTOREYPOS\n 1\n#SETMARGINSCM\n 1 8 0\n" + picture);
+        EXPECT_EQ(l.text("links").page, 2) << l.layout->dump().toStdString();
+        for (const DumpRow &b : l.of("box"))
+            EXPECT_EQ(b.page, 2);
+        EXPECT_EQ(l.texts("Verformungen").front().page, 2);
+    }
+    // headings of three levels, each after the space the writer reserves for it, before a
+    // table of captions only (a check's title and kind) and the text below it: all go on
+    {
+        const std::string chapter = "#SETYPOSCM\n 1 0.254\n#RESERVESPACE\n 3\n";
+        Laid l(filler(58) + chapter + para(" \316@7. Nachweisergebnisse\n", "0x0\n5\n") + chapter +
+               heading("7.1", "Brand") + chapter + heading("7.1.1", "Brandschutz") +
+               "#SHOWTABLE\n 1 2 0\n Nachweis 2: Stahl\n \n \316H\316_Stahl:\316r Stahlbauteile\n 0 0 0 0 0\n"
+               "#SHOWTEXT\n Bemerkung:\n der Nachweis wird nicht gef\201hrt.\n#END_OF_TEXT\n");
+        for (const char *word : {"Nachweisergebnisse", "Brand", "Brandschutz", "Stahl", "Bemerkung:"})
+            EXPECT_EQ(l.text(word).page, 2) << word << "\n" << l.layout->dump().toStdString();
+    }
+    // a diagram's title without a space reserved for it goes with the diagram
+    {
+        Laid l(filler(62) + "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 1\n 13 0.2\n 7 5\n"
+                            " 9 0 0.6 0 0.6 209 \256Verformungen min/max Stab 1\257\n -1\n" + kDrawing);
+        ASSERT_EQ(l.of("box").size(), 2u);
+        EXPECT_EQ(l.of("box")[0].page, 2) << l.layout->dump().toStdString();
+        EXPECT_EQ(l.of("box")[1].page, 2);
+    }
     // room enough for the heading and the table's first row: it stays on the page
     {
         Laid l(filler(40) + heading("6.", "Lastsummen") +
