@@ -463,6 +463,27 @@ struct PvlLayoutRun {
         return pvlNumbers(row.substr(letter + 1, close - letter - 1)).size() <= 1;
     }
 
+    // A row that heads the rows below it: a group row, or a row whose text begins in bold
+    // ("Extremierung 1/1: min n_xx", "Zusammenfassung:").
+    static bool captionRow(const std::string &row)
+    {
+        if (groupRow(row))
+            return true;
+        const size_t first = row.find_first_not_of(' ');
+        return first != std::string::npos && (row.compare(first, 2, "\316b") == 0 || row.compare(first, 2, "\316H") == 0);
+    }
+
+    // The rows that stand together from rows[k] on: a caption row with the two rows it heads
+    // (fewer when the table or the group ends), any other row alone.
+    static size_t keptRows(const std::vector<std::string> &rows, size_t k)
+    {
+        size_t with = 1;
+        if (k < rows.size() && captionRow(rows[k]))
+            while (with < 3 && k + with < rows.size() && !captionRow(rows[k + with]))
+                ++with;
+        return with;
+    }
+
     // The rows of a table without columns (no tab positions, no heading lines): the formula
     // and check lines of a calculation. A row wider than the text area is broken at blanks, its
     // further lines indented as it is, rather than the whole table shrunk to the widest row;
@@ -545,7 +566,7 @@ struct PvlLayoutRun {
     {
         const double firstLines = b.headings.empty() && b.lines.empty()
                                       ? 0
-                                      : m.s.height * static_cast<double>(b.headings.size() + 1);
+                                      : m.s.height * static_cast<double>(b.headings.size() + keptRows(b.lines, 0));
         return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) + firstLines;
     }
 
@@ -621,20 +642,25 @@ struct PvlLayoutRun {
             if (b.framed && !b.headings.empty())
                 rule(left, at.y, right, at.y);
         };
-        room(headH + s.height);
+        std::vector<std::string> rows;
+        for (const std::string &row : b.lines)
+            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row})
+                rows.push_back(r);
+        room(headH + s.height * static_cast<double>(keptRows(rows, 0)));
         heading();
-        for (const std::string &row : b.lines) {
-            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row}) {
-                if (at.y + s.height > bottom() + 1e-9) {
-                    closeFrame();
-                    newPage();
-                    heading();  // the heading is repeated on the next page
-                }
-                if (b.framed && groupRow(r))
-                    groupRows.emplace_back(at.y, at.y + s.height);
-                line(r, s);
-                at.y += s.height;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const std::string &r = rows[k];
+            // a caption row goes to the next page with the first rows it heads
+            const double h = s.height * static_cast<double>(keptRows(rows, k));
+            if (at.y + h > bottom() + 1e-9 && (at.y + s.height > bottom() + 1e-9 || k > 0)) {
+                closeFrame();
+                newPage();
+                heading();  // the heading is repeated on the next page
             }
+            if (b.framed && groupRow(r))
+                groupRows.emplace_back(at.y, at.y + s.height);
+            line(r, s);
+            at.y += s.height;
         }
         closeFrame();
         at.y += g.spaceAfterTable;

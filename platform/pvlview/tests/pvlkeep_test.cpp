@@ -94,6 +94,20 @@ TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
         EXPECT_EQ(l.of("box")[0].page, 2) << l.layout->dump().toStdString();
         EXPECT_EQ(l.of("box")[1].page, 2);
     }
+    // a row of a table that heads the rows below it (bold, or a group row with its band) goes
+    // on with the two rows it heads; a row of its own fills the page
+    {
+        std::string rows;
+        for (int i = 0; i < 66; ++i)
+            rows += "    Zeile" + std::to_string(i) + "    1.000\n";
+        rows += " \316bExtremierung 1/2:\316r max\n    Kopf1   2.000\n    Kopf2   3.000\n";
+        rows += " \316{\316R0xf00} \316bGruppe 2\316r\n    Gruppe1   2.000\n";
+        Laid l("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows + "#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Zeile65").page, 1) << l.layout->dump().toStdString();
+        EXPECT_EQ(l.text("Extremierung").page, 2);
+        EXPECT_EQ(l.text("Kopf2").page, 2);
+        EXPECT_EQ(l.text("Gruppe").page, 2);
+    }
     // room enough for the heading and the table's first row: it stays on the page
     {
         Laid l(filler(40) + heading("6.", "Lastsummen") +
