@@ -330,6 +330,9 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
         ASSERT_TRUE(f.ok);
         EXPECT_TRUE(f.outside.isEmpty()) << f.outside.join('\n').toStdString();
         EXPECT_TRUE(f.over.isEmpty()) << f.over.join('\n').toStdString();
+        // no heading, caption or diagram title alone at the foot of a page
+        const QStringList alone = pdflayout::captionsAloneAtPageFoot(pdf);
+        EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
     }
 
     // The PDF's text holds only the characters of the print list.
