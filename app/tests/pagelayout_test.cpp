@@ -136,6 +136,13 @@ protected:
         EXPECT_EQ(meba95_data.druckEinData.printDetailPoints, 1);
 
         EXPECT_EQ(meba95_data.joints[0]->setupConnection(), 0);
+        return calculatedList(std::move(w), keepAs);
+    }
+
+    // The window's component calculated, its print list written and exported to PDF; the file's
+    // path (empty when it could not be written), kept beside the build as keepAs.
+    QString calculatedList(std::unique_ptr<MainWindow> w, const QString &keepAs)
+    {
         EXPECT_TRUE(w->calcAct->isEnabled());
         w->calcAct->trigger();
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
@@ -206,4 +213,53 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     ASSERT_TRUE(text.waitForFinished(120000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Draufsicht Maßstab 1:750")));
     expectReadable(pdf);
+}
+
+// The shipped example calculated as a plate (calculation mode "Platte"): held along its foot and
+// its sides, 2 kN/m2 across it in the example's first load case, a detail point of check level
+// "maximal" beside the window, every chapter ticked. Its detail point prints the stress profiles
+// of the layers beside each combination and the load-case table of the plate.
+TEST_F(WholeList, OfAPlateWithADetailPointKeepsItsWordsOnThePageAndApart)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext, pdftohtml and pdftocairo";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the installation's drawings (the symbols of the actions)
+    auto w = open();
+    ASSERT_FALSE(meba95_data.lineLoads.isEmpty());
+    calc_mode = CALC_PLATTE;
+    for (double x : {-2000.0, 2000.0}) {
+        auto *side = new KOLP_LINESUPPORT(x, -1400, x, 1400, meba95_data.lineSupports.size() + 1, nullptr);
+        side->linkId = 0;
+        meba95_data.lineSupports << side;
+    }
+    auto *load = new KOLP_AREALOAD(1, 0);
+    load->qz = 2.0;
+    load->gamma = 0.0;
+    load->weightDirection = 1;
+    load->loadCase = meba95_data.lineLoads[0]->loadCase;
+    meba95_data.areaLoads << load;
+    meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Platte links"), 0, 2, -1000.0, 0.0, 0.0);
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    w.reset();
+    resetWindowProject();
+    dropExampleChecks();
+    w = open();
+    ASSERT_EQ(calc_mode, CALC_PLATTE);
+    ASSERT_EQ(meba95_data.areaLoads.size(), 1);
+    w->setDirty(1, 1, 1);
+    tickEveryPrintChapter(*w);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    const QString pdf = calculatedList(std::move(w), QStringLiteral("platelist.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    expectReadable(pdf);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(120000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // the detail point with its load-case table: the bearing stress is sigma_bz
+    EXPECT_TRUE(words.contains(QStringLiteral("Platte links"))) << words.left(2000).toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("σbz"))) << words.toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("Õ")));
 }
