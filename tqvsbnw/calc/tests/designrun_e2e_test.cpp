@@ -282,7 +282,7 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
         size_t from = at;
         for (const std::string &sub : {std::string("m") + direction + ",d",
                                       std::string(direction) + ",d", std::string("Total")}) {
-            from = list.find("228 \256" + sub + "\257", from);
+            from = list.find("204 \256" + sub + "\257", from);  // above the depth window
             EXPECT_LT(from, end) << sub;
         }
         at = list.find(std::string("Biegesteifigkeit B\316\\") + direction, end);
