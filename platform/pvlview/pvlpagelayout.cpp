@@ -124,7 +124,9 @@ struct PvlLayoutRun {
 
     void line(const std::string &written, const LineStyle &s)
     {
-        const std::string text = pvlWithoutNegativeZero(written, true);
+        // A table keeps its columns where the minus of a zero stood; running text and captions
+        // close up ("Knoten 80 bei x = 0.00 m", not "x =  0.00 m").
+        const std::string text = pvlWithoutNegativeZero(written, s.grid);
         const double top = at.y;
         struct Attr {
             bool bold, underline, small;

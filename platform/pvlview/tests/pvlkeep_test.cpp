@@ -156,6 +156,13 @@ TEST(PvlKeep, ValuesThatReadAsZeroLoseTheirMinus)
     const double cell = 17.0 / 106;
     EXPECT_NEAR(t.text("0.000").x + 5 * cell, t.text("-1.250").x + 6 * cell, 0.006);
 
+    // A caption (a detail point's title) closes up where the sign stood: one blank after "=".
+    Laid c("#SHOWTABLE\n1 0 0\n \316HKnoten 80 bei x = -0.00 m\316r\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const DumpRow eq = c.text("="), value = c.text("0.00");
+    ASSERT_EQ(value.page, 1) << c.layout->dump().toStdString();
+    const double captionCell = 17.0 / 106 * 1.2;
+    EXPECT_NEAR(value.x - eq.x, 2 * captionCell, 0.006);
+
     // A label of a drawing (a diagram's axis): without the sign.
     Laid g("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 9 1 1 0 0 201 \256-0.00\257\n 9 1 3 0 0 201 \256-2.50\257\n -1\n");
     bool zero = false, negative = false;
