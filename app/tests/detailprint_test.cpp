@@ -175,6 +175,9 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     int summaries = 0;
     const size_t steelPoint = list.find("Detailpunkt Stahl Mitte");
     ASSERT_NE(steelPoint, std::string::npos);
+    // The panel point lists the checks of the panel only: the steel check, which does not apply
+    // there, has neither its heading nor its combination rows at that point.
+    EXPECT_EQ(list.substr(0, steelPoint).find(":  Stahl\n"), std::string::npos);
     for (size_t z = list.find(summaryMark); z < steelPoint; z = list.find(summaryMark, z + 1)) {
         SCOPED_TRACE(summaries);
         const size_t start = list.rfind("Nachweis der Lastkombinationen", z);

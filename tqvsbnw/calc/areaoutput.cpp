@@ -130,8 +130,12 @@ void writeSummaryHeading(FILE *file, int kind, int point)
 
 // ---- Slot 4 -------------------------------------------------------------------------------------------
 
-void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
+void areaCheckHeading(int point, NachweisData *data, Nachweis *check, void *, int)
 {
+    // Only the checks of the point's kind: a panel point lists no steel check (its heading
+    // would stand without any line below it).
+    if (!checkApplies(point, 1, data, check))
+        return;
     AreaTableFormat tables;
     areaCheckTableFormat(point, &tables);
     if (areaPointOutputMask(point) || tables.flags)
