@@ -1,8 +1,9 @@
 // The whole print list of the shipped example read as a reader reads its pages: every chapter
 // ticked in the print settings, a detail point in the panel, the list exported to PDF through the
-// print-list viewer as the run command does. The words of the PDF (pdftotext's word boxes) must
-// stay inside the printable width of the page, no word may be printed over a word of another
-// line, and no drawn line may run through a word (pdflayout.h).
+// print-list viewer as the run command does; the same example as a plate with a detail point. The
+// words of the PDF (pdftotext's word boxes) must stay inside the printable width of the page, no
+// word may be printed over a word of another line, no drawn line may run through a word, and no
+// heading, caption or diagram title may stand alone at the foot of a page (pdflayout.h).
 #include "print/druckeindialog2.h"
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
@@ -177,7 +178,7 @@ protected:
     }
 
     // No word outside the printable width, over another word or crossed by a drawn line, and no
-    // drawing's caption alone at the foot of a page.
+    // heading of any level, caption or diagram title alone at the foot of a page.
     static void expectReadable(const QString &pdf)
     {
         const pdflayout::Faults f = pdflayout::faultsOf(pdf);

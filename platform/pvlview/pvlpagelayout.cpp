@@ -768,8 +768,9 @@ struct PvlLayoutRun {
 
     // ---- headings kept with what they head ----------------------------------------------------
 
-    // A heading of the print list: a paragraph in the first-level heading style, or one whose
-    // line begins with a heading number ("@") or the heading markup ("H").
+    // A heading of the print list: a paragraph in the first-level heading style, one whose line
+    // begins with a heading number ("@") or the heading markup ("H"), or a caption of one or two
+    // lines each set in bold ("1: Ständige Einwirkung: Auflast").
     static bool headingParagraph(const PvlBlock &b)
     {
         if (b.kind != PvlBlock::Paragraph || b.continued || b.lines.empty())
@@ -778,7 +779,16 @@ struct PvlLayoutRun {
         const size_t f = t.find_first_not_of(' ');
         if (f == std::string::npos)
             return false;
-        return b.body.style == 5 || t.compare(f, 2, "\316@") == 0 || t.compare(f, 2, "\316H") == 0;
+        if (b.body.style == 5 || t.compare(f, 2, "\316@") == 0 || t.compare(f, 2, "\316H") == 0)
+            return true;
+        if (b.lines.size() > 2)
+            return false;
+        for (const std::string &l : b.lines) {
+            const size_t k = l.find_first_not_of(' ');
+            if (k == std::string::npos || l.compare(k, 2, "\316b") != 0)
+                return false;
+        }
+        return true;
     }
 
     // A table of captions only (no heading lines, no rows): the title of what follows ("Nachweis

@@ -86,6 +86,15 @@ TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
         for (const char *word : {"Nachweisergebnisse", "Brand", "Brandschutz", "Stahl", "Bemerkung:"})
             EXPECT_EQ(l.text(word).page, 2) << word << "\n" << l.layout->dump().toStdString();
     }
+    // the bold captions of a load listing (the action, then the load's kind) go with its table
+    {
+        Laid l(filler(66) + para(" \316b1: St\204ndige Einwirkung: Auflast\n", "0x0\n7\n") +
+               para(" \316bAuflast\n", "0x0\n7\n") + "#SETYPOSCM\n 1 0.1\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+               "  Linienlast1   20.00\n#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Einwirkung:").page, 2) << l.layout->dump().toStdString();
+        EXPECT_EQ(l.text("Auflast").page, 2);
+        EXPECT_EQ(l.text("Linienlast1").page, 2);
+    }
     // a diagram's title without a space reserved for it goes with the diagram
     {
         Laid l(filler(62) + "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 1\n 13 0.2\n 7 5\n"
