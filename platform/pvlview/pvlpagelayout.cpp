@@ -50,6 +50,9 @@ struct LineStyle {
     // Heading and unit lines of a table: each cell begins with 0xCE r and was centred by its
     // visible width, which counts every fifth raised or lowered character of the cell as none.
     bool headingCells = false;
+    // Lines of a table (not the formula lines of a check): the blank where the minus of a
+    // zero stood keeps the columns in place (running text closes up).
+    bool columns = false;
 };
 
 } // namespace
@@ -124,9 +127,9 @@ struct PvlLayoutRun {
 
     void line(const std::string &written, const LineStyle &s)
     {
-        // A table keeps its columns where the minus of a zero stood; running text and captions
-        // close up ("Knoten 80 bei x = 0.00 m", not "x =  0.00 m").
-        const std::string text = pvlWithoutNegativeZero(written, s.grid);
+        // A table keeps its columns where the minus of a zero stood; running text, formula lines
+        // and captions close up ("Knoten 80 bei x = 0.00 m", not "x =  0.00 m").
+        const std::string text = pvlWithoutNegativeZero(written, s.columns);
         const double top = at.y;
         struct Attr {
             bool bold, underline, small;
@@ -561,6 +564,7 @@ struct PvlLayoutRun {
         m.s.height *= m.cell / m.s.cell;
         m.s.cell = m.cell;
         m.s.grid = true;
+        m.s.columns = !m.formula;
         return m;
     }
     // The height a table takes down to its first row: captions, heading lines and one row.

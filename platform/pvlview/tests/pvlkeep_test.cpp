@@ -172,6 +172,10 @@ TEST(PvlKeep, ValuesThatReadAsZeroLoseTheirMinus)
     const double captionCell = 17.0 / 106 * 1.2;
     EXPECT_NEAR(value.x - eq.x, 2 * captionCell, 0.006);
 
+    // So do the formula lines of a check (a table without columns).
+    Laid f("#SHOWTABLE\n0 1 0\n Nachweis der Lastkombinationen\n0 0 -1 -1\n   V = -0.000 kN\n#END_OF_TEXT\n");
+    EXPECT_NEAR(f.text("0.000").x - f.text("=").x, 2 * 17.0 / 96, 0.006) << f.layout->dump().toStdString();
+
     // A label of a drawing (a diagram's axis): without the sign.
     Laid g("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 9 1 1 0 0 201 \256-0.00\257\n 9 1 3 0 0 201 \256-2.50\257\n -1\n");
     bool zero = false, negative = false;
