@@ -42,6 +42,9 @@ struct DEPTH_DIAGRAM_STYLE {
     char depthUnit[20];      // unit text behind the depth labels
     int depthDecimals;       // decimals of the depth labels
     int direction;           // 2: headers at depthTop, depth growing away from them
+    int clearLabels;         // 1: a value label that would stand on another label of its side
+                             // is left out, and with direction 2 the symbols stand above the
+                             // depth window (thin layers give more labels than their depth holds)
 };
 
 // One depth interval of a diagram side; the earth-pressure prints use the same record for the

@@ -404,22 +404,27 @@ int depthDiagram(FILE *file, DEPTH_DIAGRAM_STYLE s, const ERDDRUCK *soil, int n,
                 x += gv + e.leftMax[k];
         }
         penBlack();
+        // With clear labels the symbol stands in the header space above the depth window, clear
+        // of the value labels at the window's first depth in the same column.
+        const bool above = s.clearLabels && s.direction == 2;
+        const double hy = above ? h - 0.2 * w : h;
+        const int hv = above ? 0 : 2;
         if (left) {
             const std::string symbol = bounded(d.leftSymbol), subscript = bounded(d.leftSubscript);
             const double lx = x - e.leftMax[k] - gv;
             code(" 7 %d\n", 4);
-            Grafic_Text_Printf(lx, h - sign * w * 0.06, 2, 3, "%s", symbol.c_str());
+            Grafic_Text_Printf(lx, hy - sign * w * 0.06, hv, 3, "%s", symbol.c_str());
             code(" 7 %d\n", 3);
-            Grafic_Text_Printf(lx + symbol.size() * u * 0.174, h, 2, 3, "%s", subscript.c_str());
+            Grafic_Text_Printf(lx + symbol.size() * u * 0.174, hy, hv, 3, "%s", subscript.c_str());
         }
         if (right) {
             const std::string symbol = bounded(d.rightSymbol), subscript = bounded(d.rightSubscript);
             const double rx = x + gv + e.rightMax[k];
             code(" 7 %d\n", 3);
-            Grafic_Text_Printf(rx, h, 2, 1, "%s", subscript.c_str());
+            Grafic_Text_Printf(rx, hy, hv, 1, "%s", subscript.c_str());
             code(" 7 %d\n", 4);
             Grafic_Text_Printf(rx - u * subscriptWidth(subscript.c_str()) * 0.145,
-                               h - sign * w * 0.06, 2, 1, "%s", symbol.c_str());
+                               hy - sign * w * 0.06, hv, 1, "%s", symbol.c_str());
         }
         code(" 4 %d\n", 1);
         code(" 7 %d\n", 4);

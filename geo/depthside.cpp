@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,12 +77,39 @@ private:
     double X(double v) const { return axisX_ + d_ * v; }
     double inner(double v) const { return side_ == 1 ? std::min(axisX_, X(v)) : std::max(axisX_, X(v)); }
     double outer(double v) const { return side_ == 1 ? std::max(axisX_, X(v)) : std::min(axisX_, X(v)); }
-    // A value label of at most 50 characters.
-    void label(double y, int vcode, double value)
+    // The depths a label at y takes on the page: type 0 stands above its point, type 2 hangs
+    // below it (the depth grows down the page with direction 2, up it otherwise).
+    // With clear labels a label stands inside its section on the page: the code of the text
+    // below its point where the depth grows down the page.
+    int placed(int vcode) const { return style_.clearLabels && style_.direction == 2 && vcode != 4 ? 2 - vcode : vcode; }
+    std::pair<double, double> labelBand(double y, int vcode) const
     {
+        const bool below = (placed(vcode) == 2) == (style_.direction == 2);
+        return below ? std::make_pair(y, y + t_) : std::make_pair(y - t_, y);
+    }
+    // Whether a label at y stays clear of the labels already set on this side (thin layers
+    // give more labels than their depth holds: the later one is left out).
+    bool clear(double y, int vcode) const
+    {
+        if (!style_.clearLabels)
+            return true;
+        const std::pair<double, double> b = labelBand(y, vcode);
+        const double gap = 0.1 * t_;
+        for (const auto &o : labels_)
+            if (b.first < o.second + gap && o.first < b.second + gap)
+                return false;
+        return true;
+    }
+    // A value label of at most 50 characters, unless it would stand on another one.
+    bool label(double y, int vcode, double value)
+    {
+        if (!clear(y, vcode))
+            return false;
+        labels_.push_back(labelBand(y, vcode));
         char text[51];
         std::snprintf(text, sizeof text, format_, value / factor_);
-        Grafic_Text_Printf_Rotated(xL_, y, vcode, hcode_, "%s", text);
+        Grafic_Text_Printf_Rotated(xL_, y, placed(vcode), hcode_, "%s", text);
+        return true;
     }
     void sectionLine(double z, double v) { Grafic_Line(inner(v), z, xL_, z); }
     void strokes(double z)
@@ -119,6 +147,7 @@ private:
     int patternA_ = 19, patternB_ = 11;
     int colour_[4] = {0, 0, 0, 0};
 
+    std::vector<std::pair<double, double>> labels_;  // the depth bands of the labels set
     std::vector<Area> areas_;
     std::vector<double> endLabels_, jumps_;
     std::vector<KinkCandidate> kinks_;
@@ -372,14 +401,17 @@ void SideDrawer::endPhase()
         for (double e : endLabels_)
             atEnd = atEnd || Round_Decimals(std::fabs(z - e), 1) == 0.0;
         if (!atEnd) {
-            Grafic_Line(outer(a.extreme), z, xL_, z);
-            if (Round_Decimals(z - firstZ_, 5) == 0.0)
-                label(down ? z + delta_ : z - delta_, 0, a.extreme);
-            else
-                label(down ? z - delta_ : z + delta_, 2, a.extreme);
-            L.push_back(z);
+            const bool first = Round_Decimals(z - firstZ_, 5) == 0.0;
+            const double y = first ? (down ? z + delta_ : z - delta_) : (down ? z - delta_ : z + delta_);
+            if (clear(y, first ? 0 : 2)) {
+                Grafic_Line(outer(a.extreme), z, xL_, z);
+                label(y, first ? 0 : 2, a.extreme);
+                L.push_back(z);
+            }
         }
-        if (colourMode_ == 0)
+        // (with clear labels the signs of the areas are left to the values' own signs: a
+        // sign in a thin layer would stand on its hatching)
+        if (colourMode_ == 0 || style_.clearLabels)
             continue;
         const bool groups = colourMode_ != 2;
         if (groups) {
@@ -429,7 +461,7 @@ void SideDrawer::endPhase()
         bool clear = c.z - L[0] >= 2.0 * delta_ + 2.0 * t_;
         for (double e : L)
             clear = clear && std::fabs(c.z - e) >= 2.0 * delta_ + t_;
-        if (!clear)
+        if (!clear || !this->clear(c.z - delta_, down ? 2 : 0))
             continue;
         Grafic_Line(outer(c.value), c.z, xL_, c.z);
         label(c.z - delta_, down ? 2 : 0, c.value);

@@ -1084,7 +1084,7 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     timberDesign.push_back({24, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     metalDesign.insert(metalDesign.end(), {{24, 25, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
                                            {26, -1, "0 1 2\n \326\316\\d\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
-                                           {29, -1, "0 1 2\n \314\316\\sv\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"}});
+                                           {29, -1, "0 1 2\n \314\316\\v,d\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"}});
     // U_c/t only where the run rates c/t; else its zeros would read as a check met.
     if (steelClassCheckRuns())
         metalDesign.push_back({31, -1, "0 1 2\n U\316\\c/t\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});

@@ -23,7 +23,7 @@ const char *const componentNames[AREA_NAMED_COMPONENTS] = {
     "u\316\\x\316r",  "u\316\\y\316r",  "u\316\\z\316r",  "v\316\\x\316r",
     "v\316\\y\316r",  "v\316\\z\316r",  "n\316\\xx\316r", "n\316\\yy\316r",
     "n\316\\xy\316r", "m\316\\xx\316r", "m\316\\yy\316r", "m\316\\xy\316r",
-    "q\316\\x\316r",  "q\316\\y\316r",  "\345\316\\bz\316r", "q\316\\1\316r",
+    "q\316\\x\316r",  "q\316\\y\316r",  "\314\316\\bz\316r", "q\316\\1\316r",  // 0xCC: sigma
 };
 
 // The unit under a component's column.

@@ -175,6 +175,9 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     int summaries = 0;
     const size_t steelPoint = list.find("Detailpunkt Stahl Mitte");
     ASSERT_NE(steelPoint, std::string::npos);
+    // The panel point lists the checks of the panel only: the steel check, which does not apply
+    // there, has neither its heading nor its combination rows at that point.
+    EXPECT_EQ(list.substr(0, steelPoint).find(":  Stahl\n"), std::string::npos);
     for (size_t z = list.find(summaryMark); z < steelPoint; z = list.find(summaryMark, z + 1)) {
         SCOPED_TRACE(summaries);
         const size_t start = list.rfind("Nachweis der Lastkombinationen", z);
@@ -230,6 +233,8 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     ASSERT_NE(turnedPoint, std::string::npos);
     const std::string turnedSection = list.substr(turnedPoint, list.find("Zusammenfassung aller", turnedPoint) - turnedPoint);
     EXPECT_NE(steelSection.find("Nachweis 3:  Stahl"), std::string::npos) << steelSection;
+    // the steel point names what governs as the panel points do
+    EXPECT_NE(steelSection.find("  Ma\341gebend: Nachweis 3: Stahl"), std::string::npos) << steelSection;
     EXPECT_EQ(steelSection.find("Tragf\204higkeit"), std::string::npos) << steelSection;
     EXPECT_EQ(steelSection.find("Brand"), std::string::npos) << steelSection;
     EXPECT_NE(steelSection.find("Ergebnisse der Lastkombinationen"), std::string::npos);
@@ -277,8 +282,8 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
             EXPECT_EQ(head.find("W\316\\ny"), std::string::npos) << head;
         }
         const std::string sigmaKey = p.upright
-            ? "\314 = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = "
-            : "\314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = ";
+            ? "\314\316\\x,d\316r = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = "
+            : "\314\316\\x,d\316r = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = ";
         int sigmaLines = 0;
         for (size_t at = text.find(sigmaKey); at != std::string::npos; at = text.find(sigmaKey, at + 1)) {
             double a = 0, b = 0, c = 0, sum = 0, lo = 0, hi = 0, Mz = 0;
@@ -292,11 +297,24 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
             ASSERT_EQ(std::sscanf(text.c_str() + mz, "M\316\\z,d\316r = %lf", &Mz), 1);
             const double bending = std::fabs(Mz) * 1.0e6 / (p.upright ? Wy : Wz);
             EXPECT_NEAR(p.upright ? b : c, bending, 0.006 + 0.001 * bending) << lineAt(text, forces) << "\n" << lineAt(text, at);
-            const size_t edges = text.find("\314\316\\min,d\316r = ", at);
-            ASSERT_NE(edges, std::string::npos);
-            ASSERT_EQ(std::sscanf(text.c_str() + edges, "\314\316\\min,d\316r = %lf N/mm\375, \314\316\\max,d\316r = %lf", &lo, &hi),
-                      2);
-            EXPECT_NEAR(sum, std::max(std::fabs(lo), std::fabs(hi)), 0.011) << lineAt(text, at);
+            // each stress once under one name: tau_d from its inputs, sigma_v,d from the stresses
+            // of its point, U_sigma,v their quotient with f_y,d
+            const std::string block = text.substr(at, text.find("U\316\\\314v\316r = ", at) - at);
+            for (const char *gone : {"\314\316\\min,d", "\314\316\\max,d", "\326\316\\y,d", "\314/f"})
+                EXPECT_EQ(block.find(gone), std::string::npos) << gone << "\n" << block;
+            const size_t tau = text.find("\326\316\\d\316r = ", at);
+            ASSERT_NE(tau, std::string::npos);
+            double V = 0, S = 0, I = 0, t = 0, tauD = 0;
+            ASSERT_EQ(std::sscanf(text.c_str() + text.find(") = ", tau) + 4,
+                                  "%lf kN \236 %lf mm\316/3\316r/(%lf mm\316/4\316r \236 %lf mm) = %lf", &V, &S, &I, &t, &tauD),
+                      5)
+                << lineAt(text, tau);
+            EXPECT_NEAR(tauD, V * 1000.0 * S / (I * t), 0.006 + 0.002 * tauD) << lineAt(text, tau);
+            const size_t sv = text.find("\314\316\\v,d\316r = sqrt(", at);
+            ASSERT_NE(sv, std::string::npos);
+            ASSERT_EQ(std::sscanf(text.c_str() + text.find(") = sqrt(", sv) + 9, "%lf\375 + 3\236%lf\375) = %lf", &lo, &hi, &Mz), 3)
+                << lineAt(text, sv);
+            EXPECT_NEAR(Mz, std::sqrt(lo * lo + 3 * hi * hi), 0.011) << lineAt(text, sv);
             EXPECT_NE(lineAt(text, text.find("U\316\\\314v\316r = ", at)).find(" \210 \316bU \316b= "), std::string::npos);
             ++sigmaLines;
         }
@@ -330,6 +348,9 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
         ASSERT_TRUE(f.ok);
         EXPECT_TRUE(f.outside.isEmpty()) << f.outside.join('\n').toStdString();
         EXPECT_TRUE(f.over.isEmpty()) << f.over.join('\n').toStdString();
+        // no heading, caption or diagram title alone at the foot of a page
+        const QStringList alone = pdflayout::captionsAloneAtPageFoot(pdf);
+        EXPECT_TRUE(alone.isEmpty()) << alone.join('\n').toStdString();
     }
 
     // The PDF's text holds only the characters of the print list.

@@ -1,8 +1,9 @@
 // The whole print list of the shipped example read as a reader reads its pages: every chapter
 // ticked in the print settings, a detail point in the panel, the list exported to PDF through the
-// print-list viewer as the run command does. The words of the PDF (pdftotext's word boxes) must
-// stay inside the printable width of the page, no word may be printed over a word of another
-// line, and no drawn line may run through a word (pdflayout.h).
+// print-list viewer as the run command does; the same example as a plate with a detail point. The
+// words of the PDF (pdftotext's word boxes) must stay inside the printable width of the page, no
+// word may be printed over a word of another line, no drawn line may run through a word, and no
+// heading, caption or diagram title may stand alone at the foot of a page (pdflayout.h).
 #include "print/druckeindialog2.h"
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
@@ -152,11 +153,21 @@ protected:
         EXPECT_TRUE(materialDensity(MAT_SPERRHOLZ, meba95_data.joints[0]->boardGrade, 24.0, &rho, nullptr));
         rho = std::min(rho, 500.0);
         EXPECT_NEAR(meba95_data.joints[0]->oneSide.capacity.fheadRk, 60e-6 * rho * rho * 100.0, 1e-6);
+        return calculatedList(std::move(w), keepAs, dataBefore);
+    }
+
+    // The window's component calculated, its print list written and exported to PDF; the file's
+    // path (empty when it could not be written), kept beside the build as keepAs; DATA is set back to
+    // dataBefore and the annex read again.
+    QString calculatedList(std::unique_ptr<MainWindow> w, const QString &keepAs, const QByteArray &dataBefore)
+    {
         EXPECT_TRUE(w->calcAct->isEnabled());
         w->calcAct->trigger();
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
-        board = meba95_data.joints[0]->boardResult;
-        fastener = meba95_data.joints[0]->fastenerResult;
+        if (!meba95_data.joints.isEmpty()) {
+            board = meba95_data.joints[0]->boardResult;
+            fastener = meba95_data.joints[0]->fastenerResult;
+        }
         w->startPrint();
         const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
         const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
@@ -167,6 +178,7 @@ protected:
         selectCurrentNad();  // the annex as the other tests have it
         if (!written)
             return {};
+        keepListFiles(keepAs);
         // The list kept for a look at its pages.
         const QString kept = QStringLiteral(KOLPS_BINARY_DIR "/app/") + keepAs;
         QFile::remove(kept);
@@ -176,8 +188,22 @@ protected:
 
     JointDesignResult board{}, fastener{};  // the joint's governing states of the last list
 
+    // Under KOLPS_KEEP_PICTURES the print list's files (the list, the files it includes, its
+    // drawings) are kept in a folder named after the PDF, for reading the list as written.
+    void keepListFiles(const QString &keepAs) const
+    {
+        const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+        if (keep.isEmpty())
+            return;
+        QDir target(keep + QLatin1Char('/') + QFileInfo(keepAs).completeBaseName());
+        target.removeRecursively();
+        QDir().mkpath(target.path());
+        for (const QFileInfo &f : QDir(dir.path()).entryInfoList(QDir::Files))
+            QFile::copy(f.filePath(), target.filePath(f.fileName()));
+    }
+
     // No word outside the printable width, over another word or crossed by a drawn line, and no
-    // drawing's caption alone at the foot of a page.
+    // heading of any level, caption or diagram title alone at the foot of a page.
     static void expectReadable(const QString &pdf)
     {
         const pdflayout::Faults f = pdflayout::faultsOf(pdf);
@@ -240,4 +266,54 @@ TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
     // Here the section along the joint governs (1000 |n_l,d| / A_2, A_2 the board's half net
     // section, whatever the spacing): the same U.
     EXPECT_NEAR(close.boardUtilisation, wide.boardUtilisation, 1e-9);
+}
+
+// The shipped example calculated as a plate (calculation mode "Platte"): held along its foot and
+// its sides, 2 kN/m2 across it in the example's first load case, a detail point of check level
+// "maximal" beside the window, every chapter ticked. Its detail point prints the stress profiles
+// of the layers beside each combination and the load-case table of the plate.
+TEST_F(WholeList, OfAPlateWithADetailPointKeepsItsWordsOnThePageAndApart)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext, pdftohtml and pdftocairo";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    const QByteArray dataBefore = qgetenv("DATA");
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the installation's drawings (the symbols of the actions)
+    auto w = open();
+    ASSERT_FALSE(meba95_data.lineLoads.isEmpty());
+    calc_mode = CALC_PLATTE;
+    for (double x : {-2000.0, 2000.0}) {
+        auto *side = new KOLP_LINESUPPORT(x, -1400, x, 1400, meba95_data.lineSupports.size() + 1, nullptr);
+        side->linkId = 0;
+        meba95_data.lineSupports << side;
+    }
+    auto *load = new KOLP_AREALOAD(1, 0);
+    load->qz = 2.0;
+    load->gamma = 0.0;
+    load->weightDirection = 1;
+    load->loadCase = meba95_data.lineLoads[0]->loadCase;
+    meba95_data.areaLoads << load;
+    meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Platte links"), 0, 2, -1000.0, 0.0, 0.0);
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    w.reset();
+    resetWindowProject();
+    dropExampleChecks();
+    w = open();
+    ASSERT_EQ(calc_mode, CALC_PLATTE);
+    ASSERT_EQ(meba95_data.areaLoads.size(), 1);
+    w->setDirty(1, 1, 1);
+    tickEveryPrintChapter(*w);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    const QString pdf = calculatedList(std::move(w), QStringLiteral("platelist.pdf"), dataBefore);
+    ASSERT_FALSE(pdf.isEmpty());
+    expectReadable(pdf);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(120000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // the detail point with its load-case table: the bearing stress is sigma_bz
+    EXPECT_TRUE(words.contains(QStringLiteral("Platte links"))) << words.left(2000).toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("σbz"))) << words.toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("Õ")));
 }

@@ -81,6 +81,7 @@ struct WhiteOut {
 
 struct Page {
     std::vector<Segment> segments;
+    std::vector<QRectF> painted;  // the boxes of every path and picture painted (not white)
     std::vector<WhiteOut> whiteOuts;
     std::vector<QPointF> glyphs;  // the origins of the glyphs drawn (page points)
 };
@@ -259,6 +260,11 @@ inline Page readSvgPage(const QByteArray &svg, int pageIndex)
         if (defs == 0 && xml.name() == QLatin1String("use"))
             page.glyphs.push_back(level.transform.map(QPointF(a.value(QLatin1String("x")).toDouble(),
                                                               a.value(QLatin1String("y")).toDouble())));
+        if (defs == 0 && xml.name() == QLatin1String("image"))
+            page.painted.push_back(level.transform.mapRect(QRectF(a.value(QLatin1String("x")).toDouble(),
+                                                                  a.value(QLatin1String("y")).toDouble(),
+                                                                  a.value(QLatin1String("width")).toDouble(),
+                                                                  a.value(QLatin1String("height")).toDouble())));
         if (defs > 0 || xml.name() != QLatin1String("path"))
             continue;
         const QString style = a.value(QLatin1String("style")).toString();
@@ -272,10 +278,13 @@ inline Page readSvgPage(const QByteArray &svg, int pageIndex)
         if (at >= 0)
             halfWidth = 0.5 * style.mid(at + 13, style.indexOf(QLatin1Char(';'), at) - at - 13).toDouble() *
                         std::sqrt(std::fabs(level.transform.determinant()));
+        const bool filled = !style.contains(QLatin1String("fill:none")) && !style.contains(QLatin1String("fill-opacity:0;"));
         for (const auto &sp : paths) {
             const QPolygonF poly = level.transform.map(sp.first);
             if (whiteFill)
                 page.whiteOuts.push_back({pageIndex, order, poly.boundingRect()});
+            else if (stroked || filled)
+                page.painted.push_back(poly.boundingRect());
             if (!stroked)
                 continue;
             for (int i = 0; i + 1 < poly.size(); ++i)
@@ -467,32 +476,111 @@ inline Faults faultsOf(const QString &pdf)
     return f;
 }
 
-// The captions of drawings ("... Maßstab 1:50") that stand alone at the foot of a page: no word
-// of the page below them but the page's foot line ("... Seite 3 von 25"). A drawing always
-// has words (its dimension numbers), so a caption with its drawing on the next page has none.
+// One line of a PDF page as pdftohtml sets its texts (points from the top-left corner): its
+// box, its text and whether it begins in bold (a heading, a caption, a diagram's title).
+struct TextLine {
+    int page = 0;
+    double top = 0, bottom = 0;
+    QString text;
+    bool boldStart = false;
+    double firstX = 1e9;
+};
+
+// The text lines of every page: the texts of pdftohtml's XML (with their bold marks) joined to
+// lines by their height, a raised or lowered text to the line it stands beside.
+inline std::vector<std::vector<TextLine>> textLines(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"),
+                                          QStringLiteral("1"), QStringLiteral("-stdout"), pdf});
+    if (!p.waitForFinished(120000))
+        return {};
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    std::vector<std::vector<TextLine>> pages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            pages.emplace_back();
+            continue;
+        }
+        if (xml.name() != QLatin1String("text") || pages.empty())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const double top = a.value(QLatin1String("top")).toDouble(), left = a.value(QLatin1String("left")).toDouble();
+        const double height = a.value(QLatin1String("height")).toDouble();
+        QString text;
+        bool bold = false, first = true;
+        for (int depth = 1; depth > 0 && !xml.atEnd();) {
+            const auto t = xml.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (first && xml.name() == QLatin1String("b"))
+                    bold = true;
+            } else if (t == QXmlStreamReader::EndElement) {
+                --depth;
+            } else if (t == QXmlStreamReader::Characters && !xml.text().trimmed().isEmpty()) {
+                text += xml.text();
+                first = false;
+            }
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        std::vector<TextLine> &lines = pages.back();
+        const double middle = top + height / 2;
+        TextLine *line = nullptr;
+        for (TextLine &l : lines)
+            if (middle >= l.top && middle <= l.bottom)
+                line = &l;
+        if (!line) {
+            lines.push_back({static_cast<int>(pages.size()) - 1, top, top + height, QString(), false, 1e9});
+            line = &lines.back();
+        }
+        if (left < line->firstX) {
+            line->firstX = left;
+            line->boldStart = bold;
+        }
+        line->text += (line->text.isEmpty() ? QString() : QStringLiteral(" ")) + text.trimmed();
+    }
+    for (auto &lines : pages)
+        std::sort(lines.begin(), lines.end(), [](const TextLine &a, const TextLine &b) { return a.top < b.top; });
+    return pages;
+}
+
+// The headings, captions and diagram titles (lines that begin in bold) that stand alone at the
+// foot of a page: below them on the page neither a drawing (a picture, a diagram, a table's
+// frame) nor two lines of their block, but the page's foot line ("... Seite 3 von 25").
 inline QStringList captionsAloneAtPageFoot(const QString &pdf)
 {
-    double pageWidth = 0;
-    const std::vector<Word> ws = words(pdf, &pageWidth);
-    // the top of each page's foot line: the lowest line holding "Seite"
-    std::map<int, double> footTop;
-    std::map<int, int> footLine;
-    for (const Word &w : ws)
-        if (w.text == QLatin1String("Seite") && (!footTop.count(w.page) || w.y1 > footTop[w.page])) {
-            footTop[w.page] = w.y1;
-            footLine[w.page] = w.line;
-        }
+    const std::vector<std::vector<TextLine>> lines = textLines(pdf);
+    const std::vector<Page> drawn = pages(pdf, static_cast<int>(lines.size()));
     QStringList out;
-    for (size_t i = 0; i + 1 < ws.size(); ++i) {
-        const Word &w = ws[i];
-        if (w.text != QStringLiteral("Maßstab") || !ws[i + 1].text.startsWith(QLatin1String("1:")))
-            continue;
-        bool below = false;
-        for (const Word &v : ws)
-            if (v.page == w.page && v.y1 > w.y2 && (!footLine.count(v.page) || v.line != footLine[v.page]))
-                below = true;
-        if (!below)
-            out << describe(w) + QStringLiteral(" allein am Seitenende");
+    if (drawn.size() != lines.size())
+        return {QStringLiteral("Seiten nicht lesbar")};
+    for (size_t p = 0; p + 1 < lines.size(); ++p) {
+        // the page's foot line and what stands above it
+        double foot = 1e9;
+        for (const TextLine &l : lines[p])
+            if (l.text.contains(QStringLiteral("Seite ")) && l.text.contains(QStringLiteral(" von ")))
+                foot = std::min(foot, l.top);
+        std::vector<TextLine> body;
+        for (const TextLine &l : lines[p])
+            if (l.bottom < foot - 1)
+                body.push_back(l);
+        for (size_t i = 0; i < body.size(); ++i) {
+            const TextLine &l = body[i];
+            if (!l.boldStart)
+                continue;
+            int plain = 0;
+            for (size_t k = i + 1; k < body.size(); ++k)
+                plain += body[k].boldStart ? 0 : 1;
+            // (a line along the page is an underline or a rule, not a drawing)
+            bool picture = false;
+            for (const QRectF &r : drawn[p].painted)
+                picture = picture || (r.bottom() > l.bottom + 4 && r.top() < foot - 1 && r.height() > 1 && r.height() < 800);
+            if (plain < 2 && !picture)
+                out << QStringLiteral("S. %1 \"%2\" allein am Seitenende").arg(p + 1).arg(l.text);
+        }
     }
     return out;
 }
@@ -500,6 +588,7 @@ inline QStringList captionsAloneAtPageFoot(const QString &pdf)
 inline bool toolsPresent()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty();
 }
 

@@ -198,6 +198,47 @@ TEST(DepthSide, JointSchemeLabels)
     EXPECT_EQ(labelTexts(row(missing.d, s)), (std::vector<std::string>{"10.0"}));
 }
 
+// Thin layers with a jump at every joint give more labels than their depth holds (t = 0.2 units,
+// layers of 0.25): with clear labels a label is set only where it stands clear of the labels
+// before it, inside its section (a top label hangs below its point, code 228), and the symbol
+// stands above the window (code 204 at a depth above the top).
+TEST(DepthSide, ClearLabelsOfThinLayers)
+{
+    DEPTH_DIAGRAM_STYLE s = unitStyle(0.0, 1.0);
+    Diagram thin({{0.0, 0.25, 0.0, 1.0}, {0.25, 0.5, 6.0, 7.0}, {0.5, 0.75, 0.0, 1.0}, {0.75, 1.0, 6.0, 7.0}});
+    std::snprintf(thin.d.rightSymbol, sizeof thin.d.rightSymbol, "s");
+    std::snprintf(thin.d.rightSubscript, sizeof thin.d.rightSubscript, "mx");
+    // the text band of a label on the paper: code 228 hangs below its point, 204 stands above
+    auto band = [](const Label &l) {
+        return l.code == 228 ? std::make_pair(l.y, l.y + 0.2) : std::make_pair(l.y - 0.2, l.y);
+    };
+    auto overlaps = [&](const std::vector<Label> &l) {
+        int n = 0;
+        for (size_t i = 0; i < l.size(); ++i)
+            for (size_t k = i + 1; k < l.size(); ++k)
+                n += band(l[i]).first < band(l[k]).second && band(l[k]).first < band(l[i]).second;
+        return n;
+    };
+    EXPECT_GT(overlaps(labels(row(thin.d, s))), 0);  // every label set: they stand on each other
+    s.clearLabels = 1;
+    const std::string text = row(thin.d, s);
+    const std::vector<Label> l = labels(text);
+    ASSERT_GE(l.size(), 2u) << text;
+    EXPECT_EQ(overlaps(l), 0) << text;
+    EXPECT_EQ(l[0].text, "0.0");
+    EXPECT_EQ(l[0].code, 228);
+    EXPECT_NEAR(l[0].y, 1.0 / 15.0, 1e-6);
+    for (const Label &k : l) {
+        EXPECT_GE(band(k).first, -1e-9) << k.text;
+        EXPECT_LE(band(k).second, 1.0 + 0.1) << k.text;  // the foot space of the window
+    }
+    double x, y;
+    const size_t at = text.find("204 \256mx\257");
+    ASSERT_NE(at, std::string::npos) << text;
+    ASSERT_EQ(std::sscanf(text.c_str() + text.rfind("\n 9 ", at), "\n 9 %lf %lf", &x, &y), 2);
+    EXPECT_LT(y, 0.0);
+}
+
 // The simple scheme (kind 1) labels each section by its length against t + 2 delta = 1/3 and
 // 2 t + 2 delta = 8/15 depth units; its top strokes need a value above u / 10 and a length above
 // w / 10.

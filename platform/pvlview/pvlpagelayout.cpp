@@ -50,6 +50,9 @@ struct LineStyle {
     // Heading and unit lines of a table: each cell begins with 0xCE r and was centred by its
     // visible width, which counts every fifth raised or lowered character of the cell as none.
     bool headingCells = false;
+    // Lines of a table (not the formula lines of a check): the blank where the minus of a
+    // zero stood keeps the columns in place (running text closes up).
+    bool columns = false;
 };
 
 } // namespace
@@ -124,7 +127,9 @@ struct PvlLayoutRun {
 
     void line(const std::string &written, const LineStyle &s)
     {
-        const std::string text = pvlWithoutNegativeZero(written, true);
+        // A table keeps its columns where the minus of a zero stood; running text, formula lines
+        // and captions close up ("Knoten 80 bei x = 0.00 m", not "x =  0.00 m").
+        const std::string text = pvlWithoutNegativeZero(written, s.columns);
         const double top = at.y;
         struct Attr {
             bool bold, underline, small;
@@ -463,6 +468,27 @@ struct PvlLayoutRun {
         return pvlNumbers(row.substr(letter + 1, close - letter - 1)).size() <= 1;
     }
 
+    // A row that heads the rows below it: a group row, or a row whose text begins in bold
+    // ("Extremierung 1/1: min n_xx", "Zusammenfassung:").
+    static bool captionRow(const std::string &row)
+    {
+        if (groupRow(row))
+            return true;
+        const size_t first = row.find_first_not_of(' ');
+        return first != std::string::npos && (row.compare(first, 2, "\316b") == 0 || row.compare(first, 2, "\316H") == 0);
+    }
+
+    // The rows that stand together from rows[k] on: a caption row with the two rows it heads
+    // (fewer when the table or the group ends), any other row alone.
+    static size_t keptRows(const std::vector<std::string> &rows, size_t k)
+    {
+        size_t with = 1;
+        if (k < rows.size() && captionRow(rows[k]))
+            while (with < 3 && k + with < rows.size() && !captionRow(rows[k + with]))
+                ++with;
+        return with;
+    }
+
     // The rows of a table without columns (no tab positions, no heading lines): the formula
     // and check lines of a calculation. A row wider than the text area is broken at blanks, its
     // further lines indented as it is, rather than the whole table shrunk to the widest row;
@@ -538,6 +564,7 @@ struct PvlLayoutRun {
         m.s.height *= m.cell / m.s.cell;
         m.s.cell = m.cell;
         m.s.grid = true;
+        m.s.columns = !m.formula;
         return m;
     }
     // The height a table takes down to its first row: captions, heading lines and one row.
@@ -545,7 +572,7 @@ struct PvlLayoutRun {
     {
         const double firstLines = b.headings.empty() && b.lines.empty()
                                       ? 0
-                                      : m.s.height * static_cast<double>(b.headings.size() + 1);
+                                      : m.s.height * static_cast<double>(b.headings.size() + keptRows(b.lines, 0));
         return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) + firstLines;
     }
 
@@ -621,20 +648,25 @@ struct PvlLayoutRun {
             if (b.framed && !b.headings.empty())
                 rule(left, at.y, right, at.y);
         };
-        room(headH + s.height);
+        std::vector<std::string> rows;
+        for (const std::string &row : b.lines)
+            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row})
+                rows.push_back(r);
+        room(headH + s.height * static_cast<double>(keptRows(rows, 0)));
         heading();
-        for (const std::string &row : b.lines) {
-            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row}) {
-                if (at.y + s.height > bottom() + 1e-9) {
-                    closeFrame();
-                    newPage();
-                    heading();  // the heading is repeated on the next page
-                }
-                if (b.framed && groupRow(r))
-                    groupRows.emplace_back(at.y, at.y + s.height);
-                line(r, s);
-                at.y += s.height;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const std::string &r = rows[k];
+            // a caption row goes to the next page with the first rows it heads
+            const double h = s.height * static_cast<double>(keptRows(rows, k));
+            if (at.y + h > bottom() + 1e-9 && (at.y + s.height > bottom() + 1e-9 || k > 0)) {
+                closeFrame();
+                newPage();
+                heading();  // the heading is repeated on the next page
             }
+            if (b.framed && groupRow(r))
+                groupRows.emplace_back(at.y, at.y + s.height);
+            line(r, s);
+            at.y += s.height;
         }
         closeFrame();
         at.y += g.spaceAfterTable;
@@ -740,8 +772,9 @@ struct PvlLayoutRun {
 
     // ---- headings kept with what they head ----------------------------------------------------
 
-    // A heading of the print list: a paragraph in the first-level heading style, or one whose
-    // line begins with a heading number ("@") or the heading markup ("H").
+    // A heading of the print list: a paragraph in the first-level heading style, one whose line
+    // begins with a heading number ("@") or the heading markup ("H"), or a caption of one or two
+    // lines each set in bold ("1: Ständige Einwirkung: Auflast").
     static bool headingParagraph(const PvlBlock &b)
     {
         if (b.kind != PvlBlock::Paragraph || b.continued || b.lines.empty())
@@ -750,7 +783,66 @@ struct PvlLayoutRun {
         const size_t f = t.find_first_not_of(' ');
         if (f == std::string::npos)
             return false;
-        return b.body.style == 5 || t.compare(f, 2, "\316@") == 0 || t.compare(f, 2, "\316H") == 0;
+        if (b.body.style == 5 || t.compare(f, 2, "\316@") == 0 || t.compare(f, 2, "\316H") == 0)
+            return true;
+        if (b.lines.size() > 2)
+            return false;
+        for (const std::string &l : b.lines) {
+            const size_t k = l.find_first_not_of(' ');
+            if (k == std::string::npos || l.compare(k, 2, "\316b") != 0)
+                return false;
+        }
+        return true;
+    }
+
+    // A table of captions only (no heading lines, no rows): the title of what follows ("Nachweis
+    // 2: Stahl" with its kind, the caption of a contour picture drawn below it).
+    static bool captionTable(const PvlBlock &b)
+    {
+        return b.kind == PvlBlock::Table && !b.captions.empty() && b.headings.empty() && b.lines.empty() &&
+               b.captionsBelow.empty();
+    }
+
+    // A drawing that holds texts only: the title of the diagram drawn below it.
+    static bool titleGraphic(const PvlBlock &b)
+    {
+        if (b.kind != PvlBlock::Graphic || !b.valid || !b.captions.empty() || !b.captionsBelow.empty())
+            return false;
+        bool text = false;
+        for (const std::string &c : b.codes) {
+            const std::vector<double> n = pvlNumbers(c);
+            if (n.empty())
+                continue;
+            const int code = readToInt(n[0]);
+            if (code == 2 || code == 3 || code == 9 || code == 10) {
+                text = true;
+                continue;
+            }
+            // what sets the look of the texts: line width, font, text size and angle, text
+            // ground, pen; the end
+            static const std::set<int> style = {-1, 4, 6, 7, 8, 13, 14, 23, 50, 51};
+            if (!style.count(code))
+                return false;
+        }
+        return text;
+    }
+
+    // What heads the blocks after it and goes to the next page with their first lines.
+    static bool headingBlock(const PvlBlock &b)
+    {
+        return headingParagraph(b) || captionTable(b) || titleGraphic(b);
+    }
+
+    // The height a heading block takes with the space after it.
+    double headingHeight(const PvlBlock &b) const
+    {
+        if (b.kind == PvlBlock::Paragraph)
+            return paragraphHeight(b, 0);
+        if (b.kind == PvlBlock::Table)
+            return tableStart(b, tableMetrics(b)) + g.spaceAfterTable;
+        double w = 0, h = 0, unit = 1;
+        graphicSize(b, w, h, unit);
+        return h + g.spaceAfterGraphic;
     }
 
     // The height of a paragraph's first count lines (all with count 0) with its offsets.
@@ -764,7 +856,7 @@ struct PvlLayoutRun {
     }
 
     // The height from the write position down to the first lines of a block that shows
-    // something: a table's captions, heading lines and first row, a drawing with its upper
+    // something: a table's captions, heading lines and first rows, a drawing with its upper
     // captions (the captions alone when the drawing fills a page), two lines of a paragraph.
     double startHeight(const PvlBlock &b) const
     {
@@ -794,18 +886,21 @@ struct PvlLayoutRun {
         return 0;
     }
 
-    // Before the heading at blocks[i]: a new page unless the heading, the headings right below
-    // it and the first lines of the block they head fit on this page, so that no heading or
-    // caption stands alone at the foot of a page. Moves of the write position between them
-    // count; a space the writer reserves for what follows ends the look-ahead with its height,
-    // a record that jumps to a remembered place ends it.
+    // Before the heading block at blocks[i]: a new page unless the heading, the headings right
+    // below it and the first lines of the block they head fit on this page, so that no heading,
+    // caption or diagram title stands alone at the foot of a page. Moves of the write position
+    // between them count, a space the writer reserves for what follows counts from where it
+    // stands; remembering the write position or narrowing the margins (a row of pictures side
+    // by side begins) moves nothing, a record that jumps to a remembered place ends the look.
     void keepWithNext(const std::vector<PvlBlock> &blocks, size_t i)
     {
-        double need = 0;
+        double down = 0;  // from the write position to the block looked at
+        double need = 0;  // what must fit below the write position
         for (size_t j = i; j < blocks.size(); ++j) {
             const PvlBlock &b = blocks[j];
-            if (headingParagraph(b)) {
-                need += paragraphHeight(b, 0);
+            if (headingBlock(b)) {
+                down += headingHeight(b);
+                need = std::max(need, down);
                 continue;
             }
             if (b.kind == PvlBlock::Paragraph && b.continued)
@@ -814,19 +909,19 @@ struct PvlLayoutRun {
                 const std::string &k = b.keyword;
                 if (k == "SETYPOS" || k == "SETYPOSCM") {
                     const int mode = b.numbers.empty() ? 1 : readToInt(b.numbers[0]);
-                    if (mode == 768 || mode == 1024 || mode == 4)
+                    if (mode == 1024 || mode == 4)
                         break;
-                    need += b.numbers.size() > 1 ? std::max(0.0, b.numbers[1]) : 0.0;
-                } else if (k == "STOREYPOS" || k == "RESTOREYPOS" || k == "RESETMAXMARGIN") {
+                    if (mode != 768)
+                        down = std::max(0.0, down + (b.numbers.size() > 1 ? b.numbers[1] : 0.0));
+                } else if (k == "RESTOREYPOS" || k == "RESETMAXMARGIN") {
                     break;
                 } else if (k == "RESERVESPACE") {
                     // the writer's own measure of what follows (a diagram below its title)
-                    need += b.numbers.empty() ? 0.0 : std::max(0.0, b.numbers[0]);
-                    break;
+                    need = std::max(need, down + (b.numbers.empty() ? 0.0 : std::max(0.0, b.numbers[0])));
                 }
                 continue;
             }
-            need += startHeight(b);
+            need = std::max(need, down + startHeight(b));
             break;
         }
         if (need <= g.height)
@@ -938,13 +1033,21 @@ PvlLayout::PvlLayout(const PvlDocument &document, const PvlPageGeometry &geometr
         const PvlBlock &b = blocks[i];
         switch (b.kind) {
         case PvlBlock::Paragraph:
-            if (PvlLayoutRun::headingParagraph(b) && (i == 0 || !PvlLayoutRun::headingParagraph(blocks[i - 1])))
+            if (PvlLayoutRun::headingBlock(b))
                 run.keepWithNext(blocks, i);
             run.paragraph(b);
             break;
         case PvlBlock::Text: run.text(b); break;
-        case PvlBlock::Table: run.table(b); break;
-        case PvlBlock::Graphic: run.graphic(b, static_cast<int>(i)); break;
+        case PvlBlock::Table:
+            if (PvlLayoutRun::headingBlock(b))
+                run.keepWithNext(blocks, i);
+            run.table(b);
+            break;
+        case PvlBlock::Graphic:
+            if (PvlLayoutRun::headingBlock(b))
+                run.keepWithNext(blocks, i);
+            run.graphic(b, static_cast<int>(i));
+            break;
         case PvlBlock::Stripe:
             run.stripe(b, static_cast<int>(i),
                        i + 1 >= blocks.size() || blocks[i + 1].kind != PvlBlock::Stripe);

@@ -361,9 +361,11 @@ void areaFoldedEntry()
 int areaExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
                            double *out, void *extremization, ExtrInfo_Entry *sources)
 {
-    areaExtremizationTable(point, component, side, row, extremization, sources);
+    // A check that does not apply to the point (a steel check at a panel point) prints no
+    // combination rows there either.
     if (!checkAppliesToPoint(point, 1, check))
         return 0;
+    areaExtremizationTable(point, component, side, row, extremization, sources);
     int (*pointCheck)(int, int, const double *, AreaCheckRow *, int, int) = nullptr;
     switch (designRunCalculationMode()) {
     case 0:
@@ -404,7 +406,8 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
                    ? checkPanelPoint(type, point, row, rowOf(out), 0, 0)
                    : 0;
     }
-    areaCollectiveTable(point, row, lk, sources);
+    if (mode == 1 || checkAppliesToPoint(point, 1, check))
+        areaCollectiveTable(point, row, lk, sources);
     if (mode != 0 && mode != 1 && mode != 2)
         return 0;
     // The plate check of a collective runs without the applicability test.

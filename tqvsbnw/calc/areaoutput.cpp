@@ -131,13 +131,14 @@ void writeSummaryHeading(FILE *file, int kind, int point)
 
 // ---- Slot 4 -------------------------------------------------------------------------------------------
 
-void areaCheckHeading(int point, NachweisData *, Nachweis *check, void *, int)
+void areaCheckHeading(int point, NachweisData *data, Nachweis *check, void *, int)
 {
     // A deflection part not made is named once by each check at the point.
     panelcheck::resetDeflectionNotMadeLines();
     // A check without a combination to rate writes nothing at the point: no heading over none
-    // (the block "Nicht nachgewiesen" names it).
-    if (!checkHasCombinations(check))
+    // (the block "Nicht nachgewiesen" names it); nor does a check of another kind of point (a
+    // panel point lists no steel check).
+    if (!checkHasCombinations(check) || !checkApplies(point, 1, data, check))
         return;
     AreaTableFormat tables;
     areaCheckTableFormat(point, &tables);
@@ -380,7 +381,7 @@ void memberCheckSummary(int point, NachweisData *data, Nachweis *check, void *, 
 
 // ---- Slot 8 -------------------------------------------------------------------------------------------
 
-void memberSummaryOfChecks(int point, int status, const double *row, const void *)
+void memberSummaryOfChecks(int point, int status, const double *row, const void *sources)
 {
     MemberPointSwitch summary;
     memberSummarySwitch(point, &summary);
@@ -389,8 +390,16 @@ void memberSummaryOfChecks(int point, int status, const double *row, const void 
         return;
     writeSummaryHeading(file, 2, point);
     const int c = materialClassOf(2, point);
-    if ((c == 1 || c == 2) && row)
+    if ((c == 1 || c == 2) && row) {
+        // The check and the combination whose U governs at the point, as the panel points name it.
+        const ExtrInfo *table = static_cast<const ExtrInfo *>(sources);
+        const std::string governing =
+            table ? governingCheckLabel(Get_ExtrInfo_Extra_Entry(const_cast<ExtrInfo *>(table), point, 8))
+                  : std::string();
+        if (!governing.empty())
+            std::fprintf(file, "%sMa\341gebend: %s\n", twoBlanks, governing.c_str());
         Print_Max_Ausnutzung(file, threeBlanks, row[8]);
+    }
     std::fputs("#END_OF_TEXT\n", file);
 }
 
@@ -516,18 +525,15 @@ void printSectionDescription(int point)
                          twoBlanks, in.fc0k, in.fc90k, in.ft0k, in.fvk, in.fmk);
         } else if (c == 2) {
             // The section values in the profile's own axes (EN 10365: y the strong axis), each
-            // named for its axis: the shear area of the in-plane force V_y is the web (A_qz)
-            // upright and the flanges (A_qy) turned; then the profile's position in the wall.
-            const bool upright = in.rotated == 0;
+            // named for its axis; then the profile's position in the wall.
             const float *v = in.profile.values;
             std::fprintf(file, " %s%s, %s, f\316\\%s\316r = %.0lf N/mm\375\n", twoBlanks, section, size,
                          in.materialType == MAT_ALUBLECH ? "0,k" : "y,k",
                          in.materialType == MAT_ALUBLECH ? in.f0k : in.fyk);
             std::fprintf(file,
-                         " %sA = %.0lf mm\316/2\316r, A\316\\%s\316r = %.0lf mm\316/2\316r, W\316\\y\316r = "
-                         "%.0lf mm\316/3\316r, W\316\\z\316r = %.0lf mm\316/3\316r\n",
-                         twoBlanks, in.A, upright ? "qz" : "qy", in.Aqz,
-                         Steel_Profile_Elastic_Modulus(v, true) * 1000.0,
+                         " %sA = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
+                         "%.0lf mm\316/3\316r\n",
+                         twoBlanks, in.A, Steel_Profile_Elastic_Modulus(v, true) * 1000.0,
                          Steel_Profile_Elastic_Modulus(v, false) * 1000.0);
             std::fprintf(file, " %sLage in der Wand: %s\n %s%s\n", twoBlanks, steelOrientationText(in, false),
                          twoBlanks, steelOrientationText(in, true));

@@ -121,17 +121,19 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
         c.width = headings[i].width;
         c.decimals = headings[i].decimals;
         c.data = headings[i].values;
-        // The title spans the table.
-        std::strcpy(c.upperHeading, "=");
     }
+    // The title above the table (a caption: the table's column lines do not run through it).
     // B of the direction record: E (kN/m2) times I (m4) of the strip of 1 m width, kNm2/m.
-    std::snprintf(columns[0].upperHeading, sizeof columns[0].upperHeading,
+    char title[160];
+    std::snprintf(title, sizeof title,
                   x ? "Festigkeiten und statische Werte: Biegesteifigkeit B\316\\x\316r = %.3lf "
                       "kNm\375/m"
                     : "Festigkeiten und statische Werte: Biegesteifigkeit B\316\\y\316r = %.3lf "
                       "kNm\375/m",
                   record.bendingStiffness);
-    PvlTabelle(file, 6, rows, columns, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    const int captionCounts[3] = {0, 0, 1};
+    const char *const captions[1] = {title};
+    PvlTabelle(file, 6, rows, columns, nullptr, nullptr, 0, 0, captionCounts, captions, 0, nullptr);
     Safe_Free(&columns);
     Safe_Free(&data);
 }
@@ -164,6 +166,7 @@ void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
     std::strcpy(style.depthUnit, "mm");
     style.depthDecimals = 0;
     style.direction = 2;
+    style.clearLabels = 1;
     double low = 1e30, high = -1e30;
     for (int i = 0; i < n; ++i) {
         const KOLP_LAYER_CHECK &c = record->layerChecks[i];

@@ -14,6 +14,7 @@
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/stmember.h"
 #include "orvoextr/stab/stprofil.h"
+#include "orvoextr/querschnitt/dwqb.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
@@ -237,10 +238,11 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
 
 // The lines of the steel check by the point's detail level (0, 1, 2), one set in N/mm2 and in
 // the beam's axes of the tables and diagrams: the forces, the profile with its position in the
-// wall, its section values (its own axes) and strengths, the normal stress term by term (so that
-// it is recomputed by hand), at level 2 tau_y,d with the member check's edge and shear stresses,
-// at levels 1 and 2 its governing and equivalent stress, at every level the utilisations (U_c/t
-// only when the member check rated the width-to-thickness ratio).
+// wall, its section values (its own axes) and strength, the normal stress term by term (so that
+// it is recomputed by hand), at levels 1 and 2 the shear stress from the static moment of the cut
+// where it is largest and the equivalent stress where that is largest, at every level the
+// utilisations (U_c/t only when the member check rated the width-to-thickness ratio). Each
+// quantity is named once.
 void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &in,
                      const MemberForces &forces, const SteelMemberResult &r)
 {
@@ -257,24 +259,47 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
                  m.gammaM, m.fyd);
     // The strong-axis term first: upright M_z,d about y, turned M_y,d about y.
     std::fprintf(file,
-                 "%s\314 = |N|/A + |M\316\\%s,d\316r|/W\316\\y\316r + |M\316\\%s,d\316r|/W\316\\z\316r = "
-                 "%.2lf + %.2lf + %.2lf = %.2lf N/mm\375, \314/f\316\\y,d\316r = %.3lf\n",
-                 INDENT, upright ? "z" : "y", upright ? "y" : "z", r.sigmaN, r.sigmaMy, r.sigmaMz,
-                 r.sigma, m.fyd > 0.0 ? r.sigma / m.fyd : 0.0);
-    if (level == 2)
+                 "%s\314\316\\x,d\316r = |N|/A + |M\316\\%s,d\316r|/W\316\\y\316r + |M\316\\%s,d\316r|/W\316\\z\316r = "
+                 "%.2lf + %.2lf + %.2lf = %.2lf N/mm\375\n",
+                 INDENT, upright ? "z" : "y", upright ? "y" : "z", r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma);
+    if (level == 1 || level == 2) {
+        // The profile's V_z (along its web) is the wall's V_y upright, V_z turned; its V_y the
+        // other one. The thickness of the cut is the web's or a flange's of the profile.
+        const char *alongWeb = upright ? "y" : "z", *across = upright ? "z" : "y";
+        const float *dims = in.profile.values;
+        const char *thickness = std::fabs(r.t - dims[STEEL_PROFILE_TW] * 10.0) < 0.05   ? "t\316\\w\316r"
+                                : std::fabs(r.t - dims[STEEL_PROFILE_TF] * 10.0) < 0.05 ? "t\316\\f\316r"
+                                                                                        : "t";
+        if (r.Vz == 0.0 || r.Vy == 0.0) {
+            // one shear force: tau_d = |V| S / (I t) of its axis
+            const bool web = r.Vy == 0.0;
+            std::fprintf(file,
+                         "%s\326\316\\d\316r = |V\316\\%s,d\316r|\236S\316\\%s\316r/(I\316\\%s\316r\236%s) = "
+                         "%.3lf kN \236 %.0lf mm\316/3\316r/(%.0lf mm\316/4\316r \236 %.1lf mm) = %.2lf N/mm\375\n",
+                         INDENT, web ? alongWeb : across, web ? "y" : "z", web ? "y" : "z", thickness,
+                         std::fabs(web ? r.Vz : r.Vy), std::fabs(web ? r.Sy : r.Sz), web ? r.Iy : r.Iz, r.t, r.tau);
+        } else {
+            std::fprintf(file,
+                         "%s\326\316\\d\316r = |V\316\\%s,d\316r\236S\316\\y\316r/I\316\\y\316r + "
+                         "V\316\\%s,d\316r\236S\316\\z\316r/I\316\\z\316r|/%s = |%.3lf kN \236 %.0lf mm\316/3\316r/%.0lf "
+                         "mm\316/4\316r + %.3lf kN \236 %.0lf mm\316/3\316r/%.0lf mm\316/4\316r|/%.1lf mm = %.2lf N/mm\375\n",
+                         INDENT, alongWeb, across, thickness, r.Vz, r.Sy, r.Iy, r.Vy, r.Sz, r.Iz, r.t, r.tau);
+        }
         std::fprintf(file,
-                     "%s\326\316\\y,d\316r = %.0lf N/mm\375, \314\316\\min,d\316r = %.2lf N/mm\375, "
-                     "\314\316\\max,d\316r = %.2lf N/mm\375, \326\316\\d\316r = %.2lf N/mm\375\n",
-                     INDENT, m.tauYd, r.sigmaMin, r.sigmaMax, r.tau);
-    if (level == 1 || level == 2)
-        std::fprintf(file,
-                     "%s\314\316\\x,d\316r = %.2lf N/mm\375, \314\316\\v,d\316r = %.2lf N/mm\375\n",
-                     INDENT, r.sigmaX, r.sigmaV);
+                     "%s\314\316\\v,d\316r = sqrt(\314\316\\x\316r\375 + 3\236\326\375) = "
+                     "sqrt(%.2lf\375 + 3\236%.2lf\375) = %.2lf N/mm\375 (Stelle des gr\224\341ten Werts)\n",
+                     INDENT, std::fabs(r.sigmaAtV), std::fabs(r.tauAtV), r.sigmaV);
+    }
     char ct[48] = "";
     if (r.flags & MEMBER_CLASS_DONE)
         std::snprintf(ct, sizeof ct, "U\316\\c/t\316r = %.3lf, ", r.Uct);
-    std::fprintf(file, "%s%sU\316\\\314v\316r = %.3lf \210 \316bU \316b= %.3lf\316r\n", INDENT, ct,
-                 r.Usigv, r.U);
+    if (level == 1 || level == 2)
+        std::fprintf(file,
+                     "%s%sU\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = %.2lf/%.1lf = %.3lf \210 \316bU "
+                     "\316b= %.3lf\316r\n",
+                     INDENT, ct, r.sigmaV, m.fyd, r.Usigv, r.U);
+    else
+        std::fprintf(file, "%s%sU\316\\\314v\316r = %.3lf \210 \316bU \316b= %.3lf\316r\n", INDENT, ct, r.Usigv, r.U);
 }
 
 // ---- Lookups and run state -----------------------------------------------------------------------
@@ -620,6 +645,23 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
                                               0, 1, &checked, nullptr, nullptr);
     if (!(flags & MEMBER_RESULT_STEEL))
         return 1;
+    // The section model's values at the points of the largest shear and equivalent stress
+    // (kN, cm of the model), for the formula lines.
+    const DWQB_Stress_Table &table = DWQB_Current_Stress_Table;
+    const DWQB_Stress_Results &stresses = DWQB_Current_Stress_Results;
+    const double *model = DWQB_Current_Section.values;
+    const int at = stresses.i_tau_abs;
+    if (model && table.n_values > 0 && at >= 0 && at < std::min<int>(table.n_values, MEMBER_STRESS_POINTS)) {
+        const double t = table.p_t[at];
+        result->t = t * 10.0;
+        result->Iy = model[DWQB_VAL_IY] * 1.0e4;
+        result->Iz = model[DWQB_VAL_IZ] * 1.0e4;
+        // the unit shear stress of V_z is S_y / (I_y t), of V_y S_z / (I_z t)
+        result->Sy = table.t_V2[at] * model[DWQB_VAL_IY] * t * 1000.0;
+        result->Sz = table.t_V1[at] * model[DWQB_VAL_IZ] * t * 1000.0;
+    }
+    result->sigmaAtV = checked.points[6][2] * 10.0;
+    result->tauAtV = checked.points[6][3] * 10.0;
     result->U = steelRoundedUtilisation(checked.U_max);
     result->Usigv = steelRoundedUtilisation(checked.U);
     result->Uct = steelRoundedUtilisation(

@@ -178,6 +178,13 @@ struct SteelMemberResult {
     double N = 0.0, My = 0.0, Mz = 0.0, Vz = 0.0, Vy = 0.0;
     double A = 0.0, Wy = 0.0, Wz = 0.0;
     double sigmaN = 0.0, sigmaMy = 0.0, sigmaMz = 0.0, sigma = 0.0;
+    // tau_d = |V_z S_y / I_y + V_y S_z / I_z| / t at the section's point of the largest shear
+    // stress: the static moments of the cut there (mm3, signed) with the second moments (mm4)
+    // and the wall thickness t (mm) of the member check's section model.
+    double Sy = 0.0, Iy = 0.0, Sz = 0.0, Iz = 0.0, t = 0.0;
+    // sigma_v,d = sqrt(sigma^2 + 3 tau^2) at the point of the largest equivalent stress: its
+    // normal and shear stress (N/mm2).
+    double sigmaAtV = 0.0, tauAtV = 0.0;
     int flags = 0;
 };
 // steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.

@@ -228,6 +228,12 @@ TEST(AreaLoadCaseTable, WallHeaderAndRowsByteExact)
               "    1     0.00    1.00    2.00     6.00     7.00     8.00    12.00    13.00\n"
               "          3.00    4.00    5.00     9.00    10.00    11.00    15.00    14.00\n");
 
+    // The plate's bearing stress is sigma_bz (0xCC of the print font), in kN/m2.
+    f.flags = AREA_TABLE_FORCES;
+    const std::string plate = written([&](FILE *file) { areaPlateLoadCaseHeader(file, &f); });
+    EXPECT_NE(plate.find("  \314\316\\bz\316r  "), std::string::npos) << plate;
+    EXPECT_NE(plate.find("kN/m\316/2\316r"), std::string::npos) << plate;
+
     // No flags: nothing; no file or format: 0.
     f.flags = 0;
     EXPECT_EQ(written([&](FILE *file) { EXPECT_EQ(areaWallLoadCaseRow(file, &f, 1, "x", &row), 1); }), "");

@@ -61,6 +61,62 @@ TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
         for (const DumpRow &b : l.of("box"))
             EXPECT_EQ(b.page, 2);
     }
+    // the contour pictures below a heading: the writer remembers the write position for the
+    // pictures side by side and reserves their space, then comes each picture's caption table
+    // and its drawing; remembering the position moves nothing, so the heading goes with them
+    {
+        const std::string picture = "#SHOWTABLE\n0 1 1\n \316HVerformungen u\316\\x\316r [mm]\n"
+                                    " min u = 0 mm\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n#SETYPOSCM\n 1 -0.4\n" +
+                                    kDrawing;
+        Laid l(filler(62) + heading("5.1.2", "Wind von links") + "#STOREYPOS\n 1\n#RESERVESPACE\n 5.15\n" +
+               picture + "#RESTOREYPOS\n 1\n#SETMARGINSCM\n 1 8 0\n" + picture);
+        EXPECT_EQ(l.text("links").page, 2) << l.layout->dump().toStdString();
+        for (const DumpRow &b : l.of("box"))
+            EXPECT_EQ(b.page, 2);
+        EXPECT_EQ(l.texts("Verformungen").front().page, 2);
+    }
+    // headings of three levels, each after the space the writer reserves for it, before a
+    // table of captions only (a check's title and kind) and the text below it: all go on
+    {
+        const std::string chapter = "#SETYPOSCM\n 1 0.254\n#RESERVESPACE\n 3\n";
+        Laid l(filler(58) + chapter + para(" \316@7. Nachweisergebnisse\n", "0x0\n5\n") + chapter +
+               heading("7.1", "Brand") + chapter + heading("7.1.1", "Brandschutz") +
+               "#SHOWTABLE\n 1 2 0\n Nachweis 2: Stahl\n \n \316H\316_Stahl:\316r Stahlbauteile\n 0 0 0 0 0\n"
+               "#SHOWTEXT\n Bemerkung:\n der Nachweis wird nicht gef\201hrt.\n#END_OF_TEXT\n");
+        for (const char *word : {"Nachweisergebnisse", "Brand", "Brandschutz", "Stahl", "Bemerkung:"})
+            EXPECT_EQ(l.text(word).page, 2) << word << "\n" << l.layout->dump().toStdString();
+    }
+    // the bold captions of a load listing (the action, then the load's kind) go with its table
+    {
+        Laid l(filler(66) + para(" \316b1: St\204ndige Einwirkung: Auflast\n", "0x0\n7\n") +
+               para(" \316bAuflast\n", "0x0\n7\n") + "#SETYPOSCM\n 1 0.1\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+               "  Linienlast1   20.00\n#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Einwirkung:").page, 2) << l.layout->dump().toStdString();
+        EXPECT_EQ(l.text("Auflast").page, 2);
+        EXPECT_EQ(l.text("Linienlast1").page, 2);
+    }
+    // a diagram's title without a space reserved for it goes with the diagram
+    {
+        Laid l(filler(62) + "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 1\n 13 0.2\n 7 5\n"
+                            " 9 0 0.6 0 0.6 209 \256Verformungen min/max Stab 1\257\n -1\n" + kDrawing);
+        ASSERT_EQ(l.of("box").size(), 2u);
+        EXPECT_EQ(l.of("box")[0].page, 2) << l.layout->dump().toStdString();
+        EXPECT_EQ(l.of("box")[1].page, 2);
+    }
+    // a row of a table that heads the rows below it (bold, or a group row with its band) goes
+    // on with the two rows it heads; a row of its own fills the page
+    {
+        std::string rows;
+        for (int i = 0; i < 66; ++i)
+            rows += "    Zeile" + std::to_string(i) + "    1.000\n";
+        rows += " \316bExtremierung 1/2:\316r max\n    Kopf1   2.000\n    Kopf2   3.000\n";
+        rows += " \316{\316R0xf00} \316bGruppe 2\316r\n    Gruppe1   2.000\n";
+        Laid l("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + rows + "#END_OF_TEXT\n");
+        EXPECT_EQ(l.text("Zeile65").page, 1) << l.layout->dump().toStdString();
+        EXPECT_EQ(l.text("Extremierung").page, 2);
+        EXPECT_EQ(l.text("Kopf2").page, 2);
+        EXPECT_EQ(l.text("Gruppe").page, 2);
+    }
     // room enough for the heading and the table's first row: it stays on the page
     {
         Laid l(filler(40) + heading("6.", "Lastsummen") +
@@ -108,6 +164,17 @@ TEST(PvlKeep, ValuesThatReadAsZeroLoseTheirMinus)
     EXPECT_TRUE(t.texts("-0.000").empty());
     const double cell = 17.0 / 106;
     EXPECT_NEAR(t.text("0.000").x + 5 * cell, t.text("-1.250").x + 6 * cell, 0.006);
+
+    // A caption (a detail point's title) closes up where the sign stood: one blank after "=".
+    Laid c("#SHOWTABLE\n1 0 0\n \316HKnoten 80 bei x = -0.00 m\316r\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const DumpRow eq = c.text("="), value = c.text("0.00");
+    ASSERT_EQ(value.page, 1) << c.layout->dump().toStdString();
+    const double captionCell = 17.0 / 106 * 1.2;
+    EXPECT_NEAR(value.x - eq.x, 2 * captionCell, 0.006);
+
+    // So do the formula lines of a check (a table without columns).
+    Laid f("#SHOWTABLE\n0 1 0\n Nachweis der Lastkombinationen\n0 0 -1 -1\n   V = -0.000 kN\n#END_OF_TEXT\n");
+    EXPECT_NEAR(f.text("0.000").x - f.text("=").x, 2 * 17.0 / 96, 0.006) << f.layout->dump().toStdString();
 
     // A label of a drawing (a diagram's axis): without the sign.
     Laid g("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 9 1 1 0 0 201 \256-0.00\257\n 9 1 3 0 0 201 \256-2.50\257\n -1\n");

@@ -282,7 +282,7 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
         size_t from = at;
         for (const std::string &sub : {std::string("m") + direction + ",d",
                                       std::string(direction) + ",d", std::string("Total")}) {
-            from = list.find("228 \256" + sub + "\257", from);
+            from = list.find("204 \256" + sub + "\257", from);  // above the depth window
             EXPECT_LT(from, end) << sub;
         }
         at = list.find(std::string("Biegesteifigkeit B\316\\") + direction, end);
@@ -831,8 +831,12 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
     // Its block is headed with the point's name and position, and its summary is the point's.
     EXPECT_NE(list.find("\316HDetailpunkt S1: Stab "), std::string::npos) << list.substr(0, 400);
-    EXPECT_NE(list.find("   \326\316\\y,d\316r = "), std::string::npos) << list;
-    EXPECT_NE(list.find(" N/mm\375, \314\316\\v,d\316r = "), std::string::npos) << list;
+    EXPECT_NE(list.find("   \326\316\\d\316r = |V\316\\y,d\316r|\236S\316\\y\316r/(I\316\\y\316r\236t\316\\w\316r) = "),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("   \314\316\\v,d\316r = sqrt("), std::string::npos) << list;
+    // the point names the check and the combination whose U governs
+    EXPECT_NE(list.find("Ma\341gebend: Nachweis "), std::string::npos) << list;
     EXPECT_NE(list.find("   U\316\\\314v\316r = "), std::string::npos) << list;
     EXPECT_EQ(list.find("MN/m"), std::string::npos) << list;
     delete middle;

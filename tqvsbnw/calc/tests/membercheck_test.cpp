@@ -695,7 +695,8 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
     const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_NE(lines.find("\300\316\\M1\316r = 1.10, f\316\\y,d\316r = 163.6 N/mm\375\n"), std::string::npos)
         << lines;
-    EXPECT_NE(lines.find("   \326\316\\y,d\316r = 94 N/mm\375, "), std::string::npos) << lines;
+    // the shear strength f_o,d / sqrt(3) is not written as a stress
+    EXPECT_EQ(lines.find("\326\316\\y,d"), std::string::npos) << lines;
     EXPECT_NE(lines.find("\316bU \316b= 0.917\316r\n"), std::string::npos) << lines;
 }
 
@@ -851,10 +852,11 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
 // The steel lines: one set in N/mm2 with the forces in the beam's axes of the tables and
 // diagrams (M_z in the wall plane), the profile's section values in its own axes with its
 // position in the wall, and none of the member check's own report (forces in its axes,
-// stresses in MN/m2). Level 0 the forces, section, sigma term by term and the utilisations;
-// level 1 also the governing and the equivalent stress; level 2 also tau_y,d = f_y,d / sqrt(3)
-// with the edge and shear stresses (IPE 300 upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51
-// N/mm2). No U_c/t: the run makes no width-to-thickness check.
+// stresses in MN/m2). Each quantity once: level 0 the forces, section, sigma_x,d term by term
+// and the utilisations; levels 1 and 2 also tau_d from the static moment of the cut where it is
+// largest and sigma_v,d where that is largest, and U_sigma,v as their quotient (IPE 300
+// upright, M_z 100 kNm, EN, gamma_M0 1.0: 179.51 N/mm2). No U_c/t: the run makes no
+// width-to-thickness check.
 TEST_F(MemberPoint, SteelDetailLinesByLevel)
 {
     Ec3Scope ec3(1.0);
@@ -870,23 +872,48 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
         "mm\316/3\316r, W\316\\z\316r = 80504 mm\316/3\316r\n"
         "   f\316\\y,k\316r = 235 N/mm\375, "
         "\300\316\\M0\316r = 1.00, f\316\\y,d\316r = 235.0 N/mm\375\n"
-        "   \314 = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
-        "0.00 = 179.51 N/mm\375, \314/f\316\\y,d\316r = 0.764\n";
-    const std::string uLine = "   U\316\\\314v\316r = 0.764 \210 \316bU \316b= 0.764\316r\n";
-    const std::string level0 = formula + uLine;
-    const std::string level1 = formula +
-        "   \314\316\\x,d\316r = 179.51 N/mm\375, \314\316\\v,d\316r = 179.51 N/mm\375\n" + uLine;
-    const std::string level2 = formula +
-        "   \326\316\\y,d\316r = 136 N/mm\375, \314\316\\min,d\316r = -179.51 N/mm\375, "
-        "\314\316\\max,d\316r = 179.51 N/mm\375, \326\316\\d\316r = 0.00 N/mm\375\n"
-        "   \314\316\\x,d\316r = 179.51 N/mm\375, \314\316\\v,d\316r = 179.51 N/mm\375\n" + uLine;
+        "   \314\316\\x,d\316r = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
+        "0.00 = 179.51 N/mm\375\n";
+    const std::string level0 = formula + "   U\316\\\314v\316r = 0.764 \210 \316bU \316b= 0.764\316r\n";
+    const std::string equivalent =
+        "   \314\316\\v,d\316r = sqrt(\314\316\\x\316r\375 + 3\236\326\375) = sqrt(179.51\375 + 3\2360.00\375) = 179.51 "
+        "N/mm\375 (Stelle des gr\224\341ten Werts)\n"
+        "   U\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = 179.51/235.0 = 0.764 \210 \316bU \316b= 0.764\316r\n";
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0x2f00);
     EXPECT_EQ(lines, level0);
-    addDetailPoint(3, 1);
-    EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), level1);
-    beam->detailPoints[0]->level = 2;
-    EXPECT_EQ(detailLines(MEMBER_CHECK_STEEL, 3), level2);
+    for (int level : {1, 2}) {
+        if (level == 1)
+            addDetailPoint(3, 1);
+        beam->detailPoints[0]->level = level;
+        lines = detailLines(MEMBER_CHECK_STEEL, 3);
+        EXPECT_EQ(lines.substr(0, formula.size()), formula) << level;
+        EXPECT_EQ(lines.substr(lines.size() - std::min(lines.size(), equivalent.size())), equivalent) << lines;
+        for (const char *once : {"\314\316\\x,d\316r = ", "\314\316\\v,d\316r = ", "\326\316\\d\316r = "})
+            EXPECT_EQ(lines.find(once), lines.rfind(once)) << once;
+        for (const char *gone : {"\314\316\\min,d", "\326\316\\y,d", "\314/f"})
+            EXPECT_EQ(lines.find(gone), std::string::npos) << gone;
+    }
+    // The shear stress traced to its inputs: V_y,d 100 kN along the web of the upright IPE 300
+    // is largest at the centroid, where the cut's static moment is that of the rolled profile
+    // (S_y 314 cm3 of the profile tables); with I_y 83561094 mm4 and t_w 7.1 mm tau_d = 100e3 x
+    // 314000 / (83561094 x 7.1) = 52.93 N/mm2.
+    values[7] = 100.0;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    const size_t tau = lines.find("\326\316\\d\316r = |V\316\\y,d\316r|\236S\316\\y\316r/(I\316\\y\316r\236t\316\\w\316r) = ");
+    ASSERT_NE(tau, std::string::npos) << lines;
+    double V = 0, S = 0, I = 0, t = 0, result = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = ", tau) + 4,
+                          "%lf kN \236 %lf mm\316/3\316r/(%lf mm\316/4\316r \236 %lf mm) = %lf", &V, &S, &I, &t, &result),
+              5)
+        << lines;
+    EXPECT_NEAR(V, 100.0, 1e-9);
+    EXPECT_NEAR(S, 314000.0, 0.005 * 314000.0);
+    EXPECT_NEAR(I, 83561094.0, 1.0);
+    EXPECT_NEAR(t, 7.1, 0.05);
+    EXPECT_NEAR(result, V * 1000.0 * S / (I * t), 0.01);
+    EXPECT_NEAR(result, 52.93, 0.2);
+    values[7] = 0.0;
     // Turned by 90 degrees the wall's M_z bends the profile about its z axis and M_y about its
     // y axis: 10e6 / 80504 = 124.22 N/mm2, U = 124.22 / 235 = 0.529.
     makeSteel("IPE300", 0);
@@ -896,8 +923,8 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
                          "557074 mm\316/3\316r, W\316\\z\316r = 80504 mm\316/3\316r"),
               std::string::npos)
         << lines;
-    EXPECT_NE(lines.find("   \314 = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = "
-                         "0.00 + 0.00 + 124.22 = 124.22 N/mm\375, \314/f\316\\y,d\316r = 0.529\n"),
+    EXPECT_NE(lines.find("   \314\316\\x,d\316r = |N|/A + |M\316\\y,d\316r|/W\316\\y\316r + |M\316\\z,d\316r|/W\316\\z\316r = "
+                         "0.00 + 0.00 + 124.22 = 124.22 N/mm\375\n"),
               std::string::npos)
         << lines;
     makeSteel("IPE300", 1);
@@ -908,7 +935,7 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     values[11] = 2.31;
     values[10] = 5.69;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_NE(lines.find("= 0.00 + 4.15 + 70.68 = 74.83 N/mm\375, \314/f\316\\y,d\316r = 0.318\n"), std::string::npos)
+    EXPECT_NE(lines.find("= 0.00 + 4.15 + 70.68 = 74.83 N/mm\375\n"), std::string::npos)
         << lines;
     EXPECT_NE(lines.find("\316bU \316b= 0.318"), std::string::npos) << lines;
     values[10] = 0.0;

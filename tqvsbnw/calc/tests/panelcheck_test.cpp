@@ -1225,7 +1225,7 @@ TEST_F(PlatePoint, LayerDiagramsLaidOutBetweenTheirTables)
         const std::string block = lines.substr(at, end - at);
         size_t from = 0;
         for (const char *sub : subscripts[direction]) {
-            from = block.find(std::string("228 \256") + sub + "\257", from);
+            from = block.find(std::string("204 \256") + sub + "\257", from);  // above the window
             EXPECT_NE(from, std::string::npos) << sub;
         }
         for (const char *label : {"\256-60 mm\257", "\2560 mm\257", "\25660 mm\257"})
