@@ -776,7 +776,10 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     fillJointCheckRow(result, out);
     if (joint->bemessen && spliceBoard)
         takeBoardIntoRow(result, board.result, out);
-    raiseOverallUtilisation(out[JOINT_ROW_U], 7, point);
+    // The place named for the overall utilisation: the board's own where the board governs.
+    const bool boardGoverns = joint->bemessen && spliceBoard &&
+                              board.result.boardUtilisation > result.fastenerUtilisation;
+    raiseOverallUtilisation(out[JOINT_ROW_U], 7, point, boardGoverns ? board.station : -1.0);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
                               result, forces, out, spliceBoard ? &board : nullptr);
     showElementProgress("Holz", "Fuge", record, point);

@@ -540,7 +540,7 @@ void resetOverallUtilisation()
     governing = OverallGoverning();
 }
 
-void raiseOverallUtilisation(double U, int kind, int point)
+void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
 {
     MEBA95_DATA &d = meba95_data;
     // As std::max: a value that is not a number leaves the maximum.
@@ -573,8 +573,11 @@ void raiseOverallUtilisation(double U, int kind, int point)
         if (location.found && jointIndex >= 0 && jointIndex < d.joints.size() && d.joints.at(jointIndex)) {
             const KOLP_FUGE *joint = d.joints.at(jointIndex);
             governing.element = joint->name;
-            std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm",
-                          location.t * distance(joint->x1, joint->y1, joint->x2, joint->y2));
+            if (boardStation >= 0.0)
+                std::snprintf(place, sizeof place, "Sto\341brett bei s = %.0f mm", boardStation);
+            else
+                std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm",
+                              location.t * distance(joint->x1, joint->y1, joint->x2, joint->y2));
         }
     }
     governing.place = place;

@@ -70,8 +70,10 @@ struct OverallGoverning {
 // Sets the overall utilisation to 0 and forgets what governed it (a run begins).
 void resetOverallUtilisation();
 // Raises the overall utilisation (meba95_data.checkValue) to U at check point point of the kind,
-// rated by the check the run is making; the first of equal values keeps governing.
-void raiseOverallUtilisation(double U, int kind, int point);
+// rated by the check the run is making; the first of equal values keeps governing. For a joint's
+// point (kind 7) whose splice board governs, boardStation is the board's governing place along the
+// joint in mm (the place named is then the board's, not the fastener's).
+void raiseOverallUtilisation(double U, int kind, int point, double boardStation = -1.0);
 // What governs the overall utilisation of the last run (an empty check when none was raised).
 const OverallGoverning &overallGoverning();
 
