@@ -17,6 +17,36 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The vertical joint at x = 0 of the tension wall with a 24 x 160 mm C24 board on top, fixed by
+// 6 x 100 mm screws (thread 60 mm, head 12 mm) 30 mm from its edges, designed, rigid in every
+// direction; its spacing is the record's until a test sets it.
+KOLP_FUGE *screwedBoardJoint()
+{
+    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+    joint->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint->boardMaterial = MAT_NADELHOLZ;
+    joint->boardGrade = 5;  // C24
+    joint->boardThickness = 24;
+    joint->boardWidth = 160;
+    joint->edgeDistance = 30;
+    joint->bemessen = 1;
+    FugeFastenerData &f = joint->fastener;
+    f.fastenerType = VM_SCHRAUBE_1A;
+    f.d = 6;
+    f.d1 = 4;
+    f.length = 100;
+    f.lef = 60;
+    f.dk = 12;
+    f.fuk = 400;
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    return joint;
+}
+
+}  // namespace
+
 TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
 {
     tensionWall();
@@ -217,25 +247,8 @@ TEST_F(DesignRunEndToEnd, JointSpringsInTheCheckList)
 TEST_F(DesignRunEndToEnd, SpliceBoardOfAJointPulledApartIsInTension)
 {
     tensionWall();
-    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
-    joint->connectionType = FUGE_STOSSBRETT_OBEN;
-    joint->boardMaterial = MAT_NADELHOLZ;
-    joint->boardGrade = 5;  // C24
-    joint->boardThickness = 24;
-    joint->boardWidth = 160;
-    joint->edgeDistance = 30;
+    KOLP_FUGE *joint = screwedBoardJoint();
     joint->spacing = 100.0;
-    joint->bemessen = 1;
-    FugeFastenerData &f = joint->fastener;
-    f.fastenerType = VM_SCHRAUBE_1A;
-    f.d = 6;
-    f.d1 = 4;
-    f.length = 100;
-    f.lef = 60;
-    f.dk = 12;
-    f.fuk = 400;
-    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
     d.joints = {joint};
     const int code = joint->setupConnection();
     ASSERT_TRUE(code == 0 || code >= 1000) << code;
@@ -279,24 +292,7 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
     tensionWall();
     d.lineLoads[0]->qlStart = 0.0;
     d.lineLoads[0]->qlEnd = 20.0;
-    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
-    joint->connectionType = FUGE_STOSSBRETT_OBEN;
-    joint->boardMaterial = MAT_NADELHOLZ;
-    joint->boardGrade = 5;  // C24
-    joint->boardThickness = 24;
-    joint->boardWidth = 160;
-    joint->edgeDistance = 30;
-    joint->bemessen = 1;
-    FugeFastenerData &f = joint->fastener;
-    f.fastenerType = VM_SCHRAUBE_1A;
-    f.d = 6;
-    f.d1 = 4;
-    f.length = 100;
-    f.lef = 60;
-    f.dk = 12;
-    f.fuk = 400;
-    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    KOLP_FUGE *joint = screwedBoardJoint();
     d.joints = {joint};
     d.unitsKNm = 1;
 
