@@ -292,6 +292,9 @@ std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, con
     }
     if (!line.empty())
         lines.push_back((lines.empty() ? first : indent) + line);
+    // A run glued with kUnbreakableBlank stays on one line and prints with plain blanks.
+    for (std::string &l : lines)
+        std::replace(l.begin(), l.end(), kUnbreakableBlank, ' ');
     return lines;
 }
 

@@ -37,6 +37,7 @@
 #include <QPixmap>
 #include <QSplashScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -129,8 +130,12 @@ void printGoverning(FILE *fp, const DRUCKEIN_DATA &o, const OverallGoverning &g)
     std::string text = "Ma\341gebend: Nachweis \"" + g.check + "\"";
     if (!g.element.empty())
         text += ", " + g.element;
-    if (!g.place.empty())
-        text += ", " + g.place;
+    if (!g.place.empty()) {
+        // The place is wrapped as a whole, never between a coordinate and its value.
+        std::string place = g.place;
+        std::replace(place.begin(), place.end(), ' ', print02::kUnbreakableBlank);
+        text += ", " + place;
+    }
     print02::wrappedText(fp, text, "", "   ");
     const std::string setting = settingShowing(o, g);
     if (!setting.empty())

@@ -51,6 +51,9 @@ void verdictLine(FILE *fp, const char *subject, double value);
 // width (a word longer than a line stands alone), the first line indented by first, the others
 // by indent.
 void wrappedText(FILE *fp, const std::string &text, const char *first, const char *indent);
+// A blank that wrapAtBlanks never breaks at (it prints as a blank): glues a place such as
+// "Knoten 157 bei x = -501 mm, y = -1000 mm" into one run that moves to the next line whole.
+constexpr char kUnbreakableBlank = '\x1f';
 // The lines of wrappedText, each at most width characters with its indent (a longer word
 // stands alone on its line).
 std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, const std::string &first,

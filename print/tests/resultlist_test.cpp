@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <sys/resource.h>
 #include <csignal>
 
@@ -511,6 +512,13 @@ TEST(SummaryWrap, LinesBreakAtBlanksInsideTheWidth)
     // A word longer than the width stands alone on its line.
     EXPECT_EQ(print02::wrapAtBlanks("a Nachweiseinstellungen b", 10, "", " "),
               (std::vector<std::string>{"a", " Nachweiseinstellungen", " b"}));
+    // A place glued with the unbreakable blank moves to the next line whole and prints with
+    // plain blanks: never "y =" at a line's end and its value on the next.
+    std::string place = "Knoten 157 bei x = -501 mm, y = -1000 mm";
+    std::replace(place.begin(), place.end(), ' ', print02::kUnbreakableBlank);
+    EXPECT_EQ(print02::wrapAtBlanks("Ma\341gebend: Bauteil \"Wand\", " + place, 50, "", "   "),
+              (std::vector<std::string>{"Ma\341gebend: Bauteil \"Wand\",",
+                                        "   Knoten 157 bei x = -501 mm, y = -1000 mm"}));
 }
 
 TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
