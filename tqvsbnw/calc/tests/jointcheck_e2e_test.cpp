@@ -9,6 +9,8 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/fastenertype.h"
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/ptrarr.h"
+#include "model/kolploads.h"
 #include "model/kolppoints.h"
 
 #include <cmath>
@@ -342,4 +344,170 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
     }
     ASSERT_EQ(U.size(), 2u);
     EXPECT_NEAR(Nb[0], Nb[1], 1e-9);
+}
+
+// The fasteners of a combination carry the larger of the combined value at their place and the
+// combined mean over their share, never the sum of what each load case gives alone. The tension
+// wall with the screwed board joint (rigid) and two load cases of the permanent action whose
+// forces across the joint run differently along it and have opposite signs: LC1 the 10 kN/m
+// pulling the joint apart (nearly even along it), LC2 a point load of 20 kN pressing the right
+// panel against the joint 250 mm from it at s = 1100 mm (a peak of compression there, little at
+// fasteners far from it); the collective 1.0 LC1 + 1.0 LC2. By hand from the node values of the
+// joint's spring lines (per load case, as the analysis gives them), for each fastener at
+// s_k = (k + 1/2) e with its share [k e, (k + 1) e]: the combined place value (linear between the
+// nodes) and the combined share mean (trapezoids over the share / e), per force the larger in
+// size; its design force F_v,d = sqrt((|p_m| e)^2 + (p_l e)^2) / n. The check's F_v,d of every
+// fastener (U_la x R_la,d of its load-collective row) is that value, and the governing fastener
+// is the one of the largest, with its forces. Adding each load case's own larger value instead
+// is computed alongside: at 1400 mm it falls short of the combined value at some fastener.
+TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedPlaceAndShare)
+{
+    tensionWall();
+    auto *press = new KOLP_SINGLELOAD(250.0, -300.0, 1);
+    press->linkId = 0;
+    press->fx = -20.0;
+    press->loadCase = 2;
+    d.singleLoads = {press};
+    d.kolp.loadCaseNumbers = {1, 2};
+    Lastfall *lc2 = New_Lastfall(G, 0, 2, 2, "Druck", 0, nullptr, nullptr);
+    auto *collective = static_cast<Lastkollektiv *>(Get_PtrArr_Item(check->lastkollektive, 0));
+    ASSERT_NE(collective, nullptr);
+    Get_Lastkollektiv_Zeile(collective, 0)->f1 = 1.0;
+    Add_Lastkollektiv_Zeile(collective, 2, lc2, 1.0, 1.0);
+    const double factors[2] = {1.0, 1.0};
+    KOLP_FUGE *joint = screwedBoardJoint();
+    d.joints = {joint};
+    d.unitsKNm = 1;
+    const double L = 2800.0;
+
+    int shortfalls = 0;
+    for (double e : {100.0, 1400.0}) {
+        SCOPED_TRACE(e);
+        joint->spacing = e;
+        joint->resetResults();
+        const int code = joint->setupConnection();
+        ASSERT_TRUE(code == 0 || code >= 1000) << code;
+        Free_APP_Result_Buffers();
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+
+        // The node values of the joint's spring lines per load case: station s along the joint
+        // (mm from its start), p_l and p_m (kN/m); segments run between neighbours of a record.
+        struct Node {
+            double s, pl[2], pm[2];
+        };
+        std::vector<std::vector<Node>> lines;
+        for (const FeSpringResult *r : d.kolp.springResults(jointFeLines(joint), d.feModel)) {
+            if (!r || !r->valid)
+                continue;
+            std::vector<Node> line;
+            for (int k = 0; k < r->nodeNumbers.size(); ++k) {
+                const FeNetNode *n = d.kolp.findNetNode(r->nodeNumbers[k]);
+                ASSERT_NE(n, nullptr);
+                Node v;
+                v.s = std::hypot(n->x - joint->x1, n->y - joint->y1);
+                for (int lc = 0; lc < 2; ++lc) {
+                    v.pl[lc] = r->inPlane1[lc][k];
+                    v.pm[lc] = r->inPlane2[lc][k];
+                }
+                line.push_back(v);
+            }
+            lines.push_back(line);
+        }
+        ASSERT_FALSE(lines.empty());
+        // Of one force (0 p_l, 1 p_m) of the load cases weighted by f: the value at station at
+        // and the integral over [from, to], linear between the nodes.
+        auto valueOf = [](const Node &n, int force, const double *f) {
+            const double *v = force == 0 ? n.pl : n.pm;
+            return f[0] * v[0] + f[1] * v[1];
+        };
+        auto placeAndIntegral = [&](int force, const double *f, double at, double from, double to,
+                                    double *place, double *integral) {
+            *place = *integral = 0.0;
+            for (const std::vector<Node> &line : lines)
+                for (size_t k = 1; k < line.size(); ++k) {
+                    Node a = line[k - 1], b = line[k];
+                    if (b.s < a.s)
+                        std::swap(a, b);
+                    if (!(b.s > a.s))
+                        continue;
+                    const double va = valueOf(a, force, f), vb = valueOf(b, force, f);
+                    auto v = [&](double s) { return va + (vb - va) * (s - a.s) / (b.s - a.s); };
+                    if (a.s <= at && at <= b.s)
+                        *place = v(at);
+                    const double u0 = std::max(a.s, from), u1 = std::min(b.s, to);
+                    if (u1 > u0)
+                        *integral += 0.5 * (v(u0) + v(u1)) * (u1 - u0);
+                }
+        };
+        auto larger = [](double a, double b) { return std::fabs(a) > std::fabs(b) ? a : b; };
+
+        APP_Result_Buffer *rows = bufferOf(7, 11);
+        ASSERT_NE(rows, nullptr);
+        const int count = int(std::lround(L / e));
+        ASSERT_EQ(rows->npoint, count);
+        ASSERT_GT(rows->ncomp, 12 + JOINT_ROW_ULA);
+        const FugeResultBlock &governing = joint->fastenerResult;
+        const double Rla = governing.lateralCapacity;  // N, the same at every fastener
+        ASSERT_GT(Rla, 0.0);
+        const int n = joint->governingInput.rowCount;
+        ASSERT_GT(n, 0);
+        int handGoverning = -1;
+        double handLargest = 0.0, handForces[2] = {0.0, 0.0};
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            const double at = (k + 0.5) * e, from = k * e, to = (k + 1) * e;
+            ASSERT_NEAR(jointResultPointLocation(k).t * L, at, 1e-6);
+            double combined[2], summed[2], place[2], share[2];
+            for (int force = 0; force < 2; ++force) {
+                double integral = 0.0;
+                placeAndIntegral(force, factors, at, from, to, &place[force], &integral);
+                share[force] = integral / e;
+                combined[force] = larger(place[force], share[force]);
+                // Each load case's own larger value, then added.
+                summed[force] = 0.0;
+                for (int lc = 0; lc < 2; ++lc) {
+                    const double own[2] = {lc == 0 ? 1.0 : 0.0, lc == 1 ? 1.0 : 0.0};
+                    double p = 0.0, i = 0.0;
+                    placeAndIntegral(force, own, at, from, to, &p, &i);
+                    summed[force] += factors[lc] * larger(p, i / e);
+                }
+            }
+            const double *row = rows->values.data() + size_t(k) * rows->pointStride;
+            // The collective's row holds the combined place values of p_l and p_m.
+            EXPECT_NEAR(row[6], place[0], 1e-6 + 1e-6 * std::fabs(place[0]));
+            EXPECT_NEAR(row[7], place[1], 1e-6 + 1e-6 * std::fabs(place[1]));
+            const double hand = std::hypot(combined[1] * e, combined[0] * e) / n;  // N
+            const double added = std::hypot(summed[1] * e, summed[0] * e) / n;
+            const double checked = row[12 + JOINT_ROW_ULA] * Rla;
+            std::printf("e = %4.0f mm, fastener %2d at s = %6.1f mm: p_m place %8.3f share %8.3f "
+                        "kN/m, p_l place %7.3f share %7.3f kN/m; F_v,d by hand %9.1f N (each load "
+                        "case's larger, added: %9.1f N), check %9.1f N\n",
+                        e, k, at, place[1], share[1], place[0], share[0], hand, added, checked);
+            EXPECT_NEAR(checked, hand, 1e-6 * hand + 1e-6);
+            EXPECT_GE(checked, std::hypot(share[1] * e, share[0] * e) / n * (1.0 - 1e-6));
+            EXPECT_GE(checked, std::hypot(place[1] * e, place[0] * e) / n * (1.0 - 1e-6));
+            if (added < 0.9 * hand)
+                ++shortfalls;
+            if (hand > handLargest) {
+                handLargest = hand;
+                handGoverning = k;
+                handForces[0] = combined[0];
+                handForces[1] = combined[1];
+            }
+        }
+        // The governing fastener and its forces: N_l,d = p_l e and V_n,d = |p_m| e.
+        EXPECT_EQ(governing.governingPoint, handGoverning);
+        EXPECT_NEAR(governing.lateralForce, handLargest, 1e-6 * handLargest);
+        EXPECT_NEAR(governing.forces.pl, handForces[0], 1e-6 + 1e-6 * std::fabs(handForces[0]));
+        EXPECT_NEAR(governing.forces.pm, handForces[1], 1e-6 + 1e-6 * std::fabs(handForces[1]));
+        EXPECT_NEAR(governing.forceL, handForces[0] * e, 1e-6 * e + 1e-6 * std::fabs(handForces[0] * e));
+        EXPECT_NEAR(governing.forceM, std::fabs(handForces[1]) * e, 1e-6 * e + 1e-6 * std::fabs(handForces[1] * e));
+        std::printf("e = %4.0f mm: governing fastener %d, F_v,d %.1f N (by hand %.1f N), "
+                    "R_la,d %.1f N, n = %d\n",
+                    e, governing.governingPoint, governing.lateralForce, handLargest, Rla, n);
+    }
+    // The case tells the rules apart: adding each load case's own larger value falls short.
+    EXPECT_GT(shortfalls, 0);
 }
