@@ -47,6 +47,20 @@ KOLP_FUGE *screwedBoardJoint()
     return joint;
 }
 
+// Sets the joint's fastener spacing, designs its connection and runs the analysis and the design
+// check.
+void analyseWithSpacing(KOLP_FUGE *joint, double spacing)
+{
+    joint->spacing = spacing;
+    joint->resetResults();
+    const int code = joint->setupConnection();
+    ASSERT_TRUE(code == 0 || code >= 1000) << code;
+    Free_APP_Result_Buffers();
+    ASSERT_EQ(meba95_data.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+}
+
 }  // namespace
 
 TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
@@ -301,14 +315,7 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
     std::vector<double> U, Nb;
     for (double spacing : {100.0, 1400.0}) {
         SCOPED_TRACE(spacing);
-        joint->spacing = spacing;
-        joint->resetResults();
-        const int code = joint->setupConnection();
-        ASSERT_TRUE(code == 0 || code >= 1000) << code;
-        Free_APP_Result_Buffers();
-        ASSERT_EQ(d.cal_lastfaelle(false), 1);
-        startDesignRun();
-        ASSERT_FALSE(designRunAborted());
+        ASSERT_NO_FATAL_FAILURE(analyseWithSpacing(joint, spacing));
         const FugeResultBlock &r = joint->boardResult;
         ASSERT_GE(r.governingPoint, 0);
         U.push_back(r.boardUtilisation);
@@ -359,7 +366,8 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
 // size; its design force F_v,d = sqrt((|p_m| e)^2 + (p_l e)^2) / n. The check's F_v,d of every
 // fastener (U_la x R_la,d of its load-collective row) is that value, and the governing fastener
 // is the one of the largest, with its forces. Adding each load case's own larger value instead
-// is computed alongside: at 1400 mm it falls short of the combined value at some fastener.
+// (the sum of rows the check once took) is computed alongside: at 1400 mm it falls short by more
+// than a tenth at the fastener at 700 mm (3447 N against 4705 N).
 TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedPlaceAndShare)
 {
     tensionWall();
@@ -383,14 +391,7 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
     int shortfalls = 0;
     for (double e : {100.0, 1400.0}) {
         SCOPED_TRACE(e);
-        joint->spacing = e;
-        joint->resetResults();
-        const int code = joint->setupConnection();
-        ASSERT_TRUE(code == 0 || code >= 1000) << code;
-        Free_APP_Result_Buffers();
-        ASSERT_EQ(d.cal_lastfaelle(false), 1);
-        startDesignRun();
-        ASSERT_FALSE(designRunAborted());
+        ASSERT_NO_FATAL_FAILURE(analyseWithSpacing(joint, e));
 
         // The node values of the joint's spring lines per load case: station s along the joint
         // (mm from its start), p_l and p_m (kN/m); segments run between neighbours of a record.
@@ -502,8 +503,9 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
         EXPECT_NEAR(governing.lateralForce, handLargest, 1e-6 * handLargest);
         EXPECT_NEAR(governing.forces.pl, handForces[0], 1e-6 + 1e-6 * std::fabs(handForces[0]));
         EXPECT_NEAR(governing.forces.pm, handForces[1], 1e-6 + 1e-6 * std::fabs(handForces[1]));
-        EXPECT_NEAR(governing.forceL, handForces[0] * e, 1e-6 * e + 1e-6 * std::fabs(handForces[0] * e));
-        EXPECT_NEAR(governing.forceM, std::fabs(handForces[1]) * e, 1e-6 * e + 1e-6 * std::fabs(handForces[1] * e));
+        const double Nl = handForces[0] * e, Vn = std::fabs(handForces[1]) * e;  // N
+        EXPECT_NEAR(governing.forceL, Nl, 1e-6 * e + 1e-6 * std::fabs(Nl));
+        EXPECT_NEAR(governing.forceM, Vn, 1e-6 * e + 1e-6 * Vn);
         std::printf("e = %4.0f mm: governing fastener %d, F_v,d %.1f N (by hand %.1f N), "
                     "R_la,d %.1f N, n = %d\n",
                     e, governing.governingPoint, governing.lateralForce, handLargest, Rla, n);
