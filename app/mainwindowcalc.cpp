@@ -125,6 +125,11 @@ bool MainWindow::startCalulation()
     meba95_data.progressBar = progressBar;
     if (checkItemCollisions() != 0 || checkItemsInsideWand() != 0)
         return false;
+    // The analysis files, results and print pictures beside a data file the last read refused
+    // are that file's: the run (and the print after it) writes over them only once the window's
+    // input has taken the file's place, by a save on the user's word. "Nein" writes nothing.
+    if (meba95_data.holdsRefusedFile() && !fileSave())
+        return false;
 
     // From here the status line speaks of this run, no longer of results an input change dropped.
     resultsOutdated = false;

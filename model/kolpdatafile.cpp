@@ -117,7 +117,9 @@ std::string refusedCopyLine(const QString &copy)
                           : "Eine Kopie der Datei liegt in " + dosFileName(copy) + ".";
 }
 
-// Asked before a save goes over the data file that the last read refused: true for yes.
+// Asked before a save goes over the data file that the last read refused (also the save a
+// calculation or print start makes first, as it would write over that file's results): true for
+// yes.
 bool askReplaceRefusedFile(const MEBA95_DATA &d)
 {
     Init_Message();
@@ -127,6 +129,7 @@ bool askReplaceRefusedFile(const MEBA95_DATA &d)
                              " wurde beim \x99" "ffnen nicht gelesen.";
     Fill_Message(file.c_str());
     Fill_Message(refusedCopyLine(d.refusedCopy).c_str());
+    Fill_Message("Wird sie ersetzt, gehen ihre Ergebnisse und Bilder verloren.");
     Fill_Message("Soll sie durch die Eingabe dieses Fensters ersetzt werden?");
     return Answer_is_Yes(0) == 1;
 }

@@ -145,6 +145,16 @@ QByteArray largeBufferFile(int points)
     return bytes;
 }
 
+// The question before the refused data file is replaced (by a save, or the save a calculation
+// or print start makes first); copy is the refused file's copy.
+QString replaceRefusedQuestion(const QString &copy)
+{
+    return QStringLiteral("Die Datei ") + data_file_name +
+           QStringLiteral(" wurde beim Öffnen nicht gelesen.\nEine Kopie der Datei liegt in ") + copy +
+           QStringLiteral(".\nWird sie ersetzt, gehen ihre Ergebnisse und Bilder verloren.\nSoll sie "
+                          "durch die Eingabe dieses Fensters ersetzt werden?");
+}
+
 } // namespace
 
 class ExitTest : public CalcTest {
@@ -160,6 +170,11 @@ protected:
         w = open();
         savedProject = fileBytes(data_file_name);
     }
+    // Opens the window on a data file of these bytes, which it refuses, with the analysis files,
+    // result buffer and a print-screen picture of that file beside it (returned): the refusal,
+    // then the wall settings of the new component, "Höhe" 3000. The refused file's copy is the
+    // only new file.
+    QStringList openRefusedFile(const QByteArray &bytes);
     QByteArray savedProject;
 };
 
@@ -351,12 +366,7 @@ TEST_F(ExitTest, RefusedFileIsSavedOverOnlyOnTheUsersWord)
     w->setDirty(0, 0, 1);
 
     // The question, looked at and answered by a key of the user's.
-    const QString question = QStringLiteral("Die Datei ") + data_file_name +
-                             QStringLiteral(" wurde beim Öffnen nicht gelesen.\nEine Kopie der "
-                                            "Datei liegt in ") +
-                             copy +
-                             QStringLiteral(".\nSoll sie durch die Eingabe dieses Fensters "
-                                            "ersetzt werden?");
+    const QString question = replaceRefusedQuestion(copy);
     int asked = 0;
     auto answerWith = [&](int key, const char *picture) {
         kvt::scriptAction([&, key, picture](QWidget *box) {
@@ -415,6 +425,32 @@ QMap<QString, QByteArray> folderFiles(const QString &folder)
     return files;
 }
 
+QStringList ExitTest::openRefusedFile(const QByteArray &bytes)
+{
+    w.reset();
+    resetWindowProject();
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        QFile::remove(dir.path() + QLatin1Char('/') + name);
+    writeFile(data_file_name, bytes);
+    const QStringList beside = {fem_base_name + QStringLiteral(".fem"), fem_base_name + QStringLiteral(".net"),
+                                fem_base_name + QStringLiteral(".inp"), appbuf_file_name,
+                                component_base + QStringLiteral("_dru95_scr_1.png")};
+    for (const QString &f : beside)
+        writeFile(f, "Ergebnis " + QFileInfo(f).fileName().toUtf8());
+    const QMap<QString, QByteArray> before = folderFiles(dir.path());
+    kvt::scriptAction([](QWidget *box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Fehler"));
+        return 1;
+    });
+    setWallHeight(3000);
+    w = open();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    QMap<QString, QByteArray> opened = folderFiles(dir.path());
+    EXPECT_EQ(opened.take(QFileInfo(data_file_name).fileName() + QStringLiteral(".bak")), bytes);
+    EXPECT_EQ(opened, before);
+    return beside;
+}
+
 // A data file this program refuses (of a newer version, a version that is no whole number, the
 // shipped example cut inside its check block at line 86) keeps everything beside it: its
 // analysis files, result buffer and print-screen picture stay byte for byte when the window
@@ -442,30 +478,7 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
     const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
     for (const auto &c : refusedFiles) {
         SCOPED_TRACE(c.what);
-        w.reset();
-        resetWindowProject();
-        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
-            QFile::remove(dir.path() + QLatin1Char('/') + name);
-        writeFile(data_file_name, c.bytes);
-        const QStringList beside = {fem_base_name + QStringLiteral(".fem"), fem_base_name + QStringLiteral(".net"),
-                                    fem_base_name + QStringLiteral(".inp"), appbuf_file_name,
-                                    component_base + QStringLiteral("_dru95_scr_1.png")};
-        for (const QString &f : beside)
-            writeFile(f, "Ergebnis " + QFileInfo(f).fileName().toUtf8());
-        const QMap<QString, QByteArray> before = folderFiles(dir.path());
-
-        // Open: the refusal, then the wall settings of the new component, "Höhe" 3000.
-        kvt::scriptAction([](QWidget *box) {
-            EXPECT_EQ(box->windowTitle(), QStringLiteral("Fehler"));
-            return 1;
-        });
-        setWallHeight(3000);
-        w = open();
-        EXPECT_EQ(KVTScriptPending(), 0);
-        // The copy of the refused file is the only new file.
-        QMap<QString, QByteArray> opened = folderFiles(dir.path());
-        EXPECT_EQ(opened.take(QFileInfo(data_file_name).fileName() + QStringLiteral(".bak")), c.bytes);
-        EXPECT_EQ(opened, before);
+        const QStringList beside = openRefusedFile(c.bytes);
         const QMap<QString, QByteArray> kept = folderFiles(dir.path());
         const MEBA95_DATA &d = meba95_data;
         EXPECT_DOUBLE_EQ(d.wall.height, 3000.0);
@@ -514,6 +527,76 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
         EXPECT_TRUE(QFile::exists(ini_file_name));
         KVTScriptClear();
     }
+}
+
+// While the component's data file is a refused one, "Berechnung starten", "Druckvorschau" and
+// "Drucken" write over nothing beside it in silence: each asks what a save over the file asks,
+// and "Nein" (the default, here Return) writes no file and runs no analysis. "Ja" saves the
+// window's input in the file's place (its copy stays), then the calculation runs and its files
+// are the new input's.
+TEST_F(ExitTest, RefusedFileIsCalculatedOverOnlyOnTheUsersWord)
+{
+    const QByteArray refused = "52.5\n Wand\n";
+    const QStringList beside = openRefusedFile(refused);
+    const QMap<QString, QByteArray> kept = folderFiles(dir.path());
+    setLayup({0, 1, 0, 1, 0});
+    addChecks();
+    // The analysis writes its input and results beside the data file, as meshex and solvex do.
+    int analyses = 0;
+    setCalLastfaelle([&analyses](bool) {
+        ++analyses;
+        for (const char *suffix : {".inp", ".net", ".fem"}) {
+            QFile f(fem_base_name + QLatin1String(suffix));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("neu");
+        }
+        return 1;
+    });
+    struct SeamBack {
+        ~SeamBack() { setCalLastfaelle({}); }
+    } seamBack;
+
+    const QString question = replaceRefusedQuestion(data_file_name + QStringLiteral(".bak"));
+    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
+    int asked = 0;
+    auto answer = [&](int key) {
+        kvt::scriptAction([&, key](QWidget *box) {
+            ++asked;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Achtung"));
+            EXPECT_EQ(kvt::messageText(box), question);
+            auto *no = box->findChild<QPushButton *>(QStringLiteral("kvtMessageNo"));
+            EXPECT_TRUE(no && no->isDefault());
+            if (!keep.isEmpty() && asked == 1)
+                box->grab().save(keep + QStringLiteral("/refusedcalcquestion.png"));
+            QTest::keyClick(box, Qt::Key(key));
+            return static_cast<QDialog *>(box)->result();
+        });
+    };
+    int gestures = 0;
+    for (QAction *gesture : {w->calcAct, w->printPreviewAct, w->printAct}) {
+        SCOPED_TRACE(gesture->text().toStdString());
+        answer(Qt::Key_Return);
+        gesture->trigger();
+        EXPECT_EQ(KVTScriptPending(), 0);
+        EXPECT_EQ(asked, ++gestures);
+        EXPECT_EQ(analyses, 0);
+        EXPECT_EQ(folderFiles(dir.path()), kept);
+        EXPECT_TRUE(meba95_data.holdsRefusedFile());
+        EXPECT_TRUE(w->isWindowModified());
+    }
+
+    // "Ja": saved first, then calculated.
+    KVTScriptAnswer(1);
+    w->calcAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(analyses, 1);
+    EXPECT_FALSE(meba95_data.holdsRefusedFile());
+    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+    EXPECT_EQ(fileBytes(data_file_name + QStringLiteral(".bak")), refused);
+    for (const char *suffix : {".inp", ".net", ".fem"})
+        EXPECT_EQ(fileBytes(fem_base_name + QLatin1String(suffix)), QByteArray("neu")) << suffix;
+    EXPECT_FALSE(QFile::exists(beside.last()));  // the refused file's picture
+    EXPECT_NE(meba95_data.calc_state & 0x10, 0);
 }
 
 // A new component in an empty folder: the input of its first wall settings is unsaved input.

@@ -396,7 +396,8 @@ TEST_F(DataFile, RefusedFileIsNeverSavedOverInSilence)
         EXPECT_EQ(KVTScriptPending(), 0);
         EXPECT_EQ(question, "[Achtung]\nDie Datei " + file +
                                 " wurde beim Öffnen nicht gelesen.\nEine Kopie der Datei liegt "
-                                "in " + file + ".bak2.\nSoll sie durch die Eingabe dieses "
+                                "in " + file + ".bak2.\nWird sie ersetzt, gehen ihre Ergebnisse und "
+                                "Bilder verloren.\nSoll sie durch die Eingabe dieses "
                                 "Fensters ersetzt werden?\n(Ja/Nein: Nein)\n");
         EXPECT_EQ(readAll(data_file_name), refused);
         EXPECT_EQ(saved, 0);
