@@ -1062,7 +1062,7 @@ FILE *Pass_Model_To_Actions_Editor(char *name, int size)
   if (!f)
     return nullptr;
   if (!Write_Einwirkungen_Block(f)) {
-    readClose(f);
+    std::fclose(f);
     std::remove(name);
     return nullptr;
   }
