@@ -25,6 +25,7 @@
 #include "model/kolptreeitem.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -108,7 +109,7 @@ struct BeamDialogsInstalled {
     BeamDialogMakers previous;
 };
 
-// Shows the window with the system tree open and saves its picture in the build folder.
+// Shows the window with the system tree open and keeps its picture.
 void savePicture(MainWindow &w, const char *name)
 {
     w.resize(1100, 700);
@@ -116,7 +117,7 @@ void savePicture(MainWindow &w, const char *name)
     w.show();
     QCoreApplication::processEvents();
     w.slotFitPage();
-    EXPECT_TRUE(w.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/") + QLatin1String(name)));
+    EXPECT_TRUE(keepPicture(w.grab(), QLatin1String(name)));
 }
 
 template <class T>

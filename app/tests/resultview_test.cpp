@@ -5,6 +5,7 @@
 #include "app/orvosplitter.h"
 #include "editor/graphicsview.h"
 #include "fe/kolpnet.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -95,7 +96,7 @@ TEST_F(ResultViewTest, PointSupportTableOfALoadCaseWithSumRow)
     EXPECT_TRUE(t->item(0, 0)->textAlignment() & Qt::AlignLeft);
 
     t->resize(560, 140);
-    EXPECT_TRUE(t->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/reactiontable.png")));
+    EXPECT_TRUE(keepPicture(t->grab(), "reactiontable.png"));
 
     // No source: the table stays as it was.
     w->fillSupportResultTable(nullptr, LastfallType, nullptr);
@@ -506,7 +507,7 @@ TEST_F(ResultViewTest, DeflectionCheckNotMadeShowsItsReasonAndNoZeros)
                                                                   Qt::TextWordWrap, reason);
     EXPECT_LE(text.height(), label.height());
     EXPECT_LE(text.width(), label.width());
-    w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/deflectionnotmade.png"));
+    keepPicture(w->grab(), "deflectionnotmade.png");
 
     selectResultType(LastfallType);
     EXPECT_NE(w->statusLabel->text(), reason);
