@@ -885,8 +885,7 @@ TEST_F(ElementsTest, NewAreaLoadOfAVariableActionStartsWithoutWeight)
         actions->setCurrentIndex(0);
         weights.push_back(d->ui->sb_wichte->value());
         actions->setCurrentIndex(1);
-        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-            d->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/areaload_variable.png"));
+        keepPicture(d->grab(), "areaload_variable.png");
         // A typed weight: the hint, "Nein" keeps the dialog open, "Ja" takes it.
         d->ui->sb_wichte->setValue(2.5);
         for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)})

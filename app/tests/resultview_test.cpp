@@ -451,12 +451,10 @@ TEST_F(ResultViewTest, ToolbarsFitTheDefaultWindowAfterACalculation)
         EXPECT_GE(list->visualRect(entry).width(), list->sizeHintForIndex(entry).width())
             << w->modeCombo->itemText(i).toStdString();
     }
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-        list->window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/modus_list.png"));
+    keepPicture(list->window()->grab(), "modus_list.png");
     w->modeCombo->hidePopup();
     QCoreApplication::processEvents();
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-        w->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/mainwindow_960.png"));
+    keepPicture(w->grab(), "mainwindow_960.png");
     // The window goes with the fixture: its popup's and its own activation changes are delivered
     // while both still exist, not in the next test's event loop.
     w->hide();
