@@ -109,7 +109,7 @@ int readNetFileFrom(const QString &path, bool unitsKNm, MEBA95_KOLP &kolp, bool 
         readNodes(fp, QFile::encodeName(path).toStdString(), unitsKNm ? 1000.0 : 1.0, kolp);
     if (elements)
         readElements(fp, kolp);
-    std::fclose(fp);
+    readClose(fp);
     return 0;
 }
 

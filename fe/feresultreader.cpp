@@ -587,7 +587,7 @@ int MEBA95_DATA::read_FEM_kolp(MEBA95_KOLP &kolp, CALCULATION_MODES calc_mode_lo
         readRefuseText(name.toStdString(), std::max(1, readLineAt(fp) - 1), "Ergebnisse",
                        "Datei beschädigt oder unvollständig",
                        "die Ergebnisse werden nicht übernommen");
-    std::fclose(fp);
+    readClose(fp);
     if (!sound)
         return 1;
 

@@ -7,6 +7,7 @@
 #include "platform/orvowin/environment.h"
 #include "platform/orvowin/message.h"
 #include "platform/os/paths.h"
+#include "platform/os/readrule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -225,7 +226,7 @@ int runImport(const Picked_Component *component, int number1, int number2, int n
         readMulti(fp, n);
     else
         readSingle(fp);
-    std::fclose(fp);
+    readClose(fp);
     return s.loaded ? static_cast<int>(s.results.size()) : 0;
 }
 

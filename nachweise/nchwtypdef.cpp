@@ -250,7 +250,7 @@ int Load_Nachweis_Def(void)
     freeTypes();
     readTypes(file, path);
     definitionsRead = readCheckDefinitions(file);
-    std::fclose(file);
+    readClose(file);
     loaded = 1;
     readCheckValues();
     return 1;

@@ -181,5 +181,5 @@ void readCheckValues(void)
             break;
         }
     }
-    std::fclose(file);
+    readClose(file);
 }

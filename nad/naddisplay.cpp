@@ -9,6 +9,7 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/environment.h"
 #include "platform/os/find.h"
+#include "platform/os/readrule.h"
 
 #include <cctype>
 #include <cstdio>
@@ -68,7 +69,7 @@ void readDefinition(const std::string &path, const char *folder, int number)
   int nads = 0;
   if (!findKeyword(fp, "#NADS") || std::fscanf(fp, "%d", &nads) != 1 || nads == 0 ||
       definitionCount >= NAD_APP_MAX) {
-    std::fclose(fp);
+    readClose(fp);
     return;
   }
   NadAppDefinition &d = definitions[definitionCount];
@@ -102,7 +103,7 @@ void readDefinition(const std::string &path, const char *folder, int number)
   d.service = copyText(service.c_str());
   d.applicationNumber = number;
   ++definitionCount;
-  std::fclose(fp);
+  readClose(fp);
 }
 
 // The definition of an application number; -1 when none has it.

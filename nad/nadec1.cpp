@@ -164,7 +164,7 @@ int readWuslTabsDef(NadEc1Params *rec)
     rec->tables[n - 1] = t;
     ++count;
   }
-  std::fclose(fp);
+  readClose(fp);
   return count;
 }
 
@@ -233,7 +233,7 @@ void loadEc1File(const char *path, const char *annexName, NadEc1Params *rec)
       line[0] = '\0';
     }
   }
-  std::fclose(fp);
+  readClose(fp);
 }
 
 void loadEc1Nad(int annexNumber, const char *annexName, NadEc1Params *rec)

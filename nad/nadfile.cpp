@@ -163,7 +163,7 @@ bool readsBackWhole(char *text, size_t size)
   nadRefusalsQuiet = true;
   const int read = readNadFile(back, check.get());
   nadRefusalsQuiet = quiet;
-  std::fclose(back);
+  readClose(back);
   return read == 1 && nadRefusedValues == before;
 }
 
@@ -241,7 +241,7 @@ int loadNadFile(int n, const char *builtInName, NadParameterSet *set)
   if (!fp)
     return 0;
   if (!readNadFile(fp, set)) {
-    std::fclose(fp);
+    readClose(fp);
     return 0;
   }
   set->userAnnex = n > 0 ? 1 : 0;
@@ -252,7 +252,7 @@ int loadNadFile(int n, const char *builtInName, NadParameterSet *set)
   setEc5NationalRules(&set->ec5, set->nationalRules);
   setEc6NationalRules(&set->ec6, set->nationalRules);
   setEc9NationalRules(&set->ec9, set->nationalRules);
-  std::fclose(fp);
+  readClose(fp);
   return 1;
 }
 
@@ -310,7 +310,7 @@ void nadList(void)
         flag = 0;
       char name[KVT_NAME_SIZE];
       readName(fp, name);
-      std::fclose(fp);
+      readClose(fp);
       if (!appendEntry(name, flag, n))
         break;
     }
@@ -388,7 +388,7 @@ void Safeguard_Proper_Version(void)
     setNadSetName(&migrated, name);
     writeNadFileReplacing(folder + "/" + std::to_string(k) + ".NAD", &migrated);
   }
-  std::fclose(fp);
+  readClose(fp);
 }
 
 // ---- Active annex in other files --------------------------------------------------------------

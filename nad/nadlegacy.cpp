@@ -126,7 +126,7 @@ void loadLegacyNadList(void)
       readEc5Nad(fp, &r->ec5, 0);
       readLegacyLoadFactors(fp, r->loadFactors);
     }
-    std::fclose(fp);
+    readClose(fp);
   }
   for (LegacyNad *r = head; r; r = r->next)
     if (r->flagNumber == 18) {

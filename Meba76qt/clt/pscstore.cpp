@@ -251,7 +251,7 @@ int read_storobs(const char *kind)
         last = ob;
         pos = std::ftell(fp);
     }
-    std::fclose(fp);
+    readClose(fp);
     return PSC_ListedCount();
 }
 
@@ -354,14 +354,14 @@ int load_storob(void)
     if (!fp)
         return PSC_FAILED;
     if (std::fseek(fp, s.current->offset, SEEK_SET) != 0) {
-        std::fclose(fp);
+        readClose(fp);
         return PSC_FAILED;
     }
     std::string line;
     for (int i = 0; i < 3; ++i)
         readLine(fp, line);
     const int ok = s.reader(fp, s.record);
-    std::fclose(fp);
+    readClose(fp);
     return ok ? PSC_DONE : PSC_BAD_PAYLOAD;
 }
 

@@ -123,7 +123,7 @@ File::File(const char *fileName) : name_(fileName)
 File::~File()
 {
     if (fp_)
-        std::fclose(fp_);
+        readClose(fp_);
 }
 
 bool File::nextLine()

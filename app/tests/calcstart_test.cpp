@@ -5,6 +5,7 @@
 #include "app/cheatform.h"
 #include "editor/graphicsscene.h"
 #include "model/kolprecords.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -298,7 +299,7 @@ TEST_F(CalcStartTest, ExpertOptionsDialog)
         EXPECT_TRUE(f->cbSchubweich->isChecked());
         EXPECT_TRUE(f->rbAuto->isChecked());
         EXPECT_TRUE(f->rbStoffgesetz->isChecked());
-        f->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/cheatform.png"));
+        keepPicture(f->grab(), "cheatform.png");
         f->accept();
         return 1;
     });

@@ -1,6 +1,7 @@
 // The cut-line dialog and the cut-line commands of the main window.
 #include "app/cutlinedialog.h"
 #include "app/tests/resultfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -47,7 +48,7 @@ TEST_F(CutLineDialogTest, ANewCutLineOpensHorizontal)
     EXPECT_FALSE(ui->gb_xy->isEnabled());
     EXPECT_FALSE(ui->wd_Circle->isEnabled());
     d.show();
-    EXPECT_TRUE(d.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/cutlinedialog.png")));
+    EXPECT_TRUE(keepPicture(d.grab(), "cutlinedialog.png"));
 }
 
 TEST_F(CutLineDialogTest, OkBuildsThePointsOfEachForm)

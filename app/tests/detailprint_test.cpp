@@ -14,6 +14,7 @@
 #include "windowfixture.h"
 
 #include "pdflayout.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -163,10 +164,12 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
                             QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
               1);
     // The list kept for a look at its pages.
-    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/detaillist.pdf"));
-    QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/detaillist.pdf"));
-    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/detaillist.pvl"));
-    QFile::copy(details.fileName(), QStringLiteral(KOLPS_BINARY_DIR "/app/detaillist.pvl"));
+    if (!keptPicturePath(QStringLiteral("detaillist.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("detaillist.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("detaillist.pdf")));
+        QFile::remove(keptPicturePath(QStringLiteral("detaillist.pvl")));
+        QFile::copy(details.fileName(), keptPicturePath(QStringLiteral("detaillist.pvl")));
+    }
 
     // The panel point's summaries (the load-bearing and the fire check): each extreme is the
     // extreme of the formula lines above it, U the largest U of the lines, the fire summary names

@@ -18,6 +18,7 @@
 #include "platform/orvowin/px/pxwindow.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstdlib>
 #include <QAction>
@@ -228,8 +229,7 @@ TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
         // The "eye" (display standard of the action attributes) is greyed: the program
         // offers one standard only, so there is nothing to choose.
         EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_VIEW)), -1);
-        if (const char *dir = std::getenv("KOLPS_PICTURE_DIR"))
-            Prop_Sheet_Window()->grab().save(QString::fromLocal8Bit(dir) + "/actionsdialog.png");
+        keepPicture(Prop_Sheet_Window()->grab(), "actionsdialog.png");
         std::snprintf(Einw_Editor().einwirkungen.first->name, 28, "%-24s", "Neuer Name");
         press(EINW_BTN_CANCEL);
     });

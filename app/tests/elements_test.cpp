@@ -25,6 +25,7 @@
 #include "model/kolptreeitem.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -108,7 +109,7 @@ struct BeamDialogsInstalled {
     BeamDialogMakers previous;
 };
 
-// Shows the window with the system tree open and saves its picture in the build folder.
+// Shows the window with the system tree open and keeps its picture.
 void savePicture(MainWindow &w, const char *name)
 {
     w.resize(1100, 700);
@@ -116,7 +117,7 @@ void savePicture(MainWindow &w, const char *name)
     w.show();
     QCoreApplication::processEvents();
     w.slotFitPage();
-    EXPECT_TRUE(w.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/") + QLatin1String(name)));
+    EXPECT_TRUE(keepPicture(w.grab(), QLatin1String(name)));
 }
 
 template <class T>
@@ -884,8 +885,7 @@ TEST_F(ElementsTest, NewAreaLoadOfAVariableActionStartsWithoutWeight)
         actions->setCurrentIndex(0);
         weights.push_back(d->ui->sb_wichte->value());
         actions->setCurrentIndex(1);
-        if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-            d->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/areaload_variable.png"));
+        keepPicture(d->grab(), "areaload_variable.png");
         // A typed weight: the hint, "Nein" keeps the dialog open, "Ja" takes it.
         d->ui->sb_wichte->setValue(2.5);
         for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)})

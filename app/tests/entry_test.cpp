@@ -34,6 +34,7 @@
 #include "tqvsbnw/designrun.h"
 #include "testdata/support/captured.h"
 #include "windowfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -790,8 +791,7 @@ TEST_F(WindowTest, ShippedExamplePrintList)
         previous = std::max(found, previous);
     }
     ASSERT_FALSE(layout.pages().empty());
-    EXPECT_TRUE(PvlPainter(layout).render(int(layout.pages().size()) - 1, 80)
-                    .save(QStringLiteral(KOLPS_BINARY_DIR "/app/examplelist.png")));
+    EXPECT_TRUE(keepPicture(PvlPainter(layout).render(int(layout.pages().size()) - 1, 80), "examplelist.png"));
 
     w.reset();
     dropExampleChecks();
@@ -926,7 +926,7 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
         if (page < 0 && e.text.contains(QStringLiteral("Linienlagerergebnisse")))
             page = e.page;
     ASSERT_GE(page, 0);
-    EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/supportdiagrams.png")));
+    EXPECT_TRUE(keepPicture(PvlPainter(layout).render(page, 80), "supportdiagrams.png"));
 
     // The pictures of the first load case's displacements: u_y, the second picture, has its
     // largest magnitude under the loaded top edge, at the top of the picture as on screen.
@@ -956,7 +956,7 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
                     top = std::min(top, shape.points.boundingRect().center().y());
             }
     EXPECT_LT(top, uy.y + uy.h * 0.25) << lo << " " << hi;
-    EXPECT_TRUE(PvlPainter(layout).render(picturePage, 80).save(QStringLiteral(KOLPS_BINARY_DIR "/app/contourpictures.png")));
+    EXPECT_TRUE(keepPicture(PvlPainter(layout).render(picturePage, 80), "contourpictures.png"));
 }
 
 // The run command's example run: kolpsexample calculates the shipped example, saves the picture
@@ -1002,8 +1002,11 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
         EXPECT_TRUE(f.outside.isEmpty()) << f.outside.join('\n').toStdString();
         EXPECT_TRUE(f.over.isEmpty()) << f.over.join('\n').toStdString();
         EXPECT_TRUE(f.crossed.isEmpty()) << f.crossed.join('\n').toStdString();
-        QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/runlist.pdf"));
-        QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/runlist.pdf"));
+        const QString kept = keptPicturePath(QStringLiteral("runlist.pdf"));
+        if (!kept.isEmpty()) {
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
     }
     const QRegularExpression pointMaximum(QStringLiteral("Max\\. Ausnutzung: U = ([0-9.]+)"));
     const QRegularExpression overall(QStringLiteral("u\\s*max,Ges\\s*= ([0-9.]+)"));

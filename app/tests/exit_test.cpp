@@ -17,6 +17,7 @@
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
 #include "orvoextr/extrem/appresultfile.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAction>
 #include <QDir>
@@ -215,7 +216,7 @@ TEST_F(ExitTest, ExitDialogFormAndCodes)
     d.setResult(1);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_EQ(d.result(), 0);
-    d.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/exitdialog.png"));
+    keepPicture(d.grab(), "exitdialog.png");
 }
 
 TEST_F(ExitTest, GoingOnKeepsTheWindow)

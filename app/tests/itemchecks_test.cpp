@@ -8,6 +8,7 @@
 #include "editor/kolpitem.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QGraphicsItem>
 
@@ -127,7 +128,7 @@ TEST_F(ItemChecksTest, PointSupportInAnOpening)
     });
     placeOutsideFilter(QStringLiteral("P1"), QPointF(-700.0, -300.0));
     kvt::scriptAction([](QWidget *box) {
-        box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/collisionbox.png"));
+        keepPicture(box->grab(), "collisionbox.png");
         return 0;
     });
     EXPECT_EQ(w->checkItemCollisions(), 1);

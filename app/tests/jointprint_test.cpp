@@ -22,6 +22,7 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "testdata/support/captured.h"
 #include "testdata/support/treeitems.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -560,8 +561,7 @@ TEST_F(JointPrintTest, SummaryNamesTheGoverningJointAndTheSettingThatShowsIt)
               std::string::npos)
         << summary;
     EXPECT_NE(summary.find("Linienergebnisse > Fugen Nachweisergebnisse)"), std::string::npos) << summary;
-    if (!qgetenv("KOLPS_KEEP_PICTURES").isEmpty()) {
-        const QString pdf = QStringLiteral(KOLPS_BINARY_DIR "/app/governingjoint.pdf");
+    if (const QString pdf = keptPicturePath(QStringLiteral("governingjoint.pdf")); !pdf.isEmpty()) {
         QFile::remove(pdf);
         Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
                       QFile::encodeName(pdf).constData());

@@ -9,6 +9,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolptreeitem.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QClipboard>
 #include <QDataStream>
@@ -146,7 +147,7 @@ TEST_F(JointsTest, LoadedJointsAppearInSceneTreeAndList)
     w->show();
     QCoreApplication::processEvents();
     w->slotFitPage();
-    EXPECT_TRUE(w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/jointswindow.png")));
+    EXPECT_TRUE(keepPicture(w->grab(), "jointswindow.png"));
 }
 
 TEST_F(JointsTest, DeletingAJointRemovesItemRowListEntryAndRecord)

@@ -8,6 +8,7 @@
 #include "platform/orvowin/pvlview.h"
 #include "tqvsbnw/designrun.h"
 #include "windowfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -85,8 +86,10 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
                             QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
               1);
-    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/notchecked.pdf"));
-    QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/notchecked.pdf"));
+    if (!keptPicturePath(QStringLiteral("notchecked.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("notchecked.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("notchecked.pdf")));
+    }
     std::string text, outside;
     pdfText(pdf, &text, &outside);
     const size_t summary = text.rfind("Zusammenfassung");
@@ -126,9 +129,9 @@ TEST_F(WindowTest, ExampleWithoutAnyCheckMadeSaysSo)
     ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
                             QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
               1);
-    if (!qgetenv("KOLPS_KEEP_PICTURES").isEmpty()) {
-        QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/app/nocheckmade.pdf"));
-        QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/app/nocheckmade.pdf"));
+    if (!keptPicturePath(QStringLiteral("nocheckmade.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("nocheckmade.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("nocheckmade.pdf")));
     }
     std::string text, outside;
     pdfText(pdf, &text, &outside);

@@ -1,5 +1,6 @@
 // The main-window splitter: cursors of its handles and the override cursor on leaving a handle.
 #include "app/orvosplitter.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -95,6 +96,5 @@ TEST(ORVOSplitter, Picture)
     h->addWidget(new QLabel("Editor"));
     h->setGeometry(0, 0, 360, 200);
     window.show();
-    const QString file = QStringLiteral(KOLPS_BINARY_DIR "/app/orvosplitter.png");
-    EXPECT_TRUE(window.grab().save(file));
+    EXPECT_TRUE(keepPicture(window.grab(), "orvosplitter.png"));
 }

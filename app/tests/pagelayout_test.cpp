@@ -18,6 +18,7 @@
 #include "windowfixture.h"
 
 #include "pdflayout.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -80,7 +81,7 @@ TEST(PdfLayout, LinesThroughWordsAreFoundAndFramesPass)
 // The whole print list of the shipped example with a detail point of the panel, a designed joint
 // of the given fastener spacing, a steel beam with its steel check and the fire check, printed
 // through the window and exported to PDF; the file's path (empty when it could not be written),
-// kept beside the build as keepAs for a look at its pages.
+// kept as keepAs under KOLPS_KEEP_PICTURES for a look at its pages.
 class WholeList : public WindowTest {
 protected:
     QString printWholeList(double spacing, const QString &keepAs)
@@ -157,7 +158,7 @@ protected:
     }
 
     // The window's component calculated, its print list written and exported to PDF; the file's
-    // path (empty when it could not be written), kept beside the build as keepAs; DATA is set back to
+    // path (empty when it could not be written), kept as keepAs under KOLPS_KEEP_PICTURES; DATA is set back to
     // dataBefore and the annex read again.
     QString calculatedList(std::unique_ptr<MainWindow> w, const QString &keepAs, const QByteArray &dataBefore)
     {
@@ -180,9 +181,11 @@ protected:
             return {};
         keepListFiles(keepAs);
         // The list kept for a look at its pages.
-        const QString kept = QStringLiteral(KOLPS_BINARY_DIR "/app/") + keepAs;
-        QFile::remove(kept);
-        QFile::copy(pdf, kept);
+        const QString kept = keptPicturePath(keepAs);
+        if (!kept.isEmpty()) {
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
         return pdf;
     }
 

@@ -16,6 +16,7 @@
 #include "ui_viewsettingsdialog.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpainter.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -136,7 +137,7 @@ TEST_F(PrintTest, AreaDialogPreviewCapturesTheContourView)
         auto *dialog = qobject_cast<DruAreaDialog *>(box);
         if (!dialog)
             return 0;
-        EXPECT_TRUE(dialog->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/druareadialog.png")));
+        EXPECT_TRUE(keepPicture(dialog->grab(), "druareadialog.png"));
         dialog->ui->pbViewer->click();
         QFile file(tmp_pvl_file_name);
         if (file.open(QIODevice::ReadOnly))
@@ -222,7 +223,7 @@ TEST_F(PrintTest, LineCommandInContoursUsesTheCutLines)
         dialog->ui->pbViewer->click();
         EXPECT_FALSE(w->cutLineView.log.calls.filter(QStringLiteral("setPrintScreen")).isEmpty());
         EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
-        EXPECT_TRUE(box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/drulinedialog.png")));
+        EXPECT_TRUE(keepPicture(box->grab(), "drulinedialog.png"));
         return 1;
     });
     w->addDruScreenLine();
@@ -394,7 +395,7 @@ TEST_F(PrintTest, StoredViews)
     kvt::scriptAction([&rows](QWidget *box) {
         if (auto *d = qobject_cast<ViewSettingsDialog *>(box)) {
             rows = d->ui->tblViewSettings->rowCount();
-            EXPECT_TRUE(d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/viewsettingsdialog.png")));
+            EXPECT_TRUE(keepPicture(d->grab(), "viewsettingsdialog.png"));
             emit d->ui->tblViewSettings->cellClicked(0, 0);
         }
         return 0;
@@ -416,7 +417,7 @@ TEST_F(PrintTest, PrintSettingsDialog)
     kvt::scriptAction([&](QWidget *box) {
         auto *dialog = static_cast<DruckEinDialog2 *>(box);
         dialog->ui->gbDruScreen->setChecked(true);
-        EXPECT_TRUE(box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/druckeindialog2.png")));
+        EXPECT_TRUE(keepPicture(box->grab(), "druckeindialog2.png"));
         dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
         // The whole title "Druckeinstellungen" fits the title bar at the smallest width the
         // dialog can take.
@@ -576,7 +577,7 @@ TEST_F(CutLineListTest, ListFileOfTheSelectedPlots)
     }
     const PvlLayout layout(doc);
     ASSERT_FALSE(layout.pages().empty());
-    EXPECT_TRUE(PvlPainter(layout).render(0, 60).save(QStringLiteral(KOLPS_BINARY_DIR "/app/cutlinelist.png")));
+    EXPECT_TRUE(keepPicture(PvlPainter(layout).render(0, 60), "cutlinelist.png"));
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
 
     // Without a selected plot the file exists and is empty.

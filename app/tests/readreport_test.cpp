@@ -4,6 +4,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/os/readrule.h"
 #include "windowfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -46,12 +47,10 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
     const QStringList results = {fem_base_name + QStringLiteral(".inp"), appbuf_file_name};
     for (const QString &r : results)
         writeFile(r, "Ergebnis\n");
-    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
     QStringList boxes;
     kvt::scriptAction([&](QWidget *box) {
         boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-        if (!keep.isEmpty())
-            box->grab().save(keep + QStringLiteral("/skippedrows.png"));
+        keepPicture(box->grab(), "skippedrows.png");
         return 1;
     });
     auto w = open();
@@ -126,12 +125,10 @@ TEST_F(WindowTest, LinesOfFilesReadLaterComeInOneWarning)
                                        "nan ungültig, der Vorgabewert 1.5 bleibt"));
     EXPECT_FALSE(scrolls);
     // A long list scrolls; the lines of a collector (a data file being read) stay out of it.
-    const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
     kvt::scriptAction([&](QWidget *box) {
         boxes << kvt::messageText(box);
         scrolls = box->findChild<QScrollArea *>() != nullptr;
-        if (!keep.isEmpty())
-            box->grab().save(keep + QStringLiteral("/readlines_long.png"));
+        keepPicture(box->grab(), "readlines_long.png");
         return 1;
     });
     testing::internal::CaptureStdout();

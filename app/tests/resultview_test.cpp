@@ -5,6 +5,7 @@
 #include "app/orvosplitter.h"
 #include "editor/graphicsview.h"
 #include "fe/kolpnet.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -95,7 +96,7 @@ TEST_F(ResultViewTest, PointSupportTableOfALoadCaseWithSumRow)
     EXPECT_TRUE(t->item(0, 0)->textAlignment() & Qt::AlignLeft);
 
     t->resize(560, 140);
-    EXPECT_TRUE(t->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/reactiontable.png")));
+    EXPECT_TRUE(keepPicture(t->grab(), "reactiontable.png"));
 
     // No source: the table stays as it was.
     w->fillSupportResultTable(nullptr, LastfallType, nullptr);
@@ -450,12 +451,10 @@ TEST_F(ResultViewTest, ToolbarsFitTheDefaultWindowAfterACalculation)
         EXPECT_GE(list->visualRect(entry).width(), list->sizeHintForIndex(entry).width())
             << w->modeCombo->itemText(i).toStdString();
     }
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-        list->window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/modus_list.png"));
+    keepPicture(list->window()->grab(), "modus_list.png");
     w->modeCombo->hidePopup();
     QCoreApplication::processEvents();
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-        w->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/mainwindow_960.png"));
+    keepPicture(w->grab(), "mainwindow_960.png");
     // The window goes with the fixture: its popup's and its own activation changes are delivered
     // while both still exist, not in the next test's event loop.
     w->hide();
@@ -506,7 +505,7 @@ TEST_F(ResultViewTest, DeflectionCheckNotMadeShowsItsReasonAndNoZeros)
                                                                   Qt::TextWordWrap, reason);
     EXPECT_LE(text.height(), label.height());
     EXPECT_LE(text.width(), label.width());
-    w->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/deflectionnotmade.png"));
+    keepPicture(w->grab(), "deflectionnotmade.png");
 
     selectResultType(LastfallType);
     EXPECT_NE(w->statusLabel->text(), reason);

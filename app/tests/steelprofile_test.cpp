@@ -14,6 +14,7 @@
 #include "platform/orvowin/message.h"
 #include "testdata/support/tempdir.h"
 #include "windowfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,9 +122,7 @@ TEST_F(SteelProfileInExample, ManagerAnswerIsShownStoredAndSaved)
         EXPECT_EQ(d.ui->pb_profilmanager->text(), QStringLiteral("IPE300"));
         EXPECT_EQ(d.ui->sb_b->value(), 150);
         EXPECT_EQ(d.ui->sb_h->value(), 300);
-        const QString pictures = QStringLiteral(KOLPS_BINARY_DIR "/app/pictures");
-        QDir().mkpath(pictures);
-        EXPECT_TRUE(d.grab().save(pictures + QStringLiteral("/beamdialog_ipe300.png")));
+        EXPECT_TRUE(keepPicture(d.grab(), "beamdialog_ipe300.png"));
     });
     EXPECT_EQ(result, int(QDialog::Accepted));
     EXPECT_TRUE(messages.isEmpty());

@@ -13,6 +13,7 @@
 #include "model/kolploads.h"
 #include "platform/orvowin/script.h"
 #include "windowfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -81,7 +82,7 @@ TEST_F(WindowTest, OneDecimalPointInTheFieldsAndACommaTakenAsIt)
             typed.push_back(depth->value());
         }
         EXPECT_EQ(depth->text(), QStringLiteral("12.500"));
-        d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/app/decimalpoint.png"));
+        keepPicture(d->grab(), "decimalpoint.png");
         return 0;
     });
     w->dinEinstellungenAct->trigger();

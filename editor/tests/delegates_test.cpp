@@ -6,6 +6,7 @@
 #include "platform/orvowin/script.h"
 #include "testdata/support/typedtext.h"
 #include "Meba76qt/HolzGueten/tests/annexfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -454,5 +455,5 @@ TEST(Delegates, Picture)
     t.table.show();
     t.table.setCurrentCell(1, 1);
     t.table.editItem(t.table.item(1, 1));
-    EXPECT_TRUE(t.table.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/delegates.png")));
+    EXPECT_TRUE(keepPicture(t.table.grab(), "delegates.png"));
 }

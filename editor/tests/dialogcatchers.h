@@ -4,6 +4,7 @@
 
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -34,13 +35,11 @@ struct MessageCatcher {
     }
 };
 
-// Shows the widget and saves its picture under the build tree's editor/pictures.
+// Shows the widget and keeps its picture (true when kept or none is kept).
 inline bool savePicture(QWidget &widget, const char *file)
 {
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
     widget.show();
-    return widget.grab().save(dir + QLatin1Char('/') + QLatin1String(file));
+    return keepPicture(widget.grab(), QLatin1String(file));
 }
 
 // Clicks a button of the box and tells whether the help window shows the topic afterwards.

@@ -3,6 +3,8 @@
 // dialog, checked for controls cut off and saved to the build folder for a look.
 #pragma once
 
+#include "testdata/support/keptpictures.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QDir>
@@ -79,16 +81,14 @@ inline int expectControlsWhole(QWidget &dialog)
     return checked;
 }
 
-// Shows the dialog, checks what its picture shows (expectControlsWhole) and saves the picture as
-// <build>/editor/pictures/<file>.
+// Shows the dialog, checks what its picture shows (expectControlsWhole) and keeps the picture as
+// file.
 inline void saveDialogPicture(QWidget &dialog, const char *file)
 {
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
     dialog.show();
     const QPixmap picture = dialog.grab();
     ASSERT_FALSE(picture.isNull()) << file;
     EXPECT_EQ(picture.size(), dialog.size() * picture.devicePixelRatio()) << file;
     EXPECT_GT(expectControlsWhole(dialog), 0) << file;
-    EXPECT_TRUE(picture.save(dir + QLatin1Char('/') + QString::fromLatin1(file)));
+    EXPECT_TRUE(keepPicture(picture, QString::fromLatin1(file)));
 }

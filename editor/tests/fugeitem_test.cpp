@@ -5,6 +5,7 @@
 #include "editor/displaysettings.h"
 #include "editor/fugeitem.h"
 #include "model/kolpfuge.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDataStream>
 #include <QImage>
@@ -322,9 +323,7 @@ TEST_F(Joint, Picture)
     QPainter painter(&image);
     scene.render(&painter, QRectF(), QRectF(-2600, -1500, 5200, 3000));
     painter.end();
-    const char *dir = std::getenv("KOLPS_PICTURE_DIR");
-    if (dir)
-        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/fugeitem.png"));
+    keepPicture(image, "fugeitem.png");
     EXPECT_FALSE(image.isNull());
 }
 

@@ -19,6 +19,7 @@
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -722,20 +723,19 @@ TEST_F(JointLive, ANewBoardMaterialIsComputedWithAGradeOfItsOwn)
 
 TEST_F(JointLive, PicturesOfTheResultBoxes)
 {
-    const char *out = std::getenv("KOLPS_PICTURE_DIR");
-    if (!out)
-        GTEST_SKIP() << "KOLPS_PICTURE_DIR names the folder for the pictures";
+    if (keptPicturePath(QStringLiteral("fuge_gruen.png")).isEmpty())
+        GTEST_SKIP() << "KOLPS_KEEP_PICTURES names the folder for the pictures";
     KOLP_FUGE *r = nullptr;
     KOLP_TreeItem *n = screwJoint(&r);
     FugeItemDialog dialog(nullptr, n);
     Ui_FugeItemDialog *ui = dialog.form();
     dialog.show();
     ui->tabWidget->setCurrentIndex(2);
-    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_gruen.png"));
+    EXPECT_TRUE(keepPicture(dialog.grab(), "fuge_gruen.png"));
     ui->sb_deck_t->setValue(90.0);
-    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_rot.png"));
+    EXPECT_TRUE(keepPicture(dialog.grab(), "fuge_rot.png"));
     ui->tabWidget->setCurrentIndex(1);
-    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(out) + "/fuge_stosstyp.png"));
+    EXPECT_TRUE(keepPicture(dialog.grab(), "fuge_stosstyp.png"));
 }
 
 TEST(JointHelp, TheShippedPageOfTheTopic)
@@ -778,7 +778,7 @@ TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
     EXPECT_FALSE(ui->sb_deck_b->styleSheet().isEmpty()) << "shown in red";
     ui->tabWidget->setCurrentIndex(1);
     dialog.show();
-    dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/fugedialog_unter_minimum.png"));
+    keepPicture(dialog.grab(), "fugedialog_unter_minimum.png");
 
     // The question is answered "Nein", then "Ja"; a box of a failed calculation before it is
     // confirmed.

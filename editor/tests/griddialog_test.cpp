@@ -8,6 +8,7 @@
 #include "model/kolpdata.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -222,10 +223,8 @@ TEST_F(GridDialogTest, DefaultRecordLoadsAndLineTypesAreListed)
     EXPECT_EQ(find<QSlider>(d, "hsl_kos_f")->value(), 5);
     EXPECT_EQ(find<QSlider>(d, "sl_transparenz")->value(), 255);
 
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
     d.show();
-    EXPECT_TRUE(d.grab().save(dir + "/griddialog.png"));
+    EXPECT_TRUE(keepPicture(d.grab(), "griddialog.png"));
 }
 
 TEST_F(GridDialogTest, OriginModesSetTheSpinBoxesFromTheWall)

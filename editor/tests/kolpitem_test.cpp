@@ -9,6 +9,7 @@
 #include "editor/kolpitem.h"
 #include "fe/kolpnet.h"
 #include "model/kolptreeitem.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -293,9 +294,7 @@ TEST_F(KOLPItemTest, PictureOfTheEditorViewWithWallAndNet)
     view.update_grid_foreground_align(align);
     view.crossX = 450;
     view.crossY = 280;
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
     const QImage img = view.grab().toImage();
-    EXPECT_TRUE(img.save(dir + "/editorview.png"));
+    EXPECT_TRUE(keepPicture(img, "editorview.png"));
     EXPECT_GT(darkPixels(img), 0);
 }

@@ -2,6 +2,7 @@
 // and head size, plate circles), pieces of a meta line, a zero-length line, the selection frame,
 // the clipboard and the opening's test against a line load.
 #include "lineitemfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -265,8 +266,6 @@ TEST_F(LineLoad, ScenePicture)
     g->qzE = 0;
     LineLoadItem *w = load(600, 900, 2000, 300, 2, 6);
     w->setSelected(true);
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
     QImage image(1250, 700, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -274,7 +273,7 @@ TEST_F(LineLoad, ScenePicture)
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, QRectF(), QRectF(-2500, -1400, 5000, 2800));
     }
-    EXPECT_TRUE(image.save(dir + QStringLiteral("/lineitems.png")));
+    EXPECT_TRUE(keepPicture(image, "lineitems.png"));
 }
 
 } // namespace

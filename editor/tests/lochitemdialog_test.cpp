@@ -11,6 +11,7 @@
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -64,9 +65,7 @@ struct BoxText {
             if (auto *m = qobject_cast<QMessageBox *>(box))
                 text = m->text();
             if (!picture.isEmpty()) {
-                const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-                QDir().mkpath(dir);
-                EXPECT_TRUE(box->grab().save(dir + "/" + picture));
+                EXPECT_TRUE(keepPicture(box->grab(), picture));
             }
             ++count;
             return int(QMessageBox::Ok);
@@ -505,8 +504,6 @@ TEST_F(LochDialogTest, LowerEdgeBeamIsMadeAndDroppedThroughTheMainWindow)
 // Pictures of the dialog in each shape, as the user sees it.
 TEST_F(LochDialogTest, Pictures)
 {
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
     struct Shape {
         int shape;
         const char *file;
@@ -524,7 +521,7 @@ TEST_F(LochDialogTest, Pictures)
         LochItemDialog d(nullptr, node);
         d.show();
         d.adjustSize();
-        EXPECT_TRUE(d.grab().save(dir + "/" + s.file)) << s.file;
+        EXPECT_TRUE(keepPicture(d.grab(), QLatin1String(s.file))) << s.file;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/kolpgeometry.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -477,9 +478,7 @@ TEST_F(OpeningFixture, Picture)
         QPainter painter(&img);
         scene.render(&painter, QRectF(), QRectF(-350, -150, 700, 300));
     }
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(img.save(dir + "/openings.png"));
+    EXPECT_TRUE(keepPicture(img, "openings.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "editor/messagehelpers.h"
 
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -215,7 +216,7 @@ TEST(MessageBoxes, Picture)
     bool saved = false;
     kvt::scriptAction([&saved](QWidget *box) {
         box->adjustSize();
-        saved = box->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/askquestion.png"));
+        saved = keepPicture(box->grab(), "askquestion.png");
         return 0;
     });
     askQuestion(nullptr, "Speichern", "Die Eingaben wurden geändert.",

@@ -1,6 +1,7 @@
 // The decimal spin box under the German locale: what can be typed, what value it gives and how
 // the value is shown.
 #include "editor/orvospinbox.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -159,5 +160,5 @@ TEST(ORVOSpinBox, Picture)
     }
     form.resize(280, 140);
     form.show();
-    EXPECT_TRUE(form.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/orvospinbox.png")));
+    EXPECT_TRUE(keepPicture(form.grab(), "orvospinbox.png"));
 }

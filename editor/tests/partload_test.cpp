@@ -13,6 +13,7 @@
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -534,9 +535,7 @@ TEST_F(PartLoads, PictureOfTheLoadItemsInTheScene)
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, QRectF(), QRectF(-3000, -1800, 6000, 3600));
     painter.end();
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + "/loaditems.png"));
+    EXPECT_TRUE(keepPicture(image, "loaditems.png"));
     displaySettings.show_xy[DK_AREALOAD] = 0;
     displaySettings.show_name[DK_AREALOAD] = 0;
     displaySettings.show_name[DK_PARTLOAD] = 0;

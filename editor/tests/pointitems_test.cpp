@@ -6,6 +6,7 @@
 
 #include "editor/displaysettings.h"
 #include "editor/itemsymbols.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -502,9 +503,7 @@ TEST_F(PointItems, PictureOfTheItemsInTheScene)
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, QRectF(), QRectF(-1000, -600, 2000, 1200));
     painter.end();
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/editor/pictures");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + "/pointitems.png"));
+    EXPECT_TRUE(keepPicture(image, "pointitems.png"));
     displaySettings.show_name[DK_POINTSUPPORT] = 0;
     displaySettings.show_xy[DK_POINTLOAD] = 0;
 }

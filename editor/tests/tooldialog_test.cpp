@@ -3,6 +3,7 @@
 #include "editor/tooldialog.h"
 #include "editor/tooldialogform.h"
 #include "platform/orvowin/helpview.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -63,7 +64,7 @@ TEST_F(ToolDialogTest, DefaultsOpenInMoveModeWithOnlyItsColumn)
         EXPECT_EQ(d.ui->lbl_ay->isEnabled(), !c.x);
     }
     d.show();
-    EXPECT_TRUE(d.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/editor/tooldialog.png")));
+    EXPECT_TRUE(keepPicture(d.grab(), "tooldialog.png"));
 }
 
 TEST_F(ToolDialogTest, AlignmentValuesGoToTheViewWhileEditing)

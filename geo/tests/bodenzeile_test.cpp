@@ -5,6 +5,7 @@
 #include "mutools/mumessage.h"
 #include "mutools/tests/sheettestsupport.h"
 #include "platform/orvowin/message.h"
+#include "testdata/support/keptpictures.h"
 
 #include <initializer_list>
 #include <string>
@@ -251,5 +252,5 @@ TEST_F(BodenZeile, HeadingLegendAndPicture)
     EXPECT_EQ(labelWithText(area, "Reibungswinkel")->y1, 138);
     EXPECT_EQ(labelWithText(area, "Reibungswinkel")->x1, 60);
     paint();
-    grabArea().save(QStringLiteral("/tmp/kolps-bodenzeile.png"));
+    keepPicture(grabArea(), "kolps-bodenzeile.png");
 }

@@ -4,6 +4,7 @@
 
 #include "mutools/registersheet.h"
 #include "mutools/tests/sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstring>
 #include <string>
@@ -120,7 +121,7 @@ TEST_F(Tsb1054Pages, ActionsPage2021LayoutColoursAndRestore)
     EXPECT_EQ(field(&r.actions[3][0])->color, BLACK_CI);
     EXPECT_EQ(label(LINK)->color, grey);
     paint();
-    grabArea().save(QStringLiteral("/tmp/kolps-tsb1054-actions.png"));
+    keepPicture(grabArea(), "kolps-tsb1054-actions.png");
 }
 
 TEST_F(Tsb1054Pages, ResistancePagesAndOtherEditions)
@@ -172,7 +173,7 @@ TEST_F(Tsb1054Pages, ResistancePagesAndOtherEditions)
     EXPECT_TRUE(lineAt(Y + 78, X + 500));
     EXPECT_EQ(field(&s.actions[0][2])->x1, X + 450 + 7);
     paint();
-    grabArea().save(QStringLiteral("/tmp/kolps-tsb1054-actions2005.png"));
+    keepPicture(grabArea(), "kolps-tsb1054-actions2005.png");
     redraw([&] { return Draw_Resistances_Page_1054_2005(area, X, Y, &s); });
     EXPECT_EQ(label("Teilsicherheitsbeiwerte f\201r Widerst\204nde")->x1, X + 127);
     EXPECT_EQ(label("(entspr. DIN 1054 (1.05) Tab.3)")->x1, X + 180);
@@ -190,7 +191,7 @@ TEST_F(Tsb1054Pages, ResistancePagesAndOtherEditions)
     EXPECT_EQ(field(&g.factors[3][0])->color, BLACK_CI);
     EXPECT_EQ(label(LINK), nullptr);
     paint();
-    grabArea().save(QStringLiteral("/tmp/kolps-gsb1976.png"));
+    keepPicture(grabArea(), "kolps-gsb1976.png");
 }
 
 namespace {
@@ -238,8 +239,7 @@ TEST_F(Tsb1054Dialog, SizesTitlesAndNothingToEdit)
                           int x1, y1, x2, y2;
                           Register_Sheet_Frame(&x1, &y1, &x2, &y2);
                           sheetHeight = y2 - y1;
-                          pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1)
-                              .save(QStringLiteral("/tmp/kolps-tsb1054-dialog.png"));
+                          keepPicture(pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1), "kolps-tsb1054-dialog.png");
                       }
                       Cancel_Register_Sheet();
                   }),
@@ -264,8 +264,7 @@ TEST_F(Tsb1054Dialog, SizesTitlesAndNothingToEdit)
             if (step == 0) {
                 int x1, y1, x2, y2;
                 Register_Sheet_Frame(&x1, &y1, &x2, &y2);
-                pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1)
-                    .save(QStringLiteral("/tmp/kolps-gsb1976-dialog.png"));
+                keepPicture(pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1), "kolps-gsb1976-dialog.png");
             }
             Cancel_Register_Sheet();
         });

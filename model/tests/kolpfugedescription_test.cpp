@@ -9,6 +9,7 @@
 #include "Meba76qt/fastener/slipmodulus.h"
 #include "Meba76qt/fastenertype.h"
 #include "mutools/mupvlplot.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 #include <QImage>
@@ -398,8 +399,7 @@ TEST_F(JointDescription, SectionDrawing)
     const size_t end = pvl.rfind(" -1\n");
     ASSERT_NE(end, std::string::npos);
     const QImage image = paintGraphic(pvl);
-    if (const char *dir = std::getenv("KOLPS_PICTURE_DIR"))
-        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/fugeschnitt.png"));
+    keepPicture(image, "fugeschnitt.png");
     EXPECT_FALSE(image.isNull());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,8 +85,7 @@ TEST_F(Launchers, WaitingBoxIsDrawnAndTheScreenRestored)
     EXPECT_EQ(runSheetora("plan.dat", nullptr), 1);
     EXPECT_EQ(arguments("Sheetora"), (std::vector<std::string>{"plan.dat"}));
     ASSERT_FALSE(during.isNull());
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-        during.save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/mulaunch_waitbox.png");
+    keepPicture(during, "mulaunch_waitbox.png");
     EXPECT_EQ(during.pixelColor(140, 40 - 29), QColor(Qt::white)); // the box covers the red dot
     EXPECT_EQ(screen.pixelColor(cx, cy - 29), QColor(Qt::red));
     EXPECT_EQ(screen.pixelColor(cx - 110, cy), QColor(Qt::green));

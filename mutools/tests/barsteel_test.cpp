@@ -4,6 +4,7 @@
 
 #include "mutools/barsteel.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -74,8 +75,7 @@ TEST_F(BarSteelTest, FourBarsOfTenMillimetres)
                                  setCount(2, "4");
                              },
                              [this] {
-                                 Prop_Sheet_Window()->grab().toImage().save(
-                                     KOLPS_BINARY_DIR "/bar_steel_dialog.png");
+                                 keepPicture(Prop_Sheet_Window()->grab().toImage(), "bar_steel_dialog.png");
                                  ok();
                              }});
     EXPECT_DOUBLE_EQ(area, 0.000314);

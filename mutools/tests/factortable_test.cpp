@@ -4,6 +4,7 @@
 #include "mutools/mutra.h"
 
 #include "sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(FactorHeadingTest, TableHeadingsAndLegend)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->x2, 410);
     paint();
-    grabArea().save(QStringLiteral("/tmp/factorheadings.png"));
+    keepPicture(grabArea(), "factorheadings.png");
 
     Clear_View_Area(area);
     Layout_Factor_Legend(10, 100, table.count, table.columns);

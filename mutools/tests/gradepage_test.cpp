@@ -4,6 +4,7 @@
 #include "mutools/layoutpage.h"
 
 #include "sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QRect>
 
@@ -132,7 +133,7 @@ TEST_F(GradeSelectorTest, RowsOfTheChosenGrade)
     EXPECT_EQ(Concrete_Grade_Selector(area, 100, 40, &concrete, list, &index), 183);
     EXPECT_NE(labelWithText(area, "Rohdichte"), nullptr);  // the parameter rows inline
     paint();
-    grabArea().save(QStringLiteral("/tmp/gradepage_inline.png"));
+    keepPicture(grabArea(), "gradepage_inline.png");
 
     Clear_View_Area(area);
     Set_Free_Definition_Mode(1);
@@ -206,7 +207,7 @@ TEST_F(GradeSelectorTest, AutomaticModulusFollowsFckAtTheNextBuild)
     EXPECT_NEAR(concrete.Ecm, 9500 * (0.8 + 33.0 / 440) * std::cbrt(33.0), 1e-6);
     EXPECT_NEAR(concrete.epsC2, 2.0, 1e-9);
     paint();
-    grabArea().save(QStringLiteral("/tmp/gradepage_concrete.png"));
+    keepPicture(grabArea(), "gradepage_concrete.png");
     concrete.fck = 40;  // the user types 40
     Clear_View_Area(area);
     Concrete_Parameter_Page(area, 10, 10, &concrete);
@@ -250,7 +251,7 @@ TEST_F(FreeDefinitionTest, CancelRestoresTheMaterialBeforeThePage)
         if (calls++ == 0) {
             c.fck = 77;  // edited in display units, then the page is cancelled
             const QRect r = Prop_Sheet_Window()->screenRect();
-            pxScreenImage().copy(r).save(QStringLiteral("/tmp/gradepage_free_concrete.png"));
+            keepPicture(pxScreenImage().copy(r), "gradepage_free_concrete.png");
             click(r.left() + 8 - 3 + 10, r.bottom() - 29 + 5);
         }
     });
@@ -273,7 +274,7 @@ TEST_F(FreeDefinitionTest, ConfirmedSteelKeepsTheEditedValues)
         if (calls++ == 0) {
             s.fyk = 550;  // MN/m² on the page
             const QRect r = Prop_Sheet_Window()->screenRect();
-            pxScreenImage().copy(r).save(QStringLiteral("/tmp/gradepage_free_steel.png"));
+            keepPicture(pxScreenImage().copy(r), "gradepage_free_steel.png");
             clickOk();
         }
     });

@@ -2,6 +2,7 @@
 #include "mutools/hintpanel.h"
 
 #include "mutools/tests/sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 using namespace sheettest;
 
@@ -51,7 +52,7 @@ TEST_F(HintPanelTest, CountsTheSwitchedOffHints)
     else
         ADD_FAILURE();
     paint();
-    grabArea().save(QStringLiteral("/tmp/hintpanel.png"));
+    keepPicture(grabArea(), "hintpanel.png");
 }
 
 TEST_F(HintPanelTest, PressingTheButtonSwitchesAllOn)

@@ -5,6 +5,7 @@
 #include "mutools/registersheet.h"
 #include "mutools/tests/pvlbytes.h"
 #include "mutools/tests/sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 using namespace sheettest;
 
@@ -109,7 +110,7 @@ TEST_F(HintWindowTest, WindowSizesAndTheCheckBox)
     auto tick = [] {
         int x1, y1, x2, y2;
         Register_Sheet_Frame(&x1, &y1, &x2, &y2);
-        pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1).save(QStringLiteral("/tmp/hintwindow.png"));
+        keepPicture(pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1), "hintwindow.png");
         auto boxes = items(Register_Page_Area(0), VA_CHECKBOX);
         ASSERT_EQ(boxes.size(), 1u);
         int sx, sy;

@@ -2,6 +2,7 @@
 #include "mutools/layoutpage.h"
 
 #include "mutools/tests/sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -144,7 +145,7 @@ TEST_F(LayoutPageTest, ConfirmWritesBackAndACheckKeepsThePageOpen)
             shownFirst = g_factorValue;
             g_factorValue = 70;                // the user types 70 (display units)
             *Int_Field_Proxy(&g_intValue) = 7.4;
-            pxScreenImage().copy(frame().x1, frame().y1, 216, 226).save(QStringLiteral("/tmp/layoutpage.png"));
+            keepPicture(pxScreenImage().copy(frame().x1, frame().y1, 216, 226), "layoutpage.png");
             clickOk();
         } else {
             shownAfterCheck = g_factorValue;

@@ -13,6 +13,7 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -576,7 +577,7 @@ TEST_F(PvlPlot, FillPatternSamplePageRendersItsCells)
     EXPECT_EQ(fills, 130);
     const double dpi = 100, px = dpi / 2.54;
     const QImage image = PvlPainter(layout).render(page, dpi);
-    image.save(QDir::temp().filePath("pvlview-fuellmuster.png"));
+    keepPicture(image, "pvlview-fuellmuster.png");
     // the mean grey of a cell left of its number (frame y from the top, cells 2.5 x 2 cm)
     auto mean = [&](int i) {
         const double x = box.x + (i % 6) * 2.5 + 0.15, y = box.y + (i / 6) * 2.0 + 0.15;

@@ -4,6 +4,7 @@
 #include "mutools/picturepopup.h"
 
 #include "sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 
@@ -73,8 +74,7 @@ TEST_F(PicturePopupTest, RowChoiceAndWideTitle)
 {
     const int r = run(true, [&](int step, const PICTURE_POPUP_LAYOUT &l) {
         if (step == 0) {
-            pxScreenImage().copy(l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1)
-                .save(QStringLiteral("/tmp/picturepopup_row.png"));
+            keepPicture(pxScreenImage().copy(l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1), "picturepopup_row.png");
             const QPoint p = rowButton(l, 2, 32, 24);
             click(p.x(), p.y());
         }
@@ -117,8 +117,7 @@ TEST_F(PicturePopupTest, OutsideClicksAndTheCountPlusOne)
     popup.buttonWidth = 32;
     EXPECT_EQ(run(true, [](int step, const PICTURE_POPUP_LAYOUT &l) {
                   if (step == 0)
-                      pxScreenImage().copy(l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1)
-                          .save(QStringLiteral("/tmp/picturepopup_empty.png"));
+                      keepPicture(pxScreenImage().copy(l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1), "picturepopup_empty.png");
                   click(l.x1 - 20, l.y1 - 20);
               }),
               PICTURE_POPUP_OUTSIDE);
@@ -145,8 +144,7 @@ TEST_F(PicturePopupTest, SecondOpeningPutsTheMouseWhereTheFirstClosed)
     const int r = run(false, [&](int step, const PICTURE_POPUP_LAYOUT &l) {
         if (step == 0) {
             columnStart = QPoint(M_XPOS - l.x1, M_YPOS - l.y1);
-            pxScreenImage().copy(l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1)
-                .save(QStringLiteral("/tmp/picturepopup_column.png"));
+            keepPicture(pxScreenImage().copy(l.x1, l.y1, l.x2 - l.x1 + 1, l.y2 - l.y1 + 1), "picturepopup_column.png");
             // the second button, right-aligned in its row
             click(l.x1 + l.buttonX + 16, l.y1 + l.buttonY + 29 + 12);
         }
@@ -172,7 +170,7 @@ TEST_F(PicturePopupTest, ViewCheckButton)
     EXPECT_GT(b, 0);
     EXPECT_EQ(ActivState_of_Button_PS(b), 1);
     Activate_Prop_Sheet();
-    pxScreenImage().copy(100, 100, 201, 101).save(QStringLiteral("/tmp/viewcheckbutton.png"));
+    keepPicture(pxScreenImage().copy(100, 100, 201, 101), "viewcheckbutton.png");
     KVTSetIdleScript([] { click(120 + 17, 150 + 10); });
     EXPECT_EQ(Edit_Prop_Sheet(), 77);
     KVTSetIdleScript({});

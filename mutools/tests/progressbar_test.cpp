@@ -4,6 +4,7 @@
 #include "mutools/tests/sheettestsupport.h"
 
 #include "platform/orvowin/process.h"
+#include "testdata/support/keptpictures.h"
 
 using namespace sheettest;
 
@@ -102,7 +103,7 @@ TEST_F(ProgressTest, FramedBarRestoresTheScreen)
     const int slot = Open_Progress_Bar(50, 40, 150, 1);
     Set_Progress_Bar(slot, 0.5);
     pxFlsh();
-    pxScreenImage().copy(30, 20, 200, 60).save(QStringLiteral("/tmp/progressbar.png"));
+    keepPicture(pxScreenImage().copy(30, 20, 200, 60), "progressbar.png");
     EXPECT_NE(pxScreenImage().copy(0, 0, 300, 120), before);
     Close_Progress_Bar(slot);
     EXPECT_EQ(pxScreenImage().copy(0, 0, 300, 120), before);
@@ -151,7 +152,7 @@ TEST_F(ProgressTest, WaitingSymbolRunsOnTheTimerAndRestoresTheScreen)
     KVTSleep(350);
     Wait_Animation_State(&x, &y, &frame);
     EXPECT_GE(frame, 2);
-    pxScreenImage().copy(cx - 10, cy - 10, 104, 104).save(QStringLiteral("/tmp/waitsymbol.png"));
+    keepPicture(pxScreenImage().copy(cx - 10, cy - 10, 104, 104), "waitsymbol.png");
     Stop_Wait_Animation();
     EXPECT_EQ(Wait_Animation_Running(), 0);
     EXPECT_EQ(pxScreenImage().copy(cx, cy, 84, 84), before);
@@ -167,7 +168,7 @@ TEST_F(ProgressTest, PictureBoxClosesOnOk)
     KVTSetIdleScript([&step, y1, h] {
         if (step++ == 0) {
             const int x1 = NPIXEL_X / 2 - (61 + 4) / 2;
-            pxScreenImage().copy(x1, y1, 65, h + 66).save(QStringLiteral("/tmp/picturebox.png"));
+            keepPicture(pxScreenImage().copy(x1, y1, 65, h + 66), "picturebox.png");
             click(NPIXEL_X / 2 - 18 + 10, y1 + h + 37 + 5);
         }
     });

@@ -7,6 +7,7 @@
 #include "mutools/tests/sheettestsupport.h"
 
 #include "platform/orvowin/message.h"
+#include "testdata/support/keptpictures.h"
 
 using namespace sheettest;
 
@@ -93,7 +94,7 @@ TEST_F(ProgressWindowTest, RowsBarsAndCounters)
     EXPECT_EQ(screen.pixel(sx + 60, sy + 30 + 15) & 0xFFFFFF, qRgb(r, g, b) & 0xFFFFFF);
     pxQCR(Nearest_RGB_Color(255, 255, 225), &r, &g, &b);
     EXPECT_EQ(screen.pixel(sx + 140, sy + 30 + 15) & 0xFFFFFF, qRgb(r, g, b) & 0xFFFFFF);
-    screen.copy(sx - 20, sy - 50, 330, 180).save(QStringLiteral("/tmp/progresswindow.png"));
+    keepPicture(screen.copy(sx - 20, sy - 50, 330, 180), "progresswindow.png");
 
     // the inactive row: grey caption, grey empty bar, stepping changes nothing
     View_Area_Item *caption = labelWithText(a, "Nachweise");

@@ -2,6 +2,7 @@
 #include "mutools/registersheet.h"
 
 #include "mutools/tests/sheettestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstring>
 
@@ -213,7 +214,7 @@ TEST_F(RegisterSheetTest, PictureOfAThreePageSheet)
         int x1, y1, x2, y2;
         Register_Sheet_Frame(&x1, &y1, &x2, &y2);
         const QImage screen = pxScreenImage();
-        screen.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1).save(QStringLiteral("/tmp/registersheet.png"));
+        keepPicture(screen.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1), "registersheet.png");
         // the status box from the help place + 30 (x1 + 8 + 32 + 30) to the OK place - 20
         boxPixel = screen.pixel(x1 + 72, y2 - 11) & 0xFFFFFF;
         for (int x = x1 + 72; x < x2 - 8 - 23 - 20; ++x)

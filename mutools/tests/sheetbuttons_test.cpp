@@ -3,6 +3,7 @@
 #include "sheettestsupport.h"
 
 #include "kvtlib/kvtwin.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 
@@ -122,7 +123,7 @@ TEST_F(ButtonTest, PainterShowsTheHoverTextAndRestoresTheScreen)
         for (int y = top + 4; y <= top + 12; ++y)
             dark += qGray(shown.pixel(x, y)) < 128;
     EXPECT_GT(dark, 10);
-    shown.copy(AX1, AY1, 300, 200).save(KOLPS_BINARY_DIR "/layout_hover_text.png");
+    keepPicture(shown.copy(AX1, AY1, 300, 200), "layout_hover_text.png");
     // a second call over the same entry changes nothing
     Hover_Painter();
     EXPECT_EQ(pxScreenImage(), shown);
@@ -205,7 +206,7 @@ TEST_F(ButtonTest, FrameAndTextButtonsNeedThePainter)
     Layout_Text_Button(area, 220, 80, 100, 0, 0, "Hilfe", 5, &target, 0);
     Update_View_Area(area);
     paint();
-    EXPECT_TRUE(grabArea().save(KOLPS_BINARY_DIR "/layout_buttons.png"));
+    EXPECT_TRUE(keepPicture(grabArea(), "layout_buttons.png"));
     // the text button highlights through the painter
     const QColor before(pxScreenImage().pixel(AX1 + 80, AY1 + 24));
     msStCu(AX1 + 100, AY1 + 30);
@@ -254,7 +255,7 @@ TEST_F(ButtonTest, ImportButtonsFollowInstallationAndActivity)
     Layout_Import_Component_Button(20, 250, nullptr, 7, &clicked, &on);
     Update_View_Area(area);
     paint();
-    EXPECT_TRUE(grabArea().save(KOLPS_BINARY_DIR "/layout_import_buttons.png"));
+    EXPECT_TRUE(keepPicture(grabArea(), "layout_import_buttons.png"));
     click(AX1 + 40, AY1 + 60);
     EXPECT_EQ(Edit_View_Area(area), 1);
     EXPECT_EQ(clicked, 9);

@@ -7,6 +7,7 @@
 #include "mutools/shade.h"
 #include "mutools/viewprivate.h"
 #include "platform/orvowin/message.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QString>
 
@@ -383,7 +384,7 @@ TEST_F(FieldTest, PictureOfTheFields)
     Layout_Stringlist(20, 210, &grades[0][0], nullptr, 8, 3, &index, &on);
     Update_View_Area(area);
     paint();
-    EXPECT_TRUE(grabArea().save(KOLPS_BINARY_DIR "/layout_fields.png"));
+    EXPECT_TRUE(keepPicture(grabArea(), "layout_fields.png"));
     Release_Page_Values(0, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "kvtlib/kvtwin.h"
 #include "mutools/viewprivate.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 
@@ -282,7 +283,7 @@ TEST_F(LayoutTest, EachFilledPolygonPaintsItsOwnPoints)
     EXPECT_EQ(QColor(img.pixel(35, 35)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(img.pixel(230, 130)), QColor(0, 0, 255));
     EXPECT_NE(QColor(img.pixel(120, 80)), QColor(255, 0, 0));
-    img.save(KOLPS_BINARY_DIR "/layout_fill.png");
+    keepPicture(img, "layout_fill.png");
     Clear_View_Area(area); // the points go with the items (checked under ASan)
 }
 
@@ -344,7 +345,7 @@ TEST_F(LayoutTest, PictureOfALayout)
     Update_View_Area(area);
     paint();
     const QImage img = grabArea();
-    EXPECT_TRUE(img.save(KOLPS_BINARY_DIR "/layout_helpers.png"));
+    EXPECT_TRUE(keepPicture(img, "layout_helpers.png"));
 }
 
 } // namespace

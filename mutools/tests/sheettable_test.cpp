@@ -4,6 +4,7 @@
 #include "sheettestsupport.h"
 
 #include "mutools/sheettable.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -158,7 +159,7 @@ TEST_F(TableTest, MaximumRowsWithdrawDuplicateAndAppend)
     QImage img = grabArea();
     paint();
     img = grabArea();
-    EXPECT_TRUE(img.save(KOLPS_BINARY_DIR "/row_table.png"));
+    EXPECT_TRUE(keepPicture(img, "row_table.png"));
 }
 
 TEST_F(TableTest, DeletingKeepsTheListLinked)
@@ -429,7 +430,7 @@ TEST_F(FillTest, CancelKeepsTheRowsAndTheMovedPosition)
         static bool shot = false;
         if (!shot && Prop_Sheet_Window()) {
             shot = true;
-            Prop_Sheet_Window()->grab().toImage().save(KOLPS_BINARY_DIR "/fill_dialog.png");
+            keepPicture(Prop_Sheet_Window()->grab().toImage(), "fill_dialog.png");
         }
         click(x1 + 30 + 25, y1 + 20 + 216); // cancel, moved with the sheet
     });

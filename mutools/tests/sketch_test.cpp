@@ -6,6 +6,7 @@
 
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/tests/lazyapp.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 
@@ -220,7 +221,7 @@ TEST_F(SketchTest, APictureOfASketch)
     Sketch_Circle(2, 1.2, 0.3);
     Sketch_Filled_Circle(2, 1.2, 0.05);
     Sketch_Axes(0.2, 1.0, "x", "y", 40, 40, 0, 100);
-    pxScreenImage().copy(100, 100, 400, 300).save(QStringLiteral("/tmp/sketch.png"));
+    keepPicture(pxScreenImage().copy(100, 100, 400, 300), "sketch.png");
     // the sheet background clears a part
     Sketch_Clear_Rect(1.7, 0.9, 2.3, 1.5);
     EXPECT_EQ(inkIn(QRect(330, 130, 20, 20)), 0);

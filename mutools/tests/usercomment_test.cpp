@@ -7,6 +7,7 @@
 #include "kvtlib/kvtpvl.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/px/pxfont.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -158,8 +159,7 @@ TEST_F(CommentDialogTest, PictureOfTheDialogAndHelp)
     buttonPoint(1, &hx, &hy);
     buttonPoint(0, &cx, &cy);
     char *same = run(nullptr, [=] {
-        pxScreenImage().copy(NPIXEL_X / 2 - 300, NPIXEL_Y / 2 - 200, 600, 400)
-            .save(QStringLiteral("/tmp/usercomment.png"));
+        keepPicture(pxScreenImage().copy(NPIXEL_X / 2 - 300, NPIXEL_Y / 2 - 200, 600, 400), "usercomment.png");
         click(hx, hy);
         click(cx, cy);
     });

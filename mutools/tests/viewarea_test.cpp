@@ -10,6 +10,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/tests/lazyapp.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 #include <QImage>
@@ -957,7 +958,7 @@ TEST_F(ViewAreaTest, SavesPictures)
     EXPECT_EQ(Popup_String_List(AX1 + 140, AY1 + 115, listItem), 0);
     KVTSetIdleScript({});
     ASSERT_FALSE(shown.isNull());
-    EXPECT_TRUE(shown.save(KOLPS_BINARY_DIR "/mutools/viewarea.png"));
+    EXPECT_TRUE(keepPicture(shown, "viewarea.png"));
 
     // the shading: rows of colours from -100 % to +100 % in steps of 20
     QImage shades(11 * 30, 4 * 30, QImage::Format_RGB32);
@@ -970,7 +971,7 @@ TEST_F(ViewAreaTest, SavesPictures)
             p.fillRect(k * 30, row * 30, 30, 30, QColor(r, g, b));
         }
     p.end();
-    EXPECT_TRUE(shades.save(KOLPS_BINARY_DIR "/mutools/shading.png"));
+    EXPECT_TRUE(keepPicture(shades, "shading.png"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 #include <QImage>
@@ -135,7 +136,7 @@ TEST_F(NchwAuswahlTest, ListRowsToggleOnClicksAndRubberBandsAndShowTheLegend)
     Draw_Nchw_Lastfall_Auswahl(0, 0, 40, 113, 40, 113);
     EXPECT_EQ(Find_Nchw_Imperfektion(1)->selected, 1);
 
-    screen.copy(0, 0, 420, 160).save(QString(KOLPS_BINARY_DIR) + "/nchw_auswahl.png");
+    keepPicture(screen.copy(0, 0, 420, 160), "nchw_auswahl.png");
 }
 
 TEST_F(NchwAuswahlTest, TheEinwirkungListFiltersKindsAndHasNoLegend)
@@ -175,7 +176,7 @@ TEST_F(NchwAuswahlTest, TheAreaCallbackFillsTheAreaAndRemembersTheScrollOffset)
     const QImage &screen = pxScreenImage();
     const QRgb back = colourOf(Nearest_Color_Index(255, 251, 240));
     EXPECT_EQ(screen.pixel(500, 300), back);
-    screen.copy(100, 100, 501, 301).save(KOLPS_BINARY_DIR "/nchw_auswahl_area.png");
+    keepPicture(screen.copy(100, 100, 501, 301), "nchw_auswahl_area.png");
     // No symbol and hence no legend under generation mode 3.
     const QRgb legend = colourOf(Nearest_Color_Index(90, 130, 170));
     for (int x = 121; x < 580; ++x)

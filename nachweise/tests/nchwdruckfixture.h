@@ -17,6 +17,7 @@
 #include "kvtlib/kvtmem.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstdio>
 #include <cstring>
@@ -69,7 +70,7 @@ inline void savePrintListPicture(const std::string &text, const char *name,
                 ink += qGray(page.pixel(x, y)) < 128;
         EXPECT_GT(ink, 0) << "no ink where \"" << wanted << "\" stands";
     }
-    page.save(QDir::temp().filePath(name));
+    keepPicture(page, name);
 }
 
 struct AktionDef {

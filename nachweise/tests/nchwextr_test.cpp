@@ -15,6 +15,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 
 #include "platform/orvowin/helpview.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QListWidget>
 #include <QWidget>
@@ -229,8 +230,7 @@ TEST_F(NchwExtrTest, MouseSelectionByClickAndRubberBand)
     EXPECT_EQ(Get_Nchw_Lastfall(2)->selected, 1);
     EXPECT_EQ(Get_Nchw_Lastfall(3)->selected, 0);
     EXPECT_EQ(pxScreenImage().copy(0, 0, 99, 99), before);  // the band leaves nothing outside
-    pxScreenImage().copy(X0, Y0, X1 - X0 + 1, Y1 - Y0 + 1)
-        .save(KOLPS_BINARY_DIR "/nachweise/extr_auswahl.png");
+    keepPicture(pxScreenImage().copy(X0, Y0, X1 - X0 + 1, Y1 - Y0 + 1), "extr_auswahl.png");
 }
 
 int created = 0;
@@ -316,7 +316,7 @@ TEST_F(NchwUdefExtrTest, SheetRefusedRuleCancelAndHelp)
     run({[&] {
              title = Prop_Sheet_Window()->windowTitle().toStdString();
              basisActivity = ActivState_of_Button_PS(Udef_Extr_Control(UDEF_EXTR_BASIS));
-             Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/udef_extr.png");
+             keepPicture(Prop_Sheet_Window()->grab(), "udef_extr.png");
              record();
              clickListLine(Udef_Extr_Control(UDEF_EXTR_REGEL), 2);  // DIN 18800: red
          },

@@ -13,6 +13,7 @@
 #include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/os/readrule.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 
@@ -318,8 +319,7 @@ TEST_F(NchwFaktorlisteTest, StandardTypeCannotBeEdited)
     Faktorliste *r = run(nullptr, {[&] {
                                        title = Prop_Sheet_Window()->windowTitle().toStdString();
                                        rect = Prop_Sheet_Window()->screenRect();
-                                       Prop_Sheet_Window()->grab().save(
-                                           KOLPS_BINARY_DIR "/nachweise/faktoren_standard.png");
+                                       keepPicture(Prop_Sheet_Window()->grab(), "faktoren_standard.png");
                                        standard = shows("Typ: standard");
                                        note = shows("Da die Hauptspurlasten alternativ sind, "
                                                     "werden die Teilsicherheitsbeiwerte");
@@ -373,8 +373,7 @@ TEST_F(NchwFaktorlisteTest, UserDefinedListFilterResetAndOk)
                          {[&] {
                               user = shows("Typ: benutzerdefiniert");
                               rowsAll = static_cast<int>(items(VA_CHECKBOX).size());
-                              Prop_Sheet_Window()->grab().save(
-                                  KOLPS_BINARY_DIR "/nachweise/faktoren_benutzer.png");
+                              keepPicture(Prop_Sheet_Window()->grab(), "faktoren_benutzer.png");
                               menu(1, 2);  // "nur aktivierte Lastfälle anzeigen"
                               return 0;
                           },

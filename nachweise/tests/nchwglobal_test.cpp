@@ -11,6 +11,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstring>
 #include <functional>
@@ -96,7 +97,7 @@ TEST_F(NchwGlobalTest, SectionsOfTheFlagWordAndTheSheet)
                 sections.push_back(i->text);
         title = Prop_Sheet_Window()->windowTitle().toStdString();
         rect = Prop_Sheet_Window()->screenRect();
-        pxScreenImage().copy(rect).save(KOLPS_BINARY_DIR "/nachweise/global_settings.png");
+        keepPicture(pxScreenImage().copy(rect), "global_settings.png");
         return 27;
     }});
     EXPECT_EQ(sections, (std::vector<std::string>{"H\x94he \x81" "ber NN:", "Holzbau",

@@ -15,6 +15,7 @@
 #include "mutools/viewarea.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QWidget>
@@ -76,8 +77,7 @@ protected:
     static void tab(int k) { clickWidget(Lkom_Gen_Control(LKOM_GEN_SEITE_ALLGEMEIN + k)); }
     static void picture(const char *name)
     {
-        Prop_Sheet_Window()->grab().save(
-            QString::fromStdString(std::string(KOLPS_BINARY_DIR "/nachweise/") + name));
+        keepPicture(Prop_Sheet_Window()->grab(), QLatin1String(name));
     }
     static std::vector<int> numbers(const NchwTreeNachweis *n)
     {

@@ -10,6 +10,7 @@
 #include "mutools/viewarea.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 
@@ -92,8 +93,7 @@ protected:
     }
     static void save(const char *name, int x1, int y1, int x2, int y2)
     {
-        pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1).save(
-            QString::fromStdString(std::string(KOLPS_BINARY_DIR "/nachweise/") + name));
+        keepPicture(pxScreenImage().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1), QLatin1String(name));
     }
 
     NchwTypDef typ = {};

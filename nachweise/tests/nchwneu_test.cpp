@@ -12,6 +12,7 @@
 #include "nachweise/nchwstruktur.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -236,7 +237,7 @@ TEST_F(NchwNeuDialogTest, ListSheetCreatesTheCheckWithItsStandardRule)
     runDialog({[&] {
                    title = Prop_Sheet_Window()->windowTitle().toStdString();
                    proposed = field(NEU_NUMMER)->text().toStdString();
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/neuer_nachweis.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "neuer_nachweis.png");
                    typeInto(NEU_NUMMER, "5");
                },
                [&] { ok(); }},

@@ -10,6 +10,7 @@
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QWidget>
 
@@ -91,7 +92,7 @@ TEST_F(NchwNeuExtrTest, NewExtremizationPreselectsTheShownOwnerAndTakesTheStanda
                    row = qobject_cast<QListWidget *>(
                              Prop_Sheet_Control_Widget(Nchw_Neu_Objekt_Control(NEU_OBJEKT_LISTE)))
                              ->currentRow();
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/neue_extremierung.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "neue_extremierung.png");
                    clickListLine(Nchw_Neu_Objekt_Control(NEU_OBJEKT_LISTE), 1);
                },
                [&] {
@@ -308,14 +309,14 @@ TEST_F(NchwNeuExtrTest, RulePageShowsTheNumberOfLoadCollectives)
     Nchw_Page_State().originY = 50;
     Activate_Prop_Sheet();
     Show_Nchw_LkomRegel_Page(r);
-    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/regel_seite.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "regel_seite.png");
     Show_Nchw_Nachweis_Page(c2);
-    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/nachweis_seite.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "nachweis_seite.png");
     r->generiert = -5000;  // beyond the maximum: the red box
     std::vector<std::string> more;
     Set_Nchw_Page_Text_Recorder(&more);
     Show_Nchw_LkomRegel_Page(r);
-    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/regel_seite_zu_viele.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "regel_seite_zu_viele.png");
     EXPECT_EQ(more.back(), "zu viele Lastkollektive");
     Undefine_Prop_Sheet();
     Set_Nchw_Page_Text_Recorder(nullptr);

@@ -9,6 +9,7 @@
 #include "kvtlib/kvtwin.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QWidget>
 
@@ -178,7 +179,7 @@ TEST_F(NchwObjekteTest, SheetSelectsByButtonsClicksAndRubberBand)
                },
                [&] {
                    state();
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/objekte.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "objekte.png");
                    clickSheetAt(606 - 30, 39 + 8);  // OK
                }},
               [&] { result = Select_Objekte(2, "W\x84nde", counted({101, 102})); });

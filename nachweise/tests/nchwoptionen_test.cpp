@@ -7,6 +7,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -96,7 +97,7 @@ TEST_F(NchwOptionenTest, TheOptionsAreaDescribesTheCheck)
     EXPECT_FALSE(contains(l, "Der Nachweis ist deaktiviert!"));
     Scrollable_View_Area *s = View_Area_Slot(area);
     View_Area_Paint(0, 0, s->x1, s->y1, s->x2, s->y2, s);
-    pxScreenImage().copy(110, 140, 341, 401).save(KOLPS_BINARY_DIR "/nchw_optionen.png");
+    keepPicture(pxScreenImage().copy(110, 140, 341, 401), "nchw_optionen.png");
 
     // In Platte only extremizations are possible: "erforderlich" and "nicht möglich".
     Set_Nchw_Rechenmodus(2);
@@ -188,7 +189,7 @@ TEST_F(NchwOptionenTest, ADependentOptionIsGreyedWhileItsOptionIsOff)
         [&] {
             for (QCheckBox *b : boxes())
                 enabledAfter.push_back(b->isEnabled());
-            Prop_Sheet_Window()->grab().toImage().save(KOLPS_BINARY_DIR "/nchw_optionsdialog.png");
+            keepPicture(Prop_Sheet_Window()->grab().toImage(), "nchw_optionsdialog.png");
             KVTPostKey(13);  // OK
         }};
     size_t next = 0;
@@ -232,7 +233,7 @@ TEST_F(NchwOptionenTest, TheTypeDescriptionOfTheNewCheckList)
     Show_Nchw_Typ(0, 0, 399, 199, 1);
     EXPECT_EQ(brand->material, 63);
     QImage img = pxScreenImage().copy(0, 0, 400, 200);
-    img.save(KOLPS_BINARY_DIR "/nchw_typ.png");
+    keepPicture(img, "nchw_typ.png");
     int r, g, b;
     pxQCR(GetKVTColor(-1), &r, &g, &b);
     EXPECT_EQ(img.pixel(395, 195), qRgb(r, g, b));  // filled in the background colour

@@ -10,6 +10,7 @@
 #include "mutools/viewarea.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QWidget>
 
@@ -117,7 +118,7 @@ TEST_F(NchwPruefungTest, NoChecksGiveTheFourStatusLines)
     runDialog({[&] {
                    title = Prop_Sheet_Window()->windowTitle().toStdString();
                    shown = lines(Nchw_Pruefung_Area());
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/pruefung.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "pruefung.png");
                    KVTPostKey(27);
                }},
               [] { Show_Nachweis_Pruefung(); });

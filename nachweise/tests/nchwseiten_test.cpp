@@ -10,6 +10,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 #include <QWidget>
@@ -166,7 +167,7 @@ TEST_F(NchwSeitenTest, EmptyPaneShowsItsHintsAndResetsTheCurrentObject)
     New_Nchw_Nachweis();
     Show_Empty_Page();
     EXPECT_TRUE(textIn(100 + 73 + 128, 100 + 73 + 172));
-    pxScreenImage().copy(363, 173, 337, 352).save(KOLPS_BINARY_DIR "/nachweise/leere_seite.png");
+    keepPicture(pxScreenImage().copy(363, 173, 337, 352), "leere_seite.png");
     while (Count_Prop_Sheets() > 0)
         Undefine_Prop_Sheet();
 }
@@ -219,7 +220,7 @@ TEST_F(NchwSeitenTest, OverviewSheetSizeTitleAndCells)
             ASSERT_NE(window, nullptr);
             title = window->windowTitle().toStdString();
             rect = window->screenRect();
-            pxScreenImage().copy(rect).save(KOLPS_BINARY_DIR "/nachweise/lkom_uebersicht.png");
+            keepPicture(pxScreenImage().copy(rect), "lkom_uebersicht.png");
         }
         KVTPostKey(27);
     });
@@ -391,7 +392,7 @@ TEST_F(NchwPagesTest, ExtremizationPageTextsTableAndType)
     for (int i : {EXTR_SEITE_NUMMER, EXTR_SEITE_NAME, EXTR_SEITE_STANDARD, EXTR_SEITE_UDEF,
                   EXTR_SEITE_MEHR})
         EXPECT_EQ(ActivState_of_Button_PS(extr(i)), 1) << i;
-    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/extremierung_seite.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "extremierung_seite.png");
     // "Standard": the factors are read-only; "benutzerdefiniert": editable; the number never.
     EXPECT_EQ(editCell(table, 0, 3), 99);
     rule->typ = 2;
@@ -427,7 +428,7 @@ TEST_F(NchwPagesTest, ExtremizationPageTextsTableAndType)
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(QColor(img.pixel(370, 271 + 14 * i + 7)), QColor(140, 140, 140)) << i;
     EXPECT_NE(QColor(img.pixel(370, 271 + 14 * 9 + 7)), QColor(140, 140, 140));
-    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/extremierung_seite_char.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "extremierung_seite_char.png");
 }
 
 TEST_F(NchwPagesTest, ExtremizationPageAutomaticRules)
@@ -499,7 +500,7 @@ TEST_F(NchwPagesTest, LoadCollectivePageByTableMode)
     Show_Lkom_Page(last);
     EXPECT_EQ(ActivState_of_Button_PS(lkom(LKOM_SEITE_NAECHSTES)), -1);
     EXPECT_EQ(ActivState_of_Button_PS(lkom(LKOM_SEITE_VORHERIGES)), 1);
-    Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/lkom_seite.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "lkom_seite.png");
 
     // Per mode: which columns take input (code 42), which are drawn in the sheet colour, and the
     // mode buttons (37, 39, 40, 41).

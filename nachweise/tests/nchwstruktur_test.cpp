@@ -6,6 +6,7 @@
 
 #include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 
@@ -200,7 +201,7 @@ TEST_F(NchwStrukturTest, SelectionSheetPicksATypeFromTheTree)
                },
                [&] {
                    ok();
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/typ_auswahl.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "typ_auswahl.png");
                    clickRow(0);  // the folder closes: 532 moves up
                },
                [&] { clickRow(1); },

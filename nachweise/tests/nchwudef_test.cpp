@@ -15,6 +15,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QListWidget>
 #include <QString>
@@ -384,7 +385,7 @@ TEST_F(NchwUdefDialogTest, SheetRedEntriesAndTheRefusedRule)
              for (int i = 0; i < 6; ++i)
                  redRules.push_back(list(UDEF_LISTE_REGEL)->item(i)->foreground().color() ==
                                     QColor(255, 0, 0));
-             Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/udef_lkom.png");
+             keepPicture(Prop_Sheet_Window()->grab(), "udef_lkom.png");
              kvt::scriptAction([this](QWidget *box) {
                  shown.push_back(kvt::messageText(box).toStdString());
                  return 1;

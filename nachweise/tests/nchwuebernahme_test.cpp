@@ -9,6 +9,7 @@
 #include "kvtlib/kvtmem.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QWidget>
 
@@ -167,7 +168,7 @@ TEST_F(NchwUebernahmeTest, SheetWarnsAndCancelKeepsEverything)
                    size = Prop_Sheet_Window()->screenRect().size();
                    lines = Count_Stringlist_of_PS(Stringlist_of_PS(Nchw_Uebernahme_Liste()));
                    boxActivity = ActivState_of_Button_PS(Nchw_Uebernahme_Loeschen());
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/uebernahme.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "uebernahme.png");
                    clickListLine(Nchw_Uebernahme_Liste(), 0);  // immediate: too many
                },
                [&] {

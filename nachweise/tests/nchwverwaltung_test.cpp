@@ -12,6 +12,7 @@
 #include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/stringlist.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,7 +168,7 @@ TEST_F(NchwVerwaltungTest, SheetButtonsAndCheckPage)
                    EXPECT_EQ(rows[1].text, "2: Wand");
                    EXPECT_EQ(rows[2].text, "4: mein Kollektiv");
                    EXPECT_EQ(Nchw_Page_State().nachweis, n);
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/nachweise/verwaltung.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "verwaltung.png");
                    press(47);
                },
                [&] {
@@ -348,8 +349,7 @@ TEST_F(NchwVerwaltungTest, CheckPageListsTheObjectClassesUnderAShortenedOptionsA
                    const int top = Nchw_Page_State().originY - Prop_Sheet_Window()->screenRect().y();
                    EXPECT_GT(l2->y() - top, 410 - 2 * 26);
                    EXPECT_LT(l3->geometry().bottom() - top, 424);
-                   QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
-                   Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/pictures/nchw_klassen.png");
+                   keepPicture(Prop_Sheet_Window()->grab(), "nchw_klassen.png");
                    clickListRow(handle(NACHWEIS_SEITE_AUSWAHL2), 2);
                },
                [&] {

@@ -20,6 +20,7 @@
 
 #include "nadfixture.h"
 #include "testdata/support/sheetsteps.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 #include <QWidget>
@@ -160,7 +161,7 @@ TEST_F(NadSheets, SelectionSheetCancelRestoresOkLoadsTheChoice)
                                 [] {
                                   // The current row is framed in white: the frame moved.
                                   EXPECT_NE(labelItem("EC-Standardparameter").item, nullptr);
-                                  pxScreenImage().save("/tmp/nadselectionsheet.png");
+                                  keepPicture(pxScreenImage(), "nadselectionsheet.png");
                                   KVTPostKey(13);
                                 }},
                                [] { return nadSelectionSheet(); });
@@ -206,7 +207,7 @@ TEST_F(NadSheets, WarningSheetNamesBothAnnexesAndLeadsToTheSelection)
                      "kann nicht gefunden werden.", "Deutschland", "bitte ein anderes NAD aus."})
                  if (labelItem(t).item)
                    lines.push_back(t);
-               pxScreenImage().save("/tmp/nadwarningsheet.png");
+               keepPicture(pxScreenImage(), "nadwarningsheet.png");
                KVTPostKey(13);
              }},
             [] {
@@ -258,7 +259,7 @@ TEST_F(NadSheets, DisplayOptionsChooseAnApplicationOrAllRules)
          }), -12, -4);
        },
        [&] {
-         pxScreenImage().save("/tmp/naddisplayoptions.png");
+         keepPicture(pxScreenImage(), "naddisplayoptions.png");
          clickItem(okButton(), 20, 10);
        }},
       [] { return nadDisplayOptionsSheet(); });
@@ -300,7 +301,7 @@ TEST_F(NadSheets, AnnexDocumentsAreEditedInThisProgram)
   std::string title;
   int ok = withSteps({[&] {
                         title = Prop_Sheet_Window()->windowTitle().toStdString();
-                        pxScreenImage().save("/tmp/nadannexdocuments.png");
+                        keepPicture(pxScreenImage(), "nadannexdocuments.png");
                         const Found f = firstField();
                         ASSERT_NE(f.item, nullptr);
                         EXPECT_DOUBLE_EQ(*f.item->number, before);
@@ -365,7 +366,7 @@ TEST_F(NadSheets, AnnexDocumentsShowEachPageOnTheWorkingCopy)
          clickControl(annexDocumentPageButton(5));  // "EC9"
        },
        [&] {
-         Prop_Sheet_Window()->grab().save("/tmp/nadannexdocuments_ec9.png");
+         keepPicture(Prop_Sheet_Window()->grab(), "nadannexdocuments_ec9.png");
          const Found f = findItem([](const View_Area_Item *i) { return i->type == VA_FLOAT && i->number; });
          ASSERT_NE(f.item, nullptr);
          gammaM1 = f.item->number;  // the first field of the EC9 page lives in the working copy
@@ -477,7 +478,7 @@ TEST_F(NadPages, Ec0PageBindsEveryShownValue)
   EXPECT_EQ(*f[0]->activity, 1);
   Scrollable_View_Area *s = View_Area_Slot(area);
   View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
-  pxScreenImage().save("/tmp/nadec0page.png");
+  keepPicture(pxScreenImage(), "nadec0page.png");
 
   // Closing the building section leaves only the bridge fields; shown only: inactive fields.
   *ec0SectionOpen(0) = 0;
@@ -533,7 +534,7 @@ TEST_F(NadPages, Ec9AndEc6PagesFollowTheirSwitches)
   EXPECT_EQ(f[3]->y1 - f[2]->y1, 18 + 7 + 10);
   Scrollable_View_Area *s = View_Area_Slot(area);
   View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
-  pxScreenImage().save("/tmp/nadec6page.png");
+  keepPicture(pxScreenImage(), "nadec6page.png");
 
   // An application without rule strings: 100 shows the accidental and earthquake rows, any
   // other only the persistent and serviceability rows.
@@ -672,7 +673,7 @@ public:
     Set_View_Area_Scroll(area, 0, h > viewHeight ? double(scrollY) / (h - viewHeight) : 0);
     Update_View_Area(area);
     View_Area_Paint(s->scrollX, s->scrollY, s->x1, s->y1, s->x2, s->y2, s);
-    pxScreenImage().save(file);
+    keepPicture(pxScreenImage(), file);
   }
   // Application definitions in a temporary EXEC, read anew; then the display filtered for n.
   void useApplication(int n, const std::string &nads)
@@ -708,9 +709,9 @@ TEST_F(AnnexPageHost, Ec5PageSectionsFieldsAndKcrSwitch)
   EXPECT_EQ(fieldOf(&rec.gammaMSolid)->y1, 45 + 49);
   EXPECT_EQ(fieldOf(&rec.kmod[4][2])->x1, 94 + 54 * 2);
   EXPECT_EQ(fieldOf(&rec.kmod[4][2])->y1, 45 + 263 + 86 + 18 * 4);
-  save("/tmp/nadec5page.png");
-  save("/tmp/nadec5page_2.png", 560);
-  save("/tmp/nadec5page_3.png", 1100);
+  save("nadec5page.png");
+  save("nadec5page_2.png", 560);
+  save("nadec5page_3.png", 1100);
 
   // Closed sections take 25 pixels: the annex table heading follows the eight closed ones.
   for (int p : {0, 1, 2, 3, 4, 5, 6, 8})
@@ -723,13 +724,13 @@ TEST_F(AnnexPageHost, Ec5PageSectionsFieldsAndKcrSwitch)
   EXPECT_EQ(fieldOf(&rec.kcrSolid)->y1, Y + 383);
   EXPECT_EQ(fieldOf(&rec.kcrOther)->y1, Y + 401);
   EXPECT_EQ(fieldOf(&rec.gammaMSteelInConnections), nullptr);
-  save("/tmp/nadec5table.png", 200);
+  save("nadec5table.png", 200);
 
   // National rules: the k_cr check box sets the rule (2 on, 1 off) through its callback.
   setEc5NationalRules(&rec, 1);
   rebuild();
   ASSERT_NE(fieldOf(&rec.gammaMGypsum), nullptr);
-  save("/tmp/nadec5table_de.png", 520);
+  save("nadec5table_de.png", 520);
   View_Area_Item *kcr = item(VA_CHECKBOX, "k");
   ASSERT_NE(kcr, nullptr);
   EXPECT_EQ(*kcr->value, 0);
@@ -799,8 +800,8 @@ TEST_F(AnnexPageHost, Ec3PagesSectionsAndActivity)
                             "EN 1993-1-9 (Eurocode 3, Erm\201dung)",
                             "EN 1993-6 (Eurocode 3, Kranbahnen)"})
     EXPECT_NE(item(VA_CHECKBOX, title), nullptr) << title;
-  save("/tmp/nadec3page.png");
-  save("/tmp/nadec3page_2.png", 520);
+  save("nadec3page.png");
+  save("nadec3page_2.png", 520);
 
   // k_c: from the table (radio 1) the field is inactive; given (radio 0) it is active; with a
   // given factor f the radios and the field are inactive and f is active.
@@ -824,7 +825,7 @@ TEST_F(AnnexPageHost, Ec3PagesSectionsAndActivity)
   for (int section : {3, 4, 5})
     *ec3SectionOpen(section) = 1;
   rebuild();
-  save("/tmp/nadec3page_3.png", 700);
+  save("nadec3page_3.png", 700);
   for (int section : {1, 3, 4, 5})
     *ec3SectionOpen(section) = 0;
 
@@ -852,9 +853,9 @@ TEST_F(AnnexPageHost, Ec2PageSectionsFormSwitchesAndFields)
   setNadDisplayApplication(0);
   const auto rebuild = [&] { buildEc2NadPage(area, &rec, 1); };
   rebuild();
-  save("/tmp/nadec2page.png");
-  save("/tmp/nadec2page_2.png", 1500);
-  save("/tmp/nadec2page_3.png", 2300);
+  save("nadec2page.png");
+  save("nadec2page_2.png", 1500);
+  save("nadec2page_3.png", 2300);
   // The fire section starts closed: its check box without its rows; ticked, its rows show.
   View_Area_Item *fire = item(VA_CHECKBOX, "EN 1992-1-2 (Eurocode 2, Brandfall)");
   ASSERT_NE(fire, nullptr);
@@ -864,7 +865,7 @@ TEST_F(AnnexPageHost, Ec2PageSectionsFormSwitchesAndFields)
   ASSERT_NE(fieldOf(&rec.kHsc), nullptr);
   EXPECT_EQ(*fieldOf(&rec.kHsc)->activity, 1);
   EXPECT_EQ(*fieldOf(&rec.gammaMFi)->activity, 0);  // fixed at 1.0 by the record check
-  save("/tmp/nadec2fire.png", fieldOf(&rec.gammaMFi)->y1 - 80);
+  save("nadec2fire.png", fieldOf(&rec.gammaMFi)->y1 - 80);
   *ec2SectionOpen(1) = 0;
   rebuild();
 

@@ -11,6 +11,7 @@
 #include "platform/orvowin/px/pxwindow.h"
 
 #include "nadfixture.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -77,8 +78,7 @@ TEST_F(NaSelect, RowsEditorAndChoice)
   ASSERT_EQ(dialog.annexButtons().size(), 3);
   EXPECT_EQ(dialog.annexButtons()[2]->text(), QString("Deutschland (bearbeitet)"));
   QCoreApplication::processEvents();
-  dialog.grab().save(QString::fromStdString((root / "naselect.png").string()));
-  fs::copy_file(root / "naselect.png", "/tmp/naselect.png", fs::copy_options::overwrite_existing);
+  keepPicture(dialog.grab(), "naselect.png");
 
   // OK takes the checked annex: it is loaded and active.
   QSignalSpy changed(&dialog, &NA_SelectDialog::naChanged);

@@ -12,6 +12,7 @@
 #include "kvtlib/kvtread.h"
 #include "kvtlib/kvttext.h"
 #include "platform/orvowin/message.h"
+#include "platform/os/readrule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1079,7 +1080,7 @@ int Print_Einwirkungen(FILE *printFile)
   if (!f)
     return 0;
   Print_Belastungsstruktur(printFile);
-  std::fclose(f);
+  readClose(f);
   std::remove(name);
   Free_Einw_Tree();
   return 1;

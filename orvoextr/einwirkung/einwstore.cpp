@@ -13,6 +13,7 @@
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "platform/os/readrule.h"
 
 #include <cstdio>
 #include <cstring>
@@ -340,7 +341,7 @@ int Scan_Einwirkung_Definitions(EinwDefinition *entries, int max)
     }
     lineStart = 1;
   }
-  std::fclose(f);
+  readClose(f);
   return n;
 }
 
@@ -368,12 +369,12 @@ int Load_Einwirkung_Definition(const EinwDefinition *entry)
   if (!f)
     return 0;
   if (std::fseek(f, entry->position, SEEK_SET) != 0) {
-    std::fclose(f);
+    readClose(f);
     return 0;
   }
   Skip_Line(f);
   Read_Actions_Block_Version(f, entry->version);
-  std::fclose(f);
+  readClose(f);
   // imperfections of types the editor does not offer go
   EinwEditorState &s = Einw_Editor();
   for (EinwTreeImperfektion *m = s.imperfektionen.first; m;) {

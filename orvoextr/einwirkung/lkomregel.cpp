@@ -8,6 +8,7 @@
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"
 #include "nachweise/nchwgen.h"
+#include "platform/os/readrule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -170,7 +171,7 @@ bool takeGenerated(const char *path, LastkollektivGruppe *g, LkomRegel *r)
         if (f == nullptr)
             return false;
         LkomListe *list = Read_LkomListe(f, g, Global_EinwirkungsGruppe);
-        std::fclose(f);
+        readClose(f);
         if (list == nullptr)
             return false;
         r->liste = list;
@@ -198,7 +199,7 @@ int Fill_Editor_Trees(const char *path)
     }
     if (ok)
         steps.buildTables(0);
-    std::fclose(f);
+    readClose(f);
     std::remove(path);
     if (!ok)
         return false;
@@ -211,7 +212,7 @@ int Fill_Editor_Trees(const char *path)
         steps.readChecksBlock(f);
         ok = std::ferror(f) == 0;
     }
-    std::fclose(f);
+    readClose(f);
     return ok ? 1 : 0;
 }
 

@@ -155,7 +155,7 @@ PROFILE_VALUE_RECORD *findInProfileTable(const char *name)
         found = &valueRecord;
         break;
     }
-    std::fclose(fp);
+    readClose(fp);
     return found;
 }
 
@@ -215,7 +215,7 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
         return nullptr;
     auto *p = static_cast<STEEL_PROFILE *>(KVTCalloc(__FILE__, __LINE__, "null", 1, sizeof(STEEL_PROFILE)));
     if (!p) {
-        std::fclose(fp);
+        readClose(fp);
         return nullptr;
     }
     // Whole records only: a partial record at the end of a damaged file is ignored.
@@ -263,7 +263,7 @@ STEEL_PROFILE *Load_Steel_Profile(const char *name)
             }
         }
     }
-    std::fclose(fp);
+    readClose(fp);
     // A damaged record is never handed on: its values would reach sections and checks.
     if (found && Refuse_Damaged_Profile("Steelcat.bin", dataFile("Steelcat.bin"), at + 1,
                                         p->name ? p->name : name, p->values,
@@ -439,7 +439,7 @@ const char *Steel_Catalogue_Problem(void)
     long size = -1;
     if (std::fseek(fp, 0, SEEK_END) == 0)
         size = std::ftell(fp);
-    std::fclose(fp);
+    readClose(fp);
     if (size <= 0 || size % STEEL_PROFILE_RECORD_SIZE != 0)
         return "Der Profilkatalog Steelcat.bin ist besch\204digt (leer oder unvollst\204ndig).";
     return nullptr;
@@ -510,7 +510,7 @@ int Steel_Profile_Count(void)
     long size = 0;
     if (std::fseek(fp, 0, SEEK_END) == 0)
         size = std::ftell(fp);
-    std::fclose(fp);
+    readClose(fp);
     return size > 0 ? int(size / STEEL_PROFILE_RECORD_SIZE) : 0;
 }
 
@@ -523,7 +523,7 @@ const STEEL_PROFILE *Steel_Profile_At(int index)
         return nullptr;
     STEEL_PROFILE record{};
     const bool read = readRecordAt(fp, index, &record);
-    std::fclose(fp);
+    readClose(fp);
     const STEEL_PROFILE *p = read && record.name ? Find_Steel_Profile(record.name) : nullptr;
     releaseNames(&record);
     return p;

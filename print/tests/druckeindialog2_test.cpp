@@ -18,6 +18,7 @@
 #include "print/drulinedialog.h"
 #include "ui_druareadialog.h"
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -434,7 +435,7 @@ TEST_F(PrintSettings, LoadingTheOptions)
     EXPECT_FALSE(ui->lb_SkizzeFugeSchnitt->isEnabled());
     ui->tabWidget->setCurrentIndex(1);
     ui->tabWidget_2->setCurrentIndex(1);
-    EXPECT_TRUE(d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/druckeindialog2_ergebnisse.png")));
+    EXPECT_TRUE(keepPicture(d->grab(), "druckeindialog2_ergebnisse.png"));
     ui->cb_Vorbemerkungen->setChecked(false);
     EXPECT_FALSE(ui->pb_Vorbemerkungen->isEnabled());
     EXPECT_FALSE(ui->sbDetailpointGrafH->isHidden());
@@ -728,7 +729,7 @@ TEST_F(PrintSettings, TableOfTheSelectedGraphics)
     EXPECT_NE(t->cellWidget(0, 3), nullptr);
     EXPECT_NE(t->cellWidget(0, 6), nullptr);
     d->ui->tabWidget->setCurrentIndex(2);
-    EXPECT_TRUE(d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/druckeindialog2_grafiken.png")));
+    EXPECT_TRUE(keepPicture(d->grab(), "druckeindialog2_grafiken.png"));
 
     // Up in the first row and down in the last change nothing; up on row 2 swaps rows 1 and 2.
     d->tableItemClicked(0, 3);
@@ -830,7 +831,7 @@ TEST_F(PrintSettings, FitsTheScreenWithItsButtonsInSight)
     }
     // The whole width of the tabs: no column cut off.
     EXPECT_GE(scroll->viewport()->width(), d->ui->tabWidget->minimumSizeHint().width());
-    d->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/printsettingsfit.png"));
+    keepPicture(d->grab(), "printsettingsfit.png");
 }
 
 TEST_F(PrintSettings, HelpAndGeometry)

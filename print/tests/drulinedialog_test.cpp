@@ -14,6 +14,7 @@
 #include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -355,7 +356,7 @@ TEST_F(LineDialog, ViewerButtonAndAListThatCannotBeCreated)
     EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(record->graphicWidth, 12.0);
-    EXPECT_TRUE(dialog->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/drulinedialog.png")));
+    EXPECT_TRUE(keepPicture(dialog->grab(), "drulinedialog.png"));
 }
 
 // A preview cut short by a full disk (the file size limit) is no preview: "ABBRUCH", no viewer,

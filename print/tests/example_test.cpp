@@ -11,6 +11,7 @@
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QStandardItemModel>
 
@@ -118,7 +119,7 @@ TEST_F(Example, InputGraphicsReadLikeTheScreen)
     // a look at the pages: the system graphic and the plot of all loads
     for (size_t page = 0; page < layout.pages().size(); ++page) {
         const QImage image = PvlPainter(layout).render(static_cast<int>(page), 100);
-        image.save(QDir::temp().filePath(QStringLiteral("print95-example-%1.png").arg(page)));
+        keepPicture(image, QStringLiteral("print95-example-%1.png").arg(page));
     }
 }
 
@@ -177,6 +178,6 @@ TEST_F(Example, InputChapterAndLoadListing)
     const PvlLayout layout(doc);
     for (size_t page = 0; page < layout.pages().size(); ++page) {
         const QImage image = PvlPainter(layout).render(static_cast<int>(page), 100);
-        image.save(QDir::temp().filePath(QStringLiteral("print96-example-%1.png").arg(page)));
+        keepPicture(image, QStringLiteral("print96-example-%1.png").arg(page));
     }
 }

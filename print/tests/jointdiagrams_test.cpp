@@ -9,6 +9,7 @@
 #include "model/kolpchecks.h"
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
+#include "testdata/support/keptpictures.h"
 
 #include <algorithm>
 #include <QImage>
@@ -773,7 +774,7 @@ TEST_F(FastenerBlocks, DesignDiagramsMarkTheFastenerPlacesOnThePage)
     for (const PvlItem &item : layout.pages()[0].items)
         EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString();
     const QImage image = PvlPainter(layout).render(0, 100);
-    EXPECT_TRUE(image.save(QStringLiteral(KOLPS_BINARY_DIR "/print/jointdesignmarks.png")));
+    EXPECT_TRUE(keepPicture(image, "jointdesignmarks.png"));
 }
 
 TEST_F(FastenerBlocks, PageOfAJointRendersWithItsDrawing)

@@ -13,6 +13,7 @@
 #include "print/print02private.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -469,8 +470,10 @@ TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
                             QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
               1);
     // The list kept for a look at its pages.
-    QFile::remove(QStringLiteral(KOLPS_BINARY_DIR "/print/summary.pdf"));
-    QFile::copy(pdf, QStringLiteral(KOLPS_BINARY_DIR "/print/summary.pdf"));
+    if (!keptPicturePath(QStringLiteral("summary.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("summary.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("summary.pdf")));
+    }
     double pageWidth = 0;
     const std::vector<PdfWord> words = pdfWords(pdf, &pageWidth);
     ASSERT_GT(pageWidth, 500.0);

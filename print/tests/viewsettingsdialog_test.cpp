@@ -11,6 +11,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,7 +143,7 @@ TEST_F(ViewDialog, RowsWithNameCaptionAndTrashCell)
     EXPECT_FALSE(t->item(0, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(t->item(0, 2)->flags(), Qt::ItemIsEnabled);
     dialog.show();
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(KOLPS_BINARY_DIR "/print/viewsettingsrows.png")));
+    EXPECT_TRUE(keepPicture(dialog.grab(), "viewsettingsrows.png"));
 }
 
 TEST_F(ViewDialog, ClickAppliesTheViewThroughTheRefilledCombos)

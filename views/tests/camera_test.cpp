@@ -2,6 +2,8 @@
 // camera record and what the view does while it is hidden.
 #include "model/kolpviews.h"
 #include "views/tests/viewfixture.h"
+#include "testdata/support/keptpictures.h"
+#include "testdata/support/tempdir.h"
 
 #include <vtkCommand.h>
 #include <vtkActor.h>
@@ -158,7 +160,11 @@ TEST_F(Camera, FitPutsTheShapeBesideTheLegend)
     check(1000, 500);
     EXPECT_EQ(view.sliderRep->GetValue(), f);
     EXPECT_EQ(view.warpVector->GetScaleFactor(), f);
-    EXPECT_TRUE(view.writeScreenPng(KOLPS_BINARY_DIR "/views/deformedfit.png", nullptr, nullptr));
+    // the picture is kept when pictures are kept, else written into a folder of its own
+    TempDir dir;
+    const QString kept = keptPicturePath(QStringLiteral("deformedfit.png"));
+    const std::string file = kept.isEmpty() ? dir.file("deformedfit.png") : kept.toStdString();
+    EXPECT_TRUE(view.writeScreenPng(file.c_str(), nullptr, nullptr));
 }
 
 TEST_F(Camera, PrincipalViewsAndZoom)

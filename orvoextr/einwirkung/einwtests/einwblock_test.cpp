@@ -7,6 +7,7 @@
 #include "orvoextr/einwirkung/einwblock.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "testdata/support/openfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -462,6 +463,7 @@ TEST_F(BlockTest, PrintPassesTheModelThroughTheEditor)
   EXPECT_NE(printed.find("Nutzlast"), std::string::npos);
   EXPECT_NE(printed.find("Schief"), std::string::npos);
   EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("B001ZMRA.TMP")));
+  EXPECT_EQ(descriptorsOpenOn("B001ZMRA.TMP"), 0) << "the removed exchange file is still held open";
   EXPECT_EQ(ed().einwirkungen.count, 0) << "the editor's lists are freed";
 
   // a component path that leaves no room for the exchange file's name

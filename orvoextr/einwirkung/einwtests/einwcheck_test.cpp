@@ -8,6 +8,7 @@
 #include "orvoextr/einwirkung/einwstate.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 
@@ -207,7 +208,7 @@ TEST_F(EinwTest, CheckAllIntoAViewAreaAndTheSheetPicture)
       {[] {
         EXPECT_EQ(Prop_Sheet_Window()->screenRect().width(), 550);
         EXPECT_EQ(Prop_Sheet_Window()->screenRect().height(), 350);
-        Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einw_zustand.png"));
+        keepPicture(Prop_Sheet_Window()->grab(), "einw_zustand.png");
       }},
       Check_Einw_Zustand);
   EXPECT_EQ(Count_Prop_Sheets(), 0);
@@ -273,7 +274,7 @@ TEST_F(EinwTest, OverviewColumnsHeadingAndOrphan)
         EXPECT_EQ(labelNamed(area, expected.back())->color, RED_CI);
         EXPECT_EQ(Prop_Sheet_Window()->screenRect().width(), 700);
         EXPECT_EQ(Prop_Sheet_Window()->screenRect().height(), 17 * 3 + 105);
-        Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einw_overview.png"));
+        keepPicture(Prop_Sheet_Window()->grab(), "einw_overview.png");
       }},
       Show_Lastfall_Overview);
   EXPECT_EQ(Count_Prop_Sheets(), 0);
@@ -320,7 +321,7 @@ TEST_F(EinwTest, RenumberingOrderAndBoxes)
   newCase(8, "a", newAction(3, "A"), nullptr);
   runSheet(
       {[] {
-         Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einw_renumber.png"));
+         keepPicture(Prop_Sheet_Window()->grab(), "einw_renumber.png");
          click(corner().x() + 36, corner().y() + 124); // "Einwirkungen" off
        },
        [] { click(corner().x() + 276, corner().y() + 206); }}, // OK
@@ -342,7 +343,7 @@ TEST_F(EinwTest, ViewStandardSheetSetsTheStandardAndTheLabels)
   EXPECT_STREQ(Einw_Shown_Art_Label(4), "Zwang");
   runSheet(
       {[] {
-         Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einw_viewnorm.png"));
+         keepPicture(Prop_Sheet_Window()->grab(), "einw_viewnorm.png");
          click(corner().x() + 40, corner().y() + 84); // the first line: DIN 1045
        },
        [] { click(corner().x() + 246, corner().y() + 216); }}, // OK

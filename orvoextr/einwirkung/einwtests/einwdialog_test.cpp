@@ -7,6 +7,7 @@
 #include "orvoextr/einwirkung/einwpages.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 
@@ -17,7 +18,7 @@ int activity(int code) { return ActivState_of_Button_PS(Einw_Dialog_Button(code)
 
 void grab(const char *name)
 {
-  Prop_Sheet_Window()->grab().save(QString(KOLPS_BINARY_DIR "/") + name);
+  keepPicture(Prop_Sheet_Window()->grab(), name);
 }
 
 // Clicks the tree row (0 is "Gesamte Belastung").

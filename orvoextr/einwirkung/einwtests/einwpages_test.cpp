@@ -8,6 +8,7 @@
 #include "platform/orvowin/px/pxfont.h"
 #include "platform/orvowin/px/pxwindow.h"
 #include "platform/orvowin/stringlist.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,7 +32,7 @@ protected:
   static int act(int code) { return ActivState_of_Button_PS(Einw_Page_Control(code)); }
   static void grab(const char *name)
   {
-    Prop_Sheet_Window()->grab().save(QString(KOLPS_BINARY_DIR "/") + name);
+    keepPicture(Prop_Sheet_Window()->grab(), name);
   }
 };
 
@@ -436,7 +437,7 @@ TEST_F(PagesTest, GroupNamesAreTrimmedPrefixedAndShortenedToTheirWidth)
   // the sheet: a name typed into the table, then OK
   std::vector<std::function<void()>> steps = {
       [] {
-        Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einw_altgroups.png"));
+        keepPicture(Prop_Sheet_Window()->grab(), "einw_altgroups.png");
         const QPoint o = Prop_Sheet_Window()->screenRect().topLeft();
         click(o.x() + 60, o.y() + 50 + 18 * 4 + 9); // group E
         for (const char *k = "Temperatur"; *k; ++k)

@@ -6,6 +6,7 @@
 #include "orvoextr/einwirkung/einwstore.h"
 #include "orvoextr/einwirkung/einwpages.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,7 +222,7 @@ TEST_F(StoreTest, SheetLoadsOverTheTreeAfterTheWarning)
   runSheet({[] { pressControl(Einw_Store_Control(EINW_STORE_LOAD_PAGE)); },
             [&m] {
               EXPECT_EQ(ActivState_of_Button_PS(Einw_Store_Control(EINW_STORE_LOAD_OK)), 1);
-              Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/einwstore_laden.png");
+              keepPicture(Prop_Sheet_Window()->grab(), "einwstore_laden.png");
               m.expect(1, 1);
               pressControl(Einw_Store_Control(EINW_STORE_LOAD_OK));
             }},
@@ -246,7 +247,7 @@ TEST_F(StoreTest, SheetLoadsOverTheTreeAfterTheWarning)
               pressControl(Einw_Store_Control(EINW_STORE_SAVE_PAGE));
             },
             [] {
-              Prop_Sheet_Window()->grab().save(KOLPS_BINARY_DIR "/einwstore_sichern.png");
+              keepPicture(Prop_Sheet_Window()->grab(), "einwstore_sichern.png");
               KVTPostKey(27);
             }},
            [] { Manage_Einwirkung_Definitions(); });

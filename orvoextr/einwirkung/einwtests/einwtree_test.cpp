@@ -3,6 +3,7 @@
 
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/stringlist.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 #include <QWidget>
@@ -570,7 +571,7 @@ TEST_F(EinwTest, TreeWindowInASheetAndPagePictures)
   setTreeViewActivity(ed().tree, 1);
   Activate_Prop_Sheet();
   ASSERT_NE(treeViewWidget(ed().tree), nullptr);
-  EXPECT_TRUE(Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/einwtree.png")));
+  EXPECT_TRUE(keepPicture(Prop_Sheet_Window()->grab(), "einwtree.png"));
 
   // a click on the first action's row reaches its page through the sheet's code
   Set_Einw_Page_Recorder(recordPage);

@@ -5,6 +5,7 @@
 #include "mutools/viewprivate.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -125,8 +126,7 @@ TEST_F(AssistantTest, PageOneShowsTheOfferedTemplateAndCancels)
     for (int y = rect.top() + 276; y < rect.top() + 362; ++y)
       for (int x = rect.left() + 10; x < rect.left() + 320; ++x)
         dark += qGray(img.pixel(x, y)) < 100;
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-      Prop_Sheet_Window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/lastschema_page1.png");
+    keepPicture(Prop_Sheet_Window()->grab(), "lastschema_page1.png");
     cancel1();
   }});
   EXPECT_EQ(r, 0);
@@ -179,8 +179,7 @@ TEST_F(AssistantTest, BackAndForthKeepsTheLineAndTypedValues)
        [&] {
          View_Area_Item *f = fieldOf(area(), &in.count[0]);
          shown = f ? *f->number : -2;
-         if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-           Prop_Sheet_Window()->grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/lastschema_page2.png");
+         keepPicture(Prop_Sheet_Window()->grab(), "lastschema_page2.png");
          cancel2();
        }});
   EXPECT_DOUBLE_EQ(shown, 5.0);

@@ -11,6 +11,7 @@
 #include "testdata/support/tempdir.h"
 
 #include "platform/orvowin/process.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -105,8 +106,7 @@ TEST_F(ProfileManagerLaunch, NewManagerGetsTheSettingsAndItsAnswerIsRead)
         during = pxScreenImage().copy(cx - 130, cy - 55, 270, 120);
     });
     const char *name = startProfileManager2(1);
-    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
-    during.save(KOLPS_BINARY_DIR "/pictures/profilmanager_wait.png");
+    keepPicture(during, "profilmanager_wait.png");
     EXPECT_FALSE(during.isNull());
     ASSERT_NE(name, nullptr);
     EXPECT_STREQ(name, "HEB200");

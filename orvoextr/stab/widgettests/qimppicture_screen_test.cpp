@@ -9,6 +9,7 @@
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "platform/pvlview/tests/pvltestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QColor>
 #include <QDir>
@@ -56,8 +57,7 @@ TEST_F(ImportedPicture, WallsOfAThinWalledSection)
     EXPECT_EQ(pixel(295, 146), QColor(128, 192, 192));  // second wall up to the window's edge
     EXPECT_EQ(pixel(310, 146), QColor(Qt::white));
     expectCallersView();
-    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
-    pxScreenImage().copy(90, 90, 220, 220).save(KOLPS_BINARY_DIR "/pictures/imported_picture_walls.png");
+    keepPicture(pxScreenImage().copy(90, 90, 220, 220), "imported_picture_walls.png");
 
     // A filter without the entry's type draws the background only; so does a text without PICTURE.
     Draw_Imported_Picture(e, 400, 100, 600, 300, 10, 2);
@@ -86,8 +86,7 @@ TEST_F(ImportedPicture, PolygonsOfASolidSection)
     EXPECT_EQ(pixel(236, 200), QColor(Qt::black));
     EXPECT_EQ(pixel(290, 290), kBackground);
     expectCallersView();
-    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
-    pxScreenImage().copy(90, 90, 220, 220).save(KOLPS_BINARY_DIR "/pictures/imported_picture_polygons.png");
+    keepPicture(pxScreenImage().copy(90, 90, 220, 220), "imported_picture_polygons.png");
 }
 
 // The plain and the shape form of the angle and the value table of a solid section on pages of
@@ -103,7 +102,6 @@ TEST_F(ImportedPicture, PrintFormsOnAPage)
         Print_Thin_Walled_Section_Shape(f, angle, QPRINT_SHEAR_CENTRE | QPRINT_MM);
         Print_Thick_Walled_Section(f, solid);
     });
-    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
     int n = 0;
     for (const std::string &page : {plain, shape}) {
         PvlDocument doc;
@@ -111,7 +109,7 @@ TEST_F(ImportedPicture, PrintFormsOnAPage)
         PvlLayout layout(doc);
         const QImage image = PvlPainter(layout).render(0, 100);
         ASSERT_FALSE(image.isNull());
-        image.save(QString(KOLPS_BINARY_DIR "/pictures/imported_section_page_%1.png").arg(++n));
+        keepPicture(image, QStringLiteral("imported_section_page_%1.png").arg(++n));
         if (n == 1) {
             const Laid laid(page);
             const std::vector<DumpRow> boxes = laid.of("box");

@@ -102,8 +102,7 @@ TEST_F(ProfileScreen, ISectionPicture)
     // The joint of web and flange is not drawn: the web's end inside the flange (z = tf/2).
     for (int y = 102; y <= 109; ++y)
         EXPECT_EQ(at(175, y), fill) << y;
-    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
-    pxScreenImage().copy(60, 60, 380, 380).save(KOLPS_BINARY_DIR "/pictures/profile_ipe300_screen.png");
+    keepPicture(pxScreenImage().copy(60, 60, 380, 380), "profile_ipe300_screen.png");
     Draw_Steel_Profile("NOSUCH1", 500, 100, 600, 200);
     EXPECT_EQ(Get_Lineal_State().draw_count, 1);
 }
@@ -115,6 +114,7 @@ TEST_F(ProfileScreen, ISectionPicture)
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
+#include "testdata/support/keptpictures.h"
 
 #include <cstdio>
 
@@ -149,8 +149,7 @@ TEST(ProfileGraficPage, ISectionAndHollowSectionOnAPage)
     PvlLayout layout(doc);
     const QImage image = PvlPainter(layout).render(0, 100);
     ASSERT_FALSE(image.isNull());
-    QDir().mkpath(KOLPS_BINARY_DIR "/pictures");
-    image.save(KOLPS_BINARY_DIR "/pictures/profile_printlist_page.png");
+    keepPicture(image, "profile_printlist_page.png");
     // Both graphics were laid out and painted: filled and edged pixels on the page.
     int dark = 0, filled = 0;
     for (int y = 0; y < image.height(); y += 2)

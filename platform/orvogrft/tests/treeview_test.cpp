@@ -5,6 +5,7 @@
 #include "platform/orvowin/px/pxgraf.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -124,7 +125,7 @@ TEST_F(TreeViewTest, ShowsItemsAndPassesClicksToTheEventFunction)
   EXPECT_EQ(frame.cx, 250);
   EXPECT_EQ(frame.sx, 250) << "without bit 0 the scroll point is the centre";
   ASSERT_NE(treeViewWidget(tree), nullptr);
-  treeViewWidget(tree)->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/treeview.png"));
+  keepPicture(treeViewWidget(tree)->grab(), "treeview.png");
 
   // a click on the second row selects "Erstes"
   int x, y, bx, by;

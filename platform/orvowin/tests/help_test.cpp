@@ -3,6 +3,7 @@
 #include "platform/orvowin/helpview.h"
 
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -303,8 +304,6 @@ TEST(Helpview, HelpOverAMaximisedWindowLeavesItsTitleBar)
     const QRect help = kvt::helpWindow()->frameGeometry();
     EXPECT_GE(help.top(), main.geometry().top()) << "below the title bar of the main window";
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(help));
-    if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/help_over_maximised.png");
+    keepPicture(QGuiApplication::primaryScreen()->grabWindow(0), "help_over_maximised.png");
     kvt::helpWindow()->hide();
 }

@@ -6,6 +6,7 @@
 #include "platform/orvowin/script.h"
 #include "testdata/support/numberfieldcheck.h"
 #include "testdata/support/typedtext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -435,8 +436,8 @@ TEST(NumberFields, SuffixIsNoPartOfTheTypedText)
                                               "99999 mm."));
         EXPECT_EQ(edit->text(), QStringLiteral("14 cm"));
         EXPECT_EQ(f.value(Coord), 0.0);
-        if (g == Return && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES"))
-            f.dialog.grab().save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/numberfield_suffix.png");
+        if (g == Return)
+            keepPicture(f.dialog.grab(), "numberfield_suffix.png");
 
         QDialog limits;
         auto *row = new QHBoxLayout(&limits);
@@ -500,8 +501,7 @@ TEST(NumberFields, RefusalNamesTheLabelAndTheUnit)
     // the box as the user sees it, for a look
     bool saved = false;
     kvt::scriptAction([&saved](QWidget *box) {
-        const QString keep = qEnvironmentVariable("KOLPS_KEEP_PICTURES");
-        saved = keep.isEmpty() || box->grab().save(keep + "/numberfield_refusal.png");
+        saved = keepPicture(box->grab(), "numberfield_refusal.png");
         return int(QMessageBox::Ok);
     });
     dialog.show();

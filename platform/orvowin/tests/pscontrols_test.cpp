@@ -4,6 +4,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -605,7 +606,7 @@ TEST_F(ControlsTest, PictureOfASheet)
     Activate_Prop_Sheet();
     const QImage shot = Prop_Sheet_Window()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(361, 361));
-    EXPECT_TRUE(shot.save(QStringLiteral(KOLPS_BINARY_DIR "/propsheet.png")));
+    EXPECT_TRUE(keepPicture(shot, "propsheet.png"));
 }
 
 } // namespace
@@ -641,7 +642,7 @@ TEST_F(ControlsTest, PictureOfARegisterSheet)
     Resize_Origin_of_Scrollable_Area_PS(area, 1000, 2000);
     Set_Scrollable_Area_PS(area, 0, 100);
     Activate_Prop_Sheet();
-    EXPECT_TRUE(Prop_Sheet_Window()->grab().save(QStringLiteral(KOLPS_BINARY_DIR "/propsheet_register.png")));
+    EXPECT_TRUE(keepPicture(Prop_Sheet_Window()->grab(), "propsheet_register.png"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/orvowin/tests/pdftestsupport.h"
 
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,10 @@ TEST_F(PvlPrint, PdfOfTwoPages)
     EXPECT_EQ(bytes.compare(0, 5, "%PDF-"), 0);
     EXPECT_EQ(pageObjects(bytes), 2);
     // a copy to look at
-    QFile::remove(QDir::temp().filePath("pvlview-muster.pdf"));
-    QFile::copy(QString::fromStdString(pdf), QDir::temp().filePath("pvlview-muster.pdf"));
+    if (!keptPicturePath(QStringLiteral("pvlview-muster.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("pvlview-muster.pdf")));
+        QFile::copy(QString::fromStdString(pdf), keptPicturePath(QStringLiteral("pvlview-muster.pdf")));
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString text = pdfText(pdf);

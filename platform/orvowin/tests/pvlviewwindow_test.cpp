@@ -7,6 +7,7 @@
 #include "platform/orvowin/tests/pdftestsupport.h"
 
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +113,7 @@ TEST_F(PvlViewWindowTest, OutlinePagesAndZoom)
     ASSERT_NE(w->action(QStringLiteral("Schließen")), nullptr);
 
     w->showPage(0);
-    w->grab().save(QDir::temp().filePath("pvlview-window.png"));
+    keepPicture(w->grab(), "pvlview-window.png");
 }
 
 TEST_F(PvlViewWindowTest, PdfWithTheScriptedFileNameAndItsErrorBox)

@@ -1,6 +1,7 @@
 // The rule for numbers read from outside files: ranges, the message line, counts against the rest
 // of the file, integers that never wrap, and the one safe cast to int.
 #include "platform/os/readrule.h"
+#include "testdata/support/openfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -237,16 +238,7 @@ TEST(ReadRule, RememberedLineBelongsToItsFileUntilItIsClosed)
     EXPECT_EQ(readLineAt(f), 11);
     std::remove(name);
     EXPECT_EQ(readClose(f), 0);
-    // no descriptor of this process points at the deleted file
-    int held = 0;
-    for (int d = 0; d < 1024; ++d) {
-        char link[64], target[4096];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", d);
-        const ssize_t n = readlink(link, target, sizeof target - 1);
-        if (n > 0 && std::string(target, size_t(n)).find(name) != std::string::npos)
-            ++held;
-    }
-    EXPECT_EQ(held, 0) << "the deleted file is still held open";
+    EXPECT_EQ(descriptorsOpenOn(name), 0) << "the deleted file is still held open";
     EXPECT_EQ(readClose(nullptr), EOF);
 }
 

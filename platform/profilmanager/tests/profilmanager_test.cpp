@@ -5,6 +5,7 @@
 #include "orvoextr/stab/stprofil.h"
 #include "platform/profilmanager/profilmanager.h"
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -142,10 +143,8 @@ TEST(ProfilManager, WindowPreselectsTheDefault)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("KVT - Profilmanager 2.0"));
     EXPECT_EQ(w.chosenProfile(), QStringLiteral("HE200B"));
     EXPECT_TRUE(w.buttons->button(QDialogButtonBox::Ok)->isEnabled());
-    const QString dir = QStringLiteral(KOLPS_BINARY_DIR "/platform/profilmanager/pictures");
-    QDir().mkpath(dir);
     w.show();
-    EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/profilmanager.png")));
+    EXPECT_TRUE(keepPicture(w.grab(), "profilmanager.png"));
 
     ProfileManagerWindow none(parseProfileManagerArgs({"TRANSFER"}));
     EXPECT_TRUE(none.chosenProfile().isEmpty());

@@ -4,6 +4,7 @@
 #include "platform/pvlview/pvlgraphic.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "platform/pvlview/tests/pvltestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -215,8 +216,7 @@ TEST_F(PvlGraphic, TextsAreAlignedTurnedSizedAndStyled)
     const double w = box("L").width();
     EXPECT_GT(r.dark(QRectF(7.5, 4.25, w, 0.25)), 10);
     EXPECT_EQ(r.dark(QRectF(6.5, 4.62, 0.8, 0.3)), 0);  // nothing below-left of the point
-    r.image.copy(qRound(2.5 * r.px), qRound(1.5 * r.px), qRound(10 * r.px), qRound(5 * r.px))
-        .save(QDir::temp().filePath("pvlgraphic-texts.png"));
+    keepPicture(r.image.copy(qRound(2.5 * r.px), qRound(1.5 * r.px), qRound(10 * r.px), qRound(5 * r.px)), "pvlgraphic-texts.png");
 }
 
 TEST_F(PvlGraphic, PushAndPopRestoreThePenAndAnUnmatchedPopIsIgnored)
@@ -252,8 +252,7 @@ TEST_F(PvlGraphic, FillsPatternsAndColoursReachThePixels)
                    "51 0 0 255\n 20  64\n 24  13 1 15 3\n"                // blue
                    " 20  99\n 24  1 4 3 5.5\n"));                          // out of range: white
     const Rendered r(*l.layout);
-    r.image.copy(qRound(2.5 * r.px), qRound(1.5 * r.px), qRound(16 * r.px), qRound(6 * r.px))
-        .save(QDir::temp().filePath("pvlgraphic-fills.png"));
+    keepPicture(r.image.copy(qRound(2.5 * r.px), qRound(1.5 * r.px), qRound(16 * r.px), qRound(6 * r.px)), "pvlgraphic-fills.png");
     // solid polygon: black inside, white just outside
     EXPECT_EQ(r.dark(QRectF(3.6, 2.6, 1.8, 1.8)), r.pixels(QRectF(3.6, 2.6, 1.8, 1.8)));
     EXPECT_EQ(r.dark(QRectF(3.0, 2.0, 0.4, 3.0)), 0);
@@ -473,8 +472,7 @@ TEST_F(PvlGraphic, ContourTrianglesAreCutAtTheBandLimits)
     EXPECT_EQ(flat.of("gfill").size(), 13u);  // the triangle whole, and the legend
 
     const Rendered r(*l.layout, 100);
-    r.image.copy(qRound(2.0 * r.px), qRound(1.0 * r.px), qRound(14 * r.px), qRound(11 * r.px))
-        .save(QDir::temp().filePath("pvlgraphic-contour.png"));
+    keepPicture(r.image.copy(qRound(2.0 * r.px), qRound(1.0 * r.px), qRound(14 * r.px), qRound(11 * r.px)), "pvlgraphic-contour.png");
     EXPECT_EQ(r.at(2.5 + 0.3, 11.5 - 0.2), qRgb(0, 0, 255));
 }
 
@@ -522,8 +520,7 @@ TEST_F(PvlGraphic, StripesOfTheLoadStructureAndTheOptionsGraphic)
     EXPECT_EQ(bold, 0);
     EXPECT_EQ(l.of("gtext").size(), 5u + 4 + 4 + 2 + 2);
     const Rendered r(*l.layout, 150);
-    r.image.copy(qRound(2.3 * r.px), qRound(1.2 * r.px), qRound(17.4 * r.px), qRound(3.6 * r.px))
-        .save(QDir::temp().filePath("pvlgraphic-stripes.png"));
+    keepPicture(r.image.copy(qRound(2.3 * r.px), qRound(1.2 * r.px), qRound(17.4 * r.px), qRound(3.6 * r.px)), "pvlgraphic-stripes.png");
 
     // the options graphic of a check (y down from the top, ended by "0")
     Laid options("#SHOWGRAFIC\n 0 1 0\n \316H\316_Nachweisoptionen zum Nachweis 1:\316r\n 0 0 0\n -1\n"
@@ -535,8 +532,7 @@ TEST_F(PvlGraphic, StripesOfTheLoadStructureAndTheOptionsGraphic)
     EXPECT_EQ(options.of("gtext").size(), 2u);
     EXPECT_FALSE(options.text("danach").kind.isEmpty());
     const Rendered o(*options.layout, 150);
-    o.image.copy(qRound(2.3 * o.px), qRound(1.2 * o.px), qRound(10 * o.px), qRound(2.5 * o.px))
-        .save(QDir::temp().filePath("pvlgraphic-options.png"));
+    keepPicture(o.image.copy(qRound(2.3 * o.px), qRound(1.2 * o.px), qRound(10 * o.px), qRound(2.5 * o.px)), "pvlgraphic-options.png");
 }
 
 TEST_F(PvlGraphic, EveryKindOnOnePageWithoutALogLine)
@@ -561,7 +557,7 @@ TEST_F(PvlGraphic, EveryKindOnOnePageWithoutALogLine)
     EXPECT_TRUE(l.layout->log().empty()) << l.layout->log().front();
     EXPECT_EQ(l.of("gpicture").size(), 1u);
     const Rendered r(*l.layout, 150);
-    r.image.save(QDir::temp().filePath("pvlgraphic-page.png"));
+    keepPicture(r.image, "pvlgraphic-page.png");
     // the turned text reads 30 degrees up, the narrow one is narrower than at full width
     for (const DumpRow &row : l.of("gtext")) {
         if (row.rest.endsWith(QString::fromUtf8("gedreht"))) {

@@ -1,6 +1,7 @@
 // Painting of laid-out pages, and the reader's behaviour on damaged and mutated print lists.
 #include "platform/pvlview/pvlpainter.h"
 #include "platform/pvlview/tests/pvltestsupport.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +30,8 @@ TEST(PvlPainter, RulesAndTextReachThePixels)
     const double dpi = 100, px = dpi / 2.54;
     const QImage page = painter.render(0, dpi);
     EXPECT_EQ(page.width(), qRound(21.0 * px));
-    page.save(QDir::temp().filePath("pvlview-muster-1.png"));
-    painter.render(1, dpi).save(QDir::temp().filePath("pvlview-muster-2.png"));
+    keepPicture(page, "pvlview-muster-1.png");
+    keepPicture(painter.render(1, dpi), "pvlview-muster-2.png");
     // the vertical rule of the table at its first tab position, over the table's rows
     DumpRow first;
     for (const DumpRow &r : l.of("line"))

@@ -4,6 +4,7 @@
 #include "platform/pvlview/pvlpainter.h"
 #include "platform/pvlview/tests/pvltestsupport.h"
 #include "testdata/support/captured.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 
@@ -37,7 +38,7 @@ TEST(XYPlotView, DiagramAndLabelsAreDrawn)
     EXPECT_GT(l.of("gline").size(), 4u + 1u + 3u + 3u);
     PvlPainter painter(*l.layout);
     const QImage page = painter.render(0, 100);
-    page.save(QDir::temp().filePath("pvlview-xyplot.png"));
+    keepPicture(page, "pvlview-xyplot.png");
     int coloured = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {

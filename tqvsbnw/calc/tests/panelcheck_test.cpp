@@ -29,6 +29,7 @@
 #include "testdata/support/tempdir.h"
 #include "tqvsbnw/nachweisinput.h"
 #include "tqvsbnw/resulthooks.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -1282,7 +1283,7 @@ TEST_F(PlatePoint, LayerDiagramsLaidOutBetweenTheirTables)
     // A look at the pages with the diagrams.
     for (int page : {graphics[0].first, graphics[1].first}) {
         const QImage image = PvlPainter(layout).render(page, 150);
-        image.save(QDir::temp().filePath(QStringLiteral("print115-layers-%1.png").arg(page)));
+        keepPicture(image, QStringLiteral("print115-layers-%1.png").arg(page));
     }
 }
 
