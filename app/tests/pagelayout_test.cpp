@@ -174,7 +174,9 @@ protected:
         const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
                                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()) == 1;
         w.reset();
-        dropExampleChecks();
+        // The checks and the results of this list go with it: the result buffers point at the
+        // checks' combinations, and a second list of the same test opens its window on them.
+        resetWindowProject();
         qputenv("DATA", dataBefore);
         selectCurrentNad();  // the annex as the other tests have it
         if (!written)
