@@ -167,17 +167,24 @@ protected:
         WindowTest::TearDown();
     }
     void designedJointInThePrintList(const BoardCase &c);
+    // The shipped example (laid out by the caller's ShippedExampleRun) opened with the shipped
+    // catalogues, drawings and check definitions, and a designed joint drawn right of its window
+    // with the arrangement of the given button.
+    std::unique_ptr<MainWindow> openWithDrawnJoint(QRadioButton *Ui_FugeItemDialog::*button)
+    {
+        resetFastenerCatalogues();
+        qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the catalogues, drawings and check definitions
+        EXPECT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+        auto w = open();
+        drawDesignedJoint(*w, button);
+        return w;
+    }
 };
 
 void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
 {
     ShippedExampleRun run(dir.path());
-    resetFastenerCatalogues();
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the catalogues, drawings and check definitions
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    auto w = open();
-
-    drawDesignedJoint(*w, c.button);
+    auto w = openWithDrawnJoint(c.button);
     ASSERT_EQ(meba95_data.joints.size(), 1);
     KOLP_FUGE *joint = meba95_data.joints[0];
     ASSERT_EQ(joint->connectionType, c.connectionType);
@@ -399,11 +406,7 @@ double bufferValue(const APP_Result_Buffer *b, int row, int point, int component
 TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
 {
     ShippedExampleRun run(dir.path());
-    resetFastenerCatalogues();
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    auto w = open();
-    drawDesignedJoint(*w, &Ui_FugeItemDialog::rbDeckOben);
+    auto w = openWithDrawnJoint(&Ui_FugeItemDialog::rbDeckOben);
     ASSERT_EQ(meba95_data.joints.size(), 1);
     KOLP_FUGE *joint = meba95_data.joints[0];
     // Rigid in the wall's plane, so that the springs do not follow the spacing.
@@ -523,11 +526,7 @@ TEST_F(JointPrintTest, DiagramsAlongTheWholeJointWhateverTheSpacing)
 TEST_F(JointPrintTest, SummaryNamesTheGoverningJointAndTheSettingThatShowsIt)
 {
     ShippedExampleRun run(dir.path());
-    resetFastenerCatalogues();
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    auto w = open();
-    drawDesignedJoint(*w, &Ui_FugeItemDialog::rbDeckOben);
+    auto w = openWithDrawnJoint(&Ui_FugeItemDialog::rbDeckOben);
     ASSERT_EQ(meba95_data.joints.size(), 1);
     KOLP_FUGE *joint = meba95_data.joints[0];
     joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
