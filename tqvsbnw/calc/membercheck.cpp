@@ -297,10 +297,10 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
         // The equivalent stress where it is largest, with the normal and shear stress of that
         // place (the shear stress from the cut there, as tau_d from its own).
         std::fprintf(file,
-                     "%sStelle des gr\224\341ten \314\316\\v,d\316r: y = %.1lf mm, z = %.1lf mm (Achsen des "
-                     "Profils, vom Schwerpunkt), \314\316\\x\316r = %.2lf N/mm\375\n",
+                     "%sStelle des gr\224\341ten \314\316\\v,d\316r: y = %.1lf mm, z = %.1lf mm (Profilachsen), "
+                     "\314\316\\x\316r = %.2lf N/mm\375\n",
                      INDENT, r.yAtV, r.zAtV, r.sigmaAtV);
-        writeShearLine(file, in, r, "\326", r.SyAtV, r.SzAtV, r.tAtV, r.tauAtV);
+        writeShearLine(file, in, r, "\326", r.SyAtV, r.SzAtV, r.tAtV, std::fabs(r.tauAtV));
         std::fprintf(file,
                      "%s\314\316\\v,d\316r = sqrt(\314\316\\x\316r\375 + 3\236\326\375) = "
                      "sqrt(%.2lf\375 + 3\236%.2lf\375) = %.2lf N/mm\375\n",
