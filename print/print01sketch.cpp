@@ -34,14 +34,15 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const double kSqrt2 = 1.4142135623730951;
 
-// The three chains of a sketch; freed with the sketch.
+// The chains of a sketch (overall: the length of a joint drawn whole); freed with the sketch.
 struct Chains {
     PTRARR *first = Create_PtrArr(10);
     PTRARR *second = Create_PtrArr(10);
     PTRARR *across = Create_PtrArr(10);
+    PTRARR *overall = Create_PtrArr(10);
     ~Chains()
     {
-        for (PTRARR *c : {first, second, across}) {
+        for (PTRARR *c : {first, second, across, overall}) {
             emptyChain(c);
             Free_PtrArr(c);
         }
@@ -408,6 +409,35 @@ void leftOutDimensions(FILE *fp, const std::vector<std::string> &leftOut)
         Print_Pvl_Text(fp, "Ma\341e %s", line.c_str());
 }
 
+// Whether the plan draws the whole joint: a splice board's joint no longer than the standard
+// piece, drawn then to its ends, with the end distances and its length in the chains.
+bool planShowsWholeJoint(const KOLP_FUGE *j, double P)
+{
+    const double L = j->length();
+    return (j->connectionType == FUGE_STOSSBRETT_OBEN || j->connectionType == FUGE_STOSSBRETT_UNTEN ||
+            j->connectionType == FUGE_STOSSBRETT_BEIDSEITIG) &&
+           L > 0.0 && L / 2 <= P;
+}
+
+// The line under a plan that shows a piece of a longer joint: the joint's length and where its
+// fasteners stand along it, so that every place follows from the printed numbers.
+void alongJointLine(FILE *fp, const KOLP_FUGE *j)
+{
+    const std::vector<double> x = j->fastenerStations();
+    const double L = j->length();
+    if (x.empty() || !(L > 0.0))
+        return;
+    if (x.size() == 1)
+        Print_Pvl_Text(fp, "Fugenl\204nge %s mm: 1 Verbindungsmittelstelle bei %s mm, Randabst\204nde %s / %s mm",
+                       dimensionNumber(L).c_str(), dimensionNumber(x[0]).c_str(), dimensionNumber(x[0]).c_str(),
+                       dimensionNumber(L - x[0]).c_str());
+    else
+        Print_Pvl_Text(fp, "Fugenl\204nge %s mm: %d Verbindungsmittelstellen im Abstand von %s mm, Randabst\204nde %s / "
+                           "%s mm",
+                       dimensionNumber(L).c_str(), int(x.size()), dimensionNumber(x[1] - x[0]).c_str(),
+                       dimensionNumber(x.front()).c_str(), dimensionNumber(L - x.back()).c_str());
+}
+
 } // namespace
 
 void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
@@ -424,6 +454,10 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     sketchCaption(fp, yh, s, view);
     openSketch(fp, xh, yh, s);
 
+    // A joint within the standard piece is drawn to its ends, which are the panels' edges.
+    const bool whole = planShowsWholeJoint(j, P);
+    if (whole)
+        P = j->length() / 2;
     const double g = j->connectionType == FUGE_SLOT ? j->slotGap / 2 : 0.0;
     panelStyle(j);
     fillRect(-P, Q / 2, P, g);
@@ -432,9 +466,15 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     Grafic_Line(-P, g, P, g);
     if (g > 0)
         Grafic_Line(-P, -g, P, -g);
+    if (whole) {
+        Grafic_Line(-P, -Q / 2, -P, Q / 2);
+        Grafic_Line(P, -Q / 2, P, Q / 2);
+    }
     dashedEdges();
-    Grafic_Line(-P, -Q / 2, -P, Q / 2);
-    Grafic_Line(P, -Q / 2, P, Q / 2);
+    if (!whole) {
+        Grafic_Line(-P, -Q / 2, -P, Q / 2);
+        Grafic_Line(P, -Q / 2, P, Q / 2);
+    }
     Grafic_Line(-P, -Q / 2, P, -Q / 2);
     Grafic_Line(-P, Q / 2, P, Q / 2);
     Grafic_Pop_State();
@@ -448,11 +488,22 @@ void printJointPlanSketch(FILE *fp, const KOLP_FUGE *j)
     case FUGE_XFIX_C90: planXfix(j, c); break;
     default: planBoards(j, P, c); break;
     }
+    if (whole) {
+        // The end distances in the chain of the fastener places, the length in one above it.
+        for (double x : {-P, P}) {
+            addPoint(c.across, x, Q / 2);
+            addPoint(c.overall, x, Q / 2);
+        }
+    }
     Grafic_Pen_RGB(0, 0, 0);
     const std::vector<std::string> leftOut =
         drawChains(c, s, P + 1.5 * 0.6 / s, P + 2.5 * 0.6 / s, Q / 2 + 0.5 * 0.6 / s);
+    if (whole)
+        Grafic_Dimension_Chain(c.overall, "mm", 2, Q / 2 + 1.5 * 0.6 / s, 0.1, -1.0, 0);
     closeSketch(fp);
     leftOutDimensions(fp, leftOut);
+    if (!whole)
+        alongJointLine(fp, j);
 }
 
 void printJointSectionSketch(FILE *fp, const KOLP_FUGE *j)

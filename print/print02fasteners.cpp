@@ -124,12 +124,13 @@ namespace {
 
 const char *const kConnection = "der Verbindung";
 
-// The joint's maximum utilisation over all its checks: the fasteners where they govern and the
-// board where it governs (each stored state holds the larger of both at its point).
+// The joint's verdict: the largest utilisation its blocks print, the fasteners' U_VM (rated at
+// the fasteners with the forces of their shares) and the board's own U_Deckbrett (rated at every
+// node). The board's state also holds a fastener utilisation, from the forces at the board's
+// node, where no fastener need stand: no fastener's, so it takes no part.
 double jointMaximum(const KOLP_FUGE *joint)
 {
-    return std::max(joint->fastenerResult.connectorUtilisation,
-                    joint->boardResult.connectorUtilisation);
+    return std::max(joint->fastenerResult.fastenerUtilisation, joint->boardResult.boardUtilisation);
 }
 const char *const kFasteners = "der Verbindungsmittel";
 

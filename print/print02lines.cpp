@@ -75,14 +75,31 @@ bool walkedBackwards(const std::vector<Record *> &records, size_t j, HasNodes ha
     return false;
 }
 
-// Walks record j: for each point in plotted order (slot k, running length s) it calls
-// point(k, s, column); between records no length is added.
+// The place of a point along the object's entered line: its projection on the line from the
+// entered start [mm], so that a gap between two pieces of the object (an opening it crosses) or a
+// first piece the wall's outline cuts off keeps every other point at its own place; false
+// without an entered line.
+bool projectedStation(const ObjectResultSeries &line, double x, double y, double *at)
+{
+    const double dx = line.endX - line.startX, dy = line.endY - line.startY;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0))
+        return false;
+    *at = ((x - line.startX) * dx + (y - line.startY) * dy) / length;
+    return true;
+}
+
+// Walks record j: for each point in plotted order (slot k, place s) it calls point(k, s,
+// column). The place is the node's projection on the entered line; without one the running
+// length along the records, to which no length is added between records.
 template <typename Record, typename Point>
-void walkPoints(const Record *r, bool backwards, Point point, int &k, double &s)
+void walkPoints(const ObjectResultSeries &line, const Record *r, bool backwards, Point point, int &k, double &s)
 {
     const int n = r->nodeNumbers.size();
     for (int i = 0; i < n; ++i) {
         const int e = backwards ? n - 1 - i : i;
+        if (const FeNetNode *at = node(r->nodeNumbers[e]))
+            projectedStation(line, at->x, at->y, &s);
         point(k, s, r->firstResultIndex + e);
         if (backwards && e > 0)
             s += nodeDistance(r->nodeNumbers[e], r->nodeNumbers[e - 1]);
@@ -254,7 +271,7 @@ void collectBeamSeries(ObjectResultSeries &s, float &yMin, float &yMax, float &s
     for (const RecordWalk &w : walkOrder(s, s.beamResults, beamHasNodes, nodeEnds<FeBeamResult>)) {
         if (!beamHasNodes(s.beamResults[w.index]))
             continue;
-        walkPoints(s.beamResults[w.index], w.backwards, [&s](int slot, double at, int column) {
+        walkPoints(s, s.beamResults[w.index], w.backwards, [&s](int slot, double at, int column) {
             s.x[slot] = at;
             double v = 0.0;
             if (s.componentA >= 0)
@@ -284,23 +301,32 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
     prepareArrays(s, count, newArrays);
     int k = 0;
     double length = 0.0;
+    // The steps that lie within one record: a step from one record to the next spans no support
+    // where the records leave a gap, and adds nothing to the integral.
+    std::vector<bool> within(static_cast<size_t>(std::max(count, 0)), false);
     for (const RecordWalk &w : walkOrder(s, s.lineResults, lineHasNodes, lineEnds)) {
         const FeLineResult *r = s.lineResults[w.index];
+        const int first = k;
         if (!lineHasNodes(r)) {
-            const double L = meba95_data.feModel.lineLength(lineIndexOf(r));
+            // A line without results: a flat zero piece at its place along the entered line.
+            double from = length, to = length + meba95_data.feModel.lineLength(lineIndexOf(r));
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            if (lineEnds(r, &ax, &ay, &bx, &by) && projectedStation(s, ax, ay, &from) &&
+                projectedStation(s, bx, by, &to) && to < from)
+                std::swap(from, to);
             for (int i = 0; i < 2; ++i) {
-                s.x[k] = length;
+                s.x[k] = i == 0 ? from : to;
                 if (s.componentA >= 0)
                     s.a[k] = 0.0;
                 if (s.componentB >= 0 && s.b)
                     s.b[k] = 0.0;
-                if (i == 0)
-                    length += L;
                 ++k;
             }
+            length = to;
+            within[size_t(first + 1)] = true;
             continue;
         }
-        walkPoints(r, w.backwards, [&](int slot, double at, int column) {
+        walkPoints(s, r, w.backwards, [&](int slot, double at, int column) {
             s.x[slot] = at;
             double v = 0.0;
             if (s.componentA >= 0)
@@ -308,14 +334,18 @@ void collectLineSupportSeries(ObjectResultSeries &s, float &yMin, float &yMax, f
             if (s.componentB >= 0 && s.b)
                 s.b[slot] = printed(column, s.componentB, &v) ? v : 0.0;
         }, k, length);
+        for (int p = first + 1; p < k; ++p)
+            within[size_t(p)] = true;
     }
     if (integral) {
-        // The area under the plotted curve: records walked backwards and the flat zero pieces of
-        // lines without results in their plotted place; steps of length 0 add nothing.
+        // The area under the plotted curve within each record: records walked backwards and the
+        // flat zero pieces of lines without results in their plotted place; steps of length 0
+        // and the steps across a gap between records add nothing.
         double sum = 0.0;
         if (s.componentA >= 0)
             for (int p = 1; p < count; ++p)
-                sum += 0.5 * (s.a[p - 1] + s.a[p]) * (s.x[p] - s.x[p - 1]);
+                if (within[size_t(p)])
+                    sum += 0.5 * (s.a[p - 1] + s.a[p]) * (s.x[p] - s.x[p - 1]);
         *integral = static_cast<float>(sum);
     }
 }
@@ -1082,7 +1112,8 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
     timberDesign.push_back({31, -1, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     timberDesign.push_back({32, -1, "0 1 2\n U\316\\\326\316r [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
     timberDesign.push_back({24, -1, "0 1 2\n U [-]\n max\n %.3lf", XYPLOT_AXIS_UTILISATION, false});
-    metalDesign.insert(metalDesign.end(), {{24, 25, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
+    // The normal stress sigma_x,d of the steel lines: its smallest and largest over the section.
+    metalDesign.insert(metalDesign.end(), {{24, 25, "0 1 2\n \314\316\\x,d\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
                                            {26, -1, "0 1 2\n \326\316\\d\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"},
                                            {29, -1, "0 1 2\n \314\316\\v,d\316r [N/mm\375]\n min/max\n%.3lf / %.3lf"}});
     // U_c/t only where the run rates c/t; else its zeros would read as a check met.

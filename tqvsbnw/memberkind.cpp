@@ -28,8 +28,8 @@
 
 namespace {
 
-const char *const names[12] = {"u\316\\l\316r", "u\316\\m\316r", "u\316\\n\316r",
-                               "v\316\\l\316r", "v\316\\m\316r", "v\316\\n\316r",
+const char *const names[12] = {"u\316\\x\316r", "u\316\\y\316r", "u\316\\z\316r",
+                               "v\316\\x\316r", "v\316\\y\316r", "v\316\\z\316r",
                                "N",             "V\316\\y\316r", "V\316\\z\316r",
                                "M\316\\t\316r", "M\316\\y\316r", "M\316\\z\316r"};
 
@@ -43,17 +43,17 @@ struct ModeHeads {
     const char *displacements, *displacementUnits, *forces, *forceUnits;
 };
 const ModeHeads heads[4] = {
-    {"    u\316\\n\316r      v\316\\l\316r      v\316\\m\316r  ", "    mm      \211       \211   ",
+    {"    u\316\\z\316r      v\316\\x\316r      v\316\\y\316r  ", "    mm      \211       \211   ",
      "     V\316\\z\316r       M\316\\t\316r       M\316\\y\316r  ", "     kN       kNm      kNm "},
-    {"    u\316\\l\316r      u\316\\m\316r      v\316\\n\316r  ", "    mm      mm       \211   ",
+    {"    u\316\\x\316r      u\316\\y\316r      v\316\\z\316r  ", "    mm      mm       \211   ",
      "      N       V\316\\y\316r       M\316\\z\316r  ", "     kN      kN       kNm "},
-    {"    u\316\\l\316r      u\316\\m\316r      u\316\\n\316r      v\316\\l\316r      v\316\\m\316r      "
-     "v\316\\n\316r  ",
+    {"    u\316\\x\316r      u\316\\y\316r      u\316\\z\316r      v\316\\x\316r      v\316\\y\316r      "
+     "v\316\\z\316r  ",
      "    mm      mm      mm      \211       \211       \211   ",
      "      N       V\316\\y\316r       V\316\\z\316r       M\316\\t\316r       M\316\\y\316r       "
      "M\316\\z\316r  ",
      "     kN       kN       kN       kNm      kNm      kNm "},
-    {"    u\316\\l\316r      u\316\\n\316r      v\316\\m\316r  ", "    mm      mm       \211   ",
+    {"    u\316\\x\316r      u\316\\z\316r      v\316\\y\316r  ", "    mm      mm       \211   ",
      "      N       V\316\\z\316r        M\316\\y\316r  ", "     kN      kN       kNm "},
 };
 

@@ -4,10 +4,11 @@
 // extremizations that the member and joint point routines write, and the hooks the engine asks
 // while it evaluates the member checks.
 //
-// Result components (12 per point and load case): u_l, u_m, u_n (mm), v_l, v_m, v_n (per
-// mille), N, Q_eta, Q_zeta (kN), T, M_eta, M_zeta (kNm). The run modes list: plate 2, 3, 4 and
-// 8, 9, 10; in-plane 0, 1, 5 and 6, 7, 11 (the first in-plane entry 0, 2, 4 and 6, 8, 10);
-// folded plate all twelve.
+// Result components (12 per point and load case): the node's displacements u_x, u_y, u_z (mm)
+// and rotations v_x, v_y, v_z (per mille) in the wall's axes, as the beam diagrams and the
+// area points' tables name them, and the beam's N, V_y, V_z (kN), M_t, M_y, M_z (kNm). The run
+// modes list: plate 2, 3, 4 and 8, 9, 10; in-plane 0, 1, 5 and 6, 7, 11 (the first in-plane
+// entry 0, 2, 4 and 6, 8, 10); folded plate all twelve.
 //
 // The settings of a point are cached for the last point asked; the caches start afresh at every
 // kind run. All state is process-wide and lives on the GUI thread.

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -233,6 +234,9 @@ TEST_F(WholeList, OfTheExampleKeepsItsWordsOnThePageAndApart)
 
 // A joint with 1400 mm between its fasteners: its plan sketch shrinks to 1:750, where the board's
 // 100 mm are 1.3 mm of paper; the chains' numbers must still stand apart and clear of the lines.
+// The joint governs the list: its one verdict under the board block is the largest U its blocks
+// print and the summary's u_max,Ges (a fastener rated with the forces at the board's governing
+// node, where no fastener stands, gave a second, larger one).
 TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
 {
     if (!pdflayout::toolsPresent())
@@ -242,7 +246,21 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(120000));
-    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Draufsicht Maßstab 1:750")));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("Draufsicht Maßstab 1:750")));
+    const QRegularExpression verdict(QStringLiteral("Maximale Ausnutzung der (Fuge|Verbindungsmittel) U\\s*max\\s*= ([0-9.]+)"));
+    const QRegularExpression overall(QStringLiteral("u\\s*max,Ges\\s*= ([0-9.]+)"));
+    double joint = 0.0, board = 0.0;
+    for (QRegularExpressionMatchIterator m = verdict.globalMatch(words); m.hasNext();) {
+        const QRegularExpressionMatch v = m.next();
+        joint = std::max(joint, v.captured(2).toDouble());
+        if (v.captured(1) == QStringLiteral("Fuge"))
+            board = v.captured(2).toDouble();
+    }
+    const QRegularExpressionMatch total = overall.match(words);
+    ASSERT_TRUE(total.hasMatch() && board > 0.0) << words.toStdString();
+    EXPECT_DOUBLE_EQ(board, joint);
+    EXPECT_NEAR(board, total.captured(1).toDouble(), 0.005 + 1e-9);
     expectReadable(pdf);
 }
 

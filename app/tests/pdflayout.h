@@ -549,7 +549,9 @@ inline std::vector<std::vector<TextLine>> textLines(const QString &pdf)
 
 // The headings, captions and diagram titles (lines that begin in bold) that stand alone at the
 // foot of a page: below them on the page neither a drawing (a picture, a diagram, a table's
-// frame) nor two lines of their block, but the page's foot line ("... Seite 3 von 25").
+// frame) nor two lines of their block, but the page's foot line ("... Seite 3 von 25"). A
+// heading whose block of one line stands with it, the next page beginning with a heading, is
+// whole, not alone.
 inline QStringList captionsAloneAtPageFoot(const QString &pdf)
 {
     const std::vector<std::vector<TextLine>> lines = textLines(pdf);
@@ -567,6 +569,12 @@ inline QStringList captionsAloneAtPageFoot(const QString &pdf)
         for (const TextLine &l : lines[p])
             if (l.bottom < foot - 1)
                 body.push_back(l);
+        bool nextBeginsWithHeading = false;
+        for (const TextLine &l : lines[p + 1])
+            if (!(l.text.contains(QStringLiteral("Seite ")) && l.text.contains(QStringLiteral(" von ")))) {
+                nextBeginsWithHeading = l.boldStart;
+                break;
+            }
         for (size_t i = 0; i < body.size(); ++i) {
             const TextLine &l = body[i];
             if (!l.boldStart)
@@ -578,7 +586,7 @@ inline QStringList captionsAloneAtPageFoot(const QString &pdf)
             bool picture = false;
             for (const QRectF &r : drawn[p].painted)
                 picture = picture || (r.bottom() > l.bottom + 4 && r.top() < foot - 1 && r.height() > 1 && r.height() < 800);
-            if (plain < 2 && !picture)
+            if (plain < 2 && !picture && !(plain == 1 && nextBeginsWithHeading))
                 out << QStringLiteral("S. %1 \"%2\" allein am Seitenende").arg(p + 1).arg(l.text);
         }
     }

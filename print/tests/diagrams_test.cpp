@@ -442,6 +442,61 @@ TEST_F(LineDiagrams, SupportAndBeamRunFromTheEnteredStartWhateverTheAnalysisLine
     EXPECT_TRUE(has(out, text("-21.350 / 18.670")));
 }
 
+// A support and a beam entered from x = -500 to 3000 whose first 500 mm the wall's outline cuts
+// off, with a gap from 750 to 2250 (an opening): the analysis leaves two pieces, 750 to 0 (nodes
+// 2, 1, stored against the line) and 2250 to 3000 (nodes 4, 5). Each point stands at its
+// projection on the entered line (s = x + 500), not at the running length of the pieces
+// (0, 750, 750, 1500); the support's integral takes the pieces alone, not the gap between them:
+// (1 + 2)/2 x 750 + (4 + 6)/2 x 750 = 4875 kN/m x mm.
+TEST_F(LineDiagrams, PointsStandAtTheirPlaceAlongTheEnteredLineAcrossAGapAndAClippedStart)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.kolp.lineResultList.clear();
+    d.kolp.beamResultList.clear();
+    const std::vector<std::pair<QList<int>, int>> pieces{{{2, 1}, 0}, {{4, 5}, 2}};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        FeLineResult l;
+        l.lineNumber = int(i) + 1;
+        l.nodeNumbers = pieces[i].first;
+        l.firstResultIndex = pieces[i].second;
+        d.kolp.lineResultList << l;
+        FeBeamResult b;
+        b.lineNumber = int(i) + 1;
+        b.nodeNumbers = pieces[i].first;
+        b.firstResultIndex = pieces[i].second;
+        d.kolp.beamResultList << b;
+    }
+    const double pm[4] = {2.0, 1.0, 4.0, 6.0};  // columns 0 .. 3: nodes 2, 1, 4, 5
+    APP_Result_Buffer *lines = buffer(3, 2, {loadCase(1, "G")}, 4, 12);
+    APP_Result_Buffer *beams = buffer(2, 2, {loadCase(1, "G")}, 4, 12);
+    for (int j = 0; j < 4; ++j)
+        value(lines, 0, j, 7) = value(beams, 0, j, 7) = pm[j];
+    const double x[4] = {500, 1250, 2750, 3500};
+    const double a[4] = {1.0, 2.0, 4.0, 6.0};
+    auto enter = [](ObjectResultSeries &s) {
+        s.startX = -500;
+        s.endX = 3000;
+        s.startY = s.endY = 0;
+    };
+    ObjectResultSeries support, beam;
+    float yMin, yMax, integral = 0, smallest, largest;
+    supportSeries(support, lines, 7);
+    enter(support);
+    collectLineSupportSeries(support, yMin, yMax, &integral, true);
+    beamSeries(beam, beams, 7, -1);
+    enter(beam);
+    collectBeamSeries(beam, yMin, yMax, smallest, largest, true);
+    ASSERT_EQ(support.segmentCount, 3);
+    ASSERT_EQ(beam.segmentCount, 3);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(support.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(support.a[k], a[k]) << k;
+        EXPECT_DOUBLE_EQ(beam.x[k], x[k]) << k;
+        EXPECT_DOUBLE_EQ(beam.a[k], a[k]) << k;
+    }
+    EXPECT_NEAR(integral, 4875.0f, 0.01);
+}
+
 // A beam across a rigid joint as the analysis leaves it: split at the joint into two lines, the
 // first ending on node 4 at x = 2000, the second beginning on node 5, the copy of node 4 across
 // the split line at the same place (the net numbers the copies after the area's nodes). The

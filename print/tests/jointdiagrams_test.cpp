@@ -845,7 +845,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     r.sigmaC = 3.25;
     r.sigmaT = 9.99;
     r.sigmaM = 1.75;
-    r.connectorUtilisation = 1.005;
+    r.boardUtilisation = 1.005;
     FugeNachweisBoardInput &in = joint()->governingInput.values.board;
     in.edgeDistanceCopy = 40;
     joint()->boardResult.forces.pn = 2.0;  // eccentric: m_l,d raised by q_z e_z
@@ -879,7 +879,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
 
     // Both faces: the values line twice, sigma m kept, verdict not fulfilled.
     joint()->connectionType = 2;
-    r.connectorUtilisation = 1.0051;
+    r.boardUtilisation = 1.0051;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_NE(inOrder(out, {"(Nachweis f\201r ein Sto\341brett)", "l-Richtung", "mm\316/4\316r/m",
                             "= 1.01 > 1 \210 \316bNachweis nicht erf\201llt", "!!"}),
@@ -948,16 +948,22 @@ TEST_F(FastenerBlocks, SteelBoardPrintsTheForceOfItsAlongStresses)
     EXPECT_TRUE(image.save(QString::fromStdString(dir.file("print99-steelboard.png"))));
 }
 
-// "Maximale Ausnutzung der Fuge" is the largest of all the joint's checks: the screws' 0.0785
-// where they govern over the board's 0.07 at its own point, and the board where it is larger.
-TEST_F(FastenerBlocks, JointMaximumCoversFastenersAndBoard)
+// "Maximale Ausnutzung der Fuge" is the largest utilisation the joint's blocks print: the
+// screws' U_VM 0.0785 where they govern over the board's own 0.07, and the board where it is
+// larger. The board's state also holds the U of screws rated with the forces at the board's node
+// (0.95 here), where no screw stands: it takes no part in the verdict.
+TEST_F(FastenerBlocks, JointMaximumIsTheLargestUtilisationItsBlocksPrint)
 {
     joint()->connectionType = 0;
+    joint()->fastenerResult.fastenerUtilisation = 0.0785;
     joint()->fastenerResult.connectorUtilisation = 0.0785;
-    joint()->boardResult.connectorUtilisation = 0.07;
+    joint()->boardResult.boardUtilisation = 0.07;
+    joint()->boardResult.fastenerUtilisation = 0.95;
+    joint()->boardResult.connectorUtilisation = 0.95;
     EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardCheck),
                     "Maximale Ausnutzung der Fuge U\316\\max\316r = 0.08 \363 1"));
     joint()->connectionType = 2;
+    joint()->boardResult.boardUtilisation = 1.2;
     joint()->boardResult.connectorUtilisation = 1.2;
     EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardsCheck),
                     "Maximale Ausnutzung der Fuge U\316\\max\316r = 1.20 > 1"));

@@ -301,3 +301,38 @@ TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDr
     ASSERT_NE(caption, std::string::npos) << s;
     EXPECT_LT(s.find("#RESERVESPACE\n 7.2\n"), caption) << s;
 }
+
+// Where the fasteners stand along the joint follows from the plan's numbers. The fixture's joint
+// is 2800 mm long. With 1400 mm between the fasteners the standard piece (P = 1400 + 5 mm) holds
+// the whole joint: drawn to its ends, its fasteners at 700 and 2100 mm (x = -700 and 700 from its
+// middle), the chain along the joint 700 / 1400 / 700 and a chain of its length, 2800. A piece of
+// a longer joint names the length and the places in a line under the plan: 28 places 100 mm
+// apart, 50 mm from either end; 2 places 1000 mm apart, (2800 - 1000) / 2 = 900 mm from the ends.
+TEST_F(Sketch, ThePlanDimensionsTheFastenerPlacesAlongTheJoint)
+{
+    auto number = [](const char *n) { return std::string("\256") + n + "\257"; };
+    joint->spacing = 1400;
+    meba95_data.druckEinData.jointSketchPlanWidth = 16;
+    std::string p = plan();
+    ASSERT_NE(p.find("Ma\341stab 1:750"), std::string::npos) << p;
+    const std::set<std::pair<long, long>> places = {{-7000, -300}, {-7050, 300}, {7000, -300}, {6950, 300}};
+    EXPECT_EQ(circleCentres(p, 1.0 / 750), places);
+    EXPECT_EQ(countOf(p, number("700")), 2u) << p;
+    EXPECT_EQ(countOf(p, number("1400")), 1u) << p;
+    EXPECT_EQ(countOf(p, number("2800")), 1u) << p;
+    EXPECT_EQ(p.find("Fugenl\204nge"), std::string::npos);
+
+    struct Case {
+        double spacing;
+        const char *line;
+    } const cases[] = {
+        {100, "Fugenl\204nge 2800 mm: 28 Verbindungsmittelstellen im Abstand von 100 mm, Randabst\204nde 50 / 50 mm"},
+        {1000, "Fugenl\204nge 2800 mm: 2 Verbindungsmittelstellen im Abstand von 1000 mm, Randabst\204nde 900 / 900 mm"},
+    };
+    for (const Case &c : cases) {
+        joint->spacing = c.spacing;
+        p = plan();
+        EXPECT_NE(p.find(c.line), std::string::npos) << c.spacing << "\n" << p;
+        EXPECT_EQ(p.find(number("2800")), std::string::npos) << c.spacing;
+    }
+}

@@ -236,6 +236,36 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
     }
 }
 
+// The shear stress `name` of a cut of the profile with its formula and inputs: the static
+// moments S_y, S_z (mm3) and the wall thickness t (mm) of the cut with the second moments of the
+// section. The profile's V_z (along its web) is the wall's V_y upright, V_z turned; its V_y the
+// other one. The thickness is named the web's or a flange's where it is one of them.
+void writeShearLine(FILE *file, const BeamNachweisInput &in, const SteelMemberResult &r, const char *name,
+                    double Sy, double Sz, double t, double tau)
+{
+    const bool upright = in.rotated == 0;
+    const char *alongWeb = upright ? "y" : "z", *across = upright ? "z" : "y";
+    const float *dims = in.profile.values;
+    const char *thickness = std::fabs(t - dims[STEEL_PROFILE_TW] * 10.0) < 0.05   ? "t\316\\w\316r"
+                            : std::fabs(t - dims[STEEL_PROFILE_TF] * 10.0) < 0.05 ? "t\316\\f\316r"
+                                                                                  : "t";
+    if (r.Vz == 0.0 || r.Vy == 0.0) {
+        // one shear force: |V| S / (I t) of its axis
+        const bool web = r.Vy == 0.0;
+        std::fprintf(file,
+                     "%s%s = |V\316\\%s,d\316r|\236S\316\\%s\316r/(I\316\\%s\316r\236%s) = "
+                     "%.3lf kN \236 %.0lf mm\316/3\316r/(%.0lf mm\316/4\316r \236 %.1lf mm) = %.2lf N/mm\375\n",
+                     INDENT, name, web ? alongWeb : across, web ? "y" : "z", web ? "y" : "z", thickness,
+                     std::fabs(web ? r.Vz : r.Vy), std::fabs(web ? Sy : Sz), web ? r.Iy : r.Iz, t, tau);
+    } else {
+        std::fprintf(file,
+                     "%s%s = |V\316\\%s,d\316r\236S\316\\y\316r/I\316\\y\316r + "
+                     "V\316\\%s,d\316r\236S\316\\z\316r/I\316\\z\316r|/%s = |%.3lf kN \236 %.0lf mm\316/3\316r/%.0lf "
+                     "mm\316/4\316r + %.3lf kN \236 %.0lf mm\316/3\316r/%.0lf mm\316/4\316r|/%.1lf mm = %.2lf N/mm\375\n",
+                     INDENT, name, alongWeb, across, thickness, r.Vz, Sy, r.Iy, r.Vy, Sz, r.Iz, t, tau);
+    }
+}
+
 // The lines of the steel check by the point's detail level (0, 1, 2), one set in N/mm2 and in
 // the beam's axes of the tables and diagrams: the forces, the profile with its position in the
 // wall, its section values (its own axes) and strength, the normal stress term by term (so that
@@ -263,31 +293,17 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
                  "%.2lf + %.2lf + %.2lf = %.2lf N/mm\375\n",
                  INDENT, upright ? "z" : "y", upright ? "y" : "z", r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma);
     if (level == 1 || level == 2) {
-        // The profile's V_z (along its web) is the wall's V_y upright, V_z turned; its V_y the
-        // other one. The thickness of the cut is the web's or a flange's of the profile.
-        const char *alongWeb = upright ? "y" : "z", *across = upright ? "z" : "y";
-        const float *dims = in.profile.values;
-        const char *thickness = std::fabs(r.t - dims[STEEL_PROFILE_TW] * 10.0) < 0.05   ? "t\316\\w\316r"
-                                : std::fabs(r.t - dims[STEEL_PROFILE_TF] * 10.0) < 0.05 ? "t\316\\f\316r"
-                                                                                        : "t";
-        if (r.Vz == 0.0 || r.Vy == 0.0) {
-            // one shear force: tau_d = |V| S / (I t) of its axis
-            const bool web = r.Vy == 0.0;
-            std::fprintf(file,
-                         "%s\326\316\\d\316r = |V\316\\%s,d\316r|\236S\316\\%s\316r/(I\316\\%s\316r\236%s) = "
-                         "%.3lf kN \236 %.0lf mm\316/3\316r/(%.0lf mm\316/4\316r \236 %.1lf mm) = %.2lf N/mm\375\n",
-                         INDENT, web ? alongWeb : across, web ? "y" : "z", web ? "y" : "z", thickness,
-                         std::fabs(web ? r.Vz : r.Vy), std::fabs(web ? r.Sy : r.Sz), web ? r.Iy : r.Iz, r.t, r.tau);
-        } else {
-            std::fprintf(file,
-                         "%s\326\316\\d\316r = |V\316\\%s,d\316r\236S\316\\y\316r/I\316\\y\316r + "
-                         "V\316\\%s,d\316r\236S\316\\z\316r/I\316\\z\316r|/%s = |%.3lf kN \236 %.0lf mm\316/3\316r/%.0lf "
-                         "mm\316/4\316r + %.3lf kN \236 %.0lf mm\316/3\316r/%.0lf mm\316/4\316r|/%.1lf mm = %.2lf N/mm\375\n",
-                         INDENT, alongWeb, across, thickness, r.Vz, r.Sy, r.Iy, r.Vy, r.Sz, r.Iz, r.t, r.tau);
-        }
+        writeShearLine(file, in, r, "\326\316\\d\316r", r.Sy, r.Sz, r.t, r.tau);
+        // The equivalent stress where it is largest, with the normal and shear stress of that
+        // place (the shear stress from the cut there, as tau_d from its own).
+        std::fprintf(file,
+                     "%sStelle des gr\224\341ten \314\316\\v,d\316r: y = %.1lf mm, z = %.1lf mm (Profilachsen), "
+                     "\314\316\\x\316r = %.2lf N/mm\375\n",
+                     INDENT, r.yAtV, r.zAtV, r.sigmaAtV);
+        writeShearLine(file, in, r, "\326", r.SyAtV, r.SzAtV, r.tAtV, std::fabs(r.tauAtV));
         std::fprintf(file,
                      "%s\314\316\\v,d\316r = sqrt(\314\316\\x\316r\375 + 3\236\326\375) = "
-                     "sqrt(%.2lf\375 + 3\236%.2lf\375) = %.2lf N/mm\375 (Stelle des gr\224\341ten Werts)\n",
+                     "sqrt(%.2lf\375 + 3\236%.2lf\375) = %.2lf N/mm\375\n",
                      INDENT, std::fabs(r.sigmaAtV), std::fabs(r.tauAtV), r.sigmaV);
     }
     char ct[48] = "";
@@ -650,16 +666,25 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
     const DWQB_Stress_Table &table = DWQB_Current_Stress_Table;
     const DWQB_Stress_Results &stresses = DWQB_Current_Stress_Results;
     const double *model = DWQB_Current_Section.values;
-    const int at = stresses.i_tau_abs;
-    if (model && table.n_values > 0 && at >= 0 && at < std::min<int>(table.n_values, MEMBER_STRESS_POINTS)) {
-        const double t = table.p_t[at];
-        result->t = t * 10.0;
+    const int points = std::min<int>(table.n_values, MEMBER_STRESS_POINTS);
+    // The cut at point i: its wall thickness t and static moments (mm, mm3); the unit shear
+    // stress of V_z is S_y / (I_y t), of V_y S_z / (I_z t).
+    auto cutAt = [&](int i, double *t, double *Sy, double *Sz) {
+        if (!model || i < 0 || i >= points)
+            return false;
+        *t = table.p_t[i] * 10.0;
+        *Sy = table.t_V2[i] * model[DWQB_VAL_IY] * table.p_t[i] * 1000.0;
+        *Sz = table.t_V1[i] * model[DWQB_VAL_IZ] * table.p_t[i] * 1000.0;
+        return true;
+    };
+    if (cutAt(stresses.i_tau_abs, &result->t, &result->Sy, &result->Sz)) {
         result->Iy = model[DWQB_VAL_IY] * 1.0e4;
         result->Iz = model[DWQB_VAL_IZ] * 1.0e4;
-        // the unit shear stress of V_z is S_y / (I_y t), of V_y S_z / (I_z t)
-        result->Sy = table.t_V2[at] * model[DWQB_VAL_IY] * t * 1000.0;
-        result->Sz = table.t_V1[at] * model[DWQB_VAL_IZ] * t * 1000.0;
     }
+    // points[6] is the point of the largest equivalent stress (i_sv_max).
+    cutAt(stresses.i_sv_max, &result->tAtV, &result->SyAtV, &result->SzAtV);
+    result->yAtV = checked.points[6][0] * 10.0;
+    result->zAtV = checked.points[6][1] * 10.0;
     result->sigmaAtV = checked.points[6][2] * 10.0;
     result->tauAtV = checked.points[6][3] * 10.0;
     result->U = steelRoundedUtilisation(checked.U_max);

@@ -183,8 +183,11 @@ struct SteelMemberResult {
     // and the wall thickness t (mm) of the member check's section model.
     double Sy = 0.0, Iy = 0.0, Sz = 0.0, Iz = 0.0, t = 0.0;
     // sigma_v,d = sqrt(sigma^2 + 3 tau^2) at the point of the largest equivalent stress: its
-    // normal and shear stress (N/mm2).
+    // normal and shear stress (N/mm2), its place (mm from the centroid in the profile's axes) and
+    // the static moments (mm3, signed) and wall thickness (mm) of the cut there, from which its
+    // tau follows as tau_d does.
     double sigmaAtV = 0.0, tauAtV = 0.0;
+    double yAtV = 0.0, zAtV = 0.0, SyAtV = 0.0, SzAtV = 0.0, tAtV = 0.0;
     int flags = 0;
 };
 // steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.

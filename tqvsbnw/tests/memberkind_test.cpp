@@ -71,7 +71,7 @@ TEST_F(MemberKind, LoadCaseTables)
     memberLoadCaseTable(0);
     EXPECT_EQ(report(),
               "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.50 30.50 57.50\n"
-              "   Nr     u\316\\n\316r      v\316\\l\316r      v\316\\m\316r       V\316\\z\316r       M\316\\t\316r       "
+              "   Nr     u\316\\z\316r      v\316\\x\316r      v\316\\y\316r       V\316\\z\316r       M\316\\t\316r       "
               "M\316\\y\316r    Bezeichnung\n"
               "          mm      \211       \211        kN       kNm      kNm \n"
               " \316{\316R0xf00} \316bEinwirkung 1: G\316r\n"
@@ -121,7 +121,7 @@ TEST_F(MemberKind, ExtremizationRowsHeaderAndHeadings)
               "\n#SHOWTABLE\n0 1 1\n \316b\316_Ergebnisse der Lastkombinationen\316r\n"
               " Unterstrichen: der Wert, dessen min/max die Zeile angibt\n"
               "1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 8.50 33.50\n   \316bTyp\316r   "
-              "    u\316\\l\316r      u\316\\m\316r      v\316\\n\316r        N       V\316\\y\316r       "
+              "    u\316\\x\316r      u\316\\y\316r      v\316\\z\316r        N       V\316\\y\316r       "
               "M\316\\z\316r  \n             mm      mm       \211        kN      kN       kNm \n"
               " \316{\316R0xf00} \316bExtremierung 2\316r\n"
               "  \316{U42.5 51.0}max V\316\\y\316r " + values +
@@ -165,7 +165,7 @@ TEST_F(MemberKind, CollectiveRowsAndCombinationTable)
     for (size_t at = table.find("\316{U"); at != std::string::npos; at = table.find("\316{U", at + 1))
         ++rows;
     EXPECT_EQ(rows, 12);
-    EXPECT_NE(table.find("  \316{U9.5 17.0}min u\316\\n\316r    -3.00    0.00    0.00     0.00     0.00     0.00\n"),
+    EXPECT_NE(table.find("  \316{U9.5 17.0}min u\316\\z\316r    -3.00    0.00    0.00     0.00     0.00     0.00\n"),
               std::string::npos)
         << table;
     // Setting 10 = 2 and two collectives: no collective rows.

@@ -875,9 +875,13 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
         "   \314\316\\x,d\316r = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
         "0.00 = 179.51 N/mm\375\n";
     const std::string level0 = formula + "   U\316\\\314v\316r = 0.764 \210 \316bU \316b= 0.764\316r\n";
+    // sigma_v,d where it is largest, at a flange's outer edge: sigma_x there with tau from the cut
+    // there (no shear force: 0).
     const std::string equivalent =
+        "   \326 = |V\316\\y,d\316r|\236S\316\\y\316r/(I\316\\y\316r\236t\316\\f\316r) = 0.000 kN \236 0 "
+        "mm\316/3\316r/(83561094 mm\316/4\316r \236 10.7 mm) = 0.00 N/mm\375\n"
         "   \314\316\\v,d\316r = sqrt(\314\316\\x\316r\375 + 3\236\326\375) = sqrt(179.51\375 + 3\2360.00\375) = 179.51 "
-        "N/mm\375 (Stelle des gr\224\341ten Werts)\n"
+        "N/mm\375\n"
         "   U\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = 179.51/235.0 = 0.764 \210 \316bU \316b= 0.764\316r\n";
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0x2f00);
@@ -889,7 +893,8 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
         lines = detailLines(MEMBER_CHECK_STEEL, 3);
         EXPECT_EQ(lines.substr(0, formula.size()), formula) << level;
         EXPECT_EQ(lines.substr(lines.size() - std::min(lines.size(), equivalent.size())), equivalent) << lines;
-        for (const char *once : {"\314\316\\x,d\316r = ", "\314\316\\v,d\316r = ", "\326\316\\d\316r = "})
+        for (const char *once : {"\314\316\\x,d\316r = ", "\314\316\\v,d\316r = ", "\326\316\\d\316r = ",
+                                 "Stelle des gr\224\341ten \314\316\\v,d\316r: ", "   \326 = "})
             EXPECT_EQ(lines.find(once), lines.rfind(once)) << once;
         for (const char *gone : {"\314\316\\min,d", "\326\316\\y,d", "\314/f"})
             EXPECT_EQ(lines.find(gone), std::string::npos) << gone;
@@ -913,6 +918,39 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     EXPECT_NEAR(t, 7.1, 0.05);
     EXPECT_NEAR(result, V * 1000.0 * S / (I * t), 0.01);
     EXPECT_NEAR(result, 52.93, 0.2);
+    // sigma_v,d is largest where the web meets the flange, not where tau_d is: there (the section
+    // model's flange midline, z = -(300 - 10.7)/2 = -144.65 mm) sigma_x = 100e6 x 144.65 /
+    // 83561094 = 173.11 N/mm2 and the cut's static moment is about the flange's, 150 x 10.7 x
+    // 144.65 = 232163 mm3 (the model adds the root radii): tau = 100e3 x S / (I_y t_w) = 40 N/mm2,
+    // sigma_v,d = sqrt(173.11^2 + 3 tau^2) = 186.5 N/mm2 > 179.51, U = 186.5 / 235 = 0.794. The
+    // printed tau is the one sigma_v,d takes, recomputed from its printed inputs.
+    double y = 0, z = 0, sigma = 0, tauV = 0, sigmaTerm = 0, tauTerm = 0, sigmaV = 0;
+    const size_t place = lines.find("Stelle des gr\224\341ten \314\316\\v,d\316r: ");
+    ASSERT_NE(place, std::string::npos) << lines;
+    ASSERT_EQ(std::sscanf(lines.c_str() + place, "Stelle des gr\224\341ten \314\316\\v,d\316r: y = %lf mm, z = %lf mm", &y, &z), 2);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("\314\316\\x\316r = ", place), "\314\316\\x\316r = %lf", &sigma), 1);
+    EXPECT_NEAR(std::fabs(z), 144.65, 0.1);
+    EXPECT_NEAR(std::fabs(sigma), 100e6 * 144.65 / 83561094.0, 0.02);
+    const size_t shear = lines.find("   \326 = |V\316\\y,d\316r|\236S\316\\y\316r/(I\316\\y\316r\236t\316\\w\316r) = ", place);
+    ASSERT_NE(shear, std::string::npos) << lines;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = ", shear) + 4,
+                          "%lf kN \236 %lf mm\316/3\316r/(%lf mm\316/4\316r \236 %lf mm) = %lf", &V, &S, &I, &t, &tauV),
+              5)
+        << lines;
+    EXPECT_NEAR(S, 150.0 * 10.7 * 144.65, 0.03 * 232163.0);
+    EXPECT_NEAR(t, 7.1, 0.05);
+    EXPECT_NEAR(tauV, V * 1000.0 * S / (I * t), 0.01);
+    EXPECT_LT(tauV, result);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("sqrt(", lines.find("\314\316\\v,d\316r = ")) + 5,
+                          "\314\316\\x\316r\375 + 3\236\326\375) = sqrt(%lf\375 + 3\236%lf\375) = %lf", &sigmaTerm,
+                          &tauTerm, &sigmaV),
+              3)
+        << lines;
+    EXPECT_DOUBLE_EQ(sigmaTerm, std::fabs(sigma));
+    EXPECT_DOUBLE_EQ(tauTerm, tauV);
+    EXPECT_NEAR(sigmaV, std::sqrt(sigma * sigma + 3.0 * tauV * tauV), 0.02);
+    EXPECT_NEAR(sigmaV, 186.5, 0.5);
+    EXPECT_NE(lines.find("\316bU \316b= 0.794"), std::string::npos) << lines;
     values[7] = 0.0;
     // Turned by 90 degrees the wall's M_z bends the profile about its z axis and M_y about its
     // y axis: 10e6 / 80504 = 124.22 N/mm2, U = 124.22 / 235 = 0.529.
