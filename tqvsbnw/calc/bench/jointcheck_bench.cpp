@@ -1,16 +1,18 @@
-// Benchmark of the design-check run of a wall with a designed joint under many load cases.
+// Benchmark of the design-check run of a wall with designed joints under many load cases.
 //
-// The wall in tension (5000 x 2800 mm, layup 40/20/40 mm C24, held on its left edge) is cut along
-// its middle by a horizontal joint of 5000 mm: a 24 x 160 mm C24 board on top fixed by 6 mm
-// screws 100 mm apart, designed and rigid, so 50 fasteners are checked and the board is rated at
-// every node of their shares. Load case i (i = 1 ... n) pulls the right edge with
-// 10 + 0.1 i kN/m along and (i mod 5 - 2) 2 kN/m across; the check "Tragfaehigkeit" (221)
-// extremizes over all n load cases (1.5 or 0 each). The analysis (meshex and solvex) runs once
-// per n before the timing; each iteration is one whole check run (startDesignRun).
+// The wall in tension (5000 x 2800 mm, layup 40/20/40 mm C24, held on its left edge) is cut by
+// horizontal joints of 5000 mm (none, one along its middle, or three at y = -700, 0 and 700 mm):
+// a 24 x 160 mm C24 board on top fixed by 6 mm screws 100 mm apart, designed and rigid, so each
+// joint has 50 fasteners to check and its board is rated at every node of their shares. Load
+// case i (i = 1 ... n) pulls the right edge with (10 + 0.1 i) / n kN/m along and
+// 2 (i mod 5 - 2) / n kN/m across; the check "Tragfaehigkeit" (221) extremizes over all n load
+// cases (1.5 or 0 each). The analysis (meshex and solvex) runs once per case before the timing;
+// each iteration is one whole check run (startDesignRun).
 //
-// Reported per n: the wall time of a run and, as counters, the joint rows' length (18 + n), the
-// joint's result points and the growth of the process's peak resident set during the runs
-// (VmHWM after the runs less the resident set before them, MiB).
+// Reported per case (n, joints): the wall and CPU time of a run and, as counters, the joint rows'
+// length (18 + n), the joints' result points, the governing U of the first joint and the growth
+// of the process's peak resident set during the runs (VmHWM after the runs less the resident set
+// before them, MiB).
 #include "orvoextr/extrem/nwengine.h"  // before Qt, whose macros clash with its field names
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
@@ -66,7 +68,7 @@ void resetPeak()
 // The project, analysed for n load cases, with its check group; freed when it goes.
 class JointWall {
 public:
-    JointWall(const std::string &folder, int n)
+    JointWall(const std::string &folder, int n, int jointCount)
     {
         MEBA95_DATA &d = meba95_data;
         const std::string base = folder + "/B1";
@@ -117,35 +119,39 @@ public:
             d.kolp.loadCaseNumbers.append(i);
             auto *load = new KOLP_LINELOAD(2500, -1400, 2500, 1400, i, 0, nullptr);
             load->linkId = 0;
-            load->qlStart = load->qlEnd = 10.0 + 0.1 * i;
-            load->qmStart = load->qmEnd = 2.0 * (i % 5 - 2);
+            load->qlStart = load->qlEnd = (10.0 + 0.1 * i) / n;
+            load->qmStart = load->qmEnd = 2.0 * (i % 5 - 2) / n;
             load->loadCase = i;
             d.lineLoads.append(load);
         }
         Global_EinwirkungsGruppe = actions;
         Global_NachweisGruppe = checks;
 
-        auto *joint = new KOLP_FUGE(-2500, 0, 2500, 0, 1, nullptr);
-        joint->connectionType = FUGE_STOSSBRETT_OBEN;
-        joint->boardMaterial = MAT_NADELHOLZ;
-        joint->boardGrade = 5;
-        joint->boardThickness = 24;
-        joint->boardWidth = 160;
-        joint->edgeDistance = 30;
-        joint->spacing = 100.0;
-        joint->bemessen = 1;
-        FugeFastenerData &f = joint->fastener;
-        f.fastenerType = VM_SCHRAUBE_1A;
-        f.d = 6;
-        f.d1 = 4;
-        f.length = 100;
-        f.lef = 60;
-        f.dk = 12;
-        f.fuk = 400;
-        joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-        joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
-        d.joints = {joint};
-        joint->setupConnection();
+        const double heights[3] = {0.0, -700.0, 700.0};
+        d.joints.clear();
+        for (int k = 0; k < jointCount && k < 3; ++k) {
+            auto *joint = new KOLP_FUGE(-2500, heights[k], 2500, heights[k], k + 1, nullptr);
+            joint->connectionType = FUGE_STOSSBRETT_OBEN;
+            joint->boardMaterial = MAT_NADELHOLZ;
+            joint->boardGrade = 5;
+            joint->boardThickness = 24;
+            joint->boardWidth = 160;
+            joint->edgeDistance = 30;
+            joint->spacing = 100.0;
+            joint->bemessen = 1;
+            FugeFastenerData &f = joint->fastener;
+            f.fastenerType = VM_SCHRAUBE_1A;
+            f.d = 6;
+            f.d1 = 4;
+            f.length = 100;
+            f.lef = 60;
+            f.dk = 12;
+            f.fuk = 400;
+            joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+            joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+            joint->setupConnection();
+            d.joints.append(joint);
+        }
         analysed = d.cal_lastfaelle(false) == 1;
     }
     ~JointWall()
@@ -186,9 +192,10 @@ std::string scratch;
 void checkRun(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    const std::string folder = scratch + "/n" + std::to_string(n);
+    const int jointCount = int(state.range(1));
+    const std::string folder = scratch + "/n" + std::to_string(n) + "j" + std::to_string(jointCount);
     std::filesystem::create_directories(folder);
-    JointWall wall(folder, n);
+    JointWall wall(folder, n, jointCount);
     if (!wall.analysed) {
         state.SkipWithError("the analysis gave no results");
         return;
@@ -199,20 +206,34 @@ void checkRun(benchmark::State &state)
     resetPeak();
     for (auto _ : state) {
         Free_APP_Result_Buffers();
-        meba95_data.joints[0]->resetResults();
+        for (KOLP_FUGE *joint : meba95_data.joints)
+            joint->resetResults();
         startDesignRun();
         if (designRunAborted()) {
             state.SkipWithError("the check run was aborted");
             break;
         }
     }
+    int points = 0;
+    for (const KOLP_FUGE *joint : meba95_data.joints)
+        points += jointResultPointCount(joint);
     state.counters["row"] = jointRowComponents();
-    state.counters["points"] = jointResultPointCount(meba95_data.joints[0]);
-    state.counters["U"] = meba95_data.joints[0]->fastenerResult.connectorUtilisation;
+    state.counters["points"] = points;
+    state.counters["U"] = meba95_data.joints.isEmpty()
+        ? 0.0 : meba95_data.joints[0]->fastenerResult.connectorUtilisation;
     state.counters["peak_growth_MiB"] = statusMib("VmHWM:") - before;
     Set_NWER_Table_Viewer(nullptr);
 }
-BENCHMARK(checkRun)->Arg(1)->Arg(15)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(checkRun)
+    ->ArgNames({"n", "joints"})
+    ->Args({1, 1})
+    ->Args({15, 1})
+    ->Args({30, 1})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Args({60, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 
