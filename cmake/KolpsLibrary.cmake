@@ -5,7 +5,7 @@
 # included with their path from the source root ("model/dostext.h"). When the folder has a tests/
 # subfolder, its *.cpp files form the GoogleTest binary <target>_tests; a tests/main.cpp replaces
 # gtest_main (for tests that need a QApplication). Widget tests run on the offscreen platform;
-# XVFB runs the tests under xvfb-run instead (VTK rendering needs a real X server). TEST_PCH adds
+# XVFB runs the tests under a virtual X server instead (VTK rendering needs a real X server). TEST_PCH adds
 # headers to the tests' precompiled header, TEST_SHARDS splits a long test run (kolps_add_gtest).
 function(kolps_library target)
   cmake_parse_arguments(K "XVFB" "TEST_SHARDS" "DEPS;TEST_DEPS;EXCLUDE;TEST_PCH" ${ARGN})
@@ -119,8 +119,8 @@ endfunction()
 # each run, printed by the binary, for hunting order dependences); a long binary is split into n
 # shards (GTEST_TOTAL_SHARDS) that run side by side, each shuffled. Every shard writes its
 # results to <build>/test-results/ for the count of tests at the end of "scripts/setup.sh test".
-# Widget tests run on the offscreen platform, XVFB runs them under xvfb-run instead (VTK
-# rendering needs a real X server). One test by hand: <binary> --gtest_filter=Suite.Name.
+# Widget tests run on the offscreen platform, XVFB runs them under a virtual X server of their own
+# instead (cmake/xvfb-test.sh; VTK rendering needs a real X server). One test by hand: <binary> --gtest_filter=Suite.Name.
 function(kolps_add_gtest target)
   cmake_parse_arguments(G "XVFB" "SHARDS" "" ${ARGN})
   if(NOT G_SHARDS)
@@ -129,8 +129,10 @@ function(kolps_add_gtest target)
   set(launcher)
   set(env LC_ALL=C.UTF-8)
   if(G_XVFB)
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    set(launcher ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    # A server of its own for each test (shard), its display picked by the server itself, so that
+    # shards started at once never race for one display (cmake/xvfb-test.sh).
+    find_program(XVFB Xvfb REQUIRED)
+    set(launcher ${PROJECT_SOURCE_DIR}/cmake/xvfb-test.sh -s "-screen 0 1280x1024x24")
   else()
     list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()

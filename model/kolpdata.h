@@ -401,9 +401,13 @@ extern int dataFileVersion;
 
 struct KOLP_FUGE;
 // The joint result file "%s95_fug%02d_%03d.erg" of the joint at index in the joint list: its
-// name, and writing (through a temporary file) and reading the five result blocks. 1 on success;
-// a failed read leaves the blocks as they were. The joint-check input's layup reference is
-// written as zeros and read as the wall's current layup.
+// name, and writing (through a temporary file) and reading the five result blocks; without a
+// component (component_base empty) nothing is written or read. 1 on success; a missing file
+// leaves the blocks as they were. A damaged file (cut short, a number that is not finite or
+// beyond readValueLimit, a governing point or station outside the joint) is named in a reader's
+// line (readRefuse) and its results count as missing: the blocks stay and the joint's results
+// are reset (KOLP_FUGE::resetResults). The joint-check input's layup reference is written as
+// zeros and read as the wall's current layup.
 QString jointResultFileName(int index);
 int writeJointResultFile(int index, const KOLP_FUGE *joint);
 int readJointResultFile(int index, KOLP_FUGE *joint);

@@ -35,6 +35,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstddef>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -601,7 +603,8 @@ QString jointResultFileName(int index)
 
 int writeJointResultFile(int index, const KOLP_FUGE *joint)
 {
-    if (joint == nullptr)
+    // Without a component there is no place for the file (it would land in the working folder).
+    if (joint == nullptr || component_base.isEmpty())
         return 0;
     const QByteArray path = QFile::encodeName(jointResultFileName(index));
     // The layup reference is an address of this process: the file keeps zeros in its place.
@@ -616,30 +619,164 @@ int writeJointResultFile(int index, const KOLP_FUGE *joint)
     }) ? 1 : 0;
 }
 
+namespace {
+
+// Checks what a joint result file holds under the readers' rule: every real number of the five
+// blocks finite and within readValueLimit, the governing points and the board's station within
+// the joint. The first number refused is reported with the file and the joint ("Datei
+// ..._fug01_000.erg, Fuge 1, Stoßbrett, Stelle s: nan ungültig, die Fuge bleibt ohne
+// Ergebnisse"); false then.
+class JointResultCheck {
+public:
+    JointResultCheck(const KOLP_FUGE &joint, int index)
+        : joint_(joint), file_(jointResultFileName(index).toStdString()),
+          jointName_("Fuge " + std::to_string(index + 1))
+    {
+    }
+
+    // count doubles from first on.
+    bool values(const double *first, int count, const char *block)
+    {
+        for (int k = 0; k < count; ++k)
+            if (!readAccepts(first[k]))
+                return refuse(block, "Wert " + std::to_string(k + 1), first[k]);
+        return true;
+    }
+    bool capacity(const FastenerCapacityResult &c, const char *block)
+    {
+        static_assert(offsetof(FastenerCapacityResult, fuUsed)
+                          == offsetof(FastenerCapacityResult, fh1) + 8 * sizeof(double),
+                      "capacity values in a row");
+        static_assert(offsetof(FastenerCapacityResult, headOut)
+                          == offsetof(FastenerCapacityResult, faxOutA) + 13 * sizeof(double),
+                      "axial values in a row");
+        static_assert(sizeof(FastenerSpacings) == 12 * sizeof(double), "spacings in a row");
+        return values(&c.fh1, 9, block) && values(&c.faxOutA, 14, block)
+            && values(&c.sideFace1.at0.a1, 36, block);
+    }
+    bool result(const FugeResultBlock &r, const char *block)
+    {
+        if (!values(&r.connectorUtilisation, 3, block) || !values(&r.gammaM, 75, block)
+            || !values(&r.forces.pl, 6, block))
+            return false;
+        // The governing point's place: -1 for none, else one of the joint's result points.
+        const double L = joint_.length();
+        if (r.governingPoint != -1) {
+            const double s = joint_.relativePosition(r.governingPoint) * L;
+            if (r.governingPoint < -1 || !within(s))
+                return refuseText(block, "Punkt " + std::to_string(r.governingPoint) + " bei s = "
+                                             + number(s) + " mm liegt nicht in der Fuge (L = "
+                                             + number(L) + " mm)");
+        }
+        if (r.stationSet != 0 && r.stationSet != 1)
+            return refuseText(block, "Kennung der Stelle " + std::to_string(r.stationSet)
+                                         + " ungültig");
+        if (r.stationSet == 1 && !within(r.station))
+            return refuse(block, "Stelle s [mm]", r.station);
+        return true;
+    }
+    bool input(const FugeNachweisInput &in, const char *block)
+    {
+        static_assert(offsetof(FugeNachweisInput, minEdgeDistance)
+                          == offsetof(FugeNachweisInput, reservedLength) + 7 * sizeof(double),
+                      "input lengths in a row");
+        static_assert(offsetof(FugeNachweisBoardInput, section)
+                          == offsetof(FugeNachweisBoardInput, headCapacity) + 7 * sizeof(double),
+                      "board values in a row");
+        if (!values(&in.reservedLength, 8, block) || !values(&in.torsionShapeFactor, 1, block)
+            || !capacity(in.capacity, block))
+            return false;
+        switch (in.connectionType) {
+        case FUGE_STOSSBRETT_OBEN:
+        case FUGE_STOSSBRETT_UNTEN:
+        case FUGE_STOSSBRETT_BEIDSEITIG:
+            return values(&in.values.board.withdrawalBoard, 1, block)
+                && values(&in.values.board.headCapacity, 29, block);
+        case FUGE_SLOT:
+            return values(&in.values.slotFxRk, 1, block);
+        case FUGE_XFIX_C45:
+        case FUGE_XFIX_C90:
+            return values(in.values.connectorFxFy, 2, block);
+        case FUGE_VG_SCHRAUBEN_45:
+            return true;
+        default:
+            return refuseText(block, "Verbindungsart " + std::to_string(in.connectionType)
+                                         + " ungültig");
+        }
+    }
+    bool forces(const FugeForceBlock &f, const char *block) { return values(&f.pl, 6, block); }
+    bool refuseText(const char *block, const std::string &what)
+    {
+        return readRefuseText(file_, 0, jointName_ + ", " + block, what, consequence);
+    }
+
+    static const char consequence[];
+
+private:
+    bool within(double s) const
+    {
+        const double L = joint_.length();
+        const double slack = 1e-6 * (1.0 + L);
+        return std::isfinite(s) && s >= -slack && s <= L + slack;
+    }
+    bool refuse(const char *block, const std::string &field, double value)
+    {
+        return readRefuse(file_, 0, jointName_ + ", " + block + ", " + field, value, consequence);
+    }
+    static std::string number(double v)
+    {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.0f", v);
+        return text;
+    }
+
+    const KOLP_FUGE &joint_;
+    std::string file_;
+    std::string jointName_;
+};
+
+const char JointResultCheck::consequence[] = "die Fuge bleibt ohne Ergebnisse";
+
+}  // namespace
+
 int readJointResultFile(int index, KOLP_FUGE *joint)
 {
-    if (joint == nullptr)
+    if (joint == nullptr || component_base.isEmpty())
         return 0;
     const QByteArray path = QFile::encodeName(jointResultFileName(index));
     FILE *f = std::fopen(path.constData(), "rb");
     if (f == nullptr)
         return 0;
-    // Read into a copy, so that a short file leaves the blocks at what they were.
+    // Read into a copy, so that a damaged file leaves the blocks at what they were.
     FugeScrew45Data screws;
     FugeResultBlock fastener, board;
     FugeNachweisInput input;
     FugeForceBlock forces;
-    const bool ok = std::fread(&screws, sizeof screws, 1, f) == 1
+    const bool complete = std::fread(&screws, sizeof screws, 1, f) == 1
         && std::fread(&fastener, sizeof fastener, 1, f) == 1
         && std::fread(&board, sizeof board, 1, f) == 1
         && std::fread(&input, sizeof input, 1, f) == 1
         && std::fread(&forces, sizeof forces, 1, f) == 1;
     std::fclose(f);
-    if (!ok)
+    JointResultCheck check(*joint, index);
+    const bool ok = complete
+        ? check.capacity(screws.capacity, "Schrauben 45\u00b0")
+            && check.values(&screws.crossingDistance, 3, "Schrauben 45\u00b0")
+            && check.result(fastener, "Verbindungsmittel")
+            && check.result(board, "Sto\u00dfbrett")
+            && check.input(input, "Nachweiseingabe")
+            && check.forces(forces, "Schnittgr\u00f6\u00dfen")
+        : check.refuseText("Ergebnisbl\u00f6cke", "die Datei endet vor dem Ende ihrer Daten");
+    if (!ok) {
+        // Its results count as missing: no governing point, nothing printed as a result.
+        joint->resetResults();
         return 0;
+    }
     joint->screws45Governing = screws;
     joint->fastenerResult = fastener;
     joint->boardResult = board;
+    joint->fastenerResult.combination[sizeof fastener.combination - 1] = '\0';
+    joint->boardResult.combination[sizeof board.combination - 1] = '\0';
     joint->governingInput = input;
     joint->governingInput.layup = meba95_data.wall.aufbau();
     joint->governingForces = forces;

@@ -54,7 +54,12 @@ mkdir -p "$CCACHE_DIR"
 pin=(taskset -c "$cpus")
 log=$scratch/log
 now() { date +%s.%N; }
-span() { awk -v a="$1" -v b="$2" 'BEGIN { s = b - a; printf "%d min %04.1f s", int(s / 60), s - 60 * int(s / 60) }'; }
+# A span rounded to tenths of a second before it is split, so that 59.97 s give "1 min 00.0 s",
+# never "0 min 60.0 s".
+span() {
+  awk -v a="$1" -v b="$2" 'BEGIN { s = int((b - a) * 10 + 0.5) / 10; m = int(s / 60)
+    printf "%d min %04.1f s", m, s - 60 * m }'
+}
 
 cd "$scratch/src"
 t0=$(now)

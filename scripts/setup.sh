@@ -3,7 +3,8 @@
 # needs when they are missing, configures and builds. Then, by the first argument:
 #   build  only build (default)
 #   test   build with every compiler warning an error (KOLPS_WERROR), run every test (ctest: each
-#          test binary whole and shuffled; widget tests offscreen, VTK tests under xvfb-run), then
+#          test binary whole and shuffled; widget tests offscreen, VTK tests each under an X server
+#          of their own, cmake/xvfb-test.sh), then
 #          the count of GoogleTest cases ("N passed, N failed")
 #   run    analyse the shipped example wall with solvex, open the example component in
 #          kolpsapp and calculate it (without a display: under xvfb-run, saving a picture of

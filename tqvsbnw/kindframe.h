@@ -70,7 +70,8 @@ typedef KindSummaryHooks (*SummaryHookSupplier)(int kind);
 typedef int (*MaterialClassHook)(int kind, int id);
 typedef void (*KindOpsFiller)(DetailKindOps *out, int kind);
 // The three check-type descriptor callbacks: make a kind's descriptor set, select the descriptor
-// of (kind, check type, variant A), and tell a kind's set the points of the current block.
+// of (kind, check type, variant A), and tell a kind's set the points of the current block (for
+// kind 7 rows points at the int length of the rows the engine combines; null otherwise).
 typedef void (*DescriptorMaker)(int kind);
 typedef NachweisTypDescriptor *(*DescriptorSelector)(int kind, int checkType, int variantA);
 typedef void (*DescriptorBlockSetter)(int kind, int count, const void *rows);

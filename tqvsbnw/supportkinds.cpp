@@ -116,8 +116,11 @@ void setDescriptorBlock(int, int count)
 {
     KindDescriptors &k = descriptors[supportRunningKind() & 7];
     k.variantA.points = k.variantB.points = count;
-    if (supportRunningKind() == 7 && checkDescriptorBlock)
-        checkDescriptorBlock(7, count, nullptr);
+    if (supportRunningKind() == 7 && checkDescriptorBlock) {
+        // The joint check is told the length of the rows it will be handed.
+        const int rowLength = rowComponents();
+        checkDescriptorBlock(7, count, &rowLength);
+    }
     if (count <= 0)
         return;
     // The label switch: points that ask for source labels, or points of the export list.

@@ -16,6 +16,7 @@
 #include "nachweise/nchwedit.h"
 #include "nachweise/nchwverwaltung.h"
 #include "orvoextr/einwirkung/einwdialog.h"
+#include "testdata/support/keptpictures.h"
 #include "testdata/support/sheetsteps.h"
 
 #include <QAction>
@@ -78,17 +79,17 @@ bool closeDialog(QWidget *box, Close how)
     return !box->isVisible();
 }
 
-// The picture of the screen with the dialog on it, under KOLPS_KEEP_PICTURES.
-void keepPicture(QWidget *box, const char *name)
+// The picture of the screen with the dialog on it, kept through the shared helper (only under
+// KOLPS_KEEP_PICTURES), once the dialog has had the time to draw.
+void keepScreenPicture(QWidget *box, const char *name)
 {
-    if (qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES") || !name)
+    if (!name || keptPicturePath(QLatin1String(name)).isEmpty())
         return;
     QElapsedTimer drawn;
     drawn.start();
     while (drawn.elapsed() < 600)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    box->screen()->grabWindow(0).save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QLatin1Char('/') +
-                                      QLatin1String(name));
+    EXPECT_TRUE(keepPicture(box->screen()->grabWindow(0), QLatin1String(name))) << name;
 }
 
 // Queues the closing of the next dialog: change (may be empty) edits it first. The dialog must
@@ -97,7 +98,7 @@ void queueClose(Close how, const std::function<void(QWidget *)> &change = {},
                 const char *picture = nullptr)
 {
     kvt::scriptAction([how, change, picture](QWidget *box) {
-        keepPicture(box, picture);
+        keepScreenPicture(box, picture);
         if (change)
             change(box);
         const bool closed = closeDialog(box, how);

@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,7 +174,14 @@ protected:
     std::unique_ptr<MainWindow> openWithDrawnJoint(QRadioButton *Ui_FugeItemDialog::*button)
     {
         resetFastenerCatalogues();
-        qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the catalogues, drawings and check definitions
+        // The catalogues, drawings and check definitions in a copy of the shipped data folder:
+        // nothing the window writes there can reach the source tree (the caller's
+        // ShippedExampleRun puts DATA back).
+        const std::string data = dir.path().toStdString() + "/data";
+        std::error_code failed;
+        std::filesystem::copy(KOLPS_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive, failed);
+        EXPECT_FALSE(failed) << failed.message();
+        qputenv("DATA", QByteArray::fromStdString(data));
         EXPECT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
         auto w = open();
         drawDesignedJoint(*w, button);

@@ -5,6 +5,9 @@
 #include "platform/os/readrule.h"
 #include "windowfixture.h"
 #include "testdata/support/keptpictures.h"
+#include "model/kolpfuge.h"
+
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -77,6 +80,40 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
     for (const QString &r : results)
         EXPECT_TRUE(QFile::exists(r)) << r.toStdString();
     dropExampleChecks();
+}
+
+// A joint result file with a board place nan (the example of a damaged file that printed
+// "... bei s = nan mm"): the window names the file in its warning, the joint has no result to
+// print, and the results stored with the component are set aside for a new calculation.
+TEST_F(WindowTest, DamagedJointResultFileIsNamedAndItsResultsAreMissing)
+{
+    writeProject([] {
+        auto *joint = new KOLP_FUGE(0, -1000, 0, 1000, 1, nullptr);
+        joint->boardResult.governingPoint = 3;
+        joint->boardResult.boardUtilisation = joint->boardResult.connectorUtilisation = 0.6;
+        joint->boardResult.stationSet = 1;
+        joint->boardResult.station = std::nan("");
+        meba95_data.joints << joint;
+    });
+    ASSERT_TRUE(QFile::exists(jointResultFileName(0)));
+    QStringList boxes;
+    kvt::scriptAction([&](QWidget *box) {
+        boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+        keepPicture(box->grab(), "damagedjointresult.png");
+        return 1;
+    });
+    auto w = open();
+    KVTScriptClear();
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    EXPECT_EQ(meba95_data.joints[0]->boardResult.governingPoint, -1);
+    EXPECT_EQ(meba95_data.joints[0]->boardResult.connectorUtilisation, 0.0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Warnung|"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\nDatei ") + jointResultFileName(0) +
+                                  QStringLiteral(", Fuge 1, Stoßbrett, Stelle s [mm]: nan "
+                                                 "ungültig, die Fuge bleibt ohne Ergebnisse\n")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(w->isWindowModified());
 }
 
 // Without results on disk the component still counts as changed; the status says there are none.

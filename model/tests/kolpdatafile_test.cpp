@@ -19,6 +19,7 @@
 #include "orvoextr/einwirkung/lkomregel.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
+#include "platform/os/readrule.h"
 #include "tqvsbnw/checkparams.h"
 
 #include <QDir>
@@ -616,6 +617,151 @@ TEST_F(DataFile, JointResultFile)
     KOLP_FUGE none(0, 0, 1000, 0, 1, nullptr);
     EXPECT_EQ(readJointResultFile(5, &none), 0);
     EXPECT_EQ(none.boardResult.governingPoint, -1);
+}
+
+// Without a component the joint result file has no place: the check of a test fixture without
+// component names wrote "95_fug00_000.erg" into the working folder. Nothing is written or read.
+TEST_F(DataFile, JointResultFileNeedsAComponent)
+{
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    setComponentFileNames(QString(), 0);
+    KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
+    joint.fastenerResult.governingPoint = 2;
+    EXPECT_EQ(writeJointResultFile(0, &joint), 0);
+    QFile stray(QStringLiteral("95_fug00_000.erg"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write(QByteArray(3624, '\0'));
+    stray.close();
+    EXPECT_EQ(readJointResultFile(0, &joint), 0);
+    EXPECT_EQ(joint.fastenerResult.governingPoint, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("95_fug00_000.erg")});
+    QDir::setCurrent(saved);
+}
+
+// A damaged joint result file is named and its results count as missing: a board place or a
+// governing point outside the joint (1000 mm long, 10 points 100 mm apart) or a number that is
+// not finite or beyond any value would otherwise print "... bei s = nan mm" or
+// "s = 214748364750 mm" and nan forces. Each case patches one number of an intact file.
+TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
+{
+    KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
+    joint.fastenerResult.fastenerUtilisation = joint.fastenerResult.connectorUtilisation = 0.75;
+    joint.fastenerResult.governingPoint = 9;  // s = 950 mm, the last point
+    joint.boardResult.boardUtilisation = joint.boardResult.connectorUtilisation = 0.5;
+    joint.boardResult.governingPoint = 4;
+    joint.boardResult.station = 1000.0;  // the joint's end: still within it
+    joint.boardResult.stationSet = 1;
+    ASSERT_EQ(writeJointResultFile(0, &joint), 1);
+    const QString name = jointResultFileName(0);
+    const QByteArray intact = readAll(name);
+    ASSERT_EQ(intact.size(), 3624);
+
+    constexpr int fastenerAt = 752, boardAt = 752 + 832, inputAt = 752 + 2 * 832,
+                  forcesAt = inputAt + 1152;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *what;
+        int at;         // byte of the number
+        double value;   // a double written there, or (with asInt) an int32
+        bool asInt;
+        const char *line;  // what the reader's line says after the file's name
+    } cases[] = {
+        {"board place nan", boardAt + int(offsetof(FugeResultBlock, station)), nan, false,
+         "Fuge 1, Sto\u00dfbrett, Stelle s [mm]: nan ung\u00fcltig"},
+        {"board place inf", boardAt + int(offsetof(FugeResultBlock, station)), inf, false,
+         "Fuge 1, Sto\u00dfbrett, Stelle s [mm]: inf ung\u00fcltig"},
+        {"board place before the start", boardAt + int(offsetof(FugeResultBlock, station)), -5000.0,
+         false, "Stelle s [mm]: -5000 ung\u00fcltig"},
+        {"board place past the end", boardAt + int(offsetof(FugeResultBlock, station)), 5e6, false,
+         "Stelle s [mm]: 5e+06 ung\u00fcltig"},
+        {"board place 1e300", boardAt + int(offsetof(FugeResultBlock, station)), 1e300, false,
+         "Stelle s [mm]: 1e+300 ung\u00fcltig"},
+        {"governing point 2^31-1", fastenerAt + int(offsetof(FugeResultBlock, governingPoint)),
+         2147483647.0, true,
+         "Fuge 1, Verbindungsmittel: Punkt 2147483647 bei s = 214748364750 mm liegt nicht in der "
+         "Fuge (L = 1000 mm)"},
+        {"governing point -2", boardAt + int(offsetof(FugeResultBlock, governingPoint)), -2.0, true,
+         "Fuge 1, Sto\u00dfbrett: Punkt -2"},
+        {"fastener force nan", fastenerAt + int(offsetof(FugeResultBlock, forces)), nan, false,
+         "Fuge 1, Verbindungsmittel, Wert 1: nan ung\u00fcltig"},
+        {"utilisation 1e300", boardAt + int(offsetof(FugeResultBlock, boardUtilisation)), 1e300,
+         false, "Fuge 1, Sto\u00dfbrett, Wert 3: 1e+300 ung\u00fcltig"},
+        {"governing force nan", forcesAt + 5 * 8, nan, false,
+         "Fuge 1, Schnittgr\u00f6\u00dfen, Wert 6: nan ung\u00fcltig"},
+        {"input spacing inf", inputAt + int(offsetof(FugeNachweisInput, spacing)), -inf, false,
+         "Fuge 1, Nachweiseingabe, Wert 2: -inf ung\u00fcltig"},
+        {"screw capacity nan", int(offsetof(FugeScrew45Data, capacity) +
+                                   offsetof(FastenerCapacityResult, capacity)), nan, false,
+         "Fuge 1, Schrauben 45\u00b0, Wert 8: nan ung\u00fcltig"},
+        {"file cut short", -1, 0.0, false,
+         "Fuge 1, Ergebnisbl\u00f6cke: die Datei endet vor dem Ende ihrer Daten"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = intact;
+        if (c.at < 0) {
+            bytes.chop(100);
+        } else if (c.asInt) {
+            const int32_t v = int32_t(c.value);
+            std::memcpy(bytes.data() + c.at, &v, sizeof v);
+        } else {
+            std::memcpy(bytes.data() + c.at, &c.value, sizeof c.value);
+        }
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+
+        KOLP_FUGE back(0, 0, 1000, 0, 1, nullptr);
+        back.fastenerResult.governingPoint = back.boardResult.governingPoint = 3;
+        back.fastenerResult.connectorUtilisation = back.boardResult.connectorUtilisation = 0.9;
+        std::vector<std::string> lines;
+        {
+            ReadReportCollector collected;
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(readJointResultFile(0, &back), 0);
+            testing::internal::GetCapturedStdout();
+            lines = collected.take();
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("Datei " + name.toStdString() + ", ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(", die Fuge bleibt ohne Ergebnisse"), std::string::npos) << lines[0];
+        // Counted as missing: no governing point, no utilisation, nothing of the file taken.
+        EXPECT_EQ(back.fastenerResult.governingPoint, -1);
+        EXPECT_EQ(back.boardResult.governingPoint, -1);
+        EXPECT_EQ(back.fastenerResult.connectorUtilisation, 0.0);
+        EXPECT_EQ(back.boardResult.connectorUtilisation, 0.0);
+        EXPECT_EQ(back.boardResult.stationSet, 0);
+    }
+}
+
+// Opening a component whose joint result file holds a board place nan: the window's list of
+// skipped rows names the file, and the joint has no results to print.
+TEST_F(DataFile, DamagedJointResultFileIsNamedWhenTheComponentOpens)
+{
+    auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, nullptr);
+    joint->boardResult.governingPoint = 4;
+    joint->boardResult.boardUtilisation = 0.5;
+    joint->boardResult.stationSet = 1;
+    joint->boardResult.station = std::numeric_limits<double>::quiet_NaN();
+    meba95_data.joints << joint;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    ASSERT_TRUE(QFileInfo::exists(jointResultFileName(0)));
+    resetProject();
+
+    testing::internal::CaptureStdout();
+    EXPECT_GT(meba95_data.read_data(), 0);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    EXPECT_EQ(meba95_data.joints[0]->boardResult.governingPoint, -1);
+    ASSERT_EQ(meba95_data.skippedRows.size(), 1u);
+    EXPECT_EQ(meba95_data.skippedRows[0],
+              "Datei " + jointResultFileName(0).toStdString()
+                  + ", Fuge 1, Sto\u00dfbrett, Stelle s [mm]: nan ung\u00fcltig, die Fuge bleibt "
+                    "ohne Ergebnisse");
 }
 
 // A component with a joint result file opened in a fresh process (no annex in force yet, the

@@ -166,14 +166,21 @@ NachweisTypDescriptor *selectCheckTypeDescriptor(int kind, int checkType, int va
     return variantA ? &s->a[index] : &s->b[index];
 }
 
-void setDescriptorBlock(int kind, int count, const void *)
+void setDescriptorBlock(int kind, int count, const void *rows)
 {
     DescriptorSet *s = setOf(kind);
     if (!s)
         return;
-    // A joint row carries the share means and the load cases' factors behind its twelve.
-    if (kind == 7)
-        jointAccessA.components = jointAccessB.components = jointRowComponents();
+    // A joint row carries the share means and the load cases' factors behind its twelve. Its
+    // length is checked once per run, against the rows the engine combines (rows: their length,
+    // an int): the engine takes rows of the length they have, and the joint check reads behind
+    // their twelve only rows that fit (jointRowsFit).
+    if (kind == 7) {
+        if (count > 0)
+            setJointRowLength(rows ? *static_cast<const int *>(rows) : jointRowComponents());
+        jointAccessA.components = jointAccessB.components =
+            jointRowsFit() ? jointRowComponents() : std::max(12, jointRowLength());
+    }
     for (int i = 0; i < s->count; ++i) {
         s->a[i].points = s->b[i].points = count;
         s->a[i].pointObjects = s->b[i].pointObjects = nullptr;

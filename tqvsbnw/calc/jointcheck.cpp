@@ -742,6 +742,10 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
 int checkJointPoint(int checkType, int point, const double *row, double *out,
                     int loadDurationClass)
 {
+    // Rows without the share means and the factors the check reads (told once per run): the
+    // joints stay unchecked and are named so.
+    if (!jointRowsFit())
+        return 0;
     const JointPointLocation location = jointResultPointLocation(point);
     int record = 0, jointIndex = -1;
     jointPointLocation(point, &record, &jointIndex);

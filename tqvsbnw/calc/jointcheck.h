@@ -80,9 +80,9 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
 
 // ---- The check ------------------------------------------------------------------------------
 
-// Checks kind-7 point `point` with the result row `row` (jointRowComponents values): 0 when the point belongs to
-// no spring result or joint, or the check type is not 221; else fills out (32 values) and
-// returns JOINT_RESULT_FLAGS. A joint whose "Fuge bemessen" switch is off gives a zero row.
+// Checks kind-7 point `point` with the result row `row` (jointRowComponents values): 0 when the
+// run's rows do not fit (jointRowsFit), the point belongs to no spring result or joint, or the
+// check type is not 221; else fills out (32 values) and returns JOINT_RESULT_FLAGS. A joint whose "Fuge bemessen" switch is off gives a zero row.
 int checkJointPoint(int checkType, int point, const double *row, double *out,
                     int loadDurationClass);
 

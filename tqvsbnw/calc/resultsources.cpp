@@ -620,11 +620,20 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
         notes.push_back({UncheckedNote::Beam, std::string("Stab:") + beam->name,
                          std::string(beam->name) + " (" + section + ")" + NOT_COVERED});
     }
-    if (!hasMadeCheckType(checks, {221}))
+    if (!hasMadeCheckType(checks, {221})) {
         for (const KOLP_FUGE *joint : meba95_data.joints)
             if (joint)
                 notes.push_back({UncheckedNote::Joint, joint->name,
                                  std::string(joint->name) + NOT_COVERED});
+    } else if (!jointRowsFit()) {
+        // The run's rows lack the share means or the load cases' factors the check reads.
+        const std::string why = ": nicht nachgewiesen, die Ergebniszeilen der Fugen haben "
+            + std::to_string(jointRowLength()) + " statt " + std::to_string(jointRowComponents())
+            + " Werte";
+        for (const KOLP_FUGE *joint : meba95_data.joints)
+            if (joint)
+                notes.push_back({UncheckedNote::Joint, joint->name, std::string(joint->name) + why});
+    }
     // Beams a check covers but whose section cannot be built, then the checks not made.
     for (const std::string &note : uncheckedMemberNotes(checks))
         notes.push_back({UncheckedNote::Beam, note, note});
@@ -1006,6 +1015,8 @@ int trivialElement(int i, int *a, int *b, void *)
 
 void jointPointSource(APP_Point_Rows *out)
 {
+    // A new run: its rows' length is told when its check sets the kind's points.
+    setJointRowLength(-1);
     int points = 0;
     for (const KOLP_FUGE *joint : meba95_data.joints)
         points += joint ? jointResultPointCount(joint) : 0;
@@ -1180,6 +1191,27 @@ void takeFastenerShareMeans(const JointPointLocation &p, int lc, double *row)
 int jointRowComponents()
 {
     return JOINT_ROW_FACTORS + std::max(0, designRunContext.loadCaseCount);
+}
+
+namespace {
+int toldJointRowLength = -1;
+bool jointRowsFitRun = true;
+}  // namespace
+
+void setJointRowLength(int length)
+{
+    toldJointRowLength = length;
+    jointRowsFitRun = length < 0 || length == jointRowComponents();
+}
+
+int jointRowLength()
+{
+    return toldJointRowLength;
+}
+
+bool jointRowsFit()
+{
+    return jointRowsFitRun;
 }
 
 const double *jointPointValues(int lc, int point)

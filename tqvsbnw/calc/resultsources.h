@@ -129,6 +129,14 @@ enum { JOINT_ROW_SHARES = 12, JOINT_ROW_FACTORS = 18 };
 const double *jointPointValues(int loadCase, int point);
 // The length of a kind-7 row: JOINT_ROW_FACTORS + the run's load-case count.
 int jointRowComponents();
+// The length of the kind-7 rows the engine combines in this run (the kind's load-case buffer),
+// told once per run when the kind's points are set; -1 resets it (a new run's point source).
+// The rows fit while none is told or the told length is jointRowComponents(): only rows that
+// fit are read behind their twelve, and joints of a run whose rows do not fit are named
+// unchecked (uncheckedNotesOf).
+void setJointRowLength(int length);
+int jointRowLength();
+bool jointRowsFit();
 // The spring forces p_l, p_m, p_n, m_l, m_m, m_n (kN/m, kNm/m) of a combination at a node of the
 // joint's spring lines and the node's station along the joint (mm from its start point).
 struct JointNodeForces {

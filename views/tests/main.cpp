@@ -1,7 +1,8 @@
 // Test entry of the views: the VTK widget's surface format is set before the QApplication
-// exists, and the tests run on an X server. Under ctest xvfb-run provides it; a run by hand
-// without a display starts itself again under xvfb-run. Where neither a display nor xvfb-run is
-// there, VTK cannot render (it aborts the process): every test is skipped with that reason.
+// exists, and the tests run on an X server. Under ctest cmake/xvfb-test.sh provides it; a run
+// by hand without a display starts itself again under xvfb-run. Where neither a display nor
+// xvfb-run is there, VTK cannot render (it aborts the process): every test is skipped with
+// that reason.
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QVTKOpenGLNativeWidget.h>

@@ -2,6 +2,7 @@
 // of the file, integers that never wrap, and the one safe cast to int.
 #include "platform/os/readrule.h"
 #include "testdata/support/openfiles.h"
+#include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -227,16 +228,19 @@ TEST(ReadRule, RememberedLineBelongsToItsFileUntilItIsClosed)
     ASSERT_EQ(std::fseek(longFile.fp, 5000, SEEK_SET), 0);
     EXPECT_EQ(readLineAt(longFile.fp), 1 + 5000 / 7);
 
-    char name[] = "/tmp/readrule-closed-XXXXXX";
-    const int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, text.data(), text.size()), ssize_t(text.size()));
-    close(fd);
-    FILE *f = std::fopen(name, "r");
+    TempDir dir("readrule");
+    const std::string name = dir.path() + "/closed.txt";
+    {
+        FILE *w = std::fopen(name.c_str(), "w");
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), w), text.size());
+        ASSERT_EQ(std::fclose(w), 0);
+    }
+    FILE *f = std::fopen(name.c_str(), "r");
     ASSERT_NE(f, nullptr);
     std::fseek(f, 70, SEEK_SET);
     EXPECT_EQ(readLineAt(f), 11);
-    std::remove(name);
+    std::remove(name.c_str());
     EXPECT_EQ(readClose(f), 0);
     EXPECT_EQ(descriptorsOpenOn(name), 0) << "the deleted file is still held open";
     EXPECT_EQ(readClose(nullptr), EOF);

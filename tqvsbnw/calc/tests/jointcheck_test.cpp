@@ -3,6 +3,7 @@
 // and governing states. No annex is active: gamma_M 1.3 (timber and connections), gamma_M2 1.25
 // and gamma_M0 1.1 (steel); k_mod 0.8 (medium-term, service class 1) for panel and board.
 #include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/resultsources.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
@@ -13,9 +14,12 @@
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "nad/nadset.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "tqvsbnw/designrun.h"
+#include "orvoextr/extrem/appstore.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -616,6 +620,66 @@ TEST_F(JointPointCheck, RowStatesAndSequenceNumbers)
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(out[i], i == 2 ? -1.0 : 0.0) << i;
     EXPECT_EQ(d.lastId, before + 2);
+}
+
+// The length of the rows the engine combines is checked once per run, when the kind's points
+// are set: rows of a buffer without the share means and the load cases' factors (12 values,
+// where a run of 2 load cases needs 20) are combined at their own length, never read behind
+// their twelve, and the joints are named unchecked with the reason.
+TEST_F(JointPointCheck, RowsShorterThanTheRunsAreNotReadAndTheJointsAreNamed)
+{
+    designRunContext.loadCaseCount = 2;
+    ASSERT_EQ(jointRowComponents(), 20);
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Lastfall *lc = New_Lastfall(G, 0, 1, 1, "LF1", 0, nullptr, nullptr);
+    NachweisGruppe *checks = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
+    std::snprintf(joint->name, sizeof joint->name, "Stoss");
+    const auto jointNotes = [&] {
+        std::vector<std::string> texts;
+        for (const UncheckedNote &n : uncheckedNotesOf(checks))
+            if (n.kind == UncheckedNote::Joint)
+                texts.push_back(n.text);
+        return texts;
+    };
+    const std::vector<double> row = rowWith(30.0);
+    double out[32];
+
+    makeCheckTypeDescriptors(7);
+    for (const int given : {20, 12}) {
+        SCOPED_TRACE(given);
+        setDescriptorBlock(7, 2, &given);
+        const bool fits = given == 20;
+        EXPECT_EQ(jointRowsFit(), fits);
+        // The engine's component table takes the rows at the length they have.
+        EXPECT_EQ(selectCheckTypeDescriptor(7, 221, 1)->getResult->components, given);
+        joint->resetResults();
+        std::fill(out, out + 32, 7.0);
+        EXPECT_EQ(checkJointPoint(221, 1, row.data(), out, 2), fits ? JOINT_RESULT_FLAGS : 0);
+        EXPECT_EQ(joint->fastenerResult.governingPoint, fits ? 1 : -1);
+        if (fits) {
+            EXPECT_TRUE(jointNotes().empty());
+        } else {
+            EXPECT_EQ(out[0], 7.0);  // nothing written
+            EXPECT_EQ(jointNotes(), std::vector<std::string>{
+                                        "Stoss: nicht nachgewiesen, die Ergebniszeilen der "
+                                        "Fugen haben 12 statt 20 Werte"});
+        }
+    }
+    // A new run's point source forgets the length told.
+    APP_Point_Rows rows;
+    jointPointSource(&rows);
+    EXPECT_TRUE(jointRowsFit());
+    EXPECT_EQ(checkJointPoint(221, 1, row.data(), out, 2), JOINT_RESULT_FLAGS);
+
+    setDescriptorBlock(7, 0, nullptr);
+    resetCheckTypeDescriptors();
+    Free_NachweisGruppe(checks);
+    Free_EinwirkungsGruppe(actions);
+    designRunContext.loadCaseCount = 0;
 }
 
 // A SLOT joint in tension (p_m = -150 kN/m, F = 15000 N) and in compression (p_m = 60 kN/m,

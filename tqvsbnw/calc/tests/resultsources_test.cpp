@@ -72,6 +72,8 @@ protected:
     void SetUp() override
     {
         KVTSetComponentPath((dir.path() + "/").c_str());
+        // The component's files (the joint result files the check writes) in the test's folder.
+        setComponentFileNames(QString::fromStdString(dir.path() + "/R"), 0);
         calc_mode = CALC_FALTWERK;
         const double xy[5][2] = {{0, 0}, {500, 0}, {1000, 0}, {0, 800}, {500, 0}};
         for (int n = 1; n <= 5; ++n) {
@@ -112,6 +114,7 @@ protected:
         d.kolp.netNodes.clear();
         d.feModel.clear();
         calc_mode = CALC_SCHEIBE;
+        setComponentFileNames(QString(), 0);
         KVTSetComponentPath("");
     }
     std::string pointFile(void (*source)(APP_Point_Rows *), int kind)
