@@ -13,6 +13,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/resultcatalog.h"
+#include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/helpview.h"
@@ -69,9 +70,14 @@ void MainWindow::setDirtyIfChanged(const QByteArray &before, int lf, int nw, int
 int MainWindow::runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save)
 {
     const QByteArray before = meba95_data.inputText();
+    const std::string annexBefore = currentNadName();
     const int result = kvt::execModal(dialog, QDialog::Rejected, what);
     if (result == QDialog::Accepted)
         setDirtyIfChanged(before, lf, nw, save);
+    else if (annexBefore != currentNadName())
+        // The annex selection of a dialog acts at once: the switch stands after a cancel too,
+        // and the check results were made under the annex before.
+        setDirty(0, 1, 1);
     return result;
 }
 

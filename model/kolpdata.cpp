@@ -82,6 +82,16 @@ void setComponentFileNames(const QString &base, int index)
     tmp_pvl_file_name = base + QLatin1String("_tmp.pvl");
 }
 
+QString annexChoiceFileName()
+{
+    if (data_file_name.isEmpty())
+        return QString();
+    QString name = data_file_name;
+    if (name.endsWith(QLatin1String(".inp")))
+        name.chop(4);
+    return name + QLatin1String(".nad");
+}
+
 int MEBA95_DATA::clear_result_Felder(MEBA95_KOLP &kolp)
 {
     kolp.clearResults();

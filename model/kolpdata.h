@@ -362,15 +362,18 @@ public slots:
     // 3 input present but no net file.
     int load_FEM_AppResultBuffer();
 
-    // Writes the project data file data_file_name: 0 after a complete write (then bit 0x02 is
-    // set in calc_state and data_saved is emitted), 1 when the file could not be written; the
-    // previous file is then unchanged and one message box names the file. Over a file that the
+    // Writes the project data file data_file_name, then the annex-choice file
+    // (annexChoiceFileName) of the annex in force: 0 after a complete write of both (then bit
+    // 0x02 is set in calc_state and data_saved is emitted), 1 when a file could not be written
+    // (a data file that could not be written leaves the previous one unchanged); one message box
+    // names the file. Over a file that the
     // last read refused it writes only when the user says yes to the question; otherwise it
     // returns 1 and the file stays as it is. After the yes and a complete write, the result
     // files and pictures kept beside the refused file go (unless check results are held).
     int write_data();
-    // The text write_data would write now (empty when it cannot be formed), with no file
-    // written: what a dialog's OK changed is the difference of this text before and after.
+    // The text write_data would write now into the data file and the annex-choice file, one
+    // after the other (empty when it cannot be formed), with no file written: what a dialog's OK
+    // changed (an annex switched included) is the difference of this text before and after.
     QByteArray inputText();
     // Reads the project data file: its version after a complete read, 0 after a read error
     // (message box with the line; a version that is no whole number from 0 up counts as one) or
@@ -428,3 +431,20 @@ extern QString tmp_pvl_file_name;   // "%s_tmp.pvl"
 
 // Sets component_base and component_index and forms every file name from them.
 void setComponentFileNames(const QString &base, int index);
+// The component's annex-choice file beside the project data file ("%s_%02d.nad" beside
+// "%s_%02d.inp"; empty without a data file name): the "ACTIV_NADNAME" block naming the national
+// annex the saved input and the results kept with it belong to, then the line "0". Written with
+// the project data file, applied when it is read.
+QString annexChoiceFileName();
+
+// The annex the component's annex-choice file named when it was applied.
+struct KeptAnnex {
+    QString file;           // the annex-choice file
+    std::string requested;  // the annex it names ("Deutschland" without the file)
+    int line = 0;           // the line of the name, 0 without one
+    bool found = true;      // false: the annex has vanished, "Deutschland" is in force instead
+};
+// Puts the annex that the component's annex-choice file names in force, unless it already is:
+// without the file "Deutschland"; a vanished annex gives "Deutschland" with the warning sheet.
+// MEBA95_DATA::read_data calls it before the first record.
+KeptAnnex applyKeptAnnex();

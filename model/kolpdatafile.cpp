@@ -20,6 +20,8 @@
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
+#include "nad/nadentry.h"
+#include "nad/nadfile.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastfall.h"
@@ -591,7 +593,46 @@ bool writeFileSafely(const QByteArray &path, const char *mode, Fn write)
     return ok;
 }
 
+// The annex-choice file's text: the block naming the annex in force, then "0".
+bool writeAnnexChoiceText(FILE *f)
+{
+    writeActiveNadBlock(f);
+    return std::fprintf(f, "0\n") > 0 && std::ferror(f) == 0;
+}
+
 }  // namespace
+
+// ---- Annex choice ---------------------------------------------------------------------------
+
+KeptAnnex applyKeptAnnex()
+{
+    KeptAnnex kept;
+    kept.file = annexChoiceFileName();
+    // Without the file the component was saved before its annex was kept: every such save was
+    // made under the program's default, "Deutschland".
+    kept.requested = "Deutschland";
+    FILE *f = kept.file.isEmpty() ? nullptr : std::fopen(QFile::encodeName(kept.file).constData(), "r");
+    if (f) {
+        const std::string named = readActiveNadName(f, &kept.line);
+        if (!named.empty())
+            kept.requested = named;
+    }
+    // The annex in force already: nothing is loaded again.
+    if (kept.requested == currentNadName() || (kept.requested == "lokale Definitionen"
+                                               && std::strcmp(currentNadName(), "Deutschland") == 0)) {
+        if (f)
+            std::fclose(f);
+        return kept;
+    }
+    if (f) {
+        readActiveNad(f);  // a vanished annex: "Deutschland" with the warning sheet
+        std::fclose(f);
+    } else {
+        setActiveNadByName(kept.requested.c_str());
+    }
+    kept.found = kept.requested == currentNadName() || kept.requested == "lokale Definitionen";
+    return kept;
+}
 
 // ---- Joint result files ---------------------------------------------------------------------
 
@@ -804,6 +845,13 @@ int MEBA95_DATA::write_data()
         showWriteError(data_file_name);
         return 1;
     }
+    // The annex the input stands under goes with it. Without it the save is not complete: the
+    // window keeps its mark, and the next save writes both again.
+    const QString annexName = annexChoiceFileName();
+    if (!writeFileSafely(QFile::encodeName(annexName), "w", writeAnnexChoiceText)) {
+        showWriteError(annexName);
+        return 1;
+    }
     calc_state |= 0x02;
     const bool replacedRefused = holdsRefusedFile();
     refusedFile.clear();
@@ -824,7 +872,9 @@ QByteArray MEBA95_DATA::inputText()
     CNumericLocale cLocale;
     const std::string text = osWrittenText([this](FILE *f) {
         int line = 0;
-        return writeAll(f, &line, *this, false);
+        // The annex is input as well (another one makes the results outdated): the text of the
+        // annex-choice file follows.
+        return writeAll(f, &line, *this, false) && writeAnnexChoiceText(f);
     });
     return QByteArray(text.data(), static_cast<int>(text.size()));
 }
@@ -2138,9 +2188,11 @@ int MEBA95_DATA::read_data()
     refusedCopy.clear();
     skippedRows.clear();
     skippedReported = 0;
-    // The annex is in force before the first record and on every way out: reading a joint's
-    // result file looks up the wall's catalogue layup, and the catalogue keeps the material
-    // values of the annex active at its first lookup for the rest of the process.
+    // The annex the component was saved under is in force before the first record and on every
+    // way out: reading a joint's result file looks up the wall's catalogue layup, and the
+    // catalogue keeps the material values of the annex active at its first lookup for the rest
+    // of the process.
+    const KeptAnnex annex = applyKeptAnnex();
     refreshAnnexPointers();
     const QByteArray path = QFile::encodeName(data_file_name);
     FILE *f = path.isEmpty() ? nullptr : std::fopen(path.constData(), "r");
@@ -2156,6 +2208,16 @@ int MEBA95_DATA::read_data()
     // Every line a reader reports while this file is read is shown with it: in the refusal box,
     // or left in skippedRows for the window.
     ReadReportCollector collected;
+    // Results kept with the file were calculated under the annex it names: with another one in
+    // force they are set aside as for any input the file could not give.
+    if (!annex.found) {
+        const std::string name = fromDosText(annex.requested.c_str()).toStdString();
+        const std::string inForce = fromDosText(currentNadName()).toStdString();
+        const std::string consequence = "es gilt \u201e" + inForce + "\u201c";
+        readRefuseText(QFile::encodeName(annex.file).toStdString(), annex.line,
+                       "Nationaler Anhang", "\u201e" + name + "\u201c nicht gefunden",
+                       consequence.c_str());
+    }
     // The view and connection blocks inside the records count their refusals with the reader.
     struct SourceScope {
         explicit SourceScope(DataFileSource *s) { dataFileSource = s; }

@@ -406,6 +406,27 @@ void readActiveNad(FILE *fp)
   selectCurrentNad();
 }
 
+std::string readActiveNadName(FILE *fp, int *line)
+{
+  char name[KVT_NAME_SIZE] = "";
+  if (line)
+    *line = 0;
+  if (fp && Find_Keyword_Value("ACTIV_NADNAME", fp, nullptr) && readName(fp, name) > 0) {
+    if (line) {
+      // The line breaks before the name's end, counted from the start.
+      const long end = std::ftell(fp);
+      std::rewind(fp);
+      int breaks = 0;
+      for (long i = 0; i < end; ++i)
+        if (std::getc(fp) == '\n')
+          ++breaks;
+      *line = breaks + 1;
+    }
+    return name;
+  }
+  return std::string();
+}
+
 void writeActiveNad(FILE *fp)
 {
   ensureCurrentNad();

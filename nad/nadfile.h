@@ -52,6 +52,9 @@ void Safeguard_Proper_Version(void);
 // Makes the annex named in the file's "ACTIV_NADNAME" block current and active ("Deutschland"
 // when the block is missing or empty).
 void readActiveNad(FILE *fp);
+// The annex name in the file's "ACTIV_NADNAME" block, read from the file's start; empty when
+// the block or its name is missing. line (when given) becomes the line of the name.
+std::string readActiveNadName(FILE *fp, int *line = nullptr);
 // Appends the "ACTIV_NADNAME" block of the current annex.
 void writeActiveNad(FILE *fp);
 

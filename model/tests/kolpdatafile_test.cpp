@@ -159,7 +159,7 @@ TEST_F(DataFile, NewComponentIsWrittenLineByLine)
     EXPECT_EQ(readAll(data_file_name), lines(FRESH_FILE));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(meba95_data.calc_state & 0x02, 0x02);
-    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("P_01.inp")});
+    EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("P_01.inp"), QStringLiteral("P_01.nad")}));
     QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
 
     // And it reads back as a complete, not new, component of version 52.
@@ -200,7 +200,8 @@ TEST_F(DataFile, FailedWriteKeepsThePreviousFile)
         EXPECT_EQ(result, 1);
         EXPECT_EQ(meba95_data.calc_state & 0x02, 0);
         EXPECT_EQ(readAll(data_file_name), before) << failAt;
-        EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("P_01.inp")}) << failAt;
+        EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("P_01.inp"), QStringLiteral("P_01.nad")}))
+            << failAt;
     }
 }
 
@@ -1733,7 +1734,7 @@ TEST_F(DataFile, RefusedFileLeavesTheNewComponent)
     KVTScriptAnswer(1);  // "Ja" to replacing the refused file
     EXPECT_EQ(meba95_data.write_data(), 0);
     EXPECT_EQ(KVTScriptPending(), 0);
-    EXPECT_EQ(readAll(data_file_name), fresh);
+    EXPECT_EQ(readAll(data_file_name) + readAll(annexChoiceFileName()), fresh);
     EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), cut);
 }
 
@@ -2486,6 +2487,80 @@ TEST_F(DataFile, SkippedRowsAreLeftForTheWindow)
     EXPECT_TRUE(readBoxes(&version).isEmpty());
     EXPECT_TRUE(meba95_data.skippedRows.empty());
     freeGroups();
+}
+
+// The annex the component is saved under goes with it into its annex-choice file ("P_01.nad":
+// the "ACTIV_NADNAME" block, then "0") and is in force again when the component is read, even
+// after another annex was chosen in between. Without the file the component was saved under the
+// default, "Deutschland"; an annex that has vanished gives "Deutschland" and a line for the
+// window, which then sets the results kept with the file aside. A switch of the annex changes the
+// input text, so that a dialog's OK counts it as a change. An annex-choice file that cannot be
+// written makes the save fail with its name.
+TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
+{
+    const QByteArray dataBefore = qgetenv("DATA");
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // both shipped annexes from their files
+    resetNadModule();
+    const QString choice = base + QStringLiteral("_01.nad");
+    EXPECT_EQ(annexChoiceFileName(), choice);
+
+    const QByteArray germany = meba95_data.inputText();
+    setActiveNadByName("EC-Standardparameter");
+    const QByteArray standard = meba95_data.inputText();
+    EXPECT_NE(standard, germany);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(readAll(choice), QByteArray("\n\nACTIV_NADNAME\n\256EC-Standardparameter\257\n0\n"));
+    EXPECT_EQ(readAll(data_file_name) + readAll(choice), standard);
+    EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("P_01.inp"), QStringLiteral("P_01.nad")}));
+
+    struct Case {
+        const char *what;
+        QByteArray file;  // the annex-choice file; null: none
+        const char *inForce;
+        int nationalRules;  // of the annex loaded: 1 only for "Deutschland"
+        std::string skipped;
+    };
+    const std::string name = QFile::encodeName(choice).toStdString();
+    const std::vector<Case> cases = {
+        {"as saved", readAll(choice), "EC-Standardparameter", 0, ""},
+        {"no file", QByteArray(), "Deutschland", 1, ""},
+        {"a user annex that has vanished", "\n\nACTIV_NADNAME\n\256Verloren\257\n0\n", "Deutschland", 1,
+         "Datei " + name + ", Zeile 4, Nationaler Anhang: \u201eVerloren\u201c nicht gefunden, es gilt "
+                           "\u201eDeutschland\u201c"},
+        {"a file without the block", "0\n", "Deutschland", 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Another annex in force before the read: the component's own comes back.
+        setActiveNadByName(std::strcmp(c.inForce, "Deutschland") == 0 ? "EC-Standardparameter"
+                                                                      : "Deutschland");
+        QFile::remove(choice);
+        if (!c.file.isNull())
+            writeAll(choice, c.file);
+        resetProject();
+        int version = -1;
+        EXPECT_TRUE(readBoxes(&version).isEmpty());
+        EXPECT_EQ(version, 52);
+        EXPECT_STREQ(currentNadName(), c.inForce);
+        EXPECT_EQ(activeNadSet.nationalRules, c.nationalRules);
+        EXPECT_EQ(activeEc5Nad, &activeNadSet.ec5);
+        EXPECT_EQ(meba95_data.skippedRows,
+                  c.skipped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.skipped});
+    }
+
+    // The annex-choice file cannot be written (a folder has its name): the save fails naming it.
+    QFile::remove(choice);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("P_01.nad")));
+    meba95_data.calc_state = 0;
+    std::string out;
+    int result = -1;
+    EXPECT_EQ(countBoxes([&result] { result = meba95_data.write_data(); }, &out), 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(meba95_data.calc_state & 0x02, 0);
+    EXPECT_NE(out.find("P_01.nad konnte nicht geschrieben werden"), std::string::npos) << out;
+
+    qputenv("DATA", dataBefore);
+    resetNadModule();  // the annex as a fresh process has it
 }
 
 // Every field of a version-3 file is read under the readers' rule: a beam of height 2^31, whose

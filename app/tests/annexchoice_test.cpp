@@ -1,0 +1,189 @@
+// The national annex of a component: switching it is an input change, it is saved with the
+// component and in force again when the component is opened, and the print list names the annex
+// its results were calculated under.
+#include "app/tests/windowfixture.h"
+
+#include "editor/kolpcalcdialog.h"
+#include "editor/kolpcalcdialogform.h"
+#include "nad/nadset.h"
+#include "nad/naselectdialog.h"
+#include "app/editorsseam.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+// The line of the print list that names the annex ("" when there is none).
+std::string annexLine(const std::string &list)
+{
+    const std::string head = "Nachweise nach DIN EN 1995, ";
+    const size_t at = list.find(head);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = list.find_first_of("\r\n", at);
+    return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The chapter of the check results of a print list ("" without one).
+std::string checkResults(const std::string &list)
+{
+    const size_t at = list.find("Nachweisergebnisse");
+    return at == std::string::npos ? std::string() : list.substr(at);
+}
+
+class AnnexChoiceTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        setNaSelectDialogMaker(makeNaSelectDialog);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        setNaSelectDialogMaker(nullptr);
+        setChecksEditor({});
+        dropExampleChecks();
+        WindowTest::TearDown();
+        resetNadModule();  // the annex as a fresh process has it
+    }
+
+    // The annex chosen as the user does: "Wand" > "Berechnungseinstellungen" > the flag > the
+    // annex's row > OK, OK in the calculation settings, then wallButton in the wall's dialog.
+    void chooseInCalculationSettings(const QString &annex,
+                                     QDialogButtonBox::StandardButton wallButton = QDialogButtonBox::Ok)
+    {
+        kvt::scriptAction([wallButton](QWidget *box) {
+            box->findChild<QPushButton *>(QStringLiteral("pbCalculation"))->click();
+            box->findChild<QDialogButtonBox *>()->button(wallButton)->click();
+            return qobject_cast<QDialog *>(box)->result();
+        });
+        kvt::scriptAction([annex](QWidget *box) {
+            auto *calc = qobject_cast<KolpCalcDialog *>(box);
+            EXPECT_NE(calc, nullptr);
+            if (!calc)
+                return int(QDialog::Rejected);
+            calc->ui->pbNAD->click();
+            auto *select = qobject_cast<NA_SelectDialog *>(calc->naSelectDialog);
+            EXPECT_NE(select, nullptr);
+            bool found = false;
+            for (QRadioButton *row : select ? select->annexButtons() : QList<QRadioButton *>())
+                if (row->text() == annex) {
+                    row->setChecked(true);
+                    found = true;
+                }
+            EXPECT_TRUE(found) << annex.toStdString();
+            if (select)
+                select->buttonBox->button(QDialogButtonBox::Ok)->click();
+            calc->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            return calc->result();
+        });
+        w->wandAct->trigger();
+        EXPECT_EQ(KVTScriptPending(), 0);
+    }
+
+    // The window after an annex switch: marked, results set aside, the calculation possible.
+    void expectOutdated()
+    {
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(meba95_data.calc_state & 0x10, 0);
+        EXPECT_TRUE(w->calcAct->isEnabled());
+        EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+    }
+
+    // The window closed without a save and the component opened again.
+    void reopen()
+    {
+        w.reset();
+        resetWindowProject();
+        w = open();
+    }
+
+    std::unique_ptr<MainWindow> w;
+};
+
+} // namespace
+
+// The calculated example switched to "EC-Standardparameter" (the input changes and the results
+// go), calculated again, saved and reopened in a process that started under "Deutschland": the
+// component comes back under "EC-Standardparameter" with its results, and every print list names
+// the annex its results were calculated under. A switch through the check dialog's flag that is
+// not saved leaves the saved choice as it was.
+TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
+{
+    ShippedExampleRun run(dir.path());
+    // Both shipped annexes from their files (DATA is the component's folder).
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("NAD")));
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/NAD/") + QLatin1String(name),
+                                dir.path() + QStringLiteral("/NAD/") + QLatin1String(name)));
+    resetNadModule();
+    const QString choice = dir.path() + QStringLiteral("/wand_00.nad");
+    ASSERT_EQ(annexChoiceFileName(), choice);
+
+    w = open();
+    ASSERT_STREQ(currentNadName(), "Deutschland");
+    ASSERT_EQ(activeNadSet.nationalRules, 1);
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    w->saveAct->trigger();
+    ASSERT_FALSE(w->isWindowModified());
+    const std::string germanList = previewedPrintList(*w);
+    EXPECT_EQ(annexLine(germanList).rfind("Nachweise nach DIN EN 1995, Deutschland, ", 0), 0u);
+
+    chooseInCalculationSettings(QStringLiteral("EC-Standardparameter"));
+    EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
+    EXPECT_EQ(activeNadSet.nationalRules, 0);
+    expectOutdated();
+    // "Druckvorschau" calculates first: the results it prints are those of the new annex.
+    std::string list = previewedPrintList(*w);
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_EQ(annexLine(list).rfind("Nachweise nach DIN EN 1995, EC-Standardparameter, ", 0), 0u);
+    EXPECT_NE(list.find("Nachweisergebnisse"), std::string::npos);
+    EXPECT_NE(checkResults(list), checkResults(germanList));
+    w->saveAct->trigger();
+    EXPECT_FALSE(w->isWindowModified());
+    QFile saved(choice);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("\n\nACTIV_NADNAME\n\256EC-Standardparameter\257\n0\n"));
+    saved.close();
+
+    // Reopened by a new process: it starts under "Deutschland".
+    w.reset();
+    resetWindowProject();
+    resetNadModule();
+    ASSERT_STREQ(currentNadName(), "Deutschland");
+    w = open();
+    EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
+    EXPECT_EQ(activeNadSet.nationalRules, 0);
+    EXPECT_EQ(activeEc5Nad, &activeNadSet.ec5);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+    EXPECT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_FALSE(w->isWindowModified());
+    list = previewedPrintList(*w);
+    EXPECT_EQ(annexLine(list).rfind("Nachweise nach DIN EN 1995, EC-Standardparameter, ", 0), 0u);
+    EXPECT_NE(list.find("Nachweisergebnisse"), std::string::npos);
+
+    // The switch stands when the wall's dialog is cancelled after it: still a change.
+    chooseInCalculationSettings(QStringLiteral("Deutschland"), QDialogButtonBox::Cancel);
+    EXPECT_STREQ(currentNadName(), "Deutschland");
+    expectOutdated();
+    reopen();
+    ASSERT_STREQ(currentNadName(), "EC-Standardparameter");
+
+    // "Nachweise", the flag, "Deutschland", OK, and the check dialog closed without a change of
+    // its own: the switch is a change as well.
+    setChecksEditor([] {
+        setActiveNadByName("Deutschland");
+        return 0;
+    });
+    w->EditNachweise();
+    EXPECT_STREQ(currentNadName(), "Deutschland");
+    expectOutdated();
+    // Left without saving: the component keeps the annex it was saved under.
+    reopen();
+    EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
+    EXPECT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_FALSE(w->isWindowModified());
+}
