@@ -288,7 +288,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ASSERT_EQ(v.size(), 11u) << tables[1].lines[0];
         EXPECT_NEAR(v[4], std::hypot(v[1], v[2]) * joint->spacing, 1.0);
         // and the block's printed formula is that one: n_l,d enters whole, on both faces too
-        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + N\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
+        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + n\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
                   std::string::npos)
             << texts;
         EXPECT_EQ(texts.find("l,d\316r/2"), std::string::npos) << texts;
@@ -304,7 +304,13 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         const std::vector<double> forces = rowNumbers(tables[0].lines.at(0));
         ASSERT_EQ(forces.size(), 3u);
         EXPECT_NEAR(forces[0], joint->governingForces.pl, 0.0005);
-        EXPECT_NEAR(forces[0], v[2], 0.0005);
+        // n_l,d = |N_l,d| + |M_n,d| / z: the moment about the normal as the couple of the rows,
+        // z printed above the table.
+        double z = 0.0;
+        ASSERT_EQ(std::sscanf(texts.c_str() + texts.find("z = "), "z = %lf mm", &z), 1) << texts;
+        EXPECT_NEAR(z, jointRowLever(joint->governingInput), 0.5);
+        EXPECT_NE(texts.find("Abstand der Verbindungsmittelreihen"), std::string::npos);
+        EXPECT_NEAR(v[2], std::fabs(forces[0]) + std::fabs(forces[2]) / (z / 1000.0), 0.002 + 0.001 * v[2]);
 
         // The board block's m table by hand from its own numbers (n_l,d, m_m,d, f_m,d, f_t,d, f_c,d,
         // sigma_t,d, sigma_m,d, U_sigma, U_Deckbrett): the check rates the magnitude of the across
