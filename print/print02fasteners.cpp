@@ -176,9 +176,11 @@ void alongRowForceLines(FILE *fp, const KOLP_FUGE *joint, const char *addition)
     const double z = jointRowLever(joint->governingInput);
     Print_Pvl_Text(fp, "z = %.0lf mm, Abstand der Verbindungsmittelreihen", z);
     Print_Pvl_Text(fp, "n\316\\l,d\316r = |N\316\\l,d\316r| + |M\316\\n,d\316r| / z = %.3lf kN/m + %.3lf kNm/m / %.4lf "
-                       "m = %.3lf kN/m%s",
+                       "m = %.3lf kN/m",
                    std::fabs(joint->governingForces.pl), std::fabs(joint->governingForces.mn), z / 1000.0,
-                   alongRowForce(joint), addition);
+                   alongRowForce(joint));
+    if (*addition)
+        Print_Pvl_Text(fp, "%s", addition);
     Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r%s",
                    rowDivisor(joint).c_str());
 }
@@ -268,18 +270,19 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
     Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
-    if (momentOpensBoard(joint->connectionType, joint->governingForces.ml)) {
+    const bool opens = momentOpensBoard(joint->connectionType, joint->governingForces.ml);
+    if (opens)
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.",
                        joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
+    countText(fp, joint->spacing, false);
+    Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
+    if (opens)
         Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r| + |M\316\\l,d\316r| / e\316\\M\316r mit "
                            "e\316\\M\316r = %.0lf mm, Zug negativ",
                        in.leverPanel);
-    } else {
+    else
         Print_Pvl_Text(fp, "n\316\\m,d\316r = V\316\\m,d\316r");
-    }
-    countText(fp, joint->spacing, false);
-    Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
     alongRowForceLines(fp, joint, "");
     Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)%s",
                    rowDivisor(joint).c_str());
@@ -309,7 +312,7 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     // (on the safe side).
     Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r mit dem Vorzeichen "
                        "von V\316\\m,d\316r");
-    alongRowForceLines(fp, joint, ", volle L\204ngskraft je Sto\341brett");
+    alongRowForceLines(fp, joint, "n\316\\l,d\316r: volle L\204ngskraft je Sto\341brett");
     Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)%s",
                    rowDivisor(joint).c_str());
     boardFastenerFormulas(fp);

@@ -6,6 +6,7 @@
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/fastenertype.h"
+#include "nad/nadset.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,8 @@ TEST_F(KolpFugeValues, BoardSections)
     j->spacing = 100;
     j->boardMaterial = MAT_NADELHOLZ;
     j->boardGrade = 5;
+    NadEc5Params *const annex = activeEc5Nad;
+    activeEc5Nad = nullptr;  // the rule set without annex, whatever a test before left
     struct Direction {
         int crosswise;
         double ftAcross, fcAcross, ftAlong, fcAlong;
@@ -140,6 +143,7 @@ TEST_F(KolpFugeValues, BoardSections)
         EXPECT_DOUBLE_EQ(j->boardTwoSides.strengthL2, c.ftAcross);
         EXPECT_DOUBLE_EQ(j->boardTwoSides.strengthM2, c.ftAlong);
     }
+    activeEc5Nad = annex;
     j->boardCrosswise = 0;
     j->boardOneSideValues();
     const FugeBoardSection1 &b = j->boardOneSide;

@@ -611,9 +611,9 @@ TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
     joint()->governingForces.ml = -2e-5;  // opens the upper board: a couple
     std::string out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
     EXPECT_NE(inOrder(out, {"Verbindungsmittel mit maximaler Ausnutzung bei s = 350 mm",
-                            "Negative Momente werden in ein Kr\204ftepaar", "e\316\\M\316r = 75 mm",
+                            "Negative Momente werden in ein Kr\204ftepaar",
                             "von 100 mm ergeben sich 10.000 Verbindungsmittel pro Meter",
-                            "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm",
+                            "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm", "e\316\\M\316r = 75 mm",
                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n"
                             "27 0 2.200000 /inst/7q-tqv90/data/trsv_ubertragg_fugenquerkraefte.ocm\n-1\n",
                             "Bemessungsschnittgr\224\341en (Vorzeichen wie in den Fugendiagrammen)",
