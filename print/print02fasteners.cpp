@@ -422,17 +422,21 @@ void boardShearLines(FILE *fp, const KOLP_FUGE *joint, double A, bool bothFaces)
     const JointDesignResult &r = joint->boardResult;
     const FugeForceBlock &f = r.forces;
     const char *factor = bothFaces ? "750" : "1500";
-    if (print01::plateMode())
+    if (print01::plateMode()) {
         Print_Pvl_Text(fp, "\326\316\\\207,d\316r = %s (|V\316\\n,d\316r| + |M\316\\m,d\316r| / e\316\\M\316r) / A\316\\n\316r "
-                           "= %s (%.3lf kN/m + %.3lf kNm/m / %.4lf m) / %.0lf mm\316/2\316r/m = %.2lf %s",
-                       factor, factor, std::fabs(f.pn), std::fabs(f.mm),
-                       jointThicknessLever(joint->governingInput) / 1000.0, A, r.tau1, kStress);
+                           "mit e\316\\M\316r = %.0lf mm",
+                       factor, jointThicknessLever(joint->governingInput));
+        Print_Pvl_Text(fp, "\326\316\\\207,d\316r = %s (%.3lf kN/m + %.3lf kNm/m / %.4lf m) / %.0lf mm\316/2\316r/m = %.2lf %s",
+                       factor, std::fabs(f.pn), std::fabs(f.mm), jointThicknessLever(joint->governingInput) / 1000.0,
+                       A, r.tau1, kStress);
+    }
     if (print01::inPlaneMode()) {
         const double z = jointRowLever(joint->governingInput);
-        Print_Pvl_Text(fp, "z = %.0lf mm, Abstand der Verbindungsmittelreihen", z);
         Print_Pvl_Text(fp, "\326\316\\\206,d\316r = %s (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z) / A\316\\n\316r "
-                           "= %s (%.3lf kN/m + %.3lf kNm/m / %.4lf m) / %.0lf mm\316/2\316r/m = %.2lf %s",
-                       factor, factor, std::fabs(f.pl), std::fabs(f.mn), z / 1000.0, A, r.tau2, kStress);
+                           "mit z = %.0lf mm, Abstand der Verbindungsmittelreihen",
+                       factor, z);
+        Print_Pvl_Text(fp, "\326\316\\\206,d\316r = %s (%.3lf kN/m + %.3lf kNm/m / %.4lf m) / %.0lf mm\316/2\316r/m = %.2lf %s",
+                       factor, std::fabs(f.pl), std::fabs(f.mn), z / 1000.0, A, r.tau2, kStress);
     }
 }
 

@@ -1133,9 +1133,10 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
     EXPECT_NE(inOrder(out, {"Sto\341bretts mit maximaler Ausnutzung bei s = 1850 mm",
                             "Ma\341gebende Kombination: Lastkollektiv 1: LK1",
+                            "\326\316\\\206,d\316r = 1500 (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z) / A\316\\n\316r mit "
                             "z = 80 mm, Abstand der Verbindungsmittelreihen",
-                            "\326\316\\\206,d\316r = 1500 (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z) / A\316\\n\316r = 1500 "
-                            "(6.000 kN/m + 0.500 kNm/m / 0.0800 m) / 24000 mm\316/2\316r/m = 0.77 N/mm\316/2\316r"}),
+                            "\326\316\\\206,d\316r = 1500 (6.000 kN/m + 0.500 kNm/m / 0.0800 m) / 24000 mm\316/2\316r/m = "
+                            "0.77 N/mm\316/2\316r"}),
               std::string::npos)
         << out;
     joint()->connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
