@@ -1086,6 +1086,42 @@ TEST_F(FastenerBlocks, FastenerBlockTakesTheMomentAboutTheNormalThroughTheRows)
                     "n\316\\l,d\316r\316/2\316r) e\316\\x\316r / n mit n = 2 Reihen"));
 }
 
+// A steel board writes out the shear forces of its section along the joint line, the moments
+// as the forces of their couples: V_2 = |N_l,d| + |M_n,d| / z = 6 + 0.5 / 0.080 = 12.25 kN/m (both
+// faces half of it per board), and the shear of the half boards from both couples.
+TEST_F(FastenerBlocks, MetalBoardWritesOutItsShearForces)
+{
+    calc_mode = CALC_SCHEIBE;
+    joint()->boardMaterial = MAT_STAHLBLECH;
+    JointDesignResult &r = joint()->boardResult;
+    r.forces.pl = -6.0;
+    r.forces.mn = 0.5;
+    FugeNachweisInput &in = joint()->governingInput;
+    in.boardWidth = 160.0;
+    in.values.board.edgeDistanceCopy = 40.0;
+    in.values.board.section[0] = 60.0;  // e_M of the one-sided board
+    in.values.board.restThickness = 52.0;
+    in.boardThickness = 24.0;
+    joint()->connectionType = in.connectionType = FUGE_STOSSBRETT_OBEN;
+    r.boardShear2 = 12.25;
+    std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_NE(inOrder(out, {"z = 80 mm, Abstand der Verbindungsmittelreihen; e\316\\M\316r = 60 mm",
+                            "V\316\\2\316r = |N\316\\l,d\316r| + |M\316\\n,d\316r| / z = 6.000 kN/m + 0.500 kNm/m / "
+                            "0.0800 m = 12.250 kN/m",
+                            "\326\316\\l-v,d\316r = 1500 sqrt(V\316\\1\316r\316/2\316r + V\316\\2\316r\316/2\316r) / A\316\\n\316r",
+                            "\326\316\\m-v,d\316r = 1500 max(|M\316\\m,d\316r| / e\316\\M\316r; |M\316\\n,d\316r| / z)"}),
+              std::string::npos)
+        << out;
+    joint()->connectionType = in.connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
+    r.boardShear2 = 6.125;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_NE(inOrder(out, {"z = 80 mm, Abstand der Verbindungsmittelreihen; e\316\\M\316r = 76 mm",
+                            "V\316\\2\316r = (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z)/2 = (6.000 kN/m + 0.500 kNm/m / "
+                            "0.0800 m)/2 = 6.125 kN/m"}),
+              std::string::npos)
+        << out;
+}
+
 // A timber board's block names the strengths each section takes: the section along the joint line
 // is stressed across the joint, the half board along it; across the fibres f_t,90,d / f_c,90,d,
 // along them f_t,0,d / f_c,0,d, as the board lies.
