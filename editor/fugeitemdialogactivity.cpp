@@ -80,7 +80,9 @@ void FugeItemDialog::setActivitys()
     for (QWidget *w : std::initializer_list<QWidget *>{ui->lb_tgap, ui->sb_tgap, ui->lb_bin,
                                                        ui->sb_bin})
         w->setEnabled(ui->rbSLOT->isChecked());
-    const bool layeredBoard = ui->rbDeckSperrholz->isChecked() || ui->rbDeckOSB->isChecked();
+    // The direction of the grain: plywood's and OSB's face grain, softwood's fibres.
+    const bool layeredBoard = ui->rbDeckSperrholz->isChecked() || ui->rbDeckOSB->isChecked() ||
+                              ui->rbDeckNH->isChecked();
     ui->rb_deckbrett_para->setEnabled(layeredBoard);
     ui->rb_deckbrett_senk->setEnabled(layeredBoard);
 

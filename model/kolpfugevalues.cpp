@@ -18,6 +18,18 @@ double layupThickness(const KOLP_AUFBAU *layup)
     return layup ? layup->d_gesamt : 0.0;
 }
 
+// The action code of a splice board's strengths for a stress along its fibres (face grain) or
+// across them: the plate codes of boards, the general codes of solid timber (f_t,0 / f_c,0 or
+// f_t,90 / f_c,90); steel and aluminium have none.
+int boardStrengthCode(int material, bool alongFibres)
+{
+    if (isBoardMaterial(material))
+        return alongFibres ? MAT_ACTION_PLATE_PARALLEL : MAT_ACTION_PLATE_PERPENDICULAR;
+    if (isMetalPlate(material))
+        return MAT_ACTION_NONE;
+    return alongFibres ? MAT_ACTION_PARALLEL : MAT_ACTION_PERPENDICULAR;
+}
+
 // The material values of one splice board, shared by the one- and two-sided records.
 struct BoardValues {
     double eL, eM;
@@ -32,12 +44,22 @@ BoardValues boardMaterialValues(int material, int grade, int crosswise, int serv
 {
     BoardValues v{};
     const bool board = isBoardMaterial(material) != 0;
+    // The moduli keep the codes of the board's directions (l along the joint: the face grain is
+    // parallel to it unless the board lies crosswise); they give the joint's springs.
     const int codeL = board ? (crosswise ? 1 : 0) : MAT_ACTION_NONE;
     const int codeM = board ? (crosswise ? 0 : 1) : MAT_ACTION_NONE;
+    // The strengths go with the sections the joint check rates: the l values with the net
+    // section along the joint line, whose stress runs across the joint, the m values with the
+    // half board, whose stress runs along the joint. A stress across the joint runs along the
+    // fibres (face grain) exactly when the board lies crosswise, one along the joint when it
+    // does not: parallel codes give f_t,0 and f_c,0, perpendicular ones f_t,90 and f_c,90.
+    const bool acrossAlongFibres = crosswise != 0;
+    const int strengthL = boardStrengthCode(material, acrossAlongFibres);
+    const int strengthM = boardStrengthCode(material, !acrossAlongFibres);
     v.l[5] = 1.0;
-    materialValues2(material, grade, serviceClass, codeL, t, b, &v.l[0], &v.l[1], &v.l[2],
+    materialValues2(material, grade, serviceClass, strengthL, t, b, &v.l[0], &v.l[1], &v.l[2],
                     &v.l[3], &v.l[4], &v.l[5]);
-    materialValues2(material, grade, serviceClass, codeM, t, b, &v.m[0], &v.m[1], &v.m[2],
+    materialValues2(material, grade, serviceClass, strengthM, t, b, &v.m[0], &v.m[1], &v.m[2],
                     &v.m[3], &v.m[4], &v.m[5]);
     materialValues(material, grade, codeL, t, &v.eL, nullptr, nullptr, nullptr);
     materialValues(material, grade, codeM, t, &v.eM, nullptr, nullptr, nullptr);
@@ -46,7 +68,7 @@ BoardValues boardMaterialValues(int material, int grade, int crosswise, int serv
     if (material == MAT_OSB)
         inPlane = MAT_ACTION_INPLANE;
     else if (material == MAT_SPERRHOLZ)
-        inPlane = crosswise ? MAT_ACTION_INPLANE_PERPENDICULAR : MAT_ACTION_INPLANE_PARALLEL;
+        inPlane = acrossAlongFibres ? MAT_ACTION_INPLANE_PARALLEL : MAT_ACTION_INPLANE_PERPENDICULAR;
     if (inPlane >= 0) {
         double o[6] = {0, 0, 0, 0, 0, 0};
         materialValues2(material, grade, serviceClass, inPlane, t, b, &o[0], &o[1], &o[2], &o[3],
@@ -55,10 +77,8 @@ BoardValues boardMaterialValues(int material, int grade, int crosswise, int serv
         v.l[2] = o[2];
         v.l4b = o[3];
     }
-    if (material == MAT_NADELHOLZ) {
+    if (material == MAT_NADELHOLZ)
         v.l4b = v.l[3];
-        v.l[1] *= 0.6;
-    }
     for (int i = 0; i < 5; ++i) {
         v.l[i] /= 1000;
         v.m[i] /= 1000;

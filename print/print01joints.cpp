@@ -139,10 +139,13 @@ void coverLayerLines(FILE *fp, const KOLP_FUGE *j)
             std::snprintf(words, sizeof words, "in %s (%s)", axis, relation);
         Print_Pvl_Text(fp, "Decklagen %s", words);
     } else if (j->boardMaterial == 0) {
-        if (along)
-            Print_Pvl_Text(fp, "Fasern in %s (parallel zur Fuge)", along);
+        // The fibres as the board lies: the check rates its sections by them.
+        const char *axis = j->boardCrosswise ? across : along;
+        const char *relation = j->boardCrosswise ? "senkrecht zur Fuge" : "parallel zur Fuge";
+        if (axis)
+            Print_Pvl_Text(fp, "Fasern in %s (%s)", axis, relation);
         else
-            Print_Pvl_Text(fp, "Fasern parallel zur Fuge");
+            Print_Pvl_Text(fp, "Fasern %s", relation);
     }
     if (type == FUGE_STOSSBRETT_OBEN || type == FUGE_STOSSBRETT_UNTEN)
         Print_Pvl_Text(fp,

@@ -156,13 +156,43 @@ double signedAcrossForce(const KOLP_FUGE *joint)
     return tension ? -std::fabs(r.acrossForce) : std::fabs(r.acrossForce);
 }
 
+// The force along the joint that the governing row of fasteners carries per metre, n_l,d =
+// |N_l,d| + |M_n,d| / z, as the check took it.
+double alongRowForce(const KOLP_FUGE *joint)
+{
+    return jointAlongRowForce(joint->governingInput, joint->governingForces);
+}
+
+// " / n" of a force per fastener when n rows share it, nothing for one row.
+std::string rowDivisor(const KOLP_FUGE *joint)
+{
+    const int n = joint->governingInput.rowCount;
+    return n > 1 ? " / n mit n = " + std::to_string(n) + " Reihen" : std::string();
+}
+
+// The lever of the rows' couple and n_l,d with F_v,d: the moment about the panel normal is taken
+// as a couple of the rows on both sides of the joint, not as a force.
+void alongRowForceLines(FILE *fp, const KOLP_FUGE *joint, const char *addition)
+{
+    const double z = jointRowLever(joint->governingInput);
+    Print_Pvl_Text(fp, "z = %.0lf mm, Abstand der Verbindungsmittelreihen", z);
+    Print_Pvl_Text(fp, "n\316\\l,d\316r = |N\316\\l,d\316r| + |M\316\\n,d\316r| / z = %.3lf kN/m + %.3lf kNm/m / %.4lf "
+                       "m = %.3lf kN/m",
+                   std::fabs(joint->governingForces.pl), std::fabs(joint->governingForces.mn), z / 1000.0,
+                   alongRowForce(joint));
+    if (*addition)
+        Print_Pvl_Text(fp, "%s", addition);
+    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + n\316\\l,d\316r\375) e\316\\x\316r%s",
+                   rowDivisor(joint).c_str());
+}
+
 // The table of the splice-board fasteners (types 0 to 2).
 void boardFastenerTable(FILE *fp, const KOLP_FUGE *joint)
 {
     const JointDesignResult &r = joint->fastenerResult;
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"n\316\\m,d\316r", "kN/m", 7, 4, 0, signedAcrossForce(joint)},
-                    {"N\316\\l,d\316r", "kN/m", 7, 4, 0, joint->governingForces.pl},
+                    {"n\316\\l,d\316r", "kN/m", 7, 4, 0, alongRowForce(joint)},
                     {"Z\316\\d\316r", "N", 5, 0, 0, r.axialForce},
                     {"F\316\\v,d\316r", "N", 5, 0, 0, r.lateralForce},
                     {"F\316\\vR,d\316r", "N", 5, 0, 0, r.lateralCapacity},
@@ -241,17 +271,22 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
     Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
-    if (momentOpensBoard(joint->connectionType, joint->governingForces.ml)) {
+    const bool opens = momentOpensBoard(joint->connectionType, joint->governingForces.ml);
+    if (opens)
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.",
                        joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
-        Print_Pvl_Text(fp, "n\316\\m,d\316r wird erh\224ht um: |M\316\\l,d\316r| / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
-                       in.leverPanel);
-    }
     countText(fp, joint->spacing, false);
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + N\316\\l,d\316r\375) e\316\\x\316r");
-    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+    if (opens)
+        Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r| + |M\316\\l,d\316r| / e\316\\M\316r mit "
+                           "e\316\\M\316r = %.0lf mm, Zug negativ",
+                       in.leverPanel);
+    else
+        Print_Pvl_Text(fp, "n\316\\m,d\316r = V\316\\m,d\316r");
+    alongRowForceLines(fp, joint, "");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)%s",
+                   rowDivisor(joint).c_str());
     boardFastenerFormulas(fp);
     picture(fp, "trsv_ubertragg_fugenquerkraefte", 6.31, 2.2);
     combinationText(fp, r);
@@ -277,10 +312,10 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     // across force and the moment as the couple of both boards, the full force along the joint
     // (on the safe side).
     Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r|/e\316\\M\316r mit dem Vorzeichen "
-                       "von V\316\\m,d\316r,");
-    Print_Pvl_Text(fp, "N\316\\l,d\316r: volle L\204ngskraft je Sto\341brett");
-    Print_Pvl_Text(fp, "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\375 + N\316\\l,d\316r\375) e\316\\x\316r");
-    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)");
+                       "von V\316\\m,d\316r");
+    alongRowForceLines(fp, joint, "n\316\\l,d\316r: volle L\204ngskraft je Sto\341brett");
+    Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)%s",
+                   rowDivisor(joint).c_str());
     boardFastenerFormulas(fp);
     combinationText(fp, joint->fastenerResult);
     printJointDesignForces(fp, joint->governingForces);
@@ -380,20 +415,52 @@ double governingBoardPosition(const KOLP_FUGE *joint)
 }
 
 // The board's shear stresses with their formula and inputs (the names of the design-force
-// table): tau from V_1 = |M_m,d| + |V_n,d| and V_2 = |N_l,d| + |M_n,d| over the net section per
-// metre A_n, on both faces half of each per board.
-void boardShearLines(FILE *fp, const JointDesignResult &r, double A, bool bothFaces)
+// table): tau from V_1 = |V_n,d| + |M_m,d| / e_M and V_2 = |N_l,d| + |M_n,d| / z over the net
+// section per metre A_n, on both faces half of each per board. The moments enter as the forces of
+// their couples: m_m through the thickness (lever e_M), m_n between the fastener rows (lever z).
+void boardShearLines(FILE *fp, const KOLP_FUGE *joint, double A, bool bothFaces)
 {
+    const JointDesignResult &r = joint->boardResult;
     const FugeForceBlock &f = r.forces;
     const char *factor = bothFaces ? "750" : "1500";
-    if (print01::plateMode())
-        Print_Pvl_Text(fp, "\326\316\\\207,d\316r = %s (|M\316\\m,d\316r| + |V\316\\n,d\316r|) / A\316\\n\316r "
-                           "= %s (%.3lf kNm/m + %.3lf kN/m) / %.0lf mm\316/2\316r/m = %.2lf %s",
-                       factor, factor, std::fabs(f.mm), std::fabs(f.pn), A, r.tau1, kStress);
-    if (print01::inPlaneMode())
-        Print_Pvl_Text(fp, "\326\316\\\206,d\316r = %s (|N\316\\l,d\316r| + |M\316\\n,d\316r|) / A\316\\n\316r "
-                           "= %s (%.3lf kN/m + %.3lf kNm/m) / %.0lf mm\316/2\316r/m = %.2lf %s",
-                       factor, factor, std::fabs(f.pl), std::fabs(f.mn), A, r.tau2, kStress);
+    if (print01::plateMode()) {
+        Print_Pvl_Text(fp, "\326\316\\\207,d\316r = %s (|V\316\\n,d\316r| + |M\316\\m,d\316r| / e\316\\M\316r) / A\316\\n\316r "
+                           "mit e\316\\M\316r = %.0lf mm",
+                       factor, jointThicknessLever(joint->governingInput));
+        Print_Pvl_Text(fp, "\326\316\\\207,d\316r = %s (%.3lf kN/m + %.3lf kNm/m / %.4lf m) / %.0lf mm\316/2\316r/m = %.2lf %s",
+                       factor, std::fabs(f.pn), std::fabs(f.mm), jointThicknessLever(joint->governingInput) / 1000.0,
+                       A, r.tau1, kStress);
+    }
+    if (print01::inPlaneMode()) {
+        const double z = jointRowLever(joint->governingInput);
+        Print_Pvl_Text(fp, "\326\316\\\206,d\316r = %s (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z) / A\316\\n\316r "
+                           "mit z = %.0lf mm, Abstand der Verbindungsmittelreihen",
+                       factor, z);
+        Print_Pvl_Text(fp, "\326\316\\\206,d\316r = %s (%.3lf kN/m + %.3lf kNm/m / %.4lf m) / %.0lf mm\316/2\316r/m = %.2lf %s",
+                       factor, std::fabs(f.pl), std::fabs(f.mn), z / 1000.0, A, r.tau2, kStress);
+    }
+}
+
+// The shear of a steel or aluminium board's section along the joint line from both shear forces
+// (each board on both faces half of them), the moments as the forces of their couples.
+void metalShearLines(FILE *fp, const KOLP_FUGE *joint, double A, bool bothFaces)
+{
+    const JointDesignResult &r = joint->boardResult;
+    const FugeForceBlock &f = r.forces;
+    const double z = jointRowLever(joint->governingInput);
+    const double eM = jointThicknessLever(joint->governingInput);
+    const char *half = bothFaces ? "(" : "";
+    const char *halfEnd = bothFaces ? ")/2" : "";
+    Print_Pvl_Text(fp, "z = %.0lf mm, Abstand der Verbindungsmittelreihen; e\316\\M\316r = %.0lf mm", z, eM);
+    Print_Pvl_Text(fp, "V\316\\1\316r = %s|V\316\\n,d\316r| + |M\316\\m,d\316r| / e\316\\M\316r%s = %s%.3lf kN/m + %.3lf "
+                       "kNm/m / %.4lf m%s = %.3lf kN/m",
+                   half, halfEnd, half, std::fabs(f.pn), std::fabs(f.mm), eM / 1000.0, halfEnd, r.boardShear1);
+    Print_Pvl_Text(fp, "V\316\\2\316r = %s|N\316\\l,d\316r| + |M\316\\n,d\316r| / z%s = %s%.3lf kN/m + %.3lf "
+                       "kNm/m / %.4lf m%s = %.3lf kN/m",
+                   half, halfEnd, half, std::fabs(f.pl), std::fabs(f.mn), z / 1000.0, halfEnd, r.boardShear2);
+    Print_Pvl_Text(fp, "\326\316\\%sv,d\316r = 1500 sqrt(V\316\\1\316r\375 + V\316\\2\316r\375) / A\316\\n\316r mit "
+                       "A\316\\n\316r = %.0lf mm\316/2\316r/m",
+                   bothFaces ? "" : "l-", A);
 }
 
 // The board's own force is named N_b,d (tension positive), apart from the force across the joint
@@ -457,20 +524,36 @@ void timberAcrossTable(FILE *fp, const JointDesignResult &r, double nm, bool bot
                     {"U\316\\Deckbrett\316r", "-", 5, 3, 1, r.boardUtilisation}});
 }
 
+// Which strengths a section of a timber board takes: its stress runs across the joint (the
+// section along the joint line) or along it (the half board), and so along the board's fibres
+// (face grain) or across them, as the board lies.
+void strengthDirectionLine(FILE *fp, const KOLP_FUGE *joint, bool stressAcrossJoint)
+{
+    const bool alongFibres = (joint->boardCrosswise != 0) == stressAcrossJoint;
+    const char *stress = stressAcrossJoint ? "quer zur Fuge" : "l\204ngs der Fuge";
+    const char *fibres = joint->boardMaterial == MAT_NADELHOLZ ? "Fasern" : "Decklagenfasern";
+    const char *index = alongFibres ? "0" : "90";
+    Print_Pvl_Text(fp, "Spannung %s, %s %s: f\316\\t,d\316r = f\316\\t,%s,d\316r, f\316\\c,d\316r = "
+                       "f\316\\c,%s,d\316r",
+                   stress, alongFibres ? "l\204ngs der" : "quer zu den", fibres, index, index);
+}
+
 void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
 {
     const JointDesignResult &r = joint->boardResult;
     const BoardSections b = boardSections(joint);
     Print_Pvl_Text(fp, "\316_Beanspruchung in l-Richtung (Fugenrichtung)");
     sectionLine(fp, b.A1, b.W1, b.I1, "");
+    strengthDirectionLine(fp, joint, true);
     boardForceNote(fp, bothFaces);
     timberAlongTable(fp, r);
-    boardShearLines(fp, r, b.A1, bothFaces);
+    boardShearLines(fp, joint, b.A1, bothFaces);
     const double nm = acrossNormalForce(joint);
     if (!hasAcrossSection(0.0, nm))
         return;
     Print_Pvl_Text(fp, "\316_Beanspruchung in m-Richtung (senkrecht zur Fugenrichtung)");
     sectionLine(fp, b.A2, b.W2, b.I2, "");
+    strengthDirectionLine(fp, joint, false);
     // n_l,d runs along the joint: whichever its direction, it pulls the board at every fastener
     // on one side of it, so the check rates its size as a tension stress.
     Print_Pvl_Text(fp, "\314\316\\t,d\316r = 1000 |N\316\\l,d\316r%s| / A\316\\n\316r: Zug im Brett bei jeder Richtung der "
@@ -506,9 +589,12 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
         // The l check rates n_m,d and m_l,d of the table, the m check (its sections each on half
         // the net half board) the force along the joint p_l: named with its area, so that the
         // printed m stresses follow from printed values.
+        metalShearLines(fp, joint, boardSections(joint).A1, false);
         Print_Pvl_Text(fp, "Spannungen in m-Richtung aus N\316\\l,d\316r = %.3lf kN/m auf A\316\\n\316r/2 = %.0lf "
                            "mm\316/2\316r",
                        acrossNormalForce(joint), 0.5 * boardSections(joint).A2);
+        Print_Pvl_Text(fp, "\326\316\\m-v,d\316r = 1500 max(|M\316\\m,d\316r| / e\316\\M\316r; |M\316\\n,d\316r| / z) / "
+                       "(A\316\\n\316r/2)");
         boardForceNote(fp, false);
         writeCells(fp, {{"N\316\\b,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
                         {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
@@ -547,6 +633,7 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "M\316\\b,d\316r = N\316\\b,d\316r t/2 + |V\316\\n,d\316r|/2 e\316\\z\316r mit e\316\\z\316r = %.0lf mm",
                    in.edgeDistanceCopy);
     if (isMetalPlate(joint->boardMaterial)) {
+        metalShearLines(fp, joint, b.A1, true);
         boardForceNote(fp, true);
         writeCells(fp, {{"N\316\\b,d\316r", "kN/m", 7, 3, 0, r.boardNormalForce},
                         {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},

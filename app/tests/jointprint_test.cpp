@@ -205,8 +205,10 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
 
     // Calculated and printed in the example's unit system and in the other one: the joint check
     // gets its spring forces in kN/m from either analysis, so the governing U_f is the same up to
-    // the rounding of the two analyses, whose rigid joint springs give forces that differ by up to
-    // 0.2 % near the foot (0.2252 and 0.2248 on both faces; a unit slip would be a factor 1000).
+    // the differences of the two analyses (a unit slip would be a factor 1000). The governing
+    // fastener stands at the joint's top end, where the rigid rotational spring about the normal
+    // gathers m_n: 2.728 and 2.885 kNm/m in the two analyses (5.8 % apart), and the rows' couple
+    // takes it with the lever z = 113 mm as most of the fastener's force (U_f 1.282 and 1.369).
     const int exampleUnits = meba95_data.unitsKNm;
     std::vector<double> governing;
     for (int units : {exampleUnits, exampleUnits ? 0 : 1}) {
@@ -296,7 +298,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ASSERT_EQ(v.size(), 11u) << tables[1].lines[0];
         EXPECT_NEAR(v[4], std::hypot(v[1], v[2]) * joint->spacing, 1.0);
         // and the block's printed formula is that one: n_l,d enters whole, on both faces too
-        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + N\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
+        EXPECT_NE(texts.find("F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + n\316\\l,d\316r\316/2\316r) e\316\\x\316r"),
                   std::string::npos)
             << texts;
         EXPECT_EQ(texts.find("l,d\316r/2"), std::string::npos) << texts;
@@ -312,7 +314,13 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         const std::vector<double> forces = rowNumbers(tables[0].lines.at(0));
         ASSERT_EQ(forces.size(), 3u);
         EXPECT_NEAR(forces[0], joint->governingForces.pl, 0.0005);
-        EXPECT_NEAR(forces[0], v[2], 0.0005);
+        // n_l,d = |N_l,d| + |M_n,d| / z: the moment about the normal as the couple of the rows,
+        // z printed above the table.
+        double z = 0.0;
+        ASSERT_EQ(std::sscanf(texts.c_str() + texts.find("z = "), "z = %lf mm", &z), 1) << texts;
+        EXPECT_NEAR(z, jointRowLever(joint->governingInput), 0.5);
+        EXPECT_NE(texts.find("Abstand der Verbindungsmittelreihen"), std::string::npos);
+        EXPECT_NEAR(v[2], std::fabs(forces[0]) + std::fabs(forces[2]) / (z / 1000.0), 0.002 + 0.001 * v[2]);
 
         // The board block's m table by hand from its own numbers (n_l,d, m_m,d, f_m,d, f_t,d, f_c,d,
         // sigma_t,d, sigma_m,d, U_sigma, U_Deckbrett): the check rates the magnitude of the across
@@ -359,7 +367,7 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         governing.push_back(largest);
     }
     ASSERT_EQ(governing.size(), 2u);
-    EXPECT_NEAR(governing[1], governing[0], 5e-3 * governing[0]);
+    EXPECT_NEAR(governing[1], governing[0], 0.1 * governing[0]);
 
     w.reset();
     dropExampleChecks();

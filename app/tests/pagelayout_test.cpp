@@ -167,8 +167,11 @@ protected:
         w->calcAct->trigger();
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
         if (!meba95_data.joints.isEmpty()) {
-            board = meba95_data.joints[0]->boardResult;
-            fastener = meba95_data.joints[0]->fastenerResult;
+            const KOLP_FUGE *joint = meba95_data.joints[0];
+            board = joint->boardResult;
+            fastener = joint->fastenerResult;
+            boardNetArea = joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? joint->boardTwoSidesGoverning.netArea
+                                                                                : joint->boardOneSideGoverning.netArea;
         }
         w->startPrint();
         const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
@@ -193,6 +196,7 @@ protected:
     }
 
     JointDesignResult board{}, fastener{};  // the joint's governing states of the last list
+    double boardNetArea = 0.0;              // its board's net section per metre of joint (mm2/m)
 
     // Under KOLPS_KEEP_PICTURES the print list's files (the list, the files it includes, its
     // drawings) are kept in a folder named after the PDF, for reading the list as written.
@@ -266,15 +270,21 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
 
 // The full list's joint at 100 mm and at 1400 mm between its screws: the board, continuous along
 // the joint, is rated at every node of the joint with the analysis's values there, so that it
-// finds the same governing place and force whatever the spacing.
+// finds the same governing place and forces whatever the spacing. There the shear along the
+// joint governs (p_l and the rows' couple of m_n over the net section per metre, which loses the
+// fasteners' holes, more of them at 100 mm): the same shear force, tau in the ratio of the net
+// sections.
 TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
 {
     if (!pdflayout::toolsPresent())
         GTEST_SKIP() << "needs pdftotext and pdftocairo";
     ASSERT_FALSE(printWholeList(100.0, QStringLiteral("wholelist.pdf")).isEmpty());
     const JointDesignResult close = board;
+    const double closeArea = boardNetArea;
     ASSERT_FALSE(printWholeList(1400.0, QStringLiteral("wholelist-1400.pdf")).isEmpty());
     const JointDesignResult wide = board;
+    const double wideArea = boardNetArea;
+    ASSERT_GT(wideArea, closeArea);
     std::printf("board at 100: U %.4f (sigma1 %.4f tau %.4f sigma2 %.4f) at s %.1f (%d), N_b %.4f, p_l %.4f, m_n %.4f\n",
                 close.boardUtilisation, close.sigmaUtilisation1, close.tauUtilisation, close.sigmaUtilisation2,
                 close.station, close.stationSet, close.boardNormalForce, close.forces.pl, close.forces.mn);
@@ -286,9 +296,12 @@ TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
     EXPECT_NEAR(close.station, wide.station, 0.5);
     EXPECT_NEAR(close.forces.pl, wide.forces.pl, 1e-6);
     EXPECT_NEAR(close.forces.pm, wide.forces.pm, 1e-6);
-    // Here the section along the joint governs (1000 |n_l,d| / A_2, A_2 the board's half net
-    // section, whatever the spacing): the same U.
-    EXPECT_NEAR(close.boardUtilisation, wide.boardUtilisation, 1e-9);
+    EXPECT_NEAR(close.forces.mn, wide.forces.mn, 1e-6);
+    EXPECT_NEAR(close.boardShear2, wide.boardShear2, 1e-9);
+    EXPECT_NEAR(close.tau2 * closeArea, wide.tau2 * wideArea, 1e-9 * close.tau2 * closeArea);
+    EXPECT_NEAR(close.tauUtilisation, close.boardUtilisation, 1e-12);
+    EXPECT_NEAR(close.boardUtilisation * closeArea, wide.boardUtilisation * wideArea,
+                1e-9 * close.boardUtilisation * closeArea);
 }
 
 // The shipped example calculated as a plate (calculation mode "Platte"): held along its foot and

@@ -214,10 +214,12 @@ TEST_F(JointWork, SpliceBoardRowsAndConnectorParts)
     // Bolts are placed on both sides.
     ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_BOLZEN));
     EXPECT_FALSE(ui->gbAnordnung->isEnabled());
-    // A board with face grain: plywood and OSB only.
+    // A board with a grain direction: plywood, OSB and softwood, not a metal plate.
     ui->rbDeckStahl->setChecked(true);
     EXPECT_FALSE(ui->rb_deckbrett_senk->isEnabled());
     ui->rbDeckOSB->setChecked(true);
+    EXPECT_TRUE(ui->rb_deckbrett_senk->isEnabled());
+    ui->rbDeckNH->setChecked(true);
     EXPECT_TRUE(ui->rb_deckbrett_senk->isEnabled());
 
     // A connector: no board, no rows, no fastener.

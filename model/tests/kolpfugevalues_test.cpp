@@ -6,6 +6,7 @@
 #include "Meba76qt/HolzGueten/holzfestigkeit.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/fastenertype.h"
+#include "nad/nadset.h"
 
 #include <gtest/gtest.h>
 
@@ -111,19 +112,41 @@ TEST_F(KolpFugeValues, BoardSections)
     EXPECT_DOUBLE_EQ(w, 0.0);
     EXPECT_DOUBLE_EQ(area, 0.0);
 
-    // Softwood board: 0.6 of the tensile strength, L4b = L4, values in N/mm2.
+    // Softwood board (C24, no annex: f_m 24, f_t,0 14, f_t,90 0.4, f_c,0 21, f_c,90 2.5,
+    // f_v 2.0 N/mm2): the l values are those of the section along the joint line, stressed
+    // across the joint, the m values those of the half board, stressed along it. Fibres
+    // parallel to the joint: across them f_t,90 / f_c,90, along them f_t,0 / f_c,0; crosswise
+    // the other way round. L4b = L4, values in N/mm2.
     j->spacing = 100;
     j->boardMaterial = MAT_NADELHOLZ;
     j->boardGrade = 5;
+    NadEc5Params *const annex = activeEc5Nad;
+    activeEc5Nad = nullptr;  // the rule set without annex, whatever a test before left
+    struct Direction {
+        int crosswise;
+        double ftAcross, fcAcross, ftAlong, fcAlong;
+    };
+    for (const Direction &c : {Direction{0, 0.4, 2.5, 14.0, 21.0}, Direction{1, 14.0, 21.0, 0.4, 2.5}}) {
+        SCOPED_TRACE(c.crosswise);
+        j->boardCrosswise = c.crosswise;
+        j->boardOneSideValues();
+        const FugeBoardSection1 &b = j->boardOneSide;
+        EXPECT_DOUBLE_EQ(b.strengthL1, 24.0);
+        EXPECT_DOUBLE_EQ(b.strengthL2, c.ftAcross);
+        EXPECT_DOUBLE_EQ(b.strengthL3, c.fcAcross);
+        EXPECT_DOUBLE_EQ(b.strengthL4, 2.0);
+        EXPECT_DOUBLE_EQ(b.strengthL4b, b.strengthL4);
+        EXPECT_DOUBLE_EQ(b.strengthM1, 24.0);
+        EXPECT_DOUBLE_EQ(b.strengthM2, c.ftAlong);
+        EXPECT_DOUBLE_EQ(b.strengthM3, c.fcAlong);
+        j->boardTwoSidesValues();
+        EXPECT_DOUBLE_EQ(j->boardTwoSides.strengthL2, c.ftAcross);
+        EXPECT_DOUBLE_EQ(j->boardTwoSides.strengthM2, c.ftAlong);
+    }
+    activeEc5Nad = annex;
+    j->boardCrosswise = 0;
     j->boardOneSideValues();
-    double fm, ft, fc, fv, fc90, kh = 1.0;
-    ASSERT_TRUE(materialValues2(MAT_NADELHOLZ, 5, 2, MAT_ACTION_NONE, 24, 200, &fm, &ft, &fc,
-                                &fv, &fc90, &kh));
     const FugeBoardSection1 &b = j->boardOneSide;
-    EXPECT_DOUBLE_EQ(b.strengthL1, fm / 1000);
-    EXPECT_DOUBLE_EQ(b.strengthL2, 0.6 * ft / 1000);
-    EXPECT_DOUBLE_EQ(b.strengthL4b, b.strengthL4);
-    EXPECT_DOUBLE_EQ(b.strengthL4, fv / 1000);
     EXPECT_DOUBLE_EQ(b.netLength, 830.0);
     EXPECT_DOUBLE_EQ(b.lever, (120 - 24) * 2 / 3.0);
     EXPECT_DOUBLE_EQ(b.edgeDistance, 30.0);
@@ -132,15 +155,15 @@ TEST_F(KolpFugeValues, BoardSections)
 
     j->boardTwoSidesValues();
     EXPECT_DOUBLE_EQ(j->boardTwoSides.restThickness, 120 - 48.0);
-    EXPECT_DOUBLE_EQ(j->boardTwoSides.strengthL2, 0.6 * ft / 1000);
     EXPECT_DOUBLE_EQ(j->boardTwoSides.halfWidth, (200 - 2 * 2 * 17) / 2.0);
 
     // Plywood: the in-plane values fill L2, L3 and L4b.
+    // Face grain along the joint: the section along the joint line is stressed across it.
     j->boardMaterial = MAT_SPERRHOLZ;
     j->boardGrade = 2;
     j->boardOneSideValues();
     double o[6] = {0, 0, 0, 0, 0, 0};
-    materialValues2(MAT_SPERRHOLZ, 2, 2, MAT_ACTION_INPLANE_PARALLEL, 24, 200, &o[0], &o[1],
+    materialValues2(MAT_SPERRHOLZ, 2, 2, MAT_ACTION_INPLANE_PERPENDICULAR, 24, 200, &o[0], &o[1],
                     &o[2], &o[3], &o[4], &o[5]);
     EXPECT_DOUBLE_EQ(j->boardOneSide.strengthL2, o[1] / 1000);
     EXPECT_DOUBLE_EQ(j->boardOneSide.strengthL4b, o[3] / 1000);

@@ -4,6 +4,7 @@
 #include "print/print02private.h"
 #include "print/tests/resultfixture.h"
 
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/femodel.h"
 #include "fe/idgroup.h"
 #include "model/kolpchecks.h"
@@ -610,9 +611,9 @@ TEST_F(FastenerBlocks, OneFaceBlockTextsPictureAndVerdict)
     joint()->governingForces.ml = -2e-5;  // opens the upper board: a couple
     std::string out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
     EXPECT_NE(inOrder(out, {"Verbindungsmittel mit maximaler Ausnutzung bei s = 350 mm",
-                            "Negative Momente werden in ein Kr\204ftepaar", "e\316\\M\316r = 75 mm",
+                            "Negative Momente werden in ein Kr\204ftepaar",
                             "von 100 mm ergeben sich 10.000 Verbindungsmittel pro Meter",
-                            "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm",
+                            "e\316\\D\316r = 120 mm, e\316\\Z\316r = 30 mm", "e\316\\M\316r = 75 mm",
                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n"
                             "27 0 2.200000 /inst/7q-tqv90/data/trsv_ubertragg_fugenquerkraefte.ocm\n-1\n",
                             "Bemessungsschnittgr\224\341en (Vorzeichen wie in den Fugendiagrammen)",
@@ -1056,10 +1057,108 @@ TEST_F(FastenerBlocks, OneSignConventionFromTableToTable)
 
 namespace {
 
+// The fastener block writes out how the moment about the panel normal reaches the fasteners:
+// the rows' lever z = 160 - 2 * 40 = 80 mm, n_l,d = |N_l,d| + |M_n,d| / z = 6 + 0.5 / 0.080 =
+// 12.25 kN/m, and F_v,d from n_m,d and n_l,d, the column n_l,d holding that value; two rows a
+// side share each force (" / n").
+TEST_F(FastenerBlocks, FastenerBlockTakesTheMomentAboutTheNormalThroughTheRows)
+{
+    calc_mode = CALC_SCHEIBE;
+    FugeForceBlock &f = joint()->governingForces;
+    f.pl = -6.0;
+    f.pm = -2.0;
+    f.mn = 0.5;
+    joint()->governingInput.boardWidth = 160.0;
+    joint()->governingInput.values.board.edgeDistanceCopy = 40.0;
+    joint()->governingInput.rowCount = 1;
+    for (auto block : {&MEBA95_DATA::printFastenerCheckBoardOneSide, &MEBA95_DATA::printFastenerCheckBoardsBothSides}) {
+        const std::string out = print(block);
+        EXPECT_NE(inOrder(out, {"z = 80 mm, Abstand der Verbindungsmittelreihen",
+                                "n\316\\l,d\316r = |N\316\\l,d\316r| + |M\316\\n,d\316r| / z = 6.000 kN/m + 0.500 "
+                                "kNm/m / 0.0800 m = 12.250 kN/m",
+                                "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + n\316\\l,d\316r\316/2\316r) e\316\\x\316r\n"}),
+                  std::string::npos)
+            << out;
+        EXPECT_FALSE(has(out, "N\316\\l,d\316r\316/2\316r")) << out;
+        const std::vector<PvlBlock> t = tablesOf(out);
+        ASSERT_FALSE(t.empty());
+        EXPECT_NE(t.back().lines[0].find("12.2500"), std::string::npos) << t.back().lines[0];
+    }
+    joint()->governingInput.rowCount = 2;
+    joint()->governingInput.rowSpacing = 20.0;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printFastenerCheckBoardOneSide),
+                    "z = 60 mm, Abstand der Verbindungsmittelreihen"));
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printFastenerCheckBoardOneSide),
+                    "n\316\\l,d\316r\316/2\316r) e\316\\x\316r / n mit n = 2 Reihen"));
+}
+
+// A steel board writes out the shear forces of its section along the joint line, the moments
+// as the forces of their couples: V_2 = |N_l,d| + |M_n,d| / z = 6 + 0.5 / 0.080 = 12.25 kN/m (both
+// faces half of it per board), and the shear of the half boards from both couples.
+TEST_F(FastenerBlocks, MetalBoardWritesOutItsShearForces)
+{
+    calc_mode = CALC_SCHEIBE;
+    joint()->boardMaterial = MAT_STAHLBLECH;
+    JointDesignResult &r = joint()->boardResult;
+    r.forces.pl = -6.0;
+    r.forces.mn = 0.5;
+    FugeNachweisInput &in = joint()->governingInput;
+    in.boardWidth = 160.0;
+    in.values.board.edgeDistanceCopy = 40.0;
+    in.values.board.section[0] = 60.0;  // e_M of the one-sided board
+    in.values.board.restThickness = 52.0;
+    in.boardThickness = 24.0;
+    joint()->connectionType = in.connectionType = FUGE_STOSSBRETT_OBEN;
+    r.boardShear2 = 12.25;
+    std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_NE(inOrder(out, {"z = 80 mm, Abstand der Verbindungsmittelreihen; e\316\\M\316r = 60 mm",
+                            "V\316\\2\316r = |N\316\\l,d\316r| + |M\316\\n,d\316r| / z = 6.000 kN/m + 0.500 kNm/m / "
+                            "0.0800 m = 12.250 kN/m",
+                            "\326\316\\l-v,d\316r = 1500 sqrt(V\316\\1\316r\316/2\316r + V\316\\2\316r\316/2\316r) / A\316\\n\316r",
+                            "\326\316\\m-v,d\316r = 1500 max(|M\316\\m,d\316r| / e\316\\M\316r; |M\316\\n,d\316r| / z)"}),
+              std::string::npos)
+        << out;
+    joint()->connectionType = in.connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
+    r.boardShear2 = 6.125;
+    out = print(&MEBA95_DATA::printSpliceBoardsCheck);
+    EXPECT_NE(inOrder(out, {"z = 80 mm, Abstand der Verbindungsmittelreihen; e\316\\M\316r = 76 mm",
+                            "V\316\\2\316r = (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z)/2 = (6.000 kN/m + 0.500 kNm/m / "
+                            "0.0800 m)/2 = 6.125 kN/m"}),
+              std::string::npos)
+        << out;
+}
+
+// A timber board's block names the strengths each section takes: the section along the joint line
+// is stressed across the joint, the half board along it; across the fibres f_t,90,d / f_c,90,d,
+// along them f_t,0,d / f_c,0,d, as the board lies.
+TEST_F(FastenerBlocks, TimberBoardNamesTheStrengthsOfEachSection)
+{
+    joint()->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint()->boardMaterial = MAT_NADELHOLZ;
+    joint()->boardResult.forces.pl = 4.0;  // the half board's section is printed
+    const char *const across = "Spannung quer zur Fuge, quer zu den Fasern: f\316\\t,d\316r = f\316\\t,90,d\316r, "
+                               "f\316\\c,d\316r = f\316\\c,90,d\316r";
+    const char *const along = "Spannung l\204ngs der Fuge, l\204ngs der Fasern: f\316\\t,d\316r = f\316\\t,0,d\316r, "
+                              "f\316\\c,d\316r = f\316\\c,0,d\316r";
+    joint()->boardCrosswise = 0;
+    std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_NE(inOrder(out, {"l-Richtung", across, "m-Richtung", along}), std::string::npos) << out;
+    joint()->boardCrosswise = 1;
+    out = print(&MEBA95_DATA::printSpliceBoardCheck);
+    EXPECT_NE(inOrder(out, {"l-Richtung", "Spannung quer zur Fuge, l\204ngs der Fasern: f\316\\t,d\316r = f\316\\t,0,d",
+                            "m-Richtung", "Spannung l\204ngs der Fuge, quer zu den Fasern: f\316\\t,d\316r = f\316\\t,90,d"}),
+              std::string::npos)
+        << out;
+    // plywood names its face grain
+    joint()->boardMaterial = 6;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printSpliceBoardCheck), "l\204ngs der Decklagenfasern"));
+}
+
 // The board block of a state rated at a node of the joint: its heading names that node's place
 // (not the fastener's), the combination of its forces is named, and the shear stress along the
-// joint follows from the printed formula and inputs: the check's V_2 = |N_l,d| + |M_n,d| (wall
-// mode), tau = 1500 (6.000 + 0.500) / 24000 = 0.41 N/mm2 (both faces: half per board, 750).
+// joint follows from the printed formula and inputs: V_2 = |N_l,d| + |M_n,d| / z (wall mode), the
+// moment as the couple of the fastener rows z = 160 - 2 * 40 = 80 mm apart, tau = 1500 (6.000 +
+// 0.500 / 0.080) / 24000 = 0.77 N/mm2 (both faces: half per board, 750: 0.38).
 TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
 {
     calc_mode = CALC_SCHEIBE;
@@ -1069,20 +1168,24 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     std::snprintf(r.combination, sizeof r.combination, "%s", "Lastkollektiv 1: LK1");
     r.forces.pl = -6.0;
     r.forces.mn = 0.5;
-    r.tau2 = 1500.0 * 6.5 / 24000.0;
+    r.tau2 = 1500.0 * 12.25 / 24000.0;
+    joint()->governingInput.boardWidth = 160.0;
+    joint()->governingInput.values.board.edgeDistanceCopy = 40.0;
     joint()->governingInput.values.board.section[6] = 24000.0;  // A_n per metre (one face: after the lever)
     std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
     EXPECT_NE(inOrder(out, {"Sto\341bretts mit maximaler Ausnutzung bei s = 1850 mm",
                             "Ma\341gebende Kombination: Lastkollektiv 1: LK1",
-                            "\326\316\\\206,d\316r = 1500 (|N\316\\l,d\316r| + |M\316\\n,d\316r|) / A\316\\n\316r = 1500 "
-                            "(6.000 kN/m + 0.500 kNm/m) / 24000 mm\316/2\316r/m = 0.41 N/mm\316/2\316r"}),
+                            "\326\316\\\206,d\316r = 1500 (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z) / A\316\\n\316r mit "
+                            "z = 80 mm, Abstand der Verbindungsmittelreihen",
+                            "\326\316\\\206,d\316r = 1500 (6.000 kN/m + 0.500 kNm/m / 0.0800 m) / 24000 mm\316/2\316r/m = "
+                            "0.77 N/mm\316/2\316r"}),
               std::string::npos)
         << out;
     joint()->connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
     joint()->governingInput.values.board.section[5] = 24000.0;  // both faces: no lever in front
-    r.tau2 = 750.0 * 6.5 / 24000.0;
+    r.tau2 = 750.0 * 12.25 / 24000.0;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
-    EXPECT_TRUE(has(out, "= 750 (6.000 kN/m + 0.500 kNm/m) / 24000 mm\316/2\316r/m = 0.20 N/mm\316/2\316r")) << out;
+    EXPECT_TRUE(has(out, "= 750 (6.000 kN/m + 0.500 kNm/m / 0.0800 m) / 24000 mm\316/2\316r/m = 0.38 N/mm\316/2\316r")) << out;
     // The fastener block names its own state's combination before its design forces.
     std::snprintf(joint()->fastenerResult.combination, sizeof r.combination, "%s", "Extremierung 2: Wind, min pl");
     EXPECT_NE(inOrder(print(&MEBA95_DATA::printFastenerCheckBoardsBothSides),

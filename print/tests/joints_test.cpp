@@ -167,6 +167,10 @@ TEST_F(Joints, CoverLayerAndStiffnessLines)
     top->twoSides.staggered = 1;
     b = print();
     EXPECT_NE(b.find("Fasern in y-Richtung (parallel zur Fuge)"), std::string::npos);
+    // a softwood board laid across the joint says so: the check rates it by its fibres
+    top->boardCrosswise = 1;
+    EXPECT_NE(print().find("Fasern in x-Richtung (senkrecht zur Fuge)"), std::string::npos);
+    top->boardCrosswise = 0;
     EXPECT_EQ(b.find("E\316\\l\316r = "), std::string::npos);
     EXPECT_NE(b.find("Verbindungsmittel wechselseitig anordnen"), std::string::npos);
     top->twoSides.staggered = 0;

@@ -57,6 +57,15 @@ double finiteOrZero(double v)
     return std::isfinite(v) ? v : 0.0;
 }
 
+// The force of a couple per metre of joint, 1000 |m| / lever (kN/m from kNm/m and mm): 0
+// without a moment, infinite (an undefined utilisation) when a moment meets no lever.
+double coupleForce(double moment, double lever)
+{
+    if (moment == 0.0)
+        return 0.0;
+    return lever > 0.0 ? 1000.0 * std::fabs(moment) / lever : HUGE_VAL;
+}
+
 // Whether utilisation U replaces the kept one as the governing state: by size, strictly larger.
 bool governs(double U, double kept)
 {
@@ -292,7 +301,9 @@ void boardFastenerValues(const FugeNachweisInput &in, const JointForces &f, Join
     }
     r.acrossForce = P;
     r.forceM = P * e;
-    r.forceL = f.pl * e;
+    // Along the joint the governing row: p_l and its share of the rows' couple of m_n (on both
+    // faces the full force per board, on the safe side).
+    r.forceL = jointAlongRowForce(in, f) * e;
     r.axialForce = std::fabs(r.forceN) * a1 / (a1 - a2) / n;
     r.lateralForce = std::sqrt(r.forceM * r.forceM + r.forceL * r.forceL) / n;
 
@@ -335,8 +346,9 @@ void metalBoardValues(const FugeNachweisInput &in, const JointForces &f, const B
         const double A = bv.A2 / 2.0;
         r.sigma2 = r.sigma3 = bv.W2 > 0.0 ? 1000.0 * std::fabs(f.pl) / A : 0.0;
         r.sigmaT2 = r.sigma2;
-        r.tau2 = 1500.0 * std::fabs(f.mm) / A;
-        r.tau3 = 1500.0 * std::fabs(f.mn) / A;
+        // The moments enter as the forces of their couples (kN/m), as p_l does.
+        r.tau2 = 1500.0 * jointTwistCoupleForce(in, f) / A;
+        r.tau3 = 1500.0 * coupleForce(f.mn, jointRowLever(in)) / A;
     }
     const double sigma[3] = {r.sigma1, r.sigma2, r.sigma3};
     const double tau[3] = {r.tau1, r.tau2, r.tau3};
@@ -420,10 +432,10 @@ void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignR
         Mb = Nb * g * 0.5 / 1000.0;
         if (std::fabs(f.pn) > 1e-7)
             Mb += 0.5 * std::fabs(f.pn * a2 / 1000.0);
-        r.boardShear = std::hypot(0.5 * f.pn + 0.5 * std::fabs(f.mm),
-                                  0.5 * f.pl + 0.5 * std::fabs(f.mn));
-        r.boardShear1 = 0.5 * std::fabs(f.mm) + 0.5 * std::fabs(f.pn);
-        r.boardShear2 = 0.5 * std::fabs(f.pl) + 0.5 * std::fabs(f.mn);
+        // Each board carries half of the shear forces and of the couples' forces.
+        r.boardShear1 = 0.5 * (std::fabs(f.pn) + jointTwistCoupleForce(in, f));
+        r.boardShear2 = 0.5 * jointAlongRowForce(in, f);
+        r.boardShear = std::hypot(r.boardShear1, r.boardShear2);
     } else {
         // The board's own force is positive in tension: a joint pulled apart (p_m < 0) pulls
         // the board, and the couple of an opening moment adds its tension to that.
@@ -440,9 +452,11 @@ void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignR
             const double extra = std::fabs(f.pn * a2 / 1000.0);
             Mb = Mb <= 0.0 ? Mb - extra : Mb + extra;
         }
-        r.boardShear = std::hypot(std::fabs(f.mm) + f.pn, f.pl + std::fabs(f.mn));
-        r.boardShear1 = std::fabs(f.mm) + std::fabs(f.pn);
-        r.boardShear2 = std::fabs(f.pl) + std::fabs(f.mn);
+        // The shear forces by size (a force of either sign adds to its couple's force), the
+        // moments m_m and m_n as the forces of their couples.
+        r.boardShear1 = std::fabs(f.pn) + jointTwistCoupleForce(in, f);
+        r.boardShear2 = jointAlongRowForce(in, f);
+        r.boardShear = std::hypot(r.boardShear1, r.boardShear2);
     }
     r.boardNormalForce = Nb;
     r.boardMoment = Mb;
@@ -567,6 +581,32 @@ void takeBoardIntoRow(const JointDesignResult &fastener, const JointDesignResult
 }
 
 }  // namespace
+
+double jointRowLever(const FugeNachweisInput &input)
+{
+    const int n = std::max(1, input.rowCount);
+    const double z = input.boardWidth - 2.0 * input.values.board.edgeDistanceCopy -
+                     (n - 1) * input.rowSpacing;
+    return z > 0.0 ? z : 0.0;
+}
+
+double jointThicknessLever(const FugeNachweisInput &input)
+{
+    const FugeNachweisBoardInput &b = input.values.board;
+    if (input.connectionType == FUGE_STOSSBRETT_BEIDSEITIG)
+        return b.restThickness + input.boardThickness;
+    return b.section[0];
+}
+
+double jointAlongRowForce(const FugeNachweisInput &input, const JointForces &forces)
+{
+    return std::fabs(forces.pl) + coupleForce(forces.mn, jointRowLever(input));
+}
+
+double jointTwistCoupleForce(const FugeNachweisInput &input, const JointForces &forces)
+{
+    return coupleForce(forces.mm, jointThicknessLever(input));
+}
 
 bool momentOpensBoard(int type, double ml)
 {

@@ -91,6 +91,27 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
 // tension in the board and compression in the panel.
 bool momentOpensBoard(int type, double ml);
 
+// ---- The couples of a splice board (connection types 0 to 2) ------------------------------------
+//
+// A board fixed by rows of fasteners on each side of the joint takes the moment about the panel
+// normal m_n only as a couple of those rows: the rows of one side carry p_l + m_n / z along the
+// joint, those of the other p_l - m_n / z, z the distance between the rows' centres across the
+// joint. The moment about the axis across the joint m_m is taken, as the opening m_l is, by a
+// couple through the thickness: the board against the panel (one side) or both boards (both
+// faces) with the lever e_M.
+
+// z in mm: the board width less both edge distances of the outer rows and, with n rows per side
+// at the row spacing a, (n - 1) a; 0 when the rows leave no lever.
+double jointRowLever(const FugeNachweisInput &input);
+// e_M in mm: z_b of the one-sided board (the input's first section value), the distance of the
+// board centres H - t of boards on both faces.
+double jointThicknessLever(const FugeNachweisInput &input);
+// The force per metre along the joint that the governing row carries: |p_l| + 1000 |m_n| / z
+// (kN/m); infinite when m_n meets no lever.
+double jointAlongRowForce(const FugeNachweisInput &input, const JointForces &forces);
+// The couple force of m_m per metre: 1000 |m_m| / e_M (kN/m); infinite when m_m meets no lever.
+double jointTwistCoupleForce(const FugeNachweisInput &input, const JointForces &forces);
+
 // The design values of one point: zeroes result, then computes by the input's connection type
 // (none above 6). 0.
 int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,

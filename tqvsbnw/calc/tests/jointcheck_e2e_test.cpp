@@ -300,8 +300,9 @@ TEST_F(DesignRunEndToEnd, SpliceBoardOfAJointPulledApartIsInTension)
 // joint apart unevenly, most at the node 400 mm above the foot (s = 2400 mm); with screws at
 // 100 mm and at 1400 mm (two fasteners, at 700 and 2100 mm, neither near that node) the board is
 // rated there with the same force N_b = -p_m,d, and its U is the largest of its three parts over
-// the nodes by hand: sigma_t = 1000 N_b / A_n against f_t,d, tau = 1.5 x 1000 (|p_l,d| + |m_n,d|)
-// / A_n against f_v,d, sigma_2 = 1000 |p_l,d| / A_2 against f_t,d,2 (no bending in the wall).
+// the nodes by hand: sigma_t = 1000 N_b / A_n against f_t,d, tau = 1.5 x 1000 (|p_l,d| + |m_n,d|
+// / z) / A_n against f_v,d (m_n as the couple of the rows, z = 160 - 2 x 30 = 100 mm), sigma_2 =
+// 1000 |p_l,d| / A_2 against f_t,d,2 (no bending in the wall).
 // The net section A_n per metre of joint loses the holes of the fasteners, more at 100 mm.
 TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpacing)
 {
@@ -331,7 +332,7 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
                 const double pl = 1.35 * s->inPlane1[0][k], pm = 1.35 * s->inPlane2[0][k];
                 const double mn = 1.35 * s->inPlane3[0][k] / 1000.0;
                 const double tension = std::max(0.0, 1000.0 * -pm / b.netArea / r.ftd);
-                const double tau = 1500.0 * (std::fabs(pl) + std::fabs(mn)) / b.netArea / r.fvd2;
+                const double tau = 1500.0 * (std::fabs(pl) + 1000.0 * std::fabs(mn) / 100.0) / b.netArea / r.fvd2;
                 const double along = 1000.0 * std::fabs(pl) / b.halfNetArea / r.ftd2;
                 hand = std::max({hand, tension, tau, along});
                 if (tension > handTension) {
@@ -353,6 +354,62 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
     EXPECT_NEAR(Nb[0], Nb[1], 1e-9);
 }
 
+// The hanging panel: the wall held on its left edge carries 10 kN/m down its right edge, so that
+// its right half hangs on the rigid joint at x = 0 (screws at 700 mm in a 24 x 160 mm C24 board,
+// 40 mm from its edges, one row a side: z = 80 mm). The joint passes the moment about the panel
+// normal m_n; board and fasteners take it only as the couple of the rows: at every node the board
+// by hand tau = 1500 (|p_l,d| + 1000 |m_n,d| / z) / A_n against f_v,d, and the governing fastener
+// F_v,d = sqrt(n_m,d^2 + n_l,d^2) e with n_l,d = |p_l,d| + 1000 |m_n,d| / z from its own forces. The
+// couple's force is no small addition here: at the joint's ends it outweighs p_l.
+TEST_F(DesignRunEndToEnd, HangingPanelTakesTheMomentAboutTheNormalThroughTheRows)
+{
+    tensionWall();
+    d.lineLoads[0]->qlStart = d.lineLoads[0]->qlEnd = 0.0;
+    d.lineLoads[0]->qmStart = d.lineLoads[0]->qmEnd = 10.0;
+    KOLP_FUGE *joint = screwedBoardJoint();
+    joint->edgeDistance = 40;
+    d.joints = {joint};
+    d.unitsKNm = 1;
+    ASSERT_NO_FATAL_FAILURE(analyseWithSpacing(joint, 700.0));
+    const double z = 80.0;
+    ASSERT_DOUBLE_EQ(jointRowLever(joint->governingInput), z);
+
+    const FugeResultBlock &r = joint->boardResult;
+    const FugeBoardSection1 &b = joint->boardOneSideGoverning;
+    double handTau = 0.0, largestMn = 0.0, plThere = 0.0;
+    for (const FeSpringResult *s : d.kolp.springResults(jointFeLines(joint), d.feModel)) {
+        if (!s || !s->valid)
+            continue;
+        for (int k = 0; k < s->nodeNumbers.size(); ++k) {
+            const double pl = 1.35 * s->inPlane1[0][k];
+            const double mn = 1.35 * s->inPlane3[0][k] / 1000.0;  // Nmm/mm to kNm/m
+            handTau = std::max(handTau, 1500.0 * (std::fabs(pl) + 1000.0 * std::fabs(mn) / z) / b.netArea);
+            if (std::fabs(mn) > largestMn) {
+                largestMn = std::fabs(mn);
+                plThere = std::fabs(pl);
+            }
+        }
+    }
+    std::printf("hanging panel: largest m_n,d %.3f kNm/m (couple %.1f kN/m beside p_l,d %.2f kN/m), "
+                "tau_par %.3f N/mm2 by hand %.3f, U_b %.3f, U_f %.3f\n",
+                largestMn, 1000.0 * largestMn / z, plThere, r.tau2, handTau, r.boardUtilisation,
+                joint->fastenerResult.fastenerUtilisation);
+    EXPECT_GT(1000.0 * largestMn / z, plThere);
+    // The board is rated at every node: its governing U is at least the hand shear's there (the
+    // check library holds the collective's factor in single precision), and its own state's
+    // shear follows from its own forces.
+    EXPECT_GE(r.boardUtilisation, handTau / r.fvd2 * (1.0 - 1e-6));
+    const JointForces &bf = r.forces;
+    EXPECT_NEAR(r.tau2, 1500.0 * (std::fabs(bf.pl) + 1000.0 * std::fabs(bf.mn) / z) / b.netArea, 1e-9);
+
+    // The governing fastener from its own forces.
+    const FugeResultBlock &f = joint->fastenerResult;
+    const JointForces &g = joint->governingForces;
+    const double nl = std::fabs(g.pl) + 1000.0 * std::fabs(g.mn) / z;
+    EXPECT_NEAR(f.lateralForce, std::hypot(f.acrossForce, nl) * 700.0, 1e-6 * f.lateralForce);
+    EXPECT_NEAR(f.lateralUtilisation, f.lateralForce / f.lateralCapacity, 1e-9);
+}
+
 // The fasteners of a combination carry the larger of the combined value at their place and the
 // combined mean over their share, never the sum of what each load case gives alone. The tension
 // wall with the screwed board joint (rigid) and two load cases of the permanent action whose
@@ -363,11 +420,11 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
 // joint's spring lines (per load case, as the analysis gives them), for each fastener at
 // s_k = (k + 1/2) e with its share [k e, (k + 1) e]: the combined place value (linear between the
 // nodes) and the combined share mean (trapezoids over the share / e), per force the larger in
-// size; its design force F_v,d = sqrt((|p_m| e)^2 + (p_l e)^2) / n. The check's F_v,d of every
+// size; its design force F_v,d = sqrt((|p_m| e)^2 + ((|p_l| + |m_n| / z) e)^2) / n. The check's F_v,d of every
 // fastener (U_la x R_la,d of its load-collective row) is that value, and the governing fastener
 // is the one of the largest, with its forces. Adding each load case's own larger value instead
 // (the sum of rows the check once took) is computed alongside: at 1400 mm it falls short by more
-// than a tenth at the fastener at 700 mm (3447 N against 4705 N).
+// than a tenth at the fastener at 700 mm (4854 N against 5426 N).
 TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedPlaceAndShare)
 {
     tensionWall();
@@ -394,9 +451,10 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
         ASSERT_NO_FATAL_FAILURE(analyseWithSpacing(joint, e));
 
         // The node values of the joint's spring lines per load case: station s along the joint
-        // (mm from its start), p_l and p_m (kN/m); segments run between neighbours of a record.
+        // (mm from its start), p_l and p_m (kN/m), m_n (kNm/m); segments run between neighbours
+        // of a record.
         struct Node {
-            double s, pl[2], pm[2];
+            double s, pl[2], pm[2], mn[2];
         };
         std::vector<std::vector<Node>> lines;
         for (const FeSpringResult *r : d.kolp.springResults(jointFeLines(joint), d.feModel)) {
@@ -411,16 +469,17 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
                 for (int lc = 0; lc < 2; ++lc) {
                     v.pl[lc] = r->inPlane1[lc][k];
                     v.pm[lc] = r->inPlane2[lc][k];
+                    v.mn[lc] = r->inPlane3[lc][k] / 1000.0;  // Nmm/mm to kNm/m
                 }
                 line.push_back(v);
             }
             lines.push_back(line);
         }
         ASSERT_FALSE(lines.empty());
-        // Of one force (0 p_l, 1 p_m) of the load cases weighted by f: the value at station at
-        // and the integral over [from, to], linear between the nodes.
+        // Of one force (0 p_l, 1 p_m, 2 m_n) of the load cases weighted by f: the value at
+        // station at and the integral over [from, to], linear between the nodes.
         auto valueOf = [](const Node &n, int force, const double *f) {
-            const double *v = force == 0 ? n.pl : n.pm;
+            const double *v = force == 0 ? n.pl : force == 1 ? n.pm : n.mn;
             return f[0] * v[0] + f[1] * v[1];
         };
         auto placeAndIntegral = [&](int force, const double *f, double at, double from, double to,
@@ -454,14 +513,18 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
         ASSERT_GT(Rla, 0.0);
         const int n = joint->governingInput.rowCount;
         ASSERT_GT(n, 0);
+        // The fastener's force along the joint: p_l and the rows' couple of m_n (z = 160 - 2 x 30).
+        const double z = jointRowLever(joint->governingInput);
+        ASSERT_DOUBLE_EQ(z, 100.0);
+        auto along = [z](const double *v) { return std::fabs(v[0]) + 1000.0 * std::fabs(v[2]) / z; };
         int handGoverning = -1;
-        double handLargest = 0.0, handForces[2] = {0.0, 0.0};
+        double handLargest = 0.0, handForces[3] = {0.0, 0.0, 0.0};
         for (int k = 0; k < count; ++k) {
             SCOPED_TRACE(k);
             const double at = (k + 0.5) * e, from = k * e, to = (k + 1) * e;
             ASSERT_NEAR(jointResultPointLocation(k).t * L, at, 1e-6);
-            double combined[2], summed[2], place[2], share[2];
-            for (int force = 0; force < 2; ++force) {
+            double combined[3], summed[3], place[3], share[3];
+            for (int force = 0; force < 3; ++force) {
                 double integral = 0.0;
                 placeAndIntegral(force, factors, at, from, to, &place[force], &integral);
                 share[force] = integral / e;
@@ -479,31 +542,30 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
             // The collective's row holds the combined place values of p_l and p_m.
             EXPECT_NEAR(row[6], place[0], 1e-6 + 1e-6 * std::fabs(place[0]));
             EXPECT_NEAR(row[7], place[1], 1e-6 + 1e-6 * std::fabs(place[1]));
-            const double hand = std::hypot(combined[1] * e, combined[0] * e) / n;  // N
-            const double added = std::hypot(summed[1] * e, summed[0] * e) / n;
+            const double hand = std::hypot(combined[1] * e, along(combined) * e) / n;  // N
+            const double added = std::hypot(summed[1] * e, along(summed) * e) / n;
             const double checked = row[12 + JOINT_ROW_ULA] * Rla;
             std::printf("e = %4.0f mm, fastener %2d at s = %6.1f mm: p_m place %8.3f share %8.3f "
                         "kN/m, p_l place %7.3f share %7.3f kN/m; F_v,d by hand %9.1f N (each load "
                         "case's larger, added: %9.1f N), check %9.1f N\n",
                         e, k, at, place[1], share[1], place[0], share[0], hand, added, checked);
             EXPECT_NEAR(checked, hand, 1e-6 * hand + 1e-6);
-            EXPECT_GE(checked, std::hypot(share[1] * e, share[0] * e) / n * (1.0 - 1e-6));
-            EXPECT_GE(checked, std::hypot(place[1] * e, place[0] * e) / n * (1.0 - 1e-6));
+            EXPECT_GE(checked, std::hypot(share[1] * e, along(share) * e) / n * (1.0 - 1e-6));
+            EXPECT_GE(checked, std::hypot(place[1] * e, along(place) * e) / n * (1.0 - 1e-6));
             if (added < 0.9 * hand)
                 ++shortfalls;
             if (hand > handLargest) {
                 handLargest = hand;
                 handGoverning = k;
-                handForces[0] = combined[0];
-                handForces[1] = combined[1];
+                std::copy(combined, combined + 3, handForces);
             }
         }
-        // The governing fastener and its forces: N_l,d = p_l e and V_n,d = |p_m| e.
+        // The governing fastener and its forces: n_l,d e = (|p_l| + |m_n| / z) e and |p_m| e.
         EXPECT_EQ(governing.governingPoint, handGoverning);
         EXPECT_NEAR(governing.lateralForce, handLargest, 1e-6 * handLargest);
         EXPECT_NEAR(governing.forces.pl, handForces[0], 1e-6 + 1e-6 * std::fabs(handForces[0]));
         EXPECT_NEAR(governing.forces.pm, handForces[1], 1e-6 + 1e-6 * std::fabs(handForces[1]));
-        const double Nl = handForces[0] * e, Vn = std::fabs(handForces[1]) * e;  // N
+        const double Nl = along(handForces) * e, Vn = std::fabs(handForces[1]) * e;  // N
         EXPECT_NEAR(governing.forceL, Nl, 1e-6 * e + 1e-6 * std::fabs(Nl));
         EXPECT_NEAR(governing.forceM, Vn, 1e-6 * e + 1e-6 * Vn);
         std::printf("e = %4.0f mm: governing fastener %d, F_v,d %.1f N (by hand %.1f N), "

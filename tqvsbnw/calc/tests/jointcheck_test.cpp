@@ -77,11 +77,13 @@ protected:
     }
     // A splice board on top (type 0) or on both sides (type 2): capacities R_t,k 10000, R_head,k
     // 3000, R_la,k 2000, R_ax,k 4000 / 5000 / 6000, R_ax,k,b 3500; levers a_1 40, a_2 20, panel
-    // 60; board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
+    // 60; board 160 mm wide, one row on each side 20 mm from its edges (the rows' lever z = 120
+    // mm); board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
     // f_m 20, f_t 10, f_c 12, f_v 1.0 / 3.5, section 2 f_m 15, f_t 8, f_c 9 (N/mm2).
     void spliceBoard(int type)
     {
         in.connectionType = type;
+        in.boardWidth = 160.0;
         FugeNachweisBoardInput &b = in.values.board;
         b.fastenerType = 1;
         b.withdrawalBoard = 3500.0;
@@ -429,10 +431,12 @@ TEST_F(JointCheck, SpliceBoardsBothSides)
 
 TEST_F(JointCheck, SteelBoard)
 {
-    // Steel board on top, p_l 2, p_m -6 (tension), m_m 1, m_n 0.5: sigma_1 = 0.3, V = sqrt(1 + 2.5^2),
-    // tau_1 = 1500 V / 20000; sections 2 and 3 on half the half board (A' = 500): sigma = 4,
-    // tau_2 = 3, tau_3 = 1.5; governing the equivalent stress sqrt(4^2 + 3 * 3^2) of section 2
-    // against f_y,d = f_y / 1.1.
+    // Steel board on top, p_l 2, p_m -6 (tension), m_m 1, m_n 0.5: sigma_1 = 0.3; the moments as
+    // the forces of their couples, m_m / e_M = 1 / 0.060 = 16.667 kN/m and m_n / z = 0.5 / 0.120
+    // = 4.1667 kN/m: V_1 = 16.667, V_2 = 2 + 4.1667 = 6.1667, tau_1 = 1500 sqrt(V_1^2 + V_2^2) /
+    // 20000; sections 2 and 3 on half the half board (A' = 500): sigma = 4, tau_2 = 1500 *
+    // 16.667 / 500 = 50, tau_3 = 1500 * 4.1667 / 500 = 12.5; governing the equivalent stress
+    // sqrt(4^2 + 3 * 50^2) of section 2 against f_y,d = f_y / 1.1.
     spliceBoard(FUGE_STOSSBRETT_OBEN);
     in.boardMaterial = MAT_STAHLBLECH;
     in.boardGrade = 0;
@@ -445,10 +449,12 @@ TEST_F(JointCheck, SteelBoard)
     ASSERT_GT(fyd, 0.0);
     EXPECT_NEAR(r.fyd, fyd, 1e-12);
     EXPECT_NEAR(r.sigma1, 0.3, 1e-12);
-    EXPECT_NEAR(r.tau1, 1500.0 * std::sqrt(1.0 + 6.25) / 20000.0, 1e-12);
-    EXPECT_NEAR(r.tau2, 3.0, 1e-12);
-    EXPECT_NEAR(r.tau3, 1.5, 1e-12);
-    EXPECT_NEAR(r.boardUtilisation, std::sqrt(16.0 + 27.0) / fyd, 1e-12);
+    EXPECT_NEAR(r.boardShear1, 1000.0 / 60.0, 1e-12);
+    EXPECT_NEAR(r.boardShear2, 2.0 + 500.0 / 120.0, 1e-12);
+    EXPECT_NEAR(r.tau1, 1500.0 * std::hypot(1000.0 / 60.0, 2.0 + 500.0 / 120.0) / 20000.0, 1e-12);
+    EXPECT_NEAR(r.tau2, 50.0, 1e-12);
+    EXPECT_NEAR(r.tau3, 12.5, 1e-12);
+    EXPECT_NEAR(r.boardUtilisation, std::sqrt(16.0 + 3.0 * 2500.0) / fyd, 1e-12);
     // The fasteners hold a steel-to-timber connection: the panel's k_mod.
     EXPECT_NEAR(r.axialCapacityBoard, design(3500.0), 1e-9);
 
@@ -473,6 +479,159 @@ TEST_F(JointCheck, SteelBoard)
         EXPECT_NEAR(b.sigma1, c.sigma1, 1e-12);
         EXPECT_NEAR(b.sigmaUtilisation1, std::fabs(c.sigma1) / fyd, 1e-12);
     }
+}
+
+// The moment about the panel normal m_n reaches board and fasteners only as the couple of the
+// fastener rows on both sides of the joint: each row carries p_l +- m_n / z along the joint, z the
+// distance of the rows (board width less both edge distances, and (n - 1) row spacings for n
+// rows a side). The hanging panel: screws at 700 mm in a 160 mm board 40 mm from its edges (z =
+// 80 mm) under m_n 22.97 kNm/m and p_l -40 kN/m: n_l = 40 + 22.97 / 0.080 = 327.125 kN/m. A
+// small m_n (0.05 kNm/m beside p_l 20) barely moves the result: 20 + 0.05 / 0.080 = 20.625.
+TEST_F(JointCheck, MomentAboutTheNormalAsTheCoupleOfTheFastenerRows)
+{
+    struct Case {
+        const char *name;
+        int type, material, rows;
+        double rowSpacing, pl, mn;
+        double z, nl;  // mm, kN/m
+    } const cases[] = {
+        {"hanging panel, timber board", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 1, 0.0, -40.0, 22.97, 80.0, 327.125},
+        {"hanging panel, steel board", FUGE_STOSSBRETT_UNTEN, MAT_STAHLBLECH, 1, 0.0, -40.0, 22.97, 80.0, 327.125},
+        {"hanging panel, both faces", FUGE_STOSSBRETT_BEIDSEITIG, MAT_SPERRHOLZ, 1, 0.0, -40.0, 22.97, 80.0, 327.125},
+        {"small moment", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 1, 0.0, 20.0, 0.05, 80.0, 20.625},
+        // two rows a side 20 mm apart: the rows' centres 160 - 80 - 20 = 60 mm apart
+        {"two rows", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 2, 20.0, 20.0, 0.6, 60.0, 30.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        spliceBoard(c.type);
+        in.boardMaterial = c.material;
+        in.boardGrade = c.material == MAT_STAHLBLECH ? 0 : 2;
+        in.spacing = 700.0;
+        in.rowCount = c.rows;
+        in.rowSpacing = c.rowSpacing;
+        in.values.board.edgeDistanceCopy = 40.0;
+        forces = JointForces{};
+        forces.loadDurationClass = 2;
+        forces.pl = c.pl;
+        forces.pm = 10.0;
+        forces.mn = c.mn;
+        EXPECT_DOUBLE_EQ(jointRowLever(in), c.z);
+        EXPECT_NEAR(jointAlongRowForce(in, forces), c.nl, 1e-9);
+        const JointDesignResult r = run();
+        // Fasteners: F_v,d = sqrt(n_m^2 + n_l^2) e / n with n_m = |p_m| = 10 (both faces: 5).
+        const double nm = c.type == FUGE_STOSSBRETT_BEIDSEITIG ? 5.0 : 10.0;
+        EXPECT_NEAR(r.forceL, c.nl * 700.0, 1e-6);
+        EXPECT_NEAR(r.lateralForce, std::hypot(nm, c.nl) * 700.0 / c.rows, 1e-6);
+        EXPECT_NEAR(r.lateralUtilisation, std::hypot(nm, c.nl) * 700.0 / c.rows / design(2000.0), 1e-9);
+        // Board: the shear along the joint V_2 = n_l (both faces: half per board) over A_1.
+        const double V2 = c.type == FUGE_STOSSBRETT_BEIDSEITIG ? 0.5 * c.nl : c.nl;
+        EXPECT_NEAR(r.boardShear2, V2, 1e-9);
+        if (c.material == MAT_STAHLBLECH) {
+            // tau_1 = 1500 V / A_1 with V = V_2 (no out-of-plane shear); tau_3 of the half boards
+            // from the couple's force 22.97 / 0.080 = 287.125 on A' = 500.
+            EXPECT_NEAR(r.tau1, 1500.0 * V2 / 20000.0, 1e-9);
+            EXPECT_NEAR(r.tau3, 1500.0 * 287.125 / 500.0, 1e-9);
+        } else {
+            EXPECT_NEAR(r.tau2, 1500.0 * V2 / 20000.0, 1e-9);
+            EXPECT_NEAR(r.tauUtilisation2, 1500.0 * V2 / 20000.0 / design(3.5), 1e-9);
+        }
+    }
+    // The hanging panel by hand: tau_par = 1500 * 327.125 / 20000 = 24.53 N/mm2 (adding the
+    // moment as a force gave 1500 * 62.97 / 20000 = 4.72), F_v,d = sqrt(10^2 + 327.125^2) * 700 =
+    // 229 095 N (without the moment 28 862 N).
+    EXPECT_NEAR(1500.0 * 327.125 / 20000.0, 24.534, 1e-3);
+    EXPECT_NEAR(std::hypot(10.0, 327.125) * 700.0, 229095.0, 1.0);
+
+    // Rows that leave no lever (40 mm board, 20 mm edge distances): a moment about the normal
+    // cannot be carried, the utilisations are undefined; without the moment nothing changes.
+    spliceBoard(FUGE_STOSSBRETT_OBEN);
+    in.boardMaterial = MAT_SPERRHOLZ;
+    in.spacing = E;
+    in.rowCount = 1;
+    in.rowSpacing = 0.0;
+    in.boardWidth = 40.0;
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.pl = 2.0;
+    EXPECT_DOUBLE_EQ(jointRowLever(in), 0.0);
+    JointDesignResult r = run();
+    EXPECT_NEAR(r.lateralForce, 200.0, 1e-9);
+    EXPECT_LT(r.connectorUtilisation, 1.0);
+    forces.mn = 0.1;
+    r = run();
+    EXPECT_EQ(r.fastenerUtilisation, JOINT_U_UNDEFINED);
+    EXPECT_EQ(r.boardUtilisation, JOINT_U_UNDEFINED);
+}
+
+// The moment about the axis across the joint m_m enters the out-of-plane shear V_1 as the force
+// of its couple through the thickness (the lever e_M of the opening m_l): one board z_b = 60 mm,
+// V_1 = 5 + 1.2 / 0.060 = 25 kN/m, tau_1 = 1500 * 25 / 20000 = 1.875 N/mm2; both faces H - t =
+// 52 + 24 = 76 mm, V_1 = (5 + 1.2 / 0.076) / 2 = 10.395 kN/m per board.
+TEST_F(JointCheck, MomentAcrossTheJointAsTheCoupleThroughTheThickness)
+{
+    struct Case {
+        int type;
+        double eM, V1;
+    } const cases[] = {{FUGE_STOSSBRETT_OBEN, 60.0, 25.0},
+                       {FUGE_STOSSBRETT_BEIDSEITIG, 76.0, 0.5 * (5.0 + 1200.0 / 76.0)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        spliceBoard(c.type);
+        forces.pn = 5.0;
+        forces.mm = 1.2;
+        EXPECT_DOUBLE_EQ(jointThicknessLever(in), c.eM);
+        const JointDesignResult r = run();
+        EXPECT_NEAR(r.boardShear1, c.V1, 1e-9);
+        EXPECT_NEAR(r.tau1, 1500.0 * c.V1 / 20000.0, 1e-9);
+        EXPECT_NEAR(r.tauUtilisation1, 1500.0 * c.V1 / 20000.0 / design(1.0), 1e-9);
+    }
+}
+
+// A C24 board on top, 24 x 160 mm, 8 mm fasteners at 700 mm, with its values from the joint:
+// the section along the joint line (A_1 = 24 (1000 - 8000 / 700) = 23725.7 mm2/m) carries p_m
+// = -6 kN/m across the joint, sigma_1 = 6000 / 23725.7 = 0.2529 N/mm2; the half board (A_2 =
+// 24 (160 - 16) / 2 = 1728 mm2) carries p_l = 10 kN/m along it, sigma_2 = 10000 / 1728 =
+// 5.787 N/mm2. k_mod 0.8, gamma_M 1.3, C24 without annex f_t,0,k 14, f_t,90,k 0.4 N/mm2:
+// f_t,0,d = 8.615, f_t,90,d = 0.2462 N/mm2. Fibres along the joint: sigma_1 across them, sigma_2
+// along them; fibres across the joint the other way round.
+TEST_F(JointCheck, SoftwoodBoardRatedByItsFibreDirection)
+{
+    const double ft0 = 14.0 * KMOD / GAMMA, ft90 = 0.4 * KMOD / GAMMA;
+    const double sigma1 = 6000.0 / (24.0 * (1000.0 - 8000.0 / 700.0)), sigma2 = 10000.0 / 1728.0;
+    struct Case {
+        int crosswise;
+        double U1, U2;
+    } const cases[] = {{0, sigma1 / ft90, sigma2 / ft0}, {1, sigma1 / ft0, sigma2 / ft90}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.crosswise);
+        KOLP_FUGE joint(0.0, -1400.0, 0.0, 1400.0, 1, nullptr);
+        joint.connectionType = FUGE_STOSSBRETT_OBEN;
+        joint.boardMaterial = MAT_NADELHOLZ;
+        joint.boardGrade = 5;  // C24
+        joint.boardThickness = 24.0;
+        joint.boardWidth = 160.0;
+        joint.spacing = 700.0;
+        joint.edgeDistance = 40.0;
+        joint.fastener.d = 8.0;
+        joint.boardCrosswise = c.crosswise;
+        joint.boardOneSideValues();
+        joint.fastenerInput(&in);
+        in.layup = &layup;
+        in.serviceClass = 1;
+        forces.pm = -6.0;
+        forces.pl = 10.0;
+        const JointDesignResult r = run();
+        EXPECT_NEAR(r.sigmaT, sigma1, 1e-9);
+        EXPECT_NEAR(r.ftd, c.crosswise ? ft0 : ft90, 1e-9);
+        EXPECT_NEAR(r.ftd2, c.crosswise ? ft90 : ft0, 1e-9);
+        EXPECT_NEAR(r.sigmaUtilisation1, c.U1, 1e-9);
+        EXPECT_NEAR(r.sigmaUtilisation2, c.U2, 1e-9);
+    }
+    // By hand: 0.2529 / 0.2462 = 1.027 and 5.787 / 8.615 = 0.672 with the fibres along the joint
+    // (0.6 f_t,90 and f_t,90 gave 1.712 and 23.5); across it 0.0294 and 23.5.
+    EXPECT_NEAR(sigma1 / ft90, 1.027, 1e-3);
+    EXPECT_NEAR(sigma2 / ft0, 0.672, 1e-3);
 }
 
 TEST_F(JointCheck, ZeroCapacitiesGiveTheUndefinedUtilisation)
