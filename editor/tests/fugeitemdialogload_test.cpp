@@ -13,6 +13,7 @@
 #include "model/kolpbase.h"
 #include "model/kolpdata.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -502,6 +503,15 @@ TEST_F(JointLists, PredrillingOfThickWoodScrewsIsSetFromTheFirstOpeningAndSaid)
         EXPECT_TRUE(again.form()->cb_vorgebohrt->isChecked());
         EXPECT_FALSE(ownEnabled(again.form()->cb_vorgebohrt));
         EXPECT_EQ(again.form()->lbl_vorgebohrt_hinweis->isHidden(), stored == 1);
+    }
+
+    // A look at the fastener tab of a splice-board joint loaded without the tick.
+    if (!keptPicturePath(QStringLiteral("fuge_vorgebohrt_gesetzt.png")).isEmpty()) {
+        KOLP_FUGE *loaded = nullptr;
+        auto shown = open(&loaded, VM_SCHRAUBE_2A, FUGE_STOSSBRETT_OBEN, 2, 0);
+        shown->show();
+        shown->form()->tabWidget->setCurrentIndex(2);
+        EXPECT_TRUE(keepPicture(shown->grab(), QStringLiteral("fuge_vorgebohrt_gesetzt.png")));
     }
 }
 
