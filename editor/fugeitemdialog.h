@@ -164,6 +164,9 @@ private:
     bool woodScrewGradeLoaded = false;
     bool boltGradeLoaded = false;
     bool dowelGradeLoaded = false;
+    // Set while set_fuge_data fills the form: the fastener switch then leaves the options by
+    // the diameter to the loader, which judges them by the record's diameter.
+    bool loadingRecord = false;
     // ------------------------------------------------------------------------------------------
 
 public:

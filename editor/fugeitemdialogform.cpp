@@ -340,7 +340,13 @@ void Ui_FugeItemDialog::setupUi(QDialog *dialog)
     for (QCheckBox *b : {cb_vorgebohrt_12_8_1_8, cb_mindestdicke_t, cb_fichte_tanne_kiefer,
                          cb_douglasie})
         indicatorTopLeft(b);
-    for (QCheckBox *b : {cb_vorgebohrt, cb_vorgebohrt_12_8_1_8, cb_mindestdicke_t, cb_geharzt,
+    lbl_vorgebohrt_hinweis = formLabel(gb_vm_options, "lbl_vorgebohrt_hinweis");
+    lbl_vorgebohrt_hinweis->setWordWrap(true);
+    lbl_vorgebohrt_hinweis->setStyleSheet(QStringLiteral("color: #00007f;"));
+    lbl_vorgebohrt_hinweis->hide();
+    options->addWidget(cb_vorgebohrt);
+    options->addWidget(lbl_vorgebohrt_hinweis);
+    for (QCheckBox *b : {cb_vorgebohrt_12_8_1_8, cb_mindestdicke_t, cb_geharzt,
                          cb_fichte_tanne_kiefer, cb_douglasie, cb_passbolzen, cb_gewindestange})
         options->addWidget(b);
     verticalLayout_10->addWidget(gb_vm_options);

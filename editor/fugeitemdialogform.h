@@ -122,6 +122,7 @@ public:
     QVBoxLayout *verticalLayout_10 = nullptr;
     QGroupBox *gb_vm_options = nullptr;
     QCheckBox *cb_vorgebohrt = nullptr, *cb_vorgebohrt_12_8_1_8 = nullptr;
+    QLabel *lbl_vorgebohrt_hinweis = nullptr;  // notice: the dialog ticked "vorgebohrt" itself
     QButtonGroup *buttonGroup = nullptr;
     QCheckBox *cb_mindestdicke_t = nullptr, *cb_geharzt = nullptr;
     QCheckBox *cb_fichte_tanne_kiefer = nullptr, *cb_douglasie = nullptr;

@@ -255,7 +255,9 @@ void FugeItemDialog::set_fuge_data()
 
     // The fastener tab by the fastener, then the stored diameter and length; they are chosen
     // before the sizes are checked, so that the check judges the lengths by their own diameter.
+    loadingRecord = true;
     switch_method();
+    loadingRecord = false;
     ui->cob_vm_d->setCurrentIndex(f.diameterIndex);
     fill_cb_vm_l_nocheck(f.diameterIndex);
     ui->cob_vm_l->setCurrentIndex(f.lengthIndex);

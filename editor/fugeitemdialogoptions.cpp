@@ -160,6 +160,7 @@ void FugeItemDialog::showSteelGradeFuk()
 
 void FugeItemDialog::togglePredrilled()
 {
+    ui->lbl_vorgebohrt_hinweis->hide();  // the user's own choice now
     ui->buttonGroup->setExclusive(false);
     if (!ui->cb_vorgebohrt_12_8_1_8->isChecked() && predrilledClicked)
         ui->cb_vorgebohrt->setChecked(false);

@@ -117,6 +117,7 @@ void FugeItemDialog::switch_method()
         b->hide();
     ui->cb_fichte_tanne_kiefer->setEnabled(true);
     ui->cb_douglasie->setEnabled(true);
+    ui->lbl_vorgebohrt_hinweis->hide();
 
     // Nails, staples, wood screws: the lengths of the diameter, the admissible sizes, the
     // remembered positions and the range of the panel's own lengths.
@@ -199,6 +200,10 @@ void FugeItemDialog::switch_method()
         ui->cb_mindestdicke_t->show();
         addDiameters(dBox, schraubeCatalogue);
         tailA();
+        // The remembered diameter may be one that is only screwed in predrilled (the list's
+        // signals are held): "vorgebohrt" by it now, not at the next opening.
+        if (!loadingRecord)
+            set_holzart_options();
     } else if (code >= VM_SPAX_SENK_TG && code <= VM_ASSY_VG_SENKFR) {
         dBox->setEnabled(true);
         lBox->setEnabled(true);
@@ -277,8 +282,17 @@ void FugeItemDialog::set_holzart_options()
         ui->cb_douglasie->setEnabled(d > 7.9);
     } else if (isWoodScrew(code)) {
         ui->cb_vorgebohrt->setEnabled(d < 8.01);
-        if (d > 8.01)
+        // A wood screw above 8 mm is only screwed in predrilled: the box is ticked, and when the
+        // dialog ticks it itself (a loaded joint stored without, or a new diameter) it says so,
+        // as the screw's capacity changes with it.
+        if (d > 8.01 && !ui->cb_vorgebohrt->isChecked()) {
             ui->cb_vorgebohrt->setChecked(true);
+            ui->lbl_vorgebohrt_hinweis->setText(
+                QStringLiteral("Hinweis: „vorgebohrt“ wurde gesetzt: Holzschrauben mit d = %1 mm "
+                               "> 8 mm werden nur vorgebohrt eingeschraubt und so berechnet.")
+                    .arg(d, 0, 'f', 2));
+            ui->lbl_vorgebohrt_hinweis->show();
+        }
     }
 }
 

@@ -36,10 +36,6 @@ namespace {
 // The directions of an in-plane point in the order of their codes.
 const char *const directionTexts[3] = {"x-Richtung", "y-Richtung", "α"};
 
-// Recommended limits of EN 1995-1-1, Table 7.2: w_inst, w_fin, w_net,fin, each normal and
-// cantilever (l / n).
-const int recommendedLimits[6] = {300, 150, 200, 100, 300, 150};
-
 // The widgets of one panel side in the fire table (0: +z, the "_v" row; 1: -z, "_h").
 struct FireSide {
     QCheckBox *seite;
@@ -85,7 +81,7 @@ FireSideMembers fireSideMembers(KOLP_WAND *w, int side)
             &w->brndK2H, &w->brndAutoH, &w->brndTiefeH};
 }
 
-// The six limit boxes and the wall's limits, in the order of recommendedLimits.
+// The six limit boxes and the wall's limits, in the order of recommendedDeflectionLimits.
 void limitFields(const Ui_KolpDinDialog *ui, KOLP_WAND *w, QSpinBox *boxes[6],
                  double *members[6])
 {
@@ -455,7 +451,7 @@ void KolpDinDialog::setActivitysVerf()
     for (int i = 0; i < 6; ++i) {
         boxes[i]->setEnabled(!standard);
         if (standard)
-            boxes[i]->setValue(recommendedLimits[i]);
+            boxes[i]->setValue(recommendedDeflectionLimits[i]);
     }
 }
 

@@ -45,6 +45,11 @@ struct DEPTH_DIAGRAM_STYLE {
     int clearLabels;         // 1: a value label that would stand on another label of its side
                              // is left out, and with direction 2 the symbols stand above the
                              // depth window (thin layers give more labels than their depth holds)
+    int layerLabels;         // 1: the sections of one layer carry its number (DEPTH_SECTION
+                             // number, the same in each of its sections, in a row); each
+                             // layer gets one value label: its value largest in size, with a
+                             // leader at the depth where it lies, the label inside the layer;
+                             // the labels of the joints, areas and kinks are left out
 };
 
 // One depth interval of a diagram side; the earth-pressure prints use the same record for the

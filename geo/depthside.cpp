@@ -126,6 +126,7 @@ private:
     void jointScheme(int i, double top, double bottom, double zT, double zB);
     void kinkTest(int i, double v, double zT);
     void endPhase();
+    void layerLabels();
     double ehAt(const DEPTH_SECTION &s, double z) const;
 
     const DEPTH_DIAGRAM *diagram_;
@@ -469,6 +470,82 @@ void SideDrawer::endPhase()
     }
 }
 
+// One label per layer (a run of sections with the same number): the value largest in size at
+// the ends of its sections, where it lies, so that a label at a layer's face is that layer's
+// value and not its neighbour's. The label stands inside the layer: below a fibre at the layer's
+// upper face on the page, above one at its lower face, centred on one inside it. The largest
+// values are set first, so that where two labels cannot both stand clear the smaller one is left
+// out. A layer whose value rounds to zero at the label's decimals, or without thickness in the
+// window, gets none. Bands and depths are in depth units: "deeper" is towards depthBottom
+// whatever the direction of the page.
+void SideDrawer::layerLabels()
+{
+    struct Fibre {
+        double z, v, zFirst, zLast;
+    };
+    std::vector<Fibre> fibres;
+    const double windowTop = style_.depthTop, windowBottom = style_.depthBottom;
+    for (int i = 0; i < n_;) {
+        int j = i;
+        Fibre f{0.0, 0.0, 0.0, 0.0};
+        bool any = false;
+        for (; j < n_ && sections_[j].number == sections_[i].number; ++j) {
+            const DEPTH_SECTION &s = sections_[j];
+            double top, bottom;
+            depthDiagramValues(&s, kind_, &top, &bottom);
+            if (top == missing_ || bottom == missing_ || s.zBottom < windowTop ||
+                s.zTop > windowBottom)
+                continue;
+            const double z[2] = {std::max(s.zTop, windowTop), std::min(s.zBottom, windowBottom)};
+            const double len = s.zBottom - s.zTop;
+            auto valueAt = [&](double at) {
+                return (len != 0.0 ? top + (bottom - top) * (at - s.zTop) / len : top) * factor_;
+            };
+            if (!any) {
+                f.zFirst = z[0];
+                f.z = z[0];
+                f.v = valueAt(z[0]);
+                any = true;
+            }
+            f.zLast = z[1];
+            for (double at : z) {
+                const double v = valueAt(at);
+                if (std::fabs(v) > std::fabs(f.v)) {
+                    f.v = v;
+                    f.z = at;
+                }
+            }
+        }
+        i = j;
+        char text[51];
+        std::snprintf(text, sizeof text, format_, std::fabs(f.v) / factor_);
+        if (any && f.zLast > f.zFirst && std::atof(text) != 0.0)
+            fibres.push_back(f);
+    }
+    std::stable_sort(fibres.begin(), fibres.end(), [](const Fibre &a, const Fibre &b) {
+        return std::fabs(a.v) > std::fabs(b.v);
+    });
+    // The code whose label band runs from its point to larger depths (or to smaller ones).
+    auto codeTowards = [this](bool deeper) {
+        return (labelBand(0.0, 0).first == 0.0) == deeper ? 0 : 2;
+    };
+    const double tiny = 1e-9 * std::max(1.0, std::fabs(windowBottom - windowTop));
+    for (const Fibre &f : fibres) {
+        double y = f.z - t_ / 2.0;  // a fibre inside the layer: the label centred on it
+        int vcode = codeTowards(true);
+        if (f.z - f.zFirst <= tiny) {
+            y = f.z + delta_;
+        } else if (f.zLast - f.z <= tiny) {
+            y = f.z - delta_;
+            vcode = codeTowards(false);
+        }
+        if (!clear(y, vcode))
+            continue;
+        Grafic_Line(outer(f.v), f.z, xL_, f.z);
+        label(y, vcode, f.v);
+    }
+}
+
 int SideDrawer::draw()
 {
     if (Round_Decimals(factor_, 3) <= 0.0 || n_ <= 0 || sections_ == nullptr)
@@ -546,10 +623,14 @@ int SideDrawer::draw()
         Grafic_Pop_State();
 
         penBlack();
-        if (joint_)
+        if (style_.layerLabels) {
+            if (first)
+                Grafic_Line(axisX_, zT, X(top), zT);  // the outline's closing line
+        } else if (joint_) {
             jointScheme(i, top, bottom, zT, zB);
-        else
+        } else {
             simpleScheme(top, bottom, zT, zB);
+        }
 
         // The line that joins the section to the last one of positive thickness.
         if (!first) {
@@ -599,6 +680,11 @@ int SideDrawer::draw()
         return 1;
     if (drawn_ == 0)
         return 0;
+    if (style_.layerLabels) {
+        Grafic_Line(axisX_, lastZ_, X(lastV_), lastZ_);
+        layerLabels();
+        return 0;
+    }
     sectionLine(lastZ_, lastV_);
     if (kind_ == 1 || kind_ == 7)
         strokes(lastZ_);

@@ -30,13 +30,10 @@
 
 namespace {
 
+// The limits as the settings' switch says: the recommended ones while it is on.
 void copyLimits(DeflectionPointInput *input)
 {
-    const KOLP_WAND &w = meba95_data.wall;
-    const double limits[6] = {w.durchbGrenzInstN,   w.durchbGrenzInstK, w.durchbGrenzFinN,
-                              w.durchbGrenzFinK,    w.durchbGrenzNetfinN,
-                              w.durchbGrenzNetfinK};
-    std::copy(limits, limits + 6, input->limits);
+    meba95_data.wall.deflectionLimits(input->limits);
 }
 
 int deflectionCheckOf(int flags)

@@ -38,6 +38,16 @@ double KOLP_WAND::faserwinkel() const
     return fibreAngle;
 }
 
+const int recommendedDeflectionLimits[6] = {300, 150, 200, 100, 300, 150};
+
+void KOLP_WAND::deflectionLimits(double limits[6]) const
+{
+    const double stored[6] = {durchbGrenzInstN,   durchbGrenzInstK,   durchbGrenzFinN,
+                              durchbGrenzFinK,    durchbGrenzNetfinN, durchbGrenzNetfinK};
+    for (int i = 0; i < 6; ++i)
+        limits[i] = durchbEc5Standard ? recommendedDeflectionLimits[i] : stored[i];
+}
+
 double KOLP_WAND::calcLayupLimit() const
 {
     const KOLP_AUFBAU *a = aufbau();

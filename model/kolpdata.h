@@ -53,6 +53,10 @@ struct APP_Result_Buffer;
 enum CALCULATION_MODES { CALC_SCHEIBE = 0, CALC_PLATTE = 1, CALC_FALTWERK = 2 };
 extern CALCULATION_MODES calc_mode;
 
+// The recommended deflection limits n of l/n of EN 1995-1-1 Table 7.2: w_inst, w_fin, w_net,fin,
+// each for a span and a cantilever.
+extern const int recommendedDeflectionLimits[6];
+
 // The wall panel.
 struct KOLP_WAND {
     // The active layup: the own layup when userLayup is set, else the catalogue record of the
@@ -63,6 +67,11 @@ struct KOLP_WAND {
     // Total thickness of the active layup in mm, at most 20.0 (the wall thickness when there is
     // no layup record).
     double calcLayupLimit() const;
+    // The six deflection limits n of l/n that the checks and their print take, in the order
+    // w_inst, w_fin, w_net,fin, each for a span and a cantilever: the recommended values of
+    // EN 1995-1-1 Table 7.2 (recommendedDeflectionLimits) while durchbEc5Standard is set (the
+    // settings dialog shows them then), else the stored durchbGrenz... values.
+    void deflectionLimits(double limits[6]) const;
     // Extents as integers (truncated towards zero): a rectangle is centred on the origin, a
     // polygon gives its outline's extreme coordinate (index receives the first point that has
     // it); an empty polygon gives INT_MIN for maxima and sizes, INT_MAX for minima; another shape

@@ -298,13 +298,12 @@ void MEBA95_DATA::printDeflectionInput(FILE *fp, int level)
         char normal[3 * kLimitCell];
         char cantilever[3 * kLimitCell];
         const char *const names[3] = {"w\316\\inst\316r", "w\316\\fin\316r", "w\316\\net,fin\316r"};
-        const double limits[3][2] = {{w.durchbGrenzInstN, w.durchbGrenzInstK},
-                                     {w.durchbGrenzFinN, w.durchbGrenzFinK},
-                                     {w.durchbGrenzNetfinN, w.durchbGrenzNetfinK}};
+        double limits[6];
+        w.deflectionLimits(limits);
         for (int i = 0; i < 3; ++i) {
             cellText(rowNames + i * kRowCell, kRowCell, names[i]);
-            std::snprintf(normal + i * kLimitCell, kLimitCell, "l/%.0lf", limits[i][0]);
-            std::snprintf(cantilever + i * kLimitCell, kLimitCell, "l/%.0lf", limits[i][1]);
+            std::snprintf(normal + i * kLimitCell, kLimitCell, "l/%.0lf", limits[2 * i]);
+            std::snprintf(cantilever + i * kLimitCell, kLimitCell, "l/%.0lf", limits[2 * i + 1]);
         }
         Columns columns;
         setColumn(columns.c[0], "Nachweis", "TXT", kRowCell, rowNames);

@@ -68,16 +68,15 @@ const TableKind kPlate = {"Nachweispunkte Platte\n", "z", {39, 40, 43, 44, 47, 4
 void writeLimitLines(FILE *fp, const TableKind &kind, const bool asked[3])
 {
     static const char *const names[3] = {"inst", "fin", "net,fin"};
-    const KOLP_WAND &w = meba95_data.wall;
-    const double limits[3][2] = {{w.durchbGrenzInstN, w.durchbGrenzInstK},
-                                 {w.durchbGrenzFinN, w.durchbGrenzFinK},
-                                 {w.durchbGrenzNetfinN, w.durchbGrenzNetfinK}};
+    // The limits the check took: the recommended ones while the settings' switch is on.
+    double limits[6];
+    meba95_data.wall.deflectionLimits(limits);
     for (int d = 0; d < 3; ++d) {
         if (!asked[d])
             continue;
         char text[96];
         std::snprintf(text, sizeof text, "w\316\\%s,%s,req\316r = l/%g, am Kragarm l/%g ", kind.axis,
-                      names[d], limits[d][0], limits[d][1]);
+                      names[d], limits[2 * d], limits[2 * d + 1]);
         print02::wrappedText(fp, text + deflectionCombinationRule(d), "", "   ");
     }
     Print_Pvl_Text(fp, "U\316\\%s\316r = max w/w\316\\req\316r der Durchbiegungsarten\n", kind.axis);

@@ -13,6 +13,7 @@
 #include "model/kolpbase.h"
 #include "model/kolpdata.h"
 #include "platform/text/dostext.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -454,6 +455,64 @@ TEST_F(JointLists, SwitchKeepsPositionsAndGradesFollowFirstUse)
     EXPECT_EQ(ui->cob_sd_guete->currentData().toInt(), 31);
     select(dialog, VM_STABDUEBEL);
     EXPECT_EQ(ui->cob_sd_guete->currentIndex(), 0);
+}
+
+// A wood screw above 8 mm is only screwed in predrilled: the dialog ticks and locks
+// "vorgebohrt" from its first opening on, and says so where it does it on its own. Chosen in the
+// tree at a remembered 10 mm position (the diameter list's signals held, as the switch holds
+// them), and loaded from a record stored without the tick; a record stored with it changes
+// nothing and needs no notice; the user's own click on the box takes the notice away.
+TEST_F(JointLists, PredrillingOfThickWoodScrewsIsSetFromTheFirstOpeningAndSaid)
+{
+    KOLP_FUGE *r = nullptr;
+    // A nail at its third diameter (4.0 mm); the third wood screw is 10 mm.
+    auto dialog = open(&r, VM_NAGEL, FUGE_SLOT, 2, 0);
+    Ui_FugeItemDialog *ui = dialog->form();
+    EXPECT_FALSE(ui->cb_vorgebohrt->isChecked());
+    EXPECT_TRUE(ui->lbl_vorgebohrt_hinweis->isHidden());
+    select(*dialog, VM_SCHRAUBE_2A);
+    ASSERT_DOUBLE_EQ(ui->cob_vm_d->currentData().toDouble(), 10.0);
+    EXPECT_TRUE(ui->cb_vorgebohrt->isChecked());
+    EXPECT_FALSE(ownEnabled(ui->cb_vorgebohrt));
+    EXPECT_FALSE(ui->lbl_vorgebohrt_hinweis->isHidden());
+    EXPECT_EQ(ui->lbl_vorgebohrt_hinweis->text(),
+              QStringLiteral("Hinweis: „vorgebohrt“ wurde gesetzt: Holzschrauben mit d = 10.00 mm > "
+                             "8 mm werden nur vorgebohrt eingeschraubt und so berechnet."));
+    // At 8 mm the box is open again with the tick the dialog set; the user's click is his own.
+    chooseDiameterIndex(*dialog, 1);
+    dialog->set_holzart_options();
+    ASSERT_TRUE(ownEnabled(ui->cb_vorgebohrt));
+    EXPECT_TRUE(ui->cb_vorgebohrt->isChecked());
+    EXPECT_FALSE(ui->lbl_vorgebohrt_hinweis->isHidden());
+    dialog->togglePredrilled();  // a click's slot (under SLOT the options box itself is locked)
+    EXPECT_TRUE(ui->lbl_vorgebohrt_hinweis->isHidden());
+    // Another family at 10 mm again: no notice of the screw's rule.
+    chooseDiameterIndex(*dialog, 2);
+    select(*dialog, VM_NAGEL);
+    EXPECT_TRUE(ui->lbl_vorgebohrt_hinweis->isHidden());
+
+    for (int stored : {0, 1}) {
+        SCOPED_TRACE(stored);
+        KOLP_FUGE *loaded = nullptr;
+        KOLP_TreeItem *n = jointNode(&loaded);
+        loaded->fastener.fastenerType = VM_SCHRAUBE_2A;
+        loaded->fastener.diameterIndex = 2;
+        loaded->fastener.predrilled = stored;
+        loaded->connectionType = FUGE_SLOT;
+        FugeItemDialog again(nullptr, n);
+        EXPECT_TRUE(again.form()->cb_vorgebohrt->isChecked());
+        EXPECT_FALSE(ownEnabled(again.form()->cb_vorgebohrt));
+        EXPECT_EQ(again.form()->lbl_vorgebohrt_hinweis->isHidden(), stored == 1);
+    }
+
+    // A look at the fastener tab of a splice-board joint loaded without the tick.
+    if (!keptPicturePath(QStringLiteral("fuge_vorgebohrt_gesetzt.png")).isEmpty()) {
+        KOLP_FUGE *loaded = nullptr;
+        auto shown = open(&loaded, VM_SCHRAUBE_2A, FUGE_STOSSBRETT_OBEN, 2, 0);
+        shown->show();
+        shown->form()->tabWidget->setCurrentIndex(2);
+        EXPECT_TRUE(keepPicture(shown->grab(), QStringLiteral("fuge_vorgebohrt_gesetzt.png")));
+    }
 }
 
 TEST_F(JointLists, SpeciesOptionsAndPredrilling)

@@ -239,6 +239,74 @@ TEST(DepthSide, ClearLabelsOfThinLayers)
     EXPECT_LT(y, 0.0);
 }
 
+// Layer labels: each layer (its sections share a number) gets one label, its value largest in
+// size, with a leader at the depth of that value and the text inside the layer: below a fibre at
+// the layer's upper face (code 228), above one at its lower face (204), centred on one inside.
+// Four layers of 0.5 units: L1 0.1 -> 0.3 (largest at its lower face 0.5, where L2 begins with
+// 1.2), L2 1.2 -> 0.4, L3 0.1 -> 0.6 (middle) -> 0.1, L4 -0.5 -> -0.9. Joint and area labels
+// would give L2 the 0.4 of its lower face and the window's top the 0.1 of L1.
+TEST(DepthSide, LayerLabelsTakeEachLayersLargestValueAtItsFibre)
+{
+    DEPTH_DIAGRAM_STYLE s = unitStyle(0.0, 2.0);
+    s.clearLabels = 1;
+    s.layerLabels = 1;
+    auto layers = [](double k) {
+        Diagram d({{0, k, 0.1, 0.2}, {k, 2 * k, 0.2, 0.3},
+                   {2 * k, 3 * k, 1.2, 0.8}, {3 * k, 4 * k, 0.8, 0.4},
+                   {4 * k, 5 * k, 0.1, 0.6}, {5 * k, 6 * k, 0.6, 0.1},
+                   {6 * k, 7 * k, -0.5, -0.7}, {7 * k, 8 * k, -0.7, -0.9}});
+        for (int i = 0; i < 8; ++i)
+            d.d.rightSections[i].number = 1 + i / 2;
+        return d;
+    };
+    Diagram wide = layers(0.25);
+    std::string text = row(wide.d, s);
+    std::vector<Label> l = labels(text);
+    const double delta = 1.0 / 15.0;
+    const struct {
+        const char *text;
+        double y;
+        int code;
+        double fibre;
+    } expected[] = {{"1.2", 0.5 + delta, 228, 0.5},
+                    {"-0.9", 2.0 - delta, 204, 2.0},
+                    {"0.6", 1.25 - 0.1, 228, 1.25},
+                    {"0.3", 0.5 - delta, 204, 0.5}};
+    ASSERT_EQ(l.size(), 4u) << text;
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(l[i].text, expected[i].text);
+        EXPECT_NEAR(l[i].y, expected[i].y, 1e-6);
+        EXPECT_EQ(l[i].code, expected[i].code);
+    }
+    // The leader of L3 runs at its middle fibre from the value to the label column.
+    bool leader = false;
+    for (const std::string &line : linesOf(text)) {
+        double x1, y1, x2, y2;
+        if (std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4)
+            leader = leader || (std::fabs(y1 - 1.25) < 1e-6 && std::fabs(y2 - 1.25) < 1e-6 && x2 > x1);
+    }
+    EXPECT_TRUE(leader) << text;
+
+    // Layers of 0.125 units hold fewer labels than layers: those set stand clear of each other,
+    // the largest first, and each is the largest value of its own layer.
+    s.depthBottom = 0.5;
+    Diagram thin = layers(0.0625);
+    l = labels(row(thin.d, s));
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l[0].text, "1.2");
+    for (size_t i = 0; i < l.size(); ++i) {
+        EXPECT_TRUE(l[i].text == "1.2" || l[i].text == "-0.9" || l[i].text == "0.6" || l[i].text == "0.3")
+            << l[i].text;
+        const auto band = [](const Label &a) {
+            return a.code == 228 ? std::make_pair(a.y, a.y + 0.2) : std::make_pair(a.y - 0.2, a.y);
+        };
+        for (size_t k = i + 1; k < l.size(); ++k)
+            EXPECT_FALSE(band(l[i]).first < band(l[k]).second && band(l[k]).first < band(l[i]).second)
+                << l[i].text << " " << l[k].text;
+    }
+}
+
 // The simple scheme (kind 1) labels each section by its length against t + 2 delta = 1/3 and
 // 2 t + 2 delta = 8/15 depth units; its top strokes need a value above u / 10 and a length above
 // w / 10.

@@ -424,10 +424,13 @@ TEST_F(CheckPoints, ColumnsAndTablesByCheckAndMode)
 // The run makes and rates the w_net,fin part when its switch is on: the table shows its pair
 // (components 47, 48 of the plate), and above each table the limits l/n of every deflection
 // asked and the rule of its combination, so that each w_req and U of the rows follows from the
-// span column and printed numbers.
+// span column and printed numbers. The limits are those the check took: the wall's own with
+// "Empfohlene Grenzwerte ... einhalten" off, the recommended ones of EN 1995-1-1 Table 7.2
+// with it on.
 TEST_F(CheckPoints, NetFinalDeflectionAndTheLimitsOfEveryKind)
 {
     MEBA95_DATA &d = meba95_data;
+    d.wall.durchbEc5Standard = 0;
     d.wall.durchbGrenzInstN = 300;
     d.wall.durchbGrenzInstK = 150;
     d.wall.durchbGrenzNetfinN = 250;
@@ -455,6 +458,14 @@ TEST_F(CheckPoints, NetFinalDeflectionAndTheLimitsOfEveryKind)
               std::string::npos)
         << out;
     EXPECT_FALSE(has(out, "w\316\\z,fin,req\316r"));
+
+    d.wall.durchbEc5Standard = 1;
+    const std::string recommended = block(all);
+    EXPECT_NE(inOrder(recommended, {"w\316\\z,inst,req\316r = l/300, am Kragarm l/150",
+                                    "w\316\\z,net,fin,req\316r = l/300, am Kragarm l/150"}),
+              std::string::npos)
+        << recommended;
+    EXPECT_FALSE(has(recommended, "l/250"));
 }
 
 TEST_F(CheckPoints, EachConditionOffWritesNothing)

@@ -1,6 +1,6 @@
 // The layer stress diagram of the plate checks: bending stress, shear stress and utilisation of
 // one direction through the thickness of the layup as a row of three depth diagrams, and at the
-// detail level "maximal" the table of the values at every layer top and middle. See
+// detail level "maximal" the table of the values at both faces and the middle of every layer. See
 // panelcheck.h.
 #include "tqvsbnw/calc/panelcheck.h"
 
@@ -57,6 +57,7 @@ void fillCurve(DEPTH_DIAGRAM *d, const KOLP_DIRECTION_VALUES &record, int n, Lay
         const KOLP_LAYER_CHECK &c = record.layerChecks[i];
         const double *v = values(c);
         for (int half = 0; half < 2; ++half, ++s) {
+            s->number = i + 1;  // the layer: its label is its own largest value
             s->zTop = c.zPoint[BOTTOM + half];
             s->zBottom = c.zPoint[MIDDLE + half];
             s->ehTop = v[BOTTOM + half];
@@ -65,16 +66,23 @@ void fillCurve(DEPTH_DIAGRAM *d, const KOLP_DIRECTION_VALUES &record, int n, Lay
     }
 }
 
-// The table of the full detail: per layer a row at its top and one at its middle, then the
-// bottom of the last layer.
+// The table of the full detail: per layer, first to last, a row at each of its faces and one at
+// its middle, each with the layer's number, so that at a joint both layers' values stand (a
+// stress jumps there: a cross layer carries no bending stress of the direction). A layer without
+// thickness (charred away) has no rows.
 void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUES &record, int n,
                 bool x)
 {
-    const int rows = 2 * n + 1;
+    int layers = 0;
+    for (int i = 0; i < n; ++i)
+        layers += record.layerChecks[i].zPoint[TOP] > record.layerChecks[i].zPoint[BOTTOM];
+    if (layers == 0)
+        return;
+    const int rows = 3 * layers;
     double *data = static_cast<double *>(
-        Safe_Realloc(nullptr, sizeof(double) * static_cast<size_t>(6 * rows), 1));
-    double *z = data, *es = data + rows, *sigma = data + 2 * rows, *fm = data + 3 * rows,
-           *tau = data + 4 * rows, *fv = data + 5 * rows;
+        Safe_Realloc(nullptr, sizeof(double) * static_cast<size_t>(7 * rows), 1));
+    double *number = data, *z = data + rows, *es = data + 2 * rows, *sigma = data + 3 * rows,
+           *fm = data + 4 * rows, *tau = data + 5 * rows, *fv = data + 6 * rows;
     // E.S of the layers that carry in the record's direction (orientation code of the record).
     auto esAt = [&](const KOLP_SCHICHT &s, int at) {
         const double xSet[3] = {s.S_x_unten, s.S_x_mitte, s.S_x_oben};
@@ -84,6 +92,7 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
     int row = 0;
     auto put = [&](int layer, int at) {
         const KOLP_LAYER_CHECK &c = record.layerChecks[layer];
+        number[row] = layer + 1;
         z[row] = c.zPoint[at];
         es[row] = esAt(layup->schicht[layer], at);
         sigma[row] = c.sigma[at];
@@ -93,10 +102,12 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
         ++row;
     };
     for (int i = 0; i < n; ++i) {
+        if (!(record.layerChecks[i].zPoint[TOP] > record.layerChecks[i].zPoint[BOTTOM]))
+            continue;
         put(i, TOP);
         put(i, MIDDLE);
+        put(i, BOTTOM);
     }
-    put(n - 1, BOTTOM);
 
     PvlTabellenSpalte *columns = nullptr;
     Alloc_Pvl_Columns(10, &columns);
@@ -105,7 +116,8 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
         int width, decimals;
         const double *values;
     };
-    const Heading headings[6] = {
+    const Heading headings[7] = {
+        {"Lage", "", 5, 0, number},
         {"z", "mm", 8, 1, z},
         // E (MN/m2) times the static moment per metre of width (m3/m).
         {x ? "ES\316\\x\316r" : "ES\316\\y\316r", "MNm/m", 14, 3, es},
@@ -114,7 +126,7 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
         {x ? "\326\316\\vx,d\316r" : "\326\316\\vy,d\316r", "N/mm\316/2", 9, 3, tau},
         {x ? "f\316\\vx,d\316r" : "f\316\\vy,d\316r", "N/mm\316/2", 9, 2, fv},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         PvlTabellenSpalte &c = columns[i];
         std::snprintf(c.heading, sizeof c.heading, "%s", headings[i].title);
         std::snprintf(c.unit, sizeof c.unit, "%s", headings[i].unit);
@@ -133,7 +145,7 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
                   record.bendingStiffness);
     const int captionCounts[3] = {0, 0, 1};
     const char *const captions[1] = {title};
-    PvlTabelle(file, 6, rows, columns, nullptr, nullptr, 0, 0, captionCounts, captions, 0, nullptr);
+    PvlTabelle(file, 7, rows, columns, nullptr, nullptr, 0, 0, captionCounts, captions, 0, nullptr);
     Safe_Free(&columns);
     Safe_Free(&data);
 }
@@ -167,6 +179,7 @@ void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
     style.depthDecimals = 0;
     style.direction = 2;
     style.clearLabels = 1;
+    style.layerLabels = 1;
     double low = 1e30, high = -1e30;
     for (int i = 0; i < n; ++i) {
         const KOLP_LAYER_CHECK &c = record->layerChecks[i];

@@ -987,8 +987,13 @@ TEST_F(DesignRunEndToEnd, DeflectionWithoutSpanIsNamedNotMade)
 // prints each of the three with its combination rule and its limit, so that U_z follows from
 // the printed numbers. By hand, with one permanent action at factor 1.0: w_fin = (1 + k_def)
 // w_inst, w_net,fin = w_fin (the annex's characteristic form, as the check input writes it),
-// k_def = 0.6 for service class 1 (EN 1995-1-1 table 3.2); the limits l/300 = 13.33 mm,
-// l/200 = 20.00 mm and l/300 = 13.33 mm; U_z = max w/w_req = w_net,fin / 13.33 mm.
+// k_def = 0.6 for service class 1 (EN 1995-1-1 table 3.2).
+// The wall stores its own limits l/150, l/100, l/250 (span; cantilevers l/75, l/50, l/125).
+// With "Empfohlene Grenzwerte ... einhalten" on, the check, its print and the check's U take the
+// recommended ones the settings dialog shows: l/300 = 13.33 mm, l/200 = 20.00 mm and l/300 =
+// 13.33 mm, U_z = w_net,fin / 13.33 mm; with it off the stored ones: l/150 = 26.67 mm, l/100 =
+// 40.00 mm, l/250 = 16.00 mm, U_z = w_net,fin / 16.00 mm (the largest of the three quotients,
+// as w_net,fin = 1.6 w_inst).
 TEST_F(DesignRunEndToEnd, DeflectionSummaryPrintsEachKindWithItsLimitAndRule)
 {
     d.wall.verfNchw = 1;
@@ -1003,51 +1008,70 @@ TEST_F(DesignRunEndToEnd, DeflectionSummaryPrintsEachKindWithItsLimitAndRule)
     middle->isFixPoint = 1;
     d.detailPoints = {middle};
     d.wall.plattePoints[0].l = 4000.0;
+    d.wall.durchbGrenzInstN = 150.0;
+    d.wall.durchbGrenzInstK = 75.0;
+    d.wall.durchbGrenzFinN = 100.0;
+    d.wall.durchbGrenzFinK = 50.0;
+    d.wall.durchbGrenzNetfinN = 250.0;
+    d.wall.durchbGrenzNetfinK = 125.0;
     calc_mode = CALC_PLATTE;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    startDesignRun();
-    ASSERT_FALSE(designRunAborted());
-    EXPECT_TRUE(designRunUncheckedNotes().empty());
 
-    std::string list = readFile(KVTComponentFile("NWLB.PVL"));
-    list = list.substr(list.find("Nachweis 2:  Holz: Durchbiegung"));
-    const std::string summary = list.substr(list.rfind("Zusammenfassung:"));
-    auto valueAfter = [&summary](const std::string &label) {
-        const size_t at = summary.find(label);
-        EXPECT_NE(at, std::string::npos) << label << "\n" << summary;
-        return at == std::string::npos ? 0.0 : std::atof(summary.c_str() + at + label.size());
-    };
-    const double wInst = valueAfter("   w\316\\z,inst\316r = ");
-    const double wFin = valueAfter("   w\316\\z,fin\316r = ");
-    const double wNetFin = valueAfter("   w\316\\z,net,fin\316r = ");
-    ASSERT_GT(wInst, 0.1);
-    EXPECT_NEAR(wFin, 1.6 * wInst, 0.011);
-    EXPECT_NEAR(wNetFin, wFin, 0.005);
-    // Each limit as l/n with the span and divisor, and the kind's own U = w / w_req (within the
-    // rounding of the printed w).
     const struct {
-        const char *kind, *limit;
-        double w, wReq;
-    } kinds[] = {{"inst", "l/300 = 4000 mm/300 = 13.33 mm", wInst, 4000.0 / 300.0},
-                 {"fin", "l/200 = 4000 mm/200 = 20.00 mm", wFin, 20.0},
-                 {"net,fin", "l/300 = 4000 mm/300 = 13.33 mm", wNetFin, 4000.0 / 300.0}};
-    for (const auto &k : kinds) {
-        char label[200];
-        std::snprintf(label, sizeof label, "w\316\\z,%s,req\316r = %s \210 U\316\\z,%s\316r = ",
-                      k.kind, k.limit, k.kind);
-        EXPECT_NEAR(valueAfter(label), k.w / k.wReq, 0.001) << k.kind;
+        int recommended;
+        const char *inst, *fin, *netFin;
+        double instReq, finReq, netFinReq;
+    } cases[] = {{1, "l/300 = 4000 mm/300 = 13.33 mm", "l/200 = 4000 mm/200 = 20.00 mm",
+                  "l/300 = 4000 mm/300 = 13.33 mm", 4000.0 / 300.0, 20.0, 4000.0 / 300.0},
+                 {0, "l/150 = 4000 mm/150 = 26.67 mm", "l/100 = 4000 mm/100 = 40.00 mm",
+                  "l/250 = 4000 mm/250 = 16.00 mm", 4000.0 / 150.0, 40.0, 16.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.recommended);
+        d.wall.durchbEc5Standard = c.recommended;
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+        EXPECT_TRUE(designRunUncheckedNotes().empty());
+
+        std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+        list = list.substr(list.find("Nachweis 2:  Holz: Durchbiegung"));
+        const std::string summary = list.substr(list.rfind("Zusammenfassung:"));
+        auto valueAfter = [&summary](const std::string &label) {
+            const size_t at = summary.find(label);
+            EXPECT_NE(at, std::string::npos) << label << "\n" << summary;
+            return at == std::string::npos ? 0.0 : std::atof(summary.c_str() + at + label.size());
+        };
+        const double wInst = valueAfter("   w\316\\z,inst\316r = ");
+        const double wFin = valueAfter("   w\316\\z,fin\316r = ");
+        const double wNetFin = valueAfter("   w\316\\z,net,fin\316r = ");
+        ASSERT_GT(wInst, 0.1);
+        EXPECT_NEAR(wFin, 1.6 * wInst, 0.011);
+        EXPECT_NEAR(wNetFin, wFin, 0.005);
+        // Each limit as l/n with the span and divisor, and the kind's own U = w / w_req (within
+        // the rounding of the printed w).
+        const struct {
+            const char *kind, *limit;
+            double w, wReq;
+        } kinds[] = {{"inst", c.inst, wInst, c.instReq},
+                     {"fin", c.fin, wFin, c.finReq},
+                     {"net,fin", c.netFin, wNetFin, c.netFinReq}};
+        for (const auto &k : kinds) {
+            char label[200];
+            std::snprintf(label, sizeof label, "w\316\\z,%s,req\316r = %s \210 U\316\\z,%s\316r = ",
+                          k.kind, k.limit, k.kind);
+            EXPECT_NEAR(valueAfter(label), k.w / k.wReq, 0.001) << k.kind;
+        }
+        // Each kind with the rule of its combination and the k_def it takes.
+        EXPECT_NE(summary.find("(w\316\\inst\316r: charakteristische Kombination ohne Kriecheinfluss)"),
+                  std::string::npos) << summary;
+        const std::string kdef = "k\316\\def\316r = 0.60)";
+        const size_t first = summary.find(kdef);
+        ASSERT_NE(first, std::string::npos) << summary;
+        EXPECT_NE(summary.find(kdef, first + 1), std::string::npos) << summary;
+        EXPECT_NE(summary.find("(w\316\\net,fin\316r charakteristisch wie w\316\\fin\316r"), std::string::npos)
+            << summary;
+        // U_z is the largest quotient, that of w_net,fin.
+        EXPECT_NEAR(valueAfter("   U\316\\z\316r = "), wNetFin / c.netFinReq, 0.001);
     }
-    // Each kind with the rule of its combination and the k_def it takes.
-    EXPECT_NE(summary.find("(w\316\\inst\316r: charakteristische Kombination ohne Kriecheinfluss)"),
-              std::string::npos) << summary;
-    const std::string kdef = "k\316\\def\316r = 0.60)";
-    const size_t first = summary.find(kdef);
-    ASSERT_NE(first, std::string::npos) << summary;
-    EXPECT_NE(summary.find(kdef, first + 1), std::string::npos) << summary;
-    EXPECT_NE(summary.find("(w\316\\net,fin\316r charakteristisch wie w\316\\fin\316r"), std::string::npos)
-        << summary;
-    // U_z is the largest quotient, that of w_net,fin.
-    EXPECT_NEAR(valueAfter("   U\316\\z\316r = "), wNetFin / (4000.0 / 300.0), 0.001);
 }
 
 // The plate strip with the load-bearing check "Tragfaehigkeit" (1.35 LF1) and the deflection

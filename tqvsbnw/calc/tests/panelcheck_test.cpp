@@ -943,7 +943,7 @@ protected:
     CALCULATION_MODES savedMode;
 };
 
-// The number rows of the table that holds position at: lines of six numbers.
+// The number rows of the table that holds position at: lines of seven numbers.
 std::vector<std::vector<double>> tableRows(const std::string &text, size_t at)
 {
     const size_t begin = text.rfind("#SHOWTABLE\n", at);
@@ -957,7 +957,7 @@ std::vector<std::vector<double>> tableRows(const std::string &text, size_t at)
         double v;
         while (words >> v)
             row.push_back(v);
-        if (row.size() == 6 && words.eof())
+        if (row.size() == 7 && words.eof())
             rows.push_back(row);
     }
     return rows;
@@ -1181,29 +1181,37 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     EXPECT_LT(x, y);
     // E.S carries the unit of its values: MN/m2 times m3 per metre of width.
     EXPECT_NE(lines.substr(x, y - x).find("MNm/m"), std::string::npos);
-    // Seven rows each (top and middle of the three layers, the bottom of the last): z, E.S of
-    // the direction's layers (11000 MN/m2 times 0.04 * 0.04 m3 below an outer layer, times
-    // 0.02 * 0.01 m3 at the centre of the cross layer), sigma = z m / I of the carrying layers.
+    // Nine rows each: both faces and the middle of every layer, from the first layer down, with
+    // the layer's number; at a joint both layers' values, so that the outer x layers show their
+    // sigma at z = +-20 where the cross layer shows 0. Columns: layer, z, E.S of the direction's
+    // layers (11000 MN/m2 times 0.04 * 0.04 m3 below an outer layer, times 0.02 * 0.01 m3 at the
+    // centre of the cross layer), sigma = z m / I of the carrying layers, f_m,d, tau, f_v,d.
     const std::vector<std::vector<double>> xRows = tableRows(lines, x);
     const std::vector<std::vector<double>> yRows = tableRows(lines, y);
-    ASSERT_EQ(xRows.size(), 7u) << lines;
-    ASSERT_EQ(yRows.size(), 7u) << lines;
-    const double zs[7] = {60, 40, 20, 0, -20, -40, -60};
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(xRows.size(), 9u) << lines;
+    ASSERT_EQ(yRows.size(), 9u) << lines;
+    const double zs[9] = {60, 40, 20, 20, 0, -20, -20, -40, -60};
+    for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(xRows[i].size(), 6u);
-        EXPECT_NEAR(xRows[i][0], zs[i], 1e-9);
-        EXPECT_NEAR(yRows[i][0], zs[i], 1e-9);
-        const bool crossLayer = i == 2 || i == 3;
-        EXPECT_NEAR(xRows[i][2], crossLayer ? 0.0 : zs[i] * 2000.0 / IX, 5e-4);
-        EXPECT_NEAR(yRows[i][2], crossLayer ? zs[i] * 500.0 / IY : 0.0, 5e-4);
-        EXPECT_NEAR(xRows[i][3], FMD, 5e-3);
+        ASSERT_EQ(xRows[i].size(), 7u);
+        EXPECT_EQ(xRows[i][0], 1 + i / 3);
+        EXPECT_EQ(yRows[i][0], 1 + i / 3);
+        EXPECT_NEAR(xRows[i][1], zs[i], 1e-9);
+        EXPECT_NEAR(yRows[i][1], zs[i], 1e-9);
+        const bool crossLayer = i / 3 == 1;
+        EXPECT_NEAR(xRows[i][3], crossLayer ? 0.0 : zs[i] * 2000.0 / IX, 5e-4);
+        EXPECT_NEAR(yRows[i][3], crossLayer ? zs[i] * 500.0 / IY : 0.0, 5e-4);
+        EXPECT_NEAR(xRows[i][4], FMD, 5e-3);
     }
-    EXPECT_NEAR(std::fabs(xRows[2][1]), 11000.0 * 0.04 * 0.04, 5e-4);
-    EXPECT_NEAR(std::fabs(yRows[3][1]), 11000.0 * 0.02 * 0.01, 5e-4);
-    EXPECT_NEAR(yRows[0][1], 0.0, 5e-4);  // no y layer above the face
-    EXPECT_NEAR(yRows[3][4], 4.0 * 200.0 / IY, 5e-4);
-    EXPECT_NEAR(xRows[3][5], FRD, 5e-3);  // rolling shear in the cross layer
+    // No row twice: each (layer, z) once.
+    for (int i = 1; i < 9; ++i)
+        EXPECT_FALSE(xRows[i][0] == xRows[i - 1][0] && xRows[i][1] == xRows[i - 1][1]) << i;
+    EXPECT_NEAR(std::fabs(xRows[2][2]), 11000.0 * 0.04 * 0.04, 5e-4);
+    EXPECT_NEAR(std::fabs(xRows[3][2]), 11000.0 * 0.04 * 0.04, 5e-4);
+    EXPECT_NEAR(std::fabs(yRows[4][2]), 11000.0 * 0.02 * 0.01, 5e-4);
+    EXPECT_NEAR(yRows[0][2], 0.0, 5e-4);  // no y layer above the face
+    EXPECT_NEAR(yRows[4][5], 4.0 * 200.0 / IY, 5e-4);
+    EXPECT_NEAR(xRows[4][6], FRD, 5e-3);  // rolling shear in the cross layer
 }
 
 // The layer diagrams of both directions at the level "maximal", laid out as the print-list viewer
