@@ -84,6 +84,13 @@ const Nachweis *extremizationCheck(const Extremierung *e)
     return Get_Current_Nachweis();
 }
 
+// Whether the check a result belongs to applies to the point: the rows of a steel check are no
+// rows of a panel point (its table heading is not written there either).
+bool checkOfResultApplies(int point, const Nachweis *check)
+{
+    return !check || checkAppliesToPoint(point, 1, Get_Nachweis_Data(check));
+}
+
 // A check written only with at most one load collective and extremization in total (table mode
 // 2) or always (1). The collectives a load-collective group generates count as the check's.
 bool tableModeAdmits(const AreaTableFormat &t, const Nachweis *check)
@@ -433,7 +440,7 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
     areaCheckTableFormat(point, &t);
     const Extremierung *e = static_cast<const Extremierung *>(extremization);
     if (!t.flags || !componentAdmitted(t.flags, component, side) ||
-        !tableModeAdmits(t, extremizationCheck(e)))
+        !tableModeAdmits(t, extremizationCheck(e)) || !checkOfResultApplies(point, extremizationCheck(e)))
         return;
     Begin_NWDP_Section(output, 0, 100);
     char heading[160] = "";
@@ -458,7 +465,8 @@ void areaCollectiveTable(int point, const double *row, void *collective, ExtrInf
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
     const Lastkollektiv *lk = static_cast<const Lastkollektiv *>(collective);
-    if (!t.flags || !tableModeAdmits(t, collectiveCheck(lk)))
+    if (!t.flags || !tableModeAdmits(t, collectiveCheck(lk)) ||
+        (designRunCalculationMode() != 1 && !checkOfResultApplies(point, collectiveCheck(lk))))
         return;
     Begin_NWDP_Section(output, 0, 100);
     char heading[160] = "";

@@ -843,6 +843,47 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     beam->detailPoints.clear();
 }
 
+// A panel detail point beside a steel beam checked by a steel check of its own extremization:
+// the panel point lists the timber check only. The steel check writes neither a heading nor
+// combination rows there (rows without their table's heading are lines outside any block, which
+// the list viewer skips), and the list reads without a skipped line.
+TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
+{
+    for (const char *file : {"PROFIL", "Steelcat.bin"})
+        std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
+                                   dir.path() + "/" + file);
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->setProfile(QStringLiteral("IPE300"));
+    beam->calcSectionValues();
+    ASSERT_FALSE(beam->profileUnknown());
+    d.beams = {beam};
+    d.detailPoints = {new DetailPunkt(nullptr, "P1", 0, 2, 1000.0, 700.0, 0.0)};
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    Extremierung *rule = New_Nachweis_Extremierung(steel, 0, 1, 1, "Stahlkombination");
+    ASSERT_EQ(Add_Extremierung_Zeile(rule, 1, G, 1.35, 1.0, 1.0, 1.0), 1);
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    const size_t panel = list.find("Detailpunkt P1");
+    ASSERT_NE(panel, std::string::npos) << list.substr(0, 2000);
+    const std::string point = list.substr(panel, list.find("Zusammenfassung aller Nachweise", panel) - panel);
+    EXPECT_NE(point.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos) << point;
+    for (const char *steelText : {"Stahl", "Extremierung 1"})
+        EXPECT_EQ(point.find(steelText), std::string::npos) << steelText << "\n" << point;
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(QString::fromLocal8Bit(listPath)));
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
+    delete d.detailPoints.front();
+    d.detailPoints.clear();
+}
+
 // Steel beams under a check 211 whose sections the member check cannot build: one whose profile
 // the profile table of the member sections lacks (the data folder holds the catalogue, no
 // table), one whose profile the catalogue lacks. Neither gets a row; each is named once in the run's
