@@ -507,7 +507,7 @@ void partsNotMade(const NachweisGruppe *checks, std::vector<UncheckedNote> *note
         }
         if (check->typ == MEMBER_CHECK_STEEL && metalBeam && !steelClassCheckRuns())
             notes->push_back({UncheckedNote::Part, name + ", Grenzwerte c/t",
-                              name + ", Grenzwerte c/t: nicht gef\201hrt"});
+                              name + ", Grenzwerte c/t: nicht gef\201hrt: " + steelClassNotRatedReason()});
     }
 }
 
@@ -651,6 +651,8 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
             notes.push_back({UncheckedNote::Check, subjects[i], text});
     }
     partsNotMade(checks, &notes);
+    for (const UncheckedNote &note : switchedOffCheckNotes(checks))
+        notes.push_back(note);
     return notes;
 }
 

@@ -788,7 +788,8 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     // are not rated, a part of the steel check not made.
     EXPECT_EQ(designRunUncheckedNotes(),
               (std::vector<std::string>{std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst",
-                                        "Stahl, Grenzwerte c/t: nicht gef\201hrt"}));
+                                        "Stahl, Grenzwerte c/t: nicht gef\201hrt: die Bemessung weist nur die "
+                                        "Spannungen elastisch nach, c/t ist gesondert nachzuweisen"}));
     EXPECT_EQ(uncheckedCountText(designRunUnchecked()),
               "Bauteil nicht nachgewiesen, 1 Nachweisteil nicht gef\u00fchrt");
 
@@ -1258,6 +1259,16 @@ TEST_F(DesignRunEndToEnd, ChecksWithoutRowsOrSwitchedOffAreNotMade)
               (std::vector<std::string>{panel, "Tragfaehigkeit: nicht gef\201hrt: die zugeordneten "
                                                "Extremalbildungsvorschriften und Lastkollektive "
                                                "enthalten keine Zeile"}));
+    EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
+
+    // The check with its row again but switched off ("aktiviert" cleared): named with that reason.
+    Add_Lastkollektiv_Zeile(k, 2, lc, 1.35, 1.0);
+    Set_Nachweis_Aktiv(check, 0);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{panel, "Tragfaehigkeit: nicht gef\201hrt: deaktiviert "
+                                               "(Nachweisverwaltung > \"aktiviert\")"}));
     EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
 
     // The fire check with a collective of one row, switched off for the panel and no beam.
