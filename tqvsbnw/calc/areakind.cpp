@@ -622,6 +622,21 @@ std::string governingCheckLabel(const ExtrInfo_Entry *entry)
             return std::string(prefix) + (prefix[0] ? ": " : "") + bare(group) + ": " + bare(own);
         }
     }
+    // An extremization or a group (a k_mod case of the rule) is named with the factored load
+    // cases that governed in it.
+    if ((family == 6 || family == 20) && text[0]) {
+        char factored[160] = "";
+        Format_ExtrInfo_Text(factored, sizeof factored, entry,
+                             EXTR_TEXT_OHNE_NACHWEIS | EXTR_TEXT_OHNE_EXTREMIERUNG | EXTR_TEXT_OHNE_GRUPPE |
+                                 EXTR_TEXT_OHNE_LK_PREFIX,
+                             nullptr);
+        // A case of a rule has no check of its own: the check of the chain heads it.
+        std::string label = text;
+        if (check && label.compare(0, 9, "Nachweis ") != 0)
+            label = "Nachweis " + std::to_string(check->head.number) + ": " +
+                    (check->head.name ? check->head.name : "") + ": " + label;
+        return factored[0] ? label + ": " + factored : label;
+    }
     if (!text[0] && check) {
         // A point-wise extremization names no record in the chain: its factored load cases are
         // the governing combination.
