@@ -146,6 +146,16 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     EXPECT_GT(interior, 0);
     // The component's maximum utilisation.
     EXPECT_NEAR(d.checkValue, U, 1e-6 * U);
+    // What governs it is named at its node in m, as the detail points name their nodes.
+    const OverallGoverning &g = overallGoverning();
+    ASSERT_EQ(g.kind, 1);
+    int node = 0;
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(std::sscanf(g.place.c_str(), "Knoten %d bei x = %lf m, y = %lf m", &node, &x, &y), 3) << g.place;
+    bool found = false;
+    for (const FeNetNode &n : d.kolp.netNodes)
+        found = found || (n.number == node && std::fabs(n.x * 0.001 - x) < 0.0051 && std::fabs(n.y * 0.001 - y) < 0.0051);
+    EXPECT_TRUE(found) << g.place;
 
     // The check list holds the detail point's blocks.
     const char *listPath = KVTComponentFile("NWLB.PVL");
