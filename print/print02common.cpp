@@ -29,6 +29,7 @@
 
 #include <cstdlib>
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include <cstdio>
@@ -267,6 +268,26 @@ void storeCaptionLines(DRUCKSCREEN_DATA &record, QLineEdit *const (&lines)[6])
 {
     for (int i = 0; i < 6; ++i)
         record.*kCaptionTexts[i] = lines[i]->text();
+}
+
+std::string breakablePlace(const std::string &place)
+{
+    std::string out = place;
+    size_t wordStart = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != ' ')
+            continue;
+        const std::string before = place.substr(wordStart, i - wordStart);
+        const size_t nextEnd = std::min(place.find(' ', i + 1), place.size());
+        const std::string after = place.substr(i + 1, nextEnd - i - 1);
+        wordStart = i + 1;
+        const bool glued = before == "=" || after == "=" || before == "bei" || after == "mm" || after == "mm," ||
+                           after == "m" || after == "m," ||
+                           (!after.empty() && std::isdigit(static_cast<unsigned char>(after[0])));
+        if (glued)
+            out[i] = kUnbreakableBlank;
+    }
+    return out;
 }
 
 std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, const std::string &first,

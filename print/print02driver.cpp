@@ -131,10 +131,8 @@ void printGoverning(FILE *fp, const DRUCKEIN_DATA &o, const OverallGoverning &g)
     if (!g.element.empty())
         text += ", " + g.element;
     if (!g.place.empty()) {
-        // The place is wrapped as a whole, never between a coordinate and its value.
-        std::string place = g.place;
-        std::replace(place.begin(), place.end(), ' ', print02::kUnbreakableBlank);
-        text += ", " + place;
+        // The place breaks between its parts, never between a coordinate and its value.
+        text += ", " + print02::breakablePlace(g.place);
     }
     print02::wrappedText(fp, text, "", "   ");
     const std::string setting = settingShowing(o, g);

@@ -1135,7 +1135,8 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
             writeBeamBlock(fp, i, buffer, row, "0 1 0\n Bemessungsergebnisse %s\n",
                            metal ? metalDesign : timberDesign, kCheckFactor, w, h);
             if (metal && !steelClassCheckRuns())
-                Print_Pvl_Text(fp, "U\316\\c/t\316r (Grenzwerte c/t): nicht gef\201hrt");
+                print02::wrappedText(fp, std::string("U\316\\c/t\316r (Grenzwerte c/t): nicht gef\201hrt: ") +
+                                             steelClassNotRatedReason(), "", "   ");
         }
     }
 }

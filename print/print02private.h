@@ -54,6 +54,9 @@ void wrappedText(FILE *fp, const std::string &text, const char *first, const cha
 // A blank that wrapAtBlanks never breaks at (it prints as a blank): glues a place such as
 // "Knoten 157 bei x = -501 mm, y = -1000 mm" into one run that moves to the next line whole.
 constexpr char kUnbreakableBlank = '\x1f';
+// The place as wrapAtBlanks may break it: between its parts ("Knoten 157", "bei x = -501 mm,",
+// "y = -1000 mm"), never between a coordinate, its "=", its value and its unit.
+std::string breakablePlace(const std::string &place);
 // The lines of wrappedText, each at most width characters with its indent (a longer word
 // stands alone on its line).
 std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, const std::string &first,

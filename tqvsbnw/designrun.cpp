@@ -239,6 +239,21 @@ void startDesignRun()
     rebuildResultItems();
 }
 
+std::vector<UncheckedNote> switchedOffCheckNotes(const NachweisGruppe *checks)
+{
+    std::vector<UncheckedNote> notes;
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (!check || Is_Nachweis_Aktiv(check))
+            continue;
+        const std::string name = check->head.name ? check->head.name : "";
+        notes.push_back({UncheckedNote::Check, name,
+                         name + ": nicht gef\201hrt: deaktiviert (Nachweisverwaltung > \"aktiviert\")"});
+    }
+    return notes;
+}
+
 int runDesignChecks(int options)
 {
     DesignRunContext &ctx = designRunContext;
@@ -255,6 +270,8 @@ int runDesignChecks(int options)
     SavedValue<int> extended(checkExtendedOutputPoints);
     RestoreOnExit<int> outputControl(Get_NWDP_Flags(), [](int flags) { Set_NWDP_Flags(flags); });
 
+    // The project's checks switched off: the input below leaves them out.
+    const std::vector<UncheckedNote> switchedOff = switchedOffCheckNotes(Global_NachweisGruppe);
     // 1. The check input file; the project's groups are parked until the guard goes.
     LastfallListe list{ctx.loadCaseCount, listGet, listFilter, nullptr};
     NachweisInputOptionen writerOptions{NWIN_EXPAND | NWIN_SLS, nullptr};
@@ -288,6 +305,13 @@ int runDesignChecks(int options)
             unchecked = environment.uncheckedNotes
                             ? environment.uncheckedNotes(Global_NachweisGruppe)
                             : std::vector<UncheckedNote>();
+            for (const UncheckedNote &note : switchedOff) {
+                bool named = false;
+                for (const UncheckedNote &other : unchecked)
+                    named = named || other.text == note.text;
+                if (!named)
+                    unchecked.push_back(note);
+            }
             madeNone = environment.anyCheckMade && !environment.anyCheckMade(Global_NachweisGruppe);
             uncheckedNotes.clear();
             for (const UncheckedNote &note : unchecked)

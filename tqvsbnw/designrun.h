@@ -62,6 +62,10 @@ struct UncheckedNote {
     std::string subject;  // the element or check named; several notes of one subject count once
     std::string text;     // the 8-bit German line
 };
+// The checks of the group switched off ("aktiviert" cleared), one note each with that reason.
+// The run's check input holds no such check: the run takes these notes from the project's
+// checks before it writes its input.
+std::vector<UncheckedNote> switchedOffCheckNotes(const NachweisGruppe *checks);
 // The status of a run that leaves things unchecked, counted by what they are: "1 Stab nicht
 // nachgewiesen", "2 Fugen nicht nachgewiesen", "Bauteil nicht nachgewiesen", "1 Nachweis nicht
 // geführt", "1 Nachweisteil nicht geführt", joined by ", " (UTF-8); empty for none.

@@ -70,3 +70,8 @@ bool steelClassCheckRuns()
 {
     return false;
 }
+
+const char *steelClassNotRatedReason()
+{
+    return "die Bemessung weist nur die Spannungen elastisch nach, c/t ist gesondert nachzuweisen";
+}

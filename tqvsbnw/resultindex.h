@@ -43,3 +43,6 @@ void rebuildResultItems();
 // run: the lists print it as "nicht gef\201hrt" and the views and print lists offer no U_c/t
 // diagram, never a value that reads as a check met.
 bool steelClassCheckRuns();
+
+// Why the c/t limits are "nicht gef\201hrt" where a list names them (8-bit text).
+const char *steelClassNotRatedReason();

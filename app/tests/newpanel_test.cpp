@@ -33,6 +33,7 @@
 #include "nachweise/nchwseiten.h"
 #include "nachweise/nchwstruktur.h"
 #include "nachweise/nchwtree.h"
+#include "tqvsbnw/resultindex.h"
 #include "nachweise/nchwverwaltung.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appresultfile.h"
@@ -600,8 +601,9 @@ TEST_F(NewPanelTest, SteelBeamFromTheEmptyFolderToItsUtilisation)
     EXPECT_EQ(designRunUncheckedNotes(),
               (std::vector<std::string>{std::string("Bauteil \"") + meba95_data.wall.name +
                                             "\": von keinem Nachweis erfasst",
-                                        "Stahl/Aluminium: Tragf\204higkeit von St\204ben, Grenzwerte c/t: "
-                                        "nicht gef\201hrt"}));
+                                        std::string("Stahl/Aluminium: Tragf\204higkeit von St\204ben, Grenzwerte c/t: "
+                                                    "nicht gef\201hrt: ") +
+                                            steelClassNotRatedReason()}));
     EXPECT_EQ(meba95_data.statusLabel->text(),
               QString::fromUtf8("Berechnung der Nachweise abgeschlossen, Bauteil nicht nachgewiesen, "
                                 "1 Nachweisteil nicht gef\u00fchrt"));

@@ -139,6 +139,10 @@ TEST_F(WindowTest, ExampleWithoutAnyCheckMadeSaysSo)
     EXPECT_NE(tail.find("Gesamtausnutzung: kein Nachweis geführt Nicht nachgewiesen:"), std::string::npos) << tail;
     EXPECT_NE(tail.find("Brandschutz: nicht geführt: weder Extremalbildungsvorschriften noch"), std::string::npos)
         << tail;
+    // the check switched off is named with that reason, not only the panel it leaves unchecked
+    EXPECT_NE(tail.find("Tragfähigkeit: nicht geführt: deaktiviert (Nachweisverwaltung > \"aktiviert\")"),
+              std::string::npos)
+        << tail;
     for (const char *absent : {"max,Ges", "ok.", "Maßgebend"})
         EXPECT_EQ(tail.find(absent), std::string::npos) << absent << "\n" << tail;
     // No chapter of check results: neither check has any.

@@ -21,6 +21,7 @@
 #include "orvoextr/stab/profmgr.h"
 #include "print/druckeindialog2.h"
 #include "model/tests/projectreset.h"
+#include "nad/nadset.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/pvlview.h"
@@ -210,6 +211,9 @@ protected:
         toolBoxSettings = ToolBoxDATA();
         setCalLastfaelle({});
         KVTScriptClear();
+        // The national annex as in a fresh process: read at its first use from the folder DATA
+        // names then, never the set an earlier test read from a folder without the annex file.
+        resetNadModule();
     }
     void TearDown() override
     {
@@ -218,6 +222,7 @@ protected:
         resetWindowProject();
         KVTSetComponentPath(nullptr);
         QDir::setCurrent(oldDir);
+        resetNadModule();
     }
 
     // Writes a project data file made by fill (starting from an empty project), then empties

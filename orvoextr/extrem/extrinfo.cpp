@@ -631,7 +631,7 @@ int Format_ExtrInfo_Text(char *buffer, int size, const ExtrInfo_Entry *entry, in
                     l.put(lab);
                 } else
                     l.fmt("Ex%d", e->head.number);
-                if (withSide)
+                if (withSide && it.factor >= 0)
                     sideText(l, it, names);
                 l.put(":");
             }
@@ -645,7 +645,7 @@ int Format_ExtrInfo_Text(char *buffer, int size, const ExtrInfo_Entry *entry, in
                 l.fmt("Gr%d", headNumber(it.reference));
                 if (it.coefficient < 0)
                     l.fmt("[%d]", int(std::lround(it.factor)) + 1);
-                else if (withSide)
+                else if (withSide && it.factor >= 0)
                     sideText(l, it, names);
                 l.put(":");
             }

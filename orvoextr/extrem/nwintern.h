@@ -122,6 +122,10 @@ void Fold_Check_Row(Result_MinMax *env, ExtrInfo *envSources, int row, int *stat
 // Puts a context item naming the extremization or the group (with the entry's component and
 // side) in front of every entry of an envelope's source table.
 void Prefix_Envelope_Sources(ExtrInfo *t, Extremierung *e, LastkollektivGruppe *g);
+// Puts the extremization or the group in front of every source chain of a check-value table
+// (the combination that gave a U names the rule or k_mod case it came from), as an item of no
+// component: its text names no side.
+void Prefix_Check_Sources(ExtrInfo *t, Extremierung *e, LastkollektivGruppe *g);
 // Address of group j of a side (0 min, 1 max) of row i.
 double *Envelope_Group(const Result_MinMax *b, int row, int j, int side);
 // The value callback on one row of check values and, as Apply_Point_Value_Callbacks, on an

@@ -223,8 +223,10 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis *check, LastkollektivGrupp
     if (!exitHook(r.get()))
         calc.status = 0;
     if (target) {
-        if (r->sources && !keepMembers)
+        if (r->sources && !keepMembers) {
             Prefix_Envelope_Sources(r->sources, nullptr, g);
+            Prefix_Check_Sources(r->checkSources, nullptr, g);
+        }
         Extr_LastkollektivGruppe_Result(r.get(), target);
     }
     return calc.status;
@@ -288,6 +290,7 @@ int Calc_Extremierung_Result(Nachweis *check, Extremierung *e, Nachweis_Result *
         status = 0;
     if (target) {
         Prefix_Envelope_Sources(r->sources, e, nullptr);
+        Prefix_Check_Sources(r->checkSources, e, nullptr);
         Extr_Extremierung_Result(r.get(), target);
     }
     if (out)

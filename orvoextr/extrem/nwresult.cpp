@@ -439,6 +439,21 @@ void Fold_Check_Row(Result_MinMax *env, ExtrInfo *envSources, int row, int *stat
     *status |= bits;
 }
 
+void Prefix_Check_Sources(ExtrInfo *t, Extremierung *e, LastkollektivGruppe *g)
+{
+    if (!t || (!e && !g))
+        return;
+    const ExtrInfo_Source d{e ? EXTR_SRC_EXTREMIERUNG : EXTR_SRC_GRUPPE, -1.0f, 0.0f,
+                            e ? static_cast<void *>(e) : static_cast<void *>(g)};
+    for (int i = 0; i < t->rows; ++i)
+        for (int j = 0; j < t->components; ++j)
+            for (int side = 0; side < 2; ++side) {
+                ExtrInfo_Entry *entry = Get_ExtrInfo_Entry(t, i, j, side);
+                if (entry && entry->count > 0)
+                    Prepend_ExtrInfo_Source(&d, entry);
+            }
+}
+
 void Prefix_Envelope_Sources(ExtrInfo *t, Extremierung *e, LastkollektivGruppe *g)
 {
     if (!t)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -567,19 +568,38 @@ struct PvlLayoutRun {
         m.s.columns = !m.formula;
         return m;
     }
-    // The height a table takes down to its first row: captions, heading lines and one row.
+    // The rows of a table as they are set: a running row broken into the lines it takes. With
+    // limit, only the lines of the first limit rows.
+    std::vector<std::string> setRows(const PvlBlock &b, const TableMetrics &m, size_t limit = SIZE_MAX) const
+    {
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < b.lines.size() && i < limit; ++i)
+            for (const std::string &r : m.running ? runningRows(b.lines[i], m.s) : std::vector<std::string>{b.lines[i]})
+                rows.push_back(r);
+        return rows;
+    }
+
+    // The lines that stand with a table's captions and heading lines on a page: a caption row
+    // with the rows it heads, and at least two lines (all when there are fewer), so that a title
+    // never stands above a single line of its block at the foot of a page.
+    static size_t firstLines(const std::vector<std::string> &rows)
+    {
+        return std::max(keptRows(rows, 0), std::min<size_t>(2, rows.size()));
+    }
+
+    // The height a table takes down to its first lines: captions, heading lines and the lines
+    // that stand with them.
     double tableStart(const PvlBlock &b, const TableMetrics &m) const
     {
-        const double firstLines = b.headings.empty() && b.lines.empty()
-                                      ? 0
-                                      : m.s.height * static_cast<double>(b.headings.size() + keptRows(b.lines, 0));
-        return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) + firstLines;
+        const double first = b.headings.empty() && b.lines.empty()
+                                 ? 0
+                                 : m.s.height * static_cast<double>(b.headings.size() + firstLines(setRows(b, m, 3)));
+        return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) + first;
     }
 
     void table(const PvlBlock &b)
     {
         const TableMetrics m = tableMetrics(b);
-        const bool running = m.running;
         double cell = m.cell;
         const double widest = m.widest;
         LineStyle s = m.s;
@@ -648,11 +668,8 @@ struct PvlLayoutRun {
             if (b.framed && !b.headings.empty())
                 rule(left, at.y, right, at.y);
         };
-        std::vector<std::string> rows;
-        for (const std::string &row : b.lines)
-            for (const std::string &r : running ? runningRows(row, s) : std::vector<std::string>{row})
-                rows.push_back(r);
-        room(headH + s.height * static_cast<double>(keptRows(rows, 0)));
+        const std::vector<std::string> rows = setRows(b, m);
+        room(headH + s.height * static_cast<double>(firstLines(rows)));
         heading();
         for (size_t k = 0; k < rows.size(); ++k) {
             const std::string &r = rows[k];
@@ -803,6 +820,14 @@ struct PvlLayoutRun {
                b.captionsBelow.empty();
     }
 
+    // A titled table of a single row ("Nicht nachgewiesen" over one note): its title would stand
+    // above one line at the foot of a page, so it stays with the start of what follows.
+    static bool titledSingleRow(const PvlBlock &b)
+    {
+        return b.kind == PvlBlock::Table && !b.captions.empty() && b.headings.empty() && b.lines.size() == 1 &&
+               b.captionsBelow.empty();
+    }
+
     // A drawing that holds texts only: the title of the diagram drawn below it.
     static bool titleGraphic(const PvlBlock &b)
     {
@@ -830,7 +855,7 @@ struct PvlLayoutRun {
     // What heads the blocks after it and goes to the next page with their first lines.
     static bool headingBlock(const PvlBlock &b)
     {
-        return headingParagraph(b) || captionTable(b) || titleGraphic(b);
+        return headingParagraph(b) || captionTable(b) || titledSingleRow(b) || titleGraphic(b);
     }
 
     // The height a heading block takes with the space after it.

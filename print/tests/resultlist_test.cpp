@@ -522,6 +522,19 @@ TEST(SummaryWrap, LinesBreakAtBlanksInsideTheWidth)
     EXPECT_EQ(print02::wrapAtBlanks("Ma\341gebend: Bauteil \"Wand\", " + place, 50, "", "   "),
               (std::vector<std::string>{"Ma\341gebend: Bauteil \"Wand\",",
                                         "   Knoten 157 bei x = -501 mm, y = -1000 mm"}));
+    // The place as the summary's "Ma\341gebend:" line gives it breaks between its parts: the line
+    // is filled, and a coordinate stays with its value and unit.
+    const std::string governing = "Ma\341gebend: Nachweis \"Tragf\204higkeit\", Bauteil \"Wand\", " +
+                                  print02::breakablePlace("Knoten 1094 bei x = 0.53 m, y = -0.61 m");
+    struct Case {
+        size_t width;
+        std::vector<std::string> lines;
+    };
+    for (const Case &c : {Case{80, {"Ma\341gebend: Nachweis \"Tragf\204higkeit\", Bauteil \"Wand\", Knoten 1094 bei x = 0.53 m,",
+                                    "   y = -0.61 m"}},
+                          Case{75, {"Ma\341gebend: Nachweis \"Tragf\204higkeit\", Bauteil \"Wand\", Knoten 1094",
+                                    "   bei x = 0.53 m, y = -0.61 m"}}})
+        EXPECT_EQ(print02::wrapAtBlanks(governing, c.width, "", "   "), c.lines) << c.width;
 }
 
 TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)

@@ -84,6 +84,13 @@ const Nachweis *extremizationCheck(const Extremierung *e)
     return Get_Current_Nachweis();
 }
 
+// Whether the check a result belongs to applies to the point: the rows of a steel check are no
+// rows of a panel point (its table heading is not written there either).
+bool checkOfResultApplies(int point, const Nachweis *check)
+{
+    return !check || checkAppliesToPoint(point, 1, Get_Nachweis_Data(check));
+}
+
 // A check written only with at most one load collective and extremization in total (table mode
 // 2) or always (1). The collectives a load-collective group generates count as the check's.
 bool tableModeAdmits(const AreaTableFormat &t, const Nachweis *check)
@@ -433,7 +440,7 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
     areaCheckTableFormat(point, &t);
     const Extremierung *e = static_cast<const Extremierung *>(extremization);
     if (!t.flags || !componentAdmitted(t.flags, component, side) ||
-        !tableModeAdmits(t, extremizationCheck(e)))
+        !tableModeAdmits(t, extremizationCheck(e)) || !checkOfResultApplies(point, extremizationCheck(e)))
         return;
     Begin_NWDP_Section(output, 0, 100);
     char heading[160] = "";
@@ -458,7 +465,8 @@ void areaCollectiveTable(int point, const double *row, void *collective, ExtrInf
     AreaTableFormat t;
     areaCheckTableFormat(point, &t);
     const Lastkollektiv *lk = static_cast<const Lastkollektiv *>(collective);
-    if (!t.flags || !tableModeAdmits(t, collectiveCheck(lk)))
+    if (!t.flags || !tableModeAdmits(t, collectiveCheck(lk)) ||
+        (designRunCalculationMode() != 1 && !checkOfResultApplies(point, collectiveCheck(lk))))
         return;
     Begin_NWDP_Section(output, 0, 100);
     char heading[160] = "";
@@ -613,6 +621,21 @@ std::string governingCheckLabel(const ExtrInfo_Entry *entry)
             auto bare = [](const char *s) { return std::strncmp(s, ": ", 2) == 0 ? s + 2 : s; };
             return std::string(prefix) + (prefix[0] ? ": " : "") + bare(group) + ": " + bare(own);
         }
+    }
+    // An extremization or a group (a k_mod case of the rule) is named with the factored load
+    // cases that governed in it.
+    if ((family == 6 || family == 20) && text[0]) {
+        char factored[160] = "";
+        Format_ExtrInfo_Text(factored, sizeof factored, entry,
+                             EXTR_TEXT_OHNE_NACHWEIS | EXTR_TEXT_OHNE_EXTREMIERUNG | EXTR_TEXT_OHNE_GRUPPE |
+                                 EXTR_TEXT_OHNE_LK_PREFIX,
+                             nullptr);
+        // A case of a rule has no check of its own: the check of the chain heads it.
+        std::string label = text;
+        if (check && label.compare(0, 9, "Nachweis ") != 0)
+            label = "Nachweis " + std::to_string(check->head.number) + ": " +
+                    (check->head.name ? check->head.name : "") + ": " + label;
+        return factored[0] ? label + ": " + factored : label;
     }
     if (!text[0] && check) {
         // A point-wise extremization names no record in the chain: its factored load cases are

@@ -507,7 +507,7 @@ void partsNotMade(const NachweisGruppe *checks, std::vector<UncheckedNote> *note
         }
         if (check->typ == MEMBER_CHECK_STEEL && metalBeam && !steelClassCheckRuns())
             notes->push_back({UncheckedNote::Part, name + ", Grenzwerte c/t",
-                              name + ", Grenzwerte c/t: nicht gef\201hrt"});
+                              name + ", Grenzwerte c/t: nicht gef\201hrt: " + steelClassNotRatedReason()});
     }
 }
 
@@ -558,14 +558,16 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
         governing.element = std::string("Bauteil \"") + d.wall.name + "\"";
         if (point >= 0 && point < kolp().netNodes.size()) {
             const FeNetNode &n = kolp().netNodes.at(point);
-            std::snprintf(place, sizeof place, "Knoten %d bei x = %.0f mm, y = %.0f mm", n.number, n.x, n.y);
+            // in m, as the detail points name their nodes
+            std::snprintf(place, sizeof place, "Knoten %d bei x = %.2f m, y = %.2f m", n.number, n.x * 0.001,
+                          n.y * 0.001);
         }
     } else if (kind == 2) {
         if (const KOLP_BEAM *beam = beamOfMemberPoint(point))
             governing.element = beam->name;
         double s = 0.0;
         if (memberPointPlace(point, nullptr, &s, nullptr))
-            std::snprintf(place, sizeof place, "s = %.0f mm", s * 1000.0);
+            std::snprintf(place, sizeof place, "s = %.2f m", s);  // in m, as the member points
     } else if (kind == 7) {
         const JointPointLocation location = jointResultPointLocation(point);
         int record = 0, jointIndex = -1;
@@ -660,6 +662,8 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
             notes.push_back({UncheckedNote::Check, subjects[i], text});
     }
     partsNotMade(checks, &notes);
+    for (const UncheckedNote &note : switchedOffCheckNotes(checks))
+        notes.push_back(note);
     return notes;
 }
 

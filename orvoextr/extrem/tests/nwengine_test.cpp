@@ -196,6 +196,7 @@ struct Captured {
     std::vector<double> checks;  // rows x 2: min, max
     std::vector<int> status;
     std::string maxLabel, minLabel;
+    std::string checkMaxLabel;  // the source of the largest check value of the last row
 };
 
 Captured capture(Nachweis_Result *r)
@@ -217,6 +218,14 @@ Captured capture(Nachweis_Result *r)
         c.maxLabel = buf;
         Format_ExtrInfo_Text(buf, sizeof buf, Get_ExtrInfo_Entry(r->sources, 0, 0, 0), 0, nullptr);
         c.minLabel = buf;
+    }
+    if (r->checkSources && r->values.rows > 0) {
+        // with the side text of the envelope items, as the check lists print the sources
+        const char *names[] = {"g0", "g1"};
+        char buf[200];
+        Format_ExtrInfo_Text(buf, sizeof buf, Get_ExtrInfo_Entry(r->checkSources, r->values.rows - 1, 0, 1),
+                             EXTR_TEXT_SEITE, names);
+        c.checkMaxLabel = buf;
     }
     return c;
 }
@@ -378,6 +387,9 @@ TEST_F(EngineTest, CheckEnvelopeEqualsHandValues)
     // The extremes of point 0, component 0, with the labels behind the extremization item.
     EXPECT_EQ(got.maxLabel, "Ex1:1.35*Lf1+1.5*Lf2");
     EXPECT_EQ(got.minLabel, "Ex1:Lf1+1.5*Lf3");
+    // The largest check value of point 2 (1.35 of 1.35 G) names the extremization it came from,
+    // without a side: a check value is no component of the envelope.
+    EXPECT_EQ(got.checkMaxLabel, "Ex1:1.35*Lf1");
     // Status: extremization callbacks 1, collective callback 2.
     EXPECT_EQ(got.status, (std::vector<int>{3, 3, 3}));
     // Total step: min and max check value per row, its bits ORed with the check's.

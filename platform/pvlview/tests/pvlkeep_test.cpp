@@ -133,6 +133,35 @@ TEST(PvlKeep, HeadingGoesToTheNextPageWithTheBlockItHeads)
     }
 }
 
+// The block "Nicht nachgewiesen" at the end of a check list, at every height of the page above
+// it: its title stands with two of its lines (a note broken into two lines counts as two), and a
+// title over a single note stays with the heading and the first lines that follow it. No
+// state of the list (how many notes, how long) leaves the title above one line at the foot.
+TEST(PvlKeep, TitleOfAShortTableNeverStandsAboveOneLineAtThePageFoot)
+{
+    const std::string title = "\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n";
+    const std::string longNote = "   Stahl, Grenzwerte c/t: nicht gef\201hrt: die Bemessung weist nur die "
+                                 "Spannungen elastisch nach, c/t ist gesondert nachzuweisen und Ende\n";
+    const std::string after = heading("9.", "Zusammenfassung") + para(" Gesamt1\n Gesamt2\n Gesamt3\n");
+    struct Case {
+        const char *name;
+        std::string rows;
+        const char *second;  // the word of the line that must share the title's page
+    };
+    const std::vector<Case> cases = {
+        {"drei Zeilen", "   Note1 a\n   Note2 b\n   Note3 c\n", "Note2"},
+        {"eine umbrochene Zeile", longNote, "Ende"},
+        {"eine Zeile", "   Note1 a\n", "Gesamt2"},
+    };
+    for (const Case &c : cases)
+        for (int n = 60; n <= 72; ++n) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(n) + " Zeilen davor");
+            Laid l(filler(n) + title + c.rows + "#END_OF_TEXT\n" + after);
+            const DumpRow head = l.text("nachgewiesen");
+            EXPECT_EQ(head.page, l.text(c.second).page) << l.layout->dump().toStdString();
+        }
+}
+
 TEST(PvlKeep, ValuesThatReadAsZeroLoseTheirMinus)
 {
     struct Case {

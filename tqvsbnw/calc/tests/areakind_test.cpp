@@ -719,3 +719,37 @@ TEST_F(AreaKindRun, GoverningCollectiveIsNamedWithItsGroup)
     EXPECT_EQ(label(1, b), name + ": Lastkollektiv-Generierung 5: kmod kurz: Lastkollektiv 1: GK");
     Free_ExtrInfo(table);
 }
+
+// The "Ma\341gebend:" line of a combination of the check's rule that two of its k_mod cases hold
+// alike (1.35 G in "Fall 1 (kmod=0.60)" and in "Fall 2 (kmod=0.90)") names the case it came
+// from, then the combination.
+TEST_F(AreaKindRun, GoverningExtremizationIsNamedWithItsKmodCase)
+{
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Lastfall *lc = New_Lastfall(G, 0, 1, 1, "Eigengewicht", 0, nullptr, nullptr);
+    Extremierung *rule = New_Nachweis_Extremierung(check, 0, 1, 1, "Standardkombination");
+    Extremierung *cases[2] = {Create_Extremierung(0, 1, 1, "Fall 1 (kmod=0.60)"),
+                              Create_Extremierung(0, 2, 2, "Fall 2 (kmod=0.90)")};
+    for (Extremierung *c : cases)
+        ASSERT_EQ(Add_Extremierung_Unterextremierung(rule, c), 1);
+    ExtrInfo *table = Create_ExtrInfo(2, 1, 11);
+    ASSERT_NE(table, nullptr);
+    const std::string name = std::string("Nachweis ") + std::to_string(check->head.number) + ": " + check->head.name;
+    for (int k = 0; k < 2; ++k) {
+        // the chain of a check value of the case as the run leaves it: the check, the case (of
+        // no component), the factored load case
+        ExtrInfo_Entry *entry = Get_ExtrInfo_Extra_Entry(table, k, 10);
+        const ExtrInfo_Source items[] = {{EXTR_SRC_NACHWEIS, 1.0f, 1.0f, check},
+                                         {EXTR_SRC_EXTREMIERUNG, -1.0f, 0.0f, cases[k]},
+                                         {EXTR_SRC_LASTFALL, 1.35f, 1.0f, lc}};
+        ASSERT_EQ(Set_ExtrInfo_Source(&items[0], entry), 1);
+        for (int i = 1; i < 3; ++i)
+            ASSERT_EQ(Append_ExtrInfo_Source(&items[i], entry), 1);
+        EXPECT_EQ(governingCheckLabel(entry), name + ": Extremierung 1/" + std::to_string(k + 1) + ": Fall " +
+                                                  std::to_string(k + 1) + (k ? " (kmod=0.90)" : " (kmod=0.60)") +
+                                                  ": 1.35*Lf1");
+    }
+    Free_ExtrInfo(table);
+    Free_EinwirkungsGruppe(actions);
+}

@@ -146,6 +146,16 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     EXPECT_GT(interior, 0);
     // The component's maximum utilisation.
     EXPECT_NEAR(d.checkValue, U, 1e-6 * U);
+    // What governs it is named at its node in m, as the detail points name their nodes.
+    const OverallGoverning &g = overallGoverning();
+    ASSERT_EQ(g.kind, 1);
+    int node = 0;
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(std::sscanf(g.place.c_str(), "Knoten %d bei x = %lf m, y = %lf m", &node, &x, &y), 3) << g.place;
+    bool found = false;
+    for (const FeNetNode &n : d.kolp.netNodes)
+        found = found || (n.number == node && std::fabs(n.x * 0.001 - x) < 0.0051 && std::fabs(n.y * 0.001 - y) < 0.0051);
+    EXPECT_TRUE(found) << g.place;
 
     // The check list holds the detail point's blocks.
     const char *listPath = KVTComponentFile("NWLB.PVL");
@@ -788,7 +798,8 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     // are not rated, a part of the steel check not made.
     EXPECT_EQ(designRunUncheckedNotes(),
               (std::vector<std::string>{std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst",
-                                        "Stahl, Grenzwerte c/t: nicht gef\201hrt"}));
+                                        "Stahl, Grenzwerte c/t: nicht gef\201hrt: die Bemessung weist nur die "
+                                        "Spannungen elastisch nach, c/t ist gesondert nachzuweisen"}));
     EXPECT_EQ(uncheckedCountText(designRunUnchecked()),
               "Bauteil nicht nachgewiesen, 1 Nachweisteil nicht gef\u00fchrt");
 
@@ -841,6 +852,47 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     EXPECT_EQ(list.find("MN/m"), std::string::npos) << list;
     delete middle;
     beam->detailPoints.clear();
+}
+
+// A panel detail point beside a steel beam checked by a steel check of its own extremization:
+// the panel point lists the timber check only. The steel check writes neither a heading nor
+// combination rows there (rows without their table's heading are lines outside any block, which
+// the list viewer skips), and the list reads without a skipped line.
+TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
+{
+    for (const char *file : {"PROFIL", "Steelcat.bin"})
+        std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
+                                   dir.path() + "/" + file);
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->setProfile(QStringLiteral("IPE300"));
+    beam->calcSectionValues();
+    ASSERT_FALSE(beam->profileUnknown());
+    d.beams = {beam};
+    d.detailPoints = {new DetailPunkt(nullptr, "P1", 0, 2, 1000.0, 700.0, 0.0)};
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    Extremierung *rule = New_Nachweis_Extremierung(steel, 0, 1, 1, "Stahlkombination");
+    ASSERT_EQ(Add_Extremierung_Zeile(rule, 1, G, 1.35, 1.0, 1.0, 1.0), 1);
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    const size_t panel = list.find("Detailpunkt P1");
+    ASSERT_NE(panel, std::string::npos) << list.substr(0, 2000);
+    const std::string point = list.substr(panel, list.find("Zusammenfassung aller Nachweise", panel) - panel);
+    EXPECT_NE(point.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos) << point;
+    for (const char *steelText : {"Stahl", "Extremierung 1"})
+        EXPECT_EQ(point.find(steelText), std::string::npos) << steelText << "\n" << point;
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(QString::fromLocal8Bit(listPath)));
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
+    delete d.detailPoints.front();
+    d.detailPoints.clear();
 }
 
 // Steel beams under a check 211 whose sections the member check cannot build: one whose profile
@@ -1241,6 +1293,16 @@ TEST_F(DesignRunEndToEnd, ChecksWithoutRowsOrSwitchedOffAreNotMade)
               (std::vector<std::string>{panel, "Tragfaehigkeit: nicht gef\201hrt: die zugeordneten "
                                                "Extremalbildungsvorschriften und Lastkollektive "
                                                "enthalten keine Zeile"}));
+    EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
+
+    // The check with its row again but switched off ("aktiviert" cleared): named with that reason.
+    Add_Lastkollektiv_Zeile(k, 2, lc, 1.35, 1.0);
+    Set_Nachweis_Aktiv(check, 0);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{panel, "Tragfaehigkeit: nicht gef\201hrt: deaktiviert "
+                                               "(Nachweisverwaltung > \"aktiviert\")"}));
     EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
 
     // The fire check with a collective of one row, switched off for the panel and no beam.
