@@ -35,8 +35,8 @@ void showReadLines(const QString &head, const std::vector<std::string> &lines, l
     const long more = reported - long(lines.size());
     if (more > 0)
         Fill_Message_Utf8(("\u2026 und " + std::to_string(more) + " weitere Zeilen").c_str());
-    if (tail)
-        Fill_Message_Utf8(tail);
+    for (const QString &line : QString::fromUtf8(tail ? tail : "").split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        Fill_Message_Utf8(line.toUtf8().constData());
     Draw_Message();
 }
 
@@ -96,7 +96,7 @@ void MainWindow::showSkippedRows()
                   meba95_data.skippedRows, meba95_data.skippedReported,
                   resultsOutdated ? "Das Bauteil gilt als ge\u00e4ndert. Die gespeicherten "
                                     "Ergebnisse passen nicht mehr zur Eingabe und werden nicht "
-                                    "gezeigt; sie bleiben bei der Datei, bis das System oder die "
+                                    "gezeigt;\nsie bleiben bei der Datei, bis das System oder die "
                                     "Lasten ge\u00e4ndert werden oder das Bauteil gespeichert "
                                     "wird."
                                   : "Das Bauteil gilt als ge\u00e4ndert.");

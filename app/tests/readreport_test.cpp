@@ -127,7 +127,7 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
                   QStringLiteral(", Zeile %1, Extremierung „Standardkombination“, 1. Zeile, Faktor "
                                  "1: „1,5e3“ ist keine Zahl, der Satz wird übergangen\n"
                                  "Das Bauteil gilt als geändert. Die gespeicherten Ergebnisse "
-                                 "passen nicht mehr zur Eingabe und werden nicht gezeigt; sie "
+                                 "passen nicht mehr zur Eingabe und werden nicht gezeigt;\nsie "
                                  "bleiben bei der Datei, bis das System oder die Lasten geändert "
                                  "werden oder das Bauteil gespeichert wird.")
                       .arg(row));
