@@ -426,9 +426,9 @@ private:
     // Runs the modal dialog (what names its wait); when it is accepted, setDirtyIfChanged with
     // the input as it stood before. Returns the dialog's answer; the caller deletes the dialog.
     int runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save);
-    // setDirty(lf, nw, save) when the input (MEBA95_DATA::inputText, the text a save would
-    // write) differs from before: an OK or an Apply that changed no value changes nothing, and
-    // the results and the files that belong to them stay.
+    // setDirty(lf, nw, save) when the input (MEBA95_DATA::comparedInput, the text a save would
+    // write with every digit) differs from before: an OK or an Apply that changed no value
+    // changes nothing, and the results and the files that belong to them stay.
     void setDirtyIfChanged(const QByteArray &before, int lf, int nw, int save);
     int finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
                          const char *what);

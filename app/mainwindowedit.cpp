@@ -166,7 +166,7 @@ void MainWindow::EditNachweise()
 {
     if (!Global_NachweisGruppe)
         Global_NachweisGruppe = Create_NachweisGruppe_Empty();
-    const QByteArray before = meba95_data.inputText();
+    const QByteArray before = meba95_data.comparedInput();
     if (runChecksEditor() != 1) {
         // Nothing taken over (cancelled, or an OK without a change): the checks are the records
         // they were. The dialog's extra buttons act at once, so what they changed still counts.

@@ -499,7 +499,7 @@ int MainWindow::FugeEinstellungen(KOLP_TreeItem *item)
 int MainWindow::finishLoadDialog(QDialog *dialog, KOLP_TreeItem *node, int type, const char *icon,
                                  const char *what)
 {
-    const QByteArray before = meba95_data.inputText();
+    const QByteArray before = meba95_data.comparedInput();
     const int result = kvt::execModal(dialog, QDialog::Rejected, what);
     if (result != QDialog::Accepted) {
         dialog->deleteLater();
@@ -596,7 +596,7 @@ int MainWindow::DinEinstellungen()
     int result = QDialog::Rejected;
     bool taken = false;
     KOLP_NW_SETTINGS accepted;
-    const QByteArray before = meba95_data.inputText();
+    const QByteArray before = meba95_data.comparedInput();
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     for (QGraphicsItem *g : selected) {
         if (g->type() != BeamItemType)

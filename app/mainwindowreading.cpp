@@ -35,8 +35,8 @@ void showReadLines(const QString &head, const std::vector<std::string> &lines, l
     const long more = reported - long(lines.size());
     if (more > 0)
         Fill_Message_Utf8(("\u2026 und " + std::to_string(more) + " weitere Zeilen").c_str());
-    if (tail)
-        Fill_Message_Utf8(tail);
+    for (const QString &line : QString::fromUtf8(tail ? tail : "").split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        Fill_Message_Utf8(line.toUtf8().constData());
     Draw_Message();
 }
 
@@ -46,11 +46,12 @@ std::atomic<bool> storeShowPending{false};
 void showStoredReadLines()
 {
     storeShowPending = false;
-    const std::vector<std::string> lines = readRefusalsTake();
+    long reported = 0;
+    const std::vector<std::string> lines = readRefusalsTake(&reported);
     if (lines.empty())
         return;
     showReadLines(QStringLiteral("Beim Lesen einer Datei wurde nicht alles \u00fcbernommen:"), lines,
-                  long(lines.size()), nullptr);
+                  reported, nullptr);
 }
 
 // The hook of the readers' rule: one message for the lines of one turn of the event loop, shown
@@ -94,7 +95,9 @@ void MainWindow::showSkippedRows()
                       QStringLiteral(" wurde nicht vollst\u00e4ndig \u00fcbernommen:"),
                   meba95_data.skippedRows, meba95_data.skippedReported,
                   resultsOutdated ? "Das Bauteil gilt als ge\u00e4ndert. Die gespeicherten "
-                                    "Ergebnisse passen nicht mehr zur Eingabe; sie werden erst "
-                                    "nach einer neuen Berechnung wieder gezeigt."
+                                    "Ergebnisse passen nicht mehr zur Eingabe und werden nicht "
+                                    "gezeigt;\nsie bleiben bei der Datei, bis das System oder die "
+                                    "Lasten ge\u00e4ndert werden oder das Bauteil gespeichert "
+                                    "wird."
                                   : "Das Bauteil gilt als ge\u00e4ndert.");
 }

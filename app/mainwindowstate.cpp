@@ -63,13 +63,13 @@ void MainWindow::setDirty(int lf, int nw, int save)
 
 void MainWindow::setDirtyIfChanged(const QByteArray &before, int lf, int nw, int save)
 {
-    if (meba95_data.inputText() != before)
+    if (meba95_data.comparedInput() != before)
         setDirty(lf, nw, save);
 }
 
 int MainWindow::runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save)
 {
-    const QByteArray before = meba95_data.inputText();
+    const QByteArray before = meba95_data.comparedInput();
     const std::string annexBefore = currentNadName();
     const int result = kvt::execModal(dialog, QDialog::Rejected, what);
     if (result == QDialog::Accepted)

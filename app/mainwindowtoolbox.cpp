@@ -167,7 +167,7 @@ void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
         return;
     auto *base = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
     auto *g = base ? qobject_cast<QGraphicsItem *>(base) : nullptr;
-    const QByteArray before = meba95_data.inputText();
+    const QByteArray before = meba95_data.comparedInput();
     const QTransform t = rotation(data);
     const bool rotate = !data.align && data.move == 0 && data.rotate != 0;
     const bool change = data.align || data.move != 0 || data.rotate != 0;

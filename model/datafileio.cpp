@@ -7,9 +7,53 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int dataFileFailWriteAtLine = 0;
+
+namespace {
+
+thread_local bool fullPrecision = false;
+
+// The format with every conversion of a real number (flags, width, precision and length
+// included) replaced by "%.17g"; the arguments stay as they are, doubles all.
+std::string withFullPrecision(const char *format)
+{
+    std::string out;
+    for (const char *p = format; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        const char *start = p++;
+        if (*p == '%') {
+            out += "%%";
+            continue;
+        }
+        while (*p && std::strchr("-+ #0123456789.lLhjzt", *p))
+            ++p;
+        if (*p == '\0')
+            return out.append(start);
+        if (std::strchr("fFeEgGaA", *p))
+            out += "%.17g";
+        else
+            out.append(start, size_t(p - start + 1));
+    }
+    return out;
+}
+
+} // namespace
+
+DataFileFullPrecision::DataFileFullPrecision() : outer_(fullPrecision)
+{
+    fullPrecision = true;
+}
+
+DataFileFullPrecision::~DataFileFullPrecision()
+{
+    fullPrecision = outer_;
+}
 
 int dataFilePrintf(FILE *file, int *line, const char *format, ...)
 {
@@ -17,9 +61,13 @@ int dataFilePrintf(FILE *file, int *line, const char *format, ...)
         return 0;
     if (dataFileFailWriteAtLine > 0 && *line + 1 == dataFileFailWriteAtLine)
         return 0;
+    const std::string full = fullPrecision ? withFullPrecision(format) : std::string();
     va_list args;
     va_start(args, format);
-    const int written = std::vfprintf(file, format, args);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int written = std::vfprintf(file, fullPrecision ? full.c_str() : format, args);
+#pragma GCC diagnostic pop
     va_end(args);
     if (written < 0 || std::ferror(file))
         return 0;

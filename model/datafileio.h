@@ -29,6 +29,21 @@ extern int dataFileFailWriteAtLine;
 int dataFilePrintf(FILE *file, int *line, const char *format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// While one lives on a thread, dataFilePrintf writes every real number of that thread's lines
+// with all its digits ("%.17g") instead of the format's precision: the text a dialog's OK
+// compares, in which a change the file's precision would not show (0.0004 to 0.0002 written
+// "0.000") is still a change.
+class DataFileFullPrecision {
+public:
+    DataFileFullPrecision();
+    ~DataFileFullPrecision();
+    DataFileFullPrecision(const DataFileFullPrecision &) = delete;
+    DataFileFullPrecision &operator=(const DataFileFullPrecision &) = delete;
+
+private:
+    bool outer_;
+};
+
 // Writes the 8-bit text as one token behind lead (" " for names, "U1" ... for texts), then a
 // line end. An empty text behind " " is written as the mask byte 254.
 int dataFileWriteToken(FILE *file, int *line, const char *lead, const char *text);

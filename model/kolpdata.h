@@ -186,6 +186,13 @@ public:
     // also those beyond the kept lines.
     std::vector<std::string> skippedRows;
     long skippedReported = 0;
+    // True while read_data reads a file: no record freed on the way removes a picture beside the
+    // component (a print screen that fails or is skipped is the file's, and a fresh id is no
+    // picture's).
+    bool readingFile = false;
+    // The ids of the print screens the last read skipped: their pictures stay beside the file
+    // until the next save, which removes those that no print screen of the window holds.
+    QList<int> skippedScreenIds;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;
@@ -381,9 +388,12 @@ public slots:
     // files and pictures kept beside the refused file go (unless check results are held).
     int write_data();
     // The text write_data would write now into the data file and the annex-choice file, one
-    // after the other (empty when it cannot be formed), with no file written: what a dialog's OK
-    // changed (an annex switched included) is the difference of this text before and after.
+    // after the other (empty when it cannot be formed), with no file written.
     QByteArray inputText();
+    // The same with every real number of the data file's lines in all its digits: what a
+    // dialog's OK changed is the difference of this text before and after (a change the file's
+    // precision rounds away, 0.0004 to 0.0002 written "0.000", is still one).
+    QByteArray comparedInput();
     // Reads the project data file: its version after a complete read, 0 after a read error
     // (message box with the line; a version that is no whole number from 0 up counts as one) or
     // for a file of a newer version, the process-wide file version when there is no file. A

@@ -11,6 +11,7 @@
 // itself before the user can save over it, and a save over it asks first.
 #include "model/kolpdata.h"
 
+#include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "model/datafileio.h"
 #include "model/kolpbase.h"
@@ -48,6 +49,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 int dataFileVersion = 0;
@@ -131,10 +133,19 @@ bool askReplaceRefusedFile(const MEBA95_DATA &d)
     Set_Message_Symbol(3, 1, 0, 0);
     const std::string file = "Die Datei " + dosFileName(d.refusedFile) +
                              " wurde beim \x99" "ffnen nicht gelesen.";
-    Fill_Message(file.c_str());
-    Fill_Message(refusedCopyLine(d.refusedCopy).c_str());
-    Fill_Message("Wird sie ersetzt, gehen ihre Ergebnisse und Bilder verloren.");
-    Fill_Message("Soll sie durch die Eingabe dieses Fensters ersetzt werden?");
+    if (QFile::exists(d.refusedFile)) {
+        Fill_Message(file.c_str());
+        Fill_Message(refusedCopyLine(d.refusedCopy).c_str());
+        Fill_Message("Wird sie ersetzt, gehen ihre Ergebnisse und Bilder verloren.");
+        Fill_Message("Soll sie durch die Eingabe dieses Fensters ersetzt werden?");
+    } else {
+        // Moved away since: the results and pictures kept beside it are still that file's.
+        Fill_Message((file + " Sie liegt nicht mehr dort.").c_str());
+        Fill_Message(refusedCopyLine(d.refusedCopy).c_str());
+        Fill_Message("Wird die Eingabe dieses Fensters dort gespeichert, gehen die Ergebnisse "
+                     "und Bilder dieser Datei verloren.");
+        Fill_Message("Soll die Eingabe dieses Fensters dort gespeichert werden?");
+    }
     return Answer_is_Yes(0) == 1;
 }
 
@@ -830,9 +841,9 @@ int MEBA95_DATA::write_data()
 {
     CNumericLocale cLocale;
     const QByteArray path = QFile::encodeName(data_file_name);
-    // A file that was refused unread is replaced only on the user's word (its copy stays).
-    if (holdsRefusedFile() && QFile::exists(data_file_name)
-        && !askReplaceRefusedFile(*this))
+    // A file that was refused unread is replaced only on the user's word (its copy stays), also
+    // when it was moved away meanwhile: the results and pictures beside it are still its own.
+    if (holdsRefusedFile() && !askReplaceRefusedFile(*this))
         return 1;
     int line = 0;
     const bool ok = !path.isEmpty() && writeFileSafely(path, "w", [this, &line](FILE *f) {
@@ -860,6 +871,14 @@ int MEBA95_DATA::write_data()
     // that file are not this input's.
     if (replacedRefused && (calc_state & 0x10) == 0)
         deleteResultFiles();
+    // The file no longer names the print screens its read skipped: their pictures go now.
+    for (int id : skippedScreenIds)
+        if (std::none_of(printScreens.begin(), printScreens.end(),
+                         [id](const DRUCKSCREEN_DATA *s) { return s->id == id; })) {
+            std::remove(druPictureNamePng(0, nullptr, id, -1));
+            std::remove(druPictureNameBmp(0, nullptr, id, -1));
+        }
+    skippedScreenIds.clear();
     // The results on disk now belong to the data file just written: leaving without a further
     // save keeps them.
     loadedCalcState = calc_state;
@@ -877,6 +896,12 @@ QByteArray MEBA95_DATA::inputText()
         return writeAll(f, &line, *this, false) && writeAnnexChoiceText(f);
     });
     return QByteArray(text.data(), static_cast<int>(text.size()));
+}
+
+QByteArray MEBA95_DATA::comparedInput()
+{
+    const DataFileFullPrecision allDigits;
+    return inputText();
 }
 
 // ---- read_data --------------------------------------------------------------------------------
@@ -1105,6 +1130,8 @@ bool DataFileReader::wall()
         s.material = toInt(x[1]);
         s.guete = toInt(x[2]);
         s.d = x[3];
+        // A thickness beyond any length of the net (9e19 mm) would be calculated as read.
+        keep(s.d, readLength, KOLP_WAND().layup.schicht[0].d, "Schichtdicke");
         a.anz_schichten = i + 1;
         if (!values(x, 32))
             return false;
@@ -1188,8 +1215,8 @@ bool DataFileReader::opening(KOLP_LOCH *o)
     // segment lines, then the corner lines.
     check(o->x, readCoordinate, first + 1, "Öffnung x");
     check(o->y, readCoordinate, first + 1, "Öffnung y");
-    check(o->h, readCoordinate, first + 2, "Öffnung Höhe");
-    check(o->b, readCoordinate, first + 2, "Öffnung Breite");
+    check(o->h, readLength, first + 2, "Öffnung Höhe");
+    check(o->b, readLength, first + 2, "Öffnung Breite");
     check(o->id, readElementId, first + 3, "Öffnung Nummer");
     check(o->x2, readCoordinate, first + 3, "Öffnung x2");
     check(o->y2, readCoordinate, first + 3, "Öffnung y2");
@@ -1493,11 +1520,14 @@ bool DataFileReader::joint(KOLP_FUGE *j)
     j->rowSpacing = x[2];
     j->boardWidth = x[3];
     j->boardThickness = x[4];
+    checkLine({j->reservedLength, j->spacing, j->rowSpacing, j->boardWidth, j->boardThickness},
+              readLength, "Fuge Abstand/Brett");
     if (!values(x, 3))
         return false;
     j->slotGap = x[0];
     j->slotDepth = x[1];
     j->minEdgeDistance = x[2];
+    checkLine({j->slotGap, j->slotDepth, j->minEdgeDistance}, readLength, "Fuge Schlitz/Randabstand");
     if (!values(x, 32))
         return false;
     j->number = toInt(x[0]);
@@ -1758,9 +1788,13 @@ bool readBlock(DataFileReader &r, List &list, Make make, Read readOne)
         r.source.consequence = nullptr;
         if (!ok)
             return false;
-        // A record with a refused number is read to its end and left out.
+        // A record with a refused number is read to its end and left out; the picture of a
+        // skipped print screen is the file's until the next save.
         if (r.source.refused == refused)
             list.append(record.release());
+        else if constexpr (std::is_same_v<T, DRUCKSCREEN_DATA>)
+            if (!r.freshIds())
+                r.d.skippedScreenIds.append(record->id);
     }
     return true;
 }
@@ -2067,15 +2101,22 @@ int endOfReading(MEBA95_DATA &d, FILE *f, int v)
         if (f != nullptr && !leftOut && Global_NachweisGruppe == nullptr)
             return damagedAt();
     }
-    if (v < 27) {
-        int *serviceClassIndex = nullptr;
-        getCheckParameterFields(&serviceClassIndex, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullptr);
-        if (serviceClassIndex)
-            *serviceClassIndex = d.wall.serviceClass - 1;
-    }
     return 0;
+}
+
+// A file of a version from 7 to 26 holds the service class of the checks only with the wall: the
+// check parameters take it. The last step of a read that took its file, as it changes what a refused
+// file must leave as it was.
+void takeOldServiceClass(const MEBA95_DATA &d, int v)
+{
+    if (v < 7 || v >= 27)
+        return;
+    int *serviceClassIndex = nullptr;
+    getCheckParameterFields(&serviceClassIndex, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr);
+    if (serviceClassIndex)
+        *serviceClassIndex = d.wall.serviceClass - 1;
 }
 
 // One warning per steel or aluminium beam whose profile the catalogue lacks: the name stays,
@@ -2120,7 +2161,7 @@ struct StateBeforeReading {
           calcState(d.calc_state), loadedCalcState(d.loadedCalcState), checkValue(d.checkValue),
           actionsPresent(d.actionsPresent), checksPresent(d.checksPresent), lastId(d.lastId),
           version(dataFileVersion), actions(Global_EinwirkungsGruppe),
-          checks(Global_NachweisGruppe)
+          checks(Global_NachweisGruppe), catalogueFilled(cltCatalogueFilled != 0)
     {
     }
     // Frees what the read made and puts everything back.
@@ -2154,6 +2195,10 @@ struct StateBeforeReading {
         d.checksPresent = checksPresent;
         d.lastId = lastId;
         dataFileVersion = version;
+        // A catalogue the read filled (a joint's result file looks up the wall's layup) holds
+        // the layer values of the annex in force then: it is filled anew at its next lookup.
+        if (!catalogueFilled)
+            cltCatalogueFilled = 0;
     }
 
     KOLP_WAND wall;
@@ -2175,6 +2220,7 @@ struct StateBeforeReading {
     int version;
     EinwirkungsGruppe *actions;
     NachweisGruppe *checks;
+    bool catalogueFilled;
 };
 
 }  // namespace
@@ -2188,6 +2234,14 @@ int MEBA95_DATA::read_data()
     refusedCopy.clear();
     skippedRows.clear();
     skippedReported = 0;
+    skippedScreenIds.clear();
+    // Records freed on the way (a print screen that fails or is skipped, the lists of a refused
+    // file) remove no picture: the pictures beside the file are its own.
+    struct ReadingScope {
+        explicit ReadingScope(bool &flag) : flag(flag) { flag = true; }
+        ~ReadingScope() { flag = false; }
+        bool &flag;
+    } reading(readingFile);
     // The annex the component was saved under is in force before the first record and on every
     // way out: reading a joint's result file looks up the wall's catalogue layup, and the
     // catalogue keeps the material values of the annex active at its first lookup for the rest
@@ -2198,6 +2252,7 @@ int MEBA95_DATA::read_data()
     FILE *f = path.isEmpty() ? nullptr : std::fopen(path.constData(), "r");
     if (f == nullptr) {
         endOfReading(*this, nullptr, dataFileVersion);
+        takeOldServiceClass(*this, dataFileVersion);
         return dataFileVersion;
     }
     // Whatever the lists held goes before the file fills them; a refused file leaves them empty.
@@ -2230,6 +2285,7 @@ int MEBA95_DATA::read_data()
         // Refused first: the print screens read from it go without their pictures.
         refusedFile = data_file_name;
         before.restore(*this);
+        skippedScreenIds.clear();
         refusedCopy = keepRefusedCopy(path);
     };
     auto fail = [&]() {
@@ -2263,7 +2319,8 @@ int MEBA95_DATA::read_data()
     if (token.size() >= 64 || token.contains('\0') || !readWholeNumber(token.constData(), &r.v)
         || r.v < 0) {
         readRefuseText(r.source.name, r.line, "Dateiversion",
-                       "\"" + token.left(32).toStdString() + "\" ungültig", readStops);
+                       "\"" + readTokenShown(token.left(32).toStdString()) + "\" ungültig",
+                       readStops);
         return fail();
     }
     ++r.line;
@@ -2306,6 +2363,7 @@ int MEBA95_DATA::read_data()
                        readStops);
         return fail();
     }
+    takeOldServiceClass(*this, r.v);
     newProject = 0;
     readClose(f);
     // The analysis files and pictures of a version before 22 do not fit this program. They go

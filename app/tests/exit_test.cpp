@@ -530,6 +530,52 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
     }
 }
 
+// The refused file moved away while the window holds it: "Eingabedaten speichern" (Ctrl+S) still
+// asks before anything beside it goes, and says the file is no longer there. "Nein" writes no
+// file and removes nothing (results, buffer, pictures png and bmp compared byte for byte); "Ja"
+// writes the window's input in its place, and only then the refused file's results go.
+TEST_F(ExitTest, RefusedFileMovedAwayStillAsksBeforeAnythingBesideItGoes)
+{
+    const QStringList beside = openRefusedFile(" 53\n Neuer\n");
+    writeFile(component_base + QStringLiteral("_dru95_scr_1.bmp"), "Bild");
+    const QString moved = dir.path() + QStringLiteral("/woanders.inp");
+    ASSERT_TRUE(QFile::rename(data_file_name, moved));
+    const QMap<QString, QByteArray> kept = folderFiles(dir.path());
+    QString question;
+    kvt::scriptAction([&question](QWidget *box) {
+        question = kvt::messageText(box);
+        keepPicture(box->grab(), "refusedmovedquestion.png");
+        auto *no = box->findChild<QPushButton *>(QStringLiteral("kvtMessageNo"));
+        EXPECT_TRUE(no && no->isDefault());
+        QTest::keyClick(box, Qt::Key_Return);
+        return static_cast<QDialog *>(box)->result();
+    });
+    w->saveAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    KVTScriptClear();
+    EXPECT_EQ(question, QStringLiteral("Die Datei ") + data_file_name +
+                            QStringLiteral(" wurde beim Öffnen nicht gelesen. Sie liegt nicht mehr "
+                                           "dort.\nEine Kopie der Datei liegt in ") +
+                            data_file_name +
+                            QStringLiteral(".bak.\nWird die Eingabe dieses Fensters dort "
+                                           "gespeichert, gehen die Ergebnisse und Bilder dieser "
+                                           "Datei verloren.\nSoll die Eingabe dieses Fensters dort "
+                                           "gespeichert werden?"));
+    EXPECT_EQ(folderFiles(dir.path()), kept);
+    EXPECT_TRUE(w->isWindowModified());
+
+    KVTScriptAnswer(1);
+    w->saveAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+    EXPECT_EQ(fileBytes(moved), QByteArray(" 53\n Neuer\n"));
+    for (const QString &f : beside)
+        EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
+            << f.toStdString();
+    KVTScriptClear();
+}
+
 // While the component's data file is a refused one, "Berechnung starten", "Druckvorschau" and
 // "Drucken" write over nothing beside it in silence: each asks what a save over the file asks,
 // and "Nein" (the default, here Return) writes no file and runs no analysis. "Ja" saves the

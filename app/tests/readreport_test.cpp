@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -41,7 +42,71 @@ int startDamagedExample(const QString &folder, bool results)
     return row;
 }
 
+// The shipped example in the test's folder with its line number line (from 1) written text.
+void startExampleWithLine(const QString &folder, int line, const QByteArray &text)
+{
+    EXPECT_TRUE(startShippedExample(folder));
+    QFile f(data_file_name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> l = f.readAll().split('\n');
+    f.close();
+    l[line - 1] = text;
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(l.join('\n'));
+}
+
 } // namespace
+
+// A row of the example's "Standardkombination" (action 1 on line 90, action 2 on line 92, the
+// factors on the line after each) that names an action which does not exist, or whose number is
+// cut from its line, is reported like a bad factor: one warning naming the line and the row, the
+// component changed. The other row is read from its own lines as it stands: with the number cut
+// on line 92, the "0" that begins the factor line below is not taken as the number.
+TEST_F(WindowTest, CombinationRowOfAMissingActionIsReportedAndTheOthersStay)
+{
+    const struct {
+        int line;
+        const char *text;
+        const char *why;
+        QByteArray keptRow;
+    } cases[] = {
+        {90, "1 7", "1. Zeile: Einwirkung 7 gibt es nicht", "1 2\n0.000000 1.500000 0.600000 1.000000"},
+        {92, "1", "2. Zeile: die Nummer fehlt", "1 1\n1.000000 1.350000 1.000000 1.000000"},
+        {92, "1 2 5", "2. Zeile: \u201e5\u201c nach der Nummer",
+         "1 1\n1.000000 1.350000 1.000000 1.000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QTemporaryDir folder;
+        startExampleWithLine(folder.path(), c.line, c.text);
+        QStringList boxes;
+        kvt::scriptAction([&](QWidget *box) {
+            boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+            return 1;
+        });
+        auto w = open();
+        KVTScriptClear();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0], QStringLiteral("Warnung|Die Eingabedatei ") + data_file_name +
+                                QStringLiteral(" wurde nicht vollständig übernommen:\nDatei ") +
+                                data_file_name +
+                                QStringLiteral(", Zeile %1, Extremierung „Standardkombination“, ")
+                                    .arg(c.line) +
+                                QString::fromUtf8(c.why) +
+                                QStringLiteral(", der Satz wird übergangen\nDas Bauteil gilt als "
+                                               "geändert."));
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_TRUE(w->calcAct->isEnabled());
+        // The save writes the row that stands, with its action and factors.
+        ASSERT_TRUE(w->fileSave());
+        QFile saved(data_file_name);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().contains("Standardkombination\xaf 1 0\n1\n" + c.keptRow + "\n"));
+        w.reset();
+        dropExampleChecks();
+        resetWindowProject();
+    }
+}
 
 TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
 {
@@ -65,8 +130,9 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
                   QStringLiteral(", Zeile %1, Extremierung „Standardkombination“, 1. Zeile, Faktor "
                                  "1: „1,5e3“ ist keine Zahl, der Satz wird übergangen\n"
                                  "Das Bauteil gilt als geändert. Die gespeicherten Ergebnisse "
-                                 "passen nicht mehr zur Eingabe; sie werden erst nach einer neuen "
-                                 "Berechnung wieder gezeigt.")
+                                 "passen nicht mehr zur Eingabe und werden nicht gezeigt;\nsie "
+                                 "bleiben bei der Datei, bis das System oder die Lasten geändert "
+                                 "werden oder das Bauteil gespeichert wird.")
                       .arg(row));
     // Changed: the mark, the save enabled; the results neither shown nor deleted, and leaving
     // without a save keeps them with the file.
@@ -79,6 +145,10 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
     EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
     for (const QString &r : results)
         EXPECT_TRUE(QFile::exists(r)) << r.toStdString();
+    // As the warning says: a change of the system removes them.
+    w->setDirty(1, 0, 1);
+    for (const QString &r : results)
+        EXPECT_FALSE(QFile::exists(r)) << r.toStdString();
     dropExampleChecks();
 }
 
@@ -183,5 +253,21 @@ TEST_F(WindowTest, LinesOfFilesReadLaterComeInOneWarning)
     EXPECT_EQ(boxes[1].count('\n'), 30);
     EXPECT_FALSE(boxes[1].contains(QStringLiteral("gesammelt")));
     EXPECT_TRUE(scrolls);
+    // Past the lines a message keeps, it counts the rest: 230 lines, 200 shown.
+    kvt::scriptAction([&](QWidget *box) {
+        boxes << kvt::messageText(box);
+        return 1;
+    });
+    installReadReportBox();
+    testing::internal::CaptureStdout();
+    for (int i = 1; i <= 230; ++i)
+        readRefuse("c.dat", i, "Wert", 1e300, readKeepsDefault);
+    QCoreApplication::processEvents();
+    testing::internal::GetCapturedStdout();
+    setReadReportHook(nullptr);
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[2].count('\n'), 201);
+    EXPECT_TRUE(boxes[2].endsWith(QStringLiteral("\n\u2026 und 30 weitere Zeilen")))
+        << boxes[2].right(80).toStdString();
     KVTScriptClear();
 }

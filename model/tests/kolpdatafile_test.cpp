@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -765,6 +766,18 @@ TEST_F(DataFile, DamagedJointResultFileIsNamedWhenTheComponentOpens)
                     "ohne Ergebnisse");
 }
 
+// Saves a wall of the catalogue layup Derix X-Lam "X-140/5s" (line 1, type 11) with one joint
+// and the joint's result file.
+void writeComponentWithJointResults()
+{
+    meba95_data.wall.userLayup = 0;
+    meba95_data.wall.productLine = 1;
+    meba95_data.wall.productType = 11;
+    meba95_data.joints << new KOLP_FUGE(0, 0, 1000, 0, 1, nullptr);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    ASSERT_TRUE(QFileInfo::exists(jointResultFileName(0)));
+}
+
 // A component with a joint result file opened in a fresh process (no annex in force yet, the
 // layup catalogue still empty): reading the joint's result file looks up the wall's catalogue
 // layup, and the catalogue keeps the layer values of its first lookup for the whole process.
@@ -773,12 +786,7 @@ TEST_F(DataFile, DamagedJointResultFileIsNamedWhenTheComponentOpens)
 // f_c,0,k = 21 N/mm2 (DIN 1052 has f_t,0,k = 14 N/mm2 for C24).
 TEST_F(DataFile, CatalogueLayupOfAComponentWithJointResultsHasTheAnnexValues)
 {
-    meba95_data.wall.userLayup = 0;
-    meba95_data.wall.productLine = 1;
-    meba95_data.wall.productType = 11;
-    meba95_data.joints << new KOLP_FUGE(0, 0, 1000, 0, 1, nullptr);
-    ASSERT_EQ(meba95_data.write_data(), 0);
-    ASSERT_TRUE(QFileInfo::exists(jointResultFileName(0)));
+    ASSERT_NO_FATAL_FAILURE(writeComponentWithJointResults());
     resetProject();
 
     // The state of a fresh process; put back afterwards, the catalogue to be filled anew at its
@@ -1763,6 +1771,76 @@ TEST_F(DataFile, RefusedFileKeepsThePicturesOfItsPrintScreens)
             << f.toStdString();
 }
 
+// No picture is removed while a file is read, whatever happens to its print screens: a screen
+// that fails after its id (the file cut there) or before it (holding a fresh id) is refused with
+// the file, and a screen skipped for a size of 1e300 mm leaves its pictures beside the file
+// until the next save, which removes those of the skipped screen only. Every id a screen could
+// hold has a picture (png and bmp); the folder is compared byte for byte.
+TEST_F(DataFile, NoPictureIsRemovedWhileAFileIsRead)
+{
+    buildFixture();
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    const int id = meba95_data.printScreens[0]->id;
+    const int topId = meba95_data.lastId + 40;
+    const QList<QByteArray> written = readAll(data_file_name).split('\n');
+    const int idLine = [&] {
+        for (int i = 0; i < written.size(); ++i)
+            if (written[i] == " " + QByteArray::number(id) + " 1 0 1 0 96 ")
+                return i;
+        return -1;
+    }();
+    ASSERT_GT(idLine, 0);
+    ASSERT_EQ(written[idLine + 1], QByteArray(" 16.500 7.500"));
+    const auto firstLines = [&](int n) { return QList<QByteArray>(written.mid(0, n)).join('\n') + '\n'; };
+    QList<QByteArray> bigSize = written;
+    bigSize[idLine + 1] = " 1e300 7.500";
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool refused;
+    } cases[] = {
+        {"cut after the id", firstLines(idLine + 1), true},
+        {"cut before the id", firstLines(idLine - 3), true},
+        {"size 1e300", bigSize.join('\n'), false},
+    };
+    const auto picture = [](int n, bool png) {
+        return QFile::decodeName(png ? druPictureNamePng(0, nullptr, n, -1)
+                                     : druPictureNameBmp(0, nullptr, n, -1));
+    };
+    const auto folder = [this] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : folderEntries())
+            if (!name.contains(QStringLiteral(".bak")))
+                files.insert(name, readAll(dir.path() + QLatin1Char('/') + name));
+        return files;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        resetProject();
+        writeAll(data_file_name, c.bytes);
+        for (int n = 0; n <= topId; ++n)
+            for (bool png : {true, false})
+                writeAll(picture(n, png), "Bild " + QByteArray::number(n) + '\n');
+        const QMap<QString, QByteArray> before = folder();
+        int version = -1;
+        countBoxes([&version] { version = meba95_data.read_data(); });
+        EXPECT_EQ(version == 0, c.refused);
+        EXPECT_EQ(folder(), before);
+        EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+        if (c.refused)
+            continue;
+        // The skipped screen's pictures go with the next save, no other picture does.
+        EXPECT_FALSE(meba95_data.skippedRows.empty());
+        EXPECT_EQ(meba95_data.skippedScreenIds, QList<int>{id});
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        EXPECT_TRUE(meba95_data.skippedScreenIds.isEmpty());
+        for (int n = 0; n <= topId; ++n)
+            for (bool png : {true, false})
+                EXPECT_EQ(QFile::exists(picture(n, png)), n != id) << n << png;
+    }
+}
+
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
 {
     static int marker = 0;
@@ -1943,15 +2021,25 @@ QByteArray oldFile(int v)
     return lines(l);
 }
 
+// The check parameters' service class index, -7 until a read sets it, while one lives.
+struct ServiceIndexSource {
+    static inline int serviceIndex = -7;
+    ServiceIndexSource()
+    {
+        serviceIndex = -7;
+        setCheckParameterFieldsSource([](CheckParameterFields *out) {
+            *out = CheckParameterFields();
+            out->ints[0] = &serviceIndex;
+            return true;
+        });
+    }
+    ~ServiceIndexSource() { setCheckParameterFieldsSource(nullptr); }
+};
+
 TEST_F(DataFile, OlderVersions)
 {
-    static CheckParameterFields fields;
-    static int serviceIndex = -7;
-    fields.ints[0] = &serviceIndex;
-    setCheckParameterFieldsSource([](CheckParameterFields *out) {
-        *out = fields;
-        return true;
-    });
+    ServiceIndexSource source;
+    int &serviceIndex = ServiceIndexSource::serviceIndex;
     for (int v : {3, 4, 5, 10, 22, 24, 26, 30}) {
         SCOPED_TRACE(v);
         resetProject();
@@ -2047,8 +2135,34 @@ TEST_F(DataFile, OlderVersions)
         EXPECT_EQ(w.verfNchw, v >= 52 ? 0 : 1);
         EXPECT_EQ(w.durchbEc5Standard, v >= 52 ? 0 : 1);
     }
-    setCheckParameterFieldsSource(nullptr);
 }
+
+// A refused file leaves what its read would have changed outside the component as it was: the
+// service class an older file (before version 27) gives the check parameters, taken only once
+// the whole file was read (here text follows its last group), and the layup catalogue, which
+// the read of a joint's result file fills with the layer values of the annex then in force.
+TEST_F(DataFile, RefusedFileLeavesTheCheckParametersAndTheCatalogue)
+{
+    ServiceIndexSource source;
+    int &serviceIndex = ServiceIndexSource::serviceIndex;
+    writeAll(data_file_name, oldFile(26) + "Rest\n");
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }), 1);
+    EXPECT_EQ(serviceIndex, -7);
+
+    resetProject();
+    ASSERT_NO_FATAL_FAILURE(writeComponentWithJointResults());
+    const QByteArray whole = readAll(data_file_name);
+    writeAll(data_file_name, whole + "Rest\n");
+    resetProject();
+    cltCatalogueFilled = 0;
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }), 1);
+    EXPECT_EQ(cltCatalogueFilled, 0);
+    // Read whole, the file keeps the catalogue it filled.
+    writeAll(data_file_name, whole);
+    ASSERT_GT(meba95_data.read_data(), 0);
+    EXPECT_EQ(cltCatalogueFilled, 1);
+}
+
 
 // A steel beam whose profile the catalogue lacks: the file opens with one warning that names
 // beam and profile, the name stays (the analysis takes the stand-in row) and a save writes it
@@ -2325,15 +2439,16 @@ TEST_F(DataFile, RefusalBoxSaysWhy)
     const std::string file = QFile::encodeName(data_file_name).toStdString();
     struct Case {
         int line;                 // the line changed (from 1), or cut before when cut
-        const char *text;         // its new text
+        std::string text;         // its new text
         bool cut;
         int stoppedAt;
         const char *why;
     } cases[] = {
         {1, " 52.5", false, 1, "Dateiversion: \"52.5\" ungültig"},
+        {1, std::string(" 5\0" "2", 4), false, 1, "Dateiversion: \"5?2\" ungültig"},
         {3, " 1,5e3 1 11 0 0 1", false, 3, "Zahl 1: „1,5e3“ ist keine Zahl"},
         {4, " 5000.00 20.00 0.00 2800x 140.00", false, 4, "Zahl 4: „2800x“ ist keine Zahl"},
-        {4, nullptr, true, 4, "Zahl 1: Dateiende statt einer Zahl"},
+        {4, "", true, 4, "Zahl 1: Dateiende statt einer Zahl"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
@@ -2593,3 +2708,55 @@ TEST_F(DataFile, BeamSectionOfAnOldVersionUnderTheReadersRule)
 }
 
 }  // namespace
+
+// Lengths under a range of their own: a layer thickness of 9e19 mm keeps the standard layer's
+// thickness, an opening of height -5 mm is skipped; each is named in the lines for the window.
+TEST_F(DataFile, LengthsOutsideTheirRangeAreRefused)
+{
+    std::vector<std::string> l = FRESH_FILE;
+    l[7] = " 0 0  0.000000  0.000000  0.000000  0.000000 0.000000 1";
+    std::string zeros;
+    for (int i = 0; i < 32; ++i)
+        zeros += " 0";
+    l.insert(l.begin() + 8, {" 0 0 5 9e19", zeros});
+    writeAll(data_file_name, lines(l));
+    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.wall.layup.anz_schichten, 1);
+    EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, KOLP_WAND().layup.schicht[0].d);
+    ASSERT_EQ(meba95_data.skippedRows.size(), 1u);
+    EXPECT_NE(meba95_data.skippedRows[0].find("Zeile 9, Schichtdicke"), std::string::npos)
+        << meba95_data.skippedRows[0];
+
+    resetProject();
+    writeDamagedExample([](QList<QByteArray> &e) {
+        ASSERT_EQ(e[12], QByteArray(" 1200.000 1200.000 1.000 1.000"));
+        e[12] = " -5 1200.000 1.000 1.000";
+    });
+    ASSERT_EQ(meba95_data.read_data(), 52);
+    EXPECT_TRUE(meba95_data.openings.isEmpty());
+    ASSERT_FALSE(meba95_data.skippedRows.empty());
+    EXPECT_NE(meba95_data.skippedRows[0].find("Zeile 13, Öffnung Höhe"), std::string::npos)
+        << meba95_data.skippedRows[0];
+    freeGroups();
+}
+
+// What a dialog's OK compares holds every digit: a spring constant changed from 0.0004 to 0.0002
+// is a change, though the data file, written at its own precision ("%.3lf"), holds the same
+// bytes for both; the file itself is written as before.
+TEST_F(DataFile, ComparedInputHoldsTheDigitsTheFileRoundsAway)
+{
+    auto *s = new KOLP_LINESUPPORT(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
+    s->kAlong = 0.0004;
+    meba95_data.lineSupports << s;
+    ASSERT_EQ(meba95_data.write_data(), 0);  // the saved mark is part of the file
+    const QByteArray before = meba95_data.comparedInput();
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray file = readAll(data_file_name);
+    s->kAlong = 0.0002;
+    EXPECT_NE(meba95_data.comparedInput(), before);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(readAll(data_file_name).toStdString(), file.toStdString());
+    EXPECT_TRUE(file.contains("\n 0.000 ")) << file.toStdString();
+    s->kAlong = 0.0004;
+    EXPECT_EQ(meba95_data.comparedInput(), before);
+}

@@ -81,10 +81,9 @@ int targetNumber(int kind, const void *target)
     return static_cast<const KVTExportHead *>(target)->number;
 }
 
-// The action (kind 1) or load case (kind 2) with that number; kind 0 means an unknown kind.
-void *findTarget(EinwirkungsGruppe *actions, int kind, int number, bool *kindOk)
+// The action (kind 1) or load case (kind 2) with that number; null when there is none.
+void *findTarget(EinwirkungsGruppe *actions, int kind, int number)
 {
-    *kindOk = kind == 1 || kind == 2;
     if (kind == 1)
         return Find_EinwirkungsGruppe_Einwirkung_ByNummer(actions, number);
     if (kind == 2)
@@ -114,14 +113,38 @@ std::string sourceName(FILE *file)
     return name.empty() ? std::string("Nachweisdaten") : name;
 }
 
+// The kind and number of a row, both from the row's own line (the writer puts them there, the
+// factors on the next line): a number missing there is not taken from the factor line. False
+// when the kind or the number is no whole number (the file is damaged); *missing names what the
+// line lacks or holds too many, which refuses only the row; *line is the line read.
+bool readRowHead(FILE *file, int *kind, int *number, int *line, std::string *missing)
+{
+    std::string token;
+    missing->clear();
+    if (!readToken(file, &token) || !readWholeNumber(token.c_str(), kind))
+        return false;
+    *line = readLineAt(file);
+    if (!readTokenOnLine(file, &token)) {
+        *missing = "die Nummer fehlt";
+        return true;
+    }
+    if (!readWholeNumber(token.c_str(), number))
+        return false;
+    if (readTokenOnLine(file, &token)) {
+        *missing = "\u201e" + readTokenShown(token) + "\u201c nach der Nummer";
+        readSkipLine(file);
+    }
+    return true;
+}
+
 // Head, mode, parameters and rows of an extremization or collective (what names the kind in a
 // refusal); each row's factors are read single precision and handed to addRow with the row's
-// target. A row naming a missing target is dropped (its factors consumed); a row of another kind
-// than 1 or 2 fails the read. A factor that is no number ("1,5e3"), is not finite or lies outside
-// the range of a factor, a factor missing from the row's line or one too many there refuses the
-// row under the readers' rule: the row is dropped with a line naming the file, the line, the row
-// and the value. Each factor is one token and a row's factors one line, so a refused row keeps
-// the rows after it in step.
+// target. A row of another kind than 1 or 2 fails the read. Any other damage of a row refuses
+// the row under the readers' rule (dropped with a line naming the file, the line, the row and
+// why): an action or load case that does not exist, a number missing from the row's line, a
+// factor that is no number ("1,5e3"), is not finite or lies outside the range of a factor, a
+// factor missing from the row's factor line or one too many there. The kind and number of a row
+// are one line and its factors the next, so a refused row keeps the rows after it in step.
 template <class Record, class AddRow>
 bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *what, int factors,
               int *mode, AddRow addRow)
@@ -135,10 +158,12 @@ bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *wha
     int rows = 0;
     ok = ok && readInt(file, &rows);
     for (int i = 0; ok && i < rows; ++i) {
-        int kind = 0, number = 0;
+        int kind = 0, number = 0, headLine = 0;
+        std::string headWhy;
+        ok = readRowHead(file, &kind, &number, &headLine, &headWhy);
         double v[4] = {0, 0, 0, 0};
         std::string text[4];
-        ok = std::fscanf(file, " %d %d", &kind, &number) == 2 && readToken(file, &text[0]);
+        ok = ok && readToken(file, &text[0]);
         // The factors of a row stand on one line: a factor missing there is not taken from the
         // next row, and a factor too many is not taken as the next row's kind.
         int present = ok ? 1 : 0;
@@ -148,9 +173,18 @@ bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *wha
         const bool tooMany = ok && present == factors && readTokenOnLine(file, &extra);
         if (tooMany)
             readSkipLine(file);
-        bool kindOk = false;
-        void *target = ok ? findTarget(actions, kind, number, &kindOk) : nullptr;
-        ok = ok && kindOk;
+        ok = ok && (kind == 1 || kind == 2);
+        void *target = ok && headWhy.empty() ? findTarget(actions, kind, number) : nullptr;
+        const std::string row = std::string(what) + " \u201e" +
+                                fromDosText(r->head.name).toStdString() + "\u201c, " +
+                                std::to_string(i + 1) + ". Zeile";
+        if (ok && headWhy.empty() && target == nullptr)
+            headWhy = std::string(kind == 1 ? "Einwirkung " : "Lastfall ") +
+                      std::to_string(number) + " gibt es nicht";
+        if (ok && !headWhy.empty()) {
+            readRefuseText(sourceName(file), headLine, row, headWhy, readSkipsRecord);
+            continue;
+        }
         int refused = -1;
         std::string why;
         for (int j = 0; ok && refused < 0 && j < present; ++j) {
@@ -168,20 +202,17 @@ bool readBody(FILE *file, EinwirkungsGruppe *actions, Record *r, const char *wha
             why = "\u201e" + readTokenShown(extra) + "\u201c, ein Faktor zu viel";
         }
         if (refused >= 0) {
-            const std::string row = std::string(what) + " \u201e" +
-                                    fromDosText(r->head.name).toStdString() + "\u201c, " +
-                                    std::to_string(i + 1) + ". Zeile, Faktor " +
-                                    std::to_string(refused + 1);
+            const std::string field = row + ", Faktor " + std::to_string(refused + 1);
             const int line = readLineAt(file) - (tooMany ? 1 : 0);
             if (why.empty())
-                readRefuse(sourceName(file), line, row, v[refused], readSkipsRecord);
+                readRefuse(sourceName(file), line, field, v[refused], readSkipsRecord);
             else
-                readRefuseText(sourceName(file), line, row, why, readSkipsRecord);
+                readRefuseText(sourceName(file), line, field, why, readSkipsRecord);
             continue;
         }
         // Single precision, as the factors are stored.
         const float f[4] = {float(v[0]), float(v[1]), float(v[2]), float(v[3])};
-        if (ok && target)
+        if (ok)
             ok = addRow(kind, target, f);
     }
     return ok;

@@ -26,6 +26,7 @@ namespace {
 
 std::mutex storeMutex;
 std::vector<std::string> store;
+long storeReported = 0;  // lines that went to the store since its last take
 long refusals = 0;
 std::atomic<void (*)()> storeHook{nullptr};
 
@@ -41,6 +42,7 @@ bool report(const std::string &line)
     {
         std::lock_guard<std::mutex> lock(storeMutex);
         ++refusals;
+        ++storeReported;
         if (store.size() < kReadKeptLines)
             store.push_back(line);
     }
@@ -192,11 +194,14 @@ bool readReport(const std::string &line)
     return report(line);
 }
 
-std::vector<std::string> readRefusalsTake()
+std::vector<std::string> readRefusalsTake(long *reported)
 {
     std::lock_guard<std::mutex> lock(storeMutex);
     std::vector<std::string> lines;
     lines.swap(store);
+    if (reported)
+        *reported = storeReported;
+    storeReported = 0;
     return lines;
 }
 

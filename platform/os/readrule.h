@@ -58,8 +58,10 @@ bool readRefuseText(const std::string &file, int line, const std::string &field,
 // standard output, counted and kept as the lines above. Returns false.
 bool readReport(const std::string &line);
 
-// The message lines since the last readRefusalsTake(), taken out of the store.
-std::vector<std::string> readRefusalsTake();
+// The message lines since the last readRefusalsTake(), taken out of the store; reported, when
+// given, gets how many lines went to the store since then (kept or not: it keeps at most
+// kReadKeptLines).
+std::vector<std::string> readRefusalsTake(long *reported = nullptr);
 // Refusals so far in this process.
 long readRefusalCount();
 
