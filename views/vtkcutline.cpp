@@ -8,7 +8,6 @@
 #include "model/resultcaptions.h"
 #include "mutools/mumessage.h"
 #include "views/charthelpers.h"
-#include "views/resultlabels.h"
 #include "views/vtkergarea.h"
 
 #include <QFile>
@@ -320,9 +319,10 @@ void VtkCutLine::redrawDiagram()
         values->SetColor(0, 0, 180, 255);
     }
 
+    // Larger values up, as in the line diagrams of supports, beams and joints and in the print
+    // list, so that every diagram of the window reads in one direction.
     double range[2] = {cutLine->minValue, cutLine->maxValue};
-    const bool inverted = !isUninvertedCutLineComponent(areaView->component) && invertValueAxis;
-    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, inverted);
+    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, false);
 
     // The handles go back into the cut line: the area view's y points up.
     cutLine->points.clear();
