@@ -217,7 +217,7 @@ bool writeWall(FILE *f, int *n, MEBA95_DATA &d)
       w.thickness);
     W(" %d %d %d %d  %d %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d %d %lf %lf "
       "%lf %lf %lf %lf %d\n",
-      d.lastId, w.id, w.nwNormalVertikal, w.nwNormalKnick, w.nwSchub, w.nwTorsionSchub,
+      d.storedLastId, w.id, w.nwNormalVertikal, w.nwNormalKnick, w.nwSchub, w.nwTorsionSchub,
       w.nwSetting1, w.nwSetting2, w.brettBreite, w.brettAchs, w.nwTragfaehigkeit, w.brndSeiteV,
       w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndTfFreeV, w.brndAutoV, w.brndPlatteV,
       w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndTfFreeH, w.brndAutoH,
@@ -808,6 +808,7 @@ bool DataFileReader::wall()
         readRefuse(source.name, line - 1, "Elementzähler", x[0], readKeepsDefault);
         d.lastId = -1;
     }
+    d.storedLastId = d.lastId;
     double *reals[6] = {&w.brndK2V,         &w.brndTiefeV, &w.brndPlatteWertV,
                         &w.brndPlatteWertH, &w.brndK2H,    &w.brndTiefeH};
     for (int i = 0; i < 6; ++i)
@@ -1932,7 +1933,7 @@ struct StateBeforeReading {
           originX(d.inputOriginX), originY(d.inputOriginY), originMode(d.inputOriginMode),
           calcState(d.calc_state), loadedCalcState(d.loadedCalcState), checkValue(d.checkValue),
           actionsPresent(d.actionsPresent), checksPresent(d.checksPresent), lastId(d.lastId),
-          version(dataFileVersion), actions(Global_EinwirkungsGruppe),
+          storedLastId(d.storedLastId), version(dataFileVersion), actions(Global_EinwirkungsGruppe),
           checks(Global_NachweisGruppe)
     {
     }
@@ -1966,6 +1967,7 @@ struct StateBeforeReading {
         d.actionsPresent = actionsPresent;
         d.checksPresent = checksPresent;
         d.lastId = lastId;
+        d.storedLastId = storedLastId;
         dataFileVersion = version;
     }
 
@@ -1985,6 +1987,7 @@ struct StateBeforeReading {
     double checkValue;
     int actionsPresent, checksPresent;
     int lastId;
+    int storedLastId;
     int version;
     EinwirkungsGruppe *actions;
     NachweisGruppe *checks;
@@ -1997,6 +2000,7 @@ int MEBA95_DATA::read_data()
     CNumericLocale cLocale;
     newProject = 1;
     lastId = -1;
+    storedLastId = -1;
     refusedFile.clear();
     refusedCopy.clear();
     skippedRows.clear();
@@ -2081,10 +2085,20 @@ int MEBA95_DATA::read_data()
         return 0;
     }
     dataFileVersion = r.v;
-    if (!r.wall() || !r.elements())
+    if (!r.wall())
+        return fail();
+    // The counter as the file stores it: every record made while reading draws a number that
+    // its read id then replaces, so the counter after reading is not the file's. A file of
+    // version 2 or older gets fresh ids, drawn from the counter: its count stays.
+    const int storedCounter = lastId;
+    if (!r.elements())
         return fail();
     // New ids count on from the largest id read, never from below it.
-    lastId = std::max(lastId, largestElementId(*this));
+    const auto keepStoredCounter = [&] {
+        lastId = std::max(r.freshIds() ? lastId : storedCounter, largestElementId(*this));
+        storedLastId = r.freshIds() ? lastId : std::max(storedCounter, largestElementId(*this, true));
+    };
+    keepStoredCounter();
     int remarkLength = 0;
     if (!r.settings(remarkLength))
         return fail();
@@ -2130,6 +2144,7 @@ int MEBA95_DATA::read_data()
                     values + "); bitte pr\201fen.");
     }
     warnUnknownProfiles(*this);
+    keepStoredCounter();  // the print screens and views read since drew numbers as well
     skippedReported = collected.reported();
     skippedRows = collected.take();
     return r.v;

@@ -41,6 +41,14 @@ namespace {
 
 constexpr int splineResolution = 300;
 
+// y of the area view from y of the cut line and back. A point on the x axis stays at +0, never
+// -0: the data file would otherwise read "-0.000000" after one session and "0.000000" after the
+// next, and a save without a change would not write the same bytes.
+double flipped(double y)
+{
+    return 0.0 - y;
+}
+
 bool closedKind(const KOLP_CUTLINE *line)
 {
     return line && (line->kind == 3 || line->kind == 4);
@@ -217,7 +225,7 @@ bool VtkCutLine::placeHandles(const QList<QPointF> &points, bool flip)
     }
     splineWidget->SetNumberOfHandles(points.size());
     for (int i = 0; i < points.size(); ++i)
-        splineWidget->SetHandlePosition(i, points[i].x(), flip ? -points[i].y() : points[i].y(),
+        splineWidget->SetHandlePosition(i, points[i].x(), flip ? flipped(points[i].y()) : points[i].y(),
                                         0.0);
     splineWidget->SetResolution(splineResolution);
     splineWidget->SetClosed(closedKind(cutLine));
@@ -330,7 +338,7 @@ void VtkCutLine::redrawDiagram()
     for (int i = 0; i < handles; ++i) {
         double p[3];
         splineWidget->GetHandlePosition(i, p);
-        cutLine->points.append(QPointF(p[0], -p[1]));
+        cutLine->points.append(QPointF(p[0], flipped(p[1])));
     }
     cutLine->pointCount = handles;
 

@@ -34,19 +34,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextBlock>
-#include <QTextDocument>
-
-#include <vector>
 #include <QTableWidget>
 #include <QTest>
-
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
