@@ -397,8 +397,10 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     own.d_gesamt = 123.0;
     const QString ownText =
         QStringLiteral("<html><head/><body><p>"
-                       "<span style=\" font-size:10pt; font-weight:600;\">30.0-</span>"
-                       "<span style=\" font-size:10pt;\">-40.0-</span>"
+                       "<span style=\" font-size:10pt; font-weight:600;\">30.0</span>"
+                       "<span style=\" font-size:10pt;\">-</span>"
+                       "<span style=\" font-size:10pt;\">40.0</span>"
+                       "<span style=\" font-size:10pt;\">-</span>"
                        "<span style=\" font-size:10pt; font-weight:600;\">20.0</span>"
                        "</p></body></html>");
     KOLPItemDialog d(nullptr, &wall, false);
@@ -418,9 +420,11 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     d.ui->rb_decklagen_y->setChecked(true);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(),
               QStringLiteral("<html><head/><body><p>"
-                             "<span style=\" font-size:10pt;\">-30.0</span>"
-                             "<span style=\" font-size:10pt; font-weight:600;\">-40.0-</span>"
-                             "<span style=\" font-size:10pt;\">-20.0</span>"
+                             "<span style=\" font-size:10pt;\">30.0</span>"
+                             "<span style=\" font-size:10pt;\">-</span>"
+                             "<span style=\" font-size:10pt; font-weight:600;\">40.0</span>"
+                             "<span style=\" font-size:10pt;\">-</span>"
+                             "<span style=\" font-size:10pt;\">20.0</span>"
                              "</p></body></html>"));
     saveDialogPicture(d, "kolpitemdialog_own_layup_cover_y.png");
     // The check settings opened from here show the residual section of the layup and cover axis

@@ -309,7 +309,10 @@ QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize 
     } else {
         // Neither side holds the whole width: the wider side, the window narrowed to it, but not
         // below a width that still reads (it then covers as little of the owner as it can).
-        const int readable = std::min(w, std::max(kReadableWidth, leastWidth));
+        // A help that must cover part of the owner anyway covers enough for its whole title.
+        const int room = std::max(rightRoom, leftRoom);
+        const int readable =
+            std::min(w, room >= kReadableWidth ? kReadableWidth : std::max(kReadableWidth, leastWidth));
         if (rightRoom >= leftRoom) {
             w = std::max(rightRoom, readable);
             x = screen.right() + 1 - w;
