@@ -229,6 +229,9 @@ public:
     // set when the print list is written, cleared by every change of the input. A save copies
     // only a current print list (kvt_pvl_file_name), else it removes the old copy.
     bool printListCurrent = true;
+    // Whether the print list on disk was written since the last save (or the opening): only such
+    // a list is copied again, so that a save without a change writes no file that was not there.
+    bool printListUncopied = false;
     // The reason a deflection check is not made, as the status line shows it while its results
     // are chosen (cleared with the choice of other results).
     QString deflectionNote;

@@ -474,6 +474,7 @@ void MainWindow::startPrint()
         return;
     // A list that could not be written leaves the earlier one, which is no longer current.
     printListCurrent = meba95_data.printAll(einModel) == 0;
+    printListUncopied = printListCurrent;
     if (from && from == printAct)
         meba95_data.Print_PvlPrint();
     else if (from && from == printPreviewAct)

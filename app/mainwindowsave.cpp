@@ -57,8 +57,9 @@ void writeResultBufferFile()
 // it (the design-check result buffers and the copy of the print list), so that a later start
 // finds the results the saved data file announces. False when the data file was not written
 // (write_data has named it, or the user kept a refused file with "Nein"); nothing else of the
-// component is written then.
-bool writeProjectFiles(MainWindow &w)
+// component is written then. ending: the save of "Ende mit Speichern", which leaves the copy of
+// every current print list behind.
+bool writeProjectFiles(MainWindow &w, bool ending)
 {
     if (meba95_data.write_data() != 0)
         return false;
@@ -66,12 +67,15 @@ bool writeProjectFiles(MainWindow &w)
     writeResultBufferFile();
     // The print list's copy, only of a print list made from the input just saved: a print list
     // written before the last change of the input describes another component, and the copy of
-    // an earlier save would too. A missing print list means there is nothing to copy.
-    if (w.printListCurrent && QFile::exists(pvl_file_name))
+    // an earlier save would too. A missing print list means there is nothing to copy. A current
+    // list already copied (or found so when the component was opened) leaves the copy as it is.
+    if (!w.printListCurrent || !QFile::exists(pvl_file_name)) {
+        QFile::remove(kvt_pvl_file_name);
+    } else if (w.printListUncopied || ending) {
         KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
                     QFile::encodeName(kvt_pvl_file_name).constData(), 0);
-    else
-        QFile::remove(kvt_pvl_file_name);
+        w.printListUncopied = false;
+    }
     return true;
 }
 
@@ -103,7 +107,7 @@ void MainWindow::ExitClicked()
         QCoreApplication::quit();
         break;
     case 1:
-        if (!writeProjectFiles(*this))
+        if (!writeProjectFiles(*this, true))
             return;  // write_data has named the file; the window and its input stay
         disconnectSelectionSync();
         QCoreApplication::quit();
@@ -125,7 +129,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::fileSave()
 {
-    if (!writeProjectFiles(*this))
+    if (!writeProjectFiles(*this, false))
         return false;  // the modified mark stays: the input is not on disk
     setDirty(-1, -1, 0);
     return true;

@@ -57,23 +57,19 @@ QString kolpAufbauLabelText(const KOLP_AUFBAU *layup, int xKey)
 {
     if (!layup)
         return QString();
+    // The thicknesses joined by one plain hyphen each, as the print list writes the build-up
+    // ("40.0-20.0-40.0"): no hyphen at either end and none doubled, so that no thickness reads
+    // as a negative number. The layers along x are bold.
     QString text = QStringLiteral("<html><head/><body><p>");
     const int n = std::max(0, std::min<int>(layup->anz_schichten, KOLP_MAX_SCHICHTEN));
+    const QString plain = QStringLiteral(" font-size:10pt;");
+    const QString bold = QStringLiteral(" font-size:10pt; font-weight:600;");
     for (int i = 0; i < n; ++i) {
-        const bool x = layup->schicht[i].richtung == xKey;
-        const char *format;
-        if (i == 0)
-            format = x ? "%.1lf-" : "-%.1lf";
-        else if (i == n - 1)
-            format = x ? "%.1lf" : "-%.1lf";
-        else
-            format = "-%.1lf-";
-        char number[64];
-        std::snprintf(number, sizeof number, format, layup->schicht[i].d);
+        if (i > 0)
+            text += QStringLiteral("<span style=\"%1\">-</span>").arg(plain);
         text += QStringLiteral("<span style=\"%1\">%2</span>")
-                    .arg(x ? QStringLiteral(" font-size:10pt; font-weight:600;")
-                           : QStringLiteral(" font-size:10pt;"),
-                         QString::fromLatin1(number));
+                    .arg(layup->schicht[i].richtung == xKey ? bold : plain,
+                         QString::number(layup->schicht[i].d, 'f', 1));
     }
     return text + QStringLiteral("</p></body></html>");
 }

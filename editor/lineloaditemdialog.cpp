@@ -40,6 +40,8 @@ LineLoadItemDialog::LineLoadItemDialog(QWidget *parent, QStandardItemModel *load
     record = static_cast<KOLP_LINELOAD *>(recordPointer());
     ui->setupUi(this);
     limitNameField(ui->le_name);
+    // The plate row reads as the two in-plane rows do: "q" with its direction as subscript.
+    ui->lb_Last_qz->setText(rowLabel("z"));
 
     const bool plane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
     const bool plate = calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;

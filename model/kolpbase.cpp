@@ -44,9 +44,9 @@ void eachId(const List &list, Fn fn)
             fn(e->id);
 }
 
-// Calls fn with every element id of the project.
+// Every id the data file keeps: all but those of the detail points.
 template <class Fn>
-void eachElementId(const MEBA95_DATA &d, Fn fn)
+void eachKeptElementId(const MEBA95_DATA &d, Fn fn)
 {
     fn(d.wall.id);
     eachId(d.openings, fn);
@@ -58,20 +58,38 @@ void eachElementId(const MEBA95_DATA &d, Fn fn)
     eachId(d.lineLoads, fn);
     eachId(d.singleLoads, fn);
     eachId(d.cutLines, fn);
-    eachId(d.detailPoints, fn);
     eachId(d.printScreens, fn);
+}
+
+// Calls fn with every element id of the project.
+template <class Fn>
+void eachElementId(const MEBA95_DATA &d, Fn fn)
+{
+    eachKeptElementId(d, fn);
+    eachId(d.detailPoints, fn);
 }
 
 } // namespace
 
-int largestElementId(const MEBA95_DATA &d)
+int largestElementId(const MEBA95_DATA &d, bool kept)
 {
     int largest = -1;
-    eachElementId(d, [&](int id) { largest = std::max(largest, id); });
+    const auto raise = [&](int id) { largest = std::max(largest, id); };
+    if (kept)
+        eachKeptElementId(d, raise);
+    else
+        eachElementId(d, raise);
     return largest;
 }
 
 int nextElementId()
+{
+    const int id = nextTransientElementId();
+    meba95_data.storedLastId = std::max(meba95_data.storedLastId, id);
+    return id;
+}
+
+int nextTransientElementId()
 {
     MEBA95_DATA &d = meba95_data;
     if (d.lastId < -1)

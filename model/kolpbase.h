@@ -23,6 +23,10 @@ void setDosName(char *field, std::size_t size, const QString &text);
 // The counter never passes readIdLimit: at the top it gives the smallest id no element has, so
 // that a new element never gets a negative or a duplicate id.
 int nextElementId();
+// The same number for a record whose number the data file does not keep (a detail point): the
+// counter the file stores (storedLastId) stays.
+int nextTransientElementId();
 class MEBA95_DATA;
-// The largest element id of the project (-1 without elements).
-int largestElementId(const MEBA95_DATA &data);
+// The largest element id of the project (-1 without elements); kept: only the ids the data
+// file keeps (without those of detail points).
+int largestElementId(const MEBA95_DATA &data, bool kept = false);

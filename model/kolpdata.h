@@ -206,6 +206,11 @@ public:
     int printCount = 0;
     QString calcMessage;
     int lastId = 0;            // highest element number handed out
+    // The counter the data file stores: the file's own counter, raised by every number handed
+    // to a record whose number the file keeps. Detail points, whose numbers the file does not
+    // keep and which draw new ones at every opening, leave it, so that a save without a change
+    // writes the counter the file had.
+    int storedLastId = 0;
     PTRARR *printLists[4] = {nullptr, nullptr, nullptr, nullptr};  // input print list work lists
     int actionsPresent = 0;
     int checksPresent = 0;

@@ -232,7 +232,7 @@ bool writeWall(FILE *f, int *n, MEBA95_DATA &d)
       w.thickness);
     W(" %d %d %d %d  %d %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d  %d %d  %d %d %d %d %d %lf %lf "
       "%lf %lf %lf %lf %d\n",
-      d.lastId, w.id, w.nwNormalVertikal, w.nwNormalKnick, w.nwSchub, w.nwTorsionSchub,
+      d.storedLastId, w.id, w.nwNormalVertikal, w.nwNormalKnick, w.nwSchub, w.nwTorsionSchub,
       w.nwSetting1, w.nwSetting2, w.brettBreite, w.brettAchs, w.nwTragfaehigkeit, w.brndSeiteV,
       w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndTfFreeV, w.brndAutoV, w.brndPlatteV,
       w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndTfFreeH, w.brndAutoH,
@@ -1020,6 +1020,7 @@ bool DataFileReader::wall()
         readRefuse(source.name, line - 1, "Elementzähler", x[0], readKeepsDefault);
         d.lastId = -1;
     }
+    d.storedLastId = d.lastId;
     double *reals[6] = {&w.brndK2V,         &w.brndTiefeV, &w.brndPlatteWertV,
                         &w.brndPlatteWertH, &w.brndK2H,    &w.brndTiefeH};
     for (int i = 0; i < 6; ++i)
@@ -2160,8 +2161,9 @@ struct StateBeforeReading {
           originX(d.inputOriginX), originY(d.inputOriginY), originMode(d.inputOriginMode),
           calcState(d.calc_state), loadedCalcState(d.loadedCalcState), checkValue(d.checkValue),
           actionsPresent(d.actionsPresent), checksPresent(d.checksPresent), lastId(d.lastId),
-          version(dataFileVersion), actions(Global_EinwirkungsGruppe),
-          checks(Global_NachweisGruppe), catalogueFilled(cltCatalogueFilled != 0)
+          storedLastId(d.storedLastId), version(dataFileVersion),
+          actions(Global_EinwirkungsGruppe), checks(Global_NachweisGruppe),
+          catalogueFilled(cltCatalogueFilled != 0)
     {
     }
     // Frees what the read made and puts everything back.
@@ -2194,6 +2196,7 @@ struct StateBeforeReading {
         d.actionsPresent = actionsPresent;
         d.checksPresent = checksPresent;
         d.lastId = lastId;
+        d.storedLastId = storedLastId;
         dataFileVersion = version;
         // A catalogue the read filled (a joint's result file looks up the wall's layup) holds
         // the layer values of the annex in force then: it is filled anew at its next lookup.
@@ -2217,6 +2220,7 @@ struct StateBeforeReading {
     double checkValue;
     int actionsPresent, checksPresent;
     int lastId;
+    int storedLastId;
     int version;
     EinwirkungsGruppe *actions;
     NachweisGruppe *checks;
@@ -2230,6 +2234,7 @@ int MEBA95_DATA::read_data()
     CNumericLocale cLocale;
     newProject = 1;
     lastId = -1;
+    storedLastId = -1;
     refusedFile.clear();
     refusedCopy.clear();
     skippedRows.clear();
@@ -2337,10 +2342,20 @@ int MEBA95_DATA::read_data()
         return 0;
     }
     dataFileVersion = r.v;
-    if (!r.wall() || !r.elements())
+    if (!r.wall())
+        return fail();
+    // The counter as the file stores it: every record made while reading draws a number that
+    // its read id then replaces, so the counter after reading is not the file's. A file of
+    // version 2 or older gets fresh ids, drawn from the counter: its count stays.
+    const int storedCounter = lastId;
+    if (!r.elements())
         return fail();
     // New ids count on from the largest id read, never from below it.
-    lastId = std::max(lastId, largestElementId(*this));
+    const auto keepStoredCounter = [&] {
+        lastId = std::max(r.freshIds() ? lastId : storedCounter, largestElementId(*this));
+        storedLastId = r.freshIds() ? lastId : std::max(storedCounter, largestElementId(*this, true));
+    };
+    keepStoredCounter();
     int remarkLength = 0;
     if (!r.settings(remarkLength))
         return fail();
@@ -2387,6 +2402,7 @@ int MEBA95_DATA::read_data()
                     values + "); bitte pr\201fen.");
     }
     warnUnknownProfiles(*this);
+    keepStoredCounter();  // the print screens and views read since drew numbers as well
     skippedReported = collected.reported();
     skippedRows = collected.take();
     return r.v;

@@ -10,7 +10,7 @@ DetailPunkt::DetailPunkt(KOLP_TreeItem *treeItem_, const QString &name_, int kin
                          double x_, double y_, double s_)
     : name(name_), kind(kind_), level(level_), id(0), x(x_), y(y_), s(s_), treeItem(treeItem_)
 {
-    id = nextElementId();
+    id = nextTransientElementId();
 }
 
 

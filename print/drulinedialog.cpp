@@ -11,7 +11,6 @@
 #include "print/print01private.h"
 #include "print/print02.h"
 #include "print/print02private.h"
-#include "views/resultlabels.h"
 #include "platform/orvowin/helpview.h"
 
 #include <QFile>
@@ -320,13 +319,12 @@ void DruLineDialog::writeCutLine(FILE *fp, KOLP_CUTLINE *line)
     };
     compute(selected.first());
     CutLinePlotContext context;
-    XYPlotDescriptor d = cutLinePlotDescriptor(&context, line, XYPLOT_AXIS_INVERTED);
+    // Larger values up, as on the screen and in the print list.
+    XYPlotDescriptor d = cutLinePlotDescriptor(&context, line, XYPLOT_AXIS_UPRIGHT);
     const QByteArray title = "0 1 0\n " + QByteArray(line->name) + "\n";
     printXYPlotSimpleHeader(fp, &d, 0, 0.5f, static_cast<float>(ui->spSizeBreite->value()),
                             static_cast<float>(ui->spSizeHoehe->value()), title.constData(), selected.size());
     for (int row : selected) {
-        const int code = plot->values1.value(row);
-        d.axisCode = isUninvertedCutLineComponent(code) ? XYPLOT_AXIS_UPRIGHT : XYPLOT_AXIS_INVERTED;
         compute(row);
         // Each diagram draws its own samples (the count of a later diagram may differ).
         context.segments = line->sampleCount - 1;

@@ -57,8 +57,18 @@ QString jointResultLabel(int component, int checkType)
         nullptr,              nullptr,              nullptr,              nullptr,
         nullptr,              nullptr,              "max pl [kN/m]",      "max pm [kN/m]",
         "max pn [kN/m]",      "max mt [kNm/m]",     "max Mm [kNm/m]",     "max Mn [kNm/m]"};
+    // The joint check's utilisations and fastener forces past the first eight check components,
+    // named as the print list's joint diagrams name them, so that no diagram of the window stands
+    // without the name of its value axis.
+    static const char *const jointDesign[] = {
+        nullptr,       nullptr,      nullptr,     "U VM [-]",   "U Fv [-]",    "U Fax [-]",
+        "U kom [-]",   "U m [-]",    nullptr,     nullptr,      "U σ [-]",     "U τ pl [-]",
+        "U τ sc [-]",  nullptr,      nullptr,     nullptr,      "U Deckbr [-]", nullptr,
+        nullptr,       "F x,d [N]",  "F y,d [N]", "U x [-]",    "U y [-]",     "U xy [-]"};
     if (checkType == -1)
         return pick(loadCase, 12, component);
+    if (component >= 32)
+        return checkType == 221 ? pick(jointDesign, 24, component - 32) : none;
     if (component >= 24)
         return checkType == 221 ? checkComponent(check221, 8, component) : none;
     return pick(check, 24, component);

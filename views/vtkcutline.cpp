@@ -8,7 +8,6 @@
 #include "model/resultcaptions.h"
 #include "mutools/mumessage.h"
 #include "views/charthelpers.h"
-#include "views/resultlabels.h"
 #include "views/vtkergarea.h"
 
 #include <QFile>
@@ -41,6 +40,14 @@
 namespace {
 
 constexpr int splineResolution = 300;
+
+// y of the area view from y of the cut line and back. A point on the x axis stays at +0, never
+// -0: the data file would otherwise read "-0.000000" after one session and "0.000000" after the
+// next, and a save without a change would not write the same bytes.
+double flipped(double y)
+{
+    return 0.0 - y;
+}
 
 bool closedKind(const KOLP_CUTLINE *line)
 {
@@ -218,7 +225,7 @@ bool VtkCutLine::placeHandles(const QList<QPointF> &points, bool flip)
     }
     splineWidget->SetNumberOfHandles(points.size());
     for (int i = 0; i < points.size(); ++i)
-        splineWidget->SetHandlePosition(i, points[i].x(), flip ? -points[i].y() : points[i].y(),
+        splineWidget->SetHandlePosition(i, points[i].x(), flip ? flipped(points[i].y()) : points[i].y(),
                                         0.0);
     splineWidget->SetResolution(splineResolution);
     splineWidget->SetClosed(closedKind(cutLine));
@@ -320,9 +327,10 @@ void VtkCutLine::redrawDiagram()
         values->SetColor(0, 0, 180, 255);
     }
 
+    // Larger values up, as in the line diagrams of supports, beams and joints and in the print
+    // list, so that every diagram of the window reads in one direction.
     double range[2] = {cutLine->minValue, cutLine->maxValue};
-    const bool inverted = !isUninvertedCutLineComponent(areaView->component) && invertValueAxis;
-    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, inverted);
+    setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, false);
 
     // The handles go back into the cut line: the area view's y points up.
     cutLine->points.clear();
@@ -330,7 +338,7 @@ void VtkCutLine::redrawDiagram()
     for (int i = 0; i < handles; ++i) {
         double p[3];
         splineWidget->GetHandlePosition(i, p);
-        cutLine->points.append(QPointF(p[0], -p[1]));
+        cutLine->points.append(QPointF(p[0], flipped(p[1])));
     }
     cutLine->pointCount = handles;
 

@@ -1010,3 +1010,38 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     w.reset();
     dropExampleChecks();
 }
+
+// A component opened and saved without any change is written back byte for byte: the same data
+// file (its element-number counter, a cut line's coordinates), and no copy of the print list
+// where the last save left none. Here the shipped example, calculated, with a cut line and its
+// print list, saved, its copy of the print list taken away, then opened afresh and saved twice.
+TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    kvt::scriptAction([](QWidget *box) {
+        static_cast<QDialog *>(box)->accept();
+        return 1;
+    });
+    w->addCutLine();
+    ASSERT_EQ(meba95_data.cutLines.size(), 1);
+    ASSERT_FALSE(previewedPrintList(*w).empty());
+    ASSERT_TRUE(w->fileSave());
+    const QByteArray saved = fileBytes(data_file_name);
+    ASSERT_TRUE(QFile::remove(kvt_pvl_file_name));
+    w.reset();
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        resetWindowProject();
+        w = open();
+        ASSERT_FALSE(w->isWindowModified());
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_EQ(fileBytes(data_file_name).toStdString(), saved.toStdString());
+        EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
+        w.reset();
+    }
+    dropExampleChecks();
+}

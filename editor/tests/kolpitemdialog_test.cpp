@@ -36,10 +36,13 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -195,34 +198,45 @@ TEST(KolpItemForm, BareForm)
     EXPECT_TRUE(form.twKoordinaten->alternatingRowColors());
 }
 
+// The build-up label reads as the print list writes it: the thicknesses joined by one hyphen,
+// none at the ends and none doubled, whichever layers are bold (those along x).
 TEST(KolpAufbauLabel, SpansByDirection)
 {
     KOLP_AUFBAU a;
     std::memset(&a, 0, sizeof a);
-    a.anz_schichten = 3;
-    const double d[3] = {40, 20, 40};
-    for (int i = 0; i < 3; ++i) {
+    const double d[5] = {40, 20, 20, 30, 40};
+    for (int i = 0; i < 5; ++i)
         a.schicht[i].d = d[i];
-        a.schicht[i].richtung = i == 1 ? 1 : 0;
+    struct Case {
+        int layers;
+        std::vector<int> directions;
+        int xKey;
+        const char *shown, *bold;
+    };
+    const Case cases[] = {
+        {3, {0, 1, 0}, 0, "40.0-20.0-20.0", "40.0|20.0"},
+        {3, {1, 0, 1}, 0, "40.0-20.0-20.0", "20.0"},      // formerly "-40.0-20.0--20.0"
+        {3, {0, 1, 1}, 0, "40.0-20.0-20.0", "40.0"},      // formerly "40.0--20.0--20.0"
+        {3, {0, 1, 0}, 1, "40.0-20.0-20.0", "20.0"},      // cover layers along y
+        {5, {0, 1, 0, 1, 0}, 0, "40.0-20.0-20.0-30.0-40.0", "40.0|20.0|40.0"},
+        {1, {1}, 0, "40.0", ""},
+    };
+    for (const Case &c : cases) {
+        a.anz_schichten = c.layers;
+        for (int i = 0; i < c.layers; ++i)
+            a.schicht[i].richtung = c.directions[size_t(i)];
+        const QString html = kolpAufbauLabelText(&a, c.xKey);
+        SCOPED_TRACE(html.toStdString());
+        QTextDocument doc;
+        doc.setHtml(html);
+        EXPECT_EQ(doc.toPlainText().toStdString(), c.shown);
+        QStringList bold;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().fontWeight() > QFont::Normal)
+                    bold << it.fragment().text();
+        EXPECT_EQ(bold.join(QLatin1Char('|')).toStdString(), c.bold);
     }
-    EXPECT_EQ(kolpAufbauLabelText(&a),
-              "<html><head/><body><p>"
-              "<span style=\" font-size:10pt; font-weight:600;\">40.0-</span>"
-              "<span style=\" font-size:10pt;\">-20.0-</span>"
-              "<span style=\" font-size:10pt; font-weight:600;\">40.0</span>"
-              "</p></body></html>");
-    // The cover layers along y: the layers of orientation 1 run along x and are bold.
-    const QString crossBold = kolpAufbauLabelText(&a, 1);
-    // Outer y layers are plain with the hyphen inside.
-    for (int i = 0; i < 3; ++i)
-        a.schicht[i].richtung = i == 1 ? 0 : 1;
-    EXPECT_EQ(kolpAufbauLabelText(&a), crossBold);
-    EXPECT_EQ(kolpAufbauLabelText(&a),
-              "<html><head/><body><p>"
-              "<span style=\" font-size:10pt;\">-40.0</span>"
-              "<span style=\" font-size:10pt; font-weight:600;\">-20.0-</span>"
-              "<span style=\" font-size:10pt;\">-40.0</span>"
-              "</p></body></html>");
     EXPECT_EQ(kolpAufbauLabelText(nullptr), "");
 }
 
@@ -383,8 +397,10 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     own.d_gesamt = 123.0;
     const QString ownText =
         QStringLiteral("<html><head/><body><p>"
-                       "<span style=\" font-size:10pt; font-weight:600;\">30.0-</span>"
-                       "<span style=\" font-size:10pt;\">-40.0-</span>"
+                       "<span style=\" font-size:10pt; font-weight:600;\">30.0</span>"
+                       "<span style=\" font-size:10pt;\">-</span>"
+                       "<span style=\" font-size:10pt;\">40.0</span>"
+                       "<span style=\" font-size:10pt;\">-</span>"
                        "<span style=\" font-size:10pt; font-weight:600;\">20.0</span>"
                        "</p></body></html>");
     KOLPItemDialog d(nullptr, &wall, false);
@@ -404,9 +420,11 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     d.ui->rb_decklagen_y->setChecked(true);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(),
               QStringLiteral("<html><head/><body><p>"
-                             "<span style=\" font-size:10pt;\">-30.0</span>"
-                             "<span style=\" font-size:10pt; font-weight:600;\">-40.0-</span>"
-                             "<span style=\" font-size:10pt;\">-20.0</span>"
+                             "<span style=\" font-size:10pt;\">30.0</span>"
+                             "<span style=\" font-size:10pt;\">-</span>"
+                             "<span style=\" font-size:10pt; font-weight:600;\">40.0</span>"
+                             "<span style=\" font-size:10pt;\">-</span>"
+                             "<span style=\" font-size:10pt;\">20.0</span>"
                              "</p></body></html>"));
     saveDialogPicture(d, "kolpitemdialog_own_layup_cover_y.png");
     // The check settings opened from here show the residual section of the layup and cover axis

@@ -359,9 +359,12 @@ TEST_F(LineDialogs, LoadTypesAndConstantOrdinates)
     ASSERT_TRUE(types);
     EXPECT_TRUE(ui.lb_Last_qx->text().contains(QStringLiteral("vertical-align:sub;\">x<")));
     EXPECT_TRUE(ui.lb_Last_qy->text().contains(QStringLiteral("vertical-align:sub;\">y<")));
+    // The plate row as well: z as subscript, not "qz" in one line.
+    EXPECT_TRUE(ui.lb_Last_qz->text().contains(QStringLiteral("vertical-align:sub;\">z<")));
     ui.cob_Lasttyp->setCurrentIndex(2);
     EXPECT_TRUE(ui.lb_Last_qx->text().contains(QStringLiteral("vertical-align:sub;\">l<")));
     EXPECT_TRUE(ui.lb_Last_qy->text().contains(QStringLiteral("vertical-align:sub;\">m<")));
+    EXPECT_TRUE(ui.lb_Last_qz->text().contains(QStringLiteral("vertical-align:sub;\">z<")));
     ui.cob_Lasttyp->setCurrentIndex(1);
     EXPECT_TRUE(types->item(1)->isEnabled());
     // A vertical line cannot carry snow: S is disabled and turns into G.

@@ -1316,7 +1316,7 @@ struct Taken {
 TEST_F(DataFile, RoundTripOfEveryRecordKind)
 {
     buildFixture();
-    const int storedLastId = meba95_data.lastId;
+    const int storedLastId = meba95_data.storedLastId;
     ASSERT_EQ(meba95_data.write_data(), 0);
     const QByteArray first = readAll(data_file_name);
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("95_fug01_000.erg")));
@@ -1329,9 +1329,13 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     ASSERT_EQ(meba95_data.read_data(), 52);
     MEBA95_DATA &d = meba95_data;
     EXPECT_EQ(d.newProject, 0);
-    // Every record that draws an id drew one while read: 4 openings, a beam with 2 detail
-    // points, 2 supports, a joint, 4 loads, 5 cut lines, a print screen, 1 area detail point.
-    EXPECT_EQ(d.lastId, storedLastId + 4 + 3 + 2 + 1 + 4 + 5 + 1 + 1);
+    // The records' read ids replace the numbers they drew while made: the file's counter stays
+    // the counter to store. Only the 3 detail points, whose ids the file does not keep, hold
+    // numbers drawn now, and the counter for new elements stands above every id.
+    EXPECT_EQ(d.storedLastId, storedLastId);
+    EXPECT_EQ(d.lastId, largestElementId(d));
+    EXPECT_GT(d.lastId, storedLastId);
+    EXPECT_GT(nextElementId(), largestElementId(d));
     EXPECT_EQ(d.loadedCalcState, 0x10 | 0x04);
     EXPECT_STREQ(d.wall.name, wallBefore.name);
     EXPECT_EQ(d.wall.outline, wallBefore.outline);
@@ -1372,8 +1376,8 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     EXPECT_EQ(d.druckEinData.remarksText, QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc2"));
 
     // Every value in the file was read into the field it came from: written again, the file
-    // is the same byte for byte (the id counter aside, which the reads advanced).
-    d.lastId = storedLastId;
+    // is the same byte for byte, its id counter included (the new id drawn above aside).
+    d.storedLastId = storedLastId;
     d.druckEinData.remarksText = QStringLiteral("Vorbemerkung:\nZeile zwei \u00fc\u00b2");
     ASSERT_EQ(d.write_data(), 0);
     EXPECT_EQ(readAll(data_file_name), first);
@@ -2050,8 +2054,9 @@ TEST_F(DataFile, OlderVersions)
         const KOLP_WAND &w = d.wall;
         EXPECT_EQ(d.newProject, 0);
         EXPECT_EQ(d.druckEinData.remarksText, QStringLiteral("alt"));
-        // Ids: 20 stored, one drawn by each of the five records.
-        EXPECT_EQ(d.lastId, 25);
+        // Ids: 20 stored; the five records' read ids replace the numbers they drew.
+        EXPECT_EQ(d.lastId, 20);
+        EXPECT_EQ(d.storedLastId, 20);
         // Calculation line from version 4 on; the tolerance 3.0 becomes 5.
         EXPECT_DOUBLE_EQ(d.feModel.tolerance, v > 3 ? 5.0 : 10.0);
         EXPECT_DOUBLE_EQ(d.kolp.density, v > 7 ? 4.0 : 2.0);

@@ -63,6 +63,7 @@ inline void resetProject()
     d.loadedCalcState = 0;
     d.checkValue = 0.0;
     d.lastId = 0;
+    d.storedLastId = 0;
     // The analysis options of a fresh process ("Cheatcodes"): kN and m, E by gamma, shear-flexible.
     d.unitsKNm = 1;
     d.emodByGamma = 1;

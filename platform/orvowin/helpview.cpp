@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -193,6 +195,10 @@ QPointer<QWidget> &placedBeside()
     return w;
 }
 
+// The room a window manager's title bar takes beside the title: the window's icon and the
+// buttons to minimise, maximise and close, with their spacing.
+const int kTitleBarControls = 140;
+
 // Puts the help window (of its wanted size) on the owner's screen beside the owner.
 void placeBeside(QWidget *w, QWidget *owner, const QSize &wanted)
 {
@@ -204,9 +210,15 @@ void placeBeside(QWidget *w, QWidget *owner, const QSize &wanted)
     const QSize outer(wanted.width() + frame.left() + frame.right(),
                       wanted.height() + frame.top() + frame.bottom());
     const int ownerTitle = owner ? owner->geometry().top() - owner->frameGeometry().top() : 0;
+    // The title bar shows the whole title ("Hilfe – " and the page's topic) beside the window
+    // manager's icon and buttons: the window is never narrowed below that width.
+    QFont titleFont = w->font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(w->windowTitle()) +
+                           kTitleBarControls + frame.left() + frame.right();
     const QRect place = kvt::helpWindowPlace(screen->availableGeometry(),
                                              owner ? owner->frameGeometry() : QRect(), outer,
-                                             ownerTitle);
+                                             ownerTitle, titleWidth);
     w->setGeometry(place.marginsRemoved(frame));
 }
 
@@ -277,7 +289,7 @@ void placeAgainWithItsFrame(QTextBrowser *w)
 const int kReadableWidth = 300;
 
 QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted,
-                           int ownerTitle)
+                           int ownerTitle, int leastWidth)
 {
     const int gap = 4;
     int w = std::min(wanted.width(), screen.width());
@@ -297,7 +309,10 @@ QRect kvt::helpWindowPlace(const QRect &screen, const QRect &owner, const QSize 
     } else {
         // Neither side holds the whole width: the wider side, the window narrowed to it, but not
         // below a width that still reads (it then covers as little of the owner as it can).
-        const int readable = std::min(w, kReadableWidth);
+        // A help that must cover part of the owner anyway covers enough for its whole title.
+        const int room = std::max(rightRoom, leftRoom);
+        const int readable =
+            std::min(w, room >= kReadableWidth ? kReadableWidth : std::max(kReadableWidth, leastWidth));
         if (rightRoom >= leftRoom) {
             w = std::max(rightRoom, readable);
             x = screen.right() + 1 - w;

@@ -37,12 +37,12 @@ namespace kvt {
 // The place of the help window (frame rectangles, wanted its size with frame) on a screen's
 // available area beside the window it helps with (owner; an invalid rectangle: centred on the
 // screen): to the right of the owner when the help fits there, else to its left, else on the
-// wider side narrowed to the room there (not below 300 pixels); level with the owner's top but
-// moved up so that it ends above the screen's bottom; never larger than the screen. A help that
-// covers part of the owner (a maximised main window) starts below the owner's title bar
-// (ownerTitle pixels high), clear of its buttons.
+// wider side narrowed to the room there (not below 300 pixels; when even 300 do not fit, not
+// below leastWidth either, the width its title needs); level with the owner's top but moved up so that it ends above the screen's
+// bottom; never larger than the screen. A help that covers part of the owner (a maximised main
+// window) starts below the owner's title bar (ownerTitle pixels high), clear of its buttons.
 QRect helpWindowPlace(const QRect &screen, const QRect &owner, const QSize &wanted,
-                      int ownerTitle = 0);
+                      int ownerTitle = 0, int leastWidth = 0);
 
 // The help window (object name "kvtHelpView"), or null before the first Helpview.
 QWidget *helpWindow();

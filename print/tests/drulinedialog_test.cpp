@@ -279,7 +279,8 @@ TEST_F(LineDialog, PreviewOfACutLineWithTwoTickedRows)
     // Header block 14 cm wide; two diagrams of 14 x 4 cm; the x axis ends at the length 2000 mm.
     EXPECT_EQ(countOf(out, "0.000000 14.000000 0.000000 4.000000\n"), 2u);
     EXPECT_EQ(countOf(out, codeText("2000 mm")), 2u);
-    // Code 36 stands upright (its maximum above its minimum), code 11 is drawn downward.
+    // Both diagrams stand upright (the maximum above the minimum), as on the screen and in the
+    // print list: code 36 and code 11 alike.
     const auto y = [&out](const std::string &text, size_t from) {
         const size_t at = out.find(" 212 " + codeText(text), from);
         const size_t line = out.rfind(" 9 ", at);
@@ -287,7 +288,7 @@ TEST_F(LineDialog, PreviewOfACutLineWithTwoTickedRows)
     };
     const size_t second = out.find(codeText("Int = 2.50"));
     EXPECT_GT(y("3.000", 0), y("-1.000", 0));
-    EXPECT_LT(y("2.000", second), y("0.500", second));
+    EXPECT_GT(y("2.000", second), y("0.500", second));
 }
 
 TEST_F(LineDialog, PreviewWithoutTickedRowsOfABeamAndOfAMissingCutLine)

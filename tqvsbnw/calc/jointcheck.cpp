@@ -826,7 +826,9 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     raiseOverallUtilisation(out[JOINT_ROW_U], 7, point, boardGoverns ? board.station : -1.0);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,
                               result, forces, out, spliceBoard ? &board : nullptr);
-    showElementProgress("Holz", "Fuge", record, point);
+    // The joint by its own number and the point counted along it, as the user knows them (the
+    // spring-result entry of the analysis counts the lines of every joint).
+    showElementProgress("Holz", "Fuge", jointIndex, point - firstPointOfJoint(jointIndex));
     return JOINT_RESULT_FLAGS;
 }
 

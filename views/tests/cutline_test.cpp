@@ -229,8 +229,9 @@ TEST_F(CutLineView, OpenSplineSamplesTheResultAndFollowsTheHandles)
     EXPECT_NEAR(line.maxValue, 9, 1e-4);
     EXPECT_NEAR(line.positiveIntegral, 4000, 0.01);
     EXPECT_EQ(QString::fromStdString(cut.chart->GetTitle()), line.summary);
-    // Larger values downward for nxx.
-    EXPECT_GT(valueAxis()->GetMinimum(), valueAxis()->GetMaximum());
+    // Larger values up, as in the line diagrams: the axis runs from below 1 up to above 9.
+    EXPECT_LT(valueAxis()->GetMinimum(), 1.0);
+    EXPECT_GT(valueAxis()->GetMaximum(), 9.0);
 
     // A drag step and the release: the diagram follows, the points take the handles.
     cut.splineWidget->SetHandlePosition(1, 900, -100, 0);
@@ -244,12 +245,11 @@ TEST_F(CutLineView, OpenSplineSamplesTheResultAndFollowsTheHandles)
     EXPECT_NEAR(line.maxValue, 5, 1e-4);
     EXPECT_EQ(line.pointCount, 2);
 
-    // The upright components.
+    // Every component stands upright: forces and moments as well as the utilisations.
     for (int c : {36, 51, 55, 6, 50}) {
         area.component = c;
         cut.setCutLine(nullptr, false);
-        const bool upright = c == 36 || (c >= 51 && c <= 55);
-        EXPECT_EQ(valueAxis()->GetMinimum() < valueAxis()->GetMaximum(), upright) << c;
+        EXPECT_LT(valueAxis()->GetMinimum(), valueAxis()->GetMaximum()) << c;
     }
     if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
         area.component = 6;

@@ -74,6 +74,17 @@ TEST(ResultLabels, LabelsOfTheThreeElementKinds)
         EXPECT_EQ(beamResultLabel(c.component, c.checkType), QString::fromUtf8(c.beam))
             << c.component << " " << c.checkType;
     }
+    // The joint check's further utilisations and forces, named as the print list's joint
+    // diagrams name them; the other check types and the gaps keep "---".
+    const std::pair<int, const char *> jointDesign[] = {
+        {35, "U VM [-]"},   {36, "U Fv [-]"},   {37, "U Fax [-]"},     {38, "U kom [-]"},
+        {39, "U m [-]"},    {42, "U σ [-]"},    {43, "U τ pl [-]"},    {44, "U τ sc [-]"},
+        {48, "U Deckbr [-]"}, {51, "F x,d [N]"}, {52, "F y,d [N]"},   {53, "U x [-]"},
+        {54, "U y [-]"},    {55, "U xy [-]"},   {34, "---"},           {56, "---"}};
+    for (const auto &j : jointDesign) {
+        EXPECT_EQ(jointResultLabel(j.first, 221), QString::fromUtf8(j.second)) << j.first;
+        EXPECT_EQ(jointResultLabel(j.first, 224), QStringLiteral("---")) << j.first;
+    }
     // Only the listed characters: Δ φ σ τ ² and ASCII.
     const QString allowed = QStringLiteral("\u0394\u03C6\u03C3\u03C4\u00B2");
     for (int type : {-1, 211, 221, 224})

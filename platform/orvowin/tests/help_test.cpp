@@ -200,6 +200,12 @@ TEST(Helpview, PlaceBesideTheDialogOnTheScreen)
             EXPECT_FALSE(r.intersects(c.dialog));
         }
     }
+    // A title wider than the least width (the main window's help, maximised main window): the
+    // help is as wide as its title needs, so the window manager does not cut the title.
+    EXPECT_EQ(kvt::helpWindowPlace(screen, QRect(0, 0, 1600, 1000), wanted, 24, 420),
+              QRect(1180, 24, 420, 674));
+    EXPECT_EQ(kvt::helpWindowPlace(screen, QRect(0, 0, 1600, 1000), wanted, 24, 200),
+              QRect(1300, 24, 300, 674));
     // A screen lower than the window: the window is as high as the screen.
     const QRect small(0, 0, 800, 600);
     const QRect r = kvt::helpWindowPlace(small, QRect(10, 10, 100, 100), wanted);

@@ -919,6 +919,9 @@ TEST_F(JointPointCheck, PointRoutinesFilterByModeAndShowProgress)
     setDesignRunEnvironment(env);
     QLabel label;
     d.statusLabel = &label;
+    // The joint's lines stand second in the analysis's spring results (after those of a
+    // joint the analysis dropped): the progress still names "Fuge 1", the only joint.
+    d.kolp.springResultList[0].ownIndex = 1;
     NachweisData *check221 = Create_NachweisData(221, 0, 0, nullptr);
     NachweisData *check222 = Create_NachweisData(222, 0, 0, nullptr);
     std::vector<double> row = rowWith(30.0);
