@@ -321,9 +321,9 @@ std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, con
 
 void wrappedText(FILE *fp, const std::string &text, const char *first, const char *indent)
 {
-    // The characters per line of the body style count narrow letters; capitals, digits and the
-    // blanks of the markup-free texts here take more room, so four fifths of them fit.
-    const size_t width = size_t(std::max(20, Pvl_Text_Chars_Per_Line() * 4 / 5));
+    // The list's body font has one width for every character (capitals, digits and blanks as
+    // much as narrow letters): a line takes the style's whole count of characters.
+    const size_t width = size_t(std::max(20, Pvl_Text_Chars_Per_Line()));
     for (const std::string &line : wrapAtBlanks(text, width, first ? first : "", indent ? indent : ""))
         Print_Pvl_Text(fp, "%s", line.c_str());
 }

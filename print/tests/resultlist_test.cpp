@@ -537,6 +537,46 @@ TEST(SummaryWrap, LinesBreakAtBlanksInsideTheWidth)
         EXPECT_EQ(print02::wrapAtBlanks(governing, c.width, "", "   "), c.lines) << c.width;
 }
 
+// The list's body font gives every character one width: a wrapped text fills the style's whole
+// count of characters per line. The summary's governing line of the example wall (92 characters)
+// stands on one line, where four fifths of the count broke it after "x = -0.50 m," with a third of
+// the line free; a longer text still breaks inside the count.
+TEST_F(ResultList, WrappedTextFillsTheWholeLine)
+{
+    const size_t count = size_t(Pvl_Text_Chars_Per_Line());
+    ASSERT_GT(count, 92u);
+    const std::string governing = "Ma\341gebend: Nachweis \"Tragf\204higkeit\", Bauteil \"Wand\", " +
+                                  print02::breakablePlace("Knoten 157 bei x = -0.50 m, y = -1.00 m");
+    ASSERT_EQ(governing.size(), 92u);
+    const auto written = [](const std::string &text) {
+        std::string bytes;
+        if (FILE *fp = std::tmpfile()) {
+            print02::wrappedText(fp, text, "", "   ");
+            std::rewind(fp);
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
+                bytes.append(buf, n);
+            std::fclose(fp);
+        }
+        return bytes;
+    };
+    const auto textLines = [](const std::string &bytes) {
+        size_t n = 0;
+        for (size_t at = bytes.find("#END_OF_TEXT"); at != std::string::npos; at = bytes.find("#END_OF_TEXT", at + 1))
+            ++n;
+        return n;
+    };
+    const std::string one = written(governing);
+    EXPECT_EQ(textLines(one), 1u) << one;
+    EXPECT_NE(one.find("x = -0.50 m, y = -1.00 m"), std::string::npos) << one;
+    // Twice the text: two lines or three, none longer than the count.
+    const std::string twice = written(governing + " " + governing);
+    EXPECT_GE(textLines(twice), 2u);
+    for (const std::string &line : print02::wrapAtBlanks(governing + " " + governing, count, "", "   "))
+        EXPECT_LE(line.size(), count) << line;
+}
+
 TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
 {
     const std::string ok = "\316{C 1 0 160 0}\316Hok.\316{C 768}";
