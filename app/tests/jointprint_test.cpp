@@ -575,7 +575,10 @@ TEST_F(JointPrintTest, SummaryNamesTheGoverningJointAndTheSettingThatShowsIt)
     EXPECT_NE(summary.find("In dieser Druckliste nicht ausgegeben (Druckeinstellungen > Tragf\204higkeit >"),
               std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("Linienergebnisse > Fugen Nachweisergebnisse)"), std::string::npos) << summary;
+    // The setting's path wraps at a blank of the line's width: its last words end the note.
+    const size_t path = summary.find("Linienergebnisse > Fugen");
+    EXPECT_NE(path, std::string::npos) << summary;
+    EXPECT_NE(summary.find("Nachweisergebnisse)", path), std::string::npos) << summary;
     if (const QString pdf = keptPicturePath(QStringLiteral("governingjoint.pdf")); !pdf.isEmpty()) {
         QFile::remove(pdf);
         Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),

@@ -452,7 +452,7 @@ TEST_F(CheckPoints, NetFinalDeflectionAndTheLimitsOfEveryKind)
                        "w\316\\z,netfin\316r", "w\316\\z,netfinReq\316r", "U\316\\z\316r"}));
     EXPECT_EQ(words(tables[0].rows[0]), (Strings{"1", "7", "8", "3000", "13.9", "14.0", "14.7", "14.8", "15.200"}));
     EXPECT_NE(inOrder(out, {"Nachweispunkte Platte", "w\316\\z,inst,req\316r = l/300, am Kragarm l/150",
-                            "ohne Kriecheinfluss)",
+                            "Kriecheinfluss)",
                             "w\316\\z,net,fin,req\316r = l/250, am Kragarm l/125", "k\316\\def\316r = ",
                             "#SHOWTABLE"}),
               std::string::npos)
