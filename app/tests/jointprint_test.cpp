@@ -266,10 +266,17 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         EXPECT_EQ(occurrences(joints, "Bemessungsschnittgr\224\341en min/max Stoss"), 1u);
         EXPECT_NE(joints.find("pl [kN/m]"), std::string::npos);
         // The largest values along the joint in the labels of the check diagrams: U_VM the
-        // governing U_f, U_Deckbr the governing U_b.
+        // governing U_f, U_Deckbrett the governing U_b.
         EXPECT_EQ(occurrences(joints, "Bemessungsergebnisse Stoss"), 1u);
         EXPECT_NEAR(labelMaximum(joints, "U\316\\VM\316r [-]"), largest, 0.0005);
-        EXPECT_NEAR(labelMaximum(joints, "U\316\\Deckbr\316r [-]"), board.boardUtilisation, 0.0005);
+        EXPECT_NEAR(labelMaximum(joints, "U\316\\Deckbrett\316r [-]"), board.boardUtilisation, 0.0005);
+        // Each diagram carries the name its quantity has in the block's tables (tau_par,d, U_tau,
+        // U_Deckbrett, sigma_t/c,d and sigma_m,d), never a name of its own.
+        for (const char *name : {"\326\316\\\206,d\316r [N/mm\375]", "U\316\\\326\206\316r [-]",
+                                 "\314\316\\t/c,d\316r \361 \314\316\\m,d\316r [N/mm\375]"})
+            EXPECT_EQ(occurrences(joints, std::string("\256") + name + "\257"), 1u) << name;
+        for (const char *old : {" sc\316r", "\\min/max\316r", "Deckbr\316r"})
+            EXPECT_EQ(joints.find(old), std::string::npos) << old;
         EXPECT_EQ(occurrences(list, "Verbindungsmittel mit maximaler Ausnutzung bei s = "), 1u);
         EXPECT_EQ(occurrences(list, c.boardTitle), 1u);
         EXPECT_EQ(occurrences(list, c.otherTitle), 0u);
