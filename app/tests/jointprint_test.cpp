@@ -15,6 +15,7 @@
 #include "editor/fugeitemdialog.h"
 #include "editor/fugeitemdialogform.h"
 #include "model/kolpchecks.h"
+#include "mutools/mupvlwrt.h"
 #include "orvoextr/extrem/appresult.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
@@ -360,6 +361,34 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
             EXPECT_EQ(unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, &reread); })),
                       unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, joint); })));
 
+        // The block's drawing stands on the page where its numbers start (the combination line and
+        // the design forces' unit row), wherever the text above pushes the block: n lines of text
+        // before it move the drawing's place over a whole page.
+        const std::string fastenerBlock = captured([&](FILE *fp) { (meba95_data.*c.fastenerBlock)(fp, joint); });
+        const bool drawn = fastenerBlock.find("#SHOWGRAFIC") != std::string::npos;  // one face only
+        for (int n = 0; drawn && n < 75; n += 3) {
+            SCOPED_TRACE(n);
+            PvlDocument pushed;
+            pushed.readText(captured([&](FILE *fp) {
+                                for (int i = 0; i < n; ++i)
+                                    Print_Pvl_Text(fp, "Zeile %d", i);
+                            }) + fastenerBlock);
+            const PvlLayout laid(pushed);
+            int drawing = -1, combination = -1, units = -1;
+            for (size_t p = 0; p < laid.pages().size(); ++p)
+                for (const PvlItem &item : laid.pages()[p].items) {
+                    if (item.kind == PvlItem::Graphic && drawing < 0)
+                        drawing = int(p);
+                    if (item.kind == PvlItem::Text && combination < 0 && item.text.startsWith(QStringLiteral("Ma\u00dfgebende")))
+                        combination = int(p);
+                    if (item.kind == PvlItem::Text && combination >= 0 && units < 0 && item.text == QStringLiteral("kN/m"))
+                        units = int(p);
+                }
+            ASSERT_GE(drawing, 0);
+            EXPECT_EQ(combination, drawing);
+            EXPECT_EQ(units, drawing);
+        }
+
         const PvlLayout layout(doc);
         int page = -1;
         for (size_t p = 0; p < layout.pages().size() && page < 0; ++p)
@@ -368,8 +397,12 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
                     page = int(p);
         ASSERT_GE(page, 0);
         if (units == exampleUnits && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
-            EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(
-                qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/jointprint%1.png").arg(c.connectionType)));
+            // The page of the fastener block and the one before it, with the check diagrams.
+            for (int p : {page - 1, page})
+                EXPECT_TRUE(PvlPainter(layout).render(p, 80).save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                                                  QStringLiteral("/jointprint%1-%2.png")
+                                                                      .arg(c.connectionType)
+                                                                      .arg(p == page ? 1 : 0)));
         }
         governing.push_back(largest);
     }
