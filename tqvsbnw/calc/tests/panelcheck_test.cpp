@@ -1168,6 +1168,11 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     EXPECT_EQ(lines.compare(std::strlen(PLATE_FORCES), flags.size(), flags), 0) << lines;
     EXPECT_EQ(lines.substr(lines.size() - reopen.size()), reopen) << lines;
     EXPECT_EQ(lines.find("Festigkeiten"), std::string::npos);
+    // The fire check names its own factors: k_mod,fi, k_fi and gamma_M,fi (1.10 with this annex).
+    EXPECT_NE(plateLines(PANEL_CHECK_FIRE, 1)
+                  .find("   f\316\\d\316r = k\316\\mod,fi\316r k\316\\fi\316r f\316\\k\316r / \300\316\\M,fi\316r "
+                        "mit \300\316\\M,fi\316r = 1.10\n#END_OF_TEXT\n"),
+              std::string::npos);
 
     // "maximal": each diagram followed by its table, the x one first.
     meba95_data.detailPoints[0]->level = 2;
