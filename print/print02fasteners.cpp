@@ -76,12 +76,18 @@ void combinationText(FILE *fp, const JointDesignResult &r)
         Print_Pvl_Text(fp, "Ma\341gebende Kombination: %.63s", r.combination);
 }
 
-// The raw picture record of a drawing of the data folder, named with ".ocm".
+// The room below a block's drawing for the start of its numbers: the combination line and the
+// design forces' table (heading, unit and value rows with their rules).
+constexpr double kNumbersAfterPicture = 2.5;  // cm
+
+// The raw picture record of a drawing of the data folder, named with ".ocm". The drawing goes
+// to the next page with the start of the numbers it explains, where they do not fit below it.
 void picture(FILE *fp, const char *file, double width, double height)
 {
     char *folder = toDosText(sibling_data_folder);
     const std::string name = std::string(folder ? folder : "") + file;
     std::free(folder);
+    std::fprintf(fp, "#RESERVESPACE\n %lf\n", height + kNumbersAfterPicture);
     std::fprintf(fp, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
     std::fprintf(fp, "-1\n");
     std::fprintf(fp, "0 %lf 0 %lf\n", width, height);

@@ -978,19 +978,19 @@ std::vector<Diagram> jointDesignDiagrams(int connectionType)
     case 0:
     case 1:
     case 2:
-        g.insert(g.end(), {{28, 29, "0 1 2\n \314\316\\min/max\316r [N/mm\375]\n max\n %.3lf / %.3lf", XYPLOT_AXIS_UPRIGHT}});
+        g.insert(g.end(), {{28, 29, "0 1 2\n \314\316\\t/c,d\316r \361 \314\316\\m,d\316r [N/mm\375]\n min/max\n %.3lf / %.3lf", XYPLOT_AXIS_UPRIGHT}});
         if (inPlane)
-            g.push_back({31, -1, "0 1 2\n \326\316\\sc\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false});
+            g.push_back({31, -1, "0 1 2\n \326\316\\\206,d\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false});
         if (plate)
-            g.push_back({30, -1, "0 1 2\n \326\316\\pl\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false});
+            g.push_back({30, -1, "0 1 2\n \326\316\\\207,d\316r [N/mm\375]\n max\n %.3lf", XYPLOT_AXIS_UPRIGHT, false});
         g.push_back(jointMax(42, "0 1 2\n U\316\\\314\316r [-]\n max\n %.3lf"));
         if (inPlane)
-            g.push_back(jointMax(44, "0 1 2\n U\316\\\326 sc\316r [-]\n max\n %.3lf"));
+            g.push_back(jointMax(44, "0 1 2\n U\316\\\326\206\316r [-]\n max\n %.3lf"));
         if (plate)
-            g.push_back(jointMax(43, "0 1 2\n U\316\\\326 pl\316r [-]\n max\n %.3lf"));
+            g.push_back(jointMax(43, "0 1 2\n U\316\\\326\207\316r [-]\n max\n %.3lf"));
         g.insert(g.end(), {Fv, Fax, jointMax(38, "0 1 2\n U\316\\kom\316r [-]\n max\n %.3lf"),
                            jointMax(35, "0 1 2\n U\316\\VM\316r [-]\n max\n %.3lf"),
-                           jointMax(48, "0 1 2\n U\316\\Deckbr\316r [-]\n max\n %.3lf")});
+                           jointMax(48, "0 1 2\n U\316\\Deckbrett\316r [-]\n max\n %.3lf")});
         break;
     default:
         return {};

@@ -201,6 +201,7 @@ void installKindOps(int kind)
     c.printCheckEnd2 = ops.writePointResult;
     c.printPointSummary = ops.writePointSummary;
     c.printExtrText = ops.componentName;
+    c.printCheckApplies = ops.checkApplies;
 }
 
 void setupKindRun(int kind)

@@ -39,13 +39,13 @@ extern int checkExtendedOutputPoints;
 
 // ---- Callback slots filled by the design-check run ----------------------------------------------
 
-// The ten output operations of a detail kind, called while the library writes a point's output.
+// The output operations of a detail kind, called while the library writes a point's output.
 // Their forms are those of the engine's point callbacks (nwrun.h) that installKindOps sets from
 // them: slot 0 the heading filter, slots 1 and 2 the point's section, slots 4 to 6 the three
 // check-start calls, slot 7 the check end in the spool, slot 3 the check end in the point's
 // section (the extreme block: per point and component the whole row at that component's minimum
 // and maximum, with its source table), slot 8 the point summary, slot 9 the text of an
-// extremization heading.
+// extremization heading; last whether a check applies at a point (null: every check).
 struct DetailKindOps {
     int (*pointOutputMask)(int point);
     void (*writePointHeader)(int point);
@@ -57,6 +57,7 @@ struct DetailKindOps {
     Check_End_Callback writeExtremeValues;
     void (*writePointSummary)(int point, int status, const double *row, const void *sources);
     const char *(*componentName)(int component, int side, Extremierung *extremization);
+    int (*checkApplies)(int point, const NachweisData *data);
 };
 
 // The pair the library calls around the computation of all checks of one block of points.

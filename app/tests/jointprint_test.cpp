@@ -15,6 +15,7 @@
 #include "editor/fugeitemdialog.h"
 #include "editor/fugeitemdialogform.h"
 #include "model/kolpchecks.h"
+#include "mutools/mupvlwrt.h"
 #include "orvoextr/extrem/appresult.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
@@ -266,10 +267,17 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         EXPECT_EQ(occurrences(joints, "Bemessungsschnittgr\224\341en min/max Stoss"), 1u);
         EXPECT_NE(joints.find("pl [kN/m]"), std::string::npos);
         // The largest values along the joint in the labels of the check diagrams: U_VM the
-        // governing U_f, U_Deckbr the governing U_b.
+        // governing U_f, U_Deckbrett the governing U_b.
         EXPECT_EQ(occurrences(joints, "Bemessungsergebnisse Stoss"), 1u);
         EXPECT_NEAR(labelMaximum(joints, "U\316\\VM\316r [-]"), largest, 0.0005);
-        EXPECT_NEAR(labelMaximum(joints, "U\316\\Deckbr\316r [-]"), board.boardUtilisation, 0.0005);
+        EXPECT_NEAR(labelMaximum(joints, "U\316\\Deckbrett\316r [-]"), board.boardUtilisation, 0.0005);
+        // Each diagram carries the name its quantity has in the block's tables (tau_par,d, U_tau,
+        // U_Deckbrett, sigma_t/c,d and sigma_m,d), never a name of its own.
+        for (const char *name : {"\326\316\\\206,d\316r [N/mm\375]", "U\316\\\326\206\316r [-]",
+                                 "\314\316\\t/c,d\316r \361 \314\316\\m,d\316r [N/mm\375]"})
+            EXPECT_EQ(occurrences(joints, std::string("\256") + name + "\257"), 1u) << name;
+        for (const char *old : {" sc\316r", "\\min/max\316r", "Deckbr\316r"})
+            EXPECT_EQ(joints.find(old), std::string::npos) << old;
         EXPECT_EQ(occurrences(list, "Verbindungsmittel mit maximaler Ausnutzung bei s = "), 1u);
         EXPECT_EQ(occurrences(list, c.boardTitle), 1u);
         EXPECT_EQ(occurrences(list, c.otherTitle), 0u);
@@ -353,6 +361,34 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
             EXPECT_EQ(unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, &reread); })),
                       unnumbered(captured([&](FILE *fp) { (meba95_data.*block)(fp, joint); })));
 
+        // The block's drawing stands on the page where its numbers start (the combination line and
+        // the design forces' unit row), wherever the text above pushes the block: n lines of text
+        // before it move the drawing's place over a whole page.
+        const std::string fastenerBlock = captured([&](FILE *fp) { (meba95_data.*c.fastenerBlock)(fp, joint); });
+        const bool drawn = fastenerBlock.find("#SHOWGRAFIC") != std::string::npos;  // one face only
+        for (int n = 0; drawn && n < 75; n += 3) {
+            SCOPED_TRACE(n);
+            PvlDocument pushed;
+            pushed.readText(captured([&](FILE *fp) {
+                                for (int i = 0; i < n; ++i)
+                                    Print_Pvl_Text(fp, "Zeile %d", i);
+                            }) + fastenerBlock);
+            const PvlLayout laid(pushed);
+            int drawing = -1, combination = -1, units = -1;
+            for (size_t p = 0; p < laid.pages().size(); ++p)
+                for (const PvlItem &item : laid.pages()[p].items) {
+                    if (item.kind == PvlItem::Graphic && drawing < 0)
+                        drawing = int(p);
+                    if (item.kind == PvlItem::Text && combination < 0 && item.text.startsWith(QStringLiteral("Ma\u00dfgebende")))
+                        combination = int(p);
+                    if (item.kind == PvlItem::Text && combination >= 0 && units < 0 && item.text == QStringLiteral("kN/m"))
+                        units = int(p);
+                }
+            ASSERT_GE(drawing, 0);
+            EXPECT_EQ(combination, drawing);
+            EXPECT_EQ(units, drawing);
+        }
+
         const PvlLayout layout(doc);
         int page = -1;
         for (size_t p = 0; p < layout.pages().size() && page < 0; ++p)
@@ -361,8 +397,12 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
                     page = int(p);
         ASSERT_GE(page, 0);
         if (units == exampleUnits && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
-            EXPECT_TRUE(PvlPainter(layout).render(page, 80).save(
-                qEnvironmentVariable("KOLPS_KEEP_PICTURES") + QStringLiteral("/jointprint%1.png").arg(c.connectionType)));
+            // The page of the fastener block and the one before it, with the check diagrams.
+            for (int p : {page - 1, page})
+                EXPECT_TRUE(PvlPainter(layout).render(p, 80).save(qEnvironmentVariable("KOLPS_KEEP_PICTURES") +
+                                                                  QStringLiteral("/jointprint%1-%2.png")
+                                                                      .arg(c.connectionType)
+                                                                      .arg(p == page ? 1 : 0)));
         }
         governing.push_back(largest);
     }

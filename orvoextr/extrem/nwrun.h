@@ -60,6 +60,10 @@ struct APP_Callbacks {
     Check_End_Callback printCheckEnd, exportCheckEnd;
     Check_End2_Callback printCheckEnd2, exportCheckEnd2;
     Check_End2_Callback printCheckEndNode, exportCheckEndNode;
+    // (i, check data) -> nonzero: the check applies at member point i and writes its check end
+    // into the print list there; null: every check applies. A check that does not apply (a
+    // steel check at a panel point) writes nothing there, not even the closing records.
+    int (*printCheckApplies)(int i, const NachweisData *data);
     // (component, max flag, extremization or group's extremization) -> text behind the
     // "Extremierung" heading, or null for no heading.
     const char *(*printExtrText)(int component, int max, Extremierung *object);

@@ -192,8 +192,8 @@ void checkStart(Channel &ch, Check_Start_Callback first, Check_Start_Callback se
 }
 
 void checkEnd(Channel &ch, Check_End_Callback end, Check_End2_Callback end2,
-              Check_End2_Callback endNode, NachweisData *data, Nachweis *check,
-              Nachweis_Result *result, Nachweis_Result *nodeResult, void *user, int source)
+              Check_End2_Callback endNode, int (*applies)(int, const NachweisData *), NachweisData *data,
+              Nachweis *check, Nachweis_Result *result, Nachweis_Result *nodeResult, void *user, int source)
 {
     if (!ch.main())
         return;
@@ -201,7 +201,7 @@ void checkEnd(Channel &ch, Check_End_Callback end, Check_End2_Callback end2,
     const bool hasData = result && result->hasData;
     for (int i = 0; i < Get_Point_Block_Count(); ++i) {
         int output = ch.memberOutput(i);
-        if (output < 0 || !isActive(data, desc, i))
+        if (output < 0 || !isActive(data, desc, i) || (applies && !applies(i, data)))
             continue;
         if (ch.spool) {
             ch.beginSection(ch.spool, output, 0, MEMBER_LINE);
@@ -301,9 +301,9 @@ void Write_Check_End_Output(NachweisData *data, Nachweis *check, Nachweis_Result
                             Nachweis_Result *nodeResult, void *user, int source)
 {
     const APP_Callbacks &cb = Get_APP_Callbacks();
-    checkEnd(printSide, cb.printCheckEnd, cb.printCheckEnd2, cb.printCheckEndNode, data, check, result,
-             nodeResult, user, source);
-    checkEnd(exportSide, cb.exportCheckEnd, cb.exportCheckEnd2, cb.exportCheckEndNode, data, check,
+    checkEnd(printSide, cb.printCheckEnd, cb.printCheckEnd2, cb.printCheckEndNode, cb.printCheckApplies, data,
+             check, result, nodeResult, user, source);
+    checkEnd(exportSide, cb.exportCheckEnd, cb.exportCheckEnd2, cb.exportCheckEndNode, nullptr, data, check,
              result, nodeResult, user, source);
 }
 

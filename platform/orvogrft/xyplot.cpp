@@ -189,16 +189,17 @@ int printXYPlotSimpleFrame(FILE *fp, XYPlotDescriptor *d, const char *label)
     }
     std::fprintf(fp, "50 0 0 0\n 6 %lf\n 13 %lf\n 7 0\n", 0.0, textHeight * 0.8);
     // The value axis is labelled at the curve's minimum and maximum. Two labels that would
-    // overlap (values close together) move apart about their middle by one label height, the
-    // larger value on its own side; the same written value is written once.
+    // touch (values close together) move apart about their middle to a clear gap between them,
+    // the larger value on its own side, both within the frame's height; the same written value
+    // is written once.
     const std::string maxText = number(d->maxValue), minText = number(d->minValue);
     double yMax = py(d->maxValue), yMin = py(d->minValue);
-    const double labelHeight = textHeight * 0.8 * 1.25;
-    if (minText != maxText && std::fabs(yMax - yMin) < labelHeight) {
-        const double middle = (yMax + yMin) / 2.0;
+    const double labelStep = textHeight * 0.8 * 1.6;
+    if (minText != maxText && std::fabs(yMax - yMin) < labelStep) {
+        const double middle = std::clamp((yMax + yMin) / 2.0, bottom + labelStep / 2.0, top - labelStep / 2.0);
         const double side = yMax >= yMin ? 1.0 : -1.0;
-        yMax = middle + side * labelHeight / 2.0;
-        yMin = middle - side * labelHeight / 2.0;
+        yMax = middle + side * labelStep / 2.0;
+        yMin = middle - side * labelStep / 2.0;
     }
     text(fp, left - 0.1, yMax, 212, maxText);
     if (minText != maxText)

@@ -235,7 +235,7 @@ TEST_F(JointDiagrams, DesignResultsAreStepsOverTheFastenersShares)
     joint()->connectionType = 0;
     meba95_data.druckEinData.ulsJointFlags = 0x20;
     const std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
-    const size_t sigma = out.rfind("#SHOWGRAFIC", out.find(text("\314\316\\min/max\316r [N/mm\375]")));
+    const size_t sigma = out.rfind("#SHOWGRAFIC", out.find(text("\314\316\\t/c,d\316r \361 \314\316\\m,d\316r [N/mm\375]")));
     ASSERT_NE(sigma, std::string::npos);
     const std::string frame = out.substr(sigma, out.find(" -1\n", sigma) - sigma);
     EXPECT_EQ(diamondCentres(frame).size(), 2 * 4u);

@@ -689,6 +689,16 @@ void areaSummaryOfChecks(int point, int status, const double *row, const void *s
     std::fputs("#END_OF_TEXT\n", list);
 }
 
+// Whether a check writes its check end at a panel point: not a check that does not apply there
+// (a steel check), whose rows the point routines leave out; the plate run writes its
+// collectives' rows without the test, and so their closing records too.
+namespace {
+int areaCheckApplies(int point, const NachweisData *data)
+{
+    return designRunCalculationMode() == 1 || checkAppliesToPoint(point, 1, data);
+}
+}  // namespace
+
 // ---- Operations ---------------------------------------------------------------------------------------
 
 void installAreaKindOps()
@@ -700,6 +710,7 @@ void installAreaKindOps()
     ops.beginExtremizationOutput = areaBeginExtremization;
     ops.writeExtremizationReport = areaStaticExtremizationReport;
     ops.componentName = areaComponentSlot;
+    ops.checkApplies = areaCheckApplies;
 }
 
 void kindOpsFiller(DetailKindOps *out, int kind)

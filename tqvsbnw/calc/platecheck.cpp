@@ -96,10 +96,15 @@ void writeFoldedPlateForces(FILE *f, const PanelForces &forces, const std::strin
 // The plate lines of the level: at "standard" and "maximal" the two depth diagrams (tables at
 // "maximal") between closing and reopening the text table, at "minimal" the extreme stresses.
 void writePlateDetailLines(FILE *f, int level, const KOLP_AUFBAU *layup,
-                           const PanelDesignResult &r)
+                           const PanelDesignResult &r, bool fire)
 {
     const PanelDesignResult::Plate &p = r.plate;
+    const char *gammaName = fire ? "M,fi" : "M";
     if (level == 1 || level == 2) {
+        // The partial factor with which the layers' design strengths below are formed.
+        std::fprintf(f, "%sf\316\\d\316r = %s f\316\\k\316r / \300\316\\%s\316r mit \300\316\\%s\316r = %.2lf\n",
+                     INDENT, fire ? "k\316\\mod,fi\316r k\316\\fi\316r" : "k\316\\mod\316r", gammaName, gammaName,
+                     r.gammaM);
         std::fputs("#END_OF_TEXT\n", f);
         drawLayerStressDiagram(f, layup, &p.x, 1, level == 2);
         drawLayerStressDiagram(f, layup, &p.y, 0, level == 2);
@@ -109,8 +114,8 @@ void writePlateDetailLines(FILE *f, int level, const KOLP_AUFBAU *layup,
         std::fprintf(f,
                      "%s\314\316\\xx,min\316r = %.3lf N/mm\375, \314\316\\xx,max\316r = %.3lf "
                      "N/mm\375, \314\316\\yy,min\316r = %.3lf N/mm\375, \314\316\\yy,max\316r = "
-                     "%.3lf N/mm\375, \300\316\\M\316r = %.2lf\n",
-                     INDENT, p.x.sigmaMin, p.x.sigmaMax, p.y.sigmaMin, p.y.sigmaMax, r.gammaM);
+                     "%.3lf N/mm\375, \300\316\\%s\316r = %.2lf\n",
+                     INDENT, p.x.sigmaMin, p.x.sigmaMax, p.y.sigmaMin, p.y.sigmaMax, gammaName, r.gammaM);
         std::fprintf(f,
                      "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
                      "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
@@ -248,7 +253,7 @@ int checkPlatePoint(int checkType, int point, const double *values, AreaCheckRow
     }
     raiseComponentMaximum(r.plate.U, point);
     if (detailFile != nullptr && detail != nullptr)
-        writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r);
+        writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r, fire);
     showProgressText(checkType, point, PLATE_PROGRESS);
     showProgress(point);
     fillPlateRow(row, r, kmod);
@@ -300,7 +305,7 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
     if (detailFile != nullptr && detail != nullptr) {
         // The in-plane lines carry the torsion labels of the other check type here.
         writeInPlaneDetailLines(detailFile, detail->level, in, r, !fire);
-        writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r);
+        writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r, fire);
     }
     showProgressText(checkType, point, PLATE_PROGRESS);
     showProgress(point);

@@ -140,3 +140,63 @@ TEST(XYPlot, MarksSitOnTheFirstCurveAtTheirStations)
     d.markCount = 0;
     EXPECT_EQ(codes(captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); }), 1).size(), 6u);
 }
+
+// The value labels at the minimum and maximum: far apart each stands at its value; close together
+// (0.286 / 0.290 mm of a beam's ux, a U of 0.0 beside one of 0.001) they keep a clear gap of half
+// their size (the digits 0.16 cm high) and stay within the frame's height, the larger higher.
+TEST(XYPlot, ValueLabelsOfCloseValuesStandApartWithinTheFrame)
+{
+    struct Case {
+        double min, max;
+        int axis;
+        bool apart;  // far enough apart to stand at their own values
+    };
+    const Case cases[] = {{-20.0, 40.0, XYPLOT_AXIS_UPRIGHT, true},
+                          {0.286, 0.290, XYPLOT_AXIS_UPRIGHT, false},
+                          {0.0, 0.001, XYPLOT_AXIS_UTILISATION, false},
+                          {-0.9, -0.85, XYPLOT_AXIS_UPRIGHT, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.max);
+        XYSeries s{{0, 1000, 3000}, {c.min, c.max, c.min}, {c.max, c.min, c.max}};
+        XYPlotDescriptor d = xyDescriptor(s, float(c.min), float(c.max));
+        d.axisCode = c.axis;
+        printXYPlotSimpleHeader(nullptr, &d, 0, 0.5f, 16.0f, 3.0f, "0 1 0\n x\n", 1);
+        const std::string frame = captured([&](FILE *f) { printXYPlotSimpleFrame(f, &d, "0 1 0\n x\n"); });
+        const auto lines = codes(frame, 1);
+        ASSERT_GE(lines.size(), 5u);
+        const double bottom = lines[0][1], top = lines[1][3], zero = lines[4][1];
+        // the labels right-aligned at the value axis (code 212): y of the max and of the min
+        std::vector<std::pair<std::string, double>> labels;
+        std::istringstream in(frame);
+        std::string line;
+        while (std::getline(in, line)) {
+            double x0, y0, x1, y1;
+            int align = 0;
+            char text[64] = "";
+            if (std::sscanf(line.c_str(), " 9 %lf %lf %lf %lf %d \256%63[^\257]", &x0, &y0, &x1, &y1, &align, text) == 6 &&
+                align == 212 && std::string(text).find("mm") == std::string::npos)
+                labels.push_back({text, y0});
+        }
+        ASSERT_EQ(labels.size(), 2u) << frame;
+        char maxText[32], minText[32];
+        std::snprintf(maxText, sizeof maxText, "%.3f", c.max);
+        std::snprintf(minText, sizeof minText, "%.3f", c.min);
+        EXPECT_EQ(labels[0].first, maxText);
+        EXPECT_EQ(labels[1].first, minText);
+        const double yMax = labels[0].second, yMin = labels[1].second;
+        EXPECT_GE(yMax - yMin, 1.5 * 0.16);
+        for (double y : {yMax, yMin}) {
+            EXPECT_GE(y, bottom);
+            EXPECT_LE(y, top);
+        }
+        if (c.apart) {
+            // each at its value: (v - lo) / (hi - lo) of the frame's height, lo and hi the range
+            // with 0, widened by 5 % on each side
+            const double lo = std::min(c.min, 0.0), hi = std::max(c.max, 0.0), pad = 0.05 * (hi - lo);
+            const double at = (top - bottom) / (hi - lo + 2 * pad);
+            EXPECT_NEAR(yMax, bottom + (c.max - lo + pad) * at, 1e-6);
+            EXPECT_NEAR(yMin, bottom + (c.min - lo + pad) * at, 1e-6);
+            EXPECT_NEAR(zero, bottom + (pad - lo) * at, 1e-6);
+        }
+    }
+}

@@ -886,6 +886,13 @@ TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
     ASSERT_NE(panel, std::string::npos) << list.substr(0, 2000);
     const std::string point = list.substr(panel, list.find("Zusammenfassung aller Nachweise", panel) - panel);
     EXPECT_NE(point.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos) << point;
+    // Only the timber check closes its check end there: one "#SETFLAGS 0" and no closing record
+    // twice (the steel check's end, which does not apply, wrote both before).
+    size_t flags = 0;
+    for (size_t at = point.find("#SETFLAGS\n 0\n"); at != std::string::npos; at = point.find("#SETFLAGS\n 0\n", at + 1))
+        ++flags;
+    EXPECT_EQ(flags, 1u) << point;
+    EXPECT_EQ(point.find("#END_OF_TEXT\n#END_OF_TEXT\n"), std::string::npos) << point;
     for (const char *steelText : {"Stahl", "Extremierung 1"})
         EXPECT_EQ(point.find(steelText), std::string::npos) << steelText << "\n" << point;
     PvlDocument doc;

@@ -1160,11 +1160,19 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     meba95_data.detailPoints[0]->level = 1;
     std::string lines = plateLines(PANEL_CHECK_ULS, 1);
     ASSERT_EQ(lines.compare(0, std::strlen(PLATE_FORCES), PLATE_FORCES), 0) << lines;
-    // The layout flags of the depth diagram follow the closed text table.
-    const std::string flags = "#END_OF_TEXT\n#SETFLAGS\n 640\n\n";
+    // gamma_M, with which the layers' design strengths are formed (f_m,d = 0.80 * 24 / 1.25 =
+    // 15.36 N/mm2 in the table at "maximal"), then the layout flags of the depth diagram after
+    // the closed text table.
+    const std::string flags = "   f\316\\d\316r = k\316\\mod\316r f\316\\k\316r / \300\316\\M\316r mit "
+                              "\300\316\\M\316r = 1.25\n#END_OF_TEXT\n#SETFLAGS\n 640\n\n";
     EXPECT_EQ(lines.compare(std::strlen(PLATE_FORCES), flags.size(), flags), 0) << lines;
     EXPECT_EQ(lines.substr(lines.size() - reopen.size()), reopen) << lines;
     EXPECT_EQ(lines.find("Festigkeiten"), std::string::npos);
+    // The fire check names its own factors: k_mod,fi, k_fi and gamma_M,fi (1.10 with this annex).
+    EXPECT_NE(plateLines(PANEL_CHECK_FIRE, 1)
+                  .find("   f\316\\d\316r = k\316\\mod,fi\316r k\316\\fi\316r f\316\\k\316r / \300\316\\M,fi\316r "
+                        "mit \300\316\\M,fi\316r = 1.10\n#END_OF_TEXT\n"),
+              std::string::npos);
 
     // "maximal": each diagram followed by its table, the x one first.
     meba95_data.detailPoints[0]->level = 2;
