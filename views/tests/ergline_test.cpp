@@ -54,6 +54,18 @@ protected:
         for (int i = 0; i < n; ++i)
             addNode(1000.0 * i, 100);
     }
+    // Nodes at x = 0, 1000, 2000 and the joint's one spring line over them, its two fasteners
+    // (spacing 1000 mm) at 500 and 1500 mm.
+    FeSpringResult *jointSpringLine(KOLP_FUGE &joint)
+    {
+        nodesAlongX(3);
+        joint.spacing = 1000;
+        FeSpringResult spring;
+        spring.nodeNumbers = {1, 2, 3};
+        spring.positions = {0.25, 0.75};
+        kolp.springResultList = {spring};
+        return &kolp.springResultList[0];
+    }
     FeLineResult &lineRecord(const QList<int> &nodes, const QVector<double> &pl)
     {
         FeLineResult r;
@@ -379,14 +391,8 @@ TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
 // fasteners (kind 7, N 0.5 each) stand at 500 and 1500 mm. U stays at the fastener places.
 TEST_F(LineDiagram, JointForcesRunAlongTheWholeJoint)
 {
-    nodesAlongX(3);
     KOLP_FUGE joint(0, 100, 2000, 100, 1, nullptr);
-    joint.spacing = 1000;
-    FeSpringResult spring;
-    spring.nodeNumbers = {1, 2, 3};
-    spring.positions = {0.25, 0.75};
-    kolp.springResultList = {spring};
-    FeSpringResult *stored = &kolp.springResultList[0];
+    FeSpringResult *stored = jointSpringLine(joint);
     rowsBuffer(7, {row({{6, 0.5}, {24, 0.3}}), row({{6, 0.5}, {24, 0.6}})});
     rowsBuffer(6, {row({{6, 4}}), row({{6, -2}}), row({{6, 1}})});
     view.showJointDiagram(&loadCase, 7, 6, -1, "Fuge 1", {stored}, {}, &joint);
@@ -444,13 +450,8 @@ TEST_F(LineDiagram, JointDesignValuesAtTheFastenerPlacesOnly)
 // 0.004 mm, axis -0.06 ... 0.06) and a support's reactions, each with labels inside the axis.
 TEST_F(LineDiagram, AShortPaneLabelsItsValueAxis)
 {
-    nodesAlongX(3);
     KOLP_FUGE joint(0, 100, 2000, 100, 1, nullptr);
-    joint.spacing = 1000;
-    FeSpringResult spring;
-    spring.nodeNumbers = {1, 2, 3};
-    spring.positions = {0.25, 0.75};
-    kolp.springResultList = {spring};
+    FeSpringResult *stored = jointSpringLine(joint);
     lineRecord({1, 2, 3}, {10, -20, 30});
     rowsBuffer(7, {row({{6, 0.5}}), row({{6, 0.5}})});
     rowsBuffer(6, {row({{6, 4}, {0, -0.002}}), row({{6, -2}, {0, 0.001}}), row({{6, 1}, {0, 0.004}})});
@@ -458,8 +459,8 @@ TEST_F(LineDiagram, AShortPaneLabelsItsValueAxis)
     view.resize(700, 130);
     view.show();
     const std::function<void()> shows[] = {
-        [&] { view.showJointDiagram(&loadCase, 7, 6, -1, "Fuge 1", {&kolp.springResultList[0]}, {}, &joint); },
-        [&] { view.showJointDiagram(&loadCase, 7, 0, -1, "Fuge 1", {&kolp.springResultList[0]}, {}, &joint); },
+        [&] { view.showJointDiagram(&loadCase, 7, 6, -1, "Fuge 1", {stored}, {}, &joint); },
+        [&] { view.showJointDiagram(&loadCase, 7, 0, -1, "Fuge 1", {stored}, {}, &joint); },
         [&] { view.showLineSupportDiagram(&loadCase, 3, 6, -1, "LL", allLines(), {}, 1); },
     };
     for (const auto &show : shows) {
