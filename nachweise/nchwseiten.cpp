@@ -668,6 +668,13 @@ void Show_Lkom_Page(NchwTreeLastkollektiv *lkom)
 
 void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts) { textRecorder = texts; }
 
+int Nchw_Typ_Name_Font(const char *name)
+{
+    // a gap of 4 px before the button
+    return NCHW_TYP_NAME_X + Text_Width_Font(name, SEITE_FONT) <= NCHW_HILFE_X - 4 ? SEITE_FONT
+                                                                                  : SEITE_KLEIN;
+}
+
 void Set_Lkom_Table_Mode(int mode)
 {
     NchwPageState &s = Nchw_Page_State();
@@ -700,7 +707,7 @@ void drawNachweisPage(const NchwTreeNachweis *check)
     text(272, 145, "Typ:");
     char name[NCHW_NAME_LEN + 1];
     trimmedName(check->typ ? check->typ->name : "", name, sizeof name);
-    text(305, 145, name);
+    text(NCHW_TYP_NAME_X, 145, name, Nchw_Typ_Name_Font(name));
     text(272, 180, "optionale Einstellungen");
     Draw_Funny_Line_to_PS(3, s.originX + 273, s.originY + 157, s.originX + 586, s.originY + 157);
     if (Count_Prop_Sheets() > 0)

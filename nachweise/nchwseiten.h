@@ -108,6 +108,11 @@ void Show_Lkom_Page(NchwTreeLastkollektiv *lkom);
 void Set_Lkom_Table_Mode(int mode);
 // Tests: the texts the pages draw are also appended to the list (null: not recorded).
 void Set_Nchw_Page_Text_Recorder(std::vector<std::string> *texts);
+// The check page's "?" button (its left edge, page coordinates) and the check type's name right of
+// "Typ:" on the same line. The name is drawn in the page's font, or in the small one where the
+// page's font would reach under the button.
+enum { NCHW_HILFE_X = 545, NCHW_TYP_NAME_X = 305 };
+int Nchw_Typ_Name_Font(const char *name);
 
 // The check page and the generation-rule page of the manager: while the check management dialog
 // is open the other pages are cleared, the page's texts drawn on the framed pane and the object

@@ -222,7 +222,7 @@ void buildCheckAndRulePages(int x, int y)
     h[NACHWEIS_SEITE_NUMMER] = Add_Float_to_PS(x + 273, y + 105, 4, "%4.0f", 0, 13, &s.nachweisNummer);
     h[NACHWEIS_SEITE_NAME] = Add_Text_to_PS(x + 329, y + 105, 30, 0, 15, s.nachweisName);
     h[NACHWEIS_SEITE_AKTIV] = Add_Logical_Button_to_PS(x + 582, y + 106, 0, 16, &s.nachweisAktiv, 0, 0, 0);
-    h[NACHWEIS_SEITE_HILFE] = Add_Single_Button_to_PS(x + 545, y + 131, 0, 17, "?", nullptr, 0);
+    h[NACHWEIS_SEITE_HILFE] = Add_Single_Button_to_PS(x + NCHW_HILFE_X, y + 131, 0, 17, "?", nullptr, 0);
     h[NACHWEIS_SEITE_OPTIONEN] =
         Add_Single_Button_to_PS(x + 545, y + 166, 0, 18, nullptr, SYMBOLIC_MORE_RASTER, 0);
     // one list per object class of the check's type; the page shows the last ones it needs

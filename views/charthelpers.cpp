@@ -10,6 +10,7 @@
 #include <vtkAxis.h>
 #include <vtkBMPWriter.h>
 #include <vtkChartXY.h>
+#include <vtkDoubleArray.h>
 #include <vtkFloatArray.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkJPEGWriter.h>
@@ -20,6 +21,7 @@
 #include <vtkPostScriptWriter.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkStringArray.h>
 #include <vtkTIFFWriter.h>
 #include <vtkTable.h>
 #include <vtkTextProperty.h>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <locale>
@@ -97,6 +100,30 @@ void setFixedAxisRange(vtkAxis *axis, double range[2], bool inverted)
         std::swap(range[0], range[1]);
     axis->SetBehavior(vtkAxis::FIXED);
     axis->SetRange(range[0], range[1]);
+}
+
+void setValueAxisTicks(vtkAxis *axis, double lo, double hi, int count)
+{
+    if (lo > hi)
+        std::swap(lo, hi);
+    count = std::max(count, 2);
+    if (!axis || !(hi - lo > 0))
+        return;
+    const double wanted = (hi - lo) / count;
+    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    double step = decade;
+    for (double f : {2.0, 5.0})
+        if (f * decade <= wanted)
+            step = f * decade;
+    const int decimals = std::max(0, -int(std::floor(std::log10(step) + 1e-9)));
+    auto positions = vtkSmartPointer<vtkDoubleArray>::New();
+    auto labels = vtkSmartPointer<vtkStringArray>::New();
+    for (double k = std::ceil(lo / step - 1e-9); k * step <= hi + step * 1e-9; k += 1) {
+        const double v = k == 0 ? 0.0 : k * step;
+        positions->InsertNextValue(v);
+        labels->InsertNextValue(QString::number(v, 'f', decimals).toStdString());
+    }
+    axis->SetCustomTickPositions(positions, labels);
 }
 
 float *includeZeroInRange(float *min, float *max)

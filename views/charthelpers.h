@@ -32,6 +32,11 @@ void styleChartAxes(vtkAxis *first, vtkAxis *second, const char *fontFile);
 // side, a larger span grows by a tenth at both ends. range is written back (reversed when
 // inverted) and the axis is fixed to it; a null axis only computes (ascending).
 void setFixedAxisRange(vtkAxis *axis, double range[2], bool inverted);
+// Ticks of a value axis from lo to hi that a short axis labels too: the step is the largest of
+// 1, 2, 5 x 10^k that puts at least `count` (2 or more) steps into the span, so that two or more
+// labelled values stand on the axis whatever its height; labels with as many decimals as the
+// step needs. Nothing for a null axis or an empty span.
+void setValueAxisTicks(vtkAxis *axis, double lo, double hi, int count);
 // The same rule on single-precision values, in place; returns min.
 float *includeZeroInRange(float *min, float *max);
 // Adds a dark red line plot from (s0, 0) to (s1, 0). Nothing for a null chart.

@@ -653,6 +653,9 @@ void VtkErgLine::buildChart(const Collected &data, int companion, bool points,
     // Every line diagram (supports, beams, joints) puts its larger values upwards, as the print
     // list does, so that screen and print read in one direction.
     setFixedAxisRange(chart->GetAxis(vtkAxis::LEFT), range, false);
+    // VTK's own ticks leave a short pane (a diagram under the main view) with the label "0"
+    // only: about one labelled value per 60 px of height
+    setValueAxisTicks(chart->GetAxis(vtkAxis::LEFT), range[0], range[1], height() / 60);
     styleChartAxes(chart->GetAxis(vtkAxis::BOTTOM), chart->GetAxis(vtkAxis::LEFT), fontFile);
 
     auto mm = [](double v) { return QString::number(v, 'f', 0); };

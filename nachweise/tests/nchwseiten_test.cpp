@@ -551,3 +551,19 @@ TEST_F(NchwPagesTest, LoadCollectivePageByTableMode)
 }
 
 } // namespace
+
+// The check type's name right of "Typ:" ends before the "?" button on its line, for every type the
+// shipped definitions hold (the fire check's is the longest).
+TEST_F(NchwSeitenTest, TheTypeNameEndsBeforeTheHelpButton)
+{
+    static const char *const names[] = {
+        "Holz: Tragf\x84higkeit (EN 1995-1-1)",
+        "Holz: Durchbiegung (EN 1995-1-1)",
+        "Holz: Tragf\x84higkeit im Brandfall (EN 1995-1-2)",
+        "Stahl/Aluminium: Tragf\x84higkeit von St\x84" "ben",
+    };
+    for (const char *name : names) {
+        const int right = NCHW_TYP_NAME_X + Text_Width_Font(name, Nchw_Typ_Name_Font(name));
+        EXPECT_LT(right, NCHW_HILFE_X) << name;
+    }
+}

@@ -203,6 +203,10 @@ int pageOne()
   return code;
 }
 
+// The view area of page 2 in the sheet (left, top, right, bottom); the vertical slider takes 17 px
+// of its width.
+const int kPageTwoArea[4] = {14, 53, 322, 363};
+
 // Page 2: the template's inputs. 1 "abbrechen", 2 "fertig", 3 "zurück".
 int pageTwo()
 {
@@ -214,8 +218,9 @@ int pageTwo()
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
   Set_Windows_Break_Button(1);
   Set_KeyboardBreakEvent_to_PS(1);
-  Add_Escape_Area_to_PS(x1 + 24, y1 + 53, x1 + 300, y1 + 363, 1, 4);
-  const int area = Define_View_Area(x1 + 24, y1 + 53, x1 + 320, y1 + 363, 0, 1);
+  const int *r = kPageTwoArea;
+  Add_Escape_Area_to_PS(x1 + r[0], y1 + r[1], x1 + r[2] - 20, y1 + r[3], 1, 4);
+  const int area = Define_View_Area(x1 + r[0], y1 + r[1], x1 + r[2], y1 + r[3], 0, 1);
   t.page(area, 1);
   textButton(x1 + 23, y1 + 378, 1, "abbrechen", RED_CI);
   textButton(x1 + 120, y1 + 378, 3, "zur\201ck   ", Nearest_RGB_Color(0, 131, 255));
@@ -377,6 +382,11 @@ void Lastschema_Centre(int *x, int *y)
     *x = as().cx;
   if (y)
     *y = as().cy;
+}
+
+void Lastschema_Page_Two_Area(int *x1, int *y1, int *x2, int *y2)
+{
+  *x1 = kPageTwoArea[0], *y1 = kPageTwoArea[1], *x2 = kPageTwoArea[2], *y2 = kPageTwoArea[3];
 }
 
 void Sort_Einwirkungen_By_Nummer(void) { sortByNummer(Einw_Editor().einwirkungen); }

@@ -34,6 +34,8 @@ int Get_Lastschema_Flags(int *flags, int *preselect, int *size, int n);
 // The selected line of page 1 (-1: none) and the sheet centre.
 int Lastschema_Selected_Line(void);
 void Lastschema_Centre(int *x, int *y);
+// The view area of page 2 (the template's inputs), relative to the sheet's top-left corner.
+void Lastschema_Page_Two_Area(int *x1, int *y1, int *x2, int *y2);
 
 // Ascending by number; head and tail follow.
 void Sort_Einwirkungen_By_Nummer(void);

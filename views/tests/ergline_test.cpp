@@ -12,8 +12,11 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 
 #include <vtkAxis.h>
+#include <vtkDoubleArray.h>
+#include <vtkStringArray.h>
 #include <vtkChartXY.h>
 #include <vtkPlot.h>
 #include <vtkPlotLine.h>
@@ -23,7 +26,9 @@
 #include <vtkTable.h>
 #include <vtkVariant.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -48,6 +53,18 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             addNode(1000.0 * i, 100);
+    }
+    // Nodes at x = 0, 1000, 2000 and the joint's one spring line over them, its two fasteners
+    // (spacing 1000 mm) at 500 and 1500 mm.
+    FeSpringResult *jointSpringLine(KOLP_FUGE &joint)
+    {
+        nodesAlongX(3);
+        joint.spacing = 1000;
+        FeSpringResult spring;
+        spring.nodeNumbers = {1, 2, 3};
+        spring.positions = {0.25, 0.75};
+        kolp.springResultList = {spring};
+        return &kolp.springResultList[0];
     }
     FeLineResult &lineRecord(const QList<int> &nodes, const QVector<double> &pl)
     {
@@ -374,14 +391,8 @@ TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
 // fasteners (kind 7, N 0.5 each) stand at 500 and 1500 mm. U stays at the fastener places.
 TEST_F(LineDiagram, JointForcesRunAlongTheWholeJoint)
 {
-    nodesAlongX(3);
     KOLP_FUGE joint(0, 100, 2000, 100, 1, nullptr);
-    joint.spacing = 1000;
-    FeSpringResult spring;
-    spring.nodeNumbers = {1, 2, 3};
-    spring.positions = {0.25, 0.75};
-    kolp.springResultList = {spring};
-    FeSpringResult *stored = &kolp.springResultList[0];
+    FeSpringResult *stored = jointSpringLine(joint);
     rowsBuffer(7, {row({{6, 0.5}, {24, 0.3}}), row({{6, 0.5}, {24, 0.6}})});
     rowsBuffer(6, {row({{6, 4}}), row({{6, -2}}), row({{6, 1}})});
     view.showJointDiagram(&loadCase, 7, 6, -1, "Fuge 1", {stored}, {}, &joint);
@@ -432,6 +443,44 @@ TEST_F(LineDiagram, JointDesignValuesAtTheFastenerPlacesOnly)
     left = view.chart->GetAxis(vtkAxis::LEFT);
     EXPECT_LT(left->GetMinimum(), left->GetMaximum());
     keep("joint-motion.png");
+}
+
+// A diagram in a short pane (130 px, as under the main view) labels more than "0" on its value
+// axis: the joint's forces (-2 ... 4 kN/m, axis -2.6 ... 4.6), its small motions (-0.002 ...
+// 0.004 mm, axis -0.06 ... 0.06) and a support's reactions, each with labels inside the axis.
+TEST_F(LineDiagram, AShortPaneLabelsItsValueAxis)
+{
+    KOLP_FUGE joint(0, 100, 2000, 100, 1, nullptr);
+    FeSpringResult *stored = jointSpringLine(joint);
+    lineRecord({1, 2, 3}, {10, -20, 30});
+    rowsBuffer(7, {row({{6, 0.5}}), row({{6, 0.5}})});
+    rowsBuffer(6, {row({{6, 4}, {0, -0.002}}), row({{6, -2}, {0, 0.001}}), row({{6, 1}, {0, 0.004}})});
+    makeLoadCaseBuffers(kolp, {&loadCase});
+    view.resize(700, 130);
+    view.show();
+    const std::function<void()> shows[] = {
+        [&] { view.showJointDiagram(&loadCase, 7, 6, -1, "Fuge 1", {stored}, {}, &joint); },
+        [&] { view.showJointDiagram(&loadCase, 7, 0, -1, "Fuge 1", {stored}, {}, &joint); },
+        [&] { view.showLineSupportDiagram(&loadCase, 3, 6, -1, "LL", allLines(), {}, 1); },
+    };
+    for (const auto &show : shows) {
+        show();
+        view.renderWindow->Render();
+        vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
+        vtkStringArray *labels = left->GetTickLabels();
+        vtkDoubleArray *ticks = left->GetTickPositions();
+        ASSERT_TRUE(labels && ticks);
+        QSet<QString> distinct;
+        for (vtkIdType i = 0; i < labels->GetNumberOfValues(); ++i) {
+            distinct.insert(QString::fromStdString(labels->GetValue(i)));
+            EXPECT_GE(ticks->GetValue(i), left->GetMinimum());
+            EXPECT_LE(ticks->GetValue(i), left->GetMaximum());
+        }
+        EXPECT_GE(distinct.size(), 2) << view.valueAxisTitle.toStdString();
+        EXPECT_TRUE(std::any_of(distinct.begin(), distinct.end(), [](const QString &l) { return l.toDouble() == 0; }))
+            << view.valueAxisTitle.toStdString();
+    }
+    keep("joint-short-pane.png");
 }
 
 // The shipped example's support: entered from x = -2000 to 2000 at y = 1400, its analysis lines

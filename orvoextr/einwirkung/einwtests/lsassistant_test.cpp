@@ -410,6 +410,40 @@ TEST_F(PageTest, BuildingPageRebuildsOnlyForLaneCounts)
   EXPECT_EQ(countLabels(index, "Imperfektionen"), 0) << "bit 3 of the dialog's options";
 }
 
+// Every text of every template page fits the width the assistant's page 2 shows (its area
+// less the slider); the area has no horizontal slider, so a wider text is cut ("für di").
+TEST_F(PageTest, EveryTextFitsThePageTwoArea)
+{
+  static const struct {
+    const char *name;
+    void (*page)(int, int);
+  } pages[] = {
+      {"Hochbau", Build_Lastschema_Page_DIN1055},
+      {"Stahlbau", Build_Lastschema_Page_Stahlbau},
+      {"Strassenbr\201cke EC", Build_Lastschema_Page_Strassenbruecke_EC},
+      {"Strassenbr\201cke DIN 1072", Build_Lastschema_Page_Strassenbruecke_DIN1072},
+      {"Gehwegbr\201cke DIN 1072", Build_Lastschema_Page_Gehwegbruecke_DIN1072},
+      {"Gehwegbr\201cke EC", Build_Lastschema_Page_Gehwegbruecke_EC},
+      {"Eisenbahnbr\201cke EC", Build_Lastschema_Page_Eisenbahnbruecke_EC},
+      {"Eisenbahnbr\201cke DIN 1072", Build_Lastschema_Page_Eisenbahnbruecke_DIN1072},
+  };
+  int x1, y1, x2, y2;
+  Lastschema_Page_Two_Area(&x1, &y1, &x2, &y2);
+  for (const auto &p : pages) {
+    Undefine_View_Area(index);
+    index = Define_View_Area(100 + x1, 100 + y1, 100 + x2, 100 + y2, 0, 1);
+    p.page(index, 1);
+    const Scrollable_View_Area *s = View_Area_Slot(index);
+    const int shown = s->x2 - s->x1;
+    for (const View_Area_Item *item = s->first; item; item = item->next) {
+      if (item->type == VA_LABEL && item->text) {
+        EXPECT_LE(item->x1 + viewarea::fontTextWidth(item->text, item->font), shown)
+            << p.name << ": \"" << item->text << "\"";
+      }
+    }
+  }
+}
+
 TEST_F(PageTest, SteelAndBridgePages)
 {
   LastschemaStahlbauInputs &steel = Lastschema_Stahlbau_Inputs();
