@@ -719,10 +719,12 @@ void jointSignConvention(FILE *fp)
                            "Endpunkt hin;");
     // m_n as the analysis gives it, seen on the part pl acts on (a wall hanging on a vertical
     // joint: the couple of p_m and the m_n of the springs sum up to the load's moment).
-    if (print01::inPlaneMode())
-        Print_Pvl_Text(fp, "mn (Mz): Moment um n auf dasselbe Bauteil, mn > 0 gegen den Uhrzeigersinn (Ansicht wie "
-                           "am Bildschirm)%s",
-                       print01::plateMode() ? ";" : ".");
+    // The block's text may stand indented under a third-level heading: the view goes on a line of
+    // its own, so that no line runs past the text width there.
+    if (print01::inPlaneMode()) {
+        Print_Pvl_Text(fp, "mn (Mz): Moment um n auf dasselbe Bauteil, mn > 0 gegen den Uhrzeigersinn");
+        Print_Pvl_Text(fp, "(Ansicht wie am Bildschirm)%s", print01::plateMode() ? ";" : ".");
+    }
     if (print01::plateMode())
         Print_Pvl_Text(fp, "ml: Moment um die Fugenachse, ml < 0 \224ffnet die Fuge an der Oberseite, ml > 0 an "
                            "der Unterseite.");

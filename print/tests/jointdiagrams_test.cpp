@@ -44,6 +44,9 @@ protected:
     void SetUp() override
     {
         ResultListFixture::SetUp();
+        // Every test prints as the first of a chapter, whichever test ran before it: the sign
+        // notes stand in its output.
+        print02::beginSignChapter();
         MEBA95_DATA &d = meba95_data;
         FeModel &m = d.feModel;
         m.points = {{0, 0}, {0, 1000}, {0, 2000}};
@@ -773,7 +776,7 @@ TEST_F(FastenerBlocks, DesignDiagramsMarkTheFastenerPlacesOnThePage)
     // Every item of the page within the text area (the chapter's note included).
     const PvlPageGeometry &g = layout.geometry();
     for (const PvlItem &item : layout.pages()[0].items)
-        EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString();
+        EXPECT_LE(item.x + item.w, g.left + g.width + 1e-9) << item.text.toStdString() << " at x = " << item.x << " cm, " << item.w << " cm wide";
     const QImage image = PvlPainter(layout).render(0, 100);
     EXPECT_TRUE(keepPicture(image, "jointdesignmarks.png"));
 }
