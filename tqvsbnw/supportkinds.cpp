@@ -197,7 +197,11 @@ const APP_DetailPoint &supportDefaultPoint()
 
 void fillComponentTables(GetResult_Table *variantA, GetResult_Table *variantB)
 {
-    *variantA = GetResult_Table{rowComponents(), kindLoadCaseRows, nullptr, nullptr, kindLoadCaseValues, nullptr, nullptr, nullptr};
+    // The twelve components of the tables lead the envelopes; what a joint row carries behind
+    // them rides along in their groups (the joint check's own tables lead with more of them).
+    const int n = rowComponents();
+    *variantA = GetResult_Table{n, kindLoadCaseRows, nullptr, nullptr, kindLoadCaseValues, nullptr, nullptr, nullptr,
+                                n > 12 ? 12 : 0};
     *variantB = *variantA;
     // Variant B reads stored load-collective results from the second source. While that source
     // is the load-case buffer itself (the design-check run's flags) it holds no collective, and

@@ -265,7 +265,7 @@ int Get_APP_Result_MinMax_Row(APP_Result_Buffer *b, int layer, Result_MinMax *vi
     if (!view || !b || layer < 0 || layer >= b->rowCount() || b->values.empty())
         return clearView(view);
     *view = {b->values.data() + size_t(layer) * b->layerStride, b->npoint, b->ncomp / 2, b->pointStride, 0,
-             b->ncomp / 2};
+             b->ncomp / 2, 0};
     return 1;
 }
 

@@ -23,17 +23,18 @@ void emptyEnvelope(Eval_MinMax_Context *E)
         Reset_ExtrInfo(E->sources);
 }
 
-// Allocates the min/max data of an envelope when missing: rows x 2c^2 doubles (at least one).
+// Allocates the min/max data of an envelope when missing: rows x 2 l c doubles (at least one),
+// l the leading components of the envelope.
 bool ensureMinMax(Result_MinMax &r)
 {
     if (r.values)
         return true;
-    int c = r.components;
-    size_t n = std::max<size_t>(1, size_t(r.rows) * 2 * size_t(c) * size_t(c));
+    int c = r.components, l = Get_MinMax_Groups(&r);
+    size_t n = std::max<size_t>(1, size_t(r.rows) * 2 * size_t(l) * size_t(c));
     r.values = static_cast<double *>(KVTCalloc(kTag, __LINE__, "null", n, sizeof(double)));
-    r.stride = 2 * c * c;
+    r.stride = 2 * l * c;
     r.minOffset = 0;
-    r.maxOffset = c * c;
+    r.maxOffset = l * c;
     return r.values != nullptr;
 }
 
@@ -80,6 +81,7 @@ struct Temp {
         ctx.user = E->user;
         ctx.result.rows = E->result.rows;
         ctx.result.components = E->result.components;
+        ctx.result.leading = E->result.leading;
         if (E->sources) {
             ctx.sources = Create_ExtrInfo(E->sources->rows, E->sources->components,
                                           E->sources->extra);
@@ -645,6 +647,7 @@ int Eval_Nachweis(Nachweis *n, Eval_MinMax_Context *E, int selection)
             K.components = c;
             K.result.rows = E->result.rows;
             K.result.components = c;
+            K.result.leading = E->result.leading;
             Eval_MinMax_Context *t = seq.target();
             int ok = Eval_LastkollektivGruppe(g, &K);
             if (ok && K.hasData) {

@@ -1,5 +1,6 @@
 #include "orvoextr/extrem/extrkern.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -112,12 +113,13 @@ void singleToMinMax(Op op, const Result_Values *s, int c, int n, Result_MinMax *
     if (n <= 0 || !s || s->rows <= 0)
         return;
     bool ones = f1 == 1.0 && f2 == 1.0;
+    const int groups = std::min(n, Get_MinMax_Groups(t));
     for (int i = 0; i < s->rows; ++i) {
         const double *g = singleRow(s, i, c);
         assert(r0 + i < t->rows);
         double *mnA = areaOf(t, r0 + i, d, 0);
         double *mxA = areaOf(t, r0 + i, d, 1);
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < groups; ++j) {
             double v = g[j];
             double *mn = mnA + j * n;
             double *mx = mxA + j * n;
@@ -166,6 +168,8 @@ void mmToMinMax(Op op, const Result_MinMax *s, int c, int n, Result_MinMax *t, i
     if (n <= 0 || !s || s->rows <= 0)
         return;
     bool ones = f1 == 1.0 && f2 == 1.0;
+    // Groups both blocks hold: a block that leads with fewer components has no further groups.
+    const int groups = std::min({n, Get_MinMax_Groups(s), Get_MinMax_Groups(t)});
     for (int i = 0; i < s->rows; ++i) {
         const double *sMin = areaOf(s, i, c, 0);
         const double *sMax = areaOf(s, i, c, 1);
@@ -173,15 +177,15 @@ void mmToMinMax(Op op, const Result_MinMax *s, int c, int n, Result_MinMax *t, i
         double *mxA = areaOf(t, r0 + i, d, 1);
         int row = r0 + i;
         if (op == OP_INIT && ones) {
-            std::memcpy(mnA, sMin, sizeof(double) * size_t(n) * size_t(n));
-            std::memcpy(mxA, sMax, sizeof(double) * size_t(n) * size_t(n));
-            for (int j = 0; j < n; ++j) {
+            std::memcpy(mnA, sMin, sizeof(double) * size_t(groups) * size_t(n));
+            std::memcpy(mxA, sMax, sizeof(double) * size_t(groups) * size_t(n));
+            for (int j = 0; j < groups; ++j) {
                 record(rec, row, d + j, 0, 0, 1.0, i, c + j, 0, false);
                 record(rec, row, d + j, 1, 0, 1.0, i, c + j, 1, false);
             }
             continue;
         }
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < groups; ++j) {
             const double *gMin = sMin + j * n, *gMax = sMax + j * n;
             double *mn = mnA + j * n, *mx = mxA + j * n;
             int comp = d + j;
@@ -233,6 +237,9 @@ void masked(bool extr, bool mmSource, const void *src, int c, int n, Result_MinM
                         : static_cast<const Result_Values *>(src)->rows;
     if (n <= 0 || rows <= 0)
         return;
+    int groups = std::min(n, Get_MinMax_Groups(t));
+    if (mmSource)
+        groups = std::min(groups, Get_MinMax_Groups(static_cast<const Result_MinMax *>(src)));
     for (int i = 0; i < rows; ++i) {
         if (!flags[i])
             continue;
@@ -253,7 +260,7 @@ void masked(bool extr, bool mmSource, const void *src, int c, int n, Result_MinM
         Rec r = rec;
         if (r.mode != REC_NONE)
             r.mode = m;
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < groups; ++j) {
             const double *gMin = sMin + j * step, *gMax = sMax + j * step;
             double *mn = mnA + j * n, *mx = mxA + j * n;
             bool wMin = init || mn[j] > gMin[j];
@@ -295,6 +302,16 @@ void singleScaled(bool add, const Result_Values *s, int c, int n, Result_Values 
 }
 
 }  // namespace
+
+int MinMax_Groups(int n, int leading)
+{
+    return leading > 0 && leading < n ? leading : n;
+}
+
+int Get_MinMax_Groups(const Result_MinMax *b)
+{
+    return b ? MinMax_Groups(b->components, b->leading) : 0;
+}
 
 double *Get_Single_Row(const Result_Values *b, int i)
 {

@@ -3,7 +3,9 @@
 // A single-valued block (Result_Values) holds one group of values per row (point); a min/max
 // block (Result_MinMax) holds per row a min area and a max area of n groups of n doubles each:
 // group j is the state of all n components when component j reached its minimum (maximum), its
-// element j the leading value. Both are views on memory of the caller; the kernels never
+// element j the leading value. A block may lead with its first components only (`leading`):
+// its areas then hold a group for each of them, still n doubles wide, so that the components
+// behind them ride along in every group without a group of their own. Both are views on memory of the caller; the kernels never
 // allocate or free, trust their arguments and report nothing. Every kernel has a twin that also
 // records in an ExtrInfo table where each extreme value came from.
 #pragma once
@@ -24,7 +26,14 @@ struct Result_MinMax {
     int stride;
     int minOffset;  // doubles from the start of a row to its min area
     int maxOffset;  // ... to its max area
+    int leading;    // components with a group of their own: the first ones; 0 (or any count
+                    // outside 1 .. components - 1) for every component
 };
+
+// The groups of each area of a min/max block: its leading components.
+int Get_MinMax_Groups(const Result_MinMax *b);
+// The same for a group width n and a leading count (0: every component).
+int MinMax_Groups(int n, int leading);
 
 double *Get_Single_Row(const Result_Values *b, int i);
 double *Get_MinMax_Row_Min(const Result_MinMax *b, int i);

@@ -47,6 +47,10 @@ struct GetResult_Table {
     GetResult_Point_Single pointLastkollektiv;
     GetResult_Point_Envelope pointExtremierung;
     void *user;  // handed to every getter
+    // Components that lead a group of the envelopes: the first `leading` ones are extremized,
+    // the others ride along in their groups (0: every component leads). A calculation point by
+    // point keeps a group for every component.
+    int leading;
 };
 
 struct Result_Source {
@@ -149,8 +153,9 @@ struct Nachweis_Visitor_Table {
 // ---- Result records -------------------------------------------------------------------------
 //
 // Every record's values are one zeroed allocation of rows x stride doubles (at least one),
-// followed by one status word per row. Envelopes of width w hold per row the w min groups
-// (offset 0) and the w max groups (offset w*w).
+// followed by one status word per row. Envelopes of width w with l leading components hold per
+// row the l min groups (offset 0) and the l max groups (offset l*w); l is w but for a getter
+// table that names fewer leading components (the component envelopes; check values always lead).
 
 struct Lastkollektiv_Result {  // stride n + m
     int hasData;
@@ -160,10 +165,10 @@ struct Lastkollektiv_Result {  // stride n + m
     ExtrInfo *sources;  // r rows, one extra column (the source of the whole row), or null
 };
 
-struct Extremierung_Result {  // stride 2 (n^2 + n m + m^2)
+struct Extremierung_Result {  // stride 2 (l n + l m + m^2), l the leading components
     int hasData;
     Result_MinMax values;
-    Result_Values groupCheckValues;  // per row the m check values of each of the 2n groups
+    Result_Values groupCheckValues;  // per row the m check values of each of the 2l groups
     Result_MinMax checkValues;
     int *status;
     ExtrInfo *sources;       // r x n
@@ -173,7 +178,7 @@ struct Extremierung_Result {  // stride 2 (n^2 + n m + m^2)
 // Group flags (the group's own flag word).
 enum { GRUPPE_MIT_LASTKOLLEKTIVEN = 1, GRUPPE_MIT_HOOKS = 0x10000000 };
 
-struct LastkollektivGruppe_Result {  // k member slots; stride k (n + m) + 2 n^2 + 2 m^2
+struct LastkollektivGruppe_Result {  // k member slots; stride k (n + m) + 2 l n + 2 m^2
     int hasData;
     int flags;
     int slots;                        // k
@@ -186,7 +191,7 @@ struct LastkollektivGruppe_Result {  // k member slots; stride k (n + m) + 2 n^2
     ExtrInfo *checkSources;
 };
 
-struct Nachweis_Result {  // stride 2 n^2 + 2 m^2
+struct Nachweis_Result {  // stride 2 l n + 2 m^2
     int hasData;
     Result_MinMax values;
     Result_MinMax checkValues;

@@ -68,7 +68,8 @@ void envelopeRows(FILE *fp, int dumpKind, NachweisData *data, Nachweis *check,
                   const char *kindText, int object)
 {
     const int n = values.components, m = checks.components;
-    const std::vector<APP_DumpItem> items = Get_Dump_Columns(dumpKind, checkType(check), false, envelopeColumns(n, m));
+    const std::vector<APP_DumpItem> items =
+        Get_Dump_Columns(dumpKind, checkType(check), false, envelopeColumns(Get_MinMax_Groups(&values), m));
     const int count = std::min(values.rows, Get_Point_Block_Count());
     For_PostView_Rows(count, [&](int row, int i) {
         Write_Dump_Row_Multi(fp, row, status[i], items.data(), (int)items.size(), n + 1,
@@ -87,7 +88,8 @@ void nodeEnvelopeRows(FILE *fp, int dumpKind, Nachweis *check, const Result_MinM
     if (!fp)
         return;
     const int n = values.components;
-    const std::vector<APP_DumpItem> items = Get_Dump_Columns(dumpKind, checkType(check), true, envelopeColumns(n, 0));
+    const std::vector<APP_DumpItem> items =
+        Get_Dump_Columns(dumpKind, checkType(check), true, envelopeColumns(Get_MinMax_Groups(&values), 0));
     for (int i = 0; i < std::min(values.rows, Get_Knoten_Block_Count()); ++i)
         Write_Dump_Values(fp, items.data(), (int)items.size(), n + 1, Get_MinMax_Row_Min(&values, i), n + 1,
                           Get_MinMax_Row_Max(&values, i));
@@ -100,14 +102,14 @@ void nodeEnvelopeHooks(const Result_MinMax &values, ExtrInfo *sources, Node_Valu
 {
     if (!sources)
         return;
-    const int n = values.components;
+    const int groups = Get_MinMax_Groups(&values);
     for (int i = 0; i < std::min(values.rows, Get_Knoten_Block_Count()); ++i) {
         Node_Value_Callback hooks[2] = {Get_Knoten_Output_Index(i) >= 0 ? print : nullptr,
                                         Get_Knoten_Export_Index(i) >= 0 ? exported : nullptr};
         for (Node_Value_Callback hook : hooks) {
             if (!hook)
                 continue;
-            for (int j = 0; j < n; ++j)
+            for (int j = 0; j < groups; ++j)
                 for (int side = 0; side < 2; ++side)
                     hook(i, j, side, Envelope_Group(&values, i, j, side) + j, object,
                          Get_ExtrInfo_Entry(sources, i, j, side));

@@ -11,11 +11,13 @@
 
 #include <memory>
 
-// Sizes of the records of a check for a source index: rows, components n, check values m.
+// Sizes of the records of a check for a source index: rows, components n, check values m, and
+// the components l (1 .. n) that lead a group of the component envelopes.
 struct Engine_Sizes {
     int rows = 0;
     int n = 0;
     int m = 0;
+    int l = 0;
 };
 Engine_Sizes Get_Engine_Sizes(const NachweisTypDescriptor *desc, int source);
 // The getter table of a source index: the main table for -1, the table of further source i,

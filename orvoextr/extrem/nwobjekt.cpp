@@ -80,13 +80,13 @@ struct GruppeCalc {
 
     void envelopeCallbacks()
     {
-        const int n = c.size.n, m = c.size.m;
+        const int l = c.size.l, m = c.size.m;
         for (int i = 0; i < r->values.rows; ++i) {
             if (!c.active(i))
                 continue;
-            for (int j = 0; j < n; ++j)
+            for (int j = 0; j < l; ++j)
                 for (int side = 0; side < 2; ++side) {
-                    double *checks = Get_Single_Row(&r->memberCheckValues, i) + size_t(side * n + j) * m;
+                    double *checks = Get_Single_Row(&r->memberCheckValues, i) + size_t(side * l + j) * m;
                     ExtrInfo_Entry *e = r->sources ? Get_ExtrInfo_Entry(r->sources, i, j, side) : nullptr;
                     int bits = c.callbacks->extremierung(c.data, i, j, side, Envelope_Group(&r->values, i, j, side),
                                                          checks, g->extremierung, e);
@@ -267,13 +267,13 @@ int Calc_Extremierung_Result(Nachweis *check, Extremierung *e, Nachweis_Result *
         Point_Callback_Table *cb = c.callbacks;
         if (cb && cb->extremierung) {
             Hook_LoopStart();
-            const int n = c.size.n, m = c.size.m;
+            const int l = c.size.l, m = c.size.m;
             for (int i = 0; i < r->values.rows; ++i) {
                 if (!c.active(i))
                     continue;
-                for (int j = 0; j < n; ++j)
+                for (int j = 0; j < l; ++j)
                     for (int side = 0; side < 2; ++side) {
-                        double *checks = Get_Single_Row(&r->groupCheckValues, i) + size_t(side * n + j) * m;
+                        double *checks = Get_Single_Row(&r->groupCheckValues, i) + size_t(side * l + j) * m;
                         ExtrInfo_Entry *src = r->sources ? Get_ExtrInfo_Entry(r->sources, i, j, side) : nullptr;
                         int bits = cb->extremierung(c.data, i, j, side, Envelope_Group(&r->values, i, j, side),
                                                     checks, e, src);

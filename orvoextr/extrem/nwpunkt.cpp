@@ -189,7 +189,7 @@ struct PointCalc {
     Result_MinMax envelopeOf(const NodeObject &o)
     {
         const int n = this->n();
-        return Result_MinMax{node->buffer + size_t(o.first) * n, 1, n, 2 * n * n, 0, n * n};
+        return Result_MinMax{node->buffer + size_t(o.first) * n, 1, n, 2 * n * n, 0, n * n, 0};
     }
 
     // ---- Pass 1 ----

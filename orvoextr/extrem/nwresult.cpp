@@ -53,9 +53,10 @@ bool makeSources(ExtrInfo **a, int rows, int components, int extra, ExtrInfo **b
     return true;
 }
 
-Result_MinMax envelopeOf(double *values, int rows, int w, int stride)
+// An envelope of width w whose first l components lead a group each.
+Result_MinMax envelopeOf(double *values, int rows, int w, int stride, int l)
 {
-    return Result_MinMax{values, rows, w, stride, 0, w * w};
+    return Result_MinMax{values, rows, w, stride, 0, l * w, l < w ? l : 0};
 }
 
 template <class R> R *newRecord()
@@ -134,11 +135,18 @@ Engine_Sizes Get_Engine_Sizes(const NachweisTypDescriptor *d, int source)
         s.rows = std::max(0, d->points);
         s.n = d->getResult ? std::max(0, d->getResult->components) : 0;
         s.m = d->callbacks ? std::max(0, d->callbacks->checkValues) : 0;
+        // The calculation point by point lays out a group for every component.
+        if (d->getResult && !(d->callbacks && d->callbacks->node))
+            s.l = MinMax_Groups(s.n, d->getResult->leading);
     } else if (source >= 0 && source < d->nSources && d->sources) {
         const Result_Source &r = d->sources[source];
         s.rows = std::max(0, r.rows);
         s.n = r.getResult ? std::max(0, r.getResult->components) : 0;
+        if (r.getResult)
+            s.l = MinMax_Groups(s.n, r.getResult->leading);
     }
+    if (s.l <= 0)
+        s.l = s.n;
     return s;
 }
 
@@ -218,18 +226,18 @@ Extremierung_Result *Create_Extremierung_Result(Nachweis *check, int source)
     Extremierung_Result *r = newRecord<Extremierung_Result>();
     if (!r)
         return nullptr;
-    const long long n = s.n, m = s.m;
-    const long long stride = 2 * (n * n + n * m + m * m);
+    const long long n = s.n, m = s.m, l = s.l;
+    const long long stride = 2 * (l * n + l * m + m * m);
     double *v = allocValues(s.rows, stride, &r->status);
     if (!v) {
         Free_Extremierung_Result(r);
         return nullptr;
     }
     const int st = int(stride);
-    r->values = envelopeOf(v, s.rows, s.n, st);
-    r->groupCheckValues = {v + 2 * n * n, s.rows, s.m, st};
-    r->checkValues = envelopeOf(v + 2 * n * n + 2 * n * m, s.rows, s.m, st);
-    if (!makeSources(&r->sources, s.rows, s.n, 0, &r->checkSources, s.m)) {
+    r->values = envelopeOf(v, s.rows, s.n, st, s.l);
+    r->groupCheckValues = {v + 2 * l * n, s.rows, s.m, st};
+    r->checkValues = envelopeOf(v + 2 * l * n + 2 * l * m, s.rows, s.m, st, s.m);
+    if (!makeSources(&r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
         Free_Extremierung_Result(r);
         return nullptr;
     }
@@ -249,11 +257,11 @@ LastkollektivGruppe_Result *Create_LastkollektivGruppe_Result(LastkollektivGrupp
     if (!check || !sizesOf(check, source, &s))
         return nullptr;
     const int flags = Get_LastkollektivGruppe_Flags(g);
-    const long long n = s.n, m = s.m;
+    const long long n = s.n, m = s.m, l = s.l;
     const long long k = (flags & GRUPPE_MIT_LASTKOLLEKTIVEN)
                             ? std::max(0, Count_LastkollektivGruppe_Lastkollektive(g))
-                            : 2 * n;
-    const double stride = double(k) * double(n + m) + 2.0 * double(n * n) + 2.0 * double(m * m);
+                            : 2 * l;
+    const double stride = double(k) * double(n + m) + 2.0 * double(l * n) + 2.0 * double(m * m);
     if ((8.0 * stride + 4.0) * double(s.rows) > 2147483640.0) {
         Print_NWER_Message("Create_LastkollektivGruppe_Result: Nachweis %d, LastkollektivGruppe %d: "
                            "KVTMalloc: n_pnt = %d, n = %.0f",
@@ -277,10 +285,10 @@ LastkollektivGruppe_Result *Create_LastkollektivGruppe_Result(LastkollektivGrupp
     r->flags = flags;
     r->slots = int(k);
     r->members = {v, s.rows, s.n, st};
-    r->values = envelopeOf(v + k * n, s.rows, s.n, st);
-    r->memberCheckValues = {v + k * n + 2 * n * n, s.rows, s.m, st};
-    r->checkValues = envelopeOf(v + k * n + 2 * n * n + k * m, s.rows, s.m, st);
-    if (!makeSources(&r->sources, s.rows, s.n, 0, &r->checkSources, s.m)) {
+    r->values = envelopeOf(v + k * n, s.rows, s.n, st, s.l);
+    r->memberCheckValues = {v + k * n + 2 * l * n, s.rows, s.m, st};
+    r->checkValues = envelopeOf(v + k * n + 2 * l * n + k * m, s.rows, s.m, st, s.m);
+    if (!makeSources(&r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
         Free_LastkollektivGruppe_Result(r);
         return nullptr;
     }
@@ -301,16 +309,16 @@ Nachweis_Result *Create_Nachweis_Result(Nachweis *check, int source)
     Nachweis_Result *r = newRecord<Nachweis_Result>();
     if (!r)
         return nullptr;
-    const long long n = s.n, m = s.m;
-    const long long stride = 2 * n * n + 2 * m * m;
+    const long long n = s.n, m = s.m, l = s.l;
+    const long long stride = 2 * l * n + 2 * m * m;
     double *v = allocValues(s.rows, stride, &r->status);
     if (!v) {
         Free_Nachweis_Result(r);
         return nullptr;
     }
-    r->values = envelopeOf(v, s.rows, s.n, int(stride));
-    r->checkValues = envelopeOf(v + 2 * n * n, s.rows, s.m, int(stride));
-    if (!makeSources(&r->sources, s.rows, s.n, 0, &r->checkSources, s.m)) {
+    r->values = envelopeOf(v, s.rows, s.n, int(stride), s.l);
+    r->checkValues = envelopeOf(v + 2 * l * n, s.rows, s.m, int(stride), s.m);
+    if (!makeSources(&r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
         Free_Nachweis_Result(r);
         return nullptr;
     }

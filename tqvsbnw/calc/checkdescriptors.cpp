@@ -60,17 +60,20 @@ Point_Callback_Table jointItem221{32, nullptr, jointExtremizationPoint, jointLoa
 // ---- Component-access tables: variant A reads load cases, variant B also load collectives ------
 
 GetResult_Table areaAccessA{18, areaLoadCaseRows, nullptr, nullptr, areaLoadCaseValues,
-                            nullptr, nullptr, nullptr};
+                            nullptr, nullptr, nullptr, 0};
 GetResult_Table areaAccessB{18, areaLoadCaseRows, areaCollectiveRows, nullptr,
-                            areaLoadCaseValues, areaCollectiveValues, nullptr, nullptr};
+                            areaLoadCaseValues, areaCollectiveValues, nullptr, nullptr, 0};
 GetResult_Table memberAccessA{12, memberLoadCaseRows, nullptr, nullptr, memberLoadCaseValues,
-                              nullptr, nullptr, nullptr};
+                              nullptr, nullptr, nullptr, 0};
 GetResult_Table memberAccessB{12, memberLoadCaseRows, memberCollectiveRows, nullptr,
-                              memberLoadCaseValues, memberCollectiveValues, nullptr, nullptr};
+                              memberLoadCaseValues, memberCollectiveValues, nullptr, nullptr, 0};
+// A joint row's forces and share means lead the envelopes; the load cases' factors behind them
+// ride along in every group, so that a governing row still holds the factors that formed it
+// while the envelope grows with the load cases only linearly.
 GetResult_Table jointAccessA{12, jointLoadCaseRows, nullptr, nullptr, jointLoadCaseValues,
-                             nullptr, nullptr, nullptr};
+                             nullptr, nullptr, nullptr, JOINT_ROW_FACTORS};
 GetResult_Table jointAccessB{12, jointLoadCaseRows, jointCollectiveRows, nullptr,
-                             jointLoadCaseValues, jointCollectiveValues, nullptr, nullptr};
+                             jointLoadCaseValues, jointCollectiveValues, nullptr, nullptr, JOINT_ROW_FACTORS};
 
 // ---- Sets -----------------------------------------------------------------------------------------
 

@@ -838,7 +838,8 @@ int jointExtremizationPoint(NachweisData *check, int point, int component, int s
                             double *out, void *extremization, ExtrInfo_Entry *sources)
 {
     // The share means (12-17) are extremized as the forces they stand for; the load cases'
-    // factors behind them are no forces to extremize.
+    // factors behind them lead no group (the joint tables' leading count), so no call comes
+    // for them; a table that let them lead would still find no force to check here.
     if (component >= JOINT_ROW_FACTORS)
         return 0;
     const int force = component >= JOINT_ROW_SHARES ? component - JOINT_ROW_SHARES + 6 : component;

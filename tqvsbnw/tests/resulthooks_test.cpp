@@ -67,7 +67,7 @@ TEST_F(ResultHooks, ReplacedHooksStoreForTheirKindAndChainToItsDefaults)
 {
     // Envelopes of 2 points, 2 components and 1 check value.
     std::vector<double> comps(16, 1.0), checkRows(4, 0.5), lk(4, 2.0), lkChecks(2, 0.25);
-    Result_MinMax values{comps.data(), 2, 2, 8, 0, 4}, checkValues{checkRows.data(), 2, 1, 2, 0, 1};
+    Result_MinMax values{comps.data(), 2, 2, 8, 0, 4, 0}, checkValues{checkRows.data(), 2, 1, 2, 0, 1, 0};
     int status[2] = {0, 0};
     Extremierung_Result er{};
     er.hasData = 1;

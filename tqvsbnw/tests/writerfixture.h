@@ -70,7 +70,7 @@ inline std::string withoutSectionMarkers(const std::string &text)
 struct PointEnvelope {
     explicit PointEnvelope(double a) : values(size_t(2 * 12 * 12), 0.0)
     {
-        env = Result_MinMax{values.data(), 1, 12, 2 * 12 * 12, 0, 12 * 12};
+        env = Result_MinMax{values.data(), 1, 12, 2 * 12 * 12, 0, 12 * 12, 0};
         for (int j = 0; j < 12; ++j)
             for (int side = 0; side < 2; ++side)
                 Envelope_Group(&env, 0, j, side)[j] = side ? a + j : -a - j;

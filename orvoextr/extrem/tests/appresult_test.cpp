@@ -234,7 +234,7 @@ TEST_F(AppResultBuffers, StoresFromEngineRecords)
         comps[size_t(8 * i + 4 + 0 + 1)] = -99;     // max group of component 0 (not picked)
         checks[size_t(2 * i)] = 0.5 + i;            // min of check value 0
     }
-    Result_MinMax values{comps.data(), 2, 2, 8, 0, 4}, checkValues{checks.data(), 2, 1, 2, 0, 1};
+    Result_MinMax values{comps.data(), 2, 2, 8, 0, 4, 0}, checkValues{checks.data(), 2, 1, 2, 0, 1, 0};
     int status[2] = {4, 0x10000000};
     Nachweis *check = Create_Nachweis(0, 3, 3, "Schub", 0, nullptr);
     Extremierung *e = Create_Extremierung(2, 8, 8, "Extr");

@@ -319,7 +319,7 @@ int actionSource(Einwirkung *, void *user, Result_MinMax *out)
     static double v[2];
     v[0] = -2.0;
     v[1] = 3.0;
-    *out = {v, 1, 1, 2, 0, 1};
+    *out = {v, 1, 1, 2, 0, 1, 0};
     (void)user;
     return 1;
 }

@@ -36,7 +36,7 @@ struct MinMax {
     {
         int stride = 2 * n * n + 5;
         v.assign(rows * stride, fill);
-        b = {v.data(), rows, n, stride, 1, 3 + n * n};
+        b = {v.data(), rows, n, stride, 1, 3 + n * n, 0};
     }
     double *group(int row, int side, int j) { return v.data() + row * b.stride + (side ? b.maxOffset : b.minOffset) + j * n; }
     double lead(int row, int side, int j) { return group(row, side, j)[j]; }
@@ -115,6 +115,36 @@ TEST(ExtrKernels, ExtrSingleSelectsAndKeepsEqualLeads)
     // v = -2: p1 = -2.7 < p2 = -2, min with 1.35: -2.7 < -1 replaces; max with 1.0: -2 < 5.
     EXPECT_NEAR(t.lead(0, 0, 0), -2.7, 1e-12);
     EXPECT_EQ(t.g(0, 1, 0), (V{5.0, 1.0}));
+}
+
+TEST(ExtrKernels, ComponentsBehindTheLeadingOnesRideAlong)
+{
+    // Width 3, component 0 leading: each area holds one group of three; the block's row is
+    // 2 x 3 doubles and a sentinel behind it shows that no kernel writes a group for the riding
+    // components 1 and 2.
+    std::vector<double> v(2 * 3 + 4, -999.0);
+    Result_MinMax t{v.data(), 1, 3, 6, 0, 3, 1};
+    EXPECT_EQ(Get_MinMax_Groups(&t), 1);
+    Single a({{4.0, 1.0, 0.0}}, 4), b({{6.0, 0.0, 1.0}}, 4), c({{-1.0, 0.0, 0.0}}, 4);
+    Init_MinMax_From_Single(&a.b, 1, 3, &t, 0, 0, 1.0, 1.0);
+    Extr_Single_To_MinMax(&b.b, 1, 3, &t, 0, 0, 1.0, 1.0);
+    // Max: 6 > 4 takes b's row with its riding values; min keeps a's.
+    EXPECT_EQ(V(v.begin(), v.begin() + 3), (V{4.0, 1.0, 0.0}));
+    EXPECT_EQ(V(v.begin() + 3, v.begin() + 6), (V{6.0, 0.0, 1.0}));
+    // A summand with factors 1.5 (unfavourable) and 0 (favourable): v = -1 adds 1.5 x c to the min
+    // group and nothing to the max group.
+    Add_Single_To_MinMax(&c.b, 1, 3, &t, 0, 0, 1.5, 0.0);
+    EXPECT_EQ(V(v.begin(), v.begin() + 3), (V{2.5, 1.0, 0.0}));
+    EXPECT_EQ(V(v.begin() + 3, v.begin() + 6), (V{6.0, 0.0, 1.0}));
+    // A square source (three groups a side) folds into it by its group 0 only.
+    MinMax s(1, 3, 0.0);
+    s.setGroup(0, 1, 0, {7.0, 0.5, 0.5});
+    s.setGroup(0, 0, 0, {3.0, 2.0, 2.0});
+    s.setGroup(0, 1, 2, {-50.0, -50.0, 99.0});  // component 2's own max: no group in t
+    Extr_MinMax_To_MinMax(&s.b, 0, 3, &t, 0, 0, 1.0, 1.0);
+    EXPECT_EQ(V(v.begin(), v.begin() + 3), (V{2.5, 1.0, 0.0}));   // 3 > 2.5 keeps the min
+    EXPECT_EQ(V(v.begin() + 3, v.begin() + 6), (V{7.0, 0.5, 0.5}));
+    EXPECT_EQ(V(v.begin() + 6, v.end()), V(4, -999.0));
 }
 
 TEST(ExtrKernels, SelectMinMaxFactors)

@@ -363,7 +363,7 @@ protected:
     Spy s;
     GoldenActions model;
     Lastfall *g = model.g, *q1 = model.q1, *q2 = model.q2;
-    GetResult_Table getter{2, getLastfall, nullptr, nullptr, getPointLastfall, nullptr, nullptr, nullptr};
+    GetResult_Table getter{2, getLastfall, nullptr, nullptr, getPointLastfall, nullptr, nullptr, nullptr, 0};
     Point_Callback_Table callbacks{1, nullptr, extrPoint, lkPoint, totalPoint, nullptr, nullptr};
     Nachweis_Hook_Table hooks = spyHooks();
     NachweisTypDescriptor desc{3, nullptr, 0, nullptr, nullptr, &getter, &callbacks, &hooks, 0, nullptr};
@@ -403,6 +403,54 @@ TEST_F(EngineTest, CheckEnvelopeEqualsHandValues)
     EXPECT_EQ(s.lkCalls, 3);
     EXPECT_EQ(errors(), std::vector<std::string>{});
     Free_NachweisGruppe_Result(table);
+}
+
+TEST_F(EngineTest, ComponentsBehindTheLeadingOnesRideAlong)
+{
+    // The getter names component 0 alone as leading: the envelopes keep its two groups (min,
+    // max) per point, each the whole row of the governing alternative, component 1 riding along
+    // as its value there; the point callbacks run for component 0 only. The hand values are
+    // those of the square envelope's group 0, the check values the same (the governing groups
+    // of component 1 never decided them).
+    Set_Nachweis_Source_Recording(1);
+    getter.leading = 1;
+    Nachweis *n = addCheck(1);
+    addGolden(n, 1);
+    addCollective(n);
+    std::vector<double> groups, checks;
+    int stride = 0, maxOffset = 0;
+    s.onExitNachweis = [&](Nachweis_Result *r) {
+        if (!groups.empty() || !r)
+            return;
+        stride = r->values.stride;
+        maxOffset = r->values.maxOffset;
+        for (int i = 0; i < r->values.rows; ++i) {
+            const double *mn = Get_MinMax_Row_Min(&r->values, i), *mx = Get_MinMax_Row_Max(&r->values, i);
+            groups.insert(groups.end(), {mn[0], mn[1], mx[0], mx[1]});
+            checks.insert(checks.end(), {Get_MinMax_Row_Min(&r->checkValues, i)[0],
+                                         Get_MinMax_Row_Max(&r->checkValues, i)[0]});
+        }
+    };
+    ASSERT_EQ(Calc_Nachweis_Result(group, nullptr, -1, nullptr, nullptr), 1);
+    EXPECT_EQ(maxOffset, 2);            // one group of two values per side
+    EXPECT_EQ(stride, 2 * 1 * 2 + 2);  // 2 l n + 2 m^2
+    ASSERT_EQ(groups.size(), 12u);
+    for (int i = 0; i < 3; ++i) {
+        const double expected[4] = {kEnvelope[i][0], kEnvelope[i][1], kEnvelope[i][4], kEnvelope[i][5]};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(groups[size_t(4 * i + k)], expected[k], 1e-12) << "point " << i << " value " << k;
+        EXPECT_NEAR(checks[size_t(2 * i)], kChecks[i][0], 1e-12) << "point " << i;
+        EXPECT_NEAR(checks[size_t(2 * i + 1)], kChecks[i][1], 1e-12) << "point " << i;
+    }
+    EXPECT_EQ(s.extrCalls, 6);  // 3 points x 1 component x 2 sides
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+
+    // The calculation point by point lays out a group for every component whatever the getter
+    // names: the square hand envelope.
+    callbacks.node = nodePoint;
+    got = Captured();
+    ASSERT_EQ(run(), 1);
+    expectHandEnvelope(got, "point-wise");
 }
 
 TEST_F(EngineTest, HookOrder)

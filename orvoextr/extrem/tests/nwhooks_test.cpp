@@ -150,8 +150,8 @@ protected:
     GoldenActions model;
     Lastfall_Result_Set set;
     int userWord = 0;
-    GetResult_Table getter{2, memberLastfall, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    GetResult_Table nodeGetter{2, nodeLastfall, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    GetResult_Table getter{2, memberLastfall, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
+    GetResult_Table nodeGetter{2, nodeLastfall, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
     Point_Callback_Table callbacks{1, nullptr, nullptr, lkPoint, nullptr, nullptr, nullptr};
     Nachweis_Hook_Table hooks{};
     Result_Source nodeSource{nullptr, 0, nullptr, &nodeGetter};
