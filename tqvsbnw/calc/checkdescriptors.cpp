@@ -67,13 +67,44 @@ GetResult_Table memberAccessA{12, memberLoadCaseRows, nullptr, nullptr, memberLo
                               nullptr, nullptr, nullptr, 0};
 GetResult_Table memberAccessB{12, memberLoadCaseRows, memberCollectiveRows, nullptr,
                               memberLoadCaseValues, memberCollectiveValues, nullptr, nullptr, 0};
+// The joint rows as the engine combines them: the stored rows widened by the load cases'
+// factors (a stored load collective's combination is not known: its factors stay 0).
+int jointCaseRows(int number, int id, void *user, Result_Values *out)
+{
+    if (!jointLoadCaseRows(number, id, user, out))
+        return 0;
+    widenJointRows(jointLoadCaseIndex(number), out);
+    return 1;
+}
+int jointCaseValues(int number, int id, int point, void *user, Result_Values *out)
+{
+    if (!jointLoadCaseValues(number, id, point, user, out))
+        return 0;
+    widenJointRows(jointLoadCaseIndex(number), out);
+    return 1;
+}
+int jointStoredCollectiveRows(int number, int id, void *user, Result_Values *out)
+{
+    if (!jointCollectiveRows(number, id, user, out))
+        return 0;
+    widenJointRows(-1, out);
+    return 1;
+}
+int jointStoredCollectiveValues(int number, int id, int point, void *user, Result_Values *out)
+{
+    if (!jointCollectiveValues(number, id, point, user, out))
+        return 0;
+    widenJointRows(-1, out);
+    return 1;
+}
+
 // A joint row's forces and share means lead the envelopes; the load cases' factors behind them
 // ride along in every group, so that a governing row still holds the factors that formed it
 // while the envelope grows with the load cases only linearly.
-GetResult_Table jointAccessA{12, jointLoadCaseRows, nullptr, nullptr, jointLoadCaseValues,
+GetResult_Table jointAccessA{12, jointCaseRows, nullptr, nullptr, jointCaseValues,
                              nullptr, nullptr, nullptr, JOINT_ROW_FACTORS};
-GetResult_Table jointAccessB{12, jointLoadCaseRows, jointCollectiveRows, nullptr,
-                             jointLoadCaseValues, jointCollectiveValues, nullptr, nullptr, JOINT_ROW_FACTORS};
+GetResult_Table jointAccessB{12, jointCaseRows, jointStoredCollectiveRows, nullptr,
+                             jointCaseValues, jointStoredCollectiveValues, nullptr, nullptr, JOINT_ROW_FACTORS};
 
 // ---- Sets -----------------------------------------------------------------------------------------
 
@@ -174,13 +205,14 @@ void setDescriptorBlock(int kind, int count, const void *rows)
     DescriptorSet *s = setOf(kind);
     if (!s)
         return;
-    // A joint row carries the share means and the load cases' factors behind its twelve. Its
-    // length is checked once per run, against the rows the engine combines (rows: their length,
-    // an int): the engine takes rows of the length they have, and the joint check reads behind
-    // their twelve only rows that fit (jointRowsFit).
+    // A stored joint row carries the share means behind its twelve, a combined one the load
+    // cases' factors behind those. The stored length is checked once per run (rows: the length
+    // of the kind's stored rows, an int): rows that fit are widened to the combined length, the
+    // engine takes others at the length they have, and the joint check reads behind their
+    // twelve only rows that fit (jointRowsFit).
     if (kind == 7) {
         if (count > 0)
-            setJointRowLength(rows ? *static_cast<const int *>(rows) : jointRowComponents());
+            setJointRowLength(rows ? *static_cast<const int *>(rows) : jointStoredRowComponents());
         jointAccessA.components = jointAccessB.components =
             jointRowsFit() ? jointRowComponents() : std::max(12, jointRowLength());
     }

@@ -25,9 +25,10 @@ void makeCheckTypeDescriptors(int kind);
 // made.
 NachweisTypDescriptor *selectCheckTypeDescriptor(int kind, int checkType, int variantA);
 // Sets word 0 of every descriptor of the set of kind 1, 2 or 7 to count and word 1 to 0. For
-// kind 7 with count above 0, rows points at the int length of the rows the engine combines (null:
-// jointRowComponents), told to setJointRowLength; the kind's component tables take
-// jointRowComponents, or that length when the rows do not fit.
+// kind 7 with count above 0, rows points at the int length of the kind's stored rows (null:
+// jointStoredRowComponents), told to setJointRowLength; the kind's component tables take
+// jointRowComponents (the stored rows widened by the load cases' factors), or that length when
+// the rows do not fit.
 void setDescriptorBlock(int kind, int count, const void *rows);
 // Whether kind 1, 2 or 7 made its set.
 bool checkTypeDescriptorsMade(int kind);

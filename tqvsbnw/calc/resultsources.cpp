@@ -10,6 +10,7 @@
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resultindex.h"
 
+#include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -630,7 +631,7 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     } else if (!jointRowsFit()) {
         // The run's rows lack the share means or the load cases' factors the check reads.
         const std::string why = ": nicht nachgewiesen, die Ergebniszeilen der Fugen haben "
-            + std::to_string(jointRowLength()) + " statt " + std::to_string(jointRowComponents())
+            + std::to_string(jointRowLength()) + " statt " + std::to_string(jointStoredRowComponents())
             + " Werte";
         for (const KOLP_FUGE *joint : meba95_data.joints)
             if (joint)
@@ -678,7 +679,7 @@ void installDesignRunSources()
     e.sources[3] = {lineSupportPointSource, lineSupportPointValues};
     e.sources[4] = {pointSupportPointSource, pointSupportPointValues};
     e.sources[6] = {springLinePointSource, springLinePointValues};
-    e.sources[7] = {jointPointSource, jointPointValues, jointRowComponents};
+    e.sources[7] = {jointPointSource, jointPointValues, jointStoredRowComponents};
     e.memberMaterialClass = memberClass;
     e.memberPointPlace = memberPointPlace;
     e.prepareCheckSections = prepareCheckSections;
@@ -1192,9 +1193,41 @@ void takeFastenerShareMeans(const JointPointLocation &p, int lc, double *row)
 
 }  // namespace
 
+int jointStoredRowComponents()
+{
+    return JOINT_ROW_FACTORS;
+}
+
 int jointRowComponents()
 {
     return JOINT_ROW_FACTORS + std::max(0, designRunContext.loadCaseCount);
+}
+
+int jointLoadCaseIndex(int number)
+{
+    for (int i = 0; designRunContext.loadCases && i < designRunContext.loadCaseCount; ++i)
+        if (designRunContext.loadCases[i] && designRunContext.loadCases[i]->head.number == number)
+            return i;
+    return -1;
+}
+
+int widenJointRows(int loadCase, Result_Values *rows)
+{
+    // The factors are not stored: a load case's row would hold one 1 among n - 1 zeros, and the
+    // buffer would grow with the square of the load cases.
+    static std::vector<double> wide;
+    if (!rows || !rows->values || rows->rows < 0 || !jointRowsFit() || rows->components != JOINT_ROW_FACTORS)
+        return 0;
+    const int n = jointRowComponents();
+    wide.assign(std::max<size_t>(1, size_t(rows->rows) * size_t(n)), 0.0);
+    for (int i = 0; i < rows->rows; ++i) {
+        double *target = wide.data() + size_t(i) * size_t(n);
+        std::copy_n(rows->values + size_t(i) * size_t(rows->stride), JOINT_ROW_FACTORS, target);
+        if (loadCase >= 0 && JOINT_ROW_FACTORS + loadCase < n)
+            target[JOINT_ROW_FACTORS + loadCase] = 1.0;
+    }
+    *rows = Result_Values{wide.data(), rows->rows, n, n};
+    return 1;
 }
 
 namespace {
@@ -1205,7 +1238,7 @@ bool jointRowsFitRun = true;
 void setJointRowLength(int length)
 {
     toldJointRowLength = length;
-    jointRowsFitRun = length < 0 || length == jointRowComponents();
+    jointRowsFitRun = length < 0 || length == JOINT_ROW_FACTORS;
 }
 
 int jointRowLength()
@@ -1221,10 +1254,8 @@ bool jointRowsFit()
 const double *jointPointValues(int lc, int point)
 {
     static std::vector<double> values;
-    values.assign(size_t(jointRowComponents()), 0.0);
+    values.assign(size_t(JOINT_ROW_FACTORS), 0.0);
     double *row = values.data();
-    if (lc >= 0 && lc < int(values.size()) - JOINT_ROW_FACTORS)
-        row[JOINT_ROW_FACTORS + lc] = 1.0;
     const JointPointLocation p = jointResultPointLocation(point);
     if (!p.found || !p.spring)
         return row;

@@ -12,9 +12,9 @@
 // mxy, qx, qy, four zeros; moments / 1000), the other kinds 12 (three displacements, three
 // rotations, three forces / 1000, three moments / 1 000 000). Wall components are filled only
 // in the modes Scheibe and Faltwerk, plate components only in Platte and Faltwerk. Kind 7 (the
-// joints) carries more behind its twelve (jointRowComponents): the means of the forces over the
-// fastener's share of the joint and the factor of every load case, so that the joint check can
-// combine what a sum of rows cannot hold (see jointPointValues).
+// joints) carries more behind its twelve: the means of the forces over the fastener's share of
+// the joint, and in the rows the check combines the factor of every load case behind those, so
+// that the joint check can combine what a sum of rows cannot hold (see jointPointValues).
 #pragma once
 
 #include "tqvsbnw/designrun.h"
@@ -26,6 +26,7 @@ struct APP_Point_Rows;
 struct KOLP_BEAM;
 struct Nachweis;
 struct FeSpringResult;
+struct Result_Values;
 struct NachweisGruppe;
 
 // Installs the sources, the calculation mode and the beam material class into the run.
@@ -121,19 +122,32 @@ const double *springLinePointValues(int loadCase, int point);
 // of its spring line as for the other kinds; 12-17 the forces 6-11 as means over the
 // fastener's share of the joint (half the way to its neighbours, the end fasteners to the
 // joint's ends): the integral of the per-length forces over the share divided by the spacing e
-// (the place's own values without a spacing); JOINT_ROW_FACTORS + i the factor of load case i,
-// 1 in load case i's own row and 0 in the others. The check library combines every component
-// of the rows with the combination's factors, so that a combined row holds the combined place
-// values, the combined share means and the factors themselves.
+// (the place's own values without a spacing). The kind's load-case buffer stores these
+// JOINT_ROW_FACTORS values a row. The rows the check library combines carry behind them the
+// factor of every load case (widenJointRows): JOINT_ROW_FACTORS + i the factor of load case i,
+// 1 in load case i's own row and 0 in the others; the library combines every component of the
+// rows with the combination's factors, so that a combined row holds the combined place values,
+// the combined share means and the factors themselves.
 enum { JOINT_ROW_SHARES = 12, JOINT_ROW_FACTORS = 18 };
 const double *jointPointValues(int loadCase, int point);
-// The length of a kind-7 row: JOINT_ROW_FACTORS + the run's load-case count.
+// The length of a stored kind-7 row: JOINT_ROW_FACTORS.
+int jointStoredRowComponents();
+// The length of a combined kind-7 row: JOINT_ROW_FACTORS + the run's load-case count.
 int jointRowComponents();
-// The length of the kind-7 rows the engine combines in this run (the kind's load-case buffer),
-// told once per run when the kind's points are set; -1 resets it (a new run's point source).
-// The rows fit while none is told or the told length is jointRowComponents(): only rows that
-// fit are read behind their twelve, and joints of a run whose rows do not fit are named
-// unchecked (uncheckedNotesOf).
+// The run's load case of number `number` by its place in the run (the place its factor takes in
+// a combined row), -1 when the run has none of that number.
+int jointLoadCaseIndex(int number);
+// Widens the stored kind-7 rows of `rows` (a view of JOINT_ROW_FACTORS values a row) to
+// combined rows of jointRowComponents() values with the factors of a load-case row: 1 at
+// load case `loadCase` (an index of the run), 0 elsewhere (loadCase -1: every factor 0, a
+// stored row whose combination is not known). The view then shows the widened rows, valid
+// until the next call. 0, the view left as it is, when it is not of stored rows that fit.
+int widenJointRows(int loadCase, Result_Values *rows);
+// The length of the stored kind-7 rows of this run (the kind's load-case buffer), told once per
+// run when the kind's points are set; -1 resets it (a new run's point source). The rows fit
+// while none is told or the told length is JOINT_ROW_FACTORS: only rows that fit are widened
+// and read behind their twelve, and joints of a run whose rows do not fit are named unchecked
+// (uncheckedNotesOf).
 void setJointRowLength(int length);
 int jointRowLength();
 bool jointRowsFit();

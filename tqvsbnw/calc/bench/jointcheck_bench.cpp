@@ -9,10 +9,10 @@
 // cases (1.5 or 0 each). The analysis (meshex and solvex) runs once per case before the timing;
 // each iteration is one whole check run (startDesignRun).
 //
-// Reported per case (n, joints): the wall and CPU time of a run and, as counters, the joint rows'
-// length (18 + n), the joints' result points, the governing U of the first joint and the growth
-// of the process's peak resident set during the runs (VmHWM after the runs less the resident set
-// before them, MiB).
+// Reported per case (n, joints): the wall and CPU time of a run and, as counters, the length of
+// the joint rows the check combines (18 stored values + n load-case factors), the joints' result
+// points, the governing U of the first joint and the growth of the process's peak resident set
+// during the runs (VmHWM after the runs less the resident set before them, MiB).
 #include "orvoextr/extrem/nwengine.h"  // before Qt, whose macros clash with its field names
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
@@ -232,6 +232,7 @@ BENCHMARK(checkRun)
     ->Args({60, 0})
     ->Args({60, 1})
     ->Args({60, 3})
+    ->Args({120, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

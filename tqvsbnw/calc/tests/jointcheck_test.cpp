@@ -781,10 +781,10 @@ TEST_F(JointPointCheck, RowStatesAndSequenceNumbers)
     EXPECT_EQ(d.lastId, before + 2);
 }
 
-// The length of the rows the engine combines is checked once per run, when the kind's points
-// are set: rows of a buffer without the share means and the load cases' factors (12 values,
-// where a run of 2 load cases needs 20) are combined at their own length, never read behind
-// their twelve, and the joints are named unchecked with the reason.
+// The length of the stored rows is checked once per run, when the kind's points are set: rows of
+// a buffer without the share means (12 values where the joints store 18) are combined at their
+// own length, not widened by the load cases' factors, never read behind their twelve, and the
+// joints are named unchecked with the reason.
 TEST_F(JointPointCheck, RowsShorterThanTheRunsAreNotReadAndTheJointsAreNamed)
 {
     designRunContext.loadCaseCount = 2;
@@ -808,13 +808,14 @@ TEST_F(JointPointCheck, RowsShorterThanTheRunsAreNotReadAndTheJointsAreNamed)
     double out[32];
 
     makeCheckTypeDescriptors(7);
-    for (const int given : {20, 12}) {
+    for (const int given : {18, 12}) {
         SCOPED_TRACE(given);
         setDescriptorBlock(7, 2, &given);
-        const bool fits = given == 20;
+        const bool fits = given == 18;
         EXPECT_EQ(jointRowsFit(), fits);
-        // The engine's component table takes the rows at the length they have.
-        EXPECT_EQ(selectCheckTypeDescriptor(7, 221, 1)->getResult->components, given);
+        // The engine's component table takes stored rows that fit widened by the two load
+        // cases' factors, others at the length they have.
+        EXPECT_EQ(selectCheckTypeDescriptor(7, 221, 1)->getResult->components, fits ? 20 : 12);
         joint->resetResults();
         std::fill(out, out + 32, 7.0);
         EXPECT_EQ(checkJointPoint(221, 1, row.data(), out, 2), fits ? JOINT_RESULT_FLAGS : 0);
@@ -825,7 +826,7 @@ TEST_F(JointPointCheck, RowsShorterThanTheRunsAreNotReadAndTheJointsAreNamed)
             EXPECT_EQ(out[0], 7.0);  // nothing written
             EXPECT_EQ(jointNotes(), std::vector<std::string>{
                                         "Stoss: nicht nachgewiesen, die Ergebniszeilen der "
-                                        "Fugen haben 12 statt 20 Werte"});
+                                        "Fugen haben 12 statt 18 Werte"});
         }
     }
     // A new run's point source forgets the length told.

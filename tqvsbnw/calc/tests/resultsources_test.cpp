@@ -12,6 +12,8 @@
 #include "model/kolpfuge.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/extrem/extrkern.h"
 #include "orvoextr/extrem/appstore.h"
 #include "orvoextr/extrem/nwfiles.h"
 #include "testdata/support/tempdir.h"
@@ -602,10 +604,59 @@ TEST_F(ResultSources, FastenerForcesAreTheirSharesOfTheJoint)
             EXPECT_NEAR(row[JOINT_ROW_SHARES], c.sharePl[k], 1e-9) << c.spacing << " fastener " << i;
             EXPECT_NEAR(row[7], c.placePm[k], 1e-9) << c.spacing << " fastener " << i;
             EXPECT_NEAR(row[JOINT_ROW_SHARES + 1], c.sharePm[k], 1e-9) << c.spacing << " fastener " << i;
-            EXPECT_EQ(row[JOINT_ROW_FACTORS], 1.0);
-            EXPECT_EQ(row[JOINT_ROW_FACTORS + 1], 0.0);
         }
     }
+    designRunContext.loadCaseCount = 0;
+}
+
+// The stored joint rows hold the forces and share means only; the rows the check combines get
+// the load cases' factors behind them: 1 at the row's own load case (by its place in the run),
+// 0 elsewhere, none for a stored row of no known load case. Rows of another length stay as they
+// are.
+TEST_F(ResultSources, StoredJointRowsAreWidenedByTheLoadCasesFactors)
+{
+    Lastfall cases[3] = {};
+    cases[0].head.number = 4;
+    cases[1].head.number = 7;
+    cases[2].head.number = 9;
+    Lastfall *list[3] = {&cases[0], &cases[1], &cases[2]};
+    designRunContext.loadCases = list;
+    designRunContext.loadCaseCount = 3;
+    EXPECT_EQ(jointStoredRowComponents(), 18);
+    EXPECT_EQ(jointRowComponents(), 21);
+    EXPECT_EQ(jointLoadCaseIndex(7), 1);
+    EXPECT_EQ(jointLoadCaseIndex(5), -1);
+
+    // Two stored rows with a gap of two doubles between them.
+    std::vector<double> stored(2 * 20, -1.0);
+    for (int k = 0; k < 18; ++k) {
+        stored[size_t(k)] = k + 1.0;
+        stored[size_t(20 + k)] = -(k + 1.0);
+    }
+    for (const int lc : {jointLoadCaseIndex(9), -1}) {
+        SCOPED_TRACE(lc);
+        Result_Values v{stored.data(), 2, 18, 20};
+        ASSERT_EQ(widenJointRows(lc, &v), 1);
+        EXPECT_EQ(v.components, 21);
+        EXPECT_EQ(v.stride, 21);
+        for (int i = 0; i < 2; ++i) {
+            const double *row = Get_Single_Row(&v, i);
+            EXPECT_EQ(row[0], i ? -1.0 : 1.0);
+            EXPECT_EQ(row[17], i ? -18.0 : 18.0);
+            EXPECT_EQ(row[18], 0.0);
+            EXPECT_EQ(row[19], 0.0);
+            EXPECT_EQ(row[20], lc == 2 ? 1.0 : 0.0);
+        }
+    }
+    Result_Values twelve{stored.data(), 2, 12, 20};
+    EXPECT_EQ(widenJointRows(0, &twelve), 0);
+    EXPECT_EQ(twelve.values, stored.data());
+    setJointRowLength(12);  // a run whose stored rows do not fit
+    Result_Values eighteen{stored.data(), 2, 18, 20};
+    EXPECT_EQ(widenJointRows(0, &eighteen), 0);
+    EXPECT_EQ(eighteen.components, 18);
+    setJointRowLength(-1);
+    designRunContext.loadCases = nullptr;
     designRunContext.loadCaseCount = 0;
 }
 
@@ -642,14 +693,19 @@ TEST_F(ResultSources, CombinedFastenerForcesTakeTheLargerOfCombinedShareAndPlace
     const struct {
         double f1, f2, pl, pm;
     } cases[] = {{1.0, 1.0, 2.5, 1.8}, {0.5, 1.0, -2.15, 0.9}};
+    // Load case lc's row as the check library combines it: the stored row widened by the
+    // factors.
+    const auto combinedRow = [](int lc) {
+        Result_Values v{const_cast<double *>(jointPointValues(lc, 0)), 1, JOINT_ROW_FACTORS, JOINT_ROW_FACTORS};
+        EXPECT_EQ(widenJointRows(lc, &v), 1);
+        return std::vector<double>(v.values, v.values + v.components);
+    };
+    const std::vector<double> a = combinedRow(0), b = combinedRow(1);
+    ASSERT_EQ(int(a.size()), n);
     for (const auto &c : cases) {
         std::vector<double> row(size_t(n), 0.0);
-        const double *a = jointPointValues(0, 0);
         for (int k = 0; k < n; ++k)
-            row[size_t(k)] += c.f1 * a[k];
-        const double *b = jointPointValues(1, 0);
-        for (int k = 0; k < n; ++k)
-            row[size_t(k)] += c.f2 * b[k];
+            row[size_t(k)] += c.f1 * a[size_t(k)] + c.f2 * b[size_t(k)];
         joint->resetResults();
         double out[JOINT_ROW_SIZE];
         ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
