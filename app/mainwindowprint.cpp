@@ -333,7 +333,8 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
             name.replace(QLatin1Char(' '), QLatin1Char('\n'));
             char *dos = toDosText(name);
             const QByteArray label = cutLinePlotLabel(QByteArray(dos ? dos : ""), c->minValue, c->maxValue,
-                                                      c->positiveIntegral, c->negativeIntegral);
+                                                      c->positiveIntegral, c->negativeIntegral,
+                                                      c->integralUnit);
             std::free(dos);
             printXYPlotSimpleFrame(f, &d, label.constData());
         }

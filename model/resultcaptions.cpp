@@ -204,10 +204,15 @@ bool resultCaption(QString &out, const QString *value, int treeType, int checkTy
 
 bool resultCaptionUnits(QString &out, int treeType, int checkType, int t)
 {
+    // The integral of a value over the stations in mm carries the value's unit times mm:
+    // displacements mm x mm = mm², forces per length kN/m = N/mm times mm = N, stresses N/mm²
+    // times mm = N/mm, ratios [-] times mm = mm; moments per length kNm/m come out in kNm (the
+    // cut line scales the sum over mm by 0.001).
+    const QString mm2 = QStringLiteral("[mm") + QChar(0x00B2) + QLatin1Char(']');
     out.clear();
     if (treeType == LastfallType) {
         if (t >= 0 && t <= 2)
-            out = QStringLiteral("[mm") + QChar(0x00B2) + QLatin1Char(']');
+            out = mm2;
         else if ((t >= 6 && t <= 8) || t == 12 || t == 13)
             out = QStringLiteral("[N]");
         else if (t >= 9 && t <= 11)
@@ -218,18 +223,24 @@ bool resultCaptionUnits(QString &out, int treeType, int checkType, int t)
     }
     if (treeType != NachweisType || (checkType != 221 && checkType != 222 && checkType != 224))
         return true;
-    if ((t >= 6 && t <= 8) || t == 12 || t == 13 || (t >= 22 && t <= 24) || t == 28 || t == 29)
+    if ((t >= 0 && t <= 2) || (t >= 16 && t <= 18))
+        out = mm2;
+    else if ((t >= 6 && t <= 8) || t == 12 || t == 13 || (t >= 22 && t <= 24) || t == 28 || t == 29)
         out = QStringLiteral("[N]");
     else if ((t >= 9 && t <= 11) || (t >= 25 && t <= 27))
-        out = QStringLiteral("[kNm/m]");
+        out = QStringLiteral("[kNm]");
     else if (checkType == 222 && t >= 37 && t <= 50)
-        out = QStringLiteral("[mm]");
+        out = mm2;
     else if (checkType == 222 && (t == 51 || t == 52))
-        out = QStringLiteral("[-]");
-    else if (checkType != 222 && (t == 36 || (t >= 44 && t <= 46) || (t >= 51 && t <= 55)))
-        out = QStringLiteral("[-]");
+        out = QStringLiteral("[mm]");
+    else if (checkType != 222 && (t == 36 || t == 37 || (t >= 44 && t <= 46) || (t >= 51 && t <= 55)))
+        out = QStringLiteral("[mm]");
     else if (checkType != 222 && ((t >= 38 && t <= 41) || t == 43 || t == 47 || t == 48))
         out = QStringLiteral("[N/mm]");
+    else if (checkType != 222 && t == 49)
+        out = QStringLiteral("[N]");
+    else if (checkType != 222 && t == 50)
+        out = QStringLiteral("[Nmm") + QChar(0x00B2) + QLatin1Char(']');
     return true;
 }
 

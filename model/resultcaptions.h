@@ -24,8 +24,10 @@ QString tauCaption(const QString &name, const QString *value, bool withUnit);
 // out keeps its text.
 bool resultCaption(QString &out, const QString *value, int treeType, int checkType, int subType,
                    int resultType, bool unitOnly);
-// The unit a cut line shows beside the quantity's own unit (for a load case: the unit times a
-// length). Out is emptied first; false for a load case without such a unit.
+// The unit of a cut line's integral of the quantity over its stations in mm: the quantity's
+// unit times mm ("[mm²]", "[N]", "[N/mm]", "[mm]"), for the moments per length "[kNm]", whose
+// integral the cut line scales from kNm/m x mm to kNm. Out is emptied first; false for a load
+// case without such a unit.
 bool resultCaptionUnits(QString &out, int treeType, int checkType, int resultType);
 // Captions of a line-support result and of a beam result; false (out unchanged) for a result
 // type without caption. A beam key of another tree or check type returns true, out unchanged.

@@ -7,6 +7,7 @@
 #include "model/kolpviews.h"
 #include "mutools/mupvlwrt.h"
 #include "platform/orvogrft/xyplot.h"
+#include "platform/orvowin/numformat.h"
 #include "platform/orvowin/pvlview.h"
 #include "print/print01private.h"
 #include "print/print02.h"
@@ -57,14 +58,21 @@ XYPlotDescriptor cutLinePlotDescriptor(CutLinePlotContext *context, KOLP_CUTLINE
     return d;
 }
 
-QByteArray cutLinePlotLabel(const QByteArray &name, double min, double max, double pos, double neg)
+QByteArray cutLinePlotLabel(const QByteArray &name, double min, double max, double pos, double neg,
+                            const QString &unit)
 {
-    auto f = [](double v, int decimals) { return QByteArray::number(v, 'f', decimals); };
+    // A value that rounds to zero prints without a minus sign.
+    auto f = [](double v, int decimals) {
+        char text[FORMAT_NUMBER_SIZE];
+        return QByteArray(formatNumber(v, FORMAT_NUMBER_FIXED, 0, 0, decimals, text));
+    };
     QByteArray label = "0 1 3\n " + name + "\n min/max\n" + f(min, 3) + " / " + f(max, 3) + "\n Int = ";
     if (pos > 0 && neg < 0)
         label += f(pos + neg, 2);
     else
         label += f(neg, 2) + " + " + f(pos, 2) + " = " + f(pos + neg, 2);
+    if (!unit.isEmpty())
+        label += " " + QByteArray(print02::dosText(unit).c_str());
     return label;
 }
 
@@ -333,7 +341,7 @@ void DruLineDialog::writeCutLine(FILE *fp, KOLP_CUTLINE *line)
         d.maxValue = static_cast<float>(line->maxValue);
         const QByteArray name(print02::dosText(oneLine(plot->captions.value(row))).c_str());
         const QByteArray label = cutLinePlotLabel(name, d.minValue, d.maxValue, line->positiveIntegral,
-                                                  line->negativeIntegral);
+                                                  line->negativeIntegral, line->integralUnit);
         printXYPlotSimpleFrame(fp, &d, label.constData());
     }
 }

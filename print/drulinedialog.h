@@ -40,8 +40,11 @@ XYPlotDescriptor cutLinePlotDescriptor(CutLinePlotContext *context, KOLP_CUTLINE
 
 // The label of one diagram from the row name in 8-bit print-list text: "min/max" with both
 // values (3 decimals) and the integral (2 decimals): its total when the diagram has a positive
-// and a negative part, else "negative + positive = total". The name is written as it is.
-QByteArray cutLinePlotLabel(const QByteArray &name, double min, double max, double pos, double neg);
+// and a negative part, else "negative + positive = total", then the integral's unit (the cut
+// line's integralUnit, converted to print-list text; nothing when empty). The name is written as
+// it is; a number that rounds to zero has no minus sign.
+QByteArray cutLinePlotLabel(const QByteArray &name, double min, double max, double pos, double neg,
+                            const QString &unit);
 
 class DruLineDialog : public QDialog {
     Q_OBJECT

@@ -184,9 +184,21 @@ void integrateSegment(double p, double v, double d, double *positive, double *ne
     }
 }
 
+QString fixedText(double value, int decimals)
+{
+    QString t = QString::number(value, 'f', decimals);
+    if (!t.startsWith(QLatin1Char('-')))
+        return t;
+    // Only zeros and the point after the sign ("-inf" keeps its sign).
+    for (int i = 1; i < t.size(); ++i)
+        if (t[i] != QLatin1Char('0') && t[i] != QLatin1Char('.'))
+            return t;
+    return t.mid(1);
+}
+
 QString integralText(double positive, double negative, const QString &unit)
 {
-    auto n = [](double v) { return QString::number(v, 'f', 3); };
+    auto n = [](double v) { return fixedText(v, 3); };
     QString t = QStringLiteral("\u222B");
     if (positive > 0 && negative < 0)
         t += QStringLiteral(" = ") + n(negative) + QStringLiteral(" ") + QStringLiteral(" + ")

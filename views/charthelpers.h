@@ -46,8 +46,12 @@ void addZeroLine(vtkChartXY *chart, double s0, double s1);
 // at a zero crossing: the positive part is added to *positive, the negative part to *negative.
 void integrateSegment(double p, double v, double d, double *positive, double *negative);
 // The integral part of a diagram title: "∫ = neg  + pos  = sum unit" when the diagram has both
-// parts, else "∫ = sum unit"; three decimals.
+// parts, else "∫ = sum unit"; three decimals, written by fixedText.
 QString integralText(double positive, double negative, const QString &unit);
+// A number of a diagram title or label in fixed notation with the decimals given; a value that
+// rounds to zero prints without a minus sign ("0.000", never "-0.000", which would read as a
+// negative result).
+QString fixedText(double value, int decimals);
 
 // The image writer for a file name by its extension (.bmp, .jpg, .pnm, .ps, .tiff; PNG for any
 // other, .jpeg and .tif included); outputName receives the name to write (".png" appended when

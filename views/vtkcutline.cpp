@@ -416,7 +416,7 @@ void VtkCutLine::computeDiagram(bool withIntegrals)
         line->positiveIntegral *= 0.001;
         line->negativeIntegral *= 0.001;
     }
-    auto f = [](double v) { return QString::number(v, 'f', 3); };
+    auto f = [](double v) { return fixedText(v, 3); };
     line->summary = QStringLiteral("min/max = ") + f(min) + QStringLiteral(" / ") + f(max)
                     + QStringLiteral(" ") + line->valueCaption + QStringLiteral(" ,  ")
                     + integralText(line->positiveIntegral, line->negativeIntegral,
@@ -441,8 +441,16 @@ void VtkCutLine::setPrintScreen(KOLP_CUTLINE *line, DRUCKSCREEN_DATA *screen, in
     const QSignalBlocker blocker(this);
     offScreen = true;
     const QString savedTitle = valueAxisTitle;
-    resultCaption(valueAxisTitle, nullptr, screen->treeType, screenCheckType(screen),
-                  screen->subType, component, false);
+    const int checkType = screenCheckType(screen);
+    resultCaption(valueAxisTitle, nullptr, screen->treeType, checkType, screen->subType, component,
+                  false);
+    // The plot's own quantity, which need not be the one the window shows: its caption and the
+    // unit (and scale) of its integral, which the print list reads with the integral.
+    if (line) {
+        resultCaptionUnits(line->integralUnit, screen->treeType, checkType, component);
+        resultCaption(line->valueCaption, nullptr, screen->treeType, checkType, screen->subType,
+                      component, true);
+    }
     if (areaView) {
         areaView->showResult(screen->resultObject, 1, component, true);
         if (!initialised && line && screen->linePlot) {

@@ -85,7 +85,9 @@ public:
     // the area view. Nothing before newErgSpline.
     void setCutLine(KOLP_CUTLINE *line, bool fitView);
     // Recomputes the diagram of line for the result of a print screen (kind 5), off screen; the
-    // value-axis title is kept. Other kinds only take the cut line and render.
+    // value-axis title is kept, the line's value caption and integral unit become those of the
+    // component (until the window shows its result again). Other kinds only take the cut line
+    // and render.
     void setPrintScreen(KOLP_CUTLINE *line, DRUCKSCREEN_DATA *screen, int component);
     // The same for the cut line whose id the screen's line plot names; status unchanged when it
     // is 0, without screen or without such a cut line.

@@ -413,6 +413,14 @@ void VtkErgLine::collectChain(const Chain &chain, Collected &out)
 
 namespace {
 
+// The unit of a diagram's integral in its title; null (no integral in the title) for the
+// components whose integral has no unit of its own (displacements, rotations: "---").
+QString titleIntegralUnit(int component)
+{
+    const QString unit = integralUnitLabel(component);
+    return unit.startsWith(QLatin1Char('[')) ? unit : QString();
+}
+
 // A chain record of a line result record; firstRow is the record's first row of the item.
 template <class Result>
 VtkErgLineChainRecord chainRecord(const Result *l, bool valid, int firstRow)
@@ -465,7 +473,7 @@ void VtkErgLine::showLineSupportDiagram(void *object, int kind, int component, i
     chain.linesWithoutNodes = true;
     chain.integral = true;
     orderAlong(chain.records, true, feNet, entered, &chain.along);
-    drawChain(chain, object, kind, sign, lineSupportResultLabel, integralUnitLabel(component),
+    drawChain(chain, object, kind, sign, lineSupportResultLabel, titleIntegralUnit(component),
               sizes);
 }
 
@@ -503,7 +511,7 @@ void VtkErgLine::showJointNodeDiagram(void *object, int kind, int component, int
     chain.linesWithoutNodes = true;
     chain.integral = true;
     orderAlong(chain.records, true, feNet, entered, &chain.along);
-    drawChain(chain, object, kind, sign, jointResultLabel, integralUnitLabel(component), sizes);
+    drawChain(chain, object, kind, sign, jointResultLabel, titleIntegralUnit(component), sizes);
 }
 
 void VtkErgLine::showJointDiagram(void *object, int kind, int component, int companion,
@@ -669,8 +677,8 @@ void VtkErgLine::buildChart(const Collected &data, int companion, bool points,
         valueMin = std::min(valueMin, companionMin);
         valueMax = std::max(valueMax, companionMax);
     }
-    QString title = QStringLiteral("min/max = ") + QString::number(valueMin, 'f', 4)
-                    + QStringLiteral(" / ") + QString::number(valueMax, 'f', 4);
+    QString title = QStringLiteral("min/max = ") + fixedText(valueMin, 4) + QStringLiteral(" / ")
+                    + fixedText(valueMax, 4);
     if (!integralUnit.isNull() && !withCompanion)
         title += QStringLiteral(" ,  ") + integralText(positiveArea, negativeArea, integralUnit);
     chart->SetTitle(title.toStdString());

@@ -561,7 +561,8 @@ TEST_F(CutLineListTest, ListFileOfTheSelectedPlots)
     EXPECT_EQ(list.count("#SHOWGRAFIC\n"), 2) << list.constData();
     EXPECT_TRUE(list.contains("Schnitt A"));
     EXPECT_TRUE(list.contains("-1.000 / 3.000"));
-    EXPECT_TRUE(list.contains("Int = 10.00"));
+    // The integral with the unit of the plot's quantity (nxx: N/mm over mm, N).
+    EXPECT_TRUE(list.contains("Int = 10.00 [N]")) << list.constData();
     EXPECT_TRUE(list.endsWith(" -1\n"));
     EXPECT_EQ(w->cutLineView.log.count(QStringLiteral("setPrintScreen")), 2);
     // The print-list viewer reads both as drawings, the title after the reservation of its

@@ -95,12 +95,14 @@ TEST(ResultCaption, CutLineUnitsAndElementCaptions)
     EXPECT_EQ(out, "[mm" + SQ + "]");
     ASSERT_TRUE(resultCaptionUnits(out, LastfallType, 0, 10));
     EXPECT_EQ(out, QStringLiteral("[kNm]"));
+    // A check's moment integrates to kNm as a load case's does (kNm/m over the stations).
     ASSERT_TRUE(resultCaptionUnits(out, NachweisType, 221, 10));
-    EXPECT_EQ(out, QStringLiteral("[kNm/m]"));
+    EXPECT_EQ(out, QStringLiteral("[kNm]"));
     EXPECT_FALSE(resultCaptionUnits(out, LastfallType, 0, 5));
     EXPECT_TRUE(out.isEmpty());
+    // A deflection [mm] over mm: mm².
     ASSERT_TRUE(resultCaptionUnits(out, NachweisType, 222, 40));
-    EXPECT_EQ(out, QStringLiteral("[mm]"));
+    EXPECT_EQ(out, "[mm" + SQ + "]");
     ASSERT_TRUE(resultCaptionUnits(out, NachweisType, 224, 40));
     EXPECT_EQ(out, QStringLiteral("[N/mm]"));
     ASSERT_TRUE(resultCaptionUnits(out, NachweisType, 100, 10));

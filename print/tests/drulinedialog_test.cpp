@@ -406,14 +406,21 @@ TEST(CutLinePlotValues, SegmentsOfTheCurrentDiagram)
 
 TEST(CutLinePlotValues, Labels)
 {
-    // Both signs: the total alone; one sign (or a value that is no number): the split sum.
-    EXPECT_EQ(cutLinePlotLabel("n\nx", -1, 3, 12.5, -2.5),
-              QByteArray("0 1 3\n n\nx\n min/max\n-1.000 / 3.000\n Int = 10.00"));
-    EXPECT_EQ(cutLinePlotLabel("Mx", 0, 3, 12.5, 0),
-              QByteArray("0 1 3\n Mx\n min/max\n0.000 / 3.000\n Int = 0.00 + 12.50 = 12.50"));
-    EXPECT_EQ(cutLinePlotLabel("s", -3, 0, 0, -4.25).right(26), QByteArray("Int = -4.25 + 0.00 = -4.25"));
-    EXPECT_TRUE(cutLinePlotLabel("s", 0, 0, std::numeric_limits<double>::quiet_NaN(), -1).contains(" + "));
-    EXPECT_TRUE(cutLinePlotLabel("100 % Last", 0, 0, 0, 0).contains(" 100 % Last\n"));
+    // Both signs: the total alone; one sign (or a value that is no number): the split sum; then
+    // the integral's unit.
+    const QString N = QStringLiteral("[N]");
+    EXPECT_EQ(cutLinePlotLabel("n\nx", -1, 3, 12.5, -2.5, N),
+              QByteArray("0 1 3\n n\nx\n min/max\n-1.000 / 3.000\n Int = 10.00 [N]"));
+    EXPECT_EQ(cutLinePlotLabel("Mx", 0, 3, 12.5, 0, QStringLiteral("[kNm]")),
+              QByteArray("0 1 3\n Mx\n min/max\n0.000 / 3.000\n Int = 0.00 + 12.50 = 12.50 [kNm]"));
+    EXPECT_EQ(cutLinePlotLabel("s", -3, 0, 0, -4.25, N).right(30), QByteArray("Int = -4.25 + 0.00 = -4.25 [N]"));
+    EXPECT_TRUE(cutLinePlotLabel("s", 0, 0, std::numeric_limits<double>::quiet_NaN(), -1, N).contains(" + "));
+    EXPECT_TRUE(cutLinePlotLabel("100 % Last", 0, 0, 0, 0, N).contains(" 100 % Last\n"));
+    // Values that round to zero print without a sign; the unit in print-list text (² as 0xFD).
+    EXPECT_EQ(cutLinePlotLabel("uz", -0.0002, 0.5, 0, -0.001, QStringLiteral("[mm\u00B2]")),
+              QByteArray("0 1 3\n uz\n min/max\n0.000 / 0.500\n Int = 0.00 + 0.00 = 0.00 [mm\xFD]"));
+    // Without a unit (a quantity without one): nothing after the number.
+    EXPECT_TRUE(cutLinePlotLabel("s", 0, 1, 1, 0, QString()).endsWith("= 1.00"));
 }
 
 } // namespace

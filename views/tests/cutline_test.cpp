@@ -3,6 +3,7 @@
 #include "kvtlib/kvtmem.h"
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
+#include "model/resultcaptions.h"
 #include "views/tests/viewfixture.h"
 #include "views/vtkcutline.h"
 
@@ -68,9 +69,9 @@ protected:
     KOLP_CUTLINE line{1};
 
     void sample(const std::vector<double> &xs, const std::vector<double> &values,
-                const QString &unit = QStringLiteral("[kN]"))
+                const QString &unit = QStringLiteral("[N]"))
     {
-        line.valueCaption = QStringLiteral("nxx [N/mm]");
+        line.valueCaption = QStringLiteral("[kN/m]");
         line.integralUnit = unit;
         view.cutLine = &line;
         view.probeFilter = vtkSmartPointer<vtkProbeFilter>::New();
@@ -102,20 +103,59 @@ TEST_F(CutLineSampling, SegmentsSplitAtZeroAndTheSummary)
         EXPECT_NEAR(view.table->GetValue(i, 1).ToDouble(), v[i], 1e-6);
     }
     EXPECT_EQ(line.summary,
-              QStringLiteral("min/max = -1.000 / 2.000 nxx [N/mm] ,  \u222B = -1.000  + 2.500  = "
-                             "1.500 [kN]"));
+              QStringLiteral("min/max = -1.000 / 2.000 [kN/m] ,  \u222B = -1.000  + 2.500  = "
+                             "1.500 [N]"));
 
     // One sign only: the single sum.
     sample({0, 1, 4}, {1, 3, 1});
     EXPECT_NEAR(line.positiveIntegral, 8.0, 1e-6);
     EXPECT_DOUBLE_EQ(line.negativeIntegral, 0.0);
     EXPECT_EQ(line.summary,
-              QStringLiteral("min/max = 1.000 / 3.000 nxx [N/mm] ,  \u222B = 8.000 [kN]"));
+              QStringLiteral("min/max = 1.000 / 3.000 [kN/m] ,  \u222B = 8.000 [N]"));
     sample({0, 2}, {-3, -1});
     EXPECT_DOUBLE_EQ(line.maxValue, -1.0);
     EXPECT_DOUBLE_EQ(line.positiveIntegral, 0.0);
     EXPECT_NEAR(line.negativeIntegral, -4.0, 1e-6);
-    EXPECT_TRUE(line.summary.endsWith(QStringLiteral("\u222B = -4.000 [kN]")));
+    EXPECT_TRUE(line.summary.endsWith(QStringLiteral("\u222B = -4.000 [N]")));
+}
+
+// The integral of a constant value over a cut, with the unit the window gives the quantity:
+// the number is the value times the length in the printed unit.
+TEST_F(CutLineSampling, IntegralNumberAgreesWithItsUnit)
+{
+    const QString sq(QChar(0x00B2));
+    const struct Case {
+        int tree, check, component;
+        double value, length;
+        QString integral;
+    } cases[] = {
+        // nxx = 2 kN/m (= 2 N/mm) over 1500 mm: 3000 N.
+        {LastfallType, -1, 6, 2.0, 1500, QStringLiteral("3000.000 [N]")},
+        // mxx = 4 kNm/m over 2.5 m: 10 kNm.
+        {LastfallType, -1, 9, 4.0, 2500, QStringLiteral("10.000 [kNm]")},
+        // uz = 1.5 mm over 2000 mm: 3000 mm².
+        {LastfallType, -1, 2, 1.5, 2000, "3000.000 [mm" + sq + "]"},
+        // A check's max mxx as the load case's moment: 4 kNm/m over 2.5 m, 10 kNm.
+        {NachweisType, 221, 25, 4.0, 2500, QStringLiteral("10.000 [kNm]")},
+        // A check's min nxx = 2 kN/m over 1500 mm: 3000 N.
+        {NachweisType, 224, 6, 2.0, 1500, QStringLiteral("3000.000 [N]")},
+        // sigma xx,min = 2 N/mm² over 1500 mm: 3000 N/mm.
+        {NachweisType, 221, 38, 2.0, 1500, QStringLiteral("3000.000 [N/mm]")},
+        // A utilisation of 0.5 over 2000 mm: 1000 mm.
+        {NachweisType, 224, 36, 0.5, 2000, QStringLiteral("1000.000 [mm]")},
+        // wz,inst = 3 mm over 1000 mm: 3000 mm².
+        {NachweisType, 222, 39, 3.0, 1000, "3000.000 [mm" + sq + "]"},
+        // -1e-7 N/mm over 1000 mm integrates to -0.0001 N: printed as zero, without a sign.
+        {LastfallType, -1, 6, -1e-7, 1000, QStringLiteral("0.000 [N]")},
+    };
+    for (const Case &c : cases) {
+        QString unit;
+        resultCaptionUnits(unit, c.tree, c.check, c.component);
+        sample({0, c.length}, {c.value, c.value}, unit);
+        const QString expected = QStringLiteral(" ,  \u222B = ") + c.integral;
+        EXPECT_TRUE(line.summary.endsWith(expected))
+            << c.component << ": " << line.summary.toStdString() << " / " << expected.toStdString();
+    }
 }
 
 TEST_F(CutLineSampling, MomentUnitScalesTheIntegrals)
@@ -156,7 +196,7 @@ TEST_F(CutLineSampling, NoSampleOrNoMemoryGivesAZeroDiagram)
     EXPECT_DOUBLE_EQ(line.maxValue, 0.0);
     EXPECT_DOUBLE_EQ(line.length, 0.0);
     EXPECT_EQ(line.summary,
-              QStringLiteral("min/max = 0.000 / 0.000 nxx [N/mm] ,  \u222B = 0.000 [kN]"));
+              QStringLiteral("min/max = 0.000 / 0.000 [kN/m] ,  \u222B = 0.000 [N]"));
 
     const long before = KVTMemLiveBlocks();
     KVTMemFailAt(3);  // the third of the four arrays
@@ -193,8 +233,8 @@ protected:
         cut.areaView = &area;
         cut.resize(600, 300);
         line.points = {QPointF(100, 500), QPointF(900, 500)};
-        line.valueCaption = QStringLiteral("nxx [N/mm]");
-        line.integralUnit = QStringLiteral("[kN]");
+        line.valueCaption = QStringLiteral("[kN/m]");
+        line.integralUnit = QStringLiteral("[N]");
     }
     void build(int kind)
     {

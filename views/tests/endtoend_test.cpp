@@ -39,6 +39,25 @@ class AnalysedWall : public AnalysisRunTestOf<> {
 protected:
     int loadCase = 0;
 
+    // The area view of a load-case component at the size given and a cut line from a to b over
+    // the wall (centred on the origin), with the caption, value-axis title and integral unit that
+    // the window gives the component.
+    void cutAcross(VtkErgArea &area, VtkCutLine &cut, KOLP_CUTLINE &line, int component,
+                   const QSize &size, QPointF a, QPointF b)
+    {
+        area.feNet = &d.kolp;
+        area.showResult(&loadCase, 1, component, true);
+        showAt(area, size.width(), size.height());
+        cut.areaView = &area;
+        line.kind = 1;
+        line.points = {a, b};
+        resultCaptionUnits(line.integralUnit, LastfallType, -1, component);
+        resultCaption(line.valueCaption, nullptr, LastfallType, -1, 0, component, true);
+        resultCaption(cut.valueAxisTitle, nullptr, LastfallType, -1, 0, component, false);
+        const double w = d.wall.width / 2, h = d.wall.height / 2;
+        cut.newErgSpline(&line, -w, w, -h, h, line.points, line.kind);
+    }
+
     void TearDown() override
     {
         Free_APP_Result_Buffers();
@@ -141,23 +160,17 @@ TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
     d.wall.height = 2800;
 
     VtkErgArea area;
-    area.feNet = &d.kolp;
-    area.showResult(&loadCase, 1, 6, true);
-    showAt(area, 800, 500);
     VtkCutLine cut;
-    cut.areaView = &area;
     KOLP_CUTLINE line(1);
-    line.kind = 1;
-    line.points = {QPointF(1000, -1300), QPointF(1000, 1300)};
-    line.integralUnit = QStringLiteral("[N]");
-    line.valueCaption = QStringLiteral("nxx [N/mm]");
-    cut.newErgSpline(&line, -2500, 2500, -1400, 1400, line.points, line.kind);
+    cutAcross(area, cut, line, 6, QSize(800, 500), QPointF(1000, -1300), QPointF(1000, 1300));
     ASSERT_GT(line.sampleCount, 100);
     EXPECT_NEAR(line.minValue, 10.0, 1e-3);
     EXPECT_NEAR(line.maxValue, 10.0, 1e-3);
     EXPECT_NEAR(line.length, 2600.0, 1e-6);
+    // 10 N/mm over 2600 mm: 26000 N, printed in N.
     EXPECT_NEAR(line.positiveIntegral, 10.0 * 2600.0, 26.0);
     EXPECT_DOUBLE_EQ(line.negativeIntegral, 0.0);
+    EXPECT_TRUE(line.summary.endsWith(QStringLiteral(" [N]"))) << line.summary.toStdString();
 
     // The support carries the load across its line (pm) or along it (pl), by its axes.
     KOLP_LINESUPPORT *support = d.lineSupports[0];
@@ -199,6 +212,50 @@ TEST_F(AnalysedWall, TensionWallCutLineAndSupportDiagram)
         cut.writePng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/tension-cutline.png")
                          .toLocal8Bit()
                          .constData());
+    }
+}
+
+// The plate strip of 4000 x 1000 mm, hinged on its short edges under 1 kN/m²: at midspan
+// mxx = q L² / 8 = 1 x 4² / 8 = 2 kNm/m, so a cut across it there from y = -450 to 450 mm
+// (0.9 m) integrates to 2 x 0.9 = 1.8 kNm, whichever unit system the analysis runs in. The window
+// shows qx (its integral in N); the print screen's plot asks for mxx, and the cut line's integral
+// and its unit follow the plot.
+TEST_F(AnalysedWall, PrintedCutLineIntegralInBothUnitSystems)
+{
+    plateStrip();
+    calc_mode = CALC_PLATTE;
+    for (int units : {0, 1}) {
+        SCOPED_TRACE(units);
+        d.unitsKNm = units;
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        Free_APP_Result_Buffers();
+        makeLoadCaseBuffers(d.kolp, {&loadCase});
+
+        VtkErgArea area;
+        VtkCutLine cut;
+        KOLP_CUTLINE line(1);
+        cutAcross(area, cut, line, 12, QSize(800, 300), QPointF(0, -450), QPointF(0, 450));
+        EXPECT_EQ(line.integralUnit, QStringLiteral("[N]"));
+
+        DRUCKSCREEN_DATA screen(false);
+        screen.kind = 5;
+        screen.treeType = LastfallType;
+        screen.resultObject = &loadCase;
+        cut.setPrintScreen(&line, &screen, 9);
+        EXPECT_EQ(line.integralUnit, QStringLiteral("[kNm]"));
+        EXPECT_EQ(line.valueCaption, QStringLiteral("[kNm/m]"));
+        EXPECT_NEAR(std::fabs(line.maxValue), 2.0, 0.04);
+        const double integral = line.positiveIntegral + line.negativeIntegral;
+        EXPECT_NEAR(std::fabs(integral), 1.8, 0.036);
+        EXPECT_TRUE(line.summary.endsWith(QStringLiteral(" [kNm]"))) << line.summary.toStdString();
+        EXPECT_TRUE(line.summary.contains(QString::number(integral, 'f', 3)))
+            << line.summary.toStdString();
+        if (units == 1 && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+            cut.show();
+            cut.writePng((qEnvironmentVariable("KOLPS_KEEP_PICTURES") + "/strip-cutline-mxx.png")
+                             .toLocal8Bit()
+                             .constData());
+        }
     }
 }
 

@@ -409,6 +409,37 @@ TEST_F(LineDiagram, JointForcesRunAlongTheWholeJoint)
     EXPECT_NEAR(cell(3, 2), 0.6, 1e-6);
 }
 
+// The title of a joint's diagram node by node (nodes at 0, 1000 and 2000 mm): forces per length
+// in kN/m over m integrate to kN, a sum that rounds to zero has no minus sign, and a relative
+// displacement has no integral (it has no unit of its own).
+TEST_F(LineDiagram, JointTitleIntegralUnitAndSign)
+{
+    KOLP_FUGE joint(0, 100, 2000, 100, 1, nullptr);
+    FeSpringResult *stored = jointSpringLine(joint);
+    const struct Case {
+        int component;
+        double values[3];
+        QString title;
+    } cases[] = {
+        // pl 3 kN/m over 2 m: 6 kN.
+        {6, {3, 3, 3}, QStringLiteral("min/max = 3.0000 / 3.0000 ,  \u222B = 6.000 [kN]")},
+        // mn 1.5 kNm/m over 2 m: 3 kNm.
+        {11, {1.5, 1.5, 1.5}, QStringLiteral("min/max = 1.5000 / 1.5000 ,  \u222B = 3.000 [kNm]")},
+        // -1e-7 kN/m over 2 m: -2e-7 kN, zero at three and four decimals.
+        {7, {-1e-7, -1e-7, -1e-7}, QStringLiteral("min/max = 0.0000 / 0.0000 ,  \u222B = 0.000 [kN]")},
+        // Delta ux in mm: no integral.
+        {0, {0.5, 0.25, 0.5}, QStringLiteral("min/max = 0.2500 / 0.5000")},
+    };
+    for (const Case &c : cases) {
+        Free_APP_Result_Buffers();
+        rowsBuffer(6, {row({{c.component, c.values[0]}}), row({{c.component, c.values[1]}}),
+                       row({{c.component, c.values[2]}})});
+        view.showJointDiagram(&loadCase, 7, c.component, -1, "Fuge 1", {stored}, {}, &joint);
+        EXPECT_EQ(title(), c.title) << c.component;
+        keep(("joint-integral-" + std::to_string(c.component) + ".png").c_str());
+    }
+}
+
 // The joint's check results stand at its fastener places only: four fasteners on 2800 mm at a
 // spacing of 700 mm (350, 1050, 1750, 2450), the first spring line (0 .. 700) without a place.
 // Each value holds over its fastener's share, from s = 0 to 700 for the first; no zero at s = 0
