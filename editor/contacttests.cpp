@@ -84,9 +84,7 @@ int contact(double x, double y, double w, double h, const QPointF &p1, const QPo
             QList<QPointF> &points, double singlePointMinDistance)
 {
     QPolygonF rect({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
-    correctPolygon(rect);
-    std::vector<QPointF> hits;
-    boost::geometry::intersection(lineString(QLineF(p1, p2)), rect, hits);
+    const std::vector<QPointF> hits = linePolygonCrossings(rect, QLineF(p1, p2));
     for (const QPointF &q : hits)
         points.append(q);
 

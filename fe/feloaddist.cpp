@@ -11,6 +11,10 @@
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
 
+#include <boost/geometry/algorithms/intersection.hpp>
+#include <boost/geometry/algorithms/within.hpp>
+#include <boost/geometry/util/math.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>

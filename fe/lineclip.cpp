@@ -2,6 +2,10 @@
 
 #include <QtMath>
 
+#include <boost/geometry/algorithms/correct.hpp>
+#include <boost/geometry/algorithms/difference.hpp>
+#include <boost/geometry/algorithms/intersection.hpp>
+
 #include <cmath>
 #include <vector>
 
@@ -75,6 +79,14 @@ QList<QLineF> subtractPolygonFromLine(QPolygonF &polygon, const QLineF &line)
         }
     }
     return result;
+}
+
+std::vector<QPointF> linePolygonCrossings(QPolygonF &polygon, const QLineF &line)
+{
+    correctPolygon(polygon);
+    std::vector<QPointF> points;
+    bg::intersection(lineString(line), polygon, points);
+    return points;
 }
 
 namespace {

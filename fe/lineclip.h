@@ -1,5 +1,8 @@
 // Clipping of straight lines by polygons, done by Boost.Geometry on Qt's own point and polygon
 // types, and the point-to-edge distance used by the contact tests of the editor.
+// Only the registration of the Qt types is included here; a source that calls a Boost.Geometry
+// algorithm itself includes that algorithm's header (see fe/CMakeLists.txt for why these sources
+// stay within the fe library and its tests).
 #pragma once
 
 #include <QLineF>
@@ -7,10 +10,12 @@
 #include <QPointF>
 #include <QPolygonF>
 
-#include <boost/geometry.hpp>
+#include <boost/geometry/core/cs.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
 #include <boost/geometry/geometries/register/ring.hpp>
+
+#include <vector>
 
 // QPointF is a two-dimensional Cartesian point of doubles, QPolygonF a closed clockwise ring.
 BOOST_GEOMETRY_REGISTER_POINT_2D_GET_SET(QPointF, double, boost::geometry::cs::cartesian, x, y,
@@ -31,6 +36,10 @@ QList<QLineF> intersectLinePolygon(QPolygonF &polygon, const QLineF &line);
 // The pieces of the line not inside the polygon, followed by the pieces that run along a whole
 // edge of the polygon (within 0.01). The polygon is corrected in place.
 QList<QLineF> subtractPolygonFromLine(QPolygonF &polygon, const QLineF &line);
+
+// The points where the line meets the polygon's boundary (the point intersection of the line with
+// the ring), in Boost.Geometry's order. The polygon is corrected in place.
+std::vector<QPointF> linePolygonCrossings(QPolygonF &polygon, const QLineF &line);
 
 // Plane helpers of the analysis model and the editor's contact tests (points and segments in mm).
 // The distance of p from the segment s: the perpendicular distance when s is longer than both

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/geometry/algorithms/covered_by.hpp>
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>

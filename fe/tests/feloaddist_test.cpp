@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/geometry/algorithms/within.hpp>
+
 #include <cmath>
 
 namespace {

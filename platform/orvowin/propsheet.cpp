@@ -52,6 +52,28 @@ void bringToFront(QWidget *w)
     w->activateWindow();
 }
 
+// The sheet window is a frameless dialog transient for the window of the sheet below it (for the
+// first sheet: the window it is opened from). A window manager keeps a dialog above the window it
+// is transient for, also when the user clicks that window; as plain windows, a click on the
+// sheet below (which only waits) raised it over the current sheet, and its controls then stood in
+// the current sheet's place while the current sheet's own were hidden.
+void keepAboveWindowBelow(PxScreenWindow *w)
+{
+    w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QWidget *below = nullptr;
+    for (auto it = g_stack.rbegin(); it != g_stack.rend() && !below; ++it)
+        below = (*it)->window.data();
+    if (!below)
+        below = QApplication::activeWindow();
+    if (!below || below == w)
+        return;
+    w->winId();
+    QWindow *own = w->windowHandle();
+    QWindow *parent = below->window()->windowHandle();
+    if (own && parent)
+        own->setTransientParent(parent);
+}
+
 bool onGuiThread()
 {
     QCoreApplication *app = QCoreApplication::instance();
@@ -409,7 +431,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     if (!s->windowless) {
         s->under = pxScreenImage().copy(rect);
         auto *w = new PxScreenWindow(rect, pxGlyphText(s->title.constData(), -1));
-        w->setWindowFlag(Qt::FramelessWindowHint);
+        keepAboveWindowBelow(w);
         w->installEventFilter(toolTipFilter());
         Sheet *raw = s.get();
         w->setCloseHandler([raw] {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QAbstractButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,36 @@ TEST_F(PropSheetTest, NestedSheetsTakeInputInTurn)
     EXPECT_EQ(Count_Prop_Sheets(), 1);
     click(150, 470);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
+}
+
+// A window manager keeps a dialog above the window it is transient for, also when the user
+// clicks that window. Each sheet window is such a dialog over the sheet below it, and the first
+// one over the window it was opened from: a click on the waiting sheet below (or on the main
+// window) no longer raises it over the current sheet, whose controls it then covered.
+TEST_F(PropSheetTest, EachSheetStaysAboveTheWindowBelowIt)
+{
+    QWidget main;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    Define_Prop_Sheet(100, 100, 500, 500, 1, 0, "außen", 40, 1);
+    Activate_Prop_Sheet();
+    PxScreenWindow *outer = Prop_Sheet_Window();
+    Define_Prop_Sheet(300, 150, 480, 300, 1, 0, "innen", 40, 1);
+    Activate_Prop_Sheet();
+    PxScreenWindow *inner = Prop_Sheet_Window();
+    ASSERT_TRUE(outer && inner && outer->windowHandle() && inner->windowHandle());
+    // Qt's X11 platform marks a window transient for another only when it is a dialog.
+    for (PxScreenWindow *w : {outer, inner}) {
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
+        EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    }
+    EXPECT_EQ(inner->windowHandle()->transientParent(), outer->windowHandle());
+    EXPECT_EQ(outer->windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(inner->screenRect(), QRect(QPoint(300, 150), QPoint(480, 300)));
+    Undefine_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    QApplication::setActiveWindow(nullptr);
 }
 
 int g_ticks = 0;
