@@ -6,6 +6,7 @@
 #include "platform/orvowin/script.h"
 #include "testdata/support/numberfieldcheck.h"
 #include "testdata/support/typedtext.h"
+#include "testdata/support/keptmessages.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QApplication>
@@ -299,12 +300,7 @@ void perform(QAbstractSpinBox *f, Gesture g)
 QStringList typeAndStep(QAbstractSpinBox *f, const QString &text, Gesture g)
 {
     QStringList messages;
-    for (int i = 0; i < 2; ++i)
-        kvt::scriptAction([&messages](QWidget *box) {
-            if (auto *m = qobject_cast<QMessageBox *>(box))
-                messages << m->text();
-            return int(QMessageBox::Ok);
-        });
+    keepMessages(&messages, 2);
     f->setFocus();
     typeIntoNumberField(f, text);
     perform(f, g);
