@@ -6,6 +6,7 @@
 #include "platform/orvowin/script.h"
 #include "testdata/support/numberfieldcheck.h"
 #include "testdata/support/typedtext.h"
+#include "testdata/support/wheelturn.h"
 #include "testdata/support/keptmessages.h"
 #include "testdata/support/keptpictures.h"
 
@@ -26,7 +27,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QtTest/qtestspontaneevent.h>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
@@ -511,28 +511,6 @@ TEST(NumberFields, RefusalNamesTheLabelAndTheUnit)
     kvt::refuseNumberField(span, kvt::readNumberField(span, QStringLiteral("14 cm")).message);
     EXPECT_TRUE(saved);
 }
-
-namespace {
-
-// A turn of the wheel by one notch as the window system delivers it: to the widget under the
-// point over w's centre, spontaneous (so that QApplication gives the focus by the wheel where a
-// widget asks for it).
-void turnWheel(QWidget *w, int notches)
-{
-    QPoint at = w->rect().center();
-    QWidget *target = w;
-    if (QWidget *child = w->childAt(at)) {
-        at = child->mapFrom(w, at);
-        target = child;
-    }
-    QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(),
-                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::instance()->notify(target, &wheel);
-}
-
-} // namespace
 
 // The wheel over a field, a list box or a slider the user is not in changes nothing there and
 // takes it no focus: it scrolls the area that holds the dialog's fields. Over the field the user

@@ -1,8 +1,5 @@
-// The Apply button of the dialogs that have one (toolbox, display settings) takes what the number
-// fields show, as OK does: a text a field refuses is told in a message, nothing is applied and the
-// field keeps the text; a number it takes is applied. Either way the dialog stays open, and it
-// makes no difference whether the focus left the field (a click on the button) or not (the
-// button's shortcut).
+// Gestures in the dialogs beyond a field's own guard: Apply (toolbox, display settings) reads the
+// number fields as OK does; the wheel changes no field the user is not in.
 #include "editor/editorhost.h"
 #include "editor/griddialog.h"
 #include "editor/griddialogform.h"
@@ -13,11 +10,14 @@
 #include "platform/orvowin/numberfields.h"
 #include "testdata/support/keptpictures.h"
 #include "testdata/support/typedtext.h"
+#include "testdata/support/wheelturn.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 
@@ -57,7 +57,11 @@ struct Applying {
 
 } // namespace
 
-TEST(ApplyGuard, TakesTheTypedTextOrRefusesIt)
+// The Apply button takes what the number fields show, as OK does: a text a field refuses is told
+// in a message, nothing is applied and the field keeps the text; a number it takes is applied.
+// Either way the dialog stays open, and it makes no difference whether the focus left the field
+// (a click on the button) or not (the button's shortcut).
+TEST(DialogGestures, ApplyTakesTheTypedTextOrRefusesIt)
 {
     struct Case {
         Kind kind;
@@ -127,4 +131,55 @@ TEST(ApplyGuard, TakesTheTypedTextOrRefusesIt)
     meba95_data.inputOriginX = originX;
     meba95_data.inputOriginY = originY;
     meba95_data.inputOriginMode = originMode;
+}
+
+// The wheel in a dialog as the window runs it (the modal wait guards its fields): over a number
+// field, a list box or a slider the user is not in it changes nothing, and the focus stays where
+// it was. The display settings have all three, and the grid pen would change the editor at once.
+TEST(DialogGestures, WheelChangesNoFieldTheUserIsNotIn)
+{
+    displaySettings = DARSTELLUNG_DATA();
+    const DARSTELLUNG_DATA before = displaySettings;
+    {
+        GridDialog d(nullptr, nullptr);
+        int turned = 0;
+        kvt::scriptAction([&](QWidget *) {
+            QApplication::setActiveWindow(&d);
+            QList<QWidget *> others;
+            for (QWidget *w : d.findChildren<QWidget *>())
+                if (w->isVisible() && w->isEnabled() &&
+                    (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
+                     qobject_cast<QSlider *>(w)))
+                    others << w;
+            QAbstractSpinBox *in = d.ui->sb_dx;
+            others.removeAll(in);
+            EXPECT_GE(others.size(), 20);
+            in->setFocus();
+            const auto state = [](QWidget *w) -> QString {
+                if (auto *c = qobject_cast<QComboBox *>(w))
+                    return c->currentText();
+                if (auto *s = qobject_cast<QSlider *>(w))
+                    return QString::number(s->value());
+                return static_cast<QAbstractSpinBox *>(w)->text();
+            };
+            for (QWidget *w : others)
+                for (int notches : {1, -1}) {
+                    const QString was = state(w);
+                    turnWheel(w, notches);
+                    EXPECT_EQ(state(w).toStdString(), was.toStdString())
+                        << w->objectName().toStdString();
+                    ++turned;
+                }
+            EXPECT_TRUE(in->hasFocus());
+            // in the field the user is in the wheel steps (100 mm by 10)
+            turnWheel(in, 1);
+            EXPECT_EQ(d.ui->sb_dx->value(), 110);
+            return int(QDialog::Accepted);
+        });
+        kvt::execModal(&d, QDialog::Rejected, "Darstellung");
+        KVTScriptClear();
+        EXPECT_GT(turned, 0);
+    }
+    EXPECT_EQ(displaySettings.raster_pen, before.raster_pen);
+    displaySettings = DARSTELLUNG_DATA();
 }
