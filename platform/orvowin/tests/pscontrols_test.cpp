@@ -605,7 +605,7 @@ TEST_F(ControlsTest, NumberEditorsTellARefusedTextWhateverEndsThem)
         s = 4;
         Set_Table_Cell_of_PS(table, 0, 0, "0.500");
         QStringList shown;
-        keepMessages(&shown, 2);
+        keepMessages(&shown, 2, &c == &cases[4] ? "sheet_refusal.png" : nullptr);
         const int handle = c.editor == Field ? field : c.editor == AutoField ? stepped : table;
         if (c.editor != Short) {
             const QPoint at = c.editor == Cell ? cell : middle(handle);
