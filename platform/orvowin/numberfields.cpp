@@ -540,6 +540,16 @@ public:
         // would replace it.
         if (busy)
             return event->type() == QEvent::FocusOut;
+        // The refusal's mark goes with the refused text: when the text shown is one the field
+        // takes (a number typed over it, a value the dialog set, which Qt writes without a
+        // signal), the red and the message go before it is drawn.
+        if (event->type() == QEvent::Paint && object != field &&
+            field->property("kvtNumberRefused").toBool() && readNumberField(field).ok) {
+            NumberFieldReading taken;
+            taken.ok = true;
+            markField(field, taken);
+            return false;
+        }
         // Keys, the wheel and presses reach the spin box; its line edit gets them from there.
         if (object != field && event->type() != QEvent::FocusOut)
             return false;

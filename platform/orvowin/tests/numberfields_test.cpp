@@ -586,3 +586,36 @@ TEST(NumberFields, WheelOverAFieldTheUserIsNotInScrollsTheArea)
     turnWheel(count, 1);
     EXPECT_EQ(count->value(), 4);
 }
+
+// A field marked as refused keeps the mark only while its text is refused: a value the dialog
+// sets (Restore Defaults, an origin mode; the same value as before too) or a number the user
+// types over the text clears the red and the message of the tool tip as the field is drawn; a
+// text still refused keeps them.
+TEST(NumberFields, RefusedMarkGoesWithTheRefusedText)
+{
+    Form f;
+    kvt::guardNumberFields(&f.dialog);
+    f.dialog.show();
+    QLineEdit *edit = f.thickness->findChild<QLineEdit *>();
+    const auto marked = [&] {
+        return f.thickness->property("kvtNumberRefused").toBool() || !edit->toolTip().isEmpty() ||
+               !edit->styleSheet().isEmpty();
+    };
+    struct Case {
+        const char *then;  // typed after the refused text, or null: the dialog sets 40
+        bool stillMarked;
+    };
+    for (const Case &c : {Case{nullptr, false}, Case{"12,5", false}, Case{"x", true}}) {
+        SCOPED_TRACE(c.then ? c.then : "set");
+        typeIntoNumberField(f.thickness, QStringLiteral("abc"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.thickness, &out);
+        ASSERT_TRUE(marked());
+        if (c.then)
+            typeIntoNumberField(f.thickness, QString::fromUtf8(c.then));
+        else
+            f.thickness->setValue(40.0);  // the value it has: Qt only writes the text anew
+        f.dialog.grab();
+        EXPECT_EQ(marked(), c.stillMarked) << edit->text().toStdString();
+    }
+}
