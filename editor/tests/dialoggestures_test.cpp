@@ -49,7 +49,8 @@ struct Applying {
             QObject::connect(take(new ToolDialog(nullptr, nullptr)), &ToolDialog::dataChanged,
                              [this](ToolBoxDATA &r) { applied << r.dx; });
         else
-            QObject::connect(take(new GridDialog(nullptr, nullptr)), &GridDialog::darstellungChanged,
+            QObject::connect(take(new GridDialog(nullptr, nullptr)),
+                             &GridDialog::darstellungChanged,
                              [this](DARSTELLUNG_DATA &r) { applied << r.raster_dx; });
         kvt::guardNumberFields(dialog.get());
     }

@@ -222,9 +222,10 @@ void commitField(Control &c, const QString &text)
             range = bounds;
         }
         const Sheet *s = ps::sheetOf(c);
+        const char *format = c.format.constData();
+        const QString shown = QString::fromLatin1(ps::formatNumber(format, *c.value));
         double v;
-        if (ps::takeTypedNumber(text, QString::fromLatin1(ps::formatNumber(c.format.constData(), *c.value)),
-                                c.format.constData(), range, s ? s->window.data() : nullptr, &v))
+        if (ps::takeTypedNumber(text, shown, format, range, s ? s->window.data() : nullptr, &v))
             *c.value = v;
     }
     ps::syncControl(c);

@@ -230,8 +230,8 @@ int editFloat(int x, int y, const char *format, double *value, const kvt::Number
         if (escaped)
             return r;
         if (!rule) {
-            if (ps::takeTypedNumber(e->text(), QString::fromLatin1(ps::formatNumber(format, *value)),
-                                    format, nullptr, e->window(), value))
+            const QString shown = QString::fromLatin1(ps::formatNumber(format, *value));
+            if (ps::takeTypedNumber(e->text(), shown, format, nullptr, e->window(), value))
                 return r;
             e->setFocus();
             e->selectAll();

@@ -567,7 +567,8 @@ TEST_F(ControlsTest, NumberEditorsTellARefusedTextWhateverEndsThem)
     const Case cases[] = {
         {Field, "abc", 13, "Eingabefeld: „abc“ ist keine Zahl.\nDas Feld behält 1.50.", "1.50"},
         {Field, "nan", 9, "Eingabefeld: „nan“ ist keine Zahl.\nDas Feld behält 1.50.", "1.50"},
-        {Field, "\b", 0, "Eingabefeld: Es wurde keine Zahl eingegeben.\nDas Feld behält 1.50.", "1.50"},
+        {Field, "\b", 0, "Eingabefeld: Es wurde keine Zahl eingegeben.\nDas Feld behält 1.50.",
+         "1.50"},
         {Field, "2,5", 0, nullptr, "2.50"},
         {AutoField, "120", 336, "Eingabefeld: 120 liegt außerhalb des zulässigen Bereichs 0 bis 99."
                                 "\nDas Feld behält 98.", "98"},
@@ -623,13 +624,14 @@ TEST_F(ControlsTest, NumberEditorsTellARefusedTextWhateverEndsThem)
             type("7");
             KVTPostKey(13);
             EXPECT_NE(Short_Edit_Float(200, 200, "%.2lf", &s), 0);
-            EXPECT_EQ(QString::fromLatin1(ps::formatNumber("%.2lf", s)), QString::fromUtf8(c.shown));
+            EXPECT_EQ(ps::formatNumber("%.2lf", s).toStdString(), c.shown);
         } else {
             const int code = c.editor == Field ? 10 : c.editor == AutoField ? 11 : 47;
             EXPECT_EQ(Edit_Prop_Sheet(), c.end == 27 ? 27 : code);
+            auto *edit = qobject_cast<QLineEdit *>(Prop_Sheet_Control_Widget(handle));
             const QString now = c.editor == Cell
                                     ? QString::fromLatin1(Get_Table_Cell_of_PS(table, 0, 0))
-                                    : qobject_cast<QLineEdit *>(Prop_Sheet_Control_Widget(handle))->text();
+                                    : edit->text();
             EXPECT_EQ(now.trimmed(), QString::fromUtf8(c.shown));
         }
         KVTScriptClear();
