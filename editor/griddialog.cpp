@@ -6,6 +6,7 @@
 #include "editor/kolpitem.h"
 #include "model/kolpdata.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/script.h"
 
 #include <QCheckBox>
@@ -374,6 +375,9 @@ void GridDialog::slotButtonBox(QAbstractButton *button)
     if (button == box->button(QDialogButtonBox::Help)) {
         Helpview("Menu_bildschirm");
     } else if (button == box->button(QDialogButtonBox::Apply)) {
+        // Apply takes what the fields show, as OK does: a refused text is told, nothing changes
+        if (!kvt::numberFieldsAccepted(this))
+            return;
         maske2data();
         emit darstellungChanged(displaySettings);
     } else if (button == box->button(QDialogButtonBox::RestoreDefaults)) {

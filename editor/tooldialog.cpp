@@ -2,6 +2,7 @@
 
 #include "editor/tooldialogform.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/numberfields.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -131,6 +132,9 @@ void ToolDialog::slotApply(QAbstractButton *button)
         return;
     }
     if (which != QDialogButtonBox::Apply)
+        return;
+    // Apply takes what the fields show, as OK does: a refused text is told and nothing moves.
+    if (!kvt::numberFieldsAccepted(this))
         return;
     // The shift applied is kept, whatever closes the dialog.
     if (std::abs(ui->sb_dx->value() - toolBoxSettings.dx) > 0.001)

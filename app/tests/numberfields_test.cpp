@@ -1,6 +1,7 @@
 // The number fields of the element dialogs as the window opens them (wall, opening, point
 // support, line load, beam): a typed text is either stored as typed or refused with a German
 // message that names the field and its range, the dialog staying open; never a different number.
+// OK, Return and Enter in the field store or refuse alike; Escape and Cancel keep nothing.
 #include "app/tests/windowfixture.h"
 
 #include "app/beamdialogseam.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -26,6 +28,8 @@ struct FieldCase {
     const char *typed;     // UTF-8
     double stored;         // the value the record holds after OK (when taken)
     const char *message;   // a part of the refusal (null: taken)
+    // how the dialog is closed: OK clicked, Return or Enter in the field, Escape, Cancel
+    enum Close { Ok, Return, Enter, Escape, Cancel } close = Ok;
 };
 
 class NumberFieldsTest : public WindowTest {
@@ -69,10 +73,22 @@ protected:
             });
             auto *buttons = d->findChild<QDialogButtonBox *>();
             EXPECT_NE(buttons, nullptr);
-            if (buttons)
-                buttons->button(QDialogButtonBox::Ok)->click();
+            QApplication::setActiveWindow(d);
+            switch (c.close) {
+            case FieldCase::Ok:
+            case FieldCase::Cancel:
+                if (buttons)
+                    buttons->button(c.close == FieldCase::Ok ? QDialogButtonBox::Ok
+                                                             : QDialogButtonBox::Cancel)->click();
+                break;
+            case FieldCase::Return: QTest::keyClick(field, Qt::Key_Return); break;
+            case FieldCase::Enter: QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier); break;
+            case FieldCase::Escape: QTest::keyClick(field, Qt::Key_Escape); break;
+            }
+            const bool cancelled = c.close == FieldCase::Escape || c.close == FieldCase::Cancel;
+            EXPECT_EQ(d->isVisible(), c.message != nullptr && !cancelled);
             closed = d->result() == QDialog::Accepted;
-            if (!closed) {
+            if (!closed && !cancelled) {
                 // The refused text stays in the field for the user to mend.
                 EXPECT_TRUE(field->text().contains(QString::fromUtf8(c.typed).trimmed()))
                     << field->text().toStdString();
@@ -84,7 +100,8 @@ protected:
         });
         openDialog();
         KVTScriptClear();
-        EXPECT_EQ(closed, c.message == nullptr);
+        EXPECT_EQ(closed, c.message == nullptr && c.close != FieldCase::Escape &&
+                              c.close != FieldCase::Cancel);
         return refusal;
     }
     std::unique_ptr<MainWindow> w;
@@ -138,6 +155,20 @@ TEST_F(NumberFieldsTest, TypedTextIsStoredOrRefusedWithTheFieldAndItsRange)
          [] { return meba95_data.lineLoads[0]->qmStart; }},
         // beam section
         {{"stab", "sb_b", "1e308", 0, "außerhalb des zulässigen Bereichs"}, beam, [] { return 0.0; }},
+        // the other ways to close: Return and Enter store or refuse as OK does; Escape and
+        // Cancel keep the value the record had, whatever was typed
+        {{"wand", "sb_breite", "4500", 4500.0, nullptr, FieldCase::Return}, wall,
+         [] { return meba95_data.wall.width; }},
+        {{"wand", "sb_breite", "4,5e3", 4500.0, nullptr, FieldCase::Enter}, wall,
+         [] { return meba95_data.wall.width; }},
+        {{"wand", "sb_breite", "4500,5", 0, "keine ganze Zahl", FieldCase::Return}, wall,
+         [] { return meba95_data.wall.width; }},
+        {{"wand", "sb_breite", "abc", 0, "ist keine Zahl", FieldCase::Enter}, wall,
+         [] { return meba95_data.wall.width; }},
+        {{"linienlast", "sb_qmya", "−2,5", 0, nullptr, FieldCase::Escape}, lineLoad,
+         [] { return meba95_data.lineLoads[0]->qmStart; }},
+        {{"loch", "sb_breite", "750", 0, nullptr, FieldCase::Cancel}, opening,
+         [] { return meba95_data.openings[0]->b; }},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.c.dialog) + " " + r.c.field + " \"" + r.c.typed + "\"");
@@ -147,6 +178,9 @@ TEST_F(NumberFieldsTest, TypedTextIsStoredOrRefusedWithTheFieldAndItsRange)
         if (r.c.message) {
             EXPECT_TRUE(refusal.contains(QString::fromUtf8(r.c.message))) << refusal.toStdString();
             EXPECT_DOUBLE_EQ(r.stored(), before) << "a refused text changes nothing";
+        } else if (r.c.close == FieldCase::Escape || r.c.close == FieldCase::Cancel) {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+            EXPECT_DOUBLE_EQ(r.stored(), before) << "a cancelled dialog changes nothing";
         } else {
             EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
             EXPECT_DOUBLE_EQ(r.stored(), r.c.stored);

@@ -6,6 +6,7 @@
 
 #include "editor/orvospinbox.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptmessages.h"
 #include "testdata/support/typedtext.h"
 
 #include <QApplication>
@@ -112,15 +113,7 @@ inline ORVOSpinBox *openAndType(QTableWidget *table, int row, int column, const 
 }
 
 // Answers the next count message boxes with OK and keeps their texts in shown.
-inline void keepMessages(QStringList *shown, int count)
-{
-    for (int i = 0; i < count; ++i)
-        kvt::scriptAction([shown](QWidget *w) {
-            if (auto *m = qobject_cast<QMessageBox *>(w))
-                *shown << m->text();
-            return int(QMessageBox::Ok);
-        });
-}
+using ::keepMessages;
 
 // Every gesture after a refused and after a taken text in the cell (row, column), whose value
 // before is old; other is a column to click.

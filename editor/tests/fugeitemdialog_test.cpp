@@ -773,6 +773,16 @@ TEST_F(OwnLayup, UserLengthsSteelGradeAndPredrilling)
     QCheckBox *a = ui->cb_vorgebohrt, *b = ui->cb_vorgebohrt_12_8_1_8;
     auto clickA = [&] { a->click(); };
     auto clickB = [&] { b->click(); };
+    // The remembered flag is the run's: a dialog of an earlier test may have left it set. Clicks
+    // until a click leaves the box checked (the flag then set), and one more, leave it unset as
+    // at the program's start.
+    for (int i = 0; i < 3; ++i) {
+        clickA();
+        if (a->isChecked())
+            break;
+    }
+    clickA();
+    ASSERT_FALSE(a->isChecked() || b->isChecked());
     a->setChecked(true);
     clickA();
     EXPECT_TRUE(a->isChecked());

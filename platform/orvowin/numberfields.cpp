@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -481,6 +483,45 @@ void selectNumber(QAbstractSpinBox *field)
     edit->setSelection(begin, end - begin);
 }
 
+// True when the user works in the field: it has the focus, or it is the one its window gives
+// the focus to (a window that is not active keeps that).
+bool userIsIn(const QWidget *field)
+{
+    if (field->hasFocus())
+        return true;
+    const QWidget *window = field->window();
+    return window && window->focusWidget() == field;
+}
+
+// A turn of the wheel over a field the user is not in (a spin box, a list box, a slider of a
+// dialog) changes nothing there: the wheel event is passed on, ignored, to what holds the field
+// (a scroll area scrolls), and the field does not take the focus from the wheel either.
+class WheelGuard : public QObject
+{
+public:
+    explicit WheelGuard(QObject *parent) : QObject(parent) {}
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto *field = qobject_cast<QWidget *>(object);
+        if (!field || userIsIn(field))
+            return false;
+        // QApplication offers an event that was ignored to the parent widget
+        event->ignore();
+        return true;
+    }
+};
+
+// Puts the wheel guard on the field: a field the wheel would give the focus takes it from a
+// click or the Tab key only.
+void guardWheel(QWidget *field, QObject *guard)
+{
+    if ((field->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+        field->setFocusPolicy(Qt::StrongFocus);
+    field->installEventFilter(guard);
+}
+
 // Leaving a field, Return in it or a step: a number the field takes is set as its value (a step
 // then starts from it); a refused text stays as typed (Qt would put the old value back or read
 // a number of its own) and is marked; Return and a step tell why at once and do not step.
@@ -499,6 +540,16 @@ public:
         // would replace it.
         if (busy)
             return event->type() == QEvent::FocusOut;
+        // The refusal's mark goes with the refused text: when the text shown is one the field
+        // takes (a number typed over it, a value the dialog set, which Qt writes without a
+        // signal), the red and the message go before it is drawn.
+        if (event->type() == QEvent::Paint && object != field &&
+            field->property("kvtNumberRefused").toBool() && readNumberField(field).ok) {
+            NumberFieldReading taken;
+            taken.ok = true;
+            markField(field, taken);
+            return false;
+        }
         // Keys, the wheel and presses reach the spin box; its line edit gets them from there.
         if (object != field && event->type() != QEvent::FocusOut)
             return false;
@@ -514,6 +565,9 @@ public:
             enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         }
         const bool step = isStep(event);
+        // the wheel over a field the user is not in is the wheel guard's (no reading either)
+        if (event->type() == QEvent::Wheel && !userIsIn(field))
+            return false;
         if (!leave && !enter && !step)
             return false;
         busy = true;
@@ -776,6 +830,8 @@ void guardNumberField(QAbstractSpinBox *field)
     // The value changes when the typed text is taken, not with each key: a half-typed or refused
     // text never reaches the value (nor the fields that follow it) bounded to the range.
     field->setKeyboardTracking(false);
+    // installed first, the wheel guard sees the wheel after the field's own guard
+    guardWheel(field, new WheelGuard(field));
     auto *guard = new FieldGuard(field);
     field->installEventFilter(guard);
     if (QLineEdit *edit = editOf(field)) {
@@ -800,6 +856,14 @@ void guardNumberFields(QDialog *dialog)
     dialog->setProperty(kGuarded, true);
     for (QAbstractSpinBox *f : dialog->findChildren<QAbstractSpinBox *>())
         guardNumberField(f);
+    // the wheel changes no choice of a list box or slider the user is not in either (a scroll
+    // bar scrolls: it never takes the focus)
+    auto *wheel = new WheelGuard(dialog);
+    for (QComboBox *c : dialog->findChildren<QComboBox *>())
+        guardWheel(c, wheel);
+    for (QAbstractSlider *s : dialog->findChildren<QAbstractSlider *>())
+        if (!qobject_cast<QScrollBar *>(s))
+            guardWheel(s, wheel);
     for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>()) {
         const bool byPointer = QObject::disconnect(box, &QDialogButtonBox::accepted, dialog,
                                                    &QDialog::accept);

@@ -212,13 +212,21 @@ void commitField(Control &c, const QString &text)
         std::memcpy(c.buffer, bytes.constData(), size_t(bytes.size()));
         c.buffer[bytes.size()] = '\0';
     } else if (c.kind == Kind::Float && c.value) {
-        double v;
-        if (ps::readNumber(ps::glyphBytes(text), &v)) {
-            // the automatic mode keeps a typed number within the range of its step arrows
-            if (Control *st = g_floatAuto ? ps::control(stepOfField(c.handle)) : nullptr)
-                v = std::clamp(v, std::min(st->min, st->max), std::max(st->min, st->max));
-            *c.value = v;
+        // the automatic mode takes a typed number only within the range of its step arrows;
+        // a refused text is told and the field shows its value again
+        double bounds[2];
+        const double *range = nullptr;
+        if (Control *st = g_floatAuto ? ps::control(stepOfField(c.handle)) : nullptr) {
+            bounds[0] = std::min(st->min, st->max);
+            bounds[1] = std::max(st->min, st->max);
+            range = bounds;
         }
+        const Sheet *s = ps::sheetOf(c);
+        const char *format = c.format.constData();
+        const QString shown = QString::fromLatin1(ps::formatNumber(format, *c.value));
+        double v;
+        if (ps::takeTypedNumber(text, shown, format, range, s ? s->window.data() : nullptr, &v))
+            *c.value = v;
     }
     ps::syncControl(c);
 }

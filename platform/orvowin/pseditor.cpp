@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -123,6 +124,34 @@ QByteArray formatNumber(const char *format, double value)
     return QByteArray(buf);
 }
 
+bool takeTypedNumber(const QString &typed, const QString &kept, const char *format,
+                     const double *bounds, QWidget *window, double *value)
+{
+    const QString text = typed.trimmed();
+    double v = 0.0;
+    QString why;
+    // "nan" and "inf" read as doubles, but no field takes them
+    if (text.isEmpty())
+        why = QStringLiteral("Eingabefeld: Es wurde keine Zahl eingegeben.");
+    else if (!readNumber(glyphBytes(text), &v) || !std::isfinite(v))
+        why = QStringLiteral("Eingabefeld: „%1“ ist keine Zahl.").arg(text);
+    else if (bounds && (v < bounds[0] || v > bounds[1]))
+        why = QStringLiteral("Eingabefeld: %1 liegt außerhalb des zulässigen Bereichs %2 bis %3.")
+                  .arg(text, QString::fromLatin1(formatNumber(format, bounds[0]).trimmed()),
+                       QString::fromLatin1(formatNumber(format, bounds[1]).trimmed()));
+    if (why.isEmpty()) {
+        *value = v;
+        return true;
+    }
+    // the click that left the field does not act: the user reads why first
+    dropKeptClick();
+    const QString keeps = kept.trimmed().isEmpty()
+                              ? QStringLiteral("\nDas Feld bleibt leer.")
+                              : QStringLiteral("\nDas Feld behält %1.").arg(kept.trimmed());
+    kvt::refuseNumberField(nullptr, why + keeps, window);
+    return false;
+}
+
 int runEditor(QLineEdit *edit, const QRect &box, int capacity, int *endKey, bool *escaped)
 {
     *escaped = false;
@@ -201,10 +230,12 @@ int editFloat(int x, int y, const char *format, double *value, const kvt::Number
         if (escaped)
             return r;
         if (!rule) {
-            double v;
-            if (ps::readNumber(ps::glyphBytes(e->text()), &v))
-                *value = v;
-            return r;
+            const QString shown = QString::fromLatin1(ps::formatNumber(format, *value));
+            if (ps::takeTypedNumber(e->text(), shown, format, nullptr, e->window(), value))
+                return r;
+            e->setFocus();
+            e->selectAll();
+            continue;
         }
         const kvt::NumberFieldReading reading = kvt::readNumberText(e->text(), *rule);
         if (reading.ok) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class QString;
 class QWidget;
 class PxScreenWindow;
 
@@ -141,6 +142,12 @@ void dropKeptClick();
 bool readNumber(const QByteArray &text, double *value);
 // Formats a double with a caller's format (one double conversion); other formats give "%g".
 QByteArray formatNumber(const char *format, double value);
+// Takes the text typed into a number field or cell of a sheet: true with *value set when it is a
+// finite number (within bounds[0] to bounds[1] when bounds are given). Otherwise a German
+// message over the window says why and that the field keeps its value (kept, as the field shows
+// it), the click that ended the editor is dropped, and false is returned.
+bool takeTypedNumber(const QString &typed, const QString &kept, const char *format,
+                     const double *bounds, QWidget *window, double *value);
 
 // A new control of the current sheet (null without one).
 Control *newControl(Kind kind, const QRect &rect, int activity, int code);

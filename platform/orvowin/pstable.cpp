@@ -171,11 +171,18 @@ int editCell(Control &c, int row, int column)
     bool escaped = false;
     const ps::TableData::Column &col = t.columns[size_t(column)];
     const int capacity = col.format.isEmpty() ? col.width : edit.maxLength();
-    const int taken = ps::runEditor(&edit, screen, capacity, &endKey, &escaped);
+    // Return, Tab, the arrow keys and a click elsewhere take the text alike; Esc keeps the cell
+    ps::runEditor(&edit, screen, capacity, &endKey, &escaped);
     if (s->window)
         s->window->setFocus();
-    if (!taken || escaped)
+    if (escaped)
         return -1;
+    // a number cell takes a number (or nothing: an emptied cell is empty); a refused text is told
+    double number;
+    if (!col.format.isEmpty() && !trimmed(edit.text().toStdString()).empty() &&
+        !ps::takeTypedNumber(edit.text(), pxGlyphText(t.cell(row, column).c_str(), -1),
+                             col.format.constData(), nullptr, s->window.data(), &number))
+        return c.code;
     std::string text;
     if (!cellText(col, ps::glyphBytes(edit.text()).toStdString(), &text))
         return c.code;

@@ -6,6 +6,8 @@
 #include "platform/orvowin/script.h"
 #include "testdata/support/numberfieldcheck.h"
 #include "testdata/support/typedtext.h"
+#include "testdata/support/wheelturn.h"
+#include "testdata/support/keptmessages.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QApplication>
@@ -19,6 +21,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
@@ -292,12 +300,7 @@ void perform(QAbstractSpinBox *f, Gesture g)
 QStringList typeAndStep(QAbstractSpinBox *f, const QString &text, Gesture g)
 {
     QStringList messages;
-    for (int i = 0; i < 2; ++i)
-        kvt::scriptAction([&messages](QWidget *box) {
-            if (auto *m = qobject_cast<QMessageBox *>(box))
-                messages << m->text();
-            return int(QMessageBox::Ok);
-        });
+    keepMessages(&messages, 2);
     f->setFocus();
     typeIntoNumberField(f, text);
     perform(f, g);
@@ -507,4 +510,112 @@ TEST(NumberFields, RefusalNamesTheLabelAndTheUnit)
     dialog.show();
     kvt::refuseNumberField(span, kvt::readNumberField(span, QStringLiteral("14 cm")).message);
     EXPECT_TRUE(saved);
+}
+
+// The wheel over a field, a list box or a slider the user is not in changes nothing there and
+// takes it no focus: it scrolls the area that holds the dialog's fields. Over the field the user
+// is in it steps.
+TEST(NumberFields, WheelOverAFieldTheUserIsNotInScrollsTheArea)
+{
+    QDialog dialog;
+    auto *outer = new QVBoxLayout(&dialog);
+    auto *area = new QScrollArea(&dialog);
+    outer->addWidget(area);
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Dicke"), page), 0, 0);
+    auto *thickness = new QDoubleSpinBox(page);
+    thickness->setRange(0.1, 400.0);
+    thickness->setDecimals(1);
+    thickness->setValue(40.0);
+    grid->addWidget(thickness, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Anzahl"), page), 1, 0);
+    auto *count = new QSpinBox(page);
+    count->setRange(1, 9);
+    count->setValue(3);
+    grid->addWidget(count, 1, 1);
+    auto *grade = new QComboBox(page);
+    grade->addItems({QStringLiteral("C24"), QStringLiteral("GL24h"), QStringLiteral("GL28h")});
+    grade->setCurrentIndex(1);
+    grid->addWidget(grade, 2, 1);
+    auto *slider = new QSlider(Qt::Horizontal, page);
+    slider->setRange(0, 100);
+    slider->setValue(50);
+    grid->addWidget(slider, 3, 1);
+    grid->setRowMinimumHeight(4, 1000);  // more than the area shows
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    dialog.resize(320, 240);
+    kvt::guardNumberFields(&dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    thickness->setFocus();
+    ASSERT_TRUE(thickness->hasFocus());
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    const auto value = [&](QWidget *w) -> double {
+        if (w == count)
+            return count->value();
+        if (w == grade)
+            return grade->currentIndex();
+        return slider->value();
+    };
+    for (QWidget *w : {static_cast<QWidget *>(count), static_cast<QWidget *>(grade),
+                       static_cast<QWidget *>(slider)}) {
+        for (int notches : {-1, 1}) {
+            SCOPED_TRACE(w->metaObject()->className() + std::string(" ") + std::to_string(notches));
+            bar->setValue(notches < 0 ? 0 : bar->maximum());
+            const int scrolled = bar->value();
+            const double before = value(w);
+            turnWheel(w, notches);
+            EXPECT_EQ(value(w), before);
+            EXPECT_TRUE(thickness->hasFocus());
+            EXPECT_NE(bar->value(), scrolled) << "the area scrolls";
+        }
+    }
+    // the field the user is in steps, the area stays
+    bar->setValue(0);
+    turnWheel(thickness, -1);
+    EXPECT_DOUBLE_EQ(thickness->value(), 39.0);
+    EXPECT_EQ(bar->value(), 0);
+    // a click gives a field the focus; then the wheel steps it
+    QTest::mouseClick(count->findChild<QLineEdit *>(), Qt::LeftButton);
+    ASSERT_TRUE(count->hasFocus());
+    turnWheel(count, 1);
+    EXPECT_EQ(count->value(), 4);
+}
+
+// A field marked as refused keeps the mark only while its text is refused: a value the dialog
+// sets (Restore Defaults, an origin mode; the same value as before too) or a number the user
+// types over the text clears the red and the message of the tool tip as the field is drawn; a
+// text still refused keeps them.
+TEST(NumberFields, RefusedMarkGoesWithTheRefusedText)
+{
+    Form f;
+    kvt::guardNumberFields(&f.dialog);
+    f.dialog.show();
+    QLineEdit *edit = f.thickness->findChild<QLineEdit *>();
+    const auto marked = [&] {
+        return f.thickness->property("kvtNumberRefused").toBool() || !edit->toolTip().isEmpty() ||
+               !edit->styleSheet().isEmpty();
+    };
+    struct Case {
+        const char *then;  // typed after the refused text, or null: the dialog sets 40
+        bool stillMarked;
+    };
+    for (const Case &c : {Case{nullptr, false}, Case{"12,5", false}, Case{"x", true}}) {
+        SCOPED_TRACE(c.then ? c.then : "set");
+        typeIntoNumberField(f.thickness, QStringLiteral("abc"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f.thickness, &out);
+        ASSERT_TRUE(marked());
+        if (c.then)
+            typeIntoNumberField(f.thickness, QString::fromUtf8(c.then));
+        else
+            f.thickness->setValue(40.0);  // the value it has: Qt only writes the text anew
+        f.dialog.grab();
+        EXPECT_EQ(marked(), c.stillMarked) << edit->text().toStdString();
+    }
 }

@@ -2,8 +2,10 @@
 // by scripted clicks and keys.
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/psprivate.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/keptmessages.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QAbstractButton>
@@ -86,7 +88,7 @@ TEST_F(ControlsTest, LogicalAndAlternativeButtonsWriteTheirInts)
         EXPECT_EQ(qobject_cast<QAbstractButton *>(Prop_Sheet_Control_Widget(a[i]))->isChecked(), i == 2);
 }
 
-TEST_F(ControlsTest, FloatFieldReadsPointOrCommaAndKeepsUnreadable)
+TEST_F(ControlsTest, FloatFieldReadsPointOrComma)
 {
     double v = 1.5;
     const int field = Add_Float_to_PS(150, 150, 8, "%.2lf", 1, 10, &v);
@@ -99,8 +101,7 @@ TEST_F(ControlsTest, FloatFieldReadsPointOrCommaAndKeepsUnreadable)
     struct Case {
         const char *typed;
         double expected;
-    } cases[] = {{"2.25", 2.25}, {"3,5", 3.5}, {"abc", 3.5}, {"", 3.5}, {longSeven.c_str(), 7},
-                 {" -0,125 ", -0.125}};
+    } cases[] = {{"2.25", 2.25}, {"3,5", 3.5}, {longSeven.c_str(), 7}, {" -0,125 ", -0.125}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         click(160, 158);
@@ -170,7 +171,6 @@ TEST_F(ControlsTest, TableEditsItsCellsInPlace)
         const char *first, *second;  // the row's two number cells afterwards
     } cases[] = {{1, 0, "12", "12", "1.000"},  // a new line takes the factor's start value
                  {1, 1, "0,5", "12", "0.500"}, // a decimal comma
-                 {1, 1, "x", "12", "0.500"},   // unreadable: the cell keeps its value
                  {1, 0, "\b", "", "0.500"}};  // an emptied text empties the cell
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -529,7 +529,7 @@ TEST(ShortEdit, FloatEndKeysAndValues)
         {"2", 328, "%.2lf", true, 2},
         {"3", 336, "%.2lf", true, 3},
         {"4", 0, "%.2lf", false, 4},       // a click elsewhere takes the value, returns 0
-        {"x", 13, "%s%n", true, 4},        // no double format: shown plainly; unreadable kept
+        {"5", 13, "%s%n", true, 5},        // no double format: shown plainly
         {nullptr, 13, "%.2lf", true, 7},   // 70 zeros and a 7: read whole
     };
     const std::string longSeven = std::string(70, '0') + "7";
@@ -547,6 +547,103 @@ TEST(ShortEdit, FloatEndKeysAndValues)
         EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.end);
     }
     KVTClearInput();
+}
+
+// A text a number editor of a sheet cannot take (no number, "nan", an empty field, outside the
+// range of the field's step arrows in the automatic mode) is told in a German message, whatever
+// ends the editor (Return, Tab, Down, a click elsewhere): the field or cell keeps its value. The
+// short editor opens again after the message.
+// A cell's text is taken by a click elsewhere as by Return; Esc alone keeps the old value.
+TEST_F(ControlsTest, NumberEditorsTellARefusedTextWhateverEndsThem)
+{
+    enum Editor { Field, AutoField, Cell, Short };
+    struct Case {
+        Editor editor;
+        const char *typed;
+        int end;              // the key that ends the editor; 0: a click elsewhere
+        const char *refusal;  // the message, or null when the text is taken
+        const char *shown;    // the field's or cell's text afterwards
+    };
+    const Case cases[] = {
+        {Field, "abc", 13, "Eingabefeld: „abc“ ist keine Zahl.\nDas Feld behält 1.50.", "1.50"},
+        {Field, "nan", 9, "Eingabefeld: „nan“ ist keine Zahl.\nDas Feld behält 1.50.", "1.50"},
+        {Field, "\b", 0, "Eingabefeld: Es wurde keine Zahl eingegeben.\nDas Feld behält 1.50.",
+         "1.50"},
+        {Field, "2,5", 0, nullptr, "2.50"},
+        {AutoField, "120", 336, "Eingabefeld: 120 liegt außerhalb des zulässigen Bereichs 0 bis 99."
+                                "\nDas Feld behält 98.", "98"},
+        {AutoField, "-1", 0, "Eingabefeld: -1 liegt außerhalb des zulässigen Bereichs 0 bis 99."
+                             "\nDas Feld behält 98.", "98"},
+        {AutoField, "99", 9, nullptr, "99"},
+        {Cell, "x", 13, "Eingabefeld: „x“ ist keine Zahl.\nDas Feld behält 0.500.", "0.500"},
+        {Cell, "inf", 0, "Eingabefeld: „inf“ ist keine Zahl.\nDas Feld behält 0.500.", "0.500"},
+        {Cell, "0,25", 0, nullptr, "0.250"},
+        {Cell, "0,75", 27, nullptr, "0.500"},
+        {Short, "x", 13, "Eingabefeld: „x“ ist keine Zahl.\nDas Feld behält 4.00.", "7.00"},
+        {Short, "nan", 0, "Eingabefeld: „nan“ ist keine Zahl.\nDas Feld behält 4.00.", "7.00"},
+    };
+    double v = 1.5, n = 98, s = 4;
+    const int field = Add_Float_to_PS(150, 150, 8, "%.2lf", 1, 10, &v);
+    const int stepped = Add_Float_to_PS(150, 200, 3, "%2.0f", 1, 11, &n);
+    ASSERT_GT(Add_SingleStep_to_Float(stepped, 1, 0, 99), 0);
+    const PS_TABLE_COLUMN columns[1] = {{"%5.3f", 5, 1, "0.500"}};
+    const int table = Add_Table_to_PS(150, 250, 1, 47, 1, columns, 3, 3);
+    Set_Table_Cell_of_PS(table, 0, 0, "0.500");
+    Activate_Prop_Sheet();
+    Set_KeyboardBreakEvent_to_PS(27);
+    const auto middle = [](int handle) {
+        const QRect r = Prop_Sheet_Control_Widget(handle)->geometry().translated(100, 100);
+        return r.center();
+    };
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Table_Cell_Rect_of_PS(table, 0, 0, &x1, &y1, &x2, &y2));
+    const QPoint cell((x1 + x2) / 2, (y1 + y2) / 2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.editor) + " " + c.typed + " " + std::to_string(c.end));
+        Set_Prop_Sheet_Edit_Float_Auto_Mode(c.editor == AutoField);
+        v = 1.5;
+        n = 98;
+        s = 4;
+        Set_Table_Cell_of_PS(table, 0, 0, "0.500");
+        QStringList shown;
+        keepMessages(&shown, 2, &c == &cases[4] ? "sheet_refusal.png" : nullptr);
+        const int handle = c.editor == Field ? field : c.editor == AutoField ? stepped : table;
+        if (c.editor != Short) {
+            const QPoint at = c.editor == Cell ? cell : middle(handle);
+            click(at.x(), at.y());
+        }
+        type(c.typed);
+        if (c.end)
+            KVTPostKey(c.end);
+        else
+            click(420, 430);  // an empty place of the sheet
+        if (c.end == 27)
+            KVTPostKey(27);  // the first Esc ends the editor, the second the wait
+        if (c.editor == Short) {
+            // after a refusal the editor takes the next text
+            type("7");
+            KVTPostKey(13);
+            EXPECT_NE(Short_Edit_Float(200, 200, "%.2lf", &s), 0);
+            EXPECT_EQ(ps::formatNumber("%.2lf", s).toStdString(), c.shown);
+        } else {
+            const int code = c.editor == Field ? 10 : c.editor == AutoField ? 11 : 47;
+            EXPECT_EQ(Edit_Prop_Sheet(), c.end == 27 ? 27 : code);
+            auto *edit = qobject_cast<QLineEdit *>(Prop_Sheet_Control_Widget(handle));
+            const QString now = c.editor == Cell
+                                    ? QString::fromLatin1(Get_Table_Cell_of_PS(table, 0, 0))
+                                    : edit->text();
+            EXPECT_EQ(now.trimmed(), QString::fromUtf8(c.shown));
+        }
+        KVTScriptClear();
+        KVTClearInput();
+        if (c.refusal) {
+            EXPECT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown.value(0).toStdString(), c.refusal);
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << shown.value(0).toStdString();
+        }
+    }
+    Set_Prop_Sheet_Edit_Float_Auto_Mode(0);
 }
 
 TEST(ShortEdit, TextScrollModeTakesLongerTexts)
