@@ -196,7 +196,7 @@ static int prepareConnection(KOLP_FUGE &joint, DriverKind kind, double angle,
     c.predrilled = f.predrilled;
     c.fittedBolt = f.fittedBolt;
     c.threadedRod = f.threadedRod;
-    c.fuk = f.fuk;
+    c.fuk = connectionTensileStrength(f);
     c.speciesPermitted = f.speciesPermitted;
     c.resinCoatedStaple = f.resinCoated;
     c.stainless = f.stainless;
@@ -306,7 +306,7 @@ static int boardConnection(KOLP_FUGE &joint, bool twoSided, double angle)
     }
 
     r.rtuk = fastenerTensileCapacity(type, f.userAssy.threadType, d, f.stainless, f.steelGrade,
-                                     f.fuk);
+                                     connectionTensileStrength(f));
 
     // Head capacity. A washer counts where it is wider than the hole: a record with the washer
     // switch on but no diameter (a joint made outside the dialog, which fills in the automatic
@@ -426,7 +426,7 @@ int KOLP_FUGE::crossedScrewsConnection(double angle)
     s.threadOverlap = 2 * lef - length;
     s.screwLength = lc;
     r.rtuk = fastenerTensileCapacity(type, f.userAssy.threadType, d, f.stainless, f.steelGrade,
-                                     f.fuk);
+                                     connectionTensileStrength(f));
     int m1 = 0, m2 = 0;
     r.faxkT1 = fastenerWithdrawalCapacity(type, p.layup, MAT_BRETTSPERRHOLZ, 0, 0, 0, 90.0, h, 0,
                                           0, d, f.d1, lc, lc, length - lef, length / 2, 45.0, 0,

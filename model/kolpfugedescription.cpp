@@ -186,7 +186,8 @@ void fastenerLines(FILE *fp, const FugeFastenerData &f)
         if (f.steelGrade >= 22 && f.steelGrade <= 27)
             Print_Pvl_Text(fp, "%s", gradeName(f.steelGrade));
         else
-            Print_Pvl_Text(fp, "f\316\\u,k\316r = %.1lf N/mm\316/2\316r", f.fuk);
+            Print_Pvl_Text(fp, "f\316\\u,k\316r = %.1lf N/mm\316/2\316r",
+                           connectionTensileStrength(f));
     } else if (type == VM_STABDUEBEL) {
         Print_Pvl_Text(fp, "Stabd\x81" "bel %.0lf mm, %s", f.d, gradeName(f.steelGrade));
     } else if (type == VM_BOLZEN) {

@@ -159,7 +159,7 @@ void KOLP_FUGE::fastenerRecord(FastenerCapacityInput *record)
     const bool ownFu = isWoodScrew(type) || type == VM_KLAMMER
                        || (isSpecialNail(type) && type != VM_SIMPSON_CNA)
                        || (type == VM_BOLZEN && f.steelGrade < 0);
-    r.fu = ownFu ? f.fuk : 600.0;
+    r.fu = ownFu ? connectionTensileStrength(f) : 600.0;
     applyUserAssyData(r);
     applyUserSpaxData(r);
     if (type == VM_ASSY_USER)

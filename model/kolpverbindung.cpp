@@ -3,6 +3,9 @@
 
 #include "model/datafileio.h"
 
+#include "Meba76qt/fastenertype.h"
+#include "orvoextr/querschnitt/stguete.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -280,4 +283,13 @@ int KOLP_VERBINDUNG::readData(FILE *f, int *n, int version)
         || !readUserScrew(f, n, userSpax) || !marker() || !marker())
         return 0;
     return 1;
+}
+
+double connectionTensileStrength(const KOLP_VERBINDUNG &fastener)
+{
+    const int type = fastener.fastenerType;
+    const bool graded = isWoodScrew(type) || type == VM_STABDUEBEL || type == VM_BOLZEN;
+    if (graded && fastener.steelGrade >= 0)
+        return Get_StGuete_Data(fastener.steelGrade)->fu;
+    return fastener.fuk;
 }

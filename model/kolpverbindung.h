@@ -82,6 +82,13 @@ struct KOLP_VERBINDUNG {
 
 using FugeFastenerData = KOLP_VERBINDUNG;
 
+// f_u,k [N/mm2] the connection computes with. A wood screw, dowel or bolt with a steel grade of
+// the list (a code that is not negative) takes the grade's f_u,k: the print list names that
+// grade, and the joint dialog shows its value, so a record's own f_u,k left from elsewhere (the
+// default 800 beside the default grade FK 4.8) never goes into M_y,k and R_tu,k unseen. The
+// free grade (-99) and every other fastener take the record's f_u,k.
+double connectionTensileStrength(const KOLP_VERBINDUNG &fastener);
+
 // Fire exposure of one side of a beam (+m, -m, +n, -n).
 struct KOLP_FIRE_SIDE {
     int exposed;

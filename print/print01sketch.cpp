@@ -360,6 +360,21 @@ std::string dimensionNumber(double length)
     return text;
 }
 
+// A dimension in a line of text: the number of the drawing with its first decimal, which the
+// drawing raises ("56" with a raised "5" is 56.5), written out where it is not 0, so that the
+// parts of a line add up to the widths drawn ("56.5 / 48 / 48 / 56.5 mm" across a board of 209).
+std::string dimensionText(double length)
+{
+    const double v = Round_Decimals(length, 1);
+    const double k = std::trunc(v + 0.0001);
+    char text[32];
+    if (v - k >= 0.05)
+        std::snprintf(text, sizeof text, "%.1f", v);
+    else
+        std::snprintf(text, sizeof text, "%.0f", k);
+    return text;
+}
+
 // Whether each number of a chain of several dimensions finds room on its own dimension at the
 // sketch's scale s: a whole number of n digits takes n 2 d = 0.2 n cm of paper (d = 0.1, as
 // Grafic_Dimension_Decimal sizes it). Numbers that do not fit are set off the line at two
@@ -387,7 +402,7 @@ std::vector<std::string> drawChains(Chains &c, double s, double firstX, double s
         std::string text = direction;
         const std::vector<double> lengths = chainLengths(chain, axis);
         for (size_t i = 0; i < lengths.size(); ++i)
-            text += (i ? " / " : " ") + dimensionNumber(lengths[i]);
+            text += (i ? " / " : " ") + dimensionText(lengths[i]);
         leftOut.push_back(text + " mm");
         emptyChain(chain);
     };
@@ -429,13 +444,13 @@ void alongJointLine(FILE *fp, const KOLP_FUGE *j)
         return;
     if (x.size() == 1)
         Print_Pvl_Text(fp, "Fugenl\204nge %s mm: 1 Verbindungsmittelstelle bei %s mm, Randabst\204nde %s / %s mm",
-                       dimensionNumber(L).c_str(), dimensionNumber(x[0]).c_str(), dimensionNumber(x[0]).c_str(),
-                       dimensionNumber(L - x[0]).c_str());
+                       dimensionText(L).c_str(), dimensionText(x[0]).c_str(), dimensionText(x[0]).c_str(),
+                       dimensionText(L - x[0]).c_str());
     else
         Print_Pvl_Text(fp, "Fugenl\204nge %s mm: %d Verbindungsmittelstellen im Abstand von %s mm, Randabst\204nde %s / "
                            "%s mm",
-                       dimensionNumber(L).c_str(), int(x.size()), dimensionNumber(x[1] - x[0]).c_str(),
-                       dimensionNumber(x.front()).c_str(), dimensionNumber(L - x.back()).c_str());
+                       dimensionText(L).c_str(), int(x.size()), dimensionText(x[1] - x[0]).c_str(),
+                       dimensionText(x.front()).c_str(), dimensionText(L - x.back()).c_str());
 }
 
 } // namespace

@@ -287,14 +287,48 @@ TEST_F(JointConnection, OneSidedEndToEnd)
     EXPECT_NEAR(o.headCapacity, std::min(3 * fc90 * M_PI / 4 * (400 - 49), rtu), 1e-9);
     j->fastener.washerUsed = 0;
 
-    // A weak steel: every axial value stops at R_tu,k.
+    // A weak steel of the free grade: every axial value stops at R_tu,k.
     j->fastener.ropeEffect = 1;
+    j->fastener.steelGrade = -99;
     j->fastener.fuk = 20;
     j->setupConnection();
     const double weak = 20 / 1.25 * M_PI * 36 / 4;
     EXPECT_NEAR(r.faxkT1, weak, 1e-9);
     EXPECT_NEAR(o.headCapacity, weak, 1e-9);
     EXPECT_NEAR(o.axialCapacity, weak, 1e-9);
+}
+
+// The print list names the steel grade of a wood screw or dowel; M_y,k and R_tu,k take that
+// grade's f_u,k, whatever f_u,k the record holds beside it (the default 800 beside FK 4.8); the
+// free grade (-99) takes the record's own.
+TEST_F(JointConnection, SteelGradeGivesTheTensileStrength)
+{
+    meba95_data.wall = KOLP_WAND();
+    struct Case {
+        int type;
+        int grade;
+        double myk;   // N mm
+        double rtuk;  // N
+    } const cases[] = {
+        // FK 4.8, f_u,k 400: M_y,k = 0.15 x 400 x 5^2.6 (thread), R_tu,k = 400 / 1.25 x pi 5^2 / 4.
+        {VM_SCHRAUBE_1A, 24, 0.15 * 400 * std::pow(5.0, 2.6), 400 / 1.25 * M_PI * 25 / 4},
+        // Free grade: the record's 800.
+        {VM_SCHRAUBE_1A, -99, 0.15 * 800 * std::pow(5.0, 2.6), 800 / 1.25 * M_PI * 25 / 4},
+        // Dowel of S235 (1052), f_u,k 360: M_y,k = 0.3 x 360 x 5^2.6.
+        {VM_STABDUEBEL, 29, 0.3 * 360 * std::pow(5.0, 2.6), 360 / 1.25 * M_PI * 25 / 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.grade);
+        auto j = boardJoint(80, c.type);
+        j->fastener.d = 5;
+        j->fastener.lef = 50;
+        j->fastener.steelGrade = c.grade;
+        j->fastener.fuk = 800;
+        ASSERT_LT(j->setupConnection(), 1);
+        const FastenerCapacityResult &r = j->oneSide.capacity;
+        EXPECT_NEAR(r.myk, c.myk, 1e-6 * c.myk);
+        EXPECT_NEAR(r.rtuk, c.rtuk, 1e-6 * c.rtuk);
+    }
 }
 
 TEST_F(JointConnection, TwoSidedStaggeredAndErrors)

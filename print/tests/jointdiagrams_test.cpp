@@ -1061,9 +1061,9 @@ TEST_F(FastenerBlocks, OneSignConventionFromTableToTable)
 namespace {
 
 // The fastener block writes out how the moment about the panel normal reaches the fasteners:
-// the rows' lever z = 160 - 2 * 40 = 80 mm, n_l,d = |N_l,d| + |M_n,d| / z = 6 + 0.5 / 0.080 =
-// 12.25 kN/m, and F_v,d from n_m,d and n_l,d, the column n_l,d holding that value; two rows a
-// side share each force (" / n").
+// the rows' lever z = 2 * 40 = 80 mm (40 mm either side of the joint), n_l,d = |N_l,d| +
+// |M_n,d| / z = 6 + 0.5 / 0.080 = 12.25 kN/m, and F_v,d from n_m,d and n_l,d, the column n_l,d
+// holding that value; two rows a side share each force (" / n").
 TEST_F(FastenerBlocks, FastenerBlockTakesTheMomentAboutTheNormalThroughTheRows)
 {
     calc_mode = CALC_SCHEIBE;
@@ -1089,8 +1089,9 @@ TEST_F(FastenerBlocks, FastenerBlockTakesTheMomentAboutTheNormalThroughTheRows)
     }
     joint()->governingInput.rowCount = 2;
     joint()->governingInput.rowSpacing = 20.0;
+    // rows at 40 and 60 mm either side: their centres 2 * 40 + 20 = 100 mm apart
     EXPECT_TRUE(has(print(&MEBA95_DATA::printFastenerCheckBoardOneSide),
-                    "z = 60 mm, Abstand der Verbindungsmittelreihen"));
+                    "z = 100 mm, Abstand der Verbindungsmittelreihen"));
     EXPECT_TRUE(has(print(&MEBA95_DATA::printFastenerCheckBoardOneSide),
                     "n\316\\l,d\316r\316/2\316r) e\316\\x\316r / n mit n = 2 Reihen"));
 }
@@ -1160,7 +1161,7 @@ TEST_F(FastenerBlocks, TimberBoardNamesTheStrengthsOfEachSection)
 // The board block of a state rated at a node of the joint: its heading names that node's place
 // (not the fastener's), the combination of its forces is named, and the shear stress along the
 // joint follows from the printed formula and inputs: V_2 = |N_l,d| + |M_n,d| / z (wall mode), the
-// moment as the couple of the fastener rows z = 160 - 2 * 40 = 80 mm apart, tau = 1500 (6.000 +
+// moment as the couple of the fastener rows z = 2 * 40 = 80 mm apart, tau = 1500 (6.000 +
 // 0.500 / 0.080) / 24000 = 0.77 N/mm2 (both faces: half per board, 750: 0.38).
 TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
 {

@@ -336,3 +336,25 @@ TEST_F(Sketch, ThePlanDimensionsTheFastenerPlacesAlongTheJoint)
         EXPECT_EQ(p.find(number("2800")), std::string::npos) << c.spacing;
     }
 }
+
+// The lines under the plan name a dimension with the first decimal that the drawing raises, so
+// that their parts add up: a board of 101 mm with the rows 30 mm either side of the joint is
+// (101 - 60) / 2 = 20.5 mm from its edges (the drawing's "20" with a raised "5"), and a joint of
+// 2801 mm with two places 1000 mm apart ends (2801 - 1000) / 2 = 900.5 mm beyond them.
+TEST_F(Sketch, TheLinesUnderThePlanKeepTheFirstDecimal)
+{
+    meba95_data.druckEinData.jointSketchPlanWidth = 16;
+    joint->boardWidth = 101;
+    joint->spacing = 1400;
+    std::string p = plan();
+    EXPECT_NE(p.find("Ma\341e quer zur Fuge: 20.5 / 30 / 30 / 20.5 mm"), std::string::npos) << p;
+
+    joint->boardWidth = 100;
+    joint->y2 = 1401;
+    joint->spacing = 1000;
+    p = plan();
+    EXPECT_NE(p.find("Fugenl\204nge 2801 mm: 2 Verbindungsmittelstellen im Abstand von 1000 mm, "
+                     "Randabst\204nde 900.5 / 900.5 mm"),
+              std::string::npos)
+        << p;
+}

@@ -585,8 +585,7 @@ void takeBoardIntoRow(const JointDesignResult &fastener, const JointDesignResult
 double jointRowLever(const FugeNachweisInput &input)
 {
     const int n = std::max(1, input.rowCount);
-    const double z = input.boardWidth - 2.0 * input.values.board.edgeDistanceCopy -
-                     (n - 1) * input.rowSpacing;
+    const double z = 2.0 * input.values.board.edgeDistanceCopy + (n - 1) * input.rowSpacing;
     return z > 0.0 ? z : 0.0;
 }
 

@@ -100,8 +100,10 @@ bool momentOpensBoard(int type, double ml);
 // couple through the thickness: the board against the panel (one side) or both boards (both
 // faces) with the lever e_M.
 
-// z in mm: the board width less both edge distances of the outer rows and, with n rows per side
-// at the row spacing a, (n - 1) a; 0 when the rows leave no lever.
+// z in mm: the distance between the centres of the rows on both sides, 2 e + (n - 1) a, with e
+// the first row's distance from the joint (the edge distance "vom Fugenrand", as the sketches
+// draw it and e_D = e + (b/2 - e) 2/3 takes it) and n rows per side at the row spacing a; 0 when
+// the rows leave no lever (a row on the joint line).
 double jointRowLever(const FugeNachweisInput &input);
 // e_M in mm: z_b of the one-sided board (the input's first section value), the distance of the
 // board centres H - t of boards on both faces.

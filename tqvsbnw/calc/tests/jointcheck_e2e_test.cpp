@@ -22,8 +22,8 @@
 namespace {
 
 // The vertical joint at x = 0 of the tension wall with a 24 x 160 mm C24 board on top, fixed by
-// 6 x 100 mm screws (thread 60 mm, head 12 mm) 30 mm from its edges, designed, rigid in every
-// direction; its spacing is the record's until a test sets it.
+// 6 x 100 mm screws (thread 60 mm, head 12 mm) 50 mm either side of the joint (30 mm from the
+// board's edges), designed, rigid in every direction; its spacing is the record's until a test sets it.
 KOLP_FUGE *screwedBoardJoint()
 {
     auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
@@ -32,7 +32,7 @@ KOLP_FUGE *screwedBoardJoint()
     joint->boardGrade = 5;  // C24
     joint->boardThickness = 24;
     joint->boardWidth = 160;
-    joint->edgeDistance = 30;
+    joint->edgeDistance = 50;
     joint->bemessen = 1;
     FugeFastenerData &f = joint->fastener;
     f.fastenerType = VM_SCHRAUBE_1A;
@@ -301,8 +301,8 @@ TEST_F(DesignRunEndToEnd, SpliceBoardOfAJointPulledApartIsInTension)
 // 100 mm and at 1400 mm (two fasteners, at 700 and 2100 mm, neither near that node) the board is
 // rated there with the same force N_b = -p_m,d, and its U is the largest of its three parts over
 // the nodes by hand: sigma_t = 1000 N_b / A_n against f_t,d, tau = 1.5 x 1000 (|p_l,d| + |m_n,d|
-// / z) / A_n against f_v,d (m_n as the couple of the rows, z = 160 - 2 x 30 = 100 mm), sigma_2 =
-// 1000 |p_l,d| / A_2 against f_t,d,2 (no bending in the wall).
+// / z) / A_n against f_v,d (m_n as the couple of the rows 50 mm either side of the joint, z =
+// 2 x 50 = 100 mm), sigma_2 = 1000 |p_l,d| / A_2 against f_t,d,2 (no bending in the wall).
 // The net section A_n per metre of joint loses the holes of the fasteners, more at 100 mm.
 TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpacing)
 {
@@ -356,7 +356,7 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
 
 // The hanging panel: the wall held on its left edge carries 10 kN/m down its right edge, so that
 // its right half hangs on the rigid joint at x = 0 (screws at 700 mm in a 24 x 160 mm C24 board,
-// 40 mm from its edges, one row a side: z = 80 mm). The joint passes the moment about the panel
+// 40 mm either side of the joint, one row a side: z = 2 x 40 = 80 mm). The joint passes the moment about the panel
 // normal m_n; board and fasteners take it only as the couple of the rows: at every node the board
 // by hand tau = 1500 (|p_l,d| + 1000 |m_n,d| / z) / A_n against f_v,d, and the governing fastener
 // F_v,d = sqrt(n_m,d^2 + n_l,d^2) e with n_l,d = |p_l,d| + 1000 |m_n,d| / z from its own forces. The
@@ -513,7 +513,7 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
         ASSERT_GT(Rla, 0.0);
         const int n = joint->governingInput.rowCount;
         ASSERT_GT(n, 0);
-        // The fastener's force along the joint: p_l and the rows' couple of m_n (z = 160 - 2 x 30).
+        // The fastener's force along the joint: p_l and the rows' couple of m_n (z = 2 x 50).
         const double z = jointRowLever(joint->governingInput);
         ASSERT_DOUBLE_EQ(z, 100.0);
         auto along = [z](const double *v) { return std::fabs(v[0]) + 1000.0 * std::fabs(v[2]) / z; };

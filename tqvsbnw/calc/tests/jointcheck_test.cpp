@@ -77,8 +77,8 @@ protected:
     }
     // A splice board on top (type 0) or on both sides (type 2): capacities R_t,k 10000, R_head,k
     // 3000, R_la,k 2000, R_ax,k 4000 / 5000 / 6000, R_ax,k,b 3500; levers a_1 40, a_2 20, panel
-    // 60; board 160 mm wide, one row on each side 20 mm from its edges (the rows' lever z = 120
-    // mm); board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
+    // 60; board 160 mm wide, one row on each side 20 mm from the joint (the rows' lever z = 2 x 20
+    // = 40 mm); board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
     // f_m 20, f_t 10, f_c 12, f_v 1.0 / 3.5, section 2 f_m 15, f_t 8, f_c 9 (N/mm2).
     void spliceBoard(int type)
     {
@@ -432,10 +432,10 @@ TEST_F(JointCheck, SpliceBoardsBothSides)
 TEST_F(JointCheck, SteelBoard)
 {
     // Steel board on top, p_l 2, p_m -6 (tension), m_m 1, m_n 0.5: sigma_1 = 0.3; the moments as
-    // the forces of their couples, m_m / e_M = 1 / 0.060 = 16.667 kN/m and m_n / z = 0.5 / 0.120
-    // = 4.1667 kN/m: V_1 = 16.667, V_2 = 2 + 4.1667 = 6.1667, tau_1 = 1500 sqrt(V_1^2 + V_2^2) /
+    // the forces of their couples, m_m / e_M = 1 / 0.060 = 16.667 kN/m and m_n / z = 0.5 / 0.040
+    // = 12.5 kN/m: V_1 = 16.667, V_2 = 2 + 12.5 = 14.5, tau_1 = 1500 sqrt(V_1^2 + V_2^2) /
     // 20000; sections 2 and 3 on half the half board (A' = 500): sigma = 4, tau_2 = 1500 *
-    // 16.667 / 500 = 50, tau_3 = 1500 * 4.1667 / 500 = 12.5; governing the equivalent stress
+    // 16.667 / 500 = 50, tau_3 = 1500 * 12.5 / 500 = 37.5; governing the equivalent stress
     // sqrt(4^2 + 3 * 50^2) of section 2 against f_y,d = f_y / 1.1.
     spliceBoard(FUGE_STOSSBRETT_OBEN);
     in.boardMaterial = MAT_STAHLBLECH;
@@ -450,10 +450,10 @@ TEST_F(JointCheck, SteelBoard)
     EXPECT_NEAR(r.fyd, fyd, 1e-12);
     EXPECT_NEAR(r.sigma1, 0.3, 1e-12);
     EXPECT_NEAR(r.boardShear1, 1000.0 / 60.0, 1e-12);
-    EXPECT_NEAR(r.boardShear2, 2.0 + 500.0 / 120.0, 1e-12);
-    EXPECT_NEAR(r.tau1, 1500.0 * std::hypot(1000.0 / 60.0, 2.0 + 500.0 / 120.0) / 20000.0, 1e-12);
+    EXPECT_NEAR(r.boardShear2, 2.0 + 500.0 / 40.0, 1e-12);
+    EXPECT_NEAR(r.tau1, 1500.0 * std::hypot(1000.0 / 60.0, 2.0 + 500.0 / 40.0) / 20000.0, 1e-12);
     EXPECT_NEAR(r.tau2, 50.0, 1e-12);
-    EXPECT_NEAR(r.tau3, 12.5, 1e-12);
+    EXPECT_NEAR(r.tau3, 37.5, 1e-12);
     EXPECT_NEAR(r.boardUtilisation, std::sqrt(16.0 + 3.0 * 2500.0) / fyd, 1e-12);
     // The fasteners hold a steel-to-timber connection: the panel's k_mod.
     EXPECT_NEAR(r.axialCapacityBoard, design(3500.0), 1e-9);
@@ -483,10 +483,13 @@ TEST_F(JointCheck, SteelBoard)
 
 // The moment about the panel normal m_n reaches board and fasteners only as the couple of the
 // fastener rows on both sides of the joint: each row carries p_l +- m_n / z along the joint, z the
-// distance of the rows (board width less both edge distances, and (n - 1) row spacings for n
-// rows a side). The hanging panel: screws at 700 mm in a 160 mm board 40 mm from its edges (z =
-// 80 mm) under m_n 22.97 kNm/m and p_l -40 kN/m: n_l = 40 + 22.97 / 0.080 = 327.125 kN/m. A
-// small m_n (0.05 kNm/m beside p_l 20) barely moves the result: 20 + 0.05 / 0.080 = 20.625.
+// distance of the rows' centres across the joint (the first row e from the joint on either side,
+// and (n - 1) row spacings a for n rows a side: z = 2 e + (n - 1) a). The hanging panel: screws
+// at 700 mm in a 160 mm board, 40 mm either side of the joint (z = 80 mm) under m_n 22.97 kNm/m
+// and p_l -40 kN/m: n_l = 40 + 22.97 / 0.080 = 327.125 kN/m. A small m_n (0.05 kNm/m beside p_l
+// 20) barely moves the result: 20 + 0.05 / 0.080 = 20.625. A board of 100 mm with the rows 30 mm
+// from the joint (20 mm from its edges, as the example's joint) has z = 60 mm, not the 40 mm
+// between the rows' distances to the board's edges.
 TEST_F(JointCheck, MomentAboutTheNormalAsTheCoupleOfTheFastenerRows)
 {
     struct Case {
@@ -499,8 +502,12 @@ TEST_F(JointCheck, MomentAboutTheNormalAsTheCoupleOfTheFastenerRows)
         {"hanging panel, steel board", FUGE_STOSSBRETT_UNTEN, MAT_STAHLBLECH, 1, 0.0, -40.0, 22.97, 80.0, 327.125},
         {"hanging panel, both faces", FUGE_STOSSBRETT_BEIDSEITIG, MAT_SPERRHOLZ, 1, 0.0, -40.0, 22.97, 80.0, 327.125},
         {"small moment", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 1, 0.0, 20.0, 0.05, 80.0, 20.625},
-        // two rows a side 20 mm apart: the rows' centres 160 - 80 - 20 = 60 mm apart
-        {"two rows", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 2, 20.0, 20.0, 0.6, 60.0, 30.0},
+        // two rows a side 20 mm apart, at 40 and 60 mm from the joint: the centres 2 x 40 + 20 =
+        // 100 mm apart, n_l = 20 + 0.6 / 0.100 = 26
+        {"two rows", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 2, 20.0, 20.0, 0.6, 100.0, 26.0},
+        // the example's board: b = 100, e = 30: z = 60, n_l = 0.186 + 2.806 / 0.060 = 46.953
+        {"rows 30 mm from the joint", FUGE_STOSSBRETT_OBEN, MAT_SPERRHOLZ, 1, 0.0, 0.186, 2.806, 60.0,
+         0.186 + 2.806 / 0.060},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -510,7 +517,8 @@ TEST_F(JointCheck, MomentAboutTheNormalAsTheCoupleOfTheFastenerRows)
         in.spacing = 700.0;
         in.rowCount = c.rows;
         in.rowSpacing = c.rowSpacing;
-        in.values.board.edgeDistanceCopy = 40.0;
+        in.values.board.edgeDistanceCopy = c.z == 60.0 ? 30.0 : 40.0;
+        in.boardWidth = c.z == 60.0 ? 100.0 : 160.0;
         forces = JointForces{};
         forces.loadDurationClass = 2;
         forces.pl = c.pl;
@@ -543,14 +551,15 @@ TEST_F(JointCheck, MomentAboutTheNormalAsTheCoupleOfTheFastenerRows)
     EXPECT_NEAR(1500.0 * 327.125 / 20000.0, 24.534, 1e-3);
     EXPECT_NEAR(std::hypot(10.0, 327.125) * 700.0, 229095.0, 1.0);
 
-    // Rows that leave no lever (40 mm board, 20 mm edge distances): a moment about the normal
-    // cannot be carried, the utilisations are undefined; without the moment nothing changes.
+    // Rows that leave no lever (on the joint line): a moment about the normal cannot be carried,
+    // the utilisations are undefined; without the moment nothing changes.
     spliceBoard(FUGE_STOSSBRETT_OBEN);
     in.boardMaterial = MAT_SPERRHOLZ;
     in.spacing = E;
     in.rowCount = 1;
     in.rowSpacing = 0.0;
     in.boardWidth = 40.0;
+    in.values.board.edgeDistanceCopy = 0.0;
     forces = JointForces{};
     forces.loadDurationClass = 2;
     forces.pl = 2.0;
