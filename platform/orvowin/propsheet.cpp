@@ -52,17 +52,36 @@ void bringToFront(QWidget *w)
     w->activateWindow();
 }
 
+bool isSheetWindow(const QWidget *w)
+{
+    for (const auto &s : g_stack)
+        if (s->window && s->window.data() == w)
+            return true;
+    return false;
+}
+
 // The sheet window is a frameless dialog transient for the window of the sheet below it (for the
 // first sheet: the window it is opened from). A window manager keeps a dialog above the window it
 // is transient for, also when the user clicks that window; as plain windows, a click on the
 // sheet below (which only waits) raised it over the current sheet, and its controls then stood in
 // the current sheet's place while the current sheet's own were hidden.
+// A sheet that opens over a window other than a sheet (the first one, or one over a dialog that
+// runs above the sheets) is application-modal: while it waits, the main window and the other
+// windows take no input. Their commands would run inside the wait and change or free the records
+// the sheets show or hold copies of (the actions editor started from the main window while the
+// checks manager waits freed the checks tree the manager draws). The sheets above it are its
+// transient windows, which it does not block: a click on a sheet below still reaches the input
+// queue, where the current sheet takes it (a popup closes on a click outside it).
 void keepAboveWindowBelow(PxScreenWindow *w)
 {
     w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    QWidget *below = nullptr;
+    QWidget *below = QApplication::activeModalWidget();
+    if (below == w || isSheetWindow(below))
+        below = nullptr;
     for (auto it = g_stack.rbegin(); it != g_stack.rend() && !below; ++it)
         below = (*it)->window.data();
+    if (!isSheetWindow(below))
+        w->setWindowModality(Qt::ApplicationModal);
     if (!below)
         below = QApplication::activeWindow();
     if (!below || below == w)
