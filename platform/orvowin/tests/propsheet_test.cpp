@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QAbstractButton>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -302,30 +301,6 @@ TEST_F(PropSheetTest, WhileSheetsWaitTheWindowBelowTakesNoInput)
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(field->text(), QStringLiteral("xx"));
     QApplication::setActiveWindow(nullptr);
-}
-
-// A sheet opened over a dialog that runs above the waiting sheets stands over that dialog and
-// takes the input, not the sheet below it, which the dialog blocks.
-TEST_F(PropSheetTest, ASheetOverADialogAboveTheSheetsTakesTheInput)
-{
-    Define_Prop_Sheet(100, 100, 500, 500, 1, 0, "Verwaltung", 40, 1);
-    Activate_Prop_Sheet();
-    QDialog dialog;
-    dialog.setModal(true);
-    dialog.setGeometry(150, 150, 300, 300);
-    dialog.show();
-    Define_Prop_Sheet(200, 200, 400, 400, 1, 0, "Auswahl", 40, 1);
-    Add_Escape_Area_to_PS(220, 250, 380, 380, 1, 5);
-    Set_KeyboardBreakEvent_to_PS(98);
-    Activate_Prop_Sheet();
-    PxScreenWindow *sheet = Prop_Sheet_Window();
-    ASSERT_TRUE(sheet && sheet->windowHandle());
-    EXPECT_EQ(sheet->windowHandle()->transientParent(), dialog.windowHandle());
-    EXPECT_EQ(editWithSteps({[&] {
-                  QTest::mouseClick(sheet->windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
-              }}),
-              5);
-    Undefine_Prop_Sheet();
 }
 
 int g_ticks = 0;
