@@ -75,15 +75,21 @@ void keepAboveWindowBelow(PxScreenWindow *w)
         own->setTransientParent(parent);
 }
 
+// True while a sheet with a window is on the stack (its window not closed by Exit_Prop_Sheets).
+bool windowedSheetWaits()
+{
+    return std::any_of(g_stack.begin(), g_stack.end(), [](const auto &s) { return s->window; });
+}
+
 // While sheets wait, the windows that were open when the first of them opened (the main window,
 // a dialog the sheet was opened from) take no input from the user: their commands would run
 // inside the wait and change or free the records the sheets show or hold copies of (the actions
 // editor started from the main window while the checks manager waited freed the checks tree the
 // manager draws). The sheets take their input through the input queue as before, a click on a
-// sheet below still reaches the current sheet (a popup closes on it), and windows opened from
-// the sheets (message boxes, dialogs, the help) take input as usual. The sheet windows are no
-// modal windows: a window manager raises a modal window over the windows transient for it, and
-// the sheet below then covered the current one.
+// sheet below still reaches the current sheet (a popup closes on it), and the windows opened
+// from the sheets (message boxes, dialogs) and the help window take input as usual. The sheet
+// windows are no modal windows: a window manager raises a modal window over the windows
+// transient for it, and the sheet below then covered the current one.
 class InputBlocker : public QObject
 {
 public:
@@ -92,7 +98,7 @@ public:
 
     bool eventFilter(QObject *obj, QEvent *event) override
     {
-        if (!event->spontaneous() || !obj->isWidgetType())
+        if (!event->spontaneous() || !obj->isWidgetType() || !windowedSheetWaits())
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -103,8 +109,8 @@ public:
         case QEvent::KeyRelease:
         case QEvent::ContextMenu:
         case QEvent::Close:
+        case QEvent::ShortcutOverride: // accepted below: no shortcut of the window runs
             break;
-        case QEvent::ShortcutOverride: break; // accepted below: no shortcut of the window runs
         default: return false;
         }
         const QWidget *top = static_cast<QWidget *>(obj)->window();
@@ -122,11 +128,6 @@ InputBlocker *inputBlocker()
 {
     static InputBlocker *b = new InputBlocker(qApp);
     return b;
-}
-
-bool windowedSheetWaits()
-{
-    return std::any_of(g_stack.begin(), g_stack.end(), [](const auto &s) { return s->window; });
 }
 
 // With the first sheet window: the windows shown now take no input until the last one goes.
