@@ -4,6 +4,7 @@
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/psprivate.h"
 
+#include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/px/pxgraf.h"
 
@@ -72,6 +73,84 @@ void keepAboveWindowBelow(PxScreenWindow *w)
     QWindow *parent = below->window()->windowHandle();
     if (own && parent)
         own->setTransientParent(parent);
+}
+
+// True while a sheet with a window is on the stack (its window not closed by Exit_Prop_Sheets).
+bool windowedSheetWaits()
+{
+    return std::any_of(g_stack.begin(), g_stack.end(), [](const auto &s) { return s->window; });
+}
+
+// While sheets wait, the windows that were open when the first of them opened (the main window,
+// a dialog the sheet was opened from) take no input from the user: their commands would run
+// inside the wait and change or free the records the sheets show or hold copies of (the actions
+// editor started from the main window while the checks manager waited freed the checks tree the
+// manager draws). The sheets take their input through the input queue as before, a click on a
+// sheet below still reaches the current sheet (a popup closes on it), and the windows opened
+// from the sheets (message boxes, dialogs) and the help window take input as usual. The sheet
+// windows are no modal windows: a window manager raises a modal window over the windows
+// transient for it, and the sheet below then covered the current one.
+class InputBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+    std::vector<QPointer<QWidget>> blocked;
+
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (!event->spontaneous() || !obj->isWidgetType() || !windowedSheetWaits())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+        case QEvent::ShortcutOverride: // accepted below: no shortcut of the window runs
+            break;
+        default: return false;
+        }
+        const QWidget *top = static_cast<QWidget *>(obj)->window();
+        if (std::find(blocked.begin(), blocked.end(), top) == blocked.end())
+            return false;
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        else
+            event->accept();
+        return true;
+    }
+};
+
+InputBlocker *inputBlocker()
+{
+    static InputBlocker *b = new InputBlocker(qApp);
+    return b;
+}
+
+// With the first sheet window: the windows shown now take no input until the last one goes.
+void blockOtherWindows()
+{
+    if (windowedSheetWaits())
+        return;
+    InputBlocker *b = inputBlocker();
+    b->blocked.clear();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<PxScreenWindow *>(w) && w != kvt::helpWindow() &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            b->blocked.emplace_back(w);
+    qApp->installEventFilter(b);
+}
+
+void unblockOtherWindows()
+{
+    if (windowedSheetWaits() || !qApp)
+        return;
+    InputBlocker *b = inputBlocker();
+    qApp->removeEventFilter(b);
+    b->blocked.clear();
 }
 
 bool onGuiThread()
@@ -429,6 +508,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     s->title = title ? QByteArray(title) : QByteArray();
     s->controls.reserve(size_t(std::clamp(reserve, 0, 1000)));
     if (!s->windowless) {
+        blockOtherWindows();
         s->under = pxScreenImage().copy(rect);
         auto *w = new PxScreenWindow(rect, pxGlyphText(s->title.constData(), -1));
         keepAboveWindowBelow(w);
@@ -488,6 +568,7 @@ int Undefine_Prop_Sheet(void)
         }
         s->window->closeQuietly();
     }
+    unblockOtherWindows();
     updateWindows();
     if (Sheet *below = ps::current(); below && below->window && below->active)
         bringToFront(below->window);

@@ -35,7 +35,9 @@ class QWidget;
 //   reserve    size hint for the element table (the tables grow)
 //   mode       1 a normal sheet; -2 a sheet without window (it takes no input and is not shown)
 // The sheet is shown with Activate_Prop_Sheet. Returns the sheet's number (1 for the first on the
-// stack, counting up), or 0 when the rectangle is empty.
+// stack, counting up), or 0 when the rectangle is empty. From the first sheet with a window until
+// the last one is removed, the windows that were shown when it was defined (the main window, a
+// dialog it was opened from) take no clicks, keys, shortcuts or close requests of the user.
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flag, const char *title,
                       int reserve, int mode);
 // Shows the current sheet (opens its window) and paints its controls. 1, or 0 without a sheet.

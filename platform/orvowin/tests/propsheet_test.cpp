@@ -2,14 +2,21 @@
 // and keys, moving, frames, nesting and the periodic callback.
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
+#include "testdata/support/sheetsteps.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -232,6 +239,67 @@ TEST_F(PropSheetTest, EachSheetStaysAboveTheWindowBelowIt)
     EXPECT_EQ(inner->screenRect(), QRect(QPoint(300, 150), QPoint(480, 300)));
     Undefine_Prop_Sheet();
     Undefine_Prop_Sheet();
+    QApplication::setActiveWindow(nullptr);
+}
+
+// Edit_Prop_Sheet with one step run at each turn of its wait (the next waits get Esc).
+int editWithSteps(const std::vector<std::function<void()>> &steps)
+{
+    int code = -1;
+    runDialog(steps, [&code] { code = Edit_Prop_Sheet(); });
+    return code;
+}
+
+// While sheets wait, the window they were opened from takes neither clicks nor keys through the
+// window system: its commands would run inside the wait and change or free what the sheets hold.
+// A click on the sheet below the current one still reaches the current sheet (a popup closes on
+// it), and the window takes input again once the sheets are gone.
+TEST_F(PropSheetTest, WhileSheetsWaitTheWindowBelowTakesNoInput)
+{
+    QWidget main;
+    main.setGeometry(600, 600, 300, 120);
+    auto *command = new QPushButton(QStringLiteral("Befehl"), &main);
+    command->setGeometry(10, 10, 100, 30);
+    command->setFocusPolicy(Qt::NoFocus);
+    auto *field = new QLineEdit(&main);
+    field->setGeometry(10, 50, 100, 30);
+    int ran = 0;
+    QObject::connect(command, &QPushButton::clicked, [&ran] { ++ran; });
+    main.show();
+    QApplication::setActiveWindow(&main);
+    field->setFocus();
+    const auto clickCommand = [&] {
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, command->geometry().center());
+    };
+    const auto type = [&] { QTest::keyClick(main.windowHandle(), Qt::Key_X); };
+    clickCommand();
+    type();
+    ASSERT_EQ(ran, 1);
+    ASSERT_EQ(field->text(), QStringLiteral("x"));
+
+    Define_Prop_Sheet(100, 100, 500, 500, 1, 0, "Verwaltung", 40, 1);
+    Set_KeyboardBreakEvent_to_PS(100);
+    Activate_Prop_Sheet();
+    PxScreenWindow *below = Prop_Sheet_Window();
+    ASSERT_TRUE(below && below->windowHandle());
+    Define_Prop_Sheet(300, 150, 480, 300, 0, 0, "", 10, 1);
+    Set_ClickOutsideEvent_to_PS(99);
+    Set_KeyboardBreakEvent_to_PS(98);
+    Activate_Prop_Sheet();
+    const auto clickBelow = [&] {
+        // screen (120, 400): on the sheet below, outside the popup
+        QTest::mouseClick(below->windowHandle(), Qt::LeftButton, {}, QPoint(20, 300));
+    };
+    EXPECT_EQ(editWithSteps({clickCommand, type, clickBelow}), 99);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(editWithSteps({clickCommand, type}), 100);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(field->text(), QStringLiteral("x"));
+    Undefine_Prop_Sheet();
+    clickCommand();
+    type();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(field->text(), QStringLiteral("xx"));
     QApplication::setActiveWindow(nullptr);
 }
 
