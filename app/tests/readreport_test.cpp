@@ -55,6 +55,18 @@ void startExampleWithLine(const QString &folder, int line, const QByteArray &tex
     f.write(l.join('\n'));
 }
 
+// Answers the next message box with OK and keeps its title and text as "title|text" in boxes;
+// with a picture name the box is kept as a picture for a look (see keptpictures.h).
+void keepTitledBox(QStringList *boxes, const char *picture = nullptr)
+{
+    kvt::scriptAction([boxes, picture](QWidget *box) {
+        *boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+        if (picture)
+            keepPicture(box->grab(), QString::fromLatin1(picture));
+        return 1;
+    });
+}
+
 } // namespace
 
 // A row of the example's "Standardkombination" (action 1 on line 90, action 2 on line 92, the
@@ -80,10 +92,7 @@ TEST_F(WindowTest, CombinationRowOfAMissingActionIsReportedAndTheOthersStay)
         QTemporaryDir folder;
         startExampleWithLine(folder.path(), c.line, c.text);
         QStringList boxes;
-        kvt::scriptAction([&](QWidget *box) {
-            boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-            return 1;
-        });
+        keepTitledBox(&boxes);
         auto w = open();
         KVTScriptClear();
         ASSERT_EQ(boxes.size(), 1);
@@ -116,11 +125,7 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
     for (const QString &r : results)
         writeFile(r, "Ergebnis\n");
     QStringList boxes;
-    kvt::scriptAction([&](QWidget *box) {
-        boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-        keepPicture(box->grab(), "skippedrows.png");
-        return 1;
-    });
+    keepTitledBox(&boxes, "skippedrows.png");
     auto w = open();
     KVTScriptClear();
     ASSERT_EQ(boxes.size(), 1);
@@ -167,11 +172,7 @@ TEST_F(WindowTest, DamagedJointResultFileIsNamedAndItsResultsAreMissing)
     });
     ASSERT_TRUE(QFile::exists(jointResultFileName(0)));
     QStringList boxes;
-    kvt::scriptAction([&](QWidget *box) {
-        boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-        keepPicture(box->grab(), "damagedjointresult.png");
-        return 1;
-    });
+    keepTitledBox(&boxes, "damagedjointresult.png");
     auto w = open();
     KVTScriptClear();
     ASSERT_EQ(meba95_data.joints.size(), 1);
