@@ -196,6 +196,13 @@ QString fixedText(double value, int decimals)
     return t.mid(1);
 }
 
+QString captionUnit(const QString &caption)
+{
+    const int open = caption.indexOf(QLatin1Char('['));
+    const int close = open < 0 ? -1 : caption.indexOf(QLatin1Char(']'), open);
+    return close < 0 ? QString() : caption.mid(open, close - open + 1);
+}
+
 QString integralText(double positive, double negative, const QString &unit)
 {
     auto n = [](double v) { return fixedText(v, 3); };

@@ -52,6 +52,8 @@ QString integralText(double positive, double negative, const QString &unit);
 // rounds to zero prints without a minus sign ("0.000", never "-0.000", which would read as a
 // negative result).
 QString fixedText(double value, int decimals);
+// The unit of a caption: its first bracketed part ("[kNm/m]" of "mn [kNm/m]"), empty without one.
+QString captionUnit(const QString &caption);
 
 // The image writer for a file name by its extension (.bmp, .jpg, .pnm, .ps, .tiff; PNG for any
 // other, .jpeg and .tif included); outputName receives the name to write (".png" appended when

@@ -679,6 +679,10 @@ void VtkErgLine::buildChart(const Collected &data, int companion, bool points,
     }
     QString title = QStringLiteral("min/max = ") + fixedText(valueMin, 4) + QStringLiteral(" / ")
                     + fixedText(valueMax, 4);
+    // The extremes in the unit of the value axis, as the cut lines give theirs.
+    const QString unit = captionUnit(valueAxisTitle);
+    if (!unit.isEmpty())
+        title += QLatin1Char(' ') + unit;
     if (!integralUnit.isNull() && !withCompanion)
         title += QStringLiteral(" ,  ") + integralText(positiveArea, negativeArea, integralUnit);
     chart->SetTitle(title.toStdString());

@@ -143,7 +143,7 @@ TEST_F(LineDiagram, LineSupportOrderPositionsAndIntegral)
     EXPECT_EQ(view.valueAxisTitle, QStringLiteral("pl [kN/m]"));
     // Integral of the kN/m values over mm: (10 + 50) / 2 x 4 m = 120 kN.
     EXPECT_NEAR(view.positiveArea, 0.120 * 1000, 1e-9);
-    EXPECT_EQ(title(), QStringLiteral("min/max = 10.0000 / 50.0000 ,  \u222B = 120.000 [kN]"));
+    EXPECT_EQ(title(), QStringLiteral("min/max = 10.0000 / 50.0000 [kN/m] ,  \u222B = 120.000 [kN]"));
     // Larger values upward, as on the print; one plot of the zero line, one of the values in
     // (0, 0, 180).
     vtkAxis *left = view.chart->GetAxis(vtkAxis::LEFT);
@@ -292,12 +292,12 @@ TEST_F(LineDiagram, ZeroCrossingCompanionAndLinesWithoutNodes)
     view.showLineSupportDiagram(&loadCase, 3, 9, -1, "LL", allLines(), {}, 1);
     EXPECT_NEAR(view.positiveArea, 2.0 * (2000.0 / 3) / 2, 1e-9);
     EXPECT_NEAR(view.negativeArea, -1.0 * (1000.0 / 3) / 2, 1e-9);
-    EXPECT_EQ(title(), QStringLiteral("min/max = -1000.0000 / 2000.0000 ,  \u222B = -166.667  + "
+    EXPECT_EQ(title(), QStringLiteral("min/max = -1000.0000 / 2000.0000 [kNm/m] ,  \u222B = -166.667  + "
                                       "666.667  = 500.000 [kNm]"));
 
-    // With the companion: no integral, extremes over both series, blue and red.
+    // With the companion: no integral, extremes over both series (of one unit), blue and red.
     view.showLineSupportDiagram(&loadCase, 3, 9, 21, "LL", allLines(), {}, 1);
-    EXPECT_EQ(title(), QStringLiteral("min/max = -1000.0000 / 4000.0000"));
+    EXPECT_EQ(title(), QStringLiteral("min/max = -1000.0000 / 4000.0000 [kNm/m]"));
     ASSERT_EQ(view.chart->GetNumberOfPlots(), 3);
     unsigned char c[4];
     view.chart->GetPlot(1)->GetColor(c);
@@ -366,7 +366,7 @@ TEST_F(LineDiagram, JointsBeamsAndEmptyResults)
     EXPECT_EQ(column(0), (std::vector<double>{0, 1000, 2000}));
     EXPECT_EQ(column(2), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(view.valueAxisTitle, QStringLiteral("N [kN]"));
-    EXPECT_EQ(title(), QStringLiteral("min/max = 1.0000 / 3.0000"));
+    EXPECT_EQ(title(), QStringLiteral("min/max = 1.0000 / 3.0000 [kN]"));
 
     // A row beyond the item ends the drawing (here the beam needs rows 0 ... 3 of 3).
     beam.nodeNumbers = {1, 2, 3, 3};
@@ -422,13 +422,13 @@ TEST_F(LineDiagram, JointTitleIntegralUnitAndSign)
         QString title;
     } cases[] = {
         // pl 3 kN/m over 2 m: 6 kN.
-        {6, {3, 3, 3}, QStringLiteral("min/max = 3.0000 / 3.0000 ,  \u222B = 6.000 [kN]")},
+        {6, {3, 3, 3}, QStringLiteral("min/max = 3.0000 / 3.0000 [kN/m] ,  \u222B = 6.000 [kN]")},
         // mn 1.5 kNm/m over 2 m: 3 kNm.
-        {11, {1.5, 1.5, 1.5}, QStringLiteral("min/max = 1.5000 / 1.5000 ,  \u222B = 3.000 [kNm]")},
+        {11, {1.5, 1.5, 1.5}, QStringLiteral("min/max = 1.5000 / 1.5000 [kNm/m] ,  \u222B = 3.000 [kNm]")},
         // -1e-7 kN/m over 2 m: -2e-7 kN, zero at three and four decimals.
-        {7, {-1e-7, -1e-7, -1e-7}, QStringLiteral("min/max = 0.0000 / 0.0000 ,  \u222B = 0.000 [kN]")},
+        {7, {-1e-7, -1e-7, -1e-7}, QStringLiteral("min/max = 0.0000 / 0.0000 [kN/m] ,  \u222B = 0.000 [kN]")},
         // Delta ux in mm: no integral.
-        {0, {0.5, 0.25, 0.5}, QStringLiteral("min/max = 0.2500 / 0.5000")},
+        {0, {0.5, 0.25, 0.5}, QStringLiteral("min/max = 0.2500 / 0.5000 [mm]")},
     };
     for (const Case &c : cases) {
         Free_APP_Result_Buffers();
