@@ -9,7 +9,7 @@
 //
 // Forces: the spring forces per unit joint length of the point's result row (components 6-11:
 // p_l, p_m, p_n, m_l, m_m, m_n, at the fastener's place; 12-17 the same as means over the
-// fastener's share of the joint; then the factors of the load cases, see jointPointValues). The
+// fastener's share of the joint; then the factors of the load cases, see widenJointRows). The
 // fasteners take per force the larger in size of the combined place value and the combined
 // share mean (the combination's factors apply to each before the larger is taken); a force per
 // fastener is that force x spacing e. A splice board is continuous along the joint: it is rated
@@ -129,9 +129,10 @@ struct JointBoardState {
     JointForces forces;
     double station;
 };
-// Rates the board of kind-7 point `point` under the combined row (jointPointValues' layout) at
-// the point's place and at every node of the fastener's share (jointShareNodeForces with the
-// row's factors): the state of the largest U_b, the place's on a tie.
+// Rates the board of kind-7 point `point` under the combined row (the stored values of
+// jointPointValues widened by widenJointRows) at the point's place and at every node of the
+// fastener's share (jointShareNodeForces with the row's factors): the state of the largest U_b,
+// the place's on a tie.
 JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
                                 int loadDurationClass);
 

@@ -14,7 +14,8 @@
 // in the modes Scheibe and Faltwerk, plate components only in Platte and Faltwerk. Kind 7 (the
 // joints) carries more behind its twelve: the means of the forces over the fastener's share of
 // the joint, and in the rows the check combines the factor of every load case behind those, so
-// that the joint check can combine what a sum of rows cannot hold (see jointPointValues).
+// that the joint check can combine what a sum of rows cannot hold (see jointPointValues and
+// widenJointRows).
 #pragma once
 
 #include "tqvsbnw/designrun.h"
