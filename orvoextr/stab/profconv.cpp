@@ -309,18 +309,30 @@ void buildByValues(const float *P, int mode, const double *placement)
     }
 }
 
-// Table values of a standard profile handed to the section-value run (yc, zc: the box centre
-// before centring).
-void standardProfileValues(const float *P, double yc, double zc, bool turned, const double *placement)
+// The outline box of the built walls before centring.
+struct OutlineBox {
+    double ymin, zmin, ymax, zmax;
+};
+
+// Table values of a standard profile handed to the section-value run. The table gives the
+// centroid in the profile's own drawing: P6 below its top face (the flange of a T, the tip of an
+// angle's upright leg), P7 from its y = 0 side: the web's back of a channel, the toe of an
+// angle's lower leg (the upright leg stands at y = b there), half the width of the symmetric
+// shapes. The walls are built with the top face at the box's zmin, a channel's back at its ymax
+// and an angle's lower toe at its ymin; the centroid is then moved with the box centre to the
+// origin.
+void standardProfileValues(const float *P, int shape, const OutlineBox &box, bool turned,
+                           const double *placement)
 {
     DWQB_Section &S = DWQB_Current_Section;
     double *v = S.values;
     const int32_t o = Profile_Converter_Options;
     if (o & 0x2) {
+        const double yc = (box.ymin + box.ymax) / 2, zc = (box.zmin + box.zmax) / 2;
         S.flags |= DWQB_GIVEN_BASIC;
         v[DWQB_VAL_A] = P[4];
-        v[DWQB_VAL_YS] = -P[7] - yc;
-        v[DWQB_VAL_ZS] = -P[6] - zc;
+        v[DWQB_VAL_YS] = (shape == SHAPE_ANGLE ? box.ymin + P[7] : box.ymax - P[7]) - yc;
+        v[DWQB_VAL_ZS] = box.zmin + P[6] - zc;
         v[DWQB_VAL_ALPHA] = std::atan(P[8]);
         v[DWQB_VAL_I1] = P[13], v[DWQB_VAL_I2] = P[18];
         v[DWQB_VAL_W1O] = std::fabs(P[15]), v[DWQB_VAL_W1U] = -std::fabs(P[14]);
@@ -635,10 +647,9 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
         return fail(status);
 
     // Centre the bounding box at the origin, turned by 90 degrees when asked.
-    double ymin = 0, zmin = 0, ymax = 0, zmax = 0;
-    double yc = 0, zc = 0;
-    if (Get_DWQB_Outline_Box(&ymin, &zmin, &ymax, &zmax)) {
-        yc = (ymin + ymax) / 2, zc = (zmin + zmax) / 2;
+    OutlineBox box{0, 0, 0, 0};
+    if (Get_DWQB_Outline_Box(&box.ymin, &box.zmin, &box.ymax, &box.zmax)) {
+        const double yc = (box.ymin + box.ymax) / 2, zc = (box.zmin + box.zmax) / 2;
         const bool turned = key.prefix == '-';
         if (turned) {
             const double p[3] = {-yc, -zc, kPi / 2};
@@ -655,7 +666,7 @@ int Make_Profile_DWQB(const double *placement, const SectionDescription *descr,
     if (Save_DWQB_Arrays() != 0)
         return fail(1);
     if (key.kind == 0 && key.profileNumber > 0)
-        standardProfileValues(P, yc, zc, key.prefix == '-', key.placed ? placement : nullptr);
+        standardProfileValues(P, shape, box, key.prefix == '-', key.placed ? placement : nullptr);
     else if (key.kind >= 1 && key.kind <= 13)
         parametricValues(key.kind, P);
 

@@ -356,6 +356,85 @@ TEST_F(ShippedProfiles, HollowSectionsBuildQuietlyWithTableValuesAndBredtsTorsio
     Reset_DWQB_Module_For_Tests();
 }
 
+// The member sections of a shipped angle and tee, as the member check builds them (run mode 1,
+// the design run's converter options), in the centre-line mode and in the outline mode of the
+// profile manager: the table's values placed about the profile's own centroid. Centre-line
+// model in cm, the box of the walls centred at the origin, z downwards, the top face at z = -5.
+//
+// L 100 x 10 (EN 10056-1: h = b = 100, t = 10, r1 = 12, r2 = 6 mm; A 19.2 cm2, e 2.82 cm,
+// I_y = I_z 177, I_u 280, I_v 73.0 cm4). By hand with the heel at (0, 0) and the legs along +y and
+// +z (mm): legs 10 x 100 at (5, 50) and 90 x 10 at (55, 5); root fillet (1 - pi/4) 12^2 = 30.90
+// mm2 at 10 + 2.680 from both legs; the two toe roundings (1 - pi/4) 6^2 = 7.726 mm2 taken off.
+//   A = 1000 + 900 + 30.90 - 2 7.726 = 1915.45 mm2 = 19.15 cm2
+//   e = (1000 5 + 900 55 + 30.90 12.680 - 7.726 (8.660 + 98.660)) / 1915.45 = 28.22 mm
+//   I_y = I_z = 176.68 cm4, I_yz = -103.67 cm4 (legs and fillet about their own centroids and
+//   the parallel axes), I_u = 176.68 + 103.67 = 280.35 cm4, I_v = 176.68 - 103.67 = 73.01 cm4.
+// In the section model the upright leg stands at y = 4.5, the lower leg at z = 4.5, the heel at
+// (5, 5): the centroid lies 2.822 cm inside the heel at y_s = z_s = 2.178, the first principal
+// axis along the symmetry line through the heel (alpha = 45 degrees). The points of the walls'
+// faces at the heel, (5, 4.5) and (4.5, 5), lie eta = (2.822 + 2.322) / sqrt 2 = 3.637 cm towards
+// the heel; the inner face corners of the leg tips, (4, -5) and (-5, 4), eta = (1.822 - 7.178) /
+// sqrt 2 = -3.787 cm; the outer ones zeta = -+10 / sqrt 2 = -+7.071 cm off the symmetry line.
+//   M_2 = 1 kNm: sigma = -M_2 eta / I_v = -100 3.637 / 73.01 = -4.982 kN/cm2 at the heel,
+//   +100 3.787 / 73.01 = +5.187 kN/cm2 at the leg tips (-49.8 / +51.9 N/mm2); with N = 200 kN
+//   N/A = 10.441 kN/cm2 more at every point. M_1 = 1 kNm: -+100 7.071 / 280.35 = -+2.522 kN/cm2.
+//
+// T 100 (EN 10055, tabulated: A 20.9 cm2, I_y 179, I_z 88.3 cm4, centroid 2.74 cm below the
+// flange top): the flange top at z = -5, the web tip at z = +5, the centroid at z_s = -5 + 2.74 =
+// -2.26. M_1 = 1 kNm: sigma = 100 (z - z_s) / 179 = 100 (-2.74) / 179 = -1.531 kN/cm2 at the
+// flange top, 100 7.26 / 179 = +4.056 kN/cm2 at the web tip.
+TEST_F(ShippedProfiles, AnglesAndTeesAreRatedAboutTheirOwnCentroid)
+{
+    const double pi = 3.14159265358979323846;
+    struct Case {
+        const char *name;
+        double A, ys, zs, alpha, I1, I2;
+        double N, M1, M2, sigmaMin, sigmaMax;  // kN, kNcm, kN/cm2
+    } cases[] = {
+        {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 0, 0, 100, -4.982, 5.187},
+        {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 200, 0, 100, 10.441 - 4.982,
+         10.441 + 5.187},
+        {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 0, 100, 0, -2.522, 2.522},
+        {"T100", 20.9, 0, -2.26, 0, 179, 88.3, 0, 100, 0, -1.531, 4.056},
+    };
+    for (const Case &c : cases) {
+        for (int outline : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (outline ? " outline" : " centre line") + " N " +
+                         std::to_string(c.N) + " M1 " + std::to_string(c.M1));
+            Reset_DWQB_Module_For_Tests();
+            Reset_Profile_Converter_For_Tests();
+            DWQB_Run_Mode = 1;
+            Profile_Converter_Options = 0x1E01E;
+            profileManagerSwitch = outline;
+            MemberSection section{};
+            Init_Member_Section(&section);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(Set_Member_Section(&section, 5, 100, c.name), 1);
+            EXPECT_EQ(Make_Member_Section_DWQB(&section, 0.5, nullptr, 1), 1);
+            if (outline)
+                _Winged_Edge_Structure();
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            const double *v = DWQB_Current_Section.values;
+            EXPECT_NEAR(v[DWQB_VAL_A], c.A, 0.001 * c.A);
+            EXPECT_NEAR(v[DWQB_VAL_YS], c.ys, 0.002);
+            EXPECT_NEAR(v[DWQB_VAL_ZS], c.zs, 0.002);
+            EXPECT_NEAR(v[DWQB_VAL_ALPHA], c.alpha, 1e-6);
+            EXPECT_NEAR(v[DWQB_VAL_I1], c.I1, 0.001 * c.I1);
+            EXPECT_NEAR(v[DWQB_VAL_I2], c.I2, 0.001 * c.I2);
+            if (!outline) {
+                ASSERT_EQ(Evaluate_Member_Stresses(c.N, 0, 0, 0, c.M1, c.M2, 0, 0), 0);
+                EXPECT_NEAR(DWQB_Current_Stress_Results.sigma_min, c.sigmaMin, 0.003);
+                EXPECT_NEAR(DWQB_Current_Stress_Results.sigma_max, c.sigmaMax, 0.003);
+            }
+            Release_Member_Section(&section);
+        }
+    }
+    profileManagerSwitch = 0;
+    DWQB_Run_Mode = 0;
+    Reset_Profile_Converter_For_Tests();
+    Reset_DWQB_Module_For_Tests();
+}
+
 // A closed profile written in a form the profile table does not hold ("QR100X100X5" for
 // QR100X100X5.0, a blank inside the name) takes its shape from the name's letters and zero
 // dimensions: its walls collapse into a point. The conversion fails (the member check then names
