@@ -519,8 +519,12 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         classFactor = 0.85;
     }
     const double fyd = gammaM > 0.0 ? fy / gammaM : 0.0;
-    if (result)
+    if (result) {
         result->flags0 = flags;
+        // The design strength every part of the check takes (a thick wall's lowered f_y), also
+        // when no elastic check runs.
+        result->fyd = 0.1 * fyd;
+    }
     MEMBER_ELASTIC_INPUT in = {};
     in.standard = standard;
     in.biaxial = biaxial;

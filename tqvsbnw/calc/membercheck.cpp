@@ -280,13 +280,16 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
     const bool aluminium = in.materialType == MAT_ALUBLECH;
     const bool upright = in.rotated == 0;
     writeInternalForces(file, mode, forces, nullptr);
+    // The strength the check took; a thick wall's lowered f_y names the wall thickness.
+    char wall[48] = "";
+    if (std::fabs(m.fyk - (aluminium ? in.f0k : in.fyk)) > 0.05)
+        std::snprintf(wall, sizeof wall, " (Wanddicke t = %.1lf mm)", m.thickness);
     std::fprintf(file,
                  "%s%s %s: A = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
-                 "%.0lf mm\316/3\316r\n%sf\316\\%s\316r = %.0lf N/mm\375, \300\316\\%s\316r = %.2lf, "
+                 "%.0lf mm\316/3\316r\n%sf\316\\%s\316r = %.0lf N/mm\375%s, \300\316\\%s\316r = %.2lf, "
                  "f\316\\y,d\316r = %.1lf N/mm\375\n",
                  INDENT, in.profileName, steelOrientationText(in, false), r.A, r.Wy, r.Wz, INDENT,
-                 aluminium ? "0,k" : "y,k", aluminium ? in.f0k : in.fyk, aluminium ? "M1" : "M0",
-                 m.gammaM, m.fyd);
+                 aluminium ? "0,k" : "y,k", m.fyk, wall, aluminium ? "M1" : "M0", m.gammaM, m.fyd);
     // The strong-axis term first: upright M_z,d about y, turned M_y,d about y.
     std::fprintf(file,
                  "%s\314\316\\x,d\316r = |N|/A + |M\316\\%s,d\316r|/W\316\\y\316r + |M\316\\%s,d\316r|/W\316\\z\316r = "
@@ -580,7 +583,8 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *in, int loadDurat
         m.gammaAluminium = 1.1;
     const bool aluminium = in->materialType == MAT_ALUBLECH;
     m.gammaM = aluminium ? m.gammaAluminium : m.gammaSteel;
-    m.fyd = (aluminium ? in->f0k : in->fyk) / m.gammaM;
+    m.fyk = aluminium ? in->f0k : in->fyk;
+    m.fyd = m.fyk / m.gammaM;
     m.tauYd = m.fyd / std::sqrt(3.0);
     return m;
 }
@@ -677,6 +681,14 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
         *Sz = table.t_V1[i] * model[DWQB_VAL_IZ] * table.p_t[i] * 1000.0;
         return true;
     };
+    // The strength the check took: f_y of the grade for the section's largest wall thickness.
+    if (checked.fyd > 0.0 && gammaM > 0.0) {
+        MetalMemberFactors &m = result->factors;
+        m.fyd = 10.0 * checked.fyd;
+        m.fyk = m.fyd * gammaM;
+        m.tauYd = m.fyd / std::sqrt(3.0);
+        m.thickness = model ? model[DWQB_VAL_TMAX] * 10.0 : 0.0;
+    }
     if (cutAt(stresses.i_tau_abs, &result->t, &result->Sy, &result->Sz)) {
         result->Iy = model[DWQB_VAL_IY] * 1.0e4;
         result->Iz = model[DWQB_VAL_IZ] * 1.0e4;

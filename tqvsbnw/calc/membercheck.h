@@ -154,13 +154,17 @@ int timberMemberFireDesignValues(const BeamNachweisInput *input, const MemberFor
 // 1.25 without a steel annex; gamma_M of aluminium the aluminium annex's value (accidental: the
 // timber annex's value for metal plates), 1.1 without an aluminium annex. gammaM is the one of
 // the member's material, with which it is checked and which its detail line prints; f_y,d =
-// f_y / gamma_M (steel) or f_o / gamma_M (aluminium).
+// f_y / gamma_M (steel) or f_o / gamma_M (aluminium). fyk is the grade's f_y (f_o) of the input;
+// once the member check ran, steelMemberCheck puts in the values it took: the grade's f_y for the
+// largest wall thickness of the section (mm, thickness), lowered above the grade's limit.
 struct MetalMemberFactors {
     double gammaSteel = 0.0;
     double gammaAluminium = 0.0;
     double gammaM = 0.0;
+    double fyk = 0.0;
     double fyd = 0.0;
     double tauYd = 0.0;  // f_y,d / sqrt(3)
+    double thickness = 0.0;
 };
 MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDurationClass);
 

@@ -700,6 +700,52 @@ TEST_F(MemberPoint, SteelRowFlagsAndProgress)
     EXPECT_NE(lines.find("\316bU \316b= 0.917\316r\n"), std::string::npos) << lines;
 }
 
+// A thick-walled tube: S235 (EN 10025-2) has f_y = 235 N/mm2 up to 40 mm and 215 N/mm2 above.
+// The member check takes the grade's f_y for the section's largest wall thickness, and the lines
+// print that one with the wall thickness, so that U = sigma_v,d / f_y,d recomputes from them
+// (EN, gamma_M0 1.0). R 152.4 x 45.0 upright under M_z = 50 kNm: I = pi (15.24^4 - 6.24^4) / 64
+// = 2573.5 cm4, W = I / 7.62 = 337.7 cm3, sigma = 5000 / 337.7 = 14.80 kN/cm2 = 148.0 N/mm2 and
+// U = 148.0 / 215 = 0.689 (0.630 against 235). R 152.4 x 5.0 (t = 5 mm) keeps 235 N/mm2.
+TEST_F(MemberPoint, ThickWalledTubePrintsTheLoweredYieldStrengthItIsCheckedWith)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    struct Case {
+        const char *profile;
+        const char *strength;
+        double fyd;
+    } cases[] = {
+        {"R152.4X45.0", "f\316\\y,k\316r = 215 N/mm\375 (Wanddicke t = 45.0 mm), \300\316\\M0\316r = 1.00, "
+                        "f\316\\y,d\316r = 215.0 N/mm\375\n", 215.0},
+        {"R152.4X5.0", "f\316\\y,k\316r = 235 N/mm\375, \300\316\\M0\316r = 1.00, "
+                       "f\316\\y,d\316r = 235.0 N/mm\375\n", 235.0},
+    };
+    openDetailSection();
+    addDetailPoint(3, 1);
+    for (const Case &c : cases) {
+        makeSteel(c.profile, 1);
+        for (double &v : values)
+            v = 0.0;
+        values[11] = 50.0;
+        const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+        EXPECT_NE(lines.find(c.strength), std::string::npos) << c.profile << lines;
+        // U_sigma,v = sigma_v,d / f_y,d = s/f = U as printed, and the row's U agrees with f.
+        const char *quotient = "U\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = ";
+        const size_t at = lines.find(quotient);
+        ASSERT_NE(at, std::string::npos) << lines;
+        double sigmaV = 0.0, f = 0.0, U = 0.0;
+        ASSERT_EQ(std::sscanf(lines.c_str() + at + std::strlen(quotient), "%lf/%lf = %lf", &sigmaV, &f, &U), 3)
+            << lines;
+        EXPECT_DOUBLE_EQ(f, c.fyd) << c.profile;
+        EXPECT_NEAR(U, sigmaV / c.fyd, 0.0006) << c.profile;
+        EXPECT_NEAR(row.value[STEEL_U], sigmaV / c.fyd, 0.001) << c.profile;
+        if (c.fyd == 215.0) {
+            EXPECT_NEAR(sigmaV, 148.0, 0.03 * 148.0);
+            EXPECT_NEAR(row.value[STEEL_U], 0.689, 0.03 * 0.689);
+        }
+    }
+}
+
 // The design-run form of the member check on sections it cannot have, and the small rules of
 // its utilisations.
 TEST(SteelMember, UnavailableSectionsAndUtilisationRules)
