@@ -105,10 +105,14 @@ const ExtremeLine extremeLines[] = {
 
 std::string detailPointName(int kind, int point)
 {
-    const DetailPunkt *p = kind == 1 ? findDetailPunkt(point) : kind == 2 ? beamDetailPoint(point) : nullptr;
-    if (!p)
+    return detailPointText(kind == 1 ? findDetailPunkt(point) : kind == 2 ? beamDetailPoint(point) : nullptr);
+}
+
+std::string detailPointText(const DetailPunkt *point)
+{
+    if (!point)
         return std::string();
-    char *dos = toDosText(p->name);
+    char *dos = toDosText(point->name);
     const std::string name(dos ? dos : "");
     std::free(dos);
     return name;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+struct DetailPunkt;
 struct KOLP_WAND_NW_VERF_PLATTE_POINT;
 struct KOLP_WAND_NW_VERF_SCHEIBE_POINT;
 struct Nachweis;
@@ -82,6 +83,8 @@ void writeSummaryHeading(FILE *file, int kind, int point);
 // The name of the user's detail point at an area (kind 1) or beam (kind 2) check point, in the
 // 8-bit code page; empty when no detail point stands there.
 std::string detailPointName(int kind, int point);
+// The name of a detail point in the 8-bit code page; empty for none.
+std::string detailPointText(const DetailPunkt *point);
 // The label of an area check point (areaPointLabel), led by "Detailpunkt <Name>: " at a user's
 // detail point.
 void areaDetailPointLabel(char *text, int size, int point, int output, int position, const float *xy);

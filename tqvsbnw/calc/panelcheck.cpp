@@ -489,6 +489,30 @@ const char *partPoints(int part)
     return part == DEFLECTION_IN_PLANE ? "Scheibe" : "Platte";
 }
 
+// The check points of a part that the check cannot rate, one note each, counted as the table of
+// the points counts them: a point bound to no net node, and a point whose node already carries
+// an earlier point of the part (a node is rated with the first point bound to it).
+template <class Point>
+void checkPointNotes(const std::string &name, const char *points, const QList<Point> &list,
+                     std::vector<std::string> *notes)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const Point &p = list.at(i);
+        char head[160];
+        std::snprintf(head, sizeof head, ", Nachweispunkt %s %d bei x = %.2f m, y = %.2f m", points,
+                      i + 1, p.x * 0.001, p.y * 0.001);
+        std::string why;
+        if (p.nodeIndex < 0)
+            why = "kein Netzknoten an dieser Stelle";
+        for (int j = 0; j < i && why.empty(); ++j)
+            if (list.at(j).nodeIndex == p.nodeIndex)
+                why = std::string("sein Netzknoten tr\204gt schon Nachweispunkt ") + points + " " +
+                      std::to_string(j + 1);
+        if (!why.empty())
+            notes->push_back(name + head + NOT_MADE + why);
+    }
+}
+
 }  // namespace
 
 std::string deflectionPartNotMadeReason(const Nachweis *check, int part, const void *combination)
@@ -529,6 +553,12 @@ std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
             for (const char *points : missing)
                 notes.push_back(name + (anyPart ? std::string(", Verformung ") + points : std::string()) +
                                 NOT_MADE + noSpan(points));
+            // The points of a made part that it cannot rate.
+            if (deflectionPartMade(check, DEFLECTION_IN_PLANE, nullptr))
+                checkPointNotes(name, partPoints(DEFLECTION_IN_PLANE), meba95_data.wall.scheibePoints,
+                                &notes);
+            if (deflectionPartMade(check, DEFLECTION_PLATE, nullptr))
+                checkPointNotes(name, partPoints(DEFLECTION_PLATE), meba95_data.wall.plattePoints, &notes);
             // A combination that selects no deflection kind of the check has no limit to rate.
             for (int k = 0; anyPart && k < Count_Nachweis_Extremierungen(check); ++k) {
                 const Extremierung *e = Get_Nachweis_Extremierung(check, k);

@@ -224,8 +224,11 @@ void fillLayerStressCurves(const KOLP_DIRECTION_VALUES *record, int n, int direc
 // Scheibe)" or "Platte"; named as the part, "<check>, Verformung Scheibe: nicht geführt: ...",
 // when the other part of the folded plate has a span), and, where some part has a span, each extremization or load collective of the check
 // that selects no deflection kind the check asks for ("nicht geführt: keine Durchbiegungsart
-// ..."); while the wall's deflection check is switched off, one note per deflection check
-// saying so. subjects, when given, gets the name of the check of each note.
+// ..."), and each check point of a made part that the part cannot rate ("<check>, Nachweispunkt
+// Scheibe 2 bei x = ..., y = ...: nicht geführt: ...": bound to no net node, or its node already
+// carries an earlier point of the part); while the wall's deflection check is switched off, one
+// note per deflection check saying so. subjects, when given, gets the name of the check of each
+// note.
 std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
                                                 std::vector<std::string> *subjects = nullptr);
 

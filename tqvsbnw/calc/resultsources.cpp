@@ -3,6 +3,7 @@
 #include "tqvsbnw/calc/membercheck.h"
 
 #include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/checksections.h"
 #include "tqvsbnw/calc/panelcheck.h"
 #include "tqvsbnw/kindentries.h"
@@ -637,9 +638,11 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
             if (joint)
                 notes.push_back({UncheckedNote::Joint, joint->name, std::string(joint->name) + why});
     }
-    // Beams a check covers but whose section cannot be built, then the checks not made.
+    // Beams a check covers but whose section cannot be built, the detail points of covered beams
+    // that have no node of their own, then the checks not made.
     for (const std::string &note : uncheckedMemberNotes(checks))
         notes.push_back({UncheckedNote::Beam, note, note});
+    memberDetailPointNotes(&notes, timber, metal);
     checksWithoutCombinations(checks, &notes);
     // A fire check with combinations whose fire check is switched off everywhere.
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
@@ -780,50 +783,134 @@ int memberPointPosition(int i, int *key, double *values, void *)
     return 1;
 }
 
-int memberDetailPointNode(int b, int *a, int *element, void *)
+namespace {
+
+// Beam detail point b, numbered over the beams' lists in beam order, with its beam.
+DetailPunkt *beamDetailPointAt(int b, const KOLP_BEAM **owner)
 {
-    *a = -1;
-    *element = 0;
-    // The beam whose detail points hold b.
     int first = 0;
-    KOLP_BEAM *beam = nullptr;
-    DetailPunkt *point = nullptr;
-    for (KOLP_BEAM *candidate : meba95_data.beams) {
-        const int n = candidate ? candidate->detailPoints.size() : 0;
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        const int n = beam ? beam->detailPoints.size() : 0;
         if (b >= first && b < first + n) {
-            beam = candidate;
-            point = candidate->detailPoints.at(b - first);
-            break;
+            if (owner)
+                *owner = beam;
+            return beam->detailPoints.at(b - first);
         }
         first += n;
     }
-    if (!beam || !point)
-        return 1;
-    const double s = point->s;
-    // The segments of the beam's result lines in chain order, with their running length; the
-    // chosen node is numbered as the kind-2 points are: the nodes of all records before its
-    // record, plus its position in the record.
+    return nullptr;
+}
+
+// The kind-2 point of the beam nearest to the place s (mm along the segments of its result lines
+// in chain order), -1 when s lies on none of them. Numbered as the kind-2 points are: the nodes of
+// all records before its record, plus its position in the record. A place at an end of the beam
+// that the summed segment lengths miss by rounding (up to 1 mm) takes the end node.
+int nearestMemberNode(const KOLP_BEAM *beam, double s)
+{
+    const double tolerance = 1.0;
     double start = 0.0;
+    int first = -1, last = -1;
     for (const FeBeamResult *record : kolp().beamResults(beam->feLines())) {
         if (!record)
             continue;
         const int offset = beamRecordOffset(record, nullptr);
-        for (int k = 1; k < record->nodeNumbers.size(); ++k) {
+        for (int k = 1; k < record->nodeNumbers.size() && offset >= 0; ++k) {
             const FeNetNode *n1 = kolp().nodeAt(record->nodeNumbers.at(k - 1) - 1);
             const FeNetNode *n2 = kolp().nodeAt(record->nodeNumbers.at(k) - 1);
             const double length = n1 && n2 ? distance(n1->x, n1->y, n2->x, n2->y) : 0.0;
             const double end = start + length;
-            if (start <= s && s <= end && offset >= 0) {
-                const int pos = end - s <= s - start ? k : k - 1;
-                *a = offset + pos;
-                *element = b + 1;
-                point->linkId = *a;
-                return 1;
-            }
+            if (start <= s && s <= end)
+                return offset + (end - s <= s - start ? k : k - 1);
+            if (first < 0)
+                first = offset + k - 1;
+            last = offset + k;
             start = end;
         }
     }
+    if (first >= 0 && s < 0.0 && s >= -tolerance)
+        return first;
+    if (last >= 0 && s > start && s <= start + tolerance)
+        return last;
+    return -1;
+}
+
+// The node of beam detail point b (-1 when none) and the earlier detail point that holds the
+// same node (-1 when none): a node carries the detail output of one point, the first bound to it.
+int memberDetailPointPlace(int b, int *takenBy)
+{
+    *takenBy = -1;
+    const KOLP_BEAM *beam = nullptr;
+    const DetailPunkt *point = beamDetailPointAt(b, &beam);
+    const int node = point ? nearestMemberNode(beam, point->s) : -1;
+    for (int earlier = 0; node >= 0 && earlier < b && *takenBy < 0; ++earlier) {
+        const KOLP_BEAM *other = nullptr;
+        const DetailPunkt *p = beamDetailPointAt(earlier, &other);
+        if (p && other && nearestMemberNode(other, p->s) == node)
+            *takenBy = earlier;
+    }
+    return node;
+}
+
+}  // namespace
+
+int memberDetailPointNode(int b, int *a, int *element, void *)
+{
+    *a = -1;
+    *element = 0;
+    DetailPunkt *point = beamDetailPointAt(b, nullptr);
+    if (!point)
+        return 1;
+    int takenBy = -1;
+    const int node = memberDetailPointPlace(b, &takenBy);
+    // A point without a node of its own is named by the run's notes (memberDetailPointNotes).
+    point->linkId = takenBy < 0 ? node : -1;
+    if (point->linkId >= 0) {
+        *a = point->linkId;
+        *element = b + 1;
+    }
     return 1;
+}
+
+void memberDetailPointNotes(std::vector<UncheckedNote> *notes, bool timber, bool metal)
+{
+    int b = 0;
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        const int n = beam ? beam->detailPoints.size() : 0;
+        bool covered = beam && (isMetalPlate(beam->materialType) ? metal : timber);
+        // A beam named already (no check covers it, its section cannot be built) is not named
+        // again by its points.
+        const std::string quoted = beam ? std::string("\"") + beam->name + "\"" : std::string();
+        for (const UncheckedNote &note : *notes)
+            covered = covered && !(note.kind == UncheckedNote::Beam &&
+                                   (note.subject == std::string("Stab:") + beam->name ||
+                                    note.text.find(quoted) != std::string::npos));
+        for (int i = 0; i < n; ++i, ++b) {
+            const DetailPunkt *point = beam->detailPoints.at(i);
+            if (!covered || !point)
+                continue;
+            int takenBy = -1;
+            const int node = memberDetailPointPlace(b, &takenBy);
+            if (node >= 0 && takenBy < 0)
+                continue;
+            const std::string name = detailPointText(point);
+            char head[200];
+            std::snprintf(head, sizeof head, "%s, Detailpunkt \"%s\" bei s = %.2f m", beam->name,
+                          name.c_str(), point->s * 0.001);
+            std::string why;
+            if (node < 0) {
+                why = "kein Ergebnisknoten des Stabs an dieser Stelle";
+            } else {
+                double s = 0.0;
+                memberPointPlace(node, nullptr, &s, nullptr);
+                char text[200];
+                std::snprintf(text, sizeof text,
+                              "sein n\204chster Netzknoten (s = %.2f m) tr\204gt schon Detailpunkt \"%s\"", s,
+                              detailPointText(beamDetailPointAt(takenBy, nullptr)).c_str());
+                why = text;
+            }
+            notes->push_back({UncheckedNote::Part, head, std::string(head) + ": nicht gef\201hrt: " + why});
+        }
+    }
 }
 
 const double *memberPointValues(int lc, int point)

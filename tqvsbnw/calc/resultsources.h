@@ -92,7 +92,17 @@ void jointPointSource(APP_Point_Rows *out);
 int netNodeCoordinates(int i, int *key, double *values, void *user);
 int areaDetailPointNode(int i, int *a, int *b, void *user);
 int memberPointPosition(int i, int *key, double *values, void *user);
+// Beam detail point i (numbered over the beams' lists in beam order) binds the node of its beam
+// nearest to its entered place (linkId; -1 when it has none): a node off the beam's result lines
+// or one an earlier detail point holds binds none, as only one point's detail output can stand
+// at a node.
 int memberDetailPointNode(int i, int *a, int *b, void *user);
+// One note per detail point of a beam a made check covers (timber: a timber check is made,
+// metal: the steel check) that binds no node ("Stab 1, Detailpunkt "D2" bei s = 1.90 m: nicht
+// geführt: sein nächster Netzknoten (s = 1.88 m) trägt schon Detailpunkt "D1"", or "kein
+// Ergebnisknoten des Stabs an dieser Stelle"), counted as a part not made; beams the notes name
+// already are left out.
+void memberDetailPointNotes(std::vector<UncheckedNote> *notes, bool timber, bool metal);
 // The point rows of the supports and joints: station in mm (point supports: X, Y, Z in m), then
 // six conditions from the line support, point support or joint the point belongs to: fixed or
 // rigid -1, free or hinged 0, a spring its stiffness (line supports and joints per unit length

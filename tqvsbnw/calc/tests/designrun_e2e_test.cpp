@@ -31,11 +31,13 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -571,6 +573,91 @@ TEST_F(DesignRunEndToEnd, MemberPointsAreLabelledByTheUsersBeam)
         qDeleteAll(beam->detailPoints);
         beam->detailPoints.clear();
     }
+}
+
+// Detail points of a beam that get no node of their own: 14 points every 200 mm from s = 100 mm
+// along the 4000 mm glulam beam of the tension wall, "Nah" 10 mm beside the first, "Weit" 500 mm
+// beyond the beam's end. Each point binds the node of the beam nearest to it unless an earlier
+// point holds that node (a node carries one point's detail output); each one without a node of
+// its own is named once, in the run's message table and the block "Nicht nachgewiesen" of the
+// check list, and counted as a part not made; the points with a node are named nowhere and
+// label their node.
+TEST_F(DesignRunEndToEnd, BeamDetailPointsWithoutANodeOfTheirOwnAreNamed)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    KOLP_BEAM *beam = glulamBeam(-2000, 0, 2000, 0, 1);
+    QList<DetailPunkt *> points;
+    for (int i = 0; i < 14; ++i)
+        points << new DetailPunkt(nullptr, QStringLiteral("P%1").arg(i + 1), 2, 0, -1900.0 + 200.0 * i,
+                                  0.0, 100.0 + 200.0 * i);
+    DetailPunkt *near = new DetailPunkt(nullptr, QStringLiteral("Nah"), 2, 0, -1890.0, 0.0, 110.0);
+    DetailPunkt *far = new DetailPunkt(nullptr, QStringLiteral("Weit"), 2, 0, 2500.0, 0.0, 4500.0);
+    points << near << far;
+    beam->detailPoints = points;
+    d.beams = {beam};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const std::vector<std::string> &notes = designRunUncheckedNotes();
+    auto namedIn = [](const std::vector<std::string> &texts, const DetailPunkt *p) {
+        const std::string head = "Stab 1, Detailpunkt \"" + p->name.toStdString() + "\" bei s = ";
+        int count = 0;
+        for (const std::string &text : texts)
+            count += text.rfind(head, 0) == 0 ? 1 : 0;
+        return count;
+    };
+    std::set<int> nodes;
+    int placed = 0;
+    for (const DetailPunkt *p : points) {
+        SCOPED_TRACE(p->name.toStdString());
+        if (p->linkId >= 0) {
+            ++placed;
+            EXPECT_TRUE(nodes.insert(p->linkId).second);
+            EXPECT_EQ(namedIn(notes, p), 0);
+            char label[100];
+            memberPointLabel(label, sizeof label, p->linkId, 1, 0, nullptr);
+            EXPECT_EQ(std::string(label).rfind("Detailpunkt " + p->name.toStdString() + ": Stab 1 bei s = ", 0),
+                      0u)
+                << label;
+        } else {
+            EXPECT_EQ(namedIn(notes, p), 1);
+        }
+    }
+    EXPECT_EQ(placed + int(notes.size()), 16);
+    EXPECT_GE(placed, 2);
+    // "Nah" lies nearest to the node of P1; "Weit" on no node of the beam.
+    ASSERT_GE(points[0]->linkId, 0);
+    EXPECT_EQ(near->linkId, -1);
+    EXPECT_EQ(far->linkId, -1);
+    double s = -1.0;
+    ASSERT_EQ(memberPointPlace(points[0]->linkId, nullptr, &s, nullptr), 1);
+    EXPECT_LE(std::fabs(s - 0.1), 0.5);
+    char nearNote[200];
+    std::snprintf(nearNote, sizeof nearNote,
+                  "Stab 1, Detailpunkt \"Nah\" bei s = 0.11 m: nicht gef\201hrt: sein n\204chster "
+                  "Netzknoten (s = %.2f m) tr\204gt schon Detailpunkt \"P1\"",
+                  s);
+    const std::string farNote = "Stab 1, Detailpunkt \"Weit\" bei s = 4.50 m: nicht gef\201hrt: kein "
+                                "Ergebnisknoten des Stabs an dieser Stelle";
+    EXPECT_NE(std::find(notes.begin(), notes.end(), std::string(nearNote)), notes.end());
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), farNote);
+    const std::string table = readFile(KVTComponentFile("ORVONWER.TMP"));
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const std::string head = "\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n";
+    const size_t block = list.rfind(head);
+    ASSERT_NE(block, std::string::npos) << list;
+    for (const std::string &note : notes) {
+        EXPECT_NE(table.find(" " + note + "\n"), std::string::npos) << table;
+        EXPECT_NE(list.find("   " + note + "\n", block), std::string::npos) << note;
+    }
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()),
+              std::to_string(notes.size()) + " Nachweisteile nicht gef\u00fchrt");
+    qDeleteAll(beam->detailPoints);
+    beam->detailPoints.clear();
 }
 
 namespace {

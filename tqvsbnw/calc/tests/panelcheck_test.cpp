@@ -1056,6 +1056,28 @@ TEST_F(PlatePoint, DeflectionWithoutSpanIsNotMade)
     EXPECT_NEAR(row.value[AREA_U_DEFLECTION + 1], 10.1 / (5000.0 / 300.0), EPS);
     EXPECT_NEAR(meba95_data.checkValue, 0.606, 0.0005);
     EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
+    // A second point on node 1 (span 3000 mm) is not rated there, the node keeps the first one's
+    // span (U 0.606, not 10.1 / 10 = 1.01); a point off the net is not rated anywhere. Each is
+    // named as a point of the part not made.
+    p.l = 3000.0;
+    p.x = 1010.0, p.y = 500.0;
+    appendCheckPoint(meba95_data.wall.plattePoints, p);
+    p.nodeIndex = -1;
+    p.x = p.y = 9000.0;
+    appendCheckPoint(meba95_data.wall.plattePoints, p);
+    EXPECT_EQ(checkPlatePoint(PANEL_CHECK_DEFLECTION, 1, values, &row, 0, 0x1000), 0x100000);
+    EXPECT_NEAR(row.value[AREA_U_DEFLECTION + 1], 0.606, 0.0005);
+    std::vector<std::string> subjects;
+    EXPECT_EQ(deflectionNotMadeNotes(checks, &subjects),
+              (std::vector<std::string>{
+                  "Holz: Durchbiegung, Nachweispunkt Platte 2 bei x = 1.01 m, y = 0.50 m: nicht "
+                  "gef\201hrt: sein Netzknoten tr\204gt schon Nachweispunkt Platte 1",
+                  "Holz: Durchbiegung, Nachweispunkt Platte 3 bei x = 9.00 m, y = 9.00 m: nicht "
+                  "gef\201hrt: kein Netzknoten an dieser Stelle"}));
+    EXPECT_EQ(subjects, (std::vector<std::string>{"Holz: Durchbiegung", "Holz: Durchbiegung"}));
+    meba95_data.wall.plattePoints.removeLast();
+    meba95_data.wall.plattePoints.removeLast();
+    EXPECT_TRUE(deflectionNotMadeNotes(checks).empty());
     // The folded plate with the plate's span and none of the wall: only the in-plane part is
     // not made, and the note names the part, not the whole check.
     calc_mode = CALC_FALTWERK;

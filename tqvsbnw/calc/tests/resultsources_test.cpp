@@ -405,7 +405,7 @@ TEST_F(ResultSources, BeamPointsAndTheBindingOfTheirDetailPoints)
     EXPECT_EQ(pointFile(memberPointSource, 2), w.bytes);
     EXPECT_EQ(beam->detailPoints[0]->linkId, 3);
     EXPECT_EQ(beam->detailPoints[1]->linkId, 2);
-    EXPECT_EQ(beam->detailPoints[2]->linkId, 77);
+    EXPECT_EQ(beam->detailPoints[2]->linkId, -1);  // no node: a binding of an earlier net goes
     for (DetailPunkt *p : beam->detailPoints)
         delete p;
     beam->detailPoints.clear();
