@@ -377,7 +377,9 @@ TEST_F(ShippedProfiles, HollowSectionsBuildQuietlyWithTableValuesAndBredtsTorsio
 // sqrt 2 = -3.787 cm; the outer ones zeta = -+10 / sqrt 2 = -+7.071 cm off the symmetry line.
 //   M_2 = 1 kNm: sigma = -M_2 eta / I_v = -100 3.637 / 73.01 = -4.982 kN/cm2 at the heel,
 //   +100 3.787 / 73.01 = +5.187 kN/cm2 at the leg tips (-49.8 / +51.9 N/mm2); with N = 200 kN
-//   N/A = 10.441 kN/cm2 more at every point. M_1 = 1 kNm: -+100 7.071 / 280.35 = -+2.522 kN/cm2.
+//   N/A = 10.441 kN/cm2 more at every point: M_2 = +-2 kNm gives at most 10.441 + 2 5.187 =
+//   20.815 (208.2 N/mm2) or 10.441 + 2 4.982 = 20.405 kN/cm2 (204.1 N/mm2).
+//   M_1 = 1 kNm: -+100 7.071 / 280.35 = -+2.522 kN/cm2.
 //
 // T 100 (EN 10055, tabulated: A 20.9 cm2, I_y 179, I_z 88.3 cm4, centroid 2.74 cm below the
 // flange top): the flange top at z = -5, the web tip at z = +5, the centroid at z_s = -5 + 2.74 =
@@ -392,8 +394,10 @@ TEST_F(ShippedProfiles, AnglesAndTeesAreRatedAboutTheirOwnCentroid)
         double N, M1, M2, sigmaMin, sigmaMax;  // kN, kNcm, kN/cm2
     } cases[] = {
         {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 0, 0, 100, -4.982, 5.187},
-        {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 200, 0, 100, 10.441 - 4.982,
-         10.441 + 5.187},
+        {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 200, 0, 200, 10.441 - 2 * 4.982,
+         10.441 + 2 * 5.187},
+        {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 200, 0, -200, 10.441 - 2 * 5.187,
+         10.441 + 2 * 4.982},
         {"L100X10", 19.15, 2.178, 2.178, pi / 4, 280.35, 73.01, 0, 100, 0, -2.522, 2.522},
         {"T100", 20.9, 0, -2.26, 0, 179, 88.3, 0, 100, 0, -1.531, 4.056},
     };
