@@ -638,10 +638,11 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
             if (joint)
                 notes.push_back({UncheckedNote::Joint, joint->name, std::string(joint->name) + why});
     }
-    // Beams a check covers but whose section cannot be built, the detail points of covered beams
-    // that have no node of their own, then the checks not made.
+    // Beams a check covers but whose section cannot be built, the detail points of the checked
+    // panel and of covered beams that have no node of their own, then the checks not made.
     for (const std::string &note : uncheckedMemberNotes(checks))
         notes.push_back({UncheckedNote::Beam, note, note});
+    areaDetailPointNotes(&notes);
     memberDetailPointNotes(&notes, timber, metal);
     checksWithoutCombinations(checks, &notes);
     // A fire check with combinations whose fire check is switched off everywhere.
@@ -718,8 +719,43 @@ int areaDetailPointNode(int i, int *a, int *b, void *)
 {
     const QVector<DetailPunkt *> &points = meba95_data.detailPoints;
     *a = i >= 0 && i < points.size() && points.at(i) ? points.at(i)->linkId : -1;
+    // A node carries the detail output of one point: the first bound to it, whose record and
+    // name the run takes there too.
+    for (int j = 0; j < i && *a >= 0; ++j)
+        if (points.at(j) && points.at(j)->linkId == *a)
+            *a = -1;
     *b = i + 1;
     return 1;
+}
+
+void areaDetailPointNotes(std::vector<UncheckedNote> *notes)
+{
+    for (const UncheckedNote &note : *notes)
+        if (note.kind == UncheckedNote::Panel)
+            return;  // the panel is named already
+    const QVector<DetailPunkt *> &points = meba95_data.detailPoints;
+    for (int i = 0; i < points.size(); ++i) {
+        const DetailPunkt *p = points.at(i);
+        if (!p)
+            continue;
+        const DetailPunkt *holder = nullptr;
+        for (int j = 0; j < i && !holder && p->linkId >= 0; ++j)
+            if (points.at(j) && points.at(j)->linkId == p->linkId)
+                holder = points.at(j);
+        const FeNetNode *node = p->linkId >= 0 ? kolp().nodeAt(p->linkId) : nullptr;
+        if (node && !holder)
+            continue;
+        char head[200];
+        std::snprintf(head, sizeof head, "Bauteil \"%s\", Detailpunkt \"%s\" bei x = %.2f m, y = %.2f m",
+                      meba95_data.wall.name, detailPointText(p).c_str(), p->x * 0.001, p->y * 0.001);
+        char why[200] = "kein Netzknoten an dieser Stelle";
+        if (node)
+            std::snprintf(why, sizeof why,
+                          "sein n\204chster Netzknoten (Knoten %d bei x = %.2f m, y = %.2f m) tr\204gt schon "
+                          "Detailpunkt \"%s\"",
+                          node->number, node->x * 0.001, node->y * 0.001, detailPointText(holder).c_str());
+        notes->push_back({UncheckedNote::Part, head, std::string(head) + ": nicht gef\201hrt: " + why});
+    }
 }
 
 const double *areaPointValues(int lc, int point)

@@ -90,7 +90,14 @@ void jointPointSource(APP_Point_Rows *out);
 
 // Point readers (i, key, values, user) -> 1 and element readers (i, a, b, user) -> 1.
 int netNodeCoordinates(int i, int *key, double *values, void *user);
+// Panel detail point i passes the net node it is bound to (linkId), -1 when an earlier detail
+// point is bound to the same node (a node carries one point's detail output, the first's).
 int areaDetailPointNode(int i, int *a, int *b, void *user);
+// One note per panel detail point without a node of its own (none, or one an earlier point
+// holds: "Bauteil "W", Detailpunkt "D2" bei x = ..., y = ...: nicht geführt: sein nächster
+// Netzknoten (Knoten 7 bei x = ..., y = ...) trägt schon Detailpunkt "D1""), counted as a part
+// not made; none while the notes name the panel as not checked.
+void areaDetailPointNotes(std::vector<UncheckedNote> *notes);
 int memberPointPosition(int i, int *key, double *values, void *user);
 // Beam detail point i (numbered over the beams' lists in beam order) binds the node of its beam
 // nearest to its entered place (linkId; -1 when it has none): a node off the beam's result lines

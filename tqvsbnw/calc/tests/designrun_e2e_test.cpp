@@ -3,6 +3,7 @@
 // check group; the run leaves the load-case buffers of every kind with the analysis values, and
 // the in-plane panel check its utilisation and its check list.
 #include "tqvsbnw/calc/areakind.h"
+#include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/tests/designrunfixture.h"
 #include "tqvsbnw/calc/resultsources.h"
@@ -658,6 +659,41 @@ TEST_F(DesignRunEndToEnd, BeamDetailPointsWithoutANodeOfTheirOwnAreNamed)
               std::to_string(notes.size()) + " Nachweisteile nicht gef\u00fchrt");
     qDeleteAll(beam->detailPoints);
     beam->detailPoints.clear();
+}
+
+// Two detail points of the panel 1 mm apart share their nearest net node: the first keeps it
+// (its name labels the node's output), the second is named once as a part not made, with the
+// node and the point that holds it; a point the panel's net binds on no node would be named the
+// same way.
+TEST_F(DesignRunEndToEnd, PanelDetailPointsOnOneNodeAreNamed)
+{
+    DetailPunkt *first = new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1, 0.0, 0.0, 0.0);
+    DetailPunkt *second = new DetailPunkt(nullptr, QStringLiteral("D2"), 0, 1, 1.0, 0.0, 0.0);
+    d.detailPoints = {first, second};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    ASSERT_GE(first->linkId, 0);
+    ASSERT_EQ(second->linkId, first->linkId);
+    const FeNetNode *node = d.kolp.nodeAt(first->linkId);
+    ASSERT_NE(node, nullptr);
+    char note[300];
+    std::snprintf(note, sizeof note,
+                  "Bauteil \"%s\", Detailpunkt \"D2\" bei x = 0.00 m, y = 0.00 m: nicht gef\201hrt: sein "
+                  "n\204chster Netzknoten (Knoten %d bei x = %.2f m, y = %.2f m) tr\204gt schon Detailpunkt "
+                  "\"D1\"",
+                  d.wall.name, node->number, node->x * 0.001, node->y * 0.001);
+    EXPECT_EQ(designRunUncheckedNotes(), std::vector<std::string>{note});
+    EXPECT_EQ(uncheckedCountText(designRunUnchecked()), "1 Nachweisteil nicht gef\u00fchrt");
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    EXPECT_NE(list.find(std::string("   ") + note + "\n#END_OF_TEXT\n"), std::string::npos);
+    // The node's detail output is the first point's.
+    EXPECT_EQ(detailPointName(1, first->linkId), "D1");
+    EXPECT_EQ(list.find("Detailpunkt D2"), std::string::npos);
+    EXPECT_NE(list.find("Detailpunkt D1"), std::string::npos);
+    qDeleteAll(d.detailPoints);
+    d.detailPoints.clear();
 }
 
 namespace {
