@@ -250,6 +250,7 @@ TEST_F(ResultList, SummaryNamesADeflectionCheckWithoutSpan)
     EXPECT_EQ(countOf(b, "nicht gef\201hrt: keine St\201tzweite"), 1u);
     KOLP_WAND_NW_VERF_PLATTE_POINT p;
     p.l = 5000.0;
+    p.nodeIndex = 0;  // bound to a node of the net, as the results bind it
     appendCheckPoint(d.wall.plattePoints, p);
     const std::string made = list();
     EXPECT_FALSE(has(made, "keine St\201tzweite"));
@@ -442,6 +443,7 @@ TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
     d.wall.verfNchw = 1;
     KOLP_WAND_NW_VERF_PLATTE_POINT p;
     p.l = 5000.0;
+    p.nodeIndex = 0;  // bound to a node of the net, as the results bind it
     appendCheckPoint(d.wall.plattePoints, p);
     auto *steel = new KOLP_BEAM(0, 0, 3000, 0, 1, -99, nullptr);
     steel->materialType = 12;
