@@ -1750,6 +1750,33 @@ TEST_F(DataFile, RefusedFileLeavesTheNewComponent)
     EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), cut);
 }
 
+// The example's load case "Wind von links" holds no attachment: its count "0" stands alone on line
+// 73. A second number there ("1 1") is no count: read on, the second number was taken for an
+// attachment's type and the check lines after it for the attachment's data, the file opened
+// without a word and its next save wrote an attachment the file never held. The file is refused
+// at that line, named, and left as it was.
+TEST_F(DataFile, CountWithAFurtherNumberOnItsLineRefusesTheFile)
+{
+    QFile example(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    ASSERT_GT(lines.size(), 73);
+    ASSERT_TRUE(lines[69].contains("Wind von links"));  // the load case's head, folder, type, count
+    ASSERT_EQ(lines[72], QByteArray("0"));
+    lines[72] = "1 1";
+    const QByteArray damaged = lines.join('\n');
+    writeAll(data_file_name, damaged);
+    std::string out;
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei in Zeile 73"), std::string::npos) << out;
+    EXPECT_NE(out.find("Zeile 73, Anzahl der Eintr\u00e4ge: 1 und weitere Angabe \"1\" in einer Zeile"), std::string::npos)
+        << out;
+    EXPECT_EQ(meba95_data.newProject, 1);
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_EQ(Global_NachweisGruppe, nullptr);
+    EXPECT_EQ(readAll(data_file_name), damaged);
+}
+
 // A damaged file with print screens: the screens read before the damage are freed with the rest
 // of the refused file, and the pictures, analysis files and result buffer beside it stay with
 // their bytes.
