@@ -9,7 +9,7 @@ namespace {
 
 // Longest keyword compared by Find_Keyword_Line.
 const size_t kKeywordMax = 100;
-// Segment size of Find_Keyword_Value (fgets with 511 bytes).
+// Bytes of a line Find_Keyword_Value keeps (510 and the terminating zero).
 const int kValueSegmentSize = 511;
 const int kFixedSize = 512;
 
@@ -262,22 +262,29 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *value)
     const size_t length = std::strlen(keyword);
     std::rewind(fp);
     char segment[kValueSegmentSize];
-    while (std::fgets(segment, sizeof segment, fp) != nullptr) {
-        // A piece without its line end is the start of a longer line: the rest of that line is
-        // dropped, so that a keyword standing at column 511 of a long line is never taken for
-        // the start of a line of its own.
-        const size_t got = std::strlen(segment);
-        const bool complete = got > 0 && segment[got - 1] == '\n';
-        if (!complete)
-            Skip_Line(fp);
-        if (std::strncmp(segment, keyword, length) != 0)
-            continue;
-        int number;
-        if (value != nullptr && std::sscanf(segment + length, "%d", &number) == 1)
-            *value = number;
-        return 1;
+    for (;;) {
+        // One line at a time, read byte by byte to its line end: its first bytes are kept, the
+        // rest of a long line is read past, so that a keyword standing at column 511 is never
+        // taken for the start of a line of its own. A NUL byte is a byte of its line like any
+        // other (a search that measured the line by its text length took the line for an
+        // unfinished one and dropped the next line with it).
+        size_t got = 0;
+        int c;
+        while ((c = std::getc(fp)) != EOF && c != '\n')
+            if (got < sizeof segment - 1)
+                segment[got++] = static_cast<char>(c);
+        if (got == 0 && c == EOF)
+            return 0;
+        segment[got] = '\0';
+        if (got >= length && std::memcmp(segment, keyword, length) == 0) {
+            int number;
+            if (value != nullptr && std::sscanf(segment + length, "%d", &number) == 1)
+                *value = number;
+            return 1;
+        }
+        if (c == EOF)
+            return 0;
     }
-    return 0;
 }
 
 const char *Trim_Blanks(const char *text)

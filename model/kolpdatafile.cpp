@@ -753,8 +753,54 @@ public:
             return true;
         default:
             return refuseText(block, "Verbindungsart " + std::to_string(in.connectionType)
-                                         + " ungültig");
+                                         + " ung\u00fcltig");
         }
+    }
+    // The joint's settings in the check input of its governing place, which the list prints and
+    // divides by: switches and the service class in their range, its lengths never negative, and
+    // for fastener rows a spacing, one to five rows (what the dialog offers) and a lever of the
+    // rows z = 2 e + (n - 1) a above 0. Only for a file whose results name a governing point:
+    // without one the check ran nowhere and the input holds the zeros it was made with.
+    bool settings(const FugeNachweisInput &in, const char *block)
+    {
+        const struct {
+            int value, lo, hi;
+            const char *field;
+        } switches[] = {
+            {in.serviceClass, 1, 3, "Nutzungsklasse"},
+            {in.outerLayersVertical, 0, 1, "Decklagen vertikal"},
+            {in.userLayup, 0, 1, "eigener Aufbau"},
+            {in.autoA1, 0, 1, "a1 automatisch"},
+            {in.autoA2, 0, 1, "a2 automatisch"},
+            {in.autoBoard, 0, 1, "Sto\u00dfbrett automatisch"},
+        };
+        for (const auto &f : switches)
+            if (f.value < f.lo || f.value > f.hi)
+                return refuseText(block, std::string(f.field) + " " + std::to_string(f.value) + " ung\u00fcltig");
+        const struct {
+            double value;
+            const char *field;
+        } lengths[] = {
+            {in.spacing, "Verbindungsmittelabstand [mm]"},   {in.rowSpacing, "Reihenabstand [mm]"},
+            {in.boardWidth, "Brettbreite [mm]"},            {in.boardThickness, "Brettdicke [mm]"},
+            {in.slotGap, "Fugenbreite [mm]"},               {in.slotDepth, "Schlitztiefe [mm]"},
+            {in.minEdgeDistance, "Mindestrandabstand [mm]"},
+        };
+        for (const auto &f : lengths)
+            if (!readAccepts(f.value, readLength))
+                return refuse(block, f.field, f.value);
+        const bool rows = in.connectionType == FUGE_STOSSBRETT_OBEN || in.connectionType == FUGE_STOSSBRETT_UNTEN
+            || in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
+        if ((rows || in.connectionType == FUGE_VG_SCHRAUBEN_45) && !(in.spacing > 0.0))
+            return refuse(block, "Verbindungsmittelabstand [mm]", in.spacing);
+        if (!rows)
+            return true;
+        if (in.rowCount < 1 || in.rowCount > 5)
+            return refuseText(block, "Reihenzahl " + std::to_string(in.rowCount) + " ung\u00fcltig");
+        const double e = in.values.board.edgeDistanceCopy;
+        if (!readAccepts(e, readLength) || !(2.0 * e + (in.rowCount - 1) * in.rowSpacing > 0.0))
+            return refuse(block, "Abstand der 1. Reihe vom Fugenrand [mm] (kein Hebelarm der Reihen)", e);
+        return true;
     }
     bool forces(const FugeForceBlock &f, const char *block) { return values(&f.pl, 6, block); }
     bool refuseText(const char *block, const std::string &what)
@@ -817,6 +863,7 @@ int readJointResultFile(int index, KOLP_FUGE *joint)
             && check.result(fastener, "Verbindungsmittel")
             && check.result(board, "Sto\u00dfbrett")
             && check.input(input, "Nachweiseingabe")
+            && ((fastener.governingPoint < 0 && board.governingPoint < 0) || check.settings(input, "Nachweiseingabe"))
             && check.forces(forces, "Schnittgr\u00f6\u00dfen")
         : check.refuseText("Ergebnisbl\u00f6cke", "die Datei endet vor dem Ende ihrer Daten");
     if (!ok) {

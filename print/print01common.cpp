@@ -21,19 +21,25 @@ namespace print01 {
 
 namespace {
 
-// Denominators n of the drawing scales 1:n, the largest scale first.
+// Denominators n of the drawing scales 1:n, the largest scale first: true ratios of paper to
+// model length.
 const double kScaleList[] = {1,   2,   5,   10,  15,  20,   25,   30,   40,   50,
                              60,  70,  75,  80,  90,  100,  125,  150,  175,  200,
                              250, 500, 750, 1000, 2000, 2500, 5000, 10000};
 
 } // namespace
 
+double scaleRatio(double s)
+{
+    return kPaperCmPerModelMm / s;
+}
+
 double listScale(double s)
 {
     // A fit that lies on an entry but for the last bits of its arithmetic keeps that entry.
     for (double n : kScaleList) {
-        if (1.0 / n <= s * (1 + 1e-9))
-            return 1.0 / n;
+        if (kPaperCmPerModelMm / n <= s * (1 + 1e-9))
+            return kPaperCmPerModelMm / n;
     }
     return s;
 }
@@ -162,8 +168,8 @@ bool PlotViewFile::start(double xmin, double ymin, double xmax, double ymax, dou
     FILE *fp = open();
     if (!fp)
         return false;
-    Open_Plot_File(fp, xmin, ymax, xmax, ymin, scale, rotation, "Ansicht Blech M 1:%2.0lf",
-                   1.0 / scale);
+    Open_Plot_File(fp, xmin, ymax, xmax, ymin, scale, rotation, "Ansicht Blech M 1:%.0lf",
+                   scaleRatio(scale));
     Set_Plot_Font(2);
     Set_Plot_Linetype(0);
     Set_Plot_Pen(1);

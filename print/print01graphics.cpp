@@ -192,7 +192,7 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
     Print_Pvl_Heading(fp, level, "%s", system ? print01::componentName() : "Alle Fugen");
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
-    Print_Pvl_Text(fp, "\n \316bAnsicht Ma\341stab 1:%2.0lf\316r", 1.0 / s);
+    Print_Pvl_Text(fp, "\n \316bAnsicht Ma\341stab 1:%.0lf\316r", scaleRatio(s));
     Open_Pvl_Grafic(fp, xmin, ymin, xmax, ymax, s, rotation, nullptr);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.04);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.01);

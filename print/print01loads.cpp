@@ -328,7 +328,7 @@ void MEBA95_DATA::printLoadPlot(FILE *fp, KOLP_PARTLOAD *partLoad, KOLP_LINELOAD
     PVL_reserveSpaceCM(fp, s * (ymax - ymin) + 1);
     PlotViewFile plot;
     plot.start(xmin, ymin, xmax, ymax, s, rotation);   // without it the list only
-    Print_Pvl_Text(fp, "\n \316b%s Ma\341stab 1:%2.0lf\316r", name, 1.0 / s);
+    Print_Pvl_Text(fp, "\n \316b%s Ma\341stab 1:%.0lf\316r", name, scaleRatio(s));
     Open_Pvl_Grafic(fp, xmin, ymin, xmax, ymax, s, rotation, nullptr);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.04);
     Fprintf_If_Open(Grafic_File, " 6 %lf\n", 0.01);

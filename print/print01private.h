@@ -17,8 +17,12 @@ namespace print01 {
 
 constexpr double kQuarterTurns3 = 4.71238898038469;  // three quarter turns, radians
 
-// The largest scale of the list (1:1 ... 1:10000) that is not larger than s; below the last
-// entry s itself.
+// A graphic's scale s is paper centimetres per model millimetre, the unit its block takes; the
+// drawing ratio 1:n it stands for is n = 0.1 / s (1 cm of paper is 10 mm).
+constexpr double kPaperCmPerModelMm = 0.1;
+double scaleRatio(double s);
+// The largest scale of the list (true ratios 1:1 ... 1:10000) that is not larger than s, as paper
+// cm per model mm; below the last entry s itself.
 double listScale(double s);
 // Scratch cells of a print-list table: count elements (at least one), through the guarded
 // allocation (a failure ends the program with its message); released with freeCells.

@@ -154,7 +154,7 @@ double sketchHeight(double yh, double s)
 void sketchCaption(FILE *fp, double yh, double s, const char *caption)
 {
     PVL_reserveSpaceCM(fp, sketchHeight(yh, s) + 0.6);
-    Print_Pvl_Text(fp, "\316_%s Ma\341stab 1:%2.0lf", caption, 1.0 / s);
+    Print_Pvl_Text(fp, "\316_%s Ma\341stab 1:%.0lf", caption, scaleRatio(s));
 }
 
 // Reserve, block and line width of a sketch at scale s.
@@ -379,7 +379,7 @@ std::string dimensionText(double length)
 // sketch's scale s: a whole number of n digits takes n 2 d = 0.2 n cm of paper (d = 0.1, as
 // Grafic_Dimension_Decimal sizes it). Numbers that do not fit are set off the line at two
 // alternating distances only, so that on short neighbouring dimensions (the rows of a board of
-// 100 mm at 1:750 are 0.3 mm apart) they would stand on each other and on the next chain. A
+// 100 mm at 1:75 are 0.3 mm apart) they would stand on each other and on the next chain. A
 // single dimension always keeps its number.
 bool numbersFit(const PTRARR *chain, int axis, double s)
 {

@@ -236,8 +236,9 @@ TEST_F(WholeList, OfTheExampleKeepsItsWordsOnThePageAndApart)
     expectReadable(pdf);
 }
 
-// A joint with 1400 mm between its fasteners: its plan sketch shrinks to 1:750, where the board's
-// 100 mm are 1.3 mm of paper; the chains' numbers must still stand apart and clear of the lines.
+// A joint with 1400 mm between its fasteners: its plan sketch shrinks to 1:60 (16 cm for 3 x 1.1 x
+// 2 x 1400 mm: 1:57.75, the next listed scale 1:60), where the board's 100 mm are 1.7 mm of paper;
+// the chains' numbers must still stand apart and clear of the lines.
 // The joint governs the list: its one verdict under the board block is the largest U its blocks
 // print and the summary's u_max,Ges (a fastener rated with the forces at the board's governing
 // node, where no fastener stands, gave a second, larger one).
@@ -251,7 +252,7 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(120000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(words.contains(QStringLiteral("Draufsicht Maßstab 1:750")));
+    EXPECT_TRUE(words.contains(QStringLiteral("Draufsicht Maßstab 1:60")));
     const QRegularExpression verdict(QStringLiteral("Maximale Ausnutzung der (Fuge|Verbindungsmittel) U\\s*max\\s*= ([0-9.]+)"));
     const QRegularExpression overall(QStringLiteral("u\\s*max,Ges\\s*= ([0-9.]+)"));
     double joint = 0.0, board = 0.0;

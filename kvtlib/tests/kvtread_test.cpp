@@ -110,6 +110,23 @@ TEST(FindKeywordValue, KeywordInsideALongLineIsNoLine)
     EXPECT_EQ(nextLine(t), "after");
 }
 
+// A NUL byte is damage of its own line only: the keyword line of the annex-choice file with a NUL
+// behind the keyword is still found and the name on the next line is read; a line with a NUL
+// inside its keyword is not the keyword's, and the line after it is still searched. (A search
+// that measured the line by its text length dropped the next line, the annex's name with it.)
+TEST(FindKeywordValue, ANulByteIsADamageOfItsLineOnly)
+{
+    TempStream s(std::string("ACTIV_NADNAME\0junk\n\256EC-Standardparameter\257\n", 42));
+    EXPECT_EQ(Find_Keyword_Value("ACTIV_NADNAME", s, nullptr), 1);
+    EXPECT_EQ(nextLine(s), "\256EC-Standardparameter\257");
+
+    TempStream t(std::string("NO\0DES 5\nNODES 120\nafter\n", 25));
+    int value = -1;
+    EXPECT_EQ(Find_Keyword_Value("NODES", t, &value), 1);
+    EXPECT_EQ(value, 120);
+    EXPECT_EQ(nextLine(t), "after");
+}
+
 TEST_P(LineEnds, ReadLineNumbers)
 {
     TempStream s(file("1.5 2 word 4\n010 0x10 -3\n" + std::string("7 8\n")));

@@ -573,6 +573,22 @@ TEST(ViewBlock, LineCountsAndEmptyName)
 
 // ---- Joint result files ---------------------------------------------------------------------
 
+namespace {
+
+// The check input of a governing place as a check leaves it for one row of screws 100 mm apart,
+// 30 mm from the joint (service class 1): a result file that names a governing point holds it.
+void checkedInput(KOLP_FUGE &joint)
+{
+    FugeNachweisInput &in = joint.governingInput;
+    in.connectionType = FUGE_STOSSBRETT_OBEN;
+    in.serviceClass = 1;
+    in.rowCount = 1;
+    in.spacing = 100.0;
+    in.values.board.edgeDistanceCopy = 30.0;
+}
+
+}  // namespace
+
 TEST_F(DataFile, JointResultFile)
 {
     KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
@@ -583,6 +599,7 @@ TEST_F(DataFile, JointResultFile)
     joint.governingForces.mn = 9.5;
     joint.governingForces.loadDurationClass = 7;
     joint.screws45Governing.threadOverlap = 60.0;
+    checkedInput(joint);
     joint.governingInput.spacing = 150.0;
     joint.governingInput.capacity.capacity = 2100.0;
     // The layup reference is an address of the running program: the file keeps zeros there.
@@ -654,6 +671,7 @@ TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
     joint.boardResult.governingPoint = 4;
     joint.boardResult.station = 1000.0;  // the joint's end: still within it
     joint.boardResult.stationSet = 1;
+    checkedInput(joint);
     ASSERT_EQ(writeJointResultFile(0, &joint), 1);
     const QString name = jointResultFileName(0);
     const QByteArray intact = readAll(name);
@@ -694,6 +712,19 @@ TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
          "Fuge 1, Schnittgr\u00f6\u00dfen, Wert 6: nan ung\u00fcltig"},
         {"input spacing inf", inputAt + int(offsetof(FugeNachweisInput, spacing)), -inf, false,
          "Fuge 1, Nachweiseingabe, Wert 2: -inf ung\u00fcltig"},
+        // the stored settings the list divides by: "0.0000 m = inf kN/m", "n = 2147483647 Reihen",
+        // "inf Verbindungsmittel pro Meter" were printed from these
+        {"first row on the joint line",
+         inputAt + int(offsetof(FugeNachweisInput, values) + offsetof(FugeNachweisBoardInput, edgeDistanceCopy)), 0.0,
+         false, "Fuge 1, Nachweiseingabe, Abstand der 1. Reihe vom Fugenrand [mm] (kein Hebelarm der Reihen): 0 ung\u00fcltig"},
+        {"row count 2^31-1", inputAt + int(offsetof(FugeNachweisInput, rowCount)), 2147483647.0, true,
+         "Fuge 1, Nachweiseingabe: Reihenzahl 2147483647 ung\u00fcltig"},
+        {"spacing 0", inputAt + int(offsetof(FugeNachweisInput, spacing)), 0.0, false,
+         "Fuge 1, Nachweiseingabe, Verbindungsmittelabstand [mm]: 0 ung\u00fcltig"},
+        {"service class 7", inputAt + int(offsetof(FugeNachweisInput, serviceClass)), 7.0, true,
+         "Fuge 1, Nachweiseingabe: Nutzungsklasse 7 ung\u00fcltig"},
+        {"negative board width", inputAt + int(offsetof(FugeNachweisInput, boardWidth)), -200.0, false,
+         "Fuge 1, Nachweiseingabe, Brettbreite [mm]: -200 ung\u00fcltig"},
         {"screw capacity nan", int(offsetof(FugeScrew45Data, capacity) +
                                    offsetof(FastenerCapacityResult, capacity)), nan, false,
          "Fuge 1, Schrauben 45\u00b0, Wert 8: nan ung\u00fcltig"},
@@ -1748,6 +1779,33 @@ TEST_F(DataFile, RefusedFileLeavesTheNewComponent)
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(readAll(data_file_name) + readAll(annexChoiceFileName()), fresh);
     EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), cut);
+}
+
+// The example's load case "Wind von links" holds no attachment: its count "0" stands alone on line
+// 73. A second number there ("1 1") is no count: read on, the second number was taken for an
+// attachment's type and the check lines after it for the attachment's data, the file opened
+// without a word and its next save wrote an attachment the file never held. The file is refused
+// at that line, named, and left as it was.
+TEST_F(DataFile, CountWithAFurtherNumberOnItsLineRefusesTheFile)
+{
+    QFile example(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    ASSERT_GT(lines.size(), 73);
+    ASSERT_TRUE(lines[69].contains("Wind von links"));  // the load case's head, folder, type, count
+    ASSERT_EQ(lines[72], QByteArray("0"));
+    lines[72] = "1 1";
+    const QByteArray damaged = lines.join('\n');
+    writeAll(data_file_name, damaged);
+    std::string out;
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei in Zeile 73"), std::string::npos) << out;
+    EXPECT_NE(out.find("Zeile 73, Anzahl der Eintr\u00e4ge: 1 und weitere Angabe \"1\" in einer Zeile"), std::string::npos)
+        << out;
+    EXPECT_EQ(meba95_data.newProject, 1);
+    EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
+    EXPECT_EQ(Global_NachweisGruppe, nullptr);
+    EXPECT_EQ(readAll(data_file_name), damaged);
 }
 
 // A damaged file with print screens: the screens read before the damage are freed with the rest

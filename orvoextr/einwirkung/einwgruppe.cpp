@@ -7,6 +7,7 @@
 #include "platform/os/readrule.h"
 
 #include <algorithm>
+#include <string>
 
 EinwirkungsGruppe *Global_EinwirkungsGruppe = nullptr;
 NachweisGruppe *Global_NachweisGruppe = nullptr;
@@ -54,10 +55,21 @@ int readInt(FILE *file, int *value)
 }
 
 // A count of records that each take at least two bytes: a count the rest of the file cannot
-// hold fails before anything is sized from it.
+// hold fails before anything is sized from it. The writer puts every count on a line of its own;
+// a further number on that line ("1 1" where "0" stood) makes it no count: read on, that number
+// would be taken for the first record's type and the lines after it for the record's data, which
+// the next save would write as records the file never held. Such a line fails the group, named.
 int readCount(FILE *file, int *count)
 {
-    return readInt(file, count) && readCountFits(file, std::max(*count, 0), 2);
+    if (!readInt(file, count) || !readCountFits(file, std::max(*count, 0), 2))
+        return 0;
+    std::string rest;
+    if (readTokenOnLine(file, &rest))
+        return readRefuseText(readStreamName(file), readLineAt(file), "Anzahl der Eintr\u00e4ge",
+                              std::to_string(*count) + " und weitere Angabe \"" + readTokenShown(rest) +
+                                  "\" in einer Zeile",
+                              readStops);
+    return 1;
 }
 
 // One folder entry: head, parent id, type index and bridge subtype, type data. The parent id
@@ -354,7 +366,7 @@ Lastfall *Read_Lastfall(FILE *file, Einwirkung *owner)
         ok = lc->param && Read_KVTParam(file, 0, 0, 0, lc->param, KVTPARAM_STREAM_COUNTS);
     }
     int n = 0;
-    ok = ok && readInt(file, &n);
+    ok = ok && readCount(file, &n);
     for (int i = 0; ok && i < n; ++i) {
         LastfallAnhang *an = Read_LastfallAnhang(file, lc);
         ok = an && Add_Lastfall_Anhang(lc, an);

@@ -26,7 +26,7 @@ std::vector<QRectF> polygons(const std::string &bytes)
     return out;
 }
 
-// What a symbol routine writes into a block at scale 1:500 (y' up).
+// What a symbol routine writes into a block at 0.002 cm per mm, 1:50 (y' up).
 template <typename Draw>
 std::string symbolBytes(Draw draw, double rotation = 0.0)
 {
@@ -46,21 +46,23 @@ TEST_F(Overview, FitGraphicScaleTakesTheListScaleAndAddsTheMargins)
 {
     MEBA95_DATA &d = meba95_data;
     double x0, y0, x1, y1;
-    // usable 15.2 x 10.2 cm: min(15.2 / 5000, 10.2 / 2800) = 0.00304 -> 1:500
+    // The scale is paper cm per model mm; 1:n is 0.1 / n cm per mm (1 cm of paper is 10 mm).
+    // usable 15.2 x 10.2 cm: min(15.2 / 5000, 10.2 / 2800) = 0.00304 cm/mm, 1:32.9 -> the next
+    // listed 1:40, 0.0025 cm/mm
     double s = d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(s, 1.0 / 500);
-    EXPECT_DOUBLE_EQ(x0, -2500 - 3 * 0.6 * 500);   // the left margin only
+    EXPECT_DOUBLE_EQ(s, 0.1 / 40);
+    EXPECT_DOUBLE_EQ(x0, -2500 - 3 * 0.6 * 400);   // the left margin only: 1.8 cm are 720 mm
     EXPECT_DOUBLE_EQ(x1, 2500);
-    EXPECT_DOUBLE_EQ(y0, 0 - 3 * 0.6 * 500);       // y' = 1400 - y: the wall spans 0..2800
+    EXPECT_DOUBLE_EQ(y0, 0 - 3 * 0.6 * 400);       // y' = 1400 - y: the wall spans 0..2800
     EXPECT_DOUBLE_EQ(y1, 2800);
-    // 10 cm usable for 5000 mm: exactly 1:500, kept
+    // 10 cm usable for 5000 mm: exactly 1:50, kept
     s = d.fitGraphicScale(11.8, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(s, 1.0 / 500);
-    // exact fit: 15.2 / 5000
+    EXPECT_DOUBLE_EQ(s, 0.1 / 50);
+    // exact fit: 15.2 / 5000, printed as 1:33 (0.1 / 0.00304 = 32.9)
     s = d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, nullptr, 0, 1);
     EXPECT_NEAR(s, 0.00304, 1e-12);
     EXPECT_NEAR(x0, -2500 - 1.8 / 0.00304, 1e-6);
-    EXPECT_EQ(QString::asprintf("1:%2.0lf", 1.0 / s), "1:329");
+    EXPECT_EQ(QString::asprintf("1:%2.0lf", print01::scaleRatio(s)), "1:33");
 }
 
 TEST_F(Overview, FitGraphicScaleWidensByTheLoadArrows)
@@ -74,7 +76,8 @@ TEST_F(Overview, FitGraphicScaleWidensByTheLoadArrows)
     double s = d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, &f, 1, 0);
     const double e = 10.0 * 50 / 500 / 0.00304;
     EXPECT_NEAR(x1, 2500 + e, 1e-6);
-    EXPECT_DOUBLE_EQ(s, 1.0 / 500);
+    // 15.2 / (5000 + e) = 0.00285 cm/mm, 1:35.1 -> the next listed 1:40
+    EXPECT_DOUBLE_EQ(s, 0.1 / 40);
     // exact: the second fit uses the widened extent
     s = d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, &f, 1, 1);
     EXPECT_NEAR(s, 15.2 / (5000 + e), 1e-12);
@@ -82,14 +85,14 @@ TEST_F(Overview, FitGraphicScaleWidensByTheLoadArrows)
     f.fx = -10;
     d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, &f, 1, 0);
     EXPECT_DOUBLE_EQ(x1, 2500);
-    EXPECT_DOUBLE_EQ(x0, -2500 - 900);
+    EXPECT_DOUBLE_EQ(x0, -2500 - 720);
     // fy at the top edge (y' = 2800) widens y' by e above the point
     f.fx = 0;
     f.fy = 20;
     f.y = -1400;
     d.fitGraphicScale(17, 12, &x0, &y0, &x1, &y1, 3, 0, 3, 0, nullptr, &f, 1, 0);
     EXPECT_NEAR(y1, 2800 + 2 * e, 1e-6);
-    EXPECT_DOUBLE_EQ(y0, -900);
+    EXPECT_DOUBLE_EQ(y0, -720);
     // a line load of 20 kN/m along the top edge: 1.2 (e + 0.6 cm for its value texts beyond
     // the arrows) above it
     KOLP_LINELOAD q(-2000, -1400, 2000, -1400, 2, 0, nullptr);
@@ -267,11 +270,13 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     MEBA95_DATA &d = meba95_data;
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
-    // 0.002 x (2800 + 900 below + 300 above) and 2 cm for the heading and the scale line
-    EXPECT_NE(b.find("#RESERVESPACE\n 10\n"), std::string::npos);
+    // 17 x 12 cm: 1:40 (0.0025 cm/mm, see above); 0.0025 x (2800 + 720 below + 240 above) and 2 cm
+    // for the heading and the scale line
+    EXPECT_NE(b.find("#RESERVESPACE\n 11.4\n"), std::string::npos);
     EXPECT_NE(b.find("Wandscheibe"), std::string::npos);
-    EXPECT_NE(b.find(" \316bAnsicht Ma\341stab 1:500\316r"), std::string::npos);
-    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-6.800000 5.000000 -1.800000 6.200000\n"
+    EXPECT_NE(b.find(" \316bAnsicht Ma\341stab 1:40\316r"), std::string::npos);
+    // the box in paper cm: x -3220..2500 mm, y' -720..3040 mm at 0.0025 cm/mm
+    const std::string head = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-8.050000 6.250000 -1.800000 7.600000\n"
                              " 6 0.040000\n 6 0.010000\n50 0 0 0\n";
     const size_t block = b.find(head);
     ASSERT_NE(block, std::string::npos) << b;
@@ -283,24 +288,24 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     EXPECT_EQ(countOf(b, codeText("2800")), 1u);
     // the plot-view file: header with the title, the entities and the end
     const std::string plot = fileBytes(spf());
-    EXPECT_NE(plot.find("Ansicht Blech M 1:500"), std::string::npos);
+    EXPECT_NE(plot.find("Ansicht Blech M 1:40"), std::string::npos);
     EXPECT_NE(plot.find("*ENTITIES\n"), std::string::npos);
     ASSERT_GE(plot.size(), 6u);
     EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
 
     // a joint across the wall shows in the system graphic too: its bar and its axis in the blue
-    // pen (x = 0 from y' = 0 to 2800, drawn at 1:500), not dimensioned there
+    // pen (x = 0 from y' = 0 to 2800, drawn at 1:40: 7 cm), not dimensioned there
     d.joints.append(new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr));
     const std::string j = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
     EXPECT_NE(j.find("51 160 160 250\n"), std::string::npos);
-    EXPECT_NE(j.find("50 0 0 255\n 1  0.000000 5.600000 0.000000 0.000000\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("50 0 0 255\n 1  0.000000 7.000000 0.000000 0.000000\n"), std::string::npos) << j;
     EXPECT_EQ(countOf(j, codeText("5000")), 1u);
     delete d.joints.takeLast();
 
     // turned by 90 degrees: the same caption and scale, the turned box
     d.druckEinData.systemPlotFlags = 0x41;
     const std::string t = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
-    EXPECT_NE(t.find(" \316bAnsicht Ma\341stab 1:500\316r"), std::string::npos);
+    EXPECT_NE(t.find(" \316bAnsicht Ma\341stab 1:40\316r"), std::string::npos);
     EXPECT_EQ(t.find(head), std::string::npos);
     EXPECT_DOUBLE_EQ(Get_Grafic_Rotation(), 4.71238898038469);
 }
@@ -375,7 +380,7 @@ TEST_F(Overview, PlotFileThatCannotBeWrittenLeavesTheOldOne)
     d.druckEinData.systemPlotFlags = 0x01;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
     EXPECT_EQ(fileBytes(base + "02.SPF"), "old plot\n");
-    EXPECT_NE(b.find("-6.800000 5.000000 -1.800000 6.200000"), std::string::npos);
+    EXPECT_NE(b.find("-8.050000 6.250000 -1.800000 7.600000"), std::string::npos);
     EXPECT_EQ(b.substr(b.size() - 5), "\n -1\n");
     EXPECT_EQ(Plot_File, nullptr);
 }
@@ -419,8 +424,8 @@ TEST_F(Overview, SystemGraphicReadsLikeTheScreen)
                     found = true;
                 }
             ASSERT_TRUE(found);
-            EXPECT_NEAR(openingBox.top() - wallBox.top(), 200 * 0.002, 0.02);
-            EXPECT_NEAR(openingBox.left() - wallBox.left(), 1500 * 0.002, 0.02);
+            EXPECT_NEAR(openingBox.top() - wallBox.top(), 200 * 0.0025, 0.02);   // at 1:40
+            EXPECT_NEAR(openingBox.left() - wallBox.left(), 1500 * 0.0025, 0.02);
         } else {
             // a quarter turn to the left: model x up, model y to the right, not mirrored
             EXPECT_LT(support.y(), wall.y());

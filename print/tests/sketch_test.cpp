@@ -63,18 +63,21 @@ protected:
 
 TEST_F(Sketch, OneRowOfASpliceBoardLiesAtTheEdgeDistance)
 {
-    // plan: xh = 1.1 max(150, 300) = 330, yh = 110: min(8 / 660, 4.8 / 220) = 0.01212 -> 1:90;
+    // The scale is paper cm per model mm, 1:n is 0.1 / n.
+    // plan: xh = 1.1 max(150, 300) = 330, yh = 110: min(8 / 660, 4.8 / 220) = 0.01212 cm/mm
+    // (1:8.25) -> the next listed 1:10;
     // P = max(150, 100) + 5 = 155: columns at -150, -50, 50, 150, each below and above
     const std::string p = plan();
-    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:90"), std::string::npos);
+    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:10"), std::string::npos);
     const std::set<std::pair<long, long>> expected = {
         {-1500, -300}, {-1550, 300}, {-500, -300}, {-550, 300},
         {500, -300},   {450, 300},   {1500, -300}, {1450, 300}};
-    EXPECT_EQ(circleCentres(p, 1.0 / 90), expected);
-    // section: xh = 110, yh = 110: min(8 / 220, 4.8 / 220) -> 1:50; the screws from the top
+    EXPECT_EQ(circleCentres(p, 0.1 / 10), expected);
+    // section: xh = 110, yh = 110: min(8 / 220, 4.8 / 220) = 0.0218 (1:4.6) -> 1:5, 0.02 cm/mm;
+    // the screws from the top
     // face (y = 50) at x = -30 and 30
     const std::string s = section();
-    EXPECT_NE(s.find("\316_Schnitt Ma\341stab 1:50"), std::string::npos);
+    EXPECT_NE(s.find("\316_Schnitt Ma\341stab 1:5"), std::string::npos);
     std::vector<double> shanks;
     for (const Polygon &q : polygonsOf(s))
         if (q.n == 5) {
@@ -98,7 +101,7 @@ TEST_F(Sketch, StaggeredBoardsOnBothSidesAlternate)
     joint->twoSides.staggered = 1;
     const std::set<std::pair<long, long>> alternating = {
         {-1500, -300}, {-550, 300}, {500, -300}, {1450, 300}};
-    EXPECT_EQ(circleCentres(plan(), 1.0 / 90), alternating);
+    EXPECT_EQ(circleCentres(plan(), 0.1 / 10), alternating);
     // section: from the top at x_l = -30, from the bottom at x_r = 30
     std::vector<QRectF> shanks;
     for (const Polygon &q : polygonsOf(section()))
@@ -110,12 +113,12 @@ TEST_F(Sketch, StaggeredBoardsOnBothSidesAlternate)
     EXPECT_NEAR(shanks[1].top(), -1.0, 1e-6);      // bottom face y = -50
     joint->twoSides.staggered = 0;
     // not staggered: both faces on both sides, every column both rows
-    EXPECT_EQ(circleCentres(plan(), 1.0 / 90).size(), 8u);
+    EXPECT_EQ(circleCentres(plan(), 0.1 / 10).size(), 8u);
     // a board below the panel: "Untersicht", every column both rows as well
     joint->connectionType = FUGE_STOSSBRETT_UNTEN;
     const std::string p = plan();
-    EXPECT_NE(p.find("\316_Untersicht Ma\341stab 1:90"), std::string::npos);
-    EXPECT_EQ(circleCentres(p, 1.0 / 90).size(), 8u);
+    EXPECT_NE(p.find("\316_Untersicht Ma\341stab 1:10"), std::string::npos);
+    EXPECT_EQ(circleCentres(p, 0.1 / 10).size(), 8u);
 }
 
 // The plan draws the fasteners where the check places them: one spacing apart and centred on the
@@ -133,14 +136,14 @@ TEST_F(Sketch, FastenersStandWhereTheCheckPlacesThem)
     int n = scaleOf(p);
     ASSERT_GT(n, 0);
     const std::set<std::pair<long, long>> boards = {{-7000, -300}, {-7050, 300}, {7000, -300}, {6950, 300}};
-    EXPECT_EQ(circleCentres(p, 1.0 / n), boards);
+    EXPECT_EQ(circleCentres(p, 0.1 / n), boards);
 
     joint->connectionType = FUGE_VG_SCHRAUBEN_45;
     p = plan();
     n = scaleOf(p);
     ASSERT_GT(n, 0);
     std::set<long> columns;
-    for (const auto &c : circleCentres(p, 1.0 / n))
+    for (const auto &c : circleCentres(p, 0.1 / n))
         columns.insert(c.first);
     // each pair's two heads d = 5 mm apart about its place
     EXPECT_EQ(columns, (std::set<long>{-7025, -6975, 6975, 7025}));
@@ -165,14 +168,16 @@ TEST_F(Sketch, SlotSizesScaleTitleAndReserve)
 {
     joint->connectionType = FUGE_SLOT;
     joint->spacing = 200;
-    // xh = 396 (1.5 x 200 < 360), yh = 264: min(8 / 792, 4.8 / 528) -> 1:125
+    // xh = 396 (1.5 x 200 < 360), yh = 264: min(8 / 792, 4.8 / 528) = 0.00909 cm/mm (1:11) ->
+    // the next listed 1:15, 1 / 150 cm/mm
     std::string p = plan();
-    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:125"), std::string::npos);
-    EXPECT_NE(p.find("#RESERVESPACE\n 6.424\n"), std::string::npos);   // (528 + 150) / 125 + 1
-    EXPECT_NE(p.find("\n-3.168000 4.368000 -2.112000 3.312000\n"), std::string::npos) << p;
-    joint->spacing = 300;   // 1.65 x 300 = 495
+    EXPECT_NE(p.find("\316_Draufsicht Ma\341stab 1:15"), std::string::npos);
+    EXPECT_NE(p.find("#RESERVESPACE\n 5.72\n"), std::string::npos);   // 528 / 150 + 1.2 + 1
+    // the box in paper cm: -396 / 150, 396 / 150 + 1.2, -264 / 150, 264 / 150 + 1.2
+    EXPECT_NE(p.find("\n-2.640000 3.840000 -1.760000 2.960000\n"), std::string::npos) << p;
+    joint->spacing = 300;   // 1.65 x 300 = 495: 8 / 990 = 0.00808 (1:12.4), again 1:15
     p = plan();
-    EXPECT_NE(p.find("\n-3.960000 5.160000 "), std::string::npos) << p;
+    EXPECT_NE(p.find("\n-3.300000 4.500000 "), std::string::npos) << p;
 }
 
 TEST_F(Sketch, SizeZeroSaysWhyAndUnknownTypeWritesNothing)
@@ -262,11 +267,11 @@ TEST_F(Sketch, PanelStyleFollowsTheCoverLayersAgainstTheJoint)
 }
 
 // A wide spacing shrinks the plan: with 1400 mm between the fasteners on 16 cm it is drawn at
-// 1:750 (xh = 1.1 x 3 x 1400 = 4620: 16 / 9240 = 1 / 577.5, the next listed scale 1:750), where
-// the board's rows (20, 30, 30, 20 mm) are 0.3 to 0.4 mm of paper for numbers of 4 mm: that
+// 1:60 (xh = 1.1 x 3 x 1400 = 4620: 16 / 9240 = 0.00173 cm/mm, 1:57.75, the next listed scale
+// 1:60), where the board's rows (20, 30, 30, 20 mm) are 0.3 to 0.5 mm of paper for numbers of 4 mm: that
 // chain is not drawn but named in a line under the sketch (the end distances 20 mm to the board's
 // edges among them), the board's width (one dimension, 100) and the spacings (1400) stay. With
-// 100 mm at 1:50 (16 / 660) every chain keeps its numbers (20 mm are the 4 mm of "20"). Either way the caption reserves its drawing's room:
+// 100 mm at 1:5 (min(16 / 660, 4.8 / 220) = 0.0218 cm/mm, 1:4.6) every chain keeps its numbers (20 mm are the 4 mm of "20"). Either way the caption reserves its drawing's room:
 // (2 yh + 1.2 / s) s + 1 cm and the caption's line, 0.6 cm.
 TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDrawing)
 {
@@ -276,8 +281,8 @@ TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDr
         const char *caption, *reserve;
         bool rows;
     } const cases[] = {
-        {100, 16, "\316_Draufsicht Ma\341stab 1:50", "#RESERVESPACE\n 7.2\n", true},        // (220 + 60) / 50 + 1.6
-        {1400, 16, "\316_Draufsicht Ma\341stab 1:750", "#RESERVESPACE\n 3.09333\n", false},  // (220 + 900) / 750 + 1.6
+        {100, 16, "\316_Draufsicht Ma\341stab 1:5", "#RESERVESPACE\n 7.2\n", true},         // 220 / 50 + 1.2 + 1.6
+        {1400, 16, "\316_Draufsicht Ma\341stab 1:60", "#RESERVESPACE\n 3.16667\n", false},  // 220 / 600 + 1.2 + 1.6
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.spacing);
@@ -295,9 +300,9 @@ TEST_F(Sketch, ChainsWithoutRoomForTheirNumbersAreLeftOutAndTheCaptionKeepsItsDr
         EXPECT_NE(p.find(number("100")), std::string::npos);
         EXPECT_NE(p.find(number(std::to_string(static_cast<int>(c.spacing)).c_str())), std::string::npos);
     }
-    // the section's caption likewise (yh = 1.1 x 100): (220 + 60) / 50 + 1.6 cm before it
+    // the section's caption likewise (yh = 1.1 x 100, 1:5): 220 / 50 + 1.2 + 1.6 cm before it
     const std::string s = section();
-    const size_t caption = s.find("\316_Schnitt Ma\341stab 1:50");
+    const size_t caption = s.find("\316_Schnitt Ma\341stab 1:5");
     ASSERT_NE(caption, std::string::npos) << s;
     EXPECT_LT(s.find("#RESERVESPACE\n 7.2\n"), caption) << s;
 }
@@ -314,9 +319,9 @@ TEST_F(Sketch, ThePlanDimensionsTheFastenerPlacesAlongTheJoint)
     joint->spacing = 1400;
     meba95_data.druckEinData.jointSketchPlanWidth = 16;
     std::string p = plan();
-    ASSERT_NE(p.find("Ma\341stab 1:750"), std::string::npos) << p;
+    ASSERT_NE(p.find("Ma\341stab 1:60"), std::string::npos) << p;
     const std::set<std::pair<long, long>> places = {{-7000, -300}, {-7050, 300}, {7000, -300}, {6950, 300}};
-    EXPECT_EQ(circleCentres(p, 1.0 / 750), places);
+    EXPECT_EQ(circleCentres(p, 0.1 / 60), places);
     EXPECT_EQ(countOf(p, number("700")), 2u) << p;
     EXPECT_EQ(countOf(p, number("1400")), 1u) << p;
     EXPECT_EQ(countOf(p, number("2800")), 1u) << p;

@@ -7,6 +7,7 @@
 #include "orvoextr/einwirkung/lastmodell.h"
 
 #include "kvtlib/kvtmem.h"
+#include "platform/os/readrule.h"
 
 #include <gtest/gtest.h>
 
@@ -806,6 +807,34 @@ TEST_F(Loadcase, ReaderForms)
     EXPECT_EQ(a->flags, EINWIRKUNG_MIT_GRUPPEN);
     EXPECT_EQ(Get_Einwirkung_Lastfall(a, 0)->imperfType, 1);
     EXPECT_EQ(written(g), head + "0 2 1 1 0\n0\n1\n0x1 1 \256L\257 1 0\n-1\n0 1\n0\n");
+    Free_EinwirkungsGruppe(g);
+}
+
+// Every count stands on a line of its own: a further number on its line fails the group, named,
+// before the number is taken for the first record's type (an attachment's, here) and the lines
+// after it for that record's data.
+TEST_F(Loadcase, CountWithAFurtherNumberOnItsLineFailsTheGroup)
+{
+    const std::string head = "1\n0x0 1 \256A\257 1 0\n0 1 1 1 0\n0\n1\n0x1 1 \256L\257 1 0\n-1\n0\n";
+    readRefusalsTake();
+    EinwirkungsGruppe *g = readBack(head + "1 1\n0 0\n0 0\n");
+    EXPECT_EQ(g, nullptr);
+    Free_EinwirkungsGruppe(g);
+    std::vector<std::string> lines = readRefusalsTake();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Zeile 9, Anzahl der Eintr\u00e4ge: 1 und weitere Angabe \"1\" in einer Zeile, "
+                            "das Lesen endet hier"),
+              std::string::npos)
+        << lines[0];
+    // the load case count and the action count alike; a count alone with CR LF is good
+    for (const std::string &text : {std::string("1\n0x0 1 \256A\257 1 0\n0 1 1 1 0\n0\n0 7\n"), std::string("1 0\n0x0 1 \256A\257 1 0\n0 1 1 1 0\n0\n0\n")}) {
+        g = readBack(text);
+        EXPECT_EQ(g, nullptr) << text;
+        Free_EinwirkungsGruppe(g);
+    }
+    EXPECT_EQ(readRefusalsTake().size(), 2u);
+    g = readBack(head + "0\r\n");
+    EXPECT_NE(g, nullptr);
     Free_EinwirkungsGruppe(g);
 }
 
