@@ -227,9 +227,10 @@ void layout(int area, int flags)
         y = abschnitt(area, y, NCHW_ABSCHNITT_DIN1052, "DIN 1052:2008 (Holzbau)");
         if (offen[NCHW_ABSCHNITT_DIN1052]) {
             if (!din1052Angeboten()) {
-                y = grau(area, 10, y, "Kein angebotener Nachweis liest \xC0" "M, kmod und kdef");
-                y = grau(area, 10, y, "dieses Abschnitts: die Nachweise nach EN 1995-1-1");
-                y = grau(area, 10, y, "nehmen sie aus dem nationalen Anhang.") + 4;
+                y = grau(area, 10, y, "Kein angebotener Nachweis liest \xC0" "M, kmod");
+                y = grau(area, 10, y, "und kdef dieses Abschnitts: die Nachweise");
+                y = grau(area, 10, y, "nach EN 1995-1-1 nehmen sie aus dem");
+                y = grau(area, 10, y, "nationalen Anhang.") + 4;
             }
             text(area, 10, y, "Materialsicherheitsbeiwerte:");
             Add_Checkbox_to_View_Area(area, 215, y, "standard", NORMAL, black,
