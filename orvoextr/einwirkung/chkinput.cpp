@@ -1326,7 +1326,7 @@ int Get_NachweisGruppe_Nutzungsklasse(const NachweisGruppe *group)
 int Get_NachweisGruppe_Snow(const NachweisGruppe *group)
 {
     const NachweisGruppeData *d = groupSettings(group);
-    return d && d->snow == 1 ? 1 : 0;
+    return d && d->snow > 0 ? 1 : 0;
 }
 
 void Fill_NachweisBeiwerte_Default(NachweisBeiwerte *record, NachweisGruppe *group, int typ)

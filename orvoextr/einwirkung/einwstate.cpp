@@ -167,7 +167,7 @@ int Auto_KLED_Class(int art, int kategorie)
 {
   const int snow = Einw_Nchw_Services.Get_Nachweis_Snow ? Einw_Nchw_Services.Get_Nachweis_Snow()
                                                         : 0;
-  return Auto_KLED_Class_Snow(art, kategorie, snow == 1);
+  return Auto_KLED_Class_Snow(art, kategorie, snow > 0);
 }
 
 void Set_Auto_KLED(void)
@@ -183,7 +183,7 @@ void Apply_Auto_KLED(EinwirkungsGruppe *actions, int snow)
     Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(actions, i);
     if (a && (a->duration & KLED_AUTO))
       a->duration = (a->duration & ~KLED_MASK)
-                    | (Auto_KLED_Class_Snow(a->actionType, a->category, snow == 1) & KLED_MASK);
+                    | (Auto_KLED_Class_Snow(a->actionType, a->category, snow > 0) & KLED_MASK);
   }
 }
 
