@@ -796,7 +796,7 @@ int refusedSplit(int typ, int additive, const char *additiveText)
     return typ;
   char line[80];
   std::snprintf(line, sizeof line, "Der Typ wird auf \"%s\" gesetzt.", additiveText);
-  message("Hinweis", {"Das abschnittsweise Aufteilen von Lastf\204llen", "f\201hren die Nachweise nicht aus:",
+  message("Hinweis", {"Die Nachweise teilen Lastf\204lle nicht abschnittsweise auf:",
                       "ein Lastfall wird als Ganzes angesetzt.", " ", line});
   return additive;
 }

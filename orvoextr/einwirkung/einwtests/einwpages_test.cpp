@@ -309,7 +309,13 @@ TEST_F(PagesTest, LoadCasePageNoneOptionAndGroups)
     std::copy(ordner, ordner + 3, ed().ordnerTypList);
     ed().ordnerTypCount = 3;
     Messages m;
-    m.expect(2);
+    kvt::scriptAction([&m](QWidget *box) {
+      keepPicture(box->grab(), "einw_aufteilen_hinweis.png");
+      m.texts.push_back(kvt::messageText(box));
+      m.titles.push_back(box->windowTitle());
+      return 1;
+    });
+    m.expect(1);
     Einw_Handle_Lastfall_Typ(l, 1);
     EXPECT_EQ(l->typ, EINW_LF_ADDITIV);
     EXPECT_EQ(ed().lastLastfallTyp, EINW_LF_ADDITIV);
@@ -318,8 +324,8 @@ TEST_F(PagesTest, LoadCasePageNoneOptionAndGroups)
     EXPECT_EQ(g->typ, EINW_ORDNER_ADDITIV);
     ASSERT_EQ(m.texts.size(), 2u);
     EXPECT_EQ(m.titles[0], "Hinweis");
-    EXPECT_EQ(m.texts[0], "Das abschnittsweise Aufteilen von Lastf\u00e4llen\nf\u00fchren die "
-                          "Nachweise nicht aus:\nein Lastfall wird als Ganzes angesetzt.\n \n"
+    EXPECT_EQ(m.texts[0], "Die Nachweise teilen Lastf\u00e4lle nicht abschnittsweise auf:\n"
+                          "ein Lastfall wird als Ganzes angesetzt.\n \n"
                           "Der Typ wird auf \"additiv\" gesetzt.");
     EXPECT_TRUE(m.texts[1].endsWith("Der Typ wird auf \"allgemein additiv\" gesetzt."));
     Einw_Handle_Lastfall_Typ(l, 2);  // the other choices without a message
