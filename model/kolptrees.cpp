@@ -75,7 +75,7 @@ KOLP_TreeItem *ensureGruppenordnerItem(QStandardItem *actionNode, const Lastfall
     char scratch[200];
     char *buffer = text ? text : scratch;
     formatInto(buffer, 200, "%s%s",
-               Get_Lastfall_Gruppe_Kind(g) == 0 ? " (abschnittsweise aufzuteilen)" : "",
+               Get_Lastfall_Gruppe_Kind(g) == 0 ? " (additiv, nicht aufgeteilt)" : "",
                nameOf(g->head));
     KOLP_TreeItem *folder = newNode(fromDosText(buffer), GruppenordnerType);
     folder->setData(pointerVariant(g), SceneItemRole);
@@ -431,7 +431,7 @@ bool lastfallGruppeCaption(const Lastfall *g, char *buffer, int size)
     const int kind = Get_Lastfall_Base_Kind(g);
     char suffix[32] = "";
     if (kind == 0)
-        formatInto(suffix, sizeof suffix, "%s", " (abschnittsweise aufzuteilen)");
+        formatInto(suffix, sizeof suffix, "%s", " (additiv, nicht aufgeteilt)");
     else if (kind >= 30 && kind <= 55)
         formatInto(suffix, sizeof suffix, " (Gruppe %c)", 'A' + kind - 30);
     char caption[100];

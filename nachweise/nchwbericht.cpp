@@ -242,11 +242,38 @@ void extremierung(FILE *file, NchwTreeNachweis *c, const NchwTreeExtremierung *e
     std::fputs(ENDE, file);
 }
 
+// A load collective of the EN 1995 deflection check: the run takes it as the part w_fin, with
+// the factors it takes shown beside the psi and gamma entered.
+void wfinLastkollektiv(FILE *file, const NchwTreeLastkollektiv *k)
+{
+    const double kdef = Ec5_Kdef();
+    Print_Wfin_Lkom_Hinweis(file, kdef);
+    std::fputs("1 0 -1 -1 1\n", file);
+    std::fputs("6.0\n", file);
+    std::fputs("  LF     \270     \300    \270\316T2\316r   \270\316Tfin\316r  "
+               "\270\316Tfin\316r * \300 = Faktor\n",
+               file);
+    for (int i = 0; k->zeilen && i < k->zeilenCount; ++i) {
+        const NchwTreeLastkollektivZeile &z = k->zeilen[i];
+        double psiFin = 0.0, psi2 = 0.0;
+        const double faktor = Ec5_Wfin_Lkom_Faktor(z, kdef, &psiFin, &psi2);
+        char psi2Text[16] = "  -  ";
+        if (psi2 >= 0.0)
+            std::snprintf(psi2Text, sizeof psi2Text, "%5.2f", psi2);
+        std::fprintf(file, "%4d   %5.2f %5.2f %s %5.2f  %5.2f\n", z.nummer, z.faktor1, z.faktor2,
+                     psi2Text, psiFin, faktor);
+    }
+    std::fputs(ENDE, file);
+}
+
 void lastkollektiv(FILE *file, const NchwTreeNachweis *c, const NchwTreeLastkollektiv *k)
 {
     const int typ = c->typ->nachweistyp;
+    // caption lines below the title: the collective's line, the material line of 31, 121, 125
+    // and 221, the two lines of the part w_fin of 222
+    const int zeilen = Nchw_Typ_In(typ, {31, 121, 125, 221}) ? 2 : typ == 222 ? 3 : 1;
     std::fputs("#SHOWTABLE\n", file);
-    std::fprintf(file, "0 1 %d\n", Nchw_Typ_In(typ, {31, 121, 125}) ? 2 : 1);
+    std::fprintf(file, "0 1 %d\n", zeilen);
     std::fprintf(file, " \316H%d: %s\316r \n", k->nummer, k->name);
     std::fprintf(file,
                  " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf "
@@ -263,6 +290,10 @@ void lastkollektiv(FILE *file, const NchwTreeNachweis *c, const NchwTreeLastkoll
                      s == 0 ? "(st\204ndige und vor\201bergehende Bemessungssituation)"
                             : SITUATION_TEXT[s] + 1,
                      kmod);
+    }
+    if (typ == 222) {
+        wfinLastkollektiv(file, k);
+        return;
     }
     std::fputs("1 0 -1 -1 1\n", file);
     std::fputs("6.0\n", file);

@@ -3,6 +3,7 @@
 
 #include "nachweise/nchwtree.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/einwstate.h"
 #include "orvoextr/einwirkung/lkomliste.h"
 #include "orvoextr/einwirkung/lkomregel.h"
 
@@ -525,8 +526,11 @@ int Read_Nachweise_Block(FILE *file)
         Free_NachweisGruppe(group);
         return 0;
     }
-    if (auto *d = static_cast<NachweisGruppeData *>(group->data))
+    if (auto *d = static_cast<NachweisGruppeData *>(group->data)) {
         readSettings(file, d, version);
+        // the run takes the class the model's actions hold: it follows the snow switch read
+        Apply_Auto_KLED(Global_EinwirkungsGruppe, d->snow);
+    }
     Free_NachweisGruppe(previous);
     return 1;
 }

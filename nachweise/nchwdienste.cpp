@@ -44,6 +44,7 @@ void Install_Einw_Nchw_Services(void)
     s.Add_Nchw_Imperfektion = Add_Nchw_Imperfektion;
     s.Link_Nchw_Tabellen = linkTables;
     s.Get_Nachweis_Snow = Get_Nachweis_Snow;
+    s.Set_Nachweis_Snow = Set_Nachweis_Snow;
     s.Count_Nchw_Nachweise = Count_Nchw_Nachweise;
     s.On_Einwirk_Block_Missing = On_Einwirk_Block_Missing;
 }

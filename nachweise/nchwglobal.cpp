@@ -3,10 +3,13 @@
 
 #include "nachweise/nchweinst.h"
 #include "nachweise/nchwgen.h"
+#include "nachweise/nchwtabellen.h"
 #include "nachweise/nchwtree.h"
 #include "nachweise/nchwzustand.h"
 
 #include "mutools/viewarea.h"
+#include "orvoextr/einwirkung/einwstate.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxgraf.h"
 
@@ -63,6 +66,17 @@ int text(int area, int x, int y, const char *line, int c = BLACK_CI)
 int grau(int area, int x, int y, const char *line)
 {
     return text(area, x, y, line, colour(128, 128, 128));
+}
+
+// Whether a check type of the loaded catalogue reads the DIN 1052:2008 factors of the sheet (the
+// types 121 to 125); the EN 1995 types take gamma_M, k_mod and k_def from the national annex.
+// Without a loaded catalogue no type reads them.
+bool din1052Angeboten()
+{
+    for (int typ = 121; typ <= 125; ++typ)
+        if (Find_Nchw_Typ(typ))
+            return true;
+    return false;
 }
 
 // A table row: a text and one or two fields.
@@ -212,6 +226,12 @@ void layout(int area, int flags)
     if (flags & 16) {
         y = abschnitt(area, y, NCHW_ABSCHNITT_DIN1052, "DIN 1052:2008 (Holzbau)");
         if (offen[NCHW_ABSCHNITT_DIN1052]) {
+            if (!din1052Angeboten()) {
+                y = grau(area, 10, y, "Kein angebotener Nachweis liest \xC0" "M, kmod");
+                y = grau(area, 10, y, "und kdef dieses Abschnitts: die Nachweise");
+                y = grau(area, 10, y, "nach EN 1995-1-1 nehmen sie aus dem");
+                y = grau(area, 10, y, "nationalen Anhang.") + 4;
+            }
             text(area, 10, y, "Materialsicherheitsbeiwerte:");
             Add_Checkbox_to_View_Area(area, 215, y, "standard", NORMAL, black,
                                       &k.g.materialStandard, &aktiv);
@@ -292,6 +312,19 @@ void load()
     for (int b = 0; b < 4; ++b)
         k.auto_[b] = (Get_Nachweis_Rest() >> b) & 1;
     k.betonStandard = 0;
+}
+
+// The automatic load-duration classes follow a changed snow switch at once: in the actions
+// editor's nodes and in the check editor's table entries, which the regeneration, the k_mod
+// groups and the print read.
+void renewAutoKled()
+{
+    Set_Auto_KLED();
+    for (int i = 0; i < Count_Nchw_Einwirkungen(); ++i) {
+        NchwEinwirkung *e = Get_Nchw_Einwirkung(i);
+        if (e && e->kledAuto && e->node)
+            e->kled = static_cast<const EinwTreeEinwirkung *>(e->node)->kled;
+    }
 }
 
 void store(int flags)
@@ -377,6 +410,7 @@ int Edit_Nachweis_Global_Settings(void)
     Undefine_Prop_Sheet();
     if (result) {
         store(flags);
+        renewAutoKled();
         Regenerate_Nachweise();
         Refresh_Nchw_Extremierung_Page();
     }

@@ -330,6 +330,21 @@ NchwFaktorzeile Ec5_Wnetfin_Zeile(const NchwTreeExtremierung *g, int i, double k
                            (1.0 + kdef) * z.gammaInf};
 }
 
+double Ec5_Wfin_Lkom_Faktor(const NchwTreeLastkollektivZeile &row, double kdef, double *psiFin,
+                            double *psi2)
+{
+    const NchwLastfall *lf = row.nummer > 0 ? Find_Nchw_Lastfall(row.nummer) : nullptr;
+    const NchwEinwirkung *e = lf ? lf->einwirkung : nullptr;
+    if (e && e->kind == 1) {
+        *psi2 = -1.0;
+        *psiFin = 1.0 + kdef;
+    } else {
+        *psi2 = Get_Einwirkung_Psi2_EC(e);
+        *psiFin = row.faktor1 + *psi2 * kdef;
+    }
+    return *psiFin * row.faktor2;
+}
+
 double Ec5_Kdef(void)
 {
     return ec5().kdef[nutzungsklasse()];

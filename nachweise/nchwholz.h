@@ -107,6 +107,12 @@ NchwFaktorzeile Ec5_Wfin_Zeile(const NchwTreeExtremierung *group, int i, double 
                                double *psi2);
 NchwFaktorzeile Ec5_Wnetfin_Zeile(const NchwTreeExtremierung *group, int i, double kdef,
                                   double *psi2);
+// A row of a stored load collective of the EN 1995 deflection check (type 222) as the check run
+// takes it: the part w_fin, in which psi becomes 1 + k_def for a permanent action and
+// psi + psi2 * k_def otherwise (psi2 1.0 for a row without action). Answers that psi (*psiFin)
+// times gamma; *psi2 gets the psi2 taken, -1 for a permanent action (none taken).
+double Ec5_Wfin_Lkom_Faktor(const NchwTreeLastkollektivZeile &row, double kdef, double *psiFin,
+                            double *psi2);
 
 // ---- print tables --------------------------------------------------------------------------
 

@@ -31,6 +31,14 @@ Spalten spaltenOf(int typ)
     return KEINE;
 }
 
+// The factor of a cell as the check run takes it: psi * gamma, in the deflection check of
+// EN 1995 (type 222) that of the part w_fin.
+double faktorOf(int typ, const NchwTreeLastkollektivZeile &z, double kdef)
+{
+    double psiFin = 0.0, psi2 = 0.0;
+    return typ == 222 ? Ec5_Wfin_Lkom_Faktor(z, kdef, &psiFin, &psi2) : z.produkt;
+}
+
 const NchwTreeLastkollektivZeile *rowOf(const NchwTreeLastkollektiv *k, int nummer)
 {
     for (int i = 0; k->zeilen && i < k->zeilenCount; ++i)
@@ -39,14 +47,14 @@ const NchwTreeLastkollektivZeile *rowOf(const NchwTreeLastkollektiv *k, int numm
     return nullptr;
 }
 
-// A five-character cell: the product "%5.2f" cut to five characters, or "  -  ".
-std::string cell(const NchwTreeLastkollektiv *k, int nummer)
+// A five-character cell: the factor "%5.2f" cut to five characters, or "  -  ".
+std::string cell(const NchwTreeLastkollektiv *k, int nummer, int typ, double kdef)
 {
     const NchwTreeLastkollektivZeile *z = rowOf(k, nummer);
     if (!z)
         return "  -  ";
     char text[64];
-    std::snprintf(text, sizeof text, "%5.2f", z->produkt);
+    std::snprintf(text, sizeof text, "%5.2f", faktorOf(typ, *z, kdef));
     return std::string(text, std::min<size_t>(5, std::strlen(text)));
 }
 
@@ -60,10 +68,11 @@ double kmodOf(Spalten s, const NchwTreeLastkollektiv *k)
     return s == BS_KMOD_DIN ? Get_Lkom_Kmod_DIN(k) : Get_Lkom_Kmod_EC5(k);
 }
 
-void captions(FILE *file, int checkNummer, const NchwTreeLkomRegel *rule, Spalten s)
+void captions(FILE *file, int checkNummer, const NchwTreeLkomRegel *rule, Spalten s, int typ,
+              double kdef)
 {
     std::fputs("#SHOWTABLE\n", file);
-    std::fprintf(file, "0 1 %d\n", s == KEINE ? 1 : 2);
+    std::fprintf(file, "0 1 %d\n", (s == KEINE ? 1 : 2) + (typ == 222 ? 2 : 0));
     if (rule)
         std::fprintf(file,
                      " \316HLastkollektive der Generierungsvorschrift %d zum Nachweis %d\316r\n",
@@ -77,9 +86,23 @@ void captions(FILE *file, int checkNummer, const NchwTreeLkomRegel *rule, Spalte
         std::fputs(" BS=Bemessungssituation, SV=st\204ndig und vor\201bergehend, "
                    "A=au\341ergew\224hnlich, E=Erdbeben\n",
                    file);
+    if (typ == 222)
+        Print_Wfin_Lkom_Hinweis(file, kdef);
 }
 
 } // namespace
+
+void Print_Wfin_Lkom_Hinweis(FILE *file, double kdef)
+{
+    std::fprintf(file,
+                 " Teilnachweis: w\316Tfin\316r (= w\316Tinst\316r + w\316Tcreep\316r); "
+                 "k\316Tdef\316r = %.2f - so rechnet der Nachweis die Lastkollektive\n",
+                 kdef);
+    std::fputs(" Faktor = (1 + k\316Tdef\316r) * \300 f\201r st\204ndige, "
+               "(\270 + \270\316T2\316r * k\316Tdef\316r) * \300 f\201r alle anderen "
+               "Lastf\204lle\n",
+               file);
+}
 
 int Get_Lkom_Flags(const NchwTreeLastkollektiv *k)
 {
@@ -102,7 +125,8 @@ int Print_Lkom_Tabelle(NchwTreeNachweis *check, const NchwTreeLkomRegel *rule, F
     const int n = nL + (imp ? nI : 0);
     const Spalten s = spaltenOf(typ);
     const bool bloecke = s == BS ? n >= 25 : s == KEINE ? n > 25 : n > 22;
-    captions(file, check->nummer, rule, s);
+    const double kdef = typ == 222 ? Ec5_Kdef() : 0.0;
+    captions(file, check->nummer, rule, s, typ, kdef);
     if (bloecke) {
         std::fputs("1 0 -1 -1 3\n", file);
         std::fputs("0.0 4.0 10.0\n", file);
@@ -116,7 +140,8 @@ int Print_Lkom_Tabelle(NchwTreeNachweis *check, const NchwTreeLkomRegel *rule, F
             if (s == BS_KMOD_DIN || s == BS_KMOD_EC5)
                 std::fprintf(file, " \316{\316R0xf00} kmod=%.2f\316r\n", kmodOf(s, k));
             for (int i = 0; k->zeilen && i < k->zeilenCount; ++i)
-                std::fprintf(file, " %3d %5.2f\n", k->zeilen[i].nummer, k->zeilen[i].produkt);
+                std::fprintf(file, " %3d %5.2f\n", k->zeilen[i].nummer,
+                             faktorOf(typ, k->zeilen[i], kdef));
         }
     } else {
         std::fprintf(file, "1 0 -1 -1 %d", imp ? 3 : 2);
@@ -146,11 +171,11 @@ int Print_Lkom_Tabelle(NchwTreeNachweis *check, const NchwTreeLkomRegel *rule, F
             std::snprintf(text, sizeof text, "%5d  ", k->nummer);
             line += text;
             for (int i = 0; i < nL; ++i)
-                line += cell(k, Get_Nchw_Lastfall(i)->nummer);
+                line += cell(k, Get_Nchw_Lastfall(i)->nummer, typ, kdef);
             if (imp) {
                 line += " ";
                 for (int i = 0; i < nI; ++i)
-                    line += cell(k, -Get_Nchw_Imperfektion(i)->nummer);
+                    line += cell(k, -Get_Nchw_Imperfektion(i)->nummer, typ, kdef);
             }
             if (s != KEINE) {
                 line += "  ";

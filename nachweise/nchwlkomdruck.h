@@ -15,9 +15,15 @@ const char *Get_Lkom_Situation_Text(const NchwTreeLastkollektiv *lkom);
 // with one of a seismic action.
 int Get_Lkom_Flags(const NchwTreeLastkollektiv *lkom);
 
+// The two caption lines of the load collectives of the EN 1995 deflection check (type 222): the
+// check run takes them as the part w_fin, with the factor (1 + k_def) * gamma for a permanent
+// action and (psi + psi2 * k_def) * gamma for any other load case (Ec5_Wfin_Lkom_Faktor).
+void Print_Wfin_Lkom_Hinweis(FILE *file, double kdef);
+
 // The table of the load collectives of the check (rule NULL), or of the generation container
 // holding the collectives of the rule (the container's number holds the check's number): one
-// line per load collective, or one block per load collective when there are many columns.
+// line per load collective, or one block per load collective when there are many columns. Each
+// cell shows the factor the check run takes (for type 222 that of the part w_fin).
 // 1 (0 for a NULL check or file).
 int Print_Lkom_Tabelle(NchwTreeNachweis *check, const NchwTreeLkomRegel *rule, FILE *file);
 

@@ -136,7 +136,7 @@ TEST_F(Trees, GroupFoldersParentFirstAndLoadCaseNodes)
     EXPECT_EQ(outer->text(), QStringLiteral("G1"));
     ASSERT_EQ(outer->rowCount(), 1);
     QStandardItem *inner = outer->child(0);
-    EXPECT_EQ(inner->text(), QStringLiteral(" (abschnittsweise aufzuteilen)G2"));
+    EXPECT_EQ(inner->text(), QStringLiteral(" (additiv, nicht aufgeteilt)G2"));
     EXPECT_EQ(inner->data(IdRole).toInt(), 32);
     EXPECT_EQ(findGroupFolderItem(model.get(), action->index(), m.inner), inner);
     EXPECT_EQ(findGroupFolderItem(model.get(), action->index(), m.lf1), nullptr);
@@ -370,7 +370,7 @@ TEST(LastfallGruppeCaption, KindSuffix)
     LastfallGruppe *folder = Create_LastfallGruppe(0, 0, 1, 1, "F", 0, nullptr, nullptr, nullptr);
     lc->gruppe = folder;
     ASSERT_TRUE(lastfallGruppeCaption(lc, buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "4  (abschnittsweise aufzuteilen): G");
+    EXPECT_STREQ(buffer, "4  (additiv, nicht aufgeteilt): G");
     char small[6];
     EXPECT_FALSE(lastfallGruppeCaption(lc, small, sizeof small));
     EXPECT_FALSE(lastfallGruppeCaption(nullptr, buffer, sizeof buffer));

@@ -63,7 +63,7 @@ const std::string LKOM_TABELLE =
     "#END_OF_TEXT\n\n";
 
 const std::string LKOM_EINZELN =
-    "#SHOWTABLE\n0 1 1\n \316H1: LK 1\316r \n"
+    "#SHOWTABLE\n0 1 2\n \316H1: LK 1\316r \n"
     " Lastkollektiv zum Nachweis 1   -  negative Lastfallnummern beziehen sich auf "
     "Imperfektionen\n"
     " Materialsicherheitsbeiwert: \300\316\\M\316r = 1.30 (st\204ndige und vor\201bergehende "
@@ -125,6 +125,58 @@ TEST_F(NchwBerichtTest, GoldenReportOfATimberCheck)
     EXPECT_EQ(bericht(), ANFANG + KOPF + EXTREMIERUNG + LKOM_TABELLE);
     Set_Nachweis_Print_Switches(1, 1, 1, 0);
     EXPECT_EQ(bericht(), ANFANG + KOPF + EXTREMIERUNG + LKOM_EINZELN);
+}
+
+// A stored load collective of the EN 1995 deflection check (type 222) runs as the part w_fin:
+// psi becomes 1 + k_def for a permanent action and psi + psi2 * k_def otherwise. Service class 1:
+// k_def = 0.60 (EN 1995-1-1 Table 3.2, solid timber); category A (residential): psi2 = 0.3
+// (EN 1990 Table A1.1). Entered G 1.00 * 1.00 and Q 1.00 * 1.00 give G (1 + 0.6) * 1.00 = 1.60
+// and Q (1.00 + 0.3 * 0.6) * 1.00 = 1.18; Q with psi 0.7 and gamma 1.0 gives 0.7 + 0.18 = 0.88.
+TEST_F(NchwBerichtTest, DeflectionCollectivesShowTheFactorsTheRunTakes)
+{
+    typ.nachweistyp = 222;
+    NchwTreeNachweis *c = holzdecke(false, false);
+    addLkom(c, 1, "LK 1", {{1, 1.0, 1.0}, {2, 1.0, 1.0}});
+    addLkom(c, 2, "LK 2", {{1, 1.0, 1.0}, {2, 0.7, 1.0}});
+    const std::string tabelle = bericht();
+    const std::string hinweis =
+        " Teilnachweis: w\316Tfin\316r (= w\316Tinst\316r + w\316Tcreep\316r); "
+        "k\316Tdef\316r = 0.60 - so rechnet der Nachweis die Lastkollektive\n"
+        " Faktor = (1 + k\316Tdef\316r) * \300 f\201r st\204ndige, (\270 + "
+        "\270\316T2\316r * k\316Tdef\316r) * \300 f\201r alle anderen Lastf\204lle\n";
+    EXPECT_TRUE(has(tabelle, "#SHOWTABLE\n0 1 3\n \316HLastkollektive zum Nachweis 1\316r\n"))
+        << tabelle;
+    EXPECT_TRUE(has(tabelle, hinweis)) << tabelle;
+    EXPECT_TRUE(has(tabelle, "    1   1.60 1.18\n    2   1.60 0.88\n")) << tabelle;
+
+    Set_Nachweis_Print_Switches(1, 1, 1, 0);
+    const std::string einzeln = bericht();
+    EXPECT_TRUE(has(einzeln, "#SHOWTABLE\n0 1 3\n \316H1: LK 1\316r \n")) << einzeln;
+    EXPECT_TRUE(has(einzeln, hinweis + "1 0 -1 -1 1\n6.0\n")) << einzeln;
+    EXPECT_TRUE(has(einzeln, "   1    1.00  1.00   -    1.60   1.60\n"
+                             "   2    1.00  1.00  0.30  1.18   1.18\n"))
+        << einzeln;
+    EXPECT_TRUE(has(einzeln, "   2    0.70  1.00  0.30  0.88   0.88\n")) << einzeln;
+    savePrintListPicture(einzeln, "nchw-bericht-wfin.png",
+                         {"Teilnachweis", "Faktor", "1.60", "1.18"});
+
+    // The pages to read: the table and single forms of type 222, and the k_mod groups of a
+    // type 221 check with a snow action at "mittel" (k_mod 0.80, EN 1995-1-1 Table 3.1).
+    Free_Nchw_Tree();
+    setupAktionen({{1, 1, 0, 0, 0}, {2, 2, 6, 2, 1}});
+    NchwTypDef tragfaehigkeit = typ;
+    tragfaehigkeit.nachweistyp = 221;
+    NchwTreeNachweis *t = holzdecke(true, true);
+    t->typ = &tragfaehigkeit;
+    typ.nachweistyp = 222;
+    NchwTreeNachweis *d = holzdecke(false, false);
+    d->nummer = 2;
+    addLkom(d, 1, "LK 1", {{1, 1.0, 1.0}, {2, 1.0, 1.0}});
+    Set_Nachweis_Print_Switches(1, 1, 1, 1);
+    const std::string gruppen = bericht();
+    EXPECT_TRUE(has(gruppen, "Gruppe 2: kmod = 0.80")) << gruppen;
+    Set_Nachweis_Print_Switches(1, 1, 1, 0);
+    keepPrintListPdf(gruppen + bericht(), "nchw-bericht-wfin.pdf");
 }
 
 TEST_F(NchwBerichtTest, NothingWithoutChecksOrSections)

@@ -11,6 +11,7 @@
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
+#include "platform/orvowin/pvlview.h"
 
 #include <QDir>
 
@@ -71,6 +72,19 @@ inline void savePrintListPicture(const std::string &text, const char *name,
         EXPECT_GT(ink, 0) << "no ink where \"" << wanted << "\" stands";
     }
     keepPicture(page, name);
+}
+
+// Writes the print list as the viewer prints it into the folder of kept pictures as a PDF (only
+// when pictures are kept), for a human to read its pages.
+inline void keepPrintListPdf(const std::string &text, const char *name)
+{
+    const QString path = keptPicturePath(QString::fromLatin1(name));
+    if (path.isEmpty())
+        return;
+    PvlDocument document;
+    document.readText(text);
+    PvlLayout layout(document);
+    EXPECT_TRUE(kvt::writePvlPdf(layout, path));
 }
 
 struct AktionDef {

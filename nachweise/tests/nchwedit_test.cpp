@@ -8,7 +8,11 @@
 #include "orvoextr/einwirkung/einwdialog.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/einwtree.h"
+#include "nachweise/nchwdienste.h"
 #include "nachweise/nchwtree.h"
+#include "nachweise/nchwzustand.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lkomliste.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
@@ -240,4 +244,30 @@ TEST_F(EditEntryTest, SelectionIsRenewedAndChecksFollow)
   Set_Nchw_Error_Hook(nullptr);
   Set_CurOb_Privat_Datapath(savedData.constData());
   EXPECT_FALSE(QFile::exists(exchange));
+}
+
+// The actions editor gives a snow action with "auto" the class of the switch the model holds
+// (above NN + 1000 m: "mittel"), not that of a switch the check editor kept from another
+// position; an OK without change then leaves the model's class as it is.
+TEST_F(EditEntryTest, ActionsEditorTakesTheModelsSnowSwitch)
+{
+  const EinwNchwServices saved = Einw_Nchw_Services;
+  Install_Einw_Nchw_Services();
+  Einwirkung *S = New_Einwirkung(Global_EinwirkungsGruppe, 1, 2, 7, 3, 3, "Schnee", 0, nullptr);
+  S->duration = 2 | KLED_AUTO;
+  Global_NachweisGruppe = Create_NachweisGruppe_Empty();
+  static_cast<NachweisGruppeData *>(Global_NachweisGruppe->data)->snow = 1;
+  Set_Nachweis_Snow(0);
+  int shown = -1;
+  EXPECT_EQ(edit({[&] {
+              shown = Einw_Editor().einwirkungen.last->kled;
+              press(EINW_BTN_FINISH);
+            }}),
+            2);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(S->duration & KLED_MASK, 2);
+  Free_NachweisGruppe(Global_NachweisGruppe);
+  Global_NachweisGruppe = nullptr;
+  Set_Nachweis_Snow(0);
+  Einw_Nchw_Services = saved;
 }

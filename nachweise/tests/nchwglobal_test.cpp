@@ -1,10 +1,18 @@
 // The sheet "Allgemeine Nachweiseinstellungen" driven by the scripted input: its sections by the
 // flag word, the standard values of the timber factors, cancel and OK, the snow and principle
 // radio buttons, the automatic extremization rules and the regeneration on OK.
-#include "nchwfixture.h"
+#include "nchwdruckfixture.h"
 
+#include "nachweise/nchwblock.h"
+#include "nachweise/nchwedit.h"
 #include "nachweise/nchwglobal.h"
+#include "nachweise/nchwholz.h"
 #include "nachweise/nchwtabellen.h"
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/lastfall.h"
+#include "orvoextr/einwirkung/lkomliste.h"
+#include "kvtlib/kvtfile.h"
 
 #include "kvtlib/kvtmem.h"
 #include "mutools/viewarea.h"
@@ -236,3 +244,104 @@ TEST_F(NchwGlobalTest, OkRegeneratesTheStandardExtremizations)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped catalogue in the test's data folder; with replaced, its first type number 221
+// becomes that number.
+std::string shippedCatalogue(const char *replaced = nullptr)
+{
+    QFile def(KOLPS_SOURCE_DIR "/data/nachweis.def");
+    EXPECT_TRUE(def.open(QIODevice::ReadOnly));
+    std::string text = def.readAll().toStdString();
+    if (replaced)
+        text.replace(text.find("221 4 "), 3, replaced);
+    return text;
+}
+
+} // namespace
+
+// Snow above NN + 1000 m: the national annex puts snow in "mittel" there and in "kurz" below;
+// EN 1995-1-1 Table 3.1 (solid timber and CLT, service class 1) gives k_mod 0.80 for "mittel"
+// and 0.90 for "kurz". The automatic class of a snow action follows the switch the model holds
+// when the model passes to the editors, follows the switch the sheet sets at once (tables, k_mod
+// groups, regeneration), and reaches the model's action when the model reads the editor's block,
+// which the check run takes.
+TEST_F(NchwGlobalTest, SnowClassFollowsTheAltitudeSwitchInEditorAndModel)
+{
+    write("nachweis.def", shippedCatalogue());
+    const NadEc5Params savedAnnex = *getEc5Nad();
+    initEc5Nad(getEc5Nad());  // the recommended values of EN 1995-1-1
+    const EinwNchwServices savedServices = Einw_Nchw_Services;
+    Install_Einw_Nchw_Services();
+    KVTSetComponentPath((dir.path() + "/B001").c_str());
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Einwirkung *snow = New_Einwirkung(actions, 1, 2, 7, 2, 2, "Schnee", 0, nullptr);
+    snow->duration = 3 | KLED_AUTO;  // kurz, automatic
+    New_Lastfall(snow, 1, 2, 2, "s", 0, nullptr, nullptr);
+    Global_EinwirkungsGruppe = actions;
+    Global_NachweisGruppe = Create_NachweisGruppe_Empty();
+    auto modelSnow = [] {
+        return static_cast<NachweisGruppeData *>(Global_NachweisGruppe->data)->snow;
+    };
+    ASSERT_EQ(modelSnow(), 0);
+
+    // A switch the check editor kept from another position does not reach this one's actions.
+    Set_Nachweis_Snow(1);
+    ASSERT_EQ(Sync_Einwirkungen_Nachweise_To_Trees(), 1);
+    const NchwEinwirkung *s = Find_Nchw_Einwirkung(2);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kled, 3);
+    EXPECT_EQ(Get_Nachweis_Snow(), 0);
+
+    // "über NN + 1000m" and OK: the tables take "mittel" at once.
+    EXPECT_EQ(run({[&] {
+                  *withText(VA_RADIO, "\x81" "ber NN + 1000m")->value = 1;
+                  return 13;
+              }}),
+              1);
+    EXPECT_EQ(s->kled, 2);
+    EXPECT_DOUBLE_EQ(Get_Kmod_EC5(s), 0.80);
+
+    // The editor's block read by the model: the model's action is "mittel", as the run takes it.
+    const std::string block = captured(writeChecksBlock);
+    FILE *f = streamOf(block);
+    ASSERT_EQ(Read_Nachweise_Block(f), 1);
+    std::fclose(f);
+    EXPECT_EQ(modelSnow(), 1);
+    EXPECT_EQ(snow->duration & KLED_MASK, 2);
+    EXPECT_TRUE(snow->duration & KLED_AUTO);
+
+    Free_Einw_Tree();
+    Init_Nchw_Einwirkungen(0);
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Global_NachweisGruppe = nullptr;
+    Free_EinwirkungsGruppe(actions);
+    Global_EinwirkungsGruppe = nullptr;
+    KVTSetComponentPath("");
+    Einw_Nchw_Services = savedServices;
+    *getEc5Nad() = savedAnnex;
+}
+
+// No offered check type reads the section's gamma_M, k_mod and k_def (the EN 1995 types take
+// them from the annex): the section says so; with a DIN 1052 type in the catalogue it does not.
+TEST_F(NchwGlobalTest, Din1052FactorsSayWhetherACheckReadsThem)
+{
+    auto note = [&] {
+        bool found = false;
+        run({[&] {
+            for (View_Area_Item *i : items(VA_LABEL))
+                found = found || (i->text && std::strstr(i->text, "Kein angebotener Nachweis"));
+            return 27;
+        }});
+        return found;
+    };
+    write("nachweis.def", shippedCatalogue());
+    ASSERT_EQ(Load_Nachweis_Def(), 1);
+    EXPECT_TRUE(note());
+    Free_Nchw_Tree();
+    write("nachweis.def", shippedCatalogue("121"));
+    ASSERT_EQ(Load_Nachweis_Def(), 1);
+    EXPECT_FALSE(note());
+}

@@ -1323,6 +1323,12 @@ int Get_NachweisGruppe_Nutzungsklasse(const NachweisGruppe *group)
     return d ? d->holzInt[0] : 0;
 }
 
+int Get_NachweisGruppe_Snow(const NachweisGruppe *group)
+{
+    const NachweisGruppeData *d = groupSettings(group);
+    return d && d->snow > 0 ? 1 : 0;
+}
+
 void Fill_NachweisBeiwerte_Default(NachweisBeiwerte *record, NachweisGruppe *group, int typ)
 {
     if (!record)

@@ -164,6 +164,9 @@ int Get_Einwirkung_KLED(const Einwirkung *action, int combined);
 int Get_Lastkollektiv_KLED(const Lastkollektiv *k, int combined);
 int Get_Extremierung_KLED(const Extremierung *e, int combined);
 int Get_NachweisGruppe_Nutzungsklasse(const NachweisGruppe *group);
+// The snow switch of the group's settings: 1 when the site lies above NN + 1000 m (a positive
+// stored value), else 0 (also without group or settings).
+int Get_NachweisGruppe_Snow(const NachweisGruppe *group);
 // The psi2 tables by action category 1..11 (index 0 unused): which 0 table A, 1 table B.
 const double *Get_Psi2_Tabelle(int which);
 // Test-only: both psi2 tables back to their initial values.

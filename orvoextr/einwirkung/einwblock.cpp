@@ -1067,6 +1067,7 @@ FILE *Pass_Model_To_Actions_Editor(char *name, int size)
     return nullptr;
   }
   std::rewind(f);
+  Take_Model_Snow();
   readActionsBlock(f);
   return f;
 }

@@ -2,6 +2,9 @@
 // load side of the export file's service table.
 #include "orvoextr/einwirkung/einwgruppe.h"
 
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwstate.h"
+
 #include "kvtlib/kvtmem.h"
 #include "kvtlib/kvtread.h"
 #include "platform/os/readrule.h"
@@ -192,7 +195,11 @@ int Write_NachweisGruppe(FILE *file, NachweisGruppe *group)
 
 NachweisGruppe *Read_NachweisGruppe(FILE *file, EinwirkungsGruppe *actions)
 {
-    return file ? table.readChecks(file, actions) : nullptr;
+    NachweisGruppe *group = file ? table.readChecks(file, actions) : nullptr;
+    // the automatic load-duration classes follow the snow switch the file holds
+    if (group)
+        Apply_Auto_KLED(actions, Get_NachweisGruppe_Snow(group));
+    return group;
 }
 
 int Write_EinwirkungsGruppe_Ops(FILE *file, EinwirkungsGruppe *group, const Factory_Table *map)

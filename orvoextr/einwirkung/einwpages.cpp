@@ -785,12 +785,31 @@ void Einw_Handle_Ordner_Einwirkung(EinwTreeLastfallGruppe *g, int position)
   Show_Einw_Page(EINW_PAGE_ORDNER, g);
 }
 
+// The checks never split a load case into sections (no part of this system builds the parts):
+// the choice "aufteilen" is refused with a message and the type becomes the additive one, which
+// is how the run takes such a load case.
+namespace {
+
+int refusedSplit(int typ, int additive, const char *additiveText)
+{
+  if (typ != EINW_AUFTEILEN)
+    return typ;
+  char line[80];
+  std::snprintf(line, sizeof line, "Der Typ wird auf \"%s\" gesetzt.", additiveText);
+  message("Hinweis", {"Die Nachweise teilen Lastf\204lle nicht abschnittsweise auf:",
+                      "ein Lastfall wird als Ganzes angesetzt.", " ", line});
+  return additive;
+}
+
+} // namespace
+
 void Einw_Handle_Ordner_Typ(EinwTreeLastfallGruppe *g, int position)
 {
   const EinwEditorState &s = Einw_Editor();
   if (!g || s.ordnerTypCount <= 0)
     return;
   g->typ = position >= 0 && position < s.ordnerTypCount ? s.ordnerTypList[position] : s.ordnerTypList[0];
+  g->typ = refusedSplit(g->typ, EINW_ORDNER_ADDITIV, "allgemein additiv");
   Einw_Editor().lastOrdnerTyp = g->typ;
   Show_Einw_Page(EINW_PAGE_ORDNER, g);
 }
@@ -845,6 +864,7 @@ void Einw_Handle_Lastfall_Typ(EinwTreeLastfall *l, int position)
   if (!l || s.lfTypCount <= 0)
     return;
   l->typ = position >= 0 && position < s.lfTypCount ? s.lfTypList[position] : s.lfTypList[0];
+  l->typ = refusedSplit(l->typ, EINW_LF_ADDITIV, "additiv");
   s.lastLastfallTyp = l->typ;
   Show_Einw_Page(EINW_PAGE_LASTFALL, l);
 }

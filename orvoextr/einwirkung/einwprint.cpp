@@ -62,7 +62,7 @@ const char *lastfallTypText(const EinwTreeLastfall *l)
   case EINW_LF_ALTERNATIV:
     std::snprintf(text, sizeof text, "alternativ in Gruppe %c", 'A' + l->altGruppe - 1);
     return text;
-  case EINW_AUFTEILEN: return "additiv (abschnittsweise aufzuteilen)";
+  case EINW_AUFTEILEN: return "additiv (nicht aufgeteilt)";
   case EINW_LF_ADDITIV: return "additiv";
   default: return "?????";
   }
@@ -261,7 +261,7 @@ const char *Get_Ordner_Typ_Text(const EinwTreeLastfallGruppe *folder)
     else
       std::snprintf(text, sizeof text, "Br\201ckenbau:  ??? ");
     break;
-  case EINW_AUFTEILEN: std::snprintf(text, sizeof text, "additiv (abschnittsweise aufzuteilen)"); break;
+  case EINW_AUFTEILEN: std::snprintf(text, sizeof text, "additiv (nicht aufgeteilt)"); break;
   default: std::snprintf(text, sizeof text, "?????"); break;
   }
   return text;

@@ -1,7 +1,10 @@
 // The actions editor's state block and small services; see einwstate.h.
 #include "orvoextr/einwirkung/einwstate.h"
 
+#include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/einwtree.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastschema.h"
 
 #include "kvtlib/kvtread.h"
@@ -138,7 +141,7 @@ int Read_Einwirkungen_State(FILE *file, Einw_State *state)
 
 // ---- automatic load-duration class and names ---------------------------------------------------
 
-int Auto_KLED_Class(int art, int kategorie)
+int Auto_KLED_Class_Snow(int art, int kategorie, int snow)
 {
   switch (art) {
   case EINW_ART_STAENDIG:
@@ -149,11 +152,7 @@ int Auto_KLED_Class(int art, int kategorie)
     case 3: return 1;
     case 6:
     case 8: return 3;
-    case 7: {
-      const int snow = Einw_Nchw_Services.Get_Nachweis_Snow ? Einw_Nchw_Services.Get_Nachweis_Snow()
-                                                            : 0;
-      return snow ? 2 : 3;
-    }
+    case 7: return snow ? 2 : 3;
     case 10: return 0;
     default: return 2;
     }
@@ -164,11 +163,34 @@ int Auto_KLED_Class(int art, int kategorie)
   }
 }
 
+int Auto_KLED_Class(int art, int kategorie)
+{
+  const int snow = Einw_Nchw_Services.Get_Nachweis_Snow ? Einw_Nchw_Services.Get_Nachweis_Snow()
+                                                        : 0;
+  return Auto_KLED_Class_Snow(art, kategorie, snow > 0);
+}
+
 void Set_Auto_KLED(void)
 {
   for (EinwTreeEinwirkung *e = Einw_Editor().einwirkungen.first; e; e = e->next)
     if (e->kledAuto)
       e->kled = Auto_KLED_Class(e->art, e->kategorie);
+}
+
+void Apply_Auto_KLED(EinwirkungsGruppe *actions, int snow)
+{
+  for (int i = 0; i < Count_EinwirkungsGruppe_Einwirkungen(actions); ++i) {
+    Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(actions, i);
+    if (a && (a->duration & KLED_AUTO))
+      a->duration = (a->duration & ~KLED_MASK)
+                    | (Auto_KLED_Class_Snow(a->actionType, a->category, snow > 0) & KLED_MASK);
+  }
+}
+
+void Take_Model_Snow(void)
+{
+  if (Einw_Nchw_Services.Set_Nachweis_Snow)
+    Einw_Nchw_Services.Set_Nachweis_Snow(Get_NachweisGruppe_Snow(Global_NachweisGruppe));
 }
 
 void Strip_Quotes(char *text)

@@ -43,11 +43,22 @@ int Write_Einwirkungen_State(FILE *file, const Einw_State *state);
 int Read_Einwirkungen_State(FILE *file, Einw_State *state);
 
 // The load-duration class an action of the kind and category gets automatically: 0 ständig,
-// 1 lang, 2 mittel, 3 kurz, 4 sehr kurz. Snow (kind 2, category 7) asks the check settings
-// through the service table whether the site lies above NN + 1000 m.
+// 1 lang, 2 mittel, 3 kurz, 4 sehr kurz. Snow (kind 2, category 7) is "mittel" when the site
+// lies above NN + 1000 m (snow not 0) and "kurz" otherwise.
+int Auto_KLED_Class_Snow(int art, int kategorie, int snow);
+// The same with the snow switch of the check editor's settings, asked through the service table.
 int Auto_KLED_Class(int art, int kategorie);
-// Gives every action whose "auto" switch is on its automatic class.
+// Gives every action of the actions editor whose "auto" switch is on its automatic class.
 void Set_Auto_KLED(void);
+// Gives every action of the model's load structure whose "auto" switch is on its automatic class
+// for the snow switch (positive: above NN + 1000 m): the check run takes the class stored in the
+// model, so it must follow the setting wherever the model takes it (project file, check editor).
+struct EinwirkungsGruppe;
+void Apply_Auto_KLED(EinwirkungsGruppe *actions, int snow);
+// Hands the snow switch of the model's check settings to the check editor (service table), so
+// that the actions the model passes to an editor get their automatic class from the setting the
+// model holds, not from one the editor kept from an earlier pass or position.
+void Take_Model_Snow(void);
 // Replaces every single quote of the text by a backquote, in place.
 void Strip_Quotes(char *text);
 

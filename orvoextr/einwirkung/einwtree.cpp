@@ -117,7 +117,7 @@ void freeGruppe(EinwTreeLastfallGruppe *g)
 
 EinwNchwServices Einw_Nchw_Services = {noDatum, noDatum, freeDatum, freeDatum, nullptr, nullptr,
                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr, nullptr};
+                                       nullptr, nullptr, nullptr, nullptr, nullptr};
 
 EinwEditorState::EinwEditorState()
 {

@@ -191,6 +191,8 @@ struct EinwNchwServices {
   // an exchange file without actions block
   int (*Count_Nchw_Nachweise)(void);
   void (*On_Einwirk_Block_Missing)(void);
+  // sets the snow switch of the check editor's settings (Take_Model_Snow of einwstate.h)
+  void (*Set_Nachweis_Snow)(int snow);
 };
 // Defaults: the creators give NULL, the destructors free a non-NULL datum; the table slots are
 // empty (NULL), which the editor takes as "no check editor": Build_Nchw_Tabellen answers 0 and

@@ -4,6 +4,7 @@
 
 #include "orvoextr/einwirkung/chkexchange.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/einwstate.h"
 
 #include "kvtlib/kvtfile.h"
 #include "kvtlib/kvtmem.h"
@@ -194,6 +195,7 @@ int Fill_Editor_Trees(const char *path)
     bool ok = steps.writeActionsBlock(f) != 0;
     if (ok) {
         std::rewind(f);
+        Take_Model_Snow();
         steps.readActionsBlock(f);
         ok = std::ferror(f) == 0;
     }

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -298,6 +299,46 @@ TEST_F(PagesTest, LoadCasePageNoneOptionAndGroups)
   Einw_Handle_Lastfall_Typ(l, 1);
   EXPECT_EQ(l->typ, 2);
   EXPECT_EQ(ed().lastLastfallTyp, 2);
+  {
+    // "aufteilen" is offered, but the checks never split a load case: the choice is refused with
+    // a message and the load case stays additive, as the run takes it.
+    const int offered[3] = {1, EINW_AUFTEILEN, 2};
+    std::copy(offered, offered + 3, ed().lfTypList);
+    ed().lfTypCount = 3;
+    const int ordner[3] = {0, EINW_AUFTEILEN, 1};
+    std::copy(ordner, ordner + 3, ed().ordnerTypList);
+    ed().ordnerTypCount = 3;
+    Messages m;
+    kvt::scriptAction([&m](QWidget *box) {
+      keepPicture(box->grab(), "einw_aufteilen_hinweis.png");
+      m.texts.push_back(kvt::messageText(box));
+      m.titles.push_back(box->windowTitle());
+      return 1;
+    });
+    m.expect(1);
+    Einw_Handle_Lastfall_Typ(l, 1);
+    EXPECT_EQ(l->typ, EINW_LF_ADDITIV);
+    EXPECT_EQ(ed().lastLastfallTyp, EINW_LF_ADDITIV);
+    g->typ = EINW_ORDNER_ALTERNATIV;
+    Einw_Handle_Ordner_Typ(g, 1);
+    EXPECT_EQ(g->typ, EINW_ORDNER_ADDITIV);
+    ASSERT_EQ(m.texts.size(), 2u);
+    EXPECT_EQ(m.titles[0], "Hinweis");
+    EXPECT_EQ(m.texts[0], "Die Nachweise teilen Lastf\u00e4lle nicht abschnittsweise auf:\n"
+                          "ein Lastfall wird als Ganzes angesetzt.\n \n"
+                          "Der Typ wird auf \"additiv\" gesetzt.");
+    EXPECT_TRUE(m.texts[1].endsWith("Der Typ wird auf \"allgemein additiv\" gesetzt."));
+    Einw_Handle_Lastfall_Typ(l, 2);  // the other choices without a message
+    EXPECT_EQ(l->typ, EINW_LF_ALTERNATIV);
+    EXPECT_EQ(m.texts.size(), 2u);
+    const int standard[3] = {1, 2, 0};
+    std::copy(standard, standard + 3, ed().lfTypList);
+    ed().lfTypCount = 2;
+    const int standardOrdner[4] = {0, 1, 2, 0};
+    std::copy(standardOrdner, standardOrdner + 4, ed().ordnerTypList);
+    ed().ordnerTypCount = 3;
+    l->typ = 1;
+  }
   Einw_Handle_Gruppe(l, 10);
   EXPECT_EQ(l->altGruppe, 10);
   Einw_Handle_Lastfall_Ordner(l, 1);

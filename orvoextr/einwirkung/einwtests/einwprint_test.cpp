@@ -137,7 +137,8 @@ TEST_F(EinwTest, PrintOfOrphansImperfectionsAndLoadCaseTypes)
   newImperfektion(2, "i2");
   const std::string out = printed();
   EXPECT_NE(out.find("2 900 16 \256alternativ in Gruppe B\257\n 1 25  0 25 58\n"), std::string::npos);
-  EXPECT_NE(out.find("2 900 16 \256additiv (abschnittsweise aufzuteilen)\257\n 1 25 30 25 58\n"),
+  // a stored split load case: the run takes it whole, additively
+  EXPECT_NE(out.find("2 900 16 \256additiv (nicht aufgeteilt)\257\n 1 25 30 25 58\n"),
             std::string::npos);
   const std::string orphan = "58 58\n27 0 53 %FONT%\\LOADCASE.OCM\n7 4\n 2 90 16 " + br(pad("5: x", 27)) +
                              "\n2 900 16 \256bleibt bei den Nachweisen unber\201cksichtigt\257\n0\n";
@@ -184,7 +185,7 @@ TEST_F(EinwTest, FolderTypeTexts)
                {2, 22, "Br\201ckenbau: alternative UIC71-Stellungen"},
                {2, 0, "Br\201ckenbau: Eigengewicht G1"},
                {2, 27, "Br\201ckenbau:  ??? "},
-               {999, 0, "additiv (abschnittsweise aufzuteilen)"},
+               {999, 0, "additiv (nicht aufgeteilt)"},
                {5, 0, "?????"}};
   for (const Case &c : cases) {
     g.typ = c.typ, g.brueckenTyp = c.bruecke;

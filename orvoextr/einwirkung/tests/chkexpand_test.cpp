@@ -1,6 +1,8 @@
 // The check block expanded with the design factors of timber design: k_mod cases, k_def and
 // deflection parts, load-collective parameter blocks, and the factors taken from the annex.
 #include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/einwstate.h"
 #include "orvoextr/einwirkung/lkomliste.h"
 #include "orvoextr/extrem/tests/checkfixture.h"
 #include "orvoextr/extrem/tests/checkrunfixture.h"
@@ -236,6 +238,49 @@ TEST_F(ChkExpand, FactorsFromTheAnnexDefaults)
     EXPECT_DOUBLE_EQ(0.2, Get_Psi2_Tabelle(1)[7]);
     EXPECT_DOUBLE_EQ(1.1, r.kmod[4]);  // the built-in table
     initEc5Nad(getEc5Nad());
+}
+
+// Snow above NN + 1000 m: the national annex puts snow in "mittel" there and in "kurz" below;
+// EN 1995-1-1 Table 3.1 (solid timber and CLT, service class 1) gives k_mod 0.60 ständig,
+// 0.70 lang, 0.80 mittel, 0.90 kurz. A snow action with "auto" whose stored class is still
+// "kurz" must run as "mittel" once the model takes the switch, from the project file or from the
+// check editor's block.
+TEST_F(ChkExpand, SnowAboveNN1000RunsWithTheMediumTermKmod)
+{
+    check(221);
+    lf.q->duration = 1;                  // lang, chosen by hand
+    lf.s->duration = 3 | KLED_AUTO;      // kurz, automatic, stale
+    auto *settings = static_cast<NachweisGruppeData *>(checks->data);
+    ASSERT_NE(nullptr, settings);
+    settings->snow = 1;
+    const std::string text = writtenBy(Write_NachweisGruppe, checks);
+    FILE *f = streamOf(text);
+    NachweisGruppe *back = Read_NachweisGruppe(f, lf.group);
+    std::fclose(f);
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(2, lf.s->duration & KLED_MASK);
+    EXPECT_TRUE(lf.s->duration & KLED_AUTO);
+    EXPECT_EQ(1, lf.q->duration & KLED_MASK) << "a class chosen by hand stays";
+    Free_NachweisGruppe(checks);
+    checks = back;
+    const std::string run = extremization(block());
+    EXPECT_NE(std::string::npos, run.find("'Fall 3 (kmod=0.80)'")) << run;
+    EXPECT_EQ(std::string::npos, run.find("kmod=0.90")) << run;
+
+    // Below NN + 1000 m the same action is "kurz" again.
+    settings = static_cast<NachweisGruppeData *>(checks->data);
+    settings->snow = 0;
+    f = streamOf(writtenBy(Write_NachweisGruppe, checks));
+    back = Read_NachweisGruppe(f, lf.group);
+    std::fclose(f);
+    ASSERT_NE(nullptr, back);
+    Free_NachweisGruppe(back);
+    EXPECT_EQ(3, lf.s->duration & KLED_MASK);
+
+    // The rule of the automatic class itself.
+    EXPECT_EQ(2, Auto_KLED_Class_Snow(2, 7, 1));
+    EXPECT_EQ(3, Auto_KLED_Class_Snow(2, 7, 0));
+    EXPECT_EQ(3, Auto_KLED_Class_Snow(2, 8, 1)) << "wind stays kurz";
 }
 
 TEST_F(ChkExpand, LoadDurationClasses)
