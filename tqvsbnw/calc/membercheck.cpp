@@ -324,9 +324,10 @@ void writeTimberCompressionLines(FILE *file, int level, const MemberDesignResult
         const char *own = axis == 0 ? "mz" : "my", *other = axis == 0 ? "my" : "mz";
         std::fprintf(file,
                      "%sU = |\314\316\\c0,d\316r|/(k\316\\c\316r\236f\316\\c0,d\316r) + \314\316\\%s,d\316r/"
-                     "f\316\\%s,d\316r + k\316\\m\316r\236\314\316\\%s,d\316r/f\316\\%s,d\316r = %.3lf/%.3lf + "
+                     "f\316\\%s,d\316r + k\316\\m\316r\236\314\316\\%s,d\316r/f\316\\%s,d\316r = %.3lf/(%.3lf\236%.2lf) + "
                      "%.3lf/%.2lf + %.1lf\236%.3lf/%.2lf = %.3lf\n",
-                     INDENT, own, own, other, other, r.rc, b.kc, axis == 0 ? r.sigmaMz : r.sigmaMy,
+                     INDENT, own, own, other, other, std::fabs(r.sigmaC0), b.kc, r.fc0d,
+                     axis == 0 ? r.sigmaMz : r.sigmaMy,
                      axis == 0 ? r.fmzd : r.fmyd, r.km, axis == 0 ? r.sigmaMy : r.sigmaMz,
                      axis == 0 ? r.fmyd : r.fmzd, b.U);
     }

@@ -1293,6 +1293,16 @@ TEST_F(MemberPoint, GlulamPostBucklingLines)
     const size_t uLine = lines.find("   U = |\314\316\\c0,d\316r|/(k\316\\c\316r\236f\316\\c0,d\316r) + ", kLine);
     ASSERT_NE(uLine, std::string::npos) << lines;
     EXPECT_EQ(lines.find(u, uLine), lines.find('\n', uLine) - 8) << lines.substr(uLine);
+    // the interaction recomputed from its printed terms
+    double sc = 0, kcU = 0, fc0d = 0, smy = 0, fmy = 0, km = 0, smz = 0, fmz = 0, U = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(" = ", lines.find("f\316\\mz,d\316r", uLine)) + 3,
+                          "%lf/(%lf\236%lf) + %lf/%lf + %lf\236%lf/%lf = %lf", &sc, &kcU, &fc0d, &smy, &fmy, &km,
+                          &smz, &fmz, &U),
+              9)
+        << lines.substr(uLine);
+    EXPECT_EQ(sc, 3.472);
+    EXPECT_EQ(kcU, kc);
+    EXPECT_NEAR(U, sc / (kcU * fc0d) + smy / fmy + km * smz / fmz, 0.001);
     // the compression ratio and the section's interaction, and U_c the largest
     char druck[160];
     std::snprintf(druck, sizeof druck, "   Druck: |\314\316\\c0,d\316r|/f\316\\c0,d\316r = 3.472/%.2f = %.3f, Querschnitt ",
