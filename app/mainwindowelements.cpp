@@ -592,10 +592,13 @@ int MainWindow::SingleLoadEinstellungen(KOLP_TreeItem *item)
 int MainWindow::DinEinstellungen()
 {
     // The selected beams: the first accepted dialog's settings go to every further selected
-    // beam without a dialog; a rejected one leaves its beam as it was and the next beam asks.
+    // beam of its kind (steel or aluminium, timber) without a dialog; a beam of the other kind
+    // asks with its own dialog, never taking settings of a dialog it does not have. A rejected
+    // dialog leaves its beam as it was and the next beam of its kind asks.
     int result = QDialog::Rejected;
     bool taken = false;
-    KOLP_NW_SETTINGS accepted;
+    bool takenOf[2] = {false, false};  // timber, metal
+    KOLP_NW_SETTINGS acceptedOf[2];
     const QByteArray before = meba95_data.comparedInput();
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     for (QGraphicsItem *g : selected) {
@@ -604,8 +607,9 @@ int MainWindow::DinEinstellungen()
         KOLP_BEAM *beam = static_cast<BeamItem *>(g)->dataRecord();
         if (!beam)
             continue;
-        if (taken) {
-            beam->checkSettings = accepted;
+        const int kind = isMetalPlate(beam->materialType) ? 1 : 0;
+        if (takenOf[kind]) {
+            beam->checkSettings = acceptedOf[kind];
             continue;
         }
         KOLP_NW_SETTINGS copy = beam->checkSettings;
@@ -623,7 +627,8 @@ int MainWindow::DinEinstellungen()
         dialog->deleteLater();
         if (result == QDialog::Accepted) {
             beam->checkSettings = copy;
-            accepted = copy;
+            acceptedOf[kind] = copy;
+            takenOf[kind] = true;
             taken = true;
         }
     }

@@ -429,6 +429,7 @@ void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
     in->f0k = 0.0;
     copySettings(checkSettings, in->checkSettings);
     in->fireCheck = checkSettings.fireCheck;
+    in->length = std::hypot(x2 - x1, y2 - y1);
 
     if (materialType == 12)
         in->fyk = Get_StGuete_Data(activeEc5Nad ? grade + 0x10000 : grade)->fy;

@@ -1139,6 +1139,11 @@ void MEBA95_DATA::printBeamCheckResults(FILE *fp, APP_Result_Buffer *buffer, int
             if (metal && !steelClassCheckRuns())
                 print02::wrappedText(fp, std::string("U\316\\c/t\316r (Grenzwerte c/t): nicht gef\201hrt: ") +
                                              steelClassNotRatedReason(), "", "   ");
+            // The stability checks the run could not make at the beam's compressed points.
+            for (const MemberPartNotMade &part : memberPartsNotMade())
+                if (part.checkType == type && part.beam == beams[i]->name)
+                    print02::wrappedText(fp, part.check + ", " + part.part + ": nicht gef\201hrt: " + part.reason,
+                                         "", "   ");
         }
     }
 }

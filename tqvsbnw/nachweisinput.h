@@ -94,4 +94,5 @@ struct BeamNachweisInput {
     double Aqz = 0.0;             // shear area of a metal section, mm2
     int32_t fireCheck = 0;
     BeamCheckSettingsInput checkSettings{};
+    double length = 0.0;          // the member's length between its end points, mm
 };

@@ -106,7 +106,8 @@ double columnBucklingFactor(double e005, double fc0k, double betaC, double lef, 
 }
 
 double memberBucklingFactor(int material, int grade, double lef, double h, double thickness,
-                            double *i, double *lambda, double *lambdaRel, double *k)
+                            double *i, double *lambda, double *lambdaRel, double *k,
+                            double *betaCOut, double *e005Out, double *fc0kOut)
 {
     double betaC;
     int eCode, fCode;
@@ -131,5 +132,8 @@ double memberBucklingFactor(int material, int grade, double lef, double h, doubl
     double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0, kh = 0;
     materialValues2(material, grade, 2, fCode, thickness, h, &fm, &ft, &fc,
                     &fv, &fc90, &kh);
+    store(betaCOut, betaC);
+    store(e005Out, e005);
+    store(fc0kOut, fc);
     return columnBucklingFactor(e005, fc, betaC, lef, h, i, lambda, lambdaRel, k);
 }

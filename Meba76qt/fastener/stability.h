@@ -24,6 +24,7 @@ double lateralBucklingFactor(int glulam, double side1, double side2, double lef,
 double columnBucklingFactor(double e005, double fc0k, double betaC, double lef, double h,
                             double *i, double *lambda, double *lambdaRel, double *k);
 // The same with beta_c, E_0,05 and f_c,0,k of the material tables; 0.0 for a material that has
-// no buckling values.
+// no buckling values. The three values it took go to the last outputs (each may be null).
 double memberBucklingFactor(int material, int grade, double lef, double h, double thickness,
-                            double *i, double *lambda, double *lambdaRel, double *k);
+                            double *i, double *lambda, double *lambdaRel, double *k,
+                            double *betaC = nullptr, double *e005 = nullptr, double *fc0k = nullptr);

@@ -855,6 +855,34 @@ TEST_F(ElementsTest, CheckSettingsOfSelectedBeamsTakeTheFirstAcceptedDialog)
     EXPECT_EQ(w->DinEinstellungen(), 0);
     EXPECT_DOUBLE_EQ(betaN, -1.0);
     EXPECT_TRUE(wallDialog);
+
+    // A steel beam and two timber beams selected: the settings accepted in one kind's dialog
+    // reach only the beams of that kind; the other kind asks with its own dialog.
+    for (int r = 0; r < 3; ++r) {
+        sceneItemOf(w->beamGroup->child(r))->setSelected(true);
+        meba95_data.beams[r]->checkSettings = KOLP_NW_SETTINGS();
+    }
+    meba95_data.beams[0]->checkSettings.bucklingInPlane = 0;
+    std::vector<double> kinds;
+    for (int k = 0; k < 2; ++k)
+        kvt::scriptAction([&kinds](QWidget *box) {
+            auto *d = static_cast<BeamCheckDialog *>(box);
+            kinds.push_back(d->betaN);
+            if (d->betaN < 0.0)
+                d->settings->bucklingInPlane = 1;  // the steel dialog's switch
+            else
+                d->settings->lengthN = 4500.0;     // the timber dialog's buckling length
+            return 1;
+        });
+    EXPECT_EQ(w->DinEinstellungen(), 1);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    ASSERT_EQ(kinds.size(), 2u);  // one dialog of each kind
+    EXPECT_NE(kinds[0] < 0.0, kinds[1] < 0.0);
+    for (const KOLP_BEAM *b : meba95_data.beams) {
+        const bool steel = isMetalPlate(b->materialType);
+        EXPECT_EQ(b->checkSettings.bucklingInPlane, steel ? 1 : 0) << b->name;
+        EXPECT_DOUBLE_EQ(b->checkSettings.lengthN, steel ? 1500.0 : 4500.0) << b->name;
+    }
 }
 
 // "Neue Flächenlast/Eigengewicht" with a variable action: the unit weight starts at 0, so the

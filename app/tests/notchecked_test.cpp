@@ -40,6 +40,21 @@ void pdfText(const QString &pdf, std::string *text, std::string *outside)
     }
 }
 
+// The window's print list written as a PDF into the folder (kept as name when pictures are kept):
+// its text and the words outside the text width.
+void printedText(const QString &folder, const QString &name, std::string *text, std::string *outside)
+{
+    const QString pdf = folder + QStringLiteral("/liste.pdf");
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
+              1);
+    if (!keptPicturePath(name).isEmpty()) {
+        QFile::remove(keptPicturePath(name));
+        QFile::copy(pdf, keptPicturePath(name));
+    }
+    pdfText(pdf, text, outside);
+}
+
 } // namespace
 
 TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
@@ -82,16 +97,8 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     ASSERT_NE(results, std::string::npos);
     EXPECT_EQ(pvl.find("Stabergebnisse", results), std::string::npos);
 
-    const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
-    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
-                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
-              1);
-    if (!keptPicturePath(QStringLiteral("notchecked.pdf")).isEmpty()) {
-        QFile::remove(keptPicturePath(QStringLiteral("notchecked.pdf")));
-        QFile::copy(pdf, keptPicturePath(QStringLiteral("notchecked.pdf")));
-    }
     std::string text, outside;
-    pdfText(pdf, &text, &outside);
+    printedText(dir.path(), QStringLiteral("notchecked.pdf"), &text, &outside);
     const size_t summary = text.rfind("Zusammenfassung");
     ASSERT_NE(summary, std::string::npos) << text;
     const std::string tail = text.substr(summary);
@@ -101,6 +108,67 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     EXPECT_NE(tail.find("Nachweispunkte Scheibe)"), std::string::npos) << tail;
     EXPECT_EQ(outside, "");
 
+    w.reset();
+    dropExampleChecks();
+}
+
+// The example with a steel column (HE100B, web in the wall plane) and a glulam post standing in
+// the wall from its top edge to the foot, each with a detail point in the middle: under the top
+// load both are compressed. The column's settings ask for buckling out of the plane only (the
+// defaults), the post's for buckling about its n axis only. The print list rates what is asked
+// (the points' formula lines with chi and k_c) and names what is not in the beam's block and in
+// the summary, every word inside the text width.
+TEST_F(WindowTest, ExampleColumnAndPostNameTheirStability)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    auto w = open();
+    auto *column = new KOLP_BEAM(-1500, -1400, -1500, 1400, 1, -99, nullptr);
+    column->materialType = MAT_STAHLBLECH;
+    column->grade = 5;
+    column->notRotated = 1;
+    column->setProfile(QStringLiteral("HE100B"));
+    column->calcSectionValues();
+    auto *post = new KOLP_BEAM(1500, -1400, 1500, 1400, 2, -99, nullptr);
+    post->materialType = MAT_BSH_EC;
+    post->grade = 2;
+    post->b = 120.0;
+    post->h = 240.0;
+    post->calcSectionValues();
+    post->checkSettings.bucklingM = 0;
+    post->checkSettings.fireCheck = 0;
+    for (KOLP_BEAM *b : {column, post}) {
+        auto *middle = new DetailPunkt(nullptr, "M", 2, 2, b->x1, 0.0, 1400.0);
+        middle->isFixPoint = 1;
+        b->detailPoints << middle;
+        meba95_data.beams.append(b);
+    }
+    ASSERT_NE(newExampleCheck(1, "Stahl", 211), nullptr);
+    tickEveryPrintChapter(*w);
+    ASSERT_EQ(KVTScriptPending(), 0);
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    w->startPrint();
+    std::string text, outside;
+    printedText(dir.path(), QStringLiteral("stability.pdf"), &text, &outside);
+    for (const char *rated : {"Knicken aus der Ebene heraus (um die z-Achse des Profils): L cr",
+                              "Knicken um die n-Achse: l ef = 2800 mm"})
+        EXPECT_NE(text.find(rated), std::string::npos) << rated << "\n" << text;
+    for (const char *named : {"Knicken in der Ebene (um die y-Achse des Profils): nicht geführt: ausgeschaltet",
+                              "Knicken um die m-Achse: nicht geführt: ausgeschaltet",
+                              "Stahl, Knicken in der Ebene: nicht geführt: ausgeschaltet (Nachweiseinstellungen Stab)",
+                              "Tragfähigkeit, Knicken um die m-Achse: nicht geführt: ausgeschaltet"})
+        EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+    const size_t summary = text.rfind("Zusammenfassung");
+    ASSERT_NE(summary, std::string::npos);
+    const std::string tail = text.substr(summary);
+    for (const char *named : {"Stahl, Stab \"Stab 1\", Knicken in der Ebene: nicht geführt",
+                              "Tragfähigkeit, Stab \"Stab 2\", Knicken um die m-Achse: nicht geführt"})
+        EXPECT_NE(tail.find(named), std::string::npos) << named << "\n" << tail;
+    EXPECT_EQ(outside, "");
     w.reset();
     dropExampleChecks();
 }
@@ -125,16 +193,8 @@ TEST_F(WindowTest, ExampleWithoutAnyCheckMadeSaysSo)
     EXPECT_EQ(meba95_data.statusLabel->text(),
               QString::fromUtf8("Berechnung der Nachweise abgeschlossen, kein Nachweis geführt"));
     w->startPrint();
-    const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
-    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
-                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
-              1);
-    if (!keptPicturePath(QStringLiteral("nocheckmade.pdf")).isEmpty()) {
-        QFile::remove(keptPicturePath(QStringLiteral("nocheckmade.pdf")));
-        QFile::copy(pdf, keptPicturePath(QStringLiteral("nocheckmade.pdf")));
-    }
     std::string text, outside;
-    pdfText(pdf, &text, &outside);
+    printedText(dir.path(), QStringLiteral("nocheckmade.pdf"), &text, &outside);
     const std::string tail = text.substr(text.rfind("Zusammenfassung"));
     EXPECT_NE(tail.find("Gesamtausnutzung: kein Nachweis geführt Nicht nachgewiesen:"), std::string::npos) << tail;
     EXPECT_NE(tail.find("Brandschutz: nicht geführt: weder Extremalbildungsvorschriften noch"), std::string::npos)

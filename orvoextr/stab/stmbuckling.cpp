@@ -80,8 +80,10 @@ double Buckling_Reduction(double lambda, double alpha, double *PhiOut)
 int Check_Member_Buckling(const int *kind, double N, const SectionDescription *head,
                           const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                           int flags, int biaxial, const double *v, int family, double *U_b,
-                          FILE *report)
+                          FILE *report, MEMBER_BUCKLING_AXIS *axesOut)
 {
+    if (axesOut)
+        axesOut[0] = axesOut[1] = MEMBER_BUCKLING_AXIS{};
     const char *indent = Get_Check_Line_Indent2();
     int axes = flags & (CHK_BUCKLING_IN | CHK_BUCKLING_OUT);
     double Ub = 0.0;
@@ -159,6 +161,10 @@ int Check_Member_Buckling(const int *kind, double N, const SectionDescription *h
         double U = Nb > 0.0 ? std::max(0.0, -N / Nb) : 0.0;
         Ub = std::max(Ub, U);
         computed |= bit;
+        if (axesOut)
+            axesOut[axis] = MEMBER_BUCKLING_AXIS{1,    curve,  beta,    L,     Lcr,  A,   I[axis], i,
+                                                 fy,   E,      lambda1, lambda, alpha, Phi, chi,
+                                                 Npld, Nb,     U};
         if (report) {
             if (!biaxial)
                 std::fprintf(report, axis == 0 ? "%sKnicken in der Ebene" : "%sKnicken aus der Ebene heraus",

@@ -780,7 +780,7 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
     // Flexural buckling.
     if (flags & (CHK_BUCKLING_IN | CHK_BUCKLING_OUT | CHK_D10))
         res |= Check_Member_Buckling(k, N, head, name, data, gammaMb, flags, biaxial, v, family, &Ub,
-                                     report);
+                                     report, result ? result->buckling : nullptr);
     return finish();
 }
 

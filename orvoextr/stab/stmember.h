@@ -93,6 +93,19 @@ struct TSV_Line_List {
     int32_t count, capacity;
 };
 
+// One axis of the flexural buckling check, as computed (cm, kN; computed 0 when the axis was not
+// asked for or could not be rated): the design run prints these beside its own formula lines.
+struct MEMBER_BUCKLING_AXIS {
+    int32_t computed;
+    int32_t curve;        // 0 a0 .. 4 d, -1 none (alpha 0.76)
+    double beta, L, Lcr;  // length factor, system length and buckling length (cm)
+    double A, I, i;       // cm2, cm4, cm
+    double fy, E;         // N/mm2
+    double lambda1, lambdaBar, alpha, Phi, chi;
+    double Npld, Nbrd;    // kN
+    double U;
+};
+
 // Result record of one member check.
 struct MEMBER_CHECK_RESULT {
     int32_t flags0;       // check flags as first computed
@@ -111,6 +124,7 @@ struct MEMBER_CHECK_RESULT {
     double U_class;       // max(U_oo, U_o)
     double U_b;           // buckling utilisation
     double U_max;         // max(U_class, U, U_b)
+    MEMBER_BUCKLING_AXIS buckling[2];  // in the plane (axis 0) and out of it (axis 1)
 };
 
 // ---- Settings, grade accessors and small services ----------------------------------------------
@@ -274,7 +288,7 @@ enum {
 int Check_Member_Buckling(const int *kind, double N, const SectionDescription *head,
                           const char *name, const MEMBER_SECTION_DATA *data, double gammaM,
                           int flags, int biaxial, const double *values, int family, double *U_b,
-                          FILE *report);
+                          FILE *report, MEMBER_BUCKLING_AXIS *axes = nullptr);
 
 // ---- Plastic interaction ------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "tqvsbnw/calc/areaoutput.h"
 
 #include "tqvsbnw/calc/checkdescriptors.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/panelcheckparts.h"
 #include "tqvsbnw/calc/resultsources.h"
 
@@ -59,6 +60,7 @@ void prepareCheckSections()
     KOLP_WAND &w = d.wall;
     // 1., 2. The component's maximum utilisation and k_fi of the panel.
     resetOverallUtilisation();
+    resetMemberPartsNotMade();
     w.brndResult = panelcheck::panelKfi();
     // 3. The user's charring rate, else the layers' own rates.
     const double beta = w.brndBetaBenutzer ? w.brndBetaNVorgabe : -1.0;

@@ -11,6 +11,7 @@
 #include "orvoextr/einwirkung/chkinput.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/stab/membersection.h"
+#include "orvoextr/extrem/nwengine.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/stmember.h"
 #include "orvoextr/stab/stprofil.h"
@@ -19,6 +20,7 @@
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
+#include "Meba76qt/fastener/stability.h"
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
 #include "model/kolppoints.h"
@@ -74,6 +76,48 @@ double quotient(double action, double divisor)
     return action == 0.0 ? 0.0 : action / divisor;
 }
 
+// Flexural buckling of a compressed timber member (EN 1995-1-1 6.3.2) after its check settings:
+// about the n axis (with the depth h and the in-plane moment's ratio bendN) when "Knicksicherheit
+// um n-Achse" is on, about the m axis (width b, bendM) with "um m-Achse", each with its given
+// length or the member's length, k_c from the material's beta_c, E_0,05 and f_c,0,k
+// (memberBucklingFactor). The axis' interaction is rc / k_c + its bending + k_m times the other's.
+void timberBuckling(const BeamNachweisInput &in, double rc, double bendN, double bendM,
+                    MemberDesignResult *r)
+{
+    const BeamCheckSettingsInput &c = in.checkSettings;
+    for (int axis = 0; axis < 2; ++axis) {
+        MemberDesignResult::Buckling &b = r->buckling[axis];
+        b = MemberDesignResult::Buckling();
+        b.side = axis == 0 ? in.h : in.b;
+        b.lef = c.userLengths[axis] ? c.lengths[axis] : in.length;
+        if (!c.checks[3]) {
+            b.notMade = "Tragf\204higkeitsnachweise ausgeschaltet (Nachweiseinstellungen Stab)";
+            continue;
+        }
+        if (!c.checks[axis]) {
+            b.notMade = "ausgeschaltet (Nachweiseinstellungen Stab)";
+            continue;
+        }
+        if (!(b.lef > 0.0) || !(b.side > 0.0)) {
+            b.notMade = "Knickl\204nge oder Querschnittsseite 0";
+            continue;
+        }
+        b.kc = memberBucklingFactor(in.materialType, in.grade, b.lef, b.side, in.b, &b.i, &b.lambda,
+                                    &b.lambdaRel, &b.k, &b.betaC, &b.e005, &b.fc0k);
+        // The material tables give kN/m2; the lines print N/mm2 (lambda_rel takes their ratio).
+        b.e005 /= 1000.0;
+        b.fc0k /= 1000.0;
+        if (!(b.kc > 0.0) || !std::isfinite(b.kc)) {
+            b.notMade = "keine Knickbeiwerte f\201r das Material";
+            b.kc = 0.0;
+            continue;
+        }
+        b.computed = true;
+        const double own = axis == 0 ? bendN : bendM, other = axis == 0 ? bendM : bendN;
+        b.U = finiteOr(rc / b.kc + own + in.km * other, MEMBER_U_UNDEFINED);
+    }
+}
+
 // The check of timber on the given section with the factors already in the result: stresses,
 // interaction of axial force and bending, shear and torsion. The quotients are formed as they
 // come; what is infinite or not a number (an action on a zero section value or strength) is
@@ -104,20 +148,30 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
     const double tauTor = quotient(std::fabs(f.Mt) * 1e6, in.Wt);
 
     const double km = in.km;
+    r->km = km;
     const double bendY = quotient(sigmaMy, r->fmyd);
     const double bendZ = quotient(sigmaMz, r->fmzd);
     double Uc = 0.0, Ut = 0.0, sigmaMin = 0.0, sigmaMax = 0.0;
     if (f.N < 0.0) {
         const double rc = quotient(std::fabs(sigmaN), r->fc0d);
+        double cross = rc;
         if (sigmaMy + sigmaMz < 0.01) {
             // Pure compression: the linear ratio, no edge stress on the tension side.
-            Uc = rc;
             sigmaMin = sigmaN;
         } else {
-            Uc = worst({rc * rc + bendY + km * bendZ, rc * rc + km * bendY + bendZ});
+            cross = worst({rc * rc + bendY + km * bendZ, rc * rc + km * bendY + bendZ});
             sigmaMin = sigmaN - sigmaMy - sigmaMz;
             sigmaMax = sigmaN + sigmaMy + sigmaMz;
         }
+        // The point makes the compression check, the interaction of the section and the
+        // buckling of each axis rated: its U_c is the largest of them.
+        Uc = worst({rc, cross});
+        timberBuckling(in, rc, bendZ, bendY, r);
+        for (const MemberDesignResult::Buckling &b : r->buckling)
+            if (b.computed)
+                Uc = worst({Uc, b.U});
+        r->rc = finiteOr(rc, MEMBER_U_UNDEFINED);
+        r->Ucross = finiteOr(cross, MEMBER_U_UNDEFINED);
     } else {
         const double rt = quotient(sigmaN, r->ft0d);
         Ut = worst({rt + bendY + km * bendZ, rt + km * bendY + bendZ});
@@ -153,6 +207,32 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
     for (double *v : {&r->ft0d, &r->ft90d, &r->fc90d, &r->fc0d, &r->fmyd, &r->fmzd, &r->fvdy,
                       &r->fvdz})
         *v = finiteOr(*v, 0.0);
+}
+
+// ---- Parts not made -----------------------------------------------------------------------------
+
+std::vector<MemberPartNotMade> partsNotMadeInRun;
+
+const char *steelBucklingNoValues()
+{
+    return "Querschnittswerte f\201r das Knicken fehlen (A oder I gleich 0)";
+}
+
+// Names a part of the calculating check not made at a compressed point of the beam, once.
+void notePartNotMade(int point, const char *part, const char *reason)
+{
+    const KOLP_BEAM *beam = beamOfMemberPoint(point);
+    const Nachweis *check = Get_Calculating_Nachweis();
+    MemberPartNotMade note;
+    note.check = check && check->head.name ? check->head.name : "";
+    note.checkType = check ? Get_Nachweis_Typ(check) : 0;
+    note.beam = beam ? beam->name : "";
+    note.part = part;
+    note.reason = reason;
+    for (const MemberPartNotMade &n : partsNotMadeInRun)
+        if (n.check == note.check && n.beam == note.beam && n.part == note.part)
+            return;
+    partsNotMadeInRun.push_back(note);
 }
 
 // ---- Detail lines ------------------------------------------------------------------------------
@@ -204,6 +284,55 @@ void writeUtilisationLine(FILE *file, const MemberDesignResult &r)
                  INDENT, r.Uc, r.Ut, r.Utau, r.U);
 }
 
+const char *const TIMBER_BUCKLING_PART[2] = {"Knicken um die n-Achse", "Knicken um die m-Achse"};
+
+// The compression of a timber point (N < 0): at levels 1 and 2 the compression ratio, the
+// section's interaction and per axis rated the buckling values and its interaction, so that U_c,
+// the largest of them, is recomputed by hand; at every level an axis not rated with its reason.
+void writeTimberCompressionLines(FILE *file, int level, const MemberDesignResult &r)
+{
+    if (!(r.sigmaC0 < 0.0))
+        return;
+    if (level == 1 || level == 2)
+        std::fprintf(file,
+                     "%sDruck: |\314\316\\c0,d\316r|/f\316\\c0,d\316r = %.3lf/%.2lf = %.3lf, Querschnitt "
+                     "(\314\316\\c0,d\316r/f\316\\c0,d\316r)\375 + Biegung = %.3lf\n",
+                     INDENT, std::fabs(r.sigmaC0), r.fc0d, r.rc, r.Ucross);
+    for (int axis = 0; axis < 2; ++axis) {
+        const MemberDesignResult::Buckling &b = r.buckling[axis];
+        const char *part = TIMBER_BUCKLING_PART[axis];
+        if (!b.computed) {
+            if (b.notMade)
+                std::fprintf(file, "%s%s: nicht gef\201hrt: %s\n", INDENT, part, b.notMade);
+            continue;
+        }
+        if (level != 1 && level != 2) {
+            std::fprintf(file, "%s%s: k\316\\c\316r = %.3lf, U = %.3lf\n", INDENT, part, b.kc, b.U);
+            continue;
+        }
+        std::fprintf(file,
+                     "%s%s: l\316\\ef\316r = %.0lf mm, \305 = l\316\\ef\316r/(0,289\236%s) = %.0lf/(0,289\236%.1lf "
+                     "mm) = %.2lf, \305\316\\rel\316r = \305/\311\236sqrt(f\316\\c,0,k\316r/E\316\\0,05\316r) = "
+                     "%.2lf/\311\236sqrt(%.1lf/%.0lf) = %.3lf\n",
+                     INDENT, part, b.lef, axis == 0 ? "h" : "b", b.lef, b.side, b.lambda, b.lambda, b.fc0k,
+                     b.e005, b.lambdaRel);
+        std::fprintf(file,
+                     "%sk = 0,5\236(1 + \273\316\\c\316r\236(\305\316\\rel\316r - 0,3) + \305\316\\rel\316r\375) = "
+                     "0,5\236(1 + %.1lf\236(%.3lf - 0,3) + %.3lf\375) = %.3lf, k\316\\c\316r = 1/(k + sqrt(k\375 - "
+                     "\305\316\\rel\316r\375)) = %.3lf\n",
+                     INDENT, b.betaC, b.lambdaRel, b.lambdaRel, b.k, b.kc);
+        const char *own = axis == 0 ? "mz" : "my", *other = axis == 0 ? "my" : "mz";
+        std::fprintf(file,
+                     "%sU = |\314\316\\c0,d\316r|/(k\316\\c\316r\236f\316\\c0,d\316r) + \314\316\\%s,d\316r/"
+                     "f\316\\%s,d\316r + k\316\\m\316r\236\314\316\\%s,d\316r/f\316\\%s,d\316r = %.3lf/(%.3lf\236%.2lf) + "
+                     "%.3lf/%.2lf + %.1lf\236%.3lf/%.2lf = %.3lf\n",
+                     INDENT, own, own, other, other, std::fabs(r.sigmaC0), b.kc, r.fc0d,
+                     axis == 0 ? r.sigmaMz : r.sigmaMy,
+                     axis == 0 ? r.fmzd : r.fmyd, r.km, axis == 0 ? r.sigmaMy : r.sigmaMz,
+                     axis == 0 ? r.fmyd : r.fmzd, b.U);
+    }
+}
+
 // The lines of the timber and fire checks by the point's detail level (0, 1, 2). The bending
 // strength of level 2 is the one of the mode's moment: M_y across the panel in Platte, else M_z.
 void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult &r)
@@ -215,6 +344,7 @@ void writeTimberLines(FILE *file, int mode, int level, const MemberDesignResult 
                      "N/mm\375, f\316\\m,d\316r= %.2lf N/mm\375\n",
                      SHORT_INDENT, r.gammaM, r.fc0d, r.fc90d, r.ft0d, r.fvdz,
                      mode == 1 ? r.fmyd : r.fmzd);
+    writeTimberCompressionLines(file, level, r);
     const bool stresses = level == 1 || level == 2;
     if (mode == 1 || mode == 2) {
         if (stresses)
@@ -266,6 +396,56 @@ void writeShearLine(FILE *file, const BeamNachweisInput &in, const SteelMemberRe
     }
 }
 
+// The flexural buckling of a compressed steel point, one block per axis the member check rated
+// (mm, N/mm2, kN; named by its wall plane and the profile's axis): at levels 1 and 2 the buckling
+// length, i, lambda_1, the slenderness, the curve with its alpha, Phi, chi and N_b,Rd, so that U_b
+// is recomputed by hand; at level 0 chi, N_b,Rd and U_b. An axis not rated at a compressed point
+// is named "nicht gef\201hrt" with its reason.
+void writeSteelBucklingLines(FILE *file, int level, const BeamNachweisInput &in,
+                             const SteelMemberResult &r)
+{
+    if (!(r.N < 0.0))
+        return;
+    const SteelBucklingRequest q = steelBucklingRequest(in, activeEc5Nad != nullptr);
+    for (int axis = 0; axis < 2; ++axis) {
+        const SteelBucklingAxis &b = r.buckling[axis];
+        const char *part = steelBucklingPart(in, axis);
+        const char *about = axis == 0 ? "y" : "z";
+        if (!b.computed) {
+            std::fprintf(file, "%s%s (um die %s-Achse des Profils): nicht gef\201hrt: %s\n", INDENT, part,
+                         about, q.reason[axis] ? q.reason[axis] : steelBucklingNoValues());
+            continue;
+        }
+        if (level == 1 || level == 2) {
+            std::fprintf(file,
+                         "%s%s (um die %s-Achse des Profils): L\316\\cr\316r = \273\236L = %.2lf \236 %.0lf mm = "
+                         "%.0lf mm, i = sqrt(I/A) = sqrt(%.0lf mm\316/4\316r/%.0lf mm\375) = %.2lf mm\n",
+                         INDENT, part, about, b.beta, b.L * 10.0, b.Lcr * 10.0, b.I * 1.0e4, b.A * 100.0,
+                         b.i * 10.0);
+            std::fprintf(file,
+                         "%s\305\316\\1\316r = \311\236sqrt(E/f\316\\y\316r) = \311\236sqrt(%.0lf/%.1lf) = %.2lf, "
+                         "\305\316\\quer\316r = L\316\\cr\316r/(i\236\305\316\\1\316r) = %.3lf, Knicklinie %s: "
+                         "\272 = %.2lf\n",
+                         INDENT, b.E, b.fy, b.lambda1, b.lambdaBar, Buckling_Curve_Name(b.curve), b.alpha);
+            std::fprintf(file,
+                         "%s\245 = 0,5\236(1 + \272\236(\305\316\\quer\316r - 0,2) + \305\316\\quer\316r\375) = "
+                         "%.3lf, \274 = 1/(\245 + sqrt(\245\375 - \305\316\\quer\316r\375)) = %.4lf\n",
+                         INDENT, b.Phi, b.chi);
+            std::fprintf(file,
+                         "%sN\316\\b,Rd\316r = \274\236A\236f\316\\y\316r/\300\316\\M1\316r = %.4lf \236 %.0lf "
+                         "mm\375 \236 %.1lf N/mm\375/%.2lf = %.2lf kN, U\316\\b\316r = |N|/N\316\\b,Rd\316r = "
+                         "%.3lf/%.2lf = %.3lf\n",
+                         INDENT, b.chi, b.A * 100.0, b.fy, r.factors.gammaM1, b.Nbrd, std::fabs(r.N), b.Nbrd,
+                         b.U);
+        } else {
+            std::fprintf(file,
+                         "%s%s (um die %s-Achse des Profils): \274 = %.4lf, N\316\\b,Rd\316r = %.2lf kN, "
+                         "U\316\\b\316r = %.3lf\n",
+                         INDENT, part, about, b.chi, b.Nbrd, b.U);
+        }
+    }
+}
+
 // The lines of the steel check by the point's detail level (0, 1, 2), one set in N/mm2 and in
 // the beam's axes of the tables and diagrams: the forces, the profile with its position in the
 // wall, its section values (its own axes) and strength, the normal stress term by term (so that
@@ -309,16 +489,22 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
                      "sqrt(%.2lf\375 + 3\236%.2lf\375) = %.2lf N/mm\375\n",
                      INDENT, std::fabs(r.sigmaAtV), std::fabs(r.tauAtV), r.sigmaV);
     }
+    writeSteelBucklingLines(file, level, in, r);
     char ct[48] = "";
     if (r.flags & MEMBER_CLASS_DONE)
         std::snprintf(ct, sizeof ct, "U\316\\c/t\316r = %.3lf, ", r.Uct);
+    // U_b where the member check rated buckling: U is the largest of U_sigma_v and U_b.
+    char ub[48] = "";
+    if (r.buckling[0].computed || r.buckling[1].computed)
+        std::snprintf(ub, sizeof ub, ", U\316\\b\316r = %.3lf", r.Ub);
     if (level == 1 || level == 2)
         std::fprintf(file,
-                     "%s%sU\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = %.2lf/%.1lf = %.3lf \210 \316bU "
+                     "%s%sU\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = %.2lf/%.1lf = %.3lf%s \210 \316bU "
                      "\316b= %.3lf\316r\n",
-                     INDENT, ct, r.sigmaV, m.fyd, r.Usigv, r.U);
+                     INDENT, ct, r.sigmaV, m.fyd, r.Usigv, ub, r.U);
     else
-        std::fprintf(file, "%s%sU\316\\\314v\316r = %.3lf \210 \316bU \316b= %.3lf\316r\n", INDENT, ct, r.Usigv, r.U);
+        std::fprintf(file, "%s%sU\316\\\314v\316r = %.3lf%s \210 \316bU \316b= %.3lf\316r\n", INDENT, ct, r.Usigv, ub,
+                     r.U);
 }
 
 // ---- Lookups and run state -----------------------------------------------------------------------
@@ -362,7 +548,7 @@ void fillSteelRow(MemberCheckRow *row, const SteelMemberResult &r)
     v[STEEL_TAU] = r.tau;
     v[STEEL_SIGMA_V] = r.sigmaV;
     v[STEEL_SIGMA_X] = r.sigmaX;
-    v[STEEL_U_SIGMA_V] = r.Usigv;
+    v[STEEL_U_SHOWN] = r.U;
     v[STEEL_U_CT] = r.Uct;
     v[STEEL_U_CT2] = r.Uct;
     v[STEEL_U] = r.U;
@@ -502,6 +688,13 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
         if (!(flags & MEMBER_RESULT_STEEL))
             return 0;  // not checked: nothing stored, the run names the beam
         raiseOverallUtilisation(s.U, 2, point);
+        if (s.N < 0.0) {
+            const SteelBucklingRequest q = steelBucklingRequest(in, activeEc5Nad != nullptr);
+            for (int axis = 0; axis < 2; ++axis)
+                if (!s.buckling[axis].computed)
+                    notePartNotMade(point, steelBucklingPart(in, axis),
+                                    q.reason[axis] ? q.reason[axis] : steelBucklingNoValues());
+        }
         if (detailFile != nullptr)
             writeSteelLines(detailFile, mode, level, in, forces, s);
         fillSteelRow(row, s);
@@ -533,6 +726,9 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
         timberMemberDesignValues(&in, &forces, &r);
     }
     raiseOverallUtilisation(r.U, 2, point);
+    for (int axis = 0; axis < 2; ++axis)
+        if (forces.N < 0.0 && r.buckling[axis].notMade)
+            notePartNotMade(point, TIMBER_BUCKLING_PART[axis], r.buckling[axis].notMade);
     if (detailFile != nullptr && checkType == MEMBER_CHECK_FIRE && level >= 1)
         std::fprintf(detailFile, "%sBrandquerschnitt \210 b/h = %.1lf/%.1lf mm\n", INDENT, in.b,
                      in.h);
@@ -541,6 +737,16 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
     fillRow(row, r);
     showElementProgress("Holz", "Stab", record, point);
     return MEMBER_RESULT_TIMBER;
+}
+
+void resetMemberPartsNotMade()
+{
+    partsNotMadeInRun.clear();
+}
+
+const std::vector<MemberPartNotMade> &memberPartsNotMade()
+{
+    return partsNotMadeInRun;
 }
 
 int timberMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
@@ -583,6 +789,9 @@ MetalMemberFactors metalMemberFactors(const BeamNachweisInput *in, int loadDurat
         m.gammaAluminium = 1.1;
     const bool aluminium = in->materialType == MAT_ALUBLECH;
     m.gammaM = aluminium ? m.gammaAluminium : m.gammaSteel;
+    m.gammaM1 = activeEc3Nad != nullptr
+                    ? (acc ? activeEc3Nad->part1.gammaM1Acc : activeEc3Nad->part1.gammaM1)
+                    : m.gammaSteel;
     m.fyk = aluminium ? in->f0k : in->fyk;
     m.fyd = m.fyk / m.gammaM;
     m.tauYd = m.fyd / std::sqrt(3.0);
@@ -616,9 +825,11 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     r->sigmaMz = r->Wz > 0.0 ? std::fabs(M2) * 1.0e6 / r->Wz : 0.0;
     r->sigma = r->sigmaN + r->sigmaMy + r->sigmaMz;
     double out[9];
-    const int flags = steelMemberCheck(activeEc5Nad != nullptr, in->materialType == MAT_ALUBLECH,
+    const bool annex = activeEc5Nad != nullptr;
+    const int flags = steelMemberCheck(annex, in->materialType == MAT_ALUBLECH,
                                        accidental(f->loadDurationClass), &section,
-                                       r->factors.gammaM, N1, M1, M2, V1, V2, out, r);
+                                       r->factors.gammaM, N1, M1, M2, V1, V2, out, r,
+                                       steelBucklingRequest(*in, annex));
     Release_Member_Section(&section);
     if (flags & MEMBER_RESULT_STEEL) {
         r->sigmaMax = std::max(out[0], out[1]);
@@ -631,9 +842,41 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     return flags;
 }
 
+SteelBucklingRequest steelBucklingRequest(const BeamNachweisInput &in, bool annex)
+{
+    SteelBucklingRequest q;
+    q.length = in.length;
+    const BeamCheckSettingsInput &c = in.checkSettings;
+    // Upright the wall plane's buckling is about the profile's y axis, turned about its z axis.
+    const int inPlane = in.rotated == 0 ? 0 : 1;
+    const bool wanted[2] = {inPlane == 0 ? c.steelOptions[3] != 0 : c.steelOptions[4] != 0,
+                            inPlane == 0 ? c.steelOptions[4] != 0 : c.steelOptions[3] != 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!c.checks[3])
+            q.reason[axis] = "Tragf\204higkeitsnachweise ausgeschaltet (Nachweiseinstellungen Stab)";
+        else if (!wanted[axis])
+            q.reason[axis] = "ausgeschaltet (Nachweiseinstellungen Stab)";
+        else if (in.materialType == MAT_ALUBLECH)
+            q.reason[axis] = "Biegeknicken von Aluminium (EN 1999-1-1) wird nicht nachgewiesen";
+        else if (!annex)
+            q.reason[axis] = "Biegeknicken wird nur nach EN 1993-1-1 nachgewiesen, kein nationaler "
+                             "Anhang aktiv";
+        else
+            q.about[axis] = true;
+    }
+    return q;
+}
+
+const char *steelBucklingPart(const BeamNachweisInput &in, int axis)
+{
+    const int inPlane = in.rotated == 0 ? 0 : 1;
+    return axis == inPlane ? "Knicken in der Ebene" : "Knicken aus der Ebene heraus";
+}
+
 int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
                      const MemberSection *section, double gammaM, double N, double M1, double M2,
-                     double V1, double V2, double *out, SteelMemberResult *result)
+                     double V1, double V2, double *out, SteelMemberResult *result,
+                     const SteelBucklingRequest &buckling)
 {
     char name[MEMBER_SECTION_PADDED_NAME + 4] = "";
     SectionDescription head{};
@@ -653,7 +896,13 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
         data.options[0] = Make_Member_Option(2, 2);
         data.options[1] = Make_Member_Option(0, 0);
         data.options[2] = Make_Member_Option(7, 7);
-        data.options[3] = annex ? Make_Member_Option(0x1000, 0x1000) : Make_Member_Option(0, 0);
+        // Flexural buckling as the settings ask (EN kinds only: bit 8 about the first principal
+        // axis, the profile's y, bit 9 about z), beta 1 and the member's length in m.
+        const int bucklingBits = (buckling.about[0] ? 0x100 : 0) | (buckling.about[1] ? 0x200 : 0);
+        data.options[3] = annex ? Make_Member_Option(0x1000 | bucklingBits, 0x1000)
+                                : Make_Member_Option(0, 0);
+        data.beta_in = data.beta_out = 1.0f;
+        data.L_in = data.L_out = float(buckling.length / 1000.0);
     }
     const int kind[2] = {aluminium ? 2 : annex ? 1 : 0, accidentalCombination ? 1 : 0};
     // The member check's order: N, V_y, V_z, T_t, M_y, M_z, T_w, B.
@@ -661,10 +910,23 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
     MEMBER_CHECK_RESULT checked;
     // Without the member check's own report: its lines name the forces in the profile's axes and
     // the stresses in MN/m2 beside the run's formula lines in the beam's axes and N/mm2.
-    const int flags = Check_Steel_Member_Core(kind, forces, &head, name, &data, gammaM, gammaM, out,
+    // Buckling with gamma_M1 of the steel annex (the factors in the result), else gamma_M.
+    const double gammaM1 = result->factors.gammaM1 > 0.0 ? result->factors.gammaM1 : gammaM;
+    const int flags = Check_Steel_Member_Core(kind, forces, &head, name, &data, gammaM, gammaM1, out,
                                               0, 1, &checked, nullptr, nullptr);
     if (!(flags & MEMBER_RESULT_STEEL))
         return 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const MEMBER_BUCKLING_AXIS &a = checked.buckling[axis];
+        SteelBucklingAxis &b = result->buckling[axis];
+        b.computed = a.computed != 0;
+        if (!b.computed)
+            continue;
+        b.curve = a.curve, b.beta = a.beta, b.L = a.L, b.Lcr = a.Lcr, b.A = a.A, b.I = a.I;
+        b.i = a.i, b.fy = a.fy, b.E = a.E, b.lambda1 = a.lambda1, b.lambdaBar = a.lambdaBar;
+        b.alpha = a.alpha, b.Phi = a.Phi, b.chi = a.chi, b.Npld = a.Npld, b.Nbrd = a.Nbrd, b.U = a.U;
+    }
+    result->Ub = steelRoundedUtilisation(checked.U_b);
     // The section model's values at the points of the largest shear and equivalent stress
     // (kN, cm of the model), for the formula lines.
     const DWQB_Stress_Table &table = DWQB_Current_Stress_Table;

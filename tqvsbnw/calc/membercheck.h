@@ -7,8 +7,14 @@
 // library opened, raises the component's maximum utilisation, shows the progress and hands back
 // one MemberCheckRow.
 //
+// A compressed timber point is also checked for flexural buckling with k_c (EN 1995-1-1 6.3.2)
+// about the axes its check settings ask for; its U_c is the largest of the compression ratio, the
+// section's interaction and the buckling interactions.
+//
 // Steel and aluminium beams (211) hand their profile, grade and internal forces to the member
-// check of the member sections (elastic sigma, tau and sigma_v check, width-to-thickness check).
+// check of the member sections (elastic sigma, tau and sigma_v check; flexural buckling of
+// EN 1993-1-1 6.3.1 in and out of the wall plane as the beam's settings ask, with the member's
+// length). A buckling check a compressed point cannot make is named (memberPartsNotMade).
 // A point whose section the member sections cannot build is not checked: checkMemberPoint
 // answers 0 and stores nothing (a point that was not checked must not look like one that passed
 // with U = 0), and the run names each such beam "nicht nachgewiesen" (uncheckedMemberNotes).
@@ -75,6 +81,23 @@ struct MemberDesignResult {
     double ry = 0.0, rz = 0.0, rtor = 0.0, Utau = 0.0;
     double U = 0.0;
     double kmodFi = 0.0, kfi = 0.0;  // fire only
+    // Compression (N < 0): rc = |sigma_c,0,d| / f_c,0,d and the cross-section interaction
+    // rc^2 + bending (EN 1995-1-1 6.2.4; rc alone without bending). U_c is the largest of rc, it
+    // and the buckling interactions of the axes rated.
+    double rc = 0.0, Ucross = 0.0;
+    double km = 0.0;  // k_m of the interactions
+    // Flexural buckling (EN 1995-1-1 6.3.2) about the n axis (0: the depth h in the wall plane,
+    // with M_z) and the m axis (1: the width b, with M_y) at a compressed point: buckling length
+    // l_ef (mm; the settings' given length or the member's length), i = 0.289 side (mm), lambda,
+    // beta_c, E_0,05, f_c,0,k (N/mm2), lambda_rel, k, k_c and the axis' interaction
+    // U = rc / k_c + sigma_m/f_m of the axis + k_m sigma_m/f_m of the other. An axis not rated
+    // has its reason (8-bit text).
+    struct Buckling {
+        bool computed = false;
+        const char *notMade = nullptr;
+        double lef = 0.0, side = 0.0, i = 0.0, lambda = 0.0, betaC = 0.0, e005 = 0.0, fc0k = 0.0;
+        double lambdaRel = 0.0, k = 0.0, kc = 0.0, U = 0.0;
+    } buckling[2];
 };
 
 // The row of nine values a point check returns (timber and fire columns).
@@ -91,14 +114,14 @@ enum MemberCheckColumn {
 };
 // The same row of a steel or aluminium point. The result views, captions and print lists of the
 // beams read the summary of this row as min/max sigma, tau, U, max |sigma|, sigma_v, U_c/t
-// (columns 24..29 and 31): the section utilisation U_sigma_v stands at 3 and sigma_v,d at 5, so
-// that the column shown as "U" carries a utilisation (with the run's elastic check and no
-// buckling check it equals the governing U at 8, which the extremum tracker keeps).
+// (columns 24..29 and 31): the governing U (the larger of U_sigma_v and the buckling U_b) stands
+// at 3 as at 8 and sigma_v,d at 5, so that the column shown as "U" is the utilisation the point's
+// lines end with, its buckling included, never the section's alone.
 enum SteelCheckColumn {
     STEEL_SIGMA_MIN = 0,
     STEEL_SIGMA_MAX = 1,
     STEEL_TAU = 2,
-    STEEL_U_SIGMA_V = 3,
+    STEEL_U_SHOWN = 3,
     STEEL_SIGMA_X = 4,
     STEEL_SIGMA_V = 5,
     STEEL_U_CT = 6,
@@ -137,6 +160,21 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
 // reason. Empty without such a check or beam.
 std::vector<std::string> uncheckedMemberNotes(const NachweisGruppe *checks);
 
+// A part of a member check that the run could not make at a compressed point of a beam (the
+// flexural buckling of an axis), named once per check, beam and part with its reason (8-bit
+// texts), in the order met. The run names each in "Nicht nachgewiesen" and its summary, the print
+// list in the beam's block.
+struct MemberPartNotMade {
+    std::string check;  // the check's name
+    int checkType = 0;
+    std::string beam;   // the beam's name
+    std::string part;   // "Knicken in der Ebene", "Knicken um die n-Achse", ...
+    std::string reason;
+};
+// Empties the list; the run calls it when it prepares its check sections.
+void resetMemberPartsNotMade();
+const std::vector<MemberPartNotMade> &memberPartsNotMade();
+
 // Design values of the timber check (EN 1995-1-1 6.1.6, 6.2.3, 6.2.4, 6.1.7, 6.1.8). The result
 // is zeroed first; a metal material leaves it zeroed. 0. Shear and torsion: U_tau = max(r_y,
 // r_z, r_tor, I) with the German annex's interaction I = r_tor + r_y^2 + r_z^2 (r = tau / f_v,d,
@@ -165,8 +203,35 @@ struct MetalMemberFactors {
     double fyd = 0.0;
     double tauYd = 0.0;  // f_y,d / sqrt(3)
     double thickness = 0.0;
+    double gammaM1 = 0.0;  // steel, flexural buckling: the annex's gamma_M1 (accidental value), else gammaSteel
 };
 MetalMemberFactors metalMemberFactors(const BeamNachweisInput *input, int loadDurationClass);
+
+// One axis of the flexural buckling of a steel member as the member check computed it (its
+// units: cm, kN, N/mm2). computed is 0 when the axis was not rated.
+struct SteelBucklingAxis {
+    bool computed = false;
+    int curve = -1;  // 0 a0 .. 4 d; -1 none (alpha 0.76)
+    double beta = 0.0, L = 0.0, Lcr = 0.0, A = 0.0, I = 0.0, i = 0.0, fy = 0.0, E = 0.0;
+    double lambda1 = 0.0, lambdaBar = 0.0, alpha = 0.0, Phi = 0.0, chi = 0.0;
+    double Npld = 0.0, Nbrd = 0.0, U = 0.0;
+};
+
+// The flexural buckling a steel or aluminium member is asked for by its check settings
+// ("Nachweiseinstellungen Stab": "Knicksicherheit in der Ebene" and "aus der Ebene heraus",
+// buckling length = member length), in the member check's axes: about the profile's y axis (0,
+// its strong axis) and about its z axis (1). Upright (web in the wall plane) buckling in the
+// plane is about y, turned by 90 degrees about z. An axis not asked for has its reason (8-bit
+// text): switched off, the load-bearing group switched off, aluminium, no EN annex.
+struct SteelBucklingRequest {
+    bool about[2] = {false, false};
+    const char *reason[2] = {nullptr, nullptr};
+    double length = 0.0;  // mm
+};
+SteelBucklingRequest steelBucklingRequest(const BeamNachweisInput &input, bool annex);
+// The wall-plane name of the member check's buckling axis (0 y, 1 z) of a profile: "Knicken in
+// der Ebene" or "Knicken aus der Ebene heraus".
+const char *steelBucklingPart(const BeamNachweisInput &input, int axis);
 
 // Design values of a steel or aluminium point (N/mm2): the factors of metalMemberFactors, the
 // member check's edge stresses (sigma_min,d the smaller, sigma_max,d the larger), the
@@ -192,6 +257,10 @@ struct SteelMemberResult {
     // tau follows as tau_d does.
     double sigmaAtV = 0.0, tauAtV = 0.0;
     double yAtV = 0.0, zAtV = 0.0, SyAtV = 0.0, SzAtV = 0.0, tAtV = 0.0;
+    // Flexural buckling (EN 1993-1-1 6.3.1) about the profile's y axis (0) and z axis (1), as the
+    // member check computed it: U_b, the largest of both, is part of U.
+    SteelBucklingAxis buckling[2];
+    double Ub = 0.0;
     int flags = 0;
 };
 // steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.
@@ -208,9 +277,12 @@ int steelMemberDesignValues(const BeamNachweisInput *input, const MemberForces *
 // out receives the member check's nine values (sigma_1, sigma_2, tau, sigma_v, sigma_gov, M_gr,
 // U_oo, U_o, U); U, U_sigma_v and U_c/t go into the result. Returns 1 when the member check did
 // not check the section (nothing written), else its result flags.
+// The buckling request's axes go to the member check's option word D (bits 8 and 9) with
+// beta = 1 and the request's length; an axis it rated lands in result->buckling, U_b in U.
 int steelMemberCheck(bool annex, bool aluminium, bool accidental, const MemberSection *section,
                      double gammaM, double N, double M1, double M2, double V1, double V2,
-                     double *out, SteelMemberResult *result);
+                     double *out, SteelMemberResult *result,
+                     const SteelBucklingRequest &buckling = SteelBucklingRequest());
 // U_c/t of the member check's width-to-thickness utilisation: halved for a section of kind 1
 // whose seventh dimension is half of its first or second (dimensions in cm, compared in mm) when
 // no plastic method ran (no 0x4000 in the flags).

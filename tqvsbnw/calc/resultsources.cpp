@@ -510,6 +510,22 @@ void partsNotMade(const NachweisGruppe *checks, std::vector<UncheckedNote> *note
         if (check->typ == MEMBER_CHECK_STEEL && metalBeam && !steelClassCheckRuns())
             notes->push_back({UncheckedNote::Part, name + ", Grenzwerte c/t",
                               name + ", Grenzwerte c/t: nicht gef\201hrt: " + steelClassNotRatedReason()});
+        // A plastic section check asked for by a beam's settings: the run checks its section
+        // elastically (on the safe side) and says so.
+        if (check->typ == MEMBER_CHECK_STEEL)
+            for (const KOLP_BEAM *beam : meba95_data.beams)
+                if (beam && isMetalPlate(beam->materialType) && beam->checkSettings.plastic) {
+                    const std::string subject =
+                        name + ", Stab \"" + beam->name + "\", plastischer Querschnittsnachweis";
+                    notes->push_back({UncheckedNote::Part, subject,
+                                      subject + ": nicht gef\201hrt: die Bemessung weist die Spannungen "
+                                                "elastisch nach"});
+                }
+    }
+    // The stability checks of compressed beams the points could not make.
+    for (const MemberPartNotMade &part : memberPartsNotMade()) {
+        const std::string subject = part.check + ", Stab \"" + part.beam + "\", " + part.part;
+        notes->push_back({UncheckedNote::Part, subject, subject + ": nicht gef\201hrt: " + part.reason});
     }
 }
 

@@ -977,6 +977,93 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     beam->detailPoints.clear();
 }
 
+// An IPE 300 column of S235 standing in the middle of the wall (x = 0, from the top edge to the
+// foot, 2800 mm), web in the wall plane, shares the load on the top edge: compressed, it is
+// checked for flexural buckling as its settings ask. The defaults ask out of the plane only
+// (about the profile's z axis, buckling length = member length 2800 mm): by hand lambda_1 =
+// pi sqrt(210000/235) = 93.91, i_z = sqrt(603.8/53.81) = 3.3498 cm, lambda_z = 280/(3.3498
+// 93.91) = 0.8901, curve b (alpha 0.34): Phi = 0.5 (1 + 0.34 0.6901 + 0.7922) = 1.0134, chi_z =
+// 1/(Phi + sqrt(Phi^2 - lambda^2)) = 1/(1.0134 + 0.4846) = 0.6676; U_b = |N| / (chi_z A f_y /
+// gamma_M1) at every point, and U the larger of it and the section's U_sigma_v. Buckling in the plane, switched off, is named
+// "nicht gefuehrt" with its reason in the run's notes, the summary's count and the check list.
+TEST_F(DesignRunEndToEnd, SteelColumnBucklesOutOfThePlane)
+{
+    for (const char *file : {"PROFIL", "Steelcat.bin"})
+        std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
+                                   dir.path() + "/" + file);
+    auto *beam = new KOLP_BEAM(0, -1400, 0, 1400, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->grade = 5;  // S235
+    beam->notRotated = 1;
+    beam->setProfile(QStringLiteral("IPE300"));
+    beam->calcSectionValues();
+    ASSERT_FALSE(beam->profileUnknown());
+    ASSERT_EQ(beam->checkSettings.bucklingInPlane, 0);
+    ASSERT_EQ(beam->checkSettings.bucklingOutOfPlane, 1);
+    auto *middle = new DetailPunkt(nullptr, "S1", 2, 2, 0.0, 0.0, 1400.0);
+    middle->isFixPoint = 1;
+    beam->detailPoints = {middle};
+    d.beams = {beam};
+    Free_Nachweis(Remove_NachweisGruppe_Nachweis(checks, 0));
+    Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Stahl", 211,
+                                                  Create_NachweisData(211, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steel, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
+    standingWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const double lambda = 280.0 / (std::sqrt(603.8 / 53.81) * M_PI * std::sqrt(210000.0 / 235.0));
+    const double phi = 0.5 * (1.0 + 0.34 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    EXPECT_NEAR(chi, 0.6676, 5e-5);
+    BeamNachweisInput in;
+    in.materialType = MAT_STAHLBLECH;
+    const double gammaM1 = metalMemberFactors(&in, 0).gammaM1;
+    const double Nbrd = chi * 5381.0 * 235.0 / gammaM1 / 1000.0;  // kN
+    APP_Result_Buffer *cases = bufferOf(2);
+    APP_Result_Buffer *summary = bufferOf(2, 15);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_GT(cases->npoint, 2);
+    double largestUb = 0.0, governing = 0.0;
+    for (int i = 0; i < cases->npoint; ++i) {
+        const double *f = &cases->values[size_t(i * cases->pointStride)];
+        const double *s = &summary->values[size_t(i * summary->pointStride)];
+        const double N = 1.35 * f[6];
+        ASSERT_LT(N, 0.0) << i;  // the column is compressed along its whole length
+        const double Ub = -N / Nbrd;
+        // U is at least U_b; the view's "U" (27) shows the same U
+        EXPECT_GE(s[24 + STEEL_U], Ub * 0.997) << i;
+        EXPECT_NEAR(s[27], s[24 + STEEL_U], 1e-12) << i;
+        if (Ub > largestUb) {
+            largestUb = Ub;
+            governing = s[24 + STEEL_U];
+        }
+    }
+    // where the column is compressed most, buckling governs: U = U_b (the section's sigma is
+    // chi gamma_M0/gamma_M1 of it and M_z is small)
+    EXPECT_NEAR(governing, largestUb, 0.003 * largestUb);
+    EXPECT_GE(d.checkValue, largestUb * 0.997);
+    const std::string notMade = "Stahl, Stab \"" + std::string(beam->name) +
+                                "\", Knicken in der Ebene: nicht gef\201hrt: ausgeschaltet (Nachweiseinstellungen Stab)";
+    const std::vector<std::string> &notes = designRunUncheckedNotes();
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), notMade), 1) << notes.size();
+    EXPECT_NE(uncheckedCountText(designRunUnchecked()).find("2 Nachweisteile nicht gef\u00fchrt"), std::string::npos)
+        << uncheckedCountText(designRunUnchecked());
+    // The check list: the point's buckling lines, the axis not rated, and the block at the end.
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    EXPECT_NE(list.find("   Knicken aus der Ebene heraus (um die z-Achse des Profils): L\316\\cr\316r = "),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("   Knicken in der Ebene (um die y-Achse des Profils): nicht gef\201hrt: "), std::string::npos);
+    const size_t block = list.find(" Nicht nachgewiesen\n");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(list.find(notMade, block), std::string::npos) << list.substr(block);
+    delete middle;
+    beam->detailPoints.clear();
+}
+
 // A panel detail point beside a steel beam checked by a steel check of its own extremization:
 // the panel point lists the timber check only. The steel check writes neither a heading nor
 // combination rows there (rows without their table's heading are lines outside any block, which

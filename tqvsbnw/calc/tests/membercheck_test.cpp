@@ -408,6 +408,10 @@ protected:
         e.calcMode = [] { return runMode; };
         setDesignRunEnvironment(e);
         checkMaterialClassHook = [](int, int id) { return id >= 2 && id <= 4 ? 1 : 0; };
+        // The cross-section tests ask for no buckling; the buckling tests switch it on.
+        KOLP_NW_SETTINGS &c = beam->checkSettings;
+        c.bucklingN = c.bucklingM = c.bucklingInPlane = c.bucklingOutOfPlane = 0;
+        resetMemberPartsNotMade();
         values[6] = -50.0;  // N
         values[11] = 10.0;  // M_z
         values[10] = 5.0;   // M_y
@@ -431,6 +435,7 @@ protected:
         checkMaterialClassHook = nullptr;
         if (collective != nullptr)
             Free_Lastkollektiv(collective);
+        resetMemberPartsNotMade();
         PointLayerTest::TearDown();
     }
     static FeBeamResult record(int line, QList<int> nodes)
@@ -833,17 +838,29 @@ const char *const PLATTE_STRESSES =
 const char *const UTILISATION =
     "   U\316\\\314c0\316r = 1.013, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = 0.000 \210 "
     "\316bU \316b= 1.013\316r\n";
+// The compressed point of the fixture's beam, whose settings ask for no buckling: at every level
+// both axes named not rated; from level 1 on first the compression ratio 1.736 / 14.77 and the
+// section's interaction (1.013 with both moments, 0.602 with M_z alone).
+const char *const NOT_RATED =
+    "   Knicken um die n-Achse: nicht gef\201hrt: ausgeschaltet (Nachweiseinstellungen Stab)\n"
+    "   Knicken um die m-Achse: nicht gef\201hrt: ausgeschaltet (Nachweiseinstellungen Stab)\n";
+std::string compression(const char *interaction)
+{
+    return std::string("   Druck: |\314\316\\c0,d\316r|/f\316\\c0,d\316r = 1.736/14.77 = 0.118, Querschnitt "
+                       "(\314\316\\c0,d\316r/f\316\\c0,d\316r)\375 + Biegung = ") +
+           interaction + "\n" + NOT_RATED;
+}
 
 TEST_F(MemberPoint, DetailLinesByModeAndLevel)
 {
     openDetailSection();
     // Without a detail point in a beam list: the lines of level 0.
-    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3), std::string(SCHEIBE_FORCES) + UTILISATION);
+    EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3), std::string(SCHEIBE_FORCES) + NOT_RATED + UTILISATION);
     EXPECT_EQ(flags, 0x300000);
 
     addDetailPoint(3, 1);
     EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
-              std::string(SCHEIBE_FORCES) + SCHEIBE_STRESSES + UTILISATION);
+              std::string(SCHEIBE_FORCES) + compression("1.013") + SCHEIBE_STRESSES + UTILISATION);
 
     // Level 2 begins with gamma_M and the design strengths of GL24h: f_c,0,d = f_m,d 14.77,
     // f_c,90,d 0.8 2.5 / 1.3 = 1.54, f_t,0,d 0.8 19.2 / 1.3 = 11.82, f_v,d 0.8 3.5 / 1.3 = 2.15
@@ -854,7 +871,7 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
                           "   \300\316\\M\316r = 1.30, f\316\\c0,d\316r= 14.77 N/mm\375, f\316\\c90,d\316r= "
                           "1.54 N/mm\375, f\316\\t0,d\316r= 11.82 N/mm\375, f\316\\v,d\316r= 2.15 "
                           "N/mm\375, f\316\\m,d\316r= 14.77 N/mm\375\n" +
-                          SCHEIBE_STRESSES + UTILISATION);
+                          compression("1.013") + SCHEIBE_STRESSES + UTILISATION);
 
     // Faltwerk: all six forces, the plate block first, then the in-plane block.
     runMode = 2;
@@ -866,6 +883,7 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
                           "V\316\\z,d\316r = 0.000 kN, M\316\\t,d\316r = 0.000 kNm, "
                           "M\316\\y,d\316r = 0.000 kNm, M\316\\z,d\316r = 10.000 kNm, "
                           "k\316\\mod\316r = 0.80\n") +
+                  compression("0.602") +
                   "   \314\316\\c0,d\316r = -1.736 N/mm\375, \314\316\\t0,d\316r= 0.000 "
                   "N/mm\375, \314\316\\my,d\316r= 0.000 N/mm\375, \326\316\\z,d\316r= 0.000 "
                   "N/mm\375, \326\316\\t,d\316r= 0.000 N/mm\375\n" +
@@ -883,7 +901,7 @@ TEST_F(MemberPoint, DetailLinesByModeAndLevel)
     EXPECT_EQ(detailLines(MEMBER_CHECK_ULS, 3),
               std::string("   Schnittgr\224\341en:  V\316\\z,d\316r = 0.000 kN,  M\316\\t,d\316r = "
                           "0.000 kNm,  M\316\\y,d\316r = 5.000 kNm,  k\316\\mod\316r = 0.80\n") +
-                  "   U\316\\\314c0\316r = 0.602, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = "
+                  NOT_RATED + "   U\316\\\314c0\316r = 0.602, U\316\\\314t0\316r = 0.000, U\316\\\326\316r = "
                   "0.000 \210 \316bU \316b= 0.602\316r\n");
     beam->detailPoints[0]->level = 1;
     EXPECT_NE(detailLines(MEMBER_CHECK_ULS, 3).find(PLATTE_STRESSES), std::string::npos);
@@ -1029,6 +1047,317 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0);
     EXPECT_EQ(lines, "");
+}
+
+// ---- Flexural buckling of compressed members ----------------------------------------------------
+
+// chi of EN 1993-1-1 (6.49) and k_c of EN 1995-1-1 (6.25)-(6.28), written out for the hand values.
+double handChi(double lambdaBar, double alpha)
+{
+    const double phi = 0.5 * (1.0 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+    return std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar)));
+}
+
+// An IPE 300 column of S235, 3000 mm long, under N = -300 kN with the EN annex (gamma_M0 1.0,
+// gamma_M1 1.1). By hand (EN 10365: A 53.81 cm2, I_y 8356, I_z 603.8 cm4; h/b = 2 > 1.2, t_f
+// 10.7 mm <= 40: curve a about y, b about z): lambda_1 = pi sqrt(210000/235) = 93.91;
+// i_y = sqrt(8356/53.81) = 12.461 cm, lambda_y = 300/(12.461 93.91) = 0.2563, chi_y = 0.9875;
+// i_z = sqrt(603.8/53.81) = 3.3498 cm, lambda_z = 300/(3.3498 93.91) = 0.9536, chi_z = 0.6267;
+// N_pl/gamma_M1 = 5381 235/1.1 = 1149.6 kN: U_b,y = 300/(0.9875 1149.6) = 0.2643, U_b,z =
+// 300/(0.6267 1149.6) = 0.4164; the section alone 300e3/5381/235 = 0.2372. Upright (web in the
+// wall plane) buckling in the plane is about y, turned about z; what the settings switch off is
+// not rated, and named.
+TEST_F(MemberPoint, SteelColumnBucklesAboutTheAxesItsSettingsAsk)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    const double lambda1 = M_PI * std::sqrt(210000.0 / 235.0);
+    const double A = 53.81, Iy = 8356.0, Iz = 603.8, L = 300.0;
+    const double chiY = handChi(L / (std::sqrt(Iy / A) * lambda1), 0.21);
+    const double chiZ = handChi(L / (std::sqrt(Iz / A) * lambda1), 0.34);
+    EXPECT_NEAR(chiY, 0.9875, 5e-5);
+    EXPECT_NEAR(chiZ, 0.6267, 5e-5);
+    const double Npl = A * 100.0 * 235.0 / 1.1 / 1000.0;  // kN
+    const double UbY = 300.0 / (chiY * Npl), UbZ = 300.0 / (chiZ * Npl), Usection = 300e3 / 5381.0 / 235.0;
+    struct Case {
+        const char *name;
+        int notRotated, inPlane, outOfPlane, loadBearing;
+        bool annex;
+        bool y, z;            // axes rated
+        const char *whyNotY;  // reason of an axis not rated, null when rated
+        const char *whyNotZ;
+    };
+    const char *off = "ausgeschaltet (Nachweiseinstellungen Stab)";
+    const char *group = "Tragf\204higkeitsnachweise ausgeschaltet (Nachweiseinstellungen Stab)";
+    const char *din = "Biegeknicken wird nur nach EN 1993-1-1 nachgewiesen, kein nationaler Anhang aktiv";
+    const Case cases[] = {
+        {"defaults upright: out of the plane, about z", 1, 0, 1, 1, true, false, true, off, nullptr},
+        {"both upright", 1, 1, 1, 1, true, true, true, nullptr, nullptr},
+        {"in the plane turned: about z", 0, 1, 0, 1, true, false, true, off, nullptr},
+        {"out of the plane turned: about y", 0, 0, 1, 1, true, true, false, nullptr, off},
+        {"both off", 1, 0, 0, 1, true, false, false, off, off},
+        {"group off", 1, 1, 1, 0, true, false, false, group, group},
+        {"no EN annex", 1, 1, 1, 1, false, false, false, din, din},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnexScope which(c.annex);
+        makeSteel("IPE300", c.notRotated);
+        beam->x2 = 3000.0;
+        KOLP_NW_SETTINGS &s = beam->checkSettings;
+        s.bucklingInPlane = c.inPlane;
+        s.bucklingOutOfPlane = c.outOfPlane;
+        s.loadBearing = c.loadBearing;
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        EXPECT_DOUBLE_EQ(in.length, 3000.0);
+        const MemberForces f = forcesOf(-300, 0, 0, 0, 0, 0);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        EXPECT_EQ(r.buckling[0].computed, c.y);
+        EXPECT_EQ(r.buckling[1].computed, c.z);
+        if (c.y) {
+            EXPECT_NEAR(r.buckling[0].chi, chiY, 2e-4);
+            EXPECT_NEAR(r.buckling[0].Nbrd, chiY * Npl, 0.003 * chiY * Npl);
+            EXPECT_EQ(r.buckling[0].curve, 1);  // a
+        }
+        if (c.z) {
+            EXPECT_NEAR(r.buckling[1].chi, chiZ, 2e-3);
+            EXPECT_EQ(r.buckling[1].curve, 2);  // b
+        }
+        if (c.annex) {
+            const double expected = std::max({Usection, c.y ? UbY : 0.0, c.z ? UbZ : 0.0});
+            EXPECT_NEAR(r.U, expected, 0.004 * expected);
+        }
+        const SteelBucklingRequest q = steelBucklingRequest(in, c.annex);
+        const char *const whyNot[2] = {c.whyNotY, c.whyNotZ};
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_STREQ(q.reason[axis] ? q.reason[axis] : "", whyNot[axis] ? whyNot[axis] : "") << axis;
+    }
+    // The buckling of the defaults governs: U = U_b,z = 0.416 against 0.237 of the section.
+    EXPECT_NEAR(UbZ, 0.4164, 5e-4);
+    EXPECT_NEAR(UbY, 0.2643, 5e-4);
+}
+
+// The detail lines of the compressed column: each axis rated with its inputs, so that U_b is
+// recomputed by hand from the printed numbers; an axis switched off named "nicht gefuehrt" with
+// its reason at every level and once in the run's list of parts not made.
+TEST_F(MemberPoint, SteelColumnBucklingLinesAndPartsNotMade)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    makeSteel("IPE300", 1);
+    beam->x2 = 3000.0;
+    beam->checkSettings.bucklingOutOfPlane = 1;  // the defaults: out of the plane only
+    for (double &v : values)
+        v = 0.0;
+    values[6] = -300.0;
+    openDetailSection();
+    addDetailPoint(3, 2);
+    std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("   Knicken in der Ebene (um die y-Achse des Profils): nicht gef\201hrt: ausgeschaltet "
+                         "(Nachweiseinstellungen Stab)\n"),
+              std::string::npos)
+        << lines;
+    const size_t z = lines.find("   Knicken aus der Ebene heraus (um die z-Achse des Profils): L\316\\cr\316r = ");
+    ASSERT_NE(z, std::string::npos) << lines;
+    double beta = 0, L = 0, Lcr = 0, I = 0, A = 0, i = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(" = ", z + 70) + 3,
+                          "%lf \236 %lf mm = %lf mm, i = sqrt(I/A) = sqrt(%lf mm\316/4\316r/%lf mm\375) = %lf mm",
+                          &beta, &L, &Lcr, &I, &A, &i),
+              6)
+        << lines.substr(z);
+    EXPECT_EQ(beta, 1.0);
+    EXPECT_EQ(L, 3000.0);
+    EXPECT_EQ(Lcr, 3000.0);
+    EXPECT_NEAR(I, 6038000.0, 0.003 * 6038000.0);
+    EXPECT_NEAR(i, std::sqrt(I / A), 0.01);
+    double E = 0, fy = 0, l1 = 0, lbar = 0, alpha = 0, phi = 0, chi = 0;
+    const size_t second = lines.find("\305\316\\1\316r = ", z);
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("sqrt(", lines.find(") = ", second)),
+                          "sqrt(%lf/%lf) = %lf, \305\316\\quer\316r = L\316\\cr\316r/(i\236\305\316\\1\316r) = %lf, "
+                          "Knicklinie b: \272 = %lf",
+                          &E, &fy, &l1, &lbar, &alpha),
+              5)
+        << lines.substr(second);
+    EXPECT_EQ(E, 210000.0);
+    EXPECT_EQ(fy, 235.0);
+    EXPECT_NEAR(l1, M_PI * std::sqrt(E / fy), 0.005);
+    EXPECT_NEAR(lbar, Lcr / (i * l1), 0.001);
+    EXPECT_EQ(alpha, 0.34);
+    const size_t third = lines.find("\245 = 0,5", second);
+    ASSERT_NE(third, std::string::npos);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = ", third) + 4, "%lf, \274", &phi), 1);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(")) = ", third) + 5, "%lf", &chi), 1);
+    EXPECT_NEAR(phi, 0.5 * (1.0 + 0.34 * (lbar - 0.2) + lbar * lbar), 0.001);
+    EXPECT_NEAR(chi, handChi(lbar, 0.34), 2e-4);
+    double Nb = 0, N = 0, Ub = 0;
+    const size_t fourth = lines.find("N\316\\b,Rd\316r = \274\236A", third);
+    ASSERT_NE(fourth, std::string::npos);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("/1.10 = ", fourth) + 8,
+                          "%lf kN, U\316\\b\316r = |N|/N\316\\b,Rd\316r = %lf/%*f = %lf", &Nb, &N, &Ub),
+              3)
+        << lines.substr(fourth);
+    EXPECT_NEAR(Nb, chi * A * 235.0 / 1.1 / 1000.0, 5e-4 * Nb);
+    EXPECT_EQ(N, 300.0);
+    EXPECT_NEAR(Ub, N / Nb, 0.001);
+    // the governing U is U_b, named beside U_sigma_v
+    char tail[64];
+    std::snprintf(tail, sizeof tail, ", U\316\\b\316r = %.3f \210 \316bU \316b= %.3f", Ub, Ub);
+    EXPECT_NE(lines.find(tail), std::string::npos) << lines;
+    // Level 0: chi, N_b,Rd and U_b; the switched-off axis still named.
+    beam->detailPoints[0]->level = 0;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("Knicken in der Ebene (um die y-Achse des Profils): nicht gef\201hrt"), std::string::npos);
+    EXPECT_NE(lines.find("Knicken aus der Ebene heraus (um die z-Achse des Profils): \274 = "), std::string::npos)
+        << lines;
+    // Named once for the beam however many points.
+    ASSERT_EQ(memberPartsNotMade().size(), 1u);
+    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken in der Ebene");
+    EXPECT_EQ(memberPartsNotMade()[0].beam, beam->name);
+    EXPECT_EQ(memberPartsNotMade()[0].reason, "ausgeschaltet (Nachweiseinstellungen Stab)");
+    // In tension buckling is no question: nothing named, no buckling line.
+    resetMemberPartsNotMade();
+    values[6] = 300.0;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_EQ(lines.find("Knicken"), std::string::npos) << lines;
+    EXPECT_TRUE(memberPartsNotMade().empty());
+}
+
+// A glulam post GL24h 120 x 240 mm, 2800 mm long, under N = -100 kN and M_z = 1 kNm (k_mod 0.8,
+// gamma_M 1.3: f_c,0,d = f_m,d = 14.769 N/mm2): sigma_c = 100e3/28800 = 3.472, rc = 0.2351;
+// sigma_m,z = 1e6/1152000 = 0.868, 0.0588 of f_m,d. k_c by hand (EN 1995-1-1 6.3.2, beta_c 0.1,
+// E_0,05 9583 and f_c,0,k 24 N/mm2 of the tables): about m (b = 120) lambda = 2800/(0.289 120) =
+// 80.74, about n (h = 240) 40.37: U_m = 0.2351/0.5358 + 0.7 0.0588 = 0.480, U_n = 0.2351/0.9466 +
+// 0.0588 = 0.307. The point's U_c is the largest of rc, the section's rc^2 + bending and the
+// two buckling interactions rc/k_c + ...; without buckling it is rc itself, not the smaller
+// rc^2 + bending.
+TEST_F(MemberPoint, GlulamPostBucklesWithKc)
+{
+    beam->x2 = 2800.0;
+    KOLP_NW_SETTINGS &s = beam->checkSettings;
+    s.bucklingN = s.bucklingM = 1;
+    BeamNachweisInput in;
+    beam->fillNachweisInput(&in, false);
+    const MemberForces f = forcesOf(-100, 0, 0, 0, 0, 1);
+    MemberDesignResult r;
+    timberMemberDesignValues(&in, &f, &r);
+    const double fd = 24.0 * FD, rc = 100e3 / 28800.0 / fd, bend = 1e6 / 1152000.0 / fd;
+    EXPECT_NEAR(rc, 0.2351, 5e-5);
+    ASSERT_TRUE(r.buckling[0].computed);
+    ASSERT_TRUE(r.buckling[1].computed);
+    // The material's values of the tables: f_c,0,k 24, E_0,05 = 5/6 E_0,mean = 5/6 11500 =
+    // 9583.3 N/mm2, beta_c 0.1 of glulam; lambda_rel = lambda/pi sqrt(f/E).
+    const double E005 = 11500.0 * 5.0 / 6.0;
+    EXPECT_NEAR(r.buckling[1].e005, E005, 1e-6);
+    EXPECT_NEAR(r.buckling[1].fc0k, 24.0, 1e-9);
+    EXPECT_EQ(r.buckling[1].betaC, 0.1);
+    auto kc = [&](double side) {
+        const double lrel = 2800.0 / (0.289 * side) / M_PI * std::sqrt(24.0 / E005);
+        const double k = 0.5 * (1.0 + 0.1 * (lrel - 0.3) + lrel * lrel);
+        return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lrel * lrel)));
+    };
+    const double kcN = kc(240.0), kcM = kc(120.0);
+    // about n: lambda 40.37, lambda_rel 0.6431, k 0.7239, k_c 0.9466; about m: lambda 80.74,
+    // lambda_rel 1.2861, k 1.3763, k_c 0.5358
+    EXPECT_NEAR(kcN, 0.9466, 5e-5);
+    EXPECT_NEAR(kcM, 0.5358, 5e-5);
+    EXPECT_NEAR(r.buckling[0].kc, kcN, 1e-9);
+    EXPECT_NEAR(r.buckling[1].kc, kcM, 1e-9);
+    EXPECT_NEAR(r.buckling[0].U, rc / kcN + bend, 1e-9);
+    EXPECT_NEAR(r.buckling[1].U, rc / kcM + 0.7 * bend, 1e-9);
+    EXPECT_NEAR(r.Uc, rc / kcM + 0.7 * bend, 1e-9);
+    EXPECT_NEAR(r.U, r.Uc, 1e-12);
+    // Given buckling lengths replace the member's: l_ef,m 1400 mm halves lambda about m.
+    s.userLengthM = 1;
+    s.lengthM = 1400.0;
+    beam->fillNachweisInput(&in, false);
+    timberMemberDesignValues(&in, &f, &r);
+    EXPECT_NEAR(r.buckling[1].lef, 1400.0, 1e-12);
+    EXPECT_NEAR(r.buckling[1].lambda, 1400.0 / (0.289 * 120.0), 1e-9);
+    s.userLengthM = 0;
+    // Buckling switched off: not rated, and U_c is the compression ratio rc = 0.2351, larger than
+    // the interaction rc^2 + bending = 0.1141.
+    s.bucklingN = s.bucklingM = 0;
+    beam->fillNachweisInput(&in, false);
+    timberMemberDesignValues(&in, &f, &r);
+    EXPECT_FALSE(r.buckling[0].computed);
+    EXPECT_STREQ(r.buckling[0].notMade, "ausgeschaltet (Nachweiseinstellungen Stab)");
+    EXPECT_NEAR(r.Ucross, rc * rc + bend, 1e-9);
+    EXPECT_NEAR(r.Uc, rc, 1e-9);
+    EXPECT_NEAR(r.U, rc, 1e-9);
+    // A material without buckling values (LVL) is named, not rated.
+    s.bucklingN = 1;
+    beam->fillNachweisInput(&in, false);
+    in.materialType = MAT_KERTO_S;
+    timberMemberDesignValues(&in, &f, &r);
+    EXPECT_FALSE(r.buckling[0].computed);
+    EXPECT_STREQ(r.buckling[0].notMade, "keine Knickbeiwerte f\201r das Material");
+}
+
+// The detail lines of the post print k_c with its inputs and the U of each check; the point's
+// printed U_c is the largest. A switched-off axis is named at the point and once for the run.
+TEST_F(MemberPoint, GlulamPostBucklingLines)
+{
+    beam->x2 = 2800.0;
+    beam->checkSettings.bucklingM = 1;
+    for (double &v : values)
+        v = 0.0;
+    values[6] = -100.0;
+    values[11] = 1.0;
+    openDetailSection();
+    addDetailPoint(3, 1);
+    const std::string lines = detailLines(MEMBER_CHECK_ULS, 3);
+    EXPECT_NE(lines.find("   Knicken um die n-Achse: nicht gef\201hrt: ausgeschaltet (Nachweiseinstellungen Stab)\n"),
+              std::string::npos)
+        << lines;
+    const size_t m = lines.find("   Knicken um die m-Achse: l\316\\ef\316r = 2800 mm, \305 = l\316\\ef\316r/(0,289\236b) = "
+                                "2800/(0,289\236120.0 mm) = 80.74, ");
+    ASSERT_NE(m, std::string::npos) << lines;
+    double lambda = 0, fc = 0, E = 0, lrel = 0, betaC = 0, k = 0, kc = 0;
+    const std::string rel = "E\316\\0,05\316r) = ";
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(rel, m) + rel.size(),
+                          "%lf/\311\236sqrt(%lf/%lf) = %lf", &lambda, &fc, &E, &lrel),
+              4)
+        << lines.substr(m);
+    EXPECT_EQ(fc, 24.0);
+    EXPECT_NEAR(lrel, lambda / M_PI * std::sqrt(fc / E), 0.001);
+    const size_t kLine = lines.find("   k = 0,5", m);
+    ASSERT_NE(kLine, std::string::npos);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = 0,5\236(1 + ", kLine) + 13, "%lf", &betaC), 1);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("\375) = ", kLine + 60) + 5, "%lf", &k), 1);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(")) = ", kLine) + 5, "%lf", &kc), 1);
+    EXPECT_EQ(betaC, 0.1);
+    EXPECT_NEAR(k, 0.5 * (1.0 + betaC * (lrel - 0.3) + lrel * lrel), 0.001);
+    EXPECT_NEAR(kc, 1.0 / (k + std::sqrt(k * k - lrel * lrel)), 0.001);
+    const double fd = 24.0 * FD, rc = 100e3 / 28800.0 / fd, bend = 1e6 / 1152000.0 / fd;
+    char u[40];
+    std::snprintf(u, sizeof u, " = %.3f\n", rc / kc + 0.7 * bend);
+    const size_t uLine = lines.find("   U = |\314\316\\c0,d\316r|/(k\316\\c\316r\236f\316\\c0,d\316r) + ", kLine);
+    ASSERT_NE(uLine, std::string::npos) << lines;
+    EXPECT_EQ(lines.find(u, uLine), lines.find('\n', uLine) - 8) << lines.substr(uLine);
+    // the interaction recomputed from its printed terms
+    double sc = 0, kcU = 0, fc0d = 0, smy = 0, fmy = 0, km = 0, smz = 0, fmz = 0, U = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(" = ", lines.find("f\316\\mz,d\316r", uLine)) + 3,
+                          "%lf/(%lf\236%lf) + %lf/%lf + %lf\236%lf/%lf = %lf", &sc, &kcU, &fc0d, &smy, &fmy, &km,
+                          &smz, &fmz, &U),
+              9)
+        << lines.substr(uLine);
+    EXPECT_EQ(sc, 3.472);
+    EXPECT_EQ(kcU, kc);
+    EXPECT_NEAR(U, sc / (kcU * fc0d) + smy / fmy + km * smz / fmz, 0.001);
+    // the compression ratio and the section's interaction, and U_c the largest
+    char druck[160];
+    std::snprintf(druck, sizeof druck, "   Druck: |\314\316\\c0,d\316r|/f\316\\c0,d\316r = 3.472/%.2f = %.3f, Querschnitt ",
+                  fd, rc);
+    EXPECT_NE(lines.find(druck), std::string::npos) << lines;
+    std::snprintf(u, sizeof u, "U\316\\\314c0\316r = %.3f,", rc / kc + 0.7 * bend);
+    EXPECT_NE(lines.find(u), std::string::npos) << lines;
+    ASSERT_EQ(memberPartsNotMade().size(), 1u);
+    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken um die n-Achse");
 }
 
 }  // namespace
