@@ -286,9 +286,9 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
 
 // The list's joint as a new designed joint has it (c_m,n "auto": the connection's own stiffness,
 // 4.32 kNm/m) at the net densities 1, 2 and 4: its verdict is the connection's, not the net's, the
-// governing U_f within 5 % at each density. With "starr" about the normal the analysis gathered an
-// end moment m_n of 6.03 / 2.76 / 1.73 kNm/m at the joint's end node, which the rows' couple
-// (x 1000 / z, z = 60 mm) made U_f 19.1 / 7.6 / 3.1.
+// governing U_f within 5 % at each density. With "starr" about the normal the analysis gathered
+// at the governing fastener an end moment m_n of 6.83 / 2.73 / 1.10 kNm/m, which the rows' couple
+// (x 1000 / z, z = 60 mm) made U_f 23.5 / 9.3 / 3.8 (this test with "starr" fails).
 TEST_F(WholeList, TheJointsVerdictDoesNotFollowTheNet)
 {
     ShippedExampleRun run(dir.path());
