@@ -17,6 +17,7 @@
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "testdata/support/keptpictures.h"
@@ -784,6 +785,12 @@ TEST_F(JointWork, TheEdgeDistanceNeverBelowItsMinimumTheWidthKeptOrRefused)
     ASSERT_GT(width, 100.0);
     EXPECT_EQ(ui->sb_VM_rand->value(), edgeFloor);
     EXPECT_EQ(ui->sb_VM_rand->minimum(), edgeFloor);
+    // Typed below the floor, the guarded field refuses the text with its range (on Return, when
+    // left and on OK alike); at the floor it takes it.
+    const kvt::NumberFieldReading typed = kvt::readNumberField(ui->sb_VM_rand, QStringLiteral("0"));
+    EXPECT_FALSE(typed.ok);
+    EXPECT_TRUE(typed.message.contains(QString::number(edgeFloor))) << typed.message.toStdString();
+    EXPECT_TRUE(kvt::readNumberField(ui->sb_VM_rand, QString::number(edgeFloor)).ok);
     EXPECT_EQ(ui->sb_deck_b->value(), 100);
     EXPECT_TRUE(ui->sb_deck_b->toolTip().contains(QStringLiteral("Mindestwert %1 mm").arg(std::ceil(width))))
         << ui->sb_deck_b->toolTip().toStdString();
