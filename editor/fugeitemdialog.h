@@ -72,6 +72,10 @@ public slots:
 private:
     // Question before "Mindestdicke t" is used (activity rules).
     void confirmMindestdicke();
+    // "Fuge bemessen" ticked for a joint not designed so far: its spring about the panel normal
+    // leaves the record's default "starr" for the connection's own stiffness "auto"
+    // (KOLP_FUGE::modeCmnWhenDesigned).
+    void designedSpringDefaults(bool designed);
     // The eight fastener panels, their fixed lists, the tree, the EC5 parameters, the option
     // texts and the grade lists of the fastener tab.
     void createFastenerPanels();
@@ -205,6 +209,8 @@ private:
                    const char *slotName);
     // The edge distance of the first row follows its minimum while its "min" box is ticked.
     void followMinEdgeDistance();
+    // With "min" of the board ticked, the board width at its minimum for the rows as they are.
+    void followMinBoardWidth();
     // The capacities of the computed scratch joint into the green box (check code 117 of the
     // crossed screws puts its message below them).
     void showCapacities(const KOLP_FUGE &joint, int checkCode);

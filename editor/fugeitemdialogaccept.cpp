@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -49,12 +50,14 @@ bool keepValuesBelowMinimum(const QStringList &lines)
 {
     if (lines.isEmpty())
         return true;
+    // The text names the box's own two buttons, labelled here whatever the Qt translation.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Werte unter dem Mindestwert"),
                     lines.join(QLatin1Char('\n')) +
-                        QStringLiteral("\n\nWerte so beibehalten? Mit \"Nein\" bleibt der "
-                                       "Dialog offen; \"min\" setzt einen Wert auf seinen "
-                                       "Mindestwert."),
+                        QStringLiteral("\n\nWerte so beibehalten? \"Ja\" übernimmt sie, mit "
+                                       "\"Nein\" bleibt der Dialog offen."),
                     QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box.setDefaultButton(QMessageBox::No);
     return kvt::execModal(&box, QMessageBox::No, "Fuge Werte unter dem Mindestwert") ==
            QMessageBox::Yes;

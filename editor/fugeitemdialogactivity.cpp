@@ -88,8 +88,9 @@ void FugeItemDialog::setActivitys()
 
     set_tree_vm_activity();
 
+    // The minima for the rows as they are now; under "min" the board width follows its own.
     if (splice)
-        showBoardWidthMinimum();
+        followMinBoardWidth();
 
     // Springs: the box of each direction by calculation mode; "auto" only for a designed joint.
     const bool inPlane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
@@ -103,8 +104,15 @@ void FugeItemDialog::setActivitys()
     if (plate)
         for (FugeSpringRow *row : {&ui->cpn, &ui->cml, &ui->cmm})
             row->automatic->setEnabled(designed);
-    for (FugeSpringRow *row : {&ui->cpn, &ui->cml, &ui->cmm, &ui->cpl, &ui->cpm, &ui->cmn})
-        row->value->setVisible(row->free->isChecked());
+    // The value box: the user's value under "frei"; under "auto" of a designed joint the
+    // connection's own stiffness (cal_federn), shown read-only.
+    for (FugeSpringRow *row : {&ui->cpn, &ui->cml, &ui->cmm, &ui->cpl, &ui->cpm, &ui->cmn}) {
+        const bool automatic = designed && row->automatic->isChecked();
+        row->value->setVisible(row->free->isChecked() || automatic);
+        row->value->setReadOnly(!row->free->isChecked());
+        row->value->setButtonSymbols(row->free->isChecked() ? QAbstractSpinBox::UpDownArrows
+                                                            : QAbstractSpinBox::NoButtons);
+    }
 
     // The sketch shows the connection type whether or not the joint is designed.
     setPicTyp();
@@ -168,6 +176,14 @@ void FugeItemDialog::setPicTyp()
     // A sketch that cannot be loaded leaves the label empty.
     ui->lb_pic_fugentyp->setPixmap(name.isEmpty() ? QPixmap()
                                                   : QPixmap(sibling_data_folder + name));
+}
+
+void FugeItemDialog::designedSpringDefaults(bool designed)
+{
+    if (!designed || !fuge || fuge->bemessen || !ui->cmn.rigid->isChecked())
+        return;
+    if (KOLP_FUGE::modeCmnWhenDesigned(FUGE_FEDER_STARR) == FUGE_FEDER_AUTO)
+        ui->cmn.automatic->setChecked(true);
 }
 
 void FugeItemDialog::confirmMindestdicke()

@@ -173,6 +173,11 @@ void Ui_FugeItemDialog::setupUi(QDialog *dialog)
     springRow(dialog, gb_Feder_Scheibe, scheibeGrid, 1, cpm, "label_5", "cpm", "buttonGroup_5");
     springRow(dialog, gb_Feder_Scheibe, scheibeGrid, 2, cmn, "label_6", "cmn", "buttonGroup_6");
     calcLayout->addWidget(gb_Feder_Scheibe);
+    lb_Feder_cmn_starr = formLabel(groupBox_7, "lb_Feder_cmn_starr");
+    lb_Feder_cmn_starr->setWordWrap(true);
+    lb_Feder_cmn_starr->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+    lb_Feder_cmn_starr->hide();
+    calcLayout->addWidget(lb_Feder_cmn_starr);
     gb_Feder_Platte = formFlatGroup(groupBox_7, "gb_Feder_Platte");
     auto *platteGrid = makeNamed<QGridLayout>(gb_Feder_Platte, "gridLayout_3");
     springRow(dialog, gb_Feder_Platte, platteGrid, 0, cpn, "label_8", "cpn", "buttonGroup_7");

@@ -61,6 +61,9 @@ public:
     QGroupBox *groupBox_7 = nullptr;
     QCheckBox *cb_Bemessung = nullptr;
     QGroupBox *gb_Feder_Scheibe = nullptr;
+    // Below the in-plane springs of a designed joint whose c_m,n is "starr": what that means
+    // for the moment about the normal at the joint's ends, and the connection's own stiffness.
+    QLabel *lb_Feder_cmn_starr = nullptr;
     QGroupBox *gb_Feder_Platte = nullptr;
     FugeSpringRow cpl, cpm, cmn, cpn, cml, cmm;
     // The value boxes under their form names; the mode buttons are rb_Feder_<spring>_auto,

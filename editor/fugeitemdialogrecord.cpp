@@ -7,8 +7,10 @@
 #include "editor/orvospinbox.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
+#include "platform/text/dostext.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 
 int FugeItemDialog::connectionTypeFromDialog() const
 {
@@ -64,10 +67,11 @@ void FugeItemDialog::writeToJoint(KOLP_FUGE *joint)
         target->twoSides.staggered = 1;
 
     // The edge distance in the board by the fastener rules; the first row's distance from the
-    // joint edge stays as entered (OK asks before it keeps one below its minimum).
-    double boardEdge = 0.0;
-    computeMinBoardWidth(&boardEdge, nullptr);
+    // joint edge never below its minimum: the rows' lever z = 2 e + (n - 1) a needs it.
+    double boardEdge = 0.0, jointEdge = 0.0;
+    computeMinBoardWidth(&boardEdge, &jointEdge);
     target->minEdgeDistance = boardEdge;
+    target->edgeDistance = std::max(target->edgeDistance, jointEdge);
 }
 
 void FugeItemDialog::cal_federn()
@@ -75,6 +79,14 @@ void FugeItemDialog::cal_federn()
     // A scratch joint where the form would put it (it draws a running element number).
     auto scratch = std::make_unique<KOLP_FUGE>(0.0, 0.0, 0.0, 0.0, 0, nullptr);
     writeToJoint(scratch.get());
+    // A designed joint rigid about the normal in the in-plane modes: what that means, with the
+    // connection's own stiffness that "auto" would take.
+    const bool inPlane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+    scratch->bemessen = ui->cb_Bemessung->isChecked() ? 1 : 0;
+    scratch->modeCmn = ui->cmn.rigid->isChecked() ? FUGE_FEDER_STARR : FUGE_FEDER_AUTO;
+    const std::string notice = inPlane ? scratch->rigidCmnNotice() : std::string();
+    ui->lb_Feder_cmn_starr->setText(fromDosText(notice.c_str()));
+    ui->lb_Feder_cmn_starr->setVisible(!notice.empty());
     if (!ui->cb_Bemessung->isChecked())
         return;
     auto show = [](const FugeSpringRow &row, double value) {

@@ -105,7 +105,9 @@ void FugeItemDialog::connectFastenerInputs()
               "togglePredrilledCore");
     linkInput(ui->cb_mindestdicke_t, toggled, &D::confirmMindestdicke, "confirmMindestdicke");
 
-    // What the form enables and shows.
+    // What the form enables and shows; a joint that becomes designed first takes its springs'
+    // defaults for design.
+    connect(ui->cb_Bemessung, toggled, this, &D::designedSpringDefaults);
     linkInput(ui->cb_Bemessung, toggled, &D::setActivitys, "setActivitys");
     for (FugeSpringRow *row : {&ui->cpl, &ui->cpm, &ui->cpn, &ui->cml, &ui->cmm, &ui->cmn})
         linkInput(row->automatic, toggled, &D::setActivitys, "setActivitys");

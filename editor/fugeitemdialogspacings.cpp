@@ -267,6 +267,9 @@ void FugeItemDialog::showBoardWidthMinimum()
                                   "Randabstand zum Fugenrand %2 mm) + 1 mm")
                        .arg(boardEdge, 0, 'f', 1)
                        .arg(jointEdge, 0, 'f', 1));
+    // The first row's distance from the joint edge takes its minimum as the floor of its field:
+    // below it the rows lose the lever of their couple.
+    ui->sb_VM_rand->setMinimum(spinBoxInt(std::ceil(jointEdge - 1e-9)));
     setRuleMinimum(ui->sb_VM_rand, jointEdge,
                    QStringLiteral("Randabstand a3,t/a4,t der Verbindungsmittel im Brettsperrholz"));
 }
@@ -291,6 +294,14 @@ void FugeItemDialog::followMinEdgeDistance()
     showBoardWidthMinimum();
     if (ui->cb_Vm_rand->isChecked())
         ui->sb_VM_rand->setValue(ui->sb_VM_rand->property(kRuleMinimum).toInt());
+}
+
+void FugeItemDialog::followMinBoardWidth()
+{
+    showBoardWidthMinimum();
+    if (ui->cbDeckbrett_min->isChecked())
+        ui->sb_deck_b->setValue(ui->sb_deck_b->property(kRuleMinimum).toInt());
+    markRuleMinimum(ui->sb_deck_b);
 }
 
 void FugeItemDialog::adaptEdgeDistance()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -389,4 +390,53 @@ FugeSprings KOLP_FUGE::springsInPrintUnits() const
         out.value[axis] = spring(axis);
     }
     return out;
+}
+
+std::string springValueDigits(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return value == 0.0 ? "0" : "-";
+    const int decimals = std::clamp(2 - int(std::floor(std::log10(std::fabs(value)))), 0, 6);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+std::string KOLP_FUGE::springText(int axis) const
+{
+    if (axis < 0 || axis > 5)
+        return std::string();
+    static const char *const words[4] = {"frei", "auto", "gelenkig", "starr"};
+    const int mode = this->*kSpringFields[axis].mode;
+    const char *word = mode >= FUGE_FEDER_AUTO && mode <= FUGE_FEDER_STARR ? words[mode] : words[0];
+    return std::string(word) + ", " + springValueDigits(spring(axis)) +
+           (isTranslation(axis) ? " kN/m\375" : " kNm/m");
+}
+
+int KOLP_FUGE::modeCmnWhenDesigned(int mode)
+{
+    return mode == FUGE_FEDER_STARR ? FUGE_FEDER_AUTO : mode;
+}
+
+void KOLP_FUGE::setDesigned(bool designed)
+{
+    if (designed && !bemessen)
+        modeCmn = modeCmnWhenDesigned(modeCmn);
+    bemessen = designed ? 1 : 0;
+}
+
+std::string KOLP_FUGE::rigidCmnNotice() const
+{
+    if (!bemessen || modeCmn != FUGE_FEDER_STARR)
+        return std::string();
+    return "Drehfeder um n-Richtung \"starr\": das Moment um die Plattennormale an den "
+           "Fugenenden folgt dann dem FE-Netz, nicht der Verbindung; \"auto\" nimmt die "
+           "Steifigkeit der Verbindung (" +
+           springValueDigits(automaticSpring(FUGE_AXIS_MN)) + " kNm/m).";
 }

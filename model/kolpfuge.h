@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct IdGroup;
@@ -72,6 +73,10 @@ struct FugeSprings {
     int mode[6];
     double value[6];
 };
+
+// A spring value as the lists and notices write it: three significant digits in fixed notation
+// with the trailing zeros dropped (4.32, 43.2, 25, 1300000); 0 as "0".
+std::string springValueDigits(double value);
 
 // Result of the joint check at one check point (JointDesignResult), kept as the governing
 // fastener state in fastenerResult and the governing board state in boardResult. All zero before
@@ -434,6 +439,23 @@ struct KOLP_FUGE {
     double federCml() const;
     double federCmm() const;
     FugeSprings springsInPrintUnits() const;
+    // One spring as the lists and notices name it: its mode's word and the value it stands for
+    // with its unit ("starr, 1300000 kNm/m", "auto, 4.32 kNm/m"), in the print list's code page.
+    std::string springText(int axis) const;
+
+    // "Fuge bemessen" switched on or off. A joint that becomes designed while its spring about
+    // the panel normal still stands at the record's default "starr" takes the connection's own
+    // stiffness (modeCmnWhenDesigned); a joint designed already keeps its modes.
+    void setDesigned(bool designed);
+    // The mode of c_m,n that a joint not designed so far takes when it becomes designed: "auto"
+    // in place of the default "starr" (a rigid spring about the normal gathers at the joint's
+    // ends a moment m_n that follows the net, not the connection: no screwed or nailed
+    // connection carries it), any other mode as it is.
+    static int modeCmnWhenDesigned(int mode);
+    // The notice of a designed joint whose spring about the panel normal is "starr", in the
+    // print list's code page without markup (the dialog, the check's message window and the
+    // joint's block of the print list show it); empty for any other joint.
+    std::string rigidCmnNotice() const;
 
     char name[KOLP_NAME_SIZE];     // "Fuge %d" / "Fuge"
     FugeFastenerData fastener;

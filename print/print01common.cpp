@@ -3,6 +3,7 @@
 
 #include "kvtlib/ptrarr.h"
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
 #include "mutools/mutra.h"
@@ -93,8 +94,10 @@ void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int 
 
 void springValueText(char *cell, int cellSize, double value)
 {
+    // Three significant digits (4.32 kNm/m printed as "4" before), the exponent where the digits
+    // do not fit the cell.
     char text[512];
-    std::snprintf(text, sizeof text, "%8.0lf", value);
+    std::snprintf(text, sizeof text, "%8s", springValueDigits(value).c_str());
     if (std::strlen(text) > static_cast<size_t>(cellSize - 1))
         std::snprintf(text, sizeof text, "%9.2e", value);
     std::snprintf(cell, static_cast<size_t>(cellSize), "%s", text);

@@ -67,8 +67,9 @@ const char *componentTypeHeading();
 void setColumn(PvlTabellenSpalte &c, const char *heading, const char *unit, int width,
                const void *data, int decimals = 0);
 
-// A spring constant in a text cell of cellSize bytes: "%8.0lf", and "%9.2e" when that is too
-// long for the cell (a cut number would be a wrong number).
+// A spring constant in a text cell of cellSize bytes: three significant digits right-aligned in
+// 8 (springValueDigits), and "%9.2e" when that is too long for the cell (a cut number would be a
+// wrong number).
 void springValueText(char *cell, int cellSize, double value);
 
 // The unit of line-load values by the analysis units switch (1 kN/m = 1 N/mm, same number).

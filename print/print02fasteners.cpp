@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,71 @@ void combinationText(FILE *fp, const JointDesignResult &r)
 {
     if (r.combination[0])
         Print_Pvl_Text(fp, "Ma\341gebende Kombination: %.63s", r.combination);
+}
+
+// The force of the design-force table that governs a splice-board joint's stored state: for the
+// fasteners the axial force from V_n,d, or the largest part of F_v,d (n_m,d from V_m,d and M_l,d,
+// N_l,d, or M_n,d as the rows' couple); for the board the part of its largest utilisation.
+const char *governingForce(const KOLP_FUGE *joint, const JointDesignResult &r, bool board)
+{
+    const FugeForceBlock &f = r.forces;
+    const double along = std::fabs(f.pl), couple = 1000.0 * std::fabs(f.mn) /
+                                                    std::max(jointRowLever(joint->governingInput), 1e-9);
+    const char *alongName = couple > along ? "M\316\\n,d\316r" : "N\316\\l,d\316r";
+    if (!board) {
+        if (r.axialUtilisation > r.lateralUtilisation)
+            return "V\316\\n,d\316r";
+        return std::fabs(r.acrossForce) > std::max(along, couple) ? "V\316\\m,d\316r / M\316\\l,d\316r"
+                                                                 : alongName;
+    }
+    const double sigma1 = r.sigmaUtilisation1, sigma2 = r.sigmaUtilisation2;
+    const double tau1 = r.tauUtilisation1, tau2 = r.tauUtilisation2;
+    const double top = std::max(std::max(sigma1, sigma2), std::max(tau1, tau2));
+    if (top == sigma1)
+        return "V\316\\m,d\316r / M\316\\l,d\316r";
+    if (top == tau1)
+        return "V\316\\n,d\316r / M\316\\m,d\316r";
+    if (top == tau2)
+        return alongName;
+    return "N\316\\l,d\316r";
+}
+
+// "Maßgebende Kombination: ..." of a splice-board joint's stored state, its row named by the force
+// that governs it (the extremization's row of another force, "min pl", said nothing of that).
+void governingCombinationText(FILE *fp, const KOLP_FUGE *joint, bool board)
+{
+    const JointDesignResult &r = board ? joint->boardResult : joint->fastenerResult;
+    if (!r.combination[0])
+        return;
+    std::string name(r.combination, strnlen(r.combination, sizeof r.combination));
+    // The row's own suffix ", min pl" or ", max mn (Mittel ...)" of the extremization.
+    for (const char *side : {", min ", ", max "}) {
+        const size_t at = name.rfind(side);
+        if (at != std::string::npos && name.compare(0, 12, "Extremierung") == 0) {
+            name.erase(at);
+            break;
+        }
+    }
+    Print_Pvl_Text(fp, "Ma\341gebende Kombination: %s, ma\341gebend aus %s", name.c_str(),
+                   governingForce(joint, r, board));
+}
+
+// Where the block's M_n,d comes from: the in-plane springs of the joint with their modes and
+// values (the moment about the normal is the force of c_m,n); for a designed joint rigid about
+// the normal the notice that this moment at the joint's ends then follows the net.
+void springSourceLines(FILE *fp, const KOLP_FUGE *joint)
+{
+    if (!print01::inPlaneMode())
+        return;
+    print02::wrappedText(fp,
+                         "M\316\\n,d\316r aus der Drehfeder um n-Richtung c\316\\m,n\316r: " +
+                             joint->springText(FUGE_AXIS_MN) + "; Federn in l- und m-Richtung c\316\\p,l\316r: " +
+                             joint->springText(FUGE_AXIS_PL) + ", c\316\\p,m\316r: " +
+                             joint->springText(FUGE_AXIS_PM),
+                         "", "");
+    const std::string notice = joint->rigidCmnNotice();
+    if (!notice.empty())
+        print02::wrappedText(fp, "Hinweis: " + notice, "", "");
 }
 
 // The room below a block's drawing for the start of its numbers: the combination line and the
@@ -245,6 +311,7 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + ((F\316\\y,d\316r + "
                        "F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r))\316/2\316r");
     interactionText(fp);
+    springSourceLines(fp, joint);
     picture(fp, "trsv_wirkg_fgkr", 5.75, 2.85);
     combinationText(fp, r);
     printJointDesignForces(fp, joint->governingForces);
@@ -294,8 +361,9 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
     Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)%s",
                    rowDivisor(joint).c_str());
     boardFastenerFormulas(fp);
+    springSourceLines(fp, joint);
     picture(fp, "trsv_ubertragg_fugenquerkraefte", 6.31, 2.2);
-    combinationText(fp, r);
+    governingCombinationText(fp, joint, false);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
     print02::verdictLine(fp, kFasteners, r.fastenerUtilisation);
@@ -323,7 +391,8 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     Print_Pvl_Text(fp, "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)%s",
                    rowDivisor(joint).c_str());
     boardFastenerFormulas(fp);
-    combinationText(fp, joint->fastenerResult);
+    springSourceLines(fp, joint);
+    governingCombinationText(fp, joint, false);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
     print02::verdictLine(fp, kFasteners, joint->fastenerResult.fastenerUtilisation);
@@ -338,6 +407,7 @@ void MEBA95_DATA::printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint)
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
     countText(fp, joint->spacing, false);
+    springSourceLines(fp, joint);
     Print_Pvl_Text(fp, "U  = F\316\\xy,d\316r / F\316\\v,Rd\316r");
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
@@ -357,6 +427,7 @@ void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "U\316\\y\316r  = F\316\\y,d\316r / F\316\\y,Rd\316r");
     Print_Pvl_Text(fp, "U\316\\kom\316r  = U\316\\x\316r\375 + U\316\\y\316r\375");
     interactionText(fp);
+    springSourceLines(fp, joint);
     printJointDesignForces(fp, joint->governingForces);
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
@@ -579,7 +650,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
     const FugeForceBlock &f = joint->boardResult.forces;
     Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
-    combinationText(fp, r);
+    governingCombinationText(fp, joint, true);
     if (momentOpensBoard(joint->connectionType, f.ml)) {
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.\nDas Sto\341brett erh\204lt dann ein Moment aus exzentrischer Krafteinleitung.",
@@ -632,7 +703,7 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     const BoardSections b = boardSections(joint);
     Print_Pvl_Heading(fp, 3, "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
-    combinationText(fp, r);
+    governingCombinationText(fp, joint, true);
     sectionLine(fp, b.A1, b.W1, b.I1, " (Nachweis f\201r ein Sto\341brett)");
     Print_Pvl_Text(fp, "N\316\\b,d\316r = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r| / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
                    in.restThickness + joint->governingInput.boardThickness);

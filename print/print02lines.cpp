@@ -1,6 +1,9 @@
 // The line diagrams of the result print list: the internal forces, deformations and design
 // results along every beam and the support forces along every line support, for every load case
 // and for every design check, drawn as groups of XY diagrams.
+// Before the Qt headers: the check engine has members named like a Qt keyword macro.
+#include "tqvsbnw/calc/jointcheck.h"
+
 #include "print/print02.h"
 #include "print/print01private.h"
 #include "print/print02private.h"
@@ -1344,6 +1347,14 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (flags & 0x02)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
                             w, h, fastenerMarks(joint));
+        // A designed joint the check could not rate: the reason in place of its results, never
+        // diagrams or blocks of zeros.
+        const std::string notCheckable = joint->bemessen ? jointNotCheckableReason(joint) : std::string();
+        if (type == 221 && (flags & (0x20 | 0x40)) && !notCheckable.empty()) {
+            Print_Pvl_Heading(fp, 3, "Fuge %s nicht nachgewiesen", joint->name);
+            print02::wrappedText(fp, "Nicht nachgewiesen: " + notCheckable + ".", "", "");
+            continue;
+        }
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
                 // Once: what the design diagrams show between the fastener places, in lines

@@ -318,6 +318,9 @@ int runDesignChecks(int options)
                 uncheckedNotes.push_back(note.text);
             for (const std::string &note : uncheckedNotes)
                 Print_NWER_Message("%s", note.c_str());
+            if (environment.runNotices)
+                for (const std::string &notice : environment.runNotices(Global_NachweisGruppe))
+                    Print_NWER_Message("%s", notice.c_str());
             closeCheckRun();
         }
         checkActionsInputName = savedActionsName;

@@ -95,6 +95,9 @@ struct DesignRunEnvironment {
     std::vector<UncheckedNote> (*uncheckedNotes)(const NachweisGruppe *checks) = nullptr;
     // Whether the run makes any check of the group (none: every run makes one).
     bool (*anyCheckMade)(const NachweisGruppe *checks) = nullptr;
+    // Notices on elements the run checked, shown in the run's message table after what it left
+    // unchecked (none: no notice).
+    std::vector<std::string> (*runNotices)(const NachweisGruppe *checks) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();

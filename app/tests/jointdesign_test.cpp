@@ -110,6 +110,12 @@ TEST_F(JointDesignTest, NewJointDesignedSavedAndReopened)
     EXPECT_DOUBLE_EQ(joint->boardThickness, 24.0);
     EXPECT_EQ(joint->bemessen, 1);
     EXPECT_EQ(joint->modeCpl, FUGE_FEDER_AUTO);
+    // Designed from new: the spring about the normal is the connection's own ("auto"), the
+    // others as the record's defaults give them; the first row stands at its distance from the
+    // joint edge, not on the joint line.
+    EXPECT_EQ(joint->modeCmn, FUGE_FEDER_AUTO);
+    EXPECT_EQ(joint->modeCpm, FUGE_FEDER_STARR);
+    EXPECT_GT(joint->edgeDistance, 0.0);
 
     // The capacities shown are those of the saved joint's own computation (the line is vertical
     // and the board's face grain runs along it: both take the angle of the line).

@@ -159,6 +159,8 @@ struct BoardCase {
     void (MEBA95_DATA::*fastenerBlock)(FILE *, const KOLP_FUGE *);
     void (MEBA95_DATA::*boardBlock)(FILE *, const KOLP_FUGE *);
     double acrossShare;                            // share of p_l a board carries across the joint
+    // How far the governing U_f of the two unit systems' analyses may lie apart (a share of it).
+    double unitSystems;
 };
 
 class JointPrintTest : public WindowTest {
@@ -206,10 +208,14 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
 
     // Calculated and printed in the example's unit system and in the other one: the joint check
     // gets its spring forces in kN/m from either analysis, so the governing U_f is the same up to
-    // the differences of the two analyses (a unit slip would be a factor 1000). The governing
-    // fastener stands at the joint's top end, where the rigid rotational spring about the normal
-    // gathers m_n: 2.728 and 2.885 kNm/m in the two analyses (5.8 % apart), and the rows' couple
-    // takes it with the lever z = 113 mm as most of the fastener's force (U_f 1.282 and 1.369).
+    // the differences of the two analyses (a unit slip would be a factor 1000). "Fuge bemessen"
+    // gave the spring about the normal the connection's own stiffness ("auto"): no end moment m_n
+    // that follows the net (a rigid spring gathered 2.728 and 2.885 kNm/m there in the two
+    // analyses, 5.8 % apart, and U_f read 1.282 and 1.369), so both agree to 0.5 % (one board:
+    // c_m,n = 4.32 kNm/m, m_n about 0). The boards on both faces take the automatic value of their
+    // own formula, 11426 kNm/m, still nearly rigid: m_n 0.707 and 0.740 kNm/m, U_f 0.353 and
+    // 0.379, within 10 %.
+    EXPECT_EQ(joint->modeCmn, FUGE_FEDER_AUTO);
     const int exampleUnits = meba95_data.unitsKNm;
     std::vector<double> governing;
     for (int units : {exampleUnits, exampleUnits ? 0 : 1}) {
@@ -404,10 +410,12 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
                                                                       .arg(c.connectionType)
                                                                       .arg(p == page ? 1 : 0)));
         }
+        std::printf("units %d: U_f %.4f, c_m,n %.2f kNm/m, m_n %.4f kNm/m at the governing fastener\n", units,
+                    largest, joint->federCmn(), joint->governingForces.mn);
         governing.push_back(largest);
     }
     ASSERT_EQ(governing.size(), 2u);
-    EXPECT_NEAR(governing[1], governing[0], 0.1 * governing[0]);
+    EXPECT_NEAR(governing[1], governing[0], c.unitSystems * governing[0]);
 
     w.reset();
     dropExampleChecks();
@@ -424,7 +432,7 @@ TEST_F(JointPrintTest, BoardOnTheUpperFace)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckOben, FUGE_STOSSBRETT_OBEN, kOneBoard, kTwoBoards,
                                  &MEBA95_DATA::printFastenerCheckBoardOneSide,
-                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0});
+                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0, 0.005});
 }
 
 // Each of the two boards carries half of the across force.
@@ -432,7 +440,7 @@ TEST_F(JointPrintTest, BoardsOnBothFaces)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
                                  kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
-                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5});
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.1});
 }
 
 namespace {

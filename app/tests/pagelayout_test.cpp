@@ -5,6 +5,7 @@
 // word may be printed over a word of another line, no drawn line may run through a word, and no
 // heading, caption or diagram title may stand alone at the foot of a page (pdflayout.h).
 #include "print/druckeindialog2.h"
+#include "tqvsbnw/designrun.h"
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
 #include "nad/nadset.h"
@@ -14,6 +15,7 @@
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "platform/orvowin/pvlview.h"
 #include "windowfixture.h"
 
@@ -99,20 +101,11 @@ protected:
         // A detail point of the panel below the window's lower left corner, kept in the project.
         meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Brüstung links"), 0, 2, -700.0, 900.0, 0.0);
         // A rigid joint right of the window, so that the joint pages (the graphic of all joints, the
-        // joint diagrams with their sign convention) are read too.
-        auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
-        std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
+        // joint diagrams with their sign convention) are read too; "starr" about the normal too, as
+        // the user chose it, so that its block says what that means.
+        KOLP_FUGE *joint = addListJoint(spacing);
         joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
         joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
-        joint->bemessen = 1;  // designed: its sketches and fastener pages are printed too
-        joint->spacing = spacing;
-        joint->edgeDistance = 30.0;
-        joint->fastener.fastenerType = VM_SCHRAUBE_1A;
-        joint->fastener.d = 5;
-        joint->fastener.dk = 10;
-        joint->fastener.length = 80;
-        joint->fastener.lef = 50;  // the thread: without one a wood screw withdraws nothing
-        meba95_data.joints << joint;
         // A steel beam HE100B below the top edge (checked by the steel check added below), and the
         // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
         qputenv("DATA", KOLPS_SOURCE_DIR "/data");
@@ -156,6 +149,25 @@ protected:
         rho = std::min(rho, 500.0);
         EXPECT_NEAR(meba95_data.joints[0]->oneSide.capacity.fheadRk, 60e-6 * rho * rho * 100.0, 1e-6);
         return calculatedList(std::move(w), keepAs, dataBefore);
+    }
+
+    // The designed joint of the list right of the window with the springs a new joint gets when it
+    // becomes designed: screws 5 x 80 mm at the spacing, one row at e = 30 mm from the joint edge
+    // (z = 60 mm), a 24 mm plywood board.
+    static KOLP_FUGE *addListJoint(double spacing)
+    {
+        auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
+        std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
+        joint->setDesigned(true);  // designed: its sketches and fastener pages are printed too
+        joint->spacing = spacing;
+        joint->edgeDistance = 30.0;
+        joint->fastener.fastenerType = VM_SCHRAUBE_1A;
+        joint->fastener.d = 5;
+        joint->fastener.dk = 10;
+        joint->fastener.length = 80;
+        joint->fastener.lef = 50;  // the thread: without one a wood screw withdraws nothing
+        meba95_data.joints << joint;
+        return joint;
     }
 
     // The window's component calculated, its print list written and exported to PDF; the file's
@@ -266,7 +278,83 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     ASSERT_TRUE(total.hasMatch() && board > 0.0) << words.toStdString();
     EXPECT_DOUBLE_EQ(board, joint);
     EXPECT_NEAR(board, total.captured(1).toDouble(), 0.005 + 1e-9);
+    // The joint is "starr" about the normal: its block says what that means, and names the
+    // springs its M_n,d came from with their values.
+    EXPECT_TRUE(words.contains(QStringLiteral("FE-Netz"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("starr, 1300000 kNm/m"))) << words.toStdString();
     expectReadable(pdf);
+}
+
+// The list's joint as a new designed joint has it (c_m,n "auto": the connection's own stiffness,
+// 4.32 kNm/m) at the net densities 1, 2 and 4: its verdict is the connection's, not the net's, the
+// governing U_f within 5 % at each density. With "starr" about the normal the analysis gathered
+// at the governing fastener an end moment m_n of 6.83 / 2.73 / 1.10 kNm/m, which the rows' couple
+// (x 1000 / z, z = 60 mm) made U_f 23.5 / 9.3 / 3.8 (this test with "starr" fails).
+TEST_F(WholeList, TheJointsVerdictDoesNotFollowTheNet)
+{
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    auto w = open();
+    KOLP_FUGE *joint = addListJoint(100.0);
+    ASSERT_EQ(joint->modeCmn, FUGE_FEDER_AUTO);
+    ASSERT_EQ(joint->setupConnection(), 0);
+    // The connection's own stiffness about the normal: far below "starr" (1.3e6 kNm/m).
+    const double own = joint->federCmn();
+    EXPECT_GT(own, 1.0);
+    EXPECT_LT(own, 100.0);
+    std::vector<double> U;
+    for (double density : {1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(density);
+        meba95_data.kolp.density = density;
+        w->setDirty(1, 1, 1);
+        ASSERT_TRUE(w->calcAct->isEnabled());
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        U.push_back(joint->fastenerResult.fastenerUtilisation);
+        std::printf("density %.0f: U_f %.4f, m_n %.4f kNm/m at the governing fastener\n", density, U.back(),
+                    joint->governingForces.mn);
+        EXPECT_GT(U.back(), 0.1);
+        EXPECT_LT(U.back(), 1.0);
+        // The moment about the normal is the connection's: a few hundredths of a kNm/m at most.
+        EXPECT_LT(std::fabs(joint->governingForces.mn), 0.05);
+    }
+    const auto [lo, hi] = std::minmax_element(U.begin(), U.end());
+    EXPECT_LE(*hi, 1.05 * *lo);
+
+    // "starr" chosen about the normal: the window of the check's messages says what it means.
+    static std::string shown;
+    shown.clear();
+    Set_NWER_Table_Viewer([](const char *path, const char *title) {
+        QFile f(QString::fromLocal8Bit(path));
+        if (f.open(QIODevice::ReadOnly))
+            shown = std::string(title) + "\n" + f.readAll().toStdString();
+    });
+    joint->modeCmn = FUGE_FEDER_STARR;
+    meba95_data.kolp.density = 1.0;
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    Set_NWER_Table_Viewer(nullptr);
+    EXPECT_NE(shown.find("Fehlermeldungen und Warnungen"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Fuge rechts: " + joint->rigidCmnNotice()), std::string::npos) << shown;
+    EXPECT_NE(shown.find("folgt dann dem FE-Netz"), std::string::npos) << shown;
+
+    // Stored with its row on the joint line (e = 0 mm, as a dialog let it keep before): no lever
+    // for the rows' couple. The run rates it nowhere (it gave U 99.9 beside F_v,d = 0 N and made
+    // that the overall utilisation) and names it as not checked, with the reason, in its message
+    // window and among what it left unchecked.
+    joint->modeCmn = FUGE_FEDER_AUTO;
+    joint->edgeDistance = 0.0;
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    EXPECT_EQ(joint->fastenerResult.governingPoint, -1);
+    EXPECT_LT(meba95_data.checkValue, 1.0);
+    bool named = false;
+    for (const std::string &note : designRunUncheckedNotes())
+        named = named || note.rfind("Fuge rechts: nicht nachgewiesen, kein Hebelarm", 0) == 0;
+    EXPECT_TRUE(named);
+    w.reset();
+    dropExampleChecks();
 }
 
 // The full list's joint at 100 mm and at 1400 mm between its screws: the board, continuous along

@@ -17,10 +17,12 @@
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
 #include "platform/orvowin/helpview.h"
+#include "platform/orvowin/numberfields.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "testdata/support/keptpictures.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -752,16 +755,25 @@ TEST(JointHelp, TheShippedPageOfTheTopic)
         Init_Helpview(QFile::encodeName(QFileInfo(before).path()).constData(), "7Q_KOLPS.HLP");
 }
 
-// A splice board joint with "min" unticked: the edge distance 0 and the board width 100 lie below
-// their rule minima. Nothing raises them: the fields show red with the minimum and its rule, OK
-// asks, "Nein" keeps the dialog open, "Ja" stores the values as typed. Only "min" makes a value
-// follow its minimum.
-TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
+// A splice board joint with "min" unticked. The first row's distance from the joint edge takes
+// its minimum as its field's floor (a typed 0 becomes the minimum, the record stores no less: the
+// rows' lever z = 2 e needs it); the board width 100 lies below its rule minimum and is not
+// raised: the field shows red with the minimum and its rule, OK asks with the box's own two
+// buttons "Ja" and "Nein", "Nein" keeps the dialog open, "Ja" stores the width as typed. Only
+// "min" makes the width follow its minimum, also when the row count changes.
+TEST_F(JointWork, TheEdgeDistanceNeverBelowItsMinimumTheWidthKeptOrRefused)
 {
     KOLP_FUGE *r = nullptr;
     KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
+    ASSERT_DOUBLE_EQ(r->edgeDistance, 0.0);  // a new record
     FugeItemDialog dialog(nullptr, n);
     Ui_FugeItemDialog *ui = dialog.form();
+    double boardEdge = 0.0, jointEdge = 0.0;
+    dialog.computeMinBoardWidth(&boardEdge, &jointEdge);
+    ASSERT_GT(jointEdge, 1.0);
+    const int edgeFloor = int(std::ceil(jointEdge - 1e-9));
+    // A new joint's dialog starts at the minimum.
+    EXPECT_EQ(ui->sb_VM_rand->value(), edgeFloor);
     ui->cb_Bemessung->setChecked(true);
     ui->rbDeckOben->setChecked(true);
     ui->cbDeckbrett_min->setChecked(false);
@@ -769,11 +781,16 @@ TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
     dialog.setActivitys();
     ui->sb_VM_rand->setValue(0);
     ui->sb_deck_b->setValue(100);
-    double boardEdge = 0.0, jointEdge = 0.0;
     const double width = dialog.computeMinBoardWidth(&boardEdge, &jointEdge);
-    ASSERT_GT(jointEdge, 1.0);
     ASSERT_GT(width, 100.0);
-    EXPECT_EQ(ui->sb_VM_rand->value(), 0);
+    EXPECT_EQ(ui->sb_VM_rand->value(), edgeFloor);
+    EXPECT_EQ(ui->sb_VM_rand->minimum(), edgeFloor);
+    // Typed below the floor, the guarded field refuses the text with its range (on Return, when
+    // left and on OK alike); at the floor it takes it.
+    const kvt::NumberFieldReading typed = kvt::readNumberField(ui->sb_VM_rand, QStringLiteral("0"));
+    EXPECT_FALSE(typed.ok);
+    EXPECT_TRUE(typed.message.contains(QString::number(edgeFloor))) << typed.message.toStdString();
+    EXPECT_TRUE(kvt::readNumberField(ui->sb_VM_rand, QString::number(edgeFloor)).ok);
     EXPECT_EQ(ui->sb_deck_b->value(), 100);
     EXPECT_TRUE(ui->sb_deck_b->toolTip().contains(QStringLiteral("Mindestwert %1 mm").arg(std::ceil(width))))
         << ui->sb_deck_b->toolTip().toStdString();
@@ -784,13 +801,16 @@ TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
 
     // The question is answered "Nein", then "Ja"; a box of a failed calculation before it is
     // confirmed.
-    QStringList questions;
+    QStringList questions, buttons;
     for (int i = 0; i < 6; ++i)
-        kvt::scriptAction([&questions](QWidget *box) {
+        kvt::scriptAction([&questions, &buttons](QWidget *box) {
             if (box->windowTitle() != QStringLiteral("Werte unter dem Mindestwert"))
                 return int(QMessageBox::Ok);
-            if (auto *m = qobject_cast<QMessageBox *>(box))
+            if (auto *m = qobject_cast<QMessageBox *>(box)) {
                 questions << m->text();
+                for (QAbstractButton *b : m->buttons())
+                    buttons << b->text();
+            }
             return questions.size() == 1 ? int(QMessageBox::No) : int(QMessageBox::Yes);
         });
     dialog.accept();
@@ -802,19 +822,114 @@ TEST_F(JointWork, ValuesBelowTheirMinimumAreKeptOrRefusedNeverRaised)
     EXPECT_TRUE(questions[0].contains(
         QStringLiteral("Breite des Stoßbretts: 100 mm, Mindestwert %1 mm").arg(std::ceil(width))))
         << questions[0].toStdString();
-    EXPECT_TRUE(questions[0].contains(
-        QStringLiteral("Verbindungsmittelabstand vom Fugenrand (1. Reihe): 0 mm, Mindestwert %1 mm")
-            .arg(std::ceil(jointEdge - 1e-9))))
+    EXPECT_FALSE(questions[0].contains(QStringLiteral("Verbindungsmittelabstand vom Fugenrand"))) << questions[0].toStdString();
+    // The text names the box's buttons and no other.
+    buttons.sort();
+    buttons.removeDuplicates();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("\"Ja\"")) && questions[0].contains(QStringLiteral("\"Nein\"")))
         << questions[0].toStdString();
-    EXPECT_DOUBLE_EQ(r->edgeDistance, 0.0);
+    EXPECT_FALSE(questions[0].contains(QStringLiteral("\"min\""))) << questions[0].toStdString();
+    EXPECT_GE(r->edgeDistance, jointEdge - 1e-9);
     EXPECT_DOUBLE_EQ(r->boardWidth, 100.0);
     KVTScriptClear();
 
-    // "min" makes them follow.
+    // "min" makes the width follow, and keeps it at the minimum of the rows chosen later.
     ui->cbDeckbrett_min->setChecked(true);
     dialog.adaptBoardWidth();
     dialog.adaptEdgeDistance();
     EXPECT_EQ(ui->sb_deck_b->value(), int(std::ceil(width)));
-    EXPECT_EQ(ui->sb_VM_rand->value(), int(std::ceil(jointEdge - 1e-9)));
+    EXPECT_EQ(ui->sb_VM_rand->value(), edgeFloor);
     EXPECT_TRUE(dialog.valuesBelowMinimum().isEmpty());
+    ui->cob_reihig->setCurrentIndex(ui->cob_reihig->findData(2));
+    ASSERT_EQ(ui->cob_reihig->currentData().toInt(), 2);
+    const double twoRows = dialog.computeMinBoardWidth(nullptr, nullptr);
+    // one more row on each side: 2 a2,min more
+    EXPECT_NEAR(twoRows, width + 2.0 * dialog.computeMinA2(), 1e-9);
+    EXPECT_EQ(ui->sb_deck_b->value(), int(std::ceil(twoRows - 1e-9)));
+    EXPECT_TRUE(dialog.valuesBelowMinimum().isEmpty());
+}
+
+// A stored joint whose distance from the joint edge lies below its minimum (0: no lever for the
+// rows) is written back at the minimum: OK never stores a distance that leaves no lever.
+TEST_F(JointWork, WritingAJointRaisesTheEdgeDistanceToItsMinimum)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
+    r->bemessen = 1;
+    FugeItemDialog dialog(nullptr, n);
+    double jointEdge = 0.0;
+    dialog.computeMinBoardWidth(nullptr, &jointEdge);
+    ASSERT_GT(jointEdge, 1.0);
+    // The field without its floor, as before the floor is set: the writer raises the value.
+    dialog.form()->sb_VM_rand->setMinimum(0);
+    dialog.form()->sb_VM_rand->setValue(0);
+    KOLP_FUGE scratch(0, 0, 0, 0, 0, nullptr);
+    dialog.writeToJoint(&scratch);
+    EXPECT_GE(scratch.edgeDistance, jointEdge - 1e-9);
+    EXPECT_LT(scratch.edgeDistance, jointEdge + 1.0);
+}
+
+// A new joint ticked "Fuge bemessen": its spring about the panel normal leaves the default "starr"
+// for "auto" (a rigid spring there gathers an end moment that follows the net), whose box shows
+// the connection's own stiffness read-only; the other springs keep their modes. "starr" chosen
+// again, the dialog says what it means and what "auto" would take; OK keeps the choice, and the
+// reopened designed joint keeps it too and says so at once. The plate springs have no notice.
+TEST_F(JointWork, ADesignedJointTakesItsOwnStiffnessAboutTheNormal)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
+    calc_mode = CALC_SCHEIBE;
+    FugeItemDialog dialog(nullptr, n);
+    Ui_FugeItemDialog *ui = dialog.form();
+    ASSERT_TRUE(ui->cmn.rigid->isChecked());
+    EXPECT_TRUE(ui->lb_Feder_cmn_starr->isHidden());
+    EXPECT_TRUE(ui->sb_Feder_cmn->isHidden());
+    ui->cb_Bemessung->setChecked(true);
+    EXPECT_TRUE(ui->cmn.automatic->isChecked());
+    EXPECT_TRUE(ui->cpl.rigid->isChecked());
+    EXPECT_TRUE(ui->cpm.rigid->isChecked());
+    KOLP_FUGE form(0, 0, 0, 0, 0, nullptr);
+    dialog.writeToJoint(&form);
+    const double own = form.automaticSpring(FUGE_AXIS_MN);
+    ASSERT_GT(own, 0.0);
+    EXPECT_FALSE(ui->sb_Feder_cmn->isHidden());
+    EXPECT_TRUE(ui->sb_Feder_cmn->isReadOnly());
+    EXPECT_NEAR(ui->sb_Feder_cmn->value(), own, 0.006);
+    EXPECT_TRUE(ui->sb_Feder_cpl->isHidden());  // "starr": no box
+    EXPECT_TRUE(ui->lb_Feder_cmn_starr->isHidden());
+    ui->tabWidget->setCurrentIndex(0);
+    dialog.show();
+    keepPicture(dialog.grab(), "fugedialog_neu_bemessen.png");
+
+    ui->cmn.rigid->setChecked(true);
+    EXPECT_TRUE(ui->sb_Feder_cmn->isHidden());
+    EXPECT_FALSE(ui->lb_Feder_cmn_starr->isHidden());
+    const QString notice = ui->lb_Feder_cmn_starr->text();
+    EXPECT_TRUE(notice.contains(QStringLiteral("folgt dann dem FE-Netz"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("\"auto\" nimmt die Steifigkeit der Verbindung (%1 kNm/m)")
+                                    .arg(QString::fromStdString(springValueDigits(own)))))
+        << notice.toStdString();
+    keepPicture(dialog.grab(), "fugedialog_cmn_starr.png");
+    // "frei": the user's value, editable
+    ui->cmn.free->setChecked(true);
+    EXPECT_FALSE(ui->sb_Feder_cmn->isReadOnly());
+    EXPECT_TRUE(ui->lb_Feder_cmn_starr->isHidden());
+    ui->cmn.rigid->setChecked(true);
+
+    QStringList texts;
+    answerBox(&texts, QMessageBox::Yes);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(r->bemessen, 1);
+    EXPECT_EQ(r->modeCmn, FUGE_FEDER_STARR);
+    KVTScriptClear();
+
+    FugeItemDialog again(nullptr, n);
+    EXPECT_TRUE(again.form()->cmn.rigid->isChecked());
+    EXPECT_FALSE(again.form()->lb_Feder_cmn_starr->isHidden());
+    calc_mode = CALC_PLATTE;
+    again.setActivitys();
+    EXPECT_TRUE(again.form()->lb_Feder_cmn_starr->isHidden());
+    calc_mode = CALC_SCHEIBE;
 }

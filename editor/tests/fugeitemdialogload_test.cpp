@@ -973,14 +973,16 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
     EXPECT_DOUBLE_EQ(scratch.y1, 20.0);
     EXPECT_DOUBLE_EQ(scratch.x2, 510.0);
 
-    // The edge distance as entered, also below the first row's minimum distance (OK asks).
+    // The edge distance as entered at or above the first row's minimum distance; one below it
+    // (the field's floor taken away) is stored as the minimum.
     double jointEdge = 0.0;
     dialog->computeMinBoardWidth(nullptr, &jointEdge);
     ASSERT_GT(jointEdge, 10.0);
     ui->cb_Vm_rand->setChecked(false);
+    ui->sb_VM_rand->setMinimum(0);
     ui->sb_VM_rand->setValue(1);
     dialog->writeToJoint(&scratch);
-    EXPECT_DOUBLE_EQ(scratch.edgeDistance, 1.0);
+    EXPECT_DOUBLE_EQ(scratch.edgeDistance, jointEdge);
     ui->sb_VM_rand->setValue(int(jointEdge) + 50);
     dialog->writeToJoint(&scratch);
     EXPECT_DOUBLE_EQ(scratch.edgeDistance, int(jointEdge) + 50);

@@ -192,3 +192,65 @@ TEST(KolpFuge, SpringsByModeAndResultPositions)
     shortJoint.spacing = 0.0;
     EXPECT_DOUBLE_EQ(shortJoint.relativePosition(3), 0.5);
 }
+
+// "Fuge bemessen" switched on: a joint whose spring about the panel normal still stands at the
+// default "starr" takes the connection's own stiffness ("auto"); a joint designed already, or one
+// whose c_m,n the user set to another mode, keeps its modes; the other springs keep theirs. The
+// notice names "starr" of a designed joint only, with the automatic value it would take.
+TEST(KolpFuge, BecomingDesignedTakesTheConnectionsOwnStiffnessAboutTheNormal)
+{
+    KOLP_FUGE j(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
+    ASSERT_EQ(j.modeCmn, FUGE_FEDER_STARR);
+    EXPECT_EQ(j.rigidCmnNotice(), "");  // not designed
+    j.setDesigned(true);
+    EXPECT_EQ(j.bemessen, 1);
+    EXPECT_EQ(j.modeCmn, FUGE_FEDER_AUTO);
+    EXPECT_EQ(j.modeCpl, FUGE_FEDER_STARR);
+    EXPECT_EQ(j.modeCpm, FUGE_FEDER_STARR);
+    EXPECT_EQ(j.modeCmm, FUGE_FEDER_STARR);
+    EXPECT_EQ(j.rigidCmnNotice(), "");
+
+    // Chosen "starr" on a designed joint stays, and is named.
+    j.modeCmn = FUGE_FEDER_STARR;
+    j.setDesigned(true);
+    EXPECT_EQ(j.modeCmn, FUGE_FEDER_STARR);
+    const std::string notice = j.rigidCmnNotice();
+    EXPECT_NE(notice.find("\"starr\""), std::string::npos) << notice;
+    EXPECT_NE(notice.find("folgt dann dem FE-Netz"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("\"auto\" nimmt die Steifigkeit der Verbindung (" +
+                          springValueDigits(j.automaticSpring(FUGE_AXIS_MN)) + " kNm/m)"),
+              std::string::npos)
+        << notice;
+    j.setDesigned(false);
+    EXPECT_EQ(j.modeCmn, FUGE_FEDER_STARR);
+    EXPECT_EQ(j.rigidCmnNotice(), "");
+
+    for (int mode : {FUGE_FEDER_FREI, FUGE_FEDER_GELENKIG, FUGE_FEDER_AUTO}) {
+        KOLP_FUGE k(0.0, 0.0, 1000.0, 0.0, 2, nullptr);
+        k.modeCmn = mode;
+        k.setDesigned(true);
+        EXPECT_EQ(k.modeCmn, mode);
+    }
+}
+
+// Three significant digits in fixed notation (the list printed 4.32 kNm/m as "4"), with the mode
+// and unit of the spring.
+TEST(KolpFuge, SpringValuesKeepTheirDigitsAndUnit)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {{4.3219, "4.32"}, {43.21, "43.2"}, {25.0, "25"}, {25000.0, "25000"},
+                 {0.04321, "0.0432"}, {1.3e6, "1300000"}, {0.0, "0"}, {-12.5, "-12.5"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(springValueDigits(c.value), c.text) << c.value;
+
+    KOLP_FUGE j(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
+    j.modeCmn = FUGE_FEDER_FREI;
+    j.userCmn = 4.32;
+    EXPECT_EQ(j.springText(FUGE_AXIS_MN), "frei, 4.32 kNm/m");
+    j.modeCmn = FUGE_FEDER_STARR;
+    EXPECT_EQ(j.springText(FUGE_AXIS_MN), "starr, 1300000 kNm/m");
+    j.modeCpl = FUGE_FEDER_GELENKIG;
+    EXPECT_EQ(j.springText(FUGE_AXIS_PL), "gelenkig, 0 kN/m\375");
+}

@@ -64,6 +64,7 @@ protected:
         addSpring(2, {2, 3}, 2, {0.55, 0.85});
         d.joints << new KOLP_FUGE(0, 0, 0, 2000, 1, group);
         joint()->spacing = 100.0;
+        joint()->edgeDistance = 30.0;  // the rows' lever z = 60 mm: a joint the check rates
         std::snprintf(joint()->name, KOLP_NAME_SIZE, "%s", "Sto\341");
         DRUCKEIN_DATA &o = d.druckEinData;
         o.printUlsResults = o.printForceResults = 1;
@@ -335,6 +336,29 @@ TEST_F(JointDiagrams, CheckBlocksByTypeFlagsModeAndConnection)
             EXPECT_FALSE(has(out, "Fv"));
         }
     }
+}
+
+// A stored splice-board joint whose one row stands on the joint line (e = 0 mm: no lever z) was
+// not rated: in place of its design diagrams and blocks (a U of 99.9 beside forces of 0, "/ 0.0000
+// m = inf kN/m") the list names it as not checked, with the reason; with a lever it prints them.
+TEST_F(JointDiagrams, AJointWithoutALeverIsNamedInPlaceOfItsResults)
+{
+    APP_Result_Buffer *b = checkBuffer(221);
+    meba95_data.druckEinData.ulsJointFlags = 0x20 | 0x40;
+    joint()->bemessen = 1;
+    joint()->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint()->edgeDistance = 0.0;
+    std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_TRUE(has(out, "Fuge Sto\341 nicht nachgewiesen")) << out;
+    EXPECT_TRUE(has(out, "Nicht nachgewiesen: kein Hebelarm der Verbindungsmittelreihen")) << out;
+    EXPECT_TRUE(has(out, "z = 2 e + (n - 1) a = 0 mm")) << out;
+    EXPECT_EQ(blocks(out), 0u);
+    for (const char *never : {" inf", " nan", "-nan", "Bemessungsergebnisse", "99.9"})
+        EXPECT_FALSE(has(out, never)) << never;
+    joint()->edgeDistance = 30.0;
+    out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_FALSE(has(out, "nicht nachgewiesen")) << out;
+    EXPECT_GT(blocks(out), 0u);
 }
 
 TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
@@ -1173,12 +1197,14 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     r.forces.pl = -6.0;
     r.forces.mn = 0.5;
     r.tau2 = 1500.0 * 12.25 / 24000.0;
+    r.tauUtilisation2 = 0.5;  // governs the board; of V_2 the couple 0.500 / 0.080 = 6.25 > 6.000 kN/m
+    r.sigmaUtilisation1 = 0.2;
     joint()->governingInput.boardWidth = 160.0;
     joint()->governingInput.values.board.edgeDistanceCopy = 40.0;
     joint()->governingInput.values.board.section[6] = 24000.0;  // A_n per metre (one face: after the lever)
     std::string out = print(&MEBA95_DATA::printSpliceBoardCheck);
     EXPECT_NE(inOrder(out, {"Sto\341bretts mit maximaler Ausnutzung bei s = 1850 mm",
-                            "Ma\341gebende Kombination: Lastkollektiv 1: LK1",
+                            "Ma\341gebende Kombination: Lastkollektiv 1: LK1, ma\341gebend aus M\316\\n,d\316r",
                             "\326\316\\\206,d\316r = 1500 (|N\316\\l,d\316r| + |M\316\\n,d\316r| / z) / A\316\\n\316r mit "
                             "z = 80 mm, Abstand der Verbindungsmittelreihen",
                             "\326\316\\\206,d\316r = 1500 (6.000 kN/m + 0.500 kNm/m / 0.0800 m) / 24000 mm\316/2\316r/m = "
@@ -1190,11 +1216,27 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     r.tau2 = 750.0 * 12.25 / 24000.0;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_TRUE(has(out, "= 750 (6.000 kN/m + 0.500 kNm/m / 0.0800 m) / 24000 mm\316/2\316r/m = 0.38 N/mm\316/2\316r")) << out;
-    // The fastener block names its own state's combination before its design forces.
-    std::snprintf(joint()->fastenerResult.combination, sizeof r.combination, "%s", "Extremierung 2: Wind, min pl");
-    EXPECT_NE(inOrder(print(&MEBA95_DATA::printFastenerCheckBoardsBothSides),
-                      {"Ma\341gebende Kombination: Extremierung 2: Wind, min pl", "Bemessungsschnittgr\224\341en"}),
-              std::string::npos);
+    // The fastener block names its own state's combination before its design forces, its row by
+    // what governs it: F_v,d of the lateral force, there n_l,d's couple |M_n,d| / z = 6.25 kN/m
+    // above |N_l,d| = 6.000 kN/m and n_m,d = 2 kN/m (the extremization's row "min pl" named p_l).
+    JointDesignResult &f = joint()->fastenerResult;
+    std::snprintf(f.combination, sizeof r.combination, "%s", "Extremierung 2: Wind, min pl");
+    f.forces = r.forces;
+    f.lateralUtilisation = 0.8;
+    f.axialUtilisation = 0.1;
+    f.acrossForce = 2.0;
+    std::string block = print(&MEBA95_DATA::printFastenerCheckBoardsBothSides);
+    EXPECT_NE(inOrder(block, {"Ma\341gebende Kombination: Extremierung 2: Wind, ma\341gebend aus M\316\\n,d\316r",
+                              "Bemessungsschnittgr\224\341en"}),
+              std::string::npos)
+        << block;
+    EXPECT_FALSE(has(block, "min pl")) << block;
+    // V_m,d governs where n_m,d is the largest part, V_n,d where the axial force governs.
+    f.acrossForce = 7.0;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printFastenerCheckBoardsBothSides),
+                    "Wind, ma\341gebend aus V\316\\m,d\316r / M\316\\l,d\316r"));
+    f.axialUtilisation = 0.9;
+    EXPECT_TRUE(has(print(&MEBA95_DATA::printFastenerCheckBoardsBothSides), "Wind, ma\341gebend aus V\316\\n,d\316r"));
     // Without a stored place (an older result file) the heading keeps the fastener point's.
     r.stationSet = 0;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);

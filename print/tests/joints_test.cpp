@@ -50,7 +50,7 @@ TEST_F(Joints, TableColumnsByModeAndSpringTexts)
     j->userCmn = 25.0;          // kNm/m
     j->modeCpn = FUGE_FEDER_GELENKIG;
     j->modeCml = FUGE_FEDER_FREI;
-    j->userCml = 1e9;           // too long for "%8.0lf"
+    j->userCml = 1e9;           // too long for the cell: with its exponent
     j->modeCmm = FUGE_FEDER_STARR;
     KOLP_FUGE *x = addJoint(FUGE_XFIX_C90);
     x->spacing = 400;
@@ -77,6 +77,20 @@ TEST_F(Joints, TableColumnsByModeAndSpringTexts)
         EXPECT_EQ(b.find("1.00e+09") != std::string::npos, c.plate);
         EXPECT_NE(b.find("Sto\341 mittels Rothoblaas SLOT 90"), std::string::npos);
     }
+}
+
+// A spring of a few kNm/m keeps its digits (4.32 printed as "4" before): three significant ones.
+TEST_F(Joints, SmallSpringsKeepTheirDigits)
+{
+    calc_mode = CALC_SCHEIBE;
+    KOLP_FUGE *j = addJoint(FUGE_SLOT);
+    j->modeCmn = FUGE_FEDER_FREI;
+    j->userCmn = 4.32;
+    j->modeCpl = FUGE_FEDER_FREI;
+    j->userCpl = 0.0125;
+    const std::string b = print();
+    EXPECT_NE(b.find("    4.32"), std::string::npos) << b;
+    EXPECT_NE(b.find("  0.0125"), std::string::npos) << b;
 }
 
 // The table cell holds the first 19 characters of a longer name; the joint's heading the whole.

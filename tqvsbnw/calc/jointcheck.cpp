@@ -582,11 +582,32 @@ void takeBoardIntoRow(const JointDesignResult &fastener, const JointDesignResult
 
 }  // namespace
 
+double jointRowLever(double edgeDistance, int rowCount, double rowSpacing)
+{
+    const int n = std::max(1, rowCount);
+    const double z = 2.0 * edgeDistance + (n - 1) * rowSpacing;
+    return z > 0.0 ? z : 0.0;
+}
+
 double jointRowLever(const FugeNachweisInput &input)
 {
-    const int n = std::max(1, input.rowCount);
-    const double z = 2.0 * input.values.board.edgeDistanceCopy + (n - 1) * input.rowSpacing;
-    return z > 0.0 ? z : 0.0;
+    return jointRowLever(input.values.board.edgeDistanceCopy, input.rowCount, input.rowSpacing);
+}
+
+std::string jointNotCheckableReason(const KOLP_FUGE *joint)
+{
+    if (!joint || !isSpliceBoard(joint->connectionType))
+        return std::string();
+    const double z = jointRowLever(joint->edgeDistance, joint->rowCount, joint->rowSpacing);
+    if (z > 0.0)
+        return std::string();
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "kein Hebelarm der Verbindungsmittelreihen f\201r das Moment um die "
+                  "Plattennormale: z = 2 e + (n - 1) a = 0 mm mit dem Verbindungsmittelabstand "
+                  "vom Fugenrand e = %.0f mm (Mindestwert im Fugendialog), n = %d",
+                  joint->edgeDistance, std::max(1, joint->rowCount));
+    return text;
 }
 
 double jointThicknessLever(const FugeNachweisInput &input)
@@ -810,17 +831,20 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     JointBoardState board;
     std::memset(&board, 0, sizeof board);
     const bool spliceBoard = isSpliceBoard(input.connectionType);
-    if (joint->bemessen) {
+    // A designed joint that cannot be checked (jointNotCheckableReason) is rated nowhere: the
+    // run names it among what it left unchecked.
+    const bool rated = joint->bemessen && jointNotCheckableReason(joint).empty();
+    if (rated) {
         jointDesignValues(&input, &forces, &result);
         if (spliceBoard)
             board = jointBoardState(input, point, row, loadDurationClass);
     }
 
     fillJointCheckRow(result, out);
-    if (joint->bemessen && spliceBoard)
+    if (rated && spliceBoard)
         takeBoardIntoRow(result, board.result, out);
     // The place named for the overall utilisation: the board's own where the board governs.
-    const bool boardGoverns = joint->bemessen && spliceBoard &&
+    const bool boardGoverns = rated && spliceBoard &&
                               board.result.boardUtilisation > result.fastenerUtilisation;
     raiseOverallUtilisation(out[JOINT_ROW_U], 7, point, boardGoverns ? board.station : -1.0);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,

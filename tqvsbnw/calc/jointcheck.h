@@ -23,6 +23,8 @@
 // section or strength) is JOINT_U_UNDEFINED, never infinite or not a number.
 #pragma once
 
+#include <string>
+
 #include "model/kolpfuge.h"
 #include "orvoextr/extrem/nwengine.h"
 
@@ -105,6 +107,13 @@ bool momentOpensBoard(int type, double ml);
 // draw it and e_D = e + (b/2 - e) 2/3 takes it) and n rows per side at the row spacing a; 0 when
 // the rows leave no lever (a row on the joint line).
 double jointRowLever(const FugeNachweisInput &input);
+// The same from the joint's own fields: e = edgeDistance, n = rowCount, a = rowSpacing.
+double jointRowLever(double edgeDistance, int rowCount, double rowSpacing);
+// Why a designed joint cannot be checked, in the print list's code page; empty when it can. A
+// splice-board joint whose rows leave no lever z (its first row on the joint line, one row: a
+// stored distance below every rule's minimum) has no couple for the moment about the panel
+// normal: it is named as not checked, never rated across a lever of 0.
+std::string jointNotCheckableReason(const KOLP_FUGE *joint);
 // e_M in mm: z_b of the one-sided board (the input's first section value), the distance of the
 // board centres H - t of boards on both faces.
 double jointThicknessLever(const FugeNachweisInput &input);

@@ -1,5 +1,6 @@
 // The result data sources of the design-check run; see resultsources.h.
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/jointcheck.h"
 #include "tqvsbnw/calc/membercheck.h"
 
 #include "tqvsbnw/calc/areakind.h"
@@ -653,6 +654,14 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
         for (const KOLP_FUGE *joint : meba95_data.joints)
             if (joint)
                 notes.push_back({UncheckedNote::Joint, joint->name, std::string(joint->name) + why});
+    } else {
+        // Designed joints the check could not rate, with the reason.
+        for (const KOLP_FUGE *joint : meba95_data.joints) {
+            const std::string reason = joint && joint->bemessen ? jointNotCheckableReason(joint) : std::string();
+            if (!reason.empty())
+                notes.push_back({UncheckedNote::Joint, joint->name,
+                                 std::string(joint->name) + ": nicht nachgewiesen, " + reason});
+        }
     }
     // Beams a check covers but whose section cannot be built, the detail points of the checked
     // panel and of covered beams that have no node of their own, then the checks not made.
@@ -688,6 +697,19 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     return notes;
 }
 
+std::vector<std::string> jointRunNotices(const NachweisGruppe *checks)
+{
+    std::vector<std::string> notices;
+    if (!hasMadeCheckType(checks, {221}) || calc_mode == CALC_PLATTE)
+        return notices;
+    for (const KOLP_FUGE *joint : meba95_data.joints) {
+        const std::string notice = joint ? joint->rigidCmnNotice() : std::string();
+        if (!notice.empty())
+            notices.push_back(std::string(joint->name) + ": " + notice);
+    }
+    return notices;
+}
+
 // ---- Installation -------------------------------------------------------------------------------
 
 void installDesignRunSources()
@@ -706,6 +728,7 @@ void installDesignRunSources()
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
     e.uncheckedNotes = uncheckedNotesOf;
+    e.runNotices = jointRunNotices;
     e.anyCheckMade = anyCheckMade;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.

@@ -47,6 +47,10 @@ void installDesignRunSources();
 // c/t limits of a steel check. The run names them at its end; the print list's summary names
 // them beside the overall utilisation.
 std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks);
+// The notices of a run on joints it checked, each with the joint's name: a designed joint whose
+// spring about the panel normal is "starr" (KOLP_FUGE::rigidCmnNotice), in the calculation modes
+// with in-plane springs; none without a load-bearing check (221).
+std::vector<std::string> jointRunNotices(const NachweisGruppe *checks);
 // Whether the run makes the check: it is active and has a combination to rate
 // (checkHasCombinations); a fire check only while the panel's fire check or a timber beam's is
 // switched on; a deflection check only when one of its parts is made (deflectionPartMade). A

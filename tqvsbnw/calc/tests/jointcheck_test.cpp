@@ -886,7 +886,7 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
     joint->oneSide.capacity.rtuk = 10000.0;
     joint->oneSide.leverPanel = 60.0;
     joint->oneSide.leverBoard = 40.0;
-    joint->oneSide.edgeDistanceCopy = 20.0;
+    joint->oneSide.edgeDistanceCopy = joint->edgeDistance = 20.0;
     joint->boardOneSide.lever = 60.0;
     joint->boardOneSide.netArea = 20000.0;
     joint->boardOneSide.netModulus = 80000.0;
@@ -918,6 +918,71 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
     EXPECT_EQ(out[3], before + 3);
     EXPECT_EQ(joint->boardResult.governingPoint, 1);
     EXPECT_EQ(joint->fastenerResult.governingPoint, 0);
+}
+
+// A stored splice-board joint whose one row stands on the joint line (e = 0 mm from the joint
+// edge: z = 2 e = 0 mm) has no lever for the moment about the normal: it is rated nowhere (no U of
+// 99.9 beside forces of 0, no state, no share in the overall utilisation) and named as not checked
+// with the reason; a second row at a = 50 mm gives it a lever z = 50 mm again.
+TEST_F(JointPointCheck, ASpliceBoardWithoutALeverIsNamedNotChecked)
+{
+    designRunContext.loadCaseCount = 2;
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Lastfall *lc = New_Lastfall(G, 0, 1, 1, "LF1", 0, nullptr, nullptr);
+    NachweisGruppe *checks = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
+    std::snprintf(joint->name, sizeof joint->name, "Stoss");
+    joint->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint->oneSide.capacity.capacity = 2000.0;
+    joint->oneSide.edgeDistanceCopy = joint->edgeDistance = 0.0;
+    joint->rowCount = 1;
+    EXPECT_DOUBLE_EQ(jointRowLever(joint->edgeDistance, joint->rowCount, joint->rowSpacing), 0.0);
+    const std::string reason = jointNotCheckableReason(joint);
+    EXPECT_NE(reason.find("z = 2 e + (n - 1) a = 0 mm"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("e = 0 mm"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("inf"), std::string::npos) << reason;
+
+    std::vector<double> row = rowWith(-6.0);
+    row[11] = row[JOINT_ROW_SHARES + 5] = 0.5;  // m_n, which the rows' couple would carry
+    double out[32];
+    std::fill(out, out + 32, 7.0);
+    ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(out[i], i == 2 ? -1.0 : 0.0) << i;
+    EXPECT_EQ(joint->fastenerResult.governingPoint, -1);
+    EXPECT_EQ(joint->boardResult.governingPoint, -1);
+    EXPECT_DOUBLE_EQ(d.checkValue, 0.0);
+    std::vector<std::string> notes;
+    for (const UncheckedNote &n : uncheckedNotesOf(checks))
+        if (n.kind == UncheckedNote::Joint)
+            notes.push_back(n.text);
+    EXPECT_EQ(notes, std::vector<std::string>{"Stoss: nicht nachgewiesen, " + reason});
+
+    // Two rows 50 mm apart: z = 0 + 1 x 50 = 50 mm, checked and not named.
+    joint->rowCount = 2;
+    joint->rowSpacing = 50.0;
+    EXPECT_DOUBLE_EQ(jointRowLever(joint->edgeDistance, joint->rowCount, joint->rowSpacing), 50.0);
+    EXPECT_EQ(jointNotCheckableReason(joint), "");
+    bool named = false;
+    for (const UncheckedNote &n : uncheckedNotesOf(checks))
+        named = named || n.kind == UncheckedNote::Joint;
+    EXPECT_FALSE(named);
+    // A joint not designed is never named for its lever; nor is a connector joint.
+    joint->rowCount = 1;
+    joint->bemessen = 0;
+    for (const UncheckedNote &n : uncheckedNotesOf(checks))
+        named = named || n.kind == UncheckedNote::Joint;
+    EXPECT_FALSE(named);
+    joint->bemessen = 1;
+    joint->connectionType = FUGE_SLOT;
+    EXPECT_EQ(jointNotCheckableReason(joint), "");
+
+    Free_NachweisGruppe(checks);
+    Free_EinwirkungsGruppe(actions);
+    designRunContext.loadCaseCount = 0;
 }
 
 TEST_F(JointPointCheck, PointRoutinesFilterByModeAndShowProgress)
