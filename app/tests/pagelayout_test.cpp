@@ -19,6 +19,7 @@
 
 #include "pdflayout.h"
 #include "testdata/support/keptpictures.h"
+#include "testdata/support/jointrecord.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -102,16 +103,11 @@ protected:
         // joint diagrams with their sign convention) are read too.
         auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
         std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
-        joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-        joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
-        joint->bemessen = 1;  // designed: its sketches and fastener pages are printed too
-        joint->spacing = spacing;
-        joint->edgeDistance = 30.0;
-        joint->fastener.fastenerType = VM_SCHRAUBE_1A;
-        joint->fastener.d = 5;
-        joint->fastener.dk = 10;
-        joint->fastener.length = 80;
-        joint->fastener.lef = 50;  // the thread: without one a wood screw withdraws nothing
+        // Designed (its sketches and fastener pages are printed too) and rigid: the record's
+        // plywood board with 5 x 80 mm wood screws whose thread l_ef 50 mm withdraws.
+        ScrewedBoard board = printListBoard();
+        board.spacing = spacing;
+        makeScrewedBoard(*joint, board);
         meba95_data.joints << joint;
         // A steel beam HE100B below the top edge (checked by the steel check added below), and the
         // wall's fire check on. The profile comes from the shipped catalogue, whatever ran before.
