@@ -117,6 +117,12 @@ FugeItemDialog::FugeItemDialog(QWidget *parent, KOLP_TreeItem *item)
     }
     // Filling the form chose the stored fastener; the title's mark waits for the user's change.
     setWindowModified(false);
+    // The captions set after the layouts took their sizes (the line input's one-line texts) count
+    // in the minimum sizes, so that no caption is cut whatever the widest tab is.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
     adjustSize();
 }
 

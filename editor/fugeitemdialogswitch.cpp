@@ -111,6 +111,8 @@ void FugeItemDialog::switch_method()
                                                        ui->lbl_fuk, ui->sb_frei_fuk})
         w->hide();
     ui->sb_frei_fuk->setMinimum(100.0);
+    // "Mindestdicke t" stays hidden for every fastener: the minimum thickness is always taken by
+    // eq. (8.18) and no minimum spacing follows the option, so that it is not offered.
     for (QCheckBox *b : {ui->cb_vorgebohrt, ui->cb_vorgebohrt_12_8_1_8, ui->cb_mindestdicke_t,
                          ui->cb_geharzt, ui->cb_fichte_tanne_kiefer, ui->cb_douglasie,
                          ui->cb_passbolzen, ui->cb_gewindestange})
@@ -131,8 +133,7 @@ void FugeItemDialog::switch_method()
     // SPAX and ASSY screws of the catalogues.
     auto tailB = [&] {
         ui->cb_vorgebohrt->setEnabled(true);
-        for (QCheckBox *b : {ui->cb_vorgebohrt, ui->cb_mindestdicke_t, ui->cb_fichte_tanne_kiefer,
-                             ui->cb_douglasie})
+        for (QCheckBox *b : {ui->cb_vorgebohrt, ui->cb_fichte_tanne_kiefer, ui->cb_douglasie})
             b->show();
         set_holzart_options();
         restoreIndex(dBox, oldD);
@@ -147,7 +148,6 @@ void FugeItemDialog::switch_method()
         dBox->setEnabled(true);
         lBox->setEnabled(true);
         vmBenNagel->show();
-        ui->cb_mindestdicke_t->show();
         addDiameters(dBox, nagelCatalogue);
         tailA();
     } else if (isSpecialNail(code)) {
@@ -164,10 +164,12 @@ void FugeItemDialog::switch_method()
         ui->sb_frei_fuk->setEnabled(true);
         ui->sb_frei_fuk->setValue(stored.fuk);
         // Nails are computed without predrilling; the box keeps its check (exclusive pair).
+        // Predrilled no wider than the core takes 70 % of the withdrawal parameter of the special
+        // nails of the classes (the Simpson nail's parameter does not know it): shown with the
+        // record's setting, so that what the check takes can be seen and cleared.
         ui->cb_vorgebohrt->hide();
         ui->cb_vorgebohrt->setEnabled(false);
-        ui->cb_vorgebohrt_12_8_1_8->hide();
-        ui->cb_mindestdicke_t->show();
+        ui->cb_vorgebohrt_12_8_1_8->setVisible(!simpson);
         addDiameters(dBox, code == VM_SIMPSON_CSA   ? simpsonCsaCatalogue
                            : code == VM_SIMPSON_CNA ? simpsonCnaCatalogue
                                                     : sondernagelCatalogue);
@@ -197,7 +199,6 @@ void FugeItemDialog::switch_method()
         showSteelGradeFuk();
         ui->cb_vorgebohrt->show();
         ui->cb_vorgebohrt->setEnabled(true);
-        ui->cb_mindestdicke_t->show();
         addDiameters(dBox, schraubeCatalogue);
         tailA();
         // The remembered diameter may be one that is only screwed in predrilled (the list's
@@ -248,8 +249,7 @@ void FugeItemDialog::switch_method()
         else
             vmBenSpax->show();
         ui->cb_vorgebohrt->setEnabled(true);
-        for (QCheckBox *b : {ui->cb_vorgebohrt, ui->cb_mindestdicke_t, ui->cb_fichte_tanne_kiefer,
-                             ui->cb_douglasie})
+        for (QCheckBox *b : {ui->cb_vorgebohrt, ui->cb_fichte_tanne_kiefer, ui->cb_douglasie})
             b->show();
         set_holzart_options();
     }

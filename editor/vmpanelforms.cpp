@@ -39,6 +39,10 @@ QSpacerItem *hSpacer()
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
+// The head diameter d_k of a nail or screw may be 0: a catalogue that gives none (the shipped
+// nails) takes no head pull-through, on the safe side, and the panel keeps that 0.
+const double kHeadMinimum = 0.0;
+
 // A length field of the panels (mm): one decimal (or decimals), showing its minimum.
 ORVOSpinBox *field(QWidget *parent, const char *name, double step, int decimals = 1,
                    double minimum = 1.0, double maximum = 999.0)
@@ -109,10 +113,10 @@ void beginFreeBox(QWidget *form, QVBoxLayout *&vertical, QGroupBox *&box, QHBoxL
 // A right-aligned label and its field in the grid at (row, col) and (row, col + 1).
 void gridField(QWidget *box, QGridLayout *grid, int row, int col, QLabel *&label,
                const char *labelName, ORVOSpinBox *&value, const char *valueName, double step,
-               int decimals = 1)
+               int decimals = 1, double minimum = 1.0)
 {
     label = rightLabel(box, labelName);
-    value = field(box, valueName, step, decimals);
+    value = field(box, valueName, step, decimals, minimum);
     grid->addWidget(label, row, col);
     grid->addWidget(value, row, col + 1);
 }
@@ -131,7 +135,7 @@ void Ui_vm_benutzer_nagel::setupUi(QWidget *form)
     label_37 = rightLabel(gb_frei, "label_37");
     sb_frei_nagel_d = field(gb_frei, "sb_frei_nagel_d", 1.0, 1, 1.0, 99.0);
     lbl_br_dk_2 = rightLabel(gb_frei, "lbl_br_dk_2");
-    sb_frei_nagel_dk = field(gb_frei, "sb_frei_nagel_dk", 1.0);
+    sb_frei_nagel_dk = field(gb_frei, "sb_frei_nagel_dk", 1.0, 1, kHeadMinimum);
     label_42 = rightLabel(gb_frei, "label_42");
     sb_frei_nagel_l = field(gb_frei, "sb_frei_nagel_l", 10.0);
     for (ORVOSpinBox *b : {sb_frei_nagel_d, sb_frei_nagel_dk, sb_frei_nagel_l})
@@ -167,7 +171,7 @@ void Ui_vm_benutzer_sondernagel::setupUi(QWidget *form)
     beginFreeBox(form, verticalLayout, gb_frei, horizontalLayout, gridLayout);
     gridField(gb_frei, gridLayout, 0, 0, label_36, "label_36", sb_d, "sb_d", 1.0);
     gridField(gb_frei, gridLayout, 1, 0, label_41, "label_41", sb_l, "sb_l", 10.0);
-    gridField(gb_frei, gridLayout, 0, 2, lbl_br_dk, "lbl_br_dk", sb_dk, "sb_dk", 1.0);
+    gridField(gb_frei, gridLayout, 0, 2, lbl_br_dk, "lbl_br_dk", sb_dk, "sb_dk", 1.0, 1, kHeadMinimum);
     gridField(gb_frei, gridLayout, 1, 2, label_43, "label_43", sb_lef, "sb_lef", 1.0);
     horizontalLayout->addItem(hSpacer());
     horizontalLayout->addLayout(gridLayout);
@@ -281,7 +285,7 @@ void Ui_vm_benutzer_schraube::setupUi(QWidget *form)
     gridField(gb_frei, gridLayout, 2, 0, label_38, "label_38", sb_frei_schraube_lef,
               "sb_frei_schraube_lef", 1.0);
     gridField(gb_frei, gridLayout, 0, 2, label_33, "label_33", sb_frei_schraube_dk,
-              "sb_frei_schraube_dk", 1.0);
+              "sb_frei_schraube_dk", 1.0, 1, kHeadMinimum);
     gridField(gb_frei, gridLayout, 1, 2, label_35, "label_35", sb_frei_schraube_d1,
               "sb_frei_schraube_d1", 1.0);
     gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Minimum), 2, 2);

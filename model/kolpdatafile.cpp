@@ -720,10 +720,11 @@ public:
                                              + number(s) + " mm liegt nicht in der Fuge (L = "
                                              + number(L) + " mm)");
         }
-        if (r.stationSet != 0 && r.stationSet != 1)
+        if (r.stationSet != FUGE_STATION_PLACE && r.stationSet != FUGE_STATION_NODE
+            && r.stationSet != FUGE_STATION_PLACE_ONLY)
             return refuseText(block, "Kennung der Stelle " + std::to_string(r.stationSet)
                                          + " ungültig");
-        if (r.stationSet == 1 && !within(r.station))
+        if (r.stationSet != FUGE_STATION_PLACE && !within(r.station))
             return refuse(block, "Stelle s [mm]", r.station);
         return true;
     }

@@ -166,19 +166,26 @@ struct alignas(8) FugeResultBlock {
     // read the board state's).
     FugeForceBlock forces;
     // Where along the joint the state's forces act, in mm from the joint's start point, when
-    // stationSet is 1: the board's state is rated at the nodes of the fastener's share, so that
-    // its place is not the fastener's. 0 in states of older result files (the point's place).
+    // stationSet is FUGE_STATION_NODE: the board's state is rated at the nodes of the fastener's
+    // share, so that its place is not the fastener's. FUGE_STATION_PLACE in states of older
+    // result files (the point's place); FUGE_STATION_PLACE_ONLY for a board state rated at the
+    // fastener's place (station) only, as the forces of its combination at the nodes are not
+    // known (a stored load collective that cannot be formed from the run's load cases).
     double station;
     int32_t stationSet;
     int32_t reserved0;
     // The combination whose forces the state holds ("Lastkollektiv 1: LK1", "Extremierung 2:
-    // Wind, max pm"), 8-bit text, empty in states of older result files.
-    char combination[64];
+    // Wind, max pm", "Extremierung 1, Gruppe 2 (kmod = 0.90), max pm (Mittel über den Anteil)"),
+    // 8-bit text, empty in states of older result files. Older files held 64 characters and
+    // reserved zeros behind them.
+    char combination[120];
 
     unsigned char reserved[832 - 3 * sizeof(double) - 2 * sizeof(int32_t) - 75 * sizeof(double) -
-                           sizeof(FugeForceBlock) - sizeof(double) - 2 * sizeof(int32_t) - 64];
+                           sizeof(FugeForceBlock) - sizeof(double) - 2 * sizeof(int32_t) - 120];
 };
 using JointDesignResult = FugeResultBlock;
+// The values of FugeResultBlock::stationSet.
+enum { FUGE_STATION_PLACE = 0, FUGE_STATION_NODE = 1, FUGE_STATION_PLACE_ONLY = 2 };
 
 // The connection values of the crossed 45° screws: the capacity record of the fastener, then the
 // geometry of the crossing.

@@ -8,6 +8,7 @@
 #include "Meba76qt/HolzGueten/vmnamen.h"
 #include "Meba76qt/fastener/fastenercatalog.h"
 #include "Meba76qt/fastener/slipmodulus.h"
+#include "Meba76qt/fastener/yieldmoment.h"
 #include "Meba76qt/fastenertype.h"
 #include "kvtlib/kvtpvl.h"
 #include "kvtlib/ptrarr.h"
@@ -176,11 +177,14 @@ void fastenerLines(FILE *fp, const FugeFastenerData &f)
                        f.resinCoated ? ", geharzt" : "",
                        f.fibreSaturated ? ", Bauholz mit Fasers\x84ttigung" : "");
     } else if (isWoodScrew(type)) {
-        // One formatting pass: "%%" prints the percent sign.
+        Print_Pvl_Text(fp, "%s, %.1lf x %.0lf mm, d\316\\k\316r = %.1lf mm, l\316\\ef\316r = %.1lf mm%s", name,
+                       f.d, f.length, f.dk, f.lef, commaPredrilled(f.predrilled));
+        // The thread's yield moment as the capacity takes it, 0.15 f_u,k d^2.6: half the 0.3
+        // f_u,k d^2.6 of the smooth shank. One formatting pass: "%%" prints the percent sign.
         Print_Pvl_Text(fp,
-                       "%s, %.1lf x %.0lf mm, d\316\\k\316r = %.1lf mm, l\316\\ef\316r = %.1lf mm%s, "
-                       "M\316\\yk\316r im Gewindeteil auf 50%% abgem.",
-                       name, f.d, f.length, f.dk, f.lef, commaPredrilled(f.predrilled));
+                       "M\316\\y,k\316r im Gewindeteil auf 50%% abgem.: 0.15 f\316\\u,k\316r d\316/2.6\316r = "
+                       "%.0lf Nmm",
+                       woodScrewYieldMoment(f.d, connectionTensileStrength(f)));
         if (washer)
             plainWasher(fp, f.washerDiameter);
         if (f.steelGrade >= 22 && f.steelGrade <= 27)

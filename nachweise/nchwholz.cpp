@@ -7,6 +7,7 @@
 #include "nachweise/nchwudef.h"
 
 #include "nad/nadec5.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "nad/nadset.h"
 
 #include <algorithm>
@@ -92,8 +93,9 @@ int writeKmodCases(FILE *file, const NchwTreeExtremierung *g, int flags, int ec5
         int taken = 0;
         for (int s : stufen.stufe)
             taken += s <= int(k);
-        std::fprintf(file, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", int(k), flags, taken,
-                     int(k), stufen.werte[k - 1]);
+        char name[64];
+        std::fprintf(file, "    %d %d %d '%s' 1 /\n", int(k), flags, taken,
+                     Get_Kmod_Gruppe_Name(name, sizeof name, int(k), stufen.werte[k - 1]));
         modifier(stufen.werte[k - 1]);
         for (size_t i = 0; i < stufen.stufe.size(); ++i)
             if (stufen.stufe[i] <= int(k)) {

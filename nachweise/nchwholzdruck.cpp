@@ -8,6 +8,7 @@
 #include "nachweise/nchwfaktoren.h"
 
 #include "nad/nadec5.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "nad/nadset.h"
 
 namespace {
@@ -44,8 +45,9 @@ int printKmod(FILE *file, const NchwTreeExtremierung *g, int ec5)
     NchwKmodStufen stufen;
     if (Build_Kmod_Stufen(g, ec5, &stufen)) {
         for (size_t k = 1; k <= stufen.werte.size(); ++k) {
-            std::fprintf(file, " \316{\316R0xf00} \316bGruppe %d: kmod = %.2f\316r\n", int(k),
-                         stufen.werte[k - 1]);
+            char name[64];
+            std::fprintf(file, " \316{\316R0xf00} \316b%s\316r\n",
+                         Get_Kmod_Gruppe_Name(name, sizeof name, int(k), stufen.werte[k - 1]));
             for (size_t i = 0; i < stufen.stufe.size(); ++i)
                 if (stufen.stufe[i] <= int(k)) {
                     const NchwFaktorzeile &z = g->zeilen[i];

@@ -74,7 +74,17 @@ void countText(FILE *fp, double a, bool pairs)
 void combinationText(FILE *fp, const JointDesignResult &r)
 {
     if (r.combination[0])
-        Print_Pvl_Text(fp, "Ma\341gebende Kombination: %.63s", r.combination);
+        Print_Pvl_Text(fp, "Ma\341gebende Kombination: %.119s", r.combination);
+}
+
+// A board state rated at the fastener's place only: the board is not rated at the nodes between
+// the fasteners under that combination, said where its block stands.
+void boardPlaceOnlyText(FILE *fp, const JointDesignResult &r)
+{
+    if (r.stationSet == FUGE_STATION_PLACE_ONLY)
+        Print_Pvl_Text(fp, "Das Sto\341brett ist in dieser Kombination nur an der Stelle des Verbindungsmittels "
+                           "nachgewiesen, nicht an den Knoten zwischen den Verbindungsmitteln: ihre Faktoren sind "
+                           "nicht aus den Lastf\204llen der Berechnung bekannt.");
 }
 
 // The force of the design-force table that governs a splice-board joint's stored state: for the
@@ -651,6 +661,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Heading(fp, 3, "Nachweis des eingelassenen Sto\341bretts mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
     governingCombinationText(fp, joint, true);
+    boardPlaceOnlyText(fp, r);
     if (momentOpensBoard(joint->connectionType, f.ml)) {
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.\nDas Sto\341brett erh\204lt dann ein Moment aus exzentrischer Krafteinleitung.",
@@ -704,6 +715,7 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Heading(fp, 3, "Nachweis der eingelassenen Sto\341bretter mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingBoardPosition(joint));
     governingCombinationText(fp, joint, true);
+    boardPlaceOnlyText(fp, r);
     sectionLine(fp, b.A1, b.W1, b.I1, " (Nachweis f\201r ein Sto\341brett)");
     Print_Pvl_Text(fp, "N\316\\b,d\316r = |V\316\\m,d\316r|/2 + |M\316\\l,d\316r| / e\316\\M\316r mit e\316\\M\316r = %.0lf mm",
                    in.restThickness + joint->governingInput.boardThickness);

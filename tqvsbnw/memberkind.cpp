@@ -504,12 +504,8 @@ int memberTableExtremization(NachweisData *, int point, int component, int side,
     if (!e || !tableModeAllows(point, e->owner))
         return 0;
     char heading[160] = "";
-    if (M.headingObject != e || M.headingPoint != point) {
-        if (e->head.name && *e->head.name)
-            std::snprintf(heading, sizeof heading, "Extremierung %d: %s", e->head.number, e->head.name);
-        else
-            std::snprintf(heading, sizeof heading, "Extremierung %d", e->head.number);
-    }
+    if (M.headingObject != e || M.headingPoint != point)
+        Get_Extremierung_Name(heading, sizeof heading, e);
     const long before = Get_NWDP_File() ? std::ftell(Get_NWDP_File()) : -1;
     memberExtremizationRow(point, component, side, row, heading, source);
     if (Get_NWDP_File() && std::ftell(Get_NWDP_File()) != before) {

@@ -576,12 +576,8 @@ int supportExtremizationRow(NachweisData *, int point, int component, int side, 
     Begin_NWDP_Section(output, 0, 100);
     char heading[160] = "";
     const bool fresh = s->headingObject != e || s->headingPoint != point;
-    if (fresh) {
-        if (e->head.name && *e->head.name)
-            std::snprintf(heading, sizeof heading, "Extremierung %d: %s", e->head.number, e->head.name);
-        else
-            std::snprintf(heading, sizeof heading, "Extremierung %d", e->head.number);
-    }
+    if (fresh)
+        Get_Extremierung_Name(heading, sizeof heading, e);
     supportExtremeRow(file, point, component, side, row, heading, source);
     s->headingObject = e;
     s->headingPoint = point;

@@ -21,6 +21,7 @@
 
 #include "pdflayout.h"
 #include "testdata/support/keptpictures.h"
+#include "testdata/support/jointrecord.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -158,14 +159,12 @@ protected:
     {
         auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
         std::snprintf(joint->name, KOLP_NAME_SIZE, "%s", "Fuge rechts");
+        // The record's plywood board with 5 x 80 mm wood screws whose thread l_ef 50 mm withdraws.
+        ScrewedBoard board = printListBoard();
+        board.spacing = spacing;
+        board.designedAndRigid = false;
+        makeScrewedBoard(*joint, board);
         joint->setDesigned(true);  // designed: its sketches and fastener pages are printed too
-        joint->spacing = spacing;
-        joint->edgeDistance = 30.0;
-        joint->fastener.fastenerType = VM_SCHRAUBE_1A;
-        joint->fastener.d = 5;
-        joint->fastener.dk = 10;
-        joint->fastener.length = 80;
-        joint->fastener.lef = 50;  // the thread: without one a wood screw withdraws nothing
         meba95_data.joints << joint;
         return joint;
     }

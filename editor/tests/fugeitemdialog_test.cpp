@@ -313,7 +313,8 @@ TEST(FastenerPanels, FreshPanelsAndTheirBoxes)
     EXPECT_FALSE(nail.gb_frei->isChecked());
     for (ORVOSpinBox *b : {nail.sb_frei_nagel_d, nail.sb_frei_nagel_dk, nail.sb_frei_nagel_l}) {
         EXPECT_FALSE(b->isEnabled());
-        EXPECT_EQ(b->text(), QStringLiteral("1.0"));
+        // The head diameter may be 0 (a catalogue without one: no head pull-through).
+        EXPECT_EQ(b->text(), b == nail.sb_frei_nagel_dk ? QStringLiteral("0.0") : QStringLiteral("1.0"));
     }
     for (QGroupBox *g : {special.gb_frei, staple.gb_frei, screw.gb_frei}) {
         EXPECT_TRUE(g->isCheckable());
@@ -855,8 +856,9 @@ TEST_F(JointDialog, FastenerSettingsIntoTheRecord)
         EXPECT_DOUBLE_EQ(f.d, 8.0);
         EXPECT_DOUBLE_EQ(f.length, 120.0);
         EXPECT_DOUBLE_EQ(dialog.vmBenSchraube->sb_frei_schraube_l->value(), 120.0);
-        // No catalogue loaded: the catalogue values are 0 and the fields show their minimum.
-        EXPECT_DOUBLE_EQ(f.dk, 1.0);
+        // No catalogue loaded: the catalogue values are 0; the head diameter keeps that 0 (no
+        // head pull-through, on the safe side), not the 1 mm of a lower field limit.
+        EXPECT_DOUBLE_EQ(f.dk, 0.0);
         EXPECT_DOUBLE_EQ(f.screwAngle, 45.0);
         EXPECT_DOUBLE_EQ(f.spaxAssyAngle, 45.0);
         EXPECT_DOUBLE_EQ(f.userAssy.angle, 45.0);

@@ -368,6 +368,10 @@ TEST_F(JointLists, FastenerSwitchShowsThePanelsOfTheFastener)
         EXPECT_EQ(ui->cb_vorgebohrt->isVisible(),
                   isWoodScrew(c.code) || c.code == VM_SPAX_SENK_VG || userScrew) << c.code;
         EXPECT_EQ(ui->cb_douglasie->isVisible(), c.code == VM_SPAX_SENK_VG || userScrew) << c.code;
+        // Predrilled no wider than the core: the special nails of the classes; the minimum
+        // thickness option is offered for none (nothing would follow it).
+        EXPECT_EQ(ui->cb_vorgebohrt_12_8_1_8->isVisible(), c.code == VM_SONDERNAGEL_1A) << c.code;
+        EXPECT_FALSE(ui->cb_mindestdicke_t->isVisible()) << c.code;
     }
     // Simpson: no free input and no classes; staples ask f_u,k from 800.
     select(*dialog, VM_SIMPSON_CSA);
@@ -513,6 +517,41 @@ TEST_F(JointLists, PredrillingOfThickWoodScrewsIsSetFromTheFirstOpeningAndSaid)
         shown->form()->tabWidget->setCurrentIndex(2);
         EXPECT_TRUE(keepPicture(shown->grab(), QStringLiteral("fuge_vorgebohrt_gesetzt.png")));
     }
+}
+
+// A special nail stored "vorgebohrt" no wider than its core (its withdrawal parameter taken at
+// 70 %) opens with that box shown and ticked, and a click takes it away in the record written.
+// Its head diameter of 0 (no head pull-through, on the safe side) stays 0 in the panel and in the
+// record.
+TEST_F(JointLists, SpecialNailPredrilledCoreAndHeadDiameterZero)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = jointNode(&r);
+    r->connectionType = FUGE_STOSSBRETT_OBEN;
+    r->fastener.fastenerType = VM_SONDERNAGEL_1A;
+    r->fastener.predrilledCore = 1;
+    r->fastener.specialNailFree = 1;
+    r->fastener.specialNailDk = 0.0;
+    FugeItemDialog dialog(nullptr, n);
+    dialog.show();
+    Ui_FugeItemDialog *ui = dialog.form();
+    ui->tabWidget->setCurrentIndex(2);
+    EXPECT_TRUE(ui->cb_vorgebohrt_12_8_1_8->isVisible());
+    EXPECT_TRUE(ui->cb_vorgebohrt_12_8_1_8->isChecked());
+    EXPECT_DOUBLE_EQ(dialog.vmBenSondernagel->sb_dk->value(), 0.0);
+    // A look at the fastener tab with the special nail's options.
+    EXPECT_TRUE(keepPicture(dialog.grab(), QStringLiteral("fuge_sondernagel_vorgebohrt.png")));
+    KOLP_FUGE written(0, 0, 0, 0, 0, nullptr);
+    dialog.writeToJoint(&written);
+    EXPECT_EQ(written.fastener.predrilledCore, 1);
+    EXPECT_DOUBLE_EQ(written.fastener.dk, 0.0);
+    // A box that loading checked takes two clicks the first time in a run (its remembered state).
+    ui->cb_vorgebohrt_12_8_1_8->click();
+    if (ui->cb_vorgebohrt_12_8_1_8->isChecked())
+        ui->cb_vorgebohrt_12_8_1_8->click();
+    EXPECT_FALSE(ui->cb_vorgebohrt_12_8_1_8->isChecked());
+    dialog.writeToJoint(&written);
+    EXPECT_EQ(written.fastener.predrilledCore, 0);
 }
 
 TEST_F(JointLists, SpeciesOptionsAndPredrilling)

@@ -730,7 +730,25 @@ TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
          "Fuge 1, Schrauben 45\u00b0, Wert 8: nan ung\u00fcltig"},
         {"file cut short", -1, 0.0, false,
          "Fuge 1, Ergebnisbl\u00f6cke: die Datei endet vor dem Ende ihrer Daten"},
+        {"board place kind 3", boardAt + int(offsetof(FugeResultBlock, stationSet)), 3.0, true,
+         "Fuge 1, Sto\u00dfbrett: Kennung der Stelle 3 ung\u00fcltig"},
     };
+    // A board rated at the fastener's place only (its combination's forces at the nodes not
+    // known) is read back as such, with its place.
+    {
+        QByteArray bytes = intact;
+        const int32_t placeOnly = FUGE_STATION_PLACE_ONLY;
+        std::memcpy(bytes.data() + boardAt + int(offsetof(FugeResultBlock, stationSet)), &placeOnly,
+                    sizeof placeOnly);
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        KOLP_FUGE back(0, 0, 1000, 0, 1, nullptr);
+        ASSERT_EQ(readJointResultFile(0, &back), 1);
+        EXPECT_EQ(back.boardResult.stationSet, FUGE_STATION_PLACE_ONLY);
+        EXPECT_DOUBLE_EQ(back.boardResult.station, 1000.0);
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = intact;

@@ -16,6 +16,7 @@
 #include "Meba76qt/fastenertype.h"
 #include "Meba76qt/vmhelpers.h"
 
+#include "testdata/support/jointrecord.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,21 +52,15 @@ void setOwnLayup(int layers, int outerLayerAxis = 1)
 std::unique_ptr<KOLP_FUGE> boardJoint(double length, int type = VM_SCHRAUBE_1A)
 {
     auto j = std::make_unique<KOLP_FUGE>(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
-    j->connectionType = FUGE_STOSSBRETT_OBEN;
-    j->boardMaterial = MAT_SPERRHOLZ;
-    j->boardThickness = 24;
-    j->boardWidth = 160;
-    j->edgeDistance = 30;
-    j->spacing = 100;
-    FugeFastenerData &f = j->fastener;
-    f.fastenerType = type;
-    f.d = 6;
-    f.d1 = 4;
-    f.length = length;
-    f.lef = 0.6 * length;
-    f.dk = 12;
-    f.fuk = 400;
-    f.washerUsed = 0;
+    ScrewedBoard board;
+    board.material = MAT_SPERRHOLZ;
+    board.grade = j->boardGrade;
+    board.length = length;
+    board.lef = 0.6 * length;
+    board.designedAndRigid = false;
+    makeScrewedBoard(*j, board);
+    j->fastener.fastenerType = type;
+    j->fastener.washerUsed = 0;
     return j;
 }
 

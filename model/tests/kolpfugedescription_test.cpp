@@ -9,6 +9,7 @@
 #include "Meba76qt/fastener/slipmodulus.h"
 #include "Meba76qt/fastenertype.h"
 #include "mutools/mupvlplot.h"
+#include "testdata/support/jointrecord.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QColor>
@@ -146,14 +147,21 @@ TEST_F(JointDescription, NailsStaplesAndWoodScrews)
     f.steelGrade = 24;
     f.washerUsed = 0;
     lines = describe();
+    // The thread's yield moment the capacity takes, half the shank's: 0.15 x 400 (FK 4.8) x
+    // 6^2.6 = 60 x 105.4856 = 6329 Nmm.
     EXPECT_NE(lines[0].find(", 6.0 x 100 mm, d\316\\k\316r = 12.0 mm, l\316\\ef\316r = 60.0 mm, nicht "
-                            "vorgebohrt, M\316\\yk\316r im Gewindeteil auf 50% abgem."),
+                            "vorgebohrt"),
               std::string::npos)
         << lines[0];
-    EXPECT_EQ(lines[1], "FK 4.8");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "M\316\\y,k\316r im Gewindeteil auf 50% abgem.: 0.15 f\316\\u,k\316r d\316/2.6\316r = 6329 Nmm");
+    EXPECT_EQ(lines[2], "FK 4.8");
+    // A free f_u,k of 420: 0.15 x 420 x 105.4856 = 6646 Nmm.
     f.steelGrade = -99;
     f.fuk = 420;
-    EXPECT_EQ(describe()[1], "f\316\\u,k\316r = 420.0 N/mm\316/2\316r");
+    lines = describe();
+    EXPECT_EQ(lines[1], "M\316\\y,k\316r im Gewindeteil auf 50% abgem.: 0.15 f\316\\u,k\316r d\316/2.6\316r = 6646 Nmm");
+    EXPECT_EQ(lines[2], "f\316\\u,k\316r = 420.0 N/mm\316/2\316r");
 
     f.fastenerType = VM_KLAMMER;
     f.d = 1.53;
@@ -410,19 +418,10 @@ TEST_F(JointDescription, SectionDrawing)
 // force through the board, and no rope effect is stated.
 TEST_F(JointDescription, HeadPullThroughOfClassScrewsAndTheRopeEffect)
 {
-    joint->connectionType = FUGE_STOSSBRETT_OBEN;
-    joint->boardMaterial = MAT_SPERRHOLZ;
-    joint->boardGrade = 2;
-    joint->boardThickness = 24;
-    joint->boardWidth = 100;
-    joint->edgeDistance = 30;
-    joint->spacing = 100;
+    ScrewedBoard board = printListBoard();
+    board.designedAndRigid = false;
+    makeScrewedBoard(*joint, board);
     FugeFastenerData &f = joint->fastener;
-    f.fastenerType = VM_SCHRAUBE_1A;
-    f.d = 5;
-    f.dk = 10;
-    f.length = 80;
-    f.lef = 50;
     f.ropeEffect = 1;
     double rho = 0.0;
     ASSERT_TRUE(materialDensity(MAT_SPERRHOLZ, 2, 24, &rho, nullptr));

@@ -44,9 +44,9 @@ const std::string EXTREMIERUNG =
     "\232berlagerungsregel: Eurocode\n"
     "1 0 -1 -1 2\n6.0 18.5\n"
     "  LF    \270\316Tdom\316r  \270\316Tsub\316r   \300\316Tsup\316r  \300\316Tinf\316r\n"
-    " \316{\316R0xf00} \316bGruppe 1: kmod = 0.60\316r\n"
+    " \316{\316R0xf00} \316bGruppe 1 (kmod = 0.60)\316r\n"
     "   1    1.00  1.00   1.35  1.00\n"
-    " \316{\316R0xf00} \316bGruppe 2: kmod = 0.90\316r\n"
+    " \316{\316R0xf00} \316bGruppe 2 (kmod = 0.90)\316r\n"
     "   1    1.00  1.00   1.35  1.00\n"
     "   2    1.00  0.70   1.50  0.00\n"
     "#END_OF_TEXT\n\n";
@@ -215,7 +215,7 @@ TEST_F(NchwBerichtTest, TimberMaterialLinesOfExtremizations)
                          "Gruppen werden einzeln extremiert und mit dem zugeordneten "
                          "k\316\\mod\316r-Wert nachgewiesen.\n1 0 -1 -1 2\n"))
         << out;
-    EXPECT_TRUE(has(out, "\316bGruppe 2: kmod = 0.90\316r\n")) << out;
+    EXPECT_TRUE(has(out, "\316bGruppe 2 (kmod = 0.90)\316r\n")) << out;
     c->firstExtr->zeilen[1].nummer = 3;
     out = bericht();
     EXPECT_TRUE(has(out, " Materialsicherheitsbeiwert: \300\316\\M\316r = 1.00, kmod = 1.10 "

@@ -48,10 +48,10 @@ TEST_F(NchwHolzTest, DinKmodCasesOneCasePerLevelWithTheRowsUpToIt)
     EXPECT_EQ(captured([&](FILE *f) { Write_Kmod_Kombinationen_DIN(f, check, e, 0); }),
               std::string("    1 0 3 'E1' 2 /\n"
                           "    2 / \n"
-                          "    1 0 1 'Fall 1 (kmod=0.60)' 1 /\n"
+                          "    1 0 1 'Gruppe 1 (kmod = 0.60)' 1 /\n"
                           "    0 2 0 1.300000 0.600000 \n"
                           "   1    1.00  1.00   1.35  1.00\n"
-                          "    2 0 3 'Fall 2 (kmod=0.90)' 1 /\n"
+                          "    2 0 3 'Gruppe 2 (kmod = 0.90)' 1 /\n"
                           "    0 2 0 1.300000 0.900000 \n"
                           "   1    1.00  1.00   1.35  1.00\n"
                           "   2    1.00  0.70   1.50  0.00\n"
@@ -59,9 +59,9 @@ TEST_F(NchwHolzTest, DinKmodCasesOneCasePerLevelWithTheRowsUpToIt)
                           " / #EOF\n")
                   + ROWS_GQW);
     EXPECT_EQ(captured([&](FILE *f) { Print_Kmod_Gruppen_DIN(f, e); }),
-              " \316{\316R0xf00} \316bGruppe 1: kmod = 0.60\316r\n"
+              " \316{\316R0xf00} \316bGruppe 1 (kmod = 0.60)\316r\n"
               "   1    1.00  1.00   1.35  1.00\n"
-              " \316{\316R0xf00} \316bGruppe 2: kmod = 0.90\316r\n"
+              " \316{\316R0xf00} \316bGruppe 2 (kmod = 0.90)\316r\n"
               "   1    1.00  1.00   1.35  1.00\n"
               "   2    1.00  0.70   1.50  0.00\n"
               "   3    1.00  0.60   1.50  0.00\n"
@@ -143,7 +143,7 @@ TEST_F(NchwHolzTest, EveryDistinctKmodGetsItsLevel)
     const std::string out =
         captured([&](FILE *f) { Write_Kmod_Kombinationen_EC5(f, check, e, 0); });
     EXPECT_NE(out.find("    7 / \n"), std::string::npos);
-    EXPECT_NE(out.find("    7 0 7 'Fall 7 (kmod=1.10)' 1 /\n"), std::string::npos);
+    EXPECT_NE(out.find("    7 0 7 'Gruppe 7 (kmod = 1.10)' 1 /\n"), std::string::npos);
     // Values within 0.0001 share a level.
     Nachweis_Global_Settings().kmod[1] = 0.60005;
     ASSERT_TRUE(Build_Kmod_Stufen(e, 0, &stufen));

@@ -1267,8 +1267,9 @@ bool writeKmodCases(FILE *file, int typ, const Extremierung *e,
             if (rowKmod(row->kind, row->target, rec, &k) && k <= threshold + 0.001)
                 taken.push_back(row);
         }
-        std::fprintf(file, "  %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", number, code,
-                     static_cast<int>(taken.size()), number, c.k);
+        char name[64];
+        std::fprintf(file, "  %d %d %d '%s' 1 /\n", number, code, static_cast<int>(taken.size()),
+                     Get_Kmod_Gruppe_Name(name, sizeof name, number, c.k));
         std::fprintf(file, "  0 3 0 %.4lf %.4lf %.4lf \n", c.a, c.k, c.b);
         for (const ExtremierungsZeile *row : taken)
             writeRow(file, row, row->f4, row->f3, row->f2, row->f1);

@@ -11,6 +11,7 @@
 #include "nad/nadhooks.h"
 #include "platform/orvowin/px/pxgraf.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -683,6 +684,36 @@ char *Get_Extremierung_Label(char *buffer, int size, const Extremierung *e)
             break;
         used += size_t(n);
     }
+    return buffer;
+}
+
+char *Get_Extremierung_Name(char *buffer, int size, const Extremierung *e)
+{
+    if (buffer == nullptr || size < 1)
+        return buffer;
+    buffer[0] = '\0';
+    if (e == nullptr)
+        return buffer;
+    const Extremierung *root = e;
+    while (root->parent)
+        root = root->parent;
+    const bool named = e->head.name && *e->head.name;
+    if (e == root) {
+        std::snprintf(buffer, size_t(size), named ? "Extremierung %d: %s" : "Extremierung %d", e->head.number,
+                      e->head.name);
+    } else if (named) {
+        std::snprintf(buffer, size_t(size), "Extremierung %d, %s", root->head.number, e->head.name);
+    } else {
+        char label[128];
+        std::snprintf(buffer, size_t(size), "Extremierung %s", Get_Extremierung_Label(label, sizeof label, e));
+    }
+    return buffer;
+}
+
+char *Get_Kmod_Gruppe_Name(char *buffer, int size, int group, double kmod)
+{
+    if (buffer != nullptr && size > 0)
+        std::snprintf(buffer, size_t(size), "Gruppe %d (kmod = %.2f)", group, kmod);
     return buffer;
 }
 

@@ -206,6 +206,15 @@ int Delete_Extremierung_Unterextremierung(Extremierung *e, Extremierung *sub);
 // The numbers of all ancestors from the outermost down, each followed by '/', then the own
 // number ("3/1/2"); cut to size - 1 characters; "" for a null extremization.
 char *Get_Extremierung_Label(char *buffer, int size, const Extremierung *e);
+// The extremization as the lists name it: "Extremierung 3" with ": <name>" when it has one; a
+// sub-extremization (the k_mod groups "Gruppe 2 (kmod = 0.90)" of a timber check) by its
+// outermost extremization and its own name, "Extremierung 3, Gruppe 2 (kmod = 0.90)" (without a
+// name by its label, "Extremierung 3/2"), never by its own number as if it were an extremization
+// of the check. Cut to size - 1 characters; "" for a null extremization.
+char *Get_Extremierung_Name(char *buffer, int size, const Extremierung *e);
+// The name of the k_mod group `group` (from 1) of a timber check with its k_mod, as the check
+// input lists it and every list names it: "Gruppe 2 (kmod = 0.90)".
+char *Get_Kmod_Gruppe_Name(char *buffer, int size, int group, double kmod);
 
 // ---- Lists of the group and of a check --------------------------------------------------------
 

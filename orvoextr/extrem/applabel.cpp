@@ -117,15 +117,15 @@ int Format_Result_Long_Label(char *text, int size, int options, int code, const 
     } else if (object && family >= 6 && family <= 23 && !(family >= 18 && family <= 19)) {
         if (family <= 9) {
             const Extremierung *e = static_cast<const Extremierung *>(object);
-            if (texts) {
-                if (e->parent) {
-                    char label[100];
-                    s = std::string("Extremierung ") + Get_Extremierung_Label(label, sizeof label, e);
-                } else {
+            if (e->parent && (texts || names)) {
+                // A sub-extremization (a k_mod group) by its outermost extremization and its name.
+                char name[160];
+                s = Get_Extremierung_Name(name, sizeof name, e);
+            } else {
+                if (texts)
                     s = format("Extremierung %d", e->head.number);
-                }
+                s += named(e->head);
             }
-            s += named(e->head);
         } else if (family <= 13) {
             const Lastkollektiv *lk = static_cast<const Lastkollektiv *>(object);
             s = (texts ? format("Lastkollektiv %d", lk->head.number) : "") + named(lk->head);

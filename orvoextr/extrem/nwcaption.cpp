@@ -58,7 +58,7 @@ int Show_Extremierung_Caption_Any(NachweisData *data, Nachweis *, Extremierung *
     char buffer[APP_CAPTION_SIZE] = "";
     reportPoints(data);
     if (x)
-        named(buffer, 0, "Extremierung", x->head);
+        Get_Extremierung_Name(buffer, sizeof buffer, x);
     show(buffer);
     return 1;
 }

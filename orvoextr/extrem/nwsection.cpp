@@ -125,8 +125,8 @@ void extremierungHeader(Channel &ch, const char *(*textOf)(int, int, Extremierun
     if (obj->head.type & EXTR_GRUPPE) {
         fprintf(fp, "  \316bLastkollektivgruppe %d:\316r", obj->head.number);
     } else if (obj->parent) {
-        char label[100];
-        fprintf(fp, "  \316bExtremierung %s:\316r", Get_Extremierung_Label(label, sizeof label, obj));
+        char name[160];
+        fprintf(fp, "  \316b%s:\316r", Get_Extremierung_Name(name, sizeof name, obj));
     } else {
         fprintf(fp, "  \316bExtremierung %d:\316r", obj->head.number);
     }

@@ -1241,6 +1241,19 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     r.stationSet = 0;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
     EXPECT_EQ(out.find("bei s = 1850 mm"), std::string::npos);
+    EXPECT_EQ(out.find("nur an der Stelle des Verbindungsmittels"), std::string::npos);
+    // A board rated at the fastener's place only (a combination whose forces at the nodes are
+    // not known) says so under its combination, on either face.
+    r.stationSet = FUGE_STATION_PLACE_ONLY;
+    r.station = 1400.0;
+    for (auto block : {&MEBA95_DATA::printSpliceBoardsCheck, &MEBA95_DATA::printSpliceBoardCheck}) {
+        out = print(block);
+        EXPECT_NE(inOrder(out, {"bei s = 1400 mm", "Ma\341gebende Kombination: Lastkollektiv 1: LK1",
+                                "Das Sto\341brett ist in dieser Kombination nur an der Stelle des Verbindungsmittels "
+                                "nachgewiesen"}),
+                  std::string::npos)
+            << out;
+    }
 }
 
 } // namespace

@@ -444,13 +444,8 @@ void areaExtremizationTable(int point, int component, int side, const double *ro
         return;
     Begin_NWDP_Section(output, 0, 100);
     char heading[160] = "";
-    if (lastWritten != extremization || lastWrittenPoint != point) {
-        if (e->head.name && *e->head.name)
-            std::snprintf(heading, sizeof heading, "Extremierung %d: %s", e->head.number,
-                          e->head.name);
-        else
-            std::snprintf(heading, sizeof heading, "Extremierung %d", e->head.number);
-    }
+    if (lastWritten != extremization || lastWrittenPoint != point)
+        Get_Extremierung_Name(heading, sizeof heading, e);
     if (writeAreaExtremeRow(point, component, side, row, heading, sources)) {
         lastWritten = extremization;
         lastWrittenPoint = point;

@@ -416,6 +416,30 @@ double printable(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
+
+namespace {
+
+// The strengths the plate check rates each layer with (cltLayerDesignValues): its f_m,k, its f_v,k
+// in its own direction and the rolling shear strength f_R,k across it, a line per layer.
+void plateLayerStrengths(FILE *file, const KOLP_AUFBAU *layup, int xKey, int yKey)
+{
+    std::fprintf(file, "%sNachweis Platte je Lage: f\316\\m,k\316r, f\316\\v,k\316r in ihrer Richtung, "
+                       "f\316\\R,k\316r quer dazu (Rollschub)\n",
+                 twoBlanks);
+    for (int i = 0; i < layup->anz_schichten && i < KOLP_MAX_SCHICHTEN; ++i) {
+        const KOLP_SCHICHT &s = layup->schicht[i];
+        const bool inX = s.richtung == xKey;
+        std::fprintf(file,
+                     "%sLage %d: d = %.1lf mm, %s in %s-Richtung: f\316\\m,k\316r = %.2lf N/mm\375, "
+                     "f\316\\v,k\316r = %.2lf N/mm\375, f\316\\R,k\316r = %.2lf N/mm\375\n",
+                     twoBlanks, i + 1, s.d, materialGradeName(s.material, s.guete), inX ? "x" : "y",
+                     printable(s.f_m / 1000.0), printable(s.f_v / 1000.0),
+                     printable(cltRollingShearStrength(layup, i, inX ? yKey : xKey)));
+    }
+}
+
+}  // namespace
+
 void areaSectionDescription(int point)
 {
     FILE *file = listFile();
@@ -464,12 +488,18 @@ void areaSectionDescription(int point)
                                               : cltMeanTensionStrength(layup, key, in.serviceClass)) /
                                  1000.0);
             };
-            std::fprintf(file,
-                         "%sf\316\\c0,k,x\316r = %.2lf N/mm\375, f\316\\t0,k,x\316r = %.2lf N/mm\375, "
-                         "f\316\\c0,k,y\316r = %.2lf N/mm\375, f\316\\t0,k,y\316r = %.2lf N/mm\375, "
-                         "f\316\\v,k\316r = %.2lf N/mm\375, f\316\\tor,k\316r = %.2lf N/mm\375\n",
-                         twoBlanks, mean(true, xKey), mean(false, xKey), mean(true, yKey),
-                         mean(false, yKey), layup ? layup->f_v : 0.0, layup ? layup->f_tor : 0.0);
+            // The in-plane check (Scheibe, Faltwerk) takes the means and the panel's f_v,k and
+            // f_tor,k; the plate check (Platte, Faltwerk) each layer's own f_m,k, its f_v,k in its
+            // direction and the rolling shear strength f_R,k across it.
+            if (calc_mode != CALC_PLATTE)
+                std::fprintf(file,
+                             "%sf\316\\c0,k,x\316r = %.2lf N/mm\375, f\316\\t0,k,x\316r = %.2lf N/mm\375, "
+                             "f\316\\c0,k,y\316r = %.2lf N/mm\375, f\316\\t0,k,y\316r = %.2lf N/mm\375, "
+                             "f\316\\v,k\316r = %.2lf N/mm\375, f\316\\tor,k\316r = %.2lf N/mm\375\n",
+                             twoBlanks, mean(true, xKey), mean(false, xKey), mean(true, yKey),
+                             mean(false, yKey), layup ? layup->f_v : 0.0, layup ? layup->f_tor : 0.0);
+            if (calc_mode != CALC_SCHEIBE && layup)
+                plateLayerStrengths(file, layup, xKey, yKey);
         }
     } else {
         std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);

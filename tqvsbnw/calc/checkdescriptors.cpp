@@ -68,33 +68,37 @@ GetResult_Table memberAccessA{12, memberLoadCaseRows, nullptr, nullptr, memberLo
 GetResult_Table memberAccessB{12, memberLoadCaseRows, memberCollectiveRows, nullptr,
                               memberLoadCaseValues, memberCollectiveValues, nullptr, nullptr, 0};
 // The joint rows as the engine combines them: the stored rows widened by the load cases'
-// factors (a stored load collective's combination is not known: its factors stay 0).
+// factors; a stored load collective's rows by the factors of the collective the calculating
+// check holds (unknown, not a number, when it cannot be formed from the run's load cases). The
+// engine takes each answer before it asks again: one storage serves every getter.
+JointRowStorage jointRows;
+
 int jointCaseRows(int number, int id, void *user, Result_Values *out)
 {
     if (!jointLoadCaseRows(number, id, user, out))
         return 0;
-    widenJointRows(jointLoadCaseIndex(number), out);
+    widenJointRows(jointLoadCaseIndex(number), out, &jointRows);
     return 1;
 }
 int jointCaseValues(int number, int id, int point, void *user, Result_Values *out)
 {
     if (!jointLoadCaseValues(number, id, point, user, out))
         return 0;
-    widenJointRows(jointLoadCaseIndex(number), out);
+    widenJointRows(jointLoadCaseIndex(number), out, &jointRows);
     return 1;
 }
 int jointStoredCollectiveRows(int number, int id, void *user, Result_Values *out)
 {
     if (!jointCollectiveRows(number, id, user, out))
         return 0;
-    widenJointRows(-1, out);
+    widenJointCollectiveRows(jointCheckCollective(Get_Calculating_Nachweis(), number, id), out, &jointRows);
     return 1;
 }
 int jointStoredCollectiveValues(int number, int id, int point, void *user, Result_Values *out)
 {
     if (!jointCollectiveValues(number, id, point, user, out))
         return 0;
-    widenJointRows(-1, out);
+    widenJointCollectiveRows(jointCheckCollective(Get_Calculating_Nachweis(), number, id), out, &jointRows);
     return 1;
 }
 
@@ -287,6 +291,7 @@ void installCheckTypeDescriptorHooks()
 
 void resetCheckTypeDescriptors()
 {
+    std::vector<double>().swap(jointRows.values);
     for (DescriptorSet &s : sets) {
         s.made = false;
         for (int i = 0; i < s.count; ++i)

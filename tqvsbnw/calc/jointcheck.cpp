@@ -26,6 +26,7 @@
 #include "nad/nadset.h"
 #include "orvoextr/querschnitt/alguete.h"
 #include "orvoextr/einwirkung/chkinput.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/querschnitt/stguete.h"
 
@@ -507,7 +508,7 @@ int firstPointOfJoint(int jointIndex)
 
 // The combination whose row the point routine hands to the check, named for the governing
 // states (empty outside a point routine).
-char combinationName[64] = "";
+char combinationName[120] = "";
 
 void nameCombination(const char *kind, int number, const char *name, const char *side)
 {
@@ -524,7 +525,7 @@ void storeState(FugeResultBlock &block, const JointDesignResult &result, const J
     block.sequenceNumber = nextElementId();
     block.governingPoint = localPoint;
     block.station = station >= 0.0 ? station : 0.0;
-    block.stationSet = station >= 0.0 ? 1 : 0;
+    block.stationSet = station >= 0.0 ? FUGE_STATION_NODE : FUGE_STATION_PLACE;
     if (out)
         out[index] = block.sequenceNumber;
 }
@@ -644,7 +645,15 @@ JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const
     best.station = joint ? p.t * joint->length() : 0.0;
     jointDesignValues(&input, &best.forces, &best.result);
     const int loadCases = jointRowComponents() - JOINT_ROW_FACTORS;
-    for (const JointNodeForces &node : jointShareNodeForces(point, row + JOINT_ROW_FACTORS, loadCases)) {
+    // A combination whose factors are not known (a stored load collective that cannot be formed
+    // from the run's load cases) has no forces at the nodes: the board is rated at the place,
+    // and its state says so.
+    const double *factors = row + JOINT_ROW_FACTORS;
+    if (!std::all_of(factors, factors + loadCases, [](double f) { return std::isfinite(f); })) {
+        best.placeOnly = true;
+        return best;
+    }
+    for (const JointNodeForces &node : jointShareNodeForces(point, factors, loadCases)) {
         JointBoardState s;
         s.forces = forcesOf(node.forces, loadDurationClass);
         s.station = node.station;
@@ -742,6 +751,7 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
     const JointDesignResult &boardResult = board ? board->result : result;
     const JointForces &boardForces = board ? board->forces : forces;
     const double boardStation = board ? board->station : -1.0;
+    const bool boardPlaceOnly = board && board->placeOnly;
     if (!joint)
         return false;
     bool changed = false;
@@ -767,6 +777,8 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
                 joint->boardOneSideGoverning = joint->boardOneSide;
             storeState(joint->boardResult, boardResult, boardForces, localPoint, out, JOINT_ROW_BOARD_STATE,
                        boardStation);
+            if (boardPlaceOnly)
+                joint->boardResult.stationSet = FUGE_STATION_PLACE_ONLY;
             joint->governingInput = input;
             changed = true;
         }
@@ -838,6 +850,8 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
         jointDesignValues(&input, &forces, &result);
         if (spliceBoard)
             board = jointBoardState(input, point, row, loadDurationClass);
+        if (spliceBoard && board.placeOnly)
+            noteBoardRatedAtPlaceOnly(joint->name, combinationName);
     }
 
     fillJointCheckRow(result, out);
@@ -879,8 +893,12 @@ int jointExtremizationPoint(NachweisData *check, int point, int component, int s
     char extreme[48];
     std::snprintf(extreme, sizeof extreme, ", %s %s%s", side ? "max" : "min", names[force],
                   component >= JOINT_ROW_SHARES ? " (Mittel \201ber den Anteil)" : "");
-    if (e)
-        nameCombination("Extremierung", e->head.number, e->head.name, extreme);
+    if (e) {
+        // A k_mod group by its extremization and its own name, never by its number alone.
+        char name[sizeof combinationName];
+        std::snprintf(combinationName, sizeof combinationName, "%s%s",
+                      Get_Extremierung_Name(name, sizeof name, e), extreme);
+    }
     const int flags = checkJointPoint(check->typ, point, row, out, loadClass);
     combinationName[0] = '\0';
     return flags;

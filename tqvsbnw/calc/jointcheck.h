@@ -137,11 +137,14 @@ struct JointBoardState {
     JointDesignResult result;
     JointForces forces;
     double station;
+    // Rated at the place only: the combination's factors are not known (not a number in the
+    // row), so that its forces at the nodes cannot be formed.
+    bool placeOnly;
 };
 // Rates the board of kind-7 point `point` under the combined row (the stored values of
 // jointPointValues widened by widenJointRows) at the point's place and at every node of the
 // fastener's share (jointShareNodeForces with the row's factors): the state of the largest U_b,
-// the place's on a tie.
+// the place's on a tie. A row whose factors are not known is rated at the place only (placeOnly).
 JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
                                 int loadDurationClass);
 

@@ -14,6 +14,7 @@
 
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/extreval.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/kolpnet.h"
@@ -550,6 +551,8 @@ bool checkMadeInRun(const Nachweis *check)
 namespace {
 
 OverallGoverning governing;
+// "<joint>, Sto\341brett in <combination>" of the boards rated at the place only in this run.
+std::vector<std::string> placeOnlyBoards;
 
 }  // namespace
 
@@ -557,6 +560,14 @@ void resetOverallUtilisation()
 {
     meba95_data.checkValue = 0.0;
     governing = OverallGoverning();
+    placeOnlyBoards.clear();
+}
+
+void noteBoardRatedAtPlaceOnly(const std::string &joint, const std::string &combination)
+{
+    const std::string part = joint + ", Sto\341brett in " + (combination.empty() ? "einer Kombination" : combination);
+    if (std::find(placeOnlyBoards.begin(), placeOnlyBoards.end(), part) == placeOnlyBoards.end())
+        placeOnlyBoards.push_back(part);
 }
 
 void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
@@ -692,6 +703,10 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
             notes.push_back({UncheckedNote::Check, subjects[i], text});
     }
     partsNotMade(checks, &notes);
+    for (const std::string &part : placeOnlyBoards)
+        notes.push_back({UncheckedNote::Part, part,
+                         part + ": zwischen den Verbindungsmitteln nicht gef\201hrt, nur an ihren Stellen: die "
+                                "Faktoren der Kombination sind nicht aus den Lastf\204llen der Berechnung bekannt"});
     for (const UncheckedNote &note : switchedOffCheckNotes(checks))
         notes.push_back(note);
     return notes;
@@ -1373,23 +1388,107 @@ int jointLoadCaseIndex(int number)
     return -1;
 }
 
-int widenJointRows(int loadCase, Result_Values *rows)
+int widenJointRows(const double *factors, Result_Values *rows, JointRowStorage *storage)
 {
     // The factors are not stored: a load case's row would hold one 1 among n - 1 zeros, and the
     // buffer would grow with the square of the load cases.
-    static std::vector<double> wide;
-    if (!rows || !rows->values || rows->rows < 0 || !jointRowsFit() || rows->components != JOINT_ROW_FACTORS)
+    if (!rows || !rows->values || rows->rows < 0 || !storage || !jointRowsFit() ||
+        rows->components != JOINT_ROW_FACTORS)
         return 0;
     const int n = jointRowComponents();
+    const int loadCases = n - JOINT_ROW_FACTORS;
+    std::vector<double> &wide = storage->values;
     wide.assign(std::max<size_t>(1, size_t(rows->rows) * size_t(n)), 0.0);
     for (int i = 0; i < rows->rows; ++i) {
         double *target = wide.data() + size_t(i) * size_t(n);
         std::copy_n(rows->values + size_t(i) * size_t(rows->stride), JOINT_ROW_FACTORS, target);
-        if (loadCase >= 0 && JOINT_ROW_FACTORS + loadCase < n)
-            target[JOINT_ROW_FACTORS + loadCase] = 1.0;
+        for (int k = 0; k < loadCases; ++k)
+            target[JOINT_ROW_FACTORS + k] = factors ? factors[k] : std::nan("");
     }
     *rows = Result_Values{wide.data(), rows->rows, n, n};
     return 1;
+}
+
+int widenJointRows(int loadCase, Result_Values *rows, JointRowStorage *storage)
+{
+    std::vector<double> factors(size_t(std::max(1, jointRowComponents() - JOINT_ROW_FACTORS)), 0.0);
+    if (loadCase >= 0 && size_t(loadCase) < factors.size())
+        factors[size_t(loadCase)] = 1.0;
+    return widenJointRows(factors.data(), rows, storage);
+}
+
+namespace {
+
+// The unit rows of the run's load cases as the check library's load-case source: the row of a
+// load case holds 1 at its place in the run, so that a collective superposed from them holds its
+// factors. A load case the run does not hold gives no row and makes the factors unknown.
+struct UnitRows {
+    std::vector<double> row;
+    bool unknown = false;
+};
+
+int unitLoadCaseRow(Lastfall *lc, void *user, Result_Values *out)
+{
+    UnitRows *u = static_cast<UnitRows *>(user);
+    const int index = lc ? jointLoadCaseIndex(lc->head.number) : -1;
+    if (index < 0 || size_t(index) >= u->row.size()) {
+        u->unknown = true;
+        return 0;
+    }
+    std::fill(u->row.begin(), u->row.end(), 0.0);
+    u->row[size_t(index)] = 1.0;
+    *out = Result_Values{u->row.data(), 1, int(u->row.size()), int(u->row.size())};
+    return 1;
+}
+
+}  // namespace
+
+bool jointCollectiveFactors(Lastkollektiv *collective, std::vector<double> *factors)
+{
+    if (!factors)
+        return false;
+    factors->clear();
+    const int loadCases = jointRowComponents() - JOINT_ROW_FACTORS;
+    if (!collective || loadCases <= 0)
+        return false;
+    UnitRows unit;
+    unit.row.assign(size_t(loadCases), 0.0);
+    std::vector<double> sum(size_t(loadCases), 0.0);
+    Eval_Single_Context S{};
+    S.lastfallSource = unitLoadCaseRow;
+    S.user = &unit;
+    S.result = Result_Values{sum.data(), 1, loadCases, loadCases};
+    if (!Eval_Lastkollektiv(collective, &S) || unit.unknown)
+        return false;
+    *factors = sum;
+    return true;
+}
+
+Lastkollektiv *jointCheckCollective(const Nachweis *check, int number, int id)
+{
+    if (!check)
+        return nullptr;
+    for (int i = 0; i < Count_Nachweis_Lastkollektive(check); ++i) {
+        Lastkollektiv *k = Get_Nachweis_Lastkollektiv(check, i);
+        if (k && k->head.number == number && k->head.ID == id)
+            return k;
+    }
+    for (int g = 0; g < Count_Nachweis_LastkollektivGruppen(check); ++g) {
+        LastkollektivGruppe *group = Get_Nachweis_LastkollektivGruppe(check, g);
+        for (int i = 0; i < Count_LastkollektivGruppe_Lastkollektive(group); ++i) {
+            Lastkollektiv *k = Get_LastkollektivGruppe_Lastkollektiv(group, i);
+            if (k && k->head.number == number && k->head.ID == id)
+                return k;
+        }
+    }
+    return nullptr;
+}
+
+int widenJointCollectiveRows(Lastkollektiv *collective, Result_Values *rows, JointRowStorage *storage)
+{
+    std::vector<double> factors;
+    const bool known = jointCollectiveFactors(collective, &factors);
+    return widenJointRows(known ? factors.data() : nullptr, rows, storage);
 }
 
 namespace {

@@ -29,6 +29,7 @@ struct Nachweis;
 struct FeSpringResult;
 struct Result_Values;
 struct NachweisGruppe;
+struct Lastkollektiv;
 
 // Installs the sources, the calculation mode and the beam material class into the run.
 void installDesignRunSources();
@@ -73,8 +74,13 @@ struct OverallGoverning {
     std::string element;
     std::string place;
 };
-// Sets the overall utilisation to 0 and forgets what governed it (a run begins).
+// Sets the overall utilisation to 0 and forgets what governed it and the boards rated at the
+// place only (a run begins).
 void resetOverallUtilisation();
+// A splice board of the joint rated at the fastener's place only under the combination, as the
+// combination's forces at the joint's nodes are not known (jointBoardState): named once per joint
+// and combination among the run's unchecked parts (uncheckedNotesOf).
+void noteBoardRatedAtPlaceOnly(const std::string &joint, const std::string &combination);
 // Raises the overall utilisation (meba95_data.checkValue) to U at check point point of the kind,
 // rated by the check the run is making; the first of equal values keeps governing. For a joint's
 // point (kind 7) whose splice board governs, boardStation is the board's governing place along the
@@ -159,12 +165,36 @@ int jointRowComponents();
 // The run's load case of number `number` by its place in the run (the place its factor takes in
 // a combined row), -1 when the run has none of that number.
 int jointLoadCaseIndex(int number);
+// The storage of the widened kind-7 rows a caller hands the engine: the view that
+// widenJointRows makes points into it, valid while the storage lives and is not widened again.
+// The caller owns it (the check descriptors keep one for the rows the engine reads).
+struct JointRowStorage {
+    std::vector<double> values;
+};
 // Widens the stored kind-7 rows of `rows` (a view of JOINT_ROW_FACTORS values a row) to
 // combined rows of jointRowComponents() values with the factors of a load-case row: 1 at
-// load case `loadCase` (an index of the run), 0 elsewhere (loadCase -1: every factor 0, a
-// stored row whose combination is not known). The view then shows the widened rows, valid
-// until the next call. 0, the view left as it is, when it is not of stored rows that fit.
-int widenJointRows(int loadCase, Result_Values *rows);
+// load case `loadCase` (an index of the run), 0 elsewhere. The view then shows the widened rows
+// in storage. 0, the view left as it is, when it is not of stored rows that fit.
+int widenJointRows(int loadCase, Result_Values *rows, JointRowStorage *storage);
+// The same with the factors of every load case of the run given (jointRowComponents() -
+// JOINT_ROW_FACTORS values); null factors: every factor unknown (not a number), so that the
+// joint check knows that the row's combination cannot be formed at the joint's nodes.
+int widenJointRows(const double *factors, Result_Values *rows, JointRowStorage *storage);
+// The factors of the run's load cases (jointRowComponents() - JOINT_ROW_FACTORS values) with
+// which a load collective is formed: its rows' f1 f2, an action's row for each of its load
+// cases, a derived load case through its action, as the check library superposes them. False
+// (factors left empty) when a row names a load case that the run does not hold, or there is no
+// collective: its combination cannot be formed from the run's load cases.
+bool jointCollectiveFactors(Lastkollektiv *collective, std::vector<double> *factors);
+// The load collective of number `number` and ID `id` of the check: its own collectives first,
+// then those of its load-collective groups; null when it has none of that number and ID.
+Lastkollektiv *jointCheckCollective(const Nachweis *check, int number, int id);
+// Widens the stored rows of a load collective that the check library read from a source of its
+// own (not formed from the load cases in this run) by the collective's factors, so that the
+// joint check rates the splice board at the nodes of the joint under the same combination; with
+// unknown factors (jointCollectiveFactors false) every factor is not a number. 0 as
+// widenJointRows.
+int widenJointCollectiveRows(Lastkollektiv *collective, Result_Values *rows, JointRowStorage *storage);
 // The length of the stored kind-7 rows of this run (the kind's load-case buffer), told once per
 // run when the kind's points are set; -1 resets it (a new run's point source). The rows fit
 // while none is told or the told length is JOINT_ROW_FACTORS: only rows that fit are widened

@@ -73,10 +73,10 @@ TEST_F(ChkExpand, KmodCasesOfType221)
     check(221);
     EXPECT_EQ(std::string("4 1 3 'E' 2 /\n"
                           "  2 / \n"
-                          "  1 1 1 'Fall 1 (kmod=0.60)' 1 /\n"
+                          "  1 1 1 'Gruppe 1 (kmod = 0.60)' 1 /\n"
                           "  0 3 0 1.3000 0.6000 1.3000 \n"
                           "  1 1.0000 1.0000 1.0000 1.3500 /\n"
-                          "  2 1 3 'Fall 2 (kmod=0.90)' 1 /\n"
+                          "  2 1 3 'Gruppe 2 (kmod = 0.90)' 1 /\n"
                           "  0 3 0 1.3000 0.9000 1.3000 \n"
                           "  1 1.0000 1.0000 1.0000 1.3500 /\n"
                           "  2 1.0000 0.7000 0.0000 1.5000 /\n"
@@ -105,7 +105,7 @@ TEST_F(ChkExpand, ExpandedBlockReadsBack)
     Extremierung *e = Get_Nachweis_Extremierung(Get_NachweisGruppe_Nachweis(back, 0), 0);
     ASSERT_EQ(2, Count_Extremierung_Unterextremierungen(e));
     Extremierung *second = Get_Extremierung_Unterextremierung(e, 1);
-    EXPECT_STREQ("Fall 2 (kmod=0.90)", second->head.name);
+    EXPECT_STREQ("Gruppe 2 (kmod = 0.90)", second->head.name);
     EXPECT_EQ(3, Count_Extremierung_Zeilen(second));
     ASSERT_GE(second->param.nDoubles, 3);
     EXPECT_DOUBLE_EQ(0.9, second->param.doubles[1]);
@@ -121,7 +121,7 @@ TEST_F(ChkExpand, AccidentalAndFireHaveOneCaseWithEveryRow)
     check(221, nullptr, 1 | EXTR_AUSSERGEWOEHNLICH);
     EXPECT_EQ(std::string("4 257 3 'E' 2 /\n"
                           "  1 / \n"
-                          "  1 257 3 'Fall 1 (kmod=1.10)' 1 /\n"
+                          "  1 257 3 'Gruppe 1 (kmod = 1.10)' 1 /\n"
                           "  0 3 0 1.0000 1.1000 1.0000 \n")
                   + "  1 1.0000 1.0000 1.0000 1.3500 /\n  2 1.0000 0.7000 0.0000 1.5000 /\n"
                     "  3 1.0000 0.5000 0.0000 1.5000 /\n/ #EOF\n"
@@ -132,7 +132,7 @@ TEST_F(ChkExpand, AccidentalAndFireHaveOneCaseWithEveryRow)
     check(224);
     lf.s->duration = 7;  // class bits above 4: k_mod 0.0, in every case
     const std::string fire = extremization(block());
-    EXPECT_EQ(0u, fire.find("4 1 3 'E' 2 /\n  1 / \n  1 1 3 'Fall 1 (kmod=1.00)' 1 /\n"
+    EXPECT_EQ(0u, fire.find("4 1 3 'E' 2 /\n  1 / \n  1 1 3 'Gruppe 1 (kmod = 1.00)' 1 /\n"
                             "  0 3 0 1.0000 1.0000 1.0000 \n"));
 }
 

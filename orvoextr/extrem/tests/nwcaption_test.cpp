@@ -35,8 +35,13 @@ TEST(Captions, NamesNumbersAndSubExtremizations)
     Show_Extremierung_Caption(nullptr, nullptr, &x, nullptr, -1);
     Show_Extremierung_Caption(nullptr, nullptr, &y, nullptr, -1);
     EXPECT_STREQ(Get_Last_Caption(), "Extremierung 4: Biegung");
+    // Any caption names a sub-extremization by its outermost one: by its label without a name,
+    // by its name (a k_mod group) with one; never as an extremization 5 of the check.
     Show_Extremierung_Caption_Any(nullptr, nullptr, &y, nullptr, -1);
-    EXPECT_STREQ(Get_Last_Caption(), "Extremierung 5");
+    EXPECT_STREQ(Get_Last_Caption(), "Extremierung 4/5");
+    y.head.name = const_cast<char *>("Gruppe 5 (kmod = 0.90)");
+    Show_Extremierung_Caption_Any(nullptr, nullptr, &y, nullptr, -1);
+    EXPECT_STREQ(Get_Last_Caption(), "Extremierung 4, Gruppe 5 (kmod = 0.90)");
     Show_Extremierung_Caption_Any(nullptr, nullptr, nullptr, nullptr, -1);
     EXPECT_STREQ(Get_Last_Caption(), "");
 

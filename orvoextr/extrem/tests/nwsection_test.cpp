@@ -50,7 +50,7 @@ TEST_F(Sections, HeadingsGoIntoTheSpoolUnlessFilteredOut)
         return component == 0 ? "Vz" : nullptr;
     };
     Extremierung *e = Create_Extremierung(2, 8, 8, "E");
-    Extremierung *sub = Create_Extremierung(2, 1, 1, "U");
+    Extremierung *sub = Create_Extremierung(2, 1, 1, "Gruppe 1 (kmod = 0.60)");
     Add_Extremierung_Unterextremierung(e, sub);
     Extremierung *own = Create_Extremierung(2 | EXTR_GRUPPE, 4, 4, "G");
     Print_Extremierung_Header(1, 0, 1, e);
@@ -74,7 +74,7 @@ TEST_F(Sections, HeadingsGoIntoTheSpoolUnlessFilteredOut)
                        "  \316bLastkollektiv 5:\316r Wind\n"
                        "  \316bSchubnachweis\316r\n"
                        "  \316bExtremierung 8:\316r max Vz\n"
-                       "  \316bExtremierung 8/1:\316r min Vz\n"
+                       "  \316bExtremierung 8, Gruppe 1 (kmod = 0.60):\316r min Vz\n"
                        "  \316bLastkollektivgruppe 4:\316r max Vz\n"
                        "#}000010-00-0100\n"
                        "#{000020-00-0100\n"

@@ -16,6 +16,7 @@
 #include "orvoextr/extrem/nwengine.h"  // before Qt, whose macros clash with its field names
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
+#include "testdata/support/jointrecord.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltsection.h"
@@ -131,24 +132,7 @@ public:
         d.joints.clear();
         for (int k = 0; k < jointCount && k < 3; ++k) {
             auto *joint = new KOLP_FUGE(-2500, heights[k], 2500, heights[k], k + 1, nullptr);
-            joint->connectionType = FUGE_STOSSBRETT_OBEN;
-            joint->boardMaterial = MAT_NADELHOLZ;
-            joint->boardGrade = 5;
-            joint->boardThickness = 24;
-            joint->boardWidth = 160;
-            joint->edgeDistance = 30;
-            joint->spacing = 100.0;
-            joint->bemessen = 1;
-            FugeFastenerData &f = joint->fastener;
-            f.fastenerType = VM_SCHRAUBE_1A;
-            f.d = 6;
-            f.d1 = 4;
-            f.length = 100;
-            f.lef = 60;
-            f.dk = 12;
-            f.fuk = 400;
-            joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-            joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+            makeScrewedBoard(*joint);
             joint->setupConnection();
             d.joints.append(joint);
         }

@@ -720,17 +720,18 @@ TEST_F(AreaKindRun, GoverningCollectiveIsNamedWithItsGroup)
     Free_ExtrInfo(table);
 }
 
-// The "Ma\341gebend:" line of a combination of the check's rule that two of its k_mod cases hold
-// alike (1.35 G in "Fall 1 (kmod=0.60)" and in "Fall 2 (kmod=0.90)") names the case it came
-// from, then the combination.
+// The "Ma\341gebend:" line of a combination of the check's rule that two of its k_mod groups hold
+// alike (1.35 G in "Gruppe 1 (kmod = 0.60)" and in "Gruppe 2 (kmod = 0.90)") names the group it
+// came from by its extremization and its name (the check has no extremization 2), then the
+// combination.
 TEST_F(AreaKindRun, GoverningExtremizationIsNamedWithItsKmodCase)
 {
     EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
     Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
     Lastfall *lc = New_Lastfall(G, 0, 1, 1, "Eigengewicht", 0, nullptr, nullptr);
     Extremierung *rule = New_Nachweis_Extremierung(check, 0, 1, 1, "Standardkombination");
-    Extremierung *cases[2] = {Create_Extremierung(0, 1, 1, "Fall 1 (kmod=0.60)"),
-                              Create_Extremierung(0, 2, 2, "Fall 2 (kmod=0.90)")};
+    Extremierung *cases[2] = {Create_Extremierung(0, 1, 1, "Gruppe 1 (kmod = 0.60)"),
+                              Create_Extremierung(0, 2, 2, "Gruppe 2 (kmod = 0.90)")};
     for (Extremierung *c : cases)
         ASSERT_EQ(Add_Extremierung_Unterextremierung(rule, c), 1);
     ExtrInfo *table = Create_ExtrInfo(2, 1, 11);
@@ -746,9 +747,8 @@ TEST_F(AreaKindRun, GoverningExtremizationIsNamedWithItsKmodCase)
         ASSERT_EQ(Set_ExtrInfo_Source(&items[0], entry), 1);
         for (int i = 1; i < 3; ++i)
             ASSERT_EQ(Append_ExtrInfo_Source(&items[i], entry), 1);
-        EXPECT_EQ(governingCheckLabel(entry), name + ": Extremierung 1/" + std::to_string(k + 1) + ": Fall " +
-                                                  std::to_string(k + 1) + (k ? " (kmod=0.90)" : " (kmod=0.60)") +
-                                                  ": 1.35*Lf1");
+        EXPECT_EQ(governingCheckLabel(entry), name + ": Extremierung 1, Gruppe " + std::to_string(k + 1) +
+                                                  (k ? " (kmod = 0.90)" : " (kmod = 0.60)") + ": 1.35*Lf1");
     }
     Free_ExtrInfo(table);
     Free_EinwirkungsGruppe(actions);

@@ -189,10 +189,10 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
         << list.substr(table, 80);
     // The check tables: the extremization lists the named components only, the collective one
     // row without component.
-    // (the check input names the extremization by its k_mod case)
-    EXPECT_NE(list.find("Extremierung 1: Fall 1 (kmod=0.60)"), std::string::npos);
+    // (the check input names the extremization's k_mod group, the list names it with its extremization)
+    EXPECT_NE(list.find("Extremierung 1, Gruppe 1 (kmod = 0.60)"), std::string::npos);
     // Its rows name their source in the column "Faktorisierung": the collective 1.35 x load case 1.
-    const size_t extremization = list.find("Extremierung 1: Fall 1 (kmod=0.60)");
+    const size_t extremization = list.find("Extremierung 1, Gruppe 1 (kmod = 0.60)");
     EXPECT_NE(list.find("1.35*Lf1", extremization), std::string::npos) << list.substr(extremization, 600);
     const size_t collective = list.find("Lastkollektiv 1: LK1");
     ASSERT_NE(collective, std::string::npos);

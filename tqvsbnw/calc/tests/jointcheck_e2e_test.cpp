@@ -4,6 +4,7 @@
 // tension across: p_m = 10 kN/m, p_m,d = 13.5 kN/m, per connector F_2 = 13.5 kN/m x e.
 #include "tqvsbnw/calc/jointcheck.h"
 #include "tqvsbnw/calc/tests/designrunfixture.h"
+#include "testdata/support/jointrecord.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
@@ -27,23 +28,9 @@ namespace {
 KOLP_FUGE *screwedBoardJoint()
 {
     auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
-    joint->connectionType = FUGE_STOSSBRETT_OBEN;
-    joint->boardMaterial = MAT_NADELHOLZ;
-    joint->boardGrade = 5;  // C24
-    joint->boardThickness = 24;
-    joint->boardWidth = 160;
-    joint->edgeDistance = 50;
-    joint->bemessen = 1;
-    FugeFastenerData &f = joint->fastener;
-    f.fastenerType = VM_SCHRAUBE_1A;
-    f.d = 6;
-    f.d1 = 4;
-    f.length = 100;
-    f.lef = 60;
-    f.dk = 12;
-    f.fuk = 400;
-    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
-    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    ScrewedBoard board;
+    board.edgeDistance = 50;
+    makeScrewedBoard(*joint, board);
     return joint;
 }
 

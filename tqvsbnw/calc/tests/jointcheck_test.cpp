@@ -719,7 +719,33 @@ protected:
         d.feModel.clear();
         d.wall = KOLP_WAND();
         setComponentFileNames(QString(), 0);
+        // The run's load cases a test set (an array of its own, gone with it).
+        designRunContext.loadCases = nullptr;
+        designRunContext.loadCaseCount = 0;
         JointCheck::TearDown();
+    }
+    // The joint a top splice board: lateral capacity 2000 N, R_t,k 10000 N, levers 60 / 40 /
+    // 20 mm; the board's net section per metre 20000 mm2 (W 80000 mm3), half board 1000 mm2,
+    // strengths f_m 20, f_t 10, f_c 12, f_v 1.0 / 3.5, across f_t 8, f_c 9 N/mm2.
+    void makeSpliceBoardOnTop()
+    {
+        joint->connectionType = FUGE_STOSSBRETT_OBEN;
+        joint->oneSide.capacity.capacity = 2000.0;
+        joint->oneSide.capacity.rtuk = 10000.0;
+        joint->oneSide.leverPanel = 60.0;
+        joint->oneSide.leverBoard = 40.0;
+        joint->oneSide.edgeDistanceCopy = joint->edgeDistance = 20.0;
+        joint->boardOneSide.lever = 60.0;
+        joint->boardOneSide.netArea = 20000.0;
+        joint->boardOneSide.netModulus = 80000.0;
+        joint->boardOneSide.halfNetArea = 1000.0;
+        joint->boardOneSide.strengthL1 = 20.0;
+        joint->boardOneSide.strengthL2 = 10.0;
+        joint->boardOneSide.strengthL3 = 12.0;
+        joint->boardOneSide.strengthL4 = 1.0;
+        joint->boardOneSide.strengthL4b = 3.5;
+        joint->boardOneSide.strengthM2 = 8.0;
+        joint->boardOneSide.strengthM3 = 9.0;
     }
     // A result row with the across force p_m at the place and as the share's mean (the kind's
     // whole row: the factors of the run's load cases behind it).
@@ -881,23 +907,7 @@ TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
 {
     // A top splice board: the fastener state by U_f and the board state by U_b, each with its
     // own number (indices 2 and 3) and the copy of its working block.
-    joint->connectionType = FUGE_STOSSBRETT_OBEN;
-    joint->oneSide.capacity.capacity = 2000.0;
-    joint->oneSide.capacity.rtuk = 10000.0;
-    joint->oneSide.leverPanel = 60.0;
-    joint->oneSide.leverBoard = 40.0;
-    joint->oneSide.edgeDistanceCopy = joint->edgeDistance = 20.0;
-    joint->boardOneSide.lever = 60.0;
-    joint->boardOneSide.netArea = 20000.0;
-    joint->boardOneSide.netModulus = 80000.0;
-    joint->boardOneSide.halfNetArea = 1000.0;
-    joint->boardOneSide.strengthL1 = 20.0;
-    joint->boardOneSide.strengthL2 = 10.0;
-    joint->boardOneSide.strengthL3 = 12.0;
-    joint->boardOneSide.strengthL4 = 1.0;
-    joint->boardOneSide.strengthL4b = 3.5;
-    joint->boardOneSide.strengthM2 = 8.0;
-    joint->boardOneSide.strengthM3 = 9.0;
+    makeSpliceBoardOnTop();
     double out[32];
     const int before = d.lastId;
     std::vector<double> row = rowWith(-6.0);  // the joint pulled apart: the board in tension
@@ -983,6 +993,99 @@ TEST_F(JointPointCheck, ASpliceBoardWithoutALeverIsNamedNotChecked)
     Free_NachweisGruppe(checks);
     Free_EinwirkungsGruppe(actions);
     designRunContext.loadCaseCount = 0;
+}
+
+// A stored load collective, whose rows the check library reads as they were stored instead of
+// forming them from the run's load cases, rates the splice board at the nodes between the
+// fasteners as a collective formed in the run does: the rows are widened by the collective's own
+// factors. The joint gets a node at s = 500 between its fasteners at 250 and 750 (spacing 500,
+// shares [0, 500] and [500, 1000]); p_m of LF1 -1 / -10 / -1 kN/m and of LF2 -2 / 2 / -2 kN/m at
+// s = 0 / 500 / 1000. LK1 = 1.35 LF1 + 1.5 LF2 at the fastener at 250: place 1.35 (-5.5) + 1.5 x
+// 0 = -7.425 kN/m, share mean the same; at the node s = 500: 1.35 (-10) + 1.5 x 2 = -10.5 kN/m.
+// The board in tension: sigma_t = 1000 x 10.5 / 20000 = 0.525 N/mm2 at s = 500 (at the place only
+// 0.371 N/mm2), U_b = 0.525 / (10 x 0.8 / 1.3). A collective of a load case the run does not
+// hold cannot be formed at the nodes: its board is rated at the place and its state says so.
+TEST_F(JointPointCheck, StoredCollectiveRatesTheBoardAtTheNodesBetweenTheFasteners)
+{
+    calc_mode = CALC_SCHEIBE;  // p_m is a force of the in-plane modes
+    FeNetNode middle;
+    middle.number = 3;
+    middle.x = 500.0;
+    d.kolp.netNodes << middle;
+    FeSpringResult &spring = d.kolp.springResultList[0];
+    spring.nodeNumbers = {1, 3, 2};
+    spring.inPlane2 = {{-1.0, -10.0, -1.0}, {-2.0, 2.0, -2.0}};
+    joint->spacing = 500.0;
+    makeSpliceBoardOnTop();
+    std::snprintf(joint->name, sizeof joint->name, "Stoss");
+    resetOverallUtilisation();
+
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Lastfall *lf1 = New_Lastfall(G, 0, 1, 1, "LF1", 0, nullptr, nullptr);
+    Lastfall *lf2 = New_Lastfall(G, 0, 2, 2, "LF2", 0, nullptr, nullptr);
+    Lastfall *lf3 = New_Lastfall(G, 0, 3, 3, "LF3", 0, nullptr, nullptr);
+    Lastfall *run[2] = {lf1, lf2};
+    designRunContext.loadCases = run;
+    designRunContext.loadCaseCount = 2;
+    NachweisGruppe *checks = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    Lastkollektiv *lk1 = New_Nachweis_Lastkollektiv(check, 0, 1, 11, "LK1");
+    Add_Lastkollektiv_Zeile(lk1, 2, lf1, 1.35, 1.0);
+    Add_Lastkollektiv_Zeile(lk1, 2, lf2, 1.0, 1.5);
+    Lastkollektiv *lk2 = New_Nachweis_Lastkollektiv(check, 0, 2, 12, "LK2");
+    Add_Lastkollektiv_Zeile(lk2, 2, lf3, 1.0, 1.0);
+    EXPECT_EQ(jointCheckCollective(check, 1, 11), lk1);
+    EXPECT_EQ(jointCheckCollective(check, 2, 12), lk2);
+    EXPECT_EQ(jointCheckCollective(check, 1, 12), nullptr);
+    std::vector<double> factors;
+    ASSERT_TRUE(jointCollectiveFactors(lk1, &factors));
+    EXPECT_EQ(factors, (std::vector<double>{1.35, 1.5}));
+    EXPECT_FALSE(jointCollectiveFactors(lk2, &factors));
+
+    // The collectives' rows at the fastener at 250 as they were stored: LK1 as its rows form it,
+    // LK2 with the same forces.
+    const double *row1 = jointPointValues(0, 0);
+    const std::vector<double> lf1Row(row1, row1 + JOINT_ROW_FACTORS);
+    const double *row2 = jointPointValues(1, 0);
+    std::vector<double> stored(JOINT_ROW_FACTORS, 0.0);
+    for (size_t c = 0; c < stored.size(); ++c)
+        stored[c] = 1.35 * lf1Row[c] + 1.5 * row2[c];
+    ASSERT_NEAR(stored[7], -7.425, 1e-12);
+    ASSERT_NEAR(stored[JOINT_ROW_SHARES + 1], -7.425, 1e-12);
+    const double ftd = design(10.0);
+    const struct {
+        Lastkollektiv *collective;
+        double U, station;
+        int stationSet;
+    } cases[] = {{lk1, 0.525 / ftd, 500.0, FUGE_STATION_NODE},
+                 {lk2, 0.37125 / ftd, 250.0, FUGE_STATION_PLACE_ONLY}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.collective->head.name);
+        joint->resetResults();
+        Result_Values v{stored.data(), 1, JOINT_ROW_FACTORS, JOINT_ROW_FACTORS};
+        JointRowStorage storage;
+        ASSERT_EQ(widenJointCollectiveRows(c.collective, &v, &storage), 1);
+        double out[32];
+        ASSERT_EQ(checkJointPoint(221, 0, v.values, out, 2), JOINT_RESULT_FLAGS);
+        EXPECT_NEAR(joint->boardResult.boardUtilisation, c.U, 1e-12);
+        EXPECT_NEAR(joint->boardResult.station, c.station, 1e-9);
+        EXPECT_EQ(joint->boardResult.stationSet, c.stationSet);
+        EXPECT_NEAR(out[JOINT_ROW_UB], c.U, 1e-12);
+    }
+    // The board not rated between the fasteners is named among the parts not made.
+    std::vector<std::string> parts;
+    for (const UncheckedNote &n : uncheckedNotesOf(checks))
+        if (n.kind == UncheckedNote::Part)
+            parts.push_back(n.text);
+    EXPECT_EQ(parts, std::vector<std::string>{"Stoss, Sto\341brett in einer Kombination: zwischen den "
+                                              "Verbindungsmitteln nicht gef\201hrt, nur an ihren Stellen: die "
+                                              "Faktoren der Kombination sind nicht aus den Lastf\204llen der "
+                                              "Berechnung bekannt"});
+    resetOverallUtilisation();
+    Free_NachweisGruppe(checks);
+    Free_EinwirkungsGruppe(actions);
 }
 
 TEST_F(JointPointCheck, PointRoutinesFilterByModeAndShowProgress)

@@ -118,6 +118,11 @@ protected:
         calc_mode = CALC_SCHEIBE;
         setComponentFileNames(QString(), 0);
         KVTSetComponentPath("");
+        // The run's load cases a test set (an array of its own, gone with it) and the row length
+        // it told, also when an assertion ended it early.
+        designRunContext.loadCases = nullptr;
+        designRunContext.loadCaseCount = 0;
+        setJointRowLength(-1);
     }
     std::string pointFile(void (*source)(APP_Point_Rows *), int kind)
     {
@@ -633,10 +638,12 @@ TEST_F(ResultSources, StoredJointRowsAreWidenedByTheLoadCasesFactors)
         stored[size_t(k)] = k + 1.0;
         stored[size_t(20 + k)] = -(k + 1.0);
     }
+    JointRowStorage storage;
     for (const int lc : {jointLoadCaseIndex(9), -1}) {
         SCOPED_TRACE(lc);
         Result_Values v{stored.data(), 2, 18, 20};
-        ASSERT_EQ(widenJointRows(lc, &v), 1);
+        ASSERT_EQ(widenJointRows(lc, &v, &storage), 1);
+        EXPECT_EQ(v.values, storage.values.data());
         EXPECT_EQ(v.components, 21);
         EXPECT_EQ(v.stride, 21);
         for (int i = 0; i < 2; ++i) {
@@ -648,16 +655,21 @@ TEST_F(ResultSources, StoredJointRowsAreWidenedByTheLoadCasesFactors)
             EXPECT_EQ(row[20], lc == 2 ? 1.0 : 0.0);
         }
     }
+    // Rows widened into another storage leave the first view as it was.
+    Result_Values first{stored.data(), 2, 18, 20}, second{stored.data(), 2, 18, 20};
+    JointRowStorage other;
+    ASSERT_EQ(widenJointRows(0, &first, &storage), 1);
+    ASSERT_EQ(widenJointRows(2, &second, &other), 1);
+    EXPECT_EQ(Get_Single_Row(&first, 0)[18], 1.0);
+    EXPECT_EQ(Get_Single_Row(&first, 0)[20], 0.0);
+    EXPECT_EQ(Get_Single_Row(&second, 0)[20], 1.0);
     Result_Values twelve{stored.data(), 2, 12, 20};
-    EXPECT_EQ(widenJointRows(0, &twelve), 0);
+    EXPECT_EQ(widenJointRows(0, &twelve, &storage), 0);
     EXPECT_EQ(twelve.values, stored.data());
     setJointRowLength(12);  // a run whose stored rows do not fit
     Result_Values eighteen{stored.data(), 2, 18, 20};
-    EXPECT_EQ(widenJointRows(0, &eighteen), 0);
+    EXPECT_EQ(widenJointRows(0, &eighteen, &storage), 0);
     EXPECT_EQ(eighteen.components, 18);
-    setJointRowLength(-1);
-    designRunContext.loadCases = nullptr;
-    designRunContext.loadCaseCount = 0;
 }
 
 // Two load cases whose forces run differently along the joint and combine with opposite signs
@@ -697,7 +709,8 @@ TEST_F(ResultSources, CombinedFastenerForcesTakeTheLargerOfCombinedShareAndPlace
     // factors.
     const auto combinedRow = [](int lc) {
         Result_Values v{const_cast<double *>(jointPointValues(lc, 0)), 1, JOINT_ROW_FACTORS, JOINT_ROW_FACTORS};
-        EXPECT_EQ(widenJointRows(lc, &v), 1);
+        JointRowStorage storage;
+        EXPECT_EQ(widenJointRows(lc, &v, &storage), 1);
         return std::vector<double>(v.values, v.values + v.components);
     };
     const std::vector<double> a = combinedRow(0), b = combinedRow(1);
