@@ -66,6 +66,34 @@ void readLineStored()
         storeShowPending = false;
 }
 
+// The head of the warning about the lines a reading skipped: it names the file the lines are
+// about. Each line begins "Datei <path>, ": the data file's own lines name it as the input file;
+// lines about one other file alone (the annex-choice file, a joint result file beside a data
+// file read whole) name that file.
+QString skippedRowsHead(const std::vector<std::string> &lines, const QString &dataFile)
+{
+    const std::string data = QFile::encodeName(dataFile).toStdString();
+    std::string other;
+    bool several = false;
+    for (const std::string &l : lines) {
+        const std::string prefix = "Datei ";
+        if (l.rfind(prefix + data + ",", 0) == 0)
+            return QStringLiteral("Die Eingabedatei ") + dataFile + QStringLiteral(" wurde nicht vollst\u00e4ndig \u00fcbernommen:");
+        const size_t end = l.find(", ", prefix.size());
+        const std::string file = l.rfind(prefix, 0) == 0 && end != std::string::npos ? l.substr(prefix.size(), end - prefix.size())
+                                                                                    : std::string();
+        if (other.empty())
+            other = file;
+        else if (file != other)
+            several = true;
+    }
+    if (!several && !other.empty())
+        return QStringLiteral("Die Datei ") + QFile::decodeName(other.c_str()) +
+               QStringLiteral(" wurde nicht vollst\u00e4ndig \u00fcbernommen:");
+    return QStringLiteral("Dateien neben der Eingabedatei ") + dataFile +
+           QStringLiteral(" wurden nicht vollst\u00e4ndig \u00fcbernommen:");
+}
+
 } // namespace
 
 void installReadReportBox()
@@ -91,8 +119,7 @@ void MainWindow::showSkippedRows()
 {
     if (resultsOutdated)
         statusLabel->setText(resultsOutdatedText());
-    showReadLines(QStringLiteral("Die Eingabedatei ") + data_file_name +
-                      QStringLiteral(" wurde nicht vollst\u00e4ndig \u00fcbernommen:"),
+    showReadLines(skippedRowsHead(meba95_data.skippedRows, data_file_name),
                   meba95_data.skippedRows, meba95_data.skippedReported,
                   resultsOutdated ? "Das Bauteil gilt als ge\u00e4ndert. Die gespeicherten "
                                     "Ergebnisse passen nicht mehr zur Eingabe und werden nicht "

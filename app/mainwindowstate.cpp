@@ -71,12 +71,13 @@ int MainWindow::runInputDialog(QDialog *dialog, const char *what, int lf, int nw
 {
     const QByteArray before = meba95_data.comparedInput();
     const std::string annexBefore = currentNadName();
+    const QByteArray annexValuesBefore = annexValuesText();
     const int result = kvt::execModal(dialog, QDialog::Rejected, what);
     if (result == QDialog::Accepted)
         setDirtyIfChanged(before, lf, nw, save);
-    else if (annexBefore != currentNadName())
-        // The annex selection of a dialog acts at once: the switch stands after a cancel too,
-        // and the check results were made under the annex before.
+    else if (annexBefore != currentNadName() || annexValuesBefore != annexValuesText())
+        // The annex selection of a dialog and an edit of the annex's values act at once: they
+        // stand after a cancel too, and the check results were made under the annex before.
         setDirty(0, 1, 1);
     return result;
 }

@@ -467,8 +467,13 @@ struct KeptAnnex {
     std::string requested;  // the annex it names ("Deutschland" without the file)
     int line = 0;           // the line of the name, 0 without one
     bool found = true;      // false: the annex has vanished, "Deutschland" is in force instead
+    bool fileThere = false; // the annex-choice file could be opened
+    bool named = false;     // ... and named an annex
 };
 // Puts the annex that the component's annex-choice file names in force, unless it already is:
 // without the file "Deutschland"; a vanished annex gives "Deutschland" with the warning sheet.
 // MEBA95_DATA::read_data calls it before the first record.
 KeptAnnex applyKeptAnnex();
+// The values of the annex in force as its file holds them: part of the compared input, so that
+// an edit of the annex's values counts as a change of the component.
+QByteArray annexValuesText();

@@ -624,8 +624,10 @@ KeptAnnex applyKeptAnnex()
     kept.requested = "Deutschland";
     FILE *f = kept.file.isEmpty() ? nullptr : std::fopen(QFile::encodeName(kept.file).constData(), "r");
     if (f) {
+        kept.fileThere = true;
         const std::string named = readActiveNadName(f, &kept.line);
-        if (!named.empty())
+        kept.named = !named.empty();
+        if (kept.named)
             kept.requested = named;
     }
     // The annex in force already: nothing is loaded again.
@@ -635,12 +637,12 @@ KeptAnnex applyKeptAnnex()
             std::fclose(f);
         return kept;
     }
-    if (f) {
+    if (f && kept.named)
         readActiveNad(f);  // a vanished annex: "Deutschland" with the warning sheet
-        std::fclose(f);
-    } else {
+    else
         setActiveNadByName(kept.requested.c_str());
-    }
+    if (f)
+        std::fclose(f);
     kept.found = kept.requested == currentNadName() || kept.requested == "lokale Definitionen";
     return kept;
 }
@@ -949,7 +951,16 @@ QByteArray MEBA95_DATA::inputText()
 QByteArray MEBA95_DATA::comparedInput()
 {
     const DataFileFullPrecision allDigits;
-    return inputText();
+    return inputText() + annexValuesText();
+}
+
+QByteArray annexValuesText()
+{
+    // The values of the annex in force are input as well: edited on the annex sheets they change
+    // the checks as a switch of the annex does, while the annex-choice file names the annex only.
+    CNumericLocale cLocale;
+    const std::string text = osWrittenText([](FILE *f) { return writeNadFile(f, &activeNadSet) == 1; });
+    return QByteArray(text.data(), static_cast<int>(text.size()));
 }
 
 // ---- read_data --------------------------------------------------------------------------------
@@ -2451,6 +2462,18 @@ int MEBA95_DATA::read_data()
     }
     warnUnknownProfiles(*this);
     keepStoredCounter();  // the print screens and views read since drew numbers as well
+    // Results stand beside the file (the file says so, and their buffer is there), but which annex
+    // they were calculated under cannot be told:
+    // the annex-choice file is missing or names no annex (empty, damaged). The default annex is
+    // in force; the results are set aside as for a vanished annex, the cautious side (a component
+    // saved before its annex was kept is calculated once more).
+    if (!annex.named && (calc_state & 0x10) && QFile::exists(appbuf_file_name)) {
+        const std::string inForce = fromDosText(currentNadName()).toStdString();
+        const std::string consequence = "es gilt \u201e" + inForce + "\u201c";
+        readRefuseText(QFile::encodeName(annex.file).toStdString(), annex.line, "Nationaler Anhang",
+                       annex.fileThere ? "die Datei nennt keinen Anhang" : "die Datei fehlt",
+                       consequence.c_str());
+    }
     skippedReported = collected.reported();
     skippedRows = collected.take();
     return r.v;

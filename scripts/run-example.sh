@@ -68,7 +68,7 @@ if [ -x "$prog/solvex" ]; then
 fi
 if [ -x "$prog/kolpsexample" ]; then
   # The user's copy of the example in the work folder is kept.
-  cp -n examples/wand/wand_00.inp examples/wand/wand.kvt "$work/" 2>/dev/null || true
+  cp -n examples/wand/wand_00.inp examples/wand/wand_00.nad examples/wand/wand.kvt "$work/" 2>/dev/null || true
   echo "kolpsapp starts on the example component $work/wand and calculates it"
   if [ "$headless" = 1 ]; then
     exec xvfb-run -a -s "-screen 0 1920x1200x24" bash "$self" "$build_dir" --screenshot

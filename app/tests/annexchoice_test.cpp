@@ -187,3 +187,79 @@ TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
     EXPECT_TRUE(meba95_data.calc_state & 0x10);
     EXPECT_FALSE(w->isWindowModified());
 }
+
+// Results stand beside the component, calculated under "EC-Standardparameter": when its
+// annex-choice file is then missing or names no annex, which annex the results were calculated
+// under cannot be told. The default "Deutschland" is in force, the window names the file with the
+// annex now in force, and the results are set aside (the component changed, to be calculated
+// again). A NUL byte on the file's keyword line is that line's damage only: the annex named on the
+// next line is in force and the results stay. An edit of the annex's values (the check dialog's
+// flag, the annex sheets, OK) is a change of the component as a switch of the annex is.
+TEST_F(AnnexChoiceTest, ResultsBesideAMissingOrUnreadableAnnexFileAreSetAside)
+{
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("NAD")));
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/NAD/") + QLatin1String(name),
+                                dir.path() + QStringLiteral("/NAD/") + QLatin1String(name)));
+    resetNadModule();
+    const QString choice = dir.path() + QStringLiteral("/wand_00.nad");
+    w = open();
+    chooseInCalculationSettings(QStringLiteral("EC-Standardparameter"));
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    w->saveAct->trigger();
+    ASSERT_FALSE(w->isWindowModified());
+
+    const struct {
+        const char *what;
+        QByteArray file;  // null: none
+        const char *inForce;
+        const char *line;  // the line naming the file ("" when the results stay)
+    } cases[] = {
+        {"missing", QByteArray(), "Deutschland", "Nationaler Anhang: die Datei fehlt, es gilt „Deutschland“"},
+        {"empty", QByteArray(""), "Deutschland", "Nationaler Anhang: die Datei nennt keinen Anhang, es gilt „Deutschland“"},
+        {"NUL on the keyword line",
+         QByteArray("\n\nACTIV_NADNAME\0x\n\256EC-Standardparameter\257\n0\n", 43), "EC-Standardparameter", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        w.reset();
+        resetWindowProject();
+        resetNadModule();  // a new process, under "Deutschland"
+        QFile::remove(choice);
+        if (!c.file.isNull()) {
+            QFile f(choice);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        QStringList boxes;
+        if (*c.line)
+            keepTitledBox(&boxes);
+        w = open();
+        KVTScriptClear();
+        EXPECT_STREQ(currentNadName(), c.inForce);
+        if (*c.line) {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Warnung|Die Datei ") + choice +
+                                            QStringLiteral(" wurde nicht vollständig übernommen:\nDatei ") + choice))
+                << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.line))) << boxes[0].toStdString();
+            expectOutdated();
+        } else {
+            EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+            EXPECT_TRUE(meba95_data.calc_state & 0x10);
+            EXPECT_FALSE(w->isWindowModified());
+        }
+    }
+
+    // The annex's values edited through the check dialog, the dialog itself left unchanged.
+    const double gamma = activeNadSet.ec5.gammaMClt;
+    setChecksEditor([gamma] {
+        activeNadSet.ec5.gammaMClt = gamma + 0.05;
+        return 0;
+    });
+    w->EditNachweise();
+    EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
+    expectOutdated();
+}

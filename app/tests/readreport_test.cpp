@@ -55,18 +55,6 @@ void startExampleWithLine(const QString &folder, int line, const QByteArray &tex
     f.write(l.join('\n'));
 }
 
-// Answers the next message box with OK and keeps its title and text as "title|text" in boxes;
-// with a picture name the box is kept as a picture for a look (see keptpictures.h).
-void keepTitledBox(QStringList *boxes, const char *picture = nullptr)
-{
-    kvt::scriptAction([boxes, picture](QWidget *box) {
-        *boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-        if (picture)
-            keepPicture(box->grab(), QString::fromLatin1(picture));
-        return 1;
-    });
-}
-
 } // namespace
 
 // A row of the example's "Standardkombination" (action 1 on line 90, action 2 on line 92, the
@@ -179,7 +167,10 @@ TEST_F(WindowTest, DamagedJointResultFileIsNamedAndItsResultsAreMissing)
     EXPECT_EQ(meba95_data.joints[0]->boardResult.governingPoint, -1);
     EXPECT_EQ(meba95_data.joints[0]->boardResult.connectorUtilisation, 0.0);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Warnung|"))) << boxes[0].toStdString();
+    // headed by the file the warning is about: the data file was read whole
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Warnung|Die Datei ") + jointResultFileName(0) +
+                                    QStringLiteral(" wurde nicht vollständig übernommen:\n")))
+        << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("\nDatei ") + jointResultFileName(0) +
                                   QStringLiteral(", Fuge 1, Stoßbrett, Stelle s [mm]: nan "
                                                  "ungültig, die Fuge bleibt ohne Ergebnisse\n")))

@@ -24,11 +24,13 @@
 #include "nad/nadset.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "platform/orvowin/curob.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -53,12 +55,24 @@ inline QGraphicsItem *sceneItemOf(QStandardItem *node)
     return item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
 }
 
+// Answers the next message box with OK and keeps its title and text as "title|text" in boxes;
+// with a picture name the box is kept as a picture for a look (see keptpictures.h).
+inline void keepTitledBox(QStringList *boxes, const char *picture = nullptr)
+{
+    kvt::scriptAction([boxes, picture](QWidget *box) {
+        *boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+        if (picture)
+            keepPicture(box->grab(), QString::fromLatin1(picture));
+        return 1;
+    });
+}
+
 // Copies the shipped example wall into folder and makes it the component as the run command
 // "kolpsapp <folder>/wand 0 0" does, with EXEC naming folder while it starts (EXEC is put back
 // afterwards). False when a file cannot be copied.
 inline bool startShippedExample(const QString &folder)
 {
-    for (const char *name : {"wand_00.inp", "wand.kvt"})
+    for (const char *name : {"wand_00.inp", "wand_00.nad", "wand.kvt"})
         if (!QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
                          folder + QLatin1Char('/') + QLatin1String(name)))
             return false;

@@ -2744,6 +2744,53 @@ TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
                   c.skipped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.skipped});
     }
 
+    // With results beside the file, an annex-choice file that is missing or names no annex leaves
+    // open under which annex they were calculated (here EC-Standardparameter, while the default
+    // "Deutschland" comes into force): they are set aside with a line naming the file. A NUL byte
+    // on the keyword line damages that line only: the name on the next line is still read.
+    setActiveNadByName("EC-Standardparameter");
+    meba95_data.calc_state |= 0x10;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    writeAll(appbuf_file_name, "Ergebnis\n");  // the results' buffer beside the file
+    const std::string inForce = ", Nationaler Anhang: ";
+    const std::vector<Case> withResults = {
+        {"results, as saved", readAll(choice), "EC-Standardparameter", 0, ""},
+        {"results, no file", QByteArray(), "Deutschland", 1,
+         "Datei " + name + inForce + "die Datei fehlt, es gilt \u201eDeutschland\u201c"},
+        {"results, an empty file", QByteArray(""), "Deutschland", 1,
+         "Datei " + name + inForce + "die Datei nennt keinen Anhang, es gilt \u201eDeutschland\u201c"},
+        {"results, an empty name", "\n\nACTIV_NADNAME\n\256\257\n0\n", "Deutschland", 1,
+         "Datei " + name + inForce + "die Datei nennt keinen Anhang, es gilt \u201eDeutschland\u201c"},
+        {"results, a name beginning with NUL", QByteArray("\n\nACTIV_NADNAME\n\256\0EC-Standardparameter\257\n0\n", 42),
+         "Deutschland", 1, "Datei " + name + ", Zeile 4" + inForce + "die Datei nennt keinen Anhang, es gilt \u201eDeutschland\u201c"},
+        {"results, a NUL on the keyword line", QByteArray("\n\nACTIV_NADNAME\0x\n\256EC-Standardparameter\257\n0\n", 43),
+         "EC-Standardparameter", 0, ""},
+    };
+    for (const Case &c : withResults) {
+        SCOPED_TRACE(c.what);
+        setActiveNadByName(std::strcmp(c.inForce, "Deutschland") == 0 ? "EC-Standardparameter" : "Deutschland");
+        QFile::remove(choice);
+        if (!c.file.isNull())
+            writeAll(choice, c.file);
+        resetProject();
+        int version = -1;
+        EXPECT_TRUE(readBoxes(&version).isEmpty());
+        EXPECT_EQ(version, 52);
+        EXPECT_STREQ(currentNadName(), c.inForce);
+        EXPECT_EQ(activeNadSet.nationalRules, c.nationalRules);
+        EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);  // as read; the window sets them aside
+        EXPECT_EQ(meba95_data.skippedRows,
+                  c.skipped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.skipped});
+    }
+    // Without the buffer nothing stands beside the file to be set aside.
+    QFile::remove(choice);
+    QFile::remove(appbuf_file_name);
+    resetProject();
+    int version = -1;
+    EXPECT_TRUE(readBoxes(&version).isEmpty());
+    EXPECT_TRUE(meba95_data.skippedRows.empty());
+    meba95_data.calc_state = 0;
+
     // The annex-choice file cannot be written (a folder has its name): the save fails naming it.
     QFile::remove(choice);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("P_01.nad")));
